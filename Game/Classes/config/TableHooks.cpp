@@ -1,0 +1,7 @@
+#include "config/TableHooks.h"
+
+TableHooks& tableHooks()
+{
+    static TableHooks hooks;
+    return hooks;
+}
