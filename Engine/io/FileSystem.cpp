@@ -1,0 +1,189 @@
+#include "Engine/io/FileSystem.h"
+
+#include "Engine/io/ZipArchive.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::recursive_mutex stateMutex;
+
+std::string asDirectory(const std::string& path)
+{
+    std::error_code ignored;
+    const std::string full = fs::absolute(path, ignored);
+    return full.ends_with('/') ? full : full + '/';
+}
+
+bool isFile(const std::string& path)
+{
+    struct stat status = {};
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+std::optional<std::string> readFromDisk(const std::string& path)
+{
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return std::nullopt;
+    struct stat status = {};
+    std::string bytes(fstat(fileno(file), &status) == 0 ? static_cast<size_t>(status.st_size) : 0, '\0');
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed)
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+FileSystem::FileSystem() = default;
+FileSystem::~FileSystem() = default;
+
+FileSystem& FileSystem::instance()
+{
+    // Never destroyed: other singletons still save their files while the process exits.
+    static auto* files = new FileSystem;
+    return *files;
+}
+
+void FileSystem::setAssetRoots(std::vector<std::string> roots)
+{
+    for (std::string& root : roots)
+        root = asDirectory(root);
+    const std::lock_guard lock(stateMutex);
+    m_roots = std::move(roots);
+}
+
+std::vector<std::string> FileSystem::assetRoots() const
+{
+    const std::lock_guard lock(stateMutex);
+    return m_roots;
+}
+
+void FileSystem::setSearchPaths(std::vector<std::string> paths)
+{
+    const std::lock_guard lock(stateMutex);
+    m_searchPaths = std::move(paths);
+}
+
+std::vector<std::string> FileSystem::searchPaths() const
+{
+    const std::lock_guard lock(stateMutex);
+    return m_searchPaths;
+}
+
+bool FileSystem::mountZip(const std::string& zipPath)
+{
+    auto archive = ZipArchive::open(zipPath);
+    if (!archive)
+        return false;
+    const std::lock_guard lock(stateMutex);
+    m_archives.insert(m_archives.begin(), std::move(archive));
+    return true;
+}
+
+void FileSystem::setWritableDir(std::string directory)
+{
+    directory = asDirectory(directory);
+    createDirectories(directory);
+    const std::lock_guard lock(stateMutex);
+    m_writableDir = std::move(directory);
+}
+
+std::string FileSystem::writableDir() const
+{
+    const std::lock_guard lock(stateMutex);
+    return m_writableDir;
+}
+
+std::string FileSystem::resolve(std::string_view path) const
+{
+    if (path.empty() || path.find('\0') != std::string_view::npos)
+        return {};
+    const std::lock_guard lock(stateMutex);
+    if (!path.starts_with('/')) {
+        for (std::string candidate : m_searchPaths) {
+            if (!candidate.empty() && !candidate.ends_with('/'))
+                candidate += '/';
+            if (std::string found = locate(candidate.append(path)); !found.empty())
+                return found;
+        }
+    }
+    return locate(std::string(path));
+}
+
+std::string FileSystem::locate(const std::string& path) const
+{
+    if (path.starts_with('/'))
+        return isFile(path) ? path : std::string();
+    if (archiveWith(path))
+        return path;
+    for (const std::string& root : m_roots) {
+        if (isFile(root + path))
+            return root + path;
+    }
+    return {};
+}
+
+const ZipArchive* FileSystem::archiveWith(const std::string& name) const
+{
+    for (const auto& archive : m_archives) {
+        if (archive->contains(name))
+            return archive.get();
+    }
+    return nullptr;
+}
+
+std::optional<std::string> FileSystem::read(std::string_view path) const
+{
+    const std::string found = resolve(path);
+    if (found.empty())
+        return std::nullopt;
+    if (found.starts_with('/'))
+        return readFromDisk(found);
+    const std::lock_guard lock(stateMutex);
+    return archiveWith(found)->read(found);
+}
+
+bool FileSystem::write(const std::string& fullPath, std::string_view bytes)
+{
+    createDirectories(fs::path(fullPath).parent_path());
+    const std::string draftPath = fullPath + ".new";
+    FILE* draft = std::fopen(draftPath.c_str(), "wb");
+    if (!draft)
+        return false;
+    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), draft) == bytes.size();
+    if (std::fclose(draft) == 0 && written && std::rename(draftPath.c_str(), fullPath.c_str()) == 0)
+        return true;
+    remove(draftPath);
+    return false;
+}
+
+bool FileSystem::remove(const std::string& fullPath)
+{
+    return unlink(fullPath.c_str()) == 0;
+}
+
+bool FileSystem::createDirectories(const std::string& fullPath)
+{
+    std::error_code ignored;
+    fs::create_directories(fullPath, ignored);
+    return isDirectory(fullPath);
+}
+
+bool FileSystem::isDirectory(const std::string& fullPath)
+{
+    std::error_code ignored;
+    return fs::is_directory(fullPath, ignored);
+}
+
+} // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class ZipArchive;
+
+/// Finds and reads assets, and knows the directory that the game may write to. Safe on any thread.
+///
+/// A relative path is tried under each search path and then as it stands; each of those is looked for in the
+/// mounted archives and then in the asset roots. An absolute path, or search path, names the disk directly.
+class FileSystem {
+public:
+    static FileSystem& instance();
+
+    /// The directories that hold the shipped assets, first match first.
+    void setAssetRoots(std::vector<std::string> roots);
+    std::vector<std::string> assetRoots() const;
+
+    void setSearchPaths(std::vector<std::string> paths);
+    std::vector<std::string> searchPaths() const;
+
+    /// Puts a zip file's entries in front of all other assets. False if it cannot be opened.
+    bool mountZip(const std::string& zipPath);
+
+    /// Creates the directory if need be.
+    void setWritableDir(std::string directory);
+    /// Ends in '/'.
+    std::string writableDir() const;
+
+    /// The absolute path of a file on disk, or the name of an archive's entry; read() takes either.
+    /// Empty if there is no such file.
+    std::string resolve(std::string_view path) const;
+    bool exists(std::string_view path) const { return !resolve(path).empty(); }
+    std::optional<std::string> read(std::string_view path) const;
+
+    /// Replaces a file in one step, so that a process killed meanwhile leaves the old bytes or the new.
+    /// Creates the directories above it.
+    static bool write(const std::string& fullPath, std::string_view bytes);
+    static bool remove(const std::string& fullPath);
+    static bool createDirectories(const std::string& fullPath);
+    static bool isDirectory(const std::string& fullPath);
+
+private:
+    FileSystem();
+    ~FileSystem();
+
+    std::string locate(const std::string& path) const;
+    const ZipArchive* archiveWith(const std::string& name) const;
+
+    std::vector<std::string> m_roots;
+    std::vector<std::string> m_searchPaths;
+    std::vector<std::unique_ptr<ZipArchive>> m_archives;
+    std::string m_writableDir = "./";
+};
+
+} // namespace engine

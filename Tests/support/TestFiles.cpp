@@ -1,0 +1,50 @@
+#include "Tests/support/TestFiles.h"
+
+#include "Engine/io/FileSystem.h"
+#include "Sandbox/SampleContent.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+std::string scratchDir;
+
+std::string assetDir()
+{
+    return scratchDir + "/assets/";
+}
+
+} // namespace
+
+TestFiles::TestFiles()
+{
+    scratchDir = std::filesystem::temp_directory_path() / "game-test-XXXXXX";
+    if (!mkdtemp(scratchDir.data()))
+        throw std::runtime_error("cannot create " + scratchDir);
+
+    sandbox::mountSampleContent();
+    auto& files = engine::FileSystem::instance();
+    auto roots = files.assetRoots();
+    roots.insert(roots.begin(), assetDir());
+    files.setAssetRoots(roots);
+    files.setWritableDir(scratchDir + "/data");
+}
+
+TestFiles::~TestFiles()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(scratchDir, ignored);
+}
+
+void TestFiles::putAsset(std::string_view path, std::string_view bytes)
+{
+    if (!engine::FileSystem::write(assetDir() + std::string(path), bytes))
+        throw std::runtime_error("cannot write " + std::string(path));
+}
+
+std::string TestFiles::stored(std::string_view path)
+{
+    return TESTS_DIR "/" + std::string(path);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Gives the process the sample content and an empty writable directory, which goes when this object does.
+class TestFiles {
+public:
+    TestFiles();
+    ~TestFiles();
+    TestFiles(const TestFiles&) = delete;
+    TestFiles& operator=(const TestFiles&) = delete;
+
+    /// Adds an asset, such as "resource/xml/item.xml", in front of the sample content.
+    static void putAsset(std::string_view path, std::string_view bytes);
+
+    /// The full path of a file that is stored under Tests/.
+    static std::string stored(std::string_view path);
+};
