@@ -6,6 +6,9 @@ function(add_precompiled_headers name)
     file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
     add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
     target_precompile_headers(${name} PRIVATE ${ARGN})
+    # ccache hashes this line in place of a hundred megabytes of precompiled header.
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum
+        CONTENT "${ARGN} ${CMAKE_CXX_COMPILER_VERSION} ${GTest_VERSION}\n")
 endfunction()
 
 add_precompiled_headers(standard_pch ${standard_headers})
