@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+namespace engine {
+
+class Node;
+
+/// Runs per-frame updates, timers and work handed over by other threads.
+/// Nodes use it through their own `schedule...` functions; any other owner must unschedule before it dies.
+class Scheduler {
+public:
+    static Scheduler& instance();
+
+    /// Calls back every `interval` seconds (0: every frame). A key already in use only gets the new interval.
+    void schedule(const void* owner, std::string_view key, double interval, std::function<void(float dt)> callback);
+    /// Dropped if the key is still pending; the callback itself may schedule its key again.
+    void scheduleOnce(const void* owner, std::string_view key, double delay, std::function<void()> callback);
+    bool isScheduled(const void* owner, std::string_view key) const;
+    void unschedule(const void* owner, std::string_view key);
+    void unscheduleAll(const void* owner);
+
+    /// Runs `work` in the next frame, after the timers, in the order of the calls.
+    /// This is the only function here that any thread may call.
+    void performOnMainThread(std::function<void()> work);
+
+    /// Multiplies the time that updates, timers and actions see.
+    float getTimeScale() const { return m_timeScale; }
+    void setTimeScale(float scale) { m_timeScale = scale; }
+
+    /// One frame's work: updates by priority, timers, hand-offs. What is scheduled meanwhile waits for the next frame.
+    void tick(double dt);
+
+private:
+    friend class Node;
+    struct State;
+
+    Scheduler();
+    ~Scheduler();
+
+    void addUpdate(Node* node, int priority);
+    void removeUpdate(const Node* node);
+    /// Ties the timer to a node, so that it waits while the node is paused or out of the scene.
+    void bindToNode(Node* node, std::string_view key);
+    void runUpdates(float dt);
+    void runTimers(double dt);
+    void runHandOffs();
+
+    std::unique_ptr<State> m_state;
+    float m_timeScale = 1;
+};
+
+} // namespace engine
