@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Engine/render/Sprite.h"
+
+namespace engine {
+
+/// Shows a sector of a sprite's picture, growing clockwise from twelve o'clock. It has the sprite's size.
+class RadialProgress : public Drawable {
+public:
+    RadialProgress();
+
+    /// For `create<RadialProgress>(sprite)`: takes the sprite's picture, size and colour. False for no sprite.
+    bool init(const Sprite* sprite);
+
+    /// Clamped to 0..100.
+    void setPercentage(float percentage);
+    float getPercentage() const { return m_percentage; }
+    /// Grows anticlockwise instead.
+    void setReverseDirection(bool reverse) { m_reverse = reverse; }
+    bool isReverseDirection() const { return m_reverse; }
+
+    Texture* getTexture() const override;
+    void draw(Renderer& renderer, const Mat4& transform) override;
+
+protected:
+    Node* createBlank() const override;
+    void copyFrom(const Node& source) override;
+
+private:
+    Ref<SpriteFrame> m_frame;
+    float m_percentage = 0;
+    bool m_reverse = false;
+};
+
+} // namespace engine
