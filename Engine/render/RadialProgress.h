@@ -13,8 +13,8 @@ public:
     bool init(const Sprite* sprite);
 
     /// Clamped to 0..100.
-    void setPercentage(float percentage);
-    float getPercentage() const { return m_percentage; }
+    void setPercent(float percent);
+    float getPercent() const { return m_percent; }
     /// Grows anticlockwise instead.
     void setReverseDirection(bool reverse) { m_reverse = reverse; }
     bool isReverseDirection() const { return m_reverse; }
@@ -28,7 +28,7 @@ protected:
 
 private:
     Ref<SpriteFrame> m_frame;
-    float m_percentage = 0;
+    float m_percent = 0;
     bool m_reverse = false;
 };
 

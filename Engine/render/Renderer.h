@@ -17,9 +17,6 @@ class ProgramState;
 class Texture;
 struct TexturePlace;
 
-/// The custom event sent after a lost GL context was replaced.
-inline constexpr const char* kEventRendererRecreated = "event_renderer_recreated";
-
 /// How geometry is painted.
 struct Material {
     /// Null paints plain colour.

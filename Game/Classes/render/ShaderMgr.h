@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/core/Object.h"
+#include "Engine/scene/Events.h"
 
 #include <cstdint>
 #include <map>
@@ -8,7 +9,7 @@
 #include <unordered_map>
 
 namespace engine {
-class EventListener;
+
 class Node;
 class Program;
 class ProgramState;
@@ -58,6 +59,6 @@ private:
     /// Fragment sources of the programs that are compiled on demand.
     std::map<std::string, std::string> m_sources;
     std::map<std::string, std::string> m_statuses;
-    engine::Ref<engine::EventListener> m_recreatedListener;
+    engine::Subscription m_recreatedListener;
     uint32_t m_time = 0;
 };
