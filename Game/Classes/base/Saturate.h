@@ -1,0 +1,19 @@
+#pragma once
+
+#include <concepts>
+#include <limits>
+
+/// Converts toward zero, as a cast does, but is defined for every input: a value beyond the range of `Int` gives
+/// the nearest limit and NaN gives 0. Every float-to-integer conversion of game data goes through here.
+template <std::integral Int = int, std::floating_point Float>
+constexpr Int saturate(Float value)
+{
+    using Limits = std::numeric_limits<Int>;
+    if (value != value)
+        return 0;
+    if (value <= static_cast<Float>(Limits::min()))
+        return Limits::min();
+    if (value >= static_cast<Float>(Limits::max()))
+        return Limits::max();
+    return static_cast<Int>(value);
+}
