@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Engine/render/Label.h"
+#include "Engine/widgets/Panel.h"
+
+namespace engine {
+
+/// Text that the player can type. A tap gives it the keyboard; Enter or a touch elsewhere takes it away.
+class TextField : public Panel {
+public:
+    enum class Event { AttachKeyboard, DetachKeyboard, Insert, Delete };
+    using EventCallback = std::function<void(TextField* sender, Event event)>;
+
+    explicit TextField(Size size = {});
+
+    /// Fires no event, and is not held to the maximum length.
+    void setString(const std::string& text);
+    const std::string& getString() const { return m_text; }
+    /// Shown while the field is empty.
+    void setPlaceholder(const std::string& text);
+    const std::string& getPlaceholder() const { return m_placeholder; }
+    void setPlaceholderColor(Color color);
+
+    void setFontName(const std::string& name);
+    void setFontSize(float size);
+    float getFontSize() const { return m_label->getFontSize(); }
+    /// Unlike `setColor`, this leaves the background alone.
+    void setTextColor(Color color);
+    Color getTextColor() const { return m_textColor; }
+    void setHorizontalAlignment(TextAlign align);
+    /// The space kept free at the left and right, and above several lines.
+    void setPadding(float padding);
+
+    /// The most characters that can be typed; 0 for no limit.
+    void setMaxLength(int characters) { m_maxLength = characters; }
+    int getMaxLength() const { return m_maxLength; }
+    /// Wraps the text from the top, and lets Enter start a new line.
+    void setMultiline(bool multiline);
+    bool isMultiline() const { return m_multiline; }
+
+    void openKeyboard();
+    void closeKeyboard();
+    bool hasKeyboard() const { return m_input != nullptr; }
+
+    const EventCallback& getEventCallback() const { return m_onEvent; }
+    void setEventCallback(EventCallback callback) { m_onEvent = std::move(callback); }
+
+    Label* getRenderer() override { return m_label; }
+    void onExit() override;
+
+protected:
+    virtual void notify(Event event);
+    /// Enter was typed in a single line.
+    virtual void onEnterTyped();
+
+    void onClicked() override;
+    void onSizeChanged() override;
+    Node* createBlank() const override;
+    void copyFrom(const Node& source) override;
+
+private:
+    void insert(std::string_view typed);
+    void deleteLast();
+    void releaseKeyboard();
+    void refresh();
+    void placeLabel();
+    void placeCursor();
+
+    Label* m_label;
+    ColorLayer* m_cursor = nullptr;
+    Ref<TextInputListener> m_input;
+    Subscription m_touchesElsewhere;
+    EventCallback m_onEvent;
+    std::string m_text;
+    std::string m_placeholder;
+    Color m_textColor = kWhite;
+    Color m_placeholderColor = kGray;
+    float m_padding = 0;
+    int m_maxLength = 0;
+    bool m_multiline = false;
+};
+
+} // namespace engine
