@@ -1,26 +1,12 @@
 #pragma once
 
+#include "base/NumberValue.h"
 #include "base/SSString.h"
 
 #include <string>
 #include <vector>
 
 class TiXmlElement;
-
-/// Two numbers in the order they are written.
-struct NumberValue {
-    int first = 0;
-    int second = 0;
-
-    bool operator==(const NumberValue&) const = default;
-};
-
-struct IDValue {
-    int id = 0;
-    int value = 0;
-
-    bool operator==(const IDValue&) const = default;
-};
 
 // Number lists have ';' between groups and ',' within one. These replace `out`, and skip groups of the wrong size.
 

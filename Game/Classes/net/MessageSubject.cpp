@@ -1,0 +1,75 @@
+#include "net/MessageSubject.h"
+
+#include "net/CNetClient.h"
+
+MessageSubject* MessageSubject::singleton()
+{
+    // Never destroyed: other singletons unregister at exit, in any order.
+    static auto* const hub = new MessageSubject;
+    return hub;
+}
+
+MessageSubject::MessageSubject() : m_client(std::make_unique<CNetClient>())
+{
+    m_client->setEvent(this);
+}
+
+MessageSubject::~MessageSubject() = default;
+
+void MessageSubject::registerListener(uint32_t id, const CallbackOwner* owner, RawHandler handler)
+{
+    m_handlers[id].bind(owner, std::move(handler));
+}
+
+void MessageSubject::unregisterListener(const CallbackOwner* owner)
+{
+    if (owner == nullptr)
+        return;
+    for (auto& [id, handlers] : m_handlers)
+        handlers.unbind(owner);
+}
+
+CIStream& MessageSubject::beginSend()
+{
+    return *m_client->getIStream();
+}
+
+void MessageSubject::finishSend(const CIStream& stream)
+{
+    m_client->SendMsg(stream.buffer(), stream.position());
+}
+
+void MessageSubject::onMessage(const CMsg* message)
+{
+    if (message == nullptr)
+        return;
+    const CMsg* const outer = std::exchange(m_currentMessage, message);
+    dispatch(message->data());
+    m_currentMessage = outer;
+}
+
+void MessageSubject::dispatch(const char* frame)
+{
+    if (frame == nullptr || wire::frameLength(frame) < wire::kHeaderSize)
+        return;
+    if (const auto found = m_handlers.find(wire::frameId(frame)); found != m_handlers.end())
+        found->second.notify(frame);
+}
+
+void MessageSubject::disconnect()
+{
+    m_client->ClearMsg();
+    m_client->DisConnect();
+}
+
+void MessageSubject::onConnectClose()
+{
+    notifyListeners(&IMessageListener::onConnectClose);
+}
+
+void MessageSubject::onSystemEvent(uint32_t first, uint32_t second, uint32_t third)
+{
+    bool handled = false;
+    m_systemObservers.forEachListener(
+        [&](MessageObserver& observer) { handled = handled || observer.handleSystemEvent(first, second, third); });
+}

@@ -1,0 +1,247 @@
+#pragma once
+
+#include "net/CIStream.h"
+#include "net/COStream.h"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace wire {
+
+/// The fewest bytes that a value of this type takes on the wire, and at least 1.
+template <class T>
+size_t smallestSize()
+{
+    static const size_t size = [] {
+        std::string buffer(kMaxFrameSize, '\0');
+        CIStream out(buffer.data(), kMaxFrameSize);
+        out(T{});
+        return out.position();
+    }();
+    return size > 0 ? size : 1;
+}
+
+template <class List>
+struct ElementType {
+    using type = typename List::value_type;
+};
+
+template <class Map>
+requires requires
+{
+    typename Map::mapped_type;
+}
+struct ElementType<Map> {
+    using type = std::pair<typename Map::key_type, typename Map::mapped_type>;
+};
+
+/// How many elements a received count yields. One of 8 or 16 bits is believed even past the frame's end; a wider
+/// one stops at what the largest frame could hold.
+template <class List, class Count>
+size_t boundedCount(Count count)
+{
+    if (count <= 0)
+        return 0;
+    const auto claimed = static_cast<uint64_t>(count);
+    if constexpr (sizeof(Count) > sizeof(uint16_t)) {
+        const size_t limit = (kMaxFrameSize - kHeaderSize) / smallestSize<typename ElementType<List>::type>();
+        return claimed < limit ? static_cast<size_t>(claimed) : limit;
+    }
+    return static_cast<size_t>(claimed);
+}
+
+template <class Count>
+void writeCount(CIStream& out, size_t size)
+{
+    if (size > static_cast<uint64_t>(std::numeric_limits<Count>::max()))
+        out.fail();
+    out(static_cast<Count>(size));
+}
+
+template <class List>
+void writeElements(CIStream& out, const List& list)
+{
+    for (const auto& element : list)
+        out(element);
+}
+
+template <class List>
+void readElements(COStream& in, List& list, size_t count)
+{
+    // A local cursor stays in registers: the stores into the elements cannot alias it.
+    COStream cursor = in;
+    list.clear();
+    if constexpr (requires { list.resize(count); }) {
+        list.resize(count);
+        for (auto& element : list)
+            cursor(element);
+    } else {
+        for (; count > 0; --count) {
+            typename ElementType<List>::type element{};
+            cursor(element);
+            if constexpr (requires { typename List::mapped_type; })
+                list.insert_or_assign(std::move(element.first), std::move(element.second));
+            else
+                list.insert(std::move(element));
+        }
+    }
+    in = cursor;
+}
+
+template <class Count, class List>
+struct ListOf {
+    List& list;
+
+    void fields(CIStream& out)
+    {
+        writeCount<Count>(out, list.size());
+        writeElements(out, list);
+    }
+    void fields(COStream& in)
+    {
+        Count count = 0;
+        in(count);
+        readElements(in, list, boundedCount<List>(count));
+    }
+};
+
+template <class Count, class List>
+struct CountOf {
+    List& list;
+
+    void fields(CIStream& out) { writeCount<Count>(out, list.size()); }
+    void fields(COStream& in)
+    {
+        Count count = 0;
+        in(count);
+        list.resize(boundedCount<List>(count));
+    }
+};
+
+template <class List>
+struct ElementsOf {
+    List& list;
+
+    void fields(CIStream& out) { writeElements(out, list); }
+    void fields(COStream& in) { readElements(in, list, list.size()); }
+};
+
+template <class List, class Count>
+struct CountedElementsOf {
+    List& list;
+    const Count& count;
+
+    void fields(CIStream& out)
+    {
+        if (static_cast<uint64_t>(count) != list.size())
+            out.fail();
+        writeElements(out, list);
+    }
+    void fields(COStream& in) { readElements(in, list, boundedCount<List>(count)); }
+};
+
+template <class List>
+struct RestOf {
+    List& list;
+
+    void fields(CIStream& out) { writeElements(out, list); }
+    void fields(COStream& in)
+    {
+        list.clear();
+        while (in.remaining() > 0) {
+            typename List::value_type element{};
+            in(element);
+            list.push_back(std::move(element));
+        }
+    }
+};
+
+template <class Wire, class Field>
+struct As {
+    Field& field;
+
+    void fields(CIStream& out) { out(static_cast<Wire>(field)); }
+    void fields(COStream& in)
+    {
+        Wire value{};
+        in(value);
+        if (in.error() == COStream::None)
+            field = static_cast<Field>(value);
+    }
+};
+
+struct FixedText {
+    std::string& text;
+    size_t width;
+
+    void fields(CIStream& out);
+    void fields(COStream& in);
+};
+
+struct Padding {
+    size_t width;
+
+    void fields(CIStream& out);
+    void fields(COStream& in) { in.take(width); }
+};
+
+} // namespace wire
+
+/// A count of the given type, then the elements: of a vector, a list, a set, a map (key, then value; a repeated key
+/// keeps its last value) or the bytes of a std::string.
+template <class Count, class List>
+wire::ListOf<Count, List> listOf(List& list)
+{
+    return {list};
+}
+
+/// A list whose count stands apart from its elements: `io(countOf<uint16_t>(items), flags, elementsOf(items))`.
+template <class Count, class List>
+wire::CountOf<Count, List> countOf(List& list)
+{
+    return {list};
+}
+
+template <class List>
+wire::ElementsOf<List> elementsOf(List& list)
+{
+    return {list};
+}
+
+/// As many elements as an earlier field says. A sender must keep the two in step, or the frame is refused.
+template <class List, class Count>
+wire::CountedElementsOf<List, Count> elementsOf(List& list, const Count& count)
+{
+    return {list, count};
+}
+
+/// Elements, or the bytes of a std::string, up to the end of the frame.
+template <class List>
+wire::RestOf<List> restOf(List& list)
+{
+    return {list};
+}
+
+/// A member whose width on the wire is not its own: `as<uint8_t>(buildingType)`.
+template <class Wire, class Field>
+wire::As<Wire, Field> as(Field& field)
+{
+    return {field};
+}
+
+/// A text in exactly `Width` bytes, padded with zero bytes.
+template <size_t Width>
+wire::FixedText fixedText(std::string& text)
+{
+    return {text, Width};
+}
+
+/// Bytes that nobody reads; they are sent as zeros.
+template <size_t Width>
+wire::Padding padding()
+{
+    return {Width};
+}
