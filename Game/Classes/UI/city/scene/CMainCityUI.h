@@ -1,0 +1,6 @@
+#pragma once
+
+#include "unbuilt/UnbuiltDialog.h"
+
+/// The city scene.
+class CMainCityUI : public UnbuiltDialog<CMainCityUI> {};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Sandbox/server/Frame.h"
+#include "Sandbox/server/StateBag.h"
+
+#include <functional>
+
+namespace sandbox {
+
+class Connection;
+class Server;
+
+/// One account. It lives as long as the server, online or not; each feature keeps its share in state<T>().
+class Player : public StateBag {
+public:
+    Player(Server& server, int64_t accountId) : m_server(server), m_accountId(accountId) {}
+
+    Server& server() const { return m_server; }
+    int64_t accountId() const { return m_accountId; }
+    bool isOnline() const { return m_connection != nullptr; }
+
+    /// Dropped while the player is offline.
+    template <class Message>
+    void send(Message message)
+    {
+        sendFrame(pack(std::move(message)));
+    }
+    void sendFrame(const Frame& frame);
+
+    /// Runs `change` without telling the client.
+    void quietly(const std::function<void()>& change);
+
+    /// The latest frame of each id that went to this player.
+    const std::map<uint16_t, Frame>& lastSent() const { return m_lastSent; }
+
+private:
+    friend class Connection;
+
+    Server& m_server;
+    int64_t m_accountId;
+    Connection* m_connection = nullptr;
+    bool m_quiet = false;
+    std::map<uint16_t, Frame> m_lastSent;
+};
+
+} // namespace sandbox

@@ -1,0 +1,164 @@
+#include "Sandbox/server/Server.h"
+
+#include "Engine/core/Clock.h"
+#include "Engine/core/Log.h"
+#include "Sandbox/server/Feature.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace sandbox {
+namespace {
+
+constexpr size_t kRequestsKept = 4096;
+
+} // namespace
+
+Server::Server()
+{
+    Feature::installAll(*this);
+}
+
+Server::~Server()
+{
+    m_http.stop();
+    if (m_listener >= 0)
+        close(m_listener);
+}
+
+bool Server::start(uint16_t port, uint16_t httpPort)
+{
+    return bindPort(port) && listenAgain() && m_http.start(httpPort);
+}
+
+bool Server::bindPort(uint16_t port)
+{
+    if (m_listener >= 0)
+        close(m_listener);
+    m_listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const int on = 1;
+    setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    socklen_t size = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    if (bind(m_listener, generic, size) != 0 || getsockname(m_listener, generic, &size) != 0)
+        return false;
+    m_port = ntohs(address.sin_port);
+    return true;
+}
+
+void Server::stopListening()
+{
+    // The port stays bound, so that no other process is given it meanwhile.
+    bindPort(m_port);
+}
+
+bool Server::listenAgain()
+{
+    return listen(m_listener, SOMAXCONN) == 0;
+}
+
+int64_t Server::now()
+{
+    return engine::Clock::calendarSeconds();
+}
+
+void Server::poll()
+{
+    m_http.exclusively([this] {
+        acceptConnections();
+        if (std::exchange(m_lastTick, now()) != now() && !m_silent) {
+            for (Player* player : playersOnline())
+                tick(*player);
+        }
+        for (const auto& connection : m_connections) {
+            while (const auto frame = connection->receive())
+                handle(*connection, *frame);
+            connection->flush();
+        }
+        std::erase_if(m_connections, [](const auto& connection) { return !connection->isOpen(); });
+    });
+}
+
+void Server::acceptConnections()
+{
+    int socket = -1;
+    while ((socket = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0)
+        m_connections.push_back(std::make_unique<Connection>(socket));
+}
+
+void Server::handle(Connection& connection, const Frame& frame)
+{
+    m_received.push_back(frame);
+    if (m_received.size() > kRequestsKept)
+        m_received.pop_front();
+    if (m_silent)
+        return;
+
+    const uint16_t id = frameId(frame);
+    if (const auto found = m_handlers.find(id); found != m_handlers.end()) {
+        const auto handler = found->second;
+        handler(connection, frame);
+    } else if (m_unanswered.insert(id).second) {
+        engine::log("sandbox server: no answer to request %u", id);
+    }
+}
+
+Player& Server::player(int64_t accountId)
+{
+    return m_players.try_emplace(accountId, *this, accountId).first->second;
+}
+
+std::vector<Player*> Server::playersOnline()
+{
+    std::vector<Player*> online;
+    for (auto& [id, player] : m_players) {
+        if (player.isOnline())
+            online.push_back(&player);
+    }
+    return online;
+}
+
+void Server::onLogin(PushOrder order, PlayerHandler push)
+{
+    m_loginPushes.emplace(order, std::move(push));
+}
+
+void Server::pushState(Player& player)
+{
+    // What finished while the player was away is settled quietly; the pushes then tell the outcome.
+    player.quietly([&] { tick(player); });
+    for (const auto& [order, push] : m_loginPushes)
+        push(player);
+}
+
+void Server::onTick(PlayerHandler tick)
+{
+    m_ticks.push_back(std::move(tick));
+}
+
+void Server::tick(Player& player)
+{
+    for (const PlayerHandler& handler : m_ticks)
+        handler(player);
+}
+
+void Server::pushFrame(const Frame& frame)
+{
+    for (Player* player : playersOnline())
+        player->sendFrame(frame);
+}
+
+void Server::dropConnections()
+{
+    acceptConnections();
+    for (const auto& connection : m_connections)
+        connection->close();
+}
+
+} // namespace sandbox

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "Sandbox/server/Connection.h"
+#include "Sandbox/server/HttpService.h"
+#include "Sandbox/server/Player.h"
+
+#include <deque>
+#include <functional>
+#include <set>
+#include <vector>
+
+namespace sandbox {
+
+/// When a feature's state goes out among the pushes that follow a login. The client relies on this order.
+enum class PushOrder { Items, Lord, City, Heroes, Equipment, League, Other, Tutorial };
+
+/// The stand-in login and game server, on one loopback port. It only moves frames: the rules are in features/.
+/// state<T>() holds what all players share. Nothing happens between two calls of poll().
+class Server : public StateBag {
+public:
+    using PlayerHandler = std::function<void(Player&)>;
+
+    /// Installs every feature.
+    Server();
+    ~Server();
+
+    /// Port 0 takes any free one.
+    bool start(uint16_t port = 0, uint16_t httpPort = 0);
+    uint16_t port() const { return m_port; }
+    HttpService& http() { return m_http; }
+
+    /// Accepts connections, answers every request that has arrived and lets time pass for the players online.
+    void poll();
+
+    /// The server's calendar time in seconds.
+    static int64_t now();
+
+    /// Created on first use.
+    Player& player(int64_t accountId);
+    std::vector<Player*> playersOnline();
+
+    /// Answers a request of a player in the game: handler(Player&, const Request&). Replaces an earlier handler.
+    template <class Request, class Handler>
+    void on(Handler handler)
+    {
+        onConnection<Request>([handler](Connection& connection, const Request& request) {
+            if (Player* player = connection.player())
+                handler(*player, request);
+        });
+    }
+
+    /// The same for a request that may come before the login: handler(Connection&, const Request&).
+    template <class Request, class Handler>
+    void onConnection(Handler handler)
+    {
+        m_handlers[Request::kId] = [handler](Connection& connection, const Frame& frame) {
+            handler(connection, unpack<Request>(frame));
+        };
+    }
+
+    /// Adds to what pushState() sends: after every login and quick reconnect.
+    void onLogin(PushOrder order, PlayerHandler push);
+    void pushState(Player& player);
+
+    /// Called for each player online whenever now() has moved on, and before a login's pushes.
+    void onTick(PlayerHandler tick);
+
+    /// Sends to every player online.
+    template <class Message>
+    void push(Message message)
+    {
+        pushFrame(pack(std::move(message)));
+    }
+    void pushFrame(const Frame& frame);
+
+    /// The latest requests of a kind, oldest first.
+    template <class Request>
+    std::vector<Request> all() const
+    {
+        std::vector<Request> requests;
+        for (const Frame& frame : m_received) {
+            if (frameId(frame) == Request::kId)
+                requests.push_back(unpack<Request>(frame));
+        }
+        return requests;
+    }
+    template <class Request>
+    size_t count() const
+    {
+        return all<Request>().size();
+    }
+    /// Throws if there was none.
+    template <class Request>
+    Request last() const
+    {
+        const auto requests = all<Request>();
+        return requests.at(requests.size() - 1);
+    }
+    const std::deque<Frame>& received() const { return m_received; }
+    void forgetReceived() { m_received.clear(); }
+
+    /// Ids of requests that no feature answers.
+    const std::set<uint16_t>& unanswered() const { return m_unanswered; }
+
+    /// Leaves a kind of request unanswered from now on.
+    template <class Request>
+    void ignore()
+    {
+        onConnection<Request>([](Connection&, const Request&) {});
+    }
+    /// A silent server still reads and records requests.
+    void setSilent(bool silent) { m_silent = silent; }
+    void dropConnections();
+    /// Refuses new connections until listenAgain().
+    void stopListening();
+    bool listenAgain();
+
+private:
+    bool bindPort(uint16_t port);
+    void acceptConnections();
+    void handle(Connection& connection, const Frame& frame);
+    void tick(Player& player);
+
+    int m_listener = -1;
+    uint16_t m_port = 0;
+    bool m_silent = false;
+    int64_t m_lastTick = 0;
+    std::map<int64_t, Player> m_players;
+    std::vector<std::unique_ptr<Connection>> m_connections;
+    std::map<uint16_t, std::function<void(Connection&, const Frame&)>> m_handlers;
+    std::multimap<PushOrder, PlayerHandler> m_loginPushes;
+    std::vector<PlayerHandler> m_ticks;
+    std::deque<Frame> m_received;
+    std::set<uint16_t> m_unanswered;
+    HttpService m_http;
+};
+
+} // namespace sandbox
