@@ -8,10 +8,10 @@ enum class MailType : int32_t {
     SystemNotice = 1,
     ScoutReport = 21,
     BattleReport = 22,
-    /// The mailbox draws its dividing line before the first group of this kind or the other below.
-    BelowDivider = 31,
+    /// The mailbox draws its dividing line before this group or the gathering reports.
+    OtherReport = 31,
     MonsterReport = 32,
-    BelowDividerAlternative = 41,
+    GatherReport = 41,
     System = 100,
     /// These kinds are all grouped as `System`.
     FirstSystemKind = 101,
