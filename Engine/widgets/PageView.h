@@ -62,6 +62,7 @@ private:
     void lift(const Touch& touch);
     void setScroll(float pages);
     void placePages();
+    void forgetPosition();
 
     Children m_pages;
     TurnCallback m_onTurn;

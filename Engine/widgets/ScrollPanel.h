@@ -63,11 +63,12 @@ protected:
 
 private:
     Vec2 offsetAtPercent(Vec2 percent);
-    void reportEdge(Event reached, Event bounced, float overshoot);
-    void reportOnce(Event event, bool holds);
+    void reportEdge(Event reached, Event bounced, float overshoot, bool approaching);
+    void reportOnce(Event event, bool holds, bool approaching);
 
     EventCallback m_onEvent;
     Size m_requestedSize;
+    Vec2 m_lastReportedOffset;
     /// The view height that the content offset was last worked out for.
     float m_viewHeight = 0;
     /// One bit for each event that was reported and still holds.

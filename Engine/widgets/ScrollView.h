@@ -25,7 +25,6 @@ class ScrollView : public Scroller {
 public:
     /// Without a `container` the view makes its own.
     explicit ScrollView(Size viewSize = {}, Node* container = nullptr);
-    ~ScrollView() override;
 
     Size getViewSize() const { return getContentSize(); }
     void setViewSize(Size size) { setContentSize(size); }

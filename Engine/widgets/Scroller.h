@@ -88,7 +88,8 @@ protected:
     void copyFrom(const Node& source) override;
 
 private:
-    enum class Gesture { None, Pressed, Dragging, Pinching, LeftToParent };
+    /// `Spent`: the finger is still down, but moves nothing here.
+    enum class Gesture { None, Pressed, Dragging, Pinching, Spent };
 
     /// Where the finger was at a time, for the speed of a fling.
     struct Sample {
@@ -107,7 +108,7 @@ private:
     void startGlide(Vec2 velocity);
     void glide(float dt);
     void setScrolling(bool scrolling);
-    void dropTouches();
+    void haltContainer();
     bool onWheel(Vec2 location, float notches);
 
     Ref<Node> m_container;

@@ -97,11 +97,24 @@ protected:
         return part;
     }
 
+    /// For `copyFrom`: `part`, which may be null, becomes a clone of the other widget's.
+    template <class T>
+    void replacePartWithClone(T*& part, const T* model)
+    {
+        if (part)
+            removeInternalChild(part);
+        part = cloneOf(model);
+        addInternalChild(part, model->getLocalZOrder());
+    }
+
     Node* createBlank() const override;
     void copyFrom(const Node& source) override;
 
 private:
     void showHighlight(bool highlighted);
+    void passOn(TouchPhase phase, const Touch& touch);
+    /// Ends a press whose release this widget will not hear, so that no list around it waits for one.
+    void abandonPress();
 
     Ref<TouchListener> m_touchListener;
     ClickCallback m_onClick;

@@ -1,0 +1,146 @@
+#include "Engine/widgets/Text.h"
+
+#include "Engine/io/FileSystem.h"
+
+namespace engine {
+
+void setFontByName(Label& label, const std::string& name)
+{
+    if (name.empty() || name == label.getFontFile())
+        return;
+    const bool mayBeFile = name.find('.') != std::string::npos;
+    if (mayBeFile && FileSystem::instance().exists(name))
+        label.setFontFile(name);
+    else
+        label.setSystemFontName(name);
+}
+
+Text::Text(const std::string& text, float fontSize) : m_label(addPart<Label>())
+{
+    m_label->setAnchorPoint(kAnchorBottomLeft);
+    m_label->setFontSize(fontSize);
+    if (!text.empty())
+        setString(text);
+}
+
+void Text::setString(const std::string& text)
+{
+    if (text == getString())
+        return;
+    m_label->setString(text);
+    onLabelChanged();
+}
+
+void Text::setFontName(const std::string& name)
+{
+    setFontByName(*m_label, name);
+    onLabelChanged();
+}
+
+void Text::setFontSize(float size)
+{
+    m_label->setFontSize(size);
+    onLabelChanged();
+}
+
+void Text::setLineSpacing(float spacing)
+{
+    m_label->setLineSpacing(spacing);
+    onLabelChanged();
+}
+
+void Text::setTextAreaSize(Size area)
+{
+    m_fixedArea = false;
+    m_label->setArea(area);
+    onLabelChanged();
+}
+
+void Text::setFixedArea(bool fixed)
+{
+    m_fixedArea = fixed;
+    m_label->setArea(fixed ? getContentSize() : Size());
+    onLabelChanged();
+}
+
+void Text::setAlignment(TextAlign horizontal, TextVAlign vertical)
+{
+    m_label->setAlignment(horizontal, vertical);
+    placeLabel();
+}
+
+void Text::setWrap(bool wrap)
+{
+    m_label->setWrap(wrap);
+    onLabelChanged();
+}
+
+void Text::setOverflow(TextOverflow overflow)
+{
+    m_label->setOverflow(overflow);
+    onLabelChanged();
+}
+
+void Text::onLabelChanged()
+{
+    if (!m_fixedArea)
+        setContentSize(getRenderedSize());
+    placeLabel();
+}
+
+void Text::onSizeChanged()
+{
+    if (m_fixedArea)
+        m_label->setArea(getContentSize());
+    placeLabel();
+}
+
+void Text::placeLabel()
+{
+    const Size spare = getContentSize() - getRenderedSize();
+    m_label->setPosition(spare.width * shareBefore(m_label->getHorizontalAlignment()),
+                         spare.height * shareBelow(m_label->getVerticalAlignment()));
+}
+
+Node* Text::createBlank() const
+{
+    return create<Text>();
+}
+
+void Text::copyFrom(const Node& source)
+{
+    Widget::copyFrom(source);
+    const auto& text = static_cast<const Text&>(source);
+    m_fixedArea = text.m_fixedArea;
+    replacePartWithClone(m_label, text.m_label);
+}
+
+BitmapText::BitmapText(const std::string& text, const std::string& fontFile) : Text(text)
+{
+    if (!fontFile.empty())
+        setFontFile(fontFile);
+}
+
+void BitmapText::setFontFile(const std::string& file)
+{
+    getRenderer()->setFontFile(file);
+    onLabelChanged();
+}
+
+Node* BitmapText::createBlank() const
+{
+    return create<BitmapText>();
+}
+
+void AtlasText::setCharacterMap(const std::string& picture, Size cell, char32_t firstCharacter)
+{
+    getRenderer()->setCharacterMap(picture, cell, firstCharacter);
+    onLabelChanged();
+}
+
+Node* AtlasText::createBlank() const
+{
+    return create<AtlasText>();
+}
+
+} // namespace engine
