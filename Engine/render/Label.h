@@ -79,6 +79,7 @@ public:
     /// Where the baseline of a line starts, in the node's space.
     Vec2 getLineOrigin(size_t line) const;
 
+    void setContentSize(Size size) override;
     void draw(Renderer& renderer, const Mat4& transform) override;
 
 protected:

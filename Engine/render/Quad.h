@@ -11,7 +11,7 @@ namespace engine {
 struct Vertex {
     Vec2 position;
     Vec2 uv;
-    Color color;
+    Color color = kWhite;
 };
 
 /// The unit of 2D drawing. A triangle is a quad whose last two corners coincide.

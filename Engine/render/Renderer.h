@@ -36,7 +36,7 @@ struct GpuVertex {
     float x = 0;
     float y = 0;
     float z = 0;
-    Color color;
+    Color color = kWhite;
     float u = 0;
     float v = 0;
 };
