@@ -80,6 +80,11 @@ TableRows TableRow::childrenFrom(const char* name) const
     return {child(name), nullptr};
 }
 
+bool TableRow::isNamed(const char* name) const
+{
+    return m_element && std::strcmp(m_element->Value(), name) == 0;
+}
+
 const char* TableRow::attribute(const char* name) const
 {
     return m_element && name ? m_element->Attribute(name) : nullptr;

@@ -39,6 +39,8 @@ public:
     /// The first child of that name and every element after it, whatever it is called.
     TableRows childrenFrom(const char* name) const;
 
+    bool isNamed(const char* name) const;
+
     /// The attribute as written; null when absent.
     const char* attribute(const char* name) const;
     bool has(const char* name) const { return attribute(name) != nullptr; }

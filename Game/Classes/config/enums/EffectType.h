@@ -56,6 +56,7 @@ enum class EffectType : int32_t {
     RallyCount = 305,
     HelpSeconds = 306,
     HelpCount = 307,
+    GarrisonCapacity = 353,
 };
 
 /// Whom a buff effect reaches.
