@@ -1,0 +1,49 @@
+#pragma once
+
+#include "UI/framework/component/IBaseUIComponent.h"
+
+#include <array>
+
+struct EffectConfig;
+
+/// A small animated layout, shown once or in a loop. One that does not loop removes itself when it ends.
+class IEffect : public IBaseUIComponent {
+public:
+    using DoneCallback = std::function<void(IEffect*)>;
+    using FrameCallback = std::function<void(const std::string& event)>;
+
+    /// The effect of a row of the effect table, already playing `animation` ("autoplay" when null); null if there is
+    /// no such row. With a parent, the effect takes its size and becomes its child.
+    static IEffect* createFromID(int effectId, engine::Node* parent = nullptr, const char* animation = nullptr,
+                                 DoneCallback onDone = nullptr);
+    /// An empty effect, for a caller that loads a file into it. The row is not used.
+    static IEffect* create(const EffectConfig* row = nullptr);
+
+    /// `onDone` is never called for an animation that loops.
+    void doAutoPlay(const char* animation = nullptr, DoneCallback onDone = nullptr);
+    /// Plays an animation group; the effect stays when it ends.
+    void PlayAnimation(const std::string& animation, DoneCallback onDone = nullptr);
+    void StopAnimation() { m_reader.StopAnimation(); }
+    /// Whether the chain of groups that starts here comes back to one of them.
+    bool checkLoopAnimation(const std::string& animation) const;
+
+    void playEffectSound() const;
+    int getSoundId() const { return m_soundId; }
+    /// Hears the events of the effect's timeline.
+    virtual void setFrameCallbackFun(FrameCallback callback);
+    /// Emitted particles stay where they are in `node` instead of moving with the effect.
+    void setParticleReferNode(engine::Node* node);
+    /// Flies from the first point to the second; only a projectile does anything.
+    virtual void RunActionByPoints(float /*seconds*/, const std::array<engine::Vec2, 2>& /*points*/) {}
+
+    /// Clear it right after creation to keep an effect that has ended.
+    bool m_bAutoRemove = true;
+
+protected:
+    /// Loads the row into `plain`, or into a projectile if the row describes one.
+    static IEffect* start(IEffect* plain, const EffectConfig& row, engine::Node* parent, const char* animation,
+                          DoneCallback onDone);
+
+private:
+    int m_soundId = 0;
+};

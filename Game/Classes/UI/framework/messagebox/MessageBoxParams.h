@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+struct TextInfo;
+
+enum class eMessageBoxEvent : int32_t {
+    /// The confirm button, or yes.
+    Confirm = 1,
+    No = 2,
+    /// For whatever reason. A two-button box that closes by itself reports this after its answer.
+    Closed = 3,
+};
+
+enum class eMessageBoxChoiceEvent : int32_t {
+    First = 0,
+    /// Only with three answers.
+    Middle = 1,
+    Last = 2,
+    /// For whatever reason. A box that closes by itself reports this after its answer.
+    Closed = 3,
+};
+
+/// Either may be empty.
+using MessageBoxCallback = std::function<void(const eMessageBoxEvent&)>;
+using MessageBoxChoiceCallback = std::function<void(const eMessageBoxChoiceEvent&)>;
+
+// The pointers of these records need only live until the request returns. A null text leaves the layout's.
+
+/// A request for the box with one button.
+struct ConfirmParam {
+    /// Sets the defaults, which include the button's text.
+    void reset();
+
+    const TextInfo* content = nullptr;
+    /// Used only without a cost and without an icon.
+    const TextInfo* buttonText = nullptr;
+    /// Shown in place of the gold icon when there is no cost, with `iconText` beside it.
+    const char* iconImage = nullptr;
+    const TextInfo* iconText = nullptr;
+    /// The back key closes the box. With this and `touchClose` both off, the close button quits the game.
+    bool closable = true;
+    bool touchClose = true;
+    /// Confirming with too little gold closes the box and offers gold instead.
+    bool checkGold = false;
+    int64_t gold = 0;
+    /// Seconds to count down; nothing happens at 0.
+    uint32_t countdown = 0;
+};
+
+/// A request for the box with yes and no.
+struct TwoButtonParam {
+    /// Sets the defaults, which include both buttons' texts.
+    void reset();
+
+    const TextInfo* content = nullptr;
+    const TextInfo* yesText = nullptr;
+    const TextInfo* noText = nullptr;
+    /// The cost of yes.
+    int64_t gold = 0;
+    bool checkGold = false;
+    /// Off, the box stays until its caller closes it, and its close button quits the game.
+    bool autoClose = true;
+};
+
+/// A request for the box with two or three answers. Only the texts of its entries are used, not their styles.
+struct ChoiceButonParam {
+    const TextInfo* content = nullptr;
+    /// From left to right.
+    std::vector<const TextInfo*> choices;
+    /// As in TwoButtonParam, but off unless set.
+    bool autoClose = false;
+};

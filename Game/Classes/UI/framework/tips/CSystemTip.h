@@ -1,0 +1,52 @@
+#pragma once
+
+#include "UI/framework/dialog/IUniqueDialog.h"
+#include "config/text/SSStringForUI.h"
+
+/// The pointers need only live for the call.
+struct SysTipInfo {
+    const char* imagePath = nullptr;
+    /// Makes it a two-line tip.
+    const SSString* firstLine = nullptr;
+    /// The second line, or the only one.
+    const SSString* secondLine = nullptr;
+    /// Seconds.
+    float duration = 2.0f;
+};
+
+/// A short note that lets touches through and closes by itself. A new one replaces it at once.
+class CSystemTip : public IUniqueDialog<CSystemTip> {
+public:
+    /// Shows the text of an id, with "{1}", "{2}" ... filled from the values.
+    template <class... Values>
+    static void showTid(const std::string& textId, const Values&... values)
+    {
+        showText(SSStringForUI(lookUp(textId)).format(values...));
+    }
+    /// Shows one line that is ready to be read.
+    static void showText(const SSString& text);
+    /// Opens the tip if need be, and shows `info` in it.
+    static void show(const SysTipInfo& info);
+
+    void showInfo(const SysTipInfo& info);
+
+    const char* getUIFilePath() const override { return "ui/march.csb"; }
+    UILevel getUILevel() const override { return UILevel::MessageBox; }
+    bool isFullScreen() const override { return false; }
+    bool isTouchTransparent() const override { return true; }
+
+protected:
+    void bindController(const Finder& find, const BindByName&, const BindByPtr&) override;
+    void initControls() override;
+
+private:
+    static SSString lookUp(const std::string& textId);
+    static void onTimeUp();
+    void updateUI(const SysTipInfo& info);
+
+    engine::Sprite* m_pImgFlag = nullptr;
+    engine::Text* m_pTextOne = nullptr;
+    engine::Text* m_pTextTwo = nullptr;
+    engine::Text* m_pTextIntermediate = nullptr;
+    engine::Node* m_panel = nullptr;
+};
