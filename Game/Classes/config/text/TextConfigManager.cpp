@@ -55,7 +55,9 @@ bool readColor(TableRow row, const char* name, engine::Color& out)
     if (!text || !*text) {
         return false;
     }
-    out = parseHexColor(text);
+    // The copy avoids a false overflow warning of GCC 12.
+    const engine::Color color = parseHexColor(text);
+    out = color;
     return true;
 }
 
