@@ -1,6 +1,7 @@
 #include "Engine/render/NineSlice.h"
 
 #include "Engine/render/SpriteFrameCache.h"
+#include "Engine/render/Stretch.h"
 
 #include <algorithm>
 
@@ -159,7 +160,7 @@ void NineSlice::rebuildQuads()
     const float across = insets.left + insets.right;
     const float down = insets.top + insets.bottom;
     const float borderScale = std::min(fitOf(across, size.width), fitOf(down, size.height));
-    m_stretch = across + down > 0 ? borderScale : std::max(size.width / picture.width, size.height / picture.height);
+    m_stretch = across + down > 0 ? borderScale : evenScale(size.width / picture.width, size.height / picture.height);
 
     const Rect visible = m_frame->visibleRect();
     for (const Band& wholeRow : cut(picture.height, insets.bottom, insets.top, size.height, borderScale)) {

@@ -1,8 +1,7 @@
 #include "Engine/render/Sprite.h"
 
 #include "Engine/render/SpriteFrameCache.h"
-
-#include <algorithm>
+#include "Engine/render/Stretch.h"
 
 namespace engine {
 
@@ -143,7 +142,7 @@ void Sprite::placeCorners()
     m_quad.bottomLeft.position = area.origin;
     m_quad.topRight.position = {area.maxX(), area.maxY()};
     m_quad.bottomRight.position = {area.maxX(), area.minY()};
-    m_stretch = std::max(scaleX, scaleY);
+    m_stretch = evenScale(scaleX, scaleY);
 }
 
 } // namespace engine
