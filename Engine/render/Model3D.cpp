@@ -38,7 +38,8 @@ Mat4 toMatrix(const Model3D::Pose& pose)
 {
     const auto& [offset, turn, scale] = pose;
     const Vec3 axis{turn.x, turn.y, turn.z};
-    const Mat4 rotation = axis == Vec3() ? Mat4() : Mat4::rotation(axis.normalized(), 2 * std::atan2(axis.length(), turn.w));
+    const Mat4 rotation =
+        axis == Vec3() ? Mat4() : Mat4::rotation(axis.normalized(), 2 * std::atan2(axis.length(), turn.w));
     return Mat4::translation({offset.x, offset.y, offset.z}) * rotation * Mat4::scaling({scale.x, scale.y, scale.z});
 }
 

@@ -269,7 +269,8 @@ Image Renderer::readPixels() const
 float Renderer::pixelsPerUnit(const Mat4& transform) const
 {
     const float* m = transform.m;
-    return m_frame->pixelsPerUnit.x * evenScale(std::sqrt(m[0] * m[0] + m[1] * m[1]), std::sqrt(m[4] * m[4] + m[5] * m[5]));
+    return m_frame->pixelsPerUnit.x *
+           evenScale(std::sqrt(m[0] * m[0] + m[1] * m[1]), std::sqrt(m[4] * m[4] + m[5] * m[5]));
 }
 
 bool Renderer::isVisible(const Rect& area, const Mat4& transform) const
