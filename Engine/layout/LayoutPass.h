@@ -3,6 +3,7 @@
 namespace engine {
 
 class Node;
+struct Size;
 
 /// Places and sizes what lies below `node` by the rules of its layout file: rows, columns, docking, percentages.
 /// `node` itself stays as it is, and so does any position or size that code has set since the last pass.
@@ -11,5 +12,8 @@ void layOut(Node* node);
 
 /// Gives `node` the height that its rows and texts need now, then lays it out.
 void layOutToFit(Node* node);
+
+/// The first pass over a freshly built tree, which also sizes and places its root as if it lay on `screen`.
+void layOutRoot(Node& root, const Size& screen);
 
 } // namespace engine
