@@ -1,0 +1,6 @@
+#pragma once
+
+#include "unbuilt/UnbuiltDialog.h"
+
+/// The events page.
+class CActiveWebUI : public UnbuiltDialog<CActiveWebUI> {};

@@ -1,0 +1,7 @@
+#pragma once
+
+/// The city's buildings.
+class CBuildingDataManager {
+public:
+    static CBuildingDataManager* singleton();
+};

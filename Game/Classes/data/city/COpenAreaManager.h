@@ -1,0 +1,7 @@
+#pragma once
+
+/// The areas of the city that have been opened.
+class COpenAreaManager {
+public:
+    static COpenAreaManager* singleton();
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+/// The city's workers.
+class CWorkerManger {
+public:
+    static CWorkerManger* singleton();
+};

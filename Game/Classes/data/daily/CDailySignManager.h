@@ -1,0 +1,7 @@
+#pragma once
+
+/// The daily sign-in.
+class CDailySignManager {
+public:
+    static CDailySignManager* singleton();
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+/// The player's quests.
+class TaskDataManager {
+public:
+    static TaskDataManager* singleton();
+};

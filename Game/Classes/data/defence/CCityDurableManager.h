@@ -1,0 +1,7 @@
+#pragma once
+
+/// The city's durability.
+class CCityDurableManager {
+public:
+    static CCityDurableManager* singleton();
+};

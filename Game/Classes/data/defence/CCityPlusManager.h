@@ -1,0 +1,7 @@
+#pragma once
+
+/// The city's boosts.
+class CCityPlusManager {
+public:
+    static CCityPlusManager* singleton();
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+/// The dominions' official places.
+class CDominionMemberManager {
+public:
+    static CDominionMemberManager* singleton();
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+/// The player's equipment.
+class CEquipDataManager {
+public:
+    static CEquipDataManager* singleton();
+};

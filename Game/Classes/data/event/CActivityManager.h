@@ -1,0 +1,7 @@
+#pragma once
+
+/// The running events.
+class CActivityManager {
+public:
+    static CActivityManager* singleton();
+};

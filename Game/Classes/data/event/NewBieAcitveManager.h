@@ -1,0 +1,7 @@
+#pragma once
+
+/// The events for new players.
+class NewBieAcitveManager {
+public:
+    static NewBieAcitveManager* singleton();
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+/// The player's expeditions.
+class CLaunchExpedition {
+public:
+    static CLaunchExpedition* singleton();
+};

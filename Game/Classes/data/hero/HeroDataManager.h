@@ -1,0 +1,7 @@
+#pragma once
+
+/// The player's heroes.
+class HeroDataManager {
+public:
+    static HeroDataManager* singleton();
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+/// The items that the player owns.
+class ItemManager {
+public:
+    static ItemManager* singleton();
+};

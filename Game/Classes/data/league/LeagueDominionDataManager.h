@@ -1,0 +1,7 @@
+#pragma once
+
+/// The league's territories and their buildings.
+class LeagueDominionDataManager {
+public:
+    static LeagueDominionDataManager* getInstance();
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+/// The details of battle reports.
+class CBattleReport {
+public:
+    static CBattleReport* singleton();
+};

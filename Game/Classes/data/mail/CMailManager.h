@@ -1,0 +1,9 @@
+#pragma once
+
+/// The player's mail.
+class CMailManager {
+public:
+    static CMailManager* singleton();
+
+    void loadLocalData();
+};

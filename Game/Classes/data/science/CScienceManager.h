@@ -1,0 +1,7 @@
+#pragma once
+
+/// The player's research.
+class CScienceManager {
+public:
+    static CScienceManager* singleton();
+};

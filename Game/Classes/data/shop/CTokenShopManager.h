@@ -1,0 +1,7 @@
+#pragma once
+
+/// The token exchange.
+class CTokenShopManager {
+public:
+    static CTokenShopManager* singleton();
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+/// The wishing pool.
+class CWishPoolManager {
+public:
+    static CWishPoolManager* singleton();
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+/// The player's offerings.
+class CSacrificeManager {
+public:
+    static CSacrificeManager* singleton();
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+/// The city's traps.
+class CTrapManager {
+public:
+    static CTrapManager* singleton();
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+/// The world map.
+class RurerevMap {
+public:
+    static RurerevMap* getInstance();
+
+    void preload();
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+/// Runs the tutorial's script.
+class CTutorialManager {
+public:
+    static CTutorialManager* singleton();
+
+    bool isInTutorial() const;
+};

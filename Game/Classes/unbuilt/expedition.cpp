@@ -1,0 +1,9 @@
+#include "base/Unbuilt.h"
+#include "data/expedition/CLaunchExpedition.h"
+
+CLaunchExpedition* CLaunchExpedition::singleton()
+{
+    UNBUILT();
+    static CLaunchExpedition instance;
+    return &instance;
+}

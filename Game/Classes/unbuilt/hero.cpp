@@ -1,0 +1,9 @@
+#include "base/Unbuilt.h"
+#include "data/hero/HeroDataManager.h"
+
+HeroDataManager* HeroDataManager::singleton()
+{
+    UNBUILT();
+    static HeroDataManager instance;
+    return &instance;
+}

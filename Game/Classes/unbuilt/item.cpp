@@ -1,0 +1,9 @@
+#include "base/Unbuilt.h"
+#include "data/item/ItemManager.h"
+
+ItemManager* ItemManager::singleton()
+{
+    UNBUILT();
+    static ItemManager instance;
+    return &instance;
+}

@@ -1,0 +1,14 @@
+#include "base/Unbuilt.h"
+#include "map/world/RurerevMap.h"
+
+RurerevMap* RurerevMap::getInstance()
+{
+    UNBUILT();
+    static RurerevMap instance;
+    return &instance;
+}
+
+void RurerevMap::preload()
+{
+    UNBUILT();
+}

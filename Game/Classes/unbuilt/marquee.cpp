@@ -1,0 +1,7 @@
+#include "UI/city/main/CMarqueeUI.h"
+#include "base/Unbuilt.h"
+
+void CMarqueeUI::pushNotice(const SSString&, int, const char*)
+{
+    UNBUILT();
+}

@@ -1,0 +1,14 @@
+#include "base/Unbuilt.h"
+#include "playback/VideoBattleManager.h"
+
+VideoBattleManager* VideoBattleManager::singleton()
+{
+    UNBUILT();
+    static VideoBattleManager instance;
+    return &instance;
+}
+
+void VideoBattleManager::update(float)
+{
+    UNBUILT();
+}

@@ -1,0 +1,56 @@
+#include "base/Unbuilt.h"
+#include "data/shop/CGiftPackManager.h"
+#include "data/shop/CItemShopManager.h"
+#include "data/shop/CProductManager.h"
+#include "data/shop/CTokenShopManager.h"
+#include "data/shop/CWishPoolManager.h"
+
+CWishPoolManager* CWishPoolManager::singleton()
+{
+    UNBUILT();
+    static CWishPoolManager instance;
+    return &instance;
+}
+
+CTokenShopManager* CTokenShopManager::singleton()
+{
+    UNBUILT();
+    static CTokenShopManager instance;
+    return &instance;
+}
+
+CItemShopManager* CItemShopManager::singleton()
+{
+    UNBUILT();
+    static CItemShopManager instance;
+    return &instance;
+}
+
+CGiftPackManager* CGiftPackManager::singleton()
+{
+    UNBUILT();
+    static CGiftPackManager instance;
+    return &instance;
+}
+
+CProductManager* CProductManager::singleton()
+{
+    UNBUILT();
+    static CProductManager instance;
+    return &instance;
+}
+
+void CProductManager::init()
+{
+    UNBUILT();
+}
+
+void CProductManager::setPopGiftPackEnabled(bool)
+{
+    UNBUILT();
+}
+
+void CProductManager::setFirstPopGiftPack(int)
+{
+    UNBUILT();
+}
