@@ -7,6 +7,7 @@ enum class EffectType : int32_t {
     None = 0,
     MarchSpeed = 2,
     MarchLoad = 5,
+    PeaceShield = 6,
     TradeLoad = 10,
     TradeTaxCut = 11,
 
