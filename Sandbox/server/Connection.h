@@ -18,9 +18,9 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     template <class Message>
-    void send(Message message)
+    void send(const Message& message)
     {
-        sendFrame(pack(std::move(message)));
+        sendFrame(message.toFrame());
     }
     void sendFrame(const Frame& frame);
 

@@ -21,9 +21,9 @@ public:
 
     /// Dropped while the player is offline.
     template <class Message>
-    void send(Message message)
+    void send(const Message& message)
     {
-        sendFrame(pack(std::move(message)));
+        sendFrame(message.toFrame());
     }
     void sendFrame(const Frame& frame);
 

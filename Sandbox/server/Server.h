@@ -54,7 +54,7 @@ public:
     void onConnection(Handler handler)
     {
         m_handlers[Request::kId] = [handler](Connection& connection, const Frame& frame) {
-            handler(connection, unpack<Request>(frame));
+            handler(connection, Request::fromFrame(frame.data()));
         };
     }
 
@@ -67,9 +67,9 @@ public:
 
     /// Sends to every player online.
     template <class Message>
-    void push(Message message)
+    void push(const Message& message)
     {
-        pushFrame(pack(std::move(message)));
+        pushFrame(message.toFrame());
     }
     void pushFrame(const Frame& frame);
 
@@ -80,7 +80,7 @@ public:
         std::vector<Request> requests;
         for (const Frame& frame : m_received) {
             if (frameId(frame) == Request::kId)
-                requests.push_back(unpack<Request>(frame));
+                requests.push_back(Request::fromFrame(frame.data()));
         }
         return requests;
     }

@@ -109,6 +109,26 @@ struct ListOf {
 };
 
 template <class Count, class List>
+struct WholeElementsOf {
+    List& list;
+
+    void fields(CIStream& out) { out(ListOf<Count, List>{list}); }
+    void fields(COStream& in)
+    {
+        Count count = 0;
+        in(count);
+        list.clear();
+        for (; count > 0; --count) {
+            typename List::value_type element{};
+            in(element);
+            if (in.error() != COStream::None)
+                break;
+            list.push_back(std::move(element));
+        }
+    }
+};
+
+template <class Count, class List>
 struct CountOf {
     List& list;
 
@@ -194,6 +214,13 @@ struct Padding {
 /// keeps its last value) or the bytes of a std::string.
 template <class Count, class List>
 wire::ListOf<Count, List> listOf(List& list)
+{
+    return {list};
+}
+
+/// As listOf, except that elements which a short frame does not hold whole are left out instead of reading as zeros.
+template <class Count, class List>
+wire::WholeElementsOf<Count, List> wholeElementsOf(List& list)
 {
     return {list};
 }

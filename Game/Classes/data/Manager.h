@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/reload/GameReloadManager.h"
+#include "base/CallbackOwner.h"
+
+#include <type_traits>
+
+/// The base of a feature's manager `T`: one instance, created on first use and kept for the whole run.
+/// If `T` is also an IGameReloaded it is told of every soft restart.
+template <class T>
+class Manager : public CallbackOwner {
+public:
+    static T* singleton()
+    {
+        if (!s_instance) {
+            // Published before init(), because managers that need each other ask for each other there.
+            s_instance = new T;
+            if constexpr (std::is_base_of_v<IGameReloaded, T>)
+                GameReloadManager::getInstance()->Register(s_instance);
+            static_cast<Manager*>(s_instance)->init();
+        }
+        return s_instance;
+    }
+    static T* getInstance() { return singleton(); }
+
+    Manager(const Manager&) = delete;
+    Manager& operator=(const Manager&) = delete;
+
+protected:
+    Manager() = default;
+    virtual ~Manager() = default;
+
+    /// Registers the message handlers. Other managers are reached from here on, never from a constructor.
+    virtual void init() {}
+
+private:
+    static inline T* s_instance = nullptr;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "base/VectorRegister.h"
+#include "data/Manager.h"
+#include "data/notify/INotifyMsgListioner.h"
+#include "data/player/IUserListener.h"
+#include "net/messages/player.h"
+
+/// Applies the server's player messages to the main player and tells the listeners. Nothing here is cleared by a
+/// soft restart: the next login's messages overwrite it.
+class CUserManager : public Manager<CUserManager>, public VectorRegister<IUserListener>, public INotifyMsgListioner {
+public:
+    CUserManager() : INotifyMsgListioner(NoticeKind::Energy) {}
+
+    /// Also for other managers, to announce changes that they make themselves.
+    void dispathAttrChange(AttributeNumber attribute) const;
+    void dispathAttrChange(AttributeNumber attribute, int64_t oldValue, int64_t newValue) const;
+    void dispathDetail() const;
+    void dispathExtraAttrChange(ExtraAttributeNumber attribute) const;
+    void diaspathNameChange() const;
+
+    /// Opens the player's profile, which fills itself when the reply comes.
+    void requestSelfInfo();
+    /// The reply opens that player's profile.
+    void requestPlayerInfo(int64_t playerId, unsigned serverId);
+    void requestChgHead(int headId, int itemId);
+
+    const MyAttr& getMyAttrData() const { return m_myAttr; }
+    const OtherAttr& getOtherAttr() const { return m_otherAttr; }
+    /// Null for an unknown kingdom.
+    const SServerInfo* getServerInfo(int serverId) const;
+    /// Server seconds; 0 for a player who has never logged out.
+    int64_t getLastLogoutTime() const { return m_lastLogoutTime; }
+
+private:
+    void init() override;
+
+    void onAttributeChange(const CMSG_SYN_ATTRIBUTE_CHANGE& message);
+    void onAttributeInfo(const CMSG_ATTRIBUTE_INFO& message);
+    void onOwnDetail(const CMSG_SYN_MYSELF_EXTRA_ATTRIBUTE& message);
+    void onOtherDetail(const CMSG_SYN_OTHER_EXTRA_ATTRIBUTE& message);
+    void onExtraAttributeChange(const CMSG_SYN_EXTRA_ATTRIBUTE_CHANGE& message);
+    void onExtraAttributeInfo(const CMSG_EXTRA_ATTRIBUTE_INFO& message);
+    void onServerList(const CMSG_SYNC_SERVER_INFO_LIST& message);
+    void onEffectReport(const CMSG_PM_EFFECT_RETURN& message);
+    void onNpcHelp(const CMSG_NPC_HELP_RETURN& message);
+    void onRenamed(const CMSG_CHANGE_NAME_RETURN& message);
+    void onDropReward(const CMSG_SYN_DROP_REWARD& message);
+
+    MyAttr m_myAttr{};
+    OtherAttr m_otherAttr;
+    std::map<int, SServerInfo> m_servers;
+    int64_t m_firstTime = 0;
+    int64_t m_lastLogoutTime = 0;
+    int64_t m_loginTime = 0;
+};

@@ -1,0 +1,160 @@
+#include "Sandbox/server/features/Lord.h"
+
+#include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Server.h"
+#include "net/messages/player.h"
+
+#include <algorithm>
+
+namespace sandbox {
+namespace {
+
+constexpr int64_t kSecondsPerDay = 86'400;
+
+struct ClosedPushTypes {
+    std::set<int32_t> types;
+};
+
+void sendRecord(Player& player)
+{
+    using enum AttributeNumber;
+    const auto value = [&](AttributeNumber number) { return attribute(player, number); };
+
+    CMSG_ATTRIBUTE_INFO record;
+    record.name = player.state<Lord>().name;
+    record.lordLevel = value(LordLevel);
+    record.headId = value(HeadId);
+    record.battlePower = value(BattlePower);
+    record.gold = value(Gold);
+    record.wood = value(Wood);
+    record.food = value(Food);
+    record.iron = value(Iron);
+    record.silver = value(Silver);
+    record.goldCharged = value(GoldCharged);
+    record.dragonTokens = value(DragonTokens);
+    record.leagueHonour = value(LeagueHonour);
+    record.vipLevel = value(VipLevel);
+    record.vipPoints = value(VipPoints);
+    record.energy = value(Energy);
+    record.equipUpgradePoints = value(EquipUpgradePoints);
+    record.trophies = value(Trophies);
+    record.serverTime = Server::now();
+    record.lastLogoutTime = Server::now() - kSecondsPerDay / 2;
+    player.send(record);
+}
+
+void sendState(Player& player)
+{
+    sendRecord(player);
+
+    CMSG_EXTRA_ATTRIBUTE_INFO extras;
+    extras.values = player.state<Lord>().extras;
+    player.send(extras);
+
+    CMSG_SYNC_SERVER_INFO_LIST kingdoms;
+    kingdoms.servers = {{kHomeKingdom, 0, 1, "Eastmarch", "Isolde", Server::now() - 30 * kSecondsPerDay},
+                        {kHomeKingdom + 1, 0, 2, "Highmoor", "", Server::now() - 3 * kSecondsPerDay}};
+    player.send(kingdoms);
+
+    CMSG_SYN_CLOSE_PUSH closed;
+    const auto& types = player.state<ClosedPushTypes>().types;
+    closed.pushTypes.assign(types.begin(), types.end());
+    player.send(closed);
+}
+
+void sendOwnDetail(Player& player, const CMSG_GET_MYSELF_EXTRA_ATTRIBUTE&)
+{
+    CMSG_SYN_MYSELF_EXTRA_ATTRIBUTE reply;
+    reply.statistics[0] = attribute(player, AttributeNumber::BattlePower);
+    player.send(reply);
+}
+
+void sendOtherDetail(Player& player, const CMSG_GET_OTHER_EXTRA_ATTRIBUTE& request)
+{
+    CMSG_SYN_OTHER_EXTRA_ATTRIBUTE reply;
+    reply.player.playerId = request.playerId;
+    reply.player.serverId = request.serverId;
+    reply.player.name = "Lord " + std::to_string(request.playerId);
+    reply.player.headId = 2;
+    reply.player.battlePower = 9'800;
+    player.send(reply);
+}
+
+void changeHead(Player& player, const CMSG_CHANGE_AVATAR_REQUEST& request)
+{
+    setAttribute(player, AttributeNumber::HeadId, request.headId);
+}
+
+void switchPushType(Player& player, const CMSG_CHANGE_PUSH_REQUEST& request)
+{
+    auto& types = player.state<ClosedPushTypes>().types;
+    if (request.closed)
+        types.insert(request.pushType);
+    else
+        types.erase(request.pushType);
+}
+
+void install(Server& server)
+{
+    server.onLogin(PushOrder::Lord, sendState);
+    server.on<CMSG_GET_MYSELF_EXTRA_ATTRIBUTE>(sendOwnDetail);
+    server.on<CMSG_GET_OTHER_EXTRA_ATTRIBUTE>(sendOtherDetail);
+    server.on<CMSG_CHANGE_AVATAR_REQUEST>(changeHead);
+    server.on<CMSG_CHANGE_PUSH_REQUEST>(switchPushType);
+}
+
+const Feature kLord("lord", install);
+
+} // namespace
+
+int64_t attribute(Player& player, AttributeNumber number)
+{
+    return player.state<Lord>().attributes[number];
+}
+
+void setAttribute(Player& player, AttributeNumber number, int64_t value)
+{
+    player.state<Lord>().attributes[number] = value;
+    CMSG_SYN_ATTRIBUTE_CHANGE change;
+    change.attribute = number;
+    change.value = value;
+    player.send(change);
+}
+
+void addAttribute(Player& player, AttributeNumber number, int64_t amount)
+{
+    if (amount != 0)
+        setAttribute(player, number, attribute(player, number) + amount);
+}
+
+void setExtraAttribute(Player& player, ExtraAttributeNumber number, int64_t value)
+{
+    player.state<Lord>().extras[number] = value;
+    CMSG_SYN_EXTRA_ATTRIBUTE_CHANGE change;
+    change.attribute = number;
+    change.value = value;
+    player.send(change);
+}
+
+bool pay(Player& player, AttributeNumber number, int64_t amount)
+{
+    if (amount < 0 || attribute(player, number) < amount)
+        return false;
+    addAttribute(player, number, -amount);
+    return true;
+}
+
+bool pay(Player& player, const std::vector<NumberValue>& costs)
+{
+    std::map<AttributeNumber, int64_t> totals;
+    for (const auto& [number, amount] : costs)
+        totals[static_cast<AttributeNumber>(number)] += amount;
+    const auto lacks = [&](const auto& total) { return attribute(player, total.first) < total.second; };
+    if (std::any_of(totals.begin(), totals.end(), lacks))
+        return false;
+    for (const auto& [number, amount] : totals)
+        addAttribute(player, number, -amount);
+    return true;
+}
+
+} // namespace sandbox

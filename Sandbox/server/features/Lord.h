@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Sandbox/server/Player.h"
+#include "base/NumberValue.h"
+#include "config/enums/AttributeNumber.h"
+
+#include <vector>
+
+namespace sandbox {
+
+inline constexpr int kHomeKingdom = 1;
+
+/// A player's name and attributes. Other features change them through the functions below, which tell the client.
+struct Lord {
+    std::string name = "Aldric";
+    std::map<AttributeNumber, int64_t> attributes = {
+        {AttributeNumber::Gold, 2'000},         {AttributeNumber::Food, 48'000},
+        {AttributeNumber::Wood, 52'000},        {AttributeNumber::Iron, 9'000},
+        {AttributeNumber::Silver, 6'500},       {AttributeNumber::Energy, 80},
+        {AttributeNumber::DragonTokens, 150},   {AttributeNumber::LeagueHonour, 900},
+        {AttributeNumber::VipPoints, 120},      {AttributeNumber::VipLevel, 1},
+        {AttributeNumber::LordLevel, 3},        {AttributeNumber::HeadId, 1},
+        {AttributeNumber::BattlePower, 12'480}, {AttributeNumber::EquipUpgradePoints, 400},
+    };
+    /// Every number is listed, so that a login overwrites all that another account has left in the client.
+    std::map<ExtraAttributeNumber, int64_t> extras = {
+        {ExtraAttributeNumber::CityDurability, 1'000},  {ExtraAttributeNumber::VipEndTime, 0},
+        {ExtraAttributeNumber::LeagueCoolDown, 0},      {ExtraAttributeNumber::HighestMonsterKilled, 1},
+        {ExtraAttributeNumber::CityDefenceCoolDown, 0}, {ExtraAttributeNumber::HighestEliteKilled, 0},
+    };
+};
+
+int64_t attribute(Player& player, AttributeNumber number);
+void setAttribute(Player& player, AttributeNumber number, int64_t value);
+void addAttribute(Player& player, AttributeNumber number, int64_t amount);
+void setExtraAttribute(Player& player, ExtraAttributeNumber number, int64_t value);
+
+/// These take nothing, and answer false, unless the player has it all.
+bool pay(Player& player, AttributeNumber number, int64_t amount);
+bool pay(Player& player, const std::vector<NumberValue>& costs);
+
+} // namespace sandbox

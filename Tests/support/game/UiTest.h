@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Engine/widgets/Widget.h"
+#include "Tests/support/scene/SceneTest.h"
+
+#include <string>
+#include <vector>
+
+/// Works the game's screens by the names of their controls, as a player would: with real touches.
+/// By itself it gives dialogs their layers, English texts and timers, and no login; Journey runs the whole game.
+///
+/// A control is named by its own name, or by a path of names when that is not enough: "m_pListItems/m_pBtnUse".
+/// Of several that match, a visible one is taken, in the topmost dialog that has one.
+class UiTest : public SceneTest {
+public:
+    using SceneTest::SceneTest;
+
+    /// Null if there is none.
+    static engine::Node* findControl(std::string_view path);
+    /// Every visible match in the topmost dialog that has one, from the top of the screen down.
+    static std::vector<engine::Node*> findAll(std::string_view path);
+    /// Throws, and so ends the test, if there is none of that type.
+    template <class Control = engine::Widget>
+    static Control& control(std::string_view path)
+    {
+        auto* found = dynamic_cast<Control*>(findControl(path));
+        if (!found)
+            throwNoSuchControl(path);
+        return *found;
+    }
+    static bool isShown(std::string_view path);
+    template <class Dialog>
+    static bool isOpen()
+    {
+        return Dialog::_getDialog() != nullptr;
+    }
+
+    /// What a label, a button or a text field shows.
+    static std::string textOf(const engine::Node* node);
+    static std::string textOf(std::string_view path) { return textOf(&control<engine::Node>(path)); }
+    /// Every visible text on screen or below `root`.
+    static std::vector<std::string> visibleTexts(const engine::Node* root = scene());
+    /// Whether one of those contains `text`.
+    static testing::AssertionResult shows(std::string_view text, const engine::Node* root = scene());
+    /// The text table's text of an id.
+    static std::string text(const std::string& id);
+
+    /// Waits out the moment after a dialog opens in which touches are swallowed.
+    void settle();
+    /// These fail the test if the control is hidden, disabled, covered or off screen.
+    void tap(std::string_view path);
+    void tap(engine::Node* node);
+    void hold(std::string_view path, Seconds time);
+    void dragBy(std::string_view path, engine::Vec2 offset);
+    /// Taps a field and replaces its text, ending with the enter key.
+    void typeInto(std::string_view path, std::string_view text);
+
+protected:
+    void SetUp() override { startGame(); }
+    virtual void startGame();
+
+private:
+    [[noreturn]] static void throwNoSuchControl(std::string_view path);
+    /// The point at which a finger reaches the node.
+    engine::Vec2 reach(engine::Node* node);
+};
