@@ -2,6 +2,8 @@
 
 #include "Engine/core/Object.h"
 
+#include <limits>
+
 namespace engine {
 
 class Node;
@@ -13,6 +15,10 @@ class Node;
 class Action : public Object {
 public:
     static constexpr int kNoTag = -1;
+    /// The duration of an action without a fixed end.
+    static constexpr double kEndless = std::numeric_limits<double>::infinity();
+    /// Frame times do not add up exactly: thirty thirtieths must still count as a second.
+    static constexpr double kTimeTolerance = 1e-5;
 
     explicit Action(double duration = 0) : m_duration(duration > 0 ? duration : 0) {}
 
@@ -33,6 +39,9 @@ public:
 protected:
     void setDuration(double duration) { m_duration = duration > 0 ? duration : 0; }
 
+    /// Adds a frame to the elapsed time, for overrides of `step`. Gives what was added: 0 in the first frame.
+    double advance(double dt);
+
     /// Reads what the action needs from `getTarget()`.
     virtual void onStart() {}
     /// Called when the action finishes or is stopped, while it still has its target.
@@ -41,8 +50,6 @@ protected:
     virtual void update([[maybe_unused]] float progress) {}
 
 private:
-    friend class ActionRunner;
-
     Node* m_target = nullptr;
     double m_duration = 0;
     double m_elapsed = 0;

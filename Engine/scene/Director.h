@@ -102,6 +102,7 @@ private:
     ~Director();
 
     void runFrame(double seconds);
+    void waitForNextFrame() const;
 
     DisplayOptions m_options;
     ContextFormat m_contextFormat;
@@ -109,7 +110,9 @@ private:
     Ref<Node> m_scene;
     Size m_designSize = m_options.frameSize;
     double m_frameInterval = 1.0 / 60;
-    double m_lastFrameTime = 0;
+    int64_t m_lastFrameMicros = 0;
+    /// What the virtual clock, which counts whole microseconds, still lacks.
+    double m_clockRemainder = 0;
     float m_deltaTime = 0;
     float m_actionSpeed = 1;
     uint64_t m_totalFrames = 0;
@@ -118,6 +121,7 @@ private:
     bool m_animating = true;
     bool m_drawsEveryFrame = false;
     bool m_ending = false;
+    bool m_hadContext = false;
 };
 
 /// Short for the director's `getWinSize`.

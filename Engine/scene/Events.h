@@ -42,6 +42,8 @@ class EventListener : public Object {
 public:
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled) { m_enabled = enabled; }
+    /// Registered, enabled, and on no node or on one that is in the scene and not paused.
+    bool isListening() const;
     /// Null for a listener with a fixed priority, and once the listener is removed.
     Node* getNode() const { return m_node; }
     /// Stops listening for good. Safe inside the listener's own callback.

@@ -45,7 +45,7 @@ private:
     /// Ties the timer to a node, so that it waits while the node is paused or out of the scene.
     void bindToNode(Node* node, std::string_view key);
     void runUpdates(float dt);
-    void runTimers(double dt);
+    void runTimers(double dt, size_t count);
     void runHandOffs();
 
     std::unique_ptr<State> m_state;

@@ -1,0 +1,199 @@
+#include "Engine/scene/Scheduler.h"
+
+#include "Engine/scene/Node.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+/// Frame times do not add up exactly: thirty thirtieths must still count as a second.
+constexpr double kTimeTolerance = 1e-5;
+
+struct Timer {
+    const void* owner = nullptr;
+    Node* node = nullptr;
+    std::string key;
+    double interval = 0;
+    std::function<void(float)> callback;
+    bool repeats = false;
+    bool cancelled = false;
+    double waited = 0;
+    double sinceLastCall = 0;
+};
+
+struct Update {
+    /// Null once removed; the gap is closed before the next walk.
+    Node* node = nullptr;
+    int priority = 0;
+};
+
+} // namespace
+
+struct Scheduler::State {
+    Timer* find(const void* owner, std::string_view key) const
+    {
+        for (const auto& timer : timers) {
+            if (timer->owner == owner && !timer->cancelled && timer->key == key)
+                return timer.get();
+        }
+        return nullptr;
+    }
+
+    void add(const void* owner, std::string_view key, double interval, std::function<void(float)> callback, bool repeats)
+    {
+        timers.push_back(std::make_unique<Timer>(Timer{owner, nullptr, std::string(key), interval, std::move(callback), repeats}));
+    }
+
+    /// Cancelled timers are only marked, because one may be cancelled from inside its own callback.
+    void dropCancelledTimers()
+    {
+        // Destroying a callback may destroy a node, which comes back here to unschedule.
+        std::vector<std::unique_ptr<Timer>> dropped;
+        for (auto& timer : timers) {
+            if (timer->cancelled)
+                dropped.push_back(std::move(timer));
+        }
+        std::erase(timers, nullptr);
+    }
+
+    std::vector<std::unique_ptr<Timer>> timers;
+    std::vector<Update> updates;
+    bool updatesChanged = false;
+
+    std::mutex handOffMutex;
+    std::vector<std::function<void()>> handOffs;
+};
+
+Scheduler::Scheduler() : m_state(std::make_unique<State>()) {}
+
+Scheduler::~Scheduler() = default;
+
+Scheduler& Scheduler::instance()
+{
+    static auto* scheduler = new Scheduler();
+    return *scheduler;
+}
+
+void Scheduler::schedule(const void* owner, std::string_view key, double interval, std::function<void(float)> callback)
+{
+    if (Timer* timer = m_state->find(owner, key))
+        timer->interval = interval;
+    else if (callback)
+        m_state->add(owner, key, interval, std::move(callback), true);
+}
+
+void Scheduler::scheduleOnce(const void* owner, std::string_view key, double delay, std::function<void()> callback)
+{
+    if (callback && !isScheduled(owner, key))
+        m_state->add(owner, key, delay, [callback = std::move(callback)](float) { callback(); }, false);
+}
+
+bool Scheduler::isScheduled(const void* owner, std::string_view key) const
+{
+    return m_state->find(owner, key) != nullptr;
+}
+
+void Scheduler::unschedule(const void* owner, std::string_view key)
+{
+    if (Timer* timer = m_state->find(owner, key))
+        timer->cancelled = true;
+}
+
+void Scheduler::unscheduleAll(const void* owner)
+{
+    for (const auto& timer : m_state->timers)
+        timer->cancelled |= timer->owner == owner;
+}
+
+void Scheduler::bindToNode(Node* node, std::string_view key)
+{
+    if (Timer* timer = m_state->find(node, key))
+        timer->node = node;
+}
+
+void Scheduler::addUpdate(Node* node, int priority)
+{
+    m_state->updates.push_back({node, priority});
+    m_state->updatesChanged = true;
+}
+
+void Scheduler::removeUpdate(const Node* node)
+{
+    for (Update& update : m_state->updates) {
+        if (update.node == node) {
+            update.node = nullptr;
+            m_state->updatesChanged = true;
+            return;
+        }
+    }
+}
+
+void Scheduler::performOnMainThread(std::function<void()> work)
+{
+    if (!work)
+        return;
+    const std::lock_guard lock(m_state->handOffMutex);
+    m_state->handOffs.push_back(std::move(work));
+}
+
+void Scheduler::tick(double dt)
+{
+    dt *= m_timeScale;
+    const size_t timerCount = m_state->timers.size();
+    runUpdates(static_cast<float>(dt));
+    runTimers(dt, timerCount);
+    runHandOffs();
+    m_state->dropCancelledTimers();
+}
+
+void Scheduler::runUpdates(float dt)
+{
+    auto& updates = m_state->updates;
+    if (std::exchange(m_state->updatesChanged, false)) {
+        std::erase_if(updates, [](const Update& update) { return !update.node; });
+        std::stable_sort(updates.begin(), updates.end(),
+                         [](const Update& a, const Update& b) { return a.priority < b.priority; });
+    }
+    for (size_t i = 0, count = updates.size(); i < count; ++i) {
+        const Ref<Node> node = updates[i].node;
+        if (node && node->isActive())
+            node->update(dt);
+    }
+}
+
+void Scheduler::runTimers(double dt, size_t count)
+{
+    for (size_t i = 0; i < count; ++i) {
+        Timer& timer = *m_state->timers[i];
+        if (timer.cancelled || (timer.node && !timer.node->isActive()))
+            continue;
+        timer.waited += dt;
+        timer.sinceLastCall += dt;
+        if (timer.waited + kTimeTolerance < timer.interval)
+            continue;
+
+        // A late timer fires once and keeps its rhythm.
+        timer.waited = timer.interval > 0 ? std::fmod(timer.waited - timer.interval, timer.interval) : 0;
+        timer.cancelled = !timer.repeats;
+        const Ref<Node> keepAlive = timer.node;
+        timer.callback(static_cast<float>(std::exchange(timer.sinceLastCall, 0)));
+    }
+}
+
+void Scheduler::runHandOffs()
+{
+    std::vector<std::function<void()>> batch;
+    {
+        const std::lock_guard lock(m_state->handOffMutex);
+        batch.swap(m_state->handOffs);
+    }
+    for (const auto& work : batch)
+        work();
+}
+
+} // namespace engine

@@ -1,0 +1,203 @@
+#include "Tests/support/scene/SceneTest.h"
+
+#include "Engine/io/FileSystem.h"
+#include "Engine/render/Image.h"
+#include "Engine/render/Renderer.h"
+#include "Engine/scene/EventDispatcher.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <ostream>
+#include <stdexcept>
+
+using namespace engine;
+
+namespace {
+
+constexpr float kDesignWidth = 768;
+
+/// `advance` makes at most three times this many frames: ordinary ones at both ends and longer ones between.
+constexpr int kFramesPerStretch = 600;
+
+const char* shotsDirectory()
+{
+    const char* directory = std::getenv("GAME_SHOTS_DIR");
+    return directory && *directory ? directory : nullptr;
+}
+
+EventDispatcher& input()
+{
+    return EventDispatcher::instance();
+}
+
+} // namespace
+
+SceneTest::SceneTest(Graphics graphics, Size screen)
+{
+    DisplayOptions options;
+    options.mode = graphics == Graphics::Always || shotsDirectory() ? DisplayMode::Offscreen : DisplayMode::NoGraphics;
+    options.frameSize = screen;
+    options.virtualClock = true;
+    if (!director().start(options))
+        throw std::runtime_error("there is no offscreen OpenGL ES context");
+    director().setDesignWidth(kDesignWidth);
+    director().setFrameInterval(kFrameSeconds);
+
+    auto* emptyScene = create<Node>();
+    emptyScene->setContentSize(winSize());
+    director().runScene(emptyScene);
+}
+
+SceneTest::~SceneTest()
+{
+    director().shutDown();
+}
+
+void SceneTest::frame(double seconds)
+{
+    beforeFrame();
+    director().stepFrame(seconds);
+}
+
+void SceneTest::step(int frames)
+{
+    for (int i = 0; i < frames; ++i)
+        frame(kFrameSeconds);
+}
+
+void SceneTest::advance(Seconds time)
+{
+    const double frames = std::ceil(time.count() / kFrameSeconds - 1e-6);
+    if (frames <= 3 * kFramesPerStretch)
+        return step(static_cast<int>(frames));
+
+    step(kFramesPerStretch);
+    const double longFrame = time.count() / kFramesPerStretch - 2 * kFrameSeconds;
+    for (int i = 0; i < kFramesPerStretch; ++i)
+        frame(longFrame);
+    step(kFramesPerStretch);
+}
+
+bool SceneTest::stepUntil(const std::function<bool()>& condition, Seconds limit)
+{
+    for (double waited = 0; !condition(); waited += kFrameSeconds) {
+        if (waited >= limit.count())
+            return false;
+        step();
+    }
+    return true;
+}
+
+void SceneTest::tapAt(Vec2 point)
+{
+    holdAt(point, Seconds(kFrameSeconds));
+}
+
+void SceneTest::tapOn(const Node* node)
+{
+    ASSERT_NE(node, nullptr) << "there is nothing to tap";
+    tapAt(node->getWorldBoundingBox().center());
+}
+
+void SceneTest::holdAt(Vec2 point, Seconds time)
+{
+    input().touchBegan(point);
+    advance(time);
+    input().touchEnded(point);
+    step();
+}
+
+void SceneTest::drag(Vec2 from, Vec2 to, int frames)
+{
+    input().touchBegan(from);
+    for (int i = 1; i <= frames; ++i) {
+        step();
+        input().touchMoved(mix(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+    }
+    input().touchEnded(to);
+    step();
+}
+
+void SceneTest::pinch(Vec2 center, float fromDistance, float toDistance, int frames)
+{
+    Vec2 reach{fromDistance / 2, 0};
+    input().touchBegan(center - reach, 0);
+    input().touchBegan(center + reach, 1);
+    for (int i = 1; i <= frames; ++i) {
+        step();
+        reach.x = mix(fromDistance, toDistance, static_cast<float>(i) / static_cast<float>(frames)) / 2;
+        input().touchMoved(center - reach, 0);
+        input().touchMoved(center + reach, 1);
+    }
+    input().touchEnded(center - reach, 0);
+    input().touchEnded(center + reach, 1);
+    step();
+}
+
+void SceneTest::turnWheel(Vec2 point, float notches)
+{
+    input().wheelTurned(point, notches);
+    step();
+}
+
+void SceneTest::pressKey(KeyCode key)
+{
+    if (key == KeyCode::Backspace)
+        input().backspaceTyped();
+    else if (key == KeyCode::Enter)
+        input().enterTyped();
+    input().keyReleased(key);
+    step();
+}
+
+void SceneTest::typeText(std::string_view text)
+{
+    input().textTyped(text);
+    step();
+}
+
+void SceneTest::shot(std::string_view name)
+{
+    const char* directory = shotsDirectory();
+    if (!directory)
+        return;
+    FileSystem::createDirectories(directory);
+    const std::string path = std::string(directory) + '/' + std::string(name) + ".png";
+    EXPECT_TRUE(director().saveScreenshot(path)) << "cannot write " << path;
+}
+
+Color SceneTest::pixelAt(Vec2 point)
+{
+    EXPECT_TRUE(director().hasGraphics()) << "this test must ask for Graphics::Always";
+    director().drawScene();
+    const Image screen = Renderer::instance().readPixels();
+    const Vec2 pixel = point * (static_cast<float>(screen.width()) / winSize().width);
+    return screen.pixel(static_cast<int>(pixel.x), screen.height() - 1 - static_cast<int>(pixel.y));
+}
+
+testing::AssertionResult isNear(Vec2 actual, Vec2 expected, float tolerance)
+{
+    if (actual.distance(expected) <= tolerance)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << testing::PrintToString(actual) << " is not near " << testing::PrintToString(expected);
+}
+
+void engine::PrintTo(Vec2 value, std::ostream* out)
+{
+    *out << '(' << value.x << ", " << value.y << ')';
+}
+
+void engine::PrintTo(Size value, std::ostream* out)
+{
+    *out << value.width << " x " << value.height;
+}
+
+void engine::PrintTo(const Rect& value, std::ostream* out)
+{
+    *out << testing::PrintToString(value.size) << " at " << testing::PrintToString(value.origin);
+}
+
+void engine::PrintTo(Color value, std::ostream* out)
+{
+    *out << "rgba(" << +value.r << ", " << +value.g << ", " << +value.b << ", " << +value.a << ')';
+}

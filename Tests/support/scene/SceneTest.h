@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Engine/scene/Director.h"
+#include "Engine/scene/Events.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <iosfwd>
+#include <string_view>
+
+using namespace std::chrono_literals;
+
+/// Runs the director on the virtual clock at 30 frames a second, with an empty scene 768 wide, and plays the user.
+/// There is no GL unless the test asks for it or GAME_SHOTS_DIR names a folder for pictures.
+class SceneTest : public testing::Test {
+public:
+    using Seconds = std::chrono::duration<double>;
+    enum class Graphics { OnlyForShots, Always };
+
+    static constexpr double kFrameSeconds = 1.0 / 30;
+    static constexpr engine::Size kPhoneScreen{768, 1366};
+
+    explicit SceneTest(Graphics graphics = Graphics::OnlyForShots, engine::Size screen = kPhoneScreen);
+    ~SceneTest() override;
+
+    static engine::Director& director() { return engine::Director::instance(); }
+    static engine::Node* scene() { return director().getRunningScene(); }
+
+    void step(int frames = 1);
+    /// Lets time pass in frames. The middle of a long stretch passes in fewer, longer ones.
+    void advance(Seconds time);
+    /// Steps until `condition` holds; false if it still does not after `limit`.
+    [[nodiscard]] bool stepUntil(const std::function<bool()>& condition, Seconds limit = 10s);
+
+    /// Each of these ends with a frame. Points are in the world.
+    void tapAt(engine::Vec2 point);
+    /// Taps the middle of a node, whatever lies on top of it.
+    void tapOn(const engine::Node* node);
+    void holdAt(engine::Vec2 point, Seconds time);
+    void drag(engine::Vec2 from, engine::Vec2 to, int frames = 10);
+    /// Two fingers either side of `center` go from one distance apart to another.
+    void pinch(engine::Vec2 center, float fromDistance, float toDistance, int frames = 10);
+    void turnWheel(engine::Vec2 point, float notches);
+    void pressKey(engine::KeyCode key);
+    void pressBack() { pressKey(engine::KeyCode::Back); }
+    void typeText(std::string_view text);
+
+    /// Writes the screen to GAME_SHOTS_DIR/name.png; does nothing without that variable.
+    void shot(std::string_view name);
+    /// Draws the scene and reads the screen at a point of the world. Needs `Graphics::Always`.
+    engine::Color pixelAt(engine::Vec2 point);
+
+protected:
+    /// Runs before every frame; for stand-ins that must be polled.
+    virtual void beforeFrame() {}
+
+private:
+    void frame(double seconds);
+};
+
+/// A scene test that always has a GL context.
+class GraphicsTest : public SceneTest {
+public:
+    explicit GraphicsTest(engine::Size screen = kPhoneScreen) : SceneTest(Graphics::Always, screen) {}
+};
+
+/// For `EXPECT_TRUE(isNear(node->getPosition(), {10, 20}))`.
+testing::AssertionResult isNear(engine::Vec2 actual, engine::Vec2 expected, float tolerance = 0.01f);
+
+namespace engine {
+
+void PrintTo(Vec2 value, std::ostream* out);
+void PrintTo(Size value, std::ostream* out);
+void PrintTo(const Rect& value, std::ostream* out);
+void PrintTo(Color value, std::ostream* out);
+
+} // namespace engine
