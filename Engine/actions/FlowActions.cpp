@@ -228,7 +228,10 @@ class Eased final : public Wrapper {
 public:
     Eased(Action* inner, std::function<float(float)> curve) : Wrapper(inner), m_curve(std::move(curve)) {}
 
-    void seek(double progress) override { m_inner->seek(progress >= 1 ? 1 : m_curve(static_cast<float>(std::max(progress, 0.0)))); }
+    void seek(double progress) override
+    {
+        m_inner->seek(progress >= 1 ? 1 : m_curve(static_cast<float>(std::max(progress, 0.0))));
+    }
 
 private:
     std::function<float(float)> m_curve;
@@ -369,9 +372,8 @@ Action* easeOut(Action* action, float rate)
 
 Action* easeInOut(Action* action, float rate)
 {
-    return easeWith(action, [rate](float t) {
-        return t < 0.5f ? std::pow(2 * t, rate) / 2 : 1 - std::pow(2 - 2 * t, rate) / 2;
-    });
+    return easeWith(
+        action, [rate](float t) { return t < 0.5f ? std::pow(2 * t, rate) / 2 : 1 - std::pow(2 - 2 * t, rate) / 2; });
 }
 
 } // namespace engine::act

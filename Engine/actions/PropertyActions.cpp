@@ -24,7 +24,8 @@ uint8_t blendChannel(uint8_t from, uint8_t to, float t)
 template <class Read, class Apply>
 class Change final : public Action {
 public:
-    Change(double seconds, Read read, Apply apply) : Action(seconds), m_read(std::move(read)), m_apply(std::move(apply)) {}
+    Change(double seconds, Read read, Apply apply) : Action(seconds), m_read(std::move(read)), m_apply(std::move(apply))
+    {}
 
 private:
     void onStart() override { m_start = std::invoke(m_read, *getTarget()); }
@@ -165,7 +166,8 @@ Action* moveBy(double seconds, Vec2 offset)
 
 Action* jumpTo(double seconds, Vec2 position, float height, int jumps)
 {
-    return create<Travel>(seconds, [=](Vec2 start, float t) { return blend(start, position, t) + hops(height, jumps, t); });
+    return create<Travel>(seconds,
+                          [=](Vec2 start, float t) { return blend(start, position, t) + hops(height, jumps, t); });
 }
 
 Action* jumpBy(double seconds, Vec2 offset, float height, int jumps)
@@ -180,7 +182,8 @@ Action* bezierTo(double seconds, Vec2 control1, Vec2 control2, Vec2 end)
 
 Action* bezierBy(double seconds, Vec2 control1, Vec2 control2, Vec2 end)
 {
-    return create<Travel>(seconds, [=](Vec2 start, float t) { return start + cubicBezier({}, control1, control2, end, t); });
+    return create<Travel>(seconds,
+                          [=](Vec2 start, float t) { return start + cubicBezier({}, control1, control2, end, t); });
 }
 
 Action* scaleTo(double seconds, float scale)
@@ -192,7 +195,8 @@ Action* scaleTo(double seconds, float scale)
 
 Action* scaleTo(double seconds, float x, float y)
 {
-    return change(seconds, scaleOf, [x, y](Node& node, Vec3 from, float t) { node.setScale(blend(from.x, x, t), blend(from.y, y, t)); });
+    return change(seconds, scaleOf,
+                  [x, y](Node& node, Vec3 from, float t) { node.setScale(blend(from.x, x, t), blend(from.y, y, t)); });
 }
 
 Action* scaleBy(double seconds, float factor)
@@ -214,25 +218,29 @@ Action* rotateTo(double seconds, float degrees)
 
 Action* rotateBy(double seconds, float degrees)
 {
-    return change(seconds, &Node::getRotation, [degrees](Node& node, float from, float t) { node.setRotation(from + degrees * t); });
+    return change(seconds, &Node::getRotation,
+                  [degrees](Node& node, float from, float t) { node.setRotation(from + degrees * t); });
 }
 
 Action* rotate3DTo(double seconds, Vec3 degrees)
 {
     return change(seconds, &Node::getRotation3D, [degrees](Node& node, Vec3 from, float t) {
-        const Vec3 start{nearestTurn(from.x, degrees.x), nearestTurn(from.y, degrees.y), nearestTurn(from.z, degrees.z)};
+        const Vec3 start{nearestTurn(from.x, degrees.x), nearestTurn(from.y, degrees.y),
+                         nearestTurn(from.z, degrees.z)};
         node.setRotation3D(blend(start, degrees, t));
     });
 }
 
 Action* rotate3DBy(double seconds, Vec3 degrees)
 {
-    return change(seconds, &Node::getRotation3D, [degrees](Node& node, Vec3 from, float t) { node.setRotation3D(from + degrees * t); });
+    return change(seconds, &Node::getRotation3D,
+                  [degrees](Node& node, Vec3 from, float t) { node.setRotation3D(from + degrees * t); });
 }
 
 Action* fadeTo(double seconds, uint8_t opacity)
 {
-    return change(seconds, &Node::getOpacity, [opacity](Node& node, uint8_t from, float t) { node.setOpacity(blendChannel(from, opacity, t)); });
+    return change(seconds, &Node::getOpacity,
+                  [opacity](Node& node, uint8_t from, float t) { node.setOpacity(blendChannel(from, opacity, t)); });
 }
 
 Action* fadeIn(double seconds)
@@ -248,7 +256,8 @@ Action* fadeOut(double seconds)
 Action* tintTo(double seconds, Color color)
 {
     return change(seconds, &Node::getColor, [color](Node& node, Color from, float t) {
-        node.setColor({blendChannel(from.r, color.r, t), blendChannel(from.g, color.g, t), blendChannel(from.b, color.b, t)});
+        node.setColor(
+            {blendChannel(from.r, color.r, t), blendChannel(from.g, color.g, t), blendChannel(from.b, color.b, t)});
     });
 }
 
@@ -259,7 +268,9 @@ Action* blink(double seconds, int times)
 
 Action* tween(double seconds, float from, float to, std::function<void(float)> apply)
 {
-    return change(seconds, [from](const Node&) { return from; }, [to, apply = std::move(apply)](Node&, float start, float t) { apply(blend(start, to, t)); });
+    return change(
+        seconds, [from](const Node&) { return from; },
+        [to, apply = std::move(apply)](Node&, float start, float t) { apply(blend(start, to, t)); });
 }
 
 Action* follow(Node* followed, const Rect& bounds)

@@ -129,9 +129,11 @@ bool Display::createWindow(const DisplayOptions& options)
 {
     const bool shown = options.mode == DisplayMode::Window;
     const Size size = shown ? fitToDesktop(m_frameSize) : m_frameSize;
-    const Uint32 flags = SDL_WINDOW_OPENGL | (shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
-    m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height)), flags);
+    const Uint32 flags =
+        SDL_WINDOW_OPENGL | (shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN);
+    m_window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height)), flags);
     m_context = m_window ? SDL_GL_CreateContext(m_window) : nullptr;
     return m_context != nullptr;
 }
@@ -234,7 +236,8 @@ Vec2 Display::mouseToWorld(int x, int y) const
     int width = 1;
     int height = 1;
     SDL_GetWindowSize(m_window, &width, &height);
-    return toWorld(static_cast<float>(x) / static_cast<float>(width), static_cast<float>(y) / static_cast<float>(height));
+    return toWorld(static_cast<float>(x) / static_cast<float>(width),
+                   static_cast<float>(y) / static_cast<float>(height));
 }
 
 } // namespace engine

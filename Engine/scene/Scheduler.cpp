@@ -44,9 +44,11 @@ struct Scheduler::State {
         return nullptr;
     }
 
-    void add(const void* owner, std::string_view key, double interval, std::function<void(float)> callback, bool repeats)
+    void add(const void* owner, std::string_view key, double interval, std::function<void(float)> callback,
+             bool repeats)
     {
-        timers.push_back(std::make_unique<Timer>(Timer{owner, nullptr, std::string(key), interval, std::move(callback), repeats}));
+        timers.push_back(
+            std::make_unique<Timer>(Timer{owner, nullptr, std::string(key), interval, std::move(callback), repeats}));
     }
 
     /// Cancelled timers are only marked, because one may be cancelled from inside its own callback.
@@ -90,7 +92,8 @@ void Scheduler::schedule(const void* owner, std::string_view key, double interva
 void Scheduler::scheduleOnce(const void* owner, std::string_view key, double delay, std::function<void()> callback)
 {
     if (callback && !isScheduled(owner, key))
-        m_state->add(owner, key, delay, [callback = std::move(callback)](float) { callback(); }, false);
+        m_state->add(
+            owner, key, delay, [callback = std::move(callback)](float) { callback(); }, false);
 }
 
 bool Scheduler::isScheduled(const void* owner, std::string_view key) const

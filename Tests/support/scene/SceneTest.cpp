@@ -179,7 +179,8 @@ testing::AssertionResult isNear(Vec2 actual, Vec2 expected, float tolerance)
 {
     if (actual.distance(expected) <= tolerance)
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << testing::PrintToString(actual) << " is not near " << testing::PrintToString(expected);
+    return testing::AssertionFailure() << testing::PrintToString(actual) << " is not near "
+                                       << testing::PrintToString(expected);
 }
 
 void engine::PrintTo(Vec2 value, std::ostream* out)
