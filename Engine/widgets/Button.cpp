@@ -1,9 +1,11 @@
 #include "Engine/widgets/Button.h"
 
 #include "Engine/actions/Actions.h"
+#include "Engine/scene/Director.h"
 #include "Engine/widgets/Text.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -15,6 +17,23 @@ constexpr Color kDullTint{175, 175, 175};
 constexpr double kZoomSeconds = 0.06;
 /// The title keeps this share of the button's shorter side free at its left and right.
 constexpr float kTitleMarginShare = 0.16f;
+
+WeakRef<Node>& pressEffect()
+{
+    static WeakRef<Node> effect;
+    return effect;
+}
+
+void showPressEffect(Vec2 world)
+{
+    Node* effect = pressEffect();
+    Node* scene = Director::instance().getRunningScene();
+    if (!effect || !scene)
+        return;
+    effect->removeFromParent();
+    effect->setPosition(scene->convertToNodeSpace(world));
+    scene->addChild(effect, std::numeric_limits<int>::max());
+}
 
 } // namespace
 
@@ -142,6 +161,19 @@ void Button::setPressedActionEnabled(bool enabled)
     m_zoomsOnPress = enabled;
     if (!enabled)
         resetZoom();
+}
+
+void Button::setPressEffect(Node* effect)
+{
+    pressEffect() = effect;
+}
+
+bool Button::onTouchBegan(const Touch& touch)
+{
+    if (!Widget::onTouchBegan(touch))
+        return false;
+    showPressEffect(touch.location);
+    return true;
 }
 
 void Button::zoomTo(float zoom)

@@ -40,6 +40,11 @@ public:
     /// The factor by which the button is drawn larger at this moment.
     float getPressZoom() const { return m_pressZoom; }
 
+    /// The node that all buttons put on top of the scene where they are pressed. It is not kept alive by this, and
+    /// takes itself away again.
+    static void setPressEffect(Node* effect);
+
+    bool onTouchBegan(const Touch& touch) override;
     /// The dull state has a part of its own, so a program given to it leaves the bright state alone.
     WidgetPicture* getRenderer() override { return isBright() ? m_face : m_dullFace; }
     void visit(Renderer& renderer, const Mat4& parentToWorld) override;

@@ -215,6 +215,8 @@ void RichText::layOut()
 
 void RichText::onSizeChanged()
 {
+    if (m_followsContent)
+        m_maxWidth = getContentSize().width;
     layOut();
 }
 

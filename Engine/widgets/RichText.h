@@ -41,7 +41,7 @@ public:
     /// On (as at first), the widget takes the size of its contents. Off, it keeps its size and wraps at its width.
     void setSizeFollowsContent(bool follows);
     bool isSizeFollowingContent() const { return m_followsContent; }
-    /// Where a widget that follows its contents wraps; 0 for nowhere.
+    /// Where a widget that follows its contents wraps; 0 for nowhere. Giving it a size does the same.
     void setMaxWidth(float width);
     void setAlignment(TextAlign horizontal, TextVAlign vertical = TextVAlign::Top);
     void setLineSpacing(float spacing);

@@ -45,10 +45,24 @@ void TableView::reloadDataInPlace()
     reload(scrolledDistance());
 }
 
+void TableView::onEnter()
+{
+    ScrollView::onEnter();
+    if (m_loaded)
+        return;
+    scheduleOnce("table.first_load", 0, [this] {
+        if (!m_loaded)
+            reloadData();
+    });
+}
+
 void TableView::reload(float distance)
 {
+    m_loaded = true;
     while (!m_visibleCells.empty())
         recycle(m_visibleCells.back());
+    m_rowStarts.assign(1, 0);
+    onReloading();
     measureRows();
     placeContainer(distance);
 }
@@ -56,7 +70,6 @@ void TableView::reload(float distance)
 void TableView::measureRows()
 {
     const int count = m_source ? m_source->numberOfCellsInTableView(this) : 0;
-    m_rowStarts.assign(1, 0);
     for (int index = 0; index < count; ++index) {
         const Size size = m_source->tableCellSizeForIndex(this, index);
         m_rowStarts.push_back(m_rowStarts.back() + std::max(isVertical() ? size.height : size.width, 0.0f));

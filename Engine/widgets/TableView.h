@@ -47,7 +47,7 @@ public:
 /// Rows are built at once whenever it is reloaded, scrolled or resized.
 class TableView : public ScrollView {
 public:
-    /// Shows nothing until `reloadData`.
+    /// A table that was never reloaded asks for its rows in its first frame in the scene.
     explicit TableView(Size viewSize = {}, TableViewDataSource* source = nullptr);
 
     /// Not owned.
@@ -81,7 +81,13 @@ public:
     /// Brings the row to the start of the view, as far as the table scrolls.
     void scrollToRow(int index, float seconds = 0);
 
+    void onEnter() override;
+
 protected:
+    bool isVertical() const { return getDirection() != ScrollDirection::Horizontal; }
+    /// The old cells are gone, and the rows are about to be measured.
+    virtual void onReloading() {}
+
     void onContainerMoved(Cause cause) override;
     void onTapped(const Touch& touch) override;
     void onSizeChanged() override;
@@ -89,7 +95,6 @@ protected:
     void cloneChildrenFrom(const Node&) override {}
 
 private:
-    bool isVertical() const { return getDirection() != ScrollDirection::Horizontal; }
     float viewLength() const;
     float scrolledDistance() const;
     Vec2 offsetAtDistance(float distance) const;
@@ -109,6 +114,7 @@ private:
     std::vector<Ref<TableViewCell>> m_spareCells;
     /// The view height that the content offset was last worked out for.
     float m_viewHeight = 0;
+    bool m_loaded = false;
 };
 
 } // namespace engine

@@ -152,11 +152,8 @@ void Widget::passOn(TouchPhase phase, const Touch& touch)
 
 void Widget::abandonPress()
 {
-    if (!m_pressed)
-        return;
-    m_pressed = false;
-    setHighlighted(false);
-    passOn(TouchPhase::Cancelled, m_touch);
+    if (m_pressed)
+        Widget::onTouchCancelled(m_touch);
 }
 
 void Widget::interceptTouchEvent(TouchPhase phase, Widget* sender, const Touch& touch)

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Engine/widgets/TableView.h"
+
+/// Drives a table from ready-made row nodes, for lists whose rows differ in kind or size.
+/// A list of like rows needs no class of its own: see `createTable`.
+class BaseTableViewDataSource : public engine::TableViewDataSource {
+public:
+    /// Puts a new table where the placeholder is, and hides that. Null for a placeholder without a parent.
+    engine::TableView* initTableView(engine::Node* placeholder);
+    engine::TableView* getTableView() const { return m_tableView; }
+
+    engine::Size tableCellSizeForIndex(engine::TableView* table, int index) override;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int index) override;
+
+protected:
+    /// The node of a row, or null. Without `fill`, only its size is wanted.
+    virtual engine::Node* getCellAtIdx(int index, bool fill) = 0;
+    /// The cell is about to be emptied: take back what is worth keeping.
+    virtual void recycleCell(engine::TableViewCell* cell) = 0;
+
+private:
+    engine::WeakRef<engine::TableView> m_tableView;
+};
+
+/// Reloads a table, if there is one, without moving the rows at the top of its view.
+void reloadTableViewAndKeepPos(engine::TableView* table);
