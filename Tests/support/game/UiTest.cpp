@@ -1,0 +1,216 @@
+#include "Tests/support/game/UiTest.h"
+
+#include "Engine/render/Label.h"
+#include "Engine/widgets/Button.h"
+#include "Engine/widgets/Text.h"
+#include "Engine/widgets/TextField.h"
+#include "UI/framework/UIManager.h"
+#include "app/frame/CContinualRunner.h"
+#include "base/SSTimer.h"
+#include "config/text/TextConfigManager.h"
+
+#include <stdexcept>
+
+using namespace engine;
+
+namespace {
+
+void collectMatches(const Node& parent, std::string_view path, std::vector<Node*>& matches)
+{
+    const size_t slash = path.find('/');
+    for (Node* child : parent.getChildren()) {
+        if (child->getName() != path.substr(0, slash))
+            collectMatches(*child, path, matches);
+        else if (slash == std::string_view::npos)
+            matches.push_back(child);
+        else
+            collectMatches(*child, path.substr(slash + 1), matches);
+    }
+}
+
+/// The dialog, or the layer, that a node belongs to.
+const Node* screenOf(const Node* node)
+{
+    while (node->getParent() != UIManager::singleton()->getMainLayer() && node->getParent()->getParent())
+        node = node->getParent();
+    return node;
+}
+
+/// In drawing order.
+std::vector<Node*> allMatches(std::string_view path)
+{
+    if (Node* dialogs = UIManager::singleton()->getMainLayer())
+        dialogs->sortChildren();
+    std::vector<Node*> matches;
+    collectMatches(*SceneTest::scene(), path, matches);
+    return matches;
+}
+
+void collectTexts(const Node& node, std::vector<std::string>& texts)
+{
+    if (!node.isVisible())
+        return;
+    if (const auto* label = dynamic_cast<const Label*>(&node); label && !label->getString().empty())
+        texts.push_back(label->getString());
+    for (const Node* part : node.getInternalChildren())
+        collectTexts(*part, texts);
+    // A scrolling widget lists the children of its container, which is one of its parts, as its own.
+    for (const Node* child : node.getChildren()) {
+        if (child->getParent() == &node)
+            collectTexts(*child, texts);
+    }
+}
+
+std::string pathOf(const Node* node)
+{
+    std::string path;
+    for (; node; node = node->getParent()) {
+        if (!node->getName().empty())
+            path.insert(0, "/" + node->getName());
+    }
+    return path.empty() ? "an unnamed node" : path;
+}
+
+} // namespace
+
+void UiTest::startGame()
+{
+    UIManager::singleton()->initialize(scene());
+    for (const auto kind : {TextConfigManager::eConfigFileType::Login, TextConfigManager::eConfigFileType::Main})
+        TextConfigManager::singleton()->initFromFile(kind, E_LANGUAGE_TYPE::English);
+    scene()->schedule("timers", 0, [](float) {
+        SSTimer::sharedInstance()->update();
+        CContinualRunner::singleton()->run();
+    });
+}
+
+std::vector<Node*> UiTest::findAll(std::string_view path)
+{
+    std::vector<Node*> matches = allMatches(path);
+    std::erase_if(matches, [](const Node* node) { return !node->isVisibleInTree(); });
+    if (matches.empty())
+        return matches;
+    const Node* topmost = screenOf(matches.back());
+    std::erase_if(matches, [topmost](const Node* node) { return screenOf(node) != topmost; });
+    std::stable_sort(matches.begin(), matches.end(),
+                     [](const Node* a, const Node* b) { return a->getWorldPosition().y > b->getWorldPosition().y; });
+    return matches;
+}
+
+Node* UiTest::findControl(std::string_view path)
+{
+    if (const auto visible = findAll(path); !visible.empty())
+        return visible.front();
+    const auto hidden = allMatches(path);
+    return hidden.empty() ? nullptr : hidden.back();
+}
+
+void UiTest::throwNoSuchControl(std::string_view path)
+{
+    throw std::runtime_error("no such control: " + std::string(path));
+}
+
+bool UiTest::isShown(std::string_view path)
+{
+    return !findAll(path).empty();
+}
+
+std::string UiTest::textOf(const Node* node)
+{
+    if (const auto* field = dynamic_cast<const TextField*>(node))
+        return field->getString();
+    if (const auto* label = dynamic_cast<const Text*>(node))
+        return label->getString();
+    std::string joined;
+    for (const std::string& piece : visibleTexts(node))
+        joined += piece;
+    return joined;
+}
+
+std::vector<std::string> UiTest::visibleTexts(const Node* root)
+{
+    std::vector<std::string> texts;
+    if (root)
+        collectTexts(*root, texts);
+    return texts;
+}
+
+testing::AssertionResult UiTest::shows(std::string_view text, const Node* root)
+{
+    const auto texts = visibleTexts(root);
+    const bool found = std::any_of(texts.begin(), texts.end(),
+                                   [text](const std::string& shown) { return shown.find(text) != std::string::npos; });
+    return testing::AssertionResult(found) << "the screen shows " << testing::PrintToString(texts);
+}
+
+std::string UiTest::text(const std::string& id)
+{
+    return TextConfigManager::singleton()->getText(id).c_str();
+}
+
+void UiTest::settle()
+{
+    const Node* mask = scene()->getChildByName("TouchMaskLayer");
+    EXPECT_TRUE(stepUntil([mask] { return !mask || !mask->isVisible(); }));
+}
+
+Vec2 UiTest::reach(Node* node)
+{
+    if (!node)
+        throwNoSuchControl("(null)");
+    const Size size = node->getContentSize();
+    const Vec2 point = node->convertToWorldSpace({size.width / 2, size.height / 2});
+    const auto fail = [node](const std::string& why) { throw std::runtime_error(pathOf(node) + " is " + why); };
+
+    if (!node->isVisibleInTree() || !node->isRunning())
+        fail("hidden");
+    if (point.x < 0 || point.y < 0 || point.x > winSize().width || point.y > winSize().height)
+        fail("off screen");
+    const auto* widget = dynamic_cast<Widget*>(node);
+    const bool listens = widget && widget->isTouchEnabled();
+    if (listens && !widget->acceptsTouchAt(point))
+        fail("disabled or scrolled out of view");
+    const Widget* top = Widget::topmostAt(point);
+    const bool passesOn = !listens || !widget->isSwallowTouches();
+    const bool reached = top == node || (top && top->isDescendantOf(node) && !listens) ||
+                         (passesOn && (!top || node->isDescendantOf(top)));
+    if (!reached)
+        fail("covered by " + pathOf(top));
+    return point;
+}
+
+void UiTest::tap(std::string_view path)
+{
+    settle();
+    tap(&control<Node>(path));
+}
+
+void UiTest::tap(Node* node)
+{
+    const Ref<Node> held = node;
+    settle();
+    tapAt(reach(node));
+}
+
+void UiTest::hold(std::string_view path, Seconds time)
+{
+    settle();
+    holdAt(reach(&control<Node>(path)), time);
+}
+
+void UiTest::dragBy(std::string_view path, Vec2 offset)
+{
+    settle();
+    const Node& node = control<Node>(path);
+    const Vec2 from = node.convertToWorldSpace({node.getContentSize().width / 2, node.getContentSize().height / 2});
+    drag(from, from + offset);
+}
+
+void UiTest::typeInto(std::string_view path, std::string_view text)
+{
+    tap(path);
+    for (size_t left = textOf(path).size(); left > 0; --left)
+        pressKey(KeyCode::Backspace);
+    typeText(text);
+    pressKey(KeyCode::Enter);
+}
