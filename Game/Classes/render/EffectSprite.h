@@ -6,5 +6,8 @@
 /// A sprite drawn with one of ShaderMgr's programs.
 class EffectSprite : public engine::Sprite {
 public:
-    void initShader(const std::string& program) { setProgramState(ShaderMgr::singleton()->createProgramState(program)); }
+    void initShader(const std::string& program)
+    {
+        setProgramState(ShaderMgr::singleton()->createProgramState(program));
+    }
 };

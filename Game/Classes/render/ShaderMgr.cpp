@@ -127,8 +127,8 @@ bool ShaderMgr::init()
 {
     if (!m_programs.empty())
         return true;
-    m_recreatedListener =
-        engine::EventDispatcher::instance().subscribe(engine::kEventRendererRecreated, [this](void*) { reloadShader(); });
+    m_recreatedListener = engine::EventDispatcher::instance().subscribe(engine::kEventRendererRecreated,
+                                                                        [this](void*) { reloadShader(); });
     engine::Scheduler::instance().schedule(this, "clock", 0, [this](float seconds) { update(seconds); });
     loadShader();
     return true;
