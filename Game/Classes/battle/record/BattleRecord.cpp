@@ -1,0 +1,97 @@
+#include "battle/record/BattleRecord.h"
+
+#include "base/JsonReader.h"
+
+namespace battle {
+
+void BattleRecord::Unit::load(base::JsonReader& reader)
+{
+    camp = static_cast<FightCampType>(reader.getUInt("camp_type"));
+    reader.read("oid", ownerId);
+    reader.read("qid", queueId);
+    reader.read("id", id);
+}
+
+void BattleRecord::Hero::SoulSlot::load(base::JsonReader& reader)
+{
+    reader.read("slot_level", slotLevel);
+    reader.read("soul_type", soulType);
+}
+
+void BattleRecord::Hero::HeroEquip::load(base::JsonReader& reader)
+{
+    reader.read("equip_level", level);
+    reader.read("equip_id", equipId);
+    reader.readObject("extra_attr", extraAttrs);
+}
+
+void BattleRecord::Hero::load(base::JsonReader& reader)
+{
+    Unit::load(reader);
+    reader.read("star", star);
+    reader.read("level", level);
+    reader.read("skill_level", skillLevel);
+    reader.readObject("slots", slots);
+    reader.read("max_army_amount", maxArmyAmount);
+    reader.readObject("equips", equips);
+}
+
+void BattleRecord::Army::load(base::JsonReader& reader)
+{
+    Unit::load(reader);
+    reader.read("level", level);
+    reader.read("amount", amount);
+    reader.readObject("skill_levels", skillLevels);
+}
+
+void BattleRecord::HeroArmy::load(base::JsonReader& reader)
+{
+    reader.read("hero", hero);
+    reader.read("army", army);
+    reader.readObject("vecHeroEffect", vecHeroEffect);
+}
+
+void BattleRecord::Tower::load(base::JsonReader& reader)
+{
+    Unit::load(reader);
+    reader.read("level", level);
+}
+
+void BattleRecord::Trap::load(base::JsonReader& reader)
+{
+    Unit::load(reader);
+    reader.read("type", type);
+    reader.read("amount", amount);
+}
+
+void BattleRecord::Role::load(base::JsonReader& reader)
+{
+    reader.read("un64PlayerId", un64PlayerId);
+    reader.read("strName", strName);
+    reader.read("strShortName", strShortName);
+    reader.readObject("vecLordEffect", vecLordEffect);
+    reader.readObject("vecLeagueEffect", vecLeagueEffect);
+}
+
+void BattleRecord::Group::load(base::JsonReader& reader)
+{
+    reader.readObject("hero_armies", heroArmies);
+    reader.readObject("towers", towers);
+    reader.readObject("traps", traps);
+    reader.readObject("roles", roles);
+}
+
+void BattleRecord::load(base::JsonReader& reader)
+{
+    reader.read("id", id);
+    reader.read("version", version);
+    battleType = static_cast<BattleType>(reader.getInt("battle_type"));
+    reader.read("battle_seed", battleSeed);
+    reader.read("battle_round", battleRound);
+    reader.read("attackers", attackers);
+    reader.read("defenders", defenders);
+    reader.read("battle_id", battleId);
+    reader.read("monster_id", monsterId);
+}
+
+} // namespace battle
