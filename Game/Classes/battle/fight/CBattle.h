@@ -76,6 +76,7 @@ public:
 
     // The reports do nothing without a recorder.
     BattleRecorderInterface* getRecorder() const { return m_recorder; }
+    void setRecorder(BattleRecorderInterface* recorder) { m_recorder = recorder; }
     void reportEvent(FightEventType event, const UnitPtr& unit = nullptr) const;
     void reportResult(const ResultSource& source, const UnitPtr& unit, ResultValues values) const;
     void reportResults(const ResultSource& source, const ResultList& results) const;
