@@ -1,0 +1,212 @@
+#include "Engine/io/FileSystem.h"
+#include "config/TableHooks.h"
+#include "config/buff/CBuffConfig.h"
+#include "config/buff/CBuffEffect.h"
+#include "config/chat/CEmojiConfig.h"
+#include "config/city/CBuildingAreaConfig.h"
+#include "config/city/CBuildingFunctionConfig.h"
+#include "config/city/CBuildingLevelUpConfig.h"
+#include "config/city/CCityHpConfig.h"
+#include "config/city/CCityPlusConfig.h"
+#include "config/city/CClientBuildingConfigManager.h"
+#include "config/city/CClientBuildingOpearteConfig.h"
+#include "config/city/CMainTipsConfig.h"
+#include "config/city/CTrapConfigManager.h"
+#include "config/city/CbuildingTipsConfig.h"
+#include "config/city/QueueConfig.h"
+#include "config/display/BannerInfoConfig.h"
+#include "config/display/BattleLoadingConfig.h"
+#include "config/display/CImagePathConfig.h"
+#include "config/display/CLordHeadConfig.h"
+#include "config/display/CModelConfig.h"
+#include "config/display/EffectConfigManager.h"
+#include "config/display/PlistTextureConfig.h"
+#include "config/mail/CMailConfig.h"
+#include "config/mail/CSystemMailConfig.h"
+#include "config/map/CClientMapConfig.h"
+#include "config/map/CHarborConfig.h"
+#include "config/map/CResourceConfig.h"
+#include "config/map/CServerMapConfigManager.h"
+#include "config/map/MapNeighbourConfig.h"
+#include "config/notice/NoctiveGetConfig.h"
+#include "config/notice/NotifyConfig.h"
+#include "config/science/ScienceConfig.h"
+#include "config/settings/CClientGameInitConfig.h"
+#include "config/settings/CClientGlobalConfig.h"
+#include "config/settings/CGlobalConfig.h"
+#include "config/settings/CSettingConfig.h"
+#include "config/settings/CUrlConfig.h"
+#include "config/settings/CValueCountConfig.h"
+#include "config/text/CLanguageConfig.h"
+#include "config/text/TextConfigManager.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace {
+
+struct TableFileCase {
+    /// Under "resource/".
+    std::string file;
+    /// Builds a new table and tells whether it holds something from the sample file.
+    bool (*hasSampleRow)();
+    /// Empty for a table that fails silently.
+    std::string alertTitle = {};
+    /// Empty for the usual message.
+    std::string alertMessage = {};
+};
+
+#define HOLDS(Class, condition)                                                                                        \
+    [] {                                                                                                               \
+        Class table;                                                                                                   \
+        return static_cast<bool>(condition);                                                                           \
+    }
+
+bool registersSheets()
+{
+    bool registered = false;
+    tableHooks().registerSpriteSheet = [&registered](const std::string&) { registered = true; };
+    PlistTextureConfig::loadPlistInfo(false);
+    tableHooks().registerSpriteSheet = nullptr;
+    return registered;
+}
+
+bool hasMainTexts()
+{
+    TextConfigManager texts;
+    texts.initFromFile(TextConfigManager::eConfigFileType::Main, E_LANGUAGE_TYPE::English);
+    return texts.tryGetConfig("ui_resource_1") != nullptr;
+}
+
+// One line per file. Each probe asks for a row by a key other than 0, which a stray element could not supply.
+const TableFileCase kCases[] = {
+    {"local/language.xml", HOLDS(CLanguageConfig, table.getLanguageInfo(E_LANGUAGE_TYPE::English))},
+    {"local/text/text_login_en.xml", HOLDS(TextConfigManager, table.tryGetConfig("en"))},
+    {"local/text/text_en.xml", hasMainTexts},
+    {"local/url_android/url_en.xml", HOLDS(CUrlConfig, (table.init(), table.getTaskUrl("community")))},
+    {"local/verson.xml", HOLDS(CUrlConfig, !table.getGameInfo().version.empty())},
+    {"xml/emoji.xml", HOLDS(TextConfigManager, table.tryGetConfig("emoji_smile"))},
+    {"xml/banner_info.xml", HOLDS(BannerInfoConfig, table.getBannerInfoCfg(1))},
+    {"xml/battle_loading.xml", HOLDS(BattleLoadingConfig, table.getHeroInfoRandomly())},
+    {"xml/buff.xml", HOLDS(CBuffConfig, table.getBuff(1))},
+    {"xml/buff_effect.xml", HOLDS(CBuffEffect, table.getBuffEffectData(1))},
+    {"xml/build_area.xml", HOLDS(CBuildingAreaConfig, table.getBuildVec(1) || table.getOpenArea(1))},
+    {"xml/build_up_tip.xml", HOLDS(CbuildingTipsConfig, table.getActvie(7))},
+    {"xml/building_function.xml", HOLDS(CBuildingFunctionConfig, table.getWallFunction(BuildingType::Wall, 1))},
+    {"xml/building_levelup_info.xml", HOLDS(CBuildingLevelUpConfig, table.getMaxLevel(BuildingType::Farm))},
+    {"xml/chat_emoji.xml", HOLDS(CEmojiConfig, table.getEmoji(1))},
+    {"xml/city_hp.xml", HOLDS(CCityHpConfig, table.getCityHpCfgInfo().getOutFireGold())},
+    {"xml/city_plus.xml", HOLDS(CCityPlusConfig, table.getCityPlusData(2))},
+    {"xml/client_building.xml", HOLDS(CClientBuildingConfigManager, table.getInfo(BuildingType::Farm, 1))},
+    {"xml/client_global.xml", HOLDS(CClientGlobalConfig, table.getQualityInfo(1).id)},
+    {"xml/client_operate.xml", HOLDS(CClientBuildingOpearteConfig, table.getInfo(OPERATE_UPGRADE))},
+    {"xml/client_system_box.xml", HOLDS(CClientGlobalConfig, table.getMessageConfig(1))},
+    {"xml/effect.xml", HOLDS(EffectConfigManager, table.getEffectConfig(1146))},
+    {"xml/gameinit.xml", HOLDS(CClientGameInitConfig, table.padRatio != 0.75F)},
+    {"xml/global.xml", HOLDS(CGlobalConfig, table.getQueueCount() || table.getHarborCupAction(5000))},
+    {"xml/harbor.xml", HOLDS(CHarborConfig, table.getConfig(1))},
+    {"xml/image_path.xml", HOLDS(CImagePathConfig, !table.getPath("default_note_image").empty())},
+    {"xml/lord_head.xml", HOLDS(CLordHeadConfig, table.getHeadInfo(1))},
+    {"xml/mail.xml", HOLDS(CMailConfig, table.getGroupInfo(MailType::System))},
+    {"xml/map_client.xml", HOLDS(CClientMapConfig, table.getOperateInfo(eMapOperation::Attack))},
+    {"xml/map_neighbour.xml", HOLDS(MapNeighbourConfig, table.getInfo(1))},
+    {"xml/model.xml", HOLDS(CModelConfig, table.getCastleInfo(1))},
+    {"xml/notice_get.xml", HOLDS(NoctiveGetConfig, table.getNoctiveConfigByID(NoticeGetType::Hero))},
+    {"xml/plist.xml", registersSheets},
+    {"xml/push.xml", HOLDS(NotifyConfig, table.initialize() || table.initialize()), "NotifyConfig::_loadConfig"},
+    {"xml/queue_config.xml", HOLDS(QueueConfig, table.getConfigByID(1))},
+    {"xml/quick_note.xml", HOLDS(CMainTipsConfig, table.getData(1))},
+    {"xml/resource.xml", HOLDS(CResourceConfig, table.getResourceConfigInfo(301))},
+    {"xml/science.xml", HOLDS(ScienceConfig, table.getScienceInfoByScienceId(101))},
+    {"xml/server_map.xml", HOLDS(CServerMapConfigManager, table.getServerMapConfig(1))},
+    {"xml/settingUI.xml", HOLDS(CSettingConfig, table.getValue().size() > 1)},
+    {"xml/system_mail.xml", HOLDS(CSystemMailConfig, !table.getSysMailInfo(11)->titleTid.empty())},
+    {"xml/trap_constructor.xml", HOLDS(CTrapConfigManager, table.getTrap(1))},
+    {"xml/ui_common_icon.xml", HOLDS(CClientGlobalConfig, table.getUICommonIcon(1))},
+    {"xml/valuecount.xml", HOLDS(CValueCountConfig, table.initialize() && table.costImpl(AttributeNumber::Food, 1)),
+     "loadConfig"},
+};
+
+/// Runs against a private copy of the tables, from which a file can be removed.
+class BadTableFile : public testing::TestWithParam<TableFileCase> {
+protected:
+    void SetUp() override
+    {
+        auto& files = engine::FileSystem::instance();
+        const std::filesystem::path sample = files.resolve("resource/local/language.xml");
+        const std::string root = files.writableDir() + "copy";
+        engine::FileSystem::createDirectories(root + "/resource");
+        for (const char* folder : {"xml", "local"}) {
+            std::filesystem::copy(sample.parent_path().parent_path() / folder, root + "/resource/" + folder,
+                                  std::filesystem::copy_options::recursive);
+        }
+        files.setAssetRoots({root});
+        m_path = root + "/resource/" + GetParam().file;
+        tableHooks().alert = [this](const std::string& message, const std::string& title) {
+            m_alerts.push_back(title + ": " + message);
+        };
+    }
+
+    void expectEmptyTable(const char* what, bool reported)
+    {
+        SCOPED_TRACE(what);
+        const TableFileCase& table = GetParam();
+        m_alerts.clear();
+        EXPECT_FALSE(table.hasSampleRow());
+
+        std::vector<std::string> expected;
+        if (reported && !table.alertTitle.empty()) {
+            const std::string usual = "cannot read xml: resource/" + table.file;
+            expected.push_back(table.alertTitle + ": " + (table.alertMessage.empty() ? usual : table.alertMessage));
+        }
+        EXPECT_EQ(m_alerts, expected);
+    }
+
+    void expectUnreadable(const char* what, const std::string& text)
+    {
+        engine::FileSystem::write(m_path, text);
+        expectEmptyTable(what, true);
+    }
+
+    std::string m_path;
+    std::vector<std::string> m_alerts;
+};
+
+size_t rootElementStart(const std::string& xml)
+{
+    size_t start = xml.find('<');
+    while (xml[start + 1] == '?' || xml[start + 1] == '!') {
+        start = xml.find('<', xml.find(xml[start + 1] == '?' ? "?>" : "-->", start));
+    }
+    return start;
+}
+
+TEST_P(BadTableFile, LeavesTheTableEmpty)
+{
+    ASSERT_TRUE(GetParam().hasSampleRow());
+    ASSERT_THAT(m_alerts, testing::IsEmpty());
+    const std::string sample = engine::FileSystem::instance().read(m_path).value();
+    const std::string body = sample.substr(rootElementStart(sample));
+
+    engine::FileSystem::remove(m_path);
+    expectEmptyTable("missing", true);
+    expectUnreadable("empty", "");
+    expectUnreadable("cut in the middle", body.substr(0, body.size() / 2));
+    expectUnreadable("cut in the last tag", body.substr(0, body.rfind('>') - 1));
+    expectUnreadable("crossed tags", "<a><b>" + body + "</a></b>");
+
+    // Well-formed, so there is nothing to report, but every row stands too deep.
+    engine::FileSystem::write(m_path, "<a><b><c>" + body + "</c></b></a>");
+    expectEmptyTable("nested too deep", false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, BadTableFile, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::filesystem::path(info.param.file).stem().string(); });
+
+void PrintTo(const TableFileCase& table, std::ostream* out)
+{
+    *out << table.file;
+}
+
+} // namespace

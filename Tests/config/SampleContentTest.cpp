@@ -1,0 +1,309 @@
+#include "Engine/io/FileSystem.h"
+#include "config/TableReader.h"
+#include "config/buff/CBuffEffect.h"
+#include "config/city/CBuildingAreaConfig.h"
+#include "config/city/CBuildingFunctionConfig.h"
+#include "config/city/CBuildingLevelUpConfig.h"
+#include "config/city/CClientBuildingConfigManager.h"
+#include "config/text/TextConfigManager.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+namespace {
+
+struct Attribute {
+    /// Without folder and extension.
+    std::string file;
+    std::string name;
+    std::string value;
+    /// The picture folder that an enclosing element gives.
+    std::string folder;
+};
+
+std::ostream& operator<<(std::ostream& out, const Attribute& attribute)
+{
+    return out << attribute.file << ": " << attribute.name << "=\"" << attribute.value << '"';
+}
+
+void collect(TableRow element, const std::string& file, std::string folder, std::vector<Attribute>& out)
+{
+    element.read("ImagePath", folder);
+    element.read("ModelPath", folder);
+    for (const auto& [name, value] : element.attributes()) {
+        out.push_back({file, name, value, folder});
+    }
+    for (const TableRow child : element.children()) {
+        collect(child, file, folder, out);
+    }
+}
+
+std::vector<Attribute> attributesOf(const std::filesystem::path& path)
+{
+    std::vector<Attribute> attributes;
+    const TableFile file(path.string());
+    EXPECT_TRUE(file.root()) << path;
+    collect(file.root(), path.stem().string(), "", attributes);
+    return attributes;
+}
+
+/// Every attribute of every sample table, so that a new file is checked without being listed.
+std::vector<Attribute> allAttributes()
+{
+    const std::filesystem::path anyTable = engine::FileSystem::instance().resolve("resource/xml/global.xml");
+    std::vector<Attribute> all = attributesOf("resource/local/language.xml");
+    for (const auto& entry : std::filesystem::directory_iterator(anyTable.parent_path())) {
+        const std::vector<Attribute> more = attributesOf(entry.path());
+        all.insert(all.end(), more.begin(), more.end());
+    }
+    return all;
+}
+
+std::vector<std::string> split(const std::string& text, char separator)
+{
+    std::vector<std::string> pieces;
+    SSString::splitTo(text, pieces, separator);
+    std::erase(pieces, "");
+    return pieces;
+}
+
+bool pictureExists(std::filesystem::path path)
+{
+    const auto& files = engine::FileSystem::instance();
+    return files.exists(path.string()) || files.exists(path.replace_extension(".svg").string());
+}
+
+TEST(SampleContent, EveryPictureExists)
+{
+    int checked = 0;
+    for (const Attribute& attribute : allAttributes()) {
+        for (const std::string& picture : split(attribute.value, ',')) {
+            if (picture.ends_with(".png")) {
+                ++checked;
+                // A name with its own top folder takes no prefix.
+                const bool whole = picture.starts_with("icon/") || picture.starts_with("ui/");
+                EXPECT_TRUE(pictureExists(whole ? picture : attribute.folder + picture)) << attribute;
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+bool looksLikeTextId(const std::string& value)
+{
+    return value.find('_') != std::string::npos &&
+           value.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") == std::string::npos;
+}
+
+TEST(SampleContent, EveryTextExists)
+{
+    TextConfigManager texts;
+    texts.initFromFile(TextConfigManager::eConfigFileType::Main, E_LANGUAGE_TYPE::NotChosen);
+    const auto expectText = [&texts](const std::string& id, const Attribute& source) {
+        EXPECT_TRUE(texts.tryGetConfig(id)) << id << " for " << source;
+    };
+
+    for (const Attribute& attribute : allAttributes()) {
+        if (attribute.file == "buff_effect" && attribute.name == "EffectID") {
+            expectText(CBuffEffect::singleton()->getBuffEffectData(std::stoi(attribute.value))->getNameTid(),
+                       attribute);
+        } else if (attribute.file == "language" && attribute.name == "name") {
+            expectText(attribute.value, attribute);
+        } else if (attribute.file != "image_path" && looksLikeTextId(attribute.value)) {
+            expectText(attribute.value, attribute);
+        }
+    }
+}
+
+std::multiset<std::string> textIdsOf(const std::string& file)
+{
+    std::multiset<std::string> ids;
+    for (const Attribute& attribute : attributesOf("resource/local/text/" + file + ".xml")) {
+        if (attribute.name == "Id") {
+            ids.insert(attribute.value);
+        }
+    }
+    return ids;
+}
+
+TEST(SampleContent, NoTextIsThereTwiceAndTheLoginTextsAreTranslated)
+{
+    for (const char* file : {"text_en", "text_login_en"}) {
+        const std::multiset<std::string> ids = textIdsOf(file);
+        for (const std::string& id : ids) {
+            EXPECT_EQ(ids.count(id), 1U) << file << ": " << id;
+        }
+    }
+    EXPECT_EQ(textIdsOf("text_login_fr"), textIdsOf("text_login_en"));
+}
+
+/// Which numbers of an attribute are ids.
+enum Ids {
+    /// "1,2,3"
+    kAll,
+    /// The first of each group: "1,100;2,50".
+    kFirst,
+};
+
+struct Reference {
+    /// Each is "file/attribute". An id of 0 means none.
+    std::vector<std::string> sources;
+    Ids ids;
+    std::vector<std::string> targets;
+};
+
+const Reference kReferences[] = {
+    {{"build_area/allow_build", "build_up_tip/building", "queue_config/BuildType", "ui_common_icon/build",
+      "client_building/build_Type", "building_function/build_Type", "soldier/BuildType"},
+     kAll,
+     {"building_levelup_info/build_Type"}},
+    {{"build_area/res_build_num", "building_levelup_info/requirement_build_level",
+      "building_levelup_info/requirement_build_num", "soldier/Upgrade_Build"},
+     kFirst,
+     {"building_levelup_info/build_Type"}},
+    {{"build_area/area_id", "client_global/for_ui_start_building"}, kAll, {"build_area/index"}},
+    {{"build_up_tip/active"}, kAll, {"build_up_tip/id"}},
+    {{"client_building/operate", "client_building/build_operate", "client_building/upgrade_operate",
+      "client_building/remove_operate"},
+     kAll,
+     {"client_operate/type"}},
+    {{"build_area/cost", "building_levelup_info/requirement_money", "building_function/top_res",
+      "building_function/harvest_type", "building_function/fair_info", "science/Resource", "trap_constructor/cost",
+      "resource/type", "global/ResLimit"},
+     kFirst,
+     {"ui_common_icon/ID"}},
+    {{"buff/EffectID", "science/EffectID", "building_function/soldier_effect"}, kAll, {"buff_effect/EffectID"}},
+    {{"buff/Class", "queue_config/PlusType"}, kAll, {"city_plus/PlusType"}},
+    {{"science/Previous"}, kFirst, {"science/ID"}},
+    {{"client_building/tip_effect", "client_building/pitch_effect_id", "client_global/EffectID", "client_global/Effect",
+      "client_global/PreFightEffect", "client_global/DamageEffect"},
+     kAll,
+     {"effect/ID"}},
+    {{"city_plus/ItemId", "building_function/item"}, kAll, {"item/Id"}},
+    {{"global/ItemFree", "global/ItemGold", "global/ItemGoldTen"}, kFirst, {"item/Id"}},
+    {{"city_plus/ShopId"}, kAll, {"item_shop/ID"}},
+    {{"battle_loading/id", "server_map/heroid"}, kAll, {"hero/ID"}},
+    {{"notice_get/ThingID"}, kAll, {"hero/ID", "item/Id", "equip/ID"}},
+    {{"client_global/Lineup"}, kAll, {"pve_config/LengthID"}},
+    {{"pve_config/LoseReason", "soldier/Place"}, kAll, {"client_global/ID"}},
+    {{"hero/Quality", "item/Quality", "equip/Quality"}, kAll, {"client_global/id"}},
+    {{"hero/Race", "soldier/Race", "soldier/ArmyType"}, kAll, {"ui_common_icon/ID"}},
+    {{"resource/model", "harbor/Model", "map_client/model", "hero/ModelID", "soldier/ModelID", "monster/model",
+      "dominion/Model", "npc_league/Model"},
+     kAll,
+     {"model/Id"}},
+    {{"server_map/icon_id"}, kAll, {"server_map/id"}},
+};
+
+std::vector<int> idsIn(const std::string& value, Ids which)
+{
+    std::vector<int> ids;
+    for (const std::string& group : split(value, ';')) {
+        for (const std::string& number : split(group, ',')) {
+            ids.push_back(std::stoi(number));
+            if (which == kFirst) {
+                break;
+            }
+        }
+    }
+    return ids;
+}
+
+TEST(SampleContent, EveryIdExists)
+{
+    std::map<std::string, std::vector<Attribute>> columns;
+    for (const Attribute& attribute : allAttributes()) {
+        columns[attribute.file + '/' + attribute.name].push_back(attribute);
+    }
+
+    for (const Reference& reference : kReferences) {
+        std::set<int> known{0};
+        for (const std::string& target : reference.targets) {
+            for (const Attribute& attribute : columns[target]) {
+                known.insert(std::stoi(attribute.value));
+            }
+        }
+        for (const std::string& source : reference.sources) {
+            EXPECT_FALSE(columns[source].empty()) << "no such column: " << source;
+            for (const Attribute& attribute : columns[source]) {
+                for (const int id : idsIn(attribute.value, reference.ids)) {
+                    EXPECT_TRUE(known.contains(id))
+                        << attribute << " names " << id << ", not in " << reference.targets[0];
+                }
+            }
+        }
+    }
+}
+
+std::vector<BuildingType> allBuildingTypes()
+{
+    std::vector<BuildingType> types;
+    const TableFile file("xml/building_levelup_info.xml");
+    for (const TableRow building : file.rows()) {
+        types.push_back(building.get<BuildingType>("build_Type"));
+    }
+    return types;
+}
+
+bool hasFunctionRow(BuildingType type, int level)
+{
+    const CBuildingFunctionConfig& table = *CBuildingFunctionConfig::singleton();
+    return table.getResourctFunction(type, level) || table.getHomeTownFunction(type, level) ||
+           table.getWallFunction(type, level) || table.getTowerFunction(type, level) ||
+           table.getStorageFunction(type, level) || table.getExpeditionFunction(type, level) ||
+           table.getEquipFunction(type, level) || table.getTrapFunction(type, level) ||
+           table.getEmbassyFunction(type, level) || table.getWallHallFunction(type, level) ||
+           table.getWalkFunction(type, level) || table.getHorseFunction(type, level) ||
+           table.getSkyFunction(type, level) || table.getCarFunction(type, level) ||
+           table.getFairyFunction(type, level) || table.getHospitalFnction(type, level);
+}
+
+TEST(SampleContent, TheBuildingTablesAgreeOnLevels)
+{
+    for (const BuildingType type : allBuildingTypes()) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const int top = CBuildingLevelUpConfig::singleton()->getMaxLevel(type);
+        EXPECT_EQ(CBuildingLevelUpConfig::singleton()->getBuildingAllInfo(type)->size(), static_cast<size_t>(top));
+        EXPECT_TRUE(CClientBuildingConfigManager::singleton()->getInfo(type, top));
+        EXPECT_FALSE(CClientBuildingConfigManager::singleton()->getInfo(type, top + 1));
+        EXPECT_EQ(hasFunctionRow(type, top), hasFunctionRow(type, 1));
+        EXPECT_FALSE(hasFunctionRow(type, top + 1));
+    }
+}
+
+TEST(SampleContent, EveryBuildingCanReachItsTopLevel)
+{
+    const CBuildingLevelUpConfig& table = *CBuildingLevelUpConfig::singleton();
+    std::map<BuildingType, int> levels;
+    const auto isMet = [&levels](const NumberValue& need) {
+        return levels[static_cast<BuildingType>(need.first)] >= need.second;
+    };
+    const std::vector<BuildingType> types = allBuildingTypes();
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const BuildingType type : types) {
+            const LevelUpInfo* next = table.getBuildInfo(type, levels[type] + 1);
+            if (next &&
+                std::all_of(next->requirement_build_level.begin(), next->requirement_build_level.end(), isMet)) {
+                ++levels[type];
+                grew = true;
+            }
+        }
+    }
+
+    std::set<BuildingType> withSlot;
+    for (int slot = 1; slot <= 100; ++slot) {
+        if (const auto* accepted = CBuildingAreaConfig::singleton()->getBuildVec(slot)) {
+            withSlot.insert(accepted->begin(), accepted->end());
+        }
+    }
+    for (const BuildingType type : types) {
+        EXPECT_EQ(levels[type], table.getMaxLevel(type)) << static_cast<int>(type);
+        EXPECT_TRUE(withSlot.contains(type)) << static_cast<int>(type);
+    }
+}
+
+} // namespace
