@@ -2,6 +2,8 @@
 #include "config/TableHooks.h"
 #include "config/buff/CBuffConfig.h"
 #include "config/buff/CBuffEffect.h"
+#include "config/campaign/CMonsterConfig.h"
+#include "config/campaign/CPveConfig.h"
 #include "config/chat/CEmojiConfig.h"
 #include "config/city/CBuildingAreaConfig.h"
 #include "config/city/CBuildingFunctionConfig.h"
@@ -21,6 +23,25 @@
 #include "config/display/CModelConfig.h"
 #include "config/display/EffectConfigManager.h"
 #include "config/display/PlistTextureConfig.h"
+#include "config/dominion/CDominionBuildingConfig.h"
+#include "config/dominion/CDominionConfig.h"
+#include "config/dominion/CDominionNpcConfig.h"
+#include "config/dominion/CDominionPlaceConfig.h"
+#include "config/dominion/DominionInfomationConfig.h"
+#include "config/equip/HeroEquipConfig.h"
+#include "config/event/CActivityIconConfig.h"
+#include "config/event/CNewBieMainConfig.h"
+#include "config/expedition/CAnabasisResetConfig.h"
+#include "config/expedition/CRevengeConfig.h"
+#include "config/hero/HeroConfig.h"
+#include "config/hero/SoulConfig.h"
+#include "config/item/BoxConfig.h"
+#include "config/item/CItemSpeedUpConfigManager.h"
+#include "config/item/ItemConfig.h"
+#include "config/league/CLeagueTechConfig.h"
+#include "config/league/LeagueConfigManager.h"
+#include "config/league/LeagueQuestConfigManager.h"
+#include "config/league/LeagueWarConfigManager.h"
 #include "config/mail/CMailConfig.h"
 #include "config/mail/CSystemMailConfig.h"
 #include "config/map/CClientMapConfig.h"
@@ -30,6 +51,9 @@
 #include "config/map/MapNeighbourConfig.h"
 #include "config/notice/NoctiveGetConfig.h"
 #include "config/notice/NotifyConfig.h"
+#include "config/quest/CDailyActivityConfig.h"
+#include "config/quest/CUpRewardConfig.h"
+#include "config/quest/QuestConfig.h"
 #include "config/science/ScienceConfig.h"
 #include "config/settings/CClientGameInitConfig.h"
 #include "config/settings/CClientGlobalConfig.h"
@@ -37,8 +61,21 @@
 #include "config/settings/CSettingConfig.h"
 #include "config/settings/CUrlConfig.h"
 #include "config/settings/CValueCountConfig.h"
+#include "config/shop/CGiftPackConfig.h"
+#include "config/shop/CItemShopConfig.h"
+#include "config/shop/CLeagueShopConfig.h"
+#include "config/shop/CSpecialStoreConfig.h"
+#include "config/shop/CTradeConfig.h"
+#include "config/shop/CVipCfg.h"
+#include "config/shop/CWishingPoolConfig.h"
+#include "config/skill/ArmySkillConfig.h"
+#include "config/skill/SkillConfig.h"
+#include "config/skill/VedioSkillConfig.h"
 #include "config/text/CLanguageConfig.h"
 #include "config/text/TextConfigManager.h"
+#include "config/troop/CFariyConfig.h"
+#include "config/troop/CSoulOfferConfig.h"
+#include "config/troop/SoldierConfig.h"
 
 #include <gmock/gmock.h>
 
@@ -126,6 +163,65 @@ const TableFileCase kCases[] = {
     {"xml/ui_common_icon.xml", HOLDS(CClientGlobalConfig, table.getUICommonIcon(1))},
     {"xml/valuecount.xml", HOLDS(CValueCountConfig, table.initialize() && table.costImpl(AttributeNumber::Food, 1)),
      "loadConfig"},
+    {"xml/activity_icon.xml", HOLDS(CActivityIconConfig, table.getActivityCfgInfo(1))},
+    {"xml/anabasis_reset.xml", HOLDS(CAnabasisResetConfig, table.getSearchCost(5) && table.getSearchCost(5)->second)},
+    {"xml/armyskill.xml", HOLDS(ArmySkillConfig, table.getSkillInfo(501)), "_loadConfigFile"},
+    {"xml/box.xml", HOLDS(BoxConfig, table.getBoxInfoByID(1001)), "loadConfig"},
+    {"xml/daily_activity.xml", HOLDS(CDailyActivityConfig, table.getDailyActivtyConfigByType(1, 1))},
+    {"xml/dominion.xml", HOLDS(CDominionConfig, table.getConfig(1))},
+    {"xml/dominion_build.xml", HOLDS(CDominionBuildingConfig, table.getBuildingNum(1))},
+    {"xml/dominion_infomation_icon.xml", HOLDS(DominionInfomationConfig, table.getIconFile(1))},
+    {"xml/dominion_place.xml", HOLDS(CDominionPlaceConfig, table.getPlaceNum(1))},
+    {"xml/dominion_profit_configure.xml", HOLDS(CDominionConfig, table.getProfitInfo(1))},
+    {"xml/equip.xml", HOLDS(HeroEquipConfig, table.getEquipConfig(100001))},
+    {"xml/equip_expand.xml", HOLDS(HeroEquipConfig, table.getStrongTypeConfig(1, 1))},
+    {"xml/equip_value.xml", HOLDS(HeroEquipConfig, table.getEquipExtraValueConfig(5001, 1) > 0)},
+    {"xml/equipdiy.xml", HOLDS(HeroEquipConfig, table.getEquipDiyConfig(100003001))},
+    {"xml/extrabuff.xml", HOLDS(HeroEquipConfig, table.getEquipExtraBuffConfig(5001))},
+    {"xml/fairy.xml", HOLDS(CFariyConfig, table.getFariyData(1))},
+    {"xml/hero.xml", HOLDS(HeroConfig, table.getHeroCfgInfoByID(1001)), "loadConfigData"},
+    {"xml/hero_level_grow.xml", HOLDS(HeroConfig, table.getLvGrowExp(1, 1)), "loadLevelGrowConfigData"},
+    {"xml/hero_star_grow.xml", HOLDS(HeroConfig, table.getStarGrowChipnum(1, 1)), "loadStarGrowConfigData"},
+    {"xml/item.xml", HOLDS(ItemConfig, table.getItemInofByID(1001)), "loadItemConfig"},
+    {"xml/item_shop.xml", HOLDS(CItemShopConfig, table.getCurItemShopVersion())},
+    {"xml/item_speedup.xml", HOLDS(CItemSpeedUpConfigManager, table.getInfo(itemSpeedUpType::Building))},
+    {"xml/league.xml", HOLDS(LeagueConfigManager, table.getFlagIconPath(1))},
+    {"xml/league_accelerate.xml", HOLDS(CLeagueTechConfig, table.getTotalDonateTime())},
+    {"xml/league_quest.xml", HOLDS(LeagueQuestConfigManager, table.getQuest(1))},
+    {"xml/league_science.xml",
+     HOLDS(CLeagueTechConfig, table.getTechInfo(1, 1) || table.getLimitByType(E_TECH_TYPE::Tier2))},
+    {"xml/league_shop.xml", HOLDS(CLeagueShopConfig, table.getShop(1))},
+    {"xml/league_war.xml", HOLDS(LeagueWarConfigManager, table.getDomAttackCost(0)->Battle_Time.second)},
+    {"xml/market.xml", HOLDS(CTradeConfig, table.getTradeConfigInfo(1))},
+    {"xml/monster.xml", HOLDS(CMonsterConfig, table.getMonsterConfigInfo(1))},
+    {"xml/newbie_flower.xml", HOLDS(CNewBieMainConfig, table.getFlower(1))},
+    {"xml/newbie_invest.xml", HOLDS(CNewBieMainConfig, table.getInvest(1))},
+    {"xml/newbie_quest.xml", HOLDS(QuestConfig, table.getNewBieShow()->id), "loadConfig", "newbie_quest"},
+    {"xml/newbie_recharge.xml", HOLDS(CNewBieMainConfig, table.getCharge(1))},
+    {"xml/newbie_sign.xml", HOLDS(CNewBieMainConfig, table.getSign(1))},
+    {"xml/npc_league.xml", HOLDS(CDominionNpcConfig, table.getinfo(1))},
+    {"xml/package_show.xml", HOLDS(CGiftPackConfig, table.getInfo(1))},
+    {"xml/pve_config.xml", HOLDS(CPveConfig, table.getPointInfo(10101))},
+    {"xml/pve_monster.xml", HOLDS(CPveConfig, table.getHeroInfo(1))},
+    {"xml/pve_star.xml", HOLDS(CPveConfig, table.getBaseValue(101) > 1)},
+    {"xml/quest.xml", HOLDS(QuestConfig, table.getQuestConfigInfo(1)), "loadConfig"},
+    {"xml/revenge.xml", HOLDS(CRevengeConfig, table.getMaxBuffTimes())},
+    {"xml/skill.xml", HOLDS(SkillConfig, table.getSkillInfo(101)), "_loadConfig"},
+    {"xml/skill_anim.xml", HOLDS(VedioSkillConfig, table.getAnimTiimline(1).size()), "loadConfig"},
+    {"xml/skill_buff_expression.xml", HOLDS(VedioSkillConfig, table.getBuffExpression(1)), "loadConfig"},
+    {"xml/skill_expression.xml", HOLDS(VedioSkillConfig, table.getSkillExpression(SkillHashKey(101, 1))), "loadConfig"},
+    {"xml/skill_expression_shanking.xml", HOLDS(VedioSkillConfig, table.getShankEffect(1)), "loadConfig"},
+    {"xml/soldier.xml", HOLDS(SoldierConfig, table.getSoldierCfgInfo(1)), "_loadSoldierConfig"},
+    {"xml/soldier_population.xml", HOLDS(HeroConfig, table.getSoldierNumByPopulationType(1, 1, 1)),
+     "_loadSoldierPopulation"},
+    {"xml/soul.xml", HOLDS(SoulConfig, table.getSoulConfigInfo(1)), "_loadConfig"},
+    {"xml/soul_evo.xml", HOLDS(SoulConfig, table.getSoulLockInfo(1)), "_loadConfig"},
+    {"xml/soul_offer.xml", HOLDS(CSoulOfferConfig, table.getSacrificeNeedSiliverByCount(1, 0))},
+    {"xml/special_store.xml", HOLDS(CSpecialStoreConfig, table.getRefreshCost(0))},
+    {"xml/today_active.xml", HOLDS(CNewBieMainConfig, table.getData(1))},
+    {"xml/up_reward.xml", HOLDS(CUpRewardConfig, table.getCityReward(2))},
+    {"xml/vip_lv.xml", HOLDS(CVipCfg, table.getVipCfgInfo(1))},
+    {"xml/wishing_pool.xml", HOLDS(CWishingPoolConfig, table.getMaxGoldBuyTimes())},
 };
 
 /// Runs against a private copy of the tables, from which a file can be removed.

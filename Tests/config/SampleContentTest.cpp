@@ -146,6 +146,8 @@ enum Ids {
     kAll,
     /// The first of each group: "1,100;2,50".
     kFirst,
+    /// The second of each group: "kind,id,amount".
+    kSecond,
 };
 
 struct Reference {
@@ -196,16 +198,72 @@ const Reference kReferences[] = {
      kAll,
      {"model/Id"}},
     {{"server_map/icon_id"}, kAll, {"server_map/id"}},
+    {{"hero/Army"}, kAll, {"soldier/ID"}},
+    {{"hero/Skill", "soul/SkillId", "equip_value/ToHeroSkill"}, kAll, {"skill/ID"}},
+    {{"hero/LVGrowType"}, kAll, {"hero_level_grow/ID"}},
+    {{"hero/StarGrowType"}, kAll, {"hero_star_grow/ID"}},
+    {{"hero/PopulationType"}, kAll, {"soldier_population/ID"}},
+    {{"hero/SoulBest"}, kFirst, {"soul/SoulId"}},
+    {{"soldier/Skill"}, kFirst, {"armyskill/ID"}},
+    {{"skill/SkillEffect", "armyskill/SkillEffect"}, kAll, {"skillbuff/ID"}},
+    {{"skill/SkillEffectRule", "armyskill/SkillEffectRule"}, kFirst, {"skillbuff/ID"}},
+    {{"skill_expression/preAnim", "skill_expression/casttingAnim", "skill_expression/hitAnim",
+      "skill_buff_expression/bufferAnim"},
+     kAll,
+     {"skill_anim/animID"}},
+    {{"skill_expression/hitEffect", "monster/hit_effect"}, kAll, {"effect/ID"}},
+    {{"armyskill/CulEffect", "soul/CulEffect", "vip_lv/status", "league_science/EffectID", "dominion_build/Wealth",
+      "dominion_place/EffectID"},
+     kAll,
+     {"buff_effect/EffectID"}},
+    {{"equip/Attrib_ID", "equip/Exclusive_ID", "equipdiy/ExtraBuff"}, kAll, {"extrabuff/ExtraBuffID"}},
+    {{"extrabuff/EffectID"}, kAll, {"equip_value/ID"}},
+    {{"equip_value/ID"}, kAll, {"buff_effect/EffectID", "skill/ID"}},
+    {{"equip/Strong_Type"}, kAll, {"equip_expand/ID"}},
+    {{"equip/Upgrade_Item", "equip/QualityUp_Item"}, kFirst, {"item/SubType"}},
+    {{"equip_expand/NeedHome"}, kFirst, {"building_levelup_info/build_Type"}},
+    {{"hero/PieceID", "item_speedup/ItemId", "box/Id", "monster/drop_item", "monster/drop_item_first",
+      "pve_config/DropItemShow"},
+     kAll,
+     {"item/Id"}},
+    {{"soldier/Upgrade_Item", "equip/Upgrade_Reel", "equip/Extra_NeedITem", "item/Compose", "item_shop/Value",
+      "league_shop/Item", "up_reward/Reward", "quest/RewardItem", "daily_activity/ActItem", "pve_config/DropItemFirst",
+      "pve_config/Drop_id", "pve_config/DropSweep_id", "pve_star/Reward1", "pve_star/Reward2", "pve_star/Reward3"},
+     kFirst,
+     {"item/Id"}},
+    {{"item/ToItem"}, kAll, {"item/Id", "equip/ID"}},
+    {{"box/Fixed", "newbie_quest/Reward", "newbie_invest/Reward", "newbie_recharge/Reward", "newbie_sign/Reward",
+      "dominion/Specialty"},
+     kSecond,
+     {"item/Id", "ui_common_icon/ID"}},
+    {{"item_shop/Price", "item/SellPrice", "league_shop/Price", "hero_star_grow/StarUpNeed",
+      "soldier/Upgrade_Attribute", "soldier/OneProNeed", "armyskill/UpNeedResource", "fairy/OneProNeedR",
+      "equip/Extra_NeedCost", "equip_expand/Strong_Use", "quest/RewardNature", "daily_activity/ActAttReward",
+      "wishing_pool/data", "league_science/Resource", "league_science/DonateResource", "league_accelerate/Resource",
+      "league_war/Resource", "dominion_profit_configure/Profit", "anabasis_reset/Resource"},
+     kFirst,
+     {"ui_common_icon/ID"}},
+    {{"vip_lv/Item"}, kFirst, {"item_shop/ID"}},
+    {{"item/Hero", "equip/HeroOnly", "pve_config/heroId"}, kAll, {"hero/ID"}},
+    {{"pve_monster/Hero", "dominion_build/Hero", "dominion_build/NoHero"}, kFirst, {"hero/ID"}},
+    {{"pve_config/HeroForm", "pve_config/HeroNpc"}, kAll, {"pve_monster/ID"}},
+    {{"pve_config/Preorder", "monster/pve", "item/DropPVEID"}, kAll, {"pve_config/LengthID"}},
+    {{"pve_star/Chapter"}, kAll, {"pve_config/Chapter"}},
+    {{"quest/PreposedID"}, kAll, {"quest/ID"}},
+    {{"league_science/Previous", "league_shop/Science"}, kFirst, {"league_science/ID"}},
+    {{"dominion/Connect", "dominion_build/ID", "dominion_place/ID"}, kAll, {"dominion/ID"}},
+    {{"dominion/Lv"}, kAll, {"dominion_profit_configure/ID"}},
+    {{"npc_league/FlagId"}, kAll, {"league/id"}},
 };
 
 std::vector<int> idsIn(const std::string& value, Ids which)
 {
     std::vector<int> ids;
     for (const std::string& group : split(value, ';')) {
-        for (const std::string& number : split(group, ',')) {
-            ids.push_back(std::stoi(number));
-            if (which == kFirst) {
-                break;
+        const std::vector<std::string> numbers = split(group, ',');
+        for (size_t i = 0; i < numbers.size(); ++i) {
+            if (which == kAll || i == (which == kFirst ? 0 : 1)) {
+                ids.push_back(std::stoi(numbers[i]));
             }
         }
     }
