@@ -43,6 +43,21 @@ void* Tinyxml_loader::LoadTiXmlCodumentThread2(void* path)
     return LoadTiXmlCodument(static_cast<const char*>(path), false).release();
 }
 
+Tinyxml_loader::Document Tinyxml_loader::newDocument(const char* rootName)
+{
+    auto document = std::make_unique<TiXmlDocument>();
+    document->InsertEndChild(TiXmlDeclaration("1.0", "UTF-8", "yes"));
+    document->InsertEndChild(TiXmlElement(rootName));
+    return document;
+}
+
+bool Tinyxml_loader::save(const TiXmlDocument& document, const std::string& fullPath)
+{
+    TiXmlPrinter printer;
+    document.Accept(&printer);
+    return engine::FileSystem::write(fullPath, printer.CStr());
+}
+
 void Tinyxml_loader::EncryptXML(char* data, size_t size)
 {
     Langh* const cipher = Langh::Instance();

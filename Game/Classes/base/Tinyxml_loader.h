@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 
 class TiXmlDocument;
 
@@ -18,6 +19,11 @@ public:
     static Document LoadTiXmlCodumentOnData(const char* text);
     /// A thread's entry point: takes a path and returns a TiXmlDocument that the joiner owns.
     static void* LoadTiXmlCodumentThread2(void* path);
+
+    /// A document with a declaration and an empty root element, to be filled and saved.
+    static Document newDocument(const char* rootName);
+    /// Replaces the file in one step.
+    static bool save(const TiXmlDocument& document, const std::string& fullPath);
 
     /// Despite its name, deciphers the whole 8-byte blocks of `data` in place.
     static void EncryptXML(char* data, size_t size);

@@ -21,6 +21,7 @@ struct CMSG_SERVER_MAINTAIN;
 struct CMSG_SYSTEM_MESSAGE;
 struct CMSG_WEB_PLACARD;
 struct ServerList;
+enum class eMessageBoxChoiceEvent : int32_t;
 
 /// A server's address.
 struct IpData {
@@ -131,7 +132,8 @@ private:
     void attemptQuickLogin(int attempt);
     /// Shows a box that cannot be dismissed, and returns the function that closes it.
     std::function<void()> showBlockingBox(const char* textId, const char* buttonId, void (CGameLogic::*onConfirm)());
-    void showBanBox(const char* textId, const std::vector<const char*>& buttonIds, std::function<void(int)> onChoice);
+    void showBanBox(const char* textId, const std::vector<const char*>& buttonIds,
+                    std::function<void(eMessageBoxChoiceEvent)> onChoice);
     std::function<void(bool)> switchCompletion();
 
     void onLoginSvr(const CMSG_LOGIN_RETURN& reply);

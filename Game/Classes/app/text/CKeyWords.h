@@ -23,6 +23,7 @@ public:
 
 private:
     void addEntry(const std::string& entry);
+    size_t shortestWordAt(std::string_view rest) const;
 
     std::set<std::string, std::less<>> m_words;
     std::set<size_t> m_wordLengths;

@@ -1,6 +1,7 @@
 #include "config/text/TextConfigManager.h"
 
 #include "Engine/core/MissingResources.h"
+#include "base/Formatting.h"
 #include "base/Logging.h"
 #include "config/HexColor.h"
 #include "config/TableReader.h"
@@ -91,6 +92,7 @@ void readEntry(TableRow row, const SSString& defaultFont, TextInfo& info)
 
 TextConfigManager::TextConfigManager()
 {
+    setFormattingTextSource([](const std::string& id) { return singleton()->getText(id); });
     initialize();
 }
 

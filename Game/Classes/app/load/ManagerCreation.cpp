@@ -1,0 +1,175 @@
+#include "app/load/ManagerCreation.h"
+
+#include "UI/city/main/CMainUI.h"
+#include "UI/city/scene/CMainCityUI.h"
+#include "UI/framework/UIManager.h"
+#include "app/analytics/CAfAppEvent.h"
+#include "app/logic/CKeepLive.h"
+#include "app/settings/CSystemEnvironment.h"
+#include "app/settings/CUserEnvironment.h"
+#include "config/buff/CBuffEffect.h"
+#include "config/campaign/CPveConfig.h"
+#include "config/city/QueueConfig.h"
+#include "config/display/CImagePathConfig.h"
+#include "config/display/CLordHeadConfig.h"
+#include "config/display/CModelConfig.h"
+#include "config/display/PlistTextureConfig.h"
+#include "config/dominion/CDominionPlaceConfig.h"
+#include "config/equip/HeroEquipConfig.h"
+#include "config/event/CActivityIconConfig.h"
+#include "config/expedition/CAnabasisResetConfig.h"
+#include "config/expedition/CRevengeConfig.h"
+#include "config/league/CLeagueTechConfig.h"
+#include "config/mail/CMailConfig.h"
+#include "config/mail/CSystemMailConfig.h"
+#include "config/notice/NoctiveGetConfig.h"
+#include "config/notice/NotifyConfig.h"
+#include "config/quest/CDailyActivityConfig.h"
+#include "config/shop/CItemShopConfig.h"
+#include "config/shop/CVipCfg.h"
+#include "config/text/TextConfigManager.h"
+#include "data/chat/ChatManager.h"
+#include "data/city/CBuildingDataManager.h"
+#include "data/city/COpenAreaManager.h"
+#include "data/city/CWorkerManger.h"
+#include "data/daily/CDailySignManager.h"
+#include "data/daily/DailyActivityManager.h"
+#include "data/daily/TaskDataManager.h"
+#include "data/defence/CCityDurableManager.h"
+#include "data/defence/CCityPlusManager.h"
+#include "data/defence/CWatchTowerManager.h"
+#include "data/dominion/CDominionMemberManager.h"
+#include "data/dominion/CWorldTrendManager.h"
+#include "data/dominion/DominionInfomationManager.h"
+#include "data/equip/CEquipDataManager.h"
+#include "data/event/CActivityManager.h"
+#include "data/event/NewBieAcitveManager.h"
+#include "data/expedition/CLaunchExpedition.h"
+#include "data/hero/HeroDataManager.h"
+#include "data/item/ItemManager.h"
+#include "data/league/CLeagueTechManager.h"
+#include "data/league/LeagueDataManager.h"
+#include "data/league/LeagueDominionDataManager.h"
+#include "data/league/LeagueHelpDataManager.h"
+#include "data/mail/CBattleReport.h"
+#include "data/mail/CMailManager.h"
+#include "data/march/CFavoriteManager.h"
+#include "data/player/CLogicStateManager.h"
+#include "data/player/CUserManager.h"
+#include "data/pve/CPveManager.h"
+#include "data/science/CScienceManager.h"
+#include "data/shop/CGiftPackManager.h"
+#include "data/shop/CItemShopManager.h"
+#include "data/shop/CProductManager.h"
+#include "data/shop/CTokenShopManager.h"
+#include "data/shop/CWishPoolManager.h"
+#include "data/troops/CFairyManager.h"
+#include "data/troops/CSacrificeManager.h"
+#include "data/troops/CTrapManager.h"
+#include "map/world/RurerevMap.h"
+#include "tutorial/CTutorialManager.h"
+
+namespace {
+
+void createCoreManagers()
+{
+    NotifyConfig::singleton()->initialize();
+    LeagueDataManager::getInstance();
+    CLogicStateManager::singleton();
+    PlistTextureConfig::loadPlistInfo(true);
+    CImagePathConfig::singleton();
+    TextConfigManager::singleton()->initFromFile(TextConfigManager::eConfigFileType::Main,
+                                                 CSystemEnvironment::singleton()->getCurLanguage());
+    CUserManager::singleton();
+    CKeepLive::singleton();
+    ItemManager::singleton();
+    CScienceManager::singleton();
+    CWishPoolManager::singleton();
+    HeroDataManager::singleton();
+    CTokenShopManager::singleton();
+    CMailConfig::singleton();
+    CMailManager::singleton();
+    CLeagueTechManager::singleton()->initData();
+    CWatchTowerManager::singleton();
+    CSacrificeManager::singleton();
+    CCityDurableManager::singleton();
+    CWorldTrendManager::singleton();
+    CFavoriteManager::singleton();
+    CItemShopManager::singleton();
+    CActivityManager::singleton();
+    DominionInfomationManager::singleton();
+    TaskDataManager::singleton();
+    CProductManager::singleton()->init();
+    CRevengeConfig::singleton();
+    CPveManager::singleton()->readLastPveHero();
+    UIManager::singleton()->initButtonClickEffect();
+    NewBieAcitveManager::singleton();
+    CUserEnvironment::getInstance()->load();
+}
+
+void createTroopAndDailyManagers()
+{
+    CTrapManager::singleton();
+    CWorkerManger::singleton();
+    CModelConfig::singleton();
+    CFairyManager::singleton();
+    CCityPlusManager::singleton();
+    LeagueHelpDataManager::singlton();
+    CDailySignManager::singleton();
+    ChatManager::getInstance();
+    DailyActivityManager::singleton();
+    NoctiveGetConfig::singleton();
+    CPveConfig::singleton();
+    CLaunchExpedition::singleton();
+}
+
+void createCityAndMapManagers()
+{
+    COpenAreaManager::singleton();
+    CBuildingDataManager::singleton();
+    CLordHeadConfig::singleton();
+    CLeagueTechConfig::singleton();
+    CDominionPlaceConfig::singleton();
+    CDominionMemberManager::singleton();
+    ChatManager::getInstance()->loadLocalData();
+    CAnabasisResetConfig::singleton();
+    QueueConfig::singleton();
+    CImagePathConfig::preLoadMaincityImage();
+    LeagueDominionDataManager::getInstance();
+    RurerevMap::getInstance();
+    CTutorialManager::singleton();
+}
+
+void createMailAndShopManagers()
+{
+    CMailManager::singleton()->loadLocalData();
+    CBattleReport::singleton();
+    CVipCfg::singleton();
+    CBuffEffect::singleton();
+    CSystemMailConfig::singleton();
+    CActivityIconConfig::singleton();
+    CGiftPackManager::singleton();
+    CItemShopConfig::singleton();
+    RurerevMap::getInstance()->preload();
+    CDailyActivityConfig::singleton();
+    HeroEquipConfig::singleton();
+    CEquipDataManager::singleton();
+    CAfAppEvent::singleton()->init();
+}
+
+void openHomeScreens()
+{
+    CMainUI::showUI(false);
+    CMainCityUI::showUI(false);
+}
+
+constexpr void (*kBatches[kManagerBatches])() = {createCoreManagers, createTroopAndDailyManagers,
+                                                 createCityAndMapManagers, createMailAndShopManagers, openHomeScreens};
+
+} // namespace
+
+void createManagers(int batch)
+{
+    if (batch >= 0 && batch < kManagerBatches)
+        kBatches[batch]();
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+constexpr int kManagerBatches = 5;
+
+/// Creates one frame's share of the game's managers and tables; the last share opens the main screen and the city.
+/// The order matters: managers that handle the same message are called in the order they were created.
+void createManagers(int batch);

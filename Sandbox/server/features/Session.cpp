@@ -1,0 +1,24 @@
+#include "net/messages/session.h"
+#include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Server.h"
+
+namespace sandbox {
+namespace {
+
+void install(Server& server)
+{
+    const auto echo = [](Player& player, const auto& request) { player.send(request); };
+    server.on<CMSG_KEEP_LIVE_TEST>(echo);
+    server.on<CMSG_CLIENT_OFFLINE_PLAYER>(echo);
+    server.on<CMSG_SYN_SERVER_TIME>([](Player& player, CMSG_SYN_SERVER_TIME request) {
+        request.serverSeconds = Server::now();
+        player.send(request);
+    });
+    server.ignore<CMSG_KEEPLIVE>();
+    server.ignore<CMSG_CLIENT_LOG>();
+}
+
+const Feature kSession("session", install);
+
+} // namespace
+} // namespace sandbox
