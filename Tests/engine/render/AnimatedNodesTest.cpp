@@ -24,8 +24,14 @@ ParticleSettings standingSquares()
     ParticleSettings settings;
     settings.picture = putStripes("square.png", {8, 8}, {kWhite});
     const std::pair<const char*, const char*> fields[] = {
-        {"rate", "0"},       {"burst", "1"},    {"speed", "0"},            {"life", "2"},
-        {"startSize", "20"}, {"endSize", "20"}, {"startColor", "#00ff00"}, {"endColor", "#00ff00"},
+        {"rate", "0"},
+        {"burst", "1"},
+        {"speed", "0"},
+        {"life", "2"},
+        {"startSize", "20"},
+        {"endSize", "20"},
+        {"startColor", "#00ff00"},
+        {"endColor", "#00ff00"},
     };
     for (const auto& [name, value] : fields)
         EXPECT_TRUE(settings.set(name, value)) << name;
@@ -139,8 +145,8 @@ TEST_F(Skeletons, MalformedFilesGiveNullAndOneMessage)
 /// A red triangle, skinned to a joint that moves 300 to the right in a second, in front of a still blue one.
 void putTriangles(const std::string& name, int vertexCount = 3)
 {
-    const float numbers[] = {0, 0, 0, 100, 0, 0, 0, 100, 0, 0, 1, 0, 0, 10, 300, 0, 10,
-                             1, 0, 0, 0,   1, 0, 0, 0,   1, 0, 0, 0, 0, 0,  0};
+    const float numbers[] = {0,  0, 0, 100, 0, 0, 0, 100, 0, 0, 1, 0, 0, 10, 300, 0,
+                             10, 1, 0, 0,   0, 1, 0, 0,   0, 1, 0, 0, 0, 0,  0,   0};
     TestFiles::putAsset("model/data.bin", {reinterpret_cast<const char*>(numbers), sizeof numbers});
     TestFiles::putAsset("model/" + name, R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0, 1, 2]}],
         "nodes": [{"mesh": 0, "skin": 0}, {"translation": [0, 0, 10]}, {"mesh": 1, "scale": [2, 1, 1]}],

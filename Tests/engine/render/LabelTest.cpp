@@ -1,6 +1,7 @@
 #include "Engine/render/Label.h"
 
 #include "Engine/core/MissingResources.h"
+#include "Engine/render/Image.h"
 #include "Tests/support/TestFiles.h"
 #include "Tests/support/scene/Pictures.h"
 #include "Tests/support/scene/SceneTest.h"

@@ -66,7 +66,8 @@ TEST_F(Pictures, AreMeasuredWithoutBeingMadeAndSharedUntilUnused)
 TEST_F(Pictures, MissingOrMalformedOnesGiveNullAndOneMessage)
 {
     TestFiles::putAsset("junk.png", "not a picture");
-    TestFiles::putAsset("bad.plist", "<plist><dict><key>frames</key>\n<dict>\n<key>a</key><dict/></dict></dict></plist>");
+    TestFiles::putAsset("bad.plist",
+                        "<plist><dict><key>frames</key>\n<dict>\n<key>a</key><dict/></dict></dict></plist>");
     EXPECT_EQ(create<Sprite>("none.png"), nullptr);
     EXPECT_EQ(create<Sprite>("junk.png"), nullptr);
     EXPECT_FALSE(SpriteFrameCache::instance().addSheet("bad.plist"));

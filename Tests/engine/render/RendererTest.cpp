@@ -125,7 +125,8 @@ TEST_F(Drawing, SeparateAlphaComesFromTheSecondTexture)
 {
     fill(kBlue, {0, 0, 40, 40});
     Sprite* sprite = place(create<Sprite>(putStripes("color.png", {40, 40}, {kRed})), {});
-    sprite->getTexture()->setAlphaTexture(TextureCache::instance().load(putStripes("a.png", {40, 40}, {kWhite, kBlack})));
+    sprite->getTexture()->setAlphaTexture(
+        TextureCache::instance().load(putStripes("a.png", {40, 40}, {kWhite, kBlack})));
     EXPECT_TRUE(isNear(pixelAt({10, 20}), kRed));
     EXPECT_TRUE(isNear(pixelAt({30, 20}), kBlue));
 }
