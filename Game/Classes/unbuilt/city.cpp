@@ -23,3 +23,9 @@ CBuildingDataManager* CBuildingDataManager::singleton()
     static CBuildingDataManager instance;
     return &instance;
 }
+
+int CBuildingDataManager::getHighestLvl(BuildingType) const
+{
+    UNBUILT();
+    return 0;
+}

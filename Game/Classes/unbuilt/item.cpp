@@ -7,3 +7,9 @@ ItemManager* ItemManager::singleton()
     static ItemManager instance;
     return &instance;
 }
+
+int ItemManager::getItemCount(int) const
+{
+    UNBUILT();
+    return 0;
+}

@@ -1,4 +1,5 @@
 #include "base/Unbuilt.h"
+#include "data/city/CMainTips.h"
 #include "data/troops/CFairyManager.h"
 #include "data/troops/CSacrificeManager.h"
 #include "data/troops/CTrapManager.h"
@@ -22,4 +23,9 @@ CFairyManager* CFairyManager::singleton()
     UNBUILT();
     static CFairyManager instance;
     return &instance;
+}
+
+void CMainTips::refreshEvent()
+{
+    UNBUILT();
 }

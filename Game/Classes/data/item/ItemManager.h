@@ -4,4 +4,6 @@
 class ItemManager {
 public:
     static ItemManager* singleton();
+
+    int getItemCount(int itemId) const;
 };

@@ -24,10 +24,12 @@ void CSetingManager::switchLanguage(const LanguageData* language)
     if (!language)
         return;
     const auto* texts = TextConfigManager::singleton();
+    TextInfo question = texts->getConfig("msg_setting_lang_modify");
+    question.text = question.text.format(texts->getText(language->name));
     ConfirmParam box;
-    box.content = texts->getConfig("msg_setting_lang_modify");
-    box.content.text = box.content.text.format(texts->getText(language->name));
-    box.buttonText = texts->getConfig("item_pop_btn_01");
+    box.reset();
+    box.content = &question;
+    box.buttonText = &texts->getConfig("item_pop_btn_01");
     CMessageBoxMgr::singleton()->showConfirm(box, [chosen = language->key](eMessageBoxEvent event) {
         if (event == eMessageBoxEvent::Confirm)
             restartIn(chosen);

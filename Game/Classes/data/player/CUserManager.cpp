@@ -12,12 +12,6 @@
 #include "data/player/PlayerUser.h"
 #include "net/MessageSubject.h"
 
-namespace {
-
-constexpr int kFirstLoginMilestone = 1006;
-
-} // namespace
-
 void CUserManager::init()
 {
     auto* hub = MessageSubject::singleton();
@@ -96,8 +90,8 @@ void CUserManager::onAttributeChange(const CMSG_SYN_ATTRIBUTE_CHANGE& message)
     dispathAttrChange(message.attribute, oldValue, message.value);
 
     if (message.attribute == AttributeNumber::Gold && message.value < oldValue) {
-        const auto spent = static_cast<int>(static_cast<uint64_t>(oldValue) - static_cast<uint64_t>(message.value));
-        CFbAppEvent::SpentCredit(spent, CBuildingDataManager::singleton()->getHighestLvl(BuildingType::TownHall));
+        const auto spent = static_cast<int64_t>(static_cast<uint64_t>(oldValue) - static_cast<uint64_t>(message.value));
+        CFbAppEvent::SpentCredit(CBuildingDataManager::singleton()->getHighestLvl(BuildingType::TownHall), spent);
     }
     if (message.attribute == AttributeNumber::Energy)
         onNotifyMessageChanged();
@@ -138,7 +132,7 @@ void CUserManager::onAttributeInfo(const CMSG_ATTRIBUTE_INFO& message)
     m_loginTime = message.serverTime;
     SSTimer::initServerTime(static_cast<uint32_t>(message.serverTime));
     if (m_lastLogoutTime == 0)
-        CUserCollection::singleton()->sendStatisticsMessage(kFirstLoginMilestone, 1);
+        CUserCollection::singleton()->sendStatisticsMessage(ENUM_GAMELADER::NewPlayerLoaded, 1);
     dispathAttrChange(All);
 }
 
@@ -178,9 +172,11 @@ void CUserManager::onServerList(const CMSG_SYNC_SERVER_INFO_LIST& message)
 
 void CUserManager::onEffectReport(const CMSG_PM_EFFECT_RETURN& message)
 {
+    TextInfo report = TextConfigManager::singleton()->getConfig("item_ui_btn_01");
+    report.text = SSString("nLordValue:{1};nHeroValue:{2}").format(message.lordValue, message.heroValue);
     ConfirmParam box;
-    box.content = TextConfigManager::singleton()->getConfig("item_ui_btn_01");
-    box.content.text = SSString("nLordValue:{1};nHeroValue:{2}").format(message.lordValue, message.heroValue);
+    box.reset();
+    box.content = &report;
     CMessageBoxMgr::singleton()->showConfirm(box, nullptr);
 }
 

@@ -1,17 +1,9 @@
 #include "UI/framework/component/IBaseUIComponent.h"
 
 #include "Engine/layout/LayoutPass.h"
-#include "Engine/platform/Device.h"
-#include "Engine/scene/Director.h"
+#include "UI/framework/touch/TouchDistance.h"
 
 using namespace engine;
-
-namespace {
-
-/// A finger that moves farther than this drags the scroll view instead of tapping.
-constexpr float kDragThresholdInches = 0.13125f;
-
-} // namespace
 
 IBaseUIComponent::~IBaseUIComponent()
 {
@@ -66,10 +58,7 @@ UITextInfo IBaseUIComponent::findTextController(const std::string& name) const
 
 float IBaseUIComponent::convertDistanceFromPointToInch(float distance)
 {
-    const Size pixels = Director::instance().getFrameSize();
-    const Size points = winSize();
-    const float pixelsPerPoint = (pixels.width / points.width + pixels.height / points.height) * 0.5f;
-    return distance * pixelsPerPoint / static_cast<float>(Device::getDpi());
+    return pointsToInches(distance);
 }
 
 void IBaseUIComponent::interceptTouchEvent(TouchPhase phase, Widget* sender, const Touch& touch)
@@ -90,7 +79,7 @@ void IBaseUIComponent::passToScrollView(TouchPhase phase, Widget& sender, const 
 {
     rememberTouch(touch);
     if (phase == TouchPhase::Moved) {
-        if (convertDistanceFromPointToInch((touch.location - touch.startLocation).length()) <= kDragThresholdInches)
+        if (!isDragDistance((touch.location - touch.startLocation).length()))
             return;
         sender.setHighlighted(false);
     }

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "unbuilt/UnbuiltDialog.h"
+
+/// The player's own profile.
+class CRoleUI : public UnbuiltDialog<CRoleUI> {};

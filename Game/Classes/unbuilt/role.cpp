@@ -1,0 +1,7 @@
+#include "UI/role/CRoleOther.h"
+#include "base/Unbuilt.h"
+
+void CRoleOther::updateUI()
+{
+    UNBUILT();
+}
