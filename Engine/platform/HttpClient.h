@@ -54,6 +54,7 @@ private:
 
     HttpClient();
 
+    Worker& worker();
     void deliverLater(unsigned id, HttpResponse response);
 
     std::unique_ptr<State> m_state;

@@ -58,7 +58,8 @@ bool Director::start(const DisplayOptions& options)
     m_drawsEveryFrame = options.mode == DisplayMode::Window;
     m_lastFrameMicros = Clock::monotonicMicros();
     m_started = m_animating = true;
-    m_paused = m_ending = false;
+    m_paused = false;
+    m_ending = false;
     if (m_display && std::exchange(m_hadContext, true))
         EventDispatcher::instance().dispatch(kEventRendererRecreated);
     return true;

@@ -3,6 +3,7 @@
 #include "Engine/core/Geometry.h"
 #include "Engine/scene/Node.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -93,7 +94,7 @@ public:
 
     /// Reads input and makes frames until `end` is called or the window is closed.
     void runMainLoop();
-    /// Asks the main loop to stop after this frame.
+    /// Asks the main loop to stop after this frame. Any thread may call this.
     void end() { m_ending = true; }
     bool isEnding() const { return m_ending; }
 
@@ -120,7 +121,7 @@ private:
     bool m_paused = false;
     bool m_animating = true;
     bool m_drawsEveryFrame = false;
-    bool m_ending = false;
+    std::atomic<bool> m_ending = false;
     bool m_hadContext = false;
 };
 

@@ -1,7 +1,13 @@
+#include "UI/role/account/CAccountUI.h"
 #include "UI/role/account/CAccountMailUI.h"
 #include "base/Unbuilt.h"
 
 void CAccountMailUI::initUI(E_ACCOUNT_MAIL)
+{
+    UNBUILT();
+}
+
+void CAccountUI::initUI()
 {
     UNBUILT();
 }

@@ -7,3 +7,13 @@ HeroDataManager* HeroDataManager::singleton()
     static HeroDataManager instance;
     return &instance;
 }
+
+void HeroDataManager::registerHeroCountChanged(const CallbackOwner*, std::function<void(unsigned, unsigned)>)
+{
+    UNBUILT();
+}
+
+void HeroDataManager::unRegisterHeroCountChanged(const CallbackOwner*)
+{
+    UNBUILT();
+}

@@ -1,3 +1,4 @@
+#include "data/march/HeroQueueDataManager.h"
 #include "base/Unbuilt.h"
 #include "data/march/CFavoriteManager.h"
 
@@ -5,5 +6,12 @@ CFavoriteManager* CFavoriteManager::singleton()
 {
     UNBUILT();
     static CFavoriteManager instance;
+    return &instance;
+}
+
+HeroQueueDataManager* HeroQueueDataManager::singleton()
+{
+    UNBUILT();
+    static HeroQueueDataManager instance;
     return &instance;
 }

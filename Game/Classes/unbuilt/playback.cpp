@@ -1,3 +1,4 @@
+#include "playback/DancerManagerChannel.h"
 #include "base/Unbuilt.h"
 #include "playback/VideoBattleManager.h"
 
@@ -11,4 +12,11 @@ VideoBattleManager* VideoBattleManager::singleton()
 void VideoBattleManager::update(float)
 {
     UNBUILT();
+}
+
+DancerManagerChannel* DancerManagerChannel::singleton()
+{
+    UNBUILT();
+    static DancerManagerChannel instance;
+    return &instance;
 }

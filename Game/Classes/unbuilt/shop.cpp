@@ -54,3 +54,13 @@ void CProductManager::setFirstPopGiftPack(int)
 {
     UNBUILT();
 }
+
+void CProductManager::onProductLst(const ProductList&)
+{
+    UNBUILT();
+}
+
+void CProductManager::onBuyProduct(int, int32_t)
+{
+    UNBUILT();
+}

@@ -9,7 +9,7 @@
 /// One row of the sound list.
 struct AudioInfo {
     uint16_t id = 0;
-    /// For an effect, the least milliseconds between two plays; for music, a length that its caller interprets.
+    /// For an effect, the least milliseconds between two plays; for music, its length in seconds.
     uint16_t timeGap = 0;
     bool loop = false;
     std::vector<std::string> fileNames;
@@ -37,6 +37,8 @@ public:
 
     /// Gives the sound's time gap, or 0 if nothing was started. Never picks the same file twice running.
     int PlayBackground(uint16_t id, bool loop = true);
+    /// The music last asked for, even while music is off; 0 for none.
+    uint16_t getCurrentMusicId() const { return m_currentMusicId; }
     void PauseBackgroundMusic();
     void ResumeBackground();
     void StopAllBackgroundAudio();

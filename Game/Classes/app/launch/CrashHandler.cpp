@@ -1,0 +1,35 @@
+#include "app/launch/CrashHandler.h"
+
+#include "Engine/io/FileSystem.h"
+#include "Engine/platform/Host.h"
+#include "base/OperatorSettings.h"
+
+#include <client/linux/handler/exception_handler.h>
+
+namespace {
+
+constexpr int kNoDumpServer = -1;
+
+/// Built in advance: the heap cannot be trusted after a crash.
+const engine::HostMethod kSendLog{"com/Tool", "autoSendLog", "()V"};
+
+bool onDumpWritten(const google_breakpad::MinidumpDescriptor&, void*, bool succeeded)
+{
+    engine::callHost(kSendLog);
+    return succeeded;
+}
+
+std::string createDumpDirectory()
+{
+    std::string directory = OperatorSettings::singleton().externalStorageDir() + "external-sd";
+    engine::FileSystem::createDirectories(directory);
+    return directory;
+}
+
+} // namespace
+
+void installCrashHandler()
+{
+    static const google_breakpad::MinidumpDescriptor descriptor(createDumpDirectory());
+    static google_breakpad::ExceptionHandler handler(descriptor, nullptr, onDumpWritten, nullptr, true, kNoDumpServer);
+}
