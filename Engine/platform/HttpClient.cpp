@@ -33,7 +33,8 @@ public:
         curl_easy_setopt(m_handle, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(m_handle, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(m_handle, CURLOPT_HTTPHEADER, m_headers);
-        curl_easy_setopt(m_handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(m_request.connectTimeoutSeconds * 1000));
+        curl_easy_setopt(m_handle, CURLOPT_CONNECTTIMEOUT_MS,
+                         static_cast<long>(m_request.connectTimeoutSeconds * 1000));
         curl_easy_setopt(m_handle, CURLOPT_WRITEFUNCTION, &Transfer::onData);
         curl_easy_setopt(m_handle, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(m_handle, CURLOPT_PREREQFUNCTION, &Transfer::onConnected);

@@ -21,7 +21,8 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* machine, void*)
     return JNI_VERSION_1_6;
 }
 
-JNIEXPORT void JNICALL Java_engine_NativeEngine_setDirectories(JNIEnv* env, jclass, jobjectArray assetRoots, jstring writableDir)
+JNIEXPORT void JNICALL Java_engine_NativeEngine_setDirectories(JNIEnv* env, jclass, jobjectArray assetRoots,
+                                                               jstring writableDir)
 {
     FileSystem::instance().setAssetRoots(jni::toStrings(env, assetRoots));
     FileSystem::instance().setWritableDir(jni::toString(env, writableDir));

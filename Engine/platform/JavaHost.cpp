@@ -32,7 +32,10 @@ struct ToJavaValue {
     jvalue operator()(int32_t value) const { return {.i = value}; }
     jvalue operator()(int64_t value) const { return {.j = value}; }
     jvalue operator()(const std::string& text) const { return {.l = jni::toJava(env, text)}; }
-    jvalue operator()(const std::vector<uint8_t>& bytes) const { return {.l = toByteArray(env, bytes.data(), bytes.size())}; }
+    jvalue operator()(const std::vector<uint8_t>& bytes) const
+    {
+        return {.l = toByteArray(env, bytes.data(), bytes.size())};
+    }
     jvalue operator()(const std::vector<std::string>& texts) const
     {
         const auto size = static_cast<jsize>(texts.size());
@@ -117,7 +120,8 @@ bool clearException(JNIEnv* env)
 std::string toString(JNIEnv* env, jstring text)
 {
     const LocalFrame frame(env);
-    const jobject bytes = callMethod(env, &JNIEnv::CallObjectMethod, text, "getBytes", "(Ljava/lang/String;)[B", env->NewStringUTF("UTF-8"));
+    const jobject bytes = callMethod(env, &JNIEnv::CallObjectMethod, text, "getBytes", "(Ljava/lang/String;)[B",
+                                     env->NewStringUTF("UTF-8"));
     return fromByteArray<std::string>(env, bytes);
 }
 
@@ -136,7 +140,8 @@ jstring toJava(JNIEnv* env, std::string_view text)
 {
     const jclass type = env->FindClass("java/lang/String");
     const jmethodID constructor = env->GetMethodID(type, "<init>", "([BLjava/lang/String;)V");
-    const jobject result = env->NewObject(type, constructor, toByteArray(env, text.data(), text.size()), env->NewStringUTF("UTF-8"));
+    const jobject result =
+        env->NewObject(type, constructor, toByteArray(env, text.data(), text.size()), env->NewStringUTF("UTF-8"));
     return clearException(env) ? nullptr : static_cast<jstring>(result);
 }
 

@@ -1,6 +1,6 @@
-#include "data/march/HeroQueueDataManager.h"
 #include "base/Unbuilt.h"
 #include "data/march/CFavoriteManager.h"
+#include "data/march/HeroQueueDataManager.h"
 
 CFavoriteManager* CFavoriteManager::singleton()
 {

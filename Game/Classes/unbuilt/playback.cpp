@@ -1,5 +1,5 @@
-#include "playback/DancerManagerChannel.h"
 #include "base/Unbuilt.h"
+#include "playback/DancerManagerChannel.h"
 #include "playback/VideoBattleManager.h"
 
 VideoBattleManager* VideoBattleManager::singleton()

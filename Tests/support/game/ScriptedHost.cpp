@@ -49,7 +49,9 @@ ScriptedHost::ScriptedHost()
     scriptDevice();
     on("requestGameConfig", [this](auto&) { host_events::gameConfig(serverList, engine::Clock::calendarSeconds()); });
     on("requestProducts", [this](auto&) { host_events::productList(products); });
-    on("requestBuyProduct", [this](const Arguments& arguments) { host_events::buyProductResult(purchaseResult, std::get<int64_t>(arguments.at(0))); });
+    on("requestBuyProduct", [this](const Arguments& arguments) {
+        host_events::buyProductResult(purchaseResult, std::get<int64_t>(arguments.at(0)));
+    });
     install(this);
 }
 
@@ -84,8 +86,9 @@ void ScriptedHost::scriptDevice()
 
 std::string ScriptedHost::serverListFor(uint16_t port, const std::string& update)
 {
-    return "<Config><Update><version>1.0.0</version>" + update + "</Update><LoginServer><Server><ip>127.0.0.1</ip><port>" +
-           std::to_string(port) + "</port><domain>localhost</domain></Server></LoginServer></Config>";
+    return "<Config><Update><version>1.0.0</version>" + update +
+           "</Update><LoginServer><Server><ip>127.0.0.1</ip><port>" + std::to_string(port) +
+           "</port><domain>localhost</domain></Server></LoginServer></Config>";
 }
 
 void ScriptedHost::on(const std::string& method, std::function<void(const Arguments&)> reaction)

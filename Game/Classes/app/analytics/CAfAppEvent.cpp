@@ -16,12 +16,14 @@ namespace {
 
 constexpr size_t kMilestoneCount = static_cast<size_t>(AF_EVENT::Count);
 constexpr std::array<const char*, kMilestoneCount> kKeys = {
-    "QJ_ONLINE_10M", "QJ_ONLINE_30M", "QJ_ONLINE_1H", "QJ_ONLINE_3H", "QJ_ONLINE_8H",
-    "QJ_CASTLE_LV3", "QJ_CASTLE_LV4", "QJ_CASTLE_LV5", "QJ_CASTLE_LV6", "QJ_CASTLE_LV7", "QJ_CASTLE_LV8", "QJ_CASTLE_LV9", "QJ_CASTLE_LV10",
-    "QJ_JOIN_GUILD", "QJ_TUTORIAL_FINISH", "QJ_MIGHT_30W", "QJ_MIGHT_40W", "QJ_MIGHT_50W", "QJ_MIGHT_70W", "QJ_MIGHT_80W",
-    "QJ_HERO_5", "QJ_HERO_10", "QJ_HERO_15",
-    "QJ_MONSTER_LV3", "QJ_MONSTER_LV4", "QJ_MONSTER_LV5", "QJ_MONSTER_LV6", "QJ_MONSTER_LV7", "QJ_MONSTER_LV8", "QJ_MONSTER_LV9", "QJ_MONSTER_LV10",
-    "QJ_HERO_MONSTER_LV3", "QJ_HERO_MONSTER_LV4", "QJ_HERO_MONSTER_LV5", "QJ_HERO_MONSTER_LV6", "QJ_HERO_MONSTER_LV7", "QJ_HERO_MONSTER_LV8", "QJ_HERO_MONSTER_LV9", "QJ_HERO_MONSTER_LV10",
+    "QJ_ONLINE_10M",       "QJ_ONLINE_30M",       "QJ_ONLINE_1H",        "QJ_ONLINE_3H",         "QJ_ONLINE_8H",
+    "QJ_CASTLE_LV3",       "QJ_CASTLE_LV4",       "QJ_CASTLE_LV5",       "QJ_CASTLE_LV6",        "QJ_CASTLE_LV7",
+    "QJ_CASTLE_LV8",       "QJ_CASTLE_LV9",       "QJ_CASTLE_LV10",      "QJ_JOIN_GUILD",        "QJ_TUTORIAL_FINISH",
+    "QJ_MIGHT_30W",        "QJ_MIGHT_40W",        "QJ_MIGHT_50W",        "QJ_MIGHT_70W",         "QJ_MIGHT_80W",
+    "QJ_HERO_5",           "QJ_HERO_10",          "QJ_HERO_15",          "QJ_MONSTER_LV3",       "QJ_MONSTER_LV4",
+    "QJ_MONSTER_LV5",      "QJ_MONSTER_LV6",      "QJ_MONSTER_LV7",      "QJ_MONSTER_LV8",       "QJ_MONSTER_LV9",
+    "QJ_MONSTER_LV10",     "QJ_HERO_MONSTER_LV3", "QJ_HERO_MONSTER_LV4", "QJ_HERO_MONSTER_LV5",  "QJ_HERO_MONSTER_LV6",
+    "QJ_HERO_MONSTER_LV7", "QJ_HERO_MONSTER_LV8", "QJ_HERO_MONSTER_LV9", "QJ_HERO_MONSTER_LV10",
 };
 
 constexpr int kFirstReportedLevel = 3;
@@ -68,7 +70,8 @@ void CAfAppEvent::init()
     readLocal();
     // At every load: the last player may have left these behind, and the next need not have.
     CUserManager::singleton()->RegListener(this);
-    HeroDataManager::singleton()->registerHeroCountChanged(this, [this](unsigned before, unsigned after) { onHeroCountChanged(before, after); });
+    HeroDataManager::singleton()->registerHeroCountChanged(
+        this, [this](unsigned before, unsigned after) { onHeroCountChanged(before, after); });
     if (!std::exchange(m_registered, true))
         registerMsg();
 }
@@ -127,7 +130,8 @@ void CAfAppEvent::onHeroCountChanged(unsigned oldCount, unsigned newCount)
     if (oldCount == 0)
         return;
     if (oldCount > kHeroThresholds.back().value)
-        DelayCaller::callOnce(this, [this] { HeroDataManager::singleton()->unRegisterHeroCountChanged(this); }, 1);
+        DelayCaller::callOnce(
+            this, [this] { HeroDataManager::singleton()->unRegisterHeroCountChanged(this); }, 1);
     for (const Threshold& threshold : kHeroThresholds) {
         if (threshold.isCrossed(oldCount, newCount))
             onEvent(threshold.event);
@@ -185,5 +189,6 @@ void CAfAppEvent::saveLocal() const
     if (m_fileName.empty())
         return;
     engine::FileSystem::write(pathOf(m_fileName), "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n"
-                                                  "<event value=\"" + m_sent.to_string() + "\" />\n");
+                                                  "<event value=\"" +
+                                                      m_sent.to_string() + "\" />\n");
 }

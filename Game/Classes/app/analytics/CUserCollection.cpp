@@ -44,7 +44,8 @@ int CUserCollection::sendStatisticsMessage(ENUM_GAMELADER step, int newbie)
     m_lastReportMillis = now;
 
     const SSString query = SSString("?game_id={1}&cookie_id={2}&session_id={3}&newbie={4}&step={5}&timer={6}")
-            .format(CUrlConfig::singleton()->getGameInfo().gameId, m_cookieId, m_sessionId, newbie, step, sinceLastReport);
+                               .format(CUrlConfig::singleton()->getGameInfo().gameId, m_cookieId, m_sessionId, newbie,
+                                       step, sinceLastReport);
     engine::HttpRequest request;
     request.url = serviceAddress() + query.c_str();
     request.tag = "endStatistics";

@@ -10,7 +10,8 @@ const char* keptAnswer(std::string& kept, const char* method)
 {
     if (!kept.empty())
         return kept.c_str();
-    const auto answer = engine::Host::current().call({DeviceID::getJniPackPath() + "identifier", method, "()Ljava/lang/String;"}, {});
+    const auto answer =
+        engine::Host::current().call({DeviceID::getJniPackPath() + "identifier", method, "()Ljava/lang/String;"}, {});
     if (!answer)
         return nullptr;
     if (const auto* text = std::get_if<std::string>(&*answer))

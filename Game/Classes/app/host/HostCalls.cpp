@@ -116,7 +116,8 @@ void android_RequestProducts()
 void android_BuyProduct(int32_t productId, const char* payload)
 {
     if (payload)
-        callHost({kProductHelper, "requestBuyProduct", "(JLjava/lang/String;)V"}, {int64_t{productId}, std::string(payload)});
+        callHost({kProductHelper, "requestBuyProduct", "(JLjava/lang/String;)V"},
+                 {int64_t{productId}, std::string(payload)});
 }
 
 int android_ExitGame()

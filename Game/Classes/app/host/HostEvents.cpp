@@ -31,9 +31,10 @@ void postCode(const char* key, void (AuthManager::*receive)(int), int code)
 
 void loginGame(std::string accountId, std::string accessKey, bool bound, int loginType, std::string accountName)
 {
-    post(POST_LOGIN_NAME, [id = std::move(accountId), key = std::move(accessKey), bound, loginType, name = std::move(accountName)] {
-        AuthManager::singleton()->onAutoLogin(id, key, bound, loginType, name);
-    });
+    post(POST_LOGIN_NAME,
+         [id = std::move(accountId), key = std::move(accessKey), bound, loginType, name = std::move(accountName)] {
+             AuthManager::singleton()->onAutoLogin(id, key, bound, loginType, name);
+         });
 }
 
 void autoLoginError(int code)
@@ -90,7 +91,9 @@ void productList(const std::vector<ProductItem>& products)
 
 void buyProductResult(int result, int64_t productId)
 {
-    const auto deliver = [result, id = static_cast<int32_t>(productId)](int) { CProductManager::singleton()->onBuyProduct(result, id); };
+    const auto deliver = [result, id = static_cast<int32_t>(productId)](int) {
+        CProductManager::singleton()->onBuyProduct(result, id);
+    };
     // Delayed calls belong to the main thread.
     engine::Scheduler::instance().performOnMainThread([deliver] { DelayCaller::callOnce(deliver, 1); });
 }

@@ -32,8 +32,10 @@ int PlatformShowSimpleInputBox(const std::string& currentText, const std::string
         pending().callback = callback ? std::make_shared<InputBoxCallback>(std::move(callback)) : nullptr;
         pending().text.clear();
     }
-    const bool shown = engine::callHost({"com/InvokeHelper", "ShowInputBox", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;[Ljava/lang/String;)V"},
-                                        {title, message, currentText, buttons});
+    const bool shown =
+        engine::callHost({"com/InvokeHelper", "ShowInputBox",
+                          "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;[Ljava/lang/String;)V"},
+                         {title, message, currentText, buttons});
     return shown ? 0 : -1;
 }
 

@@ -24,7 +24,8 @@ ProductItem readProduct(JNIEnv* env, jobject item)
     const jobject purchase = objectOf(env, item, "getPurchase", "()Lcom/jov/sdk/payment/JOVGameItemPurchase;");
 
     ProductItem product;
-    product.id = static_cast<int32_t>(jni::callMethod(env, &JNIEnv::CallLongMethod, integerOf("getId"), "longValue", "()J"));
+    product.id =
+        static_cast<int32_t>(jni::callMethod(env, &JNIEnv::CallLongMethod, integerOf("getId"), "longValue", "()J"));
     product.title = textOf(env, item, "getTitle");
     product.point = textOf(env, integerOf("getPoint"), "toString");
     product.freePoint = textOf(env, integerOf("getFreePoint"), "toString");
@@ -44,9 +45,11 @@ extern "C" {
 JNIEXPORT void JNICALL Java_com_jniCallback_getDeviceInfo(JNIEnv*, jclass, jstring, jstring, jstring) {}
 JNIEXPORT void JNICALL Java_com_jniCallback_checkApkExist(JNIEnv*, jclass) {}
 
-JNIEXPORT void JNICALL Java_com_jniCallback_LoginGame(JNIEnv* env, jclass, jstring accountId, jstring accessKey, jboolean bound, jint loginType, jstring accountName)
+JNIEXPORT void JNICALL Java_com_jniCallback_LoginGame(JNIEnv* env, jclass, jstring accountId, jstring accessKey,
+                                                      jboolean bound, jint loginType, jstring accountName)
 {
-    host_events::loginGame(jni::toString(env, accountId), jni::toString(env, accessKey), bound, loginType, jni::toString(env, accountName));
+    host_events::loginGame(jni::toString(env, accountId), jni::toString(env, accessKey), bound, loginType,
+                           jni::toString(env, accountName));
 }
 
 JNIEXPORT void JNICALL Java_com_jniCallback_AutoLoginError(JNIEnv*, jclass, jint code)
@@ -95,7 +98,8 @@ JNIEXPORT void JNICALL Java_com_jniCallback_onProductLst(JNIEnv* env, jclass, jo
     const jint size = jni::callMethod(env, &JNIEnv::CallIntMethod, list, "size", "()I");
     for (jint i = 0; i < size; ++i) {
         const jni::LocalFrame frame(env);
-        if (const jobject item = jni::callMethod(env, &JNIEnv::CallObjectMethod, list, "get", "(I)Ljava/lang/Object;", i))
+        if (const jobject item =
+                jni::callMethod(env, &JNIEnv::CallObjectMethod, list, "get", "(I)Ljava/lang/Object;", i))
             products.push_back(readProduct(env, item));
     }
     host_events::productList(products);

@@ -8,7 +8,8 @@
 void OpenUrl::open_url(const char* address)
 {
     if (address)
-        engine::callHost({DeviceID::getJniPackPath() + "url", "openUrl", "(Ljava/lang/String;)V"}, {std::string(address)});
+        engine::callHost({DeviceID::getJniPackPath() + "url", "openUrl", "(Ljava/lang/String;)V"},
+                         {std::string(address)});
 }
 
 void OpenUrl::setClipboard(const char* text)
@@ -22,7 +23,8 @@ void OpenUrl::setClipboard(const char* text)
 const char* OpenUrl::getClipboard()
 {
     static std::string clipboard;
-    const auto answer = engine::Host::current().call({DeviceID::getJniPackPath() + "col", "getClipboard", "()Ljava/lang/String;"}, {});
+    const auto answer =
+        engine::Host::current().call({DeviceID::getJniPackPath() + "col", "getClipboard", "()Ljava/lang/String;"}, {});
     if (!answer)
         return nullptr;
     if (const auto* text = std::get_if<std::string>(&*answer))

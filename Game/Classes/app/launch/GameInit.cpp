@@ -2,9 +2,9 @@
 
 #include "Engine/platform/Device.h"
 #include "Engine/render/SpriteFrameCache.h"
-#include "UI/shop/resource/CBuyResourceUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
+#include "UI/shop/resource/CBuyResourceUI.h"
 #include "app/audio/AudioManager.h"
 #include "app/host/PlatformImpl.h"
 #include "app/logic/CGameLogic.h"
@@ -103,7 +103,9 @@ void installTableHooks()
     hooks.alert = engine::Device::showAlert;
     hooks.isPadDevice = [] { return CSystemEnvironment::singleton()->isPadDevice(); };
     hooks.loadSpriteSheet = [](const std::string& path) { engine::SpriteFrameCache::instance().addSheet(path); };
-    hooks.registerSpriteSheet = [](const std::string& path) { engine::SpriteFrameCache::instance().registerSheet(path); };
+    hooks.registerSpriteSheet = [](const std::string& path) {
+        engine::SpriteFrameCache::instance().registerSheet(path);
+    };
 }
 
 void _gameInit(engine::Node* scene)

@@ -10,6 +10,7 @@ public:
     static HeroDataManager* singleton();
 
     /// Replaces the owner's earlier callback.
-    void registerHeroCountChanged(const CallbackOwner* owner, std::function<void(unsigned before, unsigned after)> callback);
+    void registerHeroCountChanged(const CallbackOwner* owner,
+                                  std::function<void(unsigned before, unsigned after)> callback);
     void unRegisterHeroCountChanged(const CallbackOwner* owner);
 };
