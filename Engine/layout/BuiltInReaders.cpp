@@ -71,7 +71,7 @@ ScrollDirection directionOf(const LayoutRecord& record)
 void applyTextEffects(Label& label, const LayoutRecord& record)
 {
     if (record.outline > 0)
-        label.enableOutline(record.outlineColor, record.outline);
+        label.setBaseOutline(record.outlineColor, record.outline);
     if (record.shadow != Vec2())
         label.enableShadow(record.outlineColor, record.shadow);
     if (record.underline)

@@ -18,9 +18,9 @@ class Compiler;
 
 struct LayoutObservers {
     /// Hears of every node, parents first and in file order, once it has its properties and its parent.
-    std::function<void(Node&)> onNode;
+    std::function<void(Node&)> onNode = nullptr;
     /// Hears of the timeline of every included layout. It already runs on that layout's root, but plays nothing.
-    std::function<void(Timeline&)> onNestedTimeline;
+    std::function<void(Timeline&)> onNestedTimeline = nullptr;
 };
 
 /// Builds node trees and timelines from layout files (docs/layouts.md). "ui/x.csb" names the file "ui/x.layout".

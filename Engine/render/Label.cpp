@@ -112,6 +112,13 @@ void Label::enableOutline(Color color, float thickness)
     m_runsEpoch = 0;
 }
 
+void Label::setBaseOutline(Color color, float thickness)
+{
+    m_style.baseOutlineColor = color;
+    m_style.baseOutline = thickness;
+    enableOutline(color, thickness);
+}
+
 void Label::enableShadow(Color color, Vec2 offset)
 {
     m_style.shadowColor = color;

@@ -47,7 +47,10 @@ public:
     Color getTextColor() const { return m_style.color; }
     /// Outline and shadow do not change the measured size. Bitmap fonts have no outline.
     void enableOutline(Color color, float thickness);
-    void disableOutline() { enableOutline(m_style.outlineColor, 0); }
+    /// Leaves the base outline, if there is one.
+    void disableOutline() { enableOutline(m_style.baseOutlineColor, m_style.baseOutline); }
+    /// An outline that belongs to the label's place on screen, such as a button's face, whatever text it shows.
+    void setBaseOutline(Color color, float thickness);
     float getOutlineSize() const { return m_style.outline; }
     Color getOutlineColor() const { return m_style.outlineColor; }
     void enableShadow(Color color, Vec2 offset);
@@ -93,6 +96,8 @@ private:
         Color color;
         float outline = 0;
         Color outlineColor{0, 0, 0, 255};
+        float baseOutline = 0;
+        Color baseOutlineColor{0, 0, 0, 255};
         Vec2 shadowOffset;
         Color shadowColor{0, 0, 0, 128};
         bool underline = false;

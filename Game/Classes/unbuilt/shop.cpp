@@ -33,6 +33,13 @@ CGiftPackManager* CGiftPackManager::singleton()
     return &instance;
 }
 
+const std::multimap<uint32_t, uint32_t>& CGiftPackManager::getAllInfo()
+{
+    UNBUILT();
+    static const std::multimap<uint32_t, uint32_t> none;
+    return none;
+}
+
 CProductManager* CProductManager::singleton()
 {
     UNBUILT();

@@ -51,6 +51,7 @@ public:
     void PlayAnimation(const std::string& group, Callback onEnd = nullptr);
     void StopAnimation();
     bool IsAnimationInfoExists(const std::string& group) const { return m_groups.contains(group); }
+    const AnimationGroups& getAnimationGroups() const { return m_groups; }
 
     /// Registers a node under its name, in place of an earlier one.
     void addCtrl(engine::Node* node);

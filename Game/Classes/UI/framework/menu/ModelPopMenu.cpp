@@ -1,0 +1,132 @@
+#include "UI/framework/menu/ModelPopMenu.h"
+
+#include "Engine/layout/LayoutPass.h"
+#include "Engine/widgets/ImageView.h"
+#include "Engine/widgets/Text.h"
+#include "UI/framework/TextStyling.h"
+#include "UI/framework/WidgetUtils.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr char kDefaultMenuPrefix[] = "ui/buildbutton_";
+constexpr char kDefaultCellLayout[] = "ui/buildbuttoncell.csb";
+constexpr char kCloseAnimation[] = "close";
+
+} // namespace
+
+ModelPopMenu* ModelPopMenu::create(std::function<void()> onClose, const Entries& entries, Node* parent,
+                                   const char* cellLayout, const char* menuLayoutPrefix)
+{
+    auto* menu = engine::create<ModelPopMenu>(std::move(onClose), entries, cellLayout, menuLayoutPrefix);
+    if (parent)
+        parent->addChild(menu);
+    return menu;
+}
+
+void ModelPopMenu::init(std::function<void()> onClose, const Entries& entries, const char* cellLayout,
+                        const char* menuLayoutPrefix)
+{
+    const std::string prefix = menuLayoutPrefix ? menuLayoutPrefix : kDefaultMenuPrefix;
+    if (!initFromFile(prefix + std::to_string(entries.size()) + ".csb", nullptr))
+        return;
+    m_pInfoNode = findController<Node>("m_pInfoNode");
+
+    for (size_t index = 0; index < entries.size(); ++index) {
+        if (auto* slot = findController<Node>("menu_" + std::to_string(index)))
+            addCell(entries[index], cellLayout ? cellLayout : kDefaultCellLayout, *slot);
+    }
+    m_cell = {};
+
+    m_onClose = std::move(onClose);
+    setOnExitCallback([this] { reportClosed(); });
+    bindBackLayer();
+}
+
+void ModelPopMenu::addCell(const tModelPopMenuInfo& entry, const std::string& cellLayout, Node& slot)
+{
+    SimpleCSReader reader;
+    auto* cell = dynamic_cast<Widget*>(reader.Read(cellLayout));
+    if (!cell)
+        return;
+    bindCell(Finder(reader));
+    if (entry.cellModifier)
+        entry.cellModifier(entry, *this, reader, cell);
+    else
+        defaultCellLayout(entry, cell);
+    CUIWalkForNodes(cell, [](Node* node) { node->setUserObject(nullptr); });
+
+    if (entry.onTap) {
+        Widget* button = reader.FindWidget("button");
+        if (!button)
+            button = cell;
+        button->setTouchEnabled(true);
+        button->setClickCallback(entry.onTap);
+        m_tappable.push_back(button);
+    }
+    slot.addChild(cell);
+}
+
+void ModelPopMenu::bindCell(const Finder& find)
+{
+    m_cell.title = find.optional<Text>("title");
+    m_cell.titlePanel = find.optional<Node>("Image_1");
+    m_cell.icon = find.optional<ImageView>("icon");
+    m_cell.costIcon = find.optional<ImageView>("m_pimgGold");
+    m_cell.cost = find.optional<Text>("m_pTextGold");
+    m_cell.owned = find.optional<Text>("m_pTextOwn");
+    m_cell.time = find.optional<Text>("m_pTextTime");
+    safeVisible(m_cell.costIcon, false);
+}
+
+void ModelPopMenu::defaultCellLayout(const tModelPopMenuInfo& entry, Widget*)
+{
+    entry.title.applyTo(m_cell.title);
+    entry.costText.applyTo(m_cell.cost);
+    entry.ownedText.applyTo(m_cell.owned);
+    entry.timeText.applyTo(m_cell.time);
+    if (m_cell.icon && !entry.iconPath.empty())
+        m_cell.icon->setPicture(entry.iconPath);
+    if (m_cell.costIcon && !entry.costIconPath.empty())
+        m_cell.costIcon->setPicture(entry.costIconPath);
+    safeVisible(m_cell.costIcon, !entry.costIconPath.empty());
+
+    if (m_cell.title && m_cell.titlePanel && m_cell.title->getLineCount() > 1) {
+        const float width = m_cell.titlePanel->getContentSize().width;
+        m_cell.titlePanel->setContentSize({width, m_cell.title->getContentSize().height});
+        layOut(m_cell.titlePanel);
+    }
+}
+
+void ModelPopMenu::bindBackLayer()
+{
+    Widget* backLayer = findWidget("m_pBackLayer");
+    if (const Children& parts = getRootNode()->getChildren(); !backLayer && !parts.empty())
+        backLayer = dynamic_cast<Widget*>(parts.front().get());
+    if (!backLayer)
+        return;
+    backLayer->onClick([this] { close(); });
+    m_tappable.push_back(backLayer);
+}
+
+void ModelPopMenu::close()
+{
+    if (!getRootNode() || m_closing)
+        return;
+    m_closing = true;
+    for (Widget* widget : m_tappable)
+        widget->setTouchEnabled(false);
+
+    if (!m_reader.IsAnimationInfoExists(kCloseAnimation))
+        return removeFromParent();
+    const Ref<ModelPopMenu> keepAlive(this);
+    reportClosed();
+    m_reader.PlayAnimation(kCloseAnimation, [this] { removeFromParent(); });
+}
+
+void ModelPopMenu::reportClosed()
+{
+    if (const std::function<void()> callback = std::exchange(m_onClose, nullptr))
+        callback();
+}

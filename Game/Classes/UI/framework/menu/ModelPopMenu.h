@@ -1,0 +1,49 @@
+#pragma once
+
+#include "UI/framework/component/IBaseUIComponent.h"
+#include "UI/framework/menu/tModelPopMenuInfo.h"
+
+/// The ring of buttons that pops up around a tapped building or map object. There is a layout for each number of
+/// buttons. A tap outside closes it; a tap on a button leaves that to the button's action.
+class ModelPopMenu : public IBaseUIComponent {
+public:
+    using Entries = std::vector<tModelPopMenuInfo>;
+
+    /// `onClose` runs once, when closing starts or the menu leaves the scene; whoever keeps the menu drops it then.
+    /// `menuLayoutPrefix` is followed by the number of entries and ".csb".
+    static ModelPopMenu* create(std::function<void()> onClose, const Entries& entries, engine::Node* parent = nullptr,
+                                const char* cellLayout = nullptr, const char* menuLayoutPrefix = nullptr);
+    void init(std::function<void()> onClose, const Entries& entries, const char* cellLayout,
+              const char* menuLayoutPrefix);
+
+    /// Fills the cell that is being built; for cell modifiers to call.
+    void defaultCellLayout(const tModelPopMenuInfo& entry, engine::Widget* cell);
+    void close();
+
+    /// Where callers put the object's name and the like.
+    engine::Node* getInfoNode() const { return m_pInfoNode; }
+    /// The buttons that can be tapped, in order, and last the area outside.
+    const std::vector<engine::Widget*>& getAllWidgetHasFunction() const { return m_tappable; }
+
+private:
+    struct CellControls {
+        engine::Text* title = nullptr;
+        engine::Node* titlePanel = nullptr;
+        engine::ImageView* icon = nullptr;
+        engine::ImageView* costIcon = nullptr;
+        engine::Text* cost = nullptr;
+        engine::Text* owned = nullptr;
+        engine::Text* time = nullptr;
+    };
+
+    void addCell(const tModelPopMenuInfo& entry, const std::string& cellLayout, engine::Node& slot);
+    void bindCell(const Finder& find);
+    void bindBackLayer();
+    void reportClosed();
+
+    CellControls m_cell;
+    std::vector<engine::Widget*> m_tappable;
+    engine::Node* m_pInfoNode = nullptr;
+    std::function<void()> m_onClose;
+    bool m_closing = false;
+};

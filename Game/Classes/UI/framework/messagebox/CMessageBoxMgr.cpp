@@ -1,0 +1,82 @@
+#include "UI/framework/messagebox/CMessageBoxMgr.h"
+
+#include "UI/framework/messagebox/CMessageBoxChoice.h"
+#include "UI/framework/messagebox/CMessageBoxChoiceEx.h"
+#include "UI/framework/messagebox/CMessageBoxConfirm.h"
+#include "UI/shop/gift/CGiftPackUI.h"
+#include "UI/shop/resource/CBuyResourceUI.h"
+#include "config/text/TextConfigManager.h"
+#include "data/shop/CGiftPackManager.h"
+
+CMessageBoxMgr* CMessageBoxMgr::singleton()
+{
+    static auto* const manager = new CMessageBoxMgr;
+    return manager;
+}
+
+CMessageBoxMgr::CMessageBoxMgr() : m_sharedBox(std::make_unique<CMessageBoxConfirm>()) {}
+
+CMessageBoxMgr::~CMessageBoxMgr() = default;
+
+CMessageBoxConfirm* CMessageBoxMgr::showConfirm(const ConfirmParam& param, MessageBoxCallback callback, bool multi)
+{
+    if (multi)
+        return showMultiConfirmBox(param, std::move(callback));
+    m_sharedBox->closeDlg();
+    m_sharedBox->setParam(param, std::move(callback));
+    m_sharedBox->showUI();
+    return m_sharedBox.get();
+}
+
+CMessageBoxConfirm* CMessageBoxMgr::showMultiConfirmBox(const ConfirmParam& param, MessageBoxCallback callback)
+{
+    CMessageBoxConfirm* box = m_extraBoxes.emplace_back(std::make_unique<CMessageBoxConfirm>()).get();
+    box->setParam(param, std::move(callback));
+    box->setMulti(true);
+    box->showUI();
+    return box;
+}
+
+void CMessageBoxMgr::releaseExtraBox(const CMessageBoxConfirm* box)
+{
+    std::erase_if(m_extraBoxes, [box](const auto& extra) { return extra.get() == box; });
+}
+
+void CMessageBoxMgr::showConfirm(const std::string& textId, const MessageBoxCallback& callback,
+                                 const std::string& buttonTextId)
+{
+    const TextConfigManager& texts = *TextConfigManager::singleton();
+    ConfirmParam param;
+    param.content = texts.tryGetConfig(textId);
+    param.buttonText = texts.tryGetConfig(buttonTextId.empty() ? "item_pop_btn_01" : buttonTextId);
+    showConfirm(param, callback);
+}
+
+void CMessageBoxMgr::showConfirm(const TwoButtonParam& param, MessageBoxCallback callback)
+{
+    CMessageBoxChoice::showUI();
+    if (CMessageBoxChoice* box = CMessageBoxChoice::_getDialog())
+        box->setParam(param, std::move(callback));
+}
+
+void CMessageBoxMgr::showChoice(const ChoiceButonParam& param, MessageBoxChoiceCallback callback)
+{
+    CMessageBoxChoiceEx::showUI();
+    if (CMessageBoxChoiceEx* box = CMessageBoxChoiceEx::_getDialog())
+        box->setParam(param, std::move(callback));
+}
+
+void CMessageBoxMgr::buyGold()
+{
+    if (!CGiftPackManager::singleton()->getAllInfo().empty())
+        CGiftPackUI::showUI();
+}
+
+void CMessageBoxMgr::buyResource(AttributeNumber attribute)
+{
+    const auto onAnswer = [attribute](eMessageBoxEvent answer) {
+        if (answer == eMessageBoxEvent::Confirm)
+            CBuyResourceUI::showUI(false, {.attribute = attribute});
+    };
+    showConfirm("mesbox_buy_resource", onAnswer, "ui_msg_quit_btn");
+}

@@ -1,0 +1,93 @@
+#include "UI/framework/tips/CSystemTip.h"
+
+#include "Engine/actions/Actions.h"
+#include "Engine/layout/LayoutPass.h"
+#include "Engine/render/Sprite.h"
+#include "Engine/widgets/Text.h"
+#include "UI/framework/TextStyling.h"
+#include "UI/framework/WidgetUtils.h"
+#include "config/display/CImagePathConfig.h"
+
+using namespace engine;
+
+namespace {
+
+void showLine(Text* label, const char* styleId, bool visible, const SSString* text)
+{
+    safeVisible(label, visible);
+    if (visible)
+        TextConfigManager::singleton()->getConfig(styleId).applyTo(label, text ? *text : SSString());
+}
+
+void showPicture(Sprite& sprite, const std::string& picture)
+{
+    sprite.setVisible(!picture.empty());
+    if (picture.empty())
+        return;
+    const Size size = sprite.getContentSize();
+    sprite.setPicture(picture);
+    sprite.setContentSize(size);
+}
+
+} // namespace
+
+SSString CSystemTip::lookUp(const std::string& textId)
+{
+    return TextConfigManager::singleton()->getText(textId);
+}
+
+void CSystemTip::showText(const SSString& text)
+{
+    show({.secondLine = &text});
+}
+
+void CSystemTip::show(const SysTipInfo& info)
+{
+    showUI();
+    if (CSystemTip* tip = _getDialog())
+        tip->showInfo(info);
+}
+
+void CSystemTip::bindController(const Finder& find, const BindByName&, const BindByPtr&)
+{
+    find(m_pImgFlag, "m_pImgFlag");
+    find(m_pTextOne, "m_pTextOne");
+    find(m_pTextTwo, "m_pTextTwo");
+    find(m_pTextIntermediate, "m_pTextIntermediate");
+    find(m_panel, "Panel_1");
+}
+
+void CSystemTip::initControls()
+{
+    if (auto* root = dynamic_cast<Widget*>(getRootNode()))
+        root->setSwallowTouches(false);
+}
+
+void CSystemTip::showInfo(const SysTipInfo& info)
+{
+    updateUI(info);
+    if (m_panel) {
+        m_panel->stopAllActions();
+        m_panel->runAction(act::callAfter(info.duration, &CSystemTip::onTimeUp));
+    }
+}
+
+void CSystemTip::onTimeUp()
+{
+    closeUI();
+}
+
+void CSystemTip::updateUI(const SysTipInfo& info)
+{
+    const bool hasTwoLines = info.firstLine != nullptr;
+    std::string picture = info.imagePath ? info.imagePath : "";
+    if (hasTwoLines && !info.imagePath)
+        picture = CImagePathConfig::singleton()->getPath("default_note_image");
+    if (m_pImgFlag)
+        showPicture(*m_pImgFlag, picture);
+
+    showLine(m_pTextOne, "item_msg_04", hasTwoLines, info.firstLine);
+    showLine(m_pTextTwo, "item_msg_05", hasTwoLines, info.secondLine);
+    showLine(m_pTextIntermediate, "item_msg_05", !hasTwoLines, info.secondLine);
+    layOut(getRootNode());
+}
