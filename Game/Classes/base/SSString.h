@@ -43,10 +43,12 @@ public:
         swap(other);
         return *this;
     }
-    SSString& operator=(const char* text) { return *this = SSString(text); }
-    SSString& operator=(const std::string& text) { return *this = SSString(text); }
-    SSString& operator=(const char16_t* units) { return *this = SSString(units); }
-    /// A template only so that `text = {}` empties the string instead of writing "0".
+    /// These two are templates only so that `text = {}` empties the string.
+    template <std::same_as<char16_t> Unit>
+    SSString& operator=(const Unit* units)
+    {
+        return *this = SSString(units);
+    }
     template <std::same_as<int> Int>
     SSString& operator=(Int number)
     {
