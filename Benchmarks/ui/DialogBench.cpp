@@ -1,0 +1,50 @@
+#include "Benchmarks/Heap.h"
+#include "Engine/scene/Director.h"
+#include "Tests/support/TestFiles.h"
+#include "UI/framework/UIManager.h"
+#include "UI/framework/dialog/IUniqueDialog.h"
+#include "config/text/TextConfigManager.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class HundredNodeDialog : public IUniqueDialog<HundredNodeDialog> {
+public:
+    const char* getUIFilePath() const override { return "ui/hundred_nodes.csb"; }
+};
+
+void openAndClose()
+{
+    HundredNodeDialog::showUI();
+    engine::Director::instance().stepFrame();
+    HundredNodeDialog::closeUI();
+    engine::Director::instance().stepFrame();
+}
+
+void OpenAndCloseDialog(benchmark::State& state)
+{
+    TestFiles::putAsset("resource/ui/hundred_nodes.layout", R"(<Popup title="sys_urgent_title"><Repeat count="24">
+        <Row name="row{i}"><Image picture="ui/theme/star.png" size="24"/><Text name="text{i}" text="sys_forum"/>
+        <Button name="button{i}" style="compact" text="sys_notice_close"/></Row></Repeat></Popup>)");
+    auto& director = engine::Director::instance();
+    engine::DisplayOptions options;
+    options.virtualClock = true;
+    director.start(options);
+    director.runScene(engine::create<engine::Node>());
+    UIManager::singleton()->initialize(director.getRunningScene());
+    TextConfigManager::singleton()->initialize();
+    for (int warmUp = 0; warmUp < 20; ++warmUp)
+        openAndClose();
+
+    const size_t heapBefore = heapBytesInUse();
+    for (auto _ : state)
+        openAndClose();
+    state.counters["heap growth"] = static_cast<double>(heapBytesInUse()) - static_cast<double>(heapBefore);
+    state.counters["nodes left"] = UIManager::singleton()->getMainLayer()->getChildrenCount();
+    state.SetLabel("target: 2 ms, no growth, no node");
+    director.shutDown();
+}
+BENCHMARK(OpenAndCloseDialog)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,176 @@
+#include "Engine/core/MissingResources.h"
+#include "Engine/layout/Timeline.h"
+#include "Engine/widgets/Button.h"
+#include "Engine/widgets/ScrollView.h"
+#include "Engine/widgets/Text.h"
+#include "Tests/support/TestFiles.h"
+#include "Tests/support/game/UiTest.h"
+#include "UI/framework/WidgetUtils.h"
+#include "UI/framework/component/CellTemplate.h"
+#include "UI/framework/component/IBaseUIComponent.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+
+namespace {
+
+class LayoutReader : public UiTest {
+public:
+    Node* read(const std::string& xml)
+    {
+        TestFiles::putAsset("resource/ui/test.layout", xml);
+        Node* root = reader.Read("ui/test.csb");
+        scene()->addChild(root);
+        return root;
+    }
+    std::string playing() const
+    {
+        const Timeline* timeline = reader.getTimeline();
+        return timeline->isPlaying() ? timeline->getCurrentAnimation().name : "nothing";
+    }
+
+    SimpleCSReader reader;
+};
+
+class Tile : public IBaseUIComponent {
+public:
+    Button* button = nullptr;
+    int taps = 0;
+    int setUps = 0;
+
+private:
+    void bindController(const Finder& find, const BindByName&, const BindByPtr& onClick) override
+    {
+        find(button, "m_pBtn");
+        onClick(button, [this] { ++taps; });
+    }
+    void initController() override { ++setUps; }
+    IBaseUIComponent* createCloneInstance() const override { return create<Tile>(); }
+};
+
+class RowCell : public CellTemplate<RowCell> {
+public:
+    const char* getFilePath() const override { return "ui/tile.csb"; }
+
+private:
+    void bindController(const Finder&, const BindByName& onClick, const BindByPtr&) override
+    {
+        onClick("m_pBtn", [this] { _onClickedCallback(); });
+    }
+};
+
+class Components : public UiTest {
+public:
+    Components()
+    {
+        TestFiles::putAsset("resource/ui/tile.layout",
+                            R"(<Panel size="200,100"><Button name="m_pBtn" size="fill"/></Panel>)");
+    }
+};
+
+} // namespace
+
+TEST_F(LayoutReader, BuildsTheGamesOwnNodesAndReplacesTextIds)
+{
+    read(R"(<Column>
+        <Node name="twice" tag="1"/><Node name="twice" tag="2"/>
+        <Button name="button" text="sys_notice_close"/>
+        <Text name="template" text="sys_maintain_time"/><Text name="literal" text="x"/><Text text="no_such_id"/>
+        </Column>)");
+
+    EXPECT_EQ(reader.FindWidget("twice")->getTag(), 2);
+    EXPECT_FLOAT_EQ(control<Button>("button").getZoomScale(), 0.2f);
+    EXPECT_EQ(textOf("button"), "Close");
+    EXPECT_EQ(textOf("literal"), "x");
+    EXPECT_EQ(textOf("template"), "");
+    fillText(findControl("template"), "a day");
+    fillText(findControl("template"), "an hour");
+    EXPECT_EQ(textOf("template"), "Back in an hour");
+    EXPECT_THAT(MissingResources::take(), testing::ElementsAre("text: no_such_id"));
+}
+
+TEST_F(LayoutReader, PlaysAnimationsByGroup)
+{
+    read(R"(<Node><Animation name="autoplay" duration="0.2"/><Animation name="chip_loop" duration="0.5"/>
+        <Animation name="loop_loop" duration="0.5"/><Animation name="open_ui" duration="0.5"/></Node>)");
+    EXPECT_EQ(playing(), "autoplay");
+    advance(0.4s);
+    EXPECT_EQ(playing(), "nothing");
+    EXPECT_FALSE(reader.IsAnimationInfoExists("open_ui"));
+
+    int rounds = 0;
+    reader.PlayAnimation("chip", [&] { ++rounds; });
+    EXPECT_EQ(playing(), "chip_loop");
+    advance(0.8s);
+    EXPECT_EQ(playing(), "loop_loop");
+    EXPECT_EQ(rounds, 0);
+    advance(1s);
+    EXPECT_EQ(rounds, 2);
+
+    reader.PlayAnimation("unknown");
+    advance(1s);
+    EXPECT_EQ(rounds, 2);
+}
+
+TEST_F(LayoutReader, AnIncludedLayoutStartsItsOwnAutoplay)
+{
+    read(R"(<Node><Include file="effect/e_ui_load.csb"/></Node>)");
+    advance(1.25s);
+    EXPECT_NEAR(control("wheel").getRotation(), 90, 25);
+}
+
+TEST_F(Components, TakeTheirParentsSizeAndClonesHaveTheirOwnControls)
+{
+    Node* holder = scene()->add<Node>();
+    holder->setContentSize({300, 300});
+    Tile* tile = IBaseUIComponent::createFromFile<Tile>("ui/tile.csb", holder);
+    EXPECT_EQ(tile->getParent(), holder);
+    EXPECT_EQ(tile->button->getContentSize(), Size(300, 300));
+
+    Tile* copy = cloneOf(tile);
+    copy->setPosition(400, 400);
+    scene()->addChild(copy);
+    tap(copy->button);
+    EXPECT_EQ(copy->taps, 1);
+    EXPECT_EQ(copy->setUps, 1);
+    EXPECT_EQ(tile->taps, 0);
+
+    EXPECT_EQ(IBaseUIComponent::createFromFile<Tile>("ui/nowhere.csb")->setUps, 0);
+    EXPECT_EQ(MissingResources::take().size(), 1u);
+}
+
+TEST_F(Components, HandALongDragToTheirScrollViewButStillClickOnAShortOne)
+{
+    auto* view = scene()->add<ScrollView>(Size(700, 1000));
+    view->setAnchorPoint({0, 0});
+    view->setContainerSize({700, 3000});
+    view->setContentOffset({0, -1000});
+    const Ref<Tile> tile = IBaseUIComponent::createFromFile<Tile>("ui/tile.csb");
+    tile->setPosition(100, 400);
+    tile->setInterceptScrollView(view);
+    scene()->addChild(tile);
+
+    drag({200, 450}, {200, 455});
+    EXPECT_EQ(tile->taps, 1);
+    EXPECT_EQ(view->getContentOffset().y, -1000);
+
+    drag({200, 410}, {200, 495});
+    EXPECT_EQ(tile->taps, 1);
+    EXPECT_GT(view->getContentOffset().y, -1000);
+}
+
+TEST_F(Components, ACellReportsClicksToItsLatestCallback)
+{
+    RowCell* cell = RowCell::create();
+    cell->setPosition(300, 300);
+    scene()->addChild(cell);
+    EXPECT_EQ(cell->getContentSize(), Size(200, 100));
+    tap("m_pBtn");
+
+    int clicks = 0;
+    cell->setCellClickedCallback([&] { cell->setCellClickedCallback([&] { clicks += 10; }), ++clicks; });
+    tap("m_pBtn");
+    tap("m_pBtn");
+    EXPECT_EQ(clicks, 11);
+}
