@@ -172,8 +172,8 @@ void TableView::recycle(TableViewCell* cell)
     if (auto* delegate = dynamic_cast<TableViewDelegate*>(getDelegate()))
         delegate->tableCellWillRecycle(this, cell);
     cell->m_index = TableViewCell::kNoIndex;
-    // Without clean-up, so that an animation that a row starts when it is made survives reuse.
-    removeChild(cell, false);
+    // The clean-up keeps a row's countdown from writing into the next row that the cell shows.
+    removeChild(cell);
 }
 
 void TableView::updateCellAtIndex(int index)

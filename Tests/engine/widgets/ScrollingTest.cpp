@@ -245,8 +245,11 @@ TEST_F(Scrolling, ATableBuildsOnlyTheRowsInView)
     EXPECT_THAT(rowsShown(*table), ElementsAre(0, 1, 2, 3));
     EXPECT_EQ(table->getContentOffset(), Vec2(0, 400 - 10'000));
 
+    TableViewCell* firstCell = table->cellAtIndex(0);
+    firstCell->schedule("countdown", 1, [](float) {});
     dragSlowly({300, 150}, {300, 410});
     EXPECT_THAT(rowsShown(*table), ElementsAre(3, 4, 5, 6, 7));
+    EXPECT_FALSE(firstCell->isScheduled("countdown"));
     tapAt({300, 340});
     EXPECT_THAT(rows.touched, ElementsAre(4));
 
