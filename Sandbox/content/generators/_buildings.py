@@ -36,7 +36,7 @@ def wall(piece, start, end, height, light):
 
 def castle(roof, grand=False):
     piece = Piece(120, 200, 120, 60)
-    piece.ellipse(0, 4, 116, 52, "#1c2a12", opacity=0.25)
+    piece.ellipse(0, 18, 108, 32, "#1c2a12", opacity=0.25)
     piece.path("M-84 0L-44 -34H44L84 0L30 32H-30Z", "#b9a273")
     wall(piece, (-84, 0), (-44, -34), 26, 0.72)
     wall(piece, (44, -34), (84, 0), 26, 0.85)
