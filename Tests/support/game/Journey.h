@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Sandbox/server/Server.h"
+#include "Tests/support/game/ScriptedHost.h"
+#include "Tests/support/game/UiTest.h"
+
+/// Runs the whole game on the virtual clock, with the scripted host and the sandbox server, which it reaches over
+/// loopback TCP and HTTP. The server is polled before every frame.
+///
+///     player().state<sandbox::Lord>().name = "Edith";   // arrange on the server, then
+///     enterCity();
+///     tap("m_pBtnSell");
+///     awaitReplies();
+class Journey : public UiTest {
+public:
+    using UiTest::UiTest;
+
+    /// Starts the game, which shows its logo and begins to log in. The steps below do this if the test has not.
+    void launch();
+    /// Goes on until the game is entered, and throws if it is not. Also follows a soft restart through.
+    void logIn();
+    /// The same, and dismisses the windows that greet the player.
+    void enterCity();
+
+    /// Steps until the game has handled all that the server has to say to the requests so far.
+    void awaitReplies();
+    /// Sends a message from the server, and steps until the game has handled it.
+    template <class Message>
+    void push(const Message& message)
+    {
+        server.push(message);
+        awaitReplies();
+    }
+
+    /// The server's record of the host's account.
+    sandbox::Player& player();
+    /// Replaces the switches in the host's server list. At first the only one turns the tutorial off.
+    void setSwitches(std::string_view xml);
+
+    sandbox::Server server;
+    ScriptedHost host;
+
+protected:
+    void startGame() override;
+    void beforeFrame() override;
+
+    /// Off, a test may let hours pass in long frames without an idle time-out or a missed connection test.
+    bool m_watchdogs = false;
+
+private:
+    bool m_launched = false;
+};
