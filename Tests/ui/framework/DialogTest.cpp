@@ -233,7 +233,7 @@ TEST_F(Dialogs, TheResourceBarFollowsThePlayerForAsLongAsTheDialogLives)
     EXPECT_EQ(textOf("m_pTextMain_resource1"), "950");
     amount = 5'000'000'000;
     player.forEachListener([](IUserListener& listener) { listener.onMainPlayerAttrChange(AttributeNumber::Gold); });
-    EXPECT_EQ(textOf("m_pBaseTxtGoldnum"), "5000000000");
+    EXPECT_EQ(textOf("m_pBaseTxtGoldnum"), "5,000,000,000");
     EXPECT_THAT(textOf("m_pTextMain_resource2"), testing::EndsWith("M"));
 
     tap("m_pimgMain_resource2");

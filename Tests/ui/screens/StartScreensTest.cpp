@@ -1,0 +1,211 @@
+#include "Engine/core/Clock.h"
+#include "Engine/widgets/LoadingBar.h"
+#include "Engine/widgets/WebView.h"
+#include "Tests/support/game/ScriptedHost.h"
+#include "Tests/support/game/UiTest.h"
+#include "app/reload/GameReloadManager.h"
+#include "app/screens/CActiveWebUI.h"
+#include "app/screens/CBulletinUI.h"
+#include "app/screens/CLoadingUI.h"
+#include "app/screens/CUpdateWebUI.h"
+#include "app/screens/CWebUI.h"
+#include "app/screens/LoginUI.h"
+#include "app/screens/LogoUI.h"
+#include "app/screens/SceneChangeUI.h"
+#include "app/settings/CGlobalControl.h"
+#include "config/settings/CUrlConfig.h"
+#include "data/player/PlayerUser.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class StartScreens : public UiTest {
+public:
+    StartScreens()
+    {
+        host.ignore("autoLogin");
+        host.ignore("requestGameConfig");
+        CUrlConfig::singleton()->init();
+    }
+
+    static std::string pageAddress()
+    {
+        return dynamic_cast<engine::WebView&>(*control("m_pLayerWeb").getChildren().back()).getUrl();
+    }
+
+    /// The virtual clock starts at noon.
+    static void showMaintenanceUntil(const char* end)
+    {
+        CGlobalControl::singleton()->setMaintainEndTime(end);
+        CUpdateWebUI::showUI();
+        CUpdateWebUI::_getDialog()->initUI(E_UPDATE_TYPE::Maintenance, "The realm is being repaired.\\nThank you.",
+                                           engine::Clock::kVirtualStartDate);
+    }
+
+    ScriptedHost host;
+    std::vector<std::string> events;
+};
+
+} // namespace
+
+TEST_F(StartScreens, TheLogoHandsOverAtOnceAndFadesOverTheLoginScreen)
+{
+    LogoUI::showUI();
+    shot("logo");
+    LogoUI::_getDialog()->initUI([] { LoginUI::showUI(); });
+    step(4);
+    EXPECT_TRUE(isOpen<LogoUI>() && isShown("m_pImgLoadingProgress"));
+    EXPECT_EQ(host.count("autoLogin"), 1);
+    advance(1.7s);
+    EXPECT_FALSE(isOpen<LogoUI>());
+}
+
+TEST_F(StartScreens, TheLoginScreenShowsProgressAndTipsAndIsResetByEachShow)
+{
+    LoginUI::showUI();
+    LoginUI* login = LoginUI::_getDialog();
+    const auto& bar = control<engine::LoadingBar>("m_pImgLoadingProgress");
+    advance(5.5s);
+    EXPECT_EQ(textOf("m_pTextPer"), "5%");
+
+    login->onSetLoadPercent(42.7f);
+    login->onSetLoadPercent(42.2f);
+    login->setCurVerson("1.0.0");
+    login->autoplayTip();
+    advance(1s);
+    EXPECT_FLOAT_EQ(bar.getPercent(), 42.7f);
+    EXPECT_EQ(textOf("m_pTextPer"), "42%");
+    EXPECT_NE(textOf("m_pTextLoading"), text("login_error_connect_device_info"));
+    shot("login");
+
+    login->processToPercent(98);
+    advance(3.2s);
+    EXPECT_EQ(textOf("m_pTextPer"), "98%");
+
+    GameReloadManager::getInstance()->doReloaded();
+    LoginUI::showUI();
+    EXPECT_EQ(bar.getPercent(), 0);
+    advance(6s);
+    EXPECT_EQ(textOf("m_pTextLoading"), text("login_error_connect_device_info"));
+    EXPECT_EQ(host.count("autoLogin"), 1);
+}
+
+TEST_F(StartScreens, ALaterTimeOutReplacesAnEarlierOne)
+{
+    LoginUI::showUI();
+    LoginUI::_getDialog()->loginTimeOut(16);
+    advance(10s);
+    LoginUI::_getDialog()->loginTimeOut(35);
+    advance(34s);
+    EXPECT_FALSE(shows(text("login_error_tip_13")));
+    advance(2s);
+    EXPECT_TRUE(shows(text("login_error_tip_13")));
+}
+
+TEST_F(StartScreens, APlayersNameCannotChangeTheSupportAddress)
+{
+    GetMainPlayer()->setName("a&admin=1#é");
+    LoginUI::showUI();
+    tap("m_pBtnCustomer_Service");
+    EXPECT_THAT(host.calls.back().describe(), HasSubstr("a%26admin%3D1%23%C3%A9"));
+}
+
+TEST_F(StartScreens, CloudsCloseWaitIfAskedAndOpen)
+{
+    const auto note = [this](const char* event) { return [this, event] { events.push_back(event); }; };
+    SceneChangeUI::showUI(note("covered"), note("finished"), true);
+    advance(0.3s);
+    shot("clouds");
+    EXPECT_TRUE(stepUntil([] { return !isOpen<SceneChangeUI>(); }));
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre("covered", "finished"));
+
+    SceneChangeUI::showUI(note("covered"), note("finished"), false);
+    advance(5s);
+    EXPECT_TRUE(isOpen<SceneChangeUI>());
+    SceneChangeUI::showEndUI(note("replaced"));
+    EXPECT_TRUE(stepUntil([] { return !isOpen<SceneChangeUI>(); }));
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre("covered", "replaced"));
+
+    SceneChangeUI::showUI(note("covered"), note("finished"), true);
+    GameReloadManager::getInstance()->doReloaded();
+    advance(5s);
+    EXPECT_THAT(events, ElementsAre());
+}
+
+TEST_F(StartScreens, TheWaitingLayerSwallowsTouches)
+{
+    CLoadingUI::showUI();
+    settle();
+    EXPECT_EQ(engine::Widget::topmostAt({100, 100}), CLoadingUI::_getDialog());
+    shot("waiting");
+}
+
+TEST_F(StartScreens, WebPagesAndTheUrgentNoticeShowWhatTheyAreGiven)
+{
+    CWebUI::showUI();
+    CWebUI::_getDialog()->initUI("sys_forum", "http://localhost/forum");
+    CWebUI::_getDialog()->initUI(nullptr, nullptr);
+    EXPECT_EQ(pageAddress(), "http://localhost/forum");
+    EXPECT_TRUE(shows("Forum"));
+    shot("web-page");
+    tap("m_pBtnClose");
+
+    GetMainPlayer()->setAccessKey("secret");
+    CActiveWebUI::showUI();
+    EXPECT_THAT(pageAddress(), HasSubstr("secret"));
+    EXPECT_FALSE(shows("secret"));
+    shot("events-page");
+    tap("m_pBtnClose");
+
+    CBulletinUI::showUI();
+    CBulletinUI::_getDialog()->initUI("Dear lords,\\nthe servers restart at noon.");
+    EXPECT_EQ(textOf("m_pTextContent"), "Dear lords,\nthe servers restart at noon.");
+    step(2);
+    shot("urgent-notice");
+}
+
+TEST_F(StartScreens, DecliningAnUpdateLeadsToMaintenanceOnceAndThenToTheLogin)
+{
+    CUpdateWebUI::showUI();
+    CUpdateWebUI* notice = CUpdateWebUI::_getDialog();
+    notice->initUI(E_UPDATE_TYPE::Compulsory, "Please update.", 0);
+    EXPECT_FALSE(isShown("m_pBtnCancel"));
+
+    notice->initUI(E_UPDATE_TYPE::Optional, "A new version brings new heroes.", 0);
+    notice->setMaintain(true, [this] { events.push_back("maintenance"); });
+    shot("update-notice");
+    tap("m_pBtnCancel");
+    EXPECT_TRUE(isOpen<CUpdateWebUI>());
+    tap("m_pBtnCancel");
+    EXPECT_FALSE(isOpen<CUpdateWebUI>());
+    EXPECT_THAT(events, ElementsAre("maintenance"));
+    EXPECT_EQ(host.count("requestGameConfig"), 1);
+}
+
+TEST_F(StartScreens, MaintenanceCountsDownOnTheLocalClockAndThenRestarts)
+{
+    showMaintenanceUntil("2025-01-15 12:01:30");
+    step();
+    shot("maintenance-notice");
+    EXPECT_FALSE(isShown("m_pBtnUpdate_Refresh"));
+
+    engine::Clock::advanceMillis(30'000);
+    CUpdateWebUI::_getDialog()->updateFromBackground();
+    advance(58s);
+    EXPECT_TRUE(isOpen<CUpdateWebUI>());
+    advance(3s);
+    EXPECT_FALSE(isOpen<CUpdateWebUI>());
+    EXPECT_TRUE(isOpen<LoginUI>());
+}
+
+TEST_F(StartScreens, MaintenanceThatIsOverGoesOnToTheLogin)
+{
+    showMaintenanceUntil("2025-01-15 11:00:00");
+    step(2);
+    EXPECT_FALSE(isOpen<CUpdateWebUI>());
+    EXPECT_EQ(host.count("requestGameConfig"), 1);
+}
