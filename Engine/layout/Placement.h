@@ -78,6 +78,8 @@ struct Placement {
     bool isRoot = false;
     /// Has no size of its own to speak of, only that of its children.
     bool isBox = false;
+    /// Its width comes from its contents, so there is no room for a text to take a share of.
+    bool widthFollowsContents = false;
     /// Hidden children give up their room.
     bool collapse = false;
     /// A list or a page view places its items itself; they are only sized.

@@ -145,7 +145,8 @@ Sizing defaultSizing(const Element& element, const Placement& placement, Axis ax
         return defaultBoxSizing(placement, axis, *parent);
 
     // A text is filled in later, so it takes its share of the room and not the width of what it shows at first.
-    const bool sharesRoom = placement.isInFlow() && (parent->flow != Flow::Free || element.find("lines"));
+    const bool sharesRoom =
+        placement.isInFlow() && !parent->widthFollowsContents && (parent->flow != Flow::Free || element.find("lines"));
     return axis == kHorizontal && element.tag == "Text" && sharesRoom ? Sizing::Fill : Sizing::Own;
 }
 
@@ -182,6 +183,9 @@ Placement takePlacement(Element& element, const Placement* parent)
         else
             placement.axes[axis].sizing = defaultSizing(original, placement, axis, parent);
     }
+    const Sizing width = placement.axes[kHorizontal].sizing;
+    placement.widthFollowsContents =
+        width == Sizing::Fit || (width == Sizing::Fill && placement.isInFlow() && parent->widthFollowsContents);
     return placement;
 }
 

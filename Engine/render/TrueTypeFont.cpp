@@ -63,8 +63,11 @@ bool TrueTypeFont::init()
     m_faces->measuring = openFace(m_faces->bytes);
     if (!m_faces->measuring)
         return false;
-    m_lineHeight = toEms(TTF_FontHeight(m_faces->measuring.get()));
-    m_ascent = toEms(TTF_FontAscent(m_faces->measuring.get()));
+    // Some fonts state no room between their lines.
+    constexpr float kMinLineHeight = 1.2f;
+    const float ownHeight = toEms(TTF_FontHeight(m_faces->measuring.get()));
+    m_lineHeight = std::max(ownHeight, kMinLineHeight);
+    m_ascent = toEms(TTF_FontAscent(m_faces->measuring.get())) + (m_lineHeight - ownHeight) / 2;
     return true;
 }
 

@@ -144,7 +144,7 @@ TEST_F(DrawnLabels, AlignInsideTheirAreaAndClipToIt)
     label->setArea({300, 200});
     label->setAlignment(TextAlign::Right, TextVAlign::Bottom);
     EXPECT_NEAR(inkOf(kWhite).maxX(), 297, 3);
-    EXPECT_NEAR(inkOf(kWhite).minY(), 9, 2);
+    EXPECT_NEAR(inkOf(kWhite).minY(), 12, 2);
 
     label->setString(std::string(30, 'H'));
     label->setAlignment(TextAlign::Left, TextVAlign::Top);

@@ -1,0 +1,96 @@
+#include "Engine/render/ParticleSystem.h"
+#include "Tests/support/TestFiles.h"
+#include "Tests/support/game/UiTest.h"
+#include "UI/framework/effects/CClickEffect.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPlain = 1;
+constexpr int kArrow = 2;
+constexpr int kBolt = 3;
+
+class EffectTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        TestFiles::putAsset("resource/xml/effect.xml", R"(<Effects RootPath="effect/">
+            <Effect ID="1" File="test.csb" Scale="2" sound="7"/>
+            <Effect ID="2" File="test.csb" Type="flyer" Gravity="800"/>
+            <Effect ID="3" File="test.csb" Type="flyer"/>
+            <Effect ID="4" File="click.csb" sound="7"/></Effects>)");
+        TestFiles::putAsset("resource/effect/test.layout", R"(<Node><Particles name="trail"/>
+            <Animation name="autoplay" duration="0.5"><Event at="0.2" name="hit"/></Animation>
+            <Repeat values="idle_idle ping_pong pong_ping intro_autoplay once_nothing">
+              <Animation name="{value}" duration="0.5"/>
+            </Repeat></Node>)");
+        UiTest::SetUp();
+    }
+};
+
+TEST_F(EffectTest, OnlyAnAnimationThatEndsReportsAndRemovesTheEffect)
+{
+    const std::pair<const char*, bool> cases[] = {{nullptr, true}, {"once", true},  {"intro", true},
+                                                  {"idle", false}, {"ping", false}, {"absent", false}};
+    for (const auto& [animation, ends] : cases) {
+        int reports = 0;
+        const Ref<IEffect> effect = IEffect::createFromID(kPlain, scene(), animation, [&](IEffect*) { ++reports; });
+        advance(2s);
+        EXPECT_EQ(reports, ends ? 1 : 0) << (animation ? animation : "default");
+        EXPECT_EQ(effect->getParent() == nullptr, ends);
+    }
+    EXPECT_FALSE(IEffect::createFromID(99));
+}
+
+TEST_F(EffectTest, AKeptEffectStaysAndTellsOfItsEvents)
+{
+    const Ref<IEffect> effect = IEffect::createFromID(kPlain, scene());
+    effect->m_bAutoRemove = false;
+    std::string events;
+    effect->setFrameCallbackFun([&](const std::string& event) { events += event; });
+    effect->setParticleReferNode(scene());
+    advance(1s);
+
+    EXPECT_EQ(events, "hit");
+    EXPECT_TRUE(effect->getParent());
+    EXPECT_EQ(effect->getScale(), 2);
+    EXPECT_EQ(effect->getSoundId(), 7);
+    EXPECT_EQ(effect->find<ParticleSystem>("trail")->getReferenceNode(), scene());
+}
+
+TEST_F(EffectTest, AProjectileLandsOnItsTargetFacingTheWayItFlies)
+{
+    IEffect* arrow = IEffect::createFromID(kArrow, scene(), "idle");
+    IEffect* upwards = IEffect::createFromID(kBolt, scene(), "idle");
+    IEffect* leftwards = IEffect::createFromID(kBolt, scene(), "idle");
+    arrow->RunActionByPoints(1, {Vec2(0, 0), Vec2(400, 0)});
+    upwards->RunActionByPoints(1, {Vec2(50, 0), Vec2(50, 300)});
+    leftwards->RunActionByPoints(1, {Vec2(100, 0), Vec2(0, 100)});
+
+    step();
+    EXPECT_NEAR(arrow->getRotation(), -45.023f, 0.001);
+    step(15);
+    EXPECT_TRUE(isNear(arrow->getPosition(), {200, 100}));
+    EXPECT_EQ(upwards->getRotation(), -90);
+    EXPECT_NEAR(leftwards->getRotation(), -134.977f, 0.001);
+    advance(1s);
+    EXPECT_TRUE(isNear(arrow->getPosition(), {400, 0}));
+    EXPECT_TRUE(isNear(upwards->getPosition(), {50, 300}));
+    EXPECT_GT(arrow->getRotation(), 40);
+}
+
+TEST_F(EffectTest, TheClickEffectPlaysEachTimeItIsShown)
+{
+    const Ref<IEffect> effect = CClickEffect::create(4, nullptr, "animation0");
+    EXPECT_EQ(effect->getSoundId(), 0);
+    for (int press = 0; press < 2; ++press) {
+        scene()->addChild(effect);
+        step(3);
+        EXPECT_GT(effect->findDescendant("ring")->getOpacity(), 0);
+        advance(0.5s);
+        EXPECT_FALSE(effect->getParent());
+    }
+}
+
+} // namespace

@@ -1,0 +1,291 @@
+#include "Engine/widgets/Button.h"
+#include "Engine/widgets/Text.h"
+#include "Tests/support/game/UiTest.h"
+#include "UI/framework/messagebox/CMessageBoxChoice.h"
+#include "UI/framework/messagebox/CMessageBoxChoiceEx.h"
+#include "UI/framework/messagebox/CMessageBoxConfirm.h"
+#include "UI/framework/messagebox/CMessageBoxMgr.h"
+#include "app/reload/GameReloadManager.h"
+#include "base/Formatting.h"
+#include "data/player/PlayerUser.h"
+
+#include <list>
+
+namespace {
+
+using Heard = std::vector<int>;
+
+class MessageBoxTest : public UiTest {
+protected:
+    static CMessageBoxMgr& boxes() { return *CMessageBoxMgr::singleton(); }
+    static bool isBoxOpen() { return isShown("m_pTextshuoming"); }
+
+    static auto recordInto(Heard& heard)
+    {
+        return [&heard](auto event) { heard.push_back(static_cast<int>(event)); };
+    }
+
+    const TextInfo* entry(const char* text)
+    {
+        m_entries.emplace_back().text = text;
+        return &m_entries.back();
+    }
+
+    template <class Param>
+    Param request(const char* message)
+    {
+        Param param;
+        param.reset();
+        param.content = entry(message);
+        return param;
+    }
+
+    ChoiceButonParam choice(std::initializer_list<const char*> answers)
+    {
+        ChoiceButonParam param{entry("Your scouts have found an empty camp."), {}, true};
+        for (const char* answer : answers)
+            param.choices.push_back(entry(answer));
+        return param;
+    }
+
+    void tapOutside()
+    {
+        settle();
+        tapAt({20, 20});
+        step();
+    }
+
+    Heard heard;
+
+private:
+    std::list<TextInfo> m_entries;
+};
+
+TEST_F(MessageBoxTest, AConfirmBoxReportsOnceHoweverItEnds)
+{
+    const std::pair<std::function<void()>, int> ways[] = {
+        {[&] { tap("m_pButtonConfirm"); }, 1},
+        {[&] { tap("m_pBtnClose"); }, 3},
+        {[&] { tapOutside(); }, 3},
+        {[&] { pressBack(); }, 3},
+        {[&] { GameReloadManager::getInstance()->doReloaded(); }, 3},
+    };
+    for (const auto& [end, expected] : ways) {
+        heard.clear();
+        boxes().showConfirm(request<ConfirmParam>("The walls are repaired."), recordInto(heard));
+        EXPECT_EQ(textOf("m_pTextshuoming"), "The walls are repaired.");
+        EXPECT_EQ(textOf("m_pButtonConfirm"), text("ui_msg_quit_btn"));
+        EXPECT_FALSE(isShown("icon_currency_gold_common_4") || isShown("m_pimgScience_time"));
+        shot("messagebox-confirm");
+        end();
+        EXPECT_EQ(heard, Heard{expected});
+        EXPECT_FALSE(isBoxOpen());
+    }
+}
+
+TEST_F(MessageBoxTest, AConfirmBoxThatCannotBeDismissedWaitsForItsButton)
+{
+    auto param = request<ConfirmParam>("The connection was lost.");
+    param.closable = false;
+    param.touchClose = false;
+    CMessageBoxConfirm* box = boxes().showConfirm(param, recordInto(heard));
+    auto* link = dynamic_cast<CMessageBoxConfirm::Link*>(control("messagebox_ok").getUserObject());
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->box, box);
+
+    tapOutside();
+    pressBack();
+    EXPECT_EQ(heard, Heard{});
+    tap("m_pButtonConfirm");
+    EXPECT_EQ(heard, Heard{1});
+}
+
+TEST_F(MessageBoxTest, TheCloseButtonOfABoxThatCannotBeDismissedQuitsTheGame)
+{
+    auto param = request<TwoButtonParam>("A new version is out.");
+    param.autoClose = false;
+    boxes().showConfirm(param, recordInto(heard));
+    tap("m_pBtnClose");
+    EXPECT_TRUE(director().isEnding());
+    EXPECT_EQ(heard, Heard{});
+}
+
+TEST_F(MessageBoxTest, AConfirmOpenedFromTheCallbackOfTheLastOneSurvives)
+{
+    for (const char* control : {"m_pButtonConfirm", "m_pBtnClose"}) {
+        heard.clear();
+        boxes().showConfirm(request<ConfirmParam>("First"), [&](eMessageBoxEvent) {
+            boxes().showConfirm(request<ConfirmParam>("Second"), recordInto(heard));
+        });
+        tap(control);
+        EXPECT_EQ(textOf("m_pTextshuoming"), "Second");
+        tap("m_pButtonConfirm");
+        EXPECT_EQ(heard, Heard{1});
+    }
+}
+
+TEST_F(MessageBoxTest, OrdinaryConfirmsReplaceEachOtherWhileExtraOnesStack)
+{
+    Heard extra;
+    Heard replaced;
+    boxes().showConfirm(request<ConfirmParam>("Extra"), recordInto(extra), true);
+    boxes().showConfirm(request<ConfirmParam>("Replaced"), recordInto(replaced));
+    boxes().showConfirm("no such text", recordInto(heard));
+    EXPECT_EQ(replaced, Heard{3});
+    EXPECT_EQ(textOf("m_pTextshuoming"), "");
+    EXPECT_EQ(textOf("m_pButtonConfirm"), text("item_pop_btn_01"));
+
+    pressBack();
+    EXPECT_EQ(heard, Heard{3});
+    EXPECT_EQ(textOf("m_pTextshuoming"), "Extra");
+    tap("m_pButtonConfirm");
+    advance(1s);
+    EXPECT_EQ(extra, Heard{1});
+    EXPECT_FALSE(isBoxOpen());
+}
+
+TEST_F(MessageBoxTest, AConfirmBoxChecksGoldOnlyWhenAskedTo)
+{
+    const struct {
+        int gold;
+        bool checkGold;
+        int answer;
+    } cases[] = {{99, true, 3}, {99, false, 1}, {100, true, 1}};
+    for (const auto& test : cases) {
+        heard.clear();
+        GetMainPlayer()->setValue(AttributeNumber::Gold, test.gold);
+        auto param = request<ConfirmParam>("Finish the barracks now?");
+        param.gold = 100;
+        param.checkGold = test.checkGold;
+        param.countdown = 754;
+        boxes().showConfirm(param, recordInto(heard));
+
+        const bool affordable = test.gold >= 100;
+        EXPECT_EQ(textOf("m_pTextshuoming"), affordable ? "Finish the barracks now?" : text("msg_nogold_txt"));
+        EXPECT_EQ(isShown("m_pText_icon") && textOf("m_pText_icon") == "100", affordable);
+        EXPECT_EQ(isShown("m_pTextOne"), affordable);
+        shot("messagebox-cost");
+        tap("m_pButtonConfirm");
+        EXPECT_EQ(heard, Heard{test.answer});
+    }
+}
+
+TEST_F(MessageBoxTest, ACountdownStopsAtZero)
+{
+    auto param = request<ConfirmParam>("The gates close soon.");
+    param.countdown = 3;
+    boxes().showConfirm(param, recordInto(heard));
+    advance(0.5s);
+    for (const uint32_t seconds : {3, 2, 1, 0, 0}) {
+        EXPECT_EQ(textOf("m_pTextOne"), "Time left: " + FormateDateTime(seconds));
+        advance(1s);
+    }
+    EXPECT_EQ(heard, Heard{});
+}
+
+TEST_F(MessageBoxTest, ATwoButtonBoxReportsItsAnswerAndThenItsClosing)
+{
+    auto param = request<TwoButtonParam>("Leave the league?");
+    boxes().showConfirm(param, recordInto(heard));
+    tap("m_pButtonNo");
+    EXPECT_EQ(heard, (Heard{2, 3}));
+    step();
+
+    heard.clear();
+    param.autoClose = false;
+    boxes().showConfirm(param, recordInto(heard));
+    tap("m_pButtonYes");
+    tapOutside();
+    pressBack();
+    EXPECT_EQ(heard, Heard{1});
+    EXPECT_TRUE(isBoxOpen());
+}
+
+TEST_F(MessageBoxTest, AFollowUpQuestionStaysOpenAndTheFirstHearsNoMore)
+{
+    Heard first;
+    boxes().showConfirm(request<TwoButtonParam>("First"), [&, label = std::string(64, 'x')](eMessageBoxEvent event) {
+        boxes().showConfirm(request<TwoButtonParam>("Second"), recordInto(heard));
+        first.push_back(label.size() == 64 ? static_cast<int>(event) : -1);
+    });
+    tap("m_pButtonYes");
+    step();
+    EXPECT_EQ(textOf("m_pTextshuoming"), "Second");
+    tap("m_pButtonNo");
+    EXPECT_EQ(first, Heard{1});
+    EXPECT_EQ(heard, (Heard{2, 3}));
+}
+
+TEST_F(MessageBoxTest, AReusedTwoButtonBoxKeepsNothingOfTheLastRequest)
+{
+    TextInfo alarm;
+    alarm.color = engine::kRed;
+    alarm.hasColor = true;
+    auto first = request<TwoButtonParam>("");
+    first.content = &alarm;
+    first.autoClose = false;
+    Heard dropped;
+    boxes().showConfirm(first, recordInto(dropped));
+
+    auto second = request<TwoButtonParam>("Hire a second builder for two days?");
+    second.yesText = entry("Hire");
+    second.noText = nullptr;
+    second.gold = 1250;
+    second.checkGold = true;
+    boxes().showConfirm(second, recordInto(heard));
+    shot("messagebox-two-buttons");
+    EXPECT_TRUE(isShown("m_pText_icon") && isShown("m_pTextBtn") && isShown("icon_currency_gold_common_4"));
+    EXPECT_EQ(textOf("m_pText_icon"), "1,250");
+    EXPECT_EQ(control<engine::Button>("m_pButtonYes").getTitleText(), "");
+    EXPECT_EQ(textOf("m_pButtonNo"), text("ui_msg_btn_cancel"));
+    EXPECT_NE(control<engine::Text>("m_pTextshuoming").getTextColor(), engine::kRed);
+    tap("m_pBtnClose");
+    EXPECT_EQ(heard, Heard{3});
+    EXPECT_EQ(dropped, Heard{});
+    step();
+
+    boxes().showConfirm(second, recordInto(heard));
+    tap("m_pButtonYes");
+    EXPECT_EQ(heard, (Heard{3, 3})) << "yes without the gold only closes the box";
+}
+
+TEST_F(MessageBoxTest, AChoiceBoxNumbersItsAnswersFromBothEnds)
+{
+    const struct {
+        ChoiceButonParam param;
+        const char* label;
+        int answer;
+    } cases[] = {
+        {choice({"Plunder", "Leave"}), "m_pText_3", 0},
+        {choice({"Plunder", "Leave"}), "m_pText_4", 2},
+        {choice({"Plunder", "Wait", "Leave", "Ignored"}), "m_pText_1", 1},
+        {choice({"Plunder", "Wait", "Leave"}), "m_pText_2", 2},
+    };
+    for (const auto& test : cases) {
+        heard.clear();
+        boxes().showChoice(test.param, recordInto(heard));
+        shot("messagebox-choice");
+        tap(control(test.label).getParent());
+        step();
+        EXPECT_EQ(heard, (Heard{test.answer, 3}));
+    }
+}
+
+TEST_F(MessageBoxTest, AChoiceAskedFromAChoiceShowsOnlyItsOwnAnswers)
+{
+    boxes().showChoice(choice({"a", "b", "c"}), [&](eMessageBoxChoiceEvent) {
+        boxes().showChoice(choice({"d", "e"}), recordInto(heard));
+    });
+    tap("m_pBtn_1");
+    step();
+    EXPECT_FALSE(isShown("m_pBtn_0") || isShown("m_pBtn_1") || isShown("m_pBtn_2"));
+    EXPECT_EQ(textOf("m_pText_4"), "e");
+
+    boxes().showChoice(choice({"alone"}), nullptr);
+    EXPECT_FALSE(isShown("m_pBtn_3") || isShown("m_pBtn_4"));
+    pressBack();
+    EXPECT_EQ(heard, Heard{});
+    EXPECT_FALSE(isOpen<CMessageBoxChoiceEx>());
+}
+
+} // namespace
