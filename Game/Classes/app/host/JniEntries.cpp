@@ -2,42 +2,9 @@
 
 #include "Engine/platform/JavaHost.h"
 #include "app/host/HostEvents.h"
+#include "app/host/JavaProducts.h"
 
 namespace jni = engine::jni;
-
-namespace {
-
-jobject objectOf(JNIEnv* env, jobject owner, const char* getter, const char* signature)
-{
-    return jni::callMethod(env, &JNIEnv::CallObjectMethod, owner, getter, signature);
-}
-
-std::string textOf(JNIEnv* env, jobject owner, const char* getter)
-{
-    return jni::toString(env, static_cast<jstring>(objectOf(env, owner, getter, "()Ljava/lang/String;")));
-}
-
-/// Whatever is null in the Java object stays zero or empty.
-ProductItem readProduct(JNIEnv* env, jobject item)
-{
-    const auto integerOf = [&](const char* getter) { return objectOf(env, item, getter, "()Ljava/lang/Integer;"); };
-    const jobject purchase = objectOf(env, item, "getPurchase", "()Lcom/jov/sdk/payment/JOVGameItemPurchase;");
-
-    ProductItem product;
-    product.id =
-        static_cast<int32_t>(jni::callMethod(env, &JNIEnv::CallLongMethod, integerOf("getId"), "longValue", "()J"));
-    product.title = textOf(env, item, "getTitle");
-    product.point = textOf(env, integerOf("getPoint"), "toString");
-    product.freePoint = textOf(env, integerOf("getFreePoint"), "toString");
-    product.type = jni::callMethod(env, &JNIEnv::CallIntMethod, item, "getType", "()I");
-    product.flag = jni::callMethod(env, &JNIEnv::CallIntMethod, item, "getFlag", "()I");
-    product.selected = jni::callMethod(env, &JNIEnv::CallBooleanMethod, item, "isSelected", "()Z");
-    product.formattedPrice = textOf(env, purchase, "getFormattedPrice");
-    product.currencyDisplay = textOf(env, purchase, "getCurrencyDisplay");
-    return product;
-}
-
-} // namespace
 
 extern "C" {
 
@@ -94,15 +61,7 @@ JNIEXPORT void JNICALL Java_com_jniCallback_onGameConfig(JNIEnv* env, jclass, js
 
 JNIEXPORT void JNICALL Java_com_jniCallback_onProductLst(JNIEnv* env, jclass, jobject list)
 {
-    std::vector<ProductItem> products;
-    const jint size = jni::callMethod(env, &JNIEnv::CallIntMethod, list, "size", "()I");
-    for (jint i = 0; i < size; ++i) {
-        const jni::LocalFrame frame(env);
-        if (const jobject item =
-                jni::callMethod(env, &JNIEnv::CallObjectMethod, list, "get", "(I)Ljava/lang/Object;", i))
-            products.push_back(readProduct(env, item));
-    }
-    host_events::productList(products);
+    host_events::productList(readJavaProducts(env, list));
 }
 
 JNIEXPORT void JNICALL Java_com_jniCallback_onBuyProduct(JNIEnv*, jclass, jint result, jlong productId)

@@ -1,0 +1,53 @@
+package sandbox;
+
+import java.nio.file.Path;
+import java.util.concurrent.Executor;
+import java.util.concurrent.Executors;
+
+/** What the host's static classes share: the options, the accounts and the thread on which the host answers. */
+public final class Host {
+    private static final Executor ANSWERS = Executors.newSingleThreadExecutor(Host::newThread);
+
+    private static Options options;
+    private static Accounts accounts;
+
+    private Host() {}
+
+    static void start(Options chosen) {
+        options = chosen;
+        accounts = new Accounts(chosen.dataDir.resolve("host.properties"));
+    }
+
+    public static Options options() {
+        return options;
+    }
+
+    public static Accounts accounts() {
+        return accounts;
+    }
+
+    /** A zip archive whose files go before the shipped assets, if it exists. */
+    public static Path expansionFile() {
+        return options.dataDir.resolve("main.obb");
+    }
+
+    /** Runs on the host's thread, in the order of the calls. */
+    public static void later(Runnable answer) {
+        ANSWERS.execute(answer);
+    }
+
+    /** Runs work that may block, on a thread that does not keep the program alive. */
+    public static void inBackground(Runnable work) {
+        newThread(work).start();
+    }
+
+    public static void note(String text) {
+        System.out.println("host: " + text);
+    }
+
+    private static Thread newThread(Runnable work) {
+        Thread thread = new Thread(work, "host");
+        thread.setDaemon(true);
+        return thread;
+    }
+}

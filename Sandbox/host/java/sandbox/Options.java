@@ -1,0 +1,56 @@
+package sandbox;
+
+import java.nio.file.Path;
+import java.util.ArrayList;
+import java.util.Iterator;
+import java.util.List;
+
+/** The host's command line. */
+public final class Options {
+    static final String USAGE =
+            "usage: sandbox-host --server HOST:PORT --data DIR [--headless] [--seconds N] [--screenshot FILE]";
+
+    public String serverHost;
+    public int serverPort;
+    public Path dataDir;
+    final List<String> assetRoots = new ArrayList<>();
+    boolean headless;
+    /** Negative: until the player quits. */
+    double seconds = -1;
+    Path screenshot;
+
+    /** @throws IllegalArgumentException with a message for the user */
+    public Options(String... arguments) {
+        for (Iterator<String> rest = List.of(arguments).iterator(); rest.hasNext(); ) {
+            String option = rest.next();
+            switch (option) {
+                case "--server" -> setServer(valueOf(option, rest));
+                case "--data" -> dataDir = Path.of(valueOf(option, rest)).toAbsolutePath();
+                case "--assets" -> assetRoots.add(valueOf(option, rest));
+                case "--headless" -> headless = true;
+                case "--seconds" -> seconds = Double.parseDouble(valueOf(option, rest));
+                case "--screenshot" -> screenshot = Path.of(valueOf(option, rest)).toAbsolutePath();
+                default -> throw new IllegalArgumentException("unknown option " + option);
+            }
+        }
+        if (serverHost == null || dataDir == null) {
+            throw new IllegalArgumentException("--server and --data are required");
+        }
+    }
+
+    private static String valueOf(String option, Iterator<String> rest) {
+        if (!rest.hasNext()) {
+            throw new IllegalArgumentException(option + " needs a value");
+        }
+        return rest.next();
+    }
+
+    private void setServer(String address) {
+        String[] pieces = address.split(":");
+        if (!address.matches("[\\w.-]+:\\d{1,5}") || Integer.parseInt(pieces[1]) > 0xffff) {
+            throw new IllegalArgumentException("--server needs HOST:PORT");
+        }
+        serverHost = pieces[0];
+        serverPort = Integer.parseInt(pieces[1]);
+    }
+}
