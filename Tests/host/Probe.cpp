@@ -57,11 +57,15 @@ std::string labelsBelow(const Node& node)
 /// Those that neither a login nor another question reaches.
 void callEveryHostMethod()
 {
-    for (void (*call)() : {android_LoginByDeviceInfo, android_LoginByFacebook, android_LoginByWeChat, android_BindFaceBook, android_BindWeChat, android_switchLanguage, android_clearAcesskey, android_RequestProducts})
+    for (void (*call)() :
+         {android_LoginByDeviceInfo, android_LoginByFacebook, android_LoginByWeChat, android_BindFaceBook,
+          android_BindWeChat, android_switchLanguage, android_clearAcesskey, android_RequestProducts})
         call();
-    for (bool (*ask)() : {android_loadDown_getDownloadFinished, android_loadDown_peekStateChanged, android_loadDown_peekHasProgressInfo})
+    for (bool (*ask)() : {android_loadDown_getDownloadFinished, android_loadDown_peekStateChanged,
+                          android_loadDown_peekHasProgressInfo})
         ask();
-    for (int (*ask)() : {android_loadDown_getProgressBarMax, android_loadDown_getProgressBarCurrent, android_loadDown_peekState})
+    for (int (*ask)() :
+         {android_loadDown_getProgressBarMax, android_loadDown_getProgressBarCurrent, android_loadDown_peekState})
         ask();
     android_LoginByGmail("player@example.com");
     android_BindGoogleEmails("second@example.com");
@@ -80,7 +84,9 @@ void callEveryHostMethod()
 
 void openInputBox()
 {
-    PlatformShowSimpleInputBox("old", "Name", "", {"OK", "Cancel"}, [](int button, const std::string& text) { lastInput = std::to_string(button) + ' ' + text; });
+    PlatformShowSimpleInputBox("old", "Name", "", {"OK", "Cancel"}, [](int button, const std::string& text) {
+        lastInput = std::to_string(button) + ' ' + text;
+    });
 }
 
 void crash()
@@ -112,7 +118,9 @@ std::string answer(const std::string& question)
         {"exit", [] { CGameLogic::singleton()->exitGame(); }},
     };
     static const std::map<std::string, std::function<std::string()>> facts = {
-        {"screen", [] { return LoginUI::_getDialog() ? "login" : LogoUI::_getDialog() ? "logo" : "other"; }},
+        {"screen", [] { return LoginUI::_getDialog()  ? "login"
+                               : LogoUI::_getDialog() ? "logo"
+                                                      : "other"; }},
         {"state", [] { return std::to_string(static_cast<int>(CGameLogic::singleton()->getGameState())); }},
         {"account", [] { return std::to_string(GetMainPlayer()->getJovID()) + ' ' + GetMainPlayer()->getAccount(); }},
         {"device", [] { return DeviceID::getDeviceID() + std::string(" ") + DeviceID::getDeviceInfo(); }},
@@ -143,7 +151,8 @@ JNIEXPORT void JNICALL Java_check_Probe_watchHostCalls(JNIEnv*, jclass)
 
 JNIEXPORT jstring JNICALL Java_check_Probe_ask(JNIEnv* env, jclass, jstring question)
 {
-    const auto task = std::make_shared<std::packaged_task<std::string()>>([text = jni::toString(env, question)] { return answer(text); });
+    const auto task = std::make_shared<std::packaged_task<std::string()>>(
+        [text = jni::toString(env, question)] { return answer(text); });
     auto result = task->get_future();
     if (std::this_thread::get_id() == mainThread)
         (*task)();

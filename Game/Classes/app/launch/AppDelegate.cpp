@@ -2,6 +2,7 @@
 
 #include "Engine/audio/AudioEngine.h"
 #include "Engine/io/FileSystem.h"
+#include "Engine/render/Sprite3D.h"
 #include "Engine/scene/Director.h"
 #include "app/audio/AudioManager.h"
 #include "app/frame/Stage.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr float kDesignWidth = 768;
 constexpr double kForegroundFrameInterval = 1.0 / 30;
 constexpr double kBackgroundFrameInterval = 0.2;
+constexpr engine::Vec3 kShadowLight{30, 100, -20};
+constexpr float kShadowFactor = 0.8f;
 
 void putFirstInSearchPaths(const char* path)
 {
@@ -59,6 +62,7 @@ bool AppDelegate::didFinishLaunching()
     _gameInit(scene);
     ShaderMgr::singleton()->init();
     RenderMgr::singleton()->Init();
+    engine::Sprite3D::setShadowLight(kShadowLight, kShadowFactor);
     director.runScene(scene);
     return true;
 }

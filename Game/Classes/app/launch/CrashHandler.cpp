@@ -21,7 +21,7 @@ bool onDumpWritten(const google_breakpad::MinidumpDescriptor&, void*, bool succe
 
 std::string createDumpDirectory()
 {
-    std::string directory = OperatorSettings::singleton().externalStorageDir() + "external-sd";
+    std::string directory = OperatorSettings::singleton().externalStorageDir() + "mnt/sdcard/external-sd";
     engine::FileSystem::createDirectories(directory);
     return directory;
 }
