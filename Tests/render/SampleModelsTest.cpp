@@ -60,6 +60,25 @@ TEST_F(SampleModels, EveryFigureOfTheTableLoadsAndActs)
     shot("map-models");
 }
 
+TEST_F(SampleModels, FigureFiresFadesWhenItDiesAndComesBackWhole)
+{
+    std::string events;
+    CModel* archer = CModel::create(scene(), table.getSoldierInfo(3)->getModelByType(-1)->file, "attack1", 0,
+                                    [&](const std::string& event) { events += event; });
+    const Node* head = archer->getNodeByName("head")->getChildren().front();
+    advance(0.8s);
+    EXPECT_EQ(events, "fire");
+    EXPECT_NE(archer->getNodeByName("fire"), nullptr);
+
+    archer->changeFace("die");
+    advance(2s);
+    EXPECT_EQ(head->getDisplayedOpacity(), 0);
+    archer->changeFace("idle");
+    step(2);
+    EXPECT_EQ(head->getDisplayedOpacity(), 255);
+    EXPECT_EQ(archer->getNodeByName("body")->getRotation(), 0);
+}
+
 TEST_F(SampleModels, EveryHeroHasALoopingPortrait)
 {
     paintGround({52, 38, 28});
@@ -88,7 +107,7 @@ TEST_F(SampleModels, CityPeopleStandWalkAndWork)
             ASSERT_NE(person, nullptr);
             EXPECT_GE(person->getModel()->findAnimation("")->duration * Animate3D::kDefaultFrameRate, last);
             person->runAction(create<Animate3D>(person->getModel(), first, last));
-            person->setRotation3D({20, static_cast<float>(first) * 0.7f, 0});
+            person->setRotation3D({0, static_cast<float>(first) * 0.7f, 0});
             person->setScale(4);
             person->setPosition(cell(index++, 3, {128, 900}, 400));
             scene()->addChild(person);

@@ -131,7 +131,7 @@ def write_model(output, name, bones, moves, scale):
                 yield "</Node>"
 
     side = round(240 * scale)
-    lines = [f'<Node size="{side}" anchor="0.5,0.1" pos="0,0">', f'<Node name="facing" pos="50%,10%" scale="{scale}">']
+    lines = [f'<Panel size="{side}" anchor="0.5,0.1" pos="0,0">', f'<Node name="facing" pos="50%,10%" scale="{scale}">']
     lines += [*nodes(None), "</Node>", '<Node name="m_pLayerTipIcon" pos="50%,100%"/>']
     for action, move in moves.items():
         tracks = "".join(_layout_tracks(bones, moves, move))
@@ -142,4 +142,4 @@ def write_model(output, name, bones, moves, scale):
                 f'<Animation name="{action}_{direction}" duration="{move.duration}">'
                 f'<Track node="facing" scale="{across},{scale}"/>{tracks}{events}</Animation>'
             )
-    write(output / "model" / f"{name}.layout", "\n".join([*lines, "</Node>\n"]))
+    write(output / "model" / f"{name}.layout", "\n".join([*lines, "</Panel>\n"]))

@@ -335,7 +335,7 @@ def write_place(output, name, ground, icons=()):
     sprites += [f'<Sprite picture="icon/map/{icon}.png" pos="{x},{y}" scale="{size / 128}"/>' for icon, x, y, size in icons]
     write(
         output / "model" / f"{name}.layout",
-        f'<Node size="160,120" anchor="0.5,0.3" pos="0,0"><Node pos="50%,30%">{"".join(sprites)}</Node></Node>\n',
+        f'<Panel size="160,120" anchor="0.5,0.3" pos="0,0"><Node pos="50%,30%">{"".join(sprites)}</Node></Panel>\n',
     )
 
 
