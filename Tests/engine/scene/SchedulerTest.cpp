@@ -1,0 +1,108 @@
+#include "Engine/scene/Scheduler.h"
+#include "Engine/core/Clock.h"
+#include "Tests/support/scene/SceneTest.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+using SchedulerTest = SceneTest;
+
+struct Ticker : Node {
+    explicit Ticker(std::function<void()> callback) : onUpdate(std::move(callback)) {}
+    void update(float) override { onUpdate(); }
+
+    std::function<void()> onUpdate;
+};
+
+TEST_F(SchedulerTest, TheVirtualClockFollowsTheFramesExactly)
+{
+    const int64_t start = Clock::monotonicMillis();
+    step(30);
+    EXPECT_EQ(Clock::monotonicMillis() - start, 1000);
+    advance(48h);
+    EXPECT_EQ(Clock::monotonicMillis() - start, 1000 + 48 * 3'600'000);
+}
+
+TEST_F(SchedulerTest, UpdatesRunByPriorityAndNotAfterRemoval)
+{
+    std::vector<int> order;
+    Node* doomed = scene()->add<Ticker>([&] { order.push_back(2); });
+    doomed->scheduleUpdate(2);
+    scene()->add<Ticker>([&] { order.push_back(0); })->scheduleUpdate();
+    scene()
+        ->add<Ticker>([&] {
+            order.push_back(-1);
+            if (order.size() > 1)
+                doomed->removeFromParent();
+        })
+        ->scheduleUpdate(-1);
+    step(2);
+    EXPECT_THAT(order, ElementsAre(-1, 0, 2, -1, 0));
+}
+
+TEST_F(SchedulerTest, APendingKeyDropsASecondOneShotButMayBeReusedByItsCallback)
+{
+    std::string calls;
+    scene()->scheduleOnce("key", 1, [&] {
+        calls += 'a';
+        scene()->scheduleOnce("key", 0, [&] { calls += 'c'; });
+    });
+    scene()->scheduleOnce("key", 0, [&] { calls += 'b'; });
+    step(29);
+    EXPECT_EQ(calls, "");
+    step();
+    EXPECT_EQ(calls, "a");
+    step(5);
+    EXPECT_EQ(calls, "ac");
+}
+
+TEST_F(SchedulerTest, ARepeatingScheduleKeepsItsRhythmWaitsWhilePausedAndDiesWithItsNode)
+{
+    int calls = 0;
+    auto* node = scene()->add<Node>();
+    node->schedule("beat", 0.25, [&](float) { ++calls; });
+    advance(10s);
+    EXPECT_EQ(calls, 40);
+
+    node->pause();
+    advance(1s);
+    node->resume();
+    director().pause();
+    advance(1s);
+    director().resume();
+    EXPECT_EQ(calls, 40);
+
+    node->removeFromParent(false);
+    advance(1s);
+    EXPECT_EQ(calls, 40);
+    EXPECT_FALSE(Scheduler::instance().isScheduled(node, "beat"));
+}
+
+TEST_F(SchedulerTest, HandOffsFromOtherThreadsAllRunInOrder)
+{
+    constexpr int kEach = 500;
+    std::array<std::vector<int>, 4> received;
+    {
+        std::vector<std::jthread> senders;
+        for (auto& list : received) {
+            senders.emplace_back([&list] {
+                for (int i = 0; i < kEach; ++i)
+                    Scheduler::instance().performOnMainThread([&list, i] { list.push_back(i); });
+            });
+        }
+        step(20);
+    }
+    step();
+    for (const auto& list : received) {
+        EXPECT_EQ(list.size(), kEach);
+        EXPECT_TRUE(std::is_sorted(list.begin(), list.end()));
+    }
+}
+
+} // namespace
