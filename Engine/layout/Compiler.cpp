@@ -78,8 +78,11 @@ struct FieldReader {
     template <class T>
     void read(std::optional<T>& field) const
     {
-        if (!value.text().empty())
-            read(field.emplace());
+        if (value.text().empty())
+            return;
+        T content{};
+        read(content);
+        field = content;
     }
 };
 
