@@ -160,7 +160,7 @@ void createMailAndShopManagers()
 void openHomeScreens()
 {
     CMainUI::showUI(false);
-    CMainCityUI::showUI(false);
+    CMainCityUI::showUI(true);
 }
 
 constexpr void (*kBatches[kManagerBatches])() = {createCoreManagers, createTroopAndDailyManagers,

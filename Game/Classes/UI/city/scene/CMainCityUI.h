@@ -1,6 +1,231 @@
 #pragma once
 
-#include "unbuilt/UnbuiltDialog.h"
+#include "Engine/widgets/ScrollView.h"
+#include "UI/framework/dialog/IUniqueDialog.h"
+#include "app/load/IGameLoadListener.h"
+#include "config/enums/BuildingOpearteType.h"
+#include "config/enums/BuildingType.h"
 
-/// The city scene.
-class CMainCityUI : public UnbuiltDialog<CMainCityUI> {};
+#include <array>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+class CMainCityBuilding;
+class CUIScrollViewTouchWrapper;
+class EasySprite3D;
+class ModelPopMenu;
+struct tModelPopMenuInfo;
+
+/// The city scene: one large picture with numbered building slots, which the player drags and zooms. The buildings
+/// draw themselves into the slots (see CBuildingModel); the scene owns the view, the taps, the labels and the scenery.
+class CMainCityUI : public IUniqueDialog<CMainCityUI>, public IGameLoadListener, public engine::ScrollViewDelegate {
+public:
+    static constexpr int kLastSlot = 100;
+    /// For moveScrollViewAndClick: any empty slot that takes the building.
+    static constexpr int kAnyEmptySlot = -1;
+
+    CMainCityUI();
+    ~CMainCityUI() override;
+
+    /// Unless `noZoom`, the view zooms in from afar.
+    static void showUI(bool noZoom);
+    /// Called one frame after each later scene has opened, until it is replaced.
+    static void regOnOpenEvent(std::function<void()> callback);
+
+    const char* getUIFilePath() const override { return "ui/map_bg_01.csb"; }
+    std::string getUIName() const override { return "maincity"; }
+    UILevel getUILevel() const override { return UILevel::CityScene; }
+    bool isAutoClosable() const override { return false; }
+    bool isFullScreen() const override { return false; }
+    bool isTouchTransparent() const override { return true; }
+
+    void onComplete() override;
+    using IUniqueDialog::onMainPlayerAttrChange;
+    void onMainPlayerAttrChange(AttributeNumber attribute) override;
+
+    /// Keeps the end of the game load from starting the city music.
+    void ignoreBGM() { m_ignoreBGM = true; }
+    void refreshFire();
+    void updatePveModel();
+    void onBtnPve();
+    void onBtnBulletin();
+    void addWaterEffect(engine::Node* node);
+
+    // The locked areas, numbered from 1.
+    void initOpenArea();
+    void updateAreaOpen(int area);
+    void openAreaWithAnmation(int area);
+    /// Marks the first locked area that the town hall allows.
+    void freshOpenAreaEffect();
+    void onClickOpenCell(int area);
+
+    /// Besides control names it knows "7" (the building in that slot), "tip_7" (its bubble), "menu_2" (a button of the
+    /// ring menu) and "menu_upgrade" (the button with that icon). Bubbles and buttons are handed over once they exist.
+    bool getWidgetAsync(const std::string& name, const WidgetCallback& callback) override;
+    bool getTipNode(int slot, const WidgetCallback& callback);
+
+    // The view.
+    engine::ScrollView* getScrollView() const { return m_scrollView; }
+    /// `time` is the duration if `useTime`, and is set to the duration otherwise. A move asked for during another is
+    /// refused and leaves `time` alone.
+    void moveScrollViewToBuidling(float& time, int slot, bool useTime);
+    void moveScrollViewToBuidlingWithOutAction(int slot);
+    /// The point is an offset of the unzoomed picture.
+    void moveScrollViewTo(float x, float y);
+    /// Moves and zooms the city until `target` lies on `anchor`.
+    void moveScrollViewTo(engine::Node* target, engine::Node* anchor);
+    void recoredAndMoveScrollViewTo(int slot, engine::Node* anchor);
+    /// False if a view is recorded already.
+    bool recordOldPositionAndScal();
+    void resetPositionAndScal();
+    void clearOldPositionAndScal() { m_recordedView.reset(); }
+    void setScrollZoomScale(float zoom, float duration);
+    void onInitScroll();
+    void onLeaveScroll();
+    void onWheelEvent(float delta);
+    void mouseEvent();
+
+    void scrollViewDidScroll(engine::ScrollView*) override;
+    void onDeaccelerateScrolling(engine::ScrollView*) override;
+    void onScrollBegin(engine::ScrollView*) override;
+    void onScrollEnd(engine::ScrollView*) override;
+
+    // Taps and the ring menu.
+    /// `type` is what the new-building page starts on, if the slot is empty.
+    void onClickBuildingCell(int slot, BuildingType type = BuildingType::None);
+    void onClickTowerOther();
+    void moveScrollViewAndClick(int slot, BuildingType type);
+    void showPopMenu(int slot, const std::vector<BuildingOpearteType>& operations, CMainCityBuilding* building);
+    void onClickBuildingMenu(engine::Widget* sender, int slot, BuildingOpearteType operation);
+    void addBuildingNameToMenu(CMainCityBuilding* building);
+    void closeMenu();
+    /// The slot whose menu is open, or 0.
+    int getSelectedBuilding() const;
+    /// Closes the menu if it is this slot's.
+    void onBuidingUpdate(int slot);
+    ModelPopMenu* getPopMenu() const { return m_menu; }
+
+    // What stands in the slots.
+    /// Where the slot's building is drawn; null if the layout has no such slot.
+    engine::Widget* getBuildingLay(int slot) const;
+    void setBuildingLay(int slot, CMainCityBuilding& building);
+    void clearBuildingLay(int slot);
+    void updateBuilding(int slot);
+    /// Sends icons from the building to the resource bar, then redraws it.
+    void flyResource(int slot, AttributeNumber attribute, int count);
+    using IUniqueDialog::flyResource;
+
+    // The labels over the slots.
+    void showBuildingLvl(int slot);
+    void showAllLvlNode();
+    void setLvlImageVisible(int slot, bool visible);
+    void setBuildingLvlText(int slot, int level);
+    /// Hides the whole badge, whatever the flag.
+    void setAllLvlNodeVisible(int slot, bool);
+    /// Shows the slot's building site unless the town hall is too low for it.
+    void showHomeTownTip(int slot);
+    void showAllHomeTip();
+    bool isNeedShowHomeTownTip(int slot) const;
+    void initNameNode();
+
+    // The townspeople.
+    void initNpcHelp();
+    void init3dMoveNpc();
+    /// Places the standing figures that are due and not there yet.
+    void refreshAll3DNpc();
+    /// An event "name_script_first_last" of a path layout turns and animates the figure under `pathNode`.
+    void onNpcCallBack(engine::Node* pathNode, const std::string& event);
+    void move3DNpc(EasySprite3D* sprite, int script, int firstFrame, int lastFrame);
+
+protected:
+    void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickWidget) override;
+    void initControls() override;
+    void onClose() override;
+    /// The picture keeps its own size.
+    void layoutUI() override {}
+
+private:
+    static constexpr int kAreaCount = 4;
+
+    /// A slot's controls; the layout may lack any of them.
+    struct Slot {
+        engine::Widget* buildingLayer = nullptr;
+        engine::Node* nameNode = nullptr;
+        engine::Node* site = nullptr;
+        engine::Node* upArrow = nullptr;
+        engine::Node* levelImage = nullptr;
+        engine::Text* levelText = nullptr;
+    };
+
+    struct Area {
+        engine::Node* barrier = nullptr;
+        engine::Node* effectAnchor = nullptr;
+        bool effectShown = false;
+    };
+
+    /// A piece of backdrop that lags behind the scrolling.
+    struct ParallaxPanel {
+        engine::Node* node = nullptr;
+        engine::Vec2 start;
+        engine::Vec2 speed;
+    };
+
+    struct View {
+        engine::Vec2 position;
+        float scale = 1;
+    };
+
+    struct TipRequest {
+        int slot = 0;
+        WidgetCallback callback;
+    };
+
+    struct MenuRequest {
+        std::string name;
+        WidgetCallback callback;
+    };
+
+    void bindSlots(const Finder& find, const BindByPtr& onClickWidget);
+    void bindWalls(const Finder& find, const BindByPtr& onClickWidget);
+    void bindAreas(const Finder& find, const BindByName& onClick);
+    void bindParallax(const Finder& find);
+    void loadLevelBadge(Slot& slot, engine::Node& holder);
+    Slot controlsOf(int slot) const;
+    Area* findArea(int area);
+
+    void createScrollView(engine::Size citySize);
+    engine::Vec2 offsetBringing(const engine::Node& target, engine::Vec2 viewPoint) const;
+    void glideTo(const View& view);
+    void setViewTouchEnabled(bool enabled);
+
+    void dismissMenu();
+    void openMenu(int slot, const std::vector<tModelPopMenuInfo>& entries, CMainCityBuilding& building);
+    void answerMenuRequest();
+    void answerTipRequest();
+
+    void addHelpTalk(engine::Node* anchor, const char* textId, int npcKind, float extraDelay);
+
+    engine::ScrollView* m_scrollView = nullptr;
+    CUIScrollViewTouchWrapper* m_touchWrapper = nullptr;
+    std::optional<View> m_recordedView;
+    /// Empty unless the layout has the whole backdrop.
+    std::vector<ParallaxPanel> m_parallax;
+
+    std::map<int, Slot> m_slots;
+    std::array<Area, kAreaCount> m_areas;
+    engine::Node* m_pLayerBonfire = nullptr;
+    engine::Node* m_pNodeZzz = nullptr;
+    bool m_ignoreBGM = false;
+
+    engine::WeakRef<ModelPopMenu> m_menu;
+    int m_menuSlot = 0;
+    int m_selectedSlot = 0;
+    std::optional<MenuRequest> m_menuRequest;
+    std::optional<TipRequest> m_tipRequest;
+
+    /// At the middle of the picture; the standing figures are placed from there too.
+    engine::Node* m_waterNode = nullptr;
+    std::set<int> m_placedNpcs;
+};
