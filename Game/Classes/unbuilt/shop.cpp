@@ -1,6 +1,5 @@
 #include "base/Unbuilt.h"
 #include "data/shop/CGiftPackManager.h"
-#include "data/shop/CItemShopManager.h"
 #include "data/shop/CProductManager.h"
 #include "data/shop/CTokenShopManager.h"
 #include "data/shop/CWishPoolManager.h"
@@ -16,13 +15,6 @@ CTokenShopManager* CTokenShopManager::singleton()
 {
     UNBUILT();
     static CTokenShopManager instance;
-    return &instance;
-}
-
-CItemShopManager* CItemShopManager::singleton()
-{
-    UNBUILT();
-    static CItemShopManager instance;
     return &instance;
 }
 

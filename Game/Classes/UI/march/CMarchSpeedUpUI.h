@@ -1,0 +1,6 @@
+#pragma once
+
+#include "unbuilt/UnbuiltDialog.h"
+
+/// Speeds a march up with items.
+class CMarchSpeedUpUI : public UnbuiltDialog<CMarchSpeedUpUI> {};

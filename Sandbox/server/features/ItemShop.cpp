@@ -1,0 +1,80 @@
+#include "net/messages/itemShop.h"
+#include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/Items.h"
+#include "Sandbox/server/features/Lord.h"
+#include "config/shop/CItemShopConfig.h"
+#include "config/shop/CVipCfg.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kMostPerPurchase = 9'999;
+constexpr int kLoginStreak = 3;
+
+/// The client loads its shops when this arrives.
+void sendVipLogin(Player& player)
+{
+    const auto level = static_cast<int>(attribute(player, AttributeNumber::VipLevel));
+    const Vip_Cfg_Info* const row = CVipCfg::singleton()->getVipCfgInfo(level);
+    CMSG_VIP_LOGIN_INFO info;
+    info.loginDays = kLoginStreak;
+    info.points = row ? row->GetPoint : 0;
+    info.nextPoints = info.points;
+    player.send(info);
+}
+
+void sendEntries(Player& player, const CMSG_ITEM_SHOP_INFO_REQUEST& request)
+{
+    const CItemShopConfig* const table = CItemShopConfig::singleton();
+    if (request.version == table->getCurItemShopVersion())
+        return;
+    CMSG_SYN_ITEM_SHOP_INFO shop;
+    for (const ItemShopInfo& row : table->getVecItemshopCfgInfo()) {
+        shop.entries.push_back({row.ID, static_cast<int32_t>(row.Type), row.Castle, row.hot, row.Price.first,
+                                row.Price.second, row.Value.first, row.Value.second});
+    }
+    player.send(shop);
+}
+
+void buy(Player& player, const CMSG_ITEM_SHOP_BUY_REQUEST& request)
+{
+    const ItemShopInfo* const entry = payForShopEntry(player, request.shopId, request.count);
+    if (!entry)
+        return;
+    const auto [itemId, each] = entry->Value;
+    giveItem(player, itemId, each * request.count);
+    if (request.useAtOnce)
+        useItem(player, itemId, each * request.count);
+
+    CMSG_ITEM_SHOP_BUY_RETURN reply;
+    reply.shopId = request.shopId;
+    reply.count = request.count;
+    player.send(reply);
+}
+
+void install(Server& server)
+{
+    server.onLogin(PushOrder::Other, sendVipLogin);
+    server.on<CMSG_ITEM_SHOP_INFO_REQUEST>(sendEntries);
+    server.on<CMSG_ITEM_SHOP_BUY_REQUEST>(buy);
+}
+
+const Feature kItemShop("item-shop", install);
+
+} // namespace
+
+const ItemShopInfo* payForShopEntry(Player& player, int shopId, int count)
+{
+    if (count < 1 || count > kMostPerPurchase)
+        return nullptr;
+    for (const ItemShopInfo& entry : CItemShopConfig::singleton()->getVecItemshopCfgInfo()) {
+        if (entry.ID != shopId)
+            continue;
+        const auto [currency, price] = entry.Price;
+        return pay(player, static_cast<AttributeNumber>(currency), int64_t{price} * count) ? &entry : nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace sandbox

@@ -1,0 +1,177 @@
+#include "Sandbox/server/features/Items.h"
+
+#include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/Lord.h"
+#include "base/ValueParsing.h"
+#include "config/item/BoxConfig.h"
+#include "config/item/ItemConfig.h"
+#include "net/messages/item.h"
+#include "net/messages/itemShop.h"
+
+#include <algorithm>
+
+namespace sandbox {
+namespace {
+
+/// Keeps every product of a request's count far from overflow.
+constexpr int kMostPerRequest = 9'999;
+constexpr int64_t kLargestStack = 999'999'999;
+
+struct ItemUses {
+    std::map<ItemType, ItemUse> byType;
+};
+
+const ItemCfgInfo* itemRow(int itemId)
+{
+    return ItemConfig::singleton()->getItemInofByID(itemId);
+}
+
+bool isFairCount(int count)
+{
+    return count > 0 && count <= kMostPerRequest;
+}
+
+void changeCounts(Player& player, const std::map<int, int64_t>& changes)
+{
+    CMSG_ITEM_INFO totals;
+    for (const auto& [itemId, change] : changes) {
+        int& count = player.state<Bag>().counts[itemId];
+        count = static_cast<int>(std::clamp<int64_t>(count + change, 0, kLargestStack));
+        totals.items.push_back({itemId, count});
+    }
+    if (!totals.items.empty())
+        player.send(totals);
+}
+
+void sendBag(Player& player)
+{
+    CMSG_ITEM_INFO totals;
+    for (const auto& [itemId, count] : player.state<Bag>().counts)
+        totals.items.push_back({itemId, count});
+    player.send(totals);
+}
+
+void openBoxes(Player& player, const ItemCfgInfo& item, int count)
+{
+    const BoxConfigInfo* const box = BoxConfig::singleton()->getBoxInfoByID(item.Id);
+    if (!box)
+        return;
+
+    std::vector<RewardThing64> contents;
+    CMSG_ITEM_USE_RESULT shown;
+    for (const auto& [type, id, each] : box->Fixed) {
+        if (type == RewardThing64::kAttribute && id == static_cast<int>(AttributeNumber::VipTime)) {
+            CMSG_VIP_ITEM_RESULT used;
+            used.itemId = item.Id;
+            used.value = count;
+            player.send(used);
+            continue;
+        }
+        contents.push_back({type, id, each * count});
+        shown.results.push_back({id, static_cast<CMSG_ITEM_USE_RESULT::Kind>(type), each * count});
+    }
+    giveRewards(player, contents);
+    player.send(shown);
+}
+
+void sell(Player& player, const CMSG_ITEM_SELL& request)
+{
+    std::vector<NumberValue> goods;
+    std::vector<RewardThing64> proceeds;
+    for (const auto& [itemId, count] : request.items) {
+        const ItemCfgInfo* const item = itemRow(itemId);
+        if (!item || item->sellValue <= 0)
+            return;
+        goods.push_back({itemId, count});
+        proceeds.push_back({RewardThing64::kAttribute, item->sellType, int64_t{item->sellValue} * count});
+    }
+    if (takeItems(player, goods))
+        giveRewards(player, proceeds);
+}
+
+void compose(Player& player, const CMSG_ITEM_MERGE_SCROLL& request)
+{
+    const ItemCfgInfo* const product = itemRow(request.productId);
+    if (!product || !isFairCount(request.count))
+        return;
+    std::vector<NumberValue> ingredients;
+    convertSSStringToTypeValueVec(SSString(product->Compose), ingredients);
+    for (NumberValue& ingredient : ingredients)
+        ingredient.second *= request.count;
+    if (!ingredients.empty() && takeItems(player, ingredients))
+        giveItem(player, product->Id, request.count);
+}
+
+void install(Server& server)
+{
+    server.onLogin(PushOrder::Items, sendBag);
+    server.on<CMSG_ITEM_USE>(
+        [](Player& player, const CMSG_ITEM_USE& request) { useItem(player, request.itemId, request.count); });
+    server.on<CMSG_ITEM_SELL>(sell);
+    server.on<CMSG_ITEM_MERGE_SCROLL>(compose);
+    onItemUse(server, ItemType::Box, openBoxes);
+}
+
+const Feature kItems("items", install);
+
+} // namespace
+
+int itemCount(Player& player, int itemId)
+{
+    return findRowOrEmpty(player.state<Bag>().counts, itemId);
+}
+
+void giveItem(Player& player, int itemId, int count)
+{
+    changeCounts(player, {{itemId, count}});
+}
+
+void giveRewards(Player& player, const std::vector<RewardThing64>& rewards)
+{
+    std::map<int, int64_t> items;
+    std::map<int, int64_t> attributes;
+    for (const auto& [type, id, count] : rewards) {
+        if (type == RewardThing64::kItem)
+            items[id] += count;
+        else if (type == RewardThing64::kAttribute)
+            attributes[id] += count;
+    }
+    changeCounts(player, items);
+    for (const auto& [number, amount] : attributes)
+        addAttribute(player, static_cast<AttributeNumber>(number), amount);
+}
+
+bool takeItem(Player& player, int itemId, int count)
+{
+    return count > 0 && takeItems(player, {{itemId, count}});
+}
+
+bool takeItems(Player& player, const std::vector<NumberValue>& idsAndCounts)
+{
+    std::map<int, int64_t> changes;
+    for (const auto& [itemId, count] : idsAndCounts) {
+        changes[itemId] -= count;
+        if (count < 0 || itemCount(player, itemId) + changes[itemId] < 0)
+            return false;
+    }
+    changeCounts(player, changes);
+    return true;
+}
+
+void onItemUse(Server& server, ItemType type, ItemUse use)
+{
+    server.state<ItemUses>().byType[type] = std::move(use);
+}
+
+bool useItem(Player& player, int itemId, int count)
+{
+    const ItemCfgInfo* const item = itemRow(itemId);
+    const ItemUse* const use = item ? findRow(player.server().state<ItemUses>().byType, item->Type) : nullptr;
+    if (!use || !isFairCount(count) || !takeItem(player, itemId, count))
+        return false;
+    (*use)(player, *item, count);
+    return true;
+}
+
+} // namespace sandbox
