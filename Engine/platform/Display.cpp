@@ -28,6 +28,13 @@ void requestContext(const ContextFormat& format)
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, format.stencil);
 }
 
+/// When it reaches no desktop, SDL quietly picks a driver that shows nothing.
+bool fellBackToNoScreen()
+{
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
 /// The factor that makes `size` just fit into `room`.
 float fitFactor(Size size, Size room)
 {
@@ -117,6 +124,10 @@ std::unique_ptr<Display> Display::open(const DisplayOptions& options, const Cont
     }
 
     std::unique_ptr<Display> display(new Display(options.frameSize));
+    if (options.mode == DisplayMode::Window && fellBackToNoScreen()) {
+        log("cannot open the display: there is no screen");
+        return nullptr;
+    }
     requestContext(format);
     if (!display->createWindow(options)) {
         log("cannot create an OpenGL ES 2 window: %s", SDL_GetError());

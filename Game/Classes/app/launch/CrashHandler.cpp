@@ -6,6 +6,8 @@
 
 #include <client/linux/handler/exception_handler.h>
 
+#include <atomic>
+
 namespace {
 
 constexpr int kNoDumpServer = -1;
@@ -15,7 +17,10 @@ const engine::HostMethod kSendLog{"com/Tool", "autoSendLog", "()V"};
 
 bool onDumpWritten(const google_breakpad::MinidumpDescriptor&, void*, bool succeeded)
 {
-    engine::callHost(kSendLog);
+    // A JVM answers the crash by aborting, which brings the dying process here a second time.
+    static std::atomic_flag reported;
+    if (!reported.test_and_set())
+        engine::callHost(kSendLog);
     return succeeded;
 }
 
