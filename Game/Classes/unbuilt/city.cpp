@@ -1,31 +1,84 @@
 #include "base/Unbuilt.h"
 #include "data/city/CBuildingDataManager.h"
+#include "data/city/CMainTips.h"
 #include "data/city/COpenAreaManager.h"
 #include "data/city/CWorkerManger.h"
+#include "data/science/CScienceManager.h"
 
-CWorkerManger* CWorkerManger::singleton()
+class CBuildingModel {};
+
+void CBuildingDataManager::init()
 {
     UNBUILT();
-    static CWorkerManger instance;
-    return &instance;
 }
 
-COpenAreaManager* COpenAreaManager::singleton()
+void CMainTips::init()
 {
     UNBUILT();
-    static COpenAreaManager instance;
-    return &instance;
 }
 
-CBuildingDataManager* CBuildingDataManager::singleton()
+void COpenAreaManager::init()
 {
     UNBUILT();
-    static CBuildingDataManager instance;
-    return &instance;
+}
+
+void CWorkerManger::init()
+{
+    UNBUILT();
+}
+
+void CScienceManager::init()
+{
+    UNBUILT();
+}
+
+void CBuildingDataManager::OnGameReloaded()
+{
+    UNBUILT();
+}
+
+void CWorkerManger::OnGameReloaded()
+{
+    UNBUILT();
+}
+
+void CScienceManager::OnGameReloaded()
+{
+    UNBUILT();
+}
+
+void CBuildingDataManager::calculateState()
+{
+    UNBUILT();
+}
+
+void CScienceManager::calculateState()
+{
+    UNBUILT();
+}
+
+CMainCityBuilding::~CMainCityBuilding()
+{
+    UNBUILT();
 }
 
 int CBuildingDataManager::getHighestLvl(BuildingType) const
 {
     UNBUILT();
     return 0;
+}
+
+void CMainTips::refreshUI(MainTipType, const MainTipsData*)
+{
+    UNBUILT();
+}
+
+void CMainTips::onMainPlayerAttrChange(AttributeNumber)
+{
+    UNBUILT();
+}
+
+void CMainTips::onMainPlayerExtraAttr(ExtraAttributeNumber)
+{
+    UNBUILT();
 }

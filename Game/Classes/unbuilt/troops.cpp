@@ -1,5 +1,4 @@
 #include "base/Unbuilt.h"
-#include "data/city/CMainTips.h"
 #include "data/troops/CFairyManager.h"
 #include "data/troops/CSacrificeManager.h"
 #include "data/troops/CTrapManager.h"
@@ -23,9 +22,4 @@ CFairyManager* CFairyManager::singleton()
     UNBUILT();
     static CFairyManager instance;
     return &instance;
-}
-
-void CMainTips::refreshEvent()
-{
-    UNBUILT();
 }

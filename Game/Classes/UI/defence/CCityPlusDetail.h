@@ -1,0 +1,13 @@
+#pragma once
+
+#include "unbuilt/UnbuiltDialog.h"
+
+/// One kind of city boost and the items that grant it.
+class CCityPlusDetail : public UnbuiltDialog<CCityPlusDetail> {
+public:
+    struct ShowData {
+        int type = 0;
+        int secondsLeft = 0;
+        int totalSeconds = 0;
+    };
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "unbuilt/UnbuiltDialog.h"
+
+/// The list of events.
+class ActivityUI : public UnbuiltDialog<ActivityUI> {
+public:
+    struct ShowData {
+        /// The server's switch for events.
+        int activeFlag = 0;
+    };
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "unbuilt/UnbuiltDialog.h"
+
+/// Recruits heroes by lot.
+class HeroDrawUI : public UnbuiltDialog<HeroDrawUI> {};

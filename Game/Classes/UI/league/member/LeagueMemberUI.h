@@ -1,0 +1,6 @@
+#pragma once
+
+#include "unbuilt/UnbuiltDialog.h"
+
+/// The league's members.
+class LeagueMemberUI : public UnbuiltDialog<LeagueMemberUI> {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "unbuilt/UnbuiltDialog.h"
+
+/// The wishing pool.
+class CWishPoolUI : public UnbuiltDialog<CWishPoolUI> {};

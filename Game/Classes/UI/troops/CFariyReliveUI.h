@@ -1,0 +1,6 @@
+#pragma once
+
+#include "unbuilt/UnbuiltDialog.h"
+
+/// Heals wounded troops.
+class CFariyReliveUI : public UnbuiltDialog<CFariyReliveUI> {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "unbuilt/UnbuiltDialog.h"
+
+/// The progress of the traps being built.
+class CreateTrapPageSpeedUI : public UnbuiltDialog<CreateTrapPageSpeedUI> {};

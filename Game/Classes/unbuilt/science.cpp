@@ -1,9 +1,0 @@
-#include "base/Unbuilt.h"
-#include "data/science/CScienceManager.h"
-
-CScienceManager* CScienceManager::singleton()
-{
-    UNBUILT();
-    static CScienceManager instance;
-    return &instance;
-}

@@ -1,0 +1,12 @@
+#include "UI/common/speedup/CItemSpeedUpUI.h"
+#include "base/Unbuilt.h"
+
+void CItemSpeedUpUI::updateUI(itemSpeedUpType, int, bool)
+{
+    UNBUILT();
+}
+
+void CItemSpeedUpUI::destoryCloseUI(itemSpeedUpType, int)
+{
+    UNBUILT();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Sandbox/server/Player.h"
+
+namespace sandbox {
+
+struct Research {
+    /// By research id.
+    std::map<int, int> levels = {{101, 1}, {201, 1}};
+    /// 0 while nothing is being studied.
+    int currentId = 0;
+    int lastId = 101;
+    int64_t end = 0;
+};
+
+int researchSecondsLeft(Player& player);
+/// These charge nothing and tell the client. False when nothing is being studied.
+bool speedUpResearch(Player& player, int64_t seconds);
+bool finishResearch(Player& player);
+
+} // namespace sandbox
