@@ -29,6 +29,16 @@ void MessageSubject::unregisterListener(const CallbackOwner* owner)
         handlers.unbind(owner);
 }
 
+std::vector<uint16_t> MessageSubject::handledIds() const
+{
+    std::vector<uint16_t> ids;
+    for (const auto& [id, handlers] : m_handlers) {
+        if (!handlers.empty())
+            ids.push_back(static_cast<uint16_t>(id));
+    }
+    return ids;
+}
+
 CIStream& MessageSubject::beginSend()
 {
     return *m_client->getIStream();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class CIStream;
 class CMsg;
@@ -58,6 +59,9 @@ public:
 
     /// Removes the owner's handlers for every id.
     void unregisterListener(const CallbackOwner* owner);
+
+    /// The ids that have a handler now, ascending.
+    std::vector<uint16_t> handledIds() const;
 
     /// A message too large for a frame, or for the send buffer, is dropped.
     template <class T>

@@ -1,0 +1,118 @@
+#include "Engine/core/Log.h"
+#include "Engine/core/MissingResources.h"
+#include "Tests/support/game/StressJourney.h"
+#include "UI/framework/UIManager.h"
+#include "net/MessageSubject.h"
+
+#include <cstdio>
+#include <random>
+
+using sandbox::Frame;
+
+namespace {
+
+/// The ids are shared out among this many tests, which run side by side.
+constexpr int kShares = 8;
+constexpr int kFramesPerStep = 32;
+/// Counts and sizes further into a frame repeat those of its first records.
+constexpr size_t kPatchedBytes = 160;
+
+/// Sends whatever it likes to every handler that the running game has, so a new message is covered by itself.
+/// STRESS_SEED picks the random bodies and STRESS_BODIES says how many each id gets.
+class HostileServer : public StressJourney, public testing::WithParamInterface<int> {
+public:
+    void attack(uint16_t id)
+    {
+        // Printed first, so that it stands above a crash.
+        std::printf("message %u, STRESS_SEED=%llu\n", id, static_cast<unsigned long long>(m_seed));
+        std::fflush(stdout);
+        m_random.seed(m_seed * 65536 + id);
+
+        const std::string sample = sampleBody(id);
+        for (size_t length = 0; length <= sample.size(); ++length)
+            send(id, sample.substr(0, length));
+        for (size_t offset = 0; offset < std::min(sample.size(), kPatchedBytes); ++offset) {
+            for (const std::string_view extreme : {"\xff\xff\xff\xff", "\xff\xff\xff\x7f"})
+                send(id, std::string(sample).replace(offset, extreme.size(), extreme));
+        }
+        for (uint64_t left = setting("STRESS_BODIES", 40); left > 0; --left)
+            send(id, left % 2 ? randomBody() : mutated(sample));
+
+        advance(2s);
+        UIManager::singleton()->closeAllAutoCloseDialog(false);
+        recover();
+    }
+
+    uint64_t framesSent = 0;
+
+private:
+    void send(uint16_t id, const std::string& body)
+    {
+        deliver(sandbox::makeFrame(id, body));
+        if (++framesSent % kFramesPerStep == 0)
+            step();
+    }
+
+    /// What the server sent at login, or else a run of ones, which makes short lists and known ids.
+    std::string sampleBody(uint16_t id)
+    {
+        const auto& sent = player().lastSent();
+        if (const auto found = sent.find(id); found != sent.end())
+            return found->second.substr(sandbox::kFrameHeaderSize);
+        std::string body;
+        for (int i = 0; i < 12; ++i)
+            body.append("\1\0\0\0", 4);
+        return body;
+    }
+
+    /// Mostly small numbers, since those get past a handler's first checks.
+    std::string randomField()
+    {
+        const uint64_t choices[] = {0,         m_random() % 4, m_random() % 64, 1001 + m_random() % 8, ~uint64_t{0},
+                                    m_random()};
+        const uint64_t value = choices[m_random() % std::size(choices)];
+        return {reinterpret_cast<const char*>(&value), size_t{1} << m_random() % 4};
+    }
+
+    std::string randomBody()
+    {
+        std::string body;
+        for (auto fields = m_random() % 32; fields > 0; --fields)
+            body += randomField();
+        return body;
+    }
+
+    std::string mutated(std::string body)
+    {
+        for (auto changes = 1 + m_random() % 4; changes > 0 && !body.empty(); --changes) {
+            const std::string field = randomField();
+            body.replace(m_random() % body.size(), field.size(), field);
+        }
+        return body;
+    }
+
+    const uint64_t m_seed = setting("STRESS_SEED", 1);
+    std::mt19937_64 m_random;
+};
+
+} // namespace
+
+TEST_P(HostileServer, NoFrameCrashesOrHangsTheGame)
+{
+    engine::setLogSink([](std::string_view) {});
+    enterCity();
+    const std::vector<uint16_t> ids = MessageSubject::singleton()->handledIds();
+    ASSERT_GT(ids.size(), size_t{kShares});
+    const uint64_t onlyId = setting("STRESS_ID", 0);
+    for (size_t i = GetParam(); i < ids.size(); i += kShares) {
+        if (onlyId == 0 || onlyId == ids[i])
+            attack(ids[i]);
+    }
+    restart();
+    std::printf("%llu frames\n", static_cast<unsigned long long>(framesSent));
+
+    // Made-up ids name pictures and texts that do not exist.
+    engine::MissingResources::take();
+}
+
+INSTANTIATE_TEST_SUITE_P(Share, HostileServer, testing::Range(0, kShares));

@@ -1,0 +1,112 @@
+#include "Engine/core/Clock.h"
+#include "Tests/support/game/StressJourney.h"
+#include "app/logic/CGameLogic.h"
+
+#include <cstdio>
+#include <random>
+
+using namespace engine;
+
+namespace {
+
+/// Plays like a monkey with whatever is on screen, so a new screen is covered by itself.
+/// STRESS_SEED is added to each test's seed, and STRESS_SECONDS is the virtual time that each plays.
+class RandomPlay : public StressJourney, public testing::WithParamInterface<int> {
+public:
+    void play(uint64_t seed, int64_t seconds)
+    {
+        m_random.seed(seed);
+        const int64_t end = Clock::monotonicMillis() + seconds * 1000;
+        while (Clock::monotonicMillis() < end) {
+            act();
+            step(1 + below(6));
+        }
+    }
+
+    int taps = 0;
+
+private:
+    int below(size_t limit) { return static_cast<int>(m_random() % limit); }
+
+    Vec2 anyPoint()
+    {
+        const auto x = static_cast<float>(below(static_cast<size_t>(winSize().width)));
+        return {x, static_cast<float>(below(static_cast<size_t>(winSize().height)))};
+    }
+
+    void act()
+    {
+        const int roll = below(1000);
+        const Vec2 point = anyPoint();
+        if (roll < 700)
+            tapAnyControl();
+        else if (roll < 790)
+            tapAt(point);
+        else if (roll < 880)
+            drag(point, anyPoint(), 4);
+        else if (roll < 940)
+            pressBack();
+        else if (roll < 960)
+            turnWheel(point, static_cast<float>(below(7) - 3));
+        else if (roll < 975)
+            typeText(std::to_string(below(100'000)));
+        else if (roll < 990)
+            advance(2s);
+        else if (roll < 996)
+            server.dropConnections();
+        else
+            CGameLogic::singleton()->reloadGame();
+    }
+
+    void tapAnyControl()
+    {
+        std::vector<Vec2> targets;
+        collectTargets(*scene(), targets);
+        // Most of those under a dialog are out of reach; a few tries find one that is not.
+        for (int tries = 0; tries < 30 && !targets.empty(); ++tries) {
+            const Vec2 point = targets[below(targets.size())];
+            const Widget* top = Widget::topmostAt(point);
+            if (top && isNear(centerOf(*top), point, 1)) {
+                ++taps;
+                return below(20) == 0 ? holdAt(point, 0.8s) : tapAt(point);
+            }
+        }
+    }
+
+    static Vec2 centerOf(const Node& node)
+    {
+        return node.convertToWorldSpace({node.getContentSize().width / 2, node.getContentSize().height / 2});
+    }
+
+    static void collectTargets(const Node& node, std::vector<Vec2>& targets)
+    {
+        if (!node.isVisible())
+            return;
+        if (const auto* widget = dynamic_cast<const Widget*>(&node); widget && widget->isTouchEnabled()) {
+            const Vec2 center = centerOf(node);
+            if (center.x > 0 && center.y > 0 && center.x < winSize().width && center.y < winSize().height)
+                targets.push_back(center);
+        }
+        for (const Node* child : node.getChildren())
+            collectTargets(*child, targets);
+    }
+
+    std::mt19937_64 m_random;
+};
+
+} // namespace
+
+TEST_P(RandomPlay, LeavesAGameThatStillWorks)
+{
+    const uint64_t offset = setting("STRESS_SEED", 0);
+    // Printed first, so that it stands above a crash.
+    std::printf("to repeat this run: STRESS_SEED=%llu\n", static_cast<unsigned long long>(offset));
+    std::fflush(stdout);
+
+    enterCity();
+    play(offset * 100 + GetParam(), static_cast<int64_t>(setting("STRESS_SECONDS", 100)));
+    restart();
+    EXPECT_GT(taps, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, RandomPlay, testing::Range(0, 4));

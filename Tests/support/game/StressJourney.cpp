@@ -1,0 +1,30 @@
+#include "Tests/support/game/StressJourney.h"
+
+#include "app/logic/CGameLogic.h"
+#include "net/MessageSubject.h"
+
+#include <cstdlib>
+
+void StressJourney::deliver(const sandbox::Frame& frame)
+{
+    const std::vector<char> exact(frame.begin(), frame.end());
+    MessageSubject::singleton()->dispatch(exact.data());
+}
+
+void StressJourney::recover()
+{
+    if (!CGameLogic::singleton()->isActiveState() || !player().isOnline())
+        restart();
+}
+
+void StressJourney::restart()
+{
+    CGameLogic::singleton()->reloadGame();
+    enterCity();
+}
+
+uint64_t StressJourney::setting(const char* variable, uint64_t usual)
+{
+    const char* value = std::getenv(variable);
+    return value ? std::strtoull(value, nullptr, 10) : usual;
+}

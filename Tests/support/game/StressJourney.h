@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Tests/support/game/Journey.h"
+
+/// A journey that mistreats the game, which must neither crash nor hang.
+class StressJourney : public Journey {
+public:
+    /// Hands a frame to the game's handlers at once, from a buffer that ends where the frame does.
+    static void deliver(const sandbox::Frame& frame);
+
+    /// Brings the game back into a working city, by a soft restart if it has left it.
+    void recover();
+    void restart();
+
+    /// A number from the environment, for longer or other runs than the usual ones.
+    static uint64_t setting(const char* variable, uint64_t usual);
+};
