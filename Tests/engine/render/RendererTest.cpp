@@ -252,6 +252,23 @@ TEST_F(Drawing, ProgramStateCarriesItsUniformsAndABrokenProgramDrawsNothing)
     EXPECT_TRUE(isNear(pixelAt({5, 5}), kBlack));
 }
 
+TEST_F(Drawing, AnOverflowingAtlasIsDroppedAndRefilledWithWhatIsShown)
+{
+    place(create<Label>("H", kBoldFont, 100.0f), {});
+    director().drawScene();
+    Atlas& atlas = Atlas::instance();
+    while (atlas.pageCount() < 2)
+        atlas.add(Image(1000, 400));
+    place(create<Sprite>(putStripes("late.png", {40, 40}, {kRed})), {200, 0});
+    EXPECT_EQ(drawCalls(), 2);
+
+    for (int frame = 0; frame < 1000; ++frame)
+        atlas.beginFrame();
+    EXPECT_EQ(drawCalls(), 1);
+    EXPECT_TRUE(isNear(pixelAt({220, 20}), kRed));
+    EXPECT_TRUE(isNear(pixelAt({15, 40}), kWhite));
+}
+
 TEST_F(Drawing, EverythingComesBackInANewContext)
 {
     place(create<Sprite>(putStripes("small.png", {40, 40}, {kRed})), {});
