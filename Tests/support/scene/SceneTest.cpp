@@ -202,3 +202,11 @@ void engine::PrintTo(Color value, std::ostream* out)
 {
     *out << "rgba(" << +value.r << ", " << +value.g << ", " << +value.b << ", " << +value.a << ')';
 }
+
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the GL driver loaded. Unloaded, it leaves behind what its globals pointed to, which reads as leaks.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+#endif
