@@ -14,9 +14,6 @@ namespace {
 using Key = TimelineTrack::Key;
 using Property = TimelineTrack::Property;
 
-/// Sums of frame times fall a hair short of the round numbers that files give.
-constexpr double kTimeTolerance = 1e-5;
-
 uint8_t toChannel(float value)
 {
     return static_cast<uint8_t>(std::clamp(std::round(value), 0.0f, 255.0f));

@@ -93,4 +93,24 @@ TEST_F(EffectTest, TheClickEffectPlaysEachTimeItIsShown)
     }
 }
 
+using SampleEffectsTest = UiTest;
+
+TEST_F(SampleEffectsTest, TheBurstsEndAndTheMarkersStay)
+{
+    const std::pair<int, bool> staysById[] = {{1001, true}, {1005, false}, {1006, true}, {1010, true}, {1016, true},
+                                              {1020, true}, {1023, false}, {1097, true}, {1115, true}};
+    std::vector<Ref<IEffect>> effects;
+    for (const auto& entry : staysById) {
+        const size_t place = effects.size();
+        effects.emplace_back(IEffect::createFromID(entry.first));
+        effects.back()->setPosition(Vec2(134 + place % 3 * 250, 1000 - place / 3 * 300));
+        scene()->addChild(effects.back());
+    }
+    advance(0.25s);
+    shot("effects");
+    advance(2s);
+    for (size_t index = 0; index < effects.size(); ++index)
+        EXPECT_EQ(effects[index]->getParent() != nullptr, staysById[index].second) << staysById[index].first;
+}
+
 } // namespace

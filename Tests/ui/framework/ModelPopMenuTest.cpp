@@ -9,6 +9,8 @@ namespace {
 
 class ModelPopMenuTest : public UiTest {
 protected:
+    void TearDown() override { ground->removeFromParent(); }
+
     ModelPopMenu* open(const ModelPopMenu::Entries& entries)
     {
         ground = scene()->add<Panel>(winSize());
@@ -26,7 +28,7 @@ protected:
         return {text, "icon/operate/upgrade.png", std::move(onTap)};
     }
 
-    Panel* ground = nullptr;
+    Ref<Panel> ground;
     int closings = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "Engine/core/Object.h"
 #include "UI/framework/WidgetTypes.h"
 
+#include <cstdint>
 #include <list>
 
 /// Notes over everything that fade out by themselves, in a centre stack and a bottom stack that share five labels.
