@@ -40,8 +40,16 @@ struct WatchedHost final : Host {
 };
 
 WatchedHost watchedHost;
-std::thread::id mainThread;
 std::string lastInput;
+std::string screensSeen;
+
+/// Called in every frame, so that a slow asker misses nothing.
+void noteScreen(float)
+{
+    const char* screen = LoginUI::_getDialog() ? "login " : LogoUI::_getDialog() ? "logo " : "";
+    if (screensSeen.find(screen) == std::string::npos)
+        screensSeen += screen;
+}
 
 std::string labelsBelow(const Node& node)
 {
@@ -118,9 +126,7 @@ std::string answer(const std::string& question)
         {"exit", [] { CGameLogic::singleton()->exitGame(); }},
     };
     static const std::map<std::string, std::function<std::string()>> facts = {
-        {"screen", [] { return LoginUI::_getDialog()  ? "login"
-                               : LogoUI::_getDialog() ? "logo"
-                                                      : "other"; }},
+        {"screens", [] { return screensSeen; }},
         {"state", [] { return std::to_string(static_cast<int>(CGameLogic::singleton()->getGameState())); }},
         {"account", [] { return std::to_string(GetMainPlayer()->getJovID()) + ' ' + GetMainPlayer()->getAccount(); }},
         {"device", [] { return DeviceID::getDeviceID() + std::string(" ") + DeviceID::getDeviceInfo(); }},
@@ -142,9 +148,10 @@ std::string answer(const std::string& question)
 
 extern "C" {
 
-JNIEXPORT void JNICALL Java_check_Probe_watchHostCalls(JNIEnv*, jclass)
+JNIEXPORT void JNICALL Java_check_Probe_startWatching(JNIEnv*, jclass)
 {
-    mainThread = std::this_thread::get_id();
+    noteScreen(0);
+    Scheduler::instance().schedule(&screensSeen, "screens", 0, noteScreen);
     watchedHost.java = &Host::current();
     Host::install(&watchedHost);
 }
@@ -154,10 +161,7 @@ JNIEXPORT jstring JNICALL Java_check_Probe_ask(JNIEnv* env, jclass, jstring ques
     const auto task = std::make_shared<std::packaged_task<std::string()>>(
         [text = jni::toString(env, question)] { return answer(text); });
     auto result = task->get_future();
-    if (std::this_thread::get_id() == mainThread)
-        (*task)();
-    else
-        Scheduler::instance().performOnMainThread([task] { (*task)(); });
+    Scheduler::instance().performOnMainThread([task] { (*task)(); });
     return jni::toJava(env, result.get());
 }
 

@@ -21,16 +21,15 @@ public final class HostCheck {
     public static void main(String[] arguments) {
         System.exit(Launcher.run(new Options(arguments), () -> {
             System.loadLibrary("probe");
-            Probe.watchHostCalls();
-            expect("the first screen", Probe.ask("screen"), "logo");
+            Probe.startWatching();
             Host.inBackground(HostCheck::runCheck);
         }));
     }
 
     private static void runCheck() {
         try {
-            await("screen", "login"::equals);
             await("state", "3"::equals);
+            expect("the screens", Probe.ask("screens"), "logo login ");
             switch (System.getenv("HOST_CHECK")) {
                 case "CrossesTheBridgeBothWays" -> crossTheBridge();
                 case "CrashLeavesMinidump" -> Probe.ask("crash");
@@ -57,7 +56,8 @@ public final class HostCheck {
     private static void checkTextsAndArrays() {
         expect("the mail list", Probe.ask("mails"), "player@example.com;second@example.com;");
         expect("the clipboard", Probe.ask("clipboard round trip"), "Zoë 🏰");
-        expect("the device", Probe.ask("device"), Host.accounts().deviceId() + " SandboxonLinux" + System.getProperty("os.arch"));
+        expect("the device", Probe.ask("device"),
+                Host.accounts().deviceId() + " SandboxonLinux" + System.getProperty("os.arch"));
         Probe.ask("open input box");
         await("input", "0 Zoë 🏰"::equals);
     }

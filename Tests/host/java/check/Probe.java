@@ -7,8 +7,8 @@ import java.util.List;
 final class Probe {
     private Probe() {}
 
-    /** Main thread only. From now on the game's calls to methods that the host lacks are recorded. */
-    static native void watchHostCalls();
+    /** Main thread only. From now on the screens shown and the calls to methods that the host lacks are recorded. */
+    static native void startWatching();
 
     /** See the table in Probe.cpp. */
     static native String ask(String question);
