@@ -1,14 +1,56 @@
 #include "base/Unbuilt.h"
 #include "data/chat/ChatManager.h"
 
-ChatManager* ChatManager::getInstance()
+struct ChatManager::EventLogs {};
+
+ChatManager::ChatManager() = default;
+ChatManager::~ChatManager() = default;
+
+void ChatManager::init()
 {
     UNBUILT();
-    static ChatManager instance;
-    return &instance;
 }
 
 void ChatManager::loadLocalData()
 {
     UNBUILT();
+}
+
+void ChatManager::recordWorldNewsIdForMainUI()
+{
+    UNBUILT();
+}
+
+void ChatManager::recordLeagueNewsIdForMainUI()
+{
+    UNBUILT();
+}
+
+void ChatManager::registerListener(const CallbackOwner*, std::function<void()>)
+{
+    UNBUILT();
+}
+
+int ChatManager::getUnreadPersonalNum() const
+{
+    UNBUILT();
+    return 0;
+}
+
+int ChatManager::getMainUIUnReadWorldChat() const
+{
+    UNBUILT();
+    return 0;
+}
+
+int ChatManager::getMainUIUnReadLeagueChat() const
+{
+    UNBUILT();
+    return 0;
+}
+
+bool ChatManager::sendChatMessageWithChatCD(ChatChannel, const std::string&, uint64_t, uint16_t, const std::string&)
+{
+    UNBUILT();
+    return false;
 }

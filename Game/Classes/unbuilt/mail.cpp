@@ -2,11 +2,27 @@
 #include "data/mail/CBattleReport.h"
 #include "data/mail/CMailManager.h"
 
-CMailManager* CMailManager::singleton()
+CMailGroup::CMailGroup() = default;
+CMailGroup::~CMailGroup() = default;
+
+void CMailManager::init()
 {
     UNBUILT();
-    static CMailManager instance;
-    return &instance;
+}
+
+void CMailManager::reset()
+{
+    UNBUILT();
+}
+
+void CMailManager::onQuickLogin()
+{
+    UNBUILT();
+}
+
+void CMailManager::onFinish(BattleReportFileType, bool, int)
+{
+    UNBUILT();
 }
 
 void CMailManager::loadLocalData()
@@ -14,9 +30,13 @@ void CMailManager::loadLocalData()
     UNBUILT();
 }
 
-CBattleReport* CBattleReport::singleton()
+int CMailManager::getUnreadCount() const
 {
     UNBUILT();
-    static CBattleReport instance;
-    return &instance;
+    return 0;
+}
+
+void CBattleReport::init()
+{
+    UNBUILT();
 }

@@ -1,7 +1,41 @@
 #pragma once
 
-/// The details of battle reports.
-class CBattleReport {
+#include "base/VectorRegister.h"
+#include "data/Manager.h"
+#include "data/mail/IBattleReportListener.h"
+
+#include <set>
+#include <string>
+
+namespace engine {
+struct HttpResponse;
+}
+
+/// Fetches replay files, keeps a few of them in the writable directory and hands their text to its listeners.
+/// Only the file of the latest request is read.
+class CBattleReport : public Manager<CBattleReport>, public VectorRegister<IBattleReportListener> {
 public:
-    static CBattleReport* singleton();
+    /// Reads the stored file, or downloads it. A null name reports a failure.
+    void requestDownload(const char* name, BattleReportFileType kind);
+    /// Stores a file that came inside a server message, and reads it.
+    void readFileFromContent(const std::string& name, const std::string& content, BattleReportFileType kind);
+
+    /// The uncompressed text while listeners are told of a success; null at any other time.
+    const char* getSource() const { return m_source; }
+
+private:
+    void init() override;
+
+    bool requestDownloadFile(const std::string& name);
+    void _downloadComplete(const engine::HttpResponse& response);
+    bool requestReadVideo(const std::string& name);
+    /// False when the name is being downloaded already.
+    bool taskRequest(const std::string& name) { return m_downloading.insert(name).second; }
+    void taskCompleted(const std::string& name) { m_downloading.erase(name); }
+    void dispathFinish(bool ok, int code);
+
+    std::set<std::string> m_downloading;
+    std::string m_currentName;
+    const char* m_source = nullptr;
+    BattleReportFileType m_kind = BattleReportFileType::None;
 };

@@ -1,9 +1,139 @@
 #pragma once
 
-/// The player's mail.
-class CMailManager {
-public:
-    static CMailManager* singleton();
+#include "app/logic/IGameLogicListener.h"
+#include "base/VectorRegister.h"
+#include "data/Manager.h"
+#include "data/mail/CMail.h"
+#include "data/mail/CMailGroup.h"
+#include "data/mail/IBattleReportListener.h"
+#include "data/mail/IMailEventListener.h"
 
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+struct CMSG_BATTLE_DETAIL_REPORT;
+struct CMSG_CHAT_READ_SHARE_MAIL_RESULT;
+struct CMSG_MAILBOX_MAIL;
+struct CMSG_MAILBOX_MAIL_IDS;
+struct CMSG_MAILBOX_MAIL_REQUEST;
+struct CMSG_SYNC_LEAGUE_EXPEDITION_MAIL;
+
+enum class E_MAIL_SHOW_TYPE { Mailbox = 0, Favorites = 1 };
+
+/// The player's mail, in groups by type. The server announces which mails exist; those that the device has stored
+/// are reused and the rest fetched a few at a time. It also opens mails and battle details from outside the mailbox.
+class CMailManager : public Manager<CMailManager>,
+                     public VectorRegister<IMailEventListener>,
+                     public IGameReloaded,
+                     public IBattleReportListener,
+                     public IGameLogicListener {
+public:
+    using GroupsByType = std::unordered_map<MailType, CMailGroup>;
+    /// The groups that the mailbox lists, by their place in it.
+    using GroupsInOrder = std::map<int, CMailGroup*>;
+
+    static constexpr size_t kMaxFavorites = 50;
+
+    /// Reads the player's stored mails, which wait for the server to confirm them.
     void loadLocalData();
+
+    CMailGroup* getMailGroup(MailType type, E_MAIL_SHOW_TYPE show);
+    GroupsByType& getMap(E_MAIL_SHOW_TYPE show) { return groupsOf(show).byType; }
+    const GroupsInOrder& getTypeMap(E_MAIL_SHOW_TYPE show) { return groupsOf(show).inOrder; }
+    size_t getMailGroupCount(E_MAIL_SHOW_TYPE show) { return getTypeMap(show).size(); }
+    CMailGroup* getMailGroupByIndex(size_t index, E_MAIL_SHOW_TYPE show);
+    /// The index of the group above which the mailbox draws its dividing line, or -1.
+    int getMailLineIndex(E_MAIL_SHOW_TYPE show);
+
+    /// Unread personal chat included.
+    int getUnreadCount() const;
+    size_t getFavoriteMailCount() const;
+    bool isFavoriteMailFull() const { return getFavoriteMailCount() >= kMaxFavorites; }
+
+    /// With `byGroup` the selection ticks whole groups of the mailbox; without, mails in the group of `type`.
+    void readBatchMail(const MailSelection& selection, bool byGroup, MailType type);
+    void deleteBatchMail(const MailSelection& selection, bool byGroup, MailType type);
+
+    /// Opens the mail that a chat message shares.
+    void requestViewMail(uint64_t chatMessageId, uint64_t sharerId, uint32_t serverId, ChatChannel channel,
+                         uint64_t mailId);
+    /// Opens the mail of a league expedition's record.
+    void requestViewMailByRecord(uint64_t recordId);
+    /// Opens a battle report of the mailbox. False if there is none with that id.
+    bool openMailById(uint64_t id);
+    /// The mail opened last by one of these three.
+    CMail* getViewMail() { return &m_viewMail; }
+
+    /// Opens the battle detail dialog and gets its report. `time` is the battle's, or 0 when it is not known.
+    void requestDetailBattle(const char* name, uint32_t time);
+    /// Asks the server for a replay file. The outcome reaches the listeners of CBattleReport.
+    void requestBattleReport(const char* name, BattleReportFileType fileType);
+
+    void OnGameReloaded() override { reset(); }
+    void onQuickLogin() override;
+    void onFinish(BattleReportFileType fileType, bool ok, int reason) override;
+
+private:
+    friend class CMail;
+    friend class CMailGroup;
+
+    struct GroupSet {
+        GroupsByType byType;
+        GroupsInOrder inOrder;
+    };
+
+    void init() override;
+    void reset();
+    void dispathEvent(E_MAIL_EVENT_TYPE event);
+
+    void onMailList(const CMSG_MAILBOX_MAIL_IDS& message);
+    void scheduleFetch();
+    void delayGetMail();
+    void requestMail(const CMSG_MAILBOX_MAIL_REQUEST& request);
+    void onMailDetail(const CMSG_MAILBOX_MAIL& message);
+    /// Returns the last unread system mail among those added, or null.
+    CMail* addMail(std::vector<MailInfo> mails);
+    void clearLocal(bool removeFromStore);
+
+    GroupSet& groupsOf(E_MAIL_SHOW_TYPE show) { return show == E_MAIL_SHOW_TYPE::Favorites ? m_favorites : m_mailbox; }
+    /// Creates the group if it is missing.
+    CMailGroup& awardMailGroup(MailType type, E_MAIL_SHOW_TYPE show);
+    void deleteGroupIfEmpty(MailType type, E_MAIL_SHOW_TYPE show);
+    std::vector<MailType> selectedGroups(const MailSelection& selection) const;
+
+    /// A mail calls these once it has changed its flag and told the server.
+    void readMail(CMail* mail, bool updateGroups);
+    void favoriteMail(CMail* mail);
+    void cancelFavoriteMail(CMail* mail);
+    void deleteMail(CMail* mail);
+    /// A group calls this once it has read all its mails.
+    void onGroupRead(const CMailGroup& group);
+    void recountUnread(MailType type);
+
+    void updateData(const MailInfo& mail);
+    void storageData(const std::vector<MailInfo>& mails);
+    void clearFromDB(const std::vector<uint64_t>& ids);
+    /// These set the lowest bit of a column.
+    void setFormDBByKey(MailType type, const char* key);
+    void setFormDBByKey(const std::vector<uint64_t>& ids, const char* key);
+
+    void onMailView(const CMSG_CHAT_READ_SHARE_MAIL_RESULT& message);
+    void onMailViewByRecord(const CMSG_SYNC_LEAGUE_EXPEDITION_MAIL& message);
+    void showViewMail(MailInfo mail);
+    void onMailBattleReportDetail(const CMSG_BATTLE_DETAIL_REPORT& message);
+
+    GroupSet m_mailbox;
+    GroupSet m_favorites;
+    /// Stored mails that the server has not confirmed yet.
+    std::unordered_map<uint64_t, MailInfo> m_localMails;
+    /// Every mail that has been in the mailbox since the login, so that none comes in twice.
+    std::unordered_set<uint64_t> m_knownIds;
+    std::vector<uint64_t> m_pendingIds;
+    size_t m_fetchPosition = 0;
+
+    CMail m_viewMail;
+    /// The server's answers since a replay file was last asked for.
+    uint16_t m_reportRequestCount = 0;
 };
