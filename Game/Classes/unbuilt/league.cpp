@@ -4,13 +4,6 @@
 #include "data/league/LeagueDominionDataManager.h"
 #include "data/league/LeagueHelpDataManager.h"
 
-LeagueDataManager* LeagueDataManager::getInstance()
-{
-    UNBUILT();
-    static LeagueDataManager instance;
-    return &instance;
-}
-
 CLeagueTechManager* CLeagueTechManager::singleton()
 {
     UNBUILT();
@@ -23,16 +16,68 @@ void CLeagueTechManager::initData()
     UNBUILT();
 }
 
-LeagueHelpDataManager* LeagueHelpDataManager::singlton()
-{
-    UNBUILT();
-    static LeagueHelpDataManager instance;
-    return &instance;
-}
-
 LeagueDominionDataManager* LeagueDominionDataManager::getInstance()
 {
     UNBUILT();
     static LeagueDominionDataManager instance;
     return &instance;
+}
+
+void LeagueDataManager::init()
+{
+    UNBUILT();
+}
+
+void LeagueDataManager::OnGameReloaded()
+{
+    UNBUILT();
+}
+
+void LeagueDataManager::onQuickLogin()
+{
+    UNBUILT();
+}
+
+void LeagueDataManager::onComplete()
+{
+    UNBUILT();
+}
+
+void LeagueDataManager::calculateState()
+{
+    UNBUILT();
+}
+
+void LeagueDataManager::registerListener(const CallbackOwner*, Listener)
+{
+    UNBUILT();
+}
+
+bool LeagueDataManager::isSelfInLeague() const
+{
+    UNBUILT();
+    return false;
+}
+
+int LeagueDataManager::getUnreadInvites() const
+{
+    UNBUILT();
+    return 0;
+}
+
+int LeagueDataManager::getPendingJoinRequests() const
+{
+    UNBUILT();
+    return 0;
+}
+
+void LeagueHelpDataManager::init()
+{
+    UNBUILT();
+}
+
+int LeagueHelpDataManager::getCountUnDeal() const
+{
+    UNBUILT();
+    return 0;
 }

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "config/enums/MarchType.h"
+#include "net/Message.h"
+
+/// Stations heroes at a member's castle or in a territory.
+struct CMSG_START_DEFEND : Message<CMSG_START_DEFEND, 522> {
+    EMarchType marchType = EMarchType::StationInDominion;
+    /// A player id or a territory id.
+    uint64_t targetId = 0;
+    std::vector<int32_t> heroIds;
+
+    void fields(auto& io) { io(as<uint8_t>(marchType), targetId, listOf<uint8_t>(heroIds)); }
+};
+
+/// Calls stationed marches home.
+struct CMSG_BACK_DEFEND : Message<CMSG_BACK_DEFEND, 523> {
+    std::vector<uint16_t> queueIds;
+
+    void fields(auto& io) { io(listOf<uint16_t>(queueIds)); }
+};
+
+/// A march of the player's that reinforces a member's castle.
+struct SDefendCastleSyncInfo {
+    uint16_t queueId = 0;
+    uint64_t playerId = 0;
+    uint16_t x = 0;
+    uint16_t y = 0;
+
+    void fields(auto& io) { io(queueId, playerId, x, y); }
+};
+
+/// One that stands in a territory.
+struct SDefendDominionSyncInfo {
+    uint16_t queueId = 0;
+    uint32_t dominionId = 0;
+
+    void fields(auto& io) { io(queueId, dominionId); }
+};
+
+/// One that camps on an empty tile.
+struct SDefendStationSyncInfo {
+    int16_t queueId = 0;
+    int16_t x = 0;
+    int16_t y = 0;
+
+    void fields(auto& io) { io(queueId, x, y); }
+};
+
+struct CMSG_SYNC_DEFEND_INFO : Message<CMSG_SYNC_DEFEND_INFO, 525> {
+    std::vector<SDefendCastleSyncInfo> castles;
+    std::vector<SDefendDominionSyncInfo> dominions;
+    std::vector<SDefendStationSyncInfo> stations;
+
+    void fields(auto& io) { io(listOf<uint16_t>(castles), listOf<uint16_t>(dominions), listOf<uint16_t>(stations)); }
+};
+
+/// Where the player's castle stands: at login, and after it has moved.
+struct CMSG_NOTIFY_OWNER_CASTLE : Message<CMSG_NOTIFY_OWNER_CASTLE, 123> {
+    uint16_t x = 0;
+    uint16_t y = 0;
+    /// For the world map.
+    uint32_t flag = 0;
+
+    void fields(auto& io) { io(padding<1>(), x, y, flag); }
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+/// One hero of a march with his soldiers.
+struct SMarchArmyInfo {
+    uint32_t heroId = 0;
+    uint8_t stars = 0;
+    uint16_t heroLevel = 0;
+    /// The soldiers' grade; 0 when they are not to be shown.
+    uint16_t soldierLevel = 0;
+    uint32_t soldierCount = 0;
+    uint32_t maxSoldierCount = 0;
+    uint32_t power = 0;
+
+    /// As the world map's marches carry it. The league's messages swap the last two: see SLeagueBattlePlayerInfo.
+    void fields(auto& io) { io(heroId, stars, heroLevel, soldierLevel, soldierCount, power, maxSoldierCount); }
+};
