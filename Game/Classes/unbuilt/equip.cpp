@@ -1,9 +1,18 @@
+#include "UI/equip/HeroEquipLvUp.h"
+#include "UI/equip/HeroEquipQuality.h"
 #include "base/Unbuilt.h"
-#include "data/equip/CEquipDataManager.h"
 
-CEquipDataManager* CEquipDataManager::singleton()
+void HeroEquipLvUp::showUpgradeEffect()
 {
     UNBUILT();
-    static CEquipDataManager instance;
-    return &instance;
+}
+
+void HeroEquipQuality::showUpgradeSuccessEffect()
+{
+    UNBUILT();
+}
+
+void HeroEquipQuality::showFalseEffect()
+{
+    UNBUILT();
 }

@@ -1,19 +1,13 @@
+#include "UI/hero/DrawOneEffect.h"
+#include "UI/hero/DrawTenEffect.h"
 #include "base/Unbuilt.h"
-#include "data/hero/HeroDataManager.h"
 
-HeroDataManager* HeroDataManager::singleton()
-{
-    UNBUILT();
-    static HeroDataManager instance;
-    return &instance;
-}
-
-void HeroDataManager::registerHeroCountChanged(const CallbackOwner*, std::function<void(unsigned, unsigned)>)
+void DrawOneEffect::setInfo(const CMSG_HERO_DRAW_RETURN&)
 {
     UNBUILT();
 }
 
-void HeroDataManager::unRegisterHeroCountChanged(const CallbackOwner*)
+void DrawTenEffect::setInfo(const CMSG_HERO_DRAW_RETURN&)
 {
     UNBUILT();
 }

@@ -5,7 +5,10 @@
 /// What a buff effect changes. Rates and speeds are in ten-thousandths; the rest are counts or seconds.
 enum class EffectType : int32_t {
     None = 0,
+    SoldierMoveSpeed = 1,
     MarchSpeed = 2,
+    SoldierCapacityRate = 3,
+    SoldierCapacityValue = 4,
     MarchLoad = 5,
     PeaceShield = 6,
     TradeLoad = 10,
@@ -45,6 +48,7 @@ enum class EffectType : int32_t {
     ParryRate = 240,
     DefenderAttackRate = 242,
     DefenderDefenceRate = 243,
+    SoldierLevel = 247,
     /// Attack, defence, hit points and attack speed together.
     AllStatsRate = 248,
     AttackValue = 249,

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Sandbox/server/Player.h"
+#include "net/messages/hero.h"
+
+#include <set>
+
+namespace sandbox {
+
+/// A player's heroes. It starts as the sample: heroes 1001, 1002, 1003 and 1006, at home with soldiers.
+struct Heroes {
+    Heroes();
+
+    std::map<int, HeroInfo> owned;
+    std::set<int> autoRecruiting;
+};
+
+/// Null unless the player owns the hero. After changing it, call sendHeroes.
+HeroInfo* findHero(Player& player, int heroId);
+void sendHeroes(Player& player, const std::vector<int>& heroIds);
+
+/// The most soldiers that the hero can lead.
+int soldierCapacity(const HeroInfo& hero);
+
+// These tell the client.
+
+/// A hero that the player has already comes as chips; the answer is their number, and 0 for a new hero.
+int giveHero(Player& player, int heroId);
+/// Raises the hero's level as far as the town hall allows.
+void giveHeroExperience(Player& player, int heroId, int64_t experience);
+void setHeroStates(Player& player, const std::vector<int>& heroIds, int state);
+
+} // namespace sandbox
