@@ -178,7 +178,7 @@ const TableFileCase kCases[] = {
     {"xml/equip_value.xml", HOLDS(HeroEquipConfig, table.getEquipExtraValueConfig(5001, 1) > 0)},
     {"xml/equipdiy.xml", HOLDS(HeroEquipConfig, table.getEquipDiyConfig(100003001))},
     {"xml/extrabuff.xml", HOLDS(HeroEquipConfig, table.getEquipExtraBuffConfig(5001))},
-    {"xml/fairy.xml", HOLDS(CFariyConfig, table.getFariyData(1))},
+    {"xml/fairy.xml", HOLDS(CFariyConfig, table.getFariyData(12))},
     {"xml/hero.xml", HOLDS(HeroConfig, table.getHeroCfgInfoByID(1001)), "loadConfigData"},
     {"xml/hero_level_grow.xml", HOLDS(HeroConfig, table.getLvGrowExp(1, 1)), "loadLevelGrowConfigData"},
     {"xml/hero_star_grow.xml", HOLDS(HeroConfig, table.getStarGrowChipnum(1, 1)), "loadStarGrowConfigData"},

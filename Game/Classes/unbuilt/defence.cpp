@@ -1,25 +1,13 @@
+#include "UI/defence/CCityPlusDetail.h"
 #include "base/Unbuilt.h"
-#include "data/defence/CCityDurableManager.h"
-#include "data/defence/CCityPlusManager.h"
-#include "data/defence/CWatchTowerManager.h"
 
-CWatchTowerManager* CWatchTowerManager::singleton()
+CCityPlusDetail::ShowData CCityPlusDetail::getCityPlusDetailData() const
 {
     UNBUILT();
-    static CWatchTowerManager instance;
-    return &instance;
+    return {};
 }
 
-CCityDurableManager* CCityDurableManager::singleton()
+void CCityPlusDetail::timeCellRunEffect()
 {
     UNBUILT();
-    static CCityDurableManager instance;
-    return &instance;
-}
-
-CCityPlusManager* CCityPlusManager::singleton()
-{
-    UNBUILT();
-    static CCityPlusManager instance;
-    return &instance;
 }

@@ -1,14 +1,7 @@
+#include "UI/pve/CPveMainUI.h"
 #include "base/Unbuilt.h"
-#include "data/pve/CPveManager.h"
 
-CPveManager* CPveManager::singleton()
-{
-    UNBUILT();
-    static CPveManager instance;
-    return &instance;
-}
-
-void CPveManager::readLastPveHero()
+void CPveMainUI::selectChapter(int, int)
 {
     UNBUILT();
 }

@@ -1,25 +1,55 @@
+#include "UI/troops/CFairyingUI.h"
+#include "UI/troops/CFariyProduceUI.h"
+#include "UI/troops/CreateTrapPageDetailUI.h"
+#include "UI/troops/CreateTrapPageSpeedUI.h"
 #include "base/Unbuilt.h"
-#include "data/troops/CFairyManager.h"
-#include "data/troops/CSacrificeManager.h"
-#include "data/troops/CTrapManager.h"
 
-CSacrificeManager* CSacrificeManager::singleton()
+void CFairyingUI::refreshUI()
 {
     UNBUILT();
-    static CSacrificeManager instance;
-    return &instance;
 }
 
-CTrapManager* CTrapManager::singleton()
+void CFariyProduceUI::refreshData()
 {
     UNBUILT();
-    static CTrapManager instance;
-    return &instance;
 }
 
-CFairyManager* CFairyManager::singleton()
+void CFariyProduceUI::initControls()
 {
     UNBUILT();
-    static CFairyManager instance;
-    return &instance;
+}
+
+void CreateTrapPageSpeedUI::updateTimeUI()
+{
+    UNBUILT();
+}
+
+void CreateTrapPageDetailUI::initSlider()
+{
+    UNBUILT();
+}
+
+void CreateTrapPageDetailUI::onSilderChange()
+{
+    UNBUILT();
+}
+
+void CreateTrapPageDetailUI::refreshCellUI()
+{
+    UNBUILT();
+}
+
+void CreateTrapPageDetailUI::updateBtns()
+{
+    UNBUILT();
+}
+
+void CreateTrapPageDetailUI::setDestoryButton(bool)
+{
+    UNBUILT();
+}
+
+void CreateTrapPageDetailUI::refreshNowNum()
+{
+    UNBUILT();
 }

@@ -10,4 +10,9 @@ public:
         int secondsLeft = 0;
         int totalSeconds = 0;
     };
+
+    /// What it shows now.
+    ShowData getCityPlusDetailData() const;
+    /// Draws the eye to the time left.
+    void timeCellRunEffect();
 };

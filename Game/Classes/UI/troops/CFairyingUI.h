@@ -10,4 +10,6 @@ public:
     struct ShowData {
         View view = View::Training;
     };
+
+    void refreshUI();
 };

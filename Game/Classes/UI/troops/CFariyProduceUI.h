@@ -9,4 +9,7 @@ public:
         int slot = 0;
         int troopKind = 0;
     };
+
+    void refreshData();
+    void initControls() override;
 };

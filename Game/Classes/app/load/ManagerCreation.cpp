@@ -54,6 +54,7 @@
 #include "data/mail/CBattleReport.h"
 #include "data/mail/CMailManager.h"
 #include "data/march/CFavoriteManager.h"
+#include "data/march/HeroQueueDataManager.h"
 #include "data/player/CLogicStateManager.h"
 #include "data/player/CUserManager.h"
 #include "data/pve/CPveManager.h"
@@ -95,6 +96,7 @@ void createCoreManagers()
     CCityDurableManager::singleton();
     CWorldTrendManager::singleton();
     CFavoriteManager::singleton();
+    HeroQueueDataManager::singleton();
     CItemShopManager::singleton();
     CActivityManager::singleton();
     DominionInfomationManager::singleton();

@@ -125,6 +125,8 @@ public:
     /// The player's bonuses apply to the player's own heroes only.
     bool ownHero = false;
     int state = 0;
+    /// The march queue that the hero is out with; 0 at home.
+    int queueID = 0;
     bool autoRecruit = false;
 
     int star = 0;

@@ -15,7 +15,7 @@
 void CUserManager::init()
 {
     auto* hub = MessageSubject::singleton();
-    hub->registerListener(this, &CUserManager::onAttributeChange);
+    hub->registerListener(this, &CUserManager::onMainPlayerAttrChange);
     hub->registerListener(this, &CUserManager::onAttributeInfo);
     hub->registerListener(this, &CUserManager::onOwnDetail);
     hub->registerListener(this, &CUserManager::onOtherDetail);
@@ -80,7 +80,7 @@ const SServerInfo* CUserManager::getServerInfo(int serverId) const
     return findRow(m_servers, serverId);
 }
 
-void CUserManager::onAttributeChange(const CMSG_SYN_ATTRIBUTE_CHANGE& message)
+void CUserManager::onMainPlayerAttrChange(const CMSG_SYN_ATTRIBUTE_CHANGE& message)
 {
     if (message.attribute < AttributeNumber::None || message.attribute > AttributeNumber::LastStored)
         return;

@@ -12,6 +12,9 @@ class CUserManager : public Manager<CUserManager>, public VectorRegister<IUserLi
 public:
     CUserManager() : INotifyMsgListioner(NoticeKind::Energy) {}
 
+    /// Stores a changed attribute and announces it. Also for values that another manager works out.
+    void onMainPlayerAttrChange(const CMSG_SYN_ATTRIBUTE_CHANGE& message);
+
     /// Also for other managers, to announce changes that they make themselves.
     void dispathAttrChange(AttributeNumber attribute) const;
     void dispathAttrChange(AttributeNumber attribute, int64_t oldValue, int64_t newValue) const;
@@ -35,7 +38,6 @@ public:
 private:
     void init() override;
 
-    void onAttributeChange(const CMSG_SYN_ATTRIBUTE_CHANGE& message);
     void onAttributeInfo(const CMSG_ATTRIBUTE_INFO& message);
     void onOwnDetail(const CMSG_SYN_MYSELF_EXTRA_ATTRIBUTE& message);
     void onOtherDetail(const CMSG_SYN_OTHER_EXTRA_ATTRIBUTE& message);

@@ -1,7 +1,38 @@
 #pragma once
 
-/// The player's offerings.
-class CSacrificeManager {
+#include "base/CallbackList.h"
+#include "data/Manager.h"
+#include "net/messages/drop.h"
+
+#include <string>
+#include <vector>
+
+struct CMSG_SYN_OFFER_REWARD;
+
+/// The player's offerings, and the rewards to choose from after one. Every login replaces all of it.
+class CSacrificeManager : public Manager<CSacrificeManager> {
 public:
-    static CSacrificeManager* singleton();
+    int getSacrificeCount() const { return m_offeringCount; }
+    /// Empty unless a reward waits to be chosen.
+    const std::vector<SSimpleDropInfoEx>& getSacrificeRewardItemVec() const { return m_choices; }
+    /// The rewards' multipliers as they are shown, such as "1.5"; empty for one below 1.
+    const std::vector<std::string>& getCriditNum() const { return m_multiplierTexts; }
+
+    void sendMsgToServerSacrifice();
+    /// The index counts from 0.
+    void sendMsgToServerToGetReward(int index);
+    /// Opens the choice of rewards, if one is waiting.
+    void onLineGetRewardItem() const;
+
+    void bindFunction(const CallbackOwner* owner, std::function<void()> callback);
+    void unBindFunction(const CallbackOwner* owner) { m_callbacks.unbind(owner); }
+
+private:
+    void init() override;
+    void onRevServerSacrificeRewardInfo(const CMSG_SYN_OFFER_REWARD& message);
+
+    CallbackList<> m_callbacks;
+    std::vector<SSimpleDropInfoEx> m_choices;
+    int m_offeringCount = 0;
+    std::vector<std::string> m_multiplierTexts;
 };

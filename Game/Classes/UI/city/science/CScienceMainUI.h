@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/enums/ScienceType.h"
 #include "unbuilt/UnbuiltDialog.h"
 
 struct ClientBuildingInfo;
@@ -11,4 +12,7 @@ public:
         int slot = 0;
         const ClientBuildingInfo* info = nullptr;
     };
+
+    /// Shows a category.
+    void onClickScienceType(ScienceType type);
 };

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "unbuilt/UnbuiltDialog.h"
+
+/// The league's war log.
+class WarLogUI : public UnbuiltDialog<WarLogUI> {};

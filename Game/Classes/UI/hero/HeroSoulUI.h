@@ -1,0 +1,6 @@
+#pragma once
+
+#include "unbuilt/UnbuiltDialog.h"
+
+/// One of a hero's soul slots.
+class HeroSoulUI : public UnbuiltDialog<HeroSoulUI> {};

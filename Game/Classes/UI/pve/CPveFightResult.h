@@ -1,0 +1,13 @@
+#pragma once
+
+#include "unbuilt/UnbuiltDialog.h"
+
+/// The result of a campaign fight.
+class CPveFightResult : public UnbuiltDialog<CPveFightResult> {
+public:
+    enum class Kind { FirstClear = 1, Won = 2, Lost = 3 };
+
+    struct ShowData {
+        Kind kind = Kind::Lost;
+    };
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "net/messages/drop.h"
+#include "unbuilt/UnbuiltDialog.h"
+
+/// Lets the player choose one of an offering's rewards.
+class CSacrificeRewardUI : public UnbuiltDialog<CSacrificeRewardUI> {
+public:
+    struct ShowData {
+        std::vector<SSimpleDropInfoEx> choices;
+    };
+};

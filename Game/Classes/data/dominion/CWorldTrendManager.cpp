@@ -1,0 +1,175 @@
+#include "data/dominion/CWorldTrendManager.h"
+
+#include "UI/city/main/CMainUI.h"
+#include "UI/city/scene/CMainCityUI.h"
+#include "UI/city/science/CScienceMainUI.h"
+#include "UI/city/science/OpenResearch.h"
+#include "UI/equip/HeroEquipPicture.h"
+#include "UI/hero/HeroCampsite.h"
+#include "UI/hero/HeroInfoUI.h"
+#include "UI/hero/HeroSoulUI.h"
+#include "UI/pve/CPveFightResult.h"
+#include "UI/pve/CPveWipeOutReward.h"
+#include "base/core/DataStream.h"
+#include "config/city/CBuildingLevelUpConfig.h"
+#include "data/city/CBuildingDataManager.h"
+#include "data/city/COpeatorBuilding.h"
+#include "data/hero/HeroDataManager.h"
+#include "data/mail/CMailManager.h"
+#include "net/MessageSubject.h"
+#include "net/messages/worldTrend.h"
+
+namespace {
+
+/// Offers to upgrade the foot soldiers' building, or to build it.
+void visitFootSoldiers()
+{
+    constexpr BuildingType kType = BuildingType::WalkTroops;
+    // A building that exists once stands on the slot of its type's number.
+    constexpr int kSlot = static_cast<int>(kType);
+
+    if (const CMainCityBuilding* building = CBuildingDataManager::singleton()->getBuildingByType(kType)) {
+        if (building->getLevel() != CBuildingLevelUpConfig::singleton()->getMaxLevel(kType))
+            COpeatorBuilding::singleton()->command(OPERATE_UPGRADE, building->getIndex());
+    } else if (CMainCityUI* city = CMainCityUI::_getDialog()) {
+        city->moveScrollViewAndClick(kSlot, kType);
+    }
+}
+
+void openFirstSoulSlot(uint32_t heroId)
+{
+    Core::DataStream input;
+    input.Write(uint32_t{1}, uint32_t{0}, heroId, uint32_t{0});
+    HeroSoulUI::showUIWithStream(false, input);
+}
+
+void openHeroDetail(uint32_t heroId, LoseJump jump)
+{
+    Core::DataStream input;
+    input.Write(heroId);
+    HeroInfoUI::showUIWithStream(false, input);
+    HeroInfoUI* dialog = HeroInfoUI::_getDialog();
+    if (!dialog)
+        return;
+    if (jump == LoseJump::HeroExperience)
+        dialog->onAddHeroExpButtonClicked();
+    else
+        dialog->_labelChanged(jump == LoseJump::HeroDetail ? HeroInfoUI::LabelType::FifthPage
+                                                           : HeroInfoUI::LabelType::SecondPage);
+}
+
+} // namespace
+
+void CWorldTrendManager::init()
+{
+    MessageSubject* hub = MessageSubject::singleton();
+    hub->registerListener(this, &CWorldTrendManager::onRevServerCountRefresh);
+    hub->registerListener(this, &CWorldTrendManager::onRevPveWipeoutResult);
+    hub->registerListener(this, &CWorldTrendManager::onRevPveNormalFightResult);
+}
+
+void CWorldTrendManager::OnGameReloaded()
+{
+    m_count = 0;
+    m_fight = {};
+    m_firstClearRewards.clear();
+    m_normalRewards.clear();
+    m_sweepResults.clear();
+    m_monsterReport = {};
+    m_fightType = FightResultType::Campaign;
+    m_loseJumpIndex = 0;
+}
+
+void CWorldTrendManager::bindWorldTrendActionManager(const CallbackOwner* owner, std::function<void()> callback)
+{
+    m_callbacks.bind(owner, std::move(callback));
+}
+
+void CWorldTrendManager::sendMsgToRequstWorldTrendInfo()
+{
+    sendMessage(CMSG_QUERY_ALL_DOMINION_BATTLE());
+}
+
+void CWorldTrendManager::sendMsgToRequestArriveTime(uint64_t battleId)
+{
+    CMSG_QUERY_BUILDUP_BATTLE_ATK_TIME request;
+    request.battleId = battleId;
+    sendMessage(request);
+}
+
+void CWorldTrendManager::sendMsgReqPveWipeOut(int stageId, uint32_t fights)
+{
+    CMSG_AUTO_PVE_FIGHT_REQUEST request;
+    request.stageId = stageId;
+    request.fights = fights;
+    sendMessage(request);
+}
+
+void CWorldTrendManager::onShowResult() const
+{
+    using enum CPveFightResult::Kind;
+    if (!m_firstClearRewards.empty())
+        CPveFightResult::showUI(false, {FirstClear});
+    else
+        CPveFightResult::showUI(false, {m_normalRewards.empty() ? Lost : Won});
+}
+
+void CWorldTrendManager::dealLoseLogic()
+{
+    switch (const auto jump = static_cast<LoseJump>(m_loseJumpIndex)) {
+    case LoseJump::HeroDetail:
+    case LoseJump::HeroSecondPage:
+    case LoseJump::HeroExperience:
+        HeroCampsite::showUI(false);
+        jumpToHero(jump);
+        break;
+    case LoseJump::HeroSoul:
+        jumpToHero(jump);
+        break;
+    case LoseJump::Equipment:
+        HeroEquipPicture::showUI(false);
+        break;
+    case LoseJump::FootSoldiers:
+        if (CMainUI* mainScreen = CMainUI::_getDialog())
+            mainScreen->enterMainCity(visitFootSoldiers, nullptr);
+        break;
+    case LoseJump::Research:
+        if (CScienceMainUI* research = openResearch())
+            research->onClickScienceType(ScienceType::Defence);
+        break;
+    default:
+        break;
+    }
+}
+
+void CWorldTrendManager::jumpToHero(LoseJump jump)
+{
+    const auto& owned = HeroDataManager::singleton()->getActiveHeroID();
+    if (owned.empty())
+        m_loseJumpIndex = 0;
+    else if (jump == LoseJump::HeroSoul)
+        openFirstSoulSlot(owned.front());
+    else
+        openHeroDetail(owned.front(), jump);
+}
+
+void CWorldTrendManager::onRevServerCountRefresh(const CMSG_SYN_WORLD_TREND_COUNT& message)
+{
+    m_count = message.count;
+    m_callbacks.notify();
+}
+
+void CWorldTrendManager::onRevPveNormalFightResult(const CMSG_PVE_FIGHT_RESULT& message)
+{
+    m_firstClearRewards = message.firstClearRewards;
+    m_normalRewards = message.normalRewards;
+    m_fight = {message.stageId, message.result, message.figures, message.heroExp, message.stars, message.heroGrowth};
+    // The result is shown when the playback of this report ends.
+    CMailManager::singleton()->requestBattleReport(message.reportName.c_str(), BattleReportFileType::Video);
+}
+
+void CWorldTrendManager::onRevPveWipeoutResult(const CMSG_SYN_AUTO_PVE_FIGHT& message)
+{
+    m_sweepResults = message.dropsByFight;
+    CPveWipeOutReward::showUI(false);
+}

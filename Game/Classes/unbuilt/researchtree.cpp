@@ -1,0 +1,7 @@
+#include "UI/city/science/CScienceMainUI.h"
+#include "base/Unbuilt.h"
+
+void CScienceMainUI::onClickScienceType(ScienceType)
+{
+    UNBUILT();
+}
