@@ -1,6 +1,7 @@
 #include "base/Unbuilt.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/CMainTips.h"
+#include "data/city/COpeatorBuilding.h"
 #include "data/city/COpenAreaManager.h"
 #include "data/city/CWorkerManger.h"
 #include "data/science/CScienceManager.h"
@@ -79,6 +80,32 @@ void CMainTips::onMainPlayerAttrChange(AttributeNumber)
 }
 
 void CMainTips::onMainPlayerExtraAttr(ExtraAttributeNumber)
+{
+    UNBUILT();
+}
+
+CMainCityBuilding* CBuildingDataManager::getBuildingByType(BuildingType)
+{
+    UNBUILT();
+    return nullptr;
+}
+
+void CBuildingDataManager::showbuildingByType(BuildingType)
+{
+    UNBUILT();
+}
+
+void CBuildingDataManager::showAllResourceBuilding()
+{
+    UNBUILT();
+}
+
+void COpeatorBuilding::init()
+{
+    UNBUILT();
+}
+
+void COpeatorBuilding::command(BuildingOpearteType, int) const
 {
     UNBUILT();
 }

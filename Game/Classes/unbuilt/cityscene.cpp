@@ -163,3 +163,8 @@ void CBuildingModel::playResourceSpeedUp()
 {
     UNBUILT();
 }
+
+void CMainCityUI::moveScrollViewAndClick(int, BuildingType)
+{
+    UNBUILT();
+}

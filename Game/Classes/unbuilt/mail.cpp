@@ -40,3 +40,8 @@ void CBattleReport::init()
 {
     UNBUILT();
 }
+
+void CMailManager::requestBattleReport(const char*, BattleReportFileType)
+{
+    UNBUILT();
+}
