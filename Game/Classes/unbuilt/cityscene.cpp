@@ -168,3 +168,58 @@ void CMainCityUI::moveScrollViewAndClick(int, BuildingType)
 {
     UNBUILT();
 }
+
+CMainCityUI::CMainCityUI() = default;
+
+CMainCityUI::~CMainCityUI() = default;
+
+void CMainCityUI::onComplete()
+{
+    UNBUILT();
+}
+
+void CMainCityUI::onMainPlayerAttrChange(AttributeNumber)
+{
+    UNBUILT();
+}
+
+bool CMainCityUI::getWidgetAsync(const std::string&, const WidgetCallback&)
+{
+    UNBUILT();
+    return false;
+}
+
+void CMainCityUI::scrollViewDidScroll(engine::ScrollView*)
+{
+    UNBUILT();
+}
+
+void CMainCityUI::onDeaccelerateScrolling(engine::ScrollView*)
+{
+    UNBUILT();
+}
+
+void CMainCityUI::onScrollBegin(engine::ScrollView*)
+{
+    UNBUILT();
+}
+
+void CMainCityUI::onScrollEnd(engine::ScrollView*)
+{
+    UNBUILT();
+}
+
+void CMainCityUI::bindController(const Finder&, const BindByName&, const BindByPtr&)
+{
+    UNBUILT();
+}
+
+void CMainCityUI::initControls()
+{
+    UNBUILT();
+}
+
+void CMainCityUI::onClose()
+{
+    UNBUILT();
+}
