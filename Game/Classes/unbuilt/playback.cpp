@@ -14,6 +14,11 @@ void VideoBattleManager::update(float)
     UNBUILT();
 }
 
+void VideoBattleManager::onFinish(BattleReportFileType, bool, int)
+{
+    UNBUILT();
+}
+
 DancerManagerChannel* DancerManagerChannel::singleton()
 {
     UNBUILT();
