@@ -32,6 +32,7 @@ void IdleFrame(benchmark::State& state)
         stage->update(0);
     if (allocationCount() != before)
         state.SkipWithError("an idle frame allocated");
+    state.SetLabel("target: no allocation");
     MessageSubject::singleton()->disconnect();
 }
 BENCHMARK(IdleFrame);

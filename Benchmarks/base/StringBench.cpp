@@ -15,6 +15,7 @@ void CopyString(benchmark::State& state)
     }
     if (allocationCount() != before || SSString(original).c_str() != original.c_str())
         state.SkipWithError("a copy allocated");
+    state.SetLabel("target: no allocation");
 }
 BENCHMARK(CopyString);
 

@@ -42,6 +42,7 @@ void PackAndQueue(benchmark::State& state)
     }
     if (allocationCount() != before)
         state.SkipWithError("sending allocated");
+    state.SetLabel("target: no allocation");
 }
 BENCHMARK(PackAndQueue);
 
@@ -50,6 +51,7 @@ void DecodeList(benchmark::State& state)
     const std::string frame = sample(1000).toFrame();
     for (auto _ : state)
         benchmark::DoNotOptimize(Records::fromFrame(frame.data()).records.data());
+    state.SetLabel("target: within 3 times DecodeListByHand");
 }
 BENCHMARK(DecodeList);
 
