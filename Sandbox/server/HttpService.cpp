@@ -15,9 +15,12 @@ constexpr int kNotFound = 404;
 
 HttpRequest convert(const httplib::Request& request)
 {
-    HttpRequest result{request.path, {request.params.begin(), request.params.end()}, request.body};
-    for (const auto& [name, part] : request.files)
+    HttpRequest result{request.path, {request.params.begin(), request.params.end()}, {}, request.body};
+    for (const auto& [name, part] : request.files) {
         result.fields[name] = part.content;
+        if (!part.filename.empty())
+            result.fileNames[name] = part.filename;
+    }
     return result;
 }
 

@@ -13,6 +13,8 @@ struct HttpRequest {
     std::string path;
     /// Query parameters, form fields and multipart parts alike.
     std::map<std::string, std::string> fields;
+    /// The file name of each multipart part that carries one.
+    std::map<std::string, std::string> fileNames;
     std::string body;
 
     std::string field(const std::string& name) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Sandbox/server/Player.h"
+#include "config/enums/EquipType.h"
 #include "net/messages/equip.h"
 
 namespace sandbox {
@@ -12,6 +13,9 @@ struct Armoury {
     std::map<int, EquipData> pieces;
     int lastKeyId = 0;
 };
+
+/// The slot of a piece; a piece without a table row counts as a weapon, as the client files it.
+EquipType equipSlotOf(const EquipData& piece);
 
 /// Puts a new piece into the warehouse, tells the client and answers its key id.
 int giveEquipment(Player& player, int configId, int level = 1, std::vector<uint32_t> extraAttributes = {});

@@ -26,7 +26,7 @@ int soldierCapacity(const HeroInfo& hero);
 
 /// A hero that the player has already comes as chips; the answer is their number, and 0 for a new hero.
 int giveHero(Player& player, int heroId);
-/// Raises the hero's level as far as the town hall allows.
+/// Raises the hero's level as far as its table goes.
 void giveHeroExperience(Player& player, int heroId, int64_t experience);
 void setHeroStates(Player& player, const std::vector<int>& heroIds, int state);
 

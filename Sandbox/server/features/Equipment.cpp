@@ -1,0 +1,209 @@
+#include "Sandbox/server/features/Equipment.h"
+
+#include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/Heroes.h"
+#include "Sandbox/server/features/Items.h"
+#include "Sandbox/server/features/Lord.h"
+#include "config/equip/HeroEquipConfig.h"
+
+#include <algorithm>
+
+namespace sandbox {
+namespace {
+
+using Operation = CMSG_EQUIP_OPERATE_RESULT::Operation;
+
+const Stu_Equip_Cfg* rowOf(const EquipData& piece)
+{
+    return HeroEquipConfig::singleton()->getEquipConfig(piece.configID);
+}
+
+EquipData* findPiece(Player& player, int keyId)
+{
+    auto& pieces = player.state<Armoury>().pieces;
+    const auto found = pieces.find(keyId);
+    return found == pieces.end() ? nullptr : &found->second;
+}
+
+void tellResult(Player& player, int keyId, Operation operation, bool succeeded)
+{
+    CMSG_EQUIP_OPERATE_RESULT result;
+    result.keyId = keyId;
+    result.operation = operation;
+    result.succeeded = succeeded;
+    player.send(result);
+}
+
+void sendPiece(Player& player, const EquipData& piece)
+{
+    CMSG_UPDATE_ONE_EQUIP update;
+    update.piece = piece;
+    player.send(update);
+}
+
+void sendAll(Player& player)
+{
+    CMSG_SYN_ALL_EQUIP all;
+    for (const auto& [keyId, piece] : player.state<Armoury>().pieces)
+        all.pieces.push_back(piece);
+    player.send(all);
+}
+
+/// The other piece of the same slot comes off: a hero wears one of each.
+void wear(Player& player, const CMSG_WEAR_EQUIP_REQUEST& request)
+{
+    EquipData* const piece = findPiece(player, request.keyId);
+    if (!piece || (request.heroId != 0 && !findHero(player, request.heroId)))
+        return;
+    std::vector<int> heroes = {piece->heroID, request.heroId};
+    if (request.heroId != 0) {
+        for (auto& [keyId, other] : player.state<Armoury>().pieces) {
+            if (keyId != request.keyId && other.heroID == request.heroId && equipSlotOf(other) == equipSlotOf(*piece)) {
+                other.heroID = 0;
+                sendPiece(player, other);
+            }
+        }
+    }
+    piece->heroID = request.heroId;
+    sendPiece(player, *piece);
+    std::erase(heroes, 0);
+    sendHeroes(player, heroes);
+}
+
+void upgrade(Player& player, const CMSG_EQUIP_UPGRADE_REQUEST& request)
+{
+    EquipData* const piece = findPiece(player, request.keyId);
+    const Stu_Equip_Cfg* const row = piece ? rowOf(*piece) : nullptr;
+    if (!row || request.targetLevel <= piece->level || request.targetLevel > row->MaxLv)
+        return;
+    std::vector<NumberValue> costs;
+    for (int level = piece->level; level < request.targetLevel; ++level) {
+        const Stu_Strong_Type_Cfg* const step =
+            HeroEquipConfig::singleton()->getStrongTypeConfig(row->Strong_Type, level);
+        if (!step)
+            return tellResult(player, request.keyId, Operation::LevelUp, false);
+        costs.push_back({step->costType, step->costAmount});
+    }
+    if (!pay(player, costs))
+        return tellResult(player, request.keyId, Operation::LevelUp, false);
+    piece->level = static_cast<uint8_t>(request.targetLevel);
+    sendPiece(player, *piece);
+    if (piece->heroID != 0)
+        sendHeroes(player, {piece->heroID});
+    tellResult(player, request.keyId, Operation::LevelUp, true);
+}
+
+void forge(Player& player, const CMSG_CREATE_EQUIP_REQUEST& request)
+{
+    const Stu_Equip_Cfg* const row = HeroEquipConfig::singleton()->getEquipConfig(request.configId);
+    if (!row || !takeItems(player, row->Upgrade_Reel))
+        return;
+    tellResult(player, giveEquipment(player, row->ID), Operation::Forge, true);
+}
+
+void raiseQuality(Player& player, const CMSG_EQUIP_UP_QUALITY_REQUEST& request)
+{
+    EquipData* const piece = findPiece(player, request.keyId);
+    if (!piece)
+        return;
+    std::vector<NumberValue> materials;
+    for (const int itemId : request.materials)
+        materials.push_back({itemId, 1});
+    const bool succeeded = !materials.empty() && takeItems(player, materials);
+    tellResult(player, request.keyId, Operation::RaiseQuality, succeeded);
+}
+
+/// A re-roll offers the extra attributes in another order, so that the sandbox needs no random numbers.
+void reroll(Player& player, const CMSG_REFINE_EQUIP_REQUEST& request)
+{
+    EquipData* const piece = findPiece(player, request.keyId);
+    const Stu_Equip_Cfg* const row = piece ? rowOf(*piece) : nullptr;
+    if (!row || !takeItems(player, row->Extra_NeedITem) || !pay(player, row->Extra_NeedCost))
+        return;
+    piece->rerolledAttributes = piece->extraAttributes;
+    std::rotate(piece->rerolledAttributes.begin(),
+                piece->rerolledAttributes.begin() + (piece->rerolledAttributes.empty() ? 0 : 1),
+                piece->rerolledAttributes.end());
+    sendPiece(player, *piece);
+}
+
+void keepReroll(Player& player, const CMSG_SAVE_REFINE_EQUIP& request)
+{
+    EquipData* const piece = findPiece(player, request.keyId);
+    if (!piece || piece->rerolledAttributes.empty())
+        return;
+    piece->extraAttributes = std::exchange(piece->rerolledAttributes, {});
+    sendPiece(player, *piece);
+    if (piece->heroID != 0)
+        sendHeroes(player, {piece->heroID});
+}
+
+void remove(Player& player, const CMSG_DEL_EQUIP_REQUEST& request)
+{
+    EquipData* const piece = findPiece(player, request.keyId);
+    if (!piece)
+        return;
+    const int wearer = piece->heroID;
+    player.state<Armoury>().pieces.erase(request.keyId);
+    CMSG_DEL_ONE_EQUIP removed;
+    removed.keyId = request.keyId;
+    player.send(removed);
+    if (wearer != 0)
+        sendHeroes(player, {wearer});
+}
+
+void install(Server& server)
+{
+    server.onLogin(PushOrder::Equipment, sendAll);
+    server.on<CMSG_WEAR_EQUIP_REQUEST>(wear);
+    server.on<CMSG_EQUIP_UPGRADE_REQUEST>(upgrade);
+    server.on<CMSG_CREATE_EQUIP_REQUEST>(forge);
+    server.on<CMSG_EQUIP_UP_QUALITY_REQUEST>(raiseQuality);
+    server.on<CMSG_REFINE_EQUIP_REQUEST>(reroll);
+    server.on<CMSG_SAVE_REFINE_EQUIP>(keepReroll);
+    server.on<CMSG_DEL_EQUIP_REQUEST>(remove);
+}
+
+const Feature kEquipment("equipment", install);
+
+} // namespace
+
+Armoury::Armoury()
+{
+    const auto add = [this](int configId, uint8_t level, int heroId, std::vector<uint32_t> extras) {
+        ++lastKeyId;
+        pieces[lastKeyId] = {.keyID = lastKeyId,
+                             .level = level,
+                             .configID = configId,
+                             .heroID = heroId,
+                             .extraAttributes = std::move(extras),
+                             .rerolledAttributes = {}};
+    };
+    add(100001, 3, 1001, {5001, 5002});
+    add(100006, 2, 1001, {5003});
+    add(100011, 1, 1006, {});
+    add(100002, 1, 0, {5001});
+    add(100007, 1, 0, {});
+}
+
+EquipType equipSlotOf(const EquipData& piece)
+{
+    const Stu_Equip_Cfg* const row = rowOf(piece);
+    return row ? row->Position : EquipType::Weapon;
+}
+
+int giveEquipment(Player& player, int configId, int level, std::vector<uint32_t> extraAttributes)
+{
+    Armoury& armoury = player.state<Armoury>();
+    EquipData& piece = armoury.pieces[++armoury.lastKeyId];
+    piece = {.keyID = armoury.lastKeyId,
+             .level = static_cast<uint8_t>(std::clamp(level, 1, 255)),
+             .configID = configId,
+             .extraAttributes = std::move(extraAttributes),
+             .rerolledAttributes = {}};
+    sendPiece(player, piece);
+    return piece.keyID;
+}
+
+} // namespace sandbox

@@ -1,0 +1,45 @@
+#include "Sandbox/server/features/HeroQueues.h"
+
+#include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/Heroes.h"
+#include "net/messages/heroQueues.h"
+
+namespace sandbox {
+namespace {
+
+constexpr size_t kMostPresets = 5;
+
+void sendQueues(Player& player)
+{
+    CMSG_HERO_CANDIDATE_QUEUE_INFO presets;
+    presets.queues = player.state<PresetQueues>().queues;
+    player.send(presets);
+    // No march is out at login in the sandbox.
+    player.send(CMSG_HERO_QUEUE_EXPEDITION_INFO{});
+}
+
+/// Keeps a set as the client sends it, but only heroes that the player owns.
+void storeQueues(Player& player, const CMSG_HERO_CANDIDATE_QUEUE_INFO& request)
+{
+    if (request.queues.size() > kMostPresets)
+        return;
+    for (const auto& queue : request.queues) {
+        for (const int32_t heroId : queue) {
+            if (!findHero(player, heroId))
+                return;
+        }
+    }
+    player.state<PresetQueues>().queues = request.queues;
+}
+
+void install(Server& server)
+{
+    server.onLogin(PushOrder::Other, sendQueues);
+    server.on<CMSG_HERO_CANDIDATE_QUEUE_INFO>(storeQueues);
+}
+
+const Feature kHeroQueues("hero-queues", install);
+
+} // namespace
+} // namespace sandbox

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace sandbox {
+
+/// The teams that the player has put together in advance. The sample has one.
+struct PresetQueues {
+    std::vector<std::vector<int32_t>> queues = {{1001, 1002}};
+};
+
+} // namespace sandbox

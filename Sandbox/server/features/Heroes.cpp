@@ -1,0 +1,225 @@
+#include "Sandbox/server/features/Heroes.h"
+
+#include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/Equipment.h"
+#include "Sandbox/server/features/Items.h"
+#include "Sandbox/server/features/Lord.h"
+#include "config/hero/HeroConfig.h"
+#include "config/troop/SoldierConfig.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sandbox {
+namespace {
+
+constexpr int kSkillCooldownSeconds = 600;
+constexpr int kDailyFreeDraws = 1;
+
+HeroInfo sampleHero(int heroId, uint8_t star, int level, uint8_t skillLevel, int soldierLevel, int soldiers,
+                    std::array<HeroInfo::Soul, ClientSoulSlot::kCount> souls = {})
+{
+    HeroInfo hero;
+    hero.heroID = heroId;
+    hero.star = star;
+    hero.level = level;
+    hero.skillLevel = skillLevel;
+    hero.souls = souls;
+    if (const HeroCfgInfo* const row = HeroConfig::singleton()->getHeroCfgInfoByID(heroId))
+        hero.army.soldierID = row->Army;
+    hero.army.level = soldierLevel;
+    hero.army.amount = soldiers;
+    hero.army.skillLevels = {1, 0, 0, 0};
+    return hero;
+}
+
+const HeroCfgInfo* heroRow(int heroId)
+{
+    return HeroConfig::singleton()->getHeroCfgInfoByID(heroId);
+}
+
+const SoldierLvCfg* soldierLevelRow(const HeroInfo& hero)
+{
+    return SoldierConfig::singleton()->getSoldierLvCfgInfo(hero.army.soldierID, hero.army.level);
+}
+
+/// What `count` soldiers cost, or give back, at so much a head.
+std::vector<NumberValue> perHead(const std::vector<DoubleIDValue>& rates, int count, bool roundUp)
+{
+    std::vector<NumberValue> amounts;
+    for (const auto& [resource, each] : rates) {
+        const double total = each * count;
+        amounts.push_back({resource, static_cast<int>(roundUp ? std::ceil(total) : std::floor(total))});
+    }
+    return amounts;
+}
+
+void sendAll(Player& player)
+{
+    std::vector<int> heroIds;
+    for (const auto& [heroId, hero] : player.state<Heroes>().owned)
+        heroIds.push_back(heroId);
+    sendHeroes(player, heroIds);
+
+    CMSG_HERO_AUTO_RECRUIT_AT_DEFEND_FLAG flags;
+    for (const int heroId : heroIds)
+        flags.flags.push_back({heroId, player.state<Heroes>().autoRecruiting.contains(heroId)});
+    player.send(flags);
+}
+
+void sendDraws(Player& player)
+{
+    CMSG_HERO_DRAW_INFO draws;
+    draws.freeDraws = kDailyFreeDraws;
+    draws.dailyFreeDraws = kDailyFreeDraws;
+    draws.oneDrawCostType = static_cast<int32_t>(AttributeNumber::Gold);
+    draws.oneDrawCost = 100;
+    draws.tenDrawCostType = static_cast<int32_t>(AttributeNumber::Gold);
+    draws.tenDrawCost = 900;
+    player.send(draws);
+    player.send(CMSG_HERO_DRAW_EXTRA_INFO{});
+}
+
+void recruitArmy(Player& player, const CMSG_HERO_RECRUIT_ARMY& request)
+{
+    HeroInfo* const hero = findHero(player, request.heroId);
+    const SoldierLvCfg* const soldiers = hero ? soldierLevelRow(*hero) : nullptr;
+    if (!soldiers || hero->state != HeroInfo::kAtHome)
+        return;
+    const int count = std::min(request.count, soldierCapacity(*hero) - hero->army.amount);
+    if (count < 1 || !pay(player, perHead(soldiers->OneProNeed, count, true)))
+        return;
+    hero->army.amount += count;
+    sendHeroes(player, {hero->heroID});
+}
+
+void dismissArmy(Player& player, const CMSG_HERO_DISMISS_ARMY& request)
+{
+    HeroInfo* const hero = findHero(player, request.heroId);
+    const SoldierLvCfg* const soldiers = hero ? soldierLevelRow(*hero) : nullptr;
+    if (!soldiers || hero->state != HeroInfo::kAtHome || request.count < 1 || request.count > hero->army.amount)
+        return;
+    hero->army.amount -= request.count;
+    for (const auto& [resource, amount] : perHead(soldiers->OneDelRestore, request.count, false))
+        addAttribute(player, static_cast<AttributeNumber>(resource), amount);
+    sendHeroes(player, {hero->heroID});
+}
+
+void recruitHero(Player& player, const CMSG_HERO_RECRUIT_HERO& request)
+{
+    const HeroCfgInfo* const row = heroRow(request.heroId);
+    if (row && !findHero(player, request.heroId) && takeItem(player, row->PieceID, row->CallNeed))
+        giveHero(player, request.heroId);
+}
+
+void useSkill(Player& player, const CMSG_HERO_USE_SKILL& request)
+{
+    if (!findHero(player, request.heroId))
+        return;
+    CMSG_HERO_SKILL_CD cooldown;
+    cooldown.cooldowns.push_back({request.heroId, kSkillCooldownSeconds});
+    player.send(cooldown);
+}
+
+void install(Server& server)
+{
+    server.onLogin(PushOrder::Heroes, sendAll);
+    server.onLogin(PushOrder::Heroes, sendDraws);
+    server.on<CMSG_HERO_RECRUIT_ARMY>(recruitArmy);
+    server.on<CMSG_HERO_DISMISS_ARMY>(dismissArmy);
+    server.on<CMSG_HERO_RECRUIT_HERO>(recruitHero);
+    server.on<CMSG_HERO_USE_SKILL>(useSkill);
+}
+
+const Feature kHeroes("heroes", install);
+
+} // namespace
+
+Heroes::Heroes()
+{
+    for (HeroInfo hero : {
+             sampleHero(1001, 2, 8, 2, 2, 320, {{{1, 2}, {2, 4}, {1, 0}, {0, 0}, {0, 0}}}),
+             sampleHero(1002, 1, 5, 1, 1, 150, {{{1, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}}),
+             sampleHero(1003, 1, 3, 1, 1, 120),
+             sampleHero(1006, 1, 1, 1, 1, 80),
+         })
+        owned.emplace(hero.heroID, hero);
+    autoRecruiting = {1001};
+}
+
+HeroInfo* findHero(Player& player, int heroId)
+{
+    const auto found = player.state<Heroes>().owned.find(heroId);
+    return found == player.state<Heroes>().owned.end() ? nullptr : &found->second;
+}
+
+void sendHeroes(Player& player, const std::vector<int>& heroIds)
+{
+    std::map<int, std::map<EquipType, uint32_t>> worn;
+    for (const auto& [keyId, piece] : player.state<Armoury>().pieces) {
+        if (piece.heroID != 0)
+            worn[piece.heroID][equipSlotOf(piece)] = static_cast<uint32_t>(keyId);
+    }
+
+    CMSG_HERO_INFO message;
+    for (const int heroId : heroIds) {
+        if (HeroInfo* const hero = findHero(player, heroId)) {
+            hero->equips = worn[heroId];
+            message.heroes.push_back(*hero);
+        }
+    }
+    player.send(message);
+}
+
+int soldierCapacity(const HeroInfo& hero)
+{
+    const HeroCfgInfo* const row = heroRow(hero.heroID);
+    return row ? HeroConfig::singleton()->getSoldierNumByPopulationType(hero.level, hero.star, row->PopulationType) : 0;
+}
+
+int giveHero(Player& player, int heroId)
+{
+    const HeroCfgInfo* const row = heroRow(heroId);
+    if (!row)
+        return 0;
+    if (findHero(player, heroId)) {
+        giveItem(player, row->PieceID, row->CallNeed);
+        return row->CallNeed;
+    }
+    HeroInfo hero = sampleHero(heroId, static_cast<uint8_t>(std::max(row->BornStar, 1)), 1, 1, 1, 0);
+    player.state<Heroes>().owned.emplace(heroId, hero);
+    sendHeroes(player, {heroId});
+    return 0;
+}
+
+void giveHeroExperience(Player& player, int heroId, int64_t experience)
+{
+    HeroInfo* const hero = findHero(player, heroId);
+    const HeroCfgInfo* const row = heroRow(heroId);
+    if (!hero || !row || experience <= 0)
+        return;
+    const HeroConfig& table = *HeroConfig::singleton();
+    // The town hall's cap is the city feature's to apply; the table's last level always holds.
+    const int highest = table._getMaxLevel(row->LVGrowType);
+    int64_t gathered = hero->exp + experience;
+    for (int64_t need = table.getLvGrowExp(hero->level, row->LVGrowType);
+         need > 0 && gathered >= need && hero->level < highest;
+         need = table.getLvGrowExp(hero->level, row->LVGrowType)) {
+        gathered -= need;
+        ++hero->level;
+    }
+    hero->exp = static_cast<int32_t>(std::min<int64_t>(gathered, INT32_MAX));
+    sendHeroes(player, {heroId});
+}
+
+void setHeroStates(Player& player, const std::vector<int>& heroIds, int state)
+{
+    for (const int heroId : heroIds) {
+        if (HeroInfo* const hero = findHero(player, heroId))
+            hero->state = state;
+    }
+    sendHeroes(player, heroIds);
+}
+
+} // namespace sandbox

@@ -1,0 +1,102 @@
+#include "Sandbox/server/features/Campaign.h"
+#include "Sandbox/server/features/Equipment.h"
+#include "Sandbox/server/features/HeroQueues.h"
+#include "Sandbox/server/features/Heroes.h"
+#include "Sandbox/server/features/Items.h"
+#include "Tests/support/game/Journey.h"
+#include "app/logic/CGameLogic.h"
+#include "data/dominion/CWorldTrendManager.h"
+#include "data/equip/CEquipDataManager.h"
+#include "data/hero/HeroDataManager.h"
+#include "data/item/ItemManager.h"
+#include "data/march/HeroQueueDataManager.h"
+#include "data/pve/CPveManager.h"
+#include "net/messages/login.h"
+
+namespace {
+
+struct SampleState : Journey {};
+
+TEST_F(SampleState, EveryManagerHoldsTheSamplePlayerAfterLogin)
+{
+    logIn();
+
+    EXPECT_EQ(ItemManager::singleton()->getItemCount(1001), 12);
+    EXPECT_EQ(HeroDataManager::singleton()->getActiveHeroID().size(), 4U);
+    const ClientHeroInfo& hero = *HeroDataManager::singleton()->getHeroInfoByID(1001);
+    EXPECT_TRUE(hero.isOwned);
+    EXPECT_EQ(hero.level, 8);
+    EXPECT_EQ(hero.equips[0].keyID, 1);
+    EXPECT_EQ(hero.equips[1].keyID, 2);
+    EXPECT_EQ(CEquipDataManager::singleton()->getAllEquipInfo().size(), 5U);
+    EXPECT_EQ(CEquipDataManager::singleton()->getAllEquipBagInfo().size(), 2U);
+    EXPECT_EQ(HeroQueueDataManager::singleton()->getPresetQueues(), (std::vector<std::vector<int>>{{1001, 1002}}));
+    EXPECT_TRUE(CPveManager::singleton()->isPassPoint(10103));
+    EXPECT_FALSE(CPveManager::singleton()->isPassPoint(10104));
+    EXPECT_EQ(CPveManager::singleton()->getStarByPoint(10102), 2);
+    EXPECT_EQ(CWorldTrendManager::singleton()->getCount(), 2);
+}
+
+/// The sample's hero 1001: quality 1, star 2, level 8, skill level 2, soldiers of kind 1 at level 2 with their first
+/// skill at level 1, soul 2 at level 1 and soul 4 at level 2, and two pieces: 100001 at level 3 with extras 5001 and
+/// 5002, and 100006 at level 2 with extra 5003.
+TEST_F(SampleState, TheSampleHerosPowerAndAttributesFoldSkillsSoulsAndEquipment)
+{
+    logIn();
+    const ClientHeroInfo& hero = *HeroDataManager::singleton()->getHeroInfoByID(1001);
+
+    // 1.25 (quality) x 1.2 (star) x 10 x 8 (level) = 120; skill 120; soldier skill 30; souls 1 x 40 and 1.5 x 120;
+    // each piece 50 (its level adds a fraction below 1) and 20 for every extra.
+    EXPECT_EQ(hero.power, 120 + 120 + 30 + (40 + 180) + (50 + 20 + 20) + (50 + 20));
+
+    // Every effect of the sample aims at the soldiers but 5003, which also reaches the hero: 3 % attack speed.
+    EXPECT_EQ(hero.attack, 95);
+    EXPECT_EQ(hero.attackEx, 95);
+    EXPECT_EQ(hero.attackSpeed, 131);
+    EXPECT_EQ(hero.attackSpeedEx, 135);
+    EXPECT_EQ(hero.soldierMaxAmountEx, hero.soldierMaxAmount);
+
+    const ClientSoldierInfo& soldiers = hero.soldier;
+    // Attack: the first piece's base 5001 and its extra 5001, 6 % each at level 3.
+    EXPECT_EQ(soldiers.attack, 32);
+    EXPECT_EQ(soldiers.attackEx, 36);
+    // Defence: soul 2 gives 2 %, the first piece's extra 5002 6 %, the second piece's base 5002 4 % at level 2.
+    EXPECT_EQ(soldiers.defence, 35);
+    EXPECT_EQ(soldiers.defenceEx, 40);
+    // Hit points: soul 4 at level 2 gives 4 %.
+    EXPECT_EQ(soldiers.hp, 150);
+    EXPECT_EQ(soldiers.hpEx, 156);
+    EXPECT_EQ(soldiers.attackSpeedEx, 103);
+    EXPECT_EQ(soldiers.moveSpeedEx, soldiers.moveSpeed);
+}
+
+/// The second account has nothing at all, so that anything left of the first shows.
+TEST_F(SampleState, ASoftRestartIntoAnotherAccountLeavesNothingOfTheFirst)
+{
+    sandbox::Player& other = server.player(2002);
+    other.state<sandbox::Bag>().counts.clear();
+    other.state<sandbox::Heroes>().owned.clear();
+    other.state<sandbox::Armoury>().pieces.clear();
+    other.state<sandbox::PresetQueues>().queues.clear();
+    other.state<sandbox::Campaign>() = {.attackCounts = {}, .stars = {}, .boxesClaimed = {}};
+    logIn();
+    HeroQueueDataManager::singleton()->onHeroPresetQueueInfoChanged(1, {1003});
+
+    host.accountId = "2002";
+    CGameLogic::singleton()->reloadGame();
+    logIn();
+
+    EXPECT_EQ(server.last<CMSG_USERINFO_REQUEST>().accountId, 2002);
+    EXPECT_FALSE(ItemManager::singleton()->isHaveItem(1001));
+    EXPECT_NE(ItemManager::singleton()->getItemByID(1001), nullptr);
+    EXPECT_TRUE(HeroDataManager::singleton()->getActiveHeroID().empty());
+    EXPECT_FALSE(HeroDataManager::singleton()->getHeroInfoByID(1001)->isOwned);
+    EXPECT_TRUE(CEquipDataManager::singleton()->getAllEquipInfo().empty());
+    EXPECT_EQ(CEquipDataManager::singleton()->getHeroEquipInfoByKeyID(1), nullptr);
+    EXPECT_TRUE(HeroQueueDataManager::singleton()->getPresetQueues().empty());
+    EXPECT_TRUE(HeroQueueDataManager::singleton()->isAllHeroAtHome());
+    EXPECT_FALSE(CPveManager::singleton()->isPassPoint(10101));
+    EXPECT_TRUE(CPveManager::singleton()->getLastSelectHero().empty());
+}
+
+} // namespace
