@@ -1,5 +1,6 @@
 #include "base/Unbuilt.h"
 #include "data/chat/ChatManager.h"
+#include "data/chat/ChatShareWriter.h"
 
 struct ChatManager::EventLogs {};
 
@@ -53,4 +54,10 @@ bool ChatManager::sendChatMessageWithChatCD(ChatChannel, const std::string&, uin
 {
     UNBUILT();
     return false;
+}
+
+std::string createJoinLeague(uint64_t, const std::string&)
+{
+    UNBUILT();
+    return {};
 }

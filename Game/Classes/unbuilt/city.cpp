@@ -95,6 +95,16 @@ void CBuildingDataManager::showbuildingByType(BuildingType)
     UNBUILT();
 }
 
+void CBuildingDataManager::showBuildingInRepair()
+{
+    UNBUILT();
+}
+
+void CBuildingDataManager::showHelpBuilding()
+{
+    UNBUILT();
+}
+
 void CBuildingDataManager::showAllResourceBuilding()
 {
     UNBUILT();

@@ -1,17 +1,21 @@
-#include "base/Unbuilt.h"
-#include "data/dominion/CDominionMemberManager.h"
-#include "data/dominion/DominionInfomationManager.h"
+#include "UI/dominion/CDominionMembersUI.h"
 
-DominionInfomationManager* DominionInfomationManager::singleton()
+void CDominionMembersUI::showInfo()
 {
     UNBUILT();
-    static DominionInfomationManager instance;
-    return &instance;
 }
 
-CDominionMemberManager* CDominionMemberManager::singleton()
+void CDominionMembersUI::updateBaseUI()
 {
     UNBUILT();
-    static CDominionMemberManager instance;
-    return &instance;
+}
+
+void CDominionMembersUI::updateCellByPlaceID(unsigned)
+{
+    UNBUILT();
+}
+
+void CDominionMembersUI::updateCellByPlaceIDEx(unsigned)
+{
+    UNBUILT();
 }

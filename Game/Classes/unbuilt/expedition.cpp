@@ -1,9 +1,12 @@
-#include "base/Unbuilt.h"
-#include "data/expedition/CLaunchExpedition.h"
+#include "UI/expedition/CExpeditionUI.h"
+#include "UI/expedition/CLeagueExpeditionUI.h"
 
-CLaunchExpedition* CLaunchExpedition::singleton()
+void CExpeditionUI::onSearchPlayer()
 {
     UNBUILT();
-    static CLaunchExpedition instance;
-    return &instance;
+}
+
+void CLeagueExpeditionUI::onSearch()
+{
+    UNBUILT();
 }

@@ -1,83 +1,28 @@
-#include "base/Unbuilt.h"
-#include "data/league/CLeagueTechManager.h"
-#include "data/league/LeagueDataManager.h"
-#include "data/league/LeagueDominionDataManager.h"
-#include "data/league/LeagueHelpDataManager.h"
+#include "UI/league/CLeagueHelpUI.h"
+#include "UI/league/LeagueJoinSearchUI.h"
+#include "UI/league/LeagueMainUI.h"
 
-CLeagueTechManager* CLeagueTechManager::singleton()
-{
-    UNBUILT();
-    static CLeagueTechManager instance;
-    return &instance;
-}
-
-void CLeagueTechManager::initData()
+void LeagueJoinSearchUI::initData()
 {
     UNBUILT();
 }
 
-LeagueDominionDataManager* LeagueDominionDataManager::getInstance()
-{
-    UNBUILT();
-    static LeagueDominionDataManager instance;
-    return &instance;
-}
-
-void LeagueDataManager::init()
+void LeagueMainUI::updateBattleCount()
 {
     UNBUILT();
 }
 
-void LeagueDataManager::OnGameReloaded()
+void CLeagueHelpUI::updateUI(const SLeagueHelpInfo&)
 {
     UNBUILT();
 }
 
-void LeagueDataManager::onQuickLogin()
+void CLeagueHelpUI::freshUI()
 {
     UNBUILT();
 }
 
-void LeagueDataManager::onComplete()
+void CLeagueHelpUI::removeCell(const SLeagueHelpInfo&)
 {
     UNBUILT();
-}
-
-void LeagueDataManager::calculateState()
-{
-    UNBUILT();
-}
-
-void LeagueDataManager::registerListener(const CallbackOwner*, Listener)
-{
-    UNBUILT();
-}
-
-bool LeagueDataManager::isSelfInLeague() const
-{
-    UNBUILT();
-    return false;
-}
-
-int LeagueDataManager::getUnreadInvites() const
-{
-    UNBUILT();
-    return 0;
-}
-
-int LeagueDataManager::getPendingJoinRequests() const
-{
-    UNBUILT();
-    return 0;
-}
-
-void LeagueHelpDataManager::init()
-{
-    UNBUILT();
-}
-
-int LeagueHelpDataManager::getCountUnDeal() const
-{
-    UNBUILT();
-    return 0;
 }

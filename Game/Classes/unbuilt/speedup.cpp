@@ -10,3 +10,8 @@ void CItemSpeedUpUI::destoryCloseUI(itemSpeedUpType, int)
 {
     UNBUILT();
 }
+
+void CItemSpeedUpUI::updateHelpUI()
+{
+    UNBUILT();
+}

@@ -11,6 +11,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 
 /// Everything the client knows of the player's league: its record and members, invitations, battles, territories
@@ -176,8 +177,24 @@ private:
         std::map<uint64_t, Defender> defenders;
     };
 
+    /// What the league's time counter announces next, and in how many seconds.
+    struct TimeCounterAction {
+        enum Kind { PhaseNotice, PhaseEnd, QuestNotice, QuestEnd };
+
+        Kind kind = PhaseEnd;
+        /// Of the phase that is running.
+        bool isWarPhase = false;
+        /// The time left that a notice tells.
+        uint32_t seconds = 0;
+        uint32_t delay = 0;
+    };
+
     void init() override;
     static void refreshMainScreen();
+    void recountMembers();
+    TimeCounterAction nextTimeCounterAction(uint32_t now) const;
+    void onTimeCounter();
+    void announce(const TimeCounterAction& action);
 
     void listenToMembers();
     void storeMember(const SLeagueMemberSynInfo& member);
@@ -256,6 +273,8 @@ private:
 
     std::deque<ClientLeagueInviteInfo> m_invites;
     std::set<uint64_t> m_invitedPlayers;
+    /// Whose invitations those are.
+    uint64_t m_invitingPlayerId = 0;
     std::set<uint64_t> m_appliedLeagues;
 
     std::map<uint64_t, uint32_t> m_battleStatuses;
@@ -267,6 +286,7 @@ private:
     int32_t m_battleQuerySerial = 0;
 
     DelayCallerPtr m_timeCounter;
+    std::optional<TimeCounterAction> m_timeCounterAction;
     /// Keeps a pause between quest periods from being announced over and over.
     bool m_isQuestEndAnnounced = false;
 

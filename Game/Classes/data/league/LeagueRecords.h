@@ -64,6 +64,9 @@ struct ClientLeagueBuildupBattleSyncInfo : SLeagueBuildupBattleSyncInfo, LeagueB
 struct ClientLeagueNormalBattleSyncInfo : SLeagueNormalBattleSyncInfo, LeagueBattleDetails {
     /// Server time; 0 when it is not known.
     int32_t marchStart = 0;
+    /// Carried for the battle screens.
+    bool attackerMark = false;
+    bool defenderMark = false;
 };
 
 /// The player's marches that stand somewhere.

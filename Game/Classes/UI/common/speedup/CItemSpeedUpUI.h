@@ -20,4 +20,6 @@ public:
     /// These two act only when the dialog shows that job.
     void updateUI(itemSpeedUpType job, int target, bool flag);
     void destoryCloseUI(itemSpeedUpType job, int target);
+    /// Shows the league's help with the job anew.
+    void updateHelpUI();
 };

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "unbuilt/UnbuiltDialog.h"
+
+/// The league's home screen.
+class LeagueMainUI : public UnbuiltDialog<LeagueMainUI> {
+public:
+    void updateBattleCount();
+};

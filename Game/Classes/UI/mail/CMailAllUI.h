@@ -1,0 +1,9 @@
+#pragma once
+
+#include "unbuilt/UnbuiltDialog.h"
+
+/// The mailbox.
+class CMailAllUI : public UnbuiltDialog<CMailAllUI> {
+public:
+    void closeDlg();
+};

@@ -1,0 +1,80 @@
+#include "data/dominion/DominionInfomationManager.h"
+
+#include "UI/dominion/DominionInfomationUI.h"
+#include "base/SSTimer.h"
+#include "config/settings/CGlobalConfig.h"
+#include "net/MessageSubject.h"
+
+void DominionInfomationManager::init()
+{
+    MessageSubject* const hub = MessageSubject::singleton();
+    hub->registerListener(CMSG_DOMINION_LATEST_RETURN::kId, this, [this](const char* frame) { revReqMsgBack(frame); });
+    hub->registerListener(CMSG_SHARE_COOL_DOWN::kId, this, [this](const char* frame) { revLoginSetSpeekTime(frame); });
+}
+
+void DominionInfomationManager::reqDominionInfomaion(int dominionId)
+{
+    m_dominionId = dominionId;
+    CMSG_DOMINION_LATEST_REQUEST request;
+    request.dominionId = static_cast<uint16_t>(dominionId);
+    sendMessage(request);
+}
+
+void DominionInfomationManager::restart(ShareEnds& ends, ChatChannel channel)
+{
+    const auto& coolDowns = CGlobalConfig::singleton()->ShareCd;
+    const int now = SSTimer::getTimeCountSEC();
+    if (channel == ChatChannel::League)
+        ends.league = now + coolDowns.share_union_cd;
+    else if (channel == ChatChannel::World)
+        ends.world = now + coolDowns.share_rurerev_cd;
+}
+
+int DominionInfomationManager::secondsLeft(const ShareEnds& ends, ChatChannel channel)
+{
+    const int now = SSTimer::getTimeCountSEC();
+    if (channel == ChatChannel::League)
+        return ends.league - now;
+    if (channel == ChatChannel::World)
+        return ends.world - now;
+    return 0;
+}
+
+void DominionInfomationManager::setSpeekTimeLimit(ChatChannel channel)
+{
+    restart(m_shareEnds, channel);
+}
+
+int DominionInfomationManager::getTalkLeftTime(ChatChannel channel) const
+{
+    return secondsLeft(m_shareEnds, channel);
+}
+
+void DominionInfomationManager::setDominitionSpeekTimeLimit(ChatChannel channel)
+{
+    restart(m_dominionShareEnds, channel);
+}
+
+int DominionInfomationManager::getDominionTalkLeftTime(ChatChannel channel) const
+{
+    return secondsLeft(m_dominionShareEnds, channel);
+}
+
+void DominionInfomationManager::revReqMsgBack(const char* frame)
+{
+    if (!frame)
+        return;
+    m_news = CMSG_DOMINION_LATEST_RETURN::fromFrame(frame).news;
+    // An open dialog keeps the list that it was built with.
+    DominionInfomationUI::showUI(false);
+}
+
+void DominionInfomationManager::revLoginSetSpeekTime(const char* frame)
+{
+    if (!frame)
+        return;
+    const CMSG_SHARE_COOL_DOWN message = CMSG_SHARE_COOL_DOWN::fromFrame(frame);
+    const int now = SSTimer::getTimeCountSEC();
+    m_shareEnds.world = now + static_cast<int>(message.worldSeconds);
+    m_shareEnds.league = now + static_cast<int>(message.leagueSeconds);
+}

@@ -1,0 +1,481 @@
+#include "data/league/LeagueDataManager.h"
+
+#include "UI/city/main/CMainUI.h"
+#include "UI/framework/tips/CSystemTip.h"
+#include "UI/league/LeagueMainUI.h"
+#include "base/Formatting.h"
+#include "config/league/LeagueQuestConfigManager.h"
+#include "config/league/LeagueWarConfigManager.h"
+#include "config/settings/CGlobalConfig.h"
+#include "config/text/TextConfigManager.h"
+#include "net/MessageSubject.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+/// After an announcement the counter looks again this much later.
+constexpr int kTimeCounterRearmMs = 1'100;
+
+/// The further values of a battle record: a text of items separated by ';'. A missing item changes nothing.
+class Extension {
+public:
+    explicit Extension(std::string_view text)
+    {
+        size_t start = 0;
+        while (true) {
+            const size_t end = text.find(';', start);
+            m_items.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+            if (end == std::string_view::npos)
+                break;
+            start = end + 1;
+        }
+    }
+
+    bool has(size_t index) const { return index < m_items.size(); }
+
+    /// The leading decimal number, with its sign; 0 for an item that does not begin with one.
+    int64_t number(size_t index) const
+    {
+        const std::string item(m_items[index]);
+        return std::strtoll(item.c_str(), nullptr, 10);
+    }
+
+    void read(size_t index, std::string& out) const
+    {
+        if (has(index))
+            out = std::string(m_items[index]);
+    }
+    void read(size_t index, int32_t& out) const
+    {
+        if (has(index))
+            out = static_cast<int32_t>(number(index));
+    }
+    void read(size_t index, int64_t& out) const
+    {
+        if (has(index))
+            out = number(index);
+    }
+    void read(size_t index, bool& out) const
+    {
+        if (has(index))
+            out = number(index) != 0;
+    }
+    /// A castle's look travels as 32 bits.
+    void readWidened(size_t index, int64_t& out) const
+    {
+        if (has(index))
+            out = static_cast<int32_t>(number(index));
+    }
+    /// A status is 0 unless its item is there.
+    uint32_t status(size_t index) const { return has(index) ? static_cast<uint32_t>(number(index)) : 0; }
+
+private:
+    std::vector<std::string_view> m_items;
+};
+
+/// The values of one side that each kind of record carries from its position `first` on.
+void readSide(const Extension& items, size_t shortName, size_t extra, size_t leaguePower, size_t power, size_t castle,
+              LeagueBattleSide& side)
+{
+    items.read(shortName, side.shortName);
+    items.read(extra, side.extra);
+    items.read(leaguePower, side.leaguePower);
+    items.read(power, side.power);
+    items.readWidened(castle, side.castleLevel);
+}
+
+void applyWholeRally(const Extension& items, ClientLeagueBuildupBattleSyncInfo& rally)
+{
+    readSide(items, 0, 2, 4, 6, 8, rally.attackerSide);
+    readSide(items, 1, 3, 5, 7, 9, rally.defenderSide);
+    rally.status = items.status(10);
+    items.read(11, rally.attackerSide.hidden);
+    items.read(12, rally.defenderSide.hidden);
+}
+
+uint32_t applyRallyAttacker(const Extension& items, ClientLeagueBuildupBattleSyncInfo& rally)
+{
+    readSide(items, 0, 1, 2, 3, 4, rally.attackerSide);
+    items.read(6, rally.isRevenge);
+    items.read(7, rally.revengeValue);
+    items.read(8, rally.attackerSide.hidden);
+    return items.status(5);
+}
+
+uint32_t applyRallyDefender(const Extension& items, ClientLeagueBuildupBattleSyncInfo& rally)
+{
+    readSide(items, 0, 1, 2, 3, 4, rally.defenderSide);
+    items.read(6, rally.defenderSide.hidden);
+    return items.status(5);
+}
+
+void applyWholeBattle(const Extension& items, ClientLeagueNormalBattleSyncInfo& battle)
+{
+    readSide(items, 0, 2, 4, 6, 8, battle.attackerSide);
+    readSide(items, 1, 3, 5, 7, 9, battle.defenderSide);
+    items.read(10, battle.marchStart);
+    battle.status = items.status(11);
+    items.read(12, battle.attackerMark);
+    items.read(13, battle.defenderMark);
+}
+
+uint32_t applyBattleAttacker(const Extension& items, ClientLeagueNormalBattleSyncInfo& battle)
+{
+    readSide(items, 0, 1, 2, 3, 4, battle.attackerSide);
+    items.read(5, battle.marchStart);
+    items.read(7, battle.isRevenge);
+    items.read(8, battle.revengeValue);
+    items.read(9, battle.attackerMark);
+    return items.status(6);
+}
+
+uint32_t applyBattleDefender(const Extension& items, ClientLeagueNormalBattleSyncInfo& battle)
+{
+    readSide(items, 0, 1, 2, 3, 4, battle.defenderSide);
+    items.read(6, battle.defenderMark);
+    return items.status(5);
+}
+
+/// Keeps the older of two halves of a battle while its other half is awaited.
+template <class Waiting, class Half, class Partners, class Merge>
+void pair(const std::vector<Half>& halves, Waiting& waiting, Partners& partners,
+          const std::map<uint64_t, uint32_t>& statuses, Merge merge)
+{
+    for (const Half& half : halves) {
+        if (const auto partner = partners.find(half.battleId); partner != partners.end()) {
+            merge(half, partner->second);
+            partners.erase(partner);
+        } else if (statuses.contains(half.battleId)) {
+            waiting.try_emplace(half.battleId, half);
+        }
+    }
+}
+
+std::string durationText(uint32_t seconds)
+{
+    return FormatTime(seconds, E_FormateTimeType::Seconds).c_str();
+}
+
+} // namespace
+
+void LeagueDataManager::listenToBattles()
+{
+    MessageSubject* const hub = MessageSubject::singleton();
+    hub->registerListener(this, &LeagueDataManager::onSyncLeagueRallyBattle);
+    hub->registerListener(this, &LeagueDataManager::onSyncLeagueHalfBattleInfo);
+    hub->registerListener(this, &LeagueDataManager::onSynBuildupAttackTime);
+    hub->registerListener(this, &LeagueDataManager::onSyncBattleCount);
+}
+
+void LeagueDataManager::clearBattles()
+{
+    m_rallies.clear();
+    m_battles.clear();
+    m_rallyHalves = {};
+    m_battleHalves = {};
+    m_battleStatuses.clear();
+    // The under-attack display would otherwise outlive the league until the next status list.
+    m_isAttacked = false;
+}
+
+const ClientLeagueBuildupBattleSyncInfo* LeagueDataManager::getRallyBattleInfo(uint64_t battleId) const
+{
+    return findRow(m_rallies, battleId);
+}
+
+bool LeagueDataManager::checkBattleStatus(uint64_t battleId, uint32_t& status) const
+{
+    const uint32_t* const held = findRow(m_battleStatuses, battleId);
+    if (held)
+        status = *held;
+    return held != nullptr;
+}
+
+void LeagueDataManager::clearBattleCount()
+{
+    m_battleStatuses.clear();
+    m_isAttacked = false;
+    refreshBattleCounters();
+}
+
+void LeagueDataManager::refreshBattleCounters()
+{
+    refreshMainScreen();
+    if (LeagueMainUI* const home = LeagueMainUI::_getDialog())
+        home->updateBattleCount();
+}
+
+bool LeagueDataManager::hasCurrentDetails(uint64_t battleId, uint32_t status) const
+{
+    if (const ClientLeagueBuildupBattleSyncInfo* const rally = findRow(m_rallies, battleId)) {
+        if (rally->status == status && rally->attackerSide.serverId == rally->defenderSide.serverId)
+            return true;
+    }
+    const ClientLeagueNormalBattleSyncInfo* const battle = findRow(m_battles, battleId);
+    return battle && battle->status == status;
+}
+
+bool LeagueDataManager::reqBattleInfo(uint64_t battleId)
+{
+    CMSG_QUERY_LEAGUE_BATTLE query;
+    query.serial = ++m_battleQuerySerial;
+    if (battleId != 0) {
+        query.battleIds.push_back(battleId);
+    } else {
+        for (const auto& [id, status] : m_battleStatuses) {
+            if (!hasCurrentDetails(id, status))
+                query.battleIds.push_back(id);
+        }
+        if (query.battleIds.empty())
+            return false;
+    }
+    sendMessage(query);
+    return true;
+}
+
+int LeagueDataManager::getBuildupTimeFromType(int choice, EDefendType type)
+{
+    const CGlobalConfig* const global = CGlobalConfig::singleton();
+    if (type == EDefendType::Dominion) {
+        const auto& times = global->DominionBuildupTime;
+        switch (choice) {
+        case 0:
+            return times.Time1;
+        case 1:
+            return times.Time2;
+        case 2:
+            return times.Time3;
+        default:
+            return 0;
+        }
+    }
+    const auto& times = global->CastleBuildupTime;
+    switch (choice) {
+    case 0:
+        return times.Time1;
+    case 1:
+        return times.Time2;
+    case 2:
+        return times.Time3;
+    case 3:
+        return times.Time4;
+    default:
+        return 0;
+    }
+}
+
+void LeagueDataManager::onSyncLeagueRallyBattle(const CMSG_SYNC_LEAGUE_BATTLE_INFO& message)
+{
+    for (const SLeagueBuildupBattleSyncInfo& received : message.rallies) {
+        if (!m_battleStatuses.contains(received.battleId))
+            continue;
+        ClientLeagueBuildupBattleSyncInfo& rally = m_rallies[received.battleId];
+        static_cast<SLeagueBuildupBattleSyncInfo&>(rally) = received;
+        rally.attackerSide.serverId = 0;
+        rally.defenderSide.serverId = 0;
+        applyWholeRally(Extension(received.extension), rally);
+        EventData data;
+        data.rallyBattle = &rally;
+        dispatchEvent(eEvent::RallyBattle, data);
+    }
+    for (const SLeagueNormalBattleSyncInfo& received : message.battles) {
+        if (!m_battleStatuses.contains(received.battleId))
+            continue;
+        ClientLeagueNormalBattleSyncInfo& battle = m_battles[received.battleId];
+        static_cast<SLeagueNormalBattleSyncInfo&>(battle) = received;
+        battle.attackerSide.serverId = 0;
+        battle.defenderSide.serverId = 0;
+        applyWholeBattle(Extension(received.extension), battle);
+        EventData data;
+        data.normalBattle = &battle;
+        dispatchEvent(eEvent::NormalBattle, data);
+    }
+}
+
+void LeagueDataManager::mergeBuildUpBattleInfo(const SLeagueBuildupBattleHalfAtkSyncInfo& attacker,
+                                               const SLeagueBuildupBattleHalfDefSyncInfo& defender)
+{
+    ClientLeagueBuildupBattleSyncInfo& rally = m_rallies[attacker.battleId];
+    static_cast<LeagueRallyHeader&>(rally) = attacker;
+    rally.attackerX = attacker.x;
+    rally.attackerY = attacker.y;
+    rally.attackerHeroLimit = attacker.heroLimit;
+    rally.attackers = attacker.players;
+    rally.attackerSide.serverId = attacker.serverId;
+    rally.defenderHeroLimit = defender.heroLimit;
+    rally.defenderPosition =
+        static_cast<uint16_t>(defender.x) | static_cast<uint32_t>(static_cast<uint16_t>(defender.y)) << 16;
+    rally.defenders = defender.players;
+    rally.defenderSide.serverId = defender.serverId;
+    const uint32_t attackerStatus = applyRallyAttacker(Extension(attacker.extension), rally);
+    const uint32_t defenderStatus = applyRallyDefender(Extension(defender.extension), rally);
+    rally.status = std::min(attackerStatus, defenderStatus);
+    EventData data;
+    data.rallyBattle = &rally;
+    dispatchEvent(eEvent::RallyBattle, data);
+}
+
+void LeagueDataManager::mergeNormalBattleInfo(const SLeagueNormalBattleHalfAtkSyncInfo& attacker,
+                                              const SLeagueNormalBattleHalfDefSyncInfo& defender)
+{
+    ClientLeagueNormalBattleSyncInfo& battle = m_battles[attacker.battleId];
+    static_cast<LeagueBattleHeader&>(battle) = attacker;
+    battle.attacker = attacker.lord;
+    battle.attackerSide.serverId = attacker.serverId;
+    battle.defender = defender.lord;
+    battle.defenderSide.serverId = defender.serverId;
+    const uint32_t attackerStatus = applyBattleAttacker(Extension(attacker.extension), battle);
+    const uint32_t defenderStatus = applyBattleDefender(Extension(defender.extension), battle);
+    battle.status = std::min(attackerStatus, defenderStatus);
+    EventData data;
+    data.normalBattle = &battle;
+    dispatchEvent(eEvent::NormalBattle, data);
+}
+
+void LeagueDataManager::onSyncLeagueHalfBattleInfo(const CMSG_SYNC_LEAGUE_HALF_BATTLE_INFO& message)
+{
+    if (message.serial != m_battleQuerySerial)
+        return;
+    pair(message.rallyAttackers, m_rallyHalves.attackers, m_rallyHalves.defenders, m_battleStatuses,
+         [this](const auto& attacker, const auto& defender) { mergeBuildUpBattleInfo(attacker, defender); });
+    pair(message.rallyDefenders, m_rallyHalves.defenders, m_rallyHalves.attackers, m_battleStatuses,
+         [this](const auto& defender, const auto& attacker) { mergeBuildUpBattleInfo(attacker, defender); });
+    pair(message.attackers, m_battleHalves.attackers, m_battleHalves.defenders, m_battleStatuses,
+         [this](const auto& attacker, const auto& defender) { mergeNormalBattleInfo(attacker, defender); });
+    pair(message.defenders, m_battleHalves.defenders, m_battleHalves.attackers, m_battleStatuses,
+         [this](const auto& defender, const auto& attacker) { mergeNormalBattleInfo(attacker, defender); });
+}
+
+bool LeagueDataManager::repeatsStatuses(const CMSG_SYNC_LEAGUE_BATTLE_COUNT& message) const
+{
+    if (message.isAttacked != m_isAttacked || message.battles.size() != m_battleStatuses.size())
+        return false;
+    return std::all_of(message.battles.begin(), message.battles.end(), [this](const LeagueBattleStatus& entry) {
+        return findRowOrEmpty(m_battleStatuses, entry.battleId) == entry.status;
+    });
+}
+
+void LeagueDataManager::dropUnlistedBattles()
+{
+    const auto unlisted = [this](const auto& entry) { return !m_battleStatuses.contains(entry.first); };
+    std::erase_if(m_rallies, unlisted);
+    std::erase_if(m_battles, unlisted);
+    std::erase_if(m_rallyHalves.attackers, unlisted);
+    std::erase_if(m_rallyHalves.defenders, unlisted);
+    std::erase_if(m_battleHalves.attackers, unlisted);
+    std::erase_if(m_battleHalves.defenders, unlisted);
+}
+
+void LeagueDataManager::onSyncBattleCount(const CMSG_SYNC_LEAGUE_BATTLE_COUNT& message)
+{
+    // The same list again is the server's request to fetch every battle's details anew.
+    if (repeatsStatuses(message)) {
+        m_rallies.clear();
+        m_battles.clear();
+    }
+    m_isAttacked = message.isAttacked;
+    m_battleStatuses.clear();
+    for (const LeagueBattleStatus& entry : message.battles)
+        m_battleStatuses[entry.battleId] = entry.status;
+    dropUnlistedBattles();
+    EventData data;
+    data.statuses = &message.battles;
+    dispatchEvent(eEvent::BattleStatuses, data);
+    refreshBattleCounters();
+}
+
+void LeagueDataManager::onSynBuildupAttackTime(const CMSG_SYNC_BUILDUP_BATTLE_ATK_TIME& message)
+{
+    if (ClientLeagueBuildupBattleSyncInfo* const rally = findRow(m_rallies, message.battleId))
+        rally->arrivalTime = message.arrivalTime;
+}
+
+LeagueDataManager::TimeCounterAction LeagueDataManager::nextTimeCounterAction(uint32_t now) const
+{
+    TimeCounterAction action;
+    uint32_t left = 0;
+    action.isWarPhase = LeagueWarConfigManager::getInstance()->getActiveRemainTime(now, left);
+    action.kind = TimeCounterAction::PhaseEnd;
+    action.delay = left;
+    // The notice nearest to the end that is still ahead.
+    for (const uint32_t notice : LeagueWarConfigManager::getInstance()->cycle.noticeTimes) {
+        if (notice < left) {
+            action.kind = TimeCounterAction::PhaseNotice;
+            action.seconds = notice;
+            action.delay = left - notice;
+        }
+    }
+
+    const LeagueQuestConfigManager* const quests = LeagueQuestConfigManager::getInstance();
+    const uint32_t questLeft = quests->getQuestEndTime(now) - now;
+    if (questLeft == 0) {
+        // Between quest periods: the pause is announced once, and the war's phases are followed meanwhile.
+        if (!m_isQuestEndAnnounced) {
+            action.kind = TimeCounterAction::QuestEnd;
+            action.delay = 0;
+        }
+        return action;
+    }
+    for (const uint32_t notice : quests->period.noticeTimes) {
+        if (notice < questLeft && questLeft - notice < action.delay) {
+            action.kind = TimeCounterAction::QuestNotice;
+            action.seconds = notice;
+            action.delay = questLeft - notice;
+        }
+    }
+    if (questLeft < action.delay) {
+        action.kind = TimeCounterAction::QuestEnd;
+        action.delay = questLeft;
+    }
+    return action;
+}
+
+void LeagueDataManager::refreshTimeCounter()
+{
+    if (!m_timeCounter)
+        m_timeCounter = DelayCaller::create([this](int) { onTimeCounter(); });
+    m_timeCounter->pause();
+    const uint32_t now = SSTimer::getServerTime();
+    if (LeagueQuestConfigManager::getInstance()->getQuestEndTime(now) != now)
+        m_isQuestEndAnnounced = false;
+    m_timeCounterAction = nextTimeCounterAction(now);
+    const uint64_t delayMs = uint64_t{m_timeCounterAction->delay} * 1000;
+    m_timeCounter->start(static_cast<int>(std::min<uint64_t>(delayMs, INT_MAX)));
+}
+
+void LeagueDataManager::onTimeCounter()
+{
+    if (!m_timeCounterAction)
+        return refreshTimeCounter();
+    const TimeCounterAction action = *std::exchange(m_timeCounterAction, std::nullopt);
+    if (action.kind == TimeCounterAction::QuestEnd)
+        m_isQuestEndAnnounced = true;
+    if (isSelfInLeague())
+        announce(action);
+    m_timeCounter->start(kTimeCounterRearmMs);
+}
+
+void LeagueDataManager::announce(const TimeCounterAction& action)
+{
+    switch (action.kind) {
+    case TimeCounterAction::PhaseNotice: {
+        const char* const phase = action.isWarPhase ? "activity_dominion_type_1" : "activity_dominion_type_2";
+        CSystemTip::showTid("msg_activity_dominion_close_0", TextConfigManager::singleton()->getText(phase),
+                            durationText(action.seconds));
+        break;
+    }
+    case TimeCounterAction::PhaseEnd:
+        CSystemTip::showTid(action.isWarPhase ? "msg_activity_dominion_close_1" : "msg_activity_dominion_close_2");
+        break;
+    case TimeCounterAction::QuestNotice:
+        CSystemTip::showTid("msg_guild_call_close_0", durationText(action.seconds));
+        break;
+    case TimeCounterAction::QuestEnd:
+        CSystemTip::showTid("msg_guild_call_close_1");
+        break;
+    }
+}

@@ -1,0 +1,6 @@
+#include "UI/mail/CMailAllUI.h"
+
+void CMailAllUI::closeDlg()
+{
+    UNBUILT();
+}
