@@ -1,3 +1,4 @@
+#include "UI/city/scene/CBuildingModel.h"
 #include "base/Unbuilt.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/CMainTips.h"
@@ -5,8 +6,6 @@
 #include "data/city/COpenAreaManager.h"
 #include "data/city/CWorkerManger.h"
 #include "data/science/CScienceManager.h"
-
-class CBuildingModel {};
 
 void CBuildingDataManager::init()
 {

@@ -11,6 +11,12 @@ CWishPoolManager* CWishPoolManager::singleton()
     return &instance;
 }
 
+bool CWishPoolManager::isHaveFreeTimesWish() const
+{
+    UNBUILT();
+    return false;
+}
+
 CTokenShopManager* CTokenShopManager::singleton()
 {
     UNBUILT();

@@ -4,4 +4,7 @@
 class CWishPoolManager {
 public:
     static CWishPoolManager* singleton();
+
+    /// Whether a wish may be made for free now.
+    bool isHaveFreeTimesWish() const;
 };

@@ -72,6 +72,13 @@ struct CMSG_CHANGE_NAME_RETURN : Message<CMSG_CHANGE_NAME_RETURN, 59> {
     void fields(auto& io) { io(name, result); }
 };
 
+/// Pays a townsperson for help.
+struct CMSG_NPC_HELP_REQUEST : Message<CMSG_NPC_HELP_REQUEST, 60> {
+    int8_t npcKind = 0;
+
+    void fields(auto& io) { io(npcKind); }
+};
+
 struct CMSG_NPC_HELP_RETURN : Message<CMSG_NPC_HELP_RETURN, 61> {
     uint8_t helpKind = 0;
 

@@ -2,7 +2,14 @@
 
 #include "UI/framework/dialog/IUniqueDialog.h"
 
+#include <vector>
+
+struct buildingCellData;
 struct openArea;
+class PlayerUser;
+
+/// The requirement rows of an area's price, one per resource, against what the player owns.
+std::vector<buildingCellData> areaCostRows(const openArea& area, const PlayerUser& player);
 
 /// Offers to unlock the next area of the city, for resources or at once for gold.
 class COpenAreaUI : public IUniqueDialog<COpenAreaUI> {
@@ -12,6 +19,8 @@ public:
         /// Belongs to the area table.
         const openArea* row = nullptr;
     };
+
+    COpenAreaUI();
 
     const char* getUIFilePath() const override { return "ui/put_up.csb"; }
 

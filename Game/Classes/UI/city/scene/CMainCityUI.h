@@ -3,6 +3,7 @@
 #include "Engine/widgets/ScrollView.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "app/load/IGameLoadListener.h"
+#include "base/SSString.h"
 #include "config/enums/BuildingOpearteType.h"
 #include "config/enums/BuildingType.h"
 
@@ -10,13 +11,32 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <vector>
 
 class CMainCityBuilding;
+class SSString;
 class CUIScrollViewTouchWrapper;
 class EasySprite3D;
 class ModelPopMenu;
 struct tModelPopMenuInfo;
+
+/// A slot's control: "Button_0" and 7 give "Button_07", and 10 gives "Button_010".
+std::string slotControlName(const char* prefix, int slot);
+/// The name by which the tutorial knows a menu button's icon: the file name from just after its first '>', '/' or
+/// '\\' (in that order of preference) up to its last '.', so "ui/icon/sword.png" gives "icon/sword".
+std::string menuIconBaseName(std::string_view file);
+/// The sound of collecting a resource, or 0.
+int getResourceSoundId(AttributeNumber attribute);
+
+/// What a tap on an empty slot says while the town hall is too low for it.
+struct LockedSlotTip {
+    /// Empty for none.
+    std::string image;
+    SSString firstLine;
+    SSString secondLine;
+};
+LockedSlotTip lockedSlotTip(int slot);
 
 /// The city scene: one large picture with numbered building slots, which the player drags and zooms. The buildings
 /// draw themselves into the slots (see CBuildingModel); the scene owns the view, the taps, the labels and the scenery.
@@ -25,6 +45,12 @@ public:
     static constexpr int kLastSlot = 100;
     /// For moveScrollViewAndClick: any empty slot that takes the building.
     static constexpr int kAnyEmptySlot = -1;
+    /// The wall's slot, which its three stretches of wall also tap.
+    static constexpr int kWallSlot = 2;
+    static constexpr int kTowerSlot = 3;
+    /// Its slot button opens the army overview instead.
+    static constexpr int kArmySlot = 12;
+    static constexpr uint16_t SOUND_MAIN_CITY = 1;
 
     CMainCityUI();
     ~CMainCityUI() override;
@@ -205,19 +231,29 @@ private:
     void answerMenuRequest();
     void answerTipRequest();
 
-    void addHelpTalk(engine::Node* anchor, const char* textId, int npcKind, float extraDelay);
+    /// How long a help bubble stays hidden and shown, in seconds.
+    struct BubbleTimes {
+        float hidden = 0;
+        float shown = 0;
+    };
+
+    void addHelpTalk(engine::Node* anchor, const char* textId, int npcKind, BubbleTimes times);
 
     engine::ScrollView* m_scrollView = nullptr;
     CUIScrollViewTouchWrapper* m_touchWrapper = nullptr;
     std::optional<View> m_recordedView;
     /// Empty unless the layout has the whole backdrop.
     std::vector<ParallaxPanel> m_parallax;
+    engine::Node* m_pPanelLeft = nullptr;
+    engine::Node* m_pPanelRight = nullptr;
 
     std::map<int, Slot> m_slots;
     std::array<Area, kAreaCount> m_areas;
     engine::Node* m_pLayerBonfire = nullptr;
     engine::Node* m_pNodeZzz = nullptr;
     bool m_ignoreBGM = false;
+    /// The handle of the city's ambient sound.
+    int m_ambience = 0;
 
     engine::WeakRef<ModelPopMenu> m_menu;
     int m_menuSlot = 0;
@@ -228,4 +264,9 @@ private:
     /// At the middle of the picture; the standing figures are placed from there too.
     engine::Node* m_waterNode = nullptr;
     std::set<int> m_placedNpcs;
+    /// The two townspeople who offer help.
+    struct {
+        engine::Node* priest = nullptr;
+        engine::Node* townsman = nullptr;
+    } m_npcAnchors;
 };

@@ -1,0 +1,193 @@
+// The townspeople of the city scene: the two who offer help, the figures that stand about and those that walk.
+#include "Engine/actions/Actions.h"
+#include "Engine/layout/Timeline.h"
+#include "Engine/render/Animate3D.h"
+#include "UI/city/npc/CNpcHelpUI.h"
+#include "UI/city/scene/CMainCityUI.h"
+#include "UI/city/scene/NpcTalkCell.h"
+#include "UI/framework/actions/FullScreenFollow.h"
+#include "UI/framework/reader/SimpleCSReader.h"
+#include "UI/framework/touch/CUIScrollViewTouchWrapper.h"
+#include "base/SSString.h"
+#include "config/settings/CClientGlobalConfig.h"
+#include "data/city/CBuildingDataManager.h"
+#include "render/EasySprite3D.h"
+
+namespace {
+
+/// The tag of a walking figure's holder under its path node, and of the figure under the holder.
+constexpr int kFigureTag = 102400;
+/// Keeps the two help bubbles from showing in step.
+constexpr float kSecondBubbleOffset = 0.1F;
+
+enum NpcKind : int { kMage = 1, kWarrior = 2 };
+
+const CClientGlobalConfig& settings()
+{
+    return *CClientGlobalConfig::singleton();
+}
+
+/// The figure of a row, not yet placed.
+EasySprite3D* createFigure(const NpcMainCity3DData& row, engine::Node*& holder)
+{
+    EasySprite3D* sprite = EasySprite3D::create(row.path);
+    if (!sprite)
+        return nullptr;
+    holder = engine::create<engine::Node>();
+    holder->setPosition(row.node_x, row.node_y);
+    sprite->setRotation3D({row.rotation3d_x, row.rotation3d_y, row.rotation3d_z});
+    sprite->setScale(row.scal);
+    sprite->setPosition(row.pos_x, row.pos_y);
+    return sprite;
+}
+
+engine::Action* animateFrames(const EasySprite3D& sprite, const NpcMainCity3DData& row, int first, int last)
+{
+    auto* animation = engine::create<engine::Animate3D>(sprite.getModel(), first, last, static_cast<float>(row.fps));
+    if (animation)
+        animation->setSpeed(row.speed);
+    return animation;
+}
+
+} // namespace
+
+void CMainCityUI::initNpcHelp()
+{
+    const float hidden = static_cast<float>(settings().NpcHelp.time_second_hide);
+    const float shown = static_cast<float>(settings().NpcHelp.time_second);
+    addHelpTalk(m_npcAnchors.townsman, "build_help_title1", kWarrior, {hidden, shown});
+    addHelpTalk(m_npcAnchors.priest, "build_help_title2", kMage,
+                {hidden + kSecondBubbleOffset, shown + kSecondBubbleOffset});
+}
+
+void CMainCityUI::addHelpTalk(engine::Node* anchor, const char* textId, int npcKind, BubbleTimes times)
+{
+    if (!anchor || !anchor->getParent() || !m_scrollView)
+        return;
+    const auto offer = [npcKind] { CNpcHelpUI::showUI(false, {.npcKind = npcKind, .step = 1}); };
+
+    auto* wrapper = CUIScrollViewTouchWrapper::create(m_scrollView);
+    auto* area = engine::create<engine::Widget>();
+    area->setContentSize(anchor->getContentSize());
+    area->setAnchorPoint(anchor->getAnchorPoint());
+    area->setPosition(anchor->getPosition());
+    area->onClick(offer);
+    anchor->getParent()->addChild(wrapper);
+    wrapper->addChild(area);
+
+    NpcTalkCell* bubble = NpcTalkCell::createCell(textId);
+    bubble->setOnTap(offer);
+    anchor->addChild(bubble);
+    bubble->runAction(FullScreenFollow::create(anchor, engine::Rect{}));
+    bubble->runAction(engine::act::repeatForever(engine::act::sequence(
+        engine::act::hide(), engine::act::delay(times.hidden), engine::act::show(), engine::act::delay(times.shown))));
+}
+
+void CMainCityUI::refreshAll3DNpc()
+{
+    if (!m_waterNode)
+        return;
+    CBuildingDataManager& buildings = *CBuildingDataManager::singleton();
+    for (const auto& [id, row] : settings().npcs) {
+        if (m_placedNpcs.contains(id) || (row.buildIndex != 0 && !buildings.getBuilding(row.buildIndex)))
+            continue;
+        engine::Node* holder = nullptr;
+        EasySprite3D* sprite = createFigure(row, holder);
+        if (!sprite)
+            continue;
+        holder->addChild(sprite);
+        m_waterNode->addChild(holder);
+        std::vector<engine::Action*> rounds;
+        for (const NumberValue& range : row.action) {
+            if (engine::Action* round = animateFrames(*sprite, row, range.first, range.second))
+                rounds.push_back(round);
+        }
+        if (!rounds.empty())
+            sprite->runAction(engine::act::repeatForever(engine::act::sequence(rounds)));
+        m_placedNpcs.insert(id);
+    }
+}
+
+void CMainCityUI::init3dMoveNpc()
+{
+    engine::Node* city = getRootNode();
+    if (!city)
+        return;
+    for (const MoveNpcData& row : settings().movingNpcs) {
+        engine::Node* parent = city->findDescendant(row.main_city_parent_name);
+        if (!parent)
+            continue;
+        auto reader = std::make_shared<SimpleCSReader>();
+        engine::Timeline* timeline = nullptr;
+        engine::Node* path = reader->Read(row.csb_path, &timeline);
+        if (!path)
+            continue;
+        for (const auto& [nodeName, npcId] : row.npcIdsByNode) {
+            const NpcMainCity3DData* figure = settings().getNpcData(npcId);
+            engine::Node* walker = path->findDescendant(nodeName);
+            if (m_placedNpcs.contains(npcId) || !walker || !figure)
+                continue;
+            engine::Node* holder = nullptr;
+            EasySprite3D* sprite = createFigure(*figure, holder);
+            if (!sprite)
+                continue;
+            holder->addChild(sprite, 0, kFigureTag);
+            walker->addChild(holder, 0, kFigureTag);
+            sprite->setConfigId(npcId);
+            m_placedNpcs.insert(npcId);
+        }
+        if (timeline && dynamic_cast<engine::Widget*>(path)) {
+            engine::WeakRef<engine::Node> weakPath = path;
+            timeline->setFrameEventCallback(guarded([this, weakPath](const std::string& event) {
+                if (engine::Node* root = weakPath)
+                    onNpcCallBack(root, event);
+            }));
+        }
+        parent->addChild(path);
+        // The reader keeps the path's timeline alive for as long as the path is shown.
+        path->setOnExitCallback([reader]() mutable { reader.reset(); });
+    }
+}
+
+void CMainCityUI::onNpcCallBack(engine::Node* pathNode, const std::string& event)
+{
+    if (!pathNode)
+        return;
+    std::vector<std::string> parts;
+    SSString::splitTo(event, parts, '_');
+    if (parts.size() != 4)
+        return;
+    // The first part names the walker that the event is for; without such a node, every walker of the path turns.
+    std::vector<engine::Node*> walkers;
+    if (engine::Node* named = pathNode->findDescendant(parts[0]))
+        walkers.push_back(named);
+    else
+        pathNode->forEachDescendant([&walkers](engine::Node& node) {
+            if (node.getChildByTag(kFigureTag) && node.getParent() && !node.getParent()->getChildByTag(kFigureTag))
+                walkers.push_back(&node);
+        });
+    const int script = std::atoi(parts[1].c_str());
+    const int first = std::atoi(parts[2].c_str());
+    const int last = std::atoi(parts[3].c_str());
+    for (engine::Node* walker : walkers) {
+        engine::Node* holder = walker->getChildByTag(kFigureTag);
+        auto* sprite = holder ? dynamic_cast<EasySprite3D*>(holder->getChildByTag(kFigureTag)) : nullptr;
+        if (sprite)
+            move3DNpc(sprite, script, first, last);
+    }
+}
+
+void CMainCityUI::move3DNpc(EasySprite3D* sprite, int script, int firstFrame, int lastFrame)
+{
+    if (!sprite)
+        return;
+    const NpcMainCity3DData* row = settings().getNpcData(sprite->getConfigId());
+    const NpcMainCityScript* facing = settings().getNpcScript(script);
+    if (!row || !facing)
+        return;
+    if (engine::Action* animation = animateFrames(*sprite, *row, firstFrame, lastFrame)) {
+        sprite->stopAllActions();
+        sprite->runAction(engine::act::repeatForever(animation));
+    }
+    sprite->setRotation3D({facing->rotation3d_x, facing->rotation3d_y, facing->rotation3d_z});
+}

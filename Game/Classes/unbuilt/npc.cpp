@@ -1,7 +1,0 @@
-#include "UI/city/npc/CNpcHelpUI.h"
-#include "base/Unbuilt.h"
-
-void CNpcHelpUI::updateNext()
-{
-    UNBUILT();
-}
