@@ -57,11 +57,6 @@ bool CBuildingDataManager::getBuildingCanLevelUp(int)
     return false;
 }
 
-void CBuildingDataManager::showHelpBuilding()
-{
-    UNBUILT();
-}
-
 void CBuildingDataManager::sendCollect(int)
 {
     UNBUILT();
