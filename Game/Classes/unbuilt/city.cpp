@@ -7,11 +7,6 @@
 #include "data/city/CWorkerManger.h"
 #include "data/science/CScienceManager.h"
 
-void CBuildingDataManager::init()
-{
-    UNBUILT();
-}
-
 void CMainTips::init()
 {
     UNBUILT();
@@ -22,22 +17,7 @@ void COpenAreaManager::init()
     UNBUILT();
 }
 
-void CWorkerManger::init()
-{
-    UNBUILT();
-}
-
 void CScienceManager::init()
-{
-    UNBUILT();
-}
-
-void CBuildingDataManager::OnGameReloaded()
-{
-    UNBUILT();
-}
-
-void CWorkerManger::OnGameReloaded()
 {
     UNBUILT();
 }
@@ -47,25 +27,9 @@ void CScienceManager::OnGameReloaded()
     UNBUILT();
 }
 
-void CBuildingDataManager::calculateState()
-{
-    UNBUILT();
-}
-
 void CScienceManager::calculateState()
 {
     UNBUILT();
-}
-
-CMainCityBuilding::~CMainCityBuilding()
-{
-    UNBUILT();
-}
-
-int CBuildingDataManager::getHighestLvl(BuildingType) const
-{
-    UNBUILT();
-    return 0;
 }
 
 void CMainTips::refreshUI(MainTipType, const MainTipsData*)
@@ -83,38 +47,23 @@ void CMainTips::onMainPlayerExtraAttr(ExtraAttributeNumber)
     UNBUILT();
 }
 
-CMainCityBuilding* CBuildingDataManager::getBuildingByType(BuildingType)
-{
-    UNBUILT();
-    return nullptr;
-}
-
-void CBuildingDataManager::showbuildingByType(BuildingType)
-{
-    UNBUILT();
-}
-
-void CBuildingDataManager::showBuildingInRepair()
-{
-    UNBUILT();
-}
-
-void CBuildingDataManager::showHelpBuilding()
-{
-    UNBUILT();
-}
-
-void CBuildingDataManager::showAllResourceBuilding()
-{
-    UNBUILT();
-}
-
 void COpeatorBuilding::init()
 {
     UNBUILT();
 }
 
 void COpeatorBuilding::command(BuildingOpearteType, int) const
+{
+    UNBUILT();
+}
+
+int CScienceManager::getEndingTime() const
+{
+    UNBUILT();
+    return 0;
+}
+
+void CScienceManager::sendMsgCompleteByTimeOver()
 {
     UNBUILT();
 }

@@ -23,3 +23,20 @@ DailyActivityManager* DailyActivityManager::singleton()
     static DailyActivityManager instance;
     return &instance;
 }
+
+int CDailySignManager::getOnlineRewardTime() const
+{
+    UNBUILT();
+    return 0;
+}
+
+const OnlineRewardInfo* CDailySignManager::getCurrentOnlineReward() const
+{
+    UNBUILT();
+    return nullptr;
+}
+
+void CDailySignManager::sendOnlineRewardRequestWithNotice()
+{
+    UNBUILT();
+}

@@ -69,3 +69,8 @@ void CProductManager::onBuyProduct(int, int32_t)
 {
     UNBUILT();
 }
+
+void CGiftPackManager::onUpdateLvl(int)
+{
+    UNBUILT();
+}

@@ -117,7 +117,8 @@ private:
     void onMsgBuildingBaseInfoData(const MSG_BUILDING_INFO& record);
     void onMsgEffect(const CMSG_SYN_EFFECT_CHANGE& message);
     void showReply(const CMSG_BUILDING_OPERAT_RETURN& message);
-    void showWorkProgress(int slot, bool finished);
+    /// The resources of a cancelled job fly back to the bar.
+    void flyCosts(int slot, const CMainCityBuilding& building);
     void playFinish(int slot);
     void refreshAfterReply();
     void removeBuildingLater(int slot);

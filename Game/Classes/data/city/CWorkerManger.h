@@ -56,4 +56,6 @@ private:
 
     std::vector<ClientWorkerInfo> m_workers;
     DelayCallerPtr m_rentEndCall;
+    /// The sound that plays while someone works, or a negative number.
+    int m_hammering = -1;
 };
