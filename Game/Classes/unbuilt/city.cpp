@@ -67,3 +67,13 @@ void CScienceManager::sendMsgCompleteByTimeOver()
 {
     UNBUILT();
 }
+
+void COpenAreaManager::sendOpenAreaOpen(int)
+{
+    UNBUILT();
+}
+
+void COpenAreaManager::sendGoldOpenArea(int)
+{
+    UNBUILT();
+}
