@@ -1,7 +1,0 @@
-#include "UI/city/science/CScienceMainUI.h"
-#include "base/Unbuilt.h"
-
-void CScienceMainUI::onClickScienceType(ScienceType)
-{
-    UNBUILT();
-}
