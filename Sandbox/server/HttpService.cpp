@@ -59,6 +59,7 @@ HttpService::HttpService() : m_service(std::make_unique<Service>())
 {
     const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         const HttpReply reply = m_service->answer(convert(request));
+        std::this_thread::sleep_for(reply.delay);
         response.status = reply.status;
         response.set_content(reply.body, "application/octet-stream");
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -23,6 +24,8 @@ struct HttpRequest {
 struct HttpReply {
     std::string body;
     int status = 200;
+    /// How long the service waits before it answers, for a slow service. The game server is not held up meanwhile.
+    std::chrono::milliseconds delay{0};
 };
 
 /// The sandbox's web services, on loopback. Handlers run on a thread of the service, never during a poll of the

@@ -97,8 +97,7 @@ TEST_F(HeroSnapshots, AFailedFetchIsAskedAgainNextTime)
 TEST_F(HeroSnapshots, ASlowServiceNeverHoldsUpAFrame)
 {
     server.http().route("/push.php", [](const sandbox::HttpRequest&) {
-        std::this_thread::sleep_for(1200ms);
-        return sandbox::HttpReply{};
+        return sandbox::HttpReply{.body = {}, .status = 200, .delay = 1200ms};
     });
     const auto start = Clock::now();
     for (const int heroId : {1001, 1002})
