@@ -1,17 +1,6 @@
 #include "base/Unbuilt.h"
 #include "data/science/CScienceManager.h"
 
-int CScienceManager::getEndingTime() const
-{
-    UNBUILT();
-    return 0;
-}
-
-void CScienceManager::sendMsgCompleteByTimeOver()
-{
-    UNBUILT();
-}
-
 void CScienceManager::bindScienceActionBack(const CallbackOwner*, std::function<void(ScienceAction)>)
 {
     UNBUILT();
