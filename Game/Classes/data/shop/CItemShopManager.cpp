@@ -16,6 +16,7 @@
 #include "config/shop/CVipCfg.h"
 #include "config/text/TextConfigManager.h"
 #include "data/city/CBuildingDataManager.h"
+#include "data/hero/HeroDataManager.h"
 #include "data/item/ItemManager.h"
 #include "data/player/CLogicStateManager.h"
 #include "data/player/CUserManager.h"
@@ -56,6 +57,10 @@ bool showsGoods(SHOP_TYPE_BUY_CLICK click)
 SSString describeFind(const CMSG_NOTICE_GET& find, const Stu_NoticeGet& notice)
 {
     const SSStringForUI text(textOf(notice.ContentTid));
+    if (notice.ID == NoticeGetType::Hero) {
+        if (const ClientHeroInfo* const hero = HeroDataManager::singleton()->getHeroInfoByID(find.id))
+            return text.format(find.playerName, hero->getNameText());
+    }
     if (notice.ID == NoticeGetType::Item) {
         if (const ClientItem* const item = ItemManager::singleton()->getItemByID(find.id)) {
             const SSString how = textOf(find.flag == 1 ? "system_broadcas_text_5" : "system_broadcas_text_4");
