@@ -1,0 +1,73 @@
+#include "UI/equip/EquipItemTexts.h"
+
+#include "Engine/widgets/ImageView.h"
+#include "UI/framework/WidgetUtils.h"
+#include "config/equip/HeroEquipConfig.h"
+#include "config/text/TextConfigManager.h"
+#include "data/item/ItemManager.h"
+
+namespace {
+
+SSString textOf(const std::string& id)
+{
+    return TextConfigManager::singleton()->getText(id);
+}
+
+const Stu_Equip_Cfg* equipmentOf(const ItemCfgInfo& scroll)
+{
+    return HeroEquipConfig::singleton()->getEquipConfig(scroll.ToItem);
+}
+
+/// The player's record of the item that a piece makes, with its table row.
+const ClientItem* madeItem(const ItemCfgInfo& piece)
+{
+    const ClientItem* const made = ItemManager::singleton()->getItemByID(piece.ToItem);
+    return made && made->info ? made : nullptr;
+}
+
+} // namespace
+
+void getToEquipItemContent(const ClientItem* item, TextInfo& text)
+{
+    if (!item || !item->info)
+        return;
+    const ItemCfgInfo& row = *item->info;
+    if (row.Type == ItemType::EquipScroll) {
+        if (const Stu_Equip_Cfg* const equipment = equipmentOf(row))
+            text.text = SSStringForUI(text.text).format(textOf(equipment->NameID));
+        return;
+    }
+    const ClientItem* const target = madeItem(row);
+    if (!target)
+        return;
+    const ItemCfgInfo& made = *target->info;
+    SSString name = textOf(made.NameID);
+    if (made.ToItem >= 1) {
+        if (made.Type == ItemType::EquipScroll) {
+            if (const Stu_Equip_Cfg* const equipment = equipmentOf(made))
+                name = SSStringForUI(name).format(textOf(equipment->NameID));
+        } else if (ItemManager::singleton()->isHaveItem(made.ToItem)) {
+            name = SSStringForUI(name).format(textOf(ItemManager::singleton()->getItemByID(made.ToItem)->info->NameID));
+        }
+    }
+    text.text = SSStringForUI(text.text).format(name);
+}
+
+void getEquipItemNodeCompos(const ClientItem* item, engine::ImageView* image)
+{
+    if (!item || !image || !item->info)
+        return;
+    std::string picture;
+    if (item->info->Type == ItemType::EquipScroll) {
+        if (const Stu_Equip_Cfg* const equipment = equipmentOf(*item->info))
+            picture = equipment->Texture;
+    } else if (item->info->Type == ItemType::EquipScrollPiece) {
+        if (const ClientItem* const scroll = madeItem(*item->info)) {
+            if (const Stu_Equip_Cfg* const equipment = equipmentOf(*scroll->info))
+                picture = equipment->Texture;
+        }
+    }
+    if (!picture.empty())
+        image->setPicture(picture);
+    safeVisible(image, !picture.empty());
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class ImageView;
+}
+struct ClientItem;
+struct TextInfo;
+
+/// Fills the "{1}" of an item's name with the name of the equipment that it makes: a scroll names its piece, and a
+/// scroll piece names its scroll (with the scroll's own piece in it). Nothing for what the player does not have.
+void getToEquipItemContent(const ClientItem* item, TextInfo& text);
+/// Shows the picture of that equipment, or hides the image view when there is none.
+void getEquipItemNodeCompos(const ClientItem* item, engine::ImageView* image);

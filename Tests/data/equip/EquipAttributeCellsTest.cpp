@@ -1,0 +1,92 @@
+#include "Engine/widgets/ImageView.h"
+#include "Engine/widgets/ListView.h"
+#include "Tests/support/game/UiTest.h"
+#include "UI/equip/EquipAttributeList.h"
+#include "UI/equip/EquipItemTexts.h"
+#include "UI/equip/HeroEquipAttributeDescribe.h"
+#include "UI/equip/HeroEquipAttributeSecond.h"
+#include "UI/equip/HeroEquipAttributeValue.h"
+#include "config/equip/HeroEquipConfig.h"
+#include "config/text/TextConfigManager.h"
+#include "data/item/ItemManager.h"
+
+namespace {
+
+struct EquipAttributeCells : UiTest {
+    template <class Cell>
+    Cell* shown(Cell* cell)
+    {
+        scene()->addChild(cell);
+        return cell;
+    }
+};
+
+TEST_F(EquipAttributeCells, ARowShowsTheValueOfItsLevelOrElseTheFirst)
+{
+    // Attack: 2 %, 4 %, 6 %, 8 % and 10 % by level.
+    auto* row = shown(HeroEquipAttributeValue::createCell());
+    row->initData(5001, 3, false, false);
+    EXPECT_TRUE(shows("Troop attack", row));
+    EXPECT_TRUE(shows("+6%", row));
+    EXPECT_FALSE(isShown("m_pPanel_Bg"));
+
+    float y = 600;
+    row->setPosition({100, y});
+    for (const int level : {0, 9}) {
+        auto* other = shown(HeroEquipAttributeValue::createCell());
+        other->setPosition({100, y -= 50});
+        other->initData(5001, level, true, true);
+        EXPECT_TRUE(shows("+2%", other)) << level;
+        EXPECT_TRUE(other->findWidget("m_pPanel_Bg")->isVisible());
+        EXPECT_FALSE(other->findWidget("m_pTextNextBuff")->isVisible());
+    }
+    auto* heading = shown(HeroEquipAttributeDescribe::createCell());
+    heading->initData("herouinew_equiplook_extra", 0);
+    heading->setPosition({100, 650});
+    shot("equipment-attribute-rows");
+}
+
+TEST_F(EquipAttributeCells, TheExclusiveHeadingNamesItsHeroAndMarksAnotherHerosPiece)
+{
+    auto* heading = shown(HeroEquipAttributeDescribe::createCell());
+    heading->initData("herouinew_equiplook_exclusive", 1001);
+    const std::string hero = text("hero_name_1001");
+    EXPECT_TRUE(shows("Exclusive to " + hero, heading));
+
+    auto* marked = shown(HeroEquipAttributeSecond::createCell());
+    marked->initData("herouinew_equiplook_basetxt", 0);
+    EXPECT_TRUE(shows("Base attributes", marked));
+    marked->setOnlyHeroColor(1001);
+    EXPECT_TRUE(shows("Exclusive to " + hero + " (another hero's)", marked));
+}
+
+TEST_F(EquipAttributeCells, APieceWithoutAttributesAddsNothingToItsList)
+{
+    auto* list = shown(new engine::ListView({560, 400}));
+    Stu_Equip_Cfg bare;
+    EXPECT_EQ(initEquipAttribute(list, &bare, {}, 0, 1, 0, true, false), 0);
+    EXPECT_EQ(list->getItemCount(), 0);
+    EXPECT_EQ(initEquipAttribute(nullptr, &bare, {5001}, 0, 1, 0, true, false), 0);
+    EXPECT_EQ(initEquipAttribute(list, nullptr, {5001}, 0, 1, 0, true, false), 0);
+}
+
+TEST_F(EquipAttributeCells, ScrollsAndTheirPiecesNameAndPictureTheirEquipment)
+{
+    ItemManager& items = *ItemManager::singleton();
+    TextInfo scroll = TextConfigManager::singleton()->getConfig("item_name_scroll");
+    getToEquipItemContent(items.getItemByID(16001), scroll);
+    EXPECT_EQ(scroll.text.AsStdString(), "Longsword Scroll");
+
+    TextInfo piece = TextConfigManager::singleton()->getConfig("item_name_scroll_piece");
+    getToEquipItemContent(items.getItemByID(17001), piece);
+    EXPECT_EQ(piece.text.AsStdString(), "Piece of Longsword Scroll");
+
+    auto* picture = shown(new engine::ImageView);
+    getEquipItemNodeCompos(items.getItemByID(17001), picture);
+    EXPECT_TRUE(picture->isVisible());
+    EXPECT_EQ(picture->getPicture(), HeroEquipConfig::singleton()->getEquipConfig(100001)->Texture);
+    getEquipItemNodeCompos(items.getItemByID(1001), picture);
+    EXPECT_FALSE(picture->isVisible());
+}
+
+} // namespace
