@@ -1,16 +1,139 @@
+#include "Engine/widgets/ScrollView.h"
+#include "Engine/widgets/Text.h"
 #include "Tests/support/game/UiTest.h"
+#include "UI/city/army/MainCityFlagUI.h"
+#include "UI/city/npc/CNpcHelpUI.h"
 #include "UI/city/scene/CMainCityUI.h"
+#include "UI/city/scene/NpcTalkCell.h"
+#include "config/settings/CClientGlobalConfig.h"
+#include "config/text/TextConfigManager.h"
 
 namespace {
 
-using CityScene = UiTest;
+class CityScene : public UiTest {
+public:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        CMainCityUI::showUI(true);
+        step();
+        settle();
+    }
 
-TEST_F(CityScene, Opens)
+    static CMainCityUI& city() { return *CMainCityUI::_getDialog(); }
+    static engine::ScrollView& view() { return *city().getScrollView(); }
+    static float minZoom() { return CClientGlobalConfig::singleton()->getMainCityUIMin(); }
+    static float maxZoom() { return CClientGlobalConfig::singleton()->getMainCityUIMax(); }
+};
+
+TEST(CitySlots, AreNamedByThePrefixAndTheDecimalNumber)
 {
-    CMainCityUI::showUI(true);
-    step(5);
-    shot("city-empty");
+    EXPECT_EQ(slotControlName("Button_0", 7), "Button_07");
+    EXPECT_EQ(slotControlName("Button_0", 10), "Button_010");
+    EXPECT_EQ(slotControlName("Button_0", 100), "Button_0100");
+}
+
+TEST(CityMenuIcons, AreKnownByTheNameAfterTheFirstSeparator)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"ui/icon/sword.png", "icon/sword"}, {"sword.png", "sword"},      {"ui/sheet.plist>sword.png", "sword"},
+        {"a\\b\\sword.png", "b\\sword"},     {"icon/upgrade", "upgrade"}, {"", ""},
+    };
+    for (const auto& [file, name] : cases)
+        EXPECT_EQ(menuIconBaseName(file), name) << file;
+}
+
+TEST_F(CityScene, OpensOnItsStartSlotWithTheSlotsBound)
+{
     ASSERT_TRUE(isOpen<CMainCityUI>());
+    EXPECT_NE(city().getBuildingLay(52), nullptr);
+    EXPECT_EQ(city().getBuildingLay(9), nullptr);
+    EXPECT_NE(findControl("Button_052"), nullptr);
+    EXPECT_EQ(findControl("Button_052")->getOpacity(), 0);
+    EXPECT_FLOAT_EQ(view().getZoomScale(), CClientGlobalConfig::singleton()->getMainUIStartScal());
+    shot("city-scene");
+}
+
+TEST_F(CityScene, TheArmyFlagOpensTheArmyOverview)
+{
+    tap("Button_012");
+    EXPECT_TRUE(isOpen<MainCityFlagUI>());
+}
+
+TEST_F(CityScene, AFingerDragsTheCityAndTheWheelZoomsIt)
+{
+    const engine::Vec2 before = view().getContentOffset();
+    dragBy("Button_052", {-200, 150});
+    advance(2s);
+    const engine::Vec2 moved = view().getContentOffset() - before;
+    EXPECT_LT(moved.x, -100);
+    EXPECT_GT(moved.y, 60);
+
+    const float zoom = view().getZoomScale();
+    turnWheel({384, 600}, -1);
+    EXPECT_NEAR(view().getZoomScale(), zoom * 1.1F, 0.001);
+    turnWheel({384, 600}, 1);
+    turnWheel({384, 600}, 1);
+    EXPECT_LT(view().getZoomScale(), zoom);
+}
+
+TEST_F(CityScene, AfterAFlingTheZoomEasesBackFromItsLimits)
+{
+    struct Case {
+        float start;
+        float eased;
+    };
+    for (const Case test : {Case{1.05F * minZoom(), 1.11F * minZoom()}, Case{0.95F * maxZoom(), 0.91F * maxZoom()},
+                            Case{1.0F, 1.0F}}) {
+        view().setZoomScale(test.start);
+        city().onDeaccelerateScrolling(&view());
+        advance(1.2s);
+        EXPECT_NEAR(view().getZoomScale(), test.eased, 0.001) << test.start;
+    }
+}
+
+TEST_F(CityScene, AMoveToASlotTakesTimeByDistanceAndRefusesAnotherMeanwhile)
+{
+    float time = 0;
+    city().moveScrollViewToBuidling(time, 70, false);
+    EXPECT_GT(time, 0.1F);
+    float second = 5;
+    city().moveScrollViewToBuidling(second, 1, false);
+    EXPECT_EQ(second, 5) << "a move during another leaves the caller's time alone";
+    advance(std::chrono::duration<double>(time + 1.1));
+    float again = 0;
+    city().moveScrollViewToBuidling(again, 70, false);
+    EXPECT_EQ(again, 0) << "already there";
+}
+
+TEST_F(CityScene, ATownspersonsBubbleOpensTheirOffer)
+{
+    const int hidden = CClientGlobalConfig::singleton()->NpcHelp.time_second_hide;
+    advance(std::chrono::seconds(hidden) + 0.5s);
+    shot("city-help-bubbles");
+    engine::Node* warrior = nullptr;
+    for (engine::Node* bubble : findAll("m_pLayer_talk")) {
+        if (shows(text("build_help_title1"), bubble))
+            warrior = bubble;
+    }
+    ASSERT_NE(warrior, nullptr);
+    tap(warrior);
+    ASSERT_TRUE(isOpen<CNpcHelpUI>());
+    EXPECT_TRUE(shows(text("build_help_text3")));
+}
+
+TEST_F(CityScene, ABubbleFitsShortTextsAndWrapsLongOnes)
+{
+    auto& texts = *TextConfigManager::singleton();
+    NpcTalkCell* narrow = NpcTalkCell::createCell("build_help_btn3");
+    NpcTalkCell* wide = NpcTalkCell::createCell("build_help_text3");
+    scene()->addChild(narrow);
+    scene()->addChild(wide);
+    const float loaded = 260; // as the layout has it
+    EXPECT_LT(narrow->getContentSize().width, loaded);
+    EXPECT_FLOAT_EQ(wide->getContentSize().width, loaded);
+    EXPECT_GT(wide->getContentSize().height, narrow->getContentSize().height);
+    EXPECT_EQ(textOf(wide->findController<engine::Text>("m_pText_talk_1")), texts.getText("build_help_text3").AsStdString());
 }
 
 } // namespace

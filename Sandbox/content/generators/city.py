@@ -448,6 +448,15 @@ def scaffold():
     return piece
 
 
+def army_flag():
+    piece = Piece(30, 130, 40, 6)
+    piece.blob(0, 0, 16, 5, "#8d8478", 1.5)
+    piece.line("M0 0V-124", 6, EDGE).line("M0 0V-124", 4, "#d9cfb8")
+    piece.solid("M2 -122q18 -6 34 2q-8 12 0 26q-16 -8 -34 -2Z", "#b8453a", 2)
+    piece.path("M12 -110l6 -6l6 6l-6 8Z", "#f2c14e")
+    return piece
+
+
 def campaign_camp():
     piece = tents("#3f6fa8")
     return piece
@@ -498,7 +507,7 @@ def main(output: Path):
                           ("tree_light", tree("#5f9a3a", 80)), ("pine", pine()), ("bush", bush()),
                           ("flowers", flowers()), ("grass", grass()), ("water", water()), ("bonfire", bonfire()),
                           ("notice_board", notice_board()), ("wall_stretch", wall_stretch()),
-                          ("wall_side", wall_side()), ("corner_tower", corner_tower()), ("scaffold", scaffold())):
+                          ("wall_side", wall_side()), ("corner_tower", corner_tower()), ("scaffold", scaffold()), ("army_flag", army_flag())):
         write(folder / f"{name}.svg", picture.svg())
 
 
