@@ -83,8 +83,8 @@ TEST_F(CityScene, AfterAFlingTheZoomEasesBackFromItsLimits)
         float start;
         float eased;
     };
-    for (const Case test : {Case{1.05F * minZoom(), 1.11F * minZoom()}, Case{0.95F * maxZoom(), 0.91F * maxZoom()},
-                            Case{1.0F, 1.0F}}) {
+    for (const Case test :
+         {Case{1.05F * minZoom(), 1.11F * minZoom()}, Case{0.95F * maxZoom(), 0.91F * maxZoom()}, Case{1.0F, 1.0F}}) {
         view().setZoomScale(test.start);
         city().onDeaccelerateScrolling(&view());
         advance(1.2s);
@@ -133,7 +133,8 @@ TEST_F(CityScene, ABubbleFitsShortTextsAndWrapsLongOnes)
     EXPECT_LT(narrow->getContentSize().width, loaded);
     EXPECT_FLOAT_EQ(wide->getContentSize().width, loaded);
     EXPECT_GT(wide->getContentSize().height, narrow->getContentSize().height);
-    EXPECT_EQ(textOf(wide->findController<engine::Text>("m_pText_talk_1")), texts.getText("build_help_text3").AsStdString());
+    EXPECT_EQ(textOf(wide->findController<engine::Text>("m_pText_talk_1")),
+              texts.getText("build_help_text3").AsStdString());
 }
 
 } // namespace

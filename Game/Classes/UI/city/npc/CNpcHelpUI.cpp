@@ -1,5 +1,6 @@
 #include "UI/city/npc/CNpcHelpUI.h"
 
+#include "Engine/layout/LayoutPass.h"
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/Text.h"
@@ -45,6 +46,9 @@ void CNpcHelpUI::showBuy()
         setPicture(m_pimgresource, icon->Image);
         setText(m_pTextresourcenum, "build_help_btn1", price.second);
     }
+    // The caption, the icon and the price share the button.
+    if (m_pTextresourcenum)
+        engine::layOut(m_pTextresourcenum->getParent());
     const auto& pictures = CClientGlobalConfig::singleton()->NpcHelp;
     if (m_npcKind == kMage) {
         setPicture(m_pimg_hero, pictures.fs_icon);
