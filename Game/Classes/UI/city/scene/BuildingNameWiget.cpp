@@ -1,5 +1,6 @@
 #include "UI/city/scene/BuildingNameWiget.h"
 
+#include "Engine/layout/LayoutPass.h"
 #include "Engine/widgets/Text.h"
 #include "UI/framework/WidgetUtils.h"
 
@@ -17,4 +18,10 @@ void BuildingNameWiget::bindController(const Finder& find, const BindByName&, co
 void BuildingNameWiget::setName(const TextInfo& name)
 {
     name.applyTo(m_pTextName);
+    // The plate grows with the name, and stands centred on the place it is put.
+    if (engine::Node* plate = getRootNode()) {
+        engine::layOutToFit(plate);
+        setContentSize(plate->getContentSize());
+        setAnchorPoint({0.5F, 0.5F});
+    }
 }

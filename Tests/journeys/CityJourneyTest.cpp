@@ -1,0 +1,137 @@
+#include "Engine/widgets/ScrollView.h"
+#include "Sandbox/server/features/Lord.h"
+#include "Tests/support/game/Journey.h"
+#include "UI/city/npc/CNpcHelpUI.h"
+#include "UI/city/scene/CMainCityUI.h"
+#include "UI/framework/menu/ModelPopMenu.h"
+#include "config/text/TextConfigManager.h"
+#include "data/city/CBuildingDataManager.h"
+#include "net/messages/city.h"
+#include "net/messages/player.h"
+
+namespace {
+
+constexpr int kTownHallSlot = 1;
+constexpr int kUpgradingFarmSlot = 58;
+
+/// A city with one of every kind of building, and a farm being upgraded.
+CMSG_BUILDING_INFO sampleCity()
+{
+    const std::pair<int, BuildingType> standing[] = {
+        {1, BuildingType::TownHall},     {2, BuildingType::Wall},           {3, BuildingType::Tower},
+        {4, BuildingType::WatchTower},   {5, BuildingType::Storehouse},     {6, BuildingType::Pub},
+        {7, BuildingType::TokenShop},    {8, BuildingType::EventCentre},    {13, BuildingType::Expedition},
+        {21, BuildingType::Research},    {22, BuildingType::Forge},         {23, BuildingType::TrapWorks},
+        {24, BuildingType::WishingPool}, {25, BuildingType::Embassy},       {26, BuildingType::Market},
+        {27, BuildingType::WarHall},     {28, BuildingType::WalkTroops},    {29, BuildingType::HorseTroops},
+        {30, BuildingType::SkyTroops},   {31, BuildingType::CarTroops},     {51, BuildingType::Sawmill},
+        {52, BuildingType::Farm},        {53, BuildingType::Farm},          {54, BuildingType::IronMine},
+        {55, BuildingType::SilverMine},  {56, BuildingType::TroopTraining}, {57, BuildingType::Hospital},
+    };
+    CMSG_BUILDING_INFO city;
+    for (const auto& [slot, type] : standing)
+        city.buildings.push_back(
+            {.slot = static_cast<int16_t>(slot), .type = type, .level = static_cast<int16_t>(slot <= 8 ? 1 : 3)});
+    city.buildings.push_back({.slot = kUpgradingFarmSlot,
+                              .type = BuildingType::Farm,
+                              .level = 1,
+                              .remainingSeconds = 90,
+                              .state = BuildingState::Upgrading});
+    return city;
+}
+
+struct City : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        enterCity();
+        push(sampleCity());
+        advance(3s);
+    }
+
+    static CMainCityUI& city() { return *CMainCityUI::_getDialog(); }
+    static engine::ScrollView& view() { return *city().getScrollView(); }
+    /// The picture of the building in a slot, which takes its taps.
+    static engine::Node* buildingIn(int slot)
+    {
+        engine::Widget* layer = city().getBuildingLay(slot);
+        return layer ? layer->findDescendant("m_pLayerBuilding") : nullptr;
+    }
+    void showSlot(int slot)
+    {
+        city().moveScrollViewToBuidlingWithOutAction(slot);
+        step();
+    }
+};
+
+TEST_F(City, StandsWithEveryBuildingInItsSlot)
+{
+    ASSERT_TRUE(isOpen<CMainCityUI>());
+    showSlot(kTownHallSlot);
+    shot("city");
+    for (const MSG_BUILDING_INFO& building : sampleCity().buildings)
+        EXPECT_NE(buildingIn(building.slot), nullptr) << building.slot;
+}
+
+TEST_F(City, AFingerDragsTheCityAndTwoZoomIt)
+{
+    showSlot(kTownHallSlot);
+    const engine::Vec2 before = view().getContentOffset();
+    drag({384, 500}, {150, 800});
+    advance(2s);
+    EXPECT_GT(view().getContentOffset().distance(before), 200);
+
+    const float zoom = view().getZoomScale();
+    pinch({384, 683}, 300, 200);
+    advance(2s);
+    EXPECT_LT(view().getZoomScale(), zoom);
+}
+
+TEST_F(City, ATapOnABuildingOpensItsRingMenu)
+{
+    showSlot(kTownHallSlot);
+    tap(buildingIn(kTownHallSlot));
+    ASSERT_NE(city().getPopMenu(), nullptr);
+    EXPECT_EQ(city().getSelectedBuilding(), kTownHallSlot);
+    step(10);
+    shot("city-ring-menu");
+    tapAt({700, 120});
+    step(10);
+    EXPECT_EQ(city().getPopMenu(), nullptr);
+}
+
+TEST_F(City, AnUpgradeCountsDownOnTheBuilding)
+{
+    showSlot(kUpgradingFarmSlot);
+    engine::Widget* layer = city().getBuildingLay(kUpgradingFarmSlot);
+    engine::Node* countdown = layer->findDescendant("m_pTextBuildtime");
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_TRUE(countdown->isVisibleInTree());
+    const auto secondsShown = [&] {
+        int hours = 0, minutes = 0, seconds = 0;
+        std::sscanf(textOf(countdown).c_str(), "%d:%d:%d", &hours, &minutes, &seconds);
+        return hours * 3600 + minutes * 60 + seconds;
+    };
+    const int start = secondsShown();
+    EXPECT_GT(start, 60);
+    advance(30s);
+    EXPECT_NEAR(secondsShown(), start - 30, 1);
+    shot("city-upgrade-countdown");
+}
+
+TEST_F(City, ATownspersonsHelpIsPaidForAndTheyTalkOn)
+{
+    const int64_t gold = sandbox::attribute(player(), AttributeNumber::Gold);
+    CNpcHelpUI::showUI(false, {.npcKind = CNpcHelpUI::kWarrior, .step = 1});
+    step();
+    settle();
+    tap("m_Btntalk_1");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_NPC_HELP_REQUEST>().npcKind, CNpcHelpUI::kWarrior);
+    EXPECT_LT(sandbox::attribute(player(), AttributeNumber::Gold), gold);
+    EXPECT_TRUE(shows(text("build_helpzs_msg1")));
+    tap("m_Btntalk_3");
+    EXPECT_TRUE(shows(text("build_helpzs_msg2")));
+}
+
+} // namespace
