@@ -1,6 +1,7 @@
 #include "data/dominion/DominionInfomationManager.h"
 
 #include "UI/dominion/DominionInfomationUI.h"
+#include "base/ClampToInt.h"
 #include "base/SSTimer.h"
 #include "config/settings/CGlobalConfig.h"
 #include "net/MessageSubject.h"
@@ -75,6 +76,7 @@ void DominionInfomationManager::revLoginSetSpeekTime(const char* frame)
         return;
     const CMSG_SHARE_COOL_DOWN message = CMSG_SHARE_COOL_DOWN::fromFrame(frame);
     const int now = SSTimer::getTimeCountSEC();
-    m_shareEnds.world = now + static_cast<int>(message.worldSeconds);
-    m_shareEnds.league = now + static_cast<int>(message.leagueSeconds);
+    // A cool-down past the clock's range ends at its last second.
+    m_shareEnds.world = clampToInt(int64_t{now} + message.worldSeconds);
+    m_shareEnds.league = clampToInt(int64_t{now} + message.leagueSeconds);
 }
