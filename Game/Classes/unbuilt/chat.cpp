@@ -1,63 +1,104 @@
+#include "UI/chat/CLeagueBoard.h"
+#include "UI/chat/ChatGroupUI.h"
+#include "UI/chat/ChatMailUI.h"
+#include "UI/chat/ChatMainUI.h"
+#include "UI/chat/ChatTwoPersonUI.h"
 #include "base/Unbuilt.h"
-#include "data/chat/ChatManager.h"
-#include "data/chat/ChatShareWriter.h"
+#include "data/chat/ChatShareReader.h"
 
-struct ChatManager::EventLogs {};
-
-ChatManager::ChatManager() = default;
-ChatManager::~ChatManager() = default;
-
-void ChatManager::init()
-{
-    UNBUILT();
-}
-
-void ChatManager::loadLocalData()
-{
-    UNBUILT();
-}
-
-void ChatManager::recordWorldNewsIdForMainUI()
-{
-    UNBUILT();
-}
-
-void ChatManager::recordLeagueNewsIdForMainUI()
-{
-    UNBUILT();
-}
-
-void ChatManager::registerListener(const CallbackOwner*, std::function<void()>)
-{
-    UNBUILT();
-}
-
-int ChatManager::getUnreadPersonalNum() const
-{
-    UNBUILT();
-    return 0;
-}
-
-int ChatManager::getMainUIUnReadWorldChat() const
-{
-    UNBUILT();
-    return 0;
-}
-
-int ChatManager::getMainUIUnReadLeagueChat() const
-{
-    UNBUILT();
-    return 0;
-}
-
-bool ChatManager::sendChatMessageWithChatCD(ChatChannel, const std::string&, uint64_t, uint16_t, const std::string&)
-{
-    UNBUILT();
-    return false;
-}
-
-std::string createJoinLeague(uint64_t, const std::string&)
+chat::ShareAction chat::buildShareAction(const ShareContext&, ChatCell_Global*)
 {
     UNBUILT();
     return {};
+}
+
+void ChatMainUI::refreshSingleChat(const ChatHistory&, bool)
+{
+    UNBUILT();
+}
+
+void ChatMainUI::refreshUI(ChatChannel)
+{
+    UNBUILT();
+}
+
+void ChatMainUI::removeLeagueChat(uint64_t)
+{
+    UNBUILT();
+}
+
+void ChatMainUI::onTranslateEvet(uint64_t, const std::string&)
+{
+    UNBUILT();
+}
+
+void ChatMainUI::onTranslateFailed(uint64_t)
+{
+    UNBUILT();
+}
+
+uint64_t ChatTwoPersonUI::getPeerId() const
+{
+    UNBUILT();
+    return 0;
+}
+
+void ChatTwoPersonUI::refreshSingleChat(const ChatHistory&)
+{
+    UNBUILT();
+}
+
+void ChatTwoPersonUI::onTranslateEvet(uint64_t, const std::string&)
+{
+    UNBUILT();
+}
+
+void ChatTwoPersonUI::onTranslateFailed(uint64_t)
+{
+    UNBUILT();
+}
+
+void ChatMailUI::refreshSingleChat(const ChatHistory&)
+{
+    UNBUILT();
+}
+
+void ChatGroupUI::refreshSingleChat(const ChatHistory&)
+{
+    UNBUILT();
+}
+
+void ChatGroupUI::onTranslateEvet(uint64_t, const std::string&)
+{
+    UNBUILT();
+}
+
+void ChatGroupUI::onTranslateFailed(uint64_t)
+{
+    UNBUILT();
+}
+
+void CLeagueBoard::refreshSingleChat(const ChatHistory&)
+{
+    UNBUILT();
+}
+
+void CLeagueBoard::onAddData()
+{
+    UNBUILT();
+}
+
+void CLeagueBoard::initListview()
+{
+    UNBUILT();
+}
+
+void CLeagueBoard::onTranslateEvet(uint64_t, const std::string&)
+{
+    UNBUILT();
+}
+
+void CLeagueBoard::onTranslateFailed(uint64_t)
+{
+    UNBUILT();
 }

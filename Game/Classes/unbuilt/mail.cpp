@@ -1,47 +1,20 @@
+#include "UI/mail/CMailBattleDetailUI.h"
+#include "UI/mail/CMailOtherUI.h"
+#include "UI/mail/CMailUI.h"
 #include "base/Unbuilt.h"
-#include "data/mail/CBattleReport.h"
-#include "data/mail/CMailManager.h"
 
-CMailGroup::CMailGroup() = default;
-CMailGroup::~CMailGroup() = default;
-
-void CMailManager::init()
+void CMailOtherUI::showInfo()
 {
     UNBUILT();
 }
 
-void CMailManager::reset()
+void CMailBattleDetailUI::showInfo(const char*)
 {
     UNBUILT();
 }
 
-void CMailManager::onQuickLogin()
+std::string CMailUI::getMailTitle(const std::string&)
 {
     UNBUILT();
-}
-
-void CMailManager::onFinish(BattleReportFileType, bool, int)
-{
-    UNBUILT();
-}
-
-void CMailManager::loadLocalData()
-{
-    UNBUILT();
-}
-
-int CMailManager::getUnreadCount() const
-{
-    UNBUILT();
-    return 0;
-}
-
-void CBattleReport::init()
-{
-    UNBUILT();
-}
-
-void CMailManager::requestBattleReport(const char*, BattleReportFileType)
-{
-    UNBUILT();
+    return {};
 }

@@ -12,3 +12,9 @@ void RurerevMap::preload()
 {
     UNBUILT();
 }
+
+engine::Vec2 RurerevMap::getSelfPos()
+{
+    UNBUILT();
+    return {};
+}

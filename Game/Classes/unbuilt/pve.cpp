@@ -5,3 +5,13 @@ void CPveMainUI::selectChapter(int, int)
 {
     UNBUILT();
 }
+
+void CPveMainUI::updateChatForAll()
+{
+    UNBUILT();
+}
+
+void CPveMainUI::updateChatRed(bool)
+{
+    UNBUILT();
+}

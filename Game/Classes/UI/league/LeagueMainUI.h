@@ -6,4 +6,6 @@
 class LeagueMainUI : public UnbuiltDialog<LeagueMainUI> {
 public:
     void updateBattleCount();
+    /// Shows the newest entry of the event log.
+    void updateLeagueScroll();
 };

@@ -212,6 +212,8 @@ private:
     void removeTranslate(const ChatHistory& message);
 
     void onNetCallBack(uint64_t chatId, const engine::HttpResponse& response);
+    /// The rows waiting for this translation stop waiting.
+    void onTranslateFailed(uint64_t chatId);
     void insertTranslateData(uint64_t chatId, const std::string& text);
 
     void listenToLeague();
@@ -258,6 +260,8 @@ private:
     UnreadCounter m_leagueUnread;
     UnreadCounter m_worldUnread;
     UnreadCounter m_globalMeUnread;
+    mutable int m_personalUnread = 0;
+    mutable bool m_personalUnreadDirty = true;
     bool m_unread = false;
 
     /// The player's own membership as last seen.

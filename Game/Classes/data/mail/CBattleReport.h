@@ -4,12 +4,22 @@
 #include "data/Manager.h"
 #include "data/mail/IBattleReportListener.h"
 
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace engine {
 struct HttpResponse;
 }
+
+/// Whether a name from a server message or a chat share may become a file of the download folder: a plain file name
+/// whose path stays within 255 bytes.
+bool isPlainReplayName(std::string_view name);
+
+/// The text of a replay file: a 4-byte little-endian length, then a zlib stream. None for a file that is too short,
+/// holds the service's error answer, announces a length its body cannot yield, or does not uncompress.
+std::optional<std::string> uncompressReplay(std::string_view file);
 
 /// Fetches replay files, keeps a few of them in the writable directory and hands their text to its listeners.
 /// Only the file of the latest request is read.
@@ -23,8 +33,13 @@ public:
     /// The uncompressed text while listeners are told of a success; null at any other time.
     const char* getSource() const { return m_source; }
 
+    /// The folder of the stored files, in the writable directory; ends in '/'.
+    static std::string downloadDir();
+
 private:
     void init() override;
+    static void createFolder(const char* name);
+    static void cleanFolder(const char* name, bool all);
 
     bool requestDownloadFile(const std::string& name);
     void _downloadComplete(const engine::HttpResponse& response);

@@ -4,6 +4,7 @@
 #include "base/VectorRegister.h"
 #include "data/Manager.h"
 #include "data/mail/CMail.h"
+#include "data/mail/CMailDBUtil.h"
 #include "data/mail/CMailGroup.h"
 #include "data/mail/IBattleReportListener.h"
 #include "data/mail/IMailEventListener.h"
@@ -101,6 +102,7 @@ private:
     /// Creates the group if it is missing.
     CMailGroup& awardMailGroup(MailType type, E_MAIL_SHOW_TYPE show);
     void deleteGroupIfEmpty(MailType type, E_MAIL_SHOW_TYPE show);
+    void deleteGroup(MailType type);
     std::vector<MailType> selectedGroups(const MailSelection& selection) const;
 
     /// A mail calls these once it has changed its flag and told the server.
@@ -123,11 +125,13 @@ private:
     void onMailViewByRecord(const CMSG_SYNC_LEAGUE_EXPEDITION_MAIL& message);
     void showViewMail(MailInfo mail);
     void onMailBattleReportDetail(const CMSG_BATTLE_DETAIL_REPORT& message);
+    void sendBattleReportRequest(const std::string& name, BattleReportFileType fileType);
 
     GroupSet m_mailbox;
     GroupSet m_favorites;
     /// Stored mails that the server has not confirmed yet.
-    std::unordered_map<uint64_t, MailInfo> m_localMails;
+    /// An entry whose record has been placed keeps its id with no record.
+    CMailDBUtil::Records m_localMails;
     /// Every mail that has been in the mailbox since the login, so that none comes in twice.
     std::unordered_set<uint64_t> m_knownIds;
     std::vector<uint64_t> m_pendingIds;

@@ -1,0 +1,378 @@
+#include "data/chat/ChatDBUtil.h"
+
+#include "Engine/io/FileSystem.h"
+#include "base/JsonDocument.h"
+#include "config/settings/CGlobalConfig.h"
+#include "data/chat/ChatManager.h"
+
+#include <json/value.h>
+#include <json/writer.h>
+
+#include <ctime>
+
+namespace {
+
+/// The store reopens its file after this many inserts.
+constexpr unsigned kInsertsPerConnection = 5;
+constexpr int64_t kSecondsPerDay = 86'400;
+
+std::string idList(const std::deque<uint64_t>& ids)
+{
+    return LocalDatabase::joinIds(ids, [](uint64_t id) { return id; });
+}
+
+std::string idList(const std::deque<ChatHistory>& messages)
+{
+    return LocalDatabase::joinIds(messages, [](const ChatHistory& message) { return message.un64Id; });
+}
+
+Json::Value toJson(const ChatHistory& message)
+{
+    Json::Value object(Json::objectValue);
+    object["sFromServerId"] = std::to_string(message.sFromServerId);
+    object["un64Id"] = std::to_string(message.un64Id);
+    object["un64SenderId"] = std::to_string(message.un64SenderId);
+    object["un64ReceiverId"] = std::to_string(message.un64ReceiverId);
+    object["eChannel"] = std::to_string(static_cast<int32_t>(message.eChannel));
+    object["strContent"] = message.strContent;
+    object["strExtend"] = message.strExtend;
+    object["tSendTime"] = std::to_string(static_cast<uint64_t>(message.tSendTime));
+    object["unLanguage"] = std::to_string(message.unLanguage);
+    object["eHistoryType"] = std::to_string(message.eHistoryType);
+    object["un64MailId"] = std::to_string(message.un64MailId);
+    object["strName"] = message.strName;
+    object["strLeagueName"] = message.strLeagueName;
+    object["cHead"] = std::to_string(message.cHead);
+    object["cVipLevel"] = std::to_string(message.cVipLevel);
+    return object;
+}
+
+std::string writeCompact(const Json::Value& value)
+{
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    writer["emitUTF8"] = true;
+    return Json::writeString(writer, value) + "\n";
+}
+
+int64_t integerOf(const std::string& text)
+{
+    return std::strtoll(text.c_str(), nullptr, 10);
+}
+
+uint64_t unsignedOf(const std::string& text)
+{
+    return std::strtoull(text.c_str(), nullptr, 10);
+}
+
+ChatHistory fromJson(const base::JsonReader& object)
+{
+    ChatHistory message;
+    message.sFromServerId = static_cast<uint16_t>(integerOf(object.getString("sFromServerId")));
+    message.un64Id = unsignedOf(object.getString("un64Id"));
+    message.un64SenderId = unsignedOf(object.getString("un64SenderId"));
+    message.un64ReceiverId = unsignedOf(object.getString("un64ReceiverId"));
+    message.eChannel = static_cast<ChatChannel>(integerOf(object.getString("eChannel")));
+    message.strContent = object.getString("strContent");
+    message.strExtend = object.getString("strExtend");
+    message.tSendTime = static_cast<int64_t>(unsignedOf(object.getString("tSendTime")));
+    message.unLanguage = static_cast<uint32_t>(integerOf(object.getString("unLanguage")));
+    message.eHistoryType = static_cast<int32_t>(integerOf(object.getString("eHistoryType")));
+    message.un64MailId = unsignedOf(object.getString("un64MailId"));
+    message.strName = object.getString("strName");
+    message.strLeagueName = object.getString("strLeagueName");
+    message.cHead = static_cast<uint8_t>(integerOf(object.getString("cHead")));
+    message.cVipLevel = static_cast<uint8_t>(integerOf(object.getString("cVipLevel")));
+    return message;
+}
+
+} // namespace
+
+void packChatHistory(const ChatHistory& message, std::string& out)
+{
+    Json::Value list(Json::arrayValue);
+    list.append(toJson(message));
+    out += writeCompact(list);
+}
+
+void packChatHistory(const std::deque<ChatHistory>& messages, std::string& out)
+{
+    Json::Value list(Json::arrayValue);
+    for (const ChatHistory& message : messages)
+        list.append(toJson(message));
+    out += writeCompact(list);
+}
+
+void unPackChatHistory(std::deque<ChatHistory>& messages, const std::string& text)
+{
+    const base::JsonDocument document(text);
+    const base::JsonReader root = document.root();
+    if (!root.isArray())
+        return;
+    for (size_t i = 0; i < root.size(); ++i) {
+        const base::JsonReader element = root.element(i);
+        if (element.isObject())
+            messages.push_back(fromJson(element));
+    }
+}
+
+ChatDBUtil* ChatDBUtil::singleton()
+{
+    static ChatDBUtil* const instance = new ChatDBUtil;
+    return instance;
+}
+
+void ChatDBUtil::openDB(const char* name)
+{
+    m_fileName = name;
+    m_database.open(engine::FileSystem::instance().writableDir() + name);
+}
+
+void ChatDBUtil::closeDB()
+{
+    m_database.close();
+}
+
+bool ChatDBUtil::tableIsExist(const char* name)
+{
+    return name != nullptr && isVolid() && m_database.hasTable(name);
+}
+
+bool ChatDBUtil::createNamed(const char* name, const char* columns, std::string& remembered)
+{
+    if (name == nullptr || !isVolid())
+        return false;
+    if (!tableIsExist(name) && !m_database.execute(std::string("create table ") + name + " " + columns))
+        return false;
+    remembered = name;
+    return true;
+}
+
+void ChatDBUtil::createTable(const char* name)
+{
+    createNamed(name, "(senderID integer , chatid integer primary key, content text )", m_messageTable);
+}
+
+void ChatDBUtil::createUnReadTable(const char* name)
+{
+    createNamed(name, "(senderID integer primary key, under_count integer )", m_unreadTable);
+}
+
+void ChatDBUtil::createTranslateTable(const char* name)
+{
+    createNamed(name, "(chatid integer primary key, content text , sendtime integer)", m_translateTable);
+}
+
+void ChatDBUtil::deleteTable(const char* name)
+{
+    if (tableIsExist(name))
+        m_database.execute(std::string("drop table ") + name);
+}
+
+void ChatDBUtil::boundWrite(const std::string& sql, const std::function<void(LocalDatabase::Statement&)>& bind)
+{
+    m_database.execute("begin;");
+    {
+        LocalDatabase::Statement statement(m_database, sql);
+        bind(statement);
+        statement.step();
+    }
+    m_database.execute("commit;");
+}
+
+void ChatDBUtil::insertData(uint64_t key, const ChatHistory& message)
+{
+    if (!isVolid() || m_messageTable.empty())
+        return;
+    std::string content;
+    packChatHistory(message, content);
+    boundWrite("insert into " + m_messageTable + " values (?,?,?)", [&](LocalDatabase::Statement& insert) {
+        insert.bind(1, key);
+        insert.bind(2, message.un64Id);
+        insert.bind(3, content);
+    });
+    // The connection is renewed now and then, as it always has been; the table names stay.
+    if (++m_insertCount % kInsertsPerConnection == 0) {
+        closeDB();
+        openDB(m_fileName.c_str());
+    }
+}
+
+void ChatDBUtil::deleteData(uint64_t key, uint64_t chatId)
+{
+    if (isVolid() && !m_messageTable.empty())
+        m_database.execute("delete from " + m_messageTable + " where senderID = " + std::to_string(key) +
+                           " and chatid = " + std::to_string(chatId));
+}
+
+void ChatDBUtil::deleteData(const std::deque<ChatHistory>& messages)
+{
+    if (isVolid() && !m_messageTable.empty())
+        m_database.execute("delete from " + m_messageTable + " where chatid in(" + idList(messages) + ")");
+}
+
+void ChatDBUtil::deleteData(const std::deque<uint64_t>& chatIds)
+{
+    if (isVolid() && !m_messageTable.empty())
+        m_database.execute("delete from " + m_messageTable + " where chatid in(" + idList(chatIds) + ")");
+}
+
+void ChatDBUtil::updateData(uint64_t key, const char* column, const std::string& value)
+{
+    if (!isVolid() || m_messageTable.empty() || column == nullptr)
+        return;
+    boundWrite("update " + m_messageTable + " set " + column + " = ? where senderID = " + std::to_string(key),
+               [&](LocalDatabase::Statement& update) { update.bind(1, value); });
+}
+
+void ChatDBUtil::updateChatHistory(uint64_t key, const std::deque<ChatHistory>& messages)
+{
+    if (messages.empty())
+        return;
+    std::string content;
+    packChatHistory(messages, content);
+    updateData(key, "content", content);
+}
+
+int ChatDBUtil::getDataCount(uint64_t key)
+{
+    if (!isVolid() || m_messageTable.empty())
+        return 0;
+    return static_cast<int>(
+        m_database.queryInteger("select count(*) from " + m_messageTable + " where senderID = " + std::to_string(key))
+            .value_or(0));
+}
+
+void ChatDBUtil::getDataInfo()
+{
+    if (!isVolid() || m_messageTable.empty())
+        return;
+    std::multimap<int64_t, ChatHistory> byTime;
+    {
+        LocalDatabase::Statement query(m_database, "select * from " + m_messageTable + " order by chatid asc");
+        while (query.next()) {
+            std::deque<ChatHistory> messages;
+            unPackChatHistory(messages, query.columnText(2));
+            for (ChatHistory& message : messages)
+                byTime.emplace(message.tSendTime, std::move(message));
+        }
+    }
+    ChatManager* const chat = ChatManager::getInstance();
+    for (const auto& [time, message] : byTime)
+        chat->onDealSingleWithOtherType(message, false, true);
+}
+
+void ChatDBUtil::insertUnderData(uint64_t sender, uint64_t count)
+{
+    if (!isVolid() || m_unreadTable.empty())
+        return;
+    boundWrite("insert into " + m_unreadTable + " values (?,?)", [&](LocalDatabase::Statement& insert) {
+        insert.bind(1, sender);
+        insert.bind(2, count);
+    });
+}
+
+void ChatDBUtil::updateUnderData(uint64_t sender, uint64_t count)
+{
+    if (!isVolid() || m_unreadTable.empty())
+        return;
+    boundWrite("update " + m_unreadTable + " set under_count = ? where senderID = " + std::to_string(sender),
+               [&](LocalDatabase::Statement& update) { update.bind(1, count); });
+}
+
+void ChatDBUtil::updateUnderData(const std::deque<uint64_t>& senders)
+{
+    if (isVolid() && !m_unreadTable.empty())
+        m_database.execute("update " + m_unreadTable + " set under_count = 0 where senderID in(" + idList(senders) +
+                           ")");
+}
+
+void ChatDBUtil::deleteUnreadData(uint64_t sender)
+{
+    if (isVolid() && !m_unreadTable.empty())
+        m_database.execute("delete from " + m_unreadTable + " where senderID = " + std::to_string(sender));
+}
+
+void ChatDBUtil::deleteUnreadData(const std::deque<uint64_t>& senders)
+{
+    if (isVolid() && !m_unreadTable.empty())
+        m_database.execute("delete from " + m_unreadTable + " where senderID in(" + idList(senders) + ")");
+}
+
+void ChatDBUtil::getUnreadData(std::map<uint64_t, ContactInfo>& contacts)
+{
+    if (!isVolid() || m_unreadTable.empty())
+        return;
+    LocalDatabase::Statement query(m_database, "select * from " + m_unreadTable + " order by senderID desc");
+    while (query.next()) {
+        const auto contact = contacts.find(static_cast<uint64_t>(query.columnInt(0)));
+        if (contact != contacts.end())
+            contact->second.unreadCount = static_cast<uint64_t>(query.columnInt(1));
+    }
+}
+
+void ChatDBUtil::insertTranslateData(uint64_t chatId, const std::string& text)
+{
+    if (!isVolid() || m_translateTable.empty())
+        return;
+    boundWrite("insert into " + m_translateTable + " values (?,?,?)", [&](LocalDatabase::Statement& insert) {
+        insert.bind(1, chatId);
+        insert.bind(2, text);
+        insert.bind(3, static_cast<int64_t>(std::time(nullptr)));
+    });
+}
+
+void ChatDBUtil::deleteTranslateData(uint64_t chatId)
+{
+    if (isVolid() && !m_translateTable.empty())
+        m_database.execute("delete from " + m_translateTable + " where chatid = " + std::to_string(chatId));
+}
+
+void ChatDBUtil::deleteTranslateData(const std::deque<ChatHistory>& messages)
+{
+    if (isVolid() && !m_translateTable.empty())
+        m_database.execute("delete from " + m_translateTable + " where chatid in(" + idList(messages) + ")");
+}
+
+void ChatDBUtil::deleteTranslateData(const std::deque<uint64_t>& chatIds)
+{
+    if (isVolid() && !m_translateTable.empty())
+        m_database.execute("delete from " + m_translateTable + " where chatid in(" + idList(chatIds) + ")");
+}
+
+bool ChatDBUtil::isTranslateId(uint64_t chatId)
+{
+    if (!isVolid() || m_translateTable.empty())
+        return false;
+    return m_database
+               .queryInteger("select count(*) from " + m_translateTable + " where chatid = " + std::to_string(chatId))
+               .value_or(0) > 0;
+}
+
+void ChatDBUtil::getTranslateById(uint64_t chatId, std::string& out)
+{
+    if (!isVolid() || m_translateTable.empty())
+        return;
+    LocalDatabase::Statement query(m_database,
+                                   "select * from " + m_translateTable + " where chatid = " + std::to_string(chatId));
+    if (query.next())
+        out = query.columnText(1);
+}
+
+void ChatDBUtil::getAllTranslate(std::set<uint64_t>& ids)
+{
+    if (!isVolid() || m_translateTable.empty())
+        return;
+    LocalDatabase::Statement query(m_database, "select * from " + m_translateTable + " ");
+    while (query.next())
+        ids.insert(static_cast<uint64_t>(query.columnInt(0)));
+}
+
+void ChatDBUtil::clearTranslateData()
+{
+    if (!isVolid() || m_translateTable.empty())
+        return;
+    const int64_t keep = int64_t{CGlobalConfig::singleton()->Chat.personalMaxKeepDays} * kSecondsPerDay;
+    const int64_t oldest = static_cast<int64_t>(std::time(nullptr)) - keep;
+    m_database.execute("delete from " + m_translateTable + " where sendtime < " + std::to_string(oldest));
+}

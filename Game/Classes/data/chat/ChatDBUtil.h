@@ -1,0 +1,75 @@
+#pragma once
+
+#include "data/chat/ContactInfo.h"
+#include "data/chat/LocalDatabase.h"
+#include "net/messages/ChatHistory.h"
+
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+
+/// The chat's part of the device: personal and league-group messages, each contact's unread count and the
+/// translations, in three tables per player of one SQLite file. Until a table is named, what touches it does nothing.
+class ChatDBUtil {
+public:
+    static ChatDBUtil* singleton();
+
+    /// A file of the writable directory.
+    void openDB(const char* name);
+    void closeDB();
+    bool isVolid() const { return m_database.isOpen(); }
+
+    bool tableIsExist(const char* name);
+    void createTable(const char* name);
+    void createUnReadTable(const char* name);
+    void createTranslateTable(const char* name);
+    void deleteTable(const char* name);
+
+    /// `key` is the other party of the conversation.
+    void insertData(uint64_t key, const ChatHistory& message);
+    void deleteData(uint64_t key, uint64_t chatId);
+    void deleteData(const std::deque<ChatHistory>& messages);
+    void deleteData(const std::deque<uint64_t>& chatIds);
+    void updateData(uint64_t key, const char* column, const std::string& value);
+    void updateChatHistory(uint64_t key, const std::deque<ChatHistory>& messages);
+    int getDataCount(uint64_t key);
+    /// Hands every stored message to the chat manager, oldest first.
+    void getDataInfo();
+
+    void insertUnderData(uint64_t sender, uint64_t count);
+    void updateUnderData(uint64_t sender, uint64_t count);
+    void updateUnderData(const std::deque<uint64_t>& senders);
+    void deleteUnreadData(uint64_t sender);
+    void deleteUnreadData(const std::deque<uint64_t>& senders);
+    /// Sets the unread count of each contact that has a row.
+    void getUnreadData(std::map<uint64_t, ContactInfo>& contacts);
+
+    void insertTranslateData(uint64_t chatId, const std::string& text);
+    void deleteTranslateData(uint64_t chatId);
+    void deleteTranslateData(const std::deque<ChatHistory>& messages);
+    void deleteTranslateData(const std::deque<uint64_t>& chatIds);
+    bool isTranslateId(uint64_t chatId);
+    /// Leaves `out` as it is when there is none.
+    void getTranslateById(uint64_t chatId, std::string& out);
+    void getAllTranslate(std::set<uint64_t>& ids);
+    /// Drops the translations older than the days that personal messages are kept.
+    void clearTranslateData();
+
+private:
+    bool createNamed(const char* name, const char* columns, std::string& remembered);
+    void boundWrite(const std::string& sql, const std::function<void(LocalDatabase::Statement&)>& bind);
+
+    LocalDatabase m_database;
+    std::string m_fileName;
+    std::string m_messageTable;
+    std::string m_unreadTable;
+    std::string m_translateTable;
+    unsigned m_insertCount = 0;
+};
+
+/// The stored form of messages: a JSON array whose values are all texts, keys sorted, with a final line feed.
+void packChatHistory(const ChatHistory& message, std::string& out);
+void packChatHistory(const std::deque<ChatHistory>& messages, std::string& out);
+/// Appends what the text holds; a text that is no array of objects gives nothing.
+void unPackChatHistory(std::deque<ChatHistory>& messages, const std::string& text);

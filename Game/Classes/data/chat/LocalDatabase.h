@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+/// One SQLite file of the device, as the chat and mail stores use it. Values always travel as bound parameters;
+/// only table names, column names and decimal ids that the program itself formed go into a statement's text.
+/// A file that cannot be opened, or that is no database, makes every statement fail quietly.
+class LocalDatabase {
+public:
+    /// A prepared statement. Bind positions count from 1.
+    class Statement {
+    public:
+        Statement(LocalDatabase& database, const std::string& sql);
+        ~Statement();
+        Statement(const Statement&) = delete;
+        Statement& operator=(const Statement&) = delete;
+
+        bool isValid() const { return m_statement != nullptr; }
+        void bind(int position, int64_t value);
+        void bind(int position, uint64_t value) { bind(position, static_cast<int64_t>(value)); }
+        void bind(int position, std::string_view text);
+        /// Steps while the file is busy, at most four times. True when the statement ran to its end or gave a row.
+        bool step();
+        /// True while there is a row to read.
+        bool next();
+        void reset();
+
+        int64_t columnInt(int column) const;
+        std::string columnText(int column) const;
+
+    private:
+        sqlite3_stmt* m_statement = nullptr;
+    };
+
+    LocalDatabase() = default;
+    ~LocalDatabase();
+    LocalDatabase(const LocalDatabase&) = delete;
+    LocalDatabase& operator=(const LocalDatabase&) = delete;
+
+    /// Closes an earlier connection first.
+    bool open(const std::string& path);
+    void close();
+    bool isOpen() const { return m_connection != nullptr; }
+
+    /// Runs a statement without values. False when it failed.
+    bool execute(const std::string& sql);
+    /// Whether the file holds a table of that name.
+    bool hasTable(const std::string& name);
+    /// The first column of the first row, as an integer; none when the query failed or gave no row.
+    std::optional<int64_t> queryInteger(const std::string& sql);
+
+    /// "1,2,3", for the "in(...)" lists.
+    template <class Ids, class IdOf>
+    static std::string joinIds(const Ids& ids, IdOf idOf, size_t most = SIZE_MAX)
+    {
+        std::string text;
+        size_t count = 0;
+        for (const auto& element : ids) {
+            if (count++ == most)
+                break;
+            if (!text.empty())
+                text += ',';
+            text += std::to_string(idOf(element));
+        }
+        return text;
+    }
+
+private:
+    sqlite3* m_connection = nullptr;
+};

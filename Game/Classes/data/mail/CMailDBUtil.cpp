@@ -1,0 +1,215 @@
+#include "data/mail/CMailDBUtil.h"
+
+#include "Engine/io/FileSystem.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr size_t kBlockHeader = 8;
+constexpr size_t kRecordBytes = 12;
+
+void putWord(std::string& block, uint32_t value)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        block.push_back(static_cast<char>(value >> shift & 0xFF));
+}
+
+uint32_t wordAt(std::string_view block, size_t offset)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(block.data() + offset);
+    return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | uint32_t{bytes[3]} << 24;
+}
+
+std::string mailColumns()
+{
+    return "(id integer primary key ,senderID integer,senderName text,receiverID integer,type integer,flag "
+           "integer,title text,content text,time integer,accessory text)";
+}
+
+} // namespace
+
+CMailDBUtil* CMailDBUtil::singleton()
+{
+    static CMailDBUtil* const instance = new CMailDBUtil;
+    return instance;
+}
+
+void CMailDBUtil::openDB(const char* name)
+{
+    m_database.open(engine::FileSystem::instance().writableDir() + name);
+}
+
+void CMailDBUtil::closeDB()
+{
+    m_database.close();
+}
+
+bool CMailDBUtil::tableIsExist(const char* name)
+{
+    return name != nullptr && isVolid() && m_database.hasTable(name);
+}
+
+void CMailDBUtil::createTable(const char* name)
+{
+    if (name == nullptr || !isVolid())
+        return;
+    if (!tableIsExist(name) && !m_database.execute(std::string("create table ") + name + " " + mailColumns()))
+        return;
+    m_tableName = name;
+}
+
+void CMailDBUtil::deleteTable(const char* name)
+{
+    if (tableIsExist(name))
+        m_database.execute(std::string("drop table ") + name);
+}
+
+std::string CMailDBUtil::packAccessories(const std::vector<MailAccessory>& accessories)
+{
+    std::string block;
+    block.reserve(kBlockHeader + kRecordBytes * accessories.size());
+    putWord(block, 0);
+    putWord(block, static_cast<uint32_t>(accessories.size()));
+    for (const MailAccessory& accessory : accessories) {
+        putWord(block, accessory.id);
+        putWord(block, accessory.kind);
+        putWord(block, accessory.count);
+    }
+    const auto length = static_cast<uint32_t>(block.size());
+    std::string head;
+    putWord(head, length);
+    block.replace(0, 4, head);
+    return block;
+}
+
+std::vector<MailAccessory> CMailDBUtil::unpackAccessories(std::string_view block)
+{
+    std::vector<MailAccessory> accessories;
+    // The column's own size bounds the read, whatever the block says of itself.
+    if (block.size() < kBlockHeader)
+        return accessories;
+    const size_t announced = wordAt(block, 0);
+    const size_t readable = std::min(announced, block.size());
+    const size_t count =
+        std::min<size_t>(wordAt(block, 4), (readable - std::min(readable, kBlockHeader)) / kRecordBytes);
+    for (size_t i = 0; i < count; ++i) {
+        const size_t offset = kBlockHeader + i * kRecordBytes;
+        accessories.push_back(
+            {.kind = wordAt(block, offset + 4), .id = wordAt(block, offset), .count = wordAt(block, offset + 8)});
+    }
+    return accessories;
+}
+
+void CMailDBUtil::insertData(const std::vector<MailInfo>& mails)
+{
+    if (!isReady())
+        return;
+    m_database.execute("begin;");
+    {
+        LocalDatabase::Statement insert(m_database, "insert into " + m_tableName + " values (?,?,?,?,?,?,?,?,?,?)");
+        for (const MailInfo& mail : mails) {
+            insert.bind(1, mail.id);
+            insert.bind(2, mail.senderID);
+            insert.bind(3, mail.senderName);
+            insert.bind(4, mail.receiverID);
+            insert.bind(5, int64_t{static_cast<int32_t>(mail.type)});
+            insert.bind(6, int64_t{mail.flag});
+            insert.bind(7, mail.title);
+            insert.bind(8, mail.content);
+            insert.bind(9, mail.time);
+            insert.bind(10, packAccessories(mail.accessory));
+            insert.step();
+            insert.reset();
+        }
+    }
+    m_database.execute("commit;");
+}
+
+void CMailDBUtil::deleteData(uint64_t id)
+{
+    if (isReady())
+        m_database.execute("delete from " + m_tableName + " where id = " + std::to_string(id));
+}
+
+void CMailDBUtil::deleteData(const std::vector<uint64_t>& ids)
+{
+    if (!isReady())
+        return;
+    const std::string list = LocalDatabase::joinIds(
+        ids, [](uint64_t id) { return id; }, kMostDeletedAtOnce);
+    m_database.execute("delete from " + m_tableName + " where id in(" + list + ")");
+}
+
+void CMailDBUtil::update(const std::string& where, const char* column, const std::string& value, bool numeric)
+{
+    if (!isReady() || column == nullptr)
+        return;
+    m_database.execute("begin;");
+    {
+        LocalDatabase::Statement statement(m_database,
+                                           "update " + m_tableName + " set " + column + " = ? where " + where);
+        if (numeric)
+            statement.bind(1, static_cast<int64_t>(std::strtoll(value.c_str(), nullptr, 10)));
+        else
+            statement.bind(1, value);
+        statement.step();
+    }
+    m_database.execute("commit;");
+}
+
+void CMailDBUtil::updateData(uint64_t id, const char* column, const std::string& value, bool numeric)
+{
+    update("id = " + std::to_string(id), column, value, numeric);
+}
+
+void CMailDBUtil::updateDataByType(MailType type, const char* column, const std::string& value, bool numeric)
+{
+    update("type = " + std::to_string(static_cast<int32_t>(type)), column, value, numeric);
+}
+
+void CMailDBUtil::updateOrData(const std::vector<uint64_t>& ids, const char* column)
+{
+    if (!isReady() || column == nullptr)
+        return;
+    const std::string list = LocalDatabase::joinIds(ids, [](uint64_t id) { return id; });
+    m_database.execute("update " + m_tableName + " set " + column + " = (" + column + " | 1) where id in(" + list +
+                       ")");
+}
+
+void CMailDBUtil::updateOrData(MailType type, const char* column)
+{
+    if (!isReady() || column == nullptr)
+        return;
+    m_database.execute("update " + m_tableName + " set " + column + " = (" + column +
+                       " | 1) where type = " + std::to_string(static_cast<int32_t>(type)));
+}
+
+int CMailDBUtil::getDataCount()
+{
+    if (!isReady())
+        return -1;
+    return static_cast<int>(m_database.queryInteger("select count(*) from " + m_tableName).value_or(0));
+}
+
+void CMailDBUtil::getDataInfo(Records& mails)
+{
+    if (!isReady())
+        return;
+    LocalDatabase::Statement query(m_database, "select * from " + m_tableName);
+    while (query.next()) {
+        auto mail = std::make_unique<MailInfo>();
+        mail->id = static_cast<uint64_t>(query.columnInt(0));
+        mail->senderID = static_cast<uint64_t>(query.columnInt(1));
+        mail->senderName = query.columnText(2);
+        mail->receiverID = static_cast<uint64_t>(query.columnInt(3));
+        mail->type = static_cast<MailType>(query.columnInt(4));
+        mail->flag = static_cast<uint32_t>(query.columnInt(5));
+        mail->title = query.columnText(6);
+        mail->content = query.columnText(7);
+        mail->time = static_cast<uint64_t>(query.columnInt(8));
+        mail->accessory = unpackAccessories(query.columnText(9));
+        const uint64_t id = mail->id;
+        mails[id] = std::move(mail);
+    }
+}

@@ -1,0 +1,418 @@
+#include "data/mail/CMailManager.h"
+
+#include "UI/city/main/CMainUI.h"
+#include "app/frame/CContinualRunner.h"
+#include "app/logic/CGameLogic.h"
+#include "config/mail/CMailConfig.h"
+#include "data/chat/ChatManager.h"
+#include "data/mail/CBattleReport.h"
+#include "data/player/PlayerUser.h"
+#include "net/MessageSubject.h"
+#include "net/messages/mail.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr size_t kFetchBatch = 20;
+constexpr int kFetchDelayFrames = 20;
+/// Stale mails beyond these wait for later logins.
+constexpr size_t kStaleRemovedAtOnce = 30;
+const char* const kStoreFile = "mail.db";
+
+/// Opens the store for one use.
+class StoreUse {
+public:
+    StoreUse() { store->openDB(kStoreFile); }
+    ~StoreUse() { store->closeDB(); }
+    StoreUse(const StoreUse&) = delete;
+    StoreUse& operator=(const StoreUse&) = delete;
+
+    CMailDBUtil* operator->() const { return store; }
+
+private:
+    CMailDBUtil* store = CMailDBUtil::singleton();
+};
+
+} // namespace
+
+void CMailManager::init()
+{
+    MessageSubject* const hub = MessageSubject::singleton();
+    hub->registerListener(this, &CMailManager::onMailList);
+    hub->registerListener(this, &CMailManager::onMailDetail);
+    hub->registerListener(this, &CMailManager::onMailView);
+    hub->registerListener(this, &CMailManager::onMailViewByRecord);
+    hub->registerListener(this, &CMailManager::onMailBattleReportDetail);
+    CBattleReport::singleton()->RegListener(this);
+    CGameLogic::singleton()->RegListener(this);
+}
+
+void CMailManager::reset()
+{
+    // The favourites refer to mails of the mailbox, so they go first.
+    m_favorites.inOrder.clear();
+    m_favorites.byType.clear();
+    m_mailbox.inOrder.clear();
+    m_mailbox.byType.clear();
+    m_pendingIds.clear();
+    m_fetchPosition = 0;
+    m_reportRequestCount = 0;
+    m_knownIds.clear();
+}
+
+void CMailManager::onQuickLogin()
+{
+    m_localMails.clear();
+    for (const auto& [type, group] : m_mailbox.byType) {
+        for (size_t index = 0; index < group.getSize(); ++index)
+            m_localMails.try_emplace(group.getMailByIndex(index)->getData().id);
+    }
+}
+
+void CMailManager::loadLocalData()
+{
+    PlayerUser* const player = GetMainPlayer();
+    if (player == nullptr)
+        return;
+    const std::string table = "record" + std::to_string(player->getJovID());
+    StoreUse store;
+    store->createTable(table.c_str());
+    store->getDataInfo(m_localMails);
+}
+
+void CMailManager::dispathEvent(E_MAIL_EVENT_TYPE event)
+{
+    notifyListeners(&IMailEventListener::onMailEvent, event);
+}
+
+void CMailManager::onMailList(const CMSG_MAILBOX_MAIL_IDS& message)
+{
+    std::vector<MailInfo> stored;
+    for (const MailIdFlag& entry : message.mails) {
+        const auto local = m_localMails.find(entry.id);
+        if (local == m_localMails.end()) {
+            m_pendingIds.push_back(entry.id);
+            continue;
+        }
+        if (!local->second)
+            continue;
+        if (local->second->flag != entry.flag) {
+            local->second->flag = entry.flag;
+            updateData(*local->second);
+        }
+        stored.push_back(std::move(*local->second));
+        local->second.reset();
+    }
+    m_fetchPosition = 0;
+    if (!m_pendingIds.empty())
+        scheduleFetch();
+    addMail(std::move(stored));
+    clearLocal(true);
+    dispathEvent(E_MAIL_EVENT_TYPE::Arrived);
+}
+
+void CMailManager::scheduleFetch()
+{
+    CContinualRunner::singleton()->DelayFrameCall([this] { delayGetMail(); }, kFetchDelayFrames);
+}
+
+void CMailManager::delayGetMail()
+{
+    if (m_fetchPosition >= m_pendingIds.size())
+        return;
+    CMSG_MAILBOX_MAIL_REQUEST request;
+    const size_t end = std::min(m_pendingIds.size(), m_fetchPosition + kFetchBatch);
+    request.ids.assign(m_pendingIds.begin() + static_cast<ptrdiff_t>(m_fetchPosition),
+                       m_pendingIds.begin() + static_cast<ptrdiff_t>(end));
+    m_fetchPosition = end;
+    requestMail(request);
+    if (m_fetchPosition < m_pendingIds.size())
+        scheduleFetch();
+    else
+        m_pendingIds.clear();
+}
+
+void CMailManager::requestMail(const CMSG_MAILBOX_MAIL_REQUEST& request)
+{
+    MessageSubject::singleton()->sendMessage(request);
+}
+
+void CMailManager::onMailDetail(const CMSG_MAILBOX_MAIL& message)
+{
+    CMail* const newest = addMail(message.mails);
+    if (!message.mails.empty()) {
+        StoreUse store;
+        store->insertData(message.mails);
+    }
+    if (newest != nullptr) {
+        if (CMainUI* const mainUI = CMainUI::_getDialog())
+            mainUI->onNewMail(newest);
+    }
+    dispathEvent(E_MAIL_EVENT_TYPE::Arrived);
+}
+
+CMail* CMailManager::addMail(std::vector<MailInfo> mails)
+{
+    CMail* newestSystem = nullptr;
+    for (MailInfo& info : mails) {
+        if (!m_knownIds.insert(info.id).second)
+            continue;
+        CMail* const mail =
+            awardMailGroup(analyzeMailType(info.type), E_MAIL_SHOW_TYPE::Mailbox).pushInfo(std::move(info));
+        if (mail->isFavorite())
+            favoriteMail(mail);
+        if (mail->isSystemMail() && !mail->isRead())
+            newestSystem = mail;
+    }
+    return newestSystem;
+}
+
+void CMailManager::clearLocal(bool removeFromStore)
+{
+    std::vector<uint64_t> stale;
+    for (const auto& [id, record] : m_localMails) {
+        if (record && removeFromStore && stale.size() < kStaleRemovedAtOnce)
+            stale.push_back(id);
+    }
+    m_localMails.clear();
+    clearFromDB(stale);
+}
+
+CMailGroup* CMailManager::getMailGroup(MailType type, E_MAIL_SHOW_TYPE show)
+{
+    GroupsByType& groups = groupsOf(show).byType;
+    const auto found = groups.find(type);
+    return found != groups.end() ? &found->second : nullptr;
+}
+
+CMailGroup* CMailManager::getMailGroupByIndex(size_t index, E_MAIL_SHOW_TYPE show)
+{
+    const GroupsInOrder& order = getTypeMap(show);
+    if (index >= order.size())
+        return nullptr;
+    return std::next(order.begin(), static_cast<ptrdiff_t>(index))->second;
+}
+
+int CMailManager::getMailLineIndex(E_MAIL_SHOW_TYPE show)
+{
+    int position = 0;
+    for (const auto& [order, group] : getTypeMap(show)) {
+        const MailType type = group->getConfig()->id;
+        if (type == MailType::OtherReport || type == MailType::GatherReport)
+            return position;
+        ++position;
+    }
+    return -1;
+}
+
+CMailGroup& CMailManager::awardMailGroup(MailType type, E_MAIL_SHOW_TYPE show)
+{
+    GroupSet& set = groupsOf(show);
+    const auto [found, isNew] = set.byType.try_emplace(type);
+    CMailGroup& group = found->second;
+    if (isNew) {
+        group.setFavorite(show == E_MAIL_SHOW_TYPE::Favorites);
+        group.init(type);
+        if (const MailGroupInfo* const row = group.getConfig())
+            set.inOrder[row->index] = &group;
+    }
+    return group;
+}
+
+void CMailManager::deleteGroupIfEmpty(MailType type, E_MAIL_SHOW_TYPE show)
+{
+    GroupSet& set = groupsOf(show);
+    const auto found = set.byType.find(type);
+    if (found == set.byType.end() || !found->second.empty())
+        return;
+    if (const MailGroupInfo* const row = found->second.getConfig())
+        set.inOrder.erase(row->index);
+    set.byType.erase(found);
+}
+
+void CMailManager::deleteGroup(MailType type)
+{
+    const auto found = m_mailbox.byType.find(type);
+    if (found == m_mailbox.byType.end() || found->second.getConfig() == nullptr)
+        return;
+    m_mailbox.inOrder.erase(found->second.getConfig()->index);
+    m_mailbox.byType.erase(found);
+}
+
+int CMailManager::getUnreadCount() const
+{
+    int unread = ChatManager::getInstance()->getUnreadPersonalNum();
+    for (const auto& [type, group] : m_mailbox.byType)
+        unread += group.getUnreadCount();
+    return unread;
+}
+
+size_t CMailManager::getFavoriteMailCount() const
+{
+    size_t count = 0;
+    for (const auto& [type, group] : m_favorites.byType)
+        count += group.getSize();
+    return count;
+}
+
+std::vector<MailType> CMailManager::selectedGroups(const MailSelection& selection) const
+{
+    std::vector<MailType> types;
+    size_t position = 0;
+    for (const auto& [order, group] : m_mailbox.inOrder) {
+        if (position < selection.size() && selection.test(position))
+            types.push_back(group->getConfig()->id);
+        ++position;
+    }
+    return types;
+}
+
+void CMailManager::readMail(CMail* mail, bool updateGroups)
+{
+    if (mail == nullptr)
+        return;
+    updateData(mail->getData());
+    if (!updateGroups)
+        return;
+    const MailType type = mail->getData().type;
+    if (CMailGroup* const group = getMailGroup(type, E_MAIL_SHOW_TYPE::Mailbox))
+        group->readMail();
+    if (mail->isFavorite()) {
+        if (CMailGroup* const group = getMailGroup(type, E_MAIL_SHOW_TYPE::Favorites))
+            group->readMail();
+    }
+}
+
+void CMailManager::favoriteMail(CMail* mail)
+{
+    if (mail == nullptr)
+        return;
+    updateData(mail->getData());
+    awardMailGroup(mail->getData().type, E_MAIL_SHOW_TYPE::Favorites).pushInfo(mail);
+}
+
+void CMailManager::cancelFavoriteMail(CMail* mail)
+{
+    if (mail == nullptr)
+        return;
+    updateData(mail->getData());
+    const MailType type = mail->getData().type;
+    if (CMailGroup* const group = getMailGroup(type, E_MAIL_SHOW_TYPE::Favorites)) {
+        group->deleteMail(mail);
+        deleteGroupIfEmpty(type, E_MAIL_SHOW_TYPE::Favorites);
+    }
+}
+
+void CMailManager::deleteMail(CMail* mail)
+{
+    if (mail == nullptr)
+        return;
+    const MailType type = mail->getData().type;
+    clearFromDB({mail->getData().id});
+    if (CMailGroup* const group = getMailGroup(type, E_MAIL_SHOW_TYPE::Mailbox)) {
+        group->deleteMail(mail);
+        deleteGroupIfEmpty(type, E_MAIL_SHOW_TYPE::Mailbox);
+    }
+    dispathEvent(E_MAIL_EVENT_TYPE::Deleted);
+}
+
+void CMailManager::onGroupRead(const CMailGroup& group)
+{
+    if (const MailGroupInfo* const row = group.getConfig())
+        recountUnread(row->id);
+}
+
+void CMailManager::recountUnread(MailType type)
+{
+    if (CMailGroup* const favorites = getMailGroup(type, E_MAIL_SHOW_TYPE::Favorites))
+        favorites->recountUnread();
+}
+
+void CMailManager::readBatchMail(const MailSelection& selection, bool byGroup, MailType type)
+{
+    std::vector<uint64_t> ids;
+    bool byType = false;
+    std::vector<MailType> touched;
+    if (byGroup) {
+        touched = selectedGroups(selection);
+        for (const MailType selected : touched)
+            getMailGroup(selected, E_MAIL_SHOW_TYPE::Mailbox)->readBatchMail(nullptr, ids);
+    } else if (CMailGroup* const group = getMailGroup(type, E_MAIL_SHOW_TYPE::Mailbox)) {
+        group->readBatchMail(&selection, ids);
+        byType = selection.all();
+        touched.push_back(type);
+    }
+    // A favourite read here is read in its favourites group too.
+    for (const MailType read : touched)
+        recountUnread(read);
+    if (ids.empty())
+        return;
+    {
+        StoreUse store;
+        if (byType)
+            store->updateOrData(type, "flag");
+        else
+            store->updateOrData(ids, "flag");
+    }
+    dispathEvent(E_MAIL_EVENT_TYPE::ReadChanged);
+}
+
+void CMailManager::deleteBatchMail(const MailSelection& selection, bool byGroup, MailType type)
+{
+    std::vector<uint64_t> ids;
+    if (byGroup) {
+        for (const MailType selected : selectedGroups(selection)) {
+            CMailGroup* const group = getMailGroup(selected, E_MAIL_SHOW_TYPE::Mailbox);
+            group->deleteBatchMail(nullptr, ids);
+            if (group->empty())
+                deleteGroup(selected);
+        }
+    } else if (CMailGroup* const group = getMailGroup(type, E_MAIL_SHOW_TYPE::Mailbox)) {
+        group->deleteBatchMail(&selection, ids);
+        if (group->empty())
+            deleteGroup(type);
+    }
+    if (ids.empty())
+        return;
+    clearFromDB(ids);
+    dispathEvent(E_MAIL_EVENT_TYPE::Deleted);
+}
+
+void CMailManager::updateData(const MailInfo& mail)
+{
+    StoreUse store;
+    store->updateData(mail.id, "flag", std::to_string(mail.flag), true);
+}
+
+void CMailManager::storageData(const std::vector<MailInfo>& mails)
+{
+    if (mails.empty())
+        return;
+    StoreUse store;
+    store->insertData(mails);
+}
+
+void CMailManager::clearFromDB(const std::vector<uint64_t>& ids)
+{
+    if (ids.empty())
+        return;
+    StoreUse store;
+    store->deleteData(ids);
+}
+
+void CMailManager::setFormDBByKey(MailType type, const char* key)
+{
+    if (key == nullptr)
+        return;
+    StoreUse store;
+    store->updateOrData(type, key);
+}
+
+void CMailManager::setFormDBByKey(const std::vector<uint64_t>& ids, const char* key)
+{
+    if (key == nullptr || ids.empty())
+        return;
+    StoreUse store;
+    store->updateOrData(ids, key);
+}
