@@ -1,0 +1,253 @@
+#include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/Lord.h"
+#include "base/JsonDocument.h"
+#include "net/messages/chat.h"
+
+#include <json/value.h>
+#include <json/writer.h>
+
+#include <deque>
+
+namespace sandbox {
+namespace {
+
+/// What a batch or a board page holds at most.
+constexpr size_t kMostPerBatch = 50;
+
+struct Speaker {
+    uint64_t id;
+    const char* name;
+    const char* league;
+    uint8_t head;
+    uint8_t vip;
+};
+
+constexpr Speaker kMira{90'001, "Mira", "FEN", 2, 3};
+constexpr Speaker kOsric{90'002, "Osric", "", 3, 0};
+constexpr Speaker kTeodor{90'003, "Teodor", "OAK", 4, 1};
+
+/// The chat that all players share. Ids rise with every message, and lists are kept newest first.
+struct ChatRoom {
+    uint64_t nextId = 700;
+    std::deque<ChatHistory> world;
+    std::deque<ChatHistory> league;
+    std::deque<ChatHistory> board;
+    std::map<uint64_t, std::deque<ChatHistory>> personal;
+    bool seeded = false;
+};
+
+struct Blocks {
+    std::map<uint64_t, BlockInfo> players;
+};
+
+ChatHistory spoken(ChatRoom& room, const Speaker& speaker, ChatChannel channel, std::string text, int64_t age)
+{
+    ChatHistory message;
+    message.sFromServerId = kHomeKingdom;
+    message.un64Id = ++room.nextId;
+    message.un64SenderId = speaker.id;
+    message.eChannel = channel;
+    message.strContent = std::move(text);
+    message.tSendTime = Server::now() - age;
+    message.unLanguage = 1;
+    message.strName = speaker.name;
+    message.strLeagueName = speaker.league;
+    message.cHead = speaker.head;
+    message.cVipLevel = speaker.vip;
+    return message;
+}
+
+void seed(ChatRoom& room)
+{
+    if (room.seeded)
+        return;
+    room.seeded = true;
+    room.world.push_front(spoken(room, kOsric, ChatChannel::World, "Anyone trading iron for wood?", 900));
+    room.world.push_front(spoken(room, kMira, ChatChannel::World, "Wolves at 312,640 — bring spears 🐺", 600));
+    room.league.push_front(spoken(room, kTeodor, ChatChannel::League, "Rally at the old mill tonight.", 500));
+    room.board.push_front(spoken(room, kTeodor, ChatChannel::LeagueBoard, "Donate to the forge research, please.", 400));
+}
+
+std::deque<ChatHistory>& conversation(ChatRoom& room, uint64_t a, uint64_t b)
+{
+    return room.personal[std::min(a, b) ^ (std::max(a, b) << 20)];
+}
+
+void sendBatch(Player& player, const std::deque<ChatHistory>& list, bool offerToLanguage)
+{
+    if (list.empty())
+        return;
+    CMSG_CHAT_HISTORY batch;
+    batch.offerToLanguage = offerToLanguage;
+    for (size_t i = 0; i < list.size() && i < kMostPerBatch; ++i)
+        batch.messages.push_back(list[i]);
+    player.send(batch);
+}
+
+void greet(Player& player)
+{
+    ChatRoom& room = player.server().state<ChatRoom>();
+    seed(room);
+    const auto self = static_cast<uint64_t>(player.accountId());
+    auto& own = conversation(room, self, kMira.id);
+    if (own.empty()) {
+        ChatHistory hello = spoken(room, kMira, ChatChannel::Personal, "Welcome to the Fens, neighbour!", 300);
+        hello.un64ReceiverId = self;
+        own.push_front(hello);
+    }
+
+    CMSG_CHAT_BLOCK blocks;
+    for (const auto& [id, block] : player.state<Blocks>().players)
+        blocks.blocks.push_back(block);
+    player.send(blocks);
+    sendBatch(player, room.world, true);
+    sendBatch(player, room.league, false);
+    for (const auto& [key, messages] : room.personal) {
+        if (!messages.empty() && (messages.front().un64SenderId == self || messages.front().un64ReceiverId == self))
+            sendBatch(player, messages, false);
+    }
+}
+
+ChatHistory fromPlayer(Player& player, ChatRoom& room, ChatChannel channel, const std::string& text)
+{
+    const Lord& lord = player.state<Lord>();
+    ChatHistory message;
+    message.sFromServerId = kHomeKingdom;
+    message.un64Id = ++room.nextId;
+    message.un64SenderId = static_cast<uint64_t>(player.accountId());
+    message.eChannel = channel;
+    message.strContent = text;
+    message.tSendTime = Server::now();
+    message.strName = lord.name;
+    message.cHead = static_cast<uint8_t>(attribute(player, AttributeNumber::HeadId));
+    message.cVipLevel = static_cast<uint8_t>(attribute(player, AttributeNumber::VipLevel));
+    return message;
+}
+
+void deliver(Player& sender, const ChatHistory& message)
+{
+    for (Player* other : sender.server().playersOnline()) {
+        if (other == &sender)
+            continue;
+        if (message.eChannel == ChatChannel::Personal && other->accountId() != static_cast<int64_t>(message.un64ReceiverId))
+            continue;
+        CMSG_CHAT_HISTORY batch;
+        batch.messages.push_back(message);
+        batch.offerToLanguage = message.eChannel == ChatChannel::World;
+        other->send(batch);
+    }
+}
+
+void send(Player& player, const CMSG_CHAT_SEND& request)
+{
+    ChatRoom& room = player.server().state<ChatRoom>();
+    ChatHistory message = fromPlayer(player, room, request.channel, request.content);
+    message.un64ReceiverId = request.receiverId;
+    message.unLanguage = static_cast<uint32_t>(request.language);
+    message.strExtend = request.extend;
+    switch (request.channel) {
+    case ChatChannel::World:
+        room.world.push_front(message);
+        break;
+    case ChatChannel::League:
+        room.league.push_front(message);
+        break;
+    case ChatChannel::Personal:
+        conversation(room, message.un64SenderId, message.un64ReceiverId).push_front(message);
+        break;
+    default:
+        break;
+    }
+    CMSG_CHAT_SEND_RETURN reply;
+    reply.messageId = message.un64Id;
+    reply.sendTime = message.tSendTime;
+    reply.sendKey = request.sendKey;
+    player.send(reply);
+    deliver(player, message);
+}
+
+void block(Player& player, const CMSG_CHAT_CONTACT_OPERATION& request)
+{
+    auto& blocked = player.state<Blocks>().players;
+    CMSG_CHAT_BLOCK list;
+    for (const uint64_t id : request.playerIds) {
+        if (request.operation == CMSG_CHAT_CONTACT_OPERATION::Operation::Unblock) {
+            blocked.erase(id);
+            continue;
+        }
+        for (const Speaker& speaker : {kMira, kOsric, kTeodor}) {
+            if (speaker.id == id)
+                blocked[id] = {.playerId = id, .name = speaker.name, .leagueName = speaker.league, .head = speaker.head};
+        }
+        if (const auto found = blocked.find(id); found != blocked.end())
+            list.blocks.push_back(found->second);
+    }
+    if (!list.blocks.empty())
+        player.send(list);
+}
+
+void dropInvalid(Player& player, const CMSG_CHAT_DEL_INVALID_MSG& request)
+{
+    auto& league = player.server().state<ChatRoom>().league;
+    std::erase_if(league, [&](const ChatHistory& message) { return message.un64Id == request.messageId; });
+}
+
+void sendBoard(Player& player, const CMSG_LEAGUE_BOARD_REQUEST& request)
+{
+    const auto& board = player.server().state<ChatRoom>().board;
+    CMSG_LEAGUE_BOARD_RETURN page;
+    for (const ChatHistory& post : board) {
+        const bool wanted = request.mode == LeagueDataRequestType::All ||
+                            (request.mode == LeagueDataRequestType::Newer && post.un64Id > request.referenceId) ||
+                            (request.mode == LeagueDataRequestType::Older && post.un64Id < request.referenceId);
+        if (wanted && page.posts.size() < kMostPerBatch)
+            page.posts.push_back(post);
+    }
+    player.send(page);
+}
+
+void post(Player& player, const CMSG_LEAGUE_BOARD_LEAVE_WORD& request)
+{
+    ChatRoom& room = player.server().state<ChatRoom>();
+    ChatHistory message = fromPlayer(player, room, ChatChannel::LeagueBoard, request.content);
+    message.unLanguage = static_cast<uint32_t>(request.language);
+    room.board.push_front(message);
+    CMSG_LEAGUE_BOARD_LEAVE_WORD_RETURN reply;
+    reply.messageId = message.un64Id;
+    reply.sendTime = message.tSendTime;
+    reply.sendKey = request.sendKey;
+    player.send(reply);
+}
+
+/// Tags each text with its target language, which is enough to see that a translation arrived.
+HttpReply translate(const HttpRequest& request)
+{
+    const base::JsonDocument texts(request.field("texts"));
+    const base::JsonReader entry = texts.root().element(0);
+    const std::vector<std::string> ids = entry.keys();
+    if (!texts.isParsed() || ids.size() != 1)
+        return {R"({"error":{"message":"no text"}})", 200};
+    Json::Value reply(Json::objectValue);
+    reply["error"] = Json::nullValue;
+    reply["data"][ids.front()]["t"] = request.field("target") + ": " + entry.getString(ids.front());
+    Json::StreamWriterBuilder writer;
+    writer["emitUTF8"] = true;
+    return {Json::writeString(writer, reply), 200};
+}
+
+void install(Server& server)
+{
+    server.onLogin(PushOrder::Other, greet);
+    server.on<CMSG_CHAT_SEND>(send);
+    server.on<CMSG_CHAT_CONTACT_OPERATION>(block);
+    server.on<CMSG_CHAT_DEL_INVALID_MSG>(dropInvalid);
+    server.on<CMSG_LEAGUE_BOARD_REQUEST>(sendBoard);
+    server.on<CMSG_LEAGUE_BOARD_LEAVE_WORD>(post);
+    server.http().route("/api/translate.php", translate);
+}
+
+const Feature kChat("chat", install);
+
+} // namespace
+} // namespace sandbox

@@ -1,0 +1,238 @@
+#include "Sandbox/server/features/Mail.h"
+
+#include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Server.h"
+#include "net/messages/mail.h"
+
+#include <zlib.h>
+
+namespace sandbox {
+namespace {
+
+/// The record of the sample league expedition, whose mail can be opened from its list.
+constexpr uint64_t kExpeditionRecordId = 1;
+
+/// Ids rise over all players, so that a shared mail can be found by its id alone.
+struct MailIds {
+    uint64_t next = 5'000;
+};
+
+const char* const kBattleReport = R"({"type":1,"detail":"detail_5001","victory":true,"dominon_occupied":false,)"
+                                  R"("resource":[{"key":2,"value":1800},{"key":3,"value":950}],)"
+                                  R"("attack_side":{"server_id":1,"name":"Aldric","leguage":"OAK","head":1,)"
+                                  R"("posx":312,"posy":640,"power":12480,"amount":500,"kill":212,"loss":40,)"
+                                  R"("injured":31,"survival":429},)"
+                                  R"("defend_side":{"server_id":1,"name":"Mira","leguage":"FEN","head":2,)"
+                                  R"("posx":318,"posy":655,"power":9800,"amount":400,"kill":40,"loss":212,)"
+                                  R"("injured":60,"survival":128},)"
+                                  R"("my_injured_amount":31,"my_wounded_amount":9,"my_castle_level":6})";
+
+const char* const kDetailReport = R"({"id":"detail_5001","time":1700000000,"type":1,)"
+                                  R"("attack_side":{"name":"Aldric","server_id":1},)"
+                                  R"("defend_side":{"name":"Mira","server_id":1},)"
+                                  R"("summary":{"attackers":[{"id":1,"name":"Aldric","heros":[{"id":1,"level":5,)"
+                                  R"("star":2,"h_kill":90,"a_kill":122,"loss":40,"alive":460}]}],)"
+                                  R"("defenders":[{"id":2,"name":"Mira","heros":[{"id":2,"level":4,"star":1,)"
+                                  R"("h_kill":10,"a_kill":30,"loss":212,"alive":188}]}]},)"
+                                  R"("rounds":[],"main_atk_addition":{"infantry":{"attack":500}}})";
+
+/// A short duel between the lords of the sample mails, as the battle simulation reads it.
+const char* const kDuelRecord =
+    R"({"battle_type":1,"battle_seed":20250,)"
+    R"("attackers":{"hero_armies":[{"hero":{"camp_type":1,"level":1,"oid":1,"star":1,"id":1,"equips":[]},)"
+    R"("army":{"camp_type":1,"level":1,"oid":1,"id":1,"amount":100},"vecHeroEffect":[]}],"roles":[],"towers":[]},)"
+    R"("defenders":{"hero_armies":[{"hero":{"camp_type":17,"level":1,"oid":2,"star":1,"id":2,"equips":[]},)"
+    R"("army":{"camp_type":17,"level":1,"oid":2,"id":2,"amount":40},"vecHeroEffect":[]}],"roles":[],"towers":[]}})";
+
+MailInfo sampleMail(MailType type, std::string title, std::string content, uint64_t ageSeconds)
+{
+    MailInfo mail;
+    mail.type = type;
+    mail.title = std::move(title);
+    mail.content = std::move(content);
+    mail.time = static_cast<uint64_t>(Server::now()) - ageSeconds;
+    mail.senderName = "Council";
+    return mail;
+}
+
+void fillMailbox(Player& player)
+{
+    MailBox& box = player.state<MailBox>();
+    if (!box.mails.empty())
+        return;
+    MailInfo welcome = sampleMail(MailType::SystemNotice, "Welcome, my lord",
+                                  R"({"text":"The realm is yours to shape."})", 7'200);
+    welcome.accessory = {{.kind = 1, .id = 2, .count = 5'000}, {.kind = MailAccessory::kItem, .id = 101, .count = 2}};
+    addMail(player, std::move(welcome));
+    addMail(player, sampleMail(MailType::BattleReport, "Battle at the Fens", kBattleReport, 3'600));
+    addMail(player, sampleMail(MailType::ScoutReport, "Scouting report", R"({"type":1,"detect_type":1})", 2'400));
+    addMail(player, sampleMail(MailType::MonsterReport, "The wolves are beaten",
+                               R"({"type":8,"bWin":true,"nExp":120,"record_id":"replay_5001",)"
+                               R"("defend_side":{"name":"3"},"drop":[{"key":2,"value":300}]})",
+                               1'200));
+    addMail(player, sampleMail(static_cast<MailType>(150), "Event rewards", R"({"text":"Thank you for playing."})",
+                               600));
+}
+
+MailInfo* findMail(Server& server, uint64_t id)
+{
+    for (Player* player : server.playersOnline()) {
+        auto& mails = player->state<MailBox>().mails;
+        if (const auto found = mails.find(id); found != mails.end())
+            return &found->second;
+    }
+    return nullptr;
+}
+
+void sendIds(Player& player)
+{
+    fillMailbox(player);
+    CMSG_MAILBOX_MAIL_IDS list;
+    for (const auto& [id, mail] : player.state<MailBox>().mails)
+        list.mails.push_back({id, mail.flag});
+    player.send(list);
+}
+
+void sendBodies(Player& player, const CMSG_MAILBOX_MAIL_REQUEST& request)
+{
+    const auto& mails = player.state<MailBox>().mails;
+    CMSG_MAILBOX_MAIL bodies;
+    for (const uint64_t id : request.ids) {
+        if (const auto found = mails.find(id); found != mails.end() && bodies.mails.size() < UINT8_MAX)
+            bodies.mails.push_back(found->second);
+    }
+    player.send(bodies);
+}
+
+void operate(Player& player, const CMSG_MAILBOX_MAIL_OPERATION& request)
+{
+    auto& mails = player.state<MailBox>().mails;
+    for (const uint64_t id : request.ids) {
+        const auto found = mails.find(id);
+        if (found == mails.end())
+            continue;
+        MailInfo& mail = found->second;
+        switch (request.operation) {
+        case MailOperationType::Read:
+            setMailFlag(mail, MailFlagType::Read);
+            break;
+        case MailOperationType::Favorite:
+            setMailFlag(mail, MailFlagType::Favorite);
+            break;
+        case MailOperationType::CancelFavorite:
+            setMailFlag(mail, MailFlagType::Favorite, false);
+            break;
+        case MailOperationType::CollectAccessory:
+            setMailFlag(mail, MailFlagType::AccessoryCollected);
+            break;
+        case MailOperationType::Delete:
+            if (!isMailFlag(mail, MailFlagType::Favorite))
+                mails.erase(found);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void answerReport(Player& player, const CMSG_BATTLE_DETAIL_REPORT_REQUEST& request)
+{
+    CMSG_BATTLE_DETAIL_REPORT reply;
+    reply.name = request.name;
+    reply.fileType = request.fileType;
+    const auto& files = replayFiles();
+    const auto found = files.find(request.name);
+    if (found == files.end()) {
+        reply.result = static_cast<CMSG_BATTLE_DETAIL_REPORT::Result>(3);
+    } else if (request.fileType == BattleReportFileType::Detail) {
+        // Details come inside the answer; replays from the file service.
+        reply.result = CMSG_BATTLE_DETAIL_REPORT::Result::Content;
+        reply.content = packReplay(found->second);
+    } else {
+        reply.result = CMSG_BATTLE_DETAIL_REPORT::Result::Download;
+    }
+    player.send(reply);
+}
+
+void answerRecordMail(Player& player, const CMSG_QUERY_LEAGUE_EXPEDITION_MAIL& request)
+{
+    CMSG_SYNC_LEAGUE_EXPEDITION_MAIL reply;
+    if (request.recordId == kExpeditionRecordId) {
+        reply.mail = sampleMail(MailType::BattleReport, "League expedition", kBattleReport, 900);
+        reply.mail.id = 4'999;
+    }
+    player.send(reply);
+}
+
+void answerSharedMail(Player& player, const CMSG_CHAT_READ_SHARE_MAIL& request)
+{
+    CMSG_CHAT_READ_SHARE_MAIL_RESULT reply;
+    if (const MailInfo* const mail = findMail(player.server(), request.mailId)) {
+        reply.type = mail->type;
+        reply.id = mail->id;
+        reply.title = mail->title;
+        reply.content = mail->content;
+        reply.time = mail->time;
+    } else {
+        reply.result = 1;
+    }
+    player.send(reply);
+}
+
+HttpReply serveReplay(const HttpRequest& request)
+{
+    const std::string name = request.path.substr(request.path.find_last_of('/') + 1);
+    const auto& files = replayFiles();
+    const auto found = files.find(name);
+    if (found == files.end())
+        return {R"({"errmsg":"no such file"})", 200};
+    return {packReplay(found->second), 200};
+}
+
+void install(Server& server)
+{
+    server.onLogin(PushOrder::Other, sendIds);
+    server.on<CMSG_MAILBOX_MAIL_REQUEST>(sendBodies);
+    server.on<CMSG_MAILBOX_MAIL_OPERATION>(operate);
+    server.on<CMSG_BATTLE_DETAIL_REPORT_REQUEST>(answerReport);
+    server.on<CMSG_QUERY_LEAGUE_EXPEDITION_MAIL>(answerRecordMail);
+    server.on<CMSG_CHAT_READ_SHARE_MAIL>(answerSharedMail);
+    server.http().route("/battle/", serveReplay);
+}
+
+const Feature kMail("mail", install);
+
+} // namespace
+
+uint64_t addMail(Player& player, MailInfo mail)
+{
+    mail.id = ++player.server().state<MailIds>().next;
+    mail.receiverID = static_cast<uint64_t>(player.accountId());
+    const uint64_t id = mail.id;
+    player.state<MailBox>().mails[id] = std::move(mail);
+    return id;
+}
+
+const std::map<std::string, std::string>& replayFiles()
+{
+    static const std::map<std::string, std::string> files = {
+        {"detail_5001", kDetailReport},
+        {"replay_5001", kDuelRecord},
+    };
+    return files;
+}
+
+std::string packReplay(const std::string& text)
+{
+    uLongf size = compressBound(static_cast<uLong>(text.size()));
+    std::string packed(4 + size, '\0');
+    const auto length = static_cast<uint32_t>(text.size());
+    for (int i = 0; i < 4; ++i)
+        packed[static_cast<size_t>(i)] = static_cast<char>(length >> (8 * i) & 0xFF);
+    compress(reinterpret_cast<Bytef*>(packed.data() + 4), &size, reinterpret_cast<const Bytef*>(text.data()),
+             static_cast<uLong>(text.size()));
+    packed.resize(4 + size);
+    return packed;
+}
+
+} // namespace sandbox

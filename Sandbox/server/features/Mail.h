@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Sandbox/server/Player.h"
+#include "net/messages/MailInfo.h"
+
+#include <map>
+#include <string>
+
+namespace sandbox {
+
+/// The mails of one player, by id.
+struct MailBox {
+    std::map<uint64_t, MailInfo> mails;
+};
+
+/// Puts a mail into the player's mailbox with a fresh id, and returns the id. The client hears of it at the next
+/// id list.
+uint64_t addMail(Player& player, MailInfo mail);
+
+/// What the replay service serves: the name of each file and its uncompressed text.
+const std::map<std::string, std::string>& replayFiles();
+/// A replay file as it is stored: the text's length in four bytes, then the text compressed.
+std::string packReplay(const std::string& text);
+
+} // namespace sandbox
