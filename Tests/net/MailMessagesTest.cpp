@@ -33,8 +33,7 @@ TEST(MailMessages, RequestsAreLaidOutByHand)
     view.serverId = 3;
     view.channel = ChatChannel::League;
     view.mailId = 4;
-    EXPECT_EQ(view.toFrame(),
-              bytesOf("2100 7102 0100000000000000 0200000000000000 03000000 02 0400000000000000"));
+    EXPECT_EQ(view.toFrame(), bytesOf("2100 7102 0100000000000000 0200000000000000 03000000 02 0400000000000000"));
 
     CMSG_QUERY_LEAGUE_EXPEDITION_MAIL record;
     record.recordId = 7;

@@ -1,8 +1,8 @@
+#include "net/messages/chat.h"
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Lord.h"
 #include "base/JsonDocument.h"
-#include "net/messages/chat.h"
 
 #include <json/value.h>
 #include <json/writer.h>
@@ -66,7 +66,8 @@ void seed(ChatRoom& room)
     room.world.push_front(spoken(room, kOsric, ChatChannel::World, "Anyone trading iron for wood?", 900));
     room.world.push_front(spoken(room, kMira, ChatChannel::World, "Wolves at 312,640 — bring spears 🐺", 600));
     room.league.push_front(spoken(room, kTeodor, ChatChannel::League, "Rally at the old mill tonight.", 500));
-    room.board.push_front(spoken(room, kTeodor, ChatChannel::LeagueBoard, "Donate to the forge research, please.", 400));
+    room.board.push_front(
+        spoken(room, kTeodor, ChatChannel::LeagueBoard, "Donate to the forge research, please.", 400));
 }
 
 std::deque<ChatHistory>& conversation(ChatRoom& room, uint64_t a, uint64_t b)
@@ -130,7 +131,8 @@ void deliver(Player& sender, const ChatHistory& message)
     for (Player* other : sender.server().playersOnline()) {
         if (other == &sender)
             continue;
-        if (message.eChannel == ChatChannel::Personal && other->accountId() != static_cast<int64_t>(message.un64ReceiverId))
+        if (message.eChannel == ChatChannel::Personal &&
+            other->accountId() != static_cast<int64_t>(message.un64ReceiverId))
             continue;
         CMSG_CHAT_HISTORY batch;
         batch.messages.push_back(message);
@@ -178,7 +180,8 @@ void block(Player& player, const CMSG_CHAT_CONTACT_OPERATION& request)
         }
         for (const Speaker& speaker : {kMira, kOsric, kTeodor}) {
             if (speaker.id == id)
-                blocked[id] = {.playerId = id, .name = speaker.name, .leagueName = speaker.league, .head = speaker.head};
+                blocked[id] = {
+                    .playerId = id, .name = speaker.name, .leagueName = speaker.league, .head = speaker.head};
         }
         if (const auto found = blocked.find(id); found != blocked.end())
             list.blocks.push_back(found->second);

@@ -60,8 +60,8 @@ void fillMailbox(Player& player)
     MailBox& box = player.state<MailBox>();
     if (!box.mails.empty())
         return;
-    MailInfo welcome = sampleMail(MailType::SystemNotice, "Welcome, my lord",
-                                  R"({"text":"The realm is yours to shape."})", 7'200);
+    MailInfo welcome =
+        sampleMail(MailType::SystemNotice, "Welcome, my lord", R"({"text":"The realm is yours to shape."})", 7'200);
     welcome.accessory = {{.kind = 1, .id = 2, .count = 5'000}, {.kind = MailAccessory::kItem, .id = 101, .count = 2}};
     addMail(player, std::move(welcome));
     addMail(player, sampleMail(MailType::BattleReport, "Battle at the Fens", kBattleReport, 3'600));
@@ -70,8 +70,8 @@ void fillMailbox(Player& player)
                                R"({"type":8,"bWin":true,"nExp":120,"record_id":"replay_5001",)"
                                R"("defend_side":{"name":"3"},"drop":[{"key":2,"value":300}]})",
                                1'200));
-    addMail(player, sampleMail(static_cast<MailType>(150), "Event rewards", R"({"text":"Thank you for playing."})",
-                               600));
+    addMail(player,
+            sampleMail(static_cast<MailType>(150), "Event rewards", R"({"text":"Thank you for playing."})", 600));
 }
 
 MailInfo* findMail(Server& server, uint64_t id)

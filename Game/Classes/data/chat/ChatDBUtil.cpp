@@ -124,6 +124,10 @@ ChatDBUtil* ChatDBUtil::singleton()
 
 void ChatDBUtil::openDB(const char* name)
 {
+    // The tables must be found again in whatever file this is.
+    m_messageTable.clear();
+    m_unreadTable.clear();
+    m_translateTable.clear();
     m_fileName = name;
     m_database.open(engine::FileSystem::instance().writableDir() + name);
 }
@@ -192,10 +196,8 @@ void ChatDBUtil::insertData(uint64_t key, const ChatHistory& message)
         insert.bind(3, content);
     });
     // The connection is renewed now and then, as it always has been; the table names stay.
-    if (++m_insertCount % kInsertsPerConnection == 0) {
-        closeDB();
-        openDB(m_fileName.c_str());
-    }
+    if (++m_insertCount % kInsertsPerConnection == 0)
+        m_database.open(engine::FileSystem::instance().writableDir() + m_fileName);
 }
 
 void ChatDBUtil::deleteData(uint64_t key, uint64_t chatId)

@@ -1,0 +1,127 @@
+#include "Engine/io/FileSystem.h"
+#include "Tests/support/Bytes.h"
+#include "data/mail/CMailDBUtil.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::string_literals;
+
+struct MailStore : testing::Test {
+    void SetUp() override { open(); }
+    void TearDown() override { store.closeDB(); }
+
+    void open()
+    {
+        store.openDB("mail.db");
+        store.createTable("record42");
+    }
+    /// A fresh connection, as the next run of the game would make.
+    CMailDBUtil::Records reopen()
+    {
+        store.closeDB();
+        open();
+        CMailDBUtil::Records records;
+        store.getDataInfo(records);
+        return records;
+    }
+
+    static MailInfo mail(uint64_t id, uint32_t flag = 0)
+    {
+        MailInfo info;
+        info.id = id;
+        info.type = MailType::BattleReport;
+        info.flag = flag;
+        info.time = 1'700'000'000 + id;
+        return info;
+    }
+
+    CMailDBUtil& store = *CMailDBUtil::singleton();
+};
+
+TEST_F(MailStore, TextsComeBackByteForByte)
+{
+    MailInfo awkward = mail(1);
+    awkward.senderName = "O'Brien \"the\" 🐺";
+    awkward.title = "'); drop table record42; --";
+    awkward.content = "zero\0byte {\"a\":1}"s;
+    awkward.accessory = {{.kind = 1, .id = 2, .count = 3}, {.kind = 4, .id = 5, .count = 6}};
+    store.insertData({awkward});
+
+    const CMailDBUtil::Records records = reopen();
+    ASSERT_EQ(records.size(), 1U);
+    EXPECT_EQ(*records.at(1), awkward);
+    EXPECT_EQ(store.getDataCount(), 1);
+}
+
+TEST_F(MailStore, AttachmentsArePackedIdFirstAndReadNoFurtherThanTheColumn)
+{
+    const std::string block =
+        CMailDBUtil::packAccessories({{.kind = 1, .id = 2, .count = 3}, {.kind = 4, .id = 5, .count = 6}});
+    EXPECT_EQ(hexOf(block), hexOf(bytesOf("20000000 02000000 02000000 01000000 03000000 05000000 04000000 06000000")));
+    EXPECT_EQ(hexOf(CMailDBUtil::packAccessories({})), "0800000000000000");
+
+    // The block claims two records and a length beyond its bytes; only the whole record present is read.
+    const std::string cut = bytesOf("ff000000 02000000 02000000 01000000 03000000 05000000");
+    EXPECT_EQ(CMailDBUtil::unpackAccessories(cut), (std::vector<MailAccessory>{{.kind = 1, .id = 2, .count = 3}}));
+    EXPECT_TRUE(CMailDBUtil::unpackAccessories(bytesOf("0400")).empty());
+}
+
+TEST_F(MailStore, EveryAttachmentThatTheWireAllowsIsKept)
+{
+    MailInfo rich = mail(2);
+    for (uint32_t i = 0; i < 255; ++i)
+        rich.accessory.push_back({.kind = 2, .id = i, .count = i + 1});
+    store.insertData({rich});
+    EXPECT_EQ(reopen().at(2)->accessory, rich.accessory);
+}
+
+TEST_F(MailStore, FlagsAndDeletesChangeOnlyWhatTheyName)
+{
+    store.insertData({mail(1, 4), mail(2, 5), mail(3, 0)});
+    MailInfo again = mail(1, 0);
+    again.title = "changed";
+    store.insertData({again});
+    store.updateOrData(std::vector<uint64_t>{1, 2}, "flag");
+    store.updateData(3, "flag", "2", true);
+
+    const CMailDBUtil::Records records = reopen();
+    EXPECT_EQ(records.at(1)->flag, 5U);
+    EXPECT_EQ(records.at(1)->title, "") << "a stored mail is not replaced";
+    EXPECT_EQ(records.at(2)->flag, 5U);
+    EXPECT_EQ(records.at(3)->flag, 2U);
+
+    store.updateOrData(MailType::BattleReport, "flag");
+    EXPECT_EQ(reopen().at(3)->flag, 3U);
+}
+
+TEST_F(MailStore, ADeleteTakesAtMostFiftyOneIds)
+{
+    std::vector<MailInfo> mails;
+    std::vector<uint64_t> ids;
+    for (uint64_t id = 1; id <= 60; ++id) {
+        mails.push_back(mail(id));
+        ids.push_back(id);
+    }
+    store.insertData(mails);
+    store.deleteData(ids);
+    const CMailDBUtil::Records records = reopen();
+    EXPECT_EQ(records.size(), 9U);
+    EXPECT_TRUE(records.contains(52));
+}
+
+TEST_F(MailStore, ABrokenFileIsIgnored)
+{
+    store.closeDB();
+    ASSERT_TRUE(
+        engine::FileSystem::write(engine::FileSystem::instance().writableDir() + "mail.db", std::string(4096, 'x')));
+    open();
+    store.insertData({mail(1)});
+    CMailDBUtil::Records records;
+    store.getDataInfo(records);
+    EXPECT_TRUE(records.empty());
+    EXPECT_EQ(store.getDataCount(), -1) << "no table could be named";
+}
+
+} // namespace
