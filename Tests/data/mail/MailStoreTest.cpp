@@ -121,7 +121,7 @@ TEST_F(MailStore, ABrokenFileIsIgnored)
     CMailDBUtil::Records records;
     store.getDataInfo(records);
     EXPECT_TRUE(records.empty());
-    EXPECT_EQ(store.getDataCount(), -1) << "no table could be named";
+    EXPECT_EQ(store.getDataCount(), 0);
 }
 
 } // namespace

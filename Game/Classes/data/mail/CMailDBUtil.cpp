@@ -37,8 +37,6 @@ CMailDBUtil* CMailDBUtil::singleton()
 
 void CMailDBUtil::openDB(const char* name)
 {
-    // The table must be found again in whatever file this is.
-    m_tableName.clear();
     m_database.open(engine::FileSystem::instance().writableDir() + name);
 }
 

@@ -1,0 +1,229 @@
+#include "Engine/io/FileSystem.h"
+#include "Sandbox/server/features/Mail.h"
+#include "Tests/support/game/Journey.h"
+#include "app/logic/CGameLogic.h"
+#include "battle/record/BattleRecordPlayer.h"
+#include "config/mail/CMailConfig.h"
+#include "data/mail/CBattleReport.h"
+#include "data/mail/CMailManager.h"
+#include "net/messages/mail.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+
+/// Fights every replay that arrives, as the battle loading screen would.
+struct Fights : IBattleReportListener {
+    Fights() { CBattleReport::singleton()->RegListener(this); }
+    ~Fights() override { CBattleReport::singleton()->UnRegListener(this); }
+
+    void onFinish(BattleReportFileType kind, bool ok, int) override
+    {
+        if (!ok || kind != BattleReportFileType::Video)
+            return;
+        battle::BattleRecordPlayer player;
+        results.push_back(player.init(CBattleReport::singleton()->getSource()) == 1 ? player.play(nullptr) : -1);
+    }
+
+    std::vector<int> results;
+};
+
+struct Mailbox : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        enterCity();
+        advance(2s);
+        awaitReplies();
+    }
+
+    std::vector<MailType> groupTypes() const
+    {
+        std::vector<MailType> types;
+        for (const auto& [order, group] : mail.getTypeMap(E_MAIL_SHOW_TYPE::Mailbox))
+            types.push_back(group->getConfig()->id);
+        return types;
+    }
+    size_t mailCount() const
+    {
+        size_t count = 0;
+        for (const auto& [type, group] : mail.getMap(E_MAIL_SHOW_TYPE::Mailbox))
+            count += group.getSize();
+        return count;
+    }
+
+    CMailManager& mail = *CMailManager::singleton();
+};
+
+TEST_F(Mailbox, TheSampleMailIsHeldByGroupAfterLogin)
+{
+    EXPECT_EQ(mailCount(), 5U);
+    CMailGroup* const system = mail.getMailGroup(MailType::System, E_MAIL_SHOW_TYPE::Mailbox);
+    ASSERT_NE(system, nullptr) << "kind 150 is a system mail";
+    EXPECT_EQ(system->getTopData()->getData().type, MailType::System);
+    EXPECT_EQ(mail.getMailGroup(MailType::BattleReport, E_MAIL_SHOW_TYPE::Mailbox)->getUnreadCount(), 1);
+    EXPECT_GE(mail.getUnreadCount(), 5);
+    EXPECT_EQ(server.count<CMSG_MAILBOX_MAIL_REQUEST>(), 1U);
+}
+
+TEST_F(Mailbox, BodiesAreFetchedTwentyAtATime)
+{
+    server.forgetReceived();
+    CMSG_MAILBOX_MAIL_IDS list;
+    for (uint64_t id = 1; id <= 45; ++id)
+        list.mails.push_back({id, 0});
+    push(list);
+    advance(3s);
+    std::vector<size_t> sizes;
+    for (const auto& request : server.all<CMSG_MAILBOX_MAIL_REQUEST>())
+        sizes.push_back(request.ids.size());
+    EXPECT_THAT(sizes, ElementsAre(20, 20, 5));
+}
+
+TEST_F(Mailbox, AFavouriteReadInABatchIsReadInBothLists)
+{
+    CMailGroup& reports = *mail.getMailGroup(MailType::BattleReport, E_MAIL_SHOW_TYPE::Mailbox);
+    reports.getTopData()->favoriteMail();
+    CMailGroup& favourites = *mail.getMailGroup(MailType::BattleReport, E_MAIL_SHOW_TYPE::Favorites);
+    EXPECT_EQ(favourites.getUnreadCount(), 1);
+
+    awaitReplies();
+    server.forgetReceived();
+    MailSelection all;
+    all.set();
+    mail.readBatchMail(all, false, MailType::BattleReport);
+    awaitReplies();
+    EXPECT_EQ(reports.getUnreadCount(), 0);
+    EXPECT_EQ(favourites.getUnreadCount(), 0);
+    EXPECT_EQ(server.count<CMSG_MAILBOX_MAIL_OPERATION>(), 2U) << "one for the mail, one for the batch";
+    EXPECT_FALSE(reports.getTopData()->deleteMail()) << "a favourite stays";
+}
+
+TEST_F(Mailbox, MailWrittenNowIsReadBackAtTheNextLogin)
+{
+    MailInfo awkward;
+    awkward.type = MailType::ScoutReport;
+    awkward.senderName = "O'Neil \"x\" 🏰";
+    awkward.title = "'); delete from record1001; --";
+    awkward.content = "nul\0inside"s;
+    awkward.accessory.assign(120, {.kind = MailAccessory::kItem, .id = 7, .count = 1});
+    const uint64_t id = sandbox::addMail(player(), awkward);
+    awkward.id = id;
+    awkward.receiverID = 1001;
+    CMSG_MAILBOX_MAIL bodies;
+    bodies.mails = {awkward};
+    push(bodies);
+
+    CGameLogic::singleton()->reloadGame();
+    server.forgetReceived();
+    logIn();
+    advance(2s);
+    awaitReplies();
+    const CMail* const stored = mail.getMailGroup(MailType::ScoutReport, E_MAIL_SHOW_TYPE::Mailbox)->findMail(id);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->getData(), awkward);
+    EXPECT_EQ(server.count<CMSG_MAILBOX_MAIL_REQUEST>(), 0U) << "every body was on the device";
+}
+
+TEST_F(Mailbox, AnotherAccountInheritsNoMail)
+{
+    mail.getMailGroup(MailType::BattleReport, E_MAIL_SHOW_TYPE::Mailbox)->getTopData()->favoriteMail();
+    host.accountId = "1002";
+    CGameLogic::singleton()->reloadGame();
+    logIn();
+    advance(2s);
+    awaitReplies();
+    EXPECT_EQ(mail.getFavoriteMailCount(), 0U);
+    EXPECT_EQ(mailCount(), 5U) << "the new account's own sample mail";
+    for (const auto& [type, group] : mail.getMap(E_MAIL_SHOW_TYPE::Mailbox)) {
+        for (size_t i = 0; i < group.getSize(); ++i)
+            EXPECT_EQ(group.getMailByIndex(i)->getData().receiverID, 1002U);
+    }
+}
+
+TEST_F(Mailbox, AQuickReconnectFetchesOnlyNewMail)
+{
+    MailInfo late;
+    late.type = MailType::SystemNotice;
+    sandbox::addMail(player(), late);
+    server.forgetReceived();
+    server.dropConnections();
+    ASSERT_TRUE(stepUntil([] { return CGameLogic::singleton()->isQuickLogin(); }));
+    advance(4s);
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_MAILBOX_MAIL_REQUEST>(), 1U);
+    EXPECT_EQ(server.last<CMSG_MAILBOX_MAIL_REQUEST>().ids.size(), 1U);
+    EXPECT_EQ(mailCount(), 6U);
+}
+
+TEST_F(Mailbox, ASharedMailShowsNothingOfTheMailViewedBefore)
+{
+    CMSG_SYNC_LEAGUE_EXPEDITION_MAIL record;
+    record.mail.id = 77;
+    record.mail.senderName = "Earlier";
+    record.mail.accessory = {{.kind = 1, .id = 2, .count = 3}};
+    setMailFlag(record.mail, MailFlagType::AccessoryCollected);
+    push(record);
+    EXPECT_EQ(mail.getViewMail()->getData().senderName, "Earlier");
+
+    CMSG_CHAT_READ_SHARE_MAIL_RESULT shared;
+    shared.type = MailType::BattleReport;
+    shared.id = 78;
+    shared.title = "shared";
+    push(shared);
+    MailInfo expected;
+    expected.type = MailType::BattleReport;
+    expected.id = 78;
+    expected.title = "shared";
+    EXPECT_EQ(mail.getViewMail()->getData(), expected);
+}
+
+TEST_F(Mailbox, AReplayIsDownloadedStoredAndFoughtOnce)
+{
+    Fights fights;
+    mail.requestBattleReport("replay_5001", BattleReportFileType::Video);
+    awaitReplies();
+    advance(1s);
+    EXPECT_THAT(fights.results, ElementsAre(1)) << "the attackers win";
+    const size_t downloads = server.http().received().size();
+    EXPECT_TRUE(engine::FileSystem::instance().read(CBattleReport::downloadDir() + "replay_5001"));
+
+    CBattleReport::singleton()->requestDownload("replay_5001", BattleReportFileType::Video);
+    EXPECT_THAT(fights.results, ElementsAre(1, 1));
+    EXPECT_EQ(server.http().received().size(), downloads);
+}
+
+TEST_F(Mailbox, AReportNameFromOutsideTouchesNoFile)
+{
+    CMSG_BATTLE_DETAIL_REPORT answer;
+    answer.name = "../mail.db";
+    answer.result = CMSG_BATTLE_DETAIL_REPORT::Result::Content;
+    answer.content = sandbox::packReplay("{}");
+    answer.fileType = BattleReportFileType::Detail;
+    const std::string store = engine::FileSystem::instance().writableDir() + "mail.db";
+    const auto before = engine::FileSystem::instance().read(store);
+    push(answer);
+    EXPECT_EQ(engine::FileSystem::instance().read(store), before);
+    EXPECT_TRUE(shows(text("msg_mail_battledetail_create")));
+}
+
+TEST_F(Mailbox, ThreeNotReadyAnswersEndTheWait)
+{
+    server.on<CMSG_BATTLE_DETAIL_REPORT_REQUEST>([](sandbox::Player& player, const auto& request) {
+        CMSG_BATTLE_DETAIL_REPORT answer;
+        answer.name = request.name;
+        answer.result = CMSG_BATTLE_DETAIL_REPORT::Result::NotReady;
+        answer.fileType = request.fileType;
+        player.send(answer);
+    });
+    server.forgetReceived();
+    mail.requestDetailBattle("detail_5001", 0);
+    advance(3s);
+    EXPECT_EQ(server.count<CMSG_BATTLE_DETAIL_REPORT_REQUEST>(), 3U);
+    EXPECT_TRUE(shows(text("msg_mail_battledetail_create")));
+}
+
+} // namespace
