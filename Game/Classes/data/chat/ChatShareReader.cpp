@@ -189,7 +189,9 @@ void readEquipment(Share& share, EquipData& equip, engine::Color& colour)
     colour = share.shown().color;
 }
 
-std::vector<RewardThing64> readThings(const std::string& text)
+} // namespace
+
+std::vector<RewardThing64> chat::parseShareThings(const std::string& text)
 {
     std::vector<RewardThing64> things;
     std::stringstream pieces(text);
@@ -200,11 +202,14 @@ std::vector<RewardThing64> readThings(const std::string& text)
         std::string value;
         while (std::getline(values, value, ','))
             numbers.push_back(std::strtoll(value.c_str(), nullptr, 10));
+        // The count is written from 64 bits and read back whole.
         if (numbers.size() >= 3)
             things.push_back({static_cast<int32_t>(numbers[0]), static_cast<int32_t>(numbers[1]), numbers[2]});
     }
     return things;
 }
+
+namespace {
 
 void readExpeditionTarget(const Share& share, MSG_MATCH_PLAYER_INFO& player)
 {
@@ -240,7 +245,7 @@ void readDominionTarget(const Share& share, MSG_MATCH_DOMINION_INFO& dominion)
     dominion.server_id = json.getInt("server_id");
     dominion.dominion_lv = static_cast<int16_t>(json.getInt("dominion_lv"));
     dominion.league_power = json.getInt64("league_power");
-    dominion.thing = readThings(share.text("thing"));
+    dominion.thing = chat::parseShareThings(share.text("thing"));
 }
 
 /// Fills the text; false when the share has no action.

@@ -60,6 +60,10 @@ struct ShareContext {
 
 using ShareAction = std::function<void()>;
 
+/// A territory's produce as a share writes it: "kind,id,count" joined by ";". Pieces of fewer than three numbers are
+/// left out.
+std::vector<RewardThing64> parseShareThings(const std::string& thing);
+
 /// The action of a share; `cell` is the row that shows it, or null.
 ShareAction buildShareAction(const ShareContext& share, ChatCell_Global* cell);
 

@@ -1,0 +1,128 @@
+#include "Engine/io/FileSystem.h"
+#include "data/chat/ChatDBUtil.h"
+#include "data/chat/ChatManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::string_literals;
+
+struct ChatStore : testing::Test {
+    void SetUp() override { open(); }
+
+    void open()
+    {
+        store.openDB("chat.db");
+        store.createTable("chat42");
+        store.createUnReadTable("chatunread42");
+        store.createTranslateTable("chattranslate42");
+    }
+
+    static ChatHistory personal(uint64_t id, uint64_t sender, std::string text)
+    {
+        ChatHistory message;
+        message.un64Id = id;
+        message.un64SenderId = sender;
+        message.eChannel = ChatChannel::Personal;
+        message.strContent = std::move(text);
+        message.tSendTime = static_cast<int64_t>(std::time(nullptr));
+        return message;
+    }
+
+    ChatDBUtil& store = *ChatDBUtil::singleton();
+};
+
+TEST_F(ChatStore, AMessageIsStoredAsTextsInSortedKeys)
+{
+    ChatHistory message;
+    message.un64Id = 18'446'744'073'709'551'615U;
+    message.cHead = 200;
+    message.tSendTime = -1;
+    message.strContent = "a\"b";
+    std::string stored;
+    packChatHistory(message, stored);
+    EXPECT_EQ(stored, R"([{"cHead":"200","cVipLevel":"0","eChannel":"1","eHistoryType":"0","sFromServerId":"0",)"
+                      R"("strContent":"a\"b","strExtend":"","strLeagueName":"","strName":"",)"
+                      R"("tSendTime":"18446744073709551615","un64Id":"18446744073709551615","un64MailId":"0",)"
+                      R"("un64ReceiverId":"0","un64SenderId":"0","unLanguage":"0"}])"
+                      "\n");
+    std::deque<ChatHistory> back;
+    unPackChatHistory(back, stored);
+    ASSERT_EQ(back.size(), 1U);
+    EXPECT_EQ(back[0], message);
+
+    for (const std::string junk : {"", "{}", "[1,\"x\"]", R"([{"un64Id":{"a":1},"cHead":[]}])", "[{\"strName\":"}) {
+        std::deque<ChatHistory> none;
+        unPackChatHistory(none, junk);
+        EXPECT_LE(none.size(), 1U) << junk;
+    }
+}
+
+TEST_F(ChatStore, TextsSurviveTheFileByteForByte)
+{
+    const std::string awkward = "it's \"quoted\"'); drop table chat42; --\n🐉 nul\0end"s;
+    store.insertData(5, personal(10, 5, awkward));
+    store.insertUnderData(5, 3);
+    store.insertTranslateData(10, awkward);
+    store.closeDB();
+    open();
+
+    std::map<uint64_t, ContactInfo> contacts;
+    contacts[5].playerId = 5;
+    contacts[6].playerId = 6;
+    store.getUnreadData(contacts);
+    EXPECT_EQ(contacts[5].unreadCount, 3U);
+    EXPECT_EQ(contacts[6].unreadCount, 0U);
+    std::string translation = "untouched";
+    store.getTranslateById(11, translation);
+    EXPECT_EQ(translation, "untouched");
+    store.getTranslateById(10, translation);
+    EXPECT_EQ(translation, awkward);
+
+    store.getDataInfo();
+    const ChatManager::History* const conversation = ChatManager::getInstance()->getHistoryByPlayerId(5);
+    ASSERT_NE(conversation, nullptr);
+    EXPECT_EQ(conversation->front().strContent, awkward);
+}
+
+TEST_F(ChatStore, OldTranslationsAreCleared)
+{
+    store.insertTranslateData(1, "fresh");
+    LocalDatabase other;
+    ASSERT_TRUE(other.open(engine::FileSystem::instance().writableDir() + "chat.db"));
+    ASSERT_TRUE(other.execute("insert into chattranslate42 values (2, 'stale', 1000)"));
+    store.clearTranslateData();
+    std::set<uint64_t> ids;
+    store.getAllTranslate(ids);
+    EXPECT_EQ(ids, (std::set<uint64_t>{1}));
+}
+
+TEST_F(ChatStore, ALockedOrBrokenFileLosesWritesButStopsNothing)
+{
+    LocalDatabase other;
+    ASSERT_TRUE(other.open(engine::FileSystem::instance().writableDir() + "chat.db"));
+    ASSERT_TRUE(other.execute("begin exclusive"));
+    store.insertData(5, personal(1, 5, "lost"));
+    ASSERT_TRUE(other.execute("commit"));
+    store.insertData(5, personal(2, 5, "kept"));
+    EXPECT_EQ(store.getDataCount(5), 1);
+
+    store.closeDB();
+    other.close();
+    ASSERT_TRUE(
+        engine::FileSystem::write(engine::FileSystem::instance().writableDir() + "chat.db", std::string(8192, '\x7f')));
+    open();
+    store.insertData(5, personal(3, 5, "nowhere"));
+    EXPECT_EQ(store.getDataCount(5), 0);
+    EXPECT_FALSE(store.isTranslateId(3));
+}
+
+TEST_F(ChatStore, EveryFifthInsertRenewsTheConnectionAndKeepsTheTables)
+{
+    for (uint64_t id = 1; id <= 6; ++id)
+        store.insertData(5, personal(id, 5, "m"));
+    EXPECT_EQ(store.getDataCount(5), 6);
+}
+
+} // namespace
