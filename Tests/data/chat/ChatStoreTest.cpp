@@ -1,3 +1,4 @@
+#include "Engine/core/Clock.h"
 #include "Engine/io/FileSystem.h"
 #include "data/chat/ChatDBUtil.h"
 #include "data/chat/ChatManager.h"
@@ -26,7 +27,7 @@ struct ChatStore : testing::Test {
         message.un64SenderId = sender;
         message.eChannel = ChatChannel::Personal;
         message.strContent = std::move(text);
-        message.tSendTime = static_cast<int64_t>(std::time(nullptr));
+        message.tSendTime = engine::Clock::calendarSeconds();
         return message;
     }
 

@@ -8,7 +8,7 @@
 #include <json/value.h>
 #include <json/writer.h>
 
-#include <ctime>
+#include "Engine/core/Clock.h"
 
 namespace {
 
@@ -320,7 +320,7 @@ void ChatDBUtil::insertTranslateData(uint64_t chatId, const std::string& text)
     boundWrite("insert into " + m_translateTable + " values (?,?,?)", [&](LocalDatabase::Statement& insert) {
         insert.bind(1, chatId);
         insert.bind(2, text);
-        insert.bind(3, static_cast<int64_t>(std::time(nullptr)));
+        insert.bind(3, engine::Clock::calendarSeconds());
     });
 }
 
@@ -375,6 +375,6 @@ void ChatDBUtil::clearTranslateData()
     if (!isVolid() || m_translateTable.empty())
         return;
     const int64_t keep = int64_t{CGlobalConfig::singleton()->Chat.personalMaxKeepDays} * kSecondsPerDay;
-    const int64_t oldest = static_cast<int64_t>(std::time(nullptr)) - keep;
+    const int64_t oldest = engine::Clock::calendarSeconds() - keep;
     m_database.execute("delete from " + m_translateTable + " where sendtime < " + std::to_string(oldest));
 }

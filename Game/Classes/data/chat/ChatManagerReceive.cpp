@@ -19,8 +19,8 @@
 #include "net/MessageSubject.h"
 #include "net/messages/chat.h"
 
+#include "Engine/core/Clock.h"
 #include <algorithm>
-#include <ctime>
 
 namespace {
 
@@ -311,7 +311,7 @@ void ChatManager::initPersonal()
 void ChatManager::removeOldData()
 {
     const int64_t keep = int64_t{chatSettings().personalMaxKeepDays} * kSecondsPerDay;
-    const int64_t now = static_cast<int64_t>(std::time(nullptr));
+    const int64_t now = engine::Clock::calendarSeconds();
     ChatDBUtil* const store = ChatDBUtil::singleton();
     for (auto conversation = m_privateChats.begin(); conversation != m_privateChats.end();) {
         History& messages = conversation->second;

@@ -98,7 +98,10 @@ void ChatManager::onNetCallBack(uint64_t chatId, const engine::HttpResponse& res
     const std::vector<std::string> keys = data.keys();
     if (keys.size() != 1)
         return onTranslateFailed(chatId);
-    insertTranslateData(chatId, data.member(keys.front()).getString("t"));
+    const std::string translation = data.member(keys.front()).getString("t");
+    if (document.hasMismatch())
+        return onTranslateFailed(chatId);
+    insertTranslateData(chatId, translation);
 }
 
 void ChatManager::onTranslateFailed(uint64_t chatId)

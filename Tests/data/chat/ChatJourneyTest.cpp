@@ -1,0 +1,115 @@
+#include "Tests/support/game/Journey.h"
+#include "app/logic/CGameLogic.h"
+#include "base/SSTimer.h"
+#include "data/chat/ChatManager.h"
+#include "data/mail/CMailManager.h"
+#include "net/messages/chat.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace std::string_literals;
+
+constexpr uint64_t kMira = 90'001;
+
+struct ChatJourney : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        enterCity();
+        awaitReplies();
+    }
+
+    void switchAccount(const char* accountId)
+    {
+        host.accountId = accountId;
+        CGameLogic::singleton()->reloadGame();
+        logIn();
+        awaitReplies();
+    }
+
+    ChatManager& chat = *ChatManager::getInstance();
+};
+
+TEST_F(ChatJourney, TheSampleChatArrivesAtLogin)
+{
+    const ChatManager::History& world = chat.getHistoryByChannel(ChatChannel::World);
+    ASSERT_EQ(world.size(), 2U);
+    EXPECT_GT(world.front().un64Id, world.back().un64Id);
+    EXPECT_EQ(chat.getHistoryByChannel(ChatChannel::League).size(), 1U);
+    ASSERT_NE(chat.getContactInfo(kMira), nullptr);
+    EXPECT_EQ(chat.getContactInfoUnread(kMira), 1);
+    EXPECT_EQ(chat.getHistoryByChannel(ChatChannel::Personal).size(), 1U);
+    EXPECT_EQ(CMailManager::singleton()->getUnreadCount(), 5 + 1) << "the unread mail and the unread conversation";
+}
+
+TEST_F(ChatJourney, APersonalConversationIsReadBackAtTheNextLogin)
+{
+    const std::string awkward = "it's \"fine\"'); drop table chat1001; -- 🐉 \0 end"s;
+    chat.sendMessageToPlayer(kMira, awkward, "");
+    // A stranger whom the server will not mention again.
+    CMSG_CHAT_HISTORY stranger;
+    ChatHistory message;
+    message.un64Id = 99'999;
+    message.un64SenderId = 555;
+    message.un64ReceiverId = 1001;
+    message.eChannel = ChatChannel::Personal;
+    message.strContent = awkward;
+    message.strName = "Stranger";
+    message.tSendTime = SSTimer::getServerTime();
+    stranger.messages = {message};
+    push(stranger);
+    awaitReplies();
+    ASSERT_EQ(chat.getHistoryByPlayerId(kMira)->size(), 2U);
+
+    switchAccount("1001");
+    const ChatManager::History* const conversation = chat.getHistoryByPlayerId(555);
+    ASSERT_NE(conversation, nullptr);
+    ASSERT_EQ(conversation->size(), 1U);
+    EXPECT_EQ(conversation->front(), message);
+    ASSERT_NE(chat.getContactInfo(555), nullptr);
+    EXPECT_EQ(chat.getContactInfo(555)->name, "Stranger");
+    EXPECT_EQ(chat.getHistoryByPlayerId(kMira)->front().strContent, awkward);
+}
+
+TEST_F(ChatJourney, AnotherAccountInheritsNoBlocksOrContacts)
+{
+    CMSG_CHAT_BLOCK blocks;
+    blocks.blocks.push_back(
+        {.playerId = 90'002, .name = "Osric", .leagueName = "", .head = 3, .power = 0, .leagueFlag = 0});
+    push(blocks);
+    ASSERT_TRUE(chat.isPlayerInBlock(90'002));
+    chat.setPersonalId(kMira);
+
+    switchAccount("1002");
+    EXPECT_FALSE(chat.isPlayerInBlock(90'002));
+    EXPECT_EQ(chat.getLastPersonInfo(), nullptr);
+    EXPECT_EQ(chat.getHistoryByChannel(ChatChannel::World).size(), 2U) << "the world's chat is everyone's";
+}
+
+TEST_F(ChatJourney, AMessageIsTranslatedOnceByTheService)
+{
+    const ChatHistory first = chat.getHistoryByChannel(ChatChannel::World).front();
+    std::string translation;
+    EXPECT_FALSE(chat.getTranlateString(first.un64Id, first.unLanguage, first.strContent, translation));
+    awaitReplies();
+    advance(1s);
+    ASSERT_TRUE(chat.isTranslated(first.un64Id));
+    const size_t requests = server.http().received().size();
+    EXPECT_TRUE(chat.getTranlateString(first.un64Id, first.unLanguage, first.strContent, translation));
+    EXPECT_THAT(translation, testing::EndsWith(first.strContent));
+    EXPECT_EQ(server.http().received().size(), requests);
+}
+
+TEST_F(ChatJourney, ASentMessageIsConfirmedAndHeardByOthers)
+{
+    ASSERT_TRUE(chat.sendChatMessageWithChatCD(ChatChannel::World, "hello, realm"));
+    awaitReplies();
+    const ChatHistory& newest = chat.getHistoryByChannel(ChatChannel::World).front();
+    EXPECT_EQ(newest.strContent, "hello, realm");
+    EXPECT_NE(newest.un64Id, 0U);
+    EXPECT_EQ(server.last<CMSG_CHAT_SEND>().content, "hello, realm");
+}
+
+} // namespace
