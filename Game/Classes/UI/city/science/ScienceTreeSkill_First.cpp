@@ -46,14 +46,7 @@ void ScienceTreeSkill_First::bindController(const Finder& find, const BindByName
     onClick("m_pBtnSpeed_up", [this] { onClickSpeedByItem(); });
     find(m_pBtnScience, "m_pBtnScience");
     find(m_pBtnSpeed_up, "m_pBtnSpeed_up");
-    find(m_pTextScience_titalname, "m_pTextScience_titalname");
-    find(m_pTextScience_titalname_info, "m_pTextScience_titalname_info");
     find(m_pTextScience_info, "m_pTextScience_info");
-    find(m_pTextScience_lv, "m_pTextScience_lv");
-    find(m_pTextScience_lv_num, "m_pTextScience_lv_num");
-    find(m_pTextScience_nextlv, "m_pTextScience_nextlv");
-    find(m_pTextScience_nextlv_num, "m_pTextScience_nextlv_num");
-    find(m_pTextScience_lvinfo, "m_pTextScience_lvinfo");
     if (find(m_pTextScience_usetime, "m_pTextScience_usetime"))
         m_usetimeTextId = ownTextId(m_pTextScience_usetime).AsStdString();
     else
@@ -63,12 +56,7 @@ void ScienceTreeSkill_First::bindController(const Finder& find, const BindByName
     find(LoadingBar_1, "LoadingBar_1");
     find(m_pTextSpeed_up, "m_pTextSpeed_up");
     find(m_pImage_1, "m_pImage_1");
-    find(m_pTextTechnology_power_text, "m_pTextTechnology_power_text");
-    find(m_pTextTechnology_power_value, "m_pTextTechnology_power_value");
-    if (m_item.info && find(m_pimgScience_logo, "m_pimgScience_logo")) {
-        setImageTexture(m_pimgScience_logo, m_item.info->icon);
-        SetSpriteGray(m_pimgScience_logo, m_item.level == 0);
-    }
+    m_view.bind(find, m_item);
 }
 
 void ScienceTreeSkill_First::initControls()
@@ -79,39 +67,15 @@ void ScienceTreeSkill_First::initControls()
             effect->setParticleReferNode(m_pImage_1);
     }
     const ScienceItem& item = m_item;
-    if (item.info) {
-        const SSString name = tableText(item.info->Tid);
-        fillText(m_pTextScience_titalname, name);
-        if (m_pTextScience_lvinfo)
-            setText(m_pTextScience_lvinfo, "check_main_have_value",
-                    tableText(ownTextId(m_pTextScience_lvinfo), item.level, item.levelCount()));
-        fillText(m_pTextScience_titalname_info, name);
+    m_view.fill(item);
+    if (item.info)
         fillText(m_pTextScience_info, tableText(item.info->Info));
-    }
-    fillText(m_pTextScience_lv, item.level);
-    setEffectValueUI(m_pTextScience_lv_num, getEffectID(item.category, item.id, item.level));
-    if (item.info) {
-        if (item.level == item.levelCount())
-            fillText(m_pTextScience_nextlv, "");
-        else
-            fillText(m_pTextScience_nextlv, item.level + 1);
-    }
-    setEffectValueUI(m_pTextScience_nextlv_num, getEffectID(item.category, item.id, item.level + 1));
+    // The level being studied; it is never hidden here.
+    if (item.info)
+        fillText(m_view.nextLevel,
+                 item.level == item.levelCount() ? SSString() : SSString::fromInteger64(item.level + 1));
+    setEffectValueUI(m_view.nextLevelEffect, getEffectID(item.category, item.id, item.level + 1));
     fillText(m_pTextScience_useglod);
-
-    const Science_Lv_Info* next = scienceLevelRow(item.category, item.id, item.level + 1);
-    if (item.levelRow)
-        fillText(m_pTextTechnology_power_text, item.levelRow->Power);
-    else if (item.level != 0)
-        safeVisible(m_pTextTechnology_power_text, false);
-    else
-        fillText(m_pTextTechnology_power_text, 0);
-    if (m_pTextTechnology_power_value) {
-        if (next)
-            fillText(m_pTextTechnology_power_value, next->Power);
-        else
-            safeVisible(m_pTextTechnology_power_text, false);
-    }
 
     updateGoldNum();
     updateLoadingBarInfo();
@@ -124,14 +88,8 @@ void ScienceTreeSkill_First::updateGoldNum()
 {
     if (!m_pTextGold_num)
         return;
-    const int price = getGoldCostData(AttributeNumber::ResearchTime, CScienceManager::singleton()->getEndingTime());
-    if (price == 0)
-        setText(m_pTextGold_num, "ui_gold_free");
-    else
-        setText(m_pTextGold_num,
-                GetMainPlayer()->getValue(AttributeNumber::Gold) < price ? "shop_resources_gold_red"
-                                                                         : "shop_resources_gold",
-                price);
+    showGoldPrice(m_pTextGold_num,
+                  getGoldCostData(AttributeNumber::ResearchTime, CScienceManager::singleton()->getEndingTime()));
 }
 
 void ScienceTreeSkill_First::updateLoadingBarInfo()

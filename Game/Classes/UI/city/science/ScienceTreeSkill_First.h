@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/city/science/ScienceItemView.h"
 #include "UI/city/science/ScienceRules.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/DelayCaller.h"
@@ -37,26 +38,17 @@ private:
     void initControls() override;
 
     ScienceItem m_item;
+    ScienceItemView m_view;
     std::string m_usetimeTextId;
     DelayCallerPtr m_refresh;
 
     engine::Button* m_pBtnScience = nullptr;
     engine::Button* m_pBtnSpeed_up = nullptr;
-    engine::Text* m_pTextScience_titalname = nullptr;
-    engine::Text* m_pTextScience_titalname_info = nullptr;
     engine::Text* m_pTextScience_info = nullptr;
-    engine::Text* m_pTextScience_lv = nullptr;
-    engine::Text* m_pTextScience_lv_num = nullptr;
-    engine::Text* m_pTextScience_nextlv = nullptr;
-    engine::Text* m_pTextScience_nextlv_num = nullptr;
-    engine::Text* m_pTextScience_lvinfo = nullptr;
     engine::Text* m_pTextScience_usetime = nullptr;
     engine::Text* m_pTextScience_useglod = nullptr;
     engine::Text* m_pTextGold_num = nullptr;
     engine::LoadingBar* LoadingBar_1 = nullptr;
     engine::Text* m_pTextSpeed_up = nullptr;
     engine::ImageView* m_pImage_1 = nullptr;
-    engine::Text* m_pTextTechnology_power_text = nullptr;
-    engine::Text* m_pTextTechnology_power_value = nullptr;
-    engine::ImageView* m_pimgScience_logo = nullptr;
 };

@@ -62,14 +62,7 @@ void ScienceTreeSkill_Second::bindController(const Finder& find, const BindByNam
     find(m_pBtnScience_now, "m_pBtnScience_now");
     find(m_pBtnScience_check, "m_pBtnScience_check");
     find(m_pBtnScience_help, "m_pBtnScience_help");
-    find(m_pTextScience_titalname, "m_pTextScience_titalname");
-    find(m_pTextScience_titalname_info, "m_pTextScience_titalname_info");
     find(m_pTextScience_info, "m_pTextScience_info");
-    find(m_pTextScience_lvinfo, "m_pTextScience_lvinfo");
-    find(m_pTextScience_lv, "m_pTextScience_lv");
-    find(m_pTextScience_lv_num, "m_pTextScience_lv_num");
-    find(m_pTextScience_nextlv, "m_pTextScience_nextlv");
-    find(m_pTextScience_nextlv_num, "m_pTextScience_nextlv_num");
     find(m_pTextScience_maintype, "m_pTextScience_maintype");
     find(m_pTextScience_mainneed, "m_pTextScience_mainneed");
     find(m_pTextScience_mainhave, "m_pTextScience_mainhave");
@@ -82,12 +75,7 @@ void ScienceTreeSkill_Second::bindController(const Finder& find, const BindByNam
     find(m_pLayer_Science_list, "m_pLayer_Science_list");
     find(m_pImgScience_help, "m_pImgScience_help");
     find(m_pLayerline_1_1, "m_pLayerline_1_1");
-    find(m_pTextTechnology_power_text, "m_pTextTechnology_power_text");
-    find(m_pTextTechnology_power_value, "m_pTextTechnology_power_value");
-    if (m_item.info && find(m_pimgScience_logo, "m_pimgScience_logo")) {
-        setImageTexture(m_pimgScience_logo, m_item.info->icon);
-        SetSpriteGray(m_pimgScience_logo, m_item.level == 0);
-    }
+    m_view.bind(find, m_item);
 }
 
 void ScienceTreeSkill_Second::initControls()
@@ -96,27 +84,19 @@ void ScienceTreeSkill_Second::initControls()
     const bool highest = item.isAtHighestLevel();
     const Science_Lv_Info* next = scienceLevelRow(item.category, item.id, item.level + 1);
 
-    if (item.info) {
-        const SSString name = tableText(item.info->Tid);
-        fillText(m_pTextScience_titalname, name);
-        if (m_pTextScience_lvinfo)
-            setText(m_pTextScience_lvinfo, "check_main_have_value",
-                    tableText(ownTextId(m_pTextScience_lvinfo), item.level, item.levelCount()));
-        fillText(m_pTextScience_titalname_info, name);
+    m_view.fill(item);
+    if (item.info)
         setText(m_pTextScience_info, "check_main_info", tableText(item.info->Info));
-    }
-    fillText(m_pTextScience_lv, item.level);
-    setEffectValueUI(m_pTextScience_lv_num, getEffectID(item.category, item.id, item.level));
 
-    safeVisible(m_pTextScience_nextlv, !highest);
-    safeVisible(m_pTextScience_nextlv_num, !highest);
+    safeVisible(m_view.nextLevel, !highest);
+    safeVisible(m_view.nextLevelEffect, !highest);
     safeVisible(m_pLayerline_1_1, !highest);
     if (!highest) {
         if (next || item.level != item.levelCount())
-            fillText(m_pTextScience_nextlv, item.level + 1);
+            fillText(m_view.nextLevel, item.level + 1);
         else
-            fillText(m_pTextScience_nextlv, "");
-        setEffectValueUI(m_pTextScience_nextlv_num, getEffectID(item.category, item.id, item.level + 1));
+            fillText(m_view.nextLevel, "");
+        setEffectValueUI(m_view.nextLevelEffect, getEffectID(item.category, item.id, item.level + 1));
     }
     for (engine::Text* caption : {m_pTextScience_maintype, m_pTextScience_mainneed, m_pTextScience_mainhave,
                                   m_pTextScience_useglod, m_pTextScience_research, m_pTextScience_help})
@@ -133,19 +113,6 @@ void ScienceTreeSkill_Second::initControls()
     }
     setGoldNumUiInfo();
     safeVisible(m_pImgScience_help, LeagueDataManager::singleton()->isSelfInLeague());
-
-    if (item.levelRow)
-        fillText(m_pTextTechnology_power_text, item.levelRow->Power);
-    else if (item.level != 0)
-        safeVisible(m_pTextTechnology_power_text, false);
-    else
-        fillText(m_pTextTechnology_power_text, 0);
-    if (m_pTextTechnology_power_value) {
-        if (next)
-            fillText(m_pTextTechnology_power_value, next->Power);
-        else
-            safeVisible(m_pTextTechnology_power_text, false);
-    }
 }
 
 void ScienceTreeSkill_Second::initData(const ShowData&)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/city/science/ScienceItemView.h"
 #include "UI/city/science/ScienceRules.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 
@@ -56,19 +57,13 @@ private:
     void greyStudyButtons(bool grey);
 
     ScienceItem m_item;
+    ScienceItemView m_view;
     bool m_updateOnClose = false;
 
     engine::Button* m_pBtnScience_now = nullptr;
     engine::Button* m_pBtnScience_check = nullptr;
     engine::Button* m_pBtnScience_help = nullptr;
-    engine::Text* m_pTextScience_titalname = nullptr;
-    engine::Text* m_pTextScience_titalname_info = nullptr;
     engine::Text* m_pTextScience_info = nullptr;
-    engine::Text* m_pTextScience_lvinfo = nullptr;
-    engine::Text* m_pTextScience_lv = nullptr;
-    engine::Text* m_pTextScience_lv_num = nullptr;
-    engine::Text* m_pTextScience_nextlv = nullptr;
-    engine::Text* m_pTextScience_nextlv_num = nullptr;
     engine::Text* m_pTextScience_maintype = nullptr;
     engine::Text* m_pTextScience_mainneed = nullptr;
     engine::Text* m_pTextScience_mainhave = nullptr;
@@ -81,7 +76,4 @@ private:
     engine::ListView* m_pLayer_Science_list = nullptr;
     engine::ImageView* m_pImgScience_help = nullptr;
     engine::Widget* m_pLayerline_1_1 = nullptr;
-    engine::Text* m_pTextTechnology_power_text = nullptr;
-    engine::Text* m_pTextTechnology_power_value = nullptr;
-    engine::ImageView* m_pimgScience_logo = nullptr;
 };
