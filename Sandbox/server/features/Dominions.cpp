@@ -1,0 +1,240 @@
+#include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/League.h"
+#include "config/dominion/CDominionPlaceConfig.h"
+#include "config/league/LeagueWarConfigManager.h"
+#include "net/messages/dominion.h"
+#include "net/messages/dominionDetail.h"
+#include "net/messages/garrison.h"
+
+namespace sandbox {
+namespace {
+
+constexpr uint16_t kCastleX = 562;
+constexpr uint16_t kCastleY = 561;
+constexpr uint16_t kKeepId = 1;
+constexpr int32_t kKeepLevel = 2;
+constexpr uint32_t kOfficeCoolDown = 3'600;
+constexpr uint32_t kLeagueShareSeconds = 40;
+constexpr uint32_t kWorldShareSeconds = 90;
+
+/// What the sample league's territory holds and who holds its offices.
+struct SampleDominion {
+    int16_t level = kKeepLevel;
+    uint32_t shieldEnd = 0;
+    /// By office; the sample player holds the first.
+    std::map<uint32_t, uint64_t> holders = {{kSampleOfficeId, 1'001}};
+    std::map<uint32_t, uint32_t> coolDowns;
+};
+
+SampleDominion& dominion(Player& player)
+{
+    return player.server().state<SampleDominion>();
+}
+
+std::vector<MSG_DOMINION_BUILD_INFO> keepLevels(Player& player)
+{
+    return {{kKeepId, static_cast<uint16_t>(dominion(player).level)}};
+}
+
+void sendDominionDetails(Player& player)
+{
+    CMSG_SYNC_DOMINION_INFO details;
+    if (isInSampleLeague(player)) {
+        SDominionInfoBase& record = details.dominions.emplace_back();
+        record.dominionId = kSampleDominionId;
+        record.level = dominion(player).level;
+        record.buildEndTime = Server::now() - 1;
+        record.freePlaces = 0;
+        record.garrisonLimit = 6;
+        record.garrisonCount = 2;
+        record.shieldEndTime = dominion(player).shieldEnd;
+        record.occupationTime = static_cast<uint32_t>(Server::now() - 86'400);
+        details.ownTroops = {600};
+    }
+    player.send(details);
+}
+
+void sendWarehouses(Player& player)
+{
+    const int gain = LeagueWarConfigManager::getInstance()->Gain_time;
+    CMSG_SYNC_DOMINION_SPECIALTY warehouses;
+    warehouses.secondsToNextYield = gain / 2;
+    if (isInSampleLeague(player))
+        warehouses.warehouses = {{kSampleDominionId, {{{1, 3}, 1'500}, {{2, 5'002}, 1}}}};
+    player.send(warehouses);
+}
+
+void sendBuildings(Player& player)
+{
+    CMSG_ALL_DOMINION_BUILD_INFO_RETURN buildings;
+    if (isInSampleLeague(player))
+        buildings.dominions = {{static_cast<uint16_t>(kSampleDominionId), kKeepId, 0, keepLevels(player)}};
+    player.send(buildings);
+}
+
+void sendOffices(Player& player, uint32_t dominionId)
+{
+    CMSG_SYNC_DOMINION_OFFICIAL_INFO offices;
+    offices.dominionId = dominionId;
+    const auto* places = CDominionPlaceConfig::singleton()->getPlaceInfoMap(static_cast<int>(dominionId));
+    if (places && dominionId == kSampleDominionId) {
+        for (const auto& [placeId, place] : *places) {
+            offices.offices.push_back({static_cast<uint32_t>(placeId),
+                                       findRowOrEmpty(dominion(player).holders, placeId),
+                                       findRowOrEmpty(dominion(player).coolDowns, placeId)});
+        }
+    }
+    player.send(offices);
+}
+
+void sendDominions(Player& player)
+{
+    player.send(made<CMSG_NOTIFY_OWNER_CASTLE>([](auto& m) {
+        m.x = kCastleX;
+        m.y = kCastleY;
+    }));
+    const bool member = isInSampleLeague(player);
+    player.send(made<CMSG_SYNC_OWNER_DOMINION_ID>([&](auto& m) {
+        if (member)
+            m.dominionIds = {kSampleDominionId};
+    }));
+    player.send(made<CMSG_SYNC_ALL_DOMINION_BUILD>([&](auto& m) {
+        if (member)
+            m.buildings = {{static_cast<uint16_t>(kSampleDominionId), kKeepId, dominion(player).level}};
+    }));
+    player.send(made<CMSG_SYNC_DEFEND_INFO>([&](auto& m) {
+        if (member)
+            m.dominions = {{3, kSampleDominionId}};
+        m.stations = {{4, 590, 601}};
+    }));
+    sendWarehouses(player);
+    const int gain = LeagueWarConfigManager::getInstance()->Gain_time;
+    player.send(made<CMSG_SYNC_LEAGUE_INCOME_REWARD>([&](auto& m) {
+        m.secondsToNextYield = gain / 3;
+        if (member)
+            m.rewards = {{{1, 3}, 12'000}, {{1, 4}, 8'000}};
+    }));
+    player.send(made<CMSG_SYNC_LEAGUE_PLUNDER_REWARD>([&](auto& m) {
+        if (member)
+            m.rewards = {{{1, 3}, 2'500}};
+    }));
+    sendDominionDetails(player);
+    sendBuildings(player);
+    player.send(made<CMSG_DOMINION_BUILD_PLAYER_INFO>([&](auto& m) { m.critical = member; }));
+    player.send(made<CMSG_SHARE_COOL_DOWN>([](auto& m) {
+        m.leagueSeconds = kLeagueShareSeconds;
+        m.worldSeconds = kWorldShareSeconds;
+    }));
+}
+
+void setOffice(Player& player, const CMSG_SET_DOMINION_OFFICIAL& request)
+{
+    using Result = CMSG_SET_DOMINION_OFFICIAL_RESULT::Result;
+    SampleDominion& held = dominion(player);
+    CMSG_SET_DOMINION_OFFICIAL_RESULT result;
+    result.dominionId = request.dominionId;
+    result.placeId = request.placeId;
+    result.playerId = request.playerId;
+    const auto* member = findRow(player.server().state<SampleLeague>().members, request.playerId);
+    if (!isInSampleLeague(player) || request.dominionId != kSampleDominionId || !member) {
+        result.result = Result::NotPermitted;
+    } else if (request.placeId == CMSG_SET_DOMINION_OFFICIAL::kDismiss) {
+        std::erase_if(held.holders, [&](const auto& holder) { return holder.second == request.playerId; });
+        result.result = Result::Dismissed;
+    } else if (!CDominionPlaceConfig::singleton()->getPlaceInfo(kSampleDominionId, static_cast<int>(request.placeId))) {
+        result.result = Result::NoSuchOffice;
+    } else if (findRowOrEmpty(held.coolDowns, request.placeId) > Server::now()) {
+        result.result = Result::CoolingDown;
+    } else {
+        std::erase_if(held.holders, [&](const auto& holder) { return holder.second == request.playerId; });
+        held.holders[request.placeId] = request.playerId;
+        held.coolDowns[request.placeId] = static_cast<uint32_t>(Server::now()) + kOfficeCoolDown;
+        result.coolDownEnd = held.coolDowns[request.placeId];
+        result.result = Result::Granted;
+    }
+    player.send(result);
+}
+
+void sendSimpleInfo(Player& player, const CMSG_QUERY_DOMINION_SIMPLE_BATTLE_INFO& request)
+{
+    CMSG_SYNC_DOMINION_SIMPLE_BATTLE_INFO info;
+    info.dominionId = request.dominionId;
+    if (request.dominionId == kSampleDominionId) {
+        info.occupiedPlaces = static_cast<uint16_t>(dominion(player).holders.size());
+        info.heroCount = 2;
+        info.heroLimit = 6;
+        info.gatherChoice = 1;
+        info.endTime = static_cast<uint64_t>(Server::now() + 1'800);
+    }
+    player.send(info);
+}
+
+void sendDetail(Player& player, const CMSG_QUERY_DOMINION_DETAIL_INFO& request)
+{
+    CMSG_SYNC_DOMINION_DETAIL_INFO detail;
+    detail.dominionId = request.dominionId;
+    detail.level = request.dominionId == kSampleDominionId ? static_cast<uint16_t>(dominion(player).level) : 1;
+    detail.reserveTroops = 1'200;
+    if (request.dominionId == kSampleDominionId) {
+        detail.leagueName = player.server().state<SampleLeague>().info.name;
+        detail.garrison = {{1'001, "Aldric", 1, {{1001, 3, 12, 2, 600, 1'000, 6'400}}}};
+        for (const auto& [placeId, holder] : dominion(player).holders)
+            detail.offices.push_back({placeId, holder, findRowOrEmpty(dominion(player).coolDowns, placeId)});
+    } else {
+        detail.npcHeroes = {{1003, 2, 10, 1, 300, 0}};
+    }
+    player.send(detail);
+}
+
+void sendNews(Player& player, const CMSG_DOMINION_LATEST_REQUEST& request)
+{
+    CMSG_DOMINION_LATEST_RETURN news;
+    if (request.dominionId == kSampleDominionId) {
+        const auto now = static_cast<uint64_t>(Server::now());
+        news.news = {
+            {1, now - 5'400, DominionLatestType::Captured, R"({"league_name":"Ember Wardens","short_name":"EMB"})"},
+            {2, now - 1'800, DominionLatestType::BuildingUpgraded, R"({"build_id":1,"build_lv":2})"},
+        };
+    }
+    player.send(news);
+}
+
+void install(Server& server)
+{
+    // After the league, whose membership decides which territory lends its effects.
+    server.onLogin(PushOrder::Other, sendDominions);
+    server.on<CMSG_QUERY_DOMINION_SPECIALTY>(
+        [](Player& player, const CMSG_QUERY_DOMINION_SPECIALTY&) { sendWarehouses(player); });
+    server.on<CMSG_QUERY_DOMINION_INFO>(
+        [](Player& player, const CMSG_QUERY_DOMINION_INFO&) { sendDominionDetails(player); });
+    server.on<CMSG_ALL_DOMINION_BUILD_INFO_REQUEST>(
+        [](Player& player, const CMSG_ALL_DOMINION_BUILD_INFO_REQUEST&) { sendBuildings(player); });
+    server.on<CMSG_QUERY_DOMINION_OFFICIAL_INFO>([](Player& player, const CMSG_QUERY_DOMINION_OFFICIAL_INFO& request) {
+        sendOffices(player, request.dominionId);
+    });
+    server.on<CMSG_SET_DOMINION_OFFICIAL>(setOffice);
+    server.on<CMSG_QUERY_DOMINION_SIMPLE_BATTLE_INFO>(sendSimpleInfo);
+    server.on<CMSG_QUERY_DOMINION_DETAIL_INFO>(sendDetail);
+    server.on<CMSG_ENABLE_DOMINION_DEFEND>([](Player& player, const CMSG_ENABLE_DOMINION_DEFEND&) {
+        if (!isInSampleLeague(player))
+            return;
+        dominion(player).shieldEnd = static_cast<uint32_t>(Server::now() + 28'800);
+        sendDominionDetails(player);
+    });
+    server.on<CMSG_DOMINION_BUILD_UPGRADE_ALL>([](Player& player, const CMSG_DOMINION_BUILD_UPGRADE_ALL&) {
+        if (!isInSampleLeague(player))
+            return;
+        player.send(made<CMSG_DOMINION_BUILD_INFO>([&](auto& m) {
+            m.dominion = {static_cast<uint16_t>(kSampleDominionId), kKeepId, 3'600, keepLevels(player)};
+        }));
+    });
+    server.on<CMSG_DOMINION_LATEST_REQUEST>(sendNews);
+    server.ignore<CMSG_START_DEFEND>();
+    server.ignore<CMSG_BACK_DEFEND>();
+}
+
+const Feature kDominions("dominions", install);
+
+} // namespace
+} // namespace sandbox

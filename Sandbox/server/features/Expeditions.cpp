@@ -1,0 +1,219 @@
+#include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/League.h"
+#include "net/messages/expedition.h"
+
+#include <algorithm>
+
+namespace sandbox {
+namespace {
+
+constexpr int kMostSearches = 20;
+constexpr int32_t kSampleCup = 340;
+/// The territory that the league's search finds, by its table id.
+constexpr uint64_t kMatchedDominion = 4;
+
+/// A player's expedition on the server.
+struct Expedition {
+    int16_t searches = 0;
+    bool isRevenge = false;
+    uint64_t revengeId = 0;
+    uint8_t boosts = 0;
+    uint32_t points = 60;
+    int8_t progress = 0;
+    std::vector<MSG_REVENGE_INFO> revenges = {
+        {8'101, 3'100, "Morwen", "IRN", 5, 1, false, 1'200, 300, false, 0, 0, 0, ""},
+        {8'102, 3'200, "Tavish", "", 6, 2, true, 800, 0, true, 0, 0, 0, ""},
+    };
+    int32_t leagueSearches = 0;
+    int32_t leagueAttacks = 0;
+};
+
+Expedition& expedition(Player& player)
+{
+    return player.state<Expedition>();
+}
+
+MSG_MATCH_PLAYER_INFO matchFor(int searches)
+{
+    MSG_MATCH_PLAYER_INFO match;
+    match.player_id = 3'100 + static_cast<uint64_t>(searches);
+    match.name = searches % 2 == 0 ? "Morwen" : "Gareth";
+    match.league_name = "Iron Ravens";
+    match.short_l_name = "IRN";
+    match.league_banner = 2;
+    match.server_id = 2;
+    match.language = 1;
+    match.head = 5;
+    match.build_lv = 12;
+    match.power = 10'900;
+    match.league_power = 99'000;
+    match.start_x = 562;
+    match.start_y = 561;
+    match.defender_x = 610;
+    match.defender_y = 590;
+    match.wood = 30'000;
+    match.food = 42'000;
+    match.iron_mine = 6'000;
+    match.slave = 900;
+    return match;
+}
+
+void sendMatch(Player& player, uint8_t marchState)
+{
+    const Expedition& held = expedition(player);
+    player.send(made<CMSG_EXPEDITION_INFO_RETURN>([&](auto& m) {
+        m.match = matchFor(held.searches);
+        m.reset_times = held.searches;
+        m.march_state = marchState;
+        m.revenge_flag = held.isRevenge;
+        m.revenge = {held.revengeId, held.boosts, static_cast<int16_t>(held.boosts * 500)};
+        m.cup = kSampleCup;
+    }));
+}
+
+void sendRevenges(Player& player)
+{
+    const Expedition& held = expedition(player);
+    player.send(made<CMSG_REVENGE_INFO>([&](auto& m) {
+        m.points = held.points;
+        m.progress = held.progress;
+        m.entries = held.revenges;
+    }));
+}
+
+void sendDominionMatch(Player& player)
+{
+    const Expedition& held = expedition(player);
+    player.send(made<CMSG_MATCH_DOMINION_INFO>([&](auto& m) {
+        m.match.attack_times = held.leagueAttacks;
+        m.match.search_times = held.leagueSearches;
+        MSG_MATCH_DOMINION_INFO& dominion = m.match.dominion;
+        // The server names a territory by its id on the map.
+        dominion.dominion_id = MSG_MATCH_DOMINION_INFO::kMapIdOffset + kMatchedDominion;
+        dominion.league_name = "Iron Ravens";
+        dominion.short_name = "IRN";
+        dominion.league_banner = 2;
+        dominion.server_id = 2;
+        dominion.dominion_lv = 2;
+        dominion.league_power = 99'000;
+        dominion.thing = {{RewardThing64::kAttribute, 4, 10'000}, {RewardThing64::kItem, 5'002, 2}};
+    }));
+}
+
+void search(Player& player, const CMSG_RAID_PLAYER_REQUEST&)
+{
+    Expedition& held = expedition(player);
+    if (held.searches >= kMostSearches) {
+        player.send(made<CMSG_RAID_PLAYER_ERROR_RETURN>([](auto& m) { m.error_code = 1; }));
+        return;
+    }
+    ++held.searches;
+    held.isRevenge = false;
+    sendMatch(player, 0);
+}
+
+void deleteRevenges(Player& player, const CMSG_DEL_REVENGE_INFO_REQUEST& request)
+{
+    auto& revenges = expedition(player).revenges;
+    if (request.delete_all) {
+        revenges.clear();
+        return;
+    }
+    std::erase_if(revenges, [&request](const MSG_REVENGE_INFO& entry) {
+        return std::find(request.mail_ids.begin(), request.mail_ids.end(), entry.mail_id) != request.mail_ids.end();
+    });
+}
+
+void takeRevenge(Player& player, const CMSG_REVENGE_SCOUT_REQUEST& request)
+{
+    Expedition& held = expedition(player);
+    const auto entry =
+        std::find_if(held.revenges.begin(), held.revenges.end(),
+                     [&request](const MSG_REVENGE_INFO& revenge) { return revenge.mail_id == request.mail_id; });
+    if (entry == held.revenges.end()) {
+        player.send(made<CMSG_RAID_PLAYER_ERROR_RETURN>([](auto& m) { m.error_code = 3; }));
+        return;
+    }
+    held.isRevenge = true;
+    held.revengeId = entry->mail_id;
+    held.boosts = 0;
+    sendMatch(player, 0);
+}
+
+void buyBoost(Player& player, const CMSG_BUY_REVENGE_BUFF_REQUEST& request)
+{
+    Expedition& held = expedition(player);
+    if (!held.isRevenge || request.revenge_id != held.revengeId)
+        return;
+    ++held.boosts;
+    player.send(made<CMSG_BUY_REVENGE_BUFF_RETURN>([&](auto& m) {
+        m.revenge = {held.revengeId, held.boosts, static_cast<int16_t>(held.boosts * 500)};
+    }));
+}
+
+void claimAward(Player& player, const CMSG_GET_REVENGE_AWARD_REQUEST& request)
+{
+    Expedition& held = expedition(player);
+    if (request.progress != held.progress)
+        return;
+    ++held.progress;
+    player.send(made<CMSG_UPDATE_REVENGE_POINT>([&](auto& m) {
+        m.points = held.points;
+        m.progress = held.progress;
+    }));
+    player.send(made<CMSG_SYN_AWARD_INFO>([](auto& m) { m.awards = {{RewardThing64::kItem, 1'001, 2}}; }));
+}
+
+void install(Server& server)
+{
+    server.onLogin(PushOrder::Other, sendRevenges);
+    server.on<CMSG_EXPEDITION_INFO_REQUEST>(
+        [](Player& player, const CMSG_EXPEDITION_INFO_REQUEST&) { sendMatch(player, 0); });
+    server.on<CMSG_RAID_PLAYER_REQUEST>(search);
+    server.on<CMSG_EXPEDITION_BATTLE_REQUEST>([](Player& player, const CMSG_EXPEDITION_BATTLE_REQUEST& request) {
+        if (!request.heroes.empty())
+            sendMatch(player, CMSG_EXPEDITION_INFO_RETURN::kAttackStarted);
+    });
+    server.on<CMSG_EXPEDITION_BUILDUP_REQUEST>([](Player& player, const CMSG_EXPEDITION_BUILDUP_REQUEST& request) {
+        if (!request.heroes.empty() && isInSampleLeague(player))
+            sendMatch(player, CMSG_EXPEDITION_INFO_RETURN::kRallyStarted);
+    });
+    server.on<CMSG_DEL_REVENGE_INFO_REQUEST>(deleteRevenges);
+    server.on<CMSG_REVENGE_SCOUT_REQUEST>(takeRevenge);
+    server.on<CMSG_BUY_REVENGE_BUFF_REQUEST>(buyBoost);
+    server.on<CMSG_GET_REVENGE_AWARD_REQUEST>(claimAward);
+    server.on<CMSG_QUERY_LEAGUE_EXPEDITION_RECORD>([](Player& player, const CMSG_QUERY_LEAGUE_EXPEDITION_RECORD&) {
+        player.send(made<CMSG_SYNC_LEAGUE_EXPEDITION_RECORD>([&](auto& m) {
+            const auto now = static_cast<int32_t>(Server::now());
+            m.records = {{1, now - 86'400, 3, 4'000, 4, 2, 8'201, "Iron Ravens"},
+                         {2, now - 3'600, 4, 2'500, 5, 2, 8'202, "Iron Ravens"}};
+        }));
+    });
+    server.on<CMSG_MATCH_DOMINION_INFO_REQUEST>(
+        [](Player& player, const CMSG_MATCH_DOMINION_INFO_REQUEST&) { sendDominionMatch(player); });
+    server.on<CMSG_DOMINION_RAID_REQUEST>([](Player& player, const CMSG_DOMINION_RAID_REQUEST&) {
+        if (!isInSampleLeague(player))
+            return player.send(made<CMSG_DOMINION_MATCH_MODULE_ERROR>(
+                [](auto& m) { m.error_type = CMSG_DOMINION_MATCH_MODULE_ERROR::Type::NoMatch; }));
+        ++expedition(player).leagueSearches;
+        sendDominionMatch(player);
+    });
+    server.on<CMSG_DOMINION_BUILD_UP_REQUEST>([](Player& player, const CMSG_DOMINION_BUILD_UP_REQUEST&) {
+        if (!isInSampleLeague(player))
+            return;
+        Expedition& held = expedition(player);
+        ++held.leagueAttacks;
+        player.send(made<CMSG_SYN_DOMINION_TIMES>([&](auto& m) {
+            m.times_kind = CMSG_SYN_DOMINION_TIMES::Kind::Attacks;
+            m.times_value = held.leagueAttacks;
+        }));
+        player.send(made<CMSG_DOMINION_MATCH_MODULE_ERROR>(
+            [](auto& m) { m.error_type = CMSG_DOMINION_MATCH_MODULE_ERROR::Type::Marching; }));
+    });
+}
+
+const Feature kExpeditions("expeditions", install);
+
+} // namespace
+} // namespace sandbox

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Sandbox/server/Player.h"
+#include "net/messages/league.h"
+#include "net/messages/leagueHelp.h"
+
+#include <map>
+#include <vector>
+
+namespace sandbox {
+
+inline constexpr uint64_t kSampleLeagueId = 7'001;
+/// The territory that the sample league holds, and the office in it that the sample player holds.
+inline constexpr uint32_t kSampleDominionId = 1;
+inline constexpr uint32_t kSampleOfficeId = 1;
+
+/// The one league of the sample server. Its members other than the players who log in are never online.
+struct SampleLeague {
+    SLeagueInfo info = [] {
+        SLeagueInfo league;
+        league.id = kSampleLeagueId;
+        league.leaderId = 5'002;
+        league.leaderHead = 2;
+        league.leaderName = "Brenna";
+        league.language = 1;
+        league.banner = 3;
+        league.name = "Ember Wardens";
+        league.shortName = "EMB";
+        league.declaration = "We keep the eastern fires burning.";
+        league.notice = "Rally at the keep on war days.";
+        league.memberLimit = 50;
+        league.autoEnter = 1;
+        league.power = 184'200;
+        league.money = 42'000;
+        league.minBattlePower = 5'000;
+        league.questPoints = 1'250;
+        league.questCount = 4;
+        return league;
+    }();
+    /// By player id; the sample player 1001 is a member from the start.
+    std::map<uint64_t, SLeagueMemberSynInfo> members = {
+        {1'001, {1'001, "Aldric", 12'480, 1, 3, 8, 562, 561, 0, kSampleDominionId, kSampleOfficeId}},
+        {5'002, {5'002, "Brenna", 96'400, 2, 21, 32, 570, 566, 0, 0, 0}},
+        {5'003, {5'003, "Cedric", 51'300, 3, 14, 2, 0, 0, 1'700'000'000, 0, 0}},
+        {5'004, {5'004, "Dara", 8'100, 4, 6, 1, 0, 0, 0, 0, 0}},
+    };
+    /// The other members' open requests for help.
+    std::vector<SLeagueHelpInfo> requests = {
+        {5'003, "Cedric", 3, {EHelpType::Building, 21, 7}, 4, 10, 2},
+        {5'002, "Brenna", 2, {EHelpType::Research, 0, 1}, 1, 8, 5},
+    };
+};
+
+/// What a player's own league standing is on the server.
+struct LeagueStanding {
+    std::vector<SLeagueHelpInfo> ownRequests;
+    int undealtHelps = 2;
+};
+
+/// A message with the fields that `fill` sets: made<CMSG_X>([](auto& m) { m.value = 1; }).
+template <class Message, class Fill>
+Message made(Fill fill)
+{
+    Message message;
+    fill(message);
+    return message;
+}
+
+/// Whether the player is a member, applicants left out.
+bool isInSampleLeague(Player& player);
+
+} // namespace sandbox
