@@ -1,0 +1,167 @@
+#include "Sandbox/server/features/League.h"
+#include "Tests/support/game/Journey.h"
+#include "base/SSTimer.h"
+#include "config/Table.h"
+#include "data/league/LeagueDataManager.h"
+#include "net/messages/dominion.h"
+#include "net/messages/league.h"
+
+namespace {
+
+/// The sample territory yields 5,000 of attribute 3 and one item 5002 a period of an hour; a tenth of it goes to its
+/// warehouse and the rest to the league.
+constexpr RewardKey kWood{1, 3};
+constexpr RewardKey kItem{2, 5'002};
+
+struct LeagueDominions : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        logIn();
+        server.forgetReceived();
+    }
+
+    void income(int32_t secondsToNextYield, int64_t wood)
+    {
+        CMSG_SYNC_LEAGUE_INCOME_REWARD message;
+        message.secondsToNextYield = secondsToNextYield;
+        message.rewards = {{kWood, wood}};
+        push(message);
+    }
+
+    int64_t incomeOf(RewardKey key) { return findRowOrEmpty(league.getIncomeReward().rewards, key); }
+
+    LeagueDataManager& league = *LeagueDataManager::getInstance();
+};
+
+TEST_F(LeagueDominions, IncomeAndWarehousesGrowByWholePeriodsSplitByTheDefenceShare)
+{
+    // The last yield was an hour less 100 s ago.
+    income(100, 1'000);
+    const uint32_t lastYield = league.getIncomeReward().lastYieldTime;
+    EXPECT_EQ(incomeOf(kWood), 1'000);
+
+    advance(99s);
+    EXPECT_EQ(incomeOf(kWood), 1'000);
+    advance(2s);
+    EXPECT_EQ(incomeOf(kWood), 1'000 + 4'500);
+    // A tenth of one item is nothing.
+    EXPECT_EQ(incomeOf(kItem), 0);
+    EXPECT_EQ(league.getIncomeReward().lastYieldTime, lastYield + 3'600);
+
+    // Long stretches leave the estimate of the server's clock a little behind.
+    advance(3'600s * 2 + 30s);
+    EXPECT_EQ(incomeOf(kWood), 1'000 + 3 * 4'500);
+
+    const int64_t stored = league.getDominionInfo(sandbox::kSampleDominionId, false)->warehouse.at(kWood);
+    advance(1'800s);
+    EXPECT_EQ(league.getDominionInfo(sandbox::kSampleDominionId, true)->warehouse.at(kWood), stored + 3 * 500);
+}
+
+TEST_F(LeagueDominions, AYieldAheadOfTheClockBooksNothing)
+{
+    // The server's seconds exceed a period, so the last yield lies in the future.
+    income(7'200, 1'000);
+    advance(60s);
+    EXPECT_EQ(incomeOf(kWood), 1'000);
+
+    CMSG_SYNC_DOMINION_SPECIALTY warehouses;
+    warehouses.secondsToNextYield = 90'000;
+    warehouses.warehouses = {{sandbox::kSampleDominionId, {{kWood, 10}}}};
+    push(warehouses);
+    advance(60s);
+    EXPECT_EQ(league.getDominionInfo(sandbox::kSampleDominionId, true)->warehouse.at(kWood), 10);
+}
+
+TEST_F(LeagueDominions, ALostTerritoryStopsYieldingAfterWhatItHadYieldedIsBooked)
+{
+    income(100, 0);
+    advance(101s);
+
+    CMSG_SYNC_OWNER_DOMINION_ID lost;
+    lost.operation = CMSG_SYNC_OWNER_DOMINION_ID::Operation::Lost;
+    lost.dominionIds = {sandbox::kSampleDominionId};
+    push(lost);
+    EXPECT_EQ(league.getDominionInfo(sandbox::kSampleDominionId, false), nullptr);
+    EXPECT_EQ(league.getDominionCount(), 0);
+
+    advance(3'600s);
+    EXPECT_EQ(incomeOf(kWood), 4'500);
+
+    push(CMSG_LEAGUE_WAR_END_PEACE{});
+    EXPECT_TRUE(league.getIncomeReward().rewards.empty());
+    EXPECT_TRUE(league.getPlunderReward().empty());
+}
+
+TEST_F(LeagueDominions, OnlyTheFirstBuildingThatReachesTheCastleLendsItsEffects)
+{
+    CMSG_SYNC_ALL_DOMINION_BUILD buildings;
+    buildings.buildings = {{2, 1, 3}, {sandbox::kSampleDominionId, 1, 1}, {sandbox::kSampleDominionId, 1, 2}};
+    push(buildings);
+    EXPECT_EQ(league.getVec(), std::vector<int>{5'601});
+
+    // A castle moved out of the keep's reach of 6 tiles.
+    CMSG_NOTIFY_OWNER_CASTLE moved;
+    moved.x = 567;
+    moved.y = 561;
+    push(moved);
+    EXPECT_EQ(league.getVec(), std::vector<int>{5'602});
+    moved.x = 900;
+    push(moved);
+    EXPECT_TRUE(league.getVec().empty());
+}
+
+TEST_F(LeagueDominions, AttacksMustBorderOnTheLeaguesTerritories)
+{
+    EXPECT_TRUE(league.checkDominionAttackable(4, true));
+    EXPECT_FALSE(league.checkDominionAttackable(5, true));
+    EXPECT_TRUE(shows(text("war_tips_text2")));
+    advance(3s);
+    EXPECT_FALSE(league.checkDominionAttackable(999, true));
+    EXPECT_FALSE(shows(text("war_tips_text2")));
+
+    CMSG_SYNC_LEAGUE_MEMBER demoted;
+    demoted.member = *league.getMember(1'001);
+    demoted.member.rank = kLeagueRankApplicant;
+    push(demoted);
+    advance(3s);
+    EXPECT_FALSE(league.checkDominionAttackable(4, true));
+    EXPECT_TRUE(shows(text("war_tips_text1")));
+    EXPECT_FALSE(league.isOwnedDominion(sandbox::kSampleDominionId));
+}
+
+TEST_F(LeagueDominions, RecordsFollowTheirMessagesAndOfficesAreCountedFromTheMembers)
+{
+    CMSG_DOMINION_BUILD_INFO building;
+    building.dominion = {4, 1, 0, {{1, 3}}};
+    push(building);
+    const ClientDominionInfo& added = *league.getDominionInfo(4, false);
+    EXPECT_EQ(added.level, 3);
+    EXPECT_EQ(added.buildEndTime, int64_t{SSTimer::getServerTime()} - 1);
+
+    league.recalcDomJobInfo();
+    // The sample territory has one office, which the player holds.
+    EXPECT_EQ(league.getDominionInfo(sandbox::kSampleDominionId, false)->freePlaces, 0);
+    EXPECT_EQ(league.getDominionInfo(4, false)->freePlaces, 2);
+
+    league.reqDominionInfo();
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_QUERY_DOMINION_SPECIALTY>().dominionIds,
+              (std::vector<uint32_t>{sandbox::kSampleDominionId}));
+    EXPECT_EQ(server.count<CMSG_QUERY_DOMINION_INFO>(), 1U);
+    EXPECT_GT(league.getAllDominionProfit(), 0);
+}
+
+TEST_F(LeagueDominions, ANoticeOfAChangeOfHandsThatIsNoObjectOfTheRightKindIsIgnored)
+{
+    for (const char* json : {"", "not json", "[1,2]", R"({"dominion_id":"one"})", R"({"dominion_id":[1]})",
+                             R"({"dominion_id":1,"attacker_league_name":{"a":1},"defender_npc_league_id":"x"})",
+                             R"({"dominion_id":1,"defender_npc_league_id":424242})", R"({"dominion_id":1})"}) {
+        CMSG_DOMINION_CHANGE_HAND notice;
+        notice.json = json;
+        push(notice);
+    }
+    EXPECT_TRUE(league.isSelfInLeague());
+}
+
+} // namespace
