@@ -1,0 +1,119 @@
+#include "Tests/support/game/Journey.h"
+#include "data/league/LeagueDataManager.h"
+#include "data/league/LeagueHelpDataManager.h"
+#include "net/messages/leagueHelp.h"
+
+namespace {
+
+constexpr uint64_t kSelf = 1'001;
+constexpr uint64_t kCedric = 5'003;
+
+struct Counter : LeagueHelpDataListener, CallbackOwner {
+    void onHelpDataChange() override { ++changes; }
+    int changes = 0;
+};
+
+struct LeagueHelp : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        logIn();
+        help.registerListener(&counter);
+        server.forgetReceived();
+    }
+
+    static SLeagueHelpInfo request(uint64_t requester, uint16_t target, uint16_t level)
+    {
+        return {requester, "R", 1, {EHelpType::Building, 21, target}, level, 10, 0};
+    }
+
+    LeagueHelpDataManager& help = *LeagueHelpDataManager::singlton();
+    Counter counter;
+};
+
+TEST_F(LeagueHelp, RequestsAreKeptByTheirFullKeyAndRemovedByTheirShortOne)
+{
+    CMSG_SYNC_LEAGUE_HELP arrived;
+    arrived.requests = {request(kCedric, 300, 1), request(kCedric, 300, 2), request(kCedric, 300, 1)};
+    push(arrived);
+    // The sample's two and the same job at two levels.
+    EXPECT_EQ(help.getVecData(kCedric).size(), 4U);
+    EXPECT_EQ(counter.changes, 1);
+
+    CMSG_DEL_LEAGUE_HELP removed;
+    removed.request = {kCedric, {EHelpType::Building, 21, 300}};
+    push(removed);
+    ASSERT_EQ(help.getVecData(kCedric).size(), 3U);
+    EXPECT_EQ(help.getVecData(kCedric).back().level, 2);
+
+    // Helping one sends the low byte of its target and takes it off the list at once.
+    help.sendHandle(removed.request);
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_HAND_LEAGUE_HELP>().request.job.targetId, 44);
+    EXPECT_EQ(help.getVecData(kCedric).size(), 2U);
+    EXPECT_EQ(help.getCountUnDeal(), 2);
+    EXPECT_TRUE(shows("Contribution +"));
+}
+
+TEST_F(LeagueHelp, HelpingAllEmptiesOnlyTheOthersListAndIsNothingWithoutUndealtRequests)
+{
+    CMSG_SYNC_OWNER_LEAGUE_HELP own;
+    own.requests = {request(kSelf, 5, 1)};
+    push(own);
+    CMSG_SYNC_LEAGUE_HELP_UNDEALT undealt;
+    undealt.count = 3;
+    push(undealt);
+
+    help.sendHelpAll();
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_HAND_LEAGUE_HELP>(), 1U);
+    EXPECT_EQ(server.last<CMSG_HAND_LEAGUE_HELP>().toFrame(), CMSG_HAND_LEAGUE_HELP{}.toFrame());
+    EXPECT_TRUE(help.getVecData(kCedric).empty());
+    EXPECT_EQ(help.getVecData(kSelf).size(), 1U);
+    EXPECT_EQ(help.getCountUnDeal(), 0);
+    EXPECT_TRUE(shows("Contribution +15"));
+
+    help.sendHelpAll();
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_HAND_LEAGUE_HELP>(), 1U);
+}
+
+TEST_F(LeagueHelp, BeingHelpedIsToldAndCountedOnTheOwnRequest)
+{
+    help.snedBuildingHelp(7);
+    awaitReplies();
+    ASSERT_EQ(help.getVecData(kSelf).size(), 1U);
+
+    CMSG_NOTIFY_BE_LEAGUE_HELP helped;
+    helped.helperName = "Cedric";
+    helped.job = help.getVecData(kSelf)[0].job;
+    helped.helpsReceived = 4;
+    push(helped);
+    EXPECT_EQ(help.getVecData(kSelf)[0].helpsReceived, 4);
+
+    advance(3s);
+    helped.job.type = EHelpType::Healing;
+    push(helped);
+    EXPECT_TRUE(shows("Cedric helped you heal"));
+    EXPECT_FALSE(help.canISendHelp(EHelpType::Building, 0, 0, 0));
+}
+
+TEST_F(LeagueHelp, OneFlagIsAddedAndSeveralReplaceThem)
+{
+    CMSG_SYNC_LEAGUE_HELP_FLAG flags;
+    flags.flags = {{EHelpType::Healing, 1, 2}};
+    push(flags);
+    EXPECT_EQ(help.getHelpFlags().size(), 3U);
+    push(CMSG_SYNC_LEAGUE_HELP_FLAG{});
+    EXPECT_EQ(help.getHelpFlags().size(), 3U);
+    flags.flags = {{EHelpType::Healing, 1, 2}, {EHelpType::Research, 0, 9}};
+    push(flags);
+    EXPECT_EQ(help.getHelpFlags().size(), 2U);
+
+    // Leaving empties them with the rest.
+    LeagueDataManager::getInstance()->doExit();
+    EXPECT_EQ(help.getHelpFlags().size(), 0U);
+    EXPECT_EQ(help.getCountUnDeal(), 0);
+}
+
+} // namespace
