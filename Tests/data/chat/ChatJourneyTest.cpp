@@ -18,6 +18,8 @@ struct ChatJourney : Journey {
     {
         Journey::SetUp();
         enterCity();
+        // The mailbox fetches the bodies some frames after the list of ids, which may come late among the pushes.
+        advance(1s);
         awaitReplies();
     }
 
