@@ -3,6 +3,7 @@
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Lord.h"
 #include "base/JsonDocument.h"
+#include "net/messages/leagueLatest.h"
 
 #include <json/value.h>
 #include <json/writer.h>
@@ -223,6 +224,39 @@ void post(Player& player, const CMSG_LEAGUE_BOARD_LEAVE_WORD& request)
     player.send(reply);
 }
 
+/// The league's event log, oldest first.
+std::vector<LeagueLatestInfo> eventLog()
+{
+    const auto now = static_cast<uint64_t>(Server::now());
+    return {
+        {.id = 1,
+         .extra = 0,
+         .time = now - 86'400,
+         .type = LeagueLatestType::PlainText,
+         .content = "Teodor founded the league."},
+        {.id = 2, .extra = 0, .time = now - 3'600, .type = LeagueLatestType::QuestTaken, .content = R"({"quest":1})"},
+        {.id = 3,
+         .extra = 0,
+         .time = now - 600,
+         .type = LeagueLatestType::PlainText,
+         .content = "Mira joined the league."},
+    };
+}
+
+void sendEventLog(Player& player, const CMSG_LEAGUE_LATEST_REQUEST& request)
+{
+    CMSG_LEAGUE_LATEST_RETURN page;
+    for (const LeagueLatestInfo& entry : eventLog()) {
+        const bool wanted =
+            request.mode == CMSG_LEAGUE_LATEST_REQUEST::Mode::All ||
+            (request.mode == CMSG_LEAGUE_LATEST_REQUEST::Mode::Newer && entry.id > request.referenceId) ||
+            (request.mode == CMSG_LEAGUE_LATEST_REQUEST::Mode::Older && entry.id < request.referenceId);
+        if (wanted)
+            page.entries.push_back(entry);
+    }
+    player.send(page);
+}
+
 /// Tags each text with its target language, which is enough to see that a translation arrived.
 HttpReply translate(const HttpRequest& request)
 {
@@ -247,6 +281,7 @@ void install(Server& server)
     server.on<CMSG_CHAT_DEL_INVALID_MSG>(dropInvalid);
     server.on<CMSG_LEAGUE_BOARD_REQUEST>(sendBoard);
     server.on<CMSG_LEAGUE_BOARD_LEAVE_WORD>(post);
+    server.on<CMSG_LEAGUE_LATEST_REQUEST>(sendEventLog);
     server.http().route("/api/translate.php", translate);
 }
 

@@ -1,6 +1,8 @@
+#include "Engine/core/Clock.h"
 #include "Tests/support/game/Journey.h"
 #include "app/logic/CGameLogic.h"
 #include "base/SSTimer.h"
+#include "data/chat/ChatDBUtil.h"
 #include "data/chat/ChatManager.h"
 #include "data/mail/CMailManager.h"
 #include "net/messages/chat.h"
@@ -73,6 +75,30 @@ TEST_F(ChatJourney, APersonalConversationIsReadBackAtTheNextLogin)
     ASSERT_NE(chat.getContactInfo(555), nullptr);
     EXPECT_EQ(chat.getContactInfo(555)->name, "Stranger");
     EXPECT_EQ(chat.getHistoryByPlayerId(kMira)->front().strContent, awkward);
+}
+
+TEST_F(ChatJourney, StoredConversationsAgeOutAtLogin)
+{
+    const int64_t keep = 30 * 86'400;
+    const int64_t now = engine::Clock::calendarSeconds();
+    ChatHistory kept;
+    kept.un64Id = 50;
+    kept.un64SenderId = 600;
+    kept.eChannel = ChatChannel::Personal;
+    kept.tSendTime = now - keep + 5;
+    ChatHistory old = kept;
+    old.un64Id = 51;
+    old.un64SenderId = 601;
+    old.tSendTime = now - keep - 5;
+    ChatDBUtil::singleton()->insertData(600, kept);
+    ChatDBUtil::singleton()->insertData(601, old);
+
+    switchAccount("1001");
+    EXPECT_NE(chat.getHistoryByPlayerId(600), nullptr);
+    EXPECT_EQ(chat.getHistoryByPlayerId(601), nullptr);
+    EXPECT_EQ(chat.getContactInfo(601), nullptr);
+    switchAccount("1001");
+    EXPECT_EQ(chat.getHistoryByPlayerId(601), nullptr) << "gone from the store too";
 }
 
 TEST_F(ChatJourney, AnotherAccountInheritsNoBlocksOrContacts)

@@ -5,8 +5,10 @@
 #include "base/JsonDocument.h"
 #include "data/chat/ChatDBUtil.h"
 #include "data/chat/ChatManagerParts.h"
+#include "data/league/LeagueDataManager.h"
 #include "net/MessageSubject.h"
 #include "net/messages/chat.h"
+#include "net/messages/leagueLatest.h"
 
 #include <gmock/gmock.h>
 
@@ -152,6 +154,26 @@ TEST_F(Chat, ATranslationRequestCannotBeCutByTheFormItTravelsIn)
     const base::JsonDocument texts(body.substr(body.find("texts=") + 6));
     ASSERT_TRUE(texts.isParsed());
     EXPECT_EQ(texts.root().element(0).getString("42"), "a&b+c%d \"q\"");
+}
+
+TEST_F(Chat, LeavingTheLeagueLeavesNoLeagueChat)
+{
+    batch({message(ChatChannel::World, 3), message(ChatChannel::World, 2), message(ChatChannel::World, 1)});
+    batch({message(ChatChannel::League, 10)});
+    batch({message(ChatChannel::LeagueGroup, 11)});
+    CMSG_LEAGUE_LATEST_RETURN log;
+    log.entries = {{.id = 1, .extra = 0, .time = 0, .type = LeagueLatestType::PlainText, .content = "a"},
+                   {.id = 2, .extra = 0, .time = 0, .type = LeagueLatestType::QuestDone, .content = "{}"}};
+    receive(log);
+    EXPECT_THAT(chat.getLeagueScroll(), testing::SizeIs(1));
+    EXPECT_THAT(chat.getLeagueQuestScroll(), testing::SizeIs(1));
+
+    LeagueDataManager::getInstance()->dispatchEvent(LeagueDataManager::eEvent::Left);
+    EXPECT_TRUE(chat.getHistoryByChannel(ChatChannel::League).empty());
+    EXPECT_TRUE(chat.getGroupHistory().empty());
+    EXPECT_TRUE(chat.getLeagueScroll().empty());
+    EXPECT_TRUE(chat.getLeagueQuestScroll().empty());
+    EXPECT_THAT(ids(chat.getHistoryForMainUI()), ElementsAre(3, 2));
 }
 
 struct Translation : Chat {

@@ -4,6 +4,7 @@
 #include "data/chat/ChatPreview.h"
 #include "data/chat/ChatShareReader.h"
 #include "data/chat/ChatShareWriter.h"
+#include "data/dominion/DominionInfomationManager.h"
 #include "net/messages/ChatHistory.h"
 #include "net/messages/dominionDetail.h"
 
@@ -100,9 +101,10 @@ TEST_F(ChatShares, TheMailTextFollowsTheBattle)
 
 TEST_F(ChatShares, NewsOfATerritoryWithoutNewsNamesTheOneViewed)
 {
-    EXPECT_EQ(createDominionInfomationShare(DominionLatestType::NotUnderAttack, "not read", 12),
-              "{\"dominion_id\":12,\"dominion_type\":7,\"type\":6}\n");
-    EXPECT_EQ(createDominionInfomationShare(DominionLatestType::Victory, "{broken", 12), "{\"type\":6}\n");
+    const int viewed = DominionInfomationManager::singleton()->getDominionId();
+    EXPECT_EQ(createDominionInfomationShare(DominionLatestType::NotUnderAttack, "not read"),
+              "{\"dominion_id\":" + std::to_string(viewed) + ",\"dominion_type\":7,\"type\":6}\n");
+    EXPECT_EQ(createDominionInfomationShare(DominionLatestType::Victory, "{broken"), "{\"type\":6}\n");
 }
 
 TEST_F(ChatShares, ThePreviewDropsTheMarkUp)

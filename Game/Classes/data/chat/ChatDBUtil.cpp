@@ -116,6 +116,14 @@ void unPackChatHistory(std::deque<ChatHistory>& messages, const std::string& tex
     }
 }
 
+void dealLoadChatHistory(const std::string& text, std::multimap<int64_t, ChatHistory>& out)
+{
+    std::deque<ChatHistory> messages;
+    unPackChatHistory(messages, text);
+    for (ChatHistory& message : messages)
+        out.emplace(message.tSendTime, std::move(message));
+}
+
 ChatDBUtil* ChatDBUtil::singleton()
 {
     static ChatDBUtil* const instance = new ChatDBUtil;
@@ -252,12 +260,8 @@ void ChatDBUtil::getDataInfo()
     std::multimap<int64_t, ChatHistory> byTime;
     {
         LocalDatabase::Statement query(m_database, "select * from " + m_messageTable + " order by chatid asc");
-        while (query.next()) {
-            std::deque<ChatHistory> messages;
-            unPackChatHistory(messages, query.columnText(2));
-            for (ChatHistory& message : messages)
-                byTime.emplace(message.tSendTime, std::move(message));
-        }
+        while (query.next())
+            dealLoadChatHistory(query.columnText(2), byTime);
     }
     ChatManager* const chat = ChatManager::getInstance();
     for (const auto& [time, message] : byTime)

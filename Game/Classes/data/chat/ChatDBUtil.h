@@ -73,3 +73,5 @@ void packChatHistory(const ChatHistory& message, std::string& out);
 void packChatHistory(const std::deque<ChatHistory>& messages, std::string& out);
 /// Appends what the text holds; a text that is no array of objects gives nothing.
 void unPackChatHistory(std::deque<ChatHistory>& messages, const std::string& text);
+/// The same, by send time; equal times keep the order read.
+void dealLoadChatHistory(const std::string& text, std::multimap<int64_t, ChatHistory>& out);

@@ -127,7 +127,7 @@ const ChatManager::History* ChatManager::getHistoryByPlayerId(uint64_t playerId)
     const auto contact = m_contacts.find(playerId);
     if (contact != m_contacts.end()) {
         contact->second.unreadCount = 0;
-        ChatDBUtil::singleton()->updateUnderData(playerId, 0);
+        storageUnderData(playerId, 0);
         m_personalUnreadDirty = true;
     }
     return nullptr;

@@ -210,6 +210,10 @@ private:
     void removeDBData(const ChatHistory& message);
     void removeDBData(const History& messages);
     void removeTranslate(const ChatHistory& message);
+    /// Forgets that these messages were translated; the store is left alone.
+    void removeSomeTranslate(const History& messages);
+    void storageUnderData(uint64_t playerId, uint64_t count);
+    void removeUnderData(uint64_t playerId);
 
     void onNetCallBack(uint64_t chatId, const engine::HttpResponse& response);
     /// The rows waiting for this translation stop waiting.

@@ -239,7 +239,7 @@ void ChatManager::noteLatestMessage(ContactInfo& contact, const ChatHistory& mes
     const bool fromPeer = message.un64SenderId == contact.playerId;
     if (fromPeer)
         ++contact.unreadCount;
-    ChatDBUtil::singleton()->updateUnderData(contact.playerId, contact.unreadCount);
+    storageUnderData(contact.playerId, contact.unreadCount);
     m_personalNeedFresh = true;
     contact.lastContent = message.strContent;
     contact.lastExtend = message.strExtend;
@@ -312,7 +312,6 @@ void ChatManager::removeOldData()
 {
     const int64_t keep = int64_t{chatSettings().personalMaxKeepDays} * kSecondsPerDay;
     const int64_t now = engine::Clock::calendarSeconds();
-    ChatDBUtil* const store = ChatDBUtil::singleton();
     for (auto conversation = m_privateChats.begin(); conversation != m_privateChats.end();) {
         History& messages = conversation->second;
         for (auto message = messages.begin(); message != messages.end();) {
@@ -325,7 +324,7 @@ void ChatManager::removeOldData()
         }
         if (messages.empty()) {
             m_contacts.erase(conversation->first);
-            store->deleteUnreadData(conversation->first);
+            removeUnderData(conversation->first);
             conversation = m_privateChats.erase(conversation);
         } else {
             ++conversation;
@@ -354,7 +353,7 @@ void ChatManager::removeOldData()
             ++contact;
             continue;
         }
-        store->deleteUnreadData(contact->first);
+        removeUnderData(contact->first);
         contact = m_contacts.erase(contact);
     }
     m_personalUnreadDirty = true;

@@ -188,7 +188,7 @@ void ChatManager::removePrivate(uint64_t playerId)
     }
     m_contacts.erase(playerId);
     m_personalUnreadDirty = true;
-    ChatDBUtil::singleton()->deleteUnreadData(playerId);
+    removeUnderData(playerId);
 }
 
 void ChatManager::removeAll(const std::deque<uint64_t>& playerIds)
@@ -239,7 +239,7 @@ void ChatManager::setContactInfoRead(uint64_t playerId)
     contact->second.unreadCount = 0;
     m_personalUnreadDirty = true;
     refreshMainCounts();
-    ChatDBUtil::singleton()->updateUnderData(playerId, 0);
+    storageUnderData(playerId, 0);
 }
 
 void ChatManager::setAllUnderRead(const std::deque<uint64_t>& playerIds)
@@ -262,7 +262,7 @@ void ChatManager::sendPersonalStartedRequest(uint64_t playerId)
     if (contact == m_contacts.end())
         return;
     contact->second.unreadCount = 0;
-    ChatDBUtil::singleton()->updateUnderData(playerId, 0);
+    storageUnderData(playerId, 0);
     m_personalUnreadDirty = true;
 }
 
@@ -379,6 +379,21 @@ void ChatManager::removeDBData(const History& messages)
     ChatDBUtil* const store = ChatDBUtil::singleton();
     store->deleteData(messages);
     store->deleteTranslateData(messages);
+    removeSomeTranslate(messages);
+}
+
+void ChatManager::removeSomeTranslate(const History& messages)
+{
     for (const ChatHistory& message : messages)
         m_translatedIds.erase(message.un64Id);
+}
+
+void ChatManager::storageUnderData(uint64_t playerId, uint64_t count)
+{
+    ChatDBUtil::singleton()->updateUnderData(playerId, count);
+}
+
+void ChatManager::removeUnderData(uint64_t playerId)
+{
+    ChatDBUtil::singleton()->deleteUnreadData(playerId);
 }

@@ -3,6 +3,7 @@
 #include "base/JsonDocument.h"
 #include "config/equip/HeroEquipConfig.h"
 #include "data/chat/ChatShareReader.h"
+#include "data/dominion/DominionInfomationManager.h"
 #include "net/messages/dominionDetail.h"
 #include "net/messages/equip.h"
 #include "net/messages/expedition.h"
@@ -84,13 +85,13 @@ std::string createMailShare(int name, int leagueName, int serverId, int battleRe
     return write(object);
 }
 
-std::string createDominionInfomationShare(DominionLatestType kind, const std::string& newsJson, int viewedDominionId)
+std::string createDominionInfomationShare(DominionLatestType kind, const std::string& newsJson)
 {
     Json::Value object = share(chat::ShareType::DominionNews);
     const int kindNumber = static_cast<int>(kind);
     if (kind == DominionLatestType::NotUnderAttack) {
         object["dominion_type"] = kindNumber;
-        object["dominion_id"] = viewedDominionId;
+        object["dominion_id"] = DominionInfomationManager::singleton()->getDominionId();
         return write(object);
     }
     if (kindNumber < 1 || kindNumber > 6)

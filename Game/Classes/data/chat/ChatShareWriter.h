@@ -21,8 +21,8 @@ std::string createFavoriteShareCastle(int x, int y, int serverId, const std::str
 std::string createFavoriteShareDominion(int x, int y, int serverId, const std::string& name, const std::string& tid);
 std::string createMailShare(int name, int leagueName, int serverId, int battleReportType, int detectReportType);
 /// A territory's news entry; `newsJson` is the entry's own JSON. The line of a territory without news names the
-/// territory being viewed.
-std::string createDominionInfomationShare(DominionLatestType kind, const std::string& newsJson, int viewedDominionId);
+/// territory whose news the player is viewing.
+std::string createDominionInfomationShare(DominionLatestType kind, const std::string& newsJson);
 std::string createAttackDominionMessage(int dominionId, const std::string& leagueName);
 std::string createLeagueAttackMessage(const std::string& name);
 std::string createLeagueDominionAttackMessage(int server, const std::string& name);
