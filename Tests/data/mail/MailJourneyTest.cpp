@@ -128,6 +128,35 @@ TEST_F(Mailbox, MailWrittenNowIsReadBackAtTheNextLogin)
     EXPECT_EQ(server.count<CMSG_MAILBOX_MAIL_REQUEST>(), 0U) << "every body was on the device";
 }
 
+TEST_F(Mailbox, StaleStoredMailLeavesThirtyAtATime)
+{
+    const auto storedCount = [] {
+        CMailDBUtil* const store = CMailDBUtil::singleton();
+        store->openDB("mail.db");
+        store->createTable("record1001");
+        const int count = store->getDataCount();
+        store->closeDB();
+        return count;
+    };
+    std::vector<MailInfo> stale(40);
+    for (size_t i = 0; i < stale.size(); ++i)
+        stale[i].id = 100 + i;
+    CMailDBUtil* const store = CMailDBUtil::singleton();
+    store->openDB("mail.db");
+    store->insertData(stale);
+    store->closeDB();
+    ASSERT_EQ(storedCount(), 45);
+
+    for (const int expected : {15, 5}) {
+        CGameLogic::singleton()->reloadGame();
+        logIn();
+        advance(2s);
+        awaitReplies();
+        EXPECT_EQ(storedCount(), expected);
+        EXPECT_EQ(mailCount(), 5U) << "stale mail is never shown";
+    }
+}
+
 TEST_F(Mailbox, AnotherAccountInheritsNoMail)
 {
     mail.getMailGroup(MailType::BattleReport, E_MAIL_SHOW_TYPE::Mailbox)->getTopData()->favoriteMail();
