@@ -1,0 +1,187 @@
+// The traps of the city: the production job and the stock.
+
+#include "net/messages/traps.h"
+#include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/Economy.h"
+#include "Sandbox/server/features/Items.h"
+#include "Sandbox/server/features/Lord.h"
+#include "config/city/CBuildingFunctionConfig.h"
+#include "config/city/CTrapConfigManager.h"
+#include "config/item/ItemConfig.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sandbox {
+namespace {
+
+constexpr int kMostPerRequest = 99'999;
+
+struct Traps {
+    std::map<int, int> stock = {{1, 40}, {2, 12}};
+    /// 0 without a job.
+    int jobTrapId = 0;
+    int jobCount = 0;
+    int64_t jobEnd = 0;
+};
+
+Traps& trapsOf(Player& player)
+{
+    return player.state<Traps>();
+}
+
+int secondsLeft(const Traps& traps)
+{
+    return traps.jobCount == 0 ? 0 : static_cast<int>(std::clamp<int64_t>(traps.jobEnd - Server::now(), 0, INT32_MAX));
+}
+
+/// The job, with the stock of the traps named, or of all when none are.
+void sendState(Player& player, std::vector<int> trapIds = {})
+{
+    Traps& traps = trapsOf(player);
+    CMSG_TRAP_CONSTRUCTOR_INFO state;
+    state.trapId = traps.jobTrapId;
+    state.count = traps.jobCount;
+    state.secondsLeft = secondsLeft(traps);
+    if (trapIds.empty()) {
+        for (const auto& [trapId, count] : traps.stock)
+            trapIds.push_back(trapId);
+    }
+    for (const int trapId : trapIds)
+        state.stock.push_back({trapId, traps.stock[trapId]});
+    player.send(state);
+}
+
+int capacity(Player& player)
+{
+    const WallFunction* wall = CBuildingFunctionConfig::singleton()->getWallFunction(
+        BuildingType::Wall, buildingLevel(player, BuildingType::Wall));
+    return wall ? wall->max_capacity : 0;
+}
+
+int stockTotal(const Traps& traps)
+{
+    int total = 0;
+    for (const auto& [trapId, count] : traps.stock)
+        total += count;
+    return total;
+}
+
+void build(Player& player, const CMSG_TRAP_BUILD& request)
+{
+    Traps& traps = trapsOf(player);
+    const TrapConfig* trap = CTrapConfigManager::singleton()->getTrap(request.traps.trapId);
+    const int count = request.traps.count;
+    if (!trap || count <= 0 || count > kMostPerRequest || stockTotal(traps) + count > capacity(player))
+        return;
+    const auto seconds = shortenedTime(player, EffectType::TrapSpeed, static_cast<int>(std::ceil(trap->time * count)));
+    std::vector<NumberValue> costs;
+    for (const auto& [number, amount] : trap->cost)
+        costs.push_back({number, amount * count});
+
+    if (request.mode == CMSG_TRAP_BUILD::Mode::AtOnceForGold) {
+        if (!payWithGold(player, costs, goldPriceOfTime(AttributeNumber::TrapTime, seconds)))
+            return;
+        traps.stock[trap->id] += count;
+        sendState(player, {trap->id});
+        return;
+    }
+    if (traps.jobCount != 0 || !pay(player, costs))
+        return;
+    traps.jobTrapId = trap->id;
+    traps.jobCount = count;
+    traps.jobEnd = Server::now() + seconds;
+    sendState(player, {trap->id});
+}
+
+void collect(Player& player)
+{
+    Traps& traps = trapsOf(player);
+    if (traps.jobCount == 0 || secondsLeft(traps) > 0)
+        return;
+    const MSG_TRAP_COUNT done{traps.jobTrapId, traps.jobCount};
+    traps.stock[done.trapId] += done.count;
+    traps.jobCount = 0;
+    traps.jobEnd = 0;
+    sendState(player, {done.trapId});
+    CMSG_TRAP_READY ready;
+    ready.traps = done;
+    player.send(ready);
+    player.send(CMSG_TRAP_BUILD_END_RETURN{});
+}
+
+void cancel(Player& player)
+{
+    Traps& traps = trapsOf(player);
+    if (traps.jobCount == 0)
+        return;
+    if (const TrapConfig* trap = CTrapConfigManager::singleton()->getTrap(traps.jobTrapId)) {
+        std::vector<NumberValue> costs;
+        for (const auto& [number, amount] : trap->cost)
+            costs.push_back({number, amount * traps.jobCount});
+        refund(player, costs, 50);
+    }
+    traps.jobCount = 0;
+    traps.jobEnd = 0;
+    sendState(player, {traps.jobTrapId});
+}
+
+void speedUpWithGold(Player& player)
+{
+    Traps& traps = trapsOf(player);
+    if (traps.jobCount == 0)
+        return;
+    if (!pay(player, AttributeNumber::Gold, goldPriceOfTime(AttributeNumber::TrapTime, secondsLeft(traps))))
+        return;
+    traps.jobEnd = Server::now();
+    sendState(player, {traps.jobTrapId});
+}
+
+void speedUpWithItems(Player& player, const CMSG_TRAP_ITEM_ACCELERATE& request)
+{
+    Traps& traps = trapsOf(player);
+    const ItemCfgInfo* item = ItemConfig::singleton()->getItemInofByID(request.itemId);
+    if (!item || traps.jobCount == 0 || request.itemCount <= 0 || request.itemCount > 999)
+        return;
+    if (!takeItem(player, request.itemId, request.itemCount))
+        return;
+    traps.jobEnd = std::max(traps.jobEnd - int64_t{item->Value} * request.itemCount, Server::now());
+    sendState(player, {traps.jobTrapId});
+    player.send(CMSG_TRAP_ITEM_ACCELERATE_RETURN{});
+}
+
+void destroy(Player& player, const CMSG_TRAP_DESTROY& request)
+{
+    Traps& traps = trapsOf(player);
+    const TrapConfig* trap = CTrapConfigManager::singleton()->getTrap(request.traps.trapId);
+    const int count = request.traps.count;
+    if (!trap || count <= 0 || count > traps.stock[trap->id])
+        return;
+    traps.stock[trap->id] -= count;
+    std::vector<NumberValue> costs;
+    for (const auto& [number, amount] : trap->cost)
+        costs.push_back({number, amount * count});
+    refund(player, costs, 50);
+    sendState(player, {trap->id});
+    CMSG_TRAP_DESTROY_RETURN reply;
+    reply.traps = {trap->id, traps.stock[trap->id]};
+    player.send(reply);
+}
+
+void install(Server& server)
+{
+    server.onLogin(PushOrder::City, [](Player& player) { sendState(player); });
+    server.on<CMSG_TRAP_BUILD>(build);
+    server.on<CMSG_TRAP_BUILD_END>([](Player& player, const auto&) { collect(player); });
+    server.on<CMSG_TRAP_BUILD_CANCEL>([](Player& player, const auto&) { cancel(player); });
+    server.on<CMSG_TRAP_GOLD_ACCELERATE>([](Player& player, const auto&) { speedUpWithGold(player); });
+    server.on<CMSG_TRAP_ITEM_ACCELERATE>(speedUpWithItems);
+    server.on<CMSG_TRAP_DESTROY>(destroy);
+}
+
+const Feature kTraps("traps", install);
+
+} // namespace
+} // namespace sandbox

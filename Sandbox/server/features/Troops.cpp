@@ -1,0 +1,335 @@
+// The city's troops: training, healing, the reservists at the wall and the offering.
+
+#include "net/messages/troops.h"
+#include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/Economy.h"
+#include "Sandbox/server/features/Items.h"
+#include "Sandbox/server/features/Lord.h"
+#include "config/city/CBuildingFunctionConfig.h"
+#include "config/item/ItemConfig.h"
+#include "config/troop/CFariyConfig.h"
+#include "net/messages/sacrifice.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace sandbox {
+namespace {
+
+constexpr int kRecruits = static_cast<int>(AttributeNumber::ReserveSoldiers);
+constexpr int kMostPerRequest = 99'999;
+
+struct Batch {
+    int slot = 0;
+    int troopType = 0;
+    int count = 0;
+    int64_t end = 0;
+};
+
+struct Troops {
+    std::optional<Batch> batch;
+    std::map<int, int> idle = {{kRecruits, 480}};
+    std::map<int, int> injured = {{kRecruits, 36}};
+    std::map<int, int> healing;
+    int64_t healingEnd = 0;
+    int reservists = 15;
+    int offerings = 3;
+};
+
+Troops& troopsOf(Player& player)
+{
+    return player.state<Troops>();
+}
+
+int secondsUntil(int64_t end)
+{
+    return static_cast<int>(std::clamp<int64_t>(end - Server::now(), 0, INT32_MAX));
+}
+
+std::vector<NumberValue> times(const std::vector<NumberValue>& each, int count)
+{
+    std::vector<NumberValue> total;
+    for (const auto& [number, amount] : each)
+        total.push_back({number, amount * count});
+    return total;
+}
+
+std::vector<MSG_FAIRY_INFO> listOf(const std::map<int, int>& troops)
+{
+    std::vector<MSG_FAIRY_INFO> list;
+    for (const auto& [type, count] : troops) {
+        if (count != 0)
+            list.push_back({type, count});
+    }
+    return list;
+}
+
+MSG_PRODUCE_FAIRY_INFO recordOf(const Batch& batch)
+{
+    return {static_cast<int16_t>(batch.slot), batch.troopType, batch.count, secondsUntil(batch.end)};
+}
+
+void sendIdle(Player& player, int troopType)
+{
+    CMSG_SYN_FAIRY_NUM change;
+    change.troops = {troopType, troopsOf(player).idle[troopType]};
+    player.send(change);
+}
+
+void sendInjured(Player& player, int troopType)
+{
+    CMSG_SYN_INJURED_NUM change;
+    change.troops = {troopType, troopsOf(player).injured[troopType]};
+    player.send(change);
+}
+
+void sendChange(Player& player, TrainingChange change, const Batch& batch)
+{
+    CMSG_PRODUCE_CHANGE message;
+    message.change = change;
+    message.batch = recordOf(batch);
+    player.send(message);
+}
+
+void sendHealing(Player& player, HealingChange change)
+{
+    CMSG_CURE_CHANGE message;
+    message.change = change;
+    message.secondsLeft = secondsUntil(troopsOf(player).healingEnd);
+    player.send(message);
+}
+
+void sendState(Player& player)
+{
+    Troops& troops = troopsOf(player);
+    CMSG_PRODUCE_FAIRY_INFO training;
+    if (troops.batch)
+        training.batches.push_back(recordOf(*troops.batch));
+    training.idle = listOf(troops.idle);
+    player.send(training);
+
+    CMSG_CURE_FAIRY_INFO healing;
+    healing.secondsLeft = troops.healing.empty() ? 0 : secondsUntil(troops.healingEnd);
+    healing.healing = listOf(troops.healing);
+    healing.injured = listOf(troops.injured);
+    player.send(healing);
+
+    CMSG_SYN_WALL_FAIRY wall;
+    wall.count = troops.reservists;
+    player.send(wall);
+
+    CMSG_SYN_OFFER_REWARD offering;
+    offering.offeringCount = troops.offerings;
+    offering.multipliers = {10'000, 15'000, 20'000, 30'000, 50'000};
+    player.send(offering);
+}
+
+/// How many the training halls take at once.
+int trainingLimit(Player& player)
+{
+    int limit = 0;
+    for (const int level : buildingLevels(player, BuildingType::TroopTraining)) {
+        const FariyFunction* row =
+            CBuildingFunctionConfig::singleton()->getFairyFunction(BuildingType::TroopTraining, level);
+        if (row && !row->fair_info.empty())
+            limit += row->fair_info.front().second;
+    }
+    return limit;
+}
+
+void train(Player& player, const TrainingOrder& order, bool withGold)
+{
+    Troops& troops = troopsOf(player);
+    const FariyData* kind = CFariyConfig::singleton()->getFariyData(order.troopType);
+    if (!kind || order.count <= 0 || order.count > std::min(trainingLimit(player), kMostPerRequest))
+        return;
+    if (troops.batch && !withGold)
+        return;
+    const int seconds = shortenedTime(player, EffectType::TrainSpeed, kind->OneProTime * order.count);
+    const std::vector<NumberValue> costs = times(kind->OneProNeedR, order.count);
+    Batch batch{order.slot, order.troopType, order.count, Server::now() + seconds};
+    if (withGold) {
+        if (!payWithGold(player, costs, goldPriceOfTime(AttributeNumber::TroopTime, seconds)))
+            return;
+        troops.idle[order.troopType] += order.count;
+        batch.end = Server::now();
+        sendChange(player, TrainingChange::TrainedWithGold, batch);
+        sendIdle(player, order.troopType);
+        return;
+    }
+    if (!pay(player, costs))
+        return;
+    troops.batch = batch;
+    sendChange(player, TrainingChange::Started, batch);
+}
+
+void collectTrained(Player& player)
+{
+    Troops& troops = troopsOf(player);
+    if (!troops.batch || secondsUntil(troops.batch->end) > 0)
+        return;
+    const Batch batch = *troops.batch;
+    troops.batch.reset();
+    troops.idle[batch.troopType] += batch.count;
+    if (const FariyData* kind = CFariyConfig::singleton()->getFariyData(batch.troopType))
+        addAttribute(player, AttributeNumber::BattlePower, int64_t{kind->Power} * batch.count);
+    sendChange(player, TrainingChange::Collected, batch);
+    sendIdle(player, batch.troopType);
+}
+
+void shortenTraining(Player& player, int64_t seconds, TrainingChange change)
+{
+    Troops& troops = troopsOf(player);
+    troops.batch->end = std::max(troops.batch->end - seconds, Server::now());
+    sendChange(player, change, *troops.batch);
+}
+
+void trainFasterWithGold(Player& player)
+{
+    Troops& troops = troopsOf(player);
+    if (!troops.batch)
+        return;
+    const int left = secondsUntil(troops.batch->end);
+    if (pay(player, AttributeNumber::Gold, goldPriceOfTime(AttributeNumber::TroopTime, left)))
+        shortenTraining(player, left, TrainingChange::SpedUpWithGold);
+}
+
+void trainFasterWithItems(Player& player, const CMSG_ITEM_SPEED_PRODUCE_REQUEST& request)
+{
+    const ItemCfgInfo* item = ItemConfig::singleton()->getItemInofByID(request.itemId);
+    if (!item || !troopsOf(player).batch || request.itemCount <= 0 || request.itemCount > 999)
+        return;
+    if (takeItem(player, request.itemId, request.itemCount))
+        shortenTraining(player, int64_t{item->Value} * request.itemCount, TrainingChange::SpedUpWithItems);
+}
+
+/// What healing these troops takes, or nothing when some are not injured.
+std::optional<std::pair<int, std::vector<NumberValue>>> healingNeeds(Player& player,
+                                                                     const std::vector<MSG_FAIRY_INFO>& wanted)
+{
+    Troops& troops = troopsOf(player);
+    int seconds = 0;
+    std::vector<NumberValue> costs;
+    for (const auto& [type, count] : wanted) {
+        const FariyData* kind = CFariyConfig::singleton()->getFariyData(type);
+        if (!kind || count <= 0 || count > troops.injured[type])
+            return std::nullopt;
+        seconds += kind->OneReliveTime * count;
+        for (const NumberValue& cost : times(kind->OneReliveNeedr, count))
+            costs.push_back(cost);
+    }
+    if (wanted.empty())
+        return std::nullopt;
+    return std::pair{shortenedTime(player, EffectType::HealSpeed, seconds), costs};
+}
+
+void takeInjured(Player& player, const std::vector<MSG_FAIRY_INFO>& troopsToHeal)
+{
+    for (const auto& [type, count] : troopsToHeal) {
+        troopsOf(player).injured[type] -= count;
+        sendInjured(player, type);
+    }
+}
+
+void heal(Player& player, const std::vector<MSG_FAIRY_INFO>& wanted)
+{
+    Troops& troops = troopsOf(player);
+    const auto needs = healingNeeds(player, wanted);
+    if (!troops.healing.empty() || !needs || !pay(player, needs->second))
+        return;
+    takeInjured(player, wanted);
+    for (const auto& [type, count] : wanted)
+        troops.healing[type] += count;
+    troops.healingEnd = Server::now() + needs->first;
+    CMSG_NORMAL_CURE_RETURN reply;
+    reply.secondsLeft = needs->first;
+    reply.healing = listOf(troops.healing);
+    player.send(reply);
+}
+
+void healWithGold(Player& player, const std::vector<MSG_FAIRY_INFO>& wanted)
+{
+    Troops& troops = troopsOf(player);
+    const auto needs = healingNeeds(player, wanted);
+    if (!needs || !payWithGold(player, needs->second, goldPriceOfTime(AttributeNumber::TroopTime, needs->first)))
+        return;
+    takeInjured(player, wanted);
+    for (const auto& [type, count] : wanted) {
+        troops.idle[type] += count;
+        sendIdle(player, type);
+    }
+    sendHealing(player, HealingChange::HealedWithGold);
+}
+
+void endHealing(Player& player)
+{
+    Troops& troops = troopsOf(player);
+    if (troops.healing.empty() || secondsUntil(troops.healingEnd) > 0)
+        return;
+    for (const auto& [type, count] : std::exchange(troops.healing, {})) {
+        troops.idle[type] += count;
+        sendIdle(player, type);
+    }
+    troops.healingEnd = 0;
+    sendHealing(player, HealingChange::Finished);
+}
+
+void healFasterWithGold(Player& player)
+{
+    Troops& troops = troopsOf(player);
+    const int left = secondsUntil(troops.healingEnd);
+    if (troops.healing.empty() ||
+        !pay(player, AttributeNumber::Gold, goldPriceOfTime(AttributeNumber::TroopTime, left)))
+        return;
+    troops.healingEnd = Server::now();
+    sendHealing(player, HealingChange::SpedUpWithGold);
+}
+
+void healFasterWithItems(Player& player, const CMSG_ITEM_SPEED_CURE_REQUEST& request)
+{
+    Troops& troops = troopsOf(player);
+    const ItemCfgInfo* item = ItemConfig::singleton()->getItemInofByID(request.itemId);
+    if (!item || troops.healing.empty() || request.itemCount <= 0 || request.itemCount > 999)
+        return;
+    if (!takeItem(player, request.itemId, request.itemCount))
+        return;
+    troops.healingEnd = std::max(troops.healingEnd - int64_t{item->Value} * request.itemCount, Server::now());
+    sendHealing(player, HealingChange::SpedUpWithItems);
+}
+
+void collectReservists(Player& player)
+{
+    Troops& troops = troopsOf(player);
+    if (troops.reservists <= 0)
+        return;
+    troops.idle[kRecruits] += std::exchange(troops.reservists, 0);
+    sendIdle(player, kRecruits);
+    player.send(CMSG_SYN_WALL_FAIRY{});
+}
+
+void install(Server& server)
+{
+    server.onLogin(PushOrder::City, sendState);
+    server.on<CMSG_NORMAL_PRODUCE_REQUEST>(
+        [](Player& player, const CMSG_NORMAL_PRODUCE_REQUEST& request) { train(player, request.order, false); });
+    server.on<CMSG_GOLD_PRODUCE_REQUEST>(
+        [](Player& player, const CMSG_GOLD_PRODUCE_REQUEST& request) { train(player, request.order, true); });
+    server.on<CMSG_PRODUCE_OVER_REQUEST>([](Player& player, const auto&) { collectTrained(player); });
+    server.on<CMSG_GOLD_SPEED_PRODUCE_REQUEST>([](Player& player, const auto&) { trainFasterWithGold(player); });
+    server.on<CMSG_ITEM_SPEED_PRODUCE_REQUEST>(trainFasterWithItems);
+    server.on<CMSG_NORMAL_CURE_REQUEST>(
+        [](Player& player, const CMSG_NORMAL_CURE_REQUEST& request) { heal(player, request.troops); });
+    server.on<CMSG_GOLD_CURE_REQUEST>(
+        [](Player& player, const CMSG_GOLD_CURE_REQUEST& request) { healWithGold(player, request.troops); });
+    server.on<CMSG_CURE_OVER_REQUEST>([](Player& player, const auto&) { endHealing(player); });
+    server.on<CMSG_GOLD_SPEED_CURE_REQUEST>([](Player& player, const auto&) { healFasterWithGold(player); });
+    server.on<CMSG_ITEM_SPEED_CURE_REQUEST>(healFasterWithItems);
+    server.on<CMSG_GET_WALL_FAIRY>([](Player& player, const auto&) { collectReservists(player); });
+}
+
+const Feature kTroops("troops", install);
+
+} // namespace
+} // namespace sandbox
