@@ -34,7 +34,8 @@ struct ChatRoom {
     std::deque<ChatHistory> world;
     std::deque<ChatHistory> league;
     std::deque<ChatHistory> board;
-    std::map<uint64_t, std::deque<ChatHistory>> personal;
+    /// By the two players, the lower id first.
+    std::map<std::pair<uint64_t, uint64_t>, std::deque<ChatHistory>> personal;
     bool seeded = false;
 };
 
@@ -73,7 +74,7 @@ void seed(ChatRoom& room)
 
 std::deque<ChatHistory>& conversation(ChatRoom& room, uint64_t a, uint64_t b)
 {
-    return room.personal[std::min(a, b) ^ (std::max(a, b) << 20)];
+    return room.personal[{std::min(a, b), std::max(a, b)}];
 }
 
 void sendBatch(Player& player, const std::deque<ChatHistory>& list, bool offerToLanguage)
@@ -105,8 +106,8 @@ void greet(Player& player)
     player.send(blocks);
     sendBatch(player, room.world, true);
     sendBatch(player, room.league, false);
-    for (const auto& [key, messages] : room.personal) {
-        if (!messages.empty() && (messages.front().un64SenderId == self || messages.front().un64ReceiverId == self))
+    for (const auto& [players, messages] : room.personal) {
+        if (players.first == self || players.second == self)
             sendBatch(player, messages, false);
     }
 }

@@ -140,4 +140,31 @@ TEST_F(ChatJourney, ASentMessageIsConfirmedAndHeardByOthers)
     EXPECT_EQ(server.last<CMSG_CHAT_SEND>().content, "hello, realm");
 }
 
+TEST_F(ChatJourney, BoardRequestsArePaced)
+{
+    server.forgetReceived();
+    chat.requestLeagueBoardAll(7);
+    chat.requestLeagueBoardOld(7);
+    advance(5s);
+    chat.requestLeagueBoardOld(7);
+    advance(6s);
+    chat.requestLeagueBoardOld(7);
+    awaitReplies();
+    std::vector<LeagueDataRequestType> modes;
+    for (const auto& request : server.all<CMSG_LEAGUE_BOARD_REQUEST>())
+        modes.push_back(request.mode);
+    EXPECT_THAT(modes, testing::ElementsAre(LeagueDataRequestType::All, LeagueDataRequestType::Older,
+                                            LeagueDataRequestType::Older))
+        << "the same second passes, five seconds later does not";
+    EXPECT_TRUE(chat.getLeagueBoard().empty()) << "no board dialog is open";
+
+    ASSERT_TRUE(chat.sendChatMessageWithChatCD(ChatChannel::World, "first"));
+    advance(3s);
+    EXPECT_FALSE(chat.sendLeagueBoard(7, "post")) << "the board shares the chat's pace";
+    advance(1s);
+    EXPECT_TRUE(chat.sendLeagueBoard(7, "post"));
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_LEAGUE_BOARD_LEAVE_WORD>().content, "post");
+}
+
 } // namespace
