@@ -1,6 +1,7 @@
 #include "Tests/support/Bytes.h"
 #include "Tests/support/game/Journey.h"
 #include "data/league/LeagueDataManager.h"
+#include "net/messages/chat.h"
 #include "net/messages/league.h"
 
 namespace {
@@ -132,6 +133,24 @@ TEST_F(LeagueMembers, ValuesChangeOnlyTheirOwnFieldsAndConfirmThePlayersOwnReque
     awaitReplies();
     EXPECT_EQ(server.count<CMSG_MODIFY_LEAGUE_STRING_VALUE>(), 1U);
     EXPECT_EQ(league.getLeagueInfo().declaration, declaration + "!");
+}
+
+TEST_F(LeagueMembers, APaidAnnouncementPostsTheLeagueToTheWorld)
+{
+    CMSG_LEAGUE_ERROR announce;
+    announce.error = LeagueError::AnnounceInWorldChat;
+    push(announce);
+    awaitReplies();
+    const CMSG_CHAT_SEND sent = server.last<CMSG_CHAT_SEND>();
+    EXPECT_EQ(sent.channel, ChatChannel::World);
+    EXPECT_TRUE(sent.content.empty());
+    EXPECT_NE(sent.extend.find(R"("leagueId":7001)"), std::string::npos) << sent.extend;
+    EXPECT_NE(sent.extend.find("Ember Wardens"), std::string::npos);
+
+    CMSG_LEAGUE_ERROR failed;
+    failed.error = LeagueError::CreationFailed;
+    push(failed);
+    EXPECT_TRUE(shows(text("guild_create_failure")));
 }
 
 TEST_F(LeagueMembers, TitlesWithoutTextFallBackToTheRanksOwn)

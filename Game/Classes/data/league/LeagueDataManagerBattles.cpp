@@ -77,7 +77,7 @@ private:
     std::vector<std::string_view> m_items;
 };
 
-/// The values of one side that each kind of record carries from its position `first` on.
+/// The values of one side, at the positions of the extension that the kind of record gives them.
 void readSide(const Extension& items, size_t shortName, size_t extra, size_t leaguePower, size_t power, size_t castle,
               LeagueBattleSide& side)
 {
