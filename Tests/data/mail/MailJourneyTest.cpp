@@ -100,6 +100,11 @@ TEST_F(Mailbox, AFavouriteReadInABatchIsReadInBothLists)
     EXPECT_EQ(favourites.getUnreadCount(), 0);
     EXPECT_EQ(server.count<CMSG_MAILBOX_MAIL_OPERATION>(), 2U) << "one for the mail, one for the batch";
     EXPECT_FALSE(reports.getTopData()->deleteMail()) << "a favourite stays";
+
+    CMailGroup& system = *mail.getMailGroup(MailType::SystemNotice, E_MAIL_SHOW_TYPE::Mailbox);
+    system.getTopData()->favoriteMail();
+    system.readAllMail();
+    EXPECT_EQ(mail.getMailGroup(MailType::SystemNotice, E_MAIL_SHOW_TYPE::Favorites)->getUnreadCount(), 0);
 }
 
 TEST_F(Mailbox, MailWrittenNowIsReadBackAtTheNextLogin)

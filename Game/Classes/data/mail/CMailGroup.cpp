@@ -115,6 +115,9 @@ void CMailGroup::readAllMail()
         store->closeDB();
     }
     m_unreadCount = 0;
+    // A favourite read here is read in its favourites group too.
+    if (!m_isFavorites && !m_entries.empty())
+        CMailManager::singleton()->recountUnread(m_entries.front().mail->getData().type);
     CMailManager::singleton()->dispathEvent(E_MAIL_EVENT_TYPE::ReadChanged);
 }
 
