@@ -7,11 +7,17 @@
 
 namespace {
 std::atomic<size_t> allocations{0};
-}
+std::atomic<size_t> ownBytes{0};
+} // namespace
 
 size_t allocationCount()
 {
     return allocations.load(std::memory_order_relaxed);
+}
+
+size_t ownHeapBytes()
+{
+    return ownBytes.load(std::memory_order_relaxed);
 }
 
 size_t heapBytesInUse()
@@ -23,17 +29,21 @@ size_t heapBytesInUse()
 [[gnu::noinline]] void* operator new(size_t size)
 {
     allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1))
+    if (void* memory = std::malloc(size ? size : 1)) {
+        ownBytes.fetch_add(malloc_usable_size(memory), std::memory_order_relaxed);
         return memory;
+    }
     throw std::bad_alloc();
 }
 
 [[gnu::noinline]] void operator delete(void* memory) noexcept
 {
+    if (memory)
+        ownBytes.fetch_sub(malloc_usable_size(memory), std::memory_order_relaxed);
     std::free(memory);
 }
 
 [[gnu::noinline]] void operator delete(void* memory, size_t) noexcept
 {
-    std::free(memory);
+    operator delete(memory);
 }

@@ -69,6 +69,10 @@ TEST_F(City, StandsWithEveryBuildingInItsSlot)
     ASSERT_TRUE(isOpen<CMainCityUI>());
     showSlot(kTownHallSlot);
     shot("city");
+    view().setZoomScale(view().getMinScale());
+    view().setContentOffset({-300, 0});
+    step();
+    shot("city-overview");
     for (const MSG_BUILDING_INFO& building : sampleCity().buildings)
         EXPECT_NE(buildingIn(building.slot), nullptr) << building.slot;
 }
