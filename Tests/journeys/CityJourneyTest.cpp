@@ -1,11 +1,13 @@
 #include "Engine/widgets/ScrollView.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/Journey.h"
+#include "UI/city/area/COpenAreaUI.h"
 #include "UI/city/npc/CNpcHelpUI.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/framework/menu/ModelPopMenu.h"
 #include "config/text/TextConfigManager.h"
 #include "data/city/CBuildingDataManager.h"
+#include "data/player/PlayerUser.h"
 #include "net/messages/city.h"
 #include "net/messages/player.h"
 
@@ -45,7 +47,6 @@ struct City : Journey {
     {
         Journey::SetUp();
         enterCity();
-        push(sampleCity());
         advance(3s);
     }
 
@@ -66,6 +67,8 @@ struct City : Journey {
 
 TEST_F(City, StandsWithEveryBuildingInItsSlot)
 {
+    push(sampleCity());
+    advance(1s);
     ASSERT_TRUE(isOpen<CMainCityUI>());
     showSlot(kTownHallSlot);
     shot("city");
@@ -106,6 +109,8 @@ TEST_F(City, ATapOnABuildingOpensItsRingMenu)
 
 TEST_F(City, AnUpgradeCountsDownOnTheBuilding)
 {
+    push(sampleCity());
+    advance(1s);
     showSlot(kUpgradingFarmSlot);
     engine::Widget* layer = city().getBuildingLay(kUpgradingFarmSlot);
     engine::Node* countdown = layer->findDescendant("m_pTextBuildtime");
@@ -121,6 +126,67 @@ TEST_F(City, AnUpgradeCountsDownOnTheBuilding)
     advance(30s);
     EXPECT_NEAR(secondsShown(), start - 30, 1);
     shot("city-upgrade-countdown");
+}
+
+TEST_F(City, CollectingAFarmFillsTheStores)
+{
+    constexpr int kFarmSlot = 51;
+    showSlot(kFarmSlot);
+    engine::Widget* layer = city().getBuildingLay(kFarmSlot);
+    auto* bubble = layer->find<engine::Widget>("m_pBtnCollect_2");
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_TRUE(bubble->isVisibleInTree());
+    shot("city-collect-bubble");
+    const int64_t food = GetMainPlayer()->getValue(AttributeNumber::Food);
+    tap(bubble);
+    awaitReplies();
+    advance(2s);
+    EXPECT_GT(GetMainPlayer()->getValue(AttributeNumber::Food), food);
+    EXPECT_EQ(GetMainPlayer()->getValue(AttributeNumber::Food), sandbox::attribute(player(), AttributeNumber::Food));
+    auto* after = layer->find<engine::Widget>("m_pBtnCollect_2");
+    EXPECT_TRUE(!after || !after->isVisibleInTree()) << "nothing is left to collect";
+}
+
+TEST_F(City, AnUpgradeCountsDownOnItsBuildingAndItsLastSecondsAreFree)
+{
+    constexpr int kFarmSlot = 52;
+    showSlot(kFarmSlot);
+    CBuildingDataManager::singleton()->sendBuild(kFarmSlot, BuildingType::Farm, 2);
+    awaitReplies();
+    advance(1s);
+    engine::Widget* layer = city().getBuildingLay(kFarmSlot);
+    ASSERT_TRUE(layer->findDescendant("m_pTimeBar")->isVisibleInTree());
+    shot("city-upgrading");
+
+    advance(62s);
+    auto* free = layer->find<engine::Widget>("m_playerFree");
+    ASSERT_NE(free, nullptr) << "the last half minute is free";
+    ASSERT_TRUE(free->isVisibleInTree());
+    shot("city-free-finish");
+    tap(free);
+    awaitReplies();
+    advance(2s);
+    EXPECT_EQ(CBuildingDataManager::singleton()->getBuilding(kFarmSlot)->getLevel(), 2);
+    EXPECT_EQ(textOf(layer->getParent()->findDescendant("m_pTextLv")), "2");
+    EXPECT_FALSE(layer->findDescendant("m_pTimeBar")->isVisibleInTree());
+}
+
+TEST_F(City, NewLandIsBoughtAndItsFenceComesDown)
+{
+    city().moveScrollViewTo(0, 200);
+    advance(2s);
+    ASSERT_TRUE(isShown("m_pLayerwoodA"));
+    tap("m_pLayerwoodA");
+    ASSERT_TRUE(isOpen<COpenAreaUI>());
+    settle();
+    shot("city-open-area");
+    tap("m_pBtnUnlock");
+    awaitReplies();
+    advance(2s);
+    EXPECT_EQ(server.last<CMSG_OPEN_AREA_REQUEST>().area, 1);
+    EXPECT_FALSE(isOpen<COpenAreaUI>());
+    EXPECT_FALSE(isShown("m_pLayerwoodA"));
+    EXPECT_TRUE(isShown("m_pLayerwoodB"));
 }
 
 TEST_F(City, ATownspersonsHelpIsPaidForAndTheyTalkOn)
