@@ -137,8 +137,10 @@ TEST_F(LeagueState, ASoftRestartIntoAnotherAccountKeepsNothingOfTheOldLeague)
 {
     logIn();
     LeagueDataManager::getInstance()->addInvited(5'100);
-    CLaunchExpedition::singleton()->requestExpeditionInfo();
+    CLaunchExpedition::singleton()->requestRevengePlayer(8'101);
+    CLaunchExpedition::requestDominionRecord();
     awaitReplies();
+    ASSERT_TRUE(CLaunchExpedition::singleton()->isExpeditionRenvengeState());
 
     host.accountId = kLoner;
     CGameLogic::singleton()->reloadGame();
@@ -149,6 +151,8 @@ TEST_F(LeagueState, ASoftRestartIntoAnotherAccountKeepsNothingOfTheOldLeague)
     EXPECT_FALSE(LeagueDataManager::getInstance()->isInvited(5'100));
     EXPECT_FALSE(LeagueDominionDataManager::getInstance()->isSelfLeagueDominion(sandbox::kSampleDominionId));
     EXPECT_FALSE(CLaunchExpedition::singleton()->isValidExpeditionInfo());
+    EXPECT_FALSE(CLaunchExpedition::singleton()->isExpeditionRenvengeState());
+    EXPECT_EQ(CLaunchExpedition::singleton()->getDominionRecordCount(), 0U);
 }
 
 } // namespace

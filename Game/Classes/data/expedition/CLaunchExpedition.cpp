@@ -6,11 +6,13 @@
 #include "UI/expedition/CLeagueExpeditionUI.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "UI/mail/CMailAllUI.h"
+#include "app/load/CGameLoad.h"
 #include "app/windows/CLoadingManager.h"
 #include "config/dominion/CDominionConfig.h"
 #include "config/enums/BuildingType.h"
 #include "config/text/TextConfigManager.h"
 #include "data/city/CBuildingDataManager.h"
+#include "data/player/PlayerUser.h"
 #include "net/MessageSubject.h"
 
 #include <algorithm>
@@ -45,6 +47,7 @@ void CLaunchExpedition::init()
     hub->registerListener(this, &CLaunchExpedition::onDominionTimes);
     hub->registerListener(this, &CLaunchExpedition::onDominionError);
     hub->registerListener(this, &CLaunchExpedition::onDominionExpeditionRecord);
+    CGameLoad::singleton()->RegListener(this);
 }
 
 void CLaunchExpedition::OnGameReloaded()
@@ -59,6 +62,19 @@ void CLaunchExpedition::OnGameReloaded()
     m_revengePoint = 0;
     m_rewardProgress = 0;
     m_revenges.clear();
+}
+
+void CLaunchExpedition::onComplete()
+{
+    // A soft restart keeps these until the server sends them again, which is fine for the same account only.
+    const int64_t accountId = GetMainPlayer()->getJovID();
+    if (accountId != m_accountId) {
+        m_revengeState = false;
+        m_revengeTarget = {};
+        m_playerCup = 0;
+        m_records.clear();
+        m_accountId = accountId;
+    }
 }
 
 void CLaunchExpedition::requestExpeditionInfo()

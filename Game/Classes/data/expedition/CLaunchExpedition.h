@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/load/IGameLoadListener.h"
 #include "base/VectorRegister.h"
 #include "data/Manager.h"
 #include "net/messages/expedition.h"
@@ -30,7 +31,8 @@ public:
 /// territory with its records. It sends every expedition request.
 class CLaunchExpedition : public Manager<CLaunchExpedition>,
                           public VectorRegister<IExpeditionEventListener>,
-                          public IGameReloaded {
+                          public IGameReloaded,
+                          public IGameLoadListener {
 public:
     /// The revenge list passes its selection: bit i for the entry at position i.
     using Selection = std::bitset<128>;
@@ -84,6 +86,8 @@ public:
     }
 
     void OnGameReloaded() override;
+    /// Forgets the revenge target and the league's records when another account has loaded.
+    void onComplete() override;
 
 private:
     void init() override;
@@ -114,4 +118,6 @@ private:
     int32_t m_playerCup = 0;
     DominionMatch m_dominionMatch;
     std::vector<SLeagueExpeditionRecord> m_records;
+    /// Whose revenge target and records are held.
+    int64_t m_accountId = 0;
 };
