@@ -1,42 +1,27 @@
+#include "UI/daily/CDailyMainUI.h"
 #include "base/Unbuilt.h"
-#include "data/daily/CDailySignManager.h"
-#include "data/daily/DailyActivityManager.h"
-#include "data/daily/TaskDataManager.h"
 
-TaskDataManager* TaskDataManager::singleton()
+void CDailyMainUI::initControls()
 {
     UNBUILT();
-    static TaskDataManager instance;
-    return &instance;
 }
 
-CDailySignManager* CDailySignManager::singleton()
+void CDailyMainUI::updateListView(int)
 {
     UNBUILT();
-    static CDailySignManager instance;
-    return &instance;
 }
 
-DailyActivityManager* DailyActivityManager::singleton()
+void CDailyMainUI::updateAppednBtn()
 {
     UNBUILT();
-    static DailyActivityManager instance;
-    return &instance;
 }
 
-int CDailySignManager::getOnlineRewardTime() const
+void CDailyMainUI::updateDaysText()
 {
     UNBUILT();
-    return 0;
 }
 
-const OnlineRewardInfo* CDailySignManager::getCurrentOnlineReward() const
-{
-    UNBUILT();
-    return nullptr;
-}
-
-void CDailySignManager::sendOnlineRewardRequestWithNotice()
+void CDailyMainUI::updateSignBtn()
 {
     UNBUILT();
 }

@@ -1,17 +1,43 @@
+#include "UI/event/ActivityRandDetailUI.h"
+#include "UI/event/ActivityUI.h"
+#include "UI/event/NewBieChargeUI.h"
+#include "UI/event/NewBieFlowerUI.h"
+#include "UI/event/NewBieInvestUI.h"
+#include "UI/event/NewBieSignUI.h"
+#include "UI/event/NewBieTaskUI.h"
 #include "base/Unbuilt.h"
-#include "data/event/CActivityManager.h"
-#include "data/event/NewBieAcitveManager.h"
 
-CActivityManager* CActivityManager::singleton()
+void ActivityUI::refreshAllCell()
 {
     UNBUILT();
-    static CActivityManager instance;
-    return &instance;
 }
 
-NewBieAcitveManager* NewBieAcitveManager::singleton()
+void ActivityRandDetailUI::updateUiInfo(uint32_t)
 {
     UNBUILT();
-    static NewBieAcitveManager instance;
-    return &instance;
+}
+
+void NewBieChargeUI::refreshUI()
+{
+    UNBUILT();
+}
+
+void NewBieInvestUI::refreshUI()
+{
+    UNBUILT();
+}
+
+void NewBieSignUI::refreshUI()
+{
+    UNBUILT();
+}
+
+void NewBieFlowerUI::onMsgRefresh()
+{
+    UNBUILT();
+}
+
+void NewBieTaskUI::refreshTipUI()
+{
+    UNBUILT();
 }

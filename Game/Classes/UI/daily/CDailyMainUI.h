@@ -2,5 +2,13 @@
 
 #include "unbuilt/UnbuiltDialog.h"
 
-/// The daily rewards.
-class CDailyMainUI : public UnbuiltDialog<CDailyMainUI> {};
+/// The month's sign-in.
+class CDailyMainUI : public UnbuiltDialog<CDailyMainUI> {
+public:
+    /// Rebuilds the calendar and the rows of buttons and texts.
+    void initControls();
+    void updateListView(int day);
+    void updateAppednBtn();
+    void updateDaysText();
+    void updateSignBtn();
+};

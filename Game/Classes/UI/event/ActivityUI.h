@@ -9,4 +9,7 @@ public:
         /// The server's switch for events.
         int activeFlag = 0;
     };
+
+    /// Refreshes every row in place.
+    void refreshAllCell();
 };

@@ -63,6 +63,8 @@ public:
     int getFlowerCount() const { return m_flowerCount; }
     int getFlowerScaleCount() const { return m_flowerScaleCount; }
     const FlowerLastTime* getFlower(int id) const { return findRow(m_flowerStages, id); }
+    /// The day's flower windows, by id.
+    const std::map<int, FlowerLastTime>& getFlowerWindows() const { return m_flowerStages; }
     float getFlowerScal(int flowerTime) const { return findValue(m_flowerScales, flowerTime); }
 
     int getInvestRechargeLimit() const { return m_investRechargeLimit; }

@@ -2,5 +2,8 @@
 
 #include "unbuilt/UnbuiltDialog.h"
 
-/// The wishing pool.
-class CWishPoolUI : public UnbuiltDialog<CWishPoolUI> {};
+/// The wishing pool. A show after a wish carries the wish's multiplier.
+class CWishPoolUI : public UnbuiltDialog<CWishPoolUI> {
+public:
+    using ShowData = int;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "unbuilt/UnbuiltDialog.h"
+
+/// The newcomers' investment plan.
+class NewBieInvestUI : public UnbuiltDialog<NewBieInvestUI> {
+public:
+    void refreshUI();
+};

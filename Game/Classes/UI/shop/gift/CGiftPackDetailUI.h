@@ -1,0 +1,9 @@
+#pragma once
+
+#include "unbuilt/UnbuiltDialog.h"
+
+/// The packs of one gift-pack category.
+class CGiftPackDetailUI : public UnbuiltDialog<CGiftPackDetailUI> {
+public:
+    void refeshUI();
+};

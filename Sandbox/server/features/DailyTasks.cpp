@@ -1,0 +1,75 @@
+#include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/Items.h"
+#include "Sandbox/server/features/Lord.h"
+#include "config/quest/CDailyActivityConfig.h"
+#include "net/messages/daily.h"
+#include "net/messages/questState.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int32_t kDay = 86'400;
+
+int32_t stateOf(EQuestState state)
+{
+    return static_cast<int32_t>(state);
+}
+
+struct DailyTasks {
+    std::vector<DailyData> tasks = {
+        {1, 1, stateOf(EQuestState::Awardable)},
+        {2, 20, stateOf(EQuestState::InProgress)},
+        {3, 2, stateOf(EQuestState::Finished)},
+        {8, 600, stateOf(EQuestState::InProgress)},
+    };
+};
+
+/// The lord's level is the town hall's.
+uint16_t tableLevel(Player& player)
+{
+    return static_cast<uint16_t>(std::max<int64_t>(attribute(player, AttributeNumber::LordLevel), 1));
+}
+
+void sendTasks(Player& player, const CMSG_DAILY_ALL_REQUEST&)
+{
+    CMSG_SYN_ALL_DAILY list;
+    list.cityLevel = tableLevel(player);
+    list.secondsLeft = static_cast<int32_t>(kDay - Server::now() % kDay);
+    list.tasks = player.state<DailyTasks>().tasks;
+    player.send(list);
+}
+
+void claim(Player& player, const CMSG_DAILY_REWARD_REQUEST& request)
+{
+    for (DailyData& task : player.state<DailyTasks>().tasks) {
+        if (task.type != static_cast<int32_t>(request.type) || task.state != stateOf(EQuestState::Awardable))
+            continue;
+        const Stu_DailyActivity* const row =
+            CDailyActivityConfig::singleton()->getDailyActivtyConfigByType(tableLevel(player), request.type);
+        if (!row)
+            return;
+        std::vector<RewardThing64> rewards;
+        for (const auto& [id, count] : row->ActItem)
+            rewards.push_back({RewardThing64::kItem, id, count});
+        for (const auto& [id, amount] : row->ActAttReward)
+            rewards.push_back({RewardThing64::kAttribute, id, amount});
+        giveRewards(player, rewards);
+        task.state = stateOf(EQuestState::Finished);
+        CMSG_UPDATE_ONE_DAILY update;
+        update.task = task;
+        player.send(update);
+        return;
+    }
+}
+
+void install(Server& server)
+{
+    server.on<CMSG_DAILY_ALL_REQUEST>(sendTasks);
+    server.on<CMSG_DAILY_REWARD_REQUEST>(claim);
+}
+
+const Feature kDailyTasks("daily-tasks", install);
+
+} // namespace
+} // namespace sandbox

@@ -1,0 +1,51 @@
+#include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/Lord.h"
+#include "net/messages/trade.h"
+
+namespace sandbox {
+namespace {
+
+/// How often a player has supplied each ally.
+struct Market {
+    std::map<uint64_t, int32_t> supplies;
+};
+
+bool isTradable(int type)
+{
+    const auto attribute = static_cast<AttributeNumber>(type);
+    return attribute == AttributeNumber::Food || attribute == AttributeNumber::Wood ||
+           attribute == AttributeNumber::Iron;
+}
+
+void support(Player& player, const CMSG_MARKET_SUPPORT& request)
+{
+    std::vector<NumberValue> goods;
+    for (const NumberValue& resource : request.resources) {
+        if (!isTradable(resource.first) || resource.second <= 0)
+            return;
+        goods.push_back(resource);
+    }
+    if (request.targetPlayerId == static_cast<uint64_t>(player.accountId()) || !pay(player, goods))
+        return;
+    Player& ally = player.server().player(static_cast<int64_t>(request.targetPlayerId));
+    for (const auto& [type, amount] : goods)
+        addAttribute(ally, static_cast<AttributeNumber>(type), amount);
+
+    Market& market = player.state<Market>();
+    ++market.supplies[request.targetPlayerId];
+    CMSG_MARKET_INFO info;
+    for (const auto& [target, count] : market.supplies)
+        info.records.push_back({target, count});
+    player.send(info);
+}
+
+void install(Server& server)
+{
+    server.on<CMSG_MARKET_SUPPORT>(support);
+}
+
+const Feature kMarket("market", install);
+
+} // namespace
+} // namespace sandbox

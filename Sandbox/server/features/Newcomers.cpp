@@ -1,0 +1,163 @@
+#include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/Items.h"
+#include "Sandbox/server/features/Lord.h"
+#include "config/event/CNewBieMainConfig.h"
+#include "net/messages/newbie.h"
+
+#include <set>
+
+namespace sandbox {
+namespace {
+
+constexpr uint32_t kTopUpSeconds = 6 * 86'400;
+
+/// A player's newcomer events.
+struct Newcomer {
+    std::set<int32_t> topUpsCollected = {1};
+    bool invested = true;
+    std::set<int32_t> investmentsCollected = {1};
+    uint8_t signsDone = 2;
+    bool canSignToday = true;
+    uint8_t flowersToday = 1;
+    uint16_t flowerStage = 1;
+    std::set<int32_t> windowsCollected = {1};
+    int64_t topUpEnd = 0;
+};
+
+const CNewBieMainConfig& table()
+{
+    return *CNewBieMainConfig::singleton();
+}
+
+void giveAll(Player& player, const std::vector<IDValue>& rewards)
+{
+    std::vector<RewardThing64> things;
+    for (const auto& [id, count] : rewards)
+        things.push_back({RewardThing64::kItem, id, count});
+    giveRewards(player, things);
+}
+
+void sendTopUp(Player& player, const CMSG_REQ_NEWBIE_CHARGE&)
+{
+    Newcomer& state = player.state<Newcomer>();
+    if (state.topUpEnd == 0)
+        state.topUpEnd = Server::now() + kTopUpSeconds;
+    CMSG_SYN_NEWBIE_CHARGE info;
+    info.secondsLeft = static_cast<uint32_t>(std::max<int64_t>(state.topUpEnd - Server::now(), 0));
+    info.collected.assign(state.topUpsCollected.begin(), state.topUpsCollected.end());
+    player.send(info);
+}
+
+void collectTopUp(Player& player, const CMSG_REQ_NEWBIE_CHARGE_REWARD& request)
+{
+    Newcomer& state = player.state<Newcomer>();
+    const RechargeData* const tier = table().getCharge(request.tierId);
+    if (!tier || state.topUpsCollected.contains(request.tierId) ||
+        attribute(player, AttributeNumber::GoldCharged) < tier->Value)
+        return;
+    state.topUpsCollected.insert(request.tierId);
+    giveAll(player, tier->Reward);
+    CMSG_NEWBIE_CHARGE_REWARDED reply;
+    reply.tierId = request.tierId;
+    player.send(reply);
+}
+
+void sendInvestment(Player& player, const CMSG_REQ_NEWBIE_INVEST&)
+{
+    const Newcomer& state = player.state<Newcomer>();
+    CMSG_SYN_NEWBIE_INVEST info;
+    info.joined = state.invested;
+    info.collected.assign(state.investmentsCollected.begin(), state.investmentsCollected.end());
+    player.send(info);
+}
+
+void joinInvestment(Player& player, const CMSG_REQ_BUY_NEWBIE_INVEST&)
+{
+    Newcomer& state = player.state<Newcomer>();
+    if (state.invested || !pay(player, AttributeNumber::Gold, table().getInvestPrice()))
+        return;
+    state.invested = true;
+    CMSG_NEWBIE_INVEST_JOINED reply;
+    reply.joined = true;
+    player.send(reply);
+}
+
+void collectInvestment(Player& player, const CMSG_REQ_NEWBIE_INVEST_REWARD& request)
+{
+    Newcomer& state = player.state<Newcomer>();
+    const InvestData* const row = table().getInvest(request.rowId);
+    if (!state.invested || !row || state.investmentsCollected.contains(request.rowId) ||
+        attribute(player, AttributeNumber::LordLevel) < row->Lv)
+        return;
+    state.investmentsCollected.insert(request.rowId);
+    addAttribute(player, AttributeNumber::Gold, row->Value);
+    CMSG_NEWBIE_INVEST_REWARDED reply;
+    reply.rowId = request.rowId;
+    player.send(reply);
+}
+
+void sendSignIn(Player& player)
+{
+    const Newcomer& state = player.state<Newcomer>();
+    CMSG_SYN_NEWBIE_SIGN info;
+    info.signsDone = state.signsDone;
+    info.canSignToday = state.canSignToday;
+    player.send(info);
+}
+
+void signIn(Player& player, const CMSG_REQ_NEWBIE_SIGN_REWARD&)
+{
+    Newcomer& state = player.state<Newcomer>();
+    const NewBieSignData* const day = table().getSign(state.signsDone + 1);
+    if (!state.canSignToday || !day)
+        return;
+    ++state.signsDone;
+    state.canSignToday = false;
+    giveAll(player, day->Reward);
+    sendSignIn(player);
+}
+
+void sendFlowers(Player& player)
+{
+    const Newcomer& state = player.state<Newcomer>();
+    CMSG_SYN_NEWBIE_FLOWER info;
+    info.today = state.flowersToday;
+    info.stage = state.flowerStage;
+    info.collectedWindows.assign(state.windowsCollected.begin(), state.windowsCollected.end());
+    player.send(info);
+}
+
+void collectFlower(Player& player, const CMSG_REQ_NEWBIE_FLOWER_REWARD&)
+{
+    Newcomer& state = player.state<Newcomer>();
+    const int64_t now = Server::now() % 86'400;
+    for (const auto& [id, window] : table().getFlowerWindows()) {
+        const bool open = window.Start_Time <= now && now <= window.Start_Time + window.Duration_Time;
+        if (!open || state.windowsCollected.contains(id) || state.flowersToday >= table().getFlowerCount())
+            continue;
+        state.windowsCollected.insert(id);
+        ++state.flowersToday;
+        ++state.flowerStage;
+        break;
+    }
+    sendFlowers(player);
+}
+
+void install(Server& server)
+{
+    server.on<CMSG_REQ_NEWBIE_CHARGE>(sendTopUp);
+    server.on<CMSG_REQ_NEWBIE_CHARGE_REWARD>(collectTopUp);
+    server.on<CMSG_REQ_NEWBIE_INVEST>(sendInvestment);
+    server.on<CMSG_REQ_BUY_NEWBIE_INVEST>(joinInvestment);
+    server.on<CMSG_REQ_NEWBIE_INVEST_REWARD>(collectInvestment);
+    server.on<CMSG_REQ_NEWBIE_SIGN>([](Player& player, const CMSG_REQ_NEWBIE_SIGN&) { sendSignIn(player); });
+    server.on<CMSG_REQ_NEWBIE_SIGN_REWARD>(signIn);
+    server.on<CMSG_REQ_NEWBIE_FLOWER>([](Player& player, const CMSG_REQ_NEWBIE_FLOWER&) { sendFlowers(player); });
+    server.on<CMSG_REQ_NEWBIE_FLOWER_REWARD>(collectFlower);
+}
+
+const Feature kNewcomers("newcomers", install);
+
+} // namespace
+} // namespace sandbox

@@ -1,0 +1,111 @@
+#include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/Items.h"
+#include "Sandbox/server/features/Lord.h"
+#include "config/quest/QuestConfig.h"
+#include "net/messages/quest.h"
+#include "net/messages/questState.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int32_t kNewcomerSecondsLeft = 5 * 86'400;
+
+int32_t stateOf(EQuestState state)
+{
+    return static_cast<int32_t>(state);
+}
+
+/// A player's quests by id.
+struct Quests {
+    std::map<int32_t, QuestData> held = {
+        {1, {1, 1, stateOf(EQuestState::Awardable), 1}},      {2, {2, 2, stateOf(EQuestState::InProgress), 2}},
+        {11, {11, 1, stateOf(EQuestState::InProgress), 0}},   {21, {21, 1, stateOf(EQuestState::InProgress), 3}},
+        {101, {101, 1, stateOf(EQuestState::Awardable), 1}},  {102, {102, 1, stateOf(EQuestState::InProgress), 0}},
+        {103, {103, 1, stateOf(EQuestState::InProgress), 0}},
+    };
+    /// Finished quests that the player no longer holds.
+    std::set<uint32_t> done = {4};
+    int32_t newcomerScore = 40;
+};
+
+void sendQuests(Player& player)
+{
+    Quests& quests = player.state<Quests>();
+    CMSG_SYN_ALL_QUEST list;
+    for (const auto& [id, quest] : quests.held)
+        list.quests.push_back(quest);
+    player.send(list);
+
+    CMSG_NEWBIE_QUEST_VALUE score;
+    score.value = quests.newcomerScore;
+    player.send(score);
+    CMSG_NEWBIE_QUEST_TIME time;
+    time.secondsLeft = kNewcomerSecondsLeft;
+    player.send(time);
+}
+
+void giveReward(Player& player, const QuestLvInfo& level)
+{
+    std::vector<RewardThing64> rewards;
+    for (const IDValue& item : level.RewardItem)
+        rewards.push_back({RewardThing64::kItem, item.id, item.value});
+    for (const IDValue& resource : level.RewardNature)
+        rewards.push_back({RewardThing64::kAttribute, resource.id, resource.value});
+    giveRewards(player, rewards);
+}
+
+void claim(Player& player, const CMSG_GAIN_REWARD_REQUEST& request)
+{
+    Quests& quests = player.state<Quests>();
+    QuestData* const quest = findRow(quests.held, request.questId);
+    CMSG_GAIN_REWARD_RETURN reply;
+    reply.questId = request.questId;
+    const QuestLvInfo* const level =
+        quest ? QuestConfig::singleton()->getQuestLvInfo(quest->questId, quest->level) : nullptr;
+    if (!quest || !level || quest->state != stateOf(EQuestState::Awardable)) {
+        player.send(reply);
+        return;
+    }
+    reply.level = quest->level;
+    reply.result = 1;
+    giveReward(player, *level);
+    player.send(reply);
+
+    const QuestCofigInfo& row = *QuestConfig::singleton()->getQuestConfigInfo(quest->questId);
+    if (QuestConfig::singleton()->getQuestLvInfo(quest->questId, quest->level + 1)) {
+        ++quest->level;
+        quest->state = stateOf(EQuestState::InProgress);
+        CMSG_SYN_ONE_QUEST update;
+        update.quest = *quest;
+        player.send(update);
+        return;
+    }
+    if (row.NewBieQuest)
+        ++quests.newcomerScore;
+    quests.done.insert(static_cast<uint32_t>(quest->questId));
+    CMSG_REMOVE_QUEST removal;
+    removal.questId = quest->questId;
+    quests.held.erase(request.questId);
+    player.send(removal);
+}
+
+void answer(Player& player, const CMSG_GET_QUEST_DATA& question)
+{
+    CMSG_SYN_QUEST_DATA reply;
+    reply.questId = question.questId;
+    reply.done = player.state<Quests>().done.contains(question.questId);
+    player.send(reply);
+}
+
+void install(Server& server)
+{
+    server.onLogin(PushOrder::Other, sendQuests);
+    server.on<CMSG_GAIN_REWARD_REQUEST>(claim);
+    server.on<CMSG_GET_QUEST_DATA>(answer);
+}
+
+const Feature kQuests("quests", install);
+
+} // namespace
+} // namespace sandbox

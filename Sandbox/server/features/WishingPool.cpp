@@ -1,0 +1,75 @@
+#include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/Lord.h"
+#include "config/shop/CWishingPoolConfig.h"
+#include "net/messages/wishPool.h"
+
+namespace sandbox {
+namespace {
+
+/// Every fifth wish is a critical one of this factor.
+constexpr uint8_t kCriticalFactor = 2;
+constexpr int kCriticalEvery = 5;
+
+struct WishingPool {
+    MSG_WISHINGPOOL_INFO info{.level = 1, .freeWishes = 2, .wishes = {1, 2, 0, 0}, .goldWishes = {0, 1, 0, 0}};
+};
+
+bool isWishType(int type)
+{
+    return type >= static_cast<int>(AttributeNumber::Food) && type <= static_cast<int>(AttributeNumber::Silver);
+}
+
+void sendPool(Player& player)
+{
+    CMSG_WISHINGPOOL_INFO info;
+    info.info = player.state<WishingPool>().info;
+    player.send(info);
+}
+
+void wish(Player& player, const CMSG_WISHING& request)
+{
+    MSG_WISHINGPOOL_INFO& pool = player.state<WishingPool>().info;
+    CMSG_WISHING_RETURN result;
+    const int type = request.resourceType;
+    if (!isWishType(type)) {
+        player.send(result);
+        return;
+    }
+    const auto slot = static_cast<size_t>(type - static_cast<int>(AttributeNumber::Food));
+    if (request.kind == WishKind::Free) {
+        if (pool.freeWishes <= 0) {
+            player.send(result);
+            return;
+        }
+    } else {
+        const WishingPoolGold* const price =
+            CWishingPoolConfig::singleton()->getConfigWishingPoolGold(static_cast<unsigned>(pool.goldWishes[slot] + 1));
+        if (!price || !pay(player, AttributeNumber::Gold, price->need_gold)) {
+            player.send(result);
+            return;
+        }
+    }
+    const int number = pool.wishes[slot] + 1;
+    result.multiplier = number % kCriticalEvery == 0 ? kCriticalFactor : 1;
+    const int amount = CWishingPoolConfig::singleton()->getResourceByWishTimesAndType(
+        static_cast<unsigned>(pool.level), static_cast<unsigned>(number), static_cast<unsigned>(type));
+    addAttribute(player, static_cast<AttributeNumber>(type), int64_t{amount} * result.multiplier);
+    ++pool.wishes[slot];
+    if (request.kind == WishKind::Free)
+        --pool.freeWishes;
+    else
+        ++pool.goldWishes[slot];
+    player.send(result);
+}
+
+void install(Server& server)
+{
+    server.onLogin(PushOrder::Other, sendPool);
+    server.on<CMSG_WISHING>(wish);
+}
+
+const Feature kWishingPool("wishing-pool", install);
+
+} // namespace
+} // namespace sandbox
