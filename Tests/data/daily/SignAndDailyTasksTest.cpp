@@ -1,0 +1,189 @@
+#include "Tests/data/ManagerTest.h"
+#include "Tests/support/TestFiles.h"
+#include "base/Formatting.h"
+#include "base/SSTimer.h"
+#include "data/daily/CDailySignManager.h"
+#include "data/daily/DailyActivityManager.h"
+
+#include <ctime>
+
+namespace {
+
+using State = EQuestState;
+
+int32_t stateOf(State state)
+{
+    return static_cast<int32_t>(state);
+}
+
+uint32_t utcDate(int year, int month, int day)
+{
+    std::tm date{};
+    date.tm_year = year - 1900;
+    date.tm_mon = month - 1;
+    date.tm_mday = day;
+    date.tm_hour = 12;
+    return static_cast<uint32_t>(SS_mkgmtime(&date));
+}
+
+std::vector<SignConfigInfo> days(int count)
+{
+    std::vector<SignConfigInfo> table;
+    for (int day = 1; day <= count; ++day) {
+        SignConfigInfo info;
+        info.day = day;
+        info.appendCost = 10 * day;
+        table.push_back(info);
+    }
+    return table;
+}
+
+struct SignIn : ManagerTest {
+    void table(std::vector<SignConfigInfo> rows)
+    {
+        CMSG_SYN_SIGN_CONFIG message;
+        message.days = std::move(rows);
+        receive(message);
+    }
+    void state(int32_t signedDays, int32_t makeUps, bool today = false)
+    {
+        CMSG_SYN_SIGN_INFO message;
+        message.todaySigned = today;
+        message.daysSigned = signedDays;
+        message.makeUpsMade = makeUps;
+        receive(message);
+    }
+
+    CDailySignManager& sign = *CDailySignManager::singleton();
+};
+
+TEST_F(SignIn, EachTableReplacesTheLast)
+{
+    table(days(30));
+    std::vector<SignConfigInfo> next = days(28);
+    next[4].appendCost = 99;
+    table(next);
+    EXPECT_EQ(sign.getAllSignNum(), 28);
+    EXPECT_EQ(sign.getSignInfo(5)->appendCost, 99);
+    EXPECT_EQ(sign.getSignInfo(30), nullptr);
+}
+
+TEST_F(SignIn, MakeUpsFollowTheServersDayOfTheMonth)
+{
+    table(days(30));
+    SSTimer::initServerTime(utcDate(2026, 3, 5));
+    state(3, 2);
+    EXPECT_EQ(sign.getAppendCount(), 2);
+    EXPECT_EQ(sign.getCostByIndex(), 30) << "the third make-up costs what day 3 asks";
+    EXPECT_FALSE(sign.isTodaySigned());
+
+    SSTimer::initServerTime(utcDate(2026, 3, 31));
+    state(29, 40);
+    EXPECT_EQ(sign.getAppendCount(), 1);
+    EXPECT_EQ(sign.getCostByIndex(), 0);
+
+    state(30, 0);
+    EXPECT_TRUE(sign.isTodaySigned()) << "every day is signed";
+}
+
+TEST_F(SignIn, TheOnlineRewardCountsDownOnTheLocalClock)
+{
+    CMSG_SYN_ONLINE_CONFIG config;
+    config.rewards = {{0, 60, 4001, 1}, {1, 300, 5001, 2}, {1, 999, 1, 1}};
+    receive(config);
+    EXPECT_EQ(sign.getOnlineReward(1)->waitSeconds, 300) << "the first of an index stays";
+
+    CMSG_SYN_ONLINE_REWARD reward;
+    reward.index = 1;
+    reward.secondsLeft = 300;
+    receive(reward);
+    EXPECT_EQ(sign.getOnlineRewardTime(), 300);
+    advance(301s);
+    EXPECT_EQ(sign.getOnlineRewardTime(), 0);
+    EXPECT_EQ(sign.getCurrentOnlineReward()->itemId, 5001);
+
+    reward.index = CMSG_SYN_ONLINE_REWARD::kNoneLeft;
+    receive(reward);
+    EXPECT_EQ(sign.getCurrentOnlineReward(), nullptr);
+}
+
+/// Town hall level 9 has an online task of a long target.
+constexpr const char* kDailyTable = R"(<DailyActivity>
+  <City Citylv="1">
+    <List ActType="1" ActName="daily_task_1" ActNum="1" ActAttReward="3,300" ActItem="4001,1"/>
+    <List ActType="8" ActName="daily_task_8" ActNum="3600" ActAttReward="4,300" ActItem="5001,1"/>
+  </City>
+  <City Citylv="9"><List ActType="8" ActName="daily_task_8" ActNum="200000"/></City>
+</DailyActivity>)";
+
+struct DailyTasks : ManagerTest {
+    void SetUp() override
+    {
+        TestFiles::putAsset("resource/xml/daily_activity.xml", kDailyTable);
+        ManagerTest::SetUp();
+    }
+    void list(uint16_t cityLevel, std::vector<DailyData> tasks)
+    {
+        CMSG_SYN_ALL_DAILY message;
+        message.cityLevel = cityLevel;
+        message.secondsLeft = 3'600;
+        message.tasks = std::move(tasks);
+        receive(message);
+    }
+    void update(DailyData task)
+    {
+        CMSG_UPDATE_ONE_DAILY message;
+        message.task = task;
+        receive(message);
+    }
+    const DailyData& online() const { return daily.getDailyData().back(); }
+
+    DailyActivityManager& daily = *DailyActivityManager::singleton();
+};
+
+TEST_F(DailyTasks, TasksInProgressListTheClaimableOnesFirst)
+{
+    update({1, 1, stateOf(State::Awardable)});
+    EXPECT_TRUE(daily.getDailyData().empty()) << "an update before the list only asks for it";
+
+    list(1, {{1, 0, 1}, {2, 5, 2}, {3, 1, 3}, {4, 7, 2}});
+    EXPECT_EQ(daily.getStatusDailyTask(State::InProgress), (std::vector<DailyData>{{2, 5, 2}, {4, 7, 2}, {1, 0, 1}}));
+    EXPECT_EQ(daily.getStatusDailyTask(State::Awardable).size(), 2U);
+    EXPECT_EQ(daily.getStatusDailyTask(State::Finished), (std::vector<DailyData>{{3, 1, 3}}));
+    advance(3'601s);
+    EXPECT_EQ(daily.getEndTime(), 0);
+}
+
+TEST_F(DailyTasks, TheOnlineTaskAdvancesByItselfUntilItsTarget)
+{
+    int changes = 0;
+    CallbackOwner owner;
+    daily.bindDailyActivityFun(&owner, [&] { ++changes; });
+    list(1, {{8, 3'000, stateOf(State::InProgress)}});
+    advance(61s);
+    EXPECT_EQ(online().progress, 3'060);
+    EXPECT_EQ(changes, 2);
+    advance(540s);
+    EXPECT_EQ(online().state, stateOf(State::Awardable));
+    EXPECT_GE(online().progress, 3'600);
+}
+
+TEST_F(DailyTasks, AFinishedOnlineTaskStaysFinished)
+{
+    list(1, {{8, 3'000, stateOf(State::InProgress)}});
+    update({8, 3'000, stateOf(State::Finished)});
+    advance(700s);
+    EXPECT_EQ(online().state, stateOf(State::Finished));
+    EXPECT_EQ(online().progress, 3'000);
+}
+
+TEST_F(DailyTasks, AFarTargetIsWaitedForInFull)
+{
+    list(9, {{8, 0, stateOf(State::InProgress)}});
+    advance(172'900s);
+    EXPECT_EQ(online().state, stateOf(State::InProgress));
+    advance(28'000s);
+    EXPECT_EQ(online().state, stateOf(State::Awardable));
+}
+
+} // namespace
