@@ -90,8 +90,15 @@ void CActivityManager::OnGameReloaded()
     m_openNotices.clear();
     m_closeNotices.clear();
     m_noticeCalls.clear();
-    m_myInfo.markStages.clear();
+    // The last detail is the last account's standing: it goes too.
+    m_currentActionId = 0;
+    m_tasks.clear();
+    m_markAwards.clear();
+    m_rankAwards.clear();
     m_visibleMarks.clear();
+    m_progress.clear();
+    m_myInfo = {};
+    m_targetDetail.clear();
 }
 
 CActivityManager::Phase CActivityManager::phaseOf(const SActionInfo& action, uint32_t now)

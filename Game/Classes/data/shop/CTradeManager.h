@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/reload/IGameReloaded.h"
 #include "base/NumberValue.h"
 #include "data/Manager.h"
 
@@ -9,7 +10,7 @@ struct CMSG_MARKET_INFO;
 
 /// The market, which sends wood, food and iron to an ally's city, and how often each ally has been supplied. It
 /// exists from the player's first trade on, so market information sent before that is not heard.
-class CTradeManager : public Manager<CTradeManager> {
+class CTradeManager : public Manager<CTradeManager>, public IGameReloaded {
 public:
     struct Entry {
         uint64_t playerId = 0;
@@ -21,6 +22,9 @@ public:
     /// {attribute number, amount} pairs.
     void onSendMsgToServerTrade(uint64_t targetPlayerId, const std::vector<NumberValue>& resources);
     void onRevServerTradeInfo(const CMSG_MARKET_INFO& message);
+
+    /// The counts are the last account's.
+    void OnGameReloaded() override { m_entries.clear(); }
 
 private:
     void init() override;
