@@ -49,7 +49,7 @@ void DailyActivityManager::reqDailyActivityReward(unsigned type) const
 
 void DailyActivityManager::bindDailyActivityFun(const CallbackOwner* owner, std::function<void()> callback)
 {
-    m_callbacks.bind(owner, std::move(callback));
+    m_dailyActivityFuns.bind(owner, std::move(callback));
 }
 
 const std::vector<DailyData>& DailyActivityManager::getStatusDailyTask(EQuestState state)
@@ -81,7 +81,7 @@ void DailyActivityManager::onRevAllDailyActivityList(const CMSG_SYN_ALL_DAILY& m
     m_dailyTasks = message.tasks;
     setOnliceTimeLogic();
     m_endTime = message.secondsLeft + SSTimer::getTimeCountSEC();
-    m_callbacks.notify();
+    m_dailyActivityFuns.notify();
 }
 
 void DailyActivityManager::onRevUpdateActivityList(const CMSG_UPDATE_ONE_DAILY& message)
@@ -102,7 +102,7 @@ void DailyActivityManager::onRevUpdateActivityList(const CMSG_UPDATE_ONE_DAILY& 
         m_dailyTasks.push_back(update);
         setOnliceTimeLogic();
     }
-    m_callbacks.notify();
+    m_dailyActivityFuns.notify();
 }
 
 void DailyActivityManager::showRewards(int32_t type) const

@@ -24,7 +24,7 @@ public:
 
     /// Called after every change; one callback for each owner.
     void bindDailyActivityFun(const CallbackOwner* owner, std::function<void()> callback);
-    void unBindDailyActivityFun(const CallbackOwner* owner) { m_callbacks.unbind(owner); }
+    void unBindDailyActivityFun(const CallbackOwner* owner) { m_dailyActivityFuns.unbind(owner); }
 
     const std::vector<DailyData>& getDailyData() const { return m_dailyTasks; }
     /// The tasks in a state; asking for tasks in progress lists the claimable ones first. Valid until the next call.
@@ -53,7 +53,7 @@ private:
     int32_t m_endTime = 0;
     std::vector<DailyData> m_dailyTasks;
     std::vector<DailyData> m_statusTasks;
-    CallbackList<> m_callbacks;
+    CallbackList<> m_dailyActivityFuns;
     DelayCallerPtr m_onlineMinuteCaller;
     DelayCallerPtr m_onlineTargetCaller;
 };

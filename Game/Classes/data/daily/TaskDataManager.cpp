@@ -47,7 +47,7 @@ std::vector<int> displayOrder(const TaskDataManager::QuestMap& quests)
     return first;
 }
 
-TaskDataManager::GroupedIds displayOrders(const TaskDataManager::GroupedQuests& groups)
+TaskDataManager::GroupedIds sortQuestByMap(const TaskDataManager::GroupedQuests& groups)
 {
     TaskDataManager::GroupedIds orders;
     for (const auto& [group, quests] : groups)
@@ -389,6 +389,6 @@ void TaskDataManager::_sortQuest()
         (quest.config->ShowFinish && isAwardable(quest) ? first : rest).push_back(id);
     first.insert(first.end(), rest.begin(), rest.end());
     m_recommendOrder = std::move(first);
-    m_normalQuestIds = displayOrders(m_normalQuests);
-    m_newBieQuestIds = displayOrders(m_newBieQuests);
+    m_normalQuestIds = sortQuestByMap(m_normalQuests);
+    m_newBieQuestIds = sortQuestByMap(m_newBieQuests);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/NumberValue.h"
+#include "net/HeldElements.h"
 #include "net/Message.h"
 
 #include <map>
@@ -16,7 +17,22 @@ struct CMSG_QUERY_CYCLE_ACTION : Message<CMSG_QUERY_CYCLE_ACTION, 752> {
 struct SCycleActionMarkRuleConfig {
     std::map<uint32_t, int32_t> ruleValues;
 
-    void fields(auto& io) { io(listOf<uint16_t>(ruleValues)); }
+    void fields(auto& io)
+    {
+        if constexpr (std::remove_reference_t<decltype(io)>::kReading) {
+            // As held elements: the rule ends with the frame.
+            uint16_t count = 0;
+            io(count);
+            ruleValues.clear();
+            for (; count > 0 && io.remaining() > 0; --count) {
+                std::pair<uint32_t, int32_t> value{};
+                io(value);
+                ruleValues.insert_or_assign(value.first, value.second);
+            }
+        } else {
+            io(listOf<uint16_t>(ruleValues));
+        }
+    }
 };
 
 /// Every cycle event, sent at login.
@@ -35,8 +51,9 @@ struct CMSG_SYNC_CYCLE_ACTION_ID : Message<CMSG_SYNC_CYCLE_ACTION_ID, 754> {
 
         void fields(auto& io)
         {
-            io(actionId, startTime, openSeconds, restSeconds, listOf<uint16_t>(openNoticeMinutes),
-               listOf<uint16_t>(closeNoticeMinutes), listOf<uint16_t>(markRules));
+            // The lists of an event end with the frame, so that a short frame cannot announce more than it holds.
+            io(actionId, startTime, openSeconds, restSeconds, heldElementsOf<uint16_t>(openNoticeMinutes),
+               heldElementsOf<uint16_t>(closeNoticeMinutes), heldElementsOf<uint16_t>(markRules));
         }
     };
 
@@ -53,7 +70,7 @@ struct CMSG_SYNC_CYCLE_ACTION : Message<CMSG_SYNC_CYCLE_ACTION, 753> {
         uint32_t mark = 0;
         std::vector<NumberValue> rewards;
 
-        void fields(auto& io) { io(mark, listOf<uint16_t>(rewards)); }
+        void fields(auto& io) { io(mark, heldElementsOf<uint16_t>(rewards)); }
     };
     /// The rewards of the ranks from `rankFrom` up to, but not including, `rankTo`.
     struct STopAwardInfo {
@@ -61,7 +78,7 @@ struct CMSG_SYNC_CYCLE_ACTION : Message<CMSG_SYNC_CYCLE_ACTION, 753> {
         uint32_t rankTo = 0;
         std::vector<NumberValue> rewards;
 
-        void fields(auto& io) { io(rankFrom, rankTo, listOf<uint16_t>(rewards)); }
+        void fields(auto& io) { io(rankFrom, rankTo, heldElementsOf<uint16_t>(rewards)); }
     };
     /// Ten thousand times the quantity shown.
     using TaskProgress = std::pair<uint32_t, int64_t>;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "net/HeldElements.h"
 #include "net/Message.h"
+
+// Lists inside list elements end with the frame, so that a short frame cannot announce more than it holds.
 
 /// One line of a pack's contents.
 struct GiftPackRewardItem {
@@ -40,7 +43,8 @@ struct GiftPackConfig {
 
     void fields(auto& io)
     {
-        io(packId, gold, giftGold, giftRatio, productId, listOf<uint16_t>(rewards), listOf<uint16_t>(leagueRewards));
+        io(packId, gold, giftGold, giftRatio, productId, heldElementsOf<uint16_t>(rewards),
+           heldElementsOf<uint16_t>(leagueRewards));
     }
 };
 
@@ -61,7 +65,7 @@ struct GiftPackCategoryConfig {
 
     void fields(auto& io)
     {
-        io(categoryId, sortValue, flags, startTime, activeTime, gapTime, spareValue, listOf<uint16_t>(packs));
+        io(categoryId, sortValue, flags, startTime, activeTime, gapTime, spareValue, heldElementsOf<uint16_t>(packs));
     }
 };
 
@@ -76,7 +80,7 @@ struct CMSG_GIFTPACK_INFO : Message<CMSG_GIFTPACK_INFO, 780> {
             for (GiftPackConfig& pack : category.packs) {
                 io(pack.spareValue, pack.limitCount);
                 for (GiftPackRewardItem& line : pack.rewards)
-                    io(listOf<uint16_t>(line.extraValues));
+                    io(heldElementsOf<uint16_t>(line.extraValues));
             }
         }
     }
@@ -100,7 +104,7 @@ struct CMSG_CHARGE_INFO : Message<CMSG_CHARGE_INFO, 57> {
     {
         io(categoryId, gold, giftGold, giftRatio, productId, listOf<uint16_t>(rewards));
         for (GiftPackRewardItem& line : rewards)
-            io(listOf<uint16_t>(line.extraValues));
+            io(heldElementsOf<uint16_t>(line.extraValues));
     }
 };
 
