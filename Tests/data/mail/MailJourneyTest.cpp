@@ -188,6 +188,8 @@ TEST_F(Mailbox, AQuickReconnectFetchesOnlyNewMail)
     ASSERT_TRUE(stepUntil([] { return CGameLogic::singleton()->isQuickLogin(); }));
     advance(4s);
     awaitReplies();
+    // The fetch waits some frames after the list, which may come among the last of the login's state.
+    advance(1s);
     ASSERT_EQ(server.count<CMSG_MAILBOX_MAIL_REQUEST>(), 1U);
     EXPECT_EQ(server.last<CMSG_MAILBOX_MAIL_REQUEST>().ids.size(), 1U);
     EXPECT_EQ(mailCount(), 6U);
