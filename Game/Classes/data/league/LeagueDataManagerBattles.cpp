@@ -142,8 +142,8 @@ uint32_t applyBattleDefender(const Extension& items, ClientLeagueNormalBattleSyn
 
 /// Keeps the older of two halves of a battle while its other half is awaited.
 template <class Waiting, class Half, class Partners, class Merge>
-void pair(const std::vector<Half>& halves, Waiting& waiting, Partners& partners,
-          const std::map<uint64_t, uint32_t>& statuses, Merge merge)
+void matchHalves(const std::vector<Half>& halves, Waiting& waiting, Partners& partners,
+                 const std::map<uint64_t, uint32_t>& statuses, Merge merge)
 {
     for (const Half& half : halves) {
         if (const auto partner = partners.find(half.battleId); partner != partners.end()) {
@@ -340,14 +340,14 @@ void LeagueDataManager::onSyncLeagueHalfBattleInfo(const CMSG_SYNC_LEAGUE_HALF_B
 {
     if (message.serial != m_battleQuerySerial)
         return;
-    pair(message.rallyAttackers, m_rallyHalves.attackers, m_rallyHalves.defenders, m_battleStatuses,
-         [this](const auto& attacker, const auto& defender) { mergeBuildUpBattleInfo(attacker, defender); });
-    pair(message.rallyDefenders, m_rallyHalves.defenders, m_rallyHalves.attackers, m_battleStatuses,
-         [this](const auto& defender, const auto& attacker) { mergeBuildUpBattleInfo(attacker, defender); });
-    pair(message.attackers, m_battleHalves.attackers, m_battleHalves.defenders, m_battleStatuses,
-         [this](const auto& attacker, const auto& defender) { mergeNormalBattleInfo(attacker, defender); });
-    pair(message.defenders, m_battleHalves.defenders, m_battleHalves.attackers, m_battleStatuses,
-         [this](const auto& defender, const auto& attacker) { mergeNormalBattleInfo(attacker, defender); });
+    matchHalves(message.rallyAttackers, m_rallyHalves.attackers, m_rallyHalves.defenders, m_battleStatuses,
+                [this](const auto& attacker, const auto& defender) { mergeBuildUpBattleInfo(attacker, defender); });
+    matchHalves(message.rallyDefenders, m_rallyHalves.defenders, m_rallyHalves.attackers, m_battleStatuses,
+                [this](const auto& defender, const auto& attacker) { mergeBuildUpBattleInfo(attacker, defender); });
+    matchHalves(message.attackers, m_battleHalves.attackers, m_battleHalves.defenders, m_battleStatuses,
+                [this](const auto& attacker, const auto& defender) { mergeNormalBattleInfo(attacker, defender); });
+    matchHalves(message.defenders, m_battleHalves.defenders, m_battleHalves.attackers, m_battleStatuses,
+                [this](const auto& defender, const auto& attacker) { mergeNormalBattleInfo(attacker, defender); });
 }
 
 bool LeagueDataManager::repeatsStatuses(const CMSG_SYNC_LEAGUE_BATTLE_COUNT& message) const
