@@ -697,7 +697,7 @@ void CBuildingDataManager::refreshAfterReply()
     if (mainScreen)
         mainScreen->showWorkers();
     if (CNewBuildingDetail* detail = CNewBuildingDetail::_getDialog())
-        detail->refresh();
+        detail->initData();
     if (CCreatePageNewBuildingUI* page = CCreatePageNewBuildingUI::_getDialog())
         page->updateLvlList();
     m_callbacks.notify();

@@ -35,7 +35,7 @@ void sendHireWorker(int periods)
 }
 
 void offerLongerRent(uint64_t jobSeconds, uint64_t rentLeft, uint64_t shortfall, const std::string& nameTid,
-                     std::function<void()> onHired)
+                     std::function<void()> onHired, bool checkGold)
 {
     const CGlobalConfig* settings = CGlobalConfig::singleton();
     const int periods = hirePeriodsFor(shortfall, settings->Employ_Time);
@@ -56,6 +56,7 @@ void offerLongerRent(uint64_t jobSeconds, uint64_t rentLeft, uint64_t shortfall,
     box.content = &content;
     box.buttonText = &button;
     box.gold = int64_t{periods} * settings->getEmployGold();
+    box.checkGold = checkGold;
     CMessageBoxMgr::singleton()->showConfirm(box, [periods, onHired](const eMessageBoxEvent& event) {
         if (event != eMessageBoxEvent::Confirm)
             return;

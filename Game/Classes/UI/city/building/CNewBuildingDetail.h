@@ -1,21 +1,118 @@
 #pragma once
 
-#include "unbuilt/UnbuiltDialog.h"
+#include "UI/city/building/BuildingBenefits.h"
+#include "UI/city/building/BuildingCellWiget.h"
+#include "UI/framework/dialog/IUniqueDialog.h"
+
+#include <functional>
 
 struct ClientBuildingInfo;
 struct LevelUpInfo;
+namespace engine {
+class Button;
+class ImageView;
+class ListView;
+class Text;
+} // namespace engine
 
-/// Builds or upgrades one building.
-class CNewBuildingDetail : public UnbuiltDialog<CNewBuildingDetail> {
+/// Builds a building on a free slot, or upgrades one to its next level: what the level needs, row by row, with a
+/// way to each unmet need; what it gives; and three ways to start, normally, at once for gold, or with items.
+/// Every refresh reads the player's state anew, so the rows and buttons follow it.
+class CNewBuildingDetail : public IUniqueDialog<CNewBuildingDetail> {
 public:
     struct ShowData {
-        /// Whether closing goes back to the list of new buildings.
+        /// Not used here: the openers' own flag.
         bool reopenList = false;
         int slot = 0;
         const ClientBuildingInfo* info = nullptr;
+        /// The level to reach; level 1 builds.
         const LevelUpInfo* levelInfo = nullptr;
     };
 
-    /// Reads the requirements again.
-    void refresh();
+    CNewBuildingDetail();
+    ~CNewBuildingDetail() override;
+
+    void handleCustomData(const ShowData& data);
+    void initData(const ShowData& data);
+    /// Rebuilds the rows, the benefits, the buttons and the price from the present state.
+    void initData();
+
+    const char* getUIFilePath() const override { return "ui/building.csb"; }
+
+    void setInfo(const ClientBuildingInfo* info, const LevelUpInfo* levelInfo);
+    void setIndex(int slot) { m_slot = slot; }
+    int getIndex() const { return m_slot; }
+    /// Runs once, when the dialog closes.
+    void setCloseCallBack(std::function<void()> callback) { m_onClose = std::move(callback); }
+    bool isCreate() const;
+    /// The gold of the target level with this much build time left: missing resources, missing items and time.
+    uint64_t getGold(int seconds) const;
+    void updateGoldNum();
+    void setBuildButtonEnable(bool enable);
+    void setGoldBuildButtonEnable(bool enable);
+    void setItemBuildButtonEnable(bool enable);
+    void onClickConfirm();
+    void onClickByGem();
+    void onClickItem();
+    void initTextShow();
+
+    using IUniqueDialog::onMainPlayerAttrChange;
+    void onMainPlayerAttrChange(AttributeNumber attribute) override;
+
+    bool canConfirm() const { return m_normalAllowed; }
+    bool canConfirmWithGold() const { return m_goldAllowed; }
+
+private:
+    void bindController(const Finder& find, const BindByName& onClick, const BindByPtr&) override;
+    void initControls() override { fillHeader(); }
+    void onClose() override;
+    /// The title, levels, description, build time and captions of the record shown.
+    void fillHeader();
+
+    /// The build time after the player's speed effects.
+    int buildSeconds() const;
+    int targetLevel() const;
+    void addRow(buildingCellData& row, std::function<void(BuildingCellWiget&)> afterFill = nullptr);
+    void addBuilderRow();
+    void addBuildingLevelRows();
+    void addResourceRows();
+    void addBuildingCountRows();
+    void addItemRows();
+    /// Sends the request, after renting the second builder for long enough when the job outlasts its rent.
+    /// `then` runs after the request went out.
+    void requestWithBuilder(const std::function<void()>& then);
+    void sendRequest(bool withGold) const;
+
+    int m_slot = -1;
+    const ClientBuildingInfo* m_info = nullptr;
+    const LevelUpInfo* m_levelInfo = nullptr;
+    bool m_normalAllowed = true;
+    bool m_goldAllowed = true;
+    std::map<BuildingType, BenefitBlock> m_benefits;
+    std::function<void()> m_onClose;
+    int m_rowIndex = 0;
+    /// The refresh that a busy builder's end brings; one at a time.
+    bool m_refreshPending = false;
+
+    engine::Button* m_pBtnBuildonce = nullptr;
+    engine::Text* m_pTextBuildonce = nullptr;
+    engine::Button* m_pBtnBuildnow = nullptr;
+    engine::Text* m_pTextBuildnow = nullptr;
+    engine::Text* m_pTextBuildgoldnum = nullptr;
+    engine::Button* m_pBtnBuilditem = nullptr;
+    engine::Text* m_pTextBuilditem = nullptr;
+    engine::Text* m_pTextItemtime = nullptr;
+    engine::Text* m_pText_2 = nullptr;
+    engine::Node* m_pimgHideonce = nullptr;
+    engine::Node* m_pimgHidetwo = nullptr;
+    engine::Text* m_pTextBuildTitle = nullptr;
+    engine::Text* m_pTextBuildlevel = nullptr;
+    engine::Text* m_pText_8 = nullptr;
+    engine::Text* m_pTextBuildType = nullptr;
+    engine::Text* m_pTextBuildPossess = nullptr;
+    engine::Text* m_pText_1 = nullptr;
+    engine::ListView* m_pLayerBuildlist = nullptr;
+    engine::ImageView* m_pimgBuilding = nullptr;
+    engine::Widget* m_pLayerBuildinfo = nullptr;
+    BenefitLines m_benefitLines;
 };
