@@ -4,8 +4,8 @@
 #include "UI/framework/WidgetUtils.h"
 #include "base/Formatting.h"
 #include "config/city/CBuildingFunctionConfig.h"
-#include "config/city/CTradeConfig.h"
 #include "config/hero/HeroConfig.h"
+#include "config/shop/CTradeConfig.h"
 #include "config/text/TextConfigManager.h"
 
 #include <map>
@@ -64,17 +64,16 @@ void trap(const BenefitLines& lines, BuildingType, int, int next)
 
 void embassy(const BenefitLines& lines, BuildingType type, int now, int next)
 {
-    withRows(functions().getEmbassyFunction(type, now), functions().getEmbassyFunction(type, next),
-             [&](const EmbassyFunction& a, const EmbassyFunction& b) {
-                 initFunTextShow(lines.left(0), lines.right(0), "build_ui_info_help_num", a.max_help_count,
-                                 b.max_help_count);
-                 initFunTextShow(lines.left(1), lines.right(1), "build_ui_info_help_time",
-                                 levelText("embassy_help_time_", a.level), levelText("embassy_help_time_", b.level));
-                 initFunTextShow(lines.left(2), lines.right(2), "build_ui_info_hero_num", a.defend_count,
-                                 b.defend_count);
-                 initFunTextShow(lines.left(3), lines.right(3), "build_ui_info_guildbuild_time", a.donate_cd,
-                                 b.donate_cd);
-             });
+    withRows(
+        functions().getEmbassyFunction(type, now), functions().getEmbassyFunction(type, next),
+        [&](const EmbassyFunction& a, const EmbassyFunction& b) {
+            initFunTextShow(lines.left(0), lines.right(0), "build_ui_info_help_num", a.max_help_count,
+                            b.max_help_count);
+            initFunTextShow(lines.left(1), lines.right(1), "build_ui_info_help_time",
+                            levelText("embassy_help_time_", a.level), levelText("embassy_help_time_", b.level));
+            initFunTextShow(lines.left(2), lines.right(2), "build_ui_info_hero_num", a.defend_count, b.defend_count);
+            initFunTextShow(lines.left(3), lines.right(3), "build_ui_info_guildbuild_time", a.donate_cd, b.donate_cd);
+        });
 }
 
 void storehouse(const BenefitLines& lines, BuildingType type, int now, int next)
@@ -218,8 +217,7 @@ void forge(const BenefitLines& lines, BuildingType type, int now, int next)
 {
     withRows(functions().getEquipFunction(type, now), functions().getEquipFunction(type, next),
              [&](const EquipFunction& a, const EquipFunction& b) {
-                 initFunTextShow(lines.left(0), lines.right(0), "build_ui_up_equip_lv", a.equip_lv_max,
-                                 b.equip_lv_max);
+                 initFunTextShow(lines.left(0), lines.right(0), "build_ui_up_equip_lv", a.equip_lv_max, b.equip_lv_max);
              });
 }
 
@@ -285,14 +283,12 @@ void initFunTextShow(engine::Text* left, engine::Text* right, const std::string&
     showPair(left, right, labelId, now, next, false);
 }
 
-void initFunTextShowFormatString(engine::Text* left, engine::Text* right, const std::string& labelId, int now,
-                                 int next)
+void initFunTextShowFormatString(engine::Text* left, engine::Text* right, const std::string& labelId, int now, int next)
 {
     showPair(left, right, labelId, FormateNumber(now), FormateNumber(next), false);
 }
 
-void initFunTextShowPercent(engine::Text* left, engine::Text* right, const std::string& labelId, float now,
-                            float next)
+void initFunTextShowPercent(engine::Text* left, engine::Text* right, const std::string& labelId, float now, float next)
 {
     showPair(left, right, labelId, now, next, true);
 }

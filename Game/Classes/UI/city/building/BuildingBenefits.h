@@ -36,8 +36,7 @@ void initFunTextShow(engine::Text* left, engine::Text* right, const std::string&
 /// With the numbers shortened (1.2K).
 void initFunTextShowFormatString(engine::Text* left, engine::Text* right, const std::string& labelId, int now,
                                  int next);
-void initFunTextShowPercent(engine::Text* left, engine::Text* right, const std::string& labelId, float now,
-                            float next);
+void initFunTextShowPercent(engine::Text* left, engine::Text* right, const std::string& labelId, float now, float next);
 /// The amount kept safe of a resource; 0 for a missing row or resource.
 int getStorageFunByType(AttributeNumber resource, const StorageFunction* row);
 void showTextInBuildText(engine::Text* text, const std::string& textId);

@@ -163,7 +163,7 @@ int CNewBuildingDetail::targetLevel() const
 int CNewBuildingDetail::buildSeconds() const
 {
     return m_levelInfo ? static_cast<int>(GetMainPlayer()->getTimeSpeed(EffectType::BuildSpeed,
-                                                                         std::max(m_levelInfo->requirement_time, 0)))
+                                                                        std::max(m_levelInfo->requirement_time, 0)))
                        : 0;
 }
 
@@ -299,7 +299,9 @@ void CNewBuildingDetail::addBuilderRow()
     else if (holdsBuildingSpeedUpItem())
         row.goTo = [slot] { CItemSpeedUpUI::showUI(false, {.target = slot, .job = itemSpeedUpType::Building}); };
     else
-        row.goTo = [slot] { COpeatorBuilding::singleton()->command(BuildingOpearteType::OPERATE_BUILD_GOLD_SPEEDUP, slot); };
+        row.goTo = [slot] {
+            COpeatorBuilding::singleton()->command(BuildingOpearteType::OPERATE_BUILD_GOLD_SPEEDUP, slot);
+        };
     row.buttonPicture = picture("aui_btn_9");
     m_normalAllowed = false;
     m_goldAllowed = false;
@@ -465,8 +467,7 @@ void CNewBuildingDetail::requestWithBuilder(const std::function<void()>& then)
     if (!CWorkerManger::singleton()->isHaveWorkerFree(static_cast<uint64_t>(seconds), rentLeft, shortfall) &&
         shortfall > 0) {
         // The hire box asks for gold, so it checks that the player has it.
-        offerLongerRent(static_cast<uint64_t>(seconds), rentLeft, shortfall, m_info->name_tid,
-                        guarded([this] {
+        offerLongerRent(static_cast<uint64_t>(seconds), rentLeft, shortfall, m_info->name_tid, guarded([this] {
                             sendRequest(false);
                             close();
                         }),
@@ -488,10 +489,10 @@ void CNewBuildingDetail::onClickItem()
     if (!m_info || !m_levelInfo)
         return;
     requestWithBuilder([this] {
-        CItemSpeedUpUI::showUI(false, {.target = m_slot,
-                                       .flag = true,
-                                       .job = itemSpeedUpType::Building,
-                                       .onNoItem = guarded([this] { close(); })});
+        CItemSpeedUpUI::showUI(
+            false, {.target = m_slot, .flag = true, .job = itemSpeedUpType::Building, .onNoItem = guarded([this] {
+                                                                                          close();
+                                                                                      })});
     });
 }
 
