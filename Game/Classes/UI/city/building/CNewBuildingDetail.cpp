@@ -274,7 +274,7 @@ void CNewBuildingDetail::addRow(buildingCellData& row, std::function<void(Buildi
     if (afterFill)
         afterFill(*cell);
     cell->setContentSize({m_pLayerBuildlist->getContentSize().width, cell->getContentSize().height});
-    layOut(cell);
+    cell->layoutUI();
     m_pLayerBuildlist->insertItem(cell, m_rowIndex++);
 }
 

@@ -1,0 +1,103 @@
+#include "Sandbox/server/features/Lord.h"
+#include "Tests/support/game/Journey.h"
+#include "UI/city/building/CNewBuildingDetail.h"
+#include "UI/city/scene/CMainCityUI.h"
+#include "data/city/CBuildingDataManager.h"
+#include "data/city/CMainCityBuilding.h"
+#include "data/city/COpeatorBuilding.h"
+#include "net/messages/city.h"
+
+namespace {
+
+constexpr int kTownHallSlot = 1;
+constexpr int kFarmSlot = 51;
+
+/// The build dialog of the sample city, opened the way a building's menu opens it.
+struct Upgrade : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        enterCity();
+        server.forgetReceived();
+    }
+
+    void openUpgrade(int slot)
+    {
+        COpeatorBuilding::singleton()->command(BuildingOpearteType::OPERATE_UPGRADE, slot);
+        step();
+        ASSERT_TRUE(isOpen<CNewBuildingDetail>());
+        settle();
+    }
+
+    static CNewBuildingDetail& dialog() { return *CNewBuildingDetail::_getDialog(); }
+    int levelOf(int slot) { return CBuildingDataManager::singleton()->getBuilding(slot)->getLevel(); }
+};
+
+} // namespace
+
+TEST_F(Upgrade, AFarmWithEverythingItNeedsIsUpgradedToItsEnd)
+{
+    sandbox::setAttribute(player(), AttributeNumber::Wood, 1'000'000);
+    sandbox::setAttribute(player(), AttributeNumber::Food, 1'000'000);
+    sandbox::setAttribute(player(), AttributeNumber::Iron, 1'000'000);
+    awaitReplies();
+    const int before = levelOf(kFarmSlot);
+    openUpgrade(kFarmSlot);
+    shot("build-dialog");
+    EXPECT_TRUE(dialog().canConfirm());
+    EXPECT_TRUE(isShown("m_pTextBuildinfo_1")) << "the next level's output";
+
+    tap("m_pBtnBuildonce");
+    awaitReplies();
+    const auto request = server.last<CMSG_BUILDING_OPERAT_REQUEST>();
+    EXPECT_EQ(request.operation, BuildingRequest::Upgrade);
+    EXPECT_EQ(request.slot, kFarmSlot);
+    EXPECT_EQ(request.value1, static_cast<int>(BuildingType::Farm));
+    EXPECT_FALSE(isOpen<CNewBuildingDetail>());
+
+    advance(2h);
+    awaitReplies();
+    EXPECT_EQ(levelOf(kFarmSlot), before + 1);
+}
+
+TEST_F(Upgrade, ShortWoodLeavesOnlyGoldAndGoldPaysForIt)
+{
+    sandbox::setAttribute(player(), AttributeNumber::Wood, 0);
+    sandbox::setAttribute(player(), AttributeNumber::Gold, 100'000);
+    awaitReplies();
+    const int before = levelOf(kFarmSlot);
+    openUpgrade(kFarmSlot);
+    shot("build-dialog-short");
+    EXPECT_FALSE(dialog().canConfirm());
+    EXPECT_TRUE(dialog().canConfirmWithGold());
+
+    EXPECT_FALSE(control("m_pBtnBuildonce").isEnabled());
+    tap("m_pBtnBuildnow");
+    ASSERT_TRUE(isShown("messagebox_ok"));
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_BUILDING_OPERAT_REQUEST>().operation, BuildingRequest::UpgradeWithGold);
+    EXPECT_LT(sandbox::attribute(player(), AttributeNumber::Gold), 100'000);
+    EXPECT_EQ(levelOf(kFarmSlot), before + 1);
+}
+
+TEST_F(Upgrade, ShowingAnotherBuildingFillsTheWholeDialogAnew)
+{
+    openUpgrade(kFarmSlot);
+    const std::string farmTitle = textOf("m_pTextBuildTitle");
+    openUpgrade(kTownHallSlot);
+    EXPECT_NE(textOf("m_pTextBuildTitle"), farmTitle);
+    EXPECT_EQ(dialog().getIndex(), kTownHallSlot);
+}
+
+TEST_F(Upgrade, AnUnmetBuildingLevelStopsEveryConfirmAndItsGoToLeadsToThatBuilding)
+{
+    openUpgrade(kTownHallSlot);
+    shot("build-dialog-needs");
+    EXPECT_FALSE(dialog().canConfirm());
+    EXPECT_FALSE(dialog().canConfirmWithGold());
+    tap("m_pBtnBuildlist");
+    EXPECT_FALSE(isOpen<CNewBuildingDetail>());
+    advance(3s);
+    ASSERT_NE(CMainCityUI::_getDialog()->getPopMenu(), nullptr) << "the wall's menu";
+}
