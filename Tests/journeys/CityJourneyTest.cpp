@@ -5,6 +5,7 @@
 #include "UI/city/npc/CNpcHelpUI.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/framework/menu/ModelPopMenu.h"
+#include "app/logic/CGameLogic.h"
 #include "config/text/TextConfigManager.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/player/PlayerUser.h"
@@ -187,6 +188,45 @@ TEST_F(City, NewLandIsBoughtAndItsFenceComesDown)
     EXPECT_FALSE(isOpen<COpenAreaUI>());
     EXPECT_FALSE(isShown("m_pLayerwoodA"));
     EXPECT_TRUE(isShown("m_pLayerwoodB"));
+}
+
+TEST_F(City, TheTutorialFindsBuildingsTheirBubblesAndMenuButtons)
+{
+    constexpr int kFarmSlot = 51;
+    engine::Widget* found = nullptr;
+    const auto keep = [&found](engine::Widget* widget) { found = widget; };
+    EXPECT_TRUE(city().getWidgetAsync("1", keep));
+    EXPECT_EQ(found, buildingIn(kTownHallSlot));
+    EXPECT_TRUE(city().getWidgetAsync("tip_51", keep));
+    EXPECT_TRUE(found && found->isDescendantOf(city().getBuildingLay(kFarmSlot))) << "the collect bubble";
+
+    found = nullptr;
+    EXPECT_FALSE(city().getWidgetAsync("menu_operate/upgrade", keep)) << "no menu is open yet";
+    EXPECT_EQ(found, nullptr);
+    showSlot(kTownHallSlot);
+    tap(buildingIn(kTownHallSlot));
+    ASSERT_NE(found, nullptr) << "handed over once the menu opened";
+    EXPECT_TRUE(found->isDescendantOf(city().getPopMenu()));
+    step(10);
+    tap(found);
+    EXPECT_EQ(city().getPopMenu(), nullptr) << "the button works";
+}
+
+TEST_F(City, ASoftRestartComesBackToAWorkingCity)
+{
+    showSlot(kTownHallSlot);
+    tap(buildingIn(kTownHallSlot));
+    ASSERT_NE(city().getPopMenu(), nullptr);
+    CGameLogic::singleton()->reloadGame();
+    logIn();
+    advance(3s);
+    ASSERT_TRUE(isOpen<CMainCityUI>());
+    EXPECT_EQ(city().getPopMenu(), nullptr);
+    EXPECT_EQ(city().getSelectedBuilding(), 0);
+    EXPECT_EQ(findAll("m_pLayerwoodA").size(), 1U) << "one city, not two";
+    showSlot(kTownHallSlot);
+    tap(buildingIn(kTownHallSlot));
+    EXPECT_NE(city().getPopMenu(), nullptr);
 }
 
 TEST_F(City, ATownspersonsHelpIsPaidForAndTheyTalkOn)

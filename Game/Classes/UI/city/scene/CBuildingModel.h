@@ -59,6 +59,10 @@ public:
     void hideHandPoint();
     /// Hides and empties them.
     void clearHandPoint();
+    // Bubbles of an older look that no building shows any more; they draw nothing.
+    void showTipIcon() {}
+    void updateFairCollect(const TextInfo&) {}
+    void initTipCollect(const TextInfo&, const Callback&) {}
 
     // Effects on the building itself, at most one of each id.
     void playEffectInRoot(int effectId);
