@@ -1,6 +1,7 @@
 #include "UI/city/scene/CMainCityUI.h"
 
 #include "Engine/actions/Actions.h"
+#include "Engine/render/TextureCache.h"
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/Text.h"
 #include "UI/city/area/COpenAreaUI.h"
@@ -108,6 +109,7 @@ void CMainCityUI::regOnOpenEvent(std::function<void()> callback)
 
 void CMainCityUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickWidget)
 {
+    engine::TextureCache::instance().setLoadASync(true);
     m_slots.clear();
     bindSlots(find, onClickWidget);
 
