@@ -1,0 +1,106 @@
+#include "Sandbox/server/features/Lord.h"
+#include "Tests/support/game/Journey.h"
+#include "UI/city/building/CNewBuildingDetail.h"
+#include "UI/city/science/CScienceMainUI.h"
+#include "UI/city/science/OpenResearch.h"
+#include "UI/city/science/ScienceTreeSkill_First.h"
+#include "UI/city/science/ScienceTreeSkill_Second.h"
+#include "data/city/COpeatorBuilding.h"
+#include "data/player/PlayerUser.h"
+#include "data/science/CScienceManager.h"
+#include "net/messages/science.h"
+
+namespace {
+
+constexpr int kCropRotation = 101;
+constexpr int kMasonry = 201;
+constexpr int kFarmSlot = 51;
+
+/// The academy of the sample city, with stores full enough for any research.
+struct Research : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        for (AttributeNumber resource : {AttributeNumber::Wood, AttributeNumber::Food, AttributeNumber::Iron})
+            sandbox::setAttribute(player(), resource, 1'000'000);
+        sandbox::setAttribute(player(), AttributeNumber::Gold, 100'000);
+        enterCity();
+        server.forgetReceived();
+    }
+
+    void openTree()
+    {
+        ASSERT_NE(openResearch(), nullptr);
+        settle();
+    }
+    /// Taps the first node of a category's page, whose tab is given.
+    void tapFirstNode(const char* tab)
+    {
+        tap(tab);
+        tap("m_pLayerOne_1");
+        settle();
+    }
+    static int learned(int id) { return CScienceManager::singleton()->getScienceLvBySkillByID(id); }
+};
+
+} // namespace
+
+TEST_F(Research, AStudyRunsToItsEndAndTheTreeShowsTheNewLevel)
+{
+    const int before = learned(kCropRotation);
+    openTree();
+    shot("research-tree-sample");
+    tapFirstNode("m_pLayer_One");
+    ASSERT_TRUE(isOpen<ScienceTreeSkill_Second>());
+    shot("research-learn-sample");
+    tap("m_pBtnScience_help");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_SCIENCE_NORMAL_STUDY_REQUEST>().scienceId, kCropRotation);
+    EXPECT_FALSE(isOpen<ScienceTreeSkill_Second>());
+    EXPECT_TRUE(CScienceManager::singleton()->isResearchScienceNow());
+
+    tap("m_pLayerOne_1");
+    settle();
+    ASSERT_TRUE(isOpen<ScienceTreeSkill_First>()) << "the running research opens its own dialog";
+    shot("research-running");
+    tap("m_pBtnClose");
+
+    advance(10min);
+    awaitReplies();
+    EXPECT_EQ(learned(kCropRotation), before + 1);
+    EXPECT_FALSE(CScienceManager::singleton()->isResearchScienceNow());
+}
+
+TEST_F(Research, GoldFinishesAStudyAndItsBonusShortensTheNextBuild)
+{
+    COpeatorBuilding::singleton()->command(BuildingOpearteType::OPERATE_UPGRADE, kFarmSlot);
+    step();
+    ASSERT_TRUE(isOpen<CNewBuildingDetail>());
+    const std::string before = textOf("Text_2");
+    CNewBuildingDetail::closeUI();
+    step(2);
+
+    const int masonry = learned(kMasonry);
+    openTree();
+    tapFirstNode("m_pLayer_Four");
+    tap("m_pBtnScience_help");
+    awaitReplies();
+    ASSERT_EQ(server.last<CMSG_SCIENCE_NORMAL_STUDY_REQUEST>().scienceId, kMasonry);
+    tap("m_pLayerOne_1");
+    settle();
+    ASSERT_TRUE(isOpen<ScienceTreeSkill_First>());
+    tap("m_pBtnScience");
+    ASSERT_TRUE(isShown("messagebox_ok"));
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_SCIENCE_GOLD_SPEED>(), 1U);
+    EXPECT_EQ(learned(kMasonry), masonry + 1);
+    EXPECT_FALSE(isOpen<ScienceTreeSkill_First>()) << "the study is over";
+
+    CScienceMainUI::closeUI();
+    step(2);
+    COpeatorBuilding::singleton()->command(BuildingOpearteType::OPERATE_UPGRADE, kFarmSlot);
+    step();
+    EXPECT_NE(textOf("Text_2"), before);
+    EXPECT_GT(GetMainPlayer()->getEffectValue(EffectType::BuildSpeed), 0);
+}
