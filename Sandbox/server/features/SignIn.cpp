@@ -114,7 +114,7 @@ void sendAll(Player& player)
 
 void grantDay(Player& player, int32_t day)
 {
-    const SignConfigInfo& info = signTable().at(static_cast<size_t>(day - 1));
+    const SignConfigInfo info = signTable().at(static_cast<size_t>(day - 1));
     const bool vip = info.vipLevel != 0 && attribute(player, AttributeNumber::VipLevel) >= info.vipLevel;
     const int times = vip ? info.vipTimes : 1;
     if (info.itemCount > 0)
