@@ -3,7 +3,15 @@
 #include "data/hero/HeroDataManager.h"
 #include "data/hero/HeroUploader.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -94,18 +102,75 @@ TEST_F(HeroSnapshots, AFailedFetchIsAskedAgainNextTime)
     EXPECT_EQ(calls, 10);
 }
 
+/// A service that takes connections and answers none until it is let go; then it closes each at once. It stands apart
+/// from the sandbox, whose web handlers hold up its game server while they run.
+class SilentService {
+public:
+    SilentService()
+    {
+        m_socket = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (bind(m_socket, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(m_socket, 8) != 0 ||
+            getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] {
+            for (int connection; (connection = accept(m_socket, nullptr, nullptr)) >= 0;) {
+                m_connected = true;
+                while (!m_released)
+                    std::this_thread::sleep_for(1ms);
+                close(connection);
+            }
+        });
+    }
+    ~SilentService()
+    {
+        release();
+        shutdown(m_socket, SHUT_RDWR);
+        if (m_thread.joinable())
+            m_thread.join();
+        close(m_socket);
+    }
+
+    std::string address() const { return "http://127.0.0.1:" + std::to_string(m_port); }
+    bool waitForConnection() const
+    {
+        const auto deadline = Clock::now() + 10s;
+        while (!m_connected && Clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
+        return m_connected;
+    }
+    void release() { m_released = true; }
+
+private:
+    int m_socket = -1;
+    uint16_t m_port = 0;
+    std::thread m_thread;
+    std::atomic<bool> m_connected = false;
+    std::atomic<bool> m_released = false;
+};
+
 TEST_F(HeroSnapshots, ASlowServiceNeverHoldsUpAFrame)
 {
-    server.http().route("/push.php", [](const sandbox::HttpRequest&) {
-        return sandbox::HttpReply{.body = {}, .status = 200, .delay = 1200ms};
-    });
-    const auto start = Clock::now();
-    for (const int heroId : {1001, 1002})
+    SilentService service;
+    OperatorSettings::singleton().set("hero_upload_url", service.address() + "/push.php");
+    for (const int heroId : {1001, 1002, 1003})
         HeroDataManager::sendHeroToWeb(heroId);
-    advance(1s);
+    ASSERT_TRUE(service.waitForConnection());
+
+    // The worker waits for its answer; the game goes on.
+    const auto start = Clock::now();
+    advance(2s);
+    HeroDataManager::sendHeroToWeb(1006);
+    advance(2s);
     EXPECT_LT(Clock::now() - start, 1s);
     EXPECT_FALSE(HeroUploader::instance().isIdle());
-    ASSERT_TRUE(waitForUploads());
+
+    service.release();
+    EXPECT_TRUE(waitForUploads());
 }
 
 TEST_F(HeroSnapshots, ADeadServiceNeverHoldsUpAFrame)
@@ -116,6 +181,52 @@ TEST_F(HeroSnapshots, ADeadServiceNeverHoldsUpAFrame)
     advance(1s);
     EXPECT_LT(Clock::now() - start, 1s);
     EXPECT_TRUE(waitForUploads());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HeroSnapshots, AFullQueueDropsTheNewestUploadAndPostsTheRestInOrder)
+{
+    std::atomic<bool> held = true;
+    std::atomic<bool> arrived = false;
+    std::atomic<int> posted = 0;
+    std::mutex order;
+    std::vector<std::string> names;
+    server.http().route("/held", [&](const sandbox::HttpRequest& request) {
+        arrived = true;
+        while (held)
+            std::this_thread::sleep_for(1ms);
+        ++posted;
+        const std::lock_guard lock(order);
+        names.push_back(request.fileNames.at("video"));
+        return sandbox::HttpReply{};
+    });
+    const auto upload = [&](int number) {
+        return HeroUploader::instance().upload({.fileName = std::to_string(number) + ".gz",
+                                                .json = "{}",
+                                                .endpoint = server.http().address() + "/held",
+                                                .gameId = "1001"});
+    };
+
+    // The first is taken at once and waits in its post; then the queue fills.
+    ASSERT_TRUE(upload(0));
+    const auto deadline = Clock::now() + 10s;
+    // The service's own records are locked while it answers, so the handler says when it is reached.
+    while (!arrived && Clock::now() < deadline)
+        std::this_thread::sleep_for(1ms);
+    for (int number = 1; number <= static_cast<int>(HeroUploader::kCapacity); ++number)
+        ASSERT_TRUE(upload(number)) << number;
+    EXPECT_FALSE(upload(9999));
+
+    held = false;
+    ASSERT_TRUE(waitForUploads());
+    EXPECT_EQ(posted, static_cast<int>(HeroUploader::kCapacity) + 1);
+    EXPECT_EQ(names.front(), "0.gz");
+    EXPECT_EQ(names.back(), std::to_string(HeroUploader::kCapacity) + ".gz");
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end(),
+                               [](const std::string& a, const std::string& b) { return std::stoi(a) < std::stoi(b); }));
 }
 
 } // namespace
