@@ -11,6 +11,8 @@
 #include "data/item/ItemManager.h"
 #include "data/march/HeroQueueDataManager.h"
 #include "data/pve/CPveManager.h"
+#include "net/MessageSubject.h"
+#include "net/messages/hero.h"
 #include "net/messages/login.h"
 
 namespace {
@@ -68,6 +70,23 @@ TEST_F(SampleState, TheSampleHerosPowerAndAttributesFoldSkillsSoulsAndEquipment)
     EXPECT_EQ(soldiers.hpEx, 156);
     EXPECT_EQ(soldiers.attackSpeedEx, 103);
     EXPECT_EQ(soldiers.moveSpeedEx, soldiers.moveSpeed);
+}
+
+TEST_F(SampleState, TheTavernsFreeDrawGivesAnOwnedHerosChips)
+{
+    logIn();
+    HeroDataManager& heroes = *HeroDataManager::singleton();
+    EXPECT_TRUE(heroes.isHaveFreeDrawTimes());
+    const int chipsBefore = ItemManager::singleton()->getItemCount(8001);
+
+    CMSG_HERO_DRAW_REQUEST request;
+    request.kind = HERO_DRAW_FREE;
+    sendMessage(request);
+    awaitReplies();
+    EXPECT_FALSE(heroes.isHaveFreeDrawTimes());
+    EXPECT_GT(heroes.getClientDrawInfo().freeDrawReadyTime, 0);
+    EXPECT_EQ(ItemManager::singleton()->getItemCount(8001), chipsBefore + 10);
+    EXPECT_EQ(server.count<CMSG_HERO_DRAW_REQUEST>(), 1U);
 }
 
 /// The second account has nothing at all, so that anything left of the first shows.

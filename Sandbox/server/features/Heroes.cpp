@@ -16,6 +16,37 @@ namespace {
 
 constexpr int kSkillCooldownSeconds = 600;
 constexpr int kDailyFreeDraws = 1;
+constexpr int kOneDrawPrice = 100;
+constexpr int kTenDrawPrice = 900;
+constexpr int kDrawsInTen = 10;
+constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
+
+/// What the tavern has given today. Draws go round the heroes of the table, so the sandbox needs no dice.
+struct Tavern {
+    int freeDrawsLeft = kDailyFreeDraws;
+    int oneDrawsToday = 0;
+    int tenDrawsToday = 0;
+    size_t nextHero = 0;
+    int64_t day = Server::now() / kSecondsPerDay;
+};
+
+void sendDraws(Player& player);
+
+/// A new day brings the free draw back and the day's counts to 0.
+void newDay(Player& player)
+{
+    Tavern& tavern = player.state<Tavern>();
+    const int64_t today = Server::now() / kSecondsPerDay;
+    if (tavern.day == today)
+        return;
+    tavern = {.nextHero = tavern.nextHero, .day = today};
+    if (player.isOnline())
+        sendDraws(player);
+}
+
+/// The items that stand for one and for ten draws.
+constexpr int kOneDrawTicket = 3007;
+constexpr int kTenDrawTicket = 3008;
 
 HeroInfo sampleHero(int heroId, uint8_t star, int level, uint8_t skillLevel, int soldierLevel, int soldiers,
                     std::array<HeroInfo::Soul, ClientSoulSlot::kCount> souls = {})
@@ -70,15 +101,57 @@ void sendAll(Player& player)
 
 void sendDraws(Player& player)
 {
+    const Tavern& tavern = player.state<Tavern>();
     CMSG_HERO_DRAW_INFO draws;
-    draws.freeDraws = kDailyFreeDraws;
+    draws.freeDraws = static_cast<uint16_t>(tavern.freeDrawsLeft);
+    draws.secondsToFreeDraw =
+        tavern.freeDrawsLeft > 0 ? 0 : static_cast<int32_t>(kSecondsPerDay - Server::now() % kSecondsPerDay);
     draws.dailyFreeDraws = kDailyFreeDraws;
     draws.oneDrawCostType = static_cast<int32_t>(AttributeNumber::Gold);
-    draws.oneDrawCost = 100;
+    draws.oneDrawCost = kOneDrawPrice;
     draws.tenDrawCostType = static_cast<int32_t>(AttributeNumber::Gold);
-    draws.tenDrawCost = 900;
+    draws.tenDrawCost = kTenDrawPrice;
     player.send(draws);
-    player.send(CMSG_HERO_DRAW_EXTRA_INFO{});
+    CMSG_HERO_DRAW_EXTRA_INFO today;
+    today.oneDrawsToday = tavern.oneDrawsToday;
+    today.tenDrawsToday = tavern.tenDrawsToday;
+    player.send(today);
+}
+
+bool payForDraw(Player& player, E_HERO_DRAW_KIND kind)
+{
+    Tavern& tavern = player.state<Tavern>();
+    switch (kind) {
+    case HERO_DRAW_FREE:
+        return tavern.freeDrawsLeft > 0 && tavern.freeDrawsLeft--;
+    case HERO_DRAW_PAY_ONE:
+        return pay(player, AttributeNumber::Gold, kOneDrawPrice) && ++tavern.oneDrawsToday;
+    case HERO_DRAW_PAY_TEN:
+        return pay(player, AttributeNumber::Gold, kTenDrawPrice) && ++tavern.tenDrawsToday;
+    case HERO_DRAW_ITEM_ONE:
+        return takeItem(player, kOneDrawTicket);
+    case HERO_DRAW_ITEM_TEN:
+        return takeItem(player, kTenDrawTicket);
+    }
+    return false;
+}
+
+/// A hero that the player lacks joins; one already owned comes as its chips.
+void draw(Player& player, const CMSG_HERO_DRAW_REQUEST& request)
+{
+    const auto& table = HeroConfig::singleton()->getAllHeroCfg();
+    if (table.empty() || !payForDraw(player, request.kind))
+        return;
+    CMSG_HERO_DRAW_RETURN result;
+    result.kind = request.kind;
+    Tavern& tavern = player.state<Tavern>();
+    for (int drawn = 0; drawn < (isTenDraws(request.kind) ? kDrawsInTen : 1); ++drawn) {
+        const HeroCfgInfo& hero = std::next(table.begin(), static_cast<long>(tavern.nextHero++ % table.size()))->second;
+        const int chips = giveHero(player, hero.ID);
+        result.results.push_back({.itemId = chips > 0 ? hero.PieceID : 0, .heroId = hero.ID, .count = chips});
+    }
+    player.send(result);
+    sendDraws(player);
 }
 
 void recruitArmy(Player& player, const CMSG_HERO_RECRUIT_ARMY& request)
@@ -125,11 +198,13 @@ void useSkill(Player& player, const CMSG_HERO_USE_SKILL& request)
 void install(Server& server)
 {
     server.onLogin(PushOrder::Heroes, sendAll);
+    server.onTick(newDay);
     server.onLogin(PushOrder::Heroes, sendDraws);
     server.on<CMSG_HERO_RECRUIT_ARMY>(recruitArmy);
     server.on<CMSG_HERO_DISMISS_ARMY>(dismissArmy);
     server.on<CMSG_HERO_RECRUIT_HERO>(recruitHero);
     server.on<CMSG_HERO_USE_SKILL>(useSkill);
+    server.on<CMSG_HERO_DRAW_REQUEST>(draw);
 }
 
 const Feature kHeroes("heroes", install);
