@@ -1,6 +1,7 @@
 #include "net/messages/itemShop.h"
 #include "Tests/support/Bytes.h"
 #include "Tests/support/game/UiTest.h"
+#include "config/notice/NoctiveGetConfig.h"
 #include "data/shop/CItemShopManager.h"
 
 namespace {
@@ -45,6 +46,28 @@ TEST_F(ItemShop, OnlyPricedEntriesThatTheHallUnlocksAreOfferedAndHotOnesForGoldA
     ASSERT_NE(shop.getItemShopInfoByShopId(3), nullptr);
     EXPECT_EQ(shop.getItemShopInfoByShopId(1)->Price.second, 20);
     EXPECT_EQ(shop.getItemShopInfoByShopId(9), nullptr);
+}
+
+TEST_F(ItemShop, AnotherPlayersFindNamesTheHeroOrTheItemAndHowItWasHad)
+{
+    CMSG_NOTICE_GET find;
+    find.type = static_cast<int32_t>(NoticeGetType::Hero);
+    find.id = 1001;
+    find.playerName = "Morwen";
+    EXPECT_EQ(describeNoticeGet(find).AsStdString(), "Morwen has recruited " + text("hero_name_1001") + "!");
+
+    find.type = static_cast<int32_t>(NoticeGetType::Item);
+    find.id = 1001;
+    find.flag = 1;
+    EXPECT_EQ(describeNoticeGet(find).AsStdString(), "Morwen has forged " + text("item_name_1001") + "!");
+    find.flag = 0;
+    EXPECT_EQ(describeNoticeGet(find).AsStdString(), "Morwen has found " + text("item_name_1001") + "!");
+
+    // What the tables do not know leaves the placeholders as they are.
+    find.id = 424242;
+    EXPECT_EQ(describeNoticeGet(find).AsStdString(), "{1} has {2} {3}!");
+    find.type = 9;
+    EXPECT_TRUE(describeNoticeGet(find).empty());
 }
 
 TEST(ItemShopMessages, FramesAreAsTheServerSpeaksThem)

@@ -53,9 +53,15 @@ bool showsGoods(SHOP_TYPE_BUY_CLICK click)
     return click == ItemShop || click == LeagueShop || click == DragonShop;
 }
 
-/// The placeholders stay unfilled when the thing found is unknown.
-SSString describeFind(const CMSG_NOTICE_GET& find, const Stu_NoticeGet& notice)
+} // namespace
+
+SSString describeNoticeGet(const CMSG_NOTICE_GET& find)
 {
+    const Stu_NoticeGet* const row =
+        NoctiveGetConfig::singleton()->getNoctiveConfigByID(static_cast<NoticeGetType>(find.type));
+    if (!row)
+        return {};
+    const Stu_NoticeGet& notice = *row;
     const SSStringForUI text(textOf(notice.ContentTid));
     if (notice.ID == NoticeGetType::Hero) {
         if (const ClientHeroInfo* const hero = HeroDataManager::singleton()->getHeroInfoByID(find.id))
@@ -69,8 +75,6 @@ SSString describeFind(const CMSG_NOTICE_GET& find, const Stu_NoticeGet& notice)
     }
     return text.text();
 }
-
-} // namespace
 
 void CItemShopManager::init()
 {
@@ -261,11 +265,9 @@ void CItemShopManager::onMainPlayerExtraAttr(ExtraAttributeNumber attribute)
 
 void CItemShopManager::onRareFind(const CMSG_NOTICE_GET& message)
 {
-    const auto type = static_cast<NoticeGetType>(message.type);
-    const Stu_NoticeGet* const notice = NoctiveGetConfig::singleton()->getNoctiveConfigByID(type);
-    if (!notice)
+    if (!NoctiveGetConfig::singleton()->getNoctiveConfigByID(static_cast<NoticeGetType>(message.type)))
         return;
     CMarqueeUI::showUI(true);
     if (CMarqueeUI* const marquee = CMarqueeUI::_getDialog())
-        marquee->pushNotice(describeFind(message, *notice), 0);
+        marquee->pushNotice(describeNoticeGet(message), 0);
 }

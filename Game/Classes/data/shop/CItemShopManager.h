@@ -2,6 +2,7 @@
 
 #include "base/CallbackList.h"
 #include "base/DelayCaller.h"
+#include "base/SSString.h"
 #include "config/shop/CItemShopConfig.h"
 #include "data/Manager.h"
 #include "data/player/ILogicState.h"
@@ -31,6 +32,10 @@ struct VipEveryDayLoginInfo {
 /// The entries of every shop that sells items, and the purchases from them. It also grants the VIP level's bonuses
 /// and shows the tips that follow the use of VIP and march items. A soft restart clears nothing: the next login's
 /// VIP message loads the entries again.
+/// The banner's text for another player's find: the notice row's text with the player's name and the hero's, or
+/// the player's name, how the item was had and its name. Placeholders stay for what is unknown; empty without a row.
+SSString describeNoticeGet(const CMSG_NOTICE_GET& find);
+
 class CItemShopManager : public Manager<CItemShopManager>, public ILogicState, public IUserListener {
 public:
     /// Pointers and references to entries last until the server sends new ones: keep the shop id.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "battle/units/EquipMiniData.h"
 #include "config/enums/EquipType.h"
 #include "config/hero/ClientSoulSlot.h"
 #include "net/messages/item.h"
@@ -45,8 +44,6 @@ struct HeroInfo {
     std::array<Soul, ClientSoulSlot::kCount> souls{};
     /// The key id of each piece worn. On the wire these follow after all the heroes.
     std::map<EquipType, uint32_t> equips;
-    /// The pieces as a battle needs them. The battle setup fills these for its own records; no message carries them.
-    std::vector<battle::EquipMiniData> equipMiniData;
 
     void fields(auto& io) { io(heroID, star, level, exp, skillLevel, skillExp, state, army, souls); }
 };
