@@ -2,6 +2,7 @@
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/area/COpenAreaUI.h"
+#include "UI/city/building/CNewBuildingDetail.h"
 #include "UI/city/npc/CNpcHelpUI.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/framework/menu/ModelPopMenu.h"
@@ -152,7 +153,18 @@ TEST_F(City, AnUpgradeCountsDownOnItsBuildingAndItsLastSecondsAreFree)
 {
     constexpr int kFarmSlot = 52;
     showSlot(kFarmSlot);
-    CBuildingDataManager::singleton()->sendBuild(kFarmSlot, BuildingType::Farm, 2);
+    tap(buildingIn(kFarmSlot));
+    awaitReplies();
+    ASSERT_EQ(city().getPopMenu(), nullptr) << "the first tap collects the harvest";
+    tap(buildingIn(kFarmSlot));
+    engine::Widget* upgrade = nullptr;
+    ASSERT_TRUE(city().getWidgetAsync("menu_operate/upgrade", [&](engine::Widget* button) { upgrade = button; }));
+    ASSERT_NE(upgrade, nullptr);
+    step(10);
+    tap(upgrade);
+    ASSERT_TRUE(isOpen<CNewBuildingDetail>());
+    settle();
+    tap("m_pBtnBuildonce");
     awaitReplies();
     advance(1s);
     engine::Widget* layer = city().getBuildingLay(kFarmSlot);
