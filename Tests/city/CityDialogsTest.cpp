@@ -6,6 +6,8 @@
 #include "UI/city/building/BuildingCellWiget.h"
 #include "UI/city/npc/CNpcHelpUI.h"
 #include "UI/city/scene/CMainCityUI.h"
+#include "UI/shop/resource/CBuyResourceUI.h"
+#include "UI/shop/resource/ResourceNeed.h"
 #include "config/city/CBuildingAreaConfig.h"
 #include "config/text/TextConfigManager.h"
 #include "data/player/PlayerUser.h"
@@ -54,6 +56,10 @@ TEST_F(CityDialogs, NewLandListsItsPriceAgainstTheStoresAndOpensOnceAllIsThere)
 
     tap("m_pBtnUnlock_Gold");
     EXPECT_TRUE(isOpen<COpenAreaUI>()) << "too little gold keeps it open";
+    tap("m_pBtnBuildlist");
+    EXPECT_EQ(recordedResourceNeed(AttributeNumber::Food), 400) << "the shop is told what the land needs";
+    CBuyResourceUI::closeUI();
+    step(2);
 
     own(AttributeNumber::Food, 500);
     COpenAreaUI::_getDialog()->onMainPlayerAttrChange(AttributeNumber::Food);

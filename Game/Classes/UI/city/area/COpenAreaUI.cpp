@@ -8,6 +8,7 @@
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "UI/shop/resource/CBuyResourceUI.h"
+#include "UI/shop/resource/ResourceNeed.h"
 #include "config/city/CBuildingAreaConfig.h"
 #include "config/display/CImagePathConfig.h"
 #include "config/settings/CClientGlobalConfig.h"
@@ -35,7 +36,10 @@ std::vector<buildingCellData> areaCostRows(const openArea& area, const PlayerUse
         row.buttonTextId = "build_up_ui_btn_skip";
         if (!row.met) {
             row.buttonPicture = CImagePathConfig::singleton()->getPath("aui_btn_5");
-            row.goTo = [resource] { CBuyResourceUI::showUI(false, {.attribute = resource}); };
+            row.goTo = [resource, amount = cost.second] {
+                recordResourceNeed(resource, amount);
+                CBuyResourceUI::showUI(false, {.attribute = resource});
+            };
         }
         rows.push_back(std::move(row));
     }
