@@ -6,4 +6,10 @@
 class DancerManagerChannel : public Core::EventChannel {
 public:
     static DancerManagerChannel* singleton();
+
+    /// Whether the playback's scene is on screen.
+    bool isSceneFlag() const;
+    /// Told when the playback reaches a point that the tutorial may wait for.
+    void registerTutorialEvent(const CallbackOwner* owner, std::function<void()> callback);
+    void unregisterTutorialEvent(const CallbackOwner* owner);
 };

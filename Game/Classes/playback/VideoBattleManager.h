@@ -10,4 +10,6 @@ public:
     void update(float dt);
     /// How the download of a replay asked for playback ended.
     void onFinish(BattleReportFileType kind, bool ok, int code);
+    /// The campaign stage of the battle loaded; 0 for another battle.
+    int getPVEID() const;
 };

@@ -1,9 +1,145 @@
 #pragma once
 
-/// Runs the tutorial's script.
-class CTutorialManager {
-public:
-    static CTutorialManager* singleton();
+#include "app/load/IGameLoadListener.h"
+#include "app/logic/IGameLogicListener.h"
+#include "app/reload/IGameReloaded.h"
+#include "base/CallbackOwner.h"
+#include "tutorial/ITutorialCondition.h"
+#include "tutorial/ITutorialFunction.h"
 
-    bool isInTutorial() const;
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+class TiXmlDocument;
+class TiXmlElement;
+
+/// Plays the tutorial script "xml/tutorial.xml". After the game has loaded it runs the script's normal functions, which
+/// set the screens up for the tutorials already done, and then starts the first tutorial that is not done and whose
+/// start condition holds. Its steps run one after another as step functions looked up by name; when the last has
+/// finished the tutorial is reported done and the next is looked for.
+///
+/// Steps report their end with Next(). Advances and launch checks run on a later pass of the continual runner, never
+/// inside the caller.
+class CTutorialManager : public ITutorialFunction,
+                         public IGameReloaded,
+                         public IGameLoadListener,
+                         public IGameLogicListener,
+                         public CallbackOwner {
+public:
+    enum class eEvent { eSkipped = 1, eStarted = 2, eNoTutorial = 3 };
+    using Listener = std::function<void(eEvent, const void* data)>;
+
+    static constexpr const char* kScriptPath = "xml/tutorial.xml";
+    static constexpr int kDefaultSkipTime = 10'000;
+    /// A Tutorial's "skip" of 2 marks the prologue.
+    static constexpr int kPrologueSkip = 2;
+
+    static CTutorialManager* singleton();
+    ~CTutorialManager() override;
+
+    /// Registers for its messages, the load, soft restarts and quick logins. Always 1.
+    int Initialize();
+
+    // ITutorialFunction: the runner is the bottom of its own call stack.
+    void execute(const TiXmlElement*) override {}
+    void clear() override {}
+    /// Starts the next step of the running element: 1 when one was started or passed over, 0 when none is left.
+    int next() override;
+
+    void OnGameReloaded() override;
+    void onQuickLogin() override;
+    void onComplete() override;
+    /// Takes a script from a text instead of the file, for a game without one; the next load completion plays it.
+    void useScript(const char* xml);
+
+    void CheckAndLaunch();
+    void _checkAndLaunch();
+    /// A step that has finished asks for the next; `finished` is that step, or null from a child step.
+    void Next(ITutorialFunction* finished);
+    void _next(ITutorialFunction* finished);
+    void SetCurrentStepDone();
+
+    bool isTutorialDone(int id) const { return m_doneIds.contains(id); }
+    /// A step runs. False during the last step of a tutorial.
+    bool isInTutorial() const { return m_nextStep != nullptr; }
+    /// A step runs or a tutorial waits on the call stack.
+    bool isInAnyTutorial() const { return m_nextStep != nullptr || !m_callStack.empty(); }
+    const std::deque<ITutorialFunction*>& getCallStack() const { return m_callStack; }
+    void setIgnoreSceneChange(bool ignore) { m_ignoreSceneChange = ignore; }
+    int removeCond(int id);
+
+    void SkipStep(int id);
+    void SkipAllStep();
+    void onSkip(int unused = 0);
+    bool CheckCanSkipPrologue() const;
+    bool isCurrentStepSkipable() const;
+    bool isHideSkipIcon() const;
+
+    void RunStep(int id);
+    void RunManualStep(int id);
+
+    void loadNormalFunctions();
+    void execNormalFunctions();
+
+    void registerListener(const void* owner, Listener listener);
+    void unregisterListener(const void* owner);
+    void dispatchListener(eEvent event, const void* data);
+
+    void Reset();
+    void closeTutorialUI();
+
+    int getSkipTime() const { return m_skipTime; }
+    int getCurrentId() const { return m_currentId; }
+    const TiXmlElement* getCurrentElement() const { return m_currentElement; }
+    bool isLoaded() const { return m_loaded; }
+    /// The player has skipped a tutorial since this account logged in.
+    bool isSkipped() const { return m_skipped; }
+    /// True while the game loads, until the load's completion has been handled.
+    bool isLoadPass() const { return m_loadPass; }
+    const std::set<int>& getDoneIds() const { return m_doneIds; }
+
+private:
+    CTutorialManager();
+
+    void markDone(int id, bool skipped);
+    void clearCallStack();
+    void startElement(const TiXmlElement* element);
+    void sendAllUndoneAsSkipped();
+
+    int m_skipTime = kDefaultSkipTime;
+    int m_currentId = 0;
+    const TiXmlElement* m_nextStep = nullptr;
+    const TiXmlElement* m_currentElement = nullptr;
+    std::unique_ptr<TiXmlDocument> m_script;
+    std::set<int> m_doneIds;
+    std::map<const void*, std::pair<bool, Listener>> m_listeners;
+    std::map<int, TutorialConditionPtr> m_startConditions;
+    struct ListenerChange {
+        const void* owner;
+        bool add;
+        Listener listener;
+    };
+    std::vector<ListenerChange> m_pendingListenerChanges;
+    std::deque<ITutorialFunction*> m_callStack;
+    std::vector<const TiXmlElement*> m_normalFunctions;
+
+    bool m_advancePending = false;
+    bool m_loaded = false;
+    bool m_dispatching = false;
+    bool m_skipped = false;
+    bool m_loadPass = true;
+    bool m_skippable = false;
+    bool m_ignoreSceneChange = false;
+    bool m_awaitUserInfo = false;
+    /// The normal functions run; their steps' reports of an end are not needed.
+    bool m_inNormalFunctions = false;
 };
+
+/// Removes the focus effect of the tutorial's mask.
+void TutorialUIClearFocusEffect();
+/// Shows or hides the mask's next button; it shows only while the step may be skipped.
+void setTutorialNextBtnVisible(bool visible);

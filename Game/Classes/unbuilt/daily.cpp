@@ -1,4 +1,6 @@
 #include "UI/daily/CDailyMainUI.h"
+#include "UI/daily/COnlineReward.h"
+#include "UI/daily/TaskUI.h"
 #include "base/Unbuilt.h"
 
 void CDailyMainUI::initControls()
@@ -22,6 +24,22 @@ void CDailyMainUI::updateDaysText()
 }
 
 void CDailyMainUI::updateSignBtn()
+{
+    UNBUILT();
+}
+
+COnlineReward* COnlineReward::createRewradCell()
+{
+    UNBUILT();
+    return nullptr;
+}
+
+void COnlineReward::updateUI(int)
+{
+    UNBUILT();
+}
+
+void TaskUI::onTaskClicked(int)
 {
     UNBUILT();
 }

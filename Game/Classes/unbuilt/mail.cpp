@@ -1,3 +1,4 @@
+#include "UI/mail/CMailAllUI.h"
 #include "UI/mail/CMailBattleDetailUI.h"
 #include "UI/mail/CMailOtherUI.h"
 #include "UI/mail/CMailUI.h"
@@ -17,4 +18,14 @@ std::string CMailUI::getMailTitle(const std::string&)
 {
     UNBUILT();
     return {};
+}
+
+void CMailAllUI::showInfo()
+{
+    UNBUILT();
+}
+
+void CMailAllUI::onChatCountUpdate()
+{
+    UNBUILT();
 }

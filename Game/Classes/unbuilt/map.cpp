@@ -1,4 +1,5 @@
 #include "base/Unbuilt.h"
+#include "map/world/CMapSwitchUI.h"
 #include "map/world/RurerevMap.h"
 
 RurerevMap* RurerevMap::getInstance()
@@ -17,4 +18,30 @@ engine::Vec2 RurerevMap::getSelfPos()
 {
     UNBUILT();
     return {};
+}
+
+bool RurerevMap::isVisible() const
+{
+    UNBUILT();
+    return false;
+}
+
+void RurerevMap::enterBigMap(std::function<void()>, std::function<void()>)
+{
+    UNBUILT();
+}
+
+void RurerevMap::close()
+{
+    UNBUILT();
+}
+
+void RurerevMap::onLeaveScroll()
+{
+    UNBUILT();
+}
+
+void CMapSwitchUI::setUIVisible(bool)
+{
+    UNBUILT();
 }

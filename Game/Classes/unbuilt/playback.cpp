@@ -25,3 +25,25 @@ DancerManagerChannel* DancerManagerChannel::singleton()
     static DancerManagerChannel instance;
     return &instance;
 }
+
+int VideoBattleManager::getPVEID() const
+{
+    UNBUILT();
+    return 0;
+}
+
+bool DancerManagerChannel::isSceneFlag() const
+{
+    UNBUILT();
+    return false;
+}
+
+void DancerManagerChannel::registerTutorialEvent(const CallbackOwner*, std::function<void()>)
+{
+    UNBUILT();
+}
+
+void DancerManagerChannel::unregisterTutorialEvent(const CallbackOwner*)
+{
+    UNBUILT();
+}

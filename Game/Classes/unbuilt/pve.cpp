@@ -1,3 +1,4 @@
+#include "UI/pve/CPveAttackUI.h"
 #include "UI/pve/CPveMainUI.h"
 #include "base/Unbuilt.h"
 
@@ -14,4 +15,10 @@ void CPveMainUI::updateChatForAll()
 void CPveMainUI::updateChatRed(bool)
 {
     UNBUILT();
+}
+
+int CPveAttackUI::getStageId() const
+{
+    UNBUILT();
+    return 0;
 }

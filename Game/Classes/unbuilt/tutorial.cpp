@@ -1,15 +1,18 @@
 #include "base/Unbuilt.h"
 #include "tutorial/CTutorialManager.h"
+#include "tutorial/CTutorialUI.h"
 
-CTutorialManager* CTutorialManager::singleton()
+void CTutorialUI::closeUI(bool)
 {
     UNBUILT();
-    static CTutorialManager instance;
-    return &instance;
 }
 
-bool CTutorialManager::isInTutorial() const
+void TutorialUIClearFocusEffect()
 {
     UNBUILT();
-    return false;
+}
+
+void setTutorialNextBtnVisible(bool)
+{
+    UNBUILT();
 }

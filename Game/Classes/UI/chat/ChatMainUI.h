@@ -18,4 +18,9 @@ public:
     void onTranslateEvet(uint64_t chatId, const std::string& text);
     /// The translation will not come: the rows of the message stop waiting for it.
     void onTranslateFailed(uint64_t chatId);
+
+    /// Without data it shows the world channel.
+    struct ShowData {
+        ChatChannel channel = ChatChannel::World;
+    };
 };

@@ -3,4 +3,8 @@
 #include "unbuilt/UnbuiltDialog.h"
 
 /// Presents a hero who has just joined. Its stream holds the hero's id.
-class HeroShowUI : public UnbuiltDialog<HeroShowUI> {};
+class HeroShowUI : public UnbuiltDialog<HeroShowUI> {
+public:
+    /// The hero shown.
+    int getHeroId() const;
+};

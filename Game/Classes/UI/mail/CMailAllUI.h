@@ -6,4 +6,8 @@
 class CMailAllUI : public UnbuiltDialog<CMailAllUI> {
 public:
     void closeDlg();
+    /// Shows the content of the open mailbox.
+    void showInfo();
+    /// Refreshes the unread counts of the chat-mail row.
+    void onChatCountUpdate();
 };

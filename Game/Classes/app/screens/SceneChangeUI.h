@@ -28,6 +28,8 @@ public:
     static void closeUI();
 
     void initData(const ShowData& data);
+    /// What runs when the clouds have opened again.
+    const Callback& getFinishedCallback() const { return m_onFinished; }
     void doClose();
 
     const char* getUIFilePath() const override { return "ui/transitions_1.csb"; }

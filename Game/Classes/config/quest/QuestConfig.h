@@ -11,6 +11,10 @@
 /// The quest targets that the client treats specially. The server knows many more.
 enum class QuestType : int32_t {
     None = 0,
+    /// Own a number of buildings of a type.
+    OwnBuildings = 8,
+    /// Upgrade a building of a type to a level.
+    UpgradeBuilding = 9,
     /// The sub-type is the research id.
     Research = 18,
     RateGame = 22,

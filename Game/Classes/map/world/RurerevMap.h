@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/core/Geometry.h"
+#include <functional>
 
 /// The world map.
 class RurerevMap {
@@ -10,4 +11,12 @@ public:
     static engine::Vec2 getSelfPos();
 
     void preload();
+
+    /// Whether the world map is shown.
+    bool isVisible() const;
+    /// Switches from the city to the world map.
+    void enterBigMap(std::function<void()> before, std::function<void()> after);
+    void close();
+    /// Ends the map's scrolling.
+    void onLeaveScroll();
 };

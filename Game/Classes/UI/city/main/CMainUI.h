@@ -1,29 +1,81 @@
 #pragma once
 
 #include "Engine/core/Color.h"
-#include "unbuilt/UnbuiltDialog.h"
+#include "Engine/core/Geometry.h"
+#include "Engine/core/Object.h"
+#include "UI/framework/dialog/IUniqueDialog.h"
+#include "app/load/IGameLoadListener.h"
+#include "data/league/LeagueHelpDataListener.h"
+#include "data/mail/IMailEventListener.h"
 
+#include <array>
+#include <functional>
 #include <map>
-#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 class CMail;
+class COnlineReward;
+class IEffect;
 class SSString;
 enum class ChatChannel : int32_t;
 enum class E_MAIL_EVENT_TYPE : int32_t;
 
+/// The side buttons of the right list, in the order in which they take its two places.
+enum class MainShowButton { WatchTower = 0, OnlineReward = 1, LeagueHelp = 2, CityFire = 3, DailyActivity = 4 };
+
+/// The buttons of the bottom bar. Only the bag and the settings are there from the start; the tutorial adds the rest.
+enum class BottomButton {
+    Heroes = 0,
+    Tasks = 1,
+    Bag = 2,
+    Mail = 3,
+    League = 4,
+    Wall = 5,
+    Vip = 6,
+    Rankings = 7,
+    Settings = 8
+};
+
 /// The main screen: resource bar, queues, buttons and chat strip, over the city or the world map.
-/// Callers go through `_getDialog()`, which is null until the game has loaded.
-class CMainUI : public UnbuiltDialog<CMainUI> {
+/// Callers go through `_getDialog()`, which is null until the game has loaded. The class is split by concern:
+/// CMainUI.cpp (frame, bindings, buttons), CMainUIQueues.cpp (displays and the city/map switch) and
+/// CMainUICounters.cpp (badges, side list, bottom bar and sliding panels).
+class CMainUI : public IUniqueDialog<CMainUI>,
+                public LeagueHelpDataListener,
+                public IMailEventListener,
+                public IGameLoadListener {
 public:
     using Callback = std::function<void()>;
     using MarchRows = std::map<uint16_t, engine::Widget*>;
 
     static constexpr const char* SC_CCB_FILE_PATH = "ui/main.csb";
     static constexpr int QUEST_EFFECT_ID = 1095;
+    /// The town hall's main-tip event that stands for "no tip".
+    static constexpr int kNoMainTip = 12;
+    static constexpr int kBottomPageSize = 5;
+
+    CMainUI();
+    ~CMainUI() override;
+
+    const char* getUIFilePath() const override { return SC_CCB_FILE_PATH; }
+    UILevel getUILevel() const override { return UILevel::MainScreen; }
+    bool isAutoClosable() const override { return false; }
+    bool isFullScreen() const override { return false; }
+    bool isTouchTransparent() const override { return true; }
+    bool getWidgetAsync(const std::string& name, const WidgetCallback& callback) override;
+    void setVisible(bool visible) override;
 
     // The lord
     void initData();
     void updataAllAttr();
+    using IUniqueDialog::onMainPlayerAttrChange;
+    void onMainPlayerAttrChange(AttributeNumber attribute) override;
+    /// Shows a change rising over the label of a resource or of the battle power.
+    void onMainPlayerAttrChange(AttributeNumber attribute, int64_t oldValue, int64_t newValue) override;
+    void onMainPlayerExtraAttr(ExtraAttributeNumber attribute) override;
+    void onMainPlayerNameChange() override {}
     /// Shows the lord's level, which is the town hall's.
     void setEngryInfo();
     /// Counts the battle power up to its present value, which already includes `change`.
@@ -37,6 +89,8 @@ public:
     void enterMainCity(const Callback& first, const Callback& then = {});
     void onEnterCity();
     bool isCanShowMall() const;
+    void clearSound();
+    bool isOnWorldMap() const { return m_onWorldMap; }
 
     // Showing and hiding the screen's controls
     void showMainUI();
@@ -77,9 +131,10 @@ public:
     void closeWatchTowerEffect();
     void closeRedNodeEffect();
     void updateOnlineReward();
-    void onHelpDataChange();
+    void onHelpDataChange() override;
     void onPlayerAttrChangeFireCD();
     void updateDailyActivity();
+    void onComplete() override;
     void resetRightList();
     void dealMainShowButtonLogic();
     void addRightButton(const std::string& name, bool show);
@@ -88,9 +143,11 @@ public:
     void initBottomButton(const std::vector<int>& ids);
     void addBottomButton(int id, bool turnPage);
     void refreshBottomButton();
+    bool hasBottomButton(BottomButton id) const { return m_bottomIds.contains(static_cast<int>(id)); }
 
     // The tip strip: a warning or the recommended quest
     void onMainTipEvent(int event);
+    void refreshMainTip();
     void onTaskDataChanged();
     bool isNeedTaskTipEffect() const;
     /// Points at the recommended quest once the player has been idle long enough.
@@ -105,7 +162,7 @@ public:
     void updateChatRed(bool on);
     void onNewMail(CMail* mail);
     void hideNewMailTip();
-    void onMailEvent(E_MAIL_EVENT_TYPE event);
+    void onMailEvent(E_MAIL_EVENT_TYPE event) override;
 
     // Buttons
     void onClickPlayerHead();
@@ -128,6 +185,8 @@ public:
     void onClickCityDef();
     void onClickDailyActivity();
     void onClickPve();
+    void onClickChat();
+    void onClickNewBieCharge();
     void onClickQueue();
     void onClickMarchQueue();
     void onClickTaskQueue();
@@ -139,7 +198,7 @@ public:
     // Changes that the screen may be told of, and has nothing to show for
     void updateChat(ChatChannel) {}
     void setVipInfo(int) {}
-    void setLordsName() {}
+    void setLordsName();
     void updateActivityFun() {}
     void updateLeagueButton() {}
     void updateWorldButton() {}
@@ -149,4 +208,186 @@ public:
     void onPlayerAttrChangeFood() {}
     void onPlayerAttrChangeWood() {}
     void onPlayerAttrChangeIronMine() {}
+
+protected:
+    void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
+    void initControls() override;
+
+private:
+    using Refresher = void (CMainUI::*)();
+
+    void Init();
+    void bindLeagueButton(engine::Widget* button);
+    void openLeague();
+    void onLeagueLongTouch();
+    void rectifyLayer();
+    /// Slides a panel to `target` in 0.3 s, easing in at `rate`, after stopping what it did.
+    static void slidePanel(engine::Node* panel, engine::Vec2 target, float rate);
+    void resizePanel(engine::Widget* panel, engine::Size remembered, float listHeight, float sum, bool shrink);
+    void writeChatLine(size_t index, engine::Text* nameText, engine::Text* lineText);
+    void setRightButton(MainShowButton key, engine::Node* node);
+    void eraseRightButton(MainShowButton key);
+    int leagueCount() const;
+
+    void onPlayerAttrChangeGold();
+    void onPlayerAttrChangSilver() {}
+    void onPlayerAttrChangeEntry();
+    void onPlayerAttrChangeLevel() {}
+    void onPlayerAttrChangeHead();
+    void onPlayerAttrChangeBattlePower();
+    void onPlayerAttrChangeVip();
+
+    std::map<AttributeNumber, Refresher> m_refreshers;
+
+    // The lord, resources and power
+    engine::ImageView* m_pHeadImage = nullptr;
+    engine::Text* m_pTextLevel = nullptr;
+    engine::Text* m_pTextFighting = nullptr;
+    engine::LoadingBar* m_pLoadingBar = nullptr;
+    engine::Node* m_pNodeVipEffect = nullptr;
+    engine::Text* m_pTextGoldnum = nullptr;
+    std::array<engine::Text*, 4> m_pTextResources{};
+
+    // The right list and side buttons
+    engine::ImageView* m_pWatchTower = nullptr;
+    engine::Text* m_pTextBtnwar = nullptr;
+    engine::Widget* m_pLayerBtn = nullptr;
+    engine::Widget* m_pTower = nullptr;
+    engine::Widget* m_pReward = nullptr;
+    engine::Widget* m_playerFree_Help = nullptr;
+    engine::Text* m_pTextFree_Help = nullptr;
+    engine::ImageView* m_pImgFire = nullptr;
+    engine::Widget* m_playerGuest_daily = nullptr;
+    engine::ImageView* m_pImgGuest_daily = nullptr;
+    engine::Text* m_pTextGuest_daily = nullptr;
+    engine::Widget* m_pLayerBtn_Activity = nullptr;
+    engine::Node* m_pImgActivity = nullptr;
+    engine::Text* m_pTextActivity = nullptr;
+    engine::Node* m_pLayerIn = nullptr;
+    engine::Text* m_pTextActivityIn = nullptr;
+    engine::Node* m_pLayerMall_two = nullptr;
+    engine::Node* m_pNodeMall_two_effict = nullptr;
+    engine::Text* m_pTextShopTime = nullptr;
+    engine::Node* m_pLayerMall = nullptr;
+    engine::ImageView* m_pImgworld = nullptr;
+    engine::Text* m_pTextworld = nullptr;
+    engine::Node* m_pLayerPagPve_map = nullptr;
+
+    // The bottom bar
+    engine::PageView* m_pPageView = nullptr;
+    engine::Widget* m_pPage_1 = nullptr;
+    engine::Widget* m_pPage_2 = nullptr;
+    engine::Widget* m_pLayerUnion = nullptr;
+    engine::ImageView* m_pImgCrcleGuest = nullptr;
+    engine::Text* m_pTextCircleGuest = nullptr;
+    engine::Node* m_pImgCrcle_1 = nullptr;
+    engine::Text* m_pTextCircle_1 = nullptr;
+    engine::ImageView* m_pImgCrcle_0 = nullptr;
+    engine::Text* m_pTextCircle_0 = nullptr;
+    engine::ImageView* m_pImgCrcle = nullptr;
+    engine::Text* m_pTextCircle = nullptr;
+    engine::Widget* m_pPanelOptionsArea = nullptr;
+    engine::Node* m_pBtnOptions = nullptr;
+    engine::ImageView* m_pImageOptionsLeft = nullptr;
+    engine::ImageView* m_pImageOptionsRight = nullptr;
+    engine::Widget* m_pPanelOptionsBadge = nullptr;
+    engine::Text* m_pTextOptions = nullptr;
+
+    // Panels and tips
+    engine::Node* m_pLayerLined = nullptr;
+    engine::ListView* m_pListView = nullptr;
+    engine::ImageView* m_pImageQueueIn = nullptr;
+    engine::ImageView* m_pImageQueueTo = nullptr;
+    engine::Widget* m_pPanelQueue = nullptr;
+    engine::Text* m_pTextQueue = nullptr;
+    engine::Widget* m_pLayerBtn_two = nullptr;
+    engine::Widget* m_pLayerLinedMarch = nullptr;
+    engine::ListView* m_pListViewMarch = nullptr;
+    engine::Text* m_pTextHorse = nullptr;
+    engine::Widget* m_pLayerBtnsb = nullptr;
+    engine::ImageView* m_pImageHorseIn = nullptr;
+    engine::ImageView* m_pImageHorseTo = nullptr;
+    engine::Widget* m_pLayerLinedAura = nullptr;
+    engine::ListView* m_pListViewAura = nullptr;
+    engine::Widget* m_pLayersa = nullptr;
+    engine::Widget* m_pPanelBg = nullptr;
+    engine::Node* m_pLayerTask_Tips = nullptr;
+    engine::Text* m_pTextTask_Tips = nullptr;
+    engine::Button* m_pBtnAccess = nullptr;
+    engine::Button* m_pBtnDraw = nullptr;
+    engine::ImageView* m_pImageTask_Tips_Left = nullptr;
+    engine::ImageView* m_pImageTask_Tips_Right = nullptr;
+    engine::Node* m_pNodeEffect_quest = nullptr;
+    engine::Node* m_pNodeEffect_Help = nullptr;
+    engine::Node* m_pPanelWarning = nullptr;
+    engine::Text* m_pTextWarning = nullptr;
+
+    // Chat, mail, the map switch and the edit bar
+    engine::Text* m_pChatName_1 = nullptr;
+    engine::Text* m_pTextTalk_1 = nullptr;
+    engine::Text* m_pChatName_2 = nullptr;
+    engine::Text* m_pTextTalk_2 = nullptr;
+    engine::ImageView* m_pTalk = nullptr;
+    engine::ImageView* m_pImgYellow = nullptr;
+    engine::ImageView* m_pImgNone_red = nullptr;
+    engine::Node* m_pMainLayerMail = nullptr;
+    engine::Text* m_pTextMail_title = nullptr;
+    engine::Widget* m_pLayerMap = nullptr;
+    engine::Text* m_pTextMap = nullptr;
+    engine::Widget* m_pMainui = nullptr;
+    engine::Widget* m_pEarth = nullptr;
+    engine::Node* m_pRain = nullptr;
+    engine::Widget* m_pPanelAll_ui = nullptr;
+    engine::Widget* m_pPanelSave = nullptr;
+    engine::Widget* m_pLayerworld = nullptr;
+
+    // The text ids that labels carry in the layout, so that numbers keep the label's style
+    std::map<std::string, SSString> m_labelTemplates;
+
+    // The right list and the bottom bar
+    std::map<MainShowButton, engine::Node*> m_rightList;
+    std::map<int, engine::Node*> m_bottomNodes;
+    std::map<int, engine::Vec2> m_bottomSlots;
+    std::map<int, int> m_bottomIds;
+    engine::Node* m_newTipNode = nullptr;
+
+    // Where things start, before anything moves
+    engine::Vec2 m_watchTowerStart;
+    engine::Vec2 m_leagueHelpStart;
+    engine::Vec2 m_fireStart;
+    engine::Vec2 m_queuePanelStart;
+    engine::Vec2 m_marchPanelStart;
+    engine::Vec2 m_boostPanelStart;
+    engine::Vec2 m_chatLineStarts[2];
+
+    bool m_queueOut = false;
+    bool m_taskTipOut = false;
+    bool m_optionsExpanded = false;
+    bool m_marchOut = false;
+    bool m_boostListShown = false;
+    bool m_chargeOfferSeen = false;
+    bool m_chatRed = false;
+    /// A touch on the league button that neither moved off it nor was held long enough to open the rallies.
+    bool m_leagueTouchMarked = false;
+    bool m_onWorldMap = false;
+    int m_mainTipEvent = -1;
+
+    int m_optionsCount = 0;
+    int m_readyHeroes = 0;
+    int m_idleQueues = 0;
+    int m_marchCount = 0;
+    int m_activeBoosts = 0;
+    int64_t m_lastTaskTap = 0;
+
+    engine::Node* m_noMarchRow = nullptr;
+    int m_noMarchRowsMade = 0;
+    engine::Ref<engine::Node> m_redOverlay;
+    engine::Ref<engine::Node> m_battleValueEffect;
+
+    COnlineReward* m_onlineReward = nullptr;
+    engine::Node* m_halfPanelNode = nullptr;
 };
+
+/// The options badge of the bottom bar's second page: how many of the four kinds of news wait (unread mail, league
+/// news, quest rewards, heroes ready), 0 to 4.
+int mainOptionsCount(int unreadMail, int leagueNumber, int questsToTake, int readyHeroes);

@@ -1,0 +1,715 @@
+// The main screen's displays that other parts drive: the city/map switch, the queue, march and boost panels, the
+// chat preview, the new-mail tip, the side list, the bottom bar and the effects over the screen.
+
+#include "UI/city/main/CMainUI.h"
+#include "UI/city/main/MainBuildBuffQueueCellUI.h"
+#include "UI/city/main/MainQueueCellUI.h"
+
+#include "Engine/actions/Actions.h"
+#include "Engine/layout/LayoutPass.h"
+#include "Engine/widgets/Button.h"
+#include "Engine/widgets/ImageView.h"
+#include "Engine/widgets/ListView.h"
+#include "Engine/widgets/PageView.h"
+#include "Engine/widgets/Text.h"
+#include "UI/chat/ChatMainUI.h"
+#include "UI/city/scene/CMainCityUI.h"
+#include "UI/defence/CCityPlusDetail.h"
+#include "UI/framework/UIManager.h"
+#include "UI/framework/WidgetUtils.h"
+#include "UI/framework/actions/UIChangeValueTo.h"
+#include "UI/framework/effects/IEffect.h"
+#include "UI/framework/lists/CNoneCellText.h"
+#include "app/audio/AudioManager.h"
+#include "app/frame/CContinualRunner.h"
+#include "app/screens/SceneChangeUI.h"
+#include "base/JsonDocument.h"
+#include "base/SSTimer.h"
+#include "config/city/CMainTipsConfig.h"
+#include "config/city/QueueConfig.h"
+#include "config/mail/CSystemMailConfig.h"
+#include "config/quest/QuestConfig.h"
+#include "data/chat/ChatManager.h"
+#include "data/chat/ChatPreview.h"
+#include "data/city/CBuildingDataManager.h"
+#include "data/city/CMainCityBuilding.h"
+#include "data/city/CWorkerManger.h"
+#include "data/daily/TaskDataManager.h"
+#include "data/defence/CCityPlusManager.h"
+#include "data/defence/CWatchTowerManager.h"
+#include "data/league/LeagueHelpDataManager.h"
+#include "data/mail/CMail.h"
+#include "data/player/PlayerUser.h"
+#include "map/world/CMapSwitchUI.h"
+#include "map/world/RurerevMap.h"
+#include "net/messages/ChatHistory.h"
+#include "tutorial/CTutorialManager.h"
+
+#include <optional>
+
+using namespace engine;
+using namespace engine::act;
+
+namespace {
+
+constexpr int kSoundMainCity = 1;
+constexpr int kIdleHintTag = 1144;
+constexpr int kGreenWarningEffect = 1122;
+constexpr int kRedWarningEffect = 1027;
+constexpr int kRedOverlayEffect = 1008;
+constexpr int kBattlePowerEffect = 1158;
+constexpr int kShareKindColoured = 17;
+
+const std::map<ChatChannel, const char*> kChannelColours = {
+    {ChatChannel::World, "tid_chat_rurerev_color"},
+    {ChatChannel::League, "tid_chat_clan_color"},
+    {ChatChannel::Personal, "tid_chat_private_color"},
+};
+
+/// The sizes that each panel has in the layout, taken the first time it is filled and kept for the whole run.
+struct RememberedSizes {
+    std::optional<Size> list;
+    std::optional<Size> panel;
+};
+RememberedSizes s_queueSizes;
+RememberedSizes s_marchSizes;
+RememberedSizes s_boostSizes;
+
+void remember(std::optional<Size>& slot, const Node* node)
+{
+    if (!slot && node)
+        slot = node->getContentSize();
+}
+
+Vec2 centreOf(const Node& node)
+{
+    return {node.getContentSize().width / 2, node.getContentSize().height / 2};
+}
+
+/// A boost's record now, or a zero record of its type.
+CCityPlusDetail::ShowData boostDetail(int boostType)
+{
+    const CityPlusData* record = CCityPlusManager::singleton()->getDataByCityPlusType(boostType);
+    if (!record)
+        return {.type = boostType, .secondsLeft = 0, .totalSeconds = 0};
+    return {.type = boostType, .secondsLeft = std::max(0, record->secondsLeft()), .totalSeconds = record->totalTime};
+}
+
+} // namespace
+
+// Between the city and the world map
+
+void CMainUI::beforeEnterBigMap()
+{
+    m_onWorldMap = true;
+    updateOnlineReward();
+    if (CMainCityUI* city = CMainCityUI::_getDialog())
+        city->onLeaveScroll();
+}
+
+void CMainUI::onEnterBigMap()
+{
+    safeVisible(m_pLayerMap, false);
+    safeVisible(m_pImageTask_Tips_Left, false);
+    safeVisible(m_pImageTask_Tips_Right, false);
+    safeVisible(m_pMainui, true);
+    for (Node* node : {(Node*)m_pEarth, m_pRain, m_pNodeMall_two_effict, m_pLayerMall_two, m_pLayerPagPve_map})
+        safeVisible(node, false);
+    onTaskDataChanged();
+    refreshMainTip();
+    CMainCityUI::closeUI(true);
+    rectifyLayer();
+}
+
+void CMainUI::clearSound()
+{
+    AudioManager::singleton()->StopAllEffectAudio();
+    AudioManager::singleton()->unloadAllAudio();
+}
+
+void CMainUI::enterMainCity(const Callback& first, const Callback& then)
+{
+    if (!m_onWorldMap) {
+        if (first)
+            first();
+        return;
+    }
+
+    const auto cover = [this, first] {
+        clearSound();
+        RurerevMap::getInstance()->close();
+        CMainCityUI::showUI(false);
+        onEnterCity();
+        if (first)
+            first();
+    };
+    if (SceneChangeUI* clouds = SceneChangeUI::_getDialog()) {
+        cover();
+        Callback pending = clouds->getFinishedCallback();
+        SceneChangeUI::showUI(
+            nullptr,
+            [pending, then] {
+                if (pending)
+                    pending();
+                if (then)
+                    then();
+            },
+            true);
+    } else {
+        SceneChangeUI::showUI(guarded(cover), then, true);
+    }
+
+    m_onWorldMap = false;
+    m_taskTipOut = !m_taskTipOut;
+    onClickTaskQueue();
+    setText(m_pTextMap, m_labelTemplates["m_pTextMap"]);
+    if (m_pNodeEffect_Help) {
+        if (auto* hint = dynamic_cast<IEffect*>(m_pNodeEffect_Help->getChildByTag(kIdleHintTag)))
+            hint->removeFromParent();
+    }
+    RurerevMap::getInstance()->onLeaveScroll();
+}
+
+void CMainUI::onEnterCity()
+{
+    m_onWorldMap = false;
+    safeVisible(m_pMainui, false);
+    for (Node* node : {(Node*)m_pLayerMap, (Node*)m_pEarth, m_pRain, m_pNodeMall_two_effict, m_pLayerMall_two,
+                       m_pLayerPagPve_map, (Node*)m_pPanelAll_ui})
+        safeVisible(node, true);
+    rectifyLayer();
+    onTaskDataChanged();
+    refreshMainTip();
+    AudioManager::singleton()->PlayBackground(kSoundMainCity, true);
+}
+
+void CMainUI::rectifyLayer()
+{
+    CContinualRunner::singleton()->PostUserEvent(guarded([this] {
+        if (Node* root = getRootNode()) {
+            root->setLocalZOrder(0);
+            root->setLocalZOrder(static_cast<int>(getUILevel()));
+        }
+    }));
+}
+
+// The tip strip
+
+void CMainUI::onMainTipEvent(int event)
+{
+    m_mainTipEvent = event;
+    refreshMainTip();
+}
+
+void CMainUI::refreshMainTip()
+{
+    if (m_onWorldMap || m_mainTipEvent == kNoMainTip) {
+        safeVisible(m_pPanelWarning, false);
+    } else if (const MainTipsData* row = CMainTipsConfig::singleton()->getData(m_mainTipEvent)) {
+        safeVisible(m_pPanelWarning, true);
+        setText(m_pTextWarning, row->NoteTid);
+    }
+    onTaskDataChanged();
+}
+
+// The build queue, marches and boosts
+
+void CMainUI::updateQueueInfo()
+{
+    if (!m_pListView || !m_pLayerBtn_two)
+        return;
+    remember(s_queueSizes.list, m_pListView);
+    remember(s_queueSizes.panel, m_pLayerBtn_two);
+    const auto& rows = QueueConfig::singleton()->getQueueConfig();
+    if (rows.empty())
+        return;
+
+    const auto itemCount = static_cast<size_t>(m_pListView->getItemCount());
+    if (itemCount < rows.size()) {
+        m_pListView->removeAllItems();
+        float sum = 0;
+        for (const auto& [type, row] : rows) {
+            const bool worker =
+                type == Stu_QueueCfg::QueueType::FirstWorker || type == Stu_QueueCfg::QueueType::SecondWorker;
+            if (!worker && CBuildingDataManager::singleton()->getHighestLvl(row.BuildType) <= 0)
+                continue;
+            MainQueueCellUI* cell = MainQueueCellUI::createCell();
+            cell->initData(row);
+            m_pListView->pushBackItem(cell);
+            sum += cell->getContentSize().height;
+        }
+        resizePanel(m_pLayerBtn_two, *s_queueSizes.panel, s_queueSizes.list->height, sum, false);
+    } else if (itemCount == rows.size()) {
+        int key = 1;
+        for (int i = 0; i < m_pListView->getItemCount(); ++i) {
+            auto* cell = m_pListView->getItem<MainQueueCellUI>(i);
+            if (!cell)
+                continue;
+            const Stu_QueueCfg* row = QueueConfig::singleton()->getConfigByID(key);
+            if (!row)
+                continue;
+            cell->initData(*row);
+            ++key;
+        }
+    }
+}
+
+void CMainUI::resizePanel(Widget* panel, Size remembered, float listHeight, float sum, bool shrink)
+{
+    if (sum > listHeight)
+        panel->setContentSize({remembered.width, remembered.height + sum - listHeight});
+    else if (shrink)
+        panel->setContentSize(remembered);
+    else
+        return;
+    layOut(panel);
+}
+
+void CMainUI::setQueueCount(unsigned count)
+{
+    m_idleQueues = static_cast<int>(count);
+    setText(m_pTextQueue, "war_guild_btn_num", count);
+    safeVisible(m_pPanelQueue, count != 0 && !m_queueOut);
+}
+
+void CMainUI::updateMarchQueueInfo(const MarchRows& rows)
+{
+    if (!m_pListViewMarch || !m_pLayerBtnsb)
+        return;
+    m_pListViewMarch->removeAllItems();
+    remember(s_marchSizes.list, m_pListViewMarch);
+    remember(s_marchSizes.panel, m_pLayerBtnsb);
+
+    m_marchCount = static_cast<int>(rows.size());
+    setText(m_pTextHorse, "war_guild_btn_num", m_marchCount);
+
+    float sum = 0;
+    if (!rows.empty()) {
+        safeVisible(m_noMarchRow, false);
+        if (!m_marchOut && CTutorialManager::singleton()->isInTutorial() && RurerevMap::getInstance()->isVisible())
+            onClickMarchQueue();
+        for (const auto& [key, row] : rows) {
+            m_pListViewMarch->pushBackItem(row);
+            sum += row->getContentSize().height;
+        }
+    } else {
+        safeVisible(m_noMarchRow, true);
+        if (m_noMarchRowsMade == 0) {
+            if (CNoneCellText* none =
+                    CNoneCellText::createCell({}, "map_march_not_team", "ui/none_march_queue.csb", true)) {
+                m_pLayerBtnsb->addChild(none);
+                none->setPostionCell(none->getPosition() + Vec2{-140, 25});
+                m_noMarchRow = none;
+            }
+            ++m_noMarchRowsMade;
+        }
+    }
+    resizePanel(m_pLayerBtnsb, *s_marchSizes.panel, s_marchSizes.list->height, sum, true);
+}
+
+void CMainUI::updateBuildBuffInfo()
+{
+    if (!m_pLayersa)
+        return;
+    if (m_pListViewAura) {
+        m_pListViewAura->removeAllItems();
+        remember(s_boostSizes.list, m_pListViewAura);
+    }
+    m_activeBoosts = 0;
+
+    float sum = 0;
+    for (const Stu_BuildBuffCfg& row : QueueConfig::singleton()->getBuildBuffQueueConfig()) {
+        MainBuildBuffQueueCellUI* cell = MainBuildBuffQueueCellUI::createCell();
+        const CCityPlusDetail::ShowData record = boostDetail(row.PlusType);
+        if (record.secondsLeft >= 1)
+            ++m_activeBoosts;
+        cell->initData(row, record.secondsLeft, record.totalSeconds,
+                       [boostType = row.PlusType] { CCityPlusDetail::showUI(false, boostDetail(boostType)); });
+        if (m_pListViewAura)
+            m_pListViewAura->pushBackItem(cell);
+        sum += cell->getContentSize().height;
+    }
+    if (s_boostSizes.list && sum > s_boostSizes.list->height) {
+        remember(s_boostSizes.panel, m_pLayersa);
+        resizePanel(m_pLayersa, *s_boostSizes.panel, s_boostSizes.list->height, sum, false);
+    }
+}
+
+void CMainUI::slidePanel(Node* panel, Vec2 target, float rate)
+{
+    panel->stopAllActions();
+    panel->runAction(easeIn(moveTo(0.3, target), rate));
+}
+
+void CMainUI::runOutQueueAction()
+{
+    if (m_pLayerLined)
+        slidePanel(m_pLayerLined, {0, m_queuePanelStart.y}, 0.1f);
+    safeVisible(m_pImageQueueTo, true);
+    safeVisible(m_pImageQueueIn, false);
+}
+
+void CMainUI::runOutMarchQueueAction()
+{
+    if (m_pLayerLinedMarch)
+        slidePanel(m_pLayerLinedMarch, {0, m_marchPanelStart.y}, 0.1f);
+    safeVisible(m_pImageHorseIn, false);
+    safeVisible(m_pImageHorseTo, true);
+}
+
+// Showing and hiding the screen's controls
+
+void CMainUI::onClickShowOrCloseMainUI()
+{
+    const bool shown = m_pPanelAll_ui && m_pPanelAll_ui->isVisible();
+    safeVisible(m_pPanelAll_ui, !shown);
+    if (shown)
+        safeVisible(m_pPanelSave, false);
+    if (CMapSwitchUI* panel = CMapSwitchUI::_getDialog())
+        panel->setUIVisible(!shown);
+}
+
+void CMainUI::closeMainUI()
+{
+    safeVisible(m_pPanelAll_ui, false);
+    safeVisible(m_pPanelSave, false);
+}
+
+void CMainUI::showMainUI()
+{
+    safeVisible(m_pPanelAll_ui, true);
+}
+
+bool CMainUI::isNormainUIVisabal() const
+{
+    return m_pPanelAll_ui && m_pPanelAll_ui->isVisible();
+}
+
+void CMainUI::enterEdit()
+{
+    CBuildingDataManager::singleton()->startEdit();
+    safeVisible(m_pPanelAll_ui, false);
+    safeVisible(m_pPanelSave, true);
+}
+
+void CMainUI::showNormalUI()
+{
+    safeVisible(m_pPanelAll_ui, true);
+    safeVisible(m_pPanelSave, false);
+}
+
+// Chat and mail
+
+void CMainUI::updateChatForAll()
+{
+    const auto& history = ChatManager::getInstance()->getHistoryForMainUI();
+    if (history.empty()) {
+        for (Node* node : {m_pChatName_1, m_pTextTalk_1, m_pChatName_2, m_pTextTalk_2})
+            safeVisible(node, false);
+    } else if (history.size() == 1) {
+        writeChatLine(0, m_pChatName_1, m_pTextTalk_1);
+        safeVisible(m_pChatName_1, true);
+        safeVisible(m_pTextTalk_1, true);
+        safeVisible(m_pChatName_2, false);
+        safeVisible(m_pTextTalk_2, false);
+    } else {
+        writeChatLine(1, m_pChatName_1, m_pTextTalk_1);
+        writeChatLine(0, m_pChatName_2, m_pTextTalk_2);
+        for (Node* node : {m_pChatName_1, m_pTextTalk_1, m_pChatName_2, m_pTextTalk_2})
+            safeVisible(node, true);
+    }
+    updateChatNum();
+}
+
+void CMainUI::writeChatLine(size_t index, Text* nameText, Text* lineText)
+{
+    const ChatHistory& record = ChatManager::getInstance()->getHistoryForMainUI()[index];
+    std::string text;
+    Color colour;
+    int kind = 0;
+    getRealString(record, text, colour, kind);
+    updateChat(record.strLeagueName, record.strName, text, nameText, lineText, record.eChannel, colour, kind);
+}
+
+void CMainUI::updateChat(const SSString& league, const SSString& sender, const SSString& text, Text* nameText,
+                         Text* lineText, ChatChannel channel, Color color, int kind)
+{
+    if (!nameText || !lineText)
+        return;
+    setString(lineText, "");
+    const auto colourId = kChannelColours.find(channel);
+    if (colourId == kChannelColours.end())
+        return;
+
+    SSString name = sender + " : ";
+    if (!league.empty())
+        name = tableText("tid_chat_main_clanname_1", league) + name;
+    setText(nameText, colourId->second, name);
+
+    TextInfo style = TextConfigManager::singleton()->getConfig("tid_chat_main_text_1");
+    if (kind == kShareKindColoured) {
+        style.color = color;
+        style.hasColor = true;
+    }
+    setStyledText(lineText, style, SSStringForUI(style.text).format(text));
+    if (Node* parent = nameText->getParent())
+        layOut(parent);
+}
+
+void CMainUI::updateChatNum()
+{
+    safeVisible(m_pImgYellow, false);
+    safeVisible(m_pImgNone_red, false);
+}
+
+void CMainUI::updateChatRed(bool on)
+{
+    m_chatRed = on && !ChatMainUI::_getDialog();
+    safeVisible(m_pTalk, m_chatRed);
+}
+
+void CMainUI::onNewMail(CMail* mail)
+{
+    if (!mail || !m_pMainLayerMail)
+        return;
+    if (!m_pMainLayerMail->isVisible())
+        m_pMainLayerMail->setVisible(true);
+    m_pMainLayerMail->stopAllActions();
+    m_pMainLayerMail->runAction(sequence(delay(3), callWithNode([](Node* tip) {
+                                             if (tip->isVisible())
+                                                 tip->setVisible(false);
+                                         })));
+
+    const SSString& titleId = m_labelTemplates["m_pTextMail_title"];
+    SSString title = TextConfigManager::singleton()->getText(titleId.AsStdString());
+    const MailInfo& data = mail->getData();
+    if (mail->isSystemMail()) {
+        // A mail without a body is shown by its own title; one whose body is not JSON keeps the tip's title.
+        int type = 0;
+        const SysMailInfo* row = nullptr;
+        if (!data.content.empty()) {
+            const base::JsonDocument body(data.content);
+            if (!body.isParsed())
+                return;
+            type = body.root().getInt("type");
+            (void)body.root().getString("value");
+            row = CSystemMailConfig::singleton()->getSysMailInfo(type);
+        }
+        if (row && !row->titleTid.empty()) {
+            if (data.title.empty()) {
+                title = TextConfigManager::singleton()->getText(row->titleTid);
+            } else {
+                std::vector<SSString> arguments;
+                CSystemMailConfig::getTitleArg(type, data.title, arguments);
+                title = TextConfigManager::singleton()->getText(row->titleTid);
+                for (size_t i = 0; i < arguments.size(); ++i)
+                    title = SSString::format_helper(&title, static_cast<int>(i + 1), arguments[i]);
+            }
+        } else {
+            title = data.title;
+        }
+    }
+    setStyledText(m_pTextMail_title, TextConfigManager::singleton()->getConfig(titleId.AsStdString()), title);
+}
+
+void CMainUI::hideNewMailTip()
+{
+    if (m_pMainLayerMail && m_pMainLayerMail->isVisible())
+        m_pMainLayerMail->setVisible(false);
+}
+
+void CMainUI::onMailEvent(E_MAIL_EVENT_TYPE)
+{
+    updateMailCount();
+}
+
+// The side list
+
+void CMainUI::onHelpDataChange()
+{
+    updateLeagueNumUI();
+    const int open = LeagueHelpDataManager::singlton()->getCountUnDeal();
+    setText(m_pTextFree_Help, "war_guild_btn_num", open);
+    safeVisible(m_playerFree_Help, open > 0);
+    if (open <= 0)
+        eraseRightButton(MainShowButton::LeagueHelp);
+    else
+        setRightButton(MainShowButton::LeagueHelp, m_playerFree_Help);
+    dealMainShowButtonLogic();
+}
+
+void CMainUI::setRightButton(MainShowButton key, Node* node)
+{
+    if (node)
+        m_rightList[key] = node;
+}
+
+void CMainUI::eraseRightButton(MainShowButton key)
+{
+    m_rightList.erase(key);
+}
+
+void CMainUI::dealMainShowButtonLogic()
+{
+    int place = 0;
+    for (const auto& [key, node] : m_rightList) {
+        if (place == 0)
+            node->setPosition(m_watchTowerStart);
+        else if (place == 1)
+            node->setPosition(m_fireStart);
+        node->setVisible(place < 2);
+        ++place;
+    }
+}
+
+// The bottom bar
+
+void CMainUI::refreshBottomButton()
+{
+    int slot = 0;
+    for (const auto& [id, same] : m_bottomIds) {
+        const auto node = m_bottomNodes.find(id);
+        if (node == m_bottomNodes.end())
+            continue;
+        Ref<Node> keep(node->second);
+        if (const auto position = m_bottomSlots.find(slot); position != m_bottomSlots.end())
+            keep->setPosition(position->second);
+        keep->removeFromParent(false);
+        if (Widget* page = slot < kBottomPageSize ? m_pPage_1 : m_pPage_2)
+            page->addChild(keep.get());
+        ++slot;
+    }
+}
+
+void CMainUI::addBottomButton(int id, bool turnPage)
+{
+    const int nodes = static_cast<int>(m_bottomNodes.size());
+    if (id >= 0 && id < nodes)
+        m_bottomIds[id] = id;
+    int place = static_cast<int>(m_bottomIds.size());
+    if (const auto found = m_bottomIds.find(id); found != m_bottomIds.end())
+        place = static_cast<int>(std::distance(m_bottomIds.begin(), found));
+    if (turnPage && m_pPageView)
+        m_pPageView->scrollToPage(place > kBottomPageSize - 1 ? 1 : 0);
+    refreshBottomButton();
+    onTaskDataChanged();
+}
+
+void CMainUI::addRightButton(const std::string& name, bool show)
+{
+    getWidgetAsync(name, [show](Widget* widget) {
+        if (show)
+            widget->setVisible(true);
+    });
+}
+
+// The watch tower and the effects over the screen
+
+void CMainUI::showWatchTowerEffect()
+{
+    safeVisible(m_pWatchTower, true);
+    safeVisible(m_pLayerBtn, true);
+    if (!m_pLayerBtn)
+        return;
+    m_pLayerBtn->removeAllChildren();
+
+    const CWatchTowerManager& tower = *CWatchTowerManager::singleton();
+    const bool lastFriendly = tower.getLastMarchInfo().isFriendly();
+    const bool red = !lastFriendly && tower.getHostileMarchCount() > 0;
+    const bool green = lastFriendly || (!red && tower.getFriendlyMarchCount() > 0);
+    if (red) {
+        safeVisible(m_pTower, true);
+        if (IEffect* effect = IEffect::createFromID(kRedWarningEffect, m_pLayerBtn))
+            effect->setPosition(centreOf(*m_pLayerBtn));
+        if (!m_redOverlay)
+            m_redOverlay = IEffect::createFromID(kRedOverlayEffect, UIManager::singleton()->getEffectLayer());
+        if (m_redOverlay) {
+            const Size original = m_redOverlay->getContentSize();
+            m_redOverlay->setContentSize(getContentSize());
+            layOut(m_redOverlay.get());
+            m_redOverlay->setAnchorPoint({0.5f, 0.5f});
+            m_redOverlay->setPosition({original.width / 2, original.height / 2});
+        }
+    } else if (green) {
+        safeVisible(m_pTower, false);
+        if (IEffect* effect = IEffect::createFromID(kGreenWarningEffect, m_pLayerBtn))
+            effect->setPosition(centreOf(*m_pLayerBtn));
+    }
+}
+
+void CMainUI::closeWatchTowerEffect()
+{
+    safeVisible(m_pLayerBtn, false);
+    safeVisible(m_pTower, false);
+    closeRedNodeEffect();
+}
+
+void CMainUI::closeRedNodeEffect()
+{
+    if (m_redOverlay) {
+        m_redOverlay->removeFromParent();
+        m_redOverlay = nullptr;
+    }
+}
+
+void CMainUI::showBattleValueEffect(int64_t change)
+{
+    removeBattleValueEffect();
+    IEffect* effect = IEffect::createFromID(kBattlePowerEffect, UIManager::singleton()->getEffectLayer(), "autoplay01",
+                                            guarded([this](IEffect*) { removeBattleValueEffect(); }));
+    if (!effect)
+        return;
+    m_battleValueEffect = effect;
+    const Size size = effect->getContentSize();
+    effect->setAnchorPoint({0.5f, 0.5f});
+    effect->setPosition({size.width / 2, size.height / 2 + 0.2f * getContentSize().height});
+
+    Node* root = effect->getRootNode();
+    Text* title = root ? dynamic_cast<Text*>(root->getChildByName("m_pTextPower")) : nullptr;
+    Text* number = root ? dynamic_cast<Text*>(root->getChildByName("m_pTextPower_num")) : nullptr;
+    setText(number, "powerup_display_value");
+    setText(title, "powerup_display_text");
+    if (number && GetMainPlayer()) {
+        const int64_t power = GetMainPlayer()->getValue(AttributeNumber::BattlePower);
+        number->runAction(UIChangeValueThousandTo::create(1.5, power - change, power));
+    }
+}
+
+void CMainUI::removeBattleValueEffect()
+{
+    if (m_battleValueEffect) {
+        m_battleValueEffect->removeFromParent();
+        m_battleValueEffect = nullptr;
+    }
+}
+
+// The recommended quest
+
+bool CMainUI::isNeedTaskTipEffect() const
+{
+    const ClientQuestInfo* quest = TaskDataManager::singleton()->getNextShowRecommendQuest();
+    if (!quest || !quest->config)
+        return false;
+    if (quest->state == EQuestState::Awardable)
+        return true;
+    if (quest->state != EQuestState::InProgress)
+        return false;
+    const QuestType type = quest->config->Type;
+    if (type == QuestType::KillMonsters || type == QuestType::WinStage || type == QuestType::KillEliteMonsters)
+        return true;
+    if (type != QuestType::OwnBuildings && type != QuestType::UpgradeBuilding)
+        return false;
+    if (!quest->levelInfo || !CWorkerManger::singleton()->isHaveWorkerFree())
+        return false;
+    const auto goalType = static_cast<BuildingType>(quest->config->SkipValue);
+    if (type == QuestType::OwnBuildings)
+        return CBuildingDataManager::singleton()->getBuildingNums(goalType) < quest->levelInfo->Progress;
+
+    const int slot = CWorkerManger::singleton()->getBusyWorkerBuildingIndex();
+    if (slot == -1)
+        return true;
+    const CMainCityBuilding* building = CBuildingDataManager::singleton()->getBuilding(slot);
+    if (!building)
+        return false;
+    return building->getBuildTpye() != goalType || building->getLevel() + 1 != quest->levelInfo->Progress;
+}

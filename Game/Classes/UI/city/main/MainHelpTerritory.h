@@ -1,0 +1,14 @@
+#pragma once
+
+#include "UI/framework/dialog/IUniqueDialog.h"
+
+/// The help page on league territory.
+class MainHelpTerritory : public IUniqueDialog<MainHelpTerritory> {
+public:
+    static constexpr const char* SC_CCB_FILE_PATH = "ui/main_help_1.csb";
+
+    const char* getUIFilePath() const override { return SC_CCB_FILE_PATH; }
+
+protected:
+    void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
+};

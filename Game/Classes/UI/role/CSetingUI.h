@@ -1,0 +1,6 @@
+#pragma once
+
+#include "unbuilt/UnbuiltDialog.h"
+
+/// The settings.
+class CSetingUI : public UnbuiltDialog<CSetingUI> {};

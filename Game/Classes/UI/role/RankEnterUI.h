@@ -1,0 +1,6 @@
+#pragma once
+
+#include "unbuilt/UnbuiltDialog.h"
+
+/// The list of rankings.
+class RankEnterUI : public UnbuiltDialog<RankEnterUI> {};

@@ -1,0 +1,694 @@
+#include "tutorial/CTutorialManager.h"
+
+#include "UI/city/main/CMainUI.h"
+#include "UI/city/scene/CMainCityUI.h"
+#include "UI/framework/UIManager.h"
+#include "app/analytics/CAfAppEvent.h"
+#include "app/analytics/CFbAppEvent.h"
+#include "app/frame/CContinualRunner.h"
+#include "app/load/CGameLoad.h"
+#include "app/logic/CGameLogic.h"
+#include "app/reload/GameReloadManager.h"
+#include "app/screens/SceneChangeUI.h"
+#include "app/settings/CGlobalControl.h"
+#include "base/Logging.h"
+#include "base/Tinyxml_loader.h"
+#include "map/province/CProvinceMapUI.h"
+#include "map/world/RurerevMap.h"
+#include "net/MessageSubject.h"
+#include "net/messages/login.h"
+#include "net/messages/tutorial.h"
+#include "playback/DancerManagerChannel.h"
+#include "tutorial/CTutorialOverlay.h"
+#include "tutorial/CTutorialUI.h"
+#include "tutorial/conditions/TutCond_Start.h"
+
+#include <tinyxml.h>
+
+namespace {
+
+constexpr int kLoadListenerPriority = 100;
+/// The battle-video event that leaves the playback.
+constexpr uint32_t kLeaveVideoPlay = 2;
+
+bool hasAttribute(const TiXmlElement* element, const char* name)
+{
+    return element && element->Attribute(name) != nullptr;
+}
+
+/// The attribute as a number; `fallback` when it is missing.
+int intAttribute(const TiXmlElement* element, const char* name, int fallback = 0)
+{
+    int value = fallback;
+    if (element)
+        element->Attribute(name, &value);
+    return value;
+}
+
+const TiXmlElement* firstStep(const TiXmlElement* element)
+{
+    return element ? element->FirstChildElement("Step") : nullptr;
+}
+
+bool isTutorialElement(const TiXmlElement* element)
+{
+    return element && std::string_view(element->Value()) == "Tutorial";
+}
+
+void sendCompletion(int id, bool skipped)
+{
+    if (!MessageSubject::singleton()->getNetClient())
+        return;
+    CMSG_COMPLETE_GUIDE_REQUEST done;
+    done.guideId = id;
+    done.isSkip = skipped ? 1 : 0;
+    sendMessage(done);
+}
+
+/// Checks a condition that was built; one that could not be built does not hold.
+int checkCondition(ITutorialCondition* condition, const TiXmlElement* element)
+{
+    return condition ? condition->check(element) : 0;
+}
+
+/// The "cond" of an element, or null (logged) when it names nothing that could be built.
+TutorialConditionPtr buildCondition(const char* text)
+{
+    const char* position = text;
+    TutorialConditionPtr condition = parseTutorialCondition(position);
+    if (!condition)
+        LOG_ERROR("Tutorial: no such condition '%s'", text);
+    return condition;
+}
+
+} // namespace
+
+// Conditions
+
+TutorialConditionPtr createTutorialCondition(const std::string& name)
+{
+    TutorialConditionPtr condition(TutorialConditions::CreateProduct(name));
+    if (!condition)
+        LOG_ERROR("Tutorial: no such condition '%s'", name.c_str());
+    return condition;
+}
+
+TutorialConditionPtr parseTutorialCondition(const char*& position)
+{
+    if (*position == '(')
+        ++position;
+    std::string name;
+    bool negate = false;
+    TutorialConditionPtr result;
+    for (;;) {
+        const char c = *position;
+        if (c == '\0') {
+            if (!name.empty())
+                result = createTutorialCondition(name);
+            break;
+        }
+        ++position;
+        if (c == '!') {
+            negate = !negate;
+        } else if (c == '&' || c == ',') {
+            TutorialConditionPtr left = name.empty() ? nullptr : createTutorialCondition(name);
+            result = std::make_unique<TutCond_And>(std::move(left), parseTutorialCondition(position));
+            break;
+        } else if (c == '|') {
+            TutorialConditionPtr left = name.empty() ? nullptr : createTutorialCondition(name);
+            result = std::make_unique<TutCond_Or>(std::move(left), parseTutorialCondition(position));
+            break;
+        } else if (c == ')') {
+            // A bracket that closes an empty or unknown name does not end the level.
+            if (!name.empty())
+                result = TutorialConditionPtr(TutorialConditions::CreateProduct(name));
+            if (result)
+                break;
+        } else {
+            name += c;
+        }
+    }
+    if (result && negate)
+        result = std::make_unique<TutCond_Not>(std::move(result));
+    return result;
+}
+
+int TutCond_And::check(const TiXmlElement* element)
+{
+    if (checkCondition(m_left.get(), element) != 1)
+        return 0;
+    return checkCondition(m_right.get(), element);
+}
+
+int TutCond_Or::check(const TiXmlElement* element)
+{
+    if (checkCondition(m_left.get(), element) != 0)
+        return 1;
+    return checkCondition(m_right.get(), element);
+}
+
+int TutCond_Not::check(const TiXmlElement* element)
+{
+    return checkCondition(m_operand.get(), element) ^ 1;
+}
+
+// The runner
+
+CTutorialManager* CTutorialManager::singleton()
+{
+    static CTutorialManager* const instance = new CTutorialManager;
+    return instance;
+}
+
+CTutorialManager::CTutorialManager()
+{
+    Initialize();
+}
+
+CTutorialManager::~CTutorialManager()
+{
+    MessageSubject::singleton()->unregisterListener(this);
+}
+
+int CTutorialManager::Initialize()
+{
+    MessageSubject* hub = MessageSubject::singleton();
+    hub->registerListener<CMSG_SYN_ALL_COMPLETE_GUIDE>(this, [this](const CMSG_SYN_ALL_COMPLETE_GUIDE& message) {
+        m_doneIds.insert(message.ids.begin(), message.ids.end());
+    });
+    hub->registerListener<CMSG_USERINFO_RETURN>(this, [this](const CMSG_USERINFO_RETURN&) {
+        if (!m_awaitUserInfo)
+            return;
+        m_awaitUserInfo = false;
+        CheckAndLaunch();
+    });
+    CGameLoad::singleton()->RegListener(this, kLoadListenerPriority);
+    GameReloadManager::getInstance()->Register(this);
+    CGameLogic::singleton()->RegListener(this);
+    return 1;
+}
+
+void CTutorialManager::onComplete()
+{
+    m_awaitUserInfo = false;
+    if (m_loaded)
+        return;
+    if (!m_script || !m_script->RootElement())
+        m_script = Tinyxml_loader::LoadTiXmlCodument(kScriptPath);
+    if (!m_script || !m_script->RootElement())
+        return;
+
+    TutCond_Start_Init(m_script->RootElement());
+    m_loaded = true;
+    loadNormalFunctions();
+    execNormalFunctions();
+
+    if (CGlobalControl::singleton()->getTutorialFlag())
+        _checkAndLaunch();
+    else
+        sendAllUndoneAsSkipped();
+    m_loadPass = false;
+}
+
+void CTutorialManager::useScript(const char* xml)
+{
+    m_script = Tinyxml_loader::LoadTiXmlCodumentOnData(xml);
+}
+
+void CTutorialManager::sendAllUndoneAsSkipped()
+{
+    const TiXmlElement* last = nullptr;
+    for (const TiXmlElement* tutorial = m_script->RootElement()->FirstChildElement("Tutorial"); tutorial;
+         tutorial = tutorial->NextSiblingElement("Tutorial")) {
+        if (!hasAttribute(tutorial, "id"))
+            continue;
+        last = tutorial;
+        const int id = intAttribute(tutorial, "id");
+        if (m_doneIds.contains(id))
+            continue;
+        sendCompletion(id, true);
+        m_doneIds.insert(id);
+    }
+    if (last && intAttribute(last, "id") != 0)
+        execNormalFunctions();
+}
+
+void CTutorialManager::loadNormalFunctions()
+{
+    m_normalFunctions.clear();
+    if (!m_script || !m_script->RootElement())
+        return;
+    for (const TiXmlElement* function = m_script->RootElement()->FirstChildElement("Function"); function;
+         function = function->NextSiblingElement("Function"))
+        m_normalFunctions.push_back(function);
+}
+
+void CTutorialManager::execNormalFunctions()
+{
+    m_advancePending = true;
+    m_inNormalFunctions = true;
+    for (const TiXmlElement* function : m_normalFunctions) {
+        if (const char* text = function->Attribute("cond")) {
+            const TutorialConditionPtr condition = buildCondition(text);
+            if (checkCondition(condition.get(), function) != 1)
+                continue;
+        }
+        m_currentElement = function;
+        m_nextStep = firstStep(function);
+        m_callStack.push_back(this);
+        while (!m_callStack.empty()) {
+            ITutorialFunction* top = m_callStack.front();
+            // A step of a normal function does its whole work in execute(); one that says it is still busy is
+            // removed all the same, so that the load goes on.
+            if (top->next() == 1 && top == this)
+                continue;
+            top->clear();
+            // The step may have emptied the stack itself, by skipping.
+            if (!m_callStack.empty() && m_callStack.front() == top)
+                m_callStack.pop_front();
+        }
+        // After the load the normal functions stay set up; nothing of them runs.
+        m_currentElement = nullptr;
+        m_nextStep = nullptr;
+    }
+    m_inNormalFunctions = false;
+    m_advancePending = false;
+}
+
+void CTutorialManager::CheckAndLaunch()
+{
+    CContinualRunner::singleton()->PostHostEvent(
+        this, [this] { _checkAndLaunch(); }, eEventPriority::Normal);
+}
+
+void CTutorialManager::_checkAndLaunch()
+{
+    if (!m_script || !m_script->RootElement() || !m_loaded || !m_callStack.empty())
+        return;
+    const TiXmlElement* root = m_script->RootElement();
+    setTutorialNextBtnVisible(false);
+    m_nextStep = nullptr;
+    if (hasAttribute(root, "skiptime"))
+        m_skipTime = intAttribute(root, "skiptime");
+
+    for (const TiXmlElement* tutorial = root->FirstChildElement("Tutorial"); tutorial;
+         tutorial = tutorial->NextSiblingElement("Tutorial")) {
+        if (!hasAttribute(tutorial, "id")) {
+            LOG_ERROR("Tutorial: lost 'id' attribute.");
+            continue;
+        }
+        m_currentId = intAttribute(tutorial, "id");
+        if (m_doneIds.contains(m_currentId))
+            continue;
+        auto cached = m_startConditions.find(m_currentId);
+        if (cached == m_startConditions.end()) {
+            const char* text = tutorial->Attribute("cond");
+            if (!text) {
+                LOG_ERROR("Tutorial: lost 'cond' attribute");
+                continue;
+            }
+            // A condition that cannot be built is logged and does not hold; it is not kept.
+            TutorialConditionPtr condition = buildCondition(text);
+            if (!condition)
+                continue;
+            cached = m_startConditions.emplace(m_currentId, std::move(condition)).first;
+        }
+        if (cached->second->check(tutorial) != 1)
+            continue;
+
+        LOG_INFO("Tutorial run: %d", m_currentId);
+        m_currentElement = tutorial;
+        m_skippable = intAttribute(tutorial, "skip") != 0;
+        m_nextStep = firstStep(tutorial);
+        m_callStack.push_back(this);
+        _next(nullptr);
+        dispatchListener(eEvent::eStarted, tutorial);
+        break;
+    }
+
+    // A tutorial whose last step runs has no next step, and is still running: only when nothing runs is there no
+    // tutorial left for now.
+    if (!m_callStack.empty())
+        return;
+    m_currentId = 0;
+    closeTutorialUI();
+    dispatchListener(eEvent::eNoTutorial, nullptr);
+    CAfAppEvent::singleton()->onEvent(AF_EVENT::TutorialFinish);
+}
+
+void CTutorialManager::Next(ITutorialFunction* finished)
+{
+    if (!m_loaded || m_advancePending || m_inNormalFunctions)
+        return;
+    SceneChangeUI* clouds = SceneChangeUI::_getDialog();
+    if (!m_ignoreSceneChange && clouds && clouds->isVisible()) {
+        clouds->setOnExitCallback([this, finished] { Next(finished); });
+        return;
+    }
+    m_advancePending = true;
+    CContinualRunner::singleton()->PostHostEvent(
+        this, [this, finished] { _next(finished); }, eEventPriority::High);
+}
+
+void CTutorialManager::_next(ITutorialFunction* finished)
+{
+    if (!m_loaded)
+        return;
+    m_advancePending = false;
+    while (!m_callStack.empty()) {
+        ITutorialFunction* top = m_callStack.front();
+        if (finished && top != finished)
+            return;
+        if (top->next() != 0)
+            return;
+        top->clear();
+        if (!m_callStack.empty() && m_callStack.front() == top)
+            m_callStack.pop_front();
+        finished = nullptr;
+    }
+    CheckAndLaunch();
+}
+
+int CTutorialManager::next()
+{
+    // A step that cannot run is passed over, so that a tutorial with a bad step still ends instead of starting over.
+    while (m_nextStep) {
+        const TiXmlElement* step = m_nextStep;
+        const char* name = step->Attribute("func");
+        if (!name) {
+            LOG_ERROR("Tutorial Step: lost attribute 'func'");
+            m_nextStep = step->NextSiblingElement();
+            continue;
+        }
+        if (const char* text = step->Attribute("cond")) {
+            const char* position = text;
+            if (const TutorialConditionPtr condition = parseTutorialCondition(position)) {
+                if (condition->check(step) != 1) {
+                    m_nextStep = step->NextSiblingElement();
+                    continue;
+                }
+            } else {
+                LOG_ERROR("Tutorial: no such condition '%s'", text);
+            }
+        }
+        if (!m_inNormalFunctions)
+            m_advancePending = false;
+        ITutorialFunction* function = TutorialFunctions::GetObj(name);
+        if (!function) {
+            LOG_ERROR("Tutorial: no such function '%s'", name);
+            m_nextStep = step->NextSiblingElement();
+            continue;
+        }
+        m_callStack.push_front(function);
+        LOG_INFO("Tutorial func: %s", name);
+        function->execute(step);
+        if (m_nextStep)
+            m_nextStep = m_nextStep->NextSiblingElement();
+        return 1;
+    }
+    SetCurrentStepDone();
+    return 0;
+}
+
+void CTutorialManager::markDone(int id, bool skipped)
+{
+    sendCompletion(id, skipped);
+    m_doneIds.insert(id);
+    LOG_INFO("Tutorial id=%d done", id);
+    m_startConditions.erase(id);
+}
+
+void CTutorialManager::SetCurrentStepDone()
+{
+    if (!isTutorialElement(m_currentElement))
+        return;
+    const int id = intAttribute(m_currentElement, "id");
+    markDone(id, false);
+    CFbAppEvent::CompletedTutorial(id);
+}
+
+int CTutorialManager::removeCond(int id)
+{
+    return m_startConditions.erase(id) > 0 ? 1 : 0;
+}
+
+void CTutorialManager::clearCallStack()
+{
+    // Clearing a step may end in a call that changes the stack, so it is taken whole first.
+    const std::deque<ITutorialFunction*> running = std::exchange(m_callStack, {});
+    for (ITutorialFunction* function : running)
+        function->clear();
+}
+
+void CTutorialManager::SkipStep(int id)
+{
+    if (m_currentElement && !m_callStack.empty()) {
+        if (isTutorialElement(m_currentElement) && (id == 0 || id == intAttribute(m_currentElement, "id")))
+            markDone(intAttribute(m_currentElement, "id"), false);
+        clearCallStack();
+    }
+    _checkAndLaunch();
+}
+
+void CTutorialManager::SkipAllStep()
+{
+    if (!m_currentElement)
+        return;
+    for (const TiXmlElement* tutorial = m_currentElement; tutorial;
+         tutorial = tutorial->NextSiblingElement("Tutorial")) {
+        if (!isTutorialElement(tutorial) || !hasAttribute(tutorial, "id"))
+            continue;
+        const int skip = intAttribute(tutorial, "skip");
+        if (skip == 0)
+            break;
+        const int id = intAttribute(tutorial, "id");
+        if (!m_doneIds.contains(id)) {
+            markDone(id, true);
+            clearCallStack();
+        }
+        if (skip != 1)
+            break;
+    }
+    clearCallStack();
+    execNormalFunctions();
+    onSkip();
+}
+
+void CTutorialManager::onSkip(int)
+{
+    m_nextStep = nullptr;
+    m_currentElement = nullptr;
+    m_skipped = true;
+    dispatchListener(eEvent::eSkipped, nullptr);
+
+    if (CProvinceMapUI::_getDialog() || RurerevMap::getInstance()->isVisible()) {
+        CContinualRunner::singleton()->RemoveHostEvent(this);
+        if (CMainUI* screen = CMainUI::_getDialog()) {
+            screen->beforeEnterBigMap();
+            screen->enterMainCity(
+                [this] {
+                    UIManager::singleton()->closeAllAutoCloseDialog(false);
+                    closeTutorialUI();
+                },
+                [this] {
+                    CContinualRunner::singleton()->PostHostEvent(
+                        this, [this] { Next(nullptr); }, eEventPriority::Normal);
+                });
+        }
+        return;
+    }
+    if (engine::Node* playback = UIManager::singleton()->getMainLayer()->getChildByName("card_play")) {
+        CContinualRunner::singleton()->RemoveHostEvent(this);
+        closeTutorialUI();
+        DancerManagerChannel::singleton()->onEvent(kLeaveVideoPlay, nullptr);
+        playback->setOnExitCallback([this] { Next(nullptr); });
+        return;
+    }
+    UIManager::singleton()->closeAllAutoCloseDialog(false);
+    closeTutorialUI();
+    _checkAndLaunch();
+}
+
+bool CTutorialManager::CheckCanSkipPrologue() const
+{
+    if (!m_script || !m_script->RootElement())
+        return false;
+    for (const TiXmlElement* tutorial = m_script->RootElement()->FirstChildElement("Tutorial"); tutorial;
+         tutorial = tutorial->NextSiblingElement("Tutorial")) {
+        if (hasAttribute(tutorial, "id") && !m_doneIds.contains(intAttribute(tutorial, "id")) &&
+            intAttribute(tutorial, "skip") == kPrologueSkip)
+            return true;
+    }
+    return false;
+}
+
+bool CTutorialManager::isCurrentStepSkipable() const
+{
+    return m_currentElement && m_skippable &&
+           (!hasAttribute(m_currentElement, "hideskip") || intAttribute(m_currentElement, "hideskip") != 0);
+}
+
+bool CTutorialManager::isHideSkipIcon() const
+{
+    return m_currentElement && intAttribute(m_currentElement, "hideskip") != 0;
+}
+
+void CTutorialManager::startElement(const TiXmlElement* element)
+{
+    m_currentElement = element;
+    m_nextStep = firstStep(element);
+    m_callStack.push_back(this);
+    _next(nullptr);
+}
+
+void CTutorialManager::RunStep(int id)
+{
+    if (!m_script || !m_script->RootElement())
+        return;
+    clearCallStack();
+    for (const TiXmlElement* tutorial = m_script->RootElement()->FirstChildElement("Tutorial"); tutorial;
+         tutorial = tutorial->NextSiblingElement("Tutorial")) {
+        if (!hasAttribute(tutorial, "id")) {
+            LOG_ERROR("Tutorial: lost 'id' attribute.");
+            continue;
+        }
+        m_currentId = intAttribute(tutorial, "id");
+        if (m_currentId == id) {
+            startElement(tutorial);
+            return;
+        }
+    }
+}
+
+void CTutorialManager::RunManualStep(int id)
+{
+    if (!m_script || !m_script->RootElement())
+        return;
+    clearCallStack();
+    for (const TiXmlElement* tutorial = m_script->RootElement()->FirstChildElement("ManualTutorial"); tutorial;
+         tutorial = tutorial->NextSiblingElement("ManualTutorial")) {
+        if (!hasAttribute(tutorial, "id")) {
+            LOG_ERROR("Tutorial: lost 'id' attribute.");
+            continue;
+        }
+        m_currentId = intAttribute(tutorial, "id");
+        if (m_currentId == id) {
+            startElement(tutorial);
+            return;
+        }
+    }
+}
+
+void CTutorialManager::registerListener(const void* owner, Listener listener)
+{
+    if (m_dispatching) {
+        m_pendingListenerChanges.push_back({owner, true, std::move(listener)});
+        return;
+    }
+    m_listeners.try_emplace(owner, true, std::move(listener));
+}
+
+void CTutorialManager::unregisterListener(const void* owner)
+{
+    const auto found = m_listeners.find(owner);
+    if (found == m_listeners.end())
+        return;
+    if (m_dispatching) {
+        m_pendingListenerChanges.push_back({owner, false, nullptr});
+        found->second.first = false;
+        return;
+    }
+    m_listeners.erase(found);
+}
+
+void CTutorialManager::dispatchListener(eEvent event, const void* data)
+{
+    m_dispatching = true;
+    for (auto& [owner, entry] : m_listeners) {
+        const Listener listener = entry.second;
+        if (entry.first && listener)
+            listener(event, data);
+    }
+    for (ListenerChange& change : m_pendingListenerChanges) {
+        if (change.add)
+            m_listeners.try_emplace(change.owner, true, std::move(change.listener));
+        else
+            m_listeners.erase(change.owner);
+    }
+    m_pendingListenerChanges.clear();
+    m_dispatching = false;
+}
+
+void CTutorialManager::OnGameReloaded()
+{
+    m_doneIds.clear();
+    clearCallStack();
+    m_loaded = false;
+    m_nextStep = nullptr;
+    m_currentElement = nullptr;
+    m_loadPass = true;
+    m_ignoreSceneChange = false;
+    // The next account has skipped nothing.
+    m_skipped = false;
+    closeTutorialUI();
+}
+
+void CTutorialManager::onQuickLogin()
+{
+    m_awaitUserInfo = true;
+    const bool wasRunning = !m_callStack.empty();
+    Reset();
+    if (wasRunning && RurerevMap::getInstance()->isVisible()) {
+        if (CMainUI* screen = CMainUI::_getDialog()) {
+            RurerevMap::getInstance()->close();
+            CMainCityUI::showUI(false);
+            screen->onEnterCity();
+        }
+    }
+}
+
+void CTutorialManager::Reset()
+{
+    clearCallStack();
+    m_nextStep = nullptr;
+    m_currentElement = nullptr;
+    m_startConditions.clear();
+    closeTutorialUI();
+}
+
+void CTutorialManager::closeTutorialUI()
+{
+    CTutorialOverlay::closeUI(true);
+    CTutorialUI::closeUI(true);
+}
+
+// MarkAsDone: ends the running tutorial, or reports one to the server.
+
+namespace {
+
+class TutFunc_MarkAsDone : public ITutorialFunction {
+public:
+    void execute(const TiXmlElement* element) override
+    {
+        CTutorialManager& runner = *CTutorialManager::singleton();
+        if (hasAttribute(element, "id")) {
+            const int id = intAttribute(element, "id");
+            sendCompletion(id, false);
+            LOG_INFO("Tutorial Mark id=%d", id);
+            CFbAppEvent::CompletedTutorial(id);
+            runner.Next(nullptr);
+            return;
+        }
+        if (intAttribute(element, "skip") != 0) {
+            runner.SkipStep(0);
+            return;
+        }
+        runner.SetCurrentStepDone();
+        runner.Next(nullptr);
+    }
+    void clear() override {}
+};
+
+REGISTER_TUTORIAL_FUNCTION("MarkAsDone", TutFunc_MarkAsDone);
+
+} // namespace

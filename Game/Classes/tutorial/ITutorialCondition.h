@@ -1,0 +1,66 @@
+#pragma once
+
+#include "base/SSAutoRegistry.h"
+
+#include <memory>
+#include <string>
+
+class TiXmlElement;
+
+/// A condition of the tutorial script, made by its name. It reads its parameters from the attributes of the element
+/// whose "cond" names it. One that does not hold yet may listen for what can change that, and then asks the runner to
+/// look again; it stops listening when it holds and when it is deleted.
+class ITutorialCondition {
+public:
+    virtual ~ITutorialCondition() = default;
+    /// 1 when the condition holds, 0 when it does not.
+    virtual int check(const TiXmlElement* element) = 0;
+};
+
+using TutorialConditions = SSAutoProduct<std::string, ITutorialCondition>;
+using TutorialConditionPtr = std::unique_ptr<ITutorialCondition>;
+
+/// Registers a condition class under its script name, from a static initialiser of the class's source.
+#define REGISTER_TUTORIAL_CONDITION(name, Class)                                                                       \
+    static const bool kRegistered_##Class = TutorialConditions::Register(name, [] { return new Class; })
+
+/// The condition of a name, or null (logged) for a name that is not registered.
+TutorialConditionPtr createTutorialCondition(const std::string& name);
+/// Reads a "cond" expression from `position` on, advancing it. Operators group to the right with equal precedence;
+/// a "!" negates its whole level; a "(" counts only at the start of a level. Null when nothing could be built.
+TutorialConditionPtr parseTutorialCondition(const char*& position);
+
+/// Holds when both hold. A missing operand does not hold.
+class TutCond_And : public ITutorialCondition {
+public:
+    TutCond_And(TutorialConditionPtr left, TutorialConditionPtr right)
+        : m_left(std::move(left)), m_right(std::move(right))
+    {}
+    int check(const TiXmlElement* element) override;
+
+private:
+    TutorialConditionPtr m_left;
+    TutorialConditionPtr m_right;
+};
+
+/// Holds when either holds; the right is not asked when the left holds. A missing operand does not hold.
+class TutCond_Or : public ITutorialCondition {
+public:
+    TutCond_Or(TutorialConditionPtr left, TutorialConditionPtr right)
+        : m_left(std::move(left)), m_right(std::move(right))
+    {}
+    int check(const TiXmlElement* element) override;
+
+private:
+    TutorialConditionPtr m_left;
+    TutorialConditionPtr m_right;
+};
+
+class TutCond_Not : public ITutorialCondition {
+public:
+    explicit TutCond_Not(TutorialConditionPtr operand) : m_operand(std::move(operand)) {}
+    int check(const TiXmlElement* element) override;
+
+private:
+    TutorialConditionPtr m_operand;
+};

@@ -1,0 +1,81 @@
+#include "tutorial/TutFunc_BaseFunc.h"
+
+#include "UI/framework/UIManager.h"
+#include "UI/framework/dialog/IBaseDialog.h"
+#include "base/Logging.h"
+#include "tutorial/CTutorialManager.h"
+
+#include <tinyxml.h>
+
+void TutFunc_BaseFunc::execute(const TiXmlElement* element)
+{
+    m_stepElement = element;
+    m_childCursor = nullptr;
+    m_finished = false;
+    next();
+}
+
+int TutFunc_BaseFunc::next()
+{
+    if (m_finished)
+        return 0;
+    if (!m_childCursor || m_interrupted) {
+        m_interrupted = false;
+        return doNext();
+    }
+    const TiXmlElement* child = m_childCursor;
+    const char* name = child->Attribute("func");
+    if (!name) {
+        LOG_ERROR("Tutorial Step: lost attribute 'func'");
+        return 0;
+    }
+    if (const char* conditionName = child->Attribute("cond")) {
+        if (const TutorialConditionPtr condition{TutorialConditions::CreateProduct(conditionName)}) {
+            if (condition->check(child) != 1) {
+                m_childCursor = child->NextSiblingElement(m_childName.c_str());
+                return 0;
+            }
+        } else {
+            LOG_ERROR("Tutorial: no such condition '%s'", conditionName);
+        }
+    }
+    ITutorialFunction* function = TutorialFunctions::GetObj(name);
+    if (!function) {
+        LOG_ERROR("Tutorial: no such function '%s'", name);
+        return 0;
+    }
+    function->execute(child);
+    m_childCursor = child->NextSiblingElement(m_childName.c_str());
+    return 1;
+}
+
+int TutFunc_BaseFunc::runStep(const std::string& name)
+{
+    LOG_INFO("Tutorial run step: %s", name.c_str());
+    m_childName = name;
+    m_childCursor = m_stepElement ? m_stepElement->FirstChildElement(name.c_str()) : nullptr;
+    return m_childCursor ? next() : 1;
+}
+
+int TutFunc_BaseFunc::done()
+{
+    m_finished = true;
+    CTutorialManager::singleton()->Next(nullptr);
+    return 0;
+}
+
+void TutFunc_BaseFunc::interrupt()
+{
+    m_interrupted = true;
+    CTutorialManager::singleton()->Next(nullptr);
+}
+
+void TutFunc_BaseFunc::setListenUI(IBaseDialog* dialog, const std::string& uiName)
+{
+    if (!uiName.empty())
+        UIManager::singleton()->setOnAddUIEvent(uiName, this, [this](engine::Node*) { interrupt(); });
+    if (dialog) {
+        UIManager::singleton()->setOnAddUIEvent(dialog->getUIName(), this, nullptr);
+        dialog->setOnExitCallback(guarded([this] { interrupt(); }));
+    }
+}

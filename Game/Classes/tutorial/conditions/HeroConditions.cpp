@@ -1,0 +1,54 @@
+// The conditions about heroes: "HeroCount" and "GetHero". Each class is registered under its script name and used only
+// through it.
+
+#include "UI/framework/UIManager.h"
+#include "UI/hero/HeroShowUI.h"
+#include "app/frame/CContinualRunner.h"
+#include "data/hero/ClientHeroInfo.h"
+#include "data/hero/HeroDataManager.h"
+#include "tutorial/conditions/WaitingCondition.h"
+
+#include <tinyxml.h>
+
+namespace {
+
+class TutCond_HeroCount : public WaitingCondition {
+public:
+    int check(const TiXmlElement* element) override
+    {
+        if (!tutorialAttribute(element, "count"))
+            return 0;
+        const auto wanted = static_cast<unsigned>(tutorialIntAttribute(element, "count"));
+        if (HeroDataManager::singleton()->getActiveHeroID().size() >= wanted) {
+            stopWaiting();
+            return 1;
+        }
+        // The count changes in the middle of the hero messages; the check waits for the next pass.
+        HeroDataManager::singleton()->registerHeroCountChanged(this, [](unsigned, unsigned) {
+            CContinualRunner::singleton()->PostUserEvent([] { recheck(); }, eEventPriority::Normal);
+        });
+        return 0;
+    }
+};
+
+class TutCond_GetHero : public WaitingCondition {
+public:
+    int check(const TiXmlElement* element) override
+    {
+        if (!tutorialAttribute(element, "HeroID"))
+            return 0;
+        const int heroId = tutorialIntAttribute(element, "HeroID");
+        // It keeps listening even once it holds, until it is deleted.
+        UIManager::singleton()->setOnAddUIEvent("e_ui_drow_hero_y", this, [](engine::Node*) { recheck(); });
+        const ClientHeroInfo* hero = HeroDataManager::singleton()->getHeroInfoByID(heroId);
+        if (hero && hero->isOwned)
+            return 1;
+        const HeroShowUI* shown = HeroShowUI::_getDialog();
+        return shown && shown->getHeroId() == heroId ? 1 : 0;
+    }
+};
+
+REGISTER_TUTORIAL_CONDITION("HeroCount", TutCond_HeroCount);
+REGISTER_TUTORIAL_CONDITION("GetHero", TutCond_GetHero);
+
+} // namespace

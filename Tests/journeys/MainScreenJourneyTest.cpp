@@ -1,0 +1,250 @@
+#include "Engine/widgets/ListView.h"
+#include "Engine/widgets/PageView.h"
+#include "Sandbox/server/features/Lord.h"
+#include "Tests/support/game/Journey.h"
+#include "UI/city/main/CMainUI.h"
+#include "UI/framework/UIManager.h"
+#include "app/logic/CGameLogic.h"
+#include "data/mail/CMail.h"
+#include "net/messages/defence.h"
+#include "net/messages/player.h"
+#include "net/messages/worldTrend.h"
+#include "tutorial/CTutorialManager.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+struct MainScreen : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        enterCity();
+    }
+    static CMainUI& screen() { return *CMainUI::_getDialog(); }
+    static engine::PageView& pages() { return control<engine::PageView>("m_pPageView"); }
+    static engine::Node* effectLayer() { return UIManager::singleton()->getEffectLayer(); }
+
+    void marchOnTheCity(bool coming)
+    {
+        CMSG_SYN_MARCH_ON_ME march;
+        march.key = {7, 1};
+        march.json = coming ? R"({"id":7,"march_type":1})" : "";
+        push(march);
+    }
+    /// The side buttons shown, in the order of their claims on the two places.
+    static std::vector<std::string> sideButtonsShown()
+    {
+        std::vector<std::string> shown;
+        for (const char* name : {"Image_4", "m_pReward", "m_playerFree_Help", "m_pImgFire", "m_playerGuest_daily"}) {
+            if (isShown(name))
+                shown.emplace_back(name);
+        }
+        return shown;
+    }
+    /// The main screens on the main layer.
+    static int openScreens()
+    {
+        int count = 0;
+        for (const auto& child : UIManager::singleton()->getMainLayer()->getChildren())
+            count += dynamic_cast<CMainUI*>(child.get()) != nullptr;
+        return count;
+    }
+};
+
+TEST_F(MainScreen, ShowsTheLordTheResourcesAndEveryButtonThatTheScriptReveals)
+{
+    shot("main-screen");
+    for (int id = 0; id <= 8; ++id)
+        EXPECT_TRUE(screen().hasBottomButton(static_cast<BottomButton>(id))) << id;
+    // The script revealed them while the game loaded, so the bar stayed on its first page.
+    EXPECT_EQ(pages().getCurrentPageIndex(), 0);
+    EXPECT_EQ(control("m_pLayerPagSet_Node").getParent(), &control("m_pPage_2"));
+
+    tap("m_pBtnOptions");
+    advance(1s);
+    EXPECT_EQ(pages().getCurrentPageIndex(), 1);
+    tap("m_pLayerPagSet");
+    shot("main-screen-second-page");
+
+    // An id that no button has adds nothing, and turns to the page where it would stand.
+    tap("m_pBtnOptions");
+    advance(1s);
+    screen().addBottomButton(12, true);
+    advance(1s);
+    EXPECT_EQ(pages().getCurrentPageIndex(), 1);
+    EXPECT_FALSE(screen().hasBottomButton(static_cast<BottomButton>(12)));
+}
+
+TEST_F(MainScreen, TheFullAttributeRecordRefreshesTheResourceBar)
+{
+    CMSG_ATTRIBUTE_INFO record;
+    record.wood = 777'777;
+    record.food = 31'000;
+    record.gold = 4'321;
+    push(record);
+    EXPECT_THAT(textOf("m_pTextMain_resource1"), HasSubstr("777"));
+    EXPECT_THAT(textOf("m_pTextMain_resource2"), HasSubstr("31"));
+    EXPECT_THAT(textOf("m_pTextGoldnum"), HasSubstr("4"));
+}
+
+TEST_F(MainScreen, ARisingResourceShowsItsGainOverTheBar)
+{
+    sandbox::addAttribute(player(), AttributeNumber::Wood, 8'000);
+    awaitReplies();
+    EXPECT_TRUE(shows("+8,000"));
+    advance(2s);
+    EXPECT_FALSE(shows("+8,000"));
+}
+
+TEST_F(MainScreen, APowerBeyondTwoBillionCountsUpFromBelowItself)
+{
+    sandbox::setAttribute(player(), AttributeNumber::BattlePower, 3'000'000'000);
+    awaitReplies();
+    screen().showBattleValueEffect(1'000);
+    step(2);
+    const std::string shown = textOf("m_pTextPower_num");
+    EXPECT_THAT(shown, StartsWith("2,999,99"));
+    EXPECT_THAT(shown, Not(HasSubstr("-")));
+    shot("battle-power-effect");
+    advance(3s);
+    EXPECT_EQ(findControl("m_pTextPower_num"), nullptr);
+}
+
+TEST_F(MainScreen, TheSideListOffersTheTwoMostPressingButtons)
+{
+    CMSG_SYN_FIRE_TIME fire;
+    fire.seconds = 600;
+    push(fire);
+    // The watch tower's place is the first: it is empty while no march comes.
+    const engine::Vec2 firstPlace = control("Image_4").getPosition();
+    const std::vector<std::string> before = sideButtonsShown();
+    ASSERT_EQ(before.size(), 2U);
+    EXPECT_TRUE(isNear(control(before[0]).getPosition(), firstPlace));
+    const engine::Vec2 secondPlace = control(before[1]).getPosition();
+
+    marchOnTheCity(true);
+    EXPECT_THAT(sideButtonsShown(), ElementsAre("Image_4", before[0]));
+    EXPECT_TRUE(isNear(control("Image_4").getPosition(), firstPlace));
+    EXPECT_TRUE(isNear(control(before[0]).getPosition(), secondPlace));
+    EXPECT_EQ(textOf("m_pTextBtnwar"), "1");
+    shot("main-screen-under-attack");
+
+    marchOnTheCity(false);
+    EXPECT_EQ(sideButtonsShown(), before);
+
+    fire.seconds = 0;
+    push(fire);
+    EXPECT_FALSE(isShown("m_pImgFire"));
+    EXPECT_TRUE(isShown("m_playerGuest_daily"));
+}
+
+TEST_F(MainScreen, TheWorldTrendBadgeFollowsItsCount)
+{
+    CMSG_SYN_WORLD_TREND_COUNT count;
+    count.count = 5;
+    push(count);
+    EXPECT_TRUE(isShown("m_pImgworld"));
+    EXPECT_EQ(textOf("m_pTextworld"), "5");
+    count.count = 0;
+    push(count);
+    EXPECT_FALSE(isShown("m_pImgworld"));
+}
+
+TEST_F(MainScreen, AReminderTakesThePlaceOfTheQuestTip)
+{
+    screen().onMainTipEvent(1);
+    EXPECT_TRUE(isShown("m_pPanelWarning"));
+    EXPECT_EQ(textOf("m_pTextWarning"), text("quick_note_1"));
+    EXPECT_FALSE(isShown("m_pLayerTask_Tips"));
+    shot("main-screen-reminder");
+    screen().onMainTipEvent(CMainUI::kNoMainTip);
+    EXPECT_FALSE(isShown("m_pPanelWarning"));
+}
+
+TEST_F(MainScreen, TheQueuePanelSlidesOutWithARowForEachJob)
+{
+    const float hidden = control("m_pLayerLined").getPosition().x;
+    tap("m_pImageQueueIn");
+    advance(1s);
+    EXPECT_FLOAT_EQ(control("m_pLayerLined").getPosition().x, 0);
+    // Two workers, and the sample city has the buildings of all four other jobs.
+    EXPECT_EQ(control<engine::ListView>("m_pListView").getItemCount(), 6);
+    EXPECT_TRUE(isShown("m_pImageQueueTo"));
+    shot("queue-panel");
+
+    tap("m_pImageQueueTo");
+    advance(1s);
+    EXPECT_FLOAT_EQ(control("m_pLayerLined").getPosition().x, hidden);
+}
+
+TEST_F(MainScreen, TheMarchPanelWithoutMarchesShowsOneEmptyRow)
+{
+    screen().updateMarchQueueInfo({});
+    screen().updateMarchQueueInfo({});
+    tap("m_pImageHorseIn");
+    advance(1s);
+    EXPECT_EQ(findAll("m_pLayerBtnsb/m_pTextInformation").size(), 1U);
+    EXPECT_EQ(textOf("m_pTextHorse"), "0");
+    shot("march-panel");
+}
+
+TEST_F(MainScreen, TheBoostListShowsEveryKindOfBoost)
+{
+    tap("m_pImageBuild");
+    EXPECT_TRUE(isShown("m_pLayerLinedAura"));
+    screen().updateBuildBuffInfo();
+    EXPECT_EQ(control<engine::ListView>("m_pListViewAura").getItemCount(), 6);
+    shot("boost-list");
+    tap("m_pBtnListView_close");
+    EXPECT_FALSE(isShown("m_pLayerLinedAura"));
+}
+
+TEST_F(MainScreen, ANewMailIsAnnouncedForThreeSeconds)
+{
+    MailInfo info;
+    info.type = MailType::System;
+    info.content = R"({"type":1,"value":""})";
+    CMail mail(info);
+    screen().onNewMail(&mail);
+    EXPECT_TRUE(isShown("m_pMainLayerMail"));
+    EXPECT_EQ(textOf("m_pTextMail_title"), text("system_mail_title_1"));
+    shot("new-mail-tip");
+
+    MailInfo broken = info;
+    broken.content = "not json";
+    broken.title = "Ignored";
+    CMail unreadable(broken);
+    screen().onNewMail(&unreadable);
+    EXPECT_EQ(textOf("m_pTextMail_title"), text("system_mail_title_1"));
+    advance(3.5s);
+    EXPECT_FALSE(isShown("m_pMainLayerMail"));
+}
+
+TEST_F(MainScreen, ASoftRestartComesBackToOneWorkingCityWithNothingLeftOver)
+{
+    marchOnTheCity(true);
+    screen().showBattleValueEffect(500);
+    ASSERT_GT(effectLayer()->getChildrenCount(), 0);
+
+    CGameLogic::singleton()->reloadGame();
+    logIn();
+    advance(2s);
+
+    EXPECT_NE(CMainUI::_getDialog(), nullptr);
+    EXPECT_EQ(openScreens(), 1);
+    EXPECT_EQ(effectLayer()->getChildrenCount(), 0);
+    for (int id = 0; id <= 8; ++id)
+        EXPECT_TRUE(screen().hasBottomButton(static_cast<BottomButton>(id))) << id;
+    EXPECT_FALSE(CTutorialManager::singleton()->isSkipped());
+    tap("m_pImageQueueIn");
+    advance(1s);
+    EXPECT_FLOAT_EQ(control("m_pLayerLined").getPosition().x, 0);
+}
+
+} // namespace

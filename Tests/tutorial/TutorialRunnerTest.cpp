@@ -1,0 +1,307 @@
+#include "Tests/support/game/UiTest.h"
+#include "UI/framework/UIManager.h"
+#include "app/frame/CContinualRunner.h"
+#include "app/settings/CGlobalControl.h"
+#include "net/messages/tutorial.h"
+#include "tutorial/CTutorialManager.h"
+
+#include <tinyxml.h>
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing::ElementsAre;
+using Event = CTutorialManager::eEvent;
+
+/// How often each test condition was asked.
+std::map<std::string, int> s_checks;
+
+/// A condition that always answers the same, and counts how often it is asked.
+template <int Answer>
+class Fixed : public ITutorialCondition {
+public:
+    explicit Fixed(std::string name) : m_name(std::move(name)) {}
+    int check(const TiXmlElement*) override
+    {
+        ++s_checks[m_name];
+        return Answer;
+    }
+
+private:
+    std::string m_name;
+};
+
+const bool kConditions = [] {
+    for (const char* name : {"yes", "yes2"})
+        TutorialConditions::Register(name, [name] { return new Fixed<1>(name); });
+    for (const char* name : {"no", "no2"})
+        TutorialConditions::Register(name, [name] { return new Fixed<0>(name); });
+    return true;
+}();
+
+/// A step that runs until the test lets it end; it records its starts by the element's "tag".
+class Waiting : public ITutorialFunction {
+public:
+    void execute(const TiXmlElement* element) override { started.push_back(element->Attribute("tag")); }
+    void clear() override { ++cleared; }
+
+    std::vector<std::string> started;
+    int cleared = 0;
+};
+Waiting s_waiting;
+const bool kSteps = TutorialFunctions::Register("Wait", &s_waiting);
+
+int verdict(const char* expression)
+{
+    const char* position = expression;
+    const TutorialConditionPtr condition = parseTutorialCondition(position);
+    return condition ? condition->check(nullptr) : -1;
+}
+
+struct Runner : UiTest {
+    void play(const char* script)
+    {
+        runner.registerListener(this, [this](Event event, const void*) { events.push_back(event); });
+        runner.useScript(script);
+        runner.onComplete();
+    }
+    /// Passes of the continual runner, where advances and launch checks run.
+    void passes(int count = 3)
+    {
+        for (int i = 0; i < count; ++i)
+            CContinualRunner::singleton()->run();
+    }
+    /// The running step ends, as a step reports it.
+    void finishStep()
+    {
+        runner.Next(&s_waiting);
+        passes();
+    }
+
+    CTutorialManager& runner = *CTutorialManager::singleton();
+    std::vector<Event> events;
+};
+
+TEST(TutorialConditionExpressions, GroupToTheRightWithOneNegationPerLevel)
+{
+    const struct {
+        const char* expression;
+        int holds;
+    } cases[] = {
+        {"yes", 1},
+        {"yes,no", 0},
+        {"yes&yes", 1},
+        {"no|yes", 1},
+        {"no|yes&no", 0},  // no | (yes & no)
+        {"yes&no|yes", 1}, // yes & (no | yes)
+        {"!yes&no", 1},    // not (yes & no)
+        {"yes&!no", 1},
+        {"!!no", 0},
+        {"(no|yes)&no", 1}, // the "&no" after the bracket is never read
+        {"yes&(no|yes)", 1},
+        {"(yes)", 1},
+        {"yes&unknown", 0}, // an operand that cannot be built does not hold
+        {"unknown|yes", 1},
+        {"!unknown|no", 1}, // not (nothing | no)
+        {"unknown", -1},
+        {" yes", -1}, // names are taken exactly as written
+        {"", -1},
+    };
+    for (const auto& [expression, holds] : cases)
+        EXPECT_EQ(verdict(expression), holds) << expression;
+}
+
+TEST(TutorialConditionExpressions, AskTheRightOperandOnlyWhenItMatters)
+{
+    s_checks.clear();
+    EXPECT_EQ(verdict("yes|no"), 1);
+    EXPECT_EQ(verdict("no2&yes2"), 0);
+    EXPECT_EQ(s_checks["no"], 0);
+    EXPECT_EQ(s_checks["yes2"], 0);
+    EXPECT_EQ(s_checks["yes"], 1);
+    EXPECT_EQ(s_checks["no2"], 1);
+}
+
+TEST(TutorialRegistries, HoldEveryNameOfTheGameAfterLinking)
+{
+    for (const char* name :
+         {"false",      "start",          "TutorialDone",   "AtBigMap",    "BuildLV",       "ItemExist",
+          "JoinLeague", "ShowNewBuildUI", "InQuest",        "QuestBegin",  "QuestDone",     "QuestAward",
+          "Skip",       "HeroCount",      "OpenUI",         "NotExistUI",  "PVESelectHero", "OpenPVEUI",
+          "IsPVEPass",  "GetHero",        "DioGiftExpired", "MonsterKill", "CtrlVisible"}) {
+        const TutorialConditionPtr condition(TutorialConditions::CreateProduct(name));
+        EXPECT_NE(condition, nullptr) << name;
+    }
+    for (const char* name : {"MarkAsDone", "DoOpenNewArea", "ShowMainButton", "ShowMainSideButton", "CloudBegin",
+                             "CloudEnd", "SkipWhenUIOpen", "SkipWhenUIClose"})
+        EXPECT_NE(TutorialFunctions::GetObj(name), nullptr) << name;
+    EXPECT_EQ(TutorialFunctions::GetObj("Click "), nullptr);
+}
+
+TEST(TutorialMessages, TheDoneListKeepsOnlyTheIdsThatItHolds)
+{
+    // A count of 3, and two ids.
+    const std::string frame("\x0e\x00\xd1\x02\x03\x00\x05\x00\x00\x00\x07\x00\x00\x00", 14);
+    EXPECT_THAT(CMSG_SYN_ALL_COMPLETE_GUIDE::fromFrame(frame.data()).ids, ElementsAre(5, 7));
+
+    CMSG_COMPLETE_GUIDE_REQUEST done;
+    done.guideId = 0x0102;
+    done.isSkip = 1;
+    EXPECT_EQ(done.toFrame(), std::string("\x09\x00\xd0\x02\x02\x01\x00\x00\x01", 9));
+}
+
+TEST_F(Runner, StartsTheFirstTutorialThatMayStartAndRunsItsStepsInOrder)
+{
+    play(R"(<Script>
+              <Tutorial id="1" cond="no"><Step func="Wait" tag="never"/></Tutorial>
+              <Tutorial id="2" cond="yes"><Step func="Wait" tag="a"/><Next func="Wait" tag="b"/></Tutorial>
+              <Tutorial id="3" cond="yes"><Step func="Wait" tag="c"/></Tutorial>
+            </Script>)");
+    EXPECT_THAT(s_waiting.started, ElementsAre("a"));
+    EXPECT_THAT(events, ElementsAre(Event::eStarted));
+    EXPECT_EQ(runner.getCurrentId(), 2);
+
+    finishStep();
+    EXPECT_THAT(s_waiting.started, ElementsAre("a", "b"));
+    EXPECT_FALSE(runner.isTutorialDone(2));
+
+    finishStep();
+    EXPECT_TRUE(runner.isTutorialDone(2));
+    EXPECT_THAT(s_waiting.started, ElementsAre("a", "b", "c"));
+}
+
+TEST_F(Runner, ATutorialWhoseLastStepRunsIsStillRunning)
+{
+    play(R"(<Script><Tutorial id="4" cond="yes"><Step func="Wait" tag="only"/></Tutorial></Script>)");
+    EXPECT_FALSE(runner.isInTutorial());
+    EXPECT_TRUE(runner.isInAnyTutorial());
+    EXPECT_THAT(events, ElementsAre(Event::eStarted));
+
+    finishStep();
+    EXPECT_TRUE(runner.isTutorialDone(4));
+    EXPECT_THAT(events, ElementsAre(Event::eStarted, Event::eNoTutorial));
+    EXPECT_FALSE(runner.isInAnyTutorial());
+}
+
+TEST_F(Runner, AStepThatCannotRunIsPassedOverAndTheTutorialStillEnds)
+{
+    play(R"(<Script><Tutorial id="5" cond="yes">
+              <Step tag="no function"/><Next func="Nonsense"/><Next func="Wait" tag="real"/>
+            </Tutorial></Script>)");
+    EXPECT_THAT(s_waiting.started, ElementsAre("real"));
+    finishStep();
+    EXPECT_TRUE(runner.isTutorialDone(5));
+    passes();
+    EXPECT_THAT(s_waiting.started, ElementsAre("real"));
+}
+
+TEST_F(Runner, AStartConditionThatCannotBeBuiltNeverHolds)
+{
+    play(R"(<Script>
+              <Tutorial id="6" cond="unknown"><Step func="Wait" tag="broken"/></Tutorial>
+              <Tutorial id="7" cond="yes&amp;unknown"><Step func="Wait" tag="half"/></Tutorial>
+              <Tutorial id="8" cond="yes"><Step func="Wait" tag="good"/></Tutorial>
+            </Script>)");
+    EXPECT_THAT(s_waiting.started, ElementsAre("good"));
+}
+
+TEST_F(Runner, StepConditionsChooseTheStepsAndNormalFunctionsRunAtTheLoad)
+{
+    play(R"(<Script>
+              <Function cond="no"><Step func="Wait" tag="not run"/></Function>
+              <Function><Step func="Wait" tag="set up"/><Next func="Wait" tag="skipped" cond="no"/></Function>
+              <Tutorial id="9" cond="yes"><Step func="Wait" tag="x" cond="no"/><Next func="Wait" tag="y"/></Tutorial>
+            </Script>)");
+    EXPECT_THAT(s_waiting.started, ElementsAre("set up", "y"));
+    EXPECT_FALSE(runner.isLoadPass());
+}
+
+TEST_F(Runner, WithTheServersSwitchOffEveryTutorialIsPassedOver)
+{
+    CGlobalControl::singleton()->setTutorialFlag(false);
+    play(R"(<Script><Tutorial id="10" cond="yes"><Step func="Wait" tag="t"/></Tutorial>
+                    <Tutorial id="11" cond="yes"><Step func="Wait" tag="u"/></Tutorial></Script>)");
+    EXPECT_TRUE(s_waiting.started.empty());
+    EXPECT_TRUE(runner.isTutorialDone(10));
+    EXPECT_TRUE(runner.isTutorialDone(11));
+}
+
+TEST_F(Runner, SkippingAllWalksOnThroughTheSkippableTutorials)
+{
+    play(R"(<Script>
+              <Tutorial id="20" cond="yes" skip="1"><Step func="Wait" tag="first"/></Tutorial>
+              <Tutorial id="21" cond="yes" skip="1"><Step func="Wait"/></Tutorial>
+              <Tutorial id="22" cond="yes" skip="2"><Step func="Wait"/></Tutorial>
+              <Tutorial id="23" cond="yes" skip="1"><Step func="Wait" tag="after"/></Tutorial>
+              <Tutorial id="24" cond="yes"><Step func="Wait"/></Tutorial>
+            </Script>)");
+    EXPECT_TRUE(runner.isCurrentStepSkipable());
+    runner.SkipAllStep();
+    for (const int id : {20, 21, 22})
+        EXPECT_TRUE(runner.isTutorialDone(id)) << id;
+    EXPECT_FALSE(runner.isTutorialDone(24));
+    EXPECT_TRUE(runner.isSkipped());
+    EXPECT_THAT(s_waiting.started, ElementsAre("first", "after"));
+    EXPECT_EQ(events.at(1), Event::eSkipped);
+}
+
+TEST_F(Runner, ASoftRestartForgetsTheSkipAndTheDoneTutorials)
+{
+    play(R"(<Script><Tutorial id="30" cond="yes" skip="1"><Step func="Wait" tag="t"/></Tutorial></Script>)");
+    runner.SkipAllStep();
+    ASSERT_TRUE(runner.isSkipped());
+    const int clearedBefore = s_waiting.cleared;
+
+    runner.OnGameReloaded();
+    EXPECT_FALSE(runner.isSkipped());
+    EXPECT_FALSE(runner.isTutorialDone(30));
+    EXPECT_TRUE(runner.isLoadPass());
+    EXPECT_EQ(s_waiting.cleared, clearedBefore);
+
+    const TutorialConditionPtr skip(TutorialConditions::CreateProduct("Skip"));
+    EXPECT_EQ(skip->check(nullptr), 0);
+}
+
+TEST_F(Runner, AListenerAddedWhileListenersAreToldHearsOnlyTheNextEvent)
+{
+    int told = 0;
+    int late = 0;
+    runner.registerListener(&told, [&](Event, const void*) {
+        ++told;
+        runner.registerListener(&late, [&](Event, const void*) { ++late; });
+        runner.unregisterListener(&told);
+    });
+    runner.dispatchListener(Event::eStarted, nullptr);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(late, 0);
+    runner.dispatchListener(Event::eNoTutorial, nullptr);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(late, 1);
+}
+
+TEST_F(Runner, TheBattleWaitLeavesTheExitCallbackOfOthersAlone)
+{
+    auto* playback = engine::create<engine::Node>();
+    playback->setName("card_play");
+    UIManager::singleton()->getMainLayer()->addChild(playback);
+
+    TiXmlElement element("Step");
+    element.SetAttribute("PVEPassID", 10101);
+    TutorialConditionPtr waiting(TutorialConditions::CreateProduct("IsPVEPass"));
+    EXPECT_EQ(waiting->check(&element), 0);
+
+    // Whoever watches the battle's end after the condition keeps that watch when the condition goes.
+    bool othersCalled = false;
+    playback->setOnExitCallback([&] { othersCalled = true; });
+    waiting.reset();
+    playback->removeFromParent();
+    step();
+    EXPECT_TRUE(othersCalled);
+}
+
+} // namespace
