@@ -137,7 +137,7 @@ TEST_F(Session, HalfAnHourWithoutATouchEndsTheSession)
     uint32_t idleMs = 0;
     Stage::singleton()->registerMainUIEvent([&](uint32_t millis) { idleMs = millis; });
     advance(29min);
-    tapAt({1, 700});
+    tapAt({760, 4});
     advance(29min);
     EXPECT_NEAR(idleMs, 29 * 60'000, 200);
     Stage::singleton()->unregisterMainUIEvent();

@@ -581,9 +581,10 @@ bool CMainUI::getWidgetAsync(const std::string& name, const WidgetCallback& call
 
 void CMainUI::setVisible(bool visible)
 {
-    if (visible)
+    // The idle hint runs only while the screen is seen. Showing a screen that is shown already changes nothing.
+    if (visible && !isVisible())
         Stage::singleton()->registerMainUIEvent([this](uint32_t idleMs) { laskTouchTime(idleMs); });
-    else
+    else if (!visible && isVisible())
         Stage::singleton()->unregisterMainUIEvent();
     IUniqueDialog::setVisible(visible);
 }
