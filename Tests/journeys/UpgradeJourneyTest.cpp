@@ -1,3 +1,5 @@
+#include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/building/CNewBuildingDetail.h"
@@ -100,4 +102,51 @@ TEST_F(Upgrade, AnUnmetBuildingLevelStopsEveryConfirmAndItsGoToLeadsToThatBuildi
     EXPECT_FALSE(isOpen<CNewBuildingDetail>());
     advance(3s);
     ASSERT_NE(CMainCityUI::_getDialog()->getPopMenu(), nullptr) << "the wall's menu";
+}
+
+TEST_F(Upgrade, WithEveryBuilderBusyTheBuilderRowLeadsAndOneRefreshWaitsForIt)
+{
+    for (AttributeNumber resource : {AttributeNumber::Wood, AttributeNumber::Food, AttributeNumber::Iron})
+        sandbox::setAttribute(player(), resource, 1'000'000);
+    awaitReplies();
+    for (const int slot : {kFarmSlot, 52}) {
+        openUpgrade(slot);
+        tap("m_pBtnBuildonce");
+        awaitReplies();
+    }
+    openUpgrade(53);
+    shot("build-dialog-builder-busy");
+    EXPECT_FALSE(dialog().canConfirm());
+    EXPECT_FALSE(dialog().canConfirmWithGold());
+
+    // Every change of an attribute refreshes the dialog; only one refresh waits for the builder.
+    for (int gold = 1; gold <= 3; ++gold) {
+        sandbox::setAttribute(player(), AttributeNumber::Gold, gold);
+        awaitReplies();
+    }
+    EXPECT_EQ(dialog().getRootNode()->getNumberOfRunningActions(), 1);
+}
+
+TEST_F(Upgrade, TheHireBoxOffersGoldToAPlayerWhoCannotPayForTheRent)
+{
+    for (AttributeNumber resource : {AttributeNumber::Wood, AttributeNumber::Food, AttributeNumber::Iron})
+        sandbox::setAttribute(player(), resource, 1'000'000);
+    awaitReplies();
+    openUpgrade(kFarmSlot);
+    tap("m_pBtnBuildonce");
+    awaitReplies();
+    // A minute of hire left, and the farm takes longer.
+    player().state<sandbox::City>().rentEnd = sandbox::Server::now() + 60;
+    sandbox::rentWorker(player(), 0);
+    sandbox::setAttribute(player(), AttributeNumber::Gold, 0);
+    awaitReplies();
+    server.forgetReceived();
+
+    openUpgrade(52);
+    tap("m_pBtnBuildonce");
+    ASSERT_TRUE(isShown("messagebox_ok")) << "the rented builder's hire ends before the work would";
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_EMPLOY_WORKER_REQUEST>(), 0U);
+    EXPECT_EQ(server.count<CMSG_BUILDING_OPERAT_REQUEST>(), 0U);
 }

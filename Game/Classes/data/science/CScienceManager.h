@@ -59,6 +59,7 @@ public:
     void sendMsgToCancelScienceResearch();
     /// Has the next reply open the item speed-up dialog.
     void setReseachBeSpeed(bool speedUp) { m_speedUpAfterReply = speedUp; }
+    bool getReseachBeSpeed() const { return m_speedUpAfterReply; }
 
     /// Where the research tree was scrolled to. A position with a y of 0 is ignored.
     void setListViewRecordPostion(engine::Vec2 position);
