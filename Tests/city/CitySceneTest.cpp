@@ -5,6 +5,7 @@
 #include "UI/city/npc/CNpcHelpUI.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/city/scene/NpcTalkCell.h"
+#include "app/audio/AudioManager.h"
 #include "config/settings/CClientGlobalConfig.h"
 #include "config/text/TextConfigManager.h"
 
@@ -52,6 +53,31 @@ TEST_F(CityScene, OpensOnItsStartSlotWithTheSlotsBound)
     EXPECT_EQ(findControl("Button_052")->getOpacity(), 0);
     EXPECT_FLOAT_EQ(view().getZoomScale(), CClientGlobalConfig::singleton()->getMainUIStartScal());
     shot("city-scene");
+}
+
+TEST_F(CityScene, AnOpenCallbackRunsForEachLaterSceneAndTheMusicWaitsForTheLoad)
+{
+    int opened = 0;
+    CMainCityUI::regOnOpenEvent([&opened] { ++opened; });
+    step(2);
+    EXPECT_EQ(opened, 0) << "this scene had started already";
+    CMainCityUI::closeUI(true);
+    step(2);
+    CMainCityUI::showUI(true);
+    step(2);
+    EXPECT_EQ(opened, 1);
+    CMainCityUI::regOnOpenEvent(nullptr);
+
+    city().ignoreBGM();
+    city().onComplete();
+    step(2);
+    EXPECT_NE(AudioManager::singleton()->getCurrentMusicId(), CMainCityUI::SOUND_MAIN_CITY);
+    CMainCityUI::closeUI(true);
+    step(2);
+    CMainCityUI::showUI(true);
+    city().onComplete();
+    step(2);
+    EXPECT_EQ(AudioManager::singleton()->getCurrentMusicId(), CMainCityUI::SOUND_MAIN_CITY);
 }
 
 TEST_F(CityScene, TheArmyFlagOpensTheArmyOverview)
