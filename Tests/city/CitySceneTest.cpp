@@ -132,6 +132,27 @@ TEST_F(CityScene, AMoveToASlotTakesTimeByDistanceAndRefusesAnotherMeanwhile)
     EXPECT_EQ(again, 0) << "already there";
 }
 
+TEST_F(CityScene, AViewMovedOntoAnAnchorComesBackToWhereItWas)
+{
+    engine::Node* content = view().getContainer();
+    const engine::Vec2 start = content->getPosition();
+    const float zoom = content->getScale();
+    city().resetPositionAndScal();
+    advance(1.5s);
+    EXPECT_TRUE(isNear(content->getPosition(), start)) << "nothing was recorded";
+
+    auto* anchor = scene()->add<engine::Node>();
+    anchor->setPosition(384, 900);
+    city().recoredAndMoveScrollViewTo(70, anchor);
+    advance(1.5s);
+    EXPECT_FALSE(isNear(content->getPosition(), start, 5));
+    EXPECT_FALSE(city().recordOldPositionAndScal()) << "the first recording stays";
+    city().resetPositionAndScal();
+    advance(1.5s);
+    EXPECT_TRUE(isNear(content->getPosition(), start, 0.5F));
+    EXPECT_FLOAT_EQ(content->getScale(), zoom);
+}
+
 TEST_F(CityScene, ATownspersonsBubbleOpensTheirOffer)
 {
     const int hidden = CClientGlobalConfig::singleton()->NpcHelp.time_second_hide;

@@ -106,7 +106,6 @@ private:
     bool canShowTip() const;
     void showInTipArea(engine::Node* bubble);
     void showCollectBubble(const SimpleCSReader& bubble, Callback collect);
-    void showActionBubble(const char* textId, Callback onTap);
 
     int m_index = -1;
     SimpleCSReader m_reader;
