@@ -1,0 +1,88 @@
+#pragma once
+
+#include "UI/framework/dialog/IUniqueDialog.h"
+#include "base/SSString.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+struct TextInfo;
+
+/// Asks how many of one item to act on, with a slider, a field and plus and minus buttons, and hands the item and
+/// the count to the opener's callback. Whether that uses, buys or asks again is the opener's business. For a
+/// resource box it also shows, and previews in an open resource purchase, what the count yields.
+class UsedItemInBatches : public IUniqueDialog<UsedItemInBatches> {
+public:
+    struct UseParams {
+        int itemId = 0;
+        /// Its first placeholder takes the item's name; empty for the layout's own line.
+        std::string nameTextId;
+        /// Shown as it is in place of the name line.
+        const TextInfo* nameText = nullptr;
+        const TextInfo* confirmText = nullptr;
+        std::function<void(int itemId, int count)> onUse;
+        int count = 1;
+        /// 1 means as many as the player owns, unless `capAt999` is set.
+        int64_t maxCount = 1;
+        /// The maximum is then at most 999, and the count controls always show.
+        bool capAt999 = false;
+        bool showBoxValue = true;
+    };
+
+    static constexpr int64_t kCap = 999;
+
+    ~UsedItemInBatches() override;
+
+    const char* getUIFilePath() const override { return "ui/itemuselist.csb"; }
+
+    /// Starts over for another item; called on the open dialog after `showUI`.
+    void setItemID(const UseParams& params);
+
+    int getCount() const { return m_count; }
+    int64_t getMaxCount() const { return m_maxCount; }
+
+protected:
+    void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
+
+private:
+    void onAddButtonClicked();
+    void onLessenButtonClicked();
+    void onUsedItemButtonClicked();
+    void onSldierCallback();
+    void onTextFieldCallback(bool gainedFocus, bool lostFocus);
+
+    void refreshCount();
+    void moveSlider();
+    void previewCount() const;
+
+    engine::Text* m_pTextItemname = nullptr;
+    engine::Text* m_pTextItemcount = nullptr;
+    engine::Text* m_pTextItemcheck = nullptr;
+    engine::TextField* m_pField = nullptr;
+    engine::Slider* m_pSlider = nullptr;
+    engine::Node* m_pLayerItemuselist = nullptr;
+    engine::Text* m_pTextItemnum = nullptr;
+    engine::ImageView* m_pimgItem = nullptr;
+    SSString m_nameTextId;
+    SSString m_fieldTextId;
+    SSString m_maxTextId;
+    SSString m_confirmTextId;
+    SSString m_totalTextId;
+    std::string m_textBeforeTyping;
+
+    int m_itemId = 0;
+    int64_t m_maxCount = 0;
+    int m_count = 1;
+    int m_boxIconId = 0;
+    int64_t m_unitValue = 0;
+    std::function<void(int, int)> m_onUse;
+    bool m_used = false;
+};
+
+/// The largest count: the given one, or the owned count when the given one is 1 (unless capped), and at most 999
+/// when capped. `owned` is 0 for an item that is not in the bag.
+int64_t batchMaximum(int64_t given, int owned, bool capAt999);
+
+/// The count that a typed text stands for: commas dropped, its leading integer, at most `maximum`, at least 1.
+int typedBatchCount(const std::string& text, int64_t maximum);

@@ -1,0 +1,91 @@
+#include "UI/common/item/CActivityBagListCellItem.h"
+
+#include "Engine/render/Sprite.h"
+#include "Engine/widgets/ImageView.h"
+#include "Engine/widgets/Text.h"
+#include "UI/common/item/CItemViewUI.h"
+#include "UI/equip/EquipItemTexts.h"
+#include "UI/framework/WidgetUtils.h"
+#include "data/item/ItemManager.h"
+
+CActivityBagListCellItem* CActivityBagListCellItem::createCell()
+{
+    return createFromFile<CActivityBagListCellItem>(SC_UI_FILE_PATH);
+}
+
+void CActivityBagListCellItem::bindController(const Finder& find, const BindByName&, const BindByPtr& onClickPtr)
+{
+    find(m_pLayerBaglist_1, "m_pLayerBaglist_1");
+    find(m_pQualityFrame, "bag_back_2_3");
+    find(m_pLayerBaglist_2, "m_pLayerBaglist_2");
+    find(m_pIcon, "bag_back_2_3_5");
+    find(m_pLayerBaglist_3, "m_pLayerBaglist_3");
+    find(m_pEffectText, "m_pEffectText");
+    find(m_pimgEffect, "m_pimgEffect");
+    find(m_pTextCount, "m_pTextCount");
+    find(m_pImg_book, "m_pImg_book");
+    find(m_pLayerBaglistback, "m_pLayerBaglistback");
+    safeVisible(m_pLayerBaglist_3, false);
+    onClickPtr(m_pLayerBaglistback, [this] { onClickItem(); });
+}
+
+void CActivityBagListCellItem::initData(int itemId, int count)
+{
+    m_itemId = itemId;
+    m_itemCount = count;
+    const ClientItem* item = ItemManager::singleton()->getItemByID(itemId);
+    if (!item || !item->info) {
+        safeVisible(m_pLayerBaglist_3, false);
+        safeVisible(m_pLayerBaglist_1, false);
+        safeVisible(m_pLayerBaglist_2, false);
+        safeVisible(m_pimgEffect, false);
+        return;
+    }
+    const ItemCfgInfo& row = *item->info;
+    if (m_pIcon) {
+        setImageTexture(m_pIcon, row.IconFile);
+        safeVisible(m_pLayerBaglist_2, true);
+    }
+    fillText(m_pTextCount, count);
+    safeVisible(m_pTextCount, count > 0);
+    if (!row.qualityImage.empty()) {
+        setImageTexture(m_pQualityFrame, row.qualityImage);
+        safeVisible(m_pLayerBaglist_1, true);
+    } else {
+        safeVisible(m_pLayerBaglist_1, false);
+    }
+    setImageTexture(m_pimgEffect, row.qualityBeforeImage);
+    const bool badge = !row.Txt.empty();
+    if (badge && m_pEffectText)
+        TextConfigManager::singleton()->putSecondTidStringIntoFirstTid("item_ui_04", row.Txt, m_pEffectText);
+    safeVisible(m_pimgEffect, badge);
+    safeVisible(m_pEffectText, badge);
+    getEquipItemNodeCompos(item, m_pImg_book);
+}
+
+void CActivityBagListCellItem::setHideQualityIcon()
+{
+    safeVisible(m_pQualityFrame, false);
+}
+
+std::string CActivityBagListCellItem::getName()
+{
+    const ClientItem* item = ItemManager::singleton()->getItemByID(m_itemId);
+    if (!item || !item->info)
+        return {};
+    TextInfo name = TextConfigManager::singleton()->getConfig(item->info->NameID);
+    if (item->info->ToItem > 0)
+        getToEquipItemContent(item, name);
+    return name.text.AsStdString();
+}
+
+void CActivityBagListCellItem::onClickItem()
+{
+    if (m_showMaterialFun) {
+        engine::callCopyOf(m_showMaterialFun);
+        return;
+    }
+    CItemViewUI::showUI(false);
+    if (CItemViewUI* view = CItemViewUI::_getDialog())
+        view->showInfo({.itemId = m_itemId, .anchor = m_pLayerBaglistback});
+}

@@ -1,0 +1,106 @@
+#include "UI/common/reward/RewardEffect.h"
+
+#include "Engine/actions/Actions.h"
+#include "Engine/layout/LayoutPass.h"
+#include "Engine/widgets/Text.h"
+#include "UI/common/SavedText.h"
+#include "UI/common/item/IbaseBagList.h"
+#include "UI/equip/EquipItemTexts.h"
+#include "UI/framework/UIManager.h"
+#include "UI/framework/WidgetUtils.h"
+#include "config/equip/HeroEquipConfig.h"
+#include "config/settings/CClientGlobalConfig.h"
+#include "data/item/ItemManager.h"
+
+namespace {
+
+constexpr double kStagger = 0.1;
+constexpr double kSlide = 0.2;
+constexpr double kStay = 1.5;
+
+} // namespace
+
+bool RewardCell::initialize()
+{
+    const bool loaded = CellTemplate::initialize();
+    setTouchEnabled(false);
+    return loaded;
+}
+
+void RewardCell::bindController(const Finder& find, const BindByName&, const BindByPtr&)
+{
+    find(m_pIconHolder, "Node_1");
+    find(m_pTextBag, "m_pTextBag");
+    find(m_pTextItemname, "m_pTextItemname");
+    m_amountFormat = saveString(m_pTextBag);
+    m_nameFormat = saveString(m_pTextItemname);
+}
+
+std::string RewardEffect::rewardName(const RewardInfo& reward)
+{
+    const TextConfigManager& texts = *TextConfigManager::singleton();
+    const bool equipment =
+        reward.kind == RewardInfo::Kind::Equipment || static_cast<int>(reward.kind) > kLastItemIconId;
+    if (equipment) {
+        const Stu_Equip_Cfg* row = HeroEquipConfig::singleton()->getEquipConfig(reward.id);
+        return row ? texts.getText(row->NameID).AsStdString() : std::string();
+    }
+    if (reward.kind == RewardInfo::Kind::Resource) {
+        const UICommonIcon* icon = CClientGlobalConfig::singleton()->getUICommonIcon(reward.id);
+        return icon ? texts.getText(icon->tid).AsStdString() : std::string();
+    }
+    if (reward.kind == RewardInfo::Kind::Item) {
+        const ClientItem* item = ItemManager::singleton()->getItemByID(reward.id);
+        if (!item || !item->info)
+            return {};
+        TextInfo name = texts.getConfig(item->info->NameID);
+        if (item->info->ToItem >= 1)
+            getToEquipItemContent(item, name);
+        return name.text.AsStdString();
+    }
+    return {};
+}
+
+void RewardCell::setInfo(const RewardInfo& reward)
+{
+    if (reward.amount == RewardInfo::kShowName)
+        setText(m_pTextBag, m_amountFormat, SSString(reward.name));
+    else
+        setText(m_pTextBag, m_amountFormat, static_cast<uint64_t>(reward.amount));
+    setText(m_pTextItemname, m_nameFormat, SSString(RewardEffect::rewardName(reward)));
+    if (IbaseBagList* icon = createBagIcon(reward.id); icon && m_pIconHolder) {
+        m_pIconHolder->removeAllChildren();
+        m_pIconHolder->addChild(icon);
+    }
+    if (m_pTextItemname)
+        engine::layOut(m_pTextItemname);
+}
+
+void RewardEffect::showReward(const std::vector<RewardInfo>& rewards)
+{
+    engine::Widget* layer = UIManager::singleton()->getEffectLayer();
+    if (rewards.empty() || !layer)
+        return;
+    const engine::Size cell = RewardCell::create()->getContentSize();
+    if (cell.height <= 0)
+        return;
+    const engine::Size screen = layer->getContentSize();
+    const auto n = static_cast<float>(rewards.size());
+    const float x = (screen.width - cell.width) * 0.5f;
+    float y = screen.height + (screen.height - n * cell.height) * -0.5f;
+    int slot = 0;
+    for (const RewardInfo& reward : rewards) {
+        RewardCell* row = RewardCell::create();
+        if (!row->getRootNode())
+            continue;
+        row->setInfo(reward);
+        layer->addChild(row);
+        y -= cell.height;
+        row->setPosition(screen.width, y);
+        const double wait = slot * kStagger;
+        row->runAction(engine::act::sequence(engine::act::delay(wait), engine::act::moveTo(kSlide, {x, y}),
+                                             engine::act::delay(kStay), engine::act::moveTo(kSlide, {-cell.width, y}),
+                                             engine::act::delay(wait), engine::act::removeSelf()));
+        ++slot;
+    }
+}

@@ -1,0 +1,253 @@
+#include "UI/shop/resource/CBuyResourceUI.h"
+
+#include "Engine/layout/LayoutPass.h"
+#include "Engine/widgets/Button.h"
+#include "Engine/widgets/ListView.h"
+#include "Engine/widgets/Text.h"
+#include "UI/city/science/ScienceTreeSkill_Second.h"
+#include "UI/common/SavedText.h"
+#include "UI/framework/WidgetUtils.h"
+#include "UI/shop/resource/ResourceNeed.h"
+#include "data/city/CBuildingDataManager.h"
+#include "data/item/ItemManager.h"
+#include "data/player/CUserManager.h"
+#include "data/player/PlayerUser.h"
+#include "data/shop/CItemShopManager.h"
+
+struct CBuyResourceUI::Tab {
+    AttributeNumber resource;
+    ITEM_SHOP_TYPE shopType;
+    /// Its place among the fill flags and the highlights.
+    size_t index;
+    const char* button;
+};
+
+namespace {
+
+constexpr CBuyResourceUI::Tab kTabs[] = {
+    {AttributeNumber::Wood, ITEM_SHOP_TYPE::Wood, 0, "m_pButton_1"},
+    {AttributeNumber::Food, ITEM_SHOP_TYPE::Food, 1, "m_pButton_2"},
+    {AttributeNumber::Iron, ITEM_SHOP_TYPE::Iron, 2, "m_pButton_3"},
+};
+
+const CBuyResourceUI::Tab* tabOf(AttributeNumber resource)
+{
+    for (const auto& tab : kTabs) {
+        if (tab.resource == resource)
+            return &tab;
+    }
+    return nullptr;
+}
+
+int hallLevel()
+{
+    return CBuildingDataManager::singleton()->getHighestLvl(BuildingType::TownHall);
+}
+
+int64_t playerValue(AttributeNumber attribute)
+{
+    const PlayerUser* player = GetMainPlayer();
+    return player ? player->getValue(attribute) : 0;
+}
+
+} // namespace
+
+bool isListedShopEntry(const ItemShopInfo& entry, int ownedCount, int hallLevel)
+{
+    if (ownedCount != 0)
+        return true;
+    return entry.Price.second != 0 && static_cast<unsigned>(entry.Castle) <= static_cast<unsigned>(hallLevel);
+}
+
+int64_t affordableCount(int64_t gold, int64_t price)
+{
+    return gold / std::max<int64_t>(price, 1);
+}
+
+const char* currentAmountTextId(int64_t current, int64_t need)
+{
+    return current < need ? "shop_resources_now_red" : "shop_resources_now";
+}
+
+CBuyResourceUI::CBuyResourceUI()
+{
+    CUserManager::singleton()->RegListener(this);
+    ItemManager::singleton()->bindItemUseResultCallback(
+        this, [this](const std::vector<int>&, const std::vector<int>&) { onItemDataChanged(); });
+}
+
+CBuyResourceUI::~CBuyResourceUI()
+{
+    ItemManager::singleton()->unBindCallback(this);
+    CUserManager::singleton()->UnRegListener(this);
+}
+
+void CBuyResourceUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
+{
+    find(m_pTextGoldnum, "m_pTextGoldnum");
+    find(m_pTextWood, "m_pTextWood");
+    find(m_pTextFood, "m_pTextFood");
+    find(m_pTextIron, "m_pTextIron");
+    find(m_pTextSiliver, "m_pTextSiliver");
+    find(m_pListViewAll, "m_pListViewAll");
+    for (size_t i = 0; i < m_highlights.size(); ++i)
+        find(m_highlights[i], "m_pImageBtn_" + std::to_string(i + 1));
+    find(m_pPanelNeed, "Panel_7");
+    find(m_pTextNeedText, "m_pTextNeedText");
+    find(m_pTextNow, "m_pTextNow");
+    find(m_pTextNeed, "m_pTextNeed");
+    m_goldFormat = saveString(m_pTextGoldnum);
+    m_woodFormat = saveString(m_pTextWood);
+    m_foodFormat = saveString(m_pTextFood);
+    m_ironFormat = saveString(m_pTextIron);
+    m_silverFormat = saveString(m_pTextSiliver);
+    m_needFormat = saveString(m_pTextNeed);
+    for (int i = 1; i <= 4; ++i) {
+        if (auto* button = find.get<engine::Button>("m_pButton_" + std::to_string(i)))
+            button->setPressedActionEnabled(false);
+    }
+    for (const Tab& tab : kTabs)
+        onClick(tab.button, [this, &tab] { selectTab(tab); });
+    onClick.optional("m_pBtnClose", [this] { onClickBack(); });
+}
+
+void CBuyResourceUI::initControls()
+{
+    goldChange();
+    for (engine::Node* highlight : m_highlights)
+        safeVisible(highlight, false);
+    reFreshUIData();
+    scheduleUpdate();
+    if (const Tab* tab = tabOf(m_kind))
+        selectTab(*tab);
+}
+
+void CBuyResourceUI::selectTab(const Tab& tab)
+{
+    if (m_shopType != tab.shopType) {
+        m_resetPending = true;
+        clearFills();
+    }
+    m_shopType = tab.shopType;
+    m_fills[tab.index] = true;
+    m_entryCount = CItemShopManager::singleton()->getItemShopInfoByType(tab.shopType).size();
+    for (size_t i = 0; i < m_highlights.size(); ++i)
+        safeVisible(m_highlights[i], i == tab.index);
+    m_kind = tab.resource;
+    reFreshUIData();
+}
+
+void CBuyResourceUI::update(float)
+{
+    if (m_resetPending) {
+        if (m_pListViewAll)
+            m_pListViewAll->removeAllItems();
+        m_resetPending = false;
+        m_nextEntry = 0;
+    }
+    for (const Tab& tab : kTabs) {
+        if (m_fills[tab.index]) {
+            dealClickShopLogic(tab.shopType);
+            return;
+        }
+    }
+}
+
+void CBuyResourceUI::dealClickShopLogic(ITEM_SHOP_TYPE type)
+{
+    if (m_entryCount == 0)
+        return;
+    if (m_nextEntry >= m_entryCount) {
+        clearFills();
+        return;
+    }
+    const auto& entries = CItemShopManager::singleton()->getItemShopInfoByType(type);
+    if (m_nextEntry < entries.size()) {
+        const ItemShopInfo& entry = entries[m_nextEntry];
+        const int owned = ItemManager::singleton()->getItemCount(entry.Value.first);
+        if (isListedShopEntry(entry, owned, hallLevel()))
+            appendCell(type, static_cast<unsigned>(m_nextEntry), owned);
+    }
+    ++m_nextEntry;
+}
+
+void CBuyResourceUI::appendCell(ITEM_SHOP_TYPE type, unsigned index, int owned)
+{
+    if (!m_pListViewAll)
+        return;
+    CBuyResourceTypeCell* cell = CBuyResourceTypeCell::createCell(type, index);
+    cell->initData(owned);
+    m_pListViewAll->pushBackItem(cell);
+}
+
+void CBuyResourceUI::onItemDataChanged()
+{
+    clearFills();
+    const auto& entries = CItemShopManager::singleton()->getItemShopInfoByType(m_shopType);
+    // The list is whole after this, so a click on the chosen tab has nothing more to add to it.
+    m_entryCount = entries.size();
+    m_nextEntry = entries.size();
+    m_resetPending = false;
+    if (!m_pListViewAll)
+        return;
+    m_pListViewAll->removeAllItems();
+    const int hall = hallLevel();
+    for (unsigned i = 0; i < entries.size(); ++i) {
+        const int owned = ItemManager::singleton()->getItemCount(entries[i].Value.first);
+        if (isListedShopEntry(entries[i], owned, hall))
+            appendCell(m_shopType, i, owned);
+    }
+}
+
+void CBuyResourceUI::onMainPlayerAttrChange(AttributeNumber attribute)
+{
+    IBaseDialog::onMainPlayerAttrChange(attribute);
+    if (attribute == AttributeNumber::Gold)
+        goldChange();
+    else if (attribute >= AttributeNumber::Food && attribute <= AttributeNumber::Silver)
+        reFreshUIData();
+}
+
+void CBuyResourceUI::goldChange()
+{
+    if (GetMainPlayer())
+        setText(m_pTextGoldnum, m_goldFormat, playerValue(AttributeNumber::Gold));
+}
+
+void CBuyResourceUI::reFreshUIData()
+{
+    if (!GetMainPlayer())
+        return;
+    setText(m_pTextWood, m_woodFormat, playerValue(AttributeNumber::Wood));
+    setText(m_pTextFood, m_foodFormat, playerValue(AttributeNumber::Food));
+    setText(m_pTextIron, m_ironFormat, playerValue(AttributeNumber::Iron));
+    if (!tabOf(m_kind))
+        return;
+    const int64_t need = recordedResourceNeed(m_kind);
+    if (need == 0) {
+        safeVisible(m_pPanelNeed, false);
+        return;
+    }
+    safeVisible(m_pPanelNeed, true);
+    const int64_t current = playerValue(m_kind);
+    setText(m_pTextNow, currentAmountTextId(current, need), current);
+    setText(m_pTextNeed, m_needFormat, need);
+}
+
+void CBuyResourceUI::updateTempAttributeValue(long long extra)
+{
+    if (!GetMainPlayer() || !tabOf(m_kind) || !m_pTextNow)
+        return;
+    const int64_t need = recordedResourceNeed(m_kind);
+    const int64_t shown = playerValue(m_kind) + extra;
+    setText(m_pTextNow, currentAmountTextId(shown, need), shown);
+    if (m_pTextNeedText)
+        engine::layOut(m_pTextNeedText);
+}
+
+void CBuyResourceUI::onClickBack()
+{
+    close();
+    if (ScienceTreeSkill_Second* research = ScienceTreeSkill_Second::_getDialog())
+        research->setUpdateUI(true);
+}
