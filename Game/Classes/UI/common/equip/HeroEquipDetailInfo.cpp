@@ -102,10 +102,11 @@ void HeroEquipDetailInfo::draw()
     }
     if (!m_pPanel)
         return;
-    if (const float growth = detailPanelGrowth(rowsHeight, listHeight, powerHeight, descriptionHeight); growth > 0) {
-        m_pPanel->setContentSize({m_pPanel->getContentSize().width, m_panelHeight + growth});
-        engine::layOut(m_pPanel);
-    }
     fillText(m_pTextEquipment_Upper_limit, row->MaxLv);
     safeVisible(m_pTextEquipment_Upper_limit_add, false);
+    if (const float growth = detailPanelGrowth(rowsHeight, listHeight, powerHeight, descriptionHeight); growth > 0) {
+        m_pPanel->setContentSize({m_pPanel->getContentSize().width, m_panelHeight + growth});
+    }
+    // The texts have their lengths now: place them again, and the frame with the panel.
+    engine::layOut(getRootNode());
 }

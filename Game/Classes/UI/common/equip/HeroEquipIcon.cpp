@@ -82,14 +82,12 @@ void HeroEquipIcon::bindController(const Finder& find, const BindByName&, const 
     find(m_pImgEffect, "m_pImgEffect");
     for (size_t i = 0; i < m_emptySlots.size(); ++i)
         find(m_emptySlots[i], "m_pImgEquip_" + std::to_string(i + 1));
-    find(m_pQualityFrame, "bag_back_2_3_5");
+    m_qualityFrame.bind(find.get<engine::Sprite>("bag_back_2_3_5"));
     find(m_pTextCount, "m_pTextCount");
     find(m_pImgPrompt, "m_pImgPrompt");
-    for (engine::Node* node :
-         {static_cast<engine::Node*>(m_pImgEquipment), static_cast<engine::Node*>(m_pImgEquipment_Add),
-          static_cast<engine::Node*>(m_pImgEquipment_Max), static_cast<engine::Node*>(m_pImgEffect),
-          static_cast<engine::Node*>(m_pQualityFrame), static_cast<engine::Node*>(m_pTextCount),
-          static_cast<engine::Node*>(m_pImgPrompt)})
+    engine::Node* hidden[] = {m_pImgEquipment,      m_pImgEquipment_Add, m_pImgEquipment_Max, m_pImgEffect,
+                              m_qualityFrame.get(), m_pTextCount,        m_pImgPrompt};
+    for (engine::Node* node : hidden)
         safeVisible(node, false);
     for (engine::ImageView* slot : m_emptySlots)
         safeVisible(slot, false);
@@ -114,9 +112,9 @@ void HeroEquipIcon::setItemID(int id)
         for (engine::ImageView* slot : m_emptySlots)
             safeVisible(slot, false);
     }
-    if (m_pQualityFrame && !row->qualityImage.empty()) {
-        setImageTexture(m_pQualityFrame, row->qualityImage);
-        safeVisible(m_pQualityFrame, true);
+    if (m_qualityFrame && !row->qualityImage.empty()) {
+        m_qualityFrame.setPicture(row->qualityImage);
+        m_qualityFrame.setVisible(true);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/common/FittedSprite.h"
 #include "UI/common/item/IbaseBagList.h"
 #include "config/enums/EquipType.h"
 
@@ -52,7 +53,7 @@ private:
     engine::ImageView* m_pImgEquipment_Max = nullptr;
     engine::ImageView* m_pImgEffect = nullptr;
     std::array<engine::ImageView*, kEquipSlotCount> m_emptySlots{};
-    engine::Sprite* m_pQualityFrame = nullptr;
+    FittedSprite m_qualityFrame;
     engine::Text* m_pTextCount = nullptr;
     engine::ImageView* m_pImgPrompt = nullptr;
     int m_shownId = 0;

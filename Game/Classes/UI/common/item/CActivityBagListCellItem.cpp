@@ -16,12 +16,12 @@ CActivityBagListCellItem* CActivityBagListCellItem::createCell()
 void CActivityBagListCellItem::bindController(const Finder& find, const BindByName&, const BindByPtr& onClickPtr)
 {
     find(m_pLayerBaglist_1, "m_pLayerBaglist_1");
-    find(m_pQualityFrame, "bag_back_2_3");
+    m_qualityFrame.bind(find.get<engine::Sprite>("bag_back_2_3"));
     find(m_pLayerBaglist_2, "m_pLayerBaglist_2");
-    find(m_pIcon, "bag_back_2_3_5");
+    m_icon.bind(find.get<engine::Sprite>("bag_back_2_3_5"));
     find(m_pLayerBaglist_3, "m_pLayerBaglist_3");
     find(m_pEffectText, "m_pEffectText");
-    find(m_pimgEffect, "m_pimgEffect");
+    m_effect.bind(find.get<engine::Sprite>("m_pimgEffect"));
     find(m_pTextCount, "m_pTextCount");
     find(m_pImg_book, "m_pImg_book");
     find(m_pLayerBaglistback, "m_pLayerBaglistback");
@@ -38,34 +38,34 @@ void CActivityBagListCellItem::initData(int itemId, int count)
         safeVisible(m_pLayerBaglist_3, false);
         safeVisible(m_pLayerBaglist_1, false);
         safeVisible(m_pLayerBaglist_2, false);
-        safeVisible(m_pimgEffect, false);
+        m_effect.setVisible(false);
         return;
     }
     const ItemCfgInfo& row = *item->info;
-    if (m_pIcon) {
-        setImageTexture(m_pIcon, row.IconFile);
+    if (m_icon) {
+        m_icon.setPicture(row.IconFile);
         safeVisible(m_pLayerBaglist_2, true);
     }
     fillText(m_pTextCount, count);
     safeVisible(m_pTextCount, count > 0);
     if (!row.qualityImage.empty()) {
-        setImageTexture(m_pQualityFrame, row.qualityImage);
+        m_qualityFrame.setPicture(row.qualityImage);
         safeVisible(m_pLayerBaglist_1, true);
     } else {
         safeVisible(m_pLayerBaglist_1, false);
     }
-    setImageTexture(m_pimgEffect, row.qualityBeforeImage);
+    m_effect.setPicture(row.qualityBeforeImage);
     const bool badge = !row.Txt.empty();
     if (badge && m_pEffectText)
         TextConfigManager::singleton()->putSecondTidStringIntoFirstTid("item_ui_04", row.Txt, m_pEffectText);
-    safeVisible(m_pimgEffect, badge);
+    m_effect.setVisible(badge);
     safeVisible(m_pEffectText, badge);
     getEquipItemNodeCompos(item, m_pImg_book);
 }
 
 void CActivityBagListCellItem::setHideQualityIcon()
 {
-    safeVisible(m_pQualityFrame, false);
+    m_qualityFrame.setVisible(false);
 }
 
 std::string CActivityBagListCellItem::getName()

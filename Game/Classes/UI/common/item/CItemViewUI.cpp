@@ -1,5 +1,6 @@
 #include "UI/common/item/CItemViewUI.h"
 
+#include "Engine/layout/LayoutPass.h"
 #include "Engine/widgets/Text.h"
 #include "UI/common/SavedText.h"
 #include "UI/common/item/ItemCellUI.h"
@@ -90,6 +91,8 @@ void CItemViewUI::showInfo(const ItemViewInfo& info)
         setText(m_pTextIteminfo, m_infoFormat, SSString(item->info->getDepictText()));
         m_pTextIteminfo->setContentSize(m_pTextIteminfo->getRenderedSize());
     }
+    if (m_pPanel)
+        engine::layOut(m_pPanel);
     setText(m_pTextItemnum, m_countFormat, item->count);
     TappedSpan tapped;
     if (m_pPanel && TappedSpan::measure(info.anchor, tapped))

@@ -29,14 +29,14 @@ ItemCellUI* ItemCellUI::createItemCell()
 void ItemCellUI::bindController(const Finder& find, const BindByName&, const BindByPtr& onClickPtr)
 {
     find(m_pLayerBaglist_1, "m_pLayerBaglist_1");
-    find(m_pQualityFrame, "bag_back_2_3");
+    m_qualityFrame.bind(find.get<engine::Sprite>("bag_back_2_3"));
     find(m_pLayerBaglist_2, "m_pLayerBaglist_2");
-    find(m_pIcon, "bag_back_2_3_5");
+    m_icon.bind(find.get<engine::Sprite>("bag_back_2_3_5"));
     find(m_pImg_book, "m_pImg_book");
     find(m_pLayerBaglist_3, "m_pLayerBaglist_3");
     find(m_pTextCount, "m_pTextCount");
     find(m_pEffectText, "m_pEffectText");
-    find(m_pimgEffect, "m_pimgEffect");
+    m_effect.bind(find.get<engine::Sprite>("m_pimgEffect"));
     find(m_pLayerBaglistback, "m_pLayerBaglistback");
     m_countFormat = saveString(m_pTextCount);
     onClickPtr(m_pLayerBaglistback, [this] { onClicked(); });
@@ -57,7 +57,7 @@ void ItemCellUI::hideAll()
     safeVisible(m_pLayerBaglist_1, false);
     safeVisible(m_pLayerBaglist_2, false);
     safeVisible(m_pTextCount, false);
-    safeVisible(m_pimgEffect, false);
+    m_effect.setVisible(false);
 }
 
 void ItemCellUI::setItemID(int id)
@@ -69,23 +69,23 @@ void ItemCellUI::setItemID(int id)
         return;
     }
     const ItemCfgInfo& row = *item->info;
-    if (m_pIcon) {
-        setImageTexture(m_pIcon, row.IconFile);
+    if (m_icon) {
+        m_icon.setPicture(row.IconFile);
         safeVisible(m_pLayerBaglist_2, true);
     }
     getEquipItemNodeCompos(item, m_pImg_book);
     if (!row.qualityImage.empty()) {
-        setImageTexture(m_pQualityFrame, row.qualityImage);
+        m_qualityFrame.setPicture(row.qualityImage);
         safeVisible(m_pLayerBaglist_1, true);
     } else {
         safeVisible(m_pLayerBaglist_1, false);
     }
     setItemCount(item->count);
-    setImageTexture(m_pimgEffect, row.qualityBeforeImage);
+    m_effect.setPicture(row.qualityBeforeImage);
     const bool badge = !row.Txt.empty() && m_pEffectText;
     if (badge)
         TextConfigManager::singleton()->putSecondTidStringIntoFirstTid(kBadgeTextId, row.Txt, m_pEffectText);
-    safeVisible(m_pimgEffect, badge);
+    m_effect.setVisible(badge);
     safeVisible(m_pEffectText, badge);
 }
 
@@ -134,8 +134,8 @@ void ItemCellUI::setAttrID(int attribute, int64_t count)
         hideAll();
         return;
     }
-    if (m_pIcon) {
-        setImageTexture(m_pIcon, icon->Icon);
+    if (m_icon) {
+        m_icon.setPicture(icon->Icon);
         safeVisible(m_pLayerBaglist_2, true);
     }
     showCount(count);
@@ -183,7 +183,7 @@ CBagListAttribute* CBagListAttribute::createCell()
 
 void CBagListAttribute::bindController(const Finder& find, const BindByName&, const BindByPtr& onClickPtr)
 {
-    find(m_pPicture, "bag_back_2_3_5");
+    m_picture.bind(find.get<engine::Sprite>("bag_back_2_3_5"));
     find(m_pTextCount, "m_pTextCount");
     find(m_pLayerBaglistback, "m_pLayerBaglistback");
     m_countFormat = saveString(m_pTextCount);
@@ -194,8 +194,8 @@ void CBagListAttribute::setItemID(int attribute)
 {
     m_attribute = attribute;
     const UICommonIcon* icon = CClientGlobalConfig::singleton()->getUICommonIcon(attribute);
-    if (m_pPicture && icon)
-        setImageTexture(m_pPicture, icon->Image);
+    if (icon)
+        m_picture.setPicture(icon->Image);
 }
 
 void CBagListAttribute::setItemCount(int count)

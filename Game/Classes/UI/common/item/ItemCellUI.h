@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/common/FittedSprite.h"
 #include "UI/common/item/IbaseBagList.h"
 #include "base/SSString.h"
 
@@ -50,14 +51,14 @@ private:
 
     engine::Node* m_displayNode = nullptr;
     engine::Widget* m_pLayerBaglist_1 = nullptr;
-    engine::Sprite* m_pQualityFrame = nullptr;
+    FittedSprite m_qualityFrame;
     engine::Widget* m_pLayerBaglist_2 = nullptr;
-    engine::Sprite* m_pIcon = nullptr;
+    FittedSprite m_icon;
     engine::ImageView* m_pImg_book = nullptr;
     engine::Widget* m_pLayerBaglist_3 = nullptr;
     engine::Text* m_pTextCount = nullptr;
     engine::BitmapText* m_pEffectText = nullptr;
-    engine::Sprite* m_pimgEffect = nullptr;
+    FittedSprite m_effect;
     engine::Button* m_pLayerBaglistback = nullptr;
     SSString m_countFormat;
     int m_itemId = kNoItem;
@@ -85,7 +86,7 @@ protected:
 private:
     void onClicked();
 
-    engine::Sprite* m_pPicture = nullptr;
+    FittedSprite m_picture;
     engine::Text* m_pTextCount = nullptr;
     engine::Button* m_pLayerBaglistback = nullptr;
     SSString m_countFormat;

@@ -123,8 +123,11 @@ void CAwardItemUI::updateDlg()
         const float height =
             awardListHeight(m_rewards.size(), m_panelSize.height, m_listSize.height, m_listSize.height);
         m_pList->setContentSize({m_panelSize.width, height});
-        if (m_pPanelList)
-            engine::layOut(m_pPanelList);
+        // The panel, and with it the frame, grows with the list.
+        if (m_pPanelList) {
+            m_pPanelList->setContentSize({m_panelSize.width, height});
+            engine::layOut(getRootNode());
+        }
     }
     m_pList->removeAllItems();
     for (const AwardUIItemInfo& reward : m_rewards) {

@@ -94,6 +94,7 @@ void RewardEffect::showReward(const std::vector<RewardInfo>& rewards)
         if (!row->getRootNode())
             continue;
         row->setInfo(reward);
+        row->setAnchorPoint({0, 0});
         layer->addChild(row);
         y -= cell.height;
         row->setPosition(screen.width, y);

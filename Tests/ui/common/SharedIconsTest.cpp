@@ -1,0 +1,317 @@
+#include "Engine/widgets/ListView.h"
+#include "Engine/widgets/Slider.h"
+#include "Tests/support/game/UiTest.h"
+#include "UI/common/batch/UsedItemInBatches.h"
+#include "UI/common/equip/HeroEquipDetailInfo.h"
+#include "UI/common/equip/HeroEquipIcon.h"
+#include "UI/common/item/CActivityBagListCellItem.h"
+#include "UI/common/item/CItemViewAttributeUI.h"
+#include "UI/common/item/CItemViewUI.h"
+#include "UI/common/item/ItemCellUI.h"
+#include "UI/common/reward/CAwardItemUI.h"
+#include "UI/common/reward/RewardEffect.h"
+#include "UI/framework/UIManager.h"
+#include "config/item/RewardThing64.h"
+#include "config/text/TextConfigManager.h"
+#include "data/item/ItemManager.h"
+#include "net/MessageSubject.h"
+#include "net/messages/item.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+constexpr int kFood = 1001;
+constexpr int kBigFood = 1003;
+constexpr int kSpeedUp = 5001;
+constexpr int kScroll = 16001;
+constexpr int kSword = 100001;
+
+struct SharedIcons : UiTest {
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        give({{kFood, 12}, {kBigFood, 3}, {kSpeedUp, 25}, {kScroll, 1}});
+    }
+
+    static void give(std::vector<ItemCount> items)
+    {
+        ItemManager::singleton();
+        CMSG_ITEM_INFO message;
+        message.items = std::move(items);
+        MessageSubject::singleton()->dispatch(message.toFrame().data());
+    }
+
+    /// Puts a component on screen at a place.
+    template <class Node>
+    static Node* place(Node* node, float x, float y)
+    {
+        node->setPosition(x, y);
+        UIManager::singleton()->getEffectLayer()->addChild(node);
+        return node;
+    }
+};
+
+TEST_F(SharedIcons, AnItemIconShowsWhatIsOwnedAndOpensTheItemsTip)
+{
+    ItemCellUI* fresh = place(ItemCellUI::createItemCell(), 100, 1000);
+    EXPECT_EQ(fresh->getItemID(), ItemCellUI::kNoItem);
+    tap(fresh->getDisplayNode());
+    EXPECT_FALSE(isOpen<CItemViewUI>());
+
+    ItemCellUI* food = place(ItemCellUI::createItemCell(), 260, 1000);
+    food->setItemID(kFood);
+    EXPECT_EQ(textOf("m_pTextCount"), "12");
+    EXPECT_EQ(food->getName(), text("item_name_1001"));
+    tap(food);
+    ASSERT_TRUE(isOpen<CItemViewUI>());
+    EXPECT_TRUE(shows(text("item_name_1001")));
+    EXPECT_TRUE(shows("Owned: 12"));
+    shot("item-tip");
+    CItemViewUI::closeUI();
+    advance(1s);
+
+    ItemCellUI* missing = place(ItemCellUI::createItemCell(), 420, 1000);
+    missing->setItemID(999999);
+    EXPECT_FALSE(isShown("m_pLayerBaglist_2") && findAll("m_pTextCount").size() > 1);
+    missing->setItemCount(0);
+    missing->setItemCount(-3);
+}
+
+TEST_F(SharedIcons, AnAttributeShownInAnItemIconHandsOnMinusItsId)
+{
+    ItemCellUI* icon = place(ItemCellUI::createItemCell(), 100, 1000);
+    icon->setAttrID(5, 100);
+    EXPECT_EQ(icon->getItemID(), -5);
+    EXPECT_EQ(icon->getName(), "");
+    tap(icon);
+    EXPECT_FALSE(isOpen<CItemViewUI>());
+    int handed = 0;
+    icon->setClickedFun([&](int id) { handed = id; });
+    tap(icon);
+    EXPECT_EQ(handed, -5);
+
+    CBagListAttribute* attribute = place(CBagListAttribute::createCell(), 300, 1000);
+    attribute->setItemID(3);
+    attribute->setItemCount(0);
+    EXPECT_FALSE(attribute->getName().empty());
+    attribute->setClickedFun([&](int id) { handed = id; });
+    tap(attribute);
+    EXPECT_EQ(handed, 0);
+}
+
+TEST_F(SharedIcons, ARewardShowsItsWholeAmount)
+{
+    ItemCellUI* icon = place(ItemCellUI::createItemCell(), 100, 1000);
+    icon->setReward({.type = RewardThing64::kAttribute, .id = 3, .count = 5'000'000'000});
+    EXPECT_EQ(textOf("m_pTextCount"), "5,000,000,000");
+    icon->setReward({.type = 3, .id = kFood, .count = 7});
+    EXPECT_EQ(icon->getItemID(), -3);
+    int called = 0;
+    icon->activeUsedAction([&] { ++called; });
+    EXPECT_EQ(called, 1);
+}
+
+TEST_F(SharedIcons, TheTipOfAnAttributeSitsByItsIconAndASecondTapChangesNothing)
+{
+    CBagListAttribute* wood = place(CBagListAttribute::createCell(), 300, 200);
+    wood->setItemID(4);
+    CBagListAttribute* iron = place(CBagListAttribute::createCell(), 500, 200);
+    iron->setItemID(5);
+    tap(wood);
+    ASSERT_TRUE(isOpen<CItemViewAttributeUI>());
+    const std::string name = textOf("m_pTextItemname");
+    EXPECT_FALSE(name.empty());
+    EXPECT_LT(control("Image_1").getPositionY(), 200);
+    shot("attribute-tip");
+    CItemViewAttributeUI::showUI(false, {.attribute = 5, .anchor = iron});
+    EXPECT_EQ(textOf("m_pTextItemname"), name);
+}
+
+TEST_F(SharedIcons, AnItemCellForRewardsShowsTheCountItIsGiven)
+{
+    CActivityBagListCellItem* cell = place(CActivityBagListCellItem::createCell(), 100, 1000);
+    cell->initData(kBigFood, 40);
+    EXPECT_EQ(textOf("m_pTextCount"), "40");
+    cell->setItemID(kFood);
+    cell->setItemCount(9);
+    EXPECT_EQ(cell->getItemId(), kBigFood);
+    int material = 0;
+    cell->setShowMaterialFun([&] { ++material; });
+    tap(cell);
+    EXPECT_EQ(material, 1);
+    EXPECT_FALSE(isOpen<CItemViewUI>());
+    cell->initData(kFood, 0);
+    EXPECT_FALSE(isShown("m_pTextCount"));
+}
+
+TEST_F(SharedIcons, TheAwardListHasARowPerRewardInOrderAndForgetsThemOnClosing)
+{
+    CAwardItemUI::showUI(false);
+    CAwardItemUI* awards = CAwardItemUI::_getDialog();
+    ASSERT_NE(awards, nullptr);
+    const float rowHeight = control<engine::ListView>("ListView_1").getContentSize().height;
+    awards->pushItemInfo({.kind = AwardUIItemInfo::kResource, .id = 3, .count = 2500});
+    awards->pushItemInfo({.kind = 2, .id = kFood, .count = 2});
+    awards->pushItemInfo({.kind = 2, .id = kSpeedUp, .count = 6'000'000'000});
+    awards->updateDlg();
+    auto& list = control<engine::ListView>("ListView_1");
+    EXPECT_EQ(list.getItemCount(), 3);
+    EXPECT_GT(list.getContentSize().height, 2 * rowHeight);
+    EXPECT_TRUE(shows("×2,500"));
+    EXPECT_TRUE(shows("×6,000,000,000"));
+    settle();
+    shot("award-list");
+
+    CAwardItemUI::closeUI();
+    advance(1s);
+    CAwardItemUI::showUI(false);
+    CAwardItemUI::_getDialog()->updateDlg();
+    EXPECT_EQ(control<engine::ListView>("ListView_1").getItemCount(), 0);
+}
+
+TEST_F(SharedIcons, TheSingleRewardPanelShowsTheItemAndItsButton)
+{
+    CAwardItemUI::showUI(false);
+    CAwardItemUI* awards = CAwardItemUI::_getDialog();
+    awards->pushItemInfo({.kind = 2, .id = kFood, .count = 3});
+    awards->updateItemDlg();
+    int clicked = 0;
+    awards->setBottonCall([&] { ++clicked; }, TextConfigManager::singleton()->getConfig("award_button"));
+    EXPECT_EQ(textOf("m_pTextNum"), "Amount: 3");
+    EXPECT_TRUE(isShown("m_pTextDescription"));
+    settle();
+    shot("award-single");
+    tap("m_pBtmAward");
+    EXPECT_EQ(clicked, 1);
+}
+
+TEST_F(SharedIcons, RewardsFlyInOneAfterAnotherAndLeave)
+{
+    RewardEffect::showReward({
+        {.kind = RewardInfo::Kind::Resource, .id = 3, .amount = 5000},
+        {.kind = RewardInfo::Kind::Item, .id = kSpeedUp, .amount = 2},
+        {.kind = RewardInfo::Kind::Equipment, .id = kSword, .amount = 1},
+        {.kind = RewardInfo::Kind::Item, .name = "Mystery", .id = 62, .amount = RewardInfo::kShowName},
+    });
+    std::vector<engine::Node*> rows = findAll("m_pTextBag");
+    ASSERT_EQ(rows.size(), 4U);
+    advance(0.6s);
+    EXPECT_TRUE(shows("+5,000"));
+    EXPECT_TRUE(shows("+Mystery"));
+    EXPECT_TRUE(shows(text("item_name_5001")));
+    shot("reward-fly-in");
+    advance(1.6s);
+    EXPECT_EQ(findAll("m_pTextBag").size(), 2U);
+    advance(0.4s);
+    EXPECT_TRUE(findAll("m_pTextBag").empty());
+}
+
+TEST_F(SharedIcons, TheCountDialogOffersWhatIsOwnedAndHandsOnTheCountOnce)
+{
+    UsedItemInBatches::showUI(false);
+    UsedItemInBatches* batch = UsedItemInBatches::_getDialog();
+    ASSERT_NE(batch, nullptr);
+    std::vector<std::pair<int, int>> used;
+    batch->setItemID({.itemId = kBigFood,
+                      .nameTextId = {},
+                      .nameText = nullptr,
+                      .confirmText = nullptr,
+                      .onUse = [&](int id, int count) { used.emplace_back(id, count); }});
+    EXPECT_EQ(batch->getMaxCount(), 3);
+    EXPECT_TRUE(isShown("m_pLayerItemuselist"));
+    EXPECT_TRUE(isShown("m_pimgItem"));
+    settle();
+    tap("m_pBtnAdd");
+    tap("m_pBtnAdd");
+    tap("m_pBtnAdd");
+    EXPECT_EQ(batch->getCount(), 3);
+    EXPECT_EQ(textOf("m_pTextItemnum"), "150,000");
+    tap("m_pBtnLessen");
+    EXPECT_EQ(batch->getCount(), 2);
+    typeInto("TextField_1", "1,234");
+    EXPECT_EQ(batch->getCount(), 3);
+    shot("count-dialog");
+    tap("m_pBtnItemcheck");
+    EXPECT_THAT(used, testing::ElementsAre(std::pair(kBigFood, 3)));
+    advance(1s);
+    EXPECT_FALSE(isOpen<UsedItemInBatches>());
+}
+
+TEST_F(SharedIcons, AnItemThatIsNotOwnedKeepsTheGivenMaximum)
+{
+    UsedItemInBatches::showUI(false);
+    UsedItemInBatches* batch = UsedItemInBatches::_getDialog();
+    batch->setItemID(
+        {.itemId = 4003, .nameTextId = {}, .nameText = nullptr, .confirmText = nullptr, .onUse = {}, .count = -2});
+    EXPECT_EQ(batch->getMaxCount(), 1);
+    EXPECT_EQ(batch->getCount(), 1);
+    EXPECT_FALSE(isShown("m_pLayerItemuselist"));
+    EXPECT_FALSE(isShown("m_pimgItem"));
+    batch->setItemID({.itemId = kSpeedUp,
+                      .nameTextId = {},
+                      .nameText = nullptr,
+                      .confirmText = nullptr,
+                      .onUse = {},
+                      .count = 1,
+                      .maxCount = 5000,
+                      .capAt999 = true});
+    EXPECT_EQ(batch->getMaxCount(), 999);
+}
+
+TEST_F(SharedIcons, AnEquipmentIconDecidesForEachIdWhetherItIsAReadyMadePiece)
+{
+    HeroEquipIcon* icon = place(HeroEquipIcon::createCell(), 100, 1000);
+    icon->setItemID(kSword * 1000 + 3);
+    EXPECT_TRUE(icon->isEncodedId());
+    EXPECT_EQ(icon->getName(), text("equip_name_1"));
+    icon->setItemID(kSword);
+    EXPECT_FALSE(icon->isEncodedId());
+    icon->setItemID(100000000);
+    EXPECT_FALSE(icon->isEncodedId());
+
+    icon->setItemID(kSword * 1000 + 3);
+    tap(icon);
+    ASSERT_TRUE(isOpen<HeroEquipDetailInfo>());
+    EXPECT_TRUE(shows(text("equip_name_1")));
+
+    int handed = -1;
+    icon->setClickedFun([&](int id) { handed = id; });
+    tap(icon);
+    EXPECT_EQ(handed, 0);
+}
+
+TEST_F(SharedIcons, AnEmptySlotShowsItsOwnPictureAndLevelZero)
+{
+    HeroEquipIcon* icon = place(HeroEquipIcon::createCell(), 100, 1000);
+    icon->setDefaltIcon(EquipType::Armour);
+    EXPECT_FALSE(isShown("m_pImgEquip_1"));
+    EXPECT_TRUE(isShown("m_pImgEquip_2"));
+    EXPECT_EQ(textOf("m_pTextCount"), "Lv.0");
+    HeroEquipIcon* worn = place(HeroEquipIcon::createCell(), 260, 1000);
+    worn->setItemID(kSword);
+    worn->setShowEquipLv(3);
+    worn->setShowAddSign();
+    worn->setShowMaxEquipLV();
+    worn->setShowRedSign();
+    shot("equipment-icons");
+}
+
+TEST_F(SharedIcons, ASecondShowOfTheDetailDrawsTheNewPieceOnly)
+{
+    HeroEquipDetailInfo::ShowData first;
+    first.piece.configID = kSword;
+    first.piece.level = 2;
+    HeroEquipDetailInfo::showUI(false, first);
+    HeroEquipDetailInfo::ShowData second;
+    second.mode = HeroEquipDetailInfo::kEncodedId;
+    second.piece.configID = 100002 * 1000 + 1;
+    second.piece.level = 4;
+    HeroEquipDetailInfo::showUI(false, second);
+    EXPECT_EQ(control("m_pNodeEquipment").getChildrenCount(), 1U);
+    EXPECT_EQ(textOf("m_pTextEquipment_lv"), "Level 4");
+    settle();
+    shot("equipment-detail");
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+#include "UI/common/batch/UsedItemInBatches.h"
+#include "UI/common/equip/HeroEquipDetailInfo.h"
+#include "UI/common/item/IbaseBagList.h"
+#include "UI/common/item/TipPlacement.h"
+#include "UI/common/reward/CAwardItemUI.h"
+#include "UI/shop/resource/CBuyResourceUI.h"
+#include "config/shop/CItemShopConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace {
+
+TEST(SharedIconRules, TheIconGoesByTheIdsRangeAlone)
+{
+    EXPECT_EQ(bagIconKind(0), BagIconKind::Attribute);
+    EXPECT_EQ(bagIconKind(61), BagIconKind::Attribute);
+    EXPECT_EQ(bagIconKind(62), BagIconKind::None);
+    EXPECT_EQ(bagIconKind(63), BagIconKind::Item);
+    EXPECT_EQ(bagIconKind(100000), BagIconKind::Item);
+    EXPECT_EQ(bagIconKind(100001), BagIconKind::Equipment);
+}
+
+TEST(SharedIconRules, ATipSitsBelowTheNodeTappedUnlessThereIsNoRoom)
+{
+    // A node 100 high, anchored in its middle; panels 300 high.
+    const TappedSpan high{.y = 500, .below = 50, .above = 50};
+    const TappedSpan low{.y = 200, .below = 50, .above = 50};
+    EXPECT_EQ(itemTipPanelY(high, 300), 300);
+    EXPECT_EQ(itemTipPanelY(low, 300), 400);
+    // The attribute tip measures from the node's anchor, and fits exactly at 0.
+    EXPECT_EQ(attributeTipPanelY(high, 300), 300);
+    EXPECT_EQ(attributeTipPanelY(low, 300), 0);
+    const TappedSpan lower{.y = 150, .below = 50, .above = 50};
+    EXPECT_EQ(attributeTipPanelY(lower, 300), 350);
+}
+
+TEST(SharedIconRules, TheCountDialogsMaximum)
+{
+    struct Case {
+        int64_t given;
+        int owned;
+        bool cap;
+        int64_t maximum;
+    };
+    for (const Case& c : {
+             Case{1, 25, false, 25}, // 1 stands for what the player owns
+             Case{1, 25, true, 1},   // unless capped, which reads the given value
+             Case{5000, 25, true, 999}, Case{0, 25, true, 0}, Case{1, 0, false, 1}, // not in the bag
+             Case{40, 25, false, 40}, // a purchase may go beyond what is owned
+         }) {
+        EXPECT_EQ(batchMaximum(c.given, c.owned, c.cap), c.maximum) << c.given << " " << c.owned << " " << c.cap;
+    }
+}
+
+TEST(SharedIconRules, ATypedCountIsItsLeadingNumberWithinTheMaximum)
+{
+    EXPECT_EQ(typedBatchCount("1,234", 999), 999);
+    EXPECT_EQ(typedBatchCount("12", 999), 12);
+    EXPECT_EQ(typedBatchCount("7 boxes", 999), 7);
+    EXPECT_EQ(typedBatchCount("boxes", 999), 1);
+    EXPECT_EQ(typedBatchCount("", 999), 1);
+    EXPECT_EQ(typedBatchCount("-5", 999), 1);
+    EXPECT_EQ(typedBatchCount("40", 0), 1);
+    EXPECT_EQ(typedBatchCount("99999999999999", 5'000'000'000), INT32_MAX);
+}
+
+TEST(SharedIconRules, WhatTheResourcePurchaseOffersAndWhatGoldBuys)
+{
+    ItemShopInfo entry;
+    entry.Price = {1, 100};
+    entry.Castle = 5;
+    EXPECT_TRUE(isListedShopEntry(entry, 0, 5));
+    EXPECT_FALSE(isListedShopEntry(entry, 0, 4));
+    EXPECT_TRUE(isListedShopEntry(entry, 2, 4));
+    entry.Price.second = 0;
+    EXPECT_FALSE(isListedShopEntry(entry, 0, 30));
+    EXPECT_TRUE(isListedShopEntry(entry, 1, 30));
+
+    EXPECT_EQ(affordableCount(99, 100), 0);
+    EXPECT_EQ(affordableCount(250, 100), 2);
+    // A price of 0 or less counts as 1, for every shop type.
+    EXPECT_EQ(affordableCount(250, 0), 250);
+    EXPECT_EQ(affordableCount(250, -3), 250);
+    EXPECT_EQ(affordableCount(9'000'000'000, 2), 4'500'000'000);
+
+    EXPECT_STREQ(currentAmountTextId(4000, 5000), "shop_resources_now_red");
+    EXPECT_STREQ(currentAmountTextId(6000, 5000), "shop_resources_now");
+}
+
+TEST(SharedIconRules, TheAwardListGrowsByARowPerRewardUpToFive)
+{
+    EXPECT_EQ(awardListHeight(1, 300, 100, 120), 120);
+    EXPECT_EQ(awardListHeight(3, 300, 100, 120), 500);
+    EXPECT_EQ(awardListHeight(8, 300, 100, 120), 700);
+}
+
+TEST(SharedIconRules, TheDetailPanelGrowsByWhatTheRowsNeedBeyondTheRoomLeft)
+{
+    // A list 400 high less a power line of 30 and a description of 68 (and its gap) leaves 300.
+    EXPECT_EQ(detailPanelGrowth(420, 400, 30, 68), 120);
+    EXPECT_EQ(detailPanelGrowth(280, 400, 30, 68), 0);
+}
+
+} // namespace
