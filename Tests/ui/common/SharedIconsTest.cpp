@@ -207,6 +207,15 @@ TEST_F(SharedIcons, RewardsFlyInOneAfterAnotherAndLeave)
     EXPECT_TRUE(findAll("m_pTextBag").empty());
 }
 
+TEST_F(SharedIcons, AListLongerThanTheScreenShowsTheRowsThatFit)
+{
+    RewardEffect::showReward(std::vector<RewardInfo>(5000, {.kind = RewardInfo::Kind::Item, .id = kFood, .amount = 1}));
+    const float screen = UIManager::singleton()->getEffectLayer()->getContentSize().height;
+    const size_t rows = findAll("m_pTextBag").size();
+    EXPECT_GT(rows, 5U);
+    EXPECT_LE(static_cast<float>(rows) * RewardCell::create()->getContentSize().height, screen);
+}
+
 TEST_F(SharedIcons, TheCountDialogOffersWhatIsOwnedAndHandsOnTheCountOnce)
 {
     UsedItemInBatches::showUI(false);

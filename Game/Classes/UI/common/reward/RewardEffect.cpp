@@ -12,6 +12,9 @@
 #include "config/settings/CClientGlobalConfig.h"
 #include "data/item/ItemManager.h"
 
+#include <algorithm>
+#include <span>
+
 namespace {
 
 constexpr double kStagger = 0.1;
@@ -85,11 +88,13 @@ void RewardEffect::showReward(const std::vector<RewardInfo>& rewards)
     if (cell.height <= 0)
         return;
     const engine::Size screen = layer->getContentSize();
-    const auto n = static_cast<float>(rewards.size());
+    // A row that cannot fit on the screen is not shown: a long list would only pile up cells out of sight.
+    const size_t shown = std::min(rewards.size(), static_cast<size_t>(screen.height / cell.height));
+    const auto n = static_cast<float>(shown);
     const float x = (screen.width - cell.width) * 0.5f;
     float y = screen.height + (screen.height - n * cell.height) * -0.5f;
     int slot = 0;
-    for (const RewardInfo& reward : rewards) {
+    for (const RewardInfo& reward : std::span(rewards).first(shown)) {
         RewardCell* row = RewardCell::create();
         if (!row->getRootNode())
             continue;
