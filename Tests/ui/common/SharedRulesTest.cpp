@@ -3,7 +3,9 @@
 #include "UI/common/item/IbaseBagList.h"
 #include "UI/common/item/TipPlacement.h"
 #include "UI/common/reward/CAwardItemUI.h"
+#include "UI/equip/EquipAttributeRow.h"
 #include "UI/shop/resource/CBuyResourceUI.h"
+#include "config/equip/HeroEquipConfig.h"
 #include "config/shop/CItemShopConfig.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +103,21 @@ TEST(SharedIconRules, TheDetailPanelGrowsByWhatTheRowsNeedBeyondTheRoomLeft)
     // A list 400 high less a power line of 30 and a description of 68 (and its gap) leaves 300.
     EXPECT_EQ(detailPanelGrowth(420, 400, 30, 68), 120);
     EXPECT_EQ(detailPanelGrowth(280, 400, 30, 68), 0);
+}
+
+TEST(SharedIconRules, AnAttributesValueAndIncreaseGoByItsLevelsEntries)
+{
+    Stu_Equip_ExtraBuff row;
+    row.ShowValue = {"5", "8", "12", "15"};
+    EXPECT_EQ(*equipAttributeValue(row, 3), "12");
+    EXPECT_EQ(*equipAttributeValue(row, 0), "5");
+    EXPECT_EQ(*equipAttributeValue(row, 9), "5");
+    EXPECT_EQ(equipAttributeIncrease(row, 3, 4), 3);
+    EXPECT_EQ(equipAttributeIncrease(row, 3, 5), 0);
+    // A level of 0 from the server has no entry of its own: no increase, rather than a read before the list.
+    EXPECT_EQ(equipAttributeIncrease(row, 0, 2), 0);
+    row.ShowValue = {};
+    EXPECT_EQ(equipAttributeValue(row, 1), nullptr);
 }
 
 } // namespace
