@@ -82,6 +82,28 @@ TEST_F(HeroSnapshots, AnUploadedHeroIsFetchedBackWithWhatItWore)
     EXPECT_EQ(heroes.getNetworkHeroInfoAndCall(name, [&](const auto&) { ++calls; }), fetched);
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(fetchesOf(name), 1U);
+
+    // A soft restart empties the cache, but the record handed out lives on with its holder.
+    const int power = own.power;
+    heroes.OnGameReloaded();
+    EXPECT_EQ(heroes.getNetworkHeroInfo(name), nullptr);
+    EXPECT_EQ(fetched->power, power);
+}
+
+TEST_F(HeroSnapshots, AFunctionGivenAfterTheFirstWasUnboundIsCalledWithoutAnotherRequest)
+{
+    HeroDataManager::sendHeroToWeb(1001);
+    ASSERT_TRUE(waitForUploads());
+
+    int first = 0;
+    int second = 0;
+    heroes.getNetworkHeroInfoAndCall(name, [&](const auto&) { ++first; });
+    heroes.unbindNetworkCallback(name);
+    heroes.getNetworkHeroInfoAndCall(name, [&](const auto&) { ++second; });
+    ASSERT_TRUE(stepUntil([&] { return heroes.getNetworkHeroInfo(name) != nullptr; }, 10s));
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(fetchesOf(name), 1U);
 }
 
 TEST_F(HeroSnapshots, AFailedFetchIsAskedAgainNextTime)

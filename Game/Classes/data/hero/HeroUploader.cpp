@@ -27,8 +27,9 @@ bool addPart(curl_mime* form, const char* name, const std::string& contents, con
 
 struct HeroUploader::Shared {
     boost::lockfree::queue<PostWebHeroInfo*, boost::lockfree::capacity<kCapacity>> queue;
-    /// Only the thread that has set this takes from the queue.
-    std::atomic<bool> hasWorker = false;
+    /// Records queued and not yet posted. Whoever raises it from 0 starts the one worker, which ends when it has
+    /// brought it back to 0; so a record can never wait without a worker.
+    std::atomic<size_t> pending = 0;
 };
 
 HeroUploader::HeroUploader() : m_shared(std::make_unique<Shared>())
@@ -51,29 +52,25 @@ bool HeroUploader::upload(PostWebHeroInfo record)
         delete queued;
         return false;
     }
-    if (claimWorker())
+    if (m_shared->pending.fetch_add(1) == 0)
         std::thread(&HeroUploader::postHeroInfo, this).detach();
     return true;
 }
 
 bool HeroUploader::isIdle() const
 {
-    return m_shared->queue.empty() && !m_shared->hasWorker;
-}
-
-bool HeroUploader::claimWorker()
-{
-    return !m_shared->hasWorker.exchange(true);
+    return m_shared->pending == 0;
 }
 
 void HeroUploader::postHeroInfo()
 {
-    // A record pushed just before the flag is lowered starts no worker, so this one looks once more afterwards.
+    // Each count was raised after its record went in, so a count above 0 always finds a record.
     do {
-        for (PostWebHeroInfo* next = nullptr; m_shared->queue.pop(next);)
-            posSynce(*std::unique_ptr<PostWebHeroInfo>(next));
-        m_shared->hasWorker = false;
-    } while (!m_shared->queue.empty() && claimWorker());
+        PostWebHeroInfo* next = nullptr;
+        while (!m_shared->queue.pop(next))
+            std::this_thread::yield();
+        posSynce(*std::unique_ptr<PostWebHeroInfo>(next));
+    } while (m_shared->pending.fetch_sub(1) > 1);
 }
 
 void HeroUploader::posSynce(const PostWebHeroInfo& record)

@@ -31,7 +31,6 @@ private:
     HeroUploader();
     ~HeroUploader();
 
-    bool claimWorker();
     void postHeroInfo();
     static void posSynce(const PostWebHeroInfo& record);
 
