@@ -5,6 +5,7 @@
 #include "Sandbox/server/features/Items.h"
 #include "Tests/support/game/Journey.h"
 #include "app/logic/CGameLogic.h"
+#include "config/campaign/CPveConfig.h"
 #include "data/dominion/CWorldTrendManager.h"
 #include "data/equip/CEquipDataManager.h"
 #include "data/hero/HeroDataManager.h"
@@ -87,6 +88,35 @@ TEST_F(SampleState, TheTavernsFreeDrawGivesAnOwnedHerosChips)
     EXPECT_GT(heroes.getClientDrawInfo().freeDrawReadyTime, 0);
     EXPECT_EQ(ItemManager::singleton()->getItemCount(8001), chipsBefore + 10);
     EXPECT_EQ(server.count<CMSG_HERO_DRAW_REQUEST>(), 1U);
+}
+
+TEST_F(SampleState, WearingAPieceTakesOffTheOneInItsSlot)
+{
+    logIn();
+    CEquipDataManager& equipment = *CEquipDataManager::singleton();
+    equipment.sendMsgWearEquip(1001, 4);
+    awaitReplies();
+    EXPECT_EQ(HeroDataManager::singleton()->getHeroInfoByID(1001)->equips[0].keyID, 4);
+    EXPECT_NE(equipment.getEquipBagInfoByKeyID(1), nullptr);
+    EXPECT_NE(equipment.getHeroEquipInfoByKeyID(4), nullptr);
+
+    equipment.sendMsgWearEquip(0, 4);
+    awaitReplies();
+    EXPECT_EQ(HeroDataManager::singleton()->getHeroInfoByID(1001)->equips[0].keyID, 0);
+}
+
+TEST_F(SampleState, WinningTheNextStageOpensTheOneAfterIt)
+{
+    logIn();
+    CPveManager& campaign = *CPveManager::singleton();
+    campaign.doFightRevenge(CPveConfig::singleton()->getPointInfo(10104), {1001, 1002});
+    awaitReplies();
+    EXPECT_TRUE(campaign.isPassPoint(10104));
+    EXPECT_EQ(campaign.getStarByPoint(10104), 3);
+    EXPECT_EQ(campaign.getCurHasAttack(10104), 1);
+    EXPECT_EQ(CWorldTrendManager::singleton()->getPveFightData().stageId, 10104U);
+    EXPECT_FALSE(CWorldTrendManager::singleton()->getPveReward().empty());
+    EXPECT_EQ(campaign.getLastSelectHero(), (std::set<unsigned>{1001, 1002}));
 }
 
 /// The second account has nothing at all, so that anything left of the first shows.
