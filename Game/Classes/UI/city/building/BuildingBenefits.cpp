@@ -38,7 +38,7 @@ void withRows(const Row* now, const Row* next, const Write& write)
         write(*now, *next);
 }
 
-void warHall(const BenefitLines& lines, BuildingType type, int now, int next)
+void onWarhallShow(const BenefitLines& lines, BuildingType type, int now, int next)
 {
     withRows(functions().getWallHallFunction(type, now), functions().getWallHallFunction(type, next),
              [&](const WarHallFunction& a, const WarHallFunction& b) {
@@ -47,7 +47,7 @@ void warHall(const BenefitLines& lines, BuildingType type, int now, int next)
              });
 }
 
-void market(const BenefitLines& lines, BuildingType, int now, int next)
+void onMarketShow(const BenefitLines& lines, BuildingType, int now, int next)
 {
     withRows(CTradeConfig::singleton()->getTradeConfigInfo(now), CTradeConfig::singleton()->getTradeConfigInfo(next),
              [&](const Trade_Config_Info& a, const Trade_Config_Info& b) {
@@ -57,12 +57,12 @@ void market(const BenefitLines& lines, BuildingType, int now, int next)
              });
 }
 
-void trap(const BenefitLines& lines, BuildingType, int, int next)
+void onTrapShow(const BenefitLines& lines, BuildingType, int, int next)
 {
     showTextInBuildText(lines.description, "pitfall_up_effect_" + std::to_string(next));
 }
 
-void embassy(const BenefitLines& lines, BuildingType type, int now, int next)
+void onEmbassyShow(const BenefitLines& lines, BuildingType type, int now, int next)
 {
     withRows(
         functions().getEmbassyFunction(type, now), functions().getEmbassyFunction(type, next),
@@ -76,7 +76,7 @@ void embassy(const BenefitLines& lines, BuildingType type, int now, int next)
         });
 }
 
-void storehouse(const BenefitLines& lines, BuildingType type, int now, int next)
+void onStorageShow(const BenefitLines& lines, BuildingType type, int now, int next)
 {
     withRows(functions().getStorageFunction(type, now), functions().getStorageFunction(type, next),
              [&](const StorageFunction& a, const StorageFunction& b) {
@@ -92,7 +92,7 @@ void storehouse(const BenefitLines& lines, BuildingType type, int now, int next)
              });
 }
 
-void wall(const BenefitLines& lines, BuildingType type, int now, int next)
+void onWallShow(const BenefitLines& lines, BuildingType type, int now, int next)
 {
     withRows(functions().getWallFunction(type, now), functions().getWallFunction(type, next),
              [&](const WallFunction& a, const WallFunction& b) {
@@ -102,7 +102,7 @@ void wall(const BenefitLines& lines, BuildingType type, int now, int next)
              });
 }
 
-void tower(const BenefitLines& lines, BuildingType type, int now, int next)
+void onTowerShow(const BenefitLines& lines, BuildingType type, int now, int next)
 {
     withRows(functions().getTowerFunction(type, now), functions().getTowerFunction(type, next),
              [&](const TowerFunction& a, const TowerFunction& b) {
@@ -110,7 +110,7 @@ void tower(const BenefitLines& lines, BuildingType type, int now, int next)
              });
 }
 
-void resourceField(const BenefitLines& lines, BuildingType type, int now, int next)
+void onFarmShow(const BenefitLines& lines, BuildingType type, int now, int next)
 {
     withRows(functions().getResourctFunction(type, now), functions().getResourctFunction(type, next),
              [&](const ResourceFunction& a, const ResourceFunction& b) {
@@ -130,7 +130,7 @@ int troopsPerBatch(const FariyFunction& row)
     return 0;
 }
 
-void troopTraining(const BenefitLines& lines, BuildingType type, int now, int next)
+void onSoulMineShow(const BenefitLines& lines, BuildingType type, int now, int next)
 {
     withRows(functions().getFairyFunction(type, now), functions().getFairyFunction(type, next),
              [&](const FariyFunction& a, const FariyFunction& b) {
@@ -143,7 +143,7 @@ void troopTraining(const BenefitLines& lines, BuildingType type, int now, int ne
              });
 }
 
-void hospital(const BenefitLines& lines, BuildingType type, int now, int next)
+void onHospitalShow(const BenefitLines& lines, BuildingType type, int now, int next)
 {
     withRows(functions().getHospitalFnction(type, now), functions().getHospitalFnction(type, next),
              [&](const HospitalFunction& a, const HospitalFunction& b) {
@@ -151,17 +151,17 @@ void hospital(const BenefitLines& lines, BuildingType type, int now, int next)
              });
 }
 
-void wishingPool(const BenefitLines& lines, BuildingType, int, int)
+void onWishPoolShow(const BenefitLines& lines, BuildingType, int, int)
 {
     showTextInBuildText(lines.description, "build_text_up_24");
 }
 
-void watchTower(const BenefitLines& lines, BuildingType, int, int)
+void onLookOutTowerShow(const BenefitLines& lines, BuildingType, int, int)
 {
     showTextInBuildText(lines.description, "build_text_up_4");
 }
 
-void townHall(const BenefitLines& lines, BuildingType type, int now, int next)
+void onHomeTownShow(const BenefitLines& lines, BuildingType type, int now, int next)
 {
     withRows(functions().getHomeTownFunction(type, now), functions().getHomeTownFunction(type, next),
              [&](const HomeTownFunction& a, const HomeTownFunction& b) {
@@ -173,12 +173,12 @@ void townHall(const BenefitLines& lines, BuildingType type, int now, int next)
              });
 }
 
-void research(const BenefitLines& lines, BuildingType, int, int)
+void onSchoolShow(const BenefitLines& lines, BuildingType, int, int)
 {
     showTextInBuildText(lines.description, "build_text_up_21");
 }
 
-void expedition(const BenefitLines& lines, BuildingType type, int now, int next)
+void oneExpedition(const BenefitLines& lines, BuildingType type, int now, int next)
 {
     withRows(functions().getExpeditionFunction(type, now), functions().getExpeditionFunction(type, next),
              [&](const ExpeditionFunction& a, const ExpeditionFunction& b) {
@@ -213,7 +213,27 @@ constexpr char kSkyLevel[] = "build_soldier_sky_info_up_lv";
 constexpr char kCarAttack[] = "build_soldier_car_info_up_att";
 constexpr char kCarLevel[] = "build_soldier_car_info_up_lv";
 
-void forge(const BenefitLines& lines, BuildingType type, int now, int next)
+void onWalk(const BenefitLines& lines, BuildingType type, int now, int next)
+{
+    troopKind<&CBuildingFunctionConfig::getWalkFunction, kWalkAttack, kWalkLevel>(lines, type, now, next);
+}
+
+void onHorse(const BenefitLines& lines, BuildingType type, int now, int next)
+{
+    troopKind<&CBuildingFunctionConfig::getHorseFunction, kHorseAttack, kHorseLevel>(lines, type, now, next);
+}
+
+void onSky(const BenefitLines& lines, BuildingType type, int now, int next)
+{
+    troopKind<&CBuildingFunctionConfig::getSkyFunction, kSkyAttack, kSkyLevel>(lines, type, now, next);
+}
+
+void onCar(const BenefitLines& lines, BuildingType type, int now, int next)
+{
+    troopKind<&CBuildingFunctionConfig::getCarFunction, kCarAttack, kCarLevel>(lines, type, now, next);
+}
+
+void onEquip(const BenefitLines& lines, BuildingType type, int now, int next)
 {
     withRows(functions().getEquipFunction(type, now), functions().getEquipFunction(type, next),
              [&](const EquipFunction& a, const EquipFunction& b) {
@@ -224,29 +244,29 @@ void forge(const BenefitLines& lines, BuildingType type, int now, int next)
 const std::map<BuildingType, BenefitBlock>& blocks()
 {
     static const std::map<BuildingType, BenefitBlock> table = {
-        {BuildingType::WarHall, warHall},
-        {BuildingType::Market, market},
-        {BuildingType::TrapWorks, trap},
-        {BuildingType::Embassy, embassy},
-        {BuildingType::Storehouse, storehouse},
-        {BuildingType::Wall, wall},
-        {BuildingType::Tower, tower},
-        {BuildingType::Sawmill, resourceField},
-        {BuildingType::Farm, resourceField},
-        {BuildingType::IronMine, resourceField},
-        {BuildingType::SilverMine, resourceField},
-        {BuildingType::TroopTraining, troopTraining},
-        {BuildingType::Hospital, hospital},
-        {BuildingType::WishingPool, wishingPool},
-        {BuildingType::WatchTower, watchTower},
-        {BuildingType::TownHall, townHall},
-        {BuildingType::Research, research},
-        {BuildingType::Expedition, expedition},
-        {BuildingType::WalkTroops, troopKind<&CBuildingFunctionConfig::getWalkFunction, kWalkAttack, kWalkLevel>},
-        {BuildingType::HorseTroops, troopKind<&CBuildingFunctionConfig::getHorseFunction, kHorseAttack, kHorseLevel>},
-        {BuildingType::SkyTroops, troopKind<&CBuildingFunctionConfig::getSkyFunction, kSkyAttack, kSkyLevel>},
-        {BuildingType::CarTroops, troopKind<&CBuildingFunctionConfig::getCarFunction, kCarAttack, kCarLevel>},
-        {BuildingType::Forge, forge},
+        {BuildingType::WarHall, onWarhallShow},
+        {BuildingType::Market, onMarketShow},
+        {BuildingType::TrapWorks, onTrapShow},
+        {BuildingType::Embassy, onEmbassyShow},
+        {BuildingType::Storehouse, onStorageShow},
+        {BuildingType::Wall, onWallShow},
+        {BuildingType::Tower, onTowerShow},
+        {BuildingType::Sawmill, onFarmShow},
+        {BuildingType::Farm, onFarmShow},
+        {BuildingType::IronMine, onFarmShow},
+        {BuildingType::SilverMine, onFarmShow},
+        {BuildingType::TroopTraining, onSoulMineShow},
+        {BuildingType::Hospital, onHospitalShow},
+        {BuildingType::WishingPool, onWishPoolShow},
+        {BuildingType::WatchTower, onLookOutTowerShow},
+        {BuildingType::TownHall, onHomeTownShow},
+        {BuildingType::Research, onSchoolShow},
+        {BuildingType::Expedition, oneExpedition},
+        {BuildingType::WalkTroops, onWalk},
+        {BuildingType::HorseTroops, onHorse},
+        {BuildingType::SkyTroops, onSky},
+        {BuildingType::CarTroops, onCar},
+        {BuildingType::Forge, onEquip},
     };
     return table;
 }
