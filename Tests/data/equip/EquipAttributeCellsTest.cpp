@@ -70,6 +70,35 @@ TEST_F(EquipAttributeCells, APieceWithoutAttributesAddsNothingToItsList)
     EXPECT_EQ(initEquipAttribute(list, nullptr, {5001}, 0, 1, 0, true, false), 0);
 }
 
+TEST_F(EquipAttributeCells, AnotherHerosPieceListsItsExclusiveAttributeAsInactive)
+{
+    // Piece 100021 belongs to hero 1001; it is shown for hero 1002 with one re-rolled extra.
+    auto* list = shown(new engine::ListView({560, 600}));
+    list->setPosition({104, 500});
+    const Stu_Equip_Cfg* const piece = HeroEquipConfig::singleton()->getEquipConfig(100021);
+    ASSERT_NE(piece, nullptr);
+    const float height = initEquipAttribute(list, piece, {5002}, 1002, 2, 0, false, true);
+    ASSERT_EQ(list->getItemCount(), 6);
+    EXPECT_GT(height, 0);
+    float summed = 0;
+    for (int index = 0; index < list->getItemCount(); ++index)
+        summed += list->getItem<engine::Node>(index)->getContentSize().height;
+    EXPECT_EQ(height, summed);
+    const std::string owner = text("hero_name_1001");
+    EXPECT_TRUE(shows("Exclusive to " + owner + " (another hero's)", list));
+    EXPECT_TRUE(shows("Base attributes", list));
+    EXPECT_TRUE(shows("New extra attributes", list));
+    EXPECT_TRUE(shows("Troop defence", list));
+    shot("equipment-attribute-list");
+
+    // For its own hero the exclusive heading is plain, and the two-value form has no re-roll heading.
+    auto* own = shown(new engine::ListView({560, 600}));
+    initEquipAttribute(own, piece, {5002}, 1001, 2, 3, true, true);
+    EXPECT_TRUE(shows("Exclusive to " + owner, own));
+    EXPECT_FALSE(shows("(another hero's)", own));
+    EXPECT_TRUE(shows("Extra attributes", own));
+}
+
 TEST_F(EquipAttributeCells, ScrollsAndTheirPiecesNameAndPictureTheirEquipment)
 {
     ItemManager& items = *ItemManager::singleton();
