@@ -24,6 +24,8 @@ void MainHelpUI::bindController(const Finder& find, const BindByName& onClick, c
         fillText(detail);
         detail->setContentSize(detail->getRenderedSize());
     }
+    // Lay the page out again around the grown texts.
+    layOut(getRootNode());
     onClick("m_pImgTerritory", [] { MainHelpTerritory::showUI(false); });
     onClick("m_pImgExpedition", [] { MainHelpExpedition::showUI(false); });
 }
