@@ -1,6 +1,8 @@
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/PageView.h"
+#include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Sandbox/server/features/Research.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/main/CMainUI.h"
 #include "UI/framework/UIManager.h"
@@ -245,6 +247,32 @@ TEST_F(MainScreen, ASoftRestartComesBackToOneWorkingCityWithNothingLeftOver)
     tap("m_pImageQueueIn");
     advance(1s);
     EXPECT_FLOAT_EQ(control("m_pLayerLined").getPosition().x, 0);
+}
+
+using MainScreenOfAnotherCity = Journey;
+
+TEST_F(MainScreenOfAnotherCity, TheResearchRowFindsTheAcademyWhereverItStands)
+{
+    sandbox::City& city = player().state<sandbox::City>();
+    ASSERT_TRUE(city.buildings.contains(21));
+    int freeSlot = 100;
+    while (city.buildings.contains(freeSlot))
+        --freeSlot;
+    city.buildings[freeSlot] = city.buildings.at(21);
+    city.buildings.erase(21);
+    sandbox::Research& research = player().state<sandbox::Research>();
+    research.currentId = 101;
+    research.end = sandbox::Server::now() + 3'600;
+    enterCity();
+
+    tap("m_pImageQueueIn");
+    advance(1s);
+    const auto times = findAll("m_pListView/m_pTextTime");
+    ASSERT_FALSE(times.empty());
+    const std::vector<std::string> shown = visibleTexts(&control("m_pListView"));
+    EXPECT_THAT(shown, testing::Contains(StartsWith("00:59")));
+    EXPECT_THAT(shown, testing::Contains(text("science_name_101")));
+    shot("queue-panel-researching");
 }
 
 } // namespace

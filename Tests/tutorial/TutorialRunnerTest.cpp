@@ -1,4 +1,5 @@
 #include "Tests/support/game/UiTest.h"
+#include "UI/city/main/MainHelpUI.h"
 #include "UI/framework/UIManager.h"
 #include "app/frame/CContinualRunner.h"
 #include "app/settings/CGlobalControl.h"
@@ -302,6 +303,64 @@ TEST_F(Runner, TheBattleWaitLeavesTheExitCallbackOfOthersAlone)
     playback->removeFromParent();
     step();
     EXPECT_TRUE(othersCalled);
+}
+
+TEST_F(Runner, OpeningAWatchedDialogEndsTheTutorialOnce)
+{
+    // The watch starts after the tutorial's start has been announced, which would end it.
+    play(R"(<Script><Tutorial id="40" cond="yes">
+              <Step func="Wait" tag="first"/><Next func="SkipWhenUIOpen" ui="nothing,main_help"/>
+              <Next func="Wait" tag="held"/>
+            </Tutorial></Script>)");
+    finishStep();
+    passes();
+    ASSERT_THAT(s_waiting.started, ElementsAre("first", "held"));
+    MainHelpUI::showUI(false);
+    passes();
+    EXPECT_TRUE(runner.isTutorialDone(40));
+    EXPECT_FALSE(runner.isInAnyTutorial());
+
+    MainHelpUI::closeUI();
+    advance(1s);
+    const size_t eventsBefore = events.size();
+    MainHelpUI::showUI(false);
+    passes();
+    EXPECT_EQ(events.size(), eventsBefore);
+}
+
+TEST_F(Runner, ClosingAWatchedDialogEndsItsTutorialUnlessTheWatchWasCancelled)
+{
+    MainHelpUI::showUI(false);
+    play(R"(<Script>
+              <Tutorial id="41" cond="yes"><Step func="SkipWhenUIClose" ui="main_help"/><Next func="Wait" tag="a"/></Tutorial>
+              <Tutorial id="42" cond="yes">
+                <Step func="SkipWhenUIClose" ui="main_help"/><Next func="SkipWhenUIClose" ui="main_help" disble="1"/>
+                <Next func="Wait" tag="b"/>
+              </Tutorial>
+            </Script>)");
+    passes();
+    ASSERT_THAT(s_waiting.started, ElementsAre("a"));
+    MainHelpUI::closeUI();
+    advance(1s);
+    passes();
+    EXPECT_TRUE(runner.isTutorialDone(41));
+    ASSERT_THAT(s_waiting.started, ElementsAre("a", "b"));
+
+    MainHelpUI::showUI(false);
+    MainHelpUI::closeUI();
+    advance(1s);
+    passes();
+    EXPECT_FALSE(runner.isTutorialDone(42));
+}
+
+TEST_F(Runner, MainScreenStepsGoOnWithoutAMainScreen)
+{
+    play(R"(<Script><Tutorial id="43" cond="yes">
+              <Step func="ShowMainButton" id="3"/><Next func="ShowMainSideButton" btn_name="m_pLayerworld"/>
+              <Next func="Wait" tag="after"/>
+            </Tutorial></Script>)");
+    passes(6);
+    EXPECT_THAT(s_waiting.started, ElementsAre("after"));
 }
 
 } // namespace
