@@ -66,7 +66,7 @@ void seed(ChatRoom& room)
         return;
     room.seeded = true;
     room.world.push_front(spoken(room, kOsric, ChatChannel::World, "Anyone trading iron for wood?", 900));
-    room.world.push_front(spoken(room, kMira, ChatChannel::World, "Wolves at 312,640 — bring spears 🐺", 600));
+    room.world.push_front(spoken(room, kMira, ChatChannel::World, "Wolves at 312,640 — bring spears!", 600));
     room.league.push_front(spoken(room, kTeodor, ChatChannel::League, "Rally at the old mill tonight.", 500));
     room.board.push_front(
         spoken(room, kTeodor, ChatChannel::LeagueBoard, "Donate to the forge research, please.", 400));
