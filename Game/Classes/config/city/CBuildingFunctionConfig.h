@@ -107,6 +107,21 @@ public:
     const ResourceFunction* getResourctFunction(BuildingType type, int level) const;
     const std::vector<ResourceFunction>* getResource(BuildingType type) const { return findRow(m_resources, type); }
     const std::vector<HomeTownFunction>& getHomeTown() const { return m_homeTown; }
+    // Every row of a section, in file order: the level tables list them all.
+    const std::vector<FariyFunction>& getFairy() const { return m_fairy; }
+    const std::vector<TrapFunction>& getTrap() const { return m_trap; }
+    const std::vector<WallFunction>& getWall() const { return m_wall; }
+    const std::vector<EmbassyFunction>& getEmbassy() const { return m_embassy; }
+    const std::vector<TowerFunction>& getTower() const { return m_tower; }
+    const std::vector<StorageFunction>& getStorage() const { return m_storage; }
+    const std::vector<WarHallFunction>& getWarHall() const { return m_warHall; }
+    const std::vector<HospitalFunction>& getHospital() const { return m_hospital; }
+    const std::vector<ExpeditionFunction>& getExpedition() const { return m_expedition; }
+    const std::vector<SoldierFunction>& getWalk() const { return m_walk; }
+    const std::vector<SoldierFunction>& getHorse() const { return m_horse; }
+    const std::vector<SoldierFunction>& getSky() const { return m_sky; }
+    const std::vector<SoldierFunction>& getCar() const { return m_car; }
+    const std::vector<EquipFunction>& getEquip() const { return m_equip; }
 
     const HomeTownFunction* getHomeTownFunction(BuildingType type, int level) const;
     const WallFunction* getWallFunction(BuildingType type, int level) const;

@@ -40,6 +40,9 @@ public:
     unsigned getMaxGoldBuyTimes() const { return static_cast<unsigned>(m_gold.size()); }
     /// Wish 0 counts as the first, and one beyond the last as the last.
     int getResourceByWishTimesAndType(unsigned level, unsigned wish, unsigned type) const;
+    /// By level, ascending.
+    const std::map<unsigned, WishingPoolBase>& getAllBase() const { return m_base; }
+    const std::map<unsigned, WishingPoolResource>& getAllResources() const { return m_resources; }
     const WishingPoolIcon* getConfigWishingPoolIconResource(int type) const { return findRow(m_icons, type); }
 
 private:
