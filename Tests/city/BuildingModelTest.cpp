@@ -73,6 +73,24 @@ TEST_F(BuildingModel, ForgetsEveryNodeWhenItsDisplayLeavesTheScene)
     EXPECT_EQ(kept->findDescendant("m_pTimeBar")->getChildrenCount(), 0);
 }
 
+TEST_F(BuildingModel, DoesNothingOnceTheCityHasClosed)
+{
+    ASSERT_TRUE(model.init(slot(), kFarm));
+    model.initFreeBtn("build_help_btn3", [] {});
+    CMainCityUI::closeUI(true);
+    step(3);
+    ASSERT_FALSE(isOpen<CMainCityUI>());
+    EXPECT_EQ(model.getRootNode(), nullptr);
+    model.playRemoveEffect();
+    model.clearTipHandPoint();
+    model.clearEffect(kFinishEffect);
+    model.playResourceSpeedUp();
+    model.playFinish();
+    model.updateRepair(10, 5, "ui/building/fences.csb");
+    EXPECT_FALSE(model.init(nullptr, kFarm));
+    advance(5s);
+}
+
 TEST_F(BuildingModel, PlaysAnEffectOnTheBuildingOnceAtATime)
 {
     ASSERT_TRUE(model.init(slot(), kFarm));
