@@ -1,4 +1,5 @@
 #include "UI/league/CLeagueHelpUI.h"
+#include "UI/league/CLeagueHelpUICell.h"
 #include "UI/league/LeagueJoinSearchUI.h"
 #include "UI/league/LeagueMainUI.h"
 
@@ -23,6 +24,28 @@ void CLeagueHelpUI::freshUI()
 }
 
 void CLeagueHelpUI::removeCell(const SLeagueHelpInfo&)
+{
+    UNBUILT();
+}
+
+CLeagueHelpUICell* CLeagueHelpUICell::create(const SLeagueHelpInfo&)
+{
+    UNBUILT();
+    return nullptr;
+}
+
+bool CLeagueHelpUICell::isMyData(const SLeagueHelpInfo&) const
+{
+    UNBUILT();
+    return false;
+}
+
+void CLeagueHelpUICell::setData(const SLeagueHelpInfo&)
+{
+    UNBUILT();
+}
+
+void CLeagueHelpUICell::refresh()
 {
     UNBUILT();
 }

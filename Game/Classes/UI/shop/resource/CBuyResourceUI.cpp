@@ -221,6 +221,8 @@ void CBuyResourceUI::reFreshUIData()
     setText(m_pTextWood, m_woodFormat, playerValue(AttributeNumber::Wood));
     setText(m_pTextFood, m_foodFormat, playerValue(AttributeNumber::Food));
     setText(m_pTextIron, m_ironFormat, playerValue(AttributeNumber::Iron));
+    if (m_pTextWood)
+        engine::layOut(m_pTextWood->getParent()->getParent());
     if (!tabOf(m_kind))
         return;
     const int64_t need = recordedResourceNeed(m_kind);
@@ -232,6 +234,7 @@ void CBuyResourceUI::reFreshUIData()
     const int64_t current = playerValue(m_kind);
     setText(m_pTextNow, currentAmountTextId(current, need), current);
     setText(m_pTextNeed, m_needFormat, need);
+    engine::layOut(m_pPanelNeed);
 }
 
 void CBuyResourceUI::updateTempAttributeValue(long long extra)
@@ -241,8 +244,9 @@ void CBuyResourceUI::updateTempAttributeValue(long long extra)
     const int64_t need = recordedResourceNeed(m_kind);
     const int64_t shown = playerValue(m_kind) + extra;
     setText(m_pTextNow, currentAmountTextId(shown, need), shown);
+    // The caption's row places the amount again, which may be longer now.
     if (m_pTextNeedText)
-        engine::layOut(m_pTextNeedText);
+        engine::layOut(m_pTextNeedText->getParent());
 }
 
 void CBuyResourceUI::onClickBack()

@@ -1,0 +1,184 @@
+#include "Engine/widgets/ListView.h"
+#include "Sandbox/server/features/Items.h"
+#include "Sandbox/server/features/Lord.h"
+#include "Tests/support/game/Journey.h"
+#include "UI/common/batch/UsedItemInBatches.h"
+#include "UI/common/speedup/CItemSpeedUpUI.h"
+#include "UI/framework/messagebox/CMessageBoxConfirm.h"
+#include "UI/shop/resource/CBuyResourceUI.h"
+#include "UI/shop/resource/ResourceNeed.h"
+#include "config/text/SSStringForUI.h"
+#include "data/city/CBuildingDataManager.h"
+#include "data/city/CMainCityBuilding.h"
+#include "data/city/COpeatorBuilding.h"
+#include "data/item/ItemManager.h"
+#include "data/player/PlayerUser.h"
+#include "net/messages/city.h"
+#include "net/messages/item.h"
+#include "net/messages/itemShop.h"
+
+namespace {
+
+constexpr int kSmallFood = 1001;
+constexpr int kLargeFood = 1003;
+constexpr int kFarmSlot = 51;
+
+/// The bag, the shops and the speed-ups of the sample player, reached the way the screens reach them.
+struct Items : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        enterCity();
+        server.forgetReceived();
+    }
+
+    static int64_t mine(AttributeNumber attribute) { return GetMainPlayer()->getValue(attribute); }
+    static int owned(int itemId) { return ItemManager::singleton()->getItemCount(itemId); }
+
+    /// Lets the purchase list fill, one entry a frame.
+    void openFood()
+    {
+        tap("m_pimgMain_resource2");
+        ASSERT_TRUE(isOpen<CBuyResourceUI>());
+        advance(1s);
+        settle();
+    }
+
+    /// The row of an item in the purchase list.
+    static engine::Node* rowOf(int itemId)
+    {
+        for (const auto& item : control<engine::ListView>("m_pListViewAll").getItems()) {
+            if (auto* cell = dynamic_cast<CBuyResourceTypeCell*>(item.get()); cell && cell->getItemId() == itemId)
+                return cell;
+        }
+        return nullptr;
+    }
+
+    static engine::Node* findIn(engine::Node* node, std::string_view name)
+    {
+        if (!node || node->getName() == name)
+            return node;
+        for (const auto& child : engine::Node::Children(node->getChildren())) {
+            if (engine::Node* found = findIn(child.get(), name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    void tapRowButton(int itemId)
+    {
+        engine::Node* button = findIn(rowOf(itemId), "m_pButtonSure");
+        ASSERT_NE(button, nullptr) << itemId;
+        tap(button);
+    }
+};
+
+} // namespace
+
+TEST_F(Items, TheResourceBarLeadsToBuyingAndUsingBoxesChangesFoodBagAndBar)
+{
+    recordResourceNeed(AttributeNumber::Food, mine(AttributeNumber::Food) + 5000);
+    openFood();
+    EXPECT_EQ(CBuyResourceUI::_getDialog()->getResourceKind(), AttributeNumber::Food);
+    EXPECT_TRUE(isShown("Panel_7"));
+    shot("buy-resources");
+
+    const int64_t food = mine(AttributeNumber::Food);
+    const int boxes = owned(kSmallFood);
+    ASSERT_GT(boxes, 3);
+    ASSERT_NE(rowOf(kSmallFood), nullptr);
+    tap(findAll("m_pButtonSure").front());
+    ASSERT_TRUE(isOpen<UsedItemInBatches>());
+    settle();
+    typeInto("TextField_1", "3");
+    // The purchase previews what the typed count would bring, not the count before it.
+    EXPECT_EQ(textOf("m_pTextNow"), SSStringForUI::fromVariant(food + 3000).text().AsStdString());
+    shot("buy-resources-count");
+    tap("m_pBtnItemcheck");
+    awaitReplies();
+
+    EXPECT_EQ(server.last<CMSG_ITEM_USE>().itemId, kSmallFood);
+    EXPECT_EQ(server.last<CMSG_ITEM_USE>().count, 3);
+    EXPECT_EQ(mine(AttributeNumber::Food), food + 3000);
+    EXPECT_EQ(owned(kSmallFood), boxes - 3);
+    EXPECT_EQ(textOf("m_pTextFood"), SSStringForUI::fromVariant(food + 3000).text().AsStdString());
+    EXPECT_TRUE(shows("+3,000")) << "the reward flies in";
+    shot("reward-after-use");
+    clearResourceNeeds();
+}
+
+TEST_F(Items, BuyingBoxesWithGoldSpendsItAndFillsTheStore)
+{
+    sandbox::setAttribute(player(), AttributeNumber::Gold, 1000);
+    awaitReplies();
+    openFood();
+    const int64_t food = mine(AttributeNumber::Food);
+    ASSERT_EQ(owned(kLargeFood), 0);
+    tapRowButton(kLargeFood);
+    ASSERT_TRUE(isOpen<UsedItemInBatches>());
+    EXPECT_EQ(UsedItemInBatches::_getDialog()->getMaxCount(), 1000 / 160);
+    settle();
+    tap("m_pBtnAdd");
+    tap("m_pBtnItemcheck");
+    ASSERT_TRUE(isShown("m_pButtonConfirm"));
+    shot("buy-resources-confirm");
+    tap("m_pButtonConfirm");
+    awaitReplies();
+
+    EXPECT_EQ(mine(AttributeNumber::Gold), 1000 - 2 * 160);
+    EXPECT_EQ(mine(AttributeNumber::Food), food + 2 * 50'000);
+    EXPECT_EQ(textOf("m_pTextGoldnum"), "680");
+}
+
+TEST_F(Items, AClickOnTheChosenTabAfterTheBagChangedListsEachEntryOnce)
+{
+    openFood();
+    const int rows = control<engine::ListView>("m_pListViewAll").getItemCount();
+    ASSERT_GT(rows, 0);
+    sandbox::giveItem(player(), kSmallFood, 1);
+    awaitReplies();
+    tap("m_pButton_2");
+    advance(1s);
+    EXPECT_EQ(control<engine::ListView>("m_pListViewAll").getItemCount(), rows);
+
+    tap("m_pButton_1");
+    advance(1s);
+    EXPECT_GT(control<engine::ListView>("m_pListViewAll").getItemCount(), 0);
+    EXPECT_NE(rowOf(1004), nullptr) << "wood boxes";
+}
+
+TEST_F(Items, ARunningUpgradeIsSpedUpWithItemsToItsEnd)
+{
+    for (const AttributeNumber resource : {AttributeNumber::Wood, AttributeNumber::Food, AttributeNumber::Iron})
+        sandbox::setAttribute(player(), resource, 10'000'000);
+    awaitReplies();
+    const int level = CBuildingDataManager::singleton()->getBuilding(kFarmSlot)->getLevel();
+    COpeatorBuilding::singleton()->command(BuildingOpearteType::OPERATE_UPGRADE, kFarmSlot);
+    step();
+    settle();
+    tap("m_pBtnBuildonce");
+    awaitReplies();
+    ASSERT_GT(CBuildingDataManager::singleton()->getBuilding(kFarmSlot)->getBuildingRemainTime(), 0);
+
+    CItemSpeedUpUI::showUI(false, {.target = kFarmSlot, .job = itemSpeedUpType::Building});
+    ASSERT_TRUE(isOpen<CItemSpeedUpUI>());
+    settle();
+    CItemSpeedUpUI& dialog = *CItemSpeedUpUI::_getDialog();
+    EXPECT_GT(dialog.getSelectedItem(), 0);
+    shot("speed-up");
+
+    // The largest item, which more than covers what is left, asks first.
+    dialog.onClickItem(5003);
+    EXPECT_EQ(dialog.getMaxCount(), 1);
+    EXPECT_EQ(dialog.getCount(), 0) << "one would overshoot";
+    tap("m_pBtnAdd");
+    EXPECT_EQ(dialog.getCount(), 1);
+    tap("m_pBtnTrue");
+    ASSERT_TRUE(isShown("m_pButtonConfirm"));
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_BUILDING_OPERAT_REQUEST>().slot, kFarmSlot);
+    advance(1s);
+    EXPECT_FALSE(isOpen<CItemSpeedUpUI>());
+    EXPECT_EQ(CBuildingDataManager::singleton()->getBuilding(kFarmSlot)->getLevel(), level + 1);
+}
