@@ -1,3 +1,4 @@
+#include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/Journey.h"
 #include "app/logic/CGameLogic.h"
 #include "data/daily/CDailySignManager.h"
@@ -190,6 +191,26 @@ TEST_F(Managers, StoreRequestsCarryWhatTheServerExpects)
     ASSERT_EQ(supplies.size(), 3U);
     EXPECT_EQ(supplies[1].count, 2);
     EXPECT_EQ(supplies[2].count, 1);
+}
+
+TEST_F(Managers, TheTokenStoreSellsOnlyWhatThePlayerCanPayFor)
+{
+    enterCity();
+    CTokenShopManager& tokens = *CTokenShopManager::singleton();
+    const uint32_t price = tokens.getTokenShopStoreInfo(0)->price;
+    sandbox::setAttribute(player(), AttributeNumber::DragonTokens, price);
+    awaitReplies();
+    tokens.buyShopItem(0);
+    EXPECT_TRUE(tokens.isBuyPending());
+    awaitReplies();
+    EXPECT_FALSE(tokens.isBuyPending()) << "the store's new state ends it";
+    EXPECT_EQ(GetMainPlayer()->getValue(AttributeNumber::DragonTokens), 0);
+
+    tokens.buyShopItem(0);
+    tokens.buyShopItem(99);
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_SPECIAL_STORE_BUY>(), 1U);
+    EXPECT_FALSE(tokens.isBuyPending());
 }
 
 TEST_F(Managers, TheTokenStoreWaitsOnlyForItsLatestPeriod)
