@@ -6,7 +6,9 @@
 #include "UI/framework/tips/CSystemTip.h"
 #include "app/audio/AudioManager.h"
 #include "app/windows/CPopWindowManager.h"
+#include "base/ClampToInt.h"
 #include "base/Formatting.h"
+#include "base/LongDelay.h"
 #include "base/SSTimer.h"
 #include "config/text/SSStringForUI.h"
 #include "config/text/TextConfigManager.h"
@@ -65,7 +67,7 @@ const SignConfigInfo* CDailySignManager::getSignInfo(int day) const
 
 int CDailySignManager::getCostByIndex() const
 {
-    const SignConfigInfo* const day = getSignInfo(m_appendTime + 1);
+    const SignConfigInfo* const day = getSignInfo(clampToInt(int64_t{m_appendTime} + 1));
     return day ? day->appendCost : 0;
 }
 
@@ -81,7 +83,7 @@ int CDailySignManager::getOnlineRewardTime() const
 
 void CDailySignManager::setOnlineRewardTime(int seconds)
 {
-    m_onlineRewardTime = SSTimer::getTimeCountSEC() + seconds;
+    m_onlineRewardTime = clampToInt(int64_t{SSTimer::getTimeCountSEC()} + seconds);
 }
 
 void CDailySignManager::sendSign() const
@@ -126,15 +128,15 @@ void CDailySignManager::onPlayerInfo(const CMSG_SYN_SIGN_INFO& message)
     m_appendTime = message.makeUpsMade;
     m_canAppendSign = message.makeUpOffered;
     if (const int day = serverDayOfMonth(); day > 0)
-        m_appendCount = std::min(day, getAllSignNum()) - m_currentIndex;
+        m_appendCount = clampToInt(int64_t{std::min(day, getAllSignNum())} - m_currentIndex);
 
     m_dayRefresh = armRefresh(message.secondsToNextDay, &CDailySignManager::sendDayRefreshRequest);
     m_monthRefresh = armRefresh(message.secondsToNextMonth, &CDailySignManager::sendMonthRefreshRequest);
 
     if (CDailyMainUI* const dialog = CDailyMainUI::_getDialog()) {
-        dialog->updateListView(m_currentIndex - 1);
+        dialog->updateListView(clampToInt(int64_t{m_currentIndex} - 1));
         dialog->updateListView(m_currentIndex);
-        dialog->updateListView(m_currentIndex + 1);
+        dialog->updateListView(clampToInt(int64_t{m_currentIndex} + 1));
         dialog->updateAppednBtn();
         dialog->updateDaysText();
         dialog->updateSignBtn();
@@ -161,7 +163,7 @@ void CDailySignManager::onDailySuccess(const CMSG_SIGN_SUCCESS& message)
     NewBieAcitveManager::singleton();
     NewBieAcitveManager::refreshMainUI();
 
-    const SignConfigInfo* const day = getSignInfo(message.dayIndex + 1);
+    const SignConfigInfo* const day = getSignInfo(clampToInt(int64_t{message.dayIndex} + 1));
     if (!day)
         return;
     const bool vipBonus = vipLevel >= day->vipLevel && CItemShopManager::singleton()->getVipEndingTime() == 1;
@@ -200,8 +202,7 @@ void CDailySignManager::onOnlineRewardInfo(const CMSG_SYN_ONLINE_REWARD& message
     refreshOnlineRewardDisplays();
     m_onlineRewardDue = {};
     if (message.secondsLeft > 0 && message.index != CMSG_SYN_ONLINE_REWARD::kNoneLeft) {
-        m_onlineRewardDue = DelayCaller::create([](int) { refreshOnlineRewardDisplays(); });
-        m_onlineRewardDue->start(message.secondsLeft * 1000);
+        m_onlineRewardDue = callAfterSeconds(message.secondsLeft, [] { refreshOnlineRewardDisplays(); });
     }
 }
 
@@ -210,7 +211,7 @@ void CDailySignManager::onOnlineRewardSuccess(const CMSG_ONLINE_REWARD_SUCCESS&)
 void CDailySignManager::sendOnlineRewardRequestWithNotice() const
 {
     const OnlineConfigInfo* const current = getOnlineReward(m_onlineRewardIndex);
-    const OnlineConfigInfo* const next = getOnlineReward(m_onlineRewardIndex + 1);
+    const OnlineConfigInfo* const next = getOnlineReward(clampToInt(int64_t{m_onlineRewardIndex} + 1));
     const ClientItem* const item = current ? ItemManager::singleton()->getItemByID(current->itemId) : nullptr;
     if (item && item->info) {
         const TextConfigManager& texts = *TextConfigManager::singleton();

@@ -20,7 +20,7 @@ public:
     bool isCanAppendSign() const { return m_canAppendSign; }
     int getAppendCount() const { return m_appendCount; }
     bool isSigned(int day) const { return m_currentIndex >= day; }
-    bool isNextSign(int day) const { return day == m_currentIndex + 1; }
+    bool isNextSign(int day) const { return int64_t{day} == int64_t{m_currentIndex} + 1; }
     /// Also true once every day of the table is signed.
     bool isTodaySigned() const;
     const SignConfigInfo* getSignInfo(int day) const;

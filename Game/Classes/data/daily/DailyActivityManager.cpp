@@ -2,6 +2,7 @@
 
 #include "UI/common/reward/RewardEffect.h"
 #include "app/logic/CGameLogic.h"
+#include "base/ClampToInt.h"
 #include "base/LongDelay.h"
 #include "base/SSTimer.h"
 #include "config/quest/CDailyActivityConfig.h"
@@ -80,7 +81,7 @@ void DailyActivityManager::onRevAllDailyActivityList(const CMSG_SYN_ALL_DAILY& m
     m_cityLevel = message.cityLevel;
     m_dailyTasks = message.tasks;
     setOnliceTimeLogic();
-    m_endTime = message.secondsLeft + SSTimer::getTimeCountSEC();
+    m_endTime = clampToInt(int64_t{message.secondsLeft} + SSTimer::getTimeCountSEC());
     m_dailyActivityFuns.notify();
 }
 
@@ -163,7 +164,7 @@ void DailyActivityManager::onOnlineMinute()
         return;
     }
     CMSG_UPDATE_ONE_DAILY update;
-    update.task = {kOnlineTimeType, task->progress + kMinuteSeconds, task->state};
+    update.task = {kOnlineTimeType, clampToInt(int64_t{task->progress} + kMinuteSeconds), task->state};
     onRevUpdateActivityList(CMSG_UPDATE_ONE_DAILY::fromFrame(update.toFrame().data()));
     m_onlineMinuteCaller->pause();
     m_onlineMinuteCaller->start(kMinuteMs);

@@ -358,7 +358,7 @@ int TaskDataManager::getNewBieRemainTime() const
 
 void TaskDataManager::setNewBieRemainTime(int seconds)
 {
-    m_newBieEndTime = static_cast<uint32_t>(SSTimer::getTimeCountSEC() + seconds);
+    m_newBieEndTime = static_cast<uint32_t>(std::max<int64_t>(int64_t{SSTimer::getTimeCountSEC()} + seconds, 0));
 }
 
 int TaskDataManager::getNewBieCurrentDay() const

@@ -8,6 +8,7 @@
 #include "UI/event/NewBieSignUI.h"
 #include "app/load/CGameLoad.h"
 #include "base/Formatting.h"
+#include "base/LongDelay.h"
 #include "base/SSTimer.h"
 #include "config/event/CNewBieMainConfig.h"
 #include "data/city/CBuildingDataManager.h"
@@ -324,9 +325,8 @@ void NewBieAcitveManager::onMsgSynFlower(const CMSG_SYN_NEWBIE_FLOWER& message)
     const int wait = getNextEventSeconds();
     if (wait == kNoWindow)
         return;
-    m_flowerRefreshCaller = DelayCaller::create([](int) {
+    m_flowerRefreshCaller = callAfterSeconds(wait, [] {
         NewBieAcitveManager::singleton();
         refreshMainUI();
     });
-    m_flowerRefreshCaller->start(wait * 1000);
 }

@@ -50,6 +50,14 @@ std::string pathOf(const std::string& fileName)
     return engine::FileSystem::instance().writableDir() + fileName;
 }
 
+/// Of a category whose lengths are not negative; a sum beyond the range is taken as the range's end.
+int64_t periodOf(const GiftPackCategoryConfig& category)
+{
+    return category.activeTime > std::numeric_limits<int64_t>::max() - category.gapTime
+               ? std::numeric_limits<int64_t>::max()
+               : category.activeTime + category.gapTime;
+}
+
 int64_t accountNow()
 {
     const PlayerUser* const player = GetMainPlayer();
@@ -95,7 +103,7 @@ bool CGiftPackManager::isGiftPackCategoryActive(const GiftPackCategoryConfig& ca
     if (category.startTime == 0)
         return true;
     const int64_t ahead = now + 60;
-    const int64_t period = category.activeTime + category.gapTime;
+    const int64_t period = periodOf(category);
     return ahead >= category.startTime && period > 0 && (ahead - category.startTime) % period < category.activeTime;
 }
 
@@ -103,7 +111,7 @@ int64_t CGiftPackManager::getActiveRemainTime(const GiftPackCategoryConfig& cate
 {
     if (!isGiftPackCategoryActive(category, now) || category.startTime == 0 || now < category.startTime)
         return 0;
-    const int64_t period = category.activeTime + category.gapTime;
+    const int64_t period = periodOf(category);
     const int64_t remaining = category.activeTime - (now - category.startTime) % period;
     return remaining > 0 ? remaining : 0;
 }

@@ -3,6 +3,7 @@
 #include "UI/common/reward/CAwardItemUI.h"
 #include "UI/shop/token/CTokenHeroExChange.h"
 #include "UI/shop/token/CTokenShopItemUI.h"
+#include "base/ClampToInt.h"
 #include "base/LongDelay.h"
 #include "base/SSTimer.h"
 #include "data/city/CBuildingDataManager.h"
@@ -32,12 +33,12 @@ void CTokenShopManager::onRevServerLoginInfo(const CMSG_SPECIAL_STORE_INFO& mess
     if (message.open != 0) {
         m_state.openSeconds = message.secondsLeft;
         if (message.secondsLeft >= 0)
-            m_state.openEnd = now + message.secondsLeft;
+            m_state.openEnd = clampToInt(int64_t{now} + message.secondsLeft);
         m_state.closeEnd = 0;
     } else {
         m_state.closedSeconds = message.secondsLeft;
         if (message.secondsLeft >= 0)
-            m_state.closeEnd = now + message.secondsLeft;
+            m_state.closeEnd = clampToInt(int64_t{now} + message.secondsLeft);
         m_state.openEnd = 0;
     }
     armPeriodEnd(message.secondsLeft, message.open != 0);
@@ -113,13 +114,13 @@ int CTokenShopManager::getCloseEndingTimeLeft() const
 void CTokenShopManager::setOpenEndingTime(int seconds)
 {
     if (seconds >= 0)
-        m_state.openEnd = SSTimer::getTimeCountSEC() + seconds;
+        m_state.openEnd = clampToInt(int64_t{SSTimer::getTimeCountSEC()} + seconds);
 }
 
 void CTokenShopManager::setCloseEndingTime(int seconds)
 {
     if (seconds >= 0)
-        m_state.closeEnd = SSTimer::getTimeCountSEC() + seconds;
+        m_state.closeEnd = clampToInt(int64_t{SSTimer::getTimeCountSEC()} + seconds);
 }
 
 void CTokenShopManager::onRevBuySuccess(const CMSG_SPECIAL_STORE_BOUGHT& message)

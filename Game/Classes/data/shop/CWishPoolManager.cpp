@@ -1,6 +1,7 @@
 #include "data/shop/CWishPoolManager.h"
 
 #include "UI/shop/wish/CWishPoolUI.h"
+#include "base/ClampToInt.h"
 #include "config/shop/CWishingPoolConfig.h"
 #include "data/city/CBuildingDataManager.h"
 #include "net/MessageSubject.h"
@@ -43,7 +44,7 @@ void CWishPoolManager::onRevServerWishPoolInfo(const CMSG_WISHINGPOOL_INFO& mess
 void CWishPoolManager::sendMsgToServerWish(int type)
 {
     m_currentType = type;
-    const auto wishNumber = static_cast<unsigned>(getWishTimes(type) + 1);
+    const auto wishNumber = static_cast<unsigned>(int64_t{getWishTimes(type)} + 1);
     m_nextAmount = CWishingPoolConfig::singleton()->getResourceByWishTimesAndType(
         static_cast<unsigned>(m_info.level), wishNumber, static_cast<unsigned>(type));
     CMSG_WISHING request;
@@ -68,11 +69,11 @@ void CWishPoolManager::wishSuccess(uint8_t)
     if (!isWishType(m_currentType))
         return;
     const auto slot = static_cast<size_t>(m_currentType - kFirstType);
-    ++m_info.wishes[slot];
+    m_info.wishes[slot] = clampToInt(int64_t{m_info.wishes[slot]} + 1);
     if (m_info.freeWishes != 0)
         --m_info.freeWishes;
     else
-        ++m_info.goldWishes[slot];
+        m_info.goldWishes[slot] = clampToInt(int64_t{m_info.goldWishes[slot]} + 1);
 }
 
 void CWishPoolManager::bindServerMsgActionBack(const CallbackOwner* owner, std::function<void()> callback)
