@@ -52,4 +52,26 @@ TEST_F(TroopNotices, ABatchThatEndsTakesItsNoticeFromThePushFile)
     EXPECT_TRUE(kindsInPushFile().empty());
 }
 
+TEST_F(TroopNotices, HealingThatLeavesNobodyWaitingTakesItsNoticeFromThePushFile)
+{
+    CMSG_CURE_FAIRY_INFO hospital;
+    hospital.injured = {{12, 40}};
+    receive(hospital);
+    CMSG_NORMAL_CURE_RETURN started;
+    started.secondsLeft = 1800;
+    started.healing = {{12, 10}};
+    receive(started);
+    EXPECT_EQ(CFairyCureNotice::singleton()->noticeEntries, (INotifyMsgListioner::NoticeEntries{{40, 1800}}));
+    EXPECT_EQ(kindsInPushFile(), (std::vector<int>{static_cast<int>(NoticeKind::Healing)}));
+
+    CMSG_SYN_INJURED_NUM none;
+    none.troops = {12, 0};
+    receive(none);
+    CMSG_CURE_CHANGE finished;
+    finished.change = HealingChange::Finished;
+    receive(finished);
+    EXPECT_TRUE(CFairyCureNotice::singleton()->noticeEntries.empty());
+    EXPECT_TRUE(kindsInPushFile().empty());
+}
+
 } // namespace

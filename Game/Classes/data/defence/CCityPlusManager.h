@@ -60,6 +60,9 @@ public:
     void refreshPlusUI();
     /// The same, and the resource buildings.
     void refreshUI();
+    /// The boosts count down by their ends on the local clock, so these have nothing to do.
+    void updateAllTime() {}
+    void delayCall() {}
 
     LogicStateType getType() const override { return LogicStateType::CityBoosts; }
     void calculateState() override;
