@@ -1,0 +1,114 @@
+#include "Engine/widgets/Button.h"
+#include "Engine/widgets/ListView.h"
+#include "Engine/widgets/PageView.h"
+#include "Sandbox/server/features/City.h"
+#include "Tests/support/game/Journey.h"
+#include "UI/city/building/CCreatePageNewBuildingUI.h"
+#include "UI/city/building/CNewBuildingDetail.h"
+#include "UI/city/scene/CMainCityUI.h"
+#include "config/city/CClientBuildingConfigManager.h"
+#include "data/city/CBuildingDataManager.h"
+#include "data/player/PlayerUser.h"
+#include "net/messages/city.h"
+
+namespace {
+
+constexpr int kFreeField = 58;
+
+struct NewBuilding : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        // The second ring of land lets the city have one more sawmill, farm and barracks.
+        player().state<sandbox::City>().highestArea = 1;
+        enterCity();
+        advance(3s);
+    }
+
+    static CMainCityUI& city() { return *CMainCityUI::_getDialog(); }
+    static CCreatePageNewBuildingUI& chooser() { return *CCreatePageNewBuildingUI::_getDialog(); }
+    static std::string name(BuildingType type)
+    {
+        return text(CClientBuildingConfigManager::singleton()->getInfo(type, 1)->name_tid);
+    }
+    void tapSlot(int slot)
+    {
+        city().moveScrollViewToBuidlingWithOutAction(slot);
+        step();
+        tap("Button_0" + std::to_string(slot));
+        step();
+        settle();
+    }
+};
+
+} // namespace
+
+TEST_F(NewBuilding, AFreeFieldOffersWhatTheLandStillAllowsAndBuildsTheChosenOne)
+{
+    tapSlot(kFreeField);
+    ASSERT_TRUE(isOpen<CCreatePageNewBuildingUI>());
+    const std::vector<BuildingType> offered = {BuildingType::Sawmill, BuildingType::Farm, BuildingType::TroopTraining};
+    EXPECT_EQ(chooser().getOfferedTypes(), offered) << "the iron mine and the hospital are at their limit";
+    EXPECT_EQ(control<engine::PageView>("PageView_1").getPageCount(), 3);
+    EXPECT_EQ(textOf("m_pTextCreate_name"), name(BuildingType::Sawmill));
+    EXPECT_EQ(textOf("m_pTextCreate_num"), "Built 2/3");
+    EXPECT_GT(control<engine::ListView>("ListView_2").getItemCount(), 0);
+    advance(1s);
+    shot("new-building-chooser");
+
+    dragBy("PageView_1", {-220, 0});
+    advance(1s);
+    EXPECT_EQ(chooser().getCurrentInfo()->build_Type, BuildingType::Farm);
+    EXPECT_EQ(textOf("m_pTextCreate_name"), name(BuildingType::Farm));
+    shot("new-building-chooser-farm");
+
+    ASSERT_TRUE(chooser().canBuild());
+    tap("m_pBtnBuildonce");
+    awaitReplies();
+    const auto& request = server.last<CMSG_BUILDING_OPERAT_REQUEST>();
+    EXPECT_EQ(request.operation, BuildingRequest::Build);
+    EXPECT_EQ(request.slot, kFreeField);
+    EXPECT_EQ(request.value1, static_cast<int32_t>(BuildingType::Farm));
+    EXPECT_FALSE(isOpen<CCreatePageNewBuildingUI>());
+    advance(1s);
+    const CMainCityBuilding* built = CBuildingDataManager::singleton()->getBuilding(kFreeField);
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->getBuildTpye(), BuildingType::Farm);
+    EXPECT_EQ(built->getNowStatus(), BuildingState::Building);
+}
+
+TEST_F(NewBuilding, TheChosenTypeComesFirstAndGoldBuildsItAtOnce)
+{
+    // The gold pays for the wood as well.
+    GetMainPlayer()->setValue(AttributeNumber::Wood, 0);
+    CCreatePageNewBuildingUI::showUI(false,
+                                     {.types = {BuildingType::Sawmill, BuildingType::Farm, BuildingType::TroopTraining},
+                                      .slot = kFreeField,
+                                      .selected = BuildingType::TroopTraining});
+    step();
+    settle();
+    EXPECT_EQ(chooser().getCurrentInfo()->build_Type, BuildingType::TroopTraining);
+    EXPECT_EQ(textOf("m_pTextCreate_name"), name(BuildingType::TroopTraining));
+    ASSERT_GT(chooser().getGold(0), 0U);
+    EXPECT_NE(textOf("m_pTextBuildgoldnum"), text("ui_gold_free"));
+    tap("m_pBtnBuildnow");
+    settle();
+    shot("new-building-gold-confirm");
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_BUILDING_OPERAT_REQUEST>().operation, BuildingRequest::BuildWithGold);
+    EXPECT_EQ(server.last<CMSG_BUILDING_OPERAT_REQUEST>().value1, static_cast<int32_t>(BuildingType::TroopTraining));
+    EXPECT_FALSE(isOpen<CCreatePageNewBuildingUI>());
+}
+
+TEST_F(NewBuilding, WithoutTheWoodOnlyGoldBuildsAndTheRowLeadsToThePurchase)
+{
+    GetMainPlayer()->setValue(AttributeNumber::Wood, 0);
+    tapSlot(kFreeField);
+    ASSERT_TRUE(isOpen<CCreatePageNewBuildingUI>());
+    EXPECT_FALSE(chooser().canBuild());
+    EXPECT_TRUE(chooser().canBuildWithGold());
+    EXPECT_FALSE(control<engine::Button>("m_pBtnBuildonce").isEnabled());
+    EXPECT_TRUE(isShown("m_pBtnBuildlist")) << "the short resource's row offers more";
+    shot("new-building-short");
+}
