@@ -3,7 +3,9 @@
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/common/batch/UsedItemInBatches.h"
+#include "UI/common/hero/HeroCellTemplate.h"
 #include "UI/common/speedup/CItemSpeedUpUI.h"
+#include "UI/framework/UIManager.h"
 #include "UI/framework/messagebox/CMessageBoxConfirm.h"
 #include "UI/shop/resource/CBuyResourceUI.h"
 #include "UI/shop/resource/ResourceNeed.h"
@@ -11,6 +13,7 @@
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/CMainCityBuilding.h"
 #include "data/city/COpeatorBuilding.h"
+#include "data/hero/HeroDataManager.h"
 #include "data/item/ItemManager.h"
 #include "data/player/PlayerUser.h"
 #include "net/messages/city.h"
@@ -181,4 +184,63 @@ TEST_F(Items, ARunningUpgradeIsSpedUpWithItemsToItsEnd)
     advance(1s);
     EXPECT_FALSE(isOpen<CItemSpeedUpUI>());
     EXPECT_EQ(CBuildingDataManager::singleton()->getBuilding(kFarmSlot)->getLevel(), level + 1);
+}
+
+TEST_F(Items, HeroRowsAndPortraitsShowTheirHeroes)
+{
+    const std::vector<int> heroes = HeroDataManager::singleton()->getHeroIDSortByLevel();
+    ASSERT_GE(heroes.size(), 2U);
+    engine::Node* layer = UIManager::singleton()->getEffectLayer();
+    const int64_t me = GetMainPlayer()->getJovID();
+
+    HeroCellTemplate* own = HeroCellTemplate::create();
+    own->setHeroID(me, heroes[0], heroes);
+    own->setAnchorPoint({0, 0});
+    own->setPosition(54, 1180);
+    layer->addChild(own);
+    EXPECT_EQ(own->getHeroList(), heroes);
+
+    HeroCellTemplate* described = HeroCellTemplate::create();
+    described->setHeroInfo(
+        {.heroId = heroes[1], .level = 12, .soldierLevel = 0, .soldierCount = 40, .soldierMax = 0, .power = 4321}, 0,
+        {});
+    described->setAnchorPoint({0, 0});
+    described->setPosition(54, 1030);
+    layer->addChild(described);
+    int clicked = 0;
+    described->setCellClickedCallback([&] { ++clicked; });
+    EXPECT_TRUE(shows("4,321"));
+    tap(findAll("m_pLayerOne").back());
+    EXPECT_EQ(clicked, 1) << "a hero without an owner opens nothing, and still tells";
+
+    HeroCellWithExplanation* explained = HeroCellWithExplanation::create();
+    ASSERT_NE(explained->getRow(), nullptr);
+    explained->setHeroID(me, heroes[1], {});
+    explained->setExplation("hero_row_level");
+    explained->setAnchorPoint({0, 0});
+    explained->setPosition(54, 820);
+    layer->addChild(explained);
+    EXPECT_TRUE(shows("hero_row_level")) << "the explanation is a text, not a text id";
+    explained->setExplation("Held the west gate for three days");
+
+    HeroSelectCell* portrait = HeroSelectCell::create();
+    portrait->setHero(heroes[0], 0, 3);
+    portrait->setAnchorPoint({0, 0});
+    portrait->setPosition(100, 640);
+    layer->addChild(portrait);
+    HeroSelectCell* mine = HeroSelectCell::create();
+    mine->setHeroID(heroes[1], true);
+    mine->setAnchorPoint({0, 0});
+    mine->setPosition(260, 640);
+    layer->addChild(mine);
+    int picked = 0;
+    mine->setCallback([&](int heroId) { picked = heroId; });
+    tap(findAll("m_pLayerHero").back());
+    EXPECT_EQ(picked, heroes[1]);
+    HeroSelectCell* empty = HeroSelectCell::create();
+    empty->setHeroID(0, false);
+    empty->setAnchorPoint({0, 0});
+    empty->setPosition(420, 640);
+    layer->addChild(empty);
+    shot("hero-rows");
 }

@@ -1,4 +1,5 @@
 #include "Engine/widgets/ListView.h"
+#include "Engine/widgets/PageView.h"
 #include "Engine/widgets/Slider.h"
 #include "Tests/support/game/UiTest.h"
 #include "UI/common/batch/UsedItemInBatches.h"
@@ -10,6 +11,7 @@
 #include "UI/common/item/ItemCellUI.h"
 #include "UI/common/reward/CAwardItemUI.h"
 #include "UI/common/reward/RewardEffect.h"
+#include "UI/common/speedup/CItemSpeedUpUI.h"
 #include "UI/framework/UIManager.h"
 #include "config/item/RewardThing64.h"
 #include "config/text/TextConfigManager.h"
@@ -314,13 +316,60 @@ TEST_F(SharedIcons, ASecondShowOfTheDetailDrawsTheNewPieceOnly)
     HeroEquipDetailInfo::showUI(false, first);
     HeroEquipDetailInfo::ShowData second;
     second.mode = HeroEquipDetailInfo::kEncodedId;
-    second.piece.configID = 100002 * 1000 + 1;
+    second.piece.configID = 100025 * 1000 + 1;
     second.piece.level = 4;
     HeroEquipDetailInfo::showUI(false, second);
     EXPECT_EQ(control("m_pNodeEquipment").getChildrenCount(), 1U);
     EXPECT_EQ(textOf("m_pTextEquipment_lv"), "Level 4");
+    // The ready-made piece's preset attributes, under their headings, and nothing left of the first piece.
+    const auto& rows = control<engine::ListView>("m_pListView").getItems();
+    EXPECT_GE(rows.size(), 4U);
     settle();
     shot("equipment-detail");
+}
+
+TEST_F(SharedIcons, TheSpeedUpPagesTheOwnedItemsThreeAtATime)
+{
+    give({{5002, 8}, {5003, 2}, {5004, 1}});
+    bool closed = false;
+    CItemSpeedUpUI::showUI(false, {.target = 7, .job = itemSpeedUpType::Traps, .onNoItem = [&] { closed = true; }});
+    ASSERT_TRUE(isOpen<CItemSpeedUpUI>());
+    CItemSpeedUpUI& dialog = *CItemSpeedUpUI::_getDialog();
+    EXPECT_EQ(dialog.getTarget(), 0) << "only building work has a target";
+    EXPECT_EQ(dialog.getOwnedItems(), (std::vector<int>{kSpeedUp, 5002, 5003, 5004}));
+    auto& pages = control<engine::PageView>("m_pPageView");
+    ASSERT_EQ(pages.getPageCount(), 2);
+    EXPECT_FALSE(isShown("m_pNodeTime"));
+    settle();
+    tap("m_pBtnLeft");
+    EXPECT_EQ(pages.getCurrentPageIndex(), 0);
+    tap("m_pBtnRight");
+    advance(1s);
+    EXPECT_EQ(pages.getCurrentPageIndex(), 1);
+    EXPECT_EQ(dialog.getSelectedItem(), 5004) << "turning a page chooses its first item";
+    tap("m_pBtnRight");
+    advance(1s);
+    EXPECT_EQ(pages.getCurrentPageIndex(), 1);
+
+    // Without a job there is nothing to buy: no count, no use, and no timer that closes the dialog.
+    EXPECT_EQ(dialog.getMaxCount(), 0);
+    EXPECT_EQ(textOf("m_pTextNum"), "0");
+    advance(3s);
+    ASSERT_TRUE(isOpen<CItemSpeedUpUI>());
+    dialog.destoryCloseUI(itemSpeedUpType::Building, 7);
+    dialog.updateUI(itemSpeedUpType::Training, 0, false);
+    EXPECT_FALSE(dialog.isClosing());
+    dialog.destoryCloseUI(itemSpeedUpType::Traps, 0);
+    EXPECT_TRUE(closed) << "closing calls the opener back";
+}
+
+TEST_F(SharedIcons, NoSpeedUpOpensForAPlayerWithoutItsItems)
+{
+    give({{kSpeedUp, 0}});
+    bool called = false;
+    CItemSpeedUpUI::showUI(false, {.job = itemSpeedUpType::Healing, .onNoItem = [&] { called = true; }});
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(isOpen<CItemSpeedUpUI>());
 }
 
 } // namespace

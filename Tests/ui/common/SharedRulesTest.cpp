@@ -3,6 +3,7 @@
 #include "UI/common/item/IbaseBagList.h"
 #include "UI/common/item/TipPlacement.h"
 #include "UI/common/reward/CAwardItemUI.h"
+#include "UI/common/speedup/CItemSpeedUpUI.h"
 #include "UI/equip/EquipAttributeRow.h"
 #include "UI/shop/resource/CBuyResourceUI.h"
 #include "config/equip/HeroEquipConfig.h"
@@ -118,6 +119,62 @@ TEST(SharedIconRules, AnAttributesValueAndIncreaseGoByItsLevelsEntries)
     EXPECT_EQ(equipAttributeIncrease(row, 0, 2), 0);
     row.ShowValue = {};
     EXPECT_EQ(equipAttributeValue(row, 1), nullptr);
+}
+
+TEST(SpeedUpRules, FreeTimeCountsForBuildingAndResearchOnly)
+{
+    EXPECT_EQ(speedUpTimeToBuy(itemSpeedUpType::Building, 1000, 300), 700);
+    EXPECT_EQ(speedUpTimeToBuy(itemSpeedUpType::Research, 1000, 300), 700);
+    EXPECT_EQ(speedUpTimeToBuy(itemSpeedUpType::Building, 200, 300), 200);
+    for (const auto job : {itemSpeedUpType::Training, itemSpeedUpType::Healing, itemSpeedUpType::Traps})
+        EXPECT_EQ(speedUpTimeToBuy(job, 1000, 300), 1000);
+}
+
+TEST(SpeedUpRules, TheMaximumAndTheCountTheSliderStartsAt)
+{
+    struct Case {
+        int timeToBuy;
+        int value;
+        int owned;
+        int maximum;
+        int count;
+    };
+    for (const Case& c : {
+             Case{700, 300, 5, 3, 3},    // overshooting gives 2, but the job is short and the item small
+             Case{5000, 3600, 10, 2, 1}, // two would overshoot
+             Case{5000, 600, 3, 3, 3},   // fewer owned than needed
+             Case{3600, 3600, 4, 1, 1},  // exactly enough
+             Case{100, 3600, 2, 1, 0},   // one large item for a short job: the player chooses
+         }) {
+        const int maximum = speedUpMaximum(c.timeToBuy, c.value, c.owned);
+        EXPECT_EQ(maximum, c.maximum) << c.timeToBuy << " " << c.value;
+        EXPECT_EQ(speedUpDefaultCount(maximum, c.timeToBuy, c.value), c.count) << c.timeToBuy << " " << c.value;
+    }
+    // An item worth nothing cannot be used, rather than dividing by its value.
+    EXPECT_EQ(speedUpMaximum(5000, 0, 10), 0);
+    EXPECT_EQ(speedUpMaximum(5000, -60, 10), 0);
+    EXPECT_EQ(speedUpMaximum(0, 60, 10), 0);
+}
+
+TEST(SpeedUpRules, AHeldPlusAddsMoreTheLongerItIsHeldAndNothingAtTheLastStep)
+{
+    EXPECT_EQ(speedUpHoldIncrement(0), 1);
+    EXPECT_EQ(speedUpHoldIncrement(1), 1);
+    EXPECT_EQ(speedUpHoldIncrement(2), 4);
+    EXPECT_EQ(speedUpHoldIncrement(5), 32);
+    EXPECT_EQ(speedUpHoldIncrement(10), 1024);
+    EXPECT_EQ(speedUpHoldIncrement(31), INT32_MAX);
+    EXPECT_EQ(speedUpHoldIncrement(32), 0);
+    EXPECT_EQ(speedUpHoldIncrement(100), 0);
+}
+
+TEST(SpeedUpRules, TheBarStartsAtTheShareStillToGo)
+{
+    EXPECT_EQ(speedUpBarStart(1000, 250), 25);
+    EXPECT_EQ(speedUpBarStart(1000, 1000), 100);
+    EXPECT_EQ(speedUpBarStart(3, 1), 34);
+    // No job yet: no share, and no division by its total.
+    EXPECT_EQ(speedUpBarStart(0, 0), 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "UI/common/hero/HeroCellTemplate.h"
 
+#include "Engine/layout/LayoutPass.h"
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/LoadingBar.h"
 #include "Engine/widgets/Text.h"
@@ -71,6 +72,7 @@ void HeroCellTemplate::setHeroID(int64_t ownerId, int heroId, const std::vector<
     setText(m_pTextLevel, m_levelTextId, hero->level);
     setText(m_pTextExplanation, m_soldierLevelTextId, soldier.levelEx);
     setText(m_pTextQualifying_num, m_placeTextId, soldier.getArmyPlaceText());
+    engine::layOut(getRootNode());
     m_heroId = heroId;
     m_ownerId = ownerId;
     m_heroList = heroList;
@@ -94,6 +96,7 @@ void HeroCellTemplate::setHeroInfo(const HeroCellStruct& info, int64_t ownerId, 
     safeVisible(m_pTextExplanation, hasSoldiers);
     safeVisible(m_pTextQualifying_num, hasSoldiers);
     safeVisible(m_pTextQualifying, hasSoldiers);
+    engine::layOut(getRootNode());
     m_heroId = info.heroId;
     m_ownerId = ownerId;
     m_heroList = heroList;
@@ -128,6 +131,7 @@ void HeroCellWithExplanation::bindController(const Finder& find, const BindByNam
     if (!row->getRootNode())
         return;
     m_row = row;
+    row->setAnchorPoint({0, 0});
     place->addChild(row);
 }
 
