@@ -93,6 +93,10 @@ TEST_F(CityDialogs, ATownspersonOffersHelpAndThenSaysEachLineInTurn)
 
     tap("m_Btntalk_1");
     EXPECT_TRUE(shows(tableText("mesbox_buy_resource"))) << "too little gold";
+    pressBack();
+    step(2);
+    ASSERT_FALSE(shows(tableText("mesbox_buy_resource")));
+    ASSERT_TRUE(isOpen<CNpcHelpUI>());
 
     for (const char* line : {"build_helpfs_msg1", "build_helpfs_msg2", "build_helpfs_msg3"}) {
         CNpcHelpUI::_getDialog()->updateNext();
