@@ -200,6 +200,14 @@ TEST_F(City, NewLandIsBoughtAndItsFenceComesDown)
     EXPECT_FALSE(isOpen<COpenAreaUI>());
     EXPECT_FALSE(isShown("m_pLayerwoodA"));
     EXPECT_TRUE(isShown("m_pLayerwoodB"));
+
+    tap("m_pLayerwoodC");
+    EXPECT_FALSE(isOpen<COpenAreaUI>());
+    EXPECT_TRUE(shows(SSStringForUI(text("area_locked_tip")).format(4).AsStdString())) << "the town hall is too low";
+    city().moveScrollViewTo(-1160, 200);
+    advance(2s);
+    tap("m_pLayerwoodB");
+    EXPECT_TRUE(isOpen<COpenAreaUI>()) << "the next land in turn";
 }
 
 TEST_F(City, TheTutorialFindsBuildingsTheirBubblesAndMenuButtons)
