@@ -2,6 +2,7 @@
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/area/COpenAreaUI.h"
+#include "UI/city/army/MainCityFlagUI.h"
 #include "UI/city/building/CNewBuildingDetail.h"
 #include "UI/city/npc/CNpcHelpUI.h"
 #include "UI/city/scene/CMainCityUI.h"
@@ -140,9 +141,11 @@ TEST_F(City, CollectingAFarmFillsTheStores)
     ASSERT_TRUE(bubble->isVisibleInTree());
     shot("city-collect-bubble");
     const int64_t food = GetMainPlayer()->getValue(AttributeNumber::Food);
+    const std::string bar = textOf("m_pTextMain_resource2");
     tap(bubble);
     awaitReplies();
     advance(2s);
+    EXPECT_NE(textOf("m_pTextMain_resource2"), bar) << "the resource bar shows the harvest";
     EXPECT_GT(GetMainPlayer()->getValue(AttributeNumber::Food), food);
     EXPECT_EQ(GetMainPlayer()->getValue(AttributeNumber::Food), sandbox::attribute(player(), AttributeNumber::Food));
     auto* after = layer->find<engine::Widget>("m_pBtnCollect_2");
@@ -247,6 +250,20 @@ TEST_F(City, ASoftRestartComesBackToAWorkingCity)
     showSlot(kTownHallSlot);
     tap(buildingIn(kTownHallSlot));
     EXPECT_NE(city().getPopMenu(), nullptr);
+}
+
+TEST_F(City, TheArmyFlagSumsUpTheArmy)
+{
+    city().moveScrollViewToBuidlingWithOutAction(kTownHallSlot);
+    step();
+    tap("Button_012");
+    ASSERT_TRUE(isOpen<MainCityFlagUI>());
+    settle();
+    EXPECT_EQ(textOf("Tm_pTextHeronum"), "4");
+    tap("m_pButtonTrap");
+    EXPECT_FALSE(findAll("m_pTextPitname").empty()) << "the sample city has traps";
+    EXPECT_FALSE(isShown("m_pTextNote"));
+    shot("army-overview-traps");
 }
 
 TEST_F(City, ATownspersonsHelpIsPaidForAndTheyTalkOn)
