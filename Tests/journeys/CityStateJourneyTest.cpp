@@ -129,6 +129,26 @@ TEST_F(CityState, AShieldFromTheBagProtectsTheCity)
     EXPECT_EQ(lordEffect(static_cast<EffectType>(6)), 1);
 }
 
+TEST_F(CityState, ADemolitionThatOutlastsTheRentOffersTheFewestPeriodsThatCoverIt)
+{
+    enterCity();
+    player().state<sandbox::City>().rentEnd = sandbox::Server::now() + 10;
+    sandbox::rentWorker(player(), 0);
+    buildings().sendBuild(2, BuildingType::Wall, 3);
+    awaitReplies();
+    ASSERT_EQ(ownWorker().slot, 2);
+
+    buildings().cancelNowBuildingStatus(BuildingState::Idle, kTrainingHall);
+    settle();
+    shot("rent-offer");
+    EXPECT_TRUE(shows("2 more days"));
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_EMPLOY_WORKER_REQUEST>().periods, 1);
+    EXPECT_GT(CWorkerManger::singleton()->getWorkerInfo(1)->getTime(), 172'800);
+    EXPECT_EQ(buildings().getBuilding(kTrainingHall)->getNowStatus(), BuildingState::Idle);
+}
+
 /// Notices the dropped connection, as the game in the field does.
 struct CityReconnect : CityState {
     CityReconnect() { m_watchdogs = true; }
