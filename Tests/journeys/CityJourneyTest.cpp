@@ -260,6 +260,8 @@ TEST_F(City, TheArmyFlagSumsUpTheArmy)
     ASSERT_TRUE(isOpen<MainCityFlagUI>());
     settle();
     EXPECT_EQ(textOf("Tm_pTextHeronum"), "4");
+    EXPECT_EQ(findAll("m_pListViewAll/m_pTextName").size(), 4U) << "a row for each hero";
+    shot("army-overview-heroes");
     tap("m_pButtonTrap");
     EXPECT_FALSE(findAll("m_pTextPitname").empty()) << "the sample city has traps";
     EXPECT_FALSE(isShown("m_pTextNote"));

@@ -4,6 +4,7 @@
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Text.h"
+#include "UI/common/hero/HeroCellTemplate.h"
 #include "UI/framework/WidgetUtils.h"
 #include "base/Formatting.h"
 #include "config/city/CTrapConfigManager.h"
@@ -101,6 +102,21 @@ void MainCityFlagUI::clickList(int tab)
         safeVisible(m_pTextNote, false);
     } else if (tab == kTraps) {
         initTrapList();
+    }
+}
+
+void MainCityFlagUI::initHeroList()
+{
+    if (!m_pListViewAll)
+        return;
+    m_pListViewAll->removeAllItems();
+    const HeroDataManager::HeroIds& heroes = HeroDataManager::singleton()->getHeroIDSortByLevel();
+    const PlayerUser* player = GetMainPlayer();
+    const int64_t owner = player ? player->getJovID() : 0;
+    for (const int heroId : heroes) {
+        HeroCellTemplate* row = HeroCellTemplate::create();
+        row->setHeroID(owner, heroId, heroes);
+        m_pListViewAll->pushBackItem(row);
     }
 }
 

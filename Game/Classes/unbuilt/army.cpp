@@ -1,8 +1,0 @@
-#include "UI/city/army/MainCityFlagUI.h"
-#include "base/Unbuilt.h"
-
-// Waits for the shared hero row.
-void MainCityFlagUI::initHeroList()
-{
-    UNBUILT();
-}
