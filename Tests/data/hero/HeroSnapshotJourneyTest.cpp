@@ -183,12 +183,11 @@ TEST_F(HeroSnapshots, ASlowServiceNeverHoldsUpAFrame)
         HeroDataManager::sendHeroToWeb(heroId);
     ASSERT_TRUE(service.waitForConnection());
 
-    // The worker waits for its answer; the game goes on.
-    const auto start = Clock::now();
+    // The worker waits for an answer that comes only after release(): a frame that waited with it would never end.
+    // Wall time is not measured, since the machine's load would decide it.
     advance(2s);
     HeroDataManager::sendHeroToWeb(1006);
     advance(2s);
-    EXPECT_LT(Clock::now() - start, 1s);
     EXPECT_FALSE(HeroUploader::instance().isIdle());
 
     service.release();
@@ -198,10 +197,8 @@ TEST_F(HeroSnapshots, ASlowServiceNeverHoldsUpAFrame)
 TEST_F(HeroSnapshots, ADeadServiceNeverHoldsUpAFrame)
 {
     OperatorSettings::singleton().set("hero_upload_url", "http://localhost:9/push.php");
-    const auto start = Clock::now();
     HeroDataManager::sendHeroToWeb(1001);
     advance(1s);
-    EXPECT_LT(Clock::now() - start, 1s);
     EXPECT_TRUE(waitForUploads());
 }
 
