@@ -363,6 +363,22 @@ TEST_F(SharedIcons, TheSpeedUpPagesTheOwnedItemsThreeAtATime)
     EXPECT_TRUE(closed) << "closing calls the opener back";
 }
 
+TEST_F(SharedIcons, AnItemChosenForOneJobIsNotUsedForAnother)
+{
+    constexpr int kDrill = 5005;
+    give({{kDrill, 4}});
+    CItemSpeedUpUI::showUI(false, {.job = itemSpeedUpType::Training});
+    CItemSpeedUpUI& dialog = *CItemSpeedUpUI::_getDialog();
+    dialog.onClickItem(kDrill);
+    EXPECT_EQ(dialog.getSelectedItem(), kDrill);
+    dialog.onClickItem(999999);
+    EXPECT_EQ(dialog.getSelectedItem(), kDrill) << "an item that is not owned changes nothing";
+    // Drill orders are for training only: research starts from its own first item, although the drill is owned.
+    CItemSpeedUpUI::showUI(false, {.job = itemSpeedUpType::Research});
+    EXPECT_EQ(dialog.getJob(), itemSpeedUpType::Research);
+    EXPECT_EQ(dialog.getSelectedItem(), kSpeedUp);
+}
+
 TEST_F(SharedIcons, NoSpeedUpOpensForAPlayerWithoutItsItems)
 {
     give({{kSpeedUp, 0}});
