@@ -1,5 +1,6 @@
 #include "Tests/data/ManagerTest.h"
 #include "Tests/support/TestFiles.h"
+#include "UI/framework/UIManager.h"
 #include "base/Formatting.h"
 #include "base/SSTimer.h"
 #include "data/daily/CDailySignManager.h"
@@ -184,6 +185,43 @@ TEST_F(DailyTasks, AFarTargetIsWaitedForInFull)
     EXPECT_EQ(online().state, stateOf(State::InProgress));
     advance(28'000s);
     EXPECT_EQ(online().state, stateOf(State::Awardable));
+}
+
+} // namespace
+
+namespace {
+
+int rowsFlyingIn()
+{
+    return UIManager::singleton()->getEffectLayer()->getChildrenCount();
+}
+
+TEST_F(SignIn, ASignInShowsTheDaysRewardsAndAShortMessageShowsNothing)
+{
+    std::vector<SignConfigInfo> rows = days(5);
+    rows[4].itemId = 5001;
+    rows[4].itemCount = 1;
+    rows[4].resourceType = 3;
+    rows[4].resourceCount = 1'000;
+    table(rows);
+
+    receiveFrame(frameOf(CMSG_SIGN_SUCCESS::kId, "0400"));
+    EXPECT_EQ(rowsFlyingIn(), 0);
+    CMSG_SIGN_SUCCESS success;
+    success.dayIndex = 4;
+    receive(success);
+    EXPECT_EQ(rowsFlyingIn(), 2);
+}
+
+TEST_F(DailyTasks, AFinishedTasksRewardFliesInOnce)
+{
+    list(1, {{1, 1, stateOf(State::Awardable)}});
+    update({1, 1, stateOf(State::Finished)});
+    EXPECT_EQ(rowsFlyingIn(), 2) << "the item, then the resource";
+    advance(10s);
+    ASSERT_EQ(rowsFlyingIn(), 0);
+    update({1, 1, stateOf(State::Finished)});
+    EXPECT_EQ(rowsFlyingIn(), 0);
 }
 
 } // namespace
