@@ -1,13 +1,15 @@
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/PageView.h"
+#include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/building/CCreatePageNewBuildingUI.h"
-#include "UI/city/building/CNewBuildingDetail.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "config/city/CClientBuildingConfigManager.h"
 #include "data/city/CBuildingDataManager.h"
+#include "data/city/CMainCityBuilding.h"
 #include "data/player/PlayerUser.h"
 #include "net/messages/city.h"
 
@@ -111,4 +113,49 @@ TEST_F(NewBuilding, WithoutTheWoodOnlyGoldBuildsAndTheRowLeadsToThePurchase)
     EXPECT_FALSE(control<engine::Button>("m_pBtnBuildonce").isEnabled());
     EXPECT_TRUE(isShown("m_pBtnBuildlist")) << "the short resource's row offers more";
     shot("new-building-short");
+}
+
+TEST_F(NewBuilding, ABusyBuilderComesFirstAndOnlyOneRefreshWaitsForIt)
+{
+    CBuildingDataManager::singleton()->sendBuild(51, BuildingType::Farm, 3);
+    awaitReplies();
+    // The rented builder's hire is over, so no builder is free.
+    player().state<sandbox::City>().rentEnd = sandbox::Server::now();
+    sandbox::rentWorker(player(), 0);
+    awaitReplies();
+    advance(2s);
+
+    tapSlot(kFreeField);
+    ASSERT_TRUE(isOpen<CCreatePageNewBuildingUI>());
+    EXPECT_FALSE(chooser().canBuild());
+    EXPECT_FALSE(chooser().canBuildWithGold());
+    EXPECT_FALSE(control<engine::Button>("m_pBtnBuildnow").isEnabled());
+    shot("new-building-builder-busy");
+    for (int gold = 1; gold <= 3; ++gold) {
+        sandbox::setAttribute(player(), AttributeNumber::Gold, gold);
+        awaitReplies();
+    }
+    EXPECT_EQ(chooser().getRootNode()->getNumberOfRunningActions(), 1);
+}
+
+// The longer hire costs gold, so a player without it is offered gold and nothing goes out.
+TEST_F(NewBuilding, TheHireBoxChecksTheGoldBeforeItHiresAndBuilds)
+{
+    CBuildingDataManager::singleton()->sendBuild(51, BuildingType::Farm, 3);
+    awaitReplies();
+    player().state<sandbox::City>().rentEnd = sandbox::Server::now() + 5;
+    sandbox::rentWorker(player(), 0);
+    sandbox::setAttribute(player(), AttributeNumber::Gold, 0);
+    awaitReplies();
+    server.forgetReceived();
+
+    tapSlot(kFreeField);
+    ASSERT_TRUE(isOpen<CCreatePageNewBuildingUI>());
+    tap("m_pBtnBuildonce");
+    ASSERT_TRUE(isShown("messagebox_ok")) << "the rented builder's hire ends before the work would";
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_EMPLOY_WORKER_REQUEST>(), 0U);
+    EXPECT_EQ(server.count<CMSG_BUILDING_OPERAT_REQUEST>(), 0U);
+    EXPECT_TRUE(isOpen<CCreatePageNewBuildingUI>());
 }
