@@ -5,6 +5,7 @@
 #include "UI/city/building/BuildingLevelTables.h"
 #include "UI/city/building/CArmCellUI.h"
 #include "UI/city/building/CBuildingDetailListUI.h"
+#include "UI/city/building/CHomeTownInfoUI.h"
 #include "config/city/CClientBuildingConfigManager.h"
 #include "config/text/TextConfigManager.h"
 
@@ -145,4 +146,22 @@ TEST_F(LevelTables, ATroopBuildingListsItsOwnKindsInOrderAndOthersNone)
     EXPECT_EQ(textOf(cell->findWidget("m_pTextArmy_name2")), text("soldier_name_5_5"));
     for (int slot = 1; slot <= 4; ++slot)
         EXPECT_TRUE(cell->findWidget("m_pimgarmyback_" + std::to_string(slot))->isVisible()) << slot;
+}
+
+// A second show for another building must not leave the first one's name and level beside the new one's buttons.
+TEST_F(LevelTables, TheTownHallDialogShowsTheBuildingOfTheLatestShow)
+{
+    CHomeTownInfoUI::showUI(false, {.slot = 1, .info = &row(BuildingType::TownHall, 3)});
+    step();
+    EXPECT_EQ(textOf("m_pTextBuildtitle"), text("building_name_1"));
+    CHomeTownInfoUI::showUI(false, {.slot = 1, .info = &row(BuildingType::TownHall, 3)});
+    CHomeTownInfoUI::showUI(false, {.slot = 2, .info = &row(BuildingType::Wall, 2)});
+    step();
+    EXPECT_EQ(textOf("m_pTextBuildtitle"), text("building_name_2"));
+    EXPECT_EQ(textOf("m_pTextBuildlevel"), "Level 2");
+    // No building stands on the slot here, so the buttons stay as the layout has them.
+    tap("m_pBtnBuildnow");
+    ASSERT_TRUE(isOpen<CBuildingDetailListUI>());
+    EXPECT_EQ(CBuildingDetailListUI::_getDialog()->getColumnCount(), 2);
+    EXPECT_EQ(textOf("m_pTextBuilding_info"), text("building_name_2"));
 }
