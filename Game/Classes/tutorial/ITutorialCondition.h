@@ -30,30 +30,30 @@ TutorialConditionPtr createTutorialCondition(const std::string& name);
 /// a "!" negates its whole level; a "(" counts only at the start of a level. Null when nothing could be built.
 TutorialConditionPtr parseTutorialCondition(const char*& position);
 
-/// Holds when both hold. A missing operand does not hold.
-class TutCond_And : public ITutorialCondition {
+/// A condition of two operands, which it owns. An operand that could not be built is missing and does not hold.
+class TutCond_Two : public ITutorialCondition {
 public:
-    TutCond_And(TutorialConditionPtr left, TutorialConditionPtr right)
+    TutCond_Two(TutorialConditionPtr left, TutorialConditionPtr right)
         : m_left(std::move(left)), m_right(std::move(right))
     {}
-    int check(const TiXmlElement* element) override;
 
-private:
+protected:
     TutorialConditionPtr m_left;
     TutorialConditionPtr m_right;
 };
 
-/// Holds when either holds; the right is not asked when the left holds. A missing operand does not hold.
-class TutCond_Or : public ITutorialCondition {
+/// Holds when both hold; the right is not asked when the left does not.
+class TutCond_And : public TutCond_Two {
 public:
-    TutCond_Or(TutorialConditionPtr left, TutorialConditionPtr right)
-        : m_left(std::move(left)), m_right(std::move(right))
-    {}
+    using TutCond_Two::TutCond_Two;
     int check(const TiXmlElement* element) override;
+};
 
-private:
-    TutorialConditionPtr m_left;
-    TutorialConditionPtr m_right;
+/// Holds when either holds; the right is not asked when the left holds.
+class TutCond_Or : public TutCond_Two {
+public:
+    using TutCond_Two::TutCond_Two;
+    int check(const TiXmlElement* element) override;
 };
 
 class TutCond_Not : public ITutorialCondition {

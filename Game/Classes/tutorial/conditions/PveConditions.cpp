@@ -72,7 +72,7 @@ public:
     {
         // Whoever set the playback's exit callback since keeps it; this one only goes quiet.
         *m_alive = false;
-        m_retry = nullptr;
+        m_retryCall = nullptr;
     }
 
     int check(const TiXmlElement* element) override
@@ -92,17 +92,17 @@ public:
         }
         // One check a second after the last of a burst of stage updates.
         MessageSubject::singleton()->registerListener(kSingleStageUpdate, this, [this](const char*) {
-            if (!m_retry)
-                m_retry = DelayCaller::create([](int) { recheck(); });
-            m_retry->pause();
-            m_retry->start(kStageRecheckDelayMs);
+            if (!m_retryCall)
+                m_retryCall = DelayCaller::create([](int) { recheck(); });
+            m_retryCall->pause();
+            m_retryCall->start(kStageRecheckDelayMs);
         });
         return 0;
     }
 
 private:
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
-    DelayCallerPtr m_retry;
+    DelayCallerPtr m_retryCall;
 };
 
 REGISTER_TUTORIAL_CONDITION("PVESelectHero", TutCond_PVESelectHero);

@@ -115,20 +115,25 @@ private:
     Test m_reached;
 };
 
-bool questDone(int id)
-{
-    return TaskDataManager::singleton()->isQuestDone(static_cast<unsigned>(id));
-}
+class TutCond_QuestDone : public QuestStateCondition {
+public:
+    TutCond_QuestDone()
+        : QuestStateCondition(
+              [](int id) { return TaskDataManager::singleton()->isQuestDone(static_cast<unsigned>(id)); })
+    {}
+};
 
-bool questAwardable(int id)
-{
-    return TaskDataManager::singleton()->isQuestAwardable(static_cast<unsigned>(id));
-}
+class TutCond_QuestAward : public QuestStateCondition {
+public:
+    TutCond_QuestAward()
+        : QuestStateCondition(
+              [](int id) { return TaskDataManager::singleton()->isQuestAwardable(static_cast<unsigned>(id)); })
+    {}
+};
 
 REGISTER_TUTORIAL_CONDITION("InQuest", TutCond_InQuest);
 REGISTER_TUTORIAL_CONDITION("QuestBegin", TutCond_QuestBegin);
-const bool kQuestStates =
-    TutorialConditions::Register("QuestDone", [] { return new QuestStateCondition(questDone); }) &&
-    TutorialConditions::Register("QuestAward", [] { return new QuestStateCondition(questAwardable); });
+REGISTER_TUTORIAL_CONDITION("QuestDone", TutCond_QuestDone);
+REGISTER_TUTORIAL_CONDITION("QuestAward", TutCond_QuestAward);
 
 } // namespace

@@ -345,7 +345,7 @@ void CMainUI::bindController(const Finder& find, const BindByName& onClick, cons
 
     find(m_pPageView, "m_pPageView");
     if (m_pPageView) {
-        m_pPageView->setTurnCallback([](PageView*) {});
+        m_pPageView->setTurnCallback([this](PageView*) { onPageChangeByPageView(); });
         m_pPageView->setTouchLocked(true);
     }
 

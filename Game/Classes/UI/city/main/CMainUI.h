@@ -217,6 +217,8 @@ private:
     using Refresher = void (CMainUI::*)();
 
     void Init();
+    /// The bar's pages turn only from code; a turn needs nothing more.
+    void onPageChangeByPageView() {}
     void bindLeagueButton(engine::Widget* button);
     void openLeague();
     void onLeagueLongTouch();
