@@ -90,10 +90,11 @@ void MainCityFlagUI::fillFigures(const Finder& find)
 
 void MainCityFlagUI::clickList(int tab)
 {
+    // A tab's dull face is the theme's "selected" look; it still takes taps.
     if (m_pButtonHero)
-        m_pButtonHero->setHighlighted(tab == kHeroes);
+        m_pButtonHero->setBright(tab != kHeroes);
     if (m_pButtonTrap)
-        m_pButtonTrap->setHighlighted(tab == kTraps);
+        m_pButtonTrap->setBright(tab != kTraps);
     if (tab == m_tab)
         return;
     m_tab = tab;
