@@ -105,6 +105,7 @@ TEST_F(Items, TheResourceBarLeadsToBuyingAndUsingBoxesChangesFoodBagAndBar)
     EXPECT_EQ(mine(AttributeNumber::Food), food + 3000);
     EXPECT_EQ(owned(kSmallFood), boxes - 3);
     EXPECT_EQ(textOf("m_pTextFood"), SSStringForUI::fromVariant(food + 3000).text().AsStdString());
+    advance(0.5s);
     EXPECT_TRUE(shows("+3,000")) << "the reward flies in";
     shot("reward-after-use");
     clearResourceNeeds();
