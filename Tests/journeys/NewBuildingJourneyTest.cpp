@@ -1,4 +1,5 @@
 #include "Engine/widgets/Button.h"
+#include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/PageView.h"
 #include "Sandbox/server/Server.h"
@@ -6,6 +7,7 @@
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/building/CCreatePageNewBuildingUI.h"
+#include "UI/city/building/PageNewBuildingCell.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "config/city/CClientBuildingConfigManager.h"
 #include "data/city/CBuildingDataManager.h"
@@ -57,6 +59,19 @@ TEST_F(NewBuilding, AFreeFieldOffersWhatTheLandStillAllowsAndBuildsTheChosenOne)
     EXPECT_GT(control<engine::ListView>("ListView_2").getItemCount(), 0);
     advance(1s);
     shot("new-building-chooser");
+    // The page in the middle stands large and lit; its neighbour one page away smaller, fainter and higher.
+    const auto cellOf = [](int page) {
+        return dynamic_cast<PageNewBuildingCell*>(
+            control<engine::PageView>("PageView_1").getPage(page)->getChildByName("PageNewBuildingCell"));
+    };
+    ASSERT_NE(cellOf(0), nullptr);
+    EXPECT_FLOAT_EQ(cellOf(0)->getInnerLayer()->getScale(), 1.0F);
+    EXPECT_EQ(cellOf(0)->getIcon()->getOpacity(), 255);
+    EXPECT_FLOAT_EQ(cellOf(0)->getPositionY(), -20);
+    EXPECT_NEAR(cellOf(1)->getInnerLayer()->getScale(), 0.88F, 1e-5);
+    EXPECT_EQ(cellOf(1)->getIcon()->getOpacity(), 153);
+    EXPECT_FLOAT_EQ(cellOf(1)->getPositionY(), 40);
+    EXPECT_EQ(cellOf(2)->getIcon()->getOpacity(), 51);
 
     dragBy("PageView_1", {-220, 0});
     advance(1s);
