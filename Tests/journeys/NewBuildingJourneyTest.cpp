@@ -9,6 +9,7 @@
 #include "UI/city/building/CCreatePageNewBuildingUI.h"
 #include "UI/city/building/PageNewBuildingCell.h"
 #include "UI/city/scene/CMainCityUI.h"
+#include "config/city/CBuildingAreaConfig.h"
 #include "config/city/CClientBuildingConfigManager.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/CMainCityBuilding.h"
@@ -23,12 +24,13 @@ struct NewBuilding : Journey {
     void SetUp() override
     {
         Journey::SetUp();
-        // The second ring of land lets the city have one more sawmill, farm and barracks.
-        player().state<sandbox::City>().highestArea = 1;
+        player().state<sandbox::City>().highestArea = openLand();
         enterCity();
         advance(3s);
     }
 
+    /// The second ring of land lets the city have one more sawmill, farm and barracks.
+    virtual int openLand() const { return 1; }
     static CMainCityUI& city() { return *CMainCityUI::_getDialog(); }
     static CCreatePageNewBuildingUI& chooser() { return *CCreatePageNewBuildingUI::_getDialog(); }
     static std::string name(BuildingType type)
@@ -43,6 +45,11 @@ struct NewBuilding : Journey {
         step();
         settle();
     }
+};
+
+/// Land far enough out for a silver mine, which needs a higher town hall than the city has.
+struct FarLand : NewBuilding {
+    int openLand() const override { return 3; }
 };
 
 } // namespace
@@ -173,4 +180,22 @@ TEST_F(NewBuilding, TheHireBoxChecksTheGoldBeforeItHiresAndBuilds)
     EXPECT_EQ(server.count<CMSG_EMPLOY_WORKER_REQUEST>(), 0U);
     EXPECT_EQ(server.count<CMSG_BUILDING_OPERAT_REQUEST>(), 0U);
     EXPECT_TRUE(isOpen<CCreatePageNewBuildingUI>());
+}
+
+TEST_F(FarLand, AnUnmetBuildingLevelLeadsFromTheChooserToThatBuilding)
+{
+    CCreatePageNewBuildingUI::showUI(false, {.types = *CBuildingAreaConfig::singleton()->getBuildVec(kFreeField),
+                                             .slot = kFreeField,
+                                             .selected = BuildingType::SilverMine});
+    step();
+    settle();
+    ASSERT_EQ(chooser().getCurrentInfo()->build_Type, BuildingType::SilverMine);
+    EXPECT_FALSE(chooser().canBuild());
+    EXPECT_FALSE(chooser().canBuildWithGold());
+    shot("new-building-town-hall-too-low");
+    tap("m_pBtnBuildlist");
+    EXPECT_FALSE(isOpen<CCreatePageNewBuildingUI>());
+    advance(3s);
+    EXPECT_EQ(city().getSelectedBuilding(), 1) << "the town hall's menu is open";
+    EXPECT_NE(city().getPopMenu(), nullptr);
 }
