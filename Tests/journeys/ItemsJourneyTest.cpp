@@ -1,8 +1,10 @@
 #include "Engine/widgets/ListView.h"
+#include "Sandbox/server/features/Equipment.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/common/batch/UsedItemInBatches.h"
+#include "UI/common/equip/HeroEquipIcon.h"
 #include "UI/common/hero/HeroCellTemplate.h"
 #include "UI/common/speedup/CItemSpeedUpUI.h"
 #include "UI/framework/UIManager.h"
@@ -244,4 +246,55 @@ TEST_F(Items, HeroRowsAndPortraitsShowTheirHeroes)
     empty->setPosition(420, 640);
     layer->addChild(empty);
     shot("hero-rows");
+}
+
+TEST_F(Items, ClosingTheCountWithoutUsingPutsThePlainAmountBack)
+{
+    recordResourceNeed(AttributeNumber::Food, mine(AttributeNumber::Food) + 50'000);
+    openFood();
+    const std::string plain = textOf("m_pTextNow");
+    tap(findAll("m_pButtonSure").front());
+    settle();
+    tap("m_pBtnAdd");
+    EXPECT_NE(textOf("m_pTextNow"), plain);
+    tap("m_pBtnClose");
+    advance(1s);
+    EXPECT_FALSE(isOpen<UsedItemInBatches>());
+    EXPECT_EQ(textOf("m_pTextNow"), plain);
+    EXPECT_EQ(server.count<CMSG_ITEM_USE>(), 0U);
+    clearResourceNeeds();
+}
+
+TEST_F(Items, ASlotShowsThePlusSignForAStrongerPieceInTheWarehouse)
+{
+    // The sample hero wears a weapon of 50 power (key 1), another hero shoes of 50 (key 3); the warehouse holds a
+    // weapon of 100 and armour.
+    EXPECT_TRUE(HeroEquipIcon::isShowAddSign(EquipType::Weapon, 1));
+    EXPECT_FALSE(HeroEquipIcon::isShowAddSign(EquipType::Weapon, 999)) << "no such worn piece";
+    EXPECT_FALSE(HeroEquipIcon::isShowAddSign(EquipType::Accessory, 0));
+    EXPECT_FALSE(HeroEquipIcon::isShowAddSign(EquipType::Shoes, 3));
+
+    sandbox::giveEquipment(player(), 100016);
+    sandbox::giveEquipment(player(), 100011, 5);
+    awaitReplies();
+    EXPECT_TRUE(HeroEquipIcon::isShowAddSign(EquipType::Accessory, 0)) << "an empty slot with a piece to wear";
+    EXPECT_FALSE(HeroEquipIcon::isShowAddSign(EquipType::Shoes, 3)) << "as strong at the start, whatever its level";
+    sandbox::giveEquipment(player(), 100012);
+    awaitReplies();
+    EXPECT_TRUE(HeroEquipIcon::isShowAddSign(EquipType::Shoes, 3));
+}
+
+TEST_F(Items, ForgingIsMarkedReadyWhenTheScrollAndSomeOfEachMaterialAreThere)
+{
+    constexpr int kSword = 100001;
+    EXPECT_TRUE(hasForgingMaterials(kSword));
+    // Short of both owned materials of a family, but three others of it are not owned: those do not count as short.
+    sandbox::takeItem(player(), 15011, owned(15011) - 1);
+    sandbox::takeItem(player(), 15012, owned(15012) - 1);
+    awaitReplies();
+    EXPECT_TRUE(hasForgingMaterials(kSword));
+    sandbox::takeItem(player(), 16001, owned(16001));
+    awaitReplies();
+    EXPECT_FALSE(hasForgingMaterials(kSword));
+    EXPECT_FALSE(hasForgingMaterials(4242));
 }
