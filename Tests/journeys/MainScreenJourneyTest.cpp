@@ -5,11 +5,13 @@
 #include "Sandbox/server/features/Research.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/main/CMainUI.h"
+#include "UI/city/main/CMarqueeUI.h"
 #include "UI/framework/UIManager.h"
 #include "app/logic/CGameLogic.h"
 #include "data/mail/CMail.h"
 #include "net/messages/defence.h"
 #include "net/messages/player.h"
+#include "net/messages/session.h"
 #include "net/messages/worldTrend.h"
 #include "tutorial/CTutorialManager.h"
 
@@ -226,6 +228,23 @@ TEST_F(MainScreen, ANewMailIsAnnouncedForThreeSeconds)
     EXPECT_EQ(textOf("m_pTextMail_title"), text("system_mail_title_1"));
     advance(3.5s);
     EXPECT_FALSE(isShown("m_pMainLayerMail"));
+}
+
+TEST_F(MainScreen, AServerNoticeScrollsByOverTheCityTwiceAndGoes)
+{
+    CMSG_WEB_PLACARD placard;
+    placard.repeatCount = 2;
+    placard.text = "The autumn fair opens at noon.";
+    push(placard);
+    ASSERT_TRUE(isOpen<CMarqueeUI>());
+    EXPECT_TRUE(shows("The autumn fair opens at noon."));
+    const float start = control("m_pTextContents").getPositionX();
+    advance(4s);
+    EXPECT_LT(control("m_pTextContents").getPositionX(), start - 100);
+    shot("notice-over-the-city");
+    EXPECT_EQ(CMarqueeUI::_getDialog()->waitingCount(), 1U);
+    advance(30s);
+    EXPECT_FALSE(isOpen<CMarqueeUI>());
 }
 
 TEST_F(MainScreen, ASoftRestartComesBackToOneWorkingCityWithNothingLeftOver)

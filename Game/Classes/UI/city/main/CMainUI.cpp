@@ -314,7 +314,7 @@ void CMainUI::bindController(const Finder& find, const BindByName& onClick, cons
     find(m_pTextTalk_1, "m_pTextTalk_1");
     find(m_pChatName_2, "m_pChatName_2");
     find(m_pTextTalk_2, "m_pTextTalk_2");
-    for (Node* line : {(Node*)m_pChatName_1, (Node*)m_pTextTalk_1, (Node*)m_pChatName_2, (Node*)m_pTextTalk_2})
+    for (Node* line : std::initializer_list<Node*>{m_pChatName_1, m_pTextTalk_1, m_pChatName_2, m_pTextTalk_2})
         safeVisible(line, false);
     if (m_pTextTalk_1)
         m_chatLineStarts[0] = m_pTextTalk_1->getPosition();

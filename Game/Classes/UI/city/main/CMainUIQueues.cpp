@@ -113,7 +113,8 @@ void CMainUI::onEnterBigMap()
     safeVisible(m_pImageTask_Tips_Left, false);
     safeVisible(m_pImageTask_Tips_Right, false);
     safeVisible(m_pMainui, true);
-    for (Node* node : {(Node*)m_pEarth, m_pRain, m_pNodeMall_two_effict, m_pLayerMall_two, m_pLayerPagPve_map})
+    for (Node* node :
+         std::initializer_list<Node*>{m_pEarth, m_pRain, m_pNodeMall_two_effict, m_pLayerMall_two, m_pLayerPagPve_map})
         safeVisible(node, false);
     onTaskDataChanged();
     refreshMainTip();
@@ -174,8 +175,8 @@ void CMainUI::onEnterCity()
 {
     m_onWorldMap = false;
     safeVisible(m_pMainui, false);
-    for (Node* node : {(Node*)m_pLayerMap, (Node*)m_pEarth, m_pRain, m_pNodeMall_two_effict, m_pLayerMall_two,
-                       m_pLayerPagPve_map, (Node*)m_pPanelAll_ui})
+    for (Node* node : std::initializer_list<Node*>{m_pLayerMap, m_pEarth, m_pRain, m_pNodeMall_two_effict,
+                                                   m_pLayerMall_two, m_pLayerPagPve_map, m_pPanelAll_ui})
         safeVisible(node, true);
     rectifyLayer();
     onTaskDataChanged();

@@ -1,0 +1,85 @@
+#include "Benchmarks/Heap.h"
+#include "Engine/render/Renderer.h"
+#include "Engine/scene/Director.h"
+#include "UI/city/main/CMainUI.h"
+#include "UI/city/scene/CMainCityUI.h"
+#include "UI/framework/UIManager.h"
+#include "base/SSTimer.h"
+#include "config/city/CBuildingAreaConfig.h"
+#include "config/text/TextConfigManager.h"
+#include "data/city/CBuildingDataManager.h"
+#include "net/MessageSubject.h"
+#include "net/messages/city.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr engine::Size kScreen{768, 1366};
+
+/// Every slot of the city holds the first building that it takes.
+CMSG_BUILDING_INFO fullCity()
+{
+    CMSG_BUILDING_INFO city;
+    const CBuildingAreaConfig& ground = *CBuildingAreaConfig::singleton();
+    for (int slot = 1; slot <= CMainCityUI::kLastSlot; ++slot) {
+        const std::vector<BuildingType>* types = ground.getBuildVec(slot);
+        if (!types || types->empty())
+            continue;
+        const BuildingType type = (*types)[static_cast<size_t>(slot) % types->size()];
+        city.buildings.push_back({.slot = static_cast<int16_t>(slot), .type = type, .level = 1});
+    }
+    return city;
+}
+
+/// What the player sees first: the full city with the main screen over it, its queue panel out and every bottom
+/// button present. One frame's update, the walk over the scene and the building of its draw commands.
+void HomeScreensFrame(benchmark::State& state)
+{
+    engine::Director& director = engine::Director::instance();
+    engine::DisplayOptions options;
+    options.mode = engine::DisplayMode::Offscreen;
+    options.frameSize = kScreen;
+    options.virtualClock = true;
+    if (!director.start(options))
+        return state.SkipWithError("no offscreen display");
+    director.runScene(engine::create<engine::Node>());
+    engine::Node& scene = *director.getRunningScene();
+    UIManager::singleton()->initialize(&scene);
+    for (const auto kind : {TextConfigManager::eConfigFileType::Login, TextConfigManager::eConfigFileType::Main})
+        TextConfigManager::singleton()->initFromFile(kind, E_LANGUAGE_TYPE::English);
+    scene.schedule("timers", 0, [](float) { SSTimer::sharedInstance()->update(); });
+    CBuildingDataManager::singleton();
+    const CMSG_BUILDING_INFO city = fullCity();
+    MessageSubject::singleton()->dispatch(city.toFrame().data());
+    CMainUI::showUI(false);
+    CMainCityUI::showUI(true);
+    if (CMainUI* screen = CMainUI::_getDialog()) {
+        screen->initBottomButton({0, 1, 2, 3, 4, 5, 6, 7, 8});
+        screen->onClickQueue();
+    }
+    for (int warmUp = 0; warmUp < 90; ++warmUp)
+        director.stepFrame();
+    director.drawScene();
+
+    engine::Renderer& renderer = engine::Renderer::instance();
+    for (auto _ : state) {
+        director.stepFrame();
+        renderer.beginFrame(kScreen, static_cast<int>(kScreen.width), static_cast<int>(kScreen.height));
+        scene.visit(renderer, engine::Mat4());
+        renderer.discardFrame();
+    }
+
+    director.drawScene();
+    state.counters["draw calls"] = renderer.stats().drawCalls;
+    state.counters["buildings"] = static_cast<double>(CBuildingDataManager::singleton()->getAllBuildings().size());
+    state.counters["screens"] = (CMainUI::_getDialog() ? 1 : 0) + (CMainCityUI::_getDialog() ? 1 : 0);
+    constexpr double kMegabyte = 1024.0 * 1024.0;
+    state.counters["game heap MB"] = static_cast<double>(ownHeapBytes()) / kMegabyte;
+    state.counters["process heap MB"] = static_cast<double>(heapBytesInUse()) / kMegabyte;
+    state.SetLabel("target: 1 ms, 60 draw calls, game heap under 64 MB");
+    director.shutDown();
+}
+BENCHMARK(HomeScreensFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace
