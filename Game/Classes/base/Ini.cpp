@@ -1,5 +1,6 @@
 #include "base/Ini.h"
 
+#include "Engine/io/FileSystem.h"
 #include "base/SSString.h"
 #include "base/Utilities.h"
 
@@ -39,8 +40,7 @@ bool Ini::Open(const char* path)
 
 bool Ini::Save(const char* path) const
 {
-    std::ofstream file(path != nullptr ? path : m_path, std::ios::binary);
-    return (file << m_document).flush().good();
+    return engine::FileSystem::write(path != nullptr ? path : m_path, m_document);
 }
 
 void Ini::Close()

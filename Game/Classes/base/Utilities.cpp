@@ -47,10 +47,9 @@ void saveLocalFile(const char* name, const char* format, ...)
     std::vsnprintf(line, sizeof line, format, arguments);
     va_end(arguments);
 
-    if (std::FILE* const file = std::fopen(localPath(name).c_str(), "ab")) {
-        std::fprintf(file, "%s\r\n", line);
-        std::fclose(file);
-    }
+    // Rewritten whole rather than appended to, so that a process killed meanwhile leaves no half line.
+    const std::string path = localPath(name);
+    engine::FileSystem::write(path, engine::FileSystem::instance().read(path).value_or("") + line + "\r\n");
 }
 
 void deleteLocalFile(const char* name)
