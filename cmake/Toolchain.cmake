@@ -9,6 +9,8 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 add_compile_options(-fPIC -fno-semantic-interposition -ffp-contract=off)
 
 set(GAME_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
+# The fuzz preset sets this, and builds with clang, whose sanitizer and fuzzer runtimes live in the executable.
+option(GAME_FUZZ "Build the fuzz targets" OFF)
 if(GAME_SANITIZERS)
     add_compile_options(-fsanitize=${GAME_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${GAME_SANITIZERS})

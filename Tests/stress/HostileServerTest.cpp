@@ -53,18 +53,6 @@ private:
             step();
     }
 
-    /// What the server sent at login, or else a run of ones, which makes short lists and known ids.
-    std::string sampleBody(uint16_t id)
-    {
-        const auto& sent = player().lastSent();
-        if (const auto found = sent.find(id); found != sent.end())
-            return found->second.substr(sandbox::kFrameHeaderSize);
-        std::string body;
-        for (int i = 0; i < 12; ++i)
-            body.append("\1\0\0\0", 4);
-        return body;
-    }
-
     /// Mostly small numbers, since those get past a handler's first checks.
     std::string randomField()
     {

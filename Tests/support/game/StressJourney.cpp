@@ -11,6 +11,17 @@ void StressJourney::deliver(const sandbox::Frame& frame)
     MessageSubject::singleton()->dispatch(exact.data());
 }
 
+std::string StressJourney::sampleBody(uint16_t id)
+{
+    const auto& sent = player().lastSent();
+    if (const auto found = sent.find(id); found != sent.end())
+        return found->second.substr(sandbox::kFrameHeaderSize);
+    std::string body;
+    for (int i = 0; i < 12; ++i)
+        body.append("\1\0\0\0", 4);
+    return body;
+}
+
 void StressJourney::recover()
 {
     if (!CGameLogic::singleton()->isActiveState() || !player().isOnline())

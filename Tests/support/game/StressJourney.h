@@ -7,6 +7,9 @@ class StressJourney : public Journey {
 public:
     /// Hands a frame to the game's handlers at once, from a buffer that ends where the frame does.
     static void deliver(const sandbox::Frame& frame);
+    /// The body of what the server sent at login under this id, or else a run of ones, which makes short lists and
+    /// known ids.
+    std::string sampleBody(uint16_t id);
 
     /// Brings the game back into a working city, by a soft restart if it has left it.
     void recover();

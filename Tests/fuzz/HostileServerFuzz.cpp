@@ -1,0 +1,142 @@
+#include "Engine/core/Log.h"
+#include "Engine/core/MissingResources.h"
+#include "Tests/support/TestFiles.h"
+#include "Tests/support/game/StressJourney.h"
+#include "UI/framework/UIManager.h"
+#include "net/MessageSubject.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+// The hostile server at length: libFuzzer makes the frames, the running game handles them. Each input is a run of
+// frames, each a two-byte choice of message id, taken over the ids that have a handler so that a new message is
+// covered by itself, a two-byte length, and that many bytes of body; the last frame takes what is left.
+// Its corpus starts from what the server sent at login, written into the first corpus folder on the command line.
+
+namespace {
+
+/// Between these, the game runs a frame and its timers; now and then it is brought back into the city.
+constexpr int kFramesPerStep = 8;
+constexpr int kStepsPerRecovery = 256;
+
+/// Ends the run at the first failed check of the journey, so libFuzzer keeps the input that led to it.
+class AbortOnFailure : public testing::EmptyTestEventListener {
+    void OnTestPartResult(const testing::TestPartResult& result) override
+    {
+        if (!result.failed())
+            return;
+        std::fprintf(stderr, "%s:%d: %s\n", result.file_name() ? result.file_name() : "?", result.line_number(),
+                     result.message());
+        std::abort();
+    }
+};
+
+class HostileServerRun : public StressJourney {
+public:
+    void start()
+    {
+        SetUp();
+        enterCity();
+        ids = MessageSubject::singleton()->handledIds();
+        if (ids.empty()) {
+            std::fprintf(stderr, "the game handles no messages\n");
+            std::abort();
+        }
+    }
+
+    void run(std::span<const uint8_t> input)
+    {
+        while (!input.empty()) {
+            const uint16_t choice = take16(input);
+            const size_t length = input.size() >= 2 ? std::min<size_t>(take16(input), input.size()) : input.size();
+            const uint16_t id = ids[choice % ids.size()];
+            deliver(sandbox::makeFrame(id, {reinterpret_cast<const char*>(input.data()), length}));
+            input = input.subspan(length);
+            if (++frames % kFramesPerStep == 0)
+                afterFrames();
+        }
+        afterFrames();
+    }
+
+    /// Each sample as an input of one frame.
+    void writeSeeds(const std::string& folder)
+    {
+        for (size_t choice = 0; choice < ids.size(); ++choice) {
+            const std::string body = sampleBody(ids[choice]);
+            std::string input;
+            for (const size_t value : {choice, body.size()}) {
+                input.push_back(static_cast<char>(value & 0xff));
+                input.push_back(static_cast<char>(value >> 8 & 0xff));
+            }
+            std::ofstream(folder + "/sample-" + std::to_string(ids[choice]), std::ios::binary) << input << body;
+        }
+    }
+
+    std::vector<uint16_t> ids;
+    uint64_t frames = 0;
+
+private:
+    void TestBody() override {}
+
+    static uint16_t take16(std::span<const uint8_t>& input)
+    {
+        uint16_t value = input[0];
+        if (input.size() >= 2)
+            value = static_cast<uint16_t>(value | input[1] << 8);
+        input = input.subspan(std::min<size_t>(2, input.size()));
+        return value;
+    }
+
+    void afterFrames()
+    {
+        step();
+        if (++m_steps % kStepsPerRecovery != 0)
+            return;
+        advance(2s);
+        UIManager::singleton()->closeAllAutoCloseDialog(false);
+        recover();
+        // Made-up ids name pictures and texts that do not exist.
+        engine::MissingResources::take();
+    }
+
+    int m_steps = 0;
+};
+
+HostileServerRun* g_run = nullptr;
+
+void printFrames()
+{
+    if (g_run)
+        std::fprintf(stderr, "%llu frames delivered\n", static_cast<unsigned long long>(g_run->frames));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    static const TestFiles files;
+    engine::setLogSink([](std::string_view) {});
+    testing::UnitTest::GetInstance()->listeners().Append(new AbortOnFailure);
+    // Lives until the process ends, as the game's singletons do.
+    g_run = new HostileServerRun;
+    g_run->start();
+    std::atexit(printFrames);
+    for (int i = 1; i < *argc; ++i) {
+        if ((*argv)[i][0] != '-') {
+            g_run->writeSeeds((*argv)[i]);
+            break;
+        }
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    g_run->run({data, size});
+    return 0;
+}
