@@ -187,7 +187,7 @@ void CActivityManager::armNotices(const NoticeTable& table, bool opening, uint32
             continue;
         // A notice days ahead waits for all of them: it must not announce its event early.
         m_noticeCalls.push_back(
-            callAfterMilliseconds(delay * 1000, [this, time, opening] { showNotice(time, opening); }));
+            callAfterMilliseconds(delay * 1000, [this, time = time, opening] { showNotice(time, opening); }));
     }
 }
 
