@@ -81,7 +81,9 @@ float initEquipAttribute(engine::ListView* list, const Stu_Equip_Cfg* piece, con
 
     if (piece->Exclusive_ID > 0) {
         const bool othersPiece = heroId != 0 && heroId != piece->HeroOnly;
-        const std::optional<int> owner = othersPiece ? std::optional(piece->HeroOnly) : std::nullopt;
+        std::optional<int> owner;
+        if (othersPiece)
+            owner.emplace(piece->HeroOnly);
         if (!cells.heading(kExclusiveHeading, piece->HeroOnly, owner) ||
             !cells.row(piece->Exclusive_ID, othersPiece, false, true))
             return 0;
