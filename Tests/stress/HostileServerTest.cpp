@@ -1,5 +1,6 @@
 #include "Engine/core/Log.h"
 #include "Engine/core/MissingResources.h"
+#include "Tests/support/Bytes.h"
 #include "Tests/support/game/StressJourney.h"
 #include "UI/framework/UIManager.h"
 #include "net/MessageSubject.h"
@@ -104,3 +105,35 @@ TEST_P(HostileServer, NoFrameCrashesOrHangsTheGame)
 }
 
 INSTANTIATE_TEST_SUITE_P(Share, HostileServer, testing::Range(0, kShares));
+
+namespace {
+
+/// Frames that the fuzz target once found to do harm, kept so that the harm stays mended.
+struct Finding {
+    const char* what;
+    uint16_t id;
+    std::string body;
+};
+
+class FoundByFuzzing : public StressJourney {};
+
+} // namespace
+
+TEST_F(FoundByFuzzing, FramesStayHarmless)
+{
+    engine::setLogSink([](std::string_view) {});
+    const Finding findings[] = {
+        {"gift pack times whose period overflows", 780,
+         std::string(69, 'Y') + bytesOf("616d654c6f67696e 00000001 0001 000000")},
+        {"online reward seconds that overflow as milliseconds", 653,
+         bytesOf("5f7042746e48656c70 0c2c0001 00000800 0000")},
+    };
+    enterCity();
+    for (const Finding& finding : findings) {
+        SCOPED_TRACE(finding.what);
+        deliver(sandbox::makeFrame(finding.id, finding.body));
+        advance(2s);
+        recover();
+    }
+    engine::MissingResources::take();
+}
