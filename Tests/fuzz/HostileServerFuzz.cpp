@@ -17,6 +17,7 @@
 // frames, each a two-byte choice of message id, taken over the ids that have a handler so that a new message is
 // covered by itself, a two-byte length, and that many bytes of body; the last frame takes what is left.
 // Its corpus starts from what the server sent at login, written into the first corpus folder on the command line.
+// FUZZ_SHOW_FRAMES=1 prints each frame as it goes in, to turn a finding into a test.
 
 namespace {
 
@@ -55,7 +56,10 @@ public:
             const uint16_t choice = take16(input);
             const size_t length = input.size() >= 2 ? std::min<size_t>(take16(input), input.size()) : input.size();
             const uint16_t id = ids[choice % ids.size()];
-            deliver(sandbox::makeFrame(id, {reinterpret_cast<const char*>(input.data()), length}));
+            const std::string_view body(reinterpret_cast<const char*>(input.data()), length);
+            if (m_showFrames)
+                show(id, body);
+            deliver(sandbox::makeFrame(id, body));
             input = input.subspan(length);
             if (++frames % kFramesPerStep == 0)
                 afterFrames();
@@ -92,6 +96,15 @@ private:
         return value;
     }
 
+    /// For a finding: which message it sends, and what.
+    static void show(uint16_t id, std::string_view body)
+    {
+        std::fprintf(stderr, "message %u, %zu bytes:", id, body.size());
+        for (const char byte : body)
+            std::fprintf(stderr, " %02x", static_cast<uint8_t>(byte));
+        std::fprintf(stderr, "\n");
+    }
+
     void afterFrames()
     {
         step();
@@ -105,6 +118,7 @@ private:
     }
 
     int m_steps = 0;
+    const bool m_showFrames = setting("FUZZ_SHOW_FRAMES", 0) != 0;
 };
 
 HostileServerRun* g_run = nullptr;
