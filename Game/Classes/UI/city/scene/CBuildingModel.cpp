@@ -320,6 +320,8 @@ void CBuildingModel::initFreeBtn(const char* textId, Callback onTap)
     if (auto* text = bubble.get<engine::Text>("m_pText"); text && textId) {
         setText(text, textId);
         text->setVisible(true);
+        // The label's plate grows with the label.
+        engine::layOutToFit(text->getParent());
     }
     showInTipArea(bubble.root);
 }
