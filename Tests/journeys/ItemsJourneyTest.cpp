@@ -83,6 +83,7 @@ struct Items : Journey {
 TEST_F(Items, TheResourceBarLeadsToBuyingAndUsingBoxesChangesFoodBagAndBar)
 {
     recordResourceNeed(AttributeNumber::Food, mine(AttributeNumber::Food) + 5000);
+    const std::string barBefore = textOf("m_pTextMain_resource2");
     openFood();
     EXPECT_EQ(CBuyResourceUI::_getDialog()->getResourceKind(), AttributeNumber::Food);
     EXPECT_TRUE(isShown("Panel_7"));
@@ -110,6 +111,9 @@ TEST_F(Items, TheResourceBarLeadsToBuyingAndUsingBoxesChangesFoodBagAndBar)
     advance(0.5s);
     EXPECT_TRUE(shows("+3,000")) << "the reward flies in";
     shot("reward-after-use");
+    tap("m_pBtnClose");
+    advance(1s);
+    EXPECT_NE(textOf("m_pTextMain_resource2"), barBefore) << "the main screen's bar";
     clearResourceNeeds();
 }
 
