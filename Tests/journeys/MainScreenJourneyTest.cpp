@@ -8,7 +8,13 @@
 #include "UI/city/main/CMarqueeUI.h"
 #include "UI/framework/UIManager.h"
 #include "app/logic/CGameLogic.h"
+#include "data/daily/TaskDataManager.h"
+#include "data/dominion/CWorldTrendManager.h"
+#include "data/event/NewBieAcitveManager.h"
+#include "data/league/LeagueDataManager.h"
+#include "data/league/LeagueHelpDataManager.h"
 #include "data/mail/CMail.h"
+#include "data/mail/CMailManager.h"
 #include "net/messages/defence.h"
 #include "net/messages/player.h"
 #include "net/messages/session.h"
@@ -146,6 +152,33 @@ TEST_F(MainScreen, TheSideListOffersTheTwoMostPressingButtons)
     push(fire);
     EXPECT_FALSE(isShown("m_pImgFire"));
     EXPECT_TRUE(isShown("m_playerGuest_daily"));
+}
+
+TEST_F(MainScreen, EachBadgeShowsItsManagersCount)
+{
+    const LeagueDataManager& league = *LeagueDataManager::singleton();
+    const struct {
+        const char* badge;
+        const char* number;
+        int count;
+    } badges[] = {
+        {"m_pImgCrcle_0", "m_pTextCircle_0", CMailManager::singleton()->getUnreadCount()},
+        {"m_pImgCrcle", "m_pTextCircle",
+         league.getUnreadInvites() + league.getBattleCount() + league.getPendingJoinRequests()},
+        {"m_pImgCrcle_1", "m_pTextCircle_1", TaskDataManager::singleton()->getRewardQusetCount()},
+        {"m_pImgActivity", "m_pTextActivity", NewBieAcitveManager::singleton()->getAllRewardCount()},
+        {"m_pImgworld", "m_pTextworld", CWorldTrendManager::singleton()->getCount()},
+    };
+    for (const auto& [badge, number, count] : badges) {
+        EXPECT_EQ(isShown(badge), count > 0) << badge;
+        if (count > 0) {
+            EXPECT_EQ(textOf(number), std::to_string(count)) << number;
+        }
+    }
+    const int help = LeagueHelpDataManager::singleton()->getCountUnDeal();
+    EXPECT_EQ(isShown("m_playerFree_Help"), help > 0);
+    EXPECT_EQ(textOf("m_pTextFree_Help"), std::to_string(help));
+    EXPECT_TRUE(shows("Rally at the old mill tonight."));
 }
 
 TEST_F(MainScreen, TheWorldTrendBadgeFollowsItsCount)
