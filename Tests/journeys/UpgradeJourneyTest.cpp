@@ -1,13 +1,18 @@
+#include "Sandbox/server/Frame.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/building/CNewBuildingDetail.h"
 #include "UI/city/scene/CMainCityUI.h"
+#include "UI/common/speedup/CItemSpeedUpUI.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/CMainCityBuilding.h"
 #include "data/city/COpeatorBuilding.h"
 #include "net/messages/city.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -149,4 +154,53 @@ TEST_F(Upgrade, TheHireBoxOffersGoldToAPlayerWhoCannotPayForTheRent)
     awaitReplies();
     EXPECT_EQ(server.count<CMSG_EMPLOY_WORKER_REQUEST>(), 0U);
     EXPECT_EQ(server.count<CMSG_BUILDING_OPERAT_REQUEST>(), 0U);
+}
+
+TEST_F(Upgrade, TheItemConfirmStartsTheWorkAndOffersTheSpeedUpForIt)
+{
+    for (AttributeNumber resource : {AttributeNumber::Wood, AttributeNumber::Food, AttributeNumber::Iron})
+        sandbox::setAttribute(player(), resource, 1'000'000);
+    sandbox::giveItem(player(), 5001, 3);
+    awaitReplies();
+    openUpgrade(kFarmSlot);
+    tap("m_pBtnBuilditem");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_BUILDING_OPERAT_REQUEST>().operation, BuildingRequest::Upgrade);
+    ASSERT_TRUE(isOpen<CItemSpeedUpUI>());
+    EXPECT_TRUE(isOpen<CNewBuildingDetail>()) << "it closes with the speed-up";
+    CItemSpeedUpUI::closeUI();
+    step(2);
+    EXPECT_FALSE(isOpen<CNewBuildingDetail>());
+}
+
+TEST_F(Upgrade, TheRentedBuilderIsHiredLongerFirstWhenTheWorkOutlastsItsHire)
+{
+    for (AttributeNumber resource : {AttributeNumber::Wood, AttributeNumber::Food, AttributeNumber::Iron})
+        sandbox::setAttribute(player(), resource, 1'000'000);
+    sandbox::setAttribute(player(), AttributeNumber::Gold, 100'000);
+    awaitReplies();
+    openUpgrade(kFarmSlot);
+    tap("m_pBtnBuildonce");
+    awaitReplies();
+    player().state<sandbox::City>().rentEnd = sandbox::Server::now() + 60;
+    sandbox::rentWorker(player(), 0);
+    awaitReplies();
+    server.forgetReceived();
+
+    openUpgrade(52);
+    tap("m_pBtnBuildonce");
+    ASSERT_TRUE(isShown("messagebox_ok"));
+    shot("build-dialog-hire");
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_EMPLOY_WORKER_REQUEST>(), 1U);
+    EXPECT_EQ(server.last<CMSG_EMPLOY_WORKER_REQUEST>().periods, 1);
+    EXPECT_EQ(server.last<CMSG_BUILDING_OPERAT_REQUEST>().slot, 52);
+    std::vector<uint16_t> order;
+    for (const sandbox::Frame& frame : server.received())
+        order.push_back(sandbox::frameId(frame));
+    const auto hire = std::find(order.begin(), order.end(), CMSG_EMPLOY_WORKER_REQUEST::kId);
+    const auto build = std::find(order.begin(), order.end(), CMSG_BUILDING_OPERAT_REQUEST::kId);
+    EXPECT_LT(hire, build) << "the hire goes out before the work";
+    EXPECT_FALSE(isOpen<CNewBuildingDetail>());
 }
