@@ -231,6 +231,8 @@ private:
                                 const SLeagueBuildupBattleHalfDefSyncInfo& defender);
     void mergeNormalBattleInfo(const SLeagueNormalBattleHalfAtkSyncInfo& attacker,
                                const SLeagueNormalBattleHalfDefSyncInfo& defender);
+    void announceBattle(const ClientLeagueBuildupBattleSyncInfo& rally) const;
+    void announceBattle(const ClientLeagueNormalBattleSyncInfo& battle) const;
     void onSyncLeagueRallyBattle(const CMSG_SYNC_LEAGUE_BATTLE_INFO& message);
     void onSyncLeagueHalfBattleInfo(const CMSG_SYNC_LEAGUE_HALF_BATTLE_INFO& message);
     void onSyncBattleCount(const CMSG_SYNC_LEAGUE_BATTLE_COUNT& message);

@@ -140,6 +140,24 @@ uint32_t applyBattleDefender(const Extension& items, ClientLeagueNormalBattleSyn
     return items.status(5);
 }
 
+/// Keeps each whole record of a battle that the status list still names, and announces it. A whole record names
+/// no server of its own: its sides' servers are cleared.
+template <class Record, class Stored, class Apply, class Announce>
+void storeWholeRecords(const std::vector<Record>& records, std::map<uint64_t, Stored>& stored,
+                       const std::map<uint64_t, uint32_t>& statuses, Apply apply, Announce announce)
+{
+    for (const Record& received : records) {
+        if (!statuses.contains(received.battleId))
+            continue;
+        Stored& record = stored[received.battleId];
+        static_cast<Record&>(record) = received;
+        record.attackerSide.serverId = 0;
+        record.defenderSide.serverId = 0;
+        apply(Extension(received.extension), record);
+        announce(record);
+    }
+}
+
 /// Keeps the older of two halves of a battle while its other half is awaited.
 template <class Waiting, class Half, class Partners, class Merge>
 void matchHalves(const std::vector<Half>& halves, Waiting& waiting, Partners& partners,
@@ -240,60 +258,34 @@ bool LeagueDataManager::reqBattleInfo(uint64_t battleId)
 int LeagueDataManager::getBuildupTimeFromType(int choice, EDefendType type)
 {
     const CGlobalConfig* const global = CGlobalConfig::singleton();
-    if (type == EDefendType::Dominion) {
-        const auto& times = global->DominionBuildupTime;
-        switch (choice) {
-        case 0:
-            return times.Time1;
-        case 1:
-            return times.Time2;
-        case 2:
-            return times.Time3;
-        default:
-            return 0;
-        }
-    }
-    const auto& times = global->CastleBuildupTime;
-    switch (choice) {
-    case 0:
-        return times.Time1;
-    case 1:
-        return times.Time2;
-    case 2:
-        return times.Time3;
-    case 3:
-        return times.Time4;
-    default:
-        return 0;
-    }
+    const auto& dominion = global->DominionBuildupTime;
+    const auto& castle = global->CastleBuildupTime;
+    // A dominion offers the first three gathering times, a castle all four.
+    const std::vector<int> times = type == EDefendType::Dominion
+                                       ? std::vector<int>{dominion.Time1, dominion.Time2, dominion.Time3}
+                                       : std::vector<int>{castle.Time1, castle.Time2, castle.Time3, castle.Time4};
+    return choice >= 0 && static_cast<size_t>(choice) < times.size() ? times[static_cast<size_t>(choice)] : 0;
+}
+
+void LeagueDataManager::announceBattle(const ClientLeagueBuildupBattleSyncInfo& rally) const
+{
+    EventData data;
+    data.rallyBattle = &rally;
+    dispatchEvent(eEvent::RallyBattle, data);
+}
+
+void LeagueDataManager::announceBattle(const ClientLeagueNormalBattleSyncInfo& battle) const
+{
+    EventData data;
+    data.normalBattle = &battle;
+    dispatchEvent(eEvent::NormalBattle, data);
 }
 
 void LeagueDataManager::onSyncLeagueRallyBattle(const CMSG_SYNC_LEAGUE_BATTLE_INFO& message)
 {
-    for (const SLeagueBuildupBattleSyncInfo& received : message.rallies) {
-        if (!m_battleStatuses.contains(received.battleId))
-            continue;
-        ClientLeagueBuildupBattleSyncInfo& rally = m_rallies[received.battleId];
-        static_cast<SLeagueBuildupBattleSyncInfo&>(rally) = received;
-        rally.attackerSide.serverId = 0;
-        rally.defenderSide.serverId = 0;
-        applyWholeRally(Extension(received.extension), rally);
-        EventData data;
-        data.rallyBattle = &rally;
-        dispatchEvent(eEvent::RallyBattle, data);
-    }
-    for (const SLeagueNormalBattleSyncInfo& received : message.battles) {
-        if (!m_battleStatuses.contains(received.battleId))
-            continue;
-        ClientLeagueNormalBattleSyncInfo& battle = m_battles[received.battleId];
-        static_cast<SLeagueNormalBattleSyncInfo&>(battle) = received;
-        battle.attackerSide.serverId = 0;
-        battle.defenderSide.serverId = 0;
-        applyWholeBattle(Extension(received.extension), battle);
-        EventData data;
-        data.normalBattle = &battle;
-        dispatchEvent(eEvent::NormalBattle, data);
-    }
+    const auto announce = [this](const auto& record) { announceBattle(record); };
+    storeWholeRecords(message.rallies, m_rallies, m_battleStatuses, applyWholeRally, announce);
+    storeWholeRecords(message.battles, m_battles, m_battleStatuses, applyWholeBattle, announce);
 }
 
 void LeagueDataManager::mergeBuildUpBattleInfo(const SLeagueBuildupBattleHalfAtkSyncInfo& attacker,
@@ -314,9 +306,7 @@ void LeagueDataManager::mergeBuildUpBattleInfo(const SLeagueBuildupBattleHalfAtk
     const uint32_t attackerStatus = applyRallyAttacker(Extension(attacker.extension), rally);
     const uint32_t defenderStatus = applyRallyDefender(Extension(defender.extension), rally);
     rally.status = std::min(attackerStatus, defenderStatus);
-    EventData data;
-    data.rallyBattle = &rally;
-    dispatchEvent(eEvent::RallyBattle, data);
+    announceBattle(rally);
 }
 
 void LeagueDataManager::mergeNormalBattleInfo(const SLeagueNormalBattleHalfAtkSyncInfo& attacker,
@@ -331,9 +321,7 @@ void LeagueDataManager::mergeNormalBattleInfo(const SLeagueNormalBattleHalfAtkSy
     const uint32_t attackerStatus = applyBattleAttacker(Extension(attacker.extension), battle);
     const uint32_t defenderStatus = applyBattleDefender(Extension(defender.extension), battle);
     battle.status = std::min(attackerStatus, defenderStatus);
-    EventData data;
-    data.normalBattle = &battle;
-    dispatchEvent(eEvent::NormalBattle, data);
+    announceBattle(battle);
 }
 
 void LeagueDataManager::onSyncLeagueHalfBattleInfo(const CMSG_SYNC_LEAGUE_HALF_BATTLE_INFO& message)
