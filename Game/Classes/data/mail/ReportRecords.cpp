@@ -54,12 +54,6 @@ void BattleReport::load(base::JsonReader& reader)
     reader.readObject("resource_ex", resource_ex);
 }
 
-void MonsterExBattleReport::Resource::load(base::JsonReader& reader)
-{
-    reader.read("key", key);
-    reader.read("value", value);
-}
-
 void MonsterExBattleReport::load(base::JsonReader& reader)
 {
     reader.read("type", type);

@@ -74,12 +74,8 @@ struct BattleReport {
 
 /// The report of a fight against a monster.
 struct MonsterExBattleReport {
-    struct Resource {
-        int32_t key = 0;
-        int64_t value = 0;
-
-        void load(base::JsonReader& reader);
-    };
+    /// A drop is read as a battle report's resource is.
+    using Resource = BattleReport::Resource;
 
     int32_t type = 0;
     uint32_t server_id = 0;
