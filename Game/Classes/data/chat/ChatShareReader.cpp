@@ -248,6 +248,71 @@ void readDominionTarget(const Share& share, MSG_MATCH_DOMINION_INFO& dominion)
     dominion.thing = chat::parseShareThings(share.text("thing"));
 }
 
+/// A war declared on a territory: the world hears who declared it, the league only where.
+void readDominionWar(Share& share, ChatChannel channel)
+{
+    const DominionInfo* const row = territory(share.integer("dominion_id"));
+    if (row == nullptr) {
+        share.empty();
+    } else if (channel == ChatChannel::World) {
+        share.load("national_war_text");
+        share.fill(share.text("league_name"), territoryName(*row));
+    } else {
+        share.load("union_war_text1");
+        share.fill(territoryName(*row));
+    }
+}
+
+/// A territory under attack, by a league or by the third force.
+void readDominionAttack(Share& share, bool byThirdForce)
+{
+    const DominionInfo* const row = territory(static_cast<int>(share.json().getUInt64("dominion_id")));
+    std::string attacker = share.text("league_name");
+    if (byThirdForce) {
+        const DominionNpcConfigData* const npc = npcLeague(share.json().getUInt64("thirdforce_id"));
+        attacker = npc != nullptr ? npcLeagueName(*npc) : "{1}";
+    }
+    share.load("union_war_text2");
+    if (row != nullptr)
+        share.fill(attacker, territoryName(*row));
+    else
+        share.empty();
+}
+
+/// False for a territory the table does not know.
+bool readDominionWon(Share& share)
+{
+    const DominionInfo* const row = territory(static_cast<int>(share.json().getUInt64("dominion_id")));
+    if (row == nullptr)
+        return false;
+    share.load("union_win_text");
+    share.fill(territoryName(*row));
+    return true;
+}
+
+/// False for a territory or a league of the third force that the tables do not know.
+bool readDominionLost(Share& share)
+{
+    const DominionInfo* const row = territory(static_cast<int>(share.json().getUInt64("dominion_id")));
+    if (row == nullptr)
+        return false;
+    std::string attacker;
+    if (!share.json().member("attacker_league_name").isNull()) {
+        attacker = share.text("attacker_league_name");
+    } else {
+        uint64_t id = share.json().getUInt64("attacker_npc_league_id");
+        if (id >= chat::kNpcLeagueOffset)
+            id -= chat::kNpcLeagueOffset;
+        const DominionNpcConfigData* const npc = npcLeague(id);
+        if (npc == nullptr)
+            return false;
+        attacker = npcLeagueName(*npc);
+    }
+    share.load("union_fail_text");
+    share.fill(territoryName(*row), attacker);
+    return true;
+}
+
 /// Fills the text; false when the share has no action.
 bool readShare(Share& share, chat::ShareContext& context, engine::Color& colour)
 {
@@ -265,19 +330,9 @@ bool readShare(Share& share, chat::ShareContext& context, engine::Color& colour)
         share.load(mailTextId(share));
         share.fill(CMailUI::getMailTitle(context.extension));
         return true;
-    case ShareType::DominionWar: {
-        const DominionInfo* const row = territory(share.integer("dominion_id"));
-        if (row == nullptr) {
-            share.empty();
-        } else if (context.channel == ChatChannel::World) {
-            share.load("national_war_text");
-            share.fill(share.text("league_name"), territoryName(*row));
-        } else {
-            share.load("union_war_text1");
-            share.fill(territoryName(*row));
-        }
+    case ShareType::DominionWar:
+        readDominionWar(share, context.channel);
         return true;
-    }
     case ShareType::DominionNews:
         return readDominionNews(share);
     case ShareType::Rally:
@@ -289,48 +344,13 @@ bool readShare(Share& share, chat::ShareContext& context, engine::Color& colour)
         share.fill(share.text("league_name"));
         return true;
     case ShareType::DominionWarSecond:
-    case ShareType::DominionWarThirdForce: {
-        const DominionInfo* const row = territory(static_cast<int>(share.json().getUInt64("dominion_id")));
-        std::string attacker = share.text("league_name");
-        if (context.type == ShareType::DominionWarThirdForce) {
-            const DominionNpcConfigData* const npc = npcLeague(share.json().getUInt64("thirdforce_id"));
-            attacker = npc != nullptr ? npcLeagueName(*npc) : "{1}";
-        }
-        share.load("union_war_text2");
-        if (row != nullptr)
-            share.fill(attacker, territoryName(*row));
-        else
-            share.empty();
+    case ShareType::DominionWarThirdForce:
+        readDominionAttack(share, context.type == ShareType::DominionWarThirdForce);
         return true;
-    }
-    case ShareType::DominionWon: {
-        const DominionInfo* const row = territory(static_cast<int>(share.json().getUInt64("dominion_id")));
-        if (row == nullptr)
-            return false;
-        share.load("union_win_text");
-        share.fill(territoryName(*row));
-        return true;
-    }
-    case ShareType::DominionLost: {
-        const DominionInfo* const row = territory(static_cast<int>(share.json().getUInt64("dominion_id")));
-        if (row == nullptr)
-            return false;
-        std::string attacker;
-        if (!share.json().member("attacker_league_name").isNull()) {
-            attacker = share.text("attacker_league_name");
-        } else {
-            uint64_t id = share.json().getUInt64("attacker_npc_league_id");
-            if (id >= chat::kNpcLeagueOffset)
-                id -= chat::kNpcLeagueOffset;
-            const DominionNpcConfigData* const npc = npcLeague(id);
-            if (npc == nullptr)
-                return false;
-            attacker = npcLeagueName(*npc);
-        }
-        share.load("union_fail_text");
-        share.fill(territoryName(*row), attacker);
-        return true;
-    }
+    case ShareType::DominionWon:
+        return readDominionWon(share);
+    case ShareType::DominionLost:
+        return readDominionLost(share);
     case ShareType::OfficeAppointment: {
         const uint32_t rank = static_cast<uint32_t>(share.integer("leader_type"));
         share.load(rank == kPresidentRank ? "guild_president_appointment" : "guild_vice_president_appointment");
