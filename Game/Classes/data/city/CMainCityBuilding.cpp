@@ -82,6 +82,62 @@ EffectType yieldEffectOf(AttributeNumber resource)
     }
 }
 
+/// A troop building's tip: the level of the troops it trains, or, where that stays, the bonus it gives them.
+LevelUpTipKind troopBuildingTip(BuildingType type, int level, int& oldValue, int& newValue, float& oldPercent,
+                                float& newPercent)
+{
+    const CBuildingFunctionConfig* functions = CBuildingFunctionConfig::singleton();
+    const auto row = [&](int l) -> const SoldierFunction* {
+        switch (type) {
+        case BuildingType::WalkTroops:
+            return functions->getWalkFunction(type, l);
+        case BuildingType::HorseTroops:
+            return functions->getHorseFunction(type, l);
+        case BuildingType::SkyTroops:
+            return functions->getSkyFunction(type, l);
+        default:
+            return functions->getCarFunction(type, l);
+        }
+    };
+    if (const SoldierFunction* current = row(level)) {
+        newPercent = static_cast<float>(current->soldier_attribute) / 100;
+        newValue = current->soldier_lv;
+    }
+    if (const SoldierFunction* previous = row(level - 1)) {
+        oldPercent = static_cast<float>(previous->soldier_attribute) / 100;
+        oldValue = previous->soldier_lv;
+    }
+    return oldValue == newValue ? LevelUpTipKind::Percentages : LevelUpTipKind::Values;
+}
+
+// A resource building and the hospital show the city's whole figure, and what it was with this building one level
+// lower. Nothing is shown for a level without a row.
+
+void resourceBuildingTip(BuildingType type, int level, int& oldValue, int& newValue)
+{
+    const CBuildingFunctionConfig* functions = CBuildingFunctionConfig::singleton();
+    const ResourceFunction* current = functions->getResourctFunction(type, level);
+    if (!current)
+        return;
+    const ResourceFunction* previous = functions->getResourctFunction(type, level - 1);
+    newValue = CBuildingDataManager::singleton()->getAllResourceHavestNum(current->harvest_type);
+    const double before = previous ? std::trunc(previous->harvest_num * 3600) : 0;
+    oldValue = saturate<int>(std::trunc(before + newValue - current->harvest_num * 3600));
+}
+
+void hospitalTip(BuildingType type, int level, int& oldValue, int& newValue)
+{
+    const CBuildingFunctionConfig* functions = CBuildingFunctionConfig::singleton();
+    const HospitalFunction* current = functions->getHospitalFnction(type, level);
+    if (!current)
+        return;
+    const HospitalFunction* previous = functions->getHospitalFnction(type, level - 1);
+    const double factor = 1.0 + GetMainPlayer()->getLordEffectPerValue(EffectType::HospitalCapacity);
+    newValue = CBuildingDataManager::singleton()->getAllHostpitalCapWithEffect();
+    const double before = previous ? std::trunc(previous->max_cure * factor) : 0;
+    oldValue = saturate<int>(std::trunc(before + newValue - current->max_cure * factor));
+}
+
 } // namespace
 
 CMainCityBuilding::CMainCityBuilding() : m_model(std::make_unique<CBuildingModel>()) {}
@@ -474,57 +530,21 @@ LevelUpTipKind CMainCityBuilding::getLevelUpTip(int& oldValue, int& newValue, fl
     case BuildingType::WalkTroops:
     case BuildingType::HorseTroops:
     case BuildingType::SkyTroops:
-    case BuildingType::CarTroops: {
-        const auto row = [&](int l) -> const SoldierFunction* {
-            switch (type) {
-            case BuildingType::WalkTroops:
-                return functions->getWalkFunction(type, l);
-            case BuildingType::HorseTroops:
-                return functions->getHorseFunction(type, l);
-            case BuildingType::SkyTroops:
-                return functions->getSkyFunction(type, l);
-            default:
-                return functions->getCarFunction(type, l);
-            }
-        };
-        if (const SoldierFunction* current = row(level)) {
-            newPercent = static_cast<float>(current->soldier_attribute) / 100;
-            newValue = current->soldier_lv;
-        }
-        if (const SoldierFunction* previous = row(level - 1)) {
-            oldPercent = static_cast<float>(previous->soldier_attribute) / 100;
-            oldValue = previous->soldier_lv;
-        }
-        return oldValue == newValue ? LevelUpTipKind::Percentages : LevelUpTipKind::Values;
-    }
+    case BuildingType::CarTroops:
+        return troopBuildingTip(type, level, oldValue, newValue, oldPercent, newPercent);
     case BuildingType::Sawmill:
     case BuildingType::Farm:
-    case BuildingType::IronMine: {
-        const ResourceFunction* current = functions->getResourctFunction(type, level);
-        if (!current)
-            return LevelUpTipKind::Values;
-        const ResourceFunction* previous = functions->getResourctFunction(type, level - 1);
-        newValue = CBuildingDataManager::singleton()->getAllResourceHavestNum(current->harvest_type);
-        const double before = previous ? std::trunc(previous->harvest_num * 3600) : 0;
-        oldValue = saturate<int>(std::trunc(before + newValue - current->harvest_num * 3600));
+    case BuildingType::IronMine:
+        resourceBuildingTip(type, level, oldValue, newValue);
         return LevelUpTipKind::Values;
-    }
     case BuildingType::TroopTraining:
         newValue = CBuildingDataManager::singleton()->getAllFairProduceMax();
         oldValue = newValue + reserveTroopLimit(functions->getFairyFunction(type, level - 1)) -
                    reserveTroopLimit(functions->getFairyFunction(type, level));
         return LevelUpTipKind::Values;
-    case BuildingType::Hospital: {
-        const HospitalFunction* current = functions->getHospitalFnction(type, level);
-        if (!current)
-            return LevelUpTipKind::Values;
-        const HospitalFunction* previous = functions->getHospitalFnction(type, level - 1);
-        const double factor = 1.0 + GetMainPlayer()->getLordEffectPerValue(EffectType::HospitalCapacity);
-        newValue = CBuildingDataManager::singleton()->getAllHostpitalCapWithEffect();
-        const double before = previous ? std::trunc(previous->max_cure * factor) : 0;
-        oldValue = saturate<int>(std::trunc(before + newValue - current->max_cure * factor));
+    case BuildingType::Hospital:
+        hospitalTip(type, level, oldValue, newValue);
         return LevelUpTipKind::Values;
-    }
     default:
         return LevelUpTipKind::None;
     }
