@@ -1,18 +1,10 @@
 #include "data/city/CBuildingDataManager.h"
 
-#include "UI/city/building/CCreatePageNewBuildingUI.h"
-#include "UI/city/building/CNewBuildingDetail.h"
-#include "UI/city/main/CMainUI.h"
 #include "UI/city/main/CMarqueeUI.h"
-#include "UI/city/scene/CBuildingModel.h"
 #include "UI/city/scene/CMainCityUI.h"
-#include "UI/common/speedup/CItemSpeedUpUI.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
-#include "UI/framework/tips/CSystemTip.h"
-#include "app/windows/CLoadingManager.h"
 #include "app/windows/CLostReturn.h"
 #include "app/windows/CPopWindowManager.h"
-#include "base/LongDelay.h"
 #include "config/city/CBuildingAreaConfig.h"
 #include "config/city/CBuildingFunctionConfig.h"
 #include "config/city/CBuildingLevelUpConfig.h"
@@ -27,7 +19,6 @@
 #include "data/notify/NotifyMessage.h"
 #include "data/player/CLogicStateManager.h"
 #include "data/player/PlayerUser.h"
-#include "data/shop/CGiftPackManager.h"
 #include "net/MessageSubject.h"
 #include "net/messages/city.h"
 
@@ -36,36 +27,14 @@
 
 namespace {
 
-/// A demolished or cancelled building stays on show this long while its removal plays.
-constexpr int kRemovalDelayMs = 2000;
-constexpr int kSwapEffect = 1130;
-constexpr int kMostSwaps = 1000;
 constexpr int kLastEmptySlot = 99;
 constexpr int kLastDrawnSlot = 199;
 /// The key of the only resource-store notice.
 constexpr int32_t kStoreNoticeKey = 1;
-constexpr float kTipSeconds = 2.0f;
 
 CMainCityUI* scene()
 {
     return CMainCityUI::_getDialog();
-}
-
-CItemSpeedUpUI* speedUpDialog()
-{
-    return CItemSpeedUpUI::_getDialog();
-}
-
-void updateSpeedUp(int slot)
-{
-    if (CItemSpeedUpUI* dialog = speedUpDialog())
-        dialog->updateUI(itemSpeedUpType::Building, slot, false);
-}
-
-void closeSpeedUp(int slot)
-{
-    if (CItemSpeedUpUI* dialog = speedUpDialog())
-        dialog->destoryCloseUI(itemSpeedUpType::Building, slot);
 }
 
 void sendOperation(BuildingRequest operation, int slot, int32_t value1 = 0, int32_t value2 = 0)
@@ -517,205 +486,6 @@ void CBuildingDataManager::bindBuildingDataManager(const CallbackOwner* owner, s
     m_callbacks.bind(owner, std::move(callback));
 }
 
-void CBuildingDataManager::onMsgBuildingBaseInfoData(const MSG_BUILDING_INFO& record)
-{
-    const int slot = record.slot;
-    // A newer record for the slot outlives the removal that an earlier reply planned.
-    m_pendingRemovals.erase(slot);
-    updateBuilding(slot, record.type, record.level);
-    if (CMainCityBuilding* building = getBuilding(slot)) {
-        building->setStorage(record.stored);
-        building->setStatus(record.state);
-        building->setBuildingRemainTime(record.remainingSeconds);
-        building->setResSpeedUpTime(record.resourceSpeedUpSeconds);
-    }
-    if (record.type == BuildingType::TownHall) {
-        CGiftPackManager::singleton()->onUpdateLvl(record.level);
-        if (CMainCityUI* city = scene())
-            city->showAllHomeTip();
-    }
-}
-
-void CBuildingDataManager::onMsgSynBuildingBaseInfo(const CMSG_BUILDING_INFO& message)
-{
-    removeAllBuildings();
-    for (const MSG_BUILDING_INFO& record : message.buildings) {
-        onMsgBuildingBaseInfoData(record);
-        showBuilding(record.slot);
-    }
-    onChange();
-
-    if (CMainCityUI* city = scene())
-        city->freshOpenAreaEffect();
-    if (CMainUI* mainScreen = CMainUI::_getDialog()) {
-        mainScreen->setEngryInfo();
-        mainScreen->setLordsName();
-        mainScreen->updateWatchTowerLayer();
-    }
-    if (CMainCityUI* city = scene()) {
-        city->refreshAll3DNpc();
-        city->showAllHomeTip();
-    }
-}
-
-void CBuildingDataManager::removeBuildingLater(int slot)
-{
-    // Replaces an earlier plan for the slot; a record that comes meanwhile cancels it.
-    m_pendingRemovals[slot] = callAfterMilliseconds(kRemovalDelayMs, [this, slot] {
-        m_pendingRemovals.erase(slot);
-        m_buildings.erase(slot);
-        showBuilding(slot);
-    });
-}
-
-void CBuildingDataManager::playFinish(int slot)
-{
-    if (CMainCityBuilding* building = getBuilding(slot))
-        building->getModel().playFinish();
-}
-
-void CBuildingDataManager::onMsgSynSingleBuilding(const CMSG_BUILDING_OPERAT_RETURN& message)
-{
-    const MSG_BUILDING_INFO& record = message.building;
-    const int slot = record.slot;
-    onMsgBuildingBaseInfoData(record);
-
-    CMainCityBuilding* building = getBuilding(slot);
-    const bool found = building != nullptr;
-    const int remainingBefore = found ? building->getBuildingRemainTime() : 0;
-
-    if (found && message.operation == BuildingRequest::FinishRemove) {
-        building->playRemoveEffect();
-        removeBuildingLater(slot);
-        onChange();
-        CWorkerManger::singleton()->msgToNotify();
-        closeSpeedUp(slot);
-        return;
-    }
-
-    if (CMainCityUI* city = scene())
-        city->freshOpenAreaEffect();
-    showReply(message);
-
-    building = getBuilding(slot);
-    const BuildingRequest operation = message.operation;
-    if (building && remainingBefore > 0 && building->getBuildingRemainTime() == 0 &&
-        operation != BuildingRequest::CancelBuild && operation != BuildingRequest::CancelRemove &&
-        operation != BuildingRequest::CancelUpgrade) {
-        showBuilding(slot);
-        building->getModel().playFinish();
-        closeSpeedUp(slot);
-    }
-    refreshAfterReply();
-}
-
-void CBuildingDataManager::flyCosts(int slot, const CMainCityBuilding& building)
-{
-    const LevelUpInfo* row =
-        CBuildingLevelUpConfig::singleton()->getBuildInfo(building.getBuildTpye(), building.getLevel());
-    CMainCityUI* city = scene();
-    if (!row || !city)
-        return;
-    for (const auto& [resource, amount] : row->requirement_money)
-        city->flyResource(slot, static_cast<AttributeNumber>(resource), static_cast<int>(lrand48() % 10) + 1);
-}
-
-void CBuildingDataManager::showReply(const CMSG_BUILDING_OPERAT_RETURN& message)
-{
-    const int slot = message.building.slot;
-    CMainCityBuilding* building = getBuilding(slot);
-    const bool finished = message.building.remainingSeconds == 0;
-
-    switch (message.operation) {
-    case BuildingRequest::Build:
-    case BuildingRequest::Upgrade:
-        showBuilding(slot);
-        updateSpeedUp(slot);
-        break;
-    case BuildingRequest::BuildWithGold:
-    case BuildingRequest::UpgradeWithGold:
-        showBuilding(slot);
-        playFinish(slot);
-        break;
-    case BuildingRequest::CancelBuild:
-        if (building) {
-            flyCosts(slot, *building);
-            m_buildings.erase(slot);
-            removeBuildingLater(slot);
-        }
-        break;
-    case BuildingRequest::FinishBuild:
-    case BuildingRequest::FinishUpgrade:
-    case BuildingRequest::WorkShortened:
-        showBuilding(slot);
-        if (!finished) {
-            updateSpeedUp(slot);
-        } else {
-            closeSpeedUp(slot);
-            playFinish(slot);
-        }
-        break;
-    case BuildingRequest::CancelUpgrade:
-        if (building)
-            flyCosts(slot, *building);
-        showBuilding(slot);
-        break;
-    case BuildingRequest::BoostYieldWithGold:
-    case BuildingRequest::BoostYieldWithItem:
-        showBuilding(slot);
-        if (building && building->getClientInfo()) {
-            const ClientBuildingInfo* look = building->getClientInfo();
-            const SSString text = TextConfigManager::singleton()->getText(look->res_cue_text);
-            SysTipInfo tip;
-            tip.imagePath = look->res_cue_icon.c_str();
-            tip.secondLine = &text;
-            tip.duration = kTipSeconds;
-            CSystemTip::show(tip);
-        }
-        break;
-    case BuildingRequest::FinishWithGold:
-    case BuildingRequest::SpeedUpWithItems:
-        updateSpeedUp(slot);
-        showBuilding(slot);
-        if (finished && building) {
-            closeSpeedUp(slot);
-            playFinish(slot);
-        }
-        break;
-    default:
-        showBuilding(slot);
-        break;
-    }
-}
-
-void CBuildingDataManager::refreshAfterReply()
-{
-    if (CMainCityUI* city = scene())
-        city->showAllLvlNode();
-    onChange();
-    CMainUI* mainScreen = CMainUI::_getDialog();
-    if (mainScreen)
-        mainScreen->showWorkers();
-    if (CNewBuildingDetail* detail = CNewBuildingDetail::_getDialog())
-        detail->initData();
-    if (CCreatePageNewBuildingUI* page = CCreatePageNewBuildingUI::_getDialog())
-        page->updateLvlList();
-    m_callbacks.notify();
-    if (mainScreen) {
-        mainScreen->updateActivityFun();
-        mainScreen->updateWatchTowerLayer();
-    }
-    CWorkerManger::singleton()->msgToNotify();
-}
-
-void CBuildingDataManager::onMsgEffect(const CMSG_SYN_EFFECT_CHANGE& message)
-{
-    if (message.effect != EffectType::FreeBuildSeconds)
-        return;
-    showBuildingInRepair();
-    showbuildingByType(BuildingType::Research);
-}
-
 void CBuildingDataManager::msgNotice(int slot)
 {
     noticeEntries.clear();
@@ -764,87 +534,4 @@ void CBuildingDataManager::calculateState()
         if (const FariyFunction* row = functions->getFairyFunction(BuildingType::TroopTraining, building.getLevel()))
             effectIds.push_back(row->soldier_effect);
     }
-}
-
-void CBuildingDataManager::resetEditor(bool editing)
-{
-    m_editing = editing;
-    m_pickedSlot = kNoSlot;
-    m_swaps.clear();
-}
-
-void CBuildingDataManager::startEdit()
-{
-    resetEditor(true);
-    showAllBuilding();
-}
-
-void CBuildingDataManager::putEditIndex(int slot)
-{
-    if (!CBuildingAreaConfig::singleton()->isCanMove(slot)) {
-        CSystemTip::showTid("build_move_ui_error");
-        return;
-    }
-    if (m_pickedSlot == kNoSlot) {
-        m_pickedSlot = slot;
-        if (CMainCityBuilding* building = getBuilding(slot); building && building->getClientInfo())
-            building->getModel().playEffectInRoot(building->getClientInfo()->pitch_effect_id);
-        return;
-    }
-    if (slot == m_pickedSlot)
-        return;
-    swapWithPicked(slot);
-}
-
-void CBuildingDataManager::swapWithPicked(int slot)
-{
-    const int picked = m_pickedSlot;
-    if (CMainCityUI* city = scene()) {
-        city->clearBuildingLay(slot);
-        city->clearBuildingLay(picked);
-    }
-    CMainCityBuilding* moving = getBuilding(picked);
-    CMainCityBuilding* displaced = getBuilding(slot);
-    if (moving)
-        moving->setIndex(slot);
-    if (displaced)
-        displaced->setIndex(picked);
-    showBuilding(slot);
-    showBuilding(picked);
-    for (CMainCityBuilding* building : {moving, displaced}) {
-        if (building)
-            building->getModel().playEffectInRoot(kSwapEffect);
-    }
-    m_swaps.push_back({picked, slot});
-    m_pickedSlot = kNoSlot;
-    if (static_cast<int>(m_swaps.size()) >= kMostSwaps)
-        errorEdit();
-}
-
-void CBuildingDataManager::errorEdit()
-{
-    resetEditor(false);
-    for (auto& [slot, building] : m_buildings) {
-        if (building.getIndex() != slot)
-            building.setIndex(slot);
-    }
-    showAllBuilding();
-    if (CMainUI* mainScreen = CMainUI::_getDialog())
-        mainScreen->showNormalUI();
-}
-
-void CBuildingDataManager::endEdit()
-{
-    if (!m_swaps.empty()) {
-        CMSG_EXCHANGE_BUILDING_REQUEST request;
-        for (const Swap& swap : m_swaps)
-            request.swaps.push_back({static_cast<int16_t>(swap.pickedSlot), static_cast<int16_t>(swap.targetSlot)});
-        sendMessage(request);
-        CLoadingManager::singleton()->setGlobalLoading(CMSG_EXCHANGE_BUILDING_RETURN::kId);
-    }
-    if (m_pickedSlot != kNoSlot) {
-        if (CMainCityBuilding* building = getBuilding(m_pickedSlot); building && building->getClientInfo())
-            building->getModel().removeEffectInRoot(building->getClientInfo()->pitch_effect_id);
-    }
-    resetEditor(false);
 }
