@@ -158,8 +158,9 @@ CMail* CMailManager::addMail(std::vector<MailInfo> mails)
     for (MailInfo& info : mails) {
         if (!m_knownIds.insert(info.id).second)
             continue;
-        CMail* const mail =
-            awardMailGroup(analyzeMailType(info.type), E_MAIL_SHOW_TYPE::Mailbox).pushInfo(std::move(info));
+        // The group is chosen by the kind before the record is handed over.
+        CMailGroup& group = awardMailGroup(analyzeMailType(info.type), E_MAIL_SHOW_TYPE::Mailbox);
+        CMail* const mail = group.pushInfo(std::move(info));
         if (mail->isFavorite())
             favoriteMail(mail);
         if (mail->isSystemMail() && !mail->isRead())
