@@ -12,6 +12,7 @@
 #include "UI/common/reward/CAwardItemUI.h"
 #include "UI/common/reward/RewardEffect.h"
 #include "UI/common/speedup/CItemSpeedUpUI.h"
+#include "UI/event/ActivityRankMarkItemUI.h"
 #include "UI/framework/UIManager.h"
 #include "config/item/RewardThing64.h"
 #include "config/text/TextConfigManager.h"
@@ -377,6 +378,37 @@ TEST_F(SharedIcons, AnItemChosenForOneJobIsNotUsedForAnother)
     CItemSpeedUpUI::showUI(false, {.job = itemSpeedUpType::Research});
     EXPECT_EQ(dialog.getJob(), itemSpeedUpType::Research);
     EXPECT_EQ(dialog.getSelectedItem(), kSpeedUp);
+}
+
+TEST_F(SharedIcons, AnEventsRewardRowsNameTheirTargetAndHoldFiveRewardsEach)
+{
+    const std::vector<NumberValue> rewards = {{kFood, 5}, {kBigFood, 1}, {kSpeedUp, 3},
+                                              {5002, 2},  {5003, 1},     {kScroll, 1}};
+    float y = 1200;
+    const auto add = [&](IBaseUIComponent* row) {
+        y -= row->getRootNode()->getContentSize().height;
+        place(row, 44, y);
+        y -= 8;
+    };
+    AcitiviRankMarkOrRankUI* score = AcitiviRankMarkOrRankUI::createCell();
+    score->initData({.rowKind = Stu_Activity_Rank_Mark_Info::ScoreTarget, .mark = 0});
+    add(score);
+    EXPECT_TRUE(isShown("m_pImageComplete")) << "a target equal to the score is reached";
+    for (unsigned row = 1; row <= 2; ++row) {
+        ActivityRankMarkItemUI* items = ActivityRankMarkItemUI::createCell();
+        items->initData(row, rewards);
+        add(items);
+    }
+    AcitiviRankMarkOrRankUI* first = AcitiviRankMarkOrRankUI::createCell();
+    first->initData({.rowKind = Stu_Activity_Rank_Mark_Info::RankRange, .rankFrom = 1, .rankTo = 2});
+    add(first);
+    AcitiviRankMarkOrRankUI* range = AcitiviRankMarkOrRankUI::createCell();
+    range->initData({.rowKind = Stu_Activity_Rank_Mark_Info::RankRange, .rankFrom = 4, .rankTo = 11});
+    add(range);
+    EXPECT_TRUE(shows("Rank 1"));
+    EXPECT_TRUE(shows("Ranks 4 to 10"));
+    EXPECT_EQ(findAll("m_pTextCount").size(), 6U) << "five in the first row, one in the second";
+    shot("event-reward-rows");
 }
 
 TEST_F(SharedIcons, NoSpeedUpOpensForAPlayerWithoutItsItems)

@@ -5,6 +5,7 @@
 #include "UI/common/reward/CAwardItemUI.h"
 #include "UI/common/speedup/CItemSpeedUpUI.h"
 #include "UI/equip/EquipAttributeRow.h"
+#include "UI/event/ActivityRankMarkItemUI.h"
 #include "UI/shop/resource/CBuyResourceUI.h"
 #include "config/equip/HeroEquipConfig.h"
 #include "config/shop/CItemShopConfig.h"
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -119,6 +122,18 @@ TEST(SharedIconRules, AnAttributesValueAndIncreaseGoByItsLevelsEntries)
     EXPECT_EQ(equipAttributeIncrease(row, 0, 2), 0);
     row.ShowValue = {};
     EXPECT_EQ(equipAttributeValue(row, 1), nullptr);
+}
+
+TEST(SharedIconRules, RewardsSplitIntoRowsOfFive)
+{
+    for (const auto& [count, rows, last] : std::vector<std::tuple<unsigned, unsigned, unsigned>>{
+             {0, 0, 5}, {3, 1, 3}, {5, 1, 5}, {6, 2, 1}, {10, 2, 5}, {11, 3, 1}}) {
+        unsigned gotRows = 99;
+        unsigned gotLast = 99;
+        getAwardItemIndexInfo(std::vector<NumberValue>(count), gotRows, gotLast);
+        EXPECT_EQ(gotRows, rows) << count;
+        EXPECT_EQ(gotLast, last) << count;
+    }
 }
 
 TEST(SpeedUpRules, FreeTimeCountsForBuildingAndResearchOnly)
