@@ -82,6 +82,14 @@ const CBuildingFunctionConfig& functions()
     return *CBuildingFunctionConfig::singleton();
 }
 
+/// What the building on the slot gives at its level, by one of the function table's getters; null without one.
+template <class Row>
+const Row* levelRow(int slot, const Row* (CBuildingFunctionConfig::*getter)(BuildingType, int) const)
+{
+    const CMainCityBuilding* building = CBuildingDataManager::singleton()->getBuilding(slot);
+    return building ? (functions().*getter)(building->getBuildTpye(), building->getLevel()) : nullptr;
+}
+
 } // namespace
 
 void CBuildingDetailInfo::funListResourceDetail()
@@ -127,9 +135,7 @@ void CBuildingDetailInfo::funTrapDetail()
 
 void CBuildingDetailInfo::funWall()
 {
-    const CMainCityBuilding* building = CBuildingDataManager::singleton()->getBuilding(m_slot);
-    const WallFunction* row =
-        building ? functions().getWallFunction(building->getBuildTpye(), building->getLevel()) : nullptr;
+    const WallFunction* row = levelRow(m_slot, &CBuildingFunctionConfig::getWallFunction);
     if (!row)
         return;
     const TextInfo name = entry("build_ui_info_pit_num");
@@ -140,9 +146,7 @@ void CBuildingDetailInfo::funWall()
 
 void CBuildingDetailInfo::funTower()
 {
-    const CMainCityBuilding* building = CBuildingDataManager::singleton()->getBuilding(m_slot);
-    const TowerFunction* row =
-        building ? functions().getTowerFunction(building->getBuildTpye(), building->getLevel()) : nullptr;
+    const TowerFunction* row = levelRow(m_slot, &CBuildingFunctionConfig::getTowerFunction);
     if (!row)
         return;
     const TextInfo name = entry("build_ui_info_tower_attcak");
@@ -152,9 +156,7 @@ void CBuildingDetailInfo::funTower()
 
 void CBuildingDetailInfo::funStorage()
 {
-    const CMainCityBuilding* building = CBuildingDataManager::singleton()->getBuilding(m_slot);
-    const StorageFunction* row =
-        building ? functions().getStorageFunction(building->getBuildTpye(), building->getLevel()) : nullptr;
+    const StorageFunction* row = levelRow(m_slot, &CBuildingFunctionConfig::getStorageFunction);
     if (!row)
         return;
     for (const NumberValue& protectedAmount : row->top_res) {
@@ -206,14 +208,12 @@ void CBuildingDetailInfo::funWishoPool()
 
 void CBuildingDetailInfo::funEmbassy()
 {
-    const CMainCityBuilding* building = CBuildingDataManager::singleton()->getBuilding(m_slot);
-    const EmbassyFunction* row =
-        building ? functions().getEmbassyFunction(building->getBuildTpye(), building->getLevel()) : nullptr;
+    const EmbassyFunction* row = levelRow(m_slot, &CBuildingFunctionConfig::getEmbassyFunction);
     if (!row)
         return;
-    // The help time is a text per level, not the row's number.
-    const SSString helpTime = TextConfigManager::singleton()->getText(
-        SSString("embassy_help_time_{1}").format(building->getLevel()).AsStdString());
+    // The help time is a text per level (the row is that of the building's level), not the row's number.
+    const SSString helpTime =
+        TextConfigManager::singleton()->getText(SSString("embassy_help_time_{1}").format(row->level).AsStdString());
     const struct {
         const char* name;
         SSString value;
@@ -252,9 +252,7 @@ void CBuildingDetailInfo::funMarket()
 
 void CBuildingDetailInfo::funWarHall()
 {
-    const CMainCityBuilding* building = CBuildingDataManager::singleton()->getBuilding(m_slot);
-    const WarHallFunction* row =
-        building ? functions().getWallHallFunction(building->getBuildTpye(), building->getLevel()) : nullptr;
+    const WarHallFunction* row = levelRow(m_slot, &CBuildingFunctionConfig::getWallHallFunction);
     if (!row)
         return;
     const TextInfo name = entry("build_ui_info_mass_num");
@@ -265,9 +263,7 @@ void CBuildingDetailInfo::funWarHall()
 
 void CBuildingDetailInfo::funHospital()
 {
-    const CMainCityBuilding* building = CBuildingDataManager::singleton()->getBuilding(m_slot);
-    const HospitalFunction* row =
-        building ? functions().getHospitalFnction(building->getBuildTpye(), building->getLevel()) : nullptr;
+    const HospitalFunction* row = levelRow(m_slot, &CBuildingFunctionConfig::getHospitalFnction);
     if (!row)
         return;
     safeVisible(m_pLayer_Hide, true);
@@ -288,9 +284,7 @@ void CBuildingDetailInfo::funHospital()
 
 void CBuildingDetailInfo::funExpedition()
 {
-    const CMainCityBuilding* building = CBuildingDataManager::singleton()->getBuilding(m_slot);
-    const ExpeditionFunction* row =
-        building ? functions().getExpeditionFunction(building->getBuildTpye(), building->getLevel()) : nullptr;
+    const ExpeditionFunction* row = levelRow(m_slot, &CBuildingFunctionConfig::getExpeditionFunction);
     if (!row)
         return;
     const TextInfo name = entry("build_ui_info_expedition");
@@ -316,37 +310,31 @@ void CBuildingDetailInfo::addSoldierLines(const SoldierFunction* row, const char
 
 void CBuildingDetailInfo::funWalk()
 {
-    const CMainCityBuilding* building = CBuildingDataManager::singleton()->getBuilding(m_slot);
-    addSoldierLines(building ? functions().getWalkFunction(building->getBuildTpye(), building->getLevel()) : nullptr,
-                    "build_soldier_walk_info_att", "build_soldier_walk_info_lv", false);
+    addSoldierLines(levelRow(m_slot, &CBuildingFunctionConfig::getWalkFunction), "build_soldier_walk_info_att",
+                    "build_soldier_walk_info_lv", false);
 }
 
 void CBuildingDetailInfo::funHorse()
 {
-    const CMainCityBuilding* building = CBuildingDataManager::singleton()->getBuilding(m_slot);
-    addSoldierLines(building ? functions().getHorseFunction(building->getBuildTpye(), building->getLevel()) : nullptr,
-                    "build_soldier_horse_info_att", "build_soldier_horse_info_lv", true);
+    addSoldierLines(levelRow(m_slot, &CBuildingFunctionConfig::getHorseFunction), "build_soldier_horse_info_att",
+                    "build_soldier_horse_info_lv", true);
 }
 
 void CBuildingDetailInfo::funSky()
 {
-    const CMainCityBuilding* building = CBuildingDataManager::singleton()->getBuilding(m_slot);
-    addSoldierLines(building ? functions().getSkyFunction(building->getBuildTpye(), building->getLevel()) : nullptr,
-                    "build_soldier_sky_info_att", "build_soldier_sky_info_lv", false);
+    addSoldierLines(levelRow(m_slot, &CBuildingFunctionConfig::getSkyFunction), "build_soldier_sky_info_att",
+                    "build_soldier_sky_info_lv", false);
 }
 
 void CBuildingDetailInfo::funCar()
 {
-    const CMainCityBuilding* building = CBuildingDataManager::singleton()->getBuilding(m_slot);
-    addSoldierLines(building ? functions().getCarFunction(building->getBuildTpye(), building->getLevel()) : nullptr,
-                    "build_soldier_car_info_att", "build_soldier_car_info_lv", false);
+    addSoldierLines(levelRow(m_slot, &CBuildingFunctionConfig::getCarFunction), "build_soldier_car_info_att",
+                    "build_soldier_car_info_lv", false);
 }
 
 void CBuildingDetailInfo::funFairy()
 {
-    const CMainCityBuilding* building = CBuildingDataManager::singleton()->getBuilding(m_slot);
-    const FariyFunction* row =
-        building ? functions().getFairyFunction(building->getBuildTpye(), building->getLevel()) : nullptr;
+    const FariyFunction* row = levelRow(m_slot, &CBuildingFunctionConfig::getFairyFunction);
     if (!row)
         return;
     safeVisible(m_pLayer_Hide, true);
@@ -368,9 +356,7 @@ void CBuildingDetailInfo::funFairy()
 
 void CBuildingDetailInfo::funEquip()
 {
-    const CMainCityBuilding* building = CBuildingDataManager::singleton()->getBuilding(m_slot);
-    const EquipFunction* row =
-        building ? functions().getEquipFunction(building->getBuildTpye(), building->getLevel()) : nullptr;
+    const EquipFunction* row = levelRow(m_slot, &CBuildingFunctionConfig::getEquipFunction);
     if (!row)
         return;
     const TextInfo name = entry("build_ui_up_equip_lv");
