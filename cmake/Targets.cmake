@@ -35,7 +35,8 @@ function(configure_target name)
     target_precompile_headers(${name} REUSE_FROM ${arg_PCH})
     target_link_libraries(${name} PRIVATE ${arg_PCH})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-    target_compile_options(${name} PRIVATE -Wall -Wextra -Werror)
+    # The fuzz build is clang's, whose own warnings the other builds do not police: there they stay warnings.
+    target_compile_options(${name} PRIVATE -Wall -Wextra $<$<NOT:$<BOOL:${GAME_FUZZ}>>:-Werror>)
     target_link_libraries(${name} PUBLIC ${arg_LINKS})
 endfunction()
 
