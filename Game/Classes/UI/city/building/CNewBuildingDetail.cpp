@@ -1,29 +1,23 @@
 #include "UI/city/building/CNewBuildingDetail.h"
 
 #include "Engine/actions/Actions.h"
+#include "Engine/core/Log.h"
 #include "Engine/layout/LayoutPass.h"
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Text.h"
-#include "UI/bag/CBagItemShopUI.h"
-#include "UI/city/scene/CMainCityUI.h"
+#include "UI/city/building/BuildingRequirementRows.h"
 #include "UI/common/speedup/CItemSpeedUpUI.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
-#include "UI/shop/resource/CBuyResourceUI.h"
 #include "UI/shop/resource/ResourceNeed.h"
-#include "base/DelayCaller.h"
 #include "base/Formatting.h"
 #include "config/city/CBuildingLevelUpConfig.h"
 #include "config/city/CClientBuildingConfigManager.h"
-#include "config/display/CImagePathConfig.h"
 #include "config/item/CItemSpeedUpConfigManager.h"
-#include "config/settings/CClientGlobalConfig.h"
 #include "config/text/TextConfigManager.h"
 #include "data/city/CBuildingDataManager.h"
-#include "data/city/CMainCityBuilding.h"
-#include "data/city/COpeatorBuilding.h"
 #include "data/city/CWorkerManger.h"
 #include "data/city/WorkerHire.h"
 #include "data/item/ItemManager.h"
@@ -40,24 +34,6 @@ namespace {
 constexpr unsigned kTimeParts = 3;
 constexpr int kBenefitLineCount = 8;
 
-TextInfo filled(const std::string& id, const auto&... args)
-{
-    TextInfo entry = TextConfigManager::singleton()->getConfig(id);
-    entry.text = tableText(id, args...);
-    return entry;
-}
-
-const std::string& picture(const std::string& key)
-{
-    return CImagePathConfig::singleton()->getPath(key);
-}
-
-SSString buildingName(BuildingType type)
-{
-    const ClientBuildingInfo* row = CClientBuildingConfigManager::singleton()->getInfo(type, 1);
-    return row ? TextConfigManager::singleton()->getText(row->name_tid) : SSString();
-}
-
 /// The building speed-up items, or null when the table has none.
 const std::vector<int>* buildingSpeedUpItems()
 {
@@ -69,41 +45,6 @@ bool holdsBuildingSpeedUpItem()
 {
     const std::vector<int>* items = buildingSpeedUpItems();
     return items && ItemManager::singleton()->isHaveItem(*items);
-}
-
-/// Scrolls the city to a free slot for the type and taps it there, which offers to build.
-void goToFreeSlot(BuildingType type)
-{
-    const int slot = CBuildingDataManager::singleton()->getEmtpyIndexByBuildingType(type);
-    float seconds = 0;
-    if (CMainCityUI* city = CMainCityUI::_getDialog())
-        city->moveScrollViewToBuidling(seconds, slot, false);
-    DelayCaller::callOnce(
-        [slot, type](int) {
-            if (CMainCityUI* city = CMainCityUI::_getDialog())
-                city->onClickBuildingCell(slot, type);
-        },
-        static_cast<int>(seconds * 1000));
-}
-
-/// Leads to the player's highest building of the type, or to a free slot for one.
-void goToBuilding(BuildingType type)
-{
-    const int slot = CBuildingDataManager::singleton()->getHighestLvlBuidingIndex(type);
-    CNewBuildingDetail::closeUI();
-    if (slot == -1) {
-        goToFreeSlot(type);
-        return;
-    }
-    float seconds = 0;
-    if (CMainCityUI* city = CMainCityUI::_getDialog())
-        city->moveScrollViewToBuidling(seconds, slot, false);
-    DelayCaller::callOnce(
-        [slot](int) {
-            if (CMainCityBuilding* building = CBuildingDataManager::singleton()->getBuilding(slot))
-                building->realClick(true);
-        },
-        static_cast<int>(seconds * 1000));
 }
 
 } // namespace
@@ -243,16 +184,21 @@ void CNewBuildingDetail::initData()
         return;
     }
     m_pLayerBuildlist->removeAllItems();
-    m_rowIndex = 0;
     if (m_info && m_levelInfo) {
         const ClientBuildingInfo* next =
             CClientBuildingConfigManager::singleton()->getInfo(m_info->build_Type, m_info->level + 1);
         setImageTexture(m_pimgBuilding, (next ? next : m_info)->small_icon);
-        addBuilderRow();
-        addBuildingLevelRows();
-        addResourceRows();
-        addBuildingCountRows();
-        addItemRows();
+        const RequirementVerdict verdict = fillRequirementRows(*m_pLayerBuildlist, *m_levelInfo, [] { closeUI(); });
+        m_normalAllowed = verdict.normal;
+        m_goldAllowed = verdict.gold;
+        // The rows change when the busy builder is done; one refresh waits for that at a time.
+        if (verdict.builderSeconds >= 0 && !m_refreshPending) {
+            m_refreshPending = true;
+            getRootNode()->runAction(act::sequence(act::delay(verdict.builderSeconds + 1), act::call(guarded([this] {
+                                                       m_refreshPending = false;
+                                                       initData();
+                                                   }))));
+        }
     }
     if ((!m_levelInfo || m_levelInfo->level != 1) && m_info) {
         if (const auto block = m_benefits.find(m_info->build_Type); block != m_benefits.end()) {
@@ -265,144 +211,6 @@ void CNewBuildingDetail::initData()
     setItemBuildButtonEnable(m_normalAllowed);
     setGoldBuildButtonEnable(m_goldAllowed);
     updateGoldNum();
-}
-
-void CNewBuildingDetail::addRow(buildingCellData& row, std::function<void(BuildingCellWiget&)> afterFill)
-{
-    BuildingCellWiget* cell = BuildingCellWiget::create();
-    cell->initData(row);
-    if (afterFill)
-        afterFill(*cell);
-    cell->setContentSize({m_pLayerBuildlist->getContentSize().width, cell->getContentSize().height});
-    cell->layoutUI();
-    m_pLayerBuildlist->insertItem(cell, m_rowIndex++);
-}
-
-void CNewBuildingDetail::addBuilderRow()
-{
-    CWorkerManger& workers = *CWorkerManger::singleton();
-    if (workers.isHaveWorkerFree())
-        return;
-    const ClientWorkerInfo* busy = workers.getShortestTimeWorker();
-    CMainCityBuilding* building = busy ? CBuildingDataManager::singleton()->getBuilding(busy->slot) : nullptr;
-    if (!building || !buildingSpeedUpItems())
-        return;
-
-    const int slot = busy->slot;
-    const int remaining = building->getBuildingRemainTime();
-    buildingCellData row;
-    row.type = buildingCellTpye::Builder;
-    row.icon = picture("main_comon_icon_time");
-    row.need = filled("build_up_ui_up_red", tableText(building->getClientInfo()->name_tid), "{1}");
-    if (remaining <= GetMainPlayer()->getBuildingFreeTime())
-        row.goTo = [slot] { CBuildingDataManager::singleton()->sendFinfishNow(slot); };
-    else if (holdsBuildingSpeedUpItem())
-        row.goTo = [slot] { CItemSpeedUpUI::showUI(false, {.target = slot, .job = itemSpeedUpType::Building}); };
-    else
-        row.goTo = [slot] {
-            COpeatorBuilding::singleton()->command(BuildingOpearteType::OPERATE_BUILD_GOLD_SPEEDUP, slot);
-        };
-    row.buttonPicture = picture("aui_btn_9");
-    m_normalAllowed = false;
-    m_goldAllowed = false;
-    addRow(row, [remaining](BuildingCellWiget& cell) { cell.runTimeCount(remaining, 0, kTimeParts); });
-
-    // The row changes when the builder is done; one refresh waits for that at a time.
-    if (!m_refreshPending) {
-        m_refreshPending = true;
-        getRootNode()->runAction(act::sequence(act::delay(remaining + 1), act::call(guarded([this] {
-                                                   m_refreshPending = false;
-                                                   initData();
-                                               }))));
-    }
-}
-
-void CNewBuildingDetail::addBuildingLevelRows()
-{
-    for (const auto& [typeNumber, level] : m_levelInfo->requirement_build_level) {
-        const auto type = static_cast<BuildingType>(typeNumber);
-        const int have = CBuildingDataManager::singleton()->getHighestLvl(type);
-        buildingCellData row;
-        row.type = buildingCellTpye::BuildingLevel;
-        row.met = have >= level;
-        if (CClientBuildingConfigManager::singleton()->getInfo(type, 1))
-            row.title = filled("build_up_ui_need_build_name", buildingName(type));
-        row.need = filled("build_up_ui_need_build_lv", level);
-        row.have = filled(row.met ? "build_up_ui_have_build_lv" : "build_up_ui_have_build_lv_red", have);
-        if (!row.met) {
-            row.goTo = [type] { goToBuilding(type); };
-            row.buttonPicture = picture("aui_btn_8");
-            m_normalAllowed = false;
-            m_goldAllowed = false;
-        }
-        addRow(row);
-    }
-}
-
-void CNewBuildingDetail::addResourceRows()
-{
-    for (const auto& [attributeNumber, amount] : m_levelInfo->requirement_money) {
-        const auto attribute = static_cast<AttributeNumber>(attributeNumber);
-        const int64_t held = GetMainPlayer()->getValue(attribute);
-        buildingCellData row;
-        row.type = buildingCellTpye::Resource;
-        row.met = held >= amount;
-        row.need = filled("build_up_ui_need_res", amount);
-        row.have = filled(row.met ? "build_up_ui_have_res" : "build_up_ui_have_res_red", held);
-        recordResourceNeed(attribute, amount);
-        if (const UICommonIcon* icon = CClientGlobalConfig::singleton()->getUICommonIcon(attributeNumber))
-            row.icon = icon->Image;
-        if (!row.met) {
-            row.goTo = [attribute] { CBuyResourceUI::showUI(false, {attribute}); };
-            row.buttonPicture = picture("aui_btn_5");
-            // Gold makes up for missing resources.
-            m_normalAllowed = false;
-        }
-        addRow(row);
-    }
-}
-
-void CNewBuildingDetail::addBuildingCountRows()
-{
-    for (const auto& [typeNumber, count] : m_levelInfo->requirement_build_num) {
-        const auto type = static_cast<BuildingType>(typeNumber);
-        if (!CClientBuildingConfigManager::singleton()->getInfo(type, 1))
-            continue;
-        const int have = CBuildingDataManager::singleton()->getBuildingNums(type);
-        buildingCellData row;
-        row.type = buildingCellTpye::BuildingCount;
-        row.met = have >= count;
-        row.title = filled("build_up_ui_need_build_name", buildingName(type));
-        row.need = filled("build_up_ui_need_build_num", count);
-        row.have = filled(row.met ? "build_up_ui_have_build_num" : "build_up_ui_have_build_num_red", have);
-        if (!row.met) {
-            row.goTo = [type] { goToFreeSlot(type); };
-            m_normalAllowed = false;
-            m_goldAllowed = false;
-        }
-        addRow(row);
-    }
-}
-
-void CNewBuildingDetail::addItemRows()
-{
-    for (const auto& [itemId, count] : m_levelInfo->requirement_item) {
-        const ClientItem* item = ItemManager::singleton()->getItemByID(itemId);
-        if (!item || !item->info)
-            continue;
-        buildingCellData row;
-        row.type = buildingCellTpye::Item;
-        row.met = item->count >= count;
-        row.title = filled("build_up_ui_need_build_name", tableText(item->info->NameID));
-        row.need = filled("build_up_ui_need_item", count);
-        row.have = filled(row.met ? "build_up_ui_have_item" : "build_up_ui_have_item_red", item->count);
-        if (!row.met) {
-            row.goTo = [] { CBagItemShopUI::showUI(false); };
-            // Gold buys the missing items.
-            m_normalAllowed = false;
-        }
-        addRow(row);
-    }
 }
 
 uint64_t CNewBuildingDetail::getGold(int seconds) const

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "UI/city/building/BuildingBenefits.h"
-#include "UI/city/building/BuildingCellWiget.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 
 #include <functional>
@@ -72,12 +71,6 @@ private:
     /// The build time after the player's speed effects.
     int buildSeconds() const;
     int targetLevel() const;
-    void addRow(buildingCellData& row, std::function<void(BuildingCellWiget&)> afterFill = nullptr);
-    void addBuilderRow();
-    void addBuildingLevelRows();
-    void addResourceRows();
-    void addBuildingCountRows();
-    void addItemRows();
     /// Sends the request, after renting the second builder for long enough when the job outlasts its rent.
     /// `then` runs after the request went out.
     void requestWithBuilder(const std::function<void()>& then);
@@ -90,7 +83,6 @@ private:
     bool m_goldAllowed = true;
     std::map<BuildingType, BenefitBlock> m_benefits;
     std::function<void()> m_onClose;
-    int m_rowIndex = 0;
     /// The refresh that a busy builder's end brings; one at a time.
     bool m_refreshPending = false;
 
