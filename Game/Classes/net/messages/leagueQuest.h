@@ -68,6 +68,8 @@ struct SActionAwardInfo {
     }
 };
 
+// The reserved name that the check sees is the compiler's own, in the copy it writes for the array of lists.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 struct CMSG_RESPONSE_LEAGUE_QUEST_AWARD_INFO : Message<CMSG_RESPONSE_LEAGUE_QUEST_AWARD_INFO, 974> {
     static constexpr int kListCount = 3;
 
