@@ -7,9 +7,11 @@
 #include "UI/city/building/CNewBuildingDetail.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/common/speedup/CItemSpeedUpUI.h"
+#include "UI/shop/resource/CBuyResourceUI.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/CMainCityBuilding.h"
 #include "data/city/COpeatorBuilding.h"
+#include "data/city/CWorkerManger.h"
 #include "net/messages/city.h"
 
 #include <algorithm>
@@ -203,4 +205,36 @@ TEST_F(Upgrade, TheRentedBuilderIsHiredLongerFirstWhenTheWorkOutlastsItsHire)
     const auto build = std::find(order.begin(), order.end(), CMSG_BUILDING_OPERAT_REQUEST::kId);
     EXPECT_LT(hire, build) << "the hire goes out before the work";
     EXPECT_FALSE(isOpen<CNewBuildingDetail>());
+}
+
+TEST_F(Upgrade, EachUnmetRowLeadsWhereItCanBeMet)
+{
+    // Wood short: its row offers the resource purchase for wood.
+    sandbox::setAttribute(player(), AttributeNumber::Wood, 0);
+    awaitReplies();
+    openUpgrade(kFarmSlot);
+    const std::vector<engine::Node*> buttons = findAll("m_pBtnBuildlist");
+    ASSERT_EQ(buttons.size(), 1U);
+    tap(buttons.front());
+    EXPECT_TRUE(isOpen<CBuyResourceUI>());
+    CBuyResourceUI::closeUI();
+    CNewBuildingDetail::closeUI();
+    step(2);
+
+    // Both builders busy: the builder's row finishes, free, the work that ends first, which is within the free time.
+    for (AttributeNumber resource : {AttributeNumber::Wood, AttributeNumber::Food, AttributeNumber::Iron})
+        sandbox::setAttribute(player(), resource, 1'000'000);
+    awaitReplies();
+    for (const int slot : {kFarmSlot, 52}) {
+        openUpgrade(slot);
+        tap("m_pBtnBuildonce");
+        awaitReplies();
+    }
+    openUpgrade(53);
+    const int endsFirst = CWorkerManger::singleton()->getShortestTimeWorker()->slot;
+    server.forgetReceived();
+    tap(findAll("m_pBtnBuildlist").front());
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_BUILDING_OPERAT_REQUEST>(), 1U);
+    EXPECT_EQ(server.last<CMSG_BUILDING_OPERAT_REQUEST>().slot, endsFirst);
 }
