@@ -127,6 +127,8 @@ TEST_F(FoundByFuzzing, FramesStayHarmless)
          std::string(69, 'Y') + bytesOf("616d654c6f67696e 00000001 0001 000000")},
         {"online reward seconds that overflow as milliseconds", 653,
          bytesOf("5f7042746e48656c70 0c2c0001 00000800 0000")},
+        {"a trap job whose whole time is the smallest number", 330,
+         bytesOf("01000000 01000000 4e377361 6e64 62696c426f784501000000 01000000")},
     };
     enterCity();
     for (const Finding& finding : findings) {

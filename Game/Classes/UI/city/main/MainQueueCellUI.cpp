@@ -227,7 +227,9 @@ void MainQueueCellUI::runTimeAction(int remaining, int total)
     safeVisible(m_pLoadingBarBlue, true);
     safeVisible(m_pLoadingBarRed, false);
 
-    const float elapsed = total - remaining < 1 ? 1.f : static_cast<float>(total - remaining) / total * 100.f;
+    // Wide, since both come from the server's numbers.
+    const int64_t done = int64_t{total} - remaining;
+    const float elapsed = done < 1 || total <= 0 ? 1.f : static_cast<float>(done) / static_cast<float>(total) * 100.f;
     if (m_pLoadingBarBlue) {
         m_pLoadingBarBlue->stopAllActions();
         m_pLoadingBarBlue->runAction(CArcLoadingBarProgressAction::create(100 - elapsed, 0, remaining));
