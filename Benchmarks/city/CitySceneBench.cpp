@@ -1,6 +1,7 @@
 #include "Benchmarks/Heap.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/Director.h"
+#include "UI/city/main/CMainUI.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/framework/UIManager.h"
 #include "base/SSTimer.h"
@@ -31,9 +32,9 @@ CMSG_BUILDING_INFO fullCity()
     return city;
 }
 
-/// The city scene with every slot built, its townspeople walking and its bubbles bobbing: one frame's update, the
-/// walk over the scene and the building of its draw commands.
-void CityFrame(benchmark::State& state)
+/// The full city with its townspeople walking and its bubbles bobbing, with or without the main screen over it:
+/// one frame's update, the walk over the scene and the building of its draw commands.
+void measureFrame(benchmark::State& state, bool withMainScreen)
 {
     engine::Director& director = engine::Director::instance();
     engine::DisplayOptions options;
@@ -51,7 +52,13 @@ void CityFrame(benchmark::State& state)
     CBuildingDataManager::singleton();
     const CMSG_BUILDING_INFO city = fullCity();
     MessageSubject::singleton()->dispatch(city.toFrame().data());
+    if (withMainScreen)
+        CMainUI::showUI(false);
     CMainCityUI::showUI(true);
+    if (CMainUI* screen = withMainScreen ? CMainUI::_getDialog() : nullptr) {
+        screen->initBottomButton({0, 1, 2, 3, 4, 5, 6, 7, 8});
+        screen->onClickQueue();
+    }
     for (int warmUp = 0; warmUp < 90; ++warmUp)
         director.stepFrame();
     director.drawScene();
@@ -67,12 +74,25 @@ void CityFrame(benchmark::State& state)
     director.drawScene();
     state.counters["draw calls"] = renderer.stats().drawCalls;
     state.counters["buildings"] = static_cast<double>(CBuildingDataManager::singleton()->getAllBuildings().size());
+    state.counters["screens"] = (CMainUI::_getDialog() ? 1 : 0) + (CMainCityUI::_getDialog() ? 1 : 0);
     constexpr double kMegabyte = 1024.0 * 1024.0;
     state.counters["game heap MB"] = static_cast<double>(ownHeapBytes()) / kMegabyte;
     state.counters["process heap MB"] = static_cast<double>(heapBytesInUse()) / kMegabyte;
     state.SetLabel("target: 1 ms, 60 draw calls, game heap under 64 MB");
     director.shutDown();
 }
+
+void CityFrame(benchmark::State& state)
+{
+    measureFrame(state, false);
+}
 BENCHMARK(CityFrame)->Unit(benchmark::kMillisecond);
+
+/// What the player sees first: the city with the main screen over it, its queue panel out and every bottom button.
+void HomeScreensFrame(benchmark::State& state)
+{
+    measureFrame(state, true);
+}
+BENCHMARK(HomeScreensFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
