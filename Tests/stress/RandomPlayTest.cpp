@@ -2,8 +2,12 @@
 #include "Tests/support/game/StressJourney.h"
 #include "app/logic/CGameLogic.h"
 
+#include "UI/framework/dialog/IBaseDialog.h"
+
 #include <cstdio>
 #include <random>
+#include <set>
+#include <string>
 
 using namespace engine;
 
@@ -19,8 +23,18 @@ public:
         const int64_t end = Clock::monotonicMillis() + seconds * 1000;
         while (Clock::monotonicMillis() < end) {
             act();
-            step(1 + below(6));
+            const int frames = 1 + below(6);
+            step(frames);
+            m_frames += frames;
         }
+    }
+
+    /// What the run did, for a long run's log.
+    void report(uint64_t seed) const
+    {
+        std::printf("seed %llu: %lld frames, %d taps on controls, %d soft restarts, %zu kinds of dialog seen\n",
+                    static_cast<unsigned long long>(seed), static_cast<long long>(m_frames), taps, m_restarts,
+                    m_dialogs.size());
     }
 
     int taps = 0;
@@ -54,14 +68,16 @@ private:
             advance(2s);
         else if (roll < 996)
             server.dropConnections();
-        else
+        else {
+            ++m_restarts;
             CGameLogic::singleton()->reloadGame();
+        }
     }
 
     void tapAnyControl()
     {
         std::vector<Vec2> targets;
-        collectTargets(*scene(), targets);
+        collectTargets(*scene(), targets, m_dialogs);
         // Most of those under a dialog are out of reach; a few tries find one that is not.
         for (int tries = 0; tries < 30 && !targets.empty(); ++tries) {
             const Vec2 point = targets[below(targets.size())];
@@ -78,20 +94,25 @@ private:
         return node.convertToWorldSpace({node.getContentSize().width / 2, node.getContentSize().height / 2});
     }
 
-    static void collectTargets(const Node& node, std::vector<Vec2>& targets)
+    static void collectTargets(const Node& node, std::vector<Vec2>& targets, std::set<std::string>& dialogs)
     {
         if (!node.isVisible())
             return;
+        if (const auto* dialog = dynamic_cast<const IBaseDialog*>(&node))
+            dialogs.insert(dialog->getUIName());
         if (const auto* widget = dynamic_cast<const Widget*>(&node); widget && widget->isTouchEnabled()) {
             const Vec2 center = centerOf(node);
             if (center.x > 0 && center.y > 0 && center.x < winSize().width && center.y < winSize().height)
                 targets.push_back(center);
         }
         for (const Node* child : node.getChildren())
-            collectTargets(*child, targets);
+            collectTargets(*child, targets, dialogs);
     }
 
     std::mt19937_64 m_random;
+    int64_t m_frames = 0;
+    int m_restarts = 0;
+    std::set<std::string> m_dialogs;
 };
 
 } // namespace
@@ -104,7 +125,9 @@ TEST_P(RandomPlay, LeavesAGameThatStillWorks)
     std::fflush(stdout);
 
     enterCity();
-    play(offset * 100 + GetParam(), static_cast<int64_t>(setting("STRESS_SECONDS", 100)));
+    const uint64_t seed = offset * 100 + GetParam();
+    play(seed, static_cast<int64_t>(setting("STRESS_SECONDS", 100)));
+    report(seed);
     restart();
     EXPECT_GT(taps, 0);
 }
