@@ -543,30 +543,21 @@ void CTutorialManager::startElement(const TiXmlElement* element)
 
 void CTutorialManager::RunStep(int id)
 {
-    if (!m_script || !m_script->RootElement())
-        return;
-    clearCallStack();
-    for (const TiXmlElement* tutorial = m_script->RootElement()->FirstChildElement("Tutorial"); tutorial;
-         tutorial = tutorial->NextSiblingElement("Tutorial")) {
-        if (!hasAttribute(tutorial, "id")) {
-            LOG_ERROR("Tutorial: lost 'id' attribute.");
-            continue;
-        }
-        m_currentId = intAttribute(tutorial, "id");
-        if (m_currentId == id) {
-            startElement(tutorial);
-            return;
-        }
-    }
+    runScript("Tutorial", id);
 }
 
 void CTutorialManager::RunManualStep(int id)
 {
+    runScript("ManualTutorial", id);
+}
+
+void CTutorialManager::runScript(const char* kind, int id)
+{
     if (!m_script || !m_script->RootElement())
         return;
     clearCallStack();
-    for (const TiXmlElement* tutorial = m_script->RootElement()->FirstChildElement("ManualTutorial"); tutorial;
-         tutorial = tutorial->NextSiblingElement("ManualTutorial")) {
+    for (const TiXmlElement* tutorial = m_script->RootElement()->FirstChildElement(kind); tutorial;
+         tutorial = tutorial->NextSiblingElement(kind)) {
         if (!hasAttribute(tutorial, "id")) {
             LOG_ERROR("Tutorial: lost 'id' attribute.");
             continue;

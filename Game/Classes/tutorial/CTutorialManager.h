@@ -108,6 +108,8 @@ private:
     void markDone(int id, bool skipped);
     void clearCallStack();
     void startElement(const TiXmlElement* element);
+    /// Starts the script of this kind ("Tutorial" or "ManualTutorial") that has this id.
+    void runScript(const char* kind, int id);
     void sendAllUndoneAsSkipped();
 
     int m_skipTime = kDefaultSkipTime;

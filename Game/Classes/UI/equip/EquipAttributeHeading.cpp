@@ -15,18 +15,24 @@ SSString heroName(int heroId)
 
 } // namespace
 
-void showEquipAttributeHeading(engine::Text* label, const std::string& textId, int heroId)
+void EquipAttributeHeading::bindController(const Finder& find, const BindByName&, const BindByPtr&)
 {
-    if (!label)
-        return;
-    if (textId == kExclusiveHeading)
-        setText(label, textId, heroName(heroId));
-    else
-        setText(label, textId);
+    find(m_pTextAttributes, "m_pTextAttributes");
 }
 
-void showOtherHerosExclusiveHeading(engine::Text* label, int heroId)
+void EquipAttributeHeading::initData(const std::string& textId, int heroId)
 {
-    if (label && HeroConfig::singleton()->getHeroCfgInfoByID(heroId))
-        setText(label, "equiphandbook_equipcue_basetype_nonact", tableText(kExclusiveHeading, heroName(heroId)));
+    if (!m_pTextAttributes)
+        return;
+    if (textId == kExclusiveHeading)
+        setText(m_pTextAttributes, textId, heroName(heroId));
+    else
+        setText(m_pTextAttributes, textId);
+}
+
+void EquipAttributeHeading::setOnlyHeroColor(int heroId)
+{
+    if (m_pTextAttributes && HeroConfig::singleton()->getHeroCfgInfoByID(heroId))
+        setText(m_pTextAttributes, "equiphandbook_equipcue_basetype_nonact",
+                tableText(kExclusiveHeading, heroName(heroId)));
 }

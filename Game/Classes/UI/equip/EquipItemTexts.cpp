@@ -71,3 +71,14 @@ void getEquipItemNodeCompos(const ClientItem* item, engine::ImageView* image)
         image->setPicture(picture);
     safeVisible(image, !picture.empty());
 }
+
+std::string itemDisplayName(int itemId)
+{
+    const ClientItem* item = ItemManager::singleton()->getItemByID(itemId);
+    if (!item || !item->info)
+        return {};
+    TextInfo name = TextConfigManager::singleton()->getConfig(item->info->NameID);
+    if (item->info->ToItem > 0)
+        getToEquipItemContent(item, name);
+    return name.text.AsStdString();
+}

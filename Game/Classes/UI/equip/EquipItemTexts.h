@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class ImageView;
 }
@@ -11,3 +13,5 @@ struct TextInfo;
 void getToEquipItemContent(const ClientItem* item, TextInfo& text);
 /// Shows the picture of that equipment, or hides the image view when there is none.
 void getEquipItemNodeCompos(const ClientItem* item, engine::ImageView* image);
+/// An item's name as a cell shows it, with the equipment that it makes filled in; empty for an id that no row has.
+std::string itemDisplayName(int itemId);

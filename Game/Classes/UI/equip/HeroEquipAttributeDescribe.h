@@ -1,20 +1,9 @@
 #pragma once
 
-#include "UI/framework/component/IBaseUIComponent.h"
+#include "UI/equip/EquipAttributeHeading.h"
 
 /// The heading of a group of attribute rows that show a value and its increase.
-class HeroEquipAttributeDescribe : public IBaseUIComponent {
+class HeroEquipAttributeDescribe : public EquipAttributeHeading {
 public:
     static HeroEquipAttributeDescribe* createCell();
-
-    /// The exclusive heading names the hero; any other heading shows its text.
-    void initData(const std::string& textId, int heroId);
-    /// Marks the exclusive heading as belonging to another hero.
-    void setOnlyHeroColor(int heroId);
-
-protected:
-    void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& byPtr) override;
-
-private:
-    engine::Text* m_pTextAttributes = nullptr;
 };

@@ -13,6 +13,26 @@ enum LeagueRank : uint32_t {
     kLeagueRankLeader = 32,
 };
 
+/// The index of a rank's title: 0 for applicants, up to 5 for the leader.
+constexpr uint8_t rankIndexOf(uint32_t rank)
+{
+    switch (rank) {
+    case kLeagueRankNone:
+    case kLeagueRankApplicant:
+        return 0;
+    case kLeagueRank1:
+        return 1;
+    case kLeagueRank2:
+        return 2;
+    case kLeagueRank3:
+        return 3;
+    case kLeagueRankLeader:
+        return 5;
+    default:
+        return 4;
+    }
+}
+
 /// What a rank may be permitted to do.
 enum class ELeagueQualityType : int32_t {
     ChangeFlag = 1,

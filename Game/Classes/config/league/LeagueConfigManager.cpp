@@ -5,29 +5,6 @@
 #include "config/TableLists.h"
 #include "config/settings/CGlobalConfig.h"
 
-namespace {
-
-int rankIndex(uint32_t rank)
-{
-    switch (rank) {
-    case kLeagueRankNone:
-    case kLeagueRankApplicant:
-        return 0;
-    case kLeagueRank1:
-        return 1;
-    case kLeagueRank2:
-        return 2;
-    case kLeagueRank3:
-        return 3;
-    case kLeagueRankLeader:
-        return 5;
-    default:
-        return 4;
-    }
-}
-
-} // namespace
-
 void LeagueConfigManager::initialize()
 {
     const TableFile file("xml/league.xml");
@@ -146,5 +123,5 @@ const char* LeagueConfigManager::getFlagIconPath(int flagId) const
 
 std::string LeagueConfigManager::getLeaguePower2OfficeTid(uint32_t rank)
 {
-    return SSString("guild_leaguer_type_{1}").format(rankIndex(rank)).AsStdString();
+    return SSString("guild_leaguer_type_{1}").format(rankIndexOf(rank)).AsStdString();
 }

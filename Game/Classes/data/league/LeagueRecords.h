@@ -12,26 +12,6 @@ constexpr bool isFullMemberRank(uint32_t rank)
     return rank >= kLeagueRank1;
 }
 
-/// The index of a rank's title: 0 for applicants, up to 5 for the leader.
-constexpr uint8_t rankIndexOf(uint32_t rank)
-{
-    switch (rank) {
-    case kLeagueRankNone:
-    case kLeagueRankApplicant:
-        return 0;
-    case kLeagueRank1:
-        return 1;
-    case kLeagueRank2:
-        return 2;
-    case kLeagueRank3:
-        return 3;
-    case kLeagueRankLeader:
-        return 5;
-    default:
-        return 4;
-    }
-}
-
 struct ClientLeagueInviteInfo : SLeagueInviteSyncInfo {
     enum class Answer { None = 0, Accepted = 1, Refused = 2 };
 

@@ -173,19 +173,27 @@ void HeroSelectCell::showStars(int count)
         safeVisible(m_stars[i], static_cast<int>(i) < count);
 }
 
-void HeroSelectCell::setHeroID(int heroId, bool bright)
+const ClientHeroInfo* HeroSelectCell::showHeroParts(int heroId, bool levelShown)
 {
     m_heroId = heroId;
     const bool shown = heroId != 0;
     safeVisible(m_pImageHero, shown);
-    safeVisible(m_pTextLevel, shown);
+    safeVisible(m_pTextLevel, shown && levelShown);
     for (engine::Node* star : m_stars)
         safeVisible(star, shown);
     const ClientHeroInfo* hero = HeroDataManager::singleton()->getHeroInfoByID(heroId);
+    if (hero) {
+        setImageTexture(m_pImageHero, hero->iconSmall);
+        setImageTexture(m_pImgHero_photo, hero->qualityImage);
+    }
+    return hero;
+}
+
+void HeroSelectCell::setHeroID(int heroId, bool bright)
+{
+    const ClientHeroInfo* hero = showHeroParts(heroId, true);
     if (!hero)
         return;
-    setImageTexture(m_pImageHero, hero->iconSmall);
-    setImageTexture(m_pImgHero_photo, hero->qualityImage);
     setText(m_pTextLevel, m_levelTextId, hero->level);
     showStars(hero->showStar);
     safeVisible(m_pImageBright, bright);
@@ -193,17 +201,8 @@ void HeroSelectCell::setHeroID(int heroId, bool bright)
 
 void HeroSelectCell::setHero(int heroId, int level, int stars)
 {
-    m_heroId = heroId;
-    const bool shown = heroId != 0;
-    safeVisible(m_pImageHero, shown);
-    safeVisible(m_pTextLevel, shown && level > 0);
-    for (engine::Node* star : m_stars)
-        safeVisible(star, shown);
-    const ClientHeroInfo* hero = HeroDataManager::singleton()->getHeroInfoByID(heroId);
-    if (!hero)
+    if (!showHeroParts(heroId, level > 0))
         return;
-    setImageTexture(m_pImageHero, hero->iconSmall);
-    setImageTexture(m_pImgHero_photo, hero->qualityImage);
     setText(m_pTextLevel, m_levelTextId, level);
     showStars(stars);
     safeVisible(m_pImageBright, false);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+class ClientHeroInfo;
+
 /// A hero as another player's march, mail or rally describes it.
 struct HeroCellStruct {
     int32_t heroId = 0;
@@ -105,6 +107,8 @@ protected:
 
 private:
     void onTapped();
+    /// Shows the hero's picture and frame, or hides the parts when there is no hero; returns the hero's record.
+    const ClientHeroInfo* showHeroParts(int heroId, bool levelShown);
     void showStars(int count);
 
     std::vector<engine::Node*> m_stars;

@@ -70,13 +70,7 @@ void CActivityBagListCellItem::setHideQualityIcon()
 
 std::string CActivityBagListCellItem::getName()
 {
-    const ClientItem* item = ItemManager::singleton()->getItemByID(m_itemId);
-    if (!item || !item->info)
-        return {};
-    TextInfo name = TextConfigManager::singleton()->getConfig(item->info->NameID);
-    if (item->info->ToItem > 0)
-        getToEquipItemContent(item, name);
-    return name.text.AsStdString();
+    return itemDisplayName(m_itemId);
 }
 
 void CActivityBagListCellItem::onClickItem()

@@ -154,13 +154,7 @@ void ItemCellUI::setReward(const RewardThing64& reward)
 
 std::string ItemCellUI::getName()
 {
-    const ClientItem* item = ItemManager::singleton()->getItemByID(m_itemId);
-    if (!item || !item->info)
-        return {};
-    TextInfo name = TextConfigManager::singleton()->getConfig(item->info->NameID);
-    if (item->info->ToItem > 0)
-        getToEquipItemContent(item, name);
-    return name.text.AsStdString();
+    return itemDisplayName(m_itemId);
 }
 
 void ItemCellUI::onClicked()

@@ -10,7 +10,6 @@
 #include "UI/framework/WidgetUtils.h"
 #include "config/equip/HeroEquipConfig.h"
 #include "config/settings/CClientGlobalConfig.h"
-#include "data/item/ItemManager.h"
 
 #include <algorithm>
 #include <span>
@@ -52,15 +51,8 @@ std::string RewardEffect::rewardName(const RewardInfo& reward)
         const UICommonIcon* icon = CClientGlobalConfig::singleton()->getUICommonIcon(reward.id);
         return icon ? texts.getText(icon->tid).AsStdString() : std::string();
     }
-    if (reward.kind == RewardInfo::Kind::Item) {
-        const ClientItem* item = ItemManager::singleton()->getItemByID(reward.id);
-        if (!item || !item->info)
-            return {};
-        TextInfo name = texts.getConfig(item->info->NameID);
-        if (item->info->ToItem >= 1)
-            getToEquipItemContent(item, name);
-        return name.text.AsStdString();
-    }
+    if (reward.kind == RewardInfo::Kind::Item)
+        return itemDisplayName(reward.id);
     return {};
 }
 
