@@ -109,14 +109,12 @@ void COpenAreaUI::initListView()
         m_pLayerArea->pushBackItem(row);
     }
     safeEnableButton(m_pBtnUnlock, enough);
-    SetButtonGray(m_pBtnUnlock, !enough);
 }
 
 void COpenAreaUI::onClickUnlock()
 {
     COpenAreaManager::singleton()->sendOpenAreaOpen(m_offer.area);
     safeEnableButton(m_pBtnUnlock, false);
-    SetButtonGray(m_pBtnUnlock, true);
     close();
 }
 

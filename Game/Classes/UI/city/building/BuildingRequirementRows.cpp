@@ -43,18 +43,6 @@ SSString buildingName(BuildingType type)
     return row ? TextConfigManager::singleton()->getText(row->name_tid) : SSString();
 }
 
-const std::vector<int>* buildingSpeedUpItems()
-{
-    const itemSpeedUpData* row = CItemSpeedUpConfigManager::singleton()->getInfo(itemSpeedUpType::Building);
-    return row ? &row->ItemId : nullptr;
-}
-
-bool holdsBuildingSpeedUpItem()
-{
-    const std::vector<int>* items = buildingSpeedUpItems();
-    return items && ItemManager::singleton()->isHaveItem(*items);
-}
-
 /// Scrolls the city to a free slot for the type and taps it there, which offers to build.
 void goToFreeSlot(BuildingType type)
 {
@@ -252,4 +240,17 @@ RequirementVerdict fillRequirementRows(engine::ListView& list, const LevelUpInfo
                                        const std::function<void()>& leave)
 {
     return RowBuilder(list, leave).build(level);
+}
+
+/// The building speed-up items, or null when the table has none.
+const std::vector<int>* buildingSpeedUpItems()
+{
+    const itemSpeedUpData* row = CItemSpeedUpConfigManager::singleton()->getInfo(itemSpeedUpType::Building);
+    return row ? &row->ItemId : nullptr;
+}
+
+bool holdsBuildingSpeedUpItem()
+{
+    const std::vector<int>* items = buildingSpeedUpItems();
+    return items && ItemManager::singleton()->isHaveItem(*items);
 }

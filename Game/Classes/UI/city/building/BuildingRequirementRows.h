@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 struct LevelUpInfo;
 namespace engine {
@@ -24,3 +25,8 @@ struct RequirementVerdict {
 /// The resource rows record what they need for the resource purchase.
 RequirementVerdict fillRequirementRows(engine::ListView& list, const LevelUpInfo& level,
                                        const std::function<void()>& leave);
+
+/// The building speed-up items, or null when the table has none.
+const std::vector<int>* buildingSpeedUpItems();
+/// Whether the player holds any of them.
+bool holdsBuildingSpeedUpItem();

@@ -331,13 +331,11 @@ void CCreatePageNewBuildingUI::updateAllImageView()
 void CCreatePageNewBuildingUI::setBuildButtonEnable(bool enable)
 {
     safeEnableButton(m_pBtnBuildonce, enable);
-    SetButtonGray(m_pBtnBuildonce, !enable);
 }
 
 void CCreatePageNewBuildingUI::setGoldBuildButtonEnable(bool enable)
 {
     safeEnableButton(m_pBtnBuildnow, enable);
-    SetButtonGray(m_pBtnBuildnow, !enable);
 }
 
 void CCreatePageNewBuildingUI::sendBuild(bool withGold)

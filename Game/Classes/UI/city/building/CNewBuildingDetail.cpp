@@ -34,19 +34,6 @@ namespace {
 constexpr unsigned kTimeParts = 3;
 constexpr int kBenefitLineCount = 8;
 
-/// The building speed-up items, or null when the table has none.
-const std::vector<int>* buildingSpeedUpItems()
-{
-    const itemSpeedUpData* row = CItemSpeedUpConfigManager::singleton()->getInfo(itemSpeedUpType::Building);
-    return row ? &row->ItemId : nullptr;
-}
-
-bool holdsBuildingSpeedUpItem()
-{
-    const std::vector<int>* items = buildingSpeedUpItems();
-    return items && ItemManager::singleton()->isHaveItem(*items);
-}
-
 } // namespace
 
 CNewBuildingDetail::CNewBuildingDetail()

@@ -65,10 +65,13 @@ const ClientQuestInfo* questInProgress()
     return quest && quest->state == EQuestState::InProgress && quest->config ? quest : nullptr;
 }
 
-void scrollCityTo(int slot, float& seconds)
+/// Scrolls the city to a slot; returns how many seconds the scroll takes.
+float scrollCityTo(int slot)
 {
+    float seconds = 0;
     if (CMainCityUI* city = CMainCityUI::_getDialog())
         city->moveScrollViewToBuidling(seconds, slot, false);
+    return seconds;
 }
 
 /// Goes back to the city, if need be, and there runs `inCity`; then slides the queue panel back.
@@ -83,8 +86,7 @@ void goToCity(std::function<void()> inCity)
 
 void scrollThenTap(int slot, BuildingType type)
 {
-    float seconds = 0;
-    scrollCityTo(slot, seconds);
+    const float seconds = scrollCityTo(slot);
     DelayCaller::callOnce(
         [slot, type](int) {
             if (CMainCityUI* city = CMainCityUI::_getDialog())
@@ -179,6 +181,17 @@ void MainQueueCellUI::showGold()
 void MainQueueCellUI::showCollect()
 {
     buttonImageLogic(Collect, 0);
+}
+
+MainQueueCellUI::ButtonType MainQueueCellUI::offerFinish(int remaining, int freeTime)
+{
+    if (freeTime < remaining) {
+        showGold();
+        return FinishWithGold;
+    }
+    m_state = QueueRowState::Free;
+    buttonImageLogic(FinishFree, remaining);
+    return FinishFree;
 }
 
 void MainQueueCellUI::setGray(size_t index, bool gray)
@@ -299,13 +312,8 @@ void MainQueueCellUI::fillResearch(int freeTime)
         setText(m_pTextWork, "queue_name_0", tableText(research->Tid));
         runShowLongTextAction(m_pTextWork);
     }
-    if (freeTime < remaining) {
+    if (offerFinish(remaining, freeTime) == FinishWithGold)
         startRefreshTimer(std::max(1, remaining - freeTime));
-        showGold();
-    } else {
-        m_state = QueueRowState::Free;
-        buttonImageLogic(FinishFree, remaining);
-    }
 }
 
 void MainQueueCellUI::fillTraps()
@@ -372,15 +380,10 @@ void MainQueueCellUI::fillWorkers(int freeTime)
             }
             if (remaining > 0 && m_pTextTime) {
                 runTimeAction(remaining, building->getBuildingAllTime());
-                if (freeTime < remaining) {
+                const ButtonType offered = offerFinish(remaining, freeTime);
+                setGray(offered, false);
+                if (offered == FinishWithGold)
                     startRefreshTimer(std::max(1, remaining - freeTime));
-                    showGold();
-                    setGray(FinishWithGold, false);
-                } else {
-                    m_state = QueueRowState::Free;
-                    buttonImageLogic(FinishFree, remaining);
-                    setGray(FinishFree, false);
-                }
             } else {
                 showOpen();
             }
@@ -402,14 +405,7 @@ void MainQueueCellUI::fillWorkers(int freeTime)
     }
     if (CMainCityBuilding* building = workerBuilding(1)) {
         const int remaining = building->getBuildingRemainTime();
-        if (freeTime < remaining) {
-            showGold();
-            setGray(FinishWithGold, false);
-        } else {
-            m_state = QueueRowState::Free;
-            buttonImageLogic(FinishFree, remaining);
-            setGray(FinishFree, false);
-        }
+        setGray(offerFinish(remaining, freeTime), false);
     }
 }
 
@@ -553,8 +549,7 @@ void MainQueueCellUI::onClickIcon()
                                                                            : BuildingType::Hospital;
         goToCity([type] {
             if (CMainCityBuilding* building = buildingOfType(type)) {
-                float seconds = 0;
-                scrollCityTo(building->getIndex(), seconds);
+                scrollCityTo(building->getIndex());
             }
         });
         break;
@@ -574,10 +569,7 @@ void MainQueueCellUI::workerLogic(int queueType, bool fromIcon)
     if (!worker)
         return;
     if (!worker->isIdle()) {
-        goToCity([slot = static_cast<int>(worker->slot)] {
-            float seconds = 0;
-            scrollCityTo(slot, seconds);
-        });
+        goToCity([slot = static_cast<int>(worker->slot)] { scrollCityTo(slot); });
         return;
     }
     if (queueType == static_cast<int>(QueueType::SecondWorker)) {
@@ -618,8 +610,7 @@ void MainQueueCellUI::goToQuestTarget()
         goToCity([type, emptyIndex] {
             const int slot = CBuildingDataManager::singleton()->getEmtpyIndexByBuildingType(type);
             if (slot == -1) {
-                float seconds = 0;
-                scrollCityTo(emptyIndex, seconds);
+                scrollCityTo(emptyIndex);
             } else {
                 scrollThenTap(slot, type);
             }
@@ -630,8 +621,7 @@ void MainQueueCellUI::goToQuestTarget()
             if (highest == -1) {
                 scrollThenTap(CBuildingDataManager::singleton()->getEmtpyIndexByBuildingType(type), BuildingType::None);
             } else {
-                float seconds = 0;
-                scrollCityTo(highest, seconds);
+                scrollCityTo(highest);
             }
         });
     }

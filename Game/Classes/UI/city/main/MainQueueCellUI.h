@@ -52,6 +52,8 @@ private:
     void showOpen();
     void showGold();
     void showCollect();
+    /// Offers gold while the job outlasts the free time, else the free finish; returns the button shown.
+    ButtonType offerFinish(int remaining, int freeTime);
     void setGray(size_t index, bool gray);
     void startRefreshTimer(int seconds);
     void fillResearch(int freeTime);

@@ -510,7 +510,6 @@ void CItemSpeedUpUI::showInTextField()
         engine::layOut(m_pTextNum);
     }
     safeEnableButton(m_pBtnTrue, m_count > 0);
-    SetButtonGray(m_pBtnTrue, m_count < 1);
 }
 
 void CItemSpeedUpUI::onSilderChange()
