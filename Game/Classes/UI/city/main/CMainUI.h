@@ -217,6 +217,17 @@ private:
     using Refresher = void (CMainUI::*)();
 
     void Init();
+    /// The screen's taps, by widget name.
+    void bindClicks(const BindByName& onClick);
+    /// Keeps a label's own text id, the format that later fills it.
+    void saveLabelTemplate(const char* name, engine::Node* label);
+    void bindLordBar(const Finder& find);
+    void bindSideButtons(const Finder& find);
+    void bindBottomBar(const Finder& find);
+    void bindPanelsAndTips(const Finder& find);
+    void bindChatMailAndMap(const Finder& find);
+    /// Moves the bottom-bar buttons to a hidden holder until the bar is laid out.
+    void parkBottomButtons(const Finder& find);
     /// The bar's pages turn only from code; a turn needs nothing more.
     void onPageChangeByPageView() {}
     void bindLeagueButton(engine::Widget* button);
