@@ -129,6 +129,7 @@ TEST_F(FoundByFuzzing, FramesStayHarmless)
          bytesOf("5f7042746e48656c70 0c2c0001 00000800 0000")},
         {"a trap job whose whole time is the smallest number", 330,
          bytesOf("01000000 01000000 4e377361 6e64 62696c426f784501000000 01000000")},
+        {"a shield whose whole time is the smallest number", 740, bytesOf("0100 01000000 00000080 51010000 00000000")},
     };
     enterCity();
     for (const Finding& finding : findings) {

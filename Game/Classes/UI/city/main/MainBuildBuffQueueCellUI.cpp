@@ -7,6 +7,8 @@
 #include "UI/framework/actions/CLoadingBarProgressAction.h"
 #include "UI/framework/actions/CTimeTextCounterAction.h"
 
+#include <cstdint>
+
 using namespace engine;
 
 namespace {
@@ -58,8 +60,9 @@ void MainBuildBuffQueueCellUI::initData(const Stu_BuildBuffCfg& row, int remaini
         m_pTextTime->runAction(CTimeTextCounterAction::create(remaining, 0, kThreeTimeParts));
     }
     if (m_pLoadingBarBlue) {
-        const float elapsed =
-            total - remaining < 1 ? 1.f : static_cast<float>(total - remaining) / static_cast<float>(total) * 100.f;
+        // Both come from the server; the difference is taken wide so that no pair of them overflows.
+        const int64_t done = int64_t{total} - remaining;
+        const float elapsed = done < 1 ? 1.f : static_cast<float>(done) / static_cast<float>(total) * 100.f;
         m_pLoadingBarBlue->stopAllActions();
         m_pLoadingBarBlue->runAction(CArcLoadingBarProgressAction::create(100 - elapsed, 0, remaining));
     }
