@@ -8,9 +8,9 @@
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Text.h"
 #include "UI/city/building/BuildingRequirementRows.h"
+#include "UI/city/building/GoldBuildConfirm.h"
 #include "UI/common/speedup/CItemSpeedUpUI.h"
 #include "UI/framework/WidgetUtils.h"
-#include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "UI/shop/resource/ResourceNeed.h"
 #include "base/Formatting.h"
 #include "config/city/CBuildingLevelUpConfig.h"
@@ -301,21 +301,7 @@ void CNewBuildingDetail::onClickByGem()
         setGoldBuildButtonEnable(false);
         close();
     });
-    if (cost == 0) {
-        buildNow();
-        return;
-    }
-    TextConfigManager& texts = *TextConfigManager::singleton();
-    ConfirmParam param;
-    param.reset();
-    param.content = &texts.getConfig("build_once_finish");
-    param.buttonText = texts.tryGetConfig("item_pop_btn_01");
-    param.gold = static_cast<int64_t>(std::min<uint64_t>(cost, INT64_MAX));
-    param.checkGold = true;
-    CMessageBoxMgr::singleton()->showConfirm(param, [buildNow](eMessageBoxEvent result) {
-        if (result == eMessageBoxEvent::Confirm)
-            buildNow();
-    });
+    confirmGoldBuild(cost, buildNow);
 }
 
 void CNewBuildingDetail::onClose()
