@@ -159,8 +159,7 @@ TEST_F(Items, AClickOnTheChosenTabAfterTheBagChangedListsEachEntryOnce)
 
 TEST_F(Items, ARunningUpgradeIsSpedUpWithItemsToItsEnd)
 {
-    for (const AttributeNumber resource : {AttributeNumber::Wood, AttributeNumber::Food, AttributeNumber::Iron})
-        sandbox::setAttribute(player(), resource, 10'000'000);
+    fillStores(10'000'000);
     awaitReplies();
     const int level = CBuildingDataManager::singleton()->getBuilding(kFarmSlot)->getLevel();
     COpeatorBuilding::singleton()->command(BuildingOpearteType::OPERATE_UPGRADE, kFarmSlot);

@@ -21,8 +21,7 @@ struct Research : Journey {
     void SetUp() override
     {
         Journey::SetUp();
-        for (AttributeNumber resource : {AttributeNumber::Wood, AttributeNumber::Food, AttributeNumber::Iron})
-            sandbox::setAttribute(player(), resource, 1'000'000);
+        fillStores();
         sandbox::setAttribute(player(), AttributeNumber::Gold, 100'000);
         enterCity();
         server.forgetReceived();

@@ -38,6 +38,16 @@ struct Upgrade : Journey {
         settle();
     }
 
+    /// Sets both builders to work, on the farm and the field beside it.
+    void busyBothBuilders()
+    {
+        for (const int slot : {kFarmSlot, 52}) {
+            openUpgrade(slot);
+            tap("m_pBtnBuildonce");
+            awaitReplies();
+        }
+    }
+
     static CNewBuildingDetail& dialog() { return *CNewBuildingDetail::_getDialog(); }
     int levelOf(int slot) { return CBuildingDataManager::singleton()->getBuilding(slot)->getLevel(); }
 };
@@ -113,14 +123,9 @@ TEST_F(Upgrade, AnUnmetBuildingLevelStopsEveryConfirmAndItsGoToLeadsToThatBuildi
 
 TEST_F(Upgrade, WithEveryBuilderBusyTheBuilderRowLeadsAndOneRefreshWaitsForIt)
 {
-    for (AttributeNumber resource : {AttributeNumber::Wood, AttributeNumber::Food, AttributeNumber::Iron})
-        sandbox::setAttribute(player(), resource, 1'000'000);
+    fillStores();
     awaitReplies();
-    for (const int slot : {kFarmSlot, 52}) {
-        openUpgrade(slot);
-        tap("m_pBtnBuildonce");
-        awaitReplies();
-    }
+    busyBothBuilders();
     openUpgrade(53);
     shot("build-dialog-builder-busy");
     EXPECT_FALSE(dialog().canConfirm());
@@ -136,8 +141,7 @@ TEST_F(Upgrade, WithEveryBuilderBusyTheBuilderRowLeadsAndOneRefreshWaitsForIt)
 
 TEST_F(Upgrade, TheHireBoxOffersGoldToAPlayerWhoCannotPayForTheRent)
 {
-    for (AttributeNumber resource : {AttributeNumber::Wood, AttributeNumber::Food, AttributeNumber::Iron})
-        sandbox::setAttribute(player(), resource, 1'000'000);
+    fillStores();
     awaitReplies();
     openUpgrade(kFarmSlot);
     tap("m_pBtnBuildonce");
@@ -160,8 +164,7 @@ TEST_F(Upgrade, TheHireBoxOffersGoldToAPlayerWhoCannotPayForTheRent)
 
 TEST_F(Upgrade, TheItemConfirmStartsTheWorkAndOffersTheSpeedUpForIt)
 {
-    for (AttributeNumber resource : {AttributeNumber::Wood, AttributeNumber::Food, AttributeNumber::Iron})
-        sandbox::setAttribute(player(), resource, 1'000'000);
+    fillStores();
     sandbox::giveItem(player(), 5001, 3);
     awaitReplies();
     openUpgrade(kFarmSlot);
@@ -177,8 +180,7 @@ TEST_F(Upgrade, TheItemConfirmStartsTheWorkAndOffersTheSpeedUpForIt)
 
 TEST_F(Upgrade, TheRentedBuilderIsHiredLongerFirstWhenTheWorkOutlastsItsHire)
 {
-    for (AttributeNumber resource : {AttributeNumber::Wood, AttributeNumber::Food, AttributeNumber::Iron})
-        sandbox::setAttribute(player(), resource, 1'000'000);
+    fillStores();
     sandbox::setAttribute(player(), AttributeNumber::Gold, 100'000);
     awaitReplies();
     openUpgrade(kFarmSlot);
@@ -222,14 +224,9 @@ TEST_F(Upgrade, EachUnmetRowLeadsWhereItCanBeMet)
     step(2);
 
     // Both builders busy: the builder's row finishes, free, the work that ends first, which is within the free time.
-    for (AttributeNumber resource : {AttributeNumber::Wood, AttributeNumber::Food, AttributeNumber::Iron})
-        sandbox::setAttribute(player(), resource, 1'000'000);
+    fillStores();
     awaitReplies();
-    for (const int slot : {kFarmSlot, 52}) {
-        openUpgrade(slot);
-        tap("m_pBtnBuildonce");
-        awaitReplies();
-    }
+    busyBothBuilders();
     openUpgrade(53);
     const int endsFirst = CWorkerManger::singleton()->getShortestTimeWorker()->slot;
     server.forgetReceived();

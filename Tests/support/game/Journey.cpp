@@ -3,6 +3,7 @@
 #include "Engine/io/FileSystem.h"
 #include "Engine/platform/HttpClient.h"
 #include "Sandbox/server/features/Login.h"
+#include "Sandbox/server/features/Lord.h"
 #include "Tests/support/TestFiles.h"
 #include "UI/framework/UIManager.h"
 #include "app/logic/CGameLogic.h"
@@ -57,6 +58,12 @@ void Journey::setSwitches(std::string_view xml)
 sandbox::Player& Journey::player()
 {
     return server.player(std::stoll(host.accountId));
+}
+
+void Journey::fillStores(int64_t amount)
+{
+    for (const AttributeNumber resource : {AttributeNumber::Wood, AttributeNumber::Food, AttributeNumber::Iron})
+        sandbox::setAttribute(player(), resource, amount);
 }
 
 void Journey::launch()

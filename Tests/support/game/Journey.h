@@ -4,6 +4,8 @@
 #include "Tests/support/game/ScriptedHost.h"
 #include "Tests/support/game/UiTest.h"
 
+#include <cstdint>
+
 /// Runs the whole game on the virtual clock, with the scripted host and the sandbox server, which it reaches over
 /// loopback TCP and HTTP. The server is polled before every frame.
 ///
@@ -34,6 +36,8 @@ public:
 
     /// The server's record of the host's account.
     sandbox::Player& player();
+    /// Sets the player's wood, food and iron on the server; the game hears of it at the next awaitReplies().
+    void fillStores(int64_t amount = 1'000'000);
     /// Replaces the switches in the host's server list. At first the only one turns the tutorial off.
     void setSwitches(std::string_view xml);
 
