@@ -16,6 +16,7 @@
 #include "data/player/PlayerUser.h"
 #include "data/science/CScienceManager.h"
 
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -112,7 +113,7 @@ void ScienceTreeSkill_First::updateLoadingBarInfo()
     if (const Science_Info* running = ScienceConfig::singleton()->getScienceInfoByScienceId(state.currentId))
         if (const Science_Lv_Info* row = scienceLevelRow(running->category(), state.currentId, state.currentLevel + 1))
             total = researchSeconds(*row);
-    const int elapsed = total - left;
+    const int64_t elapsed = int64_t{total} - left;
     const float done = elapsed >= 1 ? static_cast<float>(elapsed) / static_cast<float>(total) * 100 : 1;
     if (LoadingBar_1) {
         LoadingBar_1->stopAllActions();

@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -162,7 +163,7 @@ int speedUpBarStart(int total, int left)
 {
     if (total == 0)
         return 0;
-    return 100 - static_cast<int>(static_cast<int64_t>(total - left) * 100 / total);
+    return 100 - static_cast<int>((int64_t{total} - left) * 100 / total);
 }
 
 CItemSpeedUpCell* CItemSpeedUpCell::create(const ItemSpeedUpCellData& page)
