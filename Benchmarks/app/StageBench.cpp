@@ -21,6 +21,7 @@ void IdleFrame(benchmark::State& state)
     logic->SetGameState(E_Game_State::InGame);
     CKeepLive::singleton();
     std::vector<DelayCallerPtr> pending;
+    pending.reserve(50);
     for (int i = 0; i < 50; ++i)
         pending.emplace_back(DelayCaller::callOnce([](int) {}, 1000));
     Stage* const stage = Stage::singleton();

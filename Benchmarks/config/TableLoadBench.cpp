@@ -20,10 +20,12 @@ std::string generateItems()
         R"(<Item ImagePath="icon/"><ItemQua Quality="2" Image="frame/2.png" BeforeImage="frame/rim.png"/>)";
     for (int id = 1; id <= kItemCount; ++id) {
         const std::string number = std::to_string(id);
+        // NOLINTBEGIN(performance-inefficient-string-concatenation): made once, before the timing
         xml += R"(<List Id=")" + number + R"(" NameID="item_name_)" + number + R"(" DepictID="item_info_)" + number +
                R"(" OriginID="item_origin_shop" IconFile="item/picture_)" + number + R"(.png" Type=")" +
                std::to_string(id % 17) + R"(" SubType="1" Value="500" Quality="2" Use="1" Bag="3" TidyOrder=")" +
                number + R"(" SellPrice="8,2"/>)" + "\n";
+        // NOLINTEND(performance-inefficient-string-concatenation)
     }
     return xml + "</Item>";
 }

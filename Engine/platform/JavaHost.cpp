@@ -89,6 +89,7 @@ std::optional<HostValue> JavaHost::call(const HostMethod& method, const std::vec
         return std::nullopt;
 
     std::vector<jvalue> values;
+    values.reserve(arguments.size());
     for (const HostValue& argument : arguments)
         values.push_back(std::visit(ToJavaValue{env}, argument));
     const std::string_view resultType = std::string_view(method.signature).substr(method.signature.find(')') + 1);

@@ -29,7 +29,7 @@ Font* cached(const std::string& key, const std::function<Ref<Font>()>& make)
 Font* Font::load(const std::string& file)
 {
     return cached(file, [&file]() -> Ref<Font> {
-        const Ref<Font> font =
+        Ref<Font> font =
             file.ends_with(".fnt") ? Ref<Font>(BitmapFont::fromFile(file)) : Ref<Font>(makeRef<TrueTypeFont>(file));
         if (!font)
             MissingResources::report("font", file);

@@ -19,7 +19,7 @@ int maxTextureSize();
 /// A byte offset into the bound buffer, in the form that GL calls take it.
 inline const void* bufferOffset(size_t bytes)
 {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): GL wants it so
 }
 
 void contextAttached();

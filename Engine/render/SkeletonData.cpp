@@ -50,6 +50,7 @@ Pictures readAtlas(const std::string& file)
         if (!frame)
             frame = frames.tryFind(picture);
         if (!frame)
+            // NOLINTNEXTLINE(performance-inefficient-string-concatenation): once, on the way out
             throw std::runtime_error(file + ':' + std::to_string(number) + ": no picture " + picture);
 
         Rect part;

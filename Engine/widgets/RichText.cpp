@@ -30,7 +30,7 @@ struct Line {
 
 Ref<Label> makeLabel(const RichTextStyle& style)
 {
-    const Ref<Label> label = makeRef<Label>();
+    Ref<Label> label = makeRef<Label>();
     setFontByName(*label, style.fontName);
     label->setFontSize(style.fontSize);
     label->setTextColor(style.color.withAlpha(255));
@@ -197,7 +197,7 @@ void RichText::layOut()
         typesetter.add(element);
     m_lineCount = static_cast<int>(typesetter.lines().size());
     m_renderedSize = extentOf(typesetter.lines(), m_lineSpacing);
-    if (m_followsContent)
+    if (m_followsContent) // NOLINTNEXTLINE(bugprone-parent-virtual-call): the widget's setter would lay out again
         Node::setContentSize(m_renderedSize);
 
     const Size box = getContentSize();

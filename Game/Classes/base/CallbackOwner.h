@@ -15,6 +15,7 @@ public:
     CallbackOwner() = default;
     /// Registrations stay with the original.
     CallbackOwner(const CallbackOwner&) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it copies nothing, so assigning to itself is harmless
     CallbackOwner& operator=(const CallbackOwner&) { return *this; }
 
     /// Ends every registration made so far. Later ones work as usual.

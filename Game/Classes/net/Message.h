@@ -37,7 +37,7 @@ struct Message {
         if (frame == nullptr)
             return false;
         COStream in(frame);
-        in(m_frameLength, padding<sizeof Id>(), static_cast<Derived&>(*this));
+        in(m_frameLength, padding<sizeof(uint16_t)>(), static_cast<Derived&>(*this)); // skips the id
         m_isWhole = in.error() == COStream::None;
         return true;
     }

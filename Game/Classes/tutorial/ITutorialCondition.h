@@ -21,8 +21,10 @@ using TutorialConditions = SSAutoProduct<std::string, ITutorialCondition>;
 using TutorialConditionPtr = std::unique_ptr<ITutorialCondition>;
 
 /// Registers a condition class under its script name, from a static initialiser of the class's source.
+// NOLINTBEGIN(bugprone-macro-parentheses): Class names a type, which cannot stand in parentheses after new
 #define REGISTER_TUTORIAL_CONDITION(name, Class)                                                                       \
     static const bool kRegistered_##Class = TutorialConditions::Register(name, [] { return new Class; })
+// NOLINTEND(bugprone-macro-parentheses)
 
 /// The condition of a name, or null (logged) for a name that is not registered.
 TutorialConditionPtr createTutorialCondition(const std::string& name);

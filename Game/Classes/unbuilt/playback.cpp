@@ -38,6 +38,7 @@ bool DancerManagerChannel::isSceneFlag() const
     return false;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the built channel will keep the callback
 void DancerManagerChannel::registerTutorialEvent(const CallbackOwner*, std::function<void()>)
 {
     UNBUILT();

@@ -33,6 +33,7 @@ const CNewBieMainConfig& table()
 void giveAll(Player& player, const std::vector<IDValue>& rewards)
 {
     std::vector<RewardThing64> things;
+    things.reserve(rewards.size());
     for (const auto& [id, count] : rewards)
         things.push_back({RewardThing64::kItem, id, count});
     giveRewards(player, things);

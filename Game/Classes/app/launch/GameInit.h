@@ -8,4 +8,4 @@ class Node;
 void installTableHooks();
 
 /// Wires the game's services together on the scene and opens the first screen. Runs once per process.
-void _gameInit(engine::Node* scene);
+void _gameInit(engine::Node* scene); // NOLINT(bugprone-reserved-identifier): the name the launch code knows it by

@@ -39,6 +39,7 @@ public:
     virtual engine::Node* getNodeByName(const std::string& name) const = 0;
     virtual void setTimeSpeed(float /*speed*/) {}
     virtual const NodeTable& getAllNodes() const = 0;
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the models that hear events keep the callback
     virtual void setFrameEventListener(FrameEventCallback /*callback*/) {}
     virtual bool isClonable() const { return true; }
     /// Plays what the action and the direction select; false if it cannot.

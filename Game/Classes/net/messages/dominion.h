@@ -13,7 +13,7 @@ struct RewardKey {
     int32_t id = 0;
 
     void fields(auto& io) { io(type, id); }
-    auto operator<=>(const RewardKey&) const = default;
+    auto operator<=>(const RewardKey&) const = default; // NOLINT(modernize-use-nullptr): the 0 is the compiler's own
 };
 
 using RewardMap = std::map<RewardKey, int64_t>;
