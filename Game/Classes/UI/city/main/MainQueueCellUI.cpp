@@ -183,6 +183,13 @@ void MainQueueCellUI::showCollect()
     buttonImageLogic(Collect, 0);
 }
 
+void MainQueueCellUI::showRunning(int remaining, int total)
+{
+    runTimeAction(remaining, total);
+    startRefreshTimer(std::max(1, remaining));
+    showGold();
+}
+
 MainQueueCellUI::ButtonType MainQueueCellUI::offerFinish(int remaining, int freeTime)
 {
     if (freeTime < remaining) {
@@ -321,9 +328,7 @@ void MainQueueCellUI::fillTraps()
     CTrapManager& traps = *CTrapManager::singleton();
     const int remaining = traps.getRemainTime();
     if (remaining != 0) {
-        runTimeAction(remaining, traps.getAllTime());
-        startRefreshTimer(std::max(1, remaining));
-        showGold();
+        showRunning(remaining, traps.getAllTime());
     } else {
         showOpen();
         if (traps.getNowCreateNum() != 0)
@@ -338,13 +343,10 @@ void MainQueueCellUI::fillTraining()
         return;
     const produceFairyInfo* batch = CFairyManager::singleton()->getNormalFairyInfo(barracks->getIndex());
     const int remaining = batch ? batch->getRemainTime() : 0;
-    if (batch && remaining != 0) {
-        runTimeAction(remaining, batch->getAllTime());
-        startRefreshTimer(std::max(1, remaining));
-        showGold();
-    } else {
+    if (batch && remaining != 0)
+        showRunning(remaining, batch->getAllTime());
+    else
         showOpen();
-    }
     if (batch && barracks->getFariyFunction() && remaining == 0)
         showCollect();
 }
@@ -353,13 +355,10 @@ void MainQueueCellUI::fillHealing()
 {
     CFairyManager& troops = *CFairyManager::singleton();
     const int remaining = troops.getCuredTime();
-    if (remaining != 0) {
-        runTimeAction(remaining, troops.getCureAllTime());
-        startRefreshTimer(std::max(1, remaining));
-        showGold();
-    } else {
+    if (remaining != 0)
+        showRunning(remaining, troops.getCureAllTime());
+    else
         showOpen();
-    }
 }
 
 void MainQueueCellUI::fillWorkers(int freeTime)

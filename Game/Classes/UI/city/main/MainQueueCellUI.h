@@ -54,6 +54,8 @@ private:
     void showCollect();
     /// Offers gold while the job outlasts the free time, else the free finish; returns the button shown.
     ButtonType offerFinish(int remaining, int freeTime);
+    /// A job that runs without a free finish: its countdown, a refresh at its end and the gold button.
+    void showRunning(int remaining, int total);
     void setGray(size_t index, bool gray);
     void startRefreshTimer(int seconds);
     void fillResearch(int freeTime);
