@@ -109,18 +109,7 @@ bool CBuildingModel::init(engine::Node* slot, const std::string& file)
         return false;
     m_file = file;
     m_root = root;
-    const Finder find(m_reader);
-    m_areas.tip = find.optional("m_pLayerTipIcon");
-    m_areas.name = find.optional("m_pLayerName");
-    m_areas.countdown = find.optional("m_pTimeBar");
-    m_areas.fences = find.optional("m_pLayerFences");
-    m_areas.building = find.optional("m_pLayerBuilding");
-    hideHandPoint();
-
-    BindByPtr()(m_areas.building, guarded([this] {
-                    if (CMainCityUI* city = CMainCityUI::_getDialog())
-                        city->onClickBuildingCell(m_index);
-                }));
+    bindController(Finder(m_reader), BindByName(m_reader), BindByPtr());
     if (timeline)
         timeline->setTimeSpeed(0.9F + static_cast<float>(lrand48() & 4095) * 0.2F / 4095.0F);
 
