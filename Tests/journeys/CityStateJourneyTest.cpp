@@ -132,8 +132,7 @@ TEST_F(CityState, AShieldFromTheBagProtectsTheCity)
 TEST_F(CityState, ADemolitionThatOutlastsTheRentOffersTheFewestPeriodsThatCoverIt)
 {
     enterCity();
-    player().state<sandbox::City>().rentEnd = sandbox::Server::now() + 10;
-    sandbox::rentWorker(player(), 0);
+    endRentIn(10);
     buildings().sendBuild(2, BuildingType::Wall, 3);
     awaitReplies();
     ASSERT_EQ(ownWorker().slot, 2);

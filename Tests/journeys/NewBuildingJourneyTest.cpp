@@ -142,8 +142,7 @@ TEST_F(NewBuilding, ABusyBuilderComesFirstAndOnlyOneRefreshWaitsForIt)
     CBuildingDataManager::singleton()->sendBuild(51, BuildingType::Farm, 3);
     awaitReplies();
     // The rented builder's hire is over, so no builder is free.
-    player().state<sandbox::City>().rentEnd = sandbox::Server::now();
-    sandbox::rentWorker(player(), 0);
+    endRentIn(0);
     awaitReplies();
     advance(2s);
 
@@ -165,8 +164,7 @@ TEST_F(NewBuilding, TheHireBoxChecksTheGoldBeforeItHiresAndBuilds)
 {
     CBuildingDataManager::singleton()->sendBuild(51, BuildingType::Farm, 3);
     awaitReplies();
-    player().state<sandbox::City>().rentEnd = sandbox::Server::now() + 5;
-    sandbox::rentWorker(player(), 0);
+    endRentIn(5);
     sandbox::setAttribute(player(), AttributeNumber::Gold, 0);
     awaitReplies();
     server.forgetReceived();

@@ -1,6 +1,5 @@
 #include "Sandbox/server/Frame.h"
 #include "Sandbox/server/Server.h"
-#include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/Journey.h"
@@ -147,8 +146,7 @@ TEST_F(Upgrade, TheHireBoxOffersGoldToAPlayerWhoCannotPayForTheRent)
     tap("m_pBtnBuildonce");
     awaitReplies();
     // A minute of hire left, and the farm takes longer.
-    player().state<sandbox::City>().rentEnd = sandbox::Server::now() + 60;
-    sandbox::rentWorker(player(), 0);
+    endRentIn(60);
     sandbox::setAttribute(player(), AttributeNumber::Gold, 0);
     awaitReplies();
     server.forgetReceived();
@@ -186,8 +184,7 @@ TEST_F(Upgrade, TheRentedBuilderIsHiredLongerFirstWhenTheWorkOutlastsItsHire)
     openUpgrade(kFarmSlot);
     tap("m_pBtnBuildonce");
     awaitReplies();
-    player().state<sandbox::City>().rentEnd = sandbox::Server::now() + 60;
-    sandbox::rentWorker(player(), 0);
+    endRentIn(60);
     awaitReplies();
     server.forgetReceived();
 

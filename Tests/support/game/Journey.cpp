@@ -2,6 +2,7 @@
 
 #include "Engine/io/FileSystem.h"
 #include "Engine/platform/HttpClient.h"
+#include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Login.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/TestFiles.h"
@@ -64,6 +65,12 @@ void Journey::fillStores(int64_t amount)
 {
     for (const AttributeNumber resource : {AttributeNumber::Wood, AttributeNumber::Food, AttributeNumber::Iron})
         sandbox::setAttribute(player(), resource, amount);
+}
+
+void Journey::endRentIn(int64_t seconds)
+{
+    player().state<sandbox::City>().rentEnd = sandbox::Server::now() + seconds;
+    sandbox::rentWorker(player(), 0);
 }
 
 void Journey::launch()

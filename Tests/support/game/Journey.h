@@ -38,6 +38,8 @@ public:
     sandbox::Player& player();
     /// Sets the player's wood, food and iron on the server; the game hears of it at the next awaitReplies().
     void fillStores(int64_t amount = 1'000'000);
+    /// Lets the rented builder's hire end `seconds` from now on the server, and tells the game.
+    void endRentIn(int64_t seconds);
     /// Replaces the switches in the host's server list. At first the only one turns the tutorial off.
     void setSwitches(std::string_view xml);
 
