@@ -2,6 +2,7 @@
 
 #include "Engine/render/ClipNode.h"
 #include "Engine/render/ColorLayer.h"
+#include "Engine/render/ColorMix.h"
 #include "Engine/render/Label.h"
 #include "Engine/render/NineSlice.h"
 #include "Engine/render/RadialProgress.h"
@@ -76,6 +77,18 @@ TEST_F(Drawing, GradientRunsFromCornerToCorner)
     EXPECT_TRUE(isNear(pixelAt({50, 199}), kRed));
     EXPECT_TRUE(isNear(pixelAt({50, 100}), {128, 0, 128}));
     EXPECT_TRUE(isNear(pixelAt({50, 0}), kBlue));
+}
+
+TEST(ColorMix, RoundsToTheNearestAndStaysBetweenTheTwoColours)
+{
+    const Color clear{0, 0, 0, 0};
+    EXPECT_EQ(mixColors(clear, kWhite, 0), clear);
+    EXPECT_EQ(mixColors(clear, kWhite, 0.5f), (Color{128, 128, 128, 128}));
+    EXPECT_EQ(mixColors(kWhite, clear, 0.5f), (Color{128, 128, 128, 128}));
+    EXPECT_EQ(mixColors(clear, kWhite, 1), kWhite);
+    // A mix past either end must not wrap a channel around.
+    EXPECT_EQ(mixColors(clear, kWhite, -0.5f), clear);
+    EXPECT_EQ(mixColors(clear, kWhite, 1.5f), kWhite);
 }
 
 TEST_F(Drawing, PicturesTextAndFillsShareOneCallAndUnseenPicturesStayUnmade)
