@@ -103,6 +103,27 @@ TEST_F(SharedIcons, AnAttributeShownInAnItemIconHandsOnMinusItsId)
     EXPECT_EQ(handed, 0);
 }
 
+TEST_F(SharedIcons, AnIconThatIsTouchedItselfRunsItsOwnWidgetsCallback)
+{
+    ItemCellUI* food = place(ItemCellUI::createItemCell(), 100, 1000);
+    food->setItemID(kFood);
+    CBagListAttribute* wood = place(CBagListAttribute::createCell(), 300, 1000);
+    wood->setItemID(4);
+    settle();
+    for (engine::Widget* icon : std::initializer_list<engine::Widget*>{food, wood}) {
+        int heard = 0;
+        icon->onClick([&] { ++heard; });
+        const engine::Size size = icon->getContentSize();
+        const engine::Vec2 centre = icon->convertToWorldSpace({size.width / 2, size.height / 2});
+        const engine::Touch touch{.location = centre, .previousLocation = centre, .startLocation = centre};
+        ASSERT_TRUE(icon->onTouchBegan(touch));
+        icon->onTouchEnded(touch);
+        EXPECT_EQ(heard, 1);
+    }
+    EXPECT_FALSE(isOpen<CItemViewUI>());
+    EXPECT_FALSE(isOpen<CItemViewAttributeUI>());
+}
+
 TEST_F(SharedIcons, ARewardShowsItsWholeAmount)
 {
     ItemCellUI* icon = place(ItemCellUI::createItemCell(), 100, 1000);

@@ -39,7 +39,7 @@ void ItemCellUI::bindController(const Finder& find, const BindByName&, const Bin
     m_effect.bind(find.get<engine::Sprite>("m_pimgEffect"));
     find(m_pLayerBaglistback, "m_pLayerBaglistback");
     m_countFormat = saveString(m_pTextCount);
-    onClickPtr(m_pLayerBaglistback, [this] { onClicked(); });
+    onClickPtr(m_pLayerBaglistback, [this] { onIconTapped(); });
     activeClickZoom(false);
     m_displayNode = this;
 }
@@ -157,7 +157,7 @@ std::string ItemCellUI::getName()
     return itemDisplayName(m_itemId);
 }
 
-void ItemCellUI::onClicked()
+void ItemCellUI::onIconTapped()
 {
     if (m_onClick) {
         engine::callCopyOf(m_onClick, m_itemId);
@@ -181,7 +181,7 @@ void CBagListAttribute::bindController(const Finder& find, const BindByName&, co
     find(m_pTextCount, "m_pTextCount");
     find(m_pLayerBaglistback, "m_pLayerBaglistback");
     m_countFormat = saveString(m_pTextCount);
-    onClickPtr(m_pLayerBaglistback, [this] { onClicked(); });
+    onClickPtr(m_pLayerBaglistback, [this] { onIconTapped(); });
 }
 
 void CBagListAttribute::setItemID(int attribute)
@@ -206,7 +206,7 @@ std::string CBagListAttribute::getName()
     return icon ? icon->note : std::string();
 }
 
-void CBagListAttribute::onClicked()
+void CBagListAttribute::onIconTapped()
 {
     if (m_onClick) {
         engine::callCopyOf(m_onClick, 0);

@@ -44,7 +44,7 @@ protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
 
 private:
-    void onClicked();
+    void onIconTapped();
     void hideAll();
     /// Shows the count, grouped, in the layout's format.
     void showCount(int64_t count);
@@ -84,7 +84,7 @@ protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
 
 private:
-    void onClicked();
+    void onIconTapped();
 
     FittedSprite m_picture;
     engine::Text* m_pTextCount = nullptr;
