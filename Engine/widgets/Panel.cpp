@@ -15,7 +15,7 @@ constexpr int kPictureOrder = -1'000'000;
 Panel::Panel(Size size)
 {
     setAnchorPoint(kAnchorBottomLeft);
-    Node::setContentSize(size);
+    Node::setContentSize(size); // NOLINT(bugprone-parent-virtual-call): no parts to resize yet
 }
 
 ColorLayer* Panel::colorLayer()

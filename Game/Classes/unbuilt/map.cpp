@@ -26,6 +26,7 @@ bool RurerevMap::isVisible() const
     return false;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the built map will keep both
 void RurerevMap::enterBigMap(std::function<void()>, std::function<void()>)
 {
     UNBUILT();

@@ -6,7 +6,7 @@
 class CDailyMainUI : public UnbuiltDialog<CDailyMainUI> {
 public:
     /// Rebuilds the calendar and the rows of buttons and texts.
-    void initControls();
+    void initControls() override;
     void updateListView(int day);
     void updateAppednBtn();
     void updateDaysText();

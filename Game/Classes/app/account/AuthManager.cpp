@@ -28,6 +28,7 @@ void showLoginTip(const char* textId)
 }
 
 /// Takes a copy, because a completion may start the request that replaces it.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): that copy is the point
 void complete(AuthManager::Completion callback, bool success)
 {
     if (callback)

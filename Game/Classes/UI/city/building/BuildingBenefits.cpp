@@ -182,9 +182,12 @@ void oneExpedition(const BenefitLines& lines, BuildingType type, int now, int ne
 {
     withRows(functions().getExpeditionFunction(type, now), functions().getExpeditionFunction(type, next),
              [&](const ExpeditionFunction& a, const ExpeditionFunction& b) {
+                 // The table's hundredths of a percent show as whole percents, cut, not rounded.
+                 // NOLINTBEGIN(bugprone-integer-division)
                  initFunTextShowPercent(lines.left(0), lines.right(0), "build_ui_up_expedition",
                                         static_cast<float>(a.expedition_add / 100),
                                         static_cast<float>(b.expedition_add / 100));
+                 // NOLINTEND(bugprone-integer-division)
              });
 }
 

@@ -75,12 +75,12 @@ float scrollCityTo(int slot)
 }
 
 /// Goes back to the city, if need be, and there runs `inCity`; then slides the queue panel back.
-void goToCity(std::function<void()> inCity)
+void goToCity(const std::function<void()>& inCity)
 {
     CMainUI* screen = CMainUI::_getDialog();
     if (!screen)
         return;
-    screen->enterMainCity(std::move(inCity), {});
+    screen->enterMainCity(inCity, {});
     screen->onClickQueue();
 }
 
@@ -103,7 +103,7 @@ void confirmGold(int64_t gold, int seconds, std::function<void()> onConfirm)
     param.buttonText = &TextConfigManager::singleton()->getConfig("build_gold_up_btn");
     param.gold = gold;
     param.countdown = static_cast<uint32_t>(std::max(0, seconds));
-    CMessageBoxMgr::singleton()->showConfirm(param, [onConfirm](const eMessageBoxEvent& event) {
+    CMessageBoxMgr::singleton()->showConfirm(param, [onConfirm = std::move(onConfirm)](const eMessageBoxEvent& event) {
         if (event == eMessageBoxEvent::Confirm)
             onConfirm();
     });

@@ -82,4 +82,4 @@ private:
 };
 
 /// The lowest open dialog of that name. It still finds a dialog in the frame in which that was closed.
-IBaseDialog* _findDialog(const std::string& name);
+IBaseDialog* _findDialog(const std::string& name); // NOLINT(bugprone-reserved-identifier): the name callers know

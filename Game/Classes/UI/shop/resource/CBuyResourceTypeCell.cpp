@@ -38,7 +38,7 @@ void askToSpend(int64_t gold, std::function<void()> onConfirm)
     param.buttonText = &TextConfigManager::singleton()->getConfig(kBuyButtonText);
     param.gold = gold;
     param.checkGold = true;
-    CMessageBoxMgr::singleton()->showConfirm(param, [onConfirm](const eMessageBoxEvent& event) {
+    CMessageBoxMgr::singleton()->showConfirm(param, [onConfirm = std::move(onConfirm)](const eMessageBoxEvent& event) {
         if (event == eMessageBoxEvent::Confirm && onConfirm)
             onConfirm();
     });
