@@ -5,6 +5,8 @@
 #include "UI/framework/UIManager.h"
 #include "net/MessageSubject.h"
 
+#include <sanitizer/allocator_interface.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -17,7 +19,8 @@
 // frames, each a two-byte choice of message id, taken over the ids that have a handler so that a new message is
 // covered by itself, a two-byte length, and that many bytes of body; the last frame takes what is left.
 // Its corpus starts from what the server sent at login, written into the first corpus folder on the command line.
-// FUZZ_SHOW_FRAMES=1 prints each frame as it goes in, to turn a finding into a test.
+// FUZZ_SHOW_FRAMES=1 prints each frame as it goes in, to turn a finding into a test; FUZZ_SHOW_HEAP=1 prints the
+// bytes in use after each return to the city, to tell what the game keeps from what the fuzzer keeps.
 
 namespace {
 
@@ -115,10 +118,14 @@ private:
         recover();
         // Made-up ids name pictures and texts that do not exist.
         engine::MissingResources::take();
+        if (m_showHeap)
+            std::fprintf(stderr, "after %llu frames: %zu bytes in use\n", static_cast<unsigned long long>(frames),
+                         __sanitizer_get_current_allocated_bytes());
     }
 
     int m_steps = 0;
     const bool m_showFrames = setting("FUZZ_SHOW_FRAMES", 0) != 0;
+    const bool m_showHeap = setting("FUZZ_SHOW_HEAP", 0) != 0;
 };
 
 HostileServerRun* g_run = nullptr;
