@@ -22,6 +22,7 @@ Mat4 toMatrix(const Data::Pose& pose)
     return matrix;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a listener may replace itself while it runs
 void callCopy(SkeletalModel::Listener listener, int track)
 {
     if (listener)

@@ -43,10 +43,10 @@ void HeroEquipDetailInfo::bindController(const Finder& find, const BindByName&, 
 void HeroEquipDetailInfo::initData(const ShowData& data)
 {
     m_data = data;
-    draw();
+    showPiece();
 }
 
-void HeroEquipDetailInfo::draw()
+void HeroEquipDetailInfo::showPiece()
 {
     // A show on the open pop-up starts from an empty holder and list, and from the panel's own height.
     if (m_pNodeEquipment)

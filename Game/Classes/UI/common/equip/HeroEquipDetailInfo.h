@@ -24,7 +24,7 @@ protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
 
 private:
-    void draw();
+    void showPiece();
 
     ShowData m_data;
     engine::Node* m_pNodeEquipment = nullptr;

@@ -73,6 +73,7 @@ SimpleTable* createTable(engine::Node* holder, const std::string& layoutPath, Si
 ///     m_table = createTable(m_pPanelList, [] { return RankCell::create(); }, [this] { return m_ranks.size(); },
 ///                           [this](RankCell& cell, int i) { cell.show(m_ranks[i]); });
 template <class Make, class Fill, class Item = std::remove_pointer_t<std::invoke_result_t<Make>>>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved on; the check misses that in a template
 SimpleTable* createTable(engine::Node* holder, Make make, SimpleTable::Count count, Fill fill)
 {
     return SimpleTable::createIn(
