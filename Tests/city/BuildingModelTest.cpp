@@ -134,4 +134,14 @@ TEST_F(BuildingModel, ACountdownFillsItsArcFromTheShareDoneAndCountsTheTimeLeft)
     shot("building-countdown");
 }
 
+TEST_F(BuildingModel, ACountdownOfWeeksWaitsItsEndBeforeTheBuildingIsRedrawn)
+{
+    ASSERT_TRUE(model.init(slot(), kFarm));
+    // Thirty days are more milliseconds than an int holds. The redraw at the end clears this slot, which has no
+    // building; the countdown must still be there.
+    model.updateFairTime(30 * 86'400, 0);
+    advance(2s);
+    EXPECT_TRUE(isShown("m_pTimeBar"));
+}
+
 } // namespace

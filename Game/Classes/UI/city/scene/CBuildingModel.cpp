@@ -17,13 +17,16 @@
 #include "UI/framework/touch/CUIWipeNode.h"
 #include "UI/shop/wish/CWishPoolUI.h"
 #include "app/audio/AudioManager.h"
+#include "base/LongDelay.h"
 #include "config/city/CBuildingLevelUpConfig.h"
 #include "config/city/CClientBuildingConfigManager.h"
 #include "config/display/CImagePathConfig.h"
 #include "config/text/TextConfigManager.h"
 #include "data/city/CBuildingDataManager.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -200,10 +203,12 @@ void CBuildingModel::updateFairTime(int64_t remaining, int64_t elapsed, const st
         return;
     runCountdown(remaining, elapsed, iconPath.empty() ? CImagePathConfig::singleton()->getPath(kHammerIcon) : iconPath);
     if (remaining > 0) {
-        // Replacing the handle cancels the redraw that was planned before.
-        m_pendingRefresh =
-            DelayCaller::create([slot = m_index](int) { CBuildingDataManager::singleton()->showBuilding(slot); });
-        m_pendingRefresh->start(static_cast<int>(remaining * 1000));
+        // Replacing the handle cancels the redraw that was planned before. A job may run for longer than one
+        // timer's millisecond count can wait, and its end comes from the server: the long wait takes care of both.
+        constexpr int64_t kLongestWait = std::numeric_limits<int64_t>::max() / 1000;
+        m_pendingRefresh = callAfterMilliseconds(std::min(remaining, kLongestWait) * 1000, [slot = m_index] {
+            CBuildingDataManager::singleton()->showBuilding(slot);
+        });
     }
 }
 
