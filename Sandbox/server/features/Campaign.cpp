@@ -54,6 +54,7 @@ std::vector<int32_t> bestStages(const Campaign& campaign)
     for (const auto& [stageId, stars] : campaign.stars)
         best[CPveConfig::getDifficultyById(stageId)] = std::max(best[CPveConfig::getDifficultyById(stageId)], stageId);
     std::vector<int32_t> stages;
+    stages.reserve(best.size());
     for (const auto& [difficulty, stageId] : best)
         stages.push_back(stageId);
     return stages;

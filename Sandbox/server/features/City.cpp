@@ -421,9 +421,9 @@ void swapBuildings(Player& player, const CMSG_EXCHANGE_BUILDING_REQUEST& request
         const auto a = buildings.extract(picked);
         const auto b = buildings.extract(target);
         if (!a.empty())
-            buildings[target] = std::move(a.mapped());
+            buildings[target] = a.mapped();
         if (!b.empty())
-            buildings[picked] = std::move(b.mapped());
+            buildings[picked] = b.mapped();
         for (int& worked : city.workerSlots)
             worked = worked == picked ? target : worked == target ? picked : worked;
     }

@@ -51,6 +51,7 @@ int secondsUntil(int64_t end)
 std::vector<NumberValue> times(const std::vector<NumberValue>& each, int count)
 {
     std::vector<NumberValue> total;
+    total.reserve(each.size());
     for (const auto& [number, amount] : each)
         total.push_back({number, amount * count});
     return total;

@@ -233,7 +233,7 @@ void HeroDataManager::onCmsgHeroInfo(const CMSG_HERO_INFO& message)
             changed.push_back(info.heroID);
     }
     _sortHeroID();
-    _onCallback(std::move(changed));
+    _onCallback(changed);
 }
 
 void HeroDataManager::onCmsgHeroSkillCD(const CMSG_HERO_SKILL_CD& message)
@@ -245,7 +245,7 @@ void HeroDataManager::onCmsgHeroSkillCD(const CMSG_HERO_SKILL_CD& message)
         if (hero && std::exchange(hero->skillCDEnd, end) != end)
             changed.push_back(heroId);
     }
-    _onCallback(std::move(changed));
+    _onCallback(changed);
 }
 
 void HeroDataManager::onMsgHeroAutoRecurit(const CMSG_HERO_AUTO_RECRUIT_AT_DEFEND_FLAG& message)
@@ -257,7 +257,7 @@ void HeroDataManager::onMsgHeroAutoRecurit(const CMSG_HERO_AUTO_RECRUIT_AT_DEFEN
             changed.push_back(heroId);
     }
     if (!changed.empty())
-        _onCallback(std::move(changed));
+        _onCallback(changed);
 }
 
 void HeroDataManager::onHeroCastSkill(int heroId)

@@ -71,7 +71,7 @@ public:
     void registerReadnessHeroCountChanged(const CallbackOwner* owner, std::function<void(unsigned)> callback);
     void unregisterReadnessHeroCountChanged(const CallbackOwner* owner) { m_readyCountListeners.unbind(owner); }
     /// Announces changed heroes; also for whoever has changed a record from outside.
-    void _onCallback(HeroIds heroIds) const { m_dataListeners.notify(heroIds); }
+    void _onCallback(const HeroIds& heroIds) const { m_dataListeners.notify(heroIds); }
 
     const ClientDrawInfo& getClientDrawInfo() const { return m_drawInfo; }
     bool isHaveFreeDrawTimes() const { return m_drawInfo.freeDrawCount > 0 || m_drawInfo.freeGoldDrawCount > 0; }
