@@ -31,7 +31,7 @@ protected:
     /// An army that hits without hurting anybody.
     std::shared_ptr<CFightArmy> addHarmless(FightCampType camp, Soldier soldier, uint32_t amount = 1000)
     {
-        const auto army = addArmy(camp, soldier, amount);
+        auto army = addArmy(camp, soldier, amount);
         army->bonus.attackRate = -kFullRate;
         return army;
     }

@@ -110,9 +110,9 @@ TEST(SampleContent, EveryTextExists)
         if (attribute.file == "buff_effect" && attribute.name == "EffectID") {
             expectText(CBuffEffect::singleton()->getBuffEffectData(std::stoi(attribute.value))->getNameTid(),
                        attribute);
-        } else if (attribute.file == "language" && attribute.name == "name") {
-            expectText(attribute.value, attribute);
-        } else if (attribute.file != "image_path" && looksLikeTextId(attribute.value)) {
+        } else if ((attribute.file == "language" && attribute.name == "name") ||
+                   (attribute.file != "image_path" && looksLikeTextId(attribute.value))) {
+            // A language's name is always a text id, whatever it looks like.
             expectText(attribute.value, attribute);
         }
     }

@@ -15,7 +15,7 @@ struct Ping : Message<Ping, 66> {
 };
 
 struct Hub : testing::Test {
-    void listen(const CallbackOwner& owner, char mark, std::function<void()> then = {})
+    void listen(const CallbackOwner& owner, char mark, const std::function<void()>& then = {})
     {
         hub.registerListener<Ping>(&owner, [this, mark, then](const Ping&) {
             if (then)

@@ -16,6 +16,7 @@ ItemShopInfo entry(int id, ITEM_SHOP_TYPE type, int castle, bool hot, NumberValu
 std::vector<int> idsOf(const std::vector<ItemShopInfo>& entries)
 {
     std::vector<int> ids;
+    ids.reserve(entries.size());
     for (const ItemShopInfo& shown : entries)
         ids.push_back(shown.ID);
     return ids;

@@ -90,6 +90,7 @@ TEST_F(SchedulerTest, HandOffsFromOtherThreadsAllRunInOrder)
     std::array<std::vector<int>, 4> received;
     {
         std::vector<std::jthread> senders;
+        senders.reserve(received.size());
         for (auto& list : received) {
             senders.emplace_back([&list] {
                 for (int i = 0; i < kEach; ++i)

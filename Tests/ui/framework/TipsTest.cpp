@@ -121,6 +121,7 @@ TEST_F(TipsTest, TheFiveNewestItemTipsStackUpwardsAndFade)
 TEST_F(TipsTest, TheSixthFadingNoteTakesTheLabelOfTheFirst)
 {
     std::vector<Text*> labels;
+    labels.reserve(6);
     for (int index = 0; index < 6; ++index)
         labels.push_back(bottomNote(std::to_string(index)));
     EXPECT_EQ(labels[5], labels[0]);
