@@ -54,19 +54,14 @@ UsedItemInBatches::~UsedItemInBatches()
 
 void UsedItemInBatches::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
-    find(m_pTextItemname, "m_pTextItemname");
-    find(m_pTextItemcount, "m_pTextItemcount");
-    find(m_pTextItemcheck, "m_pTextItemcheck");
-    find(m_pField, "TextField_1");
+    m_nameTextId = findSavedText(find, m_pTextItemname, "m_pTextItemname");
+    m_maxTextId = findSavedText(find, m_pTextItemcount, "m_pTextItemcount");
+    m_confirmTextId = findSavedText(find, m_pTextItemcheck, "m_pTextItemcheck");
+    m_fieldTextId = findSavedText(find, m_pField, "TextField_1");
     find(m_pSlider, "Slider_1");
     find(m_pLayerItemuselist, "m_pLayerItemuselist");
-    find(m_pTextItemnum, "m_pTextItemnum");
+    m_totalTextId = findSavedText(find, m_pTextItemnum, "m_pTextItemnum");
     find(m_pimgItem, "m_pimgItem");
-    m_nameTextId = saveString(m_pTextItemname);
-    m_fieldTextId = saveString(m_pField);
-    m_maxTextId = saveString(m_pTextItemcount);
-    m_confirmTextId = saveString(m_pTextItemcheck);
-    m_totalTextId = saveString(m_pTextItemnum);
     if (m_pField) {
         m_pField->setHorizontalAlignment(engine::TextAlign::Right);
         m_pField->setEventCallback([this](engine::TextField*, engine::TextField::Event event) {

@@ -39,20 +39,14 @@ void HeroCellTemplate::bindController(const Finder& find, const BindByName& onCl
     find(m_pImageHero, "m_pImageHero");
     find(m_pImgHero_photo, "m_pImgHero_photo");
     find(m_pArmyIcon, "m_pArmyIcon");
-    find(m_pTextLevel, "m_pTextLevel");
-    find(m_pTextHeroPower, "m_pTextHeroPower");
-    find(m_pTextName, "m_pTextName");
-    find(m_pTextSoiderNum, "m_pTextSoiderNum");
-    find(m_pTextExplanation, "m_pTextExplanation");
-    find(m_pTextQualifying_num, "m_pTextQualifying_num");
+    m_levelTextId = findSavedText(find, m_pTextLevel, "m_pTextLevel");
+    m_powerTextId = findSavedText(find, m_pTextHeroPower, "m_pTextHeroPower");
+    m_nameTextId = findSavedText(find, m_pTextName, "m_pTextName");
+    m_soldierTextId = findSavedText(find, m_pTextSoiderNum, "m_pTextSoiderNum");
+    m_soldierLevelTextId = findSavedText(find, m_pTextExplanation, "m_pTextExplanation");
+    m_placeTextId = findSavedText(find, m_pTextQualifying_num, "m_pTextQualifying_num");
     find(m_pSoldierBar, "LoadingBar_1");
     find(m_pTextQualifying, "m_pTextQualifying");
-    m_levelTextId = saveString(m_pTextLevel);
-    m_powerTextId = saveString(m_pTextHeroPower);
-    m_nameTextId = saveString(m_pTextName);
-    m_soldierTextId = saveString(m_pTextSoiderNum);
-    m_soldierLevelTextId = saveString(m_pTextExplanation);
-    m_placeTextId = saveString(m_pTextQualifying_num);
     onClick("m_pLayerOne", [this] { onCellClicked(); });
 }
 
@@ -121,8 +115,7 @@ void HeroCellTemplate::onCellClicked()
 
 void HeroCellWithExplanation::bindController(const Finder& find, const BindByName&, const BindByPtr&)
 {
-    find(m_pTextQueue, "m_pTextQueue");
-    m_explanationTextId = saveString(m_pTextQueue);
+    m_explanationTextId = findSavedText(find, m_pTextQueue, "m_pTextQueue");
     engine::Node* place = finder().optional<engine::Node>("hero_list_5");
     if (!place)
         return;
@@ -162,9 +155,8 @@ void HeroSelectCell::bindController(const Finder& find, const BindByName& onClic
         m_stars.push_back(find.get<engine::Node>("m_pImageStars_" + std::to_string(i)));
     find(m_pImageHero, "m_pImageHero");
     find(m_pImgHero_photo, "m_pImgHero_photo");
-    find(m_pTextLevel, "m_pTextLevel");
+    m_levelTextId = findSavedText(find, m_pTextLevel, "m_pTextLevel");
     find(m_pImageBright, "m_pImageBright");
-    m_levelTextId = saveString(m_pTextLevel);
 }
 
 void HeroSelectCell::showStars(int count)

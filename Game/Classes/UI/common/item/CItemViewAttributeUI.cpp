@@ -16,11 +16,9 @@ void CItemViewAttributeUI::handleCustomData(const ShowData& data)
 void CItemViewAttributeUI::bindController(const Finder& find, const BindByName&, const BindByPtr&)
 {
     find(m_pLayerBaglist, "m_pLayerBaglist");
-    find(m_pTextItemname, "m_pTextItemname");
-    find(m_pTextIteminfo, "m_pTextIteminfo");
+    m_nameFormat = findSavedText(find, m_pTextItemname, "m_pTextItemname");
+    m_infoFormat = findSavedText(find, m_pTextIteminfo, "m_pTextIteminfo");
     find(m_pPanel, "Image_1");
-    m_nameFormat = saveString(m_pTextItemname);
-    m_infoFormat = saveString(m_pTextIteminfo);
 }
 
 void CItemViewAttributeUI::showInfo()

@@ -31,13 +31,10 @@ bool fillEquipmentName(const ItemCfgInfo& row, TextInfo& name)
 void CItemViewUI::bindController(const Finder& find, const BindByName&, const BindByPtr&)
 {
     find(m_pLayerBaglist, "m_pLayerBaglist");
-    find(m_pTextItemname, "m_pTextItemname");
-    find(m_pTextIteminfo, "m_pTextIteminfo");
-    find(m_pTextItemnum, "m_pTextItemnum");
+    m_nameFormat = findSavedText(find, m_pTextItemname, "m_pTextItemname");
+    m_infoFormat = findSavedText(find, m_pTextIteminfo, "m_pTextIteminfo");
+    m_countFormat = findSavedText(find, m_pTextItemnum, "m_pTextItemnum");
     find(m_pPanel, "Image_1");
-    m_nameFormat = saveString(m_pTextItemname);
-    m_infoFormat = saveString(m_pTextIteminfo);
-    m_countFormat = saveString(m_pTextItemnum);
 }
 
 void CItemViewUI::composNameOrDescribTid(const ClientItem* item, TextInfo& name)

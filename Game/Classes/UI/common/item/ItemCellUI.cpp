@@ -34,11 +34,10 @@ void ItemCellUI::bindController(const Finder& find, const BindByName&, const Bin
     m_icon.bind(find.get<engine::Sprite>("bag_back_2_3_5"));
     find(m_pImg_book, "m_pImg_book");
     find(m_pLayerBaglist_3, "m_pLayerBaglist_3");
-    find(m_pTextCount, "m_pTextCount");
+    m_countFormat = findSavedText(find, m_pTextCount, "m_pTextCount");
     find(m_pEffectText, "m_pEffectText");
     m_effect.bind(find.get<engine::Sprite>("m_pimgEffect"));
     find(m_pLayerBaglistback, "m_pLayerBaglistback");
-    m_countFormat = saveString(m_pTextCount);
     onClickPtr(m_pLayerBaglistback, [this] { onIconTapped(); });
     activeClickZoom(false);
     m_displayNode = this;
@@ -178,9 +177,8 @@ CBagListAttribute* CBagListAttribute::createCell()
 void CBagListAttribute::bindController(const Finder& find, const BindByName&, const BindByPtr& onClickPtr)
 {
     m_picture.bind(find.get<engine::Sprite>("bag_back_2_3_5"));
-    find(m_pTextCount, "m_pTextCount");
+    m_countFormat = findSavedText(find, m_pTextCount, "m_pTextCount");
     find(m_pLayerBaglistback, "m_pLayerBaglistback");
-    m_countFormat = saveString(m_pTextCount);
     onClickPtr(m_pLayerBaglistback, [this] { onIconTapped(); });
 }
 

@@ -95,13 +95,12 @@ void CAwardItemUI::bindController(const Finder& find, const BindByName&, const B
     find(m_pTextDescription, "m_pTextDescription");
     find(m_pImgCoin, "m_pImgCoin");
     find(m_pBtmAward, "m_pBtmAward");
-    find(m_pTextButton, "Text_1");
+    m_buttonTextId = findSavedText(find, m_pTextButton, "Text_1");
     find(m_pNodeItem, "m_pNodeItem");
     if (m_pList)
         m_listSize = m_pList->getContentSize();
     if (m_pPanelList)
         m_panelSize = m_pPanelList->getContentSize();
-    m_buttonTextId = saveString(m_pTextButton);
     onClickPtr(m_pBtmAward, [this] { onClick(); });
 }
 

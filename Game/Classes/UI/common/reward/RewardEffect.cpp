@@ -32,10 +32,8 @@ bool RewardCell::initialize()
 void RewardCell::bindController(const Finder& find, const BindByName&, const BindByPtr&)
 {
     find(m_pIconHolder, "Node_1");
-    find(m_pTextBag, "m_pTextBag");
-    find(m_pTextItemname, "m_pTextItemname");
-    m_amountFormat = saveString(m_pTextBag);
-    m_nameFormat = saveString(m_pTextItemname);
+    m_amountFormat = findSavedText(find, m_pTextBag, "m_pTextBag");
+    m_nameFormat = findSavedText(find, m_pTextItemname, "m_pTextItemname");
 }
 
 std::string RewardEffect::rewardName(const RewardInfo& reward)

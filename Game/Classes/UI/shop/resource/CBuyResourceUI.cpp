@@ -84,24 +84,18 @@ CBuyResourceUI::~CBuyResourceUI()
 
 void CBuyResourceUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
-    find(m_pTextGoldnum, "m_pTextGoldnum");
-    find(m_pTextWood, "m_pTextWood");
-    find(m_pTextFood, "m_pTextFood");
-    find(m_pTextIron, "m_pTextIron");
-    find(m_pTextSiliver, "m_pTextSiliver");
+    m_goldFormat = findSavedText(find, m_pTextGoldnum, "m_pTextGoldnum");
+    m_woodFormat = findSavedText(find, m_pTextWood, "m_pTextWood");
+    m_foodFormat = findSavedText(find, m_pTextFood, "m_pTextFood");
+    m_ironFormat = findSavedText(find, m_pTextIron, "m_pTextIron");
+    m_silverFormat = findSavedText(find, m_pTextSiliver, "m_pTextSiliver");
     find(m_pListViewAll, "m_pListViewAll");
     for (size_t i = 0; i < m_highlights.size(); ++i)
         find(m_highlights[i], "m_pImageBtn_" + std::to_string(i + 1));
     find(m_pPanelNeed, "Panel_7");
     find(m_pTextNeedText, "m_pTextNeedText");
     find(m_pTextNow, "m_pTextNow");
-    find(m_pTextNeed, "m_pTextNeed");
-    m_goldFormat = saveString(m_pTextGoldnum);
-    m_woodFormat = saveString(m_pTextWood);
-    m_foodFormat = saveString(m_pTextFood);
-    m_ironFormat = saveString(m_pTextIron);
-    m_silverFormat = saveString(m_pTextSiliver);
-    m_needFormat = saveString(m_pTextNeed);
+    m_needFormat = findSavedText(find, m_pTextNeed, "m_pTextNeed");
     for (int i = 1; i <= 4; ++i) {
         if (auto* button = find.get<engine::Button>("m_pButton_" + std::to_string(i)))
             button->setPressedActionEnabled(false);
