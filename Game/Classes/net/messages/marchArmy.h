@@ -5,7 +5,8 @@
 /// One hero of a march with his soldiers.
 struct SMarchArmyInfo {
     uint32_t heroId = 0;
-    uint8_t stars = 0;
+    /// Carried with the hero; nothing shows it.
+    uint8_t armyFlag = 0;
     uint16_t heroLevel = 0;
     /// The soldiers' grade; 0 when they are not to be shown.
     uint16_t soldierLevel = 0;
@@ -14,5 +15,5 @@ struct SMarchArmyInfo {
     uint32_t power = 0;
 
     /// As the world map's marches carry it. The league's messages swap the last two: see SLeagueBattlePlayerInfo.
-    void fields(auto& io) { io(heroId, stars, heroLevel, soldierLevel, soldierCount, power, maxSoldierCount); }
+    void fields(auto& io) { io(heroId, armyFlag, heroLevel, soldierLevel, soldierCount, power, maxSoldierCount); }
 };
