@@ -61,18 +61,26 @@ TEST_F(HostBridgeTest, DeviceFactsAreKeptOnceTheyAreNotEmpty)
     EXPECT_STREQ(DeviceID::getDeviceInfo(), "ab");
 }
 
-TEST_F(HostBridgeTest, AnInputBoxDeliversWhatWasEnteredEvenIfThatIsNothing)
+TEST_F(HostBridgeTest, AnEmptyInputBoxTextKeepsTheLastOneAndTheCallbackStaysForLaterAnswers)
 {
-    std::vector<std::string> results;
-    for (const std::string entered : {"Camelot", ""}) {
-        PlatformShowSimpleInputBox("", "", "", {"OK", "Cancel"}, [&](int button, const std::string& text) {
-            results.push_back(std::to_string(button) + text);
-        });
-        host.finishInputBox(entered, entered.empty() ? 1 : 0);
-    }
-    EXPECT_TRUE(results.empty());
+    std::vector<std::string> first;
+    std::vector<std::string> second;
+    PlatformShowSimpleInputBox("", "", "", {"OK", "Cancel"},
+                               [&](int button, const std::string& text) { first.push_back(std::to_string(button) + text); });
+    host.finishInputBox("Camelot", 0);
+    host.finishInputBox("", 1);
+    EXPECT_TRUE(first.empty()) << "the answer is handed to the main thread";
     step();
-    EXPECT_THAT(results, ElementsAre("0Camelot", "1"));
+    EXPECT_THAT(first, ElementsAre("0Camelot", "1Camelot"));
+
+    // A new box replaces the callback but not the text that was last entered.
+    PlatformShowSimpleInputBox("", "", "", {"OK", "Cancel"},
+                               [&](int button, const std::string& text) { second.push_back(std::to_string(button) + text); });
+    host.finishInputBox("", 0);
+    host.finishInputBox("Avalon", 0);
+    step();
+    EXPECT_THAT(second, ElementsAre("0Camelot", "0Avalon"));
+    EXPECT_EQ(first.size(), 2U);
 }
 
 } // namespace

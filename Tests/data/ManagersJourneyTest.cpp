@@ -1,6 +1,8 @@
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/Journey.h"
 #include "app/logic/CGameLogic.h"
+#include "data/dominion/CWorldTrendManager.h"
+#include "data/march/CFavoriteManager.h"
 #include "data/daily/CDailySignManager.h"
 #include "data/daily/DailyActivityManager.h"
 #include "data/daily/TaskDataManager.h"
@@ -14,6 +16,7 @@
 #include "data/shop/CWishPoolManager.h"
 #include "net/MessageSubject.h"
 #include "net/messages/dailySign.h"
+#include "net/messages/favorites.h"
 #include "net/messages/quest.h"
 #include "net/messages/tokenShop.h"
 #include "net/messages/trade.h"
@@ -119,6 +122,38 @@ TEST_F(Managers, HoldTheSampleStateAfterLoginAndNothingOfAnotherAccountAfterASwi
     switchAccount("2002");
     EXPECT_EQ(GetMainPlayer()->getJovID(), 2002);
     expectSampleState();
+}
+
+TEST_F(Managers, TradeCountsTheWorldTrendAndBookmarksOutliveARestartIntoTheSameAccountOnly)
+{
+    enterCity();
+    CTradeManager::singleton();
+    CMSG_MARKET_INFO market;
+    market.records = {{2002, 4}};
+    push(market);
+    CWorldTrendManager::singleton()->setLoseJumpIndex(int(LoseJump::Research));
+    CWorldTrendManager::singleton()->setFightType(FightResultType::Monster);
+    CMSG_UPDATE_FAVORITE_RETURN bookmark;
+    bookmark.bookmark = {.serverId = 1, .x = 5, .y = 6, .type = eFavoriteType::eFavoriteEnemy, .name = "camp"};
+    push(bookmark);
+    CFavoriteManager::singleton()->setFavoriteType(eFavoriteType::eFavoriteEnemy);
+
+    CGameLogic::singleton()->reloadGame();
+    enterCity();
+    EXPECT_EQ(CWorldTrendManager::singleton()->getLoseJumpIndex(), int(LoseJump::Research));
+    EXPECT_EQ(CWorldTrendManager::singleton()->getFightType(), FightResultType::Monster);
+    ASSERT_EQ(CFavoriteManager::singleton()->getFavoriteInfo().size(), 1U);
+    EXPECT_EQ(CFavoriteManager::singleton()->getFavoriteType(), eFavoriteType::eFavoriteEnemy);
+    CTradeManager::singleton()->onSendMsgToServerTrade(2002, {{4, 1'000}});
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_MARKET_SUPPORT>().count, 5) << "the fifth supply by the count kept";
+
+    switchAccount("2002");
+    EXPECT_EQ(CWorldTrendManager::singleton()->getLoseJumpIndex(), 0);
+    EXPECT_EQ(CWorldTrendManager::singleton()->getFightType(), FightResultType::Campaign);
+    EXPECT_TRUE(CFavoriteManager::singleton()->getFavoriteInfo().empty());
+    EXPECT_EQ(CFavoriteManager::singleton()->getFavoriteType(), eFavoriteType::eFavoriteAll);
+    EXPECT_TRUE(CTradeManager::singleton()->getEntries().empty());
 }
 
 TEST_F(Managers, APurchaseThroughTheHostLocksItsPackUntilThePaymentIsDone)

@@ -153,9 +153,6 @@ TEST_F(Bookmarks, RepliesRewriteInPlaceAppendAndRemoveTheFirstMatch)
     ASSERT_EQ(bookmarks.getFavoriteInfo().size(), 2U);
     EXPECT_EQ(bookmarks.getFavoriteInfo()[0].name, "b");
     EXPECT_EQ(bookmarks.getFavoriteInfo()[1].name, "c");
-
-    bookmarks.OnGameReloaded();
-    EXPECT_TRUE(bookmarks.getFavoriteInfo().empty());
 }
 
 } // namespace

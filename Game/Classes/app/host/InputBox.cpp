@@ -8,12 +8,14 @@
 
 namespace {
 
-/// Shared with the host's thread.
+/// Shared with the host's thread. The text and the callback outlive each box: a later OK reaches the same callback
+/// again, and a box whose text came back empty delivers the last text that was not.
 struct Pending {
     std::mutex mutex;
     /// By pointer, so that what the callback holds is never copied on that thread.
     std::shared_ptr<const InputBoxCallback> callback;
     std::string text;
+    int button = 0;
 };
 
 Pending& pending()
@@ -30,7 +32,6 @@ int PlatformShowSimpleInputBox(const std::string& currentText, const std::string
     {
         const std::lock_guard lock(pending().mutex);
         pending().callback = callback ? std::make_shared<InputBoxCallback>(std::move(callback)) : nullptr;
-        pending().text.clear();
     }
     const bool shown =
         engine::callHost({"com/InvokeHelper", "ShowInputBox",
@@ -41,6 +42,8 @@ int PlatformShowSimpleInputBox(const std::string& currentText, const std::string
 
 void host_events::inputBoxText(std::string text)
 {
+    if (text.empty())
+        return;
     const std::lock_guard lock(pending().mutex);
     pending().text = std::move(text);
 }
@@ -48,6 +51,7 @@ void host_events::inputBoxText(std::string text)
 void host_events::inputBoxButton(int button)
 {
     const std::lock_guard lock(pending().mutex);
+    pending().button = button;
     if (!pending().callback)
         return;
     engine::Scheduler::instance().performOnMainThread(

@@ -10,6 +10,7 @@
 #include "UI/hero/HeroSoulUI.h"
 #include "UI/pve/CPveFightResult.h"
 #include "UI/pve/CPveWipeOutReward.h"
+#include "app/load/CGameLoad.h"
 #include "base/core/DataStream.h"
 #include "config/city/CBuildingLevelUpConfig.h"
 #include "data/city/CBuildingDataManager.h"
@@ -66,10 +67,14 @@ void CWorldTrendManager::init()
     hub->registerListener(this, &CWorldTrendManager::onRevServerCountRefresh);
     hub->registerListener(this, &CWorldTrendManager::onRevPveWipeoutResult);
     hub->registerListener(this, &CWorldTrendManager::onRevPveNormalFightResult);
+    CGameLoad::singleton()->RegListener(this);
+    m_account.changed();
 }
 
-void CWorldTrendManager::OnGameReloaded()
+void CWorldTrendManager::onComplete()
 {
+    if (!m_account.changed())
+        return;
     m_count = 0;
     m_fight = {};
     m_firstClearRewards.clear();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/load/IGameLoadListener.h"
 #include "base/CallbackList.h"
 #include "data/Manager.h"
+#include "data/player/LoadedAccount.h"
 #include "data/mail/ReportRecords.h"
 #include "net/messages/pve.h"
 
@@ -35,7 +37,7 @@ struct PveFightData {
 
 /// The world trend's badge, the results of the last campaign fight, sweep and monster fight, and where a lost fight
 /// sends the player.
-class CWorldTrendManager : public Manager<CWorldTrendManager>, public IGameReloaded {
+class CWorldTrendManager : public Manager<CWorldTrendManager>, public IGameLoadListener {
 public:
     using Drops = std::vector<SSimpleDropInfoEx>;
 
@@ -69,7 +71,8 @@ public:
     /// Opens the screen that the index names. The caller then sets the index to 0.
     void dealLoseLogic();
 
-    void OnGameReloaded() override;
+    /// All of it outlives a soft restart, but not into another account.
+    void onComplete() override;
 
 private:
     void init() override;
@@ -87,4 +90,5 @@ private:
     MonsterExBattleReport m_monsterReport;
     FightResultType m_fightType = FightResultType::Campaign;
     int m_loseJumpIndex = 0;
+    LoadedAccount m_account;
 };

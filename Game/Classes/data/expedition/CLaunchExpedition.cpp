@@ -12,7 +12,6 @@
 #include "config/enums/BuildingType.h"
 #include "config/text/TextConfigManager.h"
 #include "data/city/CBuildingDataManager.h"
-#include "data/player/PlayerUser.h"
 #include "net/MessageSubject.h"
 
 #include <algorithm>
@@ -67,13 +66,11 @@ void CLaunchExpedition::OnGameReloaded()
 void CLaunchExpedition::onComplete()
 {
     // A soft restart keeps these until the server sends them again, which is fine for the same account only.
-    const int64_t accountId = GetMainPlayer()->getJovID();
-    if (accountId != m_accountId) {
+    if (m_account.changed()) {
         m_revengeState = false;
         m_revengeTarget = {};
         m_playerCup = 0;
         m_records.clear();
-        m_accountId = accountId;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/load/IGameLoadListener.h"
 #include "base/VectorRegister.h"
 #include "data/Manager.h"
+#include "data/player/LoadedAccount.h"
 #include "net/messages/expedition.h"
 
 #include <bitset>
@@ -119,5 +120,5 @@ private:
     DominionMatch m_dominionMatch;
     std::vector<SLeagueExpeditionRecord> m_records;
     /// Whose revenge target and records are held.
-    int64_t m_accountId = 0;
+    LoadedAccount m_account;
 };

@@ -85,11 +85,8 @@ void LeagueDataManager::onQuickLogin()
 void LeagueDataManager::onComplete()
 {
     // The players invited are remembered across soft restarts, but not into another account.
-    const uint64_t playerId = mainPlayerId();
-    if (playerId != m_invitingPlayerId) {
+    if (m_invitingAccount.changed())
         m_invitedPlayers.clear();
-        m_invitingPlayerId = playerId;
-    }
 
     if (!m_timeCounter)
         m_timeCounter = DelayCaller::create([this](int) { onTimeCounter(); });

@@ -7,6 +7,7 @@
 #include "data/Manager.h"
 #include "data/league/LeagueRecords.h"
 #include "data/player/ILogicState.h"
+#include "data/player/LoadedAccount.h"
 #include "net/messages/leagueQuest.h"
 
 #include <deque>
@@ -276,7 +277,7 @@ private:
     std::deque<ClientLeagueInviteInfo> m_invites;
     std::set<uint64_t> m_invitedPlayers;
     /// Whose invitations those are.
-    uint64_t m_invitingPlayerId = 0;
+    LoadedAccount m_invitingAccount;
     std::set<uint64_t> m_appliedLeagues;
 
     std::map<uint64_t, uint32_t> m_battleStatuses;

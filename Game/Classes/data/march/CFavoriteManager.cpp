@@ -1,6 +1,7 @@
 #include "data/march/CFavoriteManager.h"
 
 #include "UI/march/CFavoriteUI.h"
+#include "app/load/CGameLoad.h"
 #include "net/MessageSubject.h"
 
 #include <algorithm>
@@ -12,6 +13,16 @@ void CFavoriteManager::init()
     hub->registerListener(this, &CFavoriteManager::onRevFavoriteInfoReturn);
     hub->registerListener(this, &CFavoriteManager::onRevUpdateFavoriteInfo);
     hub->registerListener(this, &CFavoriteManager::onRevDelFavoriteInfo);
+    CGameLoad::singleton()->RegListener(this);
+    m_account.changed();
+}
+
+void CFavoriteManager::onComplete()
+{
+    if (!m_account.changed())
+        return;
+    m_bookmarks.clear();
+    m_currentType = eFavoriteType::eFavoriteAll;
 }
 
 std::vector<FavoriteData> CFavoriteManager::getFavoriteInfo(eFavoriteType type) const

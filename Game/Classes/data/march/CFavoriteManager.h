@@ -1,11 +1,14 @@
 #pragma once
 
+#include "app/load/IGameLoadListener.h"
 #include "base/CallbackList.h"
 #include "data/Manager.h"
+#include "data/player/LoadedAccount.h"
 #include "net/messages/favorites.h"
 
-/// The player's map bookmarks, as the server has confirmed them. The list is empty until it has been asked for.
-class CFavoriteManager : public Manager<CFavoriteManager>, public IGameReloaded {
+/// The player's map bookmarks, as the server has confirmed them. The list is empty until it has been asked for, and a
+/// soft restart keeps it until the next list replaces it.
+class CFavoriteManager : public Manager<CFavoriteManager>, public IGameLoadListener {
 public:
     const std::vector<FavoriteData>& getFavoriteInfo() const { return m_bookmarks; }
     std::vector<FavoriteData> getFavoriteInfo(eFavoriteType type) const;
@@ -24,7 +27,8 @@ public:
     void bindFavoriteMangerObject(const CallbackOwner* owner, std::function<void()> callback);
     void unBindFavoriteManagerObject(const CallbackOwner* owner) { m_callbacks.unbind(owner); }
 
-    void OnGameReloaded() override { m_bookmarks.clear(); }
+    /// Another account's bookmarks are not shown in this one.
+    void onComplete() override;
 
 private:
     void init() override;
@@ -35,5 +39,6 @@ private:
 
     std::vector<FavoriteData> m_bookmarks;
     eFavoriteType m_currentType = eFavoriteType::eFavoriteAll;
+    LoadedAccount m_account;
     CallbackList<> m_callbacks;
 };

@@ -1,5 +1,6 @@
 #include "data/shop/CTradeManager.h"
 
+#include "app/load/CGameLoad.h"
 #include "net/MessageSubject.h"
 #include "net/messages/trade.h"
 
@@ -8,6 +9,14 @@
 void CTradeManager::init()
 {
     MessageSubject::singleton()->registerListener(this, &CTradeManager::onRevServerTradeInfo);
+    CGameLoad::singleton()->RegListener(this);
+    m_account.changed();
+}
+
+void CTradeManager::onComplete()
+{
+    if (m_account.changed())
+        m_entries.clear();
 }
 
 void CTradeManager::onRevServerTradeInfo(const CMSG_MARKET_INFO& message)
