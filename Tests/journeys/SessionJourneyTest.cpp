@@ -232,9 +232,9 @@ TEST_F(Journey, GreetingWindowsOpenOneAtATimeInTheirOrder)
     launch();
     CPopWindowManager& windows = *CPopWindowManager::singleton();
     std::string opened;
-    windows.regObserver(E_POP_WINDOW::EventsPage, [&] { opened += "replaced"; });
-    windows.regObserver(E_POP_WINDOW::EventsPage, [&] { opened += "events"; });
-    windows.regObserver(E_POP_WINDOW::ReturningPlayer, [] { CLostReturn::showUI(); });
+    windows.regObserver(E_POP_WINDOW::EventsPage, [&] { return opened += "replaced", true; });
+    windows.regObserver(E_POP_WINDOW::EventsPage, [&] { return opened += "events", true; });
+    windows.regObserver(E_POP_WINDOW::ReturningPlayer, CPopWindowManager::showDialog<CLostReturn>);
     logIn();
     ASSERT_TRUE(isOpen<CLostReturn>());
     shot("welcome-back");
@@ -243,6 +243,34 @@ TEST_F(Journey, GreetingWindowsOpenOneAtATimeInTheirOrder)
     tap("m_Btnlost_return");
     EXPECT_FALSE(isOpen<CLostReturn>());
     EXPECT_EQ(opened, "events");
+}
+
+TEST_F(Journey, AGreetingWindowThatShowsNothingLetsTheNextOneOpen)
+{
+    launch();
+    CPopWindowManager& windows = *CPopWindowManager::singleton();
+    std::string opened;
+    windows.regObserver(E_POP_WINDOW::VipLogin, [&] { return opened += "nothing ", false; });
+    windows.regObserver(E_POP_WINDOW::EventsPage, [&] { return opened += "events", true; });
+    logIn();
+    EXPECT_EQ(opened, "nothing events");
+}
+
+TEST_F(Journey, AWindowClosedDuringAReconnectLeavesTheQueueFreeAfterIt)
+{
+    enterCity();
+    CPopWindowManager& windows = *CPopWindowManager::singleton();
+    std::string opened;
+    windows.regObserver(E_POP_WINDOW::ReturningPlayer, [&] { return opened += "first ", true; });
+    windows.regObserver(E_POP_WINDOW::EventsPage, [&] { return opened += "second ", true; });
+    EXPECT_EQ(opened, "first ");
+
+    windows.onQuickLogin();
+    windows.onCloseWindow();
+    EXPECT_EQ(opened, "first ") << "nothing opens while the reconnect runs";
+    windows.onUserInfoComplete();
+    windows.regObserver(E_POP_WINDOW::VipLogin, [&] { return opened += "third ", true; });
+    EXPECT_EQ(opened, "first third ") << "the first window has closed, so the next may open";
 }
 
 } // namespace

@@ -227,7 +227,7 @@ TEST_F(GiftPacks, AnOfferThatShowsNothingLetsTheNextGreetingOpen)
     CProductManager::singleton()->setPopGiftPackEnabled(true);
     ASSERT_TRUE(CProductManager::singleton()->readConfig(R"({"1001":"USD:4.99"})"));
     CPopWindowManager* const windows = CPopWindowManager::singleton();
-    windows->regObserver(E_POP_WINDOW::VipLogin, [&] { vipLoginShown = true; });
+    windows->regObserver(E_POP_WINDOW::VipLogin, [&] { return vipLoginShown = true; });
     windows->onUserInfoComplete();
     windows->openNextWindow();
     EXPECT_FALSE(packs().pop());

@@ -124,7 +124,7 @@ void CGameLogic::showLoginPages()
             bulletin->initUI(m_noticeText.c_str());
     }
     if (CGlobalControl::singleton()->getEventShowFlag())
-        CPopWindowManager::singleton()->regObserver(E_POP_WINDOW::EventsPage, [] { CActiveWebUI::showUI(false); });
+        CPopWindowManager::singleton()->regObserver(E_POP_WINDOW::EventsPage, CPopWindowManager::showDialog<CActiveWebUI>);
 }
 
 void CGameLogic::calculateServerID(const std::vector<SSString>& items)

@@ -45,7 +45,8 @@ void CPopWindowManager::openNextWindow()
         return;
     m_windowOpen = true;
     // Taken out first, because a window that closes at once asks for the next.
-    m_queue.extract(m_queue.begin()).mapped()();
+    if (!m_queue.extract(m_queue.begin()).mapped()())
+        onCloseWindow();
 }
 
 void CPopWindowManager::onCloseWindow()
@@ -55,16 +56,16 @@ void CPopWindowManager::onCloseWindow()
         openNextWindow();
 }
 
-void CPopWindowManager::regObserverByEvent(E_EVENT_POP event, Opener open)
+void CPopWindowManager::regObserverByEvent(E_EVENT_POP event, EventCall call)
 {
-    if (open)
-        m_eventOpeners[event].push_back(std::move(open));
+    if (call)
+        m_eventCalls[event].push_back(std::move(call));
 }
 
 void CPopWindowManager::openWindowByEvent(E_EVENT_POP event)
 {
-    for (const Opener& open : std::exchange(m_eventOpeners[event], {}))
-        open();
+    for (const EventCall& call : std::exchange(m_eventCalls[event], {}))
+        call();
 }
 
 void CPopWindowManager::onReturnHome()
@@ -88,7 +89,7 @@ void CPopWindowManager::onComplete()
 void CPopWindowManager::OnGameReloaded()
 {
     m_queue.clear();
-    m_eventOpeners.clear();
+    m_eventCalls.clear();
     m_ready = false;
     m_windowOpen = false;
 }

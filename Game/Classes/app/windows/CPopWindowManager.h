@@ -20,7 +20,19 @@ enum class E_EVENT_POP {
 /// notice. Each of them must call onCloseWindow() when it closes.
 class CPopWindowManager final : public IGameReloaded, public IGameLoadListener, public IGameLogicListener {
 public:
-    using Opener = std::function<void()>;
+    /// Opens a greeting window and says whether one opened: one that shows nothing never reports closing, so the
+    /// windows behind it have their turn at once.
+    using Opener = std::function<bool()>;
+    /// What runs at an event.
+    using EventCall = std::function<void()>;
+
+    /// Opens `Dialog` without data and says whether it opened.
+    template <class Dialog>
+    static bool showDialog()
+    {
+        Dialog::showUI(false);
+        return Dialog::_getDialog() != nullptr;
+    }
 
     static CPopWindowManager* singleton();
 
@@ -30,8 +42,8 @@ public:
     void onCloseWindow();
 
     /// Runs once, at the next such event.
-    void regObserverByEvent(E_EVENT_POP event, Opener open);
-    void clearEventData(E_EVENT_POP event) { m_eventOpeners.erase(event); }
+    void regObserverByEvent(E_EVENT_POP event, EventCall call);
+    void clearEventData(E_EVENT_POP event) { m_eventCalls.erase(event); }
     void openWindowByEvent(E_EVENT_POP event);
     void onReturnHome();
 
@@ -44,7 +56,7 @@ private:
     CPopWindowManager();
 
     std::map<E_POP_WINDOW, Opener> m_queue;
-    std::map<E_EVENT_POP, std::vector<Opener>> m_eventOpeners;
+    std::map<E_EVENT_POP, std::vector<EventCall>> m_eventCalls;
     bool m_ready = false;
     bool m_windowOpen = false;
     bool m_waitingForTutorial = false;

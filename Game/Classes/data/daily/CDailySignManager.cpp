@@ -145,11 +145,7 @@ void CDailySignManager::onPlayerInfo(const CMSG_SYN_SIGN_INFO& message)
     NewBieAcitveManager::refreshMainUI();
 
     if (m_currentIndex != getAllSignNum() && !m_todaySigned) {
-        CPopWindowManager::singleton()->regObserver(E_POP_WINDOW::DailySign, [] {
-            CDailyMainUI::showUI(false);
-            if (!CDailyMainUI::_getDialog())
-                CPopWindowManager::singleton()->onCloseWindow();
-        });
+        CPopWindowManager::singleton()->regObserver(E_POP_WINDOW::DailySign, CPopWindowManager::showDialog<CDailyMainUI>);
     }
 }
 

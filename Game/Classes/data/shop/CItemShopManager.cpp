@@ -221,7 +221,7 @@ void CItemShopManager::onVipLogin(const CMSG_VIP_LOGIN_INFO& message)
 {
     m_vipLogin = {message.show, message.loginDays, message.points, message.nextPoints};
     if (message.show)
-        CPopWindowManager::singleton()->regObserver(E_POP_WINDOW::VipLogin, [] { VipLoginUI::showUI(); });
+        CPopWindowManager::singleton()->regObserver(E_POP_WINDOW::VipLogin, CPopWindowManager::showDialog<VipLoginUI>);
     onChange();
 
     const CItemShopConfig* const table = CItemShopConfig::singleton();

@@ -155,11 +155,7 @@ void CProductManager::queueOfferPopUp() const
 {
     if (!m_popEnabled || CTutorialManager::singleton()->isInTutorial())
         return;
-    CPopWindowManager::singleton()->regObserver(E_POP_WINDOW::GiftPack, [] {
-        // Whatever shows nothing must let the windows behind it have their turn.
-        if (!CGiftPackManager::singleton()->pop())
-            CPopWindowManager::singleton()->onCloseWindow();
-    });
+    CPopWindowManager::singleton()->regObserver(E_POP_WINDOW::GiftPack, [] { return CGiftPackManager::singleton()->pop(); });
 }
 
 void CProductManager::buyProduct(int32_t productId)
