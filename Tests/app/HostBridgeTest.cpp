@@ -65,8 +65,9 @@ TEST_F(HostBridgeTest, AnEmptyInputBoxTextKeepsTheLastOneAndTheCallbackStaysForL
 {
     std::vector<std::string> first;
     std::vector<std::string> second;
-    PlatformShowSimpleInputBox("", "", "", {"OK", "Cancel"},
-                               [&](int button, const std::string& text) { first.push_back(std::to_string(button) + text); });
+    PlatformShowSimpleInputBox("", "", "", {"OK", "Cancel"}, [&](int button, const std::string& text) {
+        first.push_back(std::to_string(button) + text);
+    });
     host.finishInputBox("Camelot", 0);
     host.finishInputBox("", 1);
     EXPECT_TRUE(first.empty()) << "the answer is handed to the main thread";
@@ -74,8 +75,9 @@ TEST_F(HostBridgeTest, AnEmptyInputBoxTextKeepsTheLastOneAndTheCallbackStaysForL
     EXPECT_THAT(first, ElementsAre("0Camelot", "1Camelot"));
 
     // A new box replaces the callback but not the text that was last entered.
-    PlatformShowSimpleInputBox("", "", "", {"OK", "Cancel"},
-                               [&](int button, const std::string& text) { second.push_back(std::to_string(button) + text); });
+    PlatformShowSimpleInputBox("", "", "", {"OK", "Cancel"}, [&](int button, const std::string& text) {
+        second.push_back(std::to_string(button) + text);
+    });
     host.finishInputBox("", 0);
     host.finishInputBox("Avalon", 0);
     step();

@@ -1,6 +1,7 @@
 #include "Tests/support/Bytes.h"
 #include "Tests/support/TestFiles.h"
 #include "Tests/support/game/UiTest.h"
+#include "config/skill/SkillConfig.h"
 #include "data/hero/HeroDataManager.h"
 #include "net/MessageSubject.h"
 #include "net/messages/hero.h"
@@ -154,6 +155,25 @@ TEST_F(HeroRecords, AStarBeyondTheTableStopsTheUpdateThere)
     EXPECT_TRUE(hero->setServerInfo(serverHero(1001, 99, 5), true));
     EXPECT_EQ(hero->star, 99);
     EXPECT_EQ(hero->level, levelBefore);
+}
+
+TEST_F(HeroRecords, ALevelBeyondTheTableKeepsTheSkillUpgradeOfBefore)
+{
+    auto hero = ClientHeroInfo::create(1001);
+    ASSERT_TRUE(hero->setServerInfo(serverHero(1001, 2, 3), true));
+    ASSERT_EQ(hero->skillLvUpExp, SkillConfig::singleton()->getSkillLvInfo(hero->skillID, 1)->Exp);
+    const int upgradeExp = hero->skillLvUpExp;
+
+    HeroInfo beyond = serverHero(1001, 2, 999);
+    beyond.skillLevel = 2;
+    EXPECT_TRUE(hero->setServerInfo(beyond, true));
+    EXPECT_EQ(hero->skillLevel, 2);
+    EXPECT_EQ(hero->skillLvUpExp, upgradeExp) << "read after the level, which stopped the update";
+
+    EXPECT_TRUE(hero->setServerInfo(serverHero(1001, 2, 3), true));
+    beyond.level = 3;
+    EXPECT_TRUE(hero->setServerInfo(beyond, true));
+    EXPECT_EQ(hero->skillLvUpExp, SkillConfig::singleton()->getSkillLvInfo(hero->skillID, 2)->Exp);
 }
 
 TEST_F(HeroRecords, AnotherSoldierKindAtTheSameLevelBringsItsOwnLevelRow)

@@ -124,7 +124,8 @@ void CGameLogic::showLoginPages()
             bulletin->initUI(m_noticeText.c_str());
     }
     if (CGlobalControl::singleton()->getEventShowFlag())
-        CPopWindowManager::singleton()->regObserver(E_POP_WINDOW::EventsPage, CPopWindowManager::showDialog<CActiveWebUI>);
+        CPopWindowManager::singleton()->regObserver(E_POP_WINDOW::EventsPage,
+                                                    CPopWindowManager::showDialog<CActiveWebUI>);
 }
 
 void CGameLogic::calculateServerID(const std::vector<SSString>& items)

@@ -77,7 +77,8 @@ void CBuildingDataManager::init()
     hub->registerListener<CMSG_BUILDING_UP_REWARD>(this, [](const CMSG_BUILDING_UP_REWARD&) {});
     hub->registerListener(this, &CBuildingDataManager::onMsgEffect);
     hub->registerListener<CMSG_LOST_RETURN>(this, [](const CMSG_LOST_RETURN&) {
-        CPopWindowManager::singleton()->regObserver(E_POP_WINDOW::ReturningPlayer, CPopWindowManager::showDialog<CLostReturn>);
+        CPopWindowManager::singleton()->regObserver(E_POP_WINDOW::ReturningPlayer,
+                                                    CPopWindowManager::showDialog<CLostReturn>);
     });
     hub->registerListener<CMSG_LEAGUE_NPC_TIP>(this,
                                                [this](const CMSG_LEAGUE_NPC_TIP& message) { NpcTip(message.number); });

@@ -145,7 +145,8 @@ void CDailySignManager::onPlayerInfo(const CMSG_SYN_SIGN_INFO& message)
     NewBieAcitveManager::refreshMainUI();
 
     if (m_currentIndex != getAllSignNum() && !m_todaySigned) {
-        CPopWindowManager::singleton()->regObserver(E_POP_WINDOW::DailySign, CPopWindowManager::showDialog<CDailyMainUI>);
+        CPopWindowManager::singleton()->regObserver(E_POP_WINDOW::DailySign,
+                                                    CPopWindowManager::showDialog<CDailyMainUI>);
     }
 }
 

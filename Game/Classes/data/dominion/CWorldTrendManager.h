@@ -3,8 +3,8 @@
 #include "app/load/IGameLoadListener.h"
 #include "base/CallbackList.h"
 #include "data/Manager.h"
-#include "data/player/LoadedAccount.h"
 #include "data/mail/ReportRecords.h"
+#include "data/player/LoadedAccount.h"
 #include "net/messages/pve.h"
 
 struct CMSG_SYN_WORLD_TREND_COUNT;

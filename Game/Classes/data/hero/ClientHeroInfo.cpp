@@ -143,6 +143,7 @@ bool ClientHeroInfo::setServerInfo(const HeroInfo& info, bool isOwnHero)
     changes.set(exp, info.exp);
     changes.set(state, info.state);
     applyArmy(info, changes);
+    applySkillUpgrade();
     changes.note(applySouls(info));
     changes.note(applyEquips(info));
 
@@ -197,8 +198,15 @@ void ClientHeroInfo::applySkill(const HeroInfo& info, ChangeTracker& changes)
     if (const SkillLvCfg* const row = SkillConfig::singleton()->getSkillLvInfo(skillID, skillLevel)) {
         skillCD = row->cd;
         skillRage = row->Rage;
-        skillLvUpExp = row->Exp;
         skillInfoTid = row->Info;
+    }
+}
+
+void ClientHeroInfo::applySkillUpgrade()
+{
+    // Read only once the level is known to be in the table: a level beyond it keeps the upgrade's earlier texts.
+    if (const SkillLvCfg* const row = SkillConfig::singleton()->getSkillLvInfo(skillID, skillLevel)) {
+        skillLvUpExp = row->Exp;
         skillUpInfoTid = row->UpInfo;
     }
 }

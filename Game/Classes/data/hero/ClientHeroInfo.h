@@ -204,6 +204,7 @@ private:
     bool loadStar(const HeroCfgInfo& row);
     bool loadLevel(const HeroCfgInfo& row);
     void applySkill(const HeroInfo& info, ChangeTracker& changes);
+    void applySkillUpgrade();
     void applyArmy(const HeroInfo& info, ChangeTracker& changes);
     bool applySouls(const HeroInfo& info);
     bool applyEquips(const HeroInfo& info);

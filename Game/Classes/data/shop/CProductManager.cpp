@@ -155,7 +155,8 @@ void CProductManager::queueOfferPopUp() const
 {
     if (!m_popEnabled || CTutorialManager::singleton()->isInTutorial())
         return;
-    CPopWindowManager::singleton()->regObserver(E_POP_WINDOW::GiftPack, [] { return CGiftPackManager::singleton()->pop(); });
+    CPopWindowManager::singleton()->regObserver(E_POP_WINDOW::GiftPack,
+                                                [] { return CGiftPackManager::singleton()->pop(); });
 }
 
 void CProductManager::buyProduct(int32_t productId)
