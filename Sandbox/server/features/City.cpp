@@ -427,6 +427,9 @@ void swapBuildings(Player& player, const CMSG_EXCHANGE_BUILDING_REQUEST& request
         for (int& worked : city.workerSlots)
             worked = worked == picked ? target : worked == target ? picked : worked;
     }
+    // The game keeps its buildings under their old slots until it has the list again.
+    sendBuildings(player);
+    sendWorkers(player);
     player.send(CMSG_EXCHANGE_BUILDING_RETURN{});
 }
 

@@ -441,10 +441,12 @@ void CBuildingDataManager::showAllBuilding()
     CMainCityUI* city = scene();
     if (!city)
         return;
-    for (int slot = 0; slot <= kLastDrawnSlot; ++slot) {
+    // Every plot is cleared before any is drawn: a building that was moved still hangs in another plot, and its
+    // display would take the redraw for the one it already shows there.
+    for (int slot = 0; slot <= kLastDrawnSlot; ++slot)
         city->clearBuildingLay(slot);
+    for (int slot = 0; slot <= kLastDrawnSlot; ++slot)
         showBuilding(slot);
-    }
 }
 
 void CBuildingDataManager::showbuildingByType(BuildingType type)

@@ -18,6 +18,7 @@
 #include "UI/dominion/CWorldTrendUI.h"
 #include "UI/event/ActivityUI.h"
 #include "UI/event/NewBieChargeUI.h"
+#include "UI/framework/UIManager.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/effects/IEffect.h"
 #include "UI/hero/HeroCampsite.h"
@@ -193,6 +194,7 @@ void CMainUI::initControls()
 
     initBottomButton({static_cast<int>(BottomButton::Bag), static_cast<int>(BottomButton::Settings)});
     refreshActiveNum();
+    listenToBackWhileEditing();
 }
 
 void CMainUI::Init()
@@ -367,6 +369,31 @@ void CMainUI::endEdit()
     CBuildingDataManager::singleton()->endEdit();
     safeVisible(m_pPanelAll_ui, true);
     safeVisible(m_pPanelSave, false);
+}
+
+void CMainUI::cancelEdit()
+{
+    CBuildingDataManager* buildings = CBuildingDataManager::singleton();
+    if (buildings->isInEditStatus())
+        buildings->errorEdit();
+    showNormalUI();
+}
+
+void CMainUI::listenToBackWhileEditing()
+{
+    Node* root = getRootNode();
+    if (!root)
+        return;
+    // The screen closes on no key; only the rearranging of buildings takes the back key from the game's quit box.
+    root->listenToKeys([this](engine::KeyCode key) {
+        UIManager* manager = UIManager::singleton();
+        if (key == engine::KeyCode::Back && manager->isKeyBack() &&
+            CBuildingDataManager::singleton()->isInEditStatus()) {
+            cancelEdit();
+            manager->setKeyBack(false);
+        }
+        return false;
+    });
 }
 
 // Buttons

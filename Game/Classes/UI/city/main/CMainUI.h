@@ -100,6 +100,8 @@ public:
     /// While buildings are being moved, a save bar stands in for all other controls.
     void enterEdit();
     void endEdit();
+    /// Puts every building back where it stood and sends nothing; the back key does the same.
+    void cancelEdit();
     void showNormalUI();
 
     // Queues, marches and boosts
@@ -233,6 +235,7 @@ private:
     void bindLeagueButton(engine::Widget* button);
     void openLeague();
     void onLeagueLongTouch();
+    void listenToBackWhileEditing();
     void rectifyLayer();
     /// Slides a panel to `target` in 0.3 s, easing in at `rate`, after stopping what it did.
     static void slidePanel(engine::Node* panel, engine::Vec2 target, float rate);

@@ -102,6 +102,7 @@ void CMainUI::bindClicks(const BindByName& onClick)
         {"m_pBtnDraw", &CMainUI::onTaskTipLayerClicked},
         {"m_pLayerWarning", &CMainUI::clickMainTip},
         {"m_pBtnSave", &CMainUI::endEdit},
+        {"m_pBtnCancel", &CMainUI::cancelEdit},
     };
     for (const Tap& tap : kTaps) {
         auto call = [this, handler = tap.handler] { (this->*handler)(); };
