@@ -29,6 +29,11 @@ import_package(httplib cpp-httplib)
 list(FILTER httplib_CFLAGS_OTHER INCLUDE REGEX "^-DCPPHTTPLIB")
 target_compile_options(deps::httplib INTERFACE ${httplib_CFLAGS_OTHER})
 
+# The web view's page layout. Its package has no pkg-config file, only a CMake one.
+find_package(litehtml REQUIRED)
+add_library(deps::litehtml INTERFACE IMPORTED)
+target_link_libraries(deps::litehtml INTERFACE litehtml)
+
 add_library(deps::jni INTERFACE IMPORTED)
 target_include_directories(deps::jni INTERFACE ${JNI_INCLUDE_DIRS})
 

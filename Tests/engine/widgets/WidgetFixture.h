@@ -9,6 +9,8 @@
 /// A scene test with short ways to place widgets and to hold a finger down.
 class WidgetFixture : public SceneTest {
 protected:
+    using SceneTest::SceneTest;
+
     static engine::EventDispatcher& finger() { return engine::EventDispatcher::instance(); }
 
     /// Adds a widget that covers `area` of its parent.

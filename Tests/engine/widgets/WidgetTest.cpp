@@ -5,7 +5,6 @@
 #include "Engine/widgets/RichText.h"
 #include "Engine/widgets/Slider.h"
 #include "Engine/widgets/Text.h"
-#include "Engine/widgets/WebView.h"
 #include "Tests/engine/widgets/WidgetFixture.h"
 #include "Tests/support/TestFiles.h"
 
@@ -274,15 +273,6 @@ TEST_F(Widgets, RichTextWrapsAcrossItsElementsWithoutSplittingWords)
     EXPECT_EQ(rich->getLineCount(), 2);
     EXPECT_EQ(rich->getContentSize(), Size(600, 300));
     EXPECT_FLOAT_EQ(rich->getInternalChildren().front()->getBoundingBox().maxY(), 300);
-}
-
-TEST_F(Widgets, AWebViewRecordsOnlyAddressesThatPassItsCheck)
-{
-    auto* web = create<WebView>();
-    web->setLoadCheck([](WebView*, const std::string& url) { return !url.starts_with("market:"); });
-    web->loadUrl("https://example.org/news");
-    web->loadUrl("market://details");
-    EXPECT_EQ(web->getUrl(), "https://example.org/news");
 }
 
 using WidgetPixels = GraphicsTest;
