@@ -156,9 +156,8 @@ public:
         if (!m_document || !m_document->root() || id.empty())
             return std::nullopt;
         // The id goes into a selector: one that is not a plain name could select something else.
-        const bool plain = std::ranges::all_of(id, [](char c) {
-            return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
-        });
+        const bool plain = std::ranges::all_of(
+            id, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_'; });
         if (!plain)
             return std::nullopt;
         const litehtml::element::ptr element = m_document->root()->select_one("#" + id);
@@ -208,7 +207,8 @@ public:
 
     void delete_font(litehtml::uint_ptr handle) override
     {
-        std::erase_if(m_faces, [handle](const auto& face) { return reinterpret_cast<litehtml::uint_ptr>(face.get()) == handle; });
+        std::erase_if(
+            m_faces, [handle](const auto& face) { return reinterpret_cast<litehtml::uint_ptr>(face.get()) == handle; });
     }
 
     int text_width(const char* text, litehtml::uint_ptr handle) override
@@ -322,7 +322,8 @@ public:
         if (base && *base)
             m_base = resolve(base);
     }
-    void link(const std::shared_ptr<litehtml::document>& /*document*/, const litehtml::element::ptr& /*element*/) override
+    void link(const std::shared_ptr<litehtml::document>& /*document*/,
+              const litehtml::element::ptr& /*element*/) override
     {}
     void on_anchor_click(const char* address, const litehtml::element::ptr& /*element*/) override
     {
@@ -336,7 +337,8 @@ public:
         bool wordStart = true;
         for (char& c : text) {
             const auto byte = static_cast<unsigned char>(c);
-            if (transform == litehtml::text_transform_uppercase || (transform == litehtml::text_transform_capitalize && wordStart))
+            if (transform == litehtml::text_transform_uppercase ||
+                (transform == litehtml::text_transform_capitalize && wordStart))
                 c = static_cast<char>(std::toupper(byte));
             else if (transform == litehtml::text_transform_lowercase)
                 c = static_cast<char>(std::tolower(byte));
@@ -345,7 +347,8 @@ public:
     }
 
     /// Style sheets of their own files are not fetched: pages bring their styles with them.
-    void import_css(litehtml::tstring& /*text*/, const litehtml::tstring& /*address*/, litehtml::tstring& /*base*/) override
+    void import_css(litehtml::tstring& /*text*/, const litehtml::tstring& /*address*/,
+                    litehtml::tstring& /*base*/) override
     {}
     void set_clip(const litehtml::position& /*where*/, const litehtml::border_radiuses& /*radii*/, bool /*validX*/,
                   bool /*validY*/) override

@@ -42,10 +42,9 @@ Ref<Texture> decodePicture(const std::string& bytes, Size& size)
     if (!header)
         return nullptr;
     size = header->size;
-    Image image = header->scalable
-                      ? Image::rasterize(bytes, static_cast<int>(std::ceil(size.width * kPictureDensity)),
-                                         static_cast<int>(std::ceil(size.height * kPictureDensity)))
-                      : Image::decode(bytes);
+    Image image = header->scalable ? Image::rasterize(bytes, static_cast<int>(std::ceil(size.width * kPictureDensity)),
+                                                      static_cast<int>(std::ceil(size.height * kPictureDensity)))
+                                   : Image::decode(bytes);
     if (image.empty())
         return nullptr;
     return Texture::fromImage(std::move(image));

@@ -86,9 +86,8 @@ TEST(HtmlPage, APictureOfNoStatedSizeTakesItsOwnOnceKnown)
 {
     Size known;
     HtmlPage page("<body style='margin:0'><img src='/p/flag.svg'><p style='margin:0'>after</p></body>",
-                  "http://host/pages/en/help", [&](const std::string& address) {
-                      return address == "http://host/p/flag.svg" ? known : Size();
-                  });
+                  "http://host/pages/en/help",
+                  [&](const std::string& address) { return address == "http://host/p/flag.svg" ? known : Size(); });
     page.layOut(400);
     EXPECT_TRUE(ofKind(page, PagePaint::Kind::Picture).empty());
     const float before = findText(page, "after")->rect.minY();

@@ -1,9 +1,9 @@
+#include "Engine/widgets/WebView.h"
 #include "Engine/platform/HttpClient.h"
 #include "Engine/render/ColorLayer.h"
 #include "Engine/render/Label.h"
 #include "Engine/render/Sprite.h"
 #include "Engine/widgets/HtmlPage.h"
-#include "Engine/widgets/WebView.h"
 #include "Tests/engine/widgets/WidgetFixture.h"
 #include "Tests/support/scene/Pictures.h"
 
