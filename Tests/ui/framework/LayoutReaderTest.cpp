@@ -5,6 +5,7 @@
 #include "Engine/widgets/Text.h"
 #include "Tests/support/TestFiles.h"
 #include "Tests/support/game/UiTest.h"
+#include "UI/framework/TabBar.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/component/CellTemplate.h"
 #include "UI/framework/component/IBaseUIComponent.h"
@@ -173,4 +174,34 @@ TEST_F(Components, ACellReportsClicksToItsLatestCallback)
     tap("m_pBtn");
     tap("m_pBtn");
     EXPECT_EQ(clicks, 11);
+}
+
+TEST_F(LayoutReader, ATabBarLightsTheTappedTabAndOnlyThat)
+{
+    read(R"(<Row size="600,100">
+        <Button name="first" size="200,100"/><Button name="second" size="200,100"/><Button name="third" size="200,100"/>
+        <Node name="firstLit"/><Node name="secondLit"/>
+        </Row>)");
+    struct Tab {
+        const char* button;
+        const char* highlight;
+        int page;
+    };
+    static constexpr Tab kTabs[] = {{"first", "firstLit", 10}, {"second", "secondLit", 20}, {"third", nullptr, 30}};
+    TabBar<Tab> tabs;
+    std::vector<int> shown;
+    tabs.bind(Finder(reader), BindByName(reader), kTabs, [&](const Tab& tab) { shown.push_back(tab.page); });
+    auto lit = [&] { return std::pair(isShown("firstLit"), isShown("secondLit")); };
+    EXPECT_EQ(tabs.selected(), nullptr);
+    EXPECT_EQ(lit(), std::pair(false, false));
+
+    tap("second");
+    EXPECT_EQ(lit(), std::pair(false, true));
+    tap("third");
+    EXPECT_EQ(lit(), std::pair(false, false)) << "a tab without a highlight still puts out the others";
+    tabs.select(tabs.find([](const Tab& tab) { return tab.page == 10; }));
+    EXPECT_EQ(lit(), std::pair(true, false));
+    tabs.select(tabs.find([](const Tab& tab) { return tab.page == 99; }));
+    EXPECT_EQ(tabs.selected()->page, 10) << "no such tab changes nothing";
+    EXPECT_EQ(shown, (std::vector<int>{20, 30, 10}));
 }

@@ -1,10 +1,12 @@
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/Text.h"
 #include "Tests/support/game/UiTest.h"
+#include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/CMessageBoxChoice.h"
 #include "UI/framework/messagebox/CMessageBoxChoiceEx.h"
 #include "UI/framework/messagebox/CMessageBoxConfirm.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
+#include "UI/framework/messagebox/GoldSpend.h"
 #include "app/reload/GameReloadManager.h"
 #include "base/Formatting.h"
 #include "data/player/PlayerUser.h"
@@ -35,7 +37,6 @@ protected:
     Param request(const char* message)
     {
         Param param;
-        param.reset();
         param.content = entry(message);
         return param;
     }
@@ -168,6 +169,47 @@ TEST_F(MessageBoxTest, AConfirmBoxChecksGoldOnlyWhenAskedTo)
         tap("m_pButtonConfirm");
         EXPECT_EQ(heard, Heard{test.answer});
     }
+}
+
+TEST_F(MessageBoxTest, GoldIsSpentAfterAskingUnlessItCostsNothing)
+{
+    GetMainPlayer()->setValue(AttributeNumber::Gold, 5000);
+    const struct {
+        GoldSpend spend;
+        bool asks;
+    } cases[] = {
+        {{.gold = 0}, false},
+        {{.gold = 0, .askWhenFree = true}, true},
+        {{.textId = "mesbox_use_gold_research_check", .gold = 1250}, true},
+    };
+    for (const auto& [spend, asks] : cases) {
+        int paid = 0;
+        askToSpendGold(spend, [&] { ++paid; });
+        step();
+        ASSERT_EQ(isBoxOpen(), asks) << spend.gold;
+        if (!asks) {
+            EXPECT_EQ(paid, 1);
+            continue;
+        }
+        EXPECT_EQ(textOf("m_pTextshuoming"), tableText(spend.textId, spend.gold).AsStdString());
+        EXPECT_EQ(paid, 0) << "nothing is paid before the answer";
+        tap("m_pButtonConfirm");
+        EXPECT_EQ(paid, 1);
+    }
+    EXPECT_NE(tableText("mesbox_use_gold_research_check", 1250).AsStdString().find("1,250"), std::string::npos);
+}
+
+TEST_F(MessageBoxTest, ARefusedGoldSpendPaysNothing)
+{
+    GetMainPlayer()->setValue(AttributeNumber::Gold, 10);
+    int paid = 0;
+    askToSpendGold({.gold = 100}, [&] { ++paid; });
+    tap("m_pButtonConfirm");
+    EXPECT_EQ(paid, 0) << "too little gold offers gold instead";
+    GetMainPlayer()->setValue(AttributeNumber::Gold, 1000);
+    askToSpendGold({.gold = 100}, [&] { ++paid; });
+    tap("m_pBtnClose");
+    EXPECT_EQ(paid, 0);
 }
 
 TEST_F(MessageBoxTest, ACountdownStopsAtZero)

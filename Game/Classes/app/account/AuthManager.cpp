@@ -49,7 +49,6 @@ void markBound(const char* accountName)
 void showFaceBookInUseBox()
 {
     ConfirmParam param;
-    param.reset();
     param.content = &TextConfigManager::singleton()->getConfig("msg_ios_account_fb_binding");
     param.buttonText = &TextConfigManager::singleton()->getConfig("ui_msg_quit_btn");
     CMessageBoxMgr::singleton()->showConfirm(param, nullptr, false);

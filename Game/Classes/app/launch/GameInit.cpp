@@ -57,7 +57,6 @@ std::string currentSetting(const std::string& key)
 void showQuitBox()
 {
     ConfirmParam param;
-    param.reset();
     param.content = &TextConfigManager::singleton()->getConfig("ui_msg_quit");
     param.buttonText = &TextConfigManager::singleton()->getConfig("ui_msg_quit_btn");
     CMessageBoxMgr::singleton()->showConfirm(param, [](eMessageBoxEvent event) {

@@ -39,7 +39,6 @@ void showSystemTip(const MessageBoxConfig& row, const SSString& text)
 void showSystemBox(const MessageBoxConfig& row, const TextInfo& content)
 {
     ConfirmParam box;
-    box.reset();
     box.content = &content;
     if (!row.button.empty())
         box.buttonText = &TextConfigManager::singleton()->getConfig(row.button);
@@ -77,7 +76,6 @@ std::function<void()> CGameLogic::showBlockingBox(const char* textId, const char
     const TextInfo content = entryOf(textId);
     const TextInfo buttonText = entryOf(buttonId);
     ConfirmParam param;
-    param.reset();
     param.content = &content;
     param.buttonText = &buttonText;
     param.closable = false;

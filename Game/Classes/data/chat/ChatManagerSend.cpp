@@ -312,7 +312,6 @@ bool ChatManager::addBlock(uint64_t playerId, const char* name)
             TextInfo content = TextConfigManager::singleton()->getConfig("tid_chat_main_screen_repeat");
             content.text = SSStringForUI(content.text).format(std::string(name));
             ConfirmParam param;
-            param.reset();
             param.content = &content;
             param.buttonText = &TextConfigManager::singleton()->getConfig("ui_msg_btn_confirm");
             CMessageBoxMgr::singleton()->showConfirm(param, nullptr);

@@ -61,7 +61,6 @@ void showConfirmText(const char* textId, MessageBoxCallback callback, const Valu
     content.text = SSStringForUI(content.text).format(values...);
     const TextInfo& button = texts->getConfig("ui_msg_btn_confirm");
     ConfirmParam box;
-    box.reset();
     box.content = &content;
     box.buttonText = &button;
     CMessageBoxMgr::singleton()->showConfirm(box, std::move(callback));

@@ -19,6 +19,7 @@
 #include "UI/equip/HeroEquipStore.h"
 #include "UI/event/ActivityUI.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
+#include "UI/framework/messagebox/GoldSpend.h"
 #include "UI/hero/HandbookCampsite.h"
 #include "UI/hero/HeroCampsite.h"
 #include "UI/hero/HeroDrawUI.h"
@@ -62,7 +63,6 @@ void confirm(const TextInfo& content, const char* buttonId, bool checkGold, int6
 {
     const TextInfo* button = TextConfigManager::singleton()->tryGetConfig(buttonId);
     ConfirmParam box;
-    box.reset();
     box.content = &content;
     if (button)
         box.buttonText = button;
@@ -84,9 +84,15 @@ void confirmCancel(const char* textId, std::function<void()> confirmed)
 /// The gold price of a job's remaining time, with its countdown.
 void confirmGoldSpeedUp(AttributeNumber timeKind, int pricedSeconds, int countdown, std::function<void()> confirmed)
 {
-    const int64_t gold = GetMainPlayer()->getSingleTimeCost(timeKind, std::max(pricedSeconds, 0));
-    const TextInfo& content = TextConfigManager::singleton()->getConfig("build_gold_up_text");
-    confirm(content, "build_gold_up_btn", true, gold, countdown, std::move(confirmed));
+    askToSpendGold(
+        {
+            .textId = "build_gold_up_text",
+            .buttonId = "build_gold_up_btn",
+            .gold = GetMainPlayer()->getSingleTimeCost(timeKind, std::max(pricedSeconds, 0)),
+            .countdown = static_cast<uint32_t>(std::max(countdown, 0)),
+            .askWhenFree = true,
+        },
+        std::move(confirmed));
 }
 
 void openItemSpeedUp(itemSpeedUpType job, int target)

@@ -52,7 +52,6 @@ void offerLongerRent(uint64_t jobSeconds, uint64_t rentLeft, uint64_t shortfall,
     const TextInfo& button = texts->getConfig("ui_msg_btn_confirm");
 
     ConfirmParam box;
-    box.reset();
     box.content = &content;
     box.buttonText = &button;
     box.gold = int64_t{periods} * settings->getEmployGold();

@@ -44,7 +44,6 @@ void showConfirmBox(MessageBoxCallback callback, const std::string& textId, cons
     TextInfo content = TextConfigManager::singleton()->getConfig(textId);
     content.text = SSStringForUI(content.text).format(values...);
     ConfirmParam param;
-    param.reset();
     param.content = &content;
     CMessageBoxMgr::singleton()->showConfirm(param, std::move(callback));
 }

@@ -200,7 +200,6 @@ void CLeagueTechManager::onMsgError(const CMSG_LEAGUE_SCIENCE_ERROR& message)
         text.text = SSStringForUI(text.text).format(name->text, entry->level);
     const TextInfo cancel = TextConfigManager::singleton()->getConfig("ui_msg_quit_btn");
     ConfirmParam box;
-    box.reset();
     box.content = &text;
     box.buttonText = &cancel;
     CMessageBoxMgr::singleton()->showConfirm(box, nullptr);

@@ -23,7 +23,6 @@ void offerMoreSlots(int slots)
     content.text = SSStringForUI(content.text).format(slots);
 
     TwoButtonParam param;
-    param.reset();
     param.content = &content;
     param.yesText = &texts->getConfig("attackui_shortarmycue_button_govip");
     param.noText = &texts->getConfig("attackui_shortarmycue_button_goscience");

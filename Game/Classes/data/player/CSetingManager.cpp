@@ -27,7 +27,6 @@ void CSetingManager::switchLanguage(const LanguageData* language)
     TextInfo question = texts->getConfig("msg_setting_lang_modify");
     question.text = question.text.format(texts->getText(language->name));
     ConfirmParam box;
-    box.reset();
     box.content = &question;
     box.buttonText = &texts->getConfig("item_pop_btn_01");
     CMessageBoxMgr::singleton()->showConfirm(box, [chosen = language->key](eMessageBoxEvent event) {

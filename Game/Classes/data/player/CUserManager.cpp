@@ -175,7 +175,6 @@ void CUserManager::onEffectReport(const CMSG_PM_EFFECT_RETURN& message)
     TextInfo report = TextConfigManager::singleton()->getConfig("item_ui_btn_01");
     report.text = SSString("nLordValue:{1};nHeroValue:{2}").format(message.lordValue, message.heroValue);
     ConfirmParam box;
-    box.reset();
     box.content = &report;
     CMessageBoxMgr::singleton()->showConfirm(box, nullptr);
 }

@@ -282,7 +282,6 @@ void CGiftPackManager::onBuyProduct(int result, int32_t productId)
             m_boxText = text;
             m_boxText.text = SSString(text.text).format(result);
             ConfirmParam param;
-            param.reset();
             param.content = &m_boxText;
             param.buttonText = TextConfigManager::singleton()->tryGetConfig("ui_msg_quit_btn");
             CMessageBoxMgr::singleton()->showConfirm(param, nullptr);

@@ -12,7 +12,6 @@ bool askToCancelBuildingWork(int slot, BuildingState state, bool removable, std:
         return false;
     const TextConfigManager& texts = *TextConfigManager::singleton();
     ConfirmParam param;
-    param.reset();
     param.content = texts.tryGetConfig(question);
     param.buttonText = texts.tryGetConfig(state != BuildingState::Idle ? "ui_msg_btn_confirm" : "build_remove_cue_btn");
     CMessageBoxMgr::singleton()->showConfirm(param, [slot, state, done = std::move(done)](eMessageBoxEvent result) {
@@ -29,7 +28,6 @@ void showBuildersBusy()
 {
     const TextConfigManager& texts = *TextConfigManager::singleton();
     ConfirmParam param;
-    param.reset();
     param.content = &texts.getConfig("build_remove_cue_full");
     param.buttonText = &texts.getConfig("ui_msg_btn_confirm");
     CMessageBoxMgr::singleton()->showConfirm(param, nullptr);

@@ -265,7 +265,6 @@ void CBuildingDetailInfo::onStopCreateTrap()
 {
     const TextConfigManager& texts = *TextConfigManager::singleton();
     ConfirmParam param;
-    param.reset();
     param.content = &texts.getConfig("build_cancel_operate_make");
     param.buttonText = &texts.getConfig("ui_msg_quit_btn");
     CMessageBoxMgr::singleton()->showConfirm(param, [](eMessageBoxEvent result) {

@@ -8,9 +8,9 @@
 #include "Engine/widgets/PageView.h"
 #include "Engine/widgets/Text.h"
 #include "UI/city/building/BuildingRequirementRows.h"
-#include "UI/city/building/GoldBuildConfirm.h"
 #include "UI/city/building/PageNewBuildingCell.h"
 #include "UI/framework/WidgetUtils.h"
+#include "UI/framework/messagebox/GoldSpend.h"
 #include "UI/shop/resource/ResourceNeed.h"
 #include "app/audio/AudioManager.h"
 #include "base/Formatting.h"
@@ -377,5 +377,5 @@ void CCreatePageNewBuildingUI::onClickGold()
         setGoldBuildButtonEnable(false);
         close();
     });
-    confirmGoldBuild(cost, buildNow);
+    askToSpendGold({.gold = static_cast<int64_t>(std::min<uint64_t>(cost, INT64_MAX))}, buildNow);
 }

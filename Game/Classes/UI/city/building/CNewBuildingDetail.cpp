@@ -8,9 +8,9 @@
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Text.h"
 #include "UI/city/building/BuildingRequirementRows.h"
-#include "UI/city/building/GoldBuildConfirm.h"
 #include "UI/common/speedup/CItemSpeedUpUI.h"
 #include "UI/framework/WidgetUtils.h"
+#include "UI/framework/messagebox/GoldSpend.h"
 #include "UI/shop/resource/ResourceNeed.h"
 #include "base/Formatting.h"
 #include "config/city/CBuildingLevelUpConfig.h"
@@ -301,7 +301,7 @@ void CNewBuildingDetail::onClickByGem()
         setGoldBuildButtonEnable(false);
         close();
     });
-    confirmGoldBuild(cost, buildNow);
+    askToSpendGold({.gold = static_cast<int64_t>(std::min<uint64_t>(cost, INT64_MAX))}, buildNow);
 }
 
 void CNewBuildingDetail::onClose()

@@ -59,12 +59,7 @@ void CMainUI::bindController(const Finder& find, const BindByName& onClick, cons
 
 void CMainUI::bindClicks(const BindByName& onClick)
 {
-    struct Tap {
-        const char* widget;
-        void (CMainUI::*handler)();
-        bool optional = false;
-    };
-    static constexpr Tap kTaps[] = {
+    static constexpr Tap<CMainUI> kTaps[] = {
         {"m_pLayerHead", &CMainUI::onClickPlayerHead},
         {"m_pLayerBag", &CMainUI::onClickPlayerBag},
         {"m_pLayerGuest", &CMainUI::onClickPlayerGuest},
@@ -104,13 +99,7 @@ void CMainUI::bindClicks(const BindByName& onClick)
         {"m_pBtnSave", &CMainUI::endEdit},
         {"m_pBtnCancel", &CMainUI::cancelEdit},
     };
-    for (const Tap& tap : kTaps) {
-        auto call = [this, handler = tap.handler] { (this->*handler)(); };
-        if (tap.optional)
-            onClick.optional(tap.widget, call);
-        else
-            onClick(tap.widget, call);
-    }
+    bindTaps(onClick, this, kTaps);
 }
 
 void CMainUI::saveLabelTemplate(const char* name, Node* label)

@@ -13,6 +13,7 @@
 #include "UI/framework/actions/CLoadingBarProgressAction.h"
 #include "UI/framework/actions/CTimeTextCounterAction.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
+#include "UI/framework/messagebox/GoldSpend.h"
 #include "UI/troops/CFariyProduceUI.h"
 #include "UI/troops/CFariyReliveUI.h"
 #include "UI/troops/CreateTrapPageDetailUI.h"
@@ -97,16 +98,16 @@ void scrollThenTap(int slot, BuildingType type)
 
 void confirmGold(int64_t gold, int seconds, std::function<void()> onConfirm)
 {
-    ConfirmParam param;
-    param.reset();
-    param.content = &TextConfigManager::singleton()->getConfig("build_gold_up_text");
-    param.buttonText = &TextConfigManager::singleton()->getConfig("build_gold_up_btn");
-    param.gold = gold;
-    param.countdown = static_cast<uint32_t>(std::max(0, seconds));
-    CMessageBoxMgr::singleton()->showConfirm(param, [onConfirm = std::move(onConfirm)](const eMessageBoxEvent& event) {
-        if (event == eMessageBoxEvent::Confirm)
-            onConfirm();
-    });
+    askToSpendGold(
+        {
+            .textId = "build_gold_up_text",
+            .buttonId = "build_gold_up_btn",
+            .gold = gold,
+            .countdown = static_cast<uint32_t>(std::max(0, seconds)),
+            .checkGold = false,
+            .askWhenFree = true,
+        },
+        std::move(onConfirm));
 }
 
 } // namespace
@@ -654,14 +655,14 @@ void MainQueueCellUI::rentSecondWorker()
             "msg_nogold_btn");
         return;
     }
-    ConfirmParam param;
-    param.reset();
-    param.content = &TextConfigManager::singleton()->getConfig("queue_buy_text");
-    param.buttonText = &TextConfigManager::singleton()->getConfig("queue_buy_btn_employ");
-    param.gold = price;
-    CMessageBoxMgr::singleton()->showConfirm(param, [](const eMessageBoxEvent& event) {
-        if (event != eMessageBoxEvent::Confirm)
-            return;
+    const GoldSpend ask{
+        .textId = "queue_buy_text",
+        .buttonId = "queue_buy_btn_employ",
+        .gold = price,
+        .checkGold = false,
+        .askWhenFree = true,
+    };
+    askToSpendGold(ask, [] {
         CMSG_EMPLOY_WORKER_REQUEST hire;
         hire.hireKind = 1;
         hire.periods = 1;

@@ -47,21 +47,20 @@ void CScienceMainUI::handleCustomData(const ShowData& data)
 
 void CScienceMainUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
-    // The tabs run 0, 3, 2, 1 from left to right.
-    onClick("m_pLayer_One", [this] { onClickScienceType(ScienceType::Resources); });
-    onClick("m_pLayer_Two", [this] { onClickScienceType(ScienceType::Defence); });
-    onClick("m_pLayer_Three", [this] { onClickScienceType(ScienceType::Military); });
-    onClick("m_pLayer_Four", [this] { onClickScienceType(ScienceType::Development); });
+    static constexpr Tab kTabs[] = {
+        {"m_pLayer_One", "Image_3", ScienceType::Resources},
+        {"m_pLayer_Two", "Image_6", ScienceType::Defence},
+        {"m_pLayer_Three", "Image_4", ScienceType::Military},
+        {"m_pLayer_Four", "Image_5", ScienceType::Development},
+    };
+    m_tabs.bind(find, onClick, kTabs, [this](const Tab& tab) { onClickScienceType(tab.category); });
     find(m_pTextInfo, "m_pTextInfo");
     find(m_loadingBarImage, "Image_4");
     const char* const lists[] = {"ListView_1", "ListView_2", "ListView_3", "ListView_4"};
     const char* const captions[] = {"m_pTextOne", "m_pTextTwo", "m_pTextThree", "m_pTextFour"};
-    // Image_3 to Image_6 light categories 0, 2, 1 and 3.
-    const char* const highlights[] = {"Image_3", "Image_5", "Image_4", "Image_6"};
     for (size_t i = 0; i < kCategories; ++i) {
         find(m_lists[i], lists[i]);
         find(m_captions[i], captions[i]);
-        find(m_highlights[i], highlights[i]);
     }
 }
 
@@ -165,8 +164,7 @@ void CScienceMainUI::createAndShowScienceType(ScienceType category)
 
 void CScienceMainUI::setScienceButtonGray(ScienceType category)
 {
-    for (size_t i = 0; i < kCategories; ++i)
-        safeVisible(m_highlights[i], i == indexOf(category));
+    m_tabs.light(m_tabs.find([category](const Tab& tab) { return tab.category == category; }));
 }
 
 void CScienceMainUI::showLoadingBarImage()

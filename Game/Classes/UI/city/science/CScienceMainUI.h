@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/framework/TabBar.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "config/enums/ScienceType.h"
 
@@ -73,5 +74,11 @@ private:
     engine::ImageView* m_loadingBarImage = nullptr;
     std::array<engine::Text*, kScienceTypeCount> m_captions{};
     /// The highlights of categories 0 to 3.
-    std::array<engine::Node*, kScienceTypeCount> m_highlights{};
+    /// One category's tab.
+    struct Tab {
+        const char* button;
+        const char* highlight;
+        ScienceType category;
+    };
+    TabBar<Tab> m_tabs;
 };

@@ -2,7 +2,6 @@
 
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/Text.h"
-#include "UI/city/science/ScienceGoldConfirm.h"
 #include "UI/city/science/ScienceRules.h"
 #include "UI/common/speedup/CItemSpeedUpUI.h"
 #include "UI/framework/WidgetUtils.h"

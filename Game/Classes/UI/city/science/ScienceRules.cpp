@@ -1,6 +1,7 @@
 #include "UI/city/science/ScienceRules.h"
 
 #include "UI/framework/WidgetUtils.h"
+#include "UI/framework/messagebox/GoldSpend.h"
 #include "base/ValueParsing.h"
 #include "config/buff/CBuffEffect.h"
 #include "config/science/ScienceConfig.h"
@@ -119,4 +120,11 @@ void setEffectValueUI(engine::Node* text, int effectId)
     else
         std::snprintf(value, sizeof value, "%.2f%%", effect ? effect->Value / 10000.0 * 100 : 0.0);
     fillText(text, value);
+}
+
+void confirmGoldSpeedUp()
+{
+    const int price = getGoldCostData(AttributeNumber::ResearchTime, CScienceManager::singleton()->getEndingTime());
+    askToSpendGold({.textId = "mesbox_use_gold_research_check", .gold = price},
+                   [] { CScienceManager::singleton()->sendGoldSpeedUp(); });
 }

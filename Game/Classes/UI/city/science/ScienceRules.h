@@ -50,6 +50,8 @@ int researchBuildingLevel();
 
 /// The gold that buys `value` of one need, after the player's free-finish time for a time; 0 without a player.
 int getGoldCostData(AttributeNumber attribute, int value);
+/// Finishes the running research with gold, after asking, at the price of its remaining time.
+void confirmGoldSpeedUp();
 /// The research time of a level row for this player.
 int researchSeconds(const Science_Lv_Info& row);
 /// The gold of learning a level at once: its resource shortfall and its research time. Nothing when the row is

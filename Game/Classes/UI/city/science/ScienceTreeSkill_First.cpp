@@ -4,7 +4,6 @@
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/LoadingBar.h"
 #include "Engine/widgets/Text.h"
-#include "UI/city/science/ScienceGoldConfirm.h"
 #include "UI/common/speedup/CItemSpeedUpUI.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/actions/CLoadingBarProgressAction.h"
@@ -140,7 +139,6 @@ void ScienceTreeSkill_First::onClickCancel()
     TextInfo content = texts.getConfig("mesbox_queue_research_check");
     content.text = tableText("mesbox_queue_research_check", info->Return);
     ConfirmParam param;
-    param.reset();
     param.content = &content;
     param.buttonText = texts.tryGetConfig("mesbox_queue_research_btn");
     CMessageBoxMgr::singleton()->showConfirm(param, [](eMessageBoxEvent result) {

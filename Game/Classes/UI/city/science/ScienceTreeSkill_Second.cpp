@@ -6,12 +6,12 @@
 #include "Engine/widgets/Text.h"
 #include "UI/city/science/CScienceMainUI.h"
 #include "UI/city/science/ScienceBuildLv.h"
-#include "UI/city/science/ScienceGoldConfirm.h"
 #include "UI/city/science/SciencePropose.h"
 #include "UI/city/science/ScienceResourceList.h"
 #include "UI/city/science/ScienceResourceTime.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/lists/CNoneCellText.h"
+#include "UI/framework/messagebox/GoldSpend.h"
 #include "UI/shop/resource/ResourceNeed.h"
 #include "base/Formatting.h"
 #include "base/ValueParsing.h"
@@ -289,7 +289,8 @@ void ScienceTreeSkill_Second::onClickMoneySkillUp()
         return;
     const int64_t price =
         static_cast<int32_t>(goldStudyPrice(m_item.category, m_item.id, m_item.level + 1).value_or(0));
-    confirmGoldPrice(price, guarded([this, id = m_item.id] { studyWithGold(id); }));
+    askToSpendGold({.textId = "mesbox_use_gold_research_check", .gold = price},
+                   guarded([this, id = m_item.id] { studyWithGold(id); }));
 }
 
 void ScienceTreeSkill_Second::studyWithGold(int id)

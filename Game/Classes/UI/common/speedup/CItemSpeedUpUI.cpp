@@ -592,7 +592,6 @@ void CItemSpeedUpUI::clickOK()
     const int count = m_count;
     if (value > kAskAboveValue && static_cast<int64_t>(count) * value > timeToBuyNow()) {
         ConfirmParam param;
-        param.reset();
         param.content = &TextConfigManager::singleton()->getConfig(data->TextTid);
         CMessageBoxMgr::singleton()->showConfirm(param, [itemId, count](const eMessageBoxEvent& event) {
             CItemSpeedUpUI* dialog = CItemSpeedUpUI::_getDialog();

@@ -1,46 +1,55 @@
 #pragma once
 
-#include "UI/framework/WidgetTypes.h"
-#include "UI/framework/reader/Binding.h"
-#include "base/CallbackOwner.h"
+#include "UI/framework/component/IBaseUIComponent.h"
 
-/// The part of CellTemplate that is the same for every cell class.
-class LayoutCell : public engine::Widget, public CallbackOwner {
-public:
-    /// Loads and binds the layout, and switches touch on. False if the layout did not load.
-    virtual bool initialize();
-    virtual const char* getFilePath() const = 0;
-
-    virtual void setCellClickedCallback(std::function<void()> callback) { m_onClicked = std::move(callback); }
-
-    engine::Node* getRootNode() const { return m_reader.getRootNode(); }
-    engine::Size getCellSize() const { return m_cellSize; }
-
-protected:
-    virtual void bindController(const Finder&, const BindByName&, const BindByPtr&) {}
-    /// Tells the owner of a click; which control leads here is the cell's choice.
-    virtual void _onClickedCallback() { engine::callCopyOf(m_onClicked); }
-
-    Finder finder() const { return Finder(m_reader); }
-
-    SimpleCSReader m_reader;
-
-private:
-    std::function<void()> m_onClicked;
-    engine::Size m_cellSize;
-};
-
-/// The base of a list cell `T`: a widget of its layout's size that its list fills again for each row it shows.
-/// Lighter than a component: it is neither resized nor cloned.
+/// The base of a list cell `T`: a component of its layout's size, with one click callback that its owner (a list
+/// or a dialog) sets. Unlike other components it keeps the widget's centre anchor, is never resized to a parent
+/// and cannot be cloned. Its list fills it again for each row it shows.
+///
+///     class RankCell : public CellTemplate<RankCell> {
+///         const char* getFilePath() const override { return "ui/rank_row.csb"; }
+///         void bindController(const Finder& find, const BindByName& onClick, const BindByPtr&) override
+///         {
+///             find(m_pTextName, "m_pTextName");
+///             onClick("m_pBtnVisit", [this] { _onClickedCallback(); });
+///         }
+///     };
 template <class T>
-class CellTemplate : public LayoutCell {
+class CellTemplate : public IBaseUIComponent {
 public:
     /// Never null: a cell whose layout did not load is empty.
     static T* create()
     {
         T* cell = new T;
         engine::ReleasePool::add(cell);
-        static_cast<LayoutCell*>(cell)->initialize();
+        static_cast<CellTemplate*>(cell)->initialize();
         return cell;
     }
+
+    /// Loads and binds the layout, and switches touch on. False if the layout did not load.
+    virtual bool initialize()
+    {
+        engine::Node* root = addLayout(getFilePath());
+        if (!root)
+            return false;
+        m_cellSize = root->getContentSize();
+        setContentSize(m_cellSize);
+        bind();
+        setTouchEnabled(true);
+        return true;
+    }
+    virtual const char* getFilePath() const = 0;
+
+    /// Replaces the callback that a click on the cell calls.
+    virtual void setCellClickedCallback(std::function<void()> callback) { m_onClicked = std::move(callback); }
+
+    engine::Size getCellSize() const { return m_cellSize; }
+
+protected:
+    /// Tells the owner of a click; which control leads here is the cell's choice.
+    virtual void _onClickedCallback() { engine::callCopyOf(m_onClicked); }
+
+private:
+    std::function<void()> m_onClicked;
+    engine::Size m_cellSize;
 };

@@ -24,16 +24,23 @@ Node* IBaseUIComponent::initFromFile(const std::string& path, Size size)
 Node* IBaseUIComponent::load(const std::string& path, Node* parent, std::optional<Size> size)
 {
     setAnchorPoint({0, 0});
-    Node* root = m_reader.Read(path);
+    Node* root = addLayout(path);
     bind();
     if (!root)
         return nullptr;
-    addChild(root);
     if (parent)
         parent->addChild(this);
     setContentSize(size.value_or(root->getContentSize()));
     layoutUI();
     initController();
+    return root;
+}
+
+Node* IBaseUIComponent::addLayout(const std::string& path)
+{
+    Node* root = m_reader.Read(path);
+    if (root)
+        addChild(root);
     return root;
 }
 

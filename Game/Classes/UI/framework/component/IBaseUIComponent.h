@@ -7,7 +7,8 @@
 
 #include <optional>
 
-/// A reusable piece of screen with a layout of its own: an icon, a list item, a panel, an effect.
+/// A reusable piece of screen with a layout of its own: an icon, a list item, a panel, an effect; the one base of
+/// everything that is not a dialog but loads a layout (list cells derive from it through CellTemplate).
 /// It is anchored at its bottom-left corner. Only a component that overrides createCloneInstance can be cloned.
 class IBaseUIComponent : public engine::Widget, public CallbackOwner {
 public:
@@ -57,6 +58,10 @@ protected:
     virtual IBaseUIComponent* createCloneInstance() const { return nullptr; }
 
     Finder finder() const { return Finder(m_reader); }
+    /// Reads the layout and adds its root as a child; null if it did not load.
+    engine::Node* addLayout(const std::string& path);
+    /// Calls bindController with this layout's finder and binders.
+    void bind();
 
     engine::Node* createBlank() const final;
     void cloneChildrenFrom(const engine::Node& source) override;
@@ -65,7 +70,6 @@ protected:
 
 private:
     engine::Node* load(const std::string& path, engine::Node* parent, std::optional<engine::Size> size);
-    void bind();
     void passToScrollView(engine::TouchPhase phase, engine::Widget& sender, const engine::Touch& touch);
 
     engine::WeakRef<engine::Widget> m_scrollView;

@@ -2,24 +2,17 @@
 
 #include "config/text/TextConfigManager.h"
 
-namespace {
-
 const TextInfo* defaultButtonText()
 {
-    return &TextConfigManager::singleton()->getConfig("ui_msg_quit_btn");
+    return TextConfigManager::singleton()->tryGetConfig("ui_msg_quit_btn");
 }
-
-} // namespace
 
 void ConfirmParam::reset()
 {
     *this = {};
-    buttonText = defaultButtonText();
 }
 
 void TwoButtonParam::reset()
 {
     *this = {};
-    yesText = defaultButtonText();
-    noText = yesText;
 }

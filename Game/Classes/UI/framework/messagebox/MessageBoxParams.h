@@ -27,16 +27,20 @@ enum class eMessageBoxChoiceEvent : int32_t {
 using MessageBoxCallback = std::function<void(const eMessageBoxEvent&)>;
 using MessageBoxChoiceCallback = std::function<void(const eMessageBoxChoiceEvent&)>;
 
+/// The confirm button's text of a box that names none: "ui_msg_quit_btn".
+const TextInfo* defaultButtonText();
+
 // The pointers of these records need only live until the request returns. A null text leaves the layout's.
+// A record is ready as constructed, with the defaults that `reset` restores.
 
 /// A request for the box with one button.
 struct ConfirmParam {
-    /// Sets the defaults, which include the button's text.
+    /// Back to the defaults.
     void reset();
 
     const TextInfo* content = nullptr;
     /// Used only without a cost and without an icon.
-    const TextInfo* buttonText = nullptr;
+    const TextInfo* buttonText = defaultButtonText();
     /// Shown in place of the gold icon when there is no cost, with `iconText` beside it.
     const char* iconImage = nullptr;
     const TextInfo* iconText = nullptr;
@@ -52,12 +56,12 @@ struct ConfirmParam {
 
 /// A request for the box with yes and no.
 struct TwoButtonParam {
-    /// Sets the defaults, which include both buttons' texts.
+    /// Back to the defaults.
     void reset();
 
     const TextInfo* content = nullptr;
-    const TextInfo* yesText = nullptr;
-    const TextInfo* noText = nullptr;
+    const TextInfo* yesText = defaultButtonText();
+    const TextInfo* noText = defaultButtonText();
     /// The cost of yes.
     int64_t gold = 0;
     bool checkGold = false;

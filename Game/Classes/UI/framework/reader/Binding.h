@@ -54,6 +54,31 @@ private:
     const SimpleCSReader& m_reader;
 };
 
+/// A row of a table of taps: the widget's name, the member that a tap on it calls, and whether the layout may
+/// lack the widget.
+template <class Owner>
+struct Tap {
+    const char* widget;
+    void (Owner::*handler)();
+    bool optional = false;
+};
+
+/// Binds every tap of the table; a screen with more than a few taps lists them so.
+///
+///     static constexpr Tap<CMainUI> kTaps[] = {{"m_pLayerBag", &CMainUI::onClickPlayerBag}, ...};
+///     bindTaps(onClick, this, kTaps);
+template <class Owner, size_t N>
+void bindTaps(const BindByName& onClick, Owner* owner, const Tap<Owner> (&taps)[N])
+{
+    for (const Tap<Owner>& tap : taps) {
+        auto call = [owner, handler = tap.handler] { (owner->*handler)(); };
+        if (tap.optional)
+            onClick.optional(tap.widget, call);
+        else
+            onClick(tap.widget, call);
+    }
+}
+
 /// Makes a widget clickable; null is ignored.
 struct BindByPtr {
     bool operator()(engine::Widget* widget, SimpleCSReader::Callback callback) const;

@@ -2,7 +2,7 @@
 #include "UI/common/batch/UsedItemInBatches.h"
 #include "UI/common/item/CActivityBagListCellItem.h"
 #include "UI/framework/WidgetUtils.h"
-#include "UI/framework/messagebox/CMessageBoxMgr.h"
+#include "UI/framework/messagebox/GoldSpend.h"
 #include "UI/shop/resource/CBuyResourceUI.h"
 #include "UI/shop/resource/CIndependentShopListUI.h"
 #include "config/item/ItemConfig.h"
@@ -14,7 +14,6 @@
 namespace {
 
 constexpr const char* kAskText = "bag_shop_check_are_you_sure";
-constexpr const char* kBuyButtonText = "item_pop_btn_01";
 
 bool isVipEntry(ITEM_SHOP_TYPE type)
 {
@@ -29,19 +28,10 @@ void sendItemUse(int itemId, int count)
     sendMessage(request);
 }
 
-/// Asks before gold is spent; `onConfirm` runs only on OK with enough gold.
-void askToSpend(int64_t gold, std::function<void()> onConfirm)
+/// `pay` runs only on OK with enough gold.
+void askToSpend(int64_t gold, std::function<void()> pay)
 {
-    ConfirmParam param;
-    param.reset();
-    param.content = &TextConfigManager::singleton()->getConfig(kAskText);
-    param.buttonText = &TextConfigManager::singleton()->getConfig(kBuyButtonText);
-    param.gold = gold;
-    param.checkGold = true;
-    CMessageBoxMgr::singleton()->showConfirm(param, [onConfirm = std::move(onConfirm)](const eMessageBoxEvent& event) {
-        if (event == eMessageBoxEvent::Confirm && onConfirm)
-            onConfirm();
-    });
+    askToSpendGold({.textId = kAskText, .gold = gold, .askWhenFree = true}, std::move(pay));
 }
 
 UsedItemInBatches* openBatch()

@@ -14,20 +14,12 @@
 #include "data/player/PlayerUser.h"
 #include "data/shop/CItemShopManager.h"
 
-struct CBuyResourceUI::Tab {
-    AttributeNumber resource;
-    ITEM_SHOP_TYPE shopType;
-    /// Its place among the fill flags and the highlights.
-    size_t index;
-    const char* button;
-};
-
 namespace {
 
 constexpr CBuyResourceUI::Tab kTabs[] = {
-    {AttributeNumber::Wood, ITEM_SHOP_TYPE::Wood, 0, "m_pButton_1"},
-    {AttributeNumber::Food, ITEM_SHOP_TYPE::Food, 1, "m_pButton_2"},
-    {AttributeNumber::Iron, ITEM_SHOP_TYPE::Iron, 2, "m_pButton_3"},
+    {"m_pButton_1", "m_pImageBtn_1", AttributeNumber::Wood, ITEM_SHOP_TYPE::Wood, 0},
+    {"m_pButton_2", "m_pImageBtn_2", AttributeNumber::Food, ITEM_SHOP_TYPE::Food, 1},
+    {"m_pButton_3", "m_pImageBtn_3", AttributeNumber::Iron, ITEM_SHOP_TYPE::Iron, 2},
 };
 
 const CBuyResourceUI::Tab* tabOf(AttributeNumber resource)
@@ -90,8 +82,8 @@ void CBuyResourceUI::bindController(const Finder& find, const BindByName& onClic
     m_ironFormat = findSavedText(find, m_pTextIron, "m_pTextIron");
     m_silverFormat = findSavedText(find, m_pTextSiliver, "m_pTextSiliver");
     find(m_pListViewAll, "m_pListViewAll");
-    for (size_t i = 0; i < m_highlights.size(); ++i)
-        find(m_highlights[i], "m_pImageBtn_" + std::to_string(i + 1));
+    // The fourth button and its highlight belong to no resource.
+    safeVisible(find.get("m_pImageBtn_4"), false);
     find(m_pPanelNeed, "Panel_7");
     find(m_pTextNeedText, "m_pTextNeedText");
     find(m_pTextNow, "m_pTextNow");
@@ -100,20 +92,16 @@ void CBuyResourceUI::bindController(const Finder& find, const BindByName& onClic
         if (auto* button = find.get<engine::Button>("m_pButton_" + std::to_string(i)))
             button->setPressedActionEnabled(false);
     }
-    for (const Tab& tab : kTabs)
-        onClick(tab.button, [this, &tab] { selectTab(tab); });
+    m_tabs.bind(find, onClick, kTabs, [this](const Tab& tab) { selectTab(tab); });
     onClick.optional("m_pBtnClose", [this] { onClickBack(); });
 }
 
 void CBuyResourceUI::initControls()
 {
     goldChange();
-    for (engine::Node* highlight : m_highlights)
-        safeVisible(highlight, false);
     reFreshUIData();
     scheduleUpdate();
-    if (const Tab* tab = tabOf(m_kind))
-        selectTab(*tab);
+    m_tabs.select(m_tabs.find([this](const Tab& tab) { return tab.resource == m_kind; }));
 }
 
 void CBuyResourceUI::selectTab(const Tab& tab)
@@ -125,8 +113,6 @@ void CBuyResourceUI::selectTab(const Tab& tab)
     m_shopType = tab.shopType;
     m_fills[tab.index] = true;
     m_entryCount = CItemShopManager::singleton()->getItemShopInfoByType(tab.shopType).size();
-    for (size_t i = 0; i < m_highlights.size(); ++i)
-        safeVisible(m_highlights[i], i == tab.index);
     m_kind = tab.resource;
     reFreshUIData();
 }

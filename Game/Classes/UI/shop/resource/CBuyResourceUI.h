@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/framework/TabBar.h"
 #include "UI/framework/component/IBaseUIComponent.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/SSString.h"
@@ -71,7 +72,14 @@ public:
     AttributeNumber getResourceKind() const { return m_kind; }
 
     /// One resource's tab.
-    struct Tab;
+    struct Tab {
+        const char* button;
+        const char* highlight;
+        AttributeNumber resource;
+        ITEM_SHOP_TYPE shopType;
+        /// Its place among the fill flags.
+        size_t index;
+    };
 
 protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
@@ -101,7 +109,7 @@ private:
     engine::Text* m_pTextIron = nullptr;
     engine::Text* m_pTextSiliver = nullptr;
     engine::ListView* m_pListViewAll = nullptr;
-    std::array<engine::Node*, 4> m_highlights{};
+    TabBar<Tab> m_tabs;
     engine::Node* m_pPanelNeed = nullptr;
     engine::Text* m_pTextNeedText = nullptr;
     engine::Text* m_pTextNow = nullptr;

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "UI/framework/WidgetUtils.h"
+#include "UI/framework/reader/Binding.h"
+
+#include <functional>
+#include <span>
+#include <vector>
+
+/// A row of tabs bound from a table. Each row of the table names its button and the picture that lights it (null
+/// for none), and carries whatever the screen needs to show that tab. At most one tab is lit.
+///
+///     struct Tab { const char* button; const char* highlight; ScienceType category; };
+///     static constexpr Tab kTabs[] = {{"m_pLayer_One", "Image_3", ScienceType::Resources}, ...};
+///
+///     m_tabs.bind(find, onClick, kTabs, [this](const Tab& tab) { showCategory(tab.category); });
+///     m_tabs.select(m_tabs.find([&](const Tab& tab) { return tab.category == last; }));
+template <class Row>
+class TabBar {
+public:
+    static constexpr size_t npos = static_cast<size_t>(-1);
+
+    /// Binds every row's button to select it. No tab is lit until one is selected.
+    void bind(const Finder& find, const BindByName& onClick, std::span<const Row> rows,
+              std::function<void(const Row&)> onSelect)
+    {
+        m_rows = rows;
+        m_onSelect = std::move(onSelect);
+        m_highlights.assign(rows.size(), nullptr);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].highlight)
+                find(m_highlights[i], rows[i].highlight);
+            onClick(rows[i].button, [this, i] { select(i); });
+        }
+        light(npos);
+    }
+
+    /// Lights the tab and shows it, as a tap on it does. An index outside the table does nothing.
+    void select(size_t index)
+    {
+        if (index >= m_rows.size())
+            return;
+        light(index);
+        if (m_onSelect)
+            m_onSelect(m_rows[index]);
+    }
+
+    /// Only lights the tab; npos lights none.
+    void light(size_t index)
+    {
+        m_selected = index < m_rows.size() ? index : npos;
+        for (size_t i = 0; i < m_highlights.size(); ++i)
+            safeVisible(m_highlights[i], i == m_selected);
+    }
+
+    /// The first row that `matches`, or npos.
+    size_t find(const std::function<bool(const Row&)>& matches) const
+    {
+        for (size_t i = 0; i < m_rows.size(); ++i) {
+            if (matches(m_rows[i]))
+                return i;
+        }
+        return npos;
+    }
+
+    /// The lit row, or null.
+    const Row* selected() const { return m_selected < m_rows.size() ? &m_rows[m_selected] : nullptr; }
+
+private:
+    std::span<const Row> m_rows;
+    std::function<void(const Row&)> m_onSelect;
+    std::vector<engine::Node*> m_highlights;
+    size_t m_selected = npos;
+};

@@ -1,0 +1,27 @@
+#include "UI/framework/messagebox/GoldSpend.h"
+
+#include "UI/framework/WidgetUtils.h"
+#include "UI/framework/messagebox/CMessageBoxMgr.h"
+#include "config/text/TextConfigManager.h"
+
+void askToSpendGold(const GoldSpend& spend, std::function<void()> pay)
+{
+    if (spend.gold == 0 && !spend.askWhenFree) {
+        pay();
+        return;
+    }
+    const TextConfigManager& texts = *TextConfigManager::singleton();
+    TextInfo question = texts.getConfig(spend.textId);
+    question.text = tableText(spend.textId, spend.gold);
+    ConfirmParam param;
+    param.content = &question;
+    if (const TextInfo* button = texts.tryGetConfig(spend.buttonId))
+        param.buttonText = button;
+    param.gold = spend.gold;
+    param.checkGold = spend.checkGold;
+    param.countdown = spend.countdown;
+    CMessageBoxMgr::singleton()->showConfirm(param, [pay = std::move(pay)](const eMessageBoxEvent& event) {
+        if (event == eMessageBoxEvent::Confirm && pay)
+            pay();
+    });
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+/// What the player is asked before gold is spent. Every screen that spends gold asks through askToSpendGold.
+///
+///     askToSpendGold({.gold = cost}, [slot] { sendBuildWithGold(slot); });
+///     askToSpendGold({.textId = "build_gold_up_text", .buttonId = "build_gold_up_btn", .gold = price,
+///                     .countdown = secondsLeft, .askWhenFree = true}, finish);
+struct GoldSpend {
+    /// The question. A "{1}" in it shows the price, its digits grouped.
+    const char* textId = "build_once_finish";
+    const char* buttonId = "item_pop_btn_01";
+    int64_t gold = 0;
+    /// Seconds for the box to count down, for a price that falls with a job's remaining time.
+    uint32_t countdown = 0;
+    /// On, confirming with less gold than the price closes the box and offers gold instead of paying. Off where
+    /// the server alone judges the player's gold.
+    bool checkGold = true;
+    /// Off, a price of 0 pays at once without a question.
+    bool askWhenFree = false;
+};
+
+/// Asks in the one-button box, with the price on its button, and runs `pay` on its confirm only.
+void askToSpendGold(const GoldSpend& spend, std::function<void()> pay);
