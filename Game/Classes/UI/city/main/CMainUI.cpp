@@ -480,8 +480,8 @@ void CMainUI::onClickPlayerMap()
         enterMainCity({}, {});
         return;
     }
+    // The caption turns to "City" once the map has opened (onEnterBigMap), not when it is only asked for.
     RurerevMap::getInstance()->enterBigMap({}, {});
-    setText(m_pTextMap, "main_btn_city");
 }
 
 void CMainUI::onClickMoneyMall()

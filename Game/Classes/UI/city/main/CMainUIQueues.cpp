@@ -109,6 +109,7 @@ void CMainUI::beforeEnterBigMap()
 
 void CMainUI::onEnterBigMap()
 {
+    setText(m_pTextMap, "main_btn_city");
     safeVisible(m_pLayerMap, false);
     safeVisible(m_pImageTask_Tips_Left, false);
     safeVisible(m_pImageTask_Tips_Right, false);

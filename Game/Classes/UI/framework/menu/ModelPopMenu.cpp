@@ -5,6 +5,7 @@
 #include "Engine/widgets/Text.h"
 #include "UI/framework/TextStyling.h"
 #include "UI/framework/WidgetUtils.h"
+#include "UI/framework/touch/CUIWipeNode.h"
 
 using namespace engine;
 
@@ -64,6 +65,8 @@ void ModelPopMenu::addCell(const tModelPopMenuInfo& entry, const std::string& ce
         button->setTouchEnabled(true);
         button->setClickCallback(entry.onTap);
         m_tappable.push_back(button);
+        // The menu stands over the city's collect bubbles, whose swipes would otherwise take the tap first.
+        CUIWipeNode::addCover(button);
     }
     slot.addChild(cell);
 }

@@ -1,5 +1,7 @@
 #include "UI/framework/touch/CUIWipeNode.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -9,6 +11,12 @@ std::vector<CUIWipeNode*>& liveNodes()
     // Never destroyed: nodes that are still in the scene at exit leave it after the statics have gone.
     static auto* const nodes = new std::vector<CUIWipeNode*>();
     return *nodes;
+}
+
+std::vector<WeakRef<Widget>>& covers()
+{
+    static auto* const list = new std::vector<WeakRef<Widget>>();
+    return *list;
 }
 
 } // namespace
@@ -36,6 +44,20 @@ const std::vector<CUIWipeNode*>& CUIWipeNode::allNodes()
     return liveNodes();
 }
 
+void CUIWipeNode::addCover(Widget* cover)
+{
+    std::erase_if(covers(), [](const WeakRef<Widget>& kept) { return !kept; });
+    if (cover)
+        covers().emplace_back(cover);
+}
+
+bool CUIWipeNode::isCovered(Vec2 point)
+{
+    return std::ranges::any_of(covers(), [point](const WeakRef<Widget>& cover) {
+        return cover && cover->isRunning() && cover->acceptsTouchAt(point);
+    });
+}
+
 void CUIWipeNode::listenTouchOn(Node* node)
 {
     if (!node)
@@ -55,6 +77,8 @@ void CUIWipeNode::listenTouchOn(Node* node)
 
 bool CUIWipeNode::fireFirstUnfired(const Touch& touch)
 {
+    if (isCovered(touch.location))
+        return false;
     for (const Ref<CUIWipeNode> node : liveNodes()) {
         if (!node->m_firedInThisTouch && node->fireWipe(touch)) {
             node->m_firedInThisTouch = true;

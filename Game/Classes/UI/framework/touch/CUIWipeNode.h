@@ -15,12 +15,16 @@ public:
     static void listenTouchOn(engine::Node* node);
     /// Every wipe node alive, oldest first.
     static const std::vector<CUIWipeNode*>& allNodes();
+    /// Lets a widget that lies over wipe nodes, such as a button of an open menu, have the touches that land on it.
+    /// It covers them for as long as it is shown and in the scene.
+    static void addCover(engine::Widget* cover);
 
     /// Calls back, and answers true, if the touch is on the node now.
     bool fireWipe(const engine::Touch& touch);
 
 private:
     static bool fireFirstUnfired(const engine::Touch& touch);
+    static bool isCovered(engine::Vec2 point);
 
     std::function<void()> m_onWipe;
     bool m_firedInThisTouch = false;
