@@ -1,6 +1,7 @@
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/League.h"
+#include "Sandbox/server/features/WorldMap.h"
 #include "config/dominion/CDominionPlaceConfig.h"
 #include "config/league/LeagueWarConfigManager.h"
 #include "net/messages/dominion.h"
@@ -10,8 +11,6 @@
 namespace sandbox {
 namespace {
 
-constexpr uint16_t kCastleX = 562;
-constexpr uint16_t kCastleY = 561;
 constexpr uint16_t kKeepId = 1;
 constexpr int32_t kKeepLevel = 2;
 constexpr uint32_t kOfficeCoolDown = 3'600;
@@ -90,9 +89,9 @@ void sendOffices(Player& player, uint32_t dominionId)
 
 void sendDominions(Player& player)
 {
-    player.send(made<CMSG_NOTIFY_OWNER_CASTLE>([](auto& m) {
-        m.x = kCastleX;
-        m.y = kCastleY;
+    player.send(made<CMSG_NOTIFY_OWNER_CASTLE>([&](auto& m) {
+        m.x = player.state<CastleTile>().x;
+        m.y = player.state<CastleTile>().y;
     }));
     const bool member = isInSampleLeague(player);
     player.send(made<CMSG_SYNC_OWNER_DOMINION_ID>([&](auto& m) {
@@ -231,7 +230,6 @@ void install(Server& server)
     });
     server.on<CMSG_DOMINION_LATEST_REQUEST>(sendNews);
     server.ignore<CMSG_START_DEFEND>();
-    server.ignore<CMSG_BACK_DEFEND>();
 }
 
 const Feature kDominions("dominions", install);

@@ -3,6 +3,7 @@
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Heroes.h"
+#include "Sandbox/server/features/WorldMap.h"
 #include "net/messages/heroQueues.h"
 
 namespace sandbox {
@@ -15,8 +16,9 @@ void sendQueues(Player& player)
     CMSG_HERO_CANDIDATE_QUEUE_INFO presets;
     presets.queues = player.state<PresetQueues>().queues;
     player.send(presets);
-    // No march is out at login in the sandbox.
-    player.send(CMSG_HERO_QUEUE_EXPEDITION_INFO{});
+    CMSG_HERO_QUEUE_EXPEDITION_INFO out;
+    out.queues = queuesOut(player);
+    player.send(out);
 }
 
 /// Keeps a set as the client sends it, but only heroes that the player owns.

@@ -37,6 +37,7 @@ public:
 
     static const char* getConfigName() { return "xml/resource.xml"; }
     const SResourceConfigInfo* getResourceConfigInfo(uint32_t id) const { return findRow(m_fields, id); }
+    const std::map<uint32_t, SResourceConfigInfo>& getAll() const { return m_fields; }
 
 private:
     std::map<uint32_t, SResourceConfigInfo> m_fields;

@@ -1,0 +1,648 @@
+#include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/Heroes.h"
+#include "Sandbox/server/features/League.h"
+#include "Sandbox/server/features/Lord.h"
+#include "Sandbox/server/features/WorldMap.h"
+#include "battle/fight/CBattle.h"
+#include "battle/record/BattleRecordPlayer.h"
+#include "battle/tables/BattleEnv.h"
+#include "config/campaign/CMonsterConfig.h"
+#include "config/map/CResourceConfig.h"
+#include "net/messages/garrison.h"
+#include "net/messages/march.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sandbox {
+namespace {
+
+/// Thousandths of a tile per second.
+constexpr int32_t kMarchSpeed = 800;
+constexpr size_t kMostMarches = 5;
+constexpr size_t kMostHeroesPerMarch = 5;
+constexpr int kHeroAway = 1;
+constexpr uint8_t kHomeward = 100;
+constexpr int64_t kCastleBattleSeconds = 5;
+constexpr uint64_t kTentIds = 510'000;
+/// Soldiers carry this much each, and load it at the field's packing rate over this many.
+constexpr uint32_t kLoadPerSoldier = 20;
+constexpr float kSoldiersPerPackingUnit = 10.0F;
+/// The line-up that defends a castle that nobody plays.
+constexpr uint32_t kCastleGuards = 1;
+
+enum class MarchType : uint8_t { Gather = 1, Hunt = 2, AttackCastle = 3, Camp = 11 };
+
+enum class Phase { Going, Fighting, Gathering, Camped, Returning };
+
+struct March {
+    uint64_t id = 0;
+    uint16_t queueId = 0;
+    uint8_t type = 0;
+    uint64_t targetId = 0;
+    int serverId = kHomeKingdom;
+    uint16_t fromX = 0;
+    uint16_t fromY = 0;
+    uint16_t toX = 0;
+    uint16_t toY = 0;
+    int64_t departed = 0;
+    std::vector<int> heroIds;
+    Phase phase = Phase::Going;
+    /// When the current phase ends: the arrival, the end of the fight or of the gathering.
+    int64_t phaseEnd = 0;
+    int64_t gatherStart = 0;
+    uint32_t load = 0;
+    uint32_t gathered = 0;
+    uint32_t resourceId = 0;
+    uint64_t tentId = 0;
+};
+
+struct Marches {
+    std::map<uint16_t, March> byQueue;
+};
+
+struct MarchIds {
+    uint64_t next = 70'000;
+    uint64_t nextTent = kTentIds;
+};
+
+double distanceOf(const March& march)
+{
+    return std::hypot(double(march.toX) - march.fromX, double(march.toY) - march.fromY);
+}
+
+int64_t travelSeconds(const March& march)
+{
+    return static_cast<int64_t>(std::ceil(distanceOf(march) * 1000.0 / kMarchSpeed));
+}
+
+uint32_t coveredNow(const March& march)
+{
+    if (march.phase != Phase::Going && march.phase != Phase::Returning)
+        return 0;
+    const double covered = double(Server::now() - march.departed) * kMarchSpeed;
+    return static_cast<uint32_t>(std::clamp(covered, 0.0, distanceOf(march) * 1000.0));
+}
+
+std::vector<SMarchArmyInfo> armiesOf(Player& player, const March& march)
+{
+    std::vector<SMarchArmyInfo> armies;
+    for (const int heroId : march.heroIds) {
+        if (const HeroInfo* hero = findHero(player, heroId)) {
+            armies.push_back({static_cast<uint32_t>(heroId), 0, static_cast<uint16_t>(hero->level),
+                              static_cast<uint16_t>(hero->army.level), static_cast<uint32_t>(hero->army.amount),
+                              static_cast<uint32_t>(soldierCapacity(*hero)), 0});
+        }
+    }
+    return armies;
+}
+
+uint32_t soldiersOf(Player& player, const March& march)
+{
+    uint32_t soldiers = 0;
+    for (const SMarchArmyInfo& army : armiesOf(player, march))
+        soldiers += army.soldierCount;
+    return soldiers;
+}
+
+bool isMoving(const March& march)
+{
+    return march.phase == Phase::Going || march.phase == Phase::Returning;
+}
+
+SMarchSyncInfo recordOf(Player& player, const March& march)
+{
+    SMarchSyncInfo record;
+    record.marchId = march.id;
+    record.showFlag = 1;
+    record.ownerId = static_cast<uint64_t>(player.accountId());
+    record.purpose = march.type;
+    record.speed = kMarchSpeed;
+    record.fromX = march.fromX;
+    record.fromY = march.fromY;
+    record.toX = march.toX;
+    record.toY = march.toY;
+    record.coveredDistance = coveredNow(march);
+    record.label = std::to_string(march.targetId);
+    return record;
+}
+
+void addToSync(CMSG_SYNC_MARCH& sync, Player& player, const March& march)
+{
+    sync.marches.push_back(recordOf(player, march));
+    sync.marchArmies.push_back(armiesOf(player, march));
+}
+
+/// The player's own news of the march, then the march itself to whoever looks.
+void announce(Player& player, const March& march)
+{
+    CMSG_NOTIFY_OWNER_MARCH notice;
+    notice.marchId = march.id;
+    notice.queueId = march.queueId;
+    notice.marchType = march.type;
+    notice.speed = kMarchSpeed;
+    notice.fromX = march.fromX;
+    notice.fromY = march.fromY;
+    notice.toX = march.toX;
+    notice.toY = march.toY;
+    notice.covered = coveredNow(march);
+    notice.text = std::to_string(march.targetId);
+    notice.serverId = static_cast<uint32_t>(march.serverId);
+    player.send(notice);
+    CMSG_SYNC_MARCH sync;
+    addToSync(sync, player, march);
+    sendToViewers(player.server(), march.serverId, sync, &player);
+}
+
+void sendQueues(Player& player)
+{
+    CMSG_HERO_QUEUE_EXPEDITION_INFO queues;
+    queues.queues = queuesOut(player);
+    player.send(queues);
+}
+
+void endMarchOnMap(Player& player, const March& march, bool returned)
+{
+    player.send(made<CMSG_NOTIFY_MARCH_END>([&](auto& m) {
+        m.marchId = march.id;
+        m.returned = returned ? 1 : 0;
+        m.marchType = march.type;
+    }));
+    sendToViewers(player.server(), march.serverId, made<CMSG_SYNC_REMOVE_MARCH>([&](auto& m) {
+                      m.marchId = march.id;
+                      m.forced = 1;
+                  }),
+                  &player);
+}
+
+void goHome(Player& player, March& march)
+{
+    const CastleTile& castle = player.state<CastleTile>();
+    march.fromX = march.toX;
+    march.fromY = march.toY;
+    march.toX = castle.x;
+    march.toY = castle.y;
+    if (march.type < kHomeward)
+        march.type = static_cast<uint8_t>(march.type + kHomeward);
+    march.phase = Phase::Returning;
+    march.departed = Server::now();
+    march.phaseEnd = march.departed + travelSeconds(march);
+    announce(player, march);
+}
+
+battle::BattleRecord::HeroArmy heroArmy(battle::FightCampType camp, uint64_t owner, uint32_t queue, int heroId,
+                                        uint32_t level, uint8_t star, uint32_t soldier, uint32_t soldierLevel,
+                                        uint32_t amount)
+{
+    battle::BattleRecord::HeroArmy unit;
+    unit.hero.camp = camp;
+    unit.hero.ownerId = owner;
+    unit.hero.queueId = queue;
+    unit.hero.id = static_cast<uint32_t>(heroId);
+    unit.hero.level = level;
+    unit.hero.star = star;
+    unit.hero.skillLevel = 1;
+    unit.hero.maxArmyAmount = amount;
+    unit.army.camp = camp;
+    unit.army.ownerId = owner;
+    unit.army.queueId = queue;
+    unit.army.id = soldier;
+    unit.army.level = soldierLevel;
+    unit.army.amount = amount;
+    unit.army.skillLevels = {1};
+    return unit;
+}
+
+/// The defenders of a campaign line-up: hero, level, star, skill level, soldier, soldier level, amount.
+void addLineUp(battle::BattleRecord::Group& group, uint32_t queueId)
+{
+    if (const battle::PVEMonsterConfig* queue = battle::BattleEnv::instance().getPVEMonsterConfig(queueId)) {
+        const auto& hero = queue->hero;
+        group.heroArmies.push_back(heroArmy(battle::FightCampType::Defender, queueId, 1, static_cast<int>(hero[0]),
+                                            hero[1], static_cast<uint8_t>(hero[2]), hero[4], hero[5], hero[6]));
+    }
+}
+
+/// Fights the march's heroes against a line-up with the same rules as the device; true when the march wins.
+bool fight(Player& player, const March& march, battle::BattleType type, const std::vector<uint32_t>& lineUps)
+{
+    battle::BattleRecord record;
+    record.battleType = type;
+    record.battleSeed = static_cast<int32_t>(march.id);
+    const auto owner = static_cast<uint64_t>(player.accountId());
+    for (const int heroId : march.heroIds) {
+        if (const HeroInfo* hero = findHero(player, heroId); hero && hero->army.amount > 0) {
+            record.attackers.heroArmies.push_back(
+                heroArmy(battle::FightCampType::Attacker, owner, march.queueId, heroId,
+                         static_cast<uint32_t>(hero->level), hero->star, static_cast<uint32_t>(hero->army.soldierID),
+                         static_cast<uint32_t>(hero->army.level), static_cast<uint32_t>(hero->army.amount)));
+        }
+    }
+    for (const uint32_t lineUp : lineUps)
+        addLineUp(record.defenders, lineUp);
+    if (record.attackers.heroArmies.empty())
+        return false;
+    if (record.defenders.heroArmies.empty())
+        return true;
+    return battle::BattleRecordPlayer::makeBattle(record)->fight(nullptr) == 1;
+}
+
+std::vector<uint32_t> monsterLineUps(const SMonsterConfigInfo& monster)
+{
+    std::vector<uint32_t> lineUps;
+    if (const battle::PVELengthConfig* stage =
+            battle::BattleEnv::instance().getPVELengthConfig(static_cast<uint32_t>(monster.pve)))
+        lineUps.assign(stage->heroForm.begin(), stage->heroForm.end());
+    return lineUps;
+}
+
+void sendBattleResult(Player& player, const March& march, battle::BattleType type, bool won)
+{
+    player.send(made<CMSG_SYNC_BATTLE_INFO>([&](auto& m) {
+        m.battleId = march.id;
+        m.kind = static_cast<uint8_t>(type);
+        m.result = won ? 1 : 0;
+    }));
+}
+
+void huntArrives(Player& player, March& march)
+{
+    Realm& realm = realmOf(player.server(), march.serverId);
+    const auto monster = realm.monsters.find(march.targetId);
+    const SMonsterConfigInfo* row = monster == realm.monsters.end()
+                                        ? nullptr
+                                        : CMonsterConfig::singleton()->getMonsterConfigInfo(monster->second.typeId);
+    endMarchOnMap(player, march, false);
+    if (!row) {
+        goHome(player, march);
+        return;
+    }
+    const bool won = fight(player, march, battle::BattleType::Monster, monsterLineUps(*row));
+    if (won) {
+        sendToViewers(player.server(), march.serverId, made<CMSG_MONSTER_DIE>([&](auto& m) { m.id = march.targetId; }),
+                      &player);
+    }
+    sendBattleResult(player, march, battle::BattleType::Monster, won);
+    march.phase = Phase::Fighting;
+    march.phaseEnd = Server::now() + std::max(row->battle_time, 1);
+    march.gathered = won ? 1 : 0;
+}
+
+/// The monster's body stays for the length of the fight, then it is gone from the map.
+void huntEnds(Player& player, March& march)
+{
+    Realm& realm = realmOf(player.server(), march.serverId);
+    if (march.gathered != 0 && realm.monsters.erase(march.targetId) > 0) {
+        realm.release(march.targetId);
+        sendToViewers(player.server(), march.serverId,
+                      made<CMSG_OBJECT_LEAVE_SCENE>([&](auto& m) { m.id = march.targetId; }), &player);
+    }
+    goHome(player, march);
+}
+
+void castleAttackArrives(Player& player, March& march)
+{
+    endMarchOnMap(player, march, false);
+    sendBattleResult(player, march, battle::BattleType::City,
+                     fight(player, march, battle::BattleType::City, {kCastleGuards}));
+    march.phase = Phase::Fighting;
+    march.phaseEnd = Server::now() + kCastleBattleSeconds;
+}
+
+void sendField(Player& player, int serverId, const SResourceSyncInfoBase& field)
+{
+    sendToViewers(player.server(), serverId, made<CMSG_RESOURCE_SYNC>([&](auto& m) { m.resources = {field}; }),
+                  &player);
+}
+
+void sendCollecting(Player& player, const March& march)
+{
+    player.send(made<CMSG_NOTIFY_COLLECT_INFO>([&](auto& m) {
+        m.totalTime = static_cast<uint32_t>(march.phaseEnd - march.gatherStart);
+        m.remainTime = static_cast<uint32_t>(std::max<int64_t>(march.phaseEnd - Server::now(), 0));
+        m.x = march.toX;
+        m.y = march.toY;
+        m.queueId = march.queueId;
+        m.resourceId = march.resourceId;
+    }));
+}
+
+void gatherArrives(Player& player, March& march)
+{
+    Realm& realm = realmOf(player.server(), march.serverId);
+    const auto self = static_cast<uint64_t>(player.accountId());
+    endMarchOnMap(player, march, false);
+    const auto found = realm.fields.find(march.targetId);
+    const SResourceConfigInfo* row = found == realm.fields.end()
+                                         ? nullptr
+                                         : CResourceConfig::singleton()->getResourceConfigInfo(found->second.typeId);
+    // Somebody else got there first: the sandbox's gatherers do not fight over fields.
+    if (!row || (found->second.occupantId != 0 && found->second.occupantId != self)) {
+        goHome(player, march);
+        return;
+    }
+    SResourceSyncInfoBase& field = found->second;
+    const uint32_t soldiers = std::max<uint32_t>(soldiersOf(player, march), 1);
+    march.load = std::min(field.amount, soldiers * kLoadPerSoldier);
+    const float perSecond = std::max(1.0F, float(soldiers) * row->packing_rate / kSoldiersPerPackingUnit);
+    march.resourceId = field.typeId;
+    march.gatherStart = Server::now();
+    march.phaseEnd = march.gatherStart + std::max<int64_t>(1, std::lround(float(march.load) / perSecond));
+    march.phase = Phase::Gathering;
+    field.occupantId = self;
+    field.occupantName = player.state<Lord>().name;
+    field.occupantLeagueShortName = isInSampleLeague(player) ? "EMB" : "";
+    field.occupantHead = static_cast<uint8_t>(attribute(player, AttributeNumber::HeadId));
+    field.gatherRate = static_cast<uint32_t>(perSecond);
+    sendCollecting(player, march);
+    sendField(player, march.serverId, field);
+}
+
+/// Ends a gathering early or on time, with what the troops have loaded by now.
+void stopGathering(Player& player, March& march)
+{
+    Realm& realm = realmOf(player.server(), march.serverId);
+    const int64_t total = std::max<int64_t>(march.phaseEnd - march.gatherStart, 1);
+    const int64_t spent = std::clamp<int64_t>(Server::now() - march.gatherStart, 0, total);
+    march.gathered = static_cast<uint32_t>(int64_t(march.load) * spent / total);
+    player.send(made<CMSG_NOTIFY_STOP_COLLECT>([&](auto& m) { m.queueId = march.queueId; }));
+    if (const auto found = realm.fields.find(march.targetId); found != realm.fields.end()) {
+        SResourceSyncInfoBase& field = found->second;
+        field.amount -= std::min(field.amount, march.gathered);
+        field.occupantId = 0;
+        field.occupantName.clear();
+        field.occupantLeagueShortName.clear();
+        field.occupantHead = 0;
+        field.gatherRate = 0;
+        if (field.amount == 0) {
+            realm.release(field.id);
+            sendToViewers(player.server(), march.serverId,
+                          made<CMSG_OBJECT_LEAVE_SCENE>([&](auto& m) { m.id = field.id; }), &player);
+            realm.fields.erase(found);
+        } else {
+            sendField(player, march.serverId, field);
+        }
+    }
+    goHome(player, march);
+}
+
+void campArrives(Player& player, March& march)
+{
+    Realm& realm = realmOf(player.server(), march.serverId);
+    endMarchOnMap(player, march, false);
+    if (!realm.isFree(march.toX, march.toY)) {
+        goHome(player, march);
+        return;
+    }
+    SStationSynInfoBase tent;
+    tent.id = ++player.server().state<MarchIds>().nextTent;
+    tent.ownerId = static_cast<uint64_t>(player.accountId());
+    tent.ownerName = player.state<Lord>().name;
+    tent.ownerLeagueShortName = isInSampleLeague(player) ? "EMB" : "";
+    tent.ownerHead = static_cast<uint8_t>(attribute(player, AttributeNumber::HeadId));
+    tent.ownerCastleLevel = castleOf(player).level;
+    tent.x = march.toX;
+    tent.y = march.toY;
+    realm.occupy(tent.id, tent.x, tent.y, 1, 1);
+    realm.tents[tent.id] = tent;
+    march.tentId = tent.id;
+    march.phase = Phase::Camped;
+    sendToViewers(player.server(), march.serverId, made<CMSG_STATION_SYNC>([&](auto& m) { m.stations = {tent}; }),
+                  &player);
+}
+
+void breakCamp(Player& player, March& march)
+{
+    Realm& realm = realmOf(player.server(), march.serverId);
+    if (realm.tents.erase(march.tentId) > 0) {
+        realm.release(march.tentId);
+        sendToViewers(player.server(), march.serverId,
+                      made<CMSG_OBJECT_LEAVE_SCENE>([&](auto& m) { m.id = march.tentId; }), &player);
+    }
+    goHome(player, march);
+}
+
+/// True when the march is over and its heroes are home.
+bool comeHome(Player& player, March& march)
+{
+    endMarchOnMap(player, march, true);
+    if (const SResourceConfigInfo* row = CResourceConfig::singleton()->getResourceConfigInfo(march.resourceId);
+        row && march.gathered > 0 && row->type > 0)
+        addAttribute(player, static_cast<AttributeNumber>(row->type), march.gathered);
+    setHeroStates(player, march.heroIds, HeroInfo::kAtHome);
+    player.send(made<CMSG_HERO_QUEUE_ARMY_RETURN>([&](auto& m) { m.queueId = march.queueId; }));
+    return true;
+}
+
+/// Moves one march on as far as the time allows; true once it is over.
+bool advance(Player& player, March& march)
+{
+    while (march.phase != Phase::Camped && Server::now() >= march.phaseEnd) {
+        switch (march.phase) {
+        case Phase::Going:
+            switch (static_cast<MarchType>(march.type)) {
+            case MarchType::Gather:
+                gatherArrives(player, march);
+                break;
+            case MarchType::Hunt:
+                huntArrives(player, march);
+                break;
+            case MarchType::AttackCastle:
+                castleAttackArrives(player, march);
+                break;
+            case MarchType::Camp:
+                campArrives(player, march);
+                break;
+            default:
+                goHome(player, march);
+                break;
+            }
+            break;
+        case Phase::Fighting:
+            if (march.type == static_cast<uint8_t>(MarchType::Hunt))
+                huntEnds(player, march);
+            else
+                goHome(player, march);
+            break;
+        case Phase::Gathering:
+            stopGathering(player, march);
+            break;
+        case Phase::Returning:
+            return comeHome(player, march);
+        case Phase::Camped:
+            break;
+        }
+    }
+    return false;
+}
+
+void tick(Player& player)
+{
+    auto& marches = player.state<Marches>().byQueue;
+    bool ended = false;
+    for (auto march = marches.begin(); march != marches.end();) {
+        const bool over = advance(player, march->second);
+        ended = ended || over;
+        march = over ? marches.erase(march) : std::next(march);
+    }
+    if (ended)
+        sendQueues(player);
+}
+
+uint16_t freeQueue(const Marches& marches)
+{
+    uint16_t queue = 1;
+    while (marches.byQueue.contains(queue))
+        ++queue;
+    return queue;
+}
+
+bool isTargetThere(Player& player, const CMSG_START_MARCH& request, MarchType type, int serverId)
+{
+    Realm& realm = realmOf(player.server(), serverId);
+    const auto at = [&](const auto& records) {
+        const auto* record = findRow(records, request.targetId);
+        return record && record->x == request.x && record->y == request.y;
+    };
+    switch (type) {
+    case MarchType::Gather:
+        return at(realm.fields);
+    case MarchType::Hunt:
+        return at(realm.monsters);
+    case MarchType::AttackCastle:
+        return request.targetId != static_cast<uint64_t>(player.accountId()) && at(realm.castles);
+    case MarchType::Camp:
+        return request.targetId == 0 && realm.isFree(request.x, request.y);
+    }
+    return false;
+}
+
+/// Sends heroes who are at home and in no other march.
+void startMarch(Player& player, const CMSG_START_MARCH& request)
+{
+    Marches& marches = player.state<Marches>();
+    const auto type = static_cast<MarchType>(request.marchType);
+    const int serverId = player.state<MapView>().open ? player.state<MapView>().serverId : kHomeKingdom;
+    if (request.heroIds.empty() || request.heroIds.size() > kMostHeroesPerMarch ||
+        marches.byQueue.size() >= kMostMarches || request.x >= kWorldTiles || request.y >= kWorldTiles ||
+        !isTargetThere(player, request, type, serverId))
+        return;
+    std::vector<int> heroIds;
+    for (const uint32_t heroId : request.heroIds) {
+        const HeroInfo* hero = findHero(player, static_cast<int>(heroId));
+        if (!hero || hero->state != HeroInfo::kAtHome || std::ranges::count(heroIds, int(heroId)) > 0)
+            return;
+        heroIds.push_back(static_cast<int>(heroId));
+    }
+    const CastleTile& castle = player.state<CastleTile>();
+    March march;
+    march.id = ++player.server().state<MarchIds>().next;
+    march.queueId = freeQueue(marches);
+    march.type = request.marchType;
+    march.targetId = request.targetId;
+    march.serverId = serverId;
+    march.fromX = castle.x;
+    march.fromY = castle.y;
+    march.toX = request.x;
+    march.toY = request.y;
+    march.heroIds = heroIds;
+    march.departed = Server::now();
+    march.phaseEnd = march.departed + travelSeconds(march);
+    setHeroStates(player, heroIds, kHeroAway);
+    announce(player, march);
+    marches.byQueue[march.queueId] = march;
+    sendQueues(player);
+}
+
+/// Calls gatherers and camps home; marches on the way have to be recalled with an item.
+void recall(Player& player, const CMSG_BACK_DEFEND& request)
+{
+    auto& marches = player.state<Marches>().byQueue;
+    for (const uint16_t queueId : request.queueIds) {
+        const auto found = marches.find(queueId);
+        if (found == marches.end())
+            continue;
+        if (found->second.phase == Phase::Gathering)
+            stopGathering(player, found->second);
+        else if (found->second.phase == Phase::Camped)
+            breakCamp(player, found->second);
+    }
+}
+
+void answerTentArmies(Player& player, const CMSG_QUERY_MARCH_ARMY_INFO& request)
+{
+    CMSG_SYNC_MARCH_ARMY_INFO reply;
+    reply.tentId = request.tentId;
+    for (const auto& [queueId, march] : player.state<Marches>().byQueue) {
+        if (march.phase == Phase::Camped && march.tentId == request.tentId)
+            reply.armies = armiesOf(player, march);
+    }
+    if (reply.armies.empty() && findRow(homeRealm(player.server()).tents, request.tentId)) {
+        // A league mate's camp: two of her heroes.
+        reply.armies = {{1004, 0, 12, 3, 800, 1'000, 0}, {1005, 0, 10, 2, 600, 900, 0}};
+    }
+    player.send(reply);
+}
+
+/// What is out, for the panel of marches; the map itself asks for its view.
+void pushMarches(Player& player)
+{
+    for (const auto& [queueId, march] : player.state<Marches>().byQueue) {
+        CMSG_NOTIFY_OWNER_MARCH notice;
+        notice.marchId = march.id;
+        notice.queueId = march.queueId;
+        notice.marchType = march.type;
+        notice.speed = kMarchSpeed;
+        notice.fromX = march.fromX;
+        notice.fromY = march.fromY;
+        notice.toX = march.toX;
+        notice.toY = march.toY;
+        notice.covered = isMoving(march) ? coveredNow(march) : static_cast<uint32_t>(distanceOf(march) * 1000.0);
+        notice.text = std::to_string(march.targetId);
+        notice.serverId = static_cast<uint32_t>(march.serverId);
+        player.send(notice);
+        if (march.phase == Phase::Gathering)
+            sendCollecting(player, march);
+    }
+}
+
+void install(Server& server)
+{
+    server.on<CMSG_START_MARCH>(startMarch);
+    server.on<CMSG_BACK_DEFEND>(recall);
+    server.on<CMSG_QUERY_MARCH_ARMY_INFO>(answerTentArmies);
+    server.onTick(tick);
+    server.onLogin(PushOrder::Other, pushMarches);
+}
+
+const Feature kMarches("marches", install);
+
+} // namespace
+
+std::vector<CMSG_HERO_QUEUE_EXPEDITION_INFO::ExpeditionQueue> queuesOut(Player& player)
+{
+    std::vector<CMSG_HERO_QUEUE_EXPEDITION_INFO::ExpeditionQueue> queues;
+    for (const auto& [queueId, march] : player.state<Marches>().byQueue)
+        queues.push_back({queueId, march.heroIds});
+    return queues;
+}
+
+void sendMarchesInView(Player& player, int serverId, int x, int y)
+{
+    CMSG_SYNC_MARCH sync;
+    for (Player* owner : player.server().playersOnline()) {
+        for (const auto& [queueId, march] : owner->state<Marches>().byQueue) {
+            const auto near = [&](int tileX, int tileY) {
+                return std::abs(tileX - x) <= kViewRange && std::abs(tileY - y) <= kViewRange;
+            };
+            if (march.serverId == serverId && isMoving(march) &&
+                (near(march.fromX, march.fromY) || near(march.toX, march.toY)))
+                addToSync(sync, *owner, march);
+        }
+    }
+    if (!sync.marches.empty())
+        player.send(sync);
+}
+
+} // namespace sandbox

@@ -1,0 +1,492 @@
+#include "Sandbox/server/features/WorldMap.h"
+
+#include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/Items.h"
+#include "Sandbox/server/features/League.h"
+#include "Sandbox/server/features/Lord.h"
+#include "config/campaign/CMonsterConfig.h"
+#include "config/dominion/CDominionConfig.h"
+#include "config/dominion/CDominionNpcConfig.h"
+#include "config/map/CHarborConfig.h"
+#include "config/map/CResourceConfig.h"
+#include "config/shop/CItemShopConfig.h"
+#include "net/messages/garrison.h"
+#include "net/messages/march.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sandbox {
+namespace {
+
+constexpr uint64_t kMonsterIds = 200'000;
+constexpr uint64_t kFieldIds = 300'000;
+constexpr uint64_t kDominionIds = 400'000;
+constexpr uint64_t kTentIds = 500'000;
+constexpr uint64_t kHarborIds = 600'000;
+constexpr uint64_t kForceIds = 700'000;
+/// The part of a kingdom that the sample fills, around the home castle.
+constexpr int kFilledRange = 36;
+constexpr int kCastleSize = 2;
+constexpr int kFieldsPerRow = 2;
+constexpr int kMonstersPerRow = 3;
+constexpr uint16_t kSampleCastleLevel = 3;
+constexpr uint32_t kSampleBanner = 3;
+
+uint32_t tileKey(int x, int y)
+{
+    return static_cast<uint32_t>(x) | static_cast<uint32_t>(y) << 16;
+}
+
+bool inWorld(int x, int y, int size = 1)
+{
+    return x >= 0 && y >= 0 && x + size <= kWorldTiles && y + size <= kWorldTiles;
+}
+
+/// The same tiles on every run, and for every kingdom its own.
+class Scatter {
+public:
+    explicit Scatter(int serverId) : m_state(static_cast<uint32_t>(serverId) * 2'654'435'761U + 12'345U) {}
+
+    int next(int below)
+    {
+        m_state = m_state * 1'103'515'245U + 12'345U;
+        return static_cast<int>((m_state >> 8) % static_cast<uint32_t>(below));
+    }
+
+    /// A free area near the centre, away from the home castle.
+    bool place(const Realm& realm, int width, int& x, int& y)
+    {
+        const CastleTile home;
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            x = home.x - kFilledRange + next(2 * kFilledRange);
+            y = home.y - kFilledRange + next(2 * kFilledRange);
+            const bool nearHome = std::abs(x - home.x) < 4 && std::abs(y - home.y) < 4;
+            if (!nearHome && inWorld(x, y, width) && realm.isFree(x - 1, y - 1, width + 2, width + 2))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    uint32_t m_state;
+};
+
+SCastleSynInfoBase sampleCastle(uint64_t owner, std::string name, uint8_t level, uint16_t x, uint16_t y)
+{
+    SCastleSynInfoBase castle;
+    castle.ownerId = owner;
+    castle.level = level;
+    castle.headId = static_cast<uint8_t>(owner % 4 + 1);
+    castle.x = x;
+    castle.y = y;
+    castle.ownerName = std::move(name);
+    return castle;
+}
+
+void addCastle(Realm& realm, SCastleSynInfoBase castle)
+{
+    realm.occupy(castle.ownerId, castle.x, castle.y, kCastleSize, kCastleSize);
+    realm.castles[castle.ownerId] = std::move(castle);
+}
+
+void fillCastles(Realm& realm, Scatter& scatter, bool home)
+{
+    if (home) {
+        // The league's other members live nearby; one of them shields his castle.
+        SCastleSynInfoBase brenna = sampleCastle(5'002, "Brenna", 5, 570, 566);
+        brenna.state = 1;
+        SCastleSynInfoBase cedric = sampleCastle(5'003, "Cedric", 4, 551, 570);
+        SCastleSynInfoBase dara = sampleCastle(5'004, "Dara", 2, 575, 552);
+        for (SCastleSynInfoBase* member : {&brenna, &cedric, &dara}) {
+            member->leagueId = kSampleLeagueId;
+            member->leagueShortName = "EMB";
+            member->flagId = kSampleBanner;
+            addCastle(realm, *member);
+        }
+    }
+    const char* const names[] = {"Osric", "Mirela", "Tobin", "Ysolde"};
+    uint64_t owner = 9'000 + static_cast<uint64_t>(realm.serverId) * 100;
+    for (const char* name : names) {
+        int x = 0;
+        int y = 0;
+        if (!scatter.place(realm, kCastleSize, x, y))
+            continue;
+        SCastleSynInfoBase castle = sampleCastle(++owner, name, static_cast<uint8_t>(1 + scatter.next(5)),
+                                                 static_cast<uint16_t>(x), static_cast<uint16_t>(y));
+        if (owner % 2 == 0) {
+            castle.leagueId = 8'000 + owner % 10;
+            castle.leagueShortName = "RAV";
+            castle.flagId = 2;
+        }
+        castle.state = owner % 3 == 0 ? 2 : 0;
+        addCastle(realm, std::move(castle));
+    }
+}
+
+void fillFieldsAndMonsters(Realm& realm, Scatter& scatter)
+{
+    // Reading the tables in their order keeps the layout the same from run to run.
+    for (int round = 0; round < kFieldsPerRow; ++round) {
+        for (const auto& [id, row] : CResourceConfig::singleton()->getAll()) {
+            int x = 0;
+            int y = 0;
+            if (!scatter.place(realm, 1, x, y))
+                continue;
+            SResourceSyncInfoBase field;
+            field.id = kFieldIds + ++realm.nextId;
+            field.typeId = id;
+            field.x = static_cast<uint16_t>(x);
+            field.y = static_cast<uint16_t>(y);
+            field.amount = static_cast<uint32_t>(row.volume);
+            realm.occupy(field.id, x, y, 1, 1);
+            realm.fields[field.id] = field;
+        }
+    }
+    for (int round = 0; round < kMonstersPerRow; ++round) {
+        for (const auto& [id, row] : CMonsterConfig::singleton()->getAll()) {
+            int x = 0;
+            int y = 0;
+            if (!scatter.place(realm, 1, x, y))
+                continue;
+            SMonsterSyncInfoBase monster{
+                kMonsterIds + ++realm.nextId, id, static_cast<uint16_t>(x), static_cast<uint16_t>(y), {}};
+            realm.occupy(monster.id, x, y, 1, 1);
+            realm.monsters[monster.id] = monster;
+        }
+    }
+}
+
+void fillPlaces(Realm& realm, bool home)
+{
+    const int64_t now = Server::now();
+    for (const auto& [id, row] : CDominionConfig::singleton()->getAll()) {
+        SDominionSynInfoBase seat;
+        seat.id = kDominionIds + static_cast<uint64_t>(id);
+        seat.dominionId = static_cast<uint32_t>(id);
+        seat.level = static_cast<uint16_t>(row.Lv);
+        if (home && static_cast<uint32_t>(id) == kSampleDominionId) {
+            seat.ownerId = kSampleLeagueId;
+            seat.shortName = "EMB";
+            seat.flagId = kSampleBanner;
+            seat.level = kSampleCastleLevel;
+            seat.shieldEnd = static_cast<uint32_t>(now + 6 * 3'600);
+        } else {
+            // The rest are held by the computer's first league.
+            seat.ownerId = kMapNpcOwnerBase + 1;
+        }
+        realm.occupy(seat.id, row.x - row.Grid / 2, row.y - row.Grid / 2, row.Grid, row.Grid);
+        realm.dominions[seat.id] = seat;
+    }
+    for (const auto& [key, row] : CDominionNpcConfig::singleton()->getAllMap()) {
+        const SThirdForceSynInfoBase force{kForceIds + key, static_cast<uint32_t>(row.ID), 5, 0, {}};
+        realm.occupy(force.id, row.x - row.Grid / 2, row.y - row.Grid / 2, row.Grid, row.Grid);
+        realm.forces[force.id] = force;
+    }
+    for (int id = 1; const HarborInfo* harbor = CHarborConfig::singleton()->getConfig(id); ++id) {
+        const SHarborSynInfoBase record{kHarborIds + static_cast<uint64_t>(id), static_cast<uint32_t>(id), {}};
+        realm.occupy(record.id, static_cast<int>(harbor->x), static_cast<int>(harbor->y), 1, 1);
+        realm.harbors[record.id] = record;
+    }
+    if (home) {
+        // A league mate's camp on the way to the territory.
+        SStationSynInfoBase tent{kTentIds + 1, "Brenna", "EMB", 5'002, 2, 5, 556, 566, {}};
+        realm.occupy(tent.id, tent.x, tent.y, 1, 1);
+        realm.tents[tent.id] = tent;
+    }
+}
+
+Realm makeRealm(int serverId)
+{
+    Realm realm;
+    realm.serverId = serverId;
+    const bool home = serverId == kHomeKingdom;
+    realm.occupy(0, CastleTile{}.x - 1, CastleTile{}.y - 1, kCastleSize + 2, kCastleSize + 2);
+    fillPlaces(realm, home);
+    Scatter scatter(serverId);
+    fillCastles(realm, scatter, home);
+    fillFieldsAndMonsters(realm, scatter);
+    realm.release(0);
+    return realm;
+}
+
+bool isKnownKingdom(uint32_t serverId)
+{
+    return serverId == kHomeKingdom || serverId == kHomeKingdom + 1;
+}
+
+bool inView(int x, int y, const MapView& view)
+{
+    return std::abs(x - view.x) <= kViewRange && std::abs(y - view.y) <= kViewRange;
+}
+
+template <class Message, class Record, class Records, class Tile>
+void sendRecordsInView(Player& player, const MapView& view, const Records& records, std::vector<Record> Message::*list,
+                       Tile tileOf)
+{
+    Message message;
+    for (const auto& [id, record] : records) {
+        const auto [x, y] = tileOf(record);
+        if (inView(x, y, view))
+            (message.*list).push_back(record);
+    }
+    if (!(message.*list).empty())
+        player.send(message);
+}
+
+/// Everything in view, then the marches, then the end of the answer.
+void answerView(Player& player)
+{
+    const MapView& view = player.state<MapView>();
+    Realm& realm = realmOf(player.server(), view.serverId);
+    std::map<uint64_t, SCastleSynInfoBase> castles = realm.castles;
+    if (view.serverId == kHomeKingdom) {
+        for (Player* other : player.server().playersOnline())
+            castles[static_cast<uint64_t>(other->accountId())] = castleOf(*other);
+        castles[static_cast<uint64_t>(player.accountId())] = castleOf(player);
+    }
+    const auto tile = [](const auto& record) { return std::pair<int, int>(record.x, record.y); };
+    sendRecordsInView(player, view, castles, &CMSG_CASTLE_SYNC::castles, tile);
+    sendRecordsInView(player, view, realm.monsters, &CMSG_MONSTER_SYNC::monsters, tile);
+    sendRecordsInView(player, view, realm.fields, &CMSG_RESOURCE_SYNC::resources, tile);
+    sendRecordsInView(
+        player, view, realm.dominions, &CMSG_DOMINION_SYNC::dominions, [](const SDominionSynInfoBase& seat) {
+            const DominionInfo* row = CDominionConfig::singleton()->getConfig(static_cast<int>(seat.dominionId));
+            return row ? std::pair<int, int>(row->x, row->y) : std::pair<int, int>(-kWorldTiles, -kWorldTiles);
+        });
+    sendRecordsInView(player, view, realm.tents, &CMSG_STATION_SYNC::stations, tile);
+    sendRecordsInView(player, view, realm.harbors, &CMSG_HARBOR_SYNC::harbors, [](const SHarborSynInfoBase& harbor) {
+        const HarborInfo* row = CHarborConfig::singleton()->getConfig(static_cast<int>(harbor.harborId));
+        return row ? std::pair<int, int>(static_cast<int>(row->x), static_cast<int>(row->y))
+                   : std::pair<int, int>(-kWorldTiles, -kWorldTiles);
+    });
+    sendRecordsInView(
+        player, view, realm.forces, &CMSG_THIRDFORCE_SYNC::forces, [](const SThirdForceSynInfoBase& force) {
+            const DominionNpcConfigData* row = CDominionNpcConfig::singleton()->getinfo(force.npcId);
+            return row ? std::pair<int, int>(row->x, row->y) : std::pair<int, int>(-kWorldTiles, -kWorldTiles);
+        });
+    sendMarchesInView(player, view.serverId, view.x, view.y);
+    player.send(CMSG_QUERY_MAP_RESULT{});
+}
+
+void enableView(Player& player, const CMSG_ENABLE_VIEW& request)
+{
+    MapView& view = player.state<MapView>();
+    view.open = request.enable != 0;
+    view.serverId = kHomeKingdom;
+}
+
+void query(Player& player, const CMSG_QUERY_MAP& request)
+{
+    MapView& view = player.state<MapView>();
+    if (!view.open || !inWorld(request.x, request.y))
+        return;
+    view.x = request.x;
+    view.y = request.y;
+    answerView(player);
+}
+
+void lookAtKingdom(Player& player, const CMSG_START_LOOK_OTHER_SERVER& request)
+{
+    if (!isKnownKingdom(request.serverId) || !inWorld(request.x, request.y))
+        return;
+    player.state<MapView>() = {true, static_cast<int>(request.serverId), request.x, request.y};
+    answerView(player);
+}
+
+void searchMonster(Player& player, const CMSG_REQUEST_MONSTER_POS& request)
+{
+    const CastleTile& castle = player.state<CastleTile>();
+    CMSG_RESPONSE_MONSTER_POS reply;
+    int64_t nearest = std::numeric_limits<int64_t>::max();
+    for (const auto& [id, monster] : homeRealm(player.server()).monsters) {
+        const SMonsterConfigInfo* row = CMonsterConfig::singleton()->getMonsterConfigInfo(monster.typeId);
+        if (!row || row->lv != request.level || row->isElite() != (request.kind == CMSG_REQUEST_MONSTER_POS::Elite))
+            continue;
+        const int64_t dx = monster.x - castle.x;
+        const int64_t dy = monster.y - castle.y;
+        if (dx * dx + dy * dy < nearest) {
+            nearest = dx * dx + dy * dy;
+            reply = {};
+            reply.found = 1;
+            reply.x = monster.x;
+            reply.y = monster.y;
+        }
+    }
+    player.send(reply);
+}
+
+/// The shop's relocation entry that sells this item, or that has this id.
+const ItemShopInfo* relocationEntry(int itemId, int entryId)
+{
+    for (const ItemShopInfo& entry : CItemShopConfig::singleton()->getVecItemshopCfgInfo()) {
+        if (entry.Type == ITEM_SHOP_TYPE::Relocation && (entry.ID == entryId || entry.Value.first == itemId))
+            return &entry;
+    }
+    return nullptr;
+}
+
+/// Moves the castle on the own map. Moving to another kingdom is not offered here.
+void moveCastle(Player& player, const CMSG_MOVE_CASTLE& request)
+{
+    Realm& realm = homeRealm(player.server());
+    CastleTile& castle = player.state<CastleTile>();
+    const auto self = static_cast<uint64_t>(player.accountId());
+    if (request.migrate != 0 || !inWorld(request.x, request.y, kCastleSize))
+        return;
+    for (Player* other : player.server().playersOnline()) {
+        const CastleTile& tile = other->state<CastleTile>();
+        const bool overlaps = std::abs(tile.x - request.x) < kCastleSize && std::abs(tile.y - request.y) < kCastleSize;
+        if (other != &player && overlaps)
+            return;
+    }
+    for (int dx = 0; dx < kCastleSize; ++dx) {
+        for (int dy = 0; dy < kCastleSize; ++dy) {
+            const uint64_t there = realm.objectAt(request.x + dx, request.y + dy);
+            if (there != 0 && there != self)
+                return;
+        }
+    }
+    const ItemShopInfo* entry = relocationEntry(request.buy ? -1 : static_cast<int>(request.id),
+                                                request.buy ? static_cast<int>(request.id) : -1);
+    if (!entry)
+        return;
+    const bool paid =
+        request.buy ? payForShopEntry(player, entry->ID) != nullptr : takeItem(player, entry->Value.first);
+    if (!paid)
+        return;
+    castle.x = request.x;
+    castle.y = request.y;
+    player.send(made<CMSG_NOTIFY_OWNER_CASTLE>([&](auto& m) {
+        m.x = castle.x;
+        m.y = castle.y;
+    }));
+    sendToViewers(player.server(), kHomeKingdom,
+                  made<CMSG_CASTLE_SYNC>([&](auto& m) { m.castles = {castleOf(player)}; }));
+}
+
+/// A name for every id that the map shows.
+void answerName(Player& player, const CMSG_QUERY_NAME_INFO& request)
+{
+    CMSG_SYNC_NAME_INFO reply;
+    reply.playerId = request.playerId;
+    for (Player* other : player.server().playersOnline()) {
+        if (static_cast<uint64_t>(other->accountId()) == request.playerId) {
+            reply.name = other->state<Lord>().name;
+            reply.leagueShortName = isInSampleLeague(*other) ? "EMB" : "";
+        }
+    }
+    if (reply.name.empty()) {
+        if (const auto* member = findRow(player.server().state<SampleLeague>().members, request.playerId)) {
+            reply.name = member->name;
+            reply.leagueShortName = "EMB";
+        }
+    }
+    for (const auto& [serverId, realm] : player.server().state<std::map<int, Realm>>()) {
+        if (const SCastleSynInfoBase* castle = findRow(realm.castles, request.playerId); castle && reply.name.empty()) {
+            reply.name = castle->ownerName;
+            reply.leagueShortName = castle->leagueShortName;
+        }
+    }
+    if (!reply.name.empty())
+        player.send(reply);
+}
+
+void install(Server& server)
+{
+    server.on<CMSG_ENABLE_VIEW>(enableView);
+    server.on<CMSG_QUERY_MAP>(query);
+    server.on<CMSG_START_LOOK_OTHER_SERVER>(lookAtKingdom);
+    server.on<CMSG_REQUEST_MONSTER_POS>(searchMonster);
+    server.on<CMSG_MOVE_CASTLE>(moveCastle);
+    server.on<CMSG_QUERY_NAME_INFO>(answerName);
+    server.onLogin(PushOrder::Other, [](Player& player) {
+        // A new login starts with the map closed, as the client does.
+        player.state<MapView>() = {};
+        player.send(CMSG_SYNC_OWNER_BUILDUP{});
+    });
+}
+
+const Feature kWorldMap("world-map", install);
+
+} // namespace
+
+void Realm::occupy(uint64_t id, int x, int y, int width, int height)
+{
+    for (int dx = 0; dx < width; ++dx) {
+        for (int dy = 0; dy < height; ++dy) {
+            if (inWorld(x + dx, y + dy))
+                occupied[tileKey(x + dx, y + dy)] = id;
+        }
+    }
+}
+
+void Realm::release(uint64_t id)
+{
+    std::erase_if(occupied, [id](const auto& entry) { return entry.second == id; });
+}
+
+bool Realm::isFree(int x, int y, int width, int height) const
+{
+    for (int dx = 0; dx < width; ++dx) {
+        for (int dy = 0; dy < height; ++dy) {
+            if (!inWorld(x + dx, y + dy) || occupied.contains(tileKey(x + dx, y + dy)))
+                return false;
+        }
+    }
+    return true;
+}
+
+uint64_t Realm::objectAt(int x, int y) const
+{
+    const auto found = occupied.find(tileKey(x, y));
+    return found == occupied.end() ? 0 : found->second;
+}
+
+Realm& realmOf(Server& server, int serverId)
+{
+    auto& realms = server.state<std::map<int, Realm>>();
+    const int key = isKnownKingdom(static_cast<uint32_t>(serverId)) ? serverId : kHomeKingdom;
+    auto found = realms.find(key);
+    if (found == realms.end())
+        found = realms.emplace(key, makeRealm(key)).first;
+    return found->second;
+}
+
+Realm& homeRealm(Server& server)
+{
+    return realmOf(server, kHomeKingdom);
+}
+
+SCastleSynInfoBase castleOf(Player& player)
+{
+    const CastleTile& tile = player.state<CastleTile>();
+    SCastleSynInfoBase castle;
+    castle.ownerId = static_cast<uint64_t>(player.accountId());
+    castle.level = static_cast<uint8_t>(std::clamp(buildingLevel(player, BuildingType::TownHall), 1, 5));
+    castle.headId = static_cast<uint8_t>(attribute(player, AttributeNumber::HeadId));
+    castle.x = tile.x;
+    castle.y = tile.y;
+    castle.ownerName = player.state<Lord>().name;
+    if (isInSampleLeague(player)) {
+        castle.leagueId = kSampleLeagueId;
+        castle.leagueShortName = "EMB";
+        castle.flagId = kSampleBanner;
+    }
+    return castle;
+}
+
+std::vector<Player*> viewersOf(Server& server, int serverId)
+{
+    std::vector<Player*> viewers;
+    for (Player* player : server.playersOnline()) {
+        const MapView& view = player->state<MapView>();
+        if (view.open && view.serverId == serverId)
+            viewers.push_back(player);
+    }
+    return viewers;
+}
+
+} // namespace sandbox

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Sandbox/server/Player.h"
+#include "net/messages/heroQueues.h"
+#include "net/messages/map.h"
+
+#include <map>
+#include <set>
+#include <vector>
+
+namespace sandbox {
+
+inline constexpr int kWorldTiles = 1200;
+/// Objects within this many tiles of the view's centre, along either axis, answer a view query.
+inline constexpr int kViewRange = 20;
+
+/// Where a player's castle stands. The sample castle is beside the league's territory.
+struct CastleTile {
+    uint16_t x = 562;
+    uint16_t y = 561;
+};
+
+/// What one kingdom's map holds besides the players' castles, by object id. Made on first use, the same every time.
+struct Realm {
+    int serverId = 0;
+    std::map<uint64_t, SCastleSynInfoBase> castles;
+    std::map<uint64_t, SMonsterSyncInfoBase> monsters;
+    std::map<uint64_t, SResourceSyncInfoBase> fields;
+    std::map<uint64_t, SDominionSynInfoBase> dominions;
+    std::map<uint64_t, SStationSynInfoBase> tents;
+    std::map<uint64_t, SHarborSynInfoBase> harbors;
+    std::map<uint64_t, SThirdForceSynInfoBase> forces;
+    /// Tiles that an object stands on, as x | y << 16.
+    std::map<uint32_t, uint64_t> occupied;
+    uint64_t nextId = 0;
+
+    /// Marks or frees the tiles of an object.
+    void occupy(uint64_t id, int x, int y, int width, int height);
+    void release(uint64_t id);
+    bool isFree(int x, int y, int width = 1, int height = 1) const;
+    uint64_t objectAt(int x, int y) const;
+};
+
+/// What part of which kingdom a player looks at.
+struct MapView {
+    bool open = false;
+    int serverId = 0;
+    uint16_t x = 0;
+    uint16_t y = 0;
+};
+
+/// The server's own kingdom is that of every player.
+Realm& realmOf(Server& server, int serverId);
+Realm& homeRealm(Server& server);
+
+/// The player's castle as the map shows it.
+SCastleSynInfoBase castleOf(Player& player);
+
+/// Players who look at this kingdom.
+std::vector<Player*> viewersOf(Server& server, int serverId);
+
+/// Sends a message to the players who look at this kingdom, and to `also` when given.
+template <class Message>
+void sendToViewers(Server& server, int serverId, const Message& message, Player* also = nullptr)
+{
+    const auto viewers = viewersOf(server, serverId);
+    for (Player* viewer : viewers)
+        viewer->send(message);
+    if (also && std::find(viewers.begin(), viewers.end(), also) == viewers.end())
+        also->send(message);
+}
+
+/// The teams that are out, for the queue list at login.
+std::vector<CMSG_HERO_QUEUE_EXPEDITION_INFO::ExpeditionQueue> queuesOut(Player& player);
+
+/// The player's marches that the view around (x, y) shows, as one march sync.
+void sendMarchesInView(Player& player, int serverId, int x, int y);
+
+} // namespace sandbox

@@ -1,0 +1,251 @@
+#include "Sandbox/server/features/Lord.h"
+#include "Sandbox/server/features/WorldMap.h"
+#include "Tests/support/game/Journey.h"
+#include "config/campaign/CMonsterConfig.h"
+#include "net/MessageSubject.h"
+#include "net/messages/garrison.h"
+#include "net/messages/heroQueues.h"
+#include "net/messages/map.h"
+#include "net/messages/march.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr uint32_t kFood = 301;
+constexpr uint32_t kFirstMonster = 1;
+
+/// The sandbox's world map as the game's own connection reaches it: views, marches, gathering and hunting.
+struct MapServer : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        enterCity();
+        CMSG_ENABLE_VIEW enable;
+        enable.enable = 1;
+        send(enable);
+        lookAt(castle().x, castle().y);
+    }
+
+    template <class Message>
+    void send(const Message& message)
+    {
+        sendMessage(message);
+        awaitReplies();
+    }
+
+    void lookAt(uint16_t x, uint16_t y)
+    {
+        CMSG_QUERY_MAP query;
+        query.x = x;
+        query.y = y;
+        send(query);
+    }
+
+    /// What the server last sent of a kind; nothing when it sent none.
+    template <class Message>
+    std::optional<Message> lastSent()
+    {
+        const auto& sent = player().lastSent();
+        const auto found = sent.find(Message::kId);
+        if (found == sent.end())
+            return std::nullopt;
+        return Message::fromFrame(found->second.data());
+    }
+
+    sandbox::CastleTile& castle() { return player().state<sandbox::CastleTile>(); }
+
+    sandbox::Realm& realm() { return sandbox::homeRealm(server); }
+
+    /// The nearest field of a type, which the view must show.
+    SResourceSyncInfoBase nearestField(uint32_t typeId)
+    {
+        SResourceSyncInfoBase nearest;
+        double best = 1e9;
+        for (const auto& [id, field] : realm().fields) {
+            const double distance = std::hypot(field.x - castle().x, field.y - castle().y);
+            if (field.typeId == typeId && distance < best) {
+                best = distance;
+                nearest = field;
+            }
+        }
+        return nearest;
+    }
+
+    CMSG_START_MARCH march(uint8_t type, uint64_t target, uint16_t x, uint16_t y)
+    {
+        CMSG_START_MARCH request;
+        request.marchType = type;
+        request.targetId = target;
+        request.x = x;
+        request.y = y;
+        request.heroIds = {1001, 1002};
+        return request;
+    }
+
+    /// Lets the march reach its target, with a second to spare.
+    void walk(uint16_t x, uint16_t y)
+    {
+        advance(std::chrono::seconds(int(std::ceil(std::hypot(x - castle().x, y - castle().y) / 0.8)) + 1));
+        awaitReplies();
+    }
+};
+
+TEST_F(MapServer, AViewQueryAnswersWhatStandsAroundItsCentreAndEnds)
+{
+    const auto castles = lastSent<CMSG_CASTLE_SYNC>();
+    ASSERT_TRUE(castles);
+    const auto own = std::ranges::find(castles->castles, uint64_t(player().accountId()), &SCastleSynInfoBase::ownerId);
+    ASSERT_NE(own, castles->castles.end());
+    EXPECT_EQ(own->x, castle().x);
+    EXPECT_EQ(own->ownerName, player().state<sandbox::Lord>().name);
+    const auto fields = lastSent<CMSG_RESOURCE_SYNC>();
+    ASSERT_TRUE(fields);
+    for (const SResourceSyncInfoBase& field : fields->resources) {
+        EXPECT_LE(std::abs(field.x - castle().x), sandbox::kViewRange);
+        EXPECT_LE(std::abs(field.y - castle().y), sandbox::kViewRange);
+    }
+    EXPECT_TRUE(lastSent<CMSG_MONSTER_SYNC>());
+    EXPECT_TRUE(lastSent<CMSG_DOMINION_SYNC>());
+    EXPECT_TRUE(lastSent<CMSG_QUERY_MAP_RESULT>());
+
+    // Another kingdom holds other castles, and the home castle is not among them.
+    CMSG_START_LOOK_OTHER_SERVER look;
+    look.serverId = sandbox::kHomeKingdom + 1;
+    look.x = castle().x;
+    look.y = castle().y;
+    send(look);
+    const auto foreign = lastSent<CMSG_CASTLE_SYNC>();
+    ASSERT_TRUE(foreign);
+    EXPECT_EQ(std::ranges::count(foreign->castles, uint64_t(player().accountId()), &SCastleSynInfoBase::ownerId), 0);
+}
+
+TEST_F(MapServer, GatheringLoadsTheFieldUntilRecalledAndBringsTheFoodHome)
+{
+    const SResourceSyncInfoBase field = nearestField(kFood);
+    ASSERT_NE(field.id, 0U);
+    const int64_t food = sandbox::attribute(player(), AttributeNumber::Food);
+    send(march(1, field.id, field.x, field.y));
+    const auto notice = lastSent<CMSG_NOTIFY_OWNER_MARCH>();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->marchType, 1);
+    EXPECT_EQ(notice->toX, field.x);
+    ASSERT_TRUE(lastSent<CMSG_SYNC_MARCH>());
+    EXPECT_EQ(lastSent<CMSG_SYNC_MARCH>()->marches.at(0).marchId, notice->marchId);
+    ASSERT_EQ(lastSent<CMSG_HERO_QUEUE_EXPEDITION_INFO>()->queues.size(), 1U);
+
+    // The same heroes cannot leave twice.
+    send(march(1, field.id, field.x, field.y));
+    EXPECT_EQ(lastSent<CMSG_HERO_QUEUE_EXPEDITION_INFO>()->queues.size(), 1U);
+
+    walk(field.x, field.y);
+    const auto collecting = lastSent<CMSG_NOTIFY_COLLECT_INFO>();
+    ASSERT_TRUE(collecting);
+    EXPECT_EQ(collecting->queueId, notice->queueId);
+    EXPECT_GT(collecting->totalTime, 10U);
+    EXPECT_EQ(lastSent<CMSG_NOTIFY_MARCH_END>()->returned, 0);
+    EXPECT_EQ(lastSent<CMSG_RESOURCE_SYNC>()->resources.at(0).occupantId, uint64_t(player().accountId()));
+
+    advance(10s);
+    CMSG_BACK_DEFEND recall;
+    recall.queueIds = {notice->queueId};
+    send(recall);
+    EXPECT_EQ(lastSent<CMSG_NOTIFY_STOP_COLLECT>()->queueId, notice->queueId);
+    EXPECT_EQ(lastSent<CMSG_NOTIFY_OWNER_MARCH>()->marchType, 101);
+    EXPECT_EQ(lastSent<CMSG_RESOURCE_SYNC>()->resources.at(0).occupantId, 0U);
+    EXPECT_LT(realm().fields.at(field.id).amount, field.amount);
+
+    walk(field.x, field.y);
+    EXPECT_EQ(lastSent<CMSG_NOTIFY_MARCH_END>()->returned, 1);
+    EXPECT_EQ(lastSent<CMSG_HERO_QUEUE_ARMY_RETURN>()->queueId, notice->queueId);
+    EXPECT_TRUE(lastSent<CMSG_HERO_QUEUE_EXPEDITION_INFO>()->queues.empty());
+    EXPECT_EQ(sandbox::attribute(player(), AttributeNumber::Food) - food,
+              int64_t(field.amount - realm().fields.at(field.id).amount));
+}
+
+TEST_F(MapServer, AHuntFoundBySearchIsFoughtAndTheMonsterLeaves)
+{
+    CMSG_REQUEST_MONSTER_POS search;
+    search.level = 1;
+    send(search);
+    const auto found = lastSent<CMSG_RESPONSE_MONSTER_POS>();
+    ASSERT_TRUE(found);
+    ASSERT_EQ(found->found, 1);
+    const uint64_t monsterId = realm().objectAt(found->x, found->y);
+    ASSERT_EQ(realm().monsters.at(monsterId).typeId, kFirstMonster);
+
+    send(march(2, monsterId, found->x, found->y));
+    walk(found->x, found->y);
+    const auto fight = lastSent<CMSG_SYNC_BATTLE_INFO>();
+    ASSERT_TRUE(fight);
+    // Two heroes with their soldiers beat the weakest monster.
+    ASSERT_EQ(fight->result, 1);
+    EXPECT_EQ(lastSent<CMSG_MONSTER_DIE>()->id, monsterId);
+
+    advance(std::chrono::seconds(CMonsterConfig::singleton()->getMonsterConfigInfo(kFirstMonster)->battle_time + 1));
+    awaitReplies();
+    EXPECT_EQ(lastSent<CMSG_NOTIFY_OWNER_MARCH>()->marchType, 102);
+    EXPECT_FALSE(realm().monsters.contains(monsterId));
+    EXPECT_EQ(lastSent<CMSG_OBJECT_LEAVE_SCENE>()->id, monsterId);
+
+    // An elite search of a level that no monster has finds nothing.
+    search.level = 9;
+    search.kind = CMSG_REQUEST_MONSTER_POS::Elite;
+    send(search);
+    EXPECT_EQ(lastSent<CMSG_RESPONSE_MONSTER_POS>()->found, 0);
+}
+
+TEST_F(MapServer, ACampStandsOnAFreeTileUntilItIsCalledHome)
+{
+    uint16_t x = castle().x + 6;
+    const uint16_t y = castle().y + 6;
+    while (!realm().isFree(x, y))
+        ++x;
+    send(march(11, 0, x, y));
+    walk(x, y);
+    const auto tent = lastSent<CMSG_STATION_SYNC>();
+    ASSERT_TRUE(tent);
+    EXPECT_EQ(tent->stations.at(0).x, x);
+    EXPECT_EQ(tent->stations.at(0).ownerId, uint64_t(player().accountId()));
+
+    CMSG_QUERY_MARCH_ARMY_INFO armies;
+    armies.tentId = tent->stations.at(0).id;
+    send(armies);
+    EXPECT_EQ(lastSent<CMSG_SYNC_MARCH_ARMY_INFO>()->armies.size(), 2U);
+
+    CMSG_BACK_DEFEND recall;
+    recall.queueIds = {lastSent<CMSG_NOTIFY_OWNER_MARCH>()->queueId};
+    send(recall);
+    EXPECT_EQ(lastSent<CMSG_OBJECT_LEAVE_SCENE>()->id, tent->stations.at(0).id);
+    EXPECT_EQ(lastSent<CMSG_NOTIFY_OWNER_MARCH>()->marchType, 111);
+}
+
+TEST_F(MapServer, TheCastleMovesOnlyToAFreeAreaAndForItsPrice)
+{
+    const SResourceSyncInfoBase field = nearestField(kFood);
+    CMSG_MOVE_CASTLE move;
+    move.buy = 1;
+    move.id = 37;
+    move.x = field.x;
+    move.y = field.y;
+    send(move);
+    EXPECT_NE(castle().x, field.x);
+
+    const int64_t gold = sandbox::attribute(player(), AttributeNumber::Gold);
+    move.x = 700;
+    move.y = 700;
+    send(move);
+    EXPECT_EQ(castle().x, 700);
+    EXPECT_EQ(lastSent<CMSG_NOTIFY_OWNER_CASTLE>()->x, 700);
+    EXPECT_EQ(sandbox::attribute(player(), AttributeNumber::Gold), gold - 800);
+
+    CMSG_QUERY_NAME_INFO name;
+    name.playerId = 5'002;
+    send(name);
+    EXPECT_EQ(lastSent<CMSG_SYNC_NAME_INFO>()->name, "Brenna");
+    EXPECT_EQ(lastSent<CMSG_SYNC_NAME_INFO>()->leagueShortName, "EMB");
+}
+
+} // namespace
