@@ -1,6 +1,5 @@
 #include "UI/hero/DrawOneEffect.h"
 #include "UI/hero/DrawTenEffect.h"
-#include "UI/hero/HeroShowUI.h"
 #include "base/Unbuilt.h"
 
 void DrawOneEffect::setInfo(const CMSG_HERO_DRAW_RETURN&)
@@ -11,10 +10,4 @@ void DrawOneEffect::setInfo(const CMSG_HERO_DRAW_RETURN&)
 void DrawTenEffect::setInfo(const CMSG_HERO_DRAW_RETURN&)
 {
     UNBUILT();
-}
-
-int HeroShowUI::getHeroId() const
-{
-    UNBUILT();
-    return 0;
 }

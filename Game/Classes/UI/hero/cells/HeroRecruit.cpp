@@ -1,0 +1,33 @@
+#include "UI/hero/cells/HeroRecruit.h"
+
+#include "UI/framework/tips/CSystemTip.h"
+#include "UI/hero/HeroShowUI.h"
+#include "base/DelayCaller.h"
+#include "base/core/DataStream.h"
+#include "data/hero/HeroDataManager.h"
+#include "net/MessageSubject.h"
+#include "net/messages/hero.h"
+
+namespace {
+
+constexpr int kHeroShowMs = 5'000;
+
+} // namespace
+
+bool recruitReadyHero(int heroId)
+{
+    MessageSubject* const hub = MessageSubject::singleton();
+    if (!hub->getNetClient())
+        return false;
+    CMSG_HERO_RECRUIT_HERO request;
+    request.heroId = heroId;
+    hub->sendMessage(request);
+
+    HeroShowUI::showUIWithStream(true, Core::DataStream().Write(int32_t{heroId}));
+    if (HeroShowUI* const shown = HeroShowUI::_getDialog())
+        DelayCaller::callOnce(
+            shown, [] { HeroShowUI::closeUI(); }, kHeroShowMs);
+    if (const ClientHeroInfo* const hero = HeroDataManager::singleton()->getHeroInfoByID(heroId))
+        CSystemTip::showTid("msg_item_heroitem_ok", hero->getNameText());
+    return true;
+}
