@@ -1,5 +1,6 @@
 #include "Engine/io/FileSystem.h"
 #include "Sandbox/server/features/Mail.h"
+#include "Tests/support/Bytes.h"
 #include "Tests/support/game/Journey.h"
 #include "app/logic/CGameLogic.h"
 #include "battle/record/BattleRecordPlayer.h"
@@ -81,6 +82,33 @@ TEST_F(Mailbox, BodiesAreFetchedTwentyAtATime)
     for (const auto& request : server.all<CMSG_MAILBOX_MAIL_REQUEST>())
         sizes.push_back(request.ids.size());
     EXPECT_THAT(sizes, ElementsAre(20, 20, 5));
+}
+
+TEST_F(Mailbox, ListsSentAgainOrPaddedRunOneFetchOfTheIdsTheyReallyHold)
+{
+    server.forgetReceived();
+    const uint64_t held = mail.getMailGroup(MailType::BattleReport, E_MAIL_SHOW_TYPE::Mailbox)->getTopData()->getData().id;
+    player().sendFrame(frameOf(370, "ffff"));
+    CMSG_MAILBOX_MAIL_IDS list;
+    for (uint64_t id = 1'001; id <= 1'045; ++id)
+        list.mails.push_back({id, 0});
+    list.mails.push_back({held, 0});
+    list.mails.push_back({0, 0});
+    for (int resend = 0; resend < 3; ++resend) {
+        player().send(list);
+        awaitReplies();
+        step(7);
+    }
+    advance(5s);
+
+    std::vector<uint64_t> asked;
+    for (const auto& request : server.all<CMSG_MAILBOX_MAIL_REQUEST>())
+        asked.insert(asked.end(), request.ids.begin(), request.ids.end());
+    std::vector<uint64_t> expected;
+    for (uint64_t id = 1'001; id <= 1'045; ++id)
+        expected.push_back(id);
+    EXPECT_EQ(asked, expected) << "each new id once, in order, by one fetch";
+    EXPECT_EQ(server.count<CMSG_MAILBOX_MAIL_REQUEST>(), 3U);
 }
 
 TEST_F(Mailbox, AFavouriteReadInABatchIsReadInBothLists)

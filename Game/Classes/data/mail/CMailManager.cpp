@@ -56,7 +56,9 @@ void CMailManager::reset()
     m_mailbox.inOrder.clear();
     m_mailbox.byType.clear();
     m_pendingIds.clear();
-    m_fetchPosition = 0;
+    m_queuedIds.clear();
+    m_fetching = false;
+    ++m_fetchChain;
     m_reportRequestCount = 0;
     m_knownIds.clear();
 }
@@ -92,7 +94,7 @@ void CMailManager::onMailList(const CMSG_MAILBOX_MAIL_IDS& message)
     for (const MailIdFlag& entry : message.mails) {
         const auto local = m_localMails.find(entry.id);
         if (local == m_localMails.end()) {
-            m_pendingIds.push_back(entry.id);
+            queueFetch(entry.id);
             continue;
         }
         if (!local->second)
@@ -104,33 +106,48 @@ void CMailManager::onMailList(const CMSG_MAILBOX_MAIL_IDS& message)
         stored.push_back(std::move(*local->second));
         local->second.reset();
     }
-    m_fetchPosition = 0;
-    if (!m_pendingIds.empty())
+    if (!m_pendingIds.empty() && !m_fetching) {
+        m_fetching = true;
         scheduleFetch();
+    }
     addMail(std::move(stored));
     clearLocal(true);
     dispathEvent(E_MAIL_EVENT_TYPE::Arrived);
 }
 
+void CMailManager::queueFetch(uint64_t id)
+{
+    // A server that sends the list again while mails are pending, or pads it with empty entries, adds nothing.
+    if (id == 0 || m_knownIds.contains(id) || !m_queuedIds.insert(id).second)
+        return;
+    m_pendingIds.push_back(id);
+}
+
 void CMailManager::scheduleFetch()
 {
-    CContinualRunner::singleton()->DelayFrameCall([this] { delayGetMail(); }, kFetchDelayFrames);
+    CContinualRunner::singleton()->DelayFrameCall(
+        [this, chain = m_fetchChain] {
+            if (chain == m_fetchChain)
+                delayGetMail();
+        },
+        kFetchDelayFrames);
 }
 
 void CMailManager::delayGetMail()
 {
-    if (m_fetchPosition >= m_pendingIds.size())
-        return;
     CMSG_MAILBOX_MAIL_REQUEST request;
-    const size_t end = std::min(m_pendingIds.size(), m_fetchPosition + kFetchBatch);
-    request.ids.assign(m_pendingIds.begin() + static_cast<ptrdiff_t>(m_fetchPosition),
-                       m_pendingIds.begin() + static_cast<ptrdiff_t>(end));
-    m_fetchPosition = end;
-    requestMail(request);
-    if (m_fetchPosition < m_pendingIds.size())
+    while (!m_pendingIds.empty() && request.ids.size() < kFetchBatch) {
+        request.ids.push_back(m_pendingIds.front());
+        m_pendingIds.pop_front();
+    }
+    if (!request.ids.empty())
+        requestMail(request);
+    if (!m_pendingIds.empty()) {
         scheduleFetch();
-    else
-        m_pendingIds.clear();
+        return;
+    }
+    m_fetching = false;
+    m_queuedIds.clear();
 }
 
 void CMailManager::requestMail(const CMSG_MAILBOX_MAIL_REQUEST& request)

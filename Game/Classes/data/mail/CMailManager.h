@@ -9,6 +9,7 @@
 #include "data/mail/IBattleReportListener.h"
 #include "data/mail/IMailEventListener.h"
 
+#include <deque>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
@@ -90,6 +91,7 @@ private:
     void dispathEvent(E_MAIL_EVENT_TYPE event);
 
     void onMailList(const CMSG_MAILBOX_MAIL_IDS& message);
+    void queueFetch(uint64_t id);
     void scheduleFetch();
     void delayGetMail();
     void requestMail(const CMSG_MAILBOX_MAIL_REQUEST& request);
@@ -134,8 +136,13 @@ private:
     CMailDBUtil::Records m_localMails;
     /// Every mail that has been in the mailbox since the login, so that none comes in twice.
     std::unordered_set<uint64_t> m_knownIds;
-    std::vector<uint64_t> m_pendingIds;
-    size_t m_fetchPosition = 0;
+    /// Mails named by the server that are neither held nor asked for yet, in the server's order.
+    std::deque<uint64_t> m_pendingIds;
+    /// The pending ids and those that the running fetch has asked for, so that a list sent again adds none twice.
+    std::unordered_set<uint64_t> m_queuedIds;
+    /// One fetch runs at a time. Its number tells a call scheduled before a soft restart from the running one.
+    bool m_fetching = false;
+    unsigned m_fetchChain = 0;
 
     CMail m_viewMail;
     /// The server's answers since a replay file was last asked for.
