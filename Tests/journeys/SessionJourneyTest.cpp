@@ -1,3 +1,4 @@
+#include "Engine/core/Log.h"
 #include "Sandbox/server/features/Login.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/Bytes.h"
@@ -11,7 +12,12 @@
 #include "app/windows/CLostReturn.h"
 #include "app/windows/CPopWindowManager.h"
 #include "data/player/PlayerUser.h"
+#include "net/messages/login.h"
 #include "net/messages/session.h"
+
+#include <gmock/gmock.h>
+
+using testing::HasSubstr;
 
 namespace {
 
@@ -88,6 +94,30 @@ TEST_F(Session, ADroppedConnectionIsRestoredAndPlayGoesOn)
     EXPECT_EQ(GetMainPlayer()->getValue(AttributeNumber::Gold), 777);
     EXPECT_EQ(server.count<CMSG_LOGIN>(), 0U);
     EXPECT_TRUE(logic.isActiveState());
+}
+
+TEST_F(Session, LoginRepliesThatNobodyAwaitsAreLoggedAndDropped)
+{
+    std::string engineLog;
+    engine::setLogSink([&](std::string_view line) { engineLog += line; });
+    CMSG_LOGIN_RETURN moved;
+    moved.result = CMSG_LOGIN_RETURN::Result::Accepted;
+    moved.host = "elsewhere.invalid\r\n";
+    moved.port = 1;
+    moved.token = "stolen";
+    push(moved);
+    CMSG_ENTER_GAME_RETURN entered;
+    entered.result = CMSG_ENTER_GAME_RETURN::Result::Accepted;
+    push(entered);
+    advance(20s);
+    awaitReplies();
+    engine::setLogSink(nullptr);
+
+    EXPECT_TRUE(logic.isGameState());
+    EXPECT_EQ(reconnectsBegun, 0) << "the connection stays where it is";
+    EXPECT_EQ(server.count<CMSG_ENTER_GAME_REQUEST>(), 0U);
+    EXPECT_THAT(engineLog, HasSubstr("dropped an unasked reply 12"));
+    EXPECT_THAT(engineLog, HasSubstr("dropped an unasked reply 32"));
 }
 
 TEST_F(Session, AnUnansweredTestStartsAReconnect)

@@ -102,6 +102,7 @@ void CGameLogic::closeSession()
 void CGameLogic::reloadGame()
 {
     m_lastStep = m_currentStep;
+    m_awaitedReply = AwaitedReply::None;
     closeSession();
     m_boxCallbacks.dropCallbacks();
     m_closeLoginErrorBox = nullptr;

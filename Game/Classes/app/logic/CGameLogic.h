@@ -149,7 +149,14 @@ private:
     VectorRegister<ILogicRunner> m_runners;
     bool m_pumpRunning = true;
 
+    /// The login's reply that the login waits for. Any other time such a reply could move the session to a host and
+    /// a token that nobody asked for, so it is dropped.
+    enum class AwaitedReply : uint8_t { None, Login, EnterGame };
+    /// True when `reply` is the one awaited; the wait is then over.
+    bool takeAwaited(AwaitedReply reply, uint16_t messageId);
+
     bool m_directConnect = false;
+    AwaitedReply m_awaitedReply = AwaitedReply::None;
     std::vector<IpData> m_loginServers;
     IpData m_gameServer;
     DelayCallerPtr m_nextReconnect;

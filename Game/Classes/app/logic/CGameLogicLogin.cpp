@@ -1,5 +1,6 @@
 #include "app/logic/CGameLogic.h"
 
+#include "Engine/core/Log.h"
 #include "Engine/io/FileSystem.h"
 #include "app/account/AuthManager.h"
 #include "app/analytics/CUserCollection.h"
@@ -115,6 +116,7 @@ void CGameLogic::connectLoginSrv(const char* host, uint16_t port, const char* do
         request.platformType = static_cast<uint32_t>(PlatformImpl::getType());
         request.recommendedServerId = m_recommendedServerId;
         sendMessage(request);
+        m_awaitedReply = AwaitedReply::Login;
         LoginProgress::armTimeOut(kLoginReplySeconds);
     } else {
         errorReconnetConfirm("login_error_tip_1");
@@ -138,8 +140,20 @@ bool CGameLogic::connetSrv(const char* host, uint16_t port, const char* domain, 
     return false;
 }
 
+bool CGameLogic::takeAwaited(AwaitedReply reply, uint16_t messageId)
+{
+    if (m_awaitedReply != reply) {
+        engine::log("login: dropped an unasked reply %u", unsigned{messageId});
+        return false;
+    }
+    m_awaitedReply = AwaitedReply::None;
+    return true;
+}
+
 void CGameLogic::onLoginSvr(const CMSG_LOGIN_RETURN& reply)
 {
+    if (!takeAwaited(AwaitedReply::Login, CMSG_LOGIN_RETURN::kId))
+        return;
     reportMilestone(ENUM_GAMELADER::LoginServerAnswered);
     LoginProgress::stopTimeOut();
     switch (reply.result) {
@@ -172,6 +186,7 @@ void CGameLogic::connetGameSrv(const char* host, uint16_t port, const char* toke
         request.language = static_cast<uint8_t>(CSystemEnvironment::singleton()->getCurLanguage());
         request.gameId = CUrlConfig::singleton()->getGameInfo().gameId;
         sendMessage(request);
+        m_awaitedReply = AwaitedReply::EnterGame;
         LoginProgress::armTimeOut(kEnterGameReplySeconds);
         m_gameServer = {host, domain != nullptr ? domain : "", port};
     } else {
@@ -183,6 +198,8 @@ void CGameLogic::connetGameSrv(const char* host, uint16_t port, const char* toke
 
 void CGameLogic::onGameSvr(const CMSG_ENTER_GAME_RETURN& reply)
 {
+    if (!takeAwaited(AwaitedReply::EnterGame, CMSG_ENTER_GAME_RETURN::kId))
+        return;
     if (reply.result == CMSG_ENTER_GAME_RETURN::Result::Accepted) {
         SetGameState(E_Game_State::Loading);
         CGameLoad* const load = CGameLoad::singleton();
