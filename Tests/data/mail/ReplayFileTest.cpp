@@ -122,6 +122,17 @@ TEST_F(ReplayFiles, ANameThatIsNoPlainFileNameTouchesNoFile)
     EXPECT_FALSE(engine::FileSystem::instance().read(engine::FileSystem::instance().writableDir() + "escaped"));
 }
 
+TEST_F(ReplayFiles, ANameIsOnePieceOfTheAddressPath)
+{
+    const std::string name = "rep?g_id=666&x=1#frag";
+    answer(name, sandbox::packReplay("the record"));
+    files.requestDownload(name.c_str(), kVideo);
+    deliver();
+    ASSERT_EQ(urls().size(), 1U);
+    EXPECT_THAT(urls()[0], testing::EndsWith("/battle/rep%3Fg_id%3D666%26x%3D1%23frag?g_id=1001"));
+    EXPECT_THAT(outcomes, ElementsAre(Outcome{kVideo, true, 1, "the record"}));
+}
+
 TEST_F(ReplayFiles, AFileThatCannotHoldItsTextFails)
 {
     std::string huge = sandbox::packReplay("tiny");

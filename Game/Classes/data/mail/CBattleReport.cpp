@@ -4,6 +4,7 @@
 #include "Engine/io/FileSystem.h"
 #include "Engine/platform/HttpClient.h"
 #include "base/OperatorSettings.h"
+#include "base/PercentEncoding.h"
 #include "base/SSString.h"
 #include "config/settings/CUrlConfig.h"
 
@@ -161,7 +162,10 @@ bool CBattleReport::requestDownloadFile(const std::string& name)
         return false;
 
     engine::HttpRequest request;
-    request.url = SSString(url).format(name, OperatorSettings::singleton().get("file_service_game_id")).AsStdString();
+    // The name comes from the server or from another player's share: it is one piece of the path, never more.
+    request.url = SSString(url)
+                      .format(percentEncode(name), OperatorSettings::singleton().get("file_service_game_id"))
+                      .AsStdString();
     request.tag = name;
     request.connectTimeoutSeconds = kConnectTimeoutSeconds;
     request.readTimeoutSeconds = kReadTimeoutSeconds;
