@@ -84,6 +84,17 @@ TEST_F(DeviceSettings, TheNetworkLogKeepsTheLatestTenWholeLines)
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 10);
 }
 
+TEST_F(DeviceSettings, AHostNameCannotForgeOrSwellANetworkLogLine)
+{
+    environment.saveNetError("evil\r\nip:forged, port:1", 1, 2, 0, 8);
+    environment.saveNetError(std::string(60'000, 'h').c_str(), 1, 3, 0, 8);
+
+    const std::string log = CSystemEnvironment::getFileContext(environment.getNetLogPath().c_str(), 99);
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2);
+    EXPECT_THAT(log, HasSubstr("ip:evil\\x0D\\x0Aip:forged, port:1, port:1, error:2"));
+    EXPECT_LT(log.size(), 1'000U);
+}
+
 TEST_F(DeviceSettings, WorkFromAnotherThreadRunsOncePerPendingKey)
 {
     std::string calls;
