@@ -99,7 +99,7 @@ TEST_F(ChatStore, OldTranslationsAreCleared)
     EXPECT_EQ(ids, (std::set<uint64_t>{1}));
 }
 
-TEST_F(ChatStore, ALockedOrBrokenFileLosesWritesButStopsNothing)
+TEST_F(ChatStore, ALockedFileLosesWritesAndABrokenOneIsReplaced)
 {
     LocalDatabase other;
     ASSERT_TRUE(other.open(engine::FileSystem::instance().writableDir() + "chat.db"));
@@ -114,9 +114,9 @@ TEST_F(ChatStore, ALockedOrBrokenFileLosesWritesButStopsNothing)
     ASSERT_TRUE(
         engine::FileSystem::write(engine::FileSystem::instance().writableDir() + "chat.db", std::string(8192, '\x7f')));
     open();
-    store.insertData(5, personal(3, 5, "nowhere"));
-    EXPECT_EQ(store.getDataCount(5), 0);
-    EXPECT_FALSE(store.isTranslateId(3));
+    store.insertData(5, personal(3, 5, "kept anew"));
+    EXPECT_EQ(store.getDataCount(5), 1);
+    EXPECT_TRUE(engine::FileSystem::instance().read(engine::FileSystem::instance().writableDir() + "chat.db.damaged"));
 }
 
 TEST_F(ChatStore, EveryFifthInsertRenewsTheConnectionAndKeepsTheTables)

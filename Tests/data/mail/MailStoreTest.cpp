@@ -1,6 +1,12 @@
+#include "Engine/core/Log.h"
 #include "Engine/io/FileSystem.h"
 #include "Tests/support/Bytes.h"
+#include "data/chat/LocalDatabase.h"
 #include "data/mail/CMailDBUtil.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -111,17 +117,58 @@ TEST_F(MailStore, ADeleteTakesAtMostFiftyOneIds)
     EXPECT_TRUE(records.contains(52));
 }
 
-TEST_F(MailStore, ABrokenFileIsIgnored)
+TEST_F(MailStore, ADamagedFileIsKeptAsideAndANewStoreTakesItsPlace)
 {
+    const std::string path = engine::FileSystem::instance().writableDir() + "mail.db";
+    const std::map<std::string, std::function<void()>> damages = {
+        {"cut short",
+         [&] {
+             const std::string whole = engine::FileSystem::instance().read(path).value();
+             ASSERT_TRUE(engine::FileSystem::write(path, whole.substr(0, whole.size() / 2)));
+         }},
+        {"random bytes", [&] { ASSERT_TRUE(engine::FileSystem::write(path, std::string(4096, 'x'))); }},
+        {"a directory", [&] { ASSERT_TRUE(std::filesystem::remove(path) && std::filesystem::create_directory(path)); }},
+        {"other columns",
+         [&] {
+             LocalDatabase other;
+             ASSERT_TRUE(other.open(path));
+             ASSERT_TRUE(other.execute("drop table record42"));
+             ASSERT_TRUE(other.execute("create table record42 (id integer primary key, note text)"));
+         }},
+    };
+    for (const auto& [damage, apply] : damages) {
+        SCOPED_TRACE(damage);
+        for (uint64_t id = 1; id <= 40; ++id)
+            store.insertData({mail(id)});
+        store.closeDB();
+        apply();
+
+        std::vector<std::string> lines;
+        engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+        open();
+        store.insertData({mail(99)});
+        engine::setLogSink(nullptr);
+
+        EXPECT_EQ(reopen().size(), 1U) << "the new store keeps what comes after";
+        ASSERT_EQ(lines.size(), 1U);
+        EXPECT_NE(lines[0].find("kept as " + path + ".damaged"), std::string::npos) << lines[0];
+        EXPECT_TRUE(std::filesystem::exists(path + ".damaged"));
+        std::filesystem::remove_all(path + ".damaged");
+        store.deleteData({99});
+    }
+}
+
+TEST_F(MailStore, AFileThatAnotherConnectionHoldsIsNotTakenForDamaged)
+{
+    LocalDatabase other;
+    ASSERT_TRUE(other.open(engine::FileSystem::instance().writableDir() + "mail.db"));
+    ASSERT_TRUE(other.execute("begin exclusive"));
     store.closeDB();
-    ASSERT_TRUE(
-        engine::FileSystem::write(engine::FileSystem::instance().writableDir() + "mail.db", std::string(4096, 'x')));
     open();
+    ASSERT_TRUE(other.execute("commit"));
     store.insertData({mail(1)});
-    CMailDBUtil::Records records;
-    store.getDataInfo(records);
-    EXPECT_TRUE(records.empty());
-    EXPECT_EQ(store.getDataCount(), 0);
+    EXPECT_EQ(reopen().size(), 1U);
+    EXPECT_FALSE(std::filesystem::exists(engine::FileSystem::instance().writableDir() + "mail.db.damaged"));
 }
 
 } // namespace

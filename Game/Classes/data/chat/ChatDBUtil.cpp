@@ -154,7 +154,7 @@ bool ChatDBUtil::createNamed(const char* name, const char* columns, std::string&
 {
     if (name == nullptr || !isVolid())
         return false;
-    if (!tableIsExist(name) && !m_database.execute(std::string("create table ") + name + " " + columns))
+    if (!m_database.ensureTable(name, columns))
         return false;
     remembered = name;
     return true;

@@ -1,10 +1,52 @@
 #include "data/chat/LocalDatabase.h"
 
+#include "Engine/core/Log.h"
+
 #include <sqlite3.h>
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
 constexpr int kMostSteps = 4;
+constexpr int kMostAsideNames = 100;
+
+/// The names that a column list such as "(id integer primary key ,name text)" declares, in order.
+std::vector<std::string> declaredNames(std::string_view columns)
+{
+    std::vector<std::string> names;
+    const size_t open = columns.find('(');
+    const size_t close = columns.rfind(')');
+    if (open == std::string_view::npos || close == std::string_view::npos || close < open)
+        return names;
+    std::string_view rest = columns.substr(open + 1, close - open - 1);
+    while (!rest.empty()) {
+        const size_t comma = std::min(rest.find(','), rest.size());
+        std::string_view column = rest.substr(0, comma);
+        rest.remove_prefix(std::min(comma + 1, rest.size()));
+        const size_t start = column.find_first_not_of(' ');
+        if (start == std::string_view::npos)
+            continue;
+        column.remove_prefix(start);
+        names.emplace_back(column.substr(0, std::min(column.find(' '), column.size())));
+    }
+    return names;
+}
+
+bool exists(const std::string& path)
+{
+    return access(path.c_str(), F_OK) == 0;
+}
+
+/// The first free name of the form "mail.db.damaged", "mail.db.damaged-2", ...
+std::string asidePath(const std::string& path)
+{
+    std::string aside = path + ".damaged";
+    for (int number = 2; exists(aside) && number <= kMostAsideNames; ++number)
+        aside = path + ".damaged-" + std::to_string(number);
+    return aside;
+}
 
 } // namespace
 
@@ -81,12 +123,90 @@ LocalDatabase::~LocalDatabase()
 bool LocalDatabase::open(const std::string& path)
 {
     close();
-    if (sqlite3_open(path.c_str(), &m_connection) != SQLITE_OK) {
-        sqlite3_close(m_connection);
-        m_connection = nullptr;
+    if (path != m_path)
+        m_tables.clear();
+    m_path = path;
+    switch (openReadable()) {
+    case Opened::Whole:
+        return true;
+    case Opened::Busy:
+        // Another connection holds the file; it is not damaged for that.
+        return isOpen();
+    case Opened::Damaged:
+        break;
+    }
+    return replaceDamaged("SQLite cannot read it");
+}
+
+LocalDatabase::Opened LocalDatabase::openReadable()
+{
+    if (sqlite3_open(m_path.c_str(), &m_connection) != SQLITE_OK) {
+        close();
+        return Opened::Damaged;
+    }
+    bool whole = false;
+    const int result = sqlite3_exec(
+        m_connection, "pragma quick_check",
+        [](void* answer, int columns, char** values, char**) {
+            *static_cast<bool*>(answer) = columns == 1 && values[0] != nullptr && std::string_view(values[0]) == "ok";
+            return 0;
+        },
+        &whole, nullptr);
+    if (result == SQLITE_BUSY || result == SQLITE_LOCKED)
+        return Opened::Busy;
+    if (result == SQLITE_OK && whole)
+        return Opened::Whole;
+    close();
+    return Opened::Damaged;
+}
+
+bool LocalDatabase::replaceDamaged(const char* why)
+{
+    close();
+    const std::string aside = asidePath(m_path);
+    const bool moved = !exists(m_path) || std::rename(m_path.c_str(), aside.c_str()) == 0;
+    // A journal left beside a new file would be played back into it.
+    for (const char* companion : {"-journal", "-wal", "-shm"}) {
+        if (exists(m_path + companion))
+            std::rename((m_path + companion).c_str(), (aside + companion).c_str());
+    }
+    if (!moved || openReadable() != Opened::Whole) {
+        engine::log("store %s: %s, and it cannot be replaced", m_path.c_str(), why);
+        close();
         return false;
     }
+    engine::log("store %s: %s; kept as %s, and a new one made", m_path.c_str(), why, aside.c_str());
+    for (const auto& [name, columns] : m_tables)
+        createTable(name, columns);
     return true;
+}
+
+bool LocalDatabase::ensureTable(const std::string& name, const std::string& columns)
+{
+    if (m_connection == nullptr)
+        return false;
+    const std::vector<std::string> found = columnNames(name);
+    if (!found.empty() && found != declaredNames(columns) && !replaceDamaged("its tables are not the store's"))
+        return false;
+    if (m_connection == nullptr || (!hasTable(name) && !createTable(name, columns)))
+        return false;
+    m_tables.emplace_back(name, columns);
+    return true;
+}
+
+bool LocalDatabase::createTable(const std::string& name, const std::string& columns)
+{
+    return execute("create table " + name + " " + columns);
+}
+
+std::vector<std::string> LocalDatabase::columnNames(const std::string& table)
+{
+    std::vector<std::string> names;
+    Statement query(*this, "select name from pragma_table_info(?)");
+    query.bind(1, table);
+    while (query.next())
+        names.push_back(query.columnText(0));
+    return names;
 }
 
 void LocalDatabase::close()

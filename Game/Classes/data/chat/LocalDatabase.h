@@ -6,13 +6,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 /// One SQLite file of the device, as the chat and mail stores use it. Values always travel as bound parameters;
 /// only table names, column names and decimal ids that the program itself formed go into a statement's text.
-/// A file that cannot be opened, or that is no database, makes every statement fail quietly.
+/// A file that SQLite cannot read (cut short, overwritten, a directory in its place), or whose tables are not the
+/// store's, is moved aside under its name with a suffix, and a new store is made in its place. A file that can be
+/// neither read nor moved makes every statement fail.
 class LocalDatabase {
 public:
     /// A prepared statement. Bind positions count from 1.
@@ -47,6 +51,9 @@ public:
 
     /// Closes an earlier connection first.
     bool open(const std::string& path);
+    /// Creates the table unless it is there with these columns: "(name type, name type primary key, ...)". One of that
+    /// name with other columns moves the store aside, and the new store has every table ensured since the open.
+    bool ensureTable(const std::string& name, const std::string& columns);
     void close();
     bool isOpen() const { return m_connection != nullptr; }
 
@@ -74,5 +81,16 @@ public:
     }
 
 private:
+    enum class Opened { Whole, Busy, Damaged };
+    /// Opens the file and checks that SQLite can read it all. A busy file stays open, a damaged one closed.
+    Opened openReadable();
+    /// Moves the file aside, with its journal, and opens a new one; says so in the log.
+    bool replaceDamaged(const char* why);
+    bool createTable(const std::string& name, const std::string& columns);
+    std::vector<std::string> columnNames(const std::string& table);
+
     sqlite3* m_connection = nullptr;
+    std::string m_path;
+    /// The tables ensured since the open, which a new store is given again.
+    std::vector<std::pair<std::string, std::string>> m_tables;
 };

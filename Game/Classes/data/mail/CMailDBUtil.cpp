@@ -54,7 +54,7 @@ void CMailDBUtil::createTable(const char* name)
 {
     if (name == nullptr || !isVolid())
         return;
-    if (!tableIsExist(name) && !m_database.execute(std::string("create table ") + name + " " + mailColumns()))
+    if (!m_database.ensureTable(name, mailColumns()))
         return;
     m_tableName = name;
 }
