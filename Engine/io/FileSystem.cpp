@@ -1,10 +1,14 @@
 #include "Engine/io/FileSystem.h"
 
+#include "Engine/core/Log.h"
 #include "Engine/io/ZipArchive.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +24,16 @@ std::string asDirectory(const std::string& path)
     std::error_code ignored;
     const std::string full = fs::absolute(path, ignored);
     return full.ends_with('/') ? full : full + '/';
+}
+
+/// Says once per path and run what could not be saved, and why.
+void reportUnsaved(const std::string& path, const char* what, int error)
+{
+    static std::mutex mutex;
+    static std::set<std::string> reported;
+    const std::lock_guard lock(mutex);
+    if (reported.insert(path).second)
+        log("could not %s %s: %s", what, path.c_str(), std::strerror(error));
 }
 
 bool isFile(const std::string& path)
@@ -159,11 +173,21 @@ bool FileSystem::write(const std::string& fullPath, std::string_view bytes)
     createDirectories(fs::path(fullPath).parent_path());
     const std::string draftPath = fullPath + ".new";
     FILE* draft = std::fopen(draftPath.c_str(), "wb");
-    if (!draft)
+    if (!draft) {
+        reportUnsaved(fullPath, "save", errno);
         return false;
-    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), draft) == bytes.size();
-    if (std::fclose(draft) == 0 && written && std::rename(draftPath.c_str(), fullPath.c_str()) == 0)
+    }
+    bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), draft) == bytes.size();
+    int error = errno;
+    if (std::fclose(draft) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written && std::rename(draftPath.c_str(), fullPath.c_str()) == 0)
         return true;
+    if (written)
+        error = errno;
+    reportUnsaved(fullPath, "save", error);
     remove(draftPath);
     return false;
 }
@@ -175,9 +199,12 @@ bool FileSystem::remove(const std::string& fullPath)
 
 bool FileSystem::createDirectories(const std::string& fullPath)
 {
-    std::error_code ignored;
-    fs::create_directories(fullPath, ignored);
-    return isDirectory(fullPath);
+    std::error_code error;
+    fs::create_directories(fullPath, error);
+    if (isDirectory(fullPath))
+        return true;
+    reportUnsaved(fullPath, "make the folder", error ? error.value() : ENOTDIR);
+    return false;
 }
 
 bool FileSystem::isDirectory(const std::string& fullPath)

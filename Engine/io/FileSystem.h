@@ -40,7 +40,7 @@ public:
     std::optional<std::string> read(std::string_view path) const;
 
     /// Replaces a file in one step, so that a process killed meanwhile leaves the old bytes or the new.
-    /// Creates the directories above it.
+    /// Creates the directories above it. A file or folder that cannot be saved is named in the log, once a run.
     static bool write(const std::string& fullPath, std::string_view bytes);
     static bool remove(const std::string& fullPath);
     static bool createDirectories(const std::string& fullPath);

@@ -1,3 +1,4 @@
+#include "Engine/core/Log.h"
 #include "Engine/io/FileSystem.h"
 #include "Tests/support/TestFiles.h"
 
@@ -58,4 +59,22 @@ TEST(FileSystem, AProcessKilledWhileSavingLeavesTheOldFile)
 
     ASSERT_TRUE(FileSystem::write(path, "new"));
     EXPECT_EQ(FileSystem::instance().read(path), "new");
+}
+
+TEST(FileSystem, WhatCannotBeSavedIsNamedOnceARunWithTheReason)
+{
+    const std::string blocker = FileSystem::instance().writableDir() + "blocker";
+    ASSERT_TRUE(FileSystem::write(blocker, "a file where a folder should be"));
+    std::vector<std::string> lines;
+    engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    EXPECT_FALSE(FileSystem::write(blocker + "/settings.xml", "x"));
+    EXPECT_FALSE(FileSystem::write(blocker + "/settings.xml", "y"));
+    EXPECT_FALSE(FileSystem::createDirectories(blocker + "/replays"));
+    EXPECT_FALSE(FileSystem::createDirectories(blocker + "/replays"));
+    engine::setLogSink(nullptr);
+
+    ASSERT_EQ(lines.size(), 3U) << "the file's folder, the file, the other folder";
+    EXPECT_EQ(lines[0], "could not make the folder " + blocker + ": Not a directory");
+    EXPECT_EQ(lines[1], "could not save " + blocker + "/settings.xml: Not a directory");
+    EXPECT_EQ(lines[2], "could not make the folder " + blocker + "/replays: Not a directory");
 }

@@ -121,9 +121,7 @@ void CBattleReport::init()
 
 void CBattleReport::createFolder(const char* name)
 {
-    const std::string path = folderPath(name);
-    if (!engine::FileSystem::isDirectory(path))
-        mkdir(path.c_str(), 0755);
+    engine::FileSystem::createDirectories(folderPath(name));
 }
 
 void CBattleReport::cleanFolder(const char* name, bool all)
