@@ -1,5 +1,5 @@
-#include "Engine/core/Log.h"
 #include "Engine/io/FileSystem.h"
+#include "Engine/core/Log.h"
 #include "Tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>

@@ -87,7 +87,8 @@ TEST_F(Mailbox, BodiesAreFetchedTwentyAtATime)
 TEST_F(Mailbox, ListsSentAgainOrPaddedRunOneFetchOfTheIdsTheyReallyHold)
 {
     server.forgetReceived();
-    const uint64_t held = mail.getMailGroup(MailType::BattleReport, E_MAIL_SHOW_TYPE::Mailbox)->getTopData()->getData().id;
+    const uint64_t held =
+        mail.getMailGroup(MailType::BattleReport, E_MAIL_SHOW_TYPE::Mailbox)->getTopData()->getData().id;
     player().sendFrame(frameOf(370, "ffff"));
     CMSG_MAILBOX_MAIL_IDS list;
     for (uint64_t id = 1'001; id <= 1'045; ++id)

@@ -234,9 +234,8 @@ void CSystemEnvironment::postCallOnce(std::function<void(float)> work, const std
 
 void CSystemEnvironment::saveNetError(const char* ip, int port, int error, int type, int step) const
 {
-    const SSString line =
-        SSString("ip:{1}, port:{2}, error:{3}, type:{4} ,step:{5}")
-            .format(engine::loggable(ip != nullptr ? ip : ""), port, error, type, step);
+    const SSString line = SSString("ip:{1}, port:{2}, error:{3}, type:{4} ,step:{5}")
+                              .format(engine::loggable(ip != nullptr ? ip : ""), port, error, type, step);
     const std::string path = getNetLogPath();
     FileSystem::write(path,
                       line.AsStdString() + logTimeStamp() + "\r\n" + getFileContext(path.c_str(), kNetLogLines - 1));
