@@ -23,6 +23,7 @@ Server::Server()
 Server::~Server()
 {
     m_http.stop();
+    saveState();
     if (m_listener >= 0)
         close(m_listener);
 }
@@ -63,6 +64,43 @@ bool Server::listenAgain()
     return listen(m_listener, SOMAXCONN) == 0;
 }
 
+bool Server::keepStateIn(const std::string& path)
+{
+    if (!m_store.open(path))
+        return false;
+    keepIn(&m_store, StateStore::kShared);
+    for (auto& [id, player] : m_players)
+        player.keepIn(&m_store, id);
+    m_lastSave = now();
+    return true;
+}
+
+void Server::saveState()
+{
+    if (!m_store.isOpen())
+        return;
+    m_store.begin();
+    save();
+    for (auto& [id, player] : m_players)
+        player.save();
+    m_store.commit();
+}
+
+void Server::saveIfDue()
+{
+    if (m_store.isOpen() && std::exchange(m_lastSave, now()) != now())
+        saveState();
+}
+
+void Server::restart()
+{
+    saveState();
+    dropConnections();
+    m_connections.clear();
+    m_players.clear();
+    forgetKeptStates();
+}
+
 int64_t Server::now()
 {
     return engine::Clock::calendarSeconds();
@@ -82,6 +120,7 @@ void Server::poll()
             connection->flush();
         }
         std::erase_if(m_connections, [](const auto& connection) { return !connection->isOpen(); });
+        saveIfDue();
     });
 }
 
@@ -111,7 +150,10 @@ void Server::handle(Connection& connection, const Frame& frame)
 
 Player& Server::player(int64_t accountId)
 {
-    return m_players.try_emplace(accountId, *this, accountId).first->second;
+    const auto [found, made] = m_players.try_emplace(accountId, *this, accountId);
+    if (made && m_store.isOpen())
+        found->second.keepIn(&m_store, accountId);
+    return found->second;
 }
 
 std::vector<Player*> Server::playersOnline()

@@ -26,6 +26,14 @@ public:
 
     /// Port 0 takes any free one.
     bool start(uint16_t port = 0, uint16_t httpPort = 0);
+
+    /// Keeps every state in the SQLite file at `path`, read back when first asked for and saved within a second of
+    /// a change, and when the server ends. False when no file can be kept there.
+    bool keepStateIn(const std::string& path);
+    /// Saves what has changed now.
+    void saveState();
+    /// Closes every connection and forgets every kept state, as if the process had ended, then goes on from the file.
+    void restart();
     uint16_t port() const { return m_port; }
     HttpService& http() { return m_http; }
 
@@ -120,11 +128,14 @@ private:
     void acceptConnections();
     void handle(Connection& connection, const Frame& frame);
     void tick(Player& player);
+    void saveIfDue();
 
     int m_listener = -1;
     uint16_t m_port = 0;
     bool m_silent = false;
     int64_t m_lastTick = 0;
+    int64_t m_lastSave = 0;
+    StateStore m_store;
     std::map<int64_t, Player> m_players;
     std::vector<std::unique_ptr<Connection>> m_connections;
     std::map<uint16_t, std::function<void(Connection&, const Frame&)>> m_handlers;

@@ -1,4 +1,5 @@
 // Runs the sandbox server until it is interrupted. The first line of output names its ports.
+// With --state FILE it keeps every player's state in that SQLite file and goes on from it at the next start.
 
 #include "Sandbox/SampleContent.h"
 #include "Sandbox/server/Server.h"
@@ -6,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -26,15 +28,27 @@ bool parsePort(const char* text, uint16_t& port)
 
 int main(int argc, char** argv)
 {
+    const char* stateFile = nullptr;
+    if (argc > 2 && std::string_view(argv[1]) == "--state") {
+        stateFile = argv[2];
+        argc -= 2;
+        argv += 2;
+    }
     uint16_t port = 0;
     uint16_t httpPort = 0;
     if (argc > 3 || (argc > 1 && !parsePort(argv[1], port)) || (argc > 2 && !parsePort(argv[2], httpPort))) {
-        std::fputs("usage: sandbox-server [PORT [HTTP_PORT]]    (0, the default, takes a free port)\n", stderr);
+        std::fputs(
+            "usage: sandbox-server [--state FILE] [PORT [HTTP_PORT]]    (port 0, the default, takes a free one)\n",
+            stderr);
         return 2;
     }
 
     sandbox::mountSampleContent();
     sandbox::Server server;
+    if (stateFile && !server.keepStateIn(stateFile)) {
+        std::fprintf(stderr, "sandbox-server: cannot keep the players' state in %s\n", stateFile);
+        return 1;
+    }
     if (!server.start(port, httpPort)) {
         std::perror("sandbox-server: cannot listen");
         return 1;

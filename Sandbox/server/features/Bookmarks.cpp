@@ -16,6 +16,8 @@ struct Bookmarks {
         {.serverId = 1, .x = 120, .y = 88, .type = eFavoriteType::eFavoriteSign, .name = "Iron hills"},
         {.serverId = 1, .x = 64, .y = 200, .type = eFavoriteType::eFavoriteEnemy, .name = "Raiders"},
     };
+
+    void fields(auto& io) { io(kept(list)); }
 };
 
 bool samePlace(const FavoriteData& bookmark, uint32_t serverId, uint16_t x, uint16_t y)

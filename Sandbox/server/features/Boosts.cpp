@@ -19,6 +19,8 @@ struct Boost {
     int kind = 0;
     int totalSeconds = 0;
     int64_t end = 0;
+
+    void fields(auto& io) { io(kind, totalSeconds, end); }
 };
 
 struct Boosts {
@@ -27,6 +29,8 @@ struct Boosts {
     /// By buff id: when it may be used again.
     std::map<int, int64_t> coolDowns;
     int64_t fireEnd = 0;
+
+    void fields(auto& io) { io(kept(active), kept(coolDowns), fireEnd); }
 };
 
 Boosts& boostsOf(Player& player)

@@ -8,7 +8,9 @@
 #include <json/value.h>
 #include <json/writer.h>
 
+#include <algorithm>
 #include <deque>
+#include <iterator>
 
 namespace sandbox {
 namespace {
@@ -37,10 +39,21 @@ struct ChatRoom {
     /// By the two players, the lower id first.
     std::map<std::pair<uint64_t, uint64_t>, std::deque<ChatHistory>> personal;
     bool seeded = false;
+
+    void fields(auto& io) { io(nextId, kept(world), kept(league), kept(board), kept(personal), seeded); }
+};
+
+/// The newest personal message that the player has been sent.
+struct PersonalDelivered {
+    uint64_t upTo = 0;
+
+    void fields(auto& io) { io(upTo); }
 };
 
 struct Blocks {
     std::map<uint64_t, BlockInfo> players;
+
+    void fields(auto& io) { io(kept(players)); }
 };
 
 ChatHistory spoken(ChatRoom& room, const Speaker& speaker, ChatChannel channel, std::string text, int64_t age)
@@ -106,10 +119,17 @@ void greet(Player& player)
     player.send(blocks);
     sendBatch(player, room.world, true);
     sendBatch(player, room.league, false);
+    // A personal message reaches the player once: the game keeps its own, and would count one sent again as new.
+    uint64_t& delivered = player.state<PersonalDelivered>().upTo;
     for (const auto& [players, messages] : room.personal) {
-        if (players.first == self || players.second == self)
-            sendBatch(player, messages, false);
+        if (players.first != self && players.second != self)
+            continue;
+        std::deque<ChatHistory> fresh;
+        std::copy_if(messages.begin(), messages.end(), std::back_inserter(fresh),
+                     [&](const ChatHistory& message) { return message.un64Id > delivered; });
+        sendBatch(player, fresh, false);
     }
+    delivered = room.nextId;
 }
 
 ChatHistory fromPlayer(Player& player, ChatRoom& room, ChatChannel channel, const std::string& text)
@@ -140,6 +160,8 @@ void deliver(Player& sender, const ChatHistory& message)
         batch.messages.push_back(message);
         batch.offerToLanguage = message.eChannel == ChatChannel::World;
         other->send(batch);
+        if (message.eChannel == ChatChannel::Personal)
+            other->state<PersonalDelivered>().upTo = message.un64Id;
     }
 }
 
@@ -168,6 +190,8 @@ void send(Player& player, const CMSG_CHAT_SEND& request)
     reply.sendTime = message.tSendTime;
     reply.sendKey = request.sendKey;
     player.send(reply);
+    if (message.eChannel == ChatChannel::Personal)
+        player.state<PersonalDelivered>().upTo = message.un64Id;
     deliver(player, message);
 }
 

@@ -18,6 +18,8 @@ struct Building {
     int64_t storedAt = 0;
     BuildingState state = BuildingState::Idle;
     int64_t workEnd = 0;
+
+    void fields(auto& io) { io(type, level, stored, storedAt, state, workEnd); }
 };
 
 /// A player's buildings, workers and ground. It starts as the sample city.
@@ -29,6 +31,8 @@ struct City {
     std::array<int, 2> workerSlots{};
     int64_t rentEnd = 0;
     int highestArea = 0;
+
+    void fields(auto& io) { io(kept(buildings), workerSlots, rentEnd, highestArea); }
 };
 
 /// The highest level of a type; 0 when none stands.

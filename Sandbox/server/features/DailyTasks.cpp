@@ -23,6 +23,8 @@ struct DailyTasks {
         {3, 2, stateOf(EQuestState::Finished)},
         {8, 600, stateOf(EQuestState::InProgress)},
     };
+
+    void fields(auto& io) { io(kept(tasks)); }
 };
 
 /// The lord's level is the town hall's.

@@ -24,6 +24,8 @@ struct SampleDominion {
     /// By office; the sample player holds the first.
     std::map<uint32_t, uint64_t> holders = {{kSampleOfficeId, 1'001}};
     std::map<uint32_t, uint32_t> coolDowns;
+
+    void fields(auto& io) { io(level, shieldEnd, kept(holders), kept(coolDowns)); }
 };
 
 SampleDominion& dominion(Player& player)

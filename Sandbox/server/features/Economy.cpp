@@ -15,6 +15,9 @@ constexpr float kWholeEffect = 10'000;
 
 struct EffectSources {
     std::vector<EffectSource> all;
+
+    /// Callbacks that the features install.
+    static constexpr bool kKept = false;
 };
 
 int64_t goldPrice(AttributeNumber kind, int64_t amount)

@@ -12,6 +12,8 @@ struct Armoury {
 
     std::map<int, EquipData> pieces;
     int lastKeyId = 0;
+
+    void fields(auto& io) { io(kept(pieces), lastKeyId); }
 };
 
 /// The slot of a piece; a piece without a table row counts as a weapon, as the client files it.

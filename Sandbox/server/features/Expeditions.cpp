@@ -27,6 +27,11 @@ struct Expedition {
     };
     int32_t leagueSearches = 0;
     int32_t leagueAttacks = 0;
+
+    void fields(auto& io)
+    {
+        io(searches, isRevenge, revengeId, boosts, points, progress, kept(revenges), leagueSearches, leagueAttacks);
+    }
 };
 
 Expedition& expedition(Player& player)

@@ -49,10 +49,14 @@ struct GiftPackOffers {
     /// The store's prices, served over HTTP.
     std::map<uint32_t, std::string> prices = {
         {1001, "USD:4.99"}, {1002, "USD:9.99"}, {1003, "USD:19.99"}, {1004, "USD:4.99"}};
+
+    void fields(auto& io) { io(kept(categories), kept(prices)); }
 };
 
 struct MonthCard {
     uint32_t secondsLeft = 20 * kDay;
+
+    void fields(auto& io) { io(secondsLeft); }
 };
 
 void sendOffers(Player& player)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Sandbox/server/StateBag.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -8,6 +10,8 @@ namespace sandbox {
 /// The teams that the player has put together in advance. The sample has one.
 struct PresetQueues {
     std::vector<std::vector<int32_t>> queues = {{1001, 1002}};
+
+    void fields(auto& io) { io(kept(queues)); }
 };
 
 } // namespace sandbox

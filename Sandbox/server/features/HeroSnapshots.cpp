@@ -17,6 +17,8 @@ constexpr size_t kLargestSnapshot = 64 * 1024;
 /// this only while the game server is not being polled.
 struct Snapshots {
     std::map<std::string, std::string> byName;
+
+    void fields(auto& io) { io(kept(byName)); }
 };
 
 /// A name is letters, digits and underscores, so that it can never reach outside the store.

@@ -28,6 +28,8 @@ struct Tavern {
     int tenDrawsToday = 0;
     size_t nextHero = 0;
     int64_t day = Server::now() / kSecondsPerDay;
+
+    void fields(auto& io) { io(freeDrawsLeft, oneDrawsToday, tenDrawsToday, nextHero, day); }
 };
 
 void sendDraws(Player& player);

@@ -13,6 +13,8 @@ struct Heroes {
 
     std::map<int, HeroInfo> owned;
     std::set<int> autoRecruiting;
+
+    void fields(auto& io) { io(kept(owned), kept(autoRecruiting)); }
 };
 
 /// Null unless the player owns the hero. After changing it, call sendHeroes.

@@ -20,6 +20,9 @@ constexpr int64_t kLargestStack = 999'999'999;
 
 struct ItemUses {
     std::map<ItemType, ItemUse> byType;
+
+    /// Callbacks that the features install.
+    static constexpr bool kKept = false;
 };
 
 const ItemCfgInfo* itemRow(int itemId)

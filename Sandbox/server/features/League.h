@@ -49,12 +49,22 @@ struct SampleLeague {
         {5'003, "Cedric", 3, {EHelpType::Building, 21, 7}, 4, 10, 2},
         {5'002, "Brenna", 2, {EHelpType::Research, 0, 1}, 1, 8, 5},
     };
+
+    void fields(auto& io)
+    {
+        io(info.id, info.leaderId, info.leaderHead, info.leaderName, info.language, info.banner, info.name);
+        io(info.shortName, info.declaration, info.notice, info.memberLimit, info.memberCount, info.autoEnter);
+        io(info.power, info.money, info.protectPermission, info.minBattlePower, info.closed, info.dominionAttacks);
+        io(info.questPoints, info.questCount, info.extra, kept(members), kept(requests));
+    }
 };
 
 /// What a player's own league standing is on the server.
 struct LeagueStanding {
     std::vector<SLeagueHelpInfo> ownRequests;
     int undealtHelps = 2;
+
+    void fields(auto& io) { io(kept(ownRequests), undealtHelps); }
 };
 
 /// A message with the fields that `fill` sets: made<CMSG_X>([](auto& m) { m.value = 1; }).

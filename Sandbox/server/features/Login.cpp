@@ -15,6 +15,8 @@ struct Tokens {
     int issued = 0;
     std::string enterGame;
     std::string reconnect;
+
+    void fields(auto& io) { io(issued, enterGame, reconnect); }
 };
 
 std::string issueToken(Player& player)

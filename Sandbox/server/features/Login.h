@@ -14,6 +14,9 @@ struct Gate {
     CMSG_LOGIN_RETURN::Result login = CMSG_LOGIN_RETURN::Result::Accepted;
     CMSG_ENTER_GAME_RETURN::Result enterGame = CMSG_ENTER_GAME_RETURN::Result::Accepted;
     bool allowsReconnects = true;
+
+    /// What a test makes of the gate lasts only as long as the test.
+    static constexpr bool kKept = false;
 };
 
 /// The server list that leads a client to this server. `switches` are further children of its "Update" element.

@@ -13,6 +13,8 @@ constexpr int64_t kSecondsPerDay = 86'400;
 
 struct ClosedPushTypes {
     std::set<int32_t> types;
+
+    void fields(auto& io) { io(kept(types)); }
 };
 
 void sendRecord(Player& player)

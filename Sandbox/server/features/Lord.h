@@ -28,6 +28,8 @@ struct Lord {
         {ExtraAttributeNumber::LeagueCoolDown, 0},      {ExtraAttributeNumber::HighestMonsterKilled, 1},
         {ExtraAttributeNumber::CityDefenceCoolDown, 0}, {ExtraAttributeNumber::HighestEliteKilled, 0},
     };
+
+    void fields(auto& io) { io(name, kept(attributes), kept(extras)); }
 };
 
 int64_t attribute(Player& player, AttributeNumber number);

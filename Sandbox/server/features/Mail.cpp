@@ -15,6 +15,8 @@ constexpr uint64_t kExpeditionRecordId = 1;
 /// Ids rise over all players, so that a shared mail can be found by its id alone.
 struct MailIds {
     uint64_t next = 5'000;
+
+    void fields(auto& io) { io(next); }
 };
 
 const char* const kBattleReport = R"({"type":1,"detail":"detail_5001","victory":true,"dominon_occupied":false,)"

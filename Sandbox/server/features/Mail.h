@@ -11,6 +11,8 @@ namespace sandbox {
 /// The mails of one player, by id.
 struct MailBox {
     std::map<uint64_t, MailInfo> mails;
+
+    void fields(auto& io) { io(kept(mails)); }
 };
 
 /// Puts a mail into the player's mailbox with a fresh id, and returns the id. The client hears of it at the next

@@ -9,6 +9,8 @@ namespace {
 /// How often a player has supplied each ally.
 struct Market {
     std::map<uint64_t, int32_t> supplies;
+
+    void fields(auto& io) { io(kept(supplies)); }
 };
 
 bool isTradable(int type)

@@ -23,6 +23,12 @@ struct Newcomer {
     uint16_t flowerStage = 1;
     std::set<int32_t> windowsCollected = {1};
     int64_t topUpEnd = 0;
+
+    void fields(auto& io)
+    {
+        io(kept(topUpsCollected), invested, kept(investmentsCollected), signsDone, canSignToday, flowersToday,
+           flowerStage, kept(windowsCollected), topUpEnd);
+    }
 };
 
 const CNewBieMainConfig& table()

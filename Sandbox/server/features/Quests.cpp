@@ -27,6 +27,8 @@ struct Quests {
     /// Finished quests that the player no longer holds.
     std::set<uint32_t> done = {4};
     int32_t newcomerScore = 40;
+
+    void fields(auto& io) { io(kept(held), kept(done), newcomerScore); }
 };
 
 void sendQuests(Player& player)

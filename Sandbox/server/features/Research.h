@@ -11,6 +11,8 @@ struct Research {
     int currentId = 0;
     int lastId = 101;
     int64_t end = 0;
+
+    void fields(auto& io) { io(kept(levels), currentId, lastId, end); }
 };
 
 int researchSecondsLeft(Player& player);

@@ -45,6 +45,8 @@ struct SignIn {
     int32_t onlineIndex = 1;
     /// When the current online reward can be claimed, in server seconds.
     int64_t onlineDue = 0;
+
+    void fields(auto& io) { io(todaySigned, daysSigned, makeUpsMade, onlineIndex, onlineDue); }
 };
 
 int32_t secondsToNextDay()

@@ -23,6 +23,8 @@ struct TokenStore {
     std::vector<MSG_SPECIAL_STORE_INFO> goods = {{4001, 0, 20}, {5001, 0, 35}, {1002, 1, 60}, {7001, 0, 120}};
     /// Each refresh turns the goods over by one.
     void turnOver() { std::rotate(goods.begin(), goods.begin() + 1, goods.end()); }
+
+    void fields(auto& io) { io(freeRefreshes, refreshesMade, kept(goods)); }
 };
 
 void sendStore(Player& player)

@@ -25,6 +25,8 @@ struct Traps {
     int jobTrapId = 0;
     int jobCount = 0;
     int64_t jobEnd = 0;
+
+    void fields(auto& io) { io(kept(stock), jobTrapId, jobCount, jobEnd); }
 };
 
 Traps& trapsOf(Player& player)

@@ -26,6 +26,8 @@ struct Batch {
     int troopType = 0;
     int count = 0;
     int64_t end = 0;
+
+    void fields(auto& io) { io(slot, troopType, count, end); }
 };
 
 struct Troops {
@@ -36,6 +38,11 @@ struct Troops {
     int64_t healingEnd = 0;
     int reservists = 15;
     int offerings = 3;
+
+    void fields(auto& io)
+    {
+        io(kept(batch), kept(idle), kept(injured), kept(healing), healingEnd, reservists, offerings);
+    }
 };
 
 Troops& troopsOf(Player& player)

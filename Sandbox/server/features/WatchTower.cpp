@@ -26,11 +26,15 @@ struct WarLog {
          .attackerLeague = "Elm",
          .defenderLeague = "Oak"},
     };
+
+    void fields(auto& io) { io(kept(records)); }
 };
 
 /// How many fights the world trend dialog has to show.
 struct WorldTrend {
     uint16_t count = 2;
+
+    void fields(auto& io) { io(count); }
 };
 
 void sendWarLog(Player& player, const CMSG_FIGHT_RECORD_REQUEST&)

@@ -13,6 +13,8 @@ constexpr int kCriticalEvery = 5;
 
 struct WishingPool {
     MSG_WISHINGPOOL_INFO info{.level = 1, .freeWishes = 2, .wishes = {1, 2, 0, 0}, .goldWishes = {0, 1, 0, 0}};
+
+    void fields(auto& io) { io(info); }
 };
 
 bool isWishType(int type)

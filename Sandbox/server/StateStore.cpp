@@ -1,0 +1,123 @@
+#include "Sandbox/server/StateStore.h"
+
+#include "Engine/core/Log.h"
+
+#include <cstdio>
+#include <sqlite3.h>
+
+namespace sandbox {
+namespace {
+
+/// Runs one statement with its values bound, and hands each row to `row`.
+template <class Bind, class Row>
+bool run(sqlite3* connection, const char* sql, Bind bind, Row row)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return false;
+    }
+    bind(statement);
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW)
+        row(statement);
+    sqlite3_finalize(statement);
+    return result == SQLITE_DONE;
+}
+
+} // namespace
+
+StateStore::~StateStore()
+{
+    close();
+}
+
+bool StateStore::open(const std::string& path)
+{
+    close();
+    if (openSound(path))
+        return true;
+    close();
+    const std::string aside = path + ".damaged";
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::rename((path + suffix).c_str(), (aside + suffix).c_str());
+    engine::log("sandbox server: %s was no sound database; moved it to %s and began a new one", path.c_str(),
+                aside.c_str());
+    if (openSound(path))
+        return true;
+    close();
+    return false;
+}
+
+bool StateStore::openSound(const std::string& path)
+{
+    if (sqlite3_open_v2(path.c_str(), &m_connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_busy_timeout(m_connection, 1'000);
+    std::string check;
+    const bool checked = run(
+        m_connection, "pragma quick_check", [](sqlite3_stmt*) {},
+        [&](sqlite3_stmt* row) {
+            if (check.empty())
+                check = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+        });
+    // The write-ahead log keeps what was committed when the process is killed; a normal sync is enough for that.
+    return checked && check == "ok" && execute("pragma journal_mode = wal") && execute("pragma synchronous = normal") &&
+           execute("create table if not exists states (owner integer not null, kind text not null, body blob not "
+                   "null, primary key (owner, kind))");
+}
+
+std::optional<std::string> StateStore::load(int64_t owner, std::string_view kind)
+{
+    std::optional<std::string> body;
+    if (!m_connection)
+        return body;
+    run(
+        m_connection, "select body from states where owner = ?1 and kind = ?2",
+        [&](sqlite3_stmt* statement) {
+            sqlite3_bind_int64(statement, 1, owner);
+            sqlite3_bind_text(statement, 2, kind.data(), static_cast<int>(kind.size()), SQLITE_TRANSIENT);
+        },
+        [&](sqlite3_stmt* row) {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 0));
+            body.emplace(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(row, 0)));
+        });
+    return body;
+}
+
+bool StateStore::save(int64_t owner, std::string_view kind, std::string_view body)
+{
+    return m_connection &&
+           run(
+               m_connection, "insert or replace into states (owner, kind, body) values (?1, ?2, ?3)",
+               [&](sqlite3_stmt* statement) {
+                   sqlite3_bind_int64(statement, 1, owner);
+                   sqlite3_bind_text(statement, 2, kind.data(), static_cast<int>(kind.size()), SQLITE_TRANSIENT);
+                   sqlite3_bind_blob(statement, 3, body.data(), static_cast<int>(body.size()), SQLITE_TRANSIENT);
+               },
+               [](sqlite3_stmt*) {});
+}
+
+void StateStore::begin()
+{
+    execute("begin");
+}
+
+void StateStore::commit()
+{
+    execute("commit");
+}
+
+bool StateStore::execute(const char* sql)
+{
+    return m_connection && run(
+                               m_connection, sql, [](sqlite3_stmt*) {}, [](sqlite3_stmt*) {});
+}
+
+void StateStore::close()
+{
+    sqlite3_close(m_connection);
+    m_connection = nullptr;
+}
+
+} // namespace sandbox

@@ -1,0 +1,138 @@
+#include "Engine/core/Log.h"
+#include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/Lord.h"
+#include "Tests/support/game/Journey.h"
+#include "UI/city/building/CNewBuildingDetail.h"
+#include "data/city/CBuildingDataManager.h"
+#include "data/city/COpeatorBuilding.h"
+#include "data/mail/CMailManager.h"
+#include "data/player/PlayerUser.h"
+#include "net/messages/login.h"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kFarmSlot = 51;
+
+/// A file of this test's own, gone with it.
+struct ScratchFile {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("kept-" + std::to_string(getpid()) + ".sqlite");
+
+    ~ScratchFile()
+    {
+        for (const char* suffix : {"", "-wal", "-shm", ".damaged"})
+            std::filesystem::remove(path.string() + suffix);
+    }
+};
+
+/// The sandbox server keeps what the player does in a file, and a restarted server goes on from it.
+struct KeptProgress : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        ASSERT_TRUE(server.keepStateIn(file.path));
+        enterCity();
+    }
+
+    /// Upgrades the farm through its dialog and waits the work out.
+    void upgradeTheFarm()
+    {
+        fillStores();
+        awaitReplies();
+        COpeatorBuilding::singleton()->command(BuildingOpearteType::OPERATE_UPGRADE, kFarmSlot);
+        step();
+        settle();
+        tap("m_pBtnBuildonce");
+        awaitReplies();
+        advance(2h);
+        awaitReplies();
+    }
+
+    /// Requests that end in the server's pushes after a login: a new login's, or a quick one's.
+    size_t logins() const { return server.count<CMSG_USERINFO_REQUEST>() + server.count<CMSG_QUICK_LOGIN_REQUEST>(); }
+
+    /// Steps until the game has logged in again and taken all that the server sends after a login.
+    void awaitReturn(size_t loginsBefore)
+    {
+        ASSERT_TRUE(stepUntil([&] { return logins() > loginsBefore && player().isOnline(); }, 60s));
+        awaitReplies();
+    }
+
+    static int farmLevel() { return CBuildingDataManager::singleton()->getBuilding(kFarmSlot)->getLevel(); }
+
+    ScratchFile file;
+};
+
+} // namespace
+
+TEST_F(KeptProgress, ARestartedServerGoesOnWhereThePlayerStopped)
+{
+    const int before = farmLevel();
+    upgradeTheFarm();
+    ASSERT_EQ(farmLevel(), before + 1);
+    const int64_t wood = GetMainPlayer()->getValue(AttributeNumber::Wood);
+    const int unread = CMailManager::singleton()->getUnreadCount();
+    ASSERT_GT(unread, 0);
+
+    const size_t loginsBefore = logins();
+    server.restart();
+    awaitReturn(loginsBefore);
+    EXPECT_EQ(farmLevel(), before + 1) << "the server sent the farm as it was";
+    EXPECT_EQ(GetMainPlayer()->getValue(AttributeNumber::Wood), wood);
+    EXPECT_EQ(player().state<sandbox::City>().buildings.at(kFarmSlot).level, before + 1);
+    EXPECT_EQ(CMailManager::singleton()->getUnreadCount(), unread) << "the neighbour's greeting came once more";
+}
+
+TEST_F(KeptProgress, ASignInBringsNoMessageThatTheGameHasAlready)
+{
+    const int unread = CMailManager::singleton()->getUnreadCount();
+    for (int time = 0; time < 2; ++time) {
+        const size_t before = logins();
+        server.dropConnections();
+        awaitReturn(before);
+    }
+    EXPECT_EQ(CMailManager::singleton()->getUnreadCount(), unread);
+}
+
+TEST_F(KeptProgress, AKilledServerLosesNoMoreThanTheLastSecond)
+{
+    upgradeTheFarm();
+    const int level = player().state<sandbox::City>().buildings.at(kFarmSlot).level;
+    advance(1s);
+    server.poll();
+
+    // This server has not ended, so what the second one reads was written while it ran.
+    sandbox::Server second;
+    ASSERT_TRUE(second.keepStateIn(file.path));
+    sandbox::Player& kept = second.player(player().accountId());
+    EXPECT_EQ(kept.state<sandbox::City>().buildings.at(kFarmSlot).level, level);
+    EXPECT_EQ(sandbox::attribute(kept, AttributeNumber::Wood), sandbox::attribute(player(), AttributeNumber::Wood));
+    EXPECT_EQ(second.player(player().accountId() + 1).state<sandbox::City>().buildings.at(kFarmSlot).level,
+              sandbox::City().buildings.at(kFarmSlot).level)
+        << "another account is a new player";
+}
+
+TEST(KeptState, ADamagedFileIsMovedAsideWithOneLineAndANewOneBegun)
+{
+    ScratchFile file;
+    std::ofstream(file.path) << "this is no database, though it is long enough to look like one at first sight";
+    std::vector<std::string> lines;
+    engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    {
+        sandbox::Server server;
+        ASSERT_TRUE(server.keepStateIn(file.path));
+        sandbox::setAttribute(server.player(7), AttributeNumber::Gold, 123);
+    }
+    engine::setLogSink({});
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_NE(lines[0].find("moved it to"), std::string::npos) << lines[0];
+    EXPECT_TRUE(std::filesystem::exists(file.path.string() + ".damaged"));
+
+    sandbox::Server again;
+    ASSERT_TRUE(again.keepStateIn(file.path));
+    EXPECT_EQ(sandbox::attribute(again.player(7), AttributeNumber::Gold), 123) << "the new file is kept";
+}
