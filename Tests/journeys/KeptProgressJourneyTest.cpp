@@ -1,5 +1,6 @@
 #include "Engine/core/Log.h"
 #include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/building/CNewBuildingDetail.h"
@@ -135,4 +136,20 @@ TEST(KeptState, ADamagedFileIsMovedAsideWithOneLineAndANewOneBegun)
     sandbox::Server again;
     ASSERT_TRUE(again.keepStateIn(file.path));
     EXPECT_EQ(sandbox::attribute(again.player(7), AttributeNumber::Gold), 123) << "the new file is kept";
+}
+
+TEST(KeptState, AStateLargerThanAFrameIsKeptWhole)
+{
+    ScratchFile file;
+    std::map<int, int> counts;
+    for (int id = 1; id <= 20'000; ++id)
+        counts[id] = id % 7;
+    {
+        sandbox::Server server;
+        ASSERT_TRUE(server.keepStateIn(file.path));
+        server.player(7).state<sandbox::Bag>().counts = counts;
+    }
+    sandbox::Server again;
+    ASSERT_TRUE(again.keepStateIn(file.path));
+    EXPECT_EQ(again.player(7).state<sandbox::Bag>().counts, counts);
 }

@@ -64,7 +64,7 @@ struct MapServer : Journey {
     {
         SResourceSyncInfoBase nearest;
         double best = 1e9;
-        for (const auto& [id, field] : realm().fields) {
+        for (const auto& [id, field] : realm().resourceFields) {
             const double distance = std::hypot(field.x - castle().x, field.y - castle().y);
             if (field.typeId == typeId && distance < best) {
                 best = distance;
@@ -155,14 +155,14 @@ TEST_F(MapServer, GatheringLoadsTheFieldUntilRecalledAndBringsTheFoodHome)
     EXPECT_EQ(lastSent<CMSG_NOTIFY_STOP_COLLECT>()->queueId, notice->queueId);
     EXPECT_EQ(lastSent<CMSG_NOTIFY_OWNER_MARCH>()->marchType, 101);
     EXPECT_EQ(lastSent<CMSG_RESOURCE_SYNC>()->resources.at(0).occupantId, 0U);
-    EXPECT_LT(realm().fields.at(field.id).amount, field.amount);
+    EXPECT_LT(realm().resourceFields.at(field.id).amount, field.amount);
 
     walk(field.x, field.y);
     EXPECT_EQ(lastSent<CMSG_NOTIFY_MARCH_END>()->returned, 1);
     EXPECT_EQ(lastSent<CMSG_HERO_QUEUE_ARMY_RETURN>()->queueId, notice->queueId);
     EXPECT_TRUE(lastSent<CMSG_HERO_QUEUE_EXPEDITION_INFO>()->queues.empty());
     EXPECT_EQ(sandbox::attribute(player(), AttributeNumber::Food) - food,
-              int64_t(field.amount - realm().fields.at(field.id).amount));
+              int64_t(field.amount - realm().resourceFields.at(field.id).amount));
 }
 
 TEST_F(MapServer, AHuntFoundBySearchIsFoughtAndTheMonsterLeaves)

@@ -56,15 +56,25 @@ struct March {
     uint32_t gathered = 0;
     uint32_t resourceId = 0;
     uint64_t tentId = 0;
+
+    void fields(auto& io)
+    {
+        io(id, queueId, type, targetId, serverId, fromX, fromY, toX, toY, departed, kept(heroIds), phase, phaseEnd);
+        io(gatherStart, load, gathered, resourceId, tentId);
+    }
 };
 
 struct Marches {
     std::map<uint16_t, March> byQueue;
+
+    void fields(auto& io) { io(kept(byQueue)); }
 };
 
 struct MarchIds {
     uint64_t next = 70'000;
     uint64_t nextTent = kTentIds;
+
+    void fields(auto& io) { io(next, nextTent); }
 };
 
 double distanceOf(const March& march)
@@ -333,8 +343,8 @@ void gatherArrives(Player& player, March& march)
     Realm& realm = realmOf(player.server(), march.serverId);
     const auto self = static_cast<uint64_t>(player.accountId());
     endMarchOnMap(player, march, false);
-    const auto found = realm.fields.find(march.targetId);
-    const SResourceConfigInfo* row = found == realm.fields.end()
+    const auto found = realm.resourceFields.find(march.targetId);
+    const SResourceConfigInfo* row = found == realm.resourceFields.end()
                                          ? nullptr
                                          : CResourceConfig::singleton()->getResourceConfigInfo(found->second.typeId);
     // Somebody else got there first: the sandbox's gatherers do not fight over fields.
@@ -367,7 +377,7 @@ void stopGathering(Player& player, March& march)
     const int64_t spent = std::clamp<int64_t>(Server::now() - march.gatherStart, 0, total);
     march.gathered = static_cast<uint32_t>(int64_t(march.load) * spent / total);
     player.send(made<CMSG_NOTIFY_STOP_COLLECT>([&](auto& m) { m.queueId = march.queueId; }));
-    if (const auto found = realm.fields.find(march.targetId); found != realm.fields.end()) {
+    if (const auto found = realm.resourceFields.find(march.targetId); found != realm.resourceFields.end()) {
         SResourceSyncInfoBase& field = found->second;
         field.amount -= std::min(field.amount, march.gathered);
         field.occupantId = 0;
@@ -379,7 +389,7 @@ void stopGathering(Player& player, March& march)
             realm.release(field.id);
             sendToViewers(player.server(), march.serverId,
                           made<CMSG_OBJECT_LEAVE_SCENE>([&](auto& m) { m.id = field.id; }), &player);
-            realm.fields.erase(found);
+            realm.resourceFields.erase(found);
         } else {
             sendField(player, march.serverId, field);
         }
@@ -507,7 +517,7 @@ bool isTargetThere(Player& player, const CMSG_START_MARCH& request, MarchType ty
     };
     switch (type) {
     case MarchType::Gather:
-        return at(realm.fields);
+        return at(realm.resourceFields);
     case MarchType::Hunt:
         return at(realm.monsters);
     case MarchType::AttackCastle:

@@ -142,7 +142,7 @@ void fillFieldsAndMonsters(Realm& realm, Scatter& scatter)
             field.y = static_cast<uint16_t>(y);
             field.amount = static_cast<uint32_t>(row.volume);
             realm.occupy(field.id, x, y, 1, 1);
-            realm.fields[field.id] = field;
+            realm.resourceFields[field.id] = field;
         }
     }
     for (int round = 0; round < kMonstersPerRow; ++round) {
@@ -250,7 +250,7 @@ void answerView(Player& player)
     const auto tile = [](const auto& record) { return std::pair<int, int>(record.x, record.y); };
     sendRecordsInView(player, view, castles, &CMSG_CASTLE_SYNC::castles, tile);
     sendRecordsInView(player, view, realm.monsters, &CMSG_MONSTER_SYNC::monsters, tile);
-    sendRecordsInView(player, view, realm.fields, &CMSG_RESOURCE_SYNC::resources, tile);
+    sendRecordsInView(player, view, realm.resourceFields, &CMSG_RESOURCE_SYNC::resources, tile);
     sendRecordsInView(
         player, view, realm.dominions, &CMSG_DOMINION_SYNC::dominions, [](const SDominionSynInfoBase& seat) {
             const DominionInfo* row = CDominionConfig::singleton()->getConfig(static_cast<int>(seat.dominionId));

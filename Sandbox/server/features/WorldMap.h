@@ -18,6 +18,8 @@ inline constexpr int kViewRange = 20;
 struct CastleTile {
     uint16_t x = 562;
     uint16_t y = 561;
+
+    void fields(auto& io) { io(x, y); }
 };
 
 /// What one kingdom's map holds besides the players' castles, by object id. Made on first use, the same every time.
@@ -25,7 +27,7 @@ struct Realm {
     int serverId = 0;
     std::map<uint64_t, SCastleSynInfoBase> castles;
     std::map<uint64_t, SMonsterSyncInfoBase> monsters;
-    std::map<uint64_t, SResourceSyncInfoBase> fields;
+    std::map<uint64_t, SResourceSyncInfoBase> resourceFields;
     std::map<uint64_t, SDominionSynInfoBase> dominions;
     std::map<uint64_t, SStationSynInfoBase> tents;
     std::map<uint64_t, SHarborSynInfoBase> harbors;
@@ -33,6 +35,12 @@ struct Realm {
     /// Tiles that an object stands on, as x | y << 16.
     std::map<uint32_t, uint64_t> occupied;
     uint64_t nextId = 0;
+
+    void fields(auto& io)
+    {
+        io(serverId, kept(castles), kept(monsters), kept(resourceFields), kept(dominions), kept(tents), kept(harbors));
+        io(kept(forces), kept(occupied), nextId);
+    }
 
     /// Marks or frees the tiles of an object.
     void occupy(uint64_t id, int x, int y, int width, int height);
@@ -47,6 +55,9 @@ struct MapView {
     int serverId = 0;
     uint16_t x = 0;
     uint16_t y = 0;
+
+    /// A view lasts as long as the connection that opened it.
+    static constexpr bool kKept = false;
 };
 
 /// The server's own kingdom is that of every player.

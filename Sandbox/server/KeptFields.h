@@ -1,0 +1,221 @@
+#pragma once
+
+#include "net/CIStream.h"
+#include "net/COStream.h"
+#include "net/WireFields.h"
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+namespace sandbox {
+
+class StateWriter;
+class StateReader;
+
+/// A member of a kept state that is a container (nested ones too) or a std::optional: io(kept(buildings)).
+template <class Value>
+struct Kept {
+    Value& value;
+};
+
+template <class Value>
+Kept<Value> kept(Value& value)
+{
+    return {value};
+}
+
+namespace keptform {
+
+template <class T>
+struct IsKept : std::false_type {};
+template <class Value>
+struct IsKept<Kept<Value>> : std::true_type {};
+
+template <class T>
+concept Optional = requires(T optional)
+{
+    optional.has_value();
+    optional.reset();
+    typename T::value_type;
+};
+
+template <class T>
+concept Container = !std::is_same_v<T, std::string> && !requires
+{
+    std::tuple_size<T>::value;
+}
+&&requires(T container)
+{
+    typename T::value_type;
+    container.size();
+    container.clear();
+    container.begin();
+};
+
+/// Each field that is not a record of the state's own goes as it does on the wire, in a frame of its own.
+std::string_view encodeLeaf(const std::function<void(CIStream&)>& write, bool& failed);
+bool decodeLeaf(std::string_view bytes, const std::function<void(COStream&)>& read);
+
+} // namespace keptform
+
+/// Writes a state's fields. Unlike a frame it has no size limit: only each single field on the wire must fit one.
+class StateWriter {
+public:
+    static constexpr bool kReading = false;
+
+    template <class... Fields>
+    void operator()(const Fields&... fields)
+    {
+        (write(const_cast<Fields&>(fields)), ...);
+    }
+
+    CIStream::Error error() const { return m_failed ? CIStream::ValueDoesNotFit : CIStream::None; }
+    bool failed() const { return m_failed; }
+    const std::string& bytes() const { return m_bytes; }
+
+private:
+    template <class Field>
+    void write(Field& field)
+    {
+        if constexpr (keptform::IsKept<Field>::value) {
+            writeKept(field.value);
+        } else if constexpr (wire::Scalar<Field>) {
+            m_bytes.append(reinterpret_cast<const char*>(&field), sizeof field);
+        } else if constexpr (requires { field.fields(*this); }) {
+            field.fields(*this);
+        } else {
+            bool failed = false;
+            const std::string_view leaf = keptform::encodeLeaf([&](CIStream& out) { out(field); }, failed);
+            m_failed = m_failed || failed;
+            const auto size = static_cast<uint32_t>(leaf.size());
+            (*this)(size);
+            m_bytes.append(leaf);
+        }
+    }
+
+    template <class Value>
+    void writeKept(Value& value)
+    {
+        if constexpr (keptform::Optional<Value>) {
+            (*this)(value.has_value());
+            if (value)
+                write(*value);
+        } else if constexpr (keptform::Container<Value>) {
+            (*this)(static_cast<uint32_t>(value.size()));
+            for (auto& element : value) {
+                if constexpr (requires {
+                                  element.first;
+                                  element.second;
+                              }) {
+                    using Key = std::remove_cvref_t<decltype(element.first)>;
+                    writeKept(const_cast<Key&>(element.first));
+                    writeKept(element.second);
+                } else {
+                    using Plain = std::remove_cvref_t<decltype(element)>;
+                    writeKept(const_cast<Plain&>(element));
+                }
+            }
+        } else {
+            write(value);
+        }
+    }
+
+    std::string m_bytes;
+    bool m_failed = false;
+};
+
+/// Reads what StateWriter wrote. After the first field that does not read back, nothing more is read.
+class StateReader {
+public:
+    static constexpr bool kReading = true;
+
+    explicit StateReader(std::string_view bytes) : m_bytes(bytes) {}
+
+    template <class... Fields>
+    void operator()(Fields&&... fields)
+    {
+        (read(fields), ...);
+    }
+
+    COStream::Error error() const { return m_failed ? COStream::ValueMissing : COStream::None; }
+    bool failed() const { return m_failed; }
+    size_t remaining() const { return m_failed ? 0 : m_bytes.size(); }
+
+private:
+    template <class Field>
+    void read(Field& field)
+    {
+        if (m_failed)
+            return;
+        if constexpr (keptform::IsKept<Field>::value) {
+            readKept(field.value);
+        } else if constexpr (wire::Scalar<Field>) {
+            if (const char* const bytes = take(sizeof field))
+                std::memcpy(&field, bytes, sizeof field);
+        } else if constexpr (requires { field.fields(*this); }) {
+            field.fields(*this);
+        } else {
+            uint32_t size = 0;
+            read(size);
+            const char* const bytes = take(size);
+            if (bytes && !keptform::decodeLeaf({bytes, size}, [&](COStream& in) { in(field); }))
+                m_failed = true;
+        }
+    }
+
+    template <class Value>
+    void readKept(Value& value)
+    {
+        if constexpr (keptform::Optional<Value>) {
+            bool present = false;
+            read(present);
+            value.reset();
+            if (present)
+                read(value.emplace());
+        } else if constexpr (keptform::Container<Value>) {
+            uint32_t count = 0;
+            read(count);
+            value.clear();
+            // Every element takes a byte at least, so a count can claim no more than there is left.
+            for (; count > 0 && remaining() > 0; --count) {
+                if constexpr (requires { typename Value::mapped_type; }) {
+                    typename Value::key_type key{};
+                    typename Value::mapped_type mapped{};
+                    readKept(key);
+                    readKept(mapped);
+                    value.insert_or_assign(std::move(key), std::move(mapped));
+                } else {
+                    typename Value::value_type element{};
+                    readKept(element);
+                    value.insert(value.end(), std::move(element));
+                }
+            }
+            if (count > 0)
+                m_failed = true;
+        } else {
+            read(value);
+        }
+    }
+
+    const char* take(size_t size)
+    {
+        if (m_failed || size > m_bytes.size()) {
+            m_failed = true;
+            return nullptr;
+        }
+        const char* const bytes = m_bytes.data();
+        m_bytes.remove_prefix(size);
+        return bytes;
+    }
+
+    std::string_view m_bytes;
+    bool m_failed = false;
+};
+
+} // namespace sandbox
