@@ -6,6 +6,8 @@
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
 #include "config/hero/HeroConfig.h"
+#include "config/item/ItemConfig.h"
+#include "config/settings/CGlobalConfig.h"
 #include "config/troop/SoldierConfig.h"
 
 #include <algorithm>
@@ -138,22 +140,42 @@ bool payForDraw(Player& player, E_HERO_DRAW_KIND kind)
     return false;
 }
 
-/// A hero that the player lacks joins; one already owned comes as its chips.
+/// The bonus item that each kind of draw brings beside what it draws.
+NumberValue bonusOf(E_HERO_DRAW_KIND kind)
+{
+    const auto& bonus = CGlobalConfig::singleton()->HeroDraw;
+    switch (kind) {
+    case HERO_DRAW_FREE:
+        return bonus.ItemFree;
+    case HERO_DRAW_PAY_TEN:
+    case HERO_DRAW_ITEM_TEN:
+        return bonus.ItemGoldTen;
+    default:
+        return bonus.ItemGold;
+    }
+}
+
+/// A hero that the player lacks joins; one already owned comes as its chips. The changed items, heroes and draw
+/// state go out first, and the answer always comes last, also to a draw that is refused (with nothing in it): the
+/// draw screen holds its input until it hears.
 void draw(Player& player, const CMSG_HERO_DRAW_REQUEST& request)
 {
     const auto& table = HeroConfig::singleton()->getAllHeroCfg();
-    if (table.empty() || !payForDraw(player, request.kind))
-        return;
     CMSG_HERO_DRAW_RETURN result;
     result.kind = request.kind;
-    Tavern& tavern = player.state<Tavern>();
-    for (int drawn = 0; drawn < (isTenDraws(request.kind) ? kDrawsInTen : 1); ++drawn) {
-        const HeroCfgInfo& hero = std::next(table.begin(), static_cast<long>(tavern.nextHero++ % table.size()))->second;
-        const int chips = giveHero(player, hero.ID);
-        result.results.push_back({.itemId = chips > 0 ? hero.PieceID : 0, .heroId = hero.ID, .count = chips});
+    if (!table.empty() && payForDraw(player, request.kind)) {
+        Tavern& tavern = player.state<Tavern>();
+        for (int drawn = 0; drawn < (isTenDraws(request.kind) ? kDrawsInTen : 1); ++drawn) {
+            const HeroCfgInfo& hero =
+                std::next(table.begin(), static_cast<long>(tavern.nextHero++ % table.size()))->second;
+            const int chips = giveHero(player, hero.ID);
+            result.results.push_back({.itemId = chips > 0 ? hero.PieceID : 0, .heroId = hero.ID, .count = chips});
+        }
+        if (const NumberValue bonus = bonusOf(request.kind); bonus.first != 0 && bonus.second > 0)
+            giveItem(player, bonus.first, bonus.second);
+        sendDraws(player);
     }
     player.send(result);
-    sendDraws(player);
 }
 
 void recruitArmy(Player& player, const CMSG_HERO_RECRUIT_ARMY& request)
@@ -181,6 +203,26 @@ void dismissArmy(Player& player, const CMSG_HERO_DISMISS_ARMY& request)
     sendHeroes(player, {hero->heroID});
 }
 
+/// Experience items go to a hero one request at a time; each costs the items and brings their experience.
+void useExperienceItems(Player& player, const CMSG_HERO_USE_EXP_BALL& request)
+{
+    if (!findHero(player, request.heroId))
+        return;
+    int64_t experience = 0;
+    for (const ItemCount& entry : request.items) {
+        const ItemCfgInfo* const row = ItemConfig::singleton()->getItemInofByID(entry.itemId);
+        if (!row || row->Type != ItemType::HeroExperience || entry.count < 1 ||
+            !takeItem(player, entry.itemId, entry.count))
+            continue;
+        experience += static_cast<int64_t>(row->Value) * entry.count;
+    }
+    // The hero goes out again also when nothing changed, so that the client always hears back.
+    if (experience > 0)
+        giveHeroExperience(player, request.heroId, experience);
+    else
+        sendHeroes(player, {request.heroId});
+}
+
 void recruitHero(Player& player, const CMSG_HERO_RECRUIT_HERO& request)
 {
     const HeroCfgInfo* const row = heroRow(request.heroId);
@@ -205,6 +247,7 @@ void install(Server& server)
     server.on<CMSG_HERO_RECRUIT_ARMY>(recruitArmy);
     server.on<CMSG_HERO_DISMISS_ARMY>(dismissArmy);
     server.on<CMSG_HERO_RECRUIT_HERO>(recruitHero);
+    server.on<CMSG_HERO_USE_EXP_BALL>(useExperienceItems);
     server.on<CMSG_HERO_USE_SKILL>(useSkill);
     server.on<CMSG_HERO_DRAW_REQUEST>(draw);
 }

@@ -182,3 +182,19 @@ float setTextAutoMultiline(Text* text, Size size)
     text->setTextAreaSize({size.width, 0});
     return text->getRenderedSize().height - size.height;
 }
+
+void addFitted(engine::Node* holder, engine::Node* child)
+{
+    if (!holder || !child)
+        return;
+    const engine::Size box = holder->getContentSize();
+    const engine::Size size = child->getContentSize();
+    if (box.width > 0 && box.height > 0 && size.width > 0 && size.height > 0) {
+        const float scale = std::min(box.width / size.width, box.height / size.height);
+        child->setScale(scale);
+        const engine::Vec2 anchor = child->getAnchorPointInPoints();
+        child->setPosition((box.width - size.width * scale) / 2 + anchor.x * scale,
+                           (box.height - size.height * scale) / 2 + anchor.y * scale);
+    }
+    holder->addChild(child);
+}

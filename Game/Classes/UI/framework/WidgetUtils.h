@@ -92,3 +92,7 @@ void CUIWalkForNodes(engine::Node* node, const Visit& visit)
     for (const engine::Ref<engine::Node>& child : engine::Node::Children(node->getChildren()))
         CUIWalkForNodes(child.get(), visit);
 }
+
+/// Adds `child` to `holder`, scaled down or up to fit the holder's box and centred in it; a holder without a size
+/// takes it as it is.
+void addFitted(engine::Node* holder, engine::Node* child);

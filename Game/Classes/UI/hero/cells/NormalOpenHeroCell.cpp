@@ -104,13 +104,7 @@ void NormalOpenHeroCell::showEquipment(const ClientHeroInfo& hero)
             icon->setShowMaxEquipLV();
         if (betterInBag)
             icon->setShowAddSign();
-        if (engine::Widget* const holder = m_equipHolders[slot]) {
-            const engine::Size size = icon->getContentSize();
-            if (size.width > 0 && size.height > 0)
-                icon->setScale(std::min(holder->getContentSize().width / size.width,
-                                        holder->getContentSize().height / size.height));
-            holder->addChild(icon);
-        }
+        addFitted(m_equipHolders[slot], icon);
     }
 }
 

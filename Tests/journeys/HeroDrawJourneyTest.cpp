@@ -1,0 +1,120 @@
+#include "Engine/widgets/Button.h"
+#include "Sandbox/server/features/Heroes.h"
+#include "Sandbox/server/features/Lord.h"
+#include "Tests/support/game/Journey.h"
+#include "UI/common/item/CItemViewUI.h"
+#include "UI/hero/DrawOneEffect.h"
+#include "UI/hero/DrawTenEffect.h"
+#include "UI/hero/HeroDrawUI.h"
+#include "UI/hero/HeroShowUI.h"
+#include "data/city/COpeatorBuilding.h"
+#include "data/hero/HeroDataManager.h"
+#include "data/player/PlayerUser.h"
+#include "net/MessageSubject.h"
+#include "net/messages/hero.h"
+
+namespace {
+
+constexpr int kTavernSlot = 6;
+/// The tavern draws the heroes of the table in turn, from the first.
+constexpr int kFirstDrawn = 1001;
+
+struct HeroDraw : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        sandbox::setAttribute(player(), AttributeNumber::Gold, 100'000);
+    }
+    void openTavern()
+    {
+        enterCity();
+        server.forgetReceived();
+        COpeatorBuilding::singleton()->command(BuildingOpearteType::OPERATE_HERO_DRAW, kTavernSlot);
+        settle();
+        if (!isOpen<HeroDrawUI>())
+            throw std::runtime_error("the tavern's draw did not open");
+    }
+};
+
+} // namespace
+
+TEST_F(HeroDraw, AFreeDrawRevealsANewHeroPausesForItsShowAndEndsWithTheNextFreeDrawCountingDown)
+{
+    player().state<sandbox::Heroes>().owned.erase(kFirstDrawn);
+    openTavern();
+    shot("hero-draw");
+    tap("m_BtnHero_free");
+    EXPECT_TRUE(HeroDrawUI::_getDialog()->isWaiting()) << "the mask holds the screen until the answer";
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_HERO_DRAW_REQUEST>().kind, HERO_DRAW_FREE);
+    ASSERT_TRUE(isOpen<DrawOneEffect>());
+    EXPECT_FALSE(HeroDrawUI::_getDialog()->isWaiting());
+    const DrawOneEffect& result = *DrawOneEffect::_getDialog();
+    EXPECT_EQ(result.getCard().type, NodeInfo::Hero);
+    EXPECT_TRUE(HeroDataManager::singleton()->getHeroInfoByID(kFirstDrawn)->isOwned) << "the hero came before";
+
+    advance(1s);
+    ASSERT_TRUE(isOpen<HeroShowUI>()) << "the new hero's show pauses the result";
+    EXPECT_TRUE(result.isPausedForShow());
+    tap("m_pLayerMask");
+    tap("m_pLayerMask");
+    step(2);
+    EXPECT_FALSE(isOpen<HeroShowUI>());
+    EXPECT_FALSE(result.isPausedForShow()) << "closing the show resumes the result";
+    advance(2s);
+    EXPECT_TRUE(isShown("m_pBtndrow_hero_3"));
+    EXPECT_FALSE(control<engine::Button>("m_pBtndrow_hero_3").isEnabled()) << "no free draw is left";
+    EXPECT_TRUE(isShown("m_pTextdrow_hero_time"));
+    shot("hero-draw-one");
+}
+
+TEST_F(HeroDraw, TenDrawsForGoldComeAfterTheirHeroesAndASkipTurnsEveryCard)
+{
+    openTavern();
+    const int64_t gold = GetMainPlayer()->getValue(AttributeNumber::Gold);
+    tap("m_BtnHero_ten");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_HERO_DRAW_REQUEST>().kind, HERO_DRAW_PAY_TEN);
+    ASSERT_TRUE(isOpen<DrawTenEffect>());
+    DrawTenEffect& result = *DrawTenEffect::_getDialog();
+    EXPECT_LT(GetMainPlayer()->getValue(AttributeNumber::Gold), gold);
+    for (int card = 0; card < DrawTenEffect::kCards; ++card) {
+        const NodeInfo& drawn = result.getCard(card);
+        const ClientHeroInfo* hero = HeroDataManager::singleton()->getHeroInfoByID(drawn.heroId);
+        ASSERT_NE(hero, nullptr);
+        EXPECT_TRUE(hero->isOwned) << "every drawn hero is owned by the time the result shows: " << drawn.heroId;
+    }
+    EXPECT_EQ(result.getCard(0).type, NodeInfo::HeroChips) << kFirstDrawn << " was owned, so it came as chips";
+
+    tap("m_pLayerMask");
+    EXPECT_TRUE(result.isEnded());
+    EXPECT_TRUE(control<engine::Button>("m_pBtndrow_hero_1").isEnabled());
+    shot("hero-draw-ten");
+    tap("m_pPanel_1");
+    settle();
+    EXPECT_TRUE(isOpen<CItemViewUI>()) << "a card of chips shows the item";
+}
+
+TEST_F(HeroDraw, TooLittleGoldAsksForGoldAndSendsNothing)
+{
+    sandbox::setAttribute(player(), AttributeNumber::Gold, 10);
+    openTavern();
+    tap("m_BtnHero_ten");
+    step(2);
+    EXPECT_TRUE(shows(text("ui_msg_nocost_btn"))) << "the box offers gold";
+    EXPECT_EQ(server.count<CMSG_HERO_DRAW_REQUEST>(), 0U);
+    EXPECT_FALSE(HeroDrawUI::_getDialog()->isWaiting());
+}
+
+TEST_F(HeroDraw, ARefusedDrawIsStillAnsweredSoThatTheScreenDoesNotStayHeld)
+{
+    openTavern();
+    sandbox::setAttribute(player(), AttributeNumber::Gold, 0);
+    CMSG_HERO_DRAW_REQUEST request;
+    request.kind = HERO_DRAW_PAY_ONE;
+    sendMessage(request);
+    awaitReplies();
+    ASSERT_TRUE(isOpen<DrawOneEffect>());
+    tap("m_pLayerMask");
+    EXPECT_TRUE(control<engine::Button>("m_pBtndrow_hero_2").isEnabled()) << "a skip still ends an empty result";
+}
