@@ -1,6 +1,8 @@
 #include "Engine/widgets/ScrollView.h"
 #include "Sandbox/server/features/City.h"
 #include "Tests/support/game/Journey.h"
+#include "UI/city/building/CNewBuildingDetail.h"
+#include "UI/city/main/CMainUI.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/framework/menu/ModelPopMenu.h"
 #include "UI/framework/touch/CUIWipeNode.h"
@@ -11,6 +13,8 @@ namespace {
 
 /// Its ring lies over the harvest bubbles of the fields below it.
 constexpr int kSkyTroopsSlot = 30;
+/// At the bottom edge of the city.
+constexpr int kWallSlot = 2;
 
 struct CityRing : Journey {
     static CMainCityUI& city() { return *CMainCityUI::_getDialog(); }
@@ -64,6 +68,61 @@ TEST_F(CityRing, AnOpenRingTakesTheTapsThatLandOnItsButtons)
         EXPECT_NE(server.last<CMSG_BUILDING_OPERAT_REQUEST>().operation, BuildingRequest::Collect);
     }
     EXPECT_EQ(city().getPopMenu(), nullptr) << "the ring's own button took the tap";
+}
+
+/// Every building of the sample city, at the smallest, the first and the largest zoom, opens its ring wholly in sight:
+/// on screen, below the top bar and above the panels along the bottom.
+TEST_F(CityRing, EveryRingOpensInSightOfThePlayer)
+{
+    enterCity();
+    advance(3s);
+    engine::ScrollView& view = *city().getScrollView();
+    const std::vector<int> slots = [] {
+        std::vector<int> built;
+        for (const auto& [slot, building] : CBuildingDataManager::singleton()->getAllBuildings())
+            built.push_back(slot);
+        return built;
+    }();
+    ASSERT_GT(slots.size(), 10U);
+    for (const float zoom : {view.getMinScale(), view.getZoomScale(), view.getMaxScale()}) {
+        for (const int slot : slots) {
+            view.setZoomScale(zoom);
+            showSlot(slot);
+            tap(buildingIn(slot));
+            awaitReplies();
+            if (!city().getPopMenu())
+                tap(buildingIn(slot)); // the first tap took in a harvest
+            advance(2s);
+            ASSERT_NE(city().getPopMenu(), nullptr) << slot;
+            const engine::Rect sight = CMainUI::_getDialog()->getUncoveredArea();
+            const engine::Rect ring = city().getPopMenu()->getCellsBox();
+            EXPECT_TRUE(sight.contains(ring.origin) && sight.contains({ring.maxX(), ring.maxY()}))
+                << "slot " << slot << " at zoom " << zoom << " ring " << testing::PrintToString(ring) << " sight "
+                << testing::PrintToString(sight);
+            if (slot == kWallSlot && zoom == view.getMaxScale())
+                shot("city-wall-ring");
+            city().closeMenu();
+            advance(1s);
+        }
+    }
+}
+
+TEST_F(CityRing, TheWallIsUpgradedThroughItsRing)
+{
+    enterCity();
+    advance(3s);
+    showSlot(kWallSlot);
+    tap(buildingIn(kWallSlot));
+    engine::Widget* upgrade = nullptr;
+    ASSERT_TRUE(city().getWidgetAsync("menu_operate/upgrade", [&](engine::Widget* button) { upgrade = button; }));
+    advance(2s);
+    tap(upgrade);
+    ASSERT_TRUE(isOpen<CNewBuildingDetail>());
+    settle();
+    tap("m_pBtnBuildonce");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_BUILDING_OPERAT_REQUEST>().slot, kWallSlot);
+    EXPECT_EQ(player().state<sandbox::City>().buildings.at(kWallSlot).state, BuildingState::Upgrading);
 }
 
 } // namespace

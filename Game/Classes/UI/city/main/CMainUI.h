@@ -97,6 +97,9 @@ public:
     void closeMainUI();
     void onClickShowOrCloseMainUI();
     bool isNormainUIVisabal() const;
+    /// The part of the screen, in world space, that the top bar, the panels along the bottom and the columns of side
+    /// buttons leave free.
+    engine::Rect getUncoveredArea() const;
     /// While buildings are being moved, a save bar stands in for all other controls.
     void enterEdit();
     void endEdit();

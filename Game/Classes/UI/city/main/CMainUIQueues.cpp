@@ -387,6 +387,32 @@ bool CMainUI::isNormainUIVisabal() const
     return m_pPanelAll_ui && m_pPanelAll_ui->isVisible();
 }
 
+Rect CMainUI::getUncoveredArea() const
+{
+    const Size screen = getContentSize();
+    float top = screen.height;
+    float bottom = 0;
+    const Finder find = finder();
+    if (const Node* bar = find.optional<Node>("m_pPanelTop"); bar && bar->isVisibleInTree())
+        top = std::min(top, bar->getWorldBoundingBox().minY());
+    for (const char* name : {"m_pPanelBottom", "m_pChat", "m_pLayerTask_Tips", "m_pPanelWarning", "m_pPanelSave"}) {
+        const Node* panel = find.optional<Node>(name);
+        if (!panel || !panel->isVisibleInTree())
+            continue;
+        // A panel slid away to the side covers nothing.
+        const Rect box = panel->getWorldBoundingBox();
+        if (box.maxX() > 0 && box.minX() < screen.width)
+            bottom = std::max(bottom, box.maxY());
+    }
+    // The columns of side buttons stand along the right edge.
+    float right = screen.width;
+    for (const char* name : {"m_pPanelOffers", "m_pPanelRight"}) {
+        if (const Node* column = find.optional<Node>(name); column && column->isVisibleInTree())
+            right = std::min(right, column->getWorldBoundingBox().minX());
+    }
+    return {{0, bottom}, {right, std::max(0.f, top - bottom)}};
+}
+
 void CMainUI::enterEdit()
 {
     CBuildingDataManager::singleton()->startEdit();

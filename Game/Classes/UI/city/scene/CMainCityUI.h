@@ -225,6 +225,11 @@ private:
     engine::Vec2 offsetBringing(const engine::Node& target, engine::Vec2 viewPoint) const;
     void glideTo(const View& view);
     void setViewTouchEnabled(bool enabled);
+    /// How much further than `moved` the view must go for the open ring to lie where the main screen leaves the
+    /// city in sight.
+    engine::Vec2 ringShortfall(engine::Vec2 moved) const;
+    /// Brings the ring that has just opened into that part of the screen.
+    void fitRingInSight();
 
     void dismissMenu();
     void openMenu(int slot, const std::vector<tModelPopMenuInfo>& entries, CMainCityBuilding& building);

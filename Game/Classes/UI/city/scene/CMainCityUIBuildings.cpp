@@ -206,6 +206,7 @@ void CMainCityUI::openMenu(int slot, const std::vector<tModelPopMenuInfo>& entri
         menu->setLocalZOrder(kMenuOrder);
         m_menu = menu;
         addBuildingNameToMenu(&building);
+        fitRingInSight();
     }
     m_menuSlot = building.getIndex();
     answerMenuRequest();

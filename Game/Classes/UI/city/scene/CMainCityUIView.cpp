@@ -5,6 +5,7 @@
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/WidgetUtils.h"
+#include "UI/framework/menu/ModelPopMenu.h"
 #include "UI/framework/touch/CUIScrollViewTouchWrapper.h"
 #include "base/SSTimer.h"
 #include "config/settings/CClientGlobalConfig.h"
@@ -33,6 +34,10 @@ constexpr float kMoveThreshold = 10;
 constexpr double kAnchorMoveSeconds = 1;
 
 constexpr int kContentRenderOrder = 100;
+
+/// Room kept between an open ring and the edges of what the main screen leaves in sight.
+constexpr float kRingMargin = 8;
+constexpr float kRingFitSeconds = 0.25F;
 
 /// No animated move to a building starts before this time, in seconds of the clock.
 float s_nextMoveTime = 0;
@@ -159,8 +164,10 @@ void CMainCityUI::moveScrollViewToBuidling(float& time, int slot, bool useTime)
     setViewTouchEnabled(true);
 
     const engine::Size view = m_scrollView->getViewSize();
-    const engine::Vec2 target =
+    engine::Vec2 target =
         offsetBringing(*layer, {view.width * settings().move_building_x, view.height * settings().move_building_y});
+    if (m_menu && m_menuSlot == slot)
+        target = m_scrollView->clampContentOffset(target + ringShortfall(target - content->getPosition()));
     const float distance = (target - content->getPosition()).length();
     if (distance < kMoveThreshold) {
         time = 0;
@@ -174,6 +181,47 @@ void CMainCityUI::moveScrollViewToBuidling(float& time, int slot, bool useTime)
     m_touchWrapper->runAction(
         engine::act::sequence(engine::act::delay(duration), engine::act::call([this] { setViewTouchEnabled(true); })));
     s_nextMoveTime = static_cast<float>(SSTimer::getTimeCountSEC()) + duration;
+}
+
+engine::Vec2 CMainCityUI::ringShortfall(engine::Vec2 moved) const
+{
+    ModelPopMenu* menu = m_menu;
+    engine::Rect ring = menu ? menu->getCellsBox() : engine::Rect();
+    if (ring.isEmpty())
+        return {};
+    ring.origin += moved;
+    engine::Rect sight({0, 0}, m_scrollView->getViewSize());
+    if (const CMainUI* main = CMainUI::_getDialog())
+        sight = main->getUncoveredArea();
+    // Where the ring is taller than the room, its lowest buttons come first; its name plate may go under the top bar.
+    const auto shortfall = [](float low, float high, float roomLow, float roomHigh) {
+        if (low < roomLow + kRingMargin || high - low > roomHigh - roomLow - 2 * kRingMargin)
+            return roomLow + kRingMargin - low;
+        return high > roomHigh - kRingMargin ? roomHigh - kRingMargin - high : 0.f;
+    };
+    return {shortfall(ring.minX(), ring.maxX(), sight.minX(), sight.maxX()),
+            shortfall(ring.minY(), ring.maxY(), sight.minY(), sight.maxY())};
+}
+
+void CMainCityUI::fitRingInSight()
+{
+    // Zoomed in far, a ring of many buttons grows wider than the screen; it is then drawn smaller, around its building.
+    if (ModelPopMenu* menu = m_menu) {
+        const engine::Rect ring = menu->getCellsBox();
+        const engine::Rect sight = CMainUI::_getDialog() ? CMainUI::_getDialog()->getUncoveredArea()
+                                                         : engine::Rect({0, 0}, m_scrollView->getViewSize());
+        if (!ring.isEmpty()) {
+            const float fits = std::min((sight.size.width - 2 * kRingMargin) / ring.size.width,
+                                        (sight.size.height - 2 * kRingMargin) / ring.size.height);
+            if (fits < 1)
+                menu->setScale(menu->getScale() * fits);
+        }
+    }
+    const engine::Vec2 shortfall = ringShortfall({});
+    if (shortfall.length() < 1)
+        return;
+    const engine::Vec2 offset = m_scrollView->getContentOffset();
+    m_scrollView->setContentOffsetInDuration(m_scrollView->clampContentOffset(offset + shortfall), kRingFitSeconds);
 }
 
 void CMainCityUI::moveScrollViewToBuidlingWithOutAction(int slot)

@@ -7,6 +7,8 @@
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/touch/CUIWipeNode.h"
 
+#include <optional>
+
 using namespace engine;
 
 namespace {
@@ -69,6 +71,31 @@ void ModelPopMenu::addCell(const tModelPopMenuInfo& entry, const std::string& ce
         CUIWipeNode::addCover(button);
     }
     slot.addChild(cell);
+    m_cells.push_back(cell);
+}
+
+Rect ModelPopMenu::getCellsBox() const
+{
+    std::optional<Rect> box;
+    for (Widget* cell : m_cells) {
+        // The cell with everything shown in it, in its own space, which the opening animation does not scale.
+        Rect own({0, 0}, cell->getContentSize());
+        CUIWalkForNodes(cell, [&](Node* part) {
+            const Rect world = part->getWorldBoundingBox();
+            const Vec2 low = cell->convertToNodeSpace(world.origin);
+            const Vec2 high = cell->convertToNodeSpace({world.maxX(), world.maxY()});
+            own = own.united(Rect(low, Size(high.x - low.x, high.y - low.y)));
+        });
+        // Its place in the menu at rest: the nodes between hold it at their positions, unscaled.
+        Vec2 place = cell->getPosition() - cell->getAnchorPointInPoints();
+        for (const Node* holder = cell->getParent(); holder && holder != this; holder = holder->getParent())
+            place += holder->getPosition();
+        const Vec2 low = convertToWorldSpace(place + own.origin);
+        const Vec2 high = convertToWorldSpace(place + own.origin + own.size.toVec2());
+        const Rect world(low, Size(high.x - low.x, high.y - low.y));
+        box = box ? box->united(world) : world;
+    }
+    return box.value_or(Rect());
 }
 
 void ModelPopMenu::bindCell(const Finder& find)

@@ -24,6 +24,8 @@ public:
     engine::Node* getInfoNode() const { return m_pInfoNode; }
     /// The buttons that can be tapped, in order, and last the area outside.
     const std::vector<engine::Widget*>& getAllWidgetHasFunction() const { return m_tappable; }
+    /// Where the cells stand, with their labels, once the menu has opened; in world space. Empty without cells.
+    engine::Rect getCellsBox() const;
 
 private:
     struct CellControls {
@@ -42,6 +44,7 @@ private:
     void reportClosed();
 
     CellControls m_cell;
+    std::vector<engine::Widget*> m_cells;
     std::vector<engine::Widget*> m_tappable;
     engine::Node* m_pInfoNode = nullptr;
     std::function<void()> m_onClose;
