@@ -5,7 +5,6 @@
 #include "UI/city/building/CBuildingDetailListUI.h"
 #include "UI/city/building/CHomeTownInfoUI.h"
 #include "UI/city/scene/CMainCityUI.h"
-#include "UI/framework/menu/ModelPopMenu.h"
 #include "config/city/CClientBuildingConfigManager.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/COpeatorBuilding.h"
@@ -69,32 +68,6 @@ struct BuildingDetail : Journey {
         advance(3s);
     }
 
-    static CMainCityUI& city() { return *CMainCityUI::_getDialog(); }
-    static engine::Node* buildingIn(int slot)
-    {
-        engine::Widget* layer = city().getBuildingLay(slot);
-        return layer ? layer->findDescendant("m_pLayerBuilding") : nullptr;
-    }
-    /// Taps the building and the entry of its ring menu at that place.
-    void tapMenuEntry(int slot, size_t entry)
-    {
-        city().moveScrollViewToBuidlingWithOutAction(slot);
-        step();
-        tap(buildingIn(slot));
-        step(10);
-        if (!city().getPopMenu()) {
-            // The first tap collected what the building held.
-            awaitReplies();
-            tap(buildingIn(slot));
-            step(10);
-        }
-        ModelPopMenu* menu = city().getPopMenu();
-        ASSERT_NE(menu, nullptr);
-        ASSERT_GT(menu->getAllWidgetHasFunction().size(), entry);
-        tap(menu->getAllWidgetHasFunction()[entry]);
-        step();
-        settle();
-    }
     static std::string name(BuildingType type)
     {
         return text(CClientBuildingConfigManager::singleton()->getInfo(type, 1)->name_tid);
@@ -139,7 +112,8 @@ TEST_F(BuildingDetail, EveryKindShowsItsOwnLinesAndLevelTable)
 TEST_F(BuildingDetail, ADemolitionIsAskedForAndSentFromTheFarmsDetail)
 {
     constexpr int kFarmSlot = 52;
-    tapMenuEntry(kFarmSlot, 0);
+    tapBuilding(kFarmSlot);
+    tapMenu(OPERATE_RESOURCE_INFO);
     ASSERT_TRUE(isOpen<CBuildingDetailInfo>());
     EXPECT_EQ(textOf("m_pBtnBuildonce"), text("build_ui_operate_btn_5"));
     EXPECT_TRUE(isShown("m_pBtnBuildnow"));
@@ -187,7 +161,8 @@ TEST_F(BuildingDetail, AnUpgradeIsCancelledFromTheDetailAndAShowForAnotherBuildi
 
 TEST_F(BuildingDetail, TheTownHallShowsItsLevelsAndPower)
 {
-    tapMenuEntry(1, 0);
+    tapBuilding(1);
+    tapMenu(OPERATE_HOMETOWN_DETAIL);
     ASSERT_TRUE(isOpen<CHomeTownInfoUI>());
     EXPECT_EQ(textOf("m_pTextBuildtitle"), name(BuildingType::TownHall));
     EXPECT_TRUE(isShown("m_pBtnMore")) << "an idle town hall cannot be demolished";

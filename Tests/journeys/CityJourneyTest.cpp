@@ -53,19 +53,7 @@ struct City : Journey {
         advance(3s);
     }
 
-    static CMainCityUI& city() { return *CMainCityUI::_getDialog(); }
     static engine::ScrollView& view() { return *city().getScrollView(); }
-    /// The picture of the building in a slot, which takes its taps.
-    static engine::Node* buildingIn(int slot)
-    {
-        engine::Widget* layer = city().getBuildingLay(slot);
-        return layer ? layer->findDescendant("m_pLayerBuilding") : nullptr;
-    }
-    void showSlot(int slot)
-    {
-        city().moveScrollViewToBuidlingWithOutAction(slot);
-        step();
-    }
 };
 
 TEST_F(City, StandsWithEveryBuildingInItsSlot)

@@ -23,22 +23,11 @@ struct CityLayout : Journey {
         advance(3s);
     }
 
-    static CMainCityUI& city() { return *CMainCityUI::_getDialog(); }
     static CBuildingDataManager& buildings() { return *CBuildingDataManager::singleton(); }
-    static engine::Node* buildingIn(int slot)
-    {
-        engine::Widget* layer = city().getBuildingLay(slot);
-        return layer ? layer->findDescendant("m_pLayerBuilding") : nullptr;
-    }
     static std::string levelShownAt(int slot)
     {
-        engine::Node* badge = city().getBuildingLay(slot)->getParent()->findDescendant("m_pTextLv");
+        engine::Node* badge = levelBadge(slot);
         return badge && badge->isVisibleInTree() ? textOf(badge) : std::string();
-    }
-    void showSlot(int slot)
-    {
-        city().moveScrollViewToBuidlingWithOutAction(slot);
-        step();
     }
     void tapRing(const std::string& button)
     {

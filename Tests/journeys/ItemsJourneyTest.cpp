@@ -14,7 +14,6 @@
 #include "config/text/SSStringForUI.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/CMainCityBuilding.h"
-#include "data/city/COpeatorBuilding.h"
 #include "data/hero/HeroDataManager.h"
 #include "data/item/ItemManager.h"
 #include "data/player/PlayerUser.h"
@@ -59,20 +58,10 @@ struct Items : Journey {
         return nullptr;
     }
 
-    static engine::Node* findIn(engine::Node* node, std::string_view name)
-    {
-        if (!node || node->getName() == name)
-            return node;
-        for (const auto& child : engine::Node::Children(node->getChildren())) {
-            if (engine::Node* found = findIn(child.get(), name))
-                return found;
-        }
-        return nullptr;
-    }
-
     void tapRowButton(int itemId)
     {
-        engine::Node* button = findIn(rowOf(itemId), "m_pButtonSure");
+        engine::Node* row = rowOf(itemId);
+        engine::Node* button = row ? row->findDescendant("m_pButtonSure") : nullptr;
         ASSERT_NE(button, nullptr) << itemId;
         tap(button);
     }
@@ -162,9 +151,8 @@ TEST_F(Items, ARunningUpgradeIsSpedUpWithItemsToItsEnd)
     fillStores(10'000'000);
     awaitReplies();
     const int level = CBuildingDataManager::singleton()->getBuilding(kFarmSlot)->getLevel();
-    COpeatorBuilding::singleton()->command(BuildingOpearteType::OPERATE_UPGRADE, kFarmSlot);
-    step();
-    settle();
+    tapBuilding(kFarmSlot);
+    tapMenu(OPERATE_UPGRADE);
     tap("m_pBtnBuildonce");
     awaitReplies();
     ASSERT_GT(CBuildingDataManager::singleton()->getBuilding(kFarmSlot)->getBuildingRemainTime(), 0);

@@ -31,7 +31,6 @@ struct NewBuilding : Journey {
 
     /// The second ring of land lets the city have one more sawmill, farm and barracks.
     virtual int openLand() const { return 1; }
-    static CMainCityUI& city() { return *CMainCityUI::_getDialog(); }
     static CCreatePageNewBuildingUI& chooser() { return *CCreatePageNewBuildingUI::_getDialog(); }
     static std::string name(BuildingType type)
     {
@@ -39,8 +38,7 @@ struct NewBuilding : Journey {
     }
     void tapSlot(int slot)
     {
-        city().moveScrollViewToBuidlingWithOutAction(slot);
-        step();
+        showSlot(slot);
         tap("Button_0" + std::to_string(slot));
         step();
         settle();

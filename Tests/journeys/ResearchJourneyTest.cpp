@@ -5,7 +5,6 @@
 #include "UI/city/science/OpenResearch.h"
 #include "UI/city/science/ScienceTreeSkill_First.h"
 #include "UI/city/science/ScienceTreeSkill_Second.h"
-#include "data/city/COpeatorBuilding.h"
 #include "data/player/PlayerUser.h"
 #include "data/science/CScienceManager.h"
 #include "net/messages/science.h"
@@ -72,8 +71,8 @@ TEST_F(Research, AStudyRunsToItsEndAndTheTreeShowsTheNewLevel)
 
 TEST_F(Research, GoldFinishesAStudyAndItsBonusShortensTheNextBuild)
 {
-    COpeatorBuilding::singleton()->command(BuildingOpearteType::OPERATE_UPGRADE, kFarmSlot);
-    step();
+    tapBuilding(kFarmSlot);
+    tapMenu(OPERATE_UPGRADE);
     ASSERT_TRUE(isOpen<CNewBuildingDetail>());
     const std::string before = textOf("Text_2");
     CNewBuildingDetail::closeUI();
@@ -98,8 +97,8 @@ TEST_F(Research, GoldFinishesAStudyAndItsBonusShortensTheNextBuild)
 
     CScienceMainUI::closeUI();
     step(2);
-    COpeatorBuilding::singleton()->command(BuildingOpearteType::OPERATE_UPGRADE, kFarmSlot);
-    step();
+    tapBuilding(kFarmSlot);
+    tapMenu(OPERATE_UPGRADE);
     EXPECT_NE(textOf("Text_2"), before);
     EXPECT_GT(GetMainPlayer()->getEffectValue(EffectType::BuildSpeed), 0);
 }

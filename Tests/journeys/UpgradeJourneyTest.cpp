@@ -31,10 +31,9 @@ struct Upgrade : Journey {
 
     void openUpgrade(int slot)
     {
-        COpeatorBuilding::singleton()->command(BuildingOpearteType::OPERATE_UPGRADE, slot);
-        step();
+        tapBuilding(slot);
+        tapMenu(OPERATE_UPGRADE);
         ASSERT_TRUE(isOpen<CNewBuildingDetail>());
-        settle();
     }
 
     /// Sets both builders to work, on the farm and the field beside it.
@@ -76,6 +75,7 @@ TEST_F(Upgrade, AFarmWithEverythingItNeedsIsUpgradedToItsEnd)
     advance(2h);
     awaitReplies();
     EXPECT_EQ(levelOf(kFarmSlot), before + 1);
+    EXPECT_EQ(textOf(levelBadge(kFarmSlot)), std::to_string(before + 1)) << "the city shows the new level";
 }
 
 TEST_F(Upgrade, ShortWoodLeavesOnlyGoldAndGoldPaysForIt)
@@ -103,7 +103,10 @@ TEST_F(Upgrade, ShowingAnotherBuildingFillsTheWholeDialogAnew)
 {
     openUpgrade(kFarmSlot);
     const std::string farmTitle = textOf("m_pTextBuildTitle");
-    openUpgrade(kTownHallSlot);
+    // Another building's show while the dialog is open, as the tutorial and the speed-up dialog make it.
+    COpeatorBuilding::singleton()->command(OPERATE_UPGRADE, kTownHallSlot);
+    step();
+    settle();
     EXPECT_NE(textOf("m_pTextBuildTitle"), farmTitle);
     EXPECT_EQ(dialog().getIndex(), kTownHallSlot);
 }
@@ -117,7 +120,7 @@ TEST_F(Upgrade, AnUnmetBuildingLevelStopsEveryConfirmAndItsGoToLeadsToThatBuildi
     tap("m_pBtnBuildlist");
     EXPECT_FALSE(isOpen<CNewBuildingDetail>());
     advance(3s);
-    ASSERT_NE(CMainCityUI::_getDialog()->getPopMenu(), nullptr) << "the wall's menu";
+    ASSERT_NE(city().getPopMenu(), nullptr) << "the wall's menu";
 }
 
 TEST_F(Upgrade, WithEveryBuilderBusyTheBuilderRowLeadsAndOneRefreshWaitsForIt)
@@ -149,9 +152,9 @@ TEST_F(Upgrade, TheHireBoxOffersGoldToAPlayerWhoCannotPayForTheRent)
     endRentIn(60);
     sandbox::setAttribute(player(), AttributeNumber::Gold, 0);
     awaitReplies();
-    server.forgetReceived();
 
     openUpgrade(52);
+    server.forgetReceived(); // the tap on the field collected its harvest
     tap("m_pBtnBuildonce");
     ASSERT_TRUE(isShown("messagebox_ok")) << "the rented builder's hire ends before the work would";
     tap("m_pButtonConfirm");
@@ -186,9 +189,9 @@ TEST_F(Upgrade, TheRentedBuilderIsHiredLongerFirstWhenTheWorkOutlastsItsHire)
     awaitReplies();
     endRentIn(60);
     awaitReplies();
-    server.forgetReceived();
 
     openUpgrade(52);
+    server.forgetReceived(); // the tap on the field collected its harvest
     tap("m_pBtnBuildonce");
     ASSERT_TRUE(isShown("messagebox_ok"));
     shot("build-dialog-hire");

@@ -6,12 +6,15 @@
 #include "Sandbox/server/features/Login.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/TestFiles.h"
+#include "UI/city/scene/CMainCityUI.h"
 #include "UI/framework/UIManager.h"
+#include "UI/framework/menu/ModelPopMenu.h"
 #include "app/logic/CGameLogic.h"
 #include "app/logic/CKeepLive.h"
 #include "app/screens/LogoUI.h"
 #include "app/windows/CPopWindowManager.h"
 #include "base/SSString.h"
+#include "config/city/CClientBuildingOpearteConfig.h"
 #include "net/CNetClient.h"
 #include "net/messages/session.h"
 
@@ -71,6 +74,60 @@ void Journey::endRentIn(int64_t seconds)
 {
     player().state<sandbox::City>().rentEnd = sandbox::Server::now() + seconds;
     sandbox::rentWorker(player(), 0);
+}
+
+CMainCityUI& Journey::city()
+{
+    CMainCityUI* city = CMainCityUI::_getDialog();
+    if (!city)
+        throw std::runtime_error("the city is not open");
+    return *city;
+}
+
+engine::Node* Journey::buildingIn(int slot)
+{
+    engine::Widget* layer = city().getBuildingLay(slot);
+    return layer ? layer->findDescendant("m_pLayerBuilding") : nullptr;
+}
+
+engine::Node* Journey::levelBadge(int slot)
+{
+    engine::Widget* layer = city().getBuildingLay(slot);
+    return layer && layer->getParent() ? layer->getParent()->findDescendant("m_pTextLv") : nullptr;
+}
+
+void Journey::showSlot(int slot)
+{
+    city().moveScrollViewToBuidlingWithOutAction(slot);
+    step();
+}
+
+void Journey::tapBuilding(int slot)
+{
+    showSlot(slot);
+    engine::Node* building = buildingIn(slot);
+    ASSERT_NE(building, nullptr) << "no building in slot " << slot;
+    tap(building);
+    step(10);
+    if (!city().getPopMenu()) {
+        awaitReplies();
+        tap(buildingIn(slot));
+        step(10);
+    }
+    ASSERT_NE(city().getPopMenu(), nullptr) << "the menu of slot " << slot;
+}
+
+void Journey::tapMenu(BuildingOpearteType operation)
+{
+    const OpearteAction* row = CClientBuildingOpearteConfig::singleton()->getInfo(operation);
+    ASSERT_NE(row, nullptr) << "no menu row for operation " << operation;
+    engine::Widget* button = nullptr;
+    const std::string name = "menu_" + menuIconBaseName(row->icon_path);
+    ASSERT_TRUE(city().getWidgetAsync(name, [&](engine::Widget* found) { button = found; })) << "no menu is open";
+    ASSERT_NE(button, nullptr) << "the open menu has no " << name;
+    tap(button);
+    step();
+    settle();
 }
 
 void Journey::launch()

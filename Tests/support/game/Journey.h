@@ -3,16 +3,22 @@
 #include "Sandbox/server/Server.h"
 #include "Tests/support/game/ScriptedHost.h"
 #include "Tests/support/game/UiTest.h"
+#include "config/enums/BuildingOpearteType.h"
 
 #include <cstdint>
+
+class CMainCityUI;
 
 /// Runs the whole game on the virtual clock, with the scripted host and the sandbox server, which it reaches over
 /// loopback TCP and HTTP. The server is polled before every frame.
 ///
 ///     player().state<sandbox::Lord>().name = "Edith";   // arrange on the server, then
 ///     enterCity();
-///     tap("m_pBtnSell");
+///     tapBuilding(kFarmSlot);                            // as a player reaches a building's screens
+///     tapMenu(OPERATE_UPGRADE);
+///     tap("m_pBtnBuildonce");
 ///     awaitReplies();
+///     EXPECT_EQ(textOf(levelBadge(kFarmSlot)), "2");
 class Journey : public UiTest {
 public:
     using UiTest::UiTest;
@@ -42,6 +48,20 @@ public:
     void endRentIn(int64_t seconds);
     /// Replaces the switches in the host's server list. At first the only one turns the tutorial off.
     void setSwitches(std::string_view xml);
+
+    /// The city scene; throws when it is not open.
+    static CMainCityUI& city();
+    /// The picture of the building in a slot, which takes its taps; null for a slot without one.
+    static engine::Node* buildingIn(int slot);
+    /// The label of the level on the building's badge; null for a slot without one.
+    static engine::Node* levelBadge(int slot);
+    /// Scrolls the city to the slot, as a player's drag would.
+    void showSlot(int slot);
+    /// Shows the building and taps it until its ring menu is open: a first tap on a building that holds a harvest
+    /// collects it instead. Fails the test if no menu opens.
+    void tapBuilding(int slot);
+    /// Taps the button of the open ring menu that runs the operation, and lets the screen it opens settle.
+    void tapMenu(BuildingOpearteType operation);
 
     sandbox::Server server;
     ScriptedHost host;
