@@ -53,6 +53,13 @@ Ref<Texture> Texture::fromImage(Image image)
     return texture;
 }
 
+Ref<Texture> Texture::placeholder(Size size)
+{
+    Ref<Texture> texture = fromImage(Image(1, 1));
+    texture->m_size = size;
+    return texture;
+}
+
 void Texture::setFilter(Filter filter)
 {
     if (std::exchange(m_filter, filter) != filter)

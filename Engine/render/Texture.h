@@ -19,6 +19,8 @@ public:
     /// Reads the size from a PNG, JPEG or SVG file; null when it is none of them. Use TextureCache to share textures.
     static Ref<Texture> fromFile(const std::string& file);
     static Ref<Texture> fromImage(Image image);
+    /// A clear picture that claims `size` in points, standing in for one still to be fetched.
+    static Ref<Texture> placeholder(Size size);
 
     const std::string& file() const { return m_file; }
     /// In points.

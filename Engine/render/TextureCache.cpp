@@ -32,6 +32,18 @@ Texture* TextureCache::load(const std::string& name)
     return texture;
 }
 
+Texture* TextureCache::tryAdd(const std::string& name, Size placeholderSize)
+{
+    if (Texture* texture = tryLoad(name)) {
+        m_placeholders.erase(name);
+        return texture;
+    }
+    Ref<Texture>& placeholder = m_placeholders[name];
+    if (!placeholder)
+        placeholder = Texture::placeholder(placeholderSize);
+    return placeholder;
+}
+
 Texture* TextureCache::tryLoad(const std::string& name)
 {
     if (const auto known = m_byName.find(name); known != m_byName.end())
@@ -55,6 +67,7 @@ void TextureCache::removeUnused()
 {
     m_byName.clear();
     std::erase_if(m_byFile, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+    std::erase_if(m_placeholders, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
 }
 
 } // namespace engine

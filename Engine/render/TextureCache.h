@@ -17,6 +17,9 @@ public:
     /// The same for a picture that need not exist.
     Texture* tryLoad(const std::string& name);
 
+    /// The picture if it is there yet; else a clear stand-in of that size, the same one until the picture arrives.
+    Texture* tryAdd(const std::string& name, Size placeholderSize);
+
     /// Forgets the textures that nothing else holds.
     void removeUnused();
     size_t count() const { return m_byFile.size(); }
@@ -28,6 +31,7 @@ public:
 private:
     std::unordered_map<std::string, Ref<Texture>> m_byFile;
     std::unordered_map<std::string, Texture*> m_byName;
+    std::unordered_map<std::string, Ref<Texture>> m_placeholders;
     bool m_async = false;
 };
 

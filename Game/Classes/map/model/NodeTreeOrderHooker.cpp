@@ -1,0 +1,46 @@
+#include "map/model/NodeTreeOrderHooker.h"
+
+#include "map/world/NodeTreeOrderDrawer.h"
+
+NodeTreeOrderHooker::NodeTreeOrderHooker(engine::Node* target, NodeTreeOrderDrawer* drawer, int pass)
+    : m_target(target), m_drawer(drawer)
+{
+    if (target && drawer)
+        drawer->add(this, pass);
+}
+
+NodeTreeOrderHooker::~NodeTreeOrderHooker()
+{
+    if (m_drawer)
+        m_drawer->remove(this);
+}
+
+NodeTreeOrderHooker* NodeTreeOrderHooker::attach(engine::Node* target, NodeTreeOrderDrawer* drawer, int pass)
+{
+    auto* hooker = engine::create<NodeTreeOrderHooker>(target, drawer, pass);
+    if (target) {
+        if (engine::Node* parent = target->getParent())
+            parent->addChild(hooker);
+        target->setVisible(false);
+    }
+    return hooker;
+}
+
+void NodeTreeOrderHooker::visit(engine::Renderer& renderer, const engine::Mat4& parentToWorld)
+{
+    engine::Node* target = m_target;
+    if (!isVisible() || !target)
+        return;
+    // The hooker stands beside its target, so the target is drawn where it stands, but into the group that the
+    // drawer submits later.
+    target->setVisible(true);
+    renderer.pushGroup(m_group);
+    target->visit(renderer, parentToWorld);
+    renderer.popGroup();
+    target->setVisible(false);
+}
+
+void NodeTreeOrderHooker::draw(engine::Renderer& renderer, const engine::Mat4& /*world*/)
+{
+    renderer.drawGroup(m_group);
+}

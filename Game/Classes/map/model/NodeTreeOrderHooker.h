@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Engine/render/Renderer.h"
+#include "Engine/scene/Node.h"
+
+class NodeTreeOrderDrawer;
+
+/// Hands one sub-node of a model (a name plate, an effect) to a `NodeTreeOrderDrawer`: the hooker's own visit draws
+/// the otherwise hidden target into a group, and the drawer submits that group in its pass.
+class NodeTreeOrderHooker : public engine::Node {
+public:
+    /// Joins the drawer's pass when both `target` and `drawer` are given.
+    NodeTreeOrderHooker(engine::Node* target, NodeTreeOrderDrawer* drawer, int pass);
+    ~NodeTreeOrderHooker() override;
+
+    /// Made, added beside the target and the target hidden, as every model does it.
+    static NodeTreeOrderHooker* attach(engine::Node* target, NodeTreeOrderDrawer* drawer, int pass);
+
+    void visit(engine::Renderer& renderer, const engine::Mat4& parentToWorld) override;
+    /// Submits what the last visit collected; only the drawer calls it.
+    void draw(engine::Renderer& renderer, const engine::Mat4& world) override;
+
+    engine::Node* getTarget() const { return m_target; }
+    NodeTreeOrderDrawer* getDrawer() const { return m_drawer; }
+    /// The drawer went first.
+    void forgetDrawer() { m_drawer = nullptr; }
+
+private:
+    engine::WeakRef<engine::Node> m_target;
+    NodeTreeOrderDrawer* m_drawer = nullptr;
+    engine::RenderGroup m_group;
+};
