@@ -13,7 +13,7 @@ MapBaseModel::~MapBaseModel()
 {
     auto& pool = MapModelCache::getInstance();
     pool.recycle(m_model);
-    for (CModel* extra : m_extraModels)
+    for (const engine::Ref<CModel>& extra : m_extraModels)
         pool.recycle(extra);
 }
 

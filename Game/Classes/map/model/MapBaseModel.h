@@ -62,15 +62,16 @@ public:
     const std::vector<engine::Widget*>& getTouchTargets() const { return m_touchTargets; }
     /// Further models that go back to the pool with this one, such as a march's soldiers.
     void addExtraModel(CModel* model);
-    const std::vector<CModel*>& getExtraModels() const { return m_extraModels; }
+    const std::vector<engine::Ref<CModel>>& getExtraModels() const { return m_extraModels; }
 
 protected:
     engine::Node* m_layoutRoot = nullptr;
     engine::Node* m_menuNode = nullptr;
     engine::Node* m_clickTarget = nullptr;
     engine::Node* m_modelLayer = nullptr;
-    CModel* m_model = nullptr;
-    std::vector<CModel*> m_extraModels;
+    /// Held, so that each can go back to the pool whatever its parent did with it.
+    engine::Ref<CModel> m_model;
+    std::vector<engine::Ref<CModel>> m_extraModels;
     std::vector<engine::Widget*> m_touchTargets;
     engine::Ref<engine::Timeline> m_timeline;
     std::string m_face;

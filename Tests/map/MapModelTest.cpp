@@ -1,0 +1,195 @@
+#include "map/model/CModel.h"
+#include "map/model/CachedCSB.h"
+#include "map/model/MapBaseModel.h"
+#include "map/model/MapModelCache.h"
+#include "map/model/NodeTreeOrderHooker.h"
+#include "map/world/NodeTreeOrderDrawer.h"
+
+#include "Engine/core/MissingResources.h"
+#include "Engine/layout/Timeline.h"
+#include "Engine/render/Renderer.h"
+#include "Engine/widgets/ScrollView.h"
+#include "Engine/widgets/Widget.h"
+#include "Tests/support/TestFiles.h"
+#include "Tests/support/scene/SceneTest.h"
+#include "config/display/CModelConfig.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kFigure = "model/tent.csb";
+
+/// A model of a test layout that keeps the nodes it was handed.
+class TestModel : public MapBaseModel {
+public:
+    using MapBaseModel::MapBaseModel;
+
+    std::string getUIFilePath(int layoutIndex) const override
+    {
+        return "scene/test_model_" + std::to_string(layoutIndex) + ".csb";
+    }
+    void onNodeLoaded(Node* node) override { handed.push_back(node->getName()); }
+    void postInit() override { ++postInits; }
+
+    std::vector<std::string> handed;
+    int postInits = 0;
+};
+
+class MapModels : public SceneTest {
+protected:
+    MapModels()
+    {
+        TestFiles::putAsset("resource/scene/test_model_1.layout", R"(<Panel size="100,80" name="root">
+  <Panel name="m_pBtnTouch" size="100,80"/>
+  <Node name="m_pMenuNode" pos="50,60"/>
+  <Node name="m_pLayerModel" pos="50,10"><Node name="m_pBtnTouch"/></Node>
+  <Node name="m_pLayerName"/>
+  <Animation name="flash" duration="0.5"><Track node="m_pLayerName" opacity="255 100 255"/></Animation>
+</Panel>)");
+        TestFiles::putAsset("resource/scene/test_model_2.layout",
+                            R"(<Node size="60,60"><Node name="m_pMenuNode"/></Node>)");
+        scrollView = create<ScrollView>(Size(768, 1024));
+        scene()->addChild(scrollView);
+    }
+
+    TestFiles files;
+    ScrollView* scrollView = nullptr;
+};
+
+} // namespace
+
+TEST_F(MapModels, LoadsItsLayoutClaimsTheFirstNamedNodesAndCarriesAPooledFigure)
+{
+    SceneModelInfo info;
+    info.Scale = 2;
+    info.models = {{.type = 3, .file = "model/castle.csb", .offset_x = 4, .offset_y = 5},
+                   {.type = 7, .file = kFigure, .offset_x = 1, .offset_y = 2}};
+    std::vector<Node*> clicks;
+    auto* model = MapBaseModel::createFromInfo<TestModel>(
+        scrollView, scrollView->getContainer(), &info, 9, "idle", [&](Node* clicked) { clicks.push_back(clicked); }, 1);
+
+    ASSERT_TRUE(model->getLayoutRoot());
+    EXPECT_EQ(model->getParent(), scrollView->getContainer());
+    EXPECT_EQ(model->getContentSize(), Size(100, 80));
+    ASSERT_TRUE(model->getClickTarget());
+    EXPECT_EQ(model->getClickTarget()->getParent(), model->getLayoutRoot()) << "the first of two, in walk order";
+    EXPECT_EQ(model->handed, (std::vector<std::string>{"root", "m_pBtnTouch", "m_pLayerName"}));
+    EXPECT_EQ(model->postInits, 1);
+    ASSERT_TRUE(model->getModel()) << "an unknown type takes the first entry";
+    EXPECT_EQ(model->getModel()->getFilePath(), "model/castle.csb");
+    EXPECT_EQ(model->getModel()->getParent(), model->getModelLayer());
+    EXPECT_FLOAT_EQ(model->getModelLayer()->getScale(), 2);
+    EXPECT_EQ(model->getModelLayer()->getPosition(), Vec2(54, 15));
+    ASSERT_FALSE(model->getTouchTargets().empty());
+    EXPECT_EQ(model->getTouchTargets().front(), model->getClickTarget());
+
+    model->playHighlightEffect(true);
+    ASSERT_TRUE(model->getTimeline());
+    EXPECT_TRUE(model->getTimeline()->isPlaying());
+    model->playHighlightEffect(false);
+    EXPECT_FALSE(model->getTimeline()->isPlaying());
+}
+
+TEST_F(MapModels, WithoutAModelLayerThereIsNoFigureNoListenerAndNoPostInit)
+{
+    auto* model = MapBaseModel::createFromInfo<TestModel>(
+        scrollView, nullptr, nullptr, 0, "idle", [](Node*) {}, 2);
+    ASSERT_TRUE(model->getLayoutRoot());
+    EXPECT_TRUE(model->getMenuNode());
+    EXPECT_FALSE(model->getModel());
+    EXPECT_TRUE(model->getTouchTargets().empty());
+    EXPECT_EQ(model->postInits, 0);
+    model->playHighlightEffect(false);
+
+    auto* missing = MapBaseModel::createFromInfo<TestModel>(scrollView, nullptr, nullptr, 0, "idle", {}, 3);
+    EXPECT_FALSE(missing->getLayoutRoot());
+    const std::vector<std::string> missed = MissingResources::take();
+    ASSERT_EQ(missed.size(), 1U);
+    EXPECT_NE(missed[0].find("test_model_3"), std::string::npos);
+}
+
+TEST_F(MapModels, ClonesOfOneLayoutShareTheParseButNotTheirNodes)
+{
+    std::vector<std::string> walk;
+    Node* first = CachedCSB::getInstance().createNode("scene/test_model_1.csb",
+                                                      [&](Node& node) { walk.push_back(node.getName()); });
+    Node* second = CachedCSB::getInstance().createNode("scene/test_model_1.csb", [](Node&) {});
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(walk, (std::vector<std::string>{"root", "m_pBtnTouch", "m_pMenuNode", "m_pLayerModel", "m_pBtnTouch",
+                                              "m_pLayerName"}));
+    first->getChildByName("m_pMenuNode")->setPosition(1, 1);
+    EXPECT_EQ(second->getChildByName("m_pMenuNode")->getPosition(), Vec2(50, 60));
+    EXPECT_EQ(
+        CachedCSB::getInstance().getCached("scene/test_model_1.csb")->getChildByName("m_pMenuNode")->getPosition(),
+        Vec2(50, 60));
+}
+
+TEST_F(MapModels, ThePoolKeepsTwoHundredFiguresAFileAndHandsThemBackClean)
+{
+    MapModelCache& pool = MapModelCache::getInstance();
+    std::vector<Ref<CModel>> figures;
+    for (size_t i = 0; i <= MapModelCache::kMaxIdlePerFile; ++i) {
+        figures.emplace_back(pool.createModel(kFigure));
+        ASSERT_TRUE(figures.back());
+        scene()->addChild(figures.back());
+    }
+    for (const auto& figure : figures)
+        pool.recycle(figure);
+    EXPECT_EQ(pool.idleCount(kFigure), MapModelCache::kMaxIdlePerFile);
+    EXPECT_EQ(figures.back()->getParent(), nullptr) << "taken off its parent even when not kept";
+
+    CModel* reused = figures[MapModelCache::kMaxIdlePerFile - 1];
+    CModel* taken = pool.createModel(kFigure);
+    ASSERT_EQ(taken, reused) << "the last one kept comes first";
+    taken->setOpacity(0);
+    taken->setVisible(false);
+    pool.recycle(taken);
+    CModel* again = pool.createModel(kFigure);
+    EXPECT_EQ(again->getOpacity(), 255);
+    EXPECT_TRUE(again->isVisible());
+
+    EXPECT_EQ(pool.createModel("model/none.png"), nullptr);
+    pool.clear();
+    EXPECT_EQ(pool.idleCount(kFigure), 0U);
+}
+
+TEST_F(MapModels, AModelGivesItsFiguresBackToThePoolWhenItGoes)
+{
+    SceneModelInfo info;
+    info.models = {{.type = 1, .file = kFigure}};
+    Ref<TestModel> model = MapBaseModel::createFromInfo<TestModel>(scrollView, nullptr, &info, 1, "idle", {}, 1);
+    model->addExtraModel(MapModelCache::getInstance().createModel(kFigure));
+    ASSERT_TRUE(model->getModel());
+    model.reset();
+    step();
+    EXPECT_EQ(MapModelCache::getInstance().idleCount(kFigure), 2U);
+}
+
+TEST_F(MapModels, HookedNodesAreDrawnByTheDrawerInPassOrderUntilTheirHookerGoes)
+{
+    auto* drawer = create<NodeTreeOrderDrawer>();
+    scene()->addChild(drawer);
+    auto* plate = create<Node>();
+    auto* effect = create<Node>();
+    scene()->addChild(plate);
+    scene()->addChild(effect);
+    NodeTreeOrderHooker* plateHook = NodeTreeOrderHooker::attach(plate, drawer, 0);
+    Ref<NodeTreeOrderHooker> effectHook = NodeTreeOrderHooker::attach(effect, drawer, 1);
+    EXPECT_FALSE(plate->isVisible()) << "hidden from the ordinary pass";
+    EXPECT_EQ(plateHook->getParent(), scene());
+    EXPECT_EQ(drawer->getPass(0).count(plateHook), 1U);
+    EXPECT_EQ(drawer->getPass(1).count(effectHook), 1U);
+
+    effectHook->removeFromParent();
+    effectHook.reset();
+    step();
+    EXPECT_TRUE(drawer->getPass(1).empty()) << "a hooker that goes is no longer submitted";
+
+    plateHook->visit(Renderer::instance(), Mat4());
+    EXPECT_FALSE(plate->isVisible()) << "the target stays hidden after its hooker's visit";
+
+    drawer->removeFromParent();
+    step();
+    EXPECT_EQ(plateHook->getDrawer(), nullptr) << "a drawer that goes first leaves no dangling hooker";
+}

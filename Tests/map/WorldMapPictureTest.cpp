@@ -1,0 +1,76 @@
+#include "map/tmx/TMXBlock.h"
+#include "map/tmx/TMXLayer.h"
+#include "map/world/CachedTMXTileMap.h"
+
+#include "Engine/render/Renderer.h"
+#include "Tests/support/TestFiles.h"
+#include "Tests/support/scene/SceneTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// The sample world map as the world map shows it, in a container that the tests move and zoom.
+class WorldMapPicture : public GraphicsTest {
+protected:
+    WorldMapPicture()
+    {
+        container = create<Node>();
+        scene()->addChild(container);
+        map = CachedTMXTileMap::create("map/big_map.tmx", 6);
+        if (map)
+            container->addChild(map);
+    }
+
+    void centreOn(Vec2 tile, float zoom)
+    {
+        container->setScale(zoom);
+        const Vec2 point = map->getLayer("normal")->getPositionAt(tile) * zoom;
+        container->setPosition(Vec2(kPhoneScreen.width / 2, kPhoneScreen.height / 2) - point);
+        step();
+    }
+
+    TestFiles files;
+    Node* container = nullptr;
+    CachedTMXTileMap* map = nullptr;
+};
+
+} // namespace
+
+TEST_F(WorldMapPicture, DrawsTheGroundInOneCallPerBlockAtEveryZoom)
+{
+    ASSERT_TRUE(map);
+    for (const float zoom : {0.35f, 0.6f, 1.0f}) {
+        SCOPED_TRACE(zoom);
+        centreOn({640, 640}, zoom);
+        const Color middle = pixelAt({384, 683});
+        EXPECT_GT(static_cast<int>(middle.r) + middle.g + middle.b, 120) << "ground, not the black behind it";
+        shot("world-map-zoom-" + std::to_string(static_cast<int>(zoom * 100)));
+
+        int groundBlocks = 0;
+        for (const sseasy::TMXBlock* block : map->getLayer("normal")->getBlocks())
+            groundBlocks += block->isVisible() ? 1 : 0;
+        for (const auto& child : map->getChildren())
+            child->setVisible(child == map->getLayer("normal"));
+        director().drawScene();
+        EXPECT_EQ(Renderer::instance().stats().drawCalls, groundBlocks);
+        for (const auto& child : map->getChildren())
+            child->setVisible(true);
+    }
+}
+
+TEST_F(WorldMapPicture, ScrollingAcrossABorderBuildsEachBlockOnce)
+{
+    ASSERT_TRUE(map);
+    // Blocks are 40 tiles: cross the border at column 640 there and back.
+    for (int column = 620; column < 660; ++column)
+        centreOn({static_cast<float>(column), 600}, 0.6f);
+    for (int column = 660; column > 620; --column)
+        centreOn({static_cast<float>(column), 600}, 0.6f);
+    for (const auto& child : map->getChildren()) {
+        const auto* layer = dynamic_cast<const sseasy::TMXLayer*>(child.get());
+        ASSERT_TRUE(layer);
+        for (const sseasy::TMXBlock* block : layer->getBlocks())
+            EXPECT_LE(block->getQuadBuilds(), 1) << layer->getLayerName();
+    }
+}
