@@ -1,0 +1,90 @@
+#include "Engine/render/Label.h"
+#include "Engine/render/Sprite.h"
+#include "Engine/widgets/WebView.h"
+#include "Tests/support/game/Journey.h"
+#include "UI/city/scene/CMainCityUI.h"
+#include "app/screens/CWebUI.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::EndsWith;
+
+struct WebPages : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        enterCity();
+        advance(3s);
+    }
+
+    static engine::WebView& webView()
+    {
+        return dynamic_cast<engine::WebView&>(*control("m_pLayerWeb").getChildren().back());
+    }
+    /// The label that draws a word of the page shown.
+    static engine::Label* word(const std::string& text)
+    {
+        for (const auto& child : webView().getInnerContainer()->getChildren()) {
+            if (auto* label = dynamic_cast<engine::Label*>(child.get()); label && label->getString() == text)
+                return label;
+        }
+        return nullptr;
+    }
+    static int pictures()
+    {
+        int count = 0;
+        for (const auto& child : webView().getInnerContainer()->getChildren())
+            count += dynamic_cast<engine::Sprite*>(child.get()) != nullptr;
+        return count;
+    }
+    static bool onScreen(const engine::Node* node)
+    {
+        const engine::Rect view = webView().getWorldBoundingBox();
+        return node && view.contains(node->getWorldBoundingBox().center());
+    }
+    /// Scrolls the city until the notice board stands in the middle of the screen.
+    void showNoticeBoard()
+    {
+        engine::ScrollView& city = *CMainCityUI::_getDialog()->getScrollView();
+        const engine::Vec2 board = control("m_pBtnBulletin").getWorldBoundingBox().center();
+        city.setContentOffset(city.getContentOffset() + (engine::Vec2(384, 683) - board));
+        step();
+    }
+    [[nodiscard]] bool pageShown()
+    {
+        return stepUntil([] { return !webView().isLoading() && webView().getPage() && pictures() > 0; });
+    }
+};
+
+TEST_F(WebPages, TheNoticeBoardOpensItsPageAndALinkOnItLeadsOn)
+{
+    showNoticeBoard();
+    tap("m_pBtnBulletin");
+    ASSERT_TRUE(isOpen<CWebUI>());
+    ASSERT_TRUE(pageShown());
+    EXPECT_THAT(webView().getUrl(), EndsWith("/pages/en/bulletin"));
+    EXPECT_FALSE(isShown("m_pTextSystem_webtitle"));
+    for (const char* text : {"Notice", "board", "Builders'", "Week"})
+        EXPECT_TRUE(onScreen(word(text))) << text;
+    step(2);
+    shot("notice-board");
+
+    engine::Label* link = word("events");
+    ASSERT_TRUE(onScreen(link));
+    EXPECT_TRUE(link->isUnderline());
+    tap(link);
+    ASSERT_TRUE(stepUntil([] { return webView().getUrl().ends_with("/pages/en/events"); }));
+    ASSERT_TRUE(pageShown());
+    EXPECT_TRUE(onScreen(word("Great")));
+    EXPECT_FALSE(word("heralds."));
+    step(2);
+    shot("events-page");
+
+    pressBack();
+    step(10);
+    EXPECT_FALSE(isOpen<CWebUI>());
+}
+
+} // namespace
