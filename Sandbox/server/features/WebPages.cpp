@@ -12,13 +12,13 @@ namespace {
 constexpr int kNotFound = 404;
 
 /// The pages that the game's address table names, and the payment status page.
-constexpr const char* kPages[] = {"announcements", "bulletin", "community", "events",         "feedback",
-                                  "forum",         "help",     "maintenance", "missing", "payment-status", "payment-support",
-                                  "privacy",       "support",  "terms",     "update"};
+constexpr const char* kPages[] = {"announcements",   "bulletin", "community",   "events",  "feedback",
+                                  "forum",           "help",     "maintenance", "missing", "payment-status",
+                                  "payment-support", "privacy",  "support",     "terms",   "update"};
 constexpr const char* kLanguages[] = {"en", "fr"};
 /// The game's own pictures that the pages show, by their path under the content's resource folder.
-constexpr const char* kPictures[] = {"city/notice_board.svg", "city/event_centre.svg", "city/market.svg",
-                                     "icon/main/gift.svg",    "icon/resource/gold.svg", "icon/resource/trophy.svg",
+constexpr const char* kPictures[] = {"city/notice_board.svg",    "city/event_centre.svg",  "city/market.svg",
+                                     "icon/main/gift.svg",       "icon/resource/gold.svg", "icon/resource/trophy.svg",
                                      "icon/operate/handbook.svg"};
 
 /// What the pages are made of, read once: the service answers on threads of its own.
@@ -51,10 +51,9 @@ std::string wholePage(const std::string& language, const std::string& body, cons
 {
     const size_t start = body.find("<h1>");
     const size_t end = body.find("</h1>");
-    const std::string title =
-        start != std::string::npos && end != std::string::npos && end > start
-            ? wordsOf(std::string_view(body).substr(start + 4, end - start - 4))
-            : "";
+    const std::string title = start != std::string::npos && end != std::string::npos && end > start
+                                  ? wordsOf(std::string_view(body).substr(start + 4, end - start - 4))
+                                  : "";
     return "<!DOCTYPE html>\n<html lang=\"" + language + "\"><head><meta charset=\"utf-8\"><title>" + title +
            "</title><style>" + style + "</style></head>\n<body>\n" + body + "</body></html>\n";
 }
