@@ -1,10 +1,13 @@
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/LoadingBar.h"
 #include "Tests/support/game/UiTest.h"
+#include "UI/framework/tips/CSystemTip.h"
 #include "UI/hero/CardHeroInfo.h"
 #include "UI/hero/HeroGrid.h"
 #include "UI/hero/HeroInfoUI.h"
+#include "UI/hero/HeroShowUI.h"
 #include "UI/hero/cells/HeroCellFactory.h"
+#include "UI/hero/cells/HeroRecruit.h"
 #include "UI/hero/draw/DrawCard.h"
 #include "UI/hero/draw/HeroDraws.h"
 #include "base/core/DataStream.h"
@@ -136,4 +139,12 @@ TEST_F(HeroScreens, AStarRowHasAFullStarForEachWholeOneAndAHalfForTheRest)
     EXPECT_EQ(row->getChildrenCount(), 3) << "a whole score has no half star";
     HeroInfoUI::setHeroStarShow(row, "ui/theme/star.png", "ui/theme/star_off.png", 0);
     EXPECT_EQ(row->getChildrenCount(), 0);
+}
+
+TEST_F(HeroScreens, RecruitingWithoutAConnectionShowsNoNewHeroAndNoTip)
+{
+    EXPECT_FALSE(recruitReadyHero(1005));
+    step();
+    EXPECT_FALSE(isOpen<HeroShowUI>());
+    EXPECT_FALSE(isOpen<CSystemTip>());
 }

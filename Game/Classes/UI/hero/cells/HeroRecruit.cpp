@@ -5,6 +5,7 @@
 #include "base/DelayCaller.h"
 #include "base/core/DataStream.h"
 #include "data/hero/HeroDataManager.h"
+#include "net/CNetClient.h"
 #include "net/MessageSubject.h"
 #include "net/messages/hero.h"
 
@@ -17,7 +18,8 @@ constexpr int kHeroShowMs = 5'000;
 bool recruitReadyHero(int heroId)
 {
     MessageSubject* const hub = MessageSubject::singleton();
-    if (!hub->getNetClient())
+    const CNetClient* const client = hub->getNetClient();
+    if (!client || client->GetStatus() != CNetClient::Status::Connected)
         return false;
     CMSG_HERO_RECRUIT_HERO request;
     request.heroId = heroId;

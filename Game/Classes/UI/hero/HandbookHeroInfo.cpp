@@ -1,0 +1,528 @@
+#include "UI/hero/HandbookHeroInfo.h"
+
+#include "Engine/actions/Actions.h"
+#include "Engine/layout/LayoutPass.h"
+#include "Engine/widgets/Button.h"
+#include "Engine/widgets/ImageView.h"
+#include "Engine/widgets/ListView.h"
+#include "Engine/widgets/Text.h"
+#include "UI/common/SavedText.h"
+#include "UI/framework/WidgetUtils.h"
+#include "UI/hero/ActiveHeroCampsite.h"
+#include "UI/hero/HeroInfoUI.h"
+#include "UI/hero/cells/HeroCell.h"
+#include "base/core/DataStream.h"
+#include "config/hero/HeroConfig.h"
+#include "config/hero/SoulConfig.h"
+#include "config/skill/ArmySkillConfig.h"
+#include "config/skill/SkillConfig.h"
+#include "config/troop/SoldierConfig.h"
+#include "data/hero/ClientHeroInfo.h"
+#include "data/hero/HeroDataManager.h"
+#include "map/model/CSpineModel.h"
+#include "net/messages/hero.h"
+
+namespace {
+
+constexpr float kZoomSeconds = 0.2f;
+constexpr int kPlatformModel = 501;
+constexpr int kSparksModel = 502;
+constexpr int kSelectedTabZ = 4;
+
+/// The value labels, by the key that the filling uses.
+constexpr std::pair<const char*, const char*> kValueLabels[] = {
+    {"Power", "m_pTextPower"},
+    {"Name", "m_pTextStorm"},
+    {"Race", "m_pTextInfo_race"},
+    {"Level", "m_pTextInfoHeroExpValue"},
+    {"Attack", "m_pTextInfo_Atk_num"},
+    {"AttackEx", "m_pTextInfo_Atk_num_max"},
+    {"AttackSpeed", "m_pTextInfo_Atk_Rat_mun"},
+    {"AttackSpeedEx", "m_pTextInfo_Atk_Rat_mun_max"},
+    {"Soldier_Place", "m_pTextInfo_Position_num"},
+    {"Soldier_Amount", "m_pTextInfo_soldier_amount_num"},
+    {"Soldier_AmountEx", "m_pTextInfo_soldier_amount_num_add"},
+    {"Soldier_Name", "m_pTextDarf"},
+    {"Soldier_Lv", "m_pTextLevel"},
+    {"Soldier_LvEx", "m_pTextLevel_add"},
+    {"Soldier_SimpleInfo", "m_pTextInfo_soldier_text"},
+    {"Soldier_Hp", "m_pTextInfo_soldier_hp_num_1"},
+    {"Soldier_HpEx", "m_pTextInfo_soldier_hp_num_2"},
+    {"Soldier_Attack", "m_pTextInfo_soldier_atk_num_1"},
+    {"Soldier_AttackEx", "m_pTextInfo_soldier_atk_num_2"},
+    {"Soldier_Def", "m_pTextInfo_soldier_def_num_1"},
+    {"Soldier_DefEx", "m_pTextInfo_soldier_def_num_2"},
+    {"Soldier_AttackSpeed", "m_pTextInfo_soldier_art_atk_num_1"},
+    {"Soldier_AttackSpeedEx", "m_pTextInfo_soldier_art_atk_num_2"},
+    {"Soldier_MoveSpeed", "m_pTextInfo_soldier_speed_num_1"},
+    {"Soldier_MoveSpeedEx", "m_pTextInfo_soldier_speed_num_2"},
+    {"Soldier_Load", "m_pTextInfo_soldier_capacity_num_1"},
+    {"Soldier_LoadEx", "m_pTextInfo_soldier_capacity_num_2"},
+    {"Soldier_Power", "m_pTextInfo_soldier_might_num_1"},
+    {"Soldier_PowerEx", "m_pTextInfo_soldier_might_num_2"},
+    {"Soldier_ArmyType", "m_pTextInfo_soldier_type_num_1"},
+    {"Skill_Name", "m_pTextSKill_Name"},
+    {"Skill_Lv", "m_pTextKill_lv"},
+    {"Skill_Dep", "m_pTextSkill_Introduction"},
+    {"Name_Score", "m_pTextDetailName"},
+    {"Race_Score", "m_pTextDetailrace"},
+    {"Content_Score", "m_pTextDetailContent_2"},
+    {"Source_Score", "m_pTextDetailSource"},
+};
+
+constexpr const char* kCaptions[] = {
+    "m_pTextInfo_Atk",
+    "m_pTextInfo_Atk_Rat",
+    "m_pTextInfo_Position",
+    "m_pTextInfo_soldier_hp",
+    "m_pTextInfo_soldier_atk",
+    "m_pTextInfo_soldier_def",
+    "m_pTextInfo_soldier_art_atk",
+    "m_pTextInfo_soldier_speed",
+    "m_pTextInfo_soldier_capacity",
+    "m_pTextInfo_soldier_might",
+    "m_pTextInfo_soldier_type",
+    "m_pTextInfo",
+    "m_pText_talent_max",
+    "m_pTextInfo_soldier_amount",
+    "m_pTextDetailContent_1",
+};
+
+std::string numbered(const char* format, int number)
+{
+    std::string name = format;
+    name.replace(name.find("%d"), 2, std::to_string(number));
+    return name;
+}
+
+/// A text that wraps at the label's width and makes the label as tall as it needs, and the list around it follow.
+void _setTextInfoAndResize(engine::Text* label, const SSString& textId, const SSString& text)
+{
+    if (!label)
+        return;
+    label->setTextAreaSize({label->getContentSize().width, 0});
+    setText(label, textId, text);
+    label->setContentSize(label->getRenderedSize());
+    engine::Node* const parent = label->getParent();
+    if (auto* const list = dynamic_cast<engine::ListView*>(parent ? parent->getParent() : nullptr))
+        list->forceDoLayout();
+}
+
+} // namespace
+
+void HandbookHeroInfo::SoldierSkillInfo::bind(const Finder& find, int number)
+{
+    find(icon, numbered("m_pImgSkill_Talent_%d", number));
+    levelTextId = findSavedText(find, level, numbered("m_pText_talent_text_lv_%d", number));
+    nameTextId = findSavedText(find, name, numbered("m_pTextSkill_Talent_name_%d", number));
+    descriptionTextId = findSavedText(find, description, numbered("m_pTextSkill_Talent_Introduction_%d", number));
+}
+
+void HandbookHeroInfo::SoldierSkillInfo::clear() const
+{
+    safeVisible(icon, false);
+    for (engine::Text* label : {level, name, description})
+        setString(label, "");
+}
+
+void HandbookHeroInfo::SoldierSkillInfo::setSkillInfo(const IDValue& skill, int)
+{
+    skillId = skill.id;
+    skillLevel = skill.value;
+    const ArmySkillConfig& skills = *ArmySkillConfig::singleton();
+    const ArmySkillCfgInfo* const row = skills.getSkillInfo(skill.id);
+    const ArmySkillLvInfo* const levelRow = skills.getSkillLvInfo(skill.id, skill.value);
+    // A hero whose soldiers have fewer skills shows nothing of the last hero's in the rows left over.
+    if (!row || !levelRow)
+        return clear();
+    safeVisible(icon, true);
+    setImageTexture(icon, row->Icon);
+    setText(level, levelTextId, skill.value);
+    setText(name, nameTextId, tableText(row->Name));
+    _setTextInfoAndResize(description, descriptionTextId, SSString(levelRow->getInfoText()));
+}
+
+void HandbookHeroInfo::SoulUIInfo::bind(const Finder& find, int number)
+{
+    find(icon, numbered("m_pImgEf_%d", number));
+    find(quality, numbered("m_pImgquality_%d", number));
+    nameTextId = findSavedText(find, name, numbered("m_pTextSoul_name_%d", number));
+    levelTextId = findSavedText(find, level, numbered("m_pTextEf_Name_lv_%d", number));
+    const std::string attribute = numbered("m_pTextAtt_%d", number);
+    attribute1TextId = findSavedText(find, attribute1, attribute + "_1");
+    attribute2TextId = findSavedText(find, attribute2, attribute + "_2");
+}
+
+void HandbookHeroInfo::SoulUIInfo::clear() const
+{
+    safeVisible(icon, false);
+    safeVisible(quality, false);
+    safeVisible(attribute1, false);
+    safeVisible(attribute2, false);
+    setString(name, "");
+    setString(level, "");
+}
+
+void HandbookHeroInfo::SoulUIInfo::setSoulInfo(int soulId, int soulLevel)
+{
+    const SoulConfig& souls = *SoulConfig::singleton();
+    const SoulCfgInfo* const row = souls.getSoulConfigInfo(soulId);
+    const SoulLvInfo* const levelRow = souls.getSoulLvInfo(soulId, soulLevel);
+    if (!row || !levelRow)
+        return clear();
+    safeVisible(icon, true);
+    safeVisible(quality, true);
+    setImageTexture(icon, row->Icon);
+    setImageTexture(quality, row->qualityImage);
+    safeVisible(attribute1, false);
+    safeVisible(attribute2, false);
+    setText(name, nameTextId, tableText(row->NameId));
+    setText(level, levelTextId, soulLevel);
+    for (size_t i = 0; i < row->TextId.size(); ++i) {
+        engine::Text* const label = i == 0 ? attribute1 : attribute2;
+        safeVisible(label, true);
+        if (i < levelRow->Value.size())
+            setText(label, i == 0 ? attribute1TextId : attribute2TextId, tableText(row->TextId[i]),
+                    SSString(levelRow->Value[i]));
+    }
+}
+
+void HandbookHeroInfo::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
+{
+    for (int i = 1; i <= kTabCount; ++i)
+        fillText(find.get<engine::Button>(numbered("m_pBtnTable_%d", i)));
+    for (const char* caption : kCaptions)
+        fillText(find.get<engine::Text>(caption));
+    fillText(find.optional<engine::Text>("m_pListViewDetailSource_info"));
+    for (const auto& [key, node] : kValueLabels)
+        _bindTextController(find, node, key);
+
+    static constexpr Tab kTabs[] = {
+        {"m_pBtnTable_1", nullptr, "m_pLayerPage_1", Summary},
+        {"m_pBtnTable_2", nullptr, "m_pLayerPage_2", Soldiers},
+        {"m_pBtnTable_3", nullptr, "m_pLayerPage_3", Souls},
+        {"m_pBtnTable_4", nullptr, "m_pLayerPage_4", Story},
+    };
+    for (size_t i = 0; i < std::size(kTabs); ++i) {
+        find(m_tabButtons[i], kTabs[i].button);
+        find(m_tabPages[i], kTabs[i].page);
+        if (m_tabButtons[i])
+            m_tabButtons[i]->setPressedActionEnabled(false);
+    }
+    m_tabs.bind(find, onClick, kTabs, [this](const Tab& tab) { _labelChanged(tab.label); });
+
+    for (int i = 0; i < kSoldierSkillRows; ++i)
+        m_soldierSkills[static_cast<size_t>(i)].bind(find, i + 1);
+    for (int i = 0; i < kSoulRows; ++i)
+        m_souls[static_cast<size_t>(i)].bind(find, i + 1);
+
+    find(m_pImageInfoHero, "m_pImageInfoHero");
+    find(m_pImgInfoHero_photo, "m_pImgInfoHero_photo");
+    find(m_pImgDetailHead_portrait, "m_pImgDetailHead_portrait");
+    find(m_pImgDetailFrame, "m_pImgDetailFrame");
+    find(m_pImgInfo_soldier, "m_pImgInfo_soldier");
+    find(m_pImgSkill_Img, "m_pImgSkill_Img");
+    find(m_pLayerDetailScore, "m_pLayerDetailScore");
+    const StarPictures stars = starPicturesOf(m_pLayerDetailScore, false);
+    m_fullStar = stars.full;
+    m_halfStar = stars.half;
+
+    for (const auto& [holderName, modelId] :
+         {std::pair{"m_pNodePlatform_1", kPlatformModel}, std::pair{"m_pNodePlatform_2", kSparksModel}}) {
+        if (engine::Node* const holder = find.get<engine::Node>(holderName)) {
+            holder->removeAllChildren();
+            if (CSpineModel* const model = CSpineModel::createModel(modelId, 1))
+                holder->addChild(model);
+        }
+    }
+
+    find(m_pNodeCard, "m_pNodeCard");
+    find(m_pPanelMax, "m_pPanelMax");
+    find(m_pLayerCard, "m_pLayerCard");
+    find(m_pImgCardBox, "m_pImgCardBox");
+    find(m_pImgCard_frame, "m_pImgCard_frame");
+    find(m_pImgCard_quality, "m_pImgCard_quality");
+    safeVisible(m_pPanelMax, false);
+    measureCardZoom();
+
+    _labelChanged(Summary);
+    onClick("m_pBtnLeft", [this] { setHeroID(HeroDataManager::singleton()->getLastHandbookHeroID(m_heroId)); });
+    onClick("m_pBtnRight", [this] { setHeroID(HeroDataManager::singleton()->getNextHandbookHeroID(m_heroId)); });
+    onClick("m_pBtnSimple", [] {
+        ActiveHeroCampsite::showUIWithStream(true, Core::DataStream().Write(int32_t{ActiveHeroCampsite::kHandbook}));
+    });
+    onClick("m_pLayerCard", [this] { onCardLayerClicked(); });
+    onClick("m_pPanelMax", [this] { onCardLayerClicked(); });
+}
+
+void HandbookHeroInfo::measureCardZoom()
+{
+    if (!m_pLayerCard)
+        return;
+    m_cardScale = m_pLayerCard->getScale();
+    m_cardPosition = m_pLayerCard->getPosition();
+    if (!m_pPanelMax)
+        return;
+    m_pLayerCard->setScale(1);
+    const engine::Size card = m_pLayerCard->getContentSize();
+    const engine::Size panel = m_pPanelMax->getContentSize();
+    const engine::Vec2 cardCentre = m_pLayerCard->convertToWorldSpace({card.width / 2, card.height / 2});
+    const engine::Vec2 panelCentre = m_pPanelMax->convertToWorldSpace({panel.width / 2, panel.height / 2});
+    m_cardZoomedPosition = m_cardPosition + (panelCentre - cardCentre);
+    m_pLayerCard->setScale(m_cardScale);
+}
+
+void HandbookHeroInfo::_bindTextController(const Finder& find, const std::string& nodeName, const std::string& key)
+{
+    UITextStruct& entry = m_texts[key];
+    entry.textId = findSavedText(find, entry.label, nodeName);
+}
+
+const HandbookHeroInfo::UITextStruct* HandbookHeroInfo::_getTextInfo(const std::string& key) const
+{
+    const auto found = m_texts.find(key);
+    return found == m_texts.end() ? nullptr : &found->second;
+}
+
+void HandbookHeroInfo::_setTextInfo(const std::string& key, const SSString& value)
+{
+    const UITextStruct* const entry = _getTextInfo(key);
+    if (!entry || !entry->label)
+        return;
+    setText(entry->label, entry->textId, value, SSString(), SSString());
+    entry->label->setVisible(true);
+}
+
+void HandbookHeroInfo::_setTextInfo(const std::string& key, int value, const SSString& second, const SSString& third)
+{
+    const UITextStruct* const entry = _getTextInfo(key);
+    if (!entry || !entry->label)
+        return;
+    setText(entry->label, entry->textId, value, second, third);
+    entry->label->setVisible(true);
+}
+
+void HandbookHeroInfo::_setTextInfo(const std::string& key, float value)
+{
+    const UITextStruct* const entry = _getTextInfo(key);
+    if (!entry || !entry->label)
+        return;
+    setText(entry->label, entry->textId, value, SSString(), SSString());
+    entry->label->setVisible(true);
+}
+
+void HandbookHeroInfo::_setTextVisible(const std::string& key, bool)
+{
+    if (const UITextStruct* const entry = _getTextInfo(key))
+        setString(entry->label, "");
+}
+
+void HandbookHeroInfo::setBonus(const std::string& key, int withBonus, int base)
+{
+    if (withBonus - base < 1)
+        _setTextVisible(key);
+    else
+        _setTextInfo(key, withBonus - base);
+}
+
+void HandbookHeroInfo::initData(const Core::DataStream& stream)
+{
+    ShowData data;
+    data.heroId = stream.Next<int32_t>();
+    data.tab = stream.Next<int32_t>();
+    initData(data);
+}
+
+void HandbookHeroInfo::initData(const ShowData& data)
+{
+    setHeroID(data.heroId);
+    if (data.tab >= 0 && data.tab < kTabCount)
+        m_tabs.select(static_cast<size_t>(data.tab));
+}
+
+void HandbookHeroInfo::_labelChanged(LabelType label)
+{
+    m_label = label;
+    for (int i = 0; i < kTabCount; ++i) {
+        const bool selected = i == label;
+        safeVisible(m_tabPages[static_cast<size_t>(i)], selected);
+        if (engine::Button* const button = m_tabButtons[static_cast<size_t>(i)]) {
+            button->setLocalZOrder(selected ? kSelectedTabZ : kSelectedTabZ - i);
+            button->setHighlighted(selected);
+        }
+    }
+}
+
+std::unique_ptr<ClientHeroInfo> HandbookHeroInfo::createAtFullPotential(int heroId)
+{
+    std::unique_ptr<ClientHeroInfo> hero = ClientHeroInfo::create(heroId);
+    const HeroCfgInfo* const row = HeroConfig::singleton()->getHeroCfgInfoByID(heroId);
+    if (!hero || !row)
+        return nullptr;
+    HeroInfo best;
+    best.heroID = heroId;
+    best.star = static_cast<uint8_t>(row->BornStar);
+    best.level = HeroConfig::singleton()->_getMaxLevel(row->LVGrowType);
+    best.skillLevel = static_cast<uint8_t>(SkillConfig::singleton()->getSkillMaxLv(row->Skill));
+    best.army.soldierID = row->Army;
+    const SoldierCfgInfo* const soldiers = SoldierConfig::singleton()->getSoldierCfgInfo(row->Army);
+    const int soldierMaxLevel = soldiers ? soldiers->GrowMax : 1;
+    best.army.level = soldierMaxLevel;
+    for (int i = 0; i < ArmyInfo::kSkillCount; ++i)
+        best.army.skillLevels[static_cast<size_t>(i)] =
+            ArmySkillConfig::singleton()->getSkillMaxLv(hero->getSoldierInfo()->getSkillByIndex(i).id);
+    for (size_t slot = 0; slot < best.souls.size(); ++slot) {
+        if (slot < hero->soulBest.size())
+            best.souls[slot] = {static_cast<uint8_t>(hero->soulBest[slot].level),
+                                static_cast<uint8_t>(hero->soulBest[slot].soulID)};
+        else
+            best.souls[slot] = {1, 0};
+    }
+    hero->setServerInfo(best, false);
+    const ClientSoldierInfo& soldier = *hero->getSoldierInfo();
+    best.army.amount = hero->soldierMaxAmountEx;
+    best.army.level = soldierMaxLevel + (soldier.levelEx - soldier.level);
+    hero->setServerInfo(best, false);
+    return hero;
+}
+
+void HandbookHeroInfo::setHeroID(int heroId)
+{
+    if (heroId == m_heroId)
+        return;
+    const std::unique_ptr<ClientHeroInfo> hero = createAtFullPotential(heroId);
+    if (!hero)
+        return;
+    _setHeroInfo(hero.get());
+    m_heroId = heroId;
+}
+
+void HandbookHeroInfo::_setHeroInfo(const ClientHeroInfo* hero)
+{
+    if (!hero)
+        return;
+    setImageTexture(m_pImageInfoHero, hero->iconSmall);
+    setImageTexture(m_pImgDetailHead_portrait, hero->iconSmall);
+    setImageTexture(m_pImgInfoHero_photo, hero->qualityImage);
+    setImageTexture(m_pImgDetailFrame, hero->qualityImage);
+    if (hero->hasModel) {
+        safeVisible(m_pImgCard_frame, false);
+        safeVisible(m_pNodeCard, true);
+        if (hero->heroID != m_heroId && m_pNodeCard) {
+            m_pNodeCard->removeAllChildren();
+            if (CSpineModel* const model = CSpineModel::createModel(hero->modelID, 1))
+                m_pNodeCard->addChild(model);
+        }
+    } else {
+        setImageTexture(m_pImgCard_frame, hero->iconBody);
+        safeVisible(m_pImgCard_frame, true);
+        // The last hero's figure must not stand over this one's picture.
+        safeVisible(m_pNodeCard, false);
+    }
+    setImageTexture(m_pImgCardBox, hero->qualityImageBig);
+    setImageTexture(m_pImgCard_quality, hero->qualityGem);
+    setImageTexture(m_pImgInfo_soldier, hero->getSoldierInfo()->iconBody);
+    setImageTexture(m_pImgSkill_Img, hero->skillIcon);
+    setTexts(*hero);
+    HeroInfoUI::setHeroStarShow(m_pLayerDetailScore, m_fullStar, m_halfStar, hero->score);
+    // The texts have changed their lengths: the pages take their new heights and the lists place them again.
+    engine::layOut(getRootNode());
+    for (engine::Node* page : m_tabPages)
+        if (auto* const list = dynamic_cast<engine::ListView*>(page))
+            list->forceDoLayout();
+}
+
+void HandbookHeroInfo::setTexts(const ClientHeroInfo& hero)
+{
+    if (const UITextStruct* const name = _getTextInfo("Name"); name && name->label)
+        hero.setNameLabel(name->label, name->textId.AsStdString());
+    _setTextInfo("Power", hero.power);
+    _setTextInfo("Race", hero.getRaceText());
+    _setTextInfo("Level", hero.level);
+    if (const UITextStruct* const amount = _getTextInfo("Soldier_Amount"); amount && amount->label) {
+        setText(amount->label, amount->textId, hero.soldierMaxAmount, hero.soldierMaxAmount);
+        amount->label->setVisible(true);
+    }
+    setBonus("Soldier_AmountEx", hero.soldierMaxAmountEx, hero.soldierMaxAmount);
+    const ClientSoldierInfo& soldier = *hero.getSoldierInfo();
+    _setTextInfo("Soldier_Place", soldier.getArmyPlaceText());
+    _setTextInfo("Attack", hero.attack);
+    setBonus("AttackEx", hero.attackEx, hero.attack);
+    _setTextInfo("AttackSpeed", hero.attackSpeed);
+    setBonus("AttackSpeedEx", hero.attackSpeedEx, hero.attackSpeed);
+
+    _setTextInfo("Soldier_Name", soldier.getNameText());
+    _setTextInfo("Soldier_Lv", soldier.level);
+    _setTextInfo("Soldier_Hp", soldier.hp);
+    _setTextInfo("Soldier_Attack", soldier.attack);
+    _setTextInfo("Soldier_Def", soldier.defence);
+    _setTextInfo("Soldier_AttackSpeed", soldier.attackSpeed);
+    _setTextInfo("Soldier_MoveSpeed", soldier.moveSpeed);
+    _setTextInfo("Soldier_Load", soldier.load);
+    _setTextInfo("Soldier_Power", soldier.power);
+    _setTextInfo("Soldier_ArmyType", soldier.getArmyTypeText());
+    if (const UITextStruct* const info = _getTextInfo("Soldier_SimpleInfo"))
+        _setTextInfoAndResize(info->label, info->textId, soldier.getArmyInfoText());
+
+    setBonus("Soldier_LvEx", soldier.levelEx, soldier.level);
+    setBonus("Soldier_HpEx", soldier.hpEx, soldier.hp);
+    setBonus("Soldier_AttackEx", soldier.attackEx, soldier.attack);
+    setBonus("Soldier_DefEx", soldier.defenceEx, soldier.defence);
+    setBonus("Soldier_AttackSpeedEx", soldier.attackSpeedEx, soldier.attackSpeed);
+    setBonus("Soldier_MoveSpeedEx", soldier.moveSpeedEx, soldier.moveSpeed);
+    if (soldier.loadEx - soldier.load > 0)
+        _setTextInfo("Soldier_LoadEx", soldier.loadEx - soldier.load);
+    else
+        _setTextVisible("Soldier_LoadEx");
+    // The soldier record keeps no power with bonuses.
+    _setTextVisible("Soldier_PowerEx");
+
+    _setTextInfo("Skill_Name", hero.getSkillNameText());
+    _setTextInfo("Skill_Lv", hero.skillLevel);
+    if (const UITextStruct* const skill = _getTextInfo("Skill_Dep"))
+        _setTextInfoAndResize(skill->label, skill->textId, hero.getSkillInfoText());
+
+    for (int i = 0; i < kSoldierSkillRows; ++i)
+        m_soldierSkills[static_cast<size_t>(i)].setSkillInfo(soldier.getSkillByIndex(i));
+    for (size_t i = 0; i < m_souls.size(); ++i) {
+        const bool hasSoul = i < hero.soulSlots.size() && hero.soulSlots[i].level != 0 && hero.soulSlots[i].soulID != 0;
+        if (hasSoul)
+            m_souls[i].setSoulInfo(hero.soulSlots[i].soulID, hero.soulSlots[i].level);
+        else
+            m_souls[i].clear();
+    }
+
+    if (const UITextStruct* const name = _getTextInfo("Name_Score"); name && name->label)
+        hero.setNameLabel(name->label, name->textId.AsStdString());
+    _setTextInfo("Race_Score", hero.getRaceText());
+    for (const char* key : {"Content_Score", "Source_Score"}) {
+        if (const UITextStruct* const entry = _getTextInfo(key))
+            _setTextInfoAndResize(entry->label, entry->textId,
+                                  std::string_view(key) == "Content_Score" ? hero.getInfoText() : hero.getSourceText());
+    }
+}
+
+void HandbookHeroInfo::onCardLayerClicked()
+{
+    const bool zoomingIn = !m_cardZoomed;
+    const float scale = zoomingIn ? 1.0f : m_cardScale;
+    const engine::Vec2 position = zoomingIn ? m_cardZoomedPosition : m_cardPosition;
+    if (!m_pLayerCard)
+        return;
+    m_cardZoomed = zoomingIn;
+    m_pLayerCard->stopAllActions();
+    if (m_pPanelMax) {
+        m_pPanelMax->setVisible(true);
+        if (zoomingIn) {
+            m_pPanelMax->setOpacity(0);
+            m_pPanelMax->runAction(engine::act::fadeIn(kZoomSeconds));
+        } else {
+            m_pPanelMax->runAction(engine::act::fadeOut(kZoomSeconds));
+        }
+    }
+    m_pLayerCard->runAction(engine::act::sequence(engine::act::scaleTo(kZoomSeconds, scale), engine::act::call([this] {
+                                                      if (!m_cardZoomed)
+                                                          safeVisible(m_pPanelMax, false);
+                                                  })));
+    m_pLayerCard->runAction(engine::act::moveTo(kZoomSeconds, position));
+}

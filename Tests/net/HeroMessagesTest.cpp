@@ -1,0 +1,50 @@
+#include "Tests/support/Bytes.h"
+#include "net/messages/hero.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(HeroMessages, RequestsAreLaidOutByHand)
+{
+    CMSG_HERO_USE_EXP_BALL experience;
+    experience.heroId = 5;
+    experience.items = {{200, 1}};
+    EXPECT_EQ(experience.toFrame(), bytesOf("1200 ad00 05000000 0100 c8000000 01000000"));
+
+    CMSG_HERO_RECRUIT_HERO recruit;
+    recruit.heroId = 1005;
+    EXPECT_EQ(recruit.toFrame(), bytesOf("0800 ae00 ed030000"));
+
+    CMSG_HERO_DRAW_REQUEST draw;
+    draw.kind = HERO_DRAW_PAY_TEN;
+    EXPECT_EQ(draw.toFrame(), bytesOf("0500 5f01 03"));
+}
+
+TEST(HeroMessages, ADrawAnswerHasItsCountUnalignedAndItemHeroCountRecords)
+{
+    // Kind 1, two records: an item with its count, then a hero that came as ten of its chips.
+    const auto drawn = CMSG_HERO_DRAW_RETURN::fromFrame(
+        frameOf(352, "01 0200 a10f0000 00000000 02000000 411f0000 e9030000 0a000000").data());
+    EXPECT_EQ(drawn.kind, HERO_DRAW_FREE);
+    ASSERT_EQ(drawn.results.size(), 2U);
+    EXPECT_EQ(drawn.results[0].itemId, 4001);
+    EXPECT_EQ(drawn.results[0].heroId, 0);
+    EXPECT_EQ(drawn.results[0].count, 2);
+    EXPECT_EQ(drawn.results[1].itemId, 8001);
+    EXPECT_EQ(drawn.results[1].heroId, 1001);
+    EXPECT_EQ(drawn.results[1].count, 10);
+}
+
+TEST(HeroMessages, ADrawRecordThatIsCutStaysZero)
+{
+    const auto cut = CMSG_HERO_DRAW_RETURN::fromFrame(frameOf(352, "03 0200 a10f0000 00000000 02000000 4110").data());
+    ASSERT_FALSE(cut.results.empty());
+    EXPECT_EQ(cut.results[0].itemId, 4001);
+    for (size_t i = 1; i < cut.results.size(); ++i) {
+        EXPECT_EQ(cut.results[i].itemId, 0);
+        EXPECT_EQ(cut.results[i].heroId, 0);
+    }
+}
+
+} // namespace
