@@ -4,12 +4,17 @@ import java.io.IOException;
 import java.io.InputStream;
 import java.io.OutputStream;
 import java.nio.file.Files;
+import java.nio.file.NoSuchFileException;
 import java.nio.file.Path;
+import java.nio.file.StandardCopyOption;
 import java.util.Properties;
 import java.util.UUID;
 import java.util.concurrent.ThreadLocalRandom;
 
-/** The device's guest account and the accounts that are bound to names, kept in a file between runs. */
+/**
+ * The device's guest account and the accounts that are bound to names, kept in a file between runs. A file that cannot
+ * be read is kept aside, never overwritten, so that the accounts it names can still be found.
+ */
 public final class Accounts {
     private static final String DEVICE = "device";
     private static final String GUEST = "guest";
@@ -18,13 +23,15 @@ public final class Accounts {
 
     private final Path file;
     private final Properties values = new Properties();
+    /** False while a damaged file that could not be moved aside stands where this one would be saved. */
+    private boolean saving = true;
 
     Accounts(Path file) {
         this.file = file;
-        try (InputStream in = Files.newInputStream(file)) {
-            values.load(in);
-        } catch (IOException | IllegalArgumentException firstRunOrDamaged) {
+        String damage = load();
+        if (damage != null) {
             values.clear();
+            keepAside(damage);
         }
         values.putIfAbsent(DEVICE, UUID.randomUUID().toString());
         values.putIfAbsent(GUEST, newAccountId());
@@ -68,14 +75,57 @@ public final class Accounts {
         store(CURRENT, values.getProperty(BOUND_TO + name));
     }
 
+    /** Reads the file; says what is wrong with it, or null when it is whole or not there yet. */
+    private String load() {
+        try (InputStream in = Files.newInputStream(file)) {
+            values.load(in);
+        } catch (NoSuchFileException firstRun) {
+            return null;
+        } catch (IOException | IllegalArgumentException unreadable) {
+            return "it cannot be read (" + unreadable.getMessage() + ")";
+        }
+        if (!isAccountId(values.getProperty(GUEST))) {
+            return "it names no guest account";
+        }
+        if (values.containsKey(CURRENT) && !isAccountId(values.getProperty(CURRENT))) {
+            return "its current account is no account id";
+        }
+        return null;
+    }
+
+    private void keepAside(String damage) {
+        Path aside = file.resolveSibling(file.getFileName() + ".damaged");
+        try {
+            Files.move(file, aside, StandardCopyOption.REPLACE_EXISTING);
+            Host.note("the account file " + file + " is damaged: " + damage + "; it is kept as " + aside
+                    + ", and a new guest account begins");
+        } catch (IOException error) {
+            saving = false;
+            Host.note("the account file " + file + " is damaged: " + damage + ", and it cannot be moved aside ("
+                    + error.getMessage() + "); a guest account is used for this run and nothing is saved");
+        }
+    }
+
+    private static boolean isAccountId(String text) {
+        return text != null && text.matches("[1-9][0-9]{0,17}");
+    }
+
     private static String newAccountId() {
         return Integer.toString(ThreadLocalRandom.current().nextInt(100_000_000, 1_000_000_000));
     }
 
     private void store(String key, String value) {
         values.setProperty(key, value);
-        try (OutputStream out = Files.newOutputStream(file)) {
-            values.store(out, null);
+        if (!saving) {
+            return;
+        }
+        // Replaced in one step, so that a run killed meanwhile leaves the old accounts or the new.
+        Path draft = file.resolveSibling(file.getFileName() + ".new");
+        try {
+            try (OutputStream out = Files.newOutputStream(draft)) {
+                values.store(out, null);
+            }
+            Files.move(draft, file, StandardCopyOption.REPLACE_EXISTING, StandardCopyOption.ATOMIC_MOVE);
         } catch (IOException error) {
             Host.note("cannot save " + file + ": " + error.getMessage());
         }
