@@ -17,7 +17,9 @@
 #include "app/screens/LogoUI.h"
 #include "config/text/TextConfigManager.h"
 #include "data/player/PlayerUser.h"
+#include "data/shop/CProductManager.h"
 
+#include <algorithm>
 #include <future>
 #include <sstream>
 
@@ -40,6 +42,18 @@ struct WatchedHost final : Host {
 };
 
 WatchedHost watchedHost;
+
+/// The purchase results that reach the product manager, as "result:id ".
+struct PurchaseWatch final : IProductListener {
+    void onBuyProduct(int result, int32_t productId) override
+    {
+        results += std::to_string(result) + ':' + std::to_string(productId) + ' ';
+    }
+
+    std::string results;
+};
+
+PurchaseWatch purchaseWatch;
 std::string lastInput;
 std::string screensSeen;
 
@@ -117,6 +131,19 @@ std::string clipboardRoundTrip()
     return OpenUrl::getClipboard();
 }
 
+/// What the product manager holds, as "id|price " by id.
+std::string products()
+{
+    std::vector<std::string> entries;
+    for (const auto& [id, item] : CProductManager::singleton()->getProducts())
+        entries.push_back(std::to_string(id) + '|' + item.formattedPrice + ' ');
+    std::sort(entries.begin(), entries.end());
+    std::string text;
+    for (const std::string& entry : entries)
+        text += entry;
+    return text;
+}
+
 std::string answer(const std::string& question)
 {
     static const std::map<std::string, std::function<void()>> commands = {
@@ -135,6 +162,8 @@ std::string answer(const std::string& question)
         {"input", [] { return lastInput; }},
         {"mails", mails},
         {"clipboard round trip", clipboardRoundTrip},
+        {"products", products},
+        {"purchases", [] { return purchaseWatch.results; }},
     };
     if (const std::string prefix = "text "; question.starts_with(prefix))
         return TextConfigManager::singleton()->getText(question.substr(prefix.size())).AsStdString();
@@ -154,6 +183,7 @@ JNIEXPORT void JNICALL Java_check_Probe_startWatching(JNIEnv*, jclass)
     Scheduler::instance().schedule(&screensSeen, "screens", 0, noteScreen);
     watchedHost.java = &Host::current();
     Host::install(&watchedHost);
+    Scheduler::instance().performOnMainThread([] { CProductManager::singleton()->RegListener(&purchaseWatch); });
 }
 
 JNIEXPORT jstring JNICALL Java_check_Probe_ask(JNIEnv* env, jclass, jstring question)

@@ -45,8 +45,11 @@ public final class HostCheck {
     }
 
     private static void crossTheBridge() {
+        String before = Probe.ask("device") + Probe.ask("account") + Probe.ask("products") + Probe.ask("state");
         jniCallback.getDeviceInfo("model", null, "");
         jniCallback.checkApkExist();
+        expect("what the two calls that bring nothing changed",
+                Probe.ask("device") + Probe.ask("account") + Probe.ask("products") + Probe.ask("state"), before);
         checkTextsAndArrays();
         checkProducts();
         checkResultCodes();
@@ -69,8 +72,11 @@ public final class HostCheck {
                 "7|Chest 🎁|500|50|2|3|1|4,99 €|EUR\n0||||0|0|0||\n");
         // Far more than one frame of local references holds.
         jniCallback.onProductLst(Collections.nCopies(200, full));
+        await("products", "7|4,99 € "::equals);
         jniCallback.onProductLst(ProductHelper.PRODUCTS);
+        await("products", "1|$0.99 2|$4.99 3|$9.99 4|$19.99 5|$49.99 "::equals);
         jniCallback.onBuyProduct(0, (1L << 32) + 1);
+        await("purchases", "0:1 "::equals);
     }
 
     private static void checkResultCodes() {
