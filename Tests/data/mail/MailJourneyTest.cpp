@@ -112,6 +112,18 @@ TEST_F(Mailbox, ListsSentAgainOrPaddedRunOneFetchOfTheIdsTheyReallyHold)
     EXPECT_EQ(server.count<CMSG_MAILBOX_MAIL_REQUEST>(), 3U);
 }
 
+TEST_F(Mailbox, AShareSendsTheCompactJsonOfItsTarget)
+{
+    const CMail& report = *mail.getMailGroup(MailType::BattleReport, E_MAIL_SHOW_TYPE::Mailbox)->getTopData();
+    report.share(ChatChannel::World, 0, 0);
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_MAILBOX_MAIL_OPERATION>().text, "{\"channel\":1}\n");
+    report.share(ChatChannel::Personal, UINT64_MAX, 7);
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_MAILBOX_MAIL_OPERATION>().text,
+              "{\"channel\":3,\"player_id\":18446744073709551615,\"server_id\":7}\n");
+}
+
 TEST_F(Mailbox, AFavouriteReadInABatchIsReadInBothLists)
 {
     CMailGroup& reports = *mail.getMailGroup(MailType::BattleReport, E_MAIL_SHOW_TYPE::Mailbox);

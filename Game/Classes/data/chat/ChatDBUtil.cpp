@@ -2,11 +2,11 @@
 
 #include "Engine/io/FileSystem.h"
 #include "base/JsonDocument.h"
+#include "base/JsonWriter.h"
 #include "config/settings/CGlobalConfig.h"
 #include "data/chat/ChatManager.h"
 
 #include <json/value.h>
-#include <json/writer.h>
 
 #include "Engine/core/Clock.h"
 
@@ -47,14 +47,6 @@ Json::Value toJson(const ChatHistory& message)
     return object;
 }
 
-std::string writeCompact(const Json::Value& value)
-{
-    Json::StreamWriterBuilder writer;
-    writer["indentation"] = "";
-    writer["emitUTF8"] = true;
-    return Json::writeString(writer, value) + "\n";
-}
-
 int64_t integerOf(const std::string& text)
 {
     return std::strtoll(text.c_str(), nullptr, 10);
@@ -92,7 +84,7 @@ void packChatHistory(const ChatHistory& message, std::string& out)
 {
     Json::Value list(Json::arrayValue);
     list.append(toJson(message));
-    out += writeCompact(list);
+    out += base::writeCompactJson(list);
 }
 
 void packChatHistory(const std::deque<ChatHistory>& messages, std::string& out)
@@ -100,7 +92,7 @@ void packChatHistory(const std::deque<ChatHistory>& messages, std::string& out)
     Json::Value list(Json::arrayValue);
     for (const ChatHistory& message : messages)
         list.append(toJson(message));
-    out += writeCompact(list);
+    out += base::writeCompactJson(list);
 }
 
 void unPackChatHistory(std::deque<ChatHistory>& messages, const std::string& text)

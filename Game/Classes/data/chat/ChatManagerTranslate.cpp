@@ -6,6 +6,7 @@
 #include "UI/chat/ChatTwoPersonUI.h"
 #include "app/settings/CSystemEnvironment.h"
 #include "base/JsonDocument.h"
+#include "base/JsonWriter.h"
 #include "base/OperatorSettings.h"
 #include "config/settings/CUrlConfig.h"
 #include "config/text/CLanguageConfig.h"
@@ -13,7 +14,6 @@
 #include "data/chat/ChatManagerParts.h"
 
 #include <json/value.h>
-#include <json/writer.h>
 
 namespace {
 
@@ -52,10 +52,7 @@ std::string chat::translationBody(uint64_t chatId, const std::string& text, cons
     Json::Value entry(Json::objectValue);
     entry[std::to_string(chatId)] = text;
     texts.append(entry);
-    Json::StreamWriterBuilder writer;
-    writer["indentation"] = "";
-    writer["emitUTF8"] = true;
-    const std::string json = Json::writeString(writer, texts) + "\n";
+    const std::string json = base::writeCompactJson(texts);
     return "gameId=" + std::to_string(CUrlConfig::singleton()->getGameInfo().gameId) + "&target=" + target +
            "&texts=" + escapeFormCharacters(json);
 }

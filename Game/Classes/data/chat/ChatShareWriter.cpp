@@ -1,6 +1,7 @@
 #include "data/chat/ChatShareWriter.h"
 
 #include "base/JsonDocument.h"
+#include "base/JsonWriter.h"
 #include "config/equip/HeroEquipConfig.h"
 #include "data/chat/ChatShareReader.h"
 #include "data/dominion/DominionInfomationManager.h"
@@ -9,7 +10,6 @@
 #include "net/messages/expedition.h"
 
 #include <json/value.h>
-#include <json/writer.h>
 
 namespace {
 
@@ -22,10 +22,7 @@ Json::Value share(chat::ShareType type)
 
 std::string write(const Json::Value& object)
 {
-    Json::StreamWriterBuilder writer;
-    writer["indentation"] = "";
-    writer["emitUTF8"] = true;
-    return Json::writeString(writer, object) + "\n";
+    return base::writeCompactJson(object);
 }
 
 Json::Value place(chat::ShareType type, int x, int y, int serverId)

@@ -1,12 +1,13 @@
 #include "data/mail/CMail.h"
 
 #include "UI/framework/tips/CSystemTip.h"
+#include "base/JsonWriter.h"
 #include "data/chat/ChatManager.h"
 #include "data/mail/CMailManager.h"
 #include "net/MessageSubject.h"
 #include "net/messages/mail.h"
 
-#include <json/writer.h>
+#include <json/value.h>
 
 void CMail::setInfo(MailInfo info)
 {
@@ -89,9 +90,7 @@ void CMail::share(ChatChannel channel, uint64_t playerId, int serverId) const
         target["player_id"] = Json::UInt64{playerId};
         target["server_id"] = serverId;
     }
-    Json::StreamWriterBuilder writer;
-    writer["indentation"] = "";
-    operation(MailOperationType::Share, Json::writeString(writer, target));
+    operation(MailOperationType::Share, base::writeCompactJson(target));
 }
 
 void CMail::recallShare(MyEnumShareType target, const std::string&) const
