@@ -18,10 +18,11 @@ const Stu_Equip_Cfg* equipmentOf(const ItemCfgInfo& scroll)
     return HeroEquipConfig::singleton()->getEquipConfig(scroll.ToItem);
 }
 
-/// The player's record of the item that a piece makes, with its table row.
-const ClientItem* madeItem(const ItemCfgInfo& piece)
+/// The record of the item that another one makes, with its table row. These names and pictures stand for table items,
+/// so a record found is enough, whether or not the player holds any: the one rule for every look-up here.
+const ClientItem* madeItem(int itemId)
 {
-    const ClientItem* const made = ItemManager::singleton()->getItemByID(piece.ToItem);
+    const ClientItem* const made = ItemManager::singleton()->getItemByID(itemId);
     return made && made->info ? made : nullptr;
 }
 
@@ -37,7 +38,7 @@ void getToEquipItemContent(const ClientItem* item, TextInfo& text)
             text.text = SSStringForUI(text.text).format(textOf(equipment->NameID));
         return;
     }
-    const ClientItem* const target = madeItem(row);
+    const ClientItem* const target = madeItem(row.ToItem);
     if (!target)
         return;
     const ItemCfgInfo& made = *target->info;
@@ -46,8 +47,8 @@ void getToEquipItemContent(const ClientItem* item, TextInfo& text)
         if (made.Type == ItemType::EquipScroll) {
             if (const Stu_Equip_Cfg* const equipment = equipmentOf(made))
                 name = SSStringForUI(name).format(textOf(equipment->NameID));
-        } else if (ItemManager::singleton()->isHaveItem(made.ToItem)) {
-            name = SSStringForUI(name).format(textOf(ItemManager::singleton()->getItemByID(made.ToItem)->info->NameID));
+        } else if (const ClientItem* const further = madeItem(made.ToItem)) {
+            name = SSStringForUI(name).format(textOf(further->info->NameID));
         }
     }
     text.text = SSStringForUI(text.text).format(name);
@@ -62,7 +63,7 @@ void getEquipItemNodeCompos(const ClientItem* item, engine::ImageView* image)
         if (const Stu_Equip_Cfg* const equipment = equipmentOf(*item->info))
             picture = equipment->Texture;
     } else if (item->info->Type == ItemType::EquipScrollPiece) {
-        if (const ClientItem* const scroll = madeItem(*item->info)) {
+        if (const ClientItem* const scroll = madeItem(item->info->ToItem)) {
             if (const Stu_Equip_Cfg* const equipment = equipmentOf(*scroll->info))
                 picture = equipment->Texture;
         }
