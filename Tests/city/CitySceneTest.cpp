@@ -8,6 +8,9 @@
 #include "app/audio/AudioManager.h"
 #include "config/settings/CClientGlobalConfig.h"
 #include "config/text/TextConfigManager.h"
+#include "net/MessageSubject.h"
+#include "net/messages/city.h"
+#include "render/EasySprite3D.h"
 
 namespace {
 
@@ -25,6 +28,43 @@ public:
     static engine::ScrollView& view() { return *city().getScrollView(); }
     static float minZoom() { return CClientGlobalConfig::singleton()->getMainCityUIMin(); }
     static float maxZoom() { return CClientGlobalConfig::singleton()->getMainCityUIMax(); }
+
+    /// The townspeople's figures in the scene.
+    static std::vector<EasySprite3D*> figures()
+    {
+        std::vector<EasySprite3D*> found;
+        scene()->forEachDescendant([&found](engine::Node& node) {
+            if (auto* figure = dynamic_cast<EasySprite3D*>(&node); figure && figure->getParent())
+                found.push_back(figure);
+        });
+        return found;
+    }
+    /// How many figures stand with their holder at the row's place.
+    static int standingAt(int npcId)
+    {
+        const NpcMainCity3DData& row = *CClientGlobalConfig::singleton()->getNpcData(npcId);
+        int count = 0;
+        for (const EasySprite3D* figure : figures()) {
+            const engine::Vec2 place = figure->getParent()->getPosition();
+            count += place.x == row.node_x && place.y == row.node_y && figure->getScaleX() == row.scal;
+        }
+        return count;
+    }
+    static EasySprite3D* walker()
+    {
+        for (EasySprite3D* figure : figures()) {
+            if (figure->getConfigId() == 4)
+                return figure;
+        }
+        return nullptr;
+    }
+    static void buildInSlot52()
+    {
+        CMSG_BUILDING_INFO info;
+        info.buildings = {{.slot = 52, .type = BuildingType::Storehouse, .level = 1}};
+        const std::string frame = info.toFrame();
+        MessageSubject::singleton()->dispatch(frame.data());
+    }
 };
 
 TEST(CitySlots, AreNamedByThePrefixAndTheDecimalNumber)
@@ -53,6 +93,60 @@ TEST_F(CityScene, OpensOnItsStartSlotWithTheSlotsBound)
     EXPECT_EQ(findControl("Button_052")->getOpacity(), 0);
     EXPECT_FLOAT_EQ(view().getZoomScale(), CClientGlobalConfig::singleton()->getMainUIStartScal());
     shot("city-scene");
+}
+
+TEST_F(CityScene, StandingFiguresComeOnceAndThoseOfASlotOnceItIsBuilt)
+{
+    EXPECT_EQ(standingAt(1), 1);
+    EXPECT_EQ(standingAt(2), 1);
+    EXPECT_EQ(standingAt(3), 0) << "its slot is empty";
+    buildInSlot52();
+    EXPECT_EQ(standingAt(3), 1);
+    buildInSlot52();
+    EXPECT_EQ(standingAt(3), 1) << "a second update places no second figure";
+    EXPECT_EQ(standingAt(4), 1) << "the walker, on its path only";
+
+    const NpcMainCity3DData& row = *CClientGlobalConfig::singleton()->getNpcData(3);
+    EXPECT_EQ(row.fps, 24);
+    EXPECT_EQ(CClientGlobalConfig::singleton()->getNpcData(1)->fps, 30) << "when the row names none";
+    EXPECT_EQ(CClientGlobalConfig::singleton()->getNpcData(1)->speed, 1.0F);
+    for (const int npcId : {1, 2, 3}) {
+        const NpcMainCity3DData& standing = *CClientGlobalConfig::singleton()->getNpcData(npcId);
+        for (const EasySprite3D* figure : figures()) {
+            if (figure->getParent()->getPosition() == engine::Vec2(standing.node_x, standing.node_y)) {
+                EXPECT_EQ(figure->getNumberOfRunningActions(), 1) << "its frame ranges, repeated";
+            }
+        }
+    }
+}
+
+TEST_F(CityScene, AWalkerTurnsAndChangesItsStepsAtTheEventsOfItsPath)
+{
+    EasySprite3D* const figure = walker();
+    ASSERT_NE(figure, nullptr);
+    ASSERT_NE(figure->getParent(), nullptr);
+    EXPECT_EQ(figure->getTag(), 102400);
+    EXPECT_EQ(figure->getParent()->getTag(), 102400);
+    EXPECT_EQ(figure->getParent()->getParent()->getName(), "walker");
+
+    // Its path starts by sending it up the street, facing as the first script says, then turns it at the top.
+    advance(0.1s);
+    EXPECT_EQ(figure->getRotation3D().y, 180.0F);
+    EXPECT_EQ(figure->getNumberOfRunningActions(), 1);
+    int tenths = 0;
+    for (; figure->getRotation3D().y == 180.0F && tenths < 600; ++tenths)
+        advance(0.1s);
+    EXPECT_EQ(figure->getRotation3D().y, 30.0F);
+    EXPECT_GT(tenths, 1) << "at the top of the street, not at once";
+
+    engine::Node* const path = figure->getParent()->getParent()->getParent();
+    for (const char* ignored : {"walker_2_0", "walker_2_0_60_1", "walker_9_0_60"}) {
+        city().onNpcCallBack(path, ignored);
+        EXPECT_EQ(figure->getRotation3D().y, 30.0F) << ignored;
+    }
+    city().onNpcCallBack(path, "walker_2_60_84");
+    EXPECT_EQ(figure->getRotation3D().y, 0.0F);
+    EXPECT_EQ(figure->getNumberOfRunningActions(), 1) << "the new steps replace the old";
 }
 
 TEST_F(CityScene, AnOpenCallbackRunsForEachLaterSceneAndTheMusicWaitsForTheLoad)
