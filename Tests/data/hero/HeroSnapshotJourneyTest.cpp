@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -194,12 +195,61 @@ TEST_F(HeroSnapshots, ASlowServiceNeverHoldsUpAFrame)
     EXPECT_TRUE(waitForUploads());
 }
 
+/// A service that never answers a connection: its queue of waiting connections is full, so the system drops each
+/// further attempt unanswered until the service closes.
+class DeadService {
+public:
+    DeadService()
+    {
+        m_socket = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (bind(m_socket, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(m_socket, 0) != 0 ||
+            getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+        for (int& filler : m_fillers) {
+            filler = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            connect(filler, reinterpret_cast<sockaddr*>(&address), size);
+        }
+    }
+    ~DeadService() { close(); }
+
+    std::string address() const { return "http://127.0.0.1:" + std::to_string(m_port); }
+    /// Refuses from now on.
+    void close()
+    {
+        for (int& filler : m_fillers) {
+            if (filler >= 0)
+                ::close(filler);
+            filler = -1;
+        }
+        if (m_socket >= 0)
+            ::close(m_socket);
+        m_socket = -1;
+    }
+
+private:
+    int m_socket = -1;
+    uint16_t m_port = 0;
+    std::array<int, 2> m_fillers{-1, -1};
+};
+
 TEST_F(HeroSnapshots, ADeadServiceNeverHoldsUpAFrame)
 {
-    OperatorSettings::singleton().set("hero_upload_url", "http://localhost:9/push.php");
+    DeadService service;
+    OperatorSettings::singleton().set("hero_upload_url", service.address() + "/push.php");
     HeroDataManager::sendHeroToWeb(1001);
+    // A frame that made the upload itself would stay in it until the upload's own time-out had passed.
     advance(1s);
+    EXPECT_FALSE(HeroUploader::instance().isIdle()) << "the upload still waits for the service, apart from the frames";
+
+    service.close();
     EXPECT_TRUE(waitForUploads());
+    HeroDataManager::sendHeroToWeb(1002);
+    EXPECT_TRUE(waitForUploads()) << "a failed upload leaves the worker ready for the next";
 }
 
 } // namespace
