@@ -216,7 +216,8 @@ void startWork(Player& player, const CMSG_BUILDING_OPERAT_REQUEST& request, bool
     const BuildingRequest code = upgrade ? (withGold ? BuildingRequest::UpgradeWithGold : BuildingRequest::Upgrade)
                                          : (withGold ? BuildingRequest::BuildWithGold : BuildingRequest::Build);
     if (withGold) {
-        if (!payWithGold(player, row->requirement_money, goldPriceOfTime(AttributeNumber::BuildTime, seconds)))
+        if (!payWithGold(player, row->requirement_money,
+                         goldPriceOfTime(AttributeNumber::BuildTime, seconds, freeSeconds(player))))
             return;
     } else {
         const int worker = freeWorker(city, seconds);
@@ -319,8 +320,8 @@ void finishWithGold(Player& player, int slot)
     const auto found = buildings.find(slot);
     if (found == buildings.end() || found->second.state == BuildingState::Idle)
         return;
-    const int64_t priced = std::max<int64_t>(secondsLeft(found->second) - freeSeconds(player), 0);
-    if (!pay(player, AttributeNumber::Gold, goldPriceOfTime(AttributeNumber::BuildTime, priced)))
+    const int64_t gold = goldPriceOfTime(AttributeNumber::BuildTime, secondsLeft(found->second), freeSeconds(player));
+    if (!pay(player, AttributeNumber::Gold, gold))
         return;
     endWork(player, slot, BuildingRequest::FinishWithGold);
 }

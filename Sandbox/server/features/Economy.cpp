@@ -3,8 +3,7 @@
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Lord.h"
 #include "config/buff/CBuffEffect.h"
-#include "config/settings/CGlobalConfig.h"
-#include "config/settings/CValueCountConfig.h"
+#include "config/settings/GoldPrices.h"
 
 #include <algorithm>
 
@@ -19,12 +18,6 @@ struct EffectSources {
     /// Callbacks that the features install.
     static constexpr bool kKept = false;
 };
-
-int64_t goldPrice(AttributeNumber kind, int64_t amount)
-{
-    const auto* prices = CValueCountConfig::singleton();
-    return prices ? static_cast<int64_t>(prices->costImpl(kind, amount)) : 0;
-}
 
 } // namespace
 
@@ -55,12 +48,12 @@ int shortenedTime(Player& player, EffectType speed, int seconds)
 
 int freeSeconds(Player& player)
 {
-    return CGlobalConfig::singleton()->Build_FreeTime + effectValue(player, EffectType::FreeBuildSeconds);
+    return freeFinishSeconds(effectValue(player, EffectType::FreeBuildSeconds));
 }
 
-int64_t goldPriceOfTime(AttributeNumber kind, int64_t seconds)
+int64_t goldPriceOfTime(AttributeNumber kind, int64_t seconds, int freeSeconds)
 {
-    return goldPrice(kind, seconds);
+    return goldForTime(kind, seconds, freeSeconds);
 }
 
 bool payWithGold(Player& player, const std::vector<NumberValue>& costs, int64_t extraGold)
@@ -71,7 +64,9 @@ bool payWithGold(Player& player, const std::vector<NumberValue>& costs, int64_t 
         const auto resource = static_cast<AttributeNumber>(number);
         const int64_t owned = std::min<int64_t>(attribute(player, resource), amount);
         payment.push_back({number, static_cast<int>(owned)});
-        gold += resource == AttributeNumber::Gold ? amount - owned : goldPrice(resource, amount - owned);
+        gold += resource == AttributeNumber::Gold
+                    ? amount - owned
+                    : goldForNeeds({{number, amount}}, [&](AttributeNumber kind) { return attribute(player, kind); });
     }
     payment.push_back({static_cast<int>(AttributeNumber::Gold), static_cast<int>(gold)});
     return pay(player, payment);

@@ -20,8 +20,8 @@ int shortenedTime(Player& player, EffectType speed, int seconds);
 /// Building work and research with at most this many seconds left are finished free.
 int freeSeconds(Player& player);
 
-/// `kind` is one of the time kinds.
-int64_t goldPriceOfTime(AttributeNumber kind, int64_t seconds);
+/// `kind` is one of the time kinds; the last `freeSeconds` of the time cost nothing.
+int64_t goldPriceOfTime(AttributeNumber kind, int64_t seconds, int freeSeconds = 0);
 /// Takes what the player has of the costs, and gold for the rest and `extraGold`; or else nothing, and answers false.
 bool payWithGold(Player& player, const std::vector<NumberValue>& costs, int64_t extraGold = 0);
 void refund(Player& player, const std::vector<NumberValue>& costs, int percent);

@@ -1,6 +1,7 @@
 #include "net/messages/itemShop.h"
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/Economy.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
 #include "config/shop/CItemShopConfig.h"
@@ -53,8 +54,17 @@ void buy(Player& player, const CMSG_ITEM_SHOP_BUY_REQUEST& request)
     player.send(reply);
 }
 
+/// The VIP level's bonuses, such as a longer free finish, as the game reckons them too.
+std::vector<int> vipEffects(Player& player)
+{
+    const auto level = static_cast<int>(attribute(player, AttributeNumber::VipLevel));
+    const Vip_Cfg_Info* const row = CVipCfg::singleton()->getVipCfgInfo(level);
+    return row ? row->effectIds : std::vector<int>();
+}
+
 void install(Server& server)
 {
+    addEffectSource(server, vipEffects);
     server.onLogin(PushOrder::Other, sendVipLogin);
     server.on<CMSG_ITEM_SHOP_INFO_REQUEST>(sendEntries);
     server.on<CMSG_ITEM_SHOP_BUY_REQUEST>(buy);

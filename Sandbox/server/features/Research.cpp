@@ -104,7 +104,8 @@ void study(Player& player, int scienceId, bool withGold)
         return;
     const int seconds = shortenedTime(player, EffectType::ResearchSpeed, row->Time);
     if (withGold) {
-        if (!payWithGold(player, costOf(*row), goldPriceOfTime(AttributeNumber::ResearchTime, seconds)))
+        if (!payWithGold(player, costOf(*row),
+                         goldPriceOfTime(AttributeNumber::ResearchTime, seconds, freeSeconds(player))))
             return;
         // A study that runs meanwhile goes on; the bought level is learned at once.
         const int running = research.currentId;
@@ -150,8 +151,9 @@ void finishWithGold(Player& player)
 {
     if (researchOf(player).currentId == 0)
         return;
-    const int priced = std::max(researchSecondsLeft(player) - freeSeconds(player), 0);
-    if (pay(player, AttributeNumber::Gold, goldPriceOfTime(AttributeNumber::ResearchTime, priced)))
+    const int64_t gold =
+        goldPriceOfTime(AttributeNumber::ResearchTime, researchSecondsLeft(player), freeSeconds(player));
+    if (pay(player, AttributeNumber::Gold, gold))
         learn(player, ScienceAction::FinishedWithGold);
 }
 

@@ -5,7 +5,7 @@
 #include "base/Saturate.h"
 #include "config/item/ItemConfig.h"
 #include "config/settings/CGlobalConfig.h"
-#include "config/settings/CValueCountConfig.h"
+#include "config/settings/GoldPrices.h"
 #include "data/city/CMainTips.h"
 #include "data/item/ItemManager.h"
 
@@ -97,8 +97,7 @@ int PlayerUser::getMaxMarchCount() const
 
 int PlayerUser::getBuildingFreeTime() const
 {
-    return CGlobalConfig::singleton()->getBuildingFreeTimeWithoutEffect() +
-           getEffectValue(EffectType::FreeBuildSeconds);
+    return freeFinishSeconds(getEffectValue(EffectType::FreeBuildSeconds));
 }
 
 int PlayerUser::getHeroInQueueCount() const
@@ -109,18 +108,12 @@ int PlayerUser::getHeroInQueueCount() const
 
 int64_t PlayerUser::getResourceAndTimeCost(const std::vector<NumberValue>& needs) const
 {
-    int64_t gold = 0;
-    for (const auto& [kind, amount] : needs)
-        gold += getSingleTimeCost(static_cast<AttributeNumber>(kind), amount);
-    return gold;
+    return goldForNeeds(needs, [this](AttributeNumber kind) { return getValue(kind); });
 }
 
 int64_t PlayerUser::getSingleTimeCost(AttributeNumber kind, int amount) const
 {
-    const bool isTime = kind > AttributeNumber::LastStored;
-    const int64_t owned = isTime ? 0 : std::max<int64_t>(getValue(kind), INT32_MIN);
-    const auto* prices = CValueCountConfig::singleton();
-    return prices && amount > owned ? static_cast<int64_t>(prices->costImpl(kind, amount - owned)) : 0;
+    return getResourceAndTimeCost({{static_cast<int>(kind), amount}});
 }
 
 int64_t PlayerUser::getItemCost(const std::vector<NumberValue>& items) const

@@ -1,0 +1,160 @@
+#include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/Lord.h"
+#include "Tests/support/game/Journey.h"
+#include "UI/city/building/CCreatePageNewBuildingUI.h"
+#include "UI/city/building/CNewBuildingDetail.h"
+#include "UI/city/scene/CMainCityUI.h"
+#include "UI/city/science/OpenResearch.h"
+#include "UI/city/science/ScienceTreeSkill_First.h"
+#include "UI/city/science/ScienceTreeSkill_Second.h"
+#include "UI/framework/messagebox/MessageBoxParts.h"
+#include "config/city/CBuildingAreaConfig.h"
+#include "data/city/CBuildingDataManager.h"
+#include "data/city/CMainCityBuilding.h"
+#include "data/city/COpeatorBuilding.h"
+#include "data/player/PlayerUser.h"
+#include "data/science/CScienceManager.h"
+
+#include <cctype>
+#include <functional>
+
+namespace {
+
+constexpr int kFarmSlot = 51;
+constexpr int kFreeField = 58;
+constexpr int64_t kGold = 100'000;
+
+/// The sample player, at VIP level 1, whose bonus lengthens the free finish, with plenty of gold.
+struct GoldPrices : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        sandbox::setAttribute(player(), AttributeNumber::Gold, kGold);
+        player().state<sandbox::City>().highestArea = 1;
+        enterCity();
+    }
+
+    int64_t gold() { return sandbox::attribute(player(), AttributeNumber::Gold); }
+
+    /// The number that a price label shows; "Free" and the like are 0.
+    static int64_t shownGold(std::string_view label)
+    {
+        int64_t number = 0;
+        for (const char c : textOf(label)) {
+            if (std::isdigit(static_cast<unsigned char>(c)))
+                number = number * 10 + (c - '0');
+        }
+        return number;
+    }
+
+    void openUpgrade()
+    {
+        COpeatorBuilding::singleton()->command(BuildingOpearteType::OPERATE_UPGRADE, kFarmSlot);
+        step();
+        settle();
+    }
+    /// Starts upgrading the farm with a builder, as a player does first.
+    void startUpgrade()
+    {
+        fillStores();
+        awaitReplies();
+        openUpgrade();
+        tap("m_pBtnBuildonce");
+        awaitReplies();
+        ASSERT_TRUE(CBuildingDataManager::singleton()->getBuilding(kFarmSlot)->isBusy());
+    }
+    void openStudy()
+    {
+        ASSERT_NE(openResearch(), nullptr);
+        settle();
+        tap("m_pLayer_Four");
+        tap("m_pLayerOne_1");
+        settle();
+    }
+    /// Confirms the box that asks before gold is spent, when there is one.
+    void confirmIfAsked()
+    {
+        step();
+        if (isShown(messagebox::kCostName))
+            tap("m_pButtonConfirm");
+        awaitReplies();
+    }
+};
+
+/// One way to spend gold: how to reach its offer, the label that shows the price and the button that pays it.
+struct GoldPath {
+    const char* name;
+    std::function<void(GoldPrices&)> open;
+    const char* price;
+    const char* pay;
+    /// Whether the job is over once paid: every path here pays for time.
+    std::function<bool()> isDone;
+};
+
+const GoldPath kPaths[] = {
+    {"BuildAtOnce",
+     [](GoldPrices& test) {
+         CCreatePageNewBuildingUI::showUI(false, {.types = *CBuildingAreaConfig::singleton()->getBuildVec(kFreeField),
+                                                  .slot = kFreeField,
+                                                  .selected = BuildingType::Farm});
+         test.step();
+         test.settle();
+     },
+     "m_pTextBuildgoldnum", "m_pBtnBuildnow",
+     [] { return CBuildingDataManager::singleton()->getBuilding(kFreeField) != nullptr; }},
+    {"UpgradeAtOnce", [](GoldPrices& test) { test.openUpgrade(); }, "m_pTextBuildgoldnum", "m_pBtnBuildnow",
+     [] { return !CBuildingDataManager::singleton()->getBuilding(kFarmSlot)->isBusy(); }},
+    {"StudyAtOnce", [](GoldPrices& test) { test.openStudy(); }, "m_pTextGold_num", "m_pBtnScience_now",
+     [] { return !CScienceManager::singleton()->isResearchScienceNow(); }},
+    {"FinishAStudy",
+     [](GoldPrices& test) {
+         test.fillStores();
+         test.awaitReplies();
+         test.openStudy();
+         test.tap("m_pBtnScience_help");
+         test.awaitReplies();
+         test.tap("m_pLayerOne_1");
+         test.settle();
+     },
+     "m_pTextGold_num", "m_pBtnScience", [] { return !CScienceManager::singleton()->isResearchScienceNow(); }},
+    {"SpeedUpABuilding",
+     [](GoldPrices& test) {
+         test.startUpgrade();
+         COpeatorBuilding::singleton()->command(BuildingOpearteType::OPERATE_BUILD_GOLD_SPEEDUP, kFarmSlot);
+         test.step();
+     },
+     messagebox::kCostName, "m_pButtonConfirm",
+     [] { return !CBuildingDataManager::singleton()->getBuilding(kFarmSlot)->isBusy(); }},
+    {"FinishFreeWithTheVipsLongerAllowance",
+     [](GoldPrices& test) {
+         test.startUpgrade();
+         // Past the settings' 30 s, within the 90 s that VIP level 1 allows.
+         const int left = CBuildingDataManager::singleton()->getBuilding(kFarmSlot)->getBuildingRemainTime();
+         test.advance(std::chrono::seconds(left - 75));
+         test.awaitReplies();
+         CMainCityUI::_getDialog()->moveScrollViewToBuidlingWithOutAction(kFarmSlot);
+         test.step();
+     },
+     nullptr, "m_playerFree", [] { return !CBuildingDataManager::singleton()->getBuilding(kFarmSlot)->isBusy(); }},
+};
+
+struct EveryGoldPath : GoldPrices, testing::WithParamInterface<GoldPath> {};
+
+} // namespace
+
+TEST_P(EveryGoldPath, ChargesWhatItShows)
+{
+    const GoldPath& path = GetParam();
+    path.open(*this);
+    shot(std::string("gold-") + path.name);
+    const int64_t shown = path.price ? shownGold(path.price) : 0;
+    const int64_t before = gold();
+    tap(path.pay);
+    confirmIfAsked();
+    EXPECT_TRUE(path.isDone()) << "the server refused it";
+    EXPECT_EQ(before - gold(), shown);
+    EXPECT_EQ(GetMainPlayer()->getValue(AttributeNumber::Gold), gold());
+}
+
+INSTANTIATE_TEST_SUITE_P(Journey, EveryGoldPath, testing::ValuesIn(kPaths),
+                         [](const auto& info) { return std::string(info.param.name); });
