@@ -1,3 +1,4 @@
+#include "Engine/widgets/Button.h"
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/PageView.h"
 #include "Engine/widgets/Slider.h"
@@ -363,15 +364,12 @@ TEST_F(SharedIcons, TheSpeedUpPagesTheOwnedItemsThreeAtATime)
     ASSERT_EQ(pages.getPageCount(), 2);
     EXPECT_FALSE(isShown("m_pNodeTime"));
     settle();
-    tap("m_pBtnLeft");
-    EXPECT_EQ(pages.getCurrentPageIndex(), 0);
+    EXPECT_FALSE(control<engine::Button>("m_pBtnLeft").isEnabled()) << "no page before the first";
     tap("m_pBtnRight");
     advance(1s);
     EXPECT_EQ(pages.getCurrentPageIndex(), 1);
     EXPECT_EQ(dialog.getSelectedItem(), 5004) << "turning a page chooses its first item";
-    tap("m_pBtnRight");
-    advance(1s);
-    EXPECT_EQ(pages.getCurrentPageIndex(), 1);
+    EXPECT_FALSE(control<engine::Button>("m_pBtnRight").isEnabled()) << "no page after the last";
 
     // Without a job there is nothing to buy: no count, no use, and no timer that closes the dialog.
     EXPECT_EQ(dialog.getMaxCount(), 0);

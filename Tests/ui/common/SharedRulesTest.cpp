@@ -140,7 +140,8 @@ TEST(SpeedUpRules, FreeTimeCountsForBuildingAndResearchOnly)
 {
     EXPECT_EQ(speedUpTimeToBuy(itemSpeedUpType::Building, 1000, 300), 700);
     EXPECT_EQ(speedUpTimeToBuy(itemSpeedUpType::Research, 1000, 300), 700);
-    EXPECT_EQ(speedUpTimeToBuy(itemSpeedUpType::Building, 200, 300), 200);
+    EXPECT_EQ(speedUpTimeToBuy(itemSpeedUpType::Building, 200, 300), 0) << "free already";
+    EXPECT_EQ(speedUpTimeToBuy(itemSpeedUpType::Research, 300, 300), 0);
     for (const auto job : {itemSpeedUpType::Training, itemSpeedUpType::Healing, itemSpeedUpType::Traps})
         EXPECT_EQ(speedUpTimeToBuy(job, 1000, 300), 1000);
 }

@@ -127,7 +127,7 @@ bool hasFreeTime(itemSpeedUpType job)
 
 int speedUpTimeToBuy(itemSpeedUpType job, int left, int freeTime)
 {
-    return hasFreeTime(job) && left > freeTime ? left - freeTime : left;
+    return hasFreeTime(job) ? std::max(left - freeTime, 0) : left;
 }
 
 int speedUpMaximum(int timeToBuy, int value, int owned)
@@ -258,6 +258,8 @@ void CItemSpeedUpUI::bindController(const Finder& find, const BindByName& onClic
     find(m_pNodeHelp, "m_pNodeHelp");
     find(m_pNodeEffect, "m_pNodeEffect");
     find(m_pBtnTrue, "m_pBtnTrue");
+    find(m_pBtnLeft, "m_pBtnLeft");
+    find(m_pBtnRight, "m_pBtnRight");
     find(m_pSlider, "Slider_1");
     onClick("m_pBtnLeft", [this] { onClickLeft(); });
     onClick("m_pBtnRight", [this] { onClickRight(); });
@@ -395,6 +397,7 @@ void CItemSpeedUpUI::initList()
         container->addChild(cell);
         m_pPageView->addPage(container);
     }
+    updateArrows();
 }
 
 void CItemSpeedUpUI::updateUI(itemSpeedUpType job, int target, bool quiet)
@@ -607,12 +610,24 @@ void CItemSpeedUpUI::onClickLeft()
 {
     if (m_pPageView && m_pPageView->getCurrentPageIndex() > 0)
         m_pPageView->scrollToPage(m_pPageView->getCurrentPageIndex() - 1);
+    updateArrows();
 }
 
 void CItemSpeedUpUI::onClickRight()
 {
     if (m_pPageView && m_pPageView->getCurrentPageIndex() + 1 < m_pPageView->getPageCount())
         m_pPageView->scrollToPage(m_pPageView->getCurrentPageIndex() + 1);
+    updateArrows();
+}
+
+void CItemSpeedUpUI::updateArrows()
+{
+    const int page = m_pPageView ? m_pPageView->getCurrentPageIndex() : 0;
+    const int pages = m_pPageView ? m_pPageView->getPageCount() : 0;
+    if (m_pBtnLeft)
+        safeEnableButton(m_pBtnLeft, page > 0);
+    if (m_pBtnRight)
+        safeEnableButton(m_pBtnRight, page + 1 < pages);
 }
 
 void CItemSpeedUpUI::onPageScroll()
@@ -620,6 +635,7 @@ void CItemSpeedUpUI::onPageScroll()
     if (!m_pPageView)
         return;
     const int page = m_pPageView->getCurrentPageIndex();
+    updateArrows();
     if (page == m_lastPage)
         return;
     m_lastPage = page;

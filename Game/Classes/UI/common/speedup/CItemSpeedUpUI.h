@@ -118,6 +118,8 @@ private:
     void onClickLeft();
     void onClickRight();
     void onPageScroll();
+    /// Greys an arrow that has no page to go to, so that it does not seem to fail.
+    void updateArrows();
 
     itemSpeedUpType m_job = itemSpeedUpType::None;
     int m_target = 0;
@@ -141,12 +143,15 @@ private:
     engine::Node* m_pNodeHelp = nullptr;
     engine::Node* m_pNodeEffect = nullptr;
     engine::Button* m_pBtnTrue = nullptr;
+    engine::Button* m_pBtnLeft = nullptr;
+    engine::Button* m_pBtnRight = nullptr;
     engine::Slider* m_pSlider = nullptr;
 };
 
 /// Whether the free time of the city applies to the job: building work and research only.
 bool hasFreeTime(itemSpeedUpType job);
-/// The seconds that items must make up: what is left less the free time, where the job has one.
+/// The seconds that items must make up: what is left less the free time, where the job has one. A job that is
+/// already free needs none, so that no item is spent on what the free finish does for nothing.
 int speedUpTimeToBuy(itemSpeedUpType job, int left, int freeTime);
 /// How many of an item the job can use: enough to cover the time, at most what is owned. An item without a positive
 /// value is of no use.

@@ -1,0 +1,106 @@
+#include "Engine/widgets/Button.h"
+#include "Engine/widgets/PageView.h"
+#include "Sandbox/server/features/Items.h"
+#include "Tests/support/game/Journey.h"
+#include "UI/common/speedup/CItemSpeedUpUI.h"
+#include "config/item/CItemSpeedUpConfigManager.h"
+#include "data/city/CBuildingDataManager.h"
+#include "data/city/CMainCityBuilding.h"
+#include "data/city/COpeatorBuilding.h"
+#include "net/messages/city.h"
+
+namespace {
+
+constexpr int kFarmSlot = 51;
+
+/// The item speed-up dialog over the farm's upgrade.
+struct SpeedUp : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        // Two of every building speed-up, more than a page holds.
+        if (fillsPages()) {
+            for (const int id : CItemSpeedUpConfigManager::singleton()->getInfo(itemSpeedUpType::Building)->ItemId)
+                player().state<sandbox::Bag>().counts[id] = 2;
+        }
+        enterCity();
+        fillStores(10'000'000);
+        awaitReplies();
+        COpeatorBuilding::singleton()->command(BuildingOpearteType::OPERATE_UPGRADE, kFarmSlot);
+        step();
+        settle();
+        tap("m_pBtnBuildonce");
+        awaitReplies();
+        server.forgetReceived();
+    }
+
+    virtual bool fillsPages() const { return true; }
+
+    void openSpeedUp()
+    {
+        CItemSpeedUpUI::showUI(false, {.target = kFarmSlot, .job = itemSpeedUpType::Building});
+        ASSERT_TRUE(isOpen<CItemSpeedUpUI>());
+        settle();
+    }
+    static engine::PageView& pages() { return control<engine::PageView>("m_pPageView"); }
+    static CItemSpeedUpUI& dialog() { return *CItemSpeedUpUI::_getDialog(); }
+    static int left() { return CBuildingDataManager::singleton()->getBuilding(kFarmSlot)->getBuildingRemainTime(); }
+};
+
+/// The sample player's own items, which fit one page.
+struct SpeedUpOnePage : SpeedUp {
+    bool fillsPages() const override { return false; }
+};
+
+bool isLive(std::string_view button)
+{
+    return UiTest::control<engine::Button>(button).isEnabled();
+}
+
+} // namespace
+
+TEST_F(SpeedUpOnePage, BothArrowsAreGreyWithNoOtherPage)
+{
+    openSpeedUp();
+    ASSERT_EQ(pages().getPageCount(), 1);
+    EXPECT_FALSE(isLive("m_pBtnLeft"));
+    EXPECT_FALSE(isLive("m_pBtnRight"));
+}
+
+TEST_F(SpeedUp, ThePageArrowsTurnThePagesWithoutWrapping)
+{
+    openSpeedUp();
+    ASSERT_GE(pages().getPageCount(), 2);
+    const int selected = dialog().getSelectedItem();
+    EXPECT_FALSE(isLive("m_pBtnLeft")) << "nothing before the first page";
+    EXPECT_TRUE(isLive("m_pBtnRight"));
+
+    tap("m_pBtnRight");
+    advance(1s);
+    EXPECT_EQ(pages().getCurrentPageIndex(), 1);
+    EXPECT_NE(dialog().getSelectedItem(), selected) << "the new page's first item is chosen";
+    shot("speed-up-second-page");
+    for (int page = 2; page < pages().getPageCount(); ++page) {
+        tap("m_pBtnRight");
+        advance(1s);
+    }
+    EXPECT_EQ(pages().getCurrentPageIndex(), pages().getPageCount() - 1);
+    EXPECT_FALSE(isLive("m_pBtnRight")) << "nothing after the last page";
+    tap("m_pBtnLeft");
+    advance(1s);
+    EXPECT_EQ(pages().getCurrentPageIndex(), pages().getPageCount() - 2);
+}
+
+TEST_F(SpeedUp, AJobAlreadyFreeIsOfferedNoItems)
+{
+    advance(std::chrono::seconds(left() - 20));
+    awaitReplies();
+    openSpeedUp();
+    shot("speed-up-free");
+    EXPECT_EQ(textOf("m_pTextTime"), text("build_use_item_free"));
+    EXPECT_EQ(dialog().getMaxCount(), 0);
+    EXPECT_FALSE(control<engine::Button>("m_pBtnTrue").isEnabled());
+    tap("m_pBtnAdd");
+    EXPECT_EQ(dialog().getCount(), 0);
+    EXPECT_EQ(server.count<CMSG_BUILDING_OPERAT_REQUEST>(), 0U);
+}
