@@ -1,3 +1,4 @@
+#include "Engine/widgets/ListView.h"
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/Journey.h"
@@ -8,6 +9,7 @@
 #include "UI/city/science/ScienceTreeSkill_First.h"
 #include "UI/city/science/ScienceTreeSkill_Second.h"
 #include "UI/framework/messagebox/MessageBoxParts.h"
+#include "UI/shop/resource/CBuyResourceUI.h"
 #include "config/city/CBuildingAreaConfig.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/CMainCityBuilding.h"
@@ -23,6 +25,18 @@ namespace {
 constexpr int kFarmSlot = 51;
 constexpr int kFreeField = 58;
 constexpr int64_t kGold = 100'000;
+constexpr int kFoodBox = 1003;
+
+engine::Node* findIn(engine::Node* node, std::string_view name)
+{
+    if (!node || node->getName() == name)
+        return node;
+    for (const auto& child : engine::Node::Children(node->getChildren())) {
+        if (engine::Node* found = findIn(child.get(), name))
+            return found;
+    }
+    return nullptr;
+}
 
 /// The sample player, at VIP level 1, whose bonus lengthens the free finish, with plenty of gold.
 struct GoldPrices : Journey {
@@ -71,24 +85,20 @@ struct GoldPrices : Journey {
         tap("m_pLayerOne_1");
         settle();
     }
-    /// Confirms the box that asks before gold is spent, when there is one.
-    void confirmIfAsked()
-    {
-        step();
-        if (isShown(messagebox::kCostName))
-            tap("m_pButtonConfirm");
-        awaitReplies();
-    }
+
+    /// What a path marks before it pays, such as the food in store.
+    int64_t mark = 0;
 };
 
-/// One way to spend gold: how to reach its offer, the label that shows the price and the button that pays it.
+/// One way to spend gold: how to reach its offer, the label that shows the price (none: the box that asks before
+/// paying shows it) and the button that pays it.
 struct GoldPath {
     const char* name;
     std::function<void(GoldPrices&)> open;
     const char* price;
     const char* pay;
-    /// Whether the job is over once paid: every path here pays for time.
-    std::function<bool()> isDone;
+    /// Whether the server did what was paid for.
+    std::function<bool(GoldPrices&)> isDone;
 };
 
 const GoldPath kPaths[] = {
@@ -101,11 +111,11 @@ const GoldPath kPaths[] = {
          test.settle();
      },
      "m_pTextBuildgoldnum", "m_pBtnBuildnow",
-     [] { return CBuildingDataManager::singleton()->getBuilding(kFreeField) != nullptr; }},
+     [](GoldPrices&) { return CBuildingDataManager::singleton()->getBuilding(kFreeField) != nullptr; }},
     {"UpgradeAtOnce", [](GoldPrices& test) { test.openUpgrade(); }, "m_pTextBuildgoldnum", "m_pBtnBuildnow",
-     [] { return !CBuildingDataManager::singleton()->getBuilding(kFarmSlot)->isBusy(); }},
+     [](GoldPrices&) { return !CBuildingDataManager::singleton()->getBuilding(kFarmSlot)->isBusy(); }},
     {"StudyAtOnce", [](GoldPrices& test) { test.openStudy(); }, "m_pTextGold_num", "m_pBtnScience_now",
-     [] { return !CScienceManager::singleton()->isResearchScienceNow(); }},
+     [](GoldPrices&) { return !CScienceManager::singleton()->isResearchScienceNow(); }},
     {"FinishAStudy",
      [](GoldPrices& test) {
          test.fillStores();
@@ -116,7 +126,8 @@ const GoldPath kPaths[] = {
          test.tap("m_pLayerOne_1");
          test.settle();
      },
-     "m_pTextGold_num", "m_pBtnScience", [] { return !CScienceManager::singleton()->isResearchScienceNow(); }},
+     "m_pTextGold_num", "m_pBtnScience",
+     [](GoldPrices&) { return !CScienceManager::singleton()->isResearchScienceNow(); }},
     {"SpeedUpABuilding",
      [](GoldPrices& test) {
          test.startUpgrade();
@@ -124,7 +135,7 @@ const GoldPath kPaths[] = {
          test.step();
      },
      messagebox::kCostName, "m_pButtonConfirm",
-     [] { return !CBuildingDataManager::singleton()->getBuilding(kFarmSlot)->isBusy(); }},
+     [](GoldPrices&) { return !CBuildingDataManager::singleton()->getBuilding(kFarmSlot)->isBusy(); }},
     {"FinishFreeWithTheVipsLongerAllowance",
      [](GoldPrices& test) {
          test.startUpgrade();
@@ -135,7 +146,24 @@ const GoldPath kPaths[] = {
          CMainCityUI::_getDialog()->moveScrollViewToBuidlingWithOutAction(kFarmSlot);
          test.step();
      },
-     nullptr, "m_playerFree", [] { return !CBuildingDataManager::singleton()->getBuilding(kFarmSlot)->isBusy(); }},
+     nullptr, "m_playerFree",
+     [](GoldPrices&) { return !CBuildingDataManager::singleton()->getBuilding(kFarmSlot)->isBusy(); }},
+    {"BuyResources",
+     [](GoldPrices& test) {
+         test.mark = GetMainPlayer()->getValue(AttributeNumber::Food);
+         test.tap("m_pimgMain_resource2");
+         test.advance(1s);
+         test.settle();
+         // The large food box, which the sample player has none of.
+         for (const auto& item : UiTest::control<engine::ListView>("m_pListViewAll").getItems()) {
+             if (auto* cell = dynamic_cast<CBuyResourceTypeCell*>(item.get()); cell && cell->getItemId() == kFoodBox)
+                 test.tap(findIn(cell, "m_pButtonSure"));
+         }
+         test.settle();
+         test.tap("m_pBtnAdd");
+     },
+     nullptr, "m_pBtnItemcheck",
+     [](GoldPrices& test) { return GetMainPlayer()->getValue(AttributeNumber::Food) > test.mark; }},
 };
 
 struct EveryGoldPath : GoldPrices, testing::WithParamInterface<GoldPath> {};
@@ -147,11 +175,18 @@ TEST_P(EveryGoldPath, ChargesWhatItShows)
     const GoldPath& path = GetParam();
     path.open(*this);
     shot(std::string("gold-") + path.name);
-    const int64_t shown = path.price ? shownGold(path.price) : 0;
+    int64_t shown = path.price ? shownGold(path.price) : 0;
     const int64_t before = gold();
     tap(path.pay);
-    confirmIfAsked();
-    EXPECT_TRUE(path.isDone()) << "the server refused it";
+    step();
+    if (isShown(messagebox::kCostName)) {
+        if (!path.price)
+            shown = shownGold(messagebox::kCostName);
+        EXPECT_EQ(shownGold(messagebox::kCostName), shown) << "the box asks for what the offer showed";
+        tap("m_pButtonConfirm");
+    }
+    awaitReplies();
+    EXPECT_TRUE(path.isDone(*this)) << "the server refused it";
     EXPECT_EQ(before - gold(), shown);
     EXPECT_EQ(GetMainPlayer()->getValue(AttributeNumber::Gold), gold());
 }
