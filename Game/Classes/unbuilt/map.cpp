@@ -42,6 +42,41 @@ void RurerevMap::onLeaveScroll()
     UNBUILT();
 }
 
+engine::Vec2 RurerevMap::convertTileCoordToNodeCoord(engine::Vec2) const
+{
+    UNBUILT();
+    return {};
+}
+
+engine::Vec2 RurerevMap::convertNodeCoordToTileCoord(engine::Vec2) const
+{
+    UNBUILT();
+    return {};
+}
+
+bool RurerevMap::checkAreaPlacable(uint64_t, int, int, int, int) const
+{
+    UNBUILT();
+    return false;
+}
+
+bool RurerevMap::checkPlacable(uint64_t, int, int) const
+{
+    UNBUILT();
+    return false;
+}
+
+bool RurerevMap::isSelfServer() const
+{
+    UNBUILT();
+    return true;
+}
+
+void RurerevMap::removeMenu()
+{
+    UNBUILT();
+}
+
 void CMapSwitchUI::setUIVisible(bool)
 {
     UNBUILT();

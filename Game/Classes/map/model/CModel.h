@@ -32,6 +32,7 @@ public:
 
     const std::string& getFilePath() const { return m_filePath; }
     const std::string& getActionName() const { return m_action; }
+    bool hasAction(const std::string& action) const { return m_actionTable.contains(action); }
     int getDirection() const { return m_direction; }
     /// What the main timeline was last told to play, or null.
     const DirInfo* getCurrentEntry() const { return m_currentEntry; }
