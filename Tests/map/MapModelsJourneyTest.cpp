@@ -5,9 +5,12 @@
 #include "UI/framework/effects/IEffect.h"
 #include "base/SSTimer.h"
 #include "config/display/CModelConfig.h"
+#include "config/settings/CGlobalConfig.h"
 #include "config/shop/CItemShopConfig.h"
 #include "data/item/ItemManager.h"
 #include "map/march/CMarchModel.h"
+#include "map/march/MarchDisplay.h"
+#include "map/march/RurerevMapLine.h"
 #include "map/model/CDominionCastleModel.h"
 #include "map/model/CMapNPCModel.h"
 #include "map/model/CMarchTentModel.h"
@@ -340,6 +343,99 @@ TEST_F(MapModels, AWanderersNeighbourhoodIsReadRowByRow)
     EXPECT_EQ(tiles[12], engine::Vec2(11, 10));
     EXPECT_EQ(tiles.back(), engine::Vec2(12, 12));
     EXPECT_EQ(CMapNPCModel::create(99)->getChildrenCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+struct MarchTable : MapModels {
+    MarchDisplay::Context context()
+    {
+        MarchDisplay::Context context;
+        context.scrollView = view;
+        context.container = view->getContainer();
+        context.selfId = kSelf;
+        context.castleTile = [] { return engine::Vec2(10, 10); };
+        context.viewCentre = [] { return engine::Vec2(10, 10); };
+        context.objectAt = [this](int x, int y) -> std::optional<MarchDisplay::TileObject> {
+            if (x == 20 && y == 10 && monster)
+                return MarchDisplay::TileObject{200'001, 2, monster, 0, 0, 0, 1};
+            return std::nullopt;
+        };
+        context.tileToNode = [](engine::Vec2 tile) { return tile * 10; };
+        context.refreshQueueRows = [this] { ++refreshes; };
+        context.playSound = [this](int sound) { sounds.push_back(sound); };
+        return context;
+    }
+
+    static ModelMarchInfo march(uint64_t id, uint8_t type, uint16_t toX, int32_t speed, uint32_t progress = 0)
+    {
+        ModelMarchInfo info;
+        info.marchId = id;
+        info.ownerId = kSelf;
+        info.marchType = type;
+        info.speed = speed;
+        info.startTile = ModelMarchInfo::tileOf(10, 10);
+        info.targetTile = ModelMarchInfo::tileOf(toX, 10);
+        info.progress = progress;
+        info.groups = {{kSelf, {army(1001, 50)}, {}}};
+        return info;
+    }
+
+    CMonsterModel* monster = nullptr;
+    int refreshes = 0;
+    std::vector<int> sounds;
+};
+
+TEST_F(MarchTable, AMarchIsDrawnOnceAndReTimedOrReplacedByItsRecords)
+{
+    MarchDisplay marches(context());
+    EXPECT_TRUE(marches.display(march(1, 1, 20, 1'000)));
+    const MarchDisplay::Entry* entry = marches.find(1);
+    ASSERT_NE(entry, nullptr);
+    CMarchModel* first = entry->model.get();
+    EXPECT_EQ(marches.ownLineCount(), 1);
+    EXPECT_EQ(sounds, std::vector<int>{MarchDisplay::kDepartureSound});
+    EXPECT_FALSE(marches.display(march(1, 1, 20, 1'000)));
+    EXPECT_TRUE(marches.display(march(1, 1, 20, 2'000, 5'000)));
+    EXPECT_EQ(marches.find(1)->model.get(), first);
+    EXPECT_TRUE(marches.display(march(1, 1, 30, 1'000)));
+    EXPECT_NE(marches.find(1)->model.get(), first);
+    EXPECT_EQ(marches.ownLineCount(), 1);
+
+    // A gatherer without a check is gone when it gets there; the own line goes with it.
+    advance(25s);
+    EXPECT_EQ(marches.find(1), nullptr);
+    EXPECT_EQ(marches.ownLineCount(), 0);
+
+    // No speed: it stands at its end and arrives at once.
+    EXPECT_TRUE(marches.display(march(2, 1, 20, 0)));
+    step(2);
+    EXPECT_EQ(marches.find(2), nullptr);
+}
+
+TEST_F(MarchTable, AHuntFightsTheMonsterThenLeaves)
+{
+    monster =
+        CMonsterModel::create(view, view->getContainer(), CModelConfig::singleton()->getMonsterInfo(1), "idle", 0, {});
+    MarchDisplay marches(context());
+    int shown = 0;
+    marches.whenShown(3, [&](uint64_t) { ++shown; });
+    EXPECT_TRUE(marches.display(march(3, 2, 20, 1'000)));
+    EXPECT_EQ(shown, 1);
+    advance(11s);
+    ASSERT_NE(marches.find(3), nullptr);
+    EXPECT_TRUE(marches.find(3)->model->isAttacking());
+    EXPECT_EQ(monster->getModel()->getActionName(), "attack1");
+    EXPECT_FALSE(marches.find(3)->line->isVisible());
+    advance(std::chrono::duration<double>(CGlobalConfig::singleton()->BattleTime.castle + 1));
+    EXPECT_EQ(marches.find(3), nullptr);
+
+    // Nothing at the target: the attacker vanishes on arrival.
+    EXPECT_TRUE(marches.display(march(4, 3, 12, 1'000)));
+    advance(3s);
+    EXPECT_EQ(marches.find(4), nullptr);
 }
 
 } // namespace

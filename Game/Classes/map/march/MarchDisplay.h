@@ -1,0 +1,107 @@
+#pragma once
+
+#include "Engine/core/Geometry.h"
+#include "Engine/core/Object.h"
+#include "map/march/MarchDisplayRules.h"
+#include "map/march/ModelMarchInfo.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+
+class CMarchModel;
+class MapBaseModel;
+class RurerevMapLine;
+
+namespace engine {
+class Node;
+class ScrollView;
+} // namespace engine
+
+/// The marches that the world map draws: a model and a line for each, kept by march id. The map hands it each
+/// queued march record in turn and tells it what stands where; it creates, re-times and removes the pairs and plays
+/// their arrivals.
+class MarchDisplay {
+public:
+    /// An object of the map that a march starts or ends at.
+    struct TileObject {
+        uint64_t id = 0;
+        /// The map's numbering; 3 is a castle.
+        int kind = 0;
+        MapBaseModel* model = nullptr;
+        /// For a castle, its level; for a seat, its dominion.
+        int level = 0;
+        uint32_t dominionId = 0;
+        uint64_t ownerId = 0;
+        /// For a monster, its row.
+        uint32_t monsterType = 0;
+    };
+    static constexpr int kCastleKind = 3;
+
+    /// What the map lends: its view, its objects, and the steps that belong to it.
+    struct Context {
+        engine::ScrollView* scrollView = nullptr;
+        engine::Node* container = nullptr;
+        int baseZOrder = 0;
+        uint64_t selfId = 0;
+        bool tutorial = false;
+        std::function<engine::Vec2()> castleTile;
+        std::function<engine::Vec2()> viewCentre;
+        std::function<std::optional<TileObject>(int x, int y)> objectAt;
+        std::function<engine::Vec2(engine::Vec2 tile)> tileToNode;
+        std::function<bool(uint64_t playerId)> isLeagueMember;
+        std::function<bool(uint32_t dominionId)> isOwnedDominion;
+        /// Runs and drops the object's queued update at once.
+        std::function<void(uint64_t objectId)> forceSync;
+        /// Ends the view's following of this march, if it follows it.
+        std::function<void(uint64_t marchId)> stopFollowing;
+        std::function<void(uint64_t marchId)> showMarchMenu;
+        std::function<void(engine::Vec2 point, uint64_t marchId)> showLineMenu;
+        /// Opens the menu of a castle or seat under the point; false when there is none.
+        std::function<bool(engine::Vec2 point)> showCastleAt;
+        std::function<void()> refreshQueueRows;
+        std::function<void()> playBattleMusic;
+        std::function<void(int soundId)> playSound;
+    };
+
+    struct Entry {
+        engine::Ref<CMarchModel> model;
+        engine::Ref<RurerevMapLine> line;
+    };
+
+    /// Marches that arrive further than this from the view's centre are removed without their fight.
+    static constexpr float kMostArrivalEffectTiles = 50;
+    /// Within this progress a march that leaves the castle makes its departure sound.
+    static constexpr uint32_t kDepartureProgress = 9;
+    static constexpr int kDepartureSound = 13;
+
+    explicit MarchDisplay(Context context);
+    ~MarchDisplay();
+
+    /// Creates or re-times the march of a record; false when nothing was made or changed.
+    bool display(ModelMarchInfo info);
+    void remove(uint64_t marchId);
+    void clear();
+
+    const Entry* find(uint64_t marchId) const;
+    size_t size() const { return m_marches.size(); }
+    /// Lines of the player's own marches, and of marches that aim at what the player owns.
+    int ownLineCount() const { return m_ownLines; }
+    /// Runs once when the march's model is made.
+    void whenShown(uint64_t marchId, std::function<void(uint64_t marchId)> callback);
+
+private:
+    engine::Vec2 shiftedPoint(uint16_t x, uint16_t y, float shift) const;
+    void arrive(uint64_t marchId);
+    void arriveAttacking(uint64_t marchId, uint16_t x, uint16_t y, int type);
+    void arriveAtMonster(uint64_t marchId, uint16_t x, uint16_t y, float angle);
+    /// The object at the target, unless the march should vanish instead.
+    std::optional<TileObject> arrivalTarget(uint64_t marchId, uint16_t x, uint16_t y);
+
+    Context m_context;
+    std::map<uint64_t, Entry> m_marches;
+    std::map<uint64_t, std::function<void(uint64_t)>> m_waiting;
+    int m_ownLines = 0;
+    /// The line callbacks outlive the display when the map goes first.
+    std::shared_ptr<MarchDisplay*> m_self;
+};
