@@ -33,7 +33,7 @@ constexpr uint64_t kStranger = 9'999;
 using Plate = std::pair<std::string, std::string>;
 
 /// The map's models in a plain scroll view, for the sample player, who is in a league with Brenna.
-struct MapModels : Journey {
+struct MapObjects : Journey {
     void SetUp() override
     {
         Journey::SetUp();
@@ -72,7 +72,7 @@ struct MapModels : Journey {
     NodeTreeOrderDrawer* drawer = nullptr;
 };
 
-TEST_F(MapModels, AFieldMarksWhoGathersThereAndSaysWhenThatChanged)
+TEST_F(MapObjects, AFieldMarksWhoGathersThereAndSaysWhenThatChanged)
 {
     auto* field = make<MapResourceModel>(CModelConfig::singleton()->getResourceInfo(3));
     SResourceSyncInfoBase record;
@@ -98,7 +98,7 @@ TEST_F(MapModels, AFieldMarksWhoGathersThereAndSaysWhenThatChanged)
     EXPECT_TRUE(field->getIcon().empty());
 }
 
-TEST_F(MapModels, ACastlePlateNamesItsOwnerByWhereHeStands)
+TEST_F(MapObjects, ACastlePlateNamesItsOwnerByWhereHeStands)
 {
     SCastleSynInfoBase castle;
     castle.ownerId = kSelf;
@@ -118,7 +118,7 @@ TEST_F(MapModels, ACastlePlateNamesItsOwnerByWhereHeStands)
     EXPECT_EQ(MapCastleModel::officeEffect(4, 2), 1108);
 }
 
-TEST_F(MapModels, ACastleRedrawsItsMarksFromEachRecord)
+TEST_F(MapObjects, ACastleRedrawsItsMarksFromEachRecord)
 {
     auto* model = make<MapCastleModel>(CModelConfig::singleton()->getCastleInfo(3));
     model->initController(drawer);
@@ -150,7 +150,7 @@ TEST_F(MapModels, ACastleRedrawsItsMarksFromEachRecord)
     shot("map-castle");
 }
 
-TEST_F(MapModels, ASeatKeepsOneShieldAndCountsItsBuildUpDown)
+TEST_F(MapObjects, ASeatKeepsOneShieldAndCountsItsBuildUpDown)
 {
     const SceneModelInfo* seatInfo = CModelConfig::singleton()->getDominionInfo(1);
     auto* seat = make<CDominionCastleModel>(seatInfo, 4);
@@ -190,7 +190,7 @@ TEST_F(MapModels, ASeatKeepsOneShieldAndCountsItsBuildUpDown)
     EXPECT_EQ(seat->getShieldEffect(), nullptr);
 }
 
-TEST_F(MapModels, AMonsterHooksItsPlateOnce)
+TEST_F(MapObjects, AMonsterHooksItsPlateOnce)
 {
     const SceneModelInfo* info = CModelConfig::singleton()->getMonsterInfo(5);
     CMonsterModel* monster = CMonsterModel::create(view, view->getContainer(), info, "idle", 0, {});
@@ -215,7 +215,7 @@ TEST_F(MapModels, AMonsterHooksItsPlateOnce)
     shot("map-monster-field-tent");
 }
 
-TEST_F(MapModels, ATentAsksForItsArmyOnceAndShowsItsOwner)
+TEST_F(MapObjects, ATentAsksForItsArmyOnceAndShowsItsOwner)
 {
     auto* tent = make<CMarchTentModel>(CModelConfig::singleton()->getResourceInfo(100));
     SStationSynInfoBase record{500'001, "Brenna", "EMB", kLeagueMate, 2, 5, 20, 21, {}};
@@ -236,7 +236,7 @@ TEST_F(MapModels, ATentAsksForItsArmyOnceAndShowsItsOwner)
     awaitReplies();
 }
 
-TEST_F(MapModels, AColumnShowsSoldiersByTheSizeOfItsArmies)
+TEST_F(MapObjects, AColumnShowsSoldiersByTheSizeOfItsArmies)
 {
     EXPECT_EQ(CMarchModel::figurePointsUsed(9, 100), 5);
     EXPECT_EQ(CMarchModel::figurePointsUsed(9, 101), 9);
@@ -265,7 +265,7 @@ TEST_F(MapModels, AColumnShowsSoldiersByTheSizeOfItsArmies)
     shot("map-march-column");
 }
 
-TEST_F(MapModels, AMoveOfNoTimeOrSpeedStandsAtItsEnd)
+TEST_F(MapObjects, AMoveOfNoTimeOrSpeedStandsAtItsEnd)
 {
     CMarchModel* march = CMarchModel::create(view, view->getContainer(), {army(1001, 10)}, "run", 0, {});
     int arrivals = 0;
@@ -284,7 +284,7 @@ TEST_F(MapModels, AMoveOfNoTimeOrSpeedStandsAtItsEnd)
     EXPECT_EQ(march->getPosition(), engine::Vec2(50, 50));
 }
 
-TEST_F(MapModels, OnlyAnswersToItsOwnQuestionsNameAMarch)
+TEST_F(MapObjects, OnlyAnswersToItsOwnQuestionsNameAMarch)
 {
     CMarchModel* march = CMarchModel::create(view, view->getContainer(), {army(1001, 10)}, "run", 0, {});
     ModelMarchInfo info;
@@ -316,7 +316,7 @@ TEST_F(MapModels, OnlyAnswersToItsOwnQuestionsNameAMarch)
     EXPECT_EQ(march->getMarchInfo().ownerLeagueShortName, "RAV");
 }
 
-TEST_F(MapModels, TheMovePreviewPricesOnlyTheRelocationItem)
+TEST_F(MapObjects, TheMovePreviewPricesOnlyTheRelocationItem)
 {
     const ItemShopInfo* entry = MapCastleMovingModel::relocationEntry();
     ASSERT_NE(entry, nullptr);
@@ -334,7 +334,7 @@ TEST_F(MapModels, TheMovePreviewPricesOnlyTheRelocationItem)
     shot("map-move-preview");
 }
 
-TEST_F(MapModels, AWanderersNeighbourhoodIsReadRowByRow)
+TEST_F(MapObjects, AWanderersNeighbourhoodIsReadRowByRow)
 {
     const auto tiles = CMapNPCModel::neighbourhood({10, 10});
     ASSERT_EQ(tiles.size(), 24U);
@@ -349,7 +349,7 @@ TEST_F(MapModels, AWanderersNeighbourhoodIsReadRowByRow)
 
 namespace {
 
-struct MarchTable : MapModels {
+struct MarchTable : MapObjects {
     MarchDisplay::Context context()
     {
         MarchDisplay::Context context;
