@@ -5,6 +5,7 @@
 #include "net/MessageSubject.h"
 #include "net/messages/garrison.h"
 #include "net/messages/heroQueues.h"
+#include "net/messages/login.h"
 #include "net/messages/map.h"
 #include "net/messages/march.h"
 
@@ -163,6 +164,33 @@ TEST_F(MapServer, GatheringLoadsTheFieldUntilRecalledAndBringsTheFoodHome)
     EXPECT_TRUE(lastSent<CMSG_HERO_QUEUE_EXPEDITION_INFO>()->queues.empty());
     EXPECT_EQ(sandbox::attribute(player(), AttributeNumber::Food) - food,
               int64_t(field.amount - realm().resourceFields.at(field.id).amount));
+}
+
+TEST_F(MapServer, AQuickReconnectHearsOfTheMarchesOutAsTheyStandNow)
+{
+    const SResourceSyncInfoBase field = nearestField(kFood);
+    send(march(1, field.id, field.x, field.y));
+    const auto leaving = lastSent<CMSG_NOTIFY_OWNER_MARCH>();
+    ASSERT_TRUE(leaving);
+    advance(2s);
+    server.dropConnections();
+    ASSERT_TRUE(stepUntil([&] { return server.count<CMSG_QUICK_LOGIN_REQUEST>() > 0; }));
+    advance(2s);
+    awaitReplies();
+    const auto again = lastSent<CMSG_NOTIFY_OWNER_MARCH>();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->marchId, leaving->marchId);
+    EXPECT_GT(again->covered, leaving->covered);
+    ASSERT_EQ(lastSent<CMSG_HERO_QUEUE_EXPEDITION_INFO>()->queues.size(), 1U);
+    EXPECT_EQ(lastSent<CMSG_HERO_QUEUE_EXPEDITION_INFO>()->queues[0].queueId, leaving->queueId);
+
+    // The map asks again for its view, and the march is in it.
+    CMSG_ENABLE_VIEW enable;
+    enable.enable = 1;
+    send(enable);
+    lookAt(castle().x, castle().y);
+    ASSERT_TRUE(lastSent<CMSG_SYNC_MARCH>());
+    EXPECT_EQ(lastSent<CMSG_SYNC_MARCH>()->marches.at(0).marchId, leaving->marchId);
 }
 
 TEST_F(MapServer, AHuntFoundBySearchIsFoughtAndTheMonsterLeaves)
