@@ -250,6 +250,23 @@ TEST_F(MapServer, ACampStandsOnAFreeTileUntilItIsCalledHome)
     EXPECT_EQ(lastSent<CMSG_NOTIFY_OWNER_MARCH>()->marchType, 111);
 }
 
+TEST_F(MapServer, AMarchToCampOnSomebodysTentFightsItsTroops)
+{
+    const auto tent = std::ranges::find_if(
+        realm().tents, [&](const auto& entry) { return entry.second.ownerId != uint64_t(player().accountId()); });
+    ASSERT_NE(tent, realm().tents.end());
+    const SStationSynInfoBase target = tent->second;
+    send(march(11, target.id, target.x, target.y));
+    walk(target.x, target.y);
+    const auto fight = lastSent<CMSG_SYNC_BATTLE_INFO>();
+    ASSERT_TRUE(fight);
+    EXPECT_EQ(fight->battleId, lastSent<CMSG_NOTIFY_OWNER_MARCH>()->marchId);
+    advance(6s);
+    awaitReplies();
+    EXPECT_EQ(lastSent<CMSG_NOTIFY_OWNER_MARCH>()->marchType, 111);
+    EXPECT_TRUE(realm().tents.contains(target.id));
+}
+
 TEST_F(MapServer, TheCastleMovesOnlyToAFreeAreaAndForItsPrice)
 {
     const SResourceSyncInfoBase field = nearestField(kFood);

@@ -401,6 +401,13 @@ void campArrives(Player& player, March& march)
 {
     Realm& realm = realmOf(player.server(), march.serverId);
     endMarchOnMap(player, march, false);
+    if (march.targetId != 0) {
+        sendBattleResult(player, march, battle::BattleType::Resource,
+                         fight(player, march, battle::BattleType::Resource, {kCastleGuards}));
+        march.phase = Phase::Fighting;
+        march.phaseEnd = Server::now() + kCastleBattleSeconds;
+        return;
+    }
     if (!realm.isFree(march.toX, march.toY)) {
         goHome(player, march);
         return;
@@ -523,7 +530,12 @@ bool isTargetThere(Player& player, const CMSG_START_MARCH& request, MarchType ty
     case MarchType::AttackCastle:
         return request.targetId != static_cast<uint64_t>(player.accountId()) && at(realm.castles);
     case MarchType::Camp:
-        return request.targetId == 0 && realm.isFree(request.x, request.y);
+        // A camp on a tent is an attack on the troops in it.
+        if (request.targetId != 0) {
+            const SStationSynInfoBase* tent = findRow(realm.tents, request.targetId);
+            return tent && tent->ownerId != static_cast<uint64_t>(player.accountId()) && at(realm.tents);
+        }
+        return realm.isFree(request.x, request.y);
     }
     return false;
 }
