@@ -12,6 +12,7 @@
 #include "app/windows/CLostReturn.h"
 #include "app/windows/CPopWindowManager.h"
 #include "data/player/PlayerUser.h"
+#include "net/MessageSubject.h"
 #include "net/messages/login.h"
 #include "net/messages/session.h"
 
@@ -240,6 +241,9 @@ TEST_F(Session, ASpinnerStaysOverItsNodeUntilItsMessageArrives)
     panel->addChild(list);
 
     CLoadingManager& waits = *CLoadingManager::singleton();
+    // Only the spinner waits for these two; no manager handles them.
+    MessageSubject::singleton()->ignoreMessage(60'001);
+    MessageSubject::singleton()->ignoreMessage(60'002);
     waits.addListener(list, 60'001);
     waits.addListener(list, 60'002);
     ASSERT_EQ(panel->getChildren().size(), 2U);

@@ -1,5 +1,6 @@
 #include "net/MessageSubject.h"
 
+#include "Engine/core/MissingResources.h"
 #include "Tests/support/Bytes.h"
 #include "net/CNetClient.h"
 #include "net/Message.h"
@@ -14,6 +15,8 @@ struct Ping : Message<Ping, 66> {
     void fields(auto& io) { io(value); }
 };
 
+struct Pong : Message<Pong, 67> {};
+
 struct Hub : testing::Test {
     void listen(const CallbackOwner& owner, char mark, const std::function<void()>& then = {})
     {
@@ -24,9 +27,10 @@ struct Hub : testing::Test {
         });
     }
 
-    std::string ping()
+    std::string ping() { return deliver(frameOf(Ping::kId, "07")); }
+
+    std::string deliver(const std::string& frame)
     {
-        const std::string frame = frameOf(Ping::kId, "07");
         CMsg message;
         message.Create(frame.data(), static_cast<uint16_t>(frame.size()));
         hub.onMessage(&message);
@@ -40,7 +44,6 @@ struct Hub : testing::Test {
 
 TEST_F(Hub, CallsOwnersInOrderAndReplacesAHandlerInPlace)
 {
-    EXPECT_EQ(ping(), "");
     listen(a, 'a');
     listen(b, 'b');
     listen(a, 'A');
@@ -74,6 +77,24 @@ TEST_F(Hub, AMethodHandlerEndsWithItsOwner)
     EXPECT_EQ(ping(), "7");
     manager.reset();
     EXPECT_EQ(ping(), "");
+    engine::MissingResources::take();
+}
+
+TEST_F(Hub, AFrameThatNothingHandlesIsReportedOnceUnlessIgnoredOnPurpose)
+{
+    using Reports = std::vector<std::string>;
+    EXPECT_EQ(ping(), "");
+    EXPECT_EQ(ping(), "");
+    EXPECT_EQ(engine::MissingResources::take(), Reports{"message: 66"}) << "once, however often it comes";
+
+    listen(a, 'a');
+    hub.unregisterListener(&a);
+    deliver(frameOf(Ping::kId, "07"));
+    EXPECT_EQ(engine::MissingResources::take(), Reports{}) << "an id is reported once per run";
+
+    hub.ignoreMessage<Pong>();
+    deliver(frameOf(Pong::kId, ""));
+    EXPECT_EQ(engine::MissingResources::take(), Reports{});
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "net/MessageSubject.h"
 
+#include "Engine/core/Log.h"
+#include "Engine/core/MissingResources.h"
 #include "net/CNetClient.h"
+
+#include <string>
 
 MessageSubject* MessageSubject::singleton()
 {
@@ -62,8 +66,20 @@ void MessageSubject::dispatch(const char* frame)
 {
     if (frame == nullptr || wire::frameLength(frame) < wire::kHeaderSize)
         return;
-    if (const auto found = m_handlers.find(wire::frameId(frame)); found != m_handlers.end())
+    const uint16_t id = wire::frameId(frame);
+    if (const auto found = m_handlers.find(id); found != m_handlers.end() && !found->second.empty())
         found->second.notify(frame);
+    else
+        reportUnhandled(id);
+}
+
+void MessageSubject::reportUnhandled(uint16_t id)
+{
+    // A manager that is never created misses its pushes without a word; this is where that shows.
+    if (m_ignored.contains(id) || !m_reported.insert(id).second)
+        return;
+    engine::log("message %u has no handler; its frames are dropped", static_cast<unsigned>(id));
+    engine::MissingResources::report("message", std::to_string(id));
 }
 
 void MessageSubject::disconnect()

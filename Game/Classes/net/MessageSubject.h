@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 class CIStream;
@@ -72,10 +73,18 @@ public:
         finishSend(stream);
     }
 
-    /// Calls the handlers of the message's id.
+    /// Calls the handlers of the message's id. The first frame of an id that nothing handles is logged, and
+    /// recorded as a missing resource (which fails a test), unless the id is ignored on purpose.
     void onMessage(const CMsg* message);
     /// The same for a bare frame.
     void dispatch(const char* frame);
+    /// Declares that the game drops frames of this id on purpose: the server sends them, but nothing here uses them.
+    template <class T>
+    void ignoreMessage()
+    {
+        ignoreMessage(T::kId);
+    }
+    void ignoreMessage(uint16_t id) { m_ignored.insert(id); }
     /// The message being handed out by onMessage(); null at other times.
     const CMsg* getMessage() const { return m_currentMessage; }
 
@@ -97,7 +106,11 @@ private:
     void finishSend(const CIStream& stream);
 
     std::unique_ptr<CNetClient> m_client;
+    void reportUnhandled(uint16_t id);
+
     std::map<uint32_t, CallbackList<const char*>> m_handlers;
+    std::set<uint16_t> m_ignored;
+    std::set<uint16_t> m_reported;
     const CMsg* m_currentMessage = nullptr;
     VectorRegister<MessageObserver> m_systemObservers;
     MessageMapManager m_messageMap;

@@ -1,11 +1,45 @@
+#include "net/messages/map.h"
 #include "base/Unbuilt.h"
 #include "map/world/CMapSwitchUI.h"
 #include "map/world/RurerevMap.h"
+#include "net/MessageSubject.h"
+#include "net/messages/march.h"
+
+namespace {
+
+/// Until the map's own handlers exist, the server's map pushes are dropped on purpose.
+void ignoreMapPushes()
+{
+    MessageSubject& hub = *MessageSubject::singleton();
+    hub.ignoreMessage<CMSG_SYNC_MARCH>();
+    hub.ignoreMessage<CMSG_SYNC_REMOVE_MARCH>();
+    hub.ignoreMessage<CMSG_NOTIFY_OWNER_MARCH>();
+    hub.ignoreMessage<CMSG_CASTLE_SYNC>();
+    hub.ignoreMessage<CMSG_MONSTER_SYNC>();
+    hub.ignoreMessage<CMSG_RESOURCE_SYNC>();
+    hub.ignoreMessage<CMSG_OBJECT_LEAVE_SCENE>();
+    hub.ignoreMessage<CMSG_QUERY_MAP_RESULT>();
+    hub.ignoreMessage<CMSG_NOTIFY_COLLECT_INFO>();
+    hub.ignoreMessage<CMSG_NOTIFY_STOP_COLLECT>();
+    hub.ignoreMessage<CMSG_NOTIFY_MARCH_END>();
+    hub.ignoreMessage<CMSG_DOMINION_SYNC>();
+    hub.ignoreMessage<CMSG_STATION_SYNC>();
+    hub.ignoreMessage<CMSG_SYNC_NAME_INFO>();
+    hub.ignoreMessage<CMSG_SYNC_MARCH_ARMY_INFO>();
+    hub.ignoreMessage<CMSG_SYNC_BATTLE_INFO>();
+    hub.ignoreMessage<CMSG_MONSTER_DIE>();
+    hub.ignoreMessage<CMSG_SYNC_OWNER_BUILDUP>();
+    hub.ignoreMessage<CMSG_RESPONSE_MONSTER_POS>();
+}
+
+} // namespace
 
 RurerevMap* RurerevMap::getInstance()
 {
     UNBUILT();
     static RurerevMap instance;
+    static const bool ignoring = (ignoreMapPushes(), true);
+    (void)ignoring;
     return &instance;
 }
 

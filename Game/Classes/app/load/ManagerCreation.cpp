@@ -68,12 +68,23 @@
 #include "data/troops/CSacrificeManager.h"
 #include "data/troops/CTrapManager.h"
 #include "map/world/RurerevMap.h"
+#include "net/MessageSubject.h"
+#include "net/messages/trade.h"
 #include "tutorial/CTutorialManager.h"
 
 namespace {
 
+/// The managers that are made on first use, by the one screen that needs them, rather than here: whatever the
+/// server sends them before that is dropped on purpose.
+void declareManagersMadeOnFirstUse()
+{
+    MessageSubject& hub = *MessageSubject::singleton();
+    hub.ignoreMessage<CMSG_MARKET_INFO>(); // CTradeManager, made by the market's support dialog
+}
+
 void createCoreManagers()
 {
+    declareManagersMadeOnFirstUse();
     NotifyConfig::singleton()->initialize();
     LeagueDataManager::getInstance();
     CLogicStateManager::singleton();
