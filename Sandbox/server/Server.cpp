@@ -5,6 +5,7 @@
 #include "Sandbox/server/Feature.h"
 
 #include <netinet/in.h>
+#include <stdexcept>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -17,7 +18,17 @@ constexpr size_t kRequestsKept = 4096;
 
 Server::Server()
 {
+    m_installing = true;
     Feature::installAll(*this);
+    m_installing = false;
+}
+
+void Server::setHandler(uint16_t id, FrameHandler handler)
+{
+    // Two features that answer one request would leave one of them silently dead.
+    if (m_installing && m_handlers.contains(id))
+        throw std::logic_error("sandbox server: two features answer request " + std::to_string(id));
+    m_handlers[id] = std::move(handler);
 }
 
 Server::~Server()

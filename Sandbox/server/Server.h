@@ -47,7 +47,8 @@ public:
     Player& player(int64_t accountId);
     std::vector<Player*> playersOnline();
 
-    /// Answers a request of a player in the game: handler(Player&, const Request&). Replaces an earlier handler.
+    /// Answers a request of a player in the game: handler(Player&, const Request&). While the features install, a
+    /// second handler for one request is an error; later one replaces the earlier (as `ignore` does).
     template <class Request, class Handler>
     void on(Handler handler)
     {
@@ -61,9 +62,9 @@ public:
     template <class Request, class Handler>
     void onConnection(Handler handler)
     {
-        m_handlers[Request::kId] = [handler](Connection& connection, const Frame& frame) {
+        setHandler(Request::kId, [handler](Connection& connection, const Frame& frame) {
             handler(connection, Request::fromFrame(frame.data()));
-        };
+        });
     }
 
     /// Adds to what pushState() sends: after every login and quick reconnect.
@@ -124,6 +125,9 @@ public:
     bool listenAgain();
 
 private:
+    using FrameHandler = std::function<void(Connection&, const Frame&)>;
+
+    void setHandler(uint16_t id, FrameHandler handler);
     bool bindPort(uint16_t port);
     void acceptConnections();
     void handle(Connection& connection, const Frame& frame);
@@ -138,7 +142,8 @@ private:
     StateStore m_store;
     std::map<int64_t, Player> m_players;
     std::vector<std::unique_ptr<Connection>> m_connections;
-    std::map<uint16_t, std::function<void(Connection&, const Frame&)>> m_handlers;
+    std::map<uint16_t, FrameHandler> m_handlers;
+    bool m_installing = false;
     std::multimap<PushOrder, PlayerHandler> m_loginPushes;
     std::vector<PlayerHandler> m_ticks;
     std::deque<Frame> m_received;

@@ -2,6 +2,7 @@
 
 #include "net/messages/boosts.h"
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Economy.h"
 #include "Sandbox/server/features/Items.h"
@@ -14,6 +15,9 @@
 
 namespace sandbox {
 namespace {
+
+/// The boost list's count box stops here.
+constexpr int64_t kMostBoostsPerRequest = 99;
 
 struct Boost {
     int kind = 0;
@@ -105,8 +109,8 @@ void grant(Player& player, int kind, const ItemCfgInfo& item, int count)
 void useItem(Player& player, const CMSG_CITY_BUFF_USE& request)
 {
     const ItemCfgInfo* item = ItemConfig::singleton()->getItemInofByID(request.itemId);
-    if (!item || !boostItem(request.kind, request.itemId) || request.count <= 0 || request.count > 99)
-        return;
+    if (!item || !boostItem(request.kind, request.itemId) || !isCountWithin(request.count, kMostBoostsPerRequest))
+        return refuse(player, "no such boost item, or a count out of range");
     if (takeItem(player, request.itemId, request.count))
         grant(player, request.kind, *item, request.count);
 }
@@ -116,7 +120,7 @@ void buyAndUse(Player& player, const CMSG_CITY_BUFF_GET_USE& request)
     const ItemCfgInfo* item = ItemConfig::singleton()->getItemInofByID(request.itemId);
     const CityPlus::Item* entry = boostItem(request.kind, request.itemId);
     if (!item || !entry || entry->ShopId == 0)
-        return;
+        return refuse(player, "the boost item is not for sale");
     if (payForShopEntry(player, entry->ShopId))
         grant(player, request.kind, *item, 1);
 }

@@ -1,6 +1,8 @@
 #include "net/messages/chat.h"
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
 #include "base/JsonDocument.h"
 #include "net/messages/leagueLatest.h"
@@ -270,6 +272,8 @@ std::vector<LeagueLatestInfo> eventLog()
 
 void sendEventLog(Player& player, const CMSG_LEAGUE_LATEST_REQUEST& request)
 {
+    if (!isInSampleLeague(player))
+        return refuse(player, "not in a league");
     CMSG_LEAGUE_LATEST_RETURN page;
     for (const LeagueLatestInfo& entry : eventLog()) {
         const bool wanted =

@@ -1,6 +1,7 @@
 #include "Sandbox/server/features/City.h"
 
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Economy.h"
 #include "Sandbox/server/features/Items.h"
@@ -199,18 +200,20 @@ void startWork(Player& player, const CMSG_BUILDING_OPERAT_REQUEST& request, bool
     const auto type = static_cast<BuildingType>(request.value1);
     const auto found = city.buildings.find(slot);
     if (upgrade != (found != city.buildings.end()))
-        return;
+        return refuse(player, upgrade ? "no building to upgrade in the slot" : "the slot is taken");
     if (upgrade && (found->second.state != BuildingState::Idle || found->second.type != type))
-        return;
+        return refuse(player, "the building is busy or of another type");
     if (!upgrade) {
         const std::vector<BuildingType>* accepted = CBuildingAreaConfig::singleton()->getBuildVec(slot);
         if (!accepted || std::find(accepted->begin(), accepted->end(), type) == accepted->end())
-            return;
+            return refuse(player, "the slot takes no building of that type");
     }
     const int level = upgrade ? found->second.level + 1 : 1;
     const LevelUpInfo* row = levelRow(type, level);
-    if (!row || !meetsRequirements(player, *row))
-        return;
+    if (!row)
+        return refuse(player, "no such building level");
+    if (!meetsRequirements(player, *row))
+        return refuse(player, "the level's requirements are not met");
 
     const int seconds = shortenedTime(player, EffectType::BuildSpeed, row->requirement_time);
     const BuildingRequest code = upgrade ? (withGold ? BuildingRequest::UpgradeWithGold : BuildingRequest::Upgrade)
@@ -218,11 +221,13 @@ void startWork(Player& player, const CMSG_BUILDING_OPERAT_REQUEST& request, bool
     if (withGold) {
         if (!payWithGold(player, row->requirement_money,
                          goldPriceOfTime(AttributeNumber::BuildTime, seconds, freeSeconds(player))))
-            return;
+            return refuse(player, "too little gold");
     } else {
         const int worker = freeWorker(city, seconds);
-        if (worker == kNoWorker || !pay(player, row->requirement_money))
-            return;
+        if (worker == kNoWorker)
+            return refuse(player, "no builder is free for as long as the work takes");
+        if (!pay(player, row->requirement_money))
+            return refuse(player, "too few resources");
         city.workerSlots[worker] = slot;
     }
 
@@ -249,7 +254,7 @@ void cancelWork(Player& player, int slot, BuildingState expected, BuildingReques
     City& city = cityOf(player);
     const auto found = city.buildings.find(slot);
     if (found == city.buildings.end() || found->second.state != expected)
-        return;
+        return refuse(player, "the slot has no such work to cancel");
     Building& building = found->second;
     if (expected != BuildingState::Removing) {
         if (const LevelUpInfo* row = workRow(building))
@@ -269,15 +274,15 @@ void startRemoval(Player& player, int slot)
     City& city = cityOf(player);
     const auto found = city.buildings.find(slot);
     if (found == city.buildings.end() || found->second.state != BuildingState::Idle)
-        return;
+        return refuse(player, "no idle building to demolish in the slot");
     Building& building = found->second;
     const LevelUpInfo* row = levelRow(building.type, building.level);
     if (!row || !CBuildingLevelUpConfig::singleton()->isBuildingCanRemove(building.type))
-        return;
+        return refuse(player, "the building cannot be demolished");
     const int seconds = shortenedTime(player, EffectType::BuildSpeed, row->remove_time);
     const int worker = freeWorker(city, seconds);
     if (worker == kNoWorker)
-        return;
+        return refuse(player, "no builder is free for as long as the demolition takes");
     city.workerSlots[worker] = slot;
     building.state = BuildingState::Removing;
     building.workEnd = Server::now() + seconds;
@@ -322,7 +327,7 @@ void finishWithGold(Player& player, int slot)
         return;
     const int64_t gold = goldPriceOfTime(AttributeNumber::BuildTime, secondsLeft(found->second), freeSeconds(player));
     if (!pay(player, AttributeNumber::Gold, gold))
-        return;
+        return refuse(player, "too little gold");
     endWork(player, slot, BuildingRequest::FinishWithGold);
 }
 
@@ -330,10 +335,12 @@ void speedUpWithItems(Player& player, const CMSG_BUILDING_OPERAT_REQUEST& reques
 {
     const ItemCfgInfo* item = ItemConfig::singleton()->getItemInofByID(request.value1);
     const int count = request.value2;
-    if (!item || count <= 0 || count > 999 || buildingSecondsLeft(player, request.slot) <= 0)
-        return;
+    if (!item || !isCountWithin(count, kMostItemsPerRequest))
+        return refuse(player, "no such item, or a count out of range");
+    if (buildingSecondsLeft(player, request.slot) <= 0)
+        return refuse(player, "the slot has no work to speed up");
     if (!takeItem(player, request.value1, count))
-        return;
+        return refuse(player, "too few of the item");
     speedUpBuilding(player, request.slot, int64_t{item->Value} * count);
 }
 
@@ -389,9 +396,9 @@ void hireWorker(Player& player, const CMSG_EMPLOY_WORKER_REQUEST& request)
 {
     const CGlobalConfig* settings = CGlobalConfig::singleton();
     if (request.hireKind != 1 || request.periods == 0)
-        return;
+        return refuse(player, "no such hire");
     if (!pay(player, AttributeNumber::Gold, int64_t{settings->getEmployGold()} * request.periods))
-        return;
+        return refuse(player, "too little gold");
     City& city = cityOf(player);
     city.rentEnd = std::max(city.rentEnd, Server::now()) + int64_t{settings->Employ_Time} * request.periods;
     sendWorkers(player);
@@ -402,9 +409,9 @@ void unlockArea(Player& player, int area, bool withGold)
     City& city = cityOf(player);
     const ::openArea* row = CBuildingAreaConfig::singleton()->getOpenArea(area);
     if (!row || area != city.highestArea + 1 || buildingLevel(player, BuildingType::TownHall) < row->home_town_lvl)
-        return;
+        return refuse(player, "the land is not the next one, or the town hall is too low for it");
     if (!(withGold ? payWithGold(player, row->cost) : pay(player, row->cost)))
-        return;
+        return refuse(player, withGold ? "too little gold" : "too few resources");
     city.highestArea = area;
     CMSG_OPEN_AREA_RETURN opened;
     opened.area = static_cast<int8_t>(area);

@@ -1,6 +1,7 @@
 #include "Sandbox/server/features/Heroes.h"
 
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Equipment.h"
 #include "Sandbox/server/features/Items.h"
@@ -183,10 +184,12 @@ void recruitArmy(Player& player, const CMSG_HERO_RECRUIT_ARMY& request)
     HeroInfo* const hero = findHero(player, request.heroId);
     const SoldierLvCfg* const soldiers = hero ? soldierLevelRow(*hero) : nullptr;
     if (!soldiers || hero->state != HeroInfo::kAtHome)
-        return;
+        return refuse(player, "no such hero at home");
     const int count = std::min(request.count, soldierCapacity(*hero) - hero->army.amount);
-    if (count < 1 || !pay(player, perHead(soldiers->OneProNeed, count, true)))
-        return;
+    if (count < 1)
+        return refuse(player, "the hero has no room for soldiers");
+    if (!pay(player, perHead(soldiers->OneProNeed, count, true)))
+        return refuse(player, "too few resources");
     hero->army.amount += count;
     sendHeroes(player, {hero->heroID});
 }
@@ -195,8 +198,8 @@ void dismissArmy(Player& player, const CMSG_HERO_DISMISS_ARMY& request)
 {
     HeroInfo* const hero = findHero(player, request.heroId);
     const SoldierLvCfg* const soldiers = hero ? soldierLevelRow(*hero) : nullptr;
-    if (!soldiers || hero->state != HeroInfo::kAtHome || request.count < 1 || request.count > hero->army.amount)
-        return;
+    if (!soldiers || hero->state != HeroInfo::kAtHome || !isCountWithin(request.count, hero->army.amount))
+        return refuse(player, "no such hero at home, or more soldiers than it leads");
     hero->army.amount -= request.count;
     for (const auto& [resource, amount] : perHead(soldiers->OneDelRestore, request.count, false))
         addAttribute(player, static_cast<AttributeNumber>(resource), amount);
@@ -207,7 +210,7 @@ void dismissArmy(Player& player, const CMSG_HERO_DISMISS_ARMY& request)
 void useExperienceItems(Player& player, const CMSG_HERO_USE_EXP_BALL& request)
 {
     if (!findHero(player, request.heroId))
-        return;
+        return refuse(player, "no such hero");
     int64_t experience = 0;
     for (const ItemCount& entry : request.items) {
         const ItemCfgInfo* const row = ItemConfig::singleton()->getItemInofByID(entry.itemId);
@@ -233,7 +236,7 @@ void recruitHero(Player& player, const CMSG_HERO_RECRUIT_HERO& request)
 void useSkill(Player& player, const CMSG_HERO_USE_SKILL& request)
 {
     if (!findHero(player, request.heroId))
-        return;
+        return refuse(player, "no such hero");
     CMSG_HERO_SKILL_CD cooldown;
     cooldown.cooldowns.push_back({request.heroId, kSkillCooldownSeconds});
     player.send(cooldown);

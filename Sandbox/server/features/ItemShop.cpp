@@ -1,5 +1,6 @@
 #include "net/messages/itemShop.h"
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Economy.h"
 #include "Sandbox/server/features/Items.h"
@@ -76,7 +77,7 @@ const Feature kItemShop("item-shop", install);
 
 const ItemShopInfo* payForShopEntry(Player& player, int shopId, int count)
 {
-    if (count < 1 || count > kMostPerPurchase)
+    if (!isCountWithin(count, kMostPerPurchase))
         return nullptr;
     for (const ItemShopInfo& entry : CItemShopConfig::singleton()->getVecItemshopCfgInfo()) {
         if (entry.ID != shopId)

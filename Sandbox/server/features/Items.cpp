@@ -1,6 +1,7 @@
 #include "Sandbox/server/features/Items.h"
 
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Lord.h"
 #include "base/ValueParsing.h"
@@ -32,7 +33,7 @@ const ItemCfgInfo* itemRow(int itemId)
 
 bool isFairCount(int count)
 {
-    return count > 0 && count <= kMostPerRequest;
+    return isCountWithin(count, kMostPerRequest);
 }
 
 void changeCounts(Player& player, const std::map<int, int64_t>& changes)

@@ -323,28 +323,6 @@ void sendQuestRewards(Player& player, const CMSG_REQUEST_LEAGUE_QUEST_AWARD_INFO
     player.send(rewards);
 }
 
-void sendEventLog(Player& player, const CMSG_LEAGUE_LATEST_REQUEST& request)
-{
-    if (!isInSampleLeague(player))
-        return;
-    const auto now = static_cast<uint64_t>(Server::now());
-    const std::vector<LeagueLatestInfo> log = {
-        {3, 0, now - 7'200, LeagueLatestType::PlainText, "Welcome to the Ember Wardens."},
-        {4, 0, now - 3'600, static_cast<LeagueLatestType>(1), R"({"name":"Cedric"})"},
-        {5, 0, now - 60, LeagueLatestType::QuestDone, R"({"name":"Aldric","quest_id":1})"},
-    };
-    CMSG_LEAGUE_LATEST_RETURN reply;
-    for (const LeagueLatestInfo& entry : log) {
-        using Mode = CMSG_LEAGUE_LATEST_REQUEST::Mode;
-        const bool wanted = request.mode == Mode::All ||
-                            (request.mode == Mode::Newer && entry.id > request.referenceId) ||
-                            (request.mode == Mode::Older && entry.id < request.referenceId);
-        if (wanted)
-            reply.entries.push_back(entry);
-    }
-    player.send(reply);
-}
-
 void install(Server& server)
 {
     server.onLogin(PushOrder::League, sendLeague);
@@ -374,7 +352,6 @@ void install(Server& server)
     });
     server.on<CMSG_REQUEST_LEAGUE_QUEST_LIST_INFO>(sendQuestList);
     server.on<CMSG_REQUEST_LEAGUE_QUEST_AWARD_INFO>(sendQuestRewards);
-    server.on<CMSG_LEAGUE_LATEST_REQUEST>(sendEventLog);
 }
 
 const Feature kLeague("league", install);

@@ -1,6 +1,7 @@
 #include "Sandbox/server/features/Research.h"
 
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Economy.h"
@@ -97,16 +98,18 @@ void study(Player& player, int scienceId, bool withGold)
 {
     Research& research = researchOf(player);
     if (research.currentId != 0 && !withGold)
-        return;
+        return refuse(player, "a study runs already");
     const int level = levelOf(research, scienceId) + 1;
     const Science_Lv_Info* row = levelRow(scienceId, level);
-    if (!row || !mayStudy(player, *row) || (withGold && research.currentId == scienceId))
-        return;
+    if (!row || !mayStudy(player, *row))
+        return refuse(player, "no such level, or its requirements are not met");
+    if (withGold && research.currentId == scienceId)
+        return refuse(player, "the research is being studied");
     const int seconds = shortenedTime(player, EffectType::ResearchSpeed, row->Time);
     if (withGold) {
         if (!payWithGold(player, costOf(*row),
                          goldPriceOfTime(AttributeNumber::ResearchTime, seconds, freeSeconds(player))))
-            return;
+            return refuse(player, "too little gold");
         // A study that runs meanwhile goes on; the bought level is learned at once.
         const int running = research.currentId;
         const int64_t end = research.end;
@@ -118,7 +121,7 @@ void study(Player& player, int scienceId, bool withGold)
         return;
     }
     if (!pay(player, costOf(*row)))
-        return;
+        return refuse(player, "too few resources");
     research.currentId = scienceId;
     research.lastId = scienceId;
     research.end = Server::now() + seconds;
@@ -160,8 +163,10 @@ void finishWithGold(Player& player)
 void speedUpWithItems(Player& player, const CMSG_SCIENCE_ITEM_SPEED& request)
 {
     const ItemCfgInfo* item = ItemConfig::singleton()->getItemInofByID(request.itemId);
-    if (!item || request.count <= 0 || request.count > 999 || researchOf(player).currentId == 0)
-        return;
+    if (!item || !isCountWithin(request.count, kMostItemsPerRequest))
+        return refuse(player, "no such item, or a count out of range");
+    if (researchOf(player).currentId == 0)
+        return refuse(player, "no study to speed up");
     if (takeItem(player, request.itemId, request.count))
         speedUpResearch(player, int64_t{item->Value} * request.count);
 }

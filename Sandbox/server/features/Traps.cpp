@@ -2,6 +2,7 @@
 
 #include "net/messages/traps.h"
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Economy.h"
@@ -76,8 +77,10 @@ void build(Player& player, const CMSG_TRAP_BUILD& request)
     Traps& traps = trapsOf(player);
     const TrapConfig* trap = CTrapConfigManager::singleton()->getTrap(request.traps.trapId);
     const int count = request.traps.count;
-    if (!trap || count <= 0 || count > kMostPerRequest || stockTotal(traps) + count > capacity(player))
-        return;
+    if (!trap || !isCountWithin(count, kMostPerRequest))
+        return refuse(player, "no such trap, or a count out of range");
+    if (stockTotal(traps) + count > capacity(player))
+        return refuse(player, "the wall has no room for so many traps");
     const auto seconds = shortenedTime(player, EffectType::TrapSpeed, static_cast<int>(std::ceil(trap->time * count)));
     std::vector<NumberValue> costs;
     for (const auto& [number, amount] : trap->cost)
@@ -85,13 +88,15 @@ void build(Player& player, const CMSG_TRAP_BUILD& request)
 
     if (request.mode == CMSG_TRAP_BUILD::Mode::AtOnceForGold) {
         if (!payWithGold(player, costs, goldPriceOfTime(AttributeNumber::TrapTime, seconds)))
-            return;
+            return refuse(player, "too little gold");
         traps.stock[trap->id] += count;
         sendState(player, {trap->id});
         return;
     }
-    if (traps.jobCount != 0 || !pay(player, costs))
-        return;
+    if (traps.jobCount != 0)
+        return refuse(player, "traps are being built already");
+    if (!pay(player, costs))
+        return refuse(player, "too few resources");
     traps.jobTrapId = trap->id;
     traps.jobCount = count;
     traps.jobEnd = Server::now() + seconds;
@@ -102,7 +107,7 @@ void collect(Player& player)
 {
     Traps& traps = trapsOf(player);
     if (traps.jobCount == 0 || secondsLeft(traps) > 0)
-        return;
+        return refuse(player, "no trap work has ended");
     const MSG_TRAP_COUNT done{traps.jobTrapId, traps.jobCount};
     traps.stock[done.trapId] += done.count;
     traps.jobCount = 0;
@@ -118,7 +123,7 @@ void cancel(Player& player)
 {
     Traps& traps = trapsOf(player);
     if (traps.jobCount == 0)
-        return;
+        return refuse(player, "no trap work to cancel");
     if (const TrapConfig* trap = CTrapConfigManager::singleton()->getTrap(traps.jobTrapId)) {
         std::vector<NumberValue> costs;
         for (const auto& [number, amount] : trap->cost)
@@ -134,9 +139,9 @@ void speedUpWithGold(Player& player)
 {
     Traps& traps = trapsOf(player);
     if (traps.jobCount == 0)
-        return;
+        return refuse(player, "no trap work to finish");
     if (!pay(player, AttributeNumber::Gold, goldPriceOfTime(AttributeNumber::TrapTime, secondsLeft(traps))))
-        return;
+        return refuse(player, "too little gold");
     traps.jobEnd = Server::now();
     sendState(player, {traps.jobTrapId});
 }
@@ -145,10 +150,12 @@ void speedUpWithItems(Player& player, const CMSG_TRAP_ITEM_ACCELERATE& request)
 {
     Traps& traps = trapsOf(player);
     const ItemCfgInfo* item = ItemConfig::singleton()->getItemInofByID(request.itemId);
-    if (!item || traps.jobCount == 0 || request.itemCount <= 0 || request.itemCount > 999)
-        return;
+    if (!item || !isCountWithin(request.itemCount, kMostItemsPerRequest))
+        return refuse(player, "no such item, or a count out of range");
+    if (traps.jobCount == 0)
+        return refuse(player, "no trap work to speed up");
     if (!takeItem(player, request.itemId, request.itemCount))
-        return;
+        return refuse(player, "too few of the item");
     traps.jobEnd = std::max(traps.jobEnd - int64_t{item->Value} * request.itemCount, Server::now());
     sendState(player, {traps.jobTrapId});
     player.send(CMSG_TRAP_ITEM_ACCELERATE_RETURN{});
@@ -159,8 +166,8 @@ void destroy(Player& player, const CMSG_TRAP_DESTROY& request)
     Traps& traps = trapsOf(player);
     const TrapConfig* trap = CTrapConfigManager::singleton()->getTrap(request.traps.trapId);
     const int count = request.traps.count;
-    if (!trap || count <= 0 || count > traps.stock[trap->id])
-        return;
+    if (!trap || !isCountWithin(count, traps.stock[trap->id]))
+        return refuse(player, "no such trap, or more than are held");
     traps.stock[trap->id] -= count;
     std::vector<NumberValue> costs;
     for (const auto& [number, amount] : trap->cost)

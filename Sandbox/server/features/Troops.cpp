@@ -2,6 +2,7 @@
 
 #include "net/messages/troops.h"
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Economy.h"
@@ -151,16 +152,16 @@ void train(Player& player, const TrainingOrder& order, bool withGold)
 {
     Troops& troops = troopsOf(player);
     const FariyData* kind = CFariyConfig::singleton()->getFariyData(order.troopType);
-    if (!kind || order.count <= 0 || order.count > std::min(trainingLimit(player), kMostPerRequest))
-        return;
+    if (!kind || !isCountWithin(order.count, std::min(trainingLimit(player), kMostPerRequest)))
+        return refuse(player, "no such troop, or more than the training grounds take at once");
     if (troops.batch && !withGold)
-        return;
+        return refuse(player, "troops are being trained already");
     const int seconds = shortenedTime(player, EffectType::TrainSpeed, kind->OneProTime * order.count);
     const std::vector<NumberValue> costs = times(kind->OneProNeedR, order.count);
     Batch batch{order.slot, order.troopType, order.count, Server::now() + seconds};
     if (withGold) {
         if (!payWithGold(player, costs, goldPriceOfTime(AttributeNumber::TroopTime, seconds)))
-            return;
+            return refuse(player, "too little gold");
         troops.idle[order.troopType] += order.count;
         batch.end = Server::now();
         sendChange(player, TrainingChange::TrainedWithGold, batch);
@@ -168,7 +169,7 @@ void train(Player& player, const TrainingOrder& order, bool withGold)
         return;
     }
     if (!pay(player, costs))
-        return;
+        return refuse(player, "too few resources");
     troops.batch = batch;
     sendChange(player, TrainingChange::Started, batch);
 }
@@ -177,7 +178,7 @@ void collectTrained(Player& player)
 {
     Troops& troops = troopsOf(player);
     if (!troops.batch || secondsUntil(troops.batch->end) > 0)
-        return;
+        return refuse(player, "no training has ended");
     const Batch batch = *troops.batch;
     troops.batch.reset();
     troops.idle[batch.troopType] += batch.count;
@@ -207,8 +208,10 @@ void trainFasterWithGold(Player& player)
 void trainFasterWithItems(Player& player, const CMSG_ITEM_SPEED_PRODUCE_REQUEST& request)
 {
     const ItemCfgInfo* item = ItemConfig::singleton()->getItemInofByID(request.itemId);
-    if (!item || !troopsOf(player).batch || request.itemCount <= 0 || request.itemCount > 999)
-        return;
+    if (!item || !isCountWithin(request.itemCount, kMostItemsPerRequest))
+        return refuse(player, "no such item, or a count out of range");
+    if (!troopsOf(player).batch)
+        return refuse(player, "no training to speed up");
     if (takeItem(player, request.itemId, request.itemCount))
         shortenTraining(player, int64_t{item->Value} * request.itemCount, TrainingChange::SpedUpWithItems);
 }
@@ -245,8 +248,12 @@ void heal(Player& player, const std::vector<MSG_FAIRY_INFO>& wanted)
 {
     Troops& troops = troopsOf(player);
     const auto needs = healingNeeds(player, wanted);
-    if (!troops.healing.empty() || !needs || !pay(player, needs->second))
-        return;
+    if (!troops.healing.empty())
+        return refuse(player, "troops are being healed already");
+    if (!needs)
+        return refuse(player, "no such injured troops");
+    if (!pay(player, needs->second))
+        return refuse(player, "too few resources");
     takeInjured(player, wanted);
     for (const auto& [type, count] : wanted)
         troops.healing[type] += count;
@@ -261,8 +268,10 @@ void healWithGold(Player& player, const std::vector<MSG_FAIRY_INFO>& wanted)
 {
     Troops& troops = troopsOf(player);
     const auto needs = healingNeeds(player, wanted);
-    if (!needs || !payWithGold(player, needs->second, goldPriceOfTime(AttributeNumber::TroopTime, needs->first)))
-        return;
+    if (!needs)
+        return refuse(player, "no such injured troops");
+    if (!payWithGold(player, needs->second, goldPriceOfTime(AttributeNumber::TroopTime, needs->first)))
+        return refuse(player, "too little gold");
     takeInjured(player, wanted);
     for (const auto& [type, count] : wanted) {
         troops.idle[type] += count;
@@ -275,7 +284,7 @@ void endHealing(Player& player)
 {
     Troops& troops = troopsOf(player);
     if (troops.healing.empty() || secondsUntil(troops.healingEnd) > 0)
-        return;
+        return refuse(player, "no healing has ended");
     for (const auto& [type, count] : std::exchange(troops.healing, {})) {
         troops.idle[type] += count;
         sendIdle(player, type);
@@ -288,9 +297,10 @@ void healFasterWithGold(Player& player)
 {
     Troops& troops = troopsOf(player);
     const int left = secondsUntil(troops.healingEnd);
-    if (troops.healing.empty() ||
-        !pay(player, AttributeNumber::Gold, goldPriceOfTime(AttributeNumber::TroopTime, left)))
-        return;
+    if (troops.healing.empty())
+        return refuse(player, "no healing to finish");
+    if (!pay(player, AttributeNumber::Gold, goldPriceOfTime(AttributeNumber::TroopTime, left)))
+        return refuse(player, "too little gold");
     troops.healingEnd = Server::now();
     sendHealing(player, HealingChange::SpedUpWithGold);
 }
@@ -299,10 +309,12 @@ void healFasterWithItems(Player& player, const CMSG_ITEM_SPEED_CURE_REQUEST& req
 {
     Troops& troops = troopsOf(player);
     const ItemCfgInfo* item = ItemConfig::singleton()->getItemInofByID(request.itemId);
-    if (!item || troops.healing.empty() || request.itemCount <= 0 || request.itemCount > 999)
-        return;
+    if (!item || !isCountWithin(request.itemCount, kMostItemsPerRequest))
+        return refuse(player, "no such item, or a count out of range");
+    if (troops.healing.empty())
+        return refuse(player, "no healing to speed up");
     if (!takeItem(player, request.itemId, request.itemCount))
-        return;
+        return refuse(player, "too few of the item");
     troops.healingEnd = std::max(troops.healingEnd - int64_t{item->Value} * request.itemCount, Server::now());
     sendHealing(player, HealingChange::SpedUpWithItems);
 }
