@@ -31,11 +31,6 @@ int secondsUntil(int64_t end)
     return secondsBetween(SSTimer::getTimeCountSEC(), end);
 }
 
-int secondsUntilServerTime(int64_t timestamp)
-{
-    return secondsBetween(SSTimer::getServerTime(), timestamp);
-}
-
 int delayOfSeconds(int64_t seconds)
 {
     return static_cast<int>(std::clamp<int64_t>(seconds, 0, kLongestDelaySeconds) * kMillisPerSecond);

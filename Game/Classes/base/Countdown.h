@@ -8,9 +8,8 @@
 /// The end of a duration that starts now.
 int endAfterSeconds(int64_t seconds);
 
-/// The seconds left until an end on the local clock, or until a server timestamp; never below 0.
+/// The seconds left until an end on the local clock; never below 0.
 int secondsUntil(int64_t end);
-int secondsUntilServerTime(int64_t timestamp);
 
 /// Seconds as the delay of a DelayCaller, cut to the longest it can wait (24 days).
 int delayOfSeconds(int64_t seconds);

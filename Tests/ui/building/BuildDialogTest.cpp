@@ -25,7 +25,7 @@ TEST_P(BuildDialog, EveryTypeOpensItsUpgradeWithItsOwnValues)
     const ClientBuildingInfo* info = CClientBuildingConfigManager::singleton()->getInfo(type, 1);
     const LevelUpInfo* next = CBuildingLevelUpConfig::singleton()->getBuildInfo(type, 2);
     ASSERT_TRUE(info && next);
-    CNewBuildingDetail::showUI(false, {.reopenList = false, .slot = 1, .info = info, .levelInfo = next});
+    CNewBuildingDetail::showUI(false, {.slot = 1, .info = info, .levelInfo = next});
     ASSERT_TRUE(isOpen<CNewBuildingDetail>());
     settle();
     EXPECT_EQ(textOf("m_pTextBuildTitle"), text(info->name_tid));

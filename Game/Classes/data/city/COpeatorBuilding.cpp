@@ -174,8 +174,7 @@ void COpeatorBuilding::addFeatureDialogs()
     open(OPERATE_EVENTS, [] { ActivityUI::showUI(false, {CGlobalControl::singleton()->getActiveFlag() ? 1 : 0}); });
 
     m_handlers[OPERATE_UPGRADE] = [](const CMainCityBuilding& building) {
-        CNewBuildingDetail::showUI(false,
-                                   {false, building.getIndex(), building.getClientInfo(), building.getLvlUpInfo()});
+        CNewBuildingDetail::showUI(false, {building.getIndex(), building.getClientInfo(), building.getLvlUpInfo()});
     };
     m_handlers[OPERATE_HOMETOWN_INFO] = [](const CMainCityBuilding& building) {
         CHomeTownInfoUI::showUI(false, {building.getIndex(), building.getClientInfo()});

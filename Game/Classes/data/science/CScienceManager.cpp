@@ -266,9 +266,7 @@ void CScienceManager::showReserchCompleteTip(int scienceId) const
     const std::string& image = CImagePathConfig::singleton()->getPath("build_btn_10");
     const SSString title = texts->getText("build_note_study_title");
     const SSString body = SSStringForUI(texts->getText("build_note_study_text")).format(texts->getText(science->Tid));
-    CSystemTip::showUI(false);
-    if (CSystemTip* tip = CSystemTip::_getDialog())
-        tip->showInfo({image.c_str(), &title, &body, kTipSeconds});
+    CSystemTip::show({image.c_str(), &title, &body, kTipSeconds});
 }
 
 void CScienceManager::showCancelResearchTip(int scienceId) const
@@ -276,7 +274,5 @@ void CScienceManager::showCancelResearchTip(int scienceId) const
     const Science_Info* science = ScienceConfig::singleton()->getScienceInfoByScienceId(scienceId);
     if (!science)
         return;
-    CHelpUI::showUI(false);
-    if (CHelpUI* help = CHelpUI::_getDialog())
-        help->setContent("tip_queue_cancelled", SSStringForUI(FormateNumber(science->Return)));
+    CHelpUI::showUI(false, {.keys = "tip_queue_cancelled", .arguments = {SSString(FormateNumber(science->Return))}});
 }

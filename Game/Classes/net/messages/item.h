@@ -11,7 +11,8 @@ struct ItemCount {
     bool operator==(const ItemCount&) const = default;
 };
 
-/// The new totals of the items listed.
+/// The new totals of the items listed. Id 70 goes this way only: from the game the same id is the client's log line
+/// (CMSG_CLIENT_LOG in session.h).
 struct CMSG_ITEM_INFO : Message<CMSG_ITEM_INFO, 70> {
     std::vector<ItemCount> items;
 

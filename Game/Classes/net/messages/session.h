@@ -42,6 +42,8 @@ struct CMSG_SERVER_MAINTAIN : Message<CMSG_SERVER_MAINTAIN, 68> {};
 /// The player has left the screen untouched for long; the server echoes it to end the session.
 struct CMSG_CLIENT_OFFLINE_PLAYER : Message<CMSG_CLIENT_OFFLINE_PLAYER, 69> {};
 
+/// A line of the client's log for the server. Id 70 goes this way only: from the server it is the item totals
+/// (CMSG_ITEM_INFO in item.h).
 struct CMSG_CLIENT_LOG : Message<CMSG_CLIENT_LOG, 70> {
     std::string text;
 

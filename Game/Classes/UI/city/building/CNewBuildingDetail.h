@@ -20,8 +20,6 @@ class Text;
 class CNewBuildingDetail : public IUniqueDialog<CNewBuildingDetail> {
 public:
     struct ShowData {
-        /// Not used here: the openers' own flag.
-        bool reopenList = false;
         int slot = 0;
         const ClientBuildingInfo* info = nullptr;
         /// The level to reach; level 1 builds.

@@ -137,7 +137,7 @@ void CMainCityUI::onClickBuildingCell(int slot, BuildingType type)
     const ClientBuildingInfo* info = CClientBuildingConfigManager::singleton()->getInfo(types->front(), 1);
     const LevelUpInfo* level = CBuildingLevelUpConfig::singleton()->getBuildInfo(types->front(), 1);
     if (info && level)
-        CNewBuildingDetail::showUI(false, {.reopenList = false, .slot = slot, .info = info, .levelInfo = level});
+        CNewBuildingDetail::showUI(false, {.slot = slot, .info = info, .levelInfo = level});
 }
 
 void CMainCityUI::onClickTowerOther()

@@ -119,6 +119,7 @@ void CScienceMainUI::fillCategoryPage(ScienceType category)
 
 void CScienceMainUI::onReciveServerMsgReturn()
 {
+    // The research screen's three console lines are part of its behaviour, kept as they stand.
     std::printf("get messge");
     const ScienceType category = lastResearchCategory();
     if (indexOf(category) >= kCategories)

@@ -79,7 +79,5 @@ void CActivityBagListCellItem::onClickItem()
         engine::callCopyOf(m_showMaterialFun);
         return;
     }
-    CItemViewUI::showUI(false);
-    if (CItemViewUI* view = CItemViewUI::_getDialog())
-        view->showInfo({.itemId = m_itemId, .anchor = m_pLayerBaglistback});
+    CItemViewUI::showUI(false, {.itemId = m_itemId, .anchor = m_pLayerBaglistback});
 }

@@ -7,7 +7,8 @@ struct ClientItem;
 struct TextInfo;
 
 /// What an item is, beside the icon that the player tapped: icon, name, description and owned count.
-/// Openers show it without data and then call `showInfo` on the open instance.
+///
+///     CItemViewUI::showUI(false, {.itemId = id, .anchor = tappedIcon});
 class CItemViewUI : public IUniqueDialog<CItemViewUI> {
 public:
     struct ItemViewInfo {
@@ -16,9 +17,12 @@ public:
         engine::Node* anchor = nullptr;
     };
 
+    using ShowData = ItemViewInfo;
+
     const char* getUIFilePath() const override { return "ui/itemview.csb"; }
     UILevel getUILevel() const override { return UILevel::Detail; }
 
+    void initData(const ShowData& data) { showInfo(data); }
     void showInfo(const ItemViewInfo& info);
     /// Fills the "{1}" of an item's name with the name of what the item turns into, one level down.
     static void composNameOrDescribTid(const ClientItem* item, TextInfo& name);

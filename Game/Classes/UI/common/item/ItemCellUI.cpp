@@ -164,9 +164,7 @@ void ItemCellUI::onIconTapped()
     }
     if (m_itemId < 0)
         return;
-    CItemViewUI::showUI(false);
-    if (CItemViewUI* view = CItemViewUI::_getDialog())
-        view->showInfo({.itemId = m_itemId, .anchor = this});
+    CItemViewUI::showUI(false, {.itemId = m_itemId, .anchor = this});
 }
 
 CBagListAttribute* CBagListAttribute::createCell()

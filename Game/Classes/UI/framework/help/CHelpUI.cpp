@@ -12,6 +12,14 @@ void CHelpUI::bindController(const Finder& find, const BindByName&, const BindBy
     find(m_panel, "Image_1");
 }
 
+void CHelpUI::initData(const ShowData& data)
+{
+    if (data.arguments.empty())
+        setContent(data.keys);
+    else
+        setContent(data.keys, data.arguments);
+}
+
 void CHelpUI::setContent(const std::string& keys)
 {
     std::vector<SSString> ids;
@@ -53,7 +61,5 @@ void CHelpUI::showText(const TextInfo& style, const SSString& text)
 
 void callHelpUI(const std::string& keys)
 {
-    CHelpUI::showUI();
-    if (CHelpUI* help = CHelpUI::_getDialog())
-        help->setContent(keys);
+    CHelpUI::showUI(false, {.keys = keys});
 }

@@ -135,7 +135,5 @@ void openCardDetail(const NodeInfo& card, engine::Node* tapped)
         openHeroDetail(card.heroId);
         return;
     }
-    CItemViewUI::showUI(false);
-    if (CItemViewUI* const view = CItemViewUI::_getDialog())
-        view->showInfo({.itemId = card.itemId, .anchor = tapped});
+    CItemViewUI::showUI(false, {.itemId = card.itemId, .anchor = tapped});
 }
