@@ -13,7 +13,6 @@
 #include "config/city/CBuildingAreaConfig.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/CMainCityBuilding.h"
-#include "data/city/COpeatorBuilding.h"
 #include "data/player/PlayerUser.h"
 #include "data/science/CScienceManager.h"
 
@@ -63,8 +62,8 @@ struct GoldPrices : Journey {
 
     void openUpgrade()
     {
-        COpeatorBuilding::singleton()->command(BuildingOpearteType::OPERATE_UPGRADE, kFarmSlot);
-        step();
+        tapBuilding(kFarmSlot);
+        tapMenu(BuildingOpearteType::OPERATE_UPGRADE);
         settle();
     }
     /// Starts upgrading the farm with a builder, as a player does first.
@@ -131,7 +130,8 @@ const GoldPath kPaths[] = {
     {"SpeedUpABuilding",
      [](GoldPrices& test) {
          test.startUpgrade();
-         COpeatorBuilding::singleton()->command(BuildingOpearteType::OPERATE_BUILD_GOLD_SPEEDUP, kFarmSlot);
+         test.tapBuilding(kFarmSlot);
+         test.tapMenu(BuildingOpearteType::OPERATE_BUILD_GOLD_SPEEDUP);
          test.step();
      },
      messagebox::kCostName, "m_pButtonConfirm",

@@ -5,7 +5,6 @@
 #include "Tests/support/game/Journey.h"
 #include "UI/city/building/CNewBuildingDetail.h"
 #include "data/city/CBuildingDataManager.h"
-#include "data/city/COpeatorBuilding.h"
 #include "data/mail/CMailManager.h"
 #include "data/player/PlayerUser.h"
 #include "net/messages/login.h"
@@ -44,8 +43,8 @@ struct KeptProgress : Journey {
     {
         fillStores();
         awaitReplies();
-        COpeatorBuilding::singleton()->command(BuildingOpearteType::OPERATE_UPGRADE, kFarmSlot);
-        step();
+        tapBuilding(kFarmSlot);
+        tapMenu(BuildingOpearteType::OPERATE_UPGRADE);
         settle();
         tap("m_pBtnBuildonce");
         awaitReplies();
@@ -83,6 +82,7 @@ TEST_F(KeptProgress, ARestartedServerGoesOnWhereThePlayerStopped)
     server.restart();
     awaitReturn(loginsBefore);
     EXPECT_EQ(farmLevel(), before + 1) << "the server sent the farm as it was";
+    EXPECT_EQ(textOf(levelBadge(kFarmSlot)), std::to_string(before + 1));
     EXPECT_EQ(GetMainPlayer()->getValue(AttributeNumber::Wood), wood);
     EXPECT_EQ(player().state<sandbox::City>().buildings.at(kFarmSlot).level, before + 1);
     EXPECT_EQ(CMailManager::singleton()->getUnreadCount(), unread) << "the neighbour's greeting came once more";

@@ -6,7 +6,6 @@
 #include "config/item/CItemSpeedUpConfigManager.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/CMainCityBuilding.h"
-#include "data/city/COpeatorBuilding.h"
 #include "net/messages/city.h"
 
 namespace {
@@ -26,8 +25,8 @@ struct SpeedUp : Journey {
         enterCity();
         fillStores(10'000'000);
         awaitReplies();
-        COpeatorBuilding::singleton()->command(BuildingOpearteType::OPERATE_UPGRADE, kFarmSlot);
-        step();
+        tapBuilding(kFarmSlot);
+        tapMenu(BuildingOpearteType::OPERATE_UPGRADE);
         settle();
         tap("m_pBtnBuildonce");
         awaitReplies();
@@ -38,7 +37,8 @@ struct SpeedUp : Journey {
 
     void openSpeedUp()
     {
-        CItemSpeedUpUI::showUI(false, {.target = kFarmSlot, .job = itemSpeedUpType::Building});
+        tapBuilding(kFarmSlot);
+        tapMenu(BuildingOpearteType::OPERATE_BUILD_ITEM_SPEEDUP);
         ASSERT_TRUE(isOpen<CItemSpeedUpUI>());
         settle();
     }
@@ -93,9 +93,10 @@ TEST_F(SpeedUp, ThePageArrowsTurnThePagesWithoutWrapping)
 
 TEST_F(SpeedUp, AJobAlreadyFreeIsOfferedNoItems)
 {
+    openSpeedUp();
+    // The dialog redraws itself when the rest of the job becomes free.
     advance(std::chrono::seconds(left() - 20));
     awaitReplies();
-    openSpeedUp();
     shot("speed-up-free");
     EXPECT_EQ(textOf("m_pTextTime"), text("build_use_item_free"));
     EXPECT_EQ(dialog().getMaxCount(), 0);
