@@ -258,6 +258,11 @@ TEST_F(CityScene, ATownspersonsBubbleOpensTheirOffer)
             warrior = bubble;
     }
     ASSERT_NE(warrior, nullptr);
+    // The townsperson stands by the south wall, below the view of the town hall that the city opens on.
+    engine::ScrollView& view = *CMainCityUI::_getDialog()->getScrollView();
+    const engine::Vec2 middle = engine::Vec2(kPhoneScreen.width, kPhoneScreen.height) * 0.5F;
+    view.setContentOffset(view.getContentOffset() + middle - warrior->convertToWorldSpace({0, 0}));
+    step();
     tap(warrior);
     ASSERT_TRUE(isOpen<CNpcHelpUI>());
     EXPECT_TRUE(shows(text("build_help_text3")));

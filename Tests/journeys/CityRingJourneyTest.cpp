@@ -3,6 +3,7 @@
 #include "Tests/support/game/Journey.h"
 #include "UI/city/building/CNewBuildingDetail.h"
 #include "UI/city/main/CMainUI.h"
+#include "UI/city/scene/CBuildingModel.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/framework/menu/ModelPopMenu.h"
 #include "UI/framework/touch/CUIWipeNode.h"
@@ -104,6 +105,21 @@ TEST_F(CityRing, EveryRingOpensInSightOfThePlayer)
             city().closeMenu();
             advance(1s);
         }
+    }
+}
+
+/// A building's bubbles, such as "Free" or a harvest, stand above it; brought into view, none lies under the top bar.
+TEST_F(CityRing, EveryBuildingsBubblesComeIntoSight)
+{
+    enterCity();
+    advance(3s);
+    for (const auto& [slot, building] : CBuildingDataManager::singleton()->getAllBuildings()) {
+        showSlot(slot);
+        const engine::Widget* tips = building.getModel().getTipArea();
+        ASSERT_NE(tips, nullptr) << slot;
+        const engine::Rect sight = CMainUI::_getDialog()->getUncoveredArea();
+        EXPECT_LE(tips->getWorldBoundingBox().maxY(), sight.maxY()) << slot;
+        EXPECT_GE(tips->getWorldBoundingBox().minY(), sight.minY()) << slot;
     }
 }
 

@@ -1,5 +1,11 @@
+#include "Engine/render/Font.h"
+#include "Engine/render/Label.h"
+#include "Engine/widgets/Text.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/scene/CMainCityUI.h"
+#include "UI/framework/UIManager.h"
+#include "UI/framework/tips/CSystemTip.h"
+#include "data/city/CBuildingDataManager.h"
 
 namespace {
 
@@ -19,6 +25,52 @@ TEST_F(CityScreen, TheWorldButtonKeepsItsNameUntilTheMapHasOpened)
     advance(3s);
     ASSERT_TRUE(isOpen<CMainCityUI>()) << "the map has not opened";
     EXPECT_EQ(textOf("m_pTextMap"), text("main_btn_world"));
+}
+
+TEST_F(CityScreen, ABuildingsCompletionAndItsPowerRiseShowOneAboveTheOther)
+{
+    constexpr int kStorehouseSlot = 5;
+    fillStores();
+    awaitReplies();
+    CBuildingDataManager::singleton()->sendBuild(kStorehouseSlot, BuildingType::Storehouse, 3);
+    awaitReplies();
+    ASSERT_TRUE(stepUntil([] { return isOpen<CSystemTip>(); }, 3600s)) << "the storehouse is finished";
+    step(10);
+    shot("city-completion-banners");
+    const engine::Node* tip = findControl("Panel_1");
+    const engine::Node* power = findControl("m_pTextPower");
+    const engine::Node* number = findControl("m_pTextPower_num");
+    ASSERT_TRUE(tip && power && number);
+    ASSERT_TRUE(power->isDescendantOf(UIManager::singleton()->getEffectLayer())) << "the power rise is up";
+    EXPECT_FALSE(tip->getWorldBoundingBox().intersects(power->getWorldBoundingBox()));
+    EXPECT_FALSE(tip->getWorldBoundingBox().intersects(number->getWorldBoundingBox()));
+}
+
+TEST_F(CityScreen, TheQuestStripOffersTheRewardOfAGoalAlreadyReachedAndShowsAllOfItsText)
+{
+    ASSERT_TRUE(isShown("m_pBtnDraw")) << "the farm of the first quest stands";
+    tap("m_pBtnDraw");
+    awaitReplies();
+    advance(2s);
+    // The next quest asks for a town hall of level 3, which the city has.
+    ASSERT_TRUE(shows(SSStringForUI(text("quest_info_upgrade")).format(3, text("building_name_1")).AsStdString()));
+    EXPECT_TRUE(isShown("m_pBtnDraw"));
+    EXPECT_FALSE(isShown("m_pBtnAccess"));
+    auto& quest = control<engine::Text>("m_pTextTask_Tips");
+    const float lineHeight = quest.getRenderer()->getFont()->lineHeight(quest.getFontSize());
+    EXPECT_LE(static_cast<float>(quest.getLineCount()) * lineHeight, quest.getContentSize().height + 1)
+        << "no line is cut off";
+    shot("city-quest-strip");
+}
+
+TEST_F(CityScreen, TheBackKeyAsksWhetherToLeaveTheGameWithAButtonThatSaysSo)
+{
+    pressBack();
+    step();
+    ASSERT_TRUE(shows(text("ui_msg_quit")));
+    settle();
+    EXPECT_EQ(textOf("m_pButtonConfirm"), "OK") << "the one button leaves the game; it does not close the box";
+    shot("city-leave-game");
 }
 
 } // namespace

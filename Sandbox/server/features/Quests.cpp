@@ -1,5 +1,6 @@
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
 #include "config/quest/QuestConfig.h"
@@ -45,6 +46,41 @@ void sendQuests(Player& player)
     CMSG_NEWBIE_QUEST_TIME time;
     time.secondsLeft = kNewcomerSecondsLeft;
     player.send(time);
+}
+
+/// The goals this server follows by itself, in the numbering of its quest table.
+enum class Goal : int32_t { UpgradeBuilding = 1, OwnBuildings = 2 };
+
+/// Whether the city already meets the goal of a quest's present level.
+bool isReached(Player& player, const QuestData& quest)
+{
+    const QuestCofigInfo* row = QuestConfig::singleton()->getQuestConfigInfo(quest.questId);
+    const QuestLvInfo* level = QuestConfig::singleton()->getQuestLvInfo(quest.questId, quest.level);
+    if (!row || !level)
+        return false;
+    const auto type = static_cast<BuildingType>(row->SubType);
+    switch (static_cast<Goal>(row->Type)) {
+    case Goal::UpgradeBuilding:
+        return buildingLevel(player, type) >= level->Progress;
+    case Goal::OwnBuildings:
+        return std::ssize(buildingLevels(player, type)) >= level->Progress;
+    }
+    return false;
+}
+
+/// A quest whose goal the city has reached waits for its reward, however the city got there.
+void followCity(Player& player)
+{
+    for (auto& [id, quest] : player.state<Quests>().held) {
+        if (quest.state != stateOf(EQuestState::InProgress) || !isReached(player, quest))
+            continue;
+        quest.state = stateOf(EQuestState::Awardable);
+        if (player.isOnline()) {
+            CMSG_SYN_ONE_QUEST update;
+            update.quest = quest;
+            player.send(update);
+        }
+    }
 }
 
 void giveReward(Player& player, const QuestLvInfo& level)
@@ -105,6 +141,7 @@ void install(Server& server)
     server.onLogin(PushOrder::Other, sendQuests);
     server.on<CMSG_GAIN_REWARD_REQUEST>(claim);
     server.on<CMSG_GET_QUEST_DATA>(answer);
+    server.onTick(followCity);
 }
 
 const Feature kQuests("quests", install);

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -239,6 +240,8 @@ private:
     void openLeague();
     void onLeagueLongTouch();
     void listenToBackWhileEditing();
+    /// Moves the power rise below a note that is on screen where it would stand, so that both can be read.
+    static void standClearOfNote(engine::Node& effect, std::initializer_list<const engine::Node*> parts);
     void rectifyLayer();
     /// Slides a panel to `target` in 0.3 s, easing in at `rate`, after stopping what it did.
     static void slidePanel(engine::Node* panel, engine::Vec2 target, float rate);

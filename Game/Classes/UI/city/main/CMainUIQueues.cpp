@@ -20,6 +20,7 @@
 #include "UI/framework/actions/UIChangeValueTo.h"
 #include "UI/framework/effects/IEffect.h"
 #include "UI/framework/lists/CNoneCellText.h"
+#include "UI/framework/tips/CSystemTip.h"
 #include "app/audio/AudioManager.h"
 #include "app/frame/CContinualRunner.h"
 #include "app/screens/SceneChangeUI.h"
@@ -58,6 +59,9 @@ constexpr int kGreenWarningEffect = 1122;
 constexpr int kRedWarningEffect = 1027;
 constexpr int kRedOverlayEffect = 1008;
 constexpr int kBattlePowerEffect = 1158;
+/// How far the power rise's ribbon reaches beyond its texts, and the room kept between it and a note above.
+constexpr float kBannerRim = 24;
+constexpr float kBannerGap = 8;
 constexpr int kShareKindColoured = 17;
 
 const std::map<ChatChannel, const char*> kChannelColours = {
@@ -697,10 +701,33 @@ void CMainUI::showBattleValueEffect(int64_t change)
     Text* number = root ? dynamic_cast<Text*>(root->getChildByName("m_pTextPower_num")) : nullptr;
     setText(number, "powerup_display_value");
     setText(title, "powerup_display_text");
+    standClearOfNote(*effect, {title, number});
     if (number && GetMainPlayer()) {
         const int64_t power = GetMainPlayer()->getValue(AttributeNumber::BattlePower);
         number->runAction(UIChangeValueThousandTo::create(1.5, power - change, power));
     }
+}
+
+void CMainUI::standClearOfNote(Node& effect, std::initializer_list<const Node*> parts)
+{
+    const CSystemTip* tip = CSystemTip::_getDialog();
+    const Rect note = tip ? tip->getNoteBox() : Rect();
+    if (note.isEmpty())
+        return;
+    std::optional<Rect> banner;
+    for (const Node* part : parts) {
+        if (part)
+            banner = banner ? banner->united(part->getWorldBoundingBox()) : part->getWorldBoundingBox();
+    }
+    if (!banner)
+        return;
+    // The texts stand on a ribbon that reaches a little beyond them.
+    const float top = banner->maxY() + kBannerRim;
+    const float bottom = banner->minY() - kBannerRim;
+    if (bottom > note.maxY() || top < note.minY())
+        return;
+    // A building's completion note comes first; its power rise follows just below it.
+    effect.setPosition(effect.getPosition() - Vec2(0, top - note.minY() + kBannerGap));
 }
 
 void CMainUI::removeBattleValueEffect()

@@ -72,6 +72,11 @@ void CSystemTip::showInfo(const SysTipInfo& info)
     }
 }
 
+Rect CSystemTip::getNoteBox() const
+{
+    return m_panel && m_panel->isVisibleInTree() ? m_panel->getWorldBoundingBox() : Rect();
+}
+
 void CSystemTip::onTimeUp()
 {
     closeUI();

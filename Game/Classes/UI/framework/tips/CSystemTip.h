@@ -29,6 +29,8 @@ public:
     static void show(const SysTipInfo& info);
 
     void showInfo(const SysTipInfo& info);
+    /// Where the note stands on screen, in world space; empty while it shows nothing.
+    engine::Rect getNoteBox() const;
 
     const char* getUIFilePath() const override { return "ui/march.csb"; }
     UILevel getUILevel() const override { return UILevel::MessageBox; }
