@@ -1,11 +1,17 @@
 #include "Engine/render/Font.h"
 #include "Engine/render/Label.h"
+#include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Text.h"
+#include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/scene/CMainCityUI.h"
+#include "UI/common/batch/UsedItemInBatches.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/tips/CSystemTip.h"
+#include "UI/shop/resource/CBuyResourceUI.h"
+#include "config/text/SSStringForUI.h"
 #include "data/city/CBuildingDataManager.h"
+#include "data/item/ItemManager.h"
 
 namespace {
 
@@ -71,6 +77,33 @@ TEST_F(CityScreen, TheBackKeyAsksWhetherToLeaveTheGameWithAButtonThatSaysSo)
     settle();
     EXPECT_EQ(textOf("m_pButtonConfirm"), "OK") << "the one button leaves the game; it does not close the box";
     shot("city-leave-game");
+}
+
+TEST_F(CityScreen, BuyingBoxesOfAResourceNotYetHeldShowsWhatTheyBring)
+{
+    constexpr int kLargeFood = 1003;
+    constexpr int64_t kLargeFoodValue = 50'000;
+    sandbox::setAttribute(player(), AttributeNumber::Gold, 1000);
+    awaitReplies();
+    ASSERT_EQ(ItemManager::singleton()->getItemCount(kLargeFood), 0);
+    tap("m_pimgMain_resource2");
+    ASSERT_TRUE(isOpen<CBuyResourceUI>());
+    advance(1s);
+    settle();
+    engine::Node* button = nullptr;
+    for (const auto& row : control<engine::ListView>("m_pListViewAll").getItems()) {
+        if (auto* cell = dynamic_cast<CBuyResourceTypeCell*>(row.get()); cell && cell->getItemId() == kLargeFood)
+            button = cell->findDescendant("m_pButtonSure");
+    }
+    ASSERT_NE(button, nullptr);
+    tap(button);
+    ASSERT_TRUE(isOpen<UsedItemInBatches>());
+    settle();
+    EXPECT_TRUE(isShown("m_pimgItem")) << "the food that a box holds";
+    EXPECT_TRUE(shows(SSStringForUI::fromVariant(kLargeFoodValue).text().AsStdString()));
+    tap("m_pBtnAdd");
+    EXPECT_TRUE(shows(SSStringForUI::fromVariant(2 * kLargeFoodValue).text().AsStdString()));
+    shot("buy-resources-not-held");
 }
 
 } // namespace

@@ -92,12 +92,21 @@ def watch_tower():
 
 
 def storehouse():
+    """A stone-footed warehouse with a wide plank door, a hoist under its gable and goods stacked beside it."""
     piece = Piece(110, 150, 110, 20)
     shadow(piece, 100)
-    house(piece, 0, 180, 66, THATCH, "#c99a62", windows=0, roof_height=60)
-    piece.solid("M-26 0v-44h52v44Z", "#7a4d2a", 2).line("M-26 -44L26 0M26 -44L-26 0", 2, EDGE, 0.7)
-    for x in (-70, 70):
-        piece.solid(f"M{x - 14} 0v-22h28v22Z", "#b07f4a", 2).line(f"M{x - 14} -11h28", 1.5, EDGE, 0.6)
+    piece.solid("M-92 0v-12h184v12Z", STONE, 2)
+    house(piece, 0, 176, 70, RED_ROOF, "#e3cf9f", door=False, windows=2, roof_height=54)
+    piece.solid("M-28 0v-48h56v48Z", "#7a4d2a", 2)
+    for x in (-14, 0, 14):
+        piece.line(f"M{x} 0V-48", 1.5, EDGE, 0.6)
+    piece.line("M-30 -48h60", 3, TIMBER)
+    piece.line("M0 -96v-10", 4, TIMBER).line("M0 -86v12", 1.5, EDGE)
+    piece.solid("M-7 -74h14l-2 14h-10Z", "#d8c08a", 1.5)
+    piece.solid("M-100 0v-26h28v26Z", "#b07f4a", 2).line("M-100 -13h28M-86 0v-26", 1.5, EDGE, 0.6)
+    piece.solid("M-96 -26v-20h22v20Z", "#c99a62", 2).line("M-96 -36h22", 1.5, EDGE, 0.6)
+    piece.solid("M70 0v-28q14 -5 28 0v28q-14 5 -28 0Z", "#9a6a3a", 2)
+    piece.line("M70 -9h28M70 -19h28", 1.5, EDGE, 0.6)
     return piece
 
 

@@ -85,7 +85,8 @@ void UsedItemInBatches::setItemID(const UseParams& params)
     m_count = params.count;
 
     const ClientItem* item = ItemManager::singleton()->getItemByID(params.itemId);
-    const BoxConfigInfo* box = item && item->isOwned() && item->info && item->info->Type == ItemType::Box
+    // A box shows what it holds whether or not the player has one yet: the count may be one to buy.
+    const BoxConfigInfo* box = item && item->info && item->info->Type == ItemType::Box
                                    ? BoxConfig::singleton()->getBoxInfoByID(params.itemId)
                                    : nullptr;
     if (params.showBoxValue && box && !box->Fixed.empty() && box->Fixed.front().type == RewardThing64::kAttribute) {
