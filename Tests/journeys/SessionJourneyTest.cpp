@@ -290,6 +290,21 @@ TEST_F(Journey, AGreetingWindowThatShowsNothingLetsTheNextOneOpen)
     EXPECT_EQ(opened, "nothing events");
 }
 
+TEST_F(Journey, TheEndOfTheLoadOpensNoSecondWindowOverOneAlreadyOpen)
+{
+    launch();
+    CPopWindowManager& windows = *CPopWindowManager::singleton();
+    std::string opened;
+    // The user information arrives before the load ends, and with it the queue is ready.
+    windows.onUserInfoComplete();
+    windows.regObserver(E_POP_WINDOW::ReturningPlayer, [&] { return opened += "first ", true; });
+    windows.regObserver(E_POP_WINDOW::EventsPage, [&] { return opened += "second ", true; });
+    windows.onComplete();
+    EXPECT_EQ(opened, "first ");
+    windows.onCloseWindow();
+    EXPECT_EQ(opened, "first second ");
+}
+
 TEST_F(Journey, AWindowClosedDuringAReconnectLeavesTheQueueFreeAfterIt)
 {
     enterCity();
