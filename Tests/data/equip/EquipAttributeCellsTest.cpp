@@ -1,5 +1,6 @@
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/ListView.h"
+#include "Tests/support/TestFiles.h"
 #include "Tests/support/game/UiTest.h"
 #include "UI/equip/EquipAttributeList.h"
 #include "UI/equip/EquipItemTexts.h"
@@ -116,6 +117,31 @@ TEST_F(EquipAttributeCells, ScrollsAndTheirPiecesNameAndPictureTheirEquipment)
     EXPECT_EQ(picture->getPicture(), HeroEquipConfig::singleton()->getEquipConfig(100001)->Texture);
     getEquipItemNodeCompos(items.getItemByID(1001), picture);
     EXPECT_FALSE(picture->isVisible());
+}
+
+/// A piece of a piece of a scroll, none of them held.
+constexpr const char* kChainedItems = R"(<Item ImagePath="icon/">
+  <ItemQua Quality="2" Image="frame/quality_2.png" BeforeImage="frame/quality_rim_2.png"/>
+  <List Id="16001" NameID="item_name_scroll" IconFile="item/scroll.png" Type="16" Quality="2" ToItem="100001"/>
+  <List Id="17001" NameID="item_name_scroll_piece" IconFile="item/scroll_piece.png" Type="17" Quality="2" ToItem="17002"/>
+  <List Id="17002" NameID="item_name_scroll_piece" IconFile="item/scroll_piece.png" Type="17" Quality="2" ToItem="16001"/>
+</Item>)";
+
+struct ChainedItems : UiTest {
+    void SetUp() override
+    {
+        TestFiles::putAsset("resource/xml/item.xml", kChainedItems);
+        UiTest::SetUp();
+    }
+};
+
+TEST_F(ChainedItems, EachLinkIsNamedWhetherOrNotThePlayerHoldsIt)
+{
+    ItemManager& items = *ItemManager::singleton();
+    ASSERT_EQ(items.getItemCount(16001), 0);
+    TextInfo name = TextConfigManager::singleton()->getConfig("item_name_scroll_piece");
+    getToEquipItemContent(items.getItemByID(17001), name);
+    EXPECT_EQ(name.text.AsStdString(), "Piece of Piece of {1} Scroll");
 }
 
 } // namespace
