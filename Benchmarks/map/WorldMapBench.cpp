@@ -17,7 +17,7 @@
 namespace {
 
 constexpr engine::Size kScreen{768, 1366};
-constexpr const char* kMapFile = "map/big_map.tmx";
+constexpr const char* kMapFile = CachedTMXTileMap::kWorldMapFile;
 /// The world map's own block depth when it shows the map without a preload.
 constexpr unsigned kShowDepth = 6;
 

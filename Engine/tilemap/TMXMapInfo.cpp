@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 
@@ -86,8 +87,8 @@ constexpr auto kBase64 = makeBase64Table();
 /// Skips white space and stops at the padding; false on any other stray character.
 bool decodeBase64(std::string_view text, std::vector<uint8_t>& bytes)
 {
-    bytes.clear();
-    bytes.reserve(text.size() / 4 * 3);
+    bytes.resize(text.size() / 4 * 3 + 3);
+    size_t written = 0;
     uint32_t buffer = 0;
     int bits = 0;
     for (const char c : text) {
@@ -103,9 +104,10 @@ bool decodeBase64(std::string_view text, std::vector<uint8_t>& bytes)
         bits += 6;
         if (bits >= 8) {
             bits -= 8;
-            bytes.push_back(static_cast<uint8_t>(buffer >> bits));
+            bytes[written++] = static_cast<uint8_t>(buffer >> bits);
         }
     }
+    bytes.resize(written);
     return true;
 }
 
@@ -170,10 +172,13 @@ bool readLayerData(const XMLElement& data, TMXLayerInfo& layer)
     } else if (!compression.empty() || bytes.size() != count * 4) {
         return false;
     }
-    for (size_t i = 0; i < count; ++i) {
-        const uint8_t* b = bytes.data() + i * 4;
-        layer.tiles[i] = narrowTile(static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
-                                    static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24);
+    // The file's words are little-endian, as this machine's are.
+    static_assert(std::endian::native == std::endian::little);
+    const uint8_t* word = bytes.data();
+    for (size_t i = 0; i < count; ++i, word += 4) {
+        uint32_t value = 0;
+        std::memcpy(&value, word, sizeof value);
+        layer.tiles[i] = narrowTile(value);
     }
     return true;
 }

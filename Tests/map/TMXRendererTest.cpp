@@ -2,8 +2,11 @@
 #include "map/tmx/TMXLayer.h"
 #include "map/tmx/TMXTiledMap.h"
 
+#include "Engine/core/MissingResources.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/render/Sprite.h"
+#include "Engine/render/Texture.h"
+#include "Engine/render/TextureCache.h"
 #include "Tests/support/TestFiles.h"
 #include "Tests/support/scene/SceneTest.h"
 
@@ -293,4 +296,24 @@ TEST_F(BlockRenderer, SingleTileOperations)
     EXPECT_EQ(sprite->getParent(), nullptr);
     EXPECT_EQ(layer->getTileGIDAt({2, 1}), 0U);
     EXPECT_EQ(layer->getTileAt({7, 7}), nullptr);
+}
+
+TEST_F(BlockRenderer, ADeferredPictureIsDrawnFromAStandInOfItsSizeUntilItArrives)
+{
+    map =
+        TMXTiledMap::createWithXML(R"(<map orientation="orthogonal" width="2" height="2" tilewidth="10" tileheight="10">
+  <tileset firstgid="1" name="t" tilewidth="10" tileheight="10" deferred="1">
+    <image source="later.png" width="40" height="10"/></tileset>
+  <layer name="normal" width="2" height="2"><data encoding="csv">1,1,1,1</data></layer></map>)",
+                                   "map", 1);
+    ASSERT_TRUE(map);
+    Texture* standIn = map->getLayer("normal")->getTexture();
+    ASSERT_TRUE(standIn);
+    EXPECT_EQ(standIn->size(), Size(40, 10));
+    EXPECT_TRUE(MissingResources::take().empty()) << "a picture still to come is not missing";
+
+    TestFiles::putAsset(
+        "resource/map/later.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="10"><rect width="40" height="10"/></svg>)");
+    EXPECT_NE(TextureCache::instance().tryAdd("map/later.png", {40, 10}), standIn);
 }

@@ -160,7 +160,7 @@ TEST_F(WorldMapCache, BuildsMapsFromTheOneParseAndHandsOutTheStoredOne)
 
 TEST_F(WorldMapCache, TheSampleWorldMapHasItsLayersAndLegend)
 {
-    const CachedTMXTileMap::CacheEntry* entry = CachedTMXTileMap::cache("map/big_map.tmx");
+    const CachedTMXTileMap::CacheEntry* entry = CachedTMXTileMap::cache(CachedTMXTileMap::kWorldMapFile);
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->mapInfo->getMapSize(), Size(1280, 1280));
     for (const char* name : {"normal", "normal2", "map_ground_1", "map_ground_2", "map_ground_3"})

@@ -17,7 +17,7 @@ protected:
     {
         container = create<Node>();
         scene()->addChild(container);
-        map = CachedTMXTileMap::create("map/big_map.tmx", 6);
+        map = CachedTMXTileMap::create(CachedTMXTileMap::kWorldMapFile, 6);
         if (map)
             container->addChild(map);
     }

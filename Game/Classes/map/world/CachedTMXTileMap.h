@@ -17,6 +17,8 @@ public:
         engine::Ref<engine::TMXMapInfo> mapInfo;
     };
 
+    /// The world map's own file.
+    static constexpr const char* kWorldMapFile = "map/big_map.tmx";
     /// Server tiles lie this far inside the map file's layers.
     static constexpr int kLayerMargin = 40;
     /// The legend is read from at most this many rows.
