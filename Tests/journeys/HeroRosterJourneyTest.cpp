@@ -135,3 +135,15 @@ TEST_F(HeroRoster, ATutorialNameBringsAHeroToTheTopAndFindsItsControl)
     EXPECT_FALSE(roster.getWidgetAsync("idx/0", nullptr));
     EXPECT_FALSE(roster.getWidgetAsync("hero/999999/m_pPanelHero", nullptr));
 }
+
+TEST_F(HeroRoster, AHeroWonFromAMonsterIsShownForFiveSecondsAtMost)
+{
+    CMSG_HERO_KILL_MONSTER_AWARD award;
+    award.monsterLevel = 3;
+    award.heroId = 1004;
+    push(award);
+    ASSERT_TRUE(isOpen<HeroShowUI>());
+    EXPECT_EQ(HeroShowUI::_getDialog()->getHeroId(), 1004);
+    advance(6s);
+    EXPECT_FALSE(isOpen<HeroShowUI>());
+}

@@ -3,6 +3,7 @@
 #include "Tests/support/game/UiTest.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "UI/hero/CardHeroInfo.h"
+#include "UI/hero/HeroDrawUI.h"
 #include "UI/hero/HeroGrid.h"
 #include "UI/hero/HeroInfoUI.h"
 #include "UI/hero/HeroShowUI.h"
@@ -147,4 +148,27 @@ TEST_F(HeroScreens, RecruitingWithoutAConnectionShowsNoNewHeroAndNoTip)
     step();
     EXPECT_FALSE(isOpen<HeroShowUI>());
     EXPECT_FALSE(isOpen<CSystemTip>());
+}
+
+TEST_F(HeroScreens, TheNewHerosShowOfAHeroThatTheTableLacksStillOpensAndCloses)
+{
+    HeroShowUI::showUIWithStream(true, Core::DataStream().Write(int32_t{999'999}));
+    ASSERT_TRUE(isOpen<HeroShowUI>());
+    settle();
+    EXPECT_EQ(HeroShowUI::_getDialog()->getHeroId(), 999'999);
+    tap("m_pLayerMask");
+    EXPECT_TRUE(HeroShowUI::_getDialog()->isShown()) << "the first tap only ends the reveal";
+    tap("m_pLayerMask");
+    step(2);
+    EXPECT_FALSE(isOpen<HeroShowUI>());
+}
+
+TEST_F(HeroScreens, ShowingTheDrawScreenAgainReplacesItsBonusIcons)
+{
+    HeroDrawUI::showUI();
+    settle();
+    HeroDrawUI::showUI();
+    step();
+    for (const char* holder : {"m_pNodeitem1", "m_pNodeitem2", "m_pNodeitem3"})
+        EXPECT_EQ(control(holder).getChildrenCount(), 1) << holder;
 }

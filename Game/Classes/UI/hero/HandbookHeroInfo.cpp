@@ -197,7 +197,7 @@ void HandbookHeroInfo::bindController(const Finder& find, const BindByName& onCl
     for (const auto& [key, node] : kValueLabels)
         _bindTextController(find, node, key);
 
-    static constexpr Tab kTabs[] = {
+    static constexpr LabelInfo kTabs[] = {
         {"m_pBtnTable_1", nullptr, "m_pLayerPage_1", Summary},
         {"m_pBtnTable_2", nullptr, "m_pLayerPage_2", Soldiers},
         {"m_pBtnTable_3", nullptr, "m_pLayerPage_3", Souls},
@@ -209,7 +209,7 @@ void HandbookHeroInfo::bindController(const Finder& find, const BindByName& onCl
         if (m_tabButtons[i])
             m_tabButtons[i]->setPressedActionEnabled(false);
     }
-    m_tabs.bind(find, onClick, kTabs, [this](const Tab& tab) { _labelChanged(tab.label); });
+    m_tabs.bind(find, onClick, kTabs, [this](const LabelInfo& tab) { _labelChanged(tab.label); });
 
     for (int i = 0; i < kSoldierSkillRows; ++i)
         m_soldierSkills[static_cast<size_t>(i)].bind(find, i + 1);

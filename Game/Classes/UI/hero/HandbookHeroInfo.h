@@ -101,7 +101,7 @@ protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
 
 private:
-    struct Tab {
+    struct LabelInfo {
         const char* button;
         const char* highlight;
         const char* page;
@@ -118,7 +118,7 @@ private:
     void setTexts(const ClientHeroInfo& hero);
     void measureCardZoom();
 
-    TabBar<Tab> m_tabs;
+    TabBar<LabelInfo> m_tabs;
     std::array<engine::Button*, kTabCount> m_tabButtons{};
     std::array<engine::Node*, kTabCount> m_tabPages{};
     LabelType m_label = Summary;
