@@ -3,7 +3,11 @@
 #include "Engine/widgets/WebView.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/scene/CMainCityUI.h"
+#include "app/screens/CActiveWebUI.h"
 #include "app/screens/CWebUI.h"
+#include "data/player/PlayerUser.h"
+#include "UI/framework/UIManager.h"
+#include "app/windows/CPopWindowManager.h"
 
 #include <gmock/gmock.h>
 
@@ -52,9 +56,10 @@ struct WebPages : Journey {
         city.setContentOffset(city.getContentOffset() + (engine::Vec2(384, 683) - board));
         step();
     }
-    [[nodiscard]] bool pageShown()
+    [[nodiscard]] bool pageShown() { return pageShown(*this); }
+    [[nodiscard]] static bool pageShown(Journey& journey)
     {
-        return stepUntil([] { return !webView().isLoading() && webView().getPage() && pictures() > 0; });
+        return journey.stepUntil([] { return !webView().isLoading() && webView().getPage() && pictures() > 0; });
     }
 };
 
@@ -85,6 +90,37 @@ TEST_F(WebPages, TheNoticeBoardOpensItsPageAndALinkOnItLeadsOn)
     pressBack();
     step(10);
     EXPECT_FALSE(isOpen<CWebUI>());
+}
+
+/// Logs in with the events page among the windows that greet the player.
+struct EventsPage : Journey {
+    void startGame() override
+    {
+        Journey::startGame();
+        setSwitches("<VideoOfferShowFlag>0</VideoOfferShowFlag><EventShowFlag>1</EventShowFlag>");
+    }
+};
+
+TEST_F(EventsPage, GreetsThePlayerAfterLoginWithTheEventsPageOfTheirAccessKey)
+{
+    logIn();
+    // The windows before it close one by one.
+    for (int window = 0; window < static_cast<int>(E_POP_WINDOW::EventsPage) && !isOpen<CActiveWebUI>(); ++window) {
+        UIManager::singleton()->closeAllAutoCloseDialog(false);
+        step();
+    }
+    ASSERT_TRUE(isOpen<CActiveWebUI>());
+    ASSERT_TRUE(WebPages::pageShown(*this));
+    const std::string key = GetMainPlayer()->getAccessKey();
+    ASSERT_FALSE(key.empty());
+    EXPECT_THAT(WebPages::webView().getUrl(), EndsWith("/pages/en/events?key=" + key));
+    EXPECT_TRUE(WebPages::onScreen(WebPages::word("Great")));
+    settle();
+    step(2);
+    shot("events-after-login");
+    tap("m_pBtnClose");
+    step(10);
+    EXPECT_FALSE(isOpen<CActiveWebUI>());
 }
 
 } // namespace
