@@ -3,11 +3,11 @@
 #include "Engine/widgets/WebView.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/scene/CMainCityUI.h"
+#include "UI/framework/UIManager.h"
 #include "app/screens/CActiveWebUI.h"
 #include "app/screens/CWebUI.h"
-#include "data/player/PlayerUser.h"
-#include "UI/framework/UIManager.h"
 #include "app/windows/CPopWindowManager.h"
+#include "data/player/PlayerUser.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
+#include "app/screens/ControlWebView.h"
 #include "Engine/widgets/Button.h"
 #include "Tests/support/game/ScriptedHost.h"
 #include "Tests/support/game/UiTest.h"
-#include "app/screens/ControlWebView.h"
 
 #include <gmock/gmock.h>
 
