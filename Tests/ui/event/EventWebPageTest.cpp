@@ -79,7 +79,8 @@ TEST_F(EventWebPage, ShowsThePageAndSendsStoreLinksToTheHostInstead)
 
     tapWord("Store");
     tapWord("Next");
-    EXPECT_THAT(host.argumentsOf("openUrl"), ElementsAre("market://details?id=7", "http://events.test/go?next=market:x"));
+    EXPECT_THAT(host.argumentsOf("openUrl"),
+                ElementsAre("market://details?id=7", "http://events.test/go?next=market:x"));
     EXPECT_EQ(webView().getUrl(), kPage);
 
     // Shown again while open, it keeps its page.
