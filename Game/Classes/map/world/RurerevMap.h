@@ -1,12 +1,72 @@
 #pragma once
 
 #include "Engine/core/Geometry.h"
+#include "Engine/core/Object.h"
+#include "Engine/widgets/ScrollView.h"
+#include "base/CallbackOwner.h"
+#include "map/world/MapViewTouches.h"
+
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
-/// The world map.
-class RurerevMap {
+class CachedTMXTileMap;
+class MapBaseModel;
+class NodeTreeOrderDrawer;
+struct SCastleSynInfoBase;
+struct SMonsterSyncInfoBase;
+struct SResourceSyncInfoBase;
+struct CMSG_OBJECT_LEAVE_SCENE;
+struct CMSG_QUERY_MAP_RESULT;
+struct CMSG_NOTIFY_OWNER_CASTLE;
+struct CMSG_SYNC_SERVER_INFO_LIST;
+
+namespace sseasy {
+class TMXLayer;
+}
+
+/// The world map: one object for the whole run. While it is shown it owns the map's node tree (a scroll view over
+/// the tiled map and the object models), keeps the registry of the objects the server streams for the view, and
+/// asks the server again when the view has moved far enough.
+class RurerevMap : public CallbackOwner, public engine::ScrollViewDelegate {
 public:
+    /// What the map draws on a tile.
+    enum ObjType : int {
+        kObjNone = 0,
+        kObjResource = 1,
+        kObjMonster = 2,
+        kObjCastle = 3,
+        kObjDominion = 4,
+        kObjStation = 5,
+        kObjHarbor = 6,
+    };
+
+    /// One object of the registry.
+    struct ObjInfo {
+        uint64_t id = 0;
+        int type = kObjNone;
+        int x = 0;
+        int y = 0;
+        /// Tiles covered, from (x, y) towards larger x and y.
+        int width = 1;
+        int height = 1;
+        engine::Ref<MapBaseModel> model;
+        /// Set by a view query; cleared when the server sends the object again before the query's end.
+        bool unconfirmed = false;
+    };
+
+    /// Asked again once the view centre is more than 5 tiles from where it was last asked.
+    static constexpr float kRequeryDistanceSq = 25;
+    /// Objects within this many tiles of a query's centre must be sent again before its end.
+    static constexpr int kViewRange = 10;
+    /// Server tiles start this far into the layer "normal" when drawn.
+    static constexpr int kDrawMarginX = 40;
+    static constexpr int kDrawMarginY = 39;
+
     static RurerevMap* getInstance();
     /// The tile of the player's castle.
     static engine::Vec2 getSelfPos();
@@ -15,22 +75,132 @@ public:
 
     /// Whether the world map is shown.
     bool isVisible() const;
-    /// Switches from the city to the world map.
+    /// Switches from the city to the world map, centred on the player's castle or on a tile of a realm.
     void enterBigMap(std::function<void()> before, std::function<void()> after);
+    void enterBigMap(int server, int x, int y, std::function<void()> before, std::function<void()> after);
+    /// Builds the view hidden; `present` reveals it.
+    void show();
+    void present();
     void close();
+    /// Takes every object, march and queued update off the map.
+    void clear();
     /// Ends the map's scrolling.
     void onLeaveScroll();
+    /// Story mode: the tutorial's own map, which reconnects and soft restarts leave alone.
+    void initForTutorial();
+    bool isStoryMode() const { return m_storyMode; }
 
     /// The map node's point of a tile point: the tile plus the layer's margin, through the ground layer.
     engine::Vec2 convertTileCoordToNodeCoord(engine::Vec2 tile) const;
     /// The other way, in tiles with their fractions.
     engine::Vec2 convertNodeCoordToTileCoord(engine::Vec2 node) const;
+    engine::Vec2 convertTileCoordToMapRatio(engine::Vec2 tile) const;
+    engine::Vec2 getCenterPos() const { return m_centreTile; }
+    float distanceFromMyCastle(float x, float y) const;
+    static uint32_t getTileKey(int x, int y);
+    static uint32_t getViewBlockID(uint16_t x, uint16_t y);
+    static uint32_t getObjBlockID(uint16_t x, uint16_t y);
+    /// The ground class of a tile; -1 outside the map.
+    static int getTileType(int x, int y);
+    int getMapWidth() const { return m_mapWidth; }
+    int getMapHeight() const { return m_mapHeight; }
+
+    /// Centres the view on a tile of a realm: 0 the player's own, a negative one leaves realm and server alone.
+    void focusPos(int server, engine::Vec2 tile);
+    /// From a dialog: enters the map first when it is closed, and with `tap` opens the tile's menu.
+    void focusFromUI(int server, float x, float y, bool tap);
+    void focusFromMiniMap(float rx, float ry);
+    void focusToDominion(int server, int dominionId);
+    /// Switches the realm whose objects the server sends.
+    void enableSync(int server);
+    /// Asks the server for the objects around the centre.
+    void queryMapObject();
+    /// Whether the map shows the player's own kingdom.
+    bool isSelfServer() const;
+    int getCurrentServer() const;
+    static int getSelfServerID();
+
     /// Whether a castle of that owner may stand on every tile of the area.
     bool checkAreaPlacable(uint64_t ownerId, int x, int y, int width, int height) const;
     /// Whether the tile is free for that id; 0 for a wandering figure.
     bool checkPlacable(uint64_t id, int x, int y) const;
-    /// Whether the map shows the player's own kingdom.
-    bool isSelfServer() const;
+
+    /// The registry.
+    const ObjInfo* getObject(uint64_t id) const;
+    const ObjInfo* getObjectAtTile(int x, int y) const;
+    const std::unordered_map<uint64_t, ObjInfo>& getObjects() const { return m_objects; }
+    bool isQueryPending() const { return m_queryPending; }
+
+    /// A tap on a tile: closes an open menu, else opens the menu of what stands there.
+    void onMapTileHit(int x, int y);
     /// Closes the ring menu and what belongs to it, such as the castle-move preview.
     void removeMenu();
+
+    engine::ScrollView* getScrollView() const { return m_scrollView; }
+    engine::Node* getContainer() const { return m_container; }
+    NodeTreeOrderDrawer* getOrderDrawer() const { return m_orderDrawer; }
+    const MapViewTouches& getTouches() const { return m_touches; }
+
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+    void scrollViewDidZoom(engine::ScrollView* view) override;
+
+    /// Told each time a view query ends; the tutorial waits on it.
+    void setOnQueryResult(std::function<void()> callback) { m_onQueryResult = std::move(callback); }
+
+    // The menus of the objects a tap hits.
+    void onShowSpaceMenu(int x, int y);
+    void onShowResourceMenu(engine::Node* widget, uint64_t id);
+    void onShowMonsterMenu(engine::Node* widget, uint64_t id);
+    void onShowCastleMenu(engine::Node* widget, uint64_t id);
+    void onShowDominionMenu(engine::Node* widget, uint64_t id);
+    void onShowTentMenu(engine::Node* widget, uint64_t id);
+
+private:
+    RurerevMap();
+    bool initialize();
+    /// Drops the pushes whose handlers are still to come.
+    void ignoreUnbuiltPushes();
+
+    void onCastleEnterScene(const SCastleSynInfoBase& record);
+    void onMonsterEnterScene(const SMonsterSyncInfoBase& record);
+    void onResourceEnterScene(const SResourceSyncInfoBase& record);
+    void onObjectLeaveScene(const CMSG_OBJECT_LEAVE_SCENE& message);
+    void onQueryMapResultFinished(const CMSG_QUERY_MAP_RESULT& message);
+    void onNotifyOwnerCastle(const CMSG_NOTIFY_OWNER_CASTLE& message);
+    void onUserInfoReturn();
+
+    /// Registers a fresh model for an object, replacing what the id had, and places it on its tiles.
+    void placeObject(ObjInfo info);
+    void removeObject(uint64_t id);
+    void enumObjInViewRange();
+    void onMapMoved(bool scrolled);
+    void cullModels();
+    void onClicked();
+    engine::Vec2 tileToNode(engine::Vec2 tile) const;
+
+    engine::Ref<CachedTMXTileMap> m_tileMap;
+    sseasy::TMXLayer* m_normalLayer = nullptr;
+    engine::Ref<engine::ScrollView> m_scrollView;
+    engine::Node* m_container = nullptr;
+    engine::Ref<engine::Node> m_rootNode;
+    engine::Ref<NodeTreeOrderDrawer> m_orderDrawer;
+    MapViewTouches m_touches;
+
+    int m_mapWidth = 1200;
+    int m_mapHeight = 1200;
+    engine::Vec2 m_lastQueryCentre{-100, -100};
+    engine::Vec2 m_ownCastlePos;
+    engine::Vec2 m_centreTile;
+    /// The map-node y of tile (0, 0); the models' z orders count from it.
+    float m_zBase = 0;
+    bool m_queryPending = false;
+    bool m_storyMode = false;
+    bool m_musicLocked = false;
+    int m_shownServer = 0;
+
+    std::unordered_map<uint64_t, ObjInfo> m_objects;
+    std::unordered_map<uint32_t, uint64_t> m_objectAtTile;
+    std::unordered_map<uint32_t, std::unordered_set<uint64_t>> m_objectsByBlock;
+    std::function<void()> m_onQueryResult;
+    std::function<void()> m_afterEnter;
 };

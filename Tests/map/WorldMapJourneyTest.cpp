@@ -1,0 +1,145 @@
+#include "Sandbox/server/features/WorldMap.h"
+#include "Tests/support/game/Journey.h"
+#include "map/model/MapBaseModel.h"
+#include "map/world/RurerevMap.h"
+#include "net/messages/map.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The world map reached from the city's world button, over the sandbox's kingdom.
+struct WorldMap : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        enterCity();
+    }
+
+    void openMap()
+    {
+        tap("m_pLayerMap");
+        awaitReplies();
+        advance(3s);
+        awaitReplies();
+    }
+
+    static RurerevMap& map() { return *RurerevMap::getInstance(); }
+
+    sandbox::CastleTile& castle() { return player().state<sandbox::CastleTile>(); }
+
+    static int shownModels()
+    {
+        int shown = 0;
+        for (const auto& [id, info] : map().getObjects())
+            shown += info.model && info.model->isVisible() ? 1 : 0;
+        return shown;
+    }
+
+    static SMonsterSyncInfoBase monster(uint64_t id, float x, float y)
+    {
+        return {.id = id, .typeId = 1, .x = static_cast<uint16_t>(x), .y = static_cast<uint16_t>(y), .text = ""};
+    }
+
+    const engine::Vec2 middle{kPhoneScreen.width / 2, kPhoneScreen.height / 2};
+};
+
+} // namespace
+
+TEST_F(WorldMap, OpensOnTheOwnCastleShowsTheViewAndGoesBackToTheCity)
+{
+    openMap();
+    ASSERT_TRUE(map().isVisible());
+    EXPECT_EQ(server.last<CMSG_ENABLE_VIEW>().enable, 1);
+    const auto query = server.last<CMSG_QUERY_MAP>();
+    EXPECT_EQ(query.x, castle().x);
+    EXPECT_EQ(query.y, castle().y);
+    EXPECT_FALSE(map().isQueryPending());
+    EXPECT_EQ(map().getSelfPos(), engine::Vec2(castle().x, castle().y));
+
+    const RurerevMap::ObjInfo* own = map().getObjectAtTile(castle().x, castle().y);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->type, RurerevMap::kObjCastle);
+    EXPECT_EQ(map().getObjectAtTile(castle().x + 1, castle().y + 1), own);
+    EXPECT_GE(shownModels(), 2);
+    EXPECT_LT(shownModels(), static_cast<int>(map().getObjects().size())) << "what lies outside the view is hidden";
+    shot("world-map-home");
+
+    tap("m_pMainui");
+    awaitReplies();
+    advance(3s);
+    EXPECT_FALSE(map().isVisible());
+    EXPECT_EQ(server.last<CMSG_ENABLE_VIEW>().enable, 0);
+    EXPECT_TRUE(map().getObjects().empty());
+}
+
+TEST_F(WorldMap, ADragBeyondFiveTilesAsksAgainAndWhatTheServerLeavesOutGoes)
+{
+    openMap();
+    ASSERT_TRUE(map().isVisible());
+    const size_t queries = server.count<CMSG_QUERY_MAP>();
+
+    // A short drag stays within five tiles and asks nothing.
+    drag(middle, middle + engine::Vec2(20, 0));
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_QUERY_MAP>(), queries);
+
+    for (int i = 0; i < 2; ++i) {
+        drag(middle + engine::Vec2(300, 0), middle - engine::Vec2(300, 0), 20);
+        advance(2s);
+        awaitReplies();
+    }
+    const engine::Vec2 centre = map().getCenterPos();
+    EXPECT_GT(centre.distance({static_cast<float>(castle().x), static_cast<float>(castle().y)}), 5.0F);
+    ASSERT_GT(server.count<CMSG_QUERY_MAP>(), queries);
+    // Asked about where the view was when it passed five tiles.
+    EXPECT_NEAR(server.last<CMSG_QUERY_MAP>().x, centre.x, 5.0F);
+
+    // A monster that the server does not know, next to the centre.
+    CMSG_MONSTER_SYNC stray;
+    stray.monsters.push_back(monster(99'999'001, centre.x + 2, centre.y));
+    push(stray);
+    ASSERT_TRUE(map().getObject(99'999'001));
+    shot("world-map-dragged");
+
+    // Away and back: the query on the way back must hear of the monster again, and does not.
+    for (const float dy : {-300.0F, -300.0F, 300.0F, 300.0F}) {
+        drag(middle - engine::Vec2(0, dy), middle + engine::Vec2(0, dy), 20);
+        advance(2s);
+        awaitReplies();
+    }
+    EXPECT_LT(map().getCenterPos().distance(centre), 5.0F);
+    EXPECT_FALSE(map().isQueryPending());
+    EXPECT_FALSE(map().getObject(99'999'001)) << "not sent again before the end of the view's query";
+}
+
+TEST_F(WorldMap, AnObjectLeavingFreesOnlyTheTilesItStillHolds)
+{
+    openMap();
+    ASSERT_TRUE(map().isVisible());
+    const float x = castle().x + 6;
+    const float y = castle().y + 6;
+    CMSG_MONSTER_SYNC first;
+    first.monsters.push_back(monster(77'000'001, x, y));
+    push(first);
+    // Another object takes the tile, then the first one leaves.
+    CMSG_MONSTER_SYNC second;
+    second.monsters.push_back(monster(77'000'002, x, y));
+    push(second);
+    CMSG_OBJECT_LEAVE_SCENE leave;
+    leave.id = 77'000'001;
+    push(leave);
+    const RurerevMap::ObjInfo* there = map().getObjectAtTile(static_cast<int>(x), static_cast<int>(y));
+    ASSERT_TRUE(there);
+    EXPECT_EQ(there->id, 77'000'002U);
+    EXPECT_FALSE(map().checkPlacable(0, static_cast<int>(x), static_cast<int>(y)));
+}
+
+TEST(WorldMapTiles, KeysAndBlocksFollowTheServersNumbering)
+{
+    EXPECT_EQ(RurerevMap::getTileKey(3, 5), 3U | 5U << 16);
+    EXPECT_EQ(RurerevMap::getViewBlockID(130, 70), 1U << 16 | 2U);
+    EXPECT_EQ(RurerevMap::getObjBlockID(35, 99), 9U << 16 | 3U);
+}
