@@ -12,6 +12,7 @@
 #include "config/text/SSStringForUI.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/item/ItemManager.h"
+#include "map/world/RurerevMap.h"
 
 namespace {
 
@@ -28,9 +29,10 @@ TEST_F(CityScreen, TheWorldButtonKeepsItsNameUntilTheMapHasOpened)
 {
     ASSERT_EQ(textOf("m_pTextMap"), text("main_btn_world"));
     tap("m_pLayerMap");
+    EXPECT_EQ(textOf("m_pTextMap"), text("main_btn_world")) << "asked for, not yet open";
     advance(3s);
-    ASSERT_TRUE(isOpen<CMainCityUI>()) << "the map has not opened";
-    EXPECT_EQ(textOf("m_pTextMap"), text("main_btn_world"));
+    ASSERT_TRUE(RurerevMap::getInstance()->isVisible());
+    EXPECT_EQ(textOf("m_pTextMap"), text("main_btn_city"));
 }
 
 TEST_F(CityScreen, ABuildingsCompletionAndItsPowerRiseShowOneAboveTheOther)

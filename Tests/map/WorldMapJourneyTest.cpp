@@ -131,9 +131,7 @@ TEST_F(WorldMap, AnObjectLeavingFreesOnlyTheTilesItStillHolds)
     CMSG_OBJECT_LEAVE_SCENE leave;
     leave.id = 77'000'001;
     push(leave);
-    const RurerevMap::ObjInfo* there = map().getObjectAtTile(static_cast<int>(x), static_cast<int>(y));
-    ASSERT_TRUE(there);
-    EXPECT_EQ(there->id, 77'000'002U);
+    EXPECT_EQ(map().getObjectIdAtTile(static_cast<int>(x), static_cast<int>(y)), 77'000'002U);
     EXPECT_FALSE(map().checkPlacable(0, static_cast<int>(x), static_cast<int>(y)));
 }
 
@@ -142,4 +140,47 @@ TEST(WorldMapTiles, KeysAndBlocksFollowTheServersNumbering)
     EXPECT_EQ(RurerevMap::getTileKey(3, 5), 3U | 5U << 16);
     EXPECT_EQ(RurerevMap::getViewBlockID(130, 70), 1U << 16 | 2U);
     EXPECT_EQ(RurerevMap::getObjBlockID(35, 99), 9U << 16 | 3U);
+}
+
+namespace {
+
+/// Notes the order in which the map applies it.
+struct NotedUpdate : RurerevMap::IQueuedSyncInfo {
+    NotedUpdate(uint64_t objectId, float tileX, float tileY, std::vector<uint64_t>& applied)
+        : IQueuedSyncInfo(objectId, tileX, tileY), applied(applied)
+    {}
+    bool process(RurerevMap*, RurerevMap::ObjInfo&) override
+    {
+        applied.push_back(id);
+        return true;
+    }
+    std::vector<uint64_t>& applied;
+};
+
+} // namespace
+
+TEST_F(WorldMap, QueuedUpdatesGoNearestFirstAndANewerOneReplacesTheQueuedOne)
+{
+    openMap();
+    ASSERT_TRUE(map().isVisible());
+    const engine::Vec2 centre = map().getCenterPos();
+    std::vector<uint64_t> applied;
+    const auto queue = [&](uint64_t id, float dx) {
+        map().addSyncInfo(std::make_unique<NotedUpdate>(id, centre.x + dx, centre.y, applied));
+    };
+    queue(1, 9);
+    queue(2, 1);
+    queue(3, 5);
+    queue(1, 7); // replaces the first update of object 1
+    map().processAllSyncInfo(2, false);
+    EXPECT_EQ(applied, (std::vector<uint64_t>{2, 3}));
+    map().processAllSyncInfo(0, true);
+    EXPECT_EQ(applied, (std::vector<uint64_t>{2, 3, 1}));
+    EXPECT_EQ(map().queuedUpdates(), 0U);
+
+    // An object that leaves takes its queued update with it.
+    queue(4, 2);
+    map().removeObject(4, true);
+    map().processAllSyncInfo(0, true);
+    EXPECT_EQ(applied.size(), 3U);
 }

@@ -1,3 +1,4 @@
+#include "net/messages/map.h"
 #include "base/Unbuilt.h"
 #include "map/world/CMapSwitchUI.h"
 #include "map/world/RurerevMap.h"

@@ -5,6 +5,8 @@
 #include "UI/framework/UIManager.h"
 #include "app/audio/AudioManager.h"
 #include "app/screens/SceneChangeUI.h"
+#include "base/Logging.h"
+#include "base/SSTimer.h"
 #include "config/campaign/CMonsterConfig.h"
 #include "config/display/CModelConfig.h"
 #include "config/dominion/CDominionConfig.h"
@@ -26,6 +28,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <numbers>
 
 namespace {
 
@@ -48,17 +52,6 @@ std::vector<const Record*> nearestFirst(const std::vector<Record>& records, engi
     std::stable_sort(order.begin(), order.end(),
                      [&](const Record* a, const Record* b) { return distance(a) < distance(b); });
     return order;
-}
-
-RurerevMap::ObjInfo makeInfo(uint64_t id, int type, int x, int y, MapBaseModel* model)
-{
-    RurerevMap::ObjInfo info;
-    info.id = id;
-    info.type = type;
-    info.x = x;
-    info.y = y;
-    info.model = model;
-    return info;
 }
 
 } // namespace
@@ -209,6 +202,7 @@ void RurerevMap::enterBigMap(int server, int x, int y, std::function<void()> bef
                 before();
         },
         [this, after = std::move(after)] {
+            enableObjSyncInfoProcess();
             if (after)
                 after();
             if (auto once = std::exchange(m_afterEnter, {}))
@@ -245,13 +239,16 @@ void RurerevMap::close()
 
 void RurerevMap::clear()
 {
-    for (auto& [id, info] : m_objects) {
-        if (info.model)
-            info.model->removeFromParent();
-    }
+    for (auto& [id, info] : m_objects)
+        info.clear();
     m_objects.clear();
+    for (ObjInfo& gone : m_removalQueue)
+        gone.clear();
+    m_removalQueue.clear();
     m_objectAtTile.clear();
     m_objectsByBlock.clear();
+    m_objectRecency.clear();
+    clearAllSyncInfo();
 }
 
 void RurerevMap::onLeaveScroll()
@@ -400,18 +397,7 @@ void RurerevMap::queryMapObject()
     sendMessage(query);
     m_lastQueryCentre = m_centreTile;
     m_queryPending = true;
-    enumObjInViewRange();
-}
-
-void RurerevMap::enumObjInViewRange()
-{
-    // Every object within the view range, whichever blocks it lies in, must be sent again before the end marker.
-    const int cx = static_cast<int>(m_lastQueryCentre.x);
-    const int cy = static_cast<int>(m_lastQueryCentre.y);
-    for (auto& [id, info] : m_objects) {
-        if (std::abs(info.x - cx) <= kViewRange && std::abs(info.y - cy) <= kViewRange)
-            info.unconfirmed = true;
-    }
+    enumObjInViewRange(query.x, query.y, [](uint64_t, ObjInfo& info) { info.unconfirmed = true; });
 }
 
 bool RurerevMap::isSelfServer() const
@@ -463,122 +449,411 @@ const RurerevMap::ObjInfo* RurerevMap::getObjectAtTile(int x, int y) const
     return found == m_objectAtTile.end() ? nullptr : getObject(found->second);
 }
 
-void RurerevMap::placeObject(ObjInfo info)
+struct RurerevMap::QueuedCastleSyncInfo : IQueuedSyncInfo {
+    explicit QueuedCastleSyncInfo(const SCastleSynInfoBase& castle)
+        : IQueuedSyncInfo(castle.ownerId, castle.x, castle.y), record(castle)
+    {}
+    bool process(RurerevMap* map, ObjInfo& info) override { return map->applyCastle(record, info); }
+    SCastleSynInfoBase record;
+};
+
+struct RurerevMap::QueuedMonsterSyncInfo : IQueuedSyncInfo {
+    explicit QueuedMonsterSyncInfo(const SMonsterSyncInfoBase& monster)
+        : IQueuedSyncInfo(monster.id, monster.x, monster.y), record(monster)
+    {}
+    bool process(RurerevMap* map, ObjInfo& info) override { return map->applyMonster(record, info); }
+    SMonsterSyncInfoBase record;
+};
+
+struct RurerevMap::QueuedCustomSyncInfo : IQueuedSyncInfo {
+    using Apply = std::function<bool(RurerevMap*, ObjInfo&)>;
+    QueuedCustomSyncInfo(uint64_t objectId, float tileX, float tileY, Apply apply)
+        : IQueuedSyncInfo(objectId, tileX, tileY), m_apply(std::move(apply))
+    {}
+    bool process(RurerevMap* map, ObjInfo& info) override { return m_apply(map, info); }
+
+private:
+    Apply m_apply;
+};
+
+void RurerevMap::ObjInfo::calcRect()
 {
-    removeObject(info.id);
-    if (info.model) {
-        // Lower on the screen draws in front.
-        const engine::Vec2 at = convertTileCoordToNodeCoord({static_cast<float>(info.x), static_cast<float>(info.y)});
-        info.model->setPosition(at);
-        info.model->setLocalZOrder(static_cast<int>(m_zBase - at.y));
-    }
-    for (int dy = 0; dy < info.height; ++dy) {
-        for (int dx = 0; dx < info.width; ++dx)
-            m_objectAtTile[getTileKey(info.x + dx, info.y + dy)] = info.id;
-    }
-    m_objectsByBlock[getViewBlockID(static_cast<uint16_t>(info.x), static_cast<uint16_t>(info.y))].insert(info.id);
-    const uint64_t id = info.id;
-    m_objects[id] = std::move(info);
-    cullModels();
+    if (!model || !model->getParent())
+        return;
+    const RurerevMap& map = *RurerevMap::getInstance();
+    // One tile's extent, from neighbouring cells of the ground layer.
+    const engine::Vec2 cell = map.convertTileCoordToNodeCoord({0, 0});
+    const float cellWidth = map.convertTileCoordToNodeCoord({1, -1}).x - cell.x;
+    const float cellHeight = map.convertTileCoordToNodeCoord({-1, -1}).y - cell.y;
+    const engine::Vec2 origin =
+        map.convertTileCoordToNodeCoord({static_cast<float>(tileX) - static_cast<float>(areaEndX - 1) / 2,
+                                         static_cast<float>(tileY) + static_cast<float>(areaEndY + 1) / 2});
+    rectLeft = origin.x;
+    rectBottom = origin.y;
+    rectRight = origin.x + cellWidth * static_cast<float>(areaEndX);
+    rectTop = origin.y + cellHeight * static_cast<float>(areaEndY);
 }
 
-void RurerevMap::removeObject(uint64_t id)
+void RurerevMap::ObjInfo::clear()
 {
+    if (model)
+        model->removeFromParent();
+    if (effect)
+        effect->removeFromParent();
+    model = nullptr;
+    effect = nullptr;
+}
+
+void RurerevMap::addSyncInfo(std::unique_ptr<IQueuedSyncInfo> update)
+{
+    const uint64_t id = update->id;
+    for (auto queued = m_syncQueue.begin(); queued != m_syncQueue.end(); ++queued) {
+        if ((*queued)->id == id) {
+            m_syncQueue.erase(queued);
+            break;
+        }
+    }
+    IQueuedSyncInfo* pending = update.get();
+    m_syncQueue.push_back(std::move(update));
+    addObject(id, pending);
+}
+
+void RurerevMap::addObject(uint64_t id, IQueuedSyncInfo* update)
+{
+    if (const auto known = m_objects.find(id); known != m_objects.end()) {
+        known->second.unconfirmed = false;
+        known->second.pending = update;
+        m_objectRecency.push_back(id);
+        return;
+    }
+    const int cx = static_cast<int>(m_centreTile.x);
+    const int cy = static_cast<int>(m_centreTile.y);
+    while (m_objectRecency.size() > kMaxObjects) {
+        const uint64_t oldest = m_objectRecency.front();
+        if (const ObjInfo* info = getObject(oldest);
+            info && std::abs(info->tileX - cx) <= kKeepNearCentre && std::abs(info->tileY - cy) <= kKeepNearCentre)
+            break;
+        m_objectRecency.pop_front();
+        removeObject(oldest, false);
+    }
+    m_objectRecency.push_back(id);
+    ObjInfo& info = m_objects[id];
+    info.pending = update;
+}
+
+void RurerevMap::removeObject(uint64_t id, bool immediate)
+{
+    if (!m_container)
+        return;
     const auto found = m_objects.find(id);
     if (found == m_objects.end())
         return;
     ObjInfo& info = found->second;
-    if (info.model)
-        info.model->removeFromParent();
-    // Another object may have taken some of these tiles since: leave those.
-    for (int dy = 0; dy < info.height; ++dy) {
-        for (int dx = 0; dx < info.width; ++dx) {
-            const auto tile = m_objectAtTile.find(getTileKey(info.x + dx, info.y + dy));
-            if (tile != m_objectAtTile.end() && tile->second == id)
-                m_objectAtTile.erase(tile);
+    const bool placed = info.model != nullptr;
+    if (immediate) {
+        info.clear();
+    } else if (info.model || info.effect) {
+        if (info.model)
+            info.model->setVisible(false);
+        if (info.effect)
+            info.effect->setVisible(false);
+        m_removalQueue.push_back(info);
+        info.model = nullptr;
+        info.effect = nullptr;
+    }
+    if (placed) {
+        if (const auto block = m_objectsByBlock.find(getViewBlockID(info.tileX, info.tileY));
+            block != m_objectsByBlock.end())
+            block->second.erase(id);
+        // Another object may have taken some of these tiles since: leave those.
+        for (int j = info.areaBeginY; j < info.areaEndY; ++j) {
+            for (int i = info.areaBeginX; i < info.areaEndX; ++i) {
+                const auto tile = m_objectAtTile.find(getTileKey(info.tileX + i, info.tileY + j));
+                if (tile != m_objectAtTile.end() && tile->second == id)
+                    m_objectAtTile.erase(tile);
+            }
         }
     }
-    const auto block =
-        m_objectsByBlock.find(getViewBlockID(static_cast<uint16_t>(info.x), static_cast<uint16_t>(info.y)));
-    if (block != m_objectsByBlock.end())
-        block->second.erase(id);
+    // A queued update of an object that is gone has nothing to apply to.
+    if (info.pending) {
+        m_syncQueue.remove_if([pending = info.pending](const auto& queued) { return queued.get() == pending; });
+        info.pending = nullptr;
+    }
     m_objects.erase(found);
+}
+
+void RurerevMap::processAllSyncInfo(int count, bool all)
+{
+    if (m_syncQueue.empty() && m_removalQueue.empty())
+        return;
+    if (count <= 0) {
+        const engine::Vec2 at = m_container ? m_container->getPosition() : engine::Vec2{};
+        const bool moving = (m_scrollView && m_scrollView->isDragging()) || at != m_lastContainerPos;
+        count = moving ? 2 : 20;
+        m_lastContainerPos = at;
+    }
+    const uint32_t start = SSTimer::getTimeCountMS();
+    const auto elapsed = [start] { return SSTimer::getTimeCountMS() - start; };
+
+    if (all) {
+        for (ObjInfo& gone : m_removalQueue)
+            gone.clear();
+        m_removalQueue.clear();
+    } else {
+        for (int removed = 0; !m_removalQueue.empty();) {
+            m_removalQueue.back().clear();
+            m_removalQueue.pop_back();
+            if (++removed >= count || elapsed() > 10)
+                break;
+        }
+    }
+
+    int allowance = count;
+    while (!m_syncQueue.empty()) {
+        auto nearest = m_syncQueue.begin();
+        float best = 0;
+        for (auto queued = m_syncQueue.begin(); queued != m_syncQueue.end(); ++queued) {
+            const float dx = (*queued)->x - m_centreTile.x;
+            const float dy = (*queued)->y - m_centreTile.y;
+            const float distance = dx * dx + dy * dy;
+            if (queued == m_syncQueue.begin() || distance < best) {
+                best = distance;
+                nearest = queued;
+            }
+        }
+        const std::unique_ptr<IQueuedSyncInfo> update = std::move(*nearest);
+        m_syncQueue.erase(nearest);
+        const auto found = m_objects.find(update->id);
+        if (found == m_objects.end() || found->second.pending != update.get())
+            continue;
+        found->second.pending = nullptr;
+        if (!update->process(this, found->second))
+            continue;
+        if (!all && (--allowance <= 0 || elapsed() > 30))
+            break;
+    }
+}
+
+void RurerevMap::enableObjSyncInfoProcess()
+{
+    if (m_scrollView)
+        m_scrollView->schedule("process", 0, [this](float) { processAllSyncInfo(0, false); });
+}
+
+bool RurerevMap::forceSyncInfo(ObjInfo& info)
+{
+    IQueuedSyncInfo* pending = std::exchange(info.pending, nullptr);
+    if (!pending)
+        return false;
+    std::unique_ptr<IQueuedSyncInfo> update;
+    for (auto queued = m_syncQueue.begin(); queued != m_syncQueue.end(); ++queued) {
+        if (queued->get() == pending) {
+            update = std::move(*queued);
+            m_syncQueue.erase(queued);
+            break;
+        }
+    }
+    return update && update->process(this, info);
+}
+
+void RurerevMap::clearAllSyncInfo()
+{
+    m_syncQueue.clear();
+    for (auto& [id, info] : m_objects)
+        info.pending = nullptr;
+}
+
+void RurerevMap::enumObjInViewRange(int x, int y, const std::function<void(uint64_t, ObjInfo&)>& visit)
+{
+    // Every block that the range touches, so that objects just across a block border are met too.
+    constexpr int kRangeSq = kViewRange * kViewRange;
+    const int firstX = std::max(0, x - kViewRange);
+    const int firstY = std::max(0, y - kViewRange);
+    for (int by = firstY / 64; by <= (y + kViewRange) / 64; ++by) {
+        for (int bx = firstX / 64; bx <= (x + kViewRange) / 64; ++bx) {
+            const auto block =
+                m_objectsByBlock.find(getViewBlockID(static_cast<uint16_t>(bx * 64), static_cast<uint16_t>(by * 64)));
+            if (block == m_objectsByBlock.end())
+                continue;
+            // A copy: the visitor may remove objects.
+            const std::vector<uint64_t> ids(block->second.begin(), block->second.end());
+            for (const uint64_t id : ids) {
+                const auto found = m_objects.find(id);
+                if (found == m_objects.end())
+                    continue;
+                const int dx = found->second.tileX - x;
+                const int dy = found->second.tileY - y;
+                if (dx * dx + dy * dy <= kRangeSq)
+                    visit(id, found->second);
+            }
+        }
+    }
+}
+
+void RurerevMap::placeModel(uint64_t id, ObjInfo& info, MapBaseModel* model, int type, int areaEndX, int areaEndY)
+{
+    // Lower on the screen draws in front.
+    const engine::Vec2 at =
+        convertTileCoordToNodeCoord({static_cast<float>(info.tileX), static_cast<float>(info.tileY)});
+    model->setPosition(at);
+    model->setLocalZOrder(static_cast<int>(m_zBase - at.y));
+    if (info.model && info.model != model)
+        info.model->removeFromParent();
+    info.type = type;
+    info.model = model;
+    info.areaBeginX = 0;
+    info.areaBeginY = 0;
+    info.areaEndX = areaEndX;
+    info.areaEndY = areaEndY;
+    info.calcRect();
+    info.unconfirmed = false;
+    setCoordObjMapArea(id, info.tileX, info.tileY, areaEndX, areaEndY);
+    if (m_scrollView) {
+        const engine::Size view = m_scrollView->getViewSize();
+        const engine::Vec2 offset = m_scrollView->getContentOffset();
+        const float s = m_scrollView->getZoomScale();
+        const float left = -offset.x / s;
+        const float bottom = -offset.y / s;
+        model->setVisible(!(info.rectRight < left || info.rectLeft > left + view.width / s || info.rectTop < bottom ||
+                            info.rectBottom > bottom + view.height / s));
+    }
+}
+
+void RurerevMap::setCoordObjMapArea(uint64_t id, int x, int y, int width, int height)
+{
+    for (int j = 0; j < height; ++j) {
+        for (int i = 0; i < width; ++i)
+            m_objectAtTile[getTileKey(x + i, y + j)] = id;
+    }
+    m_objectsByBlock[getViewBlockID(static_cast<uint16_t>(x), static_cast<uint16_t>(y))].insert(id);
+}
+
+uint64_t RurerevMap::getObjectIdAtTile(int x, int y) const
+{
+    const auto found = m_objectAtTile.find(getTileKey(x, y));
+    return found == m_objectAtTile.end() ? 0 : found->second;
 }
 
 void RurerevMap::onCastleEnterScene(const SCastleSynInfoBase& record)
 {
-    if (!m_scrollView)
-        return;
-    ObjInfo info;
-    info.id = record.ownerId;
-    info.type = kObjCastle;
-    info.x = record.x;
-    info.y = record.y;
-    info.width = 2;
-    info.height = 2;
+    if (m_container)
+        addSyncInfo(std::make_unique<QueuedCastleSyncInfo>(record));
+}
+
+bool RurerevMap::applyCastle(const SCastleSynInfoBase& record, ObjInfo& info)
+{
     const ClientMapCastleInfo* castle = CClientMapConfig::singleton()->getCastleInfo(record.level);
     const SceneModelInfo* modelInfo = castle ? CModelConfig::singleton()->getCastleInfo(castle->model) : nullptr;
-    const uint64_t id = record.ownerId;
-    auto* model = MapBaseModel::createFromInfo<MapCastleModel>(
-        m_scrollView, m_container, modelInfo, SceneModelInfo::Item::kMainModel, "idle",
-        [this, id](engine::Node*) { onShowCastleMenu(nullptr, id); }, 0);
-    model->initController(m_orderDrawer);
+    if (!modelInfo)
+        return false;
+    auto* model = dynamic_cast<MapCastleModel*>(info.model.get());
+    if (!model || model->getData().level != record.level) {
+        const uint64_t id = record.ownerId;
+        model = MapBaseModel::createFromInfo<MapCastleModel>(
+            m_scrollView, m_container, modelInfo, SceneModelInfo::Item::kMainModel, "idle",
+            [this, id](engine::Node*) { onShowCastleMenu(nullptr, id); }, 0);
+        model->initController(m_orderDrawer);
+    }
     model->setData(record, m_orderDrawer);
-    if (MapCastleModel::ownerOf(record) == MapCastleModel::Owner::Self)
-        m_ownCastlePos = {static_cast<float>(record.x), static_cast<float>(record.y)};
-    info.model = model;
-    placeObject(std::move(info));
+    model->setVisible(true);
+    info.tileX = record.x;
+    info.tileY = record.y;
+    placeModel(record.ownerId, info, model, kObjCastle, 2, 2);
+    return true;
 }
 
 void RurerevMap::onMonsterEnterScene(const SMonsterSyncInfoBase& record)
 {
-    if (!m_scrollView)
+    if (!m_container)
         return;
     // A monster already on the map stays as it is until it leaves.
-    if (const ObjInfo* known = getObject(record.id); known && known->type == kObjMonster)
+    if (const auto known = m_objects.find(record.id); known != m_objects.end()) {
+        known->second.unconfirmed = false;
         return;
+    }
+    addSyncInfo(std::make_unique<QueuedMonsterSyncInfo>(record));
+}
+
+bool RurerevMap::applyMonster(const SMonsterSyncInfoBase& record, ObjInfo& info)
+{
     const SMonsterConfigInfo* row = CMonsterConfig::singleton()->getMonsterConfigInfo(record.typeId);
-    const SceneModelInfo* modelInfo = row ? CModelConfig::singleton()->getMonsterInfo(row->model) : nullptr;
+    if (!row) {
+        LOG_WARNING("RurerevMap::onMonsterEnterScene unkonown monster id %d", static_cast<int>(record.typeId));
+        return false;
+    }
+    const SceneModelInfo* modelInfo = CModelConfig::singleton()->getMonsterInfo(row->model);
+    if (!modelInfo) {
+        LOG_WARNING("RurerevMap::onMonsterEnterScene no such monster model %d", row->model);
+        return false;
+    }
     const uint64_t id = record.id;
-    auto* model = CMonsterModel::create(m_scrollView, m_container, modelInfo, "idle", 0,
+    const float direction = (lrand48() & 1) == 0 ? std::numbers::pi_v<float> / 2 : 0;
+    auto* model = CMonsterModel::create(m_scrollView, m_container, modelInfo, "idle", direction,
                                         [this, id](engine::Node*) { onShowMonsterMenu(nullptr, id); });
-    if (!model)
-        return;
+    if (!model) {
+        LOG_WARNING("RurerevMap::onMonsterEnterScene create model fail %d", row->model);
+        return false;
+    }
     model->initData(record, m_orderDrawer);
-    placeObject(makeInfo(record.id, kObjMonster, record.x, record.y, model));
+    info.tileX = record.x;
+    info.tileY = record.y;
+    placeModel(record.id, info, model, kObjMonster, 1, 1);
+    return true;
 }
 
 void RurerevMap::onResourceEnterScene(const SResourceSyncInfoBase& record)
 {
-    if (!m_scrollView)
+    if (!m_container)
         return;
+    addSyncInfo(
+        std::make_unique<QueuedCustomSyncInfo>(record.id, record.x, record.y, [record](RurerevMap* map, ObjInfo& info) {
+            return map->applyResource(record, info);
+        }));
+}
+
+bool RurerevMap::applyResource(const SResourceSyncInfoBase& record, ObjInfo& info)
+{
+    if (auto* field = dynamic_cast<MapResourceModel*>(info.model.get())) {
+        // A standing field only redraws its marks.
+        field->initData(record);
+        return false;
+    }
     const SResourceConfigInfo* row = CResourceConfig::singleton()->getResourceConfigInfo(record.typeId);
     const SceneModelInfo* modelInfo = row ? CModelConfig::singleton()->getResourceInfo(row->model) : nullptr;
+    if (!modelInfo)
+        return false;
     const uint64_t id = record.id;
     auto* model = MapBaseModel::createFromInfo<MapResourceModel>(
-        m_scrollView, m_container, modelInfo, SceneModelInfo::Item::kMainModel, "idle",
+        m_scrollView, m_container, modelInfo, getTileType(record.x, record.y), "idle",
         [this, id](engine::Node*) { onShowResourceMenu(nullptr, id); }, 0);
     model->initData(record);
-    placeObject(makeInfo(record.id, kObjResource, record.x, record.y, model));
+    info.tileX = record.x;
+    info.tileY = record.y;
+    placeModel(record.id, info, model, kObjResource, 1, 1);
+    return true;
 }
 
 void RurerevMap::onObjectLeaveScene(const CMSG_OBJECT_LEAVE_SCENE& message)
 {
-    removeObject(message.id);
+    removeObject(message.id, true);
+    m_objectRecency.erase(message.id);
 }
 
 void RurerevMap::onQueryMapResultFinished(const CMSG_QUERY_MAP_RESULT&)
 {
     m_queryPending = false;
     std::vector<uint64_t> gone;
-    for (const auto& [id, info] : m_objects) {
-        if (info.unconfirmed)
-            gone.push_back(id);
-    }
+    enumObjInViewRange(static_cast<int>(m_lastQueryCentre.x), static_cast<int>(m_lastQueryCentre.y),
+                       [&gone](uint64_t id, ObjInfo& info) {
+                           if (info.unconfirmed)
+                               gone.push_back(id);
+                       });
     for (const uint64_t id : gone)
-        removeObject(id);
-    if (m_onQueryResult)
+        removeObject(id, false);
+    if (m_onQueryResult) {
+        processAllSyncInfo(134'217'727, false);
         m_onQueryResult();
+    }
 }
 
 void RurerevMap::onNotifyOwnerCastle(const CMSG_NOTIFY_OWNER_CASTLE& message)
@@ -653,9 +928,8 @@ void RurerevMap::cullModels()
     for (auto& [id, info] : m_objects) {
         if (!info.model)
             continue;
-        const engine::Vec2 at = info.model->getPosition();
-        const engine::Size size = info.model->getContentSize();
-        const bool outside = at.x + size.width < left || at.x > right || at.y + size.height < bottom || at.y > top;
+        const bool outside =
+            info.rectRight < left || info.rectLeft > right || info.rectTop < bottom || info.rectBottom > top;
         info.model->setVisible(!outside);
     }
 }
@@ -673,26 +947,27 @@ void RurerevMap::onMapTileHit(int x, int y)
 {
     if (!m_scrollView)
         return;
-    const ObjInfo* object = getObjectAtTile(x, y);
+    const uint64_t id = getObjectIdAtTile(x, y);
+    const ObjInfo* object = getObject(id);
     if (!object) {
         onShowSpaceMenu(x, y);
         return;
     }
     switch (object->type) {
     case kObjResource:
-        onShowResourceMenu(nullptr, object->id);
+        onShowResourceMenu(nullptr, id);
         break;
     case kObjMonster:
-        onShowMonsterMenu(nullptr, object->id);
+        onShowMonsterMenu(nullptr, id);
         break;
     case kObjCastle:
-        onShowCastleMenu(nullptr, object->id);
+        onShowCastleMenu(nullptr, id);
         break;
     case kObjDominion:
-        onShowDominionMenu(nullptr, object->id);
+        onShowDominionMenu(nullptr, id);
         break;
     case kObjStation:
-        onShowTentMenu(nullptr, object->id);
+        onShowTentMenu(nullptr, id);
         break;
     default:
         break;

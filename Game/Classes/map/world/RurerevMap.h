@@ -4,10 +4,12 @@
 #include "Engine/core/Object.h"
 #include "Engine/widgets/ScrollView.h"
 #include "base/CallbackOwner.h"
+#include "base/SSUniqueCacheList.h"
 #include "map/world/MapViewTouches.h"
 
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -45,19 +47,54 @@ public:
         kObjHarbor = 6,
     };
 
+    class IQueuedSyncInfo;
+
     /// One object of the registry.
     struct ObjInfo {
-        uint64_t id = 0;
+        uint16_t tileX = 0;
+        uint16_t tileY = 0;
         int type = kObjNone;
-        int x = 0;
-        int y = 0;
-        /// Tiles covered, from (x, y) towards larger x and y.
-        int width = 1;
-        int height = 1;
+        /// Null while the object's first update waits in the queue.
         engine::Ref<MapBaseModel> model;
+        /// A second node of the object, such as a territory's area.
+        engine::Ref<engine::Node> effect;
+        /// The queued update to apply to it next.
+        IQueuedSyncInfo* pending = nullptr;
+        /// The tiles covered, as offsets from its tile; the ends are exclusive.
+        int areaBeginX = 0;
+        int areaBeginY = 0;
+        int areaEndX = 0;
+        int areaEndY = 0;
+        /// Its rectangle in map-node space, against which the view hides its model.
+        float rectLeft = 0;
+        float rectTop = 0;
+        float rectRight = 0;
+        float rectBottom = 0;
         /// Set by a view query; cleared when the server sends the object again before the query's end.
         bool unconfirmed = false;
+
+        void calcRect();
+        /// Takes the model and the effect off the map.
+        void clear();
     };
+
+    /// An update of one object, applied a few a frame, nearest to the view centre first.
+    class IQueuedSyncInfo {
+    public:
+        IQueuedSyncInfo(uint64_t objectId, float tileX, float tileY) : x(tileX), y(tileY), id(objectId) {}
+        virtual ~IQueuedSyncInfo() = default;
+        /// True when it made or placed the object's model.
+        virtual bool process(RurerevMap* map, ObjInfo& info) = 0;
+
+        float x = 0;
+        float y = 0;
+        uint64_t id = 0;
+    };
+
+    /// The registry keeps about this many objects, dropping the least recently updated first.
+    static constexpr int kMaxObjects = 200;
+    /// Objects this close to the centre, in x and in y, are never dropped for room.
+    static constexpr int kKeepNearCentre = 12;
 
     /// Asked again once the view centre is more than 5 tiles from where it was last asked.
     static constexpr float kRequeryDistanceSq = 25;
@@ -128,8 +165,24 @@ public:
     /// The registry.
     const ObjInfo* getObject(uint64_t id) const;
     const ObjInfo* getObjectAtTile(int x, int y) const;
+    /// The id of the object covering a tile; 0 for none.
+    uint64_t getObjectIdAtTile(int x, int y) const;
     const std::unordered_map<uint64_t, ObjInfo>& getObjects() const { return m_objects; }
     bool isQueryPending() const { return m_queryPending; }
+    /// Queues an update, replacing the one queued for the same object.
+    void addSyncInfo(std::unique_ptr<IQueuedSyncInfo> update);
+    /// Applies queued updates and removals: `count` of them (0: by how the view moves), or all of them.
+    void processAllSyncInfo(int count, bool all);
+    /// Applies the queued updates every frame from now on, until the view closes.
+    void enableObjSyncInfoProcess();
+    /// Applies an object's pending update now; false when it had none or it placed nothing.
+    bool forceSyncInfo(ObjInfo& info);
+    void clearAllSyncInfo();
+    /// The registered objects within the view range of a tile.
+    void enumObjInViewRange(int x, int y, const std::function<void(uint64_t, ObjInfo&)>& visit);
+    /// Takes an object off the registry; its models go at once or a few a frame.
+    void removeObject(uint64_t id, bool immediate);
+    size_t queuedUpdates() const { return m_syncQueue.size(); }
 
     /// A tap on a tile: closes an open menu, else opens the menu of what stands there.
     void onMapTileHit(int x, int y);
@@ -169,10 +222,17 @@ private:
     void onNotifyOwnerCastle(const CMSG_NOTIFY_OWNER_CASTLE& message);
     void onUserInfoReturn();
 
-    /// Registers a fresh model for an object, replacing what the id had, and places it on its tiles.
-    void placeObject(ObjInfo info);
-    void removeObject(uint64_t id);
-    void enumObjInViewRange();
+    struct QueuedCastleSyncInfo;
+    struct QueuedMonsterSyncInfo;
+    struct QueuedCustomSyncInfo;
+
+    void addObject(uint64_t id, IQueuedSyncInfo* update);
+    bool applyCastle(const SCastleSynInfoBase& record, ObjInfo& info);
+    bool applyMonster(const SMonsterSyncInfoBase& record, ObjInfo& info);
+    bool applyResource(const SResourceSyncInfoBase& record, ObjInfo& info);
+    /// Puts a model on the object's tile and enters its area.
+    void placeModel(uint64_t id, ObjInfo& info, MapBaseModel* model, int type, int areaEndX, int areaEndY);
+    void setCoordObjMapArea(uint64_t id, int x, int y, int width, int height);
     void onMapMoved(bool scrolled);
     void cullModels();
     void onClicked();
@@ -201,6 +261,10 @@ private:
     std::unordered_map<uint64_t, ObjInfo> m_objects;
     std::unordered_map<uint32_t, uint64_t> m_objectAtTile;
     std::unordered_map<uint32_t, std::unordered_set<uint64_t>> m_objectsByBlock;
+    SSUniqueCacheList<uint64_t> m_objectRecency;
+    std::list<std::unique_ptr<IQueuedSyncInfo>> m_syncQueue;
+    std::vector<ObjInfo> m_removalQueue;
+    engine::Vec2 m_lastContainerPos;
     std::function<void()> m_onQueryResult;
     std::function<void()> m_afterEnter;
 };
