@@ -1,4 +1,5 @@
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "net/messages/favorites.h"
 
@@ -37,7 +38,7 @@ void update(Player& player, const CMSG_UPDATE_FAVORITE_REQUEST& request)
     const FavoriteData& wanted = request.bookmark;
     if (wanted.name.size() > kLongestName || static_cast<int32_t>(wanted.type) < 0 ||
         wanted.type >= eFavoriteType::eFavoriteAll)
-        return;
+        return refuse(player, "a bookmark's name is too long or its type unknown");
     auto& list = player.state<Bookmarks>().list;
     const auto found = std::find_if(list.begin(), list.end(), [&](const FavoriteData& bookmark) {
         return samePlace(bookmark, wanted.serverId, wanted.x, wanted.y);
@@ -47,7 +48,7 @@ void update(Player& player, const CMSG_UPDATE_FAVORITE_REQUEST& request)
     else if (list.size() < kMostBookmarks)
         list.push_back(wanted);
     else
-        return;
+        return refuse(player, "the bookmark list is full");
     CMSG_UPDATE_FAVORITE_RETURN reply;
     reply.bookmark = wanted;
     player.send(reply);
@@ -60,7 +61,7 @@ void remove(Player& player, const CMSG_DEL_FAVORITE_REQUEST& request)
         return samePlace(bookmark, place.serverId, place.x, place.y);
     });
     if (removed == 0)
-        return;
+        return refuse(player, "no bookmark at that place");
     CMSG_DEL_FAVORITE_RETURN reply;
     reply.place = place;
     player.send(reply);

@@ -82,12 +82,10 @@ const CityPlus::Item* boostItem(int kind, int itemId)
     return found != row->items.end() ? &*found : nullptr;
 }
 
-/// Starts or lengthens the boost that the item grants.
+/// Starts or lengthens the boost that the item grants; the caller has checked that the boost exists.
 void grant(Player& player, int kind, const ItemCfgInfo& item, int count)
 {
     const BuffData* buff = CBuffConfig::singleton()->getBuff(item.Value);
-    if (!buff)
-        return;
     Boosts& boosts = boostsOf(player);
     const CityPlus* row = CCityPlusConfig::singleton()->getCityPlusData(kind);
     if (row && row->Cover) {
@@ -109,17 +107,19 @@ void grant(Player& player, int kind, const ItemCfgInfo& item, int count)
 void useItem(Player& player, const CMSG_CITY_BUFF_USE& request)
 {
     const ItemCfgInfo* item = ItemConfig::singleton()->getItemInofByID(request.itemId);
-    if (!item || !boostItem(request.kind, request.itemId) || !isCountWithin(request.count, kMostBoostsPerRequest))
+    if (!item || !boostItem(request.kind, request.itemId) || !CBuffConfig::singleton()->getBuff(item->Value) ||
+        !isCountWithin(request.count, kMostBoostsPerRequest))
         return refuse(player, "no such boost item, or a count out of range");
-    if (takeItem(player, request.itemId, request.count))
-        grant(player, request.kind, *item, request.count);
+    if (!takeItem(player, request.itemId, request.count))
+        return refuse(player, "too few of the item");
+    grant(player, request.kind, *item, request.count);
 }
 
 void buyAndUse(Player& player, const CMSG_CITY_BUFF_GET_USE& request)
 {
     const ItemCfgInfo* item = ItemConfig::singleton()->getItemInofByID(request.itemId);
     const CityPlus::Item* entry = boostItem(request.kind, request.itemId);
-    if (!item || !entry || entry->ShopId == 0)
+    if (!item || !entry || entry->ShopId == 0 || !CBuffConfig::singleton()->getBuff(item->Value))
         return refuse(player, "the boost item is not for sale");
     if (payForShopEntry(player, entry->ShopId))
         grant(player, request.kind, *item, 1);

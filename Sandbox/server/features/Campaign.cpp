@@ -1,6 +1,7 @@
 #include "Sandbox/server/features/Campaign.h"
 
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/Items.h"
@@ -100,11 +101,11 @@ void fight(Player& player, const CMSG_PVE_FIGHT_REQUEST& request)
     const CheckpointInfo* const stage = CPveConfig::singleton()->getPointInfo(request.stageId);
     if (!stage || !isPassed(campaign, stage->Preorder) || request.heroIds.empty() ||
         campaign.attackCounts[request.stageId] >= std::max(stage->Number, 1))
-        return;
+        return refuse(player, "no such stage, an earlier stage not won, no heroes, or no fights left today");
     for (const uint32_t heroId : request.heroIds) {
         const HeroInfo* const hero = findHero(player, static_cast<int>(heroId));
         if (!hero || hero->state != HeroInfo::kAtHome)
-            return;
+            return refuse(player, "a hero is not at home");
     }
 
     CMSG_PVE_FIGHT_RESULT result;
@@ -132,13 +133,13 @@ void sweep(Player& player, const CMSG_AUTO_PVE_FIGHT_REQUEST& request)
     Campaign& campaign = player.state<Campaign>();
     const CheckpointInfo* const stage = CPveConfig::singleton()->getPointInfo(request.stageId);
     const auto stars = campaign.stars.find(request.stageId);
-    if (!stage || stars == campaign.stars.end() || stars->second < kWinStars || request.fights < 1 ||
-        request.fights > kMostSweeps)
-        return;
+    if (!stage || stars == campaign.stars.end() || stars->second < kWinStars ||
+        !isCountWithin(request.fights, kMostSweeps))
+        return refuse(player, "no such stage won with full stars, or a sweep count out of range");
     const int left = std::max(stage->Number, 1) - campaign.attackCounts[request.stageId];
     const int fights = std::min<int>(left, static_cast<int>(request.fights));
     if (fights < 1)
-        return;
+        return refuse(player, "no fights left today");
     CMSG_SYN_AUTO_PVE_FIGHT result;
     for (int fight = 0; fight < fights; ++fight) {
         result.dropsByFight.push_back(dropsOf(*stage));
@@ -156,13 +157,13 @@ void claimBox(Player& player, const CMSG_CHAPTER_REWARD_REQUEST& request)
     const std::vector<ChapterBox> boxes = chapterBoxes(request.chapterId);
     uint8_t& claimed = campaign.boxesClaimed[static_cast<uint16_t>(request.chapterId)];
     if (!chapter || claimed >= boxes.size())
-        return;
+        return refuse(player, "no such chapter, or its boxes are all claimed");
     int stars = 0;
     for (const auto& [stageId, stage] : chapter->stages)
         stars += findRowOrEmpty(campaign.stars, stageId);
     const ChapterBox& box = boxes[claimed];
     if (stars < box.stars)
-        return;
+        return refuse(player, "too few stars for the chapter's next box");
     ++claimed;
     giveItem(player, box.reward.first, box.reward.second);
     CMSG_SYN_CHAPTER_REWARD reply;

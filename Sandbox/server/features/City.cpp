@@ -295,7 +295,7 @@ void finishIfDue(Player& player, int slot)
     auto& buildings = cityOf(player).buildings;
     const auto found = buildings.find(slot);
     if (found == buildings.end() || found->second.state == BuildingState::Idle)
-        return;
+        return refuse(player, "the slot has no work to finish");
     if (secondsLeft(found->second) <= freeSeconds(player))
         endWork(player, slot, finishCodeOf(found->second.state));
     else
@@ -307,11 +307,11 @@ void collect(Player& player, int slot)
     auto& buildings = cityOf(player).buildings;
     const auto found = buildings.find(slot);
     if (found == buildings.end())
-        return;
+        return refuse(player, "no building in the slot");
     Building& building = found->second;
     const ResourceFunction* row = resourceRow(building);
     if (!row || building.state != BuildingState::Idle)
-        return;
+        return refuse(player, "the building yields nothing or is busy");
     updateStock(building);
     const auto amount = static_cast<int64_t>(building.stored);
     building.stored -= static_cast<double>(amount);
@@ -324,7 +324,7 @@ void finishWithGold(Player& player, int slot)
     auto& buildings = cityOf(player).buildings;
     const auto found = buildings.find(slot);
     if (found == buildings.end() || found->second.state == BuildingState::Idle)
-        return;
+        return refuse(player, "the slot has no work to finish");
     const int64_t gold = goldPriceOfTime(AttributeNumber::BuildTime, secondsLeft(found->second), freeSeconds(player));
     if (!pay(player, AttributeNumber::Gold, gold))
         return refuse(player, "too little gold");

@@ -1,4 +1,5 @@
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
@@ -50,7 +51,7 @@ void claim(Player& player, const CMSG_DAILY_REWARD_REQUEST& request)
         const Stu_DailyActivity* const row =
             CDailyActivityConfig::singleton()->getDailyActivtyConfigByType(tableLevel(player), request.type);
         if (!row)
-            return;
+            return refuse(player, "the task has no reward at the player's level");
         std::vector<RewardThing64> rewards;
         for (const auto& [id, count] : row->ActItem)
             rewards.push_back({RewardThing64::kItem, id, count});
@@ -63,6 +64,7 @@ void claim(Player& player, const CMSG_DAILY_REWARD_REQUEST& request)
         player.send(update);
         return;
     }
+    refuse(player, "no task of that type has a reward to claim");
 }
 
 void install(Server& server)

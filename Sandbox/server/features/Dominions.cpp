@@ -1,4 +1,5 @@
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/WorldMap.h"
@@ -219,13 +220,13 @@ void install(Server& server)
     server.on<CMSG_QUERY_DOMINION_DETAIL_INFO>(sendDetail);
     server.on<CMSG_ENABLE_DOMINION_DEFEND>([](Player& player, const CMSG_ENABLE_DOMINION_DEFEND&) {
         if (!isInSampleLeague(player))
-            return;
+            return refuse(player, "the player is in no league");
         dominion(player).shieldEnd = static_cast<uint32_t>(Server::now() + 28'800);
         sendDominionDetails(player);
     });
     server.on<CMSG_DOMINION_BUILD_UPGRADE_ALL>([](Player& player, const CMSG_DOMINION_BUILD_UPGRADE_ALL&) {
         if (!isInSampleLeague(player))
-            return;
+            return refuse(player, "the player is in no league");
         player.send(made<CMSG_DOMINION_BUILD_INFO>([&](auto& m) {
             m.dominion = {static_cast<uint16_t>(kSampleDominionId), kKeepId, 3'600, keepLevels(player)};
         }));

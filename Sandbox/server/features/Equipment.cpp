@@ -1,6 +1,7 @@
 #include "Sandbox/server/features/Equipment.h"
 
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/Items.h"
@@ -55,7 +56,7 @@ void wear(Player& player, const CMSG_WEAR_EQUIP_REQUEST& request)
 {
     EquipData* const piece = findPiece(player, request.keyId);
     if (!piece || (request.heroId != 0 && !findHero(player, request.heroId)))
-        return;
+        return refuse(player, "no such piece or hero");
     std::vector<int> heroes = {piece->heroID, request.heroId};
     if (request.heroId != 0) {
         for (auto& [keyId, other] : player.state<Armoury>().pieces) {
@@ -76,7 +77,7 @@ void upgrade(Player& player, const CMSG_EQUIP_UPGRADE_REQUEST& request)
     EquipData* const piece = findPiece(player, request.keyId);
     const Stu_Equip_Cfg* const row = piece ? rowOf(*piece) : nullptr;
     if (!row || request.targetLevel <= piece->level || request.targetLevel > row->MaxLv)
-        return;
+        return refuse(player, "no such piece, or a level out of range");
     std::vector<NumberValue> costs;
     for (int level = piece->level; level < request.targetLevel; ++level) {
         const Stu_Strong_Type_Cfg* const step =
@@ -98,7 +99,7 @@ void forge(Player& player, const CMSG_CREATE_EQUIP_REQUEST& request)
 {
     const Stu_Equip_Cfg* const row = HeroEquipConfig::singleton()->getEquipConfig(request.configId);
     if (!row || !takeItems(player, row->Upgrade_Reel))
-        return;
+        return refuse(player, "no such equipment, or too few materials");
     tellResult(player, giveEquipment(player, row->ID), Operation::Forge, true);
 }
 
@@ -106,7 +107,7 @@ void raiseQuality(Player& player, const CMSG_EQUIP_UP_QUALITY_REQUEST& request)
 {
     EquipData* const piece = findPiece(player, request.keyId);
     if (!piece)
-        return;
+        return refuse(player, "no such piece");
     std::vector<NumberValue> materials;
     for (const int itemId : request.materials)
         materials.push_back({itemId, 1});
@@ -119,8 +120,12 @@ void reroll(Player& player, const CMSG_REFINE_EQUIP_REQUEST& request)
 {
     EquipData* const piece = findPiece(player, request.keyId);
     const Stu_Equip_Cfg* const row = piece ? rowOf(*piece) : nullptr;
-    if (!row || !takeItems(player, row->Extra_NeedITem) || !pay(player, row->Extra_NeedCost))
-        return;
+    if (!row)
+        return refuse(player, "no such piece");
+    // Both are checked before either is taken, so that a refusal costs nothing.
+    if (!canPay(player, row->Extra_NeedCost) || !takeItems(player, row->Extra_NeedITem))
+        return refuse(player, "too few materials or resources");
+    pay(player, row->Extra_NeedCost);
     piece->rerolledAttributes = piece->extraAttributes;
     std::rotate(piece->rerolledAttributes.begin(),
                 piece->rerolledAttributes.begin() + (piece->rerolledAttributes.empty() ? 0 : 1),
@@ -132,7 +137,7 @@ void keepReroll(Player& player, const CMSG_SAVE_REFINE_EQUIP& request)
 {
     EquipData* const piece = findPiece(player, request.keyId);
     if (!piece || piece->rerolledAttributes.empty())
-        return;
+        return refuse(player, "no such piece, or no re-roll to keep");
     piece->extraAttributes = std::exchange(piece->rerolledAttributes, {});
     sendPiece(player, *piece);
     if (piece->heroID != 0)
@@ -143,7 +148,7 @@ void remove(Player& player, const CMSG_DEL_EQUIP_REQUEST& request)
 {
     EquipData* const piece = findPiece(player, request.keyId);
     if (!piece)
-        return;
+        return refuse(player, "no such piece");
     const int wearer = piece->heroID;
     player.state<Armoury>().pieces.erase(request.keyId);
     CMSG_DEL_ONE_EQUIP removed;

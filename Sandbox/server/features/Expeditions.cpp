@@ -1,4 +1,5 @@
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/League.h"
 #include "net/messages/expedition.h"
@@ -150,7 +151,7 @@ void buyBoost(Player& player, const CMSG_BUY_REVENGE_BUFF_REQUEST& request)
 {
     Expedition& held = expedition(player);
     if (!held.isRevenge || request.revenge_id != held.revengeId)
-        return;
+        return refuse(player, "no revenge of that id under way");
     ++held.boosts;
     player.send(made<CMSG_BUY_REVENGE_BUFF_RETURN>([&](auto& m) {
         m.revenge = {held.revengeId, held.boosts, static_cast<int16_t>(held.boosts * 500)};
@@ -161,7 +162,7 @@ void claimAward(Player& player, const CMSG_GET_REVENGE_AWARD_REQUEST& request)
 {
     Expedition& held = expedition(player);
     if (request.progress != held.progress)
-        return;
+        return refuse(player, "the award is not for the progress reached");
     ++held.progress;
     player.send(made<CMSG_UPDATE_REVENGE_POINT>([&](auto& m) {
         m.points = held.points;
@@ -206,7 +207,7 @@ void install(Server& server)
     });
     server.on<CMSG_DOMINION_BUILD_UP_REQUEST>([](Player& player, const CMSG_DOMINION_BUILD_UP_REQUEST&) {
         if (!isInSampleLeague(player))
-            return;
+            return refuse(player, "the player is in no league");
         Expedition& held = expedition(player);
         ++held.leagueAttacks;
         player.send(made<CMSG_SYN_DOMINION_TIMES>([&](auto& m) {

@@ -1,6 +1,7 @@
 #include "Sandbox/server/features/HeroQueues.h"
 
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/WorldMap.h"
@@ -25,11 +26,11 @@ void sendQueues(Player& player)
 void storeQueues(Player& player, const CMSG_HERO_CANDIDATE_QUEUE_INFO& request)
 {
     if (request.queues.size() > kMostPresets)
-        return;
+        return refuse(player, "more presets than the game keeps");
     for (const auto& queue : request.queues) {
         for (const int32_t heroId : queue) {
             if (!findHero(player, heroId))
-                return;
+                return refuse(player, "a preset names a hero the player does not own");
         }
     }
     player.state<PresetQueues>().queues = request.queues;

@@ -214,7 +214,7 @@ void useExperienceItems(Player& player, const CMSG_HERO_USE_EXP_BALL& request)
     int64_t experience = 0;
     for (const ItemCount& entry : request.items) {
         const ItemCfgInfo* const row = ItemConfig::singleton()->getItemInofByID(entry.itemId);
-        if (!row || row->Type != ItemType::HeroExperience || entry.count < 1 ||
+        if (!row || row->Type != ItemType::HeroExperience || !isCountWithin(entry.count, kMostItemsPerRequest) ||
             !takeItem(player, entry.itemId, entry.count))
             continue;
         experience += static_cast<int64_t>(row->Value) * entry.count;

@@ -43,7 +43,7 @@ void buy(Player& player, const CMSG_ITEM_SHOP_BUY_REQUEST& request)
 {
     const ItemShopInfo* const entry = payForShopEntry(player, request.shopId, request.count);
     if (!entry)
-        return;
+        return; // refused with its reason
     const auto [itemId, each] = entry->Value;
     giveItem(player, itemId, each * request.count);
     if (request.useAtOnce)
@@ -77,14 +77,20 @@ const Feature kItemShop("item-shop", install);
 
 const ItemShopInfo* payForShopEntry(Player& player, int shopId, int count)
 {
-    if (!isCountWithin(count, kMostPerPurchase))
+    if (!isCountWithin(count, kMostPerPurchase)) {
+        refuse(player, "a count out of range");
         return nullptr;
+    }
     for (const ItemShopInfo& entry : CItemShopConfig::singleton()->getVecItemshopCfgInfo()) {
         if (entry.ID != shopId)
             continue;
         const auto [currency, price] = entry.Price;
-        return pay(player, static_cast<AttributeNumber>(currency), int64_t{price} * count) ? &entry : nullptr;
+        if (pay(player, static_cast<AttributeNumber>(currency), int64_t{price} * count))
+            return &entry;
+        refuse(player, "too little of the price's currency");
+        return nullptr;
     }
+    refuse(player, "no such shop entry");
     return nullptr;
 }
 

@@ -60,7 +60,7 @@ void openBoxes(Player& player, const ItemCfgInfo& item, int count)
 {
     const BoxConfigInfo* const box = BoxConfig::singleton()->getBoxInfoByID(item.Id);
     if (!box)
-        return;
+        return refuse(player, "the item is no box");
 
     std::vector<RewardThing64> contents;
     CMSG_ITEM_USE_RESULT shown;
@@ -86,7 +86,7 @@ void sell(Player& player, const CMSG_ITEM_SELL& request)
     for (const auto& [itemId, count] : request.items) {
         const ItemCfgInfo* const item = itemRow(itemId);
         if (!item || item->sellValue <= 0)
-            return;
+            return refuse(player, "an item that cannot be sold");
         goods.push_back({itemId, count});
         proceeds.push_back({RewardThing64::kAttribute, item->sellType, int64_t{item->sellValue} * count});
     }
@@ -98,13 +98,14 @@ void compose(Player& player, const CMSG_ITEM_MERGE_SCROLL& request)
 {
     const ItemCfgInfo* const product = itemRow(request.productId);
     if (!product || !isFairCount(request.count))
-        return;
+        return refuse(player, "no such product, or a count out of range");
     std::vector<NumberValue> ingredients;
     convertSSStringToTypeValueVec(SSString(product->Compose), ingredients);
     for (NumberValue& ingredient : ingredients)
         ingredient.second *= request.count;
-    if (!ingredients.empty() && takeItems(player, ingredients))
-        giveItem(player, product->Id, request.count);
+    if (ingredients.empty() || !takeItems(player, ingredients))
+        return refuse(player, "the product is made of nothing, or too few ingredients");
+    giveItem(player, product->Id, request.count);
 }
 
 void install(Server& server)

@@ -35,8 +35,8 @@ void giveRewards(Player& player, const std::vector<RewardThing64>& rewards);
 bool takeItem(Player& player, int itemId, int count = 1);
 bool takeItems(Player& player, const std::vector<NumberValue>& idsAndCounts);
 
-/// Takes a shop entry's price `count` times and hands over nothing, for requests that buy and use in one go. Null
-/// for an unknown entry or a player who cannot pay.
+/// Takes a shop entry's price `count` times and hands over nothing, for requests that buy and use in one go. Null,
+/// with the reason in the log, for an unknown entry, a count out of range or a player who cannot pay.
 const ItemShopInfo* payForShopEntry(Player& player, int shopId, int count = 1);
 
 /// Says what using items of a type does. They are gone from the bag by then; an item of a type without a handler

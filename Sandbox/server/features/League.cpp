@@ -1,6 +1,7 @@
 #include "Sandbox/server/features/League.h"
 
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "config/Table.h"
 #include "net/messages/leagueBattle.h"
@@ -120,7 +121,7 @@ void sendLeague(Player& player)
 void answerBattles(Player& player, const CMSG_QUERY_LEAGUE_BATTLE& query)
 {
     if (!isInSampleLeague(player))
-        return;
+        return refuse(player, "the player is in no league");
     const auto asked = [&query](uint64_t id) {
         return std::find(query.battleIds.begin(), query.battleIds.end(), id) != query.battleIds.end();
     };
@@ -186,7 +187,7 @@ void answerBattles(Player& player, const CMSG_QUERY_LEAGUE_BATTLE& query)
 void changeNumber(Player& player, const CMSG_MODIFY_LEAGUE_NUMBER_VALUE& request)
 {
     if (!isInSampleLeague(player))
-        return;
+        return refuse(player, "the player is in no league");
     SLeagueInfo& info = league(player).info;
     switch (request.type) {
     case ELeagueAttrType::Language:
@@ -208,7 +209,7 @@ void changeNumber(Player& player, const CMSG_MODIFY_LEAGUE_NUMBER_VALUE& request
         info.closed = static_cast<uint8_t>(request.value);
         break;
     default:
-        return;
+        return refuse(player, "no such league number");
     }
     player.send(made<CMSG_SYNC_LEAGUE_NUMBER_VALUE>([&](auto& m) {
         m.type = request.type;
@@ -219,7 +220,7 @@ void changeNumber(Player& player, const CMSG_MODIFY_LEAGUE_NUMBER_VALUE& request
 void changeText(Player& player, const CMSG_MODIFY_LEAGUE_STRING_VALUE& request)
 {
     if (!isInSampleLeague(player))
-        return;
+        return refuse(player, "the player is in no league");
     SLeagueInfo& info = league(player).info;
     if (request.value.empty() || request.value.size() > 200) {
         player.send(made<CMSG_NOTIFY_MODIFY_LEAGUE_VALUE_RESULT>([&](auto& m) {
@@ -242,7 +243,7 @@ void changeText(Player& player, const CMSG_MODIFY_LEAGUE_STRING_VALUE& request)
         info.notice = request.value;
         break;
     default:
-        return;
+        return refuse(player, "no such league text");
     }
     player.send(made<CMSG_SYNC_LEAGUE_STRING_VALUE>([&](auto& m) {
         m.type = request.type;
@@ -259,7 +260,7 @@ void leave(Player& player, const CMSG_EXIT_LEAGUE&)
 void answerInvite(Player& player, const CMSG_HANDLE_INVITE_ENTER_LEAGUE& request)
 {
     if (!request.accept || request.leagueId != kSampleLeagueId || isInSampleLeague(player))
-        return;
+        return refuse(player, "no invitation of the sample league to accept");
     league(player).members[static_cast<uint64_t>(player.accountId())] = {
         static_cast<uint64_t>(player.accountId()), "Newcomer", 1'000, 1, 1, kLeagueRank1, 0, 0, 0, 0, 0};
     player.send(ownLeague(player));
@@ -268,7 +269,7 @@ void answerInvite(Player& player, const CMSG_HANDLE_INVITE_ENTER_LEAGUE& request
 void help(Player& player, const CMSG_HAND_LEAGUE_HELP& request)
 {
     if (!isInSampleLeague(player))
-        return;
+        return refuse(player, "the player is in no league");
     auto& requests = league(player).requests;
     if (request.request == LeagueHelpData{}) {
         requests.clear();
@@ -287,7 +288,7 @@ void help(Player& player, const CMSG_HAND_LEAGUE_HELP& request)
 void askForHelp(Player& player, EHelpType type, uint16_t kind, uint16_t target)
 {
     if (!isInSampleLeague(player))
-        return;
+        return refuse(player, "the player is in no league");
     auto& own = player.state<LeagueStanding>().ownRequests;
     own.push_back(
         {static_cast<uint64_t>(player.accountId()), memberOf(player)->name, 1, {type, kind, target}, 1, 10, 0});
@@ -297,7 +298,7 @@ void askForHelp(Player& player, EHelpType type, uint16_t kind, uint16_t target)
 void upgradeTechnology(Player& player, const CMSG_LEAGUE_SCIENCE_UPGRADE& request)
 {
     if (!isInSampleLeague(player))
-        return;
+        return refuse(player, "the player is in no league");
     CMSG_LEAGUE_SCIENCE_INFO technologies;
     technologies.studyId = request.techId;
     technologies.remainingSeconds = kStudySeconds;

@@ -146,13 +146,33 @@ bool pay(Player& player, AttributeNumber number, int64_t amount)
     return true;
 }
 
-bool pay(Player& player, const std::vector<NumberValue>& costs)
+namespace {
+
+std::map<AttributeNumber, int64_t> totalsOf(const std::vector<NumberValue>& costs)
 {
     std::map<AttributeNumber, int64_t> totals;
     for (const auto& [number, amount] : costs)
         totals[static_cast<AttributeNumber>(number)] += amount;
-    const auto lacks = [&](const auto& total) { return attribute(player, total.first) < total.second; };
-    if (std::any_of(totals.begin(), totals.end(), lacks))
+    return totals;
+}
+
+bool canPayTotals(Player& player, const std::map<AttributeNumber, int64_t>& totals)
+{
+    return std::none_of(totals.begin(), totals.end(),
+                        [&](const auto& total) { return attribute(player, total.first) < total.second; });
+}
+
+} // namespace
+
+bool canPay(Player& player, const std::vector<NumberValue>& costs)
+{
+    return canPayTotals(player, totalsOf(costs));
+}
+
+bool pay(Player& player, const std::vector<NumberValue>& costs)
+{
+    const std::map<AttributeNumber, int64_t> totals = totalsOf(costs);
+    if (!canPayTotals(player, totals))
         return false;
     for (const auto& [number, amount] : totals)
         addAttribute(player, number, -amount);

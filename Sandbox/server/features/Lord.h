@@ -40,5 +40,7 @@ void setExtraAttribute(Player& player, ExtraAttributeNumber number, int64_t valu
 /// These take nothing, and answer false, unless the player has it all.
 bool pay(Player& player, AttributeNumber number, int64_t amount);
 bool pay(Player& player, const std::vector<NumberValue>& costs);
+/// Whether the player has all of `costs`, for a request that must also take something else before it pays.
+bool canPay(Player& player, const std::vector<NumberValue>& costs);
 
 } // namespace sandbox

@@ -1,4 +1,5 @@
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/League.h"
@@ -549,12 +550,12 @@ void startMarch(Player& player, const CMSG_START_MARCH& request)
     if (request.heroIds.empty() || request.heroIds.size() > kMostHeroesPerMarch ||
         marches.byQueue.size() >= kMostMarches || request.x >= kWorldTiles || request.y >= kWorldTiles ||
         !isTargetThere(player, request, type, serverId))
-        return;
+        return refuse(player, "no heroes, too many, too many marches, a place off the map, or no such target there");
     std::vector<int> heroIds;
     for (const uint32_t heroId : request.heroIds) {
         const HeroInfo* hero = findHero(player, static_cast<int>(heroId));
         if (!hero || hero->state != HeroInfo::kAtHome || std::ranges::count(heroIds, int(heroId)) > 0)
-            return;
+            return refuse(player, "a hero is not at home or named twice");
         heroIds.push_back(static_cast<int>(heroId));
     }
     const CastleTile& castle = player.state<CastleTile>();

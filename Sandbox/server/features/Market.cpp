@@ -1,4 +1,5 @@
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Lord.h"
 #include "net/messages/trade.h"
@@ -25,11 +26,11 @@ void support(Player& player, const CMSG_MARKET_SUPPORT& request)
     std::vector<NumberValue> goods;
     for (const NumberValue& resource : request.resources) {
         if (!isTradable(resource.first) || resource.second <= 0)
-            return;
+            return refuse(player, "a resource that cannot be traded, or an amount below 1");
         goods.push_back(resource);
     }
     if (request.targetPlayerId == static_cast<uint64_t>(player.accountId()) || !pay(player, goods))
-        return;
+        return refuse(player, "a trade with oneself, or too few resources");
     Player& ally = player.server().player(static_cast<int64_t>(request.targetPlayerId));
     for (const auto& [type, amount] : goods)
         addAttribute(ally, static_cast<AttributeNumber>(type), amount);

@@ -1,4 +1,5 @@
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
@@ -62,7 +63,7 @@ void collectTopUp(Player& player, const CMSG_REQ_NEWBIE_CHARGE_REWARD& request)
     const RechargeData* const tier = table().getCharge(request.tierId);
     if (!tier || state.topUpsCollected.contains(request.tierId) ||
         attribute(player, AttributeNumber::GoldCharged) < tier->Value)
-        return;
+        return refuse(player, "no such tier, collected already, or too little gold charged");
     state.topUpsCollected.insert(request.tierId);
     giveAll(player, tier->Reward);
     CMSG_NEWBIE_CHARGE_REWARDED reply;
@@ -83,7 +84,7 @@ void joinInvestment(Player& player, const CMSG_REQ_BUY_NEWBIE_INVEST&)
 {
     Newcomer& state = player.state<Newcomer>();
     if (state.invested || !pay(player, AttributeNumber::Gold, table().getInvestPrice()))
-        return;
+        return refuse(player, "invested already, or too little gold");
     state.invested = true;
     CMSG_NEWBIE_INVEST_JOINED reply;
     reply.joined = true;
@@ -96,7 +97,7 @@ void collectInvestment(Player& player, const CMSG_REQ_NEWBIE_INVEST_REWARD& requ
     const InvestData* const row = table().getInvest(request.rowId);
     if (!state.invested || !row || state.investmentsCollected.contains(request.rowId) ||
         attribute(player, AttributeNumber::LordLevel) < row->Lv)
-        return;
+        return refuse(player, "not invested, no such row, collected already, or the lord's level too low");
     state.investmentsCollected.insert(request.rowId);
     addAttribute(player, AttributeNumber::Gold, row->Value);
     CMSG_NEWBIE_INVEST_REWARDED reply;
@@ -118,7 +119,7 @@ void signIn(Player& player, const CMSG_REQ_NEWBIE_SIGN_REWARD&)
     Newcomer& state = player.state<Newcomer>();
     const NewBieSignData* const day = table().getSign(state.signsDone + 1);
     if (!state.canSignToday || !day)
-        return;
+        return refuse(player, "no sign-in due today");
     ++state.signsDone;
     state.canSignToday = false;
     giveAll(player, day->Reward);

@@ -1,4 +1,5 @@
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Lord.h"
 #include "config/settings/CGlobalConfig.h"
@@ -14,10 +15,10 @@ constexpr int8_t kWarrior = 2;
 void help(Player& player, const CMSG_NPC_HELP_REQUEST& request)
 {
     if (request.npcKind != kMage && request.npcKind != kWarrior)
-        return;
+        return refuse(player, "no such townsperson");
     const NumberValue& price = CGlobalConfig::singleton()->NpcHelpCost;
     if (!pay(player, static_cast<AttributeNumber>(price.first), price.second))
-        return;
+        return refuse(player, "too few resources");
     CMSG_NPC_HELP_RETURN answer;
     answer.helpKind = static_cast<uint8_t>(request.npcKind);
     player.send(answer);

@@ -141,7 +141,7 @@ void cancel(Player& player)
     Research& research = researchOf(player);
     const int scienceId = research.currentId;
     if (scienceId == 0)
-        return;
+        return refuse(player, "no study to cancel");
     const int level = levelOf(research, scienceId);
     if (const Science_Lv_Info* row = levelRow(scienceId, level + 1))
         refund(player, costOf(*row), kRefundPercent);
@@ -153,7 +153,7 @@ void cancel(Player& player)
 void finishWithGold(Player& player)
 {
     if (researchOf(player).currentId == 0)
-        return;
+        return refuse(player, "no study to finish");
     const int64_t gold =
         goldPriceOfTime(AttributeNumber::ResearchTime, researchSecondsLeft(player), freeSeconds(player));
     if (pay(player, AttributeNumber::Gold, gold))

@@ -1,4 +1,5 @@
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
@@ -132,7 +133,7 @@ void signToday(Player& player, const CMSG_SIGN_REQUEST&)
 {
     SignIn& sign = player.state<SignIn>();
     if (sign.todaySigned || sign.daysSigned >= kDaysInTable)
-        return;
+        return refuse(player, "signed in today already, or the month is full");
     sign.todaySigned = true;
     grantDay(player, ++sign.daysSigned);
     sendState(player);
@@ -143,9 +144,9 @@ void makeUp(Player& player, const CMSG_APPEND_SIGN_REQUEST&)
     SignIn& sign = player.state<SignIn>();
     const int missed = dayOfMonth() - (sign.todaySigned ? 0 : 1) - sign.daysSigned;
     if (missed <= 0 || sign.daysSigned >= kDaysInTable)
-        return;
+        return refuse(player, "no missed day to make up");
     if (!pay(player, AttributeNumber::Gold, signTable().at(static_cast<size_t>(sign.makeUpsMade)).appendCost))
-        return;
+        return refuse(player, "too little gold");
     ++sign.makeUpsMade;
     grantDay(player, ++sign.daysSigned);
     sendState(player);
@@ -155,7 +156,7 @@ void claimOnline(Player& player, const CMSG_ONLINE_REWARD_REQUEST&)
 {
     SignIn& sign = player.state<SignIn>();
     if (sign.onlineIndex >= std::ssize(kOnlineRewards) || Server::now() < sign.onlineDue)
-        return;
+        return refuse(player, "no online reward due");
     const OnlineConfigInfo& reward = kOnlineRewards[static_cast<size_t>(sign.onlineIndex)];
     giveItem(player, reward.itemId, reward.itemCount);
     CMSG_ONLINE_REWARD_SUCCESS success;

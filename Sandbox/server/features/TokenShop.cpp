@@ -1,5 +1,6 @@
 #include "net/messages/tokenShop.h"
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
@@ -43,10 +44,10 @@ void buy(Player& player, const CMSG_SPECIAL_STORE_BUY& request)
 {
     TokenStore& store = player.state<TokenStore>();
     if (request.index >= store.goods.size())
-        return;
+        return refuse(player, "no such goods");
     const MSG_SPECIAL_STORE_INFO goods = store.goods[request.index];
     if (!pay(player, AttributeNumber::DragonTokens, goods.price))
-        return;
+        return refuse(player, "too few dragon tokens");
     giveItem(player, static_cast<int>(goods.itemId), 1);
     CMSG_SPECIAL_STORE_BOUGHT bought;
     bought.itemId = goods.itemId;
@@ -59,12 +60,12 @@ void refresh(Player& player, const CMSG_SPECIAL_STORE_REFRESH& request)
     TokenStore& store = player.state<TokenStore>();
     if (request.kind == CMSG_SPECIAL_STORE_REFRESH::Free) {
         if (store.freeRefreshes == 0)
-            return;
+            return refuse(player, "no free refresh left");
         --store.freeRefreshes;
     } else {
         const int cost = CSpecialStoreConfig::singleton()->getRefreshCost(static_cast<int>(store.refreshesMade));
         if (!pay(player, AttributeNumber::Gold, cost))
-            return;
+            return refuse(player, "too little gold");
         ++store.refreshesMade;
     }
     store.turnOver();
@@ -76,8 +77,8 @@ void sell(Player& player, const CMSG_SPECIAL_STORE_SELL& request)
     int64_t tokens = 0;
     for (const auto& [itemId, count] : request.items) {
         const ItemCfgInfo* const item = ItemConfig::singleton()->getItemInofByID(itemId);
-        if (!item || item->System != kHeroItemStorage || count <= 0)
-            return;
+        if (!item || item->System != kHeroItemStorage || !isCountWithin(count, kMostItemsPerRequest))
+            return refuse(player, "an item that the shop does not buy, or a count out of range");
         tokens += int64_t{count} * kTokensPerChip;
     }
     CMSG_SPECIAL_STORE_SOLD sold;

@@ -199,7 +199,7 @@ void trainFasterWithGold(Player& player)
 {
     Troops& troops = troopsOf(player);
     if (!troops.batch)
-        return;
+        return refuse(player, "no training to finish");
     const int left = secondsUntil(troops.batch->end);
     if (pay(player, AttributeNumber::Gold, goldPriceOfTime(AttributeNumber::TroopTime, left)))
         shortenTraining(player, left, TrainingChange::SpedUpWithGold);
@@ -225,7 +225,7 @@ std::optional<std::pair<int, std::vector<NumberValue>>> healingNeeds(Player& pla
     std::vector<NumberValue> costs;
     for (const auto& [type, count] : wanted) {
         const FariyData* kind = CFariyConfig::singleton()->getFariyData(type);
-        if (!kind || count <= 0 || count > troops.injured[type])
+        if (!kind || !isCountWithin(count, troops.injured[type]))
             return std::nullopt;
         seconds += kind->OneReliveTime * count;
         for (const NumberValue& cost : times(kind->OneReliveNeedr, count))
@@ -323,7 +323,7 @@ void collectReservists(Player& player)
 {
     Troops& troops = troopsOf(player);
     if (troops.reservists <= 0)
-        return;
+        return refuse(player, "no reservists to collect");
     troops.idle[kRecruits] += std::exchange(troops.reservists, 0);
     sendIdle(player, kRecruits);
     player.send(CMSG_SYN_WALL_FAIRY{});

@@ -1,6 +1,7 @@
 #include "Sandbox/server/features/WorldMap.h"
 
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Items.h"
@@ -282,7 +283,7 @@ void query(Player& player, const CMSG_QUERY_MAP& request)
 {
     MapView& view = player.state<MapView>();
     if (!view.open || !inWorld(request.x, request.y))
-        return;
+        return refuse(player, "the map is not open, or a place off the map");
     view.x = request.x;
     view.y = request.y;
     answerView(player);
@@ -291,7 +292,7 @@ void query(Player& player, const CMSG_QUERY_MAP& request)
 void lookAtKingdom(Player& player, const CMSG_START_LOOK_OTHER_SERVER& request)
 {
     if (!isKnownKingdom(request.serverId) || !inWorld(request.x, request.y))
-        return;
+        return refuse(player, "no such kingdom, or a place off the map");
     player.state<MapView>() = {true, static_cast<int>(request.serverId), request.x, request.y};
     answerView(player);
 }
@@ -335,28 +336,28 @@ void moveCastle(Player& player, const CMSG_MOVE_CASTLE& request)
     CastleTile& castle = player.state<CastleTile>();
     const auto self = static_cast<uint64_t>(player.accountId());
     if (request.migrate != 0 || !inWorld(request.x, request.y, kCastleSize))
-        return;
+        return refuse(player, "a move to another kingdom, or a place off the map");
     for (Player* other : player.server().playersOnline()) {
         const CastleTile& tile = other->state<CastleTile>();
         const bool overlaps = std::abs(tile.x - request.x) < kCastleSize && std::abs(tile.y - request.y) < kCastleSize;
         if (other != &player && overlaps)
-            return;
+            return refuse(player, "another castle stands there");
     }
     for (int dx = 0; dx < kCastleSize; ++dx) {
         for (int dy = 0; dy < kCastleSize; ++dy) {
             const uint64_t there = realm.objectAt(request.x + dx, request.y + dy);
             if (there != 0 && there != self)
-                return;
+                return refuse(player, "the place is taken");
         }
     }
     const ItemShopInfo* entry = relocationEntry(request.buy ? -1 : static_cast<int>(request.id),
                                                 request.buy ? static_cast<int>(request.id) : -1);
     if (!entry)
-        return;
+        return refuse(player, "no such relocation item");
     const bool paid =
         request.buy ? payForShopEntry(player, entry->ID) != nullptr : takeItem(player, entry->Value.first);
     if (!paid)
-        return;
+        return refuse(player, "too few relocation items, or too little gold");
     castle.x = request.x;
     castle.y = request.y;
     player.send(made<CMSG_NOTIFY_OWNER_CASTLE>([&](auto& m) {
