@@ -1,15 +1,151 @@
 #pragma once
 
+#include "app/reload/IGameReloaded.h"
+#include "base/core/DancerID.h"
+#include "base/core/DataStream.h"
 #include "config/enums/BattleReportFileType.h"
 
-/// Plays battles back.
-class VideoBattleManager {
-public:
-    static VideoBattleManager* singleton();
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
 
+namespace battle {
+class BattleRecordPlayer;
+class CBattle;
+} // namespace battle
+
+/// One playback event waiting to be shown; it holds its own copy of the payload.
+struct EventParams {
+    Core::DancerID target;
+    uint32_t eventId = 0;
+    Core::DataStream payload;
+};
+
+/// Plays one battle "video" at a time. It loads a battle record into a record player, re-runs the battle on a worker
+/// thread with `BattleInterface` as recorder, and hands the events it produces to the main thread, one a frame.
+/// After each batch the worker waits until every event of the batch has been reported as shown, so the battle never
+/// runs ahead of the screen.
+///
+/// Locks: `m_lock` guards the queue and is held while an event's handlers run; the wait mutex guards the worker's
+/// wait and the pending count. `m_lock` comes first. A handler run by `update` must not call anything that takes
+/// `m_lock` (`pushEvent`, `beginPlayVedio`, `JumpToRound`, `exitPlay`): those that must happen from a handler are put
+/// off to the end of the dispatch.
+class VideoBattleManager : public IGameReloaded {
+public:
+    /// Which side `getPlayerName` names.
+    enum PlayerNameFlag { kDefender = 0, kAttacker = 1 };
+    static constexpr int INVALID_PVE_ID = -1;
+
+    /// The target's payload may be read by a hook; true holds the event back.
+    using TutorialHook = std::function<bool(const Core::DancerID& target, Core::DataStream& payload)>;
+
+    static VideoBattleManager* singleton();
+    VideoBattleManager();
+    ~VideoBattleManager() override;
+    VideoBattleManager(const VideoBattleManager&) = delete;
+    VideoBattleManager& operator=(const VideoBattleManager&) = delete;
+
+    // The worker's side, called by the translator.
+
+    void pushEvent(const Core::DancerID& target, uint32_t eventId, const Core::DataStream& payload);
+    /// The end of a batch: waits until it has been shown.
+    void lockThread();
+    /// A jump has reached its round: events are shown again.
+    void targetRoundGO();
+    void playVedio();
+
+    // The main thread's side.
+
+    /// Plays the record text from its start.
+    void beginPlayVedio();
+    /// Shows at most one event, and only while the worker waits for its batch.
     void update(float dt);
+    /// One event of the batch has been shown.
+    void onMessageProgressEnd();
+    /// Pauses (true) or resumes (false) the video.
+    void onSetPush(bool hold);
+    void JumpToRound(int round);
+    void onStopPlay();
+    /// Drops the batch being shown and lets the worker go on.
+    void onEndProgress();
+    void unlockThread();
+    /// Release the record player, once its worker has finished.
+    void exitPlay();
+    void onExitPlay();
+
+    void setBattleProotlePath(const std::string& path);
+    void setRecordText(std::string text) { m_recordText = std::move(text); }
+    const std::string& getRecordText() const { return m_recordText; }
+    /// Plays a battle file shipped with the game, behind the battle loading screen.
+    void playLocalJsonFile(const std::string& path);
     /// How the download of a replay asked for playback ended.
     void onFinish(BattleReportFileType kind, bool ok, int code);
-    /// The campaign stage of the battle loaded; 0 for another battle.
+    /// The campaign stage comes from the record.
+    void setPVEID(int) {}
+
+    // What the loaded record says; each answers its "none" value when no record is loaded.
+
+    int getMonsterID() const;
+    /// The campaign stage of the battle loaded; -1 for another battle.
     int getPVEID() const;
+    unsigned getMaxRound() const;
+    std::vector<int> getOwnerHoerIDByAttackMonster() const;
+    void getPlayerName(PlayerNameFlag flag, std::string& name, std::string& leagueShortName) const;
+    std::string getPlayerName(const Core::DancerID& id) const;
+    /// The battle of the record player, while one is held.
+    const battle::CBattle* getBattle() const;
+
+    void onRegisterTutorialEvent(void* owner, uint32_t eventId, TutorialHook hook);
+    void onUnregisterTutorialEvent(void* owner, uint32_t eventId);
+    bool _checkTutorialFunc(EventParams& params);
+
+    void OnGameReloaded() override;
+
+    bool isHeld() const { return m_held; }
+    float getAnimSpeed() const { return m_animSpeed; }
+    void setAnimSpeed(float speed) { m_animSpeed = speed; }
+    /// Whether a worker is running a battle now.
+    bool isWorkerRunning() const { return m_worker.joinable() && !m_workerDone; }
+    /// A number that changes with every batch; a report meant for an older batch is dropped (see ShowReport).
+    uint64_t batchSerial() const { return m_batchSerial; }
+    void onMessageProgressEnd(uint64_t serial);
+    size_t queuedEvents() const;
+
+    static std::mutex m_lock;
+
+private:
+    void wake();
+    void wakeLocked();
+    void clearQueue();
+    /// Stops the worker, lets it finish its battle and joins it. Never called under `m_lock`.
+    void joinWorker();
+    void releasePlayer();
+    void runAfterDispatch(std::function<void()> step);
+
+    std::string m_recordText;
+    std::unique_ptr<battle::BattleRecordPlayer> m_player;
+    std::deque<EventParams> m_queue;
+    std::mutex m_waitMutex;
+    std::condition_variable m_handOff;
+    std::atomic<bool> m_waiting = false;
+    std::atomic<bool> m_stopped = false;
+    std::atomic<bool> m_showing = true;
+    int m_pending = 0;
+    bool m_held = false;
+    float m_animSpeed = 1;
+    std::map<uint32_t, std::map<void*, TutorialHook>> m_tutorialHooks;
+
+    std::thread m_worker;
+    std::atomic<bool> m_workerDone = true;
+    std::atomic<uint64_t> m_batchSerial = 0;
+    /// Set while `update` runs an event's handlers, under `m_lock`.
+    bool m_dispatching = false;
+    std::vector<std::function<void()>> m_afterDispatch;
 };

@@ -1,12 +1,26 @@
 #include "base/Unbuilt.h"
+#include "battle/record/BattleRecordPlayer.h"
+#include "playback/BattleInterface.h"
 #include "playback/DancerManagerChannel.h"
+#include "playback/PlaybackRegistry.h"
+#include "playback/ShowReport.h"
 #include "playback/VideoBattleManager.h"
+
+std::mutex VideoBattleManager::m_lock;
 
 VideoBattleManager* VideoBattleManager::singleton()
 {
     UNBUILT();
     static VideoBattleManager instance;
     return &instance;
+}
+
+VideoBattleManager::VideoBattleManager() = default;
+VideoBattleManager::~VideoBattleManager() = default;
+
+void VideoBattleManager::OnGameReloaded()
+{
+    UNBUILT();
 }
 
 void VideoBattleManager::update(float)
@@ -19,6 +33,12 @@ void VideoBattleManager::onFinish(BattleReportFileType, bool, int)
     UNBUILT();
 }
 
+int VideoBattleManager::getPVEID() const
+{
+    UNBUILT();
+    return INVALID_PVE_ID;
+}
+
 DancerManagerChannel* DancerManagerChannel::singleton()
 {
     UNBUILT();
@@ -26,16 +46,12 @@ DancerManagerChannel* DancerManagerChannel::singleton()
     return &instance;
 }
 
-int VideoBattleManager::getPVEID() const
-{
-    UNBUILT();
-    return 0;
-}
+DancerManagerChannel::DancerManagerChannel() = default;
+DancerManagerChannel::~DancerManagerChannel() = default;
 
-bool DancerManagerChannel::isSceneFlag() const
+void DancerManagerChannel::OnGameReloaded()
 {
     UNBUILT();
-    return false;
 }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): the built channel will keep the callback
@@ -45,6 +61,16 @@ void DancerManagerChannel::registerTutorialEvent(const CallbackOwner*, std::func
 }
 
 void DancerManagerChannel::unregisterTutorialEvent(const CallbackOwner*)
+{
+    UNBUILT();
+}
+
+void dancersInfoReginster(Core::DancerManager::DancerTypes&)
+{
+    UNBUILT();
+}
+
+void componentInfoRegister(Core::ComponentFactory&)
 {
     UNBUILT();
 }

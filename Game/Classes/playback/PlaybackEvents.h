@@ -1,0 +1,471 @@
+#pragma once
+
+#include "base/core/DancerID.h"
+#include "base/core/DataStream.h"
+
+#include <cstdint>
+#include <type_traits>
+#include <vector>
+
+namespace battle {
+class CFightSide;
+class CFightUnit;
+} // namespace battle
+
+/// The events that drive a battle video, the fixed addresses they go to, and their payloads.
+///
+/// Each payload is a plain struct that lists its fields once in `fields(io)`; `writePayload` and `readPayload` use
+/// that list in both directions, so every sender and every handler agree on order and width. Every field takes at
+/// least four bytes of the stream. A field missing at the end of a payload keeps the struct's default, which is why
+/// a report flag that is absent reads as 0 (nothing to report).
+namespace playback {
+
+enum VideoEvent : uint32_t {
+    kEnterVideo = 1,
+    kExitVideo = 2,
+    kCreateScene = 4,
+    kCreateAttackers = 5,
+    kCreateDefenders = 6,
+    kShowResult = 7,
+    kPush = 8,
+    kFightStart = 9,
+    kSceneInit = 10,
+    kJumpSceneInit = 11,
+    kSceneCreated = 12,
+    kPowerChanged = 13,
+    kAddSkillBuff = 14,
+    kCardDead = 15,
+    kSetCardIds = 16,
+    kEffectActive = 17,
+    kSkillEffectOnTarget = 18,
+    kSideSkillBanner = 19,
+    kCastSkill = 20,
+    kCardAttack = 21,
+    kCardAttackInTrumps = 22,
+    kHurtByOther = 23,
+    kTrumpsHurtByOther = 24,
+    kHurt = 25,
+    kHit = 26,
+    kCardBorn = 27,
+    kBornEnd = 28,
+    kRoundStart = 29,
+    kJumpToNextRound = 31,
+    kPreEffect = 32,
+    kPreCast = 33,
+    kCasting = 34,
+    kMissionActive = 35,
+    kCardBack = 36,
+    kDancerClearup = 37,
+    kSetIndex = 38,
+    kBornCardIndex = 39,
+    kRunAnimation = 40,
+    kShake = 41,
+    kInitAnimSpeed = 42,
+    kCastTrumpBorn = 43,
+};
+
+/// The playback channel, a named channel.
+inline constexpr Core::DancerID kPlaybackChannelID = Core::kFirstChannelID;
+/// The single actors of a video.
+inline constexpr Core::DancerID kSceneID{Core::kReservedOwnerId, -3, -1};
+inline constexpr Core::DancerID kAttackerCastTrumpID{Core::kReservedOwnerId, -5, -1};
+inline constexpr Core::DancerID kDefenderCastTrumpID{Core::kReservedOwnerId, -4, -1};
+inline constexpr Core::DancerID kAttackerTrumpsID{Core::kReservedOwnerId, -2, -1};
+/// Equal to the broadcast id: events for this panel alone go straight to its own channel, never through the event
+/// manager.
+inline constexpr Core::DancerID kDefenderTrumpsID{Core::kReservedOwnerId, -1, -1};
+
+/// The dancer types of the actors of a video.
+enum DancerType : int32_t {
+    kSceneDancer = 0,
+    kAttackerCard = 1,
+    kDefenderCard = 2,
+    kAttackerTrumps = 3,
+    kDefenderTrumps = 4,
+    kDefenderTrumpsCard = 5,
+    kAttackerTrumpsCard = 6,
+    kCastTrump = 7,
+};
+
+/// The side of a fight unit, from its camp type: this bit is set on the defending side.
+inline constexpr uint32_t kDefendingCampBit = 0x10;
+
+/// A skill at a level, as hits and hurts name it.
+struct SkillHashKey {
+    uint16_t skillId = 0;
+    uint16_t skillLevel = 0;
+    int64_t key = 0; ///< skill id x 1000 + skill level
+
+    static SkillHashKey of(int skillId, int skillLevel)
+    {
+        return {static_cast<uint16_t>(skillId), static_cast<uint16_t>(skillLevel),
+                int64_t{skillId} * 1000 + skillLevel};
+    }
+    void fields(auto& io) { io(skillId, skillLevel, key); }
+};
+
+/// One value of an effect on a card, with the soldiers and both sides' powers after it.
+struct AmountRecord {
+    int32_t effectType = 0;
+    int32_t value = 0;
+    int32_t currentAmount = 0;
+    int32_t fullAmount = 0;
+    uint64_t attackerCurrentPower = 0;
+    uint64_t attackerFullPower = 0;
+    uint64_t defenderCurrentPower = 0;
+    uint64_t defenderFullPower = 0;
+
+    void fields(auto& io)
+    {
+        io(effectType, value, currentAmount, fullAmount, attackerCurrentPower, attackerFullPower, defenderCurrentPower,
+           defenderFullPower);
+    }
+};
+
+using Unit = battle::CFightUnit;
+using IdList = std::vector<Core::DancerID>;
+
+// Payloads. A pointer is a reference to an object that the sender keeps alive while the event is handled; a handler
+// may follow it only then. Those in queued events stay valid because the battle waits until its batch is shown.
+
+/// Events 1, 9, 15 and 36; for event 12 the flag says that the scene is ready.
+struct ReportPayload {
+    uint8_t report = 0;
+    void fields(auto& io) { io(report); }
+};
+
+/// Event 4.
+struct CreateScenePayload {
+    uint8_t report = 0;
+    uint8_t attackInTop = 0; ///< the main player fights on the defending side
+    uint8_t restart = 0;     ///< the fight start follows a round jump
+    void fields(auto& io) { io(report, attackInTop, restart); }
+};
+
+/// Events 5 and 6.
+struct CreateSidePayload {
+    const battle::CFightSide* side = nullptr;
+    uint8_t report = 0;
+    void fields(auto& io) { io(side, report); }
+};
+
+/// Event 7. The skip flag is read only when the queued flag is 0 or absent.
+struct ShowResultPayload {
+    uint8_t queued = 0;
+    uint8_t skip = 0;
+    void fields(auto& io)
+    {
+        if (io(queued) && queued == 0)
+            io(skip);
+    }
+};
+
+/// Event 8.
+struct PushPayload {
+    uint8_t paused = 0;
+    void fields(auto& io) { io(paused); }
+};
+
+/// Event 13. The change's sign says which way the bars move; 0 sets the powers as sent.
+struct PowerPayload {
+    int32_t change = 0;
+    uint64_t attackerCurrentPower = 0;
+    uint64_t attackerFullPower = 0;
+    uint64_t defenderCurrentPower = 0;
+    uint64_t defenderFullPower = 0;
+    uint8_t report = 0;
+    void fields(auto& io)
+    {
+        io(change, attackerCurrentPower, attackerFullPower, defenderCurrentPower, defenderFullPower, report);
+    }
+};
+
+/// Event 14.
+struct SkillBuffPayload {
+    int32_t campType = 0; ///< kDefendingCampBit set: the defending side
+    uint32_t skillId = 0;
+    uint32_t skillLevel = 0;
+    void fields(auto& io) { io(campType, skillId, skillLevel); }
+};
+
+/// Event 16. A null list empties the shown list; the trumps creation adds the side.
+struct CardIdsPayload {
+    const IdList* ids = nullptr;
+    const battle::CFightSide* side = nullptr;
+    void fields(auto& io) { io(ids, side); }
+};
+
+/// Event 17: an effect shown without a cast.
+struct EffectActivePayload {
+    int32_t ruleId = 0;
+    std::vector<AmountRecord> amounts;
+    uint8_t report = 0;
+    void fields(auto& io) { io(ruleId, amounts, report); }
+};
+
+/// Event 18: what one cast does to one target; it comes before the cast's event 20.
+struct SkillEffectPayload {
+    const Unit* target = nullptr;
+    int32_t skillId = 0;
+    int32_t skillLevel = 0;
+    const Unit* caster = nullptr;
+    int32_t ruleId = 0;
+    std::vector<AmountRecord> amounts;
+    uint8_t report = 0;
+    int32_t showType = 0;   ///< 2 aims at a whole side
+    int32_t targetCamp = 0; ///< the first target's camp type, for show type 2
+    void fields(auto& io) { io(target, skillId, skillLevel, caster, ruleId, amounts, report, showType, targetCamp); }
+};
+
+/// Event 19.
+struct SideBannerPayload {
+    uint8_t attacking = 0; ///< 1 the attacking side, 0 the defending side
+    uint8_t report = 0;
+    void fields(auto& io) { io(attacking, report); }
+};
+
+/// Event 20. Skill id 0 is a plain attack, whose level is the attacker's attack effect.
+struct CastSkillPayload {
+    const Unit* caster = nullptr;
+    int32_t skillId = 0;
+    int32_t skillLevel = 0;
+    int32_t showType = 0;
+    IdList targets;
+    IdList guarded;
+    uint8_t report = 0;
+    void fields(auto& io) { io(caster, skillId, skillLevel, showType, targets, guarded, report); }
+};
+
+/// Events 21 and 23: the rest of the payload is the card's.
+struct UnitPayload {
+    const Unit* unit = nullptr;
+    void fields(auto& io) { io(unit); }
+};
+
+/// Events 25 and 26.
+struct HitPayload {
+    const Unit* caster = nullptr;
+    SkillHashKey skill;
+    void fields(auto& io) { io(caster, skill); }
+};
+
+/// Event 27 to the playback channel.
+struct CardBornPayload {
+    const Unit* unit = nullptr;
+    int32_t count = 0; ///< cards brought on for that side in the step
+    int32_t index = 0;
+    int32_t currentAmount = 0;
+    int32_t fullAmount = 0;
+    uint8_t report = 0;
+    void fields(auto& io) { io(unit, count, index, currentAmount, fullAmount, report); }
+};
+
+/// Event 27 to the new card: where it flies in from, in world space.
+struct BornMovePayload {
+    int32_t count = 0;
+    int32_t index = 0;
+    uint8_t placeGiven = 0;
+    float x = 0;
+    float y = 0;
+    float scale = 1;
+    void fields(auto& io) { io(count, index, placeGiven, x, y, scale); }
+};
+
+/// Event 29.
+struct RoundStartPayload {
+    int32_t round = 0;
+    uint8_t report = 0;
+    void fields(auto& io) { io(round, report); }
+};
+
+/// Event 37.
+struct DancerClearupPayload {
+    Core::DancerID id;
+    int32_t dancerType = 0; ///< 1 an attacking card, 2 a defending card
+    void fields(auto& io) { io(id, dancerType); }
+};
+
+/// Events 38 and 39.
+struct SlotPayload {
+    uint32_t count = 0;
+    uint32_t index = 0;
+    void fields(auto& io) { io(count, index); }
+};
+
+/// Event 40; animation 0 is none.
+struct RunAnimationPayload {
+    int32_t animation = 0;
+    void fields(auto& io) { io(animation); }
+};
+
+/// Event 41.
+struct ShakePayload {
+    int32_t shakeId = 0;
+    void fields(auto& io) { io(shakeId); }
+};
+
+/// Event 43 to the playback channel: the cards that a side's cast trump shows together.
+struct CastTrumpBornPayload {
+    IdList ids;
+    uint8_t report = 0;
+    void fields(auto& io) { io(ids, report); }
+};
+
+/// Event 43 to the cast trump: where it flies in from, in world space.
+struct CastTrumpMovePayload {
+    float x = 0;
+    float y = 0;
+    float scale = 0.1F;
+    void fields(auto& io) { io(x, y, scale); }
+};
+
+namespace detail {
+
+/// Writes the fields of a payload to a stream.
+class PayloadWriter {
+public:
+    explicit PayloadWriter(Core::DataStream& stream) : m_stream(stream) {}
+
+    template <class... Values>
+    bool operator()(Values&... values)
+    {
+        (put(values), ...);
+        return true;
+    }
+
+private:
+    template <class T>
+    void put(T* const& pointer)
+    {
+        m_stream.WritePointer(pointer);
+    }
+    void put(const Core::DancerID& id)
+    {
+        m_stream.Write(static_cast<uint32_t>(id.ownerId), static_cast<uint32_t>(id.ownerId >> 32), id.id, id.queueId);
+    }
+    template <class T>
+    void put(std::vector<T>& list)
+    {
+        m_stream.Write(static_cast<int32_t>(list.size()));
+        for (T& item : list)
+            put(item);
+    }
+    template <class T>
+    requires std::is_arithmetic_v<T>
+    void put(const T& value) { m_stream.Write(value); }
+    template <class T>
+    requires requires(T& value, PayloadWriter& io) { value.fields(io); }
+    void put(T& record) { record.fields(*this); }
+
+    Core::DataStream& m_stream;
+};
+
+/// Reads the fields of a payload from a stream; at the first missing field it stops, leaving the rest as they are.
+class PayloadReader {
+public:
+    explicit PayloadReader(const Core::DataStream& stream) : m_stream(stream) {}
+
+    /// True while every field so far was there.
+    template <class... Values>
+    bool operator()(Values&... values)
+    {
+        (get(values), ...);
+        return m_whole;
+    }
+    bool whole() const { return m_whole; }
+
+private:
+    template <class T>
+    void get(T*& pointer)
+    {
+        T* read = nullptr;
+        if (m_whole && (m_whole = m_stream.ReadRawBuffer(&read, sizeof read)))
+            pointer = read;
+    }
+    void get(Core::DancerID& id)
+    {
+        uint32_t low = 0;
+        uint32_t high = 0;
+        Core::DancerID read;
+        if (m_whole && (m_whole = m_stream.Read(low, high, read.id, read.queueId))) {
+            read.ownerId = (uint64_t{high} << 32) | low;
+            id = read;
+        }
+    }
+    template <class T>
+    void get(std::vector<T>& list)
+    {
+        int32_t count = 0;
+        if (!m_whole || !(m_whole = m_stream.Read(count)))
+            return;
+        // Each item takes at least four bytes, so a count beyond what is left is a broken payload.
+        const uint32_t left = m_stream.size() - m_stream.position();
+        if (count < 0 || static_cast<uint32_t>(count) > left / 4) {
+            m_whole = false;
+            return;
+        }
+        list.clear();
+        list.reserve(static_cast<size_t>(count));
+        for (int32_t i = 0; i < count && m_whole; ++i)
+            get(list.emplace_back());
+    }
+    template <class T>
+    requires std::is_arithmetic_v<T>
+    void get(T& value)
+    {
+        if (m_whole)
+            m_whole = m_stream.Read(value);
+    }
+    template <class T>
+    requires requires(T& value, PayloadReader& io) { value.fields(io); }
+    void get(T& record)
+    {
+        if (m_whole)
+            record.fields(*this);
+    }
+
+    const Core::DataStream& m_stream;
+    bool m_whole = true;
+};
+
+} // namespace detail
+
+/// Appends a payload's fields to the stream.
+template <class Payload>
+void writePayload(Core::DataStream& stream, const Payload& payload)
+{
+    detail::PayloadWriter writer(stream);
+    // The field list is shared with reading, so it takes its fields by reference; writing changes none of them.
+    const_cast<Payload&>(payload).fields(writer);
+}
+
+/// A fresh stream holding the payload.
+template <class Payload>
+Core::DataStream makePayload(const Payload& payload)
+{
+    Core::DataStream stream;
+    writePayload(stream, payload);
+    return stream;
+}
+
+/// Reads a payload from the stream's start. A null stream gives the defaults. True when every field was there.
+template <class Payload>
+bool readPayload(const Core::DataStream* stream, Payload& payload)
+{
+    if (stream == nullptr)
+        return false;
+    stream->Seek(0);
+    detail::PayloadReader reader(*stream);
+    payload.fields(reader);
+    return reader.whole();
+}
+
+template <class Payload>
+Payload readPayload(const Core::DataStream* stream)
+{
+    Payload payload;
+    readPayload(stream, payload);
+    return payload;
+}
+
+} // namespace playback
