@@ -30,7 +30,8 @@ public:
     ~Node() override;
 
     const std::string& getName() const { return m_name; }
-    void setName(std::string_view name) { m_name = name; }
+    /// Some nodes take a name to mean something else, such as a panel that shows it.
+    virtual void setName(std::string_view name) { m_name = name; }
     int getTag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
     Object* getUserObject() const { return m_userObject; }

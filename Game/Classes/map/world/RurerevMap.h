@@ -11,17 +11,25 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 class CachedTMXTileMap;
+class CMarchModel;
 class MapBaseModel;
+class MapCastleMovingModel;
+class ModelPopMenu;
+class RurerevMapLine;
+struct tModelPopMenuInfo;
 class NodeTreeOrderDrawer;
 struct SCastleSynInfoBase;
 struct SMonsterSyncInfoBase;
 struct SResourceSyncInfoBase;
+struct SDominionSynInfoBase;
+struct SHarborSynInfoBase;
 struct CMSG_OBJECT_LEAVE_SCENE;
 struct CMSG_QUERY_MAP_RESULT;
 struct CMSG_NOTIFY_OWNER_CASTLE;
@@ -200,13 +208,70 @@ public:
     /// Told each time a view query ends; the tutorial waits on it.
     void setOnQueryResult(std::function<void()> callback) { m_onQueryResult = std::move(callback); }
 
-    // The menus of the objects a tap hits.
+    // The ring menus of what a tap hits; at most one is open. The widget is the tapped one, or null; the id is the
+    // object's key in the registry (a castle's is its owner's id).
     void onShowSpaceMenu(int x, int y);
     void onShowResourceMenu(engine::Node* widget, uint64_t id);
+    /// A monster opens its attack dialog, not a ring.
     void onShowMonsterMenu(engine::Node* widget, uint64_t id);
     void onShowCastleMenu(engine::Node* widget, uint64_t id);
+    void onShowThirdCastleMenu(engine::Node* widget, uint64_t id);
     void onShowDominionMenu(engine::Node* widget, uint64_t id);
     void onShowTentMenu(engine::Node* widget, uint64_t id);
+    void onShowHarborMenu(engine::Node* widget, uint64_t id);
+    /// The ring rides on the march and the view follows it; a march not drawn here is looked for first.
+    void onShowMarchMenu(engine::Node* widget, uint64_t marchId);
+    /// `point` is where the line was tapped, in world space.
+    void onShowLineMenu(engine::Vec2 point, uint64_t marchId);
+
+    /// A ring menu for tile (x, y); while it is open the name plates of the castles around the tile are hidden.
+    ModelPopMenu* createModelPopMenu(std::function<void()> onClose, const std::vector<tModelPopMenuInfo>& entries,
+                                     int x, int y);
+    /// Every menu's close calls it: shows the hidden name plates again and forgets the menu.
+    void onPopMenuRemoved();
+    /// Puts the open menu on the model's menu anchor, or on the model.
+    void setMenuToModel(MapBaseModel* model, bool keepScale);
+    ModelPopMenu* getOpenMenu() const;
+    /// The object whose menu is open; 0 for none. The tutorial listens to its changes.
+    void setSelectedObjectID(uint64_t id);
+    uint64_t getSelectedObjectID() const { return m_selectedObject; }
+    void setOnSelectionChanged(std::function<void(uint64_t id)> callback)
+    {
+        m_onSelectionChanged = std::move(callback);
+    }
+
+    /// Calls of an object that wait until its march is drawn; storing one replaces the one before.
+    void setPendingCallback(uint64_t id, std::function<void(uint64_t id)> callback);
+    /// Runs and drops the one stored for the id; false when none was.
+    bool runPendingCallback(uint64_t id);
+    void removePendingCallback(uint64_t id);
+
+    /// Runs an attack, a scout or a rally, first asking while the player's own shield is up.
+    void checkProtect(std::function<void()> action);
+    /// Opens the scouting dialog for a target.
+    void callSpyUI(uint64_t id, int64_t cost, int x, int y, float distance, const std::string& picture,
+                   const std::string& name, bool dominion);
+    /// Sends heroes out to a tile.
+    void doMarch(int type, int x, int y, uint64_t targetId, const std::vector<int>& heroIds);
+    void doMarchSpeedUp(engine::Node* widget, uint64_t marchId);
+    /// Keeps the view on a march, moving by `fraction` of the way each frame; 0 stops following.
+    void followMarch(uint64_t marchId, float fraction);
+    /// Opens the menu of a castle or seat on the tile under a touch; false when there is none.
+    bool checkShowCastle(engine::Vec2 touchPos);
+    /// The castle-move preview at a tile, where the player confirms the move.
+    void showMovingModel(int x, int y);
+    /// The drawn model of a march and its line; null when it is not drawn.
+    CMarchModel* getMarchModel(uint64_t marchId) const;
+    RurerevMapLine* getMarchLine(uint64_t marchId) const;
+    /// The realm of one of the player's marches, from its notice; none without a notice.
+    std::optional<int> getOwnMarchServer(uint64_t marchId) const;
+    /// Centres the view on where a march is now, by its notice; nothing when the map has no record of it.
+    void focusOnMarch(uint64_t marchId);
+    /// The queue of one of the player's gatherings on a tile; none when the player gathers nowhere there.
+    std::optional<uint16_t> getGatheringQueueAt(int x, int y) const;
+    /// Set before asking for a league mate's defence places; the reply acts only while it is set.
+    void setSupportPending(bool pending) { m_supportPending = pending; }
+    bool isSupportPending() const { return m_supportPending; }
 
 private:
     RurerevMap();
@@ -217,6 +282,8 @@ private:
     void onCastleEnterScene(const SCastleSynInfoBase& record);
     void onMonsterEnterScene(const SMonsterSyncInfoBase& record);
     void onResourceEnterScene(const SResourceSyncInfoBase& record);
+    void onDominionSync(const SDominionSynInfoBase& record);
+    void onHarborEnterScene(const SHarborSynInfoBase& record);
     void onObjectLeaveScene(const CMSG_OBJECT_LEAVE_SCENE& message);
     void onQueryMapResultFinished(const CMSG_QUERY_MAP_RESULT& message);
     void onNotifyOwnerCastle(const CMSG_NOTIFY_OWNER_CASTLE& message);
@@ -230,6 +297,8 @@ private:
     bool applyCastle(const SCastleSynInfoBase& record, ObjInfo& info);
     bool applyMonster(const SMonsterSyncInfoBase& record, ObjInfo& info);
     bool applyResource(const SResourceSyncInfoBase& record, ObjInfo& info);
+    bool applyDominion(const SDominionSynInfoBase& record, ObjInfo& info);
+    bool applyHarbor(uint64_t id, uint32_t harborId, const std::string& text, ObjInfo& info);
     /// Puts a model on the object's tile and enters its area.
     void placeModel(uint64_t id, ObjInfo& info, MapBaseModel* model, int type, int areaEndX, int areaEndY);
     void setCoordObjMapArea(uint64_t id, int x, int y, int width, int height);
@@ -267,4 +336,21 @@ private:
     engine::Vec2 m_lastContainerPos;
     std::function<void()> m_onQueryResult;
     std::function<void()> m_afterEnter;
+
+    // The menus.
+    /// Takes the menu's parts that stay with the map off it: the castle-move preview and the tile marker's light.
+    void closeMenuAndPreview();
+    /// The object's menu opens on its model, with the object selected while it is open.
+    void openObjectMenu(uint64_t id, MapBaseModel* model, ModelPopMenu* menu);
+    /// The usual close of an object's menu.
+    std::function<void()> objectMenuClose(uint64_t id);
+    void showHiddenPlates(bool visible, int x, int y);
+
+    engine::WeakRef<ModelPopMenu> m_openMenu;
+    engine::Ref<MapCastleMovingModel> m_menuModel;
+    engine::Ref<MapBaseModel> m_spaceMarker;
+    uint64_t m_selectedObject = 0;
+    std::function<void(uint64_t)> m_onSelectionChanged;
+    std::unordered_map<uint64_t, std::function<void(uint64_t)>> m_pendingCallbacks;
+    bool m_supportPending = false;
 };
