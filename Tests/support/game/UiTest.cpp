@@ -194,8 +194,13 @@ void UiTest::tap(Node* node)
 
 void UiTest::hold(std::string_view path, Seconds time)
 {
+    hold(&control<Node>(path), time);
+}
+
+void UiTest::hold(Node* node, Seconds time)
+{
     settle();
-    holdAt(reach(&control<Node>(path)), time);
+    holdAt(reach(node), time);
 }
 
 void UiTest::dragBy(std::string_view path, Vec2 offset)

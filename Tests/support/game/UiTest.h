@@ -51,6 +51,7 @@ public:
     void tap(std::string_view path);
     void tap(engine::Node* node);
     void hold(std::string_view path, Seconds time);
+    void hold(engine::Node* node, Seconds time);
     void dragBy(std::string_view path, engine::Vec2 offset);
     /// Taps a field and replaces its text, ending with the enter key.
     void typeInto(std::string_view path, std::string_view text);

@@ -1,0 +1,150 @@
+#include "Engine/widgets/LoadingBar.h"
+#include "Tests/support/game/UiTest.h"
+#include "UI/framework/tips/CSystemTip.h"
+#include "UI/hero/growth/HeroUpgreadItemCell.h"
+#include "UI/hero/growth/HeroUpgreadItemUI.h"
+#include "data/hero/HeroDataManager.h"
+#include "data/item/ItemManager.h"
+#include "net/MessageSubject.h"
+#include "net/messages/hero.h"
+#include "net/messages/item.h"
+
+namespace {
+
+constexpr int kHero = 1001;
+constexpr int kSmallExp = 4001;
+constexpr int kBigExp = 4003;
+constexpr int kMiddleExp = 4002;
+
+/// The growth dialogs over a hand-fed hero and bag; without a town hall the heroes' cap is level 3.
+struct HeroGrowth : UiTest {
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        HeroDataManager::singleton();
+        ItemManager::singleton();
+        giveHero(hero(kHero, 1, 0));
+        giveItems({{kSmallExp, 12}, {kMiddleExp, 3}, {kBigExp, 1}});
+    }
+
+    static HeroInfo hero(int heroId, int level, int exp)
+    {
+        HeroInfo info;
+        info.heroID = heroId;
+        info.star = 1;
+        info.level = level;
+        info.exp = exp;
+        info.skillLevel = 1;
+        info.army = {.soldierID = 1, .level = 1, .amount = 10, .skillLevels = {1, 0, 0, 0}};
+        return info;
+    }
+    static void giveHero(const HeroInfo& info)
+    {
+        CMSG_HERO_INFO message;
+        message.heroes = {info};
+        MessageSubject::singleton()->dispatch(message.toFrame().data());
+    }
+    static void giveItems(std::vector<ItemCount> items)
+    {
+        CMSG_ITEM_INFO message;
+        message.items = std::move(items);
+        MessageSubject::singleton()->dispatch(message.toFrame().data());
+    }
+    /// The cell in a slot of the grid.
+    static HeroUpgreadItemCell& cellAt(const HeroUpgreadItemUI& dialog, int slot)
+    {
+        engine::Widget* const area = dialog.grid().findInCell("idx/" + std::to_string(slot) + "/m_pLayerBtn");
+        if (!area)
+            throw std::runtime_error("no cell in slot " + std::to_string(slot));
+        for (engine::Node* node = area; node; node = node->getParent())
+            if (auto* const cell = dynamic_cast<HeroUpgreadItemCell*>(node))
+                return *cell;
+        throw std::runtime_error("not in a cell");
+    }
+    HeroUpgreadItemUI& openLevelUp()
+    {
+        HeroUpgreadItemUI::showUI(false, {.heroId = kHero});
+        settle();
+        return *HeroUpgreadItemUI::_getDialog();
+    }
+};
+
+} // namespace
+
+TEST_F(HeroGrowth, TheLevelUpGridListsExperienceItemsByWorthThenAtLeastAFullEmptyRow)
+{
+    const HeroUpgreadItemUI& dialog = openLevelUp();
+    const ItemFeedGrid& grid = dialog.grid();
+    ASSERT_GE(grid.columns(), 1);
+    ASSERT_EQ(grid.itemCount(), 3U);
+    EXPECT_EQ(std::vector(grid.itemIds().begin(), grid.itemIds().begin() + 3),
+              (std::vector{kBigExp, kMiddleExp, kSmallExp}));
+    const size_t empties = grid.itemIds().size() - 3;
+    EXPECT_GE(empties, static_cast<size_t>(grid.columns()));
+    EXPECT_EQ(grid.itemIds().size() % static_cast<size_t>(grid.columns()), 0U);
+    EXPECT_FALSE(isShown("m_pTextHerokills"));
+    EXPECT_FALSE(isShown("m_pLoadingBar_1"));
+    EXPECT_EQ(textOf("m_pTextLv_Now"), "Level 1");
+    EXPECT_EQ(textOf("m_pTextExpNum"), "0 / 100");
+    EXPECT_EQ(cellAt(dialog, 2).getItemID(), kSmallExp);
+    EXPECT_EQ(cellAt(dialog, 3).getItemID(), 0) << "an empty slot";
+    EXPECT_EQ(textOf(dialog.grid().findInCell("idx/2/m_pTextItem_Num")), "x12");
+    shot("hero-level-up");
+
+    bool found = false;
+    HeroUpgreadItemUI::_getDialog()->getWidgetAsync("idx/0/m_pLayerBtn", [&](engine::Widget*) { found = true; });
+    EXPECT_TRUE(found);
+    EXPECT_FALSE(HeroUpgreadItemUI::_getDialog()->getWidgetAsync("idx/400/m_pLayerBtn", {})) << "a row not built";
+}
+
+TEST_F(HeroGrowth, PicksPreviewTheLevelReachedAndStopAtTheTownHallsCap)
+{
+    HeroUpgreadItemUI& dialog = openLevelUp();
+    HeroUpgreadItemCell& big = cellAt(dialog, 0);
+    big.onAddPressed(0);
+    EXPECT_EQ(big.getSelectedCount(), 1);
+    EXPECT_EQ(dialog.selection().at(kBigExp), 1);
+    // 2,000 experience passes level 2 and fills the capped level 3 to its 600.
+    EXPECT_EQ(dialog.preview(), (GrowthPoint{3, 600}));
+    advance(1s);
+    EXPECT_EQ(textOf("m_pTextLv_Now"), "Level 3");
+    EXPECT_EQ(textOf("m_pTextExpNum"), "600 / 600");
+    EXPECT_TRUE(isShown("m_pLoadingBar_1"));
+    EXPECT_FALSE(isShown("m_pLoadingBar"));
+    EXPECT_EQ(textOf(dialog.grid().findInCell("idx/0/m_pTextItem_Num")), "1 / 1");
+    shot("hero-level-up-picked");
+
+    // The level is full and the town hall too low for the next one.
+    HeroUpgreadItemCell& small = cellAt(dialog, 2);
+    small.onAddPressed(0);
+    EXPECT_EQ(small.getSelectedCount(), 0);
+    EXPECT_FALSE(dialog.selection().contains(kSmallExp));
+    EXPECT_TRUE(shows(text("heroui_lvbag_case_fullcue")));
+
+    big.onLessPressed(0);
+    EXPECT_TRUE(dialog.selection().empty());
+    advance(1s);
+    EXPECT_EQ(textOf("m_pTextLv_Now"), "Level 1");
+    EXPECT_FALSE(isShown("m_pLoadingBar_1")) << "an empty pick brings the real bar back";
+    EXPECT_TRUE(isShown("m_pLoadingBar"));
+}
+
+TEST_F(HeroGrowth, APickThatWouldOvershootTheCapIsTrimmedToWholeItems)
+{
+    // Level 2 with 250 of 300: 50 to go, then 600 in the capped level 3. Twelve items of 100 overshoot by 550.
+    giveHero(hero(kHero, 2, 250));
+    HeroUpgreadItemUI& dialog = openLevelUp();
+    HeroUpgreadItemCell& small = cellAt(dialog, 2);
+    small.onAddPressed(4);
+    EXPECT_EQ(small.getSelectedCount(), 12 - 5);
+    EXPECT_EQ(dialog.preview(), (GrowthPoint{3, 600}));
+}
+
+TEST_F(HeroGrowth, HoldingAnItemPicksMoreAndMoreUpToWhatIsHeld)
+{
+    HeroUpgreadItemUI& dialog = openLevelUp();
+    hold(dialog.grid().findInCell("idx/2/m_pLayerBtn"), 2s);
+    // Levels 1, 2 and the capped 3 take 1,000: ten of the twelve items.
+    EXPECT_EQ(cellAt(dialog, 2).getSelectedCount(), 10);
+    EXPECT_EQ(dialog.preview(), (GrowthPoint{3, 600}));
+}
