@@ -90,8 +90,9 @@ void sell(Player& player, const CMSG_ITEM_SELL& request)
         goods.push_back({itemId, count});
         proceeds.push_back({RewardThing64::kAttribute, item->sellType, int64_t{item->sellValue} * count});
     }
-    if (takeItems(player, goods))
-        giveRewards(player, proceeds);
+    if (!takeItems(player, goods))
+        return refuse(player, "too few of the items to sell");
+    giveRewards(player, proceeds);
 }
 
 void compose(Player& player, const CMSG_ITEM_MERGE_SCROLL& request)

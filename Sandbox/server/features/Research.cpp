@@ -156,8 +156,9 @@ void finishWithGold(Player& player)
         return refuse(player, "no study to finish");
     const int64_t gold =
         goldPriceOfTime(AttributeNumber::ResearchTime, researchSecondsLeft(player), freeSeconds(player));
-    if (pay(player, AttributeNumber::Gold, gold))
-        learn(player, ScienceAction::FinishedWithGold);
+    if (!pay(player, AttributeNumber::Gold, gold))
+        return refuse(player, "too little gold");
+    learn(player, ScienceAction::FinishedWithGold);
 }
 
 void speedUpWithItems(Player& player, const CMSG_SCIENCE_ITEM_SPEED& request)
@@ -167,8 +168,9 @@ void speedUpWithItems(Player& player, const CMSG_SCIENCE_ITEM_SPEED& request)
         return refuse(player, "no such item, or a count out of range");
     if (researchOf(player).currentId == 0)
         return refuse(player, "no study to speed up");
-    if (takeItem(player, request.itemId, request.count))
-        speedUpResearch(player, int64_t{item->Value} * request.count);
+    if (!takeItem(player, request.itemId, request.count))
+        return refuse(player, "too few of the item");
+    speedUpResearch(player, int64_t{item->Value} * request.count);
 }
 
 std::vector<int> researchEffects(Player& player)

@@ -201,8 +201,9 @@ void trainFasterWithGold(Player& player)
     if (!troops.batch)
         return refuse(player, "no training to finish");
     const int left = secondsUntil(troops.batch->end);
-    if (pay(player, AttributeNumber::Gold, goldPriceOfTime(AttributeNumber::TroopTime, left)))
-        shortenTraining(player, left, TrainingChange::SpedUpWithGold);
+    if (!pay(player, AttributeNumber::Gold, goldPriceOfTime(AttributeNumber::TroopTime, left)))
+        return refuse(player, "too little gold");
+    shortenTraining(player, left, TrainingChange::SpedUpWithGold);
 }
 
 void trainFasterWithItems(Player& player, const CMSG_ITEM_SPEED_PRODUCE_REQUEST& request)
@@ -212,8 +213,9 @@ void trainFasterWithItems(Player& player, const CMSG_ITEM_SPEED_PRODUCE_REQUEST&
         return refuse(player, "no such item, or a count out of range");
     if (!troopsOf(player).batch)
         return refuse(player, "no training to speed up");
-    if (takeItem(player, request.itemId, request.itemCount))
-        shortenTraining(player, int64_t{item->Value} * request.itemCount, TrainingChange::SpedUpWithItems);
+    if (!takeItem(player, request.itemId, request.itemCount))
+        return refuse(player, "too few of the item");
+    shortenTraining(player, int64_t{item->Value} * request.itemCount, TrainingChange::SpedUpWithItems);
 }
 
 /// What healing these troops takes, or nothing when some are not injured.
