@@ -45,3 +45,45 @@ TEST_F(Traps, AreBuiltCollectedAndTornDownOnTheServersWord)
     EXPECT_EQ(server.last<CMSG_TRAP_DESTROY>().traps.count, 2);
     EXPECT_EQ(traps().getTrapNum(trapId), before + 3);
 }
+
+TEST_F(Traps, AreSpedUpFromTheRingCollectedWithATapOrStoppedOrMadeForGold)
+{
+    constexpr int kTrapWorksSlot = 23;
+    const int trapId = traps().getCreateMaxTrapId();
+    const int before = traps().getTrapNum(trapId);
+
+    traps().sendNormalCreate(trapId, 20);
+    awaitReplies();
+    const int full = traps().getRemainTime();
+    ASSERT_GT(full, 60);
+
+    const int itemId = speedUpWithOneItem(kTrapWorksSlot, BuildingOpearteType::OPERATE_TRAP_ITEM_SPEEDUP);
+    EXPECT_EQ(server.last<CMSG_TRAP_ITEM_ACCELERATE>().itemId, itemId);
+    EXPECT_NEAR(traps().getRemainTime(), full - 60, 1);
+
+    speedUpWithGold(kTrapWorksSlot, BuildingOpearteType::OPERATE_TRAP_GOLD_SPEEDUP);
+    EXPECT_EQ(server.count<CMSG_TRAP_GOLD_ACCELERATE>(), 1U);
+    EXPECT_EQ(traps().getRemainTime(), 0);
+
+    // A tap on the trap works collects the traps that are ready.
+    showSlot(kTrapWorksSlot);
+    tap(buildingIn(kTrapWorksSlot));
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_TRAP_BUILD_END>(), 1U);
+    EXPECT_EQ(traps().getNowCreateNum(), 0);
+    EXPECT_EQ(traps().getTrapNum(trapId), before + 20);
+
+    traps().sendNormalCreate(trapId, 3);
+    awaitReplies();
+    traps().sendStopCreate();
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_TRAP_BUILD_CANCEL>(), 1U);
+    EXPECT_EQ(traps().getNowCreateNum(), 0);
+    EXPECT_EQ(traps().getTrapNum(trapId), before + 20) << "stopped traps are not made";
+
+    traps().sendGlodCreate(trapId, 2);
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_TRAP_BUILD>().mode, CMSG_TRAP_BUILD::Mode::AtOnceForGold);
+    EXPECT_EQ(traps().getNowCreateNum(), 0);
+    EXPECT_EQ(traps().getTrapNum(trapId), before + 22);
+}

@@ -1,6 +1,5 @@
 #include "Tests/support/game/Journey.h"
 #include "UI/city/scene/CMainCityUI.h"
-#include "UI/common/speedup/CItemSpeedUpUI.h"
 #include "config/item/CItemSpeedUpConfigManager.h"
 #include "data/item/ItemManager.h"
 #include "data/player/PlayerUser.h"
@@ -27,32 +26,6 @@ struct Troops : Journey {
     static CFairyManager& troops() { return *CFairyManager::singleton(); }
     static int64_t gold() { return GetMainPlayer()->getValue(AttributeNumber::Gold); }
     static int held(int itemId) { return ItemManager::singleton()->getItemCount(itemId); }
-    /// Uses one of the speed-up dialog's first item, and answers with its id.
-    int speedUpWithItem(int slot, BuildingOpearteType operation)
-    {
-        tapBuilding(slot);
-        tapMenu(operation);
-        CItemSpeedUpUI* dialog = CItemSpeedUpUI::_getDialog();
-        EXPECT_NE(dialog, nullptr);
-        if (!dialog)
-            return 0;
-        const int itemId = dialog->getSelectedItem();
-        while (dialog->getCount() > 1)
-            tap("m_pBtnLess");
-        tap("m_pBtnTrue");
-        awaitReplies();
-        if (CItemSpeedUpUI::_getDialog())
-            tap("m_pBtnClose");
-        settle();
-        return itemId;
-    }
-    void speedUpWithGold(int slot, BuildingOpearteType operation)
-    {
-        tapBuilding(slot);
-        tapMenu(operation);
-        tap("m_pButtonConfirm");
-        awaitReplies();
-    }
     static int injured(int troopType)
     {
         for (const MSG_FAIRY_INFO& entry : troops().getInjured()) {
@@ -82,7 +55,7 @@ TEST_F(Troops, TrainInTimeAreSpedUpByItemsAndGoldAndJoinTheIdleWhenCollected)
 
     const int firstOffered = CItemSpeedUpConfigManager::singleton()->getInfo(itemSpeedUpType::Training)->ItemId.front();
     const int heldBefore = held(firstOffered);
-    const int used = speedUpWithItem(kTrainingSlot, BuildingOpearteType::OPERATE_TRAIN_ITEM_SPEEDUP);
+    const int used = speedUpWithOneItem(kTrainingSlot, BuildingOpearteType::OPERATE_TRAIN_ITEM_SPEEDUP);
     EXPECT_EQ(used, firstOffered);
     EXPECT_EQ(server.last<CMSG_ITEM_SPEED_PRODUCE_REQUEST>().itemId, used);
     EXPECT_EQ(held(firstOffered), heldBefore - 1);
@@ -176,7 +149,7 @@ TEST_F(Troops, AHealingSpedUpByItemsEndsSooner)
     const int full = troops().getCuredTime();
     ASSERT_GT(full, 0);
 
-    const int used = speedUpWithItem(kHospitalSlot, BuildingOpearteType::OPERATE_HEAL_ITEM_SPEEDUP);
+    const int used = speedUpWithOneItem(kHospitalSlot, BuildingOpearteType::OPERATE_HEAL_ITEM_SPEEDUP);
     EXPECT_EQ(server.last<CMSG_ITEM_SPEED_CURE_REQUEST>().itemId, used);
     EXPECT_LT(troops().getCuredTime(), full);
 }

@@ -7,6 +7,7 @@
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/TestFiles.h"
 #include "UI/city/scene/CMainCityUI.h"
+#include "UI/common/speedup/CItemSpeedUpUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/menu/ModelPopMenu.h"
 #include "app/logic/CGameLogic.h"
@@ -128,6 +129,33 @@ void Journey::tapMenu(BuildingOpearteType operation)
     tap(button);
     step();
     settle();
+}
+
+int Journey::speedUpWithOneItem(int slot, BuildingOpearteType operation)
+{
+    tapBuilding(slot);
+    tapMenu(operation);
+    CItemSpeedUpUI* dialog = CItemSpeedUpUI::_getDialog();
+    EXPECT_NE(dialog, nullptr) << "no speed-up dialog for operation " << operation;
+    if (!dialog)
+        return 0;
+    const int itemId = dialog->getSelectedItem();
+    while (dialog->getCount() > 1)
+        tap("m_pBtnLess");
+    tap("m_pBtnTrue");
+    awaitReplies();
+    if (CItemSpeedUpUI::_getDialog())
+        tap("m_pBtnClose");
+    settle();
+    return itemId;
+}
+
+void Journey::speedUpWithGold(int slot, BuildingOpearteType operation)
+{
+    tapBuilding(slot);
+    tapMenu(operation);
+    tap("m_pButtonConfirm");
+    awaitReplies();
 }
 
 void Journey::launch()

@@ -62,6 +62,11 @@ public:
     void tapBuilding(int slot);
     /// Taps the button of the open ring menu that runs the operation, and lets the screen it opens settle.
     void tapMenu(BuildingOpearteType operation);
+    /// Opens the item speed-up dialog from the building's ring, uses one of the item it offers first, closes the
+    /// dialog if it stays open and answers with the item's id (0 when no dialog opened).
+    int speedUpWithOneItem(int slot, BuildingOpearteType operation);
+    /// Runs a gold speed-up from the building's ring and answers the gold question with yes.
+    void speedUpWithGold(int slot, BuildingOpearteType operation);
 
     sandbox::Server server;
     ScriptedHost host;
