@@ -1,0 +1,77 @@
+#include "Sandbox/server/features/Equipment.h"
+#include "Sandbox/server/features/Lord.h"
+#include "Tests/support/game/Journey.h"
+#include "data/equip/CEquipDataManager.h"
+#include "data/item/ItemManager.h"
+#include "net/messages/equip.h"
+
+namespace {
+
+constexpr int kSword = 100002;
+constexpr int kRerollStone = 4202;
+
+/// Equipment re-rolled, kept and thrown away through the equipment manager, as the equipment screens ask it to.
+struct Equipment : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        keyId = sandbox::giveEquipment(player(), kSword, 1, {5001, 5002, 5003});
+        enterCity();
+    }
+
+    static CEquipDataManager& equipment() { return *CEquipDataManager::singleton(); }
+    const clientEquipData* piece() const { return equipment().getPlayerEquipInfoByKeyID(keyId); }
+    void setSilver(int64_t amount)
+    {
+        sandbox::setAttribute(player(), AttributeNumber::Silver, amount);
+        awaitReplies();
+    }
+    static int stones() { return ItemManager::singleton()->getItemCount(kRerollStone); }
+
+    int keyId = 0;
+};
+
+} // namespace
+
+TEST_F(Equipment, AReRollTooDearForTheSilverTakesNoStone)
+{
+    setSilver(0);
+    const int before = stones();
+    ASSERT_GT(before, 0);
+
+    equipment().sendMsgRefineEquip(keyId, false);
+    awaitReplies();
+
+    EXPECT_EQ(server.last<CMSG_REFINE_EQUIP_REQUEST>().keyId, keyId);
+    EXPECT_EQ(stones(), before);
+    ASSERT_NE(piece(), nullptr);
+    EXPECT_TRUE(piece()->data.rerolledAttributes.empty());
+}
+
+TEST_F(Equipment, AReRollIsOfferedKeptAndThePieceThrownAway)
+{
+    setSilver(10'000);
+    const int before = stones();
+
+    equipment().sendMsgRefineEquip(keyId, false);
+    awaitReplies();
+    EXPECT_EQ(stones(), before - 1);
+    ASSERT_NE(piece(), nullptr);
+    EXPECT_EQ(piece()->data.rerolledAttributes, (std::vector<uint32_t>{5002, 5003, 5001}));
+    EXPECT_EQ(piece()->data.extraAttributes, (std::vector<uint32_t>{5001, 5002, 5003})) << "until the player keeps it";
+
+    equipment().sendMsgSaveRefine(keyId);
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_SAVE_REFINE_EQUIP>().keyId, keyId);
+    EXPECT_EQ(piece()->data.extraAttributes, (std::vector<uint32_t>{5002, 5003, 5001}));
+    EXPECT_TRUE(piece()->data.rerolledAttributes.empty());
+
+    equipment().sendMsgSaveRefine(keyId);
+    awaitReplies();
+    EXPECT_EQ(piece()->data.extraAttributes, (std::vector<uint32_t>{5002, 5003, 5001})) << "nothing more to keep";
+
+    equipment().sendMsgDelEquip(keyId);
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_DEL_EQUIP_REQUEST>().keyId, keyId);
+    EXPECT_EQ(piece(), nullptr);
+}
