@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/core/DancerID.h"
+#include "base/core/DataStream.h"
 #include "battle/fight/BattleRecorderInterface.h"
 
 #include <atomic>
@@ -9,10 +10,6 @@
 #include <map>
 #include <set>
 #include <vector>
-
-namespace Core {
-class DataStream;
-}
 
 /// Turns what a re-run battle reports into the events of its video. It hears the battle on the playback's worker
 /// thread and hands each event to one callback; after every batch it waits (through that callback's owner) until
@@ -63,13 +60,13 @@ public:
     /// One effect on one target. Equal when rule id, target id and value are.
     struct onEffectStruct {
         int ruleId = 0;
-        std::vector<AnmountStr> amounts;
-        UnitPtr unit;
-        Core::DancerID targetId;
+        std::vector<AnmountStr> amounts{};
+        UnitPtr unit{};
+        Core::DancerID targetId{};
         int valid = 1;
         int value = 0;
         /// The units that a merged group effect stands for.
-        std::vector<UnitPtr> units;
+        std::vector<UnitPtr> units{};
 
         bool sameAs(int rule, const Core::DancerID& target, int withValue) const
         {
@@ -81,17 +78,17 @@ public:
 
     /// One cast. Equal when caster id, skill id, skill level and value are.
     struct CastSkillStruct {
-        UnitPtr caster;
-        Core::DancerID casterId;
-        int showType = 1;
+        UnitPtr caster{};
+        Core::DancerID casterId{};
+        int showType = 0;
         int targetCamp = 0;
         int skillId = 0;
         int skillLevel = 0;
         int value = 0;
         int valid = 1;
-        std::vector<Core::DancerID> targets;
-        std::vector<Core::DancerID> guarded;
-        std::vector<onEffectStruct> effects;
+        std::vector<Core::DancerID> targets{};
+        std::vector<Core::DancerID> guarded{};
+        std::vector<onEffectStruct> effects{};
 
         bool sameAs(const CastSkillStruct& other) const
         {
@@ -235,6 +232,8 @@ private:
     std::vector<SkillEffectTimingType> m_attackEndTimings;
     std::map<Core::DancerID, HeroArmyAmount> m_liveAmounts;
     std::map<Core::DancerID, HeroArmyAmount> m_shownAmounts;
+    /// Reused for every event: the receiver copies what it keeps.
+    Core::DataStream m_stream;
     std::atomic<bool> m_stop = false;
     std::atomic<int> m_currentRound = 0;
     std::atomic<int> m_targetRound = -1;

@@ -198,7 +198,7 @@ struct CardIdsPayload {
 /// Event 17: an effect shown without a cast.
 struct EffectActivePayload {
     int32_t ruleId = 0;
-    std::vector<AmountRecord> amounts;
+    std::vector<AmountRecord> amounts{};
     uint8_t report = 0;
     void fields(auto& io) { io(ruleId, amounts, report); }
 };
@@ -210,7 +210,7 @@ struct SkillEffectPayload {
     int32_t skillLevel = 0;
     const Unit* caster = nullptr;
     int32_t ruleId = 0;
-    std::vector<AmountRecord> amounts;
+    std::vector<AmountRecord> amounts{};
     uint8_t report = 0;
     int32_t showType = 0;   ///< 2 aims at a whole side
     int32_t targetCamp = 0; ///< the first target's camp type, for show type 2
@@ -230,8 +230,8 @@ struct CastSkillPayload {
     int32_t skillId = 0;
     int32_t skillLevel = 0;
     int32_t showType = 0;
-    IdList targets;
-    IdList guarded;
+    IdList targets{};
+    IdList guarded{};
     uint8_t report = 0;
     void fields(auto& io) { io(caster, skillId, skillLevel, showType, targets, guarded, report); }
 };
@@ -245,7 +245,7 @@ struct UnitPayload {
 /// Events 25 and 26.
 struct HitPayload {
     const Unit* caster = nullptr;
-    SkillHashKey skill;
+    SkillHashKey skill{};
     void fields(auto& io) { io(caster, skill); }
 };
 
@@ -280,7 +280,7 @@ struct RoundStartPayload {
 
 /// Event 37.
 struct DancerClearupPayload {
-    Core::DancerID id;
+    Core::DancerID id{};
     int32_t dancerType = 0; ///< 1 an attacking card, 2 a defending card
     void fields(auto& io) { io(id, dancerType); }
 };
@@ -306,7 +306,7 @@ struct ShakePayload {
 
 /// Event 43 to the playback channel: the cards that a side's cast trump shows together.
 struct CastTrumpBornPayload {
-    IdList ids;
+    IdList ids{};
     uint8_t report = 0;
     void fields(auto& io) { io(ids, report); }
 };
