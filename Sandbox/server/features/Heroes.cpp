@@ -3,6 +3,7 @@
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/Economy.h"
 #include "Sandbox/server/features/Equipment.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
@@ -188,8 +189,9 @@ void recruitArmy(Player& player, const CMSG_HERO_RECRUIT_ARMY& request)
     const int count = std::min(request.count, soldierCapacity(*hero) - hero->army.amount);
     if (count < 1)
         return refuse(player, "the hero has no room for soldiers");
-    if (!pay(player, perHead(soldiers->OneProNeed, count, true)))
-        return refuse(player, "too few resources");
+    const std::vector<NumberValue> cost = perHead(soldiers->OneProNeed, count, true);
+    if (!(request.useGold ? payWithGold(player, cost) : pay(player, cost)))
+        return refuse(player, request.useGold ? "too little gold for the resources missing" : "too few resources");
     hero->army.amount += count;
     sendHeroes(player, {hero->heroID});
 }

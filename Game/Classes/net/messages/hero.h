@@ -61,7 +61,7 @@ struct CMSG_HERO_INFO : Message<CMSG_HERO_INFO, 170> {
 };
 
 struct CMSG_HERO_RECRUIT_ARMY : Message<CMSG_HERO_RECRUIT_ARMY, 171> {
-    enum class Source : int32_t { March = 2, HeroScreen = 3, Wall = 4 };
+    enum class Source : int32_t { AutoRecruit = 1, March = 2, HeroScreen = 3, Wall = 4 };
 
     int32_t heroId = 0;
     /// The soldiers to add.
