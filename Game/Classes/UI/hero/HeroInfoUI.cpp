@@ -1,0 +1,352 @@
+#include "UI/hero/HeroInfoUI.h"
+
+#include "Engine/actions/Actions.h"
+#include "Engine/widgets/Button.h"
+#include "Engine/widgets/ImageView.h"
+#include "Engine/widgets/LoadingBar.h"
+#include "Engine/widgets/Text.h"
+#include "UI/framework/WidgetUtils.h"
+#include "UI/framework/help/CHelpUI.h"
+#include "UI/framework/tips/CSystemTip.h"
+#include "UI/hero/ActiveHeroCampsite.h"
+#include "UI/hero/cells/HeroCell.h"
+#include "UI/hero/growth/ArmyUpgradUI.h"
+#include "UI/hero/growth/HeroSkillUpgread.h"
+#include "UI/hero/growth/HeroUpgreadItemUI.h"
+#include "UI/hero/growth/RecruitArmyUI.h"
+#include "base/core/DataStream.h"
+#include "config/city/CbuildingTipsConfig.h"
+#include "data/city/CBuildingDataManager.h"
+#include "data/equip/CEquipDataManager.h"
+#include "data/hero/HeroDataManager.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float kZoomSeconds = 0.2f;
+/// The selected tab stands over the others, which stand the lower the further right they are.
+constexpr int kSelectedTabZ = 5;
+/// Rows of the building tips table that say at which town hall level a page opens.
+constexpr int kFifthPageTip = 9;
+constexpr int kThirdPageTip = 10;
+
+std::string numbered(const char* format, int number)
+{
+    std::string name = format;
+    name.replace(name.find("%d"), 2, std::to_string(number));
+    return name;
+}
+
+} // namespace
+
+HeroInfoUI::HeroInfoUI() = default;
+
+HeroInfoUI::~HeroInfoUI()
+{
+    unbindPendingRequest();
+}
+
+void HeroInfoUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
+{
+    for (int i = 0; i < kTabCount; ++i) {
+        LabelInfo& label = m_labels[static_cast<size_t>(i)];
+        label.button = find.optional<engine::Button>(numbered("m_pBtnTable_%d", i + 1));
+        label.page = find.optional<engine::Node>(numbered("m_pLayerPage_%d", i + 1));
+        if (!label.button)
+            continue;
+        label.button->setPressedActionEnabled(false);
+        onClick(numbered("m_pBtnTable_%d", i + 1), [this, i] { _labelChanged(static_cast<LabelType>(i)); });
+    }
+    // The summary page's tab has no title of its own: it is reached only while another player's hero loads.
+    for (int i : {1, 2, 3, 5})
+        fillText(m_labels[static_cast<size_t>(i - 1)].button);
+
+    bindTexts(find);
+
+    find(m_pImageInfoHero, "m_pImageInfoHero");
+    find(m_pImgInfoHero_photo, "m_pImgInfoHero_photo");
+    find(m_pImgCard_quality, "m_pImgCard_quality");
+    find(m_pImgCardBox, "m_pImgCardBox");
+    find(m_pImgCard_frame, "m_pImgCard_frame");
+    find(m_pImgInfo_soldier, "m_pImgInfo_soldier");
+    find(m_pImgSkill_Img, "m_pImgSkill_Img");
+    find(m_pNodeCard, "m_pNodeCard");
+    find(m_pLoadingInfoBarExp, "m_pLoadingInfoBarExp");
+    find(m_pLoadingInfo_soldierExp, "m_pLoadingInfo_soldierExp");
+    find(m_pLoadingBarSkill, "m_pLoadingBarSkill");
+    find(m_pButtonAddExp, "m_pButtonAddExp");
+    find(m_pImagInfoAddExp_max, "m_pImagInfoAddExp_max");
+    find(m_pBtnKill_Add, "m_pBtnKill_Add");
+    find(m_pImgKill_Add_max, "m_pImgKill_Add_max");
+    find(m_pBtnInfo_soldierAdd, "m_pBtnInfo_soldierAdd");
+    find(m_pBtnSimple, "m_pBtnSimple");
+    find(m_pBtnLeft, "m_pBtnLeft");
+    find(m_pBtnRight, "m_pBtnRight");
+    find(m_pBtnHelp_Power, "m_pBtnHelp_Power");
+    find(m_pLayerCard, "m_pLayerCard");
+    find(m_pPanelMax, "m_pPanelMax");
+    find(m_pLayerDetailScore, "m_pLayerDetailScore");
+    const StarPictures stars = starPicturesOf(m_pLayerDetailScore, false);
+    m_starFullImage = stars.full;
+    m_starHalfImage = stars.half;
+
+    onClick("m_pBtnHelp_Power", [this] { onButtonHelpClicked(); });
+    onClick("m_pBtnKill_Add", [this] { onHeroSkillUpgreadButtonClicked(); });
+    onClick("m_pBtnInfo_soldierAdd", [this] { onRecruitArmyButtonClicked(); });
+    onClick("m_pButtonAddExp", [this] { onAddHeroExpButtonClicked(); });
+    onClick("m_pBtnSimple", [] { ActiveHeroCampsite::showUI(true, {.mode = ActiveHeroCampsite::kOwned}); });
+    onClick("m_pBtnLeft", [this] { onLastHeroButtonClicked(); });
+    onClick("m_pBtnRight", [this] { onNextHeroButtonClicked(); });
+    onClick("m_pLayerCard", [this] { onCardLayerClicked(); });
+    onClick("m_pPanelMax", [this] { onCardLayerClicked(); });
+
+    bindSoldierSkills(find, onClick);
+    bindSouls(find, onClick);
+    bindEquipSlots(find, onClick);
+
+    safeVisible(m_pPanelMax, false);
+    measureCardZoom();
+
+    if (m_currentLabel != LabelType::Summary)
+        drawTabs(LabelType::FifthPage);
+}
+
+void HeroInfoUI::initControls()
+{
+    const int homeLevel = CBuildingDataManager::singleton()->getHighestLvl(BuildingType::TownHall);
+    const CbuildingTipsConfig& tips = *CbuildingTipsConfig::singleton();
+    // Hiding a page's tab leaves the page itself as it is: the tutorial and the guides address pages by index.
+    if (const BuildingTipsActive* row = tips.getActvie(kFifthPageTip); row && homeLevel < row->lv)
+        safeVisible(m_labels[4].button, false);
+    if (const BuildingTipsActive* row = tips.getActvie(kThirdPageTip); row && homeLevel < row->lv)
+        safeVisible(m_labels[2].button, false);
+}
+
+void HeroInfoUI::measureCardZoom()
+{
+    if (!m_pLayerCard)
+        return;
+    m_cardScale = m_pLayerCard->getScale();
+    m_cardPos = m_pLayerCard->getPosition();
+    if (!m_pPanelMax)
+        return;
+    m_pLayerCard->setScale(1);
+    const engine::Size card = m_pLayerCard->getContentSize();
+    const engine::Size panel = m_pPanelMax->getContentSize();
+    const engine::Vec2 cardCentre = m_pLayerCard->convertToWorldSpace({card.width / 2, card.height / 2});
+    const engine::Vec2 panelCentre = m_pPanelMax->convertToWorldSpace({panel.width / 2, panel.height / 2});
+    m_cardZoomPos = m_cardPos + (panelCentre - cardCentre);
+    m_pLayerCard->setScale(m_cardScale);
+}
+
+void HeroInfoUI::initData(const Core::DataStream& stream)
+{
+    ShowData data;
+    stream.Read(data.heroId, data.viewMode, data.playerId);
+    if (data.viewMode == kOtherPlayersHero) {
+        if (const auto* const heroIds = stream.ReadPointer<const std::vector<int>>())
+            data.heroIds.assign(heroIds->begin(), heroIds->end());
+    }
+    initData(data);
+}
+
+void HeroInfoUI::initData(const ShowData& data)
+{
+    // A reply to the hero shown before must not draw over this one.
+    unbindPendingRequest();
+    m_playerID = 0;
+    m_heroID = 0;
+    m_heroIDList.clear();
+    m_viewMode = data.viewMode;
+    if (m_viewMode == kOtherPlayersHero) {
+        // The player's own heroes change under their own ids, which must not redraw another player's hero.
+        listenToOwnHero(false);
+        m_heroIDList = data.heroIds;
+        m_playerID = data.playerId;
+        requestNetworkHero(data.heroId);
+    } else {
+        listenToOwnHero(true);
+        // An own hero never waits for a record, so the summary page has nothing to wait for either.
+        if (m_currentLabel == LabelType::Summary) {
+            m_currentLabel = LabelType::None;
+            _labelChanged(LabelType::FifthPage);
+        }
+        _setHeroInfo(HeroDataManager::singleton()->getHeroInfoByID(data.heroId));
+    }
+    m_heroID = data.heroId;
+}
+
+void HeroInfoUI::listenToOwnHero(bool listen)
+{
+    HeroDataManager* heroes = HeroDataManager::singleton();
+    CEquipDataManager* equipment = CEquipDataManager::singleton();
+    if (!listen) {
+        heroes->unregisterHeroDataChangedCallback(this);
+        equipment->unBindUpdateEquipInfo(this);
+        return;
+    }
+    heroes->registerHeroDataChangedCallback(this, [this](const std::vector<int>& ids) { onHeroDataChanged(ids); });
+    equipment->bindUpdateEquipInfo(this, [this](int keyId) { revEquipActionBack(keyId); });
+}
+
+void HeroInfoUI::requestNetworkHero(int heroId)
+{
+    const std::string name = HeroDataManager::snapshotName(m_playerID, heroId);
+    m_pendingSnapshot = name;
+    const HeroDataManager::NetworkHero hero = HeroDataManager::singleton()->getNetworkHeroInfoAndCall(
+        name, guarded([this, name](const HeroDataManager::NetworkHero& record) {
+            if (m_pendingSnapshot == name)
+                m_pendingSnapshot.clear();
+            _setHeroInfo(record.get());
+        }));
+    if (hero)
+        m_pendingSnapshot.clear();
+    else
+        _setHeroNormalInfo(heroId);
+}
+
+void HeroInfoUI::unbindPendingRequest()
+{
+    if (m_pendingSnapshot.empty())
+        return;
+    HeroDataManager::singleton()->unbindNetworkCallback(m_pendingSnapshot);
+    m_pendingSnapshot.clear();
+}
+
+void HeroInfoUI::setHeroID(int heroId)
+{
+    if (const ClientHeroInfo* hero = HeroDataManager::singleton()->getHeroInfoByID(heroId)) {
+        _setHeroInfo(hero);
+        m_heroID = heroId;
+    }
+}
+
+void HeroInfoUI::_labelChanged(LabelType label)
+{
+    if (m_currentLabel == LabelType::Summary)
+        return;
+    drawTabs(label);
+}
+
+void HeroInfoUI::drawTabs(LabelType label)
+{
+    m_currentLabel = label;
+    for (int i = 0; i < kTabCount; ++i) {
+        const bool selected = i == static_cast<int>(label);
+        const LabelInfo& entry = m_labels[static_cast<size_t>(i)];
+        safeVisible(entry.page, selected);
+        if (entry.button) {
+            entry.button->setLocalZOrder(selected ? kSelectedTabZ : kSelectedTabZ - i);
+            // A tab that is not bright is the lit one in this theme.
+            entry.button->setBright(!selected);
+        }
+    }
+}
+
+void HeroInfoUI::onHeroDataChanged(const std::vector<int>& heroIds)
+{
+    if (m_viewMode != kOwnHero || std::find(heroIds.begin(), heroIds.end(), m_heroID) == heroIds.end())
+        return;
+    _setHeroInfo(HeroDataManager::singleton()->getHeroInfoByID(m_heroID));
+}
+
+void HeroInfoUI::onButtonHelpClicked()
+{
+    CHelpUI::showUI(false, {.keys = "heroui_hero_txet"});
+}
+
+void HeroInfoUI::onLastHeroButtonClicked()
+{
+    if (m_viewMode == kOwnHero) {
+        setHeroID(HeroDataManager::singleton()->getLastHeroID(m_heroID));
+        return;
+    }
+    unbindPendingRequest();
+    const int heroId = HeroDataManager::_getLastHeroID(m_heroID, m_heroIDList);
+    requestNetworkHero(heroId);
+    m_heroID = heroId;
+}
+
+void HeroInfoUI::onNextHeroButtonClicked()
+{
+    if (m_viewMode == kOwnHero) {
+        setHeroID(HeroDataManager::singleton()->getNextHeroID(m_heroID));
+        return;
+    }
+    unbindPendingRequest();
+    const int heroId = HeroDataManager::_getNextHeroID(m_heroID, m_heroIDList);
+    requestNetworkHero(heroId);
+    m_heroID = heroId;
+}
+
+void HeroInfoUI::onCardLayerClicked()
+{
+    const bool zoomingIn = !m_cardZoomed;
+    const float scale = zoomingIn ? 1.0f : m_cardScale;
+    const engine::Vec2 position = zoomingIn ? m_cardZoomPos : m_cardPos;
+    if (!m_pLayerCard)
+        return;
+    m_cardZoomed = zoomingIn;
+    m_pLayerCard->stopAllActions();
+    if (m_pPanelMax) {
+        m_pPanelMax->stopAllActions();
+        if (zoomingIn) {
+            m_pPanelMax->setOpacity(0);
+            m_pPanelMax->runAction(engine::act::fadeIn(kZoomSeconds));
+        } else {
+            m_pPanelMax->runAction(engine::act::fadeOut(kZoomSeconds));
+        }
+        m_pPanelMax->setVisible(true);
+    }
+    m_pLayerCard->runAction(engine::act::sequence(engine::act::scaleTo(kZoomSeconds, scale), engine::act::call([this] {
+                                                      if (!m_cardZoomed)
+                                                          safeVisible(m_pPanelMax, false);
+                                                  })));
+    m_pLayerCard->runAction(engine::act::moveTo(kZoomSeconds, position));
+}
+
+void HeroInfoUI::onClose()
+{
+    listenToOwnHero(false);
+    unbindPendingRequest();
+}
+
+void HeroInfoUI::onHeroSkillUpgreadButtonClicked()
+{
+    const ClientHeroInfo* const hero = HeroDataManager::singleton()->getHeroInfoByID(m_heroID);
+    if (!hero)
+        return;
+    if (!hero->isSkillMaxLevel())
+        HeroSkillUpgread::showUI(false, {.heroId = m_heroID});
+    else
+        CSystemTip::showTid("heroui_cue_skillvmax");
+}
+
+void HeroInfoUI::onRecruitArmyButtonClicked()
+{
+    const ClientHeroInfo* const hero = HeroDataManager::singleton()->getHeroInfoByID(m_heroID);
+    if (!hero || hero->isInHomeTown())
+        RecruitArmyUI::showUI(false, {.heroId = m_heroID});
+    else
+        CSystemTip::showTid("heroui_info_battle");
+}
+
+void HeroInfoUI::onAddHeroExpButtonClicked()
+{
+    const ClientHeroInfo* const hero = HeroDataManager::singleton()->getHeroInfoByID(m_heroID);
+    if (!hero)
+        return;
+    // A hero whose experience is full while the town hall holds its next level back hears that first.
+    if (!hero->canUpgreadLevel())
+        CSystemTip::showTid("heroui_lvbag_case_fullcue");
+    else if (hero->isMaxLevel())
+        CSystemTip::showTid("hero_max");
+    else
+        HeroUpgreadItemUI::showUI(false, {.heroId = m_heroID});
+}
+
+void HeroInfoUI::onAddSoldierExpButtonClicked()
+{
+    ArmyUpgradUI::showUI(false, {.heroId = m_heroID});
+}

@@ -1,0 +1,197 @@
+#include "Engine/widgets/Button.h"
+#include "Engine/widgets/Text.h"
+#include "UI/common/SavedText.h"
+#include "UI/common/equip/HeroEquipDetailInfo.h"
+#include "UI/common/equip/HeroEquipIcon.h"
+#include "UI/equip/EquipCompare.h"
+#include "UI/equip/HeroEquipPicture.h"
+#include "UI/equip/HeroEquipStrong.h"
+#include "UI/framework/WidgetUtils.h"
+#include "UI/hero/HeroInfoUI.h"
+#include "base/core/DataStream.h"
+#include "config/equip/HeroEquipConfig.h"
+#include "config/settings/CClientGlobalConfig.h"
+#include "data/equip/CEquipDataManager.h"
+#include "data/equip/EquipPower.h"
+#include "data/hero/ClientHeroInfo.h"
+#include "data/hero/HeroDataManager.h"
+
+// The hero's four equipment slots: name, level, power and icon, with the strengthen or forge button.
+
+namespace {
+
+constexpr const char* kNoEquipNameTid = "herouinew_equiplabel_hint_noneeuqip";
+constexpr const char* kNoEquipPowerTid = "herouinew_equiplabel_info_noneeuqip_make";
+
+std::string numbered(const char* format, size_t slot)
+{
+    std::string name = format;
+    name.replace(name.find("%d"), 2, std::to_string(slot + 1));
+    return name;
+}
+
+EquipType typeOf(size_t slot)
+{
+    return static_cast<EquipType>(slot + 1);
+}
+
+} // namespace
+
+void HeroInfoUI::bindEquipSlots(const Finder& find, const BindByName& onClick)
+{
+    for (size_t k = 0; k < kEquipSlots; ++k) {
+        const SSString nameTid = findSavedText(find, m_equipNames[k], numbered("m_pTextEquipment_Name_%d", k));
+        const SSString levelTid = findSavedText(find, m_equipLevels[k], numbered("m_pTextEquipment_lv_%d", k));
+        const SSString powerTid = findSavedText(find, m_equipPowers[k], numbered("m_pTextEquipment_power_%d", k));
+        if (k == 0) {
+            m_equipNameTid = nameTid;
+            m_equipLevelTid = levelTid;
+            m_equipPowerTid = powerTid;
+        }
+        find(m_equipStrengthen[k], numbered("m_pBtnEquipment_Lvup_%d", k));
+        find(m_equipForge[k], numbered("m_pBtnEquipment_Build_%d", k));
+        find(m_equipWorn[k], numbered("m_pImgEquipment_Wear_%d", k));
+        find(m_equipHolders[k], numbered("m_pNodeEquipment_%d", k));
+        safeVisible(m_equipStrengthen[k], false);
+        safeVisible(find.get<engine::Node>(numbered("m_pImgEquipment_Production_%d", k)), false);
+        safeVisible(find.get<engine::Node>(numbered("m_pImgEquip_%d", k)), false);
+        const EquipType type = typeOf(k);
+        for (const char* format : {"m_pPanelEquipment_%d", "m_pBtnEquipment_Build_%d", "m_pBtnEquipment_Lvup_%d"})
+            onClick(numbered(format, k), [this, type] { onClickHeroEquipStrong(type); });
+    }
+}
+
+void HeroInfoUI::showEquipSlots(const ClientHeroInfo& hero)
+{
+    for (engine::Node* holder : m_equipHolders)
+        if (holder)
+            holder->removeAllChildren();
+    m_equips = hero.equips;
+    if (m_equips.size() < kEquipSlots)
+        return;
+    const CEquipDataManager& equipment = *CEquipDataManager::singleton();
+    for (size_t k = 0; k < kEquipSlots; ++k) {
+        EquipData& piece = m_equips[k];
+        if (m_viewMode == kOwnHero) {
+            if (const clientEquipData* const owned = equipment.getPlayerEquipInfoByKeyID(piece.keyID))
+                piece = owned->data;
+        }
+        const Stu_Equip_Cfg* const row = HeroEquipConfig::singleton()->getEquipConfig(piece.configID);
+        const bool atLimit = row && piece.level >= equipment.getEquipLvLimit(piece.configID);
+        SSString name;
+        SSString nameTid;
+        if (piece.configID != 0) {
+            if (row) {
+                name = TextConfigManager::singleton()->getText(row->NameID);
+                setText(m_equipLevels[k], m_equipLevelTid, piece.level);
+                setText(m_equipPowers[k], m_equipPowerTid, calculateEquipPower(piece));
+                nameTid = CClientGlobalConfig::singleton()->getEquipShowNameByQuality(row->Quality);
+            }
+        } else {
+            name = TextConfigManager::singleton()->getText(kNoEquipNameTid);
+            setText(m_equipPowers[k], kNoEquipPowerTid);
+            nameTid = m_equipNameTid;
+        }
+        setText(m_equipNames[k], nameTid, name);
+        safeVisible(m_equipLevels[k], piece.configID != 0);
+
+        HeroEquipIcon* const icon = HeroEquipIcon::createCell();
+        if (!icon)
+            continue;
+        const EquipType type = typeOf(k);
+        icon->setDefaltIcon(type);
+        icon->setItemID(piece.configID);
+        if (piece.configID != 0) {
+            if (m_viewMode == kOwnHero) {
+                safeVisible(m_equipStrengthen[k], true);
+                safeVisible(m_equipForge[k], false);
+            }
+            icon->setShowEquipLv(piece.level);
+        } else {
+            safeVisible(m_equipStrengthen[k], false);
+            safeVisible(m_equipForge[k], true);
+            icon->setHideLevel();
+        }
+        icon->setClickedFun([type](int) {
+            if (HeroInfoUI* const open = HeroInfoUI::_getDialog())
+                open->onClickHeroEquipStrong(type);
+        });
+        if (atLimit)
+            icon->setShowMaxEquipLV();
+        if (m_viewMode == kOwnHero && HeroEquipIcon::isShowAddSign(type, piece.keyID))
+            icon->setShowAddSign();
+        addFitted(m_equipHolders[k], icon);
+    }
+}
+
+void HeroInfoUI::onClickHeroEquipStrong(EquipType type)
+{
+    const auto slot = static_cast<size_t>(type);
+    if (m_viewMode == kOtherPlayersHero) {
+        if (slot < 1 || m_equips.size() < slot)
+            return;
+        const EquipData& piece = m_equips[slot - 1];
+        if (piece.configID != 0)
+            HeroEquipDetailInfo::showUI(false, {.mode = 0, .piece = piece});
+        return;
+    }
+    if (slot < 1 || slot > kEquipSlots)
+        return;
+    const ClientHeroInfo* const hero = HeroDataManager::singleton()->getHeroInfoByID(m_heroID);
+    if (!hero || hero->equips.size() < slot)
+        return;
+    const int keyId = hero->equips[slot - 1].keyID;
+    if (keyId != 0)
+        HeroEquipStrong::showUI(false, {.keyId = keyId, .heroId = m_heroID});
+    else if (HeroEquipIcon::isShowAddSign(type, 0))
+        gotoEquipCompareUI(type);
+    else
+        HeroEquipPicture::showUIWithStream(false, Core::DataStream().Write(static_cast<int32_t>(type)));
+}
+
+void HeroInfoUI::gotoEquipCompareUI(EquipType type)
+{
+    EquipCompare::closeUI();
+    const ClientHeroInfo* const hero = HeroDataManager::singleton()->getHeroInfoByID(m_heroID);
+    if (!hero)
+        return;
+    const auto slot = static_cast<size_t>(type);
+    const int keyId = slot >= 1 && slot <= hero->equips.size() ? hero->equips[slot - 1].keyID : 0;
+    const CEquipDataManager& equipment = *CEquipDataManager::singleton();
+    Stu_Equip_Compare_Data compare;
+    if (const clientEquipData* const worn = equipment.getHeroEquipInfoByKeyID(keyId))
+        compare.worn = worn->data;
+    for (const clientEquipData& entry : equipment.getEquipBagByType(type))
+        if (const clientEquipData* const piece = equipment.getPlayerEquipInfoByKeyID(entry.keyID))
+            compare.candidates.push_back(piece->data);
+    if (!compare.candidates.empty())
+        compare.selected = compare.candidates.front();
+    compare.mode = 1;
+    compare.heroId = m_heroID;
+    compare.type = type;
+    EquipCompare::showUI(false, compare);
+}
+
+void HeroInfoUI::onClickHeroEquip(EquipType type)
+{
+    gotoEquipCompareUI(type);
+}
+
+void HeroInfoUI::onClickHeroEquipMent(EquipType type)
+{
+    const auto slot = static_cast<size_t>(type);
+    if (slot < 1 || m_equips.size() < slot)
+        return;
+    const EquipData& piece = m_equips[slot - 1];
+    if (piece.configID != 0)
+        HeroEquipDetailInfo::showUI(false, {.mode = 0, .piece = piece});
+    else if (m_viewMode == kOwnHero)
+        gotoEquipCompareUI(type);
+}
+
+void HeroInfoUI::revEquipActionBack(int keyId)
+{
+    if (m_viewMode != kOwnHero || !CEquipDataManager::singleton()->getPlayerEquipInfoByKeyID(keyId))
+        return;
+    _setHeroInfo(HeroDataManager::singleton()->getHeroInfoByID(m_heroID));
+}

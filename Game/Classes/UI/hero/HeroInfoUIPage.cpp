@@ -1,0 +1,291 @@
+#include "Engine/layout/LayoutPass.h"
+#include "Engine/widgets/Button.h"
+#include "Engine/widgets/ImageView.h"
+#include "Engine/widgets/ListView.h"
+#include "Engine/widgets/LoadingBar.h"
+#include "Engine/widgets/Text.h"
+#include "UI/common/SavedText.h"
+#include "UI/framework/WidgetUtils.h"
+#include "UI/hero/HeroInfoUI.h"
+#include "data/hero/ClientHeroInfo.h"
+#include "data/hero/HeroDataManager.h"
+#include "map/model/CSpineModel.h"
+
+// The main page of the hero detail: the hero's and its soldiers' values, each shown through a label whose layout
+// text is the text id to fill, and the growth buttons.
+
+namespace {
+
+/// The value labels, by the key that the filling uses.
+constexpr std::pair<const char*, const char*> kValueLabels[] = {
+    {"Power", "m_pTextPower"},
+    {"Name", "m_pTextInfo"},
+    {"Race", "m_pTextInfo_race"},
+    {"Level", "m_pTextInfo_Hero_lv"},
+    {"Exp", "m_pTextInfoHeroExpValue"},
+    {"Attack", "m_pTextInfo_Atk_num"},
+    {"AttackEx", "m_pTextInfo_Atk_num_Add"},
+    {"AttackSpeed", "m_pTextInfo_Atk_Rat_mun"},
+    {"AttackSpeedEx", "m_pTextInfo_Atk_Rat_mun_Add"},
+    {"Soldier_Amount", "m_pTextInfo_soldier_num"},
+    {"Soldier_AmountEx", "m_pTextInfo_soldier_num_add"},
+    {"Soldier_Place", "m_pTextInfo_Position_num"},
+    {"Soldier_Name", "m_pTextInfo_soldier_name"},
+    {"Soldier_Lv", "m_pTextInfo_soldier_lv"},
+    {"Soldier_LvEx", "m_pTextInfo_soldier_addlv"},
+    {"Soldier_Hp", "m_pTextInfo_soldier_hp_num_1"},
+    {"Soldier_HpEx", "m_pTextInfo_soldier_hp_num_2"},
+    {"Soldier_Attack", "m_pTextInfo_soldier_atk_num_1"},
+    {"Soldier_AttackEx", "m_pTextInfo_soldier_atk_num_2"},
+    {"Soldier_Def", "m_pTextInfo_soldier_def_num_1"},
+    {"Soldier_DefEx", "m_pTextInfo_soldier_def_num_2"},
+    {"Soldier_AttackSpeed", "m_pTextInfo_soldier_art_atk_num_1"},
+    {"Soldier_AttackSpeedEx", "m_pTextInfo_soldier_art_atk_num_2"},
+    {"Soldier_MoveSpeed", "m_pTextInfo_soldier_speed_num_1"},
+    {"Soldier_MoveSpeedEx", "m_pTextInfo_soldier_speed_num_2"},
+    {"Soldier_Load", "m_pTextInfo_soldier_capacity_num_1"},
+    {"Soldier_LoadEx", "m_pTextInfo_soldier_capacity_num_2"},
+    {"Soldier_Power", "m_pTextInfo_soldier_might_num_1"},
+    {"Soldier_PowerEx", "m_pTextInfo_soldier_might_num_2"},
+    {"Soldier_ArmyType", "m_pTextInfo_soldier_type_num_1"},
+    {"Skill_Name", "m_pTextSKill_Name"},
+    {"Skill_Lv", "m_pTextKill_lv"},
+    {"Skill_Exp", "m_pTextSkill_Exp_num"},
+    {"Skill_Dep", "m_pTextSkill_Introduction"},
+};
+
+/// Labels whose layout text is a caption, shown once.
+constexpr const char* kCaptions[] = {
+    "m_pTextInfo_Atk",
+    "m_pTextInfo_Atk_Rat",
+    "m_pTextInfo_Position",
+    "m_pTextInfo_soldier_hp",
+    "m_pTextInfo_soldier_atk",
+    "m_pTextInfo_soldier_def",
+    "m_pTextInfo_soldier_art_atk",
+    "m_pTextInfo_soldier_speed",
+    "m_pTextInfo_soldier_capacity",
+    "m_pTextInfo_soldier_might",
+    "m_pTextInfo_soldier_type",
+    "m_pText_talent_text",
+};
+
+constexpr const char* kMaxLevelTid = "heroskills_text2";
+
+/// A text that wraps at the label's width and makes the label as tall as it needs, and the list around it follow.
+void _setTextInfoAndResize(engine::Text* label, const SSString& textId, const SSString& value)
+{
+    if (!label)
+        return;
+    label->setTextAreaSize({label->getContentSize().width, 0});
+    setText(label, textId, value);
+    label->setContentSize(label->getRenderedSize());
+    engine::Node* const parent = label->getParent();
+    if (auto* const list = dynamic_cast<engine::ListView*>(parent ? parent->getParent() : nullptr))
+        list->forceDoLayout();
+}
+
+} // namespace
+
+void HeroInfoUI::bindTexts(const Finder& find)
+{
+    for (const char* caption : kCaptions)
+        fillText(find.get<engine::Text>(caption));
+    for (const auto& [key, node] : kValueLabels)
+        _bindTextController(find, node, key);
+}
+
+void HeroInfoUI::_bindTextController(const Finder& find, const std::string& nodeName, const std::string& key)
+{
+    UITextStruct& entry = m_texts[key];
+    entry.textId = findSavedText(find, entry.label, nodeName);
+    setString(entry.label, "");
+}
+
+const HeroInfoUI::UITextStruct* HeroInfoUI::_getTextInfo(const std::string& key) const
+{
+    const auto found = m_texts.find(key);
+    return found == m_texts.end() ? nullptr : &found->second;
+}
+
+void HeroInfoUI::_setTextInfo(const std::string& key, const SSString& first, const SSString& second,
+                              const SSString& third)
+{
+    const UITextStruct* const entry = _getTextInfo(key);
+    if (!entry || !entry->label)
+        return;
+    setText(entry->label, entry->textId, first, second, third);
+    entry->label->setVisible(true);
+}
+
+void HeroInfoUI::_setTextInfo(const std::string& key, int first, const SSString& second, const SSString& third)
+{
+    _setTextInfo(key, SSStringForUI::fromVariant(first).text(), second, third);
+}
+
+void HeroInfoUI::_setTextInfo(const std::string& key, int first, int second, const SSString& third)
+{
+    _setTextInfo(key, SSStringForUI::fromVariant(first).text(), SSStringForUI::fromVariant(second).text(), third);
+}
+
+void HeroInfoUI::_setTextInfo(const std::string& key, float first, const SSString& second, const SSString& third)
+{
+    _setTextInfo(key, SSStringForUI::fromVariant(first).text(), second, third);
+}
+
+void HeroInfoUI::_setTextVisible(const std::string& key, bool)
+{
+    if (const UITextStruct* const entry = _getTextInfo(key))
+        setString(entry->label, "");
+}
+
+void HeroInfoUI::setBonus(const std::string& key, int withBonus, int base)
+{
+    if (withBonus - base < 1)
+        _setTextVisible(key);
+    else
+        _setTextInfo(key, withBonus - base);
+}
+
+void HeroInfoUI::_setHeroInfo(const ClientHeroInfo* hero)
+{
+    if (!hero)
+        return;
+    showGrowthButtons(*hero);
+    showPictures(*hero);
+    showHeroTexts(*hero);
+    showSoldierTexts(*hero);
+    showSkillTexts(*hero);
+    showSoldierSkills(*hero);
+    showSouls(*hero);
+    showEquipSlots(*hero);
+    setHeroStarShow(m_pLayerDetailScore, m_starFullImage, m_starHalfImage, hero->score);
+    if (m_viewMode == kOtherPlayersHero && m_currentLabel == LabelType::Summary)
+        drawTabs(LabelType::FifthPage);
+    // The texts have changed their lengths: the pages take their new heights and the lists place them again.
+    engine::layOut(getRootNode());
+    for (const LabelInfo& label : m_labels)
+        if (auto* const list = dynamic_cast<engine::ListView*>(label.page))
+            list->forceDoLayout();
+}
+
+void HeroInfoUI::showGrowthButtons(const ClientHeroInfo& hero)
+{
+    const bool own = m_viewMode == kOwnHero;
+    safeVisible(m_pButtonAddExp, own && !hero.isMaxLevel());
+    safeVisible(m_pImagInfoAddExp_max, own && hero.isMaxLevel());
+    safeVisible(m_pBtnKill_Add, own && !hero.isSkillMaxLevel());
+    safeVisible(m_pImgKill_Add_max, own && hero.isSkillMaxLevel());
+    safeVisible(m_pBtnInfo_soldierAdd, own);
+    safeVisible(m_pBtnSimple, own);
+}
+
+void HeroInfoUI::showPictures(const ClientHeroInfo& hero)
+{
+    setImageTexture(m_pImageInfoHero, hero.iconSmall);
+    setImageTexture(m_pImgInfoHero_photo, hero.qualityImage);
+    safeVisible(m_pImgCard_frame, !hero.hasModel);
+    safeVisible(m_pNodeCard, hero.hasModel);
+    if (hero.hasModel && m_pNodeCard) {
+        m_pNodeCard->removeAllChildren();
+        if (CSpineModel* const model = CSpineModel::createModel(hero.modelID, 1))
+            m_pNodeCard->addChild(model);
+    } else if (!hero.hasModel) {
+        setImageTexture(m_pImgCard_frame, hero.iconBody);
+    }
+    setImageTexture(m_pImgCardBox, hero.qualityImageBig);
+    setImageTexture(m_pImgCard_quality, hero.qualityGem);
+}
+
+void HeroInfoUI::showHeroTexts(const ClientHeroInfo& hero)
+{
+    if (const UITextStruct* const name = _getTextInfo("Name"); name && name->label)
+        hero.setNameLabel(name->label, name->textId.AsStdString());
+    _setTextInfo("Power", hero.power);
+    _setTextInfo("Race", hero.getRaceText());
+    _setTextInfo("Level", hero.level);
+    setProgress(m_pLoadingInfoBarExp, hero.isMaxLevel() ? 100.0 : hero.getExpPercent() * 100.0);
+    if (hero.isMaxLevel()) {
+        if (const UITextStruct* const entry = _getTextInfo("Exp"))
+            setText(entry->label, kMaxLevelTid);
+    } else {
+        _setTextInfo("Exp", hero.exp, hero.levelUpExp);
+    }
+    _setTextInfo("Soldier_Amount", hero.soldierAmount, hero.soldierMaxAmount);
+    setBonus("Soldier_AmountEx", hero.soldierMaxAmountEx, hero.soldierMaxAmount);
+    _setTextInfo("Soldier_Place", hero.getSoldierInfo()->getArmyPlaceText());
+    _setTextInfo("Attack", hero.attack);
+    setBonus("AttackEx", hero.attackEx, hero.attack);
+    _setTextInfo("AttackSpeed", hero.attackSpeed);
+    setBonus("AttackSpeedEx", hero.attackSpeedEx, hero.attackSpeed);
+    setProgress(m_pLoadingInfo_soldierExp, hero.getArmyPercent() * 100.0);
+}
+
+void HeroInfoUI::showSoldierTexts(const ClientHeroInfo& hero)
+{
+    const ClientSoldierInfo& soldier = *hero.getSoldierInfo();
+    setImageTexture(m_pImgInfo_soldier, soldier.iconBody);
+    _setTextInfo("Soldier_Name", soldier.getNameText());
+    _setTextInfo("Soldier_Lv", soldier.level);
+    _setTextInfo("Soldier_Hp", soldier.hp);
+    _setTextInfo("Soldier_Attack", soldier.attack);
+    _setTextInfo("Soldier_Def", soldier.defence);
+    _setTextInfo("Soldier_AttackSpeed", soldier.attackSpeed);
+    _setTextInfo("Soldier_MoveSpeed", soldier.moveSpeed);
+    _setTextInfo("Soldier_Load", soldier.load);
+    _setTextInfo("Soldier_Power", soldier.power);
+    _setTextInfo("Soldier_ArmyType", soldier.getArmyTypeText());
+    setBonus("Soldier_LvEx", soldier.levelEx, soldier.level);
+    setBonus("Soldier_HpEx", soldier.hpEx, soldier.hp);
+    setBonus("Soldier_AttackEx", soldier.attackEx, soldier.attack);
+    setBonus("Soldier_DefEx", soldier.defenceEx, soldier.defence);
+    setBonus("Soldier_AttackSpeedEx", soldier.attackSpeedEx, soldier.attackSpeed);
+    setBonus("Soldier_MoveSpeedEx", soldier.moveSpeedEx, soldier.moveSpeed);
+    if (soldier.loadEx - soldier.load > 0)
+        _setTextInfo("Soldier_LoadEx", soldier.loadEx - soldier.load);
+    else
+        _setTextVisible("Soldier_LoadEx");
+    // Soldier power has no part that effects add.
+    _setTextVisible("Soldier_PowerEx");
+}
+
+void HeroInfoUI::showSkillTexts(const ClientHeroInfo& hero)
+{
+    setImageTexture(m_pImgSkill_Img, hero.skillIcon);
+    _setTextInfo("Skill_Name", hero.getSkillNameText());
+    _setTextInfo("Skill_Lv", hero.skillLevel);
+    if (const UITextStruct* const entry = _getTextInfo("Skill_Dep"))
+        _setTextInfoAndResize(entry->label, entry->textId, hero.getSkillInfoText());
+    setProgress(m_pLoadingBarSkill, hero.isSkillMaxLevel() ? 100.0 : hero.getSkillPercent() * 100.0);
+    if (hero.isSkillMaxLevel()) {
+        if (const UITextStruct* const entry = _getTextInfo("Skill_Exp"))
+            setText(entry->label, kMaxLevelTid);
+    } else {
+        _setTextInfo("Skill_Exp", hero.skillExp, hero.skillLvUpExp);
+    }
+}
+
+void HeroInfoUI::_setHeroNormalInfo(int heroId)
+{
+    const ClientHeroInfo* const hero = HeroDataManager::singleton()->getHeroInfoByID(heroId);
+    if (!hero)
+        return;
+    showGrowthButtons(*hero);
+    for (size_t k = 0; k < kEquipSlots; ++k) {
+        safeVisible(m_equipStrengthen[k], m_viewMode == kOwnHero);
+        safeVisible(m_equipWorn[k], m_viewMode == kOwnHero);
+    }
+    showPictures(*hero);
+    if (const UITextStruct* const name = _getTextInfo("Name"); name && name->label)
+        hero->setNameLabel(name->label, name->textId.AsStdString());
+    _setTextInfo("Race", hero->getRaceText());
+    _setTextInfo("Soldier_Place", hero->getSoldierInfo()->getArmyPlaceText());
+    // Until the other player's record comes, its numbers are not known: the labels show their captions only.
+    for (const char* key : {"Power", "Level", "Exp", "Attack", "AttackSpeed"})
+        _setTextInfo(key, SSString());
+    _setTextVisible("AttackEx");
+    _setTextVisible("AttackSpeedEx");
+    if (m_currentLabel != LabelType::Summary)
+        drawTabs(LabelType::Summary);
+    engine::layOut(getRootNode());
+}

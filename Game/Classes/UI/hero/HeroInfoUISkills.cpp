@@ -1,0 +1,226 @@
+#include "Engine/widgets/Button.h"
+#include "Engine/widgets/ImageView.h"
+#include "Engine/widgets/ListView.h"
+#include "Engine/widgets/Text.h"
+#include "UI/common/SavedText.h"
+#include "UI/framework/WidgetUtils.h"
+#include "UI/framework/tips/CSystemTip.h"
+#include "UI/hero/HeroInfoUI.h"
+#include "UI/hero/growth/ArmySkillUpgradUI.h"
+#include "config/city/CClientBuildingConfigManager.h"
+#include "config/skill/ArmySkillConfig.h"
+#include "data/city/CBuildingDataManager.h"
+#include "data/hero/ClientHeroInfo.h"
+#include "data/hero/HeroDataManager.h"
+
+#include <tuple>
+
+// The four skills of the hero's soldiers: a panel each, and below them the name, level and description of the
+// selected one with the one upgrade button.
+
+namespace {
+
+std::string numbered(const char* format, int number)
+{
+    std::string name = format;
+    name.replace(name.find("%d"), 2, std::to_string(number));
+    return name;
+}
+
+/// The first two parts of a node's custom property, "first;second"; both empty when it has fewer.
+std::pair<SSString, SSString> propertyPair(const engine::Node* node)
+{
+    if (!node)
+        return {};
+    std::vector<std::string> parts;
+    SSString::splitTo(node->getCustomProperty(), parts, ';');
+    if (parts.size() < 2)
+        return {};
+    return {SSString(parts[0]), SSString(parts[1])};
+}
+
+SSString buildingName(BuildingType type)
+{
+    const ClientBuildingInfo* const row = CClientBuildingConfigManager::singleton()->getInfo(type, 1);
+    return row ? TextConfigManager::singleton()->getText(row->name_tid) : SSString();
+}
+
+/// A text that wraps at the label's width and makes the label as tall as it needs, and the list around it follow.
+void resizedText(engine::Text* label, const SSString& textId, const SSString& value)
+{
+    if (!label)
+        return;
+    label->setTextAreaSize({label->getContentSize().width, 0});
+    setText(label, textId, value);
+    label->setContentSize(label->getRenderedSize());
+    engine::Node* const parent = label->getParent();
+    if (auto* const list = dynamic_cast<engine::ListView*>(parent ? parent->getParent() : nullptr))
+        list->forceDoLayout();
+}
+
+} // namespace
+
+void HeroInfoUI::SoldierSkillInfo::bind(const Finder& find, int number, const SoldierSkillInfo& shared)
+{
+    nameText = shared.nameText;
+    detailLevelText = shared.detailLevelText;
+    descText = shared.descText;
+    nameTid = shared.nameTid;
+    detailLevelTid = shared.detailLevelTid;
+    descTid = shared.descTid;
+    upgradeButton = shared.upgradeButton;
+    find(icon, numbered("m_pImgSkill_Talent_%d", number));
+    find(upMark, numbered("m_pImgSkill_Talent_Up_%d", number));
+    find(maxMark, numbered("m_pImgSkill_Talent_Max_%d", number));
+    find(selectMark, numbered("m_pImgSkill_Talent_effict_%d", number));
+    levelTid = findSavedText(find, levelText, numbered("m_pTextSkill_Talent_%d", number));
+    std::tie(lockedNameTid, unlockTid) = propertyPair(icon);
+}
+
+bool HeroInfoUI::SoldierSkillInfo::setSkillInfo(const IDValue& skill, int hero)
+{
+    skillID = skill.id;
+    level = skill.value;
+    heroID = hero;
+    const ArmySkillConfig& skills = *ArmySkillConfig::singleton();
+    const ArmySkillCfgInfo* const row = skills.getSkillInfo(skillID);
+    if (!row) {
+        // A soldier with fewer skills than panels shows nothing of the hero shown before in the rest.
+        canUpgrade = false;
+        isMax = false;
+        for (engine::Node* node :
+             {static_cast<engine::Node*>(icon), upMark, maxMark, static_cast<engine::Node*>(levelText)})
+            safeVisible(node, false);
+        return false;
+    }
+    safeVisible(icon, true);
+    setImageTexture(icon, row->Icon);
+    SetNodeGray(icon, level <= 0);
+    isMax = level > 0 && skills.skillIsMaxLevel(skillID, level);
+    if (isMax) {
+        SetNodeGray(icon, false);
+        safeVisible(upMark, false);
+    }
+    safeVisible(maxMark, isMax);
+    safeVisible(levelText, level > 0 && !isMax);
+    const ClientHeroInfo* const record = HeroDataManager::singleton()->getHeroInfoByID(heroID);
+    if (record) {
+        canUpgrade = level > 0 && skills.skillCanLevelUp(skillID, level, record->star) && otherPlayer == kOwnHero;
+        safeVisible(upMark, canUpgrade);
+    }
+    setText(levelText, levelTid, level);
+    if (record) {
+        needBuildingType = record->getSoldierInfo()->buildType;
+        const ArmySkillLvInfo* const levelRow = skills.getSkillLvInfo(skillID, level);
+        needBuildingLevel = levelRow ? levelRow->UpNeedLV : 0;
+        buildingReady = CBuildingDataManager::singleton()->getHighestLvl(needBuildingType) >= needBuildingLevel;
+    }
+    return true;
+}
+
+void HeroInfoUI::SoldierSkillInfo::setIsSelect(bool select)
+{
+    safeVisible(selectMark, select);
+    if (!select)
+        return;
+    const ClientHeroInfo* const hero = HeroDataManager::singleton()->getHeroInfoByID(heroID);
+    const ArmySkillConfig& skills = *ArmySkillConfig::singleton();
+    const ArmySkillCfgInfo* const row = skills.getSkillInfo(skillID);
+    if (!hero || !row) {
+        // The shared texts and button would otherwise go on showing the skill selected before.
+        for (engine::Text* text : {nameText, detailLevelText, descText})
+            setString(text, "");
+        safeVisible(upgradeButton, false);
+        return;
+    }
+    TextConfigManager::singleton()->putSecondTidStringIntoFirstTid((level <= 0 ? lockedNameTid : nameTid).AsStdString(),
+                                                                   row->Name, nameText);
+    setText(detailLevelText, detailLevelTid, level);
+    if (level <= 0) {
+        const ClientBuildingInfo* const building =
+            CClientBuildingConfigManager::singleton()->getInfo(hero->getSoldierInfo()->armyTypeBuild, 1);
+        if (!building)
+            return;
+        resizedText(descText, unlockTid, TextConfigManager::singleton()->getText(building->name_tid));
+    } else {
+        const ArmySkillLvInfo* const levelRow = skills.getSkillLvInfo(skillID, level);
+        if (!levelRow)
+            return;
+        resizedText(descText, descTid, SSString(levelRow->getInfoText()));
+    }
+    safeVisible(upgradeButton, canUpgrade && otherPlayer == kOwnHero);
+    SetButtonGray(upgradeButton, !buildingReady);
+    safeVisible(detailLevelText, level > 0 && otherPlayer == kOwnHero);
+}
+
+void HeroInfoUI::SoldierSkillInfo::setEnable(bool enable)
+{
+    SetNodeGray(icon, !enable);
+    safeVisible(levelText, level > 0);
+}
+
+void HeroInfoUI::SoldierSkillInfo::setMaxLv(bool max)
+{
+    if (max) {
+        SetNodeGray(icon, false);
+        safeVisible(upMark, false);
+    }
+    safeVisible(maxMark, max);
+    safeVisible(levelText, !max && level > 0);
+    isMax = max;
+}
+
+void HeroInfoUI::SoldierSkillInfo::setCanLvUp(bool can)
+{
+    safeVisible(upMark, can);
+    canUpgrade = can;
+}
+
+void HeroInfoUI::showSoldierSkills(const ClientHeroInfo& hero)
+{
+    const ClientSoldierInfo& soldier = *hero.getSoldierInfo();
+    for (int i = 0; i < kSoldierSkillCount; ++i) {
+        SoldierSkillInfo& panel = m_soldierSkills[static_cast<size_t>(i)];
+        panel.otherPlayer = m_viewMode;
+        panel.setSkillInfo(soldier.getSkillByIndex(i), hero.heroID);
+        panel.setIsSelect(i == m_selectedSkill);
+    }
+}
+
+void HeroInfoUI::onTalentClicked(int index)
+{
+    if (index < 0 || index >= kSoldierSkillCount || index == m_selectedSkill)
+        return;
+    m_selectedSkill = index;
+    for (int i = 0; i < kSoldierSkillCount; ++i)
+        m_soldierSkills[static_cast<size_t>(i)].setIsSelect(i == index);
+}
+
+void HeroInfoUI::bindSoldierSkills(const Finder& find, const BindByName& onClick)
+{
+    // The detail texts and the button below the panels serve all four; their layout texts are read before any
+    // panel fills them.
+    SoldierSkillInfo shared;
+    shared.nameTid = findSavedText(find, shared.nameText, "m_pTextSkill_Talent_name");
+    shared.detailLevelTid = findSavedText(find, shared.detailLevelText, "m_pTextSkill_Talent_lv");
+    shared.descTid = findSavedText(find, shared.descText, "m_pTextSkill_Talent_Introduction");
+    find(shared.upgradeButton, "m_pBtntalent_5_Up");
+    for (int i = 0; i < kSoldierSkillCount; ++i) {
+        m_soldierSkills[static_cast<size_t>(i)].bind(find, i + 1, shared);
+        onClick(numbered("m_pPanel_talent_%d", i + 1), [this, i] { onTalentClicked(i); });
+    }
+    onClick("m_pBtntalent_5_Up", [this] { onUpgreadTalentButtonClicked(); });
+}
+
+void HeroInfoUI::onUpgreadTalentButtonClicked()
+{
+    if (m_selectedSkill < 0 || m_selectedSkill >= kSoldierSkillCount)
+        return;
+    const SoldierSkillInfo& panel = m_soldierSkills[static_cast<size_t>(m_selectedSkill)];
+    if (!panel.canUpgrade)
+        return;
+    if (panel.buildingReady)
+        ArmySkillUpgradUI::showUI(false, {.heroId = panel.heroID, .skillId = panel.skillID, .level = panel.level});
+    else
+        CSystemTip::showTid("hero_talent_text_1", buildingName(panel.needBuildingType), panel.needBuildingLevel);
+}

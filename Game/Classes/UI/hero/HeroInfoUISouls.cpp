@@ -1,0 +1,140 @@
+#include "Engine/widgets/ImageView.h"
+#include "Engine/widgets/Text.h"
+#include "UI/common/SavedText.h"
+#include "UI/framework/WidgetUtils.h"
+#include "UI/hero/HeroInfoUI.h"
+#include "UI/hero/HeroSoulUI.h"
+#include "base/core/DataStream.h"
+#include "config/hero/SoulConfig.h"
+#include "data/hero/ClientHeroInfo.h"
+
+#include <tuple>
+
+// The hero's five soul slots: locked, open and empty, or holding a soul. A tap on an open one opens the soul
+// dialog on it.
+
+namespace {
+
+std::string numbered(const char* format, int number)
+{
+    std::string name = format;
+    name.replace(name.find("%d"), 2, std::to_string(number));
+    return name;
+}
+
+/// The first two parts of a node's custom property, "first;second"; both empty when it has fewer.
+std::pair<SSString, SSString> propertyPair(const engine::Node* node)
+{
+    if (!node)
+        return {};
+    std::vector<std::string> parts;
+    SSString::splitTo(node->getCustomProperty(), parts, ';');
+    if (parts.size() < 2)
+        return {};
+    return {SSString(parts[0]), SSString(parts[1])};
+}
+
+} // namespace
+
+void HeroInfoUI::SoulUIInfo::bind(const Finder& find, int number)
+{
+    find(addImage, numbered("m_pImgAdd_%d", number));
+    find(lockImage, numbered("m_pImgLock_%d", number));
+    find(soulImage, numbered("m_pImgEf_%d", number));
+    find(qualityImage, numbered("m_pImgquality_%d", number));
+    nameTid = findSavedText(find, nameText, numbered("m_pTextEf_Name_lv_%d", number));
+    const std::string attribute = numbered("m_pTextAtt_%d", number);
+    attrTid1 = findSavedText(find, attrText1, attribute + "_1");
+    attrTid2 = findSavedText(find, attrText2, attribute + "_2");
+    std::tie(emptyNameTid, emptyAttrTid) = propertyPair(addImage);
+    std::tie(lockNameTid, lockAttrTid) = propertyPair(lockImage);
+}
+
+void HeroInfoUI::SoulUIInfo::setIsLock()
+{
+    soulID = 0;
+    soulLevel = 0;
+    setText(nameText, lockNameTid);
+    setText(attrText1, lockAttrTid);
+    safeVisible(attrText1, true);
+    for (engine::Node* node : {addImage, static_cast<engine::Node*>(soulImage),
+                               static_cast<engine::Node*>(qualityImage), static_cast<engine::Node*>(attrText2)})
+        safeVisible(node, false);
+    safeVisible(lockImage, true);
+    isLock = true;
+}
+
+void HeroInfoUI::SoulUIInfo::setIsOpenAndEmpty()
+{
+    soulID = 0;
+    soulLevel = 0;
+    setText(nameText, emptyNameTid);
+    setText(attrText1, emptyAttrTid);
+    safeVisible(attrText1, true);
+    safeVisible(addImage, true);
+    for (engine::Node* node : {lockImage, static_cast<engine::Node*>(soulImage),
+                               static_cast<engine::Node*>(qualityImage), static_cast<engine::Node*>(attrText2)})
+        safeVisible(node, false);
+    isLock = false;
+}
+
+void HeroInfoUI::SoulUIInfo::setSoulInfo(int soulId, int level)
+{
+    soulID = soulId;
+    soulLevel = level;
+    const SoulConfig& souls = *SoulConfig::singleton();
+    const SoulCfgInfo* const row = souls.getSoulConfigInfo(soulId);
+    const SoulLvInfo* const levelRow = souls.getSoulLvInfo(soulId, level);
+    if (!row || !levelRow)
+        return;
+    setText(nameText, nameTid, tableText(row->NameId), level);
+    setImageTexture(soulImage, row->Icon);
+    setImageTexture(qualityImage, row->qualityImage);
+    safeVisible(attrText1, false);
+    safeVisible(attrText2, false);
+    for (size_t i = 0; i < row->TextId.size(); ++i) {
+        engine::Text* const label = i == 0 ? attrText1 : attrText2;
+        safeVisible(label, true);
+        if (i < levelRow->Value.size())
+            setText(label, i == 0 ? attrTid1 : attrTid2, tableText(row->TextId[i]), SSString(levelRow->Value[i]));
+    }
+    safeVisible(addImage, false);
+    safeVisible(lockImage, false);
+    safeVisible(soulImage, true);
+    safeVisible(qualityImage, true);
+    isLock = false;
+}
+
+void HeroInfoUI::bindSouls(const Finder& find, const BindByName& onClick)
+{
+    for (int i = 0; i < kSoulSlotCount; ++i) {
+        m_souls[static_cast<size_t>(i)].bind(find, i + 1);
+        onClick(numbered("m_pBtnDragon_Soul_%d", i + 1), [this, i] { onSoulImageClicked(i); });
+    }
+}
+
+void HeroInfoUI::showSouls(const ClientHeroInfo& hero)
+{
+    for (size_t i = 0; i < m_souls.size(); ++i) {
+        SoulUIInfo& slot = m_souls[i];
+        // Locked first: a soul that the table lacks leaves the slot locked, not showing the last hero's soul.
+        slot.setIsLock();
+        if (i >= hero.soulSlots.size())
+            continue;
+        const ClientSoulSlot& entry = hero.soulSlots[i];
+        if (!entry.isOpen)
+            slot.setIsLock();
+        else if (entry.soulID != 0)
+            slot.setSoulInfo(entry.soulID, entry.level);
+        else
+            slot.setIsOpenAndEmpty();
+    }
+}
+
+void HeroInfoUI::onSoulImageClicked(int index)
+{
+    if (index < 0 || index >= kSoulSlotCount || m_viewMode != kOwnHero || m_souls[static_cast<size_t>(index)].isLock)
+        return;
+    HeroSoulUI::showUIWithStream(
+        false, Core::DataStream().Write(int32_t{HeroSoulUI::kListAll}, int32_t{0}, int32_t{m_heroID}, int32_t{index}));
+}

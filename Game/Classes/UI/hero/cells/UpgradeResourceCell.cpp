@@ -1,0 +1,109 @@
+#include "UI/hero/cells/UpgradeResourceCell.h"
+
+#include "Engine/widgets/ImageView.h"
+#include "Engine/widgets/Text.h"
+#include "UI/city/scene/CMainCityUI.h"
+#include "UI/common/SavedText.h"
+#include "UI/framework/WidgetUtils.h"
+#include "UI/shop/resource/CBuyResourceUI.h"
+#include "UI/shop/resource/ResourceNeed.h"
+#include "config/city/CClientBuildingConfigManager.h"
+#include "config/settings/CClientGlobalConfig.h"
+#include "data/city/CBuildingDataManager.h"
+#include "data/hero/HeroDataManager.h"
+#include "data/item/ItemManager.h"
+#include "data/player/PlayerUser.h"
+
+UpgradeResourceCell::~UpgradeResourceCell()
+{
+    // What the row asked of food, wood and iron must not outlive it in the resource purchase.
+    clearResourceNeeds();
+}
+
+void UpgradeResourceCell::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
+{
+    find(m_pBtnAdd, "m_pBtnAdd");
+    find(m_pImgItem, "m_pImgItem");
+    m_haveLabelTid = findSavedText(find, m_pTextHave, "m_pTextHave").AsStdString();
+    m_needLabelTid = findSavedText(find, m_pTextNeed, "m_pTextNeed").AsStdString();
+    if (m_pTextHave)
+        m_haveColor = m_pTextHave->getTextColor();
+    onClick("m_pBtnAdd", [this] { onAddButtonClicked(); });
+}
+
+bool UpgradeResourceCell::setCellInfo(CellParams& params, const std::function<void()>& callback)
+{
+    m_goTo = nullptr;
+    m_onAdd = callback;
+    std::string icon;
+    switch (params.type) {
+    case Kind::Building: {
+        const auto type = static_cast<BuildingType>(params.id);
+        if (const ClientBuildingInfo* const row = CClientBuildingConfigManager::singleton()->getInfo(type, 1)) {
+            CBuildingDataManager& buildings = *CBuildingDataManager::singleton();
+            params.name = TextConfigManager::singleton()->getText(row->name_tid);
+            params.have = buildings.getHighestLvl(type);
+            icon = row->small_icon;
+            if (const int slot = buildings.getHighestLvlBuidingIndex(type); slot > 0)
+                m_goTo = [slot] {
+                    float seconds = 0;
+                    if (CMainCityUI* const city = CMainCityUI::_getDialog())
+                        city->moveScrollViewToBuidling(seconds, slot, false);
+                };
+        }
+        break;
+    }
+    case Kind::Hero:
+        if (const ClientHeroInfo* const hero = HeroDataManager::singleton()->getHeroInfoByID(params.id))
+            params.have = hero->star;
+        break;
+    case Kind::Item: {
+        // A record is found for every item of the table; what the player has of it is its count.
+        const ClientItem* const owned = ItemManager::singleton()->getItemByID(params.id);
+        const ItemCfgInfo* const row = owned ? owned->info : ItemConfig::singleton()->getItemInofByID(params.id);
+        if (!row)
+            return false;
+        params.have = owned && owned->isOwned() ? owned->count : 0;
+        params.name = TextConfigManager::singleton()->getText(row->NameID);
+        icon = row->IconFile;
+        break;
+    }
+    case Kind::Resource:
+        if (const UICommonIcon* const entry = CClientGlobalConfig::singleton()->getUICommonIcon(params.id)) {
+            const auto attribute = static_cast<AttributeNumber>(params.id);
+            params.name = TextConfigManager::singleton()->getText(entry->tid);
+            params.have = GetMainPlayer() ? GetMainPlayer()->getValue(attribute) : 0;
+            recordResourceNeed(attribute, params.need);
+            m_goTo = [attribute] { CBuyResourceUI::showUI(false, {.attribute = attribute}); };
+            icon = entry->Icon;
+        }
+        break;
+    }
+
+    // The layout's two labels stand in for each other's texts; the layouts are written so.
+    if (params.needTid.empty())
+        params.needTid = m_haveLabelTid;
+    if (params.haveTid.empty())
+        params.haveTid = m_needLabelTid;
+    setText(m_pTextNeed, params.needTid, params.need);
+    const bool short_ = params.have < params.need;
+    TextInfo style = TextConfigManager::singleton()->getConfig(params.haveTid);
+    if (short_ || !style.hasColor) {
+        // A row filled again must not keep the red of an earlier shortfall.
+        style.color = short_ ? CClientGlobalConfig::singleton()->RedTidStyle : m_haveColor;
+        style.hasColor = true;
+    }
+    setStyledText(m_pTextHave, style, SSStringForUI(style.text).format(params.have));
+    safeVisible(m_pBtnAdd, short_);
+    if (!icon.empty())
+        setImageTexture(m_pImgItem, icon);
+    return !short_;
+}
+
+void UpgradeResourceCell::onAddButtonClicked()
+{
+    if (m_goTo)
+        engine::callCopyOf(m_goTo);
+    if (m_onAdd)
+        engine::callCopyOf(m_onAdd);
+}
