@@ -105,21 +105,26 @@ TEST_F(MapServer, AViewQueryAnswersWhatStandsAroundItsCentreAndEnds)
     const auto fields = lastSent<CMSG_RESOURCE_SYNC>();
     ASSERT_TRUE(fields);
     for (const SResourceSyncInfoBase& field : fields->resources) {
-        EXPECT_LE(std::abs(field.x - castle().x), sandbox::kViewRange);
-        EXPECT_LE(std::abs(field.y - castle().y), sandbox::kViewRange);
+        EXPECT_TRUE(sandbox::isWithinView(field.x, field.y, castle().x, castle().y)) << field.x << "," << field.y;
     }
     EXPECT_TRUE(lastSent<CMSG_MONSTER_SYNC>());
     EXPECT_TRUE(lastSent<CMSG_DOMINION_SYNC>());
     EXPECT_TRUE(lastSent<CMSG_QUERY_MAP_RESULT>());
 
-    // Another kingdom holds other castles, and the home castle is not among them.
+    // Another kingdom holds other castles, and the home castle is not among them, even where it stands at home.
+    const sandbox::Realm& abroad = sandbox::realmOf(server, sandbox::kHomeKingdom + 1);
+    ASSERT_FALSE(abroad.castles.empty());
+    const SCastleSynInfoBase& stranger = abroad.castles.begin()->second;
+    castle().x = stranger.x;
+    castle().y = stranger.y;
     CMSG_START_LOOK_OTHER_SERVER look;
     look.serverId = sandbox::kHomeKingdom + 1;
-    look.x = castle().x;
-    look.y = castle().y;
+    look.x = stranger.x;
+    look.y = stranger.y;
     send(look);
     const auto foreign = lastSent<CMSG_CASTLE_SYNC>();
     ASSERT_TRUE(foreign);
+    EXPECT_EQ(std::ranges::count(foreign->castles, stranger.ownerId, &SCastleSynInfoBase::ownerId), 1);
     EXPECT_EQ(std::ranges::count(foreign->castles, uint64_t(player().accountId()), &SCastleSynInfoBase::ownerId), 0);
 }
 

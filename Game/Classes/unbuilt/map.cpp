@@ -1,11 +1,13 @@
 #include "net/messages/map.h"
 #include "base/Unbuilt.h"
+#include "base/core/DataStream.h"
 #include "map/menu/CMapTimeProgressInfo.h"
 #include "map/menu/MenuInfo_Castle.h"
 #include "map/menu/MenuInfo_Dominion.h"
 #include "map/menu/MenuInfo_March.h"
 #include "map/menu/MenuInfo_MarchLine.h"
 #include "map/menu/MenuInfo_Resource.h"
+#include "map/model/CMapNPCModel.h"
 #include "map/world/CMapSwitchUI.h"
 #include "map/world/RurerevMap.h"
 #include "net/MessageSubject.h"
@@ -21,12 +23,9 @@ void RurerevMap::ignoreUnbuiltPushes()
     hub.ignoreMessage<CMSG_NOTIFY_COLLECT_INFO>();
     hub.ignoreMessage<CMSG_NOTIFY_STOP_COLLECT>();
     hub.ignoreMessage<CMSG_NOTIFY_MARCH_END>();
-    hub.ignoreMessage<CMSG_DOMINION_SYNC>();
-    hub.ignoreMessage<CMSG_STATION_SYNC>();
     hub.ignoreMessage<CMSG_SYNC_NAME_INFO>();
     hub.ignoreMessage<CMSG_SYNC_MARCH_ARMY_INFO>();
     hub.ignoreMessage<CMSG_SYNC_BATTLE_INFO>();
-    hub.ignoreMessage<CMSG_MONSTER_DIE>();
     hub.ignoreMessage<CMSG_SYNC_OWNER_BUILDUP>();
     hub.ignoreMessage<CMSG_RESPONSE_MONSTER_POS>();
 }
@@ -149,9 +148,10 @@ void RurerevMap::doMarchSpeedUp(engine::Node*, uint64_t)
     UNBUILT();
 }
 
-void RurerevMap::followMarch(uint64_t, float)
+bool RurerevMap::followMarch(uint64_t, float)
 {
     UNBUILT();
+    return false;
 }
 
 bool RurerevMap::checkShowCastle(engine::Vec2)
@@ -194,9 +194,54 @@ std::optional<uint16_t> RurerevMap::getGatheringQueueAt(int, int) const
     return std::nullopt;
 }
 
+bool RurerevMap::applyDominion(const SDominionSynInfoBase&, ObjInfo&)
+{
+    UNBUILT();
+    return false;
+}
+
+bool RurerevMap::applyHarbor(uint64_t, uint32_t, const std::string&, ObjInfo&)
+{
+    UNBUILT();
+    return false;
+}
+
 void CMapSwitchUI::setUIVisible(bool)
 {
     UNBUILT();
+}
+
+void CMapSwitchUI::setPosition(int, int)
+{
+    UNBUILT();
+}
+
+void CMapSwitchUI::showNaviArrow(bool, float, engine::Vec2)
+{
+    UNBUILT();
+}
+
+void CMapSwitchUI::updateMonsterSearchTab()
+{
+    UNBUILT();
+}
+
+engine::Node* CMapSwitchUI::getArrowArea() const
+{
+    UNBUILT();
+    return nullptr;
+}
+
+engine::Node* CMapSwitchUI::getLayerMask() const
+{
+    UNBUILT();
+    return nullptr;
+}
+
+engine::Node* CMapSwitchUI::getGoHomeButton() const
+{
+    UNBUILT();
+    return nullptr;
 }
 
 MenuInfo_CoordOnly* MenuInfo_CoordOnly::create()
@@ -350,6 +395,195 @@ void CMapTimeProgressInfo::setBelowText(const std::string&)
 }
 
 void CMapTimeProgressInfo::bindController(const Finder&, const BindByName&, const BindByPtr&)
+{
+    UNBUILT();
+}
+
+// The map's own parts that are still to come.
+
+int& RurerevMap::monsterSearchLevel(bool elite)
+{
+    static int levels[2] = {0, 0};
+    return levels[elite ? 1 : 0];
+}
+
+bool& RurerevMap::monsterSearchShowsNormal()
+{
+    static bool showsNormal = true;
+    return showsNormal;
+}
+
+float RurerevMap::OWNER_MARCH_INFO::getTotalTime() const
+{
+    UNBUILT();
+    return 0;
+}
+
+float RurerevMap::OWNER_MARCH_INFO::getPastTime() const
+{
+    UNBUILT();
+    return 0;
+}
+
+float RurerevMap::OWNER_MARCH_INFO::getRemainTime() const
+{
+    UNBUILT();
+    return 0;
+}
+
+int RurerevMap::ResourceCollectInfo::remainingNow() const
+{
+    UNBUILT();
+    return 0;
+}
+
+void RurerevMap::PlayBackgroundMusic(bool)
+{
+    UNBUILT();
+}
+
+void RurerevMap::OnGameReloaded()
+{
+    UNBUILT();
+}
+
+void RurerevMap::onQuickLogin()
+{
+    UNBUILT();
+}
+
+void RurerevMap::onMainPlayerExtraAttr(ExtraAttributeNumber)
+{
+    UNBUILT();
+}
+
+void RurerevMap::findObjectNearCenter(eStaticObjType, const std::function<bool(ObjInfo*)>&)
+{
+    UNBUILT();
+}
+
+engine::Node* RurerevMap::findResourceModel(int)
+{
+    UNBUILT();
+    return nullptr;
+}
+
+engine::Node* RurerevMap::findDominionModel()
+{
+    UNBUILT();
+    return nullptr;
+}
+
+int RurerevMap::findNearestDominion() const
+{
+    UNBUILT();
+    return 0;
+}
+
+bool RurerevMap::getWidgetAsync(const std::string&, const std::function<void(engine::Node*)>&)
+{
+    UNBUILT();
+    return false;
+}
+
+CMapNPCModel* RurerevMap::createNPC()
+{
+    UNBUILT();
+    return nullptr;
+}
+
+bool RurerevMap::canUseShield()
+{
+    UNBUILT();
+    return true;
+}
+
+bool RurerevMap::checkAndNoticeShieldUse()
+{
+    UNBUILT();
+    return true;
+}
+
+void RurerevMap::callCastleSpyUI(uint64_t, int, int, int, float, const std::string&, const std::string&)
+{
+    UNBUILT();
+}
+
+void RurerevMap::doBackDefence(uint16_t)
+{
+    UNBUILT();
+}
+
+void RurerevMap::showQueueUI(const Core::DataStream&)
+{
+    UNBUILT();
+}
+
+bool RurerevMap::canMarchExpedition()
+{
+    UNBUILT();
+    return false;
+}
+
+void RurerevMap::removeMarch(uint64_t)
+{
+    UNBUILT();
+}
+
+const RurerevMap::OWNER_MARCH_INFO* RurerevMap::getMarchInfoByQueueId(uint16_t) const
+{
+    UNBUILT();
+    return nullptr;
+}
+
+void RurerevMap::removeSelfMarchInfoByQID(uint16_t)
+{
+    UNBUILT();
+}
+
+void RurerevMap::refreshCollectInfoUI()
+{
+    UNBUILT();
+}
+
+const RurerevMap::ResourceCollectInfo* RurerevMap::getResourceCollectInfo(uint16_t, uint16_t) const
+{
+    UNBUILT();
+    return nullptr;
+}
+
+void RurerevMap::rearrangeBuildupInfo(bool)
+{
+    UNBUILT();
+}
+
+uint64_t RurerevMap::findMonsterNearby(int, bool)
+{
+    UNBUILT();
+    return 0;
+}
+
+void RurerevMap::onFoundMonster(uint64_t)
+{
+    UNBUILT();
+}
+
+void RurerevMap::onResponseMonsterPos(const CMSG_RESPONSE_MONSTER_POS&)
+{
+    UNBUILT();
+}
+
+void RurerevMap::onWheelEvent(float)
+{
+    UNBUILT();
+}
+
+void RurerevMap::onTMXBlockChange(engine::Vec2, bool)
+{
+    UNBUILT();
+}
+
+void RurerevMap::updateNaviArrow()
 {
     UNBUILT();
 }

@@ -277,6 +277,17 @@ void sendBattleResult(Player& player, const March& march, battle::BattleType typ
     }));
 }
 
+/// Takes an object of one of the realm's lists off the map, for the march's owner and whoever looks on.
+template <class Record>
+void takeOffMap(Player& player, int serverId, std::map<uint64_t, Record> Realm::*list, uint64_t id)
+{
+    Realm& realm = realmOf(player.server(), serverId);
+    if ((realm.*list).erase(id) == 0)
+        return;
+    realm.release(id);
+    sendToViewers(player.server(), serverId, made<CMSG_OBJECT_LEAVE_SCENE>([&](auto& m) { m.id = id; }), &player);
+}
+
 void huntArrives(Player& player, March& march)
 {
     Realm& realm = realmOf(player.server(), march.serverId);
@@ -303,12 +314,8 @@ void huntArrives(Player& player, March& march)
 /// The monster's body stays for the length of the fight, then it is gone from the map.
 void huntEnds(Player& player, March& march)
 {
-    Realm& realm = realmOf(player.server(), march.serverId);
-    if (march.gathered != 0 && realm.monsters.erase(march.targetId) > 0) {
-        realm.release(march.targetId);
-        sendToViewers(player.server(), march.serverId,
-                      made<CMSG_OBJECT_LEAVE_SCENE>([&](auto& m) { m.id = march.targetId; }), &player);
-    }
+    if (march.gathered != 0)
+        takeOffMap(player, march.serverId, &Realm::monsters, march.targetId);
     goHome(player, march);
 }
 
@@ -387,10 +394,7 @@ void stopGathering(Player& player, March& march)
         field.occupantHead = 0;
         field.gatherRate = 0;
         if (field.amount == 0) {
-            realm.release(field.id);
-            sendToViewers(player.server(), march.serverId,
-                          made<CMSG_OBJECT_LEAVE_SCENE>([&](auto& m) { m.id = field.id; }), &player);
-            realm.resourceFields.erase(found);
+            takeOffMap(player, march.serverId, &Realm::resourceFields, field.id);
         } else {
             sendField(player, march.serverId, field);
         }
@@ -432,12 +436,7 @@ void campArrives(Player& player, March& march)
 
 void breakCamp(Player& player, March& march)
 {
-    Realm& realm = realmOf(player.server(), march.serverId);
-    if (realm.tents.erase(march.tentId) > 0) {
-        realm.release(march.tentId);
-        sendToViewers(player.server(), march.serverId,
-                      made<CMSG_OBJECT_LEAVE_SCENE>([&](auto& m) { m.id = march.tentId; }), &player);
-    }
+    takeOffMap(player, march.serverId, &Realm::tents, march.tentId);
     goHome(player, march);
 }
 
@@ -656,11 +655,8 @@ void sendMarchesInView(Player& player, int serverId, int x, int y)
     CMSG_SYNC_MARCH sync;
     for (Player* owner : player.server().playersOnline()) {
         for (const auto& [queueId, march] : owner->state<Marches>().byQueue) {
-            const auto near = [&](int tileX, int tileY) {
-                return std::abs(tileX - x) <= kViewRange && std::abs(tileY - y) <= kViewRange;
-            };
             if (march.serverId == serverId && isMoving(march) &&
-                (near(march.fromX, march.fromY) || near(march.toX, march.toY)))
+                (isWithinView(march.fromX, march.fromY, x, y) || isWithinView(march.toX, march.toY, x, y)))
                 addToSync(sync, *owner, march);
         }
     }

@@ -220,7 +220,7 @@ bool isKnownKingdom(uint32_t serverId)
 
 bool inView(int x, int y, const MapView& view)
 {
-    return std::abs(x - view.x) <= kViewRange && std::abs(y - view.y) <= kViewRange;
+    return isWithinView(x, y, view.x, view.y);
 }
 
 template <class Message, class Record, class Records, class Tile>

@@ -11,8 +11,16 @@
 namespace sandbox {
 
 inline constexpr int kWorldTiles = 1200;
-/// Objects within this many tiles of the view's centre, along either axis, answer a view query.
-inline constexpr int kViewRange = 20;
+/// Objects and marches within this many tiles of the view's centre answer a view query: the range in which the
+/// client drops what the answer leaves out, so that nothing it keeps goes stale.
+inline constexpr int kViewRange = 10;
+
+inline bool isWithinView(int x, int y, int centreX, int centreY)
+{
+    const int dx = x - centreX;
+    const int dy = y - centreY;
+    return dx * dx + dy * dy <= kViewRange * kViewRange;
+}
 
 /// Where a player's castle stands. The sample castle is beside the league's territory.
 struct CastleTile {

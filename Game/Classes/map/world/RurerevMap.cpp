@@ -13,6 +13,8 @@
 #include "config/map/CClientMapConfig.h"
 #include "config/map/CResourceConfig.h"
 #include "data/player/PlayerUser.h"
+#include "map/march/MarchDisplay.h"
+#include "map/model/CMapNPCModel.h"
 #include "map/model/CMonsterModel.h"
 #include "map/model/MapCastleModel.h"
 #include "map/model/MapModelCache.h"
@@ -69,6 +71,8 @@ RurerevMap::RurerevMap()
     initialize();
 }
 
+RurerevMap::~RurerevMap() = default;
+
 bool RurerevMap::initialize()
 {
     MessageSubject* hub = MessageSubject::singleton();
@@ -89,6 +93,24 @@ bool RurerevMap::initialize()
     hub->registerListener(this, &RurerevMap::onObjectLeaveScene);
     hub->registerListener(this, &RurerevMap::onQueryMapResultFinished);
     hub->registerListener(this, &RurerevMap::onNotifyOwnerCastle);
+    hub->registerListener<CMSG_DOMINION_SYNC>(this, [this](const CMSG_DOMINION_SYNC& message) {
+        for (const SDominionSynInfoBase& record : message.dominions)
+            onDominionSync(record);
+    });
+    hub->registerListener<CMSG_STATION_SYNC>(this, [this](const CMSG_STATION_SYNC& message) {
+        for (const SStationSynInfoBase& record : message.stations)
+            onStationEnterScene(record);
+    });
+    hub->registerListener(this, &RurerevMap::onSyncServerInfoList);
+    hub->registerListener<CMSG_HARBOR_SYNC>(this, [this](const CMSG_HARBOR_SYNC& message) {
+        for (const SHarborSynInfoBase& record : message.harbors)
+            onHarborEnterScene(record);
+    });
+    hub->registerListener(this, &RurerevMap::onMonsterDie);
+    hub->registerListener<CMSG_THIRDFORCE_SYNC>(this, [this](const CMSG_THIRDFORCE_SYNC& message) {
+        for (const SThirdForceSynInfoBase& record : message.forces)
+            onSyncThirdForce(record);
+    });
     hub->registerListener<CMSG_USERINFO_RETURN>(this, [this](const auto&) { onUserInfoReturn(); });
     ignoreUnbuiltPushes();
     return true;
@@ -136,6 +158,8 @@ void RurerevMap::show()
         m_mapWidth = static_cast<int>(m_tileMap->getMapSize().width) - 2 * CachedTMXTileMap::kLayerMargin;
         m_mapHeight = static_cast<int>(m_tileMap->getMapSize().height) - 2 * CachedTMXTileMap::kLayerMargin;
         m_normalLayer = m_tileMap->getLayer("normal");
+        m_groundLayers = {m_tileMap->getLayer("map_ground_1"), m_tileMap->getLayer("map_ground_2"),
+                          m_tileMap->getLayer("map_ground_3")};
 
         m_scrollView = engine::create<engine::ScrollView>(viewSize);
         m_container = m_scrollView->getContainer();
@@ -231,6 +255,7 @@ void RurerevMap::close()
         m_container = nullptr;
         m_tileMap = nullptr;
         m_normalLayer = nullptr;
+        m_groundLayers = {};
         m_orderDrawer = nullptr;
         m_queryPending = false;
     }
@@ -463,17 +488,6 @@ struct RurerevMap::QueuedMonsterSyncInfo : IQueuedSyncInfo {
     {}
     bool process(RurerevMap* map, ObjInfo& info) override { return map->applyMonster(record, info); }
     SMonsterSyncInfoBase record;
-};
-
-struct RurerevMap::QueuedCustomSyncInfo : IQueuedSyncInfo {
-    using Apply = std::function<bool(RurerevMap*, ObjInfo&)>;
-    QueuedCustomSyncInfo(uint64_t objectId, float tileX, float tileY, Apply apply)
-        : IQueuedSyncInfo(objectId, tileX, tileY), m_apply(std::move(apply))
-    {}
-    bool process(RurerevMap* map, ObjInfo& info) override { return m_apply(map, info); }
-
-private:
-    Apply m_apply;
 };
 
 void RurerevMap::ObjInfo::calcRect()
@@ -722,8 +736,10 @@ void RurerevMap::placeModel(uint64_t id, ObjInfo& info, MapBaseModel* model, int
 void RurerevMap::setCoordObjMapArea(uint64_t id, int x, int y, int width, int height)
 {
     for (int j = 0; j < height; ++j) {
-        for (int i = 0; i < width; ++i)
+        for (int i = 0; i < width; ++i) {
             m_objectAtTile[getTileKey(x + i, y + j)] = id;
+            removeMapGroundLayerObject(x + i, y + j);
+        }
     }
     m_objectsByBlock[getViewBlockID(static_cast<uint16_t>(x), static_cast<uint16_t>(y))].insert(id);
 }
@@ -854,11 +870,6 @@ void RurerevMap::onQueryMapResultFinished(const CMSG_QUERY_MAP_RESULT&)
         processAllSyncInfo(134'217'727, false);
         m_onQueryResult();
     }
-}
-
-void RurerevMap::onNotifyOwnerCastle(const CMSG_NOTIFY_OWNER_CASTLE& message)
-{
-    m_ownCastlePos = {static_cast<float>(message.x), static_cast<float>(message.y)};
 }
 
 void RurerevMap::onUserInfoReturn()

@@ -3,13 +3,21 @@
 #include "Engine/core/Geometry.h"
 #include "Engine/core/Object.h"
 #include "Engine/widgets/ScrollView.h"
+#include "app/logic/IGameLogicListener.h"
+#include "app/reload/IGameReloaded.h"
 #include "base/CallbackOwner.h"
 #include "base/SSUniqueCacheList.h"
+#include "data/player/IUserListener.h"
+#include "map/march/ModelMarchInfo.h"
 #include "map/world/MapViewTouches.h"
+#include "net/messages/player.h"
 
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +26,9 @@
 #include <vector>
 
 class CachedTMXTileMap;
+class CMapNPCModel;
 class CMarchModel;
+class MarchDisplay;
 class MapBaseModel;
 class MapCastleMovingModel;
 class ModelPopMenu;
@@ -30,10 +40,29 @@ struct SMonsterSyncInfoBase;
 struct SResourceSyncInfoBase;
 struct SDominionSynInfoBase;
 struct SHarborSynInfoBase;
+struct SStationSynInfoBase;
+struct SThirdForceSynInfoBase;
 struct CMSG_OBJECT_LEAVE_SCENE;
 struct CMSG_QUERY_MAP_RESULT;
 struct CMSG_NOTIFY_OWNER_CASTLE;
 struct CMSG_SYNC_SERVER_INFO_LIST;
+struct CMSG_SYNC_MARCH;
+struct CMSG_SYNC_REMOVE_MARCH;
+struct CMSG_NOTIFY_OWNER_MARCH;
+struct CMSG_NOTIFY_MARCH_END;
+struct CMSG_NOTIFY_COLLECT_INFO;
+struct CMSG_NOTIFY_STOP_COLLECT;
+struct CMSG_SYNC_OWNER_BUILDUP;
+struct CMSG_SYNC_LEAGUE_BATTLE_INFO;
+struct CMSG_SYNC_DEFEND_INFO;
+struct CMSG_SYNC_DEFEND_HERO_INFO;
+struct CMSG_SYNC_BATTLE_INFO;
+struct CMSG_MONSTER_DIE;
+struct CMSG_RESPONSE_MONSTER_POS;
+
+namespace Core {
+class DataStream;
+}
 
 namespace sseasy {
 class TMXLayer;
@@ -41,11 +70,16 @@ class TMXLayer;
 
 /// The world map: one object for the whole run. While it is shown it owns the map's node tree (a scroll view over
 /// the tiled map and the object models), keeps the registry of the objects the server streams for the view, and
-/// asks the server again when the view has moved far enough.
-class RurerevMap : public CallbackOwner, public engine::ScrollViewDelegate {
+/// asks the server again when the view has moved far enough. Beyond the view it keeps the player's own marches,
+/// gatherings and rallies, from which it builds the main screen's march rows, also while the city is shown.
+class RurerevMap : public IGameReloaded,
+                   public IGameLogicListener,
+                   public engine::ScrollViewDelegate,
+                   public IUserListener,
+                   public CallbackOwner {
 public:
     /// What the map draws on a tile.
-    enum ObjType : int {
+    enum eStaticObjType : int {
         kObjNone = 0,
         kObjResource = 1,
         kObjMonster = 2,
@@ -99,6 +133,79 @@ public:
         uint64_t id = 0;
     };
 
+    /// One of the player's own marches as its notice told it. Kept while the march runs, also with the map closed.
+    struct OWNER_MARCH_INFO {
+        uint64_t marchId = 0;
+        uint16_t queueId = 0;
+        uint64_t secondId = 0;
+        uint8_t marchType = 0;
+        /// Thousandths of a tile per second.
+        int32_t speed = 0;
+        uint16_t fromX = 0;
+        uint16_t fromY = 0;
+        uint16_t toX = 0;
+        uint16_t toY = 0;
+        /// Thousandths of a tile.
+        uint32_t covered = 0;
+        uint16_t extraDistance = 0;
+        std::string text;
+        /// The realm where the march runs.
+        int32_t serverId = 0;
+        /// The local second clock when the notice came.
+        uint32_t receiveSecond = 0;
+
+        /// Seconds; a march that does not move takes none.
+        float getTotalTime() const;
+        float getPastTime() const;
+        float getRemainTime() const;
+    };
+
+    /// One of the player's gatherings, by the queue that gathers.
+    struct ResourceCollectInfo {
+        uint32_t totalTime = 0;
+        /// Seconds left when the notice was sent.
+        uint32_t remainTime = 0;
+        uint16_t x = 0;
+        uint16_t y = 0;
+        uint16_t queueId = 0;
+        uint32_t resourceId = 0;
+        uint32_t value = 0;
+        uint32_t receiveSecond = 0;
+
+        /// Seconds left now; 0 once over.
+        int remainingNow() const;
+    };
+
+    /// A rally that the player takes part in.
+    struct ClientOwnerBuildupSyncInfo {
+        uint64_t rallyId = 0;
+        /// 1 on a dominion, else on a city.
+        uint8_t targetKind = 0;
+        /// Not 0 when the player leads the rally.
+        uint8_t leader = 0;
+        uint8_t timeType = 0;
+        uint16_t queueId = 0;
+        /// Server seconds.
+        uint32_t endTime = 0;
+        /// The dominion id for a dominion, else the tile, x in the low half.
+        uint32_t target = 0;
+        /// 0 for the player's own realm.
+        int32_t serverId = 0;
+    };
+
+    /// An update that a function applies: the record it captured, for fields, seats and harbors.
+    class QueuedCustomSyncInfo : public IQueuedSyncInfo {
+    public:
+        using Apply = std::function<bool(RurerevMap*, ObjInfo&)>;
+        QueuedCustomSyncInfo(uint64_t objectId, float tileX, float tileY, Apply apply)
+            : IQueuedSyncInfo(objectId, tileX, tileY), m_apply(std::move(apply))
+        {}
+        bool process(RurerevMap* map, ObjInfo& info) override { return m_apply(map, info); }
+
+    private:
+        Apply m_apply;
+    };
+
     /// The registry keeps about this many objects, dropping the least recently updated first.
     static constexpr int kMaxObjects = 200;
     /// Objects this close to the centre, in x and in y, are never dropped for room.
@@ -111,6 +218,19 @@ public:
     /// Server tiles start this far into the layer "normal" when drawn.
     static constexpr int kDrawMarginX = 40;
     static constexpr int kDrawMarginY = 39;
+
+    /// The search levels of the map's monster search, normal and elite, which its controls set.
+    static int& monsterSearchLevel(bool elite);
+    /// Whether the search shows normal monsters, as the player last chose.
+    static bool& monsterSearchShowsNormal();
+    /// Marches within this many tiles of a query's centre must be sent again before its end.
+    static constexpr float kMarchViewRange = 10;
+    /// A follow of a march runs under this tag on the container.
+    static constexpr int kFollowTag = 15732995;
+    /// A monster's death plays after its fight, on an action with this tag.
+    static constexpr int kMonsterActionTag = 720387;
+    /// The monster search looks this far from the player's castle.
+    static constexpr float kMonsterSearchRange = 70.700005F;
 
     static RurerevMap* getInstance();
     /// The tile of the player's castle.
@@ -134,6 +254,14 @@ public:
     /// Story mode: the tutorial's own map, which reconnects and soft restarts leave alone.
     void initForTutorial();
     bool isStoryMode() const { return m_storyMode; }
+    /// Runs once when the next switch to the map ends.
+    void setAfterEnter(std::function<void()> callback) { m_afterEnter = std::move(callback); }
+    /// The map's music, or a battle track that hands back to it when it ends.
+    void PlayBackgroundMusic(bool battle);
+
+    void OnGameReloaded() override;
+    void onQuickLogin() override;
+    void onMainPlayerExtraAttr(ExtraAttributeNumber attribute) override;
 
     /// The map node's point of a tile point: the tile plus the layer's margin, through the ground layer.
     engine::Vec2 convertTileCoordToNodeCoord(engine::Vec2 tile) const;
@@ -165,7 +293,7 @@ public:
     int getCurrentServer() const;
     static int getSelfServerID();
 
-    /// Whether a castle of that owner may stand on every tile of the area.
+    /// Whether a castle of that owner may stand on every tile of the area; false while the view is closed.
     bool checkAreaPlacable(uint64_t ownerId, int x, int y, int width, int height) const;
     /// Whether the tile is free for that id; 0 for a wandering figure.
     bool checkPlacable(uint64_t id, int x, int y) const;
@@ -175,6 +303,20 @@ public:
     const ObjInfo* getObjectAtTile(int x, int y) const;
     /// The id of the object covering a tile; 0 for none.
     uint64_t getObjectIdAtTile(int x, int y) const;
+    uint64_t getObjIDByPos(int x, int y) const { return getObjectIdAtTile(x, y); }
+    /// Offers the free objects of a kind near the view centre to `visit`, block by block: false for an object
+    /// leaves its block; the call with null after each block stops the search with false.
+    void findObjectNearCenter(eStaticObjType kind, const std::function<bool(ObjInfo*)>& visit);
+    /// Where the tutorial points: the nearest free field of a resource kind near the centre, or null.
+    engine::Node* findResourceModel(int resourceKind);
+    /// The first seat near the centre that the league may attack, or null.
+    engine::Node* findDominionModel();
+    /// The attackable dominion nearest to the player's castle; 0 for none.
+    int findNearestDominion() const;
+    /// Finds a thing of the map for the tutorial by name; false when it is not there yet.
+    bool getWidgetAsync(const std::string& name, const std::function<void(engine::Node*)>& found);
+    /// A wandering figure, new or from the pool.
+    CMapNPCModel* createNPC();
     const std::unordered_map<uint64_t, ObjInfo>& getObjects() const { return m_objects; }
     bool isQueryPending() const { return m_queryPending; }
     /// Queues an update, replacing the one queued for the same object.
@@ -190,6 +332,9 @@ public:
     void enumObjInViewRange(int x, int y, const std::function<void(uint64_t, ObjInfo&)>& visit);
     /// Takes an object off the registry; its models go at once or a few a frame.
     void removeObject(uint64_t id, bool immediate);
+    /// Clears the ground's decoration under a tile, so that objects stand on clear ground; a tile outside the map
+    /// is left alone.
+    void removeMapGroundLayerObject(int x, int y);
     size_t queuedUpdates() const { return m_syncQueue.size(); }
 
     /// A tap on a tile: closes an open menu, else opens the menu of what stands there.
@@ -248,14 +393,62 @@ public:
 
     /// Runs an attack, a scout or a rally, first asking while the player's own shield is up.
     void checkProtect(std::function<void()> action);
+    /// Whether the player may raise a shield: no attacking march, rally or dominion station is out.
+    bool canUseShield();
+    /// As canUseShield, and tells the player why not.
+    bool checkAndNoticeShieldUse();
     /// Opens the scouting dialog for a target.
     void callSpyUI(uint64_t id, int64_t cost, int x, int y, float distance, const std::string& picture,
                    const std::string& name, bool dominion);
+    /// As callSpyUI with the cost of scouting a castle of that level; nothing for a level without a cost.
+    void callCastleSpyUI(uint64_t id, int level, int x, int y, float distance, const std::string& picture,
+                         const std::string& name);
     /// Sends heroes out to a tile.
     void doMarch(int type, int x, int y, uint64_t targetId, const std::vector<int>& heroIds);
     void doMarchSpeedUp(engine::Node* widget, uint64_t marchId);
-    /// Keeps the view on a march, moving by `fraction` of the way each frame; 0 stops following.
-    void followMarch(uint64_t marchId, float fraction);
+    /// Asks, then calls the troops of a queue home from a station, a camp, a reinforcement or a gathering.
+    void doBackDefence(uint16_t queueId);
+    /// Opens the dispatch dialog with the stream, when another march may leave.
+    void showQueueUI(const Core::DataStream& stream);
+    static bool canMarchExpedition();
+    /// Keeps the view on a march, moving by `fraction` of the way each frame; 0 stops following. False when the
+    /// march is not drawn.
+    bool followMarch(uint64_t marchId, float fraction);
+    /// Takes a march off the map.
+    void removeMarch(uint64_t marchId);
+    /// The first notice of one of the player's marches from that hero queue; null for none.
+    const OWNER_MARCH_INFO* getMarchInfoByQueueId(uint16_t queueId) const;
+    void removeSelfMarchInfoByQID(uint16_t queueId);
+    const std::map<uint64_t, OWNER_MARCH_INFO>& getOwnMarchNotices() const { return m_ownMarchNotices; }
+    /// The marches that the map draws; null while the view is closed.
+    MarchDisplay* getMarches() const { return m_marches.get(); }
+
+    /// Rebuilds the main screen's march rows from the gatherings, defences, marches and rallies.
+    void refreshCollectInfoUI();
+    /// The first gathering on a tile; null for none.
+    const ResourceCollectInfo* getResourceCollectInfo(uint16_t x, uint16_t y) const;
+    const std::vector<ClientOwnerBuildupSyncInfo>& getAllBuildup() const { return m_buildups; }
+    /// Drops rallies whose gathering has ended, and rebuilds the rows when one went or `refresh` is set.
+    void rearrangeBuildupInfo(bool refresh);
+    const std::map<uint16_t, ResourceCollectInfo>& getCollectInfos() const { return m_collectInfos; }
+
+    /// A monster of exactly that level near the castle and in view that no march is after; 0 for none.
+    uint64_t findMonsterNearby(int level, bool elite);
+    /// Marks and focuses a monster.
+    void onFoundMonster(uint64_t id);
+    /// Focuses the tile that the server found and marks the monster there once it is in view.
+    void onResponseMonsterPos(const CMSG_RESPONSE_MONSTER_POS& message);
+    void setOnFoundMonsterEvent(std::function<void(uint64_t id)> callback) { m_onFoundMonster = std::move(callback); }
+    uint64_t getFoundMonsterId() const { return m_foundMonsterId; }
+
+    /// The realms the player may look at, by id.
+    const std::unordered_map<int32_t, SServerInfo>& getServerInfos() const { return m_serverInfos; }
+    /// The wheel zooms the view in or out.
+    void onWheelEvent(float scrollY);
+    /// The renderer shows or hides a block of the map: so do the models that stand in it.
+    void onTMXBlockChange(engine::Vec2 blockTileOrigin, bool visible);
+    /// Points the controls' arrow at the player's castle.
+    void updateNaviArrow();
     /// Opens the menu of a castle or seat on the tile under a touch; false when there is none.
     bool checkShowCastle(engine::Vec2 touchPos);
     /// The castle-move preview at a tile, where the player confirms the move.
@@ -275,6 +468,7 @@ public:
 
 private:
     RurerevMap();
+    ~RurerevMap() override;
     bool initialize();
     /// Drops the pushes whose handlers are still to come.
     void ignoreUnbuiltPushes();
@@ -284,14 +478,40 @@ private:
     void onResourceEnterScene(const SResourceSyncInfoBase& record);
     void onDominionSync(const SDominionSynInfoBase& record);
     void onHarborEnterScene(const SHarborSynInfoBase& record);
+    void onStationEnterScene(const SStationSynInfoBase& record);
+    void onSyncThirdForce(const SThirdForceSynInfoBase& record);
     void onObjectLeaveScene(const CMSG_OBJECT_LEAVE_SCENE& message);
     void onQueryMapResultFinished(const CMSG_QUERY_MAP_RESULT& message);
     void onNotifyOwnerCastle(const CMSG_NOTIFY_OWNER_CASTLE& message);
+    void onSyncServerInfoList(const CMSG_SYNC_SERVER_INFO_LIST& message);
+    void onMonsterDie(const CMSG_MONSTER_DIE& message);
     void onUserInfoReturn();
+    void onSyncMarch(const CMSG_SYNC_MARCH& message);
+    void onMarchRemoved(const CMSG_SYNC_REMOVE_MARCH& message);
+    void onNotifyOwnerMarch(const CMSG_NOTIFY_OWNER_MARCH& message);
+    void onNotifyMarchEnd(const CMSG_NOTIFY_MARCH_END& message);
+    void onNotifyCollectInfo(const CMSG_NOTIFY_COLLECT_INFO& message);
+    void onNotifyStopCollect(const CMSG_NOTIFY_STOP_COLLECT& message);
+    void onSyncBuildup(const CMSG_SYNC_OWNER_BUILDUP& message);
+    void onSyncLeagueRallyBattle(const CMSG_SYNC_LEAGUE_BATTLE_INFO& message);
+    void onSyncDefendInfo(const CMSG_SYNC_DEFEND_INFO& message);
+    void onSyncArmySupportInfo(const CMSG_SYNC_DEFEND_HERO_INFO& message);
+    void onSyncBattleInfo(const CMSG_SYNC_BATTLE_INFO& message);
+    /// The found-monster check after an object's update has placed its model.
+    void onObjectSyncProcessed(const ObjInfo& info);
+    /// Builds the rows once; false when a rally had ended and the rows must be built again.
+    bool buildCollectRows();
+    /// Drops rallies whose gathering has ended; true when one went.
+    bool dropEndedBuildups();
 
     struct QueuedCastleSyncInfo;
     struct QueuedMonsterSyncInfo;
-    struct QueuedCustomSyncInfo;
+    struct QueuedTentSyncInfo;
+    struct QueuedThirdForceSyncInfo;
+    /// A march of the sync message waiting to be drawn.
+    struct QueuedMarchSyncInfo {
+        ModelMarchInfo march;
+    };
 
     void addObject(uint64_t id, IQueuedSyncInfo* update);
     bool applyCastle(const SCastleSynInfoBase& record, ObjInfo& info);
@@ -299,6 +519,10 @@ private:
     bool applyResource(const SResourceSyncInfoBase& record, ObjInfo& info);
     bool applyDominion(const SDominionSynInfoBase& record, ObjInfo& info);
     bool applyHarbor(uint64_t id, uint32_t harborId, const std::string& text, ObjInfo& info);
+    bool applyTent(const SStationSynInfoBase& record, ObjInfo& info);
+    bool applyThirdForce(const SThirdForceSynInfoBase& record, ObjInfo& info);
+    /// Builds the march display for a new view.
+    void makeMarchDisplay();
     /// Puts a model on the object's tile and enters its area.
     void placeModel(uint64_t id, ObjInfo& info, MapBaseModel* model, int type, int areaEndX, int areaEndY);
     void setCoordObjMapArea(uint64_t id, int x, int y, int width, int height);
@@ -309,6 +533,7 @@ private:
 
     engine::Ref<CachedTMXTileMap> m_tileMap;
     sseasy::TMXLayer* m_normalLayer = nullptr;
+    std::array<sseasy::TMXLayer*, 3> m_groundLayers{};
     engine::Ref<engine::ScrollView> m_scrollView;
     engine::Node* m_container = nullptr;
     engine::Ref<engine::Node> m_rootNode;
@@ -337,6 +562,26 @@ private:
     std::function<void()> m_onQueryResult;
     std::function<void()> m_afterEnter;
 
+    std::unique_ptr<MarchDisplay> m_marches;
+    std::vector<QueuedMarchSyncInfo> m_marchUpdates;
+    std::map<uint64_t, OWNER_MARCH_INFO> m_ownMarchNotices;
+    std::map<uint16_t, ResourceCollectInfo> m_collectInfos;
+    std::vector<ClientOwnerBuildupSyncInfo> m_buildups;
+    std::unordered_map<int32_t, SServerInfo> m_serverInfos;
+    /// Rebuilds of the rows in a row that saw a slow frame.
+    int m_slowFrames = 0;
+    std::deque<engine::Ref<CMapNPCModel>> m_npcActive;
+    std::deque<engine::Ref<CMapNPCModel>> m_npcPool;
+
+    uint64_t m_followedMarch = 0;
+    engine::Ref<engine::Node> m_foundMonsterEffect;
+    bool m_monsterSearchArmed = false;
+    uint16_t m_searchedMonsterX = 0;
+    uint16_t m_searchedMonsterY = 0;
+    uint64_t m_foundMonsterId = 0;
+    std::function<void(uint64_t)> m_onFoundMonster;
+    bool m_keepMenuOnUpdate = false;
+
     // The menus.
     /// Takes the menu's parts that stay with the map off it: the castle-move preview and the tile marker's light.
     void closeMenuAndPreview();
@@ -351,6 +596,5 @@ private:
     engine::Ref<MapBaseModel> m_spaceMarker;
     uint64_t m_selectedObject = 0;
     std::function<void(uint64_t)> m_onSelectionChanged;
-    std::unordered_map<uint64_t, std::function<void(uint64_t)>> m_pendingCallbacks;
     bool m_supportPending = false;
 };

@@ -202,3 +202,34 @@ struct CMSG_SYNC_LEAGUE_BATTLE_COUNT : Message<CMSG_SYNC_LEAGUE_BATTLE_COUNT, 52
 
     void fields(auto& io) { io(listOf<uint16_t>(battles), isAttacked); }
 };
+
+/// Leaves a rally while it gathers.
+struct CMSG_EXIT_BUILDUP : Message<CMSG_EXIT_BUILDUP, 524> {
+    uint64_t rallyId = 0;
+
+    void fields(auto& io) { io(rallyId); }
+};
+
+/// The heroes that stand in a player's embassy, and how many it holds.
+struct CMSG_SYNC_DEFEND_HERO_INFO : Message<CMSG_SYNC_DEFEND_HERO_INFO, 528> {
+    uint64_t playerId = 0;
+    uint16_t heroPlaces = 0;
+    std::vector<SLeagueBattlePlayerInfoEx> players;
+    uint32_t version = 0;
+    /// Server seconds; the k-th belongs to the k-th player.
+    std::vector<uint32_t> startTimes;
+
+    /// Heroes of all the players.
+    int heroCount() const
+    {
+        int count = 0;
+        for (const SLeagueBattlePlayerInfoEx& player : players)
+            count += static_cast<int>(player.heroes.size());
+        return count;
+    }
+
+    void fields(auto& io)
+    {
+        io(playerId, heroPlaces, listOf<uint16_t>(players), version, listOf<uint16_t>(startTimes));
+    }
+};
