@@ -242,9 +242,10 @@ struct UnitPayload {
     void fields(auto& io) { io(unit); }
 };
 
-/// Events 25 and 26.
+/// Events 25 and 26, between the components of the hit card. The caster goes by its card's id, taken while its cast
+/// arrived: a hit may land after the battle has moved on, when its units may be gone.
 struct HitPayload {
-    const Unit* caster = nullptr;
+    Core::DancerID caster;
     SkillHashKey skill{};
     void fields(auto& io) { io(caster, skill); }
 };

@@ -1,8 +1,8 @@
+#include "Engine/core/Geometry.h"
 #include "base/Unbuilt.h"
 #include "battle/record/BattleRecordPlayer.h"
 #include "playback/BattleInterface.h"
 #include "playback/DancerManagerChannel.h"
-#include "playback/PlaybackRegistry.h"
 #include "playback/ShowReport.h"
 #include "playback/VideoBattleManager.h"
 
@@ -65,12 +65,102 @@ void DancerManagerChannel::unregisterTutorialEvent(const CallbackOwner*)
     UNBUILT();
 }
 
-void dancersInfoReginster(Core::DancerManager::DancerTypes&)
+BattleInterface* BattleInterface::singleton()
+{
+    UNBUILT();
+    static BattleInterface instance;
+    return &instance;
+}
+
+BattleInterface::BattleInterface() = default;
+
+bool BattleInterface::isSkipping() const
+{
+    UNBUILT();
+    return false;
+}
+
+void BattleInterface::getCardArmyAmount(const Core::DancerID&, int& current, int& full) const
+{
+    UNBUILT();
+    current = 0;
+    full = 0;
+}
+
+Core::DancerID BattleInterface::getSessionID(const battle::CFightUnit*)
+{
+    UNBUILT();
+    return {};
+}
+
+void BattleInterface::onFightEvent(const battle::CBattle&, battle::FightEventType, const UnitPtr&)
 {
     UNBUILT();
 }
 
-void componentInfoRegister(Core::ComponentFactory&)
+void BattleInterface::onEffectDispatch(const battle::CBattle&, const battle::CSkillEffect&, const UnitPtr&,
+                                       const battle::UnitList&)
+{
+    UNBUILT();
+}
+
+void BattleInterface::onResult(SkillEffectTimingType, const battle::CBattle&, const UnitPtr&, const battle::ResultList&,
+                               const battle::CSkillEffect*, int)
+{
+    UNBUILT();
+}
+
+engine::Vec2 DancerManagerChannel::getCardPos(const engine::Vec2&, const engine::Vec2&, const engine::Vec2&, int, int)
+{
+    UNBUILT();
+    return {};
+}
+
+bool DancerManagerChannel::checkShankEffectFrame(const std::string&)
+{
+    UNBUILT();
+    return false;
+}
+
+std::shared_ptr<battle::CFightHero> DancerManagerChannel::getFightHeroBySessionID(const Core::DancerID&)
+{
+    UNBUILT();
+    return nullptr;
+}
+
+bool VideoBattleManager::_checkTutorialFunc(EventParams&)
+{
+    UNBUILT();
+    return false;
+}
+
+void VideoBattleManager::onStopPlay()
+{
+    UNBUILT();
+}
+
+void VideoBattleManager::onSetPush(bool)
+{
+    UNBUILT();
+}
+
+unsigned VideoBattleManager::getMaxRound() const
+{
+    UNBUILT();
+    return 0;
+}
+
+void VideoBattleManager::JumpToRound(int)
+{
+    UNBUILT();
+}
+
+ShowReport::ShowReport(uint8_t)
+{
+    UNBUILT();
+}
+
+void ShowReport::done() const
 {
     UNBUILT();
 }

@@ -1,0 +1,92 @@
+#include "playback/PlaybackStage.h"
+
+#include "Engine/scene/Node.h"
+#include "app/audio/AudioManager.h"
+#include "base/core/EventManager.h"
+#include "playback/DancerManagerChannel.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+
+namespace playback {
+
+Core::DancerManager& dancers()
+{
+    return *Core::DancerManager::singleton();
+}
+
+Core::Dancer* sceneDancer()
+{
+    return dancers().doesDancerExist(kSceneID);
+}
+
+engine::Node* effectNode()
+{
+    return dancers().effectNode;
+}
+
+engine::Vec2 toEffectLayer(const engine::Node* node, engine::Vec2 local)
+{
+    const engine::Vec2 world = node != nullptr ? node->convertToWorldSpace(local) : local;
+    const engine::Node* const layer = effectNode();
+    return layer != nullptr ? layer->convertToNodeSpace(world) : world;
+}
+
+engine::Vec2 centreInEffectLayer(const engine::Node* node)
+{
+    if (node == nullptr)
+        return toEffectLayer(nullptr, {});
+    const engine::Size size = node->getContentSize();
+    return toEffectLayer(node, {size.width * 0.5F, size.height * 0.5F});
+}
+
+engine::Vec2 sizeOf(const engine::Node& node)
+{
+    return {node.getContentSize().width, node.getContentSize().height};
+}
+
+void sendEvent(const Core::DancerID& to, uint32_t eventId, Core::DataStream* payload)
+{
+    Core::EventManager::singleton()->sendEvent(Core::EventCategory(to), eventId, payload);
+}
+
+bool isShakeFrame(const std::string& frameEvent)
+{
+    return DancerManagerChannel::checkShankEffectFrame(frameEvent);
+}
+
+void playSound(int soundId)
+{
+    AudioManager::singleton()->PlayEffect(static_cast<uint16_t>(soundId), false);
+}
+
+namespace {
+
+std::optional<long> g_fixedSeed;
+
+} // namespace
+
+long drawLooks()
+{
+    return lrand48();
+}
+
+void reseedLooksFromClock()
+{
+    if (g_fixedSeed) {
+        srand48(*g_fixedSeed);
+        return;
+    }
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    srand48(static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count() % 1000000));
+}
+
+void fixLooksSeed(const long* seed)
+{
+    g_fixedSeed = seed != nullptr ? std::optional<long>(*seed) : std::nullopt;
+    if (seed != nullptr)
+        srand48(*seed);
+}
+
+} // namespace playback
