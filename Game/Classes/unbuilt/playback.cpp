@@ -65,51 +65,6 @@ void DancerManagerChannel::unregisterTutorialEvent(const CallbackOwner*)
     UNBUILT();
 }
 
-BattleInterface* BattleInterface::singleton()
-{
-    UNBUILT();
-    static BattleInterface instance;
-    return &instance;
-}
-
-BattleInterface::BattleInterface() = default;
-
-bool BattleInterface::isSkipping() const
-{
-    UNBUILT();
-    return false;
-}
-
-void BattleInterface::getCardArmyAmount(const Core::DancerID&, int& current, int& full) const
-{
-    UNBUILT();
-    current = 0;
-    full = 0;
-}
-
-Core::DancerID BattleInterface::getSessionID(const battle::CFightUnit*)
-{
-    UNBUILT();
-    return {};
-}
-
-void BattleInterface::onFightEvent(const battle::CBattle&, battle::FightEventType, const UnitPtr&)
-{
-    UNBUILT();
-}
-
-void BattleInterface::onEffectDispatch(const battle::CBattle&, const battle::CSkillEffect&, const UnitPtr&,
-                                       const battle::UnitList&)
-{
-    UNBUILT();
-}
-
-void BattleInterface::onResult(SkillEffectTimingType, const battle::CBattle&, const UnitPtr&, const battle::ResultList&,
-                               const battle::CSkillEffect*, int)
-{
-    UNBUILT();
-}
-
 engine::Vec2 DancerManagerChannel::getCardPos(const engine::Vec2&, const engine::Vec2&, const engine::Vec2&, int, int)
 {
     UNBUILT();
