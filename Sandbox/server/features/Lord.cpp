@@ -48,6 +48,11 @@ void sendRecord(Player& player)
 void sendState(Player& player)
 {
     sendRecord(player);
+    // The record has no place for the reserve soldiers that the hero screens pay with.
+    CMSG_SYN_ATTRIBUTE_CHANGE reserve;
+    reserve.attribute = AttributeNumber::ReserveSoldiers;
+    reserve.value = attribute(player, AttributeNumber::ReserveSoldiers);
+    player.send(reserve);
 
     CMSG_EXTRA_ATTRIBUTE_INFO extras;
     extras.values = player.state<Lord>().extras;

@@ -1,13 +1,19 @@
+#include "Engine/widgets/Button.h"
 #include "Engine/widgets/LoadingBar.h"
+#include "Engine/widgets/Slider.h"
 #include "Tests/support/game/UiTest.h"
 #include "UI/framework/tips/CSystemTip.h"
+#include "UI/hero/growth/HeroSkillUpgread.h"
 #include "UI/hero/growth/HeroUpgreadItemCell.h"
 #include "UI/hero/growth/HeroUpgreadItemUI.h"
+#include "UI/hero/growth/RecruitArmyUI.h"
 #include "data/hero/HeroDataManager.h"
 #include "data/item/ItemManager.h"
+#include "data/player/CUserManager.h"
 #include "net/MessageSubject.h"
 #include "net/messages/hero.h"
 #include "net/messages/item.h"
+#include "net/messages/player.h"
 
 namespace {
 
@@ -44,6 +50,14 @@ struct HeroGrowth : UiTest {
         message.heroes = {info};
         MessageSubject::singleton()->dispatch(message.toFrame().data());
     }
+    static void setAttribute(AttributeNumber attribute, int64_t value)
+    {
+        CUserManager::singleton();
+        CMSG_SYN_ATTRIBUTE_CHANGE message;
+        message.attribute = attribute;
+        message.value = value;
+        MessageSubject::singleton()->dispatch(message.toFrame().data());
+    }
     static void giveItems(std::vector<ItemCount> items)
     {
         CMSG_ITEM_INFO message;
@@ -51,15 +65,20 @@ struct HeroGrowth : UiTest {
         MessageSubject::singleton()->dispatch(message.toFrame().data());
     }
     /// The cell in a slot of the grid.
-    static HeroUpgreadItemCell& cellAt(const HeroUpgreadItemUI& dialog, int slot)
+    static HeroUpgreadItemCell& cellIn(const ItemFeedGrid& grid, int slot)
     {
-        engine::Widget* const area = dialog.grid().findInCell("idx/" + std::to_string(slot) + "/m_pLayerBtn");
+        engine::Widget* const area = grid.findInCell("idx/" + std::to_string(slot) + "/m_pLayerBtn");
         if (!area)
             throw std::runtime_error("no cell in slot " + std::to_string(slot));
         for (engine::Node* node = area; node; node = node->getParent())
             if (auto* const cell = dynamic_cast<HeroUpgreadItemCell*>(node))
                 return *cell;
         throw std::runtime_error("not in a cell");
+    }
+    template <class Dialog>
+    static HeroUpgreadItemCell& cellAt(const Dialog& dialog, int slot)
+    {
+        return cellIn(dialog.grid(), slot);
     }
     HeroUpgreadItemUI& openLevelUp()
     {
@@ -147,4 +166,114 @@ TEST_F(HeroGrowth, HoldingAnItemPicksMoreAndMoreUpToWhatIsHeld)
     // Levels 1, 2 and the capped 3 take 1,000: ten of the twelve items.
     EXPECT_EQ(cellAt(dialog, 2).getSelectedCount(), 10);
     EXPECT_EQ(dialog.preview(), (GrowthPoint{3, 600}));
+}
+
+TEST_F(HeroGrowth, TheSkillGridListsTheHerosOwnChipsFirstThenSkillBooksThenChipsOfRecruitedHeroes)
+{
+    giveHero(hero(1003, 1, 0));
+    giveItems({{4101, 9}, {4102, 2}, {8001, 4}, {8002, 5}, {8003, 6}});
+    HeroSkillUpgread::showUI(false, {.heroId = kHero});
+    settle();
+    const HeroSkillUpgread& dialog = *HeroSkillUpgread::_getDialog();
+    const ItemFeedGrid& grid = dialog.grid();
+    ASSERT_EQ(grid.itemCount(), 4U) << "hero 1002 is still to be recruited: its chips stay out";
+    EXPECT_EQ(std::vector(grid.itemIds().begin(), grid.itemIds().begin() + 4), (std::vector{8001, 4102, 4101, 8003}));
+    EXPECT_GE(grid.itemIds().size() - 4, static_cast<size_t>(grid.columns()));
+    EXPECT_FALSE(isShown("m_pTextNone"));
+    EXPECT_TRUE(grid.findInCell("idx/0/m_pImgBest")->isVisible()) << "the hero's own chip is marked";
+    EXPECT_EQ(dialog.worthOf(8001), 30) << "the own-chip rate is 3";
+    EXPECT_EQ(dialog.worthOf(8003), 10);
+    EXPECT_EQ(textOf("m_pTextSkill_lv_1"), "Level 1");
+    EXPECT_EQ(textOf("m_pTextSkill_lv_2"), "Level 2");
+    EXPECT_EQ(textOf("m_pTextExpNum"), "0 / 100");
+    shot("hero-skill-upgrade");
+}
+
+TEST_F(HeroGrowth, ASkillPickPreviewsItsLevelAndTheNextUpdateAfterSendingPlaysTheEffect)
+{
+    giveItems({{4101, 9}, {4102, 2}});
+    HeroSkillUpgread::showUI(false, {.heroId = kHero});
+    settle();
+    HeroSkillUpgread& dialog = *HeroSkillUpgread::_getDialog();
+    cellAt(dialog, 0).onAddPressed(0);
+    EXPECT_EQ(dialog.preview(), (GrowthPoint{2, 150}));
+    advance(1s);
+    EXPECT_EQ(textOf("m_pTextSkill_lv_1"), "Level 2");
+    EXPECT_EQ(textOf("m_pTextExpNum"), "150 / 400");
+
+    // An update of the hero without a request sent plays nothing.
+    HeroInfo raised = hero(kHero, 1, 0);
+    raised.skillExp = 20;
+    giveHero(raised);
+    EXPECT_EQ(control("m_pNodeEffect").getChildrenCount(), 0U);
+    EXPECT_TRUE(dialog.selection().empty()) << "the redraw starts over";
+
+    cellAt(dialog, 0).onAddPressed(0);
+    advance(1s);
+    tap("m_pBtnOk");
+    EXPECT_TRUE(dialog.selection().empty());
+    raised.skillLevel = 2;
+    giveHero(raised);
+    EXPECT_EQ(control("m_pNodeEffect").getChildrenCount(), 1U);
+    EXPECT_EQ(textOf("m_pTextSkill_lv_1"), "Level 2");
+}
+
+TEST_F(HeroGrowth, TheSoldierDialogOpensAtWhatTheReserveSoldiersPayForAndKeepsTheDefenceFloor)
+{
+    // Level 1 at one star leads 200; one reserve soldier each, and 150 held.
+    setAttribute(AttributeNumber::ReserveSoldiers, 150);
+    setAttribute(AttributeNumber::Gold, 5);
+    RecruitArmyUI::showUI(false, {.heroId = kHero});
+    settle();
+    ASSERT_TRUE(isOpen<RecruitArmyUI>());
+    const auto& fill = control<engine::Slider>("m_pFill_Slider");
+    EXPECT_EQ(fill.getMaxPercent(), 200);
+    EXPECT_EQ(fill.getPercent(), 160);
+    EXPECT_EQ(textOf("m_pTextFillSoldierAddNum"), "160");
+    EXPECT_EQ(textOf("m_pTextHave_num"), "10 / 200");
+    EXPECT_EQ(textOf("m_pTextFillMercenaryNum"), "150");
+    EXPECT_EQ(textOf("m_pTextFillMercenaryNum_add"), "150");
+    EXPECT_EQ(RecruitArmyUI::_getDialog()->getRecruitGoldCost(), 0);
+    EXPECT_GT(RecruitArmyUI::_getDialog()->getFillGoldCost(), 5);
+    shot("hero-soldiers-fill");
+
+    // The target never goes below the soldiers led, nor above the most.
+    typeInto("m_pTextFillSoldierAddNum", "0");
+    EXPECT_EQ(textOf("m_pTextFillSoldierAddNum"), "10");
+    EXPECT_EQ(fill.getPercent(), 10);
+    EXPECT_FALSE(control<engine::Button>("m_pBtnFillChange_1").isEnabled());
+    typeInto("m_pTextFillSoldierAddNum", "1,500");
+    EXPECT_EQ(textOf("m_pTextFillSoldierAddNum"), "200");
+    tap("m_pBtnFill_Less");
+    EXPECT_EQ(fill.getPercent(), 199);
+
+    // Ten soldiers are all below the defence floor of 20: nothing can be dismissed.
+    EXPECT_FALSE(control<engine::Button>("m_pBtnDismiss").isEnabled());
+    EXPECT_EQ(control<engine::Slider>("m_pDismiss_Slider").getMaxPercent(), 0);
+}
+
+TEST_F(HeroGrowth, DismissingIsLimitedToTheSoldiersAboveTheDefenceFloor)
+{
+    HeroInfo full = hero(kHero, 1, 0);
+    full.army.amount = 120;
+    giveHero(full);
+    setAttribute(AttributeNumber::ReserveSoldiers, 30);
+    RecruitArmyUI::showUI(false, {.heroId = kHero});
+    settle();
+    tap("m_pBtnDismiss");
+    EXPECT_TRUE(isShown("m_pPanel_Dismiss"));
+    EXPECT_FALSE(isShown("m_pPanel_Fill"));
+    EXPECT_EQ(control<engine::Slider>("m_pDismiss_Slider").getMaxPercent(), 100);
+    typeInto("m_pTextDismissSoldierAddNum", "250");
+    EXPECT_EQ(textOf("m_pTextDismissSoldierAddNum"), "100");
+    EXPECT_EQ(textOf("m_pTextDismissMercenaryNum_add"), "130") << "each gives one reserve soldier back";
+    tap("m_pBtnDismiss_Add");
+    EXPECT_EQ(control<engine::Slider>("m_pDismiss_Slider").getPercent(), 100);
+    shot("hero-soldiers-dismiss");
+
+    // An update of the hero starts the dialog over from what it leads now.
+    full.army.amount = 60;
+    giveHero(full);
+    EXPECT_EQ(control<engine::Slider>("m_pDismiss_Slider").getMaxPercent(), 40);
+    EXPECT_EQ(control<engine::Slider>("m_pFill_Slider").getPercent(), 60);
 }

@@ -157,12 +157,7 @@ int HeroUpgreadItemUI::_checkUsedItem(int itemId, int count)
     const ClientHeroInfo* const shown = hero();
     if (!shown)
         return 0;
-    // The pick counts as made for the sum; the selection itself changes only once the dialog takes the pick.
-    const auto before = m_selection.find(itemId);
-    const std::optional<int> kept = before == m_selection.end() ? std::nullopt : std::optional(before->second);
-    m_selection[itemId] = count;
-    const int64_t total = selectionTotal(m_selection, [this](int id) { return worthOf(id); });
-    m_selection[itemId] = kept.value_or(0);
+    const int64_t total = totalWithPick(m_selection, itemId, count, [this](int id) { return worthOf(id); });
     return trimHeroPick({shown->level, shown->exp}, total, levelCap(), levelNeed(), count, worthOf(itemId));
 }
 
@@ -178,13 +173,8 @@ bool HeroUpgreadItemUI::onAddItemClicked(int itemId, int& count)
 
 bool HeroUpgreadItemUI::onLessItemClicked(int itemId, int count)
 {
-    const auto picked = m_selection.find(itemId);
-    if (picked == m_selection.end() || picked->second <= 0)
+    if (!reducePick(m_selection, itemId, count))
         return false;
-    if (count == 0)
-        m_selection.erase(picked);
-    else
-        picked->second = count;
     _showChanged(ChangedType::Reduced);
     return true;
 }
@@ -257,10 +247,7 @@ void HeroUpgreadItemUI::_sendUpgreadMessage()
 
 void HeroUpgreadItemUI::onItemDataChanged(const std::vector<int>&, const std::vector<int>& itemIds)
 {
-    const bool spentOut = std::ranges::any_of(itemIds, [this](int itemId) {
-        return m_grid.contains(itemId) && ItemManager::singleton()->getItemCount(itemId) == 0;
-    });
-    if (!spentOut)
+    if (!m_grid.anyUsedUp(itemIds))
         return;
     _initializeItemList();
     m_selection.clear();

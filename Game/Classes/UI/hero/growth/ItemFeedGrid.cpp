@@ -73,6 +73,13 @@ bool ItemFeedGrid::contains(int itemId) const
            m_itemIds.begin() + static_cast<long>(m_itemCount);
 }
 
+bool ItemFeedGrid::anyUsedUp(const std::vector<int>& changedIds) const
+{
+    return std::ranges::any_of(changedIds, [this](int itemId) {
+        return contains(itemId) && ItemManager::singleton()->getItemCount(itemId) == 0;
+    });
+}
+
 engine::TableViewCell* ItemFeedGrid::fillRow(engine::TableView* table, int row, int heroId, const Selection& selection,
                                              const HeroUpgreadItemCell::AddCallback& onAdd,
                                              const HeroUpgreadItemCell::LessCallback& onLess)
@@ -125,6 +132,28 @@ int64_t selectionTotal(const ItemFeedGrid::Selection& selection, const ItemWorth
             total += worth(itemId) * count;
     }
     return total;
+}
+
+int64_t totalWithPick(ItemFeedGrid::Selection& selection, int itemId, int count, const ItemWorth& worth)
+{
+    const auto before = selection.find(itemId);
+    const int kept = before == selection.end() ? 0 : before->second;
+    selection[itemId] = count;
+    const int64_t total = selectionTotal(selection, worth);
+    selection[itemId] = kept;
+    return total;
+}
+
+bool reducePick(ItemFeedGrid::Selection& selection, int itemId, int count)
+{
+    const auto picked = selection.find(itemId);
+    if (picked == selection.end() || picked->second <= 0)
+        return false;
+    if (count == 0)
+        selection.erase(picked);
+    else
+        picked->second = count;
+    return true;
 }
 
 void runPreviewBar(engine::LoadingBar* preview, engine::LoadingBar* real, const std::vector<BarStep>& steps,

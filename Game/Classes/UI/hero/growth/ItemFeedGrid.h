@@ -46,6 +46,8 @@ public:
 
     const std::vector<int>& itemIds() const { return m_itemIds; }
     bool contains(int itemId) const;
+    /// Whether any of the items that changed is one of the grid's and is now used up.
+    bool anyUsedUp(const std::vector<int>& changedIds) const;
     /// The slots that hold an item.
     size_t itemCount() const { return m_itemCount; }
     int columns() const { return m_columns; }
@@ -66,6 +68,12 @@ private:
 using ItemWorth = std::function<int64_t(int itemId)>;
 /// The experience that the picks give: each held item with a table row, `worth` times its count.
 int64_t selectionTotal(const ItemFeedGrid::Selection& selection, const ItemWorth& worth);
+
+/// The total as though `count` of the item were picked; the selection is left as it was, but an item that had no
+/// pick then has one of 0.
+int64_t totalWithPick(ItemFeedGrid::Selection& selection, int itemId, int count, const ItemWorth& worth);
+/// Puts some of a pick back; false when the item has nothing picked. A pick that comes to 0 leaves the selection.
+bool reducePick(ItemFeedGrid::Selection& selection, int itemId, int count);
 
 /// Runs the preview bar through `steps`, with `redraw` for the texts, over the real bar; an empty selection ends by
 /// bringing the real bar back.

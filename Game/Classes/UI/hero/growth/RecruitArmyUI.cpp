@@ -1,0 +1,442 @@
+#include "UI/hero/growth/RecruitArmyUI.h"
+
+#include "Engine/widgets/Button.h"
+#include "Engine/widgets/ImageView.h"
+#include "Engine/widgets/Slider.h"
+#include "Engine/widgets/Text.h"
+#include "Engine/widgets/TextField.h"
+#include "UI/common/SavedText.h"
+#include "UI/framework/WidgetUtils.h"
+#include "UI/framework/messagebox/GoldSpend.h"
+#include "UI/hero/growth/SoldierRules.h"
+#include "base/Formatting.h"
+#include "base/core/DataStream.h"
+#include "config/settings/CClientGlobalConfig.h"
+#include "config/settings/CGlobalConfig.h"
+#include "data/hero/HeroDataManager.h"
+#include "data/player/PlayerUser.h"
+#include "net/MessageSubject.h"
+#include "net/messages/hero.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kSelectedTabZ = 1024;
+constexpr const char* kFreeTextId = "ui_gold_free";
+
+int64_t playerValue(AttributeNumber attribute)
+{
+    return GetMainPlayer()->getValue(attribute);
+}
+
+/// The first amount of a cost list when it is in reserve soldiers.
+std::optional<int> reserveSoldiersOf(const std::vector<NumberValue>& list)
+{
+    if (list.empty() || list.front().first != static_cast<int>(AttributeNumber::ReserveSoldiers))
+        return std::nullopt;
+    return list.front().second;
+}
+
+int heroMaximum(const ClientHeroInfo& hero)
+{
+    return hero.soldierMaxAmountEx;
+}
+
+int heroDefenceFloor(const ClientHeroInfo& hero)
+{
+    return defenceFloor(heroMaximum(hero), CGlobalConfig::singleton()->CityDefendArmyRate);
+}
+
+} // namespace
+
+void RecruitArmyUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
+{
+    for (const char* caption :
+         {"m_pTextSoldierTitle", "m_pTextDismissAddup_1", "m_pTextDismissChange_1", "m_pTextFillAddup_1",
+          "m_pTextFillChange_1", "m_pTextDismiss_Total", "m_pTextDismiss_Surplus", "m_pTextDismiss_type",
+          "m_pTextFill_type", "m_pTextFill_Surplus", "m_pTextFill_Total", "m_pBtnFill", "m_pBtnDismiss"})
+        fillText(find.get<engine::Node>(caption));
+
+    find(m_pImgSoldierArms, "m_pImgSoldierArms");
+    find(m_pPanel_Fill, "m_pPanel_Fill");
+    find(m_pPanel_Dismiss, "m_pPanel_Dismiss");
+    find(m_pFill_Slider, "m_pFill_Slider");
+    find(m_pDismiss_Slider, "m_pDismiss_Slider");
+    find(m_pBtnFillChange_1, "m_pBtnFillChange_1");
+    find(m_pBtnFillAddup_now_1, "m_pBtnFillAddup_now_1");
+    find(m_pBtnDismissChange_1, "m_pBtnDismissChange_1");
+    find(m_pBtnFill, "m_pBtnFill");
+    find(m_pBtnDismiss, "m_pBtnDismiss");
+    if (m_pFill_Slider)
+        m_pFill_Slider->setEventCallback([this](engine::Slider*, engine::Slider::Event event) {
+            if (event == engine::Slider::Event::PercentChanged)
+                onRecruitArmySliderCallback();
+        });
+    if (m_pDismiss_Slider)
+        m_pDismiss_Slider->setEventCallback([this](engine::Slider*, engine::Slider::Event event) {
+            if (event == engine::Slider::Event::PercentChanged)
+                onFireArmySliderCallback();
+        });
+    for (engine::Button* tab : {m_pBtnFill, m_pBtnDismiss}) {
+        if (tab)
+            tab->setPressedActionEnabled(false);
+    }
+
+    m_nameTextId = findSavedText(find, m_pTextArms, "m_pTextArms");
+    m_levelTextId = findSavedText(find, m_pTextArms_lv, "m_pTextArms_lv");
+    m_haveTextId = findSavedText(find, m_pTextHave_num, "m_pTextHave_num");
+    m_dismissReserveTextId = findSavedText(find, m_pTextDismissMercenaryNum, "m_pTextDismissMercenaryNum");
+    m_fillReserveCostTextId = findSavedText(find, m_pTextFillMercenaryNum_add, "m_pTextFillMercenaryNum_add");
+    m_fillReserveTextId = findSavedText(find, m_pTextFillMercenaryNum, "m_pTextFillMercenaryNum");
+    m_fillGoldTextId = findSavedText(find, m_pTextFillAddup_Gold_1, "m_pTextFillAddup_Gold_1");
+    m_dismissResultTextId = findSavedText(find, m_pTextDismissMercenaryNum_add, "m_pTextDismissMercenaryNum_add");
+    m_fillFieldTextId = findSavedText(find, m_pTextFillSoldierAddNum, "m_pTextFillSoldierAddNum");
+    m_dismissFieldTextId = findSavedText(find, m_pTextDismissSoldierAddNum, "m_pTextDismissSoldierAddNum");
+    // A typed number is read once the typing ends: read at every key, a target held at the current soldiers would
+    // turn each first digit back into that number.
+    const auto onTyped = [](auto handler) {
+        return [handler](engine::TextField*, engine::TextField::Event event) {
+            if (event == engine::TextField::Event::DetachKeyboard)
+                handler();
+        };
+    };
+    for (engine::TextField* field : {m_pTextFillSoldierAddNum, m_pTextDismissSoldierAddNum}) {
+        if (field)
+            field->setHorizontalAlignment(engine::TextAlign::Center);
+    }
+    if (m_pTextFillSoldierAddNum)
+        m_pTextFillSoldierAddNum->setEventCallback(onTyped([this] { onTextFieldCallback(); }));
+    if (m_pTextDismissSoldierAddNum)
+        m_pTextDismissSoldierAddNum->setEventCallback(onTyped([this] { onFireTextFieldCallback(); }));
+
+    onClick("m_pBtnFill", [this] { onLabelChanged(RecruitArmyUILabelType::Fill); });
+    onClick("m_pBtnDismiss", [this] { onLabelChanged(RecruitArmyUILabelType::Dismiss); });
+    onClick("m_pBtnFillChange_1", [this] { onRecruitArmyButtonClicked(); });
+    onClick("m_pBtnFillAddup_now_1", [this] { onFullArmyNowButtonClicked(); });
+    onClick("m_pBtnDismissChange_1", [this] { onGreenButtonClicked(); });
+    onClick("m_pBtnFill_Add", [this] { onAddRecruiteCountClicked(); });
+    onClick("m_pBtnFill_Less", [this] { onLessRecruiteCountClicked(); });
+    onClick("m_pBtnDismiss_Add", [this] { onAddFireCountClicked(); });
+    onClick("m_pBtnDismiss_Less", [this] { onLessFireCountClicked(); });
+}
+
+void RecruitArmyUI::initControls()
+{
+    onLabelChanged(RecruitArmyUILabelType::Fill);
+}
+
+void RecruitArmyUI::initData(const Core::DataStream& stream)
+{
+    initData(ShowData{.heroId = stream.Next<int32_t>()});
+}
+
+void RecruitArmyUI::initData(const ShowData& data)
+{
+    HeroDataManager::singleton()->registerHeroDataChangedCallback(
+        this, [this](const HeroDataManager::HeroIds& heroIds) { onHeroDataChanged(heroIds); });
+    setHeroID(data.heroId);
+    const ClientHeroInfo* const shown = hero();
+    if (!shown || isClosing())
+        return;
+    // The dialog opens at the largest target that the held resources pay for without gold.
+    ClientHeroInfo::Resources held;
+    HeroDataManager::_costResChanged(m_heroId, held);
+    std::vector<NumberValue> cost;
+    int affordable = -1;
+    shown->getAutoRecruitCount(held, cost, affordable);
+    const int target = shown->soldierAmount + std::max(affordable, 0);
+    showFillTarget(target);
+    if (m_pFill_Slider)
+        m_pFill_Slider->setPercent(target);
+    _recruitCost(target);
+}
+
+void RecruitArmyUI::onClose()
+{
+    HeroDataManager::singleton()->unregisterHeroDataChangedCallback(this);
+}
+
+const ClientHeroInfo* RecruitArmyUI::hero() const
+{
+    return HeroDataManager::singleton()->getHeroInfoByID(m_heroId);
+}
+
+void RecruitArmyUI::showFillTarget(int target)
+{
+    setText(m_pTextFillSoldierAddNum, m_fillFieldTextId, target);
+}
+
+void RecruitArmyUI::showDismissCount(int count)
+{
+    setText(m_pTextDismissSoldierAddNum, m_dismissFieldTextId, count);
+}
+
+void RecruitArmyUI::setHeroID(int heroId)
+{
+    const ClientHeroInfo* const shown = HeroDataManager::singleton()->getHeroInfoByID(heroId);
+    if (!shown) {
+        _doClose(false);
+        return;
+    }
+    m_heroId = heroId;
+    const ClientSoldierInfo& soldier = *shown->getSoldierInfo();
+    const int current = shown->soldierAmount;
+    const int maximum = heroMaximum(*shown);
+    setImageTexture(m_pImgSoldierArms, soldier.iconBody);
+    setText(m_pTextArms, m_nameTextId, soldier.getNameText());
+    setText(m_pTextArms_lv, m_levelTextId, soldier.levelEx);
+    setText(m_pTextHave_num, m_haveTextId, current, maximum);
+    showFillTarget(current);
+    showDismissCount(0);
+    const int64_t reserve = playerValue(AttributeNumber::ReserveSoldiers);
+    setText(m_pTextFillMercenaryNum, m_fillReserveTextId, reserve);
+    setText(m_pTextDismissMercenaryNum, m_dismissReserveTextId, reserve);
+
+    if (m_pFill_Slider) {
+        m_pFill_Slider->setMaxPercent(maximum);
+        m_pFill_Slider->setPercent(current);
+    }
+    const int floor = heroDefenceFloor(*shown);
+    if (m_pDismiss_Slider) {
+        m_pDismiss_Slider->setMaxPercent(std::max(current - floor, 0));
+        m_pDismiss_Slider->setPercent(0);
+    }
+    _recruitCost(current);
+    _fireRestore(0);
+    safeEnableButton(m_pBtnDismiss, current > floor);
+
+    std::vector<NumberValue> fill;
+    shown->getRecruitAmountResource(fill, std::max(maximum - current, 0));
+    m_fillGoldCost = static_cast<int>(std::min<int64_t>(GetMainPlayer()->getResourceAndTimeCost(fill), INT32_MAX));
+    showFillGold();
+    if (current <= floor)
+        onLabelChanged(RecruitArmyUILabelType::Fill);
+    safeEnableButton(m_pBtnFillAddup_now_1, maximum - current > 0);
+}
+
+void RecruitArmyUI::showFillGold()
+{
+    if (!m_pTextFillAddup_Gold_1)
+        return;
+    m_pTextFillAddup_Gold_1->setTextColor(engine::kWhite);
+    if (m_fillGoldCost < 1) {
+        TextConfigManager::singleton()->putSecondTidStringIntoFirstTid(m_fillGoldTextId.AsStdString(), kFreeTextId,
+                                                                       m_pTextFillAddup_Gold_1);
+        return;
+    }
+    TextInfo style = TextConfigManager::singleton()->getConfig(m_fillGoldTextId.AsStdString());
+    if (playerValue(AttributeNumber::Gold) < m_fillGoldCost) {
+        style.color = CClientGlobalConfig::singleton()->RedTidStyle;
+        style.hasColor = true;
+    }
+    setStyledText(m_pTextFillAddup_Gold_1, style,
+                  SSStringForUI(style.text).format(FormateNumber(static_cast<int64_t>(m_fillGoldCost))));
+}
+
+void RecruitArmyUI::_recruitCost(int target)
+{
+    const ClientHeroInfo* const shown = hero();
+    if (!shown)
+        return;
+    const int added = target - shown->soldierAmount;
+    std::vector<NumberValue> need;
+    shown->getRecruitAmountResource(need, std::max(added, 0));
+    if (const std::optional<int> reserve = reserveSoldiersOf(need))
+        setText(m_pTextFillMercenaryNum_add, m_fillReserveCostTextId, *reserve);
+    m_recruitGoldCost = static_cast<int>(std::min<int64_t>(GetMainPlayer()->getResourceAndTimeCost(need), INT32_MAX));
+    safeEnableButton(m_pBtnFillChange_1, added > 0);
+}
+
+void RecruitArmyUI::_fireRestore(int count)
+{
+    const ClientHeroInfo* const shown = hero();
+    if (!shown)
+        return;
+    std::vector<NumberValue> restore;
+    shown->getFireResourceRestor(restore, count);
+    int64_t reserve = playerValue(AttributeNumber::ReserveSoldiers);
+    if (const std::optional<int> back = reserveSoldiersOf(restore))
+        reserve += *back;
+    setText(m_pTextDismissMercenaryNum_add, m_dismissResultTextId, reserve);
+    safeEnableButton(m_pBtnDismissChange_1, count > 0);
+}
+
+void RecruitArmyUI::onHeroDataChanged(const std::vector<int>& heroIds)
+{
+    if (std::ranges::find(heroIds, m_heroId) != heroIds.end())
+        setHeroID(m_heroId);
+}
+
+void RecruitArmyUI::onLabelChanged(RecruitArmyUILabelType tab)
+{
+    const bool fill = tab == RecruitArmyUILabelType::Fill;
+    safeVisible(m_pPanel_Fill, fill);
+    safeVisible(m_pPanel_Dismiss, !fill);
+    for (const auto& [button, selected] : {std::pair{m_pBtnFill, fill}, std::pair{m_pBtnDismiss, !fill}}) {
+        if (!button)
+            continue;
+        button->setLocalZOrder(selected ? kSelectedTabZ : 0);
+        button->setHighlighted(selected);
+    }
+}
+
+void RecruitArmyUI::onRecruitArmySliderCallback()
+{
+    const ClientHeroInfo* const shown = hero();
+    if (!m_pFill_Slider || !shown)
+        return;
+    if (m_pFill_Slider->getPercent() < shown->soldierAmount)
+        m_pFill_Slider->setPercent(shown->soldierAmount);
+    showFillTarget(m_pFill_Slider->getPercent());
+    _recruitCost(m_pFill_Slider->getPercent());
+}
+
+void RecruitArmyUI::onAddRecruiteCountClicked()
+{
+    if (!m_pFill_Slider)
+        return;
+    const int position = m_pFill_Slider->getPercent();
+    const int maximum = m_pFill_Slider->getMaxPercent();
+    const int target = position >= maximum ? maximum : position + 1;
+    m_pFill_Slider->setPercent(target);
+    showFillTarget(target);
+    _recruitCost(target);
+}
+
+void RecruitArmyUI::onLessRecruiteCountClicked()
+{
+    const ClientHeroInfo* const shown = hero();
+    if (!m_pFill_Slider || !shown)
+        return;
+    const int position = m_pFill_Slider->getPercent();
+    const int target = position > shown->soldierAmount ? position - 1 : shown->soldierAmount;
+    m_pFill_Slider->setPercent(target);
+    showFillTarget(target);
+    _recruitCost(target);
+}
+
+void RecruitArmyUI::onTextFieldCallback()
+{
+    const ClientHeroInfo* const shown = hero();
+    if (!m_pFill_Slider || !shown || !m_pTextFillSoldierAddNum)
+        return;
+    const int64_t typed = typedNumber(m_pTextFillSoldierAddNum->getString());
+    const int target =
+        static_cast<int>(std::max<int64_t>(std::min<int64_t>(typed, heroMaximum(*shown)), shown->soldierAmount));
+    showFillTarget(target);
+    m_pFill_Slider->setPercent(target);
+    _recruitCost(target);
+}
+
+void RecruitArmyUI::onFireArmySliderCallback()
+{
+    if (!m_pDismiss_Slider)
+        return;
+    showDismissCount(m_pDismiss_Slider->getPercent());
+    _fireRestore(m_pDismiss_Slider->getPercent());
+}
+
+void RecruitArmyUI::onAddFireCountClicked()
+{
+    if (!m_pDismiss_Slider)
+        return;
+    const int position = m_pDismiss_Slider->getPercent();
+    const int maximum = m_pDismiss_Slider->getMaxPercent();
+    m_pDismiss_Slider->setPercent(position >= maximum ? maximum : position + 1);
+    showDismissCount(m_pDismiss_Slider->getPercent());
+    _fireRestore(m_pDismiss_Slider->getPercent());
+}
+
+void RecruitArmyUI::onLessFireCountClicked()
+{
+    if (!m_pDismiss_Slider)
+        return;
+    m_pDismiss_Slider->setPercent(std::max(m_pDismiss_Slider->getPercent() - 1, 0));
+    showDismissCount(m_pDismiss_Slider->getPercent());
+    _fireRestore(m_pDismiss_Slider->getPercent());
+}
+
+void RecruitArmyUI::onFireTextFieldCallback()
+{
+    if (!m_pDismiss_Slider || !hero() || !m_pTextDismissSoldierAddNum)
+        return;
+    const int64_t typed = typedNumber(m_pTextDismissSoldierAddNum->getString());
+    const int count =
+        static_cast<int>(std::max<int64_t>(std::min<int64_t>(typed, m_pDismiss_Slider->getMaxPercent()), 0));
+    showDismissCount(count);
+    m_pDismiss_Slider->setPercent(count);
+    _fireRestore(count);
+}
+
+void RecruitArmyUI::sendRecruit(int count, bool useGold) const
+{
+    CMSG_HERO_RECRUIT_ARMY request;
+    request.heroId = m_heroId;
+    request.count = count;
+    request.useGold = useGold;
+    request.source = CMSG_HERO_RECRUIT_ARMY::Source::HeroScreen;
+    sendMessage(request);
+}
+
+void RecruitArmyUI::onRecruitArmyButtonClicked()
+{
+    const auto addedNow = [this]() -> int {
+        const ClientHeroInfo* const shown = hero();
+        return shown && m_pFill_Slider ? m_pFill_Slider->getPercent() - shown->soldierAmount : 0;
+    };
+    if (m_recruitGoldCost < 1) {
+        if (const int added = addedNow(); added != 0)
+            sendRecruit(added, false);
+        return;
+    }
+    // The server judges the player's gold here; what is sent is what the dialog shows when the box is confirmed.
+    askToSpendGold({.textId = "attackui_army_cue_info",
+                    .buttonId = "attackui_army_cue_button_immedtxt",
+                    .gold = m_recruitGoldCost,
+                    .checkGold = false},
+                   guarded([this, addedNow] {
+                       if (const int added = addedNow(); added != 0)
+                           sendRecruit(added, true);
+                   }));
+}
+
+void RecruitArmyUI::onFullArmyNowButtonClicked()
+{
+    const auto missingNow = [this]() -> int {
+        const ClientHeroInfo* const shown = hero();
+        return shown ? heroMaximum(*shown) - shown->soldierAmount : 0;
+    };
+    // Filling now always asks the server to make up any shortfall with gold, also when nothing is short.
+    if (m_fillGoldCost < 1) {
+        if (const int added = missingNow(); added != 0)
+            sendRecruit(added, true);
+        return;
+    }
+    askToSpendGold({.textId = "attackui_army_cue_info",
+                    .buttonId = "attackui_army_cue_button_immedtxt",
+                    .gold = m_fillGoldCost,
+                    .checkGold = false},
+                   guarded([this, missingNow] {
+                       if (const int added = missingNow(); added != 0)
+                           sendRecruit(added, true);
+                   }));
+}
+
+void RecruitArmyUI::onGreenButtonClicked()
+{
+    const ClientHeroInfo* const shown = hero();
+    if (!m_pDismiss_Slider || m_pDismiss_Slider->getPercent() == 0 || !shown || !shown->isInHomeTown() ||
+        shown->soldierAmount < 1)
+        return;
+    std::vector<NumberValue> restore;
+    std::vector<NumberValue> cost;
+    shown->getFireResourceRestor(restore, shown->soldierAmount);
+    shown->getRecruitAmountResource(cost, shown->soldierAmount);
+    if (!reserveSoldiersOf(restore) || !reserveSoldiersOf(cost))
+        return;
+    CMSG_HERO_DISMISS_ARMY request;
+    request.heroId = m_heroId;
+    request.count = m_pDismiss_Slider->getPercent();
+    sendMessage(request);
+}
