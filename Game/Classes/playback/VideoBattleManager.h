@@ -71,7 +71,8 @@ public:
     void onMessageProgressEnd();
     /// Pauses (true) or resumes (false) the video.
     void onSetPush(bool hold);
-    void JumpToRound(int round);
+    /// True when the jump was accepted: only then may the scene clear its actors for it.
+    bool JumpToRound(int round);
     void onStopPlay();
     /// Drops the batch being shown and lets the worker go on.
     void onEndProgress();

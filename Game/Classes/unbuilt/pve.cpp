@@ -1,4 +1,6 @@
+#include "UI/pve/CBanditFight.h"
 #include "UI/pve/CPveAttackUI.h"
+#include "UI/pve/CPveFightResult.h"
 #include "UI/pve/CPveMainUI.h"
 #include "base/Unbuilt.h"
 
@@ -21,4 +23,26 @@ int CPveAttackUI::getStageId() const
 {
     UNBUILT();
     return 0;
+}
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the built dialog will keep the function
+void CPveFightResult::setDoneClicked(std::function<void()>)
+{
+    UNBUILT();
+}
+
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the built dialog will keep the function
+void CPveFightResult::setReplayButtonClicked(std::function<void()>)
+{
+    UNBUILT();
+}
+
+void CBanditFight::setDoneFunc(DoneFunc)
+{
+    UNBUILT();
+}
+
+void CBanditLoseUI::setDoneFunc(DoneFunc)
+{
+    UNBUILT();
 }

@@ -2,6 +2,8 @@
 
 #include "unbuilt/UnbuiltDialog.h"
 
+#include <functional>
+
 /// The result of a campaign fight.
 class CPveFightResult : public UnbuiltDialog<CPveFightResult> {
 public:
@@ -10,4 +12,8 @@ public:
     struct ShowData {
         Kind kind = Kind::Lost;
     };
+
+    /// What the done and replay buttons run.
+    void setDoneClicked(std::function<void()> done);
+    void setReplayButtonClicked(std::function<void()> replay);
 };

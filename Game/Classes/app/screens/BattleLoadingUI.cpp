@@ -190,9 +190,21 @@ void BattleLoadingUI::onFinish(BattleReportFileType kind, bool ok, int code)
         finish();
 }
 
+void BattleLoadingUI::runEndCallback()
+{
+    if (const Callback onEnd = std::exchange(m_onEnd, nullptr))
+        onEnd();
+}
+
+void BattleLoadingUI::onClose()
+{
+    runEndCallback();
+}
+
 void BattleLoadingUI::doClose()
 {
     if (m_onClose)
         m_onClose();
+    runEndCallback();
     CContinualRunner::singleton()->PostUserEvent([] { closeUI(true); }, eEventPriority::Normal);
 }

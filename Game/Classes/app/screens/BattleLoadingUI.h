@@ -38,6 +38,8 @@ public:
     void initData(const ShowData& data);
     /// The replay is ready.
     void finish();
+    /// Runs once when the screen goes, however it is closed; a second call replaces the first.
+    void setEndCallback(Callback onEnd) { m_onEnd = std::move(onEnd); }
     void doClose();
     /// Only the report of a replay asked for playback counts.
     void onFinish(BattleReportFileType kind, bool ok, int code) override;
@@ -54,6 +56,8 @@ private:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickWidget) override;
     void initControls() override;
     void update(float dt) override;
+    void onClose() override;
+    void runEndCallback();
 
     /// Fills the card as far as the table's hero, its skill level and its record allow; the rest stays as laid out.
     void showHeroCard();
@@ -63,6 +67,7 @@ private:
 
     Callback m_onEnter;
     Callback m_onClose;
+    Callback m_onEnd;
     LoadState m_loadState = LoadState::Running;
     DelayCallerPtr m_closeLater;
 

@@ -1,0 +1,237 @@
+#include "playback/VideoBattleManager.h"
+#include "Engine/core/MissingResources.h"
+#include "Engine/io/FileSystem.h"
+#include "Tests/support/game/UiTest.h"
+#include "app/screens/BattleLoadingUI.h"
+#include "base/SSString.h"
+#include "base/core/DancerManager.h"
+#include "base/core/EventManager.h"
+#include "playback/BattleInterface.h"
+#include "playback/DancerManagerChannel.h"
+#include "playback/PlaybackEvents.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+using namespace playback;
+
+namespace {
+
+/// Plays battles through the manager and the channel, with the frames on the virtual clock. The worker is a real
+/// thread, so a frame may come before it has queued its batch; a video that has not ended within a few seconds of
+/// real time hangs.
+class Video : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        Core::DancerManager::singleton();
+        Core::EventManager::singleton()->addNamedChannel(kPlaybackChannelID, DancerManagerChannel::singleton());
+        manager()->onRegisterTutorialEvent(this, kShowResult, [this](const Core::DancerID&, Core::DataStream&) {
+            ++m_results;
+            return false;
+        });
+        manager()->onRegisterTutorialEvent(this, kRoundStart, [this](const Core::DancerID&, Core::DataStream& p) {
+            m_rounds.push_back(readPayload<RoundStartPayload>(&p).round);
+            if (m_pauseAtRound == m_rounds.back())
+                manager()->onSetPush(true);
+            return false;
+        });
+    }
+
+    /// No worker may outlive the test's tables.
+    void TearDown() override
+    {
+        manager()->exitPlay();
+        UiTest::TearDown();
+        // The card layouts come with the cards' own content; these tests are about the video reaching its end.
+        for (const std::string& entry : engine::MissingResources::take())
+            if (!entry.starts_with("layout: ui/card"))
+                ADD_FAILURE() << "missing " << entry;
+    }
+
+    static VideoBattleManager* manager() { return VideoBattleManager::singleton(); }
+
+    void beforeFrame() override { manager()->update(0); }
+
+    static std::string record(const std::string& name)
+    {
+        return engine::FileSystem::instance().read("battles/" + name + ".json").value_or("");
+    }
+
+    /// Frames until `done`, giving the worker real time to reach each wait.
+    bool runUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(20))
+    {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            step();
+            std::this_thread::yield();
+        }
+        return true;
+    }
+
+    bool playToEnd(const std::string& name)
+    {
+        m_results = 0;
+        m_rounds.clear();
+        manager()->setRecordText(record(name));
+        manager()->beginPlayVedio();
+        return runUntil([this] { return m_results > 0 && !manager()->isWorkerRunning(); });
+    }
+
+    int m_results = 0;
+    int m_pauseAtRound = 0;
+    std::vector<int> m_rounds;
+};
+
+TEST_F(Video, EverySampleBattlePlaysToItsResult)
+{
+    for (const std::string name : {"duel", "siege", "campaign", "melee"}) {
+        ASSERT_TRUE(playToEnd(name)) << name << " hangs";
+        EXPECT_EQ(m_results, 1) << name;
+        ASSERT_FALSE(m_rounds.empty()) << name;
+        EXPECT_EQ(m_rounds.back(), static_cast<int>(m_rounds.size())) << name;
+    }
+}
+
+TEST_F(Video, ShowsOneEventAFrameAndOnlyWhileTheWorkerWaits)
+{
+    manager()->setRecordText(record("duel"));
+    manager()->beginPlayVedio();
+    // Without frames, the worker stops after its first batch, the enter event alone.
+    const auto queuedSoon = [](size_t count) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (manager()->queuedEvents() != count && std::chrono::steady_clock::now() < end)
+            std::this_thread::yield();
+        return manager()->queuedEvents() == count;
+    };
+    ASSERT_TRUE(queuedSoon(1));
+    manager()->update(0);
+    ASSERT_TRUE(queuedSoon(5));
+    manager()->update(0);
+    EXPECT_EQ(manager()->queuedEvents(), 4U);
+}
+
+TEST_F(Video, APauseHoldsTheVideoUntilItResumes)
+{
+    manager()->setRecordText(record("duel"));
+    manager()->beginPlayVedio();
+    ASSERT_TRUE(runUntil([this] { return !m_rounds.empty(); }));
+    manager()->onSetPush(true);
+    const size_t held = manager()->queuedEvents();
+    for (int i = 0; i < 30; ++i)
+        step();
+    EXPECT_EQ(manager()->queuedEvents(), held);
+    EXPECT_EQ(m_rounds.size(), 1U);
+    manager()->onSetPush(false);
+    ASSERT_TRUE(runUntil([this] { return m_results > 0 && !manager()->isWorkerRunning(); }));
+}
+
+TEST_F(Video, AJumpFromThePauseGoesOnAndAJumpPastTheEndStillShowsTheResult)
+{
+    // Paused as the round banner is shown, the last of its batch: the worker is left waiting with nothing to show,
+    // and the jump alone must wake it.
+    m_pauseAtRound = 1;
+    manager()->setRecordText(record("melee"));
+    manager()->beginPlayVedio();
+    ASSERT_TRUE(runUntil([this] { return !m_rounds.empty(); }));
+    for (int i = 0; i < 10; ++i)
+        step();
+    EXPECT_EQ(manager()->queuedEvents(), 0U);
+    EXPECT_TRUE(manager()->isHeld());
+    EXPECT_FALSE(manager()->JumpToRound(1)); // not ahead
+    EXPECT_TRUE(manager()->JumpToRound(2));
+    EXPECT_FALSE(manager()->isHeld());
+    ASSERT_TRUE(runUntil([this] { return m_rounds.size() >= 2; }));
+    EXPECT_EQ(m_rounds, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(manager()->JumpToRound(40));
+    ASSERT_TRUE(runUntil([this] { return m_results > 0 && !manager()->isWorkerRunning(); }));
+}
+
+TEST_F(Video, AStopOrARestartInTheMiddleEndsTheWorkerAndANewVideoStartsClean)
+{
+    manager()->setRecordText(record("siege"));
+    manager()->beginPlayVedio();
+    ASSERT_TRUE(runUntil([this] { return !m_rounds.empty(); }));
+    manager()->onStopPlay();
+    ASSERT_TRUE(runUntil([] { return !manager()->isWorkerRunning(); }));
+    EXPECT_EQ(m_results, 0);
+
+    // A new start while a worker still runs its battle waits for it first.
+    manager()->beginPlayVedio();
+    ASSERT_TRUE(runUntil([this] { return !m_rounds.empty(); }));
+    manager()->beginPlayVedio();
+    ASSERT_TRUE(runUntil([this] { return m_results > 0 && !manager()->isWorkerRunning(); }));
+
+    m_results = 0;
+    manager()->beginPlayVedio();
+    ASSERT_TRUE(runUntil([] { return manager()->queuedEvents() > 0; }));
+    manager()->OnGameReloaded();
+    EXPECT_FALSE(manager()->isWorkerRunning());
+    EXPECT_EQ(manager()->getBattle(), nullptr);
+}
+
+TEST_F(Video, AHookHoldsItsEventBackWhileItAnswersYes)
+{
+    bool hold = true;
+    int asked = 0;
+    int other = 0;
+    manager()->onRegisterTutorialEvent(&hold, kRoundStart, [&](const Core::DancerID&, Core::DataStream&) {
+        ++asked;
+        return hold;
+    });
+    manager()->onRegisterTutorialEvent(&other, kRoundStart, [&](const Core::DancerID&, Core::DataStream&) {
+        ++other;
+        return false;
+    });
+    manager()->setRecordText(record("duel"));
+    manager()->beginPlayVedio();
+    ASSERT_TRUE(runUntil([&] { return asked >= 3; }));
+    EXPECT_TRUE(m_rounds.empty() || asked == other);
+    EXPECT_EQ(asked, other); // every hook hears it, also after one said yes
+    hold = false;
+    manager()->onUnregisterTutorialEvent(&hold, kRoundStart);
+    ASSERT_TRUE(runUntil([this] { return m_results > 0 && !manager()->isWorkerRunning(); }));
+}
+
+TEST_F(Video, RecordQueriesNameTheSides)
+{
+    EXPECT_EQ(manager()->getPVEID(), VideoBattleManager::INVALID_PVE_ID);
+    std::string name;
+    std::string league;
+    manager()->getPlayerName(VideoBattleManager::kAttacker, name, league);
+    EXPECT_EQ(name, "");
+    manager()->setRecordText(record("siege"));
+    manager()->beginPlayVedio();
+    manager()->getPlayerName(VideoBattleManager::kAttacker, name, league);
+    EXPECT_EQ(name, "(OAK)Rowan");
+    EXPECT_EQ(league, "OAK");
+    manager()->getPlayerName(VideoBattleManager::kDefender, name, league);
+    EXPECT_EQ(name, "(ASH)Isolde");
+    EXPECT_EQ(manager()->getMaxRound(), 12U);
+    EXPECT_EQ(manager()->getMonsterID(), -1);
+    EXPECT_TRUE(manager()->getOwnerHoerIDByAttackMonster().empty());
+
+    manager()->setRecordText(record("campaign"));
+    manager()->beginPlayVedio();
+    EXPECT_EQ(manager()->getPVEID(), 10204);
+    manager()->getPlayerName(VideoBattleManager::kDefender, name, league);
+    EXPECT_EQ(name, SSString(text("pve_ui_info_title").c_str())
+                        .format(2, 4, SSString(text("pve_ui_chapter_section_1").c_str()))
+                        .AsStdString());
+    manager()->onStopPlay();
+}
+
+TEST_F(Video, AShippedBattlePlaysBehindTheLoadingScreen)
+{
+    manager()->playLocalJsonFile("battles/duel.json");
+    EXPECT_TRUE(isOpen<BattleLoadingUI>());
+    ASSERT_TRUE(runUntil([this] { return m_results > 0 && !manager()->isWorkerRunning(); }));
+    EXPECT_FALSE(isOpen<BattleLoadingUI>());
+}
+
+} // namespace
