@@ -1,16 +1,22 @@
 #include "Engine/widgets/Button.h"
+#include "Engine/widgets/ListView.h"
 #include "Engine/widgets/LoadingBar.h"
+#include "Engine/widgets/RichText.h"
 #include "Engine/widgets/Slider.h"
 #include "Tests/support/game/UiTest.h"
 #include "UI/framework/tips/CSystemTip.h"
+#include "UI/hero/growth/ArmySkillUpgradUI.h"
+#include "UI/hero/growth/ArmyUpgradUI.h"
 #include "UI/hero/growth/HeroSkillUpgread.h"
 #include "UI/hero/growth/HeroUpgreadItemCell.h"
 #include "UI/hero/growth/HeroUpgreadItemUI.h"
 #include "UI/hero/growth/RecruitArmyUI.h"
+#include "data/city/CBuildingDataManager.h"
 #include "data/hero/HeroDataManager.h"
 #include "data/item/ItemManager.h"
 #include "data/player/CUserManager.h"
 #include "net/MessageSubject.h"
+#include "net/messages/city.h"
 #include "net/messages/hero.h"
 #include "net/messages/item.h"
 #include "net/messages/player.h"
@@ -58,6 +64,23 @@ struct HeroGrowth : UiTest {
         message.value = value;
         MessageSubject::singleton()->dispatch(message.toFrame().data());
     }
+    /// The soldiers' training ground, which their skills ask for.
+    static void raiseTrainingGround(int16_t level)
+    {
+        CBuildingDataManager::singleton();
+        CMSG_BUILDING_INFO message;
+        message.buildings = {{.slot = 20, .type = BuildingType(28), .level = level}};
+        MessageSubject::singleton()->dispatch(message.toFrame().data());
+    }
+    /// What the rich text laid over a label reads.
+    static std::string richTextOf(std::string_view label)
+    {
+        for (const engine::Ref<engine::Node>& child : engine::Node::Children(control(label).getChildren()))
+            if (auto* const rich = dynamic_cast<engine::RichText*>(child.get()))
+                return rich->getPlainText();
+        return {};
+    }
+    static int rowsIn(std::string_view list) { return control<engine::ListView>(list).getItemCount(); }
     static void giveItems(std::vector<ItemCount> items)
     {
         CMSG_ITEM_INFO message;
@@ -276,4 +299,123 @@ TEST_F(HeroGrowth, DismissingIsLimitedToTheSoldiersAboveTheDefenceFloor)
     giveHero(full);
     EXPECT_EQ(control<engine::Slider>("m_pDismiss_Slider").getMaxPercent(), 40);
     EXPECT_EQ(control<engine::Slider>("m_pFill_Slider").getPercent(), 60);
+}
+
+TEST_F(HeroGrowth, TheSoldierLevelDialogListsTheStepsNeedsAndPricesTheShortfall)
+{
+    setAttribute(AttributeNumber::Gold, 0);
+    ArmyUpgradUI::showUI(false, {.heroId = kHero});
+    settle();
+    ASSERT_TRUE(isOpen<ArmyUpgradUI>());
+    EXPECT_EQ(rowsIn("m_pListView"), 4) << "the training ground, the item and two resources";
+    EXPECT_FALSE(control<engine::Button>("m_pBtnup").isEnabled());
+    EXPECT_GT(ArmyUpgradUI::_getDialog()->getGoldCost(), 0);
+    EXPECT_TRUE(isShown("m_pBtnup_now_1")) << "the priced one";
+    EXPECT_FALSE(isShown("m_pBtnup_now_2"));
+    EXPECT_FALSE(control<engine::Button>("m_pBtnup_now_1").isEnabled()) << "gold buys no building";
+    EXPECT_EQ(richTextOf("m_pTextSoldierHp"), "Hit points: 120 → 150");
+    EXPECT_TRUE(isShown("m_pTextUpDetail"));
+    shot("hero-soldier-level");
+
+    // At the top level the values stay, and nothing is asked or offered.
+    HeroInfo top = hero(kHero, 1, 0);
+    top.army.level = 5;
+    top.army.skillLevels = {1, 1, 1, 0};
+    giveHero(top);
+    EXPECT_EQ(rowsIn("m_pListView"), 0);
+    EXPECT_FALSE(control<engine::Button>("m_pBtnup").isEnabled());
+    EXPECT_FALSE(isShown("m_pBtnup_now_1"));
+    EXPECT_FALSE(isShown("m_pBtnup_now_2"));
+    EXPECT_EQ(richTextOf("m_pTextSoldierHp"), "Hit points: 240 → 240");
+}
+
+TEST_F(HeroGrowth, TheSoldierLevelDialogOffersTheFreeNowButtonWhenEverythingIsHeld)
+{
+    raiseTrainingGround(3);
+    giveItems({{4201, 5}});
+    setAttribute(AttributeNumber::Food, 5'000);
+    setAttribute(AttributeNumber::Iron, 5'000);
+    HeroInfo learned = hero(kHero, 1, 0);
+    learned.army.skillLevels = {1, 1, 1, 0};
+    giveHero(learned);
+    ArmyUpgradUI::showUI(false, {.heroId = kHero});
+    settle();
+    EXPECT_EQ(ArmyUpgradUI::_getDialog()->getGoldCost(), 0);
+    EXPECT_TRUE(control<engine::Button>("m_pBtnup").isEnabled());
+    EXPECT_TRUE(isShown("m_pBtnup_now_2"));
+    EXPECT_FALSE(isShown("m_pBtnup_now_1"));
+    EXPECT_FALSE(isShown("m_pTextUpDetail")) << "every skill is learnt";
+    tap("m_pBtnup");
+    EXPECT_FALSE(control<engine::Button>("m_pBtnup").isEnabled()) << "until the hero's update";
+}
+
+TEST_F(HeroGrowth, TheSoldierSkillDialogAsksForStarsAndResourcesAndChecksTheBuildingOnAPress)
+{
+    setAttribute(AttributeNumber::Gold, 0);
+    ArmySkillUpgradUI::showUI(false, {.heroId = kHero, .skillId = 501, .level = 1});
+    settle();
+    ASSERT_TRUE(isOpen<ArmySkillUpgradUI>());
+    EXPECT_EQ(rowsIn("m_pListView"), 3) << "two stars, and two resources";
+    EXPECT_FALSE(control<engine::Button>("m_pBtnUp").isEnabled());
+    EXPECT_TRUE(control<engine::Button>("m_pBtnup_now_1").isEnabled());
+    EXPECT_FALSE(isShown("m_pBtnOk"));
+    EXPECT_EQ(textOf("m_pTextOldlv"), "Level 1");
+    EXPECT_EQ(textOf("m_pTextNewlv"), "Level 2");
+    const int cost = ArmySkillUpgradUI::_getDialog()->getGoldCost();
+    EXPECT_GT(cost, 0);
+    EXPECT_EQ(textOf("m_pTextup_now_Gold_1"), std::to_string(cost)) << "plain digits";
+    shot("hero-soldier-skill");
+
+    tap("m_pBtnup_now_1");
+    EXPECT_TRUE(shows(text("hero_talent_text_1").substr(0, 9))) << "the training ground is too low";
+    EXPECT_FALSE(ArmySkillUpgradUI::_getDialog()->isSent());
+}
+
+TEST_F(HeroGrowth, TheSoldierSkillDialogAtTheTopShowsOnlyItsOkAndALevelBeyondTheTableNothing)
+{
+    ArmySkillUpgradUI::showUI(false, {.heroId = kHero, .skillId = 501, .level = 3});
+    settle();
+    EXPECT_TRUE(isShown("m_pBtnOk"));
+    EXPECT_FALSE(isShown("m_pBtnUp"));
+    EXPECT_FALSE(isShown("m_pBtnup_now_1"));
+    EXPECT_FALSE(isShown("m_pTextNewlv"));
+    EXPECT_EQ(rowsIn("m_pListView"), 0);
+    const std::string shownTitle = textOf("m_pTextOldlv");
+    ArmySkillUpgradUI::showUI(false, {.heroId = kHero, .skillId = 501, .level = 4});
+    EXPECT_EQ(textOf("m_pTextOldlv"), shownTitle);
+    tap("m_pBtnOk");
+    step();
+    EXPECT_FALSE(isOpen<ArmySkillUpgradUI>());
+}
+
+TEST_F(HeroGrowth, TheSoldierSkillDialogMarksOnlyARiseOfTheSkillItAskedFor)
+{
+    raiseTrainingGround(3);
+    setAttribute(AttributeNumber::Food, 5'000);
+    setAttribute(AttributeNumber::Silver, 5'000);
+    HeroInfo starred = hero(kHero, 1, 0);
+    starred.star = 3;
+    giveHero(starred);
+    ArmySkillUpgradUI::showUI(false, {.heroId = kHero, .skillId = 501, .level = 1});
+    settle();
+    const engine::Node& icon = control("m_pImgSkill");
+
+    // News of the hero without a request is no rise.
+    starred.army.amount = 40;
+    giveHero(starred);
+    EXPECT_EQ(icon.getChildrenCount(), 0U);
+
+    tap("m_pBtnUp");
+    ASSERT_TRUE(ArmySkillUpgradUI::_getDialog()->isSent());
+    giveHero(starred);
+    starred.army.amount = 41;
+    giveHero(starred);
+    EXPECT_EQ(icon.getChildrenCount(), 0U) << "the request has not raised the skill yet";
+    EXPECT_TRUE(ArmySkillUpgradUI::_getDialog()->isSent());
+
+    starred.army.skillLevels = {2, 0, 0, 0};
+    giveHero(starred);
+    EXPECT_EQ(icon.getChildrenCount(), 1U);
+    EXPECT_FALSE(ArmySkillUpgradUI::_getDialog()->isSent());
+    EXPECT_EQ(textOf("m_pTextOldlv"), "Level 2");
 }
