@@ -8,7 +8,7 @@
 #include "map/menu/MenuInfo_MarchLine.h"
 #include "map/menu/MenuInfo_Resource.h"
 #include "map/model/CMapNPCModel.h"
-#include "map/world/CMapSwitchUI.h"
+#include "map/world/MapOverlay.h"
 #include "map/world/RurerevMap.h"
 #include "net/MessageSubject.h"
 #include "net/messages/march.h"
@@ -204,44 +204,6 @@ bool RurerevMap::applyHarbor(uint64_t, uint32_t, const std::string&, ObjInfo&)
 {
     UNBUILT();
     return false;
-}
-
-void CMapSwitchUI::setUIVisible(bool)
-{
-    UNBUILT();
-}
-
-void CMapSwitchUI::setPosition(int, int)
-{
-    UNBUILT();
-}
-
-void CMapSwitchUI::showNaviArrow(bool, float, engine::Vec2)
-{
-    UNBUILT();
-}
-
-void CMapSwitchUI::updateMonsterSearchTab()
-{
-    UNBUILT();
-}
-
-engine::Node* CMapSwitchUI::getArrowArea() const
-{
-    UNBUILT();
-    return nullptr;
-}
-
-engine::Node* CMapSwitchUI::getLayerMask() const
-{
-    UNBUILT();
-    return nullptr;
-}
-
-engine::Node* CMapSwitchUI::getGoHomeButton() const
-{
-    UNBUILT();
-    return nullptr;
 }
 
 MenuInfo_CoordOnly* MenuInfo_CoordOnly::create()
@@ -584,6 +546,22 @@ void RurerevMap::onTMXBlockChange(engine::Vec2, bool)
 }
 
 void RurerevMap::updateNaviArrow()
+{
+    UNBUILT();
+}
+
+bool RurerevMapIsPsOverlayEnabled()
+{
+    UNBUILT();
+    return true;
+}
+
+void RurerevMapSetPsOverlayEnabled(bool)
+{
+    UNBUILT();
+}
+
+void ApplyPsOverlayEffect(engine::Node*)
 {
     UNBUILT();
 }

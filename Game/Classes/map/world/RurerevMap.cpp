@@ -20,6 +20,7 @@
 #include "map/model/MapModelCache.h"
 #include "map/model/MapResourceModel.h"
 #include "map/tmx/TMXLayer.h"
+#include "map/world/CMapSwitchUI.h"
 #include "map/world/CachedTMXTileMap.h"
 #include "map/world/NodeTreeOrderDrawer.h"
 #include "net/MessageSubject.h"
@@ -191,6 +192,9 @@ void RurerevMap::show()
     m_lastQueryCentre = {-100, -100};
     m_scrollView->setVisible(false);
     m_container->setVisible(false);
+    CMapSwitchUI::showUI(true);
+    if (CMapSwitchUI* hud = CMapSwitchUI::_getDialog())
+        hud->setVisible(false);
 }
 
 void RurerevMap::present()
@@ -201,6 +205,8 @@ void RurerevMap::present()
     const float z = m_scrollView->getZoomScale();
     m_scrollView->setZoomScaleInDuration(z * CClientMapConfig::singleton()->init_zoom[1], 2);
     m_container->setVisible(true);
+    if (CMapSwitchUI* hud = CMapSwitchUI::_getDialog())
+        hud->setVisible(true);
 }
 
 void RurerevMap::enterBigMap(std::function<void()> before, std::function<void()> after)
@@ -239,6 +245,7 @@ void RurerevMap::enterBigMap(int server, int x, int y, std::function<void()> bef
 
 void RurerevMap::close()
 {
+    CMapSwitchUI::closeUI(true);
     if (m_scrollView) {
         CMSG_ENABLE_VIEW off;
         off.enable = 0;
@@ -919,6 +926,8 @@ void RurerevMap::onMapMoved(bool scrolled)
         m_scrollView->setContentOffset({view.width / 2 - clamped.x * z, view.height / 2 - clamped.y * z});
         return;
     }
+    if (CMapSwitchUI* hud = CMapSwitchUI::_getDialog())
+        hud->setPosition(static_cast<int>(m_centreTile.x), static_cast<int>(m_centreTile.y));
     const engine::Vec2 moved = m_centreTile - m_lastQueryCentre;
     if (scrolled && !m_queryPending && m_shownServer != 0 && moved.x * moved.x + moved.y * moved.y > kRequeryDistanceSq)
         queryMapObject();

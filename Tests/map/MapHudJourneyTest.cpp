@@ -1,0 +1,129 @@
+#include "Sandbox/server/features/WorldMap.h"
+#include "Tests/support/game/Journey.h"
+#include "UI/city/main/CMainUI.h"
+#include "config/campaign/CMonsterConfig.h"
+#include "map/world/CMapSwitchUI.h"
+#include "map/world/RurerevMap.h"
+#include "net/messages/map.h"
+
+#include <string>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The world map's controls over the sandbox's kingdom.
+struct MapHud : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        enterCity();
+        tap("m_pLayerMap");
+        awaitReplies();
+        advance(3s);
+        awaitReplies();
+        ASSERT_TRUE(RurerevMap::getInstance()->isVisible());
+        ASSERT_TRUE(isOpen<CMapSwitchUI>());
+    }
+
+    static CMapSwitchUI& hud() { return *CMapSwitchUI::_getDialog(); }
+    static RurerevMap& map() { return *RurerevMap::getInstance(); }
+
+    sandbox::CastleTile& castle() { return player().state<sandbox::CastleTile>(); }
+
+    /// The monster of a level nearest to the castle, which the server's search finds.
+    const SMonsterSyncInfoBase* monsterOfLevel(int level)
+    {
+        const SMonsterSyncInfoBase* nearest = nullptr;
+        float best = 0;
+        for (const auto& [id, monster] : sandbox::homeRealm(server).monsters) {
+            const SMonsterConfigInfo* row = CMonsterConfig::singleton()->getMonsterConfigInfo(monster.typeId);
+            const float away = engine::Vec2(monster.x, monster.y).distance({castle().x * 1.0f, castle().y * 1.0f});
+            if (row && row->lv == level && !row->isElite() && (!nearest || away < best)) {
+                nearest = &monster;
+                best = away;
+            }
+        }
+        return nearest;
+    }
+};
+
+} // namespace
+
+TEST_F(MapHud, ShowsTheCentreHidesTheMainScreenAndGoesBackWithTheCity)
+{
+    EXPECT_EQ(textOf("m_pTextkingdom_map"),
+              "Kingdom #1  X:" + std::to_string(castle().x) + "  Y:" + std::to_string(castle().y));
+    EXPECT_FALSE(isShown("m_pBtnGoHome"));
+    shot("map-hud");
+
+    tap("m_pLayerCollect");
+    EXPECT_FALSE(CMainUI::_getDialog()->isNormainUIVisabal());
+    EXPECT_FALSE(isShown("m_pLayerFavorites"));
+    tap("m_pImageCollect_2");
+    EXPECT_TRUE(CMainUI::_getDialog()->isNormainUIVisabal());
+    EXPECT_TRUE(isShown("m_pLayerFavorites"));
+
+    tap("m_pMainui");
+    awaitReplies();
+    advance(3s);
+    EXPECT_FALSE(map().isVisible());
+    EXPECT_FALSE(isOpen<CMapSwitchUI>());
+}
+
+// Another kingdom shows the cover and the way home; the way home centres the own castle again.
+TEST_F(MapHud, TheWayHomeShowsAbroadAndLeadsToTheCastle)
+{
+    hud().switchSelfMap(false);
+    EXPECT_TRUE(isShown("m_pLayerMask"));
+    ASSERT_TRUE(isShown("m_pBtnGoHome"));
+    map().focusPos(-1, {castle().x + 40.0f, castle().y + 40.0f});
+    advance(1s);
+    shot("map-hud-abroad");
+    tap("m_pBtnGoHome");
+    advance(1s);
+    EXPECT_LT(map().getCenterPos().distance({static_cast<float>(castle().x), static_cast<float>(castle().y)}), 1.5f);
+    hud().switchSelfMap(true);
+    EXPECT_FALSE(isShown("m_pLayerMask"));
+    EXPECT_FALSE(isShown("m_pBtnGoHome"));
+}
+
+// The search asks the server for the nearest monster of the level shown, waits for its answer with the button
+// greyed, and centres the monster; a second search within the cool-down is refused without asking.
+TEST_F(MapHud, TheMonsterSearchAsksTheServerAndCentresWhatItFound)
+{
+    if (!isShown("Panel_4"))
+        tap("m_pLayerFind");
+    ASSERT_TRUE(isShown("Panel_4"));
+    const int highest = CMonsterConfig::singleton()->getMaxLevel();
+    ASSERT_GE(highest, 2);
+    for (int i = 0; i < highest + 2; ++i)
+        tap("m_pBtnAdd");
+    EXPECT_EQ(textOf("m_pTextField"), std::to_string(highest)) << "+ stops at the highest level";
+    for (int i = 0; i < highest + 2; ++i)
+        tap("m_pBtnLess");
+    EXPECT_EQ(textOf("m_pTextField"), "1") << "- stops at 1";
+    const SMonsterSyncInfoBase* monster = monsterOfLevel(1);
+    ASSERT_TRUE(monster);
+
+    tap("m_pBtnlook_monster_2");
+    EXPECT_TRUE(hud().isEliteSearch());
+    tap("m_pBtnlook_monster_1");
+    EXPECT_FALSE(hud().isEliteSearch());
+    shot("map-hud-search");
+
+    advance(10s);
+    tap("m_pBtnInquire");
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_REQUEST_MONSTER_POS>(), 1u);
+    EXPECT_EQ(server.last<CMSG_REQUEST_MONSTER_POS>().level, 1);
+    EXPECT_EQ(server.last<CMSG_REQUEST_MONSTER_POS>().kind, CMSG_REQUEST_MONSTER_POS::Normal);
+    advance(1s);
+    EXPECT_LT(map().getCenterPos().distance({static_cast<float>(monster->x), static_cast<float>(monster->y)}), 1.5f);
+
+    tap("m_pBtnInquire");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_REQUEST_MONSTER_POS>(), 1u);
+    EXPECT_TRUE(isShown("m_pButtonConfirm")) << "the cool-down box";
+    tap("m_pButtonConfirm");
+}
