@@ -1,5 +1,6 @@
 #include "UI/troops/CFairyingUI.h"
 #include "UI/troops/CFariyProduceUI.h"
+#include "UI/troops/CSacrificeRewardUI.h"
 #include "UI/troops/CreateTrapPageDetailUI.h"
 #include "UI/troops/CreateTrapPageSpeedUI.h"
 #include "base/Unbuilt.h"
@@ -50,6 +51,11 @@ void CreateTrapPageDetailUI::setDestoryButton(bool)
 }
 
 void CreateTrapPageDetailUI::refreshNowNum()
+{
+    UNBUILT();
+}
+
+void CSacrificeRewardUI::sendMsgToGetSacrificeHeroItem()
 {
     UNBUILT();
 }

@@ -3,7 +3,7 @@
 #include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/hero/HeroInfoUI.h"
-#include "UI/hero/HeroSoulUI.h"
+#include "UI/hero/soul/HeroSoulUI.h"
 #include "base/core/DataStream.h"
 #include "config/hero/SoulConfig.h"
 #include "data/hero/ClientHeroInfo.h"

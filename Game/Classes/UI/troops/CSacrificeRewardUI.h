@@ -9,4 +9,7 @@ public:
     struct ShowData {
         std::vector<SSimpleDropInfoEx> choices;
     };
+
+    /// Claims the chosen reward and closes. While no reward is chosen it claims nothing.
+    void sendMsgToGetSacrificeHeroItem();
 };

@@ -7,7 +7,7 @@
 #include "UI/equip/HeroEquipPicture.h"
 #include "UI/hero/HeroCampsite.h"
 #include "UI/hero/HeroInfoUI.h"
-#include "UI/hero/HeroSoulUI.h"
+#include "UI/hero/soul/HeroSoulUI.h"
 #include "UI/pve/CPveFightResult.h"
 #include "UI/pve/CPveWipeOutReward.h"
 #include "app/load/CGameLoad.h"

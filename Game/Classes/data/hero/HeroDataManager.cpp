@@ -80,6 +80,10 @@ void HeroDataManager::init()
     hub->registerListener(this, &HeroDataManager::onCmsgHeroKillMonsterAward);
     hub->registerListener(this, &HeroDataManager::onCmsgHeroDrawExtraInfo);
     hub->registerListener(this, &HeroDataManager::onMsgHeroAutoRecurit);
+    // The results of setting and strengthening souls only play their effects in the soul dialogs, while open; the
+    // hero itself comes in its own message.
+    hub->ignoreMessage<CMSG_HERO_SOUL_EMBED_RESULT>();
+    hub->ignoreMessage<CMSG_HERO_SOUL_STRENGTHEN_RESULT>();
     ItemManager::singleton()->bindItemUseResultCallback(
         this, [this](const std::vector<int>&, const std::vector<int>& itemIds) { onItemDataChanged(itemIds); });
     CLogicStateManager::singleton()->regListener(this, [this] { onLogicStateChanged(); });
