@@ -59,11 +59,16 @@ def title_bar():
     p.rect(0, 0, 768, 92, p.down(("#64411f", "#462b15", "#2f1c0e"), 0, 92))
     for y in (17, 38, 61):
         p.rect(0, y, 768, 1.5, INK, opacity=0.18)
-    p.rect(0, 84, 768, 10, INK).rect(0, 86, 768, 6, p.down(GOLD, 86, 92))
+    return p.rect(0, 84, 768, 10, INK).rect(0, 86, 768, 6, p.down(GOLD, 86, 92))
+
+
+def title_ribbon():
+    """The shield behind a page's title, drawn with the title so that a page without one shows the bare bar."""
+    p = Picture(510, 100)
     for grow, fill in ((3, INK), (0, p.down(GOLD)), (-4, p.down(("#b83d31", "#93271f", "#661712")))):
-        left, right = 132 - grow, 636 + grow
+        left, right = 3 - grow, 507 + grow
         p.path(f"M{left} 0H{right}V{66 + grow / 2}L{right - 30} {96 + grow}H{left + 30}L{left} {66 + grow / 2}Z", fill)
-    for x in (160, 608):
+    for x in (31, 479):
         p.diamond(x, 44, 7, GOLD[0], stroke=INK, line=1.5)
     return p
 
@@ -232,6 +237,7 @@ def pictures():
         "window": window(),
         "ribbon": ribbon(),
         "title_bar": title_bar(),
+        "title_ribbon": title_ribbon(),
         "footer": footer(),
         "card": panel(BRONZE, ("#573b23", "#412b19")),
         "card_gold": panel(GOLD, ("#7a5425", "#533617"), 0.2),

@@ -243,15 +243,14 @@ TEST_F(SharedIcons, AListLongerThanTheScreenShowsTheRowsThatFit)
 
 TEST_F(SharedIcons, TheCountDialogOffersWhatIsOwnedAndHandsOnTheCountOnce)
 {
-    UsedItemInBatches::showUI(false);
+    std::vector<std::pair<int, int>> used;
+    UsedItemInBatches::showUI(false, {.itemId = kBigFood,
+                                      .nameTextId = {},
+                                      .nameText = nullptr,
+                                      .confirmText = nullptr,
+                                      .onUse = [&](int id, int count) { used.emplace_back(id, count); }});
     UsedItemInBatches* batch = UsedItemInBatches::_getDialog();
     ASSERT_NE(batch, nullptr);
-    std::vector<std::pair<int, int>> used;
-    batch->setItemID({.itemId = kBigFood,
-                      .nameTextId = {},
-                      .nameText = nullptr,
-                      .confirmText = nullptr,
-                      .onUse = [&](int id, int count) { used.emplace_back(id, count); }});
     EXPECT_EQ(batch->getMaxCount(), 3);
     EXPECT_TRUE(isShown("m_pLayerItemuselist"));
     EXPECT_TRUE(isShown("m_pimgItem"));
@@ -274,22 +273,23 @@ TEST_F(SharedIcons, TheCountDialogOffersWhatIsOwnedAndHandsOnTheCountOnce)
 
 TEST_F(SharedIcons, AnItemThatIsNotOwnedKeepsTheGivenMaximum)
 {
-    UsedItemInBatches::showUI(false);
-    UsedItemInBatches* batch = UsedItemInBatches::_getDialog();
-    batch->setItemID(
+    UsedItemInBatches::showUI(
+        false,
         {.itemId = 4003, .nameTextId = {}, .nameText = nullptr, .confirmText = nullptr, .onUse = {}, .count = -2});
+    UsedItemInBatches* batch = UsedItemInBatches::_getDialog();
+    ASSERT_NE(batch, nullptr);
     EXPECT_EQ(batch->getMaxCount(), 1);
     EXPECT_EQ(batch->getCount(), 1);
     EXPECT_FALSE(isShown("m_pLayerItemuselist"));
     EXPECT_FALSE(isShown("m_pimgItem"));
-    batch->setItemID({.itemId = kSpeedUp,
-                      .nameTextId = {},
-                      .nameText = nullptr,
-                      .confirmText = nullptr,
-                      .onUse = {},
-                      .count = 1,
-                      .maxCount = 5000,
-                      .capAt999 = true});
+    UsedItemInBatches::showUI(false, {.itemId = kSpeedUp,
+                                      .nameTextId = {},
+                                      .nameText = nullptr,
+                                      .confirmText = nullptr,
+                                      .onUse = {},
+                                      .count = 1,
+                                      .maxCount = 5000,
+                                      .capAt999 = true});
     EXPECT_EQ(batch->getMaxCount(), 999);
 }
 

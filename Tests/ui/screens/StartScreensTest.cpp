@@ -41,9 +41,9 @@ public:
     static void showMaintenanceUntil(const char* end)
     {
         CGlobalControl::singleton()->setMaintainEndTime(end);
-        CUpdateWebUI::showUI();
-        CUpdateWebUI::_getDialog()->initUI(E_UPDATE_TYPE::Maintenance, "The realm is being repaired.\\nThank you.",
-                                           engine::Clock::kVirtualStartDate);
+        CUpdateWebUI::showUI(false, {.kind = E_UPDATE_TYPE::Maintenance,
+                                     .text = "The realm is being repaired.\\nThank you.",
+                                     .time = engine::Clock::kVirtualStartDate});
     }
 
     ScriptedHost host;
@@ -54,9 +54,8 @@ public:
 
 TEST_F(StartScreens, TheLogoHandsOverAtOnceAndFadesOverTheLoginScreen)
 {
-    LogoUI::showUI();
+    LogoUI::showUI(false, {.onEnd = [] { LoginUI::showUI(); }});
     shot("logo");
-    LogoUI::_getDialog()->initUI([] { LoginUI::showUI(); });
     step(4);
     EXPECT_TRUE(isOpen<LogoUI>() && isShown("m_pImgLoadingProgress"));
     EXPECT_EQ(host.count("autoLogin"), 1);
@@ -161,8 +160,7 @@ TEST_F(StartScreens, WebPagesAndTheUrgentNoticeShowWhatTheyAreGiven)
     shot("events-page");
     tap("m_pBtnClose");
 
-    CBulletinUI::showUI();
-    CBulletinUI::_getDialog()->initUI("Dear lords,\\nthe servers restart at noon.");
+    CBulletinUI::showUI(false, {.text = "Dear lords,\\nthe servers restart at noon."});
     EXPECT_EQ(textOf("m_pTextContent"), "Dear lords,\nthe servers restart at noon.");
     step(2);
     shot("urgent-notice");
@@ -170,13 +168,13 @@ TEST_F(StartScreens, WebPagesAndTheUrgentNoticeShowWhatTheyAreGiven)
 
 TEST_F(StartScreens, DecliningAnUpdateLeadsToMaintenanceOnceAndThenToTheLogin)
 {
-    CUpdateWebUI::showUI();
-    CUpdateWebUI* notice = CUpdateWebUI::_getDialog();
-    notice->initUI(E_UPDATE_TYPE::Compulsory, "Please update.", 0);
+    CUpdateWebUI::showUI(false, {.kind = E_UPDATE_TYPE::Compulsory, .text = "Please update."});
     EXPECT_FALSE(isShown("m_pBtnCancel"));
 
-    notice->initUI(E_UPDATE_TYPE::Optional, "A new version brings new heroes.", 0);
-    notice->setMaintain(true, [this] { events.push_back("maintenance"); });
+    CUpdateWebUI::showUI(false, {.kind = E_UPDATE_TYPE::Optional,
+                                 .text = "A new version brings new heroes.",
+                                 .maintenanceApplies = true,
+                                 .onMaintain = [this] { events.push_back("maintenance"); }});
     shot("update-notice");
     tap("m_pBtnCancel");
     EXPECT_TRUE(isOpen<CUpdateWebUI>());

@@ -87,10 +87,8 @@ void openFirstScreen()
         setToolInChina(true);
         return;
     }
-    LogoUI::showUI(true);
-    if (LogoUI* logo = LogoUI::_getDialog())
-        logo->initUI(startAfterLogo);
-    else
+    LogoUI::showUI(true, {.onEnd = startAfterLogo});
+    if (!LogoUI::_getDialog())
         startAfterLogo();
 }
 

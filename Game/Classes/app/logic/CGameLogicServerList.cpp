@@ -26,15 +26,6 @@ std::string cachePath()
     return engine::FileSystem::instance().writableDir() + "loginData.tmp";
 }
 
-CUpdateWebUI* showNotice(E_UPDATE_TYPE kind, const std::string& text, int32_t time = 0)
-{
-    CUpdateWebUI::showUI(false);
-    CUpdateWebUI* const notice = CUpdateWebUI::_getDialog();
-    if (notice != nullptr)
-        notice->initUI(kind, text.c_str(), time);
-    return notice;
-}
-
 } // namespace
 
 void CGameLogic::requestSrvInfo()
@@ -96,14 +87,16 @@ void CGameLogic::actOnServerList(const ServerList& list)
 {
     const PlayerUser& player = *GetMainPlayer();
     const auto showMaintenance = [this, text = list.maintenanceText] {
-        showNotice(E_UPDATE_TYPE::Maintenance, text, m_serverConfigTime);
+        CUpdateWebUI::showUI(false, {.kind = E_UPDATE_TYPE::Maintenance, .text = text, .time = m_serverConfigTime});
     };
 
     if (list.updateForced) {
-        showNotice(E_UPDATE_TYPE::Compulsory, list.forcedUpdateText);
+        CUpdateWebUI::showUI(false, {.kind = E_UPDATE_TYPE::Compulsory, .text = list.forcedUpdateText});
     } else if (list.updateOffered) {
-        if (CUpdateWebUI* const notice = showNotice(E_UPDATE_TYPE::Optional, list.offeredUpdateText))
-            notice->setMaintain(list.isWholeGameClosedTo(player.getJovID()), showMaintenance);
+        CUpdateWebUI::showUI(false, {.kind = E_UPDATE_TYPE::Optional,
+                                     .text = list.offeredUpdateText,
+                                     .maintenanceApplies = list.isWholeGameClosedTo(player.getJovID()),
+                                     .onMaintain = showMaintenance});
     } else if (list.isClosedTo(player.getJovID(), player.getServerId())) {
         showMaintenance();
     } else {
@@ -119,9 +112,7 @@ void CGameLogic::actOnServerList(const ServerList& list)
 void CGameLogic::showLoginPages()
 {
     if (CGlobalControl::singleton()->getBulletinShowFlag()) {
-        CBulletinUI::showUI(false);
-        if (CBulletinUI* const bulletin = CBulletinUI::_getDialog())
-            bulletin->initUI(m_noticeText.c_str());
+        CBulletinUI::showUI(false, {.text = m_noticeText});
     }
     if (CGlobalControl::singleton()->getEventShowFlag())
         CPopWindowManager::singleton()->regObserver(E_POP_WINDOW::EventsPage,

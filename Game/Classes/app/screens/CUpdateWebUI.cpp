@@ -84,6 +84,12 @@ void CUpdateWebUI::bindController(const Finder& find, const BindByName& onClick,
     onClick("m_pBtnBBS_0", visitForum);
 }
 
+void CUpdateWebUI::initData(const ShowData& data)
+{
+    initUI(data.kind, data.text.c_str(), data.time);
+    setMaintain(data.maintenanceApplies, data.onMaintain);
+}
+
 void CUpdateWebUI::initUI(E_UPDATE_TYPE kind, const char* text, int32_t time)
 {
     m_kind = kind;

@@ -3,15 +3,25 @@
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/DelayCaller.h"
 
+#include <functional>
+#include <string>
+
 enum class E_UPDATE_TYPE { Optional = 0, Compulsory = 1, Maintenance = 2 };
 
 /// Stands between the server list and the login when there is an update, or the servers are under maintenance.
 class CUpdateWebUI : public IUniqueDialog<CUpdateWebUI> {
 public:
-    /// `time` is the server list's, from which the rest of a maintenance is counted.
-    void initUI(E_UPDATE_TYPE kind, const char* text, int32_t time);
-    /// If maintenance `applies`, declining an optional update calls `onMaintain` instead of going on to the login.
-    void setMaintain(bool applies, std::function<void()> onMaintain);
+    struct ShowData {
+        E_UPDATE_TYPE kind = E_UPDATE_TYPE::Optional;
+        std::string text = {};
+        /// The server list's, from which the rest of a maintenance is counted.
+        int32_t time = 0;
+        /// If maintenance applies, declining an optional update calls `onMaintain` instead of going on to the login.
+        bool maintenanceApplies = false;
+        std::function<void()> onMaintain = {};
+    };
+
+    void initData(const ShowData& data);
     /// Sets the countdown right after the game was in the background.
     void updateFromBackground();
 
@@ -27,6 +37,8 @@ public:
     bool isTouchTransparent() const override { return true; }
 
 private:
+    void initUI(E_UPDATE_TYPE kind, const char* text, int32_t time);
+    void setMaintain(bool applies, std::function<void()> onMaintain);
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr&) override;
     void showButtons();
     void startMaintenance(int32_t serverListTime);

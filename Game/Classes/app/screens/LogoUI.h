@@ -5,11 +5,18 @@
 /// The first screen. It fades away over the login screen.
 class LogoUI : public IUniqueDialog<LogoUI> {
 public:
-    /// Calls `onEnd` in the next frame, then fades out and closes.
-    void initUI(std::function<void()> onEnd);
+    struct ShowData {
+        /// Called in the frame after the show; the logo then fades out and closes.
+        std::function<void()> onEnd;
+    };
+
+    void initData(const ShowData& data) { initUI(data.onEnd); }
 
     const char* getUIFilePath() const override { return "ui/logo.csb"; }
     UILevel getUILevel() const override { return UILevel::Topmost; }
     bool isAutoClosable() const override { return false; }
     bool isFullScreen() const override { return false; }
+
+private:
+    void initUI(std::function<void()> onEnd);
 };

@@ -29,6 +29,9 @@ public:
         bool capAt999 = false;
         bool showBoxValue = true;
     };
+    /// UsedItemInBatches::showUI(false, {.itemId = 1001, .onUse = ...}); a show over the open dialog starts it over
+    /// for the new item.
+    using ShowData = UseParams;
 
     static constexpr int64_t kCap = 999;
 
@@ -36,8 +39,7 @@ public:
 
     const char* getUIFilePath() const override { return "ui/itemuselist.csb"; }
 
-    /// Starts over for another item; called on the open dialog after `showUI`.
-    void setItemID(const UseParams& params);
+    void initData(const ShowData& params) { setItemID(params); }
 
     int getCount() const { return m_count; }
     int64_t getMaxCount() const { return m_maxCount; }
@@ -46,6 +48,9 @@ protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
 
 private:
+    /// Starts over for another item.
+    void setItemID(const UseParams& params);
+
     void onAddButtonClicked();
     void onLessenButtonClicked();
     void onUsedItemButtonClicked();

@@ -34,12 +34,6 @@ void askToSpend(int64_t gold, std::function<void()> pay)
     askToSpendGold({.textId = kAskText, .gold = gold, .askWhenFree = true}, std::move(pay));
 }
 
-UsedItemInBatches* openBatch()
-{
-    UsedItemInBatches::showUI(false);
-    return UsedItemInBatches::_getDialog();
-}
-
 } // namespace
 
 CBuyResourceTypeCell* CBuyResourceTypeCell::createCell(ITEM_SHOP_TYPE type, unsigned index)
@@ -123,24 +117,21 @@ void CBuyResourceTypeCell::useOwned(const ItemShopInfo&) const
         sendItemUse(m_itemId, 1);
         return;
     }
-    UsedItemInBatches* batch = openBatch();
-    if (!batch)
-        return;
-    batch->setItemID({
-        .itemId = m_itemId,
-        .nameTextId = {},
-        .nameText = nullptr,
-        .confirmText = nullptr,
-        .onUse =
-            [](int itemId, int count) {
-                sendItemUse(itemId, count);
-                CIndependentShopListUI::closeUI();
-            },
-        .count = 1,
-        .maxCount = m_ownedCount,
-        .capAt999 = false,
-        .showBoxValue = true,
-    });
+    UsedItemInBatches::showUI(false, {
+                                         .itemId = m_itemId,
+                                         .nameTextId = {},
+                                         .nameText = nullptr,
+                                         .confirmText = nullptr,
+                                         .onUse =
+                                             [](int itemId, int count) {
+                                                 sendItemUse(itemId, count);
+                                                 CIndependentShopListUI::closeUI();
+                                             },
+                                         .count = 1,
+                                         .maxCount = m_ownedCount,
+                                         .capAt999 = false,
+                                         .showBoxValue = true,
+                                     });
 }
 
 void CBuyResourceTypeCell::buyWithGold(const ItemShopInfo& entry) const
@@ -158,24 +149,21 @@ void CBuyResourceTypeCell::buyWithGold(const ItemShopInfo& entry) const
         });
         return;
     }
-    UsedItemInBatches* batch = openBatch();
-    if (!batch)
-        return;
-    batch->setItemID({
-        .itemId = m_itemId,
-        .nameTextId = kAskText,
-        .nameText = nullptr,
-        .confirmText = nullptr,
-        .onUse =
-            [shopId, price](int, int count) {
-                askToSpend(static_cast<int64_t>(count) * price, [shopId, count] {
-                    CItemShopManager::singleton()->reqBuyShopItem(shopId, count, SHOP_TYPE_BUY_CLICK::BuyAndUseBatch,
-                                                                  true);
-                });
-            },
-        .count = 1,
-        .maxCount = affordable,
-        .capAt999 = !vip,
-        .showBoxValue = true,
-    });
+    UsedItemInBatches::showUI(false, {
+                                         .itemId = m_itemId,
+                                         .nameTextId = kAskText,
+                                         .nameText = nullptr,
+                                         .confirmText = nullptr,
+                                         .onUse =
+                                             [shopId, price](int, int count) {
+                                                 askToSpend(static_cast<int64_t>(count) * price, [shopId, count] {
+                                                     CItemShopManager::singleton()->reqBuyShopItem(
+                                                         shopId, count, SHOP_TYPE_BUY_CLICK::BuyAndUseBatch, true);
+                                                 });
+                                             },
+                                         .count = 1,
+                                         .maxCount = affordable,
+                                         .capAt999 = !vip,
+                                         .showBoxValue = true,
+                                     });
 }
