@@ -71,6 +71,7 @@ TEST_F(WebPages, TheNoticeBoardOpensItsPageAndALinkOnItLeadsOn)
     ASSERT_TRUE(pageShown());
     EXPECT_THAT(webView().getUrl(), EndsWith("/pages/en/bulletin"));
     EXPECT_FALSE(isShown("m_pTextSystem_webtitle"));
+    EXPECT_FALSE(showsPicture("ui/theme/title_ribbon.png")) << "no empty ribbon over a page without a title";
     for (const char* text : {"Notice", "board", "Builders'", "Week"})
         EXPECT_TRUE(onScreen(word(text))) << text;
     step(2);

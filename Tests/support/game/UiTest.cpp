@@ -2,6 +2,7 @@
 
 #include "Engine/render/Label.h"
 #include "Engine/widgets/Button.h"
+#include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/Text.h"
 #include "Engine/widgets/TextField.h"
 #include "UI/framework/UIManager.h"
@@ -59,6 +60,19 @@ void collectTexts(const Node& node, std::vector<std::string>& texts)
         if (child->getParent() == &node)
             collectTexts(*child, texts);
     }
+}
+
+bool showsPicture(const Node& node, std::string_view picture)
+{
+    if (!node.isVisible())
+        return false;
+    if (const auto* image = dynamic_cast<const engine::ImageView*>(&node); image && image->getPicture() == picture)
+        return true;
+    const auto& parts = node.getInternalChildren();
+    const auto& children = node.getChildren();
+    return std::any_of(parts.begin(), parts.end(), [&](const Node* part) { return showsPicture(*part, picture); }) ||
+           std::any_of(children.begin(), children.end(),
+                       [&](const Node* child) { return child->getParent() == &node && showsPicture(*child, picture); });
 }
 
 std::string pathOf(const Node* node)
@@ -141,6 +155,11 @@ testing::AssertionResult UiTest::shows(std::string_view text, const Node* root)
     const bool found = std::any_of(texts.begin(), texts.end(),
                                    [text](const std::string& shown) { return shown.find(text) != std::string::npos; });
     return testing::AssertionResult(found) << "the screen shows " << testing::PrintToString(texts);
+}
+
+bool UiTest::showsPicture(std::string_view picture, const Node* root)
+{
+    return root && ::showsPicture(*root, picture);
 }
 
 std::string UiTest::text(const std::string& id)

@@ -42,6 +42,8 @@ public:
     static std::vector<std::string> visibleTexts(const engine::Node* root = scene());
     /// Whether one of those contains `text`.
     static testing::AssertionResult shows(std::string_view text, const engine::Node* root = scene());
+    /// Whether a visible image under `root` draws the picture, as "ui/theme/title_ribbon.png".
+    static bool showsPicture(std::string_view picture, const engine::Node* root = scene());
     /// The text table's text of an id.
     static std::string text(const std::string& id);
 

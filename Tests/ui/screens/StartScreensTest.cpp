@@ -145,11 +145,11 @@ TEST_F(StartScreens, TheWaitingLayerSwallowsTouches)
 
 TEST_F(StartScreens, WebPagesAndTheUrgentNoticeShowWhatTheyAreGiven)
 {
-    CWebUI::showUI();
-    CWebUI::_getDialog()->initUI("sys_forum", "http://localhost/forum");
-    CWebUI::_getDialog()->initUI(nullptr, nullptr);
+    CWebUI::showUI(false, {.titleTextId = "sys_forum", .url = "http://localhost/forum"});
+    CWebUI::showUI(false, {.titleTextId = nullptr, .url = {}});
     EXPECT_EQ(pageAddress(), "http://localhost/forum");
     EXPECT_TRUE(shows("Forum"));
+    EXPECT_TRUE(showsPicture("ui/theme/title_ribbon.png")) << "a title stands on its ribbon";
     shot("web-page");
     tap("m_pBtnClose");
 

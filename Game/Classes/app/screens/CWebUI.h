@@ -2,6 +2,8 @@
 
 #include "UI/framework/dialog/IUniqueDialog.h"
 
+#include <string>
+
 namespace engine {
 class WebView;
 }
@@ -9,13 +11,20 @@ class WebView;
 /// Shows a web page inside the game.
 class CWebUI : public IUniqueDialog<CWebUI> {
 public:
-    /// A null title hides the title; a null address changes nothing.
-    void initUI(const char* titleTextId, const char* url);
+    struct ShowData {
+        /// Null hides the title.
+        const char* titleTextId = nullptr;
+        /// An empty address changes nothing, not even the title.
+        std::string url;
+    };
+
+    void initData(const ShowData& data) { initUI(data.titleTextId, data.url.empty() ? nullptr : data.url.c_str()); }
 
     const char* getUIFilePath() const override { return "ui/system_web.csb"; }
     UILevel getUILevel() const override { return UILevel::Topmost; }
 
 private:
+    void initUI(const char* titleTextId, const char* url);
     void bindController(const Finder& find, const BindByName&, const BindByPtr&) override;
     void onClose() override;
 

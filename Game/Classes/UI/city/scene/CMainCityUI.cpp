@@ -369,9 +369,7 @@ void CMainCityUI::onBtnBulletin()
         address = SSStringForUI(address).format(player->getAccessKey());
     if (address.empty())
         return;
-    CWebUI::showUI(true);
-    if (CWebUI* web = CWebUI::_getDialog())
-        web->initUI(nullptr, address.c_str());
+    CWebUI::showUI(true, {.titleTextId = nullptr, .url = address.AsStdString()});
 }
 
 void CMainCityUI::addWaterEffect(engine::Node* node)
