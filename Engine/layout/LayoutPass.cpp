@@ -55,6 +55,8 @@ public:
     void arrange() const;
     /// The length that the children need.
     float contentLength() const;
+    /// Whether the layout sizes the node to what it holds ("auto").
+    bool fitsContent() const { return sizing() == Sizing::Fit; }
     void resize(float length) const;
     void takeRoom(Room room, float align) const;
 
@@ -336,7 +338,12 @@ void layOutToFit(Node* node)
 {
     if (!node)
         return;
-    itemOf(*node, kHorizontal).arrange();
+    const Item across = itemOf(*node, kHorizontal);
+    across.arrange();
+    if (across.fitsContent()) {
+        across.resize(across.contentLength());
+        across.arrange();
+    }
     const Item item = itemOf(*node, kVertical);
     item.resize(item.contentLength());
     item.arrange();

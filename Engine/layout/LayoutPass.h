@@ -10,7 +10,8 @@ struct Size;
 /// Null is ignored.
 void layOut(Node* node);
 
-/// Gives `node` the height that its rows and texts need now, then lays it out.
+/// Gives `node` the height that its rows and texts need now, and the width too where its layout sizes it to fit
+/// ("auto"), then lays it out.
 void layOutToFit(Node* node);
 
 /// The first pass over a freshly built tree, which also sizes and places its root as if it lay on `screen`.

@@ -1,3 +1,4 @@
+#include "Engine/scene/EventDispatcher.h"
 #include "Engine/widgets/ScrollView.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/Journey.h"
@@ -5,6 +6,7 @@
 #include "UI/city/army/MainCityFlagUI.h"
 #include "UI/city/building/CNewBuildingDetail.h"
 #include "UI/city/npc/CNpcHelpUI.h"
+#include "UI/city/scene/BuildingNameWiget.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/framework/menu/ModelPopMenu.h"
 #include "app/logic/CGameLogic.h"
@@ -272,3 +274,42 @@ TEST_F(City, ATownspersonsHelpIsPaidForAndTheyTalkOn)
 }
 
 } // namespace
+
+TEST_F(City, NamePlatesShownWhileDraggingHoldTheirNamesAndLeaveTheBadgesAndEachOtherClear)
+{
+    // Held in the middle of a drag, when the names show.
+    const engine::Vec2 from{384, 700};
+    engine::EventDispatcher::instance().touchBegan(from);
+    for (int i = 1; i <= 10; ++i) {
+        step();
+        engine::EventDispatcher::instance().touchMoved(from + engine::Vec2(0, 6.0f * static_cast<float>(i)));
+    }
+    shot("city-names-while-dragging");
+
+    std::vector<const engine::Node*> plates;
+    for (engine::Node* text : findAll("m_pTextName")) {
+        if (dynamic_cast<BuildingNameWiget*>(text->getParent()->getParent()))
+            plates.push_back(text->getParent());
+    }
+    ASSERT_GE(plates.size(), 4U);
+    std::vector<engine::Rect> badges;
+    for (int slot = 1; slot <= 100; ++slot) {
+        if (const engine::Node* badge = levelBadge(slot); badge && badge->isVisibleInTree())
+            badges.push_back(badge->getParent()->getWorldBoundingBox());
+    }
+    ASSERT_FALSE(badges.empty());
+    for (const engine::Node* plate : plates) {
+        const engine::Rect box = plate->getWorldBoundingBox();
+        const std::string name = textOf(plate->findDescendant("m_pTextName"));
+        EXPECT_GE(box.size.width, plate->findDescendant("m_pTextName")->getWorldBoundingBox().size.width) << name;
+        for (const engine::Rect& badge : badges)
+            EXPECT_FALSE(box.intersects(badge)) << name << " covers a level badge";
+        for (const engine::Node* other : plates) {
+            if (other != plate) {
+                EXPECT_FALSE(box.intersects(other->getWorldBoundingBox())) << name << " covers another name";
+            }
+        }
+    }
+    engine::EventDispatcher::instance().touchEnded(from + engine::Vec2(0, 60));
+    step();
+}
