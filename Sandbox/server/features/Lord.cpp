@@ -2,6 +2,7 @@
 
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/Troops.h"
 #include "net/messages/player.h"
 
 #include <algorithm>
@@ -48,11 +49,6 @@ void sendRecord(Player& player)
 void sendState(Player& player)
 {
     sendRecord(player);
-    // The record has no place for the reserve soldiers that the hero screens pay with.
-    CMSG_SYN_ATTRIBUTE_CHANGE reserve;
-    reserve.attribute = AttributeNumber::ReserveSoldiers;
-    reserve.value = attribute(player, AttributeNumber::ReserveSoldiers);
-    player.send(reserve);
 
     CMSG_EXTRA_ATTRIBUTE_INFO extras;
     extras.values = player.state<Lord>().extras;
@@ -116,11 +112,17 @@ const Feature kLord("lord", install);
 
 int64_t attribute(Player& player, AttributeNumber number)
 {
+    if (number == AttributeNumber::ReserveSoldiers)
+        return idleTroops(player, static_cast<int>(number));
     return player.state<Lord>().attributes[number];
 }
 
 void setAttribute(Player& player, AttributeNumber number, int64_t value)
 {
+    if (number == AttributeNumber::ReserveSoldiers) {
+        setIdleTroops(player, static_cast<int>(number), static_cast<int>(std::clamp<int64_t>(value, 0, INT32_MAX)));
+        return;
+    }
     player.state<Lord>().attributes[number] = value;
     CMSG_SYN_ATTRIBUTE_CHANGE change;
     change.attribute = number;

@@ -14,14 +14,13 @@ inline constexpr int kHomeKingdom = 1;
 struct Lord {
     std::string name = "Aldric";
     std::map<AttributeNumber, int64_t> attributes = {
-        {AttributeNumber::Gold, 2'000},          {AttributeNumber::Food, 48'000},
-        {AttributeNumber::Wood, 52'000},         {AttributeNumber::Iron, 9'000},
-        {AttributeNumber::Silver, 6'500},        {AttributeNumber::Energy, 80},
-        {AttributeNumber::DragonTokens, 150},    {AttributeNumber::LeagueHonour, 900},
-        {AttributeNumber::VipPoints, 120},       {AttributeNumber::VipLevel, 1},
-        {AttributeNumber::LordLevel, 3},         {AttributeNumber::HeadId, 1},
-        {AttributeNumber::BattlePower, 12'480},  {AttributeNumber::EquipUpgradePoints, 400},
-        {AttributeNumber::ReserveSoldiers, 600},
+        {AttributeNumber::Gold, 2'000},         {AttributeNumber::Food, 48'000},
+        {AttributeNumber::Wood, 52'000},        {AttributeNumber::Iron, 9'000},
+        {AttributeNumber::Silver, 6'500},       {AttributeNumber::Energy, 80},
+        {AttributeNumber::DragonTokens, 150},   {AttributeNumber::LeagueHonour, 900},
+        {AttributeNumber::VipPoints, 120},      {AttributeNumber::VipLevel, 1},
+        {AttributeNumber::LordLevel, 3},        {AttributeNumber::HeadId, 1},
+        {AttributeNumber::BattlePower, 12'480}, {AttributeNumber::EquipUpgradePoints, 400},
     };
     /// Every number is listed, so that a login overwrites all that another account has left in the client.
     std::map<ExtraAttributeNumber, int64_t> extras = {
@@ -33,6 +32,7 @@ struct Lord {
     void fields(auto& io) { io(name, kept(attributes), kept(extras)); }
 };
 
+/// The reserve soldiers among them are the city's idle troops of their type, which the troops feature keeps.
 int64_t attribute(Player& player, AttributeNumber number);
 void setAttribute(Player& player, AttributeNumber number, int64_t value);
 void addAttribute(Player& player, AttributeNumber number, int64_t amount);

@@ -1,6 +1,7 @@
 // The city's troops: training, healing, the reservists at the wall and the offering.
 
-#include "net/messages/troops.h"
+#include "Sandbox/server/features/Troops.h"
+
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
@@ -12,6 +13,7 @@
 #include "config/item/ItemConfig.h"
 #include "config/troop/CFariyConfig.h"
 #include "net/messages/sacrifice.h"
+#include "net/messages/troops.h"
 
 #include <algorithm>
 #include <optional>
@@ -354,4 +356,15 @@ void install(Server& server)
 const Feature kTroops("troops", install);
 
 } // namespace
+int idleTroops(Player& player, int troopType)
+{
+    return troopsOf(player).idle[troopType];
+}
+
+void setIdleTroops(Player& player, int troopType, int count)
+{
+    troopsOf(player).idle[troopType] = count;
+    sendIdle(player, troopType);
+}
+
 } // namespace sandbox

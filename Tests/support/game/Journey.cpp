@@ -10,6 +10,9 @@
 #include "UI/common/speedup/CItemSpeedUpUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/menu/ModelPopMenu.h"
+#include "UI/hero/HeroCampsite.h"
+#include "UI/hero/HeroInfoUI.h"
+#include "UI/hero/cells/HeroCell.h"
 #include "app/logic/CGameLogic.h"
 #include "app/logic/CKeepLive.h"
 #include "app/screens/LogoUI.h"
@@ -19,6 +22,7 @@
 #include "net/CNetClient.h"
 #include "net/messages/session.h"
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -95,6 +99,32 @@ engine::Node* Journey::levelBadge(int slot)
 {
     engine::Widget* layer = city().getBuildingLay(slot);
     return layer && layer->getParent() ? layer->getParent()->findDescendant("m_pTextLv") : nullptr;
+}
+
+HeroInfoUI& Journey::openHeroDetail(int heroId)
+{
+    tap("m_pLayerGuest");
+    settle();
+    HeroCampsite* const roster = HeroCampsite::_getDialog();
+    if (!roster)
+        throw std::runtime_error("the hero button opened no roster");
+    engine::Widget* shown = nullptr;
+    const std::function<void(engine::Node*)> visit = [&](engine::Node* node) {
+        auto* const cell = dynamic_cast<HeroCell*>(node);
+        if (cell && cell->isVisible() && cell->getHeroType() == HeroType::Open && cell->getHeroID() == heroId && !shown)
+            cell->getWidgetAsync({"m_pPanelHero"}, [&](engine::Widget* widget) { shown = widget; });
+        for (const auto& child : node->getChildren())
+            visit(child.get());
+    };
+    visit(roster->getOpenTable());
+    if (!shown)
+        throw std::runtime_error("the roster shows no owned hero " + std::to_string(heroId));
+    tap(shown);
+    settle();
+    HeroInfoUI* const detail = HeroInfoUI::_getDialog();
+    if (!detail)
+        throw std::runtime_error("tapping a hero opened no detail");
+    return *detail;
 }
 
 void Journey::showSlot(int slot)

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class CMainCityUI;
+class HeroInfoUI;
 
 /// Runs the whole game on the virtual clock, with the scripted host and the sandbox server, which it reaches over
 /// loopback TCP and HTTP. The server is polled before every frame.
@@ -67,6 +68,9 @@ public:
     int speedUpWithOneItem(int slot, BuildingOpearteType operation);
     /// Runs a gold speed-up from the building's ring and answers the gold question with yes.
     void speedUpWithGold(int slot, BuildingOpearteType operation);
+
+    /// Opens the roster from the hero button and taps the owned hero there; throws when no detail opens.
+    HeroInfoUI& openHeroDetail(int heroId);
 
     sandbox::Server server;
     ScriptedHost host;
