@@ -9,6 +9,7 @@
 #include "playback/BattleInterface.h"
 #include "playback/DancerManagerChannel.h"
 #include "playback/PlaybackEvents.h"
+#include "playback/ShowReport.h"
 
 #include <gmock/gmock.h>
 
@@ -232,6 +233,42 @@ TEST_F(Video, AShippedBattlePlaysBehindTheLoadingScreen)
     EXPECT_TRUE(isOpen<BattleLoadingUI>());
     ASSERT_TRUE(runUntil([this] { return m_results > 0 && !manager()->isWorkerRunning(); }));
     EXPECT_FALSE(isOpen<BattleLoadingUI>());
+}
+
+} // namespace
+
+namespace {
+
+TEST(ShowReports, ReportOnceForAllCopiesAndNeverIntoALaterBatch)
+{
+    VideoBattleManager* const video = VideoBattleManager::singleton();
+    const auto soon = [&](int pending) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (video->pendingReports() != pending && std::chrono::steady_clock::now() < end)
+            std::this_thread::yield();
+        return video->pendingReports() == pending;
+    };
+    video->setRecordText(engine::FileSystem::instance().read("battles/duel.json").value_or(""));
+    video->beginPlayVedio();
+    // No frames: the worker waits for its first batch, the enter event alone.
+    ASSERT_TRUE(soon(1));
+    const ShowReport stale(1);
+    const ShowReport report(1);
+    const ShowReport copy = report;
+    copy.done();
+    report.done();
+    EXPECT_FALSE(report.pending());
+    // Reported once: the worker goes on to its next batch, the scene's five events (the first is still queued).
+    ASSERT_TRUE(soon(6));
+    stale.done();
+    EXPECT_EQ(video->pendingReports(), 6);
+    {
+        // A promise that nobody keeps is kept when its last copy goes.
+        const ShowReport forgotten(1);
+    }
+    EXPECT_EQ(video->pendingReports(), 5);
+    EXPECT_FALSE(ShowReport(0).pending());
+    video->exitPlay();
 }
 
 } // namespace

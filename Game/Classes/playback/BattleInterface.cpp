@@ -982,6 +982,10 @@ void BattleInterface::_resetInfo()
                 if (effect.unit)
                     group.units.push_back(effect.unit);
             merged.effects = {group};
+            // The hits of the cast go where its one effect waits for them: the cast trump that stands for the
+            // merged cards, not the cards themselves, which are not on the field.
+            merged.targets = {group.targetId};
+            merged.guarded.clear();
             kept.push_back(std::move(merged));
             record.casts = std::move(kept);
         }

@@ -4,8 +4,11 @@
 
 ShowReport::ShowReport(uint8_t flag)
 {
-    if (flag != 0)
-        m_state = std::make_shared<State>(State{VideoBattleManager::singleton()->batchSerial(), false});
+    if (flag == 0)
+        return;
+    // Made in place: a temporary State would report as it goes.
+    m_state = std::make_shared<State>();
+    m_state->batch = VideoBattleManager::singleton()->batchSerial();
 }
 
 void ShowReport::State::report()

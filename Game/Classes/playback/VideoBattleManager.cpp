@@ -124,6 +124,12 @@ size_t VideoBattleManager::queuedEvents() const
     return m_queue.size();
 }
 
+int VideoBattleManager::pendingReports()
+{
+    const std::lock_guard lock(m_waitMutex);
+    return m_pending;
+}
+
 void VideoBattleManager::runAfterDispatch(std::function<void()> step)
 {
     m_afterDispatch.push_back(std::move(step));
@@ -194,9 +200,12 @@ void VideoBattleManager::joinWorker()
 
 void VideoBattleManager::releasePlayer()
 {
-    const std::lock_guard lock(m_lock);
-    clearQueue();
-    m_player.reset();
+    std::unique_ptr<battle::BattleRecordPlayer> released;
+    {
+        const std::lock_guard lock(m_lock);
+        clearQueue();
+        released = std::move(m_player);
+    }
 }
 
 void VideoBattleManager::beginPlayVedio()
@@ -207,8 +216,17 @@ void VideoBattleManager::beginPlayVedio()
     }
     // The old battle must have left its player, and the shared battle generator, before the next one is built.
     joinWorker();
+    releasePlayer();
+    // Built outside the queue's lock: building a battle takes the battle generator's lock, which a running fight
+    // holds while it queues events.
+    auto player = std::make_unique<battle::BattleRecordPlayer>();
+    const bool loaded = player->init(m_recordText) == 1;
+    BattleInterface* const translator = BattleInterface::singleton();
+    if (loaded)
+        translator->setSnapshot(BattleInterface::takeSnapshot(*player->getBattle()));
+
     const std::lock_guard lock(m_lock);
-    m_player.reset();
+    m_player = std::move(player);
     {
         const std::lock_guard waitLock(m_waitMutex);
         m_stopped = false;
@@ -219,12 +237,9 @@ void VideoBattleManager::beginPlayVedio()
     }
     m_held = false;
     clearQueue();
-    BattleInterface* const translator = BattleInterface::singleton();
     translator->onBegin();
-    m_player = std::make_unique<battle::BattleRecordPlayer>();
-    if (m_player->init(m_recordText) != 1)
+    if (!loaded)
         return;
-    translator->setSnapshot(BattleInterface::takeSnapshot(*m_player->getBattle()));
     m_workerDone = false;
     // The worker's first event waits for this lock, so it starts once the start is complete.
     m_worker = std::thread([this] { playVedio(); });

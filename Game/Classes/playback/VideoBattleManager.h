@@ -118,6 +118,8 @@ public:
     uint64_t batchSerial() const { return m_batchSerial; }
     void onMessageProgressEnd(uint64_t serial);
     size_t queuedEvents() const;
+    /// Events of the batch being shown whose show has not been reported yet.
+    int pendingReports();
 
     static std::mutex m_lock;
 

@@ -1,0 +1,162 @@
+#include "Engine/core/MissingResources.h"
+#include "Engine/io/FileSystem.h"
+#include "Tests/support/game/Journey.h"
+#include "UI/city/main/CMainUI.h"
+#include "app/logic/CGameLogic.h"
+#include "app/screens/BattleLoadingUI.h"
+#include "data/mail/CBattleReport.h"
+#include "data/mail/CMailManager.h"
+#include "net/messages/mail.h"
+#include "playback/DancerManagerChannel.h"
+#include "playback/PlaybackEvents.h"
+#include "playback/VideoBattleManager.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+using namespace playback;
+
+namespace {
+
+/// Battle videos in the whole game. The battle runs on a real thread, so the frames wait for it in real time; a
+/// video that has not ended within that time hangs.
+struct Playback : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        enterCity();
+        awaitReplies();
+        countResults();
+    }
+
+    /// Counts the results shown. A soft restart drops this hook with the tutorial's.
+    void countResults()
+    {
+        video()->onRegisterTutorialEvent(this, kShowResult, [this](const Core::DancerID&, Core::DataStream&) {
+            ++results;
+            return false;
+        });
+    }
+
+    void TearDown() override
+    {
+        video()->exitPlay();
+        Journey::TearDown();
+        // The card layouts come with the cards' own content; these journeys are about the video's course.
+        for (const std::string& entry : engine::MissingResources::take())
+            if (!entry.starts_with("layout: ui/card"))
+                ADD_FAILURE() << "missing " << entry;
+    }
+
+    static VideoBattleManager* video() { return VideoBattleManager::singleton(); }
+
+    bool runUntil(const std::function<bool()>& done)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            step();
+            std::this_thread::yield();
+        }
+        return true;
+    }
+
+    bool playedToTheEnd(int count)
+    {
+        return runUntil([&] { return results >= count && !video()->isWorkerRunning(); });
+    }
+
+    /// What the mail screen's replay button does: the loading screen, then the request through the mail manager.
+    void replay(const char* name)
+    {
+        BattleLoadingUI::showUI({}, {}, true);
+        CMailManager::singleton()->requestBattleReport(name, BattleReportFileType::Video);
+    }
+
+    static bool mainScreenShown() { return CMainUI::_getDialog() != nullptr && CMainUI::_getDialog()->isVisible(); }
+
+    size_t downloads() { return server.http().received().size(); }
+
+    int results = 0;
+};
+
+TEST_F(Playback, AMailReplayIsDownloadedOnceAndPlayedTwice)
+{
+    const size_t before = downloads();
+    replay("replay_5001");
+    ASSERT_TRUE(runUntil([] { return DancerManagerChannel::singleton()->isSceneFlag(); }));
+    for (int i = 0; i < 10; ++i)
+        step();
+    EXPECT_EQ(video()->queuedEvents(), 0U) << "the video waits for the loading screen";
+    ASSERT_TRUE(playedToTheEnd(1)) << "the video hangs";
+    EXPECT_EQ(downloads(), before + 1);
+    EXPECT_EQ(server.count<CMSG_BATTLE_DETAIL_REPORT_REQUEST>(), 1U);
+    EXPECT_TRUE(engine::FileSystem::instance().read(CBattleReport::downloadDir() + "replay_5001"));
+    EXPECT_FALSE(isOpen<BattleLoadingUI>());
+
+    // The result's done button leaves the video for the main screen.
+    DancerManagerChannel::singleton()->onEvent(kExitVideo, nullptr);
+    advance(3s);
+    EXPECT_EQ(video()->getBattle(), nullptr);
+    EXPECT_TRUE(mainScreenShown());
+
+    // The second time the stored file is played: the server is asked, the file service is not.
+    replay("replay_5001");
+    ASSERT_TRUE(playedToTheEnd(2)) << "the video hangs";
+    EXPECT_EQ(downloads(), before + 1);
+    EXPECT_EQ(server.count<CMSG_BATTLE_DETAIL_REPORT_REQUEST>(), 2U);
+}
+
+TEST_F(Playback, AReplayTheFileServiceLacksClosesTheLoadingScreenWithATip)
+{
+    server.on<CMSG_BATTLE_DETAIL_REPORT_REQUEST>([](sandbox::Player& player, const auto& request) {
+        CMSG_BATTLE_DETAIL_REPORT answer;
+        answer.name = request.name;
+        answer.result = CMSG_BATTLE_DETAIL_REPORT::Result::Download;
+        answer.fileType = request.fileType;
+        player.send(answer);
+    });
+    replay("replay_gone");
+    awaitReplies();
+    advance(2s);
+    EXPECT_FALSE(isOpen<BattleLoadingUI>());
+    EXPECT_TRUE(shows(text("msg_mail_battledetail_delete")) || shows(text("msg_mail_battledetail_create")));
+    EXPECT_EQ(video()->getBattle(), nullptr);
+    EXPECT_TRUE(mainScreenShown());
+}
+
+TEST_F(Playback, AVideoGoesOnWhenTheLoadingScreenIsTappedAway)
+{
+    // The tap-to-close panel closes the screen without its close callback: the video must start all the same.
+    video()->setRecordText(engine::FileSystem::instance().read("battles/duel.json").value_or(""));
+    BattleLoadingUI::showUI({}, {}, true);
+    video()->beginPlayVedio();
+    ASSERT_TRUE(runUntil([] { return DancerManagerChannel::singleton()->isSceneFlag(); }));
+    BattleLoadingUI::closeUI(false);
+    ASSERT_TRUE(playedToTheEnd(1)) << "the video hangs behind a closed loading screen";
+}
+
+TEST_F(Playback, ASoftRestartInTheMiddleOfAVideoEndsIt)
+{
+    video()->setRecordText(engine::FileSystem::instance().read("battles/melee.json").value_or(""));
+    video()->beginPlayVedio();
+    ASSERT_TRUE(runUntil([] { return video()->queuedEvents() > 3; }));
+    for (int i = 0; i < 40; ++i)
+        step();
+    EXPECT_TRUE(video()->isWorkerRunning());
+    CGameLogic::singleton()->reloadGame();
+    EXPECT_FALSE(video()->isWorkerRunning());
+    EXPECT_EQ(video()->getBattle(), nullptr);
+    enterCity();
+    EXPECT_TRUE(mainScreenShown());
+    // And the next video plays.
+    countResults();
+    video()->setRecordText(engine::FileSystem::instance().read("battles/duel.json").value_or(""));
+    video()->beginPlayVedio();
+    ASSERT_TRUE(playedToTheEnd(1)) << "the video hangs";
+}
+
+} // namespace
