@@ -1,5 +1,6 @@
 #include "UI/league/LeagueMainUI.h"
 #include "UI/league/LeagueScrollMsgUI.h"
+#include "UI/league/war/LeagueDominionInfoUI.h"
 #include "base/Unbuilt.h"
 
 void LeagueMainUI::updateLeagueScroll()
@@ -8,6 +9,11 @@ void LeagueMainUI::updateLeagueScroll()
 }
 
 void LeagueScrollMsgUI::onAddData()
+{
+    UNBUILT();
+}
+
+void LeagueDominionInfoUI::ShowDominionUpgradeOrSpeedUpUI(const Dominion&)
 {
     UNBUILT();
 }

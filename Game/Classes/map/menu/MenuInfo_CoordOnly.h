@@ -22,6 +22,8 @@ public:
 
 protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
+    /// Stands centred over the menu's object.
+    void initController() override;
     /// Opens the share dialog that sends `shareText`.
     virtual void onShare();
 

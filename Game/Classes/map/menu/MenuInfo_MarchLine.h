@@ -12,6 +12,8 @@ public:
 
 protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
+    /// Stands centred over the menu's object.
+    void initController() override;
 
 private:
     engine::Text* m_pTextCoordinate = nullptr;

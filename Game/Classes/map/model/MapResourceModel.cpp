@@ -1,6 +1,7 @@
 #include "map/model/MapResourceModel.h"
 
 #include "UI/framework/WidgetUtils.h"
+#include "base/SSTimer.h"
 #include "config/map/CResourceConfig.h"
 #include "config/settings/CClientGlobalConfig.h"
 #include "data/league/LeagueDataManager.h"
@@ -63,6 +64,7 @@ bool MapResourceModel::initData(const SResourceSyncInfoBase& record)
 {
     const bool changed = record.occupantId != m_record.occupantId || record.gatherRate != m_record.gatherRate;
     static_cast<SResourceSyncInfoBase&>(m_record) = record;
+    m_record.syncTime = SSTimer::getTimeCountMS();
     setArrayType(arrayTypeOf(record.occupantId));
     const SResourceConfigInfo* row = CResourceConfig::singleton()->getResourceConfigInfo(record.typeId);
     if (row && m_textLevel) {

@@ -8,8 +8,8 @@
 class MapResourceModel : public MapBaseModel {
 public:
     struct ResourceSyncInfo : SResourceSyncInfoBase {
-        /// Kept and not read.
-        uint32_t extraValue = 0;
+        /// When the record came, on the local millisecond clock.
+        uint32_t syncTime = 0;
     };
 
     /// Who gathers on a field, as its mark shows.

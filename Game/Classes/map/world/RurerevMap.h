@@ -31,6 +31,8 @@ class CMarchModel;
 class MarchDisplay;
 class MapBaseModel;
 class MapCastleMovingModel;
+class MapResourceModel;
+class MenuInfo_Resource;
 class ModelPopMenu;
 class RurerevMapLine;
 struct tModelPopMenuInfo;
@@ -453,15 +455,8 @@ public:
     bool checkShowCastle(engine::Vec2 touchPos);
     /// The castle-move preview at a tile, where the player confirms the move.
     void showMovingModel(int x, int y);
-    /// The drawn model of a march and its line; null when it is not drawn.
-    CMarchModel* getMarchModel(uint64_t marchId) const;
-    RurerevMapLine* getMarchLine(uint64_t marchId) const;
-    /// The realm of one of the player's marches, from its notice; none without a notice.
-    std::optional<int> getOwnMarchServer(uint64_t marchId) const;
     /// Centres the view on where a march is now, by its notice; nothing when the map has no record of it.
     void focusOnMarch(uint64_t marchId);
-    /// The queue of one of the player's gatherings on a tile; none when the player gathers nowhere there.
-    std::optional<uint16_t> getGatheringQueueAt(int x, int y) const;
     /// Set before asking for a league mate's defence places; the reply acts only while it is set.
     void setSupportPending(bool pending) { m_supportPending = pending; }
     bool isSupportPending() const { return m_supportPending; }
@@ -590,6 +585,17 @@ private:
     /// The usual close of an object's menu.
     std::function<void()> objectMenuClose(uint64_t id);
     void showHiddenPlates(bool visible, int x, int y);
+
+    void attackMonster(uint32_t monsterId, uint64_t id, int x, int y, const std::vector<int>& heroes);
+    void showFieldFigure(MenuInfo_Resource& panel, const MapResourceModel& field, bool training);
+    /// Dispatches a gathering, which is also how a field held by another player is attacked.
+    void gatherAt(uint64_t id, int x, int y, int resourceId);
+    void scoutField(uint64_t id);
+    void scoutCastle(uint64_t id);
+    void rallyOnCastle(uint64_t id, float distance);
+    void rallyOnDominion(uint64_t id, int dominionId, float distance);
+    static void sendRally(int marchType, uint64_t targetId, int timeType, uint32_t context,
+                          const std::vector<int>& heroIds);
 
     engine::WeakRef<ModelPopMenu> m_openMenu;
     engine::Ref<MapCastleMovingModel> m_menuModel;

@@ -13,6 +13,13 @@ struct CMSG_START_DEFEND : Message<CMSG_START_DEFEND, 522> {
     void fields(auto& io) { io(as<uint8_t>(marchType), targetId, listOf<uint8_t>(heroIds)); }
 };
 
+/// Asks how many more heroes a league mate's castle takes as reinforcement.
+struct CMSG_QUERY_DEFEND_HERO_INFO : Message<CMSG_QUERY_DEFEND_HERO_INFO, 527> {
+    uint64_t playerId = 0;
+
+    void fields(auto& io) { io(playerId); }
+};
+
 /// Calls stationed marches home.
 struct CMSG_BACK_DEFEND : Message<CMSG_BACK_DEFEND, 523> {
     std::vector<uint16_t> queueIds;

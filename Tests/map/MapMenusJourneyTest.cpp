@@ -1,0 +1,331 @@
+#include "Engine/widgets/ScrollView.h"
+#include "Engine/widgets/Text.h"
+#include "Sandbox/server/features/League.h"
+#include "Sandbox/server/features/WorldMap.h"
+#include "Tests/support/game/Journey.h"
+#include "UI/framework/WidgetUtils.h"
+#include "UI/framework/menu/ModelPopMenu.h"
+#include "UI/march/HeroExpeditionUI.h"
+#include "config/dominion/CDominionConfig.h"
+#include "config/map/CClientMapConfig.h"
+#include "config/map/CHarborConfig.h"
+#include "config/map/CResourceConfig.h"
+#include "config/text/TextConfigManager.h"
+#include "data/player/PlayerUser.h"
+#include "map/menu/MapCoordForPopMenu.h"
+#include "map/model/MapBaseModel.h"
+#include "map/model/MapCastleModel.h"
+#include "map/model/MapResourceModel.h"
+#include "map/world/CachedTMXTileMap.h"
+#include "map/world/RurerevMap.h"
+#include "net/messages/garrison.h"
+#include "net/messages/map.h"
+#include "net/messages/march.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Op = eMapOperation;
+using Kind = RurerevMap::eStaticObjType;
+
+/// The ring menus of the world map, opened by taps on what the sandbox's kingdom shows.
+struct MapMenus : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        enterCity();
+        tap("m_pLayerMap");
+        awaitReplies();
+        advance(3s);
+        awaitReplies();
+        ASSERT_TRUE(map().isVisible());
+        // One map point a screen point, where a ring of four fits between the controls at the sides.
+        map().getScrollView()->setZoomScale(1);
+        settle();
+    }
+
+    static RurerevMap& map() { return *RurerevMap::getInstance(); }
+    static ModelPopMenu* menu() { return map().getOpenMenu(); }
+
+    /// Centres the view on a tile and lets the server's answer be drawn.
+    void lookAt(int x, int y)
+    {
+        map().focusPos(0, {static_cast<float>(x), static_cast<float>(y)});
+        advance(1s);
+        awaitReplies();
+        map().processAllSyncInfo(0, true);
+        settle();
+    }
+
+    sandbox::Realm& realm() { return sandbox::homeRealm(server); }
+
+    /// Whether no other thing of the realm stands within three tiles, so that a tap meets this one alone.
+    bool standsAlone(uint64_t id, int x, int y)
+    {
+        const auto near = [&](uint64_t other, int ox, int oy) {
+            return other != id && std::abs(ox - x) <= 3 && std::abs(oy - y) <= 3;
+        };
+        for (const auto& [other, castle] : realm().castles)
+            if (near(other, castle.x, castle.y))
+                return false;
+        for (const auto& [other, field] : realm().resourceFields)
+            if (near(other, field.x, field.y))
+                return false;
+        for (const auto& [other, monster] : realm().monsters)
+            if (near(other, monster.x, monster.y))
+                return false;
+        const engine::Vec2 own = RurerevMap::getSelfPos();
+        return !near(0, static_cast<int>(own.x), static_cast<int>(own.y)) && std::abs(x - 560) > 4 &&
+               std::abs(y - 560) > 4;
+    }
+
+    static const engine::Node* touchTarget(const MapBaseModel& model)
+    {
+        return model.getClickTarget() ? model.getClickTarget() : &model;
+    }
+
+    /// Brings a thing of the realm to the middle of the view, drawn: its tile first, then its picture.
+    uint64_t show(uint64_t id, int x, int y)
+    {
+        lookAt(x, y);
+        const RurerevMap::ObjInfo* object = map().getObject(id);
+        EXPECT_TRUE(object && object->model) << "object " << id << " is not drawn";
+        if (object && object->model) {
+            const engine::Node* target = touchTarget(*object->model);
+            const engine::Vec2 middle =
+                map().getContainer()->convertToNodeSpace(target->convertToWorldSpace(target->getAnchorPointInPoints()));
+            const engine::Vec2 tile = map().convertNodeCoordToTileCoord(middle);
+            lookAt(static_cast<int>(tile.x + 0.5F), static_cast<int>(tile.y + 0.5F));
+        }
+        return id;
+    }
+
+    void tapObject(uint64_t id)
+    {
+        const RurerevMap::ObjInfo* object = map().getObject(id);
+        ASSERT_TRUE(object && object->model);
+        tapOn(touchTarget(*object->model));
+        settle();
+    }
+
+    /// Taps the middle of a tile of the ground.
+    void tapTile(int x, int y)
+    {
+        const engine::Vec2 node = map().convertTileCoordToNodeCoord({static_cast<float>(x), static_cast<float>(y)});
+        tapAt(map().getContainer()->convertToWorldSpace(node));
+        settle();
+    }
+
+    /// The titles of the open menu's buttons, in their order.
+    static std::vector<std::string> titles()
+    {
+        std::vector<std::string> shown;
+        if (ModelPopMenu* open = menu()) {
+            CUIWalkForNodes(open, [&](engine::Node* node) {
+                if (node->getName() == "title")
+                    shown.push_back(textOf(node));
+            });
+        }
+        return shown;
+    }
+
+    /// The titles that these operations get from the map table.
+    static std::vector<std::string> titlesOf(std::initializer_list<Op> operations)
+    {
+        std::vector<std::string> expected;
+        for (const Op operation : operations)
+            expected.push_back(TextConfigManager::singleton()
+                                   ->getText(CClientMapConfig::singleton()->getOperateInfo(operation)->tid)
+                                   .AsStdString());
+        return expected;
+    }
+
+    void tapEntry(Op operation)
+    {
+        const std::string title = titlesOf({operation}).front();
+        engine::Node* button = nullptr;
+        CUIWalkForNodes(menu(), [&](engine::Node* node) {
+            if (!button && node->getName() == "title" && textOf(node) == title)
+                button = node->getParent()->getParent()->getChildByName("button");
+        });
+        ASSERT_NE(button, nullptr) << "the open menu has no " << title;
+        tap(button);
+        settle();
+    }
+
+    /// Picks the first hero in the dispatch dialog and sends the march.
+    void dispatchFirstHero()
+    {
+        ASSERT_TRUE(isOpen<HeroExpeditionUI>());
+        tap("m_pListView_1/m_pLayerHero");
+        tap("m_pButtonGo");
+        awaitReplies();
+    }
+
+    /// A tile beside the castle that nothing stands on.
+    engine::Vec2 freeTileNearCastle()
+    {
+        const engine::Vec2 castle = RurerevMap::getSelfPos();
+        for (int dy = -6; dy <= 6; ++dy) {
+            for (int dx = -6; dx <= 6; ++dx) {
+                const int x = static_cast<int>(castle.x) + dx;
+                const int y = static_cast<int>(castle.y) + dy;
+                if (map().checkPlacable(0, x, y) && map().checkPlacable(0, x + 1, y) &&
+                    map().checkPlacable(0, x, y + 1) && std::abs(dx) > 2)
+                    return {static_cast<float>(x), static_cast<float>(y)};
+            }
+        }
+        ADD_FAILURE() << "no free tile near the castle";
+        return castle;
+    }
+};
+
+} // namespace
+
+TEST_F(MapMenus, AFreeFieldOffersHelpAndGatheringAndItsGatherEntrySendsTheMarch)
+{
+    uint64_t id = 0;
+    for (const auto& [fieldId, field] : realm().resourceFields) {
+        const SResourceConfigInfo* row = CResourceConfig::singleton()->getResourceConfigInfo(field.typeId);
+        if (row && row->type != 17 && field.occupantId == 0 && standsAlone(fieldId, field.x, field.y)) {
+            id = show(fieldId, field.x, field.y);
+            break;
+        }
+    }
+    ASSERT_NE(id, 0U);
+    tapObject(id);
+    ASSERT_TRUE(menu());
+    EXPECT_EQ(titles(), titlesOf({Op::Information, Op::Gather}));
+    EXPECT_EQ(map().getSelectedObjectID(), id);
+    shot("map-menu-field");
+
+    // A second tap only closes the menu.
+    tapObject(id);
+    EXPECT_FALSE(menu());
+    EXPECT_EQ(map().getSelectedObjectID(), 0U);
+
+    tapObject(id);
+    tapEntry(Op::Gather);
+    EXPECT_FALSE(menu());
+    dispatchFirstHero();
+    ASSERT_EQ(server.count<CMSG_START_MARCH>(), 1U);
+    const CMSG_START_MARCH sent = server.last<CMSG_START_MARCH>();
+    const RurerevMap::ObjInfo* field = map().getObject(id);
+    EXPECT_EQ(sent.marchType, static_cast<uint8_t>(EMarchType::Gather));
+    EXPECT_EQ(sent.targetId, id);
+    ASSERT_TRUE(field);
+    EXPECT_EQ(sent.x, field->tileX);
+    EXPECT_EQ(sent.y, field->tileY);
+}
+
+TEST_F(MapMenus, TheOwnCastleOpensTheCityAndAStrangersCastleOffersWar)
+{
+    const uint64_t own = static_cast<uint64_t>(GetMainPlayer()->getJovID());
+    show(own, static_cast<int>(RurerevMap::getSelfPos().x), static_cast<int>(RurerevMap::getSelfPos().y));
+    tapObject(own);
+    ASSERT_TRUE(menu());
+    EXPECT_EQ(titles(), titlesOf({Op::OwnProfile, Op::CityBoosts, Op::EnterCity}));
+    shot("map-menu-own-castle");
+
+    uint64_t stranger = 0;
+    for (const auto& [owner, castle] : realm().castles) {
+        if (castle.leagueId != sandbox::kSampleLeagueId && (castle.state & 1) == 0 && owner != own &&
+            standsAlone(owner, castle.x, castle.y)) {
+            stranger = show(owner, castle.x, castle.y);
+            break;
+        }
+    }
+    ASSERT_NE(stranger, 0U);
+    // Another castle's tap replaces the open menu at once.
+    tapObject(stranger);
+    ASSERT_TRUE(menu());
+    EXPECT_EQ(titles(), titlesOf({Op::PlayerProfile, Op::Attack, Op::Scout, Op::Rally}));
+    shot("map-menu-other-castle");
+
+    tapEntry(Op::Attack);
+    dispatchFirstHero();
+    ASSERT_EQ(server.count<CMSG_START_MARCH>(), 1U);
+    EXPECT_EQ(server.last<CMSG_START_MARCH>().marchType, static_cast<uint8_t>(EMarchType::AttackCity));
+    EXPECT_EQ(server.last<CMSG_START_MARCH>().targetId, stranger);
+}
+
+TEST_F(MapMenus, AShieldedLeagueMatesCastleOffersReinforcement)
+{
+    const uint64_t brenna = 5'002;
+    const RurerevMap::ObjInfo* castle = map().getObject(brenna);
+    ASSERT_TRUE(castle);
+    lookAt(castle->tileX, castle->tileY);
+    tapObject(brenna);
+    ASSERT_TRUE(menu());
+    const auto expected = titlesOf({Op::PlayerProfile, Op::Reinforce});
+    const auto shown = titles();
+    ASSERT_GE(shown.size(), 2U);
+    EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 2), expected);
+    tapEntry(Op::Reinforce);
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_QUERY_DEFEND_HERO_INFO>().playerId, brenna);
+}
+
+TEST_F(MapMenus, AnEmptyTileOffersAMoveAndACampThatSendsTroopsThere)
+{
+    const engine::Vec2 tile = freeTileNearCastle();
+    lookAt(static_cast<int>(tile.x), static_cast<int>(tile.y));
+    tapTile(static_cast<int>(tile.x), static_cast<int>(tile.y));
+    ASSERT_TRUE(menu());
+    EXPECT_EQ(titles(), titlesOf({Op::MoveCity, Op::Camp}));
+    auto* coord = dynamic_cast<MapCoordForPopMenu*>(menu()->getUserObject());
+    ASSERT_TRUE(coord);
+    EXPECT_EQ(coord->x, static_cast<int>(tile.x));
+    EXPECT_EQ(coord->y, static_cast<int>(tile.y));
+    shot("map-menu-empty-tile");
+
+    tapEntry(Op::Camp);
+    dispatchFirstHero();
+    ASSERT_EQ(server.count<CMSG_START_MARCH>(), 1U);
+    const CMSG_START_MARCH sent = server.last<CMSG_START_MARCH>();
+    EXPECT_EQ(sent.marchType, static_cast<uint8_t>(EMarchType::Camp));
+    EXPECT_EQ(sent.targetId, 0U);
+    EXPECT_EQ(sent.x, static_cast<uint16_t>(tile.x));
+    EXPECT_EQ(sent.y, static_cast<uint16_t>(tile.y));
+}
+
+TEST_F(MapMenus, TheLeaguesSeatAMatesTentAHarborAndAMonster)
+{
+    const SDominionSynInfoBase& held = realm().dominions.at(400'000 + sandbox::kSampleDominionId);
+    const DominionInfo* row = CDominionConfig::singleton()->getConfig(static_cast<int>(held.dominionId));
+    ASSERT_TRUE(row);
+    const uint64_t seat = show(held.id, row->x, row->y);
+    tapObject(seat);
+    ASSERT_TRUE(menu());
+    EXPECT_EQ(titles(), titlesOf({Op::DominionMembers, Op::DefendDominion, Op::DominionDetails, Op::DominionNews}));
+    shot("map-menu-seat");
+    tapObject(seat);
+    EXPECT_FALSE(menu());
+
+    const SStationSynInfoBase& camp = realm().tents.begin()->second;
+    const uint64_t tent = show(camp.id, camp.x, camp.y);
+    tapObject(tent);
+    ASSERT_TRUE(menu());
+    EXPECT_EQ(titles(), titlesOf({Op::HolderProfile, Op::MarchDetails}));
+    shot("map-menu-tent");
+    tapObject(tent);
+
+    const HarborInfo* port = CHarborConfig::singleton()->getConfig(1);
+    ASSERT_TRUE(port);
+    const uint64_t harbor = show(realm().harbors.begin()->first, static_cast<int>(port->x), static_cast<int>(port->y));
+    tapObject(harbor);
+    ASSERT_TRUE(menu());
+    EXPECT_EQ(titles(), titlesOf({Op::Expeditions}));
+    shot("map-menu-harbor");
+    tapObject(harbor);
+
+    uint64_t monster = 0;
+    for (const auto& [monsterId, record] : realm().monsters) {
+        if (standsAlone(monsterId, record.x, record.y)) {
+            monster = show(monsterId, record.x, record.y);
+            break;
+        }
+    }
+    tapObject(monster);
+    EXPECT_FALSE(menu()) << "a monster opens its dialog, not a ring";
+}
