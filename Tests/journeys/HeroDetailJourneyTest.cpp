@@ -2,7 +2,9 @@
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/TableView.h"
 #include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/Heroes.h"
 #include "Tests/support/game/Journey.h"
+#include "UI/common/equip/HeroEquipDetailInfo.h"
 #include "UI/common/item/ItemCellUI.h"
 #include "UI/framework/effects/IEffect.h"
 #include "UI/hero/HeroCampsite.h"
@@ -12,11 +14,16 @@
 #include "UI/hero/soul/SetHeroSoulCheckUI.h"
 #include "UI/hero/soul/SoulInfoUI.h"
 #include "UI/hero/soul/UpgreadSoulCheckUI.h"
+#include "base/core/DataStream.h"
 #include "data/hero/HeroDataManager.h"
+#include "data/hero/HeroUploader.h"
+#include "data/player/PlayerUser.h"
 #include "net/messages/hero.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -171,4 +178,123 @@ TEST_F(HeroDetail, ASoulIsSetIntoAnEmptySlotAndThenStrengthened)
     settle();
     ASSERT_TRUE(isOpen<SoulInfoUI>());
     shot("hero-soul-info");
+}
+
+namespace {
+
+/// Another player's heroes are the player's own, uploaded and fetched back under the player's id, as a hero row of
+/// somebody else's march would ask for them.
+struct AnotherPlayersHero : HeroDetail {
+    void TearDown() override
+    {
+        // The upload posts to this test's server, which must outlive it.
+        waitForUploads();
+        HeroDetail::TearDown();
+    }
+    static bool waitForUploads()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (!HeroUploader::instance().isIdle() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
+        return HeroUploader::instance().isIdle();
+    }
+    static void upload(std::initializer_list<int> heroIds)
+    {
+        for (const int heroId : heroIds)
+            HeroDataManager::sendHeroToWeb(heroId);
+        ASSERT_TRUE(waitForUploads());
+    }
+    static std::string snapshotOf(int heroId)
+    {
+        return HeroDataManager::snapshotName(GetMainPlayer()->getJovID(), heroId);
+    }
+    /// As a hero row of another player opens it.
+    void showOthers(int heroId)
+    {
+        Core::DataStream stream;
+        stream.Write(int32_t{heroId}, int32_t{HeroInfoUI::kOtherPlayersHero}, GetMainPlayer()->getJovID());
+        stream.WritePointer(&m_heroList);
+        HeroInfoUI::showUIWithStream(false, stream);
+    }
+    static void showOwn(int heroId) { HeroInfoUI::showUIWithStream(false, Core::DataStream().Write(int32_t{heroId})); }
+    bool fetched(int heroId)
+    {
+        return stepUntil(
+            [&] { return HeroDataManager::singleton()->getNetworkHeroInfo(snapshotOf(heroId)) != nullptr; });
+    }
+
+    std::vector<int> m_heroList{kSoulHero, 1002};
+};
+
+} // namespace
+
+TEST_F(AnotherPlayersHero, ShowsTheSummaryUntilTheRecordComesThenTheFullPageReadOnly)
+{
+    upload({kSoulHero});
+    showOthers(kSoulHero);
+    HeroInfoUI& detail = *HeroInfoUI::_getDialog();
+    EXPECT_EQ(detail.getLabel(), HeroInfoUI::LabelType::Summary);
+    EXPECT_TRUE(isShown("m_pLayerPage_4"));
+    for (const char* growth : {"m_pButtonAddExp", "m_pBtnKill_Add", "m_pBtnInfo_soldierAdd", "m_pBtnSimple"})
+        EXPECT_FALSE(isShown(growth)) << growth;
+    shot("hero-detail-other-summary");
+
+    ASSERT_TRUE(stepUntil([&] { return detail.getLabel() == HeroInfoUI::LabelType::FifthPage; }));
+    EXPECT_TRUE(isShown("m_pLayerPage_5"));
+    EXPECT_FALSE(isShown("m_pBtnEquipment_Lvup_1")) << "another player's equipment is not strengthened here";
+    shot("hero-detail-other");
+    // An uploaded piece carries no equipment id, so the slot shows as empty and its tap opens nothing.
+    tap("m_pPanelEquipment_1");
+    EXPECT_FALSE(isOpen<HeroEquipDetailInfo>());
+
+    tap("m_pBtnTable_3");
+    tap("m_pBtnDragon_Soul_1");
+    EXPECT_FALSE(isOpen<HeroSoulUI>()) << "another player's souls open nothing";
+
+    // The next hero of that player has not been uploaded: its summary stays.
+    tap("m_pBtnRight");
+    EXPECT_EQ(detail.getHeroId(), 1002);
+    EXPECT_EQ(detail.getLabel(), HeroInfoUI::LabelType::Summary);
+    advance(3s);
+    tap("m_pBtnTable_1");
+    EXPECT_EQ(detail.getLabel(), HeroInfoUI::LabelType::Summary) << "the summary waits for its record";
+}
+
+TEST_F(AnotherPlayersHero, AnOwnHeroShownBeforeTheReplyIsNeitherOverwrittenNorStuckOnTheSummary)
+{
+    upload({1002});
+    showOthers(1002);
+    ASSERT_EQ(HeroInfoUI::_getDialog()->getLabel(), HeroInfoUI::LabelType::Summary);
+    showOwn(1003);
+    ASSERT_TRUE(fetched(1002));
+    step(2);
+    HeroInfoUI& detail = *HeroInfoUI::_getDialog();
+    EXPECT_EQ(detail.getHeroId(), 1003);
+    EXPECT_EQ(textOf("m_pTextInfo_Hero_lv"), "Level 3") << "the late reply drew nothing";
+    EXPECT_EQ(detail.getLabel(), HeroInfoUI::LabelType::FifthPage);
+    tap("m_pBtnTable_1");
+    EXPECT_EQ(detail.getLabel(), HeroInfoUI::LabelType::FirstPage);
+    EXPECT_TRUE(isShown("m_pButtonAddExp"));
+
+    // A reply that comes after the dialog has closed finds nobody.
+    upload({1003});
+    showOthers(1003);
+    HeroInfoUI::closeUI();
+    ASSERT_TRUE(fetched(1003));
+    step(2);
+    EXPECT_FALSE(isOpen<HeroInfoUI>());
+}
+
+TEST_F(AnotherPlayersHero, ChangesToTheOwnHeroOfTheSameIdDoNotRedrawAnotherPlayersHero)
+{
+    upload({1002});
+    showOwn(1003);
+    showOthers(1002);
+    ASSERT_TRUE(stepUntil([] { return HeroInfoUI::_getDialog()->getLabel() == HeroInfoUI::LabelType::FifthPage; }));
+    const std::string level = textOf("m_pTextInfo_Hero_lv");
+    EXPECT_EQ(level, "Level 5");
+    sandbox::giveHeroExperience(player(), 1002, 50'000);
+    awaitReplies();
+    ASSERT_GT(HeroDataManager::singleton()->getHeroInfoByID(1002)->level, 5);
+    EXPECT_EQ(textOf("m_pTextInfo_Hero_lv"), level);
 }

@@ -21,6 +21,42 @@ TEST(HeroMessages, RequestsAreLaidOutByHand)
     EXPECT_EQ(draw.toFrame(), bytesOf("0500 5f01 03"));
 }
 
+TEST(HeroMessages, SoulRequestsAndResultsAreLaidOutByHand)
+{
+    CMSG_HERO_SOUL_EMBED embed;
+    embed.heroId = 1001;
+    embed.slotIndex = 4;
+    embed.itemId = 7001;
+    EXPECT_EQ(embed.toFrame(), bytesOf("0d00 b400 e9030000 04 591b0000"));
+
+    CMSG_HERO_SOUL_STRENGTHEN strengthen;
+    strengthen.heroId = 1001;
+    strengthen.itemId = 7101;
+    EXPECT_EQ(strengthen.toFrame(), bytesOf("0c00 b600 e9030000 bd1b0000"));
+
+    const auto embedded = CMSG_HERO_SOUL_EMBED_RESULT::fromFrame(frameOf(181, "e9030000 02 01").data());
+    EXPECT_EQ(embedded.frameLength(), 10);
+    EXPECT_EQ(embedded.heroId, 1001);
+    EXPECT_EQ(embedded.slotIndex, 2);
+    EXPECT_TRUE(embedded.succeeded);
+
+    // The hero comes after the records; a result is a signed byte.
+    const auto strengthened = CMSG_HERO_SOUL_STRENGTHEN_RESULT::fromFrame(frameOf(183, "02 0001 02ff e9030000").data());
+    ASSERT_EQ(strengthened.results.size(), 2U);
+    EXPECT_EQ(strengthened.results[0].slotIndex, 0);
+    EXPECT_EQ(strengthened.results[0].success, 1);
+    EXPECT_EQ(strengthened.results[1].slotIndex, 2);
+    EXPECT_EQ(strengthened.results[1].success, -1);
+    EXPECT_EQ(strengthened.heroId, 1001);
+
+    // Cut inside the second record: it is kept with its missing byte 0, and the hero is 0.
+    const auto cut = CMSG_HERO_SOUL_STRENGTHEN_RESULT::fromFrame(frameOf(183, "03 0001 02").data());
+    ASSERT_GE(cut.results.size(), 2U);
+    EXPECT_EQ(cut.results[1].slotIndex, 2);
+    EXPECT_EQ(cut.results[1].success, 0);
+    EXPECT_EQ(cut.heroId, 0);
+}
+
 TEST(HeroMessages, ADrawAnswerHasItsCountUnalignedAndItemHeroCountRecords)
 {
     // Kind 1, two records: an item with its count, then a hero that came as ten of its chips.
