@@ -15,6 +15,7 @@
 #include "config/shop/CItemShopConfig.h"
 #include "net/messages/garrison.h"
 #include "net/messages/march.h"
+#include "net/messages/session.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +32,8 @@ constexpr uint64_t kForceIds = 700'000;
 /// The part of a kingdom that the sample fills, around the home castle.
 constexpr int kFilledRange = 36;
 constexpr int kCastleSize = 2;
+/// Any result but 0 tells the client that its castle stays.
+constexpr uint8_t kMigrationRefused = 1;
 constexpr int kFieldsPerRow = 2;
 constexpr int kMonstersPerRow = 3;
 constexpr uint16_t kSampleCastleLevel = 3;
@@ -329,14 +332,21 @@ const ItemShopInfo* relocationEntry(int itemId, int entryId)
     return nullptr;
 }
 
-/// Moves the castle on the own map. Moving to another kingdom is not offered here.
+/// Moves the castle on the own map. Moving to another kingdom is not offered here, and is answered so.
 void moveCastle(Player& player, const CMSG_MOVE_CASTLE& request)
 {
     Realm& realm = homeRealm(player.server());
     CastleTile& castle = player.state<CastleTile>();
     const auto self = static_cast<uint64_t>(player.accountId());
-    if (request.migrate != 0 || !inWorld(request.x, request.y, kCastleSize))
-        return refuse(player, "a move to another kingdom, or a place off the map");
+    if (request.migrate != 0) {
+        // The answer ends the client's wait, which has no time-out.
+        CMSG_PLAYER_MIGRATE_RESULT answer;
+        answer.result = kMigrationRefused;
+        player.send(answer);
+        return refuse(player, "moving to another kingdom is not offered here");
+    }
+    if (!inWorld(request.x, request.y, kCastleSize))
+        return refuse(player, "a place off the map");
     for (Player* other : player.server().playersOnline()) {
         const CastleTile& tile = other->state<CastleTile>();
         const bool overlaps = std::abs(tile.x - request.x) < kCastleSize && std::abs(tile.y - request.y) < kCastleSize;
