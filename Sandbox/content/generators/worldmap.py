@@ -1,4 +1,5 @@
-"""Makes the world map: a diamond map of 1280 by 1280 tiles, its ground pictures and its decorations.
+"""Makes the world map: a diamond map of 1280 by 1280 tiles, its ground pictures and its decorations, and the
+thumbnail of the whole map that the mini map shows.
 
 Server tiles lie 40 tiles inside the layers on every side. Layers:
   normal        the ground, one of four classes (grass, sand, snow, soil) or water, in 2 x 2 patches
@@ -11,6 +12,7 @@ Server tiles lie 40 tiles inside the layers on every side. Layers:
 import array
 import base64
 import random
+import struct
 import sys
 import zlib
 from pathlib import Path
@@ -203,6 +205,43 @@ def build_layers():
     return layers
 
 
+THUMBNAIL = 400
+
+
+def png(width, height, rows):
+    """A PNG of RGBA rows, each a bytes object of width * 4."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    raw = b"".join(b"\0" + row for row in rows)
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+def thumbnail(layers):
+    """The server's 1200 x 1200 tiles as a square: tile x to the right, tile y upwards, as the mini map places its
+    markers. The mini map turns it into the diamond that the map shows."""
+    colours = {}
+    for name, colour, _ in GROUND:
+        if colour:
+            colours[gid(name)] = bytes(int(colour[i:i + 2], 16) for i in (1, 3, 5)) + b"\xff"
+    trees = set(gid(name) for name in ("tree", "pine", "snow_pine", "cactus"))
+    normal, decor = layers["normal"], layers["map_ground_1"]
+    inner = SIZE - 2 * MARGIN
+    rows = []
+    for v in range(THUMBNAIL):
+        y = MARGIN + (THUMBNAIL - 1 - v) * inner // THUMBNAIL
+        row = bytearray()
+        for u in range(THUMBNAIL):
+            x = MARGIN + u * inner // THUMBNAIL
+            at = y * SIZE + x
+            pixel = colours.get(normal[at], b"\x7f\xb2\x5a\xff")
+            if decor[at] in trees:
+                pixel = bytes(max(0, c - 40) for c in pixel[:3]) + b"\xff"
+            row += pixel
+        rows.append(bytes(row))
+    return png(THUMBNAIL, THUMBNAIL, rows)
+
+
 def encode(tiles):
     return base64.b64encode(zlib.compress(tiles.tobytes(), 6)).decode()
 
@@ -237,4 +276,6 @@ if __name__ == "__main__":
     ground, decor = ground_sheet(), decor_sheet()
     write(output / "ground.svg", ground.svg())
     write(output / "decor.svg", decor.svg())
-    write(output / "big_map.tmx", tmx(build_layers(), (ground.width, ground.height), (decor.width, decor.height)))
+    layers = build_layers()
+    write(output / "big_map.tmx", tmx(layers, (ground.width, ground.height), (decor.width, decor.height)))
+    write(output / "thumbnail.png", thumbnail(layers))

@@ -97,7 +97,7 @@ void CMapSwitchUI::bindController(const Finder& find, const BindByName& onClick,
     onClick("m_pBtnGoHome", [this] { goHome(); });
     safeVisible(m_pBtnGoHome, false);
     find(m_pTextkingdom_map, "m_pTextkingdom_map");
-    fillText(m_pTextkingdom_map, RurerevMap::getSelfServerID(), 0, 0);
+    fillText(m_pTextkingdom_map, RurerevMap::getSelfServerID());
     find(m_pImgPointer, "m_pImgPointer");
     if (m_pImgPointer)
         m_arrowRotation = m_pImgPointer->getRotation();
