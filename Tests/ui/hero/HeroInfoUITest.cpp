@@ -1,0 +1,164 @@
+#include "UI/hero/HeroInfoUI.h"
+#include "Engine/widgets/Button.h"
+#include "Engine/widgets/ImageView.h"
+#include "Engine/widgets/ListView.h"
+#include "Engine/widgets/LoadingBar.h"
+#include "Tests/support/game/UiTest.h"
+#include "UI/hero/soul/HeroSoulUI.h"
+#include "base/core/DataStream.h"
+#include "config/hero/HeroConfig.h"
+#include "config/skill/SkillConfig.h"
+#include "data/hero/HeroDataManager.h"
+#include "net/MessageSubject.h"
+#include "net/messages/hero.h"
+
+namespace {
+
+constexpr int kHero = 1001;
+constexpr int kSecondHero = 1002;
+constexpr int kTopHero = 1003;
+
+/// The hero detail over hand-fed heroes, without a city: the first hero has two stars, so its soldiers' first
+/// skill could rise were the training ground built; its second skill is not learned, and a third slot would be
+/// the soldiers' last. The third hero is at its highest level and skill level.
+struct HeroInfoScreen : UiTest {
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        HeroDataManager::singleton();
+        CMSG_HERO_INFO message;
+        HeroInfo top = hero(kTopHero, 1, {});
+        const HeroCfgInfo& row = *HeroConfig::singleton()->getHeroCfgInfoByID(kTopHero);
+        top.level = HeroConfig::singleton()->_getMaxLevel(row.LVGrowType);
+        top.skillLevel = static_cast<uint8_t>(SkillConfig::singleton()->getSkillMaxLv(row.Skill));
+        message.heroes = {hero(kHero, 2, {{{1, 2}, {1, 0}, {0, 0}, {0, 0}, {0, 0}}}), hero(kSecondHero, 1, {}), top};
+        MessageSubject::singleton()->dispatch(message.toFrame().data());
+    }
+    static HeroInfo hero(int heroId, uint8_t star, std::array<HeroInfo::Soul, ClientSoulSlot::kCount> souls)
+    {
+        HeroInfo info;
+        info.heroID = heroId;
+        info.star = star;
+        info.level = 2;
+        info.skillLevel = 1;
+        info.souls = souls;
+        info.army = {.soldierID = 1, .level = 1, .amount = 10, .skillLevels = {1, 0, 0, 0}};
+        return info;
+    }
+    HeroInfoUI& open(int heroId)
+    {
+        HeroInfoUI::showUIWithStream(false, Core::DataStream().Write(int32_t{heroId}));
+        settle();
+        return *HeroInfoUI::_getDialog();
+    }
+    static float barOf(std::string_view name) { return control<engine::LoadingBar>(name).getPercent(); }
+};
+
+} // namespace
+
+TEST_F(HeroInfoScreen, AHeroAtItsHighestShowsMarksInPlaceOfTheGrowthButtonsAndFullBars)
+{
+    HeroInfoUI& detail = open(kTopHero);
+    detail._labelChanged(HeroInfoUI::LabelType::FirstPage);
+    EXPECT_EQ(textOf("m_pTextInfoHeroExpValue"), text("heroskills_text2"));
+    EXPECT_EQ(textOf("m_pTextSkill_Exp_num"), text("heroskills_text2"));
+    EXPECT_FLOAT_EQ(barOf("m_pLoadingInfoBarExp"), 100);
+    EXPECT_FLOAT_EQ(barOf("m_pLoadingBarSkill"), 100);
+    EXPECT_TRUE(isShown("m_pImagInfoAddExp_max"));
+    EXPECT_FALSE(isShown("m_pButtonAddExp"));
+    EXPECT_TRUE(isShown("m_pImgKill_Add_max"));
+    EXPECT_FALSE(isShown("m_pBtnKill_Add"));
+    // Without effects there is no bonus; the soldiers' power never has one.
+    EXPECT_EQ(textOf("m_pTextInfo_Atk_num_Add"), "");
+    EXPECT_EQ(textOf("m_pTextInfo_soldier_might_num_2"), "");
+
+    detail.onHeroSkillUpgreadButtonClicked();
+    EXPECT_TRUE(shows(text("heroui_cue_skillvmax")));
+}
+
+TEST_F(HeroInfoScreen, FullExperienceHeldBackByTheTownHallIsSaidBeforeAnything)
+{
+    HeroInfo held = hero(kSecondHero, 1, {});
+    const ClientHeroInfo& record = *HeroDataManager::singleton()->getHeroInfoByID(kSecondHero);
+    held.exp = record.levelUpExp;
+    CMSG_HERO_INFO message;
+    message.heroes = {held};
+    MessageSubject::singleton()->dispatch(message.toFrame().data());
+    ASSERT_FALSE(record.canUpgreadLevel()) << "the sample's second level needs a town hall";
+    HeroInfoUI& detail = open(kSecondHero);
+    detail.onAddHeroExpButtonClicked();
+    EXPECT_TRUE(shows(text("heroui_lvbag_case_fullcue")));
+}
+
+TEST_F(HeroInfoScreen, SoldierSkillsShowWhatTheyLackAndTheirButtonWhatItNeeds)
+{
+    HeroInfoUI& detail = open(kHero);
+    detail._labelChanged(HeroInfoUI::LabelType::SecondPage);
+    // The skills stand at the foot of the soldiers' page.
+    auto& page = control<engine::ListView>("m_pLayerPage_2");
+    page.scrollToItem(page.getItemCount() - 1);
+    step();
+    const HeroInfoUI::SoldierSkillInfo& first = detail.soldierSkill(0);
+    EXPECT_TRUE(first.canUpgrade);
+    EXPECT_FALSE(first.buildingReady) << "no training ground stands";
+    EXPECT_TRUE(isShown("m_pImgSkill_Talent_Up_1"));
+    EXPECT_TRUE(isShown("m_pBtntalent_5_Up"));
+    EXPECT_FALSE(control<engine::Button>("m_pBtntalent_5_Up").isBright());
+    tap("m_pBtntalent_5_Up");
+    EXPECT_TRUE(shows(text("hero_talent_text_1").substr(0, 9)));
+    shot("hero-detail-talents");
+
+    // Not learned: no level, the locked name, the building that teaches it, and no button.
+    tap("m_pPanel_talent_2");
+    EXPECT_EQ(detail.getSelectedSkill(), 1);
+    EXPECT_FALSE(isShown("m_pTextSkill_Talent_2"));
+    EXPECT_NE(textOf("m_pTextSkill_Talent_name").find("(not learned)"), std::string::npos);
+    EXPECT_NE(textOf("m_pTextSkill_Talent_Introduction").find("build a"), std::string::npos);
+    EXPECT_FALSE(isShown("m_pBtntalent_5_Up"));
+    detail.onTalentClicked(1);
+    detail.onTalentClicked(7);
+    EXPECT_EQ(detail.getSelectedSkill(), 1);
+
+    // The soldiers have three skills: the fourth panel shows nothing, also after another hero.
+    EXPECT_FALSE(isShown("m_pImgSkill_Talent_4"));
+    EXPECT_FALSE(isShown("m_pImgSkill_Talent_Max_4"));
+}
+
+TEST_F(HeroInfoScreen, SoulSlotsAreLockedOpenOrFilledAndOnlyAnOpenOneOpensTheSoulDialog)
+{
+    HeroInfoUI& detail = open(kHero);
+    EXPECT_FALSE(detail.soul(0).isLock);
+    EXPECT_EQ(detail.soul(0).soulID, 2);
+    EXPECT_FALSE(detail.soul(1).isLock);
+    EXPECT_EQ(detail.soul(1).soulID, 0);
+    EXPECT_TRUE(detail.soul(2).isLock);
+
+    detail.onSoulImageClicked(2);
+    detail.onSoulImageClicked(5);
+    EXPECT_FALSE(isOpen<HeroSoulUI>());
+    detail.onSoulImageClicked(1);
+    ASSERT_TRUE(isOpen<HeroSoulUI>());
+    EXPECT_EQ(HeroSoulUI::_getDialog()->getHeroID(), kHero);
+    EXPECT_EQ(HeroSoulUI::_getDialog()->getSlotIndex(), 1);
+    HeroSoulUI::closeUI();
+    step();
+
+    // The next hero holds no soul: nothing of the first hero's stays in its slots.
+    detail.onNextHeroButtonClicked();
+    ASSERT_NE(detail.getHeroId(), kHero);
+    for (int slot = 0; slot < HeroInfoUI::kSoulSlotCount; ++slot)
+        EXPECT_EQ(detail.soul(slot).soulID, 0) << slot;
+}
+
+TEST_F(HeroInfoScreen, PreviousAndNextGoRoundTheOwnedHeroes)
+{
+    HeroInfoUI& detail = open(kHero);
+    std::vector<int> seen;
+    for (size_t i = 0; i < HeroDataManager::singleton()->getHeroIDSortByLevel().size(); ++i) {
+        detail.onNextHeroButtonClicked();
+        seen.push_back(detail.getHeroId());
+    }
+    EXPECT_EQ(seen.back(), kHero) << "next from the last is the first";
+    detail.onLastHeroButtonClicked();
+    EXPECT_EQ(detail.getHeroId(), seen.at(seen.size() - 2));
+}
