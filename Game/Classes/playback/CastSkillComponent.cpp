@@ -16,6 +16,7 @@
 #include "playback/PlaybackProperties.h"
 #include "playback/PlaybackStage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -306,9 +307,18 @@ void CastSkillComponent::onMissionActive(Core::DataStream*)
 void CastSkillComponent::sendHit(const SkillInfoStruct& cast)
 {
     const HitPayload hit{cast.caster, playback::SkillHashKey{cast.skill.skillId, cast.skill.level, cast.skill.key}};
+    std::vector<Core::DancerID> told;
     for (const auto* list : {&cast.targets, &cast.guarded}) {
-        for (const Core::DancerID& target : *list)
+        for (const Core::DancerID& target : *list) {
             sendEvent(target, kHit, hit);
+            told.push_back(target);
+        }
+    }
+    // What a skill does to a whole side, or to the many cards that a cast trump stands for, waits on the scene or the
+    // cast trump, which the list of targets does not name. A hit finds nothing there unless it was meant for it.
+    for (const Core::DancerID& standIn : {kSceneID, kAttackerCastTrumpID, kDefenderCastTrumpID}) {
+        if (std::find(told.begin(), told.end(), standIn) == told.end() && dancers().doesDancerExist(standIn) != nullptr)
+            sendEvent(standIn, kHit, hit);
     }
 }
 

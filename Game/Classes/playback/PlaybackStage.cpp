@@ -1,13 +1,12 @@
 #include "playback/PlaybackStage.h"
 
+#include "Engine/core/Clock.h"
 #include "Engine/scene/Node.h"
 #include "app/audio/AudioManager.h"
 #include "base/core/EventManager.h"
 #include "playback/DancerManagerChannel.h"
 
-#include <chrono>
 #include <cstdlib>
-#include <optional>
 
 namespace playback {
 
@@ -61,12 +60,6 @@ void playSound(int soundId)
     AudioManager::singleton()->PlayEffect(static_cast<uint16_t>(soundId), false);
 }
 
-namespace {
-
-std::optional<long> g_fixedSeed;
-
-} // namespace
-
 long drawLooks()
 {
     return lrand48();
@@ -74,19 +67,8 @@ long drawLooks()
 
 void reseedLooksFromClock()
 {
-    if (g_fixedSeed) {
-        srand48(*g_fixedSeed);
-        return;
-    }
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    srand48(static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count() % 1000000));
-}
-
-void fixLooksSeed(const long* seed)
-{
-    g_fixedSeed = seed != nullptr ? std::optional<long>(*seed) : std::nullopt;
-    if (seed != nullptr)
-        srand48(*seed);
+    // Under a virtual clock, as in tests, the same show draws the same numbers.
+    srand48(static_cast<long>(engine::Clock::calendarMicros() % 1'000'000));
 }
 
 } // namespace playback

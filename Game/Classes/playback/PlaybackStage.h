@@ -65,7 +65,5 @@ void playSound(int soundId);
 
 long drawLooks();
 void reseedLooksFromClock();
-/// Makes every reseed use this seed, for pictures that repeat; null goes back to the clock.
-void fixLooksSeed(const long* seed);
 
 } // namespace playback

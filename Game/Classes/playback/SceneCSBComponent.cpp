@@ -15,7 +15,6 @@
 #include "config/settings/CClientGlobalConfig.h"
 #include "config/skill/SkillConfig.h"
 #include "config/skill/VedioSkillConfig.h"
-#include "playback/BattleInterface.h"
 #include "playback/CardNoteUI.h"
 #include "playback/PlaybackProperties.h"
 #include "playback/PlaybackStage.h"
@@ -236,6 +235,7 @@ void SceneCSBComponent::bindSide(int key, int index)
     set(self, attacker ? prop::atkCardCampsiteNode : prop::defCardCampsiteNode, side.cardCellPanel);
 
     setText(side.nameText, side.nameTid, get(self, attacker ? prop::attackerName : prop::defenderName));
+    setText(side.heroCountText, side.heroCountTid, get(self, attacker ? prop::atkTeamCount : prop::defTeamCount));
     const unsigned long long power = get(self, powerOf(key));
     setText(side.powerText, side.powerTid, FormatThousandsSeparator(power));
     if (side.powerBar != nullptr)
@@ -505,9 +505,7 @@ void SceneCSBComponent::onNextRoundButtonClicked()
         return;
     }
     // The actors are cleared only for a jump that the battle takes; one it refuses leaves the video as it was.
-    const bool jumping = BattleInterface::singleton()->isSkipping();
-    video().JumpToRound(round + 1);
-    if (jumping || !BattleInterface::singleton()->isSkipping())
+    if (!video().JumpToRound(round + 1))
         return;
     safeVisible(m_pPanelInteraction, false);
     safeVisible(m_pPanelRound, false);
