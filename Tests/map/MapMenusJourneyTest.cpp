@@ -7,6 +7,7 @@
 #include "UI/framework/menu/ModelPopMenu.h"
 #include "UI/march/HeroExpeditionUI.h"
 #include "config/dominion/CDominionConfig.h"
+#include "config/dominion/CDominionNpcConfig.h"
 #include "config/map/CClientMapConfig.h"
 #include "config/map/CHarborConfig.h"
 #include "config/map/CResourceConfig.h"
@@ -14,10 +15,12 @@
 #include "data/player/PlayerUser.h"
 #include "map/menu/MapCoordForPopMenu.h"
 #include "map/model/MapBaseModel.h"
+#include "map/model/MapCastleBaseModel.h"
 #include "map/model/MapCastleModel.h"
 #include "map/model/MapResourceModel.h"
 #include "map/world/CachedTMXTileMap.h"
 #include "map/world/RurerevMap.h"
+#include "net/messages/boosts.h"
 #include "net/messages/garrison.h"
 #include "net/messages/map.h"
 #include "net/messages/march.h"
@@ -151,6 +154,27 @@ struct MapMenus : Journey {
         ASSERT_NE(button, nullptr) << "the open menu has no " << title;
         tap(button);
         settle();
+    }
+
+    /// A castle of nobody's league, pushed beside the player's once the view stands there.
+    SCastleSynInfoBase pushStranger(uint8_t state)
+    {
+        const engine::Vec2 tile = freeTileNearCastle();
+        lookAt(static_cast<int>(tile.x), static_cast<int>(tile.y));
+        SCastleSynInfoBase castle;
+        castle.ownerId = 9'777;
+        castle.level = 3;
+        castle.headId = 1;
+        castle.x = static_cast<uint16_t>(tile.x);
+        castle.y = static_cast<uint16_t>(tile.y);
+        castle.state = state;
+        castle.ownerName = "Wulfric";
+        CMSG_CASTLE_SYNC sync;
+        sync.castles.push_back(castle);
+        push(sync);
+        map().processAllSyncInfo(0, true);
+        settle();
+        return castle;
     }
 
     /// Picks the first hero in the dispatch dialog and sends the march.
@@ -328,4 +352,73 @@ TEST_F(MapMenus, TheLeaguesSeatAMatesTentAHarborAndAMonster)
     }
     tapObject(monster);
     EXPECT_FALSE(menu()) << "a monster opens its dialog, not a ring";
+}
+
+TEST_F(MapMenus, AShieldedCastleCannotBeScoutedAndItsAttackEndsInTheShieldsTip)
+{
+    const SCastleSynInfoBase castle = pushStranger(1);
+    tapObject(castle.ownerId);
+    ASSERT_TRUE(menu());
+    EXPECT_EQ(titles(), titlesOf({Op::PlayerProfile, Op::Attack, Op::Rally}));
+
+    tapEntry(Op::Attack);
+    EXPECT_FALSE(menu());
+    EXPECT_FALSE(isOpen<HeroExpeditionUI>());
+    EXPECT_TRUE(shows(text("map_protect_noattack_text")));
+}
+
+TEST_F(MapMenus, WhileTheOwnShieldIsUpAnAttackAsksFirstAndACancelSendsNothing)
+{
+    CMSG_STATUS_INFO shield;
+    shield.boosts.push_back({.buffId = 1, .totalSeconds = 3'600, .secondsLeft = 3'600, .extra = 0});
+    push(shield);
+    const SCastleSynInfoBase castle = pushStranger(0);
+
+    tapObject(castle.ownerId);
+    tapEntry(Op::Attack);
+    EXPECT_TRUE(shows(text("map_city_defend_limit_note_2")));
+    shot("map-shield-question");
+    tap("m_pButtonNo");
+    settle();
+    EXPECT_FALSE(isOpen<HeroExpeditionUI>());
+
+    tapObject(castle.ownerId);
+    tapEntry(Op::Attack);
+    tap("m_pButtonYes");
+    settle();
+    EXPECT_TRUE(isOpen<HeroExpeditionUI>());
+}
+
+TEST_F(MapMenus, AComputerStrongholdOpensItsOwnMenuAndNamePlatesAroundAMenuHide)
+{
+    const auto& [id, force] = *realm().forces.begin();
+    const DominionNpcConfigData* row = CDominionNpcConfig::singleton()->getinfo(force.npcId);
+    ASSERT_TRUE(row);
+    show(id, row->x, row->y);
+    // The stronghold is of the castles' kind; a tap on its tile opens its own menu all the same.
+    map().onMapTileHit(row->x, row->y);
+    settle();
+    ASSERT_TRUE(menu());
+    EXPECT_EQ(titles(), titlesOf({Op::Information}));
+    map().removeMenu();
+    settle();
+
+    // Around the player's castle, a league mate's plate goes while its menu is open and come back after.
+    const uint64_t own = static_cast<uint64_t>(GetMainPlayer()->getJovID());
+    show(own, static_cast<int>(RurerevMap::getSelfPos().x), static_cast<int>(RurerevMap::getSelfPos().y));
+    const auto plateShown = [](uint64_t id) {
+        const auto* castle = dynamic_cast<const MapCastleBaseModel*>(map().getObject(id)->model.get());
+        return castle && castle->isNameIconVisible();
+    };
+    constexpr uint64_t brenna = 5'002;
+    ASSERT_TRUE(map().getObject(brenna));
+    ASSERT_TRUE(plateShown(brenna));
+    tapObject(own);
+    ASSERT_TRUE(menu());
+    EXPECT_FALSE(plateShown(brenna));
+    EXPECT_FALSE(plateShown(own)) << "the ring stands over the castle's own plate";
+    map().removeMenu();
+    settle();
+    EXPECT_TRUE(plateShown(brenna));
+    EXPECT_TRUE(plateShown(own));
 }

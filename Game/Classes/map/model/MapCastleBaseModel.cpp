@@ -70,6 +70,11 @@ void MapCastleBaseModel::setNameIconVisible(bool visible)
         m_nameHooker->setVisible(visible);
 }
 
+bool MapCastleBaseModel::isNameIconVisible() const
+{
+    return m_nameHooker && m_nameHooker->isVisible();
+}
+
 void MapCastleBaseModel::showBanner(uint32_t flagId)
 {
     if (!m_bannerNode)

@@ -15,6 +15,7 @@ public:
     void initController(NodeTreeOrderDrawer* drawer);
     /// The map hides the plates around a tile while the tile's menu is open.
     void setNameIconVisible(bool visible);
+    bool isNameIconVisible() const;
 
     void onNodeLoaded(engine::Node* node) override;
 
