@@ -86,7 +86,10 @@ TEST_F(HeroDraw, TenDrawsForGoldComeAfterTheirHeroesAndASkipTurnsEveryCard)
     }
     EXPECT_EQ(result.getCard(0).type, NodeInfo::HeroChips) << kFirstDrawn << " was owned, so it came as chips";
 
-    tap("m_pLayerMask");
+    // The mask shows above the cards, below the title.
+    const engine::Node& mask = control("m_pLayerMask");
+    settle();
+    tapAt(mask.convertToWorldSpace({mask.getContentSize().width / 2, mask.getContentSize().height * 0.7f}));
     EXPECT_TRUE(result.isEnded());
     EXPECT_TRUE(control<engine::Button>("m_pBtndrow_hero_1").isEnabled());
     shot("hero-draw-ten");
