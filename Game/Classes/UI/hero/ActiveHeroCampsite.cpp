@@ -20,7 +20,7 @@ size_t heroesInAll()
 
 void ActiveHeroCampsite::bindController(const Finder& find, const BindByName&, const BindByPtr&)
 {
-    m_tiles.create(find.get<engine::Node>("m_pPanel_hero"), this);
+    m_tiles.create(find.get<engine::Node>("m_pPanel_hero"));
     m_ownedCountId = findSavedText(find, m_pText_All_hero_num, "m_pText_All_hero_num");
     m_ownedTitleId = findSavedText(find, m_pText_All_hero, "m_pText_All_hero");
     // The handbook's wording rides with the same labels, in the text that the layout keeps beside each.

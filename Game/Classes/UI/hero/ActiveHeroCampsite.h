@@ -13,7 +13,7 @@ class Text;
 
 /// The hero camp list: the player's heroes by level followed by empty places up to every hero of the game, or, in
 /// the handbook's mode, every hero by star. A tap on a hero opens it and closes the list.
-class ActiveHeroCampsite : public IUniqueDialog<ActiveHeroCampsite>, public engine::TableViewDataSource {
+class ActiveHeroCampsite : public IUniqueDialog<ActiveHeroCampsite> {
 public:
     static constexpr const char* SC_UI_FILE_PATH = "ui/hero_interface_iiiustrations.csb";
     enum Mode : int32_t { kOwned = 0, kHandbook = 1 };
@@ -28,13 +28,6 @@ public:
     void initData(const Core::DataStream& stream);
     void initData(const ShowData& data);
     void onHeroDataChanged();
-
-    int numberOfCellsInTableView(engine::TableView*) override { return m_tiles.rows(); }
-    engine::Size tableCellSizeForIndex(engine::TableView*, int) override { return m_tiles.rowSize(); }
-    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int index) override
-    {
-        return m_tiles.rowAt(table, index);
-    }
 
     const HeroTileTable& tiles() const { return m_tiles; }
 

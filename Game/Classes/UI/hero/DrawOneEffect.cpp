@@ -1,61 +1,32 @@
 #include "UI/hero/DrawOneEffect.h"
 
 #include "Engine/layout/LayoutPass.h"
-#include "Engine/layout/Timeline.h"
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/Text.h"
 #include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/actions/CTimeTextCounterAction.h"
-#include "UI/hero/HeroDrawUI.h"
-#include "app/audio/AudioManager.h"
 #include "base/Countdown.h"
 #include "config/settings/CGlobalConfig.h"
 #include "data/hero/HeroDataManager.h"
-#include "data/player/CUserManager.h"
 
 namespace {
 
-constexpr int kOpenSound = 65;
 constexpr unsigned kTimeParts = 3;
 constexpr const char* kChipEvent = "chip";
 
 } // namespace
 
-DrawOneEffect::DrawOneEffect()
-{
-    CUserManager::singleton()->RegListener(this);
-}
-
-DrawOneEffect::~DrawOneEffect()
-{
-    CUserManager::singleton()->UnRegListener(this);
-}
-
 void DrawOneEffect::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
-    if (engine::Timeline* const timeline = m_reader.getTimeline()) {
-        timeline->setFrameEventCallback([this](const std::string& event) { onFrameCallback(event); });
-        timeline->pause();
-    }
+    bindResult(find, onClick);
     m_card.bind(find, 1, true);
-    m_panel.bind(find);
     find(m_pBtndrow_hero_3, "m_pBtndrow_hero_3");
     find(m_pPanelTouch, "m_pPanelTouch");
     m_timeTextId = findSavedText(find, m_pTextdrow_hero_time, "m_pTextdrow_hero_time");
-    onClick("m_pBtndrow_hero_1", [this] { onAgainButtonClicked(); });
-    onClick("m_pBtndrow_hero_2", [this] { onCancelButtonClicked(); });
-    onClick("m_pLayerMask", [this] { onMaskLayerClicked(); });
     onClick("m_pBtndrow_hero_3", [this] { onAgainButtonClicked(); });
     onClick("m_pPanelTouch", [this] { onItemClicked(); });
-    for (const char* caption : {"m_pTextdrow_hero_try", "m_pTextdrow_hero_item", "m_pTextherotitle"})
-        fillText(find.get<engine::Text>(caption));
     fillText(m_pBtndrow_hero_3);
-}
-
-void DrawOneEffect::initControls()
-{
-    AudioManager::singleton()->PlayEffect(kOpenSound);
 }
 
 void DrawOneEffect::setInfo(const CMSG_HERO_DRAW_RETURN& message)
@@ -113,28 +84,14 @@ void DrawOneEffect::onFrameCallback(const std::string& event)
     if (m_card.type == NodeInfo::HeroChips) {
         raiseChipTip(m_card);
     } else if (m_card.type == NodeInfo::Hero) {
-        showNewHero(m_card.heroId, [] {
-            if (DrawOneEffect* const open = _getDialog())
-                open->onMaskLayerClicked();
-        });
-        if (engine::Timeline* const timeline = m_reader.getTimeline())
-            timeline->pause();
-        m_bPausedForShow = true;
+        pauseForShow(m_card.heroId);
         raiseHeroTip(m_card);
     }
 }
 
 void DrawOneEffect::onMaskLayerClicked()
 {
-    if (m_bPausedForShow) {
-        if (m_panel.m_pLayerHero_ck)
-            m_panel.m_pLayerHero_ck->removeAllChildren();
-        if (engine::Timeline* const timeline = m_reader.getTimeline())
-            timeline->resume();
-        m_bPausedForShow = false;
-        return;
-    }
-    if (m_bEnded)
+    if (resumeAfterShow() || m_bEnded)
         return;
     onFrameCallback(kChipEvent);
     m_reader.PlayAnimation("loop");
@@ -173,30 +130,10 @@ void DrawOneEffect::onAgainButtonClicked()
         sendHeroDraw(HERO_DRAW_FREE);
         return;
     }
-    m_panel.again(
-        [] {
-            HeroDrawUI::closeUI();
-            closeUI();
-        },
-        [] {
-            if (DrawOneEffect* const open = _getDialog())
-                safeEnableButton(open->m_panel.m_pBtndrow_hero_1, false);
-        });
+    againWithPrice();
 }
 
 void DrawOneEffect::onItemClicked()
 {
     openCardDetail(m_card, m_pPanelTouch);
-}
-
-void DrawOneEffect::onMainPlayerAttrChange(AttributeNumber attribute)
-{
-    if (attribute == AttributeNumber::Gold)
-        m_panel.showGold();
-    IUniqueDialog::onMainPlayerAttrChange(attribute);
-}
-
-void DrawOneEffect::onClose()
-{
-    CUserManager::singleton()->UnRegListener(this);
 }

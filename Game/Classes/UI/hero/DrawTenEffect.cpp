@@ -1,21 +1,16 @@
 #include "UI/hero/DrawTenEffect.h"
 
 #include "Engine/layout/LayoutPass.h"
-#include "Engine/layout/Timeline.h"
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/Text.h"
 #include "UI/framework/WidgetUtils.h"
-#include "UI/hero/HeroDrawUI.h"
-#include "app/audio/AudioManager.h"
 #include "config/settings/CGlobalConfig.h"
-#include "data/player/CUserManager.h"
 #include "net/messages/hero.h"
 
 #include <charconv>
 
 namespace {
 
-constexpr int kOpenSound = 65;
 constexpr const char* kChipEvent = "chip";
 
 /// The card that an event names, 1 to 10; 0 for none.
@@ -30,38 +25,14 @@ int cardNumber(std::string_view text)
 
 } // namespace
 
-DrawTenEffect::DrawTenEffect()
-{
-    CUserManager::singleton()->RegListener(this);
-}
-
-DrawTenEffect::~DrawTenEffect()
-{
-    CUserManager::singleton()->UnRegListener(this);
-}
-
 void DrawTenEffect::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
-    if (engine::Timeline* const timeline = m_reader.getTimeline()) {
-        timeline->setFrameEventCallback([this](const std::string& event) { onFrameCallback(event); });
-        timeline->pause();
-    }
+    bindResult(find, onClick);
     for (int number = 1; number <= kCards; ++number) {
         m_cards[static_cast<size_t>(number - 1)].bind(find, number, false);
         onClick("m_pPanel_" + std::to_string(number), [this, number] { onItemClicked(number - 1); });
     }
-    m_panel.bind(find);
     find(m_pPanelGather, "m_pPanelGather");
-    onClick("m_pBtndrow_hero_1", [this] { onAgainButtonClicked(); });
-    onClick("m_pBtndrow_hero_2", [this] { onCancelButtonClicked(); });
-    onClick("m_pLayerMask", [this] { onMaskLayerClicked(); });
-    for (const char* caption : {"m_pTextdrow_hero_try", "m_pTextdrow_hero_item", "m_pTextherotitle"})
-        fillText(find.get<engine::Text>(caption));
-}
-
-void DrawTenEffect::initControls()
-{
-    AudioManager::singleton()->PlayEffect(kOpenSound);
 }
 
 void DrawTenEffect::setInfo(const CMSG_HERO_DRAW_RETURN& message)
@@ -109,26 +80,12 @@ void DrawTenEffect::onFrameCallback(const std::string& event)
     const int number = cardNumber(event);
     if (number == 0 || m_cards[static_cast<size_t>(number - 1)].type != NodeInfo::Hero)
         return;
-    showNewHero(m_cards[static_cast<size_t>(number - 1)].heroId, [] {
-        if (DrawTenEffect* const open = _getDialog())
-            open->onMaskLayerClicked();
-    });
-    if (engine::Timeline* const timeline = m_reader.getTimeline())
-        timeline->pause();
-    m_bPausedForShow = true;
+    pauseForShow(m_cards[static_cast<size_t>(number - 1)].heroId);
 }
 
 void DrawTenEffect::onMaskLayerClicked()
 {
-    if (m_bPausedForShow) {
-        if (m_panel.m_pLayerHero_ck)
-            m_panel.m_pLayerHero_ck->removeAllChildren();
-        if (engine::Timeline* const timeline = m_reader.getTimeline())
-            timeline->resume();
-        m_bPausedForShow = false;
-        return;
-    }
-    if (m_bEnded)
+    if (resumeAfterShow() || m_bEnded)
         return;
     for (int number = 1; number <= kCards; ++number)
         onFrameCallback(std::string(kChipEvent) + "_" + std::to_string(number));
@@ -145,15 +102,7 @@ void DrawTenEffect::showEnd()
 
 void DrawTenEffect::onAgainButtonClicked()
 {
-    m_panel.again(
-        [] {
-            HeroDrawUI::closeUI();
-            closeUI();
-        },
-        [] {
-            if (DrawTenEffect* const open = _getDialog())
-                safeEnableButton(open->m_panel.m_pBtndrow_hero_1, false);
-        });
+    againWithPrice();
 }
 
 void DrawTenEffect::onItemClicked(int index)
@@ -162,16 +111,4 @@ void DrawTenEffect::onItemClicked(int index)
         return;
     const NodeInfo& card = m_cards[static_cast<size_t>(index)];
     openCardDetail(card, card.panel);
-}
-
-void DrawTenEffect::onMainPlayerAttrChange(AttributeNumber attribute)
-{
-    if (attribute == AttributeNumber::Gold)
-        m_panel.showGold();
-    IUniqueDialog::onMainPlayerAttrChange(attribute);
-}
-
-void DrawTenEffect::onClose()
-{
-    CUserManager::singleton()->UnRegListener(this);
 }

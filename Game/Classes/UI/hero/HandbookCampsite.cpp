@@ -10,7 +10,7 @@ void HandbookCampsite::bindController(const Finder& find, const BindByName&, con
     for (const char* caption : {"m_pTextBuilding_info", "m_pText_All_hero"})
         fillText(find.get<engine::Text>(caption));
     m_countTextId = findSavedText(find, m_pText_All_hero_num, "m_pText_All_hero_num");
-    m_tiles.create(find.get<engine::Node>("m_pList"), this);
+    m_tiles.create(find.get<engine::Node>("m_pList"));
 }
 
 void HandbookCampsite::initData()

@@ -9,19 +9,12 @@ class Text;
 }
 
 /// The handbook of all heroes, by star. A tap on one opens it in full above the handbook.
-class HandbookCampsite : public IUniqueDialog<HandbookCampsite>, public engine::TableViewDataSource {
+class HandbookCampsite : public IUniqueDialog<HandbookCampsite> {
 public:
     static constexpr const char* SC_UI_FILE_PATH = "ui/hero_iiiustrations.csb";
 
     const char* getUIFilePath() const override { return SC_UI_FILE_PATH; }
     void initData();
-
-    int numberOfCellsInTableView(engine::TableView*) override { return m_tiles.rows(); }
-    engine::Size tableCellSizeForIndex(engine::TableView*, int) override { return m_tiles.rowSize(); }
-    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int index) override
-    {
-        return m_tiles.rowAt(table, index);
-    }
 
     const HeroTileTable& tiles() const { return m_tiles; }
 

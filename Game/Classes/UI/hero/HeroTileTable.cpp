@@ -4,11 +4,11 @@
 #include "UI/hero/HeroGrid.h"
 #include "UI/hero/cells/HeroCellFactory.h"
 
-void HeroTileTable::create(engine::Node* panel, engine::TableViewDataSource* source)
+void HeroTileTable::create(engine::Node* panel)
 {
     if (!panel)
         return;
-    auto* const table = engine::create<engine::TableView>(panel->getContentSize(), source);
+    auto* const table = engine::create<engine::TableView>(panel->getContentSize(), this);
     table->setDirection(engine::ScrollDirection::Vertical);
     table->setPosition(0, 0);
     panel->addChild(table);

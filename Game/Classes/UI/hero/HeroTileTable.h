@@ -6,11 +6,11 @@
 #include <vector>
 
 /// A table of hero cells of one kind, several to a row, for the lists that show heroes by id: the camp list and
-/// the handbook. The dialog is the table's data source and hands its three questions on to this.
-class HeroTileTable {
+/// the handbook. It answers its table's questions itself.
+class HeroTileTable : public engine::TableViewDataSource {
 public:
-    /// Puts a table into `panel`, of its size, asking `source`. Nothing without a panel.
-    void create(engine::Node* panel, engine::TableViewDataSource* source);
+    /// Puts a table into `panel`, of its size. Nothing without a panel.
+    void create(engine::Node* panel);
     /// Shows these heroes (0 is an empty place) in cells of that kind, each of which tells `onClicked` of a tap.
     void setHeroes(std::vector<int> heroIds, HeroCampsiteType view, HeroType state,
                    HeroCell::ClickedCallback onClicked = nullptr);
@@ -20,6 +20,13 @@ public:
     int rows() const;
     engine::Size rowSize() const { return m_rowSize; }
     engine::TableViewCell* rowAt(engine::TableView* table, int index);
+
+    int numberOfCellsInTableView(engine::TableView*) override { return rows(); }
+    engine::Size tableCellSizeForIndex(engine::TableView*, int) override { return m_rowSize; }
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int index) override
+    {
+        return rowAt(table, index);
+    }
 
     engine::TableView* table() const { return m_table; }
     const std::vector<int>& heroIds() const { return m_heroIds; }

@@ -2,6 +2,7 @@
 
 #include "UI/hero/cells/NormalLockHeroCell.h"
 #include "UI/hero/cells/NormalOpenHeroCell.h"
+#include "UI/hero/cells/SimpleHeroHandbookCell.h"
 #include "UI/hero/cells/SimpleLockHeroCell.h"
 #include "UI/hero/cells/SimpleOpenHeroCell.h"
 
