@@ -1,12 +1,15 @@
 #include "Engine/widgets/Button.h"
 #include "Sandbox/server/features/Heroes.h"
+#include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/WorldMap.h"
-#include "Tests/support/game/Journey.h"
+#include "Tests/support/game/MapJourney.h"
 #include "UI/framework/messagebox/CMessageBoxConfirm.h"
 #include "UI/march/HeroExpeditionUI.h"
 #include "config/enums/MarchType.h"
-#include "net/MessageSubject.h"
+#include "config/map/CResourceConfig.h"
+#include "data/march/HeroQueueDataManager.h"
+#include "map/world/RurerevMap.h"
 #include "net/messages/hero.h"
 #include "net/messages/march.h"
 
@@ -17,35 +20,49 @@ using namespace std::chrono_literals;
 constexpr int kInfantryHero = 1001;
 constexpr int kCavalryHero = 1002;
 
-/// The march dispatch dialog over the sandbox's kingdom, opened as the map's menus open it.
-struct Dispatch : Journey {
-    /// A field of the home kingdom, as the server keeps it.
-    SResourceSyncInfoBase field() { return sandbox::homeRealm(server).resourceFields.begin()->second; }
-
+/// The march dispatch dialog, opened from the world map's menus as a player opens it.
+struct Dispatch : MapJourney {
     /// Leaves the hero this many soldiers on the server.
     void leaveSoldiers(int heroId, int soldiers) { sandbox::findHero(player(), heroId)->army.amount = soldiers; }
 
-    void open(int marchKind, const SResourceSyncInfoBase& target)
+    /// Gathers from a free field that stands alone: its ring's gather entry opens the dialog.
+    SResourceSyncInfoBase gatherFromMap()
     {
-        open(marchKind, target.id, target.x, target.y, static_cast<int>(target.typeId));
+        for (const auto& [fieldId, field] : realm().resourceFields) {
+            const SResourceConfigInfo* row = CResourceConfig::singleton()->getResourceConfigInfo(field.typeId);
+            if (row && row->type != 17 && field.occupantId == 0 && standsAlone(fieldId, field.x, field.y)) {
+                tapObject(show(fieldId, field.x, field.y));
+                tapEntry(eMapOperation::Gather);
+                return field;
+            }
+        }
+        throw std::runtime_error("no free field stands alone");
     }
 
-    void open(int marchKind, uint64_t targetId, uint16_t x, uint16_t y, int resourceKind = 0)
+    /// Attacks a castle of another league that stands alone, from its ring.
+    uint64_t attackFromMap()
     {
-        const HeroExpeditionUI::DispatchCallback send = [=](const std::vector<int>& heroes) {
-            CMSG_START_MARCH request;
-            request.marchType = static_cast<uint8_t>(marchKind);
-            request.targetId = targetId;
-            request.x = x;
-            request.y = y;
-            request.heroIds.assign(heroes.begin(), heroes.end());
-            MessageSubject::singleton()->sendMessage(request);
+        for (const auto& [owner, castle] : realm().castles) {
+            if (castle.leagueId != sandbox::kSampleLeagueId && (castle.state & 1) == 0 &&
+                static_cast<int64_t>(owner) != player().accountId() && standsAlone(owner, castle.x, castle.y)) {
+                tapObject(show(owner, castle.x, castle.y));
+                tapEntry(eMapOperation::Attack);
+                return owner;
+            }
+        }
+        throw std::runtime_error("no stranger's castle stands alone");
+    }
+
+    /// Opens it as a caller without a menu does (a league rally, the campaign), here for an attack on a monster.
+    void openForMonster(const SMonsterSyncInfoBase& monster)
+    {
+        const HeroExpeditionUI::DispatchCallback send = [monster](const std::vector<int>& heroes) {
+            RurerevMap::getInstance()->doMarch(static_cast<int>(EMarchType::AttackMonster), monster.x, monster.y,
+                                               monster.id, heroes);
         };
-        HeroExpeditionUI::showUIWithStream(
-            false, HeroExpeditionUI::writeShowData(
-                       {.dispatch = send, .marchKind = marchKind, .distance = 12, .resourceKind = resourceKind}));
+        HeroExpeditionUI::showUI(
+            false, {.dispatch = send, .marchKind = static_cast<int>(EMarchType::AttackMonster), .distance = 12});
         settle();
-        ASSERT_TRUE(isOpen<HeroExpeditionUI>());
     }
 
     static HeroExpeditionUI& dialog() { return *HeroExpeditionUI::_getDialog(); }
@@ -75,8 +92,10 @@ struct Dispatch : Journey {
 TEST_F(Dispatch, PicksAHeroAndSendsTheGatheringMarch)
 {
     enterCity();
-    const SResourceSyncInfoBase target = field();
-    open(static_cast<int>(EMarchType::Gather), target);
+    openMap();
+    const SResourceSyncInfoBase target = gatherFromMap();
+    ASSERT_TRUE(isOpen<HeroExpeditionUI>());
+    EXPECT_EQ(dialog().getMarchKind(), static_cast<int>(EMarchType::Gather));
     shot("dispatch-empty");
     EXPECT_FALSE(control<engine::Button>("m_pButtonGo").isEnabled());
     pickHero(kInfantryHero);
@@ -87,18 +106,23 @@ TEST_F(Dispatch, PicksAHeroAndSendsTheGatheringMarch)
     EXPECT_FALSE(isOpen<HeroExpeditionUI>());
     ASSERT_EQ(server.count<CMSG_START_MARCH>(), 1u);
     const CMSG_START_MARCH sent = server.last<CMSG_START_MARCH>();
+    EXPECT_EQ(sent.marchType, static_cast<uint8_t>(EMarchType::Gather));
     EXPECT_EQ(sent.targetId, target.id);
+    EXPECT_EQ(sent.x, target.x);
+    EXPECT_EQ(sent.y, target.y);
     EXPECT_EQ(sent.heroIds, std::vector<uint32_t>{kInfantryHero});
 }
 
 // A hero with too few soldiers to fight is left behind when the player says so; the rest march.
-TEST_F(Dispatch, MarchingWithoutTheShortHeroLeavesItAtHome)
+TEST_F(Dispatch, AnAttackWithoutTheShortHeroLeavesItAtHome)
 {
     leaveSoldiers(kInfantryHero, 5);
     enterCity();
     sandbox::setAttribute(player(), AttributeNumber::ReserveSoldiers, 0);
     awaitReplies();
-    open(static_cast<int>(EMarchType::Gather), field());
+    openMap();
+    const uint64_t target = attackFromMap();
+    ASSERT_TRUE(isOpen<HeroExpeditionUI>());
     pickHero(kInfantryHero);
     pickHero(kCavalryHero);
     confirm();
@@ -107,6 +131,8 @@ TEST_F(Dispatch, MarchingWithoutTheShortHeroLeavesItAtHome)
     answer("m_pButtonNo");
     EXPECT_FALSE(isOpen<HeroExpeditionUI>());
     ASSERT_EQ(server.count<CMSG_START_MARCH>(), 1u);
+    EXPECT_EQ(server.last<CMSG_START_MARCH>().marchType, static_cast<uint8_t>(EMarchType::AttackCity));
+    EXPECT_EQ(server.last<CMSG_START_MARCH>().targetId, target);
     EXPECT_EQ(server.last<CMSG_START_MARCH>().heroIds, std::vector<uint32_t>{kCavalryHero});
 }
 
@@ -118,7 +144,9 @@ TEST_F(Dispatch, FillingTheShortHeroForGoldThenMarches)
     enterCity();
     sandbox::setAttribute(player(), AttributeNumber::ReserveSoldiers, 0);
     awaitReplies();
-    open(static_cast<int>(EMarchType::Gather), field());
+    openMap();
+    gatherFromMap();
+    ASSERT_TRUE(isOpen<HeroExpeditionUI>());
     pickHero(kInfantryHero);
     const int gold = dialog().getFullFillGold();
     ASSERT_GT(gold, 0);
@@ -158,8 +186,9 @@ TEST_F(Dispatch, TooLittleStaminaForAMonsterSendsNothing)
 {
     player().state<sandbox::Lord>().attributes[AttributeNumber::Energy] = 0;
     enterCity();
-    const SMonsterSyncInfoBase monster = sandbox::homeRealm(server).monsters.begin()->second;
-    open(static_cast<int>(EMarchType::AttackMonster), monster.id, monster.x, monster.y);
+    const SMonsterSyncInfoBase monster = realm().monsters.begin()->second;
+    openForMonster(monster);
+    ASSERT_TRUE(isOpen<HeroExpeditionUI>());
     pickHero(kInfantryHero);
     shot("dispatch-monster");
     confirm();
@@ -171,4 +200,51 @@ TEST_F(Dispatch, TooLittleStaminaForAMonsterSendsNothing)
     answer("m_pButtonConfirm");
     EXPECT_TRUE(isOpen<HeroExpeditionUI>());
     EXPECT_EQ(server.count<CMSG_START_MARCH>(), 0u);
+}
+
+// A rally lets a march take fewer heroes: the slots beyond are locked, a team is cut to the limit with a tip, and a
+// hero more is refused with the same tip. An empty preset place tells so.
+TEST_F(Dispatch, ARallysHeroLimitLocksSlotsAndCutsATeam)
+{
+    enterCity();
+    HeroExpeditionUI::showUI(false, {.marchKind = static_cast<int>(EMarchType::RallyOnCity), .heroLimit = 1});
+    settle();
+    ASSERT_TRUE(isOpen<HeroExpeditionUI>());
+    EXPECT_EQ(dialog().getHeroLimit(), 1);
+    EXPECT_FALSE(isShown("m_pImageHero_lockbg_1"));
+    for (const char* lock : {"m_pImageHero_lockbg_2", "m_pImageHero_lockbg_5"})
+        EXPECT_TRUE(isShown(lock)) << lock;
+
+    tap("m_pImageLv1");
+    EXPECT_EQ(dialog().getSelectedHeroes(), std::vector<int>{kInfantryHero}) << "the first of the team of two";
+    EXPECT_TRUE(shows(text("guild_Joinmass_full").replace(text("guild_Joinmass_full").find("{1}"), 3, "1")));
+    shot("dispatch-rally-limit");
+    pickHero(kCavalryHero);
+    EXPECT_EQ(dialog().getSelectedHeroes(), std::vector<int>{kInfantryHero});
+
+    tap("m_pImageLv2");
+    EXPECT_TRUE(shows(text("attackui_cui_nonepreelection")));
+    EXPECT_EQ(dialog().getSelectedHeroes(), std::vector<int>{kInfantryHero});
+}
+
+// The switch for recruiting before leaving is kept for the next march, and its preview goes with it.
+TEST_F(Dispatch, TheRecruitSwitchIsKeptAndItsPreviewFollowsIt)
+{
+    enterCity();
+    HeroExpeditionUI::showUI(false, {.marchKind = static_cast<int>(EMarchType::Gather), .distance = 10});
+    settle();
+    pickHero(kInfantryHero);
+    ASSERT_TRUE(dialog().isAutoRecruit());
+    EXPECT_NE(textOf("Text_17"), "") << "the soldiers that recruiting adds";
+    tap("m_pCheckBoxOn");
+    EXPECT_FALSE(dialog().isAutoRecruit());
+    EXPECT_EQ(textOf("Text_17"), "");
+    EXPECT_EQ(textOf("m_pTextFairy"), "0");
+    EXPECT_FALSE(HeroQueueDataManager::singleton()->isAutoRecruit());
+    HeroExpeditionUI::closeUI();
+    advance(1s);
+    HeroExpeditionUI::showUI(false, {.marchKind = static_cast<int>(EMarchType::Gather), .distance = 10});
+    settle();
+    EXPECT_FALSE(dialog().isAutoRecruit());
+    EXPECT_TRUE(dialog().getSelectedHeroes().empty()) << "a new dialog starts with no team";
 }

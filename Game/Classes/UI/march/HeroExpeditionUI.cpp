@@ -164,8 +164,8 @@ void HeroExpeditionUI::bindController(const Finder& find, const BindByName& onCl
     m_timeTextId = findSavedText(find, m_pTextTime, "m_pTextTime");
     find(m_pCheckBoxOn, "m_pCheckBoxOn");
     if (m_pCheckBoxOn)
-        m_pCheckBoxOn->setEventCallback([this](engine::CheckBox*, engine::CheckBox::Event event) {
-            onCheckBoxEvent(event == engine::CheckBox::Event::Selected);
+        m_pCheckBoxOn->setEventCallback([this](engine::CheckBox* sender, engine::CheckBox::Event event) {
+            onCheckBoxClicked(sender, static_cast<int>(event));
         });
     onClick("m_pExpeditionHelp", [] { HeroExpeditionHelpUI::showUI(false); });
     m_armyTextId = findSavedText(find, m_pTextArmy, "m_pTextArmy");
@@ -460,14 +460,14 @@ void HeroExpeditionUI::march(const std::vector<int>& heroes, bool withSound)
     _doClose(false);
 }
 
-void HeroExpeditionUI::onAutoOnButtonClicked(bool on)
+void HeroExpeditionUI::onCheckBoxClicked(engine::CheckBox*, int event)
 {
-    onCheckBoxEvent(on);
+    onAutoOnButtonClicked(event == static_cast<int>(engine::CheckBox::Event::Selected));
 }
 
-void HeroExpeditionUI::onCheckBoxEvent(bool selected)
+void HeroExpeditionUI::onAutoOnButtonClicked(bool on)
 {
-    m_autoRecruit = selected;
+    m_autoRecruit = on;
     _layoutSelectedHero();
     HeroQueueDataManager::singleton()->setAutoRecruitForUI(m_autoRecruit);
 }
@@ -610,7 +610,9 @@ void HeroExpeditionUI::_layoutSelectedHero()
             slot.cell->activeExpeditionEffect(done);
             outOnMarch.push_back(hero.heroID);
         }
-        for (const auto& [resource, amount] : slot.cell->getAutoRecruitCost()) {
+        // A cell keeps the cost of its last preview, so with the switch off it would count troops nobody recruits.
+        const std::vector<NumberValue> noCost;
+        for (const auto& [resource, amount] : m_autoRecruit ? slot.cell->getAutoRecruitCost() : noCost) {
             autoCost[resource] += amount;
             if (const auto held = pool.find(resource); held != pool.end())
                 held->second -= amount;

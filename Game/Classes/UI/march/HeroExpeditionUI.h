@@ -75,6 +75,8 @@ public:
     void onUsePresetTeamClicked(int index);
     void onExpeditionButtonClicked();
     void onFullButtonClicked();
+    /// The automatic-recruit switch: on for the check box's selected event, off for any other.
+    void onCheckBoxClicked(engine::CheckBox* sender, int event);
     void onAutoOnButtonClicked(bool on);
     void onHeroDataChanged(const std::vector<int>& heroIds);
     void onPresetQueueInfoChanged();
@@ -112,7 +114,6 @@ private:
     bool _heroIsSelected(int heroId) const;
     void greyPresetButtons();
     void forEachListCell(const std::function<void(HeroQueueInfoCell&)>& visit) const;
-    void onCheckBoxEvent(bool selected);
 
     void showFigures(int power, int powerAfter, int soldiers, int soldiersAfter, int capacity);
     void showLoad(int64_t load, int loadAfter, int64_t heroLoadBonus);

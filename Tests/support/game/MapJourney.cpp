@@ -1,0 +1,137 @@
+#include "Tests/support/game/MapJourney.h"
+
+#include "Engine/widgets/ScrollView.h"
+#include "UI/framework/WidgetUtils.h"
+#include "UI/framework/menu/ModelPopMenu.h"
+#include "config/map/CClientMapConfig.h"
+#include "config/text/TextConfigManager.h"
+#include "map/model/MapBaseModel.h"
+#include "map/world/RurerevMap.h"
+
+#include <cstdlib>
+
+using namespace std::chrono_literals;
+
+void MapJourney::openMap()
+{
+    tap("m_pLayerMap");
+    awaitReplies();
+    advance(3s);
+    awaitReplies();
+    if (!map().isVisible())
+        throw std::runtime_error("the world map did not open");
+    map().getScrollView()->setZoomScale(1);
+    settle();
+}
+
+RurerevMap& MapJourney::map()
+{
+    return *RurerevMap::getInstance();
+}
+
+ModelPopMenu* MapJourney::menu()
+{
+    return map().getOpenMenu();
+}
+
+void MapJourney::lookAt(int x, int y)
+{
+    map().focusPos(0, {static_cast<float>(x), static_cast<float>(y)});
+    advance(1s);
+    awaitReplies();
+    map().processAllSyncInfo(0, true);
+    settle();
+}
+
+const engine::Node* MapJourney::touchTarget(const MapBaseModel& model)
+{
+    return model.getClickTarget() ? model.getClickTarget() : &model;
+}
+
+uint64_t MapJourney::show(uint64_t id, int x, int y)
+{
+    lookAt(x, y);
+    const RurerevMap::ObjInfo* object = map().getObject(id);
+    if (!object || !object->model)
+        throw std::runtime_error("object " + std::to_string(id) + " is not drawn");
+    const engine::Node* target = touchTarget(*object->model);
+    const engine::Vec2 middle =
+        map().getContainer()->convertToNodeSpace(target->convertToWorldSpace(target->getAnchorPointInPoints()));
+    const engine::Vec2 tile = map().convertNodeCoordToTileCoord(middle);
+    lookAt(static_cast<int>(tile.x + 0.5F), static_cast<int>(tile.y + 0.5F));
+    return id;
+}
+
+bool MapJourney::standsAlone(uint64_t id, int x, int y)
+{
+    const auto near = [&](uint64_t other, int ox, int oy) {
+        return other != id && std::abs(ox - x) <= 3 && std::abs(oy - y) <= 3;
+    };
+    for (const auto& [other, castle] : realm().castles)
+        if (near(other, castle.x, castle.y))
+            return false;
+    for (const auto& [other, field] : realm().resourceFields)
+        if (near(other, field.x, field.y))
+            return false;
+    for (const auto& [other, monster] : realm().monsters)
+        if (near(other, monster.x, monster.y))
+            return false;
+    // The league's territories stand around (560, 560).
+    const engine::Vec2 own = RurerevMap::getSelfPos();
+    return !near(0, static_cast<int>(own.x), static_cast<int>(own.y)) && std::abs(x - 560) > 4 && std::abs(y - 560) > 4;
+}
+
+void MapJourney::tapObject(uint64_t id)
+{
+    const RurerevMap::ObjInfo* object = map().getObject(id);
+    if (!object || !object->model)
+        throw std::runtime_error("object " + std::to_string(id) + " is not drawn");
+    tapOn(touchTarget(*object->model));
+    settle();
+}
+
+void MapJourney::tapTile(int x, int y)
+{
+    const engine::Vec2 node = map().convertTileCoordToNodeCoord({static_cast<float>(x), static_cast<float>(y)});
+    tapAt(map().getContainer()->convertToWorldSpace(node));
+    settle();
+}
+
+std::vector<std::string> MapJourney::titlesOf(std::initializer_list<eMapOperation> operations)
+{
+    std::vector<std::string> titles;
+    for (const eMapOperation operation : operations)
+        titles.push_back(TextConfigManager::singleton()
+                             ->getText(CClientMapConfig::singleton()->getOperateInfo(operation)->tid)
+                             .AsStdString());
+    return titles;
+}
+
+void MapJourney::tapEntry(eMapOperation operation)
+{
+    const std::string title = titlesOf({operation}).front();
+    engine::Node* button = nullptr;
+    CUIWalkForNodes(menu(), [&](engine::Node* node) {
+        if (!button && node->getName() == "title" && textOf(node) == title)
+            button = node->getParent()->getParent()->getChildByName("button");
+    });
+    if (!button)
+        throw std::runtime_error("the open menu has no " + title);
+    tap(button);
+    settle();
+}
+
+engine::Vec2 MapJourney::freeTileNearCastle()
+{
+    const engine::Vec2 castle = RurerevMap::getSelfPos();
+    for (int dy = -6; dy <= 6; ++dy) {
+        for (int dx = -6; dx <= 6; ++dx) {
+            const int x = static_cast<int>(castle.x) + dx;
+            const int y = static_cast<int>(castle.y) + dy;
+            if (map().checkPlacable(0, x, y) && map().checkPlacable(0, x + 1, y) && map().checkPlacable(0, x, y + 1) &&
+                map().checkPlacable(0, x + 1, y + 1) && std::abs(dx) > 2)
+                return {static_cast<float>(x), static_cast<float>(y)};
+        }
+    }
+    throw std::runtime_error("no free tile near the castle");
+}

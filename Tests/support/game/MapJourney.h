@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Sandbox/server/features/WorldMap.h"
+#include "Tests/support/game/Journey.h"
+#include "config/enums/MapEnums.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+class MapBaseModel;
+class ModelPopMenu;
+class RurerevMap;
+
+/// A journey on the world map of the sandbox's kingdom, which it opens from the city as a player does. It reaches
+/// things as a player does too: brings them to the middle of the view, taps them and the entries of their menus.
+class MapJourney : public Journey {
+public:
+    using Journey::Journey;
+
+    /// From the city's world button, at one map point a screen point so that a ring menu fits between the controls.
+    void openMap();
+
+    static RurerevMap& map();
+    static ModelPopMenu* menu();
+    sandbox::Realm& realm() { return sandbox::homeRealm(server); }
+
+    /// Centres the view on a tile and lets the server's answer be drawn.
+    void lookAt(int x, int y);
+    /// Brings a thing of the realm to the middle of the view, drawn; answers its id.
+    uint64_t show(uint64_t id, int x, int y);
+    /// Whether nothing else of the realm stands within three tiles, so that a tap meets this one alone.
+    bool standsAlone(uint64_t id, int x, int y);
+    void tapObject(uint64_t id);
+    /// Taps the middle of a tile of the ground.
+    void tapTile(int x, int y);
+    /// Taps the entry of the open ring menu that runs the operation.
+    void tapEntry(eMapOperation operation);
+    /// A tile beside the castle where a castle could stand.
+    engine::Vec2 freeTileNearCastle();
+
+    /// The titles that these operations get from the map table.
+    static std::vector<std::string> titlesOf(std::initializer_list<eMapOperation> operations);
+    static const engine::Node* touchTarget(const MapBaseModel& model);
+};
