@@ -102,6 +102,16 @@ TEST_F(HeroDetail, OpensFromTheRosterOnTheEquipmentPageAndShowsEveryTab)
     EXPECT_TRUE(isShown("m_pLayerPage_5"));
     shot("hero-detail-equipment");
 
+    tap("m_pLayerCard");
+    advance(1s);
+    EXPECT_TRUE(detail.isCardZoomed());
+    EXPECT_TRUE(isShown("m_pPanelMax"));
+    shot("hero-detail-card");
+    tap("m_pLayerCard");
+    advance(1s);
+    EXPECT_FALSE(detail.isCardZoomed());
+    EXPECT_FALSE(isShown("m_pPanelMax"));
+
     tap("m_pBtnTable_1");
     EXPECT_EQ(detail.getLabel(), HeroInfoUI::LabelType::FirstPage);
     EXPECT_EQ(textOf("m_pTextInfo_Hero_lv"), "Level " + std::to_string(hero.level));

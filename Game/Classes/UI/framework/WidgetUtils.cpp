@@ -3,6 +3,7 @@
 #include "Engine/render/Sprite.h"
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/ImageView.h"
+#include "Engine/widgets/ListView.h"
 #include "Engine/widgets/LoadingBar.h"
 #include "Engine/widgets/Text.h"
 #include "Engine/widgets/TextField.h"
@@ -166,6 +167,18 @@ void runShowLongTextAction(Text* text)
     const Font* font = text->getRenderer()->getFont();
     if (font && boxHeight > 0 && boxHeight < 2 * font->lineHeight(text->getFontSize()))
         text->setWrap(false);
+}
+
+void setWrappedText(Text* text, const SSString& textId, const SSString& value)
+{
+    if (!text)
+        return;
+    text->setTextAreaSize({text->getContentSize().width, 0});
+    setText(text, textId, value);
+    text->setContentSize(text->getRenderedSize());
+    Node* const parent = text->getParent();
+    if (auto* const list = dynamic_cast<ListView*>(parent ? parent->getParent() : nullptr))
+        list->forceDoLayout();
 }
 
 float setTextAutoMultiline(Text* text, Size size)

@@ -81,6 +81,9 @@ void runShowLongTextAction(engine::Text* text);
 /// Gives a text the area `size` if it fits on one line there. Otherwise wraps it at that width, and returns by how
 /// much it is then taller than `size`.
 float setTextAutoMultiline(engine::Text* text, engine::Size size);
+/// Fills a text that wraps at its width and takes the height that it needs; a list view that holds its parent
+/// places its items again.
+void setWrappedText(engine::Text* text, const SSString& textId, const SSString& value);
 
 /// Calls `visit` for a node and then its descendants, leaving out what is hidden.
 template <class Visit>

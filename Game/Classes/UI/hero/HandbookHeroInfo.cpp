@@ -95,19 +95,6 @@ std::string numbered(const char* format, int number)
     return name;
 }
 
-/// A text that wraps at the label's width and makes the label as tall as it needs, and the list around it follow.
-void _setTextInfoAndResize(engine::Text* label, const SSString& textId, const SSString& text)
-{
-    if (!label)
-        return;
-    label->setTextAreaSize({label->getContentSize().width, 0});
-    setText(label, textId, text);
-    label->setContentSize(label->getRenderedSize());
-    engine::Node* const parent = label->getParent();
-    if (auto* const list = dynamic_cast<engine::ListView*>(parent ? parent->getParent() : nullptr))
-        list->forceDoLayout();
-}
-
 } // namespace
 
 void HandbookHeroInfo::SoldierSkillInfo::bind(const Finder& find, int number)
@@ -139,7 +126,7 @@ void HandbookHeroInfo::SoldierSkillInfo::setSkillInfo(const IDValue& skill, int)
     setImageTexture(icon, row->Icon);
     setText(level, levelTextId, skill.value);
     setText(name, nameTextId, tableText(row->Name));
-    _setTextInfoAndResize(description, descriptionTextId, SSString(levelRow->getInfoText()));
+    setWrappedText(description, descriptionTextId, SSString(levelRow->getInfoText()));
 }
 
 void HandbookHeroInfo::SoulUIInfo::bind(const Finder& find, int number)
@@ -462,7 +449,7 @@ void HandbookHeroInfo::setTexts(const ClientHeroInfo& hero)
     _setTextInfo("Soldier_Power", soldier.power);
     _setTextInfo("Soldier_ArmyType", soldier.getArmyTypeText());
     if (const UITextStruct* const info = _getTextInfo("Soldier_SimpleInfo"))
-        _setTextInfoAndResize(info->label, info->textId, soldier.getArmyInfoText());
+        setWrappedText(info->label, info->textId, soldier.getArmyInfoText());
 
     setBonus("Soldier_LvEx", soldier.levelEx, soldier.level);
     setBonus("Soldier_HpEx", soldier.hpEx, soldier.hp);
@@ -480,7 +467,7 @@ void HandbookHeroInfo::setTexts(const ClientHeroInfo& hero)
     _setTextInfo("Skill_Name", hero.getSkillNameText());
     _setTextInfo("Skill_Lv", hero.skillLevel);
     if (const UITextStruct* const skill = _getTextInfo("Skill_Dep"))
-        _setTextInfoAndResize(skill->label, skill->textId, hero.getSkillInfoText());
+        setWrappedText(skill->label, skill->textId, hero.getSkillInfoText());
 
     for (int i = 0; i < kSoldierSkillRows; ++i)
         m_soldierSkills[static_cast<size_t>(i)].setSkillInfo(soldier.getSkillByIndex(i));
@@ -497,8 +484,8 @@ void HandbookHeroInfo::setTexts(const ClientHeroInfo& hero)
     _setTextInfo("Race_Score", hero.getRaceText());
     for (const char* key : {"Content_Score", "Source_Score"}) {
         if (const UITextStruct* const entry = _getTextInfo(key))
-            _setTextInfoAndResize(entry->label, entry->textId,
-                                  std::string_view(key) == "Content_Score" ? hero.getInfoText() : hero.getSourceText());
+            setWrappedText(entry->label, entry->textId,
+                           std::string_view(key) == "Content_Score" ? hero.getInfoText() : hero.getSourceText());
     }
 }
 

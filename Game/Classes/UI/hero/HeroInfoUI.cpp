@@ -42,10 +42,7 @@ std::string numbered(const char* format, int number)
 
 HeroInfoUI::HeroInfoUI() = default;
 
-HeroInfoUI::~HeroInfoUI()
-{
-    unbindPendingRequest();
-}
+HeroInfoUI::~HeroInfoUI() = default;
 
 void HeroInfoUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {

@@ -203,6 +203,8 @@ private:
     void _setTextInfo(const std::string& key, int first, int second, const SSString& third = {});
     void _setTextInfo(const std::string& key, float first, const SSString& second = {}, const SSString& third = {});
     void _setTextVisible(const std::string& key, bool unused = false);
+    /// Fills a text that wraps at its width and grows to the height it needs.
+    static void _setTextInfoAndResize(engine::Text* text, const SSString& textId, const SSString& value);
     /// Shows a bonus only when it is at least 1; clears the label otherwise.
     void setBonus(const std::string& key, int withBonus, int base);
 

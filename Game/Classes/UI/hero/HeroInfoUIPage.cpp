@@ -72,20 +72,12 @@ constexpr const char* kCaptions[] = {
 
 constexpr const char* kMaxLevelTid = "heroskills_text2";
 
-/// A text that wraps at the label's width and makes the label as tall as it needs, and the list around it follow.
-void _setTextInfoAndResize(engine::Text* label, const SSString& textId, const SSString& value)
-{
-    if (!label)
-        return;
-    label->setTextAreaSize({label->getContentSize().width, 0});
-    setText(label, textId, value);
-    label->setContentSize(label->getRenderedSize());
-    engine::Node* const parent = label->getParent();
-    if (auto* const list = dynamic_cast<engine::ListView*>(parent ? parent->getParent() : nullptr))
-        list->forceDoLayout();
-}
-
 } // namespace
+
+void HeroInfoUI::_setTextInfoAndResize(engine::Text* text, const SSString& textId, const SSString& value)
+{
+    setWrappedText(text, textId, value);
+}
 
 void HeroInfoUI::bindTexts(const Finder& find)
 {

@@ -1,6 +1,5 @@
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/ImageView.h"
-#include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Text.h"
 #include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
@@ -43,19 +42,6 @@ SSString buildingName(BuildingType type)
 {
     const ClientBuildingInfo* const row = CClientBuildingConfigManager::singleton()->getInfo(type, 1);
     return row ? TextConfigManager::singleton()->getText(row->name_tid) : SSString();
-}
-
-/// A text that wraps at the label's width and makes the label as tall as it needs, and the list around it follow.
-void resizedText(engine::Text* label, const SSString& textId, const SSString& value)
-{
-    if (!label)
-        return;
-    label->setTextAreaSize({label->getContentSize().width, 0});
-    setText(label, textId, value);
-    label->setContentSize(label->getRenderedSize());
-    engine::Node* const parent = label->getParent();
-    if (auto* const list = dynamic_cast<engine::ListView*>(parent ? parent->getParent() : nullptr))
-        list->forceDoLayout();
 }
 
 } // namespace
@@ -141,12 +127,12 @@ void HeroInfoUI::SoldierSkillInfo::setIsSelect(bool select)
             CClientBuildingConfigManager::singleton()->getInfo(hero->getSoldierInfo()->armyTypeBuild, 1);
         if (!building)
             return;
-        resizedText(descText, unlockTid, TextConfigManager::singleton()->getText(building->name_tid));
+        _setTextInfoAndResize(descText, unlockTid, TextConfigManager::singleton()->getText(building->name_tid));
     } else {
         const ArmySkillLvInfo* const levelRow = skills.getSkillLvInfo(skillID, level);
         if (!levelRow)
             return;
-        resizedText(descText, descTid, SSString(levelRow->getInfoText()));
+        _setTextInfoAndResize(descText, descTid, SSString(levelRow->getInfoText()));
     }
     safeVisible(upgradeButton, canUpgrade && otherPlayer == kOwnHero);
     SetButtonGray(upgradeButton, !buildingReady);

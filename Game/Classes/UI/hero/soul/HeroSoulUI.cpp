@@ -69,19 +69,6 @@ const char* noteOf(int subType)
     return "";
 }
 
-/// A text that wraps at the label's width and makes the label as tall as it needs, and the list around it follow.
-void resizedText(engine::Text* label, const SSString& textId, const SSString& value)
-{
-    if (!label)
-        return;
-    label->setTextAreaSize({label->getContentSize().width, 0});
-    setText(label, textId, value);
-    label->setContentSize(label->getRenderedSize());
-    engine::Node* const parent = label->getParent();
-    if (auto* const list = dynamic_cast<engine::ListView*>(parent ? parent->getParent() : nullptr))
-        list->forceDoLayout();
-}
-
 } // namespace
 
 void sortSoulItems(std::vector<int>& itemIds)
@@ -427,7 +414,7 @@ void HeroSoulUI::_setSelectedItem(int itemId)
     }
     TextConfigManager::singleton()->putSecondTidStringIntoFirstTid(m_iconNameTid.AsStdString(), row->NameID,
                                                                    m_pTextIconName);
-    resizedText(m_pTextIconDetail, m_iconDetailTid, SSString(row->getDepictText()));
+    setWrappedText(m_pTextIconDetail, m_iconDetailTid, SSString(row->getDepictText()));
     _setButtonStatue();
     setText(m_pTextProbability, m_probabilityTid, tableText(noteOf(row->SubType)));
     setText(m_pTextBtnDetermine, m_btnDetermineTid,
