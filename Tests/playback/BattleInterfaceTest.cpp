@@ -3,6 +3,7 @@
 #include "battle/fight/CBattle.h"
 #include "battle/record/BattleRecordPlayer.h"
 #include "playback/PlaybackEvents.h"
+#include "playback/VideoBattleManager.h"
 
 #include <gmock/gmock.h>
 
@@ -35,7 +36,7 @@ protected:
         const std::string text = engine::FileSystem::instance().read("battles/" + name + ".json").value_or("");
         m_player = std::make_unique<battle::BattleRecordPlayer>();
         EXPECT_EQ(m_player->init(text), 1) << name;
-        m_translator.setSnapshot(BattleInterface::takeSnapshot(*m_player->getBattle()));
+        m_translator.setSnapshot(VideoBattleManager::takeSnapshot(*m_player->getBattle()));
         m_translator.onBegin();
         return m_player->play(&m_translator);
     }

@@ -7,10 +7,6 @@
 #include "battle/units/CFightArmy.h"
 #include "battle/units/CFightHero.h"
 #include "battle/units/CFightSide.h"
-#include "config/hero/HeroConfig.h"
-#include "config/troop/SoldierConfig.h"
-#include "data/hero/HeroDataManager.h"
-#include "data/player/PlayerUser.h"
 #include "playback/PlaybackEvents.h"
 
 #include <algorithm>
@@ -190,32 +186,6 @@ void BattleInterface::setWaitFunctions(Waiter waitForShow, Waiter targetRoundRea
 {
     m_waitForShow = std::move(waitForShow);
     m_targetRoundReached = std::move(targetRoundReached);
-}
-
-BattleInterface::Snapshot BattleInterface::takeSnapshot(const CBattle& battle)
-{
-    Snapshot snapshot;
-    if (const PlayerUser* const player = GetMainPlayer())
-        snapshot.mainPlayerId = static_cast<uint64_t>(player->getJovID());
-    for (const auto* side : {battle.getSideOne().get(), battle.getSideTwo().get()}) {
-        if (side == nullptr)
-            continue;
-        for (const UnitPtr& unit : side->getUnits()) {
-            if (!unit)
-                continue;
-            const auto id = static_cast<int>(unit->getId());
-            if (unit->getRoleType() == RoleType::Hero) {
-                if (const ClientHeroInfo* const hero = HeroDataManager::singleton()->getHeroInfoByID(id))
-                    snapshot.armyPlaceByHero[unit->getId()] = hero->getSoldierInfo()->place;
-                if (const HeroCfgInfo* const row = HeroConfig::singleton()->getHeroCfgInfoByID(id))
-                    snapshot.heroAttackEffect[unit->getId()] = row->AtkEffect;
-            } else if (unit->getRoleType() == RoleType::Army) {
-                if (const SoldierCfgInfo* const row = SoldierConfig::singleton()->getSoldierCfgInfo(id))
-                    snapshot.soldierAttackEffect[unit->getId()] = row->AtkEffect;
-            }
-        }
-    }
-    return snapshot;
 }
 
 int BattleInterface::onJumpToRound(int round)
@@ -938,9 +908,10 @@ void BattleInterface::_resetInfo()
         for (const CastSkillStruct& cast : record.casts)
             if (cast.valid == 1)
                 ++castsPerKey[cast.skillId != 0 ? cast.skillId : cast.skillLevel];
-        for (const auto& [key, number] : castsPerKey) {
+        for (const auto& [castKey, number] : castsPerKey) {
             if (number < kGroupSize)
                 continue;
+            const int key = castKey;
             const auto keyOf = [](const CastSkillStruct& c) { return c.skillId != 0 ? c.skillId : c.skillLevel; };
             const auto first = std::find_if(record.casts.begin(), record.casts.end(),
                                             [&](const CastSkillStruct& c) { return c.valid == 1 && keyOf(c) == key; });

@@ -17,7 +17,8 @@
 /// as they were.
 ///
 /// It must never draw from the battle's generator, and it reads nothing outside the battle while the battle runs:
-/// what it needs of the player and the tables is copied into a `Snapshot` on the main thread before the start.
+/// what it needs of the player and the tables is copied into a `Snapshot` on the main thread before the start
+/// (`VideoBattleManager::takeSnapshot`). So it needs nothing of the game beyond the battle.
 class BattleInterface final : public battle::BattleRecorderInterface {
 public:
     using UnitPtr = battle::UnitPtr;
@@ -120,8 +121,6 @@ public:
     /// Called after each batch, to wait until it has been shown; and when a jump reaches its round.
     void setWaitFunctions(Waiter waitForShow, Waiter targetRoundReached);
     void setSnapshot(Snapshot snapshot) { m_snapshot = std::move(snapshot); }
-    /// Copies what a battle's translation needs from the player, the hero manager and the tables.
-    static Snapshot takeSnapshot(const battle::CBattle& battle);
 
     void onBegin() { m_stop = false; }
     void onStop() { m_stop = true; }

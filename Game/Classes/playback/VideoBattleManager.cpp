@@ -7,12 +7,18 @@
 #include "app/windows/CPopWindowManager.h"
 #include "base/core/DancerManager.h"
 #include "base/core/EventManager.h"
+#include "battle/fight/CBattle.h"
 #include "battle/record/BattleRecordPlayer.h"
+#include "battle/units/CFightSide.h"
+#include "battle/units/CFightUnit.h"
 #include "config/campaign/CMonsterConfig.h"
+#include "config/hero/HeroConfig.h"
 #include "config/settings/CClientGlobalConfig.h"
 #include "config/text/TextConfigManager.h"
+#include "config/troop/SoldierConfig.h"
 #include "data/hero/HeroDataManager.h"
 #include "data/mail/CBattleReport.h"
+#include "data/player/PlayerUser.h"
 #include "playback/BattleInterface.h"
 #include "playback/PlaybackEvents.h"
 
@@ -76,6 +82,32 @@ std::string text(const std::string& id)
 }
 
 } // namespace
+
+BattleInterface::Snapshot VideoBattleManager::takeSnapshot(const battle::CBattle& battle)
+{
+    BattleInterface::Snapshot snapshot;
+    if (const PlayerUser* const player = GetMainPlayer())
+        snapshot.mainPlayerId = static_cast<uint64_t>(player->getJovID());
+    for (const auto* side : {battle.getSideOne().get(), battle.getSideTwo().get()}) {
+        if (side == nullptr)
+            continue;
+        for (const battle::UnitPtr& unit : side->getUnits()) {
+            if (!unit)
+                continue;
+            const auto id = static_cast<int>(unit->getId());
+            if (unit->getRoleType() == battle::RoleType::Hero) {
+                if (const ClientHeroInfo* const hero = HeroDataManager::singleton()->getHeroInfoByID(id))
+                    snapshot.armyPlaceByHero[unit->getId()] = hero->getSoldierInfo()->place;
+                if (const HeroCfgInfo* const row = HeroConfig::singleton()->getHeroCfgInfoByID(id))
+                    snapshot.heroAttackEffect[unit->getId()] = row->AtkEffect;
+            } else if (unit->getRoleType() == battle::RoleType::Army) {
+                if (const SoldierCfgInfo* const row = SoldierConfig::singleton()->getSoldierCfgInfo(id))
+                    snapshot.soldierAttackEffect[unit->getId()] = row->AtkEffect;
+            }
+        }
+    }
+    return snapshot;
+}
 
 VideoBattleManager* VideoBattleManager::singleton()
 {
@@ -223,7 +255,7 @@ void VideoBattleManager::beginPlayVedio()
     const bool loaded = player->init(m_recordText) == 1;
     BattleInterface* const translator = BattleInterface::singleton();
     if (loaded)
-        translator->setSnapshot(BattleInterface::takeSnapshot(*player->getBattle()));
+        translator->setSnapshot(takeSnapshot(*player->getBattle()));
 
     const std::lock_guard lock(m_lock);
     m_player = std::move(player);
@@ -258,6 +290,7 @@ void VideoBattleManager::update(float)
             return;
         }
         const bool heard = hasListener(head.target, head.eventId);
+        ++m_dispatched;
         Core::EventManager::singleton()->sendEvent(Core::EventCategory(head.target), head.eventId, &head.payload);
         // An event for an actor that is not there, or that does not listen to it, is reported at once: its report
         // would never come.

@@ -4,6 +4,7 @@
 #include "base/core/DancerID.h"
 #include "base/core/DataStream.h"
 #include "config/enums/BattleReportFileType.h"
+#include "playback/BattleInterface.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -100,6 +101,8 @@ public:
     std::vector<int> getOwnerHoerIDByAttackMonster() const;
     void getPlayerName(PlayerNameFlag flag, std::string& name, std::string& leagueShortName) const;
     std::string getPlayerName(const Core::DancerID& id) const;
+    /// Copies what a battle's translation needs from the player, the hero manager and the tables, on the main thread.
+    static BattleInterface::Snapshot takeSnapshot(const battle::CBattle& battle);
     /// The battle of the record player, while one is held.
     const battle::CBattle* getBattle() const;
 
@@ -118,6 +121,10 @@ public:
     uint64_t batchSerial() const { return m_batchSerial; }
     void onMessageProgressEnd(uint64_t serial);
     size_t queuedEvents() const;
+    /// Whether the worker waits for its batch to be shown.
+    bool isWorkerWaiting() const { return m_waiting; }
+    /// Events handed to their handlers so far, for measurements.
+    uint64_t dispatchedEvents() const { return m_dispatched; }
     /// Events of the batch being shown whose show has not been reported yet.
     int pendingReports();
 
@@ -150,5 +157,6 @@ private:
     std::atomic<uint64_t> m_batchSerial = 0;
     /// Set while `update` runs an event's handlers, under `m_lock`.
     bool m_dispatching = false;
+    uint64_t m_dispatched = 0;
     std::vector<std::function<void()>> m_afterDispatch;
 };

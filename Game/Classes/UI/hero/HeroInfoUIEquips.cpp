@@ -25,9 +25,11 @@ constexpr const char* kNoEquipPowerTid = "herouinew_equiplabel_info_noneeuqip_ma
 
 std::string numbered(const char* format, size_t slot)
 {
-    std::string name = format;
-    name.replace(name.find("%d"), 2, std::to_string(slot + 1));
-    return name;
+    const std::string_view name = format;
+    const size_t at = name.find("%d");
+    if (at == std::string_view::npos)
+        return std::string(name);
+    return std::string(name.substr(0, at)) + std::to_string(slot + 1) + std::string(name.substr(at + 2));
 }
 
 EquipType typeOf(size_t slot)

@@ -1,0 +1,154 @@
+#include "Benchmarks/Heap.h"
+#include "Engine/io/FileSystem.h"
+#include "Engine/scene/Director.h"
+#include "UI/framework/UIManager.h"
+#include "base/core/DancerManager.h"
+#include "base/core/EventManager.h"
+#include "battle/fight/CBattle.h"
+#include "battle/record/BattleRecordPlayer.h"
+#include "config/text/TextConfigManager.h"
+#include "playback/BattleInterface.h"
+#include "playback/DancerManagerChannel.h"
+#include "playback/PlaybackEvents.h"
+#include "playback/VideoBattleManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using namespace battle;
+
+/// Five heroes a side, each with its soldiers, skills, two souls and a piece of equipment.
+BattleRecord fiveASide()
+{
+    const auto muster = [](FightCampType camp, uint64_t player, uint32_t firstKind) {
+        constexpr uint32_t kKinds = 8;
+        constexpr uint32_t kSoldiers = 5000;
+        BattleRecord::Group group;
+        group.roles.push_back({player, "Lord", "", {4, 5}, {3032}});
+        for (uint32_t i = 0; i < 5; ++i) {
+            const uint32_t kind = (firstKind + i) % kKinds;
+            const BattleRecord::Hero::HeroEquip equip{{3, 100008, {5005}}};
+            group.heroArmies.push_back({{{camp, player, 1, 1001 + kind}, 3, 8, 3, {{3, 3}, {3, 4}}, kSoldiers, {equip}},
+                                        {{camp, player, 1, 1 + kind}, 3, kSoldiers, {3, 3, 3, 3}},
+                                        {5343}});
+        }
+        return group;
+    };
+    BattleRecord record;
+    record.battleType = BattleType::City;
+    record.battleSeed = 4242;
+    record.attackers = muster(FightCampType::Attacker, 1, 0);
+    record.defenders = muster(FightCampType::Defender, 2, 3);
+    return record;
+}
+
+/// The translation of a whole fight into video events, the fight itself included; nothing is shown.
+void TranslateFiveASideFight(benchmark::State& state)
+{
+    const BattleRecord record = fiveASide();
+    BattleInterface translator;
+    size_t events = 0;
+    translator.setCallbackFunction([&](const Core::DancerID&, uint32_t, const Core::DataStream&) { ++events; });
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto battle = BattleRecordPlayer::makeBattle(record);
+        translator.setSnapshot(VideoBattleManager::takeSnapshot(*battle));
+        translator.onBegin();
+        events = 0;
+        state.ResumeTiming();
+        battle->fight(&translator);
+    }
+    state.counters["events"] = static_cast<double>(events);
+    state.SetLabel("no target: for comparison");
+}
+BENCHMARK(TranslateFiveASideFight)->Unit(benchmark::kMillisecond);
+
+/// A whole video played without a screen on the virtual clock, each frame as the stage runs it: the dancers, then
+/// the event queue. The worker is a real thread, and the time a frame spends waiting for it is not counted.
+void WholeVideoFrame(benchmark::State& state)
+{
+    auto& director = engine::Director::instance();
+    engine::DisplayOptions options;
+    options.virtualClock = true;
+    director.start(options);
+    director.runScene(engine::create<engine::Node>());
+    UIManager::singleton()->initialize(director.getRunningScene());
+    TextConfigManager::singleton()->initialize();
+    Core::DancerManager* const dancers = Core::DancerManager::singleton();
+    Core::EventManager::singleton()->addNamedChannel(playback::kPlaybackChannelID, DancerManagerChannel::singleton());
+    VideoBattleManager* const video = VideoBattleManager::singleton();
+    int results = 0;
+    video->onRegisterTutorialEvent(&results, playback::kShowResult, [&](const Core::DancerID&, Core::DataStream&) {
+        ++results;
+        return false;
+    });
+    const std::string text = engine::FileSystem::instance().read("battles/melee.json").value_or("");
+
+    // Allocations in idle frames, by who made them: the engine's frame, the dancers' update, the event queue.
+    double engineAllocations = 0;
+    double dancerAllocations = 0;
+    double queueAllocations = 0;
+    double worstMs = 0;
+    double totalMs = 0;
+    size_t frames = 0;
+    size_t idleFrames = 0;
+    size_t allocatingIdleFrames = 0;
+    for (auto _ : state) {
+        results = 0;
+        video->setRecordText(text);
+        video->beginPlayVedio();
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while ((results == 0 || video->isWorkerRunning()) && std::chrono::steady_clock::now() < giveUp) {
+            // A frame in which the worker is still producing is only a wait: it is not measured.
+            if (video->pendingReports() == 0 && video->queuedEvents() == 0) {
+                std::this_thread::yield();
+                director.stepFrame();
+                continue;
+            }
+            const uint64_t dispatched = video->dispatchedEvents();
+            const bool workerWaited = video->isWorkerWaiting();
+            const size_t allocations = allocationCount();
+            const auto start = std::chrono::steady_clock::now();
+            director.stepFrame();
+            const size_t afterEngine = allocationCount();
+            dancers->update(1.0F / 30);
+            const size_t afterDancers = allocationCount();
+            video->update(1.0F / 30);
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            // The steady state of a round: frames that show nothing new while the batch's animations run. The
+            // worker's own allocations are not the frame's, so only frames that it waits through count.
+            if (video->dispatchedEvents() == dispatched && workerWaited && video->isWorkerWaiting()) {
+                ++idleFrames;
+                allocatingIdleFrames += allocationCount() != allocations ? 1 : 0;
+                engineAllocations += static_cast<double>(afterEngine - allocations);
+                dancerAllocations += static_cast<double>(afterDancers - afterEngine);
+                queueAllocations += static_cast<double>(allocationCount() - afterDancers);
+            }
+            worstMs = std::max(worstMs, ms);
+            totalMs += ms;
+            ++frames;
+        }
+        if (results == 0)
+            state.SkipWithError("the video hangs");
+        video->exitPlay();
+    }
+    state.counters["idle allocs engine"] = engineAllocations;
+    state.counters["idle allocs dancers"] = dancerAllocations;
+    state.counters["idle allocs queue"] = queueAllocations;
+    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["frame ms"] = frames != 0 ? totalMs / static_cast<double>(frames) : 0;
+    state.counters["worst frame ms"] = worstMs;
+    state.counters["idle frames"] = static_cast<double>(idleFrames);
+    state.counters["allocating idle frames"] = static_cast<double>(allocatingIdleFrames);
+    state.SetLabel("target: frame under 2 ms, no allocating idle frame");
+    video->onUnregisterTutorialEvent(&results, playback::kShowResult);
+    director.shutDown();
+}
+BENCHMARK(WholeVideoFrame)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+} // namespace
