@@ -75,6 +75,11 @@ protected:
         const engine::Node* const layer = Core::DancerManager::singleton()->effectNode;
         return layer ? layer->getChildren().size() : 0;
     }
+    static bool valueShown()
+    {
+        const engine::Node* const layer = Core::DancerManager::singleton()->effectNode;
+        return layer != nullptr && layer->findDescendant("number") != nullptr;
+    }
     /// The cards on the battlefield, in no particular order.
     static std::vector<Core::Dancer*> cards()
     {
@@ -98,8 +103,9 @@ TEST_F(BattleScene, PlaysAFightFromItsStartToItsResult)
     EXPECT_EQ(SceneCSBUI::_getDialog()->getName(), "card_play");
     shot("battle-start");
 
-    ASSERT_TRUE(runUntil([] { return !cards().empty() && effectsShown() >= 1; })) << "no skill is ever shown";
-    step(4);
+    // A number popping up over a card, as a blow lands.
+    ASSERT_TRUE(runUntil([] { return cards().size() >= 2 && valueShown(); })) << "no value is ever shown";
+    step(3);
     shot("battle-mid-round");
 
     ASSERT_TRUE(runUntil([this] { return m_results > 0 && !video()->isWorkerRunning(); })) << "the video hangs";

@@ -1,0 +1,280 @@
+#include "Engine/widgets/LoadingBar.h"
+#include "Tests/support/game/UiTest.h"
+#include "base/core/DancerManager.h"
+#include "base/core/EventManager.h"
+#include "playback/BloordBarComponent.h"
+#include "playback/CardNoteUI.h"
+#include "playback/CastSkillComponent.h"
+#include "playback/CastTrumpCSBComp.h"
+#include "playback/DancerManagerChannel.h"
+#include "playback/PlaybackProperties.h"
+#include "playback/SceneCSBComponent.h"
+#include "playback/SceneCSBUI.h"
+#include "playback/SkillEffectComponent.h"
+#include "playback/TrumpsCSBComponent.h"
+#include "playback/VideoBattleManager.h"
+
+using namespace playback;
+
+namespace {
+
+constexpr Core::DancerID kAttacker{7, 1001, 1};
+constexpr Core::DancerID kDefender{8, 1002, 1};
+
+template <class Payload>
+void send(Core::Dancer* actor, uint32_t eventId, const Payload& payload)
+{
+    Core::DataStream stream = makePayload(payload);
+    actor->onEvent(eventId, &stream);
+}
+
+/// A battle video's scene and two cards built by hand and driven by its events, with no battle behind them.
+class Playback : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        DancerManagerChannel::singleton(); // installs the dancer types and components
+        Core::EventManager::singleton()->addNamedChannel(kPlaybackChannelID, DancerManagerChannel::singleton());
+        scene = make(kSceneDancer, kSceneID, [](Core::Dancer* actor) {
+            set(actor, prop::attackerName, "Rowan");
+            set(actor, prop::defenderName, "Isolde");
+            set(actor, prop::attackerMaxPower, 1000ULL);
+            set(actor, prop::attackerPower, 1000ULL);
+            set(actor, prop::defenderMaxPower, 800ULL);
+            set(actor, prop::defenderPower, 800ULL);
+        });
+        attacker = card(kAttackerCard, kAttacker, 1);
+        defender = card(kDefenderCard, kDefender, 0);
+        advance(1s);
+    }
+
+    static Core::Dancer* make(int type, const Core::DancerID& id, const std::function<void(Core::Dancer*)>& fill)
+    {
+        Core::Dancer* const actor = Core::DancerManager::singleton()->createDancer(type, id);
+        fill(actor);
+        actor->initializeComponents();
+        actor->setLoaded(true);
+        actor->setActive(true);
+        return actor;
+    }
+
+    static Core::Dancer* card(int type, const Core::DancerID& id, int position)
+    {
+        Core::Dancer* const actor = make(type, id, [&](Core::Dancer* made) {
+            set(made, prop::dancerName, "Kael");
+            set(made, prop::dancerPosition, position);
+            set(made, prop::campType, type == kDefenderCard ? 17U : 1U);
+            set(made, prop::heroLv, 5);
+            set(made, prop::soldierLv, 2);
+            set(made, prop::soldierMaxAmount, 200);
+            set(made, prop::soldierAmount, 200);
+        });
+        send(actor, kCardBorn, BornMovePayload{.count = 1, .index = 0});
+        return actor;
+    }
+
+    /// The keys of the hits that reach an actor, in order.
+    std::vector<int64_t> hitsOn(Core::Dancer* actor)
+    {
+        auto hits = std::make_shared<std::vector<int64_t>>();
+        actor->registerEvent(
+            kHit, [hits](Core::DataStream* payload) { hits->push_back(readPayload<HitPayload>(payload).skill.key); });
+        m_hits.push_back(hits);
+        return {};
+    }
+
+    static CastSkillPayload cast(int skill, int level, std::vector<Core::DancerID> targets)
+    {
+        return {.skillId = skill, .skillLevel = level, .showType = 1, .targets = std::move(targets)};
+    }
+
+    Core::Dancer* scene = nullptr;
+    Core::Dancer* attacker = nullptr;
+    Core::Dancer* defender = nullptr;
+    std::vector<std::shared_ptr<std::vector<int64_t>>> m_hits;
+};
+
+TEST(PlaybackRules, SplitsAValueOverItsHitsSoThatAGainAddsUp)
+{
+    const struct {
+        int value;
+        std::vector<int> weights;
+        std::vector<int> parts;
+    } kSplits[] = {
+        {100, {10, 20, 70}, {10, 20, 70}},
+        {100, {70, 20, 10}, {70, 20, 10}}, // the last hit shows what is left, not 80
+        {10, {33, 33, 34}, {3, 3, 4}},
+        {2, {33, 33, 34}, {0, 0, 2}},
+        {-100, {10, 20, 70}, {-10, -20, -70}},
+        {-100, {33, 34, 33}, {-33, -34, -33}}, // a loss need not add up
+        {7, {50}, {7}},
+    };
+    for (const auto& split : kSplits) {
+        std::vector<int> parts;
+        for (unsigned hit = 0; hit < split.weights.size(); ++hit)
+            parts.push_back(SkillEffectComponent::hitShare(static_cast<unsigned>(split.weights.size()), hit,
+                                                           split.value, split.weights));
+        EXPECT_EQ(parts, split.parts) << split.value;
+    }
+    const std::vector<int> fifty(50, 1);
+    EXPECT_EQ(SkillEffectComponent::hitShare(60, 59, 101, fifty), 3) << "hit 60 of 60 is the last of fifty";
+    EXPECT_EQ(SkillEffectComponent::hitShare(0, 0, 100, fifty), 0);
+}
+
+TEST(PlaybackRules, ShowsPercentagesAHundredTimesSmallerAndPowersNeverAgainstTheChange)
+{
+    EXPECT_EQ(SkillEffectComponent::shownNumber(7, 2550), 25);
+    EXPECT_EQ(SkillEffectComponent::shownNumber(7, -199), -1);
+    EXPECT_EQ(SkillEffectComponent::shownNumber(9, -199), -199);
+    EXPECT_TRUE(SkillEffectComponent::isTroopKind(12));
+    EXPECT_FALSE(SkillEffectComponent::isTroopKind(10));
+
+    EXPECT_EQ(SceneCSBComponent::steppedPower(-5, 500, 600), 500U);
+    EXPECT_EQ(SceneCSBComponent::steppedPower(5, 500, 400), 500U);
+    EXPECT_EQ(SceneCSBComponent::steppedPower(-5, 500, 400), 400U);
+    EXPECT_EQ(SceneCSBComponent::steppedPower(0, 500, 400), 400U) << "after a jump the powers are taken as sent";
+
+    EXPECT_FLOAT_EQ(SceneCSBComponent::panelScale({768, 1366}, {768, 1366}), 1);
+    EXPECT_FLOAT_EQ(SceneCSBComponent::panelScale({768, 1024}, {768, 1366}), 1024.0F / 1366);
+    EXPECT_FLOAT_EQ(SceneCSBComponent::panelScale({1536, 1366}, {768, 1366}), 2);
+    EXPECT_FLOAT_EQ(SceneCSBComponent::panelScale({1000, 2000}, {500, 500}), 2);
+    EXPECT_EQ(SceneCSBComponent::layoutIndexOf(SceneCSBComponent::kAttackerSide, true), 2);
+    EXPECT_EQ(SceneCSBComponent::layoutIndexOf(SceneCSBComponent::kDefenderSide, true), 1);
+    EXPECT_EQ(SceneCSBComponent::layoutIndexOf(SceneCSBComponent::kAttackerSide, false), 1);
+
+    EXPECT_EQ(BloordBarComponent::percentOf(150, 200), 75);
+    EXPECT_EQ(BloordBarComponent::percentOf(150, 0), 0) << "no maximum shows an empty bar";
+
+    std::vector<Core::DancerID> six;
+    for (int i = 1; i <= 6; ++i)
+        six.push_back({1, i, 0});
+    const auto shown = CastTrumpCSBComp::shownCards(six);
+    EXPECT_EQ(shown[0].id, 1);
+    EXPECT_EQ(shown[1].id, 2);
+    EXPECT_EQ(shown[2].id, 6);
+}
+
+TEST_F(Playback, ACastPlaysItsStagesThenHitsItsTargetsAndTheNextCastFollows)
+{
+    hitsOn(defender);
+    const auto& hits = *m_hits.back();
+    send(attacker, kCastSkill, cast(101, 1, {kDefender}));
+    send(attacker, kCastSkill, cast(0, 3, {kDefender}));
+    send(attacker, kCastSkill, cast(501, 2, {kDefender}));
+    auto* const caster = dynamic_cast<CastSkillComponent*>(attacker->getComponent(12));
+    EXPECT_FALSE(get(attacker, prop::castPopEnd));
+    EXPECT_EQ(caster->queuedCasts(), 3U);
+    EXPECT_TRUE(hits.empty()) << "the banner, the gathering and the bolt come first";
+    step(6);
+    shot("battle-skill-banner");
+    advance(5s);
+    EXPECT_EQ(hits, (std::vector<int64_t>{101001, 3, 501002})) << "casts are shown in the order they came";
+    EXPECT_TRUE(get(attacker, prop::castPopEnd));
+    EXPECT_EQ(caster->currentCast(), nullptr);
+}
+
+TEST_F(Playback, ACastThatCannotBeShownHitsAtOnce)
+{
+    hitsOn(defender);
+    const auto& hits = *m_hits.back();
+    send(attacker, kCastSkill, cast(999, 1, {kDefender})); // no presentation
+    EXPECT_EQ(hits.size(), 1U);
+    EXPECT_TRUE(get(attacker, prop::castPopEnd));
+
+    // Without an effect layer no stage can be shown, and the cast still ends.
+    Core::DancerManager::singleton()->effectNode = nullptr;
+    send(attacker, kCastSkill, cast(101, 1, {kDefender}));
+    EXPECT_EQ(hits.size(), 2U);
+}
+
+TEST_F(Playback, AnAnnouncedEffectWaitsForItsHitThenShowsItsValuesAndUpdatesTheCardAndThePower)
+{
+    const AmountRecord loss{.effectType = 9,
+                            .value = -50,
+                            .currentAmount = 150,
+                            .fullAmount = 200,
+                            .attackerCurrentPower = 1000,
+                            .attackerFullPower = 1000,
+                            .defenderCurrentPower = 700,
+                            .defenderFullPower = 800};
+    send(defender, kSkillEffectOnTarget,
+         SkillEffectPayload{.skillId = 0, .skillLevel = 3, .ruleId = 3, .amounts = {loss}, .report = 1, .showType = 1});
+    auto* const effects = dynamic_cast<SkillEffectComponent*>(defender->getComponent(9));
+    EXPECT_EQ(effects->pendingEffects(), 1U);
+
+    send(defender, kHit, HitPayload{.caster = {}, .skill = {0, 4, 4}});
+    advance(2s);
+    EXPECT_EQ(effects->pendingEffects(), 1U) << "a hit of another skill shows nothing";
+    EXPECT_EQ(get(defender, prop::soldierAmount), 200);
+
+    send(defender, kHit, HitPayload{.caster = {}, .skill = {0, 3, 3}});
+    step(8);
+    shot("battle-values");
+    advance(2s);
+    EXPECT_EQ(effects->pendingEffects(), 0U);
+    EXPECT_EQ(get(defender, prop::soldierAmount), 150);
+    EXPECT_EQ(get(scene, prop::defenderPower), 700U);
+    const auto& bar = UiTest::control<engine::LoadingBar>("m_pLoadingBar_2");
+    EXPECT_NEAR(bar.getPercent(), 87.5, 0.01);
+}
+
+TEST_F(Playback, TheBloodBarFollowsTheSoldiers)
+{
+    auto* const bar =
+        dynamic_cast<engine::LoadingBar*>(get(defender, prop::topBloodbarNode)->findDescendant("LoadingBar_1"));
+    ASSERT_NE(bar, nullptr) << "a top card hangs its bar on its top anchor";
+    EXPECT_FLOAT_EQ(bar->getPercent(), 100);
+    set(defender, prop::soldierAmount, 150);
+    EXPECT_FLOAT_EQ(bar->getPercent(), 100) << "it starts from the old count";
+    advance(0.1s);
+    EXPECT_FLOAT_EQ(bar->getPercent(), 75);
+    set(defender, prop::soldierMaxAmount, 0);
+    EXPECT_FLOAT_EQ(bar->getPercent(), 0);
+}
+
+TEST_F(Playback, ASideKeepsFourBuffsAndShowsTheirNoteWhilePaused)
+{
+    const auto buff = [this](int skill, int level) {
+        send(scene, kAddSkillBuff,
+             SkillBuffPayload{
+                 .campType = 1, .skillId = static_cast<uint32_t>(skill), .skillLevel = static_cast<uint32_t>(level)});
+    };
+    for (const int skill : {101, 102, 103})
+        buff(skill, 1);
+    buff(102, 3);
+    for (const int skill : {104, 105})
+        buff(skill, 1);
+    auto* const hud = dynamic_cast<SceneCSBComponent*>(scene->getComponent(7));
+    const auto& buffs = hud->side(SceneCSBComponent::kAttackerSide)->buffs;
+    ASSERT_EQ(buffs.size(), 4U) << "a fifth buff is ignored";
+    EXPECT_EQ(buffs[1].key, 102003) << "a buff held already takes the new level";
+
+    tap("Panel_1");
+    tap("m_pImageBuff_1_2");
+    ASSERT_NE(hud->openNote(), nullptr);
+    EXPECT_EQ(hud->openNote()->getBuffs().size(), 4U);
+    EXPECT_TRUE(shows(text("skill_name_102")));
+    shot("battle-buff-note");
+    tap("m_pButton_4");
+    EXPECT_EQ(hud->openNote(), nullptr);
+}
+
+TEST_F(Playback, ATrumpsGroupCountsItsCardsAndSitsInTheMiddleCell)
+{
+    Core::Dancer* const trumps = make(kAttackerTrumps, kAttackerTrumpsID, [](Core::Dancer*) {});
+    const IdList ids{{7, 1003, 1}, {7, 1004, 1}};
+    int counts = 0;
+    find(trumps, prop::count)->addCallback([&](int, int) { ++counts; });
+    send(trumps, kSetCardIds, CardIdsPayload{.ids = &ids});
+    EXPECT_EQ(get(trumps, prop::count), 2);
+    send(trumps, kSetCardIds, CardIdsPayload{.ids = &ids});
+    EXPECT_EQ(counts, 1) << "the same number again is no change";
+    const NodeList* const cells = get(scene, prop::attackCampsiteCells);
+    EXPECT_EQ(get(trumps, prop::rootNode)->getParent(), (*cells)[2]);
+    send(trumps, kSetCardIds, CardIdsPayload{});
+    EXPECT_EQ(get(trumps, prop::count), 0);
+    EXPECT_TRUE(get(trumps, prop::showList)->empty());
+}
+
+} // namespace
