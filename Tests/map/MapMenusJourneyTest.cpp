@@ -42,6 +42,9 @@ struct MapMenus : Journey {
         advance(3s);
         awaitReplies();
         ASSERT_TRUE(map().isVisible());
+        // The monster search stands over the lower half of the screen; the player puts it away.
+        if (isShown("Panel_4"))
+            tap("Panel_4/m_pBtnClose");
         // One map point a screen point, where a ring of four fits between the controls at the sides.
         map().getScrollView()->setZoomScale(1);
         settle();
@@ -421,4 +424,109 @@ TEST_F(MapMenus, AComputerStrongholdOpensItsOwnMenuAndNamePlatesAroundAMenuHide)
     settle();
     EXPECT_TRUE(plateShown(brenna));
     EXPECT_TRUE(plateShown(own));
+}
+
+TEST_F(MapMenus, ASeatCoversItsReachOnceAndAHarborIsPlacedAnewOnEveryRecord)
+{
+    const DominionInfo* row = CDominionConfig::singleton()->getConfig(2);
+    ASSERT_TRUE(row);
+    lookAt(row->x, row->y);
+    SDominionSynInfoBase record;
+    record.id = 88'000'002;
+    record.dominionId = 2;
+    record.level = 1;
+    CMSG_DOMINION_SYNC sync;
+    sync.dominions.push_back(record);
+    push(sync);
+    map().processAllSyncInfo(0, true);
+    const RurerevMap::ObjInfo* seat = map().getObject(record.id);
+    ASSERT_TRUE(seat && seat->model);
+    EXPECT_EQ(seat->type, RurerevMap::kObjDominion);
+    // A seat of size s covers the (2s - 1) x (2s - 1) tiles around its own.
+    const int size = row->Grid;
+    for (int dy = -size; dy <= size; ++dy) {
+        for (int dx = -size; dx <= size; ++dx) {
+            const bool inside = std::abs(dx) < size && std::abs(dy) < size;
+            EXPECT_EQ(map().getObjectIdAtTile(row->x + dx, row->y + dy) == record.id, inside) << dx << ", " << dy;
+        }
+    }
+    const MapBaseModel* model = seat->model.get();
+    const engine::Node* area = seat->effect.get();
+    ASSERT_TRUE(area) << "the seat's reach is drawn";
+
+    // Another record only refreshes the seat.
+    record.level = 2;
+    sync.dominions = {record};
+    push(sync);
+    map().processAllSyncInfo(0, true);
+    EXPECT_EQ(map().getObject(record.id)->model.get(), model);
+    EXPECT_EQ(map().getObject(record.id)->effect.get(), area);
+
+    // Without a row for its level the seat of another dominion is not shown.
+    SDominionSynInfoBase unknownLevel = record;
+    unknownLevel.id = 88'000'003;
+    unknownLevel.dominionId = 3;
+    unknownLevel.level = 99;
+    sync.dominions = {unknownLevel};
+    push(sync);
+    map().processAllSyncInfo(0, true);
+    EXPECT_FALSE(map().getObject(unknownLevel.id) && map().getObject(unknownLevel.id)->model);
+
+    const HarborInfo* port = CHarborConfig::singleton()->getConfig(1);
+    ASSERT_TRUE(port);
+    lookAt(static_cast<int>(port->x), static_cast<int>(port->y));
+    CMSG_HARBOR_SYNC harbors;
+    harbors.harbors.push_back({88'000'010, 1, {}});
+    push(harbors);
+    map().processAllSyncInfo(0, true);
+    const RurerevMap::ObjInfo* harbor = map().getObject(88'000'010);
+    ASSERT_TRUE(harbor && harbor->model);
+    EXPECT_EQ(harbor->type, RurerevMap::kObjHarbor);
+    const engine::Ref<MapBaseModel> first = harbor->model;
+    push(harbors);
+    map().processAllSyncInfo(0, true);
+    EXPECT_NE(map().getObject(88'000'010)->model.get(), first.get());
+    EXPECT_EQ(first->getParent(), nullptr) << "the old model is gone";
+    EXPECT_EQ(map().getObjectIdAtTile(static_cast<int>(port->x), static_cast<int>(port->y)), 88'000'010U);
+}
+
+TEST_F(MapMenus, AFieldAStrangerGathersOnNamesHimAndCountsDownWhatIsLeft)
+{
+    SResourceSyncInfoBase field{};
+    for (const auto& [fieldId, record] : realm().resourceFields) {
+        const SResourceConfigInfo* row = CResourceConfig::singleton()->getResourceConfigInfo(record.typeId);
+        if (row && row->type != 17 && standsAlone(fieldId, record.x, record.y)) {
+            field = record;
+            break;
+        }
+    }
+    ASSERT_NE(field.id, 0U);
+    show(field.id, field.x, field.y);
+    field.amount = 5'000;
+    field.occupantId = 9'501;
+    field.occupantName = "Osric";
+    field.occupantLeagueShortName = "RAV";
+    // 500 an hour and a little more.
+    field.gatherRate = 1'389;
+    CMSG_RESOURCE_SYNC sync;
+    sync.resources.push_back(field);
+    push(sync);
+    map().processAllSyncInfo(0, true);
+    settle();
+
+    tapObject(field.id);
+    ASSERT_TRUE(menu());
+    EXPECT_EQ(titles(), titlesOf({Op::HolderProfile, Op::Information, Op::Scout, Op::Attack}));
+    EXPECT_TRUE(shows("(RAV)Osric"));
+    EXPECT_TRUE(shows("5000"));
+    shot("map-menu-held-field");
+    advance(3'600s);
+    EXPECT_TRUE(shows("4500")) << "an hour of gathering later";
+
+    tapEntry(Op::Attack);
+    dispatchFirstHero();
+    ASSERT_EQ(server.count<CMSG_START_MARCH>(), 1U);
+    EXPECT_EQ(server.last<CMSG_START_MARCH>().marchType, static_cast<uint8_t>(EMarchType::Gather))
+        << "a held field is attacked by gathering there";
+    EXPECT_EQ(server.last<CMSG_START_MARCH>().targetId, field.id);
 }
