@@ -99,3 +99,21 @@ TEST_F(Daily, TheOnlineRewardIsCollectedAtTheEventCentreOnceItIsDue)
     EXPECT_EQ(ItemManager::singleton()->getItemCount(reward->itemId), before + reward->itemCount);
     EXPECT_GT(signIn().getOnlineRewardTime(), 0) << "the next reward waits its own time";
 }
+
+TEST_F(Daily, TheSideListOffersTheOnlineRewardOnceItIsDueAndATapCollectsIt)
+{
+    EXPECT_FALSE(isShown("m_pReward")) << "not before it is due";
+    const int index = signIn().getOnlineRewardIndex();
+    advance(std::chrono::seconds(signIn().getOnlineRewardTime() + 1));
+    awaitReplies();
+    ASSERT_TRUE(isShown("m_pReward/m_pBtn"));
+    EXPECT_EQ(textOf("m_pReward/m_pTextTime"), text("online_reward_text3"));
+    shot("main-online-reward");
+
+    tap("m_pReward/m_pBtn");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_ONLINE_REWARD_REQUEST>(), 1U);
+    EXPECT_EQ(signIn().getOnlineRewardIndex(), index + 1);
+    EXPECT_FALSE(isShown("m_pReward")) << "the next reward is not due yet";
+    EXPECT_TRUE(isShown("m_playerGuest_daily")) << "the daily button takes the place back";
+}

@@ -1,5 +1,4 @@
 #include "UI/daily/CDailyMainUI.h"
-#include "UI/daily/COnlineReward.h"
 #include "UI/daily/TaskUI.h"
 #include "base/Unbuilt.h"
 
@@ -24,17 +23,6 @@ void CDailyMainUI::updateDaysText()
 }
 
 void CDailyMainUI::updateSignBtn()
-{
-    UNBUILT();
-}
-
-COnlineReward* COnlineReward::createRewradCell()
-{
-    UNBUILT();
-    return nullptr;
-}
-
-void COnlineReward::updateUI(int)
 {
     UNBUILT();
 }
