@@ -67,12 +67,22 @@ void sendHelp(Player& player)
     player.send(flags);
 }
 
-void sendTechnology(Player& player)
+CMSG_LEAGUE_SCIENCE_INFO technologiesOf(Player& player)
 {
     CMSG_LEAGUE_SCIENCE_INFO technologies;
-    if (isInSampleLeague(player))
+    if (isInSampleLeague(player)) {
         technologies.levels = {{1, 2}, {2, 1}};
-    player.send(technologies);
+        if (const int64_t left = league(player).studyEnd - Server::now(); left > 0) {
+            technologies.studyId = league(player).studyId;
+            technologies.remainingSeconds = static_cast<int32_t>(left);
+        }
+    }
+    return technologies;
+}
+
+void sendTechnology(Player& player)
+{
+    player.send(technologiesOf(player));
     player.send(made<CMSG_LEAGUE_SCIENCE_PLAYER_INFO>([&](auto& m) { m.critical = isInSampleLeague(player); }));
     player.send(made<CMSG_SYNC_LEAGUE_DONATE_CRIT>([&](auto& m) { m.critical = false; }));
 }
@@ -299,11 +309,18 @@ void upgradeTechnology(Player& player, const CMSG_LEAGUE_SCIENCE_UPGRADE& reques
 {
     if (!isInSampleLeague(player))
         return refuse(player, "the player is in no league");
-    CMSG_LEAGUE_SCIENCE_INFO technologies;
-    technologies.studyId = request.techId;
-    technologies.remainingSeconds = kStudySeconds;
-    technologies.levels = {{1, 2}, {2, 1}};
-    player.send(technologies);
+    SampleLeague& shared = league(player);
+    if (shared.studyEnd > Server::now()) {
+        // The game tells the player that another member was quicker.
+        player.send(made<CMSG_LEAGUE_SCIENCE_ERROR>([&](auto& m) {
+            m.kind = CMSG_LEAGUE_SCIENCE_ERROR::Kind::AlreadyStarted;
+            m.techId = request.techId;
+        }));
+        return refuse(player, "the league studies a technology already");
+    }
+    shared.studyId = request.techId;
+    shared.studyEnd = Server::now() + kStudySeconds;
+    player.send(technologiesOf(player));
 }
 
 void sendQuestList(Player& player, const CMSG_REQUEST_LEAGUE_QUEST_LIST_INFO&)

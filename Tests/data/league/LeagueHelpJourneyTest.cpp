@@ -117,3 +117,16 @@ TEST_F(LeagueHelp, OneFlagIsAddedAndSeveralReplaceThem)
 }
 
 } // namespace
+
+TEST_F(LeagueHelp, AStudyAndAHealingAreAskedForAsTheirOwnKindsOfRequest)
+{
+    help.sendScieceHelp();
+    help.sendHealFair();
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_SCIENCE_HELP_REQUEST>(), 1U);
+    EXPECT_EQ(server.count<CMSG_CURE_FAIRY_HELP_REQUEST>(), 1U);
+    std::vector<EHelpType> kinds;
+    for (const SLeagueHelpInfo& own : help.getVecData(kSelf))
+        kinds.push_back(own.job.type);
+    EXPECT_EQ(kinds, (std::vector<EHelpType>{EHelpType::Research, EHelpType::Healing}));
+}
