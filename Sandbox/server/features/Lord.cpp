@@ -1,8 +1,14 @@
 #include "Sandbox/server/features/Lord.h"
 
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Troops.h"
+#include "config/display/CLordHeadConfig.h"
+#include "config/enums/ItemType.h"
+#include "config/item/ItemConfig.h"
+#include "config/settings/CGlobalConfig.h"
 #include "net/messages/player.h"
 
 #include <algorithm>
@@ -83,8 +89,23 @@ void sendOtherDetail(Player& player, const CMSG_GET_OTHER_EXTRA_ATTRIBUTE& reque
     player.send(reply);
 }
 
+/// Paid with the portrait-change item it names, or with the settings' price when it names none.
 void changeHead(Player& player, const CMSG_CHANGE_AVATAR_REQUEST& request)
 {
+    if (!CLordHeadConfig::singleton()->getHeadInfo(request.headId))
+        return refuse(player, "no such portrait");
+    if (request.itemId != 0) {
+        const ItemCfgInfo* item = ItemConfig::singleton()->getItemInofByID(request.itemId);
+        if (!item || item->Type != ItemType::Function ||
+            item->Value != static_cast<int>(ItemFunctionType::ChangePortrait))
+            return refuse(player, "the item changes no portrait");
+        if (!takeItem(player, request.itemId))
+            return refuse(player, "too few of the item");
+    } else {
+        const CGlobalConfig& settings = *CGlobalConfig::singleton();
+        if (!pay(player, settings.getHeadChangeCostType(), settings.getHeadChangeCost()))
+            return refuse(player, "too little gold");
+    }
     setAttribute(player, AttributeNumber::HeadId, request.headId);
 }
 
