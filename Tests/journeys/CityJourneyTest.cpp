@@ -313,3 +313,28 @@ TEST_F(City, NamePlatesShownWhileDraggingHoldTheirNamesAndLeaveTheBadgesAndEachO
     engine::EventDispatcher::instance().touchEnded(from + engine::Vec2(0, 60));
     step();
 }
+
+TEST_F(City, NewLandBoughtForGoldCostsWhatTheDialogShows)
+{
+    // With empty stores the land's whole price is in gold.
+    sandbox::setAttribute(player(), AttributeNumber::Gold, 100'000);
+    for (const AttributeNumber resource :
+         {AttributeNumber::Food, AttributeNumber::Wood, AttributeNumber::Iron, AttributeNumber::Silver})
+        sandbox::setAttribute(player(), resource, 0);
+    awaitReplies();
+    city().moveScrollViewTo(0, 200);
+    advance(2s);
+    tap("m_pLayerwoodA");
+    ASSERT_TRUE(isOpen<COpenAreaUI>());
+    settle();
+    const int64_t shown = shownGold("m_pTextGold_num");
+    EXPECT_GT(shown, 0);
+    const int64_t before = GetMainPlayer()->getValue(AttributeNumber::Gold);
+
+    tap("m_pBtnUnlock_Gold");
+    awaitReplies();
+    advance(2s);
+    EXPECT_EQ(server.last<CMSG_GOLD_OPEN_AREA_REQUEST>().area, 1);
+    EXPECT_FALSE(isShown("m_pLayerwoodA"));
+    EXPECT_EQ(before - GetMainPlayer()->getValue(AttributeNumber::Gold), shown);
+}

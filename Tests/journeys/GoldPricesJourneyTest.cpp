@@ -50,15 +50,6 @@ struct GoldPrices : Journey {
     int64_t gold() { return sandbox::attribute(player(), AttributeNumber::Gold); }
 
     /// The number that a price label shows; "Free" and the like are 0.
-    static int64_t shownGold(std::string_view label)
-    {
-        int64_t number = 0;
-        for (const char c : textOf(label)) {
-            if (std::isdigit(static_cast<unsigned char>(c)))
-                number = number * 10 + (c - '0');
-        }
-        return number;
-    }
 
     void openUpgrade()
     {

@@ -102,3 +102,30 @@ TEST_F(Research, GoldFinishesAStudyAndItsBonusShortensTheNextBuild)
     EXPECT_NE(textOf("Text_2"), before);
     EXPECT_GT(GetMainPlayer()->getEffectValue(EffectType::BuildSpeed), 0);
 }
+
+TEST_F(Research, TheAcademysRingSpeedsAStudyUpWithAnItemAndCancelsIt)
+{
+    constexpr int kAcademySlot = 21;
+    const int before = learned(kCropRotation);
+    openTree();
+    tapFirstNode("m_pLayer_One");
+    tap("m_pBtnScience_help");
+    awaitReplies();
+    tap("m_pBtnClose");
+    settle();
+    ASSERT_TRUE(CScienceManager::singleton()->isResearchScienceNow());
+    const int full = CScienceManager::singleton()->getEndingTime();
+
+    const int itemId = speedUpWithOneItem(kAcademySlot, BuildingOpearteType::OPERATE_RESEARCH_ITEM_SPEEDUP);
+    EXPECT_EQ(server.last<CMSG_SCIENCE_ITEM_SPEED>().itemId, itemId);
+    EXPECT_EQ(server.last<CMSG_SCIENCE_ITEM_SPEED>().count, 1);
+    EXPECT_LT(CScienceManager::singleton()->getEndingTime(), full);
+
+    tapBuilding(kAcademySlot);
+    tapMenu(BuildingOpearteType::OPERATE_CANCEL_RESEARCH);
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_SCIENCE_CANCEL_STUDY_REQUEST>(), 1U);
+    EXPECT_FALSE(CScienceManager::singleton()->isResearchScienceNow());
+    EXPECT_EQ(learned(kCropRotation), before) << "a cancelled study teaches nothing";
+}

@@ -22,6 +22,7 @@
 #include "net/CNetClient.h"
 #include "net/messages/session.h"
 
+#include <cctype>
 #include <functional>
 #include <stdexcept>
 
@@ -178,6 +179,16 @@ int Journey::speedUpWithOneItem(int slot, BuildingOpearteType operation)
         tap("m_pBtnClose");
     settle();
     return itemId;
+}
+
+int64_t Journey::shownGold(std::string_view label)
+{
+    int64_t number = 0;
+    for (const char c : textOf(label)) {
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            number = number * 10 + (c - '0');
+    }
+    return number;
 }
 
 void Journey::speedUpWithGold(int slot, BuildingOpearteType operation)

@@ -68,6 +68,8 @@ public:
     int speedUpWithOneItem(int slot, BuildingOpearteType operation);
     /// Runs a gold speed-up from the building's ring and answers the gold question with yes.
     void speedUpWithGold(int slot, BuildingOpearteType operation);
+    /// The digits that a label shows, read as one number, as a price "1,200" or "Free" (0).
+    static int64_t shownGold(std::string_view label);
 
     /// Opens the roster from the hero button and taps the owned hero there; throws when no detail opens.
     HeroInfoUI& openHeroDetail(int heroId);
