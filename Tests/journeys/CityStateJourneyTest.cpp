@@ -208,3 +208,22 @@ TEST_F(CityState, ASoftRestartIntoAnotherAccountLeavesNothingOfTheFirst)
 }
 
 } // namespace
+
+TEST_F(CityState, ABoostBoughtAndUsedInOneGoCostsItsShopPrice)
+{
+    constexpr int kYieldBoostKind = 6;
+    constexpr int kYieldBoost = 2006;
+    enterCity();
+    const ShopItem& entry = CCityPlusManager::singleton()->getShop(ITEM_SHOP_TYPE::CityBoost, kYieldBoost);
+    ASSERT_GT(entry.price, 0);
+    const int64_t price = entry.price;
+    const int64_t gold = GetMainPlayer()->getValue(AttributeNumber::Gold);
+
+    CCityPlusManager::singleton()->sendGoldUse(kYieldBoostKind, kYieldBoost);
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_CITY_BUFF_GET_USE>().itemId, kYieldBoost);
+    const CityPlusData* boost = CCityPlusManager::singleton()->getDataByCityPlusType(kYieldBoostKind);
+    ASSERT_NE(boost, nullptr);
+    EXPECT_GT(boost->secondsLeft(), 0);
+    EXPECT_EQ(gold - GetMainPlayer()->getValue(AttributeNumber::Gold), price);
+}

@@ -3,6 +3,7 @@
 #include "Tests/support/game/Journey.h"
 #include "data/equip/CEquipDataManager.h"
 #include "data/item/ItemManager.h"
+#include "data/player/PlayerUser.h"
 #include "net/messages/equip.h"
 
 namespace {
@@ -74,4 +75,50 @@ TEST_F(Equipment, AReRollIsOfferedKeptAndThePieceThrownAway)
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_DEL_EQUIP_REQUEST>().keyId, keyId);
     EXPECT_EQ(piece(), nullptr);
+}
+
+TEST_F(Equipment, APieceLevelsUpForItsCrystalsAndRisesAQualityForItsMaterials)
+{
+    constexpr auto kCrystals = static_cast<AttributeNumber>(22);
+    sandbox::setAttribute(player(), kCrystals, 1'000);
+    awaitReplies();
+
+    equipment().sendMsgUpgradEquip(keyId, 3, false);
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_EQUIP_UPGRADE_REQUEST>().targetLevel, 3);
+    EXPECT_EQ(piece()->data.level, 3);
+    EXPECT_EQ(GetMainPlayer()->getValue(kCrystals), 1'000 - 50 - 100);
+
+    equipment().sendMsgUpdateQuality(keyId, {15011, 15012});
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_EQUIP_UP_QUALITY_REQUEST>(), 1U);
+    EXPECT_EQ(piece()->data.configID, kSword + 1);
+    EXPECT_TRUE(shows(text("herouinew_equipstrengthencue_success")));
+}
+
+TEST_F(Equipment, AQualityThatCannotRiseKeepsTheMaterialsAndSaysSo)
+{
+    const int best = sandbox::giveEquipment(player(), kSword + 3);
+    awaitReplies();
+    const int held = ItemManager::singleton()->getItemCount(15011);
+
+    equipment().sendMsgUpdateQuality(best, {15011});
+    awaitReplies();
+    EXPECT_EQ(equipment().getPlayerEquipInfoByKeyID(best)->data.configID, kSword + 3);
+    EXPECT_EQ(ItemManager::singleton()->getItemCount(15011), held);
+    EXPECT_TRUE(shows(text("herouinew_equipstrengthencue_lose")));
+}
+
+TEST_F(Equipment, APieceIsForgedFromItsScroll)
+{
+    const size_t pieces = equipment().getAllEquipInfo().size();
+    equipment().sendMsgMakeEquip(kSword, {});
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_CREATE_EQUIP_REQUEST>().configId, kSword);
+    EXPECT_EQ(equipment().getAllEquipInfo().size(), pieces + 1);
+    EXPECT_EQ(ItemManager::singleton()->getItemCount(16001), 0) << "the scroll is used";
+
+    equipment().sendMsgMakeEquip(kSword, {});
+    awaitReplies();
+    EXPECT_EQ(equipment().getAllEquipInfo().size(), pieces + 1) << "no scroll left";
 }

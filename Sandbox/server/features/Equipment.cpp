@@ -103,16 +103,38 @@ void forge(Player& player, const CMSG_CREATE_EQUIP_REQUEST& request)
     tellResult(player, giveEquipment(player, row->ID), Operation::Forge, true);
 }
 
+/// The same piece one quality higher, from the rows for its slot; null at the highest quality.
+const Stu_Equip_Cfg* nextQualityOf(const Stu_Equip_Cfg& row)
+{
+    const HeroEquipConfig& table = *HeroEquipConfig::singleton();
+    for (const int id : table.getBestEquipQualityByType(row.Position)) {
+        const Stu_Equip_Cfg* other = table.getEquipConfig(id);
+        if (other && other->TypeID == row.TypeID && other->Quality == row.Quality + 1)
+            return other;
+    }
+    return nullptr;
+}
+
+/// The materials go only when the piece really rises: a refusal costs nothing.
 void raiseQuality(Player& player, const CMSG_EQUIP_UP_QUALITY_REQUEST& request)
 {
     EquipData* const piece = findPiece(player, request.keyId);
-    if (!piece)
+    const Stu_Equip_Cfg* const row = piece ? rowOf(*piece) : nullptr;
+    if (!row)
         return refuse(player, "no such piece");
+    const Stu_Equip_Cfg* const next = nextQualityOf(*row);
     std::vector<NumberValue> materials;
     for (const int itemId : request.materials)
         materials.push_back({itemId, 1});
-    const bool succeeded = !materials.empty() && takeItems(player, materials);
-    tellResult(player, request.keyId, Operation::RaiseQuality, succeeded);
+    if (!next || materials.empty() || !takeItems(player, materials)) {
+        tellResult(player, request.keyId, Operation::RaiseQuality, false);
+        return refuse(player, "the piece is at its highest quality, or too few materials");
+    }
+    piece->configID = next->ID;
+    sendPiece(player, *piece);
+    if (piece->heroID != 0)
+        sendHeroes(player, {piece->heroID});
+    tellResult(player, request.keyId, Operation::RaiseQuality, true);
 }
 
 /// A re-roll offers the extra attributes in another order, so that the sandbox needs no random numbers.
