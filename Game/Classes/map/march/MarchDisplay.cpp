@@ -94,6 +94,18 @@ void MarchDisplay::whenShown(uint64_t marchId, std::function<void(uint64_t)> cal
     m_waiting[marchId] = std::move(callback);
 }
 
+bool MarchDisplay::runWaiting(uint64_t marchId)
+{
+    const auto found = m_waiting.find(marchId);
+    if (found == m_waiting.end())
+        return false;
+    const std::function<void(uint64_t)> callback = std::move(found->second);
+    m_waiting.erase(found);
+    if (callback)
+        callback(marchId);
+    return true;
+}
+
 void MarchDisplay::remove(uint64_t marchId)
 {
     const auto found = m_marches.find(marchId);

@@ -87,8 +87,12 @@ public:
     size_t size() const { return m_marches.size(); }
     /// Lines of the player's own marches, and of marches that aim at what the player owns.
     int ownLineCount() const { return m_ownLines; }
-    /// Runs once when the march's model is made.
+    /// Runs once when the march's model is made; a second one for the march replaces the first.
     void whenShown(uint64_t marchId, std::function<void(uint64_t marchId)> callback);
+    /// Runs and drops the call waiting for the march; false when none was.
+    bool runWaiting(uint64_t marchId);
+    void dropWaiting(uint64_t marchId) { m_waiting.erase(marchId); }
+    const std::map<uint64_t, Entry>& entries() const { return m_marches; }
 
 private:
     engine::Vec2 shiftedPoint(uint16_t x, uint16_t y, float shift) const;

@@ -90,8 +90,8 @@ void MapViewTouches::onTouchCancelled(const engine::Touch& touch)
 void MapViewTouches::easeZoomBack()
 {
     const float zoom = m_view->getZoomScale();
-    if (zoom < m_view->getMinScale())
-        m_view->setZoomScaleInDuration(m_view->getMinScale(), kZoomBackSeconds);
-    else if (zoom > m_view->getMaxScale())
-        m_view->setZoomScaleInDuration(m_view->getMaxScale(), kZoomBackSeconds);
+    if (zoom < m_softMin)
+        m_view->setZoomScaleInDuration(m_softMin, kZoomBackSeconds);
+    else if (zoom > m_softMax)
+        m_view->setZoomScaleInDuration(m_softMax, kZoomBackSeconds);
 }

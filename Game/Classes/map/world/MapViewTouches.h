@@ -29,6 +29,12 @@ public:
     /// `detach` first. Starts from no touch.
     void attach(engine::ScrollView* view, TapCallback onTap);
     void detach();
+    /// The zoom that the view eases back into once the last finger lifts, inside its own hard limits.
+    void setSoftZoomLimits(float lowest, float highest)
+    {
+        m_softMin = lowest;
+        m_softMax = highest;
+    }
 
     bool onTouchBegan(const engine::Touch& touch);
     void onTouchMoved(const engine::Touch& touch);
@@ -52,4 +58,6 @@ private:
     engine::Vec2 m_start;
     engine::Vec2 m_current;
     engine::Vec2 m_tap;
+    float m_softMin = 0.8F;
+    float m_softMax = 1.2F;
 };

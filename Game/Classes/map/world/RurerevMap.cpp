@@ -3,8 +3,13 @@
 #include "Engine/actions/Actions.h"
 #include "UI/city/main/CMainUI.h"
 #include "UI/framework/UIManager.h"
+#include "UI/framework/WidgetUtils.h"
 #include "app/audio/AudioManager.h"
+#include "app/logic/CGameLogic.h"
+#include "app/reload/GameReloadManager.h"
 #include "app/screens/SceneChangeUI.h"
+#include "app/settings/CSystemEnvironment.h"
+#include "app/settings/CUserEnvironment.h"
 #include "base/Logging.h"
 #include "base/SSTimer.h"
 #include "config/campaign/CMonsterConfig.h"
@@ -12,7 +17,9 @@
 #include "config/dominion/CDominionConfig.h"
 #include "config/map/CClientMapConfig.h"
 #include "config/map/CResourceConfig.h"
+#include "data/player/CUserManager.h"
 #include "data/player/PlayerUser.h"
+#include "map/march/CMarchModel.h"
 #include "map/march/MarchDisplay.h"
 #include "map/model/CMapNPCModel.h"
 #include "map/model/CMonsterModel.h"
@@ -25,8 +32,10 @@
 #include "map/world/NodeTreeOrderDrawer.h"
 #include "net/MessageSubject.h"
 #include "net/messages/garrison.h"
+#include "net/messages/leagueBattle.h"
 #include "net/messages/login.h"
 #include "net/messages/map.h"
+#include "net/messages/march.h"
 #include "net/messages/player.h"
 
 #include <algorithm>
@@ -79,6 +88,10 @@ bool RurerevMap::initialize()
     MessageSubject* hub = MessageSubject::singleton();
     if (!hub)
         return false;
+    GameReloadManager::getInstance()->Register(this);
+    CGameLogic::singleton()->RegListener(this);
+    hub->registerListener(this, &RurerevMap::onSyncMarch);
+    hub->registerListener(this, &RurerevMap::onMarchRemoved);
     hub->registerListener<CMSG_CASTLE_SYNC>(this, [this](const CMSG_CASTLE_SYNC& message) {
         for (const SCastleSynInfoBase* record : nearestFirst(message.castles, m_centreTile))
             onCastleEnterScene(*record);
@@ -94,6 +107,10 @@ bool RurerevMap::initialize()
     hub->registerListener(this, &RurerevMap::onObjectLeaveScene);
     hub->registerListener(this, &RurerevMap::onQueryMapResultFinished);
     hub->registerListener(this, &RurerevMap::onNotifyOwnerCastle);
+    hub->registerListener(this, &RurerevMap::onNotifyOwnerMarch);
+    hub->registerListener(this, &RurerevMap::onNotifyMarchEnd);
+    hub->registerListener(this, &RurerevMap::onNotifyCollectInfo);
+    hub->registerListener(this, &RurerevMap::onNotifyStopCollect);
     hub->registerListener<CMSG_DOMINION_SYNC>(this, [this](const CMSG_DOMINION_SYNC& message) {
         for (const SDominionSynInfoBase& record : message.dominions)
             onDominionSync(record);
@@ -102,6 +119,11 @@ bool RurerevMap::initialize()
         for (const SStationSynInfoBase& record : message.stations)
             onStationEnterScene(record);
     });
+    hub->registerListener(this, &RurerevMap::onSyncLeagueRallyBattle);
+    hub->registerListener(this, &RurerevMap::onSyncDefendInfo);
+    hub->registerListener(this, &RurerevMap::onSyncBuildup);
+    hub->registerListener(this, &RurerevMap::onSyncArmySupportInfo);
+    hub->registerListener(this, &RurerevMap::onSyncBattleInfo);
     hub->registerListener(this, &RurerevMap::onSyncServerInfoList);
     hub->registerListener<CMSG_HARBOR_SYNC>(this, [this](const CMSG_HARBOR_SYNC& message) {
         for (const SHarborSynInfoBase& record : message.harbors)
@@ -114,6 +136,7 @@ bool RurerevMap::initialize()
     });
     hub->registerListener<CMSG_USERINFO_RETURN>(this, [this](const auto&) { onUserInfoReturn(); });
     ignoreUnbuiltPushes();
+    CUserManager::singleton()->RegListener(this);
     return true;
 }
 
@@ -149,7 +172,14 @@ void RurerevMap::show()
 {
     m_storyMode = false;
     m_shownServer = 0;
+    monsterSearchShowsNormal() = CUserEnvironment::getInstance()->getUserValue("monster_find_show_normal", true);
+    m_followedMarch = 0;
     m_musicLocked = false;
+    m_keepMenuOnUpdate = false;
+    m_supportPending = false;
+    m_lastContainerPos = {};
+    monsterSearchLevel(false) = 0;
+    monsterSearchLevel(true) = 0;
     if (!m_scrollView) {
         engine::Node* mainLayer = UIManager::singleton()->getMainLayer();
         const engine::Size viewSize = mainLayer ? mainLayer->getContentSize() : engine::Size{};
@@ -159,6 +189,10 @@ void RurerevMap::show()
         m_mapWidth = static_cast<int>(m_tileMap->getMapSize().width) - 2 * CachedTMXTileMap::kLayerMargin;
         m_mapHeight = static_cast<int>(m_tileMap->getMapSize().height) - 2 * CachedTMXTileMap::kLayerMargin;
         m_normalLayer = m_tileMap->getLayer("normal");
+        if (m_normalLayer) {
+            m_normalLayer->setBlockChangeCallback(
+                [this](sseasy::TMXBlock* block, bool visible) { onTMXBlockChange(block, visible); });
+        }
         m_groundLayers = {m_tileMap->getLayer("map_ground_1"), m_tileMap->getLayer("map_ground_2"),
                           m_tileMap->getLayer("map_ground_3")};
 
@@ -175,26 +209,40 @@ void RurerevMap::show()
         m_scrollView->setContainerSize(m_tileMap->getContentSize());
         m_container->addChild(m_tileMap);
 
+        m_zBase = tileToNode({0, 0}).y;
+        const engine::Size mapSize = m_tileMap->getContentSize();
+        if (engine::Node* cloud = CreateCloudEffect({mapSize.width / 2, mapSize.height / 2}, m_container)) {
+            cloud->setLocalZOrder(static_cast<int>(m_zBase + 2));
+            cloud->setTag(kCloudTag);
+        }
+
         const CClientMapConfig* table = CClientMapConfig::singleton();
         const float f = viewSize.height / 720.0F;
+        m_touches.setSoftZoomLimits(f * table->zoom[2], f * table->zoom[1]);
         m_scrollView->setZoomLimits(f * table->zoom[3], f * table->zoom[0]);
-        m_scrollView->setZoomScale(f * table->init_zoom[0] / table->init_zoom[1]);
+        const float stored = CSystemEnvironment::singleton()->getRurerevMapZoom();
+        m_scrollView->setZoomScale((stored > 0 ? stored : f * table->init_zoom[0]) / table->init_zoom[1]);
         m_scrollView->setBounceEnabled(false);
         m_scrollView->setDelegate(this);
         m_scrollView->setDecelerationTime(1);
         m_touches.attach(m_scrollView, [this](engine::Vec2) { onClicked(); });
 
+        m_spaceMarker = nullptr;
         m_orderDrawer = engine::create<NodeTreeOrderDrawer>();
-        m_zBase = tileToNode({0, 0}).y;
         m_orderDrawer->setLocalZOrder(static_cast<int>(m_zBase + 5));
         m_container->addChild(m_orderDrawer);
+        createEdgeArrows();
+        computeCorners();
+        makeMarchDisplay();
     }
+    CMapSwitchUI::showUI(true);
+    refreshCollectInfoUI();
     m_lastQueryCentre = {-100, -100};
     m_scrollView->setVisible(false);
     m_container->setVisible(false);
-    CMapSwitchUI::showUI(true);
     if (CMapSwitchUI* hud = CMapSwitchUI::_getDialog())
         hud->setVisible(false);
+    hookVideos();
 }
 
 void RurerevMap::present()
@@ -251,6 +299,13 @@ void RurerevMap::close()
         off.enable = 0;
         sendMessage(off);
         clear();
+        m_objects.clear();
+        for (const engine::Ref<CMapNPCModel>& walker : m_npcActive)
+            walker->removeFromParent();
+        for (const engine::Ref<CMapNPCModel>& walker : m_npcPool)
+            walker->removeFromParent();
+        m_npcActive.clear();
+        m_npcPool.clear();
         m_touches.detach();
         m_scrollView->setDelegate(nullptr);
         if (m_rootNode)
@@ -261,11 +316,18 @@ void RurerevMap::close()
             m_tileMap->clearLayerBlock();
         m_container = nullptr;
         m_tileMap = nullptr;
+        if (m_normalLayer)
+            m_normalLayer->setBlockChangeCallback(nullptr);
         m_normalLayer = nullptr;
         m_groundLayers = {};
         m_orderDrawer = nullptr;
+        m_edgeArrows = {};
         m_queryPending = false;
+        m_menuModel = nullptr;
+        m_foundMonsterEffect = nullptr;
     }
+    // Calls that waited for a march to be drawn go unrun.
+    m_marches.reset();
     MapModelCache::getInstance().clear();
 }
 
@@ -280,6 +342,9 @@ void RurerevMap::clear()
     m_objectAtTile.clear();
     m_objectsByBlock.clear();
     m_objectRecency.clear();
+    if (m_marches)
+        m_marches->clear();
+    m_followedMarch = 0;
     clearAllSyncInfo();
 }
 
@@ -417,6 +482,11 @@ void RurerevMap::enableSync(int server)
         sendMessage(on);
         m_shownServer = getSelfServerID();
     }
+    if (CMapSwitchUI* hud = CMapSwitchUI::_getDialog()) {
+        safeVisible(hud->getLayerMask(), !isSelfServer());
+        safeVisible(hud->getGoHomeButton(), !isSelfServer());
+    }
+    updateEdgeArrows();
 }
 
 void RurerevMap::queryMapObject()
@@ -430,6 +500,18 @@ void RurerevMap::queryMapObject()
     m_lastQueryCentre = m_centreTile;
     m_queryPending = true;
     enumObjInViewRange(query.x, query.y, [](uint64_t, ObjInfo& info) { info.unconfirmed = true; });
+    if (m_marches) {
+        const auto near = [this](uint16_t x, uint16_t y) {
+            const float dx = static_cast<float>(x) - m_centreTile.x;
+            const float dy = static_cast<float>(y) - m_centreTile.y;
+            return dx * dx + dy * dy <= kMarchViewRange * kMarchViewRange;
+        };
+        for (const auto& [id, entry] : m_marches->entries()) {
+            const ModelMarchInfo& march = entry.model->getMarchInfo();
+            if (near(march.startX(), march.startY()) || near(march.targetX(), march.targetY()))
+                entry.model->markDirty(true);
+        }
+    }
 }
 
 bool RurerevMap::isSelfServer() const
@@ -446,27 +528,6 @@ int RurerevMap::getSelfServerID()
 {
     const PlayerUser* player = GetMainPlayer();
     return player ? player->getServerId() : 0;
-}
-
-bool RurerevMap::checkAreaPlacable(uint64_t ownerId, int x, int y, int width, int height) const
-{
-    for (int dy = 0; dy < height; ++dy) {
-        for (int dx = 0; dx < width; ++dx) {
-            if (!checkPlacable(ownerId, x + dx, y + dy))
-                return false;
-        }
-    }
-    return true;
-}
-
-bool RurerevMap::checkPlacable(uint64_t id, int x, int y) const
-{
-    if (x < 0 || y < 0 || x >= m_mapWidth || y >= m_mapHeight)
-        return false;
-    if (CachedTMXTileMap::isTileBlocked(x, y))
-        return false;
-    const auto found = m_objectAtTile.find(getTileKey(x, y));
-    return found == m_objectAtTile.end() || (id != 0 && found->second == id);
 }
 
 const RurerevMap::ObjInfo* RurerevMap::getObject(uint64_t id) const
@@ -605,7 +666,7 @@ void RurerevMap::removeObject(uint64_t id, bool immediate)
 
 void RurerevMap::processAllSyncInfo(int count, bool all)
 {
-    if (m_syncQueue.empty() && m_removalQueue.empty())
+    if (m_syncQueue.empty() && m_removalQueue.empty() && m_marchUpdates.empty())
         return;
     if (count <= 0) {
         const engine::Vec2 at = m_container ? m_container->getPosition() : engine::Vec2{};
@@ -629,6 +690,16 @@ void RurerevMap::processAllSyncInfo(int count, bool all)
         }
     }
 
+    // Marches, newest first; one that drew nothing does not count.
+    for (int drawn = 0; !m_marchUpdates.empty();) {
+        QueuedMarchSyncInfo update = std::move(m_marchUpdates.back());
+        m_marchUpdates.pop_back();
+        if (!m_marches || !m_marches->display(std::move(update.march)))
+            continue;
+        if (!all && (++drawn >= count || elapsed() > 20))
+            break;
+    }
+
     int allowance = count;
     while (!m_syncQueue.empty()) {
         auto nearest = m_syncQueue.begin();
@@ -650,6 +721,7 @@ void RurerevMap::processAllSyncInfo(int count, bool all)
         found->second.pending = nullptr;
         if (!update->process(this, found->second))
             continue;
+        onObjectSyncProcessed(found->second);
         if (!all && (--allowance <= 0 || elapsed() > 30))
             break;
     }
@@ -674,12 +746,16 @@ bool RurerevMap::forceSyncInfo(ObjInfo& info)
             break;
         }
     }
-    return update && update->process(this, info);
+    const bool placed = update && update->process(this, info);
+    if (placed)
+        onObjectSyncProcessed(info);
+    return placed;
 }
 
 void RurerevMap::clearAllSyncInfo()
 {
     m_syncQueue.clear();
+    m_marchUpdates.clear();
     for (auto& [id, info] : m_objects)
         info.pending = nullptr;
 }
@@ -873,6 +949,15 @@ void RurerevMap::onQueryMapResultFinished(const CMSG_QUERY_MAP_RESULT&)
                        });
     for (const uint64_t id : gone)
         removeObject(id, false);
+    if (m_marches) {
+        std::vector<uint64_t> over;
+        for (const auto& [id, entry] : m_marches->entries()) {
+            if (entry.model && entry.model->isDirty())
+                over.push_back(id);
+        }
+        for (const uint64_t id : over)
+            removeMarch(id);
+    }
     if (m_onQueryResult) {
         processAllSyncInfo(134'217'727, false);
         m_onQueryResult();
@@ -898,98 +983,4 @@ void RurerevMap::onUserInfoReturn()
     sendMessage(on);
     m_shownServer = getSelfServerID();
     queryMapObject();
-}
-
-void RurerevMap::scrollViewDidScroll(engine::ScrollView*)
-{
-    onMapMoved(true);
-}
-
-void RurerevMap::scrollViewDidZoom(engine::ScrollView*)
-{
-    onMapMoved(false);
-}
-
-void RurerevMap::onMapMoved(bool scrolled)
-{
-    if (!m_scrollView)
-        return;
-    const engine::Size view = m_scrollView->getViewSize();
-    const engine::Vec2 offset = m_scrollView->getContentOffset();
-    const float z = m_scrollView->getZoomScale();
-    const engine::Vec2 point{(view.width / 2 - offset.x) / z, (view.height / 2 - offset.y) / z};
-    const engine::Vec2 tile = convertNodeCoordToTileCoord(point);
-    m_centreTile = {std::clamp(tile.x, 0.0F, static_cast<float>(m_mapWidth - 1)),
-                    std::clamp(tile.y, 0.0F, static_cast<float>(m_mapHeight - 1))};
-    if (m_centreTile != tile) {
-        const engine::Vec2 clamped = convertTileCoordToNodeCoord(m_centreTile);
-        m_scrollView->setContentOffset({view.width / 2 - clamped.x * z, view.height / 2 - clamped.y * z});
-        return;
-    }
-    if (CMapSwitchUI* hud = CMapSwitchUI::_getDialog())
-        hud->setPosition(static_cast<int>(m_centreTile.x), static_cast<int>(m_centreTile.y));
-    const engine::Vec2 moved = m_centreTile - m_lastQueryCentre;
-    if (scrolled && !m_queryPending && m_shownServer != 0 && moved.x * moved.x + moved.y * moved.y > kRequeryDistanceSq)
-        queryMapObject();
-    cullModels();
-}
-
-void RurerevMap::cullModels()
-{
-    if (!m_scrollView)
-        return;
-    const engine::Size view = m_scrollView->getViewSize();
-    const engine::Vec2 offset = m_scrollView->getContentOffset();
-    const float s = m_scrollView->getZoomScale();
-    const float left = -offset.x / s;
-    const float bottom = -offset.y / s;
-    const float right = left + view.width / s;
-    const float top = bottom + view.height / s;
-    for (auto& [id, info] : m_objects) {
-        if (!info.model)
-            continue;
-        const bool outside =
-            info.rectRight < left || info.rectLeft > right || info.rectTop < bottom || info.rectBottom > top;
-        info.model->setVisible(!outside);
-    }
-}
-
-void RurerevMap::onClicked()
-{
-    if (!m_scrollView)
-        return;
-    const engine::Vec2 node = m_container->convertToNodeSpace(m_touches.getStartPoint());
-    const engine::Vec2 tile = convertNodeCoordToTileCoord(node);
-    onMapTileHit(static_cast<int>(tile.x + 0.5F), static_cast<int>(tile.y + 0.5F));
-}
-
-void RurerevMap::onMapTileHit(int x, int y)
-{
-    if (!m_scrollView)
-        return;
-    const uint64_t id = getObjectIdAtTile(x, y);
-    const ObjInfo* object = getObject(id);
-    if (!object) {
-        onShowSpaceMenu(x, y);
-        return;
-    }
-    switch (object->type) {
-    case kObjResource:
-        onShowResourceMenu(nullptr, id);
-        break;
-    case kObjMonster:
-        onShowMonsterMenu(nullptr, id);
-        break;
-    case kObjCastle:
-        onShowCastleMenu(nullptr, id);
-        break;
-    case kObjDominion:
-        onShowDominionMenu(nullptr, id);
-        break;
-    case kObjStation:
-        onShowTentMenu(nullptr, id);
-        break;
-    default:
-        break;
-    }
 }

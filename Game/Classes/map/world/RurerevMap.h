@@ -67,8 +67,9 @@ class DataStream;
 }
 
 namespace sseasy {
+class TMXBlock;
 class TMXLayer;
-}
+} // namespace sseasy
 
 /// The world map: one object for the whole run. While it is shown it owns the map's node tree (a scroll view over
 /// the tiled map and the object models), keeps the registry of the objects the server streams for the view, and
@@ -233,6 +234,8 @@ public:
     static constexpr int kMonsterActionTag = 720387;
     /// The monster search looks this far from the player's castle.
     static constexpr float kMonsterSearchRange = 70.700005F;
+    /// The cloud over the map carries this tag in the container.
+    static constexpr int kCloudTag = static_cast<int>(0xEFFA0001U);
 
     static RurerevMap* getInstance();
     /// The tile of the player's castle.
@@ -447,8 +450,9 @@ public:
     const std::unordered_map<int32_t, SServerInfo>& getServerInfos() const { return m_serverInfos; }
     /// The wheel zooms the view in or out.
     void onWheelEvent(float scrollY);
-    /// The renderer shows or hides a block of the map: so do the models that stand in it.
-    void onTMXBlockChange(engine::Vec2 blockTileOrigin, bool visible);
+    /// The renderer shows or hides a block of the map: so do the models that stand in it, unless the view still
+    /// or not yet meets them (the renderer's blocks and the map's are of different sizes).
+    void onTMXBlockChange(const sseasy::TMXBlock* block, bool visible);
     /// Points the controls' arrow at the player's castle.
     void updateNaviArrow();
     /// Opens the menu of a castle or seat on the tile under a touch; false when there is none.
@@ -518,6 +522,23 @@ private:
     bool applyThirdForce(const SThirdForceSynInfoBase& record, ObjInfo& info);
     /// Builds the march display for a new view.
     void makeMarchDisplay();
+    /// After each step of following a march: the centre moves with it, and far enough it asks the server again.
+    void onFollowStep();
+    /// Gives the full-screen video's start and end to the map: it closes, and is built again after.
+    void hookVideos();
+    void createEdgeArrows();
+    /// The map's corners and those two tiles inside, along which the edge arrows slide.
+    void computeCorners();
+    /// Slides the edge arrows along the map's edges beside the view's centre point.
+    void placeEdgeArrows(engine::Vec2 centrePoint);
+    void onEdgeArrow(int arrow);
+    /// Shows the arrows towards realms that exist and are open.
+    void updateEdgeArrows();
+    /// Hides the models that lie wholly outside the view and shows the others.
+    void cullModels(float left, float bottom, float right, float top);
+    /// The view's rectangle in map-node space: left, bottom, right, top.
+    std::array<float, 4> visibleRect() const;
+    static bool isOutside(const ObjInfo& info, const std::array<float, 4>& rect);
     /// Puts a model on the object's tile and enters its area.
     void placeModel(uint64_t id, ObjInfo& info, MapBaseModel* model, int type, int areaEndX, int areaEndY);
     void setCoordObjMapArea(uint64_t id, int x, int y, int width, int height);
@@ -565,6 +586,14 @@ private:
     std::unordered_map<int32_t, SServerInfo> m_serverInfos;
     /// Rebuilds of the rows in a row that saw a slow frame.
     int m_slowFrames = 0;
+    /// Towards grid x - 1, y - 1, y + 1 and x + 1.
+    std::array<engine::Ref<engine::Widget>, 4> m_edgeArrows;
+    /// Map-node points of the tiles (0, 1200), (0, 0), (1200, 0) and (1200, 1200), and of those two tiles inside.
+    std::array<engine::Vec2, 4> m_outerCorners{};
+    std::array<engine::Vec2, 4> m_innerCorners{};
+    /// Where a drag of the castle-move preview began, in the container, and where the preview stood then.
+    engine::Vec2 m_previewDragFrom;
+    engine::Vec2 m_previewDragStart;
     std::deque<engine::Ref<CMapNPCModel>> m_npcActive;
     std::deque<engine::Ref<CMapNPCModel>> m_npcPool;
 
@@ -604,3 +633,6 @@ private:
     std::function<void(uint64_t)> m_onSelectionChanged;
     bool m_supportPending = false;
 };
+
+/// The clouds that drift over the map, added to `parent` when one is given; hidden where the overlay is off.
+engine::Node* CreateCloudEffect(engine::Vec2 position, engine::Node* parent);

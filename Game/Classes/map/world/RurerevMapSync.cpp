@@ -10,13 +10,16 @@
 #include "config/display/CModelConfig.h"
 #include "config/dominion/CDominionConfig.h"
 #include "config/dominion/CDominionNpcConfig.h"
+#include "config/map/CClientMapConfig.h"
 #include "config/map/CHarborConfig.h"
 #include "config/settings/CClientGlobalConfig.h"
 #include "config/settings/CGlobalConfig.h"
+#include "data/city/CBuildingDataManager.h"
 #include "data/player/PlayerUser.h"
 #include "map/model/CMarchTentModel.h"
 #include "map/model/CModel.h"
 #include "map/model/CMonsterModel.h"
+#include "map/model/MapCastleMovingModel.h"
 #include "map/model/MapThirdCastleModel.h"
 #include "map/tmx/TMXLayer.h"
 #include "map/world/CMapSwitchUI.h"
@@ -222,4 +225,47 @@ void RurerevMap::removeMapGroundLayerObject(int x, int y)
             }
         }
     }
+}
+
+void RurerevMap::showMovingModel(int x, int y)
+{
+    if (!m_container)
+        return;
+    if (!m_menuModel) {
+        const int level = CBuildingDataManager::singleton()->getHighestLvl(BuildingType::TownHall);
+        const ClientMapCastleInfo* castle = CClientMapConfig::singleton()->getCastleInfo(level);
+        const SceneModelInfo* modelInfo = castle ? CModelConfig::singleton()->getCastleInfo(castle->model) : nullptr;
+        if (!modelInfo)
+            return;
+        m_menuModel =
+            MapBaseModel::createFromInfo<MapCastleMovingModel>(m_scrollView, m_container, modelInfo, -1, "idle", {}, 0);
+        m_menuModel->setLocalZOrder(static_cast<int>(m_zBase + 9));
+        // The preview follows the finger tile by tile, and its drag does not scroll the map.
+        engine::Node* handle = m_menuModel->getTouchArea() ? m_menuModel->getTouchArea() : m_menuModel.get();
+        engine::TouchListener* drag = handle->listenToTouches(true);
+        engine::WeakRef<engine::Node> weakHandle(handle);
+        drag->onBegan = [this, weakHandle](const engine::Touch& touch) {
+            engine::Node* node = weakHandle.get();
+            if (!node || !m_menuModel || !node->isVisible())
+                return false;
+            const engine::Vec2 local = node->convertToNodeSpace(touch.location);
+            const engine::Size size = node->getContentSize();
+            if (local.x < 0 || local.y < 0 || local.x > size.width || local.y > size.height)
+                return false;
+            m_previewDragFrom = m_container->convertToNodeSpace(touch.location);
+            m_previewDragStart = m_menuModel->getPosition();
+            return true;
+        };
+        const auto follow = [this](const engine::Touch& touch) {
+            if (!m_menuModel || !m_container)
+                return;
+            const engine::Vec2 at =
+                m_previewDragStart + (m_container->convertToNodeSpace(touch.location) - m_previewDragFrom);
+            const engine::Vec2 tile = convertNodeCoordToTileCoord(at);
+            m_menuModel->setPos(static_cast<int>(tile.x), static_cast<int>(tile.y));
+        };
+        drag->onMoved = follow;
+        drag->onEnded = follow;
+    }
+    m_menuModel->setPos(x, y);
 }

@@ -1,0 +1,401 @@
+// The marches on the world map: the server's march news queued for drawing, the notices of the player's own
+// marches, their ends and tips, the view that follows a march, and the march requests.
+
+#include "map/world/RurerevMap.h"
+
+#include "UI/framework/messagebox/CMessageBoxMgr.h"
+#include "UI/framework/tips/CSystemTip.h"
+#include "UI/march/CMarchSpeedUpUI.h"
+#include "UI/march/HeroExpeditionUI.h"
+#include "app/audio/AudioManager.h"
+#include "base/SSTimer.h"
+#include "config/text/TextConfigManager.h"
+#include "data/league/LeagueDataManager.h"
+#include "data/march/HeroQueueDataManager.h"
+#include "data/player/PlayerUser.h"
+#include "map/march/CMarchModel.h"
+#include "map/march/MarchDisplay.h"
+#include "map/model/CDominionCastleModel.h"
+#include "map/model/CMonsterModel.h"
+#include "map/model/MapCastleModel.h"
+#include "map/world/ScrollFollow.h"
+#include "net/MessageSubject.h"
+#include "net/messages/garrison.h"
+#include "net/messages/map.h"
+#include "net/messages/march.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+uint64_t selfId()
+{
+    const PlayerUser* player = GetMainPlayer();
+    return player ? static_cast<uint64_t>(player->getJovID()) : 0;
+}
+
+/// Arrivals of these types end the march's notice: what they leave behind is told by other news or nothing.
+bool endsNoticeOnArrival(int type)
+{
+    switch (type) {
+    case 4:
+    case 6:
+    case 7:
+    case 9:
+    case 10:
+    case 12:
+        return true;
+    default:
+        return type == 0 || type > 13;
+    }
+}
+
+/// The title of the tip of a march that came home, by its type; null for none.
+const char* returnTitle(int type)
+{
+    switch (type) {
+    case 100:
+        return "world_march_return_title_5";
+    case 101:
+        return "world_march_return_title_1";
+    case 102:
+    case 103:
+    case 113:
+        return "world_march_return_title_2";
+    case 104:
+    case 105:
+    case 108:
+        return "world_march_return_title_3";
+    case 106:
+    case 107:
+    case 109:
+    case 110:
+    case 111:
+    case 121:
+    case 122:
+    case 123:
+        return "world_march_return_title_4";
+    default:
+        return nullptr;
+    }
+}
+
+float straightTiles(int fromX, int fromY, int toX, int toY)
+{
+    const float dx = static_cast<float>(toX - fromX);
+    const float dy = static_cast<float>(toY - fromY);
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+} // namespace
+
+float RurerevMap::OWNER_MARCH_INFO::getTotalTime() const
+{
+    // A speed of 0 never arrives: it shows no time rather than an endless one.
+    if (speed <= 0)
+        return 0;
+    return (straightTiles(fromX, fromY, toX, toY) + extraDistance) / (static_cast<float>(speed) / 1000);
+}
+
+float RurerevMap::OWNER_MARCH_INFO::getPastTime() const
+{
+    if (speed <= 0)
+        return 0;
+    const int waited = SSTimer::getTimeCountSEC() - static_cast<int>(receiveSecond);
+    return static_cast<float>(covered) / static_cast<float>(speed) + static_cast<float>(waited);
+}
+
+float RurerevMap::OWNER_MARCH_INFO::getRemainTime() const
+{
+    return std::max(0.0F, getTotalTime() - getPastTime());
+}
+
+void RurerevMap::makeMarchDisplay()
+{
+    MarchDisplay::Context context;
+    context.scrollView = m_scrollView;
+    context.container = m_container;
+    context.baseZOrder = static_cast<int>(m_zBase);
+    context.selfId = selfId();
+    context.tutorial = m_storyMode;
+    context.castleTile = [this] { return m_ownCastlePos; };
+    context.viewCentre = [this] { return m_centreTile; };
+    context.objectAt = [this](int x, int y) -> std::optional<MarchDisplay::TileObject> {
+        const uint64_t id = getObjectIdAtTile(x, y);
+        const ObjInfo* info = getObject(id);
+        if (!info)
+            return std::nullopt;
+        MarchDisplay::TileObject object;
+        object.id = id;
+        object.kind = info->type;
+        object.model = info->model.get();
+        if (const auto* castle = dynamic_cast<const MapCastleModel*>(info->model.get())) {
+            object.level = castle->getData().level;
+            object.ownerId = castle->getData().ownerId;
+        } else if (const auto* seat = dynamic_cast<const CDominionCastleModel*>(info->model.get())) {
+            object.dominionId = seat->getData().dominionId;
+            object.ownerId = seat->getData().ownerId;
+        } else if (const auto* monster = dynamic_cast<const CMonsterModel*>(info->model.get())) {
+            object.monsterType = monster->getData().typeId;
+        }
+        return object;
+    };
+    context.tileToNode = [this](engine::Vec2 tile) { return convertTileCoordToNodeCoord(tile); };
+    context.isLeagueMember = [](uint64_t playerId) { return LeagueDataManager::singleton()->isMember(playerId); };
+    context.isOwnedDominion = [](uint32_t dominionId) {
+        return LeagueDataManager::singleton()->isOwnedDominion(static_cast<int>(dominionId));
+    };
+    context.forceSync = [this](uint64_t objectId) {
+        if (const auto found = m_objects.find(objectId); found != m_objects.end())
+            forceSyncInfo(found->second);
+    };
+    context.stopFollowing = [this](uint64_t marchId) {
+        if (m_followedMarch == marchId)
+            followMarch(0, 0);
+    };
+    context.showMarchMenu = [this](uint64_t marchId) { onShowMarchMenu(nullptr, marchId); };
+    context.showLineMenu = [this](engine::Vec2 point, uint64_t marchId) { onShowLineMenu(point, marchId); };
+    context.showCastleAt = [this](engine::Vec2 point) { return checkShowCastle(point); };
+    context.refreshQueueRows = [this] {
+        // Once on the next frame, however many marches asked in this one.
+        if (m_scrollView)
+            m_scrollView->scheduleOnce("definfo", 0, [this] { refreshCollectInfoUI(); });
+    };
+    context.playBattleMusic = [this] { PlayBackgroundMusic(true); };
+    context.playSound = [](int soundId) { AudioManager::singleton()->PlayEffect(static_cast<uint16_t>(soundId)); };
+    m_marches = std::make_unique<MarchDisplay>(std::move(context));
+}
+
+void RurerevMap::onSyncMarch(const CMSG_SYNC_MARCH& message)
+{
+    if (!m_container || !m_marches || message.marches.empty())
+        return;
+    const uint64_t self = selfId();
+    const bool abroad = m_shownServer != 0 && m_shownServer != getSelfServerID();
+    const bool inLeague = LeagueDataManager::singleton()->isSelfInLeague();
+    static const std::vector<SMarchArmyInfo> kNoArmies;
+    static const std::vector<SMarchArmyInfoGroup> kNoGroups;
+    for (size_t i = 0; i < message.marches.size(); ++i) {
+        const SMarchSyncInfo& march = message.marches[i];
+        if (abroad && (inLeague ? !LeagueDataManager::singleton()->isMember(march.ownerId) : march.ownerId != self))
+            continue;
+        if (march.fromX == march.toX && march.fromY == march.toY)
+            continue;
+        if (march.ownerId == self) {
+            if (const auto notice = m_ownMarchNotices.find(march.marchId);
+                notice != m_ownMarchNotices.end() && notice->second.serverId != getCurrentServer())
+                continue;
+        }
+        if (const MarchDisplay::Entry* shown = m_marches->find(march.marchId))
+            shown->model->markDirty(false);
+        // The newest record of a march is the one to draw.
+        std::erase_if(m_marchUpdates,
+                      [&](const QueuedMarchSyncInfo& queued) { return queued.march.marchId == march.marchId; });
+        const auto& armies = i < message.marchArmies.size() ? message.marchArmies[i] : kNoArmies;
+        const auto& groups = i < message.marchGroups.size() ? message.marchGroups[i] : kNoGroups;
+        m_marchUpdates.push_back({ModelMarchInfo::fromSync(march, armies, groups)});
+    }
+}
+
+void RurerevMap::onMarchRemoved(const CMSG_SYNC_REMOVE_MARCH& message)
+{
+    // A march that is over is not drawn afterwards from an older record.
+    std::erase_if(m_marchUpdates,
+                  [&](const QueuedMarchSyncInfo& queued) { return queued.march.marchId == message.marchId; });
+    const MarchDisplay::Entry* entry = m_marches ? m_marches->find(message.marchId) : nullptr;
+    if (!entry)
+        return;
+    if (message.forced == 0 && entry->model->getEndCheck()) {
+        if (!entry->model->getEndCheck()()) {
+            refreshCollectInfoUI();
+            return;
+        }
+    }
+    removeMarch(message.marchId);
+}
+
+void RurerevMap::removeMarch(uint64_t marchId)
+{
+    if (!m_container || !m_marches)
+        return;
+    std::erase_if(m_marchUpdates, [&](const QueuedMarchSyncInfo& queued) { return queued.march.marchId == marchId; });
+    if (m_followedMarch == marchId)
+        followMarch(0, 0);
+    m_marches->remove(marchId);
+}
+
+void RurerevMap::onNotifyOwnerMarch(const CMSG_NOTIFY_OWNER_MARCH& message)
+{
+    OWNER_MARCH_INFO& notice = m_ownMarchNotices[message.marchId];
+    notice.marchId = message.marchId;
+    notice.queueId = message.queueId;
+    notice.secondId = message.secondId;
+    notice.marchType = message.marchType;
+    notice.speed = static_cast<int32_t>(message.speed);
+    notice.fromX = message.fromX;
+    notice.fromY = message.fromY;
+    notice.toX = message.toX;
+    notice.toY = message.toY;
+    notice.covered = message.covered;
+    notice.extraDistance = message.extraDistance;
+    notice.text = message.text;
+    notice.serverId = static_cast<int32_t>(message.serverId);
+    notice.receiveSecond = static_cast<uint32_t>(SSTimer::getTimeCountSEC());
+    refreshCollectInfoUI();
+}
+
+void RurerevMap::onNotifyMarchEnd(const CMSG_NOTIFY_MARCH_END& message)
+{
+    if (message.returned != 0 || endsNoticeOnArrival(message.marchType)) {
+        if (m_ownMarchNotices.erase(message.marchId) > 0)
+            refreshCollectInfoUI();
+    }
+    if (m_marches)
+        m_marches->dropWaiting(message.marchId);
+    if (message.quiet == 1)
+        return;
+    const TextConfigManager* texts = TextConfigManager::singleton();
+    const PlayerUser* player = GetMainPlayer();
+    const SSStringForUI name = SSStringForUI::fromVariant(player ? player->getName() : "");
+    const char* titleId = message.returned != 0 ? returnTitle(message.marchType) : "map_walk_cue_arrive";
+    const TextInfo* title = titleId ? texts->tryGetConfig(titleId) : nullptr;
+    const SSString body =
+        SSStringForUI(texts->getText(message.returned != 0 ? "world_march_return_text" : "world_march_arrive_text"))
+            .format(name);
+    SysTipInfo tip;
+    tip.firstLine = title ? &title->text : nullptr;
+    tip.secondLine = &body;
+    tip.duration = 2;
+    CSystemTip::show(tip);
+}
+
+bool RurerevMap::followMarch(uint64_t marchId, float fraction)
+{
+    if (marchId == 0) {
+        if (m_container)
+            m_container->stopActionByTag(kFollowTag);
+        m_followedMarch = 0;
+        return false;
+    }
+    const MarchDisplay::Entry* entry = m_marches ? m_marches->find(marchId) : nullptr;
+    if (!entry || !m_container)
+        return false;
+    m_container->stopActionByTag(kFollowTag);
+    ScrollFollow* follow = ScrollFollow::create(
+        entry->model, [this] { onFollowStep(); }, fraction);
+    follow->setTag(kFollowTag);
+    follow->setMarchId(marchId);
+    m_container->runAction(follow);
+    m_followedMarch = marchId;
+    return true;
+}
+
+void RurerevMap::onFollowStep()
+{
+    if (m_queryPending || !m_scrollView)
+        return;
+    const engine::Size view = m_scrollView->getViewSize();
+    const engine::Vec2 at = m_container->getPosition();
+    const float z = m_scrollView->getZoomScale();
+    m_centreTile = convertNodeCoordToTileCoord({(view.width / 2 - at.x) / z, (view.height / 2 - at.y) / z});
+    const engine::Vec2 moved = m_centreTile - m_lastQueryCentre;
+    onMapMoved(moved.x * moved.x + moved.y * moved.y > kRequeryDistanceSq);
+}
+
+void RurerevMap::doMarchSpeedUp(engine::Node*, uint64_t marchId)
+{
+    removeMenu();
+    float distance = 0;
+    float covered = 0;
+    float speed = 0;
+    float extra = 0;
+    int received = 0;
+    if (const auto notice = m_ownMarchNotices.find(marchId); notice != m_ownMarchNotices.end()) {
+        const OWNER_MARCH_INFO& own = notice->second;
+        distance = straightTiles(own.fromX, own.fromY, own.toX, own.toY);
+        covered = static_cast<float>(own.covered);
+        speed = static_cast<float>(own.speed);
+        extra = own.extraDistance;
+        received = static_cast<int>(own.receiveSecond);
+    } else if (const MarchDisplay::Entry* entry = m_marches ? m_marches->find(marchId) : nullptr) {
+        const ModelMarchInfo& march = entry->model->getMarchInfo();
+        distance = march.getDistance();
+        covered = static_cast<float>(march.progress);
+        speed = static_cast<float>(march.speed);
+        extra = march.extraDistance;
+        received = march.arrivalSecond;
+    } else {
+        return;
+    }
+    if (speed <= 0)
+        return;
+    const int total = static_cast<int>((distance + extra) / speed * 1000);
+    const int remaining = static_cast<int>(
+        static_cast<float>(total) - (covered / speed + static_cast<float>(SSTimer::getTimeCountSEC() - received)));
+    if (remaining > 0)
+        CMarchSpeedUpUI::showUI(false, {.marchId = marchId, .remainingSeconds = remaining, .totalSeconds = total});
+}
+
+void RurerevMap::doBackDefence(uint16_t queueId)
+{
+    const TextConfigManager* texts = TextConfigManager::singleton();
+    TwoButtonParam param;
+    param.content = &texts->getConfig("msg_mass_quit_atk");
+    param.yesText = &texts->getConfig("mesbox_use_gold_check_btn");
+    param.noText = &texts->getConfig("buygold_btn_no");
+    CMessageBoxMgr::singleton()->showConfirm(param, [queueId](eMessageBoxEvent answer) {
+        if (answer != eMessageBoxEvent::Confirm)
+            return;
+        CMSG_BACK_DEFEND recall;
+        recall.queueIds = {queueId};
+        sendMessage(recall);
+    });
+}
+
+void RurerevMap::showQueueUI(const Core::DataStream& stream)
+{
+    if (canMarchExpedition())
+        HeroExpeditionUI::showUIWithStream(false, stream);
+}
+
+bool RurerevMap::canMarchExpedition()
+{
+    return HeroQueueDataManager::singleton()->canExpedition();
+}
+
+const RurerevMap::OWNER_MARCH_INFO* RurerevMap::getMarchInfoByQueueId(uint16_t queueId) const
+{
+    for (const auto& [id, notice] : m_ownMarchNotices) {
+        if (notice.queueId == queueId)
+            return &notice;
+    }
+    return nullptr;
+}
+
+void RurerevMap::removeSelfMarchInfoByQID(uint16_t queueId)
+{
+    for (auto notice = m_ownMarchNotices.begin(); notice != m_ownMarchNotices.end(); ++notice) {
+        if (notice->second.queueId == queueId) {
+            m_ownMarchNotices.erase(notice);
+            return;
+        }
+    }
+}
+
+void RurerevMap::setPendingCallback(uint64_t id, std::function<void(uint64_t)> callback)
+{
+    if (m_marches)
+        m_marches->whenShown(id, std::move(callback));
+}
+
+bool RurerevMap::runPendingCallback(uint64_t id)
+{
+    return m_marches && m_marches->runWaiting(id);
+}
+
+void RurerevMap::removePendingCallback(uint64_t id)
+{
+    if (m_marches)
+        m_marches->dropWaiting(id);
+}
