@@ -103,8 +103,17 @@ TEST_F(MapHud, TheMonsterSearchAsksTheServerAndCentresWhatItFound)
     for (int i = 0; i < highest + 2; ++i)
         tap("m_pBtnLess");
     EXPECT_EQ(textOf("m_pTextField"), "1") << "- stops at 1";
-    const SMonsterSyncInfoBase* monster = monsterOfLevel(1);
+    // A level that the map does not show near the castle, so that the server is asked.
+    int level = 1;
+    while (level <= highest && monsterOfLevel(level) &&
+           engine::Vec2(monsterOfLevel(level)->x, monsterOfLevel(level)->y)
+                   .distance({castle().x * 1.0f, castle().y * 1.0f}) < RurerevMap::kViewRange)
+        ++level;
+    ASSERT_LE(level, highest);
+    const SMonsterSyncInfoBase* monster = monsterOfLevel(level);
     ASSERT_TRUE(monster);
+    for (int i = 1; i < level; ++i)
+        tap("m_pBtnAdd");
 
     tap("m_pBtnlook_monster_2");
     EXPECT_TRUE(hud().isEliteSearch());
@@ -116,7 +125,7 @@ TEST_F(MapHud, TheMonsterSearchAsksTheServerAndCentresWhatItFound)
     tap("m_pBtnInquire");
     awaitReplies();
     ASSERT_EQ(server.count<CMSG_REQUEST_MONSTER_POS>(), 1u);
-    EXPECT_EQ(server.last<CMSG_REQUEST_MONSTER_POS>().level, 1);
+    EXPECT_EQ(server.last<CMSG_REQUEST_MONSTER_POS>().level, level);
     EXPECT_EQ(server.last<CMSG_REQUEST_MONSTER_POS>().kind, CMSG_REQUEST_MONSTER_POS::Normal);
     advance(1s);
     EXPECT_LT(map().getCenterPos().distance({static_cast<float>(monster->x), static_cast<float>(monster->y)}), 1.5f);

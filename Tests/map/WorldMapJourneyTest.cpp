@@ -104,9 +104,11 @@ TEST_F(WorldMap, ADragBeyondFiveTilesAsksAgainAndWhatTheServerLeavesOutGoes)
     ASSERT_TRUE(map().getObject(99'999'001));
     shot("world-map-dragged");
 
-    // Away and back: the query on the way back must hear of the monster again, and does not.
+    // Away and back: the query on the way back must hear of the monster again, and does not. The drags keep clear
+    // of the arrow that points home from the bottom of the screen.
+    const engine::Vec2 lane = middle - engine::Vec2(200, 0);
     for (const float dy : {-300.0F, -300.0F, 300.0F, 300.0F}) {
-        drag(middle - engine::Vec2(0, dy), middle + engine::Vec2(0, dy), 20);
+        drag(lane - engine::Vec2(0, dy), lane + engine::Vec2(0, dy), 20);
         advance(2s);
         awaitReplies();
     }
