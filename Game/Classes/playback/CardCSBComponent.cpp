@@ -128,9 +128,11 @@ void CardCSBComponent::onCardClicked()
 
     const int heroId = self->getID().id;
     int tableSoldiers = 0;
+    // A record made from the table alone has star 0, for which the table gives no soldiers: the hero's star in
+    // this battle is the one that its soldier count goes by.
     if (const std::unique_ptr<ClientHeroInfo> record = ClientHeroInfo::create(heroId))
-        tableSoldiers = HeroConfig::singleton()->getSoldierNumByPopulationType(static_cast<int>(hero->getLevel()),
-                                                                               record->star, record->populationType);
+        tableSoldiers = HeroConfig::singleton()->getSoldierNumByPopulationType(
+            static_cast<int>(hero->getLevel()), static_cast<int>(hero->getStar()), record->populationType);
     const float singlePower = battle::BattleEnv::getArmySinglePower(army->getId(), army->getArmyLevel());
     const std::map<int, int> buffs = cardBuffs(*hero, *army, tableSoldiers);
 

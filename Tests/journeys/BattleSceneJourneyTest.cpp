@@ -1,0 +1,108 @@
+#include "Engine/scene/Director.h"
+#include "Tests/support/game/Journey.h"
+#include "UI/hero/CardHeroInfo.h"
+#include "base/core/DancerManager.h"
+#include "playback/CardNoteUI.h"
+#include "playback/PlaybackEvents.h"
+#include "playback/PlaybackProperties.h"
+#include "playback/SceneCSBComponent.h"
+#include "playback/SceneCSBUI.h"
+#include "playback/VideoBattleManager.h"
+
+#include <chrono>
+#include <thread>
+
+using namespace playback;
+
+namespace {
+
+/// Watching a battle video in the game, as a player does: pausing it, looking at a card and the buffs, skipping a
+/// round, speeding it up and closing it. The battle runs on a real thread, so the frames wait for it in real time.
+struct BattleSceneJourney : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        enterCity();
+        awaitReplies();
+        video()->onRegisterTutorialEvent(this, kShowResult, [this](const Core::DancerID&, Core::DataStream&) {
+            ++results;
+            return false;
+        });
+    }
+
+    void TearDown() override
+    {
+        video()->exitPlay();
+        Journey::TearDown();
+    }
+
+    static VideoBattleManager* video() { return VideoBattleManager::singleton(); }
+
+    bool runUntil(const std::function<bool()>& done)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            step();
+            std::this_thread::yield();
+        }
+        return true;
+    }
+
+    static Core::Dancer* scene() { return Core::DancerManager::singleton()->getSceneDancer(); }
+    static int round() { return get(scene(), prop::round); }
+    /// A card on the battlefield, or null.
+    static Core::Dancer* aCard()
+    {
+        Core::Dancer* found = nullptr;
+        Core::DancerManager::singleton()->forEatchDancer([&](Core::Dancer* dancer) {
+            const int type = get(dancer, prop::dancerType, -1);
+            if (found == nullptr && (type == kAttackerCard || type == kDefenderCard) && get(dancer, prop::rootNode))
+                found = dancer;
+        });
+        return found;
+    }
+    /// The field takes taps once the round's banner has gone.
+    static bool roundUnderWay() { return round() >= 1 && isShown("m_pPanelRound"); }
+
+    int results = 0;
+};
+
+TEST_F(BattleSceneJourney, PausingLooksAtACardSkipsARoundSpeedsUpAndCloses)
+{
+    video()->playLocalJsonFile("battles/melee.json");
+    ASSERT_TRUE(runUntil([] { return roundUnderWay() && aCard() != nullptr; })) << "the video never starts";
+    ASSERT_TRUE(isOpen<SceneCSBUI>());
+
+    tap("Panel_1");
+    ASSERT_TRUE(video()->isHeld());
+    tap(get(aCard(), prop::rootNode)->findDescendant("m_pImageHero"));
+    ASSERT_TRUE(isOpen<CardHeroInfo>());
+    EXPECT_TRUE(shows(text("card_info_buffs")));
+    shot("battle-journey-card");
+    tap("m_pBtnClose");
+    step(2);
+    EXPECT_FALSE(isOpen<CardHeroInfo>());
+    tap("m_pButton_4");
+    EXPECT_FALSE(video()->isHeld());
+
+    for (const float speed : {2.0F, 4.0F, 1.0F}) {
+        tap("m_pButton_1");
+        EXPECT_EQ(engine::Director::instance().getActionSpeed(), speed);
+    }
+
+    const int before = round();
+    ASSERT_TRUE(runUntil([] { return roundUnderWay(); }));
+    tap("Panel_1");
+    tap("m_pButton_2");
+    EXPECT_FALSE(video()->isHeld());
+    ASSERT_TRUE(runUntil([before] { return round() > before && roundUnderWay(); })) << "the next round never comes";
+
+    tap("Panel_1");
+    tap("m_pButton_3");
+    ASSERT_TRUE(runUntil([this] { return results > 0; })) << "closing shows no result";
+    EXPECT_EQ(engine::Director::instance().getActionSpeed(), 1.0F);
+}
+
+} // namespace
