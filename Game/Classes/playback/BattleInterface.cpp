@@ -913,8 +913,9 @@ void BattleInterface::_resetInfo()
                 continue;
             const int key = castKey;
             const auto keyOf = [](const CastSkillStruct& c) { return c.skillId != 0 ? c.skillId : c.skillLevel; };
-            const auto first = std::find_if(record.casts.begin(), record.casts.end(),
-                                            [&](const CastSkillStruct& c) { return c.valid == 1 && keyOf(c) == key; });
+            const auto first =
+                std::find_if(record.casts.begin(), record.casts.end(),
+                             [&, key = key](const CastSkillStruct& c) { return c.valid == 1 && keyOf(c) == key; });
             const auto onItself = [&](const Core::DancerID& id) { return id == first->casterId; };
             if ((first->targets.empty() && first->guarded.empty()) ||
                 !std::all_of(first->targets.begin(), first->targets.end(), onItself) ||

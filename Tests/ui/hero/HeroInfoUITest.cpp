@@ -162,3 +162,18 @@ TEST_F(HeroInfoScreen, PreviousAndNextGoRoundTheOwnedHeroes)
     detail.onLastHeroButtonClicked();
     EXPECT_EQ(detail.getHeroId(), seen.at(seen.size() - 2));
 }
+
+TEST_F(HeroInfoScreen, AHeroWithoutAFigureShowsItsPictureAndNoFigureOfTheHeroBefore)
+{
+    HeroInfoUI& detail = open(kHero);
+    EXPECT_TRUE(isShown("m_pNodeCard"));
+    EXPECT_FALSE(isShown("m_pImgCard_frame"));
+    EXPECT_EQ(control("m_pNodeCard").getChildrenCount(), 1U);
+
+    ClientHeroInfo& still = *HeroDataManager::singleton()->getHeroInfoByID(kSecondHero);
+    still.hasModel = false;
+    detail._setHeroInfo(&still);
+    EXPECT_FALSE(isShown("m_pNodeCard"));
+    EXPECT_TRUE(isShown("m_pImgCard_frame"));
+    EXPECT_GT(control<engine::ImageView>("m_pImgCard_frame").getPictureSize().width, 0);
+}
