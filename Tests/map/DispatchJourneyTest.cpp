@@ -248,3 +248,26 @@ TEST_F(Dispatch, TheRecruitSwitchIsKeptAndItsPreviewFollowsIt)
     EXPECT_FALSE(dialog().isAutoRecruit());
     EXPECT_TRUE(dialog().getSelectedHeroes().empty()) << "a new dialog starts with no team";
 }
+
+// A team whose hero is out on a march shows that hero until its mark has played, with the march held back, and then
+// goes on without it.
+TEST_F(Dispatch, ATeamsHeroWhoIsOutIsShownThenDropped)
+{
+    enterCity();
+    openMap();
+    gatherFromMap();
+    pickHero(kCavalryHero);
+    confirm();
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_START_MARCH>(), 1u);
+
+    HeroExpeditionUI::showUI(false, {.marchKind = static_cast<int>(EMarchType::Gather), .distance = 10});
+    settle();
+    tap("m_pImageLv1");
+    EXPECT_EQ(dialog().getSelectedHeroes(), std::vector<int>{kInfantryHero});
+    EXPECT_FALSE(control<engine::Button>("m_pButtonGo").isEnabled()) << "held back while the mark plays";
+    shot("dispatch-hero-out");
+    advance(2s);
+    EXPECT_TRUE(control<engine::Button>("m_pButtonGo").isEnabled());
+    EXPECT_EQ(dialog().getSelectedHeroes(), std::vector<int>{kInfantryHero});
+}

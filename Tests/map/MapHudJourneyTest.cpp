@@ -4,6 +4,7 @@
 #include "config/campaign/CMonsterConfig.h"
 #include "map/world/CMapSwitchUI.h"
 #include "map/world/RurerevMap.h"
+#include "net/messages/garrison.h"
 #include "net/messages/map.h"
 
 #include <string>
@@ -83,8 +84,32 @@ TEST_F(MapHud, TheWayHomeShowsAbroadAndLeadsToTheCastle)
     tap("m_pBtnGoHome");
     advance(1s);
     EXPECT_LT(map().getCenterPos().distance({static_cast<float>(castle().x), static_cast<float>(castle().y)}), 1.5f);
-    hud().switchSelfMap(true);
+    // The server's word on the castle, heard on the own kingdom, puts the way home away again.
+    CMSG_NOTIFY_OWNER_CASTLE castleNotice;
+    castleNotice.x = castle().x;
+    castleNotice.y = castle().y;
+    castleNotice.flag = 1;
+    push(castleNotice);
     EXPECT_FALSE(isShown("m_pLayerMask"));
+    EXPECT_FALSE(isShown("m_pBtnGoHome"));
+}
+
+// Without the map's controls the castle's notice changes nothing of them, and they come back as they were.
+TEST_F(MapHud, TheCastleNoticeWithTheControlsClosedLeavesNothingBehind)
+{
+    tap("m_pMainui");
+    awaitReplies();
+    advance(3s);
+    ASSERT_FALSE(isOpen<CMapSwitchUI>());
+    CMSG_NOTIFY_OWNER_CASTLE castleNotice;
+    castleNotice.x = castle().x;
+    castleNotice.y = castle().y;
+    push(castleNotice);
+    EXPECT_FALSE(isOpen<CMapSwitchUI>());
+    tap("m_pLayerMap");
+    awaitReplies();
+    advance(3s);
+    ASSERT_TRUE(isOpen<CMapSwitchUI>());
     EXPECT_FALSE(isShown("m_pBtnGoHome"));
 }
 
@@ -135,4 +160,11 @@ TEST_F(MapHud, TheMonsterSearchAsksTheServerAndCentresWhatItFound)
     EXPECT_EQ(server.count<CMSG_REQUEST_MONSTER_POS>(), 1u);
     EXPECT_TRUE(isShown("m_pButtonConfirm")) << "the cool-down box";
     tap("m_pButtonConfirm");
+
+    // A reply that found nothing says so.
+    CMSG_RESPONSE_MONSTER_POS none;
+    push(none);
+    settle();
+    EXPECT_TRUE(shows(text("map_ui_look_monster2")));
+    shot("map-hud-search-none");
 }

@@ -116,8 +116,7 @@ void HeroQueueInfoCell::activeExpeditionEffect(EffectCallback callback)
 
 void HeroQueueInfoCell::activeTeamFullEffect(EffectCallback callback)
 {
-    if (!m_pImageHero)
-        return;
-    if (IEffect* const effect = IEffect::createFromID(kTeamFullEffect, m_pImageHero, nullptr, std::move(callback)))
-        effect->setPosition((m_pImageHero->getContentSize() / 2).toVec2());
+    // An effect takes the size of its parent, so it stands over the portrait's centre.
+    if (m_pImageHero)
+        IEffect::createFromID(kTeamFullEffect, m_pImageHero, nullptr, std::move(callback));
 }

@@ -299,7 +299,7 @@ void CMapSwitchUI::onResponseMonsterPos(const CMSG_RESPONSE_MONSTER_POS& reply)
 
 void CMapSwitchUI::showMonsterSearchButtonEffect()
 {
+    // An effect takes the size of its parent, so it stands over the button's centre.
     if (m_pBtnInquire)
-        if (IEffect* const effect = IEffect::createFromID(kSearchButtonEffect, m_pBtnInquire))
-            effect->setPosition((m_pBtnInquire->getContentSize() / 2).toVec2());
+        IEffect::createFromID(kSearchButtonEffect, m_pBtnInquire);
 }
