@@ -277,3 +277,16 @@ TEST(MapMessages, RepliesOfTheMarchDialogs)
 }
 
 } // namespace
+
+// The search's reply is read only as far as its length goes: a reply of the flag alone found nothing at (0, 0).
+TEST(MapMessages, AShortMonsterSearchReplyFindsNothing)
+{
+    const auto found = CMSG_RESPONSE_MONSTER_POS::fromFrame(frameOf(831, "01 2c01 0a00").data());
+    EXPECT_EQ(found.found, 1);
+    EXPECT_EQ(found.x, 300);
+    EXPECT_EQ(found.y, 10);
+    const auto cut = CMSG_RESPONSE_MONSTER_POS::fromFrame(frameOf(831, "").data());
+    EXPECT_EQ(cut.found, 0);
+    EXPECT_EQ(cut.x, 0);
+    EXPECT_EQ(cut.y, 0);
+}
