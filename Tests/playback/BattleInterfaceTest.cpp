@@ -2,6 +2,9 @@
 #include "Engine/io/FileSystem.h"
 #include "battle/fight/CBattle.h"
 #include "battle/record/BattleRecordPlayer.h"
+#include "battle/units/CFightArmy.h"
+#include "battle/units/CFightHero.h"
+#include "battle/units/CFightSide.h"
 #include "playback/PlaybackEvents.h"
 #include "playback/VideoBattleManager.h"
 
@@ -193,6 +196,169 @@ TEST_F(Translation, AStopSilencesTheRestOfTheBattle)
     play("siege");
     EXPECT_EQ(m_sent.size(), 21U);
     EXPECT_NE(m_sent.back().id, kShowResult);
+}
+
+} // namespace
+
+namespace {
+
+using battle::FightCampType;
+using Timing = battle::SkillEffectTimingType;
+using Type = battle::SkillEffectType;
+
+/// Hand-made sides for the translator's rules: heroes 1001 and up with their armies, on either side.
+class TranslatorRules : public testing::Test {
+protected:
+    std::shared_ptr<battle::CFightArmy> addCard(FightCampType camp, uint64_t owner, uint32_t heroId, uint32_t amount)
+    {
+        auto army = std::make_shared<battle::CFightArmy>(camp, owner, 1, battle::ArmyInfo{1, 1, amount, {}});
+        auto hero =
+            std::make_shared<battle::CFightHero>(camp, owner, 1, heroId, 1, 1, 0, std::vector<battle::SoulSlot>(),
+                                                 amount, std::vector<battle::EquipMiniData>());
+        hero->setArmy(army);
+        army->setHero(hero);
+        auto& side = battle::isDefending(camp) ? m_defenders : m_attackers;
+        side.push_back(army);
+        side.push_back(hero);
+        return army;
+    }
+
+    battle::CBattle& theBattle()
+    {
+        if (!m_battle)
+            m_battle = std::make_unique<battle::CBattle>(battle::BattleType::City,
+                                                         std::make_shared<battle::CFightSide>(m_attackers),
+                                                         std::make_shared<battle::CFightSide>(m_defenders), 7, 0);
+        return *m_battle;
+    }
+
+    /// Starts the fight as the battle would, without its dispatch phase.
+    void start()
+    {
+        m_translator.setCallbackFunction([this](const Core::DancerID& target, uint32_t id, const Core::DataStream& p) {
+            m_sent.push_back({target, id, Core::DataStream(p, false)});
+        });
+        m_translator.onBegin();
+        m_translator.onFightEvent(theBattle(), battle::FightEventType::FightStart, nullptr);
+        m_sent.clear();
+    }
+
+    static BattleInterface::CastSkillStruct selfCast(const battle::UnitPtr& caster, int skill)
+    {
+        const Core::DancerID id = BattleInterface::getSessionID(caster);
+        BattleInterface::CastSkillStruct cast{
+            .caster = caster, .casterId = id, .showType = 1, .skillId = skill, .skillLevel = 1, .targets = {id}};
+        cast.effects.push_back(
+            {.ruleId = skill * 100, .amounts = {{.type = 16, .value = 500}}, .unit = caster, .targetId = id});
+        return cast;
+    }
+
+    BattleInterface m_translator;
+    battle::UnitList m_attackers;
+    battle::UnitList m_defenders;
+    std::unique_ptr<battle::CBattle> m_battle;
+    std::vector<Sent> m_sent;
+};
+
+TEST_F(TranslatorRules, SixCastsOfOneSkillOnThemselvesBecomeOneCastOfTheCastTrump)
+{
+    for (const size_t casters : {5U, 6U}) {
+        m_attackers.clear();
+        std::vector<battle::UnitPtr> armies;
+        for (uint32_t i = 0; i < casters; ++i)
+            armies.push_back(addCard(FightCampType::Attacker, 1, 1001 + i, 100));
+        auto& record = m_translator.timingRecords()[Timing::Attacking];
+        record = {};
+        for (const auto& army : armies)
+            record.casts.push_back(selfCast(army, 301));
+        m_translator._resetInfo();
+        m_translator._checkInfoSize();
+        if (casters == 5) {
+            EXPECT_EQ(record.casts.size(), 5U);
+            continue;
+        }
+        ASSERT_EQ(record.casts.size(), 1U);
+        const auto& merged = record.casts.front();
+        EXPECT_EQ(merged.casterId, kAttackerCastTrumpID);
+        EXPECT_EQ(merged.targets, (std::vector<Core::DancerID>{kAttackerCastTrumpID})) << "its hits go to the trump";
+        ASSERT_EQ(merged.effects.size(), 1U);
+        EXPECT_EQ(merged.effects.front().targetId, kAttackerCastTrumpID);
+        EXPECT_EQ(merged.effects.front().units.size(), 6U);
+        EXPECT_EQ(record.count, 1);
+    }
+}
+
+TEST_F(TranslatorRules, SixEffectsOfOneFamilyBecomeOneGroupEffectWithTheirAmountsCombined)
+{
+    std::vector<battle::UnitPtr> armies;
+    for (uint32_t i = 0; i < 6; ++i)
+        armies.push_back(addCard(FightCampType::Defender, 2, 1001 + i, 100));
+    auto& record = m_translator.timingRecords()[Timing::RoundStart];
+    for (size_t i = 0; i < armies.size(); ++i) {
+        BattleInterface::onEffectStruct effect{.ruleId = 20201 + static_cast<int>(i),
+                                               .unit = armies[i],
+                                               .targetId = BattleInterface::getSessionID(armies[i])};
+        effect.amounts.push_back({.type = 9, .value = -10, .attackerCurrentPower = 50 + i});
+        record.effects.push_back(effect);
+    }
+    record.effects.push_back(
+        {.ruleId = 30100, .unit = armies[0], .targetId = BattleInterface::getSessionID(armies[0])});
+    m_translator._resetInfo();
+    m_translator._checkInfoSize();
+    ASSERT_EQ(record.effects.size(), 2U) << "the other family stays";
+    EXPECT_EQ(record.effects[0].ruleId, 30100);
+    const auto& group = record.effects[1];
+    EXPECT_EQ(group.targetId, kDefenderCastTrumpID);
+    EXPECT_EQ(group.ruleId, 20206);
+    EXPECT_EQ(group.units.size(), 6U);
+    ASSERT_EQ(group.amounts.size(), 1U);
+    EXPECT_EQ(group.amounts[0].value, -60);
+    EXPECT_EQ(group.amounts[0].attackerCurrentPower, 50U) << "losses keep the smaller power";
+    // Entry j of casts and effects belong together: a placeholder cast stands beside each effect.
+    EXPECT_EQ(record.casts.size(), 2U);
+    EXPECT_EQ(record.casts[1].valid, 0);
+}
+
+TEST_F(TranslatorRules, PlainHitsChangeTheAmountsAndAreShownOnlyAfterAnAttack)
+{
+    const auto attacker = addCard(FightCampType::Attacker, 1, 1001, 100);
+    const auto defender = addCard(FightCampType::Defender, 2, 1002, 50);
+    start();
+    const Core::DancerID target = BattleInterface::getSessionID(defender);
+    // At a round's start a plain hit is silent, and no card falls below 0.
+    m_translator.onResult(Timing::RoundStart, theBattle(), attacker, {{defender, {{Type::Soldiers, -80}}}}, nullptr, 0);
+    EXPECT_TRUE(m_translator.timingRecords().empty());
+    EXPECT_EQ(m_translator.liveAmounts().at(target).current, 0);
+    m_translator.onResult(Timing::RoundStart, theBattle(), attacker, {{defender, {{Type::Soldiers, 30}}}}, nullptr, 0);
+    EXPECT_EQ(m_translator.liveAmounts().at(target).current, 30) << "a card at 0 can be raised again";
+
+    // In an attack it is recorded; the same type and value twice is shown once, a guard-only hit as guarded.
+    m_translator.onFightEvent(theBattle(), battle::FightEventType::AttackStart, attacker);
+    m_translator.onResult(Timing::Attacking, theBattle(), attacker, {{defender, {{Type::Soldiers, -5}}}}, nullptr, 0);
+    m_translator.onResult(Timing::Attacking, theBattle(), attacker, {{defender, {{Type::Soldiers, -5}}}}, nullptr, 0);
+    EXPECT_EQ(m_translator.liveAmounts().at(target).current, 20);
+    const auto& cast = m_translator.timingRecords().at(Timing::Attacking).casts.at(0);
+    EXPECT_EQ(cast.skillId, 0);
+    EXPECT_EQ(cast.targets, (std::vector<Core::DancerID>{target}));
+    ASSERT_EQ(cast.effects.size(), 1U);
+    EXPECT_EQ(cast.effects[0].amounts.size(), 1U);
+    m_translator.onResult(Timing::Attacking, theBattle(), attacker, {{defender, {{Type::OverflowLoss, -2}}}}, nullptr,
+                          1);
+    EXPECT_EQ(m_translator.timingRecords().at(Timing::Attacking).casts.back().guarded,
+              (std::vector<Core::DancerID>{target}));
+
+    m_translator.onFightEvent(theBattle(), battle::FightEventType::AttackEnd, attacker);
+    std::vector<uint32_t> ids;
+    for (const Sent& sent : m_sent)
+        ids.push_back(sent.id);
+    EXPECT_THAT(ids, testing::Contains(kCastSkill));
+    EXPECT_THAT(ids, testing::Contains(kSkillEffectOnTarget));
+    EXPECT_EQ(ids.front(), kCardBorn) << "cards come on before what is shown on them";
+    int current = 0;
+    int full = 0;
+    m_translator.getCardArmyAmount(target, current, full);
+    EXPECT_EQ(current, 18) << "after the flush the shown amounts are the live ones";
+    EXPECT_TRUE(m_translator.timingRecords().empty());
 }
 
 } // namespace
