@@ -6,7 +6,9 @@
 #include "app/screens/BattleLoadingUI.h"
 #include "data/mail/CBattleReport.h"
 #include "data/mail/CMailManager.h"
+#include "net/MessageSubject.h"
 #include "net/messages/mail.h"
+#include "net/messages/pve.h"
 #include "playback/DancerManagerChannel.h"
 #include "playback/PlaybackEvents.h"
 #include "playback/VideoBattleManager.h"
@@ -157,6 +159,26 @@ TEST_F(Playback, ASoftRestartInTheMiddleOfAVideoEndsIt)
     video()->setRecordText(engine::FileSystem::instance().read("battles/duel.json").value_or(""));
     video()->beginPlayVedio();
     ASSERT_TRUE(playedToTheEnd(1)) << "the video hangs";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Playback, ACampaignFightIsPlayedFromTheRecordTheServerMade)
+{
+    // As the stage's attack button does: the loading screen, then the fight request.
+    BattleLoadingUI::showUI({}, {}, true);
+    CMSG_PVE_FIGHT_REQUEST fight;
+    fight.stageId = 10101;
+    fight.heroIds = {1001};
+    MessageSubject::singleton()->sendMessage(fight);
+    awaitReplies();
+    const auto& answer = server.last<CMSG_BATTLE_DETAIL_REPORT_REQUEST>();
+    EXPECT_EQ(answer.fileType, BattleReportFileType::Video);
+    EXPECT_THAT(answer.name, testing::StartsWith("battle_"));
+    ASSERT_TRUE(playedToTheEnd(1)) << "the video hangs";
+    EXPECT_EQ(video()->getPVEID(), -1) << "the record player is released at the result";
 }
 
 } // namespace

@@ -3,8 +3,12 @@
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/BattleRecords.h"
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/Items.h"
+#include "Sandbox/server/features/Lord.h"
+#include "battle/fight/CBattle.h"
+#include "battle/record/BattleRecordPlayer.h"
 #include "config/TableReader.h"
 #include "config/campaign/CPveConfig.h"
 #include "net/messages/pve.h"
@@ -94,6 +98,31 @@ void sendAttacks(Player& player, int32_t stageId, int32_t attacks)
     player.send(update);
 }
 
+/// The fight of a stage as the battle simulation reads it: the player's heroes against the stage's line-up. The
+/// game plays it from this record.
+battle::BattleRecord recordOf(Player& player, const CMSG_PVE_FIGHT_REQUEST& request, const CheckpointInfo& stage)
+{
+    battle::BattleRecord record;
+    record.version = 1;
+    record.battleType = battle::BattleType::Campaign;
+    record.battleId = static_cast<int32_t>(request.stageId);
+    record.battleSeed =
+        static_cast<int32_t>(request.stageId * 31 + player.state<Campaign>().attackCounts[request.stageId]);
+    const auto owner = static_cast<uint64_t>(player.accountId());
+    record.attackers.roles.push_back({owner, player.state<Lord>().name, "", {}, {}});
+    for (const uint32_t heroId : request.heroIds) {
+        if (const HeroInfo* const hero = findHero(player, static_cast<int>(heroId)); hero && hero->army.amount > 0)
+            record.attackers.heroArmies.push_back(
+                heroArmy(battle::FightCampType::Attacker, owner, 0, static_cast<int>(heroId),
+                         static_cast<uint32_t>(hero->level), hero->star, static_cast<uint32_t>(hero->army.soldierID),
+                         static_cast<uint32_t>(hero->army.level), static_cast<uint32_t>(hero->army.amount)));
+    }
+    for (const int lineUp : stage.HeroForm)
+        addLineUp(record.defenders, static_cast<uint32_t>(lineUp));
+    record.battleRound = battle::BattleRecordPlayer::makeBattle(record)->getMaxRound();
+    return record;
+}
+
 /// A team of the player's own heroes at home always wins, so that the campaign can be walked through.
 void fight(Player& player, const CMSG_PVE_FIGHT_REQUEST& request)
 {
@@ -110,6 +139,7 @@ void fight(Player& player, const CMSG_PVE_FIGHT_REQUEST& request)
 
     CMSG_PVE_FIGHT_RESULT result;
     result.stageId = request.stageId;
+    result.reportName = storeReplay(player.server(), recordOf(player, request, *stage), ReplayDelivery::Inline);
     result.result = 1;
     result.heroExp = kHeroExperiencePerFight;
     result.stars = kWinStars;

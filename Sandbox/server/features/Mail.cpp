@@ -2,6 +2,7 @@
 
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/BattleRecords.h"
 #include "net/messages/mail.h"
 
 #include <zlib.h>
@@ -144,7 +145,14 @@ void answerReport(Player& player, const CMSG_BATTLE_DETAIL_REPORT_REQUEST& reque
     reply.fileType = request.fileType;
     const auto& files = replayFiles();
     const auto found = files.find(request.name);
-    if (found == files.end()) {
+    const auto stored = replayLookup(player.server())(request.name);
+    if (stored) {
+        // A fight that the server resolved: a campaign's comes with the answer, the others from the file service.
+        reply.result = stored->delivery == ReplayDelivery::Inline ? CMSG_BATTLE_DETAIL_REPORT::Result::Content
+                                                                  : CMSG_BATTLE_DETAIL_REPORT::Result::Download;
+        if (stored->delivery == ReplayDelivery::Inline)
+            reply.content = packReplay(stored->text);
+    } else if (found == files.end()) {
         reply.result = static_cast<CMSG_BATTLE_DETAIL_REPORT::Result>(3);
     } else if (request.fileType == BattleReportFileType::Detail) {
         // Details come inside the answer; replays from the file service.
@@ -181,9 +189,11 @@ void answerSharedMail(Player& player, const CMSG_CHAT_READ_SHARE_MAIL& request)
     player.send(reply);
 }
 
-HttpReply serveReplay(const HttpRequest& request)
+HttpReply serveReplay(const ReplayLookup& stored, const HttpRequest& request)
 {
     const std::string name = request.path.substr(request.path.find_last_of('/') + 1);
+    if (const auto replay = stored(name))
+        return {packReplay(replay->text), 200};
     const auto& files = replayFiles();
     const auto found = files.find(name);
     if (found == files.end())
@@ -199,7 +209,9 @@ void install(Server& server)
     server.on<CMSG_BATTLE_DETAIL_REPORT_REQUEST>(answerReport);
     server.on<CMSG_QUERY_LEAGUE_EXPEDITION_MAIL>(answerRecordMail);
     server.on<CMSG_CHAT_READ_SHARE_MAIL>(answerSharedMail);
-    server.http().route("/battle/", serveReplay);
+    server.http().route("/battle/", [stored = replayLookup(server)](const HttpRequest& request) {
+        return serveReplay(stored, request);
+    });
 }
 
 const Feature kMail("mail", install);

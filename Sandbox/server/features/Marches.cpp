@@ -1,9 +1,11 @@
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/BattleRecords.h"
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Sandbox/server/features/Mail.h"
 #include "Sandbox/server/features/WorldMap.h"
 #include "battle/fight/CBattle.h"
 #include "battle/record/BattleRecordPlayer.h"
@@ -202,45 +204,16 @@ void goHome(Player& player, March& march)
     announce(player, march);
 }
 
-battle::BattleRecord::HeroArmy heroArmy(battle::FightCampType camp, uint64_t owner, uint32_t queue, int heroId,
-                                        uint32_t level, uint8_t star, uint32_t soldier, uint32_t soldierLevel,
-                                        uint32_t amount)
-{
-    battle::BattleRecord::HeroArmy unit;
-    unit.hero.camp = camp;
-    unit.hero.ownerId = owner;
-    unit.hero.queueId = queue;
-    unit.hero.id = static_cast<uint32_t>(heroId);
-    unit.hero.level = level;
-    unit.hero.star = star;
-    unit.hero.skillLevel = 1;
-    unit.hero.maxArmyAmount = amount;
-    unit.army.camp = camp;
-    unit.army.ownerId = owner;
-    unit.army.queueId = queue;
-    unit.army.id = soldier;
-    unit.army.level = soldierLevel;
-    unit.army.amount = amount;
-    unit.army.skillLevels = {1};
-    return unit;
-}
-
-/// The defenders of a campaign line-up: hero, level, star, skill level, soldier, soldier level, amount.
-void addLineUp(battle::BattleRecord::Group& group, uint32_t queueId)
-{
-    if (const battle::PVEMonsterConfig* queue = battle::BattleEnv::instance().getPVEMonsterConfig(queueId)) {
-        const auto& hero = queue->hero;
-        group.heroArmies.push_back(heroArmy(battle::FightCampType::Defender, queueId, 1, static_cast<int>(hero[0]),
-                                            hero[1], static_cast<uint8_t>(hero[2]), hero[4], hero[5], hero[6]));
-    }
-}
-
-/// Fights the march's heroes against a line-up with the same rules as the device; true when the march wins.
-bool fight(Player& player, const March& march, battle::BattleType type, const std::vector<uint32_t>& lineUps)
+/// Fights the march's heroes against a line-up with the same rules as the device; true when the march wins. The
+/// fight's record is kept for its replay, under the name given back in `replay`.
+bool fight(Player& player, const March& march, battle::BattleType type, const std::vector<uint32_t>& lineUps,
+           std::string* replay = nullptr, int32_t monsterId = -1)
 {
     battle::BattleRecord record;
+    record.version = 1;
     record.battleType = type;
     record.battleSeed = static_cast<int32_t>(march.id);
+    record.monsterId = monsterId;
     const auto owner = static_cast<uint64_t>(player.accountId());
     for (const int heroId : march.heroIds) {
         if (const HeroInfo* hero = findHero(player, heroId); hero && hero->army.amount > 0) {
@@ -256,7 +229,12 @@ bool fight(Player& player, const March& march, battle::BattleType type, const st
         return false;
     if (record.defenders.heroArmies.empty())
         return true;
-    return battle::BattleRecordPlayer::makeBattle(record)->fight(nullptr) == 1;
+    const auto battle = battle::BattleRecordPlayer::makeBattle(record);
+    record.battleRound = battle->getMaxRound();
+    const std::string name = storeReplay(player.server(), record, ReplayDelivery::Download);
+    if (replay != nullptr)
+        *replay = name;
+    return battle->fight(nullptr) == 1;
 }
 
 std::vector<uint32_t> monsterLineUps(const SMonsterConfigInfo& monster)
@@ -288,6 +266,19 @@ void takeOffMap(Player& player, int serverId, std::map<uint64_t, Record> Realm::
     sendToViewers(player.server(), serverId, made<CMSG_OBJECT_LEAVE_SCENE>([&](auto& m) { m.id = id; }), &player);
 }
 
+/// The mail of a monster hunt, from which its fight can be played again.
+void sendMonsterReport(Player& player, const SMonsterConfigInfo& monster, bool won, const std::string& replay)
+{
+    MailInfo mail;
+    mail.type = MailType::MonsterReport;
+    mail.title = won ? "The monster is beaten" : "The monster held out";
+    mail.content = std::string(R"({"type":8,"bWin":)") + (won ? "true" : "false") + R"(,"nExp":0,"record_id":")" +
+                   replay + R"(","defend_side":{"name":")" + std::to_string(monster.id) + R"("},"drop":[]})";
+    mail.time = static_cast<uint64_t>(Server::now());
+    mail.senderName = "Council";
+    addMail(player, std::move(mail));
+}
+
 void huntArrives(Player& player, March& march)
 {
     Realm& realm = realmOf(player.server(), march.serverId);
@@ -300,7 +291,11 @@ void huntArrives(Player& player, March& march)
         goHome(player, march);
         return;
     }
-    const bool won = fight(player, march, battle::BattleType::Monster, monsterLineUps(*row));
+    std::string replay;
+    const bool won = fight(player, march, battle::BattleType::Monster, monsterLineUps(*row), &replay,
+                           static_cast<int32_t>(monster->second.typeId));
+    if (!replay.empty())
+        sendMonsterReport(player, *row, won, replay);
     if (won) {
         sendToViewers(player.server(), march.serverId, made<CMSG_MONSTER_DIE>([&](auto& m) { m.id = march.targetId; }),
                       &player);

@@ -1,0 +1,177 @@
+#include "Sandbox/server/features/BattleRecords.h"
+
+#include "Sandbox/server/Server.h"
+#include "battle/tables/BattleEnv.h"
+
+#include <json/json.h>
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace sandbox {
+namespace {
+
+/// Shared with the file service's thread, so it is reached only under its own lock.
+struct ReplayStore {
+    static constexpr bool kKept = false;
+
+    struct Files {
+        std::mutex lock;
+        uint64_t next = 0;
+        std::map<std::string, StoredReplay> byName;
+    };
+    std::shared_ptr<Files> files = std::make_shared<Files>();
+};
+
+Json::Value unitJson(const battle::BattleRecord::Unit& unit)
+{
+    Json::Value value(Json::objectValue);
+    value["camp_type"] = static_cast<Json::UInt>(unit.camp);
+    value["oid"] = static_cast<Json::UInt64>(unit.ownerId);
+    value["qid"] = unit.queueId;
+    value["id"] = unit.id;
+    return value;
+}
+
+template <class List>
+Json::Value numbers(const List& list)
+{
+    Json::Value value(Json::arrayValue);
+    for (const auto number : list)
+        value.append(static_cast<Json::UInt>(number));
+    return value;
+}
+
+Json::Value groupJson(const battle::BattleRecord::Group& group)
+{
+    Json::Value value(Json::objectValue);
+    Json::Value heroArmies(Json::arrayValue);
+    for (const auto& entry : group.heroArmies) {
+        Json::Value hero = unitJson(entry.hero);
+        hero["star"] = entry.hero.star;
+        hero["level"] = entry.hero.level;
+        hero["skill_level"] = entry.hero.skillLevel;
+        hero["max_army_amount"] = entry.hero.maxArmyAmount;
+        hero["slots"] = Json::Value(Json::arrayValue);
+        for (const auto& slot : entry.hero.slots) {
+            Json::Value soul(Json::objectValue);
+            soul["slot_level"] = slot.slotLevel;
+            soul["soul_type"] = slot.soulType;
+            hero["slots"].append(soul);
+        }
+        hero["equips"] = Json::Value(Json::arrayValue);
+        for (const auto& equip : entry.hero.equips) {
+            Json::Value piece(Json::objectValue);
+            piece["equip_id"] = equip.equipId;
+            piece["equip_level"] = equip.level;
+            piece["extra_attr"] = numbers(equip.extraAttrs);
+            hero["equips"].append(piece);
+        }
+        Json::Value army = unitJson(entry.army);
+        army["level"] = entry.army.level;
+        army["amount"] = entry.army.amount;
+        army["skill_levels"] = numbers(entry.army.skillLevels);
+        Json::Value item(Json::objectValue);
+        item["hero"] = hero;
+        item["army"] = army;
+        item["vecHeroEffect"] = numbers(entry.vecHeroEffect);
+        heroArmies.append(item);
+    }
+    value["hero_armies"] = heroArmies;
+    value["towers"] = Json::Value(Json::arrayValue);
+    for (const auto& tower : group.towers) {
+        Json::Value item = unitJson(tower);
+        item["level"] = tower.level;
+        value["towers"].append(item);
+    }
+    value["traps"] = Json::Value(Json::arrayValue);
+    for (const auto& trap : group.traps) {
+        Json::Value item = unitJson(trap);
+        item["type"] = trap.type;
+        item["amount"] = trap.amount;
+        value["traps"].append(item);
+    }
+    value["roles"] = Json::Value(Json::arrayValue);
+    for (const auto& role : group.roles) {
+        Json::Value item(Json::objectValue);
+        item["un64PlayerId"] = static_cast<Json::UInt64>(role.un64PlayerId);
+        item["strName"] = role.strName;
+        item["strShortName"] = role.strShortName;
+        item["vecLordEffect"] = numbers(role.vecLordEffect);
+        item["vecLeagueEffect"] = numbers(role.vecLeagueEffect);
+        value["roles"].append(item);
+    }
+    return value;
+}
+
+} // namespace
+
+battle::BattleRecord::HeroArmy heroArmy(battle::FightCampType camp, uint64_t owner, uint32_t queue, int heroId,
+                                        uint32_t level, uint8_t star, uint32_t soldier, uint32_t soldierLevel,
+                                        uint32_t amount)
+{
+    battle::BattleRecord::HeroArmy unit;
+    unit.hero.camp = camp;
+    unit.hero.ownerId = owner;
+    unit.hero.queueId = queue;
+    unit.hero.id = static_cast<uint32_t>(heroId);
+    unit.hero.level = level;
+    unit.hero.star = star;
+    unit.hero.skillLevel = 1;
+    unit.hero.maxArmyAmount = amount;
+    unit.army.camp = camp;
+    unit.army.ownerId = owner;
+    unit.army.queueId = queue;
+    unit.army.id = soldier;
+    unit.army.level = soldierLevel;
+    unit.army.amount = amount;
+    unit.army.skillLevels = {1};
+    return unit;
+}
+
+void addLineUp(battle::BattleRecord::Group& group, uint32_t lineUpId)
+{
+    if (const battle::PVEMonsterConfig* queue = battle::BattleEnv::instance().getPVEMonsterConfig(lineUpId)) {
+        const auto& hero = queue->hero;
+        group.heroArmies.push_back(heroArmy(battle::FightCampType::Defender, lineUpId, 1, static_cast<int>(hero[0]),
+                                            hero[1], static_cast<uint8_t>(hero[2]), hero[4], hero[5], hero[6]));
+    }
+}
+
+std::string recordText(const battle::BattleRecord& record)
+{
+    Json::Value value(Json::objectValue);
+    value["id"] = record.id;
+    value["version"] = record.version;
+    value["battle_type"] = static_cast<Json::Int>(record.battleType);
+    value["battle_seed"] = record.battleSeed;
+    value["battle_round"] = record.battleRound;
+    value["battle_id"] = record.battleId;
+    value["monster_id"] = record.monsterId;
+    value["attackers"] = groupJson(record.attackers);
+    value["defenders"] = groupJson(record.defenders);
+    return Json::FastWriter().write(value);
+}
+
+std::string storeReplay(Server& server, const battle::BattleRecord& record, ReplayDelivery delivery)
+{
+    ReplayStore::Files& files = *server.state<ReplayStore>().files;
+    const std::lock_guard lock(files.lock);
+    const std::string name = "battle_" + std::to_string(++files.next);
+    files.byName[name] = {recordText(record), delivery};
+    return name;
+}
+
+ReplayLookup replayLookup(Server& server)
+{
+    return [files = server.state<ReplayStore>().files](const std::string& name) -> std::optional<StoredReplay> {
+        const std::lock_guard lock(files->lock);
+        const auto found = files->byName.find(name);
+        if (found == files->byName.end())
+            return std::nullopt;
+        return found->second;
+    };
+}
+
+} // namespace sandbox

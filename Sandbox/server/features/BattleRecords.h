@@ -1,0 +1,39 @@
+#pragma once
+
+#include "battle/record/BattleRecord.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace sandbox {
+
+class Server;
+
+/// One hero of a record with the soldiers it leads.
+battle::BattleRecord::HeroArmy heroArmy(battle::FightCampType camp, uint64_t owner, uint32_t queue, int heroId,
+                                        uint32_t level, uint8_t star, uint32_t soldier, uint32_t soldierLevel,
+                                        uint32_t amount);
+/// Adds a line-up of the campaign tables to the defenders: hero, level, star, skill level, soldier, soldier level,
+/// amount.
+void addLineUp(battle::BattleRecord::Group& group, uint32_t lineUpId);
+
+/// The record as the battle simulation reads it.
+std::string recordText(const battle::BattleRecord& record);
+
+/// How a stored replay reaches the game: in the answer to its request, or from the file service.
+enum class ReplayDelivery { Download, Inline };
+
+/// Keeps the record of a fight that the server resolved, for the battle-report request and the file service, and
+/// answers its file name. Stored replays last until the server stops.
+std::string storeReplay(Server& server, const battle::BattleRecord& record, ReplayDelivery delivery);
+
+struct StoredReplay {
+    std::string text;
+    ReplayDelivery delivery = ReplayDelivery::Download;
+};
+/// Finds a replay that the server stored; safe on the file service's thread. Made on the server's own thread.
+using ReplayLookup = std::function<std::optional<StoredReplay>(const std::string& name)>;
+ReplayLookup replayLookup(Server& server);
+
+} // namespace sandbox
