@@ -57,6 +57,37 @@ TEST(HeroMessages, SoulRequestsAndResultsAreLaidOutByHand)
     EXPECT_EQ(cut.heroId, 0);
 }
 
+TEST(HeroMessages, GrowthRequestsAreLaidOutByHand)
+{
+    CMSG_HERO_RECRUIT_ARMY recruit;
+    recruit.heroId = 1003;
+    recruit.count = 180;
+    recruit.useGold = true;
+    recruit.source = CMSG_HERO_RECRUIT_ARMY::Source::HeroScreen;
+    EXPECT_EQ(recruit.toFrame(), bytesOf("1100 ab00 eb030000 b4000000 01 03000000"));
+
+    CMSG_HERO_DISMISS_ARMY dismiss;
+    dismiss.heroId = 1003;
+    dismiss.count = 5;
+    EXPECT_EQ(dismiss.toFrame(), bytesOf("0c00 ac00 eb030000 05000000"));
+
+    CMSG_HERO_UPGRADE_ARMY_LEVEL level;
+    level.heroId = 1001;
+    level.now = true;
+    EXPECT_EQ(level.toFrame(), bytesOf("0900 b000 e9030000 01"));
+
+    CMSG_HERO_UPGRADE_ARMY_SKILL skill;
+    skill.heroId = 1001;
+    skill.skillId = 501;
+    EXPECT_EQ(skill.toFrame(), bytesOf("0d00 b100 e9030000 f5010000 00"));
+
+    // A pick trimmed to nothing goes out with the others.
+    CMSG_HERO_USE_SKILL_EXP_ITEM books;
+    books.heroId = 1002;
+    books.items = {{4101, 3}, {8002, 0}};
+    EXPECT_EQ(books.toFrame(), bytesOf("1a00 b800 ea030000 0200 05100000 03000000 421f0000 00000000"));
+}
+
 TEST(HeroMessages, ADrawAnswerHasItsCountUnalignedAndItemHeroCountRecords)
 {
     // Kind 1, two records: an item with its count, then a hero that came as ten of its chips.

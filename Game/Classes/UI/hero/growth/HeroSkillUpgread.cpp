@@ -51,7 +51,7 @@ void HeroSkillUpgread::bindController(const Finder& find, const BindByName& onCl
     find(m_pLoadingBar_1, "m_pLoadingBar_1");
     find(m_pBtnOk, "m_pBtnOk");
     fillText(m_pBtnOk);
-    find(m_pTextNone, "m_pTextNone");
+    find(m_emptyHint, "m_pTextNone");
     find(m_pNodeEffect, "m_pNodeEffect");
     m_expNumTextId = findSavedText(find, m_pTextExpNum, "m_pTextExpNum");
     m_titleTextId = findSavedText(find, m_pTextSkillTitle, "m_pTextSkillTitle");
@@ -68,23 +68,10 @@ void HeroSkillUpgread::initData(const Core::DataStream& stream)
 
 void HeroSkillUpgread::initData(const ShowData& data)
 {
-    HeroDataManager::singleton()->registerHeroDataChangedCallback(
-        this, [this](const HeroDataManager::HeroIds& heroIds) { onHeroDataChanged(heroIds); });
-    ItemManager::singleton()->bindItemUseResultCallback(
-        this, [this](const std::vector<int>& storages, const std::vector<int>& itemIds) {
-            onItemDataChanged(storages, itemIds);
-        });
+    listenToChanges();
     m_heroId = data.heroId;
-    m_grid.measure();
-    _initializeItemList();
-    m_grid.reload();
+    buildGrid();
     setHeroID(data.heroId);
-}
-
-void HeroSkillUpgread::onClose()
-{
-    HeroDataManager::singleton()->unregisterHeroDataChangedCallback(this);
-    ItemManager::singleton()->unBindCallback(this);
 }
 
 const ClientHeroInfo* HeroSkillUpgread::hero() const
@@ -145,33 +132,6 @@ void HeroSkillUpgread::_initializeItemList()
     m_grid.setItems(itemIds);
 }
 
-int HeroSkillUpgread::numberOfCellsInTableView(engine::TableView*)
-{
-    return m_grid.rows();
-}
-
-engine::Size HeroSkillUpgread::tableCellSizeForIndex(engine::TableView*, int)
-{
-    return m_grid.rowSize();
-}
-
-engine::TableViewCell* HeroSkillUpgread::tableCellAtIndex(engine::TableView* table, int index)
-{
-    return m_grid.fillRow(
-        table, index, m_heroId, m_selection, [this](int itemId, int& count) { return onAddItemClicked(itemId, count); },
-        [this](int itemId, int count) { return onLessItemClicked(itemId, count); });
-}
-
-bool HeroSkillUpgread::getWidgetAsync(const std::string& name, const WidgetCallback& callback)
-{
-    if (!name.starts_with("idx/"))
-        return IBaseDialog::getWidgetAsync(name, callback);
-    engine::Widget* const found = m_grid.findInCell(name);
-    if (found && callback)
-        callback(found);
-    return found != nullptr;
-}
-
 bool HeroSkillUpgread::_itemCanUsed(int itemId, int count) const
 {
     const ClientItem* const item = ItemManager::singleton()->getItemByID(itemId);
@@ -202,14 +162,6 @@ bool HeroSkillUpgread::onAddItemClicked(int itemId, int& count)
     m_selection[itemId] = count;
     _showChanged(ChangedType::Added);
     AudioManager::singleton()->PlayEffect(kPickSound);
-    return true;
-}
-
-bool HeroSkillUpgread::onLessItemClicked(int itemId, int count)
-{
-    if (!reducePick(m_selection, itemId, count))
-        return false;
-    _showChanged(ChangedType::Reduced);
     return true;
 }
 
@@ -256,7 +208,7 @@ void HeroSkillUpgread::setHeroID(int heroId)
     m_heroId = heroId;
     setProgress(m_pLoadingBar, shown->getSkillPercent() * 100);
     _setSkillInfo(shown->skillID, shown->skillLevel, shown->skillExp);
-    safeVisible(m_pTextNone, m_grid.itemIds().empty());
+    safeVisible(m_emptyHint, m_grid.itemIds().empty());
     m_preview = {shown->skillLevel, shown->skillExp};
     m_shown = m_preview;
     safeVisible(m_pLoadingBar_1, false);
@@ -267,29 +219,6 @@ void HeroSkillUpgread::setHeroID(int heroId)
 void HeroSkillUpgread::onSureButtonClicked()
 {
     _sendUpgreadMessage();
-}
-
-void HeroSkillUpgread::_sendUpgreadMessage()
-{
-    if (m_selection.empty())
-        return;
-    CMSG_HERO_USE_SKILL_EXP_ITEM request;
-    request.heroId = m_heroId;
-    for (const auto& [itemId, count] : m_selection)
-        request.items.push_back({.itemId = itemId, .count = count});
-    sendMessage(request);
-    m_selection.clear();
-    m_effectPending = true;
-}
-
-void HeroSkillUpgread::onItemDataChanged(const std::vector<int>&, const std::vector<int>& itemIds)
-{
-    if (!m_grid.anyUsedUp(itemIds))
-        return;
-    _initializeItemList();
-    m_selection.clear();
-    m_grid.reloadInPlace();
-    safeVisible(m_pTextNone, m_grid.itemIds().empty());
 }
 
 void HeroSkillUpgread::onHeroDataChanged(const std::vector<int>& heroIds)

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "Engine/widgets/TableView.h"
-#include "UI/framework/dialog/IUniqueDialog.h"
 #include "UI/hero/growth/GrowthRichText.h"
-#include "UI/hero/growth/ItemFeedGrid.h"
+#include "UI/hero/growth/ItemFeedDialog.h"
 #include "base/SSString.h"
+#include "net/messages/hero.h"
 
 #include <unordered_map>
 
@@ -21,15 +20,13 @@ class ClientHeroInfo;
 
 /// Feeds skill-experience items, and the chips of heroes already recruited, to one hero's skill. The hero's own chips
 /// count several times over. It is the level-up dialog's twin, on the skill's table and without a town-hall cap.
-class HeroSkillUpgread : public IUniqueDialog<HeroSkillUpgread>, public engine::TableViewDataSource {
+class HeroSkillUpgread : public ItemFeedDialog<HeroSkillUpgread> {
 public:
     static constexpr const char* SC_UI_FILE_PATH = "ui/hero_arms_up_1.csb";
-    static constexpr int TABLE_CELL_TOUCH_PANL_TAG = 1024;
 
     struct ShowData {
         int heroId = 0;
     };
-    enum class ChangedType { Added = 0, Reduced = 1 };
     using RichTextInfo = GrowthRichText;
 
     const char* getUIFilePath() const override { return SC_UI_FILE_PATH; }
@@ -38,46 +35,34 @@ public:
     void initData(const ShowData& data);
     void setHeroID(int heroId);
 
-    bool getWidgetAsync(const std::string& name, const WidgetCallback& callback) override;
-
     bool onAddItemClicked(int itemId, int& count);
-    bool onLessItemClicked(int itemId, int count);
     void onSureButtonClicked();
-    void onItemDataChanged(const std::vector<int>& storages, const std::vector<int>& itemIds);
     void onHeroDataChanged(const std::vector<int>& heroIds);
 
-    int numberOfCellsInTableView(engine::TableView* table) override;
-    engine::Size tableCellSizeForIndex(engine::TableView* table, int index) override;
-    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int index) override;
-
-    const ItemFeedGrid& grid() const { return m_grid; }
-    const ItemFeedGrid::Selection& selection() const { return m_selection; }
-    GrowthPoint preview() const { return m_preview; }
     /// What one of the item adds to this hero's skill.
     int64_t worthOf(int itemId) const;
 
 protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
-    void onClose() override;
 
 private:
+    friend class ItemFeedDialog<HeroSkillUpgread>;
+
     const ClientHeroInfo* hero() const;
     void _initializeItemList();
     bool _itemCanUsed(int itemId, int count) const;
     int _checkUsedItem(int itemId, int count);
     void _showChanged(ChangedType kind);
     void _setSkillInfo(int skillId, int level, int64_t exp);
-    void _sendUpgreadMessage();
+    void _sendUpgreadMessage() { sendSelection<CMSG_HERO_USE_SKILL_EXP_ITEM>(); }
     LevelNeed skillNeed() const;
     std::function<bool(int)> skillTop() const;
 
-    ItemFeedGrid m_grid;
     std::unordered_map<std::string, RichTextInfo> m_richTexts;
     engine::ImageView* m_pImgSkill = nullptr;
     engine::LoadingBar* m_pLoadingBar = nullptr;
     engine::LoadingBar* m_pLoadingBar_1 = nullptr;
     engine::Button* m_pBtnOk = nullptr;
-    engine::Node* m_pTextNone = nullptr;
     engine::Node* m_pNodeEffect = nullptr;
     engine::Text* m_pTextExpNum = nullptr;
     engine::Text* m_pTextSkillTitle = nullptr;
@@ -87,10 +72,4 @@ private:
     SSString m_titleTextId;
     SSString m_levelTextId;
     SSString m_nextLevelTextId;
-
-    int m_heroId = 0;
-    ItemFeedGrid::Selection m_selection;
-    GrowthPoint m_preview;
-    bool m_effectPending = false;
-    GrowthPoint m_shown;
 };

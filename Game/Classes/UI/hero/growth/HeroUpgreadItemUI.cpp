@@ -33,7 +33,7 @@ void HeroUpgreadItemUI::bindController(const Finder& find, const BindByName& onC
     find(m_pNodeEffect, "m_pNodeEffect");
     find(m_pBtnOk, "m_pBtnOk");
     fillText(m_pBtnOk);
-    find(m_pTextHerokills, "m_pTextHerokills");
+    find(m_emptyHint, "m_pTextHerokills");
     m_nextLevelTextId = findSavedText(find, m_pTextLv_Next, "m_pTextLv_Next");
     m_levelTextId = findSavedText(find, m_pTextLv_Now, "m_pTextLv_Now");
     m_expNumTextId = findSavedText(find, m_pTextExpNum, "m_pTextExpNum");
@@ -45,22 +45,9 @@ void HeroUpgreadItemUI::bindController(const Finder& find, const BindByName& onC
 void HeroUpgreadItemUI::initData(const ShowData& data)
 {
     m_heroId = data.heroId;
-    m_grid.measure();
-    _initializeItemList();
-    m_grid.reload();
-    ItemManager::singleton()->bindItemUseResultCallback(
-        this, [this](const std::vector<int>& storages, const std::vector<int>& itemIds) {
-            onItemDataChanged(storages, itemIds);
-        });
-    HeroDataManager::singleton()->registerHeroDataChangedCallback(
-        this, [this](const HeroDataManager::HeroIds& heroIds) { onHeroDataChanged(heroIds); });
+    buildGrid();
+    listenToChanges();
     setHeroID(data.heroId);
-}
-
-void HeroUpgreadItemUI::onClose()
-{
-    ItemManager::singleton()->unBindCallback(this);
-    HeroDataManager::singleton()->unregisterHeroDataChangedCallback(this);
 }
 
 const ClientHeroInfo* HeroUpgreadItemUI::hero() const
@@ -105,33 +92,6 @@ void HeroUpgreadItemUI::_initializeItemList()
     m_grid.setItems(itemIds);
 }
 
-int HeroUpgreadItemUI::numberOfCellsInTableView(engine::TableView*)
-{
-    return m_grid.rows();
-}
-
-engine::Size HeroUpgreadItemUI::tableCellSizeForIndex(engine::TableView*, int)
-{
-    return m_grid.rowSize();
-}
-
-engine::TableViewCell* HeroUpgreadItemUI::tableCellAtIndex(engine::TableView* table, int index)
-{
-    return m_grid.fillRow(
-        table, index, m_heroId, m_selection, [this](int itemId, int& count) { return onAddItemClicked(itemId, count); },
-        [this](int itemId, int count) { return onLessItemClicked(itemId, count); });
-}
-
-bool HeroUpgreadItemUI::getWidgetAsync(const std::string& name, const WidgetCallback& callback)
-{
-    if (!name.starts_with("idx/"))
-        return IBaseDialog::getWidgetAsync(name, callback);
-    engine::Widget* const found = m_grid.findInCell(name);
-    if (found && callback)
-        callback(found);
-    return found != nullptr;
-}
-
 bool HeroUpgreadItemUI::_itemCanUsed(int itemId, int count) const
 {
     const ClientItem* const item = ItemManager::singleton()->getItemByID(itemId);
@@ -168,14 +128,6 @@ bool HeroUpgreadItemUI::onAddItemClicked(int itemId, int& count)
     count = _checkUsedItem(itemId, count);
     m_selection[itemId] = count;
     _showChanged(ChangedType::Added);
-    return true;
-}
-
-bool HeroUpgreadItemUI::onLessItemClicked(int itemId, int count)
-{
-    if (!reducePick(m_selection, itemId, count))
-        return false;
-    _showChanged(ChangedType::Reduced);
     return true;
 }
 
@@ -216,7 +168,7 @@ void HeroUpgreadItemUI::setHeroID(int heroId)
     m_shown = {shown->level, shown->exp};
     _setHeroInfo(shown->level, shown->exp);
     setProgress(m_pLoadingBar, shown->getExpPercent() * 100);
-    safeVisible(m_pTextHerokills, m_grid.itemIds().empty());
+    safeVisible(m_emptyHint, m_grid.itemIds().empty());
     m_preview = m_shown;
     safeVisible(m_pLoadingBar_1, false);
     safeVisible(m_pLoadingBar, true);
@@ -230,29 +182,6 @@ void HeroUpgreadItemUI::onSureButtonClicked()
     if (shown->canUpgreadLevel())
         _sendUpgreadMessage();
     AudioManager::singleton()->PlayEffect(kConfirmSound);
-}
-
-void HeroUpgreadItemUI::_sendUpgreadMessage()
-{
-    if (m_selection.empty())
-        return;
-    CMSG_HERO_USE_EXP_BALL request;
-    request.heroId = m_heroId;
-    for (const auto& [itemId, count] : m_selection)
-        request.items.push_back({.itemId = itemId, .count = count});
-    sendMessage(request);
-    m_selection.clear();
-    m_effectPending = true;
-}
-
-void HeroUpgreadItemUI::onItemDataChanged(const std::vector<int>&, const std::vector<int>& itemIds)
-{
-    if (!m_grid.anyUsedUp(itemIds))
-        return;
-    _initializeItemList();
-    m_selection.clear();
-    m_grid.reloadInPlace();
-    safeVisible(m_pTextHerokills, m_grid.itemIds().empty());
 }
 
 void HeroUpgreadItemUI::onHeroDataChanged(const std::vector<int>& heroIds)
