@@ -419,3 +419,18 @@ TEST_F(HeroGrowth, TheSoldierSkillDialogMarksOnlyARiseOfTheSkillItAskedFor)
     EXPECT_FALSE(ArmySkillUpgradUI::_getDialog()->isSent());
     EXPECT_EQ(textOf("m_pTextOldlv"), "Level 2");
 }
+
+TEST_F(HeroGrowth, AListNarrowerThanACellStillHasOneCellToARow)
+{
+    ItemFeedGrid grid;
+    engine::Node* const holder = engine::create<engine::Node>();
+    holder->setContentSize({40, 300});
+    grid.create(holder, nullptr);
+    grid.measure();
+    ASSERT_EQ(grid.columns(), 1);
+    grid.setItems({kSmallExp, kBigExp});
+    EXPECT_EQ(grid.itemIds(), (std::vector{kSmallExp, kBigExp, 0, 0}));
+    EXPECT_EQ(grid.rows(), 4);
+    grid.clear();
+    EXPECT_EQ(grid.rows(), 0);
+}
