@@ -277,4 +277,61 @@ TEST_F(Playback, ATrumpsGroupCountsItsCardsAndSitsInTheMiddleCell)
     EXPECT_TRUE(get(trumps, prop::showList)->empty());
 }
 
+TEST_F(Playback, ACardIsBornIntoItsRowAndLeavesWhenItDiesOrGoesBack)
+{
+    Core::Dancer* const born = card(kAttackerCard, {7, 1003, 1}, 1);
+    engine::Node* const root = get(born, prop::rootNode);
+    EXPECT_EQ(root->getParent(), get(scene, prop::attackDancersNode));
+    auto* const bar = get(born, prop::bottomBloodbarNode)->getChildren().front().get();
+    EXPECT_FALSE(bar->isVisible()) << "the bar waits for the end of the birth";
+    advance(1s);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_FLOAT_EQ(root->getScale(), 1);
+
+    Core::DancerManager& manager = *Core::DancerManager::singleton();
+    int cleared = 0;
+    DancerManagerChannel::singleton()->registerEvent(kDancerClearup, [&](Core::DataStream*) { ++cleared; });
+    send(born, kCardDead, ReportPayload{1});
+    advance(0.3s);
+    EXPECT_NE(manager.doesDancerExist({7, 1003, 1}), nullptr) << "a dead card fades first";
+    advance(0.5s);
+    EXPECT_EQ(manager.doesDancerExist({7, 1003, 1}), nullptr);
+    EXPECT_EQ(cleared, 1);
+
+    // A card that has nothing to show leaves at once.
+    set(attacker, prop::rootNode, nullptr);
+    send(attacker, kCardBack, ReportPayload{1});
+    EXPECT_EQ(manager.doesDancerExist(kAttacker), nullptr);
+    EXPECT_EQ(cleared, 2);
+}
+
+TEST_F(Playback, ClosingOffersTheResultToTheTutorialFirst)
+{
+    int results = 0;
+    scene->registerEvent(kShowResult, [&](Core::DataStream*) { ++results; });
+    bool claim = true;
+    VideoBattleManager::singleton()->onRegisterTutorialEvent(
+        this, kShowResult, [&](const Core::DancerID&, Core::DataStream&) { return claim; });
+    auto* const hud = dynamic_cast<SceneCSBComponent*>(scene->getComponent(7));
+    hud->onCloseButtonClicked();
+    EXPECT_EQ(results, 0) << "a hook that takes the result keeps it from the screen";
+    claim = false;
+    hud->onCloseButtonClicked();
+    EXPECT_EQ(results, 1);
+    VideoBattleManager::singleton()->onUnregisterTutorialEvent(this, kShowResult);
+}
+
+TEST_F(Playback, ACastTrumpShowsThreeCardsOfAGroupOfSixOrMore)
+{
+    Core::Dancer* const trump = make(kCastTrump, kAttackerCastTrumpID, [](Core::Dancer*) {});
+    IdList five;
+    for (int id = 1001; id <= 1005; ++id)
+        five.push_back({7, id, 1});
+    send(trump, kSetCardIds, CardIdsPayload{.ids = &five});
+    EXPECT_EQ(get(trump, prop::showList)->size(), 5U);
+    EXPECT_EQ(get(trump, prop::rootNode)->getParent(), nullptr) << "a group of five shows nothing";
+    send(trump, kSetCardIds, CardIdsPayload{});
+    EXPECT_TRUE(get(trump, prop::showList)->empty());
+}
+
 } // namespace
