@@ -281,12 +281,16 @@ TEST_F(Playback, ACardIsBornIntoItsRowAndLeavesWhenItDiesOrGoesBack)
 {
     Core::Dancer* const born = card(kAttackerCard, {7, 1003, 1}, 1);
     engine::Node* const root = get(born, prop::rootNode);
+    step(3);
+    send(born, kRunAnimation, RunAnimationPayload{3}); // a hit while it flies in
     EXPECT_EQ(root->getParent(), get(scene, prop::attackDancersNode));
     auto* const bar = get(born, prop::bottomBloodbarNode)->getChildren().front().get();
     EXPECT_FALSE(bar->isVisible()) << "the bar waits for the end of the birth";
     advance(1s);
     EXPECT_TRUE(bar->isVisible());
     EXPECT_FLOAT_EQ(root->getScale(), 1);
+    const engine::Node* const row = get(scene, prop::attackDancersNode);
+    EXPECT_TRUE(isNear(root->getPosition(), {row->getContentSize().width / 2 - 65, row->getContentSize().height / 2}));
 
     Core::DancerManager& manager = *Core::DancerManager::singleton();
     int cleared = 0;

@@ -38,9 +38,17 @@ void CardCSBComponent::onLoaded(bool loaded)
         return;
     Core::Dancer* const self = getOwner();
     const char* const path = get(self, prop::dancerPosition) != 0 ? sc_bottom_card_csb : sc_top_card_csb;
-    Node* const root = m_reader.Read(path);
-    if (root != nullptr)
+    Node* const layout = m_reader.Read(path);
+    Node* root = nullptr;
+    if (layout != nullptr) {
         bindController(Finder(m_reader), BindByName(m_reader), BindByPtr());
+        // A timeline stops every action of the node it plays on, so the card's own animations play on the layout and
+        // its flights, scaling and fading run on this holder: a hit while the card flies in leaves the flight alone.
+        root = engine::create<Node>();
+        root->setContentSize(layout->getContentSize());
+        root->setCascadeOpacityEnabled(true);
+        root->addChild(layout);
+    }
     set(self, prop::animController, &m_reader);
     set(self, prop::rootNode, root);
     m_root = root;
