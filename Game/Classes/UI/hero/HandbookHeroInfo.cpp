@@ -8,6 +8,7 @@
 #include "Engine/widgets/Text.h"
 #include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
+#include "UI/framework/reader/NumberedName.h"
 #include "UI/hero/ActiveHeroCampsite.h"
 #include "UI/hero/HeroInfoUI.h"
 #include "UI/hero/cells/HeroCell.h"
@@ -88,21 +89,14 @@ constexpr const char* kCaptions[] = {
     "m_pTextDetailContent_1",
 };
 
-std::string numbered(const char* format, int number)
-{
-    std::string name = format;
-    name.replace(name.find("%d"), 2, std::to_string(number));
-    return name;
-}
-
 } // namespace
 
 void HandbookHeroInfo::SoldierSkillInfo::bind(const Finder& find, int number)
 {
-    find(icon, numbered("m_pImgSkill_Talent_%d", number));
-    levelTextId = findSavedText(find, level, numbered("m_pText_talent_text_lv_%d", number));
-    nameTextId = findSavedText(find, name, numbered("m_pTextSkill_Talent_name_%d", number));
-    descriptionTextId = findSavedText(find, description, numbered("m_pTextSkill_Talent_Introduction_%d", number));
+    find(icon, numberedName("m_pImgSkill_Talent_%d", number));
+    levelTextId = findSavedText(find, level, numberedName("m_pText_talent_text_lv_%d", number));
+    nameTextId = findSavedText(find, name, numberedName("m_pTextSkill_Talent_name_%d", number));
+    descriptionTextId = findSavedText(find, description, numberedName("m_pTextSkill_Talent_Introduction_%d", number));
 }
 
 void HandbookHeroInfo::SoldierSkillInfo::clear() const
@@ -131,11 +125,11 @@ void HandbookHeroInfo::SoldierSkillInfo::setSkillInfo(const IDValue& skill, int)
 
 void HandbookHeroInfo::SoulUIInfo::bind(const Finder& find, int number)
 {
-    find(icon, numbered("m_pImgEf_%d", number));
-    find(quality, numbered("m_pImgquality_%d", number));
-    nameTextId = findSavedText(find, name, numbered("m_pTextSoul_name_%d", number));
-    levelTextId = findSavedText(find, level, numbered("m_pTextEf_Name_lv_%d", number));
-    const std::string attribute = numbered("m_pTextAtt_%d", number);
+    find(icon, numberedName("m_pImgEf_%d", number));
+    find(quality, numberedName("m_pImgquality_%d", number));
+    nameTextId = findSavedText(find, name, numberedName("m_pTextSoul_name_%d", number));
+    levelTextId = findSavedText(find, level, numberedName("m_pTextEf_Name_lv_%d", number));
+    const std::string attribute = numberedName("m_pTextAtt_%d", number);
     attribute1TextId = findSavedText(find, attribute1, attribute + "_1");
     attribute2TextId = findSavedText(find, attribute2, attribute + "_2");
 }
@@ -177,7 +171,7 @@ void HandbookHeroInfo::SoulUIInfo::setSoulInfo(int soulId, int soulLevel)
 void HandbookHeroInfo::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
     for (int i = 1; i <= kTabCount; ++i)
-        fillText(find.get<engine::Button>(numbered("m_pBtnTable_%d", i)));
+        fillText(find.get<engine::Button>(numberedName("m_pBtnTable_%d", i)));
     for (const char* caption : kCaptions)
         fillText(find.get<engine::Text>(caption));
     fillText(find.optional<engine::Text>("m_pListViewDetailSource_info"));

@@ -7,6 +7,7 @@
 #include "Engine/widgets/Text.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/help/CHelpUI.h"
+#include "UI/framework/reader/NumberedName.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "UI/hero/ActiveHeroCampsite.h"
 #include "UI/hero/cells/HeroCell.h"
@@ -31,13 +32,6 @@ constexpr int kSelectedTabZ = 5;
 constexpr int kFifthPageTip = 9;
 constexpr int kThirdPageTip = 10;
 
-std::string numbered(const char* format, int number)
-{
-    std::string name = format;
-    name.replace(name.find("%d"), 2, std::to_string(number));
-    return name;
-}
-
 } // namespace
 
 HeroInfoUI::HeroInfoUI() = default;
@@ -48,12 +42,12 @@ void HeroInfoUI::bindController(const Finder& find, const BindByName& onClick, c
 {
     for (int i = 0; i < kTabCount; ++i) {
         LabelInfo& label = m_labels[static_cast<size_t>(i)];
-        label.button = find.optional<engine::Button>(numbered("m_pBtnTable_%d", i + 1));
-        label.page = find.optional<engine::Node>(numbered("m_pLayerPage_%d", i + 1));
+        label.button = find.optional<engine::Button>(numberedName("m_pBtnTable_%d", i + 1));
+        label.page = find.optional<engine::Node>(numberedName("m_pLayerPage_%d", i + 1));
         if (!label.button)
             continue;
         label.button->setPressedActionEnabled(false);
-        onClick(numbered("m_pBtnTable_%d", i + 1), [this, i] { _labelChanged(static_cast<LabelType>(i)); });
+        onClick(numberedName("m_pBtnTable_%d", i + 1), [this, i] { _labelChanged(static_cast<LabelType>(i)); });
     }
     // The summary page's tab has no title of its own: it is reached only while another player's hero loads.
     for (int i : {1, 2, 3, 5})

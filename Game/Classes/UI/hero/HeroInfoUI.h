@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class ClientHeroInfo;
@@ -203,6 +204,8 @@ private:
     void _setTextInfo(const std::string& key, int first, int second, const SSString& third = {});
     void _setTextInfo(const std::string& key, float first, const SSString& second = {}, const SSString& third = {});
     void _setTextVisible(const std::string& key, bool unused = false);
+    /// The first two parts of a node's custom property, "first;second"; both empty when it has fewer.
+    static std::pair<SSString, SSString> propertyPair(const engine::Node* node);
     /// Fills a text that wraps at its width and grows to the height it needs.
     static void _setTextInfoAndResize(engine::Text* text, const SSString& textId, const SSString& value);
     /// Shows a bonus only when it is at least 1; clears the label otherwise.

@@ -7,6 +7,7 @@
 #include "UI/equip/HeroEquipPicture.h"
 #include "UI/equip/HeroEquipStrong.h"
 #include "UI/framework/WidgetUtils.h"
+#include "UI/framework/reader/NumberedName.h"
 #include "UI/hero/HeroInfoUI.h"
 #include "base/core/DataStream.h"
 #include "config/equip/HeroEquipConfig.h"
@@ -23,15 +24,6 @@ namespace {
 constexpr const char* kNoEquipNameTid = "herouinew_equiplabel_hint_noneeuqip";
 constexpr const char* kNoEquipPowerTid = "herouinew_equiplabel_info_noneeuqip_make";
 
-std::string numbered(const char* format, size_t slot)
-{
-    const std::string_view name = format;
-    const size_t at = name.find("%d");
-    if (at == std::string_view::npos)
-        return std::string(name);
-    return std::string(name.substr(0, at)) + std::to_string(slot + 1) + std::string(name.substr(at + 2));
-}
-
 EquipType typeOf(size_t slot)
 {
     return static_cast<EquipType>(slot + 1);
@@ -42,24 +34,26 @@ EquipType typeOf(size_t slot)
 void HeroInfoUI::bindEquipSlots(const Finder& find, const BindByName& onClick)
 {
     for (size_t k = 0; k < kEquipSlots; ++k) {
-        const SSString nameTid = findSavedText(find, m_equipNames[k], numbered("m_pTextEquipment_Name_%d", k));
-        const SSString levelTid = findSavedText(find, m_equipLevels[k], numbered("m_pTextEquipment_lv_%d", k));
-        const SSString powerTid = findSavedText(find, m_equipPowers[k], numbered("m_pTextEquipment_power_%d", k));
+        const int number = static_cast<int>(k) + 1;
+        const SSString nameTid = findSavedText(find, m_equipNames[k], numberedName("m_pTextEquipment_Name_%d", number));
+        const SSString levelTid = findSavedText(find, m_equipLevels[k], numberedName("m_pTextEquipment_lv_%d", number));
+        const SSString powerTid =
+            findSavedText(find, m_equipPowers[k], numberedName("m_pTextEquipment_power_%d", number));
         if (k == 0) {
             m_equipNameTid = nameTid;
             m_equipLevelTid = levelTid;
             m_equipPowerTid = powerTid;
         }
-        find(m_equipStrengthen[k], numbered("m_pBtnEquipment_Lvup_%d", k));
-        find(m_equipForge[k], numbered("m_pBtnEquipment_Build_%d", k));
-        find(m_equipWorn[k], numbered("m_pImgEquipment_Wear_%d", k));
-        find(m_equipHolders[k], numbered("m_pNodeEquipment_%d", k));
+        find(m_equipStrengthen[k], numberedName("m_pBtnEquipment_Lvup_%d", number));
+        find(m_equipForge[k], numberedName("m_pBtnEquipment_Build_%d", number));
+        find(m_equipWorn[k], numberedName("m_pImgEquipment_Wear_%d", number));
+        find(m_equipHolders[k], numberedName("m_pNodeEquipment_%d", number));
         safeVisible(m_equipStrengthen[k], false);
-        safeVisible(find.get<engine::Node>(numbered("m_pImgEquipment_Production_%d", k)), false);
-        safeVisible(find.get<engine::Node>(numbered("m_pImgEquip_%d", k)), false);
+        safeVisible(find.get<engine::Node>(numberedName("m_pImgEquipment_Production_%d", number)), false);
+        safeVisible(find.get<engine::Node>(numberedName("m_pImgEquip_%d", number)), false);
         const EquipType type = typeOf(k);
         for (const char* format : {"m_pPanelEquipment_%d", "m_pBtnEquipment_Build_%d", "m_pBtnEquipment_Lvup_%d"})
-            onClick(numbered(format, k), [this, type] { onClickHeroEquipStrong(type); });
+            onClick(numberedName(format, number), [this, type] { onClickHeroEquipStrong(type); });
     }
 }
 

@@ -74,6 +74,17 @@ constexpr const char* kMaxLevelTid = "heroskills_text2";
 
 } // namespace
 
+std::pair<SSString, SSString> HeroInfoUI::propertyPair(const engine::Node* node)
+{
+    if (!node)
+        return {};
+    std::vector<std::string> parts;
+    SSString::splitTo(node->getCustomProperty(), parts, ';');
+    if (parts.size() < 2)
+        return {};
+    return {SSString(parts[0]), SSString(parts[1])};
+}
+
 void HeroInfoUI::_setTextInfoAndResize(engine::Text* text, const SSString& textId, const SSString& value)
 {
     setWrappedText(text, textId, value);

@@ -3,6 +3,7 @@
 #include "Engine/widgets/Text.h"
 #include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
+#include "UI/framework/reader/NumberedName.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "UI/hero/HeroInfoUI.h"
 #include "UI/hero/growth/ArmySkillUpgradUI.h"
@@ -18,25 +19,6 @@
 // selected one with the one upgrade button.
 
 namespace {
-
-std::string numbered(const char* format, int number)
-{
-    std::string name = format;
-    name.replace(name.find("%d"), 2, std::to_string(number));
-    return name;
-}
-
-/// The first two parts of a node's custom property, "first;second"; both empty when it has fewer.
-std::pair<SSString, SSString> propertyPair(const engine::Node* node)
-{
-    if (!node)
-        return {};
-    std::vector<std::string> parts;
-    SSString::splitTo(node->getCustomProperty(), parts, ';');
-    if (parts.size() < 2)
-        return {};
-    return {SSString(parts[0]), SSString(parts[1])};
-}
 
 SSString buildingName(BuildingType type)
 {
@@ -55,12 +37,12 @@ void HeroInfoUI::SoldierSkillInfo::bind(const Finder& find, int number, const So
     detailLevelTid = shared.detailLevelTid;
     descTid = shared.descTid;
     upgradeButton = shared.upgradeButton;
-    find(icon, numbered("m_pImgSkill_Talent_%d", number));
-    find(upMark, numbered("m_pImgSkill_Talent_Up_%d", number));
-    find(maxMark, numbered("m_pImgSkill_Talent_Max_%d", number));
-    find(selectMark, numbered("m_pImgSkill_Talent_effict_%d", number));
-    levelTid = findSavedText(find, levelText, numbered("m_pTextSkill_Talent_%d", number));
-    std::tie(lockedNameTid, unlockTid) = propertyPair(icon);
+    find(icon, numberedName("m_pImgSkill_Talent_%d", number));
+    find(upMark, numberedName("m_pImgSkill_Talent_Up_%d", number));
+    find(maxMark, numberedName("m_pImgSkill_Talent_Max_%d", number));
+    find(selectMark, numberedName("m_pImgSkill_Talent_effict_%d", number));
+    levelTid = findSavedText(find, levelText, numberedName("m_pTextSkill_Talent_%d", number));
+    std::tie(lockedNameTid, unlockTid) = HeroInfoUI::propertyPair(icon);
 }
 
 bool HeroInfoUI::SoldierSkillInfo::setSkillInfo(const IDValue& skill, int hero)
@@ -193,7 +175,7 @@ void HeroInfoUI::bindSoldierSkills(const Finder& find, const BindByName& onClick
     find(shared.upgradeButton, "m_pBtntalent_5_Up");
     for (int i = 0; i < kSoldierSkillCount; ++i) {
         m_soldierSkills[static_cast<size_t>(i)].bind(find, i + 1, shared);
-        onClick(numbered("m_pPanel_talent_%d", i + 1), [this, i] { onTalentClicked(i); });
+        onClick(numberedName("m_pPanel_talent_%d", i + 1), [this, i] { onTalentClicked(i); });
     }
     onClick("m_pBtntalent_5_Up", [this] { onUpgreadTalentButtonClicked(); });
 }

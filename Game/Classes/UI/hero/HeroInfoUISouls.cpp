@@ -2,6 +2,7 @@
 #include "Engine/widgets/Text.h"
 #include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
+#include "UI/framework/reader/NumberedName.h"
 #include "UI/hero/HeroInfoUI.h"
 #include "UI/hero/soul/HeroSoulUI.h"
 #include "base/core/DataStream.h"
@@ -13,41 +14,18 @@
 // The hero's five soul slots: locked, open and empty, or holding a soul. A tap on an open one opens the soul
 // dialog on it.
 
-namespace {
-
-std::string numbered(const char* format, int number)
-{
-    std::string name = format;
-    name.replace(name.find("%d"), 2, std::to_string(number));
-    return name;
-}
-
-/// The first two parts of a node's custom property, "first;second"; both empty when it has fewer.
-std::pair<SSString, SSString> propertyPair(const engine::Node* node)
-{
-    if (!node)
-        return {};
-    std::vector<std::string> parts;
-    SSString::splitTo(node->getCustomProperty(), parts, ';');
-    if (parts.size() < 2)
-        return {};
-    return {SSString(parts[0]), SSString(parts[1])};
-}
-
-} // namespace
-
 void HeroInfoUI::SoulUIInfo::bind(const Finder& find, int number)
 {
-    find(addImage, numbered("m_pImgAdd_%d", number));
-    find(lockImage, numbered("m_pImgLock_%d", number));
-    find(soulImage, numbered("m_pImgEf_%d", number));
-    find(qualityImage, numbered("m_pImgquality_%d", number));
-    nameTid = findSavedText(find, nameText, numbered("m_pTextEf_Name_lv_%d", number));
-    const std::string attribute = numbered("m_pTextAtt_%d", number);
+    find(addImage, numberedName("m_pImgAdd_%d", number));
+    find(lockImage, numberedName("m_pImgLock_%d", number));
+    find(soulImage, numberedName("m_pImgEf_%d", number));
+    find(qualityImage, numberedName("m_pImgquality_%d", number));
+    nameTid = findSavedText(find, nameText, numberedName("m_pTextEf_Name_lv_%d", number));
+    const std::string attribute = numberedName("m_pTextAtt_%d", number);
     attrTid1 = findSavedText(find, attrText1, attribute + "_1");
     attrTid2 = findSavedText(find, attrText2, attribute + "_2");
-    std::tie(emptyNameTid, emptyAttrTid) = propertyPair(addImage);
-    std::tie(lockNameTid, lockAttrTid) = propertyPair(lockImage);
+    std::tie(emptyNameTid, emptyAttrTid) = HeroInfoUI::propertyPair(addImage);
+    std::tie(lockNameTid, lockAttrTid) = HeroInfoUI::propertyPair(lockImage);
 }
 
 void HeroInfoUI::SoulUIInfo::setIsLock()
@@ -109,7 +87,7 @@ void HeroInfoUI::bindSouls(const Finder& find, const BindByName& onClick)
 {
     for (int i = 0; i < kSoulSlotCount; ++i) {
         m_souls[static_cast<size_t>(i)].bind(find, i + 1);
-        onClick(numbered("m_pBtnDragon_Soul_%d", i + 1), [this, i] { onSoulImageClicked(i); });
+        onClick(numberedName("m_pBtnDragon_Soul_%d", i + 1), [this, i] { onSoulImageClicked(i); });
     }
 }
 

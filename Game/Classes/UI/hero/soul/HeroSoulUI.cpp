@@ -9,6 +9,7 @@
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/effects/IEffect.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
+#include "UI/framework/reader/NumberedName.h"
 #include "UI/hero/HandbookHeroInfo.h"
 #include "UI/hero/HeroGrid.h"
 #include "UI/hero/soul/SetHeroSoulCheckUI.h"
@@ -34,13 +35,6 @@ constexpr int kEmbedEffect = 1052;
 constexpr int kStrengthenedEffect = 1053;
 constexpr int kNotStrengthenedEffect = 1054;
 constexpr int kEmbedSound = 89;
-
-std::string numbered(const char* format, int number)
-{
-    std::string name = format;
-    name.replace(name.find("%d"), 2, std::to_string(number));
-    return name;
-}
 
 const ItemCfgInfo* itemRow(int itemId)
 {
@@ -91,21 +85,21 @@ void HeroSoulUI::bindController(const Finder& find, const BindByName& onClick, c
 {
     for (int number = 1; number <= kSlotCount; ++number) {
         SoulUIInfo& slot = m_slots[static_cast<size_t>(number - 1)];
-        find(slot.effectLayer, numbered("m_pLayerEf_%d", number));
-        find(slot.soulImage, numbered("m_pImgEf_%d", number));
-        slot.levelTid = findSavedText(find, slot.levelText, numbered("m_pTextEf_Lv_%d", number));
-        find(slot.addLayer, numbered("m_pLayerAdd_%d", number));
-        find(slot.lockLayer, numbered("m_pLayerLock_%d", number));
-        find(slot.selectMark, numbered("m_pImgEffict_%d", number));
-        find(slot.maxMark, numbered("m_pImgEffict_max_%d", number));
+        find(slot.effectLayer, numberedName("m_pLayerEf_%d", number));
+        find(slot.soulImage, numberedName("m_pImgEf_%d", number));
+        slot.levelTid = findSavedText(find, slot.levelText, numberedName("m_pTextEf_Lv_%d", number));
+        find(slot.addLayer, numberedName("m_pLayerAdd_%d", number));
+        find(slot.lockLayer, numberedName("m_pLayerLock_%d", number));
+        find(slot.selectMark, numberedName("m_pImgEffict_%d", number));
+        find(slot.maxMark, numberedName("m_pImgEffict_max_%d", number));
         safeVisible(slot.selectMark, false);
         safeVisible(slot.maxMark, false);
-        fillText(find.get<engine::Text>(numbered("m_pTextAdd_%d", number)));
-        fillText(find.get<engine::Text>(numbered("m_pTextLock_%d", number)));
+        fillText(find.get<engine::Text>(numberedName("m_pTextAdd_%d", number)));
+        fillText(find.get<engine::Text>(numberedName("m_pTextLock_%d", number)));
         const int index = number - 1;
-        onClick(numbered("m_pLayerEf_%d", number), [this, index] { onSoulEffectLayerClicked(index); });
-        onClick(numbered("m_pLayerAdd_%d", number), [this, index] { onSoulAddLayerClicked(index); });
-        onClick(numbered("m_pLayerLock_%d", number), [this, index] { onSoulLockLayerClicked(index); });
+        onClick(numberedName("m_pLayerEf_%d", number), [this, index] { onSoulEffectLayerClicked(index); });
+        onClick(numberedName("m_pLayerAdd_%d", number), [this, index] { onSoulAddLayerClicked(index); });
+        onClick(numberedName("m_pLayerLock_%d", number), [this, index] { onSoulLockLayerClicked(index); });
     }
 
     find(m_pLayerlist, "m_pLayerlist");
