@@ -1,4 +1,5 @@
 #include "Tests/support/game/Journey.h"
+#include "app/logic/CGameLogic.h"
 #include "data/daily/CDailySignManager.h"
 #include "data/daily/DailyActivityManager.h"
 #include "data/item/ItemManager.h"
@@ -116,4 +117,49 @@ TEST_F(Daily, TheSideListOffersTheOnlineRewardOnceItIsDueAndATapCollectsIt)
     EXPECT_EQ(signIn().getOnlineRewardIndex(), index + 1);
     EXPECT_FALSE(isShown("m_pReward")) << "the next reward is not due yet";
     EXPECT_TRUE(isShown("m_playerGuest_daily")) << "the daily button takes the place back";
+}
+
+/// Seconds from the server's now until the next midnight, and until the first of the next month.
+int64_t untilMidnight()
+{
+    return 86'400 - sandbox::Server::now() % 86'400;
+}
+int64_t untilNextMonth()
+{
+    const std::time_t now = sandbox::Server::now();
+    std::tm date{};
+    gmtime_r(&now, &date);
+    date.tm_mday = 1;
+    date.tm_hour = date.tm_min = date.tm_sec = 0;
+    ++date.tm_mon;
+    return timegm(&date) - now;
+}
+
+TEST_F(Daily, TheDayAndTheMonthTurnWhenTheyComeAndNotWhenTheGameAsksEarly)
+{
+    signIn().sendSign();
+    awaitReplies();
+    ASSERT_TRUE(signIn().isTodaySigned());
+    signIn().sendDayRefreshRequest();
+    signIn().sendMonthRefreshRequest();
+    awaitReplies();
+    EXPECT_TRUE(signIn().isTodaySigned()) << "the day has not turned";
+    EXPECT_GT(signIn().getCurrentIndex(), 0) << "nor has the month";
+
+    // Close to midnight the game arms its own request for the new day, after a new login.
+    advance(std::chrono::seconds(untilMidnight() - 3'600));
+    CGameLogic::singleton()->reloadGame();
+    logIn();
+    advance(2h);
+    awaitReplies();
+    EXPECT_GE(server.count<CMSG_DAY_REFRESH_REQUEST>(), 2U);
+    EXPECT_FALSE(signIn().isTodaySigned()) << "a new day may be signed";
+
+    advance(std::chrono::seconds(untilNextMonth() - 3'600));
+    CGameLogic::singleton()->reloadGame();
+    logIn();
+    advance(2h);
+    awaitReplies();
+    EXPECT_GE(server.count<CMSG_MONTH_REFRESH_REQUEST>(), 2U);
+    EXPECT_EQ(signIn().getCurrentIndex(), 0) << "a new month's sheet";
 }

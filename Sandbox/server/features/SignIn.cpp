@@ -46,8 +46,11 @@ struct SignIn {
     int32_t onlineIndex = 1;
     /// When the current online reward can be claimed, in server seconds.
     int64_t onlineDue = 0;
+    /// The day of the last sign-in, in days since the epoch, and the month of the sheet, as year * 12 + month.
+    int64_t signedDay = -1;
+    int32_t sheetMonth = 0;
 
-    void fields(auto& io) { io(todaySigned, daysSigned, makeUpsMade, onlineIndex, onlineDue); }
+    void fields(auto& io) { io(todaySigned, daysSigned, makeUpsMade, onlineIndex, onlineDue, signedDay, sheetMonth); }
 };
 
 int32_t secondsToNextDay()
@@ -65,6 +68,33 @@ int32_t secondsToNextMonth()
     date.tm_hour = date.tm_min = date.tm_sec = 0;
     ++date.tm_mon;
     return static_cast<int32_t>(timegm(&date) - now);
+}
+
+int32_t monthNow()
+{
+    const std::time_t now = Server::now();
+    std::tm date{};
+    gmtime_r(&now, &date);
+    return (date.tm_year + 1900) * 12 + date.tm_mon;
+}
+
+/// Starts a new day and a new sheet when they have come, as the real server does at midnight; true if either came.
+bool turnOver(SignIn& sign)
+{
+    bool turned = false;
+    if (sign.sheetMonth == 0)
+        sign.sheetMonth = monthNow();
+    if (sign.sheetMonth != monthNow()) {
+        sign.sheetMonth = monthNow();
+        sign.daysSigned = 0;
+        sign.makeUpsMade = 0;
+        turned = true;
+    }
+    if (sign.todaySigned && sign.signedDay != Server::now() / kDay) {
+        sign.todaySigned = false;
+        turned = true;
+    }
+    return turned;
 }
 
 int dayOfMonth()
@@ -103,6 +133,7 @@ void sendOnlineState(Player& player)
 void sendAll(Player& player)
 {
     SignIn& sign = player.state<SignIn>();
+    turnOver(sign);
     if (sign.onlineDue == 0 && sign.onlineIndex < std::ssize(kOnlineRewards))
         sign.onlineDue = Server::now() + kOnlineRewards[static_cast<size_t>(sign.onlineIndex)].waitSeconds;
     CMSG_SYN_SIGN_CONFIG table;
@@ -135,6 +166,7 @@ void signToday(Player& player, const CMSG_SIGN_REQUEST&)
     if (sign.todaySigned || sign.daysSigned >= kDaysInTable)
         return refuse(player, "signed in today already, or the month is full");
     sign.todaySigned = true;
+    sign.signedDay = Server::now() / kDay;
     grantDay(player, ++sign.daysSigned);
     sendState(player);
 }
@@ -167,18 +199,19 @@ void claimOnline(Player& player, const CMSG_ONLINE_REWARD_REQUEST&)
     sendOnlineState(player);
 }
 
+/// The game asks when it expects a new day; only a day that has really come signs anew.
 void newDay(Player& player, const CMSG_DAY_REFRESH_REQUEST&)
 {
-    player.state<SignIn>().todaySigned = false;
+    SignIn& sign = player.state<SignIn>();
+    if (!turnOver(sign) && sign.todaySigned)
+        return refuse(player, "the day has not turned yet");
     sendState(player);
 }
 
 void newMonth(Player& player, const CMSG_MONTH_REFRESH_REQUEST&)
 {
-    SignIn& sign = player.state<SignIn>();
-    sign.todaySigned = false;
-    sign.daysSigned = 0;
-    sign.makeUpsMade = 0;
+    if (!turnOver(player.state<SignIn>()))
+        return refuse(player, "the month has not turned yet");
     CMSG_SYN_SIGN_CONFIG table;
     table.days = signTable();
     player.send(table);
