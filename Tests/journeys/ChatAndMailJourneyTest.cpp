@@ -1,0 +1,77 @@
+#include "Sandbox/server/features/Mail.h"
+#include "Tests/support/game/Journey.h"
+#include "data/chat/ChatManager.h"
+#include "data/mail/CMailManager.h"
+#include "net/messages/chat.h"
+#include "net/messages/mail.h"
+
+namespace {
+
+constexpr uint64_t kMira = 90'001;
+constexpr uint64_t kRecordWithMail = 1;
+
+/// Blocking in chat and the mails that chat and the league's records open, through the chat and mail managers as
+/// those screens reach them.
+struct ChatAndMail : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        enterCity();
+    }
+
+    static ChatManager& chat() { return *ChatManager::getInstance(); }
+    static CMailManager& mail() { return *CMailManager::singleton(); }
+};
+
+} // namespace
+
+TEST_F(ChatAndMail, APlayerIsBlockedAndUnblocked)
+{
+    ASSERT_TRUE(chat().addBlock(kMira, "Mira"));
+    awaitReplies();
+    EXPECT_TRUE(chat().isPlayerInBlock(kMira));
+
+    chat().deleteBlock(kMira);
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_CHAT_CONTACT_OPERATION>().operation, CMSG_CHAT_CONTACT_OPERATION::Operation::Unblock);
+    EXPECT_FALSE(chat().isPlayerInBlock(kMira));
+}
+
+TEST_F(ChatAndMail, AMailSharedInChatOpensAndAGoneOneSaysSo)
+{
+    const auto& own = player().state<sandbox::MailBox>().mails;
+    ASSERT_FALSE(own.empty());
+    const uint64_t mailId = own.begin()->first;
+
+    mail().requestViewMail(1, 1'001, 1, ChatChannel::World, mailId);
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_CHAT_READ_SHARE_MAIL>().mailId, mailId);
+    EXPECT_EQ(mail().getViewMail()->getData().id, mailId);
+
+    mail().requestViewMail(1, 1'001, 1, ChatChannel::World, 777'777);
+    awaitReplies();
+    EXPECT_TRUE(shows(text("msg_mail_battledetail_delete")));
+}
+
+TEST_F(ChatAndMail, ALeagueRecordOpensItsBattleMail)
+{
+    mail().requestViewMailByRecord(kRecordWithMail);
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_QUERY_LEAGUE_EXPEDITION_MAIL>().recordId, kRecordWithMail);
+    EXPECT_EQ(mail().getViewMail()->getData().type, MailType::BattleReport);
+}
+
+TEST_F(ChatAndMail, ALeagueMessageDeletedHereIsDroppedOnTheServerToo)
+{
+    advance(2s);
+    awaitReplies();
+    const auto& league = chat().getHistoryByChannel(ChatChannel::League);
+    ASSERT_FALSE(league.empty()) << "the league has spoken";
+    const uint64_t messageId = league.front().un64Id;
+    const size_t held = league.size();
+
+    chat().deleteLeague(messageId);
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_CHAT_DEL_INVALID_MSG>().messageId, messageId);
+    EXPECT_EQ(chat().getHistoryByChannel(ChatChannel::League).size(), held - 1);
+}
