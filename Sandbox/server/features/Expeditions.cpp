@@ -1,6 +1,7 @@
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/League.h"
 #include "net/messages/expedition.h"
 
@@ -107,6 +108,15 @@ void sendDominionMatch(Player& player)
     }));
 }
 
+/// A march needs heroes, each of the player's own and at home.
+bool areHeroesAtHome(Player& player, const auto& heroIds)
+{
+    return !heroIds.empty() && std::all_of(heroIds.begin(), heroIds.end(), [&](auto heroId) {
+        const HeroInfo* hero = findHero(player, static_cast<int>(heroId));
+        return hero && hero->state == HeroInfo::kAtHome;
+    });
+}
+
 void search(Player& player, const CMSG_RAID_PLAYER_REQUEST&)
 {
     Expedition& held = expedition(player);
@@ -178,12 +188,16 @@ void install(Server& server)
         [](Player& player, const CMSG_EXPEDITION_INFO_REQUEST&) { sendMatch(player, 0); });
     server.on<CMSG_RAID_PLAYER_REQUEST>(search);
     server.on<CMSG_EXPEDITION_BATTLE_REQUEST>([](Player& player, const CMSG_EXPEDITION_BATTLE_REQUEST& request) {
-        if (!request.heroes.empty())
-            sendMatch(player, CMSG_EXPEDITION_INFO_RETURN::kAttackStarted);
+        if (!areHeroesAtHome(player, request.heroes))
+            return refuse(player, "no heroes, or one that is not the player's or not at home");
+        sendMatch(player, CMSG_EXPEDITION_INFO_RETURN::kAttackStarted);
     });
     server.on<CMSG_EXPEDITION_BUILDUP_REQUEST>([](Player& player, const CMSG_EXPEDITION_BUILDUP_REQUEST& request) {
-        if (!request.heroes.empty() && isInSampleLeague(player))
-            sendMatch(player, CMSG_EXPEDITION_INFO_RETURN::kRallyStarted);
+        if (!isInSampleLeague(player))
+            return refuse(player, "the player is in no league");
+        if (!areHeroesAtHome(player, request.heroes))
+            return refuse(player, "no heroes, or one that is not the player's or not at home");
+        sendMatch(player, CMSG_EXPEDITION_INFO_RETURN::kRallyStarted);
     });
     server.on<CMSG_DEL_REVENGE_INFO_REQUEST>(deleteRevenges);
     server.on<CMSG_REVENGE_SCOUT_REQUEST>(takeRevenge);

@@ -203,3 +203,31 @@ TEST_F(Expedition, TheLeaguesMatchKeepsTheTerritorysTableIdAndItsCounts)
 }
 
 } // namespace
+
+TEST_F(Expedition, ASearchBringsAnotherMatchAndHeroesAtHomeMarchOnIt)
+{
+    expedition.requestExpeditionInfo();
+    awaitReplies();
+    const uint64_t first = expedition.getExpeditionInfo().player_id;
+
+    CLaunchExpedition::requestMatch();
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_RAID_PLAYER_REQUEST>(), 1U);
+    EXPECT_NE(expedition.getExpeditionInfo().player_id, first);
+
+    const auto marches = [this] { return std::ranges::count(listener.events, E_EXPEDITION_EVENT_MARCH); };
+    CLaunchExpedition::requestExpedition({4'004});
+    awaitReplies();
+    EXPECT_EQ(marches(), 0) << "a hero the player lacks marches nowhere";
+
+    CLaunchExpedition::requestExpedition({1'001, 1'002});
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_EXPEDITION_BATTLE_REQUEST>().heroes, (std::vector<int32_t>{1'001, 1'002}));
+    EXPECT_EQ(marches(), 1);
+    EXPECT_TRUE(shows("marches on")) << "the march is announced";
+
+    CLaunchExpedition::requestExpeditionBuildup({1'003}, 1);
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_EXPEDITION_BUILDUP_REQUEST>().option, 1);
+    EXPECT_EQ(marches(), 2);
+}
