@@ -3,6 +3,7 @@
 #include "base/SSTimer.h"
 #include "config/Table.h"
 #include "data/league/LeagueDataManager.h"
+#include "data/league/LeagueDominionDataManager.h"
 #include "net/messages/dominion.h"
 #include "net/messages/league.h"
 
@@ -165,3 +166,12 @@ TEST_F(LeagueDominions, ANoticeOfAChangeOfHandsThatIsNoObjectOfTheRightKindIsIgn
 }
 
 } // namespace
+
+TEST_F(LeagueDominions, TheLeaguesTerritoryBuildingsArriveWhenAskedFor)
+{
+    LeagueDominionDataManager::singleton()->reqBuildInfo();
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_ALL_DOMINION_BUILD_INFO_REQUEST>(), 1U);
+    EXPECT_TRUE(LeagueDominionDataManager::singleton()->isSelfLeagueDominion(
+        static_cast<uint16_t>(sandbox::kSampleDominionId)));
+}
