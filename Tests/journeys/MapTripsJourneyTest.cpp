@@ -1,0 +1,401 @@
+#include "Engine/widgets/ImageView.h"
+#include "Engine/widgets/ScrollView.h"
+#include "Tests/support/game/MapJourney.h"
+#include "UI/framework/menu/ModelPopMenu.h"
+#include "UI/march/HeroExpeditionUI.h"
+#include "app/logic/CGameLogic.h"
+#include "config/map/CClientMapConfig.h"
+#include "config/map/CResourceConfig.h"
+#include "config/text/SSStringForUI.h"
+#include "config/text/TextConfigManager.h"
+#include "map/march/CMarchModel.h"
+#include "map/march/MarchDisplay.h"
+#include "map/model/CMonsterModel.h"
+#include "map/model/MapBaseModel.h"
+#include "map/world/CMapSwitchUI.h"
+#include "map/world/RurerevMap.h"
+#include "net/messages/garrison.h"
+#include "net/messages/login.h"
+#include "net/messages/map.h"
+#include "net/messages/march.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Op = eMapOperation;
+
+/// Trips over the world map of the sandbox's kingdom: looking around, gathering, hunting, moving the castle and
+/// visiting the next kingdom, with the connection and the game restarted on the way.
+struct MapTrips : MapJourney {
+    void SetUp() override
+    {
+        MapJourney::SetUp();
+        enterCity();
+        openMap();
+    }
+
+    sandbox::CastleTile& castle() { return player().state<sandbox::CastleTile>(); }
+    engine::Vec2 castleTile() { return {static_cast<float>(castle().x), static_cast<float>(castle().y)}; }
+
+    /// A field of food that nobody holds and that a tap meets alone, nearest the castle.
+    uint64_t lonelyField()
+    {
+        uint64_t best = 0;
+        float nearest = 1e9F;
+        for (const auto& [id, field] : realm().resourceFields) {
+            const SResourceConfigInfo* row = CResourceConfig::singleton()->getResourceConfigInfo(field.typeId);
+            const float away = castleTile().distance({static_cast<float>(field.x), static_cast<float>(field.y)});
+            if (row && row->type == static_cast<int>(AttributeNumber::Food) && field.occupantId == 0 &&
+                away < nearest && standsAlone(id, field.x, field.y)) {
+                best = id;
+                nearest = away;
+            }
+        }
+        return best;
+    }
+
+    /// Picks the first heroes of the dispatch dialog and sends the march.
+    void dispatchHeroes(int count = 1)
+    {
+        ASSERT_TRUE(isOpen<HeroExpeditionUI>());
+        for (int hero = 1; hero <= count; ++hero)
+            tap("m_pListView_" + std::to_string(hero) + "/m_pLayerHero");
+        tap("m_pButtonGo");
+        awaitReplies();
+    }
+
+    /// Sends a gathering to the field as a player does, and answers the march's notice.
+    RurerevMap::OWNER_MARCH_INFO gatherAt(uint64_t fieldId)
+    {
+        const SResourceSyncInfoBase& field = realm().resourceFields.at(fieldId);
+        show(fieldId, field.x, field.y);
+        tapObject(fieldId);
+        tapEntry(Op::Gather);
+        dispatchHeroes();
+        advance(1s);
+        awaitReplies();
+        if (map().getOwnMarchNotices().size() != 1)
+            throw std::runtime_error("the gathering did not leave");
+        return map().getOwnMarchNotices().begin()->second;
+    }
+
+    /// The texts of the main screen's march rows.
+    static std::vector<std::string> marchRows()
+    {
+        std::vector<std::string> rows;
+        for (engine::Node* name : findAll("m_pTextCollectname"))
+            rows.push_back(textOf(name));
+        return rows;
+    }
+
+    /// The rows other than the sample player's garrison in the league's territory and his camp.
+    static std::vector<std::string> tripRows()
+    {
+        std::vector<std::string> rows = marchRows();
+        std::erase(rows, filled("map_march_buff_5"));
+        std::erase(rows, filled("map_march_buff_2"));
+        return rows;
+    }
+
+    /// Opens the main screen's list of marches, and taps the button of its row that has this text.
+    void tapRowButton(const std::string& row)
+    {
+        if (isShown("m_pImageHorseIn")) {
+            tap("m_pImageHorseIn");
+            advance(1s);
+        }
+        for (engine::Node* name : findAll("m_pTextCollectname")) {
+            if (textOf(name) != row)
+                continue;
+            for (engine::Node* up = name->getParent(); up; up = up->getParent()) {
+                if (engine::Node* button = up->findDescendant("m_pBtnCollectime")) {
+                    tap(button);
+                    return;
+                }
+            }
+        }
+        throw std::runtime_error("no march row " + row);
+    }
+
+    template <class... Values>
+    static std::string filled(const std::string& id, const Values&... values)
+    {
+        return SSStringForUI(TextConfigManager::singleton()->getText(id)).format(values...).AsStdString();
+    }
+
+    /// Runs the clock a second at a time, answering the server, until the condition holds.
+    bool waitFor(const std::function<bool()>& condition, std::chrono::seconds limit = 180s)
+    {
+        for (auto waited = 0s; waited < limit; waited += 1s) {
+            if (condition())
+                return true;
+            advance(1s);
+            awaitReplies();
+        }
+        return condition();
+    }
+
+    const engine::Vec2 middle{kPhoneScreen.width / 2, kPhoneScreen.height / 2};
+};
+
+} // namespace
+
+TEST_F(MapTrips, LookingAroundShowsTheKingdomAcrossABlockBorderAndDropsWhatTheServerDrops)
+{
+    EXPECT_EQ(server.last<CMSG_ENABLE_VIEW>().enable, 1);
+    EXPECT_EQ(server.last<CMSG_QUERY_MAP>().x, castle().x);
+    EXPECT_FALSE(map().isQueryPending());
+    const auto drawn = [](RurerevMap::eStaticObjType kind) {
+        return std::ranges::count_if(map().getObjects(), [kind](const auto& entry) {
+            return entry.second.type == kind && entry.second.model != nullptr;
+        });
+    };
+    EXPECT_EQ(map().getObjectIdAtTile(castle().x + 1, castle().y + 1), uint64_t(player().accountId()));
+    EXPECT_GE(drawn(RurerevMap::kObjDominion), 1);
+    EXPECT_GE(drawn(RurerevMap::kObjResource), 1);
+    EXPECT_GE(drawn(RurerevMap::kObjMonster), 1);
+    EXPECT_EQ(textOf("m_pTextkingdom_map"),
+              "Kingdom #1  X:" + std::to_string(castle().x) + "  Y:" + std::to_string(castle().y));
+    shot("map-trip-home");
+
+    // A pinch out below the soft limit eases back to it once the fingers lift; the wheel steps the zoom.
+    const float f = map().getScrollView()->getViewSize().height / 720;
+    const float softLowest = f * CClientMapConfig::singleton()->zoom[2];
+    pinch(middle, 300, 100);
+    advance(2s);
+    EXPECT_NEAR(map().getScrollView()->getZoomScale(), softLowest, 0.01F);
+    map().onWheelEvent(1);
+    settle();
+    EXPECT_NEAR(map().getScrollView()->getZoomScale(), softLowest * 0.9F, 0.01F);
+    shot("map-trip-zoomed-out");
+    map().getScrollView()->setZoomScale(1);
+    settle();
+
+    // The server takes a monster away; a later query around it leaves it out and the map drops it.
+    uint64_t gone = 0;
+    for (const auto& [id, info] : map().getObjects()) {
+        if (info.type == RurerevMap::kObjMonster && info.model &&
+            engine::Vec2(info.tileX, info.tileY).distance(castleTile()) < RurerevMap::kViewRange)
+            gone = id;
+    }
+    ASSERT_NE(gone, 0U);
+    realm().monsters.erase(gone);
+    realm().release(gone);
+
+    // Dragged east across the border of the view's 64-tile block: what lies beyond is drawn.
+    const size_t queries = server.count<CMSG_QUERY_MAP>();
+    const int border = (castle().x / 64 + 1) * 64;
+    for (int i = 0; i < 20 && map().getCenterPos().x < border + 4; ++i) {
+        drag(middle + engine::Vec2(200, -200), middle - engine::Vec2(200, -200), 20);
+        advance(1s);
+        awaitReplies();
+    }
+    ASSERT_GT(map().getCenterPos().x, border) << "the drags crossed the block's border";
+    EXPECT_GT(server.count<CMSG_QUERY_MAP>(), queries);
+    advance(2s);
+    EXPECT_TRUE(std::ranges::any_of(map().getObjects(), [border](const auto& entry) {
+        return entry.second.tileX >= border && entry.second.model && entry.second.model->isVisible();
+    })) << "objects beyond the border are drawn";
+    shot("map-trip-across-the-border");
+
+    lookAt(castle().x, castle().y);
+    EXPECT_FALSE(map().getObject(gone)) << "not sent again before the end of the view's query";
+
+    tap("m_pMainui");
+    awaitReplies();
+    advance(3s);
+    EXPECT_FALSE(map().isVisible());
+    EXPECT_EQ(server.last<CMSG_ENABLE_VIEW>().enable, 0);
+}
+
+TEST_F(MapTrips, AGatheringMarchesGathersAndComesHomeWhenItsRowCallsItBack)
+{
+    const uint64_t fieldId = lonelyField();
+    ASSERT_NE(fieldId, 0U);
+    const SResourceSyncInfoBase field = realm().resourceFields.at(fieldId);
+    const RurerevMap::OWNER_MARCH_INFO notice = gatherAt(fieldId);
+    EXPECT_EQ(server.last<CMSG_START_MARCH>().marchType, static_cast<uint8_t>(EMarchType::Gather));
+
+    // The own march is drawn with its line, and the main screen has its row.
+    ASSERT_TRUE(map().getMarches());
+    const MarchDisplay::Entry* march = map().getMarches()->find(notice.marchId);
+    ASSERT_TRUE(march);
+    EXPECT_TRUE(march->line);
+    EXPECT_EQ(map().getMarches()->ownLineCount(), 1);
+    EXPECT_EQ(tripRows(), std::vector<std::string>{filled("map_march_pos_1", field.x, field.y)});
+    shot("map-trip-gather-marching");
+
+    // At the field it gathers: the march is gone and the row says so.
+    ASSERT_TRUE(waitFor([&] { return map().getCollectInfos().contains(notice.queueId); }));
+    EXPECT_FALSE(map().getMarches()->find(notice.marchId));
+    EXPECT_EQ(tripRows(), std::vector<std::string>{filled("map_march_buff_1")});
+    shot("map-trip-gathering");
+
+    // The row's button asks first, then the troops come home.
+    tapRowButton(filled("map_march_buff_1"));
+    ASSERT_TRUE(isShown("m_pButtonYes"));
+    EXPECT_TRUE(shows(text("msg_mass_quit_atk")));
+    shot("map-trip-recall-box");
+    tap("m_pButtonYes");
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_BACK_DEFEND>(), 1U);
+    EXPECT_EQ(server.last<CMSG_BACK_DEFEND>().queueIds, std::vector<uint16_t>{notice.queueId});
+    advance(1s);
+    awaitReplies();
+    EXPECT_FALSE(map().getCollectInfos().contains(notice.queueId));
+    EXPECT_EQ(tripRows(), std::vector<std::string>{filled("map_march_purpose_2")});
+    ASSERT_TRUE(waitFor([&] { return map().getOwnMarchNotices().empty(); }));
+    settle();
+    EXPECT_TRUE(shows(text("world_march_return_title_1")));
+    EXPECT_TRUE(tripRows().empty());
+    shot("map-trip-gatherers-home");
+}
+
+TEST_F(MapTrips, AHuntFoundBySearchFightsTheMonsterWhichFallsAndLeaves)
+{
+    // The weakest monsters, which two heroes beat.
+    if (!isShown("Panel_4"))
+        tap("m_pLayerFind");
+    for (int i = 0; i < 20; ++i)
+        tap("m_pBtnLess");
+    tap("m_pBtnInquire");
+    awaitReplies();
+    ASSERT_TRUE(waitFor([&] { return map().getFoundMonsterId() != 0; }, 5s));
+    const uint64_t monsterId = map().getFoundMonsterId();
+    const RurerevMap::ObjInfo* monster = map().getObject(monsterId);
+    ASSERT_TRUE(monster && monster->model);
+    const uint16_t x = monster->tileX;
+    const uint16_t y = monster->tileY;
+    EXPECT_LT(map().getCenterPos().distance({static_cast<float>(x), static_cast<float>(y)}), 1.5F);
+    shot("map-trip-monster-found");
+
+    // The monster's own dialog is a later screen: the march leaves as its attack button sends it.
+    tapObject(monsterId);
+    map().showQueueUI(HeroExpeditionUI::writeShowData({.dispatch =
+                                                           [x, y, monsterId](const std::vector<int>& heroes) {
+                                                               RurerevMap::getInstance()->doMarch(
+                                                                   static_cast<int>(EMarchType::AttackMonster), x, y,
+                                                                   monsterId, heroes);
+                                                           },
+                                                       .marchKind = static_cast<int>(EMarchType::AttackMonster),
+                                                       .distance = map().distanceFromMyCastle(x, y)}));
+    dispatchHeroes(2);
+    ASSERT_EQ(server.last<CMSG_START_MARCH>().marchType, static_cast<uint8_t>(EMarchType::AttackMonster));
+
+    // On arrival the column takes its places, the monster falls and the tip tells how the fight went.
+    ASSERT_TRUE(waitFor([&] { return player().lastSent().contains(CMSG_MONSTER_DIE::kId); }));
+    settle();
+    const RurerevMap::ObjInfo* fallen = map().getObject(monsterId);
+    ASSERT_TRUE(fallen);
+    const auto* hunted = dynamic_cast<const CMonsterModel*>(fallen->model.get());
+    ASSERT_TRUE(hunted);
+    EXPECT_TRUE(hunted->isDead());
+    EXPECT_TRUE(shows(text("world_march_fight_title_1")));
+    shot("map-trip-hunt");
+    ASSERT_TRUE(waitFor([&] { return !map().getObject(monsterId); }));
+    ASSERT_TRUE(waitFor([&] { return map().getOwnMarchNotices().empty(); }));
+}
+
+TEST_F(MapTrips, TheCastleMovesWhereItsPreviewIsDraggedAndTheNextKingdomIsVisited)
+{
+    // The monster search folds away, leaving room for the ring.
+    if (isShown("Panel_4"))
+        tap("m_pBtnClose");
+    const engine::Vec2 free = freeTileNearCastle();
+    lookAt(static_cast<int>(free.x), static_cast<int>(free.y));
+    tapTile(static_cast<int>(free.x), static_cast<int>(free.y));
+    // The view eases back into its zoom first: scrolling the map takes the preview away.
+    advance(2s);
+    tapEntry(Op::MoveCity);
+    ASSERT_TRUE(isShown("m_pTouchArea"));
+    shot("map-trip-move-preview");
+    // One tile along y, by the preview's own drag: towards the left of the screen, clear of the side controls.
+    engine::Vec2 target = free + engine::Vec2(0, 1);
+    if (!map().checkAreaPlacable(0, static_cast<int>(target.x), static_cast<int>(target.y), 2, 2))
+        target = free - engine::Vec2(0, 1);
+    const auto screenOf = [](engine::Vec2 tile) {
+        return map().getContainer()->convertToWorldSpace(map().convertTileCoordToNodeCoord(tile));
+    };
+    dragBy("m_pTouchArea", screenOf(target) - screenOf(free));
+    settle();
+    tap("m_pBtnCheck");
+    ASSERT_TRUE(isShown("m_pButtonYes")) << "the move's price is asked first";
+    tap("m_pButtonYes");
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_MOVE_CASTLE>(), 1U);
+    const CMSG_MOVE_CASTLE moved = server.last<CMSG_MOVE_CASTLE>();
+    EXPECT_EQ(moved.x, static_cast<uint16_t>(target.x));
+    EXPECT_EQ(moved.y, static_cast<uint16_t>(target.y));
+    advance(1s);
+    awaitReplies();
+    map().processAllSyncInfo(0, true);
+    EXPECT_EQ(map().getSelfPos(), engine::Vec2(moved.x, moved.y));
+    EXPECT_EQ(map().getObjectIdAtTile(moved.x, moved.y), uint64_t(player().accountId()));
+    shot("map-trip-castle-moved");
+
+    // To the east edge, where the arrow leads into the next kingdom, the only neighbour that the realm list knows.
+    lookAt(1197, castle().y);
+    engine::Node* arrow = nullptr;
+    for (const engine::Ref<engine::Node>& node : map().getContainer()->getChildren()) {
+        if (!dynamic_cast<engine::ImageView*>(node.get()) || !node->isVisible())
+            continue;
+        const engine::Vec2 at = node->convertToWorldSpace(node->getAnchorPointInPoints());
+        if (at.x >= 0 && at.y >= 0 && at.x <= kPhoneScreen.width && at.y <= kPhoneScreen.height)
+            arrow = node.get();
+    }
+    ASSERT_TRUE(arrow) << "an arrow towards a neighbour shows at the edge";
+    tap(arrow);
+    awaitReplies();
+    advance(1s);
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_START_LOOK_OTHER_SERVER>(), 1U);
+    EXPECT_FALSE(map().isSelfServer());
+    EXPECT_TRUE(isShown("m_pBtnGoHome"));
+    shot("map-trip-next-kingdom");
+
+    tap("m_pBtnGoHome");
+    awaitReplies();
+    advance(1s);
+    EXPECT_TRUE(map().isSelfServer());
+    EXPECT_EQ(server.last<CMSG_ENABLE_VIEW>().enable, 1);
+}
+
+TEST_F(MapTrips, AQuickReconnectInTheMiddleOfAMarchLeavesTheMapAsTheServerHasIt)
+{
+    const RurerevMap::OWNER_MARCH_INFO notice = gatherAt(lonelyField());
+    advance(2s);
+    server.dropConnections();
+    ASSERT_TRUE(stepUntil([&] { return server.count<CMSG_QUICK_LOGIN_REQUEST>() > 0; }));
+    advance(2s);
+    awaitReplies();
+    advance(1s);
+    awaitReplies();
+    // The map asked for its view again and draws the one march the server has, where the server has it.
+    EXPECT_TRUE(map().isVisible());
+    EXPECT_EQ(server.last<CMSG_ENABLE_VIEW>().enable, 1);
+    ASSERT_EQ(map().getOwnMarchNotices().size(), 1U);
+    const RurerevMap::OWNER_MARCH_INFO& again = map().getOwnMarchNotices().begin()->second;
+    EXPECT_EQ(again.marchId, notice.marchId);
+    EXPECT_GT(again.covered, notice.covered);
+    ASSERT_TRUE(map().getMarches()->find(notice.marchId));
+    EXPECT_EQ(map().getMarches()->size(), 1U);
+    EXPECT_EQ(tripRows().size(), 1U);
+    shot("map-trip-after-reconnect");
+}
+
+TEST_F(MapTrips, ASoftRestartFromTheMapForgetsItAndTheMapOpensAgain)
+{
+    gatherAt(lonelyField());
+    CGameLogic::singleton()->reloadGame();
+    ASSERT_TRUE(stepUntil([&] { return !map().isVisible(); }));
+    EXPECT_TRUE(map().getOwnMarchNotices().empty());
+    EXPECT_TRUE(map().getObjects().empty());
+    enterCity();
+    openMap();
+    EXPECT_TRUE(map().isVisible());
+    EXPECT_EQ(map().getOwnMarchNotices().size(), 1U) << "the server tells of the march still out";
+    shot("map-trip-after-restart");
+}
