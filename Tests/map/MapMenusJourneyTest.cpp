@@ -1,3 +1,4 @@
+#include "Engine/scene/Director.h"
 #include "Engine/widgets/ScrollView.h"
 #include "Engine/widgets/Text.h"
 #include "Sandbox/server/features/League.h"
@@ -13,6 +14,9 @@
 #include "config/map/CResourceConfig.h"
 #include "config/text/TextConfigManager.h"
 #include "data/player/PlayerUser.h"
+#include "map/march/CMarchModel.h"
+#include "map/march/MarchDisplay.h"
+#include "map/march/RurerevMapLine.h"
 #include "map/menu/MapCoordForPopMenu.h"
 #include "map/model/MapBaseModel.h"
 #include "map/model/MapCastleBaseModel.h"
@@ -45,8 +49,8 @@ struct MapMenus : Journey {
         // The monster search stands over the lower half of the screen; the player puts it away.
         if (isShown("Panel_4"))
             tap("Panel_4/m_pBtnClose");
-        // One map point a screen point, where a ring of four fits between the controls at the sides.
-        map().getScrollView()->setZoomScale(1);
+        // Zoomed out as far as a pinch goes, where a ring of four fits between the controls at the sides.
+        map().getScrollView()->setZoomScale(map().getScrollView()->getMinScale());
         settle();
     }
 
@@ -529,4 +533,70 @@ TEST_F(MapMenus, AFieldAStrangerGathersOnNamesHimAndCountsDownWhatIsLeft)
     EXPECT_EQ(server.last<CMSG_START_MARCH>().marchType, static_cast<uint8_t>(EMarchType::Gather))
         << "a held field is attacked by gathering there";
     EXPECT_EQ(server.last<CMSG_START_MARCH>().targetId, field.id);
+}
+
+TEST_F(MapMenus, AMarchsMenuRidesOnItAndItsLineOpensIt)
+{
+    // A gathering march on a field away from the castle.
+    uint64_t fieldId = 0;
+    for (const auto& [id, field] : realm().resourceFields) {
+        const SResourceConfigInfo* row = CResourceConfig::singleton()->getResourceConfigInfo(field.typeId);
+        const engine::Vec2 own = RurerevMap::getSelfPos();
+        if (row && row->type != 17 && standsAlone(id, field.x, field.y) && std::abs(field.x - own.x) > 8) {
+            fieldId = show(id, field.x, field.y);
+            break;
+        }
+    }
+    ASSERT_NE(fieldId, 0U);
+    tapObject(fieldId);
+    tapEntry(Op::Gather);
+    dispatchFirstHero();
+    advance(1s);
+    awaitReplies();
+    ASSERT_TRUE(map().getMarches());
+    ASSERT_EQ(map().getMarches()->size(), 1U);
+    const auto& [marchId, march] = *map().getMarches()->entries().begin();
+    map().processAllSyncInfo(0, true);
+    settle();
+
+    // The view goes to where the march is, and the player taps one of its figures.
+    const engine::Vec2 at = map().convertNodeCoordToTileCoord(march.model->getPosition());
+    lookAt(static_cast<int>(at.x), static_cast<int>(at.y));
+    const std::vector<engine::Widget*>& targets = march.model->getTouchTargets();
+    ASSERT_FALSE(targets.empty());
+    tapOn(targets.front());
+    settle();
+    ASSERT_TRUE(menu());
+    EXPECT_EQ(menu()->getParent(), march.model.get()) << "the ring rides on the march";
+    const auto own = titles();
+    ASSERT_GE(own.size(), 3U);
+    EXPECT_EQ(std::vector<std::string>(own.end() - 3, own.end()),
+              titlesOf({Op::SpeedUpMarch, Op::RecallMarch, Op::GoToTarget}));
+    EXPECT_TRUE(shows(text("map_march_purpose_1")));
+    // The view follows the march while its menu is open.
+    advance(1s);
+    const engine::Vec2 onScreen = march.model->getParent()->convertToWorldSpace(march.model->getPosition());
+    EXPECT_NEAR(onScreen.x, engine::winSize().width / 2, 40);
+    shot("map-menu-march");
+
+    map().removeMenu();
+    advance(0.5s);
+    EXPECT_TRUE(std::none_of(march.model->getChildren().begin(), march.model->getChildren().end(),
+                             [](const auto& child) { return dynamic_cast<ModelPopMenu*>(child.get()); }))
+        << "the closed ring has gone";
+    // On its way, a little behind the march.
+    engine::Vec2 behind =
+        march.line->convertToNodeSpace(march.model->getParent()->convertToWorldSpace(march.model->getPosition()));
+    behind = {behind.x - 100, march.line->getContentSize().height / 2};
+    tapAt(march.line->convertToWorldSpace(behind));
+    settle();
+    ASSERT_TRUE(menu());
+    EXPECT_EQ(titles(), titlesOf({Op::MarchMenu}));
+    EXPECT_NE(march.line->getActionByTag(18'476'799), nullptr) << "the line blinks";
+    shot("map-menu-march-line");
+    tapEntry(Op::MarchMenu);
+    ASSERT_TRUE(menu());
+    EXPECT_EQ(menu()->getParent(), march.model.get());
+    EXPECT_EQ(march.line->getActionByTag(18'476'799), nullptr) << "the blink ends with the line's menu";
+    EXPECT_EQ(march.line->getOpacity(), 255);
 }

@@ -607,8 +607,6 @@ private:
     bool m_keepMenuOnUpdate = false;
 
     // The menus.
-    /// Takes the menu's parts that stay with the map off it: the castle-move preview and the tile marker's light.
-    void closeMenuAndPreview();
     /// The object's menu opens on its model, with the object selected while it is open.
     void openObjectMenu(uint64_t id, MapBaseModel* model, ModelPopMenu* menu);
     /// The usual close of an object's menu.

@@ -79,9 +79,10 @@ void RurerevMap::onShowMarchMenu(engine::Node* widget, uint64_t marchId)
     CMarchModel* model = entry->model.get();
     if (!model)
         return;
-    // A march of the player's that runs in another realm than the one shown is looked for there.
+    // A march of the player's that runs in another realm than the one shown is looked for there. The notice names
+    // the realm by its id, so the own realm counts as its id here.
     const auto notice = m_ownMarchNotices.find(marchId);
-    if (notice != m_ownMarchNotices.end() && notice->second.serverId != m_shownServer) {
+    if (notice != m_ownMarchNotices.end() && notice->second.serverId != getCurrentServer()) {
         reopenLater();
         return;
     }
@@ -172,6 +173,9 @@ void RurerevMap::onShowMarchMenu(engine::Node* widget, uint64_t marchId)
     }
     model->addChild(menu, kMenuOnModelOrder);
     menu->setPosition(model->getAnchorPointInPoints());
+    // The ring keeps the size of every other menu's, whatever the march's own scale.
+    if (const float scale = model->getScale(); scale > 0)
+        menu->setScale(1 / scale);
 
     MenuInfo_March* panel = MenuInfo_March::create();
     panel->setCoord(static_cast<int>(target.x), static_cast<int>(target.y));
