@@ -122,9 +122,9 @@ TEST_F(Playback, AReplayTheFileServiceLacksClosesTheLoadingScreenWithATip)
         player.send(answer);
     });
     replay("replay_gone");
-    awaitReplies();
-    advance(2s);
-    EXPECT_FALSE(isOpen<BattleLoadingUI>());
+    // The file service answers on its own thread.
+    ASSERT_TRUE(runUntil([] { return !isOpen<BattleLoadingUI>(); }));
+    advance(1s);
     EXPECT_TRUE(shows(text("msg_mail_battledetail_delete")) || shows(text("msg_mail_battledetail_create")));
     EXPECT_EQ(video()->getBattle(), nullptr);
     EXPECT_TRUE(mainScreenShown());

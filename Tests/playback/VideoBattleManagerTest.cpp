@@ -104,11 +104,13 @@ TEST_F(Video, ShowsOneEventAFrameAndOnlyWhileTheWorkerWaits)
     manager()->setRecordText(record("duel"));
     manager()->beginPlayVedio();
     // Without frames, the worker stops after its first batch, the enter event alone.
+    // A batch is ready once the worker waits for it.
     const auto queuedSoon = [](size_t count) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (manager()->queuedEvents() != count && std::chrono::steady_clock::now() < end)
+        const auto ready = [count] { return manager()->isWorkerWaiting() && manager()->queuedEvents() == count; };
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!ready() && std::chrono::steady_clock::now() < end)
             std::this_thread::yield();
-        return manager()->queuedEvents() == count;
+        return ready();
     };
     ASSERT_TRUE(queuedSoon(1));
     manager()->update(0);
@@ -242,11 +244,13 @@ namespace {
 TEST(ShowReports, ReportOnceForAllCopiesAndNeverIntoALaterBatch)
 {
     VideoBattleManager* const video = VideoBattleManager::singleton();
+    // A promise belongs to the batch that the worker waits for.
     const auto soon = [&](int pending) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (video->pendingReports() != pending && std::chrono::steady_clock::now() < end)
+        const auto ready = [&] { return video->isWorkerWaiting() && video->pendingReports() == pending; };
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!ready() && std::chrono::steady_clock::now() < end)
             std::this_thread::yield();
-        return video->pendingReports() == pending;
+        return ready();
     };
     video->setRecordText(engine::FileSystem::instance().read("battles/duel.json").value_or(""));
     video->beginPlayVedio();
@@ -269,6 +273,50 @@ TEST(ShowReports, ReportOnceForAllCopiesAndNeverIntoALaterBatch)
     EXPECT_EQ(video->pendingReports(), 5);
     EXPECT_FALSE(ShowReport(0).pending());
     video->exitPlay();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Video, SidesOfSixOrMoreHeroesShowThreeCardsAndATrumpsPanel)
+{
+    manager()->setRecordText(record("melee"));
+    manager()->beginPlayVedio();
+    ASSERT_TRUE(runUntil([] { return DancerManagerChannel::singleton()->isSceneFlag(); }));
+    Core::DancerManager* const dancers = Core::DancerManager::singleton();
+    const auto typeOf = [&](const Core::DancerID& id) {
+        const Core::Dancer* const dancer = dancers->doesDancerExist(id);
+        int type = -1;
+        if (dancer != nullptr)
+            dancer->getPropertyValue<int>("dancer_type", type);
+        return type;
+    };
+    EXPECT_EQ(typeOf(kAttackerTrumpsID), kAttackerTrumps);
+    EXPECT_NE(dancers->doesDancerExist(kDefenderTrumpsID), nullptr);
+    int attackerCards = 0;
+    int defenderCards = 0;
+    for (const auto& [id, dancer] : dancers->getAllDancers()) {
+        attackerCards += typeOf(id) == kAttackerTrumpsCard ? 1 : 0;
+        defenderCards += typeOf(id) == kDefenderTrumpsCard ? 1 : 0;
+    }
+    EXPECT_EQ(attackerCards, 3);
+    EXPECT_EQ(defenderCards, 3);
+    int count = 0;
+    dancers->getSceneDancer()->getPropertyValue<int>("atk_team_count", count);
+    EXPECT_EQ(count, 7);
+}
+
+TEST(CardRows, StandSideBySideWhenTheyFitAndOverlapEvenlyWhenNot)
+{
+    const auto x = [](int count, int index) {
+        return DancerManagerChannel::getCardPos({500, 200}, {100, 150}, {0.5F, 0.5F}, count, index).x;
+    };
+    EXPECT_FLOAT_EQ(x(3, 2), 350);
+    EXPECT_FLOAT_EQ(DancerManagerChannel::getCardPos({500, 200}, {100, 150}, {0.5F, 0.5F}, 3, 2).y, 100);
+    const float step = (500 - (100 - 500.0F / 6)) / 6;
+    EXPECT_NEAR(x(6, 1) - x(6, 0), step, 0.001);
+    EXPECT_NEAR(step, 80.56, 0.01);
 }
 
 } // namespace

@@ -306,9 +306,9 @@ void DancerManagerChannel::createSide(Core::DataStream* payload, bool attacking)
     auto& list = *m_idLists.emplace_back(std::make_unique<std::vector<Core::DancerID>>(ids));
     Core::DataStream input = makePayload(CardIdsPayload{&list, read.side});
     if (ids.size() <= 5)
-        createCards(ids, *read.side, attacking);
+        attacking ? createAttackCardTrumps(input) : createDefanceCardTrumps(input);
     else
-        createTrumps(ids, *read.side, attacking, input);
+        attacking ? createAttackTrumps(input) : createDefanceTrumps(input);
     put<int>(dancers()->getSceneDancer(), attacking ? Name::kAtkTeamCount : Name::kDefTeamCount,
              static_cast<int>(ids.size()));
     report.done();
@@ -344,9 +344,33 @@ bool DancerManagerChannel::makeTrumpsCard(const Core::DancerID& id, const battle
     return true;
 }
 
-void DancerManagerChannel::createCards(const std::vector<Core::DancerID>& ids, const battle::CFightSide& side,
-                                       bool attacking)
+void DancerManagerChannel::createAttackCardTrumps(Core::DataStream& input)
 {
+    createCards(input, true);
+}
+
+void DancerManagerChannel::createDefanceCardTrumps(Core::DataStream& input)
+{
+    createCards(input, false);
+}
+
+void DancerManagerChannel::createAttackTrumps(Core::DataStream& input)
+{
+    createTrumps(input, true);
+}
+
+void DancerManagerChannel::createDefanceTrumps(Core::DataStream& input)
+{
+    createTrumps(input, false);
+}
+
+void DancerManagerChannel::createCards(Core::DataStream& input, bool attacking)
+{
+    const auto read = readPayload<CardIdsPayload>(&input);
+    if (read.ids == nullptr || read.side == nullptr)
+        return;
+    const std::vector<Core::DancerID>& ids = *read.ids;
+    const battle::CFightSide& side = *read.side;
     if (!attacking) {
         const Core::Dancer* const scene = dancers()->getSceneDancer();
         if (get<engine::Node*>(scene, Name::kDefCardCampsiteNode, nullptr) == nullptr)
@@ -356,9 +380,13 @@ void DancerManagerChannel::createCards(const std::vector<Core::DancerID>& ids, c
         makeTrumpsCard(ids[i], side, attacking, static_cast<uint32_t>(ids.size()), static_cast<uint32_t>(i));
 }
 
-void DancerManagerChannel::createTrumps(const std::vector<Core::DancerID>& ids, const battle::CFightSide& side,
-                                        bool attacking, Core::DataStream& input)
+void DancerManagerChannel::createTrumps(Core::DataStream& input, bool attacking)
 {
+    const auto read = readPayload<CardIdsPayload>(&input);
+    if (read.ids == nullptr || read.side == nullptr || read.ids->size() < 3)
+        return;
+    const std::vector<Core::DancerID>& ids = *read.ids;
+    const battle::CFightSide& side = *read.side;
     constexpr uint32_t kSlots = 5;
     makeTrumpsCard(ids[0], side, attacking, kSlots, 0);
     makeTrumpsCard(ids[1], side, attacking, kSlots, 1);

@@ -77,9 +77,14 @@ public:
 
 private:
     void createSide(Core::DataStream* payload, bool attacking);
-    void createCards(const std::vector<Core::DancerID>& ids, const battle::CFightSide& side, bool attacking);
-    void createTrumps(const std::vector<Core::DancerID>& ids, const battle::CFightSide& side, bool attacking,
-                      Core::DataStream& input);
+    // The creators of a side's cards, each reading the side's sorted ids and the side from its input: at most five
+    // heroes stand on cards of their own; of more, three stand on cards and a trumps panel shows the rest.
+    void createAttackCardTrumps(Core::DataStream& input);
+    void createDefanceCardTrumps(Core::DataStream& input);
+    void createAttackTrumps(Core::DataStream& input);
+    void createDefanceTrumps(Core::DataStream& input);
+    void createCards(Core::DataStream& input, bool attacking);
+    void createTrumps(Core::DataStream& input, bool attacking);
     bool makeTrumpsCard(const Core::DancerID& id, const battle::CFightSide& side, bool attacking, uint32_t slots,
                         uint32_t slot);
     bool positionFlag(bool attacking) const;
