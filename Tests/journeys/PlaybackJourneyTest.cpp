@@ -1,5 +1,7 @@
 #include "Engine/core/MissingResources.h"
 #include "Engine/io/FileSystem.h"
+#include "Sandbox/server/features/Mail.h"
+#include "Sandbox/server/features/WorldMap.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/main/CMainUI.h"
 #include "app/logic/CGameLogic.h"
@@ -8,6 +10,8 @@
 #include "data/mail/CMailManager.h"
 #include "net/MessageSubject.h"
 #include "net/messages/mail.h"
+#include "net/messages/map.h"
+#include "net/messages/march.h"
 #include "net/messages/pve.h"
 #include "playback/DancerManagerChannel.h"
 #include "playback/PlaybackEvents.h"
@@ -16,6 +20,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 using namespace playback;
@@ -179,6 +184,60 @@ TEST_F(Playback, ACampaignFightIsPlayedFromTheRecordTheServerMade)
     EXPECT_THAT(answer.name, testing::StartsWith("battle_"));
     ASSERT_TRUE(playedToTheEnd(1)) << "the video hangs";
     EXPECT_EQ(video()->getPVEID(), -1) << "the record player is released at the result";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Playback, AMonsterHuntLeavesAMailWhoseFightPlaysFromTheServersRecord)
+{
+    CMSG_ENABLE_VIEW enable;
+    enable.enable = 1;
+    sendMessage(enable);
+    CMSG_REQUEST_MONSTER_POS search;
+    search.level = 1;
+    sendMessage(search);
+    awaitReplies();
+    const auto& sent = player().lastSent();
+    ASSERT_TRUE(sent.contains(CMSG_RESPONSE_MONSTER_POS::kId));
+    const auto found = CMSG_RESPONSE_MONSTER_POS::fromFrame(sent.at(CMSG_RESPONSE_MONSTER_POS::kId).data());
+    ASSERT_EQ(found.found, 1);
+    const auto& castle = player().state<sandbox::CastleTile>();
+    CMSG_START_MARCH march;
+    march.marchType = 2;
+    march.targetId = sandbox::homeRealm(server).objectAt(found.x, found.y);
+    march.x = found.x;
+    march.y = found.y;
+    march.heroIds = {1001, 1002};
+    const uint32_t kind = sandbox::homeRealm(server).monsters.at(march.targetId).typeId;
+    sendMessage(march);
+    awaitReplies();
+    advance(std::chrono::seconds(int(std::ceil(std::hypot(found.x - castle.x, found.y - castle.y) / 0.8)) + 1));
+    awaitReplies();
+
+    // The hunt's mail names the record of its fight.
+    const auto& mails = player().state<sandbox::MailBox>().mails;
+    const auto report = std::find_if(mails.begin(), mails.end(), [](const auto& entry) {
+        return entry.second.type == MailType::MonsterReport &&
+               entry.second.content.find("\"record_id\":\"battle_") != std::string::npos;
+    });
+    ASSERT_NE(report, mails.end());
+    const std::string& content = report->second.content;
+    const size_t start = content.find("battle_");
+    const std::string name = content.substr(start, content.find('"', start) - start);
+
+    int monster = -1;
+    video()->onRegisterTutorialEvent(&monster, kShowResult, [&](const Core::DancerID&, Core::DataStream&) {
+        monster = video()->getMonsterID();
+        return false;
+    });
+    const size_t before = downloads();
+    replay(name.c_str());
+    ASSERT_TRUE(playedToTheEnd(1)) << "the video hangs";
+    EXPECT_EQ(downloads(), before + 1);
+    EXPECT_EQ(static_cast<uint32_t>(monster), kind) << "a monster's record names its monster";
+    video()->onUnregisterTutorialEvent(&monster, kShowResult);
 }
 
 } // namespace
