@@ -204,7 +204,11 @@ void RecruitArmyUI::setHeroID(int heroId)
     }
     _recruitCost(current);
     _fireRestore(0);
-    safeEnableButton(m_pBtnDismiss, current > floor);
+    // A greyed tab would look chosen in the theme, where the chosen tab is the one that is not bright.
+    if (m_pBtnDismiss) {
+        m_pBtnDismiss->setEnabled(current > floor);
+        SetNodeGray(m_pBtnDismiss, current <= floor);
+    }
 
     std::vector<NumberValue> fill;
     shown->getRecruitAmountResource(fill, std::max(maximum - current, 0));
@@ -278,6 +282,7 @@ void RecruitArmyUI::onLabelChanged(RecruitArmyUILabelType tab)
             continue;
         button->setLocalZOrder(selected ? kSelectedTabZ : 0);
         button->setHighlighted(selected);
+        button->setBright(!selected);
     }
 }
 
