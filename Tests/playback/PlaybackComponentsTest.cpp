@@ -338,4 +338,20 @@ TEST_F(Playback, ACastTrumpShowsThreeCardsOfAGroupOfSixOrMore)
     EXPECT_TRUE(get(trump, prop::showList)->empty());
 }
 
+TEST_F(Playback, AnActorThatLeavesInTheMiddleOfItsShowIsNotCalledAfterwards)
+{
+    hitsOn(defender);
+    const auto& hits = *m_hits.back();
+    send(attacker, kCastSkill, cast(101, 1, {kDefender}));
+    send(defender, kSkillEffectOnTarget, SkillEffectPayload{.skillId = 0, .skillLevel = 3, .ruleId = 3, .report = 1});
+    send(defender, kHit, HitPayload{.caster = {}, .skill = {0, 3, 3}});
+    step(3);
+    Core::DancerManager::singleton()->removeDancer(kAttacker, true);
+    Core::DancerManager::singleton()->removeDancer(kDefender, true);
+    step(2);     // the manager deletes them
+    advance(5s); // the effects, timers and frame events they left behind run out
+    EXPECT_EQ(hits.size(), 1U) << "a caster that has gone casts no more: only the hit sent here arrived";
+    EXPECT_EQ(Core::DancerManager::singleton()->doesDancerExist(kAttacker), nullptr);
+}
+
 } // namespace
