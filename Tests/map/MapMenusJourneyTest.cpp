@@ -295,6 +295,11 @@ TEST_F(MapMenus, AShieldedLeagueMatesCastleOffersReinforcement)
     tapEntry(Op::Reinforce);
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_QUERY_DEFEND_HERO_INFO>().playerId, brenna);
+    // Her castle has room, so the heroes are chosen and sent.
+    dispatchFirstHero();
+    ASSERT_EQ(server.count<CMSG_START_DEFEND>(), 1U);
+    EXPECT_EQ(server.last<CMSG_START_DEFEND>().marchType, EMarchType::Reinforce);
+    EXPECT_EQ(server.last<CMSG_START_DEFEND>().targetId, brenna);
 }
 
 TEST_F(MapMenus, AnEmptyTileOffersAMoveAndACampThatSendsTroopsThere)

@@ -4,6 +4,7 @@
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "config/Table.h"
+#include "net/messages/garrison.h"
 #include "net/messages/leagueBattle.h"
 #include "net/messages/leagueLatest.h"
 #include "net/messages/leagueQuest.h"
@@ -15,6 +16,8 @@ namespace sandbox {
 namespace {
 
 constexpr uint64_t kRallyId = 9'001;
+/// The heroes that a league mate's castle takes as reinforcement.
+constexpr uint16_t kReinforcementPlaces = 3;
 constexpr uint64_t kBattleId = 9'002;
 /// A rally across servers, whose two sides come apart.
 constexpr uint64_t kFarRallyId = 9'003;
@@ -341,9 +344,24 @@ void sendQuestRewards(Player& player, const CMSG_REQUEST_LEAGUE_QUEST_AWARD_INFO
     player.send(rewards);
 }
 
+/// How many more heroes a league mate's castle takes: nobody reinforces the sample members yet.
+void answerReinforcementPlaces(Player& player, const CMSG_QUERY_DEFEND_HERO_INFO& request)
+{
+    if (!isInSampleLeague(player))
+        return refuse(player, "the player is in no league");
+    const SampleLeague& league = player.server().state<SampleLeague>();
+    if (request.playerId == static_cast<uint64_t>(player.accountId()) || !league.members.contains(request.playerId))
+        return refuse(player, "the castle is not a league mate's");
+    player.send(made<CMSG_SYNC_DEFEND_HERO_INFO>([&](auto& m) {
+        m.playerId = request.playerId;
+        m.heroPlaces = kReinforcementPlaces;
+    }));
+}
+
 void install(Server& server)
 {
     server.onLogin(PushOrder::League, sendLeague);
+    server.on<CMSG_QUERY_DEFEND_HERO_INFO>(answerReinforcementPlaces);
     server.on<CMSG_QUERY_LEAGUE_BATTLE>(answerBattles);
     server.on<CMSG_MODIFY_LEAGUE_NUMBER_VALUE>(changeNumber);
     server.on<CMSG_MODIFY_LEAGUE_STRING_VALUE>(changeText);
