@@ -111,6 +111,9 @@ TEST_F(Dispatch, PicksAHeroAndSendsTheGatheringMarch)
     EXPECT_EQ(sent.x, target.x);
     EXPECT_EQ(sent.y, target.y);
     EXPECT_EQ(sent.heroIds, std::vector<uint32_t>{kInfantryHero});
+    advance(2s);
+    awaitReplies();
+    shot("dispatch-march-on-map");
 }
 
 // A hero with too few soldiers to fight is left behind when the player says so; the rest march.
@@ -211,6 +214,17 @@ TEST_F(Dispatch, ARallysHeroLimitLocksSlotsAndCutsATeam)
     settle();
     ASSERT_TRUE(isOpen<HeroExpeditionUI>());
     EXPECT_EQ(dialog().getHeroLimit(), 1);
+    // The tutorial reaches a hero's cell by the hero, or by its place in the lists.
+    engine::Widget* byHero = nullptr;
+    EXPECT_TRUE(dialog().getWidgetAsync("hero/1002/m_pLayerHero", [&](engine::Widget* widget) { byHero = widget; }));
+    engine::Widget* byPlace = nullptr;
+    EXPECT_TRUE(dialog().getWidgetAsync("1", [&](engine::Widget* widget) { byPlace = widget; }));
+    ASSERT_TRUE(byHero);
+    EXPECT_EQ(byHero, byPlace) << "the second cell of the lists is the first cavalry hero";
+    tap(byHero);
+    EXPECT_EQ(dialog().getSelectedHeroes(), std::vector<int>{kCavalryHero});
+    tap(byHero);
+    EXPECT_TRUE(dialog().getSelectedHeroes().empty());
     EXPECT_FALSE(isShown("m_pImageHero_lockbg_1"));
     for (const char* lock : {"m_pImageHero_lockbg_2", "m_pImageHero_lockbg_5"})
         EXPECT_TRUE(isShown(lock)) << lock;
