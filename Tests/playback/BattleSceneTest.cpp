@@ -98,6 +98,9 @@ protected:
 TEST_F(BattleScene, PlaysAFightFromItsStartToItsResult)
 {
     play("duel");
+    ASSERT_TRUE(runUntil([] { return round() >= 1; })) << "the rounds never start";
+    step(10);
+    shot("battle-round-banner");
     ASSERT_TRUE(runUntil([] { return round() >= 1 && !cards().empty(); })) << "the scene never starts";
     EXPECT_TRUE(isOpen<SceneCSBUI>());
     EXPECT_EQ(SceneCSBUI::_getDialog()->getName(), "card_play");
