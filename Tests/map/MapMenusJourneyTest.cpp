@@ -4,6 +4,7 @@
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/WorldMap.h"
 #include "Tests/support/game/Journey.h"
+#include "Tests/support/game/MapJourney.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/menu/ModelPopMenu.h"
 #include "UI/march/HeroExpeditionUI.h"
@@ -202,7 +203,7 @@ struct MapMenus : Journey {
                 const int x = static_cast<int>(castle.x) + dx;
                 const int y = static_cast<int>(castle.y) + dy;
                 if (map().checkPlacable(0, x, y) && map().checkPlacable(0, x + 1, y) &&
-                    map().checkPlacable(0, x, y + 1) && std::abs(dx) > 2)
+                    map().checkPlacable(0, x, y + 1) && std::abs(dx) > 2 && !MapJourney::underAPicture(x, y))
                     return {static_cast<float>(x), static_cast<float>(y)};
             }
         }

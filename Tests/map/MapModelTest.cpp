@@ -84,6 +84,13 @@ TEST_F(MapModels, LoadsItsLayoutClaimsTheFirstNamedNodesAndCarriesAPooledFigure)
     ASSERT_FALSE(model->getTouchTargets().empty());
     EXPECT_EQ(model->getTouchTargets().front(), model->getClickTarget());
 
+    // It stands on its position by the middle of its foot, not by its left corner.
+    model->setPosition({300, 200});
+    const Vec2 foot =
+        scrollView->getContainer()->convertToNodeSpace(model->getLayoutRoot()->convertToWorldSpace({50, 0}));
+    EXPECT_NEAR(foot.x, 300, 0.01F);
+    EXPECT_NEAR(foot.y, 200, 0.01F);
+
     model->playHighlightEffect(true);
     ASSERT_TRUE(model->getTimeline());
     EXPECT_TRUE(model->getTimeline()->isPlaying());

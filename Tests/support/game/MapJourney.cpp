@@ -121,6 +121,21 @@ void MapJourney::tapEntry(eMapOperation operation)
     settle();
 }
 
+bool MapJourney::underAPicture(int x, int y)
+{
+    const engine::Vec2 world = map().getContainer()->convertToWorldSpace(
+        map().convertTileCoordToNodeCoord({static_cast<float>(x), static_cast<float>(y)}));
+    for (const auto& [id, object] : map().getObjects()) {
+        if (!object.model)
+            continue;
+        for (const engine::Widget* target : object.model->getTouchTargets()) {
+            if (target->acceptsTouchAt(world))
+                return true;
+        }
+    }
+    return false;
+}
+
 engine::Vec2 MapJourney::freeTileNearCastle()
 {
     const engine::Vec2 castle = RurerevMap::getSelfPos();
@@ -129,7 +144,7 @@ engine::Vec2 MapJourney::freeTileNearCastle()
             const int x = static_cast<int>(castle.x) + dx;
             const int y = static_cast<int>(castle.y) + dy;
             if (map().checkPlacable(0, x, y) && map().checkPlacable(0, x + 1, y) && map().checkPlacable(0, x, y + 1) &&
-                map().checkPlacable(0, x + 1, y + 1) && std::abs(dx) > 2)
+                map().checkPlacable(0, x + 1, y + 1) && std::abs(dx) > 2 && !underAPicture(x, y))
                 return {static_cast<float>(x), static_cast<float>(y)};
         }
     }

@@ -36,8 +36,10 @@ public:
     void tapTile(int x, int y);
     /// Taps the entry of the open ring menu that runs the operation.
     void tapEntry(eMapOperation operation);
-    /// A tile beside the castle where a castle could stand.
+    /// A tile beside the castle where a castle could stand, and where no picture of the map takes a tap.
     engine::Vec2 freeTileNearCastle();
+    /// Whether a tap on the middle of the tile meets a picture of the map.
+    static bool underAPicture(int x, int y);
 
     /// The titles that these operations get from the map table.
     static std::vector<std::string> titlesOf(std::initializer_list<eMapOperation> operations);

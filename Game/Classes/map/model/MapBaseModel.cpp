@@ -70,7 +70,8 @@ void MapBaseModel::initFromFile(const std::string& modelFile, const std::string&
 
     m_face = face;
     setContentSize(root->getContentSize());
-    setAnchorPoint({0, 0});
+    // A model stands on its position by the middle of its foot: its layout is as wide as the tiles it covers.
+    setAnchorPoint({0.5F, 0});
     addChild(root);
 
     m_timeline = engine::LayoutLoader::instance().createTimeline(layout);
