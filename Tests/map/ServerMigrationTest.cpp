@@ -1,4 +1,5 @@
 #include "map/world/ServerMigration.h"
+#include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/WorldMap.h"
@@ -6,6 +7,7 @@
 #include "app/windows/CLoadingManager.h"
 #include "data/league/LeagueDataManager.h"
 #include "data/player/PlayerUser.h"
+#include "map/world/RurerevMap.h"
 #include "net/messages/map.h"
 #include "net/messages/session.h"
 
@@ -74,4 +76,26 @@ TEST_F(Migration, ALeaderIsToldToHandOverAndNothingIsSent)
     EXPECT_TRUE(shows(text("system_box_text_14")));
     awaitReplies();
     EXPECT_EQ(server.count<CMSG_MOVE_CASTLE>(), 0u);
+}
+
+// Without a migration pass the offer is only a tip; with one it asks, and its confirm goes through the checks.
+TEST_F(Migration, TheOfferAsksOnlyAPlayerWhoHoldsAPass)
+{
+    enterCity();
+    RurerevMap::onServerMigrate();
+    settle();
+    EXPECT_TRUE(shows(text("move_server_note_7")));
+    EXPECT_FALSE(isShown("m_pButtonConfirm"));
+
+    sandbox::giveItem(player(), 3010, 1);
+    awaitReplies();
+    RurerevMap::onServerMigrate();
+    settle();
+    ASSERT_TRUE(isShown("m_pButtonConfirm"));
+    EXPECT_TRUE(shows(text("move_server_note_6")));
+    shot("migration-offer");
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_MOVE_CASTLE>(), 1u);
+    EXPECT_EQ(server.last<CMSG_MOVE_CASTLE>().migrate, 1);
 }

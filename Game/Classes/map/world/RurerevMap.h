@@ -413,6 +413,8 @@ public:
     void doMarchSpeedUp(engine::Node* widget, uint64_t marchId);
     /// Asks, then calls the troops of a queue home from a station, a camp, a reinforcement or a gathering.
     void doBackDefence(uint16_t queueId);
+    /// Offers to move the castle to another realm with a migration item the player holds; without one, says so.
+    static void onServerMigrate();
     /// Opens the dispatch dialog with the stream, when another march may leave.
     void showQueueUI(const Core::DataStream& stream);
     static bool canMarchExpedition();
