@@ -354,4 +354,18 @@ TEST_F(Playback, AnActorThatLeavesInTheMiddleOfItsShowIsNotCalledAfterwards)
     EXPECT_EQ(Core::DancerManager::singleton()->doesDancerExist(kAttacker), nullptr);
 }
 
+TEST_F(Playback, ALoopingGatheringFadesAwayWhileTheEffectLayerStays)
+{
+    hitsOn(defender);
+    const auto& hits = *m_hits.back();
+    engine::Node* const layer = Core::DancerManager::singleton()->effectNode;
+    const auto aura = [layer] { return layer->findDescendant("aura"); };
+    send(attacker, kCastSkill, cast(107, 1, {kDefender}));
+    ASSERT_TRUE(stepUntil([&] { return aura() != nullptr; }, 3s)) << "the gathering never shows";
+    advance(2s);
+    EXPECT_EQ(aura(), nullptr) << "the ring is taken away after its time";
+    EXPECT_EQ(layer->getOpacity(), 255);
+    EXPECT_EQ(hits.size(), 1U);
+}
+
 } // namespace
