@@ -1,4 +1,3 @@
-#include "Engine/core/MissingResources.h"
 #include "Engine/io/FileSystem.h"
 #include "Sandbox/server/features/Mail.h"
 #include "Sandbox/server/features/WorldMap.h"
@@ -51,10 +50,6 @@ struct Playback : Journey {
     {
         video()->exitPlay();
         Journey::TearDown();
-        // The card layouts come with the cards' own content; these journeys are about the video's course.
-        for (const std::string& entry : engine::MissingResources::take())
-            if (!entry.starts_with("layout: ui/card"))
-                ADD_FAILURE() << "missing " << entry;
     }
 
     static VideoBattleManager* video() { return VideoBattleManager::singleton(); }

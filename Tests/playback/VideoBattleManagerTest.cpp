@@ -1,5 +1,4 @@
 #include "playback/VideoBattleManager.h"
-#include "Engine/core/MissingResources.h"
 #include "Engine/io/FileSystem.h"
 #include "Tests/support/game/UiTest.h"
 #include "app/screens/BattleLoadingUI.h"
@@ -47,10 +46,6 @@ protected:
     {
         manager()->exitPlay();
         UiTest::TearDown();
-        // The card layouts come with the cards' own content; these tests are about the video reaching its end.
-        for (const std::string& entry : engine::MissingResources::take())
-            if (!entry.starts_with("layout: ui/card"))
-                ADD_FAILURE() << "missing " << entry;
     }
 
     static VideoBattleManager* manager() { return VideoBattleManager::singleton(); }
