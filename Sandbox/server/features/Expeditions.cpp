@@ -122,7 +122,7 @@ void search(Player& player, const CMSG_RAID_PLAYER_REQUEST&)
     Expedition& held = expedition(player);
     if (held.searches >= kMostSearches) {
         player.send(made<CMSG_RAID_PLAYER_ERROR_RETURN>([](auto& m) { m.error_code = 1; }));
-        return;
+        return refuse(player, "no searches left today");
     }
     ++held.searches;
     held.isRevenge = false;
@@ -149,7 +149,7 @@ void takeRevenge(Player& player, const CMSG_REVENGE_SCOUT_REQUEST& request)
                      [&request](const MSG_REVENGE_INFO& revenge) { return revenge.mail_id == request.mail_id; });
     if (entry == held.revenges.end()) {
         player.send(made<CMSG_RAID_PLAYER_ERROR_RETURN>([](auto& m) { m.error_code = 3; }));
-        return;
+        return refuse(player, "no revenge entry for that mail");
     }
     held.isRevenge = true;
     held.revengeId = entry->mail_id;

@@ -240,7 +240,7 @@ void changeText(Player& player, const CMSG_MODIFY_LEAGUE_STRING_VALUE& request)
             m.type = request.type;
             m.result = CMSG_NOTIFY_MODIFY_LEAGUE_VALUE_RESULT::Result::Invalid;
         }));
-        return;
+        return refuse(player, "an empty or too long text");
     }
     switch (request.type) {
     case ELeagueAttrType::Name:

@@ -1,4 +1,5 @@
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Items.h"
@@ -103,7 +104,7 @@ void claim(Player& player, const CMSG_GAIN_REWARD_REQUEST& request)
         quest ? QuestConfig::singleton()->getQuestLvInfo(quest->questId, quest->level) : nullptr;
     if (!quest || !level || quest->state != stateOf(EQuestState::Awardable)) {
         player.send(reply);
-        return;
+        return refuse(player, "no such quest with a reward to claim");
     }
     reply.level = quest->level;
     reply.result = 1;

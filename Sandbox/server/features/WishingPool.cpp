@@ -1,4 +1,5 @@
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Lord.h"
 #include "config/shop/CWishingPoolConfig.h"
@@ -36,20 +37,20 @@ void wish(Player& player, const CMSG_WISHING& request)
     const int type = request.resourceType;
     if (!isWishType(type)) {
         player.send(result);
-        return;
+        return refuse(player, "no such resource to wish for");
     }
     const auto slot = static_cast<size_t>(type - static_cast<int>(AttributeNumber::Food));
     if (request.kind == WishKind::Free) {
         if (pool.freeWishes <= 0) {
             player.send(result);
-            return;
+            return refuse(player, "no free wish left");
         }
     } else {
         const WishingPoolGold* const price =
             CWishingPoolConfig::singleton()->getConfigWishingPoolGold(static_cast<unsigned>(pool.goldWishes[slot] + 1));
         if (!price || !pay(player, AttributeNumber::Gold, price->need_gold)) {
             player.send(result);
-            return;
+            return refuse(player, "too little gold, or no price for another wish");
         }
     }
     const int number = pool.wishes[slot] + 1;
