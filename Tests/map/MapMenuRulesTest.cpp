@@ -163,12 +163,8 @@ TEST(MapMenuRules, AGatheredFieldCountsDownWhatIsLeftAndAFieldWithoutRateShowsNo
     EXPECT_EQ(heldFieldFigure(true, 60, 0, 61'000).value, 0);
 }
 
-TEST(MapMenuRules, ScoutingCostsByTheExactLevelAndScoutsThatDoNotMoveTakeNoTime)
+TEST(MapMenuRules, ScoutsThatDoNotMoveTakeNoTime)
 {
-    EXPECT_EQ(scoutCost(2), 200);
-    EXPECT_EQ(scoutCost(0), std::nullopt);
-    EXPECT_EQ(scoutCost(99), std::nullopt) << "no level above stands in for a missing one";
-
     EXPECT_EQ(scoutTravelSeconds(10, 2), 5U);
     EXPECT_EQ(scoutTravelSeconds(10, 0), 0U);
     EXPECT_EQ(scoutTravelSeconds(0, 2), 0U);

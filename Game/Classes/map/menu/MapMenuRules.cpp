@@ -4,7 +4,6 @@
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/actions/CTimeTextCounterAction.h"
 #include "base/Saturate.h"
-#include "config/settings/CGlobalConfig.h"
 
 #include <cmath>
 
@@ -188,15 +187,6 @@ Operations marchMenu(const MarchFacts& facts)
 float marchFollowFraction(float squaredTilesFromCentre)
 {
     return squaredTilesFromCentre > kFarMarchTilesSq ? 1.0F : 0.1F;
-}
-
-std::optional<int64_t> scoutCost(int level)
-{
-    const auto& costs = CGlobalConfig::singleton()->getSpyInfoCfg()->costByLevel;
-    const auto found = costs.find(level);
-    if (found == costs.end())
-        return std::nullopt;
-    return found->second;
 }
 
 uint32_t scoutTravelSeconds(float distance, int speed)

@@ -104,8 +104,6 @@ Operations marchMenu(const MarchFacts& facts);
 /// Far marches are reached in one quick move, near ones followed gently.
 float marchFollowFraction(float squaredTilesFromCentre);
 
-/// The cost of scouting a target of that level; none when the table has no such level.
-std::optional<int64_t> scoutCost(int level);
 /// Seconds that scouts take to cover the distance; 0 when they do not move.
 uint32_t scoutTravelSeconds(float distance, int speed);
 

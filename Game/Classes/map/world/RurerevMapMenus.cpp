@@ -113,11 +113,9 @@ void showConfirmText(const char* textId, const char* buttonId, MessageBoxCallbac
 /// Opens the march dispatch dialog when a march may leave; otherwise the queue manager has told the player why.
 void dispatchMarch(int marchType, float distance, HeroExpeditionUI::DispatchCallback start, int resourceId = 0)
 {
-    if (!HeroQueueDataManager::singleton()->canExpedition())
-        return;
     const HeroExpeditionUI::ShowData data{
         .dispatch = std::move(start), .marchKind = marchType, .distance = distance, .resourceKind = resourceId};
-    HeroExpeditionUI::showUIWithStream(false, HeroExpeditionUI::writeShowData(data));
+    RurerevMap::getInstance()->showQueueUI(HeroExpeditionUI::writeShowData(data));
 }
 
 uint64_t selfId()
@@ -645,13 +643,10 @@ void RurerevMap::scoutField(uint64_t id)
     if (!field)
         return;
     const MapResourceModel::ResourceSyncInfo& record = field->getData();
-    const std::optional<int64_t> cost = mapmenu::scoutCost(record.occupantLevel);
-    if (!cost)
-        return;
-    callSpyUI(id, *cost, object->tileX, object->tileY,
-              distanceFromMyCastle(static_cast<float>(object->tileX), static_cast<float>(object->tileY)),
-              headPicture(record.occupantHead), nameWithLeague(record.occupantLeagueShortName, record.occupantName),
-              false);
+    callCastleSpyUI(id, record.occupantLevel, object->tileX, object->tileY,
+                    distanceFromMyCastle(static_cast<float>(object->tileX), static_cast<float>(object->tileY)),
+                    headPicture(record.occupantHead),
+                    nameWithLeague(record.occupantLeagueShortName, record.occupantName));
 }
 
 // Castles.
@@ -795,12 +790,9 @@ void RurerevMap::scoutCastle(uint64_t id)
     if (!castle)
         return;
     const SCastleSynInfoBase& record = castle->getData();
-    const std::optional<int64_t> cost = mapmenu::scoutCost(record.level);
-    if (!cost)
-        return;
-    callSpyUI(id, *cost, object->tileX, object->tileY,
-              distanceFromMyCastle(static_cast<float>(object->tileX), static_cast<float>(object->tileY)),
-              headPicture(record.headId), nameWithLeague(record.leagueShortName, record.ownerName), false);
+    callCastleSpyUI(id, record.level, object->tileX, object->tileY,
+                    distanceFromMyCastle(static_cast<float>(object->tileX), static_cast<float>(object->tileY)),
+                    headPicture(record.headId), nameWithLeague(record.leagueShortName, record.ownerName));
 }
 
 void RurerevMap::rallyOnCastle(uint64_t id, float distance)
@@ -1071,13 +1063,11 @@ void RurerevMap::onShowTentMenu(engine::Node*, uint64_t id)
             entries.add(operation, [this, id, station](engine::Widget*) {
                 if (HeroQueueDataManager::singleton()->canExpedition()) {
                     checkProtect([this, id, station] {
-                        const std::optional<int64_t> cost = mapmenu::scoutCost(station.ownerCastleLevel);
-                        if (!cost)
-                            return;
-                        callSpyUI(id, *cost, station.x, station.y,
-                                  distanceFromMyCastle(static_cast<float>(station.x), static_cast<float>(station.y)),
-                                  headPicture(station.ownerHead),
-                                  nameWithLeague(station.ownerLeagueShortName, station.ownerName), false);
+                        callCastleSpyUI(
+                            id, station.ownerCastleLevel, station.x, station.y,
+                            distanceFromMyCastle(static_cast<float>(station.x), static_cast<float>(station.y)),
+                            headPicture(station.ownerHead),
+                            nameWithLeague(station.ownerLeagueShortName, station.ownerName));
                     });
                 }
                 removeMenu();
