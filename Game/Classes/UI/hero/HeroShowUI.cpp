@@ -59,7 +59,12 @@ void HeroShowUI::bindController(const Finder& find, const BindByName& onClick, c
 
 void HeroShowUI::initData(const Core::DataStream& stream)
 {
-    m_heroId = stream.Next<int32_t>();
+    initData(ShowData{.heroId = stream.Next<int32_t>()});
+}
+
+void HeroShowUI::initData(const ShowData& data)
+{
+    m_heroId = data.heroId;
     const HeroCfgInfo* const row = HeroConfig::singleton()->getHeroCfgInfoByID(m_heroId);
     // A hero that the table lacks has no record: the reveal still plays, with nothing on the card.
     const std::unique_ptr<ClientHeroInfo> hero = ClientHeroInfo::create(m_heroId);

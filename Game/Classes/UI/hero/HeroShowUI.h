@@ -20,8 +20,14 @@ class HeroShowUI : public IUniqueDialog<HeroShowUI> {
 public:
     static constexpr const char* SC_UI_FILE_PATH = "effect/e_ui_drow_hero_y.csb";
 
+    struct ShowData {
+        int heroId = 0;
+    };
+
     const char* getUIFilePath() const override { return SC_UI_FILE_PATH; }
+    /// Other features and the draws hand over the hero's id in a stream; this reads it.
     void initData(const Core::DataStream& stream);
+    void initData(const ShowData& data);
 
     /// Runs when a tap closes the dialog, not when the back key does.
     void setClickedCallback(std::function<void()> callback) { m_onClicked = std::move(callback); }
