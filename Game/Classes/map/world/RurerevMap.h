@@ -8,6 +8,7 @@
 #include "base/CallbackOwner.h"
 #include "base/SSUniqueCacheList.h"
 #include "data/player/IUserListener.h"
+#include "map/march/MarchDisplay.h"
 #include "map/march/ModelMarchInfo.h"
 #include "map/world/MapViewTouches.h"
 #include "net/messages/player.h"
@@ -28,7 +29,6 @@
 class CachedTMXTileMap;
 class CMapNPCModel;
 class CMarchModel;
-class MarchDisplay;
 class MapBaseModel;
 class MapCastleMovingModel;
 class MapResourceModel;
@@ -264,6 +264,11 @@ public:
     /// The map's music, or a battle track that hands back to it when it ends.
     void PlayBackgroundMusic(bool battle);
 
+    /// Offers to move the castle to another realm with a migration item the player holds.
+    void onServerMigrate();
+    /// The march of an id that the map draws; null for none.
+    const MarchDisplay::Entry* getMarchById(uint64_t marchId) const;
+
     void OnGameReloaded() override;
     void onQuickLogin() override;
     void onMainPlayerExtraAttr(ExtraAttributeNumber attribute) override;
@@ -347,6 +352,7 @@ public:
     /// Closes the ring menu and what belongs to it, such as the castle-move preview.
     void removeMenu();
 
+    CachedTMXTileMap* getTileMap() const { return m_tileMap; }
     engine::ScrollView* getScrollView() const { return m_scrollView; }
     engine::Node* getContainer() const { return m_container; }
     NodeTreeOrderDrawer* getOrderDrawer() const { return m_orderDrawer; }

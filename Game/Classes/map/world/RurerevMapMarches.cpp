@@ -383,6 +383,11 @@ void RurerevMap::removeSelfMarchInfoByQID(uint16_t queueId)
     }
 }
 
+const MarchDisplay::Entry* RurerevMap::getMarchById(uint64_t marchId) const
+{
+    return m_marches ? m_marches->find(marchId) : nullptr;
+}
+
 void RurerevMap::setPendingCallback(uint64_t id, std::function<void(uint64_t)> callback)
 {
     if (m_marches)
