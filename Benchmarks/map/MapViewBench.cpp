@@ -9,6 +9,7 @@
 #include "config/map/CResourceConfig.h"
 #include "config/text/TextConfigManager.h"
 #include "map/march/MarchDisplay.h"
+#include "map/model/MapBaseModel.h"
 #include "map/tmx/TMXBlock.h"
 #include "map/tmx/TMXLayer.h"
 #include "map/world/CachedTMXTileMap.h"
@@ -77,6 +78,9 @@ bool openBusyMap(benchmark::State& state)
     }
     map.present();
     map.enableObjSyncInfoProcess();
+    // Past the zoom that the reveal animates.
+    for (int frame = 0; frame < 180; ++frame)
+        director.stepFrame();
     const float f = kScreen.height / 720;
     map.getScrollView()->setZoomScale(f * CClientMapConfig::singleton()->zoom[3]);
     map.focusPos(-1, kCentre);
@@ -92,12 +96,31 @@ bool openBusyMap(benchmark::State& state)
         const auto x = static_cast<uint16_t>(tile.x);
         const auto y = static_cast<uint16_t>(tile.y);
         const uint64_t id = 1'000'000 + static_cast<uint64_t>(i);
-        if (i % 3 == 0)
-            castles.castles.push_back({.ownerId = id, .level = 1, .headId = 1, .x = x, .y = y, .ownerName = "Rival"});
-        else if (i % 3 == 1)
-            fields.resources.push_back({.id = id, .typeId = field, .x = x, .y = y, .amount = 1000});
-        else
-            monsters.monsters.push_back({.id = id, .typeId = monster, .x = x, .y = y, .text = ""});
+        if (i % 3 == 0) {
+            SCastleSynInfoBase castle;
+            castle.ownerId = id;
+            castle.level = 1;
+            castle.headId = 1;
+            castle.x = x;
+            castle.y = y;
+            castle.ownerName = "Rival";
+            castles.castles.push_back(castle);
+        } else if (i % 3 == 1) {
+            SResourceSyncInfoBase resource;
+            resource.id = id;
+            resource.typeId = field;
+            resource.x = x;
+            resource.y = y;
+            resource.amount = 1000;
+            fields.resources.push_back(resource);
+        } else {
+            SMonsterSyncInfoBase creature;
+            creature.id = id;
+            creature.typeId = monster;
+            creature.x = x;
+            creature.y = y;
+            monsters.monsters.push_back(creature);
+        }
     }
     CMSG_SYNC_MARCH marches;
     for (int i = 0; i < kMarchesInView; ++i) {
@@ -114,7 +137,12 @@ bool openBusyMap(benchmark::State& state)
         march.toY = static_cast<uint16_t>(to.y == from.y && to.x == from.x ? to.y + 1 : to.y);
         march.label = "0";
         marches.marches.push_back(march);
-        marches.marchArmies.push_back({{.heroId = 1, .heroLevel = 1, .soldierLevel = 1, .soldierCount = 100}});
+        SMarchArmyInfo army;
+        army.heroId = 1;
+        army.heroLevel = 1;
+        army.soldierLevel = 1;
+        army.soldierCount = 100;
+        marches.marchArmies.push_back({army});
     }
     MessageSubject& hub = *MessageSubject::singleton();
     for (const auto& frame : {castles.toFrame(), fields.toFrame(), monsters.toFrame(), marches.toFrame()})

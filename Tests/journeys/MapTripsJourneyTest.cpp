@@ -1,6 +1,5 @@
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/ScrollView.h"
-#include "Sandbox/server/features/Items.h"
 #include "Tests/support/game/MapJourney.h"
 #include "UI/framework/menu/ModelPopMenu.h"
 #include "UI/march/HeroExpeditionUI.h"
@@ -399,28 +398,4 @@ TEST_F(MapTrips, ASoftRestartFromTheMapForgetsItAndTheMapOpensAgain)
     EXPECT_TRUE(map().isVisible());
     EXPECT_EQ(map().getOwnMarchNotices().size(), 1U) << "the server tells of the march still out";
     shot("map-trip-after-restart");
-}
-
-TEST_F(MapTrips, TheOfferToMoveToAnotherRealmNeedsAHeldCharterAndSendsItsMove)
-{
-    constexpr int kCharter = 3010;
-    map().onServerMigrate();
-    EXPECT_TRUE(shows(text("move_server_note_7"))) << "without a charter only the tip";
-    EXPECT_EQ(server.count<CMSG_MOVE_CASTLE>(), 0U);
-    advance(3s);
-
-    sandbox::giveItem(player(), kCharter, 1);
-    awaitReplies();
-    map().onServerMigrate();
-    ASSERT_TRUE(isShown("m_pButtonConfirm"));
-    EXPECT_TRUE(shows(text("move_server_note_6")));
-    shot("map-trip-realm-move");
-    tap("m_pButtonConfirm");
-    awaitReplies();
-    ASSERT_EQ(server.count<CMSG_MOVE_CASTLE>(), 1U);
-    const CMSG_MOVE_CASTLE move = server.last<CMSG_MOVE_CASTLE>();
-    EXPECT_EQ(move.migrate, 1);
-    EXPECT_EQ(move.id, static_cast<uint32_t>(kCharter));
-    EXPECT_EQ(move.x, 0);
-    EXPECT_EQ(move.y, 0);
 }

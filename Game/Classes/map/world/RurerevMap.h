@@ -264,8 +264,6 @@ public:
     /// The map's music, or a battle track that hands back to it when it ends.
     void PlayBackgroundMusic(bool battle);
 
-    /// Offers to move the castle to another realm with a migration item the player holds.
-    void onServerMigrate();
     /// The march of an id that the map draws; null for none.
     const MarchDisplay::Entry* getMarchById(uint64_t marchId) const;
 

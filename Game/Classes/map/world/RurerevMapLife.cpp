@@ -9,20 +9,10 @@
 #include "Engine/render/Sprite.h"
 #include "Engine/render/Texture.h"
 #include "UI/framework/UIManager.h"
-#include "UI/framework/messagebox/CMessageBoxMgr.h"
-#include "UI/framework/tips/CSystemTip.h"
 #include "app/audio/AudioManager.h"
 #include "app/screens/SceneChangeUI.h"
 #include "app/settings/CSystemEnvironment.h"
-#include "app/windows/CLoadingManager.h"
-#include "config/display/CImagePathConfig.h"
 #include "config/map/CClientMapConfig.h"
-#include "config/text/TextConfigManager.h"
-#include "data/item/ItemManager.h"
-#include "data/shop/CItemShopManager.h"
-#include "net/MessageSubject.h"
-#include "net/messages/map.h"
-#include "net/messages/session.h"
 #include "render/ShaderMgr.h"
 
 #include <charconv>
@@ -198,45 +188,4 @@ void RurerevMap::onQuickLogin()
     m_buildups.clear();
     m_ownMarchNotices.clear();
     m_collectInfos.clear();
-}
-
-void RurerevMap::onServerMigrate()
-{
-    // The first entry of the migration shop whose item the player holds (a count of at least 1).
-    int itemId = 0;
-    int held = 0;
-    for (const ItemShopInfo& entry :
-         CItemShopManager::singleton()->getItemShopInfoByType(ITEM_SHOP_TYPE::RealmMigration)) {
-        if (ItemManager::singleton()->isHaveItem(entry.Value.first)) {
-            itemId = entry.Value.first;
-            held = ItemManager::singleton()->getItemCount(itemId);
-            break;
-        }
-    }
-    const TextConfigManager* texts = TextConfigManager::singleton();
-    TextInfo count = texts->getConfig(held > 0 ? "move_server_item_num" : "move_server_item_num_red");
-    count.text = SSStringForUI(count.text).format(held);
-    if (held == 0) {
-        SysTipInfo tip;
-        const SSString note = texts->getText("move_server_note_7");
-        tip.secondLine = &note;
-        tip.duration = 2;
-        CSystemTip::show(tip);
-        return;
-    }
-    ConfirmParam param;
-    param.content = &texts->getConfig("move_server_note_6");
-    param.iconImage = CImagePathConfig::singleton()->getPath("server_move_item_icon").c_str();
-    param.iconText = &count;
-    CMessageBoxMgr::singleton()->showConfirm(param, [itemId](const eMessageBoxEvent& answer) {
-        if (answer != eMessageBoxEvent::Confirm || !MessageSubject::singleton()->getNetClient())
-            return;
-        // The item's own migration: the server chooses the tile.
-        CMSG_MOVE_CASTLE move;
-        move.id = static_cast<uint32_t>(itemId);
-        move.migrate = 1;
-        sendMessage(move);
-        // The answer has no time-out: wait for it only once the request has gone.
-        CLoadingManager::singleton()->setGlobalLoading(CMSG_PLAYER_MIGRATE_RESULT::kId);
-    });
 }

@@ -492,11 +492,11 @@ void RurerevMap::onShowResourceMenu(engine::Node*, uint64_t id)
     const int y = object->tileY;
     const ResourceCollectInfo* gatheringHere =
         getResourceCollectInfo(static_cast<uint16_t>(x), static_cast<uint16_t>(y));
-    const std::optional<uint16_t> gathering =
-        gatheringHere ? std::optional<uint16_t>(gatheringHere->queueId) : std::nullopt;
+    // The queue that gathers here, when one does.
+    const uint16_t gatheringQueue = gatheringHere ? gatheringHere->queueId : 0;
 
     mapmenu::ResourceFacts facts;
-    facts.gatheringHere = gathering.has_value();
+    facts.gatheringHere = gatheringHere != nullptr;
     facts.ownRealm = isSelfServer();
     facts.occupantId = record.occupantId;
     facts.occupantIsMember = LeagueDataManager::singleton()->isMember(record.occupantId);
@@ -528,7 +528,7 @@ void RurerevMap::onShowResourceMenu(engine::Node*, uint64_t id)
             }
             break;
         case eMapOperation::RecallTroops:
-            entries.add(operation, [this, queue = gathering.value_or(0)](engine::Widget*) {
+            entries.add(operation, [this, queue = gatheringQueue](engine::Widget*) {
                 removeMenu();
                 sendRecall(queue);
             });
