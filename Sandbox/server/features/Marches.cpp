@@ -147,8 +147,8 @@ void addToSync(CMSG_SYNC_MARCH& sync, Player& player, const March& march)
     sync.marchArmies.push_back(armiesOf(player, march));
 }
 
-/// The player's own news of the march, then the march itself to whoever looks.
-void announce(Player& player, const March& march)
+/// The player's own news of a march that has come this far.
+CMSG_NOTIFY_OWNER_MARCH noticeOf(const March& march, uint32_t covered)
 {
     CMSG_NOTIFY_OWNER_MARCH notice;
     notice.marchId = march.id;
@@ -159,10 +159,16 @@ void announce(Player& player, const March& march)
     notice.fromY = march.fromY;
     notice.toX = march.toX;
     notice.toY = march.toY;
-    notice.covered = coveredNow(march);
+    notice.covered = covered;
     notice.text = std::to_string(march.targetId);
     notice.serverId = static_cast<uint32_t>(march.serverId);
-    player.send(notice);
+    return notice;
+}
+
+/// The player's own news of the march, then the march itself to whoever looks.
+void announce(Player& player, const March& march)
+{
+    player.send(noticeOf(march, coveredNow(march)));
     CMSG_SYNC_MARCH sync;
     addToSync(sync, player, march);
     sendToViewers(player.server(), march.serverId, sync, &player);
@@ -606,19 +612,8 @@ void answerTentArmies(Player& player, const CMSG_QUERY_MARCH_ARMY_INFO& request)
 void pushMarches(Player& player)
 {
     for (const auto& [queueId, march] : player.state<Marches>().byQueue) {
-        CMSG_NOTIFY_OWNER_MARCH notice;
-        notice.marchId = march.id;
-        notice.queueId = march.queueId;
-        notice.marchType = march.type;
-        notice.speed = kMarchSpeed;
-        notice.fromX = march.fromX;
-        notice.fromY = march.fromY;
-        notice.toX = march.toX;
-        notice.toY = march.toY;
-        notice.covered = isMoving(march) ? coveredNow(march) : static_cast<uint32_t>(distanceOf(march) * 1000.0);
-        notice.text = std::to_string(march.targetId);
-        notice.serverId = static_cast<uint32_t>(march.serverId);
-        player.send(notice);
+        player.send(
+            noticeOf(march, isMoving(march) ? coveredNow(march) : static_cast<uint32_t>(distanceOf(march) * 1000.0)));
         if (march.phase == Phase::Gathering)
             sendCollecting(player, march);
     }
