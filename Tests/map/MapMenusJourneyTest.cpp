@@ -117,6 +117,8 @@ struct MapMenus : Journey {
         ASSERT_TRUE(object && object->model);
         tapOn(touchTarget(*object->model));
         settle();
+        // The ring's opening.
+        advance(0.3s);
     }
 
     /// Taps the middle of a tile of the ground.
@@ -179,6 +181,13 @@ struct MapMenus : Journey {
         castle.ownerName = "Wulfric";
         CMSG_CASTLE_SYNC sync;
         sync.castles.push_back(castle);
+        push(sync);
+        map().processAllSyncInfo(0, true);
+        // Centred on its picture; the server, which does not know it, leaves it out of that view's answer.
+        const engine::Node* target = touchTarget(*map().getObject(castle.ownerId)->model);
+        const engine::Vec2 middle = map().convertNodeCoordToTileCoord(
+            map().getContainer()->convertToNodeSpace(target->convertToWorldSpace(target->getAnchorPointInPoints())));
+        lookAt(static_cast<int>(middle.x + 0.5F), static_cast<int>(middle.y + 0.5F));
         push(sync);
         map().processAllSyncInfo(0, true);
         settle();
@@ -605,4 +614,40 @@ TEST_F(MapMenus, AMarchsMenuRidesOnItAndItsLineOpensIt)
     EXPECT_EQ(menu()->getParent(), march.model.get());
     EXPECT_EQ(march.line->getActionByTag(18'476'799), nullptr) << "the blink ends with the line's menu";
     EXPECT_EQ(march.line->getOpacity(), 255);
+}
+
+TEST_F(MapMenus, AFieldThePlayerGathersOnOffersItsDetailsAndARecallThatAsksNothing)
+{
+    uint64_t fieldId = 0;
+    SResourceSyncInfoBase target{};
+    for (const auto& [id, field] : realm().resourceFields) {
+        const SResourceConfigInfo* row = CResourceConfig::singleton()->getResourceConfigInfo(field.typeId);
+        if (row && row->type != 17 && standsAlone(id, field.x, field.y)) {
+            fieldId = show(id, field.x, field.y);
+            target = field;
+            break;
+        }
+    }
+    ASSERT_NE(fieldId, 0U);
+    tapObject(fieldId);
+    tapEntry(Op::Gather);
+    dispatchFirstHero();
+    // Long enough for the march to arrive and start gathering.
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            awaitReplies();
+            return map().getResourceCollectInfo(target.x, target.y) != nullptr;
+        },
+        300s));
+    const uint16_t queue = map().getResourceCollectInfo(target.x, target.y)->queueId;
+    show(fieldId, target.x, target.y);
+    tapObject(fieldId);
+    ASSERT_TRUE(menu());
+    EXPECT_EQ(titles(), titlesOf({Op::Information, Op::RecallTroops}));
+    shot("map-menu-own-gathering");
+    tapEntry(Op::RecallTroops);
+    awaitReplies();
+    EXPECT_FALSE(menu());
+    ASSERT_EQ(server.count<CMSG_BACK_DEFEND>(), 1U);
+    EXPECT_EQ(server.last<CMSG_BACK_DEFEND>().queueIds, std::vector<uint16_t>{queue});
 }
