@@ -26,7 +26,9 @@
 #include "net/messages/map.h"
 #include "net/messages/march.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -419,11 +421,13 @@ bool RurerevMap::buildCollectRows()
     for (const ClientOwnerBuildupSyncInfo& rally : m_buildups) {
         if (rows.contains(rally.queueId))
             continue;
-        const int remaining = static_cast<int>(rally.endTime) - static_cast<int>(now);
-        if (remaining < 1) {
+        // In 64 bits: an end time from the server may lie any distance from now.
+        const int64_t left = int64_t{rally.endTime} - int64_t{now};
+        if (left < 1) {
             expired = true;
             continue;
         }
+        const int remaining = static_cast<int>(std::min<int64_t>(left, std::numeric_limits<int>::max()));
         const bool onDominion = rally.targetKind == static_cast<uint8_t>(EDefendType::Dominion);
         int x = static_cast<uint16_t>(rally.target);
         int y = static_cast<uint16_t>(rally.target >> 16);
