@@ -53,6 +53,8 @@ TEST(LeagueMessages, OutgoingFramesHaveTheirOddWidths)
     CMSG_LEAGUE_LATEST_REQUEST older;
     older.referenceId = 5;
     older.mode = CMSG_LEAGUE_LATEST_REQUEST::Mode::Older;
+    CMSG_EXIT_BUILDUP leave;
+    leave.rallyId = 0x0102;
     CMSG_SET_DOMINION_OFFICIAL dismiss;
     dismiss.dominionId = 1;
     dismiss.playerId = 0x0203;
@@ -74,6 +76,7 @@ TEST(LeagueMessages, OutgoingFramesHaveTheirOddWidths)
         {attack.toFrame(), "1900 b602 05 01000000 02000000 03000000 04000000 05000000"},
         {older.toFrame(), "0d00 da02 0500000000000000 03"},
         {dismiss.toFrame(), "1400 5a02 01000000 00000000 0302000000000000"},
+        {leave.toFrame(), "0c00 0c02 0201000000000000"},
     };
     for (const auto& [frame, expected] : cases)
         EXPECT_EQ(hexOf(frame), hexOf(bytesOf(expected))) << expected;
@@ -171,6 +174,20 @@ TEST(LeagueMessages, LeagueFramesReadAtTheirOwnOffsets)
     EXPECT_EQ(defender.name, "A");
     EXPECT_EQ(defender.queueId, 3);
     EXPECT_EQ(defender.arrivalTime, 16U);
+
+    // An embassy: its places, then who stands there with which heroes, a version and the marches' start times.
+    const auto embassy = CMSG_SYNC_DEFEND_HERO_INFO::fromFrame(
+        frameOf(528, "0500000000000000 0600 0100 "
+                     "0900000000000000 0100 41 07 0300 10000000 0100 01000000 00 0200 0300 04000000 05000000 06000000 "
+                     "0a000000 0100 64000000")
+            .data());
+    EXPECT_EQ(embassy.playerId, 5U);
+    EXPECT_EQ(embassy.heroPlaces, 6);
+    ASSERT_EQ(embassy.players.size(), 1U);
+    EXPECT_EQ(embassy.players[0].queueId, 3);
+    EXPECT_EQ(embassy.heroCount(), 1);
+    EXPECT_EQ(embassy.version, 10U);
+    EXPECT_EQ(embassy.startTimes, std::vector<uint32_t>{100});
 
     const auto log = CMSG_LEAGUE_LATEST_RETURN::fromFrame(
         frameOf(731, "0100 0900000000000000 0000000000000000 1000000000000000 76 0200 7b7d").data());
