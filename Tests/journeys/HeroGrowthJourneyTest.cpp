@@ -7,6 +7,7 @@
 #include "Tests/support/game/Journey.h"
 #include "UI/hero/HeroInfoUI.h"
 #include "UI/hero/growth/ArmySkillUpgradUI.h"
+#include "UI/hero/growth/ArmyUpgradUI.h"
 #include "UI/hero/growth/HeroSkillUpgread.h"
 #include "UI/hero/growth/HeroUpgreadItemCell.h"
 #include "UI/hero/growth/HeroUpgreadItemUI.h"
@@ -194,4 +195,37 @@ TEST_F(HeroGrowth, ASoldierSkillIsRaisedForGoldAfterTheQuestion)
     EXPECT_EQ(GetMainPlayer()->getValue(AttributeNumber::Gold), gold - cost);
     EXPECT_EQ(textOf("m_pTextOldlv"), "Level 2");
     EXPECT_EQ(control("m_pImgSkill").getChildrenCount(), 1U) << "the rise is marked";
+}
+
+// Nothing in the game opens the soldier level dialog yet, so the journey opens it itself; the rest is the player's.
+TEST_F(HeroGrowth, ASoldierLevelIsRaisedWithWhatItNeedsAndTurnedDownWithoutThem)
+{
+    constexpr int kSoldierBook = 4201;
+    const int level = heroRecord(kSkilledHero).getSoldierInfo()->levelEx;
+
+    ArmyUpgradUI::showUI(false, {.heroId = kSkilledHero});
+    settle();
+    ASSERT_TRUE(isOpen<ArmyUpgradUI>());
+    sandbox::giveItem(player(), kSoldierBook, 5);
+    setAttribute(player(), AttributeNumber::Food, 5'000);
+    setAttribute(player(), AttributeNumber::Iron, 5'000);
+    awaitReplies();
+    ASSERT_EQ(ArmyUpgradUI::_getDialog()->getGoldCost(), 0) << "everything the step needs is held";
+    const int books = ItemManager::singleton()->getItemCount(kSoldierBook);
+    tap("m_pBtnup");
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_HERO_UPGRADE_ARMY_LEVEL>(), 1U);
+    EXPECT_EQ(server.last<CMSG_HERO_UPGRADE_ARMY_LEVEL>().heroId, kSkilledHero);
+    EXPECT_FALSE(server.last<CMSG_HERO_UPGRADE_ARMY_LEVEL>().now);
+    EXPECT_EQ(heroRecord(kSkilledHero).getSoldierInfo()->levelEx, level + 1);
+    EXPECT_LT(ItemManager::singleton()->getItemCount(kSoldierBook), books) << "the step took its item";
+
+    // A second step without its food is turned down and changes nothing.
+    setAttribute(player(), AttributeNumber::Food, 0);
+    awaitReplies();
+    CMSG_HERO_UPGRADE_ARMY_LEVEL again;
+    again.heroId = kSkilledHero;
+    sendMessage(again);
+    awaitReplies();
+    EXPECT_EQ(heroRecord(kSkilledHero).getSoldierInfo()->levelEx, level + 1);
 }
