@@ -6,6 +6,7 @@
 #include "UI/equip/HeroEquipAttributeSecond.h"
 #include "UI/equip/HeroEquipPowerCell.h"
 #include "UI/equip/HeroEquipPowerCellSecond.h"
+#include "UI/framework/component/IBaseUIComponent.h"
 #include "config/equip/HeroEquipConfig.h"
 
 #include <optional>
@@ -58,6 +59,13 @@ private:
     {
         if (!cell)
             return false;
+        // A row wider than the list, as in the side-by-side panels of the comparison, is laid out to its width.
+        const float width = m_list.getContentSize().width;
+        if (auto* const row = dynamic_cast<IBaseUIComponent*>(cell);
+            row && width > 0 && row->getContentSize().width > width) {
+            row->setContentSize({width, row->getContentSize().height});
+            row->layoutUI();
+        }
         m_list.pushBackItem(cell);
         m_height += cell->getContentSize().height;
         return true;

@@ -9,7 +9,8 @@
 struct Stu_Equip_Compare_Data {
     EquipData worn;
     EquipData selected;
-    int32_t unused = 0;
+    /// 0: the candidates are pieces; 1: they are heroes.
+    int32_t listKind = 0;
     std::vector<EquipData> candidates;
     std::vector<int32_t> candidateIds;
     /// 1 when opened from a hero's slot.
