@@ -89,11 +89,24 @@ TEST_F(Equipment, APieceLevelsUpForItsCrystalsAndRisesAQualityForItsMaterials)
     EXPECT_EQ(piece()->data.level, 3);
     EXPECT_EQ(GetMainPlayer()->getValue(kCrystals), 1'000 - 50 - 100);
 
-    equipment().sendMsgUpdateQuality(keyId, {15011, 15012});
+    const int firstFamily = ItemManager::singleton()->getItemCount(15011);
+    const int secondFamily = ItemManager::singleton()->getItemCount(15021);
+    equipment().sendMsgUpdateQuality(keyId, {15011, 15021});
     awaitReplies();
     EXPECT_EQ(server.count<CMSG_EQUIP_UP_QUALITY_REQUEST>(), 1U);
     EXPECT_EQ(piece()->data.configID, kSword + 1);
     EXPECT_TRUE(shows(text("herouinew_equipstrengthencue_success")));
+    // Each slot's material goes in the count its pair asks for.
+    EXPECT_EQ(ItemManager::singleton()->getItemCount(15011), firstFamily - 2);
+    EXPECT_EQ(ItemManager::singleton()->getItemCount(15021), secondFamily - 2);
+
+    // Materials in the wrong slots, or too few of them, raise nothing and cost nothing.
+    for (const std::vector<int>& wrong : {std::vector<int>{15021, 15011}, std::vector<int>{15012}}) {
+        equipment().sendMsgUpdateQuality(keyId, wrong);
+        awaitReplies();
+        EXPECT_EQ(piece()->data.configID, kSword + 1);
+        EXPECT_EQ(ItemManager::singleton()->getItemCount(15011), firstFamily - 2);
+    }
 }
 
 TEST_F(Equipment, AQualityThatCannotRiseKeepsTheMaterialsAndSaysSo)
@@ -109,16 +122,23 @@ TEST_F(Equipment, AQualityThatCannotRiseKeepsTheMaterialsAndSaysSo)
     EXPECT_TRUE(shows(text("herouinew_equipstrengthencue_lose")));
 }
 
-TEST_F(Equipment, APieceIsForgedFromItsScroll)
+TEST_F(Equipment, APieceIsForgedFromItsMaterialsAndScroll)
 {
     const size_t pieces = equipment().getAllEquipInfo().size();
-    equipment().sendMsgMakeEquip(kSword, {});
+    const int materials = ItemManager::singleton()->getItemCount(15011);
+    equipment().sendMsgMakeEquip(kSword, {15011});
+    awaitReplies();
+    EXPECT_EQ(equipment().getAllEquipInfo().size(), pieces) << "a slot of the recipe left empty";
+    EXPECT_EQ(ItemManager::singleton()->getItemCount(16001), 1);
+
+    equipment().sendMsgMakeEquip(kSword, {15011, 15021});
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_CREATE_EQUIP_REQUEST>().configId, kSword);
     EXPECT_EQ(equipment().getAllEquipInfo().size(), pieces + 1);
     EXPECT_EQ(ItemManager::singleton()->getItemCount(16001), 0) << "the scroll is used";
+    EXPECT_EQ(ItemManager::singleton()->getItemCount(15011), materials - 2);
 
-    equipment().sendMsgMakeEquip(kSword, {});
+    equipment().sendMsgMakeEquip(kSword, {15011, 15021});
     awaitReplies();
     EXPECT_EQ(equipment().getAllEquipInfo().size(), pieces + 1) << "no scroll left";
 }

@@ -7,6 +7,7 @@
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
 #include "config/equip/HeroEquipConfig.h"
+#include "config/item/ItemConfig.h"
 
 #include <algorithm>
 
@@ -95,11 +96,34 @@ void upgrade(Player& player, const CMSG_EQUIP_UPGRADE_REQUEST& request)
     tellResult(player, request.keyId, Operation::LevelUp, true);
 }
 
+/// The materials a recipe takes: one item of each pair's family, in slot order, in the pair's count. Empty when the
+/// list does not match the recipe slot for slot.
+std::vector<NumberValue> recipeMaterials(const std::vector<NumberValue>& pairs, const std::vector<int32_t>& chosen)
+{
+    if (pairs.empty() || chosen.size() != pairs.size())
+        return {};
+    std::vector<NumberValue> materials;
+    for (size_t slot = 0; slot < pairs.size(); ++slot) {
+        const ItemCfgInfo* const item = ItemConfig::singleton()->getItemInofByID(chosen[slot]);
+        if (!item || item->Type != ItemType::EquipMaterial || item->SubType != pairs[slot].first)
+            return {};
+        materials.push_back({chosen[slot], pairs[slot].second});
+    }
+    return materials;
+}
+
+/// The request names the materials only; the recipe's scroll is taken with them.
 void forge(Player& player, const CMSG_CREATE_EQUIP_REQUEST& request)
 {
     const Stu_Equip_Cfg* const row = HeroEquipConfig::singleton()->getEquipConfig(request.configId);
-    if (!row || !takeItems(player, row->Upgrade_Reel))
-        return refuse(player, "no such equipment, or too few materials");
+    std::vector<NumberValue> costs =
+        row ? recipeMaterials(row->Upgrade_Item, request.materials) : std::vector<NumberValue>{};
+    if (costs.empty())
+        return refuse(player, "no such equipment, or materials that do not match its recipe");
+    if (!row->Upgrade_Reel.empty())
+        costs.push_back(row->Upgrade_Reel.front());
+    if (!takeItems(player, costs))
+        return refuse(player, "too few materials or scrolls");
     tellResult(player, giveEquipment(player, row->ID), Operation::Forge, true);
 }
 
@@ -123,9 +147,7 @@ void raiseQuality(Player& player, const CMSG_EQUIP_UP_QUALITY_REQUEST& request)
     if (!row)
         return refuse(player, "no such piece");
     const Stu_Equip_Cfg* const next = nextQualityOf(*row);
-    std::vector<NumberValue> materials;
-    for (const int itemId : request.materials)
-        materials.push_back({itemId, 1});
+    const std::vector<NumberValue> materials = recipeMaterials(row->QualityUp_Item, request.materials);
     if (!next || materials.empty() || !takeItems(player, materials)) {
         tellResult(player, request.keyId, Operation::RaiseQuality, false);
         return refuse(player, "the piece is at its highest quality, or too few materials");
