@@ -1,0 +1,144 @@
+#include "net/messages/serverMap.h"
+#include "Engine/widgets/ImageView.h"
+#include "Tests/support/Bytes.h"
+#include "Tests/support/game/UiTest.h"
+#include "data/player/PlayerUser.h"
+#include "map/server/CServerMapUI.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// The server map on the page of servers 1 to 7, the player's kingdom being server 2.
+class ServerMap : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        GetMainPlayer()->setServerId(kOwn);
+        m_bShowMy = true;
+        m_bShowEnemy = true;
+        CServerMapUI::showUI(true);
+        CServerMapUI::showUI(true, kOwnPage);
+        map = CServerMapUI::_getDialog();
+        ASSERT_NE(map, nullptr);
+        advance(0.1s);
+    }
+
+    static CMSG_SYNC_LAND_BATTLE battles(uint8_t type, std::vector<CMSG_SYNC_LAND_BATTLE::SBattleInfo> list)
+    {
+        CMSG_SYNC_LAND_BATTLE message;
+        message.type = type;
+        message.battles = std::move(list);
+        return message;
+    }
+
+    static constexpr int kOwn = 2;
+    static constexpr CServerMapUIData kOwnPage{1, 7, 1};
+    CServerMapUI* map = nullptr;
+};
+
+TEST_F(ServerMap, AnAttackRunsItsFlagToTheTargetAndThenVanishes)
+{
+    map->onSynLines(battles(0, {{4, 120, 30}}));
+    ASSERT_EQ(map->getAttackData().size(), 1U);
+    const clientBattleInfo& battle = map->getAttackData().begin()->second;
+    EXPECT_EQ(battle.fromServer, kOwn);
+    EXPECT_EQ(battle.toServer, 4);
+    ASSERT_EQ(map->getAttackFlags().size(), 1U);
+    ASSERT_EQ(map->getAttackLines().size(), 1U);
+
+    const engine::Vec2 from = map->getBuildingLay(2)->getPosition();
+    const engine::Vec2 to = map->getBuildingLay(4)->getPosition();
+    const engine::Vec2 start = map->getAttackFlags().begin()->second->getPosition();
+    EXPECT_NEAR(start.x, from.x + (to.x - from.x) * 0.75F, 0.5F);
+    EXPECT_NEAR(start.y, from.y + (to.y - from.y) * 0.75F, 0.5F);
+    advance(0.1s);
+    shot("server-map-battles");
+
+    advance(29s);
+    EXPECT_EQ(map->getAttackFlags().size(), 1U);
+    advance(2s);
+    EXPECT_TRUE(map->getAttackData().empty());
+    EXPECT_TRUE(map->getAttackFlags().empty());
+    EXPECT_TRUE(map->getAttackLines().empty());
+}
+
+TEST_F(ServerMap, ADefenceRunsFromTheEnemyToThePlayersServer)
+{
+    map->onSynLines(battles(1, {{5, 60, 60}}));
+    ASSERT_EQ(map->getDefendData().size(), 1U);
+    EXPECT_EQ(map->getDefendData().begin()->second.fromServer, 5);
+    EXPECT_EQ(map->getDefendData().begin()->second.toServer, kOwn);
+    const engine::Vec2 start = map->getDefendFlags().begin()->second->getPosition();
+    EXPECT_EQ(start, map->getBuildingLay(5)->getPosition());
+    EXPECT_TRUE(map->getAttackData().empty());
+}
+
+TEST_F(ServerMap, BattlesThatCannotBeDrawnStoreNoNodesAndStillExpire)
+{
+    // Server 9 has no slot on this page, and a battle without a duration has no flag.
+    map->onSynLines(battles(0, {{9, 100, 10}, {4, 0, 20}}));
+    EXPECT_EQ(map->getAttackData().size(), 2U);
+    EXPECT_TRUE(map->getAttackFlags().empty());
+    EXPECT_EQ(map->getAttackLines().size(), 1U);
+
+    // Redrawing neither draws them again nor breaks on the missing nodes.
+    map->onMainUIClickAttackBtn();
+    map->onMainUIClickAttackBtn();
+    EXPECT_EQ(map->getAttackLines().size(), 1U);
+
+    advance(11s);
+    EXPECT_EQ(map->getAttackData().size(), 1U);
+    advance(10s);
+    EXPECT_TRUE(map->getAttackData().empty());
+    EXPECT_TRUE(map->getAttackLines().empty());
+}
+
+TEST_F(ServerMap, SwitchingAndPagingHideTheSameNodesWithoutDrawingAgain)
+{
+    map->onSynLines(battles(0, {{4, 120, 100}}));
+    engine::Node* flag = map->getAttackFlags().begin()->second;
+    engine::Node* line = map->getAttackLines().begin()->second;
+
+    map->onMainUIClickAttackBtn();
+    EXPECT_FALSE(m_bShowMy);
+    EXPECT_FALSE(flag->isVisible());
+    EXPECT_FALSE(line->isVisible());
+    map->onMainUIClickAttackBtn();
+    EXPECT_TRUE(flag->isVisible());
+    EXPECT_EQ(map->getAttackFlags().begin()->second, flag);
+
+    CServerMapUI::showUI(true, {8, 14, 2});
+    EXPECT_FALSE(map->isInMySelfPage());
+    EXPECT_FALSE(flag->isVisible());
+    EXPECT_FALSE(line->isVisible());
+    CServerMapUI::showUI(true, kOwnPage);
+    EXPECT_TRUE(flag->isVisible());
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(map->getAttackLines().size(), 1U);
+}
+
+TEST_F(ServerMap, EachMessageStoresAtLeastItsFirstBattleBeyondTheLimit)
+{
+    std::vector<CMSG_SYNC_LAND_BATTLE::SBattleInfo> many(99, {4, 600, 500});
+    map->onSynLines(battles(0, many));
+    ASSERT_EQ(map->getAttackData().size(), 99U);
+
+    map->onSynLines(battles(0, {{4, 600, 500}, {5, 600, 500}, {6, 600, 500}}));
+    EXPECT_EQ(map->getAttackData().size(), 100U);
+    map->onSynLines(battles(0, {{4, 600, 500}, {5, 600, 500}}));
+    EXPECT_EQ(map->getAttackData().size(), 101U);
+    // Attack and defence entries share one numbering.
+    map->onSynLines(battles(1, {{5, 600, 500}}));
+    EXPECT_EQ(map->getDefendData().begin()->first, 102);
+}
+
+TEST_F(ServerMap, TheServerMapClosesOnTheSoftRestart)
+{
+    map->OnGameReloaded();
+    advance(0.1s);
+    EXPECT_FALSE(isOpen<CServerMapUI>());
+}
+
+} // namespace
