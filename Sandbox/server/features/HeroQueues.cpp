@@ -11,6 +11,7 @@ namespace sandbox {
 namespace {
 
 constexpr size_t kMostPresets = 5;
+constexpr size_t kMostHeroesInPreset = 5;
 
 void sendQueues(Player& player)
 {
@@ -28,6 +29,8 @@ void storeQueues(Player& player, const CMSG_HERO_CANDIDATE_QUEUE_INFO& request)
     if (request.queues.size() > kMostPresets)
         return refuse(player, "more presets than the game keeps");
     for (const auto& queue : request.queues) {
+        if (queue.size() > kMostHeroesInPreset)
+            return refuse(player, "a preset of more heroes than a march takes");
         for (const int32_t heroId : queue) {
             if (!findHero(player, heroId))
                 return refuse(player, "a preset names a hero the player does not own");

@@ -1,0 +1,140 @@
+#include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/HeroQueues.h"
+#include "Tests/support/game/Journey.h"
+#include "UI/march/HeroQueueEditUI.h"
+#include "UI/march/HeroQueueShowUI.h"
+#include "config/enums/BuildingOpearteType.h"
+#include "data/march/HeroQueueDataManager.h"
+#include "net/MessageSubject.h"
+#include "net/messages/heroQueues.h"
+
+namespace {
+
+constexpr int kWarHallSlot = 27;
+using Queues = std::vector<std::vector<int32_t>>;
+
+/// The preset teams, reached from the war hall's menu as a player reaches them.
+struct PresetQueues : Journey {
+    /// The sample city has no war hall yet: this one stands on its own slot.
+    void startWith(const Queues& queues)
+    {
+        player().state<sandbox::PresetQueues>().queues = queues;
+        sandbox::Building& hall = player().state<sandbox::City>().buildings[kWarHallSlot];
+        hall.type = BuildingType::WarHall;
+        hall.level = 1;
+    }
+
+    void openList()
+    {
+        enterCity();
+        tapBuilding(kWarHallSlot);
+        tapMenu(BuildingOpearteType::OPERATE_HERO_QUEUES);
+        settle();
+        if (!isOpen<HeroQueueShowUI>())
+            throw std::runtime_error("the preset list did not open");
+    }
+
+    void tapNth(std::string_view path, size_t n)
+    {
+        const std::vector<engine::Node*> found = findAll(path);
+        ASSERT_GT(found.size(), n) << path;
+        tap(found[n]);
+        settle();
+    }
+
+    static Queues sent(const Journey& journey) { return journey.server.last<CMSG_HERO_CANDIDATE_QUEUE_INFO>().queues; }
+
+    static HeroQueueEditUI& editor() { return *HeroQueueEditUI::_getDialog(); }
+};
+
+} // namespace
+
+TEST_F(PresetQueues, AddingATeamPicksHeroesAndSendsTheWholeSet)
+{
+    startWith({{1001}});
+    openList();
+    EXPECT_EQ(findAll("m_pButtonDel").size(), 1u);
+    EXPECT_EQ(textOf("m_pTextPreelection_num"), "Team 1");
+    EXPECT_EQ(textOf("Text_33"), "Add a team (1/5)");
+    shot("preset-list");
+    tap("m_pButtonAdd");
+    settle();
+    ASSERT_TRUE(isOpen<HeroQueueEditUI>());
+    EXPECT_EQ(editor().getQueueIndex(), 1);
+    EXPECT_TRUE(editor().getSelectedHeroes().empty());
+    EXPECT_EQ(textOf("m_pTextArmyPower"), "0");
+    EXPECT_EQ(textOf("m_pTextLoad"), "0");
+    tap("m_pListView_2/m_pLayerHero");
+    tap("m_pListView_1/m_pLayerHero");
+    shot("preset-editor");
+    // Infantry stands before cavalry in the battle line, whatever the order of the taps.
+    ASSERT_EQ(editor().getSelectedHeroes(), (std::vector<int>{1001, 1002}));
+    server.forgetReceived();
+    tap("m_pButtonSure");
+    awaitReplies();
+    settle();
+    EXPECT_FALSE(isOpen<HeroQueueEditUI>());
+    EXPECT_EQ(sent(*this), (Queues{{1001}, {1001, 1002}}));
+    EXPECT_EQ(player().state<sandbox::PresetQueues>().queues, (Queues{{1001}, {1001, 1002}}));
+    EXPECT_EQ(findAll("m_pButtonDel").size(), 2u);
+    shot("preset-list-two");
+}
+
+TEST_F(PresetQueues, TappingAChosenHeroTakesItOutAndAnEmptyTeamStoresNothing)
+{
+    startWith({{1001, 1002}});
+    openList();
+    tap("m_pButtonEdit");
+    settle();
+    ASSERT_EQ(editor().getSelectedHeroes(), (std::vector<int>{1001, 1002}));
+    tap("m_pPanelHero_icon_1/m_pLayerHero");
+    EXPECT_EQ(editor().getSelectedHeroes(), std::vector<int>{1002});
+    EXPECT_FALSE(isShown("m_pPanelHero_icon_2"));
+    tap("m_pListView_2/m_pLayerHero");
+    EXPECT_TRUE(editor().getSelectedHeroes().empty());
+    server.forgetReceived();
+    tap("m_pButtonSure");
+    awaitReplies();
+    EXPECT_FALSE(isOpen<HeroQueueEditUI>());
+    EXPECT_EQ(server.count<CMSG_HERO_CANDIDATE_QUEUE_INFO>(), 0u);
+    EXPECT_EQ(HeroQueueDataManager::singleton()->getPresetQueues(), (Queues{{1001, 1002}}));
+}
+
+TEST_F(PresetQueues, DeletingTheSecondOfThreeRenumbersTheRest)
+{
+    startWith({{1001}, {1002}, {1003}});
+    openList();
+    tapNth("m_pButtonDel", 1);
+    awaitReplies();
+    settle();
+    EXPECT_EQ(sent(*this), (Queues{{1001}, {1003}}));
+    ASSERT_EQ(findAll("m_pButtonEdit").size(), 2u);
+    tapNth("m_pButtonEdit", 1);
+    ASSERT_TRUE(isOpen<HeroQueueEditUI>());
+    EXPECT_EQ(editor().getQueueIndex(), 1);
+    EXPECT_EQ(editor().getSelectedHeroes(), std::vector<int>{1003});
+}
+
+TEST_F(PresetQueues, FiveTeamsLeaveNoAddRowAndAnIndexOutsideThemClosesTheEditor)
+{
+    startWith({{1001}, {1002}, {1003}, {1006}, {1001, 1002}});
+    openList();
+    EXPECT_EQ(findAll("m_pButtonDel").size(), 5u);
+    EXPECT_FALSE(isShown("m_pButtonAdd"));
+    for (const int index : {5, -1}) {
+        HeroQueueEditUI::showUI(false, {.queueIndex = index});
+        EXPECT_FALSE(isOpen<HeroQueueEditUI>()) << index;
+    }
+}
+
+TEST_F(PresetQueues, TheServerKeepsNoTeamOfMoreHeroesThanAMarchTakes)
+{
+    const Queues kept = {{1001, 1002}};
+    startWith(kept);
+    enterCity();
+    CMSG_HERO_CANDIDATE_QUEUE_INFO oversized;
+    oversized.queues = {{1001, 1002, 1003, 1006, 1001, 1002}};
+    MessageSubject::singleton()->sendMessage(oversized);
+    awaitReplies();
+    EXPECT_EQ(player().state<sandbox::PresetQueues>().queues, kept);
+}
