@@ -3,6 +3,7 @@
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/BattleRecords.h"
 #include "Sandbox/server/features/Heroes.h"
+#include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/Mail.h"
@@ -11,8 +12,12 @@
 #include "battle/record/BattleRecordPlayer.h"
 #include "battle/tables/BattleEnv.h"
 #include "config/campaign/CMonsterConfig.h"
+#include "config/enums/ItemShopType.h"
+#include "config/item/ItemConfig.h"
 #include "config/map/CResourceConfig.h"
+#include "config/shop/CItemShopConfig.h"
 #include "net/messages/garrison.h"
+#include "net/messages/itemShop.h"
 #include "net/messages/march.h"
 
 #include <algorithm>
@@ -34,6 +39,8 @@ constexpr uint32_t kLoadPerSoldier = 20;
 constexpr float kSoldiersPerPackingUnit = 10.0F;
 /// The line-up that defends a castle that nobody plays.
 constexpr uint32_t kCastleGuards = 1;
+/// A speed-up item's value is the share of the time left that it takes off, in ten-thousandths.
+constexpr int64_t kSpeedUpValueScale = 10'000;
 
 enum class MarchType : uint8_t { Gather = 1, Hunt = 2, AttackCastle = 3, Camp = 11 };
 
@@ -593,6 +600,74 @@ void recall(Player& player, const CMSG_BACK_DEFEND& request)
     }
 }
 
+/// The march item shop entry that sells an item, or the entry of an id; null when it is no march item.
+const ItemShopInfo* marchItemEntry(const CMSG_MARCH_USE_ITEM& request)
+{
+    for (const ItemShopInfo& entry : CItemShopConfig::singleton()->getVecItemshopCfgInfo()) {
+        const bool named = request.useMode == CMSG_MARCH_USE_ITEM::Buy ? entry.ID == request.itemOrShopId
+                                                                       : entry.Value.first == request.itemOrShopId;
+        if (named && (entry.Type == ITEM_SHOP_TYPE::MarchSpeedUp || entry.Type == ITEM_SHOP_TYPE::MarchRecall ||
+                      entry.Type == ITEM_SHOP_TYPE::LeagueRecall))
+            return &entry;
+    }
+    return nullptr;
+}
+
+/// Takes the time off a march that a speed-up item is worth; the march keeps its speed and is simply further on.
+void speedUp(March& march, int value)
+{
+    const int64_t left = std::max<int64_t>(march.phaseEnd - Server::now(), 0);
+    const int64_t saved = left * std::clamp<int64_t>(value, 0, kSpeedUpValueScale) / kSpeedUpValueScale;
+    march.departed -= saved;
+    march.phaseEnd -= saved;
+}
+
+/// Turns a march round where it stands now.
+void turnBack(Player& player, March& march)
+{
+    const double distance = distanceOf(march);
+    const double share = distance > 0 ? coveredNow(march) / (distance * 1000.0) : 1.0;
+    march.toX = static_cast<uint16_t>(std::lround(march.fromX + (double(march.toX) - march.fromX) * share));
+    march.toY = static_cast<uint16_t>(std::lround(march.fromY + (double(march.toY) - march.fromY) * share));
+    endMarchOnMap(player, march, false);
+    goHome(player, march);
+}
+
+/// Uses a speed-up or a recall item on a march on its way: one from the bag, or one bought on the spot.
+void useMarchItem(Player& player, const CMSG_MARCH_USE_ITEM& request)
+{
+    auto& marches = player.state<Marches>().byQueue;
+    const auto found = std::find_if(marches.begin(), marches.end(),
+                                    [&](const auto& entry) { return entry.second.id == request.marchId; });
+    if (found == marches.end() || !isMoving(found->second))
+        return refuse(player, "no such march of the player on its way");
+    March& march = found->second;
+    const ItemShopInfo* entry = marchItemEntry(request);
+    if (!entry || request.useMode > CMSG_MARCH_USE_ITEM::Buy)
+        return refuse(player, "no march item, or an unknown way of using it");
+    const bool recall = entry->Type != ITEM_SHOP_TYPE::MarchSpeedUp;
+    // A march already on its way home has nothing to be recalled from.
+    if (recall && march.phase != Phase::Going)
+        return refuse(player, "the march is already on its way home");
+    const int itemId = entry->Value.first;
+    const ItemCfgInfo* item = ItemConfig::singleton()->getItemInofByID(itemId);
+    if (!item)
+        return refuse(player, "an item without a row");
+    if (request.useMode == CMSG_MARCH_USE_ITEM::Owned ? !takeItem(player, itemId)
+                                                      : payForShopEntry(player, entry->ID) == nullptr)
+        return refuse(player, "the item is not held, or its price cannot be paid");
+    if (recall) {
+        turnBack(player, march);
+    } else {
+        speedUp(march, item->Value);
+        announce(player, march);
+    }
+    player.send(made<CMSG_ANSWER_USE_SPECIAL_ITEM>([&](auto& m) {
+        m.itemId = itemId;
+        m.result = 0;
+    }));
+}
+
 void answerTentArmies(Player& player, const CMSG_QUERY_MARCH_ARMY_INFO& request)
 {
     CMSG_SYNC_MARCH_ARMY_INFO reply;
@@ -623,6 +698,7 @@ void install(Server& server)
 {
     server.on<CMSG_START_MARCH>(startMarch);
     server.on<CMSG_BACK_DEFEND>(recall);
+    server.on<CMSG_MARCH_USE_ITEM>(useMarchItem);
     server.on<CMSG_QUERY_MARCH_ARMY_INFO>(answerTentArmies);
     server.onTick(tick);
     server.onLogin(PushOrder::Other, pushMarches);

@@ -334,7 +334,7 @@ void RurerevMap::doMarchSpeedUp(engine::Node*, uint64_t marchId)
     const int remaining = static_cast<int>(
         static_cast<float>(total) - (covered / speed + static_cast<float>(SSTimer::getTimeCountSEC() - received)));
     if (remaining > 0)
-        CMarchSpeedUpUI::showUI(false, {.marchId = marchId, .remainingSeconds = remaining, .totalSeconds = total});
+        CMarchSpeedUpUI::showUI(false, {.marchId = marchId, .remainSeconds = remaining, .totalSeconds = total});
 }
 
 void RurerevMap::doBackDefence(uint16_t queueId)

@@ -80,6 +80,18 @@ struct CMSG_START_MARCH : Message<CMSG_START_MARCH, 114> {
     void fields(auto& io) { io(marchType, targetId, x, y, listOf<uint8_t>(heroIds)); }
 };
 
+/// Uses an item on one of the player's marches: one from the bag, or one bought from a shop entry on the spot.
+struct CMSG_MARCH_USE_ITEM : Message<CMSG_MARCH_USE_ITEM, 131> {
+    enum Mode : uint8_t { Owned = 0, Buy = 1 };
+
+    uint64_t marchId = 0;
+    uint8_t useMode = Owned;
+    /// The item's id for an owned item, the shop entry's id for one bought.
+    int32_t itemOrShopId = 0;
+
+    void fields(auto& io) { io(marchId, useMode, itemOrShopId); }
+};
+
 /// A gathering has started, or its figures have changed. Times are seconds.
 struct CMSG_NOTIFY_COLLECT_INFO : Message<CMSG_NOTIFY_COLLECT_INFO, 124> {
     uint32_t totalTime = 0;

@@ -1,0 +1,253 @@
+#include "Engine/widgets/ScrollView.h"
+#include "Sandbox/server/features/Items.h"
+#include "Tests/support/Bytes.h"
+#include "Tests/support/game/MapJourney.h"
+#include "UI/march/CMarchBackUI.h"
+#include "UI/march/CMarchSpeedUpUI.h"
+#include "UI/march/HeroExpeditionUI.h"
+#include "config/map/CResourceConfig.h"
+#include "data/item/ItemManager.h"
+#include "data/player/PlayerUser.h"
+#include "map/march/CMarchModel.h"
+#include "map/march/MarchDisplay.h"
+#include "map/world/RurerevMap.h"
+#include "net/MessageSubject.h"
+#include "net/messages/march.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Op = eMapOperation;
+
+constexpr int kForcedMarch = 5101;
+constexpr int kForcedMarchShop = 55;
+constexpr int kDoubleMarchShop = 56;
+constexpr int kDoubleMarchPrice = 90;
+constexpr int kRecallHorn = 3009;
+
+TEST(MarchDialogRules, AMarchItemUseIsSeventeenBytes)
+{
+    CMSG_MARCH_USE_ITEM held;
+    held.marchId = 0x0102030405060708;
+    held.itemOrShopId = 5101;
+    EXPECT_EQ(held.toFrame(), bytesOf("1100 8300 0807060504030201 00 ed130000"));
+
+    CMSG_MARCH_USE_ITEM bought;
+    bought.marchId = 9;
+    bought.useMode = CMSG_MARCH_USE_ITEM::Buy;
+    bought.itemOrShopId = 56;
+    EXPECT_EQ(bought.toFrame(), bytesOf("1100 8300 0900000000000000 01 38000000"));
+}
+
+TEST(MarchDialogRules, ALeaguesMarchesAreCalledBackWithLeagueRecallItems)
+{
+    struct Case {
+        int purpose;
+        ITEM_SHOP_TYPE expected;
+    };
+    constexpr Case kCases[] = {
+        {0, ITEM_SHOP_TYPE::MarchRecall},   {6, ITEM_SHOP_TYPE::MarchRecall},   {7, ITEM_SHOP_TYPE::LeagueRecall},
+        {8, ITEM_SHOP_TYPE::MarchRecall},   {10, ITEM_SHOP_TYPE::LeagueRecall}, {11, ITEM_SHOP_TYPE::MarchRecall},
+        {15, ITEM_SHOP_TYPE::LeagueRecall}, {16, ITEM_SHOP_TYPE::LeagueRecall}, {17, ITEM_SHOP_TYPE::MarchRecall},
+        {20, ITEM_SHOP_TYPE::LeagueRecall}, {21, ITEM_SHOP_TYPE::LeagueRecall}, {22, ITEM_SHOP_TYPE::MarchRecall},
+        {101, ITEM_SHOP_TYPE::MarchRecall},
+    };
+    for (const Case& each : kCases)
+        EXPECT_EQ(marchRecallShopType(each.purpose), each.expected) << "purpose " << each.purpose;
+}
+
+TEST(MarchDialogRules, TimesAndTheBarCountAMarchWithoutSpeedOrTotalAsNone)
+{
+    // Five tiles straight and one more, at half a tile a second: twelve seconds, of which four have gone.
+    SMarchSyncInfo march;
+    march.speed = 500;
+    march.fromX = 10;
+    march.fromY = 10;
+    march.toX = 13;
+    march.toY = 14;
+    march.extraDistance = 1;
+    march.coveredDistance = 2'000;
+    const MarchSeconds seconds = marchSecondsOf(march);
+    EXPECT_EQ(seconds.total, 12);
+    EXPECT_EQ(seconds.remain, 8);
+
+    march.speed = 0;
+    EXPECT_EQ(marchSecondsOf(march).total, 0);
+    EXPECT_EQ(marchSecondsOf(march).remain, 0);
+
+    EXPECT_FLOAT_EQ(marchBarStart(12, 8), 100 - 400.0F / 12);
+    EXPECT_FLOAT_EQ(marchBarStart(100, 100), 99) << "a march just set out shows one percent gone";
+    EXPECT_FLOAT_EQ(marchBarStart(0, 0), 99);
+}
+
+/// One gathering sent to a field away from the castle, and the dialogs that its ring menu opens.
+struct MarchDialogs : MapJourney {
+    void SetUp() override
+    {
+        MapJourney::SetUp();
+        enterCity();
+        openMap();
+        // The monster search stands over the lower half of the screen; the player puts it away.
+        if (isShown("Panel_4"))
+            tap("Panel_4/m_pBtnClose");
+        map().getScrollView()->setZoomScale(map().getScrollView()->getMinScale());
+        settle();
+    }
+
+    /// Sends a gathering to a field that lies well away from the castle, and answers the march's id.
+    uint64_t sendGathering()
+    {
+        const engine::Vec2 own = RurerevMap::getSelfPos();
+        for (const auto& [id, field] : realm().resourceFields) {
+            const SResourceConfigInfo* row = CResourceConfig::singleton()->getResourceConfigInfo(field.typeId);
+            if (!row || row->type == 17 || field.occupantId != 0 || std::abs(field.x - own.x) <= 8 ||
+                !standsAlone(id, field.x, field.y))
+                continue;
+            show(id, field.x, field.y);
+            tapObject(id);
+            tapEntry(Op::Gather);
+            EXPECT_TRUE(isOpen<HeroExpeditionUI>());
+            tap("m_pListView_1/m_pLayerHero");
+            tap("m_pButtonGo");
+            awaitReplies();
+            advance(1s);
+            awaitReplies();
+            map().processAllSyncInfo(0, true);
+            settle();
+            if (map().getOwnMarchNotices().size() != 1)
+                throw std::runtime_error("the gathering did not leave");
+            return map().getOwnMarchNotices().begin()->first;
+        }
+        throw std::runtime_error("no field away from the castle");
+    }
+
+    /// Brings the march to the middle of the view and opens its ring menu with a tap on it.
+    void tapMarch(uint64_t marchId)
+    {
+        const MarchDisplay::Entry* march = map().getMarches() ? map().getMarches()->find(marchId) : nullptr;
+        ASSERT_NE(march, nullptr);
+        const engine::Vec2 at = map().convertNodeCoordToTileCoord(march->model->getPosition());
+        lookAt(static_cast<int>(at.x), static_cast<int>(at.y));
+        march = map().getMarches()->find(marchId);
+        ASSERT_NE(march, nullptr);
+        ASSERT_FALSE(march->model->getTouchTargets().empty());
+        tapOn(march->model->getTouchTargets().front());
+        settle();
+        ASSERT_TRUE(menu());
+    }
+
+    static std::vector<CMarchSpeedUpItemUI*> cells(engine::Node* list)
+    {
+        std::vector<CMarchSpeedUpItemUI*> found;
+        for (const auto& child : list->getChildren()) {
+            if (auto* cell = dynamic_cast<CMarchSpeedUpItemUI*>(child.get()))
+                found.push_back(cell);
+        }
+        return found;
+    }
+
+    void tapCell(CMarchSpeedUpItemUI* cell) { tap(cell->findWidget("m_pButtonTwo")); }
+};
+
+} // namespace
+
+TEST_F(MarchDialogs, ASpeedUpSpendsAHeldItemThenBuysOneAskingOnlyTheFirstTime)
+{
+    const uint64_t marchId = sendGathering();
+    tapMarch(marchId);
+    tapEntry(Op::SpeedUpMarch);
+    ASSERT_TRUE(isOpen<CMarchSpeedUpUI>());
+    CMarchSpeedUpUI& dialog = *CMarchSpeedUpUI::_getDialog();
+    const int before = dialog.getRemainSeconds();
+    ASSERT_GT(before, 4);
+    EXPECT_TRUE(shows(text("map_walk_speed_title")));
+    const int held = ItemManager::singleton()->getItemCount(kForcedMarch);
+    ASSERT_GT(held, 0);
+
+    std::vector<CMarchSpeedUpItemUI*> offered = cells(&control<engine::Node>("m_pLayerBuildspeedlist"));
+    ASSERT_EQ(offered.size(), 2U) << "the held item, and the one for sale";
+    EXPECT_EQ(offered[0]->getShopId(), kForcedMarchShop);
+    EXPECT_EQ(offered[0]->getOwnedCount(), held);
+    EXPECT_EQ(offered[1]->getShopId(), kDoubleMarchShop);
+    EXPECT_EQ(offered[1]->getOwnedCount(), 0);
+    shot("march-speed-up");
+
+    // The held item: a quarter of the time left goes, and one fewer is held.
+    tapCell(offered[0]);
+    awaitReplies();
+    const CMSG_MARCH_USE_ITEM used = server.last<CMSG_MARCH_USE_ITEM>();
+    EXPECT_EQ(used.marchId, marchId);
+    EXPECT_EQ(used.useMode, CMSG_MARCH_USE_ITEM::Owned);
+    EXPECT_EQ(used.itemOrShopId, kForcedMarch);
+    ASSERT_TRUE(isOpen<CMarchSpeedUpUI>());
+    EXPECT_LE(dialog.getRemainSeconds(), before * 3 / 4 + 1);
+    EXPECT_EQ(sandbox::itemCount(player(), kForcedMarch), held - 1);
+    EXPECT_EQ(ItemManager::singleton()->getItemCount(kForcedMarch), held - 1);
+    offered = cells(&control<engine::Node>("m_pLayerBuildspeedlist"));
+    ASSERT_EQ(offered.size(), 2U);
+    EXPECT_EQ(offered[0]->getOwnedCount(), held - 1) << "the list is drawn again with the new count";
+
+    // The item for sale asks once before its gold is spent; a no spends nothing.
+    const int64_t gold = GetMainPlayer()->getValue(AttributeNumber::Gold);
+    ASSERT_GE(gold, 2 * kDoubleMarchPrice);
+    const size_t requests = server.all<CMSG_MARCH_USE_ITEM>().size();
+    tapCell(offered[1]);
+    settle();
+    shot("march-speed-up-buy");
+    tap("m_pBtnClose");
+    awaitReplies();
+    EXPECT_EQ(server.all<CMSG_MARCH_USE_ITEM>().size(), requests);
+
+    const int shortened = dialog.getRemainSeconds();
+    tapCell(cells(&control<engine::Node>("m_pLayerBuildspeedlist"))[1]);
+    settle();
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_MARCH_USE_ITEM>().useMode, CMSG_MARCH_USE_ITEM::Buy);
+    EXPECT_EQ(server.last<CMSG_MARCH_USE_ITEM>().itemOrShopId, kDoubleMarchShop);
+    EXPECT_EQ(GetMainPlayer()->getValue(AttributeNumber::Gold), gold - kDoubleMarchPrice);
+    ASSERT_TRUE(isOpen<CMarchSpeedUpUI>());
+    EXPECT_LE(dialog.getRemainSeconds(), shortened / 2 + 1);
+
+    // The second purchase goes out at once.
+    if (dialog.getRemainSeconds() > 2) {
+        tapCell(cells(&control<engine::Node>("m_pLayerBuildspeedlist"))[1]);
+        awaitReplies();
+        EXPECT_EQ(server.all<CMSG_MARCH_USE_ITEM>().size(), requests + 2);
+        EXPECT_EQ(GetMainPlayer()->getValue(AttributeNumber::Gold), gold - 2 * kDoubleMarchPrice);
+    }
+}
+
+TEST_F(MarchDialogs, ARecallClosesAtOnceAndTheServerTurnsTheMarchForHome)
+{
+    const uint64_t marchId = sendGathering();
+    tapMarch(marchId);
+    tapEntry(Op::RecallMarch);
+    ASSERT_TRUE(isOpen<CMarchBackUI>());
+    EXPECT_TRUE(shows(text("map_walk_recall_title")));
+    const std::vector<CMarchSpeedUpItemUI*> offered = cells(&control<engine::Node>("m_pListView"));
+    ASSERT_FALSE(offered.empty());
+    const int held = sandbox::itemCount(player(), kRecallHorn);
+    ASSERT_GT(held, 0);
+    EXPECT_EQ(offered[0]->getOwnedCount(), held) << "a gathering is called back with march recall items";
+    shot("march-recall");
+
+    tapCell(offered[0]);
+    EXPECT_FALSE(isOpen<CMarchBackUI>()) << "the dialog goes before the server answers";
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_MARCH_USE_ITEM>().itemOrShopId, kRecallHorn);
+    EXPECT_EQ(sandbox::itemCount(player(), kRecallHorn), held - 1);
+    const auto notice = map().getOwnMarchNotices().find(marchId);
+    ASSERT_NE(notice, map().getOwnMarchNotices().end());
+    EXPECT_GE(notice->second.marchType, 100) << "the march is on its way home";
+
+    // Already on the way home, it cannot be recalled again, and nothing is spent on the attempt.
+    CMSG_MARCH_USE_ITEM again;
+    again.marchId = marchId;
+    again.itemOrShopId = kRecallHorn;
+    sendMessage(again);
+    awaitReplies();
+    EXPECT_EQ(sandbox::itemCount(player(), kRecallHorn), held - 1);
+}
