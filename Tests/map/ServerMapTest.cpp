@@ -3,6 +3,7 @@
 #include "Tests/support/Bytes.h"
 #include "Tests/support/game/UiTest.h"
 #include "data/player/PlayerUser.h"
+#include "map/server/CServerMapTipsUI.h"
 #include "map/server/CServerMapUI.h"
 
 using namespace std::chrono_literals;
@@ -139,6 +140,28 @@ TEST_F(ServerMap, TheServerMapClosesOnTheSoftRestart)
     map->OnGameReloaded();
     advance(0.1s);
     EXPECT_FALSE(isOpen<CServerMapUI>());
+}
+
+} // namespace
+
+namespace {
+
+class ServerMapTips : public UiTest {};
+
+TEST_F(ServerMapTips, TheButtonsSwitchBetweenItsTwoPages)
+{
+    CServerMapTipsUI::showUI(false);
+    advance(0.5s);
+    EXPECT_TRUE(shows(text("move_server_note_text_1").substr(0, 20)));
+    shot("server-map-tips");
+
+    tap("m_pBtnCampaign");
+    advance(0.1s);
+    EXPECT_TRUE(shows(text("move_server_note_text_2").substr(0, 20)));
+    EXPECT_FALSE(shows(text("move_server_note_text_1").substr(0, 20)));
+    tap("m_pBtnImmigrant");
+    advance(0.1s);
+    EXPECT_TRUE(shows(text("move_server_note_text_1").substr(0, 20)));
 }
 
 } // namespace
