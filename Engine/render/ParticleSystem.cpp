@@ -135,6 +135,8 @@ void ParticleSystem::setReferenceNode(Node* node)
 void ParticleSystem::restart()
 {
     m_particles.clear();
+    // Room for every particle the system may hold, so that emitting never grows the list while it runs.
+    m_particles.reserve(static_cast<size_t>(std::max(m_settings.maxParticles, 0)));
     m_elapsed = 0;
     m_owed = static_cast<float>(m_settings.burst);
     m_emitting = true;

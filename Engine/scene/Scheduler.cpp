@@ -159,8 +159,11 @@ void Scheduler::runUpdates(float dt)
     auto& updates = m_state->updates;
     if (std::exchange(m_state->updatesChanged, false)) {
         std::erase_if(updates, [](const Update& update) { return !update.node; });
-        std::stable_sort(updates.begin(), updates.end(),
-                         [](const Update& a, const Update& b) { return a.priority < b.priority; });
+        // A stable insertion sort: the list is mostly in order already, and sorting it must not allocate each frame.
+        for (size_t i = 1; i < updates.size(); ++i) {
+            for (size_t j = i; j > 0 && updates[j].priority < updates[j - 1].priority; --j)
+                std::swap(updates[j], updates[j - 1]);
+        }
     }
     for (size_t i = 0, count = updates.size(); i < count; ++i) {
         const Ref<Node> node = updates[i].node;
