@@ -5,6 +5,7 @@
 #include "Engine/scene/Events.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 namespace engine {
@@ -268,16 +269,43 @@ Node::Children Node::allChildren() const
     return all;
 }
 
+namespace {
+
+/// Calls `call` on a copy of the lists, so that what it adds or removes does not disturb the walk. Short lists, the
+/// usual case, are copied on the stack: entering and leaving the scene must not allocate for every node.
+template <typename T, typename Call>
+void forEachOf(const std::vector<Ref<T>>& first, const std::vector<Ref<T>>& second, Call&& call)
+{
+    constexpr size_t kOnStack = 16;
+    if (first.size() + second.size() > kOnStack) {
+        std::vector<Ref<T>> all = first;
+        all.insert(all.end(), second.begin(), second.end());
+        for (const auto& each : all)
+            call(each);
+        return;
+    }
+    std::array<Ref<T>, kOnStack> kept;
+    size_t count = 0;
+    for (const auto* list : {&first, &second}) {
+        for (const auto& each : *list)
+            kept[count++] = each;
+    }
+    for (size_t i = 0; i < count; ++i)
+        call(kept[i]);
+}
+
+} // namespace
+
 void Node::onEnter()
 {
     m_running = true;
     m_paused = false;
-    for (const auto& component : std::vector(m_components))
-        component->onEnter();
-    for (const auto& child : allChildren()) {
+    static const std::vector<Ref<Component>> none;
+    forEachOf(m_components, none, [](const Ref<Component>& component) { component->onEnter(); });
+    forEachOf(m_internalChildren, m_children, [this](const Ref<Node>& child) {
         if (m_running && child->m_parent == this && !child->m_running)
             child->onEnter();
-    }
+    });
 }
 
 void Node::onExit()
@@ -285,20 +313,19 @@ void Node::onExit()
     m_running = false;
     if (const auto callback = m_onExit)
         callback();
-    for (const auto& component : std::vector(m_components))
-        component->onExit();
-    for (const auto& child : allChildren()) {
+    static const std::vector<Ref<Component>> none;
+    forEachOf(m_components, none, [](const Ref<Component>& component) { component->onExit(); });
+    forEachOf(m_internalChildren, m_children, [this](const Ref<Node>& child) {
         if (!m_running && child->m_parent == this && child->m_running)
             child->onExit();
-    }
+    });
 }
 
 void Node::cleanup()
 {
     stopAllActions();
     unscheduleAll();
-    for (const auto& child : allChildren())
-        child->cleanup();
+    forEachOf(m_internalChildren, m_children, [](const Ref<Node>& child) { child->cleanup(); });
 }
 
 void Node::visit(Renderer& renderer, const Mat4& parentToWorld)
