@@ -3,11 +3,13 @@
 #include "Tests/support/game/Journey.h"
 #include "UI/equip/EquipCompare.h"
 #include "UI/equip/HeroEquipCompareCell.h"
+#include "UI/equip/NewEquipGet.h"
 #include "UI/hero/HeroInfoUI.h"
 #include "data/equip/CEquipDataManager.h"
 #include "data/hero/HeroDataManager.h"
 #include "net/messages/equip.h"
 
+#include <algorithm>
 #include <chrono>
 
 using namespace std::chrono_literals;
@@ -115,4 +117,58 @@ TEST_F(EquipWear, AnEmptySlotWearsTheChosenCandidateAndTakesItOffAgain)
     EXPECT_EQ(after.getRecord().candidates.size(), weapons) << "the piece is back among the candidates";
     EXPECT_EQ(after.getSelected(), 1);
     shot("equip-compare-taken-off");
+}
+
+TEST_F(EquipWear, AForgedPieceIsPresentedAndWornOnAHeroThroughTheComparison)
+{
+    const size_t pieces = CEquipDataManager::singleton()->getAllEquipInfo().size();
+    CEquipDataManager::singleton()->sendMsgMakeEquip(kFineSword, {});
+    awaitReplies();
+    settle();
+    ASSERT_EQ(CEquipDataManager::singleton()->getAllEquipInfo().size(), pieces + 1);
+    ASSERT_TRUE(isOpen<NewEquipGet>()) << "a forge presents its piece";
+    const int forged = NewEquipGet::_getDialog()->getKeyId();
+    EXPECT_EQ(CEquipDataManager::singleton()->getEquipBagInfoByKeyID(forged)->data.configID, kFineSword);
+    EXPECT_EQ(textOf("m_pTextEquipment_lv"), "Level 1");
+    shot("equip-new");
+
+    tap("m_pBtnRise");
+    settle();
+    ASSERT_TRUE(isOpen<EquipCompare>());
+    const EquipCompare& compare = *EquipCompare::_getDialog();
+    EXPECT_EQ(compare.getRecord().listKind, 1) << "heroes are the candidates";
+    EXPECT_EQ(compare.getRecord().worn.keyID, forged);
+    EXPECT_EQ(compare.getRecord().candidateIds, HeroDataManager::singleton()->getActiveHeroID());
+    EXPECT_TRUE(isOpen<NewEquipGet>()) << "the pop-up waits for the wear";
+    EXPECT_FALSE(control<engine::Button>("m_pBtnBuild_3").isBright()) << "a hero's own piece is not worn from here";
+    shot("equip-compare-heroes");
+
+    // The hero without a weapon is chosen, and the forged piece goes on it.
+    const auto& ids = compare.getRecord().candidateIds;
+    const auto place = static_cast<int>(std::find(ids.begin(), ids.end(), heroId) - ids.begin());
+    ASSERT_LT(place, static_cast<int>(ids.size()));
+    EquipCompare::_getDialog()->onEquipCellClicked(place / 5, place % 5);
+    EXPECT_EQ(compare.getRecord().heroId, heroId);
+    EXPECT_EQ(compare.getRecord().selected.configID, 0) << "the hero wears no weapon";
+    tap("m_pBtnBuild_4");
+    awaitReplies();
+    EXPECT_FALSE(isOpen<NewEquipGet>());
+    EXPECT_EQ(server.last<CMSG_WEAR_EQUIP_REQUEST>().keyId, forged);
+    EXPECT_EQ(server.last<CMSG_WEAR_EQUIP_REQUEST>().heroId, heroId);
+    EXPECT_EQ(wornWeapon(), forged);
+    advance(1s);
+    EXPECT_FALSE(isOpen<EquipCompare>());
+}
+
+TEST_F(EquipWear, ThePopUpOfAPieceThatLeftTheWarehouseWearsNothing)
+{
+    NewEquipGet::showUI(false, {.keyId = fine});
+    settle();
+    CEquipDataManager::singleton()->sendMsgWearEquip(heroId, fine);
+    awaitReplies();
+    ASSERT_EQ(wornWeapon(), fine);
+    tap("m_pBtnRise");
+    settle();
+    EXPECT_FALSE(isOpen<EquipCompare>());
+    EXPECT_TRUE(isOpen<NewEquipGet>());
 }
