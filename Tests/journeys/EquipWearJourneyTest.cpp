@@ -122,7 +122,7 @@ TEST_F(EquipWear, AnEmptySlotWearsTheChosenCandidateAndTakesItOffAgain)
 TEST_F(EquipWear, AForgedPieceIsPresentedAndWornOnAHeroThroughTheComparison)
 {
     const size_t pieces = CEquipDataManager::singleton()->getAllEquipInfo().size();
-    CEquipDataManager::singleton()->sendMsgMakeEquip(kFineSword, {});
+    CEquipDataManager::singleton()->sendMsgMakeEquip(kFineSword, {15011, 15021});
     awaitReplies();
     settle();
     ASSERT_EQ(CEquipDataManager::singleton()->getAllEquipInfo().size(), pieces + 1);
