@@ -41,7 +41,12 @@ void ScrollView::setZoomScaleInDuration(float scale, float seconds)
         return;
     }
     const float target = std::clamp(scale, m_minScale, m_maxScale);
-    runAction(act::tween(seconds, getZoomScale(), target, [this](float value) { setZoomScale(value); }),
+    runAction(act::tween(seconds, getZoomScale(), target,
+                         [this](float value) {
+                             m_zoomAnimating = true;
+                             setZoomScale(value);
+                             m_zoomAnimating = false;
+                         }),
               kZoomActionTag);
 }
 

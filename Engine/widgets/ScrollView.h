@@ -47,6 +47,8 @@ public:
     void setZoomScale(float scale);
     /// Runs as an action of the view.
     void setZoomScaleInDuration(float scale, float seconds);
+    /// True while a step of `setZoomScaleInDuration` moves the view, so that a delegate can tell it from a scroll.
+    bool isZoomAnimating() const { return m_zoomAnimating; }
     /// Both limits are 1 at first.
     void setZoomLimits(float minimum, float maximum);
     float getMinScale() const { return m_minScale; }
@@ -75,6 +77,7 @@ private:
     float m_minScale = 1;
     float m_maxScale = 1;
     float m_speedUpFrameRate = 0;
+    bool m_zoomAnimating = false;
     /// What to go back to; 0 while the frame rate is not raised.
     double m_normalFrameInterval = 0;
 };

@@ -299,6 +299,33 @@ TEST_F(MapTrips, AHuntFoundBySearchFightsTheMonsterWhichFallsAndLeaves)
     ASSERT_TRUE(waitFor([&] { return map().getOwnMarchNotices().empty(); }));
 }
 
+TEST_F(MapTrips, TheEmptyTilesMenuMovesTheCastleWhileTheZoomStillEasesBack)
+{
+    if (isShown("Panel_4"))
+        tap("m_pBtnClose");
+    // Below the softest zoom, every touch that ends eases the view back, and that shifts it.
+    const engine::ScrollView* view = map().getScrollView();
+    ASSERT_LT(view->getZoomScale(), view->getViewSize().height / 720 * CClientMapConfig::singleton()->zoom[2]);
+    const engine::Vec2 free = freeTileNearCastle();
+    lookAt(static_cast<int>(free.x), static_cast<int>(free.y));
+    tapTile(static_cast<int>(free.x), static_cast<int>(free.y));
+    tapEntry(Op::MoveCity);
+    advance(2s);
+    ASSERT_TRUE(isShown("m_pTouchArea")) << "the zoom easing back took the preview away";
+    tap("m_pBtnCheck");
+    ASSERT_TRUE(isShown("m_pButtonYes"));
+    tap("m_pButtonYes");
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_MOVE_CASTLE>(), 1U);
+    const CMSG_MOVE_CASTLE moved = server.last<CMSG_MOVE_CASTLE>();
+    EXPECT_EQ(moved.x, static_cast<uint16_t>(free.x));
+    EXPECT_EQ(moved.y, static_cast<uint16_t>(free.y));
+    advance(1s);
+    awaitReplies();
+    map().processAllSyncInfo(0, true);
+    EXPECT_EQ(map().getSelfPos(), free);
+}
+
 TEST_F(MapTrips, TheCastleMovesWhereItsPreviewIsDraggedAndTheNextKingdomIsVisited)
 {
     // The monster search folds away, leaving room for the ring.
@@ -307,8 +334,6 @@ TEST_F(MapTrips, TheCastleMovesWhereItsPreviewIsDraggedAndTheNextKingdomIsVisite
     const engine::Vec2 free = freeTileNearCastle();
     lookAt(static_cast<int>(free.x), static_cast<int>(free.y));
     tapTile(static_cast<int>(free.x), static_cast<int>(free.y));
-    // The view eases back into its zoom first: scrolling the map takes the preview away.
-    advance(2s);
     tapEntry(Op::MoveCity);
     ASSERT_TRUE(isShown("m_pTouchArea"));
     shot("map-trip-move-preview");

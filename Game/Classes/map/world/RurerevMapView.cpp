@@ -370,13 +370,14 @@ void RurerevMap::onTMXBlockChange(const sseasy::TMXBlock* block, bool)
     }
 }
 
-void RurerevMap::scrollViewDidScroll(engine::ScrollView*)
+void RurerevMap::scrollViewDidScroll(engine::ScrollView* view)
 {
     if (m_followedMarch != 0 && getOpenMenu()) {
         m_container->stopActionByTag(kFollowTag);
         m_followedMarch = 0;
     }
-    if (m_menuModel) {
+    // A zoom that eases back after a touch shifts the view, but the player has not scrolled away from the preview.
+    if (m_menuModel && !(view && view->isZoomAnimating())) {
         m_menuModel->removeFromParent();
         m_menuModel = nullptr;
     }
