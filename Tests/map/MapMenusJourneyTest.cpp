@@ -509,6 +509,55 @@ TEST_F(MapMenus, ASeatCoversItsReachOnceAndAHarborIsPlacedAnewOnEveryRecord)
     EXPECT_EQ(map().getObjectIdAtTile(static_cast<int>(port->x), static_cast<int>(port->y)), 88'000'010U);
 }
 
+TEST_F(MapMenus, AnOpenMenuIsOpenedAgainForWhatArrivesOnItsTileOrChangesThere)
+{
+    SResourceSyncInfoBase field{};
+    for (const auto& [fieldId, record] : realm().resourceFields) {
+        const SResourceConfigInfo* row = CResourceConfig::singleton()->getResourceConfigInfo(record.typeId);
+        if (row && row->type != 17 && record.occupantId == 0) {
+            field = record;
+            break;
+        }
+    }
+    ASSERT_NE(field.id, 0U);
+    const auto pushField = [&] {
+        CMSG_RESOURCE_SYNC sync;
+        sync.resources.push_back(field);
+        push(sync);
+        map().processAllSyncInfo(0, true);
+        settle();
+    };
+
+    // A field that comes to an empty tile whose menu is open turns that menu into the field's.
+    const engine::Vec2 tile = freeTileNearCastle();
+    lookAt(static_cast<int>(tile.x), static_cast<int>(tile.y));
+    tapTile(static_cast<int>(tile.x), static_cast<int>(tile.y));
+    ASSERT_TRUE(menu());
+    ASSERT_EQ(titles(), titlesOf({Op::MoveCity, Op::Camp}));
+    field.id = 880'001;
+    field.x = static_cast<uint16_t>(tile.x);
+    field.y = static_cast<uint16_t>(tile.y);
+    pushField();
+    ASSERT_TRUE(menu());
+    EXPECT_EQ(titles(), titlesOf({Op::Information, Op::Gather}));
+
+    // A field whose record changes under its open menu shows the menu of the new record.
+    field.occupantId = 9'502;
+    field.occupantName = "Edric";
+    pushField();
+    ASSERT_TRUE(menu());
+    EXPECT_NE(titles(), titlesOf({Op::Information, Op::Gather}));
+    EXPECT_TRUE(shows("Edric"));
+
+    // While the tutorial points at the field, its menu stays as it was.
+    map().setKeepMenuOnUpdate(true);
+    const ModelPopMenu* kept = menu();
+    field.occupantName = "Wulf";
+    pushField();
+    EXPECT_EQ(menu(), kept);
+    EXPECT_FALSE(shows("Wulf"));
+}
+
 TEST_F(MapMenus, AFieldAStrangerGathersOnNamesHimAndCountsDownWhatIsLeft)
 {
     SResourceSyncInfoBase field{};

@@ -825,6 +825,11 @@ void RurerevMap::setCoordObjMapArea(uint64_t id, int x, int y, int width, int he
         }
     }
     m_objectsByBlock[getViewBlockID(static_cast<uint16_t>(x), static_cast<uint16_t>(y))].insert(id);
+    // An empty tile's menu is out of date once something stands on its tile.
+    int menuX = 0;
+    int menuY = 0;
+    if (getOpenSpaceMenuTile(menuX, menuY) && menuX >= x && menuX < x + width && menuY >= y && menuY < y + height)
+        reopenMenuAt(menuX, menuY);
 }
 
 uint64_t RurerevMap::getObjectIdAtTile(int x, int y) const
@@ -913,8 +918,9 @@ void RurerevMap::onResourceEnterScene(const SResourceSyncInfoBase& record)
 bool RurerevMap::applyResource(const SResourceSyncInfoBase& record, ObjInfo& info)
 {
     if (auto* field = dynamic_cast<MapResourceModel*>(info.model.get())) {
-        // A standing field only redraws its marks.
-        field->initData(record);
+        // A standing field only redraws its marks; an open menu of its tile is shown again with the new record.
+        if (field->initData(record) && !m_keepMenuOnUpdate && isMenuOpenOnTile(record.x, record.y))
+            reopenMenuAt(record.x, record.y);
         return false;
     }
     const SResourceConfigInfo* row = CResourceConfig::singleton()->getResourceConfigInfo(record.typeId);

@@ -349,6 +349,8 @@ public:
     void onMapTileHit(int x, int y);
     /// Closes the ring menu and what belongs to it, such as the castle-move preview.
     void removeMenu();
+    /// While set, an update of a resource field leaves its open menu as it is (the tutorial points at it).
+    void setKeepMenuOnUpdate(bool keep) { m_keepMenuOnUpdate = keep; }
 
     CachedTMXTileMap* getTileMap() const { return m_tileMap; }
     engine::ScrollView* getScrollView() const { return m_scrollView; }
@@ -548,6 +550,12 @@ private:
     /// Puts a model on the object's tile and enters its area.
     void placeModel(uint64_t id, ObjInfo& info, MapBaseModel* model, int type, int areaEndX, int areaEndY);
     void setCoordObjMapArea(uint64_t id, int x, int y, int width, int height);
+    /// The tile of the open menu when it is an empty tile's.
+    bool getOpenSpaceMenuTile(int& x, int& y) const;
+    /// Whether the open menu stands on this tile.
+    bool isMenuOpenOnTile(int x, int y) const;
+    /// Closes the open menu and the preview and opens the tile's menu afresh, for what stands there now.
+    void reopenMenuAt(int x, int y);
     void onMapMoved(bool scrolled);
     void cullModels();
     void onClicked();

@@ -218,6 +218,32 @@ void RurerevMap::onPopMenuRemoved()
     m_openMenu = nullptr;
 }
 
+bool RurerevMap::getOpenSpaceMenuTile(int& x, int& y) const
+{
+    const ModelPopMenu* menu = m_openMenu.get();
+    engine::Node* infoNode = menu ? menu->getInfoNode() : nullptr;
+    const auto* panel =
+        infoNode ? dynamic_cast<const MenuInfo_CoordOnly*>(infoNode->getChildByTag(kSpaceInfoTag)) : nullptr;
+    if (!panel)
+        return false;
+    x = panel->getTileX();
+    y = panel->getTileY();
+    return true;
+}
+
+bool RurerevMap::isMenuOpenOnTile(int x, int y) const
+{
+    const ModelPopMenu* menu = m_openMenu.get();
+    const auto* coord = menu ? dynamic_cast<const MapCoordForPopMenu*>(menu->getUserObject()) : nullptr;
+    return coord && coord->x == x && coord->y == y;
+}
+
+void RurerevMap::reopenMenuAt(int x, int y)
+{
+    removeMenu();
+    onMapTileHit(x, y);
+}
+
 void RurerevMap::removeMenu()
 {
     if (ModelPopMenu* menu = m_openMenu.get())
