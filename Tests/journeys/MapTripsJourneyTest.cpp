@@ -334,6 +334,8 @@ TEST_F(MapTrips, TheCastleMovesWhereItsPreviewIsDraggedAndTheNextKingdomIsVisite
     const engine::Vec2 free = freeTileNearCastle();
     lookAt(static_cast<int>(free.x), static_cast<int>(free.y));
     tapTile(static_cast<int>(free.x), static_cast<int>(free.y));
+    // The view eases back into its zoom first, so that the drag measured below stays one tile long.
+    advance(2s);
     tapEntry(Op::MoveCity);
     ASSERT_TRUE(isShown("m_pTouchArea"));
     shot("map-trip-move-preview");
