@@ -167,7 +167,7 @@ TEST_F(MapTrips, LookingAroundShowsTheKingdomAcrossABlockBorderAndDropsWhatTheSe
     pinch(middle, 300, 100);
     advance(2s);
     EXPECT_NEAR(map().getScrollView()->getZoomScale(), softLowest, 0.01F);
-    map().onWheelEvent(1);
+    turnWheel(middle, 1);
     settle();
     EXPECT_NEAR(map().getScrollView()->getZoomScale(), softLowest * 0.9F, 0.01F);
     shot("map-trip-zoomed-out");

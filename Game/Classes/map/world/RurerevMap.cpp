@@ -1,6 +1,7 @@
 #include "map/world/RurerevMap.h"
 
 #include "Engine/actions/Actions.h"
+#include "Engine/scene/Events.h"
 #include "UI/city/main/CMainUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/WidgetUtils.h"
@@ -226,6 +227,12 @@ void RurerevMap::show()
         m_scrollView->setDelegate(this);
         m_scrollView->setDecelerationTime(1);
         m_touches.attach(m_scrollView, [this](engine::Vec2) { onClicked(); });
+        auto* wheel = engine::create<engine::WheelListener>();
+        wheel->onWheel = [this](engine::Vec2, float notches) {
+            onWheelEvent(notches);
+            return true;
+        };
+        m_scrollView->addListener(wheel);
 
         m_spaceMarker = nullptr;
         m_orderDrawer = engine::create<NodeTreeOrderDrawer>();
