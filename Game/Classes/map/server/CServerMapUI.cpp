@@ -257,7 +257,7 @@ void CServerMapUI::showLines(Kind kind)
             kind.lines[index] = line;
         const bool attack = kind.attack;
         runAction(engine::act::sequence(engine::act::delay(std::max(0, battle.endTime - now)),
-                                        engine::act::call([this, attack, index] { expire(attack, index); })));
+                                        engine::act::call([this, attack, index = index] { expire(attack, index); })));
     }
 }
 
