@@ -72,3 +72,19 @@ TEST_F(MiniMap, TheWheelZoomsOutAwayFromThePlayerAndInOtherwise)
     mini().onWheelEvent(0);
     EXPECT_FLOAT_EQ(mini().getScrollView()->getZoomScale(), zoom * 0.9f * 1.1f);
 }
+
+// Markers are small beside the gaps between them: no two territories cover each other, and the castle's marker
+// stays clear of every territory but the one it stands in.
+TEST_F(MiniMap, TerritoriesAndTheCastleAreMarkedApart)
+{
+    std::vector<engine::Rect> boxes;
+    for (const auto& [id, dominion] : CDominionConfig::singleton()->getAll())
+        boxes.push_back(control<engine::Node>("m_pBtnDominion_" + std::to_string(id)).getWorldBoundingBox());
+    ASSERT_GE(boxes.size(), 2U);
+    for (size_t first = 0; first < boxes.size(); ++first) {
+        for (size_t second = first + 1; second < boxes.size(); ++second)
+            EXPECT_FALSE(boxes[first].intersects(boxes[second])) << "territories " << first << " and " << second;
+    }
+    const engine::Rect castle = control<engine::Node>("m_pSelfCursor").getWorldBoundingBox();
+    EXPECT_LE(std::ranges::count_if(boxes, [&](const engine::Rect& box) { return box.intersects(castle); }), 1);
+}

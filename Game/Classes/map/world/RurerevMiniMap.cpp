@@ -22,7 +22,7 @@ namespace {
 constexpr float kFlySeconds = 1.5f;
 constexpr float kOpeningScale = 10;
 /// The width of a territory's button on the thumbnail.
-constexpr float kDominionSize = 56;
+constexpr float kDominionSize = 24;
 /// The controls of the layout that belong to the world map alone.
 constexpr const char* kMapOnlyControls[] = {"Panel_10",     "m_pLayerCollect",     "m_pLayerFavorites",
                                             "m_pLayerFind", "m_pLayerCollcettime", "m_pImgMask_1"};
