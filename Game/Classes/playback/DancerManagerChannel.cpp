@@ -684,11 +684,8 @@ void DancerManagerChannel::onVideoShowResult(Core::DataStream* payload)
             });
         }
     } else {
-        CBanditFight::showUI(false);
-        if (CBanditFight* const fight = CBanditFight::_getDialog())
-            fight->setDoneFunc(exit);
-        if (CBanditLoseUI* const lose = CBanditLoseUI::_getDialog())
-            lose->setDoneFunc(exit);
+        // After a lost battle the win dialog opens the defeat dialog in its place and hands it the done function.
+        CBanditFight::showUI(false, {.done = exit});
     }
     if (read.queued != 0) {
         video->onMessageProgressEnd();

@@ -36,13 +36,3 @@ void CPveFightResult::setReplayButtonClicked(std::function<void()>)
 {
     UNBUILT();
 }
-
-void CBanditFight::setDoneFunc(DoneFunc)
-{
-    UNBUILT();
-}
-
-void CBanditLoseUI::setDoneFunc(DoneFunc)
-{
-    UNBUILT();
-}

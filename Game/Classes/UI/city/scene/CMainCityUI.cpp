@@ -97,9 +97,13 @@ CMainCityUI::~CMainCityUI()
 
 void CMainCityUI::showUI(bool noZoom)
 {
-    IUniqueDialog<CMainCityUI>::showUI(true);
-    if (CMainCityUI* city = _getDialog(); city && !noZoom)
-        city->onInitScroll();
+    IUniqueDialog<CMainCityUI>::showUI(true, ShowData{.zoomIn = !noZoom});
+}
+
+void CMainCityUI::initData(const ShowData& data)
+{
+    if (data.zoomIn)
+        onInitScroll();
 }
 
 void CMainCityUI::regOnOpenEvent(std::function<void()> callback)
@@ -234,7 +238,7 @@ void CMainCityUI::initControls()
                 city->_doClose(true);
         },
         [] {
-            IUniqueDialog<CMainCityUI>::showUI(true);
+            IUniqueDialog<CMainCityUI>::showUI(true, ShowData{.zoomIn = false});
             AudioManager::singleton()->PlayBackground(SOUND_MAIN_CITY, true);
         });
 

@@ -55,8 +55,14 @@ public:
     CMainCityUI();
     ~CMainCityUI() override;
 
+    struct ShowData {
+        /// The view zooms in from afar.
+        bool zoomIn = true;
+    };
+
     /// Unless `noZoom`, the view zooms in from afar.
     static void showUI(bool noZoom);
+    void initData(const ShowData& data);
     /// Called one frame after each later scene has opened, until it is replaced.
     static void regOnOpenEvent(std::function<void()> callback);
 
