@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr float kZoomSeconds = 0.2f;
 constexpr int kPlatformModel = 501;
 constexpr int kSparksModel = 502;
 constexpr int kSelectedTabZ = 4;
@@ -224,7 +223,7 @@ void HandbookHeroInfo::bindController(const Finder& find, const BindByName& onCl
     find(m_pImgCard_frame, "m_pImgCard_frame");
     find(m_pImgCard_quality, "m_pImgCard_quality");
     safeVisible(m_pPanelMax, false);
-    measureCardZoom();
+    m_cardZoom.measure(m_pLayerCard, m_pPanelMax);
 
     _labelChanged(Summary);
     onClick("m_pBtnLeft", [this] { setHeroID(HeroDataManager::singleton()->getLastHandbookHeroID(m_heroId)); });
@@ -234,23 +233,6 @@ void HandbookHeroInfo::bindController(const Finder& find, const BindByName& onCl
     });
     onClick("m_pLayerCard", [this] { onCardLayerClicked(); });
     onClick("m_pPanelMax", [this] { onCardLayerClicked(); });
-}
-
-void HandbookHeroInfo::measureCardZoom()
-{
-    if (!m_pLayerCard)
-        return;
-    m_cardScale = m_pLayerCard->getScale();
-    m_cardPosition = m_pLayerCard->getPosition();
-    if (!m_pPanelMax)
-        return;
-    m_pLayerCard->setScale(1);
-    const engine::Size card = m_pLayerCard->getContentSize();
-    const engine::Size panel = m_pPanelMax->getContentSize();
-    const engine::Vec2 cardCentre = m_pLayerCard->convertToWorldSpace({card.width / 2, card.height / 2});
-    const engine::Vec2 panelCentre = m_pPanelMax->convertToWorldSpace({panel.width / 2, panel.height / 2});
-    m_cardZoomedPosition = m_cardPosition + (panelCentre - cardCentre);
-    m_pLayerCard->setScale(m_cardScale);
 }
 
 void HandbookHeroInfo::_bindTextController(const Finder& find, const std::string& nodeName, const std::string& key)
@@ -485,25 +467,5 @@ void HandbookHeroInfo::setTexts(const ClientHeroInfo& hero)
 
 void HandbookHeroInfo::onCardLayerClicked()
 {
-    const bool zoomingIn = !m_cardZoomed;
-    const float scale = zoomingIn ? 1.0f : m_cardScale;
-    const engine::Vec2 position = zoomingIn ? m_cardZoomedPosition : m_cardPosition;
-    if (!m_pLayerCard)
-        return;
-    m_cardZoomed = zoomingIn;
-    m_pLayerCard->stopAllActions();
-    if (m_pPanelMax) {
-        m_pPanelMax->setVisible(true);
-        if (zoomingIn) {
-            m_pPanelMax->setOpacity(0);
-            m_pPanelMax->runAction(engine::act::fadeIn(kZoomSeconds));
-        } else {
-            m_pPanelMax->runAction(engine::act::fadeOut(kZoomSeconds));
-        }
-    }
-    m_pLayerCard->runAction(engine::act::sequence(engine::act::scaleTo(kZoomSeconds, scale), engine::act::call([this] {
-                                                      if (!m_cardZoomed)
-                                                          safeVisible(m_pPanelMax, false);
-                                                  })));
-    m_pLayerCard->runAction(engine::act::moveTo(kZoomSeconds, position));
+    m_cardZoom.toggle();
 }

@@ -2,6 +2,7 @@
 
 #include "UI/framework/TabBar.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
+#include "UI/hero/HeroCardZoom.h"
 #include "base/NumberValue.h"
 #include "base/SSString.h"
 
@@ -91,7 +92,7 @@ public:
 
     int getHeroId() const { return m_heroId; }
     LabelType getLabel() const { return m_label; }
-    bool isCardZoomed() const { return m_cardZoomed; }
+    bool isCardZoomed() const { return m_cardZoom.isZoomed(); }
     const UITextStruct* _getTextInfo(const std::string& key) const;
 
     /// The hero at its best, as the handbook shows it; null for a hero that the table lacks.
@@ -116,7 +117,6 @@ private:
     void setBonus(const std::string& key, int withBonus, int base);
     void _setTextVisible(const std::string& key, bool unused = false);
     void setTexts(const ClientHeroInfo& hero);
-    void measureCardZoom();
 
     TabBar<LabelInfo> m_tabs;
     std::array<engine::Button*, kTabCount> m_tabButtons{};
@@ -141,8 +141,5 @@ private:
     engine::ImageView* m_pImgCard_frame = nullptr;
     engine::ImageView* m_pImgCard_quality = nullptr;
     int m_heroId = 0;
-    float m_cardScale = 1;
-    engine::Vec2 m_cardPosition;
-    engine::Vec2 m_cardZoomedPosition;
-    bool m_cardZoomed = false;
+    HeroCardZoom m_cardZoom;
 };

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr float kZoomSeconds = 0.2f;
 /// The selected tab stands over the others, which stand the lower the further right they are.
 constexpr int kSelectedTabZ = 5;
 /// Rows of the building tips table that say at which town hall level a page opens.
@@ -97,7 +96,7 @@ void HeroInfoUI::bindController(const Finder& find, const BindByName& onClick, c
     bindEquipSlots(find, onClick);
 
     safeVisible(m_pPanelMax, false);
-    measureCardZoom();
+    m_cardZoom.measure(m_pLayerCard, m_pPanelMax);
 
     if (m_currentLabel != LabelType::Summary)
         drawTabs(LabelType::FifthPage);
@@ -112,23 +111,6 @@ void HeroInfoUI::initControls()
         safeVisible(m_labels[4].button, false);
     if (const BuildingTipsActive* row = tips.getActvie(kThirdPageTip); row && homeLevel < row->lv)
         safeVisible(m_labels[2].button, false);
-}
-
-void HeroInfoUI::measureCardZoom()
-{
-    if (!m_pLayerCard)
-        return;
-    m_cardScale = m_pLayerCard->getScale();
-    m_cardPos = m_pLayerCard->getPosition();
-    if (!m_pPanelMax)
-        return;
-    m_pLayerCard->setScale(1);
-    const engine::Size card = m_pLayerCard->getContentSize();
-    const engine::Size panel = m_pPanelMax->getContentSize();
-    const engine::Vec2 cardCentre = m_pLayerCard->convertToWorldSpace({card.width / 2, card.height / 2});
-    const engine::Vec2 panelCentre = m_pPanelMax->convertToWorldSpace({panel.width / 2, panel.height / 2});
-    m_cardZoomPos = m_cardPos + (panelCentre - cardCentre);
-    m_pLayerCard->setScale(m_cardScale);
 }
 
 void HeroInfoUI::initData(const Core::DataStream& stream)
@@ -273,28 +255,7 @@ void HeroInfoUI::onNextHeroButtonClicked()
 
 void HeroInfoUI::onCardLayerClicked()
 {
-    const bool zoomingIn = !m_cardZoomed;
-    const float scale = zoomingIn ? 1.0f : m_cardScale;
-    const engine::Vec2 position = zoomingIn ? m_cardZoomPos : m_cardPos;
-    if (!m_pLayerCard)
-        return;
-    m_cardZoomed = zoomingIn;
-    m_pLayerCard->stopAllActions();
-    if (m_pPanelMax) {
-        m_pPanelMax->stopAllActions();
-        if (zoomingIn) {
-            m_pPanelMax->setOpacity(0);
-            m_pPanelMax->runAction(engine::act::fadeIn(kZoomSeconds));
-        } else {
-            m_pPanelMax->runAction(engine::act::fadeOut(kZoomSeconds));
-        }
-        m_pPanelMax->setVisible(true);
-    }
-    m_pLayerCard->runAction(engine::act::sequence(engine::act::scaleTo(kZoomSeconds, scale), engine::act::call([this] {
-                                                      if (!m_cardZoomed)
-                                                          safeVisible(m_pPanelMax, false);
-                                                  })));
-    m_pLayerCard->runAction(engine::act::moveTo(kZoomSeconds, position));
+    m_cardZoom.toggle();
 }
 
 void HeroInfoUI::onClose()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/framework/dialog/IUniqueDialog.h"
+#include "UI/hero/HeroCardZoom.h"
 #include "base/NumberValue.h"
 #include "base/SSString.h"
 #include "config/enums/BuildingType.h"
@@ -169,7 +170,7 @@ public:
     int32_t getViewMode() const { return m_viewMode; }
     LabelType getLabel() const { return m_currentLabel; }
     int getSelectedSkill() const { return m_selectedSkill; }
-    bool isCardZoomed() const { return m_cardZoomed; }
+    bool isCardZoomed() const { return m_cardZoom.isZoomed(); }
     const UITextStruct* _getTextInfo(const std::string& key) const;
     const SoldierSkillInfo& soldierSkill(int index) const { return m_soldierSkills.at(static_cast<size_t>(index)); }
     const SoulUIInfo& soul(int index) const { return m_souls.at(static_cast<size_t>(index)); }
@@ -194,7 +195,6 @@ private:
     void bindSoldierSkills(const Finder& find, const BindByName& onClick);
     void bindSouls(const Finder& find, const BindByName& onClick);
     void bindEquipSlots(const Finder& find, const BindByName& onClick);
-    void measureCardZoom();
     void drawTabs(LabelType label);
 
     void _bindTextController(const Finder& find, const std::string& nodeName, const std::string& key);
@@ -277,8 +277,5 @@ private:
     /// The snapshot whose reply is still awaited; empty when none is.
     std::string m_pendingSnapshot;
 
-    float m_cardScale = 1;
-    engine::Vec2 m_cardPos;
-    engine::Vec2 m_cardZoomPos;
-    bool m_cardZoomed = false;
+    HeroCardZoom m_cardZoom;
 };
