@@ -1,5 +1,7 @@
 #include "UI/equip/HeroEquipLvUp.h"
 #include "UI/equip/HeroEquipQuality.h"
+#include "UI/equip/HeroEquipStore.h"
+#include "UI/equip/MakeHeroEquip.h"
 #include "base/Unbuilt.h"
 
 void HeroEquipLvUp::showUpgradeEffect()
@@ -13,6 +15,26 @@ void HeroEquipQuality::showUpgradeSuccessEffect()
 }
 
 void HeroEquipQuality::showFalseEffect()
+{
+    UNBUILT();
+}
+
+void HeroEquipQuality::setHideReplaceVisibal()
+{
+    UNBUILT();
+}
+
+void MakeHeroEquip::setHideReplaceVisibal()
+{
+    UNBUILT();
+}
+
+void HeroEquipStore::updateData(int)
+{
+    UNBUILT();
+}
+
+void HeroEquipStore::updateMaterialData()
 {
     UNBUILT();
 }

@@ -8,4 +8,6 @@ public:
     struct ShowData {
         int configId = 0;
     };
+
+    void setHideReplaceVisibal();
 };
