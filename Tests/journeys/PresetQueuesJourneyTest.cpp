@@ -1,6 +1,8 @@
+#include "Engine/widgets/ListView.h"
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/HeroQueues.h"
 #include "Tests/support/game/Journey.h"
+#include "UI/march/HeroExpeditionHelpUI.h"
 #include "UI/march/HeroQueueEditUI.h"
 #include "UI/march/HeroQueueShowUI.h"
 #include "config/enums/BuildingOpearteType.h"
@@ -137,4 +139,41 @@ TEST_F(PresetQueues, TheServerKeepsNoTeamOfMoreHeroesThanAMarchTakes)
     MessageSubject::singleton()->sendMessage(oversized);
     awaitReplies();
     EXPECT_EQ(player().state<sandbox::PresetQueues>().queues, kept);
+}
+
+TEST_F(PresetQueues, TheHelpListsEverySoldierTypeWithItsHeroesAndFoldsThem)
+{
+    startWith({});
+    openList();
+    tap("m_pExpeditionHelp");
+    settle();
+    ASSERT_TRUE(isOpen<HeroExpeditionHelpUI>());
+    auto& list = control<engine::ListView>("m_pListViewAll");
+    const auto kinds = [&] {
+        std::vector<int> soldiers;
+        for (int index = 0; index < list.getItemCount(); ++index) {
+            if (auto* row = list.getItem<ExpeditionHelpIconCell>(index))
+                soldiers.push_back(row->getSoldierId());
+            else if (!list.getItem<ExpeditionHelpCell>(index))
+                ADD_FAILURE() << "row " << index << " is neither a soldier type nor portraits";
+        }
+        return soldiers;
+    };
+    // Every trained type in the order of the battle line, each followed by the one sample hero that leads it.
+    const std::vector<int> inLine = {1, 5, 2, 6, 3, 7, 4, 8};
+    EXPECT_EQ(kinds(), inLine);
+    EXPECT_EQ(list.getItemCount(), 16);
+    EXPECT_EQ(textOf("m_pTextPlace"), "01");
+    shot("expedition-help");
+
+    tap("Image_1");
+    EXPECT_EQ(list.getItemCount(), 15) << "the first type's portraits are folded away";
+    EXPECT_TRUE(list.getItem<ExpeditionHelpIconCell>(1)) << "the next type moves up";
+    EXPECT_TRUE(isShown("m_pImageBtn"));
+    tap("Image_1");
+    EXPECT_EQ(list.getItemCount(), 16);
+    EXPECT_TRUE(list.getItem<ExpeditionHelpCell>(1)) << "the portraits come back right below their type";
+
+    HeroExpeditionHelpUI::showUI(false);
+    EXPECT_EQ(list.getItemCount(), 16) << "a second show replaces the list";
 }
