@@ -132,6 +132,49 @@ TEST(LeagueMessages, TerritoryFramesReadAtTheirOwnOffsets)
     EXPECT_EQ(simple.endTime, 0U);
 }
 
+// The province map's holder list: records of varying size, the version after them, and a cut record that still
+// yields the count with defaults and loses the version.
+TEST(LeagueMessages, ProvinceHolderFramesReadAtTheirOwnOffsets)
+{
+    EXPECT_EQ(hexOf(CMSG_QUERY_ALL_DOMINION_OCCUPY{}.toFrame()), "04004a02");
+    EXPECT_EQ(hexOf(CMSG_LEAGUE_RANK_REQUEST{}.toFrame()), "04004b03");
+
+    const auto holders = CMSG_SYNC_ALL_DOMINION_OCCUPY::fromFrame(
+        frameOf(587, "09 0200 "
+                     "04000000 10000000 01 0700000000000000 0300 414243 05000000 "
+                     "06000000 00000000 00 000064a7b3b6e00d 0000 00000000 "
+                     "2a000000")
+            .data());
+    EXPECT_EQ(holders.kind, 9);
+    ASSERT_EQ(holders.infos.size(), 2U);
+    EXPECT_EQ(holders.infos[0].dominionId, 4);
+    EXPECT_EQ(holders.infos[0].fireTime, 16);
+    EXPECT_EQ(holders.infos[0].inBattle, 1);
+    EXPECT_EQ(holders.infos[0].leagueId, 7U);
+    EXPECT_EQ(holders.infos[0].shortName, "ABC");
+    EXPECT_EQ(holders.infos[0].flagId, 5);
+    EXPECT_EQ(holders.infos[1].leagueId, SDominionSimpleInfoBase::kNpcLeagueBase);
+    EXPECT_EQ(holders.version, 42U);
+
+    const auto cut = CMSG_SYNC_ALL_DOMINION_OCCUPY::fromFrame(frameOf(587, "00 0300 04000000 10000000 01 0700").data());
+    ASSERT_EQ(cut.infos.size(), 3U);
+    EXPECT_EQ(cut.infos[0].dominionId, 4);
+    EXPECT_EQ(cut.infos[0].inBattle, 1);
+    EXPECT_EQ(cut.infos[0].leagueId, 0U) << "a field cut short keeps its default";
+    EXPECT_EQ(cut.infos[1].dominionId, 0);
+    EXPECT_EQ(cut.version, 0U);
+
+    EXPECT_EQ(CMSG_SYNC_DOMINION_OCCUPY_VERSION::fromFrame(frameOf(876, "07000000").data()).version, 7U);
+    EXPECT_EQ(CMSG_SYNC_DOMINION_OCCUPY_VERSION::fromFrame(frameOf(876, "0700").data()).version, 0U);
+
+    // Colour 3 twice: the later holder stays. The third entry is cut after its colour.
+    const auto colours = CMSG_LEAGUE_RANK_RESPONSE::fromFrame(
+        frameOf(844, "02000000 0300 03000000 0100000000000000 03000000 0900000000000000 05000000 0100").data());
+    EXPECT_EQ(colours.rank, 2U);
+    EXPECT_EQ(colours.colorHolders, (std::map<uint32_t, uint64_t>{{3, 9}, {5, 0}}));
+    EXPECT_EQ(CMSG_LEAGUE_RANK_RESPONSE::fromFrame(frameOf(844, "0200").data()).rank, 0U);
+}
+
 TEST(LeagueMessages, LeagueFramesReadAtTheirOwnOffsets)
 {
     // The value follows the type at once; one cut short reads nothing.

@@ -107,7 +107,7 @@ void CMapSwitchUI::bindController(const Finder& find, const BindByName& onClick,
         const engine::Vec2 centre = map.getCenterPos();
         CFindCoordinatesUI::showUI(
             false,
-            {.server = map.getCurrentServer(), .x = static_cast<int>(centre.x), .y = static_cast<int>(centre.y)});
+            {.serverId = map.getCurrentServer(), .x = static_cast<int>(centre.x), .y = static_cast<int>(centre.y)});
     });
     find(m_pLayerCollcettime, "m_pLayerCollcettime");
     find(m_pTextField, "m_pTextField");

@@ -147,6 +147,45 @@ struct CMSG_ENABLE_DOMINION_DEFEND : Message<CMSG_ENABLE_DOMINION_DEFEND, 617> {
     void fields(auto& io) { io(dominionId); }
 };
 
+/// Asks who holds each territory of the kingdom.
+struct CMSG_QUERY_ALL_DOMINION_OCCUPY : Message<CMSG_QUERY_ALL_DOMINION_OCCUPY, 586> {};
+
+/// Who holds one territory, as the province map paints it.
+struct SDominionSimpleInfoBase {
+    /// Holders from this id on are forces of the computer; the rest of the id is their row.
+    static constexpr uint64_t kNpcLeagueBase = 1'000'000'000'000'000'000ULL;
+    /// A fire burns this long from its start.
+    static constexpr int32_t kFireSeconds = 1800;
+
+    int32_t dominionId = 0;
+    /// Server seconds at which the fire started; 0 without one.
+    int32_t fireTime = 0;
+    int8_t inBattle = 0;
+    /// 0 while nobody holds it.
+    uint64_t leagueId = 0;
+    std::string shortName;
+    int32_t flagId = 0;
+
+    void fields(auto& io) { io(dominionId, fireTime, inBattle, leagueId, shortName, flagId); }
+};
+
+/// Every held territory. A list cut short still yields its count of records, the missing ones empty, and then no
+/// version.
+struct CMSG_SYNC_ALL_DOMINION_OCCUPY : Message<CMSG_SYNC_ALL_DOMINION_OCCUPY, 587> {
+    uint8_t kind = 0;
+    std::vector<SDominionSimpleInfoBase> infos;
+    uint32_t version = 0;
+
+    void fields(auto& io) { io(kind, listOf<uint16_t>(infos), version); }
+};
+
+/// The holders have changed since the list of an older version.
+struct CMSG_SYNC_DOMINION_OCCUPY_VERSION : Message<CMSG_SYNC_DOMINION_OCCUPY_VERSION, 876> {
+    uint32_t version = 0;
+
+    void fields(auto& io) { io(version); }
+};
+
 /// Tells everybody that a territory has a new owner.
 struct CMSG_DOMINION_CHANGE_HAND : Message<CMSG_DOMINION_CHANGE_HAND, 860> {
     std::string json;

@@ -2,6 +2,8 @@
 
 #include "net/Message.h"
 
+#include <map>
+
 /// The changeable values of a league's record.
 enum class ELeagueAttrType : uint8_t {
     None = 0,
@@ -261,4 +263,16 @@ struct CMSG_NOTIFY_REFUSE_INVITE : Message<CMSG_NOTIFY_REFUSE_INVITE, 434> {
     uint64_t playerId = 0;
 
     void fields(auto& io) { io(playerId, padding<1>()); }
+};
+
+/// Asks for the league's place in the power ranking and which league holds each territory colour.
+struct CMSG_LEAGUE_RANK_REQUEST : Message<CMSG_LEAGUE_RANK_REQUEST, 843> {};
+
+struct CMSG_LEAGUE_RANK_RESPONSE : Message<CMSG_LEAGUE_RANK_RESPONSE, 844> {
+    /// The own league's place; 0 when it is not ranked.
+    uint32_t rank = 0;
+    /// Territory colour id to the league that holds it; a later entry for a colour replaces an earlier one.
+    std::map<uint32_t, uint64_t> colorHolders;
+
+    void fields(auto& io) { io(rank, listOf<uint16_t>(colorHolders)); }
 };
