@@ -1,24 +1,7 @@
-#include "UI/troops/CFairyingUI.h"
-#include "UI/troops/CFariyProduceUI.h"
 #include "UI/troops/CSacrificeRewardUI.h"
 #include "UI/troops/CreateTrapPageDetailUI.h"
 #include "UI/troops/CreateTrapPageSpeedUI.h"
 #include "base/Unbuilt.h"
-
-void CFairyingUI::refreshUI()
-{
-    UNBUILT();
-}
-
-void CFariyProduceUI::refreshData()
-{
-    UNBUILT();
-}
-
-void CFariyProduceUI::initControls()
-{
-    UNBUILT();
-}
 
 void CreateTrapPageSpeedUI::updateTimeUI()
 {

@@ -1,15 +1,110 @@
 #pragma once
 
-#include "unbuilt/UnbuiltDialog.h"
+#include "UI/framework/WidgetTypes.h"
+#include "UI/framework/dialog/IUniqueDialog.h"
 
-/// Trains troops.
-class CFariyProduceUI : public UnbuiltDialog<CFariyProduceUI> {
+#include <vector>
+
+#include "base/NumberValue.h"
+
+struct FariyData;
+
+/// Trains troops at the training grounds: how many, what they cost against what the player holds, how long they
+/// take and the gold to train them at once. It trains normally, at once for gold, or normally and then opens the
+/// item speed-up dialog. While a batch runs it shows that batch's troops and count. The troop manager refreshes the
+/// open dialog on every training message.
+class CFariyProduceUI : public IUniqueDialog<CFariyProduceUI> {
 public:
     struct ShowData {
+        /// The training building's slot.
         int slot = 0;
         int troopKind = 0;
     };
 
+    /// Opens nothing while the city has no training building.
+    static void showUI(bool flag, const ShowData& data);
+
+    CFariyProduceUI();
+    ~CFariyProduceUI() override;
+
+    const char* getUIFilePath() const override { return "ui/fairypro.csb"; }
+
+    /// Only the first show's building and troop type count; a show over the open dialog changes nothing.
+    void handleCustomData(const ShowData& data);
+    void initData(const ShowData&) {}
+
+    /// Reads the batch, the troop type and the limit again; the troop manager follows it with initControls.
     void refreshData();
     void initControls() override;
+
+    int getCount() const { return m_count; }
+    int getMaxCount() const { return m_maxCount; }
+    int getTroopType() const { return m_troopType; }
+    bool isRunning() const { return m_running; }
+
+    using IUniqueDialog::onMainPlayerAttrChange;
+    void onMainPlayerAttrChange(AttributeNumber attribute) override;
+
+    void changeMaxByType();
+    void onSilderChange();
+    void addCurrentFair(int count);
+    static int onClickFariy(int value) { return value; }
+    void onClickSpeedUp();
+    void updateOwnResource() {}
+    void showAllResourceLock() {}
+    void initOpenFariy() {}
+    void initResourceEffect() {}
+
+protected:
+    void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
+    void onClose() override;
+
+private:
+    const FariyData* troopRow() const;
+    int64_t needOf(int perTroop) const;
+    int secondsToTrain() const;
+    int64_t getGold() const;
+    /// The slot's building still trains: nothing is sent for another.
+    bool canSend() const;
+
+    void refreshAll();
+    void showInTextField();
+    void onTextFieldUpdate();
+    void decSliderPercent(float step);
+    void addSliderPercent(float step);
+    void showNeedResource();
+    void showResource(AttributeNumber resource, int64_t need);
+    void showBtns();
+    void showCreateTime();
+    void updateGoldNum();
+    void showOwnFairyNum();
+
+    void onClickNormalCreate();
+    void onClickGoldCreate();
+    void onClickItem();
+
+    int m_slot = 0;
+    int m_troopType = 12;
+    int m_count = 10'000;
+    int m_minCount = 0;
+    int m_maxCount = 10'000;
+    bool m_running = true;
+    std::vector<NumberValue> m_limits;
+
+    engine::Button* m_pBtnNormal = nullptr;
+    engine::Button* m_pBtnGold = nullptr;
+    engine::Button* m_pBtnItem = nullptr;
+    engine::Slider* m_pSlider = nullptr;
+    engine::TextField* m_pTextNum = nullptr;
+    engine::Text* m_pTextNumMax = nullptr;
+    engine::Text* m_pTextNeed1 = nullptr;
+    engine::Text* m_pTextHave1 = nullptr;
+    engine::Button* m_pBtnResource1 = nullptr;
+    engine::Text* m_pTextNeed2 = nullptr;
+    engine::Text* m_pTextHave2 = nullptr;
+    engine::Button* m_pBtnResource2 = nullptr;
+    engine::Text* m_pTextTime = nullptr;
+    engine::Text* m_pTextItemTime = nullptr;
+    engine::Text* m_pTextGold = nullptr;
+    engine::Text* m_pTextOwn = nullptr;
 };

@@ -4,7 +4,7 @@
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "config/text/TextConfigManager.h"
 
-void askToSpendGold(const GoldSpend& spend, std::function<void()> pay)
+void askToSpendGold(const GoldSpend& spend, std::function<void()> pay, std::function<void()> declined)
 {
     if (spend.gold == 0 && !spend.askWhenFree) {
         pay();
@@ -20,8 +20,13 @@ void askToSpendGold(const GoldSpend& spend, std::function<void()> pay)
     param.gold = spend.gold;
     param.checkGold = spend.checkGold;
     param.countdown = spend.countdown;
-    CMessageBoxMgr::singleton()->showConfirm(param, [pay = std::move(pay)](const eMessageBoxEvent& event) {
-        if (event == eMessageBoxEvent::Confirm && pay)
-            pay();
-    });
+    CMessageBoxMgr::singleton()->showConfirm(
+        param, [pay = std::move(pay), declined = std::move(declined)](const eMessageBoxEvent& event) {
+            if (event == eMessageBoxEvent::Confirm) {
+                if (pay)
+                    pay();
+            } else if (declined) {
+                declined();
+            }
+        });
 }

@@ -22,5 +22,6 @@ struct GoldSpend {
     bool askWhenFree = false;
 };
 
-/// Asks in the one-button box, with the price on its button, and runs `pay` on its confirm only.
-void askToSpendGold(const GoldSpend& spend, std::function<void()> pay);
+/// Asks in the one-button box, with the price on its button, and runs `pay` on its confirm only; `declined`, when
+/// given, runs on any other answer.
+void askToSpendGold(const GoldSpend& spend, std::function<void()> pay, std::function<void()> declined = nullptr);
