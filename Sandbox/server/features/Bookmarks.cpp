@@ -1,3 +1,4 @@
+#include "Sandbox/server/features/Bookmarks.h"
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
@@ -10,16 +11,6 @@ namespace {
 
 constexpr size_t kMostBookmarks = 100;
 constexpr size_t kLongestName = 24;
-
-/// The player's map bookmarks, in the order they were made.
-struct Bookmarks {
-    std::vector<FavoriteData> list = {
-        {.serverId = 1, .x = 120, .y = 88, .type = eFavoriteType::eFavoriteSign, .name = "Iron hills"},
-        {.serverId = 1, .x = 64, .y = 200, .type = eFavoriteType::eFavoriteEnemy, .name = "Raiders"},
-    };
-
-    void fields(auto& io) { io(kept(list)); }
-};
 
 bool samePlace(const FavoriteData& bookmark, uint32_t serverId, uint16_t x, uint16_t y)
 {

@@ -1,16 +1,67 @@
 #pragma once
 
-#include "unbuilt/UnbuiltDialog.h"
+#include "UI/framework/dialog/IUniqueDialog.h"
+#include "net/messages/favorites.h"
 
+#include <array>
 #include <string>
 
-/// Adds a bookmark of a map tile, or renames one.
-class CFavoriteRefreshUI : public UnbuiltDialog<CFavoriteRefreshUI> {
+namespace engine {
+class Button;
+class ImageView;
+class TextField;
+} // namespace engine
+
+/// Names a map tile, picks its type and saves it as a bookmark, or shares the tile in chat. It stays open until the
+/// server confirms the bookmark, then says so and closes.
+class CFavoriteRefreshUI : public IUniqueDialog<CFavoriteRefreshUI> {
 public:
     struct ShowData {
         int x = 0;
         int y = 0;
         std::string name;
         int serverId = 0;
+        /// An existing bookmark is renamed: the name is filled in and the duplicate and limit checks are skipped.
+        bool isEdit = false;
     };
+
+    CFavoriteRefreshUI();
+    ~CFavoriteRefreshUI() override;
+
+    const char* getUIFilePath() const override { return "ui/favorite_pos.csb"; }
+    /// The tile is taken once, when the dialog is made; a show while it is open keeps the first.
+    void handleCustomData(const ShowData& data) { m_data = data; }
+    void initData(const ShowData&) {}
+
+    void onClickSign() { chooseType(eFavoriteType::eFavoriteSign); }
+    void onClickFriend() { chooseType(eFavoriteType::eFavoriteFriend); }
+    void onClickEnemy() { chooseType(eFavoriteType::eFavoriteEnemy); }
+    void onClickShare();
+    void onClickSure();
+    /// The manager's word that a bookmark was saved.
+    void serverActionBack();
+
+    eFavoriteType getChosenType() const { return m_type; }
+
+protected:
+    void bindController(const Finder& find, const BindByName& onClick, const BindByPtr&) override;
+    void initControls() override;
+
+private:
+    struct TypeChoice {
+        engine::Button* button = nullptr;
+        engine::ImageView* image = nullptr;
+    };
+
+    void chooseType(eFavoriteType type);
+    void eventWriteWord();
+    /// Grey while the typed name is too long; the look only, as the confirm checks again.
+    void initButtonGray();
+    void sendMsgLogic(const std::string& name, eFavoriteType type);
+
+    ShowData m_data;
+    eFavoriteType m_type = eFavoriteType::eFavoriteAll;
+    engine::TextField* m_pTextFavorite_rename = nullptr;
+    engine::Button* m_pBtnFavorite_pos = nullptr;
+    std::array<TypeChoice, 3> m_choices{};
 };

@@ -1,6 +1,45 @@
 #pragma once
 
-#include "unbuilt/UnbuiltDialog.h"
+#include "UI/framework/dialog/IUniqueDialog.h"
+#include "net/messages/favorites.h"
 
-/// The list of map bookmarks.
-class CFavoriteUI : public UnbuiltDialog<CFavoriteUI> {};
+#include <array>
+
+namespace engine {
+class ListView;
+}
+
+/// The player's map bookmarks under four tabs: all of them, then signs, friends and enemies. The bookmark manager
+/// opens it when the list arrives, on the tab used last; a saved or deleted bookmark redraws the open tab. Rows keep
+/// the manager's order.
+class CFavoriteUI : public IUniqueDialog<CFavoriteUI> {
+public:
+    CFavoriteUI();
+    ~CFavoriteUI() override;
+
+    const char* getUIFilePath() const override { return "ui/favorite.csb"; }
+
+    void onClickFavoriteAll();
+    void onClickFavoriteSign() { showTab(eFavoriteType::eFavoriteSign); }
+    void onClickFavoriteFriend() { showTab(eFavoriteType::eFavoriteFriend); }
+    void onClickFavoriteEnemy() { showTab(eFavoriteType::eFavoriteEnemy); }
+    /// Redraws the current tab.
+    void serverActionBack();
+
+    eFavoriteType getCurrentType() const { return m_type; }
+
+protected:
+    void bindController(const Finder& find, const BindByName& onClick, const BindByPtr&) override;
+    void initControls() override;
+
+private:
+    void showTab(eFavoriteType type);
+    void markTab(eFavoriteType type);
+    void createChildFavoriteInfo(eFavoriteType type);
+    void addRow(const FavoriteData& bookmark);
+
+    eFavoriteType m_type = eFavoriteType::eFavoriteAll;
+    /// By tab: all, sign, friend, enemy.
+    std::array<engine::Node*, 4> m_marks{};
+    engine::ListView* m_pListView = nullptr;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Sandbox/server/Player.h"
+#include "net/messages/favorites.h"
+
+#include <vector>
+
+namespace sandbox {
+
+/// The player's map bookmarks, in the order they were made.
+struct Bookmarks {
+    std::vector<FavoriteData> list = {
+        {.serverId = 1, .x = 120, .y = 88, .type = eFavoriteType::eFavoriteSign, .name = "Iron hills"},
+        {.serverId = 1, .x = 64, .y = 200, .type = eFavoriteType::eFavoriteEnemy, .name = "Raiders"},
+    };
+
+    void fields(auto& io) { io(kept(list)); }
+};
+
+} // namespace sandbox
