@@ -114,3 +114,13 @@ TEST_F(SampleEffectsTest, TheBurstsEndAndTheMarkersStay)
 }
 
 } // namespace
+
+TEST_F(EffectTest, AnEffectRemovedBeforeItsEndNeverReportsIt)
+{
+    int reports = 0;
+    const Ref<IEffect> effect = IEffect::createFromID(kPlain, scene(), "once", [&](IEffect*) { ++reports; });
+    advance(0.2s);
+    effect->removeFromParent();
+    advance(2s);
+    EXPECT_EQ(reports, 0) << "whoever the end would have called may be gone with the effect";
+}

@@ -3,6 +3,7 @@
 #include "Engine/widgets/ImageView.h"
 #include "UI/framework/WidgetUtils.h"
 #include "config/equip/HeroEquipConfig.h"
+#include "config/settings/CClientGlobalConfig.h"
 #include "config/text/TextConfigManager.h"
 #include "data/item/ItemManager.h"
 
@@ -81,5 +82,22 @@ std::string itemDisplayName(int itemId)
     TextInfo name = TextConfigManager::singleton()->getConfig(item->info->NameID);
     if (item->info->ToItem > 0)
         getToEquipItemContent(item, name);
+    return name.text.AsStdString();
+}
+
+std::string materialQualityName(const ItemCfgInfo& row)
+{
+    const std::string words = CClientGlobalConfig::singleton()->getMaterialNameQuality(row.Quality);
+    return SSStringForUI(textOf(words)).format(textOf(row.NameID)).AsStdString();
+}
+
+std::string materialDisplayName(const ClientItem& item)
+{
+    if (!item.info)
+        return {};
+    if (item.info->ToItem < 1)
+        return materialQualityName(*item.info);
+    TextInfo name = TextConfigManager::singleton()->getConfig(item.info->NameID);
+    getToEquipItemContent(&item, name);
     return name.text.AsStdString();
 }

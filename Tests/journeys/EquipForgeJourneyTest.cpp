@@ -1,0 +1,227 @@
+#include "Engine/widgets/Button.h"
+#include "Engine/widgets/LoadingBar.h"
+#include "Sandbox/server/features/Equipment.h"
+#include "Sandbox/server/features/Items.h"
+#include "Tests/support/game/Journey.h"
+#include "UI/equip/EquipMaterialCompos.h"
+#include "UI/equip/HeroEquipQuality.h"
+#include "UI/equip/MakeHeroEquip.h"
+#include "UI/equip/NewEquipGet.h"
+#include "data/equip/CEquipDataManager.h"
+#include "data/item/ItemManager.h"
+#include "net/messages/equip.h"
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kPlainSword = 100001;
+constexpr int kFineSword = 100002;
+constexpr int kRareSword = 100003;
+constexpr int kBestSword = 100005;
+constexpr int kSwordScroll = 16001;
+/// Grades 0 to 4 of the two families that the swords take.
+constexpr int kOre[] = {15011, 15012, 15013, 15014, 15015};
+constexpr int kHide[] = {15021, 15022, 15023, 15024, 15025};
+
+/// Raising a quality and forging, through the dialogs that the strengthen hub and the catalogue open.
+struct EquipForge : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        fine = sandbox::giveEquipment(player(), kFineSword);
+        best = sandbox::giveEquipment(player(), kBestSword);
+        enterCity();
+    }
+
+    void give(int itemId, int count)
+    {
+        sandbox::giveItem(player(), itemId, count - ItemManager::singleton()->getItemCount(itemId));
+        awaitReplies();
+    }
+
+    static int held(int itemId) { return ItemManager::singleton()->getItemCount(itemId); }
+
+    void openQuality(int keyId)
+    {
+        HeroEquipQuality::showUI(false, {.keyId = keyId, .heroId = 0});
+        settle();
+        ASSERT_TRUE(isOpen<HeroEquipQuality>());
+    }
+
+    void openForge(int equipId)
+    {
+        MakeHeroEquip::showUI(false, {.configId = equipId});
+        settle();
+        ASSERT_TRUE(isOpen<MakeHeroEquip>());
+    }
+
+    int fine = 0;
+    int best = 0;
+};
+
+} // namespace
+
+TEST_F(EquipForge, ARaiseWithAReplacedMaterialChangesTheOddsAndRisesAQuality)
+{
+    give(kOre[1], 5);
+    give(kOre[2], 3);
+    give(kHide[2], 3);
+    openQuality(fine);
+    HeroEquipQuality& dialog = *HeroEquipQuality::_getDialog();
+    // A fine piece takes the grade after its own quality from each family.
+    EXPECT_EQ(dialog.getChosen(), (std::vector<int>{kOre[2], kHide[2]}));
+    EXPECT_EQ(dialog.getOdds(), (QualityOdds{0, 0, 100, 0, 0}));
+    EXPECT_EQ(dialog.getRaiseState(), RaiseState::Usable);
+    EXPECT_EQ(textOf("m_pTextProps_have_1"), "3");
+    EXPECT_EQ(textOf("m_pTextProps_1"), "/ 2");
+    EXPECT_FALSE(isShown("m_pTextProps_have_3")) << "the row asks for two materials";
+    advance(3s);
+    EXPECT_EQ(textOf("m_pTextProbability_3"), "100%");
+    shot("equip-quality");
+
+    tap("m_pNodeProps_1/m_pLayerBaglistback");
+    EXPECT_TRUE(isShown("m_pLayerReplace"));
+    EXPECT_EQ(textOf("m_pTextReplace"), "In this slot: Fine Ore");
+    EXPECT_EQ(dialog.getComposeMaterialId(), kOre[1]);
+    shot("equip-quality-replace");
+    tap("m_pPanelReplace_2/m_pLayerBaglistback");
+    EXPECT_FALSE(isShown("m_pLayerReplace"));
+    EXPECT_EQ(dialog.getChosen(), (std::vector<int>{kOre[1], kHide[2]}));
+    // 4 x 2 of quality 1 against 16 x 2 of quality 2.
+    EXPECT_EQ(dialog.getOdds(), (QualityOdds{0, 20, 80, 0, 0}));
+
+    server.forgetReceived();
+    tap("m_pBtnConfirm");
+    ASSERT_TRUE(isShown("m_pButtonConfirm"));
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_EQUIP_UP_QUALITY_REQUEST>(), 1u);
+    EXPECT_EQ(server.last<CMSG_EQUIP_UP_QUALITY_REQUEST>().materials, (std::vector<int32_t>{kOre[1], kHide[2]}));
+    EXPECT_EQ(CEquipDataManager::singleton()->getPlayerEquipInfoByKeyID(fine)->data.configID, kRareSword);
+    EXPECT_EQ(held(kOre[1]), 3);
+    EXPECT_TRUE(shows("The quality has risen!"));
+    // The choice moves up with the quality, to a grade that is not held.
+    EXPECT_EQ(dialog.getChosen(), (std::vector<int>{kOre[3], kHide[3]}));
+    EXPECT_EQ(dialog.getRaiseState(), RaiseState::Short);
+    EXPECT_FALSE(control<engine::Button>("m_pBtnConfirm").isBright());
+    tap("m_pBtnConfirm");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_EQUIP_UP_QUALITY_REQUEST>(), 1u) << "too few materials send nothing";
+    EXPECT_TRUE(shows("Not enough materials."));
+    shot("equip-quality-short");
+}
+
+TEST_F(EquipForge, ARaiseThatCannotRiseOrIsAtTheTopSendsNothing)
+{
+    give(kOre[0], 4);
+    give(kHide[0], 4);
+    openQuality(fine);
+    HeroEquipQuality& dialog = *HeroEquipQuality::_getDialog();
+    // Only the lowest grades: their odds fall onto the piece's own quality, so nothing higher can come of it.
+    dialog.onClickUpgradeItem(1);
+    dialog.updateNeedMaterialNum(0, 0);
+    dialog.onClickUpgradeItem(2);
+    dialog.updateNeedMaterialNum(1, 0);
+    EXPECT_EQ(dialog.getOdds(), (QualityOdds{0, 100, 0, 0, 0}));
+    EXPECT_EQ(dialog.getRaiseState(), RaiseState::Blocked);
+    server.forgetReceived();
+    tap("m_pBtnConfirm");
+    EXPECT_FALSE(isShown("m_pButtonConfirm"));
+
+    // A slot that the row does not have offers no composition, whatever an earlier slot offered.
+    dialog.onClickUpgradeItem(2);
+    EXPECT_EQ(dialog.getComposeMaterialId(), kHide[1]);
+    dialog.onClickUpgradeItem(3);
+    EXPECT_EQ(dialog.getComposeMaterialId(), 0);
+    tap("m_pBtnReplace");
+    EXPECT_FALSE(isOpen<EquipMaterialCompos>());
+    dialog.setHideReplaceVisibal();
+    HeroEquipQuality::closeUI();
+    settle();
+
+    openQuality(best);
+    EXPECT_EQ(HeroEquipQuality::_getDialog()->getRaiseState(), RaiseState::MaxQuality);
+    tap("m_pBtnConfirm");
+    EXPECT_FALSE(isShown("m_pButtonConfirm"));
+    EXPECT_TRUE(shows("This piece is at its highest quality."));
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_EQUIP_UP_QUALITY_REQUEST>(), 0u);
+}
+
+TEST_F(EquipForge, AForgeSendsOnceAfterItsEffectAndPresentsTheNewPiece)
+{
+    give(kOre[2], 2);
+    give(kHide[2], 3);
+    give(kSwordScroll, 1);
+    openForge(kPlainSword);
+    MakeHeroEquip& dialog = *MakeHeroEquip::_getDialog();
+    // The highest grade in stock of each family.
+    EXPECT_EQ(dialog.getChosen(), (std::vector<int>{kOre[2], kHide[2]}));
+    EXPECT_EQ(dialog.getOdds(), (QualityOdds{0, 0, 100, 0, 0}));
+    EXPECT_EQ(textOf("m_pTextProps_have_5"), "1") << "the scroll has the fifth slot";
+    EXPECT_TRUE(control<engine::Button>("m_pBtnConfirm").isBright());
+    advance(3s);
+    shot("equip-forge");
+
+    const size_t pieces = CEquipDataManager::singleton()->getAllEquipInfo().size();
+    server.forgetReceived();
+    tap("m_pBtnConfirm");
+    EXPECT_FALSE(dialog.isSent());
+    tap("m_pBtnConfirm");
+    // Items that change while the effect plays leave it playing.
+    give(kOre[0], 7);
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_CREATE_EQUIP_REQUEST>(), 0u) << "the request waits for the effect";
+    advance(2s);
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_CREATE_EQUIP_REQUEST>(), 1u);
+    EXPECT_EQ(server.last<CMSG_CREATE_EQUIP_REQUEST>().configId, kPlainSword);
+    EXPECT_EQ(server.last<CMSG_CREATE_EQUIP_REQUEST>().materials, (std::vector<int32_t>{kOre[2], kHide[2]}));
+    EXPECT_FALSE(isOpen<MakeHeroEquip>());
+    EXPECT_EQ(CEquipDataManager::singleton()->getAllEquipInfo().size(), pieces + 1);
+    EXPECT_EQ(held(kSwordScroll), 0);
+    EXPECT_TRUE(isOpen<NewEquipGet>());
+}
+
+TEST_F(EquipForge, AForgeClosedDuringItsEffectSendsOnceAndNothingOnASoftRestart)
+{
+    give(kOre[2], 4);
+    give(kHide[2], 4);
+    give(kSwordScroll, 2);
+    openForge(kPlainSword);
+    server.forgetReceived();
+    tap("m_pBtnConfirm");
+    MakeHeroEquip::closeUI();
+    advance(2s);
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_CREATE_EQUIP_REQUEST>(), 1u);
+
+    NewEquipGet::closeUI();
+    openForge(kPlainSword);
+    server.forgetReceived();
+    tap("m_pBtnConfirm");
+    MakeHeroEquip::_getDialog()->OnGameReloaded();
+    advance(2s);
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_CREATE_EQUIP_REQUEST>(), 0u) << "a forge is not sent into a new session";
+}
+
+TEST_F(EquipForge, AForgeShortOfItsScrollSendsNothing)
+{
+    give(kOre[2], 2);
+    give(kHide[2], 2);
+    give(kSwordScroll, 0);
+    openForge(kPlainSword);
+    EXPECT_EQ(textOf("m_pTextProps_have_5"), "0");
+    EXPECT_FALSE(control<engine::Button>("m_pBtnConfirm").isBright());
+    server.forgetReceived();
+    tap("m_pBtnConfirm");
+    EXPECT_TRUE(shows("Not enough materials."));
+    advance(2s);
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_CREATE_EQUIP_REQUEST>(), 0u);
+    EXPECT_TRUE(isOpen<MakeHeroEquip>());
+}
