@@ -3,6 +3,7 @@
 #include "Tests/support/game/MapJourney.h"
 #include "UI/framework/menu/ModelPopMenu.h"
 #include "UI/march/HeroExpeditionUI.h"
+#include "UI/march/MonsterAttackUI.h"
 #include "app/logic/CGameLogic.h"
 #include "config/map/CClientMapConfig.h"
 #include "config/map/CResourceConfig.h"
@@ -124,18 +125,6 @@ struct MapTrips : MapJourney {
     static std::string filled(const std::string& id, const Values&... values)
     {
         return SSStringForUI(TextConfigManager::singleton()->getText(id)).format(values...).AsStdString();
-    }
-
-    /// Runs the clock a second at a time, answering the server, until the condition holds.
-    bool waitFor(const std::function<bool()>& condition, std::chrono::seconds limit = 180s)
-    {
-        for (auto waited = 0s; waited < limit; waited += 1s) {
-            if (condition())
-                return true;
-            advance(1s);
-            awaitReplies();
-        }
-        return condition();
     }
 
     const engine::Vec2 middle{kPhoneScreen.width / 2, kPhoneScreen.height / 2};
@@ -272,16 +261,14 @@ TEST_F(MapTrips, AHuntFoundBySearchFightsTheMonsterWhichFallsAndLeaves)
     EXPECT_LT(map().getCenterPos().distance({static_cast<float>(x), static_cast<float>(y)}), 1.5F);
     shot("map-trip-monster-found");
 
-    // The monster's own dialog is a later screen: the march leaves as its attack button sends it.
+    // The monster's dialog hands the attack to the dispatch.
     tapObject(monsterId);
-    map().showQueueUI(HeroExpeditionUI::writeShowData({.dispatch =
-                                                           [x, y, monsterId](const std::vector<int>& heroes) {
-                                                               RurerevMap::getInstance()->doMarch(
-                                                                   static_cast<int>(EMarchType::AttackMonster), x, y,
-                                                                   monsterId, heroes);
-                                                           },
-                                                       .marchKind = static_cast<int>(EMarchType::AttackMonster),
-                                                       .distance = map().distanceFromMyCastle(x, y)}));
+    settle();
+    ASSERT_TRUE(isOpen<MonsterAttackUI>());
+    shot("monster-attack");
+    tap("m_pBtn");
+    settle();
+    EXPECT_FALSE(isOpen<MonsterAttackUI>());
     dispatchHeroes(2);
     ASSERT_EQ(server.last<CMSG_START_MARCH>().marchType, static_cast<uint8_t>(EMarchType::AttackMonster));
 

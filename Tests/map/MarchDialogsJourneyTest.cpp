@@ -1,10 +1,14 @@
 #include "Engine/widgets/ScrollView.h"
+#include "Engine/widgets/Text.h"
 #include "Sandbox/server/features/Items.h"
+#include "Sandbox/server/features/Lord.h"
 #include "Tests/support/Bytes.h"
 #include "Tests/support/game/MapJourney.h"
 #include "UI/march/CMarchBackUI.h"
 #include "UI/march/CMarchSpeedUpUI.h"
+#include "UI/march/CSpyUI.h"
 #include "UI/march/HeroExpeditionUI.h"
+#include "config/enums/MarchType.h"
 #include "config/map/CResourceConfig.h"
 #include "data/item/ItemManager.h"
 #include "data/player/PlayerUser.h"
@@ -250,4 +254,57 @@ TEST_F(MarchDialogs, ARecallClosesAtOnceAndTheServerTurnsTheMarchForHome)
     sendMessage(again);
     awaitReplies();
     EXPECT_EQ(sandbox::itemCount(player(), kRecallHorn), held - 1);
+}
+
+TEST_F(MarchDialogs, ScoutingAForeignCastleSendsScoutsAloneForTheFoodItsLevelCosts)
+{
+    const auto self = static_cast<uint64_t>(player().accountId());
+    uint64_t target = 0;
+    for (const auto& [id, castle] : realm().castles) {
+        // Neither a league mate's nor shielded.
+        if (id != self && castle.leagueShortName != "EMB" && (castle.state & 1) == 0 && castle.level >= 1 &&
+            castle.level <= 5 && standsAlone(id, castle.x, castle.y)) {
+            target = id;
+            break;
+        }
+    }
+    ASSERT_NE(target, 0U) << "no foreign castle stands alone";
+    const SCastleSynInfoBase castle = realm().castles.at(target);
+    const int64_t cost = 100 * castle.level;
+
+    // Too little food: the cost is red, food can be bought, and the scouts stay home.
+    sandbox::setAttribute(player(), AttributeNumber::Food, cost - 1);
+    awaitReplies();
+    show(target, castle.x, castle.y);
+    tapObject(target);
+    tapEntry(Op::Scout);
+    ASSERT_TRUE(isOpen<CSpyUI>());
+    EXPECT_TRUE(shows(castle.ownerName, &control<engine::Node>("m_pTextSpyname")));
+    EXPECT_EQ(textOf("Text_39"), "X:" + std::to_string(castle.x) + " Y:" + std::to_string(castle.y));
+    EXPECT_EQ(textOf("m_pTextSpymoney"), std::to_string(cost));
+    EXPECT_TRUE(isShown("m_pButtonAdd"));
+    shot("spy-too-little-food");
+    tap("Button_3");
+    settle();
+    shot("spy-buy-food");
+    tap("m_pBtnClose");
+    EXPECT_TRUE(isOpen<CSpyUI>());
+    EXPECT_EQ(server.count<CMSG_START_MARCH>(), 0U);
+
+    // Food that arrives while the dialog is open is counted at once.
+    sandbox::setAttribute(player(), AttributeNumber::Food, cost);
+    awaitReplies();
+    EXPECT_FALSE(isShown("m_pButtonAdd"));
+    EXPECT_EQ(control<engine::Text>("m_pTextSpymoney").getTextColor(), engine::kWhite) << "no longer red";
+    shot("spy");
+    tap("Button_3");
+    awaitReplies();
+    EXPECT_FALSE(isOpen<CSpyUI>());
+    const CMSG_START_MARCH sent = server.last<CMSG_START_MARCH>();
+    EXPECT_EQ(sent.marchType, static_cast<uint8_t>(EMarchType::Scout));
+    EXPECT_EQ(sent.targetId, target);
+    EXPECT_TRUE(sent.heroIds.empty());
+    EXPECT_EQ(sandbox::attribute(player(), AttributeNumber::Food), 0) << "the scouts took their food";
+    ASSERT_EQ(map().getOwnMarchNotices().size(), 1U);
+    ASSERT_TRUE(waitFor([&] { return map().getOwnMarchNotices().empty(); })) << "the scouts come home";
 }

@@ -1,5 +1,4 @@
 #include "net/messages/map.h"
-#include "UI/march/MonsterAttackUI.h"
 #include "base/Unbuilt.h"
 #include "map/world/RurerevMap.h"
 #include "net/MessageSubject.h"
@@ -12,9 +11,4 @@ void RurerevMap::ignoreUnbuiltPushes()
     hub.ignoreMessage<CMSG_SYNC_NAME_INFO>();
     hub.ignoreMessage<CMSG_SYNC_MARCH_ARMY_INFO>();
     hub.ignoreMessage<CMSG_RESPONSE_MONSTER_POS>();
-}
-
-void MonsterAttackUI::setAttackButtonEvent(std::function<void()>)
-{
-    UNBUILT();
 }

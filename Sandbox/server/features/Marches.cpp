@@ -15,6 +15,7 @@
 #include "config/enums/ItemShopType.h"
 #include "config/item/ItemConfig.h"
 #include "config/map/CResourceConfig.h"
+#include "config/settings/CGlobalConfig.h"
 #include "config/shop/CItemShopConfig.h"
 #include "net/messages/garrison.h"
 #include "net/messages/itemShop.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace sandbox {
 namespace {
@@ -42,7 +44,7 @@ constexpr uint32_t kCastleGuards = 1;
 /// A speed-up item's value is the share of the time left that it takes off, in ten-thousandths.
 constexpr int64_t kSpeedUpValueScale = 10'000;
 
-enum class MarchType : uint8_t { Gather = 1, Hunt = 2, AttackCastle = 3, Camp = 11 };
+enum class MarchType : uint8_t { Scout = 0, Gather = 1, Hunt = 2, AttackCastle = 3, Camp = 11 };
 
 enum class Phase { Going, Fighting, Gathering, Camped, Returning };
 
@@ -92,16 +94,30 @@ double distanceOf(const March& march)
     return std::hypot(double(march.toX) - march.fromX, double(march.toY) - march.fromY);
 }
 
+bool isScouting(const March& march)
+{
+    return march.type == static_cast<uint8_t>(MarchType::Scout) ||
+           march.type == static_cast<uint8_t>(MarchType::Scout) + kHomeward;
+}
+
+/// Scouts go at the speed of the settings, in tiles a second, as the game works out their time.
+int32_t speedOf(const March& march)
+{
+    if (!isScouting(march))
+        return kMarchSpeed;
+    return std::max(CGlobalConfig::singleton()->getSpyInfoCfg()->speed, 1) * 1000;
+}
+
 int64_t travelSeconds(const March& march)
 {
-    return static_cast<int64_t>(std::ceil(distanceOf(march) * 1000.0 / kMarchSpeed));
+    return static_cast<int64_t>(std::ceil(distanceOf(march) * 1000.0 / speedOf(march)));
 }
 
 uint32_t coveredNow(const March& march)
 {
     if (march.phase != Phase::Going && march.phase != Phase::Returning)
         return 0;
-    const double covered = double(Server::now() - march.departed) * kMarchSpeed;
+    const double covered = double(Server::now() - march.departed) * speedOf(march);
     return static_cast<uint32_t>(std::clamp(covered, 0.0, distanceOf(march) * 1000.0));
 }
 
@@ -138,7 +154,7 @@ SMarchSyncInfo recordOf(Player& player, const March& march)
     record.showFlag = 1;
     record.ownerId = static_cast<uint64_t>(player.accountId());
     record.purpose = march.type;
-    record.speed = kMarchSpeed;
+    record.speed = speedOf(march);
     record.fromX = march.fromX;
     record.fromY = march.fromY;
     record.toX = march.toX;
@@ -161,7 +177,7 @@ CMSG_NOTIFY_OWNER_MARCH noticeOf(const March& march, uint32_t covered)
     notice.marchId = march.id;
     notice.queueId = march.queueId;
     notice.marchType = march.type;
-    notice.speed = kMarchSpeed;
+    notice.speed = speedOf(march);
     notice.fromX = march.fromX;
     notice.fromY = march.fromY;
     notice.toX = march.toX;
@@ -327,6 +343,24 @@ void huntEnds(Player& player, March& march)
     goHome(player, march);
 }
 
+/// The report of scouts who reached their target, in the mail, and the scouts on their way home.
+void scoutArrives(Player& player, March& march)
+{
+    endMarchOnMap(player, march, false);
+    Realm& realm = realmOf(player.server(), march.serverId);
+    std::string target = "X:" + std::to_string(march.toX) + " Y:" + std::to_string(march.toY);
+    if (const SCastleSynInfoBase* castle = findRow(realm.castles, march.targetId))
+        target = castle->ownerName;
+    MailInfo mail;
+    mail.type = MailType::ScoutReport;
+    mail.title = "Scouting report";
+    mail.content = R"({"type":1,"detect_type":1,"target":")" + target + R"("})";
+    mail.time = static_cast<uint64_t>(Server::now());
+    mail.senderName = "Scouts";
+    addMail(player, std::move(mail));
+    goHome(player, march);
+}
+
 void castleAttackArrives(Player& player, March& march)
 {
     endMarchOnMap(player, march, false);
@@ -467,6 +501,9 @@ bool advance(Player& player, March& march)
         switch (march.phase) {
         case Phase::Going:
             switch (static_cast<MarchType>(march.type)) {
+            case MarchType::Scout:
+                scoutArrives(player, march);
+                break;
             case MarchType::Gather:
                 gatherArrives(player, march);
                 break;
@@ -523,6 +560,30 @@ uint16_t freeQueue(const Marches& marches)
     return queue;
 }
 
+/// The food that scouting the target costs, by the level of the castle that stands behind it: a castle of another
+/// player, or a field or a tent that another player holds. Nothing for other targets or for levels without a cost.
+std::optional<int64_t> scoutingCost(Player& player, Realm& realm, const CMSG_START_MARCH& request)
+{
+    const auto self = static_cast<uint64_t>(player.accountId());
+    std::optional<int> level;
+    if (const SCastleSynInfoBase* castle = findRow(realm.castles, request.targetId);
+        castle && castle->ownerId != self && castle->x == request.x && castle->y == request.y)
+        level = castle->level;
+    if (const SResourceSyncInfoBase* field = findRow(realm.resourceFields, request.targetId);
+        field && field->occupantId != 0 && field->occupantId != self && field->x == request.x && field->y == request.y)
+        level = field->occupantLevel;
+    if (const SStationSynInfoBase* tent = findRow(realm.tents, request.targetId);
+        tent && tent->ownerId != self && tent->x == request.x && tent->y == request.y)
+        level = tent->ownerCastleLevel;
+    if (!level)
+        return std::nullopt;
+    const std::map<int, int>& costs = CGlobalConfig::singleton()->getSpyInfoCfg()->costByLevel;
+    const auto cost = costs.find(*level);
+    if (cost == costs.end())
+        return std::nullopt;
+    return cost->second;
+}
+
 bool isTargetThere(Player& player, const CMSG_START_MARCH& request, MarchType type, int serverId)
 {
     Realm& realm = realmOf(player.server(), serverId);
@@ -531,6 +592,8 @@ bool isTargetThere(Player& player, const CMSG_START_MARCH& request, MarchType ty
         return record && record->x == request.x && record->y == request.y;
     };
     switch (type) {
+    case MarchType::Scout:
+        return scoutingCost(player, realm, request).has_value();
     case MarchType::Gather:
         return at(realm.resourceFields);
     case MarchType::Hunt:
@@ -554,7 +617,9 @@ void startMarch(Player& player, const CMSG_START_MARCH& request)
     Marches& marches = player.state<Marches>();
     const auto type = static_cast<MarchType>(request.marchType);
     const int serverId = player.state<MapView>().open ? player.state<MapView>().serverId : kHomeKingdom;
-    if (request.heroIds.empty() || request.heroIds.size() > kMostHeroesPerMarch ||
+    // Scouts go alone; every other march takes at least one hero.
+    const bool scouting = type == MarchType::Scout;
+    if (request.heroIds.empty() != scouting || request.heroIds.size() > kMostHeroesPerMarch ||
         marches.byQueue.size() >= kMostMarches || request.x >= kWorldTiles || request.y >= kWorldTiles ||
         !isTargetThere(player, request, type, serverId))
         return refuse(player, "no heroes, too many, too many marches, a place off the map, or no such target there");
@@ -564,6 +629,11 @@ void startMarch(Player& player, const CMSG_START_MARCH& request)
         if (!hero || hero->state != HeroInfo::kAtHome || std::ranges::count(heroIds, int(heroId)) > 0)
             return refuse(player, "a hero is not at home or named twice");
         heroIds.push_back(static_cast<int>(heroId));
+    }
+    if (scouting) {
+        const int64_t cost = scoutingCost(player, realmOf(player.server(), serverId), request).value_or(0);
+        if (!pay(player, AttributeNumber::Food, cost))
+            return refuse(player, "too little food for the scouts");
     }
     const CastleTile& castle = player.state<CastleTile>();
     March march;

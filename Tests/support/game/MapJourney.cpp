@@ -90,6 +90,17 @@ void MapJourney::tapObject(uint64_t id)
     settle();
 }
 
+bool MapJourney::waitFor(const std::function<bool()>& condition, std::chrono::seconds limit)
+{
+    for (auto waited = std::chrono::seconds(0); waited < limit; waited += std::chrono::seconds(1)) {
+        if (condition())
+            return true;
+        advance(std::chrono::seconds(1));
+        awaitReplies();
+    }
+    return condition();
+}
+
 void MapJourney::tapTile(int x, int y)
 {
     const engine::Vec2 node = map().convertTileCoordToNodeCoord({static_cast<float>(x), static_cast<float>(y)});

@@ -4,6 +4,8 @@
 #include "Tests/support/game/Journey.h"
 #include "config/enums/MapEnums.h"
 
+#include <chrono>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -34,6 +36,8 @@ public:
     void tapObject(uint64_t id);
     /// Taps the middle of a tile of the ground.
     void tapTile(int x, int y);
+    /// Runs the clock a second at a time, answering the server, until the condition holds.
+    bool waitFor(const std::function<bool()>& condition, std::chrono::seconds limit = std::chrono::seconds(180));
     /// Taps the entry of the open ring menu that runs the operation.
     void tapEntry(eMapOperation operation);
     /// A tile beside the castle where a castle could stand, and where no picture of the map takes a tap.

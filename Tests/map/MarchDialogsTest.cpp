@@ -1,0 +1,92 @@
+#include "Engine/widgets/Button.h"
+#include "Engine/widgets/ListView.h"
+#include "Sandbox/server/features/Lord.h"
+#include "Tests/support/game/Journey.h"
+#include "UI/march/MonsterAttackUI.h"
+#include "UI/pve/CPveMonsterHeadCell.h"
+#include "config/enums/AttributeNumber.h"
+
+namespace {
+
+/// The march dialogs that the map opens, shown directly with the data the map would give them.
+struct MarchDialogsShown : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        enterCity();
+    }
+
+    void setBeaten(int64_t monsters, int64_t elites)
+    {
+        sandbox::setExtraAttribute(player(), ExtraAttributeNumber::HighestMonsterKilled, monsters);
+        sandbox::setExtraAttribute(player(), ExtraAttributeNumber::HighestEliteKilled, elites);
+        awaitReplies();
+    }
+};
+
+} // namespace
+
+TEST_F(MarchDialogsShown, TheMonsterDialogLetsTheAttackGoOnlyUpToTheNextLevel)
+{
+    struct Case {
+        uint32_t monster;
+        int64_t beatenMonsters;
+        int64_t beatenElites;
+        bool attackable;
+        std::string notice;
+    };
+    // Monster 4 is of level 4; monster 6 an elite of level 2, judged by the elites beaten.
+    const Case kCases[] = {
+        {4, 3, 0, true, "Its first defeat brings you the hero " + text("hero_name_1005") + "!"},
+        {4, 2, 9, false, "Beat the monsters below it first: you may attack up to level 3."},
+        {4, 9, 0, true, ""},
+        {6, 9, 0, false, "Beat the elites below it first: you may attack elites up to level 1."},
+        {6, 0, 1, true, "This elite's first defeat brings you the hero " + text("hero_name_1008") + "!"},
+    };
+    for (const Case& each : kCases) {
+        SCOPED_TRACE(testing::Message() << "monster " << each.monster << ", beaten " << each.beatenMonsters << "/"
+                                        << each.beatenElites);
+        setBeaten(each.beatenMonsters, each.beatenElites);
+        MonsterAttackUI::showUI(false, {.monsterId = each.monster});
+        settle();
+        auto& attack = control<engine::Button>("m_pBtn");
+        EXPECT_FALSE(attack.isEnabled()) << "grey until the map hands over the attack";
+        int attacks = 0;
+        MonsterAttackUI::_getDialog()->setAttackButtonEvent([&] { ++attacks; });
+        EXPECT_EQ(attack.isEnabled(), each.attackable);
+        EXPECT_EQ(isShown("m_pTextMonster"), !each.notice.empty());
+        if (!each.notice.empty()) {
+            EXPECT_EQ(textOf("m_pTextMonster"), each.notice);
+        }
+        if (each.attackable) {
+            tap("m_pBtn");
+            EXPECT_EQ(attacks, 1);
+        }
+        MonsterAttackUI::closeUI();
+        settle();
+    }
+}
+
+TEST_F(MarchDialogsShown, TheMonsterDialogShowsTheStagesHeroesAndEachDrop)
+{
+    MonsterAttackUI::showUI(false, {.monsterId = 6});
+    settle();
+    EXPECT_EQ(textOf("m_pTextInfo"), text("monster_name_6") + " Lv.2");
+    EXPECT_EQ(textOf("m_pTextTroops"), "2,880");
+    EXPECT_EQ(control<engine::ListView>("m_pListView").getItemCount(), 3);
+    auto& heroes = control<engine::ListView>("m_pListView_Hero");
+    ASSERT_GE(heroes.getItemCount(), 1);
+    EXPECT_TRUE(heroes.getItem<CPveMonsterHeadCell>(0));
+    shot("monster-attack-elite");
+
+    // Another monster while it is open: its own drops and heroes, not the first one's as well.
+    MonsterAttackUI::showUI(false, {.monsterId = 1});
+    EXPECT_EQ(textOf("m_pTextInfo"), text("monster_name_1") + " Lv.1");
+    EXPECT_EQ(control<engine::ListView>("m_pListView").getItemCount(), 3);
+    EXPECT_EQ(textOf("m_pTextTroops"), "160");
+
+    // A monster the tables do not know: nothing to attack.
+    MonsterAttackUI::showUI(false, {.monsterId = 99});
+    MonsterAttackUI::_getDialog()->setAttackButtonEvent([] {});
+    EXPECT_FALSE(control<engine::Button>("m_pBtn").isEnabled());
+}
