@@ -142,3 +142,73 @@ TEST_F(TroopScreens, ARunningBatchShowsItsProgressAndFinishesForGold)
     EXPECT_FALSE(isOpen<CFairyingUI>());
     EXPECT_EQ(troops().getNormalFairyInfo()->getRemainTime(), 0);
 }
+
+TEST_F(TroopScreens, TheWoundedAreHealedAndTheHealingFinishedForGoldFromItsProgress)
+{
+    const int idle = troops().getNormalFairyNum(kRecruits);
+    const int wounded = troops().getAllInjureNum();
+    ASSERT_GT(wounded, 10) << "the sample city has wounded troops";
+    openHospital();
+    ASSERT_TRUE(isOpen<CFariyReliveUI>());
+    EXPECT_EQ(CFariyReliveUI::_getDialog()->getWoundedCount(), wounded);
+    EXPECT_EQ(CFariyReliveUI::_getDialog()->getCount(), wounded);
+    EXPECT_TRUE(isShown("m_pLayerHide"));
+    EXPECT_FALSE(isShown("m_pTextHide"));
+    shot("troops-healing");
+
+    typeInto("m_pTextFairyrevivelist_num", "9999");
+    EXPECT_EQ(CFariyReliveUI::_getDialog()->getCount(), wounded) << "no more than the wounded";
+    typeInto("m_pTextFairyrevivelist_num", "10");
+    tap("m_pBtnFairyrevive_revive");
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_NORMAL_CURE_REQUEST>(), 1U);
+    EXPECT_EQ(server.last<CMSG_NORMAL_CURE_REQUEST>().troops, (CFairyManager::Troops{{kRecruits, 10}}));
+    EXPECT_FALSE(isOpen<CFariyReliveUI>());
+
+    openHospital();
+    ASSERT_TRUE(isOpen<CFairyingUI>());
+    EXPECT_TRUE(isShown("m_pimgfairyrevive"));
+    shot("troops-healing-progress");
+    tap("m_pBtnFairyrevive_gold");
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_GOLD_SPEED_CURE_REQUEST>(), 1U);
+    EXPECT_FALSE(isOpen<CFairyingUI>());
+    EXPECT_EQ(troops().getCuredTime(), 0);
+    EXPECT_EQ(troops().getNormalFairyNum(kRecruits), idle + 10) << "the healed are idle at once";
+}
+
+TEST_F(TroopScreens, HealingAtOnceForGoldAfterACancelledBox)
+{
+    const int idle = troops().getNormalFairyNum(kRecruits);
+    const int wounded = troops().getAllInjureNum();
+    openHospital();
+    ASSERT_TRUE(isOpen<CFariyReliveUI>());
+
+    tap("m_pBtnFairyrevive_gold");
+    ASSERT_TRUE(isShown("m_pButtonConfirm"));
+    EXPECT_FALSE(enabled("m_pBtnFairyrevive_gold"));
+    tap("m_pBtnClose");
+    EXPECT_TRUE(enabled("m_pBtnFairyrevive_gold")) << "a cancelled box gives the button back";
+    EXPECT_EQ(server.count<CMSG_GOLD_CURE_REQUEST>(), 0U);
+
+    typeInto("m_pTextFairyrevivelist_num", "0");
+    tap("m_pBtnFairyrevive_revive");
+    tap("m_pBtnFairyrevive_gold");
+    EXPECT_FALSE(isShown("m_pButtonConfirm"));
+    typeInto("m_pTextFairyrevivelist_num", std::to_string(wounded));
+
+    const int64_t before = gold();
+    tap("m_pBtnFairyrevive_gold");
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_NORMAL_CURE_REQUEST>(), 0U);
+    ASSERT_EQ(server.count<CMSG_GOLD_CURE_REQUEST>(), 1U);
+    EXPECT_LT(gold(), before);
+    EXPECT_EQ(troops().getNormalFairyNum(kRecruits), idle + wounded);
+    ASSERT_TRUE(isOpen<CFariyReliveUI>()) << "the troop manager shows the dialog anew";
+    EXPECT_EQ(CFariyReliveUI::_getDialog()->getWoundedCount(), 0);
+    EXPECT_TRUE(isShown("m_pTextHide"));
+    EXPECT_FALSE(enabled("m_pBtnFairyrevive_gold"));
+    shot("troops-healing-none");
+}

@@ -129,17 +129,18 @@ TEST_F(Troops, HealingIsSpedUpByItemsAndGoldAndTheRestHealedWithGold)
     speedUpWithGold(kHospitalSlot, BuildingOpearteType::OPERATE_HEAL_GOLD_SPEEDUP);
     EXPECT_EQ(server.count<CMSG_GOLD_SPEED_CURE_REQUEST>(), 1U);
     EXPECT_EQ(troops().getCuredTime(), 0);
+    EXPECT_EQ(troops().getNormalFairyNum(kRecruit), idle + 10) << "a healing sped up to its end is over at once";
 
     const int64_t beforeGoldHealing = gold();
     troops().sendGoldCured({{kRecruit, wounded - 10}});
     awaitReplies();
     EXPECT_LT(gold(), beforeGoldHealing);
     EXPECT_EQ(injured(kRecruit), 0);
-    EXPECT_EQ(troops().getNormalFairyNum(kRecruit), idle + wounded - 10);
+    EXPECT_EQ(troops().getNormalFairyNum(kRecruit), idle + wounded);
 
     troops().sendGoldCured({{kRecruit, 1}});
     awaitReplies();
-    EXPECT_EQ(troops().getNormalFairyNum(kRecruit), idle + wounded - 10) << "no more wounded to heal";
+    EXPECT_EQ(troops().getNormalFairyNum(kRecruit), idle + wounded) << "no more wounded to heal";
 }
 
 TEST_F(Troops, AHealingSpedUpByItemsEndsSooner)

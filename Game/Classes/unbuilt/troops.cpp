@@ -1,4 +1,3 @@
-#include "UI/troops/CSacrificeRewardUI.h"
 #include "UI/troops/CreateTrapPageDetailUI.h"
 #include "UI/troops/CreateTrapPageSpeedUI.h"
 #include "base/Unbuilt.h"
@@ -34,11 +33,6 @@ void CreateTrapPageDetailUI::setDestoryButton(bool)
 }
 
 void CreateTrapPageDetailUI::refreshNowNum()
-{
-    UNBUILT();
-}
-
-void CSacrificeRewardUI::sendMsgToGetSacrificeHeroItem()
 {
     UNBUILT();
 }

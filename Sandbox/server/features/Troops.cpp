@@ -12,6 +12,7 @@
 #include "config/city/CBuildingFunctionConfig.h"
 #include "config/item/ItemConfig.h"
 #include "config/troop/CFariyConfig.h"
+#include "config/troop/CSoulOfferConfig.h"
 #include "net/messages/sacrifice.h"
 #include "net/messages/troops.h"
 
@@ -23,6 +24,10 @@ namespace {
 
 constexpr int kRecruits = static_cast<int>(AttributeNumber::ReserveSoldiers);
 constexpr int kMostPerRequest = 99'999;
+constexpr int kOfferingTownHall = 10;
+constexpr int kAttributeGift = 1;
+constexpr int kItemGift = 2;
+constexpr int kOfferedSpeedUp = 5001;
 
 struct Batch {
     int slot = 0;
@@ -41,10 +46,12 @@ struct Troops {
     int64_t healingEnd = 0;
     int reservists = 15;
     int offerings = 3;
+    /// The rewards of the last offering, until one is chosen.
+    std::vector<SSimpleDropInfoEx> choices;
 
     void fields(auto& io)
     {
-        io(kept(batch), kept(idle), kept(injured), kept(healing), healingEnd, reservists, offerings);
+        io(kept(batch), kept(idle), kept(injured), kept(healing), healingEnd, reservists, offerings, kept(choices));
     }
 };
 
@@ -112,6 +119,16 @@ void sendHealing(Player& player, HealingChange change)
     player.send(message);
 }
 
+void sendOffering(Player& player)
+{
+    Troops& troops = troopsOf(player);
+    CMSG_SYN_OFFER_REWARD offering;
+    offering.choices = troops.choices;
+    offering.offeringCount = troops.offerings;
+    offering.multipliers = {10'000, 15'000, 20'000, 30'000, 50'000};
+    player.send(offering);
+}
+
 void sendState(Player& player)
 {
     Troops& troops = troopsOf(player);
@@ -131,10 +148,7 @@ void sendState(Player& player)
     wall.count = troops.reservists;
     player.send(wall);
 
-    CMSG_SYN_OFFER_REWARD offering;
-    offering.offeringCount = troops.offerings;
-    offering.multipliers = {10'000, 15'000, 20'000, 30'000, 50'000};
-    player.send(offering);
+    sendOffering(player);
 }
 
 /// How many the training halls take at once.
@@ -284,17 +298,39 @@ void healWithGold(Player& player, const std::vector<MSG_FAIRY_INFO>& wanted)
     sendHealing(player, HealingChange::HealedWithGold);
 }
 
-void endHealing(Player& player)
+/// The healed join the idle troops.
+void releaseHealed(Player& player)
 {
     Troops& troops = troopsOf(player);
-    if (troops.healing.empty() || secondsUntil(troops.healingEnd) > 0)
-        return refuse(player, "no healing has ended");
     for (const auto& [type, count] : std::exchange(troops.healing, {})) {
         troops.idle[type] += count;
         sendIdle(player, type);
     }
     troops.healingEnd = 0;
+}
+
+void endHealing(Player& player)
+{
+    Troops& troops = troopsOf(player);
+    if (troops.healing.empty() || secondsUntil(troops.healingEnd) > 0)
+        return refuse(player, "no healing has ended");
+    releaseHealed(player);
     sendHealing(player, HealingChange::Finished);
+}
+
+/// A speed-up that leaves no time ends the healing at once: the wounded and the idle are told after the change.
+void afterHealingSpedUp(Player& player, HealingChange change)
+{
+    Troops& troops = troopsOf(player);
+    sendHealing(player, change);
+    if (secondsUntil(troops.healingEnd) > 0)
+        return;
+    std::vector<int> types;
+    for (const auto& [type, count] : troops.healing)
+        types.push_back(type);
+    for (const int type : types)
+        sendInjured(player, type);
+    releaseHealed(player);
 }
 
 void healFasterWithGold(Player& player)
@@ -306,7 +342,7 @@ void healFasterWithGold(Player& player)
     if (!pay(player, AttributeNumber::Gold, goldPriceOfTime(AttributeNumber::TroopTime, left)))
         return refuse(player, "too little gold");
     troops.healingEnd = Server::now();
-    sendHealing(player, HealingChange::SpedUpWithGold);
+    afterHealingSpedUp(player, HealingChange::SpedUpWithGold);
 }
 
 void healFasterWithItems(Player& player, const CMSG_ITEM_SPEED_CURE_REQUEST& request)
@@ -320,7 +356,7 @@ void healFasterWithItems(Player& player, const CMSG_ITEM_SPEED_CURE_REQUEST& req
     if (!takeItem(player, request.itemId, request.itemCount))
         return refuse(player, "too few of the item");
     troops.healingEnd = std::max(troops.healingEnd - int64_t{item->Value} * request.itemCount, Server::now());
-    sendHealing(player, HealingChange::SpedUpWithItems);
+    afterHealingSpedUp(player, HealingChange::SpedUpWithItems);
 }
 
 void collectReservists(Player& player)
@@ -331,6 +367,51 @@ void collectReservists(Player& player)
     troops.idle[kRecruits] += std::exchange(troops.reservists, 0);
     sendIdle(player, kRecruits);
     player.send(CMSG_SYN_WALL_FAIRY{});
+}
+
+/// The gifts that an offering draws: a player attribute (type 1) or an item, each with its amount.
+const std::vector<SSimpleDropInfoEx>& offeringGifts()
+{
+    static const std::vector<SSimpleDropInfoEx> gifts = {
+        {kAttributeGift, static_cast<int>(AttributeNumber::Food), 20'000},
+        {kAttributeGift, static_cast<int>(AttributeNumber::Wood), 20'000},
+        {kAttributeGift, static_cast<int>(AttributeNumber::Iron), 8'000},
+        {kAttributeGift, kRecruits, 60},
+        {kItemGift, kOfferedSpeedUp, 2},
+    };
+    return gifts;
+}
+
+void offer(Player& player)
+{
+    Troops& troops = troopsOf(player);
+    const int level = buildingLevel(player, BuildingType::TownHall);
+    if (level < kOfferingTownHall)
+        return refuse(player, "offerings open with the town hall at level 10");
+    if (!troops.choices.empty())
+        return refuse(player, "a reward of the last offering waits to be chosen");
+    const int price = CSoulOfferConfig::singleton()->getSacrificeNeedSiliverByCount(level, troops.offerings);
+    if (!pay(player, AttributeNumber::Silver, price))
+        return refuse(player, "too little silver");
+    ++troops.offerings;
+    troops.choices = offeringGifts();
+    sendOffering(player);
+}
+
+void claimOffering(Player& player, const CMSG_OFFER_REWARD_REQUEST& request)
+{
+    Troops& troops = troopsOf(player);
+    if (request.index < 0 || static_cast<size_t>(request.index) >= troops.choices.size())
+        return refuse(player, "no such reward waits");
+    const SSimpleDropInfoEx gift = troops.choices[static_cast<size_t>(request.index)];
+    troops.choices.clear();
+    sendOffering(player);
+    if (gift.type != kAttributeGift)
+        giveItem(player, gift.id, gift.count);
+    else if (gift.id == kRecruits)
+        setIdleTroops(player, kRecruits, troops.idle[kRecruits] + gift.count);
+    else
+        addAttribute(player, static_cast<AttributeNumber>(gift.id), gift.count);
 }
 
 void install(Server& server)
@@ -351,6 +432,12 @@ void install(Server& server)
     server.on<CMSG_GOLD_SPEED_CURE_REQUEST>([](Player& player, const auto&) { healFasterWithGold(player); });
     server.on<CMSG_ITEM_SPEED_CURE_REQUEST>(healFasterWithItems);
     server.on<CMSG_GET_WALL_FAIRY>([](Player& player, const auto&) { collectReservists(player); });
+    server.on<CMSG_OFFER_REQUEST>([](Player& player, const CMSG_OFFER_REQUEST& request) {
+        if (request.amount != 1)
+            return refuse(player, "one offering at a time");
+        offer(player);
+    });
+    server.on<CMSG_OFFER_REWARD_REQUEST>(claimOffering);
 }
 
 const Feature kTroops("troops", install);

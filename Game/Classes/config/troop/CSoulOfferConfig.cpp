@@ -2,6 +2,8 @@
 
 #include "config/TableReader.h"
 
+#include <algorithm>
+
 namespace {
 
 struct RewardKeys {
@@ -61,6 +63,12 @@ const std::pair<std::string, std::string>& CSoulOfferConfig::getArrtributeString
         }
     }
     return m_lastKeys;
+}
+
+bool CSoulOfferConfig::hasArrtributeKeys(AttributeNumber number)
+{
+    return std::any_of(std::begin(kRewardKeys), std::end(kRewardKeys),
+                       [number](const RewardKeys& keys) { return keys.attribute == number; });
 }
 
 const char* CSoulOfferConfig::getIconOrName(const std::string& key) const

@@ -28,6 +28,8 @@ public:
 
     /// The keys of a reward's name and icon. An attribute that is no reward leaves the last answer standing.
     const std::pair<std::string, std::string>& getArrtributeString(AttributeNumber number);
+    /// Whether the table names and pictures that attribute at all.
+    static bool hasArrtributeKeys(AttributeNumber number);
     /// Null when the file has nothing under that key.
     const char* getIconOrName(const std::string& key) const;
 

@@ -1,0 +1,370 @@
+#include "UI/troops/CFariyReliveUI.h"
+
+#include "Engine/layout/LayoutPass.h"
+#include "Engine/widgets/Button.h"
+#include "Engine/widgets/Slider.h"
+#include "Engine/widgets/Text.h"
+#include "Engine/widgets/TextField.h"
+#include "UI/common/speedup/CItemSpeedUpUI.h"
+#include "UI/framework/WidgetUtils.h"
+#include "UI/framework/messagebox/GoldSpend.h"
+#include "UI/framework/touch/RepeatClick.h"
+#include "UI/shop/resource/CBuyResourceUI.h"
+#include "UI/shop/resource/ResourceNeed.h"
+#include "UI/troops/TroopRules.h"
+#include "base/ClampToInt.h"
+#include "base/Formatting.h"
+#include "config/item/CItemSpeedUpConfigManager.h"
+#include "config/troop/CFariyConfig.h"
+#include "data/city/CBuildingDataManager.h"
+#include "data/item/ItemManager.h"
+#include "data/league/LeagueDataManager.h"
+#include "data/player/CUserManager.h"
+#include "data/player/PlayerUser.h"
+#include "data/troops/CFairyManager.h"
+
+namespace {
+
+/// When nothing can be priced.
+constexpr int64_t kUnpricedGold = 10;
+
+constexpr const char* kStaticLabels[] = {
+    "m_pTextHide",
+    "m_pTextfairyvive_none",
+    "m_pTextType",
+    "m_pTextOwn",
+    "m_pTextNeed",
+    "m_pTextFairyrevive_immed",
+    "m_pTextFairyrevive_revive",
+    "m_pTextFairyrevive_title",
+    "m_pTextFairyrevive_item",
+    "m_pTextinfo",
+    "m_pTextFairyrevive_numtxt",
+    "m_pTextFairyrevive_numtxt_1",
+};
+
+float costCut()
+{
+    const PlayerUser* player = GetMainPlayer();
+    return player ? player->getLordEffectPerValue(EffectType::HealCostCut) : 0;
+}
+
+int64_t held(AttributeNumber resource)
+{
+    const PlayerUser* player = GetMainPlayer();
+    return player ? player->getValue(resource) : 0;
+}
+
+} // namespace
+
+CFariyReliveUI::CFariyReliveUI()
+{
+    CUserManager::singleton()->RegListener(this);
+}
+
+CFariyReliveUI::~CFariyReliveUI()
+{
+    clearResourceNeeds();
+    CUserManager::singleton()->UnRegListener(this);
+}
+
+const FariyData* CFariyReliveUI::troopRow() const
+{
+    return CFariyConfig::singleton()->getFariyData(m_troopType);
+}
+
+void CFariyReliveUI::readWounded()
+{
+    const CFairyManager::Troops& wounded = CFairyManager::singleton()->getInjured();
+    if (wounded.size() != 1)
+        return;
+    m_troopType = wounded.front().troopType;
+    m_wounded = std::max(wounded.front().count, 0);
+}
+
+void CFariyReliveUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
+{
+    find(m_pBtnNormal, "m_pBtnFairyrevive_revive");
+    find(m_pBtnGold, "m_pBtnFairyrevive_gold");
+    find(m_pBtnItem, "m_pBtnFairyrevive_item");
+    find(m_pSlider, "Slider_3");
+    find(m_pTextNum, "m_pTextFairyrevivelist_num");
+    find(m_pTextNumMax, "m_pTextFairyrevivelist_nummax");
+    find(m_pTextNeed1, "m_pTextFairyrevive_resource1");
+    find(m_pTextHave1, "m_pTextFairyrevive_have_1");
+    find(m_pBtnResource1, "m_pBtnResource_1");
+    find(m_pTextNeed2, "m_pTextFairyrevive_resource2");
+    find(m_pTextHave2, "m_pTextFairyrevive_have_2");
+    find(m_pBtnResource2, "m_pBtnResource_2");
+    find(m_pTextTime, "m_pTextFairyrevive_time");
+    find(m_pTextItemTime, "m_pTextFairyrevive_itemtime");
+    find(m_pTextGold, "m_pTextFairyrevive_goldnum");
+    find(m_pTextInfo, "m_pTextFairyrevive_info");
+    find(m_pTextInfo1, "m_pTextFairyrevive_info_1");
+    find(m_pLayerHide, "m_pLayerHide");
+    find(m_pTextHide, "m_pTextHide");
+    find(m_pLayerHide1, "m_pLayerHide_1");
+    find.get("m_pTextFairypro_own");
+    find.get("m_pTextFairy_name");
+    for (const char* label : kStaticLabels)
+        fillText(find.get<engine::Text>(label));
+
+    onClick("m_pBtnFairyrevive_revive", [this] { onClickNormalCreate(); });
+    onClick("m_pBtnFairyrevive_gold", [this] { onClickGoldCreate(); });
+    onClick("m_pBtnFairyrevive_item", [this] { clickItem(); });
+    onClick("m_pBtnResource_1", [] { CBuyResourceUI::showUI(false, {AttributeNumber::Wood}); });
+    onClick("m_pBtnResource_2", [] { CBuyResourceUI::showUI(false, {AttributeNumber::Food}); });
+    if (m_pSlider)
+        m_pSlider->setEventCallback([this](engine::Slider*, engine::Slider::Event) { onSilderChange(); });
+    if (m_pTextNum) {
+        m_pTextNum->setHorizontalAlignment(engine::TextAlign::Center);
+        setText(m_pTextNum, "build_fairypro_numinput", m_count);
+        m_pTextNum->setEventCallback([this](engine::TextField*, engine::TextField::Event) { onTextFieldUpdate(); });
+    }
+    AddRepeatClickEventTo(find.get("m_pBtnAdd"), [this](float step) { addSliderPercent(step); });
+    AddRepeatClickEventTo(find.get("m_pBtnLess"), [this](float step) { decSliderPercent(step); });
+    const bool inLeague = LeagueDataManager::singleton()->isSelfInLeague();
+    safeVisible(find.get("m_pimgfairyrevive_hideone"), inLeague);
+    safeVisible(find.get("m_pimgfairyrevive_hidetwo"), !inLeague);
+}
+
+void CFariyReliveUI::initControls()
+{
+    readWounded();
+    safeVisible(m_pLayerHide, m_wounded != 0);
+    safeVisible(m_pTextHide, m_wounded == 0);
+    safeVisible(m_pLayerHide1, m_wounded == 0);
+    changeMaxByType();
+    safeEnableButton(m_pBtnNormal, true);
+    safeEnableButton(m_pBtnItem, true);
+    safeEnableButton(m_pBtnGold, true);
+    m_count = m_wounded;
+    if (m_pSlider)
+        m_pSlider->setPercent(m_count);
+    showInTextField();
+    showNeedResource();
+    showCreateTime();
+    showBtns();
+    updateGoldNum();
+    showOwnFairyNum();
+}
+
+void CFariyReliveUI::changeMaxByType()
+{
+    readWounded();
+    if (m_pSlider)
+        m_pSlider->setMaxPercent(m_wounded);
+    if (m_pTextNumMax) {
+        setText(m_pTextNumMax, "build_fairyrevive_nummax", m_wounded);
+        engine::layOut(m_pTextNumMax);
+    }
+}
+
+void CFariyReliveUI::refreshAll()
+{
+    showInTextField();
+    showNeedResource();
+    showBtns();
+    showCreateTime();
+    updateGoldNum();
+}
+
+void CFariyReliveUI::onMainPlayerAttrChange(AttributeNumber attribute)
+{
+    IUniqueDialog::onMainPlayerAttrChange(attribute);
+    showNeedResource();
+    showBtns();
+    updateGoldNum();
+}
+
+void CFariyReliveUI::showInTextField()
+{
+    if (!m_pTextNum)
+        return;
+    m_pTextNum->setString(std::to_string(m_count));
+    engine::layOut(m_pTextNum);
+}
+
+void CFariyReliveUI::onTextFieldUpdate()
+{
+    if (!m_pTextNum || !m_pSlider)
+        return;
+    m_count = typedCount(m_pTextNum->getString(), m_wounded);
+    refreshAll();
+    m_pSlider->setPercent(m_count);
+}
+
+void CFariyReliveUI::onSilderChange()
+{
+    if (!m_pSlider)
+        return;
+    m_count = m_pSlider->getPercent();
+    refreshAll();
+}
+
+void CFariyReliveUI::decSliderPercent(float)
+{
+    m_count = std::clamp(m_count - 1, m_minCount, std::max(m_wounded, m_minCount));
+    if (m_pSlider)
+        m_pSlider->setPercent(m_count);
+    refreshAll();
+}
+
+void CFariyReliveUI::addSliderPercent(float step)
+{
+    const int level = static_cast<int>(step);
+    if (level <= 1 || !m_pSlider) {
+        m_count = heldPlusCount(m_count, m_count, 0, m_wounded);
+        if (m_pSlider)
+            m_pSlider->setPercent(m_count);
+        refreshAll();
+        return;
+    }
+    m_count = heldPlusCount(m_count, m_pSlider->getPercent(), level, m_pSlider->getMaxPercent());
+    m_pSlider->setPercent(m_count);
+    refreshAll();
+}
+
+void CFariyReliveUI::addCurrentFair(int count)
+{
+    m_count =
+        static_cast<int>(std::clamp<int64_t>(int64_t{m_count} + count, m_minCount, std::max(m_wounded, m_minCount)));
+}
+
+CFariyReliveUI::Needs CFariyReliveUI::needs() const
+{
+    const FariyData* row = troopRow();
+    if (!row)
+        return {};
+    // Healing counts only the first amount of food and of wood.
+    const float cut = costCut();
+    return {troopNeed(firstAmountOf(row->OneReliveNeedr, static_cast<int>(AttributeNumber::Food)), m_count, cut),
+            troopNeed(firstAmountOf(row->OneReliveNeedr, static_cast<int>(AttributeNumber::Wood)), m_count, cut)};
+}
+
+void CFariyReliveUI::showNeedResource()
+{
+    if (!troopRow())
+        return;
+    const Needs need = needs();
+    recordResourceNeed(AttributeNumber::Food, need.food);
+    recordResourceNeed(AttributeNumber::Wood, need.wood);
+    showResource(AttributeNumber::Food, need.food);
+    showResource(AttributeNumber::Wood, need.wood);
+}
+
+void CFariyReliveUI::showResource(AttributeNumber resource, int64_t need)
+{
+    const bool wood = resource == AttributeNumber::Wood;
+    engine::Text* needLabel = wood ? m_pTextNeed1 : m_pTextNeed2;
+    engine::Text* haveLabel = wood ? m_pTextHave1 : m_pTextHave2;
+    engine::Button* buy = wood ? m_pBtnResource1 : m_pBtnResource2;
+    const int64_t have = held(resource);
+    const bool shortOf = !holdsEnough(have, need);
+    setText(needLabel, "build_fairypro_resource", need);
+    setText(haveLabel, shortOf ? "build_fairypro_resource_red" : "build_fairypro_resource_woodnow", have);
+    safeVisible(buy, shortOf);
+}
+
+void CFariyReliveUI::showBtns()
+{
+    if (!troopRow() || !m_pBtnNormal || !m_pBtnGold)
+        return;
+    safeEnableButton(m_pBtnGold, m_wounded != 0);
+    const Needs need = needs();
+    const bool can = m_wounded != 0 && holdsEnough(held(AttributeNumber::Food), need.food) &&
+                     holdsEnough(held(AttributeNumber::Wood), need.wood);
+    safeEnableButton(m_pBtnNormal, can);
+    safeEnableButton(m_pBtnItem, can);
+    const itemSpeedUpData* items = CItemSpeedUpConfigManager::singleton()->getInfo(itemSpeedUpType::Healing);
+    if (!items || !ItemManager::singleton()->isHaveItem(items->ItemId)) {
+        safeVisible(m_pBtnItem, false);
+        SetNodeGray(m_pBtnItem, true);
+    }
+}
+
+int CFariyReliveUI::secondsToHeal() const
+{
+    const FariyData* row = troopRow();
+    const PlayerUser* player = GetMainPlayer();
+    if (!row || !player)
+        return 0;
+    const int seconds = std::max(clampToInt(int64_t{m_count} * row->OneReliveTime), 0);
+    return clampToInt(int64_t{player->getTimeSpeed(EffectType::HealSpeed, static_cast<unsigned>(seconds))});
+}
+
+void CFariyReliveUI::showCreateTime()
+{
+    if (!troopRow())
+        return;
+    const SSString shown = FormatTimeString(secondsToHeal(), 3);
+    setText(m_pTextTime, "build_fairypro_time", shown);
+    setText(m_pTextItemTime, "build_fairypro_time", shown);
+}
+
+int64_t CFariyReliveUI::getGold() const
+{
+    const PlayerUser* player = GetMainPlayer();
+    if (!troopRow() || !player)
+        return kUnpricedGold;
+    const Needs need = needs();
+    return player->getResourceAndTimeCost({{static_cast<int>(AttributeNumber::Food), clampToInt(need.food)},
+                                           {static_cast<int>(AttributeNumber::Wood), clampToInt(need.wood)},
+                                           {static_cast<int>(AttributeNumber::TroopTime), secondsToHeal()}});
+}
+
+void CFariyReliveUI::updateGoldNum()
+{
+    if (!m_pTextGold || !GetMainPlayer())
+        return;
+    const int64_t price = getGold();
+    const bool shortOf = held(AttributeNumber::Gold) < price;
+    setText(m_pTextGold, shortOf ? "build_fairyrevive_button_goldnum_red" : "build_fairyrevive_button_goldnum", price);
+}
+
+void CFariyReliveUI::showOwnFairyNum()
+{
+    const int capacity = CBuildingDataManager::singleton()->getAllHostpitalCapWithEffect();
+    for (engine::Text* label : {m_pTextInfo, m_pTextInfo1}) {
+        setText(label, "build_fairyrevive_num", FormatThousandsSeparator(m_wounded),
+                FormatThousandsSeparator(capacity));
+        if (label)
+            engine::layOut(label);
+    }
+}
+
+void CFariyReliveUI::onClickNormalCreate()
+{
+    if (m_count <= 0)
+        return;
+    safeEnableButton(m_pBtnNormal, false);
+    CFairyManager::singleton()->sendNormalCured({{m_troopType, m_count}});
+    close();
+}
+
+void CFariyReliveUI::onClickGoldCreate()
+{
+    if (m_count <= 0)
+        return;
+    safeEnableButton(m_pBtnGold, false);
+    if (!GetMainPlayer())
+        return;
+    // What is sent is what was priced; a closed dialog is left alone.
+    const CFairyManager::Troops troops{{m_troopType, m_count}};
+    askToSpendGold(
+        {.gold = getGold(), .checkGold = false, .askWhenFree = true},
+        [troops] { CFairyManager::singleton()->sendGoldCured(troops); },
+        [] {
+            if (CFariyReliveUI* open = _getDialog())
+                open->showBtns();
+        });
+}
+
+void CFariyReliveUI::clickItem()
+{
+    if (m_count <= 0)
+        return;
+    CFairyManager::singleton()->sendNormalCured({{m_troopType, m_count}});
+    CItemSpeedUpUI::showUI(
+        false, {.target = 0, .flag = true, .job = itemSpeedUpType::Healing, .onNoItem = guarded([this] { close(); })});
+}
