@@ -1,4 +1,4 @@
-// The city boosts (the shield among them) and the city's fire.
+// The city boosts, the shield among them.
 
 #include "net/messages/boosts.h"
 #include "Sandbox/server/Feature.h"
@@ -9,7 +9,6 @@
 #include "config/buff/CBuffConfig.h"
 #include "config/city/CCityPlusConfig.h"
 #include "config/item/ItemConfig.h"
-#include "net/messages/defence.h"
 
 #include <algorithm>
 
@@ -32,9 +31,8 @@ struct Boosts {
     std::map<int, Boost> active;
     /// By buff id: when it may be used again.
     std::map<int, int64_t> coolDowns;
-    int64_t fireEnd = 0;
 
-    void fields(auto& io) { io(kept(active), kept(coolDowns), fireEnd); }
+    void fields(auto& io) { io(kept(active), kept(coolDowns)); }
 };
 
 Boosts& boostsOf(Player& player)
@@ -62,14 +60,6 @@ void sendBoosts(Player& player)
             coolDowns.coolDowns.push_back({buffId, secondsUntil(end)});
     }
     player.send(coolDowns);
-}
-
-void sendState(Player& player)
-{
-    sendBoosts(player);
-    CMSG_SYN_FIRE_TIME fire;
-    fire.seconds = secondsUntil(boostsOf(player).fireEnd);
-    player.send(fire);
 }
 
 const CityPlus::Item* boostItem(int kind, int itemId)
@@ -146,7 +136,7 @@ std::vector<int> boostEffects(Player& player)
 
 void install(Server& server)
 {
-    server.onLogin(PushOrder::City, sendState);
+    server.onLogin(PushOrder::City, sendBoosts);
     server.on<CMSG_CITY_BUFF_USE>(useItem);
     server.on<CMSG_CITY_BUFF_GET_USE>(buyAndUse);
     server.on<CMSG_CHECK_CUP_FOR_SHIELD_REQUEST>(checkShield);

@@ -500,7 +500,7 @@ City::City()
     place(1, TownHall, 3);
     place(2, Wall, 2);
     place(3, Tower, 1);
-    place(4, WatchTower, 1);
+    place(4, WatchTower, 3);
     place(5, Storehouse, 2);
     place(6, Pub, 1);
     place(8, EventCentre, 1);
