@@ -161,9 +161,9 @@ bool MarchDisplay::display(ModelMarchInfo info)
 
     CMarchModel* model = kept ? kept->model.get() : nullptr;
     if (!model) {
-        const auto onTap = [self = std::weak_ptr(m_self), marchId](engine::Node*) {
+        const auto onTap = [self = std::weak_ptr(m_self), marchId](engine::Node* tapped) {
             if (const auto alive = self.lock(); alive && *alive && (*alive)->m_context.showMarchMenu)
-                (*alive)->m_context.showMarchMenu(marchId);
+                (*alive)->m_context.showMarchMenu(tapped, marchId);
         };
         const int modelId = CClientMapConfig::singleton()->getMarchModelID(static_cast<EMarchType>(info.marchType));
         if (modelId != 0) {

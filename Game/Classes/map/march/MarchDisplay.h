@@ -55,7 +55,8 @@ public:
         std::function<void(uint64_t objectId)> forceSync;
         /// Ends the view's following of this march, if it follows it.
         std::function<void(uint64_t marchId)> stopFollowing;
-        std::function<void(uint64_t marchId)> showMarchMenu;
+        /// Opens the march's menu; the tapped widget lets a castle under the touch take the tap instead.
+        std::function<void(engine::Node* tapped, uint64_t marchId)> showMarchMenu;
         std::function<void(engine::Vec2 point, uint64_t marchId)> showLineMenu;
         /// Opens the menu of a castle or seat under the point; false when there is none.
         std::function<bool(engine::Vec2 point)> showCastleAt;

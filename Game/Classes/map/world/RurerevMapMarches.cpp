@@ -154,7 +154,7 @@ void RurerevMap::makeMarchDisplay()
         if (m_followedMarch == marchId)
             followMarch(0, 0);
     };
-    context.showMarchMenu = [this](uint64_t marchId) { onShowMarchMenu(nullptr, marchId); };
+    context.showMarchMenu = [this](engine::Node* tapped, uint64_t marchId) { onShowMarchMenu(tapped, marchId); };
     context.showLineMenu = [this](engine::Vec2 point, uint64_t marchId) { onShowLineMenu(point, marchId); };
     context.showCastleAt = [this](engine::Vec2 point) { return checkShowCastle(point); };
     context.refreshQueueRows = [this] {
