@@ -141,6 +141,15 @@ void CMapSwitchUI::goHome()
     RurerevMap::getInstance()->focusPos(0, RurerevMap::getSelfPos());
 }
 
+void CMapSwitchUI::setCollectRows(const std::vector<engine::Widget*>& rows)
+{
+    if (!m_pLayerCollcettime)
+        return;
+    m_pLayerCollcettime->removeAllItems();
+    for (engine::Widget* row : rows)
+        m_pLayerCollcettime->pushBackItem(row);
+}
+
 void CMapSwitchUI::setPosition(int x, int y)
 {
     const RurerevMap& map = *RurerevMap::getInstance();

@@ -4,6 +4,8 @@
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/SSString.h"
 
+#include <vector>
+
 struct CMSG_RESPONSE_MONSTER_POS;
 namespace engine {
 class Button;
@@ -61,6 +63,8 @@ public:
     engine::Node* getGoHomeButton() const { return m_pBtnGoHome; }
     /// The panel of the player's troops that are out.
     engine::ListView* getCollectList() const { return m_pLayerCollcettime; }
+    /// Puts the map's rows of troops that are out into that panel, in place of the ones it held.
+    void setCollectRows(const std::vector<engine::Widget*>& rows);
 
 protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr&) override;

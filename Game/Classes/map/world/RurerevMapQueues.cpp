@@ -19,6 +19,7 @@
 #include "data/league/LeagueDataManager.h"
 #include "data/player/PlayerUser.h"
 #include "map/menu/CMapTimeProgressInfo.h"
+#include "map/world/CMapSwitchUI.h"
 #include "map/world/MapOverlay.h"
 #include "net/MessageSubject.h"
 #include "net/messages/garrison.h"
@@ -293,17 +294,24 @@ bool RurerevMap::buildCollectRows()
         m_slowFrames = 0;
     }
 
+    // The main screen's list and the map's own panel each get a row of every queue out.
     CMainUI::MarchRows rows;
+    CMainUI::MarchRows panelRows;
+    CMapSwitchUI* const panel = CMapSwitchUI::_getDialog();
     const int ownServer = getSelfServerID();
-    const auto addRow = [&rows](uint16_t queueId, const CMapTimeProgressInfo::Data& data,
-                                const std::string& below) -> CMapTimeProgressInfo* {
-        CMapTimeProgressInfo* row = CMapTimeProgressInfo::create(data);
-        if (!row)
-            return nullptr;
-        if (!below.empty())
-            row->setBelowText(below);
-        rows[queueId] = row;
-        return row;
+    const auto addRow = [&rows, &panelRows, panel](uint16_t queueId, const CMapTimeProgressInfo::Data& data,
+                                                   const std::string& below) -> std::vector<CMapTimeProgressInfo*> {
+        std::vector<CMapTimeProgressInfo*> made;
+        for (CMainUI::MarchRows* into : {&rows, panel ? &panelRows : nullptr}) {
+            CMapTimeProgressInfo* row = into ? CMapTimeProgressInfo::create(data) : nullptr;
+            if (!row)
+                continue;
+            if (!below.empty())
+                row->setBelowText(below);
+            (*into)[queueId] = row;
+            made.push_back(row);
+        }
+        return made;
     };
     // A tap on a row opens what it stands for on the map.
     const auto showTile = [this](int server, int x, int y) {
@@ -462,7 +470,8 @@ bool RurerevMap::buildCollectRows()
             focusFromUI(server, static_cast<float>(x), static_cast<float>(y), false);
             onMapTileHit(x, y);
         };
-        if (CMapTimeProgressInfo* row = addRow(rally.queueId, data, {})) {
+        // Either row ends the rally on time; the second call finds nothing left to drop.
+        for (CMapTimeProgressInfo* row : addRow(rally.queueId, data, {})) {
             row->runAction(engine::act::sequence(engine::act::delay(remaining),
                                                  engine::act::call([this] { rearrangeBuildupInfo(false); })));
         }
@@ -472,5 +481,11 @@ bool RurerevMap::buildCollectRows()
 
     if (CMainUI* hud = CMainUI::_getDialog())
         hud->updateMarchQueueInfo(rows);
+    if (panel) {
+        std::vector<engine::Widget*> ordered;
+        for (const auto& [queueId, row] : panelRows)
+            ordered.push_back(row);
+        panel->setCollectRows(ordered);
+    }
     return true;
 }
