@@ -181,12 +181,15 @@ void fillPlaces(Realm& realm, bool home)
             // The rest are held by the computer's first league.
             seat.ownerId = kMapNpcOwnerBase + 1;
         }
-        realm.occupy(seat.id, row.x - row.Grid / 2, row.y - row.Grid / 2, row.Grid, row.Grid);
+        // As the game marks it: the tiles within Grid - 1 of the seat's own in both directions.
+        const int reach = std::max(row.Grid, 1) - 1;
+        realm.occupy(seat.id, row.x - reach, row.y - reach, 2 * reach + 1, 2 * reach + 1);
         realm.dominions[seat.id] = seat;
     }
     for (const auto& [key, row] : CDominionNpcConfig::singleton()->getAllMap()) {
         const SThirdForceSynInfoBase force{kForceIds + key, static_cast<uint32_t>(row.ID), 5, 0, {}};
-        realm.occupy(force.id, row.x - row.Grid / 2, row.y - row.Grid / 2, row.Grid, row.Grid);
+        // A stronghold covers Grid tiles each way from its own tile on.
+        realm.occupy(force.id, row.x, row.y, std::max(row.Grid, 1), std::max(row.Grid, 1));
         realm.forces[force.id] = force;
     }
     for (int id = 1; const HarborInfo* harbor = CHarborConfig::singleton()->getConfig(id); ++id) {

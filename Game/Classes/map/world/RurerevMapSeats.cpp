@@ -37,10 +37,8 @@ bool RurerevMap::applyDominion(const SDominionSynInfoBase& record, ObjInfo& info
             m_scrollView, m_container, modelInfo, -1, "idle",
             [this, id](engine::Node*) { onShowDominionMenu(nullptr, id); }, modelInfo->Grid);
         seat->initController(m_orderDrawer);
-        // The seat stands in the middle of its footprint.
-        const float half = static_cast<float>(modelInfo->Grid) / 2;
-        const engine::Vec2 at = convertTileCoordToNodeCoord(
-            {static_cast<float>(row->x) - half + 0.5F, static_cast<float>(row->y) - half + 0.5F});
+        // The seat stands in the middle of the tiles it covers, which lie evenly around its own tile.
+        const engine::Vec2 at = convertTileCoordToNodeCoord({static_cast<float>(row->x), static_cast<float>(row->y)});
         seat->setPosition(at);
         seat->setLocalZOrder(static_cast<int>(m_zBase - at.y));
         if (info.model)
