@@ -1,4 +1,5 @@
 #include "Engine/scene/Director.h"
+#include "Engine/widgets/ListView.h"
 #include "Engine/widgets/ScrollView.h"
 #include "Engine/widgets/Text.h"
 #include "Sandbox/server/features/League.h"
@@ -23,6 +24,7 @@
 #include "map/model/MapCastleBaseModel.h"
 #include "map/model/MapCastleModel.h"
 #include "map/model/MapResourceModel.h"
+#include "map/world/CMapSwitchUI.h"
 #include "map/world/CachedTMXTileMap.h"
 #include "map/world/RurerevMap.h"
 #include "net/messages/boosts.h"
@@ -37,16 +39,12 @@ using Op = eMapOperation;
 using Kind = RurerevMap::eStaticObjType;
 
 /// The ring menus of the world map, opened by taps on what the sandbox's kingdom shows.
-struct MapMenus : Journey {
+struct MapMenus : MapJourney {
     void SetUp() override
     {
-        Journey::SetUp();
+        MapJourney::SetUp();
         enterCity();
-        tap("m_pLayerMap");
-        awaitReplies();
-        advance(3s);
-        awaitReplies();
-        ASSERT_TRUE(map().isVisible());
+        openMap();
         // The monster search stands over the lower half of the screen; the player puts it away.
         if (isShown("Panel_4"))
             tap("Panel_4/m_pBtnClose");
@@ -55,78 +53,11 @@ struct MapMenus : Journey {
         settle();
     }
 
-    static RurerevMap& map() { return *RurerevMap::getInstance(); }
-    static ModelPopMenu* menu() { return map().getOpenMenu(); }
-
-    /// Centres the view on a tile and lets the server's answer be drawn.
-    void lookAt(int x, int y)
-    {
-        map().focusPos(0, {static_cast<float>(x), static_cast<float>(y)});
-        advance(1s);
-        awaitReplies();
-        map().processAllSyncInfo(0, true);
-        settle();
-    }
-
-    sandbox::Realm& realm() { return sandbox::homeRealm(server); }
-
-    /// Whether no other thing of the realm stands within three tiles, so that a tap meets this one alone.
-    bool standsAlone(uint64_t id, int x, int y)
-    {
-        const auto near = [&](uint64_t other, int ox, int oy) {
-            return other != id && std::abs(ox - x) <= 3 && std::abs(oy - y) <= 3;
-        };
-        for (const auto& [other, castle] : realm().castles)
-            if (near(other, castle.x, castle.y))
-                return false;
-        for (const auto& [other, field] : realm().resourceFields)
-            if (near(other, field.x, field.y))
-                return false;
-        for (const auto& [other, monster] : realm().monsters)
-            if (near(other, monster.x, monster.y))
-                return false;
-        const engine::Vec2 own = RurerevMap::getSelfPos();
-        return !near(0, static_cast<int>(own.x), static_cast<int>(own.y)) && std::abs(x - 560) > 4 &&
-               std::abs(y - 560) > 4;
-    }
-
-    static const engine::Node* touchTarget(const MapBaseModel& model)
-    {
-        return model.getClickTarget() ? model.getClickTarget() : &model;
-    }
-
-    /// Brings a thing of the realm to the middle of the view, drawn: its tile first, then its picture.
-    uint64_t show(uint64_t id, int x, int y)
-    {
-        lookAt(x, y);
-        const RurerevMap::ObjInfo* object = map().getObject(id);
-        EXPECT_TRUE(object && object->model) << "object " << id << " is not drawn";
-        if (object && object->model) {
-            const engine::Node* target = touchTarget(*object->model);
-            const engine::Vec2 middle =
-                map().getContainer()->convertToNodeSpace(target->convertToWorldSpace(target->getAnchorPointInPoints()));
-            const engine::Vec2 tile = map().convertNodeCoordToTileCoord(middle);
-            lookAt(static_cast<int>(tile.x + 0.5F), static_cast<int>(tile.y + 0.5F));
-        }
-        return id;
-    }
-
     void tapObject(uint64_t id)
     {
-        const RurerevMap::ObjInfo* object = map().getObject(id);
-        ASSERT_TRUE(object && object->model);
-        tapOn(touchTarget(*object->model));
-        settle();
+        MapJourney::tapObject(id);
         // The ring's opening.
         advance(0.3s);
-    }
-
-    /// Taps the middle of a tile of the ground.
-    void tapTile(int x, int y)
-    {
-        const engine::Vec2 node = map().convertTileCoordToNodeCoord({static_cast<float>(x), static_cast<float>(y)});
-        tapAt(map().getContainer()->convertToWorldSpace(node));
-        settle();
     }
 
     /// The titles of the open menu's buttons, in their order.
@@ -140,30 +71,6 @@ struct MapMenus : Journey {
             });
         }
         return shown;
-    }
-
-    /// The titles that these operations get from the map table.
-    static std::vector<std::string> titlesOf(std::initializer_list<Op> operations)
-    {
-        std::vector<std::string> expected;
-        for (const Op operation : operations)
-            expected.push_back(TextConfigManager::singleton()
-                                   ->getText(CClientMapConfig::singleton()->getOperateInfo(operation)->tid)
-                                   .AsStdString());
-        return expected;
-    }
-
-    void tapEntry(Op operation)
-    {
-        const std::string title = titlesOf({operation}).front();
-        engine::Node* button = nullptr;
-        CUIWalkForNodes(menu(), [&](engine::Node* node) {
-            if (!button && node->getName() == "title" && textOf(node) == title)
-                button = node->getParent()->getParent()->getChildByName("button");
-        });
-        ASSERT_NE(button, nullptr) << "the open menu has no " << title;
-        tap(button);
-        settle();
     }
 
     /// A castle of nobody's league, pushed beside the player's once the view stands there.
@@ -201,23 +108,6 @@ struct MapMenus : Journey {
         tap("m_pListView_1/m_pLayerHero");
         tap("m_pButtonGo");
         awaitReplies();
-    }
-
-    /// A tile beside the castle that nothing stands on.
-    engine::Vec2 freeTileNearCastle()
-    {
-        const engine::Vec2 castle = RurerevMap::getSelfPos();
-        for (int dy = -6; dy <= 6; ++dy) {
-            for (int dx = -6; dx <= 6; ++dx) {
-                const int x = static_cast<int>(castle.x) + dx;
-                const int y = static_cast<int>(castle.y) + dy;
-                if (map().checkPlacable(0, x, y) && map().checkPlacable(0, x + 1, y) &&
-                    map().checkPlacable(0, x, y + 1) && std::abs(dx) > 2 && !MapJourney::underAPicture(x, y))
-                    return {static_cast<float>(x), static_cast<float>(y)};
-            }
-        }
-        ADD_FAILURE() << "no free tile near the castle";
-        return castle;
     }
 };
 
@@ -450,6 +340,21 @@ TEST_F(MapMenus, ASeatCoversItsReachOnceAndAHarborIsPlacedAnewOnEveryRecord)
     const DominionInfo* row = CDominionConfig::singleton()->getConfig(2);
     ASSERT_TRUE(row);
     lookAt(row->x, row->y);
+    // The game and the server agree on the tiles that the realm's own seat takes.
+    uint64_t served = 0;
+    for (const auto& [id, seat] : realm().dominions)
+        served = seat.dominionId == 2 ? id : served;
+    ASSERT_TRUE(map().getObject(served) && map().getObject(served)->model);
+    for (int dy = -row->Grid - 1; dy <= row->Grid + 1; ++dy) {
+        for (int dx = -row->Grid - 1; dx <= row->Grid + 1; ++dx) {
+            const int x = row->x + dx;
+            const int y = row->y + dy;
+            EXPECT_EQ(map().getObjectIdAtTile(x, y) == served, realm().objectAt(x, y) == served) << dx << ", " << dy;
+        }
+    }
+    // Its picture stands in the middle of them.
+    EXPECT_EQ(map().getObject(served)->model->getPosition(),
+              map().convertTileCoordToNodeCoord({static_cast<float>(row->x), static_cast<float>(row->y)}));
     SDominionSynInfoBase record;
     record.id = 88'000'002;
     record.dominionId = 2;
@@ -689,6 +594,10 @@ TEST_F(MapMenus, AFieldThePlayerGathersOnOffersItsDetailsAndARecallThatAsksNothi
         },
         300s));
     const uint16_t queue = map().getResourceCollectInfo(target.x, target.y)->queueId;
+    // The map's own panel of troops out lists the gathering too.
+    const CMapSwitchUI* hud = CMapSwitchUI::_getDialog();
+    ASSERT_TRUE(hud && hud->getCollectList());
+    EXPECT_TRUE(shows(text("map_march_buff_1"), hud->getCollectList()));
     show(fieldId, target.x, target.y);
     tapObject(fieldId);
     ASSERT_TRUE(menu());
@@ -699,4 +608,60 @@ TEST_F(MapMenus, AFieldThePlayerGathersOnOffersItsDetailsAndARecallThatAsksNothi
     EXPECT_FALSE(menu());
     ASSERT_EQ(server.count<CMSG_BACK_DEFEND>(), 1U);
     EXPECT_EQ(server.last<CMSG_BACK_DEFEND>().queueIds, std::vector<uint16_t>{queue});
+}
+
+TEST_F(MapMenus, AMarchStandingOverACastleLeavesTheTapToTheCastle)
+{
+    uint64_t fieldId = 0;
+    for (const auto& [id, field] : realm().resourceFields) {
+        const SResourceConfigInfo* row = CResourceConfig::singleton()->getResourceConfigInfo(field.typeId);
+        const engine::Vec2 own = RurerevMap::getSelfPos();
+        if (row && row->type != 17 && standsAlone(id, field.x, field.y) && std::abs(field.x - own.x) > 8) {
+            fieldId = show(id, field.x, field.y);
+            break;
+        }
+    }
+    ASSERT_NE(fieldId, 0U);
+    tapObject(fieldId);
+    tapEntry(Op::Gather);
+    // The player looks back home before sending the troops out.
+    const uint64_t own = static_cast<uint64_t>(GetMainPlayer()->getJovID());
+    const engine::Vec2 castle = RurerevMap::getSelfPos();
+    lookAt(static_cast<int>(castle.x) + 1, static_cast<int>(castle.y) + 1);
+    dispatchFirstHero();
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            awaitReplies();
+            return map().getMarches() && map().getMarches()->size() == 1;
+        },
+        5s));
+    const auto& [marchId, march] = *map().getMarches()->entries().begin();
+    march.model->presentModel();
+    step();
+
+    // Just out of the gate, a point of the column over the castle's tiles that only the column takes.
+    const engine::Widget* castleTarget = nullptr;
+    for (const engine::Widget* target : map().getObject(own)->model->getTouchTargets())
+        castleTarget = target;
+    std::optional<engine::Vec2> point;
+    for (const engine::Widget* figure : march.model->getTouchTargets()) {
+        const engine::Size size = figure->getContentSize();
+        for (float fx = 0.1F; fx < 1 && !point; fx += 0.1F) {
+            for (float fy = 0.1F; fy < 1 && !point; fy += 0.1F) {
+                const engine::Vec2 world = figure->convertToWorldSpace({size.width * fx, size.height * fy});
+                const engine::Vec2 tile =
+                    map().convertNodeCoordToTileCoord(map().getContainer()->convertToNodeSpace(world));
+                if (map().getObjectIdAtTile(static_cast<int>(tile.x), static_cast<int>(tile.y)) == own &&
+                    figure->acceptsTouchAt(world) && !(castleTarget && castleTarget->acceptsTouchAt(world)))
+                    point = world;
+            }
+        }
+    }
+    ASSERT_TRUE(point) << "the column has left the castle";
+    tapAt(*point);
+    settle();
+    advance(0.3s);
+    ASSERT_TRUE(menu());
+    EXPECT_EQ(titles(), titlesOf({Op::OwnProfile, Op::CityBoosts, Op::EnterCity}));
+    EXPECT_NE(menu()->getParent(), march.model.get());
 }
