@@ -1,4 +1,5 @@
 #include "Benchmarks/Heap.h"
+#include "Engine/core/Clock.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/Director.h"
 #include "Engine/widgets/ScrollView.h"
@@ -130,7 +131,8 @@ bool openBusyMap(benchmark::State& state)
         march.marchId = 9'000'000 + static_cast<uint64_t>(i);
         march.ownerId = 77;
         march.purpose = static_cast<uint8_t>(EMarchType::Gather);
-        march.speed = 100;
+        // Slow enough that none arrives while the frames are measured.
+        march.speed = 20;
         march.fromX = static_cast<uint16_t>(from.x);
         march.fromY = static_cast<uint16_t>(from.y);
         march.toX = static_cast<uint16_t>(to.x);
@@ -148,7 +150,9 @@ bool openBusyMap(benchmark::State& state)
     for (const auto& frame : {castles.toFrame(), fields.toFrame(), monsters.toFrame(), marches.toFrame()})
         hub.dispatch(frame.data());
     map.processAllSyncInfo(0, true);
-    for (int warmUp = 0; warmUp < 30; ++warmUp)
+    // At rest means past the one store of the zoom, which the map makes 5 s after the zoom last changed.
+    const int64_t settled = engine::Clock::monotonicMillis() + 6'000;
+    while (engine::Clock::monotonicMillis() < settled)
         director.stepFrame();
     director.drawScene();
     return true;
