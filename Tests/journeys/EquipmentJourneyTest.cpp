@@ -1,3 +1,4 @@
+#include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Equipment.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/Journey.h"
@@ -10,6 +11,7 @@ namespace {
 
 constexpr int kSword = 100002;
 constexpr int kRerollStone = 4202;
+constexpr int kForgeSlot = 22;
 
 /// Equipment re-rolled, kept and thrown away through the equipment manager, as the equipment screens ask it to.
 struct Equipment : Journey {
@@ -17,6 +19,10 @@ struct Equipment : Journey {
     {
         Journey::SetUp();
         keyId = sandbox::giveEquipment(player(), kSword, 1, {5001, 5002, 5003});
+        // The forge's level decides how far a piece's level may rise.
+        sandbox::Building& forge = player().state<sandbox::City>().buildings[kForgeSlot];
+        forge.type = BuildingType::Forge;
+        forge.level = 3;
         enterCity();
     }
 

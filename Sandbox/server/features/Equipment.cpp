@@ -3,6 +3,8 @@
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/Economy.h"
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
@@ -73,22 +75,43 @@ void wear(Player& player, const CMSG_WEAR_EQUIP_REQUEST& request)
     sendHeroes(player, heroes);
 }
 
+/// The level that the player's buildings let a piece reach: each stage of its row needs a building level.
+int levelCap(Player& player, const Stu_Equip_Cfg& row)
+{
+    const HeroEquipConfig& table = *HeroEquipConfig::singleton();
+    int reachable = 1;
+    for (int stage = 1; stage <= std::ssize(table.getVecStrongConfig(row.Strong_Type)); ++stage) {
+        const Stu_Strong_Type_Cfg* const needs = table.getStrongTypeConfig(row.Strong_Type, stage);
+        if (!needs)
+            continue;
+        if (buildingLevel(player, static_cast<BuildingType>(needs->needBuildingType)) < needs->needBuildingLevel)
+            break;
+        ++reachable;
+    }
+    return std::min(row.MaxLv, reachable);
+}
+
+/// Levels are paid in crystal, the cost of each step being the stage row of the level it starts from; with the
+/// gold flag, gold pays for the crystal that is missing.
 void upgrade(Player& player, const CMSG_EQUIP_UPGRADE_REQUEST& request)
 {
     EquipData* const piece = findPiece(player, request.keyId);
     const Stu_Equip_Cfg* const row = piece ? rowOf(*piece) : nullptr;
-    if (!row || request.targetLevel <= piece->level || request.targetLevel > row->MaxLv)
-        return refuse(player, "no such piece, or a level out of range");
-    std::vector<NumberValue> costs;
+    if (!row || request.targetLevel <= piece->level || request.targetLevel > levelCap(player, *row))
+        return refuse(player, "no such piece, or a level beyond what the forge allows");
+    int64_t crystal = 0;
     for (int level = piece->level; level < request.targetLevel; ++level) {
         const Stu_Strong_Type_Cfg* const step =
             HeroEquipConfig::singleton()->getStrongTypeConfig(row->Strong_Type, level);
-        if (!step)
-            return tellResult(player, request.keyId, Operation::LevelUp, false);
-        costs.push_back({step->costType, step->costAmount});
+        if (step)
+            crystal += step->costAmount;
     }
-    if (!pay(player, costs))
-        return tellResult(player, request.keyId, Operation::LevelUp, false);
+    const std::vector<NumberValue> costs = {{static_cast<int>(AttributeNumber::EquipUpgradePoints),
+                                             static_cast<int>(std::min<int64_t>(crystal, INT32_MAX))}};
+    if (!(request.useGold ? payWithGold(player, costs) : pay(player, costs))) {
+        tellResult(player, request.keyId, Operation::LevelUp, false);
+        return refuse(player, "too little crystal or gold");
+    }
     piece->level = static_cast<uint8_t>(request.targetLevel);
     sendPiece(player, *piece);
     if (piece->heroID != 0)
@@ -166,10 +189,28 @@ void reroll(Player& player, const CMSG_REFINE_EQUIP_REQUEST& request)
     const Stu_Equip_Cfg* const row = piece ? rowOf(*piece) : nullptr;
     if (!row)
         return refuse(player, "no such piece");
-    // Both are checked before either is taken, so that a refusal costs nothing.
-    if (!canPay(player, row->Extra_NeedCost) || !takeItems(player, row->Extra_NeedITem))
+    if (request.useGold) {
+        // Gold pays for the resource that is missing, and one unit price of the material when any of it is missing,
+        // as the game shows it; the material held goes with it.
+        std::vector<NumberValue> held;
+        int64_t materialGold = 0;
+        for (const auto& [itemId, count] : row->Extra_NeedITem) {
+            const int owned = std::min(itemCount(player, itemId), count);
+            if (owned > 0)
+                held.push_back({itemId, owned});
+            if (owned < count)
+                if (const ItemCfgInfo* const item = ItemConfig::singleton()->getItemInofByID(itemId))
+                    materialGold += item->Price;
+        }
+        if (!payWithGold(player, row->Extra_NeedCost, materialGold))
+            return refuse(player, "too little gold");
+        takeItems(player, held);
+    } else if (!canPay(player, row->Extra_NeedCost) || !takeItems(player, row->Extra_NeedITem)) {
+        // Both are checked before either is taken, so that a refusal costs nothing.
         return refuse(player, "too few materials or resources");
-    pay(player, row->Extra_NeedCost);
+    } else {
+        pay(player, row->Extra_NeedCost);
+    }
     piece->rerolledAttributes = piece->extraAttributes;
     std::rotate(piece->rerolledAttributes.begin(),
                 piece->rerolledAttributes.begin() + (piece->rerolledAttributes.empty() ? 0 : 1),
