@@ -333,7 +333,7 @@ void EquipCompare::onClickEquipDown(int side)
 void EquipCompare::onClickGoToEquipPicture()
 {
     HeroEquipPicture::closeUI(false);
-    HeroEquipPicture::showUIWithStream(false, Core::DataStream().Write(static_cast<int32_t>(m_data.type)));
+    HeroEquipPicture::showUI(false, {.type = m_data.type});
     if (m_data.mode != kWearingMode)
         _doClose(false);
 }
@@ -417,4 +417,47 @@ engine::TableViewCell* EquipCompare::tableCellAtIndex(engine::TableView* table, 
     else
         row->initEquipData(m_data.candidates, static_cast<unsigned>(index), m_selected);
     return cell;
+}
+
+Stu_Equip_Compare_Data slotComparison(int heroId, EquipType type, const EquipData& worn)
+{
+    const CEquipDataManager& equipment = *CEquipDataManager::singleton();
+    Stu_Equip_Compare_Data compare;
+    compare.worn = worn;
+    for (const clientEquipData& entry : equipment.getEquipBagByType(type))
+        if (const clientEquipData* const piece = equipment.getPlayerEquipInfoByKeyID(entry.keyID))
+            compare.candidates.push_back(piece->data);
+    if (!compare.candidates.empty())
+        compare.selected = compare.candidates.front();
+    compare.mode = kWearingMode;
+    compare.heroId = heroId;
+    compare.type = type;
+    return compare;
+}
+
+Stu_Equip_Compare_Data heroesComparison(const EquipData& piece, EquipType type)
+{
+    const CEquipDataManager& equipment = *CEquipDataManager::singleton();
+    const HeroDataManager& heroes = *HeroDataManager::singleton();
+    Stu_Equip_Compare_Data compare;
+    compare.worn = piece;
+    compare.listKind = kListHeroes;
+    compare.candidateIds.assign(heroes.getActiveHeroID().begin(), heroes.getActiveHeroID().end());
+    compare.heroId = compare.candidateIds.empty() ? 0 : compare.candidateIds.front();
+    compare.type = type;
+    compare.selected = emptyPiece();
+    if (const ClientHeroInfo* const hero = compare.heroId != 0 ? heroes.getHeroInfoByID(compare.heroId) : nullptr) {
+        const auto slot = static_cast<size_t>(type);
+        if (slot >= 1 && hero->equips.size() >= slot)
+            if (const clientEquipData* const worn = equipment.getPlayerEquipInfoByKeyID(hero->equips[slot - 1].keyID))
+                compare.selected = worn->data;
+    }
+    compare.mode = kWearingMode;
+    return compare;
+}
+
+void openComparison(const Stu_Equip_Compare_Data& record)
+{
+    EquipCompare::closeUI(false);
+    EquipCompare::showUI(false, record);
 }

@@ -99,3 +99,10 @@ private:
     engine::ImageView* m_pImageKuang = nullptr;
     engine::Text* m_pTextConsumptionDescription = nullptr;
 };
+
+/// A hero's slot, worn piece (or none) on the left, against the warehouse's pieces of its type, the best chosen.
+Stu_Equip_Compare_Data slotComparison(int heroId, EquipType type, const EquipData& worn);
+/// A piece on the left against the player's heroes, the first hero chosen with what it wears in the piece's slot.
+Stu_Equip_Compare_Data heroesComparison(const EquipData& piece, EquipType type);
+/// Closes an open comparison, whose record would stay, and opens one with this record.
+void openComparison(const Stu_Equip_Compare_Data& record);

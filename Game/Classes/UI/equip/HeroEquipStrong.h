@@ -1,14 +1,71 @@
 #pragma once
 
-#include "unbuilt/UnbuiltDialog.h"
+#include "UI/framework/dialog/IUniqueDialog.h"
+#include "base/SSString.h"
 
 #include <cstdint>
 
-/// Strengthens a worn piece of equipment.
-class HeroEquipStrong : public UnbuiltDialog<HeroEquipStrong> {
+namespace engine {
+class Button;
+class ListView;
+class Text;
+} // namespace engine
+
+/// Strengthens one piece, worn or in the warehouse: shows it with its attributes, and leads to raising its quality,
+/// its level and its extra attributes, to sharing it and to wearing it. A greyed action says why it cannot be done.
+class HeroEquipStrong : public IUniqueDialog<HeroEquipStrong> {
 public:
     struct ShowData {
         int32_t keyId = 0;
+        /// 0 for a piece in the warehouse.
         int32_t heroId = 0;
     };
+
+    HeroEquipStrong();
+    ~HeroEquipStrong() override;
+
+    const char* getUIFilePath() const override { return "ui/hero_interface_equipment_list_1.csb"; }
+    /// Only the first show names the piece: a later one redraws the piece shown.
+    void handleCustomData(const ShowData& data);
+    void initData(const ShowData& data);
+    /// Redraws everything from the manager; the key id of the piece that changed is not read.
+    void updateEquipData(int keyId = 0);
+
+    void onClickUpdateQuality();
+    void onClickLvUp();
+    void onClickEnchant();
+    void onClickShare();
+    void onClickWearEquip();
+
+    int getKeyId() const { return m_keyId; }
+    int getHeroId() const { return m_heroId; }
+
+protected:
+    void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
+
+private:
+    int m_keyId = 0;
+    int m_heroId = 0;
+
+    engine::Node* m_pNodeEquipment = nullptr;
+    engine::Text* m_pTextInfo = nullptr;
+    engine::Text* m_pTextEquipment_name = nullptr;
+    engine::Text* m_pTextEquipment_lv = nullptr;
+    engine::Text* m_pTextEquipment_Upper_limit = nullptr;
+    engine::Text* m_pTextEquipment_Upper_limit_add = nullptr;
+    engine::Text* m_pTextDescription = nullptr;
+    engine::Text* m_pTextEquipment_power = nullptr;
+    engine::ListView* m_pListView = nullptr;
+    engine::Button* m_pBtnRise = nullptr;
+    engine::Button* m_pBtnupgrade = nullptr;
+    engine::Button* m_pBtnRefining = nullptr;
+    SSString m_infoTextId;
+    SSString m_levelTextId;
+    SSString m_maxLevelTextId;
+    SSString m_descriptionTextId;
+    SSString m_powerTextId;
 };
+
+/// Why the level-up of a piece is greyed: a forge too low, the highest level, or a quality too low; no tip for a
+/// mere shortage of crystal, which the price shows.
+void buttonUnbrightReason(int keyId);

@@ -6,15 +6,13 @@
 #include "UI/common/SavedText.h"
 #include "UI/common/equip/HeroEquipDetailInfo.h"
 #include "UI/common/equip/HeroEquipIcon.h"
-#include "UI/common/item/ItemCellUI.h"
-#include "UI/dominion/DominionInfomationShareUI.h"
 #include "UI/equip/EquipAttributeList.h"
 #include "UI/equip/EquipCompare.h"
+#include "UI/equip/EquipShare.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/effects/IEffect.h"
 #include "config/equip/HeroEquipConfig.h"
 #include "config/settings/CClientGlobalConfig.h"
-#include "data/chat/ChatShareWriter.h"
 #include "data/equip/CEquipDataManager.h"
 #include "data/equip/EquipPower.h"
 #include "data/hero/HeroDataManager.h"
@@ -24,33 +22,6 @@ namespace {
 /// Where the arrival effect sits, from the middle of the icon holder.
 constexpr float kEffectOffsetX = 77;
 constexpr float kEffectOffsetY = 74;
-
-/// Ids up to this one are attributes; the next one is no icon at all; above it, up to the first equipment id, items.
-constexpr int kLastAttributeId = 61;
-constexpr int kNoIconId = 62;
-constexpr int kLastItemId = 100000;
-
-/// The piece as the detail pop-up and a share show it: no key and no hero of its own.
-EquipData shownCopy(const EquipData& piece)
-{
-    return {.keyID = 0,
-            .level = piece.level,
-            .configID = piece.configID,
-            .heroID = 0,
-            .extraAttributes = piece.extraAttributes,
-            .rerolledAttributes = {}};
-}
-
-IbaseBagList* createIcon(int configId)
-{
-    if (configId <= kLastAttributeId)
-        return CBagListAttribute::createCell();
-    if (configId == kNoIconId)
-        return nullptr;
-    if (configId <= kLastItemId)
-        return ItemCellUI::createItemCell();
-    return HeroEquipIcon::createCell();
-}
 
 } // namespace
 
@@ -91,16 +62,14 @@ void NewEquipGet::updateEquipData(int)
     if (!row)
         return;
     const EquipData& data = piece->data;
-    IbaseBagList* const icon = createIcon(data.configID);
+    IbaseBagList* const icon = createBagIcon(data.configID);
     if (!icon)
         return;
-    icon->setItemID(data.configID);
-    icon->setItemCount(0);
     const int keyId = m_keyId;
     icon->setClickedFun([keyId](int) {
         const clientEquipData* const shown = CEquipDataManager::singleton()->getPlayerEquipInfoByKeyID(keyId);
         if (keyId != 0 && shown)
-            HeroEquipDetailInfo::showUI(false, {.mode = 0, .piece = shownCopy(shown->data)});
+            HeroEquipDetailInfo::showUI(false, {.mode = 0, .piece = shownEquipCopy(shown->data)});
     });
     if (m_pNodeEquipment) {
         m_pNodeEquipment->removeAllChildren();
@@ -135,15 +104,7 @@ void NewEquipGet::onClickShare()
     const clientEquipData* const piece = CEquipDataManager::singleton()->getPlayerEquipInfoByKeyID(m_keyId);
     if (!piece || !HeroEquipConfig::singleton()->getEquipConfig(piece->data.configID))
         return;
-    DominionInfomationShareUI::showUI(false,
-                                      {.kind = 0,
-                                       .mode = 1,
-                                       .write =
-                                           [shared = shownCopy(piece->data)](MyEnumShareType, std::string& text) {
-                                               text = createEquipShareInfo(shared).value_or(std::string());
-                                           },
-                                       .x = 0,
-                                       .y = 0});
+    shareEquipToChat(piece->data);
 }
 
 void NewEquipGet::onClickWearByHero()
@@ -153,24 +114,8 @@ void NewEquipGet::onClickWearByHero()
     const clientEquipData* const piece = equipment.getEquipBagInfoByKeyID(m_keyId);
     if (!piece)
         return;
-    Stu_Equip_Compare_Data compare;
-    compare.worn = piece->data;
-    compare.listKind = 1;
-    const HeroDataManager& heroes = *HeroDataManager::singleton();
-    compare.candidateIds.assign(heroes.getActiveHeroID().begin(), heroes.getActiveHeroID().end());
-    compare.heroId = compare.candidateIds.empty() ? 0 : compare.candidateIds.front();
-    compare.type = piece->config.Position;
-    compare.selected.level = 1;
-    if (const ClientHeroInfo* const hero = compare.heroId != 0 ? heroes.getHeroInfoByID(compare.heroId) : nullptr) {
-        const auto slot = static_cast<size_t>(piece->config.Position);
-        if (slot >= 1 && hero->equips.size() >= slot)
-            if (const clientEquipData* const worn = equipment.getPlayerEquipInfoByKeyID(hero->equips[slot - 1].keyID))
-                compare.selected = worn->data;
-    }
-    compare.mode = 1;
     // An open comparison would keep its own record and offer another piece.
-    EquipCompare::closeUI(false);
-    EquipCompare::showUI(false, compare);
+    openComparison(heroesComparison(piece->data, piece->config.Position));
 }
 
 void NewEquipGet::onClickPutInStore()

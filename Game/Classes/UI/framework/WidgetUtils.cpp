@@ -140,6 +140,11 @@ void SetButtonGray(Button* button, bool gray)
     SetSpriteGray(button->getRenderer(), gray);
 }
 
+bool isButtonBright(const Button* button)
+{
+    return button && button->isBright();
+}
+
 void SetSpriteGray(ImageView* view, bool gray)
 {
     if (view)

@@ -70,6 +70,8 @@ void safeEnableButton(engine::Button* button, bool enable);
 
 /// Changes only the look: a greyed button still clicks.
 void SetButtonGray(engine::Button* button, bool gray);
+/// Whether a button looks usable; false for none. A greyed button's tap asks this before it acts.
+bool isButtonBright(const engine::Button* button);
 /// These two leave the children alone.
 void SetSpriteGray(engine::ImageView* view, bool gray);
 void SetSpriteGray(engine::NineSlice* sprite, bool gray);

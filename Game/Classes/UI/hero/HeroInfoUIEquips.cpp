@@ -142,7 +142,7 @@ void HeroInfoUI::onClickHeroEquipStrong(EquipType type)
     else if (HeroEquipIcon::isShowAddSign(type, 0))
         gotoEquipCompareUI(type);
     else
-        HeroEquipPicture::showUIWithStream(false, Core::DataStream().Write(static_cast<int32_t>(type)));
+        HeroEquipPicture::showUI(false, {.type = type});
 }
 
 void HeroInfoUI::gotoEquipCompareUI(EquipType type)
@@ -153,19 +153,8 @@ void HeroInfoUI::gotoEquipCompareUI(EquipType type)
         return;
     const auto slot = static_cast<size_t>(type);
     const int keyId = slot >= 1 && slot <= hero->equips.size() ? hero->equips[slot - 1].keyID : 0;
-    const CEquipDataManager& equipment = *CEquipDataManager::singleton();
-    Stu_Equip_Compare_Data compare;
-    if (const clientEquipData* const worn = equipment.getHeroEquipInfoByKeyID(keyId))
-        compare.worn = worn->data;
-    for (const clientEquipData& entry : equipment.getEquipBagByType(type))
-        if (const clientEquipData* const piece = equipment.getPlayerEquipInfoByKeyID(entry.keyID))
-            compare.candidates.push_back(piece->data);
-    if (!compare.candidates.empty())
-        compare.selected = compare.candidates.front();
-    compare.mode = 1;
-    compare.heroId = m_heroID;
-    compare.type = type;
-    EquipCompare::showUI(false, compare);
+    const clientEquipData* const worn = CEquipDataManager::singleton()->getHeroEquipInfoByKeyID(keyId);
+    EquipCompare::showUI(false, slotComparison(m_heroID, type, worn ? worn->data : EquipData()));
 }
 
 void HeroInfoUI::onClickHeroEquip(EquipType type)

@@ -212,8 +212,9 @@ void CEquipDataManager::onRevOperateResult(const CMSG_EQUIP_OPERATE_RESULT& mess
     if (message.operation == RaiseQuality) {
         showQualityResult(message.succeeded);
     } else if (message.operation == Forge && message.succeeded) {
-        NewEquipGet::showUI(false, {.keyId = message.keyId});
+        // The catalogue lists its type again beneath the pop-up that presents the piece.
         HeroEquipPicture::showUI();
+        NewEquipGet::showUI(false, {.keyId = message.keyId});
     } else if (message.operation == LevelUp && message.succeeded) {
         if (HeroEquipLvUp* const dialog = HeroEquipLvUp::_getDialog())
             dialog->showUpgradeEffect();

@@ -96,9 +96,7 @@ void NormalOpenHeroCell::showEquipment(const ClientHeroInfo& hero)
             if (betterInBag)
                 icon->setClickedFun([this, type, keyId = worn.keyID](int) { openCompare(type, keyId); });
             else
-                icon->setClickedFun([type](int) {
-                    HeroEquipPicture::showUIWithStream(false, Core::DataStream().Write(static_cast<int32_t>(type)));
-                });
+                icon->setClickedFun([type](int) { HeroEquipPicture::showUI(false, {.type = type}); });
         }
         if (atMaxLevel)
             icon->setShowMaxEquipLV();
@@ -110,20 +108,8 @@ void NormalOpenHeroCell::showEquipment(const ClientHeroInfo& hero)
 
 void NormalOpenHeroCell::openCompare(EquipType type, int keyId) const
 {
-    EquipCompare::closeUI();
-    const CEquipDataManager& equipment = *CEquipDataManager::singleton();
-    Stu_Equip_Compare_Data compare;
-    if (const clientEquipData* const worn = equipment.getHeroEquipInfoByKeyID(keyId))
-        compare.worn = worn->data;
-    for (const clientEquipData& entry : equipment.getEquipBagByType(type))
-        if (const clientEquipData* const piece = equipment.getPlayerEquipInfoByKeyID(entry.keyID))
-            compare.candidates.push_back(piece->data);
-    if (!compare.candidates.empty())
-        compare.selected = compare.candidates.front();
-    compare.mode = 1;
-    compare.heroId = m_heroId;
-    compare.type = type;
-    EquipCompare::showUI(false, compare);
+    const clientEquipData* const worn = CEquipDataManager::singleton()->getHeroEquipInfoByKeyID(keyId);
+    openComparison(slotComparison(m_heroId, type, worn ? worn->data : EquipData()));
 }
 
 bool NormalOpenHeroCell::getWidgetAsync(const std::vector<std::string>& parts, const WidgetCallback& callback)

@@ -1,0 +1,29 @@
+#include "UI/equip/EquipShare.h"
+
+#include "UI/dominion/DominionInfomationShareUI.h"
+#include "data/chat/ChatShareWriter.h"
+#include "net/messages/equip.h"
+
+EquipData shownEquipCopy(const EquipData& piece)
+{
+    return {.keyID = 0,
+            .level = piece.level,
+            .configID = piece.configID,
+            .heroID = 0,
+            .extraAttributes = piece.extraAttributes,
+            .rerolledAttributes = {}};
+}
+
+void shareEquipToChat(const EquipData& piece)
+{
+    DominionInfomationShareUI::showUI(false,
+                                      {.kind = 0,
+                                       .mode = 1,
+                                       .write =
+                                           [shared = shownEquipCopy(piece)](MyEnumShareType, std::string& text) {
+                                               if (std::optional<std::string> message = createEquipShareInfo(shared))
+                                                   text = std::move(*message);
+                                           },
+                                       .x = 0,
+                                       .y = 0});
+}
