@@ -13,7 +13,7 @@
 #include "app/settings/CGlobalControl.h"
 #include "base/Logging.h"
 #include "base/Tinyxml_loader.h"
-#include "map/province/CProvinceMapUI.h"
+#include "map/province/ProvinceMap.h"
 #include "map/world/RurerevMap.h"
 #include "net/MessageSubject.h"
 #include "net/messages/login.h"
@@ -481,7 +481,7 @@ void CTutorialManager::onSkip(int)
     m_skipped = true;
     dispatchListener(eEvent::eSkipped, nullptr);
 
-    if (CProvinceMapUI::_getDialog() || RurerevMap::getInstance()->isVisible()) {
+    if (ProvinceMap::_getDialog() || RurerevMap::getInstance()->isVisible()) {
         CContinualRunner::singleton()->RemoveHostEvent(this);
         if (CMainUI* screen = CMainUI::_getDialog()) {
             screen->beforeEnterBigMap();

@@ -69,6 +69,8 @@
 #include "data/troops/CTrapManager.h"
 #include "map/world/RurerevMap.h"
 #include "net/MessageSubject.h"
+#include "net/messages/dominion.h"
+#include "net/messages/league.h"
 #include "net/messages/trade.h"
 #include "tutorial/CTutorialManager.h"
 
@@ -80,6 +82,10 @@ void declareManagersMadeOnFirstUse()
 {
     MessageSubject& hub = *MessageSubject::singleton();
     hub.ignoreMessage<CMSG_MARKET_INFO>(); // CTradeManager, made by the market's support dialog
+    // Heard by the province map while it is open, and by nothing otherwise.
+    hub.ignoreMessage<CMSG_SYNC_ALL_DOMINION_OCCUPY>();
+    hub.ignoreMessage<CMSG_SYNC_DOMINION_OCCUPY_VERSION>();
+    hub.ignoreMessage<CMSG_LEAGUE_RANK_RESPONSE>();
 }
 
 void createCoreManagers()

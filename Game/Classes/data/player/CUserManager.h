@@ -32,6 +32,8 @@ public:
     const OtherAttr& getOtherAttr() const { return m_otherAttr; }
     /// Null for an unknown kingdom.
     const SServerInfo* getServerInfo(int serverId) const;
+    /// How many kingdoms the server list has named.
+    int getServerInfoCount() const { return static_cast<int>(m_servers.size()); }
     /// Server seconds; 0 for a player who has never logged out.
     int64_t getLastLogoutTime() const { return m_lastLogoutTime; }
 

@@ -16,7 +16,7 @@
 #include "config/settings/CGlobalConfig.h"
 #include "data/march/CFavoriteManager.h"
 #include "data/player/PlayerUser.h"
-#include "map/province/CProvinceMapUI.h"
+#include "map/province/ProvinceMap.h"
 #include "map/world/MapOverlay.h"
 #include "map/world/RurerevMap.h"
 #include "net/MessageSubject.h"
@@ -70,7 +70,7 @@ CMapSwitchUI::CMapSwitchUI()
 
 void CMapSwitchUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
-    onClick("m_pLayerMap_One", [] { CProvinceMapUI::showUI(true); });
+    onClick("m_pLayerMap_One", [] { ProvinceMap::showUI(true); });
     find(m_pLayerFind, "m_pLayerFind");
     onClick("m_pLayerFind", [this] { onClickFindPosition(); });
     onClick("m_pLayerFavorites", [] { CFavoriteManager::singleton()->sendMsgToRequestFavoriteInfo(); });

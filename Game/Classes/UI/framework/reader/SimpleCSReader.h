@@ -41,6 +41,14 @@ public:
     /// Null, and nothing is recorded, if no node has the name. A button without a touch callback gets the click sound.
     engine::Node* FindController(const std::string& name) const;
     engine::Widget* FindWidget(const std::string& name) const;
+    /// Offers every named control that still exists, in no particular order.
+    template <class Visit>
+    void forEachController(const Visit& visit) const
+    {
+        for (const auto& [name, control] : m_controls)
+            if (control)
+                visit(name, control.get());
+    }
 
     /// These switch touch on, and answer false if there is no such widget.
     bool BindClickEventByName(const std::string& name, Callback callback) const;
