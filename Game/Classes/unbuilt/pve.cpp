@@ -36,3 +36,13 @@ void CPveFightResult::setReplayButtonClicked(std::function<void()>)
 {
     UNBUILT();
 }
+
+void CPveMainUI::selectPoint(int)
+{
+    UNBUILT();
+}
+
+void CPveMainUI::selectPointAndOpen(int)
+{
+    UNBUILT();
+}

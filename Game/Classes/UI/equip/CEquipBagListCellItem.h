@@ -1,16 +1,9 @@
 #pragma once
 
-#include "UI/common/FittedSprite.h"
+#include "UI/common/item/BagListCellView.h"
 #include "UI/framework/component/IBaseUIComponent.h"
 
 #include <functional>
-
-namespace engine {
-class BitmapText;
-class ImageView;
-class Text;
-class Widget;
-} // namespace engine
 
 /// A material or scroll icon for the equipment dialogs: its held or needed count, shown or not, and a tap that runs
 /// the owner's action or else opens the item's information.
@@ -32,19 +25,8 @@ protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
 
 private:
-    void onClickItem();
-
     int m_itemId = 0;
     int m_count = 0;
     std::function<void()> m_showMaterialFun;
-    engine::Widget* m_pLayerBaglist_1 = nullptr;
-    FittedSprite m_qualityFrame;
-    engine::Widget* m_pLayerBaglist_2 = nullptr;
-    FittedSprite m_icon;
-    engine::Widget* m_pLayerBaglist_3 = nullptr;
-    engine::BitmapText* m_pEffectText = nullptr;
-    FittedSprite m_effect;
-    engine::Text* m_pTextCount = nullptr;
-    engine::ImageView* m_pImg_book = nullptr;
-    engine::Widget* m_pLayerBaglistback = nullptr;
+    BagListCellView m_view;
 };

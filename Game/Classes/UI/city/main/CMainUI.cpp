@@ -20,6 +20,7 @@
 #include "UI/event/NewBieChargeUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/WidgetUtils.h"
+#include "UI/framework/actions/FloatingChange.h"
 #include "UI/framework/effects/IEffect.h"
 #include "UI/hero/HeroCampsite.h"
 #include "UI/league/LeagueJoinSearchUI.h"
@@ -246,14 +247,7 @@ void CMainUI::onMainPlayerAttrChange(AttributeNumber attribute, int64_t oldValue
     if (!label)
         return;
 
-    auto* change = create<Text>();
-    setText(change, newValue > oldValue ? "main_ui_res_add" : "main_ui_res_reduce",
-            newValue > oldValue ? newValue - oldValue : oldValue - newValue);
-    const Size size = label->getContentSize();
-    change->setAnchorPoint({0.5f, 1.3f});
-    change->setPosition({size.width / 2, size.height / 2});
-    label->addChild(change);
-    change->runAction(sequence(moveTo(0.6, {size.width / 2, 1.3f * size.height}), fadeOut(0.6), removeSelf()));
+    showFloatingChange(label, oldValue, newValue);
 
     if (attribute == AttributeNumber::BattlePower && newValue < oldValue)
         AudioManager::singleton()->PlayEffect(kSoundPowerLost, false);

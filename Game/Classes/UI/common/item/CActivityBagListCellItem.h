@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/common/FittedSprite.h"
+#include "UI/common/item/BagListCellView.h"
 #include "UI/common/item/IbaseBagList.h"
 
 /// An item icon with a given count, for rewards and costs rather than the bag: the count shown is the one given, not
@@ -30,19 +30,8 @@ protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
 
 private:
-    void onClickItem();
-
     int m_itemId = 0;
     int m_itemCount = 0;
     std::function<void()> m_showMaterialFun;
-    engine::Widget* m_pLayerBaglist_1 = nullptr;
-    FittedSprite m_qualityFrame;
-    engine::Widget* m_pLayerBaglist_2 = nullptr;
-    FittedSprite m_icon;
-    engine::Widget* m_pLayerBaglist_3 = nullptr;
-    engine::BitmapText* m_pEffectText = nullptr;
-    FittedSprite m_effect;
-    engine::Text* m_pTextCount = nullptr;
-    engine::ImageView* m_pImg_book = nullptr;
-    engine::Widget* m_pLayerBaglistback = nullptr;
+    BagListCellView m_view;
 };
