@@ -1,3 +1,4 @@
+#include "Engine/widgets/ListView.h"
 #include "Engine/widgets/ScrollView.h"
 #include "Engine/widgets/Text.h"
 #include "Sandbox/server/features/Items.h"
@@ -8,6 +9,7 @@
 #include "UI/march/CMarchSpeedUpUI.h"
 #include "UI/march/CSpyUI.h"
 #include "UI/march/HeroExpeditionUI.h"
+#include "UI/march/MarchInfoUI.h"
 #include "config/enums/MarchType.h"
 #include "config/map/CResourceConfig.h"
 #include "data/item/ItemManager.h"
@@ -127,12 +129,15 @@ struct MarchDialogs : MapJourney {
         throw std::runtime_error("no field away from the castle");
     }
 
-    /// Brings the march to the middle of the view and opens its ring menu with a tap on it.
-    void tapMarch(uint64_t marchId)
+    /// Brings the march to the middle of the view, or `right` screen points right of it, and opens its ring menu
+    /// with a tap on it.
+    void tapMarch(uint64_t marchId, float right = 0)
     {
         const MarchDisplay::Entry* march = map().getMarches() ? map().getMarches()->find(marchId) : nullptr;
         ASSERT_NE(march, nullptr);
-        const engine::Vec2 at = map().convertNodeCoordToTileCoord(march->model->getPosition());
+        const float zoom = map().getScrollView()->getZoomScale();
+        const engine::Vec2 at =
+            map().convertNodeCoordToTileCoord(march->model->getPosition() - engine::Vec2(right / zoom, 0));
         lookAt(static_cast<int>(at.x), static_cast<int>(at.y));
         march = map().getMarches()->find(marchId);
         ASSERT_NE(march, nullptr);
@@ -307,4 +312,39 @@ TEST_F(MarchDialogs, ScoutingAForeignCastleSendsScoutsAloneForTheFoodItsLevelCos
     EXPECT_EQ(sandbox::attribute(player(), AttributeNumber::Food), 0) << "the scouts took their food";
     ASSERT_EQ(map().getOwnMarchNotices().size(), 1U);
     ASSERT_TRUE(waitFor([&] { return map().getOwnMarchNotices().empty(); })) << "the scouts come home";
+}
+
+TEST_F(MarchDialogs, AMarchsDetailsShowItsHeroesAndCountDownToItsArrival)
+{
+    const uint64_t marchId = sendGathering();
+    // Right of the middle, so that the ring's first entry stands clear of the troops list at the left.
+    tapMarch(marchId, 240);
+    tapEntry(Op::MarchDetails);
+    awaitReplies();
+    settle();
+    ASSERT_TRUE(isOpen<MarchInfoUI>());
+    const ModelMarchInfo& march = map().getMarches()->find(marchId)->model->getMarchInfo();
+    EXPECT_EQ(textOf("m_pTextTargetMapAtk"),
+              "(" + std::to_string(march.targetX()) + ", " + std::to_string(march.targetY()) + ")");
+    EXPECT_EQ(textOf("m_pTextTeamNumAtk"), std::to_string(march.groups.front().armies.size()));
+    EXPECT_TRUE(shows(player().state<sandbox::Lord>().name, &control<engine::Node>("m_pTextTeamLeaderAtk")));
+    auto& blocks = control<engine::ListView>("m_pListViewAll");
+    ASSERT_EQ(blocks.getItemCount(), 1) << "the player's own block only";
+    auto* rows = dynamic_cast<engine::ListView*>(blocks.getItem(0)->findDescendant("m_pCellListView"));
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->getItemCount(), static_cast<int>(march.groups.front().armies.size()));
+    int64_t soldiers = 0;
+    for (const SMarchArmyInfo& army : march.groups.front().armies)
+        soldiers += army.soldierCount;
+    EXPECT_EQ(textOf(blocks.getItem(0)->findDescendant("m_pCellTextPlayname")), march.groups.front().name);
+    EXPECT_EQ(textOf(blocks.getItem(0)->findDescendant("m_pCellTextPlaynum")), std::to_string(soldiers));
+    const std::string before = textOf("m_pTextJoinTimeAtk");
+    EXPECT_TRUE(before.starts_with("Arrives in ")) << before;
+    shot("march-info");
+    advance(2s);
+    EXPECT_NE(textOf("m_pTextJoinTimeAtk"), before) << "the count-down runs";
+
+    // A second look replaces the blocks rather than adding to them.
+    MarchInfoUI::showUI(false, {.march = march});
+    EXPECT_EQ(control<engine::ListView>("m_pListViewAll").getItemCount(), 1);
 }

@@ -1,4 +1,5 @@
 #include "UI/march/HeroExpeditionHelpUI.h"
+#include "UI/march/MarchInfoUI.h"
 
 #include <gtest/gtest.h>
 
@@ -21,3 +22,23 @@ TEST(ExpeditionHelpRules, HeroesAreCutIntoRowsOfFiveAndPlacesShownInTwoDigits)
 }
 
 } // namespace
+
+TEST(MarchInfoRules, LeaderOrderAndProgress)
+{
+    ModelMarchInfo march;
+    march.ownerName = "Osric";
+    EXPECT_EQ(marchLeaderName(march), "Osric") << "no brackets without a league";
+    march.ownerLeagueShortName = "RAV";
+    EXPECT_EQ(marchLeaderName(march), "(RAV)Osric");
+
+    march.groups = {{7, {}, "a"}, {1, {}, "b"}, {8, {}, "c"}, {1, {}, "d"}};
+    std::vector<uint64_t> order;
+    for (const ModelMarchInfo::GroupInfo* group : marchGroupsInOrder(march, 1))
+        order.push_back(group->playerId);
+    EXPECT_EQ(order, (std::vector<uint64_t>{1, 1, 7, 8}));
+
+    EXPECT_FLOAT_EQ(marchProgressPercent(100, 25), 75);
+    EXPECT_FLOAT_EQ(marchProgressPercent(100, 0), 100);
+    EXPECT_FLOAT_EQ(marchProgressPercent(0, 0), 100) << "no total: arrived, not a division by 0";
+    EXPECT_FLOAT_EQ(marchProgressPercent(10, 20), 0);
+}

@@ -483,6 +483,9 @@ void CMarchModel::reqNameInfo(NameCallback callback)
                 group.name = member->name;
                 if (m_marchInfo.ownerLeagueShortName.empty())
                     m_marchInfo.ownerLeagueShortName = ownShortName;
+                // The leader of the dialog is the owner; a member's march names him from the list too.
+                if (group.playerId == m_marchInfo.ownerId && m_marchInfo.ownerName.empty())
+                    m_marchInfo.ownerName = member->name;
             } else {
                 askName(group.playerId);
             }

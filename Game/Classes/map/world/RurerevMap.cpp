@@ -125,6 +125,10 @@ bool RurerevMap::initialize()
     hub->registerListener(this, &RurerevMap::onSyncBuildup);
     hub->registerListener(this, &RurerevMap::onSyncArmySupportInfo);
     hub->registerListener(this, &RurerevMap::onSyncBattleInfo);
+    // The march and tent models listen for names and tent armies only while they ask; an answer that comes when
+    // nobody waits for it any more (the model left the view, or the dialog opened) is dropped on purpose.
+    hub->ignoreMessage<CMSG_SYNC_NAME_INFO>();
+    hub->ignoreMessage<CMSG_SYNC_MARCH_ARMY_INFO>();
     hub->registerListener(this, &RurerevMap::onSyncServerInfoList);
     hub->registerListener<CMSG_HARBOR_SYNC>(this, [this](const CMSG_HARBOR_SYNC& message) {
         for (const SHarborSynInfoBase& record : message.harbors)
