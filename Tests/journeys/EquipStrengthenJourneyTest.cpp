@@ -2,21 +2,32 @@
 #include "Engine/widgets/TableView.h"
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Equipment.h"
+#include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/equip/EquipCompare.h"
+#include "UI/equip/EquipExtraLastRefine.h"
 #include "UI/equip/EquipExtraRefine.h"
 #include "UI/equip/HeroEquipLvUp.h"
 #include "UI/equip/HeroEquipPicture.h"
 #include "UI/equip/HeroEquipStore.h"
 #include "UI/equip/HeroEquipStrong.h"
+#include "UI/equip/HeroIconWearEquip.h"
+#include "UI/equip/HeroWearEquip.h"
+#include "UI/equip/MakeHeroEquip.h"
+#include "UI/equip/NewEquipGet.h"
+#include "UI/framework/tips/CSystemTip.h"
 #include "UI/hero/HeroInfoUI.h"
+#include "UI/shop/resource/CBuyResourceUI.h"
+#include "UI/shop/resource/ResourceNeed.h"
 #include "config/enums/BuildingOpearteType.h"
 #include "config/equip/HeroEquipConfig.h"
 #include "data/equip/CEquipDataManager.h"
+#include "data/hero/HeroDataManager.h"
 #include "data/player/PlayerUser.h"
 #include "net/messages/equip.h"
 
+#include <algorithm>
 #include <chrono>
 
 using namespace std::chrono_literals;
@@ -37,9 +48,11 @@ struct EquipStrengthen : Journey {
         Journey::SetUp();
         sandbox::Building& forge = player().state<sandbox::City>().buildings[kForgeSlot];
         forge.type = BuildingType::Forge;
-        forge.level = 3;
+        forge.level = forgeLevel;
+        beforeLogin();
         enterCity();
     }
+    virtual void beforeLogin() {}
 
     static const EquipData& piece(int keyId)
     {
@@ -52,6 +65,8 @@ struct EquipStrengthen : Journey {
     }
     static bool bright(std::string_view name) { return control<engine::Button>(name).isBright(); }
 
+    int forgeLevel = 3;
+
     /// The hub of a worn piece, reached from the hero detail's slot.
     void openHub(int slotNumber)
     {
@@ -60,6 +75,21 @@ struct EquipStrengthen : Journey {
         settle();
         ASSERT_TRUE(isOpen<HeroEquipStrong>());
     }
+};
+
+/// A forge at its highest level lets every piece reach its row's highest level.
+struct EquipAtTheTopForge : EquipStrengthen {
+    EquipAtTheTopForge() { forgeLevel = 5; }
+    void beforeLogin() override
+    {
+        best = sandbox::giveEquipment(player(), 100005, 5);
+        fine = sandbox::giveEquipment(player(), 100004, 5);
+        low = sandbox::giveEquipment(player(), 100003, 4);
+    }
+
+    int best = 0;
+    int fine = 0;
+    int low = 0;
 };
 
 } // namespace
@@ -163,15 +193,17 @@ TEST_F(EquipStrengthen, AReRollIsShownBesideThePieceAndKept)
     EXPECT_EQ(EquipExtraRefine::_getDialog()->getWatchedAttribute(), AttributeNumber::Silver);
     shot("equip-reroll");
 
+    const int64_t gold = GetMainPlayer()->getValue(AttributeNumber::Gold);
     tap("m_pBtnConcise");
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_REFINE_EQUIP_REQUEST>().keyId, kWeapon);
+    EXPECT_TRUE(server.last<CMSG_REFINE_EQUIP_REQUEST>().useGold) << "both buttons of the dialog ask in the gold mode";
+    EXPECT_EQ(GetMainPlayer()->getValue(AttributeNumber::Gold), gold) << "which costs nothing while all is held";
     EXPECT_EQ(piece(kWeapon).rerolledAttributes, (std::vector<uint32_t>{5002, 5001}));
     EXPECT_TRUE(isShown("m_pPanel_2")) << "the new roll appears on the right";
     EXPECT_TRUE(bright("m_pBtnConcise_Last_time"));
     shot("equip-reroll-new");
 
-    const int64_t power = GetMainPlayer()->getValue(AttributeNumber::BattlePower);
     tap("m_pBtnBuild_3");
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_SAVE_REFINE_EQUIP>().keyId, kWeapon);
@@ -179,7 +211,6 @@ TEST_F(EquipStrengthen, AReRollIsShownBesideThePieceAndKept)
     EXPECT_TRUE(piece(kWeapon).rerolledAttributes.empty());
     EXPECT_FALSE(isShown("m_pPanel_2"));
     EXPECT_EQ(EquipExtraRefine::_getDialog()->getKeepCount(), 1);
-    (void)power;
 }
 
 TEST_F(EquipStrengthen, TheStoreUnfoldsAPieceUnderItsRowAndLeadsToItsHub)
@@ -251,4 +282,171 @@ TEST_F(EquipStrengthen, TheCatalogueListsTheFinestPiecesAndComparesOne)
     tap("m_pBtnTable_2");
     EXPECT_EQ(catalogue.getType(), 2);
     EXPECT_FALSE(catalogue.getGrid().isOpen()) << "a tab folds the detail";
+}
+
+TEST_F(EquipAtTheTopForge, AGreyLevelUpSaysWhetherTheLevelOrTheQualityHoldsItBack)
+{
+    struct Case {
+        int keyId;
+        const char* tip;
+    };
+    for (const Case& c :
+         {Case{best, "herouinew_equiplvup_hint_lvmax"}, Case{fine, "herouinew_equiplvup_hint_qualityless"}}) {
+        buttonUnbrightReason(c.keyId);
+        EXPECT_TRUE(shows(text(c.tip))) << c.tip;
+    }
+    CSystemTip::closeUI();
+    advance(1s);
+    buttonUnbrightReason(low);
+    EXPECT_FALSE(isOpen<CSystemTip>()) << "below its cap a piece is held back by nothing but crystal";
+}
+
+TEST_F(EquipStrengthen, ALevelUpWhosePieceHasGoneSendsNothing)
+{
+    setCrystal(1'000);
+    HeroEquipLvUp::showUI(false, {.keyId = kArmour, .heroId = kAldric});
+    settle();
+    ASSERT_TRUE(bright("m_pBtnUpgrade"));
+    CEquipDataManager::singleton()->sendMsgDelEquip(kArmour);
+    awaitReplies();
+    setCrystal(900);
+    server.forgetReceived();
+    for (const char* button : {"m_pBtnUpgrade", "m_pBtnGold_upgrade", "m_pBtnShare"}) {
+        EXPECT_FALSE(bright(button)) << button;
+        tap(button);
+    }
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_EQUIP_UPGRADE_REQUEST>(), 0U);
+}
+
+TEST_F(EquipStrengthen, TheReRollBuysItsOwnResourceAndTheNewRollDialogBrightensAgain)
+{
+    sandbox::setAttribute(player(), AttributeNumber::Silver, 0);
+    awaitReplies();
+    EquipExtraRefine::showUI(false, {.keyId = kWeapon, .heroId = kAldric});
+    settle();
+    EXPECT_FALSE(bright("m_pBtnConcise"));
+    tap("m_pBtnResources");
+    settle();
+    ASSERT_TRUE(isOpen<CBuyResourceUI>());
+    EXPECT_EQ(CBuyResourceUI::_getDialog()->getResourceKind(), AttributeNumber::Silver);
+    EXPECT_EQ(recordedResourceNeed(AttributeNumber::Silver), 200);
+    CBuyResourceUI::closeUI();
+    EquipExtraRefine::closeUI();
+    advance(1s);
+
+    EquipExtraLastRefine::showUI(false, {.keyId = kWeapon, .heroId = kAldric});
+    settle();
+    EXPECT_FALSE(bright("m_pBtnReplace")) << "nothing to keep yet";
+    EXPECT_FALSE(bright("m_pBtnReplace_1")) << "no silver for a roll";
+    EXPECT_GT(EquipExtraLastRefine::_getDialog()->getGoldFigure(), 0);
+    shot("equip-reroll-last");
+
+    sandbox::setAttribute(player(), AttributeNumber::Silver, 10'000);
+    awaitReplies();
+    EquipExtraLastRefine::showUI(false, {.keyId = kWeapon, .heroId = kAldric});
+    EXPECT_TRUE(bright("m_pBtnReplace_1")) << "the roll is paid for again";
+    tap("m_pBtnReplace_1");
+    awaitReplies();
+    EXPECT_FALSE(server.last<CMSG_REFINE_EQUIP_REQUEST>().useGold);
+    EXPECT_TRUE(bright("m_pBtnReplace"));
+    tap("m_pBtnReplace");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_SAVE_REFINE_EQUIP>().keyId, kWeapon);
+    EXPECT_FALSE(isOpen<EquipExtraLastRefine>());
+}
+
+TEST_F(EquipStrengthen, AHerosSlotDialogWearsAPieceAndAPiecesDialogGivesItToAHero)
+{
+    const int spare = sandbox::giveEquipment(player(), 100002, 2);
+    awaitReplies();
+    HeroWearEquip::showUI(false, {.heroId = kAldric, .type = EquipType::Weapon});
+    settle();
+    ASSERT_TRUE(isOpen<HeroWearEquip>());
+    HeroWearEquip& slot = *HeroWearEquip::_getDialog();
+    ASSERT_FALSE(slot.getPieces().empty());
+    EXPECT_TRUE(isShown("m_pBtnRemove")) << "Aldric wears a weapon";
+    const auto place = std::find_if(slot.getPieces().begin(), slot.getPieces().end(),
+                                    [&](const EquipData& piece) { return piece.keyID == spare; });
+    ASSERT_NE(place, slot.getPieces().end());
+    const int position = static_cast<int>(place - slot.getPieces().begin());
+    slot.onEquipCellClicked(position / 4, position % 4);
+    settle();
+    EXPECT_EQ(textOf("m_pTextWear"), text("equiphandbook_equipcue_button_change"));
+    shot("equip-hero-slot");
+    tap("m_pBtnWear");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_WEAR_EQUIP_REQUEST>().keyId, spare);
+    EXPECT_EQ(server.last<CMSG_WEAR_EQUIP_REQUEST>().heroId, kAldric);
+    tap("m_pBtnRemove");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_WEAR_EQUIP_REQUEST>().heroId, 0);
+    HeroWearEquip::closeUI();
+    advance(1s);
+
+    // The piece, now back in the warehouse, is offered to the heroes; one without a weapon wears it.
+    HeroIconWearEquip::showUI(false, {.keyId = spare, .type = EquipType::Weapon});
+    settle();
+    HeroIconWearEquip& offer = *HeroIconWearEquip::_getDialog();
+    const std::vector<int>& heroes = offer.getHeroes();
+    int bare = -1;
+    for (size_t i = 0; i < heroes.size(); ++i) {
+        const ClientHeroInfo* const hero = HeroDataManager::singleton()->getHeroInfoByID(heroes[i]);
+        if (hero && !hero->equips.empty() && hero->equips.front().keyID == 0) {
+            bare = static_cast<int>(i);
+            break;
+        }
+    }
+    ASSERT_GE(bare, 0);
+    offer.onHeroCellClicked(bare / 4, bare % 4);
+    settle();
+    EXPECT_EQ(offer.getSelectedWornKey(), 0);
+    shot("equip-piece-to-hero");
+    tap("m_pBtnWear");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_WEAR_EQUIP_REQUEST>().heroId, heroes[static_cast<size_t>(bare)]);
+    advance(1s);
+    EXPECT_FALSE(isOpen<HeroIconWearEquip>()) << "it closes once the wear has settled";
+}
+
+TEST_F(EquipStrengthen, APieceOfTheCatalogueIsForgedPresentedAndWorn)
+{
+    sandbox::giveItem(player(), 15011, 2);
+    sandbox::giveItem(player(), 15021, 2);
+    sandbox::giveItem(player(), 16001, 1);
+    awaitReplies();
+    tapBuilding(kForgeSlot);
+    tapMenu(OPERATE_EQUIP_PICTURE);
+    settle();
+    HeroEquipPicture& catalogue = *HeroEquipPicture::_getDialog();
+    const int chosen = catalogue.getList().front().configID;
+    catalogue.onEquipCellClicked(0, 0);
+    settle();
+    tap("m_pBtnBuild");
+    settle();
+    ASSERT_TRUE(isOpen<MakeHeroEquip>());
+    advance(3s);
+    tap("m_pBtnConfirm");
+    advance(3s);
+    awaitReplies();
+    ASSERT_EQ(server.last<CMSG_CREATE_EQUIP_REQUEST>().configId, chosen);
+    ASSERT_TRUE(isOpen<NewEquipGet>());
+    EXPECT_TRUE(isOpen<HeroEquipPicture>()) << "the catalogue stays beneath the pop-up";
+    EXPECT_FALSE(catalogue.getGrid().isOpen()) << "and lists its type again";
+    const int forged = NewEquipGet::_getDialog()->getKeyId();
+    shot("equip-catalogue-forged");
+
+    tap("m_pBtnRise");
+    settle();
+    ASSERT_TRUE(isOpen<EquipCompare>());
+    EquipCompare& compare = *EquipCompare::_getDialog();
+    EXPECT_EQ(compare.getRecord().worn.keyID, forged);
+    const auto& heroes = compare.getRecord().candidateIds;
+    const auto place = static_cast<int>(std::find(heroes.begin(), heroes.end(), kAldric) - heroes.begin());
+    ASSERT_LT(place, static_cast<int>(heroes.size()));
+    compare.onEquipCellClicked(place / 5, place % 5);
+    tap("m_pBtnBuild_4");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_WEAR_EQUIP_REQUEST>().keyId, forged);
+    EXPECT_EQ(piece(forged).heroID, kAldric);
 }

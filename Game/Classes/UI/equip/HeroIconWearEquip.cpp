@@ -1,5 +1,6 @@
 #include "UI/equip/HeroIconWearEquip.h"
 
+#include "Engine/layout/LayoutPass.h"
 #include "Engine/widgets/Text.h"
 #include "UI/city/main/CMainUI.h"
 #include "UI/common/SavedText.h"
@@ -104,6 +105,7 @@ void HeroIconWearEquip::updateData()
     setText(m_pTextEquipment_Upper_limit, m_maxLevelTextId, row->MaxLv);
     safeVisible(m_pImage_27, true);
     safeVisible(m_pImage_28, true);
+    engine::layOut(getRootNode());
     if (m_table)
         m_table->reloadDataInPlace();
 }

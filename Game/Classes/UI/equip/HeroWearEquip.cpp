@@ -1,5 +1,6 @@
 #include "UI/equip/HeroWearEquip.h"
 
+#include "Engine/layout/LayoutPass.h"
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/Text.h"
 #include "UI/city/main/CMainUI.h"
@@ -165,6 +166,7 @@ void HeroWearEquip::revHeroDataChange(const std::vector<int>&)
         icon->setClickedFun([](int) {});
         addFitted(m_pNodePrompt, icon);
     }
+    engine::layOut(getRootNode());
     if (m_table)
         m_table->reloadDataInPlace();
 }
