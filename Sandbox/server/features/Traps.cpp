@@ -175,7 +175,7 @@ void destroy(Player& player, const CMSG_TRAP_DESTROY& request)
     refund(player, costs, 50);
     sendState(player, {trap->id});
     CMSG_TRAP_DESTROY_RETURN reply;
-    reply.traps = {trap->id, traps.stock[trap->id]};
+    reply.traps = {trap->id, count};
     player.send(reply);
 }
 

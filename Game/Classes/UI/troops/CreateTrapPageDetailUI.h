@@ -1,14 +1,97 @@
 #pragma once
 
-#include "unbuilt/UnbuiltDialog.h"
+#include "UI/framework/WidgetTypes.h"
+#include "UI/framework/dialog/IUniqueDialog.h"
+#include "UI/troops/TrapCarousel.h"
+#include "base/NumberValue.h"
 
-/// Builds traps.
-class CreateTrapPageDetailUI : public UnbuiltDialog<CreateTrapPageDetailUI> {
+#include <vector>
+
+struct TrapConfig;
+
+/// The trap works while nothing is being made: a carousel of the trap kinds, and for the trap in view its
+/// description, how many the city owns, the capacity, a count with what it needs, and four actions: make, make at
+/// once for gold, make and speed up with items, and destroy. The trap manager refreshes it after a destroy.
+class CreateTrapPageDetailUI : public IUniqueDialog<CreateTrapPageDetailUI> {
 public:
+    CreateTrapPageDetailUI();
+    ~CreateTrapPageDetailUI() override;
+
+    const char* getUIFilePath() const override { return "ui/trap_list_2.csb"; }
+
+    void initControls() override;
+
+    void initPageView();
+    int getCurrentId() const { return m_carousel.getCurrentId(); }
+    const TrapConfig* getCurrentConfig() const { return m_carousel.getCurrentConfig(); }
+    /// The count's range: the free capacity, at most what one making of the works holds.
     void initSlider();
+    void addSliderPercent(int step);
+    void decSliderPercent(int step);
+    void onTextFieldUpdate();
+    /// The count changed: needs, figures and buttons again.
     void onSilderChange();
-    void refreshCellUI();
+    void updateNeedResource();
+    void updateResourceUI();
+    int64_t getGold() const;
+    void updateGoldText();
+    void updateBuildTime();
+    /// The lock note and the destroy button of the trap in view.
     void updateBtns();
-    void setDestoryButton(bool enabled);
+    void refreshUI();
+    void updateAllImageView();
+    void updateCellSizeAndOrder();
+    void refreshCellUI();
     void refreshNowNum();
+    void setDestoryButton(bool on);
+    void updateCacptiy();
+    void onPageScroll();
+
+    void onClickNormal();
+    void onClickGold();
+    void onCLickItem();
+    void onClickDestory();
+
+    int getCount() const { return m_count; }
+
+    using IUniqueDialog::onMainPlayerAttrChange;
+    void onMainPlayerAttrChange(AttributeNumber attribute) override;
+
+protected:
+    void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
+
+private:
+    /// Making is refused while the wall holds all the traps it can.
+    bool hasRoom() const;
+    void setCount(int count);
+
+    int m_count = 0;
+    std::vector<NumberValue> m_needs;
+    int m_highestTrapId = -1;
+    TrapCarousel m_carousel;
+
+    engine::PageView* m_pPageView = nullptr;
+    engine::Text* m_pTextName = nullptr;
+    engine::Text* m_pTextInfo = nullptr;
+    engine::Text* m_pTextOwn = nullptr;
+    engine::Text* m_pTextCacpity = nullptr;
+    engine::Slider* m_pSlider = nullptr;
+    engine::TextField* m_pTextField = nullptr;
+    engine::Text* m_pTextFood = nullptr;
+    engine::Text* m_pTextWood = nullptr;
+    engine::Text* m_pTextmithril = nullptr;
+    engine::Text* m_pTextCrystal = nullptr;
+    engine::Button* m_pBtnAddFood = nullptr;
+    engine::Button* m_pBtnAddWood = nullptr;
+    engine::Text* m_pTextGold = nullptr;
+    engine::Text* m_pTextTime = nullptr;
+    engine::Text* m_pTextItemtime = nullptr;
+    engine::Button* m_pBtnBuild = nullptr;
+    engine::Button* m_pBtnBuildNow = nullptr;
+    engine::Button* m_pBtnItem = nullptr;
+    engine::Node* m_playerHide = nullptr;
+    engine::Text* m_pTextHide = nullptr;
+    engine::Node* m_pTextHide1 = nullptr;
+    engine::Node* m_pPanelRemove = nullptr;
+    engine::Button* m_pBtnRemove = nullptr;
 };

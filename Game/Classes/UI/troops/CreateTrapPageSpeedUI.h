@@ -1,10 +1,77 @@
 #pragma once
 
-#include "unbuilt/UnbuiltDialog.h"
+#include "UI/framework/WidgetTypes.h"
+#include "UI/framework/dialog/IUniqueDialog.h"
+#include "UI/troops/TrapCarousel.h"
 
-/// The progress of the traps being built.
-class CreateTrapPageSpeedUI : public UnbuiltDialog<CreateTrapPageSpeedUI> {
+struct TrapConfig;
+
+/// The trap works while traps are being made: the carousel of the trap kinds, the batch's time left as a countdown
+/// and an arc, the gold to finish it now, and three actions: finish for gold, speed up with items, and destroy
+/// traps of the kind in view. It closes itself when the time runs out; the trap manager refreshes and closes it.
+class CreateTrapPageSpeedUI : public IUniqueDialog<CreateTrapPageSpeedUI> {
 public:
-    /// Restarts the countdown.
+    const char* getUIFilePath() const override { return "ui/trap_list_2.csb"; }
+
+    void initControls() override;
+
+    /// Restarts the countdown, the arc and the gold from the trap manager.
     void updateTimeUI();
+
+    void initPageView();
+    void refreshUI();
+    void updateAllImageView();
+    void updateCellSizeAndOrder();
+    int getCurrentId() const { return m_carousel.getCurrentId(); }
+    const TrapConfig* getCurrentConfig() const { return m_carousel.getCurrentConfig(); }
+    void onSilderChange();
+    void onTextFieldUpdate();
+    int64_t getGold() const;
+    void updateGoldText();
+    void updateCacptiy();
+    void onPageScroll();
+    void onClickGold();
+    void onClickNormal();
+    void onClickDestory();
+
+    void updateAllUI();
+    void refreshCellUI() { m_carousel.refreshCellUI(); }
+    engine::Text* getResourceTxt(int resource) const;
+    void addSliderPercent(float step);
+    void decSliderPercent(float step);
+    void addCurrent(int count);
+    void setDestoryButton(bool on);
+    void updateBtns() {}
+    void updateNeedResource() {}
+    void updateResourceUI() {}
+
+    int getCount() const { return m_count; }
+
+protected:
+    void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
+
+private:
+    void updateFinishButton();
+
+    int m_count = 0;
+    TrapCarousel m_carousel;
+
+    engine::PageView* m_pPageView = nullptr;
+    engine::Text* m_pTextName = nullptr;
+    engine::Text* m_pTextInfo = nullptr;
+    engine::Text* m_pTextOwn = nullptr;
+    engine::Slider* m_pSlider = nullptr;
+    engine::Text* m_pTextCacpity = nullptr;
+    engine::Text* m_pTextWood = nullptr;
+    engine::Text* m_pTextFood = nullptr;
+    engine::Text* m_pTextmithril = nullptr;
+    engine::Text* m_pTextCrystal = nullptr;
+    engine::Text* m_pTextGold = nullptr;
+    engine::Button* m_pBtnBuildNow = nullptr;
+    engine::Button* m_pBtnBuild = nullptr;
+    engine::TextField* m_pTextField = nullptr;
+    engine::Button* m_pBtnRemove = nullptr;
+    engine::Text* m_pTextRemoveNow = nullptr;
+    engine::LoadingBar* m_pImgLoadingProgress = nullptr;
+    engine::Text* m_pTextRemoveTime = nullptr;
 };

@@ -259,6 +259,8 @@ void CTrapManager::msgDestoryReturn(const CMSG_TRAP_DESTROY_RETURN& message)
         page->setDestoryButton(true);
         page->refreshNowNum();
     }
+    if (CreateTrapPageSpeedUI* progress = CreateTrapPageSpeedUI::_getDialog())
+        progress->setDestoryButton(true);
     const auto [trapId, count] = message.traps;
     if (const TrapConfig* trap = trapRow(trapId)) {
         CSystemTip::showTid("build_ui_pitfall_move_note", refundText(*trap, AttributeNumber::Food, count),

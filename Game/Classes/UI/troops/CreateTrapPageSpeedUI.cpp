@@ -1,0 +1,315 @@
+#include "UI/troops/CreateTrapPageSpeedUI.h"
+
+#include "Engine/actions/Actions.h"
+#include "Engine/layout/LayoutPass.h"
+#include "Engine/widgets/Button.h"
+#include "Engine/widgets/LoadingBar.h"
+#include "Engine/widgets/PageView.h"
+#include "Engine/widgets/Slider.h"
+#include "Engine/widgets/Text.h"
+#include "Engine/widgets/TextField.h"
+#include "UI/common/batch/UsedItemInBatches.h"
+#include "UI/common/speedup/CItemSpeedUpUI.h"
+#include "UI/framework/WidgetUtils.h"
+#include "UI/framework/actions/CLoadingBarProgressAction.h"
+#include "UI/framework/actions/CTimeTextCounterAction.h"
+#include "UI/framework/messagebox/GoldSpend.h"
+#include "UI/troops/TroopRules.h"
+#include "base/ClampToInt.h"
+#include "config/city/CTrapConfigManager.h"
+#include "config/text/TextConfigManager.h"
+#include "data/city/CBuildingDataManager.h"
+#include "data/city/CMainCityBuilding.h"
+#include "data/player/PlayerUser.h"
+#include "data/troops/CTrapManager.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kHidden[] = {"m_pTextHide",    "m_playerHide", "m_pTextHide_1",
+                                   "m_pPanelRemove", "m_pImgTime",   "m_pBtnItem"};
+
+SSString textOf(const std::string& id)
+{
+    return TextConfigManager::singleton()->getText(id);
+}
+
+} // namespace
+
+void CreateTrapPageSpeedUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
+{
+    find(m_pTextName, "m_pTextName");
+    find.get("m_pImgtrap");
+    find(m_pTextInfo, "m_pTextInfo");
+    find(m_pTextOwn, "m_pTextOwn");
+    find.get("m_pBtnInfo");
+    find(m_pSlider, "m_pSlider");
+    find(m_pTextCacpity, "m_pTextCacpity");
+    fillText(find.get<engine::Text>("m_pTextPutbuilding"));
+    fillText(find.get<engine::Text>("m_pTextRemove"));
+    updateCacptiy();
+    find(m_pTextWood, "m_pTextWood");
+    find(m_pTextFood, "m_pTextFood");
+    find(m_pTextmithril, "m_pTextmithril");
+    find(m_pTextCrystal, "m_pTextCrystal");
+    for (engine::Text* need : {m_pTextWood, m_pTextFood, m_pTextmithril, m_pTextCrystal})
+        setText(need, "build_ui_pitfall_res", "0");
+    find(m_pTextGold, "Text_6");
+    auto* time = find.get<engine::Text>("m_pTextTime");
+    setText(time, "build_ui_pitfall_make_time");
+    safeVisible(time, false);
+    setText(find.get<engine::Text>("m_pTextBuildnow"), "build_ui_pitfall_make_speed_gold");
+    find(m_pBtnBuild, "m_pBtnBuild");
+    find(m_pBtnBuildNow, "m_pBtnBuild_now");
+    setText(find.get<engine::Text>("m_pTextBuildonce"), "build_ui_pitfall_make_speed_item");
+    find(m_pTextField, "m_pTextField");
+    if (m_pTextField) {
+        setText(m_pTextField, "build_ui_pitfall_make_num");
+        m_pTextField->setEventCallback([this](engine::TextField*, engine::TextField::Event) { onTextFieldUpdate(); });
+    }
+    onClick("m_pBtnBuild_now", [this] { onClickGold(); });
+    onClick("m_pBtnBuild", [this] { onClickNormal(); });
+    onClick("m_pLayerBtnBack", [] { closeUI(false); });
+    onClick("m_pBtnRemove", [this] { onClickDestory(); });
+    find(m_pBtnRemove, "m_pBtnRemove");
+    find(m_pPageView, "PageView_1");
+    m_carousel.bind(m_pPageView);
+    if (m_pPageView) {
+        m_pPageView->setTouchCallback([this](engine::Widget*, engine::TouchPhase phase) {
+            if (phase == engine::TouchPhase::Moved)
+                updateCellSizeAndOrder();
+        });
+        m_pPageView->setTurnCallback([this](engine::PageView*) { onPageScroll(); });
+    }
+    for (const char* name : kHidden)
+        safeVisible(find.get(name), false);
+    safeVisible(find.get("m_playerRemove_schedule"), true);
+    find(m_pTextRemoveNow, "m_pTextRemove_now");
+    const TrapConfig* making =
+        CTrapConfigManager::singleton()->getTrap(CTrapManager::singleton()->getNowCreateTrapId());
+    setText(m_pTextRemoveNow, "build_ui_pitfall_make_speed_name", making ? textOf(making->pitfall_name) : SSString());
+    find(m_pImgLoadingProgress, "m_pImgLoadingProgress");
+    find(m_pTextRemoveTime, "m_pTextRemove_time");
+}
+
+void CreateTrapPageSpeedUI::initControls()
+{
+    initPageView();
+    refreshUI();
+    updateTimeUI();
+    refreshUI();
+    updateAllImageView();
+}
+
+void CreateTrapPageSpeedUI::initPageView()
+{
+    m_carousel.build(CTrapManager::singleton()->getCreateMaxTrapId(), [this] { updateCellSizeAndOrder(); });
+}
+
+void CreateTrapPageSpeedUI::updateAllUI()
+{
+    initPageView();
+    refreshUI();
+    updateTimeUI();
+}
+
+void CreateTrapPageSpeedUI::updateCellSizeAndOrder()
+{
+    m_carousel.updateCellSizeAndOrder();
+    const TrapConfig* trap = getCurrentConfig();
+    if (!trap)
+        return;
+    setText(m_pTextName, "build_ui_pitfall_name", textOf(trap->pitfall_name));
+    if (CTrapManager::singleton()->getCreateMaxTrapId() < trap->id)
+        setText(m_pTextOwn, "build_ui_pitfall_make_unlock_top");
+    else
+        setText(m_pTextOwn, "build_ui_pitfall_single_num", CTrapManager::singleton()->getTrapNum(trap->id));
+}
+
+void CreateTrapPageSpeedUI::refreshUI()
+{
+    const TrapConfig* trap = getCurrentConfig();
+    if (!trap)
+        return;
+    setText(m_pTextInfo, "build_ui_pitfall_text", textOf(trap->pitfall_text));
+    if (m_pTextInfo)
+        engine::layOut(m_pTextInfo);
+    updateFinishButton();
+    onSilderChange();
+    updateCacptiy();
+}
+
+void CreateTrapPageSpeedUI::updateAllImageView()
+{
+    m_carousel.updateAllImageView();
+}
+
+void CreateTrapPageSpeedUI::onPageScroll()
+{
+    refreshUI();
+    updateAllImageView();
+}
+
+void CreateTrapPageSpeedUI::updateFinishButton()
+{
+    // Finishing for gold asks no count: it is open while the batch runs.
+    safeEnableButton(m_pBtnBuildNow, CTrapManager::singleton()->getRemainTime() > 0);
+}
+
+void CreateTrapPageSpeedUI::onSilderChange()
+{
+    updateGoldText();
+    if (m_pSlider)
+        m_count = m_pSlider->getPercent();
+    if (m_pTextField)
+        m_pTextField->setString(std::to_string(m_count));
+    updateFinishButton();
+}
+
+void CreateTrapPageSpeedUI::onTextFieldUpdate()
+{
+    if (!m_pTextField || !m_pSlider)
+        return;
+    m_count = typedCount(m_pTextField->getString(), m_pSlider->getMaxPercent());
+    m_pSlider->setPercent(m_count);
+    onSilderChange();
+}
+
+void CreateTrapPageSpeedUI::updateTimeUI()
+{
+    const CTrapManager& traps = *CTrapManager::singleton();
+    const int leftBefore = traps.getRemainTime();
+    const int total = traps.getAllTime();
+    const int left = traps.getRemainTime();
+    if (m_pTextRemoveTime) {
+        m_pTextRemoveTime->stopAllActions();
+        m_pTextRemoveTime->runAction(CTimeTextCounterAction::create(left, 0, 3));
+        m_pTextRemoveTime->runAction(
+            engine::act::sequence(engine::act::delay(left), engine::act::call(guarded([this] { close(); }))));
+    }
+    if (m_pImgLoadingProgress) {
+        const int done = trapShareDone(total, leftBefore, left);
+        m_pImgLoadingProgress->stopAllActions();
+        m_pImgLoadingProgress->runAction(CArcLoadingBarProgressAction::create(static_cast<float>(100 - done), 0, left));
+    }
+    updateGoldText();
+    updateFinishButton();
+}
+
+int64_t CreateTrapPageSpeedUI::getGold() const
+{
+    if (!getCurrentConfig())
+        return 0;
+    return CMainCityBuilding::getTrapSpeedUpGold();
+}
+
+void CreateTrapPageSpeedUI::updateGoldText()
+{
+    const PlayerUser* player = GetMainPlayer();
+    const int64_t price = getGold();
+    const bool enough = player && holdsEnough(player->getValue(AttributeNumber::Gold), price);
+    setText(m_pTextGold, enough ? "build_ui_pitfall_res" : "build_ui_pitfall_res_red", price);
+}
+
+void CreateTrapPageSpeedUI::updateCacptiy()
+{
+    setText(m_pTextCacpity, "build_ui_pitfall_sum", CTrapManager::singleton()->getAllTrapNum(),
+            CTrapManager::getConfigMaxCapacity());
+    if (m_pTextCacpity)
+        engine::layOut(m_pTextCacpity);
+}
+
+void CreateTrapPageSpeedUI::onClickGold()
+{
+    if (!CBuildingDataManager::singleton()->getBuildingByType(BuildingType::TrapWorks))
+        return;
+    const int left = CTrapManager::singleton()->getRemainTime();
+    askToSpendGold({.textId = "build_gold_up_text",
+                    .buttonId = "build_gold_up_btn",
+                    .gold = clampToInt(CMainCityBuilding::getTrapSpeedUpGold()),
+                    .countdown = static_cast<uint32_t>(std::max(left, 0)),
+                    .askWhenFree = true},
+                   [] { CTrapManager::singleton()->sendGoldSpeedUp(); });
+}
+
+void CreateTrapPageSpeedUI::onClickNormal()
+{
+    CItemSpeedUpUI::showUI(false, {.target = 1, .flag = false, .job = itemSpeedUpType::Traps, .onNoItem = nullptr});
+}
+
+void CreateTrapPageSpeedUI::onClickDestory()
+{
+    const int trapId = getCurrentId();
+    const int owned = CTrapManager::singleton()->getTrapNum(trapId);
+    const TrapConfig* trap = CTrapConfigManager::singleton()->getTrap(trapId);
+    if (!trap)
+        return;
+    const TextConfigManager& texts = *TextConfigManager::singleton();
+    TextInfo title = texts.getConfig("build_ui_pitfall_move_name");
+    title.text = SSStringForUI(title.text).format(textOf(trap->pitfall_name));
+    const TextInfo& button = texts.getConfig("build_ui_pitfall_move_btn");
+    UsedItemInBatches::showUI(false, {.itemId = 0,
+                                      .nameTextId = {},
+                                      .nameText = &title,
+                                      .confirmText = &button,
+                                      .onUse =
+                                          [trapId, owned](int, int count) {
+                                              // None held, none to destroy, whatever the count shows.
+                                              if (owned < 1)
+                                                  return;
+                                              if (CreateTrapPageSpeedUI* open = _getDialog())
+                                                  open->setDestoryButton(false);
+                                              CTrapManager::singleton()->destoryTrap(trapId, count);
+                                          },
+                                      .count = 1,
+                                      .maxCount = owned,
+                                      .capAt999 = false,
+                                      .showBoxValue = true});
+}
+
+engine::Text* CreateTrapPageSpeedUI::getResourceTxt(int resource) const
+{
+    switch (static_cast<AttributeNumber>(resource)) {
+    case AttributeNumber::Food:
+        return m_pTextFood;
+    case AttributeNumber::Wood:
+        return m_pTextWood;
+    case AttributeNumber::Iron:
+        return m_pTextmithril;
+    case AttributeNumber::Silver:
+        return m_pTextCrystal;
+    default:
+        return nullptr;
+    }
+}
+
+void CreateTrapPageSpeedUI::addSliderPercent(float step)
+{
+    const int maximum = m_pSlider ? m_pSlider->getMaxPercent() : 0;
+    const int by = step >= 0.001f ? static_cast<int>(step) : 1;
+    m_count = std::clamp(m_count + std::max(by, 1), 0, maximum);
+    if (m_pSlider)
+        m_pSlider->setPercent(m_count);
+    onSilderChange();
+}
+
+void CreateTrapPageSpeedUI::decSliderPercent(float)
+{
+    const int maximum = m_pSlider ? m_pSlider->getMaxPercent() : 0;
+    m_count = std::clamp(m_count - 1, 0, maximum);
+    if (m_pSlider)
+        m_pSlider->setPercent(m_count);
+    onSilderChange();
+}
+
+void CreateTrapPageSpeedUI::addCurrent(int count)
+{
+    const int maximum = m_pSlider ? m_pSlider->getMaxPercent() : 0;
+    m_count = static_cast<int>(std::clamp<int64_t>(int64_t{m_count} + count, 0, maximum));
+}
+
+void CreateTrapPageSpeedUI::setDestoryButton(bool on)
+{
+    safeEnableButton(m_pBtnRemove, on);
+}
