@@ -1,0 +1,173 @@
+#include "Engine/widgets/ListView.h"
+#include "Tests/support/game/Journey.h"
+#include "UI/defence/CCityPlusDetail.h"
+#include "UI/defence/CCityPlusUI.h"
+#include "config/city/CCityPlusConfig.h"
+#include "config/enums/ItemShopType.h"
+#include "data/defence/CCityPlusManager.h"
+#include "data/item/ItemManager.h"
+#include "data/player/PlayerUser.h"
+#include "net/messages/boosts.h"
+#include "net/messages/garrison.h"
+
+namespace {
+
+constexpr int kTownHallSlot = 1;
+constexpr int kShield = 2001;
+constexpr int kLongShield = 2002;
+constexpr int kFog = 2003;
+
+/// The city boosts, from the town hall's ring as a player reaches them.
+struct BoostsJourney : Journey {
+    void openList()
+    {
+        enterCity();
+        tapBuilding(kTownHallSlot);
+        tapMenu(BuildingOpearteType::OPERATE_CITY_BOOST);
+        settle();
+        if (!isOpen<CCityPlusUI>())
+            throw std::runtime_error("the boost list did not open");
+    }
+
+    static engine::ListView& list() { return control<engine::ListView>("m_pListView"); }
+
+    void openDetailOf(int row)
+    {
+        tap(list().getItem<CCityPlusCell>(row));
+        settle();
+        if (!isOpen<CCityPlusDetail>())
+            throw std::runtime_error("the boost detail did not open");
+    }
+
+    template <class Cell>
+    static Cell* cellAt(int index)
+    {
+        return CCityPlusDetail::_getDialog() ? list().getItem<Cell>(index) : nullptr;
+    }
+
+    static int64_t gold() { return GetMainPlayer()->getValue(AttributeNumber::Gold); }
+};
+
+} // namespace
+
+TEST_F(BoostsJourney, EveryBoostItemOnSaleHasAPriceAboveZero)
+{
+    enterCity();
+    for (const CityPlus& row : CCityPlusConfig::singleton()->getAllConfig()) {
+        for (const CityPlus::Item& item : row.items) {
+            if (item.ShopId == 0)
+                continue;
+            EXPECT_GT(CCityPlusManager::singleton()->getShop(ITEM_SHOP_TYPE::CityBoost, item.ItemId).price, 0)
+                << item.ItemId;
+        }
+    }
+}
+
+TEST_F(BoostsJourney, AShieldUsedFromTheListReopensBothDialogsWithItsTime)
+{
+    openList();
+    ASSERT_EQ(list().getItemCount(), static_cast<int>(CCityPlusConfig::singleton()->getAllConfig().size()));
+    EXPECT_TRUE(findAll("m_pLayer").empty()) << "no boost runs yet";
+    EXPECT_EQ(textOf("m_pTextGoldnum"), "2,000");
+    shot("boost-list");
+
+    openDetailOf(0);
+    EXPECT_EQ(textOf("m_pTextInfo"), "Peace Shield");
+    ASSERT_EQ(list().getItemCount(), 2);
+    EXPECT_EQ(cellAt<CCityPlusDetailTimeCell>(0), nullptr);
+    // Held items are used, the others bought.
+    EXPECT_TRUE(isShown("m_pListView/m_pButtonOne"));
+    EXPECT_EQ(textOf("m_pTextGold"), "500");
+    shot("boost-detail");
+
+    // While the league defends a territory the shield is refused.
+    server.forgetReceived();
+    tap(findAll("m_pButtonOne").at(0));
+    ASSERT_TRUE(shows(text("map_city_defend_limit_note")));
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_CHECK_CUP_FOR_SHIELD_REQUEST>(), 0u);
+    push(CMSG_SYNC_DEFEND_INFO());
+
+    tap(findAll("m_pButtonOne").at(0));
+    awaitReplies();
+    settle();
+    EXPECT_EQ(server.count<CMSG_CHECK_CUP_FOR_SHIELD_REQUEST>(), 1u);
+    ASSERT_EQ(server.count<CMSG_CITY_BUFF_USE>(), 1u);
+    EXPECT_EQ(server.last<CMSG_CITY_BUFF_USE>().itemId, kShield);
+    EXPECT_EQ(ItemManager::singleton()->getItemByID(kShield)->count, 1);
+    ASSERT_TRUE(isOpen<CCityPlusDetail>());
+    ASSERT_NE(cellAt<CCityPlusDetailTimeCell>(0), nullptr);
+    EXPECT_EQ(CCityPlusDetail::_getDialog()->getCityPlusDetailData().secondsLeft, 8 * 60 * 60);
+    EXPECT_TRUE(shows("Time left: 07:59:59", CCityPlusDetail::_getDialog()));
+    advance(3s);
+    shot("boost-detail-running");
+
+    // A second shield while one runs asks first.
+    server.forgetReceived();
+    tap(findAll("m_pButtonOne").at(0));
+    ASSERT_TRUE(shows(text("city_plus_ui_use_note")));
+    tap("m_pBtnClose");
+    EXPECT_EQ(server.count<CMSG_CHECK_CUP_FOR_SHIELD_REQUEST>(), 0u);
+
+    CCityPlusDetail::closeUI();
+    advance(1s);
+    ASSERT_TRUE(isOpen<CCityPlusUI>());
+    EXPECT_EQ(findAll("m_pLayer").size(), 1u);
+    shot("boost-list-running");
+}
+
+TEST_F(BoostsJourney, BuyingABoostAsksForItsPriceAndACancelledBoxSendsNothing)
+{
+    openList();
+    openDetailOf(1);
+    ASSERT_EQ(ItemManager::singleton()->getItemByID(kFog)->count, 0);
+    EXPECT_TRUE(isShown("m_pButtonTwo"));
+    EXPECT_FALSE(isShown("m_pButtonOne"));
+    const int64_t price = CCityPlusManager::singleton()->getShop(ITEM_SHOP_TYPE::CityBoost, kFog).price;
+    const int64_t before = gold();
+
+    server.forgetReceived();
+    tap("m_pButtonTwo");
+    ASSERT_TRUE(isShown("m_pButtonConfirm"));
+    shot("boost-buy-box");
+    tap("m_pBtnClose");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_CITY_BUFF_GET_USE>(), 0u);
+
+    tap("m_pButtonTwo");
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    settle();
+    ASSERT_EQ(server.count<CMSG_CITY_BUFF_GET_USE>(), 1u);
+    EXPECT_EQ(server.last<CMSG_CITY_BUFF_GET_USE>().itemId, kFog);
+    EXPECT_EQ(before - gold(), price);
+    ASSERT_TRUE(isOpen<CCityPlusDetail>());
+    EXPECT_NE(cellAt<CCityPlusDetailTimeCell>(0), nullptr);
+}
+
+TEST_F(BoostsJourney, AShowOfAnotherKindWhileOpenRebuildsTheDetail)
+{
+    openList();
+    openDetailOf(0);
+    CCityPlusDetail::showUI(false, {.type = 3, .secondsLeft = 0, .totalSeconds = 0});
+    settle();
+    EXPECT_EQ(textOf("m_pTextInfo"), "Fog Cloak");
+    ASSERT_EQ(list().getItemCount(), 1);
+    EXPECT_EQ(list().getItem<CCityPlusDetailItemCell>(0)->getItemId(), kFog);
+    EXPECT_EQ(CCityPlusDetail::_getDialog()->getCityPlusDetailData().type, 3);
+}
+
+TEST_F(BoostsJourney, AnItemThatLastsShorterThanTheRunningBoostIsGreyUnlessTheKindReplacesIt)
+{
+    enterCity();
+    CMSG_STATUS_INFO running;
+    running.boosts.push_back({.buffId = 1, .totalSeconds = 36'000, .secondsLeft = 36'000});
+    push(running);
+    CityPlus row = *CCityPlusConfig::singleton()->getCityPlusData(kShieldBoostKind);
+    row.Cover = false;
+    EXPECT_FALSE(isBoostItemUsable(row, kShield)) << "eight hours do not cover ten";
+    EXPECT_TRUE(isBoostItemUsable(row, kLongShield));
+    row.Cover = true;
+    EXPECT_TRUE(isBoostItemUsable(row, kShield));
+}
