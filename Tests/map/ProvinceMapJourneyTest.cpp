@@ -7,6 +7,7 @@
 #include "config/league/LeagueConfigManager.h"
 #include "config/settings/CClientGlobalConfig.h"
 #include "config/text/TextConfigManager.h"
+#include "data/league/LeagueDataManager.h"
 #include "map/province/ProvinceMap.h"
 #include "map/world/RurerevMap.h"
 #include "net/messages/dominion.h"
@@ -168,6 +169,7 @@ TEST_F(Province, TheStoryPaintsItsScenesOnTheBarePicture)
     EXPECT_TRUE(marked(1, ProvinceMap::kMarkTag));
     EXPECT_EQ(nameOf(4), "(IRN)" + plainName(4));
     province().setNameVisible(true, 0);
+    province().moveDominionToCenter(6, 0);
     shot("province-map-story");
 
     province().initDominionInfo(2);
@@ -205,4 +207,23 @@ TEST_F(Province, APreviewPaintsTheOwnLeagueInTheChosenColour)
     EXPECT_EQ(textOf("m_pTextName"), text("domain_color_settings_preview_title"));
     EXPECT_FALSE(nodes(2).area->isVisible());
     shot("province-map-preview");
+}
+
+// Nobody's territory stays bare, also in a preview for a player without a league, whose league id 0 the preview
+// colour is kept under; its marks and name are still drawn from the record.
+TEST_F(Province, AnUnheldTerritoryIsNeverTintedEvenWithoutALeague)
+{
+    LeagueDataManager::singleton()->clear();
+    ProvinceMap::showUI(true, {.storyFlag = 0});
+    advance(1s);
+    province().initForPreviewColor(2);
+    awaitReplies();
+    CMSG_SYNC_ALL_DOMINION_OCCUPY holders;
+    holders.version = 9;
+    holders.infos = {{2, 0, 1, 0, "", 0}, {4, 0, 0, 7'002, "STC", 2}};
+    push(holders);
+    EXPECT_FALSE(nodes(2).area->isVisible());
+    EXPECT_TRUE(marked(2, ProvinceMap::kMarkTag));
+    EXPECT_TRUE(nodes(4).area->isVisible());
+    EXPECT_EQ(nodes(4).area->getColor(), colorRow(1));
 }

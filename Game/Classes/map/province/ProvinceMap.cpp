@@ -236,8 +236,10 @@ int ProvinceMap::drawOrderAt(engine::Vec2 areaPoint) const
 {
     if (!m_pArea)
         return 0;
-    const float originY = m_pArea->convertToWorldSpace({0, 0}).y;
-    return static_cast<int>(originY - m_pArea->convertToWorldSpace(areaPoint).y);
+    // Counted down from the picture's top edge, so that lower cursors draw above higher ones and every order is
+    // 0 or more: the cursor holder draws children of negative order without the zoom, away from their places.
+    const float topY = m_pArea->convertToWorldSpace({0, m_pArea->getContentSize().height}).y;
+    return static_cast<int>(topY - m_pArea->convertToWorldSpace(areaPoint).y);
 }
 
 void ProvinceMap::initData(const ShowData& data)
