@@ -3,8 +3,11 @@
 #include "Tests/support/Bytes.h"
 #include "Tests/support/game/UiTest.h"
 #include "data/player/PlayerUser.h"
+#include "map/server/CServerMapBanner.h"
+#include "map/server/CServerMapServer.h"
 #include "map/server/CServerMapTipsUI.h"
 #include "map/server/CServerMapUI.h"
+#include "map/server/ServerMapPages.h"
 
 using namespace std::chrono_literals;
 
@@ -165,3 +168,53 @@ TEST_F(ServerMapTips, TheButtonsSwitchBetweenItsTwoPages)
 }
 
 } // namespace
+
+// A page spans one server more than the table's count, and a page that would start beyond the last server is not
+// listed.
+TEST(ServerMapPages, SpanOneMoreThanTheCountAndListNoEmptyPage)
+{
+    const struct {
+        int perPage;
+        int servers;
+        std::vector<std::pair<int, int>> pages;
+    } cases[] = {
+        {10, 25, {{1, 11}, {12, 22}, {23, 25}}},
+        {10, 10, {{1, 10}}},
+        {10, 22, {{1, 11}, {12, 22}}},
+        {6, 10, {{1, 7}, {8, 10}}},
+        {0, 3, {{1, 2}, {3, 3}}},
+        {10, 0, {}},
+    };
+    for (const auto& [perPage, servers, expected] : cases) {
+        std::vector<std::pair<int, int>> ranges;
+        for (int number = 1; const CServerMapUIData& page : serverMapPages(perPage, servers)) {
+            EXPECT_EQ(page.page, number++);
+            ranges.emplace_back(page.firstServer, page.lastServer);
+        }
+        EXPECT_EQ(ranges, expected) << perPage << " per page, " << servers << " servers";
+    }
+}
+
+// A started day counts whole; at the end of the window none is left, and a second later the window has closed.
+TEST(ServerMapServer, CountsTheDaysLeftToMoveIn)
+{
+    constexpr int64_t kDay = 86'400;
+    const int64_t opened = 1'000'000;
+    EXPECT_EQ(migrationDaysLeft(opened, 7, opened + 3 * kDay + 1), 4);
+    EXPECT_EQ(migrationDaysLeft(opened, 7, opened + 7 * kDay), 0);
+    EXPECT_LT(migrationDaysLeft(opened, 7, opened + 7 * kDay + 1), 0);
+    EXPECT_EQ(migrationDaysLeft(opened, 7, opened), 7);
+}
+
+TEST(ServerMapBanner, LaysBannersOutInRowsOfFive)
+{
+    EXPECT_EQ(bannerRowCount(0), 0);
+    EXPECT_EQ(bannerRowCount(5), 1);
+    EXPECT_EQ(bannerRowCount(10), 2);
+    EXPECT_EQ(bannerRowCount(12), 3);
+    EXPECT_EQ(bannersInRow(1, 12), 5);
+    EXPECT_EQ(bannersInRow(2, 12), 5);
+    EXPECT_EQ(bannersInRow(3, 12), 2);
+    EXPECT_EQ(bannersInRow(1, 5), 5);
+    EXPECT_EQ(bannersInRow(2, 10), 5);
+}

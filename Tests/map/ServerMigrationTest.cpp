@@ -87,7 +87,7 @@ TEST_F(Migration, TheOfferAsksOnlyAPlayerWhoHoldsAPass)
     EXPECT_TRUE(shows(text("move_server_note_7")));
     EXPECT_FALSE(isShown("m_pButtonConfirm"));
 
-    sandbox::giveItem(player(), 3010, 1);
+    sandbox::giveItem(player(), 411, 1);
     awaitReplies();
     RurerevMap::onServerMigrate();
     settle();

@@ -20,6 +20,8 @@ public:
     /// The eight bytes of the DES key.
     static constexpr std::string_view kCipherKey = "cipher_key";
     static constexpr std::string_view kExternalStorageRoot = "external_storage_root";
+    /// The account id whose taps on a server map event feed the map sample land battles; empty for none.
+    static constexpr std::string_view kTestAccountId = "test_account_id";
 
     /// Where crash dumps and the network-error log go; ends in '/'. A relative root lies in the writable directory.
     std::string externalStorageDir() const;

@@ -2,7 +2,7 @@
 
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Server.h"
-#include "Sandbox/server/features/Lord.h"
+#include "Sandbox/server/features/Realms.h"
 
 namespace sandbox {
 namespace {
@@ -38,7 +38,7 @@ void logIn(Server& server, Connection& connection, const CMSG_LOGIN& request)
         reply.host = kHost;
         reply.port = server.port();
         reply.domain = kDomain;
-        reply.serverId = kHomeKingdom;
+        reply.serverId = kingdomOf(player);
         reply.token = player.state<Tokens>().enterGame = issueToken(player);
     }
     connection.send(reply);

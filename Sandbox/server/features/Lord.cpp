@@ -60,11 +60,6 @@ void sendState(Player& player)
     extras.values = player.state<Lord>().extras;
     player.send(extras);
 
-    CMSG_SYNC_SERVER_INFO_LIST kingdoms;
-    kingdoms.servers = {{kHomeKingdom, 0, 1, "Eastmarch", "Isolde", Server::now() - 30 * kSecondsPerDay},
-                        {kHomeKingdom + 1, 0, 2, "Highmoor", "", Server::now() - 3 * kSecondsPerDay}};
-    player.send(kingdoms);
-
     CMSG_SYN_CLOSE_PUSH closed;
     const auto& types = player.state<ClosedPushTypes>().types;
     closed.pushTypes.assign(types.begin(), types.end());

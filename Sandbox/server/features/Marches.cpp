@@ -7,6 +7,7 @@
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/Mail.h"
+#include "Sandbox/server/features/Realms.h"
 #include "Sandbox/server/features/WorldMap.h"
 #include "battle/fight/CBattle.h"
 #include "battle/record/BattleRecordPlayer.h"
@@ -616,7 +617,7 @@ void startMarch(Player& player, const CMSG_START_MARCH& request)
 {
     Marches& marches = player.state<Marches>();
     const auto type = static_cast<MarchType>(request.marchType);
-    const int serverId = player.state<MapView>().open ? player.state<MapView>().serverId : kHomeKingdom;
+    const int serverId = player.state<MapView>().open ? player.state<MapView>().serverId : kingdomOf(player);
     // Scouts go alone; every other march takes at least one hero.
     const bool scouting = type == MarchType::Scout;
     if (request.heroIds.empty() != scouting || request.heroIds.size() > kMostHeroesPerMarch ||

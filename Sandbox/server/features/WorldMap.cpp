@@ -7,6 +7,7 @@
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Sandbox/server/features/Realms.h"
 #include "config/campaign/CMonsterConfig.h"
 #include "config/dominion/CDominionConfig.h"
 #include "config/dominion/CDominionNpcConfig.h"
@@ -32,8 +33,6 @@ constexpr uint64_t kForceIds = 700'000;
 /// The part of a kingdom that the sample fills, around the home castle.
 constexpr int kFilledRange = 36;
 constexpr int kCastleSize = 2;
-/// Any result but 0 tells the client that its castle stays.
-constexpr uint8_t kMigrationRefused = 1;
 constexpr int kFieldsPerRow = 2;
 constexpr int kMonstersPerRow = 3;
 constexpr uint16_t kSampleCastleLevel = 3;
@@ -219,11 +218,6 @@ Realm makeRealm(int serverId)
     return realm;
 }
 
-bool isKnownKingdom(uint32_t serverId)
-{
-    return serverId == kHomeKingdom || serverId == kHomeKingdom + 1;
-}
-
 bool inView(int x, int y, const MapView& view)
 {
     return isWithinView(x, y, view.x, view.y);
@@ -249,11 +243,12 @@ void answerView(Player& player)
     const MapView& view = player.state<MapView>();
     Realm& realm = realmOf(player.server(), view.serverId);
     std::map<uint64_t, SCastleSynInfoBase> castles = realm.castles;
-    if (view.serverId == kHomeKingdom) {
-        for (Player* other : player.server().playersOnline())
+    for (Player* other : player.server().playersOnline()) {
+        if (kingdomOf(*other) == view.serverId)
             castles[static_cast<uint64_t>(other->accountId())] = castleOf(*other);
-        castles[static_cast<uint64_t>(player.accountId())] = castleOf(player);
     }
+    if (kingdomOf(player) == view.serverId)
+        castles[static_cast<uint64_t>(player.accountId())] = castleOf(player);
     const auto tile = [](const auto& record) { return std::pair<int, int>(record.x, record.y); };
     sendRecordsInView(player, view, castles, &CMSG_CASTLE_SYNC::castles, tile);
     sendRecordsInView(player, view, realm.monsters, &CMSG_MONSTER_SYNC::monsters, tile);
@@ -282,7 +277,7 @@ void enableView(Player& player, const CMSG_ENABLE_VIEW& request)
 {
     MapView& view = player.state<MapView>();
     view.open = request.enable != 0;
-    view.serverId = kHomeKingdom;
+    view.serverId = kingdomOf(player);
 }
 
 void query(Player& player, const CMSG_QUERY_MAP& request)
@@ -297,7 +292,7 @@ void query(Player& player, const CMSG_QUERY_MAP& request)
 
 void lookAtKingdom(Player& player, const CMSG_START_LOOK_OTHER_SERVER& request)
 {
-    if (!isKnownKingdom(request.serverId) || !inWorld(request.x, request.y))
+    if (!isKingdomOfRealm(request.serverId) || !inWorld(request.x, request.y))
         return refuse(player, "no such kingdom, or a place off the map");
     player.state<MapView>() = {true, static_cast<int>(request.serverId), request.x, request.y};
     answerView(player);
@@ -308,7 +303,7 @@ void searchMonster(Player& player, const CMSG_REQUEST_MONSTER_POS& request)
     const CastleTile& castle = player.state<CastleTile>();
     CMSG_RESPONSE_MONSTER_POS reply;
     int64_t nearest = std::numeric_limits<int64_t>::max();
-    for (const auto& [id, monster] : homeRealm(player.server()).monsters) {
+    for (const auto& [id, monster] : realmOf(player.server(), kingdomOf(player)).monsters) {
         const SMonsterConfigInfo* row = CMonsterConfig::singleton()->getMonsterConfigInfo(monster.typeId);
         if (!row || row->lv != request.level || row->isElite() != (request.kind == CMSG_REQUEST_MONSTER_POS::Elite))
             continue;
@@ -335,22 +330,19 @@ const ItemShopInfo* relocationEntry(int itemId, int entryId)
     return nullptr;
 }
 
-/// Moves the castle on the own map. Moving to another kingdom is not offered here, and is answered so.
+/// Moves the castle on the own map, or into another kingdom.
 void moveCastle(Player& player, const CMSG_MOVE_CASTLE& request)
 {
-    Realm& realm = homeRealm(player.server());
+    if (request.migrate != 0)
+        return migrate(player, request);
+    Realm& realm = realmOf(player.server(), kingdomOf(player));
     CastleTile& castle = player.state<CastleTile>();
     const auto self = static_cast<uint64_t>(player.accountId());
-    if (request.migrate != 0) {
-        // The answer ends the client's wait, which has no time-out.
-        CMSG_PLAYER_MIGRATE_RESULT answer;
-        answer.result = kMigrationRefused;
-        player.send(answer);
-        return refuse(player, "moving to another kingdom is not offered here");
-    }
     if (!inWorld(request.x, request.y, kCastleSize))
         return refuse(player, "a place off the map");
     for (Player* other : player.server().playersOnline()) {
+        if (kingdomOf(*other) != kingdomOf(player))
+            continue;
         const CastleTile& tile = other->state<CastleTile>();
         const bool overlaps = std::abs(tile.x - request.x) < kCastleSize && std::abs(tile.y - request.y) < kCastleSize;
         if (other != &player && overlaps)
@@ -377,7 +369,7 @@ void moveCastle(Player& player, const CMSG_MOVE_CASTLE& request)
         m.x = castle.x;
         m.y = castle.y;
     }));
-    sendToViewers(player.server(), kHomeKingdom,
+    sendToViewers(player.server(), kingdomOf(player),
                   made<CMSG_CASTLE_SYNC>([&](auto& m) { m.castles = {castleOf(player)}; }));
 }
 
@@ -462,7 +454,7 @@ uint64_t Realm::objectAt(int x, int y) const
 Realm& realmOf(Server& server, int serverId)
 {
     auto& realms = server.state<std::map<int, Realm>>();
-    const int key = isKnownKingdom(static_cast<uint32_t>(serverId)) ? serverId : kHomeKingdom;
+    const int key = isKingdomOfRealm(serverId) ? serverId : kHomeKingdom;
     auto found = realms.find(key);
     if (found == realms.end())
         found = realms.emplace(key, makeRealm(key)).first;

@@ -1,0 +1,203 @@
+#include "Sandbox/server/features/Items.h"
+#include "Sandbox/server/features/Lord.h"
+#include "Sandbox/server/features/Realms.h"
+#include "Tests/support/game/MapJourney.h"
+#include "data/player/CUserManager.h"
+#include "data/player/PlayerUser.h"
+#include "map/server/CServerMapBanner.h"
+#include "map/server/CServerMapChangeCountryName.h"
+#include "map/server/CServerMapMainUI.h"
+#include "map/server/CServerMapServer.h"
+#include "map/server/CServerMapTipsUI.h"
+#include "map/server/CServerMapUI.h"
+#include "map/world/RurerevMap.h"
+#include "net/messages/player.h"
+#include "net/messages/serverMap.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The server map over the sandbox's realm of ten kingdoms, seven to a page, the player living in the first and
+/// being its king.
+struct ServerMapJourney : MapJourney {
+    void SetUp() override
+    {
+        MapJourney::SetUp();
+        enterCity();
+        openMap();
+    }
+
+    void openServerMap()
+    {
+        CServerMapMainUI::showUI();
+        settle();
+        awaitReplies();
+        ASSERT_TRUE(isOpen<CServerMapMainUI>());
+        ASSERT_TRUE(isOpen<CServerMapUI>());
+    }
+
+    static CServerMapUI& serverMap() { return *CServerMapUI::_getDialog(); }
+    static CServerMapServer* buildingOf(int slot)
+    {
+        engine::Widget* layer = serverMap().getBuildingLay(slot);
+        return layer ? dynamic_cast<CServerMapServer*>(layer->getChildByTag(10240)) : nullptr;
+    }
+    static std::string path(int slot, const char* control)
+    {
+        return "m_pLayer_" + std::to_string(slot) + "/" + control;
+    }
+};
+
+} // namespace
+
+TEST_F(ServerMapJourney, OpensOnThePlayersPageAndPagesThroughTheRealm)
+{
+    openServerMap();
+    EXPECT_EQ(textOf("m_pTextMainland"), "Region 1");
+    EXPECT_EQ(textOf("m_pTextName"), "Kingdoms 1 to 7");
+    EXPECT_FALSE(isShown("m_pBtnLeft"));
+    EXPECT_TRUE(isShown("m_pBtnRight"));
+    for (int slot = 1; slot <= 7; ++slot)
+        EXPECT_TRUE(serverMap().getBuildingLay(slot)->isVisible()) << slot;
+    EXPECT_EQ(textOf(path(1, "m_pTextCountry")), "#1 Eastmarch");
+    EXPECT_EQ(textOf(path(1, "m_pTextCountryName")), "King Aldric");
+    EXPECT_EQ(textOf(path(4, "m_pTextCountry")), "Kingdom #4");
+    EXPECT_EQ(textOf(path(2, "m_pTextCountryName")), "No king yet");
+    // The second kingdom opened three days ago and takes newcomers for ninety; the fourth no longer does.
+    EXPECT_EQ(textOf(path(2, "m_pTextDay")), "Open to newcomers: 87 days");
+    EXPECT_TRUE(isShown(path(2, "m_pTextControl")));
+    EXPECT_EQ(textOf(path(4, "m_pTextDay")), "Closed to newcomers");
+    EXPECT_FALSE(isShown(path(4, "m_pTextControl")));
+    EXPECT_TRUE(isShown(path(1, "m_pFileNode_effice")));
+    EXPECT_FALSE(isShown(path(2, "m_pFileNode_effice")));
+    EXPECT_TRUE(isShown(path(1, "m_pBtnBanner")));
+    EXPECT_FALSE(isShown(path(2, "m_pBtnBanner")));
+    shot("server-map");
+
+    tap("m_pBtnRight");
+    EXPECT_EQ(textOf("m_pTextName"), "Kingdoms 8 to 10");
+    EXPECT_TRUE(isShown("m_pBtnLeft"));
+    EXPECT_FALSE(isShown("m_pBtnRight"));
+    EXPECT_FALSE(isShown("m_pLayerEnemy_attack"));
+    EXPECT_EQ(textOf(path(1, "m_pTextCountry")), "#8 Frostholm");
+    EXPECT_FALSE(serverMap().getBuildingLay(4)->isVisible());
+    shot("server-map-second-page");
+
+    tap("m_pLayerMap");
+    ASSERT_TRUE(isShown("m_pListView"));
+    shot("server-map-pages");
+    tap("m_pListView/m_pLayerBtn");
+    EXPECT_FALSE(isShown("m_pListView"));
+    EXPECT_EQ(textOf("m_pTextName"), "Kingdoms 1 to 7");
+    EXPECT_TRUE(isShown("m_pLayerEnemy_attack"));
+    // The king's buttons come back on his kingdom's building.
+    EXPECT_TRUE(isShown(path(1, "m_pBtnRenamed")));
+
+    tap("m_pLayerIntroduction");
+    EXPECT_TRUE(isOpen<CServerMapTipsUI>());
+}
+
+TEST_F(ServerMapJourney, TheLineButtonsAskOnceAndDrawTheLandBattles)
+{
+    openServerMap();
+    tap("m_pLayerEnemy_attack");
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_QUERY_LAND_BATTLE>(), 1u);
+    EXPECT_EQ(server.last<CMSG_QUERY_LAND_BATTLE>().type, CMSG_QUERY_LAND_BATTLE::kAttacks);
+    // The first kingdom attacks the fourth and the sixth.
+    ASSERT_EQ(serverMap().getAttackData().size(), 2u);
+    EXPECT_EQ(serverMap().getAttackLines().size(), 2u);
+    EXPECT_EQ(serverMap().getAttackFlags().size(), 2u);
+    EXPECT_TRUE(isShown("m_pImgDisDominion"));
+    EXPECT_FALSE(isShown("m_pDisDominion"));
+
+    tap("m_pLayerFriendly_attack");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_QUERY_LAND_BATTLE>().type, CMSG_QUERY_LAND_BATTLE::kDefences);
+    EXPECT_EQ(serverMap().getDefendData().size(), 2u);
+    advance(1s);
+    shot("server-map-land-battles");
+
+    // A flag moves along its line towards the target.
+    engine::Node* flag = serverMap().getAttackFlags().begin()->second;
+    const engine::Vec2 before = flag->getPosition();
+    advance(5s);
+    EXPECT_NE(flag->getPosition(), before);
+
+    tap("m_pLayerEnemy_attack");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_QUERY_LAND_BATTLE>(), 2u);
+    EXPECT_FALSE(flag->isVisible());
+    EXPECT_TRUE(isShown("m_pDisDominion"));
+
+    // A new panel asks again.
+    tap("m_pLayerBack");
+    advance(0.5s);
+    EXPECT_FALSE(isOpen<CServerMapUI>());
+    openServerMap();
+    tap("m_pLayerEnemy_attack");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_QUERY_LAND_BATTLE>(), 3u);
+}
+
+TEST_F(ServerMapJourney, TheKingRaisesANewBannerForGold)
+{
+    openServerMap();
+    tap(path(1, "m_pBtnBanner"));
+    settle();
+    ASSERT_TRUE(isOpen<CServerMapBanner>());
+    EXPECT_EQ(CServerMapBanner::_getDialog()->getServerId(), 1);
+    EXPECT_EQ(shownGold("m_pTextGold"), 200);
+    shot("server-map-banner");
+
+    // The kingdom's own banner cannot be bought again.
+    tap("m_pImgbanner_1");
+    EXPECT_FALSE(control("m_pBtnGold").isBright());
+    tap("m_pImgbanner_3");
+    EXPECT_TRUE(control("m_pBtnGold").isBright());
+    tap("m_pBtnGold");
+    settle();
+
+    // A server list that comes for another reason is no answer to this dialog.
+    push(CMSG_SYNC_SERVER_INFO_LIST{});
+    EXPECT_TRUE(isOpen<CServerMapBanner>());
+
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_CHANGE_SERVER_FLAG_REQUEST>(), 1u);
+    EXPECT_EQ(server.last<CMSG_CHANGE_SERVER_FLAG_REQUEST>().bannerId, 3);
+    advance(0.5s);
+    EXPECT_FALSE(isOpen<CServerMapBanner>());
+    EXPECT_TRUE(shows(text("serverlist_banner_money_2")));
+    EXPECT_EQ(CUserManager::singleton()->getServerInfo(1)->bannerId, 3);
+    EXPECT_EQ(GetMainPlayer()->getValue(AttributeNumber::Gold), 1'800);
+}
+
+TEST_F(ServerMapJourney, TheKingRenamesHisKingdom)
+{
+    openServerMap();
+    tap(path(1, "m_pBtnRenamed"));
+    settle();
+    ASSERT_TRUE(isOpen<CServerMapChangeCountryName>());
+    EXPECT_EQ(textOf("m_pTextWord_Count"), "24 letters left");
+
+    typeInto("m_pTextField", "Eastmarch Reach and the Salt Coast");
+    EXPECT_EQ(textOf("m_pTextWord_Count"), "0 letters left");
+    EXPECT_FALSE(control("m_pBtnGold").isBright());
+    tap("m_pBtnGold");
+    EXPECT_TRUE(shows(text("guild_info_guildname_des2")));
+
+    typeInto("m_pTextField", "Sunmarch");
+    EXPECT_EQ(textOf("m_pTextWord_Count"), "16 letters left");
+    shot("server-map-rename");
+    tap("m_pBtnGold");
+    settle();
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_CHANGE_SERVER_NAME_REQUEST>(), 1u);
+    EXPECT_EQ(server.last<CMSG_CHANGE_SERVER_NAME_REQUEST>().name, "Sunmarch");
+    advance(0.5s);
+    EXPECT_FALSE(isOpen<CServerMapChangeCountryName>());
+    EXPECT_EQ(textOf(path(1, "m_pTextCountry")), "#1 Sunmarch");
+}
