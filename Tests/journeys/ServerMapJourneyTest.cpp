@@ -2,6 +2,9 @@
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/Realms.h"
 #include "Tests/support/game/MapJourney.h"
+#include "UI/march/CServerMigrationUI.h"
+#include "app/logic/CGameLogic.h"
+#include "app/windows/CLoadingManager.h"
 #include "data/player/CUserManager.h"
 #include "data/player/PlayerUser.h"
 #include "map/server/CServerMapBanner.h"
@@ -11,8 +14,10 @@
 #include "map/server/CServerMapTipsUI.h"
 #include "map/server/CServerMapUI.h"
 #include "map/world/RurerevMap.h"
+#include "net/messages/map.h"
 #include "net/messages/player.h"
 #include "net/messages/serverMap.h"
+#include "net/messages/session.h"
 
 namespace {
 
@@ -64,10 +69,10 @@ TEST_F(ServerMapJourney, OpensOnThePlayersPageAndPagesThroughTheRealm)
     EXPECT_EQ(textOf(path(1, "m_pTextCountryName")), "King Aldric");
     EXPECT_EQ(textOf(path(4, "m_pTextCountry")), "Kingdom #4");
     EXPECT_EQ(textOf(path(2, "m_pTextCountryName")), "No king yet");
-    // The second kingdom opened three days ago and takes newcomers for ninety; the fourth no longer does.
-    EXPECT_EQ(textOf(path(2, "m_pTextDay")), "Open to newcomers: 87 days");
+    // The second kingdom opened three days ago and is protected for ninety; the fourth takes newcomers.
+    EXPECT_EQ(textOf(path(2, "m_pTextDay")), "Protected: 87 days left");
     EXPECT_TRUE(isShown(path(2, "m_pTextControl")));
-    EXPECT_EQ(textOf(path(4, "m_pTextDay")), "Closed to newcomers");
+    EXPECT_EQ(textOf(path(4, "m_pTextDay")), "Open to newcomers");
     EXPECT_FALSE(isShown(path(4, "m_pTextControl")));
     EXPECT_TRUE(isShown(path(1, "m_pFileNode_effice")));
     EXPECT_FALSE(isShown(path(2, "m_pFileNode_effice")));
@@ -200,4 +205,49 @@ TEST_F(ServerMapJourney, TheKingRenamesHisKingdom)
     advance(0.5s);
     EXPECT_FALSE(isOpen<CServerMapChangeCountryName>());
     EXPECT_EQ(textOf(path(1, "m_pTextCountry")), "#1 Sunmarch");
+}
+
+// From the server map to an old kingdom's map, whose empty tile offers the move; the passes it costs are asked for,
+// and the move ends at the login screen, from where the player logs in to his new kingdom.
+TEST_F(ServerMapJourney, APlayerMovesIntoAnotherKingdomAndLogsInThere)
+{
+    sandbox::giveItem(player(), CServerMigrationUI::kMigrationItemId, 1);
+    openServerMap();
+    tap("m_pBtnRight");
+    tap(path(1, "m_pBuilding"));
+    awaitReplies();
+    advance(1s);
+    awaitReplies();
+    EXPECT_FALSE(isOpen<CServerMapUI>());
+    EXPECT_FALSE(isOpen<CServerMapMainUI>());
+    ASSERT_EQ(map().getCurrentServer(), 8);
+
+    const engine::Vec2 tile = freeTileNearCastle();
+    tapTile(static_cast<int>(tile.x), static_cast<int>(tile.y));
+    ASSERT_NE(menu(), nullptr);
+    tapEntry(eMapOperation::Migrate);
+    settle();
+    ASSERT_TRUE(isOpen<CServerMigrationUI>());
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_MIGRATE_ITEM_COST_REQUEST>(), 1u);
+    EXPECT_EQ(server.last<CMSG_MIGRATE_ITEM_COST_REQUEST>().serverId, 8);
+    EXPECT_TRUE(isShown("m_pTextPrompt"));
+    EXPECT_EQ(textOf("m_pTextLicense_have"), "Held: 1");
+    EXPECT_TRUE(shows("Migrate  1/1"));
+    shot("server-migration");
+
+    tap("m_pBtnImmigration");
+    ASSERT_EQ(server.count<CMSG_MOVE_CASTLE>(), 1u);
+    const CMSG_MOVE_CASTLE move = server.last<CMSG_MOVE_CASTLE>();
+    EXPECT_EQ(move.buy, 0);
+    EXPECT_EQ(move.id, 411u);
+    EXPECT_EQ(move.migrate, 1);
+    EXPECT_TRUE(CLoadingManager::singleton()->isGlobalMsgType(CMSG_PLAYER_MIGRATE_RESULT::kId));
+    awaitReplies();
+    EXPECT_EQ(CGameLogic::singleton()->getGameState(), E_Game_State::Login);
+    EXPECT_EQ(sandbox::kingdomOf(player()), 8);
+
+    logIn();
+    EXPECT_EQ(GetMainPlayer()->getServerId(), 8);
+    EXPECT_EQ(sandbox::itemCount(player(), CServerMigrationUI::kMigrationItemId), 0);
 }

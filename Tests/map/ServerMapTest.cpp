@@ -2,12 +2,16 @@
 #include "Engine/widgets/ImageView.h"
 #include "Tests/support/Bytes.h"
 #include "Tests/support/game/UiTest.h"
+#include "UI/march/CServerMigrationUI.h"
+#include "app/windows/CLoadingManager.h"
 #include "data/player/PlayerUser.h"
 #include "map/server/CServerMapBanner.h"
 #include "map/server/CServerMapServer.h"
 #include "map/server/CServerMapTipsUI.h"
 #include "map/server/CServerMapUI.h"
 #include "map/server/ServerMapPages.h"
+#include "net/MessageSubject.h"
+#include "net/messages/session.h"
 
 using namespace std::chrono_literals;
 
@@ -217,4 +221,50 @@ TEST(ServerMapBanner, LaysBannersOutInRowsOfFive)
     EXPECT_EQ(bannersInRow(3, 12), 2);
     EXPECT_EQ(bannersInRow(1, 5), 5);
     EXPECT_EQ(bannersInRow(2, 10), 5);
+}
+
+namespace {
+
+class MigrationDialog : public UiTest {};
+
+} // namespace
+
+// Until the price arrives the move cannot be confirmed; a move that could not be sent raises no wait, which would
+// have no end.
+TEST_F(MigrationDialog, WaitsForThePriceAndWaitsForTheResultOnlyAfterASend)
+{
+    CServerMigrationUI::showUI(false, {.serverId = 8});
+    advance(0.5s);
+    CServerMigrationUI* dialog = CServerMigrationUI::_getDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(control("m_pBtnImmigration").isEnabled());
+    EXPECT_FALSE(control("m_pBtnImmigration").isBright());
+    EXPECT_FALSE(isShown("m_pTextPrompt"));
+    EXPECT_EQ(textOf("m_pTextLicense_have"), "Held: 0");
+    EXPECT_TRUE(shows("Migrate  0/0"));
+
+    CMSG_MIGRATE_ITEM_COST_RETURN reply;
+    reply.itemCount = 3;
+    reply.promptValue = 2;
+    dialog->onMessage(reply);
+    EXPECT_TRUE(isShown("m_pTextPrompt"));
+    EXPECT_EQ(textOf("m_pTextPrompt"), "At might tier 2 the move takes 3 Realm Passages.");
+    EXPECT_TRUE(shows("Migrate  0/3"));
+    EXPECT_TRUE(control("m_pBtnImmigration").isBright());
+
+    // Nothing is connected here: fill the queue of frames to send until it takes no more.
+    CMSG_CHANGE_SERVER_NAME_REQUEST bulky;
+    bulky.name.assign(60'000, 'x');
+    MessageSubject& hub = *MessageSubject::singleton();
+    for (int sent = 0; sent < 100 && hub.sendMessage(bulky); ++sent) {
+    }
+    const CMSG_QUERY_LAND_BATTLE small;
+    for (int sent = 0; sent < 100'000 && hub.sendMessage(small); ++sent) {
+    }
+    ASSERT_FALSE(hub.sendMessage(small));
+
+    tap("m_pBtnImmigration");
+    advance(0.5s);
+    EXPECT_FALSE(isOpen<CServerMigrationUI>());
+    EXPECT_FALSE(CLoadingManager::singleton()->isGlobalMsgType(CMSG_PLAYER_MIGRATE_RESULT::kId));
 }

@@ -48,9 +48,9 @@ CIStream& MessageSubject::beginSend()
     return *m_client->getIStream();
 }
 
-void MessageSubject::finishSend(const CIStream& stream)
+bool MessageSubject::finishSend(const CIStream& stream)
 {
-    m_client->SendMsg(stream.buffer(), stream.position());
+    return m_client->SendMsg(stream.buffer(), stream.position());
 }
 
 void MessageSubject::onMessage(const CMsg* message)

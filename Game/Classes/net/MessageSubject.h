@@ -64,13 +64,13 @@ public:
     /// The ids that have a handler now, ascending.
     std::vector<uint16_t> handledIds() const;
 
-    /// A message too large for a frame, or for the send buffer, is dropped.
+    /// A message too large for a frame, or for the send buffer, is dropped; the answer says whether it went out.
     template <class T>
-    void sendMessage(const T& message)
+    bool sendMessage(const T& message)
     {
         CIStream& stream = beginSend();
         message.packData(stream);
-        finishSend(stream);
+        return finishSend(stream);
     }
 
     /// Calls the handlers of the message's id. The first frame of an id that nothing handles is logged, and
@@ -103,7 +103,7 @@ private:
     ~MessageSubject() override;
 
     CIStream& beginSend();
-    void finishSend(const CIStream& stream);
+    bool finishSend(const CIStream& stream);
 
     std::unique_ptr<CNetClient> m_client;
     void reportUnhandled(uint16_t id);

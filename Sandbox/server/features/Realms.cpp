@@ -32,7 +32,8 @@ std::map<int32_t, SServerInfo> sampleKingdoms()
         uint8_t banner;
         int64_t daysOpen;
     };
-    // The sample player is the king of the first kingdom; the second and the last are young enough to move into.
+    // The sample player is the king of the first kingdom; the second and the last are still protected from
+    // newcomers.
     static constexpr Sample kSamples[kKingdomCount] = {
         {"Eastmarch", "Aldric", 1, 30}, {"Highmoor", "", 2, 3},
         {"Saltmere", "Corwin", 3, 400}, {"", "", 4, 380},
@@ -115,11 +116,12 @@ void changeBanner(Player& player, const CMSG_CHANGE_SERVER_FLAG_REQUEST& request
     pushKingdoms(player.server());
 }
 
+/// A kingdom is protected from newcomers for its first days, as the client's map table says.
 bool takesNewcomers(const SServerInfo& kingdom)
 {
-    const int64_t windowEnd =
+    const int64_t protectionEnd =
         kingdom.openTime + static_cast<int64_t>(CClientMapConfig::singleton()->ProtectionDay) * kSecondsPerDay;
-    return Server::now() <= windowEnd;
+    return protectionEnd < Server::now();
 }
 
 /// One pass per tier of might: a stronger city costs more to move.

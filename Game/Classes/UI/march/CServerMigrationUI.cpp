@@ -39,6 +39,10 @@ void CServerMigrationUI::bindController(const Finder& find, const BindByName& on
     if (auto* label = find.get<engine::Text>("m_pTextBtnImmigration")) {
         m_captionEntry = TextConfigManager::singleton()->getConfig(ownTextId(label).AsStdString());
         m_caption = BBRichText::create();
+        // The entry's own style, where it has one, goes over the label's.
+        m_caption->setFontName(label->getFontName());
+        m_caption->setFontSize(label->getFontSize());
+        m_caption->setFontColor(label->getTextColor());
         m_caption->setAnchorPoint(label->getAnchorPoint());
         m_caption->setPosition(label->getPosition());
         if (engine::Node* parent = label->getParent())
@@ -95,16 +99,14 @@ void CServerMigrationUI::onClicked()
     if (m_pBtnImmigration)
         m_pBtnImmigration->setEnabled(false);
     MessageSubject* hub = MessageSubject::singleton();
+    CMSG_MOVE_CASTLE move;
+    move.buy = 0;
+    move.id = kMigrationItemId;
+    move.x = 0;
+    move.y = 0;
+    move.migrate = 1;
     // The wait for the result has no time-out, so it starts only once the move has gone out.
-    if (hub->getNetClient()) {
-        CMSG_MOVE_CASTLE move;
-        move.buy = 0;
-        move.id = kMigrationItemId;
-        move.x = 0;
-        move.y = 0;
-        move.migrate = 1;
-        hub->sendMessage(move);
+    if (hub->getNetClient() && hub->sendMessage(move))
         CLoadingManager::singleton()->setGlobalLoading(CMSG_PLAYER_MIGRATE_RESULT::kId);
-    }
     close();
 }

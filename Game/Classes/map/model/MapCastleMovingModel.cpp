@@ -242,7 +242,6 @@ void MapCastleMovingModel::sendMove(bool buy, int id, bool migration)
     move.x = static_cast<uint16_t>(m_tileX);
     move.y = static_cast<uint16_t>(m_tileY);
     move.migrate = migration ? 1 : 0;
-    hub->sendMessage(move);
-    if (migration)
+    if (hub->sendMessage(move) && migration)
         CLoadingManager::singleton()->setGlobalLoading(CMSG_PLAYER_MIGRATE_RESULT::kId);
 }

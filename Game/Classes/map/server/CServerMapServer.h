@@ -9,8 +9,8 @@ class Text;
 } // namespace engine
 
 /// The building of one server on the server map: its number and kingdom name, its king and banner, a highlight on
-/// the player's own server, how long players may still move in, and the king's buttons for renaming the kingdom and
-/// changing its banner. A tap on the building shows that server on the world map.
+/// the player's own server, the days left of its first days after opening, and the king's buttons for renaming the
+/// kingdom and changing its banner. A tap on the building shows that server on the world map.
 class CServerMapServer : public IBaseUIComponent {
 public:
     static CServerMapServer* create(int server);
@@ -43,6 +43,6 @@ private:
     UITextInfo m_pTextControl;
 };
 
-/// Days left in which players may move into a server: a started day counts whole; negative once the window has
-/// closed. The window is the server's first `protectionDays` days.
+/// Days left of a server's first `protectionDays` days after its opening: a started day counts whole; negative once
+/// they are over.
 int64_t migrationDaysLeft(int64_t openTime, int protectionDays, int64_t now);

@@ -43,8 +43,8 @@ void sendMigration()
     move.x = 0;
     move.y = 0;
     move.migrate = 1;
-    hub->sendMessage(move);
-    CLoadingManager::singleton()->setGlobalLoading(CMSG_PLAYER_MIGRATE_RESULT::kId);
+    if (hub->sendMessage(move))
+        CLoadingManager::singleton()->setGlobalLoading(CMSG_PLAYER_MIGRATE_RESULT::kId);
 }
 
 void migrate(bool overLimitAccepted)
