@@ -7,6 +7,7 @@
 #include "app/windows/CLoadingManager.h"
 #include "data/player/CUserManager.h"
 #include "data/player/PlayerUser.h"
+#include "map/province/ProvinceMap.h"
 #include "map/server/CServerMapBanner.h"
 #include "map/server/CServerMapChangeCountryName.h"
 #include "map/server/CServerMapMainUI.h"
@@ -33,9 +34,17 @@ struct ServerMapJourney : MapJourney {
         openMap();
     }
 
+    /// From the world map's controls through the province map, as a player goes.
     void openServerMap()
     {
-        CServerMapMainUI::showUI();
+        if (!isOpen<ProvinceMap>()) {
+            tap("m_pLayerMap_One");
+            awaitReplies();
+            advance(2s);
+            awaitReplies();
+        }
+        ASSERT_TRUE(isOpen<ProvinceMap>());
+        tap("m_pLayerMap");
         settle();
         awaitReplies();
         ASSERT_TRUE(isOpen<CServerMapMainUI>());
@@ -136,10 +145,11 @@ TEST_F(ServerMapJourney, TheLineButtonsAskOnceAndDrawTheLandBattles)
     EXPECT_FALSE(flag->isVisible());
     EXPECT_TRUE(isShown("m_pDisDominion"));
 
-    // A new panel asks again.
+    // A new panel asks again. Leaving it goes back to the province map.
     tap("m_pLayerBack");
     advance(0.5s);
     EXPECT_FALSE(isOpen<CServerMapUI>());
+    EXPECT_TRUE(isOpen<ProvinceMap>());
     openServerMap();
     tap("m_pLayerEnemy_attack");
     awaitReplies();

@@ -8,7 +8,7 @@
 #include "config/map/CServerMapConfigManager.h"
 #include "data/player/CUserManager.h"
 #include "data/player/PlayerUser.h"
-#include "map/province/CProvinceMapUI.h"
+#include "map/province/ProvinceMap.h"
 #include "map/server/CServerMapTipsUI.h"
 #include "map/server/CServerMapUI.h"
 #include "map/server/ServerMapPages.h"
@@ -238,7 +238,7 @@ void CServerMapMainUI::goHome()
     main->enterMainCity([] {
         CServerMapMainUI::closeUI(true);
         CServerMapUI::closeUI(true);
-        CProvinceMapUI::closeUI(true);
+        ProvinceMap::closeUI(true);
     });
 }
 

@@ -9,7 +9,7 @@
 #include "config/map/CServerMapConfigManager.h"
 #include "data/player/CUserManager.h"
 #include "data/player/PlayerUser.h"
-#include "map/province/CProvinceMapUI.h"
+#include "map/province/ProvinceMap.h"
 #include "map/server/CServerMapBanner.h"
 #include "map/server/CServerMapChangeCountryName.h"
 #include "map/server/CServerMapMainUI.h"
@@ -116,7 +116,7 @@ void CServerMapServer::showMigrationNote(int64_t openTime)
 void CServerMapServer::onClickChangeServer()
 {
     RurerevMap::getInstance()->focusPos(m_server, RurerevMap::getSelfPos());
-    CProvinceMapUI::closeUI(true);
+    ProvinceMap::closeUI(true);
     CServerMapMainUI::closeUI(true);
     CServerMapUI::closeUI(true);
 }
