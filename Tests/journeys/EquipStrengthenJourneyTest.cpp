@@ -1,4 +1,5 @@
 #include "Engine/widgets/Button.h"
+#include "Engine/widgets/ListView.h"
 #include "Engine/widgets/TableView.h"
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Equipment.h"
@@ -9,11 +10,13 @@
 #include "UI/equip/EquipExtraLastRefine.h"
 #include "UI/equip/EquipExtraRefine.h"
 #include "UI/equip/HeroEquipLvUp.h"
+#include "UI/equip/HeroEquipMaterialPath.h"
 #include "UI/equip/HeroEquipPicture.h"
 #include "UI/equip/HeroEquipStore.h"
 #include "UI/equip/HeroEquipStrong.h"
 #include "UI/equip/HeroIconWearEquip.h"
 #include "UI/equip/HeroWearEquip.h"
+#include "UI/equip/HeroWearNoneEquip.h"
 #include "UI/equip/MakeHeroEquip.h"
 #include "UI/equip/NewEquipGet.h"
 #include "UI/framework/tips/CSystemTip.h"
@@ -449,4 +452,17 @@ TEST_F(EquipStrengthen, APieceOfTheCatalogueIsForgedPresentedAndWorn)
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_WEAR_EQUIP_REQUEST>().keyId, forged);
     EXPECT_EQ(piece(forged).heroID, kAldric);
+}
+
+TEST_F(EquipStrengthen, AMissingMaterialListsEachCampaignStageAndItsOtherSources)
+{
+    HeroWearNoneEquip::showUI(false, {.itemId = 15011});
+    settle();
+    ASSERT_TRUE(isOpen<HeroWearNoneEquip>());
+    const auto& rows = control<engine::ListView>("m_pListView").getItems();
+    ASSERT_EQ(rows.size(), 3U) << "two stages in the table's order, then the dragon shop";
+    EXPECT_EQ(dynamic_cast<HeroEquipMaterialPath*>(rows[0].get())->getKind(), HeroEquipMaterialPath::Campaign);
+    EXPECT_EQ(dynamic_cast<HeroEquipMaterialPath*>(rows[2].get())->getKind(), HeroEquipMaterialPath::DragonShop);
+    EXPECT_EQ(control<engine::Node>("m_pNodePrompt").getChildrenCount(), 1);
+    shot("equip-slot-material");
 }
