@@ -370,14 +370,9 @@ void EquipCompare::revActionBack(int keyId)
 void EquipCompare::onMainPlayerAttrChange(AttributeNumber attribute)
 {
     IUniqueDialog::onMainPlayerAttrChange(attribute);
-    const PlayerUser* const player = GetMainPlayer();
-    if (attribute != AttributeNumber::BattlePower || !player)
+    if (attribute != AttributeNumber::BattlePower || !GetMainPlayer())
         return;
-    const int64_t power = player->getValue(AttributeNumber::BattlePower);
-    if (power > m_power)
-        if (CMainUI* const main = CMainUI::_getDialog())
-            main->showBattleValueEffect(power - m_power);
-    m_power = power;
+    m_power = announcePowerRise(m_power);
     if (m_resultSeen && !m_tookOff)
         _doClose(false);
 }
@@ -460,4 +455,16 @@ void openComparison(const Stu_Equip_Compare_Data& record)
 {
     EquipCompare::closeUI(false);
     EquipCompare::showUI(false, record);
+}
+
+int64_t announcePowerRise(int64_t lastSeen)
+{
+    const PlayerUser* const player = GetMainPlayer();
+    if (!player)
+        return lastSeen;
+    const int64_t power = player->getValue(AttributeNumber::BattlePower);
+    if (power > lastSeen)
+        if (CMainUI* const main = CMainUI::_getDialog())
+            main->showBattleValueEffect(power - lastSeen);
+    return power;
 }

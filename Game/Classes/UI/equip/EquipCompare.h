@@ -106,3 +106,7 @@ Stu_Equip_Compare_Data slotComparison(int heroId, EquipType type, const EquipDat
 Stu_Equip_Compare_Data heroesComparison(const EquipData& piece, EquipType type);
 /// Closes an open comparison, whose record would stay, and opens one with this record.
 void openComparison(const Stu_Equip_Compare_Data& record);
+
+/// Plays the main screen's power-rise effect when the player's battle power is above the one last seen, and answers
+/// the power now.
+int64_t announcePowerRise(int64_t lastSeen);

@@ -69,3 +69,14 @@ CUIScrollViewTouchWrapper* gridCellWrapper(engine::TableViewCell& cell, engine::
     }
     return wrapper;
 }
+
+engine::TableView* createGridTable(engine::Node* host, engine::TableViewDataSource* source)
+{
+    if (!host)
+        return nullptr;
+    auto* const table = engine::create<engine::TableView>(host->getContentSize(), source);
+    table->setDirection(engine::ScrollDirection::Vertical);
+    table->setPosition(0, 0);
+    host->addChild(table);
+    return table;
+}

@@ -55,6 +55,9 @@ void reloadKeepingDetail(engine::TableView* table, const EquipDetailGrid& grid);
 /// Tag and z-order of the wrapper in each table cell of a grid, and of the row in the wrapper.
 constexpr int kGridHolderTag = 10;
 
+/// A grid's table, filling its host from the top down; none without a host.
+engine::TableView* createGridTable(engine::Node* host, engine::TableViewDataSource* source);
+
 /// The wrapper that hands a grid cell's touches to its table, made anew when the cell lacks one.
 CUIScrollViewTouchWrapper* gridCellWrapper(engine::TableViewCell& cell, engine::TableView& table);
 

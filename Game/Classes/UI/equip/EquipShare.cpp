@@ -1,7 +1,9 @@
 #include "UI/equip/EquipShare.h"
 
+#include "UI/common/equip/HeroEquipDetailInfo.h"
 #include "UI/dominion/DominionInfomationShareUI.h"
 #include "data/chat/ChatShareWriter.h"
+#include "data/equip/CEquipDataManager.h"
 #include "net/messages/equip.h"
 
 EquipData shownEquipCopy(const EquipData& piece)
@@ -26,4 +28,14 @@ void shareEquipToChat(const EquipData& piece)
                                            },
                                        .x = 0,
                                        .y = 0});
+}
+
+void showOwnedEquipDetail(int keyId, int heroId)
+{
+    const clientEquipData* const piece = CEquipDataManager::singleton()->getPlayerEquipInfoByKeyID(keyId);
+    if (keyId == 0 || !piece)
+        return;
+    EquipData shown = shownEquipCopy(piece->data);
+    shown.heroID = heroId;
+    HeroEquipDetailInfo::showUI(false, {.mode = 0, .piece = shown});
 }

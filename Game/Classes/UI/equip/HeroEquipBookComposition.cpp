@@ -111,7 +111,8 @@ void HeroEquipBookComposition::upDateUI()
             const auto [pieceId, perScroll] = pairs.front();
             CEquipBagListCellItem* const cell = CEquipBagListCellItem::createCell();
             cell->initData(pieceId, 0, false);
-            cell->setShowMaterialFun([pieceId] { HeroBoolMateril::showUI(false, {.itemId = pieceId}); });
+            // A structured binding is captured through a name of its own, which every compiler takes.
+            cell->setShowMaterialFun([itemId = pieceId] { HeroBoolMateril::showUI(false, {.itemId = itemId}); });
             addFitted(m_pNode_1, cell);
             const ClientItem* const piece = recordOf(pieceId);
             if (!piece)

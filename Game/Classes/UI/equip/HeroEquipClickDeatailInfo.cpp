@@ -6,9 +6,9 @@
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Text.h"
 #include "UI/common/SavedText.h"
-#include "UI/common/equip/HeroEquipDetailInfo.h"
 #include "UI/common/equip/HeroEquipIcon.h"
 #include "UI/equip/EquipAttributeHeading.h"
+#include "UI/equip/EquipShare.h"
 #include "UI/equip/HeroEquipAttributeDescribe.h"
 #include "UI/equip/HeroEquipAttributeValue.h"
 #include "UI/equip/MakeHeroEquip.h"
@@ -143,18 +143,7 @@ void HeroEquipClickDeatailInfo::initData(EquipType type, const EquipData& piece,
         icon->setDefaltIcon(type);
         icon->setItemID(piece.configID);
         icon->setShowEquipLv(piece.level);
-        icon->setClickedFun([keyId = piece.keyID](int) {
-            const clientEquipData* const known = CEquipDataManager::singleton()->getPlayerEquipInfoByKeyID(keyId);
-            if (keyId == 0 || !known)
-                return;
-            HeroEquipDetailInfo::showUI(false, {.mode = 0,
-                                                .piece = {.keyID = 0,
-                                                          .level = known->data.level,
-                                                          .configID = known->data.configID,
-                                                          .heroID = 0,
-                                                          .extraAttributes = known->data.extraAttributes,
-                                                          .rerolledAttributes = {}}});
-        });
+        icon->setClickedFun([keyId = piece.keyID](int) { showOwnedEquipDetail(keyId, 0); });
         // A refill replaces the icon rather than stacking another on it.
         m_pIconHolder->removeAllChildren();
         addFitted(m_pIconHolder, icon);

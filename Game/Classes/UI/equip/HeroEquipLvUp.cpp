@@ -5,7 +5,6 @@
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Text.h"
 #include "UI/common/SavedText.h"
-#include "UI/common/equip/HeroEquipDetailInfo.h"
 #include "UI/common/equip/HeroEquipIcon.h"
 #include "UI/equip/EquipAttributeList.h"
 #include "UI/equip/EquipPrices.h"
@@ -181,14 +180,7 @@ void HeroEquipLvUp::updateUI(int)
     HeroEquipIcon* const icon = HeroEquipIcon::createCell();
     icon->setItemID(data.configID);
     icon->setShowEquipLv(data.level);
-    icon->setClickedFun([keyId = m_keyId, heroId = m_heroId](int) {
-        const clientEquipData* const shown = pieceOf(keyId);
-        if (keyId == 0 || !shown)
-            return;
-        EquipData copy = shownEquipCopy(shown->data);
-        copy.heroID = heroId;
-        HeroEquipDetailInfo::showUI(false, {.mode = 0, .piece = copy});
-    });
+    icon->setClickedFun([keyId = m_keyId, heroId = m_heroId](int) { showOwnedEquipDetail(keyId, heroId); });
     if (m_pNodeEquipment) {
         m_pNodeEquipment->removeAllChildren();
         addFitted(m_pNodeEquipment, icon);

@@ -52,13 +52,7 @@ void HeroEquipPicture::bindController(const Finder& find, const BindByName& onCl
 
 void HeroEquipPicture::initControls()
 {
-    if (m_pPanelList) {
-        auto* const table = engine::create<engine::TableView>(m_pPanelList->getContentSize(), this);
-        table->setDirection(engine::ScrollDirection::Vertical);
-        table->setPosition(0, 0);
-        m_pPanelList->addChild(table);
-        m_table = table;
-    }
+    m_table = createGridTable(m_pPanelList, this);
     m_rowSize = HeroEquipWearCell::createCell()->getContentSize();
     if (m_detail)
         m_detail->removeFromParent();

@@ -120,17 +120,8 @@ void HeroEquipStore::bindController(const Finder& find, const BindByName& onClic
 void HeroEquipStore::initControls()
 {
     updateMaterialData();
-    const auto makeTable = [this](engine::Node* host, engine::WeakRef<engine::TableView>& slot) {
-        if (!host)
-            return;
-        auto* const table = engine::create<engine::TableView>(host->getContentSize(), this);
-        table->setDirection(engine::ScrollDirection::Vertical);
-        table->setPosition(0, 0);
-        host->addChild(table);
-        slot = table;
-    };
-    makeTable(m_pPanel, m_equipTable);
-    makeTable(m_pPanel_2, m_materialTable);
+    m_equipTable = createGridTable(m_pPanel, this);
+    m_materialTable = createGridTable(m_pPanel_2, this);
     m_rowSize = HeroEquipWearCell::createCell()->getContentSize();
     m_equipDetail = HeroEquipClickDeatailInfo::createCell();
     m_equipDetailSize = m_equipDetail->getContentSize();

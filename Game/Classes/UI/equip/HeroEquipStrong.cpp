@@ -5,7 +5,6 @@
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Text.h"
 #include "UI/common/SavedText.h"
-#include "UI/common/equip/HeroEquipDetailInfo.h"
 #include "UI/common/equip/HeroEquipIcon.h"
 #include "UI/equip/EquipAttributeList.h"
 #include "UI/equip/EquipCompare.h"
@@ -121,14 +120,7 @@ void HeroEquipStrong::updateEquipData(int)
     HeroEquipIcon* const icon = HeroEquipIcon::createCell();
     icon->setItemID(data.configID);
     icon->setShowEquipLv(data.level);
-    icon->setClickedFun([keyId = m_keyId, heroId = m_heroId](int) {
-        const clientEquipData* const shown = CEquipDataManager::singleton()->getPlayerEquipInfoByKeyID(keyId);
-        if (keyId == 0 || !shown)
-            return;
-        EquipData copy = shownEquipCopy(shown->data);
-        copy.heroID = heroId;
-        HeroEquipDetailInfo::showUI(false, {.mode = 0, .piece = copy});
-    });
+    icon->setClickedFun([keyId = m_keyId, heroId = m_heroId](int) { showOwnedEquipDetail(keyId, heroId); });
     SetButtonGray(m_pBtnRise, row->Quality == kHighestQuality);
     SetButtonGray(m_pBtnupgrade, data.level >= equipment.getEquipLvLimit(row->ID));
     if (m_pNodeEquipment) {

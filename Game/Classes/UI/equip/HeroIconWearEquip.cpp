@@ -2,9 +2,7 @@
 
 #include "Engine/layout/LayoutPass.h"
 #include "Engine/widgets/Text.h"
-#include "UI/city/main/CMainUI.h"
 #include "UI/common/SavedText.h"
-#include "UI/common/equip/HeroEquipDetailInfo.h"
 #include "UI/common/equip/HeroEquipIcon.h"
 #include "UI/equip/EquipCompare.h"
 #include "UI/equip/EquipShare.h"
@@ -61,13 +59,7 @@ void HeroIconWearEquip::initControls()
 {
     if (const PlayerUser* const player = GetMainPlayer())
         m_power = player->getValue(AttributeNumber::BattlePower);
-    if (m_pPanel) {
-        auto* const table = engine::create<engine::TableView>(m_pPanel->getContentSize(), this);
-        table->setDirection(engine::ScrollDirection::Vertical);
-        table->setPosition(0, 0);
-        m_pPanel->addChild(table);
-        m_table = table;
-    }
+    m_table = createGridTable(m_pPanel, this);
     m_rowSize = HeroEquipWearCell::createCell()->getContentSize();
     m_none = HeroNoneEquipCell::createCell();
     m_noneSize = m_none->getContentSize();
@@ -90,10 +82,7 @@ void HeroIconWearEquip::updateData()
         return;
     HeroEquipIcon* const icon = HeroEquipIcon::createCell();
     icon->setItemID(piece->data.configID);
-    icon->setClickedFun([keyId = m_data.keyId](int) {
-        if (const clientEquipData* const shown = CEquipDataManager::singleton()->getPlayerEquipInfoByKeyID(keyId))
-            HeroEquipDetailInfo::showUI(false, {.mode = 0, .piece = shownEquipCopy(shown->data)});
-    });
+    icon->setClickedFun([keyId = m_data.keyId](int) { showOwnedEquipDetail(keyId, 0); });
     if (m_pNodePrompt)
         addFitted(m_pNodePrompt, icon);
     const Stu_Equip_Cfg* const row = HeroEquipConfig::singleton()->getEquipConfig(piece->data.configID);
@@ -143,14 +132,9 @@ void HeroIconWearEquip::revActionBack(int)
 void HeroIconWearEquip::onMainPlayerAttrChange(AttributeNumber attribute)
 {
     IUniqueDialog::onMainPlayerAttrChange(attribute);
-    const PlayerUser* const player = GetMainPlayer();
-    if (attribute != AttributeNumber::BattlePower || !player)
+    if (attribute != AttributeNumber::BattlePower || !GetMainPlayer())
         return;
-    const int64_t power = player->getValue(AttributeNumber::BattlePower);
-    if (power > m_power)
-        if (CMainUI* const main = CMainUI::_getDialog())
-            main->showBattleValueEffect(power - m_power);
-    m_power = power;
+    m_power = announcePowerRise(m_power);
     if (m_resultSeen)
         _doClose(false);
 }

@@ -3,9 +3,7 @@
 #include "Engine/layout/LayoutPass.h"
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/Text.h"
-#include "UI/city/main/CMainUI.h"
 #include "UI/common/SavedText.h"
-#include "UI/common/equip/HeroEquipDetailInfo.h"
 #include "UI/common/equip/HeroEquipIcon.h"
 #include "UI/common/item/IbaseBagList.h"
 #include "UI/equip/EquipCompare.h"
@@ -83,13 +81,7 @@ void HeroWearEquip::initControls()
 {
     if (const PlayerUser* const player = GetMainPlayer())
         m_power = player->getValue(AttributeNumber::BattlePower);
-    if (m_pPanel) {
-        auto* const table = engine::create<engine::TableView>(m_pPanel->getContentSize(), this);
-        table->setDirection(engine::ScrollDirection::Vertical);
-        table->setPosition(0, 0);
-        m_pPanel->addChild(table);
-        m_table = table;
-    }
+    m_table = createGridTable(m_pPanel, this);
     m_rowSize = HeroEquipWearCell::createCell()->getContentSize();
     m_detail = HeroEquipClickDeatailInfo::createCell();
     m_detailSize = m_detail->getContentSize();
@@ -136,14 +128,7 @@ void HeroWearEquip::revHeroDataChange(const std::vector<int>&)
         IbaseBagList* const icon = createBagIcon(configId);
         if (!icon)
             return;
-        icon->setClickedFun([keyId, heroId = m_data.heroId](int) {
-            const clientEquipData* const shown = CEquipDataManager::singleton()->getPlayerEquipInfoByKeyID(keyId);
-            if (!shown)
-                return;
-            EquipData copy = shownEquipCopy(shown->data);
-            copy.heroID = heroId;
-            HeroEquipDetailInfo::showUI(false, {.mode = 0, .piece = copy});
-        });
+        icon->setClickedFun([keyId, heroId = m_data.heroId](int) { showOwnedEquipDetail(keyId, heroId); });
         addFitted(m_pNodePrompt, icon);
         if (m_resultSeen)
             playChangeEquipEffect();
@@ -211,14 +196,9 @@ void HeroWearEquip::onClickGoToGetEquip()
 void HeroWearEquip::onMainPlayerAttrChange(AttributeNumber attribute)
 {
     IUniqueDialog::onMainPlayerAttrChange(attribute);
-    const PlayerUser* const player = GetMainPlayer();
-    if (attribute != AttributeNumber::BattlePower || !player)
+    if (attribute != AttributeNumber::BattlePower || !GetMainPlayer())
         return;
-    const int64_t power = player->getValue(AttributeNumber::BattlePower);
-    if (power > m_power)
-        if (CMainUI* const main = CMainUI::_getDialog())
-            main->showBattleValueEffect(power - m_power);
-    m_power = power;
+    m_power = announcePowerRise(m_power);
 }
 
 int HeroWearEquip::numberOfCellsInTableView(engine::TableView*)

@@ -4,7 +4,6 @@
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Text.h"
 #include "UI/common/SavedText.h"
-#include "UI/common/equip/HeroEquipDetailInfo.h"
 #include "UI/common/equip/HeroEquipIcon.h"
 #include "UI/equip/EquipAttributeList.h"
 #include "UI/equip/EquipCompare.h"
@@ -65,12 +64,7 @@ void NewEquipGet::updateEquipData(int)
     IbaseBagList* const icon = createBagIcon(data.configID);
     if (!icon)
         return;
-    const int keyId = m_keyId;
-    icon->setClickedFun([keyId](int) {
-        const clientEquipData* const shown = CEquipDataManager::singleton()->getPlayerEquipInfoByKeyID(keyId);
-        if (keyId != 0 && shown)
-            HeroEquipDetailInfo::showUI(false, {.mode = 0, .piece = shownEquipCopy(shown->data)});
-    });
+    icon->setClickedFun([keyId = m_keyId](int) { showOwnedEquipDetail(keyId, 0); });
     if (m_pNodeEquipment) {
         m_pNodeEquipment->removeAllChildren();
         addFitted(m_pNodeEquipment, icon);
