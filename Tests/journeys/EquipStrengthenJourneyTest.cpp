@@ -253,6 +253,18 @@ TEST_F(EquipStrengthen, TheStoreUnfoldsAPieceUnderItsRowAndLeadsToItsHub)
     EXPECT_FALSE(store.isEquipView());
     EXPECT_FALSE(store.getMaterials().empty());
     shot("equip-store-materials");
+
+    // A material unfolds its row; after a change of kind the first tap at the same place unfolds again.
+    store.onMaterialCellClicked(0, 0);
+    EXPECT_EQ(store.getSelectedItem(), store.getMaterials().front());
+    EXPECT_EQ(store.getMaterialTable()->getRowCount(),
+              static_cast<int>(equipGridRows(store.getMaterials().size())) + 1);
+    tap("m_pPanel_Btn2");
+    EXPECT_EQ(store.getMaterialType(), HeroEquipStore::Equip_Material_Type::Material);
+    EXPECT_FALSE(store.getMaterialGrid().isOpen());
+    store.onMaterialCellClicked(0, 0);
+    EXPECT_TRUE(store.getMaterialGrid().isOpen());
+    EXPECT_EQ(store.getSelectedItem(), store.getMaterials().front());
 }
 
 TEST_F(EquipStrengthen, TheCatalogueListsTheFinestPiecesAndComparesOne)

@@ -69,13 +69,14 @@ void HeroEquipPicture::initData()
 void HeroEquipPicture::selectType(int type)
 {
     m_type = type;
+    // A tab's dull face is its chosen look.
     for (engine::Button* tab : m_tabs)
         if (tab)
-            tab->setHighlighted(false);
+            tab->setBright(true);
     const auto tabs = static_cast<int>(std::count_if(m_tabs.begin(), m_tabs.end(), [](auto* tab) { return tab; }));
     if (type < 1 || type > tabs)
         return;
-    m_tabs[static_cast<size_t>(type - 1)]->setHighlighted(true);
+    m_tabs[static_cast<size_t>(type - 1)]->setBright(false);
     initVecList();
     if (m_table)
         m_table->reloadData();

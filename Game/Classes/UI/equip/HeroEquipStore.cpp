@@ -177,10 +177,11 @@ void HeroEquipStore::onClickEquip()
     safeVisible(m_pPanel, true);
     safeVisible(m_pPanel_2, false);
     safeVisible(m_pPanel_Btn4, true);
+    // A tab's dull face is its chosen look.
     if (m_pBtnEquipment)
-        m_pBtnEquipment->setHighlighted(true);
+        m_pBtnEquipment->setBright(false);
     if (m_pBtnMaterial)
-        m_pBtnMaterial->setHighlighted(false);
+        m_pBtnMaterial->setBright(true);
     showTypeHighlight(static_cast<int>(m_type));
     initVecList();
     if (m_equipTable)
@@ -198,9 +199,9 @@ void HeroEquipStore::onClickMaterial()
     // Three kinds besides "all" fit: the fourth tab has no place in this view.
     safeVisible(m_pPanel_Btn4, false);
     if (m_pBtnMaterial)
-        m_pBtnMaterial->setHighlighted(true);
+        m_pBtnMaterial->setBright(false);
     if (m_pBtnEquipment)
-        m_pBtnEquipment->setHighlighted(false);
+        m_pBtnEquipment->setBright(true);
 }
 
 void HeroEquipStore::onTab(int number)

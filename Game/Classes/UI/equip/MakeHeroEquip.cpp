@@ -159,7 +159,7 @@ void MakeHeroEquip::updateChoiceMaterilItem()
         if (const std::optional<int> held = materialHeld(scrollId)) {
             m_slots.showSlot(
                 kScrollSlot, scrollId, *held, needed,
-                [scrollId] { HeroBoolMateril::showUI(false, {.itemId = scrollId}); }, true);
+                [itemId = scrollId] { HeroBoolMateril::showUI(false, {.itemId = itemId}); }, true);
         }
     }
     // Only a recipe with every pair and its scroll covered may go out: a missing slot would move the later materials
