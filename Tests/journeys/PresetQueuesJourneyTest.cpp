@@ -1,14 +1,22 @@
 #include "Engine/widgets/ListView.h"
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/HeroQueues.h"
-#include "Tests/support/game/Journey.h"
+#include "Sandbox/server/features/Heroes.h"
+#include "Tests/support/game/MapJourney.h"
 #include "UI/march/HeroExpeditionHelpUI.h"
+#include "UI/march/HeroExpeditionUI.h"
 #include "UI/march/HeroQueueEditUI.h"
 #include "UI/march/HeroQueueShowUI.h"
+#include "UI/march/MonsterAttackUI.h"
+#include "config/campaign/CMonsterConfig.h"
 #include "config/enums/BuildingOpearteType.h"
+#include "config/enums/MarchType.h"
 #include "data/march/HeroQueueDataManager.h"
+#include "map/world/RurerevMap.h"
 #include "net/MessageSubject.h"
+#include "net/messages/hero.h"
 #include "net/messages/heroQueues.h"
+#include "net/messages/march.h"
 
 namespace {
 
@@ -16,7 +24,7 @@ constexpr int kWarHallSlot = 27;
 using Queues = std::vector<std::vector<int32_t>>;
 
 /// The preset teams, reached from the war hall's menu as a player reaches them.
-struct PresetQueues : Journey {
+struct PresetQueues : MapJourney {
     /// The sample city has no war hall yet: this one stands on its own slot.
     void startWith(const Queues& queues)
     {
@@ -176,4 +184,77 @@ TEST_F(PresetQueues, TheHelpListsEverySoldierTypeWithItsHeroesAndFoldsThem)
 
     HeroExpeditionHelpUI::showUI(false);
     EXPECT_EQ(list.getItemCount(), 16) << "a second show replaces the list";
+}
+
+TEST_F(PresetQueues, ASavedTeamAttacksAMonsterFromItsDialogAndComesHome)
+{
+    using namespace std::chrono_literals;
+    startWith({});
+    // The infantry hero is short of soldiers: the march recruits them as it leaves.
+    sandbox::findHero(player(), 1001)->army.amount = 100;
+    openList();
+    tap("m_pButtonAdd");
+    settle();
+    tap("m_pListView_1/m_pLayerHero");
+    tap("m_pListView_2/m_pLayerHero");
+    tap("m_pButtonSure");
+    awaitReplies();
+    ASSERT_EQ(sent(*this), (Queues{{1001, 1002}}));
+    tap("m_pBtnClose");
+    settle();
+
+    openMap();
+    if (isShown("Panel_4"))
+        tap("Panel_4/m_pBtnClose");
+    const engine::Vec2 home = RurerevMap::getSelfPos();
+    uint64_t target = 0;
+    float nearest = 1e9F;
+    for (const auto& [id, monster] : realm().monsters) {
+        const SMonsterConfigInfo* row = CMonsterConfig::singleton()->getMonsterConfigInfo(monster.typeId);
+        const float away = home.distance({static_cast<float>(monster.x), static_cast<float>(monster.y)});
+        // Monsters stand close together; one with no other monster beside it is tapped alone.
+        const bool apart = std::ranges::none_of(realm().monsters, [&](const auto& other) {
+            return other.first != id && std::abs(other.second.x - monster.x) <= 1 &&
+                   std::abs(other.second.y - monster.y) <= 1;
+        });
+        if (row && row->lv <= 2 && !row->isElite() && away < nearest && apart) {
+            target = id;
+            nearest = away;
+        }
+    }
+    ASSERT_NE(target, 0U) << "no weak monster stands apart";
+    const SMonsterSyncInfoBase monster = realm().monsters.at(target);
+    show(target, monster.x, monster.y);
+    tapObject(target);
+    ASSERT_TRUE(isOpen<MonsterAttackUI>());
+    tap("m_pBtn");
+    settle();
+    ASSERT_TRUE(isOpen<HeroExpeditionUI>());
+    HeroExpeditionUI& dispatch = *HeroExpeditionUI::_getDialog();
+    tap("m_pImageLv1");
+    ASSERT_EQ(dispatch.getSelectedHeroes(), (std::vector<int>{1001, 1002})) << "the saved team";
+    EXPECT_NE(textOf("m_pTextPower"), "0");
+    shot("dispatch-preset-monster");
+    server.forgetReceived();
+    tap("m_pButtonGo");
+    awaitReplies();
+    settle();
+    EXPECT_EQ(server.count<CMSG_HERO_RECRUIT_ARMY>(), 1U) << "the short hero recruits first";
+    ASSERT_EQ(server.count<CMSG_START_MARCH>(), 1U);
+    const CMSG_START_MARCH march = server.last<CMSG_START_MARCH>();
+    EXPECT_EQ(march.marchType, static_cast<uint8_t>(EMarchType::AttackMonster));
+    EXPECT_EQ(march.targetId, target);
+    EXPECT_EQ(march.heroIds, (std::vector<uint32_t>{1001, 1002}));
+
+    // Out on the march, the team's heroes are not offered to the next march.
+    ASSERT_FALSE(HeroQueueDataManager::singleton()->isAllHeroAtHome());
+    HeroExpeditionUI::showUI(false, {.marchKind = static_cast<int>(EMarchType::Gather), .distance = 5});
+    settle();
+    EXPECT_FALSE(HeroExpeditionUI::_getDialog()->getWidgetAsync("hero/1001/m_pLayerHero", [](engine::Widget*) {}));
+    EXPECT_FALSE(HeroExpeditionUI::_getDialog()->getWidgetAsync("hero/1002/m_pLayerHero", [](engine::Widget*) {}));
+    HeroExpeditionUI::closeUI();
+    settle();
+
+    ASSERT_TRUE(waitFor([] { return HeroQueueDataManager::singleton()->isAllHeroAtHome(); }, 600s))
+        << "the heroes come home";
 }

@@ -9,13 +9,17 @@
 #include "UI/march/CMarchSpeedUpUI.h"
 #include "UI/march/CSpyUI.h"
 #include "UI/march/HeroExpeditionUI.h"
+#include "UI/march/MapDetailCollectUI.h"
+#include "UI/march/MapDetailTrainUI.h"
 #include "UI/march/MarchInfoUI.h"
+#include "base/Formatting.h"
 #include "config/enums/MarchType.h"
 #include "config/map/CResourceConfig.h"
 #include "data/item/ItemManager.h"
 #include "data/player/PlayerUser.h"
 #include "map/march/CMarchModel.h"
 #include "map/march/MarchDisplay.h"
+#include "map/model/MapResourceModel.h"
 #include "map/world/RurerevMap.h"
 #include "net/MessageSubject.h"
 #include "net/messages/march.h"
@@ -102,18 +106,21 @@ struct MarchDialogs : MapJourney {
         settle();
     }
 
-    /// Sends a gathering to a field that lies well away from the castle, and answers the march's id.
-    uint64_t sendGathering()
+    /// Sends a gathering to a field that lies well away from the castle, or heroes to a training ground, and
+    /// answers the march's id; `field` tells which field it went to.
+    uint64_t sendGathering(bool training = false, uint64_t* sentTo = nullptr)
     {
         const engine::Vec2 own = RurerevMap::getSelfPos();
         for (const auto& [id, field] : realm().resourceFields) {
             const SResourceConfigInfo* row = CResourceConfig::singleton()->getResourceConfigInfo(field.typeId);
-            if (!row || row->type == 17 || field.occupantId != 0 || std::abs(field.x - own.x) <= 8 ||
+            if (!row || (row->type == 17) != training || field.occupantId != 0 || std::abs(field.x - own.x) <= 8 ||
                 !standsAlone(id, field.x, field.y))
                 continue;
+            if (sentTo)
+                *sentTo = id;
             show(id, field.x, field.y);
             tapObject(id);
-            tapEntry(Op::Gather);
+            tapEntry(training ? Op::Train : Op::Gather);
             EXPECT_TRUE(isOpen<HeroExpeditionUI>());
             tap("m_pListView_1/m_pLayerHero");
             tap("m_pButtonGo");
@@ -126,7 +133,8 @@ struct MarchDialogs : MapJourney {
                 throw std::runtime_error("the gathering did not leave");
             return map().getOwnMarchNotices().begin()->first;
         }
-        throw std::runtime_error("no field away from the castle");
+        throw std::runtime_error(training ? "no training ground away from the castle"
+                                          : "no field away from the castle");
     }
 
     /// Brings the march to the middle of the view, or `right` screen points right of it, and opens its ring menu
@@ -347,4 +355,59 @@ TEST_F(MarchDialogs, AMarchsDetailsShowItsHeroesAndCountDownToItsArrival)
     // A second look replaces the blocks rather than adding to them.
     MarchInfoUI::showUI(false, {.march = march});
     EXPECT_EQ(control<engine::ListView>("m_pListViewAll").getItemCount(), 1);
+}
+
+TEST_F(MarchDialogs, TheGatheringDetailCountsWhatTheTroopsGatherAndClosesWhenTheyAreDone)
+{
+    uint64_t fieldId = 0;
+    const uint64_t marchId = sendGathering(false, &fieldId);
+    ASSERT_TRUE(waitFor([&] { return !map().getCollectInfos().empty(); })) << "the gatherers arrive";
+    const SResourceSyncInfoBase field = realm().resourceFields.at(fieldId);
+    ASSERT_GT(field.gatherRate, 0U);
+    show(fieldId, field.x, field.y);
+    tapObject(fieldId);
+    tapEntry(Op::Information);
+    ASSERT_TRUE(isOpen<MapDetailCollectUI>());
+    EXPECT_EQ(textOf("m_pTextSpeed"),
+              "Gathers " + FormatThousandsSeparator(field.gatherRate * 3600LL / 10000) + " an hour");
+    EXPECT_EQ(textOf("m_pTextForce_num"), "1/5");
+    EXPECT_EQ(control<engine::ListView>("m_pListView").getItemCount(), 1);
+    EXPECT_EQ(textOf("m_pTextTime"), "Gathering boost: 00:00:00") << "no boost runs";
+    const std::string gathered = textOf("m_pTextCollection");
+    shot("gathering-detail");
+    advance(std::chrono::seconds(3));
+    EXPECT_NE(textOf("m_pTextCollection"), gathered) << "the counter rises";
+
+    // Shown again, it lists the heroes once.
+    MapDetailCollectUI::showUI(false, {.field = MapDetailCollectUI::ShowData{}.field});
+    MapDetailCollectUI::showUI(
+        false, {.field = dynamic_cast<MapResourceModel*>(map().getObject(fieldId)->model.get())->getData()});
+    EXPECT_EQ(control<engine::ListView>("m_pListView").getItemCount(), 1);
+    ASSERT_TRUE(waitFor([] { return !isOpen<MapDetailCollectUI>(); })) << "it closes when the gathering ends";
+    (void)marchId;
+}
+
+TEST_F(MarchDialogs, TheTrainingDetailCountsTheTimeAndTheExperienceOfTheStay)
+{
+    uint64_t groundId = 0;
+    sendGathering(true, &groundId);
+    ASSERT_TRUE(waitFor([&] { return !map().getCollectInfos().empty(); })) << "the heroes arrive";
+    const SResourceSyncInfoBase ground = realm().resourceFields.at(groundId);
+    show(groundId, ground.x, ground.y);
+    tapObject(groundId);
+    tapEntry(Op::Information);
+    ASSERT_TRUE(isOpen<MapDetailTrainUI>());
+    engine::Node* root = MapDetailTrainUI::_getDialog()->getRootNode();
+    for (const char* unused : {"m_pImgIcon", "m_pButtonAdd", "m_pTextTotalnum", "m_pTextExp", "m_pTextExp_Hour"})
+        EXPECT_FALSE(root->findDescendant(unused)->isVisible()) << unused;
+    EXPECT_EQ(textOf("m_pTextTotal"), "Stay: " + FormatTime(ground.amount, E_FormateTimeType::Seconds).AsStdString());
+    EXPECT_TRUE(textOf("m_pTextCollection").starts_with("Trained for"));
+    EXPECT_TRUE(textOf("m_pTextTime").starts_with("Experience gained: "));
+    shot("training-detail");
+    const std::string trained = textOf("m_pTextCollection");
+    advance(std::chrono::seconds(2));
+    EXPECT_NE(textOf("m_pTextCollection"), trained);
+    tap("m_pButton");
+    settle();
+    EXPECT_FALSE(isOpen<MapDetailTrainUI>());
 }

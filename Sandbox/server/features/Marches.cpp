@@ -42,6 +42,10 @@ constexpr uint32_t kLoadPerSoldier = 20;
 constexpr float kSoldiersPerPackingUnit = 10.0F;
 /// The line-up that defends a castle that nobody plays.
 constexpr uint32_t kCastleGuards = 1;
+constexpr float kRateScale = 10'000;
+constexpr int kTrainingGround = 17;
+/// The experience factor of a stay, for each hero of the march.
+constexpr uint32_t kExperiencePerHero = 4;
 /// A speed-up item's value is the share of the time left that it takes off, in ten-thousandths.
 constexpr int64_t kSpeedUpValueScale = 10'000;
 
@@ -386,6 +390,7 @@ void sendCollecting(Player& player, const March& march)
         m.y = march.toY;
         m.queueId = march.queueId;
         m.resourceId = march.resourceId;
+        m.value = static_cast<uint32_t>(march.heroIds.size()) * kExperiencePerHero;
     }));
 }
 
@@ -405,17 +410,24 @@ void gatherArrives(Player& player, March& march)
     }
     SResourceSyncInfoBase& field = found->second;
     const uint32_t soldiers = std::max<uint32_t>(soldiersOf(player, march), 1);
-    march.load = std::min(field.amount, soldiers * kLoadPerSoldier);
     const float perSecond = std::max(1.0F, float(soldiers) * row->packing_rate / kSoldiersPerPackingUnit);
     march.resourceId = field.typeId;
     march.gatherStart = Server::now();
-    march.phaseEnd = march.gatherStart + std::max<int64_t>(1, std::lround(float(march.load) / perSecond));
+    if (row->type == kTrainingGround) {
+        // A training ground's amount is the length of the stay in seconds; it yields experience, no resources.
+        march.load = 0;
+        march.phaseEnd = march.gatherStart + std::max<int64_t>(1, field.amount);
+    } else {
+        march.load = std::min(field.amount, soldiers * kLoadPerSoldier);
+        march.phaseEnd = march.gatherStart + std::max<int64_t>(1, std::lround(float(march.load) / perSecond));
+    }
     march.phase = Phase::Gathering;
     field.occupantId = self;
     field.occupantName = player.state<Lord>().name;
     field.occupantLeagueShortName = isInSampleLeague(player) ? "EMB" : "";
     field.occupantHead = static_cast<uint8_t>(attribute(player, AttributeNumber::HeadId));
-    field.gatherRate = static_cast<uint32_t>(perSecond);
+    // Ten-thousandths of a unit a second, as the game reads it.
+    field.gatherRate = row->type == kTrainingGround ? 0 : static_cast<uint32_t>(std::lround(perSecond * kRateScale));
     sendCollecting(player, march);
     sendField(player, march.serverId, field);
 }

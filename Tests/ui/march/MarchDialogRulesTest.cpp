@@ -1,5 +1,7 @@
 #include "UI/march/HeroExpeditionHelpUI.h"
+#include "UI/march/MapDetailCollectBaseUI.h"
 #include "UI/march/MarchInfoUI.h"
+#include "config/map/CResourceConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -41,4 +43,26 @@ TEST(MarchInfoRules, LeaderOrderAndProgress)
     EXPECT_FLOAT_EQ(marchProgressPercent(100, 0), 100);
     EXPECT_FLOAT_EQ(marchProgressPercent(0, 0), 100) << "no total: arrived, not a division by 0";
     EXPECT_FLOAT_EQ(marchProgressPercent(10, 20), 0);
+}
+
+TEST(GatheringDetailRules, SpeedsCountersAndTheTrainingSpeed)
+{
+    EXPECT_EQ(gatheredIn(2500, 3600), 900) << "per hour";
+    EXPECT_EQ(gatheredIn(2500, 1000), 250);
+    EXPECT_EQ(gatheredIn(0, 1000), 0);
+
+    SResourceConfigInfo ground;
+    ground.hero_exp_base = 3.0F;
+    ground.hero_exp_arg = 0.5F;
+    // Received 100 seconds ago with 500 of 800 seconds to go.
+    const GatheringFigures figures = gatheringFigures(800, 500, 1'000, 1'100, 10, ground);
+    EXPECT_EQ(figures.remain, 400);
+    EXPECT_EQ(figures.elapsed, 400);
+    EXPECT_EQ(figures.trainingSpeed, "30 + 15");
+    EXPECT_FLOAT_EQ(figures.experiencePerSecond, 0.0125F);
+    EXPECT_EQ(static_cast<int64_t>(figures.experiencePerSecond * 3600), 45);
+
+    ground.hero_exp_arg = 0;
+    EXPECT_EQ(gatheringFigures(800, 500, 1'000, 1'100, 10, ground).trainingSpeed, "30");
+    EXPECT_LT(gatheringFigures(800, 50, 1'000, 1'100, 10, ground).remain, 0) << "over before the dialog opened";
 }
