@@ -14,11 +14,13 @@
 #include "UI/equip/HeroEquipPicture.h"
 #include "UI/equip/HeroEquipStore.h"
 #include "UI/equip/HeroEquipStrong.h"
+#include "UI/equip/HeroEquipWearCell.h"
 #include "UI/equip/HeroIconWearEquip.h"
 #include "UI/equip/HeroWearEquip.h"
 #include "UI/equip/HeroWearNoneEquip.h"
 #include "UI/equip/MakeHeroEquip.h"
 #include "UI/equip/NewEquipGet.h"
+#include "UI/framework/UIManager.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "UI/hero/HeroInfoUI.h"
 #include "UI/shop/resource/CBuyResourceUI.h"
@@ -125,6 +127,7 @@ TEST_F(EquipStrengthen, ALevelIsBoughtWithCrystalUntilTheForgeSaysNoMore)
     EXPECT_EQ(piece(kWeapon).level, 4);
     EXPECT_EQ(GetMainPlayer()->getValue(kCrystal), 1'000 - 150) << "the row of level 3 prices the step";
     EXPECT_EQ(textOf("m_pTextEquipment_lv"), "Level 4");
+    EXPECT_EQ(control<engine::Node>("m_pNodeEquipment").getChildrenCount(), 2) << "the piece and its level-up effect";
 
     // At the forge's limit every way up is grey, and a press says why instead of asking the server.
     for (const char* button : {"m_pBtnUpgrade", "m_pBtnGold_upgrade", "m_pBtnShare"})
@@ -136,11 +139,14 @@ TEST_F(EquipStrengthen, ALevelIsBoughtWithCrystalUntilTheForgeSaysNoMore)
     EXPECT_TRUE(shows(text("herouinew_equiplvup_hint_buildlvless")));
     shot("equip-level-up-at-limit");
 
-    // The hub behind it has redrawn the piece.
+    // The hub behind it has redrawn the piece, and a show for another piece keeps the first.
     tap("m_pBtnClose");
     advance(1s);
     ASSERT_TRUE(isOpen<HeroEquipStrong>());
     EXPECT_FALSE(bright("m_pBtnupgrade"));
+    HeroEquipStrong::showUI(false, {.keyId = kArmour, .heroId = kAldric});
+    EXPECT_EQ(HeroEquipStrong::_getDialog()->getKeyId(), kWeapon);
+    EXPECT_EQ(textOf("m_pTextEquipment_lv"), "Level 4");
 }
 
 TEST_F(EquipStrengthen, AllLevelsAtOnceArePaidWithGoldForTheMissingCrystal)
@@ -297,6 +303,14 @@ TEST_F(EquipStrengthen, TheCatalogueListsTheFinestPiecesAndComparesOne)
     tap("m_pBtnTable_2");
     EXPECT_EQ(catalogue.getType(), 2);
     EXPECT_FALSE(catalogue.getGrid().isOpen()) << "a tab folds the detail";
+
+    // A row that reports to the store reports to nobody while the store is closed, not to the catalogue.
+    HeroEquipWearCell* const row = HeroEquipWearCell::createCell();
+    row->initData(catalogue.getList(), 0, -1, true, true);
+    row->setPosition(40, 400);
+    UIManager::singleton()->getEffectLayer()->addChild(row);
+    tap(row->getNodeEquip(0)->getChildren().front().get());
+    EXPECT_FALSE(catalogue.getGrid().isOpen());
 }
 
 TEST_F(EquipAtTheTopForge, AGreyLevelUpSaysWhetherTheLevelOrTheQualityHoldsItBack)
