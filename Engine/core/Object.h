@@ -17,6 +17,8 @@ public:
 
     /// How many handles, parents and pool entries hold the object.
     int getReferenceCount() const { return m_references; }
+    /// Whether a weak handle looks at the object now.
+    bool isWatched() const { return m_tombstone && m_tombstone->watchers > 1; }
 
 private:
     template <class>

@@ -124,3 +124,50 @@ TEST_F(EffectTest, AnEffectRemovedBeforeItsEndNeverReportsIt)
     advance(2s);
     EXPECT_EQ(reports, 0) << "whoever the end would have called may be gone with the effect";
 }
+
+TEST_F(EffectTest, AnEffectThatEndedByItselfIsShownAgainLikeANewOneOnceNobodyHoldsIt)
+{
+    const auto token = std::make_shared<int>(0);
+    int firstEnds = 0;
+    IEffect* first = IEffect::createFromID(kPlain, nullptr, nullptr, [&firstEnds, token](IEffect*) { ++firstEnds; });
+    first->setFrameCallbackFun([token](const std::string&) {});
+    scene()->addChild(first);
+    first->setPosition(40, 50);
+    first->setRotation(30);
+    first->setOpacity(10);
+    first->setAnchorPoint({1, 1});
+    first->setTag(5);
+    advance(2s);
+    EXPECT_EQ(firstEnds, 1);
+    EXPECT_EQ(token.use_count(), 1) << "an idle effect keeps nothing of its last owner";
+    EXPECT_EQ(IEffect::idleCount(kPlain), 1U);
+
+    std::string events;
+    int secondEnds = 0;
+    IEffect* second = IEffect::createFromID(kPlain, nullptr, nullptr, [&](IEffect*) { ++secondEnds; });
+    ASSERT_EQ(second, first);
+    EXPECT_EQ(IEffect::idleCount(kPlain), 0U);
+    EXPECT_EQ(second->getPosition(), Vec2());
+    EXPECT_EQ(second->getRotation(), 0);
+    EXPECT_EQ(second->getOpacity(), 255);
+    EXPECT_EQ(second->getScale(), 2);
+    EXPECT_EQ(second->getAnchorPoint(), Vec2());
+    EXPECT_EQ(second->getTag(), Node::kNoTag);
+    second->setFrameCallbackFun([&](const std::string& event) { events += event; });
+    scene()->addChild(second);
+    advance(2s);
+    EXPECT_EQ(events, "hit");
+    EXPECT_EQ(secondEnds, 1);
+    EXPECT_EQ(firstEnds, 1);
+
+    // One that somebody still holds is left to them, and one given a parent is never kept.
+    const Ref<IEffect> held = IEffect::createFromID(kPlain);
+    EXPECT_EQ(held.get(), first);
+    scene()->addChild(held);
+    advance(2s);
+    EXPECT_NE(IEffect::createFromID(kPlain), held.get());
+    IEffect::clearIdle();
+    IEffect::createFromID(kPlain, scene());
+    advance(2s);
+    EXPECT_EQ(IEffect::idleCount(kPlain), 0U);
+}

@@ -2,23 +2,113 @@
 
 #include "Engine/layout/Timeline.h"
 #include "Engine/render/ParticleSystem.h"
+#include "Engine/scene/Director.h"
 #include "UI/framework/effects/CBulletEffect.h"
 #include "UI/framework/reader/TimelineComponent.h"
 #include "app/audio/AudioManager.h"
 #include "config/display/EffectConfigManager.h"
 
-#include <set>
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 using namespace engine;
+
+namespace {
+
+/// Ended effects by row, each held only here.
+std::unordered_map<int, std::vector<Ref<IEffect>>>& idleEffects()
+{
+    static std::unordered_map<int, std::vector<Ref<IEffect>>> idle;
+    return idle;
+}
+
+} // namespace
 
 IEffect* IEffect::createFromID(int effectId, Node* parent, const char* animation, DoneCallback onDone)
 {
     const EffectConfig* row = EffectConfigManager::singleton()->getEffectConfig(effectId);
     if (!row)
         return nullptr;
+    // Only an effect that starts on its own can be kept: one given a parent has taken its size.
+    const bool keepable = !parent && row->Type != EffectKind::Flyer;
+    if (IEffect* idle = keepable ? takeIdle(*row) : nullptr) {
+        idle->doAutoPlay(animation, std::move(onDone));
+        return idle;
+    }
     IEffect* effect = start(create(), *row, parent, animation, std::move(onDone));
     effect->m_soundId = row->sound;
+    if (keepable) {
+        effect->m_poolId = row->ID;
+        effect->m_loadedAnchor = effect->getAnchorPoint();
+    }
     return effect;
+}
+
+IEffect* IEffect::takeIdle(const EffectConfig& row)
+{
+    const auto found = idleEffects().find(row.ID);
+    if (found == idleEffects().end())
+        return nullptr;
+    std::vector<Ref<IEffect>>& idle = found->second;
+    // Free once the pool alone holds it: the removal that ended it keeps it to the end of that frame, and an owner
+    // who kept a handle or looks at it still has it.
+    const auto ready = std::find_if(idle.begin(), idle.end(), [](const Ref<IEffect>& effect) {
+        return effect->getReferenceCount() == 1 && !effect->getParent() && !effect->isWatched();
+    });
+    if (ready == idle.end())
+        return nullptr;
+    const Ref<IEffect> effect = std::move(*ready);
+    idle.erase(ready);
+    ReleasePool::add(effect.get());
+    // What the last owner may have changed on the effect itself goes back to what a new one has.
+    effect->setPosition(0, 0);
+    effect->setRotation(0);
+    effect->setScale(row.Scale);
+    effect->setAnchorPoint(effect->m_loadedAnchor);
+    effect->setOpacity(255);
+    effect->setColor(kWhite);
+    effect->setVisible(true);
+    effect->setLocalZOrder(0);
+    effect->setTag(Node::kNoTag);
+    effect->setUserObject(nullptr);
+    effect->m_bAutoRemove = true;
+    effect->forEachDescendant([](Node& descendant) {
+        if (auto* particles = dynamic_cast<ParticleSystem*>(&descendant)) {
+            particles->setReferenceNode(nullptr);
+            particles->restart();
+        }
+    });
+    return effect.get();
+}
+
+void IEffect::recycle()
+{
+    if (m_poolId == 0 || getParent())
+        return;
+    std::vector<Ref<IEffect>>& idle = idleEffects()[m_poolId];
+    if (idle.size() >= kMostIdlePerEffect) {
+        // Make room by letting go of those that others still hold.
+        std::erase_if(idle, [](const Ref<IEffect>& effect) { return effect->getReferenceCount() > 1; });
+        if (idle.size() >= kMostIdlePerEffect)
+            return;
+    }
+    // Nothing that the last owner gave it may wait in the pool: a promise held there would be kept from reporting.
+    setFrameCallbackFun(nullptr);
+    if (Timeline* timeline = m_reader.getTimeline())
+        timeline->setLastFrameCallback(nullptr);
+    idle.emplace_back(this);
+}
+
+size_t IEffect::idleCount(int effectId)
+{
+    const auto found = idleEffects().find(effectId);
+    return found == idleEffects().end() ? 0 : found->second.size();
+}
+
+void IEffect::clearIdle()
+{
+    idleEffects().clear();
 }
 
 IEffect* IEffect::create(const EffectConfig*)
@@ -48,8 +138,10 @@ void IEffect::doAutoPlay(const char* animation, DoneCallback onDone)
         const Ref<IEffect> keepAlive(effect);
         if (onDone)
             onDone(effect);
-        if (effect->m_bAutoRemove)
+        if (effect->m_bAutoRemove) {
             effect->removeFromParent();
+            effect->recycle();
+        }
     });
 }
 
@@ -63,10 +155,11 @@ void IEffect::PlayAnimation(const std::string& animation, DoneCallback onDone)
 
 bool IEffect::checkLoopAnimation(const std::string& animation) const
 {
+    // A chain that goes on longer than there are groups has come back to one of them.
     const SimpleCSReader::AnimationGroups& groups = m_reader.getAnimationGroups();
-    std::set<std::string> visited;
+    size_t links = 0;
     for (auto group = groups.find(animation); group != groups.end(); group = groups.find(group->second)) {
-        if (!visited.insert(group->first).second)
+        if (++links > groups.size())
             return true;
     }
     return false;

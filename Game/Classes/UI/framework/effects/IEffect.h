@@ -39,11 +39,24 @@ public:
     /// Clear it right after creation to keep an effect that has ended.
     bool m_bAutoRemove = true;
 
+    /// Effects of a row that ended by themselves are kept, up to this many, and shown again in place of new ones.
+    static constexpr size_t kMostIdlePerEffect = 24;
+    static size_t idleCount(int effectId);
+    static void clearIdle();
+
 protected:
     /// Loads the row into `plain`, or into a projectile if the row describes one.
     static IEffect* start(IEffect* plain, const EffectConfig& row, engine::Node* parent, const char* animation,
                           DoneCallback onDone);
 
 private:
+    /// An ended effect of the row, made to look as a new one does; null when none is idle.
+    static IEffect* takeIdle(const EffectConfig& row);
+    /// Keeps an effect that has just ended by itself; it is shown again once nobody else holds or watches it.
+    void recycle();
+
     int m_soundId = 0;
+    /// The row of an effect that may be kept once it ends; 0 for one that may not.
+    int m_poolId = 0;
+    engine::Vec2 m_loadedAnchor;
 };
