@@ -7,6 +7,25 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+/// Calls a stored callback, which may replace or clear itself, without the copy that would allocate for a large one:
+/// it is moved out for the call and put back unless it was set anew meanwhile. The step keeps the timeline alive.
+template <class Callback, class... Args>
+void callInPlace(Callback& slot, const unsigned& sets, const Args&... args)
+{
+    if (!slot)
+        return;
+    const unsigned before = sets;
+    Callback callback = std::move(slot);
+    slot = nullptr;
+    callback(args...);
+    if (sets == before && !slot)
+        slot = std::move(callback);
+}
+
+} // namespace
+
 namespace engine {
 
 namespace {
@@ -169,8 +188,7 @@ bool Timeline::fireDueEvents()
     while (m_nextEvent < events.size() && events[m_nextEvent].time <= m_time + kTimeTolerance) {
         const TimelineEvent& event = events[m_nextEvent++];
         show(event.time);
-        if (const FrameEventCallback callback = m_onFrameEvent)
-            callback(event.name);
+        callInPlace(m_onFrameEvent, m_frameEventSets, event.name);
         if (beginCount != m_beginCount)
             return false;
         if (!m_playing || !getTarget()) {
@@ -195,8 +213,7 @@ void Timeline::reachEnd()
         m_playing = false;
         m_unfinished = false;
     }
-    if (const std::function<void()> callback = m_onLastFrame)
-        callback();
+    callInPlace(m_onLastFrame, m_lastFrameSets);
 }
 
 } // namespace engine

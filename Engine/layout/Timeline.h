@@ -44,9 +44,17 @@ public:
     void setTimeSpeed(float speed) { m_speed = speed; }
 
     /// Hears of each `<Event>` that is passed, in order, however long the frame.
-    void setFrameEventCallback(FrameEventCallback callback) { m_onFrameEvent = std::move(callback); }
+    void setFrameEventCallback(FrameEventCallback callback)
+    {
+        m_onFrameEvent = std::move(callback);
+        ++m_frameEventSets;
+    }
     /// Called at the end of an animation, and at the end of each round of a loop.
-    void setLastFrameCallback(std::function<void()> callback) { m_onLastFrame = std::move(callback); }
+    void setLastFrameCallback(std::function<void()> callback)
+    {
+        m_onLastFrame = std::move(callback);
+        ++m_lastFrameSets;
+    }
 
     void step(double dt) override;
     bool isDone() const override { return false; }
@@ -68,6 +76,9 @@ private:
     std::vector<WeakRef<Node>> m_trackNodes;
     FrameEventCallback m_onFrameEvent;
     std::function<void()> m_onLastFrame;
+    /// Count the callbacks set, so that a call notices when the callback has replaced or cleared itself.
+    unsigned m_frameEventSets = 0;
+    unsigned m_lastFrameSets = 0;
     size_t m_current = 0;
     size_t m_nextEvent = 0;
     /// Counts the animations begun, so that a step notices when a callback has begun another.
