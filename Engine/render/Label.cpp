@@ -64,7 +64,7 @@ const std::string& Label::getFontFile() const
     return m_style.font ? m_style.font->file() : regular;
 }
 
-void Label::setSystemFontName(const std::string& name)
+void Label::setSystemFontName(std::string_view name)
 {
     if (name == "bold")
         setFontFile(kBoldFont);
@@ -204,7 +204,7 @@ void Label::measure()
 void Label::measureAt(Font& font, float size)
 {
     m_renderedSize = size;
-    m_lines = breakLines(m_text, font, size, m_style.wrap ? m_style.area.width : 0);
+    breakLines(m_text, font, size, m_style.wrap ? m_style.area.width : 0, m_lines);
     float width = 0;
     for (const TextLine& line : m_lines)
         width = std::max(width, line.width);

@@ -33,7 +33,7 @@ public:
     bool setFontFile(const std::string& file);
     const std::string& getFontFile() const;
     /// For names that need not be files: "regular" and "bold" choose those faces, any other name keeps the face.
-    void setSystemFontName(const std::string& name);
+    void setSystemFontName(std::string_view name);
     /// Characters from equal cells of a picture.
     bool setCharacterMap(const std::string& picture, Size cell, char32_t firstCharacter);
     /// Null only when even the regular font is missing.

@@ -92,11 +92,17 @@ TextLine breakLine(std::string_view text, size_t begin, Font& font, float size, 
 std::vector<TextLine> breakLines(std::string_view text, Font& font, float size, float maxWidth)
 {
     std::vector<TextLine> lines;
+    breakLines(text, font, size, maxWidth, lines);
+    return lines;
+}
+
+void breakLines(std::string_view text, Font& font, float size, float maxWidth, std::vector<TextLine>& lines)
+{
+    lines.clear();
     for (size_t begin = 0; begin < text.size(); begin = lines.back().next)
         lines.push_back(breakLine(text, begin, font, size, maxWidth));
     if (text.ends_with('\n'))
         lines.push_back({text.size(), text.size(), text.size()});
-    return lines;
 }
 
 } // namespace engine

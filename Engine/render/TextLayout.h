@@ -28,5 +28,7 @@ struct TextLine {
 TextLine breakLine(std::string_view text, size_t begin, Font& font, float size, float maxWidth);
 /// All lines; none for an empty text.
 std::vector<TextLine> breakLines(std::string_view text, Font& font, float size, float maxWidth);
+/// The same into `lines`, which keeps its room, so that a text set again and again needs no new memory.
+void breakLines(std::string_view text, Font& font, float size, float maxWidth, std::vector<TextLine>& lines);
 
 } // namespace engine

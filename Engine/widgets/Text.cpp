@@ -2,15 +2,24 @@
 
 #include "Engine/io/FileSystem.h"
 
+#include <map>
+
 namespace engine {
 
-void setFontByName(Label& label, const std::string& name)
+void setFontByName(Label& label, std::string_view name)
 {
     if (name.empty() || name == label.getFontFile())
         return;
-    const bool mayBeFile = name.find('.') != std::string::npos;
-    if (mayBeFile && FileSystem::instance().exists(name))
-        label.setFontFile(name);
+    // Styles name the same few fonts again and again: whether a name is a file is looked up once. Fonts are part
+    // of the content and do not come or go while the game runs.
+    static std::map<std::string, bool, std::less<>> isFile;
+    auto known = isFile.find(name);
+    if (known == isFile.end()) {
+        const std::string file(name);
+        known = isFile.emplace(file, name.find('.') != std::string::npos && FileSystem::instance().exists(file)).first;
+    }
+    if (known->second)
+        label.setFontFile(known->first);
     else
         label.setSystemFontName(name);
 }
@@ -31,7 +40,7 @@ void Text::setString(const std::string& text)
     onLabelChanged();
 }
 
-void Text::setFontName(const std::string& name)
+void Text::setFontName(std::string_view name)
 {
     setFontByName(*m_label, name);
     onLabelChanged();

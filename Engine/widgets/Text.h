@@ -15,7 +15,7 @@ public:
     const std::string& getString() const { return m_label->getString(); }
 
     /// A font file, or the name of a system font.
-    void setFontName(const std::string& name);
+    void setFontName(std::string_view name);
     const std::string& getFontName() const { return m_label->getFontFile(); }
     void setFontSize(float size);
     float getFontSize() const { return m_label->getFontSize(); }
@@ -90,7 +90,7 @@ protected:
 };
 
 /// Gives a label a font file or, if there is no such file, the system font of that name.
-void setFontByName(Label& label, const std::string& name);
+void setFontByName(Label& label, std::string_view name);
 
 /// How much of the spare room an alignment leaves to the left of the text.
 constexpr float shareBefore(TextAlign align)

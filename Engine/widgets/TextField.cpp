@@ -48,7 +48,7 @@ void TextField::setPlaceholderColor(Color color)
     refresh();
 }
 
-void TextField::setFontName(const std::string& name)
+void TextField::setFontName(std::string_view name)
 {
     setFontByName(*m_label, name);
     refresh();

@@ -21,7 +21,7 @@ public:
     const std::string& getPlaceholder() const { return m_placeholder; }
     void setPlaceholderColor(Color color);
 
-    void setFontName(const std::string& name);
+    void setFontName(std::string_view name);
     void setFontSize(float size);
     float getFontSize() const { return m_label->getFontSize(); }
     /// Unlike `setColor`, this leaves the background alone.

@@ -36,7 +36,7 @@ void applyLabelFont(Label& label, const TextInfo& style)
         label.setFontSize(hasSize ? style.fontSize : Label::kDefaultFontSize);
         return;
     }
-    label.setSystemFontName(style.fontFile.AsStdString());
+    label.setSystemFontName(style.fontFile.view());
     if (hasSize) {
         label.setFontSize(style.fontSize);
     }
@@ -46,7 +46,7 @@ template <class Target>
 void applyFont(Target& target, const TextInfo& style)
 {
     if (!style.fontFile.empty()) {
-        target.setFontName(style.fontFile.AsStdString());
+        target.setFontName(style.fontFile.view());
     }
     if (style.fontSize > kUnset) {
         target.setFontSize(style.fontSize);
