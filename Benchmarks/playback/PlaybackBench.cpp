@@ -77,7 +77,9 @@ void WholeVideoFrame(benchmark::State& state)
     director.start(options);
     director.runScene(engine::create<engine::Node>());
     UIManager::singleton()->initialize(director.getRunningScene());
+    // With the texts that the game reads once logged in, which the pop-ups and banners name.
     TextConfigManager::singleton()->initialize();
+    TextConfigManager::singleton()->initFromFile(TextConfigManager::eConfigFileType::Main, E_LANGUAGE_TYPE::English);
     Core::DancerManager* const dancers = Core::DancerManager::singleton();
     Core::EventManager::singleton()->addNamedChannel(playback::kPlaybackChannelID, DancerManagerChannel::singleton());
     VideoBattleManager* const video = VideoBattleManager::singleton();
