@@ -161,17 +161,18 @@ void SceneCSBComponent::onLoaded(bool loaded)
 {
     if (!loaded)
         return;
-    SceneCSBUI::showUI(false);
-    SceneCSBUI* const dialog = SceneCSBUI::_getDialog();
-    if (dialog == nullptr)
-        return;
-    const SimpleCSReader& layout = dialog->getReader();
+    SceneCSBUI::showUI(false,
+                       {.bindLayout = [this](const SimpleCSReader& layout, Node* root) { bindLayout(layout, root); }});
+}
+
+void SceneCSBComponent::bindLayout(const SimpleCSReader& layout, Node* root)
+{
     const Finder find(layout);
     const BindByName onClick(layout);
     Core::Dancer* const self = getOwner();
     const bool attackInTop = get(self, prop::attackInTop);
     for (const int key : {kAttackerSide, kDefenderSide})
-        bindSide(key, layoutIndexOf(key, attackInTop));
+        bindSide(layout, key, layoutIndexOf(key, attackInTop));
 
     m_roundTid = findSavedText(find, m_pTextRound, "m_pTextRound");
     setText(m_pTextRound, m_roundTid, get(self, prop::round));
@@ -201,14 +202,13 @@ void SceneCSBComponent::onLoaded(bool loaded)
     setTapPanelTouch(true);
 
     set(self, prop::animController, const_cast<SimpleCSReader*>(&layout));
-    set(self, prop::rootNode, dialog->getRootNode());
+    set(self, prop::rootNode, root);
 }
 
-void SceneCSBComponent::bindSide(int key, int index)
+void SceneCSBComponent::bindSide(const SimpleCSReader& layout, int key, int index)
 {
-    SceneCSBUI* const dialog = SceneCSBUI::_getDialog();
-    const Finder find(dialog->getReader());
-    const BindByName onClick(dialog->getReader());
+    const Finder find(layout);
+    const BindByName onClick(layout);
     DancerStruct& side = m_sides[key];
     find(side.panel, numbered("m_pPanel_%d", index));
     find(side.cardNode, numbered("m_pNodeCard_%d", index));

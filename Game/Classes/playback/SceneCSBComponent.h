@@ -110,7 +110,9 @@ public:
     const CardNoteUI* openNote() const { return m_note.get(); }
 
 private:
-    void bindSide(int key, int index);
+    /// Takes the scene dialog's controls, which this component drives.
+    void bindLayout(const SimpleCSReader& layout, engine::Node* root);
+    void bindSide(const SimpleCSReader& layout, int key, int index);
     void runPower(int key, unsigned long long from, unsigned long long to);
     void rescaleBar(int key, unsigned long long maximum);
     void redrawBuffs(DancerStruct& side);

@@ -4,3 +4,9 @@ void SceneCSBUI::bindController(const Finder&, const BindByName&, const BindByPt
 {
     setName(kUIName);
 }
+
+void SceneCSBUI::initData(const ShowData& data)
+{
+    if (data.bindLayout)
+        data.bindLayout(m_reader, getRootNode());
+}
