@@ -1,5 +1,5 @@
 #include "Engine/scene/Director.h"
-#include "Tests/support/game/Journey.h"
+#include "Tests/support/game/VideoJourney.h"
 #include "UI/hero/CardHeroInfo.h"
 #include "base/core/DancerManager.h"
 #include "playback/CardNoteUI.h"
@@ -9,47 +9,13 @@
 #include "playback/SceneCSBUI.h"
 #include "playback/VideoBattleManager.h"
 
-#include <chrono>
-#include <thread>
-
 using namespace playback;
 
 namespace {
 
 /// Watching a battle video in the game, as a player does: pausing it, looking at a card and the buffs, skipping a
-/// round, speeding it up and closing it. The battle runs on a real thread, so the frames wait for it in real time.
-struct BattleSceneJourney : Journey {
-    void SetUp() override
-    {
-        Journey::SetUp();
-        enterCity();
-        awaitReplies();
-        video()->onRegisterTutorialEvent(this, kShowResult, [this](const Core::DancerID&, Core::DataStream&) {
-            ++results;
-            return false;
-        });
-    }
-
-    void TearDown() override
-    {
-        video()->exitPlay();
-        Journey::TearDown();
-    }
-
-    static VideoBattleManager* video() { return VideoBattleManager::singleton(); }
-
-    bool runUntil(const std::function<bool()>& done)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            step();
-            std::this_thread::yield();
-        }
-        return true;
-    }
-
+/// round, speeding it up and closing it.
+struct BattleSceneJourney : VideoJourney {
     static Core::Dancer* scene() { return Core::DancerManager::singleton()->getSceneDancer(); }
     static int round() { return get(scene(), prop::round); }
     /// A card on the battlefield, or null.
@@ -65,8 +31,6 @@ struct BattleSceneJourney : Journey {
     }
     /// The field takes taps once the round's banner has gone.
     static bool roundUnderWay() { return round() >= 1 && isShown("m_pPanelRound"); }
-
-    int results = 0;
 };
 
 TEST_F(BattleSceneJourney, PausingLooksAtACardSkipsARoundSpeedsUpAndCloses)

@@ -1,7 +1,7 @@
 #include "Engine/io/FileSystem.h"
 #include "Sandbox/server/features/Mail.h"
 #include "Sandbox/server/features/WorldMap.h"
-#include "Tests/support/game/Journey.h"
+#include "Tests/support/game/VideoJourney.h"
 #include "UI/city/main/CMainUI.h"
 #include "app/logic/CGameLogic.h"
 #include "app/screens/BattleLoadingUI.h"
@@ -20,57 +20,13 @@
 
 #include <chrono>
 #include <cmath>
-#include <thread>
 
 using namespace playback;
 
 namespace {
 
-/// Battle videos in the whole game. The battle runs on a real thread, so the frames wait for it in real time; a
-/// video that has not ended within that time hangs.
-struct Playback : Journey {
-    void SetUp() override
-    {
-        Journey::SetUp();
-        enterCity();
-        awaitReplies();
-        countResults();
-    }
-
-    /// Counts the results shown. A soft restart drops this hook with the tutorial's.
-    void countResults()
-    {
-        video()->onRegisterTutorialEvent(this, kShowResult, [this](const Core::DancerID&, Core::DataStream&) {
-            ++results;
-            return false;
-        });
-    }
-
-    void TearDown() override
-    {
-        video()->exitPlay();
-        Journey::TearDown();
-    }
-
-    static VideoBattleManager* video() { return VideoBattleManager::singleton(); }
-
-    bool runUntil(const std::function<bool()>& done)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            step();
-            std::this_thread::yield();
-        }
-        return true;
-    }
-
-    bool playedToTheEnd(int count)
-    {
-        return runUntil([&] { return results >= count && !video()->isWorkerRunning(); });
-    }
-
+/// Battle videos in the whole game.
+struct Playback : VideoJourney {
     /// What the mail screen's replay button does: the loading screen, then the request through the mail manager.
     void replay(const char* name)
     {
@@ -81,8 +37,6 @@ struct Playback : Journey {
     static bool mainScreenShown() { return CMainUI::_getDialog() != nullptr && CMainUI::_getDialog()->isVisible(); }
 
     size_t downloads() { return server.http().received().size(); }
-
-    int results = 0;
 };
 
 TEST_F(Playback, AMailReplayIsDownloadedOnceAndPlayedTwice)

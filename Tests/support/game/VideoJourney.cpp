@@ -1,0 +1,51 @@
+#include "Tests/support/game/VideoJourney.h"
+
+#include "playback/PlaybackEvents.h"
+#include "playback/VideoBattleManager.h"
+
+#include <chrono>
+#include <thread>
+
+void VideoJourney::SetUp()
+{
+    Journey::SetUp();
+    enterCity();
+    awaitReplies();
+    countResults();
+}
+
+void VideoJourney::TearDown()
+{
+    video()->exitPlay();
+    Journey::TearDown();
+}
+
+VideoBattleManager* VideoJourney::video()
+{
+    return VideoBattleManager::singleton();
+}
+
+void VideoJourney::countResults()
+{
+    video()->onRegisterTutorialEvent(this, playback::kShowResult, [this](const Core::DancerID&, Core::DataStream&) {
+        ++results;
+        return false;
+    });
+}
+
+bool VideoJourney::runUntil(const std::function<bool()>& done)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        step();
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+bool VideoJourney::playedToTheEnd(int count)
+{
+    return runUntil([&] { return results >= count && !video()->isWorkerRunning(); });
+}
