@@ -3,6 +3,7 @@
 #include "Tests/support/TestFiles.h"
 #include "Tests/support/game/StressJourney.h"
 #include "UI/framework/UIManager.h"
+#include "map/world/RurerevMap.h"
 #include "net/MessageSubject.h"
 
 #include <sanitizer/allocator_interface.h>
@@ -20,7 +21,8 @@
 // covered by itself, a two-byte length, and that many bytes of body; the last frame takes what is left.
 // Its corpus starts from what the server sent at login, written into the first corpus folder on the command line.
 // FUZZ_SHOW_FRAMES=1 prints each frame as it goes in, to turn a finding into a test; FUZZ_SHOW_HEAP=1 prints the
-// bytes in use after each return to the city, to tell what the game keeps from what the fuzzer keeps.
+// bytes in use after each return to the city, to tell what the game keeps from what the fuzzer keeps. FUZZ_ON_MAP=1
+// keeps the world map open, so that its handlers meet the frames with their view built.
 
 namespace {
 
@@ -46,6 +48,7 @@ public:
     {
         SetUp();
         enterCity();
+        openMapIfAsked();
         ids = MessageSubject::singleton()->handledIds();
         if (ids.empty()) {
             std::fprintf(stderr, "the game handles no messages\n");
@@ -116,6 +119,7 @@ private:
         advance(2s);
         UIManager::singleton()->closeAllAutoCloseDialog(false);
         recover();
+        openMapIfAsked();
         // Made-up ids name pictures and texts that do not exist.
         engine::MissingResources::take();
         if (m_showHeap)
@@ -123,7 +127,17 @@ private:
                          __sanitizer_get_current_allocated_bytes());
     }
 
+    void openMapIfAsked()
+    {
+        if (!m_onMap || RurerevMap::getInstance()->isVisible() || !isShown("m_pLayerMap"))
+            return;
+        tap("m_pLayerMap");
+        awaitReplies();
+        advance(3s);
+    }
+
     int m_steps = 0;
+    const bool m_onMap = setting("FUZZ_ON_MAP", 0) != 0;
     const bool m_showFrames = setting("FUZZ_SHOW_FRAMES", 0) != 0;
     const bool m_showHeap = setting("FUZZ_SHOW_HEAP", 0) != 0;
 };
