@@ -225,3 +225,14 @@ TEST_F(EquipForge, AForgeShortOfItsScrollSendsNothing)
     EXPECT_EQ(server.count<CMSG_CREATE_EQUIP_REQUEST>(), 0u);
     EXPECT_TRUE(isOpen<MakeHeroEquip>());
 }
+
+TEST_F(EquipForge, AForgeOfAnEquipmentIdWithoutARecipeSendsNothing)
+{
+    openForge(0);
+    EXPECT_FALSE(control<engine::Button>("m_pBtnConfirm").isBright());
+    server.forgetReceived();
+    tap("m_pBtnConfirm");
+    advance(2s);
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_CREATE_EQUIP_REQUEST>(), 0u) << "an empty material list is not sent";
+}

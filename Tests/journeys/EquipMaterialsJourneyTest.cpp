@@ -216,6 +216,10 @@ TEST_F(EquipMaterials, ScrollPiecesComposeOneByOneOrAllAndMorePiecesUnblockTheBu
     EXPECT_LT(held(kSwordScrollPiece), 40);
 
     // The piece says where more of it is found.
+    HeroEquipBookComposition::closeUI();
+    advance(1s);
+    HeroEquipBookComposition::showUI(false, {.itemId = kSwordScroll});
+    settle();
     tap("m_pNode_1/m_pLayerBaglistback");
     settle();
     ASSERT_TRUE(isOpen<HeroBoolMateril>());
@@ -311,4 +315,18 @@ TEST_F(EquipMaterials, DismantlingSellsTheChoiceOnceAndFloatsTheChangeOfTheBalan
     sandbox::addAttribute(player(), AttributeNumber::EquipUpgradePoints, 7);
     awaitReplies();
     EXPECT_TRUE(shows("+7"));
+}
+
+TEST_F(EquipMaterials, AScrollCompositionOfWhatIsNoScrollSendsNothing)
+{
+    // Food names no pieces: no composition is shown, so neither button sends.
+    HeroEquipBookComposition::showUI(false, {.itemId = kFood});
+    settle();
+    HeroEquipBookComposition& dialog = *HeroEquipBookComposition::_getDialog();
+    EXPECT_TRUE(dialog.isBlocked());
+    server.forgetReceived();
+    dialog.onClickComposition();
+    dialog.onClickComposAll();
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_ITEM_MERGE_SCROLL>(), 0u);
 }

@@ -8,7 +8,7 @@
 #include "UI/equip/EquipItemTexts.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/actions/FloatingChange.h"
-#include "UI/framework/touch/CUIScrollViewTouchWrapper.h"
+#include "UI/framework/lists/SimpleTable.h"
 #include "base/Formatting.h"
 #include "config/item/ItemConfig.h"
 #include "data/item/ItemManager.h"
@@ -20,9 +20,6 @@
 #include <algorithm>
 
 namespace {
-
-/// The row of a table cell sits in a touch wrapper under this tag, as in every table of rows.
-constexpr int kHolderTag = 1024;
 
 /// The gain has its length now: place it again beside its caption.
 void showObtainable(engine::Text* label, const SSString& textId, int64_t crystal)
@@ -101,15 +98,13 @@ void EquipMaterialDel::initControls()
     m_crystalBefore = *crystal;
     setText(m_pTextMaterial, m_crystalTextId, FormatThousandsSeparator(*crystal));
     showObtainable(m_pTextMaterial_obtain, m_obtainTextId, 0);
-    if (m_pLayerList) {
-        auto* const table = engine::create<engine::TableView>(m_pLayerList->getContentSize(), this);
-        table->setDirection(engine::ScrollDirection::Vertical);
-        table->setPosition(0, 0);
-        m_pLayerList->addChild(table);
-        m_table = table;
-        const engine::Ref<CMaterailExchangeCellUI> measure = CMaterailExchangeCellUI::createCell();
-        m_cellSize = {m_pLayerList->getContentSize().width, measure ? measure->getContentSize().height : 0};
-    }
+    // Rows of four as wide as the list; only those in view exist.
+    m_table = createTable(
+        m_pLayerList, [] { return CMaterailExchangeCellUI::createCell(); },
+        [this] { return static_cast<size_t>(materialRowCount(m_materials.size())); },
+        [this](CMaterailExchangeCellUI& row, int index) {
+            row.initData(static_cast<unsigned>(index) + 1, m_materials);
+        });
     choiceItemLogic();
 }
 
@@ -172,35 +167,4 @@ void EquipMaterialDel::onMainPlayerAttrChange(AttributeNumber attribute)
     choiceItemLogic();
     showFloatingChange(m_pTextMaterial, m_crystalBefore, *crystal);
     m_crystalBefore = *crystal;
-}
-
-int EquipMaterialDel::numberOfCellsInTableView(engine::TableView*)
-{
-    return static_cast<int>(materialRowCount(m_materials.size()));
-}
-
-engine::Size EquipMaterialDel::tableCellSizeForIndex(engine::TableView*, int)
-{
-    return m_cellSize;
-}
-
-engine::TableViewCell* EquipMaterialDel::tableCellAtIndex(engine::TableView* table, int index)
-{
-    engine::TableViewCell* const cell = table->dequeueOrCreateCell();
-    auto* wrapper = dynamic_cast<CUIScrollViewTouchWrapper*>(cell->getChildByTag(kHolderTag));
-    if (!wrapper) {
-        cell->removeAllChildren();
-        wrapper = CUIScrollViewTouchWrapper::create(table);
-        cell->addChild(wrapper, kHolderTag, kHolderTag);
-    }
-    auto* row = dynamic_cast<CMaterailExchangeCellUI*>(wrapper->getChildByTag(kHolderTag));
-    if (!row) {
-        wrapper->removeAllChildren();
-        row = CMaterailExchangeCellUI::createCell();
-        if (!row)
-            return cell;
-        wrapper->addChild(row, kHolderTag, kHolderTag);
-    }
-    row->initData(static_cast<unsigned>(index) + 1, m_materials);
-    return cell;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Engine/widgets/TableView.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/SSString.h"
 #include "data/item/ClientItem.h"
@@ -13,6 +12,7 @@ class Button;
 class Text;
 class Widget;
 } // namespace engine
+class SimpleTable;
 
 /// What the player has chosen to dismantle: by place in the dialog's list, from 1, a copy of the material whose count
 /// is the number chosen (at least 1).
@@ -28,7 +28,7 @@ int64_t choiceCrystal(const MaterialChoice& choice);
 
 /// Dismantles materials for crystal: lists the player's materials four to a row, lets the player choose how many of
 /// each to give up and hands the choice in as an item sale.
-class EquipMaterialDel : public IUniqueDialog<EquipMaterialDel>, public engine::TableViewDataSource {
+class EquipMaterialDel : public IUniqueDialog<EquipMaterialDel> {
 public:
     static constexpr const char* SC_UI_FILE_PATH = "ui/hero_interface_equipment_dismantling.csb";
     static constexpr unsigned kPerRow = 4;
@@ -48,12 +48,8 @@ public:
     void itemChoiceActionBack(unsigned position);
     void onClickMaterilDel();
 
-    int numberOfCellsInTableView(engine::TableView* table) override;
-    engine::Size tableCellSizeForIndex(engine::TableView* table, int index) override;
-    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int index) override;
-
     const std::vector<ClientItem>& getMaterials() const { return m_materials; }
-    engine::TableView* getTable() const { return m_table; }
+    SimpleTable* getTable() const { return m_table; }
 
 protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
@@ -61,8 +57,7 @@ protected:
 
 private:
     std::vector<ClientItem> m_materials;
-    engine::TableView* m_table = nullptr;
-    engine::Size m_cellSize;
+    SimpleTable* m_table = nullptr;
     int64_t m_crystalBefore = 0;
     engine::Text* m_pTextMaterial = nullptr;
     engine::Text* m_pTextMaterial_obtain = nullptr;

@@ -210,18 +210,26 @@ void EquipMaterialSlots::resetOdds()
 void EquipMaterialSlots::animateOdds(const QualityOdds& odds)
 {
     for (size_t q = 0; q < kEquipQualityCount; ++q) {
-        engine::Text* const text = m_pTextProbability[q];
-        engine::LoadingBar* const bar = m_pLoadingBarQuality[q];
-        if (!text || !bar || odds[q] < 1)
-            continue;
-        std::vector<engine::Action*> fills;
-        std::vector<engine::Action*> counts;
-        for (const OddsStep& step : oddsAnimation(static_cast<int>(q), odds[q])) {
-            fills.push_back(CLoadingBarProgressAction::create(static_cast<float>(step.from),
-                                                              static_cast<float>(step.to), step.seconds));
-            counts.push_back(UIChangeValueTo::create(step.seconds, step.from, step.to, "%"));
-        }
-        bar->runAction(engine::act::sequence(fills));
-        text->runAction(engine::act::sequence(counts));
+        if (m_pTextProbability[q] && m_pLoadingBarQuality[q] && odds[q] >= 1)
+            goodFeelByLoadingBar(static_cast<unsigned>(q), odds[q]);
     }
+}
+
+void EquipMaterialSlots::goodFeelByLoadingBar(unsigned index, int odds)
+{
+    if (index >= m_pTextProbability.size() || index >= m_pLoadingBarQuality.size())
+        return;
+    engine::Text* const text = m_pTextProbability[index];
+    engine::LoadingBar* const bar = m_pLoadingBarQuality[index];
+    if (!text || !bar)
+        return;
+    std::vector<engine::Action*> fills;
+    std::vector<engine::Action*> counts;
+    for (const OddsStep& step : oddsAnimation(static_cast<int>(index), odds)) {
+        fills.push_back(CLoadingBarProgressAction::create(static_cast<float>(step.from), static_cast<float>(step.to),
+                                                          step.seconds));
+        counts.push_back(UIChangeValueTo::create(step.seconds, step.from, step.to, "%"));
+    }
+    bar->runAction(engine::act::sequence(fills));
+    text->runAction(engine::act::sequence(counts));
 }

@@ -53,8 +53,10 @@ public:
 
     /// Back to zero, without animation.
     void resetOdds();
-    /// Fills the odds bars and texts from zero to the odds.
+    /// Fills the odds bars and texts from zero to the odds, each that has odds.
     void animateOdds(const QualityOdds& odds);
+    /// Fills odds bar and text `index` (quality `index`) from zero to `odds`.
+    void goodFeelByLoadingBar(unsigned index, int odds);
 
     int replaceSlot() const { return m_replaceSlot; }
     /// The item that the panel's compose button hands on: the second candidate of the slot opened last, if known.
