@@ -1,22 +1,28 @@
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/LoadingBar.h"
+#include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Equipment.h"
 #include "Sandbox/server/features/Items.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/equip/EquipMaterialCompos.h"
 #include "UI/equip/HeroEquipQuality.h"
+#include "UI/equip/HeroEquipStore.h"
+#include "UI/equip/HeroEquipStrong.h"
 #include "UI/equip/MakeHeroEquip.h"
 #include "UI/equip/NewEquipGet.h"
+#include "config/enums/BuildingOpearteType.h"
 #include "data/equip/CEquipDataManager.h"
 #include "data/item/ItemManager.h"
 #include "net/messages/equip.h"
 
+#include <algorithm>
 #include <chrono>
 
 using namespace std::chrono_literals;
 
 namespace {
 
+constexpr int kForgeSlot = 22;
 constexpr int kPlainSword = 100001;
 constexpr int kFineSword = 100002;
 constexpr int kRareSword = 100003;
@@ -33,6 +39,9 @@ struct EquipForge : Journey {
         Journey::SetUp();
         fine = sandbox::giveEquipment(player(), kFineSword);
         best = sandbox::giveEquipment(player(), kBestSword);
+        sandbox::Building& forge = player().state<sandbox::City>().buildings[kForgeSlot];
+        forge.type = BuildingType::Forge;
+        forge.level = 3;
         enterCity();
     }
 
@@ -69,7 +78,23 @@ TEST_F(EquipForge, ARaiseWithAReplacedMaterialChangesTheOddsAndRisesAQuality)
     give(kOre[1], 5);
     give(kOre[2], 3);
     give(kHide[2], 3);
-    openQuality(fine);
+    // From the forge's store, through the piece's detail row and its strengthen hub.
+    tapBuilding(kForgeSlot);
+    tapMenu(OPERATE_EQUIP_STORE);
+    settle();
+    ASSERT_TRUE(isOpen<HeroEquipStore>());
+    HeroEquipStore& store = *HeroEquipStore::_getDialog();
+    const auto& pieces = store.getPieces();
+    const auto place = static_cast<int>(std::ranges::find(pieces, fine, &EquipData::keyID) - pieces.begin());
+    ASSERT_LT(place, static_cast<int>(pieces.size()));
+    store.onEquipCellClicked(place / 5, place % 5);
+    settle();
+    tap("m_pBtnStrengthen");
+    settle();
+    ASSERT_TRUE(isOpen<HeroEquipStrong>());
+    tap("m_pBtnRise");
+    settle();
+    ASSERT_TRUE(isOpen<HeroEquipQuality>());
     HeroEquipQuality& dialog = *HeroEquipQuality::_getDialog();
     // A fine piece takes the grade after its own quality from each family.
     EXPECT_EQ(dialog.getChosen(), (std::vector<int>{kOre[2], kHide[2]}));
