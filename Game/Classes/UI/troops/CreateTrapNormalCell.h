@@ -1,0 +1,44 @@
+#pragma once
+
+#include "UI/framework/WidgetTypes.h"
+#include "UI/framework/component/IBaseUIComponent.h"
+
+struct TrapConfig;
+
+/// A row of the list of traps: the trap's picture, name and owned count; for the trap being made, its countdown,
+/// an arc and a speed-up button. A tap opens the trap's own dialog while nothing is being made.
+class CreateTrapNormalCell : public IBaseUIComponent {
+public:
+    static CreateTrapNormalCell* create(int index, int trapId);
+
+    void refreshUI();
+    /// Off, the row takes no taps; on changes nothing.
+    void setClickEnable(bool enable);
+    int getTrapId() const { return m_trapId; }
+    int getIndex() const { return m_index; }
+    void onClick();
+    void onSpeedUp();
+
+protected:
+    /// Loads the layout and keeps the row's place and trap.
+    static void make(CreateTrapNormalCell* cell, const char* layout, int index, int trapId);
+    void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
+    /// The locked layout may lack the row's controls: they are filled only where it has them.
+    virtual bool isLockedRow() const { return false; }
+
+    int m_index = 0;
+    int m_trapId = 0;
+    const TrapConfig* m_trap = nullptr;
+
+private:
+    engine::Text* m_pTextName = nullptr;
+    engine::ImageView* m_pImgtrap = nullptr;
+    engine::Text* m_pTextInfo = nullptr;
+    engine::Text* m_pTextOwn = nullptr;
+    engine::Button* m_pButtonup = nullptr;
+    engine::LoadingBar* m_pLoadingBar = nullptr;
+    engine::Node* m_pLayerBuilding1 = nullptr;
+    engine::Button* m_pButtonNext = nullptr;
+    engine::Widget* m_pPanel1 = nullptr;
+    engine::Widget* m_pLayerBuilding = nullptr;
+};
