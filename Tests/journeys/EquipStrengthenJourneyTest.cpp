@@ -292,6 +292,16 @@ TEST_F(EquipStrengthen, TheCatalogueListsTheFinestPiecesAndComparesOne)
     EXPECT_TRUE(isShown("m_pBtnBuild"));
     shot("equip-catalogue-detail");
 
+    // The tutorial reaches a listed piece's icon and the open detail's buttons by name.
+    engine::Widget* found = nullptr;
+    const std::string icon = "id/" + std::to_string(catalogue.getList().front().configID) + "/m_pImgEquipment";
+    EXPECT_TRUE(catalogue.getWidgetAsync(icon, [&](engine::Widget* widget) { found = widget; }));
+    EXPECT_NE(found, nullptr);
+    found = nullptr;
+    EXPECT_TRUE(catalogue.getWidgetAsync("detail/m_pBtnBuild", [&](engine::Widget* widget) { found = widget; }));
+    EXPECT_EQ(found, &control<engine::Button>("m_pBtnBuild"));
+    EXPECT_FALSE(catalogue.getWidgetAsync("id/99/m_pImgEquipment", [](engine::Widget*) { FAIL(); }));
+
     tap("m_pBtnStrengthen");
     settle();
     ASSERT_TRUE(isOpen<EquipCompare>());
