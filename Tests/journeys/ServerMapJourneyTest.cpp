@@ -5,6 +5,7 @@
 #include "UI/march/CServerMigrationUI.h"
 #include "app/logic/CGameLogic.h"
 #include "app/windows/CLoadingManager.h"
+#include "base/OperatorSettings.h"
 #include "data/player/CUserManager.h"
 #include "data/player/PlayerUser.h"
 #include "map/province/ProvinceMap.h"
@@ -15,6 +16,7 @@
 #include "map/server/CServerMapTipsUI.h"
 #include "map/server/CServerMapUI.h"
 #include "map/world/RurerevMap.h"
+#include "net/MessageSubject.h"
 #include "net/messages/map.h"
 #include "net/messages/player.h"
 #include "net/messages/serverMap.h"
@@ -260,4 +262,70 @@ TEST_F(ServerMapJourney, APlayerMovesIntoAnotherKingdomAndLogsInThere)
     logIn();
     EXPECT_EQ(GetMainPlayer()->getServerId(), 8);
     EXPECT_EQ(sandbox::itemCount(player(), CServerMigrationUI::kMigrationItemId), 0);
+}
+
+// The event site says that its event is closed; for the account that operators name for tests it also feeds the
+// map a hundred sample battles against the player's kingdom, of which the map keeps its limit.
+TEST_F(ServerMapJourney, TheEventSiteTellsItIsClosedAndFeedsTheTestAccount)
+{
+    openServerMap();
+    tap("m_pLayerBuild_1/m_pImgBuilding");
+    settle();
+    EXPECT_TRUE(shows(text("server_event_close")));
+    shot("server-map-event");
+    tap("m_pButtonConfirm");
+    EXPECT_TRUE(serverMap().getDefendData().empty());
+
+    OperatorSettings::singleton().set(OperatorSettings::kTestAccountId, std::to_string(player().accountId()));
+    tap("m_pLayerBuild_1/m_pImgBuilding");
+    settle();
+    EXPECT_EQ(serverMap().getDefendData().size(), 100u);
+    OperatorSettings::singleton().set(OperatorSettings::kTestAccountId, "");
+}
+
+// Only the king sees the buttons, and the server checks it too; a king without the gold is told so and sends
+// nothing.
+TEST_F(ServerMapJourney, ChangesAreTheKingsAndCostGold)
+{
+    sandbox::setAttribute(player(), AttributeNumber::Gold, 150);
+    awaitReplies();
+    openServerMap();
+    tap(path(1, "m_pBtnBanner"));
+    settle();
+    tap("m_pImgbanner_2");
+    tap("m_pBtnGold");
+    settle();
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_TRUE(shows(text("ui_msg_nocost")));
+    EXPECT_EQ(server.count<CMSG_CHANGE_SERVER_FLAG_REQUEST>(), 0u);
+    EXPECT_TRUE(isOpen<CServerMapBanner>());
+
+    CMSG_CHANGE_SERVER_NAME_REQUEST rename;
+    rename.name = "Westmarch";
+    player().state<sandbox::Lord>().name = "Edith";
+    sendMessage(rename);
+    awaitReplies();
+    EXPECT_EQ(CUserManager::singleton()->getServerInfo(1)->serverName, "Eastmarch");
+    EXPECT_EQ(sandbox::kingdomsOf(server).byId.at(1).serverName, "Eastmarch");
+}
+
+// The panel and the map close with the soft restart like every other dialog; the city button leaves both and the
+// province map for the city.
+TEST_F(ServerMapJourney, TheMapClosesOnTheSoftRestartAndOnTheWayHome)
+{
+    openServerMap();
+    tap("m_pLayerGohome");
+    ASSERT_TRUE(stepUntil([] { return !RurerevMap::getInstance()->isVisible(); }));
+    EXPECT_FALSE(isOpen<CServerMapMainUI>());
+    EXPECT_FALSE(isOpen<CServerMapUI>());
+    EXPECT_FALSE(isOpen<ProvinceMap>());
+
+    advance(3s);
+    openMap();
+    openServerMap();
+    CGameLogic::singleton()->reloadGame();
+    advance(0.5s);
+    EXPECT_FALSE(isOpen<CServerMapMainUI>());
+    EXPECT_FALSE(isOpen<CServerMapUI>());
 }

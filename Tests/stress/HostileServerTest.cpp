@@ -3,7 +3,14 @@
 #include "Tests/support/Bytes.h"
 #include "Tests/support/game/StressJourney.h"
 #include "UI/framework/UIManager.h"
+#include "UI/march/CServerMigrationUI.h"
+#include "map/server/CServerMapBanner.h"
+#include "map/server/CServerMapChangeCountryName.h"
+#include "map/server/CServerMapMainUI.h"
+#include "map/server/CServerMapUI.h"
 #include "net/MessageSubject.h"
+#include "net/messages/player.h"
+#include "net/messages/serverMap.h"
 
 #include <cstdio>
 #include <random>
@@ -105,6 +112,44 @@ TEST_P(HostileServer, NoFrameCrashesOrHangsTheGame)
 }
 
 INSTANTIATE_TEST_SUITE_P(Share, HostileServer, testing::Range(0, kShares));
+
+namespace {
+
+/// The handlers that exist only while their dialog is open, attacked with every dialog open that hears them.
+class HostileServerToOpenDialogs : public HostileServer {
+public:
+    static void openDialogs()
+    {
+        CServerMapMainUI::showUI();
+        CServerMapBanner::showUI(false, {.serverId = 1});
+        CServerMapChangeCountryName::showUI(false);
+        CServerMigrationUI::showUI(false, {.serverId = 2});
+    }
+};
+
+} // namespace
+
+TEST_F(HostileServerToOpenDialogs, NoFrameCrashesTheServerMapOrItsDialogs)
+{
+    engine::setLogSink([](std::string_view) {});
+    enterCity();
+    for (const uint16_t id :
+         {CMSG_SYNC_LAND_BATTLE::kId, CMSG_MIGRATE_ITEM_COST_RETURN::kId, CMSG_SYNC_SERVER_INFO_LIST::kId}) {
+        openDialogs();
+        advance(0.5s);
+        ASSERT_TRUE(CServerMapUI::_getDialog());
+        ASSERT_TRUE(CServerMigrationUI::_getDialog());
+        attack(id);
+        // The server list that was just attacked is drawn by the next map.
+        openDialogs();
+        advance(0.5s);
+        CServerMapMainUI::closeUI();
+        advance(0.5s);
+        recover();
+    }
+    restart();
+    engine::MissingResources::take();
+}
 
 namespace {
 
