@@ -4,13 +4,16 @@
 #include "Tests/support/game/UiTest.h"
 #include "UI/march/CServerMigrationUI.h"
 #include "app/windows/CLoadingManager.h"
+#include "data/player/CUserManager.h"
 #include "data/player/PlayerUser.h"
 #include "map/server/CServerMapBanner.h"
+#include "map/server/CServerMapMainUI.h"
 #include "map/server/CServerMapServer.h"
 #include "map/server/CServerMapTipsUI.h"
 #include "map/server/CServerMapUI.h"
 #include "map/server/ServerMapPages.h"
 #include "net/MessageSubject.h"
+#include "net/messages/player.h"
 #include "net/messages/session.h"
 
 using namespace std::chrono_literals;
@@ -267,4 +270,32 @@ TEST_F(MigrationDialog, WaitsForThePriceAndWaitsForTheResultOnlyAfterASend)
     advance(0.5s);
     EXPECT_FALSE(isOpen<CServerMigrationUI>());
     EXPECT_FALSE(CLoadingManager::singleton()->isGlobalMsgType(CMSG_PLAYER_MIGRATE_RESULT::kId));
+}
+
+namespace {
+
+class ServerMapPanel : public UiTest {};
+
+} // namespace
+
+// With a single page there is no list to open and nowhere to page to.
+TEST_F(ServerMapPanel, OnePageHasNoListAndNoArrows)
+{
+    CMSG_SYNC_SERVER_INFO_LIST list;
+    for (int32_t server = 1; server <= 3; ++server)
+        list.servers.push_back({server, 0, 1, "", "", 0});
+    CUserManager::singleton();
+    MessageSubject::singleton()->dispatch(list.toFrame().data());
+    GetMainPlayer()->setServerId(2);
+
+    CServerMapMainUI::showUI();
+    advance(0.5s);
+    ASSERT_TRUE(isOpen<CServerMapUI>());
+    EXPECT_EQ(CServerMapMainUI::_getDialog()->getPages().size(), 1u);
+    EXPECT_EQ(textOf("m_pTextName"), "Kingdoms 1 to 3");
+    EXPECT_FALSE(isShown("m_pLayerMap"));
+    EXPECT_FALSE(isShown("m_pBtnLeft"));
+    EXPECT_FALSE(isShown("m_pBtnRight"));
+    CServerMapMainUI::_getDialog()->hideListViewVisible(false);
+    EXPECT_FALSE(isShown("m_pLayerMap"));
 }
