@@ -113,6 +113,8 @@ void CreateTrapPageDetailUI::bindController(const Finder& find, const BindByName
                 updateCellSizeAndOrder();
         });
         m_pPageView->setTurnCallback([this](engine::PageView*) { onPageScroll(); });
+        // The pages also slide on by themselves after the finger lifts.
+        m_pPageView->setMoveCallback([this] { updateCellSizeAndOrder(); });
     }
 
     safeVisible(m_pTextHide1, false);

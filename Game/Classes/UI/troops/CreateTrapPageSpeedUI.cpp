@@ -81,6 +81,8 @@ void CreateTrapPageSpeedUI::bindController(const Finder& find, const BindByName&
                 updateCellSizeAndOrder();
         });
         m_pPageView->setTurnCallback([this](engine::PageView*) { onPageScroll(); });
+        // The pages also slide on by themselves after the finger lifts.
+        m_pPageView->setMoveCallback([this] { updateCellSizeAndOrder(); });
     }
     for (const char* name : kHidden)
         safeVisible(find.get(name), false);
