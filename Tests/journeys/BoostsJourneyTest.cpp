@@ -55,7 +55,7 @@ TEST_F(BoostsJourney, EveryBoostItemOnSaleHasAPriceAboveZero)
     enterCity();
     for (const CityPlus& row : CCityPlusConfig::singleton()->getAllConfig()) {
         for (const CityPlus::Item& item : row.items) {
-            if (item.ShopId == 0)
+            if (item.ShopId == ItemShop::INVALID_SHOP_ID)
                 continue;
             EXPECT_GT(CCityPlusManager::singleton()->getShop(ITEM_SHOP_TYPE::CityBoost, item.ItemId).price, 0)
                 << item.ItemId;

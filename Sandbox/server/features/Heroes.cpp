@@ -208,6 +208,39 @@ void dismissArmy(Player& player, const CMSG_HERO_DISMISS_ARMY& request)
     sendHeroes(player, {hero->heroID});
 }
 
+/// The wall's fill: each listed hero recruits its count as one recruit would, with gold for what is missing when
+/// the player agreed to pay.
+void recruitArmies(Player& player, const CMSG_HERO_RECRUIT_ARMIES& request)
+{
+    for (const auto& [heroId, count] : request.counts) {
+        CMSG_HERO_RECRUIT_ARMY one;
+        one.heroId = heroId;
+        one.count = count;
+        one.useGold = request.useGold;
+        one.source = CMSG_HERO_RECRUIT_ARMY::Source::Wall;
+        recruitArmy(player, one);
+    }
+}
+
+/// The wall's recruiting at defence: the flags of the heroes the player owns are kept, and told back.
+void setDefenceRecruiting(Player& player, const CMSG_HERO_AUTO_RECRUIT_AT_DEFEND_FLAG& request)
+{
+    CMSG_HERO_AUTO_RECRUIT_AT_DEFEND_FLAG kept;
+    std::set<int>& recruiting = player.state<Heroes>().autoRecruiting;
+    for (const auto& flag : request.flags) {
+        if (!findHero(player, flag.heroId))
+            continue;
+        if (flag.autoRecruit)
+            recruiting.insert(flag.heroId);
+        else
+            recruiting.erase(flag.heroId);
+        kept.flags.push_back(flag);
+    }
+    if (kept.flags.empty())
+        return refuse(player, "no such hero");
+    player.send(kept);
+}
+
 /// Experience items go to a hero one request at a time; each costs the items and brings their experience.
 void useExperienceItems(Player& player, const CMSG_HERO_USE_EXP_BALL& request)
 {
@@ -251,6 +284,8 @@ void install(Server& server)
     server.onLogin(PushOrder::Heroes, sendDraws);
     server.on<CMSG_HERO_RECRUIT_ARMY>(recruitArmy);
     server.on<CMSG_HERO_DISMISS_ARMY>(dismissArmy);
+    server.on<CMSG_HERO_RECRUIT_ARMIES>(recruitArmies);
+    server.on<CMSG_HERO_AUTO_RECRUIT_AT_DEFEND_FLAG>(setDefenceRecruiting);
     server.on<CMSG_HERO_RECRUIT_HERO>(recruitHero);
     server.on<CMSG_HERO_USE_EXP_BALL>(useExperienceItems);
     server.on<CMSG_HERO_USE_SKILL>(useSkill);

@@ -365,7 +365,7 @@ void CCityPlusDetail::createTimeCell(int& index)
 void CCityPlusDetail::createItemCell(int& index)
 {
     for (const CityPlus::Item& item : m_row->items) {
-        if (item.ShopId == 0)
+        if (item.ShopId == ItemShop::INVALID_SHOP_ID)
             continue;
         CCityPlusDetailItemCell* cell = CCityPlusDetailItemCell::create();
         cell->setItem(m_type, item.ItemId, item.ShopId);

@@ -257,6 +257,9 @@ void CWatchTowerQueueDetailUI::bindController(const Finder& find, const BindByNa
     find(m_pImage12, "Image_12");
     find(m_pImgfog, "m_pImgfog");
     safeVisible(m_pImgfog, false);
+    // Bound for the layout's sake; the warning shown is the one read from the effect file.
+    for (const char* unused : {"m_pLayerTime", "Image_126", "e_ui_tower_attack"})
+        find.get<Node>(unused);
 }
 
 void CWatchTowerQueueDetailUI::initControls()

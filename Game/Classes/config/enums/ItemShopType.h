@@ -32,3 +32,9 @@ enum class ITEM_SHOP_TYPE : int32_t {
     /// No entry has this type: it stands for the hot entries of every shop.
     Hot = 27,
 };
+
+/// Shop entries by id.
+struct ItemShop {
+    /// The shop id of an item that no shop sells.
+    static constexpr int INVALID_SHOP_ID = 0;
+};
