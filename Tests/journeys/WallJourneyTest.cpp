@@ -7,10 +7,12 @@
 #include "UI/defence/WallDefenceRules.h"
 #include "UI/defence/WallRequestArmyUI.h"
 #include "UI/defence/WallUI.h"
+#include "UI/troops/CFairyingUI.h"
 #include "data/hero/HeroDataManager.h"
 #include "data/player/PlayerUser.h"
 #include "net/messages/hero.h"
 #include "net/messages/player.h"
+#include "net/messages/troops.h"
 
 namespace {
 
@@ -245,4 +247,21 @@ TEST_F(WallJourney, TheLockedPanelListsTheHeroesNotYetWon)
     tap("m_pPanelSwitching_Lock");
     advance(1s);
     EXPECT_TRUE(isShown("m_pListView"));
+}
+
+TEST_F(WallJourney, AFinishedTrainingBatchMarksTheTrainShortcutWhichThenCollects)
+{
+    enterCity();
+    CMSG_PRODUCE_CHANGE done;
+    done.change = TrainingChange::Started;
+    done.batch = {.slot = 56, .troopType = 12, .count = 10, .secondsLeft = 0};
+    push(done);
+    openWall();
+    ASSERT_NE(control<engine::Node>("m_pImgTrain").getChildByTag(1149), nullptr);
+    shot("wall-troops-ready");
+    server.forgetReceived();
+    tap("m_pImgTrain");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_PRODUCE_OVER_REQUEST>(), 1u);
+    EXPECT_FALSE(isOpen<CFairyingUI>());
 }
