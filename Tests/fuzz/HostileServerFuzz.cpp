@@ -49,6 +49,8 @@ public:
         SetUp();
         enterCity();
         openMapIfAsked();
+        if (m_onScreens)
+            openListeningScreens();
         ids = MessageSubject::singleton()->handledIds();
         if (ids.empty()) {
             std::fprintf(stderr, "the game handles no messages\n");
@@ -120,6 +122,8 @@ private:
         UIManager::singleton()->closeAllAutoCloseDialog(false);
         recover();
         openMapIfAsked();
+        if (m_onScreens)
+            openListeningScreens();
         // Made-up ids name pictures and texts that do not exist.
         engine::MissingResources::take();
         if (m_showHeap)
@@ -138,6 +142,7 @@ private:
 
     int m_steps = 0;
     const bool m_onMap = setting("FUZZ_ON_MAP", 0) != 0;
+    const bool m_onScreens = setting("FUZZ_ON_SCREENS", 0) != 0;
     const bool m_showFrames = setting("FUZZ_SHOW_FRAMES", 0) != 0;
     const bool m_showHeap = setting("FUZZ_SHOW_HEAP", 0) != 0;
 };

@@ -124,6 +124,19 @@ TEST_F(Province, ATapFliesTheWorldMapThereAndCloses)
     awaitReplies();
     EXPECT_FALSE(isOpen<ProvinceMap>());
     EXPECT_LT(map().getCenterPos().distance({static_cast<float>(dominion.x), static_cast<float>(dominion.y)}), 1.5f);
+
+    // A tap on the bare picture goes to the tile under the finger.
+    openProvince();
+    const engine::Vec2 finger{600, 300};
+    const engine::Vec2 point = province().getArea()->convertToNodeSpace(finger);
+    const engine::Size area = province().getArea()->getContentSize();
+    tapAt(finger);
+    advance(3s);
+    awaitReplies();
+    EXPECT_FALSE(isOpen<ProvinceMap>());
+    const engine::Vec2 expected{point.x / area.width * map().getMapWidth(),
+                                point.y / area.height * map().getMapHeight()};
+    EXPECT_LT(map().getCenterPos().distance(expected), 1.5f);
 }
 
 TEST_F(Province, TheZoomSwitchFadesTheNamesAndADragSnapsTheZoomBack)
@@ -132,7 +145,12 @@ TEST_F(Province, TheZoomSwitchFadesTheNamesAndADragSnapsTheZoomBack)
     engine::ScrollView& view = *province().getScrollView();
     tap("m_pLayerBtn_1");
     EXPECT_TRUE(province().isBusy());
+    const engine::Vec2 centre = map().getCenterPos();
+    tapAt({600, 300});
+    tap("m_pLayerBtn_1");
     advance(0.6s);
+    EXPECT_EQ(map().getCenterPos(), centre) << "a tap on the picture while the switch runs is ignored";
+    EXPECT_TRUE(isOpen<ProvinceMap>());
     EXPECT_FALSE(province().isBusy());
     EXPECT_TRUE(isShown("m_pLayerBtn_2"));
     EXPECT_FALSE(nodes(1).name->isVisible());

@@ -113,6 +113,21 @@ TEST_P(HostileServer, NoFrameCrashesOrHangsTheGame)
 
 INSTANTIATE_TEST_SUITE_P(Share, HostileServer, testing::Range(0, kShares));
 
+// The handlers that screens hold while they are open, each attacked with its screen open again.
+TEST_F(HostileServer, NoFrameCrashesAnOpenScreen)
+{
+    engine::setLogSink([](std::string_view) {});
+    enterCity();
+    const std::vector<uint16_t> ids = openListeningScreens();
+    ASSERT_FALSE(ids.empty());
+    for (const uint16_t id : ids) {
+        openListeningScreens();
+        attack(id);
+    }
+    std::printf("%llu frames\n", static_cast<unsigned long long>(framesSent));
+    engine::MissingResources::take();
+}
+
 namespace {
 
 /// The handlers that exist only while their dialog is open, attacked with every dialog open that hears them.

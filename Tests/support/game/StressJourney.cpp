@@ -1,8 +1,10 @@
 #include "Tests/support/game/StressJourney.h"
 
 #include "app/logic/CGameLogic.h"
+#include "map/province/ProvinceMap.h"
 #include "net/MessageSubject.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 void StressJourney::deliver(const sandbox::Frame& frame)
@@ -20,6 +22,17 @@ std::string StressJourney::sampleBody(uint16_t id)
     for (int i = 0; i < 12; ++i)
         body.append("\1\0\0\0", 4);
     return body;
+}
+
+std::vector<uint16_t> StressJourney::openListeningScreens()
+{
+    const std::vector<uint16_t> before = MessageSubject::singleton()->handledIds();
+    ProvinceMap::showUI(true);
+    std::vector<uint16_t> own;
+    for (const uint16_t id : MessageSubject::singleton()->handledIds())
+        if (std::find(before.begin(), before.end(), id) == before.end())
+            own.push_back(id);
+    return own;
 }
 
 void StressJourney::recover()

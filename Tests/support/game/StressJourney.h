@@ -2,6 +2,9 @@
 
 #include "Tests/support/game/Journey.h"
 
+#include <cstdint>
+#include <vector>
+
 /// A journey that mistreats the game, which must neither crash nor hang.
 class StressJourney : public Journey {
 public:
@@ -10,6 +13,10 @@ public:
     /// The body of what the server sent at login under this id, or else a run of ones, which makes short lists and
     /// known ids.
     std::string sampleBody(uint16_t id);
+
+    /// Opens the screens that hear messages of their own while they are open, so that hostile frames reach those
+    /// handlers too. Answers the ids that only they handle.
+    std::vector<uint16_t> openListeningScreens();
 
     /// Brings the game back into a working city, by a soft restart if it has left it.
     void recover();
