@@ -268,7 +268,6 @@ void ProvinceMap::initData(const ShowData& data)
 void ProvinceMap::buildOverlay()
 {
     RurerevMap& map = *RurerevMap::getInstance();
-    engine::Node* const holder = m_pLeaderCursor ? m_pLeaderCursor->getParent() : nullptr;
     // A second show replaces what the first built; the cursors go back where the layout had them.
     if (m_pOverlay) {
         engine::Node* const home = m_pOverlay->getParent();
@@ -287,7 +286,8 @@ void ProvinceMap::buildOverlay()
         safeVisible(m_pLayerDominion, true);
         safeVisible(m_pSelfCursor_1, true);
     }
-    engine::Node* const parent = m_pLeaderCursor ? m_pLeaderCursor->getParent() : holder;
+    // The overlay goes beside the cursors, in the picture's own space.
+    engine::Node* const parent = m_pLeaderCursor ? m_pLeaderCursor->getParent() : nullptr;
     if (!parent)
         return;
 
