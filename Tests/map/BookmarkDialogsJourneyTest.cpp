@@ -200,3 +200,13 @@ TEST_F(BookmarkDialogs, ASavedTileAsksBeforeItIsRewrittenAndAFullListClosesTheDi
     EXPECT_FALSE(isOpen<CFavoriteRefreshUI>());
     EXPECT_EQ(server.count<CMSG_UPDATE_FAVORITE_REQUEST>(), 2U);
 }
+
+// A list reply cut after its count still yields that many empty bookmarks; the list shows no more than a list holds.
+TEST_F(BookmarkDialogs, AListThatClaimsThousandsShowsAtMostAFullList)
+{
+    server.pushFrame(sandbox::makeFrame(CMSG_FAVORITE_INFO_RETURN::kId, "\xff\xff"));
+    awaitReplies();
+    ASSERT_TRUE(isOpen<CFavoriteUI>());
+    EXPECT_EQ(bookmarks().getFavoriteInfo().size(), 0xffffU);
+    EXPECT_EQ(rows(), kMostFavorites);
+}

@@ -5,6 +5,7 @@
 #include "Engine/widgets/Text.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/march/CFavoriteCellUI.h"
+#include "UI/march/FavoriteRules.h"
 #include "data/march/CFavoriteManager.h"
 
 namespace {
@@ -115,6 +116,9 @@ void CFavoriteUI::createChildFavoriteInfo(eFavoriteType type)
 
 void CFavoriteUI::addRow(const FavoriteData& bookmark)
 {
+    // No list holds more; a reply that claims thousands would otherwise build a row, with its layout, for each.
+    if (m_pListView->getItemCount() >= static_cast<int>(kMostFavorites))
+        return;
     CFavoriteCellUI* row = CFavoriteCellUI::createCell();
     row->initData({.name = bookmark.name,
                    .x = bookmark.x,
