@@ -186,3 +186,21 @@ TEST_F(WorldMap, QueuedUpdatesGoNearestFirstAndANewerOneReplacesTheQueuedOne)
     map().processAllSyncInfo(0, true);
     EXPECT_EQ(applied.size(), 3U);
 }
+
+TEST_F(WorldMap, AViewMovedPastTheEdgeComesBackOnceEvenWhenTheWayBackMissesTheEdgeByARounding)
+{
+    openMap();
+    engine::ScrollView& view = *map().getScrollView();
+    const engine::Size size = view.getViewSize();
+    // Found by the random player: at some zooms the tile on the edge comes back from the view as a hair beyond it,
+    // which moved the view back again and again.
+    for (int step = 0; step <= 400; ++step) {
+        const float zoom =
+            view.getMinScale() + (view.getMaxScale() - view.getMinScale()) * static_cast<float>(step) / 400;
+        view.setZoomScale(zoom);
+        const engine::Vec2 beyond = map().convertTileCoordToNodeCoord({-5, 585});
+        view.setContentOffset({size.width / 2 - beyond.x * zoom, size.height / 2 - beyond.y * zoom});
+        ASSERT_NEAR(map().getCenterPos().x, 0, 0.01) << zoom;
+        ASSERT_NEAR(map().getCenterPos().y, 585, 1) << zoom;
+    }
+}

@@ -140,7 +140,8 @@ bool RurerevMap::initialize()
             onSyncThirdForce(record);
     });
     hub->registerListener<CMSG_USERINFO_RETURN>(this, [this](const auto&) { onUserInfoReturn(); });
-    ignoreUnbuiltPushes();
+    // The HUD hears the answer to its monster search while it is open; one that comes after it has closed is dropped.
+    hub->ignoreMessage<CMSG_RESPONSE_MONSTER_POS>();
     CUserManager::singleton()->RegListener(this);
     return true;
 }

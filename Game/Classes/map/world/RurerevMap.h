@@ -387,6 +387,8 @@ public:
     void onPopMenuRemoved();
     /// Puts the open menu on the model's menu anchor, or on the model.
     void setMenuToModel(MapBaseModel* model, bool keepScale);
+    /// The scale that keeps a ring menu in the map one size on screen, however far the view is zoomed.
+    float menuScale() const;
     ModelPopMenu* getOpenMenu() const;
     /// The object whose menu is open; 0 for none. The tutorial listens to its changes.
     void setSelectedObjectID(uint64_t id);
@@ -477,8 +479,6 @@ private:
     RurerevMap();
     ~RurerevMap() override;
     bool initialize();
-    /// Drops the pushes whose handlers are still to come.
-    void ignoreUnbuiltPushes();
 
     void onCastleEnterScene(const SCastleSynInfoBase& record);
     void onMonsterEnterScene(const SMonsterSyncInfoBase& record);
@@ -575,6 +575,8 @@ private:
     engine::Vec2 m_lastQueryCentre{-100, -100};
     engine::Vec2 m_ownCastlePos;
     engine::Vec2 m_centreTile;
+    /// Set while the view is moved back from past an edge.
+    bool m_recentring = false;
     /// The map-node y of tile (0, 0); the models' z orders count from it.
     float m_zBase = 0;
     bool m_queryPending = false;

@@ -138,10 +138,13 @@ void RurerevMap::onMapMoved(bool scrolled)
     const engine::Vec2 tile = convertNodeCoordToTileCoord(point);
     m_centreTile = {std::clamp(tile.x, 0.0F, static_cast<float>(m_mapWidth - 1)),
                     std::clamp(tile.y, 0.0F, static_cast<float>(m_mapHeight - 1))};
-    if (m_centreTile != tile) {
-        // Past an edge: the clamped tile goes back to the middle of the view.
+    if (m_centreTile != tile && !m_recentring) {
+        // Past an edge: the clamped tile goes back to the middle of the view. The way back through the node space
+        // may miss the edge by a rounding, so the move that this makes is taken as it comes.
         point = convertTileCoordToNodeCoord(m_centreTile);
+        m_recentring = true;
         m_scrollView->setContentOffset({view.width / 2 - point.x * z, view.height / 2 - point.y * z});
+        m_recentring = false;
         return;
     }
     if (CMapSwitchUI* hud = CMapSwitchUI::_getDialog())
