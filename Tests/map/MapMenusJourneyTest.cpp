@@ -48,7 +48,7 @@ struct MapMenus : MapJourney {
         // The monster search stands over the lower half of the screen; the player puts it away.
         if (isShown("Panel_4"))
             tap("Panel_4/m_pBtnClose");
-        // Zoomed out as far as a pinch goes, where a ring of four fits between the controls at the sides.
+        // Zoomed out as far as a pinch goes, where the most of the realm around a tapped thing is in view.
         map().getScrollView()->setZoomScale(map().getScrollView()->getMinScale());
         settle();
     }
@@ -264,6 +264,36 @@ TEST_F(MapMenus, TheLeaguesSeatAMatesTentAHarborAndAMonster)
     }
     tapObject(monster);
     EXPECT_FALSE(menu()) << "a monster opens its dialog, not a ring";
+}
+
+TEST_F(MapMenus, AFourButtonRingKeepsItsSizeOnScreenAndClearOfTheSideButtonsAtAnyZoom)
+{
+    const SDominionSynInfoBase& held = realm().dominions.at(400'000 + sandbox::kSampleDominionId);
+    const DominionInfo* row = CDominionConfig::singleton()->getConfig(static_cast<int>(held.dominionId));
+    ASSERT_TRUE(row);
+    const CClientMapConfig& table = *CClientMapConfig::singleton();
+    const float f = engine::winSize().height / 720;
+    std::optional<engine::Rect> first;
+    // As a pinch leaves the view, eased back to its nearest, and zoomed in as far as it goes.
+    for (const float zoom : {f * table.zoom[2], f * table.zoom[0]}) {
+        map().getScrollView()->setZoomScale(zoom);
+        settle();
+        const uint64_t seat = show(held.id, row->x, row->y);
+        tapObject(seat);
+        ASSERT_TRUE(menu());
+        ASSERT_EQ(titles().size(), 4U);
+        const engine::Rect ring = menu()->getCellsBox();
+        EXPECT_FALSE(ring.intersects(findControl("m_pPanelRight")->getWorldBoundingBox())) << zoom;
+        EXPECT_GE(ring.minX(), 0) << zoom;
+        EXPECT_LE(ring.maxX(), engine::winSize().width) << zoom;
+        if (first) {
+            EXPECT_NEAR(ring.size.width, first->size.width, 1) << "the ring grew with the zoom";
+        } else {
+            first = ring;
+        }
+        map().removeMenu();
+        settle();
+    }
 }
 
 TEST_F(MapMenus, AShieldedCastleCannotBeScoutedAndItsAttackEndsInTheShieldsTip)

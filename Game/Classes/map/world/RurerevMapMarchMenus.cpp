@@ -175,7 +175,7 @@ void RurerevMap::onShowMarchMenu(engine::Node* widget, uint64_t marchId)
     menu->setPosition(model->getAnchorPointInPoints());
     // The ring keeps the size of every other menu's, whatever the march's own scale.
     if (const float scale = model->getScale(); scale > 0)
-        menu->setScale(1 / scale);
+        menu->setScale(menuScale() / scale);
 
     MenuInfo_March* panel = MenuInfo_March::create();
     panel->setCoord(static_cast<int>(target.x), static_cast<int>(target.y));
@@ -231,6 +231,7 @@ void RurerevMap::onShowLineMenu(engine::Vec2 point, uint64_t marchId)
     menu->setUserObject(engine::create<MapCoordForPopMenu>(-1, -1));
     m_openMenu = menu;
     menu->setPosition(m_container->convertToNodeSpace(point));
+    menu->setScale(menuScale());
     if (engine::Node* infoNode = menu->getInfoNode()) {
         MenuInfo_MarchLine* panel = MenuInfo_MarchLine::create();
         const ModelMarchInfo& march = entry->model->getMarchInfo();

@@ -255,6 +255,12 @@ void RurerevMap::removeMenu()
     }
 }
 
+float RurerevMap::menuScale() const
+{
+    const float zoom = m_scrollView ? m_scrollView->getZoomScale() : 1;
+    return zoom > 0 ? 1 / zoom : 1;
+}
+
 void RurerevMap::setMenuToModel(MapBaseModel* model, bool)
 {
     ModelPopMenu* menu = m_openMenu.get();
@@ -271,7 +277,7 @@ void RurerevMap::setMenuToModel(MapBaseModel* model, bool)
         m_container->addChild(menu);
     }
     menu->setPosition(place);
-    menu->setScale(scale);
+    menu->setScale(scale * menuScale());
     menu->setLocalZOrder(static_cast<int>(m_zBase + kMenuOrder));
 }
 
