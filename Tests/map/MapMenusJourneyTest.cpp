@@ -628,6 +628,13 @@ TEST_F(MapMenus, AFieldThePlayerGathersOnOffersItsDetailsAndARecallThatAsksNothi
     const CMapSwitchUI* hud = CMapSwitchUI::_getDialog();
     ASSERT_TRUE(hud && hud->getCollectList());
     EXPECT_TRUE(shows(text("map_march_buff_1"), hud->getCollectList()));
+    const int rowsOut = hud->getCollectList()->getItemCount();
+    // A server that names one queue thousands of times gets one row for it.
+    CMSG_SYNC_DEFEND_INFO many;
+    many.castles.assign(5'000, SDefendCastleSyncInfo{.queueId = 900, .playerId = 5'002, .x = 1, .y = 1});
+    push(many);
+    advance(1s);
+    EXPECT_LE(hud->getCollectList()->getItemCount(), rowsOut + 1);
     show(fieldId, target.x, target.y);
     tapObject(fieldId);
     ASSERT_TRUE(menu());

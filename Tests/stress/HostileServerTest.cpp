@@ -190,6 +190,8 @@ TEST_F(FoundByFuzzing, FramesStayHarmless)
         {"a trap job whose whole time is the smallest number", 330,
          bytesOf("01000000 01000000 4e377361 6e64 62696c426f784501000000 01000000")},
         {"a shield whose whole time is the smallest number", 740, bytesOf("0100 01000000 00000080 51010000 00000000")},
+        {"eighteen thousand reinforcements of one queue, each of which built a row", 525,
+         bytesOf("0047 0081 0081 000000")},
     };
     enterCity();
     for (const Finding& finding : findings) {

@@ -30,6 +30,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -294,24 +296,19 @@ bool RurerevMap::buildCollectRows()
         m_slowFrames = 0;
     }
 
-    // The main screen's list and the map's own panel each get a row of every queue out.
-    CMainUI::MarchRows rows;
-    CMainUI::MarchRows panelRows;
-    CMapSwitchUI* const panel = CMapSwitchUI::_getDialog();
+    // What each queue's row shows; a later source replaces an earlier row of the same queue. The rows are made once
+    // all are known, so that records replaced again and again (a server may send thousands) build nothing.
+    struct RowSpec {
+        CMapTimeProgressInfo::Data data;
+        std::string below;
+        /// Above 0 for a rally's row: the seconds after which its gathering ends.
+        int endsIn = 0;
+    };
+    std::map<uint16_t, RowSpec> rows;
     const int ownServer = getSelfServerID();
-    const auto addRow = [&rows, &panelRows, panel](uint16_t queueId, const CMapTimeProgressInfo::Data& data,
-                                                   const std::string& below) -> std::vector<CMapTimeProgressInfo*> {
-        std::vector<CMapTimeProgressInfo*> made;
-        for (CMainUI::MarchRows* into : {&rows, panel ? &panelRows : nullptr}) {
-            CMapTimeProgressInfo* row = into ? CMapTimeProgressInfo::create(data) : nullptr;
-            if (!row)
-                continue;
-            if (!below.empty())
-                row->setBelowText(below);
-            (*into)[queueId] = row;
-            made.push_back(row);
-        }
-        return made;
+    const auto addRow = [&rows](uint16_t queueId, const CMapTimeProgressInfo::Data& data, const std::string& below,
+                                int endsIn = 0) {
+        rows[queueId] = {data, below, endsIn};
     };
     // A tap on a row opens what it stands for on the map.
     const auto showTile = [this](int server, int x, int y) {
@@ -470,22 +467,39 @@ bool RurerevMap::buildCollectRows()
             focusFromUI(server, static_cast<float>(x), static_cast<float>(y), false);
             onMapTileHit(x, y);
         };
-        // Either row ends the rally on time; the second call finds nothing left to drop.
-        for (CMapTimeProgressInfo* row : addRow(rally.queueId, data, {})) {
-            row->runAction(engine::act::sequence(engine::act::delay(remaining),
-                                                 engine::act::call([this] { rearrangeBuildupInfo(false); })));
-        }
+        addRow(rally.queueId, data, {}, remaining);
     }
     if (expired && dropEndedBuildups())
         return false;
 
-    if (CMainUI* hud = CMainUI::_getDialog())
-        hud->updateMarchQueueInfo(rows);
-    if (panel) {
-        std::vector<engine::Widget*> ordered;
-        for (const auto& [queueId, row] : panelRows)
-            ordered.push_back(row);
-        panel->setCollectRows(ordered);
+    // The main screen's list and the map's own panel each get a row of every queue out. Either row of a rally ends
+    // it on time; the second call finds nothing left to drop.
+    CMainUI* const screen = CMainUI::_getDialog();
+    CMapSwitchUI* const panel = CMapSwitchUI::_getDialog();
+    CMainUI::MarchRows screenRows;
+    std::vector<engine::Widget*> panelRows;
+    for (const auto& [queueId, spec] : rows) {
+        for (const bool forPanel : {false, true}) {
+            if (!(forPanel ? panel != nullptr : screen != nullptr))
+                continue;
+            CMapTimeProgressInfo* row = CMapTimeProgressInfo::create(spec.data);
+            if (!row)
+                continue;
+            if (!spec.below.empty())
+                row->setBelowText(spec.below);
+            if (spec.endsIn > 0) {
+                row->runAction(engine::act::sequence(engine::act::delay(static_cast<float>(spec.endsIn)),
+                                                     engine::act::call([this] { rearrangeBuildupInfo(false); })));
+            }
+            if (forPanel)
+                panelRows.push_back(row);
+            else
+                screenRows[queueId] = row;
+        }
     }
+    if (screen)
+        screen->updateMarchQueueInfo(screenRows);
+    if (panel)
+        panel->setCollectRows(panelRows);
     return true;
 }
