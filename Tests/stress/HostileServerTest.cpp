@@ -202,3 +202,29 @@ TEST_F(FoundByFuzzing, FramesStayHarmless)
     }
     engine::MissingResources::take();
 }
+
+TEST_F(FoundByFuzzing, FramesStayHarmlessOnTheMap)
+{
+    engine::setLogSink([](std::string_view) {});
+    const Finding findings[] = {
+        {"objects so far from a new centre that their squared distance overflowed", 61,
+         bytesOf("00000001 00000001 00000001 00000001 00000000 fffc00")},
+    };
+    enterCity();
+    tap("m_pLayerMap");
+    awaitReplies();
+    advance(3s);
+    const std::string sync = bytesOf("01000000 01000000 01000000 01000000 01000000 01000000 00000000 00020000 005d0000"
+                                     "00020001 00002300 28000000");
+    for (const Finding& finding : findings) {
+        SCOPED_TRACE(finding.what);
+        for (int round = 0; round < 2; ++round) {
+            deliver(sandbox::makeFrame(681, sync));
+            deliver(sandbox::makeFrame(34, ""));
+            deliver(sandbox::makeFrame(finding.id, finding.body));
+        }
+        advance(2s);
+        recover();
+    }
+    engine::MissingResources::take();
+}

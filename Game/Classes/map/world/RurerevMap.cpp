@@ -790,8 +790,9 @@ void RurerevMap::enumObjInViewRange(int x, int y, const std::function<void(uint6
                 const auto found = m_objects.find(id);
                 if (found == m_objects.end())
                     continue;
-                const int dx = found->second.tileX - x;
-                const int dy = found->second.tileY - y;
+                // Wide enough for any tile a record can name, however far from the centre.
+                const int64_t dx = int64_t{found->second.tileX} - x;
+                const int64_t dy = int64_t{found->second.tileY} - y;
                 if (dx * dx + dy * dy <= kRangeSq)
                     visit(id, found->second);
             }
