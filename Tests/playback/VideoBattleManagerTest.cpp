@@ -57,8 +57,9 @@ protected:
         return engine::FileSystem::instance().read("battles/" + name + ".json").value_or("");
     }
 
-    /// Frames until `done`, giving the worker real time to reach each wait.
-    bool runUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(20))
+    /// Frames until `done`, giving the worker real time to reach each wait. A minute, as in the journeys:
+    /// a busy machine plays a long battle slowly, but a lost event never ends.
+    bool runUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(60))
     {
         const auto end = std::chrono::steady_clock::now() + limit;
         while (!done()) {
