@@ -11,6 +11,8 @@
 #include "config/campaign/CMonsterConfig.h"
 #include "config/enums/BuildingOpearteType.h"
 #include "config/enums/MarchType.h"
+#include "data/hero/ClientHeroInfo.h"
+#include "data/hero/HeroDataManager.h"
 #include "data/march/HeroQueueDataManager.h"
 #include "map/world/RurerevMap.h"
 #include "net/MessageSubject.h"
@@ -153,6 +155,8 @@ TEST_F(PresetQueues, TheHelpListsEverySoldierTypeWithItsHeroesAndFoldsThem)
 {
     startWith({});
     openList();
+    // Nobody leads the second type of the line: it is listed bare, and the types after it are listed too.
+    HeroDataManager::singleton()->getHeroInfoByID(1005)->soldierType = 0;
     tap("m_pExpeditionHelp");
     settle();
     ASSERT_TRUE(isOpen<HeroExpeditionHelpUI>());
@@ -170,20 +174,23 @@ TEST_F(PresetQueues, TheHelpListsEverySoldierTypeWithItsHeroesAndFoldsThem)
     // Every trained type in the order of the battle line, each followed by the one sample hero that leads it.
     const std::vector<int> inLine = {1, 5, 2, 6, 3, 7, 4, 8};
     EXPECT_EQ(kinds(), inLine);
-    EXPECT_EQ(list.getItemCount(), 16);
+    EXPECT_EQ(list.getItemCount(), 15);
+    EXPECT_TRUE(list.getItem<ExpeditionHelpIconCell>(3)) << "the bare type has no portraits below it";
     EXPECT_EQ(textOf("m_pTextPlace"), "01");
     shot("expedition-help");
 
     tap("Image_1");
-    EXPECT_EQ(list.getItemCount(), 15) << "the first type's portraits are folded away";
+    EXPECT_EQ(list.getItemCount(), 14) << "the first type's portraits are folded away";
     EXPECT_TRUE(list.getItem<ExpeditionHelpIconCell>(1)) << "the next type moves up";
     EXPECT_TRUE(isShown("m_pImageBtn"));
     tap("Image_1");
-    EXPECT_EQ(list.getItemCount(), 16);
+    EXPECT_EQ(list.getItemCount(), 15);
     EXPECT_TRUE(list.getItem<ExpeditionHelpCell>(1)) << "the portraits come back right below their type";
+    list.getItem<ExpeditionHelpIconCell>(2)->onHeroShow();
+    EXPECT_EQ(list.getItemCount(), 15) << "folding the bare type takes nothing away";
 
     HeroExpeditionHelpUI::showUI(false);
-    EXPECT_EQ(list.getItemCount(), 16) << "a second show replaces the list";
+    EXPECT_EQ(list.getItemCount(), 15) << "a second show replaces the list";
 }
 
 TEST_F(PresetQueues, ASavedTeamAttacksAMonsterFromItsDialogAndComesHome)

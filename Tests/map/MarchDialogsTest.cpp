@@ -1,10 +1,14 @@
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/ListView.h"
+#include "Engine/widgets/LoadingBar.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/Journey.h"
+#include "UI/march/MarchInfoUI.h"
 #include "UI/march/MonsterAttackUI.h"
 #include "UI/pve/CPveMonsterHeadCell.h"
+#include "base/SSTimer.h"
 #include "config/enums/AttributeNumber.h"
+#include "data/player/PlayerUser.h"
 
 namespace {
 
@@ -89,4 +93,50 @@ TEST_F(MarchDialogsShown, TheMonsterDialogShowsTheStagesHeroesAndEachDrop)
     MonsterAttackUI::showUI(false, {.monsterId = 99});
     MonsterAttackUI::_getDialog()->setAttackButtonEvent([] {});
     EXPECT_FALSE(control<engine::Button>("m_pBtn").isEnabled());
+}
+
+TEST_F(MarchDialogsShown, MarchInformationOfATentAndOfAMarchThatHasArrived)
+{
+    const auto self = static_cast<uint64_t>(GetMainPlayer()->getJovID());
+    const auto army = [](uint32_t heroId, uint32_t soldiers) {
+        return SMarchArmyInfo{heroId, 0, 5, 1, soldiers, 20'000, 0};
+    };
+    // A tent does not move: no bar, no count-down.
+    ModelMarchInfo tent;
+    tent.startTile = tent.targetTile = ModelMarchInfo::tileOf(10, 20);
+    tent.ownerName = "Brenna";
+    tent.groups = {{self, {army(1001, 1'500), army(1002, 11'000)}, ""}};
+    MarchInfoUI::showUI(false, {.march = tent});
+    settle();
+    EXPECT_EQ(control<engine::LoadingBar>("m_pBarLeftTimeAtk").getPercent(), 0);
+    EXPECT_FALSE(isShown("m_pTextJoinTimeAtk"));
+    EXPECT_EQ(textOf("m_pTextTeamLeaderAtk"), "Brenna") << "no brackets without a league";
+    EXPECT_EQ(textOf("m_pTextTargetMapAtk"), "(10, 20)");
+    EXPECT_EQ(textOf("m_pTextTeamNumAtk"), "2");
+    auto& blocks = control<engine::ListView>("m_pListViewAll");
+    ASSERT_EQ(blocks.getItemCount(), 1);
+    EXPECT_EQ(textOf(blocks.getItem(0)->findDescendant("m_pCellTextPlaynum")), "12,500");
+    shot("march-info-tent");
+
+    // Five tiles at a tile a second, all of them covered: arrived.
+    ModelMarchInfo arrived;
+    arrived.speed = 1'000;
+    arrived.targetTile = ModelMarchInfo::tileOf(3, 4);
+    arrived.progress = 5'000;
+    arrived.arrivalSecond = SSTimer::getTimeCountSEC();
+    arrived.ownerName = "Osric";
+    arrived.ownerLeagueShortName = "RAV";
+    arrived.groups = {{7, {army(1003, 10)}, "Mirela"}, {self, {army(1001, 10)}, "Aldric"}, {8, {}, "Tobin"}};
+    MarchInfoUI::showUI(false, {.march = arrived});
+    EXPECT_EQ(control<engine::LoadingBar>("m_pBarLeftTimeAtk").getPercent(), 100);
+    EXPECT_EQ(textOf("m_pTextJoinTimeAtk"), text("world_army_info_arrival"));
+    EXPECT_EQ(textOf("m_pTextTeamLeaderAtk"), "(RAV)Osric");
+    ASSERT_EQ(blocks.getItemCount(), 3) << "this show's blocks only";
+    std::vector<std::string> names;
+    for (int index = 0; index < blocks.getItemCount(); ++index)
+        names.push_back(textOf(blocks.getItem(index)->findDescendant("m_pCellTextPlayname")));
+    EXPECT_EQ(names, (std::vector<std::string>{"Aldric", "Mirela", "Tobin"})) << "the player's own block first";
+    EXPECT_LT(blocks.getItem(2)->getContentSize().height, blocks.getItem(1)->getContentSize().height)
+        << "a player without heroes has no rows";
+    EXPECT_EQ(textOf(blocks.getItem(2)->findDescendant("m_pCellTextPlaynum")), "0");
 }

@@ -50,22 +50,22 @@ void CSpyUI::bindController(const Finder& find, const BindByName& onClick, const
 
 void CSpyUI::setInfo(const SpyUIInfo& info)
 {
-    safeVisible(m_pImage_3, !info.dominion);
-    safeVisible(m_pImage_4, info.dominion);
-    if (!info.headImage.empty()) {
+    safeVisible(m_pImage_3, info.pictureKind == SpyUIInfo::Castle);
+    safeVisible(m_pImage_4, info.pictureKind == SpyUIInfo::Dominion);
+    if (!info.picture.empty()) {
         if (m_pImage_3 && m_pImage_3->isVisible())
-            setImageTexture(m_pImage_3, info.headImage);
+            setImageTexture(m_pImage_3, info.picture);
         else if (m_pImage_4 && m_pImage_4->isVisible())
-            setImageTexture(m_pImage_4, info.headImage);
+            setImageTexture(m_pImage_4, info.picture);
     }
     if (!info.name.empty())
         setText(m_pTextSpyname, m_nameTextId, info.name);
-    const int x = static_cast<uint16_t>(info.tile);
-    const int y = static_cast<uint16_t>(info.tile >> 16);
+    const int x = static_cast<uint16_t>(info.coord);
+    const int y = static_cast<uint16_t>(info.coord >> 16);
     setText(m_pText_39, m_tileTextId, x, y);
     m_cost = info.cost;
     updateResource();
-    setText(m_pTextSpytime, m_timeTextId, FormateDateTime(info.travelTime));
+    setText(m_pTextSpytime, m_timeTextId, FormateDateTime(info.travelSeconds));
     m_targetId = info.targetId;
     m_x = x;
     m_y = y;

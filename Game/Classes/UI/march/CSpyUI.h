@@ -14,20 +14,20 @@ class Text;
 
 /// What the scouting dialog is told of its target.
 struct SpyUIInfo {
+    /// A castle's or a field's picture shows in the first frame, a dominion's in the second.
+    enum PictureKind : int32_t { Castle = 0, Dominion = 1 };
+
     uint64_t targetId = 0;
     /// Empty: the layout's picture stays.
-    std::string headImage;
+    std::string picture;
     /// Empty: the layout's name line stays.
     std::string name;
     /// x in the low half, y in the high one.
-    uint32_t tile = 0;
-    uint32_t reserved = 0;
+    uint32_t coord = 0;
     /// Food.
     int64_t cost = 0;
-    /// A dominion shows its picture in the second frame.
-    bool dominion = false;
-    /// Seconds.
-    uint32_t travelTime = 0;
+    int32_t pictureKind = Castle;
+    uint32_t travelSeconds = 0;
 };
 
 /// Sends scouts to a castle, a field, a tent or a dominion for the food it costs: the target, its tile, the cost

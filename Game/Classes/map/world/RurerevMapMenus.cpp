@@ -333,12 +333,12 @@ void RurerevMap::callSpyUI(uint64_t id, int64_t cost, int x, int y, float distan
 {
     SpyUIInfo info;
     info.targetId = id;
-    info.headImage = picture;
+    info.picture = picture;
     info.name = name;
-    info.tile = getTileKey(x, y);
+    info.coord = getTileKey(x, y);
     info.cost = cost;
-    info.dominion = dominion;
-    info.travelTime = mapmenu::scoutTravelSeconds(distance, CGlobalConfig::singleton()->getSpyInfoCfg()->speed);
+    info.pictureKind = dominion ? SpyUIInfo::Dominion : SpyUIInfo::Castle;
+    info.travelSeconds = mapmenu::scoutTravelSeconds(distance, CGlobalConfig::singleton()->getSpyInfoCfg()->speed);
     CSpyUI::showUI(false, {.info = info});
 }
 
