@@ -1,7 +1,11 @@
 #include "Tests/support/game/StressJourney.h"
 
+#include "UI/march/CServerMigrationUI.h"
 #include "app/logic/CGameLogic.h"
 #include "map/province/ProvinceMap.h"
+#include "map/server/CServerMapBanner.h"
+#include "map/server/CServerMapChangeCountryName.h"
+#include "map/server/CServerMapMainUI.h"
 #include "net/MessageSubject.h"
 
 #include <algorithm>
@@ -28,6 +32,10 @@ std::vector<uint16_t> StressJourney::openListeningScreens()
 {
     const std::vector<uint16_t> before = MessageSubject::singleton()->handledIds();
     ProvinceMap::showUI(true);
+    CServerMapMainUI::showUI();
+    CServerMapBanner::showUI(false, {.serverId = 1});
+    CServerMapChangeCountryName::showUI(false);
+    CServerMigrationUI::showUI(false, {.serverId = 2});
     std::vector<uint16_t> own;
     for (const uint16_t id : MessageSubject::singleton()->handledIds())
         if (std::find(before.begin(), before.end(), id) == before.end())
