@@ -14,9 +14,11 @@
 #include "data/equip/CEquipDataManager.h"
 #include "data/item/ItemManager.h"
 #include "net/messages/equip.h"
+#include "net/messages/item.h"
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 
 using namespace std::chrono_literals;
 
@@ -260,4 +262,45 @@ TEST_F(EquipForge, AForgeOfAnEquipmentIdWithoutARecipeSendsNothing)
     advance(2s);
     awaitReplies();
     EXPECT_EQ(server.count<CMSG_CREATE_EQUIP_REQUEST>(), 0u) << "an empty material list is not sent";
+}
+
+TEST_F(EquipForge, CountsBelowZeroOrAtTheLimitAndAVanishedPieceLeaveEveryDialogSafe)
+{
+    CMSG_ITEM_INFO hostile;
+    for (const int id : kOre)
+        hostile.items.push_back({id, -3});
+    for (const int id : kHide)
+        hostile.items.push_back({id, std::numeric_limits<int32_t>::max()});
+    hostile.items.push_back({kSwordScroll, std::numeric_limits<int32_t>::min()});
+    push(hostile);
+
+    openQuality(fine);
+    EXPECT_NE(HeroEquipQuality::_getDialog()->getRaiseState(), RaiseState::Usable) << "no ore is held";
+    CMSG_DEL_ONE_EQUIP gone;
+    gone.keyId = fine;
+    push(gone);
+    EXPECT_EQ(HeroEquipQuality::_getDialog()->getRaiseState(), RaiseState::Short);
+    server.forgetReceived();
+    tap("m_pBtnConfirm");
+    EXPECT_FALSE(isShown("m_pButtonConfirm")) << "a piece that is gone is not raised";
+    HeroEquipQuality::closeUI();
+    advance(1s);
+
+    openForge(kPlainSword);
+    EXPECT_FALSE(control<engine::Button>("m_pBtnConfirm").isBright());
+    MakeHeroEquip::closeUI();
+    advance(1s);
+
+    EquipMaterialCompos::showUI(false, {.itemId = kOre[2]});
+    settle();
+    EquipMaterialCompos::_getDialog()->onClickCompos();
+    EquipMaterialCompos::_getDialog()->onClickComposAll();
+    EquipMaterialCompos::closeUI();
+    advance(1s);
+    EquipMaterialCompos::showUI(false, {.itemId = kHide[2]});
+    settle();
+    ASSERT_TRUE(EquipMaterialCompos::_getDialog()->getOffer());
+    EXPECT_EQ(EquipMaterialCompos::_getDialog()->getOffer()->most, std::numeric_limits<int32_t>::max() / 4);
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_ITEM_MERGE_SCROLL>(), 0u) << "below zero composes nothing";
 }

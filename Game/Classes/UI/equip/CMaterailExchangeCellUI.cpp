@@ -104,7 +104,13 @@ void CMaterailExchangeCellUI::setAddItemLogic(unsigned column, int step)
         const int held = ItemManager::singleton()->getItemCount(found->second.id);
         found->second.count =
             static_cast<int>(std::min<int64_t>(int64_t{found->second.count} + materialChoiceStep(step), held));
-    } else if (position.filled) {
+        // A count the server has since taken below one leaves nothing to hand in.
+        if (found->second.count < 1) {
+            chosen.erase(found);
+            safeVisible(position.chosen, false);
+            safeVisible(position.remove, false);
+        }
+    } else if (position.filled && m_materials[place - 1].count >= 1) {
         ClientItem picked = m_materials[place - 1];
         picked.count = 1;
         chosen.emplace(place, picked);

@@ -113,7 +113,8 @@ void EquipMaterialDel::choiceItemLogic()
     choice().clear();
     m_materials.clear();
     for (const auto& [id, item] : ItemManager::singleton()->getHaveCountItem()) {
-        if (item->info && item->info->Type == ItemType::EquipMaterial)
+        // Only what is held can be handed in: a count below one is none.
+        if (item->info && item->info->Type == ItemType::EquipMaterial && item->count >= 1)
             m_materials.push_back(*item);
     }
     std::stable_sort(m_materials.begin(), m_materials.end(),
