@@ -1,5 +1,4 @@
 #include "UI/bag/AllBagShopUI.h"
-#include "UI/bag/ItemSelectedUI.h"
 #include "base/Unbuilt.h"
 
 void AllBagShopUI::onClickDragonShop()
@@ -8,22 +7,6 @@ void AllBagShopUI::onClickDragonShop()
 }
 
 void AllBagShopUI::onClickBagShop()
-{
-    UNBUILT();
-}
-
-ItemSelectedUI* ItemSelectedUI::createSelectedUI()
-{
-    UNBUILT();
-    return nullptr;
-}
-
-void ItemSelectedUI::setItemID(int)
-{
-    UNBUILT();
-}
-
-void ItemSelectedUI::onUseButtonClicked()
 {
     UNBUILT();
 }

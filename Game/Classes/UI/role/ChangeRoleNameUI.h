@@ -1,0 +1,6 @@
+#pragma once
+
+#include "unbuilt/UnbuiltDialog.h"
+
+/// Renames the lord.
+class ChangeRoleNameUI : public UnbuiltDialog<ChangeRoleNameUI> {};
