@@ -1,6 +1,11 @@
 #include "Sandbox/server/features/Items.h"
 #include "Tests/support/game/Journey.h"
+#include "Engine/widgets/ListView.h"
+#include "UI/bag/AllBagShopUI.h"
+#include "UI/bag/CBagItemShopTypeCellUI.h"
+#include "UI/bag/CBagItemShopUI.h"
 #include "UI/bag/ItemSelectedUI.h"
+#include "UI/bag/PropItem.h"
 #include "UI/common/batch/UsedItemInBatches.h"
 #include "UI/framework/UIManager.h"
 #include "UI/hero/HeroAddExpUI.h"
@@ -9,6 +14,11 @@
 #include "data/league/LeagueDataManager.h"
 #include "net/messages/hero.h"
 #include "net/messages/item.h"
+#include "net/messages/itemShop.h"
+#include "base/Formatting.h"
+#include "data/player/PlayerUser.h"
+#include "data/shop/CItemShopManager.h"
+#include "UI/common/item/ItemCellUI.h"
 
 namespace {
 
@@ -62,6 +72,38 @@ struct Bag : Journey {
         closeView();
         awaitReplies();
     }
+
+    /// Opens the bag from the main screen's button.
+    void openBag()
+    {
+        tap("m_pLayerBag");
+        ASSERT_TRUE(isOpen<AllBagShopUI>());
+        advance(0.5s);
+        settle();
+    }
+
+    static PropBag& grid() { return AllBagShopUI::_getDialog()->getBag(); }
+
+    /// Taps an item's icon in the bag's grid; fails when no row on screen shows it.
+    void tapItem(int itemId)
+    {
+        ItemCellUI* icon = grid().getItemCellByItemID(itemId);
+        ASSERT_NE(icon, nullptr) << itemId;
+        tap(icon);
+    }
+
+    /// The rows of the open shop list, once every row has been added.
+    static std::vector<CBagItemShopTypeCellUI*> shopRows(std::string_view list = "m_pListView_mall")
+    {
+        std::vector<CBagItemShopTypeCellUI*> rows;
+        for (const auto& item : control<engine::ListView>(list).getItems()) {
+            if (auto* row = dynamic_cast<CBagItemShopTypeCellUI*>(item.get()))
+                rows.push_back(row);
+        }
+        return rows;
+    }
+
+    static int64_t mine(AttributeNumber attribute) { return GetMainPlayer()->getValue(attribute); }
 
     ItemSelectedUI* m_view = nullptr;
 };
@@ -145,4 +187,210 @@ TEST_F(Bag, TheNamesOfScrollsAndTheirPiecesTakeWhatTheyTurnInto)
     showView(kScrollPiece);
     EXPECT_TRUE(shows(SSStringForUI(text("item_name_scroll_piece")).format(scroll).AsStdString()));
     shot("item-view-piece");
+}
+
+TEST_F(Bag, TheBagUsesAnItemByOneFromItsPopupRowAndFoldsItWhenTheItemIsUsedUp)
+{
+    sandbox::giveItem(player(), kLeagueChest, 2);
+    awaitReplies();
+    openBag();
+    EXPECT_EQ(AllBagShopUI::_getDialog()->getMainTab(), BagShopType::Bag);
+    shot("bag");
+    tap("m_pPanel_Btn2");
+    EXPECT_EQ(grid().getFilter(), ItemUseType::Resource);
+    tapItem(kLeagueChest);
+    EXPECT_EQ(grid().getSelectedItem(), kLeagueChest);
+    ASSERT_TRUE(isShown("m_pBtnItemuse"));
+    EXPECT_TRUE(shows(text("item_name_1012")));
+    shot("bag-popup");
+
+    tap("m_pBtnItemuse");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_ITEM_USE>().itemId, kLeagueChest);
+    EXPECT_EQ(server.last<CMSG_ITEM_USE>().count, 1);
+    EXPECT_EQ(owned(kLeagueChest), 1);
+    EXPECT_EQ(grid().getSelectedItem(), kLeagueChest);
+
+    tap("m_pBtnItemuse");
+    awaitReplies();
+    EXPECT_EQ(owned(kLeagueChest), 0);
+    EXPECT_EQ(grid().getSelectedItem(), 0);
+    EXPECT_FALSE(grid().getRows().open);
+    EXPECT_EQ(grid().getItemCellByItemID(kLeagueChest), nullptr);
+}
+
+TEST_F(Bag, TheBagUsesABoxByTheCountChosenAndKeepsThePopupUnderItsItem)
+{
+    openBag();
+    tap("m_pPanel_Btn2");
+    const int boxes = owned(kWoodBox);
+    tapItem(kWoodBox);
+    tap("m_pBtnItemuse");
+    ASSERT_TRUE(isOpen<UsedItemInBatches>());
+    settle();
+    tap("m_pBtnAdd");
+    tap("m_pBtnAdd");
+    tap("m_pBtnItemcheck");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_ITEM_USE>().count, 3);
+    EXPECT_EQ(owned(kWoodBox), boxes - 3);
+    ASSERT_EQ(grid().getSelectedItem(), kWoodBox);
+    // The popup stays open, on the row under the box's row.
+    const BagGridRows& rows = grid().getRows();
+    const std::vector<int>& ids = *ItemManager::singleton()->getItemIDListItemUseType(ItemUseType::Resource);
+    const int index = static_cast<int>(std::find(ids.begin(), ids.end(), kWoodBox) - ids.begin());
+    EXPECT_EQ(rows.openRow, index / rows.perRow + 1);
+}
+
+TEST_F(Bag, AnItemAddedOffScreenReloadsTheGridAndThePopupFollowsItsItem)
+{
+    openBag();
+    tap("m_pPanel_Btn2");
+    const int before = grid().getRows().tableRows();
+    tapItem(kWoodBox);
+    const int openRow = grid().getRows().openRow;
+    // An item that sorts before the box and whose row is nowhere on screen yet.
+    std::vector<int> missing;
+    for (int id : {1003, 1006, 1008, 1009})
+        if (owned(id) == 0)
+            missing.push_back(id);
+    ASSERT_FALSE(missing.empty());
+    for (int id : missing)
+        sandbox::giveItem(player(), id, 1);
+    awaitReplies();
+    const BagGridRows& rows = grid().getRows();
+    EXPECT_EQ(rows.count, static_cast<int>(ItemManager::singleton()->getItemIDListItemUseType(ItemUseType::Resource)->size()));
+    EXPECT_GE(rows.tableRows(), before + 1);
+    const std::vector<int>& ids = *ItemManager::singleton()->getItemIDListItemUseType(ItemUseType::Resource);
+    const int index = static_cast<int>(std::find(ids.begin(), ids.end(), kWoodBox) - ids.begin());
+    EXPECT_EQ(rows.openRow, index / rows.perRow + 1);
+    (void)openRow;
+    // Every row that the table asks for is a real cell, even past the ids.
+    EXPECT_NE(grid().tableCellAtIndex(grid().getTable(), rows.tableRows() + 3), nullptr);
+}
+
+TEST_F(Bag, ShopTabsFillOneRowAFrameAndOnlyTheOpenShopFillsTheList)
+{
+    openBag();
+    tap("m_pButton_2");
+    // Leave the item shop while its rows are still being added.
+    step();
+    tap("m_pButton_3");
+    advance(1s);
+    const std::vector<CBagItemShopTypeCellUI*> dragon = shopRows();
+    ASSERT_EQ(dragon.size(), bagShopRows(ITEM_SHOP_TYPE::DragonTab1));
+    for (const CBagItemShopTypeCellUI* row : dragon) {
+        EXPECT_EQ(row->getShopType(), ITEM_SHOP_TYPE::DragonTab1);
+        EXPECT_EQ(row->getCurrency(), AttributeNumber::DragonTokens);
+    }
+    EXPECT_TRUE(isShown("m_pDragonGold"));
+    EXPECT_FALSE(isShown("m_pLeagueGold"));
+    EXPECT_EQ(textOf("m_pTextGold"), FormatThousandsSeparator(mine(AttributeNumber::DragonTokens)));
+    shot("shop-dragon");
+
+    tap("m_pButton_4");
+    advance(1s);
+    for (const CBagItemShopTypeCellUI* row : shopRows())
+        EXPECT_EQ(row->getShopType(), ITEM_SHOP_TYPE::LeagueTab1);
+    shot("shop-league");
+    tap("m_pPanel_Btn4");
+    advance(1s);
+    EXPECT_EQ(shopRows().size(), bagShopRows(ITEM_SHOP_TYPE::LeagueTab4));
+}
+
+TEST_F(Bag, TheItemShopBuysWithGoldAfterTheCountAndTheQuestion)
+{
+    openBag();
+    tap("m_pButton_2");
+    advance(1s);
+    settle();
+    const std::vector<CBagItemShopTypeCellUI*> rows = shopRows();
+    ASSERT_FALSE(rows.empty());
+    shot("shop-items");
+    const int64_t gold = mine(AttributeNumber::Gold);
+    const ItemShopInfo entry = CItemShopManager::singleton()->getItemShopInfoShowItem(ITEM_SHOP_TYPE::Resource).front();
+    const int bought = owned(entry.Value.first);
+    tap(rows.front()->findDescendant("m_pButtonItemcost_1"));
+    ASSERT_TRUE(isOpen<UsedItemInBatches>());
+    settle();
+    tap("m_pBtnAdd");
+    tap("m_pBtnItemcheck");
+    advance(0.5s);
+    settle();
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_ITEM_SHOP_BUY_REQUEST>().shopId, entry.ID);
+    EXPECT_EQ(server.last<CMSG_ITEM_SHOP_BUY_REQUEST>().count, 2);
+    EXPECT_FALSE(server.last<CMSG_ITEM_SHOP_BUY_REQUEST>().useAtOnce);
+    EXPECT_EQ(mine(AttributeNumber::Gold), gold - 2 * entry.Price.second);
+    EXPECT_EQ(owned(entry.Value.first), bought + 2 * entry.Value.second);
+}
+
+TEST_F(Bag, TheLeagueShopBuysAnItemThatThePlayerHoldsNoneOf)
+{
+    openBag();
+    tap("m_pButton_4");
+    advance(1s);
+    settle();
+    const std::vector<ItemShopInfo> entries =
+        CItemShopManager::singleton()->getItemShopInfoShowItem(ITEM_SHOP_TYPE::LeagueTab1);
+    ASSERT_FALSE(entries.empty());
+    const ItemShopInfo entry = entries.front();
+    const size_t index = 0;
+    // The player holds none of what the entry sells.
+    ASSERT_TRUE(sandbox::takeItem(player(), entry.Value.first, owned(entry.Value.first)) || owned(entry.Value.first) == 0);
+    awaitReplies();
+    ASSERT_EQ(owned(entry.Value.first), 0);
+    ASSERT_GE(mine(AttributeNumber::LeagueHonour), entry.Price.second);
+    tap(shopRows()[index / 2]->findDescendant(index % 2 == 0 ? "m_pButtonItemcost_1" : "m_pButtonItemcost_2"));
+    ASSERT_TRUE(isOpen<UsedItemInBatches>());
+    settle();
+    tap("m_pBtnItemcheck");
+    advance(0.5s);
+    settle();
+    shot("shop-league-confirm");
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_ITEM_SHOP_BUY_REQUEST>(), 1U);
+    EXPECT_EQ(server.last<CMSG_ITEM_SHOP_BUY_REQUEST>().shopId, entry.ID);
+}
+
+TEST_F(Bag, TheStandAloneItemShopListsEachTabAndTheHotEntries)
+{
+    CBagItemShopUI::showUI();
+    ASSERT_TRUE(isOpen<CBagItemShopUI>());
+    advance(0.5s);
+    settle();
+    EXPECT_EQ(shopRows("m_pListViewItemshopcell").size(), bagShopRows(ITEM_SHOP_TYPE::Resource));
+    shot("item-shop");
+    tap("m_pButtonHot");
+    const size_t hot = CItemShopManager::singleton()->getItemShopInfoByHotItem().size();
+    EXPECT_EQ(shopRows("m_pListViewItemshopcell").size(), (hot + 1) / 2);
+    tap("m_pButtonOther");
+    EXPECT_EQ(shopRows("m_pListViewItemshopcell").size(), bagShopRows(ITEM_SHOP_TYPE::Other));
+}
+
+TEST(BagShopRules, PricesAndCostsAreComparedAndMultipliedInSixtyFourBits)
+{
+    EXPECT_STREQ(shopPriceTextId(99, 100), "shop_resources_gold_red");
+    EXPECT_STREQ(shopPriceTextId(100, 100), "shop_resources_gold");
+    // A balance above what 32 bits hold is not cut to a small or negative number.
+    EXPECT_STREQ(shopPriceTextId(int64_t{1} << 32, 100), "shop_resources_gold");
+    EXPECT_EQ(shopCost(999, 5'000'000), 4'995'000'000);
+    EXPECT_EQ(shopCost(3, 1'250), 3'750);
+}
+
+TEST(BagShopRules, GridRowsCountTheOpenPopupRow)
+{
+    BagGridRows rows{.perRow = 4, .count = 10};
+    EXPECT_EQ(rows.tableRows(), 3);
+    EXPECT_EQ(rows.firstIndex(2), 8);
+    rows.open = true;
+    rows.openRow = 1;
+    EXPECT_EQ(rows.tableRows(), 4);
+    EXPECT_TRUE(rows.isPopup(1));
+    // The old row 1 is now row 2 and shows the same ids.
+    EXPECT_EQ(rows.firstIndex(2), 4);
+    EXPECT_EQ(rows.rowOfIndex(9), 3);
+    EXPECT_EQ(rows.rowOfIndex(2), 0);
 }

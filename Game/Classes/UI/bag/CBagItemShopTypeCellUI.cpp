@@ -1,0 +1,292 @@
+#include "UI/bag/CBagItemShopTypeCellUI.h"
+
+#include "Engine/widgets/Text.h"
+#include "UI/common/SavedText.h"
+#include "UI/common/batch/UsedItemInBatches.h"
+#include "UI/common/item/CItemViewUI.h"
+#include "UI/common/item/IbaseBagList.h"
+#include "UI/framework/WidgetUtils.h"
+#include "UI/framework/messagebox/CMessageBoxMgr.h"
+#include "UI/framework/messagebox/GoldSpend.h"
+#include "UI/framework/tips/CSystemTip.h"
+#include "UI/shop/resource/CBuyResourceUI.h"
+#include "base/Formatting.h"
+#include "config/item/ItemConfig.h"
+#include "config/text/TextConfigManager.h"
+#include "data/item/ItemManager.h"
+#include "data/player/CUserManager.h"
+#include "data/player/PlayerUser.h"
+#include "data/shop/CItemShopManager.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kAskText = "bag_shop_check_are_you_sure";
+
+std::vector<ItemShopInfo> entriesOf(ITEM_SHOP_TYPE type)
+{
+    const CItemShopManager& shops = *CItemShopManager::singleton();
+    return type == ITEM_SHOP_TYPE::Hot ? shops.getItemShopInfoByHotItem() : shops.getItemShopInfoShowItem(type);
+}
+
+SSString grouped(int64_t number)
+{
+    return SSString(FormatThousandsSeparator(number));
+}
+
+/// The count dialog of a purchase: at most 999 at a time, and no owned-count rule.
+void askCount(int itemId, int64_t maximum, std::function<void(int, int)> onUse, std::string nameTextId = kAskText,
+              const TextInfo* nameText = nullptr, const TextInfo* confirmText = nullptr)
+{
+    UsedItemInBatches::showUI(false, {.itemId = itemId,
+                                      .nameTextId = std::move(nameTextId),
+                                      .nameText = nameText,
+                                      .confirmText = confirmText,
+                                      .onUse = std::move(onUse),
+                                      .count = 1,
+                                      .maxCount = maximum,
+                                      .capAt999 = true,
+                                      .showBoxValue = false});
+}
+
+} // namespace
+
+const char* shopPriceTextId(int64_t owned, int64_t price)
+{
+    return owned < price ? "shop_resources_gold_red" : "shop_resources_gold";
+}
+
+int64_t shopCost(int count, int64_t price)
+{
+    return int64_t{count} * price;
+}
+
+CBagItemShopTypeCellUI::CBagItemShopTypeCellUI()
+{
+    CUserManager::singleton()->RegListener(this);
+}
+
+CBagItemShopTypeCellUI::~CBagItemShopTypeCellUI()
+{
+    CUserManager::singleton()->UnRegListener(this);
+}
+
+CBagItemShopTypeCellUI* CBagItemShopTypeCellUI::createCell()
+{
+    return createFromFile<CBagItemShopTypeCellUI>(SC_UI_FILE_PATH);
+}
+
+void CBagItemShopTypeCellUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
+{
+    struct Names {
+        const char* panel;
+        const char* holder;
+        const char* tag;
+        const char* name;
+        const char* price;
+        const char* buy;
+        const char* dragon;
+        const char* league;
+        const char* fresh;
+        const char* hot;
+    };
+    static constexpr Names kNames[] = {
+        {"Panel_1", "m_pLayerBaglistback_1", "m_pEffectText_1", "m_pTextItemname_1", "m_pTextItemcost_0",
+         "m_pButtonItemcost_1", "m_pDragonGoldFirst", "m_pLeagueGoldFirst", "m_pPanel_New", "m_pPanel_Hot"},
+        {"Panel_2", "m_pLayerBaglistback_2", "m_pEffectText_2", "m_pTextItemname_2", "m_pTextItemcost_2",
+         "m_pButtonItemcost_2", "m_pDragonGoldSecond", "m_pLeagueGoldSecond", "m_pPanel_New_2", "m_pPanel_Hot_2"},
+    };
+    for (size_t i = 0; i < 2; ++i) {
+        const Names& names = kNames[i];
+        Entry& entry = m_controls[i];
+        find(entry.panel, names.panel);
+        find(entry.holder, names.holder);
+        find(entry.tag, names.tag);
+        entry.nameFormat = findSavedText(find, entry.name, names.name);
+        find(entry.price, names.price);
+        find(entry.dragonMark, names.dragon);
+        find(entry.leagueMark, names.league);
+        safeVisible(find.get(names.fresh), false);
+        safeVisible(find.get(names.hot), false);
+        onClick(names.holder, [this, i] { onClickItem(i); });
+        onClick(names.buy, [this, i] { onClickBuy(i); });
+    }
+}
+
+void CBagItemShopTypeCellUI::initData(ITEM_SHOP_TYPE shopType, unsigned row, AttributeNumber currency)
+{
+    m_shopType = shopType;
+    m_row = row;
+    m_currency = currency;
+    for (Entry& entry : m_controls) {
+        safeVisible(entry.dragonMark, currency == AttributeNumber::DragonTokens);
+        safeVisible(entry.leagueMark, currency == AttributeNumber::LeagueHonour);
+    }
+    if (!GetMainPlayer())
+        return;
+    const std::vector<ItemShopInfo> entries = entriesOf(shopType);
+    const size_t first = 2 * static_cast<size_t>(row) - 1;
+    if (row == 0 || first > entries.size()) {
+        safeVisible(m_controls[0].panel, false);
+        return;
+    }
+    if (first + 1 > entries.size()) {
+        safeVisible(m_controls[1].panel, false);
+        m_hasSecond = false;
+    }
+    m_entries[0] = entries[first - 1];
+    if (m_hasSecond)
+        m_entries[1] = entries[first];
+    fillEntry(0);
+    if (m_hasSecond)
+        fillEntry(1);
+    goldChange();
+}
+
+void CBagItemShopTypeCellUI::fillEntry(size_t index)
+{
+    const int itemId = m_entries[index].Value.first;
+    const ItemCfgInfo* item = ItemConfig::singleton()->getItemInofByID(itemId);
+    if (!item)
+        return;
+    Entry& entry = m_controls[index];
+    m_items[index] = itemId;
+    if (entry.tag) {
+        const bool tagged = !item->Txt.empty();
+        safeVisible(entry.tag, tagged);
+        if (tagged)
+            TextConfigManager::singleton()->putSecondTidStringIntoFirstTid("item_ui_04", item->Txt, entry.tag);
+    }
+    IbaseBagList* icon = createBagIcon(itemId);
+    if (!icon || !entry.holder)
+        return;
+    entry.holder->removeAllChildren();
+    icon->setEnabled(false);
+    addFitted(entry.holder, icon);
+    if (entry.name) {
+        setText(entry.name, entry.nameFormat, SSString(icon->getName()));
+        runShowLongTextAction(entry.name);
+    }
+}
+
+void CBagItemShopTypeCellUI::goldChange()
+{
+    const PlayerUser* player = GetMainPlayer();
+    if (!player)
+        return;
+    // Amounts and prices are compared in 64 bits: a large balance must not wrap below a price.
+    const int64_t owned = player->getValue(m_currency);
+    for (size_t i = 0; i < 2; ++i) {
+        const int64_t price = m_entries[i].Price.second;
+        setText(m_controls[i].price, shopPriceTextId(owned, price), grouped(price));
+    }
+}
+
+void CBagItemShopTypeCellUI::onMainPlayerAttrChange(AttributeNumber attribute)
+{
+    if (attribute == AttributeNumber::Gold || attribute == AttributeNumber::DragonTokens ||
+        attribute == AttributeNumber::LeagueHonour)
+        goldChange();
+}
+
+void CBagItemShopTypeCellUI::onClickItem(size_t index)
+{
+    if (m_items[index] != 0)
+        CItemViewUI::showUI(false, {.itemId = m_items[index], .anchor = m_controls[index].holder});
+}
+
+void CBagItemShopTypeCellUI::onClickBuy(size_t index) const
+{
+    if (index == 1 && !m_hasSecond)
+        return;
+    buyItemLogic(m_entries[index].ID, m_entries[index].Value.first);
+}
+
+void CBagItemShopTypeCellUI::buyItemLogic(int shopId, int itemId) const
+{
+    switch (m_currency) {
+    case AttributeNumber::Gold:
+        itemShopLogic(shopId, itemId);
+        return;
+    case AttributeNumber::DragonTokens:
+        dragonShopLogic(shopId, itemId);
+        return;
+    case AttributeNumber::LeagueHonour:
+        leagueShopLogic(shopId, itemId);
+        return;
+    default:
+        return;
+    }
+}
+
+void CBagItemShopTypeCellUI::itemShopLogic(int shopId, int itemId)
+{
+    const ItemShopInfo* entry = CItemShopManager::singleton()->getItemShopInfoByShopId(shopId);
+    const PlayerUser* player = GetMainPlayer();
+    if (!entry || !player)
+        return;
+    const int64_t price = std::max<int64_t>(entry->Price.second, 1);
+    const int64_t affordable = affordableCount(player->getValue(AttributeNumber::Gold), price);
+    if (affordable <= 0) {
+        // Its OK with too little gold offers gold instead.
+        askToSpendGold({.textId = kAskText, .gold = price, .askWhenFree = true}, [] {});
+        return;
+    }
+    askCount(itemId, affordable, [shopId, price](int, int count) {
+        askToSpendGold({.textId = kAskText, .gold = shopCost(count, price), .askWhenFree = true}, [shopId, count] {
+            CItemShopManager::singleton()->reqBuyShopItem(shopId, count, SHOP_TYPE_BUY_CLICK::ItemShop, false);
+        });
+    });
+}
+
+void CBagItemShopTypeCellUI::dragonShopLogic(int shopId, int itemId)
+{
+    const ItemShopInfo* entry = CItemShopManager::singleton()->getItemShopInfoByShopId(shopId);
+    const PlayerUser* player = GetMainPlayer();
+    if (!entry || !player)
+        return;
+    const int64_t affordable =
+        affordableCount(player->getValue(AttributeNumber::DragonTokens), std::max<int64_t>(entry->Price.second, 1));
+    if (affordable <= 0) {
+        CSystemTip::showTid("dragonshop_less_info");
+        return;
+    }
+    askCount(itemId, affordable, [shopId](int, int count) {
+        CItemShopManager::singleton()->reqBuyShopItem(shopId, count, SHOP_TYPE_BUY_CLICK::DragonShop, false);
+    });
+}
+
+void CBagItemShopTypeCellUI::leagueShopLogic(int shopId, int itemId)
+{
+    const ItemShopInfo* entry = CItemShopManager::singleton()->getItemShopInfoByShopId(shopId);
+    const PlayerUser* player = GetMainPlayer();
+    if (!entry || !player)
+        return;
+    const int64_t honour = player->getValue(AttributeNumber::LeagueHonour);
+    const int64_t price = std::max<int64_t>(entry->Price.second, 1);
+    if (honour < price) {
+        CSystemTip::showTid("honor_value_insufficient_tips");
+        return;
+    }
+    const TextConfigManager& texts = *TextConfigManager::singleton();
+    askCount(
+        itemId, honour / price,
+        [shopId, price](int boughtId, int count) {
+            // The name comes from the item table: buying an item the player holds none of is what a shop is for.
+            const ItemCfgInfo* item = ItemConfig::singleton()->getItemInofByID(boughtId);
+            const SSString name = item ? TextConfigManager::singleton()->getText(item->NameID) : SSString();
+            ConfirmParam param;
+            param.reset();
+            TextInfo content;
+            content.text = tableText("guild_msg_shop_buy", grouped(shopCost(count, price)), name, grouped(count));
+            param.content = &content;
+            param.buttonText = &TextConfigManager::singleton()->getConfig("ui_msg_quit_btn");
+            CMessageBoxMgr::singleton()->showConfirm(param, [shopId, count](const eMessageBoxEvent& event) {
+                if (event == eMessageBoxEvent::Confirm)
+                    CItemShopManager::singleton()->reqBuyShopItem(shopId, count, SHOP_TYPE_BUY_CLICK::LeagueShop,
+                                                                  false);
+            });
+        },
+        {}, &texts.getConfig(kAskText), &texts.getConfig("ui_msg_quit_btn"));
+}
