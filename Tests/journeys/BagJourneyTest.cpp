@@ -1,24 +1,24 @@
+#include "Engine/widgets/ListView.h"
 #include "Sandbox/server/features/Items.h"
 #include "Tests/support/game/Journey.h"
-#include "Engine/widgets/ListView.h"
 #include "UI/bag/AllBagShopUI.h"
 #include "UI/bag/CBagItemShopTypeCellUI.h"
 #include "UI/bag/CBagItemShopUI.h"
 #include "UI/bag/ItemSelectedUI.h"
 #include "UI/bag/PropItem.h"
 #include "UI/common/batch/UsedItemInBatches.h"
+#include "UI/common/item/ItemCellUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/hero/HeroAddExpUI.h"
+#include "base/Formatting.h"
 #include "config/text/TextConfigManager.h"
 #include "data/item/ItemManager.h"
 #include "data/league/LeagueDataManager.h"
+#include "data/player/PlayerUser.h"
+#include "data/shop/CItemShopManager.h"
 #include "net/messages/hero.h"
 #include "net/messages/item.h"
 #include "net/messages/itemShop.h"
-#include "base/Formatting.h"
-#include "data/player/PlayerUser.h"
-#include "data/shop/CItemShopManager.h"
-#include "UI/common/item/ItemCellUI.h"
 
 namespace {
 
@@ -259,7 +259,8 @@ TEST_F(Bag, AnItemAddedOffScreenReloadsTheGridAndThePopupFollowsItsItem)
         sandbox::giveItem(player(), id, 1);
     awaitReplies();
     const BagGridRows& rows = grid().getRows();
-    EXPECT_EQ(rows.count, static_cast<int>(ItemManager::singleton()->getItemIDListItemUseType(ItemUseType::Resource)->size()));
+    EXPECT_EQ(rows.count,
+              static_cast<int>(ItemManager::singleton()->getItemIDListItemUseType(ItemUseType::Resource)->size()));
     EXPECT_GE(rows.tableRows(), before + 1);
     const std::vector<int>& ids = *ItemManager::singleton()->getItemIDListItemUseType(ItemUseType::Resource);
     const int index = static_cast<int>(std::find(ids.begin(), ids.end(), kWoodBox) - ids.begin());
@@ -338,7 +339,8 @@ TEST_F(Bag, TheLeagueShopBuysAnItemThatThePlayerHoldsNoneOf)
     const ItemShopInfo entry = entries.front();
     const size_t index = 0;
     // The player holds none of what the entry sells.
-    ASSERT_TRUE(sandbox::takeItem(player(), entry.Value.first, owned(entry.Value.first)) || owned(entry.Value.first) == 0);
+    ASSERT_TRUE(sandbox::takeItem(player(), entry.Value.first, owned(entry.Value.first)) ||
+                owned(entry.Value.first) == 0);
     awaitReplies();
     ASSERT_EQ(owned(entry.Value.first), 0);
     ASSERT_GE(mine(AttributeNumber::LeagueHonour), entry.Price.second);

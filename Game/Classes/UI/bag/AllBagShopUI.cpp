@@ -177,7 +177,8 @@ void AllBagShopUI::fillGiftPack()
         if (category->startTime != 0) {
             setText(m_pTextTime, "package_main_time");
             m_pTextTime->stopAllActions();
-            const auto left = static_cast<int>(std::clamp<int64_t>(packs.getActiveRemainTime(categoryId), 0, INT32_MAX));
+            const auto left =
+                static_cast<int>(std::clamp<int64_t>(packs.getActiveRemainTime(categoryId), 0, INT32_MAX));
             m_pTextTime->runAction(CTimeTextCounterAction::create(left, 0, kCountdownParts));
         } else {
             m_pTextTime->setVisible(false);

@@ -59,7 +59,8 @@ void CBagItemShopUI::onMainPlayerAttrChange(AttributeNumber attribute)
 void CBagItemShopUI::showGold()
 {
     if (const PlayerUser* player = GetMainPlayer())
-        setText(m_pTextGoldnum, m_goldFormat, SSString(FormatThousandsSeparator(player->getValue(AttributeNumber::Gold))));
+        setText(m_pTextGoldnum, m_goldFormat,
+                SSString(FormatThousandsSeparator(player->getValue(AttributeNumber::Gold))));
 }
 
 void CBagItemShopUI::onClickHotSell()

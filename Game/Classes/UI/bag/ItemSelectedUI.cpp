@@ -80,8 +80,8 @@ bool fillEquipmentName(const ItemCfgInfo& row, TextInfo& name)
         return false;
     const TextConfigManager& texts = *TextConfigManager::singleton();
     const HeroCfgInfo* hero = HeroConfig::singleton()->getHeroCfgInfoByID(row.Hero);
-    name.text =
-        SSStringForUI(name.text).format(texts.getText(equipment->NameID), hero ? texts.getText(hero->Name) : SSString());
+    name.text = SSStringForUI(name.text).format(texts.getText(equipment->NameID),
+                                                hero ? texts.getText(hero->Name) : SSString());
     return true;
 }
 

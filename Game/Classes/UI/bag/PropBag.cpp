@@ -56,7 +56,8 @@ void PropBag::initData(const void*)
     m_rows.open = false;
     m_selectedItem = 0;
     ItemManager::singleton()->bindItemUseResultCallback(
-        this, [this](const std::vector<int>& systems, const std::vector<int>& ids) { onItemDataChanged(systems, ids); });
+        this,
+        [this](const std::vector<int>& systems, const std::vector<int>& ids) { onItemDataChanged(systems, ids); });
     loadIds(ItemUseType::All);
     m_rows.openRow = 0;
     m_filter = ItemUseType::All;

@@ -2,8 +2,8 @@
 
 #include "UI/common/item/ItemCellUI.h"
 #include "UI/framework/WidgetUtils.h"
-#include <cstdlib>
 #include "data/item/ItemManager.h"
+#include <cstdlib>
 
 #include <algorithm>
 #include <string>
