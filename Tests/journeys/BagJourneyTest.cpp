@@ -1,17 +1,23 @@
 #include "Engine/widgets/ListView.h"
 #include "Sandbox/server/features/Items.h"
+#include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/bag/AllBagShopUI.h"
 #include "UI/bag/CBagItemShopTypeCellUI.h"
 #include "UI/bag/CBagItemShopUI.h"
+#include "UI/bag/CDragonShopExchangeUI.h"
+#include "UI/bag/CDragonShopUI.h"
 #include "UI/bag/ItemSelectedUI.h"
 #include "UI/bag/PropItem.h"
 #include "UI/common/batch/UsedItemInBatches.h"
 #include "UI/common/item/ItemCellUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/hero/HeroAddExpUI.h"
+#include "UI/shop/resource/CIndependentShopListUI.h"
 #include "base/Formatting.h"
+#include "config/enums/BuildingOpearteType.h"
 #include "config/text/TextConfigManager.h"
+#include "data/city/COpeatorBuilding.h"
 #include "data/item/ItemManager.h"
 #include "data/league/LeagueDataManager.h"
 #include "data/player/PlayerUser.h"
@@ -395,4 +401,136 @@ TEST(BagShopRules, GridRowsCountTheOpenPopupRow)
     EXPECT_EQ(rows.firstIndex(2), 4);
     EXPECT_EQ(rows.rowOfIndex(9), 3);
     EXPECT_EQ(rows.rowOfIndex(2), 0);
+}
+
+TEST_F(Bag, HandingInItemsSellsTheChoiceAndTheTokensFloatUpWhenTheyChange)
+{
+    // The sample city has no token shop, whose ring offers the exchange: run its operation on the town hall.
+    COpeatorBuilding::singleton()->command(OPERATE_DRAGON_EXCHANGE, 1);
+    ASSERT_TRUE(isOpen<CDragonShopExchangeUI>());
+    advance(0.5s);
+    settle();
+    CDragonShopExchangeUI& exchange = *CDragonShopExchangeUI::_getDialog();
+    const std::vector<ClientItem> listed = exchange.getExchangeList();
+    ASSERT_GE(listed.size(), 2U);
+    EXPECT_FALSE(isShown("m_pTextNonetxt"));
+    for (size_t i = 1; i < listed.size(); ++i)
+        EXPECT_LE(listed[i - 1].info->TidyOrder, listed[i].info->TidyOrder);
+    const int64_t tokens = mine(AttributeNumber::DragonTokens);
+    shot("dragon-exchange");
+
+    // Two of the first item, one of the second.
+    std::vector<engine::Node*> touches = findAll("m_pPanelShadow_1");
+    ASSERT_FALSE(touches.empty());
+    tap(touches.front());
+    tap(touches.front());
+    tap(findAll("m_pPanelShadow_2").front());
+    const DragonExchangeChoice& chosen = CDragonShopExchangeUI::choice();
+    ASSERT_EQ(chosen.size(), 2U);
+    const int64_t total = 2 * listed[0].info->sellValue + listed[1].info->sellValue;
+    EXPECT_EQ(dragonExchangeTotal(chosen), total);
+    EXPECT_EQ(textOf("m_pTextGotnum"), FormatThousandsSeparator(total));
+    shot("dragon-exchange-chosen");
+
+    tap("Button_18");
+    awaitReplies();
+    const CMSG_ITEM_SELL& sale = server.last<CMSG_ITEM_SELL>();
+    ASSERT_EQ(sale.items.size(), 2U);
+    EXPECT_EQ(sale.items[0], (ItemCount{listed[0].id, 2}));
+    EXPECT_EQ(sale.items[1], (ItemCount{listed[1].id, 1}));
+    EXPECT_EQ(mine(AttributeNumber::DragonTokens), tokens + total);
+    // The server told the items before the tokens: the list is built from the new counts, and the choice is gone.
+    EXPECT_TRUE(CDragonShopExchangeUI::choice().empty());
+    EXPECT_EQ(textOf("m_pTextTokennum"), FormatThousandsSeparator(tokens + total));
+    EXPECT_TRUE(shows("+" + FormatThousandsSeparator(total)));
+}
+
+TEST_F(Bag, TheFirstTokenChangeFloatsOnlyTheChangeNotTheWholeBalance)
+{
+    CDragonShopExchangeUI::showUI();
+    advance(0.5s);
+    const int64_t tokens = mine(AttributeNumber::DragonTokens);
+    ASSERT_GT(tokens, 5);
+    sandbox::addAttribute(player(), AttributeNumber::DragonTokens, 5);
+    awaitReplies();
+    EXPECT_TRUE(shows("+5"));
+    EXPECT_FALSE(shows("+" + FormatThousandsSeparator(tokens + 5)));
+}
+
+TEST(BagShopRules, ExchangeRowsStepsAndTotals)
+{
+    struct Case {
+        unsigned count, rows, last;
+    };
+    for (const Case& c : {Case{0, 0, 4}, Case{1, 1, 1}, Case{4, 1, 4}, Case{8, 2, 4}, Case{9, 3, 1}}) {
+        unsigned rows = 99;
+        unsigned last = 99;
+        getItemIndexInfo(c.count, rows, last);
+        EXPECT_EQ(rows, c.rows) << c.count;
+        EXPECT_EQ(last, c.last) << c.count;
+    }
+    EXPECT_EQ(dragonExchangeStep(0), 1);
+    EXPECT_EQ(dragonExchangeStep(5), 32);
+    EXPECT_EQ(dragonExchangeStep(10), 1024);
+    EXPECT_EQ(dragonExchangeStep(100), 1);
+    ItemCfgInfo rich;
+    rich.sellValue = 2'000'000;
+    DragonExchangeChoice choice;
+    choice[1] = ClientItem{.id = 1, .count = 5000, .info = &rich};
+    // Above what 32 bits hold.
+    EXPECT_EQ(dragonExchangeTotal(choice), 10'000'000'000);
+}
+
+TEST_F(Bag, TheEnergyListUsesAnOwnedItemAtOnceAndRebuildsItsRows)
+{
+    CIndependentShopListUI::showUI(false, {.shopKind = static_cast<int>(ITEM_SHOP_TYPE::Energy)});
+    ASSERT_TRUE(isOpen<CIndependentShopListUI>());
+    advance(0.5s);
+    settle();
+    EXPECT_TRUE(shows(text("shop_spirit_title")));
+    EXPECT_EQ(textOf("m_pTextGoldnum"), FormatThousandsSeparator(mine(AttributeNumber::Gold)));
+    shot("energy-list");
+    const int potions = owned(1101);
+    ASSERT_GT(potions, 0);
+    tap("m_pButtonSure");
+    awaitReplies();
+    EXPECT_FALSE(isOpen<UsedItemInBatches>());
+    EXPECT_EQ(server.last<CMSG_ITEM_USE>().itemId, 1101);
+    EXPECT_EQ(server.last<CMSG_ITEM_USE>().count, 1);
+    EXPECT_EQ(owned(1101), potions - 1);
+    engine::Widget* found = nullptr;
+    EXPECT_TRUE(CIndependentShopListUI::_getDialog()->getWidgetAsync("id/1101/m_pButtonSure",
+                                                                     [&](engine::Widget* w) { found = w; }));
+    EXPECT_NE(found, nullptr);
+    EXPECT_FALSE(CIndependentShopListUI::_getDialog()->getWidgetAsync("idx/5/m_pButtonSure", [](engine::Widget*) {}));
+}
+
+TEST_F(Bag, TheDragonShopListsItsTabsAndBuysWithTokensWithoutAQuestion)
+{
+    CDragonShopUI::showUI();
+    ASSERT_TRUE(isOpen<CDragonShopUI>());
+    advance(0.5s);
+    settle();
+    EXPECT_EQ(textOf("m_pTextTokennum"), std::to_string(mine(AttributeNumber::DragonTokens)));
+    EXPECT_EQ(control<engine::ListView>("m_pListViewAll").getItems().size(),
+              calculateDragonCellAmount(ITEM_SHOP_TYPE::DragonTab1));
+    shot("dragon-shop");
+    tap("m_pButton_4");
+    EXPECT_EQ(control<engine::ListView>("m_pListViewAll").getItems().size(),
+              calculateDragonCellAmount(ITEM_SHOP_TYPE::DragonTab4));
+    tap("m_pButton_1");
+    const ItemShopInfo entry =
+        CItemShopManager::singleton()->getItemShopInfoShowItem(ITEM_SHOP_TYPE::DragonTab1).front();
+    const int64_t tokens = mine(AttributeNumber::DragonTokens);
+    tap(findAll("m_pButtonItemcost_1").front());
+    ASSERT_TRUE(isOpen<UsedItemInBatches>());
+    EXPECT_EQ(UsedItemInBatches::_getDialog()->getMaxCount(), std::min<int64_t>(tokens / entry.Price.second, 999));
+    settle();
+    tap("m_pBtnItemcheck");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_ITEM_SHOP_BUY_REQUEST>().shopId, entry.ID);
+    EXPECT_EQ(server.last<CMSG_ITEM_SHOP_BUY_REQUEST>().count, 1);
+    EXPECT_EQ(mine(AttributeNumber::DragonTokens), tokens - entry.Price.second);
+    // The balance is rewritten on the buy reply, which the server sends after the new tokens.
+    EXPECT_EQ(textOf("m_pTextTokennum"), std::to_string(tokens - entry.Price.second));
 }
