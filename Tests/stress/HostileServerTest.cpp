@@ -2,13 +2,19 @@
 #include "Engine/core/MissingResources.h"
 #include "Tests/support/Bytes.h"
 #include "Tests/support/game/StressJourney.h"
+#include "UI/bag/AllBagShopUI.h"
+#include "UI/bag/CDragonShopExchangeUI.h"
+#include "UI/bag/CDragonShopUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/march/CServerMigrationUI.h"
+#include "UI/shop/resource/CIndependentShopListUI.h"
 #include "map/server/CServerMapBanner.h"
 #include "map/server/CServerMapChangeCountryName.h"
 #include "map/server/CServerMapMainUI.h"
 #include "map/server/CServerMapUI.h"
 #include "net/MessageSubject.h"
+#include "net/messages/item.h"
+#include "net/messages/itemShop.h"
 #include "net/messages/player.h"
 #include "net/messages/serverMap.h"
 
@@ -160,6 +166,26 @@ TEST_F(HostileServerToOpenDialogs, NoFrameCrashesTheServerMapOrItsDialogs)
         advance(0.5s);
         CServerMapMainUI::closeUI();
         advance(0.5s);
+        recover();
+    }
+    restart();
+    engine::MissingResources::take();
+}
+
+// The bag and the shops hear items, attributes and purchases through their managers: attack those with them open.
+TEST_F(HostileServer, NoFrameCrashesTheBagOrTheShops)
+{
+    engine::setLogSink([](std::string_view) {});
+    enterCity();
+    for (const uint16_t id : {CMSG_ITEM_INFO::kId, CMSG_SYN_ATTRIBUTE_CHANGE::kId, CMSG_ITEM_SHOP_BUY_RETURN::kId}) {
+        AllBagShopUI::showUI();
+        if (AllBagShopUI* bag = AllBagShopUI::_getDialog())
+            bag->getBag().onItemCellClicked(0, 1001);
+        CDragonShopExchangeUI::showUI();
+        CDragonShopUI::showUI();
+        CIndependentShopListUI::showUI(false, {.shopKind = 19});
+        advance(0.5s);
+        attack(id);
         recover();
     }
     restart();
