@@ -32,7 +32,7 @@ void CBagItemShopUI::bindController(const Finder& find, const BindByName& onClic
     for (const auto& [name, handler] : kTabs) {
         if (auto* button = find.get<engine::Button>(name))
             button->setPressedActionEnabled(false);
-        onClick(name, [this, handler] { (this->*handler)(); });
+        onClick(name, [this, tab = handler] { (this->*tab)(); });
     }
     fillText(find.get<engine::Text>("m_pTextBagtitle_1"));
     fillText(find.get<engine::Text>("m_pTextTip"));
