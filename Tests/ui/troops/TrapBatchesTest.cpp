@@ -11,22 +11,21 @@ namespace {
 struct TrapBatchesDialog : UiTest {
     TrapBatches& open(int64_t maximum, bool limit999 = false, int defaultNum = 1)
     {
-        TrapBatches::showUI(false);
-        TrapBatches* dialog = TrapBatches::_getDialog();
-        if (!dialog)
-            throw std::runtime_error("the count dialog did not open");
         const TextConfigManager& texts = *TextConfigManager::singleton();
         TextInfo title = texts.getConfig("build_ui_pitfall_move_name");
         title.text = "Destroy Spike Pit";
-        dialog->setItemID({.itemId = 0,
-                           .titleTid = {},
-                           .titleInfo = &title,
-                           .buttonInfo = &texts.getConfig("build_ui_pitfall_move_btn"),
-                           .onUse = [this](int, int count) { confirmed = count; },
-                           .defaultNum = defaultNum,
-                           .maxNum = maximum,
-                           .limit999 = limit999,
-                           .boxFlag = true});
+        TrapBatches::showUI(false, {.itemId = 0,
+                                    .titleTid = {},
+                                    .titleInfo = &title,
+                                    .buttonInfo = &texts.getConfig("build_ui_pitfall_move_btn"),
+                                    .onUse = [this](int, int count) { confirmed = count; },
+                                    .defaultNum = defaultNum,
+                                    .maxNum = maximum,
+                                    .limit999 = limit999,
+                                    .boxFlag = true});
+        TrapBatches* dialog = TrapBatches::_getDialog();
+        if (!dialog)
+            throw std::runtime_error("the count dialog did not open");
         settle();
         return *dialog;
     }

@@ -192,6 +192,24 @@ void AllBagShopUI::fillGiftPack()
     }
 }
 
+void AllBagShopUI::initData(const ShowData& data)
+{
+    switch (data.tab) {
+    case BagShopType::Bag:
+        onClickBag();
+        break;
+    case BagShopType::ItemShop:
+        onClickBagShop();
+        break;
+    case BagShopType::DragonShop:
+        onClickDragonShop();
+        break;
+    case BagShopType::LeagueShop:
+        onClickLeagueShop();
+        break;
+    }
+}
+
 void AllBagShopUI::onClickBag()
 {
     selectMainTab(BagShopType::Bag);

@@ -15,7 +15,7 @@ enum class BagShopType : int32_t { Bag = 1, ItemShop = 2, DragonShop = 3, League
 /// currency of the open tab, and a panel advertises the gift pack on offer.
 ///
 ///     AllBagShopUI::showUI();                                  // the bag, first sub-tab
-///     if (AllBagShopUI* shop = AllBagShopUI::_getDialog()) shop->onClickDragonShop();
+///     AllBagShopUI::showUI(false, {.tab = BagShopType::DragonShop});
 class AllBagShopUI : public IUniqueDialog<AllBagShopUI> {
 public:
     static constexpr const char* SB_CSB_BAG_SHOP_FILE = "ui/bag.csb";
@@ -23,7 +23,15 @@ public:
     AllBagShopUI();
     ~AllBagShopUI() override;
 
+    struct ShowData {
+        BagShopType tab = BagShopType::Bag;
+    };
+
     const char* getUIFilePath() const override { return SB_CSB_BAG_SHOP_FILE; }
+
+    using IUniqueDialog::initData;
+    /// Turns to the asked tab; the bag is where every show starts.
+    void initData(const ShowData& data);
 
     void onClickBag();
     void onClickBagShop();

@@ -77,9 +77,7 @@ void HeroEquipMaterialPath::onClickGo()
         }
         break;
     case DragonShop:
-        AllBagShopUI::showUI(false);
-        if (AllBagShopUI* const shop = AllBagShopUI::_getDialog())
-            shop->onClickDragonShop();
+        AllBagShopUI::showUI(false, {.tab = BagShopType::DragonShop});
         break;
     case GiftPack: {
         const CGiftPackManager::ShopOrder& categories = CGiftPackManager::singleton()->getAllInfo();

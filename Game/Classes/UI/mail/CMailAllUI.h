@@ -2,7 +2,7 @@
 
 #include "unbuilt/UnbuiltDialog.h"
 
-/// The mailbox.
+/// The mailbox. Every show shows its content (`initData` calls `showInfo`), so openers pass nothing.
 class CMailAllUI : public UnbuiltDialog<CMailAllUI> {
 public:
     void closeDlg();

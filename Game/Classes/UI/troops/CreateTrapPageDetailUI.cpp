@@ -413,22 +413,18 @@ void CreateTrapPageDetailUI::onClickDestory()
     TextInfo title = texts.getConfig("build_ui_pitfall_move_name");
     title.text = SSStringForUI(title.text).format(textOf(trap->pitfall_name));
     const TextInfo& button = texts.getConfig("build_ui_pitfall_move_btn");
-    TrapBatches::showUI(false);
-    TrapBatches* batches = TrapBatches::_getDialog();
-    if (!batches)
-        return;
-    batches->setItemID({.itemId = 0,
-                        .titleTid = {},
-                        .titleInfo = &title,
-                        .buttonInfo = &button,
-                        .onUse =
-                            [trapId](int, int count) {
-                                if (CreateTrapPageDetailUI* open = _getDialog())
-                                    open->setDestoryButton(false);
-                                CTrapManager::singleton()->destoryTrap(trapId, count);
-                            },
-                        .defaultNum = 1,
-                        .maxNum = CTrapManager::singleton()->getTrapNum(trapId),
-                        .limit999 = false,
-                        .boxFlag = true});
+    TrapBatches::showUI(false, {.itemId = 0,
+                                .titleTid = {},
+                                .titleInfo = &title,
+                                .buttonInfo = &button,
+                                .onUse =
+                                    [trapId](int, int count) {
+                                        if (CreateTrapPageDetailUI* open = _getDialog())
+                                            open->setDestoryButton(false);
+                                        CTrapManager::singleton()->destoryTrap(trapId, count);
+                                    },
+                                .defaultNum = 1,
+                                .maxNum = CTrapManager::singleton()->getTrapNum(trapId),
+                                .limit999 = false,
+                                .boxFlag = true});
 }

@@ -14,7 +14,7 @@ struct TextInfo;
 /// the opener on confirm. The trap pages destroy traps through it.
 class TrapBatches : public IUniqueDialog<TrapBatches> {
 public:
-    /// The opener's record; the dialog copies what it keeps, so the texts need live only through setItemID.
+    /// The opener's record; the dialog copies what it keeps, so the texts need live only through the show.
     struct TrapBatchesUseParams {
         int itemId = 0;
         /// Its first placeholder takes the item's name; empty for the layout's own title.
@@ -30,10 +30,12 @@ public:
         bool boxFlag = false;
     };
 
+    using ShowData = TrapBatchesUseParams;
+
     const char* getUIFilePath() const override { return "ui/trap_list_4.csb"; }
 
-    /// Fills the open dialog; a second call starts it over with the new record.
-    void setItemID(const TrapBatchesUseParams& params);
+    /// Every show starts the dialog over with the opener's record.
+    void initData(const ShowData& data) { setItemID(data); }
 
     int getCount() const { return m_count; }
     int64_t getMaxCount() const { return m_maxCount; }
@@ -42,6 +44,7 @@ protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
 
 private:
+    void setItemID(const TrapBatchesUseParams& params);
     void onAddButtonClicked();
     void onLessenButtonClicked();
     void onSldierCallback();

@@ -161,16 +161,8 @@ void COpeatorBuilding::addFeatureDialogs()
     open(OPERATE_HANDBOOK, [] { HandbookCampsite::showUI(); });
     open(OPERATE_EQUIP_PICTURE, [] { HeroEquipPicture::showUI(); });
     open(OPERATE_EQUIP_STORE, [] { HeroEquipStore::showUI(); });
-    open(OPERATE_DRAGON_SHOP, [] {
-        AllBagShopUI::showUI();
-        if (AllBagShopUI* shop = AllBagShopUI::_getDialog())
-            shop->onClickDragonShop();
-    });
-    open(OPERATE_ITEM_SHOP, [] {
-        AllBagShopUI::showUI();
-        if (AllBagShopUI* shop = AllBagShopUI::_getDialog())
-            shop->onClickBagShop();
-    });
+    open(OPERATE_DRAGON_SHOP, [] { AllBagShopUI::showUI(false, {.tab = BagShopType::DragonShop}); });
+    open(OPERATE_ITEM_SHOP, [] { AllBagShopUI::showUI(false, {.tab = BagShopType::ItemShop}); });
     open(OPERATE_EVENTS, [] { ActivityUI::showUI(false, {CGlobalControl::singleton()->getActiveFlag() ? 1 : 0}); });
 
     m_handlers[OPERATE_UPGRADE] = [](const CMainCityBuilding& building) {

@@ -410,8 +410,6 @@ void CMainUI::onClickPlayerGuest()
 void CMainUI::onClickPlayerMail()
 {
     CMailAllUI::showUI(false);
-    if (CMailAllUI* mail = CMailAllUI::_getDialog())
-        mail->showInfo();
 }
 
 void CMainUI::openLeague()
