@@ -1,4 +1,5 @@
 #include "Sandbox/server/features/Lord.h"
+#include "Sandbox/server/features/Market.h"
 #include "Tests/support/game/Journey.h"
 #include "app/logic/CGameLogic.h"
 #include "data/daily/CDailySignManager.h"
@@ -126,6 +127,8 @@ TEST_F(Managers, HoldTheSampleStateAfterLoginAndNothingOfAnotherAccountAfterASwi
 
 TEST_F(Managers, TradeCountsTheWorldTrendAndBookmarksOutliveARestartIntoTheSameAccountOnly)
 {
+    // The server tells the counts at every login.
+    player().state<sandbox::Market>().supplies[2002] = 4;
     enterCity();
     CTradeManager::singleton();
     CMSG_MARKET_INFO market;

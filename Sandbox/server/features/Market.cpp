@@ -1,3 +1,4 @@
+#include "Sandbox/server/features/Market.h"
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
@@ -7,18 +8,19 @@
 namespace sandbox {
 namespace {
 
-/// How often a player has supplied each ally.
-struct Market {
-    std::map<uint64_t, int32_t> supplies;
-
-    void fields(auto& io) { io(kept(supplies)); }
-};
-
 bool isTradable(int type)
 {
     const auto attribute = static_cast<AttributeNumber>(type);
     return attribute == AttributeNumber::Food || attribute == AttributeNumber::Wood ||
            attribute == AttributeNumber::Iron;
+}
+
+void sendSupplies(Player& player)
+{
+    CMSG_MARKET_INFO info;
+    for (const auto& [target, count] : player.state<Market>().supplies)
+        info.records.push_back({target, count});
+    player.send(info);
 }
 
 void support(Player& player, const CMSG_MARKET_SUPPORT& request)
@@ -35,16 +37,13 @@ void support(Player& player, const CMSG_MARKET_SUPPORT& request)
     for (const auto& [type, amount] : goods)
         addAttribute(ally, static_cast<AttributeNumber>(type), amount);
 
-    Market& market = player.state<Market>();
-    ++market.supplies[request.targetPlayerId];
-    CMSG_MARKET_INFO info;
-    for (const auto& [target, count] : market.supplies)
-        info.records.push_back({target, count});
-    player.send(info);
+    ++player.state<Market>().supplies[request.targetPlayerId];
+    sendSupplies(player);
 }
 
 void install(Server& server)
 {
+    server.onLogin(PushOrder::Other, sendSupplies);
     server.on<CMSG_MARKET_SUPPORT>(support);
 }
 

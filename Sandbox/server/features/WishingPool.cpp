@@ -1,3 +1,4 @@
+#include "Sandbox/server/features/WishingPool.h"
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
@@ -11,12 +12,6 @@ namespace {
 /// Every fifth wish is a critical one of this factor.
 constexpr uint8_t kCriticalFactor = 2;
 constexpr int kCriticalEvery = 5;
-
-struct WishingPool {
-    MSG_WISHINGPOOL_INFO info{.level = 1, .freeWishes = 2, .wishes = {1, 2, 0, 0}, .goldWishes = {0, 1, 0, 0}};
-
-    void fields(auto& io) { io(info); }
-};
 
 bool isWishType(int type)
 {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Sandbox/server/StateBag.h"
+
+#include <cstdint>
+#include <map>
+
+namespace sandbox {
+
+/// How often a player has supplied each ally through the market.
+struct Market {
+    std::map<uint64_t, int32_t> supplies;
+
+    void fields(auto& io) { io(kept(supplies)); }
+};
+
+} // namespace sandbox
