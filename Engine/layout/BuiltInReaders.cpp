@@ -169,6 +169,7 @@ void prepare(LoadingBar& bar, const LayoutRecord& record)
             bar.getTrack()->setBorders(toInsets(*record.slice));
     }
     bar.setDirection(record.reverse ? LoadingBar::Direction::RightToLeft : LoadingBar::Direction::LeftToRight);
+    bar.setShape(record.shape == "arc" ? LoadingBar::Shape::Arc : LoadingBar::Shape::Line);
     bar.setPercent(record.value);
 }
 

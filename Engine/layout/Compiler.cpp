@@ -61,6 +61,7 @@ const std::pair<std::string_view, Field> kFields[] = {
     {"reverse", &LayoutRecord::reverse},
     {"bounce", &LayoutRecord::bounce},
     {"direction", &LayoutRecord::direction},
+    {"shape", &LayoutRecord::shape},
 };
 
 /// Reads a value as whatever type the field has.
@@ -192,6 +193,8 @@ void Compiler::takeProperties(Element& element, LayoutRecord& record) const
     const std::string& direction = record.direction;
     if (!direction.empty() && direction != "vertical" && direction != "horizontal" && direction != "both")
         Value(element, "direction", direction).reject();
+    if (!record.shape.empty() && record.shape != "line" && record.shape != "arc")
+        Value(element, "shape", record.shape).reject();
     rejectOtherAttributes(element);
 }
 

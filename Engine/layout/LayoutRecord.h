@@ -70,6 +70,8 @@ struct LayoutRecord {
     bool reverse = false;
     bool bounce = true;
     std::string direction;
+    /// A bar's: "line" or "arc".
+    std::string shape;
 
     /// The width and height given as plain numbers; `own` supplies a side that is not.
     Size sizeOr(Size own) const;

@@ -11,6 +11,8 @@ public:
 
     /// For `create<RadialProgress>(sprite)`: takes the sprite's picture, size and colour. False for no sprite.
     bool init(const Sprite* sprite);
+    /// The picture whose sector is shown; null shows nothing. The size stays as it is.
+    void setSpriteFrame(SpriteFrame* frame) { m_frame = frame; }
 
     /// Clamped to 0..100.
     void setPercent(float percent);

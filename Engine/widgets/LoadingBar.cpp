@@ -1,5 +1,7 @@
 #include "Engine/widgets/LoadingBar.h"
 
+#include "Engine/render/RadialProgress.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -46,6 +48,12 @@ void LoadingBar::setDirection(Direction direction)
     placeFill();
 }
 
+void LoadingBar::setShape(Shape shape)
+{
+    m_shape = shape;
+    placeFill();
+}
+
 void LoadingBar::setPercent(float percent)
 {
     // Written so that the NaN of a division by zero gives an empty bar.
@@ -57,6 +65,20 @@ void LoadingBar::placeFill()
 {
     const Size size = getContentSize();
     const float filled = m_percent / 100;
+    if (m_shape == Shape::Arc) {
+        if (!m_sweep)
+            m_sweep = addPart<RadialProgress>();
+        m_fill->setVisible(false);
+        m_sweep->setVisible(true);
+        m_sweep->setSpriteFrame(m_fill->getSpriteFrame());
+        m_sweep->setContentSize(size);
+        m_sweep->setPosition(size.center());
+        m_sweep->setReverseDirection(m_direction == Direction::RightToLeft);
+        m_sweep->setPercent(m_percent);
+        return;
+    }
+    if (m_sweep)
+        m_sweep->setVisible(false);
     const float start = m_direction == Direction::LeftToRight ? 0 : 1 - filled;
     const bool shortens = m_fill->getMode() == PictureMode::Sliced;
 
@@ -87,10 +109,12 @@ void LoadingBar::copyFrom(const Node& source)
     Widget::copyFrom(source);
     const auto& bar = static_cast<const LoadingBar&>(source);
     m_direction = bar.m_direction;
+    m_shape = bar.m_shape;
     m_percent = bar.m_percent;
     m_fill->copyLookFrom(*bar.m_fill);
     if (bar.m_track)
         getTrack()->copyLookFrom(*bar.m_track);
+    placeFill();
 }
 
 } // namespace engine

@@ -156,6 +156,19 @@ def bar(family):
     return p.rect(7, 6, 34, 6, "#fff", 3, opacity=0.25)
 
 
+def arc_track():
+    """A ring behind an arc bar; the arc fills the same band."""
+    p = Picture(128, 128)
+    return p.circle(56, None, stroke=INK, line=18).circle(56, None, stroke="#120b06", line=12)
+
+
+def arc(family):
+    light, middle, dark = FAMILIES[family]
+    p = Picture(128, 128)
+    p.circle(56, None, stroke=dark, line=15).circle(56, None, stroke=middle, line=10)
+    return p.circle(58, None, stroke=light, line=2, opacity=0.7)
+
+
 def thumb():
     p = round_button("gold", 48)
     return p.diamond(24, 24, 7, CREAM, stroke=FAMILIES["gold"][2], line=1.5)
@@ -259,6 +272,7 @@ def pictures():
         "tab": tab(False),
         "tab_on": tab(True),
         "track": track(),
+        "arc_track": arc_track(),
         "thumb": thumb(),
         "switch_off": switch(False),
         "switch_on": switch(True),
@@ -286,6 +300,7 @@ def pictures():
     }.items()
     for family in FAMILIES:
         yield f"bar_{family}", bar(family)
+        yield f"arc_{family}", arc(family)
         if family != "white":
             yield f"button_{family}", button(family)
             yield f"round_{family}", round_button(family)

@@ -172,6 +172,7 @@ TEST_F(LayoutTest, AMalformedFileGivesNullAndOneReportWithItsLine)
         {R"(<Text color="#12"/>)", "bad color"},
         {R"(<Row width="wide"/>)", "bad width"},
         {R"(<Grid columns="0"/>)", "bad columns"},
+        {R"(<Bar shape="ring"/>)", "bad shape"},
         {R"(<Popup><Node slot="side"/></Popup>)", "no slot \"side\""},
         {R"(<Include file="ui/none.csb"/>)", "no such file"},
         {R"(<Animation name="a"><Track node="ghost" scale="1"/></Animation>)", "no node is named \"ghost\""},
@@ -206,6 +207,8 @@ TEST_F(LayoutTest, TheSamplerWorksUnderTheFinger)
     tapOn(&node("slider"));
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(dynamic_cast<Slider&>(node("slider")).getPercent(), 50);
+    EXPECT_EQ(dynamic_cast<LoadingBar&>(node("arc2")).getShape(), LoadingBar::Shape::Arc);
+    EXPECT_EQ(dynamic_cast<LoadingBar&>(node("arc2")).getPercent(), 25);
 }
 
 } // namespace

@@ -297,4 +297,36 @@ TEST_F(WidgetPixels, BarsFillAndListsClip)
     EXPECT_EQ(pixelAt({150, 195}), empty);
 }
 
+TEST_F(WidgetPixels, AnArcBarFillsASectorFromTwelveOClockOverItsWholeTrack)
+{
+    putPicture("white", 100, 100);
+    TestFiles::putAsset("resource/track.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+                                              "<rect width='100' height='100' fill='#f00'/></svg>");
+    auto* bar = scene()->add<LoadingBar>("white.png", 30.0f);
+    bar->setTrackPicture("track.png");
+    bar->setShape(LoadingBar::Shape::Arc);
+    bar->setContentSize({200, 200});
+    bar->setPosition(300, 300);
+    const auto at = [](float x, float y) { return Vec2(200 + x, 200 + y); };
+
+    EXPECT_EQ(pixelAt(at(190, 190)), kWhite) << "the first eighth, right of twelve";
+    EXPECT_EQ(pixelAt(at(190, 90)), kWhite) << "just above three o'clock";
+    EXPECT_EQ(pixelAt(at(190, 50)), kRed) << "beyond 30 %: the track";
+    EXPECT_EQ(pixelAt(at(10, 190)), kRed) << "left of twelve";
+
+    bar->setDirection(LoadingBar::Direction::RightToLeft);
+    EXPECT_EQ(pixelAt(at(10, 190)), kWhite);
+    EXPECT_EQ(pixelAt(at(190, 190)), kRed);
+
+    bar->setPercent(100);
+    EXPECT_EQ(pixelAt(at(10, 10)), kWhite);
+    bar->setPercent(0);
+    EXPECT_EQ(pixelAt(at(190, 190)), kRed);
+
+    bar->setPercent(50);
+    bar->setShape(LoadingBar::Shape::Line);
+    EXPECT_EQ(pixelAt(at(150, 10)), kWhite) << "a line again, filled from the right";
+    EXPECT_EQ(pixelAt(at(50, 190)), kRed);
+}
+
 } // namespace
