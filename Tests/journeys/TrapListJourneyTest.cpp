@@ -59,6 +59,7 @@ TEST_F(TrapList, ListsEveryKindLocksTheUnmadeAndOpensTheMakingOfAnOpenOne)
     ASSERT_TRUE(isOpen<CreateTrapDetailUI>());
     EXPECT_EQ(CreateTrapDetailUI::_getDialog()->getTrapId(), kSpikePit);
     EXPECT_FALSE(isShown("PageView_1"));
+    EXPECT_FALSE(isShown("m_pImgNext") || isShown("m_pImgPrevious")) << "one trap: no carousel to turn";
     shot("traps-detail");
 
     typeInto("m_pTextField", "4");

@@ -42,6 +42,12 @@ TEST(DefenceMessages, TheWatchTowersReportsAreReadAsLaidOut)
     EXPECT_EQ(fight.defenderName, "Bo");
     EXPECT_EQ(fight.attackerLeague, "");
     EXPECT_EQ(fight.defenderLeague, "Ox");
+
+    // A count of 46,003 over one whole record and the start of a second: the reader stops at what is there.
+    const auto claimed = CMSG_SYN_FIGHT_RECORD::fromFrame(
+        frameOf(826, "b3b3 01 00 02 1000000000000000 0200 416c 0200 426f 0000 0200 4f78 00 01 03").data());
+    ASSERT_EQ(claimed.records.size(), 1U);
+    EXPECT_EQ(claimed.records[0].defenderLeague, "Ox");
 }
 
 } // namespace

@@ -2,11 +2,13 @@
 #include "Tests/support/game/UiTest.h"
 #include "UI/defence/CWatchTowerQueueDetailUI.h"
 #include "UI/defence/CWatchTowerUI.h"
+#include "UI/defence/WarLogUI.h"
 #include "base/SSTimer.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/defence/CWatchTowerManager.h"
 #include "net/MessageSubject.h"
 #include "net/messages/city.h"
+#include "net/messages/defence.h"
 
 #include <tuple>
 
@@ -176,4 +178,34 @@ TEST_F(WatchTowerDialogs, TheTowerRowHidesItsPlaceBelowLevelThreeAndShowsEveryKi
         EXPECT_EQ(coordinate->isVisible(), shown) << level << " " << x << "," << y;
         EXPECT_EQ(textOf(row->findController<engine::Node>("m_pTextAttack")), text("build_ui_warn_info_attack"));
     }
+}
+
+TEST_F(WatchTowerDialogs, TheWarLogTakesOnlyTheFightsAFrameHoldsAndMakesOnlyTheRowsInView)
+{
+    CWatchTowerManager::singleton();
+    // A frame that claims 65,535 fights and holds two.
+    CMSG_SYN_FIGHT_RECORD hostile;
+    hostile.records.resize(2);
+    hostile.records[0].attackerName = "Old";
+    hostile.records[1].attackerName = "New";
+    std::string frame = hostile.toFrame();
+    frame[4] = frame[5] = '\xff';
+    receive(frame);
+    settle();
+    ASSERT_TRUE(isOpen<WarLogUI>());
+    EXPECT_EQ(findAll("m_pTextAtkName").size(), 2U);
+    EXPECT_EQ(textOf(WarLogUI::_getDialog()->rowAt(0)->findController<engine::Node>("m_pTextAtkName")), "New");
+    WarLogUI::closeUI();
+    settle();
+
+    CMSG_SYN_FIGHT_RECORD full;
+    full.records.resize(2'000);
+    for (size_t fight = 0; fight < full.records.size(); ++fight)
+        full.records[fight].attackerName = "Lord " + std::to_string(fight);
+    receive(full.toFrame());
+    settle();
+    ASSERT_TRUE(isOpen<WarLogUI>());
+    EXPECT_LT(findAll("m_pTextAtkName").size(), 20U) << "rows are made for the fights in view";
+    EXPECT_EQ(textOf(WarLogUI::_getDialog()->rowAt(0)->findController<engine::Node>("m_pTextAtkName")), "Lord 1999");
+    EXPECT_EQ(WarLogUI::_getDialog()->rowAt(1'999), nullptr);
 }

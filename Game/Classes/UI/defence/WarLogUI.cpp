@@ -1,8 +1,8 @@
 #include "UI/defence/WarLogUI.h"
 
-#include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Text.h"
 #include "UI/framework/WidgetUtils.h"
+#include "UI/framework/lists/SimpleTable.h"
 #include "base/Formatting.h"
 #include "data/defence/CWatchTowerManager.h"
 
@@ -62,12 +62,16 @@ void WarLogUI::initControls()
 {
     if (!m_pListView)
         return;
-    m_pListView->removeAllItems();
-    // The message lists the fights oldest first.
-    const std::vector<FightRecordInfo>& records = CWatchTowerManager::singleton()->getWarLog();
-    for (auto record = records.rbegin(); record != records.rend(); ++record) {
-        WarLogCellUI* row = WarLogCellUI::createCell();
-        row->initData(*record);
-        m_pListView->pushBackItem(row);
-    }
+    m_records = CWatchTowerManager::singleton()->getWarLog();
+    // The message lists the fights oldest first; the newest is the top row.
+    m_table = createTable(
+        m_pListView, [] { return WarLogCellUI::createCell(); }, [this] { return m_records.size(); },
+        [this](WarLogCellUI& row, int index) { row.initData(m_records[m_records.size() - 1 - index]); });
+    m_table->setRowGap(6);
+    m_table->reloadData();
+}
+
+WarLogCellUI* WarLogUI::rowAt(int index) const
+{
+    return m_table ? m_table->itemAt<WarLogCellUI>(index) : nullptr;
 }

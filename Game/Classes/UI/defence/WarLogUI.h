@@ -2,8 +2,11 @@
 
 #include "UI/framework/component/IBaseUIComponent.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
+#include "net/messages/defence.h"
 
-struct FightRecordInfo;
+#include <vector>
+
+class SimpleTable;
 
 /// The result marks of a fight: the attacker's side won when the player's side attacked and won, or defended and
 /// lost. The first is the attacker's text id, the second the defender's.
@@ -28,15 +31,22 @@ private:
     engine::Text* m_pTextTime = nullptr;
 };
 
-/// The city's recent fights, newest first, as the watch tower last received them. It is filled once, when it opens.
+/// The city's recent fights, newest first, as the watch tower last received them. It is filled once, when it opens;
+/// a full log is long, so only the rows in view are made, and reused as it scrolls.
 class WarLogUI : public IUniqueDialog<WarLogUI> {
 public:
     const char* getUIFilePath() const override { return "ui/alliance_war.csb"; }
+
+    /// The row that shows the fight `index` from the top; null while it is out of view.
+    WarLogCellUI* rowAt(int index) const;
 
 protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
     void initControls() override;
 
 private:
-    engine::ListView* m_pListView = nullptr;
+    engine::Node* m_pListView = nullptr;
+    SimpleTable* m_table = nullptr;
+    /// The log as it was at opening, oldest first as the message lists it.
+    std::vector<FightRecordInfo> m_records;
 };

@@ -21,10 +21,19 @@
 
 namespace {
 
-/// What the layout offers the trap pages beside the making of one trap.
-constexpr const char* kUnused[] = {
-    "PageView_1",        "m_pBtnItem",        "m_pPanelRemove", "m_pBtnRemove", "m_playerRemove_schedule",
-    "m_Btntrapadd_food", "m_Btntrapadd_wood", "m_pTextHide",    "m_pTextHide_1"};
+/// What the layout offers the trap pages beside the making of one trap: the carousel with its arrows, items,
+/// destroying, top-ups and notes.
+constexpr const char* kUnused[] = {"PageView_1",
+                                   "m_pImgNext",
+                                   "m_pImgPrevious",
+                                   "m_pBtnItem",
+                                   "m_pPanelRemove",
+                                   "m_pBtnRemove",
+                                   "m_playerRemove_schedule",
+                                   "m_Btntrapadd_food",
+                                   "m_Btntrapadd_wood",
+                                   "m_pTextHide",
+                                   "m_pTextHide_1"};
 
 int64_t held(AttributeNumber resource)
 {

@@ -59,5 +59,6 @@ struct FightRecordInfo {
 struct CMSG_SYN_FIGHT_RECORD : Message<CMSG_SYN_FIGHT_RECORD, 826> {
     std::vector<FightRecordInfo> records;
 
-    void fields(auto& io) { io(listOf<uint16_t>(records)); }
+    /// A count larger than the frame holds yields the records that are there, not rows of empty fights.
+    void fields(auto& io) { io(wholeElementsOf<uint16_t>(records)); }
 };
