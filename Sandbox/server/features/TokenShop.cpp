@@ -4,6 +4,7 @@
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
+#include "base/ClampToInt.h"
 #include "config/enums/ItemType.h"
 #include "config/item/ItemConfig.h"
 #include "config/shop/CSpecialStoreConfig.h"
@@ -14,8 +15,6 @@ namespace sandbox {
 namespace {
 
 constexpr int32_t kOpenSeconds = 6 * 3'600;
-/// The tokens that one hero chip fetches.
-constexpr int kTokensPerChip = 5;
 
 /// A player's token store.
 struct TokenStore {
@@ -46,12 +45,15 @@ void buy(Player& player, const CMSG_SPECIAL_STORE_BUY& request)
     if (request.index >= store.goods.size())
         return refuse(player, "no such goods");
     const MSG_SPECIAL_STORE_INFO goods = store.goods[request.index];
-    if (!pay(player, AttributeNumber::DragonTokens, goods.price))
+    const std::vector<NumberValue> price = {{static_cast<int>(AttributeNumber::DragonTokens), clampToInt(goods.price)}};
+    if (!canPay(player, price))
         return refuse(player, "too few dragon tokens");
-    giveItem(player, static_cast<int>(goods.itemId), 1);
+    // The purchase first, then the item and the tokens it cost, then the store as it now stands.
     CMSG_SPECIAL_STORE_BOUGHT bought;
     bought.itemId = goods.itemId;
     player.send(bought);
+    giveItem(player, static_cast<int>(goods.itemId), 1);
+    pay(player, price);
     sendStore(player);
 }
 
@@ -77,9 +79,11 @@ void sell(Player& player, const CMSG_SPECIAL_STORE_SELL& request)
     int64_t tokens = 0;
     for (const auto& [itemId, count] : request.items) {
         const ItemCfgInfo* const item = ItemConfig::singleton()->getItemInofByID(itemId);
-        if (!item || item->System != kHeroItemStorage || !isCountWithin(count, kMostItemsPerRequest))
-            return refuse(player, "an item that the shop does not buy, or a count out of range");
-        tokens += int64_t{count} * kTokensPerChip;
+        if (!item || item->System != kHeroItemStorage ||
+            item->sellType != static_cast<int>(AttributeNumber::DragonTokens) ||
+            !isCountWithin(count, kMostItemsPerRequest))
+            return refuse(player, "an item that the shop does not buy for tokens, or a count out of range");
+        tokens += int64_t{count} * item->sellValue;
     }
     CMSG_SPECIAL_STORE_SOLD sold;
     if (takeItems(player, request.items)) {
