@@ -8,6 +8,10 @@
 #include "UI/framework/UIManager.h"
 #include "UI/march/CServerMigrationUI.h"
 #include "UI/shop/resource/CIndependentShopListUI.h"
+#include "UI/shop/token/CTokenHeroExChange.h"
+#include "UI/shop/token/CTokenShopItemUI.h"
+#include "UI/shop/trade/CTradeUI.h"
+#include "UI/shop/wish/CWishPoolUI.h"
 #include "map/server/CServerMapBanner.h"
 #include "map/server/CServerMapChangeCountryName.h"
 #include "map/server/CServerMapMainUI.h"
@@ -17,6 +21,8 @@
 #include "net/messages/itemShop.h"
 #include "net/messages/player.h"
 #include "net/messages/serverMap.h"
+#include "net/messages/tokenShop.h"
+#include "net/messages/wishPool.h"
 
 #include <cstdio>
 #include <random>
@@ -184,6 +190,31 @@ TEST_F(HostileServer, NoFrameCrashesTheBagOrTheShops)
         CDragonShopExchangeUI::showUI();
         CDragonShopUI::showUI();
         CIndependentShopListUI::showUI(false, {.shopKind = 19});
+        advance(0.5s);
+        attack(id);
+        recover();
+    }
+    restart();
+    engine::MissingResources::take();
+}
+
+// The token store, the chip exchange, the market and the wishing pool redraw from their managers' messages, the
+// items and the attributes: attack those with them open.
+TEST_F(HostileServer, NoFrameCrashesTheTokenStoreTheMarketOrTheWishingPool)
+{
+    engine::setLogSink([](std::string_view) {});
+    enterCity();
+    for (const uint16_t id :
+         {CMSG_SPECIAL_STORE_INFO::kId, CMSG_SPECIAL_STORE_BOUGHT::kId, CMSG_SPECIAL_STORE_SOLD::kId,
+          CMSG_WISHING_RETURN::kId, CMSG_WISHINGPOOL_INFO::kId, CMSG_ITEM_INFO::kId, CMSG_SYN_ATTRIBUTE_CHANGE::kId}) {
+        CTokenShopItemUI::showUI();
+        CTokenHeroExChange::showUI();
+        if (CTokenHeroExChange* exchange = CTokenHeroExChange::_getDialog()) {
+            exchange->onClickQuality(CTokenHeroExChange::kAllQualities);
+            exchange->onClickQuality(2);
+        }
+        CTradeUI::showUI(false, {.playerId = 5'002});
+        CWishPoolUI::showUI(false, 3);
         advance(0.5s);
         attack(id);
         recover();
