@@ -5,7 +5,9 @@
 #include "config/city/CBuildingFunctionConfig.h"
 #include "config/city/CBuildingLevelUpConfig.h"
 #include "config/city/CClientBuildingConfigManager.h"
+#include "config/enums/AttributeNumber.h"
 #include "config/text/TextConfigManager.h"
+#include "config/troop/SoldierConfig.h"
 
 #include <gmock/gmock.h>
 
@@ -316,6 +318,27 @@ bool hasFunctionRow(BuildingType type, int level)
            table.getWalkFunction(type, level) || table.getHorseFunction(type, level) ||
            table.getSkyFunction(type, level) || table.getCarFunction(type, level) ||
            table.getFairyFunction(type, level) || table.getHospitalFnction(type, level);
+}
+
+// The wall's sliders and the top-up reckon a soldier's cost and return in idle soldiers alone.
+TEST(SampleContent, EverySoldierCostsAndReturnsIdleSoldiersAlone)
+{
+    constexpr int kIdleSoldiers = static_cast<int>(AttributeNumber::ReserveSoldiers);
+    const auto onlyIdle = [](const std::vector<DoubleIDValue>& amounts) {
+        return !amounts.empty() && std::all_of(amounts.begin(), amounts.end(),
+                                               [](const DoubleIDValue& each) { return each.id == kIdleSoldiers; });
+    };
+    ASSERT_FALSE(SoldierConfig::singleton()->getAllSoldiers().empty());
+    for (const auto& [id, soldier] : SoldierConfig::singleton()->getAllSoldiers()) {
+        for (const SoldierLvCfg& level : soldier.levels) {
+            SCOPED_TRACE(std::to_string(id) + " level " + std::to_string(level.LV));
+            EXPECT_TRUE(onlyIdle(level.OneProNeed));
+            EXPECT_TRUE(onlyIdle(level.OneDelRestore));
+            EXPECT_TRUE(onlyIdle(level.OneDieRestore));
+            EXPECT_TRUE(onlyIdle(level.OneProNeedR));
+            EXPECT_TRUE(onlyIdle(level.OneDelRestoreR));
+        }
+    }
 }
 
 TEST(SampleContent, TheBuildingTablesAgreeOnLevels)

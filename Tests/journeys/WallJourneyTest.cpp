@@ -3,6 +3,7 @@
 #include "Engine/widgets/Slider.h"
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Sandbox/server/features/Troops.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/defence/WallDefenceRules.h"
 #include "UI/defence/WallRequestArmyUI.h"
@@ -10,6 +11,7 @@
 #include "UI/troops/CFairyingUI.h"
 #include "data/hero/HeroDataManager.h"
 #include "data/player/PlayerUser.h"
+#include "data/troops/CFairyManager.h"
 #include "net/messages/hero.h"
 #include "net/messages/player.h"
 #include "net/messages/troops.h"
@@ -99,6 +101,10 @@ TEST_F(WallJourney, LoweringOneHeroRaisingAnotherAndTickingABoxSaveInOrder)
     EXPECT_TRUE(hero(1002).autoRecruit);
     EXPECT_TRUE(player().state<sandbox::Heroes>().autoRecruiting.contains(1002));
     EXPECT_EQ(idle(), before + 10);
+    // Soldiers cost and return idle soldiers alone: the troops that training adds to and healing frees into.
+    EXPECT_EQ(CFairyManager::singleton()->getNormalFairyNum(static_cast<int>(AttributeNumber::ReserveSoldiers)),
+              before + 10);
+    EXPECT_EQ(sandbox::idleTroops(player(), static_cast<int>(AttributeNumber::ReserveSoldiers)), before + 10);
     EXPECT_EQ(row(1002).getSoldierChange(), 0) << "the rows settle on what the server sent";
 }
 
