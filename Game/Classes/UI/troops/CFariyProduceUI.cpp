@@ -2,15 +2,11 @@
 
 #include "Engine/layout/LayoutPass.h"
 #include "Engine/widgets/Button.h"
-#include "Engine/widgets/Slider.h"
 #include "Engine/widgets/Text.h"
-#include "Engine/widgets/TextField.h"
 #include "UI/common/speedup/CItemSpeedUpUI.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "UI/framework/messagebox/GoldSpend.h"
-#include "UI/framework/touch/RepeatClick.h"
-#include "UI/shop/resource/CBuyResourceUI.h"
 #include "UI/shop/resource/ResourceNeed.h"
 #include "UI/troops/TroopRules.h"
 #include "base/ClampToInt.h"
@@ -25,6 +21,8 @@
 #include "data/player/CUserManager.h"
 #include "data/player/PlayerUser.h"
 #include "data/troops/CFairyManager.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -92,17 +90,13 @@ void CFariyProduceUI::refreshData()
     if (const produceFairyInfo* batch = CFairyManager::singleton()->getNormalFairyInfo()) {
         m_running = true;
         m_troopType = batch->troopType;
-        m_count = batch->count;
+        m_panel.setCount(batch->count, false);
     } else {
         m_running = false;
         m_troopType = building->getFairyType();
-        m_count = 0;
-        for (const auto& [troopType, count] : training->fair_info) {
-            if (troopType == m_troopType) {
-                m_count = count;
-                break;
-            }
-        }
+        const auto kind = std::find_if(training->fair_info.begin(), training->fair_info.end(),
+                                       [this](const NumberValue& each) { return each.first == m_troopType; });
+        m_panel.setCount(kind == training->fair_info.end() ? 0 : kind->second, false);
     }
     CBuildingDataManager::singleton()->getAllFairProduceMax(m_limits);
     changeMaxByType();
@@ -112,10 +106,8 @@ void CFariyProduceUI::changeMaxByType()
 {
     for (const auto& [troopType, limit] : m_limits) {
         if (troopType == m_troopType)
-            m_maxCount = limit;
+            m_panel.setMaxCount(limit);
     }
-    if (m_pSlider)
-        m_pSlider->setMaxPercent(m_maxCount);
 }
 
 void CFariyProduceUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
@@ -123,17 +115,8 @@ void CFariyProduceUI::bindController(const Finder& find, const BindByName& onCli
     find(m_pBtnNormal, "m_pBtnFairyrevive_revive");
     find(m_pBtnGold, "m_pBtnFairyrevive_gold");
     find(m_pBtnItem, "m_pBtnFairyrevive_item");
-    find(m_pSlider, "Slider_3");
-    find(m_pTextNum, "m_pTextFairyrevivelist_num");
+    m_panel.bind(find, onClick, "m_pTextFairypro_itemtime", [this] { refreshAll(); });
     find(m_pTextNumMax, "m_pTextFairyrevivelist_nummax");
-    find(m_pTextNeed1, "m_pTextFairyrevive_resource1");
-    find(m_pTextHave1, "m_pTextFairyrevive_have_1");
-    find(m_pBtnResource1, "m_pBtnResource_1");
-    find(m_pTextNeed2, "m_pTextFairyrevive_resource2");
-    find(m_pTextHave2, "m_pTextFairyrevive_have_2");
-    find(m_pBtnResource2, "m_pBtnResource_2");
-    find(m_pTextTime, "m_pTextFairyrevive_time");
-    find(m_pTextItemTime, "m_pTextFairypro_itemtime");
     find(m_pTextGold, "m_pTextFairypro_goldnum");
     find(m_pTextOwn, "m_pTextFairypro_own");
     for (const char* label : kStaticLabels)
@@ -142,22 +125,6 @@ void CFariyProduceUI::bindController(const Finder& find, const BindByName& onCli
     onClick("m_pBtnFairyrevive_revive", [this] { onClickNormalCreate(); });
     onClick("m_pBtnFairyrevive_gold", [this] { onClickGoldCreate(); });
     onClick("m_pBtnFairyrevive_item", [this] { onClickItem(); });
-    onClick("m_pBtnResource_1", [] { CBuyResourceUI::showUI(false, {AttributeNumber::Wood}); });
-    onClick("m_pBtnResource_2", [] { CBuyResourceUI::showUI(false, {AttributeNumber::Food}); });
-    if (m_pSlider) {
-        m_pSlider->setEventCallback([this](engine::Slider*, engine::Slider::Event) {
-            m_count = m_pSlider->getPercent();
-            refreshAll();
-        });
-    }
-    if (m_pTextNum) {
-        m_pTextNum->setHorizontalAlignment(engine::TextAlign::Center);
-        setText(m_pTextNum, "build_fairypro_numinput", m_count);
-        m_pTextNum->setEventCallback([this](engine::TextField*, engine::TextField::Event) { onTextFieldUpdate(); });
-    }
-    AddRepeatClickEventTo(find.get("m_pBtnAdd"), [this](float step) { addSliderPercent(step); });
-    AddRepeatClickEventTo(find.get("m_pBtnLess"), [this](float step) { decSliderPercent(step); });
-    changeMaxByType();
 }
 
 void CFariyProduceUI::initControls()
@@ -165,13 +132,11 @@ void CFariyProduceUI::initControls()
     safeEnableButton(m_pBtnNormal, true);
     safeEnableButton(m_pBtnGold, true);
     if (!m_running) {
-        m_count = m_maxCount;
-        if (m_pSlider)
-            m_pSlider->setPercent(m_maxCount);
+        m_panel.setCount(m_panel.getMaxCount());
         refreshAll();
     }
     if (m_pTextNumMax) {
-        setText(m_pTextNumMax, "build_fairyrevive_nummax", m_maxCount);
+        setText(m_pTextNumMax, "build_fairyrevive_nummax", m_panel.getMaxCount());
         engine::layOut(m_pTextNumMax);
     }
     showOwnFairyNum();
@@ -179,7 +144,7 @@ void CFariyProduceUI::initControls()
 
 void CFariyProduceUI::refreshAll()
 {
-    showInTextField();
+    m_panel.showInTextField();
     showNeedResource();
     showBtns();
     showCreateTime();
@@ -194,64 +159,19 @@ void CFariyProduceUI::onMainPlayerAttrChange(AttributeNumber attribute)
     updateGoldNum();
 }
 
-void CFariyProduceUI::showInTextField()
-{
-    if (!m_pTextNum)
-        return;
-    m_pTextNum->setString(std::to_string(m_count));
-    engine::layOut(m_pTextNum);
-}
-
-void CFariyProduceUI::onTextFieldUpdate()
-{
-    if (!m_pTextNum || !m_pSlider)
-        return;
-    m_count = typedCount(m_pTextNum->getString(), m_maxCount);
-    refreshAll();
-    m_pSlider->setPercent(m_count);
-}
-
-void CFariyProduceUI::decSliderPercent(float)
-{
-    m_count = std::clamp(m_count - 1, m_minCount, std::max(m_maxCount, m_minCount));
-    if (m_pSlider)
-        m_pSlider->setPercent(m_count);
-    refreshAll();
-}
-
-void CFariyProduceUI::addSliderPercent(float step)
-{
-    const int level = static_cast<int>(step);
-    if (level <= 1 || !m_pSlider) {
-        m_count = heldPlusCount(m_count, m_count, 0, m_maxCount);
-        if (m_pSlider)
-            m_pSlider->setPercent(m_count);
-        refreshAll();
-        return;
-    }
-    // The slider holds the count within its range.
-    m_count = heldPlusCount(m_count, m_pSlider->getPercent(), level, m_pSlider->getMaxPercent());
-    m_pSlider->setPercent(m_count);
-    refreshAll();
-}
-
 void CFariyProduceUI::onSilderChange()
 {
-    if (!m_pSlider)
-        return;
-    m_count = m_pSlider->getPercent();
-    refreshAll();
+    m_panel.onSilderChange();
 }
 
 void CFariyProduceUI::addCurrentFair(int count)
 {
-    m_count =
-        static_cast<int>(std::clamp<int64_t>(int64_t{m_count} + count, m_minCount, std::max(m_maxCount, m_minCount)));
+    m_panel.addCurrent(count);
 }
 
 int64_t CFariyProduceUI::needOf(int perTroop) const
 {
-    return troopNeed(perTroop, m_count, costCut());
+    return troopNeed(perTroop, m_panel.getCount(), costCut());
 }
 
 void CFariyProduceUI::showNeedResource()
@@ -264,33 +184,10 @@ void CFariyProduceUI::showNeedResource()
             continue;
         const int64_t need = needOf(perTroop);
         const auto attribute = static_cast<AttributeNumber>(resource);
-        showResource(attribute, need);
+        m_panel.showResource(attribute, need);
         // The table holds resources 0 to 9 only.
         recordResourceNeed(attribute, need);
     }
-}
-
-void CFariyProduceUI::showResource(AttributeNumber resource, int64_t need)
-{
-    engine::Text* needLabel = nullptr;
-    engine::Text* haveLabel = nullptr;
-    engine::Button* buy = nullptr;
-    if (resource == AttributeNumber::Wood) {
-        needLabel = m_pTextNeed1;
-        haveLabel = m_pTextHave1;
-        buy = m_pBtnResource1;
-    } else if (resource == AttributeNumber::Food) {
-        needLabel = m_pTextNeed2;
-        haveLabel = m_pTextHave2;
-        buy = m_pBtnResource2;
-    } else {
-        return;
-    }
-    const int64_t have = held(resource);
-    const bool shortOf = !holdsEnough(have, need);
-    setText(needLabel, "build_fairypro_resource", need);
-    setText(haveLabel, shortOf ? "build_fairypro_resource_red" : "build_fairypro_resource_woodnow", have);
-    safeVisible(buy, shortOf);
 }
 
 void CFariyProduceUI::showBtns()
@@ -319,7 +216,7 @@ int CFariyProduceUI::secondsToTrain() const
     const PlayerUser* player = GetMainPlayer();
     if (!row || !player)
         return 0;
-    const int seconds = std::max(clampToInt(int64_t{m_count} * row->OneProTime), 0);
+    const int seconds = std::max(clampToInt(int64_t{m_panel.getCount()} * row->OneProTime), 0);
     return clampToInt(int64_t{player->getTimeSpeed(EffectType::TrainSpeed, static_cast<unsigned>(seconds))});
 }
 
@@ -327,9 +224,7 @@ void CFariyProduceUI::showCreateTime()
 {
     if (!troopRow())
         return;
-    const SSString shown = FormatTimeString(secondsToTrain(), 3);
-    setText(m_pTextTime, "build_fairypro_time", shown);
-    setText(m_pTextItemTime, "build_fairypro_time", shown);
+    m_panel.showTime(secondsToTrain());
 }
 
 int64_t CFariyProduceUI::getGold() const
@@ -365,7 +260,7 @@ void CFariyProduceUI::showOwnFairyNum()
 bool CFariyProduceUI::canSend() const
 {
     const CMainCityBuilding* building = CBuildingDataManager::singleton()->getBuilding(m_slot);
-    return m_count > 0 && building && building->getFariyFunction();
+    return m_panel.getCount() > 0 && building && building->getFariyFunction();
 }
 
 void CFariyProduceUI::onClickNormalCreate()
@@ -373,7 +268,7 @@ void CFariyProduceUI::onClickNormalCreate()
     if (!canSend())
         return;
     safeEnableButton(m_pBtnNormal, false);
-    CFairyManager::singleton()->sendNoarmalRequest(m_slot, m_troopType, m_count);
+    CFairyManager::singleton()->sendNoarmalRequest(m_slot, m_troopType, m_panel.getCount());
     close();
 }
 
@@ -384,7 +279,7 @@ void CFariyProduceUI::onClickGoldCreate()
     // What is sent is what was priced, whatever the dialog shows by the time the player confirms.
     const int slot = m_slot;
     const int troopType = m_troopType;
-    const int count = m_count;
+    const int count = m_panel.getCount();
     askToSpendGold({.gold = getGold(), .checkGold = false, .askWhenFree = true}, [slot, troopType, count] {
         CFairyManager::singleton()->sendNormalGoldRequest(slot, troopType, count);
     });
@@ -394,7 +289,7 @@ void CFariyProduceUI::onClickItem()
 {
     if (!canSend())
         return;
-    CFairyManager::singleton()->sendNoarmalRequest(m_slot, m_troopType, m_count);
+    CFairyManager::singleton()->sendNoarmalRequest(m_slot, m_troopType, m_panel.getCount());
     CItemSpeedUpUI::showUI(
         false,
         {.target = m_slot, .flag = true, .job = itemSpeedUpType::Training, .onNoItem = guarded([this] { close(); })});

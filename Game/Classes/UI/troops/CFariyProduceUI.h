@@ -2,10 +2,10 @@
 
 #include "UI/framework/WidgetTypes.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
+#include "UI/troops/TroopCountPanel.h"
+#include "base/NumberValue.h"
 
 #include <vector>
-
-#include "base/NumberValue.h"
 
 struct FariyData;
 
@@ -37,8 +37,8 @@ public:
     void refreshData();
     void initControls() override;
 
-    int getCount() const { return m_count; }
-    int getMaxCount() const { return m_maxCount; }
+    int getCount() const { return m_panel.getCount(); }
+    int getMaxCount() const { return m_panel.getMaxCount(); }
     int getTroopType() const { return m_troopType; }
     bool isRunning() const { return m_running; }
 
@@ -68,12 +68,7 @@ private:
     bool canSend() const;
 
     void refreshAll();
-    void showInTextField();
-    void onTextFieldUpdate();
-    void decSliderPercent(float step);
-    void addSliderPercent(float step);
     void showNeedResource();
-    void showResource(AttributeNumber resource, int64_t need);
     void showBtns();
     void showCreateTime();
     void updateGoldNum();
@@ -85,26 +80,15 @@ private:
 
     int m_slot = 0;
     int m_troopType = 12;
-    int m_count = 10'000;
-    int m_minCount = 0;
-    int m_maxCount = 10'000;
+    /// Without a training building the count and its maximum stay at 10,000.
+    TroopCountPanel m_panel{10'000, 10'000};
     bool m_running = true;
     std::vector<NumberValue> m_limits;
 
     engine::Button* m_pBtnNormal = nullptr;
     engine::Button* m_pBtnGold = nullptr;
     engine::Button* m_pBtnItem = nullptr;
-    engine::Slider* m_pSlider = nullptr;
-    engine::TextField* m_pTextNum = nullptr;
     engine::Text* m_pTextNumMax = nullptr;
-    engine::Text* m_pTextNeed1 = nullptr;
-    engine::Text* m_pTextHave1 = nullptr;
-    engine::Button* m_pBtnResource1 = nullptr;
-    engine::Text* m_pTextNeed2 = nullptr;
-    engine::Text* m_pTextHave2 = nullptr;
-    engine::Button* m_pBtnResource2 = nullptr;
-    engine::Text* m_pTextTime = nullptr;
-    engine::Text* m_pTextItemTime = nullptr;
     engine::Text* m_pTextGold = nullptr;
     engine::Text* m_pTextOwn = nullptr;
 };

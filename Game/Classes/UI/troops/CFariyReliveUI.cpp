@@ -2,14 +2,10 @@
 
 #include "Engine/layout/LayoutPass.h"
 #include "Engine/widgets/Button.h"
-#include "Engine/widgets/Slider.h"
 #include "Engine/widgets/Text.h"
-#include "Engine/widgets/TextField.h"
 #include "UI/common/speedup/CItemSpeedUpUI.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/GoldSpend.h"
-#include "UI/framework/touch/RepeatClick.h"
-#include "UI/shop/resource/CBuyResourceUI.h"
 #include "UI/shop/resource/ResourceNeed.h"
 #include "UI/troops/TroopRules.h"
 #include "base/ClampToInt.h"
@@ -87,17 +83,8 @@ void CFariyReliveUI::bindController(const Finder& find, const BindByName& onClic
     find(m_pBtnNormal, "m_pBtnFairyrevive_revive");
     find(m_pBtnGold, "m_pBtnFairyrevive_gold");
     find(m_pBtnItem, "m_pBtnFairyrevive_item");
-    find(m_pSlider, "Slider_3");
-    find(m_pTextNum, "m_pTextFairyrevivelist_num");
+    m_panel.bind(find, onClick, "m_pTextFairyrevive_itemtime", [this] { refreshAll(); });
     find(m_pTextNumMax, "m_pTextFairyrevivelist_nummax");
-    find(m_pTextNeed1, "m_pTextFairyrevive_resource1");
-    find(m_pTextHave1, "m_pTextFairyrevive_have_1");
-    find(m_pBtnResource1, "m_pBtnResource_1");
-    find(m_pTextNeed2, "m_pTextFairyrevive_resource2");
-    find(m_pTextHave2, "m_pTextFairyrevive_have_2");
-    find(m_pBtnResource2, "m_pBtnResource_2");
-    find(m_pTextTime, "m_pTextFairyrevive_time");
-    find(m_pTextItemTime, "m_pTextFairyrevive_itemtime");
     find(m_pTextGold, "m_pTextFairyrevive_goldnum");
     find(m_pTextInfo, "m_pTextFairyrevive_info");
     find(m_pTextInfo1, "m_pTextFairyrevive_info_1");
@@ -112,17 +99,6 @@ void CFariyReliveUI::bindController(const Finder& find, const BindByName& onClic
     onClick("m_pBtnFairyrevive_revive", [this] { onClickNormalCreate(); });
     onClick("m_pBtnFairyrevive_gold", [this] { onClickGoldCreate(); });
     onClick("m_pBtnFairyrevive_item", [this] { clickItem(); });
-    onClick("m_pBtnResource_1", [] { CBuyResourceUI::showUI(false, {AttributeNumber::Wood}); });
-    onClick("m_pBtnResource_2", [] { CBuyResourceUI::showUI(false, {AttributeNumber::Food}); });
-    if (m_pSlider)
-        m_pSlider->setEventCallback([this](engine::Slider*, engine::Slider::Event) { onSilderChange(); });
-    if (m_pTextNum) {
-        m_pTextNum->setHorizontalAlignment(engine::TextAlign::Center);
-        setText(m_pTextNum, "build_fairypro_numinput", m_count);
-        m_pTextNum->setEventCallback([this](engine::TextField*, engine::TextField::Event) { onTextFieldUpdate(); });
-    }
-    AddRepeatClickEventTo(find.get("m_pBtnAdd"), [this](float step) { addSliderPercent(step); });
-    AddRepeatClickEventTo(find.get("m_pBtnLess"), [this](float step) { decSliderPercent(step); });
     const bool inLeague = LeagueDataManager::singleton()->isSelfInLeague();
     safeVisible(find.get("m_pimgfairyrevive_hideone"), inLeague);
     safeVisible(find.get("m_pimgfairyrevive_hidetwo"), !inLeague);
@@ -138,10 +114,8 @@ void CFariyReliveUI::initControls()
     safeEnableButton(m_pBtnNormal, true);
     safeEnableButton(m_pBtnItem, true);
     safeEnableButton(m_pBtnGold, true);
-    m_count = m_wounded;
-    if (m_pSlider)
-        m_pSlider->setPercent(m_count);
-    showInTextField();
+    m_panel.setCount(m_wounded);
+    m_panel.showInTextField();
     showNeedResource();
     showCreateTime();
     showBtns();
@@ -152,8 +126,7 @@ void CFariyReliveUI::initControls()
 void CFariyReliveUI::changeMaxByType()
 {
     readWounded();
-    if (m_pSlider)
-        m_pSlider->setMaxPercent(m_wounded);
+    m_panel.setMaxCount(m_wounded);
     if (m_pTextNumMax) {
         setText(m_pTextNumMax, "build_fairyrevive_nummax", m_wounded);
         engine::layOut(m_pTextNumMax);
@@ -162,7 +135,7 @@ void CFariyReliveUI::changeMaxByType()
 
 void CFariyReliveUI::refreshAll()
 {
-    showInTextField();
+    m_panel.showInTextField();
     showNeedResource();
     showBtns();
     showCreateTime();
@@ -177,58 +150,14 @@ void CFariyReliveUI::onMainPlayerAttrChange(AttributeNumber attribute)
     updateGoldNum();
 }
 
-void CFariyReliveUI::showInTextField()
-{
-    if (!m_pTextNum)
-        return;
-    m_pTextNum->setString(std::to_string(m_count));
-    engine::layOut(m_pTextNum);
-}
-
-void CFariyReliveUI::onTextFieldUpdate()
-{
-    if (!m_pTextNum || !m_pSlider)
-        return;
-    m_count = typedCount(m_pTextNum->getString(), m_wounded);
-    refreshAll();
-    m_pSlider->setPercent(m_count);
-}
-
 void CFariyReliveUI::onSilderChange()
 {
-    if (!m_pSlider)
-        return;
-    m_count = m_pSlider->getPercent();
-    refreshAll();
-}
-
-void CFariyReliveUI::decSliderPercent(float)
-{
-    m_count = std::clamp(m_count - 1, m_minCount, std::max(m_wounded, m_minCount));
-    if (m_pSlider)
-        m_pSlider->setPercent(m_count);
-    refreshAll();
-}
-
-void CFariyReliveUI::addSliderPercent(float step)
-{
-    const int level = static_cast<int>(step);
-    if (level <= 1 || !m_pSlider) {
-        m_count = heldPlusCount(m_count, m_count, 0, m_wounded);
-        if (m_pSlider)
-            m_pSlider->setPercent(m_count);
-        refreshAll();
-        return;
-    }
-    m_count = heldPlusCount(m_count, m_pSlider->getPercent(), level, m_pSlider->getMaxPercent());
-    m_pSlider->setPercent(m_count);
-    refreshAll();
+    m_panel.onSilderChange();
 }
 
 void CFariyReliveUI::addCurrentFair(int count)
 {
-    m_count =
-        static_cast<int>(std::clamp<int64_t>(int64_t{m_count} + count, m_minCount, std::max(m_wounded, m_minCount)));
+    m_panel.addCurrent(count);
 }
 
 CFariyReliveUI::Needs CFariyReliveUI::needs() const
@@ -238,8 +167,10 @@ CFariyReliveUI::Needs CFariyReliveUI::needs() const
         return {};
     // Healing counts only the first amount of food and of wood.
     const float cut = costCut();
-    return {troopNeed(firstAmountOf(row->OneReliveNeedr, static_cast<int>(AttributeNumber::Food)), m_count, cut),
-            troopNeed(firstAmountOf(row->OneReliveNeedr, static_cast<int>(AttributeNumber::Wood)), m_count, cut)};
+    return {
+        troopNeed(firstAmountOf(row->OneReliveNeedr, static_cast<int>(AttributeNumber::Food)), m_panel.getCount(), cut),
+        troopNeed(firstAmountOf(row->OneReliveNeedr, static_cast<int>(AttributeNumber::Wood)), m_panel.getCount(),
+                  cut)};
 }
 
 void CFariyReliveUI::showNeedResource()
@@ -249,21 +180,8 @@ void CFariyReliveUI::showNeedResource()
     const Needs need = needs();
     recordResourceNeed(AttributeNumber::Food, need.food);
     recordResourceNeed(AttributeNumber::Wood, need.wood);
-    showResource(AttributeNumber::Food, need.food);
-    showResource(AttributeNumber::Wood, need.wood);
-}
-
-void CFariyReliveUI::showResource(AttributeNumber resource, int64_t need)
-{
-    const bool wood = resource == AttributeNumber::Wood;
-    engine::Text* needLabel = wood ? m_pTextNeed1 : m_pTextNeed2;
-    engine::Text* haveLabel = wood ? m_pTextHave1 : m_pTextHave2;
-    engine::Button* buy = wood ? m_pBtnResource1 : m_pBtnResource2;
-    const int64_t have = held(resource);
-    const bool shortOf = !holdsEnough(have, need);
-    setText(needLabel, "build_fairypro_resource", need);
-    setText(haveLabel, shortOf ? "build_fairypro_resource_red" : "build_fairypro_resource_woodnow", have);
-    safeVisible(buy, shortOf);
+    m_panel.showResource(AttributeNumber::Food, need.food);
+    m_panel.showResource(AttributeNumber::Wood, need.wood);
 }
 
 void CFariyReliveUI::showBtns()
@@ -289,7 +207,7 @@ int CFariyReliveUI::secondsToHeal() const
     const PlayerUser* player = GetMainPlayer();
     if (!row || !player)
         return 0;
-    const int seconds = std::max(clampToInt(int64_t{m_count} * row->OneReliveTime), 0);
+    const int seconds = std::max(clampToInt(int64_t{m_panel.getCount()} * row->OneReliveTime), 0);
     return clampToInt(int64_t{player->getTimeSpeed(EffectType::HealSpeed, static_cast<unsigned>(seconds))});
 }
 
@@ -297,9 +215,7 @@ void CFariyReliveUI::showCreateTime()
 {
     if (!troopRow())
         return;
-    const SSString shown = FormatTimeString(secondsToHeal(), 3);
-    setText(m_pTextTime, "build_fairypro_time", shown);
-    setText(m_pTextItemTime, "build_fairypro_time", shown);
+    m_panel.showTime(secondsToHeal());
 }
 
 int64_t CFariyReliveUI::getGold() const
@@ -335,22 +251,22 @@ void CFariyReliveUI::showOwnFairyNum()
 
 void CFariyReliveUI::onClickNormalCreate()
 {
-    if (m_count <= 0)
+    if (m_panel.getCount() <= 0)
         return;
     safeEnableButton(m_pBtnNormal, false);
-    CFairyManager::singleton()->sendNormalCured({{m_troopType, m_count}});
+    CFairyManager::singleton()->sendNormalCured({{m_troopType, m_panel.getCount()}});
     close();
 }
 
 void CFariyReliveUI::onClickGoldCreate()
 {
-    if (m_count <= 0)
+    if (m_panel.getCount() <= 0)
         return;
     safeEnableButton(m_pBtnGold, false);
     if (!GetMainPlayer())
         return;
     // What is sent is what was priced; a closed dialog is left alone.
-    const CFairyManager::Troops troops{{m_troopType, m_count}};
+    const CFairyManager::Troops troops{{m_troopType, m_panel.getCount()}};
     askToSpendGold(
         {.gold = getGold(), .checkGold = false, .askWhenFree = true},
         [troops] { CFairyManager::singleton()->sendGoldCured(troops); },
@@ -362,9 +278,9 @@ void CFariyReliveUI::onClickGoldCreate()
 
 void CFariyReliveUI::clickItem()
 {
-    if (m_count <= 0)
+    if (m_panel.getCount() <= 0)
         return;
-    CFairyManager::singleton()->sendNormalCured({{m_troopType, m_count}});
+    CFairyManager::singleton()->sendNormalCured({{m_troopType, m_panel.getCount()}});
     CItemSpeedUpUI::showUI(
         false, {.target = 0, .flag = true, .job = itemSpeedUpType::Healing, .onNoItem = guarded([this] { close(); })});
 }

@@ -2,6 +2,7 @@
 
 #include "UI/framework/WidgetTypes.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
+#include "UI/troops/TroopCountPanel.h"
 
 struct FariyData;
 
@@ -19,7 +20,7 @@ public:
     /// Reads the wounded and fills the dialog.
     void initControls() override;
 
-    int getCount() const { return m_count; }
+    int getCount() const { return m_panel.getCount(); }
     int getWoundedCount() const { return m_wounded; }
 
     using IUniqueDialog::onMainPlayerAttrChange;
@@ -52,12 +53,7 @@ private:
 
     void changeMaxByType();
     void refreshAll();
-    void showInTextField();
-    void onTextFieldUpdate();
-    void decSliderPercent(float step);
-    void addSliderPercent(float step);
     void showNeedResource();
-    void showResource(AttributeNumber resource, int64_t need);
     void showBtns();
     void showCreateTime();
     void updateGoldNum();
@@ -69,23 +65,13 @@ private:
 
     int m_troopType = 12;
     int m_wounded = 0;
-    int m_count = 0;
-    int m_minCount = 0;
+    /// Up to the wounded.
+    TroopCountPanel m_panel{0, 0};
 
     engine::Button* m_pBtnNormal = nullptr;
     engine::Button* m_pBtnGold = nullptr;
     engine::Button* m_pBtnItem = nullptr;
-    engine::Slider* m_pSlider = nullptr;
-    engine::TextField* m_pTextNum = nullptr;
     engine::Text* m_pTextNumMax = nullptr;
-    engine::Text* m_pTextNeed1 = nullptr;
-    engine::Text* m_pTextHave1 = nullptr;
-    engine::Button* m_pBtnResource1 = nullptr;
-    engine::Text* m_pTextNeed2 = nullptr;
-    engine::Text* m_pTextHave2 = nullptr;
-    engine::Button* m_pBtnResource2 = nullptr;
-    engine::Text* m_pTextTime = nullptr;
-    engine::Text* m_pTextItemTime = nullptr;
     engine::Text* m_pTextGold = nullptr;
     engine::Text* m_pTextInfo = nullptr;
     engine::Text* m_pTextInfo1 = nullptr;
