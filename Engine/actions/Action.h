@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/core/Object.h"
+#include "Engine/core/SmallBlocks.h"
 
 #include <limits>
 
@@ -14,6 +15,10 @@ class Node;
 /// The frame in which an action first runs shows its start and does not count towards its time.
 class Action : public Object {
 public:
+    // Actions are made and dropped by the dozen every frame, so they come from the block pool.
+    static void* operator new(size_t size) { return blocks::take(size); }
+    static void operator delete(void* block, size_t size) noexcept { blocks::give(block, size); }
+
     static constexpr int kNoTag = -1;
     /// The duration of an action without a fixed end.
     static constexpr double kEndless = std::numeric_limits<double>::infinity();

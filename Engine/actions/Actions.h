@@ -4,8 +4,10 @@
 #include "Engine/actions/Easing.h"
 #include "Engine/core/Color.h"
 #include "Engine/core/Geometry.h"
+#include "Engine/core/InlineFunction.h"
 
-#include <functional>
+#include <array>
+#include <span>
 #include <vector>
 
 /// The stock actions. Times are in seconds.
@@ -40,22 +42,24 @@ Action* tintTo(double seconds, Color color);
 /// Leaves the node as visible as it was.
 Action* blink(double seconds, int times);
 /// Hands `apply` a value that runs from `from` to `to`.
-Action* tween(double seconds, float from, float to, std::function<void(float value)> apply);
+Action* tween(double seconds, float from, float to, InlineFunction<void(float value)> apply);
 /// Moves the node so that `followed` stays in the middle of the screen, within `bounds` unless they are empty.
 /// Ends when `followed` is gone.
 Action* follow(Node* followed, const Rect& bounds = {});
 
 Action* delay(double seconds);
-Action* call(std::function<void()> callback);
-Action* callWithNode(std::function<void(Node* target)> callback);
+Action* call(InlineFunction<void()> callback);
+Action* callWithNode(InlineFunction<void(Node* target)> callback);
 Action* show();
 Action* hide();
 Action* place(Vec2 position);
 Action* removeSelf(bool cleanup = true);
 
 /// One after the other; null entries are skipped.
+Action* sequence(std::span<Action* const> actions);
 Action* sequence(const std::vector<Action*>& actions);
 /// All at once, for as long as the longest; null entries are skipped.
+Action* spawn(std::span<Action* const> actions);
 Action* spawn(const std::vector<Action*>& actions);
 Action* repeat(Action* action, int times);
 /// Has no end, so it cannot be eased or spawned; in a sequence it must come last.
@@ -69,21 +73,23 @@ Action* ease(Ease curve, Action* action);
 Action* easeIn(Action* action, float rate);
 Action* easeOut(Action* action, float rate);
 Action* easeInOut(Action* action, float rate);
-Action* easeWith(Action* action, std::function<float(float progress)> curve);
+Action* easeWith(Action* action, InlineFunction<float(float progress)> curve);
 
 template <class... More>
 Action* sequence(Action* first, More... more)
 {
-    return sequence(std::vector<Action*>{first, more...});
+    const std::array<Action*, 1 + sizeof...(More)> actions{first, more...};
+    return sequence(std::span<Action* const>(actions));
 }
 
 template <class... More>
 Action* spawn(Action* first, More... more)
 {
-    return spawn(std::vector<Action*>{first, more...});
+    const std::array<Action*, 1 + sizeof...(More)> actions{first, more...};
+    return spawn(std::span<Action* const>(actions));
 }
 
-inline Action* callAfter(double seconds, std::function<void()> callback)
+inline Action* callAfter(double seconds, InlineFunction<void()> callback)
 {
     return sequence(delay(seconds), call(std::move(callback)));
 }

@@ -8,23 +8,27 @@
 namespace engine::act {
 namespace {
 
-using Actions = std::vector<Ref<Action>>;
+using Actions = std::vector<Ref<Action>, BlockAllocator<Ref<Action>>>;
 
 bool isEndless(const Action& action)
 {
     return action.getDuration() == Action::kEndless;
 }
 
-Actions withoutNulls(const std::vector<Action*>& actions)
+Actions withoutNulls(std::span<Action* const> actions)
 {
-    Actions result(actions.begin(), actions.end());
-    std::erase(result, nullptr);
+    Actions result;
+    result.reserve(actions.size());
+    for (Action* action : actions) {
+        if (action)
+            result.emplace_back(action);
+    }
     return result;
 }
 
 class Call final : public Action {
 public:
-    explicit Call(std::function<void(Node*)> callback) : m_callback(std::move(callback)) {}
+    explicit Call(InlineFunction<void(Node*)> callback) : m_callback(std::move(callback)) {}
 
 private:
     void update(float) override
@@ -33,7 +37,7 @@ private:
             m_callback(getTarget());
     }
 
-    std::function<void(Node*)> m_callback;
+    InlineFunction<void(Node*)> m_callback;
 };
 
 /// An action made of others. A callback among them may stop it or start it anew at any point.
@@ -226,7 +230,7 @@ protected:
 
 class Eased final : public Wrapper {
 public:
-    Eased(Action* inner, std::function<float(float)> curve) : Wrapper(inner), m_curve(std::move(curve)) {}
+    Eased(Action* inner, InlineFunction<float(float)> curve) : Wrapper(inner), m_curve(std::move(curve)) {}
 
     void seek(double progress) override
     {
@@ -234,7 +238,7 @@ public:
     }
 
 private:
-    std::function<float(float)> m_curve;
+    InlineFunction<float(float)> m_curve;
 };
 
 class Speed final : public Wrapper {
@@ -287,7 +291,7 @@ Action* delay(double seconds)
     return create<Action>(seconds);
 }
 
-Action* call(std::function<void()> callback)
+Action* call(InlineFunction<void()> callback)
 {
     return callWithNode([callback = std::move(callback)](Node*) {
         if (callback)
@@ -295,7 +299,7 @@ Action* call(std::function<void()> callback)
     });
 }
 
-Action* callWithNode(std::function<void(Node*)> callback)
+Action* callWithNode(InlineFunction<void(Node*)> callback)
 {
     return create<Call>(std::move(callback));
 }
@@ -320,14 +324,24 @@ Action* removeSelf(bool cleanup)
     return callWithNode([cleanup](Node* node) { node->removeFromParent(cleanup); });
 }
 
-Action* sequence(const std::vector<Action*>& actions)
+Action* sequence(std::span<Action* const> actions)
 {
     return create<Sequence>(withoutNulls(actions));
 }
 
-Action* spawn(const std::vector<Action*>& actions)
+Action* sequence(const std::vector<Action*>& actions)
+{
+    return sequence(std::span<Action* const>(actions));
+}
+
+Action* spawn(std::span<Action* const> actions)
 {
     return create<Spawn>(withoutNulls(actions));
+}
+
+Action* spawn(const std::vector<Action*>& actions)
+{
+    return spawn(std::span<Action* const>(actions));
 }
 
 Action* repeat(Action* action, int times)
@@ -350,7 +364,7 @@ Action* speed(Action* action, float factor)
     return action ? create<Speed>(action, factor) : nullptr;
 }
 
-Action* easeWith(Action* action, std::function<float(float)> curve)
+Action* easeWith(Action* action, InlineFunction<float(float)> curve)
 {
     return action ? create<Eased>(action, std::move(curve)) : nullptr;
 }

@@ -45,7 +45,7 @@ Action* change(double seconds, Read read, Apply apply)
 /// Leads the node along a path, shifted by however far something else moves the node meanwhile.
 class Travel final : public Action {
 public:
-    using Path = std::function<Vec2(Vec2 start, float progress)>;
+    using Path = InlineFunction<Vec2(Vec2 start, float progress)>;
 
     Travel(double seconds, Path path) : Action(seconds), m_path(std::move(path)) {}
 
@@ -266,7 +266,7 @@ Action* blink(double seconds, int times)
     return create<Blink>(seconds, times);
 }
 
-Action* tween(double seconds, float from, float to, std::function<void(float)> apply)
+Action* tween(double seconds, float from, float to, InlineFunction<void(float)> apply)
 {
     return change(
         seconds, [from](const Node&) { return from; },

@@ -1,5 +1,7 @@
 #include "Engine/core/Object.h"
 
+#include "Engine/core/SmallBlocks.h"
+
 #include <vector>
 
 namespace engine {
@@ -38,7 +40,7 @@ void Object::release() const
 Object::Tombstone* Object::watch() const
 {
     if (!m_tombstone)
-        m_tombstone = new Tombstone();
+        m_tombstone = new (blocks::take(sizeof(Tombstone))) Tombstone();
     ++m_tombstone->watchers;
     return m_tombstone;
 }
@@ -46,7 +48,7 @@ Object::Tombstone* Object::watch() const
 void Object::unwatch(Tombstone* tombstone)
 {
     if (tombstone && --tombstone->watchers == 0)
-        delete tombstone;
+        blocks::give(tombstone, sizeof(Tombstone));
 }
 
 void ReleasePool::add(const Object* object)

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Engine/actions/Action.h"
+#include "Engine/core/InlineFunction.h"
 #include "Engine/layout/TimelineData.h"
 
-#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -15,7 +15,8 @@ namespace engine {
 /// Both callbacks may pause it, play another animation, replace themselves or remove the root.
 class Timeline : public Action {
 public:
-    using FrameEventCallback = std::function<void(const std::string& event)>;
+    using FrameEventCallback = InlineFunction<void(const std::string& event)>;
+    using LastFrameCallback = InlineFunction<void()>;
 
     explicit Timeline(std::shared_ptr<const TimelineData> animations);
     ~Timeline() override;
@@ -50,7 +51,7 @@ public:
         ++m_frameEventSets;
     }
     /// Called at the end of an animation, and at the end of each round of a loop.
-    void setLastFrameCallback(std::function<void()> callback)
+    void setLastFrameCallback(LastFrameCallback callback)
     {
         m_onLastFrame = std::move(callback);
         ++m_lastFrameSets;
@@ -73,9 +74,9 @@ private:
 
     std::shared_ptr<const TimelineData> m_animations;
     /// The node of each track of the current animation.
-    std::vector<WeakRef<Node>> m_trackNodes;
+    std::vector<WeakRef<Node>, BlockAllocator<WeakRef<Node>>> m_trackNodes;
     FrameEventCallback m_onFrameEvent;
-    std::function<void()> m_onLastFrame;
+    LastFrameCallback m_onLastFrame;
     /// Count the callbacks set, so that a call notices when the callback has replaced or cleared itself.
     unsigned m_frameEventSets = 0;
     unsigned m_lastFrameSets = 0;

@@ -45,11 +45,11 @@ bool Label::init(const std::string& text, const std::string& fontFile, float fon
     return true;
 }
 
-void Label::setString(const std::string& text)
+void Label::setString(std::string_view text)
 {
     if (text == m_text)
         return;
-    m_text = text;
+    m_text.assign(text);
     measure();
 }
 

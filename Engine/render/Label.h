@@ -26,7 +26,8 @@ public:
     /// A size of 0 is the default one, or a bitmap font's own.
     bool init(const std::string& text, const std::string& fontFile = kRegularFont, float fontSize = 0);
 
-    void setString(const std::string& text);
+    /// Changes nothing when the text is the same, and keeps the room of the last text.
+    void setString(std::string_view text);
     const std::string& getString() const { return m_text; }
 
     /// A TrueType or ".fnt" file; false, keeping the font, when it cannot be loaded. A bitmap font sets its own size.

@@ -3,6 +3,7 @@
 #include "Engine/core/Color.h"
 #include "Engine/core/Geometry.h"
 #include "Engine/core/Object.h"
+#include "Engine/core/SmallBlocks.h"
 
 #include <cstdint>
 #include <functional>
@@ -286,7 +287,7 @@ private:
     Ref<Object> m_userObject;
     int64_t m_userValue = 0;
     std::function<void()> m_onExit;
-    std::vector<Ref<Action>> m_actions;
+    std::vector<Ref<Action>, BlockAllocator<Ref<Action>>> m_actions;
     std::vector<Ref<EventListener>> m_listeners;
     std::vector<Ref<Component>> m_components;
 };

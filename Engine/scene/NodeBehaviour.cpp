@@ -52,10 +52,15 @@ void Node::stopAllActions()
 {
     if (m_actions.empty())
         return;
-    const auto actions = std::exchange(m_actions, {});
+    decltype(m_actions) actions;
+    actions.swap(m_actions);
     ActionRunner::instance().remove(*this);
     for (const auto& action : actions)
         action->stop();
+    actions.clear();
+    // The list keeps its room for the next action, unless a stop has started another meanwhile.
+    if (m_actions.empty())
+        m_actions.swap(actions);
 }
 
 Action* Node::getActionByTag(int tag) const

@@ -32,7 +32,7 @@ Text::Text(const std::string& text, float fontSize) : m_label(addPart<Label>())
         setString(text);
 }
 
-void Text::setString(const std::string& text)
+void Text::setString(std::string_view text)
 {
     if (text == getString())
         return;

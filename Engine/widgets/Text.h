@@ -11,7 +11,7 @@ class Text : public Widget {
 public:
     explicit Text(const std::string& text = {}, float fontSize = Label::kDefaultFontSize);
 
-    void setString(const std::string& text);
+    void setString(std::string_view text);
     const std::string& getString() const { return m_label->getString(); }
 
     /// A font file, or the name of a system font.

@@ -1,5 +1,7 @@
 #include "playback/PlaybackEvents.h"
 
+#include "playback/PayloadStream.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -100,3 +102,27 @@ TEST(PlaybackPayload, ShowResultReadsTheSkipFlagOnlyAfterAZero)
         EXPECT_EQ(read.skip, c.skip);
     }
 }
+
+namespace {
+
+TEST(PayloadStreams, NestedSendsHaveStreamsOfTheirOwnAndAStreamComesBackEmptyForReuse)
+{
+    Core::DataStream* outerStream = nullptr;
+    {
+        const playback::PayloadStream outer;
+        outerStream = outer.get();
+        playback::writePayload(*outer.get(), playback::ShakePayload{7});
+        {
+            const playback::PayloadStream inner;
+            EXPECT_NE(inner.get(), outer.get());
+            playback::writePayload(*inner.get(), playback::ShakePayload{8});
+        }
+        EXPECT_EQ(playback::readPayload<playback::ShakePayload>(outer.get()).shakeId, 7);
+    }
+    const playback::PayloadStream again;
+    EXPECT_EQ(again.get(), outerStream) << "the last stream given back is lent first";
+    EXPECT_EQ(again.get()->size(), 0U);
+    EXPECT_EQ(playback::readPayload<playback::ShakePayload>(again.get()).shakeId, 0);
+}
+
+} // namespace

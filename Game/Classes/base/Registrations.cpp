@@ -64,10 +64,15 @@ void Registrations::clear()
 {
     if (!m_state)
         return;
+    if (m_state->walks == 0) {
+        // The entries leave the list before their values die, so that a destructor that uses the list finds it empty.
+        const std::vector<State::Entry> removed = std::move(m_state->entries);
+        m_state->entries.clear();
+        return;
+    }
     std::vector<Value> removed;
     for (State::Entry& entry : m_state->entries)
         removed.push_back(std::move(entry.value));
-    m_state->sweep();
 }
 
 bool Registrations::contains(const void* key) const

@@ -4,6 +4,7 @@
 #include "Engine/widgets/Text.h"
 #include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
+#include "UI/framework/text/NumberText.h"
 #include "UI/hero/CardHeroInfo.h"
 #include "battle/tables/BattleEnv.h"
 #include "battle/units/CFightArmy.h"
@@ -82,7 +83,7 @@ void CardCSBComponent::bindController(const Finder& find, const BindByName& onCl
     setImageTexture(m_pImageSoldiericon, hero->getSoldierInfo()->model);
     setImageTexture(m_pImageHero, hero->iconHalf);
     setText(m_pTextHerolv, m_heroLvTid, get(self, prop::heroLv));
-    setText(m_pTextHerotroops, m_troopsTid, get(self, prop::soldierAmount));
+    setNumberText(m_pTextHerotroops, m_troopsTid.view(), get(self, prop::soldierAmount));
     setText(m_pTextTrooplv, m_troopLvTid, get(self, prop::soldierLv));
     onClick("m_pImageHero", [this] { onCardClicked(); });
     // Cards take taps only while the video is paused.
@@ -92,7 +93,7 @@ void CardCSBComponent::bindController(const Finder& find, const BindByName& onCl
 
 void CardCSBComponent::onArmyCountChanged(const int&, const int&)
 {
-    setText(m_pTextHerotroops, m_troopsTid, get(getOwner(), prop::soldierAmount));
+    setNumberText(m_pTextHerotroops, m_troopsTid.view(), get(getOwner(), prop::soldierAmount));
 }
 
 void CardCSBComponent::onPush(Core::DataStream* payload)

@@ -46,7 +46,7 @@ float rotationFor(const Core::PropertyContainer* actor, int offset)
 }
 
 /// Calls `step` for every event frame of the effect that is not a screen shake.
-void onFrames(IEffect& effect, std::function<void()> step)
+void onFrames(IEffect& effect, InlineFunction<void()> step)
 {
     effect.setFrameCallbackFun([step = std::move(step)](const std::string& frame) {
         if (!isShakeFrame(frame))
@@ -145,12 +145,12 @@ void CastSkillComponent::sendLater(const Core::DancerID& self, unsigned serial, 
         sendEvent(self, eventId);
 }
 
-std::function<void()> CastSkillComponent::laterStage(uint32_t eventId) const
+CastSkillComponent::Step CastSkillComponent::laterStage(uint32_t eventId) const
 {
     return [self = getOwner()->getID(), serial = m_current->serial, eventId] { sendLater(self, serial, eventId); };
 }
 
-IEffect* CastSkillComponent::placeOnCaster(int effectId, int rotationOffset, const std::function<void()>& onEnd) const
+IEffect* CastSkillComponent::placeOnCaster(int effectId, int rotationOffset, const Step& onEnd) const
 {
     Node* const layer = effectNode();
     if (layer == nullptr || !canMake(effectId))
@@ -184,7 +184,7 @@ void CastSkillComponent::onPreEffect(Core::DataStream*)
         sendOwn(kPreCast);
         return;
     }
-    const std::function<void()> next = laterStage(kPreCast);
+    const Step next = laterStage(kPreCast);
     // A banner without event frames still moves the cast on when it ends.
     IEffect* const banner = IEffect::createFromID(effectId, nullptr, nullptr, [next](IEffect*) { next(); });
 
@@ -227,7 +227,7 @@ void CastSkillComponent::onPreCast(Core::DataStream*)
     }
     shakesOnly(*effect);
     const double wait = row->pre.time / 1000.0;
-    const std::function<void()> next = laterStage(kCasting);
+    const Step next = laterStage(kCasting);
     if (effect->checkLoopAnimation(kAutoplayGroup)) {
         // The looping effect fades and goes; the shared effect layer stays as it is.
         effectNode()->runAction(sequence(delay(wait), call(next),
@@ -247,7 +247,7 @@ void CastSkillComponent::onCasting(Core::DataStream*)
         return;
     _activeAnimation(row->casting.anim);
     // An effect without event frames still moves the cast on when it ends.
-    const std::function<void()> next = laterStage(kMissionActive);
+    const Step next = laterStage(kMissionActive);
     IEffect* const effect = placeOnCaster(row->casting.effect, row->casting.rotation, next);
     if (effect == nullptr) {
         sendOwn(kMissionActive);
@@ -307,17 +307,18 @@ void CastSkillComponent::onMissionActive(Core::DataStream*)
 void CastSkillComponent::sendHit(const SkillInfoStruct& cast)
 {
     const HitPayload hit{cast.caster, playback::SkillHashKey{cast.skill.skillId, cast.skill.level, cast.skill.key}};
-    std::vector<Core::DancerID> told;
     for (const auto* list : {&cast.targets, &cast.guarded}) {
-        for (const Core::DancerID& target : *list) {
+        for (const Core::DancerID& target : *list)
             sendEvent(target, kHit, hit);
-            told.push_back(target);
-        }
     }
+    const auto told = [&cast](const Core::DancerID& id) {
+        return std::find(cast.targets.begin(), cast.targets.end(), id) != cast.targets.end() ||
+               std::find(cast.guarded.begin(), cast.guarded.end(), id) != cast.guarded.end();
+    };
     // What a skill does to a whole side, or to the many cards that a cast trump stands for, waits on the scene or the
     // cast trump, which the list of targets does not name. A hit finds nothing there unless it was meant for it.
     for (const Core::DancerID& standIn : {kSceneID, kAttackerCastTrumpID, kDefenderCastTrumpID}) {
-        if (std::find(told.begin(), told.end(), standIn) == told.end() && dancers().doesDancerExist(standIn) != nullptr)
+        if (!told(standIn) && dancers().doesDancerExist(standIn) != nullptr)
             sendEvent(standIn, kHit, hit);
     }
 }
@@ -331,6 +332,7 @@ void CastSkillComponent::_currentSkillCastEnd()
         return;
     }
     SkillInfoStruct& cast = *m_current;
+    const ShowReport report = cast.report;
     const SkillExpression* const row = currentRow();
     Node* const layer = effectNode();
     const bool afterAllHit = row != nullptr && row->attackorder > 0;
@@ -347,16 +349,18 @@ void CastSkillComponent::_currentSkillCastEnd()
         Node* anchor = nullptr;
         if (Core::Dancer* const scene = sceneDancer())
             anchor = get(scene, targetAttacks ? prop::attackDancersNode : prop::defenceDancersNode);
-        // Each event frame lands the hit; one that loops or has no frames lands it at its end, once.
-        const SkillInfoStruct copy = cast;
-        const auto landed = std::make_shared<bool>(false);
-        const auto land = [copy, landed] {
+        // Each event frame lands the hit; one that loops or has no frames lands it at its end, once. The cast leaves
+        // the queue now, so the effect keeps it.
+        const auto kept =
+            std::allocate_shared<const SkillInfoStruct>(BlockAllocator<SkillInfoStruct>(), std::move(cast));
+        const auto landed = std::allocate_shared<bool>(BlockAllocator<bool>(), false);
+        const auto land = [kept, landed] {
             *landed = true;
-            sendHit(copy);
+            sendHit(*kept);
         };
-        const auto landOnce = [copy, landed] {
+        const auto landOnce = [kept, landed] {
             if (!std::exchange(*landed, true))
-                sendHit(copy);
+                sendHit(*kept);
         };
         IEffect* const effect =
             IEffect::createFromID(row->allHit.effect, nullptr, nullptr, [landOnce](IEffect*) { landOnce(); });
@@ -370,7 +374,7 @@ void CastSkillComponent::_currentSkillCastEnd()
                 sequence(delay(timings().EffectMaxPlayTimeLimit), call(landOnce), onNode(effect, removeSelf())));
         }
     }
-    cast.report.done();
+    report.done();
     cast.stage = SkillInfoStruct::kEnded;
     m_casts.pop_front();
     m_current = nullptr;

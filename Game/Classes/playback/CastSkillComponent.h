@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Engine/core/InlineFunction.h"
 #include "base/core/Component.h"
 #include "base/core/DancerID.h"
 #include "config/skill/SkillHashKey.h"
 #include "playback/PlaybackRegistry.h"
 #include "playback/ShowReport.h"
 
-#include <functional>
 #include <list>
 #include <vector>
 
@@ -68,11 +68,12 @@ private:
     /// The same later, from a timer or an effect: only while this actor is on the stage and still shows that cast.
     static void sendLater(const Core::DancerID& self, unsigned serial, uint32_t eventId);
     /// What the later step of a stage does, now or from an effect's end, frames or a timer.
-    std::function<void()> laterStage(uint32_t eventId) const;
+    using Step = engine::InlineFunction<void()>;
+    Step laterStage(uint32_t eventId) const;
     /// Sends the hit to every target and every guarded target.
     static void sendHit(const SkillInfoStruct& cast);
     /// Places an effect of the current cast on the caster, or null when it cannot be shown.
-    IEffect* placeOnCaster(int effectId, int rotationOffset, const std::function<void()>& onEnd) const;
+    IEffect* placeOnCaster(int effectId, int rotationOffset, const Step& onEnd) const;
 
     std::list<SkillInfoStruct> m_casts;
     SkillInfoStruct* m_current = nullptr;

@@ -19,6 +19,7 @@
 #include "data/dominion/CWorldTrendManager.h"
 #include "data/hero/HeroDataManager.h"
 #include "playback/BattleInterface.h"
+#include "playback/PayloadStream.h"
 #include "playback/PlaybackEvents.h"
 #include "playback/PlaybackRegistry.h"
 #include "playback/VideoBattleManager.h"
@@ -82,8 +83,9 @@ void direct(Core::Dancer* dancer, uint32_t eventId, Core::DataStream* payload = 
 template <class Payload>
 void direct(Core::Dancer* dancer, uint32_t eventId, const Payload& payload)
 {
-    Core::DataStream stream = makePayload(payload);
-    direct(dancer, eventId, &stream);
+    const playback::PayloadStream stream;
+    writePayload(*stream.get(), payload);
+    direct(dancer, eventId, stream.get());
 }
 
 const battle::CBattle* battleShown()
@@ -704,8 +706,9 @@ bool DancerManagerChannel::checkShankEffectFrame(const std::string& frameEventNa
                                   (end == std::string::npos ? frameEventName.size() : end) - equals - 1);
     int shake = 0;
     std::from_chars(number.data(), number.data() + number.size(), shake);
-    Core::DataStream stream = makePayload(ShakePayload{shake});
-    sendTo(kSceneID, kShake, &stream);
+    const playback::PayloadStream stream;
+    writePayload(*stream.get(), ShakePayload{shake});
+    sendTo(kSceneID, kShake, stream.get());
     return true;
 }
 

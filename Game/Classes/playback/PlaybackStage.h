@@ -4,6 +4,7 @@
 #include "base/core/Dancer.h"
 #include "base/core/DancerManager.h"
 #include "base/core/DataStream.h"
+#include "playback/PayloadStream.h"
 #include "playback/PlaybackEvents.h"
 #include "playback/PlaybackRegistry.h"
 
@@ -42,15 +43,17 @@ void sendEvent(const Core::DancerID& to, uint32_t eventId, Core::DataStream* pay
 template <class Payload>
 void sendEvent(const Core::DancerID& to, uint32_t eventId, const Payload& payload)
 {
-    Core::DataStream stream = makePayload(payload);
-    sendEvent(to, eventId, &stream);
+    const PayloadStream stream;
+    writePayload(*stream.get(), payload);
+    sendEvent(to, eventId, stream.get());
 }
 /// Delivers an event straight to one actor's own channel, past the event manager's address rules.
 template <class Payload>
 void sendDirect(const Core::EventChannel& actor, uint32_t eventId, const Payload& payload)
 {
-    Core::DataStream stream = makePayload(payload);
-    actor.onEvent(eventId, &stream);
+    const PayloadStream stream;
+    writePayload(*stream.get(), payload);
+    actor.onEvent(eventId, stream.get());
 }
 
 /// Starts a screen shake for a shake frame of an effect's timeline, and answers whether the frame was one.

@@ -10,6 +10,7 @@
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/actions/CLoadingBarProgressAction.h"
 #include "UI/framework/effects/IEffect.h"
+#include "UI/framework/text/NumberText.h"
 #include "base/Formatting.h"
 #include "config/campaign/CPveConfig.h"
 #include "config/settings/CClientGlobalConfig.h"
@@ -306,13 +307,13 @@ void SceneCSBComponent::runPower(int key, unsigned long long from, unsigned long
         setText(side.powerText, side.powerTid, FormateNumber(to));
         return;
     }
+    // Counts up every frame, so each number is only filled into the text.
     const SSString textId = side.powerTid;
-    side.powerText->runAction(act::tween(
-        seconds, static_cast<float>(from), static_cast<float>(to),
-        [text = WeakRef<Text>(side.powerText), textId](float value) {
-            if (text)
-                setText(text.get(), textId, FormatThousandsSeparator(static_cast<unsigned long long>(value)));
-        }));
+    side.powerText->runAction(act::tween(seconds, static_cast<float>(from), static_cast<float>(to),
+                                         [text = WeakRef<Text>(side.powerText), textId](float value) {
+                                             if (text)
+                                                 setNumberText(text.get(), textId.view(), static_cast<int64_t>(value));
+                                         }));
 }
 
 void SceneCSBComponent::rescaleBar(int key, unsigned long long maximum)
@@ -601,7 +602,7 @@ void SceneCSBComponent::onRunShankAnim(Core::DataStream* payload)
     constexpr float kFullDraw = 4095;
     const auto draw12 = [] { return static_cast<float>(drawLooks() & 4095); };
     const auto drawSign = [] { return (drawLooks() & 1) != 0 ? 1.0F : -1.0F; };
-    std::vector<std::pair<Vec2, float>> points;
+    std::vector<std::pair<Vec2, float>, BlockAllocator<std::pair<Vec2, float>>> points;
     for (int i = 0; i < row->piece; ++i) {
         const float rx = draw12();
         const float sx = drawSign();
@@ -617,12 +618,12 @@ void SceneCSBComponent::onRunShankAnim(Core::DataStream* payload)
     float total = 0;
     for (const auto& point : points)
         total += point.second;
-    std::vector<Action*> moves;
+    std::vector<Action*, BlockAllocator<Action*>> moves;
     for (const auto& [point, weight] : points) {
         const double seconds = total > 0 ? row->time * weight / total : row->time / static_cast<double>(points.size());
         moves.push_back(act::ease(Ease::QuadOut, act::moveTo(seconds, point)));
     }
-    shaken->runAction(act::sequence(moves));
+    shaken->runAction(act::sequence(std::span<Action* const>(moves)));
 }
 
 void SceneCSBComponent::onSetActive(bool active)

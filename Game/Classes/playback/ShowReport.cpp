@@ -1,13 +1,15 @@
 #include "playback/ShowReport.h"
 
+#include "Engine/core/SmallBlocks.h"
 #include "playback/VideoBattleManager.h"
 
 ShowReport::ShowReport(uint8_t flag)
 {
     if (flag == 0)
         return;
-    // Made in place: a temporary State would report as it goes.
-    m_state = std::make_shared<State>();
+    // Made in place: a temporary State would report as it goes. A promise is made for most events, so it comes from
+    // the block pool.
+    m_state = std::allocate_shared<State>(engine::BlockAllocator<State>());
     m_state->batch = VideoBattleManager::singleton()->batchSerial();
 }
 

@@ -5,6 +5,7 @@
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/effects/IEffect.h"
 #include "UI/framework/reader/TimelineComponent.h"
+#include "UI/framework/text/NumberText.h"
 #include "battle/tables/BattleEnv.h"
 #include "config/settings/CClientGlobalConfig.h"
 #include "config/skill/VedioSkillConfig.h"
@@ -41,16 +42,17 @@ bool isWholeKind(int kind)
     return kind == 12 || kind == 13;
 }
 
-bool hasWholeKind(const std::vector<AmountRecord>& amounts)
+template <class Amounts>
+bool hasWholeKind(const Amounts& amounts)
 {
     return std::any_of(amounts.begin(), amounts.end(),
                        [](const AmountRecord& amount) { return isWholeKind(amount.effectType); });
 }
 
 /// A callback that runs its step the first time only: for shows whose end is heard from several frames.
-std::function<void()> once(std::function<void()> step)
+SkillEffectComponent::Callback once(SkillEffectComponent::Callback step)
 {
-    auto done = std::make_shared<bool>(false);
+    auto done = std::allocate_shared<bool>(BlockAllocator<bool>(), false);
     return [done, step = std::move(step)] {
         if (!std::exchange(*done, true) && step)
             step();
@@ -58,7 +60,7 @@ std::function<void()> once(std::function<void()> step)
 }
 
 /// Runs `step` at each event frame of the effect that is not a screen shake.
-void onEventFrames(IEffect& effect, const std::function<void()>& step)
+void onEventFrames(IEffect& effect, const SkillEffectComponent::Callback& step)
 {
     effect.setFrameCallbackFun([step](const std::string& frame) {
         if (!isShakeFrame(frame))
@@ -92,7 +94,7 @@ SkillEffectComponent::AddEffectInfo infoOf(int32_t buffId, const std::vector<Amo
 {
     SkillEffectComponent::AddEffectInfo info;
     info.buffId = buffId;
-    info.amounts = amounts;
+    info.amounts.assign(amounts.begin(), amounts.end());
     info.report = ShowReport(report);
     return info;
 }
@@ -105,7 +107,7 @@ struct SkillEffectComponent::BuffShow {
     Vec2 position;
     bool split = false;
     bool castingSeen = false;
-    std::set<int> hitsSeen;
+    std::set<int, std::less<>, BlockAllocator<int>> hitsSeen;
 };
 
 SkillEffectComponent::SkillEffectComponent(Core::Dancer* dancer) : Component(dancer, static_cast<uint32_t>(kType))
@@ -131,7 +133,8 @@ void SkillEffectComponent::initialize()
     on(kHurt, &SkillEffectComponent::onHurt);
 }
 
-void SkillEffectComponent::later(const Core::DancerID& self, const std::function<void(SkillEffectComponent&)>& step)
+template <class Step>
+void SkillEffectComponent::later(const Core::DancerID& self, const Step& step)
 {
     if (SkillEffectComponent* const component = componentOf<SkillEffectComponent>(self))
         step(*component);
@@ -235,7 +238,7 @@ void SkillEffectComponent::onHit(Core::DataStream* payload)
     // Each frame lands the hit once more, and later ones find nothing left to show; an effect that has no frames,
     // or loops, lands it at its end.
     const Core::DancerID id = self->getID();
-    const auto landed = std::make_shared<bool>(false);
+    const auto landed = std::allocate_shared<bool>(BlockAllocator<bool>(), false);
     const auto land = [id, hit, landed] {
         *landed = true;
         sendEvent(id, kHurt, hit);
@@ -321,7 +324,7 @@ void SkillEffectComponent::_playAddEffectPreEffect(const AddEffectInfo& info, in
     Node* const layer = effectNode();
     IEffect* banner = nullptr;
     const Core::DancerID id = self->getID();
-    const std::function<void()> next = once([id, info, addFlag] {
+    const Callback next = once([id, info, addFlag] {
         later(id, [&](SkillEffectComponent& component) { component._addEffect(info, addFlag); });
     });
     if (effectId != 0 && layer != nullptr)
@@ -371,7 +374,7 @@ void SkillEffectComponent::_addEffect(const AddEffectInfo& info, int addFlag)
     const int effectId = effects.empty() ? 0 : effects[static_cast<unsigned long>(drawLooks()) % effects.size()];
     sendDirect(*getOwner(), kRunAnimation, RunAnimationPayload{anim});
 
-    auto show = std::make_shared<BuffShow>();
+    auto show = std::allocate_shared<BuffShow>(BlockAllocator<BuffShow>());
     show->info = info;
     show->position = position;
     show->split = !hasWholeKind(info.amounts);
@@ -480,8 +483,10 @@ namespace {
 bool fillPopUp(IEffect& popUp, const CardNum& row, const std::string& textId, int number, Node* layer)
 {
     popUp.playEffectSound();
-    setText(popUp.findController<Node>("Text_1"), textId, number);
-    setImageTexture(popUp.findController<ImageView>("Image_1"), row.icon);
+    setNumberText(popUp.findController<Node>("Text_1"), textId, number);
+    // Straight to the view, which keeps a picture that it shows already: pop-ups are reused and often show the same.
+    if (auto* const image = popUp.findController<ImageView>("Image_1"))
+        image->setPicture(row.icon);
     if (layer == nullptr)
         return false;
     layer->addChild(&popUp);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Engine/core/Geometry.h"
+#include "Engine/core/InlineFunction.h"
+#include "Engine/core/SmallBlocks.h"
 #include "base/core/Component.h"
 #include "base/core/DancerID.h"
 #include "config/skill/SkillHashKey.h"
@@ -37,7 +39,8 @@ public:
         Core::DancerID caster;
         SkillHashKey skill;
         int32_t buffId = 0;
-        std::vector<AnmountStr> amounts;
+        /// Copied into each stage of the show, so kept in pooled blocks.
+        std::vector<AnmountStr, engine::BlockAllocator<AnmountStr>> amounts;
         ShowReport report;
         /// 2 marks a skill shown over a whole side.
         int32_t skillKind = 0;
@@ -64,7 +67,7 @@ public:
 
     // The numbers, whole or split over the hits of a buff effect.
 
-    using Callback = std::function<void()>;
+    using Callback = engine::InlineFunction<void()>;
     void _showAllValues(const AddEffectInfo& info, engine::Vec2 position);
     void _showHurtValueEffectID(const AnmountStr& amount, const AddEffectInfo& info, const Callback& callback,
                                 engine::Vec2 position, engine::Node* node);
@@ -85,7 +88,8 @@ private:
     /// The node that the actor's effects and numbers are placed on.
     engine::Node* targetNode(const AddEffectInfo& info) const;
     /// Calls the step on this actor's component later, if the actor is still on the stage.
-    static void later(const Core::DancerID& self, const std::function<void(SkillEffectComponent&)>& step);
+    template <class Step>
+    static void later(const Core::DancerID& self, const Step& step);
     struct BuffShow;
     void onBuffFrame(BuffShow& show, const std::string& frameEvent);
     void writeTroops(const AnmountStr& amount) const;

@@ -14,6 +14,7 @@
 #include "UI/framework/lists/LayoutRow.h"
 #include "UI/framework/text/BBRichText.h"
 #include "UI/framework/text/EditBoxEx.h"
+#include "UI/framework/text/NumberText.h"
 
 using namespace engine;
 
@@ -61,6 +62,35 @@ TEST_F(WidgetHelpers, FillEveryKindOfTextAndAcceptNull)
     SetNodeGray(nullptr, true);
     runShowLongTextAction(nullptr);
     EXPECT_EQ(setTextAutoMultiline(nullptr, {10, 10}), 0);
+}
+
+TEST_F(WidgetHelpers, ANumberTextShowsWhatSetTextShowsAndTakesANewEntrysStyle)
+{
+    TestFiles::putAsset("resource/test_texts.xml", R"(<Texts><Group Type="test">
+        <Text Id="test_power_left" t="Power {1} left of {2}" c="9be06a"/>
+        <Text Id="test_loss" t="-{1}" c="e0584a"/><Text Id="test_plain" t="no number"/></Group></Texts>)");
+    TextConfigManager::singleton()->loadConfigFile("resource/test_texts.xml");
+
+    auto* const text = create<Text>();
+    auto* const reference = create<Text>();
+    for (const int64_t number : {0LL, 7LL, 1'234LL, 1'234'567LL, -5LL, -98'765LL}) {
+        setNumberText(text, "test_power_left", number);
+        setText(reference, "test_power_left", number);
+        EXPECT_EQ(shownText(text), shownText(reference)) << number;
+    }
+    EXPECT_EQ(shownText(text), "Power -98,765 left of {2}");
+    EXPECT_EQ(text->getColor(), Color::fromRgb(0x9be06a));
+
+    setNumberText(text, "test_loss", 12);
+    EXPECT_EQ(shownText(text), "-12");
+    EXPECT_EQ(text->getColor(), Color::fromRgb(0xe0584a)) << "another entry is styled anew";
+    setNumberText(text, "test_plain", 3);
+    EXPECT_EQ(shownText(text), "no number");
+
+    auto* const button = create<Button>();
+    setNumberText(button, "test_loss", 40);
+    EXPECT_EQ(shownText(button), "-40");
+    setNumberText(nullptr, "test_loss", 1);
 }
 
 TEST_F(WidgetHelpers, ATextThatIsNotNarrowerThanItsBoxWraps)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/core/InlineFunction.h"
 #include "UI/framework/component/IBaseUIComponent.h"
 
 #include <array>
@@ -9,8 +10,9 @@ struct EffectConfig;
 /// A small animated layout, shown once or in a loop. One that does not loop removes itself when it ends.
 class IEffect : public IBaseUIComponent {
 public:
-    using DoneCallback = std::function<void(IEffect*)>;
-    using FrameCallback = std::function<void(const std::string& event)>;
+    // Effects come and go by the dozen in a battle, so their callbacks are kept without the heap.
+    using DoneCallback = engine::InlineFunction<void(IEffect*)>;
+    using FrameCallback = engine::InlineFunction<void(const std::string& event)>;
 
     /// The effect of a row of the effect table, already playing `animation` ("autoplay" when null); null if there is
     /// no such row. With a parent, the effect takes its size and becomes its child.

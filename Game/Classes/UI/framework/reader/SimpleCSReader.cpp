@@ -126,7 +126,7 @@ bool SimpleCSReader::BindClickEventRawCallback(const std::string& name, Widget::
     return true;
 }
 
-void SimpleCSReader::PlayAnimation(const std::string& group, Callback onEnd)
+void SimpleCSReader::PlayAnimation(const std::string& group, EndCallback onEnd)
 {
     if (!m_timeline || !m_root)
         return;
@@ -135,14 +135,18 @@ void SimpleCSReader::PlayAnimation(const std::string& group, Callback onEnd)
     if (found == m_groups.end())
         return;
 
+    // Both names live in the groups, which are cleared only together with the timeline that holds the callback.
     const std::string& successor = found->second;
     const bool loops = !successor.empty() && m_groups.contains(successor);
     if (loops && successor != group)
-        onEnd = [this, successor, onEnd] { PlayAnimation(successor, onEnd); };
+        onEnd = [this, next = &successor, onEnd = std::move(onEnd)] { PlayAnimation(*next, onEnd); };
 
     m_root->runAction(m_timeline);
     m_timeline->setLastFrameCallback(std::move(onEnd));
-    m_timeline->play(successor.empty() ? group : group + '_' + successor, loops);
+    m_playing.assign(group);
+    if (!successor.empty())
+        m_playing.append(1, '_').append(successor);
+    m_timeline->play(m_playing, loops);
 }
 
 void SimpleCSReader::StopAnimation()

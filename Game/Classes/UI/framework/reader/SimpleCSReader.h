@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/core/InlineFunction.h"
 #include "Engine/widgets/Widget.h"
 
 #include <functional>
@@ -56,7 +57,8 @@ public:
     bool BindClickEventRawCallback(const std::string& name, engine::Widget::ClickCallback callback) const;
 
     /// Stops the root's actions, even if there is no such group. `onEnd` is called at the end of the chain's last link.
-    void PlayAnimation(const std::string& group, Callback onEnd = nullptr);
+    using EndCallback = engine::InlineFunction<void()>;
+    void PlayAnimation(const std::string& group, EndCallback onEnd = nullptr);
     void StopAnimation();
     bool IsAnimationInfoExists(const std::string& group) const { return m_groups.contains(group); }
     const AnimationGroups& getAnimationGroups() const { return m_groups; }
@@ -71,5 +73,7 @@ private:
     engine::WeakRef<engine::Node> m_root;
     engine::Ref<engine::Timeline> m_timeline;
     AnimationGroups m_groups;
+    /// The name of the animation last played, kept so that playing one builds no new string.
+    std::string m_playing;
     std::string m_filePath;
 };

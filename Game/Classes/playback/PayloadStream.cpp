@@ -1,0 +1,35 @@
+#include "playback/PayloadStream.h"
+
+#include <memory>
+#include <vector>
+
+namespace playback {
+
+namespace {
+
+std::vector<std::unique_ptr<Core::DataStream>>& spareStreams()
+{
+    static std::vector<std::unique_ptr<Core::DataStream>> spare;
+    return spare;
+}
+
+} // namespace
+
+PayloadStream::PayloadStream()
+{
+    auto& spare = spareStreams();
+    if (spare.empty()) {
+        m_stream = new Core::DataStream;
+        return;
+    }
+    m_stream = spare.back().release();
+    spare.pop_back();
+}
+
+PayloadStream::~PayloadStream()
+{
+    m_stream->Reset();
+    spareStreams().emplace_back(m_stream);
+}
+
+} // namespace playback

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "base/core/DataStream.h"
+
+namespace playback {
+
+/// A stream for a payload that is delivered and done with before the sender goes on, as every event between the
+/// components is. Streams are lent from a stock and come back with their room, so that the events sent while a round
+/// plays allocate nothing. Handlers may send events of their own meanwhile: each send has a stream of its own. Main
+/// thread only.
+class PayloadStream {
+public:
+    PayloadStream();
+    ~PayloadStream();
+    PayloadStream(const PayloadStream&) = delete;
+    PayloadStream& operator=(const PayloadStream&) = delete;
+
+    Core::DataStream* get() const { return m_stream; }
+
+private:
+    Core::DataStream* m_stream;
+};
+
+} // namespace playback
