@@ -4,9 +4,11 @@
 #include "base/NumberValue.h"
 #include "data/Manager.h"
 #include "data/city/CMainCityBuilding.h"
+#include "data/city/UpRewardEntry.h"
 #include "data/notify/INotifyMsgListioner.h"
 #include "data/player/ILogicState.h"
 
+#include <deque>
 #include <map>
 
 struct CMSG_BUILDING_INFO;
@@ -51,8 +53,8 @@ public:
     int getAllFairProduceMax() const;
     /// Appends the troop kind with that number.
     void getAllFairProduceMax(std::vector<NumberValue>& limits) const;
-    /// Always empty: the server's level-up rewards are not kept.
-    std::vector<NumberValue> getUpRewardData() const { return {}; }
+    /// The level-ups whose rewards wait to be shown, oldest first; the reward dialog takes them one by one.
+    std::deque<UpRewardEntry>& getUpRewardData() { return m_upRewards; }
 
     /// Builds on an empty slot, or upgrades when `targetLevel` is above 1. With gold the work is done at once.
     void sendBuild(int slot, BuildingType type, int targetLevel, bool withGold = false);
@@ -130,6 +132,7 @@ private:
     std::map<int, CMainCityBuilding> m_buildings;
     /// By slot: the demolished and cancelled buildings whose display is about to go.
     std::map<int, DelayCallerPtr> m_pendingRemovals;
+    std::deque<UpRewardEntry> m_upRewards;
     CallbackList<> m_callbacks;
     bool m_editing = false;
     int m_pickedSlot = kNoSlot;

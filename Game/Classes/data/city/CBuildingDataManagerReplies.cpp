@@ -10,6 +10,7 @@
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/common/speedup/CItemSpeedUpUI.h"
 #include "UI/framework/tips/CSystemTip.h"
+#include "UI/shop/levelup/CBuildingUpTipsUI.h"
 #include "base/LongDelay.h"
 #include "config/city/CBuildingLevelUpConfig.h"
 #include "config/city/CClientBuildingConfigManager.h"
@@ -107,7 +108,12 @@ void CBuildingDataManager::onMsgSynSingleBuilding(const CMSG_BUILDING_OPERAT_RET
 {
     const MSG_BUILDING_INFO& record = message.building;
     const int slot = record.slot;
+    const CMainCityBuilding* before = getBuilding(slot);
+    const int levelBefore = before && before->getBuildTpye() == record.type ? before->getLevel() : 0;
     onMsgBuildingBaseInfoData(record);
+    // An upgrade whose work has ended tells what its new level brings.
+    if (levelBefore > 0 && record.level > levelBefore && record.remainingSeconds == 0)
+        CBuildingUpTipsUI::showUI(false, {.type = record.type, .level = record.level});
 
     CMainCityBuilding* building = getBuilding(slot);
     const bool found = building != nullptr;
