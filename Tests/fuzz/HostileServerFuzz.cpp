@@ -22,7 +22,8 @@
 // Its corpus starts from what the server sent at login, written into the first corpus folder on the command line.
 // FUZZ_SHOW_FRAMES=1 prints each frame as it goes in, to turn a finding into a test; FUZZ_SHOW_HEAP=1 prints the
 // bytes in use after each return to the city, to tell what the game keeps from what the fuzzer keeps. FUZZ_ON_MAP=1
-// keeps the world map open, so that its handlers meet the frames with their view built.
+// keeps the world map open, so that its handlers meet the frames with their view built. FUZZ_ON_BAG=1 keeps the bag and
+// the shops open instead and sends only what they hear: item counts and uses, attributes, shop entries and purchases.
 
 namespace {
 
@@ -51,7 +52,8 @@ public:
         openMapIfAsked();
         if (m_onScreens)
             openListeningScreens();
-        ids = MessageSubject::singleton()->handledIds();
+        openBagIfAsked();
+        ids = m_onBag ? bagAndShopIds() : MessageSubject::singleton()->handledIds();
         if (ids.empty()) {
             std::fprintf(stderr, "the game handles no messages\n");
             std::abort();
@@ -124,6 +126,7 @@ private:
         openMapIfAsked();
         if (m_onScreens)
             openListeningScreens();
+        openBagIfAsked();
         // Made-up ids name pictures and texts that do not exist.
         engine::MissingResources::take();
         if (m_showHeap)
@@ -140,9 +143,18 @@ private:
         advance(3s);
     }
 
+    void openBagIfAsked()
+    {
+        if (!m_onBag)
+            return;
+        openBagAndShops();
+        advance(0.5s);
+    }
+
     int m_steps = 0;
     const bool m_onMap = setting("FUZZ_ON_MAP", 0) != 0;
     const bool m_onScreens = setting("FUZZ_ON_SCREENS", 0) != 0;
+    const bool m_onBag = setting("FUZZ_ON_BAG", 0) != 0;
     const bool m_showFrames = setting("FUZZ_SHOW_FRAMES", 0) != 0;
     const bool m_showHeap = setting("FUZZ_SHOW_HEAP", 0) != 0;
 };

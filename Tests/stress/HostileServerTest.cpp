@@ -3,11 +3,9 @@
 #include "Tests/support/Bytes.h"
 #include "Tests/support/game/StressJourney.h"
 #include "UI/bag/AllBagShopUI.h"
-#include "UI/bag/CDragonShopExchangeUI.h"
-#include "UI/bag/CDragonShopUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/march/CServerMigrationUI.h"
-#include "UI/shop/resource/CIndependentShopListUI.h"
+#include "UI/shop/resource/CBuyResourceUI.h"
 #include "UI/shop/token/CTokenHeroExChange.h"
 #include "UI/shop/token/CTokenShopItemUI.h"
 #include "UI/shop/trade/CTradeUI.h"
@@ -18,7 +16,6 @@
 #include "map/server/CServerMapUI.h"
 #include "net/MessageSubject.h"
 #include "net/messages/item.h"
-#include "net/messages/itemShop.h"
 #include "net/messages/player.h"
 #include "net/messages/serverMap.h"
 #include "net/messages/tokenShop.h"
@@ -183,14 +180,11 @@ TEST_F(HostileServer, NoFrameCrashesTheBagOrTheShops)
 {
     engine::setLogSink([](std::string_view) {});
     enterCity();
-    for (const uint16_t id : {CMSG_ITEM_INFO::kId, CMSG_SYN_ATTRIBUTE_CHANGE::kId, CMSG_ITEM_SHOP_BUY_RETURN::kId}) {
-        AllBagShopUI::showUI();
-        if (AllBagShopUI* bag = AllBagShopUI::_getDialog())
-            bag->getBag().onItemCellClicked(0, 1001);
-        CDragonShopExchangeUI::showUI();
-        CDragonShopUI::showUI();
-        CIndependentShopListUI::showUI(false, {.shopKind = 19});
+    for (const uint16_t id : bagAndShopIds()) {
+        openBagAndShops();
         advance(0.5s);
+        ASSERT_TRUE(AllBagShopUI::_getDialog());
+        ASSERT_TRUE(CBuyResourceUI::_getDialog());
         attack(id);
         recover();
     }

@@ -1,12 +1,22 @@
 #include "Tests/support/game/StressJourney.h"
 
+#include "UI/bag/AllBagShopUI.h"
+#include "UI/bag/CBagItemShopUI.h"
+#include "UI/bag/CDragonShopExchangeUI.h"
+#include "UI/bag/CDragonShopUI.h"
 #include "UI/march/CServerMigrationUI.h"
+#include "UI/shop/resource/CBuyResourceUI.h"
+#include "UI/shop/resource/CIndependentShopListUI.h"
 #include "app/logic/CGameLogic.h"
+#include "data/item/ItemManager.h"
 #include "map/province/ProvinceMap.h"
 #include "map/server/CServerMapBanner.h"
 #include "map/server/CServerMapChangeCountryName.h"
 #include "map/server/CServerMapMainUI.h"
 #include "net/MessageSubject.h"
+#include "net/messages/item.h"
+#include "net/messages/itemShop.h"
+#include "net/messages/player.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -41,6 +51,27 @@ std::vector<uint16_t> StressJourney::openListeningScreens()
         if (std::find(before.begin(), before.end(), id) == before.end())
             own.push_back(id);
     return own;
+}
+
+void StressJourney::openBagAndShops()
+{
+    AllBagShopUI::showUI();
+    if (AllBagShopUI* bag = AllBagShopUI::_getDialog()) {
+        const std::vector<int>* ids = ItemManager::singleton()->getItemIDListItemUseType(ItemUseType::All);
+        if (ids && !ids->empty())
+            bag->getBag().onItemCellClicked(0, ids->front());
+    }
+    CBagItemShopUI::showUI();
+    CDragonShopExchangeUI::showUI();
+    CDragonShopUI::showUI();
+    CIndependentShopListUI::showUI(false, {.shopKind = static_cast<int>(ITEM_SHOP_TYPE::Energy)});
+    CBuyResourceUI::showUI(false, {.attribute = AttributeNumber::Wood});
+}
+
+std::vector<uint16_t> StressJourney::bagAndShopIds()
+{
+    return {CMSG_ITEM_INFO::kId, CMSG_ITEM_USE_RESULT::kId, CMSG_SYN_ATTRIBUTE_CHANGE::kId,
+            CMSG_SYN_ITEM_SHOP_INFO::kId, CMSG_ITEM_SHOP_BUY_RETURN::kId};
 }
 
 void StressJourney::recover()

@@ -18,6 +18,12 @@ public:
     /// handlers too. Answers the ids that only they handle.
     std::vector<uint16_t> openListeningScreens();
 
+    /// Opens the bag with an item's popup row unfolded, the item shop, the dragon shop and its exchange, the energy
+    /// list and the buy-resource dialog, all at once: they hear items, attributes and purchases through their managers.
+    static void openBagAndShops();
+    /// What those hear: item counts and uses, attributes, the shop's entries and purchase replies.
+    static std::vector<uint16_t> bagAndShopIds();
+
     /// Brings the game back into a working city, by a soft restart if it has left it.
     void recover();
     void restart();
