@@ -74,7 +74,8 @@ void CItemViewUI::showInfo(const ItemViewInfo& info)
         icon->hideItemCount();
     }
     const ClientItem* item = ItemManager::singleton()->getItemByID(info.itemId);
-    if (!item || !item->isOwned() || !item->info)
+    // Every table item has a record, held or not: a shop's goods and a reward are named before they are owned.
+    if (!item || !item->info)
         return;
     const TextConfigManager& texts = *TextConfigManager::singleton();
     if (m_pTextItemname) {
