@@ -175,6 +175,15 @@ TEST_F(EquipCells, TheDetailRowListsItsAttributesGrowsWithThemAndReplacesItsIcon
     int worn = 0;
     detail->setShowWearButton("equiphandbook_equipcue_button_geton", kSword, [&] { ++worn; });
     detail->setShowCompare("equiphandbook_equipcue_button_compare", [&] { worn += 10; });
+    // The caption and its glyph sit inside their button.
+    const auto& button = control<engine::Node>("m_pBtnStrengthen");
+    const float left = button.convertToWorldSpace({0, 0}).x;
+    const float right = button.convertToWorldSpace({button.getContentSize().width, 0}).x;
+    for (const char* part : {"m_pTextStrengthen", "m_pImgCompared"}) {
+        const auto& shown = control<engine::Node>(part);
+        EXPECT_GE(shown.convertToWorldSpace({0, 0}).x, left) << part;
+        EXPECT_LE(shown.convertToWorldSpace({shown.getContentSize().width, 0}).x, right) << part;
+    }
     shot("equip-detail-row");
     tap("m_pBtnWear");
     tap("m_pBtnStrengthen");

@@ -200,6 +200,8 @@ void HeroEquipClickDeatailInfo::setShowStrong(const SSString& textId, int config
     safeVisible(m_pTextStrengthen, true);
     safeVisible(m_pBtnStrengthen, true);
     setText(m_pTextStrengthen, textId);
+    // The caption's row was laid out for the layout's empty text and both glyphs: centre what it shows now.
+    engine::layOut(m_pBtnStrengthen);
     m_onThird = std::move(callback);
 }
 
@@ -210,6 +212,8 @@ void HeroEquipClickDeatailInfo::setShowCompare(const SSString& textId, std::func
     safeVisible(m_pTextStrengthen, true);
     safeVisible(m_pBtnStrengthen, true);
     setText(m_pTextStrengthen, textId);
+    // The caption's row was laid out for the layout's empty text and both glyphs: centre what it shows now.
+    engine::layOut(m_pBtnStrengthen);
     m_onThird = std::move(callback);
 }
 
