@@ -52,16 +52,6 @@ void askCount(int itemId, int64_t maximum, std::function<void(int, int)> onUse, 
 
 } // namespace
 
-const char* shopPriceTextId(int64_t owned, int64_t price)
-{
-    return owned < price ? "shop_resources_gold_red" : "shop_resources_gold";
-}
-
-int64_t shopCost(int count, int64_t price)
-{
-    return int64_t{count} * price;
-}
-
 CBagItemShopTypeCellUI::CBagItemShopTypeCellUI()
 {
     CUserManager::singleton()->RegListener(this);
@@ -80,11 +70,7 @@ CBagItemShopTypeCellUI* CBagItemShopTypeCellUI::createCell()
 void CBagItemShopTypeCellUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
     struct Names {
-        const char* panel;
-        const char* holder;
-        const char* tag;
-        const char* name;
-        const char* price;
+        ShopEntryControls::Names shown;
         const char* buy;
         const char* dragon;
         const char* league;
@@ -92,24 +78,28 @@ void CBagItemShopTypeCellUI::bindController(const Finder& find, const BindByName
         const char* hot;
     };
     static constexpr Names kNames[] = {
-        {"Panel_1", "m_pLayerBaglistback_1", "m_pEffectText_1", "m_pTextItemname_1", "m_pTextItemcost_0",
-         "m_pButtonItemcost_1", "m_pDragonGoldFirst", "m_pLeagueGoldFirst", "m_pPanel_New", "m_pPanel_Hot"},
-        {"Panel_2", "m_pLayerBaglistback_2", "m_pEffectText_2", "m_pTextItemname_2", "m_pTextItemcost_2",
-         "m_pButtonItemcost_2", "m_pDragonGoldSecond", "m_pLeagueGoldSecond", "m_pPanel_New_2", "m_pPanel_Hot_2"},
+        {{"Panel_1", "m_pLayerBaglistback_1", "m_pEffectText_1", "m_pTextItemname_1", "m_pTextItemcost_0"},
+         "m_pButtonItemcost_1",
+         "m_pDragonGoldFirst",
+         "m_pLeagueGoldFirst",
+         "m_pPanel_New",
+         "m_pPanel_Hot"},
+        {{"Panel_2", "m_pLayerBaglistback_2", "m_pEffectText_2", "m_pTextItemname_2", "m_pTextItemcost_2"},
+         "m_pButtonItemcost_2",
+         "m_pDragonGoldSecond",
+         "m_pLeagueGoldSecond",
+         "m_pPanel_New_2",
+         "m_pPanel_Hot_2"},
     };
     for (size_t i = 0; i < 2; ++i) {
         const Names& names = kNames[i];
         Entry& entry = m_controls[i];
-        find(entry.panel, names.panel);
-        find(entry.holder, names.holder);
-        find(entry.tag, names.tag);
-        entry.nameFormat = findSavedText(find, entry.name, names.name);
-        find(entry.price, names.price);
+        entry.bind(find, names.shown);
         find(entry.dragonMark, names.dragon);
         find(entry.leagueMark, names.league);
         safeVisible(find.get(names.fresh), false);
         safeVisible(find.get(names.hot), false);
-        onClick(names.holder, [this, i] { onClickItem(i); });
+        onClick(names.shown.holder, [this, i] { onClickItem(i); });
         onClick(names.buy, [this, i] { onClickBuy(i); });
     }
 }
@@ -152,18 +142,9 @@ void CBagItemShopTypeCellUI::fillEntry(size_t index)
         return;
     Entry& entry = m_controls[index];
     m_items[index] = itemId;
-    if (entry.tag) {
-        const bool tagged = !item->Txt.empty();
-        safeVisible(entry.tag, tagged);
-        if (tagged)
-            TextConfigManager::singleton()->putSecondTidStringIntoFirstTid("item_ui_04", item->Txt, entry.tag);
-    }
-    IbaseBagList* icon = createBagIcon(itemId);
-    if (!icon || !entry.holder)
+    IbaseBagList* icon = entry.showGoods(itemId, *item);
+    if (!icon)
         return;
-    entry.holder->removeAllChildren();
-    icon->setEnabled(false);
-    addFitted(entry.holder, icon);
     if (entry.name) {
         setText(entry.name, entry.nameFormat, SSString(icon->getName()));
         runShowLongTextAction(entry.name);

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "UI/bag/ShopEntryControls.h"
 #include "UI/framework/component/IBaseUIComponent.h"
-#include "base/SSString.h"
 #include "config/enums/AttributeNumber.h"
 #include "config/enums/ItemShopType.h"
 #include "config/shop/CItemShopConfig.h"
 #include "data/player/IUserListener.h"
 
 #include <array>
-
-class IbaseBagList;
 
 /// A row of two shop entries, each with its icon, name, price and buy button. It serves the item shop (gold), the
 /// dragon shop (dragon tokens) and the league shop (honour) alike, and carries their buying: how many the player
@@ -44,15 +42,9 @@ protected:
 
 private:
     /// The controls of one of the two entries.
-    struct Entry {
-        engine::Node* panel = nullptr;
-        engine::Widget* holder = nullptr;
-        engine::Text* tag = nullptr;
-        engine::Text* name = nullptr;
-        engine::Text* price = nullptr;
+    struct Entry : ShopEntryControls {
         engine::Node* dragonMark = nullptr;
         engine::Node* leagueMark = nullptr;
-        SSString nameFormat;
     };
 
     void fillEntry(size_t index);
@@ -67,8 +59,3 @@ private:
     std::array<ItemShopInfo, 2> m_entries{};
     bool m_hasSecond = true;
 };
-
-/// The price's text id: red when the player's amount is below it.
-const char* shopPriceTextId(int64_t owned, int64_t price);
-/// The gold that `count` entries at `price` cost, in 64 bits.
-int64_t shopCost(int count, int64_t price);

@@ -63,31 +63,24 @@ CDragonShopCellUI* CDragonShopCellUI::createCell()
 void CDragonShopCellUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
     struct Names {
-        const char* panel;
-        const char* holder;
+        ShopEntryControls::Names shown;
         const char* buy;
-        const char* tag;
-        const char* name;
         const char* value;
-        const char* price;
     };
     static constexpr Names kNames[] = {
-        {"Panel_17", "m_pLayerBaglistback_1", "m_pButtonItemcost_1", "m_pEffectText_1", "m_pTextItemname_1",
-         "m_pTextItemvalue_1", "m_pTextItemcost_0"},
-        {"Panel_17_0", "m_pLayerBaglistback_2", "m_pButtonItemcost_2", "m_pEffectText_2", "m_pTextItemname_2",
-         "m_pTextItemvalue_2", "m_pTextItemcost_2"},
+        {{"Panel_17", "m_pLayerBaglistback_1", "m_pEffectText_1", "m_pTextItemname_1", "m_pTextItemcost_0"},
+         "m_pButtonItemcost_1",
+         "m_pTextItemvalue_1"},
+        {{"Panel_17_0", "m_pLayerBaglistback_2", "m_pEffectText_2", "m_pTextItemname_2", "m_pTextItemcost_2"},
+         "m_pButtonItemcost_2",
+         "m_pTextItemvalue_2"},
     };
     for (size_t i = 0; i < 2; ++i) {
         Side& side = m_sides[i];
         const Names& names = kNames[i];
-        find(side.panel, names.panel);
-        find(side.holder, names.holder);
-        find(side.buy, names.buy);
-        find(side.tag, names.tag);
-        side.nameFormat = findSavedText(find, side.name, names.name);
+        side.bind(find, names.shown);
         side.valueFormat = findSavedText(find, side.value, names.value);
-        find(side.price, names.price);
-        onClick(names.holder, [this, i] { showItem(i); });
+        onClick(names.shown.holder, [this, i] { showItem(i); });
         // The entry is looked up when the button is tapped, so that a refill needs no new binding.
         onClick(names.buy, [this, i] {
             if (m_shopIds[i] != 0)
@@ -128,22 +121,11 @@ void CDragonShopCellUI::fillSide(size_t index, int shopId, int itemId, int64_t p
     Side& side = m_sides[index];
     m_shopIds[index] = shopId;
     m_items[index] = itemId;
-    if (side.tag) {
-        safeVisible(side.tag, !item->Txt.empty());
-        if (!item->Txt.empty())
-            TextConfigManager::singleton()->putSecondTidStringIntoFirstTid("item_ui_04", item->Txt, side.tag);
-    }
-    if (side.holder) {
-        side.holder->removeAllChildren();
-        if (IbaseBagList* icon = createBagIcon(itemId)) {
-            icon->setEnabled(false);
-            addFitted(side.holder, icon);
-        }
-    }
+    side.showGoods(itemId, *item);
     setText(side.name, side.nameFormat, TextConfigManager::singleton()->getText(item->NameID));
     setText(side.value, side.valueFormat, goods);
     safeVisible(side.value, false);
-    setText(side.price, tokens() < price ? "shop_resources_gold_red" : "shop_resources_gold", price);
+    setText(side.price, shopPriceTextId(tokens(), price), price);
 }
 
 void CDragonShopCellUI::showItem(size_t side)

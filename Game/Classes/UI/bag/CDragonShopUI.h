@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/bag/ShopEntryControls.h"
 #include "UI/framework/component/IBaseUIComponent.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/SSString.h"
@@ -38,15 +39,8 @@ protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
 
 private:
-    struct Side {
-        engine::Node* panel = nullptr;
-        engine::Widget* holder = nullptr;
-        engine::Widget* buy = nullptr;
-        engine::Text* tag = nullptr;
-        engine::Text* name = nullptr;
+    struct Side : ShopEntryControls {
         engine::Text* value = nullptr;
-        engine::Text* price = nullptr;
-        SSString nameFormat;
         SSString valueFormat;
     };
 

@@ -9,9 +9,11 @@
 #include "UI/common/SavedText.h"
 #include "UI/equip/CEquipBagListCellItem.h"
 #include "UI/equip/EquipItemTexts.h"
+#include "UI/equip/EquipMaterialCompos.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/actions/CLoadingBarProgressAction.h"
 #include "UI/framework/actions/UIChangeValueTo.h"
+#include "UI/framework/effects/IEffect.h"
 #include "data/item/ItemManager.h"
 
 #include <string>
@@ -19,6 +21,9 @@
 namespace {
 
 constexpr size_t kReplaceHolders = 5;
+/// Where an effect over the equipment's picture sits, from the picture's centre.
+constexpr float kEffectOffsetX = 77;
+constexpr float kEffectOffsetY = 74;
 
 std::string numbered(const char* name, size_t n)
 {
@@ -133,6 +138,56 @@ bool EquipMaterialSlots::showSlot(size_t slot, int itemId, int held, int needed,
     if (shown.fill)
         shown.fill->setPercent(fillPercent(held, needed));
     return enough;
+}
+
+void EquipMaterialSlots::openMaterialSlot(int slot, const std::vector<std::vector<int>>& candidates,
+                                          const std::vector<int>& chosen,
+                                          const std::function<void(int row, int position)>& onPick)
+{
+    if (slot < 1 || slot > kEquipMaterialSlots)
+        return;
+    const auto row = static_cast<size_t>(slot) - 1;
+    static const std::vector<int> kNone;
+    openReplacement(slot, row < candidates.size() ? candidates[row] : kNone, chosen,
+                    [onPick, slot](int position) { onPick(slot - 1, position); });
+}
+
+bool EquipMaterialSlots::takeCandidate(int row, int position, const std::vector<std::vector<int>>& candidates,
+                                       std::vector<int>& chosen)
+{
+    if (row < 0 || position < 0 || static_cast<size_t>(row) >= candidates.size())
+        return false;
+    const std::vector<int>& list = candidates[static_cast<size_t>(row)];
+    if (static_cast<size_t>(position) >= list.size() || !materialHeld(list[static_cast<size_t>(position)]))
+        return false;
+    const int candidate = list[static_cast<size_t>(position)];
+    setPanelTitle(candidate);
+    if (static_cast<size_t>(row) >= chosen.size())
+        return false;
+    chosen[static_cast<size_t>(row)] = candidate;
+    return true;
+}
+
+bool EquipMaterialSlots::composeOffered()
+{
+    if (m_composeMaterialId <= 0)
+        return false;
+    EquipMaterialCompos::showUI(false, {.itemId = m_composeMaterialId});
+    hideReplacement();
+    return true;
+}
+
+IEffect* EquipMaterialSlots::playOnEquipment(int effectId, const char* animation,
+                                             std::function<void(IEffect*)> onDone) const
+{
+    if (!m_pNodeEquipment)
+        return nullptr;
+    IEffect* const effect = IEffect::createFromID(effectId, m_pNodeEquipment, animation, std::move(onDone));
+    if (effect) {
+        const engine::Size size = m_pNodeEquipment->getContentSize();
+        effect->setPosition(size.width / 2 + kEffectOffsetX, size.height / 2 + kEffectOffsetY);
+    }
+    return effect;
 }
 
 void EquipMaterialSlots::openReplacement(int slot, const std::vector<int>& candidates, const std::vector<int>& chosen,

@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+class IEffect;
+
 namespace engine {
 class Button;
 class ImageView;
@@ -46,10 +48,24 @@ public:
     /// calls `onPick` with its position in the slot's list.
     void openReplacement(int slot, const std::vector<int>& candidates, const std::vector<int>& chosen,
                          const std::function<void(int position)>& onPick);
+    /// The panel of material slot `slot` (from 1; not the scroll's), over that slot's list of candidates. A pick hands
+    /// `onPick` the slot's index (from 0) and the candidate's position in its list.
+    void openMaterialSlot(int slot, const std::vector<std::vector<int>>& candidates, const std::vector<int>& chosen,
+                          const std::function<void(int row, int position)>& onPick);
+    /// Takes the candidate at `position` of slot index `row` into `chosen` when the player has a record of it, and
+    /// names it in the panel's title. Answers whether the choice changed.
+    bool takeCandidate(int row, int position, const std::vector<std::vector<int>>& candidates,
+                       std::vector<int>& chosen);
+    /// Opens the composition of the material that the panel offers, and hides the panel. Answers whether it opened.
+    bool composeOffered();
     /// Hides the panel of the slot opened last; the slot stays remembered.
     void hideReplacement();
     /// The panel's title names a material in the colours of its quality.
     void setPanelTitle(int itemId);
+
+    /// An effect over the equipment's picture, where both dialogs play theirs; null when the table lacks it.
+    IEffect* playOnEquipment(int effectId, const char* animation = nullptr,
+                             std::function<void(IEffect*)> onDone = nullptr) const;
 
     /// Back to zero, without animation.
     void resetOdds();

@@ -4,11 +4,9 @@
 #include "Engine/widgets/Text.h"
 #include "UI/common/equip/HeroEquipDetailInfo.h"
 #include "UI/common/equip/HeroEquipIcon.h"
-#include "UI/equip/EquipMaterialCompos.h"
 #include "UI/equip/HeroEquipStore.h"
 #include "UI/equip/MakeHeroEquip.h"
 #include "UI/framework/WidgetUtils.h"
-#include "UI/framework/effects/IEffect.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "config/equip/HeroEquipConfig.h"
@@ -20,8 +18,6 @@
 namespace {
 
 /// Where the result effects sit, from the middle of the piece's holder.
-constexpr float kEffectOffsetX = 77;
-constexpr float kEffectOffsetY = 74;
 
 const clientEquipData* pieceOf(int keyId)
 {
@@ -187,13 +183,7 @@ void HeroEquipQuality::setHideReplaceVisibal()
 
 void HeroEquipQuality::showResultEffect(int effectId)
 {
-    engine::Node* const holder = m_slots.equipmentNode();
-    if (!holder)
-        return;
-    if (IEffect* const effect = IEffect::createFromID(effectId, holder)) {
-        const engine::Size size = holder->getContentSize();
-        effect->setPosition(size.width / 2 + kEffectOffsetX, size.height / 2 + kEffectOffsetY);
-    }
+    m_slots.playOnEquipment(effectId);
 }
 
 void HeroEquipQuality::showUpgradeSuccessEffect()
@@ -241,29 +231,16 @@ void HeroEquipQuality::onClickUpdateQuality()
 
 void HeroEquipQuality::onClickUpgradeItem(int slot)
 {
-    if (slot < 1 || slot > static_cast<int>(kEquipMaterialSlots))
-        return;
-    const auto list = static_cast<size_t>(slot) - 1;
-    static const std::vector<int> kNone;
-    m_slots.openReplacement(slot, list < m_candidates.size() ? m_candidates[list] : kNone, m_chosen,
-                            [slot](int position) {
-                                if (HeroEquipQuality* const open = _getDialog())
-                                    open->updateNeedMaterialNum(slot - 1, position);
-                            });
+    m_slots.openMaterialSlot(slot, m_candidates, m_chosen, [](int row, int position) {
+        if (HeroEquipQuality* const open = _getDialog())
+            open->updateNeedMaterialNum(row, position);
+    });
 }
 
 void HeroEquipQuality::updateNeedMaterialNum(int row, int col)
 {
-    if (row < 0 || col < 0 || static_cast<size_t>(row) >= m_candidates.size())
+    if (!m_slots.takeCandidate(row, col, m_candidates, m_chosen))
         return;
-    const std::vector<int>& list = m_candidates[static_cast<size_t>(row)];
-    if (static_cast<size_t>(col) >= list.size() || !materialHeld(list[static_cast<size_t>(col)]))
-        return;
-    const int candidate = list[static_cast<size_t>(col)];
-    m_slots.setPanelTitle(candidate);
-    if (static_cast<size_t>(row) >= m_chosen.size())
-        return;
-    m_chosen[static_cast<size_t>(row)] = candidate;
     updateChoiceMaterilItem();
     calQualityRandom();
     setHideReplaceVisibal();
@@ -271,11 +248,9 @@ void HeroEquipQuality::updateNeedMaterialNum(int row, int col)
 
 void HeroEquipQuality::onClickComposMaterial()
 {
-    const int material = m_slots.composeMaterialId();
-    if (material <= 0)
+    if (!m_slots.composeOffered())
         return;
-    EquipMaterialCompos::showUI(false, {.itemId = material});
-    setHideReplaceVisibal();
-    if (MakeHeroEquip* const forge = MakeHeroEquip::_getDialog())
-        forge->setHideReplaceVisibal();
+    // The other dialog's panel may stand open under the composition too.
+    if (MakeHeroEquip* const open = MakeHeroEquip::_getDialog())
+        open->setHideReplaceVisibal();
 }

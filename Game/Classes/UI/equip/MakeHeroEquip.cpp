@@ -5,7 +5,6 @@
 #include "UI/common/equip/HeroEquipDetailInfo.h"
 #include "UI/common/equip/HeroEquipIcon.h"
 #include "UI/equip/EquipCompare.h"
-#include "UI/equip/EquipMaterialCompos.h"
 #include "UI/equip/HeroBoolMateril.h"
 #include "UI/equip/HeroEquipQuality.h"
 #include "UI/framework/WidgetUtils.h"
@@ -20,8 +19,6 @@
 namespace {
 
 /// Where the forge effect sits, from the middle of the piece's holder.
-constexpr float kEffectOffsetX = 77;
-constexpr float kEffectOffsetY = 74;
 
 const Stu_Equip_Cfg* recipeOf(int equipId)
 {
@@ -198,14 +195,8 @@ void MakeHeroEquip::onClickMakeEquip()
     m_sent = false;
     setHideReplaceVisibal();
     m_forgeMaterials = m_chosen;
-    engine::Node* const holder = m_slots.equipmentNode();
     // The effect is this dialog's child: closing the dialog removes it, and its end never comes.
-    IEffect* const effect =
-        IEffect::createFromID(kForgeEffect, holder, kForgeAnimation, [this](IEffect*) { onForgeShown(); });
-    if (effect && holder) {
-        const engine::Size size = holder->getContentSize();
-        effect->setPosition(size.width / 2 + kEffectOffsetX, size.height / 2 + kEffectOffsetY);
-    }
+    m_slots.playOnEquipment(kForgeEffect, kForgeAnimation, [this](IEffect*) { onForgeShown(); });
 }
 
 void MakeHeroEquip::sendForge()
@@ -227,29 +218,16 @@ void MakeHeroEquip::onForgeShown()
 
 void MakeHeroEquip::onClickUpgradeItem(int slot)
 {
-    if (slot < 1 || slot > static_cast<int>(kEquipMaterialSlots))
-        return;
-    const auto list = static_cast<size_t>(slot) - 1;
-    static const std::vector<int> kNone;
-    m_slots.openReplacement(slot, list < m_candidates.size() ? m_candidates[list] : kNone, m_chosen,
-                            [slot](int position) {
-                                if (MakeHeroEquip* const open = _getDialog())
-                                    open->updateNeedMaterialNum(slot - 1, position);
-                            });
+    m_slots.openMaterialSlot(slot, m_candidates, m_chosen, [](int row, int position) {
+        if (MakeHeroEquip* const open = _getDialog())
+            open->updateNeedMaterialNum(row, position);
+    });
 }
 
 void MakeHeroEquip::updateNeedMaterialNum(int row, int col)
 {
-    if (row < 0 || col < 0 || static_cast<size_t>(row) >= m_candidates.size())
+    if (!m_slots.takeCandidate(row, col, m_candidates, m_chosen))
         return;
-    const std::vector<int>& list = m_candidates[static_cast<size_t>(row)];
-    if (static_cast<size_t>(col) >= list.size() || !materialHeld(list[static_cast<size_t>(col)]))
-        return;
-    const int candidate = list[static_cast<size_t>(col)];
-    m_slots.setPanelTitle(candidate);
-    if (static_cast<size_t>(row) >= m_chosen.size())
-        return;
-    m_chosen[static_cast<size_t>(row)] = candidate;
     updateChoiceMaterilItem();
     calQualityRandom();
     setHideReplaceVisibal();
@@ -257,11 +235,9 @@ void MakeHeroEquip::updateNeedMaterialNum(int row, int col)
 
 void MakeHeroEquip::onClickComposMaterial()
 {
-    const int material = m_slots.composeMaterialId();
-    if (material <= 0)
+    if (!m_slots.composeOffered())
         return;
-    EquipMaterialCompos::showUI(false, {.itemId = material});
-    if (HeroEquipQuality* const raise = HeroEquipQuality::_getDialog())
-        raise->setHideReplaceVisibal();
-    setHideReplaceVisibal();
+    // The other dialog's panel may stand open under the composition too.
+    if (HeroEquipQuality* const open = HeroEquipQuality::_getDialog())
+        open->setHideReplaceVisibal();
 }

@@ -78,9 +78,7 @@ void CBuyResourceTypeCell::initData(int ownedCount)
     }
     fillText(m_pTextName, TextConfigManager::singleton()->getText(item->NameID));
     const int64_t price = entry.Price.second;
-    const char* priceText =
-        player->getValue(AttributeNumber::Gold) < price ? "shop_resources_gold_red" : "shop_resources_gold";
-    setText(m_pTextPoints, priceText, price);
+    setText(m_pTextPoints, shopPriceTextId(player->getValue(AttributeNumber::Gold), price), price);
     setRefreshUiInfo();
 }
 
@@ -156,7 +154,7 @@ void CBuyResourceTypeCell::buyWithGold(const ItemShopInfo& entry) const
                                          .confirmText = nullptr,
                                          .onUse =
                                              [shopId, price](int, int count) {
-                                                 askToSpend(static_cast<int64_t>(count) * price, [shopId, count] {
+                                                 askToSpend(shopCost(count, price), [shopId, count] {
                                                      CItemShopManager::singleton()->reqBuyShopItem(
                                                          shopId, count, SHOP_TYPE_BUY_CLICK::BuyAndUseBatch, true);
                                                  });

@@ -56,6 +56,16 @@ int64_t affordableCount(int64_t gold, int64_t price)
     return gold / std::max<int64_t>(price, 1);
 }
 
+const char* shopPriceTextId(int64_t owned, int64_t price)
+{
+    return owned < price ? "shop_resources_gold_red" : "shop_resources_gold";
+}
+
+int64_t shopCost(int count, int64_t price)
+{
+    return int64_t{count} * price;
+}
+
 const char* currentAmountTextId(int64_t current, int64_t need)
 {
     return current < need ? "shop_resources_now_red" : "shop_resources_now";
