@@ -240,32 +240,71 @@ void AllBagShopUI::selectMainTab(BagShopType tab)
     }
     m_mainTab = tab;
     changeGold(bagShopCurrency(tab));
-    for (size_t i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < 4; ++i)
         setText(m_subLabels[i], kSubLabels[tabIndex(tab)][i]);
-        if (m_tabButtons[i])
-            m_tabButtons[i]->setHighlighted(i == tabIndex(tab));
-    }
-    safeVisible(m_pLeagueGold, tab == BagShopType::LeagueShop);
-    safeVisible(m_pDragonGold, tab == BagShopType::DragonShop);
+    hightLightLogic(tab);
+    goldImageLogic(tab);
     selectSubType(0);
 }
 
 void AllBagShopUI::selectSubType(int subTab)
 {
-    for (size_t i = 0; i < 4; ++i)
-        safeVisible(m_subMarks[i], static_cast<int>(i) == subTab);
+    subTypeLogic(subTab + 1);
     if (m_subTab != subTab)
         m_clearPending = true;
     m_subTab = subTab;
     if (m_mainTab == BagShopType::Bag) {
-        safeVisible(m_pPanelRes, true);
-        safeVisible(m_pListViewMall, false);
-        if (m_pPanelRes)
-            m_bag.onShowTypeChanged(static_cast<ItemUseType>(subTab));
+        clickLogic(BagShopType::Bag);
+        createItemCell(subTab);
         return;
     }
     m_pendingShop = m_mainTab;
     m_rowCount = bagShopRows(bagShopType(m_mainTab, subTab));
+}
+
+void AllBagShopUI::clickLogic(BagShopType tab)
+{
+    safeVisible(m_pPanelRes, tab == BagShopType::Bag);
+    safeVisible(m_pListViewMall, tab != BagShopType::Bag);
+}
+
+void AllBagShopUI::hightLightLogic(BagShopType tab)
+{
+    for (size_t i = 0; i < m_tabButtons.size(); ++i) {
+        if (m_tabButtons[i])
+            m_tabButtons[i]->setHighlighted(i == tabIndex(tab));
+    }
+}
+
+void AllBagShopUI::goldImageLogic(BagShopType tab)
+{
+    safeVisible(m_pLeagueGold, tab == BagShopType::LeagueShop);
+    safeVisible(m_pDragonGold, tab == BagShopType::DragonShop);
+}
+
+void AllBagShopUI::subTypeLogic(int number)
+{
+    for (size_t i = 0; i < m_subMarks.size(); ++i)
+        safeVisible(m_subMarks[i], static_cast<int>(i) + 1 == number);
+}
+
+void AllBagShopUI::createItemCell(int filter)
+{
+    if (m_pPanelRes)
+        m_bag.onShowTypeChanged(static_cast<ItemUseType>(filter));
+}
+
+void AllBagShopUI::createShopCell(ITEM_SHOP_TYPE type, AttributeNumber currency)
+{
+    if (!m_pListViewMall)
+        return;
+    m_pListViewMall->removeAllItems();
+    const unsigned rows = bagShopRows(type);
+    for (unsigned row = 1; row <= rows; ++row) {
+        CBagItemShopTypeCellUI* cell = CBagItemShopTypeCellUI::createCell();
+        cell->initData(type, row, currency);
+        m_pListViewMall->pushBackItem(cell);
+    }
 }
 
 void AllBagShopUI::update(float)
@@ -279,8 +318,7 @@ void AllBagShopUI::update(float)
     if (!m_pendingShop)
         return;
     const BagShopType shop = *m_pendingShop;
-    safeVisible(m_pPanelRes, m_mainTab == BagShopType::Bag);
-    safeVisible(m_pListViewMall, m_mainTab != BagShopType::Bag);
+    clickLogic(m_mainTab);
     dealWithListLogic(bagShopType(shop, m_subTab), bagShopCurrency(shop));
 }
 

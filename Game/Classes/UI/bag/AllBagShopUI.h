@@ -48,6 +48,8 @@ public:
     void changeGold(AttributeNumber attribute);
 
     void update(float dt) override;
+    /// Fills a shop list at once, rows numbered from 1, in place of the row a frame.
+    void createShopCell(ITEM_SHOP_TYPE type, AttributeNumber currency);
     bool getWidgetAsync(const std::string& name, const WidgetCallback& callback) override;
 
     BagShopType getMainTab() const { return m_mainTab; }
@@ -63,6 +65,13 @@ private:
     void selectSubType(int subTab);
     void fillGiftPack();
     void dealWithListLogic(ITEM_SHOP_TYPE type, AttributeNumber currency);
+    /// The bag's grid on the bag tab, the shop list on the others.
+    void clickLogic(BagShopType tab);
+    void hightLightLogic(BagShopType tab);
+    void goldImageLogic(BagShopType tab);
+    /// Marks sub-tab `number`, counted from 1.
+    void subTypeLogic(int number);
+    void createItemCell(int filter);
 
     engine::Text* m_pTextGold = nullptr;
     engine::Text* m_pTextChatText = nullptr;
