@@ -1,6 +1,8 @@
+#include "Engine/io/FileSystem.h"
 #include "Engine/widgets/ListView.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Tests/support/TestFiles.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/bag/AllBagShopUI.h"
 #include "UI/bag/CBagItemShopTypeCellUI.h"
@@ -10,12 +12,17 @@
 #include "UI/bag/ItemSelectedUI.h"
 #include "UI/bag/PropItem.h"
 #include "UI/common/batch/UsedItemInBatches.h"
+#include "UI/common/item/CItemViewUI.h"
 #include "UI/common/item/ItemCellUI.h"
 #include "UI/framework/UIManager.h"
+#include "UI/hero/DrawOneEffect.h"
 #include "UI/hero/HeroAddExpUI.h"
+#include "UI/hero/HeroShowUI.h"
+#include "UI/shop/resource/CBuyResourceUI.h"
 #include "UI/shop/resource/CIndependentShopListUI.h"
 #include "base/Formatting.h"
 #include "config/enums/BuildingOpearteType.h"
+#include "config/item/ItemConfig.h"
 #include "config/text/TextConfigManager.h"
 #include "data/city/COpeatorBuilding.h"
 #include "data/item/ItemManager.h"
@@ -111,7 +118,38 @@ struct Bag : Journey {
 
     static int64_t mine(AttributeNumber attribute) { return GetMainPlayer()->getValue(attribute); }
 
+    /// Whether a row's first price shows in the colour of a price the player cannot pay.
+    static bool firstPriceIsRed(const CBagItemShopTypeCellUI& row)
+    {
+        const auto* price = dynamic_cast<const engine::Text*>(row.findDescendant("m_pTextItemcost_0"));
+        return price &&
+               price->getTextColor() == TextConfigManager::singleton()->getConfig("shop_resources_gold_red").color;
+    }
+
+    /// Where a node lies on screen, bottom and top.
+    static std::pair<float, float> heightSpan(const engine::Node& node)
+    {
+        return {node.convertToWorldSpace({0, 0}).y, node.convertToWorldSpace({0, node.getContentSize().height}).y};
+    }
+
     ItemSelectedUI* m_view = nullptr;
+};
+
+/// A shop tab of the bag, what it is paid in, and what the player is told when that runs short.
+struct ShopTab {
+    const char* button;
+    ITEM_SHOP_TYPE type;
+    AttributeNumber currency;
+    /// Whether a question follows the count before the request goes out.
+    bool asks;
+    /// The tip of a shortage; none for gold, whose box offers gold instead.
+    const char* shortTip;
+};
+
+constexpr ShopTab kShopTabs[] = {
+    {"m_pButton_2", ITEM_SHOP_TYPE::Resource, AttributeNumber::Gold, true, nullptr},
+    {"m_pButton_3", ITEM_SHOP_TYPE::DragonTab1, AttributeNumber::DragonTokens, false, "dragonshop_less_info"},
+    {"m_pButton_4", ITEM_SHOP_TYPE::LeagueTab1, AttributeNumber::LeagueHonour, true, "honor_value_insufficient_tips"},
 };
 
 } // namespace
@@ -350,6 +388,14 @@ TEST_F(Bag, TheLeagueShopBuysAnItemThatThePlayerHoldsNoneOf)
     awaitReplies();
     ASSERT_EQ(owned(entry.Value.first), 0);
     ASSERT_GE(mine(AttributeNumber::LeagueHonour), entry.Price.second);
+    // Its information names it all the same.
+    tap(shopRows()[index / 2]->findDescendant("m_pLayerBaglistback_1"));
+    settle();
+    ASSERT_TRUE(isOpen<CItemViewUI>());
+    EXPECT_TRUE(shows(text(ItemConfig::singleton()->getItemInofByID(entry.Value.first)->NameID),
+                      CItemViewUI::_getDialog()->getRootNode()));
+    CItemViewUI::closeUI();
+    step(2);
     tap(shopRows()[index / 2]->findDescendant(index % 2 == 0 ? "m_pButtonItemcost_1" : "m_pButtonItemcost_2"));
     ASSERT_TRUE(isOpen<UsedItemInBatches>());
     settle();
@@ -533,4 +579,198 @@ TEST_F(Bag, TheDragonShopListsItsTabsAndBuysWithTokensWithoutAQuestion)
     EXPECT_EQ(mine(AttributeNumber::DragonTokens), tokens - entry.Price.second);
     // The balance is rewritten on the buy reply, which the server sends after the new tokens.
     EXPECT_EQ(textOf("m_pTextTokennum"), std::to_string(tokens - entry.Price.second));
+}
+
+TEST_F(Bag, EachShopTabBuysUntilItsCurrencyRunsShortThenItsPricesTurnRedAndItSaysSo)
+{
+    openBag();
+    for (const ShopTab& tab : kShopTabs) {
+        SCOPED_TRACE(tab.button);
+        const ItemShopInfo entry = CItemShopManager::singleton()->getItemShopInfoShowItem(tab.type).front();
+        const int64_t price = entry.Price.second;
+        ASSERT_EQ(entry.Price.first, static_cast<int>(tab.currency));
+        // Enough for two and a half.
+        sandbox::setAttribute(player(), tab.currency, 2 * price + price / 2);
+        awaitReplies();
+        tap(tab.button);
+        advance(1s);
+        settle();
+        ASSERT_FALSE(shopRows().empty());
+        EXPECT_FALSE(firstPriceIsRed(*shopRows().front()));
+        const int held = owned(entry.Value.first);
+        const size_t sent = server.count<CMSG_ITEM_SHOP_BUY_REQUEST>();
+
+        tap(shopRows().front()->findDescendant("m_pButtonItemcost_1"));
+        ASSERT_TRUE(isOpen<UsedItemInBatches>());
+        EXPECT_EQ(UsedItemInBatches::_getDialog()->getMaxCount(), 2);
+        settle();
+        tap("m_pBtnAdd");
+        tap("m_pBtnItemcheck");
+        if (tab.asks) {
+            advance(0.5s);
+            settle();
+            tap("m_pButtonConfirm");
+        }
+        awaitReplies();
+        ASSERT_EQ(server.count<CMSG_ITEM_SHOP_BUY_REQUEST>(), sent + 1);
+        EXPECT_EQ(server.last<CMSG_ITEM_SHOP_BUY_REQUEST>().shopId, entry.ID);
+        EXPECT_EQ(server.last<CMSG_ITEM_SHOP_BUY_REQUEST>().count, 2);
+        EXPECT_EQ(mine(tab.currency), price / 2);
+        EXPECT_EQ(owned(entry.Value.first), held + 2 * entry.Value.second);
+        EXPECT_EQ(textOf("m_pTextGold"), FormatThousandsSeparator(price / 2));
+        // The bought item flies in, and the price that can no longer be paid turns red at once.
+        EXPECT_FALSE(findAll("m_pTextBag").empty());
+        EXPECT_TRUE(firstPriceIsRed(*shopRows().front()));
+        shot(std::string("shop-short-") + tab.button);
+        advance(3s);
+        EXPECT_TRUE(findAll("m_pTextBag").empty());
+
+        tap(shopRows().front()->findDescendant("m_pButtonItemcost_1"));
+        advance(0.5s);
+        EXPECT_FALSE(isOpen<UsedItemInBatches>());
+        if (tab.shortTip) {
+            EXPECT_TRUE(shows(text(tab.shortTip)));
+        } else {
+            // The box says that gold is short, and its OK offers gold instead of buying.
+            EXPECT_TRUE(shows(text("msg_nogold_txt")));
+            EXPECT_TRUE(shows(text("msg_nogold_btn")));
+            settle();
+            tap("m_pButtonConfirm");
+            step(2);
+        }
+        awaitReplies();
+        EXPECT_EQ(server.count<CMSG_ITEM_SHOP_BUY_REQUEST>(), sent + 1);
+        advance(3s);
+    }
+}
+
+TEST_F(Bag, TheLeagueShopReckonsHonourInSixtyFourBits)
+{
+    openBag();
+    tap("m_pButton_4");
+    advance(1s);
+    settle();
+    const ItemShopInfo entry =
+        CItemShopManager::singleton()->getItemShopInfoShowItem(ITEM_SHOP_TYPE::LeagueTab1).front();
+    // Cut to 32 bits this would be one below the price.
+    sandbox::setAttribute(player(), AttributeNumber::LeagueHonour, (int64_t{1} << 32) + entry.Price.second - 1);
+    awaitReplies();
+    tap(shopRows().front()->findDescendant("m_pButtonItemcost_1"));
+    ASSERT_TRUE(isOpen<UsedItemInBatches>());
+    EXPECT_EQ(UsedItemInBatches::_getDialog()->getMaxCount(), 999);
+    EXPECT_FALSE(shows(text("honor_value_insufficient_tips")));
+}
+
+TEST_F(Bag, ADrawItemFromTheBagDrawsAndATapOnWhatCameShowsItsInformationBesideIt)
+{
+    const int items = owned(kDrawOne);
+    ASSERT_GT(items, 0);
+    openBag();
+    tap("m_pPanel_Btn4");
+    tapItem(kDrawOne);
+    tap("m_pBtnItemuse");
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_HERO_DRAW_REQUEST>(), 1U);
+    EXPECT_EQ(server.last<CMSG_HERO_DRAW_REQUEST>().kind, HERO_DRAW_ITEM_ONE);
+    EXPECT_EQ(owned(kDrawOne), items - 1);
+    ASSERT_TRUE(isOpen<DrawOneEffect>());
+    // The sample player owns the first hero the tavern hands out, so it comes as chips: an item.
+    ASSERT_EQ(DrawOneEffect::_getDialog()->getCard().type, NodeInfo::HeroChips);
+    advance(3s);
+    settle();
+    shot("bag-draw");
+    tap("m_pPanelTouch");
+    settle();
+    ASSERT_TRUE(isOpen<CItemViewUI>());
+    EXPECT_TRUE(
+        shows(text(ItemConfig::singleton()->getItemInofByID(DrawOneEffect::_getDialog()->getCard().itemId)->NameID),
+              CItemViewUI::_getDialog()->getRootNode()));
+    shot("bag-draw-reward");
+    const auto [touchBottom, touchTop] = heightSpan(control<engine::Node>("m_pPanelTouch"));
+    const auto* panel = CItemViewUI::_getDialog()->getRootNode()->findDescendant("Image_1");
+    ASSERT_NE(panel, nullptr);
+    const auto [panelBottom, panelTop] = heightSpan(*panel);
+    // Right below the tapped reward or right above it.
+    EXPECT_TRUE(std::abs(panelTop - touchBottom) < 2 || std::abs(panelBottom - touchTop) < 2)
+        << panelBottom << ".." << panelTop << " beside " << touchBottom << ".." << touchTop;
+}
+
+namespace {
+
+constexpr int kBoxWithoutContents = 1013;
+constexpr int kItemOfAMissingHero = 8199;
+
+/// The bag with two items that the sample content does not have: a box that the box table lacks, and a hero's item
+/// whose hero the hero table lacks.
+struct BagWithOddItems : Bag {
+    void SetUp() override
+    {
+        std::string items = *engine::FileSystem::instance().read("resource/xml/item.xml");
+        items.insert(items.rfind("</Item>"),
+                     R"(<List Id="1013" NameID="item_name_1012" DepictID="item_info_1012" IconFile="item/chest.png" )"
+                     R"(Type="1" Quality="1" Use="1" Bag="1" TidyOrder="12"/>
+<List Id="8199" NameID="item_name_8101" DepictID="item_info_8101" IconFile="hero/1003.png" Type="11" Quality="2" )"
+                     R"(Use="1" Bag="3" TidyOrder="64" Value="1999"/>
+)");
+        TestFiles::putAsset("resource/xml/item.xml", items);
+        Bag::SetUp();
+        sandbox::giveItem(player(), kBoxWithoutContents, 1);
+        sandbox::giveItem(player(), kItemOfAMissingHero, 1);
+        awaitReplies();
+    }
+};
+
+} // namespace
+
+TEST_F(BagWithOddItems, ABoxWithoutItsRowIsUsedPlainlyAndAMissingHeroGetsNoShow)
+{
+    use(kBoxWithoutContents);
+    EXPECT_FALSE(shows(text("item_err_02")));
+    ASSERT_EQ(server.count<CMSG_ITEM_USE>(), 1U);
+    EXPECT_EQ(server.last<CMSG_ITEM_USE>().itemId, kBoxWithoutContents);
+    EXPECT_EQ(server.last<CMSG_ITEM_USE>().count, 1);
+
+    use(kItemOfAMissingHero);
+    ASSERT_EQ(server.count<CMSG_ITEM_USE>(), 2U);
+    EXPECT_EQ(server.last<CMSG_ITEM_USE>().itemId, kItemOfAMissingHero);
+    EXPECT_FALSE(isOpen<HeroShowUI>());
+    EXPECT_FALSE(shows(SSStringForUI(text("msg_item_heroitem_ok")).format(SSString()).AsStdString()));
+}
+
+namespace {
+
+/// The bag with a row layout whose property gives no number of icons.
+struct BagWithUncountedRows : Bag {
+    void SetUp() override
+    {
+        TestFiles::putAsset("resource/ui/baglistback.layout",
+                            R"(<Row name="m_pLayerBaglistback" property="0" size="720,132" align="center">
+  <Node name="m_pLayerBaglistback_1" size="118"/>
+</Row>)");
+        Bag::SetUp();
+    }
+};
+
+} // namespace
+
+TEST_F(BagWithUncountedRows, EachRowHoldsOneIcon)
+{
+    openBag();
+    const BagGridRows& rows = grid().getRows();
+    EXPECT_EQ(rows.perRow, 1);
+    EXPECT_EQ(rows.tableRows(), rows.count);
+    tapItem(kWoodBox);
+    EXPECT_EQ(grid().getSelectedItem(), kWoodBox);
+}
+
+TEST_F(Bag, AShopListCanBeFilledAtOnce)
+{
+    openBag();
+    tap("m_pButton_3");
+    AllBagShopUI::_getDialog()->createShopCell(ITEM_SHOP_TYPE::DragonTab2, AttributeNumber::DragonTokens);
+    const std::vector<CBagItemShopTypeCellUI*> rows = shopRows();
+    ASSERT_EQ(rows.size(), bagShopRows(ITEM_SHOP_TYPE::DragonTab2));
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front()->getShopType(), ITEM_SHOP_TYPE::DragonTab2);
+    EXPECT_EQ(rows.back()->getCurrency(), AttributeNumber::DragonTokens);
 }
