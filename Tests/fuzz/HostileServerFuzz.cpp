@@ -30,6 +30,8 @@ namespace {
 /// Between these, the game runs a frame and its timers; now and then it is brought back into the city.
 constexpr int kFramesPerStep = 8;
 constexpr int kStepsPerRecovery = 256;
+/// Dialogs that a run of frames may have stacked over the city's world button.
+constexpr int kMostBackPresses = 8;
 
 /// Ends the run at the first failed check of the journey, so libFuzzer keeps the input that led to it.
 class AbortOnFailure : public testing::EmptyTestEventListener {
@@ -134,9 +136,17 @@ private:
                          __sanitizer_get_current_allocated_bytes());
     }
 
+    /// As a player would: whatever a frame opened over the world button is closed with the back key first. What
+    /// does not close that way (a battle's loading screen) is waited out until the next return to the city.
     void openMapIfAsked()
     {
         if (!m_onMap || RurerevMap::getInstance()->isVisible() || !isShown("m_pLayerMap"))
+            return;
+        for (int presses = 0; presses < kMostBackPresses && !isReachable("m_pLayerMap"); ++presses) {
+            pressBack();
+            step();
+        }
+        if (!isReachable("m_pLayerMap"))
             return;
         tap("m_pLayerMap");
         awaitReplies();

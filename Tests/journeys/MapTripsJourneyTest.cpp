@@ -38,7 +38,6 @@ struct MapTrips : MapJourney {
         openMap();
     }
 
-    sandbox::CastleTile& castle() { return player().state<sandbox::CastleTile>(); }
     engine::Vec2 castleTile() { return {static_cast<float>(castle().x), static_cast<float>(castle().y)}; }
 
     /// A field of food that nobody holds and that a tap meets alone, nearest the castle.

@@ -1,5 +1,5 @@
 #include "Sandbox/server/features/WorldMap.h"
-#include "Tests/support/game/Journey.h"
+#include "Tests/support/game/MapJourney.h"
 #include "UI/city/main/CMainUI.h"
 #include "config/campaign/CMonsterConfig.h"
 #include "map/world/CMapSwitchUI.h"
@@ -14,23 +14,16 @@ namespace {
 using namespace std::chrono_literals;
 
 /// The world map's controls over the sandbox's kingdom.
-struct MapHud : Journey {
+struct MapHud : MapJourney {
     void SetUp() override
     {
-        Journey::SetUp();
+        MapJourney::SetUp();
         enterCity();
-        tap("m_pLayerMap");
-        awaitReplies();
-        advance(3s);
-        awaitReplies();
-        ASSERT_TRUE(RurerevMap::getInstance()->isVisible());
+        openMap();
         ASSERT_TRUE(isOpen<CMapSwitchUI>());
     }
 
     static CMapSwitchUI& hud() { return *CMapSwitchUI::_getDialog(); }
-    static RurerevMap& map() { return *RurerevMap::getInstance(); }
-
-    sandbox::CastleTile& castle() { return player().state<sandbox::CastleTile>(); }
 
     /// The monster of a level nearest to the castle, which the server's search finds.
     const SMonsterSyncInfoBase* monsterOfLevel(int level)
@@ -106,9 +99,7 @@ TEST_F(MapHud, TheCastleNoticeWithTheControlsClosedLeavesNothingBehind)
     castleNotice.y = castle().y;
     push(castleNotice);
     EXPECT_FALSE(isOpen<CMapSwitchUI>());
-    tap("m_pLayerMap");
-    awaitReplies();
-    advance(3s);
+    openMap();
     ASSERT_TRUE(isOpen<CMapSwitchUI>());
     EXPECT_FALSE(isShown("m_pBtnGoHome"));
 }

@@ -1,6 +1,6 @@
 #include "Engine/widgets/ScrollView.h"
 #include "Sandbox/server/features/WorldMap.h"
-#include "Tests/support/game/Journey.h"
+#include "Tests/support/game/MapJourney.h"
 #include "config/dominion/CDominionConfig.h"
 #include "map/world/RurerevMap.h"
 #include "map/world/RurerevMiniMap.h"
@@ -10,22 +10,17 @@ namespace {
 using namespace std::chrono_literals;
 
 /// The mini map over the world map of the sandbox's kingdom. Nothing in the game opens it, so the test does.
-struct MiniMap : Journey {
+struct MiniMap : MapJourney {
     void SetUp() override
     {
-        Journey::SetUp();
+        MapJourney::SetUp();
         enterCity();
-        tap("m_pLayerMap");
-        awaitReplies();
-        advance(3s);
-        awaitReplies();
-        ASSERT_TRUE(map().isVisible());
+        openMap();
         RurerevMiniMap::showUI(false);
         ASSERT_TRUE(isOpen<RurerevMiniMap>());
         advance(2s);
     }
 
-    static RurerevMap& map() { return *RurerevMap::getInstance(); }
     static RurerevMiniMap& mini() { return *RurerevMiniMap::_getDialog(); }
 };
 

@@ -1,5 +1,5 @@
 #include "Sandbox/server/features/WorldMap.h"
-#include "Tests/support/game/Journey.h"
+#include "Tests/support/game/MapJourney.h"
 #include "map/model/MapBaseModel.h"
 #include "map/world/RurerevMap.h"
 #include "net/messages/map.h"
@@ -11,24 +11,12 @@ namespace {
 using namespace std::chrono_literals;
 
 /// The world map reached from the city's world button, over the sandbox's kingdom.
-struct WorldMap : Journey {
+struct WorldMap : MapJourney {
     void SetUp() override
     {
-        Journey::SetUp();
+        MapJourney::SetUp();
         enterCity();
     }
-
-    void openMap()
-    {
-        tap("m_pLayerMap");
-        awaitReplies();
-        advance(3s);
-        awaitReplies();
-    }
-
-    static RurerevMap& map() { return *RurerevMap::getInstance(); }
-
-    sandbox::CastleTile& castle() { return player().state<sandbox::CastleTile>(); }
 
     static int shownModels()
     {

@@ -26,6 +26,7 @@ public:
     static RurerevMap& map();
     static ModelPopMenu* menu();
     sandbox::Realm& realm() { return sandbox::homeRealm(server); }
+    sandbox::CastleTile& castle() { return player().state<sandbox::CastleTile>(); }
 
     /// Centres the view on a tile and lets the server's answer be drawn.
     void lookAt(int x, int y);

@@ -211,6 +211,19 @@ void UiTest::tap(Node* node)
     tapAt(reach(node));
 }
 
+bool UiTest::isReachable(std::string_view path)
+{
+    Node* node = findControl(path);
+    if (!node)
+        return false;
+    try {
+        reach(node);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
 void UiTest::hold(std::string_view path, Seconds time)
 {
     hold(&control<Node>(path), time);

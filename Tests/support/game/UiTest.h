@@ -52,6 +52,8 @@ public:
     /// These fail the test if the control is hidden, disabled, covered or off screen.
     void tap(std::string_view path);
     void tap(engine::Node* node);
+    /// Whether a tap on the control would reach it, rather than fail the test.
+    bool isReachable(std::string_view path);
     void hold(std::string_view path, Seconds time);
     void hold(engine::Node* node, Seconds time);
     void dragBy(std::string_view path, engine::Vec2 offset);
