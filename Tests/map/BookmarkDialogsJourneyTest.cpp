@@ -192,7 +192,7 @@ TEST_F(BookmarkDialogs, ASavedTileAsksBeforeItIsRewrittenAndAFullListClosesTheDi
     openList();
     tap("m_pBtnClose");
     advance(1s);
-    tile.x += 1;
+    tile = freeTileNearCastle(1);
     openAddDialog();
     tap("m_pBtnFavorite_pos");
     EXPECT_TRUE(shows(text("msg_favorite_full")));

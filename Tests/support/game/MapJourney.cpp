@@ -1,8 +1,10 @@
 #include "Tests/support/game/MapJourney.h"
 
 #include "Engine/widgets/ScrollView.h"
+#include "Sandbox/server/features/League.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/menu/ModelPopMenu.h"
+#include "config/dominion/CDominionConfig.h"
 #include "config/map/CClientMapConfig.h"
 #include "config/text/TextConfigManager.h"
 #include "map/model/MapBaseModel.h"
@@ -76,9 +78,11 @@ bool MapJourney::standsAlone(uint64_t id, int x, int y)
     for (const auto& [other, monster] : realm().monsters)
         if (near(other, monster.x, monster.y))
             return false;
-    // The league's territories stand around (560, 560).
+    // The league's territories stand around its seat.
+    const DominionInfo* seat = CDominionConfig::singleton()->getConfig(static_cast<int>(sandbox::kSampleDominionId));
     const engine::Vec2 own = RurerevMap::getSelfPos();
-    return !near(0, static_cast<int>(own.x), static_cast<int>(own.y)) && std::abs(x - 560) > 4 && std::abs(y - 560) > 4;
+    return !near(0, static_cast<int>(own.x), static_cast<int>(own.y)) &&
+           (!seat || std::abs(x - seat->x) > 4 || std::abs(y - seat->y) > 4);
 }
 
 void MapJourney::tapObject(uint64_t id)
@@ -147,7 +151,7 @@ bool MapJourney::underAPicture(int x, int y)
     return false;
 }
 
-engine::Vec2 MapJourney::freeTileNearCastle()
+engine::Vec2 MapJourney::freeTileNearCastle(int skipped)
 {
     const engine::Vec2 castle = RurerevMap::getSelfPos();
     for (int dy = -6; dy <= 6; ++dy) {
@@ -155,7 +159,7 @@ engine::Vec2 MapJourney::freeTileNearCastle()
             const int x = static_cast<int>(castle.x) + dx;
             const int y = static_cast<int>(castle.y) + dy;
             if (map().checkPlacable(0, x, y) && map().checkPlacable(0, x + 1, y) && map().checkPlacable(0, x, y + 1) &&
-                map().checkPlacable(0, x + 1, y + 1) && std::abs(dx) > 2 && !underAPicture(x, y))
+                map().checkPlacable(0, x + 1, y + 1) && std::abs(dx) > 2 && !underAPicture(x, y) && skipped-- == 0)
                 return {static_cast<float>(x), static_cast<float>(y)};
         }
     }

@@ -41,8 +41,9 @@ public:
     bool waitFor(const std::function<bool()>& condition, std::chrono::seconds limit = std::chrono::seconds(180));
     /// Taps the entry of the open ring menu that runs the operation.
     void tapEntry(eMapOperation operation);
-    /// A tile beside the castle where a castle could stand, and where no picture of the map takes a tap.
-    engine::Vec2 freeTileNearCastle();
+    /// A tile beside the castle where a castle could stand, and where no picture of the map takes a tap; `skipped`
+    /// passes over that many such tiles, for another one.
+    engine::Vec2 freeTileNearCastle(int skipped = 0);
     /// Whether a tap on the middle of the tile meets a picture of the map.
     static bool underAPicture(int x, int y);
 
