@@ -317,7 +317,13 @@ TEST_F(MapTrips, TheCastleMovesWhereItsPreviewIsDraggedAndTheNextKingdomIsVisite
     // The monster search folds away, leaving room for the ring.
     if (isShown("Panel_4"))
         tap("m_pBtnClose");
-    const engine::Vec2 free = freeTileNearCastle();
+    // A free tile with room for the castle one tile further along y.
+    const auto roomBeyond = [](engine::Vec2 tile) {
+        return map().checkAreaPlacable(0, static_cast<int>(tile.x), static_cast<int>(tile.y) + 1, 2, 2);
+    };
+    engine::Vec2 free = freeTileNearCastle();
+    for (int skipped = 1; !roomBeyond(free); ++skipped)
+        free = freeTileNearCastle(skipped);
     lookAt(static_cast<int>(free.x), static_cast<int>(free.y));
     tapTile(static_cast<int>(free.x), static_cast<int>(free.y));
     // The view eases back into its zoom first, so that the drag measured below stays one tile long.
@@ -326,13 +332,12 @@ TEST_F(MapTrips, TheCastleMovesWhereItsPreviewIsDraggedAndTheNextKingdomIsVisite
     ASSERT_TRUE(isShown("m_pTouchArea"));
     shot("map-trip-move-preview");
     // One tile along y, by the preview's own drag: towards the left of the screen, clear of the side controls.
-    engine::Vec2 target = free + engine::Vec2(0, 1);
-    if (!map().checkAreaPlacable(0, static_cast<int>(target.x), static_cast<int>(target.y), 2, 2))
-        target = free - engine::Vec2(0, 1);
+    const engine::Vec2 target = free + engine::Vec2(0, 1);
     const auto screenOf = [](engine::Vec2 tile) {
         return map().getContainer()->convertToWorldSpace(map().convertTileCoordToNodeCoord(tile));
     };
-    dragBy("m_pTouchArea", screenOf(target) - screenOf(free));
+    // The finger stops a little inside the tile, as a finger does, rather than on the point where two tiles meet.
+    dragBy("m_pTouchArea", screenOf(target + engine::Vec2(0.25F, 0.25F)) - screenOf(free));
     settle();
     tap("m_pBtnCheck");
     ASSERT_TRUE(isShown("m_pButtonYes")) << "the move's price is asked first";

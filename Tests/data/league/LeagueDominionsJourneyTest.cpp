@@ -2,6 +2,7 @@
 #include "Tests/support/game/Journey.h"
 #include "base/SSTimer.h"
 #include "config/Table.h"
+#include "config/dominion/CDominionConfig.h"
 #include "data/league/LeagueDataManager.h"
 #include "data/league/LeagueDominionDataManager.h"
 #include "net/messages/dominion.h"
@@ -102,9 +103,11 @@ TEST_F(LeagueDominions, OnlyTheFirstBuildingThatReachesTheCastleLendsItsEffects)
     EXPECT_EQ(league.getVec(), std::vector<int>{5'601});
 
     // A castle moved out of the keep's reach of 6 tiles.
+    const DominionInfo* seat = CDominionConfig::singleton()->getConfig(static_cast<int>(sandbox::kSampleDominionId));
+    ASSERT_TRUE(seat);
     CMSG_NOTIFY_OWNER_CASTLE moved;
-    moved.x = 567;
-    moved.y = 561;
+    moved.x = static_cast<uint16_t>(seat->x + 7);
+    moved.y = static_cast<uint16_t>(seat->y);
     push(moved);
     EXPECT_EQ(league.getVec(), std::vector<int>{5'602});
     moved.x = 900;
