@@ -13,6 +13,7 @@
 #include "UI/march/MapDetailTrainUI.h"
 #include "UI/march/MarchInfoUI.h"
 #include "base/Formatting.h"
+#include "config/Table.h"
 #include "config/enums/MarchType.h"
 #include "config/map/CResourceConfig.h"
 #include "data/item/ItemManager.h"
@@ -355,6 +356,41 @@ TEST_F(MarchDialogs, AMarchsDetailsShowItsHeroesAndCountDownToItsArrival)
     // A second look replaces the blocks rather than adding to them.
     MarchInfoUI::showUI(false, {.march = march});
     EXPECT_EQ(control<engine::ListView>("m_pListViewAll").getItemCount(), 1);
+}
+
+// A league mate's rally with another mate and a player from outside the league in it: the dialog names the mates
+// from the league's member list and asks the server for the outsider alone, then shows a block for each.
+TEST_F(MarchDialogs, ARallysDetailsAskTheServerForThePlayerFromOutsideTheLeagueAlone)
+{
+    // Clear of the leader's castle, whose picture would take the tap, and near enough to it to be in the view.
+    const auto onTheWayOut = [this] {
+        const std::optional<sandbox::SampleRally> rally = sandbox::sampleRally(server);
+        return rally && rally->march.purpose < 100 && rally->march.coveredDistance >= 4'000 &&
+               rally->march.coveredDistance <= 8'000;
+    };
+    ASSERT_TRUE(waitFor(onTheWayOut, std::chrono::seconds(400)));
+    const sandbox::SampleRally rally = *sandbox::sampleRally(server);
+    ASSERT_EQ(rally.groups.size(), 2U);
+    const SCastleSynInfoBase* outsider = findRow(realm().castles, rally.groups.back().playerId);
+    ASSERT_TRUE(outsider);
+    lookAt(rally.march.fromX, rally.march.fromY);
+    server.forgetReceived();
+    tapMarch(rally.march.marchId, 240);
+    tapEntry(Op::MarchDetails);
+    awaitReplies();
+    settle();
+
+    ASSERT_EQ(server.count<CMSG_QUERY_NAME_INFO>(), 1U) << "the league's own are named from its member list";
+    EXPECT_EQ(server.last<CMSG_QUERY_NAME_INFO>().playerId, outsider->ownerId);
+    ASSERT_TRUE(isOpen<MarchInfoUI>());
+    EXPECT_TRUE(shows("(EMB)Cedric", &control<engine::Node>("m_pTextTeamLeaderAtk")));
+    auto& blocks = control<engine::ListView>("m_pListViewAll");
+    ASSERT_EQ(blocks.getItemCount(), 3);
+    std::vector<std::string> names;
+    for (int i = 0; i < blocks.getItemCount(); ++i)
+        names.push_back(textOf(blocks.getItem(i)->findDescendant("m_pCellTextPlayname")));
+    EXPECT_EQ(names, (std::vector<std::string>{"Cedric", "Brenna", outsider->ownerName}));
+    shot("march-info-rally");
 }
 
 TEST_F(MarchDialogs, TheGatheringDetailCountsWhatTheTroopsGatherAndClosesWhenTheyAreDone)

@@ -13,7 +13,9 @@
 #include "battle/record/BattleRecordPlayer.h"
 #include "battle/tables/BattleEnv.h"
 #include "config/campaign/CMonsterConfig.h"
+#include "config/dominion/CDominionConfig.h"
 #include "config/enums/ItemShopType.h"
+#include "config/enums/MarchType.h"
 #include "config/item/ItemConfig.h"
 #include "config/map/CResourceConfig.h"
 #include "config/settings/CGlobalConfig.h"
@@ -50,6 +52,20 @@ constexpr uint32_t kExperiencePerHero = 4;
 constexpr int64_t kSpeedUpValueScale = 10'000;
 
 enum class MarchType : uint8_t { Scout = 0, Gather = 1, Hunt = 2, AttackCastle = 3, Camp = 11 };
+
+/// The league's sample rally: a league mate leads it from his castle against a territory of the computer's and
+/// back, for ever, with another league mate and a player from outside the league in it.
+constexpr uint64_t kSampleRallyId = 80'001;
+constexpr uint64_t kRallyLeader = 5'003;
+constexpr uint64_t kRallyMate = 5'002;
+constexpr int kRallyTarget = 6;
+
+/// The last leg of the sample rally that the players who look on have heard of.
+struct SampleRallyLeg {
+    int64_t announced = -1;
+
+    static constexpr bool kKept = false;
+};
 
 enum class Phase { Going, Fighting, Gathering, Camped, Returning };
 
@@ -777,6 +793,46 @@ void pushMarches(Player& player)
     }
 }
 
+/// The first castle of the kingdom whose owner is in no league: the rally's outsider.
+const SCastleSynInfoBase* rallyOutsider(const Realm& realm)
+{
+    for (const auto& [id, castle] : realm.castles) {
+        if (castle.leagueId == 0)
+            return &castle;
+    }
+    return nullptr;
+}
+
+/// Tells whoever looks at either end of the rally's way that the last leg is over and the next one has begun.
+void tickSampleRally(Player& player)
+{
+    Server& server = player.server();
+    const std::optional<SampleRally> rally = sampleRally(server);
+    SampleRallyLeg& leg = server.state<SampleRallyLeg>();
+    if (!rally || rally->leg == leg.announced)
+        return;
+    const bool first = leg.announced < 0;
+    leg.announced = rally->leg;
+    if (first)
+        return;
+    CMSG_SYNC_MARCH sync;
+    sync.marches = {rally->march};
+    sync.marchArmies = {rally->armies};
+    sync.marchGroups = {rally->groups};
+    for (Player* viewer : viewersOf(server, kHomeKingdom)) {
+        const MapView& view = viewer->state<MapView>();
+        const SMarchSyncInfo& march = rally->march;
+        if (!isWithinView(march.fromX, march.fromY, view.x, view.y) &&
+            !isWithinView(march.toX, march.toY, view.x, view.y))
+            continue;
+        viewer->send(made<CMSG_SYNC_REMOVE_MARCH>([](auto& m) {
+            m.marchId = kSampleRallyId;
+            m.forced = 1;
+        }));
+        viewer->send(sync);
+    }
+}
+
 void install(Server& server)
 {
     server.on<CMSG_START_MARCH>(startMarch);
@@ -784,6 +840,7 @@ void install(Server& server)
     server.on<CMSG_MARCH_USE_ITEM>(useMarchItem);
     server.on<CMSG_QUERY_MARCH_ARMY_INFO>(answerTentArmies);
     server.onTick(tick);
+    server.onTick(tickSampleRally);
     server.onLogin(PushOrder::Other, pushMarches);
 }
 
@@ -799,9 +856,56 @@ std::vector<CMSG_HERO_QUEUE_EXPEDITION_INFO::ExpeditionQueue> queuesOut(Player& 
     return queues;
 }
 
+std::optional<SampleRally> sampleRally(Server& server)
+{
+    Realm& realm = homeRealm(server);
+    const SCastleSynInfoBase* leader = findRow(realm.castles, kRallyLeader);
+    const SCastleSynInfoBase* outsider = rallyOutsider(realm);
+    const DominionInfo* target = CDominionConfig::singleton()->getConfig(kRallyTarget);
+    if (!leader || !outsider || !target)
+        return std::nullopt;
+
+    SampleRally rally;
+    SMarchSyncInfo& march = rally.march;
+    march.marchId = kSampleRallyId;
+    march.showFlag = 1;
+    march.ownerId = kRallyLeader;
+    march.speed = kMarchSpeed;
+    march.label = std::to_string(kSampleRallyId);
+    const double tiles = std::hypot(double(target->x) - leader->x, double(target->y) - leader->y);
+    const auto legSeconds = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(tiles * 1000.0 / kMarchSpeed)));
+    const int64_t now = Server::now();
+    rally.leg = now / legSeconds;
+    const bool outward = rally.leg % 2 == 0;
+    const uint16_t castleX = leader->x;
+    const uint16_t castleY = leader->y;
+    const auto targetX = static_cast<uint16_t>(target->x);
+    const auto targetY = static_cast<uint16_t>(target->y);
+    constexpr auto kRally = static_cast<uint8_t>(EMarchType::RallyOnDominion);
+    march.purpose = static_cast<uint8_t>(outward ? kRally : kRally + kHomeward);
+    march.fromX = outward ? castleX : targetX;
+    march.fromY = outward ? castleY : targetY;
+    march.toX = outward ? targetX : castleX;
+    march.toY = outward ? targetY : castleY;
+    march.coveredDistance =
+        static_cast<uint32_t>(std::min<double>(double(now - rally.leg * legSeconds) * kMarchSpeed, tiles * 1000.0));
+    rally.armies = {{1003, 0, 14, 3, 900, 1'000, 5'200}, {1006, 0, 12, 3, 700, 1'000, 4'300}};
+    rally.groups = {{kRallyMate, {{1004, 0, 6, 1, 300, 500, 1'800}}},
+                    {outsider->ownerId, {{1005, 0, 10, 2, 600, 800, 3'600}}}};
+    return rally;
+}
+
 void sendMarchesInView(Player& player, int serverId, int x, int y)
 {
     CMSG_SYNC_MARCH sync;
+    // The rally goes first, as its further players' list is the first of the message.
+    if (const std::optional<SampleRally> rally = serverId == kHomeKingdom ? sampleRally(player.server()) : std::nullopt;
+        rally && (isWithinView(rally->march.fromX, rally->march.fromY, x, y) ||
+                  isWithinView(rally->march.toX, rally->march.toY, x, y))) {
+        sync.marches.push_back(rally->march);
+        sync.marchArmies.push_back(rally->armies);
+        sync.marchGroups.push_back(rally->groups);
+    }
     for (Player* owner : player.server().playersOnline()) {
         for (const auto& [queueId, march] : owner->state<Marches>().byQueue) {
             if (march.serverId == serverId && isMoving(march) &&

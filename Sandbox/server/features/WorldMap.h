@@ -3,8 +3,10 @@
 #include "Sandbox/server/Player.h"
 #include "net/messages/heroQueues.h"
 #include "net/messages/map.h"
+#include "net/messages/march.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -92,7 +94,19 @@ void sendToViewers(Server& server, int serverId, const Message& message, Player*
 /// The teams that are out, for the queue list at login.
 std::vector<CMSG_HERO_QUEUE_EXPEDITION_INFO::ExpeditionQueue> queuesOut(Player& player);
 
-/// The player's marches that the view around (x, y) shows, as one march sync.
+/// The marches that the view around (x, y) shows, as one march sync: the players' and the league's sample rally.
 void sendMarchesInView(Player& player, int serverId, int x, int y);
+
+/// A march of the league's in the home kingdom with further players in it, one of them from outside the league.
+/// It goes out and back for ever, a leg at a time; its place follows from the clock.
+struct SampleRally {
+    SMarchSyncInfo march;
+    std::vector<SMarchArmyInfo> armies;
+    std::vector<SMarchArmyInfoGroup> groups;
+    /// How many legs it has gone before this one.
+    int64_t leg = 0;
+};
+/// None when the kingdom lacks its leader's castle, its outsider or its target.
+std::optional<SampleRally> sampleRally(Server& server);
 
 } // namespace sandbox
