@@ -1,41 +1,9 @@
+#include "UI/chat/CEmojiUI.h"
 #include "UI/chat/CLeagueBoard.h"
 #include "UI/chat/ChatGroupUI.h"
 #include "UI/chat/ChatMailUI.h"
-#include "UI/chat/ChatMainUI.h"
 #include "UI/chat/ChatTwoPersonUI.h"
 #include "base/Unbuilt.h"
-#include "data/chat/ChatShareReader.h"
-
-chat::ShareAction chat::buildShareAction(const ShareContext&, ChatCell_Global*)
-{
-    UNBUILT();
-    return {};
-}
-
-void ChatMainUI::refreshSingleChat(const ChatHistory&, bool)
-{
-    UNBUILT();
-}
-
-void ChatMainUI::refreshUI(ChatChannel)
-{
-    UNBUILT();
-}
-
-void ChatMainUI::removeLeagueChat(uint64_t)
-{
-    UNBUILT();
-}
-
-void ChatMainUI::onTranslateEvet(uint64_t, const std::string&)
-{
-    UNBUILT();
-}
-
-void ChatMainUI::onTranslateFailed(uint64_t)
-{
-    UNBUILT();
-}
 
 uint64_t ChatTwoPersonUI::getPeerId() const
 {
@@ -101,4 +69,43 @@ void CLeagueBoard::onTranslateEvet(uint64_t, const std::string&)
 void CLeagueBoard::onTranslateFailed(uint64_t)
 {
     UNBUILT();
+}
+
+void ChatTwoPersonUI::refreshListView()
+{
+    UNBUILT();
+}
+
+void ChatMailUI::addSet(uint64_t)
+{
+    UNBUILT();
+}
+
+void ChatMailUI::delSet(uint64_t)
+{
+    UNBUILT();
+}
+
+CEmojiUI* CEmojiUI::create(PickCallback, CloseCallback)
+{
+    UNBUILT();
+    return nullptr;
+}
+
+int CEmojiUI::getSlotCount() const
+{
+    UNBUILT();
+    return 0;
+}
+
+engine::Node* CEmojiUI::getSlot(int) const
+{
+    UNBUILT();
+    return nullptr;
+}
+
+CEmojiCellUI* CEmojiCellUI::create(int, CEmojiUI::PickCallback, CEmojiUI::CloseCallback)
+{
+    UNBUILT();
+    return nullptr;
 }

@@ -2,9 +2,11 @@
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/Chat.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
 #include "base/JsonDocument.h"
+#include "config/settings/CGlobalConfig.h"
 #include "net/messages/leagueLatest.h"
 
 #include <json/value.h>
@@ -52,6 +54,14 @@ struct PersonalDelivered {
     void fields(auto& io) { io(upTo); }
 };
 
+/// When the player last shared on the channels whose shares have a cool-down.
+struct LastShares {
+    int64_t world = 0;
+    int64_t league = 0;
+
+    void fields(auto& io) { io(world, league); }
+};
+
 struct Blocks {
     std::map<uint64_t, BlockInfo> players;
 
@@ -75,14 +85,48 @@ ChatHistory spoken(ChatRoom& room, const Speaker& speaker, ChatChannel channel, 
     return message;
 }
 
+/// A message that shares something: its text is empty, and the extension says what.
+ChatHistory shared(ChatRoom& room, const Speaker& speaker, ChatChannel channel, const Json::Value& share, int64_t age)
+{
+    ChatHistory message = spoken(room, speaker, channel, "", age);
+    message.strExtend = Json::FastWriter().write(share);
+    return message;
+}
+
+Json::Value equipmentShare(int configId, int level, const std::vector<int>& extras)
+{
+    Json::Value share(Json::objectValue);
+    share["type"] = 17;
+    share["equip_id"] = configId;
+    share["equip_lv"] = level;
+    share["size"] = static_cast<int>(extras.size());
+    for (size_t i = 0; i < extras.size(); ++i)
+        share["extra_attr_" + std::to_string(i)] = extras[i];
+    return share;
+}
+
+Json::Value placeShare(int x, int y, const char* castle)
+{
+    Json::Value share(Json::objectValue);
+    share["type"] = 3;
+    share["x"] = x;
+    share["y"] = y;
+    share["serverId"] = kHomeKingdom;
+    share["name"] = castle;
+    return share;
+}
+
 void seed(ChatRoom& room)
 {
     if (room.seeded)
         return;
     room.seeded = true;
     room.world.push_front(spoken(room, kOsric, ChatChannel::World, "Anyone trading iron for wood?", 900));
+    room.world.push_front(shared(room, kTeodor, ChatChannel::World, placeShare(318, 644, "Osric's Keep"), 800));
     room.world.push_front(spoken(room, kMira, ChatChannel::World, "Wolves at 312,640 — bring spears!", 600));
+    room.world.push_front(shared(room, kMira, ChatChannel::World, equipmentShare(100002, 4, {5002}), 450));
     room.league.push_front(spoken(room, kTeodor, ChatChannel::League, "Rally at the old mill tonight.", 500));
+    room.league.push_front(shared(room, kTeodor, ChatChannel::League, equipmentShare(100001, 3, {5001, 5002}), 350));
     room.board.push_front(
         spoken(room, kTeodor, ChatChannel::LeagueBoard, "Donate to the forge research, please.", 400));
 }
@@ -167,8 +211,41 @@ void deliver(Player& sender, const ChatHistory& message)
     }
 }
 
+/// What a player may write at once; the game sends no more.
+constexpr size_t kMostContentBytes = 255;
+/// A share's extension is the game's own JSON, a few hundred bytes at most.
+constexpr size_t kMostExtensionBytes = 2048;
+
+/// Turns a chat message down: the sender hears it by its send key, and the log says why.
+void turnDown(Player& player, const CMSG_CHAT_SEND& request, const char* why)
+{
+    CMSG_CHAT_ERROR reply;
+    reply.sendKey = request.sendKey;
+    player.send(reply);
+    refuse(player, why);
+}
+
 void send(Player& player, const CMSG_CHAT_SEND& request)
 {
+    if (request.content.empty() && request.extend.empty())
+        return turnDown(player, request, "an empty chat message");
+    if (request.content.size() > kMostContentBytes || request.extend.size() > kMostExtensionBytes)
+        return turnDown(player, request, "a chat message too long");
+    switch (request.channel) {
+    case ChatChannel::World:
+        break;
+    case ChatChannel::League:
+    case ChatChannel::LeagueGroup:
+        if (!isInSampleLeague(player))
+            return turnDown(player, request, "league chat outside a league");
+        break;
+    case ChatChannel::Personal:
+        if (request.receiverId == 0 || request.receiverId == static_cast<uint64_t>(player.accountId()))
+            return turnDown(player, request, "a personal message to nobody");
+        break;
+    default:
+        return turnDown(player, request, "a chat message on a channel that takes none");
+    }
     ChatRoom& room = player.server().state<ChatRoom>();
     ChatHistory message = fromPlayer(player, room, request.channel, request.content);
     message.un64ReceiverId = request.receiverId;
@@ -187,6 +264,10 @@ void send(Player& player, const CMSG_CHAT_SEND& request)
     default:
         break;
     }
+    if (!message.strExtend.empty() && message.eChannel == ChatChannel::World)
+        player.state<LastShares>().world = message.tSendTime;
+    if (!message.strExtend.empty() && message.eChannel == ChatChannel::League)
+        player.state<LastShares>().league = message.tSendTime;
     CMSG_CHAT_SEND_RETURN reply;
     reply.messageId = message.un64Id;
     reply.sendTime = message.tSendTime;
@@ -317,4 +398,14 @@ void install(Server& server)
 const Feature kChat("chat", install);
 
 } // namespace
+
+uint32_t shareCoolDownLeft(Player& player, ChatChannel channel)
+{
+    const auto& coolDowns = CGlobalConfig::singleton()->ShareCd;
+    const LastShares& last = player.state<LastShares>();
+    const bool world = channel == ChatChannel::World;
+    const int64_t since = Server::now() - (world ? last.world : last.league);
+    const int64_t left = (world ? coolDowns.share_rurerev_cd : coolDowns.share_union_cd) - since;
+    return left > 0 ? static_cast<uint32_t>(left) : 0;
+}
 } // namespace sandbox

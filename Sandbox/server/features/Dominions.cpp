@@ -1,6 +1,7 @@
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/Chat.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/WorldMap.h"
 #include "config/dominion/CDominionPlaceConfig.h"
@@ -15,8 +16,6 @@ namespace {
 constexpr uint16_t kKeepId = 1;
 constexpr int32_t kKeepLevel = 2;
 constexpr uint32_t kOfficeCoolDown = 3'600;
-constexpr uint32_t kLeagueShareSeconds = 40;
-constexpr uint32_t kWorldShareSeconds = 90;
 
 /// What the sample league's territory holds and who holds its offices.
 struct SampleDominion {
@@ -124,9 +123,9 @@ void sendDominions(Player& player)
     sendDominionDetails(player);
     sendBuildings(player);
     player.send(made<CMSG_DOMINION_BUILD_PLAYER_INFO>([&](auto& m) { m.critical = member; }));
-    player.send(made<CMSG_SHARE_COOL_DOWN>([](auto& m) {
-        m.leagueSeconds = kLeagueShareSeconds;
-        m.worldSeconds = kWorldShareSeconds;
+    player.send(made<CMSG_SHARE_COOL_DOWN>([&](auto& m) {
+        m.leagueSeconds = shareCoolDownLeft(player, ChatChannel::League);
+        m.worldSeconds = shareCoolDownLeft(player, ChatChannel::World);
     }));
 }
 

@@ -39,9 +39,9 @@ struct ChatJourney : Journey {
 TEST_F(ChatJourney, TheSampleChatArrivesAtLogin)
 {
     const ChatManager::History& world = chat.getHistoryByChannel(ChatChannel::World);
-    ASSERT_EQ(world.size(), 2U);
+    ASSERT_EQ(world.size(), 4U);
     EXPECT_GT(world.front().un64Id, world.back().un64Id);
-    EXPECT_EQ(chat.getHistoryByChannel(ChatChannel::League).size(), 1U);
+    EXPECT_EQ(chat.getHistoryByChannel(ChatChannel::League).size(), 2U);
     ASSERT_NE(chat.getContactInfo(kMira), nullptr);
     EXPECT_EQ(chat.getContactInfoUnread(kMira), 1);
     EXPECT_EQ(chat.getHistoryByChannel(ChatChannel::Personal).size(), 1U);
@@ -113,7 +113,7 @@ TEST_F(ChatJourney, AnotherAccountInheritsNoBlocksOrContacts)
     switchAccount("1002");
     EXPECT_FALSE(chat.isPlayerInBlock(90'002));
     EXPECT_EQ(chat.getLastPersonInfo(), nullptr);
-    EXPECT_EQ(chat.getHistoryByChannel(ChatChannel::World).size(), 2U) << "the world's chat is everyone's";
+    EXPECT_EQ(chat.getHistoryByChannel(ChatChannel::World).size(), 4U) << "the world's chat is everyone's";
 }
 
 TEST_F(ChatJourney, AMessageIsTranslatedOnceByTheService)

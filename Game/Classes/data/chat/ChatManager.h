@@ -95,6 +95,8 @@ public:
     void removeAll(const std::deque<uint64_t>& playerIds);
     void setPersonalNeedFresh() { m_personalNeedFresh = true; }
 
+    /// Whether players of the two languages read each other's world messages.
+    static bool isSameLanguage(uint32_t a, uint32_t b);
     /// The other party of a message.
     static uint64_t getFindId(const ChatHistory& message);
     static void adapterChatHistoryToContactInfo(const ChatHistory& message, ContactInfo& contact);

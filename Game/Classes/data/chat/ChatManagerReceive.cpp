@@ -41,14 +41,6 @@ bool isOldChat(const ChatHistory& message, const ChatManager::History& list)
     return !list.empty() && list.front().un64Id >= message.un64Id;
 }
 
-/// Languages 2 and 3 are read by the same players.
-bool isSameLanguage(uint32_t a, uint32_t b)
-{
-    if (a != 2 && a != 3)
-        return a == b;
-    return b == 2 || b == 3;
-}
-
 uint32_t currentLanguage()
 {
     return static_cast<uint32_t>(CSystemEnvironment::singleton()->getCurLanguage());
@@ -167,7 +159,7 @@ bool ChatManager::addWorldMessage(const ChatHistory& message, bool offerToLangua
     if (!LeagueDataManager::getInstance()->isSelfInLeague())
         m_mainUIHistory.push_front(message);
     m_worldUnread.add(message);
-    if (offerToLanguage && isSameLanguage(message.unLanguage, currentLanguage())) {
+    if (offerToLanguage && ChatManager::isSameLanguage(message.unLanguage, currentLanguage())) {
         m_globalMeHistory.push_front(message);
         m_globalMeUnread.add(message);
     }
@@ -513,4 +505,12 @@ void ChatManager::onLeagueLeft()
         m_mainUIHistory.push_back(m_globalHistory[i]);
     if (CMainUI* const mainUI = CMainUI::_getDialog())
         mainUI->updateChatForAll();
+}
+
+bool ChatManager::isSameLanguage(uint32_t a, uint32_t b)
+{
+    // Languages 2 and 3 are read by the same players.
+    if (a != 2 && a != 3)
+        return a == b;
+    return b == 2 || b == 3;
 }

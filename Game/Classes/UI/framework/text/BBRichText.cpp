@@ -281,3 +281,15 @@ void applyTextStyle(BBRichText& widget, const TextInfo& style, const SSString& t
         widget.setFontColor(style.color);
     widget.setString(text.view());
 }
+
+std::string BBRichText::escape(std::string_view text)
+{
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        escaped += c;
+        if (c == '[')
+            escaped += '[';
+    }
+    return escaped;
+}

@@ -2,6 +2,7 @@
 
 #include "Engine/widgets/RichText.h"
 
+#include <string>
 #include <string_view>
 
 class SSString;
@@ -27,6 +28,10 @@ public:
     void setFontSize(float size) { m_style.fontSize = size; }
 
     void setString(std::string_view markup);
+
+    /// A text that shows as it stands: every bracket doubled, so that what a player wrote cannot style the text or
+    /// name a picture.
+    static std::string escape(std::string_view text);
 
     /// Reads a colour name, or six hex digits bare or after "#" or "0x". On failure `color` is left alone.
     static bool parseColor(std::string_view text, engine::Color& color);

@@ -1,0 +1,423 @@
+#include "UI/chat/ChatMainUI.h"
+
+#include "Engine/widgets/Button.h"
+#include "Engine/widgets/ImageView.h"
+#include "Engine/widgets/ListView.h"
+#include "Engine/widgets/Panel.h"
+#include "Engine/widgets/Text.h"
+#include "UI/chat/CEmojiUI.h"
+#include "UI/chat/ChatBLockUI.h"
+#include "UI/chat/ChatCell_Global.h"
+#include "UI/city/main/CMainUI.h"
+#include "UI/framework/WidgetUtils.h"
+#include "UI/framework/messagebox/CMessageBoxMgr.h"
+#include "UI/framework/text/EditBoxEx.h"
+#include "UI/framework/tips/CSystemTip.h"
+#include "app/settings/CSystemEnvironment.h"
+#include "app/text/CKeyWords.h"
+#include "config/display/CImagePathConfig.h"
+#include "config/enums/BuildingType.h"
+#include "config/text/CLanguageConfig.h"
+#include "config/text/TextConfigManager.h"
+#include "data/chat/ChatManager.h"
+#include "data/city/CBuildingDataManager.h"
+#include "data/league/LeagueDataManager.h"
+#include "data/player/PlayerUser.h"
+
+using namespace engine;
+
+namespace {
+
+/// A longer text is neither sent nor cleared.
+constexpr size_t kMostTextBytes = 255;
+/// World chat needs a town hall above this level.
+constexpr int kLowestTownHallToSpeak = 6;
+constexpr float kTipSeconds = 2.0f;
+
+void showBox(const char* messageId)
+{
+    const TextConfigManager* const texts = TextConfigManager::singleton();
+    ConfirmParam box;
+    box.reset();
+    box.content = &texts->getConfig(messageId);
+    box.buttonText = &texts->getConfig("ui_msg_btn_confirm");
+    CMessageBoxMgr::singleton()->showConfirm(box, nullptr);
+}
+
+} // namespace
+
+ChatMainUI::ChatMainUI() = default;
+
+ChatMainUI::~ChatMainUI()
+{
+    clear();
+    if (m_tableView)
+        m_tableView->setDataSource(static_cast<TableViewDataSource*>(nullptr));
+    if (m_editBox)
+        m_editBox->setDelegate(nullptr);
+}
+
+void ChatMainUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
+{
+    find(m_pButtonQuality, "m_pButtonQuality");
+    find(m_pButtonCombat, "m_pButtonCombat");
+    find(m_pButtonLevel, "m_pButtonLevel");
+    find(m_pimgBtn_1, "m_pimgBtn_1");
+    find(m_pimgBtn_2, "m_pimgBtn_2");
+    find(m_pimgBtn_3, "m_pimgBtn_3");
+    for (Node* const mark : {m_pimgBtn_1, m_pimgBtn_2, m_pimgBtn_3})
+        safeVisible(mark, false);
+
+    Text* languageLabel = nullptr;
+    find(languageLabel, "m_pTextLevel");
+    const E_LANGUAGE_TYPE language = CSystemEnvironment::singleton()->getCurLanguage();
+    if (const LanguageData* const row = CLanguageConfig::singleton()->getLanguageInfo(language))
+        setText(languageLabel, "tid_chat_main_channel_rurerev_lang", tableText(row->name));
+
+    find(m_pListViewAll, "m_pListViewAll");
+    // Own rows stand out past their own right side, up to a full row's: the rows start at the list's left.
+    if (m_pListViewAll)
+        m_pListViewAll->setItemAlignment(ListView::ItemAlignment::Start);
+    find(m_pTextField_3, "m_pTextField_3");
+    onClick("m_pImgBlock", [this] { onClickBlock(); });
+    find(m_pTextNoguild, "m_pTextNoguild");
+    safeVisible(m_pTextNoguild, false);
+
+    if (m_pTextField_3) {
+        m_editBox =
+            EditBoxEx::createEx(m_pTextField_3->getContentSize(), CImagePathConfig::singleton()->getPath("aui_lt_10"));
+        m_editBox->setAnchorPoint(m_pTextField_3->getAnchorPoint());
+        m_editBox->setPosition(m_pTextField_3->getPosition());
+        m_editBox->setTextColor(Color{0, 0, 0, 255});
+        m_editBox->setPlaceholder(tableText(m_pTextField_3->getPlaceholder()).AsStdString());
+        setText(m_editBox, "tid_chat_main_input_text", "");
+        m_editBox->setName("m_pEditBoxChat");
+        m_editBox->setDelegate(this);
+        if (Node* const parent = m_pTextField_3->getParent())
+            parent->addChild(m_editBox);
+        m_pTextField_3->setVisible(false);
+        m_editBox->setTouchEnabled(true);
+    }
+
+    onClick("m_pButtonQuality", [this] { ClickGlobalChat(); });
+    onClick("m_pButtonCombat", [this] { ClickLeagueChat(); });
+    onClick("m_pButtonLevel", [this] { ClickPersonalChat(); });
+    for (Button* const tab : {m_pButtonQuality, m_pButtonCombat, m_pButtonLevel}) {
+        if (tab)
+            tab->setPressedActionEnabled(false);
+    }
+
+    Panel* chatPanel = nullptr;
+    chatPanel = find.optional<Panel>("m_pPanelChat");
+    if (chatPanel) {
+        m_tableView = engine::create<TableView>(chatPanel->getContentSize(), this);
+        m_tableView->setDirection(ScrollDirection::Vertical);
+        chatPanel->addChild(m_tableView);
+        chatPanel->setVisible(false);
+    }
+
+    onClick("m_pButton_23", [this] { onClickSend(); });
+    find(m_pButton_23, "m_pButton_23");
+    find(m_pButtonExpression, "m_pButtonExpression");
+    Text* sendLabel = nullptr;
+    find(sendLabel, "m_pTextSend");
+    setText(sendLabel, "tid_chat_main_send_message");
+
+    find(m_pImageRed_3, "m_pImageRed_3");
+    find(m_pImageRed_1, "m_pImageRed_1");
+    find(m_pImageRed_2, "m_pImageRed_2");
+    find(m_pTextNum_3, "m_pTextNum_3");
+    find(m_pTextNum_1, "m_pTextNum_1");
+    find(m_pTextNum_2, "m_pTextNum_2");
+    ImageView* chatImage = nullptr;
+    chatImage = find.optional<ImageView>("m_pImageChat");
+    safeVisible(chatImage, false);
+
+    if (m_pListViewAll)
+        m_pListViewAll->onClick([this] { sendKeyBoardClosed(); });
+
+    Node* emojiHolder = nullptr;
+    emojiHolder = find.optional<Node>("m_pNodeExpression");
+    if (emojiHolder) {
+        const CEmojiUI::PickCallback pick = [this](const char* text) { addEmojiString(text); };
+        const CEmojiUI::CloseCallback close = [this] { onClickEmoji(); };
+        m_emoji = CEmojiUI::create(pick, close);
+        if (m_emoji) {
+            m_emoji->setVisible(false);
+            for (int slot = 0; slot < m_emoji->getSlotCount(); ++slot) {
+                Node* const holder = m_emoji->getSlot(slot);
+                if (CEmojiCellUI* const cell = CEmojiCellUI::create(slot, pick, close); cell && holder)
+                    holder->addChild(cell);
+            }
+            emojiHolder->addChild(m_emoji);
+        }
+    }
+    onClick("m_pButtonExpression", [this] { onClickEmoji(); });
+
+    if (m_pListViewAll) {
+        m_pListViewAll->setEventCallback([this](ScrollPanel*, ScrollPanel::Event event) {
+            if (event == ScrollPanel::Event::ScrolledToTop)
+                pageInOnNextFrame();
+        });
+    }
+}
+
+void ChatMainUI::pageInOnNextFrame()
+{
+    m_pListViewAll->scheduleOnce("onUIRequestChat", 0, [] {
+        if (ChatMainUI* const open = _getDialog())
+            open->onUIRequestChat(5);
+    });
+}
+
+void ChatMainUI::initControls()
+{
+    const PlayerUser* const player = GetMainPlayer();
+    m_ownId = player ? static_cast<uint64_t>(player->getJovID()) : 0;
+}
+
+void ChatMainUI::initData()
+{
+    showGlobalChat();
+    // The emptied list stands at its top, which the list reports as a scroll to its top.
+    if (m_pListViewAll)
+        pageInOnNextFrame();
+}
+
+void ChatMainUI::initData(const ShowData& data)
+{
+    switch (data.channel) {
+    case ChatChannel::OwnLanguage:
+        showPersonalChat();
+        break;
+    case ChatChannel::League:
+        showLeagueChat();
+        break;
+    case ChatChannel::World:
+        showGlobalChat();
+        break;
+    default:
+        if (LeagueDataManager::singleton()->isSelfInLeague())
+            showLeagueChat();
+        else
+            showGlobalChat();
+        break;
+    }
+    if (m_pListViewAll)
+        pageInOnNextFrame();
+}
+
+void ChatMainUI::ClickGlobalChat()
+{
+    showGlobalChat();
+    onUIRequestChat(5);
+}
+
+void ChatMainUI::ClickLeagueChat()
+{
+    showLeagueChat();
+    onUIRequestChat(5);
+}
+
+void ChatMainUI::ClickPersonalChat()
+{
+    showPersonalChat();
+    onUIRequestChat(5);
+}
+
+void ChatMainUI::markTab(ChatChannel channel)
+{
+    safeVisible(m_pimgBtn_1, channel == ChatChannel::World);
+    safeVisible(m_pimgBtn_2, channel == ChatChannel::League);
+    safeVisible(m_pimgBtn_3, channel == ChatChannel::OwnLanguage);
+}
+
+void ChatMainUI::showUnreadBadges(ChatChannel current)
+{
+    safeVisible(m_pImageRed_3, current != ChatChannel::World);
+    safeVisible(m_pImageRed_1, current != ChatChannel::League);
+    safeVisible(m_pImageRed_2, current != ChatChannel::OwnLanguage);
+}
+
+void ChatMainUI::showGlobalChat()
+{
+    ChatManager* const chat = ChatManager::getInstance();
+    const ChatChannel old = m_channel;
+    safeVisible(m_editBox, true);
+    if (old == ChatChannel::League) {
+        chat->recordLeagueNewsIdForMainUI();
+        chat->recordLeagueNewstId();
+    } else if (old == ChatChannel::OwnLanguage) {
+        chat->recordGolbalmeForMainUI();
+    }
+    safeVisible(m_pTextNoguild, false);
+    chat->recordMainWorldNewstId();
+    m_channel = ChatChannel::World;
+    chat->sendGlobalRequest();
+    m_cellFactory = ChatCell_Global::create;
+    markTab(m_channel);
+    initListView();
+    showUnreadBadges(m_channel);
+    updateLeagueUnreadNum();
+    updateGlobalMeNum();
+}
+
+void ChatMainUI::showLeagueChat()
+{
+    ChatManager* const chat = ChatManager::getInstance();
+    const ChatChannel old = m_channel;
+    safeVisible(m_editBox, true);
+    if (old == ChatChannel::World) {
+        chat->recordWorldNewsIdForMainUI();
+        chat->recordMainWorldNewstId();
+    } else if (old == ChatChannel::OwnLanguage) {
+        chat->recordGolbalmeForMainUI();
+    }
+    chat->recordLeagueNewstId();
+    m_channel = ChatChannel::League;
+    m_cellFactory = ChatCell_Global::create;
+    chat->sendLeagueRequest();
+    markTab(m_channel);
+    if (!LeagueDataManager::singleton()->isSelfInLeague()) {
+        setText(m_pTextNoguild, "tid_chat_main_noguild");
+        safeVisible(m_pTextNoguild, true);
+    }
+    initListView();
+    showUnreadBadges(m_channel);
+    updateGolbalUnreadNum();
+    updateGlobalMeNum();
+}
+
+void ChatMainUI::showPersonalChat()
+{
+    ChatManager* const chat = ChatManager::getInstance();
+    const ChatChannel old = m_channel;
+    if (old == ChatChannel::World) {
+        chat->recordWorldNewsIdForMainUI();
+        chat->recordMainWorldNewstId();
+    } else if (old == ChatChannel::League) {
+        chat->recordLeagueNewsIdForMainUI();
+        chat->recordLeagueNewstId();
+    }
+    safeVisible(m_pTextNoguild, false);
+    m_channel = ChatChannel::OwnLanguage;
+    m_cellFactory = ChatCell_Global::create;
+    markTab(m_channel);
+    initListView();
+    showUnreadBadges(m_channel);
+    updateGolbalUnreadNum();
+    updateLeagueUnreadNum();
+}
+
+void ChatMainUI::showChatByType(ChatChannel channel)
+{
+    switch (channel) {
+    case ChatChannel::World:
+        showGlobalChat();
+        break;
+    case ChatChannel::League:
+        showLeagueChat();
+        break;
+    case ChatChannel::OwnLanguage:
+        showPersonalChat();
+        break;
+    default:
+        break;
+    }
+}
+
+void ChatMainUI::normalAllButton()
+{
+    for (Button* const tab : {m_pButtonQuality, m_pButtonCombat, m_pButtonLevel}) {
+        if (tab)
+            tab->setBright(true);
+    }
+}
+
+void ChatMainUI::recordLeagueNewstId()
+{
+    ChatManager::getInstance()->recordLeagueNewstId();
+}
+
+void ChatMainUI::recordGolbalNewstId()
+{
+    ChatManager::getInstance()->recordMainWorldNewstId();
+}
+
+void ChatMainUI::onClickSend()
+{
+    if (!m_editBox)
+        return;
+    const std::string text = m_editBox->getString();
+    sendKeyBoardClosed();
+    if (text.size() > kMostTextBytes)
+        return;
+    if (text.empty()) {
+        showBox("chat_word_no_enough");
+        return;
+    }
+    const ChatChannel target = m_channel == ChatChannel::OwnLanguage ? ChatChannel::World : m_channel;
+    if (target == ChatChannel::World &&
+        CBuildingDataManager::singleton()->getHighestLvl(BuildingType::TownHall) < kLowestTownHallToSpeak) {
+        const SSString& tip = TextConfigManager::singleton()->getConfig("msg_chat_notlv").text;
+        CSystemTip::show({.imagePath = nullptr, .firstLine = nullptr, .secondLine = &tip, .duration = kTipSeconds});
+        return;
+    }
+    if (target == ChatChannel::League && !LeagueDataManager::singleton()->isSelfInLeague()) {
+        showBox("msg_chat_main_noguild");
+        return;
+    }
+    const std::string filtered = CKeyWords::singleton()->filtrateKeywords(text.c_str());
+    if (ChatManager::getInstance()->sendChatMessageWithChatCD(target, filtered, 0, 0, {}))
+        m_editBox->setString("");
+}
+
+void ChatMainUI::editBoxEnter(EditBox*)
+{
+    onClickSend();
+}
+
+void ChatMainUI::onClickEmoji()
+{
+    if (m_emoji)
+        m_emoji->setVisible(!m_emoji->isVisible());
+}
+
+void ChatMainUI::addEmojiString(const char* text)
+{
+    if (text && m_editBox)
+        m_editBox->setString(m_editBox->getString() + text);
+}
+
+void ChatMainUI::onClickBlock()
+{
+    ChatBLockUI::showUI(false);
+}
+
+void ChatMainUI::sendKeyBoardClosed()
+{
+    if (m_editBox)
+        m_editBox->closeKeyboard();
+    safeVisible(m_emoji, false);
+}
+
+void ChatMainUI::onClose()
+{
+    if (CMainUI* const main = CMainUI::_getDialog())
+        main->updateChatRed(false);
+    ChatManager* const chat = ChatManager::getInstance();
+    chat->setUnread(false);
+    switch (m_channel) {
+    case ChatChannel::League:
+        chat->recordLeagueNewsIdForMainUI();
+        break;
+    case ChatChannel::World:
+        chat->recordWorldNewsIdForMainUI();
+        break;
+    case ChatChannel::OwnLanguage:
+        chat->recordGolbalmeForMainUI();
+        break;
+    default:
+        break;
+    }
+}
