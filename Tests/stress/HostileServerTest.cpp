@@ -3,6 +3,8 @@
 #include "Tests/support/Bytes.h"
 #include "Tests/support/game/StressJourney.h"
 #include "UI/bag/AllBagShopUI.h"
+#include "UI/chat/ChatMainUI.h"
+#include "UI/dominion/DominionInfomationShareUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/march/CServerMigrationUI.h"
 #include "UI/shop/resource/CBuyResourceUI.h"
@@ -15,6 +17,8 @@
 #include "map/server/CServerMapMainUI.h"
 #include "map/server/CServerMapUI.h"
 #include "net/MessageSubject.h"
+#include "net/messages/chat.h"
+#include "net/messages/dominionDetail.h"
 #include "net/messages/item.h"
 #include "net/messages/player.h"
 #include "net/messages/serverMap.h"
@@ -210,6 +214,28 @@ TEST_F(HostileServer, NoFrameCrashesTheTokenStoreTheMarketOrTheWishingPool)
         CTradeUI::showUI(false, {.playerId = 5'002});
         CWishPoolUI::showUI(false, 3);
         advance(0.5s);
+        attack(id);
+        recover();
+    }
+    restart();
+    engine::MissingResources::take();
+}
+
+// The chat's messages reach the open chat and its rows through the chat manager, and the share cool-downs the share
+// pop-up: attack those with both open, the chat on each of its tabs.
+TEST_F(HostileServer, NoFrameCrashesTheChatOrTheSharePopUp)
+{
+    engine::setLogSink([](std::string_view) {});
+    enterCity();
+    const ChatChannel tabs[] = {ChatChannel::World, ChatChannel::League, ChatChannel::OwnLanguage};
+    size_t tab = 0;
+    for (const uint16_t id : {CMSG_CHAT_HISTORY::kId, CMSG_CHAT_SEND_RETURN::kId, CMSG_CHAT_ERROR::kId,
+                              CMSG_CHAT_BLOCK::kId, CMSG_SHARE_COOL_DOWN::kId}) {
+        DominionInfomationShareUI::showUI(
+            false, {.kind = 0, .mode = 1, .write = [](MyEnumShareType, std::string& text) { text = "{}"; }});
+        ChatMainUI::showUI(false, {.channel = tabs[tab++ % std::size(tabs)]});
+        advance(0.5s);
+        ASSERT_TRUE(ChatMainUI::_getDialog());
         attack(id);
         recover();
     }

@@ -264,10 +264,8 @@ void send(Player& player, const CMSG_CHAT_SEND& request)
     default:
         break;
     }
-    if (!message.strExtend.empty() && message.eChannel == ChatChannel::World)
-        player.state<LastShares>().world = message.tSendTime;
-    if (!message.strExtend.empty() && message.eChannel == ChatChannel::League)
-        player.state<LastShares>().league = message.tSendTime;
+    if (!message.strExtend.empty())
+        noteShare(player, message.eChannel, message.tSendTime);
     CMSG_CHAT_SEND_RETURN reply;
     reply.messageId = message.un64Id;
     reply.sendTime = message.tSendTime;
@@ -407,5 +405,13 @@ uint32_t shareCoolDownLeft(Player& player, ChatChannel channel)
     const int64_t since = Server::now() - (world ? last.world : last.league);
     const int64_t left = (world ? coolDowns.share_rurerev_cd : coolDowns.share_union_cd) - since;
     return left > 0 ? static_cast<uint32_t>(left) : 0;
+}
+
+void noteShare(Player& player, ChatChannel channel, int64_t time)
+{
+    if (channel == ChatChannel::World)
+        player.state<LastShares>().world = time;
+    else if (channel == ChatChannel::League)
+        player.state<LastShares>().league = time;
 }
 } // namespace sandbox

@@ -10,5 +10,7 @@ class Player;
 
 /// Seconds until the player may share on the world or the league channel again, counted from the last share there.
 uint32_t shareCoolDownLeft(Player& player, ChatChannel channel);
+/// Takes the player to have shared on the channel at that time, in seconds on the server's clock.
+void noteShare(Player& player, ChatChannel channel, int64_t time);
 
 } // namespace sandbox

@@ -1,3 +1,4 @@
+#include "Sandbox/server/features/Chat.h"
 #include "Sandbox/server/features/League.h"
 #include "Tests/support/game/Journey.h"
 #include "app/logic/CGameLogic.h"
@@ -67,6 +68,9 @@ struct LeagueState : Journey {
 
 TEST_F(LeagueState, AfterLoginEveryManagerHoldsTheSampleLeague)
 {
+    // Shares of ten seconds ago hold their channels for the rest of their cool-downs.
+    sandbox::noteShare(player(), ChatChannel::League, sandbox::Server::now() - 10);
+    sandbox::noteShare(player(), ChatChannel::World, sandbox::Server::now() - 10);
     logIn();
 
     LeagueDataManager& league = *LeagueDataManager::getInstance();
@@ -104,8 +108,8 @@ TEST_F(LeagueState, AfterLoginEveryManagerHoldsTheSampleLeague)
     EXPECT_TRUE(LeagueDominionDataManager::getInstance()->isSelfLeagueDominion(sandbox::kSampleDominionId));
     EXPECT_TRUE(LeagueDominionDataManager::getInstance()->getBuildPlayerInfo()->critical);
     // The cool-downs count from their arrival, a moment ago.
-    EXPECT_NEAR(DominionInfomationManager::singleton()->getTalkLeftTime(ChatChannel::League), 40, 2);
-    EXPECT_NEAR(DominionInfomationManager::singleton()->getTalkLeftTime(ChatChannel::World), 90, 2);
+    EXPECT_NEAR(DominionInfomationManager::singleton()->getTalkLeftTime(ChatChannel::League), 30 - 10, 2);
+    EXPECT_NEAR(DominionInfomationManager::singleton()->getTalkLeftTime(ChatChannel::World), 60 - 10, 2);
     EXPECT_EQ(CLaunchExpedition::singleton()->getRevengeCount(), 2U);
     expectTheLeaguesEffects(true);
 }

@@ -4,6 +4,7 @@
 #include "UI/bag/CBagItemShopUI.h"
 #include "UI/bag/CDragonShopExchangeUI.h"
 #include "UI/bag/CDragonShopUI.h"
+#include "UI/chat/ChatMainUI.h"
 #include "UI/march/CServerMigrationUI.h"
 #include "UI/shop/resource/CBuyResourceUI.h"
 #include "UI/shop/resource/CIndependentShopListUI.h"
@@ -46,6 +47,8 @@ std::vector<uint16_t> StressJourney::openListeningScreens()
     CServerMapBanner::showUI(false, {.serverId = 1});
     CServerMapChangeCountryName::showUI(false);
     CServerMigrationUI::showUI(false, {.serverId = 2});
+    // The chat hears the chat manager's messages through it.
+    ChatMainUI::showUI(false, {.channel = ChatChannel::World});
     std::vector<uint16_t> own;
     for (const uint16_t id : MessageSubject::singleton()->handledIds())
         if (std::find(before.begin(), before.end(), id) == before.end())
