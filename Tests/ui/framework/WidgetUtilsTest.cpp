@@ -9,6 +9,7 @@
 #include "UI/framework/actions/CCustomTextAction.h"
 #include "UI/framework/actions/CLoadingBarProgressAction.h"
 #include "UI/framework/actions/CTimeTextCounterAction.h"
+#include "UI/framework/actions/FloatingChange.h"
 #include "UI/framework/actions/FullScreenFollow.h"
 #include "UI/framework/actions/UIChangeValueTo.h"
 #include "UI/framework/lists/LayoutRow.h"
@@ -195,6 +196,20 @@ TEST_F(CountingActions, ValuesEndExactly)
         scene()->add<Node>()->runAction(action); // A node of the wrong kind is left alone.
         advance(1.5s);
     }
+}
+
+TEST_F(CountingActions, AFloatingChangeShowsTheGapEvenBetweenTheFarthestBalances)
+{
+    auto* label = create<Text>();
+    scene()->addChild(label);
+    showFloatingChange(label, 1'000, 1'170);
+    showFloatingChange(label, 50, 20);
+    showFloatingChange(label, INT64_MIN, INT64_MAX);
+    EXPECT_TRUE(shows("+170"));
+    EXPECT_TRUE(shows("-30"));
+    EXPECT_TRUE(shows("+18,446,744,073,709,551,615"));
+    advance(1.3s);
+    EXPECT_EQ(label->getChildrenCount(), 0U) << "each floats away";
 }
 
 TEST_F(CountingActions, BarsFillAndArcsEmpty)
