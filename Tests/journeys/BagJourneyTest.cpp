@@ -253,6 +253,9 @@ TEST_F(Bag, TheBagUsesAnItemByOneFromItsPopupRowAndFoldsItWhenTheItemIsUsedUp)
     EXPECT_EQ(server.last<CMSG_ITEM_USE>().itemId, kLeagueChest);
     EXPECT_EQ(server.last<CMSG_ITEM_USE>().count, 1);
     EXPECT_EQ(owned(kLeagueChest), 1);
+    // What the chest held flies in.
+    EXPECT_FALSE(findAll("m_pTextBag").empty());
+    advance(3s);
     EXPECT_EQ(grid().getSelectedItem(), kLeagueChest);
 
     tap("m_pBtnItemuse");
@@ -268,6 +271,7 @@ TEST_F(Bag, TheBagUsesABoxByTheCountChosenAndKeepsThePopupUnderItsItem)
     openBag();
     tap("m_pPanel_Btn2");
     const int boxes = owned(kWoodBox);
+    const int64_t wood = mine(AttributeNumber::Wood);
     tapItem(kWoodBox);
     tap("m_pBtnItemuse");
     ASSERT_TRUE(isOpen<UsedItemInBatches>());
@@ -278,6 +282,8 @@ TEST_F(Bag, TheBagUsesABoxByTheCountChosenAndKeepsThePopupUnderItsItem)
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_ITEM_USE>().count, 3);
     EXPECT_EQ(owned(kWoodBox), boxes - 3);
+    EXPECT_EQ(mine(AttributeNumber::Wood), wood + 3 * 1'000) << "each box holds 1,000 wood";
+    EXPECT_FALSE(findAll("m_pTextBag").empty());
     ASSERT_EQ(grid().getSelectedItem(), kWoodBox);
     // The popup stays open, on the row under the box's row.
     const BagGridRows& rows = grid().getRows();
