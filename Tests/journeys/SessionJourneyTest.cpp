@@ -4,6 +4,7 @@
 #include "Tests/support/Bytes.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/framework/tips/CSystemTip.h"
+#include "UI/shop/vip/VipLoginUI.h"
 #include "app/frame/Stage.h"
 #include "app/logic/CGameLogic.h"
 #include "app/logic/CKeepLive.h"
@@ -276,6 +277,10 @@ TEST_F(Journey, GreetingWindowsOpenOneAtATimeInTheirOrder)
 
     tap("m_Btnlost_return");
     EXPECT_FALSE(isOpen<CLostReturn>());
+    // The day's first login shows its VIP points in between.
+    ASSERT_TRUE(isOpen<VipLoginUI>());
+    EXPECT_EQ(opened, "");
+    VipLoginUI::closeUI();
     EXPECT_EQ(opened, "events");
 }
 
@@ -284,9 +289,13 @@ TEST_F(Journey, AGreetingWindowThatShowsNothingLetsTheNextOneOpen)
     launch();
     CPopWindowManager& windows = *CPopWindowManager::singleton();
     std::string opened;
-    windows.regObserver(E_POP_WINDOW::VipLogin, [&] { return opened += "nothing ", false; });
+    windows.regObserver(E_POP_WINDOW::ReturningPlayer, [&] { return opened += "nothing ", false; });
     windows.regObserver(E_POP_WINDOW::EventsPage, [&] { return opened += "events", true; });
     logIn();
+    // The day's first login shows its VIP points, which wait to be closed.
+    ASSERT_TRUE(isOpen<VipLoginUI>());
+    EXPECT_EQ(opened, "nothing ");
+    VipLoginUI::closeUI();
     EXPECT_EQ(opened, "nothing events");
 }
 

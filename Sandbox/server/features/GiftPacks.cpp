@@ -1,5 +1,12 @@
+#include "Sandbox/server/features/GiftPacks.h"
+
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/Heroes.h"
+#include "Sandbox/server/features/Items.h"
+#include "Sandbox/server/features/Lord.h"
+#include "config/Table.h"
 #include "net/messages/giftPack.h"
 
 #include <json/json.h>
@@ -21,9 +28,11 @@ GiftPackCategoryConfig category(uint32_t id, uint32_t flags, std::vector<GiftPac
     return offer;
 }
 
-GiftPackConfig pack(uint32_t packId, uint32_t gold, uint32_t productId, std::vector<GiftPackRewardItem> rewards)
+GiftPackConfig pack(uint32_t packId, uint32_t gold, uint32_t productId, std::vector<GiftPackRewardItem> rewards,
+                    std::vector<GiftPackLeagueReward> leagueRewards = {})
 {
     GiftPackConfig offer;
+    offer.leagueRewards = std::move(leagueRewards);
     offer.packId = packId;
     offer.gold = gold;
     offer.giftGold = gold / 5;
@@ -41,7 +50,8 @@ struct GiftPackOffers {
             1, GiftPackCategoryConfig::Limited,
             {pack(1, 500, 1001,
                   {{GiftPackRewardItem::Item, 5001, 5, {}}, {GiftPackRewardItem::Resource, 3, 20'000, {}}}),
-             pack(2, 1200, 1002, {{GiftPackRewardItem::Item, 5002, 5, {}}, {GiftPackRewardItem::Hero, 1, 1, {}}})}),
+             pack(2, 1200, 1002, {{GiftPackRewardItem::Item, 5002, 5, {}}, {GiftPackRewardItem::Hero, 1001, 1, {}}},
+                  {{1012, 1}})}),
         category(2, GiftPackCategoryConfig::Hot,
                  {pack(1, 1200, 1003, {{GiftPackRewardItem::Resource, 4, 50'000, {7}}})}),
         category(3, 0, {pack(1, 300, 1004, {{GiftPackRewardItem::Item, 4001, 10, {}}})}),
@@ -50,8 +60,22 @@ struct GiftPackOffers {
     std::map<uint32_t, std::string> prices = {
         {1001, "USD:4.99"}, {1002, "USD:9.99"}, {1003, "USD:19.99"}, {1004, "USD:4.99"}};
 
-    void fields(auto& io) { io(kept(categories), kept(prices)); }
+    /// Sample content, the same after every restart. Kept as the wire has it, a pack would lose its limit.
+    static constexpr bool kKept = false;
 };
+
+/// How often the player has bought each product, kept so that a limited pack stays sold across restarts.
+struct Purchases {
+    std::map<uint32_t, uint32_t> byProduct;
+
+    void fields(auto& io) { io(kept(byProduct)); }
+};
+
+bool isSoldOut(Player& player, const GiftPackCategoryConfig& category, const GiftPackConfig& pack)
+{
+    return (category.flags & GiftPackCategoryConfig::Limited) != 0 && pack.limitCount > 0 &&
+           findRowOrEmpty(player.state<Purchases>().byProduct, pack.productId) >= pack.limitCount;
+}
 
 struct MonthCard {
     uint32_t secondsLeft = 20 * kDay;
@@ -63,11 +87,18 @@ void sendOffers(Player& player)
 {
     GiftPackOffers& offers = player.server().state<GiftPackOffers>();
     CMSG_GIFTPACK_INFO info;
-    info.categories = offers.categories;
-    // The daily pack's window opened an hour ago and lasts a day.
-    info.categories[1].startTime = Server::now() - 3'600;
-    info.categories[1].activeTime = kDay;
-    info.categories[1].gapTime = kDay;
+    for (GiftPackCategoryConfig category : offers.categories) {
+        std::erase_if(category.packs, [&](const GiftPackConfig& each) { return isSoldOut(player, category, each); });
+        if (category.packs.empty())
+            continue;
+        // The daily pack's window opened an hour ago and lasts a day.
+        if (category.categoryId == 2) {
+            category.startTime = Server::now() - 3'600;
+            category.activeTime = kDay;
+            category.gapTime = kDay;
+        }
+        info.categories.push_back(std::move(category));
+    }
     player.send(info);
 
     CMSG_MONTH_CARD_INFO card;
@@ -84,9 +115,24 @@ std::string productList(Server& server)
     return Json::FastWriter().write(list);
 }
 
+HttpReply payFromStore(Server& server, const HttpRequest& request)
+{
+    constexpr int kBadRequest = 400;
+    const std::string account = request.field("account");
+    const std::string product = request.field("product");
+    if (account.empty() || product.empty() || account.find_first_not_of("0123456789") != std::string::npos ||
+        product.find_first_not_of("0123456789") != std::string::npos || account.size() > 18 || product.size() > 9)
+        return {"", kBadRequest};
+    const bool delivered =
+        deliverPurchase(server.player(std::stoll(account)), static_cast<uint32_t>(std::stoul(product)));
+    return {delivered ? "{\"result\":0}" : "{\"result\":1}"};
+}
+
 void install(Server& server)
 {
     server.onLogin(PushOrder::Other, sendOffers);
+    // The store tells the game server of a paid purchase, as a real store's server does.
+    server.http().route("/store/paid", [&server](const HttpRequest& request) { return payFromStore(server, request); });
     // Copied now: the service answers on a thread of its own.
     const std::string body = productList(server);
     server.http().route("/products", [body](const HttpRequest&) { return HttpReply{body}; });
@@ -95,4 +141,44 @@ void install(Server& server)
 const Feature kGiftPacks("gift-packs", install);
 
 } // namespace
+
+bool deliverPurchase(Player& player, uint32_t productId)
+{
+    for (const GiftPackCategoryConfig& category : player.server().state<GiftPackOffers>().categories) {
+        for (const GiftPackConfig& each : category.packs) {
+            if (each.productId != productId)
+                continue;
+            if (isSoldOut(player, category, each)) {
+                refuse(player, "the limited pack is sold out");
+                return false;
+            }
+            ++player.state<Purchases>().byProduct[productId];
+
+            CMSG_CHARGE_INFO charge;
+            charge.categoryId = category.categoryId;
+            charge.gold = each.gold;
+            charge.giftGold = each.giftGold;
+            charge.giftRatio = each.giftRatio;
+            charge.productId = each.productId;
+            charge.rewards = each.rewards;
+            player.send(charge);
+
+            addAttribute(player, AttributeNumber::Gold, int64_t{each.gold} + each.giftGold);
+            std::vector<RewardThing64> rewards;
+            for (const GiftPackRewardItem& line : each.rewards) {
+                if (line.type == GiftPackRewardItem::Resource)
+                    rewards.push_back({RewardThing64::kAttribute, static_cast<int>(line.id), line.count});
+                else if (line.type == GiftPackRewardItem::Item)
+                    rewards.push_back({RewardThing64::kItem, static_cast<int>(line.id), line.count});
+                else if (line.type == GiftPackRewardItem::Hero)
+                    giveHero(player, static_cast<int>(line.id));
+            }
+            giveRewards(player, rewards);
+            return true;
+        }
+    }
+    refuse(player, "no pack sells this product");
+    return false;
+}
+
 } // namespace sandbox

@@ -14,12 +14,24 @@ namespace {
 constexpr int kMostPerPurchase = 9'999;
 constexpr int kLoginStreak = 3;
 
+/// The day of the last login, by which the day's first one shows its VIP points.
+struct VipLogins {
+    int64_t lastDay = -1;
+
+    void fields(auto& io) { io(lastDay); }
+};
+
 /// The client loads its shops when this arrives.
 void sendVipLogin(Player& player)
 {
+    constexpr int64_t kSecondsPerDay = 86'400;
     const auto level = static_cast<int>(attribute(player, AttributeNumber::VipLevel));
     const Vip_Cfg_Info* const row = CVipCfg::singleton()->getVipCfgInfo(level);
+    const int64_t today = Server::now() / kSecondsPerDay;
+    int64_t& lastDay = player.state<VipLogins>().lastDay;
     CMSG_VIP_LOGIN_INFO info;
+    info.show = lastDay != today;
+    lastDay = today;
     info.loginDays = kLoginStreak;
     info.points = row ? row->GetPoint : 0;
     info.nextPoints = info.points;

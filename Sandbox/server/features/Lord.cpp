@@ -9,6 +9,7 @@
 #include "config/enums/ItemType.h"
 #include "config/item/ItemConfig.h"
 #include "config/settings/CGlobalConfig.h"
+#include "config/shop/CVipCfg.h"
 #include "net/messages/player.h"
 
 #include <algorithm>
@@ -146,10 +147,37 @@ void setAttribute(Player& player, AttributeNumber number, int64_t value)
     player.send(change);
 }
 
+namespace {
+
+/// Points that reach a level's "VipPoint" buy the next level, as many levels as they cover, up to the top one.
+void settleVipLevel(Player& player)
+{
+    constexpr int kTopVipLevel = 10;
+    int64_t level = attribute(player, AttributeNumber::VipLevel);
+    int64_t points = attribute(player, AttributeNumber::VipPoints);
+    const int64_t before = level;
+    while (level < kTopVipLevel) {
+        const Vip_Cfg_Info* const row = CVipCfg::singleton()->getVipCfgInfo(static_cast<int>(level));
+        if (!row || row->VipPoint <= 0 || points < row->VipPoint)
+            break;
+        points -= row->VipPoint;
+        ++level;
+    }
+    if (level == before)
+        return;
+    setAttribute(player, AttributeNumber::VipPoints, points);
+    setAttribute(player, AttributeNumber::VipLevel, level);
+}
+
+} // namespace
+
 void addAttribute(Player& player, AttributeNumber number, int64_t amount)
 {
-    if (amount != 0)
-        setAttribute(player, number, attribute(player, number) + amount);
+    if (amount == 0)
+        return;
+    setAttribute(player, number, attribute(player, number) + amount);
+    if (number == AttributeNumber::VipPoints && amount > 0)
+        settleVipLevel(player);
 }
 
 void setExtraAttribute(Player& player, ExtraAttributeNumber number, int64_t value)

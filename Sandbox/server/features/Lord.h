@@ -18,7 +18,7 @@ struct Lord {
         {AttributeNumber::Wood, 52'000},        {AttributeNumber::Iron, 9'000},
         {AttributeNumber::Silver, 6'500},       {AttributeNumber::Energy, 80},
         {AttributeNumber::DragonTokens, 150},   {AttributeNumber::LeagueHonour, 900},
-        {AttributeNumber::VipPoints, 120},      {AttributeNumber::VipLevel, 1},
+        {AttributeNumber::VipPoints, 40},       {AttributeNumber::VipLevel, 1},
         {AttributeNumber::LordLevel, 3},        {AttributeNumber::HeadId, 1},
         {AttributeNumber::BattlePower, 12'480}, {AttributeNumber::EquipUpgradePoints, 400},
     };
@@ -35,6 +35,7 @@ struct Lord {
 /// The reserve soldiers among them are the city's idle troops of their type, which the troops feature keeps.
 int64_t attribute(Player& player, AttributeNumber number);
 void setAttribute(Player& player, AttributeNumber number, int64_t value);
+/// VIP points that reach the level's points raise the VIP level, as many levels as they cover.
 void addAttribute(Player& player, AttributeNumber number, int64_t amount);
 void setExtraAttribute(Player& player, ExtraAttributeNumber number, int64_t value);
 

@@ -3,6 +3,7 @@
 #include "Engine/io/FileSystem.h"
 #include "Engine/platform/HttpClient.h"
 #include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/GiftPacks.h"
 #include "Sandbox/server/features/Login.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/TestFiles.h"
@@ -13,6 +14,7 @@
 #include "UI/hero/HeroCampsite.h"
 #include "UI/hero/HeroInfoUI.h"
 #include "UI/hero/cells/HeroCell.h"
+#include "app/host/HostEvents.h"
 #include "app/logic/CGameLogic.h"
 #include "app/logic/CKeepLive.h"
 #include "app/screens/LogoUI.h"
@@ -48,6 +50,13 @@ void Journey::startGame()
     ASSERT_TRUE(server.start());
     pointAddressesAt(server.http().address());
     setSwitches("<VideoOfferShowFlag>0</VideoOfferShowFlag>");
+    // A paid purchase reaches the game server from the store, as the Java host's store tells it over HTTP.
+    host.on("requestBuyProduct", [this](const ScriptedHost::Arguments& arguments) {
+        const int64_t product = std::get<int64_t>(arguments.at(0));
+        if (host.purchaseResult == 0)
+            sandbox::deliverPurchase(player(), static_cast<uint32_t>(product));
+        host_events::buyProductResult(host.purchaseResult, product);
+    });
     if (!m_watchdogs)
         server.ignore<CMSG_CLIENT_OFFLINE_PLAYER>();
 }

@@ -2,20 +2,29 @@ package com;
 
 import com.jov.sdk.payment.JOVGameItem;
 import com.jov.sdk.payment.JOVGameItemPurchase;
+import java.net.URI;
+import java.net.http.HttpClient;
+import java.net.http.HttpRequest;
+import java.net.http.HttpResponse;
+import java.time.Duration;
 import java.util.List;
 import sandbox.Host;
 
-/** A store in which every purchase of a listed product succeeds and costs nothing. */
+/**
+ * A store in which every purchase of a listed product succeeds and costs nothing. The products are those that the
+ * sandbox's gift packs are sold through; a paid purchase is told to the game server, as a real store's server does.
+ */
 public final class ProductHelper {
     private static final int PAID = 0;
     private static final int UNKNOWN_PRODUCT = 1;
+    /** The sandbox server's web services, beside its game port. */
+    private static final int SERVICE_PORT = 8080;
 
     public static final List<JOVGameItem> PRODUCTS = List.of(
-            product(1, "Pouch of gold", 100, 0, "$0.99"),
-            product(2, "Bag of gold", 500, 50, "$4.99"),
-            product(3, "Chest of gold", 1000, 150, "$9.99"),
-            product(4, "Cart of gold", 2000, 400, "$19.99"),
-            product(5, "Vault of gold", 5000, 1250, "$49.99"));
+            product(1001, "Founder's Pack", 500, 100, "4.99"),
+            product(1002, "Founder's Chest", 1200, 240, "9.99"),
+            product(1003, "War Chest", 1200, 240, "19.99"),
+            product(1004, "Monthly Tribute", 300, 60, "4.99"));
 
     private ProductHelper() {}
 
@@ -25,7 +34,28 @@ public final class ProductHelper {
 
     public static void requestBuyProduct(long productId, String payload) {
         boolean listed = PRODUCTS.stream().anyMatch(product -> product.getId() == productId);
+        if (listed) {
+            Host.inBackground(() -> tellServer(productId));
+        }
         Host.later(() -> jniCallback.onBuyProduct(listed ? PAID : UNKNOWN_PRODUCT, productId));
+    }
+
+    private static void tellServer(long productId) {
+        String account = Host.accounts().currentId();
+        if (account == null || Host.options().serverHost == null) {
+            return;
+        }
+        URI address = URI.create("http://" + Host.options().serverHost + ":" + SERVICE_PORT + "/store/paid?account="
+                + account + "&product=" + productId);
+        try {
+            HttpClient.newBuilder().connectTimeout(Duration.ofSeconds(3)).build()
+                    .send(HttpRequest.newBuilder(address).POST(HttpRequest.BodyPublishers.noBody()).build(),
+                            HttpResponse.BodyHandlers.discarding());
+        } catch (java.io.IOException error) {
+            Host.note("the store could not tell the server of a purchase: " + error.getMessage());
+        } catch (InterruptedException error) {
+            Thread.currentThread().interrupt();
+        }
     }
 
     private static JOVGameItem product(int id, String title, int gold, int bonusGold, String price) {

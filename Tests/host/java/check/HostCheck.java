@@ -74,7 +74,7 @@ public final class HostCheck {
         jniCallback.onProductLst(Collections.nCopies(200, full));
         await("products", "7|4,99 € "::equals);
         jniCallback.onProductLst(ProductHelper.PRODUCTS);
-        await("products", "1|$0.99 2|$4.99 3|$9.99 4|$19.99 5|$49.99 "::equals);
+        await("products", "1001|4.99 1002|9.99 1003|19.99 1004|4.99 "::equals);
         jniCallback.onBuyProduct(0, (1L << 32) + 1);
         await("purchases", "0:1 "::equals);
     }

@@ -12,7 +12,7 @@ void askToSpendGold(const GoldSpend& spend, std::function<void()> pay, std::func
     }
     const TextConfigManager& texts = *TextConfigManager::singleton();
     TextInfo question = texts.getConfig(spend.textId);
-    question.text = tableText(spend.textId, spend.gold);
+    question.text = spend.filledText.empty() ? tableText(spend.textId, spend.gold) : spend.filledText;
     ConfirmParam param;
     param.content = &question;
     if (const TextInfo* button = texts.tryGetConfig(spend.buttonId))

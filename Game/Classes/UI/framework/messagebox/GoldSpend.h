@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/SSString.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -20,6 +22,8 @@ struct GoldSpend {
     bool checkGold = true;
     /// Off, a price of 0 pays at once without a question.
     bool askWhenFree = false;
+    /// The question as the screen has filled it, in the style of `textId`; empty, the price fills it.
+    SSString filledText{};
 };
 
 /// Asks in the one-button box, with the price on its button, and runs `pay` on its confirm only; `declined`, when
