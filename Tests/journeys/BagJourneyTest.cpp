@@ -18,6 +18,7 @@
 #include "UI/hero/DrawOneEffect.h"
 #include "UI/hero/HeroAddExpUI.h"
 #include "UI/hero/HeroShowUI.h"
+#include "UI/shop/gift/CGiftPackUI.h"
 #include "UI/shop/resource/CBuyResourceUI.h"
 #include "UI/shop/resource/CIndependentShopListUI.h"
 #include "base/Formatting.h"
@@ -642,6 +643,10 @@ TEST_F(Bag, EachShopTabBuysUntilItsCurrencyRunsShortThenItsPricesTurnRedAndItSay
             EXPECT_TRUE(shows(text("msg_nogold_btn")));
             settle();
             tap("m_pButtonConfirm");
+            step(2);
+            // Gold is offered in the gift pack shop, which is closed again to go on in the bag.
+            EXPECT_TRUE(isOpen<CGiftPackUI>());
+            CGiftPackUI::closeUI();
             step(2);
         }
         awaitReplies();
