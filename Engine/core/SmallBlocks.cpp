@@ -77,10 +77,10 @@ void give(void* block, size_t size) noexcept
         return;
     taken.fetch_sub(1, std::memory_order_relaxed);
 #ifdef ENGINE_BLOCKS_FROM_HEAP
-    ::operator delete(block, size);
+    ::operator delete(block);
 #else
     if (size == 0 || size > kLargestBlock) {
-        ::operator delete(block, size);
+        ::operator delete(block);
         return;
     }
     Pool& shared = pool();
