@@ -296,6 +296,11 @@ TEST_F(MapServer, TheCastleMovesOnlyToAFreeAreaAndForItsPrice)
     send(name);
     EXPECT_EQ(lastSent<CMSG_SYNC_NAME_INFO>()->name, "Brenna");
     EXPECT_EQ(lastSent<CMSG_SYNC_NAME_INFO>()->leagueShortName, "EMB");
+    // Nobody of that id: an empty name, so that whoever waits on it is not left waiting.
+    name.playerId = 4'444;
+    send(name);
+    EXPECT_EQ(lastSent<CMSG_SYNC_NAME_INFO>()->playerId, 4'444U);
+    EXPECT_EQ(lastSent<CMSG_SYNC_NAME_INFO>()->name, "");
 }
 
 } // namespace

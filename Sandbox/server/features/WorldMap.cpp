@@ -373,7 +373,7 @@ void moveCastle(Player& player, const CMSG_MOVE_CASTLE& request)
                   made<CMSG_CASTLE_SYNC>([&](auto& m) { m.castles = {castleOf(player)}; }));
 }
 
-/// A name for every id that the map shows.
+/// A name for every id that the map shows, and an empty one for any other.
 void answerName(Player& player, const CMSG_QUERY_NAME_INFO& request)
 {
     CMSG_SYNC_NAME_INFO reply;
@@ -396,8 +396,8 @@ void answerName(Player& player, const CMSG_QUERY_NAME_INFO& request)
             reply.leagueShortName = castle->leagueShortName;
         }
     }
-    if (!reply.name.empty())
-        player.send(reply);
+    // A player nobody knows gets an empty name rather than no answer, so that a dialog waiting on it still opens.
+    player.send(reply);
 }
 
 void install(Server& server)
