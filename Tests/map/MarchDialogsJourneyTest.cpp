@@ -5,6 +5,7 @@
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/Bytes.h"
 #include "Tests/support/game/MapJourney.h"
+#include "UI/framework/menu/ModelPopMenu.h"
 #include "UI/march/CMarchBackUI.h"
 #include "UI/march/CMarchSpeedUpUI.h"
 #include "UI/march/CSpyUI.h"
@@ -37,6 +38,9 @@ constexpr int kForcedMarchShop = 55;
 constexpr int kDoubleMarchShop = 56;
 constexpr int kDoubleMarchPrice = 90;
 constexpr int kRecallHorn = 3009;
+/// The sandbox's marches of other players.
+constexpr uint64_t kRally = 80'001;
+constexpr uint64_t kStrangersGathering = 80'002;
 
 TEST(MarchDialogRules, AMarchItemUseIsSeventeenBytes)
 {
@@ -167,6 +171,29 @@ struct MarchDialogs : MapJourney {
     }
 
     void tapCell(CMarchSpeedUpItemUI* cell) { tap(cell->findWidget("m_pButtonTwo")); }
+
+    /// Waits until a sample march of another player has gone a few tiles out of its start, clear of the castle there,
+    /// whose picture would take a tap, and near enough to it for a view of its start to show it.
+    sandbox::SampleMarch awaitSampleMarch(uint64_t id)
+    {
+        const auto find = [this, id]() -> std::optional<sandbox::SampleMarch> {
+            for (const sandbox::SampleMarch& sample : sandbox::sampleMarches(server)) {
+                if (sample.march.marchId == id)
+                    return sample;
+            }
+            return std::nullopt;
+        };
+        const bool out = waitFor(
+            [&] {
+                const std::optional<sandbox::SampleMarch> sample = find();
+                return sample && sample->march.purpose < 100 && sample->march.coveredDistance >= 4'000 &&
+                       sample->march.coveredDistance <= 8'000;
+            },
+            std::chrono::seconds(400));
+        if (!out)
+            throw std::runtime_error("sample march " + std::to_string(id) + " never set out");
+        return *find();
+    }
 };
 
 } // namespace
@@ -362,14 +389,7 @@ TEST_F(MarchDialogs, AMarchsDetailsShowItsHeroesAndCountDownToItsArrival)
 // from the league's member list and asks the server for the outsider alone, then shows a block for each.
 TEST_F(MarchDialogs, ARallysDetailsAskTheServerForThePlayerFromOutsideTheLeagueAlone)
 {
-    // Clear of the leader's castle, whose picture would take the tap, and near enough to it to be in the view.
-    const auto onTheWayOut = [this] {
-        const std::optional<sandbox::SampleRally> rally = sandbox::sampleRally(server);
-        return rally && rally->march.purpose < 100 && rally->march.coveredDistance >= 4'000 &&
-               rally->march.coveredDistance <= 8'000;
-    };
-    ASSERT_TRUE(waitFor(onTheWayOut, std::chrono::seconds(400)));
-    const sandbox::SampleRally rally = *sandbox::sampleRally(server);
+    const sandbox::SampleMarch rally = awaitSampleMarch(kRally);
     ASSERT_EQ(rally.groups.size(), 2U);
     const SCastleSynInfoBase* outsider = findRow(realm().castles, rally.groups.back().playerId);
     ASSERT_TRUE(outsider);
@@ -391,6 +411,24 @@ TEST_F(MarchDialogs, ARallysDetailsAskTheServerForThePlayerFromOutsideTheLeagueA
         names.push_back(textOf(blocks.getItem(i)->findDescendant("m_pCellTextPlayname")));
     EXPECT_EQ(names, (std::vector<std::string>{"Cedric", "Brenna", outsider->ownerName}));
     shot("march-info-rally");
+}
+
+// A stranger's march offers no details; its menu asks the server for his name and shows it when it comes.
+TEST_F(MarchDialogs, AStrangersMarchMenuAsksForHisNameAndShowsIt)
+{
+    const sandbox::SampleMarch gathering = awaitSampleMarch(kStrangersGathering);
+    const SCastleSynInfoBase* owner = findRow(realm().castles, gathering.march.ownerId);
+    ASSERT_TRUE(owner);
+    lookAt(gathering.march.fromX, gathering.march.fromY);
+    server.forgetReceived();
+    tapMarch(gathering.march.marchId);
+    awaitReplies();
+    settle();
+    ASSERT_EQ(server.count<CMSG_QUERY_NAME_INFO>(), 1U);
+    EXPECT_EQ(server.last<CMSG_QUERY_NAME_INFO>().playerId, owner->ownerId);
+    EXPECT_TRUE(shows(owner->ownerName, menu()));
+    EXPECT_THROW(tapEntry(Op::MarchDetails), std::runtime_error) << "a stranger's march keeps its details";
+    shot("map-menu-strangers-march");
 }
 
 TEST_F(MarchDialogs, TheGatheringDetailCountsWhatTheTroopsGatherAndClosesWhenTheyAreDone)

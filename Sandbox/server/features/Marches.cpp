@@ -53,16 +53,18 @@ constexpr int64_t kSpeedUpValueScale = 10'000;
 
 enum class MarchType : uint8_t { Scout = 0, Gather = 1, Hunt = 2, AttackCastle = 3, Camp = 11 };
 
-/// The league's sample rally: a league mate leads it from his castle against a territory of the computer's and
-/// back, for ever, with another league mate and a player from outside the league in it.
+/// The kingdom's sample marches, which others send: a league mate leads a rally from his castle against a territory
+/// of the computer's, with another mate and a player from outside the league in it; and that outsider gathers at
+/// the field nearest his castle. Both go out and back for ever.
 constexpr uint64_t kSampleRallyId = 80'001;
+constexpr uint64_t kSampleGatheringId = 80'002;
 constexpr uint64_t kRallyLeader = 5'003;
 constexpr uint64_t kRallyMate = 5'002;
 constexpr int kRallyTarget = 6;
 
-/// The last leg of the sample rally that the players who look on have heard of.
-struct SampleRallyLeg {
-    int64_t announced = -1;
+/// The last leg of each sample march that the players who look on have heard of.
+struct SampleMarchLegs {
+    std::map<uint64_t, int64_t> announced;
 
     static constexpr bool kKept = false;
 };
@@ -794,7 +796,7 @@ void pushMarches(Player& player)
 }
 
 /// The first castle of the kingdom whose owner is in no league: the rally's outsider.
-const SCastleSynInfoBase* rallyOutsider(const Realm& realm)
+const SCastleSynInfoBase* outsiderOf(const Realm& realm)
 {
     for (const auto& [id, castle] : realm.castles) {
         if (castle.leagueId == 0)
@@ -803,33 +805,81 @@ const SCastleSynInfoBase* rallyOutsider(const Realm& realm)
     return nullptr;
 }
 
-/// Tells whoever looks at either end of the rally's way that the last leg is over and the next one has begun.
-void tickSampleRally(Player& player)
+/// The nearest field that lies far enough for a march to it to be seen on its way.
+const SResourceSyncInfoBase* fieldNearest(const Realm& realm, int x, int y)
+{
+    constexpr int64_t kLeastTiles = 8;
+    const SResourceSyncInfoBase* nearest = nullptr;
+    int64_t best = 0;
+    for (const auto& [id, field] : realm.resourceFields) {
+        const int64_t dx = field.x - x;
+        const int64_t dy = field.y - y;
+        if (dx * dx + dy * dy < kLeastTiles * kLeastTiles)
+            continue;
+        if (!nearest || dx * dx + dy * dy < best) {
+            nearest = &field;
+            best = dx * dx + dy * dy;
+        }
+    }
+    return nearest;
+}
+
+/// A march between two tiles, out and back, a leg at a time from the start of the clock.
+SampleMarch shuttle(uint64_t id, uint64_t owner, uint8_t purpose, std::pair<int, int> home, std::pair<int, int> away)
+{
+    SampleMarch sample;
+    SMarchSyncInfo& march = sample.march;
+    march.marchId = id;
+    march.showFlag = 1;
+    march.ownerId = owner;
+    march.speed = kMarchSpeed;
+    march.label = std::to_string(id);
+    const double tiles = std::hypot(double(away.first) - home.first, double(away.second) - home.second);
+    const auto legSeconds = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(tiles * 1000.0 / kMarchSpeed)));
+    const int64_t now = Server::now();
+    sample.leg = now / legSeconds;
+    const bool outward = sample.leg % 2 == 0;
+    const auto [fromX, fromY] = outward ? home : away;
+    const auto [toX, toY] = outward ? away : home;
+    march.purpose = static_cast<uint8_t>(outward ? purpose : purpose + kHomeward);
+    march.fromX = static_cast<uint16_t>(fromX);
+    march.fromY = static_cast<uint16_t>(fromY);
+    march.toX = static_cast<uint16_t>(toX);
+    march.toY = static_cast<uint16_t>(toY);
+    march.coveredDistance =
+        static_cast<uint32_t>(std::min<double>(double(now - sample.leg * legSeconds) * kMarchSpeed, tiles * 1000.0));
+    return sample;
+}
+
+bool crossesView(const SMarchSyncInfo& march, int x, int y)
+{
+    return isWithinView(march.fromX, march.fromY, x, y) || isWithinView(march.toX, march.toY, x, y);
+}
+
+/// Tells whoever looks at either end of a sample march's way that its last leg is over and the next has begun.
+void tickSampleMarches(Player& player)
 {
     Server& server = player.server();
-    const std::optional<SampleRally> rally = sampleRally(server);
-    SampleRallyLeg& leg = server.state<SampleRallyLeg>();
-    if (!rally || rally->leg == leg.announced)
-        return;
-    const bool first = leg.announced < 0;
-    leg.announced = rally->leg;
-    if (first)
-        return;
-    CMSG_SYNC_MARCH sync;
-    sync.marches = {rally->march};
-    sync.marchArmies = {rally->armies};
-    sync.marchGroups = {rally->groups};
-    for (Player* viewer : viewersOf(server, kHomeKingdom)) {
-        const MapView& view = viewer->state<MapView>();
-        const SMarchSyncInfo& march = rally->march;
-        if (!isWithinView(march.fromX, march.fromY, view.x, view.y) &&
-            !isWithinView(march.toX, march.toY, view.x, view.y))
+    SampleMarchLegs& legs = server.state<SampleMarchLegs>();
+    for (const SampleMarch& sample : sampleMarches(server)) {
+        const auto [known, first] = legs.announced.try_emplace(sample.march.marchId, sample.leg);
+        if (first || known->second == sample.leg)
             continue;
-        viewer->send(made<CMSG_SYNC_REMOVE_MARCH>([](auto& m) {
-            m.marchId = kSampleRallyId;
-            m.forced = 1;
-        }));
-        viewer->send(sync);
+        known->second = sample.leg;
+        CMSG_SYNC_MARCH sync;
+        sync.marches = {sample.march};
+        sync.marchArmies = {sample.armies};
+        sync.marchGroups = {sample.groups};
+        for (Player* viewer : viewersOf(server, kHomeKingdom)) {
+            const MapView& view = viewer->state<MapView>();
+            if (!crossesView(sample.march, view.x, view.y))
+                continue;
+            viewer->send(made<CMSG_SYNC_REMOVE_MARCH>([id = sample.march.marchId](auto& m) {
+                m.marchId = id;
+                m.forced = 1;
+            }));
+            viewer->send(sync);
+        }
     }
 }
 
@@ -840,7 +890,7 @@ void install(Server& server)
     server.on<CMSG_MARCH_USE_ITEM>(useMarchItem);
     server.on<CMSG_QUERY_MARCH_ARMY_INFO>(answerTentArmies);
     server.onTick(tick);
-    server.onTick(tickSampleRally);
+    server.onTick(tickSampleMarches);
     server.onLogin(PushOrder::Other, pushMarches);
 }
 
@@ -856,55 +906,44 @@ std::vector<CMSG_HERO_QUEUE_EXPEDITION_INFO::ExpeditionQueue> queuesOut(Player& 
     return queues;
 }
 
-std::optional<SampleRally> sampleRally(Server& server)
+std::vector<SampleMarch> sampleMarches(Server& server)
 {
     Realm& realm = homeRealm(server);
     const SCastleSynInfoBase* leader = findRow(realm.castles, kRallyLeader);
-    const SCastleSynInfoBase* outsider = rallyOutsider(realm);
+    const SCastleSynInfoBase* outsider = outsiderOf(realm);
     const DominionInfo* target = CDominionConfig::singleton()->getConfig(kRallyTarget);
-    if (!leader || !outsider || !target)
-        return std::nullopt;
-
-    SampleRally rally;
-    SMarchSyncInfo& march = rally.march;
-    march.marchId = kSampleRallyId;
-    march.showFlag = 1;
-    march.ownerId = kRallyLeader;
-    march.speed = kMarchSpeed;
-    march.label = std::to_string(kSampleRallyId);
-    const double tiles = std::hypot(double(target->x) - leader->x, double(target->y) - leader->y);
-    const auto legSeconds = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(tiles * 1000.0 / kMarchSpeed)));
-    const int64_t now = Server::now();
-    rally.leg = now / legSeconds;
-    const bool outward = rally.leg % 2 == 0;
-    const uint16_t castleX = leader->x;
-    const uint16_t castleY = leader->y;
-    const auto targetX = static_cast<uint16_t>(target->x);
-    const auto targetY = static_cast<uint16_t>(target->y);
-    constexpr auto kRally = static_cast<uint8_t>(EMarchType::RallyOnDominion);
-    march.purpose = static_cast<uint8_t>(outward ? kRally : kRally + kHomeward);
-    march.fromX = outward ? castleX : targetX;
-    march.fromY = outward ? castleY : targetY;
-    march.toX = outward ? targetX : castleX;
-    march.toY = outward ? targetY : castleY;
-    march.coveredDistance =
-        static_cast<uint32_t>(std::min<double>(double(now - rally.leg * legSeconds) * kMarchSpeed, tiles * 1000.0));
-    rally.armies = {{1003, 0, 14, 3, 900, 1'000, 5'200}, {1006, 0, 12, 3, 700, 1'000, 4'300}};
-    rally.groups = {{kRallyMate, {{1004, 0, 6, 1, 300, 500, 1'800}}},
-                    {outsider->ownerId, {{1005, 0, 10, 2, 600, 800, 3'600}}}};
-    return rally;
+    std::vector<SampleMarch> samples;
+    if (!outsider)
+        return samples;
+    if (leader && target) {
+        SampleMarch& rally = samples.emplace_back(shuttle(kSampleRallyId, kRallyLeader,
+                                                          static_cast<uint8_t>(EMarchType::RallyOnDominion),
+                                                          {leader->x, leader->y}, {target->x, target->y}));
+        rally.armies = {{1003, 0, 14, 3, 900, 1'000, 5'200}, {1006, 0, 12, 3, 700, 1'000, 4'300}};
+        rally.groups = {{kRallyMate, {{1004, 0, 6, 1, 300, 500, 1'800}}},
+                        {outsider->ownerId, {{1005, 0, 10, 2, 600, 800, 3'600}}}};
+    }
+    if (const SResourceSyncInfoBase* field = fieldNearest(realm, outsider->x, outsider->y)) {
+        SampleMarch& gathering =
+            samples.emplace_back(shuttle(kSampleGatheringId, outsider->ownerId, static_cast<uint8_t>(MarchType::Gather),
+                                         {outsider->x, outsider->y}, {field->x, field->y}));
+        gathering.armies = {{1007, 0, 9, 2, 500, 800, 2'900}};
+    }
+    return samples;
 }
 
 void sendMarchesInView(Player& player, int serverId, int x, int y)
 {
     CMSG_SYNC_MARCH sync;
-    // The rally goes first, as its further players' list is the first of the message.
-    if (const std::optional<SampleRally> rally = serverId == kHomeKingdom ? sampleRally(player.server()) : std::nullopt;
-        rally && (isWithinView(rally->march.fromX, rally->march.fromY, x, y) ||
-                  isWithinView(rally->march.toX, rally->march.toY, x, y))) {
-        sync.marches.push_back(rally->march);
-        sync.marchArmies.push_back(rally->armies);
-        sync.marchGroups.push_back(rally->groups);
+    // The sample marches go first, as the lists of further players start with the message's first march.
+    if (serverId == kHomeKingdom) {
+        for (SampleMarch& sample : sampleMarches(player.server())) {
+            if (!crossesView(sample.march, x, y))
+                continue;
+            sync.marches.push_back(std::move(sample.march));
+            sync.marchArmies.push_back(std::move(sample.armies));
+            sync.marchGroups.push_back(std::move(sample.groups));
+        }
     }
     for (Player* owner : player.server().playersOnline()) {
         for (const auto& [queueId, march] : owner->state<Marches>().byQueue) {

@@ -6,7 +6,6 @@
 #include "net/messages/march.h"
 
 #include <map>
-#include <optional>
 #include <set>
 #include <vector>
 
@@ -97,16 +96,17 @@ std::vector<CMSG_HERO_QUEUE_EXPEDITION_INFO::ExpeditionQueue> queuesOut(Player& 
 /// The marches that the view around (x, y) shows, as one march sync: the players' and the league's sample rally.
 void sendMarchesInView(Player& player, int serverId, int x, int y);
 
-/// A march of the league's in the home kingdom with further players in it, one of them from outside the league.
-/// It goes out and back for ever, a leg at a time; its place follows from the clock.
-struct SampleRally {
+/// A march that others send in the home kingdom, out and back for ever, a leg at a time; its place follows from the
+/// clock. A league rally with further players in it, one of them from outside the league, and that outsider's
+/// gathering.
+struct SampleMarch {
     SMarchSyncInfo march;
     std::vector<SMarchArmyInfo> armies;
     std::vector<SMarchArmyInfoGroup> groups;
     /// How many legs it has gone before this one.
     int64_t leg = 0;
 };
-/// None when the kingdom lacks its leader's castle, its outsider or its target.
-std::optional<SampleRally> sampleRally(Server& server);
+/// Those of them whose leader, outsider or target the kingdom has.
+std::vector<SampleMarch> sampleMarches(Server& server);
 
 } // namespace sandbox
