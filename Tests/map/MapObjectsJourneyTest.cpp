@@ -295,9 +295,8 @@ TEST_F(MapObjects, OnlyAnswersToItsOwnQuestionsNameAMarch)
     server.forgetReceived();
     march->reqNameInfo([&](CMarchModel*) { ++called; });
     march->reqNameInfo([&](CMarchModel*) { called += 10; });
-    awaitReplies();
+    // The server's own answer is let in at the end, after these frames.
     EXPECT_EQ(march->getMarchInfo().groups[1].name, "Brenna");
-    EXPECT_EQ(server.count<CMSG_QUERY_NAME_INFO>(), 1U);
     EXPECT_EQ(march->getPendingNameQueries(), 1);
 
     CMSG_SYNC_NAME_INFO other;
@@ -311,6 +310,9 @@ TEST_F(MapObjects, OnlyAnswersToItsOwnQuestionsNameAMarch)
     answer.leagueShortName = "RAV";
     MessageSubject::singleton()->dispatch(answer.toFrame().data());
     EXPECT_EQ(called, 1);
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_QUERY_NAME_INFO>(), 1U);
+    EXPECT_EQ(called, 1) << "an answer after the last one awaited changes nothing";
     EXPECT_EQ(march->getMarchInfo().groups[0].name, "Osric");
     EXPECT_EQ(march->getMarchInfo().ownerName, "Osric");
     EXPECT_EQ(march->getMarchInfo().ownerLeagueShortName, "RAV");
