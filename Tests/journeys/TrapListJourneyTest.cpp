@@ -108,4 +108,7 @@ TEST_F(TrapList, TheSingleTrapCellShowsTheOwnedCount)
     cell->refreshUI();
     EXPECT_EQ(textOf(cell->findDescendant("m_pTextOwn")), "Owned: 40");
     EXPECT_EQ(cell->panel().getCount(), CTrapManager::singleton()->getTrapMaxCapacity());
+    rows().jumpToBottom();
+    settle();
+    shot("traps-single-cell");
 }

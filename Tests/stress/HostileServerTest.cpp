@@ -4,6 +4,10 @@
 #include "Tests/support/game/StressJourney.h"
 #include "UI/bag/AllBagShopUI.h"
 #include "UI/chat/ChatMainUI.h"
+#include "UI/defence/CCityDurableUI.h"
+#include "UI/defence/CCityPlusUI.h"
+#include "UI/defence/CWatchTowerUI.h"
+#include "UI/defence/WallUI.h"
 #include "UI/dominion/DominionInfomationShareUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/march/CServerMigrationUI.h"
@@ -12,17 +16,27 @@
 #include "UI/shop/token/CTokenShopItemUI.h"
 #include "UI/shop/trade/CTradeUI.h"
 #include "UI/shop/wish/CWishPoolUI.h"
+#include "UI/troops/CFariyProduceUI.h"
+#include "UI/troops/CFariyReliveUI.h"
+#include "UI/troops/CSacrificeUI.h"
+#include "UI/troops/CreateTrapPageDetailUI.h"
 #include "map/server/CServerMapBanner.h"
 #include "map/server/CServerMapChangeCountryName.h"
 #include "map/server/CServerMapMainUI.h"
 #include "map/server/CServerMapUI.h"
 #include "net/MessageSubject.h"
+#include "net/messages/boosts.h"
 #include "net/messages/chat.h"
+#include "net/messages/defence.h"
 #include "net/messages/dominionDetail.h"
+#include "net/messages/hero.h"
 #include "net/messages/item.h"
 #include "net/messages/player.h"
+#include "net/messages/sacrifice.h"
 #include "net/messages/serverMap.h"
 #include "net/messages/tokenShop.h"
+#include "net/messages/traps.h"
+#include "net/messages/troops.h"
 #include "net/messages/wishPool.h"
 
 #include <cstdio>
@@ -189,6 +203,38 @@ TEST_F(HostileServer, NoFrameCrashesTheBagOrTheShops)
         advance(0.5s);
         ASSERT_TRUE(AllBagShopUI::_getDialog());
         ASSERT_TRUE(CBuyResourceUI::_getDialog());
+        attack(id);
+        recover();
+    }
+    restart();
+    engine::MissingResources::take();
+}
+
+// The troop, trap, offering and defence screens are refreshed by the managers of troops, traps, heroes, boosts, fires
+// and marches: attack those with them open.
+TEST_F(HostileServer, NoFrameCrashesTheTroopOrDefenceScreens)
+{
+    constexpr int kTrainingSlot = 56;
+    engine::setLogSink([](std::string_view) {});
+    enterCity();
+    for (const uint16_t id :
+         {CMSG_SYN_ATTRIBUTE_CHANGE::kId, CMSG_SYN_EXTRA_ATTRIBUTE_CHANGE::kId, CMSG_HERO_INFO::kId,
+          CMSG_HERO_AUTO_RECRUIT_AT_DEFEND_FLAG::kId, CMSG_PRODUCE_CHANGE::kId, CMSG_SYN_FAIRY_NUM::kId,
+          CMSG_NORMAL_CURE_RETURN::kId, CMSG_CURE_CHANGE::kId, CMSG_SYN_INJURED_NUM::kId,
+          CMSG_TRAP_CONSTRUCTOR_INFO::kId, CMSG_TRAP_DESTROY_RETURN::kId, CMSG_SYN_OFFER_REWARD::kId,
+          CMSG_SYN_FIRE_TIME::kId, CMSG_SYN_MARCH_ON_ME::kId, CMSG_STATUS_INFO::kId, CMSG_STATUS_EXTRA_INFO::kId}) {
+        WallUI::showUI();
+        CWatchTowerUI::showUI();
+        CCityPlusUI::showUI();
+        CCityDurableUI::showUI();
+        CFariyProduceUI::showUI(false, {.slot = kTrainingSlot, .troopKind = 12});
+        CFariyReliveUI::showUI();
+        CreateTrapPageDetailUI::showUI();
+        CSacrificeUI::showUI();
+        advance(0.5s);
+        ASSERT_TRUE(isOpen<WallUI>() && isOpen<CWatchTowerUI>() && isOpen<CCityPlusUI>() && isOpen<CCityDurableUI>() &&
+                    isOpen<CFariyProduceUI>() && isOpen<CFariyReliveUI>() && isOpen<CreateTrapPageDetailUI>() &&
+                    isOpen<CSacrificeUI>());
         attack(id);
         recover();
     }
