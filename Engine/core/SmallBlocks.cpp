@@ -30,7 +30,7 @@ struct Pool {
     std::array<FreeBlock*, kClasses> free{};
 };
 
-Pool& pool()
+[[maybe_unused]] Pool& pool()
 {
     // Never destroyed: blocks may be given back while the program ends.
     static Pool* const shared = new Pool;
@@ -39,7 +39,7 @@ Pool& pool()
 
 std::atomic<size_t> taken{0};
 
-size_t classOf(size_t size)
+[[maybe_unused]] size_t classOf(size_t size)
 {
     return (size + kStep - 1) / kStep - 1;
 }

@@ -2,7 +2,6 @@
 #include "Engine/widgets/ListView.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/Journey.h"
-#include "UI/framework/messagebox/CMessageBoxConfirm.h"
 #include "UI/shop/gift/CGiftBuySuccess.h"
 #include "UI/shop/gift/CGiftPackDetailUI.h"
 #include "UI/shop/gift/CGiftPackUI.h"
@@ -84,6 +83,21 @@ TEST_F(GiftPacks, ALimitedPackBoughtThroughTheStoreLeavesTheShopAndStaysLockedAf
     EXPECT_EQ(textOf("m_pTextBe"), "Was USD 23");
     shot("gift-shop");
 
+    // The founder's details, a tab for each of its two packs, and back to the shop.
+    tap("m_pNodeCell/m_pButtonInfo");
+    ASSERT_TRUE(isOpen<CGiftPackDetailUI>());
+    settle();
+    EXPECT_EQ(CGiftPackDetailUI::_getDialog()->getTabPacks(), (std::vector<uint32_t>{1, 2}));
+    EXPECT_EQ(textOf("m_pTextInfo_gift"), "Limit: 1 per player");
+    // The second pack also gives the league a gift, and the limit moves to its own line.
+    tap("m_pButton_2");
+    EXPECT_EQ(textOf("m_pTextInfo_gift"), "Your league also receives a chest of league supplies.");
+    EXPECT_EQ(textOf("m_pTextLimit"), "Limit: 1 per player");
+    shot("gift-detail");
+    tap("m_pBtnClose");
+    step(2);
+    ASSERT_TRUE(isOpen<CGiftPackUI>());
+
     const int64_t before = gold();
     tap("m_pNodeCell/m_pButtonCost");
     ASSERT_EQ(host.count("requestBuyProduct"), 1);
@@ -97,6 +111,7 @@ TEST_F(GiftPacks, ALimitedPackBoughtThroughTheStoreLeavesTheShopAndStaysLockedAf
     EXPECT_EQ(CGiftBuySuccess::_getDialog()->getData().info.productId, kFoundersFirstProduct);
     EXPECT_EQ(gold(), before + 500 + 100);
     settle();
+    tap("m_pButtonConfirm");
     EXPECT_TRUE(showsOwn<CGiftBuySuccess>("m_pTextCostok"));
     EXPECT_FALSE(showsOwn<CGiftBuySuccess>("m_pButtonCost"));
     shot("gift-bought");
@@ -120,4 +135,44 @@ TEST_F(GiftPacks, ALimitedPackBoughtThroughTheStoreLeavesTheShopAndStaysLockedAf
     ASSERT_NE(founders, nullptr);
     ASSERT_EQ(founders->packs.size(), 1U);
     EXPECT_EQ(founders->packs[0].productId, 1002U);
+}
+
+TEST_F(GiftPacks, AStoreThatDoesNotTakeThePaymentDeliversNothingAndLeavesThePackOnSale)
+{
+    struct Refusal {
+        int code;
+        /// What the game says; none where the store has told the player itself.
+        std::string shown;
+    };
+    const Refusal refusals[] = {
+        {1, text("msg_package_unablebuy")},
+        {3, ""},
+        {5, ""},
+        {6, ""},
+        {9, "The purchase did not go through (code 9). Please try again later."},
+    };
+    openShop();
+    const int64_t before = gold();
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.code);
+        host.purchaseResult = refusal.code;
+        tap("m_pNodeCell/m_pButtonCost");
+        step();
+        awaitReplies();
+        EXPECT_FALSE(isOpen<CGiftBuySuccess>());
+        EXPECT_FALSE(CGiftPackManager::singleton()->isSmallGiftInBuying(kFoundersFirstProduct));
+        if (refusal.shown.empty()) {
+            EXPECT_FALSE(shows("Please try again"));
+            EXPECT_FALSE(shows(text("msg_package_unablebuy")));
+            continue;
+        }
+        EXPECT_TRUE(shows(refusal.shown));
+        if (refusal.code == 9)
+            shot("gift-store-error");
+        settle();
+        tap("m_pButtonConfirm");
+        step(2);
+    }
+    EXPECT_EQ(host.count("requestBuyProduct"), 5);
+    EXPECT_EQ(gold(), before);
 }

@@ -58,6 +58,8 @@ TEST_F(Vip, TheDaysFirstLoginGreetsWithVipPointsAndAQuickLevelUpBuysJustEnoughPo
 
     tap("m_pBtnRight");
     EXPECT_EQ(control<engine::PageView>("m_pPageView").getCurrentPageIndex(), 2);
+    // Building speed is new at level 3.
+    EXPECT_TRUE(shows("New: Building speed"));
     shot("vip-page-3");
     tap("m_pBtnShare");
     // 60 to finish level 1 and 400 for level 2 make 460, rounded up to 500: one entry of 500 points.
@@ -78,6 +80,7 @@ TEST_F(Vip, TheDaysFirstLoginGreetsWithVipPointsAndAQuickLevelUpBuysJustEnoughPo
     EXPECT_EQ(textOf("m_pTextVipLv"), "You are now VIP 3");
     EXPECT_EQ(textOf("m_pTextVipNext"), "860 points to the next level");
     EXPECT_EQ(control<engine::ListView>("m_pListViewVip").getItemCount(), 3);
+    advance(3s);
     shot("vip-level-up");
     tap("m_pTextInquire");
     EXPECT_FALSE(isOpen<VipLvUpUI>());

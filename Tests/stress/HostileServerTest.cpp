@@ -11,15 +11,20 @@
 #include "UI/dominion/DominionInfomationShareUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/march/CServerMigrationUI.h"
+#include "UI/shop/gift/CGiftPackDetailUI.h"
+#include "UI/shop/gift/CGiftPackUI.h"
 #include "UI/shop/resource/CBuyResourceUI.h"
 #include "UI/shop/token/CTokenHeroExChange.h"
 #include "UI/shop/token/CTokenShopItemUI.h"
 #include "UI/shop/trade/CTradeUI.h"
+#include "UI/shop/vip/CVipUI.h"
+#include "UI/shop/vip/VipLvUpUI.h"
 #include "UI/shop/wish/CWishPoolUI.h"
 #include "UI/troops/CFariyProduceUI.h"
 #include "UI/troops/CFariyReliveUI.h"
 #include "UI/troops/CSacrificeUI.h"
 #include "UI/troops/CreateTrapPageDetailUI.h"
+#include "data/shop/CGiftPackManager.h"
 #include "map/server/CServerMapBanner.h"
 #include "map/server/CServerMapChangeCountryName.h"
 #include "map/server/CServerMapMainUI.h"
@@ -29,8 +34,10 @@
 #include "net/messages/chat.h"
 #include "net/messages/defence.h"
 #include "net/messages/dominionDetail.h"
+#include "net/messages/giftPack.h"
 #include "net/messages/hero.h"
 #include "net/messages/item.h"
+#include "net/messages/itemShop.h"
 #include "net/messages/player.h"
 #include "net/messages/sacrifice.h"
 #include "net/messages/serverMap.h"
@@ -259,6 +266,29 @@ TEST_F(HostileServer, NoFrameCrashesTheTokenStoreTheMarketOrTheWishingPool)
         }
         CTradeUI::showUI(false, {.playerId = 5'002});
         CWishPoolUI::showUI(false, 3);
+        advance(0.5s);
+        attack(id);
+        recover();
+    }
+    restart();
+    engine::MissingResources::take();
+}
+
+// The gift pack screens redraw whenever the offers, the monthly cards or the pending purchases change, the purchase
+// result opens from a charge outcome, and the VIP screens follow the player's attributes: attack them all open.
+TEST_F(HostileServer, NoFrameCrashesTheGiftPacksOrTheVipScreens)
+{
+    engine::setLogSink([](std::string_view) {});
+    enterCity();
+    for (const uint16_t id :
+         {CMSG_GIFTPACK_INFO::kId, CMSG_CHARGE_INFO::kId, CMSG_MONTH_CARD_INFO::kId, CMSG_GIFTPACK_POP::kId,
+          CMSG_VIP_LOGIN_INFO::kId, CMSG_ITEM_INFO::kId, CMSG_SYN_ATTRIBUTE_CHANGE::kId}) {
+        CGiftPackUI::showUI(false);
+        const auto& offers = CGiftPackManager::singleton()->getAllInfo();
+        if (!offers.empty())
+            CGiftPackDetailUI::showUI(false, {.categoryId = static_cast<int>(offers.rbegin()->second)});
+        CVipUI::showUI(false);
+        VipLvUpUI::showUI(false);
         advance(0.5s);
         attack(id);
         recover();

@@ -131,7 +131,7 @@ TEST_F(VipRows, TheLevelUpDialogFillsTheRowsOfTheFirstLevelAsNewAndCountsThePoin
         EXPECT_FALSE(row->findDescendant("TextNum_One")->isVisible());
         EXPECT_NE(textOf(row->findDescendant("m_pTextVipAdd")), "");
     }
-    EXPECT_TRUE(shows("All production (new)"));
+    EXPECT_TRUE(shows("New: All production"));
     EXPECT_EQ(textOf("m_pTextVipNext"), "60 points to the next level");
     shot("vip-level-up-first");
 
