@@ -14,8 +14,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -102,7 +104,12 @@ void WholeVideoFrame(benchmark::State& state)
     size_t frames = 0;
     size_t idleFrames = 0;
     size_t allocatingIdleFrames = 0;
+    size_t cardFrames = 0;
+    size_t allocatingBeforeLastVideo = 0;
+    std::vector<Core::Dancer*> before;
+    std::vector<Core::Dancer*> after;
     for (auto _ : state) {
+        allocatingBeforeLastVideo = allocatingIdleFrames;
         results = 0;
         video->setRecordText(text);
         video->beginPlayVedio();
@@ -116,6 +123,8 @@ void WholeVideoFrame(benchmark::State& state)
             }
             const uint64_t dispatched = video->dispatchedEvents();
             const bool workerWaited = video->isWorkerWaiting();
+            before.clear();
+            dancers->getAllDancers(before);
             const size_t allocations = allocationCount();
             const auto start = std::chrono::steady_clock::now();
             director.stepFrame();
@@ -123,21 +132,30 @@ void WholeVideoFrame(benchmark::State& state)
             dancers->update(1.0F / 30);
             const size_t afterDancers = allocationCount();
             video->update(1.0F / 30);
+            const size_t afterQueue = allocationCount();
             const double ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            // A card that comes on in place of a fallen one, once that has left, is built in that frame; it may take
+            // the fallen one's id.
+            after.clear();
+            dancers->getAllDancers(after);
+            const bool bringsCard = std::any_of(after.begin(), after.end(), [&](const Core::Dancer* dancer) {
+                return std::find(before.begin(), before.end(), dancer) == before.end();
+            });
             // The steady state of a round: frames that show nothing new while the batch's animations run. The
             // worker's own allocations are not the frame's, so only frames that it waits through count.
             const bool showsEvent = video->dispatchedEvents() != dispatched;
-            if (showsEvent)
+            if (showsEvent || bringsCard)
                 worstEventMs = std::max(worstEventMs, ms);
-            if (!showsEvent && workerWaited && video->isWorkerWaiting()) {
+            cardFrames += !showsEvent && bringsCard ? 1 : 0;
+            if (!showsEvent && !bringsCard && workerWaited && video->isWorkerWaiting()) {
                 ++idleFrames;
                 worstIdleMs = std::max(worstIdleMs, ms);
                 totalIdleMs += ms;
-                allocatingIdleFrames += allocationCount() != allocations ? 1 : 0;
+                allocatingIdleFrames += afterQueue != allocations ? 1 : 0;
                 engineAllocations += static_cast<double>(afterEngine - allocations);
                 dancerAllocations += static_cast<double>(afterDancers - afterEngine);
-                queueAllocations += static_cast<double>(allocationCount() - afterDancers);
+                queueAllocations += static_cast<double>(afterQueue - afterDancers);
             }
             worstMs = std::max(worstMs, ms);
             totalMs += ms;
@@ -157,9 +175,14 @@ void WholeVideoFrame(benchmark::State& state)
     state.counters["worst idle frame ms"] = worstIdleMs;
     state.counters["worst event frame ms"] = worstEventMs;
     state.counters["idle frames"] = static_cast<double>(idleFrames);
+    state.counters["card frames"] = static_cast<double>(cardFrames);
     state.counters["allocating idle frames"] = static_cast<double>(allocatingIdleFrames);
-    // The target holds for a round's steady state, the idle frames; a frame that shows an event builds what it needs
-    // (the scene, a card, an effect) once, and is reported apart with no target.
+    // The first video also reads each effect's layout and fills the effect pool; the last one finds both ready.
+    state.counters["allocating idle frames last video"] =
+        static_cast<double>(allocatingIdleFrames - allocatingBeforeLastVideo);
+    // The target holds for a round's steady state, the idle frames; a frame that shows an event, or brings on a card
+    // in place of a fallen one, builds what it needs (the scene, a card, an effect) once, and is reported apart with
+    // no target.
     state.SetLabel("target: idle frame under 2 ms, no allocating idle frame; event frames apart, no target");
     video->onUnregisterTutorialEvent(&results, playback::kShowResult);
     director.shutDown();

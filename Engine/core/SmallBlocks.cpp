@@ -77,6 +77,7 @@ void give(void* block, size_t size) noexcept
         return;
     taken.fetch_sub(1, std::memory_order_relaxed);
 #ifdef ENGINE_BLOCKS_FROM_HEAP
+    static_cast<void>(size);
     ::operator delete(block);
 #else
     if (size == 0 || size > kLargestBlock) {

@@ -59,9 +59,16 @@ bool NineSlice::setPicture(const std::string& picture)
     SpriteFrame* frame = SpriteFrameCache::instance().find(picture);
     if (!frame)
         return false;
-    std::string name = picture;
-    setSpriteFrame(frame);
-    m_picture = std::move(name);
+    // Setting the frame forgets the name, so a name of our own is copied first; any other goes into the room that the
+    // last one had.
+    if (&picture == &m_picture) {
+        const std::string name = picture;
+        setSpriteFrame(frame);
+        m_picture = name;
+    } else {
+        setSpriteFrame(frame);
+        m_picture.assign(picture);
+    }
     return true;
 }
 

@@ -26,7 +26,7 @@ void setText(engine::Node* widget, const SSString& textId, const Args&... args)
 {
     if (!widget)
         return;
-    const TextInfo& entry = TextConfigManager::singleton()->getConfig(textId.AsStdString());
+    const TextInfo& entry = TextConfigManager::singleton()->getConfig(textId.view());
     setStyledText(widget, entry, SSStringForUI(entry.text).format(args...));
 }
 

@@ -181,16 +181,16 @@ void TextConfigManager::refreshTimeUnits()
     secondUnitText = unitText("ui_time_4");
 }
 
-const TextInfo* TextConfigManager::tryGetConfig(const std::string& id) const
+const TextInfo* TextConfigManager::tryGetConfig(std::string_view id) const
 {
     const TextInfo* info = findRow(m_entries, id);
     if (!info) {
-        LOG_WARNING("warning: tid \"%s\" is lost.", id.c_str());
+        LOG_WARNING("warning: tid \"%.*s\" is lost.", static_cast<int>(id.size()), id.data());
     }
     return info;
 }
 
-const TextInfo& TextConfigManager::getConfig(const std::string& id) const
+const TextInfo& TextConfigManager::getConfig(std::string_view id) const
 {
     if (const TextInfo* info = tryGetConfig(id)) {
         return *info;
@@ -198,7 +198,7 @@ const TextInfo& TextConfigManager::getConfig(const std::string& id) const
     if (!id.empty()) {
         engine::MissingResources::report("text", id);
     }
-    m_fallback.text = id;
+    m_fallback.text = SSString(id);
     return m_fallback;
 }
 

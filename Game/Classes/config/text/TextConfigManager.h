@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -35,9 +36,9 @@ public:
     static const char* getLocaleConfigPath(eConfigFileType kind);
 
     /// A missing id gives the id itself in red, in one entry that the next miss overwrites.
-    const TextInfo& getConfig(const std::string& id) const;
+    const TextInfo& getConfig(std::string_view id) const;
     /// For ids that need not exist: null, and no missing resource is recorded.
-    const TextInfo* tryGetConfig(const std::string& id) const;
+    const TextInfo* tryGetConfig(std::string_view id) const;
     SSString getText(const std::string& id) const { return getConfig(id).text; }
     /// The name of a resource.
     SSString getAttrText(AttributeNumber attribute) const;
@@ -119,7 +120,12 @@ public:
 private:
     void refreshTimeUnits();
 
-    std::unordered_map<std::string, TextInfo> m_entries;
+    /// Looked up by any view of an id, so that a look-up builds no string.
+    struct IdHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view id) const { return std::hash<std::string_view>()(id); }
+    };
+    std::unordered_map<std::string, TextInfo, IdHash, std::equal_to<>> m_entries;
     std::vector<TextInfo> m_tips;
     std::unordered_map<std::string, PlaceholderHandler> m_placeholderHandlers;
     std::array<bool, 2> m_loadedKinds{};

@@ -2,6 +2,7 @@
 
 #include "Engine/scene/Component.h"
 #include "Engine/widgets/Text.h"
+#include "UI/framework/TextStyling.h"
 #include "UI/framework/WidgetUtils.h"
 #include "config/text/TextConfigManager.h"
 
@@ -91,14 +92,21 @@ void setNumberText(Node* widget, std::string_view textId, int64_t number)
         text->setString(std::string_view(shown.data(), length));
         return;
     }
-    const std::string id(textId);
-    setText(widget, id, number);
-    if (text == nullptr)
+    const TextInfo* const entry = TextConfigManager::singleton()->tryGetConfig(textId);
+    if (text == nullptr || entry == nullptr) {
+        setText(widget, SSString(textId), number);
         return;
+    }
+    // Another entry: its style goes on, and both are kept in the room the last ones had.
     if (styled == nullptr) {
         styled = create<StyledEntry>();
         widget->addComponent(styled);
     }
-    styled->id = id;
-    styled->pattern = TextConfigManager::singleton()->getConfig(id).text.view();
+    applyTextStyle(*text, *entry, SSString());
+    styled->id.assign(textId);
+    styled->pattern.assign(entry->text.view());
+    if (fill(styled->pattern, std::string_view(digits.data(), digitCount), shown, length))
+        text->setString(std::string_view(shown.data(), length));
+    else
+        setText(widget, SSString(textId), number);
 }
