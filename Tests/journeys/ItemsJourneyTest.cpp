@@ -1,4 +1,5 @@
 #include "Engine/widgets/ListView.h"
+#include "Engine/widgets/Text.h"
 #include "Sandbox/server/features/Equipment.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
@@ -12,6 +13,7 @@
 #include "UI/shop/resource/CBuyResourceUI.h"
 #include "UI/shop/resource/ResourceNeed.h"
 #include "config/text/SSStringForUI.h"
+#include "config/text/TextConfigManager.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/CMainCityBuilding.h"
 #include "data/hero/HeroDataManager.h"
@@ -110,8 +112,12 @@ TEST_F(Items, BuyingBoxesWithGoldSpendsItAndFillsTheStore)
 {
     sandbox::setAttribute(player(), AttributeNumber::Gold, 1000);
     awaitReplies();
-    openFood();
     const int64_t food = mine(AttributeNumber::Food);
+    // An upgrade that lacks food sent the player here.
+    recordResourceNeed(AttributeNumber::Food, food + 60'000);
+    openFood();
+    const engine::Color red = TextConfigManager::singleton()->getConfig("shop_resources_now_red").color;
+    EXPECT_EQ(control<engine::Text>("m_pTextNow").getTextColor(), red);
     ASSERT_EQ(owned(kLargeFood), 0);
     tapRowButton(kLargeFood);
     ASSERT_TRUE(isOpen<UsedItemInBatches>());
@@ -127,6 +133,11 @@ TEST_F(Items, BuyingBoxesWithGoldSpendsItAndFillsTheStore)
     EXPECT_EQ(mine(AttributeNumber::Gold), 1000 - 2 * 160);
     EXPECT_EQ(mine(AttributeNumber::Food), food + 2 * 50'000);
     EXPECT_EQ(textOf("m_pTextGoldnum"), "680");
+    // Bought to be used at once: the food is there, nothing flies in, and the need is met.
+    EXPECT_TRUE(server.last<CMSG_ITEM_SHOP_BUY_REQUEST>().useAtOnce);
+    EXPECT_TRUE(findAll("m_pTextBag").empty());
+    EXPECT_NE(control<engine::Text>("m_pTextNow").getTextColor(), red);
+    clearResourceNeeds();
 }
 
 TEST_F(Items, AClickOnTheChosenTabAfterTheBagChangedListsEachEntryOnce)

@@ -57,9 +57,10 @@ void buy(Player& player, const CMSG_ITEM_SHOP_BUY_REQUEST& request)
     if (!entry)
         return; // refused with its reason
     const auto [itemId, each] = entry->Value;
-    giveItem(player, itemId, each * request.count);
     if (request.useAtOnce)
-        useItem(player, itemId, each * request.count);
+        useBought(player, itemId, each * request.count);
+    else
+        giveItem(player, itemId, each * request.count);
 
     CMSG_ITEM_SHOP_BUY_RETURN reply;
     reply.shopId = request.shopId;

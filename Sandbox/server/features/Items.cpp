@@ -56,18 +56,16 @@ void sendBag(Player& player)
     player.send(totals);
 }
 
-void openBoxes(Player& player, const ItemCfgInfo& item, int count)
+/// Gives what `count` boxes hold. The use's result (72) is told only when asked: a purchase that is used at once is
+/// told by the purchase's reply alone.
+void giveBoxContents(Player& player, const BoxConfigInfo& box, int itemId, int count, bool tellResult)
 {
-    const BoxConfigInfo* const box = BoxConfig::singleton()->getBoxInfoByID(item.Id);
-    if (!box)
-        return refuse(player, "the item is no box");
-
     std::vector<RewardThing64> contents;
     CMSG_ITEM_USE_RESULT shown;
-    for (const auto& [type, id, each] : box->Fixed) {
+    for (const auto& [type, id, each] : box.Fixed) {
         if (type == RewardThing64::kAttribute && id == static_cast<int>(AttributeNumber::VipTime)) {
             CMSG_VIP_ITEM_RESULT used;
-            used.itemId = item.Id;
+            used.itemId = itemId;
             used.value = count;
             player.send(used);
             continue;
@@ -76,7 +74,16 @@ void openBoxes(Player& player, const ItemCfgInfo& item, int count)
         shown.results.push_back({id, static_cast<CMSG_ITEM_USE_RESULT::Kind>(type), each * count});
     }
     giveRewards(player, contents);
-    player.send(shown);
+    if (tellResult)
+        player.send(shown);
+}
+
+void openBoxes(Player& player, const ItemCfgInfo& item, int count)
+{
+    const BoxConfigInfo* const box = BoxConfig::singleton()->getBoxInfoByID(item.Id);
+    if (!box)
+        return refuse(player, "the item is no box");
+    giveBoxContents(player, *box, item.Id, count, true);
 }
 
 void sell(Player& player, const CMSG_ITEM_SELL& request)
@@ -168,6 +175,19 @@ bool takeItems(Player& player, const std::vector<NumberValue>& idsAndCounts)
 void onItemUse(Server& server, ItemType type, ItemUse use)
 {
     server.state<ItemUses>().byType[type] = std::move(use);
+}
+
+bool useBought(Player& player, int itemId, int count)
+{
+    const ItemCfgInfo* const item = itemRow(itemId);
+    const BoxConfigInfo* const box =
+        item && item->Type == ItemType::Box ? BoxConfig::singleton()->getBoxInfoByID(itemId) : nullptr;
+    if (!box || !isFairCount(count)) {
+        giveItem(player, itemId, count);
+        return useItem(player, itemId, count);
+    }
+    giveBoxContents(player, *box, itemId, count, false);
+    return true;
 }
 
 bool useItem(Player& player, int itemId, int count)

@@ -45,5 +45,8 @@ using ItemUse = std::function<void(Player&, const ItemCfgInfo&, int count)>;
 void onItemUse(Server& server, ItemType type, ItemUse use);
 /// Uses items that the player has.
 bool useItem(Player& player, int itemId, int count);
+/// Uses items that the player has just bought to use at once. Boxes give what they hold without passing through the
+/// bag and without a use's result, as the purchase's reply tells it; other items go through the bag.
+bool useBought(Player& player, int itemId, int count);
 
 } // namespace sandbox
