@@ -23,6 +23,10 @@ public:
     /// Rows are counted from 1; the row shows entries 2 * row - 1 and 2 * row.
     void initData(ITEM_SHOP_TYPE shopType, unsigned row, AttributeNumber currency);
 
+    void onClickItemFirst() { onClickItem(0); }
+    void onClickItemSecond() { onClickItem(1); }
+    void onClickBuyItemFirst() const { onClickBuy(0); }
+    void onClickBuyItemSecond() const { onClickBuy(1); }
     void buyItemLogic(int shopId, int itemId) const;
     static void itemShopLogic(int shopId, int itemId);
     static void dragonShopLogic(int shopId, int itemId);
