@@ -1,3 +1,4 @@
+#include "Engine/widgets/Text.h"
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/WishingPool.h"
@@ -117,4 +118,41 @@ TEST_F(WishingPool, AFreeWishComesTrueTwiceOverAndTheNextOneAsksForGold)
     tap("m_pButtonMaterial2");
     settle();
     EXPECT_TRUE(shows(text("build_ui_vow_gold_note")));
+}
+
+TEST_F(WishingPool, APlainWishShowsItsGainAndHeldButtonsWishAgainUntilGoldRunsShort)
+{
+    openPool();
+    tap("m_pButtonMaterial2");
+    awaitReplies();
+    ASSERT_EQ(CWishPoolUI::_getDialog()->getMultiplier(), 1);
+    EXPECT_EQ(textOf("BitmapFontLabel_1"), "+" + FormatThousandsSeparator(yield(kFood, 2)));
+    size_t glows = 0;
+    for (const auto& child : engine::Node::Children(control<engine::Node>("m_pNodeEffect").getChildren()))
+        glows += dynamic_cast<const IEffect*>(child.get()) ? 1 : 0;
+    EXPECT_EQ(glows, 1U) << "the plain wish's effect plays where the icons start";
+    advance(3s);
+
+    // Once the first paid wood wish is confirmed, holding the button wishes again and again.
+    tap("m_pButtonMaterial1");
+    settle();
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    const size_t before = server.count<CMSG_WISHING>();
+    hold("m_pButtonMaterial1", 1.2s);
+    awaitReplies();
+    EXPECT_GE(server.count<CMSG_WISHING>(), before + 3);
+
+    // Without the gold, the gold-checked question says so, and confirming offers gold instead of wishing.
+    sandbox::setAttribute(player(), AttributeNumber::Gold, 0);
+    awaitReplies();
+    CWishPoolUI::showUI();
+    EXPECT_EQ(control<engine::Text>("m_pTextGoldnum1").getTextColor(), engine::Color(0xff, 0x7a, 0x66));
+    const size_t wishes = server.count<CMSG_WISHING>();
+    tap("m_pButtonMaterial1");
+    settle();
+    ASSERT_TRUE(shows(text("msg_nogold_txt")));
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_WISHING>(), wishes);
 }
