@@ -506,7 +506,9 @@ City::City()
     place(8, EventCentre, 1);
     place(21, Research, 2);
     place(23, TrapWorks, 1);
+    place(24, WishingPool, 1);
     place(25, Embassy, 1);
+    place(26, Market, 1);
     place(51, Farm, 2);
     place(52, Farm, 1);
     place(53, Sawmill, 2);
