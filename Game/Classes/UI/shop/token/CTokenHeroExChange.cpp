@@ -257,11 +257,13 @@ void CTokenHeroExChange::bindController(const Finder& find, const BindByName& on
     m_goldNumTextId = findSavedText(find, m_pTextGoldnum, "m_pTextGoldnum");
     find(m_pListView, "m_pListView");
     for (const char* label : {"m_pTextGet", "m_pTextResearch"})
-        fillText(find.get<engine::Text>(label));
+        find.get<engine::Text>(label);
 }
 
 void CTokenHeroExChange::initControls()
 {
+    for (const char* label : {"m_pTextGet", "m_pTextResearch"})
+        fillText(m_reader.FindController(label));
     setGoldNumText();
     setText(m_pTextGet_num, m_getNumTextId, 0);
 }
