@@ -24,6 +24,7 @@
 // bytes in use after each return to the city, to tell what the game keeps from what the fuzzer keeps. FUZZ_ON_MAP=1
 // keeps the world map open, so that its handlers meet the frames with their view built. FUZZ_ON_BAG=1 keeps the bag and
 // the shops open instead and sends only what they hear: item counts and uses, attributes, shop entries and purchases.
+// FUZZ_ON_CHAT=1 does the same for the public chat, on each of its tabs in turn, and the share pop-up.
 
 namespace {
 
@@ -55,7 +56,8 @@ public:
         if (m_onScreens)
             openListeningScreens();
         openBagIfAsked();
-        ids = m_onBag ? bagAndShopIds() : MessageSubject::singleton()->handledIds();
+        openChatIfAsked();
+        ids = m_onBag ? bagAndShopIds() : m_onChat ? chatIds() : MessageSubject::singleton()->handledIds();
         if (ids.empty()) {
             std::fprintf(stderr, "the game handles no messages\n");
             std::abort();
@@ -129,6 +131,7 @@ private:
         if (m_onScreens)
             openListeningScreens();
         openBagIfAsked();
+        openChatIfAsked();
         // Made-up ids name pictures and texts that do not exist.
         engine::MissingResources::take();
         if (m_showHeap)
@@ -161,10 +164,19 @@ private:
         advance(0.5s);
     }
 
+    void openChatIfAsked()
+    {
+        if (!m_onChat)
+            return;
+        openChatAndShare();
+        advance(0.5s);
+    }
+
     int m_steps = 0;
     const bool m_onMap = setting("FUZZ_ON_MAP", 0) != 0;
     const bool m_onScreens = setting("FUZZ_ON_SCREENS", 0) != 0;
     const bool m_onBag = setting("FUZZ_ON_BAG", 0) != 0;
+    const bool m_onChat = setting("FUZZ_ON_CHAT", 0) != 0;
     const bool m_showFrames = setting("FUZZ_SHOW_FRAMES", 0) != 0;
     const bool m_showHeap = setting("FUZZ_SHOW_HEAP", 0) != 0;
 };

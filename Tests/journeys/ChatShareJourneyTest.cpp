@@ -1,5 +1,6 @@
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/ListView.h"
+#include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/City.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/chat/ChatCell_Global.h"
@@ -288,4 +289,74 @@ TEST_F(ChatShare, ATapOnAnotherPlayersMessageLeavesTheChatForTheConversation)
     settle();
     EXPECT_FALSE(isOpen<ChatMainUI>());
     EXPECT_NE(chat().getContactInfo(sender), nullptr) << "the sender became a contact";
+}
+
+TEST_F(ChatShare, ScrollingToTheTopPagesOlderMessagesInUntilTheOldest)
+{
+    CMSG_CHAT_HISTORY batch;
+    for (uint64_t i = 0; i < 10; ++i) {
+        ChatHistory said;
+        said.un64Id = 5'010 - i;
+        said.un64SenderId = kMira;
+        said.eChannel = ChatChannel::World;
+        said.strContent = "line " + std::to_string(10 - i);
+        said.tSendTime = sandbox::Server::now();
+        said.strName = "Mira";
+        batch.messages.push_back(said);
+    }
+    push(batch);
+    openChatFromMainScreen();
+    tap("m_pButtonQuality");
+    advance(100ms);
+    const ChatManager::History& world = chat().getHistoryByChannel(ChatChannel::World);
+    ASSERT_EQ(rows().size(), 6U) << "the newest message and the five before it";
+    EXPECT_EQ(rows().front()->getMessageId(), world[5].un64Id);
+
+    ChatMainUI::_getDialog()->onUIRequestChat(5);
+    ASSERT_EQ(rows().size(), 11U);
+    EXPECT_EQ(rows().front()->getMessageId(), world[10].un64Id);
+    EXPECT_EQ(rows().back()->getMessageId(), world.front().un64Id) << "the rows in view stay";
+
+    ChatMainUI::_getDialog()->onUIRequestChat(5);
+    const size_t all = std::min<size_t>(world.size(), 16);
+    ASSERT_EQ(rows().size(), all);
+    ChatMainUI::_getDialog()->onUIRequestChat(5);
+    EXPECT_EQ(rows().size(), all) << "nothing is older than the oldest";
+}
+
+TEST_F(ChatShare, AMessageOnAnotherTabRaisesItsBadgeAndOneOnTheShownTabIsAppended)
+{
+    openChatFromMainScreen();
+    tap("m_pButtonQuality");
+    advance(100ms);
+    EXPECT_FALSE(isShown("m_pImageRed_1"));
+    const size_t before = rows().size();
+
+    CMSG_CHAT_HISTORY league;
+    ChatHistory said;
+    said.un64Id = 9'000;
+    said.un64SenderId = kMira;
+    said.eChannel = ChatChannel::League;
+    said.strContent = "to arms";
+    said.tSendTime = sandbox::Server::now();
+    league.messages.push_back(said);
+    push(league);
+    EXPECT_TRUE(isShown("m_pImageRed_1"));
+    EXPECT_EQ(textOf("m_pTextNum_1"), "1");
+    EXPECT_EQ(rows().size(), before);
+
+    CMSG_CHAT_HISTORY world;
+    said.un64Id = 9'001;
+    said.eChannel = ChatChannel::World;
+    world.messages.push_back(said);
+    push(world);
+    advance(100ms);
+    ASSERT_EQ(rows().size(), before + 1);
+    EXPECT_EQ(rows().back()->getMessageId(), 9'001U);
+    shot("chat-main-badge");
+
+    tap("m_pButtonCombat");
+    advance(100ms);
+    EXPECT_FALSE(isShown("m_pImageRed_1"));
+    EXPECT_EQ(rows().back()->getMessageId(), 9'000U);
 }

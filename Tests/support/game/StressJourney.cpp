@@ -5,6 +5,7 @@
 #include "UI/bag/CDragonShopExchangeUI.h"
 #include "UI/bag/CDragonShopUI.h"
 #include "UI/chat/ChatMainUI.h"
+#include "UI/dominion/DominionInfomationShareUI.h"
 #include "UI/march/CServerMigrationUI.h"
 #include "UI/shop/resource/CBuyResourceUI.h"
 #include "UI/shop/resource/CIndependentShopListUI.h"
@@ -15,6 +16,8 @@
 #include "map/server/CServerMapChangeCountryName.h"
 #include "map/server/CServerMapMainUI.h"
 #include "net/MessageSubject.h"
+#include "net/messages/chat.h"
+#include "net/messages/dominionDetail.h"
 #include "net/messages/item.h"
 #include "net/messages/itemShop.h"
 #include "net/messages/player.h"
@@ -75,6 +78,22 @@ std::vector<uint16_t> StressJourney::bagAndShopIds()
 {
     return {CMSG_ITEM_INFO::kId, CMSG_ITEM_USE_RESULT::kId, CMSG_SYN_ATTRIBUTE_CHANGE::kId,
             CMSG_SYN_ITEM_SHOP_INFO::kId, CMSG_ITEM_SHOP_BUY_RETURN::kId};
+}
+
+void StressJourney::openChatAndShare()
+{
+    static constexpr ChatChannel kTabs[] = {ChatChannel::World, ChatChannel::League, ChatChannel::OwnLanguage};
+    static size_t tab = 0;
+    ChatMainUI::showUI(false, {.channel = kTabs[tab++ % std::size(kTabs)]});
+    DominionInfomationShareUI::showUI(
+        false, {.kind = 0, .mode = 1, .write = [](MyEnumShareType, std::string& text) { text = "{}"; }});
+}
+
+std::vector<uint16_t> StressJourney::chatIds()
+{
+    return {CMSG_CHAT_BLOCK::kId,     CMSG_CHAT_HISTORY::kId,        CMSG_CHAT_SEND_RETURN::kId,
+            CMSG_CHAT_ERROR::kId,     CMSG_LEAGUE_BOARD_RETURN::kId, CMSG_LEAGUE_BOARD_LEAVE_WORD_RETURN::kId,
+            CMSG_SHARE_COOL_DOWN::kId};
 }
 
 void StressJourney::recover()

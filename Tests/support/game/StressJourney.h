@@ -24,6 +24,11 @@ public:
     /// What those hear: item counts and uses, attributes, the shop's entries and purchase replies.
     static std::vector<uint16_t> bagAndShopIds();
 
+    /// Opens the public chat on one of its tabs, in turn, and the share pop-up over it.
+    static void openChatAndShare();
+    /// What those hear through the chat manager and the share cool-downs.
+    static std::vector<uint16_t> chatIds();
+
     /// Brings the game back into a working city, by a soft restart if it has left it.
     void recover();
     void restart();

@@ -377,6 +377,9 @@ ChatCell_Global* ChatMainUI::pickNewCell(int row)
 
 void ChatMainUI::cacheCell(ChatCell_Global* cell, int row)
 {
+    // A table cell may still name a row of a longer history than the one shown now.
+    if (!m_history || row < 0 || row >= static_cast<int>(m_history->size()))
+        return;
     if (!m_cellCache.contains(getTempCacheCellIdx(row)))
         m_cellCache[row] = cell;
 }
