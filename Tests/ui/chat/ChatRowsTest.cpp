@@ -134,6 +134,8 @@ TEST_F(ChatRows, WhatAPlayerWroteIsShownAsWrittenAndNotAsMarkUp)
     ChatCell_Global* const row = placed(message(kOther, "[image path=../../secret.png][color red]hi"));
     ASSERT_NE(bubbleText(row), nullptr);
     EXPECT_EQ(bubbleText(row)->getPlainText(), "[image path=../../secret.png][color red]hi");
+    ChatCell_Global* const braces = placed(message(kOther, "I have {1} gold"));
+    EXPECT_EQ(bubbleText(braces)->getPlainText(), "I have {1} gold");
 
     // A map position in it stays a link, its text around it still plain.
     ChatCell_Global* const place = placed(message(kOther, "[b] at 10,20"));

@@ -325,6 +325,7 @@ void ChatCell_Global::showOwnContent()
         safeVisible(m_pImaTranslate, false);
     } else {
         m_textInfo.text = BBRichText::escape(m_content);
+        m_textIsPlayers = true;
     }
     std::string prefix;
     std::string place;
@@ -337,6 +338,7 @@ void ChatCell_Global::showOwnContent()
         char tag[32];
         std::snprintf(tag, sizeof tag, "[color #%02X%02X%02X]", plain.r, plain.g, plain.b);
         m_textInfo.text = BBRichText::escape(prefix) + "[color yellow]" + place + tag + BBRichText::escape(suffix);
+        m_textIsPlayers = true;
         m_clickAction = [kingdom, x, y] {
             RurerevMap::getInstance()->focusFromUI(kingdom, static_cast<float>(x), static_cast<float>(y), true);
         };
@@ -354,8 +356,10 @@ void ChatCell_Global::showTranslateContent(const std::string& translation)
         m_pLoadingCtrl->setVisible(false);
     m_translateContent = translation;
     m_isTranslateContent = true;
-    if (!hasClickAction())
+    if (!hasClickAction()) {
         m_textInfo.text = BBRichText::escape(translation);
+        m_textIsPlayers = true;
+    }
     initTextAndResize(m_translateContent);
     safeVisible(m_pImaOrigin, true);
     safeVisible(m_pImaTranslate, false);
@@ -426,7 +430,9 @@ void ChatCell_Global::initTextAndResize(const std::string& text)
     if (!m_textInfo.fontFile.empty())
         rich->setFontName(m_textInfo.fontFile.AsStdString());
     rich->setFontColor(m_textInfo.color);
-    m_textInfo.text = SSStringForUI(m_textInfo.text).format(BBRichText::escape(text));
+    // A text that a player wrote is shown as it stands: a "{1}" in it is no placeholder.
+    if (!m_textIsPlayers)
+        m_textInfo.text = SSStringForUI(m_textInfo.text).format(BBRichText::escape(text));
     rich->setString(m_textInfo.text.AsStdString());
     rich->setMaxWidth(wrapW);
 

@@ -106,6 +106,8 @@ protected:
     engine::ImageView* m_pImageBg_1 = nullptr;
     engine::Node* m_pNodeVip = nullptr;
     TextInfo m_textInfo;
+    /// The text on show is a player's, not a template of the text table.
+    bool m_textIsPlayers = false;
     engine::Size m_bgSize;
     engine::Size m_inputSize;
     engine::Size m_cellSize;
