@@ -119,6 +119,16 @@ TEST_F(GiftPacks, ALimitedPackBoughtThroughTheStoreLeavesTheShopAndStaysLockedAf
     // The first pack is pending, so the founder's cell now offers the second one.
     EXPECT_TRUE(CGiftPackManager::singleton()->isSmallGiftInBuying(kFoundersFirstProduct));
     EXPECT_EQ(CGiftPackManager::singleton()->getFirstGiftPack(kFounders), 2U);
+    CGiftBuySuccess::closeUI();
+    step(2);
+    auto* const founders = dynamic_cast<CGiftPackUICell*>(CGiftPackUI::_getDialog()
+                                                              ->getRootNode()
+                                                              ->findDescendant("m_pNodeCell")
+                                                              ->getChildByTag(CGiftPackUI::kFirstCategoryCellTag));
+    ASSERT_NE(founders, nullptr);
+    EXPECT_EQ(founders->getPackId(), 2U);
+    EXPECT_EQ(textOf(founders->findWidget("m_pTextCost")), "USD 9.99");
+    shot("gift-shop-after-purchase");
 
     // The lock lives in the account's file: a restart forgets the manager's state and reads it back.
     const std::string saved = engine::FileSystem::instance()
@@ -131,10 +141,10 @@ TEST_F(GiftPacks, ALimitedPackBoughtThroughTheStoreLeavesTheShopAndStaysLockedAf
     CGameLogic::singleton()->reloadGame();
     enterCity();
     EXPECT_TRUE(CGiftPackManager::singleton()->isSmallGiftInBuying(kFoundersFirstProduct));
-    const GiftPackCategoryConfig* founders = CGiftPackManager::singleton()->getInfo(kFounders);
-    ASSERT_NE(founders, nullptr);
-    ASSERT_EQ(founders->packs.size(), 1U);
-    EXPECT_EQ(founders->packs[0].productId, 1002U);
+    const GiftPackCategoryConfig* offered = CGiftPackManager::singleton()->getInfo(kFounders);
+    ASSERT_NE(offered, nullptr);
+    ASSERT_EQ(offered->packs.size(), 1U);
+    EXPECT_EQ(offered->packs[0].productId, 1002U);
 }
 
 TEST_F(GiftPacks, AStoreThatDoesNotTakeThePaymentDeliversNothingAndLeavesThePackOnSale)

@@ -208,7 +208,10 @@ TEST_F(GiftPackDialogs, RewardRowsShowItemsResourcesHeroesAndEquipmentByTheirIds
 
 TEST_F(GiftPackDialogs, ResultsQueueBehindTheOpenOneAndAnOfferKeepsItsBuyButton)
 {
-    offer({category(kMonthCard, 1, {pack(1, 31)}), category(kOldLook, 2, {pack(1, 21)})});
+    offer({category(kMonthCard, 1, {pack(1, 31)}),
+           category(kOldLook, 2,
+                    {pack(1, 21,
+                          {{GiftPackRewardItem::Item, 5001, 3, {}}, {GiftPackRewardItem::Resource, 4, 5'000, {}}})})});
     CMSG_CHARGE_INFO first;
     first.categoryId = kMonthCard;
     first.productId = 31;
