@@ -20,6 +20,7 @@
 #include "data/mail/CBattleReport.h"
 #include "data/player/PlayerUser.h"
 #include "playback/BattleInterface.h"
+#include "playback/EffectPreparation.h"
 #include "playback/PlaybackEvents.h"
 
 using namespace playback;
@@ -254,8 +255,11 @@ void VideoBattleManager::beginPlayVedio()
     auto player = std::make_unique<battle::BattleRecordPlayer>();
     const bool loaded = player->init(m_recordText) == 1;
     BattleInterface* const translator = BattleInterface::singleton();
-    if (loaded)
-        translator->setSnapshot(takeSnapshot(*player->getBattle()));
+    if (loaded) {
+        BattleInterface::Snapshot snapshot = takeSnapshot(*player->getBattle());
+        playback::prepareEffects(*player->getBattle(), snapshot);
+        translator->setSnapshot(std::move(snapshot));
+    }
 
     const std::lock_guard lock(m_lock);
     m_player = std::move(player);

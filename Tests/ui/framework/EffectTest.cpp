@@ -171,3 +171,31 @@ TEST_F(EffectTest, AnEffectThatEndedByItselfIsShownAgainLikeANewOneOnceNobodyHol
     advance(2s);
     EXPECT_EQ(IEffect::idleCount(kPlain), 0U);
 }
+
+namespace {
+
+TEST_F(EffectTest, PreparedEffectsWaitStillAndAreShownInPlaceOfNewOnes)
+{
+    IEffect::prepare(kPlain, 2);
+    IEffect::prepare(kPlain, 2);
+    IEffect::prepare(kArrow, 2);
+    EXPECT_EQ(IEffect::idleCount(kPlain), 2U) << "preparing again tops the pool up, no more";
+    EXPECT_EQ(IEffect::idleCount(kArrow), 0U) << "a projectile is never kept";
+    advance(2s);
+    EXPECT_EQ(IEffect::idleCount(kPlain), 2U) << "a prepared effect does not end and keep itself twice";
+
+    std::string events;
+    int ends = 0;
+    IEffect* const shown = IEffect::createFromID(kPlain, nullptr, nullptr, [&](IEffect*) { ++ends; });
+    EXPECT_EQ(IEffect::idleCount(kPlain), 1U);
+    shown->setFrameCallbackFun([&](const std::string& event) { events += event; });
+    scene()->addChild(shown);
+    advance(2s);
+    EXPECT_EQ(events, "hit");
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(IEffect::idleCount(kPlain), 2U);
+    IEffect::prepare(kPlain, IEffect::kMostIdlePerEffect + 5);
+    EXPECT_EQ(IEffect::idleCount(kPlain), IEffect::kMostIdlePerEffect);
+}
+
+} // namespace

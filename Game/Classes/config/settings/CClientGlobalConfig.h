@@ -67,6 +67,7 @@ public:
 
     const CardBuffCfgInfo* getCardBuffCfgInfo(int id) const { return findRow(m_cardBuffs, id); }
     const CardNum& getCardNumInfo(int id) const { return findRowOrEmpty(m_cardNumbers, id); }
+    const std::map<int, CardNum>& getCardNumbers() const { return m_cardNumbers; }
     std::string getRoundImage(int round) const { return findValue(m_roundImages, round); }
     const VideoAnimSpeed& getFirstAnimSpeed() const;
     /// The step after the one with this speed, going round.

@@ -36,13 +36,35 @@ IEffect* IEffect::createFromID(int effectId, Node* parent, const char* animation
         idle->doAutoPlay(animation, std::move(onDone));
         return idle;
     }
-    IEffect* effect = start(create(), *row, parent, animation, std::move(onDone));
-    effect->m_soundId = row->sound;
-    if (keepable) {
-        effect->m_poolId = row->ID;
+    return build(*row, parent, animation, std::move(onDone));
+}
+
+IEffect* IEffect::build(const EffectConfig& row, Node* parent, const char* animation, DoneCallback onDone)
+{
+    IEffect* effect = start(create(), row, parent, animation, std::move(onDone));
+    effect->m_soundId = row.sound;
+    if (!parent && row.Type != EffectKind::Flyer) {
+        effect->m_poolId = row.ID;
         effect->m_loadedAnchor = effect->getAnchorPoint();
     }
     return effect;
+}
+
+void IEffect::prepare(int effectId, size_t count)
+{
+    const EffectConfig* row = EffectConfigManager::singleton()->getEffectConfig(effectId);
+    if (!row || row->Type == EffectKind::Flyer)
+        return;
+    std::vector<Ref<IEffect>>& idle = idleEffects()[row->ID];
+    while (idle.size() < std::min(count, kMostIdlePerEffect)) {
+        IEffect* effect = build(*row, nullptr, nullptr, nullptr);
+        // It waits as one that ended does: still, and hearing nothing.
+        effect->StopAnimation();
+        effect->setFrameCallbackFun(nullptr);
+        if (Timeline* timeline = effect->m_reader.getTimeline())
+            timeline->setLastFrameCallback(nullptr);
+        idle.emplace_back(effect);
+    }
 }
 
 IEffect* IEffect::takeIdle(const EffectConfig& row)

@@ -44,6 +44,9 @@ public:
     /// Effects of a row that ended by themselves are kept, up to this many, and shown again in place of new ones.
     static constexpr size_t kMostIdlePerEffect = 24;
     static size_t idleCount(int effectId);
+    /// Makes idle effects of a row ahead of need, until `count` of them wait (at most `kMostIdlePerEffect`), so that
+    /// the first shows of a battle read no layout and build no node.
+    static void prepare(int effectId, size_t count);
     static void clearIdle();
 
 protected:
@@ -54,6 +57,8 @@ protected:
 private:
     /// An ended effect of the row, made to look as a new one does; null when none is idle.
     static IEffect* takeIdle(const EffectConfig& row);
+    /// A new effect of the row, playing `animation`.
+    static IEffect* build(const EffectConfig& row, engine::Node* parent, const char* animation, DoneCallback onDone);
     /// Keeps an effect that has just ended by itself; it is shown again once nobody else holds or watches it.
     void recycle();
 
