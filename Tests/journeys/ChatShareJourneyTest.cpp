@@ -12,6 +12,7 @@
 #include "UI/framework/UIManager.h"
 #include "base/JsonDocument.h"
 #include "config/enums/BuildingType.h"
+#include "config/settings/CGlobalConfig.h"
 #include "data/chat/ChatManager.h"
 #include "data/dominion/DominionInfomationManager.h"
 #include "data/player/PlayerUser.h"
@@ -359,4 +360,33 @@ TEST_F(ChatShare, AMessageOnAnotherTabRaisesItsBadgeAndOneOnTheShownTabIsAppende
     advance(100ms);
     EXPECT_FALSE(isShown("m_pImageRed_1"));
     EXPECT_EQ(rows().back()->getMessageId(), 9'000U);
+}
+
+TEST_F(ChatShare, AWorldShareASecondBeforeTheCoolDownEndsIsRefusedAndAtItsEndSent)
+{
+    const auto share = [&] {
+        DominionInfomationShareUI::showUI(false, {.kind = 0, .mode = 2, .write = [](MyEnumShareType, std::string& out) {
+                                                      out = R"({"serverId":1,"type":3,"x":4,"y":5})";
+                                                  }});
+        tap(shareButton("World chat"));
+    };
+    share();
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_CHAT_SEND>(), 1U);
+
+    advance(59s);
+    share();
+    std::string refusal = text("speak_interva_tips");
+    refusal.replace(refusal.find("{1}"), 3, "1");
+    EXPECT_TRUE(shows(refusal));
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_CHAT_SEND>(), 1U);
+
+    advance(1s);
+    share();
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_CHAT_SEND>(), 2U) << "no time left is no cool-down";
+    EXPECT_EQ(DominionInfomationManager::singleton()->getTalkLeftTime(ChatChannel::World),
+              CGlobalConfig::singleton()->ShareCd.share_rurerev_cd)
+        << "and the cool-down starts again";
 }
