@@ -785,3 +785,14 @@ TEST_F(Bag, AShopListCanBeFilledAtOnce)
     EXPECT_EQ(rows.front()->getShopType(), ITEM_SHOP_TYPE::DragonTab2);
     EXPECT_EQ(rows.back()->getCurrency(), AttributeNumber::DragonTokens);
 }
+
+TEST_F(Bag, AnItemUsedUpWhileItsRowIsOffScreenLeavesTheGrid)
+{
+    openBag();
+    const std::vector<int> ids = *ItemManager::singleton()->getItemIDListItemUseType(ItemUseType::All);
+    const int last = ids.back();
+    ASSERT_EQ(grid().getItemCellByItemID(last), nullptr) << "the last row is below the view";
+    ASSERT_TRUE(sandbox::takeItem(player(), last, owned(last)));
+    awaitReplies();
+    EXPECT_EQ(grid().getRows().count, static_cast<int>(ids.size()) - 1);
+}
