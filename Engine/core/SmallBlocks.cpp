@@ -19,7 +19,7 @@ namespace {
 constexpr size_t kStep = 16;
 constexpr size_t kClasses = kLargestBlock / kStep;
 /// Blocks carved at once when a size runs out.
-constexpr size_t kChunkBytes = 16 * 1024;
+[[maybe_unused]] constexpr size_t kChunkBytes = 16 * 1024;
 
 struct FreeBlock {
     FreeBlock* next;
