@@ -271,6 +271,25 @@ TEST_F(SharedIcons, TheCountDialogOffersWhatIsOwnedAndHandsOnTheCountOnce)
     EXPECT_FALSE(isOpen<UsedItemInBatches>());
 }
 
+TEST_F(SharedIcons, AnItemThatIsNoBoxShowsNoResourceTotalEvenWhenAskedTo)
+{
+    constexpr int kHeroChip = 8001;
+    UsedItemInBatches::showUI(false, {.itemId = kHeroChip,
+                                      .nameTextId = {},
+                                      .nameText = nullptr,
+                                      .confirmText = nullptr,
+                                      .onUse = {},
+                                      .showBoxValue = true});
+    ASSERT_NE(UsedItemInBatches::_getDialog(), nullptr);
+    EXPECT_FALSE(isShown("m_pimgItem"));
+    EXPECT_FALSE(isShown("m_pTextItemnum"));
+    shot("count-dialog-chip");
+
+    UsedItemInBatches::showUI(
+        false, {.itemId = kBigFood, .nameTextId = {}, .nameText = nullptr, .confirmText = nullptr, .onUse = {}});
+    EXPECT_TRUE(isShown("m_pTextItemnum"));
+}
+
 TEST_F(SharedIcons, AnItemThatIsNotOwnedKeepsTheGivenMaximum)
 {
     UsedItemInBatches::showUI(
@@ -337,6 +356,8 @@ TEST_F(SharedIcons, ASecondShowOfTheDetailDrawsTheNewPieceOnly)
     first.piece.configID = kSword;
     first.piece.level = 2;
     HeroEquipDetailInfo::showUI(false, first);
+    settle();
+    shot("equipment-detail-plain");
     HeroEquipDetailInfo::ShowData second;
     second.mode = HeroEquipDetailInfo::kEncodedId;
     second.piece.configID = 100025 * 1000 + 1;

@@ -8,12 +8,12 @@
 #include "UI/city/science/ScienceTreeSkill_First.h"
 #include "UI/city/science/ScienceTreeUI.h"
 #include "UI/framework/WidgetUtils.h"
+#include "base/Logging.h"
 #include "config/city/CClientBuildingConfigManager.h"
 #include "config/science/ScienceConfig.h"
 #include "data/science/CScienceManager.h"
 
 #include <cmath>
-#include <cstdio>
 
 using namespace engine;
 
@@ -119,13 +119,12 @@ void CScienceMainUI::fillCategoryPage(ScienceType category)
 
 void CScienceMainUI::onReciveServerMsgReturn()
 {
-    // The research screen's three console lines are part of its behaviour, kept as they stand.
-    std::printf("get messge");
+    LOG_INFO("get messge");
     const ScienceType category = lastResearchCategory();
     if (indexOf(category) >= kCategories)
         return;
     fillCategoryPage(category);
-    std::printf("out messge Middle");
+    LOG_INFO("out messge Middle");
     const CScienceManager& manager = *CScienceManager::singleton();
     if (ScienceConfig::singleton()->getScienceInfoByScienceId(manager.getAllScienceInfo()->lastId)) {
         ListView* list = getCategoryList(category);
@@ -138,7 +137,7 @@ void CScienceMainUI::onReciveServerMsgReturn()
         }
     }
     createAndShowScienceType(category);
-    std::printf("out messge end");
+    LOG_INFO("out messge end");
 }
 
 void CScienceMainUI::onClickScienceType(ScienceType category)

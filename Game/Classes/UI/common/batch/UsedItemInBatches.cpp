@@ -98,6 +98,8 @@ void UsedItemInBatches::setItemID(const UseParams& params)
     } else {
         safeVisible(m_pimgItem, false);
     }
+    // Only a box has a total to show; any other item would read a bare 0 there.
+    safeVisible(m_pTextItemnum, m_unitValue != 0);
 
     m_itemId = params.itemId;
     const bool inBag = item && item->count >= 1;
