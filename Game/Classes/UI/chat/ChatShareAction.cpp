@@ -153,9 +153,7 @@ ShareAction chat::buildShareAction(const ShareContext& share, ChatCell_Global* c
         return doNothing();
     case ShareType::ExpeditionTarget:
         return [player = share.player, cup = json.getInt("cup")] {
-            CExpeditionViewUI::showUI(false);
-            if (CExpeditionViewUI* const view = CExpeditionViewUI::_getDialog())
-                view->showInfo(player, cup);
+            CExpeditionViewUI::showUI(false, {.target = player, .cup = cup});
         };
     case ShareType::JoinRequest:
         return openJoinRequest(json.getUInt64("player_id"), share.messageId);
@@ -168,9 +166,7 @@ ShareAction chat::buildShareAction(const ShareContext& share, ChatCell_Global* c
         const engine::Vec2 position{static_cast<float>(json.getDouble("pos_x")),
                                     static_cast<float>(json.getDouble("pos_y"))};
         return [dominion = share.dominion, position] {
-            CLeagueExpeditionViewUI::showUI(false);
-            if (CLeagueExpeditionViewUI* const view = CLeagueExpeditionViewUI::_getDialog())
-                view->showInfo(dominion, position);
+            CLeagueExpeditionViewUI::showUI(false, {.target = dominion, .position = position});
         };
     }
     case ShareType::None:

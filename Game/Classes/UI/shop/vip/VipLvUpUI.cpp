@@ -58,6 +58,5 @@ void VipLvUpUI::updateUI()
 void VipLvUpUI::onClickVipInfo()
 {
     CVipUI::showUI(false);
-    if (VipLvUpUI* const open = _getDialog())
-        open->_doClose(false);
+    close();
 }
