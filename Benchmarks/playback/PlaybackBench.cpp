@@ -135,20 +135,24 @@ void WholeVideoFrame(benchmark::State& state)
             const size_t afterQueue = allocationCount();
             const double ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            // A card that comes on in place of a fallen one, once that has left, is built in that frame; it may take
-            // the fallen one's id.
+            // A fallen card that leaves the stage is dropped in that frame, and its side re-forms: the cards move up
+            // and the reserves panel is built anew. A card that comes on in place of the fallen one is built in the
+            // frame that it comes in, and may take the fallen one's id.
             after.clear();
             dancers->getAllDancers(after);
-            const bool bringsCard = std::any_of(after.begin(), after.end(), [&](const Core::Dancer* dancer) {
-                return std::find(before.begin(), before.end(), dancer) == before.end();
-            });
+            const auto anyMissing = [](const std::vector<Core::Dancer*>& these, const std::vector<Core::Dancer*>& in) {
+                return std::any_of(these.begin(), these.end(), [&](const Core::Dancer* dancer) {
+                    return std::find(in.begin(), in.end(), dancer) == in.end();
+                });
+            };
+            const bool changesCards = anyMissing(after, before) || anyMissing(before, after);
             // The steady state of a round: frames that show nothing new while the batch's animations run. The
             // worker's own allocations are not the frame's, so only frames that it waits through count.
             const bool showsEvent = video->dispatchedEvents() != dispatched;
-            if (showsEvent || bringsCard)
+            if (showsEvent || changesCards)
                 worstEventMs = std::max(worstEventMs, ms);
-            cardFrames += !showsEvent && bringsCard ? 1 : 0;
-            if (!showsEvent && !bringsCard && workerWaited && video->isWorkerWaiting()) {
+            cardFrames += !showsEvent && changesCards ? 1 : 0;
+            if (!showsEvent && !changesCards && workerWaited && video->isWorkerWaiting()) {
                 ++idleFrames;
                 worstIdleMs = std::max(worstIdleMs, ms);
                 totalIdleMs += ms;
@@ -177,12 +181,12 @@ void WholeVideoFrame(benchmark::State& state)
     state.counters["idle frames"] = static_cast<double>(idleFrames);
     state.counters["card frames"] = static_cast<double>(cardFrames);
     state.counters["allocating idle frames"] = static_cast<double>(allocatingIdleFrames);
-    // The first video also reads each effect's layout and fills the effect pool; the last one finds both ready.
+    // The loading of each video makes what its rounds show; the last one also finds the layouts read before.
     state.counters["allocating idle frames last video"] =
         static_cast<double>(allocatingIdleFrames - allocatingBeforeLastVideo);
-    // The target holds for a round's steady state, the idle frames; a frame that shows an event, or brings on a card
-    // in place of a fallen one, builds what it needs (the scene, a card, an effect) once, and is reported apart with
-    // no target.
+    // The target holds for a round's steady state, the idle frames; a frame that shows an event, takes a fallen card
+    // off or brings one on builds what it needs (the scene, a side's cards and panel, an effect) once, and is
+    // reported apart with no target.
     state.SetLabel("target: idle frame under 2 ms, no allocating idle frame; event frames apart, no target");
     video->onUnregisterTutorialEvent(&results, playback::kShowResult);
     director.shutDown();

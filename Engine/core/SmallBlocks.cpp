@@ -39,6 +39,23 @@ struct Pool {
 
 std::atomic<size_t> taken{0};
 
+/// Puts `count` new blocks of a size class in front of its free list.
+[[maybe_unused]] void carve(FreeBlock*& head, size_t sizeClass, size_t count)
+{
+    const size_t blockBytes = (sizeClass + 1) * kStep;
+    auto* const chunk = static_cast<unsigned char*>(::operator new(blockBytes* count));
+    for (size_t i = count; i-- > 0;)
+        head = new (chunk + i * blockBytes) FreeBlock{head};
+}
+
+[[maybe_unused]] size_t lengthOf(const FreeBlock* head)
+{
+    size_t length = 0;
+    for (; head != nullptr; head = head->next)
+        ++length;
+    return length;
+}
+
 [[maybe_unused]] size_t classOf(size_t size)
 {
     return (size + kStep - 1) / kStep - 1;
@@ -58,13 +75,8 @@ void* take(size_t size)
     Pool& shared = pool();
     const std::lock_guard guard(shared.lock);
     FreeBlock*& head = shared.free[sizeClass];
-    if (head == nullptr) {
-        const size_t blockBytes = (sizeClass + 1) * kStep;
-        const size_t count = std::max<size_t>(kChunkBytes / blockBytes, 4);
-        auto* const chunk = static_cast<unsigned char*>(::operator new(blockBytes* count));
-        for (size_t i = count; i-- > 0;)
-            head = new (chunk + i * blockBytes) FreeBlock{head};
-    }
+    if (head == nullptr)
+        carve(head, sizeClass, std::max<size_t>(kChunkBytes / ((sizeClass + 1) * kStep), 4));
     FreeBlock* const block = head;
     head = block->next;
     return block;
@@ -88,6 +100,35 @@ void give(void* block, size_t size) noexcept
     const std::lock_guard guard(shared.lock);
     FreeBlock*& head = shared.free[classOf(size)];
     head = new (block) FreeBlock{head};
+#endif
+}
+
+void stock(size_t count)
+{
+#ifdef ENGINE_BLOCKS_FROM_HEAP
+    static_cast<void>(count);
+#else
+    Pool& shared = pool();
+    const std::lock_guard guard(shared.lock);
+    for (size_t sizeClass = 0; sizeClass < kClasses; ++sizeClass) {
+        FreeBlock*& head = shared.free[sizeClass];
+        if (const size_t waiting = lengthOf(head); waiting < count)
+            carve(head, sizeClass, count - waiting);
+    }
+#endif
+}
+
+size_t spare(size_t size)
+{
+#ifdef ENGINE_BLOCKS_FROM_HEAP
+    static_cast<void>(size);
+    return 0;
+#else
+    if (size == 0 || size > kLargestBlock)
+        return 0;
+    Pool& shared = pool();
+    const std::lock_guard guard(shared.lock);
+    return lengthOf(shared.free[classOf(size)]);
 #endif
 }
 

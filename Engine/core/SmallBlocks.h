@@ -18,6 +18,13 @@ void* take(size_t size);
 /// `size` is the one given to `take`.
 void give(void* block, size_t size) noexcept;
 
+/// Carves blocks ahead of need until at least `count` of every size wait, so that a stretch that must not call the
+/// heap (a battle's rounds) finds them even the first time that it holds so many at once. Nothing under
+/// AddressSanitizer.
+void stock(size_t count);
+/// Blocks of `size` waiting to be taken; 0 under AddressSanitizer.
+size_t spare(size_t size);
+
 /// Blocks taken and not given back, for tests.
 size_t inUse();
 

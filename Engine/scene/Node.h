@@ -138,6 +138,8 @@ public:
     virtual void removeFromParent(bool cleanup = true);
     /// In drawing order as of the last frame, later additions last. Walk a copy if the walk adds or removes.
     virtual const Children& getChildren() const { return m_children; }
+    /// Room for `count` children, for a layer that must take them mid-play without allocating.
+    void reserveChildren(size_t count) { m_children.reserve(count); }
     int getChildrenCount() const { return static_cast<int>(getChildren().size()); }
     Node* getChildByName(std::string_view name) const;
     Node* getChildByTag(int tag) const;

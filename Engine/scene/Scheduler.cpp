@@ -71,7 +71,13 @@ struct Scheduler::State {
     std::vector<std::function<void()>> handOffs;
 };
 
-Scheduler::Scheduler() : m_state(std::make_unique<State>()) {}
+Scheduler::Scheduler() : m_state(std::make_unique<State>())
+{
+    // Nodes start and stop updating as they enter and leave the stage; room for a busy scene's worth of them keeps
+    // that from allocating mid-play.
+    constexpr size_t kUpdatesRoom = 512;
+    m_state->updates.reserve(kUpdatesRoom);
+}
 
 Scheduler::~Scheduler() = default;
 

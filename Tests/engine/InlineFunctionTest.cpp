@@ -96,4 +96,24 @@ TEST(SmallBlocks, AreTakenAgainOnceGivenBackAndLargeOnesStillWork)
 #endif
 }
 
+TEST(SmallBlocks, AStockLaysInBlocksOfEverySizeAndIsOnlyToppedUp)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "under AddressSanitizer every block comes from the heap";
+#else
+    using namespace engine::blocks;
+    stock(300);
+    for (const size_t size : {size_t{1}, size_t{40}, size_t{200}, kLargestBlock})
+        EXPECT_GE(spare(size), 300U) << size;
+    EXPECT_EQ(spare(kLargestBlock + 1), 0U) << "a large block always comes from the heap";
+    const size_t waiting = spare(200);
+    void* const block = take(200);
+    EXPECT_EQ(spare(200), waiting - 1) << "taken from the stock";
+    stock(waiting - 1);
+    EXPECT_EQ(spare(200), waiting - 1) << "a size that has enough is left as it is";
+    give(block, 200);
+    EXPECT_EQ(spare(200), waiting);
+#endif
+}
+
 } // namespace

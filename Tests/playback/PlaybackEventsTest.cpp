@@ -125,4 +125,19 @@ TEST(PayloadStreams, NestedSendsHaveStreamsOfTheirOwnAndAStreamComesBackEmptyFor
     EXPECT_EQ(playback::readPayload<playback::ShakePayload>(again.get()).shakeId, 0);
 }
 
+TEST(PayloadStreams, AStockIsLentFromAndOnlyToppedUp)
+{
+    playback::PayloadStream::stock(4);
+    const size_t waiting = playback::PayloadStream::spareCount();
+    EXPECT_GE(waiting, 4U);
+    {
+        const playback::PayloadStream lent;
+        EXPECT_EQ(playback::PayloadStream::spareCount(), waiting - 1);
+        EXPECT_GE(lent.get()->capacity(), Core::DataStream::kGrowthStep) << "with its room";
+        playback::PayloadStream::stock(2);
+        EXPECT_EQ(playback::PayloadStream::spareCount(), waiting - 1);
+    }
+    EXPECT_EQ(playback::PayloadStream::spareCount(), waiting);
+}
+
 } // namespace

@@ -1,13 +1,18 @@
 #include "playback/VideoBattleManager.h"
 #include "Engine/io/FileSystem.h"
+#include "Engine/widgets/ImageView.h"
+#include "Engine/widgets/Text.h"
 #include "Tests/support/game/UiTest.h"
+#include "UI/framework/effects/IEffect.h"
 #include "app/screens/BattleLoadingUI.h"
 #include "base/SSString.h"
 #include "base/core/DancerManager.h"
 #include "base/core/EventManager.h"
 #include "playback/BattleInterface.h"
 #include "playback/DancerManagerChannel.h"
+#include "playback/PayloadStream.h"
 #include "playback/PlaybackEvents.h"
+#include "playback/SceneCSBComponent.h"
 #include "playback/ShowReport.h"
 
 #include <gmock/gmock.h>
@@ -301,6 +306,36 @@ TEST_F(Video, SidesOfSixOrMoreHeroesShowThreeCardsAndATrumpsPanel)
     int count = 0;
     dancers->getSceneDancer()->getPropertyValue<int>("atk_team_count", count);
     EXPECT_EQ(count, 7);
+}
+
+TEST_F(Video, LoadingAVideoMakesReadyWhatItsRoundsShow)
+{
+    // Effects of the sample content: what a cast shows on its caster, what flies to each target, a number pop-up, and
+    // the scene's two banners.
+    constexpr int kPrecast = 2902;
+    constexpr int kMissile = 2904;
+    constexpr int kPopUp = 2910;
+    IEffect::clearIdle();
+    manager()->setRecordText(record("melee"));
+    manager()->beginPlayVedio();
+    EXPECT_EQ(IEffect::idleCount(kPrecast), 2U);
+    EXPECT_GE(IEffect::idleCount(kMissile), 7U) << "one for each of a side's seven heroes at once";
+    EXPECT_EQ(IEffect::idleCount(SceneCSBComponent::kFightStartEffect), 1U);
+    EXPECT_EQ(IEffect::idleCount(SceneCSBComponent::kRoundStartEffect), 1U);
+    EXPECT_GE(PayloadStream::spareCount(), 16U);
+
+    // A waiting pop-up has been written with a number as wide as any, and with an icon. Made this frame, it waits
+    // for the next.
+    step();
+    IEffect* const popUp = IEffect::createFromID(kPopUp);
+    ASSERT_NE(popUp, nullptr);
+    const auto* const text = popUp->findController<engine::Text>("Text_1");
+    ASSERT_NE(text, nullptr);
+    EXPECT_THAT(text->getString(), testing::HasSubstr("1,000,000,000"));
+    const auto* const icon = popUp->findController<engine::ImageView>("Image_1");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_THAT(icon->getPicture(), testing::StartsWith("icon/"));
+    ASSERT_TRUE(runUntil([this] { return m_results > 0 && !manager()->isWorkerRunning(); }));
 }
 
 TEST(CardRows, StandSideBySideWhenTheyFitAndOverlapEvenlyWhenNot)

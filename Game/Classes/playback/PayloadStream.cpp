@@ -32,4 +32,17 @@ PayloadStream::~PayloadStream()
     spareStreams().emplace_back(m_stream);
 }
 
+void PayloadStream::stock(size_t count)
+{
+    auto& spare = spareStreams();
+    spare.reserve(count);
+    while (spare.size() < count)
+        spare.push_back(std::make_unique<Core::DataStream>());
+}
+
+size_t PayloadStream::spareCount()
+{
+    return spareStreams().size();
+}
+
 } // namespace playback

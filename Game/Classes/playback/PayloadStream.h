@@ -17,6 +17,12 @@ public:
 
     Core::DataStream* get() const { return m_stream; }
 
+    /// Lays in spare streams, with their room, until `count` wait: as many as sends may be nested while a round
+    /// plays, so that not even the first of them allocates.
+    static void stock(size_t count);
+    /// Streams waiting to be lent.
+    static size_t spareCount();
+
 private:
     Core::DataStream* m_stream;
 };

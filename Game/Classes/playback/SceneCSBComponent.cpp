@@ -31,6 +31,9 @@ using namespace playback;
 
 namespace {
 
+/// The most effects and pop-ups that the effect layer shows at once, with room to spare.
+constexpr size_t kEffectsAtOnce = 256;
+
 std::string numbered(const char* pattern, int first, int second = 0)
 {
     char name[64];
@@ -191,6 +194,9 @@ void SceneCSBComponent::bindLayout(const SimpleCSReader& layout, Node* root)
         fillText(find.get<Node>(caption));
 
     dancers().effectNode = find.get<Node>("m_pEffectNode");
+    // Effects and pop-ups come and go on this layer all round long: room for the most that play at once.
+    if (Node* const effects = dancers().effectNode)
+        effects->reserveChildren(kEffectsAtOnce);
 
     if (Node* const all = find.get<Node>("m_pPanelAll"))
         all->setScale(panelScale(Director::instance().getWinSize(), all->getContentSize()));
@@ -243,6 +249,8 @@ void SceneCSBComponent::bindSide(const SimpleCSReader& layout, int key, int inde
         side.powerBar->setPercent(percentOf(power, get(self, maxPowerOf(key))));
 
     side.buffImages.assign(kBuffImages, nullptr);
+    // A buff added mid-round takes room that is there already.
+    side.buffs.reserve(kBuffImages);
     for (size_t image = 0; image < kBuffImages; ++image) {
         const std::string name = numbered("m_pImageBuff_%d_%d", index, static_cast<int>(image) + 1);
         find(side.buffImages[image], name);

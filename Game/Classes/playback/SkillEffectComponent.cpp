@@ -5,13 +5,13 @@
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/effects/IEffect.h"
 #include "UI/framework/reader/TimelineComponent.h"
-#include "UI/framework/text/NumberText.h"
 #include "battle/tables/BattleEnv.h"
 #include "config/settings/CClientGlobalConfig.h"
 #include "config/skill/VedioSkillConfig.h"
 #include "data/hero/ClientHeroInfo.h"
 #include "data/hero/HeroDataManager.h"
 #include "playback/BattleInterface.h"
+#include "playback/EffectPreparation.h"
 #include "playback/PlaybackProperties.h"
 #include "playback/PlaybackStage.h"
 
@@ -483,10 +483,7 @@ namespace {
 bool fillPopUp(IEffect& popUp, const CardNum& row, const std::string& textId, int number, Node* layer)
 {
     popUp.playEffectSound();
-    setNumberText(popUp.findController<Node>("Text_1"), textId, number);
-    // Straight to the view, which keeps a picture that it shows already: pop-ups are reused and often show the same.
-    if (auto* const image = popUp.findController<ImageView>("Image_1"))
-        image->setPicture(row.icon);
+    writePopUp(popUp, row, textId, number);
     if (layer == nullptr)
         return false;
     layer->addChild(&popUp);

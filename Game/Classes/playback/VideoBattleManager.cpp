@@ -1,5 +1,6 @@
 #include "playback/VideoBattleManager.h"
 
+#include "Engine/core/SmallBlocks.h"
 #include "Engine/io/FileSystem.h"
 #include "UI/framework/UIManager.h"
 #include "app/reload/GameReloadManager.h"
@@ -21,6 +22,7 @@
 #include "data/player/PlayerUser.h"
 #include "playback/BattleInterface.h"
 #include "playback/EffectPreparation.h"
+#include "playback/PayloadStream.h"
 #include "playback/PlaybackEvents.h"
 
 using namespace playback;
@@ -28,6 +30,12 @@ using namespace playback;
 std::mutex VideoBattleManager::m_lock;
 
 namespace {
+
+/// How deep the components' sends go, a handler sending while it handles one: far more than a round needs.
+constexpr size_t kNestedSendsAtMost = 16;
+/// Small blocks of each size laid in for the actions, callbacks and shows of a round (about half a megabyte in all),
+/// so that even a first video finds them.
+constexpr size_t kBlocksAtHand = 64;
 
 /// The report flag of a queued event, as its handler reads it.
 uint8_t reportFlagOf(uint32_t eventId, const Core::DataStream& payload)
@@ -258,6 +266,8 @@ void VideoBattleManager::beginPlayVedio()
     if (loaded) {
         BattleInterface::Snapshot snapshot = takeSnapshot(*player->getBattle());
         playback::prepareEffects(*player->getBattle(), snapshot);
+        PayloadStream::stock(kNestedSendsAtMost);
+        engine::blocks::stock(kBlocksAtHand);
         translator->setSnapshot(std::move(snapshot));
     }
 

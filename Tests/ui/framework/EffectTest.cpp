@@ -3,6 +3,8 @@
 #include "Tests/support/game/UiTest.h"
 #include "UI/framework/effects/CClickEffect.h"
 
+#include <set>
+
 using namespace engine;
 
 namespace {
@@ -196,6 +198,20 @@ TEST_F(EffectTest, PreparedEffectsWaitStillAndAreShownInPlaceOfNewOnes)
     EXPECT_EQ(IEffect::idleCount(kPlain), 2U);
     IEffect::prepare(kPlain, IEffect::kMostIdlePerEffect + 5);
     EXPECT_EQ(IEffect::idleCount(kPlain), IEffect::kMostIdlePerEffect);
+}
+
+TEST_F(EffectTest, PreparingWarmsEveryWaitingEffectAndTheWarmedOnesAreShown)
+{
+    IEffect::clearIdle();
+    IEffect::prepare(kPlain, 1);
+    std::set<IEffect*> warmed;
+    IEffect::prepare(kPlain, 3, [&](IEffect& effect) { warmed.insert(&effect); });
+    EXPECT_EQ(warmed.size(), 3U) << "the one made before is warmed too";
+    advance(1s);
+    std::set<IEffect*> shown;
+    for (int i = 0; i < 3; ++i)
+        shown.insert(IEffect::createFromID(kPlain));
+    EXPECT_EQ(shown, warmed);
 }
 
 } // namespace

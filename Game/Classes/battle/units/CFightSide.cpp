@@ -36,8 +36,10 @@ UnitList CFightSide::getPlayerQueue(uint64_t ownerId, uint32_t queueId) const
 
 std::shared_ptr<CFightHero> CFightSide::findHeroUnit(uint64_t ownerId, uint32_t heroId, uint32_t queueId) const
 {
-    for (const UnitPtr& unit : getPlayerQueue(ownerId, queueId)) {
-        if (unit->getRoleType() == RoleType::Hero && unit->getId() == heroId) {
+    // The units of the player's queue, looked at in place: the playback asks this while it shows a round.
+    for (const UnitPtr& unit : m_units) {
+        if (unit->getOwnerId() == ownerId && unit->getQueueId() == queueId && unit->getRoleType() == RoleType::Hero &&
+            unit->getId() == heroId) {
             return std::static_pointer_cast<CFightHero>(unit);
         }
     }

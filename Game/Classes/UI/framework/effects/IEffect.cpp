@@ -23,6 +23,15 @@ std::unordered_map<int, std::vector<Ref<IEffect>>>& idleEffects()
     return idle;
 }
 
+/// The idle effects of a row, with room for as many as may wait: an effect that ends mid-battle is kept without
+/// growing the list.
+std::vector<Ref<IEffect>>& idleOf(int effectId)
+{
+    std::vector<Ref<IEffect>>& idle = idleEffects()[effectId];
+    idle.reserve(IEffect::kMostIdlePerEffect);
+    return idle;
+}
+
 } // namespace
 
 IEffect* IEffect::createFromID(int effectId, Node* parent, const char* animation, DoneCallback onDone)
@@ -50,12 +59,12 @@ IEffect* IEffect::build(const EffectConfig& row, Node* parent, const char* anima
     return effect;
 }
 
-void IEffect::prepare(int effectId, size_t count)
+void IEffect::prepare(int effectId, size_t count, const Warm& warm)
 {
     const EffectConfig* row = EffectConfigManager::singleton()->getEffectConfig(effectId);
     if (!row || row->Type == EffectKind::Flyer)
         return;
-    std::vector<Ref<IEffect>>& idle = idleEffects()[row->ID];
+    std::vector<Ref<IEffect>>& idle = idleOf(row->ID);
     while (idle.size() < std::min(count, kMostIdlePerEffect)) {
         IEffect* effect = build(*row, nullptr, nullptr, nullptr);
         // It waits as one that ended does: still, and hearing nothing.
@@ -64,6 +73,10 @@ void IEffect::prepare(int effectId, size_t count)
         if (Timeline* timeline = effect->m_reader.getTimeline())
             timeline->setLastFrameCallback(nullptr);
         idle.emplace_back(effect);
+    }
+    if (warm) {
+        for (const Ref<IEffect>& effect : idle)
+            warm(*effect);
     }
 }
 
@@ -108,7 +121,7 @@ void IEffect::recycle()
 {
     if (m_poolId == 0 || getParent())
         return;
-    std::vector<Ref<IEffect>>& idle = idleEffects()[m_poolId];
+    std::vector<Ref<IEffect>>& idle = idleOf(m_poolId);
     if (idle.size() >= kMostIdlePerEffect) {
         // Make room by letting go of those that others still hold.
         std::erase_if(idle, [](const Ref<IEffect>& effect) { return effect->getReferenceCount() > 1; });

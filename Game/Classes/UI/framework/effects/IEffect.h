@@ -44,9 +44,12 @@ public:
     /// Effects of a row that ended by themselves are kept, up to this many, and shown again in place of new ones.
     static constexpr size_t kMostIdlePerEffect = 24;
     static size_t idleCount(int effectId);
+    /// What makes a waiting effect look as it will when first shown, so that showing it then builds nothing.
+    using Warm = engine::InlineFunction<void(IEffect&)>;
     /// Makes idle effects of a row ahead of need, until `count` of them wait (at most `kMostIdlePerEffect`), so that
-    /// the first shows of a battle read no layout and build no node.
-    static void prepare(int effectId, size_t count);
+    /// the first shows of a battle read no layout and build no node. `warm`, if given, is applied to every one that
+    /// waits, those made before included.
+    static void prepare(int effectId, size_t count, const Warm& warm = nullptr);
     static void clearIdle();
 
 protected:
