@@ -29,6 +29,13 @@ struct BattleSceneJourney : VideoJourney {
         });
         return found;
     }
+    static SceneCSBComponent* hud()
+    {
+        Core::Dancer* const dancer = scene();
+        return dancer != nullptr ? dynamic_cast<SceneCSBComponent*>(
+                                       dancer->getComponent(static_cast<uint32_t>(SceneCSBComponent::kType)))
+                                 : nullptr;
+    }
     /// The field takes taps once the round's banner has gone.
     static bool roundUnderWay() { return round() >= 1 && isShown("m_pPanelRound"); }
 };
@@ -67,6 +74,29 @@ TEST_F(BattleSceneJourney, PausingLooksAtACardSkipsARoundSpeedsUpAndCloses)
     tap("m_pButton_3");
     ASSERT_TRUE(runUntil([this] { return results > 0; })) << "closing shows no result";
     EXPECT_EQ(engine::Director::instance().getActionSpeed(), 1.0F);
+}
+
+TEST_F(BattleSceneJourney, PausingOnceASideHoldsABuffShowsTheBuffsNote)
+{
+    // In the duel a hero's skill puts a buff on its whole side.
+    video()->playLocalJsonFile("battles/duel.json");
+    const auto buffIcon = [] { return isShown("m_pImageBuff_1_1") ? "m_pImageBuff_1_1" : "m_pImageBuff_2_1"; };
+    ASSERT_TRUE(runUntil([&] { return roundUnderWay() && isShown(buffIcon()); })) << "no side ever shows a buff";
+    tap("Panel_1");
+    ASSERT_TRUE(video()->isHeld());
+    tap(buffIcon());
+    ASSERT_NE(hud(), nullptr);
+    ASSERT_NE(hud()->openNote(), nullptr);
+    EXPECT_EQ(hud()->openNote()->getBuffs().size(), 1U);
+    EXPECT_TRUE(shows(text("skill_name_101")));
+    shot("battle-journey-buff-note");
+    tap("m_pButton_4");
+    EXPECT_EQ(hud()->openNote(), nullptr) << "going on closes the note";
+    EXPECT_FALSE(video()->isHeld());
+
+    tap("Panel_1");
+    tap("m_pButton_3");
+    ASSERT_TRUE(runUntil([this] { return results > 0; })) << "closing shows no result";
 }
 
 } // namespace

@@ -393,7 +393,7 @@ void CastSkillComponent::_activeAnimation(int animId)
     if (animId == 0)
         return;
     SimpleCSReader* const layout = get(getOwner(), prop::animController);
-    const std::string timeline = VedioSkillConfig::singleton()->getAnimTiimline(animId);
+    const std::string& timeline = VedioSkillConfig::singleton()->getAnimTiimline(animId);
     // Playing stops the card's other actions, so a timeline the card lacks is not asked for.
     if (layout != nullptr && !timeline.empty() && layout->IsAnimationInfoExists(timeline))
         layout->PlayAnimation(timeline);

@@ -86,7 +86,7 @@ public:
     }
     const BuffExpression* getBuffExpression(int buffId) const { return findRow(m_buffs, buffId); }
     /// The name of a card's timeline; empty when there is none.
-    std::string getAnimTiimline(int animId) const { return findValue(m_timelines, animId); }
+    const std::string& getAnimTiimline(int animId) const { return findRowOrEmpty(m_timelines, animId); }
     const ShankEffectParams* getShankEffect(int id) const { return findRow(m_shakes, id); }
 
 private:
