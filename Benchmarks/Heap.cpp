@@ -7,12 +7,18 @@
 
 namespace {
 std::atomic<size_t> allocations{0};
+thread_local size_t threadAllocations = 0;
 std::atomic<size_t> ownBytes{0};
 } // namespace
 
 size_t allocationCount()
 {
     return allocations.load(std::memory_order_relaxed);
+}
+
+size_t threadAllocationCount()
+{
+    return threadAllocations;
 }
 
 size_t ownHeapBytes()
@@ -29,6 +35,7 @@ size_t heapBytesInUse()
 [[gnu::noinline]] void* operator new(size_t size)
 {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    ++threadAllocations;
     if (void* memory = std::malloc(size ? size : 1)) {
         ownBytes.fetch_add(malloc_usable_size(memory), std::memory_order_relaxed);
         return memory;

@@ -5,6 +5,9 @@
 /// Calls of operator new so far, on all threads.
 size_t allocationCount();
 
+/// Calls of operator new so far on the calling thread.
+size_t threadAllocationCount();
+
 /// Bytes that the process holds on its heap now, the GL driver's and the libraries' included.
 size_t heapBytesInUse();
 

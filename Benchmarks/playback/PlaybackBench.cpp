@@ -92,7 +92,8 @@ void WholeVideoFrame(benchmark::State& state)
     });
     const std::string text = engine::FileSystem::instance().read("battles/melee.json").value_or("");
 
-    // Allocations in idle frames, by who made them: the engine's frame, the dancers' update, the event queue.
+    // Allocations of the main thread in idle frames, by who made them: the engine's frame, the dancers' update, the
+    // event queue.
     double engineAllocations = 0;
     double dancerAllocations = 0;
     double queueAllocations = 0;
@@ -125,14 +126,14 @@ void WholeVideoFrame(benchmark::State& state)
             const bool workerWaited = video->isWorkerWaiting();
             before.clear();
             dancers->getAllDancers(before);
-            const size_t allocations = allocationCount();
+            const size_t allocations = threadAllocationCount();
             const auto start = std::chrono::steady_clock::now();
             director.stepFrame();
-            const size_t afterEngine = allocationCount();
+            const size_t afterEngine = threadAllocationCount();
             dancers->update(1.0F / 30);
-            const size_t afterDancers = allocationCount();
+            const size_t afterDancers = threadAllocationCount();
             video->update(1.0F / 30);
-            const size_t afterQueue = allocationCount();
+            const size_t afterQueue = threadAllocationCount();
             const double ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             // A fallen card that leaves the stage is dropped in that frame, and its side re-forms: the cards move up
@@ -146,8 +147,9 @@ void WholeVideoFrame(benchmark::State& state)
                 });
             };
             const bool changesCards = anyMissing(after, before) || anyMissing(before, after);
-            // The steady state of a round: frames that show nothing new while the batch's animations run. The
-            // worker's own allocations are not the frame's, so only frames that it waits through count.
+            // The steady state of a round: frames that show nothing new while the batch's animations run, the worker
+            // waiting at their start and end. A report that the frame makes may let the worker translate its next
+            // batch meanwhile: what it allocates then is the worker's, not the frame's, so only this thread's count.
             const bool showsEvent = video->dispatchedEvents() != dispatched;
             if (showsEvent || changesCards)
                 worstEventMs = std::max(worstEventMs, ms);
