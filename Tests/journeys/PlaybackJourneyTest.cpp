@@ -1,12 +1,21 @@
 #include "Engine/io/FileSystem.h"
+#include "Engine/widgets/LoadingBar.h"
+#include "Sandbox/server/features/Campaign.h"
+#include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/Mail.h"
 #include "Sandbox/server/features/WorldMap.h"
 #include "Tests/support/game/VideoJourney.h"
 #include "UI/city/main/CMainUI.h"
+#include "UI/pve/CPveFightDetailInfo.h"
+#include "UI/pve/CPveFightResult.h"
+#include "UI/pve/CPvePassChapterUI.h"
 #include "app/logic/CGameLogic.h"
 #include "app/screens/BattleLoadingUI.h"
+#include "config/campaign/CPveConfig.h"
+#include "data/dominion/CWorldTrendManager.h"
 #include "data/mail/CBattleReport.h"
 #include "data/mail/CMailManager.h"
+#include "data/pve/CPveManager.h"
 #include "net/MessageSubject.h"
 #include "net/messages/mail.h"
 #include "net/messages/map.h"
@@ -187,6 +196,72 @@ TEST_F(Playback, AMonsterHuntLeavesAMailWhoseFightPlaysFromTheServersRecord)
     EXPECT_EQ(downloads(), before + 1);
     EXPECT_EQ(static_cast<uint32_t>(monster), kind) << "a monster's record names its monster";
     video()->onUnregisterTutorialEvent(&monster, kShowResult);
+}
+
+} // namespace
+
+namespace {
+
+/// A campaign fight from the stage's attack to its result card.
+struct CampaignResult : Playback {
+    /// As the stage's attack button does: the loading screen, then the fight through the campaign manager, which
+    /// remembers the stage for the way back.
+    void attack(int stageId, std::vector<unsigned> heroIds)
+    {
+        BattleLoadingUI::showUI({}, {}, true);
+        CPveManager::singleton()->doFightRevenge(CPveConfig::singleton()->getPointInfo(stageId), heroIds);
+        awaitReplies();
+    }
+
+    /// Plays the video to its card, and lets the card's panel slide in and its bars fill.
+    CPveFightResult& playToTheCard(int videos = 1)
+    {
+        EXPECT_TRUE(playedToTheEnd(videos)) << "the video hangs";
+        if (!isOpen<CPveFightResult>())
+            throw std::runtime_error("no result card");
+        advance(5s);
+        return *CPveFightResult::_getDialog();
+    }
+
+    static const CMSG_PVE_FIGHT_RESULT& lastResult(sandbox::Player& player)
+    {
+        static CMSG_PVE_FIGHT_RESULT result;
+        result = CMSG_PVE_FIGHT_RESULT::fromFrame(player.lastSent().at(CMSG_PVE_FIGHT_RESULT::kId).data());
+        return result;
+    }
+};
+
+TEST_F(CampaignResult, AWonFightShowsItsStarsRewardsAndHeroesThenDetailsReplayAndDone)
+{
+    // The lesser hero is ten short of its next level, which the fight's experience passes.
+    HeroInfo& rising = player().state<sandbox::Heroes>().owned.at(1006);
+    rising.exp = 90;
+    attack(10101, {1001, 1006});
+    const CMSG_PVE_FIGHT_RESULT sent = lastResult(player());
+    ASSERT_EQ(sent.result, 1) << "the sample's best hero wins the first stage";
+    CPveFightResult& card = playToTheCard();
+    EXPECT_EQ(card.getKind(), CPveFightResult::Kind::Won);
+    shot("pve-result-win");
+    EXPECT_TRUE(shows("Victory!"));
+    EXPECT_TRUE(shows("Win and keep 30% of your troops"));
+    EXPECT_EQ(isShown("m_pPanelPveLight_3"), sent.stars == 3);
+    EXPECT_TRUE(shows("Rough Ore"));
+    EXPECT_TRUE(shows("+20 exp"));
+    EXPECT_EQ(textOf("m_pTextHeroLv_2"), "2") << "the hero's level rolled up to its new one";
+    tap("m_pButton_3");
+    ASSERT_TRUE(isOpen<CPveFightDetailInfo>());
+    shot("pve-result-detail");
+    pressBack();
+    step();
+    EXPECT_FALSE(isOpen<CPveFightDetailInfo>());
+    tap("m_pButton_2");
+    EXPECT_FALSE(isOpen<CPveFightResult>());
+    playToTheCard(2);
+    tap("m_pButton_1");
+    advance(3s);
+    EXPECT_FALSE(isOpen<CPveFightResult>());
+    EXPECT_EQ(video()->getBattle(), nullptr);
+    EXPECT_TRUE(mainScreenShown());
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "UI/pve/CBanditFight.h"
 #include "UI/pve/CPveAttackUI.h"
-#include "UI/pve/CPveFightResult.h"
 #include "UI/pve/CPveMainUI.h"
 #include "base/Unbuilt.h"
 
@@ -23,18 +22,6 @@ int CPveAttackUI::getStageId() const
 {
     UNBUILT();
     return 0;
-}
-
-// NOLINTNEXTLINE(performance-unnecessary-value-param): the built dialog will keep the function
-void CPveFightResult::setDoneClicked(std::function<void()>)
-{
-    UNBUILT();
-}
-
-// NOLINTNEXTLINE(performance-unnecessary-value-param): the built dialog will keep the function
-void CPveFightResult::setReplayButtonClicked(std::function<void()>)
-{
-    UNBUILT();
 }
 
 void CPveMainUI::selectPoint(int)

@@ -9,6 +9,8 @@
 #include "Sandbox/server/features/Lord.h"
 #include "battle/fight/CBattle.h"
 #include "battle/record/BattleRecordPlayer.h"
+#include "battle/tables/BattleEnv.h"
+#include "battle/units/CFightSide.h"
 #include "config/TableReader.h"
 #include "config/campaign/CPveConfig.h"
 #include "net/messages/pve.h"
@@ -18,8 +20,8 @@
 namespace sandbox {
 namespace {
 
-constexpr uint8_t kWinStars = 3;
-constexpr uint32_t kHeroExperiencePerFight = 50;
+constexpr int kStarsPerStage = 3;
+constexpr uint8_t kFullStars = kStarsPerStage;
 constexpr uint32_t kMostSweeps = 100;
 constexpr int kBoxesPerChapter = 3;
 
@@ -123,12 +125,47 @@ battle::BattleRecord recordOf(Player& player, const CMSG_PVE_FIGHT_REQUEST& requ
     return record;
 }
 
-/// A team of the player's own heroes at home always wins, so that the campaign can be walked through.
+/// What the fight left of both sides, as message 903 carries it: for each side its troops, the enemy troops it
+/// slew and its troops left.
+std::array<uint32_t, 6> figuresOf(const battle::CBattle& battle)
+{
+    const battle::CFightSide& attackers = *battle.getSideOne();
+    const battle::CFightSide& defenders = *battle.getSideTwo();
+    const uint32_t attackersLeft = attackers.getArmyAmount();
+    const uint32_t defendersLeft = defenders.getArmyAmount();
+    return {attackers.getInitArmyAmount(), defenders.getInitArmyAmount() - defendersLeft, attackersLeft,
+            defenders.getInitArmyAmount(), attackers.getInitArmyAmount() - attackersLeft, defendersLeft};
+}
+
+/// A won fight earns a star for each share of its troops that it kept, as the star table sets them.
+uint8_t starsOf(bool won, uint32_t troops, uint32_t left)
+{
+    if (!won)
+        return 0;
+    uint8_t stars = 0;
+    for (int star = 0; star < kStarsPerStage; ++star)
+        if (static_cast<double>(left) >= CPveConfig::singleton()->getPassCondition(star) * troops)
+            ++stars;
+    return stars;
+}
+
+std::vector<SSimpleDropInfoEx> dropsOf(const std::vector<battle::SSimpleDropInfo>& table)
+{
+    std::vector<SSimpleDropInfoEx> drops;
+    for (const battle::SSimpleDropInfo& drop : table)
+        drops.push_back({0, static_cast<int32_t>(drop.id), static_cast<int32_t>(drop.amount)});
+    return drops;
+}
+
+/// The fight is resolved here from the record that the game plays; a won stage gives its rewards and experience,
+/// the first-clear ones the first time.
 void fight(Player& player, const CMSG_PVE_FIGHT_REQUEST& request)
 {
     Campaign& campaign = player.state<Campaign>();
     const CheckpointInfo* const stage = CPveConfig::singleton()->getPointInfo(request.stageId);
-    if (!stage || !isPassed(campaign, stage->Preorder) || request.heroIds.empty() ||
+    const battle::PVELengthConfig* const rules =
+        battle::BattleEnv::instance().getPVELengthConfig(static_cast<uint32_t>(request.stageId));
+    if (!stage || !rules || !isPassed(campaign, stage->Preorder) || request.heroIds.empty() ||
         campaign.attackCounts[request.stageId] >= std::max(stage->Number, 1))
         return refuse(player, "no such stage, an earlier stage not won, no heroes, or no fights left today");
     for (const uint32_t heroId : request.heroIds) {
@@ -137,23 +174,36 @@ void fight(Player& player, const CMSG_PVE_FIGHT_REQUEST& request)
             return refuse(player, "a hero is not at home");
     }
 
+    const battle::BattleRecord record = recordOf(player, request, *stage);
+    const auto battle = battle::BattleRecordPlayer::makeBattle(record);
+    const bool won = battle->fight(nullptr) == 1;
+    const bool firstClear = won && !isPassed(campaign, request.stageId);
+
     CMSG_PVE_FIGHT_RESULT result;
     result.stageId = request.stageId;
-    result.reportName = storeReplay(player.server(), recordOf(player, request, *stage), ReplayDelivery::Inline);
-    result.result = 1;
-    result.heroExp = kHeroExperiencePerFight;
-    result.stars = kWinStars;
-    (isPassed(campaign, request.stageId) ? result.normalRewards : result.firstClearRewards) = dropsOf(*stage);
+    result.reportName = storeReplay(player.server(), record, ReplayDelivery::Inline);
+    result.result = won ? 1 : 0;
+    result.figures = figuresOf(*battle);
+    result.stars = starsOf(won, result.figures[0], result.figures[2]);
+    if (won)
+        (firstClear ? result.firstClearRewards : result.normalRewards) =
+            dropsOf(firstClear ? rules->firstDrops : rules->drops);
+    result.heroExp = won ? (firstClear ? rules->firstExp : rules->exp) : 0;
     for (const uint32_t heroId : request.heroIds) {
-        const HeroInfo& hero = *findHero(player, static_cast<int>(heroId));
-        result.heroGrowth.push_back({heroId, 0, static_cast<uint32_t>(hero.exp)});
+        HeroInfo& hero = *findHero(player, static_cast<int>(heroId));
+        const int levelBefore = hero.level;
+        const auto expBefore = static_cast<uint32_t>(hero.exp);
+        giveHeroExperience(player, static_cast<int>(heroId), result.heroExp);
+        result.heroGrowth.push_back({heroId, static_cast<uint8_t>(hero.level - levelBefore), expBefore});
     }
-    campaign.stars[request.stageId] = std::max(campaign.stars[request.stageId], kWinStars);
+    if (won) {
+        uint8_t& best = campaign.stars[request.stageId];
+        best = std::max(best, result.stars);
+    }
     const int32_t attacks = ++campaign.attackCounts[request.stageId];
 
-    giveDrops(player, dropsOf(*stage));
-    for (const uint32_t heroId : request.heroIds)
-        giveHeroExperience(player, static_cast<int>(heroId), kHeroExperiencePerFight);
+    giveDrops(player, result.firstClearRewards);
+    giveDrops(player, result.normalRewards);
     player.send(result);
     sendAttacks(player, request.stageId, attacks);
 }
@@ -163,7 +213,7 @@ void sweep(Player& player, const CMSG_AUTO_PVE_FIGHT_REQUEST& request)
     Campaign& campaign = player.state<Campaign>();
     const CheckpointInfo* const stage = CPveConfig::singleton()->getPointInfo(request.stageId);
     const auto stars = campaign.stars.find(request.stageId);
-    if (!stage || stars == campaign.stars.end() || stars->second < kWinStars ||
+    if (!stage || stars == campaign.stars.end() || stars->second < kFullStars ||
         !isCountWithin(request.fights, kMostSweeps))
         return refuse(player, "no such stage won with full stars, or a sweep count out of range");
     const int left = std::max(stage->Number, 1) - campaign.attackCounts[request.stageId];

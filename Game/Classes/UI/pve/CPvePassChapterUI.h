@@ -1,0 +1,31 @@
+#pragma once
+
+#include "UI/framework/dialog/IUniqueDialog.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Text;
+}
+
+/// The celebration of a finished chapter: which chapter was completed, which opens next and the stars held in it.
+/// It plays once, closes itself and then hands back to whoever opened it.
+class CPvePassChapterUI : public IUniqueDialog<CPvePassChapterUI> {
+public:
+    bool isAutoClosable() const override { return false; }
+    bool isFullScreen() const override { return true; }
+    const char* getUIFilePath() const override { return "effect/e_pve_ui_pass_chapter.csb"; }
+    UILevel getUILevel() const override { return UILevel::Detail; }
+
+    /// Fills the texts from the last fight's chapter and plays; `completion` runs once the dialog has closed.
+    void showInfo(std::function<void()> completion);
+
+private:
+    void bindController(const Finder& find, const BindByName& onClick, const BindByPtr&) override;
+
+    engine::Text* m_pTextPass = nullptr;
+    engine::Text* m_pTextPassNum = nullptr;
+    std::string m_passFormat;
+    std::string m_starFormat;
+};
