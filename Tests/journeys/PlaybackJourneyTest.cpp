@@ -6,6 +6,7 @@
 #include "Sandbox/server/features/WorldMap.h"
 #include "Tests/support/game/VideoJourney.h"
 #include "UI/city/main/CMainUI.h"
+#include "UI/equip/HeroEquipPicture.h"
 #include "UI/pve/CPveFightDetailInfo.h"
 #include "UI/pve/CPveFightResult.h"
 #include "UI/pve/CPvePassChapterUI.h"
@@ -262,6 +263,58 @@ TEST_F(CampaignResult, AWonFightShowsItsStarsRewardsAndHeroesThenDetailsReplayAn
     EXPECT_FALSE(isOpen<CPveFightResult>());
     EXPECT_EQ(video()->getBattle(), nullptr);
     EXPECT_TRUE(mainScreenShown());
+}
+
+TEST_F(CampaignResult, AFirstClearThatEndsAChapterPlaysTheChapterBeforeTheCardCloses)
+{
+    // The whole sample team against the last stage of the first chapter.
+    attack(10104, {1001, 1002, 1003, 1006});
+    const CMSG_PVE_FIGHT_RESULT sent = lastResult(player());
+    ASSERT_EQ(sent.result, 1);
+    ASSERT_FALSE(sent.firstClearRewards.empty());
+    CPveFightResult& card = playToTheCard();
+    EXPECT_EQ(card.getKind(), CPveFightResult::Kind::FirstClear);
+    EXPECT_TRUE(shows("First clear!"));
+    EXPECT_TRUE(shows("+240 exp")) << "a first clear gives the stage's first experience";
+    shot("pve-result-first");
+
+    tap("m_pButton_1");
+    ASSERT_TRUE(isOpen<CPvePassChapterUI>());
+    EXPECT_TRUE(isOpen<CPveFightResult>()) << "the card waits under the celebration";
+    advance(1s);
+    EXPECT_TRUE(shows("Chapter 1 is won. Chapter 2 lies open."));
+    EXPECT_TRUE(shows(std::to_string(3 + 2 + 1 + sent.stars) + "/12")) << "the sample held 3, 2 and 1 stars";
+    shot("pve-pass-chapter");
+    ASSERT_TRUE(runUntil([] { return !isOpen<CPvePassChapterUI>(); }));
+    EXPECT_FALSE(isOpen<CPveFightResult>());
+    advance(3s);
+    EXPECT_EQ(video()->getBattle(), nullptr);
+    EXPECT_TRUE(mainScreenShown());
+}
+
+TEST_F(CampaignResult, ALostFightShowsItsReasonsAndOneLeadsToItsScreenOnceBackHome)
+{
+    // The weakest hero alone against the first chapter's boss.
+    attack(10104, {1006});
+    const CMSG_PVE_FIGHT_RESULT sent = lastResult(player());
+    ASSERT_EQ(sent.result, 0);
+    EXPECT_EQ(sent.stars, 0);
+    EXPECT_TRUE(sent.firstClearRewards.empty() && sent.normalRewards.empty());
+    CPveFightResult& card = playToTheCard();
+    EXPECT_EQ(card.getKind(), CPveFightResult::Kind::Lost);
+    EXPECT_EQ(card.getLoseReasons(), (std::vector<int>{1, 2, 4, 5, 7}));
+    for (int star = 1; star <= 3; ++star)
+        EXPECT_FALSE(isShown("m_pPanelPveLight_" + std::to_string(star)));
+    EXPECT_TRUE(shows("Forge better equipment"));
+    shot("pve-result-lose");
+
+    tap("m_pLayerHero_2");
+    EXPECT_EQ(CWorldTrendManager::singleton()->getLoseJumpIndex(), 2);
+    EXPECT_FALSE(isOpen<CPveFightResult>());
+    advance(3s);
+    EXPECT_EQ(video()->getBattle(), nullptr);
+    EXPECT_TRUE(isOpen<HeroEquipPicture>()) << "the equipment screen helps with the second reason";
+    EXPECT_EQ(CWorldTrendManager::singleton()->getLoseJumpIndex(), 0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Engine/widgets/LoadingBar.h"
 #include "Engine/widgets/Text.h"
 #include "UI/common/item/IbaseBagList.h"
+#include "UI/equip/EquipItemTexts.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/actions/CLoadingBarProgressAction.h"
 #include "UI/framework/actions/UIChangeValueTo.h"
@@ -264,10 +265,11 @@ void CPveFightResult::showRewards()
                 m_rewardSlots[i]->setVisible(true);
             }
         }
-        // Any item of the table is named, held or not; resources and equipment have no item record.
+        // Any item of the table is named, held or not; resources and equipment have no item record. The display
+        // name fills in what a piece's name leaves open (the item it makes).
         const ClientItem* item = ItemManager::singleton()->getItemByID(reward.id);
         if (item && item->info && i < m_rewardNames.size()) {
-            fillText(m_rewardNames[i], tableText(item->info->NameID));
+            fillText(m_rewardNames[i], SSString(itemDisplayName(reward.id)));
             m_rewardNames[i]->setVisible(true);
         }
     }
