@@ -1,20 +1,28 @@
 #include "Engine/io/FileSystem.h"
+#include "Engine/widgets/ListView.h"
 #include "Engine/widgets/LoadingBar.h"
 #include "Sandbox/server/features/Campaign.h"
 #include "Sandbox/server/features/Heroes.h"
+#include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/Mail.h"
 #include "Sandbox/server/features/WorldMap.h"
 #include "Tests/support/game/VideoJourney.h"
 #include "UI/city/main/CMainUI.h"
+#include "UI/city/science/CScienceMainUI.h"
 #include "UI/equip/HeroEquipPicture.h"
+#include "UI/pve/CBanditFight.h"
+#include "UI/pve/CBanditLoseUI.h"
 #include "UI/pve/CPveFightDetailInfo.h"
 #include "UI/pve/CPveFightResult.h"
 #include "UI/pve/CPvePassChapterUI.h"
 #include "app/logic/CGameLogic.h"
 #include "app/screens/BattleLoadingUI.h"
+#include "base/JsonDocument.h"
 #include "config/campaign/CPveConfig.h"
 #include "data/dominion/CWorldTrendManager.h"
 #include "data/mail/CBattleReport.h"
+#include "data/mail/CMail.h"
+#include "data/mail/CMailGroup.h"
 #include "data/mail/CMailManager.h"
 #include "data/pve/CPveManager.h"
 #include "net/MessageSubject.h"
@@ -315,6 +323,181 @@ TEST_F(CampaignResult, ALostFightShowsItsReasonsAndOneLeadsToItsScreenOnceBackHo
     EXPECT_EQ(video()->getBattle(), nullptr);
     EXPECT_TRUE(isOpen<HeroEquipPicture>()) << "the equipment screen helps with the second reason";
     EXPECT_EQ(CWorldTrendManager::singleton()->getLoseJumpIndex(), 0);
+}
+
+} // namespace
+
+namespace {
+
+/// The result dialogs at the end of a monster hunt's replay.
+struct MonsterFight : Playback {
+    /// Sends `heroes` to hunt a monster of that level and kind, and waits for the hunt's mail.
+    void hunt(uint8_t level, uint8_t kind, std::vector<uint32_t> heroes)
+    {
+        CMSG_ENABLE_VIEW enable;
+        enable.enable = 1;
+        sendMessage(enable);
+        CMSG_REQUEST_MONSTER_POS search;
+        search.level = level;
+        search.kind = kind;
+        sendMessage(search);
+        awaitReplies();
+        const auto found =
+            CMSG_RESPONSE_MONSTER_POS::fromFrame(player().lastSent().at(CMSG_RESPONSE_MONSTER_POS::kId).data());
+        ASSERT_EQ(found.found, 1);
+        const auto& castle = player().state<sandbox::CastleTile>();
+        CMSG_START_MARCH march;
+        march.marchType = 2;
+        march.targetId = sandbox::homeRealm(server).objectAt(found.x, found.y);
+        march.x = found.x;
+        march.y = found.y;
+        march.heroIds = std::move(heroes);
+        sendMessage(march);
+        awaitReplies();
+        advance(std::chrono::seconds(int(std::ceil(std::hypot(found.x - castle.x, found.y - castle.y) / 0.8)) + 1));
+        awaitReplies();
+        advance(2s);
+        awaitReplies();
+    }
+
+    /// What the mail screen does with the newest monster report: keeps its figures for the result dialogs, then
+    /// plays its fight.
+    void replayNewestReport()
+    {
+        // The server names its mails at login; in mid-game the game hears of the hunt's mail as it would then.
+        uint64_t newest = 0;
+        CMSG_MAILBOX_MAIL_IDS list;
+        for (const auto& [id, mail] : player().state<sandbox::MailBox>().mails) {
+            list.mails.push_back({id, mail.flag});
+            if (mail.type == MailType::MonsterReport)
+                newest = std::max(newest, id);
+        }
+        push(list);
+        const CMail* mail = nullptr;
+        for (int i = 0; i < 20 && !mail; ++i) {
+            advance(1s);
+            awaitReplies();
+            if (CMailGroup* const group =
+                    CMailManager::singleton()->getMailGroup(MailType::MonsterReport, E_MAIL_SHOW_TYPE::Mailbox))
+                mail = group->findMail(newest);
+        }
+        ASSERT_NE(mail, nullptr) << "the hunt's mail reaches the mailbox";
+        MonsterExBattleReport report;
+        ASSERT_TRUE(base::loadJson(mail->getData().content, report));
+        CWorldTrendManager::singleton()->setMonsterExBattleReport(report);
+        replay(report.record_id.c_str());
+        ASSERT_TRUE(playedToTheEnd(1)) << "the video hangs";
+    }
+
+    static const MonsterExBattleReport& report() { return CWorldTrendManager::singleton()->getMonsterExBattleReport(); }
+
+    /// A figure of the result table, as the dialog shows it.
+    static std::string figure(int side, int row)
+    {
+        return textOf("m_pTextOverNum_" + std::to_string(side) + "_" + std::to_string(row));
+    }
+};
+
+TEST_F(MonsterFight, AWonHuntShowsItsHeroesAndRewardsAndDoneLeavesTheVideo)
+{
+    hunt(1, CMSG_REQUEST_MONSTER_POS::Normal, {1001, 1002});
+    replayNewestReport();
+    ASSERT_TRUE(report().bWin) << "two heroes beat a monster of the first level";
+    ASSERT_TRUE(isOpen<CBanditFight>());
+    EXPECT_FALSE(isOpen<CBanditLoseUI>());
+    EXPECT_EQ(CWorldTrendManager::singleton()->getFightType(), FightResultType::Monster);
+
+    // Two heroes share the experience, and sit in the middle.
+    EXPECT_GT(report().nExp, 0U);
+    EXPECT_EQ(textOf("m_pTextExp_1"), "EXP +" + std::to_string(report().nExp / 2));
+    EXPECT_TRUE(isShown("m_pLayerHero_1"));
+    EXPECT_TRUE(isShown("m_pLayerHero_2"));
+    EXPECT_FALSE(isShown("m_pLayerHero_3"));
+    EXPECT_TRUE(isShown("Image_1"));
+    EXPECT_FALSE(isShown("m_pTextHeroLv_1"));
+    const engine::Node& first = control<engine::Node>("m_pLayerHero_1");
+    const engine::Node& second = control<engine::Node>("m_pLayerHero_2");
+    EXPECT_FLOAT_EQ(first.getPositionX() + second.getPositionX() + second.getContentSize().width,
+                    first.getParent()->getContentSize().width)
+        << "the two slots are centred";
+
+    // The figures are the server's, for the player's troops and the monster's.
+    EXPECT_EQ(textOf("m_pTextPlay_1"), player().state<sandbox::Lord>().name);
+    EXPECT_EQ(textOf("m_pTextPlay_2"), "NPC ");
+    const auto& own = report().attack_side;
+    const auto& enemy = report().defend_side;
+    EXPECT_GT(own.amount, 0U);
+    EXPECT_EQ(own.kill, enemy.loss);
+    EXPECT_EQ(figure(1, 1), std::to_string(own.amount));
+    EXPECT_EQ(figure(1, 2), std::to_string(own.kill));
+    EXPECT_EQ(figure(1, 3), std::to_string(own.loss));
+    EXPECT_EQ(figure(1, 4), std::to_string(int(float(enemy.kill) / float(own.amount) * 100.0F)) + "%");
+    EXPECT_EQ(figure(2, 1), std::to_string(enemy.amount));
+    EXPECT_EQ(figure(2, 4), "100%") << "a beaten monster lost all its troops";
+    EXPECT_EQ(figure(2, 5), "0");
+
+    // The rewards are the monster's drops, and the server has given them.
+    const auto& list = control<engine::ListView>("m_pListView_5");
+    EXPECT_EQ(list.getItems().size(), report().drop.size());
+    EXPECT_EQ(report().drop.size(), 3U);
+    shot("bandit-win");
+
+    tap("m_pButton_2");
+    advance(3s);
+    EXPECT_FALSE(isOpen<CBanditFight>());
+    EXPECT_EQ(video()->getBattle(), nullptr);
+    EXPECT_TRUE(mainScreenShown());
+}
+
+TEST_F(MonsterFight, ALostHuntShowsTheDefeatDialogWhoseReasonLeadsThereOnceHome)
+{
+    // One hero with a handful of soldiers cannot beat an elite monster.
+    sandbox::findHero(player(), 1001)->army.amount = 5;
+    hunt(1, CMSG_REQUEST_MONSTER_POS::Elite, {1001});
+    replayNewestReport();
+    ASSERT_FALSE(report().bWin);
+    EXPECT_FALSE(isOpen<CBanditFight>()) << "the win dialog gave way";
+    ASSERT_TRUE(isOpen<CBanditLoseUI>());
+    EXPECT_EQ(figure(1, 1), "5");
+    EXPECT_EQ(figure(1, 5), std::to_string(report().attack_side.survival));
+    // The five reasons of the configured stage, each with its text.
+    for (int slot = 1; slot <= 5; ++slot)
+        EXPECT_TRUE(isShown("m_pLayerHero_" + std::to_string(slot))) << slot;
+    EXPECT_EQ(textOf("m_pTextExp_1"), text("defeat_reason_6"));
+    advance(6s); // the notice of the hunters' return goes by
+    shot("bandit-lose");
+
+    // The fifth reason is research: once home, the research screen opens.
+    tap("m_pLayerHero_5");
+    advance(3s);
+    EXPECT_FALSE(isOpen<CBanditLoseUI>());
+    EXPECT_EQ(video()->getBattle(), nullptr);
+    EXPECT_TRUE(isOpen<CScienceMainUI>());
+    EXPECT_EQ(CWorldTrendManager::singleton()->getLoseJumpIndex(), 0);
+}
+
+TEST_F(MonsterFight, TheDefeatDialogsDoneAndTheBackKeyBothEndTheVideo)
+{
+    sandbox::findHero(player(), 1001)->army.amount = 5;
+    hunt(1, CMSG_REQUEST_MONSTER_POS::Elite, {1001});
+    replayNewestReport();
+    ASSERT_TRUE(isOpen<CBanditLoseUI>());
+    tap("m_pButton_2");
+    advance(3s);
+    EXPECT_FALSE(isOpen<CBanditLoseUI>());
+    EXPECT_TRUE(mainScreenShown());
+    EXPECT_FALSE(isOpen<CScienceMainUI>()) << "done chose no reason";
+
+    // The same fight again, left with the back key: the video must not stay on its last scene.
+    countResults();
+    results = 0;
+    replayNewestReport();
+    ASSERT_TRUE(isOpen<CBanditLoseUI>());
+    pressBack();
+    advance(3s);
+    EXPECT_FALSE(isOpen<CBanditLoseUI>());
+    EXPECT_EQ(video()->getBattle(), nullptr);
+    EXPECT_TRUE(mainScreenShown());
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "UI/pve/CBanditFight.h"
 #include "UI/pve/CPveAttackUI.h"
 #include "UI/pve/CPveMainUI.h"
 #include "base/Unbuilt.h"

@@ -12,6 +12,7 @@
 #include "battle/fight/CBattle.h"
 #include "battle/record/BattleRecordPlayer.h"
 #include "battle/tables/BattleEnv.h"
+#include "battle/units/CFightSide.h"
 #include "config/campaign/CMonsterConfig.h"
 #include "config/dominion/CDominionConfig.h"
 #include "config/enums/ItemShopType.h"
@@ -23,6 +24,8 @@
 #include "net/messages/garrison.h"
 #include "net/messages/itemShop.h"
 #include "net/messages/march.h"
+
+#include <json/json.h>
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +53,8 @@ constexpr int kTrainingGround = 17;
 constexpr uint32_t kExperiencePerHero = 4;
 /// A speed-up item's value is the share of the time left that it takes off, in ten-thousandths.
 constexpr int64_t kSpeedUpValueScale = 10'000;
+/// What a won hunt gives the heroes of the march, together, for each level of the monster.
+constexpr uint32_t kHuntExperiencePerLevel = 60;
 
 enum class MarchType : uint8_t { Scout = 0, Gather = 1, Hunt = 2, AttackCastle = 3, Camp = 11 };
 
@@ -256,10 +261,22 @@ void goHome(Player& player, March& march)
     announce(player, march);
 }
 
+/// The troops of both sides of a fight, before and after it, and the heroes that fought.
+struct FightFigures {
+    struct Side {
+        uint32_t amount = 0;
+        uint32_t survival = 0;
+    };
+
+    Side attacker;
+    Side defender;
+    std::vector<int> heroIds;
+};
+
 /// Fights the march's heroes against a line-up with the same rules as the device; true when the march wins. The
-/// fight's record is kept for its replay, under the name given back in `replay`.
+/// fight's record is kept for its replay, under the name given back in `replay`, and its troops in `figures`.
 bool fight(Player& player, const March& march, battle::BattleType type, const std::vector<uint32_t>& lineUps,
-           std::string* replay = nullptr, int32_t monsterId = -1)
+           std::string* replay = nullptr, int32_t monsterId = -1, FightFigures* figures = nullptr)
 {
     battle::BattleRecord record;
     record.version = 1;
@@ -286,7 +303,14 @@ bool fight(Player& player, const March& march, battle::BattleType type, const st
     const std::string name = storeReplay(player.server(), record, ReplayDelivery::Download);
     if (replay != nullptr)
         *replay = name;
-    return battle->fight(nullptr) == 1;
+    const bool won = battle->fight(nullptr) == 1;
+    if (figures != nullptr) {
+        figures->attacker = {battle->getSideOne()->getInitArmyAmount(), battle->getSideOne()->getArmyAmount()};
+        figures->defender = {battle->getSideTwo()->getInitArmyAmount(), battle->getSideTwo()->getArmyAmount()};
+        for (const auto& heroArmy : record.attackers.heroArmies)
+            figures->heroIds.push_back(static_cast<int>(heroArmy.hero.id));
+    }
+    return won;
 }
 
 std::vector<uint32_t> monsterLineUps(const SMonsterConfigInfo& monster)
@@ -318,14 +342,66 @@ void takeOffMap(Player& player, int serverId, std::map<uint64_t, Record> Realm::
     sendToViewers(player.server(), serverId, made<CMSG_OBJECT_LEAVE_SCENE>([&](auto& m) { m.id = id; }), &player);
 }
 
-/// The mail of a monster hunt, from which its fight can be played again.
-void sendMonsterReport(Player& player, const SMonsterConfigInfo& monster, bool won, const std::string& replay)
+Json::Value reportSide(const std::string& name, const FightFigures::Side& own, const FightFigures::Side& other)
 {
+    Json::Value side(Json::objectValue);
+    side["name"] = name;
+    side["amount"] = own.amount;
+    side["loss"] = own.amount - own.survival;
+    side["survival"] = own.survival;
+    side["kill"] = other.amount - other.survival;
+    return side;
+}
+
+/// The rewards of a won hunt, given to the player and its heroes as its mail lists them.
+struct HuntRewards {
+    uint32_t experience = 0;
+    std::vector<std::pair<int, int>> drops;
+};
+
+HuntRewards rewardHunt(Player& player, const SMonsterConfigInfo& monster, const FightFigures& figures)
+{
+    HuntRewards rewards;
+    rewards.experience = kHuntExperiencePerLevel * static_cast<uint32_t>(std::max<int16_t>(monster.lv, 1));
+    for (const int itemId : monster.drop_item) {
+        rewards.drops.emplace_back(itemId, 1);
+        giveItem(player, itemId, 1);
+    }
+    if (!figures.heroIds.empty()) {
+        const auto each = static_cast<int64_t>(rewards.experience / figures.heroIds.size());
+        for (const int heroId : figures.heroIds)
+            giveHeroExperience(player, heroId, each);
+    }
+    return rewards;
+}
+
+/// The mail of a monster hunt, from which its fight can be played again and its result shown.
+void sendMonsterReport(Player& player, const SMonsterConfigInfo& monster, bool won, const std::string& replay,
+                       const FightFigures& figures, const HuntRewards& rewards)
+{
+    Json::Value report(Json::objectValue);
+    report["type"] = 8;
+    report["bWin"] = won;
+    report["bFirstKill"] = false;
+    report["nExp"] = rewards.experience;
+    report["record_id"] = replay;
+    report["attack_side"] = reportSide(player.state<Lord>().name, figures.attacker, figures.defender);
+    // A monster's side is named by its id.
+    report["defend_side"] = reportSide(std::to_string(monster.id), figures.defender, figures.attacker);
+    report["first_kill_drop"] = Json::Value(Json::arrayValue);
+    Json::Value drops(Json::arrayValue);
+    for (const auto& [itemId, count] : rewards.drops) {
+        Json::Value drop(Json::objectValue);
+        drop["key"] = itemId;
+        drop["value"] = count;
+        drops.append(drop);
+    }
+    report["drop"] = drops;
+
     MailInfo mail;
     mail.type = MailType::MonsterReport;
     mail.title = won ? "The monster is beaten" : "The monster held out";
-    mail.content = std::string(R"({"type":8,"bWin":)") + (won ? "true" : "false") + R"(,"nExp":0,"record_id":")" +
-                   replay + R"(","defend_side":{"name":")" + std::to_string(monster.id) + R"("},"drop":[]})";
+    mail.content = Json::FastWriter().write(report);
     mail.time = static_cast<uint64_t>(Server::now());
     mail.senderName = "Council";
     addMail(player, std::move(mail));
@@ -344,10 +420,12 @@ void huntArrives(Player& player, March& march)
         return;
     }
     std::string replay;
+    FightFigures figures;
     const bool won = fight(player, march, battle::BattleType::Monster, monsterLineUps(*row), &replay,
-                           static_cast<int32_t>(monster->second.typeId));
+                           static_cast<int32_t>(monster->second.typeId), &figures);
+    const HuntRewards rewards = won ? rewardHunt(player, *row, figures) : HuntRewards{};
     if (!replay.empty())
-        sendMonsterReport(player, *row, won, replay);
+        sendMonsterReport(player, *row, won, replay, figures, rewards);
     if (won) {
         sendToViewers(player.server(), march.serverId, made<CMSG_MONSTER_DIE>([&](auto& m) { m.id = march.targetId; }),
                       &player);

@@ -1,27 +1,63 @@
 #pragma once
 
-#include "unbuilt/UnbuiltDialog.h"
+#include "UI/framework/dialog/IUniqueDialog.h"
+#include "UI/pve/BanditResultTable.h"
+#include "base/SSString.h"
+#include "data/mail/ReportRecords.h"
 
-/// The result of a fight against a monster of the map, won.
-/// When the stored report says the battle was lost, its show opens the defeat dialog in its place and hands it the
-/// same done function.
-class CBanditFight : public UnbuiltDialog<CBanditFight> {
+#include <array>
+#include <vector>
+
+/// The result of a won fight against a monster of the map, at the end of its replay: both sides' figures, the heroes
+/// that fought with the experience each gained, and the rewards. When the stored report says the fight was lost, its
+/// show opens the defeat dialog in its place.
+///
+/// The playback opens it with no data and then hands its done function to whichever bandit dialog is open.
+class CBanditFight : public IUniqueDialog<CBanditFight> {
 public:
     using DoneFunc = void (*)();
 
-    struct ShowData {
-        /// Run when the dialog is closed with its done button.
-        DoneFunc done = nullptr;
-    };
-};
+    static constexpr const char* SC_UI_FILE_PATH = "ui/card_reward_message_0.csb";
+    static constexpr size_t kSlots = 5;
+    /// How far the hero slots move left so that two or four heroes sit in the middle.
+    static constexpr float kEvenShift = 70.0F;
 
-/// The result of a fight against a monster of the map, lost.
-class CBanditLoseUI : public UnbuiltDialog<CBanditLoseUI> {
-public:
-    using DoneFunc = void (*)();
+    const char* getUIFilePath() const override { return SC_UI_FILE_PATH; }
+    UILevel getUILevel() const override { return UILevel::Detail; }
+    /// A window over the dimmed video, which stays in sight around it.
+    bool isFullScreen() const override { return false; }
 
-    struct ShowData {
-        /// Run when the dialog is left through its done control or a reason.
-        DoneFunc done = nullptr;
-    };
+    /// Runs on every show.
+    void initData();
+    void setDoneFunc(const DoneFunc& done) { m_doneFunc = done; }
+    void onClickDone();
+
+    /// Left by the player in any way, also with the back key, the dialog ends the replay as done does; closed by
+    /// the game (a soft restart), it does not.
+    void _doClose(bool byGame) override;
+
+protected:
+    void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
+
+private:
+    void showHeroes(const MonsterExBattleReport& report);
+    void showRewards(const MonsterExBattleReport& report);
+    /// The done function, at most once, whichever way the dialog ends.
+    void runDone();
+
+    engine::Node* m_pNodeEffect = nullptr;
+    engine::ListView* m_pListView_5 = nullptr;
+    SSString m_expTextId;
+    std::array<engine::Panel*, kSlots> m_pLayerHero{};
+    std::array<engine::ImageView*, kSlots> m_pImage{};
+    std::array<engine::ImageView*, kSlots> m_pImgHero_photo{};
+    std::array<engine::Text*, kSlots> m_pTextHeroLv{};
+    std::array<engine::Text*, kSlots> m_pTextExp{};
+    /// Where the layout put each hero slot.
+    std::array<float, kSlots> m_slotX{};
+    BanditResultTable m_table;
+    std::vector<MonsterExBattleReport::Resource> m_rewards;
+    DoneFunc m_doneFunc = nullptr;
+    /// The done function has run, or must not because the defeat dialog took over.
+    bool m_doneSettled = false;
 };

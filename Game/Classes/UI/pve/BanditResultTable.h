@@ -1,0 +1,34 @@
+#pragma once
+
+#include "UI/framework/WidgetTypes.h"
+#include "UI/framework/reader/Binding.h"
+#include "data/mail/ReportRecords.h"
+
+#include <array>
+#include <cstdint>
+
+/// The share of a side's troops that the other side killed, in whole percent: computed in single precision as the
+/// game always has, cut toward zero, and 0 for a side that had no troops.
+int32_t banditLossPercent(uint32_t killedByOther, uint32_t amount);
+
+/// What the experience of a monster fight gives each of `heroes` heroes; 0 when there are none.
+uint32_t banditExperiencePerHero(uint32_t experience, size_t heroes);
+
+/// The two names and the figures of both sides of a monster fight, as the win and the defeat dialogs show them: per
+/// side its troops, kills, losses, loss percentage and survivors, each label filled from the text id its layout gave
+/// it.
+class BanditResultTable {
+public:
+    static constexpr size_t kRows = 5;
+
+    void bind(const Finder& find);
+    /// The player's name, the enemy's, the row captions and every figure of the report.
+    void fill(const MonsterExBattleReport& report, const char* playerName) const;
+
+private:
+    engine::Text* m_pTextPlay_1 = nullptr;
+    engine::Text* m_pTextPlay_2 = nullptr;
+    /// The captions that are filled with the table, side by side; row 3's are the layout's own.
+    std::array<std::array<engine::Text*, 4>, 2> m_captions{};
+    std::array<std::array<engine::Text*, kRows>, 2> m_values{};
+};

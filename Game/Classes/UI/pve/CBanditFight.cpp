@@ -1,0 +1,142 @@
+#include "UI/pve/CBanditFight.h"
+
+#include "Engine/widgets/ImageView.h"
+#include "Engine/widgets/ListView.h"
+#include "Engine/widgets/Panel.h"
+#include "Engine/widgets/Text.h"
+#include "UI/common/SavedText.h"
+#include "UI/framework/WidgetUtils.h"
+#include "UI/framework/effects/IEffect.h"
+#include "UI/pve/CBanditItemCell.h"
+#include "UI/pve/CBanditLoseUI.h"
+#include "data/dominion/CWorldTrendManager.h"
+#include "data/hero/ClientHeroInfo.h"
+#include "data/hero/HeroDataManager.h"
+#include "data/player/PlayerUser.h"
+#include "playback/VideoBattleManager.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr int kWinEffect = 1195;
+constexpr const char* kWinAnimation = "starone1";
+
+std::string slotName(const char* stem, size_t slot)
+{
+    return stem + std::to_string(slot + 1);
+}
+
+} // namespace
+
+void CBanditFight::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
+{
+    for (const char* caption : {"Text_1", "m_pTextRound", "Text_126", "m_pTextOver_1_3"})
+        fillText(find.get<engine::Text>(caption));
+    find(m_pNodeEffect, "m_pNodeEffect");
+    find(m_pListView_5, "m_pListView_5");
+    m_expTextId = findSavedText(find, m_pTextExp[0], "m_pTextExp_1");
+    for (size_t slot = 1; slot < kSlots; ++slot)
+        find(m_pTextExp[slot], slotName("m_pTextExp_", slot));
+    for (size_t slot = 0; slot < kSlots; ++slot) {
+        find(m_pTextHeroLv[slot], slotName("m_pTextHeroLv_", slot));
+        safeVisible(m_pTextHeroLv[slot], false);
+        find(m_pLayerHero[slot], slotName("m_pLayerHero_", slot));
+        safeVisible(m_pLayerHero[slot], false);
+        if (m_pLayerHero[slot])
+            m_slotX[slot] = m_pLayerHero[slot]->getPositionX();
+        find(m_pImage[slot], slotName("Image_", slot));
+        safeVisible(m_pImage[slot], false);
+        find(m_pImgHero_photo[slot], slotName("m_pImgHero_photo_", slot));
+    }
+    m_table.bind(find);
+    onClick("m_pButton_2", [this] { onClickDone(); });
+}
+
+void CBanditFight::initData()
+{
+    CWorldTrendManager* const trend = CWorldTrendManager::singleton();
+    trend->setFightType(FightResultType::Monster);
+    if (m_pNodeEffect) {
+        m_pNodeEffect->removeAllChildren();
+        if (IEffect* const effect = IEffect::createFromID(kWinEffect, m_pNodeEffect, kWinAnimation))
+            effect->m_bAutoRemove = false;
+    }
+    const MonsterExBattleReport& report = trend->getMonsterExBattleReport();
+    if (!report.bWin) {
+        // The defeat dialog takes over, and the done function goes to it.
+        m_doneSettled = true;
+        CBanditLoseUI::showUI(false);
+        _doClose(false);
+        return;
+    }
+    showHeroes(report);
+    if (const PlayerUser* const player = GetMainPlayer()) {
+        m_table.fill(report, player->getName());
+        showRewards(report);
+    }
+}
+
+void CBanditFight::showHeroes(const MonsterExBattleReport& report)
+{
+    const std::vector<int> heroes = VideoBattleManager::singleton()->getOwnerHoerIDByAttackMonster();
+    const size_t shown = std::min(heroes.size(), kSlots);
+    if (!heroes.empty()) {
+        const uint32_t each = banditExperiencePerHero(report.nExp, heroes.size());
+        for (engine::Text* label : m_pTextExp)
+            setText(label, m_expTextId, each);
+    }
+    for (size_t slot = 0; slot < shown; ++slot) {
+        const ClientHeroInfo* const hero = HeroDataManager::singleton()->getHeroInfoByID(heroes[slot]);
+        if (!hero)
+            continue;
+        setImageTexture(m_pImage[slot], hero->qualityImage);
+        safeVisible(m_pImage[slot], true);
+        setImageTexture(m_pImgHero_photo[slot], hero->iconSmall);
+    }
+    const bool even = shown == 2 || shown == 4;
+    for (size_t slot = 0; slot < kSlots; ++slot) {
+        if (!m_pLayerHero[slot])
+            continue;
+        m_pLayerHero[slot]->setVisible(slot < shown);
+        m_pLayerHero[slot]->setPositionX(m_slotX[slot] - (even ? kEvenShift : 0.0F));
+    }
+}
+
+void CBanditFight::showRewards(const MonsterExBattleReport& report)
+{
+    m_rewards = report.first_kill_drop;
+    m_rewards.insert(m_rewards.end(), report.drop.begin(), report.drop.end());
+    if (!m_pListView_5)
+        return;
+    m_pListView_5->removeAllItems();
+    for (unsigned i = 0; i < m_rewards.size(); ++i) {
+        CBanditItemCell* const cell = CBanditItemCell::create();
+        cell->initData(m_rewards, i);
+        m_pListView_5->pushBackItem(cell);
+    }
+}
+
+void CBanditFight::onClickDone()
+{
+    runDone();
+    if (_getDialog() == this)
+        _doClose(false);
+}
+
+void CBanditFight::runDone()
+{
+    if (std::exchange(m_doneSettled, true))
+        return;
+    if (m_doneFunc)
+        m_doneFunc();
+}
+
+void CBanditFight::_doClose(bool byGame)
+{
+    // Otherwise the player would be left before the video's last scene with nothing to tap.
+    if (!byGame && _getDialog() == this)
+        runDone();
+    IUniqueDialog::_doClose(byGame);
+}
