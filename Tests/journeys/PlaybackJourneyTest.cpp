@@ -222,13 +222,13 @@ struct CampaignResult : Playback {
         awaitReplies();
     }
 
-    /// Plays the video to its card, and lets the card's panel slide in and its bars fill.
-    CPveFightResult& playToTheCard(int videos = 1)
+    /// Plays the video to its card, and lets the card's panel slide in and its bars fill for `settling`.
+    CPveFightResult& playToTheCard(int videos = 1, Seconds settling = 5s)
     {
         EXPECT_TRUE(playedToTheEnd(videos)) << "the video hangs";
         if (!isOpen<CPveFightResult>())
             throw std::runtime_error("no result card");
-        advance(5s);
+        advance(settling);
         return *CPveFightResult::_getDialog();
     }
 
@@ -248,8 +248,15 @@ TEST_F(CampaignResult, AWonFightShowsItsStarsRewardsAndHeroesThenDetailsReplayAn
     attack(10101, {1001, 1006});
     const CMSG_PVE_FIGHT_RESULT sent = lastResult(player());
     ASSERT_EQ(sent.result, 1) << "the sample's best hero wins the first stage";
-    CPveFightResult& card = playToTheCard();
+    // The panel comes at 2.5 seconds, the bars start half a second later, and a full bar shows its level-up.
+    CPveFightResult& card = playToTheCard(1, 3.35s);
+    shot("pve-result-filling");
+    advance(0.3s);
+    shot("pve-result-level-up");
+    advance(2s);
     EXPECT_EQ(card.getKind(), CPveFightResult::Kind::Won);
+    EXPECT_NEAR(control<engine::LoadingBar>("m_pLoadingBar_2").getPercent(), 10.0f / 300 * 100, 0.5)
+        << "the risen hero's bar ends at its share of the next level";
     shot("pve-result-win");
     EXPECT_TRUE(shows("Victory!"));
     EXPECT_TRUE(shows("Win and keep 30% of your troops"));
@@ -284,6 +291,7 @@ TEST_F(CampaignResult, AFirstClearThatEndsAChapterPlaysTheChapterBeforeTheCardCl
     EXPECT_EQ(card.getKind(), CPveFightResult::Kind::FirstClear);
     EXPECT_TRUE(shows("First clear!"));
     EXPECT_TRUE(shows("+240 exp")) << "a first clear gives the stage's first experience";
+    EXPECT_TRUE(shows("Piece of Plate Armour Scroll")) << "a piece is named after what it makes";
     shot("pve-result-first");
 
     tap("m_pButton_1");

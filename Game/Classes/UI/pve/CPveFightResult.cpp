@@ -396,7 +396,9 @@ void CPveFightResult::createLvUpEffect(int slot)
         return;
     engine::Widget* holder = m_heroSlots[slot];
     if (IEffect* effect = IEffect::createFromID(kLevelUpEffect, holder, "ani01")) {
+        // The effect takes the slot's size; centred on the slot's middle, it covers the slot.
         const engine::Size size = holder->getContentSize();
+        effect->setAnchorPoint({0.5f, 0.5f});
         effect->setPosition({size.width / 2, size.height / 2});
     }
 }
