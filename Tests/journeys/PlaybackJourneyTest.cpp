@@ -448,6 +448,7 @@ TEST_F(MonsterFight, AWonHuntShowsItsHeroesAndRewardsAndDoneLeavesTheVideo)
     const auto& list = control<engine::ListView>("m_pListView_5");
     EXPECT_EQ(list.getItems().size(), report().drop.size());
     EXPECT_EQ(report().drop.size(), 3U);
+    advance(2s); // the effect behind the title has played
     shot("bandit-win");
 
     tap("m_pButton_2");
@@ -455,6 +456,39 @@ TEST_F(MonsterFight, AWonHuntShowsItsHeroesAndRewardsAndDoneLeavesTheVideo)
     EXPECT_FALSE(isOpen<CBanditFight>());
     EXPECT_EQ(video()->getBattle(), nullptr);
     EXPECT_TRUE(mainScreenShown());
+}
+
+// The slots stand out from the middle, so that any number of heroes is centred, with its share of the experience.
+TEST_F(MonsterFight, ThreeOrFourHeroesSitInTheMiddleWithTheirShareOfTheExperience)
+{
+    const std::vector<uint32_t> heroes = {1001, 1002, 1003, 1006};
+    for (const size_t team : {3U, 4U}) {
+        SCOPED_TRACE(team);
+        hunt(1, CMSG_REQUEST_MONSTER_POS::Normal, {heroes.begin(), heroes.begin() + static_cast<long>(team)});
+        results = 0;
+        replayNewestReport();
+        ASSERT_TRUE(report().bWin);
+        float left = 1e9F;
+        float right = -1e9F;
+        const engine::Node* row = nullptr;
+        for (size_t slot = 1; slot <= 5; ++slot) {
+            const auto& layer = control<engine::Node>("m_pLayerHero_" + std::to_string(slot));
+            EXPECT_EQ(layer.isVisible(), slot <= team) << slot;
+            if (slot <= team) {
+                left = std::min(left, layer.getPositionX());
+                right = std::max(right, layer.getPositionX() + layer.getContentSize().width);
+            }
+            row = layer.getParent();
+        }
+        EXPECT_FLOAT_EQ(left + right, row->getContentSize().width);
+        EXPECT_EQ(textOf("m_pTextExp_" + std::to_string(team)), "EXP +" + std::to_string(report().nExp / team));
+        tap("m_pButton_2");
+        advance(3s);
+        ASSERT_TRUE(mainScreenShown());
+        // The heroes come home before they march again.
+        advance(60s);
+        awaitReplies();
+    }
 }
 
 TEST_F(MonsterFight, ALostHuntShowsTheDefeatDialogWhoseReasonLeadsThereOnceHome)

@@ -111,11 +111,15 @@ void CBanditFight::showRewards(const MonsterExBattleReport& report)
     if (!m_pListView_5)
         return;
     m_pListView_5->removeAllItems();
+    float used = 0;
     for (unsigned i = 0; i < m_rewards.size(); ++i) {
         CBanditItemCell* const cell = CBanditItemCell::create();
         cell->initData(m_rewards, i);
         m_pListView_5->pushBackItem(cell);
+        used += cell->getContentSize().width + (i == 0 ? 0 : m_pListView_5->getItemsMargin());
     }
+    // A few rewards sit in the middle of the row; more than it holds scroll from its start.
+    m_pListView_5->setPadding(std::max(0.0F, (m_pListView_5->getContentSize().width - used) / 2));
 }
 
 void CBanditFight::onClickDone()
