@@ -542,4 +542,15 @@ TEST_F(MonsterFight, TheDefeatDialogsDoneAndTheBackKeyBothEndTheVideo)
     EXPECT_TRUE(mainScreenShown());
 }
 
+TEST_F(CampaignResult, ATeamWithoutSoldiersIsRefusedRatherThanFought)
+{
+    player().state<sandbox::Heroes>().owned.at(1006).army.amount = 0;
+    CMSG_PVE_FIGHT_REQUEST fight;
+    fight.stageId = 10104;
+    fight.heroIds = {1006};
+    sendMessage(fight);
+    awaitReplies();
+    EXPECT_FALSE(player().lastSent().contains(CMSG_PVE_FIGHT_RESULT::kId));
+}
+
 } // namespace

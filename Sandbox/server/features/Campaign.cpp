@@ -152,6 +152,7 @@ uint8_t starsOf(bool won, uint32_t troops, uint32_t left)
 std::vector<SSimpleDropInfoEx> dropsOf(const std::vector<battle::SSimpleDropInfo>& table)
 {
     std::vector<SSimpleDropInfoEx> drops;
+    drops.reserve(table.size());
     for (const battle::SSimpleDropInfo& drop : table)
         drops.push_back({0, static_cast<int32_t>(drop.id), static_cast<int32_t>(drop.amount)});
     return drops;
@@ -173,6 +174,12 @@ void fight(Player& player, const CMSG_PVE_FIGHT_REQUEST& request)
         if (!hero || hero->state != HeroInfo::kAtHome)
             return refuse(player, "a hero is not at home");
     }
+    // A battle side needs at least one army.
+    const auto leadsSoldiers = [&](uint32_t heroId) {
+        return findHero(player, static_cast<int>(heroId))->army.amount > 0;
+    };
+    if (std::none_of(request.heroIds.begin(), request.heroIds.end(), leadsSoldiers))
+        return refuse(player, "no hero leads soldiers");
 
     const battle::BattleRecord record = recordOf(player, request, *stage);
     const auto battle = battle::BattleRecordPlayer::makeBattle(record);
