@@ -36,7 +36,7 @@ void CBanditFight::bindController(const Finder& find, const BindByName& onClick,
         fillText(find.get<engine::Text>(caption));
     find(m_pNodeEffect, "m_pNodeEffect");
     find(m_pListView_5, "m_pListView_5");
-    m_expTextId = findSavedText(find, m_pTextExp[0], "m_pTextExp_1");
+    expTextId = findSavedText(find, m_pTextExp[0], "m_pTextExp_1");
     for (size_t slot = 1; slot < kSlots; ++slot)
         find(m_pTextExp[slot], slotName("m_pTextExp_", slot));
     for (size_t slot = 0; slot < kSlots; ++slot) {
@@ -85,7 +85,7 @@ void CBanditFight::showHeroes(const MonsterExBattleReport& report)
     if (!heroes.empty()) {
         const uint32_t each = banditExperiencePerHero(report.nExp, heroes.size());
         for (engine::Text* label : m_pTextExp)
-            setText(label, m_expTextId, each);
+            setText(label, expTextId, each);
     }
     for (size_t slot = 0; slot < shown; ++slot) {
         const ClientHeroInfo* const hero = HeroDataManager::singleton()->getHeroInfoByID(heroes[slot]);
@@ -133,8 +133,8 @@ void CBanditFight::runDone()
 {
     if (std::exchange(m_doneSettled, true))
         return;
-    if (m_doneFunc)
-        m_doneFunc();
+    if (doneFunc)
+        doneFunc();
 }
 
 void CBanditFight::_doClose(bool byGame)

@@ -29,7 +29,7 @@ public:
 
     /// Runs on every show.
     void initData();
-    void setDoneFunc(const DoneFunc& done) { m_doneFunc = done; }
+    void setDoneFunc(const DoneFunc& done) { doneFunc = done; }
     void onClickDone();
 
     /// Left by the player in any way, also with the back key, the dialog ends the replay as done does; closed by
@@ -47,7 +47,8 @@ private:
 
     engine::Node* m_pNodeEffect = nullptr;
     engine::ListView* m_pListView_5 = nullptr;
-    SSString m_expTextId;
+    /// The first experience label's layout text, in which every hero's experience is shown.
+    SSString expTextId;
     std::array<engine::Panel*, kSlots> m_pLayerHero{};
     std::array<engine::ImageView*, kSlots> m_pImage{};
     std::array<engine::ImageView*, kSlots> m_pImgHero_photo{};
@@ -57,7 +58,8 @@ private:
     std::array<float, kSlots> m_slotX{};
     BanditResultTable m_table;
     std::vector<MonsterExBattleReport::Resource> m_rewards;
-    DoneFunc m_doneFunc = nullptr;
+    /// Ends the replay; null until the playback hands it over.
+    DoneFunc doneFunc = nullptr;
     /// The done function has run, or must not because the defeat dialog took over.
     bool m_doneSettled = false;
 };

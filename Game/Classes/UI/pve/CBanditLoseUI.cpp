@@ -110,8 +110,8 @@ void CBanditLoseUI::runDone()
 {
     if (std::exchange(m_doneSettled, true))
         return;
-    if (m_doneFunc)
-        m_doneFunc();
+    if (doneFunc)
+        doneFunc();
 }
 
 void CBanditLoseUI::_doClose(bool byGame)

@@ -24,7 +24,7 @@ public:
     /// A window over the dimmed video, which stays in sight around it.
     bool isFullScreen() const override { return false; }
 
-    void setDoneFunc(const DoneFunc& done) { m_doneFunc = done; }
+    void setDoneFunc(const DoneFunc& done) { doneFunc = done; }
     void onClickDone();
     /// Slot 1 to 5: keeps that reason as where to go once home, then ends like done. Other slots do nothing.
     void onClickLoseReason(int slot);
@@ -49,6 +49,7 @@ private:
     std::array<engine::Text*, kSlots> m_pTextExp{};
     BanditResultTable m_table;
     std::vector<int> m_reasons;
-    DoneFunc m_doneFunc = nullptr;
+    /// Ends the replay; null until the playback hands it over.
+    DoneFunc doneFunc = nullptr;
     bool m_doneSettled = false;
 };
