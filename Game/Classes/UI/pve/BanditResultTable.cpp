@@ -21,6 +21,11 @@ std::string sideControl(const char* stem, size_t side, int row)
 
 } // namespace
 
+std::string banditSlotName(const char* stem, size_t slot)
+{
+    return stem + std::to_string(slot + 1);
+}
+
 int32_t banditLossPercent(uint32_t killedByOther, uint32_t amount)
 {
     if (amount == 0)

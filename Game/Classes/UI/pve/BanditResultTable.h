@@ -6,6 +6,14 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+
+/// How far the five hero or reason slots of the bandit dialogs move left so that two or four of them sit in the
+/// middle; the layouts place the slots out from the middle by twice this.
+inline constexpr float kBanditEvenShift = 70.0F;
+
+/// "Image_" and slot 0 give "Image_1": the dialogs number their five slots from 1.
+std::string banditSlotName(const char* stem, size_t slot);
 
 /// The share of a side's troops that the other side killed, in whole percent: computed in single precision as the
 /// game always has, cut toward zero, and 0 for a side that had no troops.

@@ -23,11 +23,6 @@ namespace {
 constexpr int kWinEffect = 1195;
 constexpr const char* kWinAnimation = "starone1";
 
-std::string slotName(const char* stem, size_t slot)
-{
-    return stem + std::to_string(slot + 1);
-}
-
 } // namespace
 
 void CBanditFight::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
@@ -38,17 +33,17 @@ void CBanditFight::bindController(const Finder& find, const BindByName& onClick,
     find(m_pListView_5, "m_pListView_5");
     expTextId = findSavedText(find, m_pTextExp[0], "m_pTextExp_1");
     for (size_t slot = 1; slot < kSlots; ++slot)
-        find(m_pTextExp[slot], slotName("m_pTextExp_", slot));
+        find(m_pTextExp[slot], banditSlotName("m_pTextExp_", slot));
     for (size_t slot = 0; slot < kSlots; ++slot) {
-        find(m_pTextHeroLv[slot], slotName("m_pTextHeroLv_", slot));
+        find(m_pTextHeroLv[slot], banditSlotName("m_pTextHeroLv_", slot));
         safeVisible(m_pTextHeroLv[slot], false);
-        find(m_pLayerHero[slot], slotName("m_pLayerHero_", slot));
+        find(m_pLayerHero[slot], banditSlotName("m_pLayerHero_", slot));
         safeVisible(m_pLayerHero[slot], false);
         if (m_pLayerHero[slot])
             m_slotX[slot] = m_pLayerHero[slot]->getPositionX();
-        find(m_pImage[slot], slotName("Image_", slot));
+        find(m_pImage[slot], banditSlotName("Image_", slot));
         safeVisible(m_pImage[slot], false);
-        find(m_pImgHero_photo[slot], slotName("m_pImgHero_photo_", slot));
+        find(m_pImgHero_photo[slot], banditSlotName("m_pImgHero_photo_", slot));
     }
     m_table.bind(find);
     onClick("m_pButton_2", [this] { onClickDone(); });
@@ -100,7 +95,7 @@ void CBanditFight::showHeroes(const MonsterExBattleReport& report)
         if (!m_pLayerHero[slot])
             continue;
         m_pLayerHero[slot]->setVisible(slot < shown);
-        m_pLayerHero[slot]->setPositionX(m_slotX[slot] - (even ? kEvenShift : 0.0F));
+        m_pLayerHero[slot]->setPositionX(m_slotX[slot] - (even ? kBanditEvenShift : 0.0F));
     }
 }
 

@@ -19,8 +19,6 @@ public:
 
     static constexpr const char* SC_UI_FILE_PATH = "ui/card_reward_message_0.csb";
     static constexpr size_t kSlots = 5;
-    /// How far the hero slots move left so that two or four heroes sit in the middle.
-    static constexpr float kEvenShift = 70.0F;
 
     const char* getUIFilePath() const override { return SC_UI_FILE_PATH; }
     UILevel getUILevel() const override { return UILevel::Detail; }

@@ -19,12 +19,6 @@ namespace {
 constexpr int kLoseEffect = 1175;
 constexpr const char* kLoseAnimation = "autoplay1";
 constexpr uint16_t kLoseSound = 182;
-constexpr float kEvenShift = 70.0F;
-
-std::string slotName(const char* stem, size_t slot)
-{
-    return stem + std::to_string(slot + 1);
-}
 
 } // namespace
 
@@ -35,15 +29,15 @@ void CBanditLoseUI::bindController(const Finder& find, const BindByName& onClick
     find(m_pNodeEffect, "m_pNodeEffect");
     m_table.bind(find);
     for (size_t slot = 0; slot < kSlots; ++slot) {
-        find(m_pImage[slot], slotName("Image_", slot));
+        find(m_pImage[slot], banditSlotName("Image_", slot));
         safeVisible(m_pImage[slot], false);
-        find(m_pTextHeroLv[slot], slotName("m_pTextHeroLv_", slot));
+        find(m_pTextHeroLv[slot], banditSlotName("m_pTextHeroLv_", slot));
         safeVisible(m_pTextHeroLv[slot], false);
-        find(m_pImgHero_photo[slot], slotName("m_pImgHero_photo_", slot));
-        find(m_pTextExp[slot], slotName("m_pTextExp_", slot));
-        find(m_pLayerHero[slot], slotName("m_pLayerHero_", slot));
+        find(m_pImgHero_photo[slot], banditSlotName("m_pImgHero_photo_", slot));
+        find(m_pTextExp[slot], banditSlotName("m_pTextExp_", slot));
+        find(m_pLayerHero[slot], banditSlotName("m_pLayerHero_", slot));
         safeVisible(m_pLayerHero[slot], false);
-        onClick(slotName("m_pLayerHero_", slot), [this, slot] { onClickLoseReason(static_cast<int>(slot) + 1); });
+        onClick(banditSlotName("m_pLayerHero_", slot), [this, slot] { onClickLoseReason(static_cast<int>(slot) + 1); });
     }
     onClick("m_pButton_2", [this] { onClickDone(); });
 }
@@ -86,7 +80,7 @@ void CBanditLoseUI::showReasons()
     if (m_reasons.size() == 2 || m_reasons.size() == 4) {
         for (engine::Panel* layer : m_pLayerHero)
             if (layer)
-                layer->setPositionX(layer->getPositionX() - kEvenShift);
+                layer->setPositionX(layer->getPositionX() - kBanditEvenShift);
     }
 }
 
