@@ -8,6 +8,7 @@
 #include "UI/pve/CBanditFight.h"
 #include "UI/pve/CBanditItemCell.h"
 #include "UI/pve/CBanditLoseUI.h"
+#include "UI/pve/PveResultRules.h"
 #include "app/reload/GameReloadManager.h"
 #include "data/dominion/CWorldTrendManager.h"
 #include "data/player/PlayerUser.h"
@@ -31,7 +32,7 @@ TEST(BanditFigures, LossPercentageAndExperienceShare)
                                      {1000, 1000, 100},
                                      {1, 3, 33},
                                      {std::numeric_limits<uint32_t>::max(), 1, std::numeric_limits<int32_t>::max()}}) {
-        EXPECT_EQ(banditLossPercent(c.kills, c.amount), c.percent) << c.kills << " of " << c.amount;
+        EXPECT_EQ(lossPercent(c.kills, c.amount), c.percent) << c.kills << " of " << c.amount;
     }
     EXPECT_EQ(banditExperiencePerHero(100, 3), 33U);
     EXPECT_EQ(banditExperiencePerHero(100, 0), 0U);

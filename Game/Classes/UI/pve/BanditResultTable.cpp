@@ -1,8 +1,8 @@
 #include "UI/pve/BanditResultTable.h"
+#include "UI/pve/PveResultRules.h"
 
 #include "Engine/widgets/Text.h"
 #include "UI/framework/WidgetUtils.h"
-#include "base/Saturate.h"
 
 #include <string>
 
@@ -24,13 +24,6 @@ std::string sideControl(const char* stem, size_t side, int row)
 std::string banditSlotName(const char* stem, size_t slot)
 {
     return stem + std::to_string(slot + 1);
-}
-
-int32_t banditLossPercent(uint32_t killedByOther, uint32_t amount)
-{
-    if (amount == 0)
-        return 0;
-    return saturate<int32_t>(static_cast<float>(killedByOther) / static_cast<float>(amount) * 100.0F);
 }
 
 uint32_t banditExperiencePerHero(uint32_t experience, size_t heroes)
@@ -61,8 +54,8 @@ void BanditResultTable::fill(const MonsterExBattleReport& report, const char* pl
     for (size_t side = 0; side < sides.size(); ++side) {
         const BattleReport::SideInfo& own = *sides[side];
         const BattleReport::SideInfo& other = *sides[1 - side];
-        const std::array<int64_t, kRows> figures = {own.amount, own.kill, own.loss,
-                                                    banditLossPercent(other.kill, own.amount), own.survival};
+        const std::array<int64_t, kRows> figures = {own.amount, own.kill, own.loss, lossPercent(other.kill, own.amount),
+                                                    own.survival};
         for (size_t row = 0; row < kRows; ++row)
             fillText(m_values[side][row], figures[row]);
     }

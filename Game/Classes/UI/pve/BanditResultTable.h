@@ -15,10 +15,6 @@ inline constexpr float kBanditEvenShift = 70.0F;
 /// "Image_" and slot 0 give "Image_1": the dialogs number their five slots from 1.
 std::string banditSlotName(const char* stem, size_t slot);
 
-/// The share of a side's troops that the other side killed, in whole percent: computed in single precision as the
-/// game always has, cut toward zero, and 0 for a side that had no troops.
-int32_t banditLossPercent(uint32_t killedByOther, uint32_t amount);
-
 /// What the experience of a monster fight gives each of `heroes` heroes; 0 when there are none.
 uint32_t banditExperiencePerHero(uint32_t experience, size_t heroes);
 

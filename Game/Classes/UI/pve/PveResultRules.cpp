@@ -22,7 +22,9 @@ int starPercent(float share)
     return saturate(share * 100);
 }
 
-int lossPercent(uint32_t killedByOther, uint32_t troops)
+int32_t lossPercent(uint32_t killedByOther, uint32_t troops)
 {
-    return troops == 0 ? 0 : saturate(static_cast<double>(killedByOther) / troops * 100);
+    if (troops == 0)
+        return 0;
+    return saturate<int32_t>(static_cast<float>(killedByOther) / static_cast<float>(troops) * 100.0F);
 }

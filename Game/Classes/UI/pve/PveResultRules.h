@@ -42,6 +42,7 @@ constexpr bool isEvenRowCount(size_t count)
     return count == 2 || count == 4;
 }
 
-/// One side's share of troops lost in the fight detail: the other side's kills against this side's troops, truncated;
-/// 0 when this side had none.
-int lossPercent(uint32_t killedByOther, uint32_t troops);
+/// One side's share of troops lost, as the fight detail and the monster fight's dialogs show it: the other side's
+/// kills against this side's troops, in whole percent, computed in single precision as the game always has and cut
+/// toward zero; 0 when this side had none.
+int32_t lossPercent(uint32_t killedByOther, uint32_t troops);
