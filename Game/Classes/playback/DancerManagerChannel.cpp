@@ -4,7 +4,6 @@
 #include "Engine/scene/Node.h"
 #include "UI/framework/UIManager.h"
 #include "UI/pve/CBanditFight.h"
-#include "UI/pve/CBanditLoseUI.h"
 #include "UI/pve/CPveFightResult.h"
 #include "app/reload/GameReloadManager.h"
 #include "app/screens/BattleLoadingUI.h"
@@ -687,12 +686,8 @@ void DancerManagerChannel::onVideoShowResult(Core::DataStream* payload)
             });
         }
     } else {
-        // After a lost battle the win dialog has opened the defeat dialog in its place and closed itself.
-        CBanditFight::showUI(false);
-        if (CBanditFight* const won = CBanditFight::_getDialog())
-            won->setDoneFunc(exit);
-        if (CBanditLoseUI* const lost = CBanditLoseUI::_getDialog())
-            lost->setDoneFunc(exit);
+        // After a lost battle the win dialog opens the defeat dialog in its place and hands it the done function.
+        CBanditFight::showUI(false, {.done = exit});
     }
     if (read.queued != 0) {
         video->onMessageProgressEnd();

@@ -70,15 +70,11 @@ struct BanditDialogs : ManagerTest {
         CWorldTrendManager::singleton()->setMonsterExBattleReport(report);
     }
 
-    /// Opens the win dialog and hands the done function to whichever dialog stays, as the playback does.
+    /// Opens the win dialog with the done function, as the playback does; after a loss the defeat dialog has it.
     void openResult(bool won)
     {
         storeReport(won);
-        CBanditFight::showUI(false);
-        if (CBanditFight* const open = CBanditFight::_getDialog())
-            open->setDoneFunc(&countDone);
-        if (CBanditLoseUI* const open = CBanditLoseUI::_getDialog())
-            open->setDoneFunc(&countDone);
+        CBanditFight::showUI(false, {.done = &countDone});
         step();
     }
 };
@@ -124,10 +120,10 @@ TEST_F(BanditDialogs, ALossOpensOnlyTheDefeatDialog)
     EXPECT_EQ(g_doneCalls, 0);
 }
 
-TEST_F(BanditDialogs, DoneBeforeTheHandOverJustCloses)
+TEST_F(BanditDialogs, WithoutADoneFunctionDoneJustCloses)
 {
     storeReport(false);
-    CBanditFight::showUI(false);
+    CBanditFight::showUI(false, {});
     ASSERT_TRUE(isOpen<CBanditLoseUI>());
     CBanditLoseUI::_getDialog()->onClickDone();
     EXPECT_FALSE(isOpen<CBanditLoseUI>());

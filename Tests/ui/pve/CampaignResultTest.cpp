@@ -192,14 +192,12 @@ TEST_F(CampaignCard, TheBackKeyAndATapOutsideLeaveTheCardOpen)
 
 TEST_F(CampaignCard, TheChapterDialogHandsBackOnlyOnceItHasPlayedAndClosed)
 {
-    CPvePassChapterUI::showUI(false);
-    ASSERT_TRUE(isOpen<CPvePassChapterUI>());
     bool handedBack = false;
     bool closedFirst = false;
-    CPvePassChapterUI::_getDialog()->showInfo([&] {
-        handedBack = true;
-        closedFirst = !isOpen<CPvePassChapterUI>();
-    });
+    ASSERT_TRUE(CPvePassChapterUI::showUI(false, {.completion = [&] {
+                                              handedBack = true;
+                                              closedFirst = !isOpen<CPvePassChapterUI>();
+                                          }}));
     advance(1s);
     EXPECT_FALSE(handedBack);
     pressBack();

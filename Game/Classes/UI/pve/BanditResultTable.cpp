@@ -5,6 +5,7 @@
 #include "UI/framework/WidgetUtils.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -24,6 +25,14 @@ std::string sideControl(const char* stem, size_t side, int row)
 std::string banditSlotName(const char* stem, size_t slot)
 {
     return stem + std::to_string(slot + 1);
+}
+
+void BanditDone::run()
+{
+    if (std::exchange(m_settled, true))
+        return;
+    if (m_done)
+        m_done();
 }
 
 uint32_t banditExperiencePerHero(uint32_t experience, size_t heroes)

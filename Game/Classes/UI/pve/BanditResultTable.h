@@ -15,6 +15,22 @@ inline constexpr float kBanditEvenShift = 70.0F;
 /// "Image_" and slot 0 give "Image_1": the dialogs number their five slots from 1.
 std::string banditSlotName(const char* stem, size_t slot);
 
+/// The done function of a bandit dialog, which ends the replay: it runs at most once, however the dialog ends.
+class BanditDone {
+public:
+    using Func = void (*)();
+
+    explicit BanditDone(Func done = nullptr) : m_done(done) {}
+    /// Runs it, unless it has run or has been handed on.
+    void run();
+    /// From here on another dialog runs it.
+    void handOver() { m_settled = true; }
+
+private:
+    Func m_done;
+    bool m_settled = false;
+};
+
 /// What the experience of a monster fight gives each of `heroes` heroes; 0 when there are none.
 uint32_t banditExperiencePerHero(uint32_t experience, size_t heroes);
 

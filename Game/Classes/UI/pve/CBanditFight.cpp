@@ -49,8 +49,9 @@ void CBanditFight::bindController(const Finder& find, const BindByName& onClick,
     onClick("m_pButton_2", [this] { onClickDone(); });
 }
 
-void CBanditFight::initData()
+void CBanditFight::initData(const ShowData& data)
 {
+    m_done = BanditDone(data.done);
     CWorldTrendManager* const trend = CWorldTrendManager::singleton();
     trend->setFightType(FightResultType::Monster);
     if (m_pNodeEffect) {
@@ -61,8 +62,8 @@ void CBanditFight::initData()
     const MonsterExBattleReport& report = trend->getMonsterExBattleReport();
     if (!report.bWin) {
         // The defeat dialog takes over, and the done function goes to it.
-        m_doneSettled = true;
-        CBanditLoseUI::showUI(false);
+        m_done.handOver();
+        CBanditLoseUI::showUI(false, {.done = data.done});
         _doClose(false);
         return;
     }
@@ -119,23 +120,15 @@ void CBanditFight::showRewards(const MonsterExBattleReport& report)
 
 void CBanditFight::onClickDone()
 {
-    runDone();
+    m_done.run();
     if (_getDialog() == this)
         _doClose(false);
-}
-
-void CBanditFight::runDone()
-{
-    if (std::exchange(m_doneSettled, true))
-        return;
-    if (doneFunc)
-        doneFunc();
 }
 
 void CBanditFight::_doClose(bool byGame)
 {
     // Otherwise the player would be left before the video's last scene with nothing to tap.
     if (!byGame && _getDialog() == this)
-        runDone();
+        m_done.run();
     IUniqueDialog::_doClose(byGame);
 }

@@ -12,10 +12,16 @@
 /// that fought with the experience each gained, and the rewards. When the stored report says the fight was lost, its
 /// show opens the defeat dialog in its place.
 ///
-/// The playback opens it with no data and then hands its done function to whichever bandit dialog is open.
+/// The playback opens it with the done function that ends the replay, which the defeat dialog takes over when it opens
+/// in this one's place.
 class CBanditFight : public IUniqueDialog<CBanditFight> {
 public:
-    using DoneFunc = void (*)();
+    using DoneFunc = BanditDone::Func;
+
+    struct ShowData {
+        /// Ends the replay; run by done, or by any other way the player leaves the dialog.
+        DoneFunc done = nullptr;
+    };
 
     static constexpr const char* SC_UI_FILE_PATH = "ui/card_reward_message_0.csb";
     static constexpr size_t kSlots = 5;
@@ -26,8 +32,8 @@ public:
     bool isFullScreen() const override { return false; }
 
     /// Runs on every show.
-    void initData();
-    void setDoneFunc(const DoneFunc& done) { doneFunc = done; }
+    void initData(const ShowData& data);
+    void setDoneFunc(const DoneFunc& done) { m_done = BanditDone(done); }
     void onClickDone();
 
     /// Left by the player in any way, also with the back key, the dialog ends the replay as done does; closed by
@@ -40,8 +46,6 @@ protected:
 private:
     void showHeroes(const MonsterExBattleReport& report);
     void showRewards(const MonsterExBattleReport& report);
-    /// The done function, at most once, whichever way the dialog ends.
-    void runDone();
 
     engine::Node* m_pNodeEffect = nullptr;
     engine::ListView* m_pListView_5 = nullptr;
@@ -56,8 +60,5 @@ private:
     std::array<float, kSlots> m_slotX{};
     BanditResultTable m_table;
     std::vector<MonsterExBattleReport::Resource> m_rewards;
-    /// Ends the replay; null until the playback hands it over.
-    DoneFunc doneFunc = nullptr;
-    /// The done function has run, or must not because the defeat dialog took over.
-    bool m_doneSettled = false;
+    BanditDone m_done;
 };

@@ -86,7 +86,7 @@ void CBanditLoseUI::showReasons()
 
 void CBanditLoseUI::onClickDone()
 {
-    runDone();
+    m_done.run();
     if (_getDialog() == this)
         _doClose(false);
 }
@@ -96,22 +96,14 @@ void CBanditLoseUI::onClickLoseReason(int slot)
     if (slot <= 0 || static_cast<size_t>(slot) > m_reasons.size())
         return;
     CWorldTrendManager::singleton()->setLoseJumpIndex(m_reasons[static_cast<size_t>(slot) - 1]);
-    runDone();
+    m_done.run();
     _doClose(false);
-}
-
-void CBanditLoseUI::runDone()
-{
-    if (std::exchange(m_doneSettled, true))
-        return;
-    if (doneFunc)
-        doneFunc();
 }
 
 void CBanditLoseUI::_doClose(bool byGame)
 {
     // Otherwise the player would be left before the video's last scene with nothing to tap.
     if (!byGame && _getDialog() == this)
-        runDone();
+        m_done.run();
     IUniqueDialog::_doClose(byGame);
 }

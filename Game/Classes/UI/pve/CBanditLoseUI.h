@@ -11,7 +11,12 @@
 /// own place; it fills itself once, when it is made.
 class CBanditLoseUI : public IUniqueDialog<CBanditLoseUI> {
 public:
-    using DoneFunc = void (*)();
+    using DoneFunc = BanditDone::Func;
+
+    struct ShowData {
+        /// Ends the replay; run by done, a reason, or any other way the player leaves the dialog.
+        DoneFunc done = nullptr;
+    };
 
     static constexpr const char* SC_UI_FILE_PATH = "ui/card_reward_lose_0.csb";
     static constexpr size_t kSlots = 5;
@@ -24,7 +29,8 @@ public:
     /// A window over the dimmed video, which stays in sight around it.
     bool isFullScreen() const override { return false; }
 
-    void setDoneFunc(const DoneFunc& done) { doneFunc = done; }
+    void initData(const ShowData& data) { m_done = BanditDone(data.done); }
+    void setDoneFunc(const DoneFunc& done) { m_done = BanditDone(done); }
     void onClickDone();
     /// Slot 1 to 5: keeps that reason as where to go once home, then ends like done. Other slots do nothing.
     void onClickLoseReason(int slot);
@@ -39,7 +45,6 @@ protected:
 
 private:
     void showReasons();
-    void runDone();
 
     engine::Node* m_pNodeEffect = nullptr;
     std::array<engine::Panel*, kSlots> m_pLayerHero{};
@@ -49,7 +54,5 @@ private:
     std::array<engine::Text*, kSlots> m_pTextExp{};
     BanditResultTable m_table;
     std::vector<int> m_reasons;
-    /// Ends the replay; null until the playback hands it over.
-    DoneFunc doneFunc = nullptr;
-    bool m_doneSettled = false;
+    BanditDone m_done;
 };

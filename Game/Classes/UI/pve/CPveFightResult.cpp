@@ -406,16 +406,14 @@ void CPveFightResult::createLvUpEffect(int slot)
 void CPveFightResult::onClickDone()
 {
     if (m_kind == Kind::FirstClear && CPveManager::singleton()->isPassEndChapter()) {
-        CPvePassChapterUI::showUI(false);
-        if (CPvePassChapterUI* chapter = CPvePassChapterUI::_getDialog()) {
-            // The card stays under the chapter's celebration until it has played.
-            chapter->showInfo([done = m_done] {
-                if (done)
-                    done();
-                closeUI();
-            });
+        // The card stays under the chapter's celebration until it has played.
+        const auto afterChapter = [done = m_done] {
+            if (done)
+                done();
+            closeUI();
+        };
+        if (CPvePassChapterUI::showUI(false, {.completion = afterChapter}))
             return;
-        }
     }
     // The callback may replace itself, so a copy runs.
     if (const std::function<void()> done = m_done)

@@ -18,6 +18,12 @@ public:
     const char* getUIFilePath() const override { return "effect/e_pve_ui_pass_chapter.csb"; }
     UILevel getUILevel() const override { return UILevel::Detail; }
 
+    struct ShowData {
+        /// Runs once the celebration has played and the dialog has closed.
+        std::function<void()> completion;
+    };
+
+    void initData(const ShowData& data) { showInfo(data.completion); }
     /// Fills the texts from the last fight's chapter and plays; `completion` runs once the dialog has closed.
     void showInfo(std::function<void()> completion);
 

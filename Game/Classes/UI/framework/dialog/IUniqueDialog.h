@@ -27,17 +27,23 @@ public:
     /// The open instance, or null.
     static T* _getDialog() { return static_cast<T*>(s_instance); }
 
-    static void showUI(bool = false)
+    /// Each show answers whether the dialog is open afterwards: false when its layout did not load or it closed
+    /// itself at once, for a caller that must then go on without it.
+    static bool showUI(bool = false)
     {
-        if (T* dialog = open([](T&) {}))
+        T* const dialog = open([](T&) {});
+        if (dialog)
             dialog->initData();
+        return dialog != nullptr && s_instance == dialog;
     }
 
     template <class Dialog = T>
-    static void showUI(bool, const typename Dialog::ShowData& data)
+    static bool showUI(bool, const typename Dialog::ShowData& data)
     {
-        if (T* dialog = open([&](T& created) { created.handleCustomData(data); }))
+        T* const dialog = open([&](T& created) { created.handleCustomData(data); });
+        if (dialog)
             dialog->initData(data);
+        return dialog != nullptr && s_instance == dialog;
     }
 
     static void showUIWithStream(bool, const Core::DataStream& stream)
