@@ -4,7 +4,6 @@
 #include "Engine/scene/Node.h"
 #include "UI/framework/UIManager.h"
 #include "UI/pve/CBanditFight.h"
-#include "UI/pve/CPveFightResult.h"
 #include "app/reload/GameReloadManager.h"
 #include "app/screens/BattleLoadingUI.h"
 #include "app/screens/SceneChangeUI.h"
@@ -672,19 +671,17 @@ void DancerManagerChannel::onVideoShowResult(Core::DataStream* payload)
     VideoBattleManager* const video = VideoBattleManager::singleton();
     const auto exit = [] { sendTo(kPlaybackChannelID, kExitVideo); };
     if (video->getMonsterID() == VideoBattleManager::INVALID_PVE_ID) {
-        CWorldTrendManager::singleton()->onShowResult();
-        if (CPveFightResult* const result = CPveFightResult::_getDialog()) {
-            result->setDoneClicked(exit);
-            result->setReplayButtonClicked([this] {
-                m_reentry = true;
-                std::vector<Core::DancerID> ids;
-                dancers()->getAllDancersID(ids);
-                for (const Core::DancerID& id : ids)
-                    if (id != kSceneID)
-                        dancers()->removeDancer(id, true);
-                VideoBattleManager::singleton()->beginPlayVedio();
-            });
-        }
+        // Replay plays the same record again, on a fresh worker, with the scene kept.
+        const auto replay = [this] {
+            m_reentry = true;
+            std::vector<Core::DancerID> ids;
+            dancers()->getAllDancersID(ids);
+            for (const Core::DancerID& id : ids)
+                if (id != kSceneID)
+                    dancers()->removeDancer(id, true);
+            VideoBattleManager::singleton()->beginPlayVedio();
+        };
+        CWorldTrendManager::singleton()->onShowResult(exit, replay);
     } else {
         // After a lost battle the win dialog opens the defeat dialog in its place and hands it the done function.
         CBanditFight::showUI(false, {.done = exit});

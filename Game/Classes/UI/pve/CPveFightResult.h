@@ -27,6 +27,9 @@ public:
 
     struct ShowData {
         Kind kind = Kind::Lost;
+        /// What the done and replay buttons run besides closing the card.
+        std::function<void()> done;
+        std::function<void()> replay;
     };
 
     static constexpr int kMostHeroes = 5;
@@ -37,8 +40,12 @@ public:
 
     /// Picks the layout of the kind.
     void handleCustomData(const ShowData& data);
-    /// A card that is open already stays as it is.
-    void initData(const ShowData&) {}
+    /// Takes the show's done and replay functions; a card that is open already otherwise stays as it is.
+    void initData(const ShowData& data)
+    {
+        m_done = data.done;
+        m_replay = data.replay;
+    }
 
     bool isAutoClosable() const override { return false; }
     const char* getUIFilePath() const override { return m_layout.c_str(); }

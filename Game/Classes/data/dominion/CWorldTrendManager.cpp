@@ -110,13 +110,13 @@ void CWorldTrendManager::sendMsgReqPveWipeOut(int stageId, uint32_t fights)
     sendMessage(request);
 }
 
-void CWorldTrendManager::onShowResult() const
+void CWorldTrendManager::onShowResult(const std::function<void()>& done, const std::function<void()>& replay) const
 {
     using enum CPveFightResult::Kind;
+    CPveFightResult::Kind kind = m_normalRewards.empty() ? Lost : Won;
     if (!m_firstClearRewards.empty())
-        CPveFightResult::showUI(false, {FirstClear});
-    else
-        CPveFightResult::showUI(false, {m_normalRewards.empty() ? Lost : Won});
+        kind = FirstClear;
+    CPveFightResult::showUI(false, {.kind = kind, .done = done, .replay = replay});
 }
 
 void CWorldTrendManager::dealLoseLogic()

@@ -7,6 +7,8 @@
 #include "data/player/LoadedAccount.h"
 #include "net/messages/pve.h"
 
+#include <functional>
+
 struct CMSG_SYN_WORLD_TREND_COUNT;
 
 enum class FightResultType { Campaign = 1, Monster = 2 };
@@ -56,8 +58,9 @@ public:
     const Drops& getPveReward() const { return m_firstClearRewards.empty() ? m_normalRewards : m_firstClearRewards; }
     /// The drops of each fight of the last sweep.
     const std::vector<Drops>& getPveFightResult() const { return m_sweepResults; }
-    /// Opens the result of the last campaign fight. A fight without rewards shows as lost.
-    void onShowResult() const;
+    /// Opens the result of the last campaign fight, whose done and replay buttons run these besides closing it. A
+    /// fight without rewards shows as lost.
+    void onShowResult(const std::function<void()>& done = {}, const std::function<void()>& replay = {}) const;
 
     const MonsterExBattleReport& getMonsterExBattleReport() const { return m_monsterReport; }
     void setMonsterExBattleReport(const MonsterExBattleReport& report) { m_monsterReport = report; }
