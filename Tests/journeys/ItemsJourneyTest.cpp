@@ -295,8 +295,15 @@ TEST_F(Items, ForgingIsMarkedReadyWhenTheScrollAndSomeOfEachMaterialAreThere)
     sandbox::takeItem(player(), 15012, owned(15012) - 1);
     awaitReplies();
     EXPECT_TRUE(hasForgingMaterials(kSword));
+    // No scroll held: five of its pieces stand for it, four do not.
     sandbox::takeItem(player(), 16001, owned(16001));
+    sandbox::takeItem(player(), 17001, owned(17001));
+    sandbox::giveItem(player(), 17001, 4);
     awaitReplies();
+    ASSERT_EQ(owned(16001), 0);
     EXPECT_FALSE(hasForgingMaterials(kSword));
+    sandbox::giveItem(player(), 17001, 1);
+    awaitReplies();
+    EXPECT_TRUE(hasForgingMaterials(kSword));
     EXPECT_FALSE(hasForgingMaterials(4242));
 }

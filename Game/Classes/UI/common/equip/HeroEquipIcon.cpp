@@ -56,13 +56,14 @@ bool hasForgingMaterials(int configId)
     if (row->Upgrade_Reel.empty())
         return false;
     const NumberValue scroll = row->Upgrade_Reel.front();
-    const ClientItem* owned = ItemManager::singleton()->getItemByID(scroll.first);
-    if (!owned || !owned->isOwned())
+    // The scroll is found by its record: with too few of them, and none at all is too few, its pieces may do.
+    const ClientItem* scrollItem = ItemManager::singleton()->getItemByID(scroll.first);
+    if (!scrollItem)
         return false;
-    if (owned->count >= scroll.second)
+    if (scrollItem->count >= scroll.second)
         return true;
     NumberValue part;
-    if (!owned->info || !firstPair(owned->info->Compose, part))
+    if (!scrollItem->info || !firstPair(scrollItem->info->Compose, part))
         return true;
     return ItemManager::singleton()->getItemCount(part.first) >= part.second;
 }
