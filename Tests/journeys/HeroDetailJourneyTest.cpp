@@ -124,7 +124,7 @@ TEST_F(HeroDetail, OpensFromTheRosterOnTheEquipmentPageAndShowsEveryTab)
     shot("hero-detail-souls");
 }
 
-TEST_F(HeroDetail, ASoulIsSetIntoAnEmptySlotAndThenStrengthened)
+TEST_F(HeroDetail, ASoulIsSetIntoAnEmptySlotWhoseIndexGoesOutAsOneByteAndThenStrengthened)
 {
     HeroInfoUI& detail = openFirstOwnedHero();
     const int heroId = detail.getHeroId();
@@ -156,6 +156,14 @@ TEST_F(HeroDetail, ASoulIsSetIntoAnEmptySlotAndThenStrengthened)
     EXPECT_EQ(embed.heroId, heroId);
     EXPECT_EQ(embed.slotIndex, kEmptySlot);
     EXPECT_EQ(embed.itemId, kLionSoulItem);
+    // On the wire the slot is one byte between the hero and the item: header, hero, slot, item.
+    const auto frame = std::find_if(server.received().begin(), server.received().end(), [](const auto& frame) {
+        return sandbox::frameId(frame) == CMSG_HERO_SOUL_EMBED::kId;
+    });
+    ASSERT_NE(frame, server.received().end());
+    ASSERT_EQ(frame->size(), 4U + 4U + 1U + 4U);
+    EXPECT_EQ(static_cast<uint8_t>((*frame)[8]), kEmptySlot);
+    EXPECT_EQ(static_cast<uint8_t>((*frame)[9]), kLionSoulItem & 0xff);
     awaitReplies();
     const ClientHeroInfo& hero = *HeroDataManager::singleton()->getHeroInfoByID(heroId);
     EXPECT_EQ(hero.soulSlots[kEmptySlot].soulID, kLionSoul);

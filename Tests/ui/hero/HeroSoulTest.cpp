@@ -242,7 +242,7 @@ TEST_F(HeroSoulScreens, TheTutorialFindsAnItemCellByIdOrByKind)
     EXPECT_TRUE(souls.getWidgetAsync("m_pBtnDetermine", [](engine::Widget*) {}));
 }
 
-TEST_F(HeroSoulScreens, TheEmbedConfirmationListsGainsThenLossesAtTheSlotLevelAndSendsTheSlotAsAByte)
+TEST_F(HeroSoulScreens, TheEmbedConfirmationListsGainsThenLossesAtTheSlotLevelAndMarksTheItemUsed)
 {
     openSouls(HeroSoulUI::kListAll, kLionItem, kHero, 1);
     // The bear at level 2 gives way to the lion.

@@ -168,7 +168,7 @@ bool EquipMaterialSlots::takeCandidate(int row, int position, const std::vector<
     return true;
 }
 
-bool EquipMaterialSlots::composeOffered()
+bool EquipMaterialSlots::openOfferedComposition()
 {
     if (m_composeMaterialId <= 0)
         return false;

@@ -57,7 +57,7 @@ public:
     bool takeCandidate(int row, int position, const std::vector<std::vector<int>>& candidates,
                        std::vector<int>& chosen);
     /// Opens the composition of the material that the panel offers, and hides the panel. Answers whether it opened.
-    bool composeOffered();
+    bool openOfferedComposition();
     /// Hides the panel of the slot opened last; the slot stays remembered.
     void hideReplacement();
     /// The panel's title names a material in the colours of its quality.

@@ -17,8 +17,6 @@
 
 namespace {
 
-/// Where the result effects sit, from the middle of the piece's holder.
-
 const clientEquipData* pieceOf(int keyId)
 {
     return CEquipDataManager::singleton()->getPlayerEquipInfoByKeyID(keyId);
@@ -248,7 +246,7 @@ void HeroEquipQuality::updateNeedMaterialNum(int row, int col)
 
 void HeroEquipQuality::onClickComposMaterial()
 {
-    if (!m_slots.composeOffered())
+    if (!m_slots.openOfferedComposition())
         return;
     // The other dialog's panel may stand open under the composition too.
     if (MakeHeroEquip* const open = MakeHeroEquip::_getDialog())

@@ -235,7 +235,7 @@ void MakeHeroEquip::updateNeedMaterialNum(int row, int col)
 
 void MakeHeroEquip::onClickComposMaterial()
 {
-    if (!m_slots.composeOffered())
+    if (!m_slots.openOfferedComposition())
         return;
     // The other dialog's panel may stand open under the composition too.
     if (HeroEquipQuality* const open = HeroEquipQuality::_getDialog())

@@ -58,7 +58,7 @@ bool UpgradeResourceCell::setCellInfo(CellParams& params, const std::function<vo
             params.have = hero->star;
         break;
     case Kind::Item: {
-        // A record is found for every item of the table; what the player has of it is its count.
+        // Named and pictured from its table row, held or not; what the player has of it is its count, none included.
         const ClientItem* const owned = ItemManager::singleton()->getItemByID(params.id);
         const ItemCfgInfo* const row = owned ? owned->info : ItemConfig::singleton()->getItemInofByID(params.id);
         if (!row)
