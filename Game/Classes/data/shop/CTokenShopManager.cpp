@@ -128,11 +128,8 @@ void CTokenShopManager::onRevBuySuccess(const CMSG_SPECIAL_STORE_BOUGHT& message
     // Without the item there is nothing to show.
     if (!message.isWhole())
         return;
-    CAwardItemUI::showUI();
-    if (CAwardItemUI* const popup = CAwardItemUI::_getDialog()) {
-        popup->pushItemInfo({.kind = 0, .id = static_cast<int32_t>(message.itemId), .count = 1});
-        popup->updateDlg();
-    }
+    // One more row on the pop-up when it is open already: the rows before it stay as they are.
+    CAwardItemUI::showUI(false, {.rewards = {{.kind = 0, .id = static_cast<int32_t>(message.itemId), .count = 1}}});
 }
 
 void CTokenShopManager::onRevSellSuccess(const CMSG_SPECIAL_STORE_SOLD& message)

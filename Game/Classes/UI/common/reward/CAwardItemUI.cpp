@@ -112,31 +112,66 @@ void CAwardItemUI::initControls()
     safeVisible(m_pBtmAward, false);
 }
 
+void CAwardItemUI::pushItemInfo(const AwardUIItemInfo& reward)
+{
+    m_rewards.push_back(reward);
+    if (m_rewards.size() > kMostRows)
+        m_rewards.pop_front();
+}
+
+void CAwardItemUI::initData(const ShowData& data)
+{
+    for (const AwardUIItemInfo& reward : data.rewards)
+        pushItemInfo(reward);
+    showList();
+    // Only the newest rows are made: those of rewards that are no longer kept would leave at once.
+    const size_t made = std::min(data.rewards.size(), m_rewards.size());
+    for (auto reward = data.rewards.end() - static_cast<ptrdiff_t>(made); reward != data.rewards.end(); ++reward)
+        addRow(*reward);
+    // The list holds a row per reward kept, the oldest first.
+    while (m_pList && m_pList->getItemCount() > static_cast<int>(m_rewards.size()))
+        m_pList->removeItem(0);
+    if (m_pList)
+        m_pList->requestDoLayout();
+}
+
 void CAwardItemUI::updateDlg()
+{
+    showList();
+    if (!m_pList)
+        return;
+    m_pList->removeAllItems();
+    for (const AwardUIItemInfo& reward : m_rewards)
+        addRow(reward);
+    m_pList->forceDoLayout();
+}
+
+void CAwardItemUI::showList()
 {
     safeVisible(m_pPanelSingle, false);
     safeVisible(m_pPanelList, true);
+    if (!m_pList || std::min(m_rewards.size(), kVisibleRows) < 2)
+        return;
+    const float height = awardListHeight(m_rewards.size(), m_panelSize.height, m_listSize.height, m_listSize.height);
+    if (m_pList->getContentSize().height == height)
+        return;
+    m_pList->setContentSize({m_panelSize.width, height});
+    // The panel, and with it the frame, grows with the list.
+    if (m_pPanelList) {
+        m_pPanelList->setContentSize({m_panelSize.width, height});
+        engine::layOut(getRootNode());
+    }
+}
+
+void CAwardItemUI::addRow(const AwardUIItemInfo& reward)
+{
     if (!m_pList)
         return;
-    if (std::min(m_rewards.size(), kVisibleRows) >= 2) {
-        const float height =
-            awardListHeight(m_rewards.size(), m_panelSize.height, m_listSize.height, m_listSize.height);
-        m_pList->setContentSize({m_panelSize.width, height});
-        // The panel, and with it the frame, grows with the list.
-        if (m_pPanelList) {
-            m_pPanelList->setContentSize({m_panelSize.width, height});
-            engine::layOut(getRootNode());
-        }
-    }
-    m_pList->removeAllItems();
-    for (const AwardUIItemInfo& reward : m_rewards) {
-        CAwardItemCell* row = CAwardItemCell::create();
-        if (!row->getRootNode())
-            continue;
-        row->setInfo(reward);
-        m_pList->pushBackItem(row);
-    }
-    m_pList->forceDoLayout();
+    CAwardItemCell* row = CAwardItemCell::create();
+    if (!row->getRootNode())
+        return;
+    row->setInfo(reward);
+    m_pList->pushBackItem(row);
 }
 
 void CAwardItemUI::updateItemDlg()

@@ -5,6 +5,7 @@
 #include "base/SSString.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -38,18 +39,29 @@ private:
     ItemCellUI* m_icon = nullptr;
 };
 
-/// Lists rewards, one row each. Openers show it, push each reward on the open instance and then call `updateDlg`;
-/// closing it forgets them. A second panel shows a single reward with its description and an optional button.
+/// Lists rewards, one row each, in the order they came; closing it forgets them. A show with rewards adds their rows
+/// below those already shown, without rebuilding them, so that a reward that arrives while the list is open is one
+/// more row. Openers that fill the list at once may instead push each reward on the open instance and then call
+/// `updateDlg`. A second panel shows a single reward with its description and an optional button.
 class CAwardItemUI : public IUniqueDialog<CAwardItemUI> {
 public:
+    struct ShowData {
+        std::vector<AwardUIItemInfo> rewards;
+    };
+
     /// More rows than this scroll.
     static constexpr size_t kVisibleRows = 5;
+    /// The list keeps this many rewards; the oldest leave for newer ones.
+    static constexpr size_t kMostRows = 50;
 
     const char* getUIFilePath() const override { return "ui/march_item.csb"; }
 
-    void pushItemInfo(const AwardUIItemInfo& reward) { m_rewards.push_back(reward); }
+    using IUniqueDialog::initData;
+    void initData(const ShowData& data);
+
+    void pushItemInfo(const AwardUIItemInfo& reward);
     void clearInfo() { m_rewards.clear(); }
-    /// Shows the list of every reward pushed.
+    /// Shows the list of every reward pushed, rebuilt.
     void updateDlg();
     /// Shows the first reward pushed on the single panel; one must have been pushed.
     void updateItemDlg();
@@ -66,11 +78,13 @@ protected:
 
 private:
     void onClick();
+    void showList();
+    void addRow(const AwardUIItemInfo& reward);
 
     engine::Text* m_pTextOne = nullptr;
     engine::ListView* m_pList = nullptr;
     engine::Widget* m_pPanelList = nullptr;
-    std::vector<AwardUIItemInfo> m_rewards;
+    std::deque<AwardUIItemInfo> m_rewards;
     engine::Size m_listSize;
     engine::Size m_panelSize;
     engine::Widget* m_pPanelSingle = nullptr;
