@@ -142,12 +142,17 @@ TEST_F(HeroScreens, AStarRowHasAFullStarForEachWholeOneAndAHalfForTheRest)
     EXPECT_EQ(row->getChildrenCount(), 0);
 }
 
-TEST_F(HeroScreens, RecruitingWithoutAConnectionShowsNoNewHeroAndNoTip)
+TEST_F(HeroScreens, RecruitingWithoutAConnectionStillShowsTheNewHeroForFiveSecondsAndTheTip)
 {
-    EXPECT_FALSE(recruitReadyHero(1005));
+    recruitReadyHero(1005);
     step();
+    ASSERT_TRUE(isOpen<HeroShowUI>());
+    EXPECT_EQ(HeroShowUI::_getDialog()->getHeroId(), 1005);
+    EXPECT_TRUE(isOpen<CSystemTip>());
+    advance(std::chrono::milliseconds(4'800));
+    EXPECT_TRUE(isOpen<HeroShowUI>());
+    advance(std::chrono::milliseconds(400));
     EXPECT_FALSE(isOpen<HeroShowUI>());
-    EXPECT_FALSE(isOpen<CSystemTip>());
 }
 
 TEST_F(HeroScreens, TheNewHerosShowOfAHeroThatTheTableLacksStillOpensAndCloses)

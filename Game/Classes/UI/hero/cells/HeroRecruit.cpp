@@ -5,7 +5,6 @@
 #include "base/DelayCaller.h"
 #include "base/core/DataStream.h"
 #include "data/hero/HeroDataManager.h"
-#include "net/CNetClient.h"
 #include "net/MessageSubject.h"
 #include "net/messages/hero.h"
 
@@ -15,15 +14,11 @@ constexpr int kHeroShowMs = 5'000;
 
 } // namespace
 
-bool recruitReadyHero(int heroId)
+void recruitReadyHero(int heroId)
 {
-    MessageSubject* const hub = MessageSubject::singleton();
-    const CNetClient* const client = hub->getNetClient();
-    if (!client || client->GetStatus() != CNetClient::Status::Connected)
-        return false;
     CMSG_HERO_RECRUIT_HERO request;
     request.heroId = heroId;
-    hub->sendMessage(request);
+    sendMessage(request);
 
     HeroShowUI::showUIWithStream(true, Core::DataStream().Write(int32_t{heroId}));
     if (HeroShowUI* const shown = HeroShowUI::_getDialog())
@@ -31,5 +26,4 @@ bool recruitReadyHero(int heroId)
             shown, [] { HeroShowUI::closeUI(); }, kHeroShowMs);
     if (const ClientHeroInfo* const hero = HeroDataManager::singleton()->getHeroInfoByID(heroId))
         CSystemTip::showTid("msg_item_heroitem_ok", hero->getNameText());
-    return true;
 }

@@ -90,7 +90,7 @@ void SetHeroSoulCheckUI::onButtonClicked()
     request.heroId = m_heroId;
     request.slotIndex = static_cast<uint8_t>(m_slotIndex);
     request.itemId = m_itemId;
-    MessageSubject::singleton()->sendMessage(request);
+    sendMessage(request);
     if (HeroSoulUI* const souls = HeroSoulUI::_getDialog())
         souls->setItemUsed(true);
     _doClose(false);

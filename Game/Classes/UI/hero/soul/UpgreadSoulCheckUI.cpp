@@ -209,7 +209,7 @@ void UpgreadSoulCheckUI::sendStrengthen() const
     CMSG_HERO_SOUL_STRENGTHEN request;
     request.heroId = m_heroId;
     request.itemId = m_itemId;
-    MessageSubject::singleton()->sendMessage(request);
+    sendMessage(request);
     if (HeroSoulUI* const souls = HeroSoulUI::_getDialog())
         souls->setItemUsed(true);
 }
