@@ -121,3 +121,32 @@ TEST_F(HeroDraw, ARefusedDrawIsStillAnsweredSoThatTheScreenDoesNotStayHeld)
     tap("m_pLayerMask");
     EXPECT_TRUE(control<engine::Button>("m_pBtndrow_hero_2").isEnabled()) << "a skip still ends an empty result";
 }
+
+TEST_F(HeroDraw, TenDrawEventsThatNameNoCardFromOneToTenTurnNothing)
+{
+    openTavern();
+    tap("m_BtnHero_ten");
+    awaitReplies();
+    ASSERT_TRUE(isOpen<DrawTenEffect>());
+    DrawTenEffect& result = *DrawTenEffect::_getDialog();
+    const NodeInfo& first = result.getCard(0);
+    ASSERT_EQ(first.type, NodeInfo::HeroChips);
+    ASSERT_TRUE(first.itemLayer && first.heroLayer);
+    auto sides = [&result] {
+        std::vector<std::pair<bool, bool>> shown;
+        for (int card = 0; card < DrawTenEffect::kCards; ++card)
+            shown.emplace_back(result.getCard(card).itemLayer->isVisible(),
+                               result.getCard(card).heroLayer->isVisible());
+        return shown;
+    };
+    const auto before = sides();
+    ASSERT_TRUE(before[0].second) << "a hero that came as chips shows the hero until its turn";
+    for (const char* event : {"chip", "chip_0", "chip_11", "chip_", "0", "11"})
+        result.onFrameCallback(event);
+    EXPECT_EQ(sides(), before);
+    EXPECT_FALSE(result.isPausedForShow());
+
+    result.onFrameCallback("chip_1");
+    EXPECT_TRUE(first.itemLayer->isVisible()) << "the first card's own event turns it to the item";
+    EXPECT_FALSE(first.heroLayer->isVisible());
+}

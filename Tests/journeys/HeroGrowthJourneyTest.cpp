@@ -5,13 +5,16 @@
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/Journey.h"
+#include "UI/city/scene/CMainCityUI.h"
 #include "UI/hero/HeroInfoUI.h"
+#include "UI/hero/cells/UpgradeResourceCell.h"
 #include "UI/hero/growth/ArmySkillUpgradUI.h"
 #include "UI/hero/growth/ArmyUpgradUI.h"
 #include "UI/hero/growth/HeroSkillUpgread.h"
 #include "UI/hero/growth/HeroUpgreadItemCell.h"
 #include "UI/hero/growth/HeroUpgreadItemUI.h"
 #include "UI/hero/growth/RecruitArmyUI.h"
+#include "data/city/CBuildingDataManager.h"
 #include "data/hero/HeroDataManager.h"
 #include "data/item/ItemManager.h"
 #include "data/player/PlayerUser.h"
@@ -228,4 +231,37 @@ TEST_F(HeroGrowth, ASoldierLevelIsRaisedWithWhatItNeedsAndTurnedDownWithoutThem)
     sendMessage(again);
     awaitReplies();
     EXPECT_EQ(heroRecord(kSkilledHero).getSoldierInfo()->levelEx, level + 1);
+}
+
+TEST_F(HeroGrowth, AShortBuildingRowsAddButtonTakesTheCityToThatBuildingAndThenRunsItsCallback)
+{
+    const int slot = CBuildingDataManager::singleton()->getHighestLvlBuidingIndex(BuildingType::WalkTroops);
+    ASSERT_GT(slot, 0);
+    UpgradeResourceCell* const cell = UpgradeResourceCell::create();
+    scene()->addChild(cell, 1'000);
+    cell->setPosition(300, 600);
+    int callbacks = 0;
+    UpgradeResourceCell::CellParams params{
+        .type = UpgradeResourceCell::Kind::Building, .id = static_cast<int>(BuildingType::WalkTroops), .need = 9};
+    ASSERT_FALSE(cell->setCellInfo(params, [&callbacks] { ++callbacks; }));
+    engine::Node* const content = CMainCityUI::_getDialog()->getScrollView()->getContainer();
+    const engine::Vec2 before = content->getPosition();
+
+    tap(cell->findWidget("m_pBtnAdd"));
+    EXPECT_EQ(callbacks, 1);
+    advance(3s);
+    EXPECT_NE(content->getPosition(), before) << "the city moved";
+    float again = 0;
+    CMainCityUI::_getDialog()->moveScrollViewToBuidling(again, slot, false);
+    EXPECT_EQ(again, 0) << "it moved onto the building";
+
+    // A building type that the player lacks has nowhere to go, and the callback still runs.
+    UpgradeResourceCell::CellParams lacking{
+        .type = UpgradeResourceCell::Kind::Building, .id = static_cast<int>(BuildingType::SkyTroops), .need = 1};
+    cell->setCellInfo(lacking, [&callbacks] { ++callbacks; });
+    const engine::Vec2 there = content->getPosition();
+    tap(cell->findWidget("m_pBtnAdd"));
+    advance(3s);
+    EXPECT_EQ(callbacks, 2);
+    EXPECT_EQ(content->getPosition(), there);
 }

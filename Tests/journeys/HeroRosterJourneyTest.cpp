@@ -1,6 +1,10 @@
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/Items.h"
 #include "Tests/support/game/Journey.h"
+#include "UI/common/equip/HeroEquipIcon.h"
+#include "UI/equip/EquipCompare.h"
+#include "UI/equip/HeroEquipPicture.h"
+#include "UI/equip/HeroEquipStrong.h"
 #include "UI/hero/HeroCampsite.h"
 #include "UI/hero/HeroShowUI.h"
 #include "UI/hero/cells/HeroCell.h"
@@ -146,4 +150,93 @@ TEST_F(HeroRoster, AHeroWonFromAMonsterIsShownForFiveSecondsAtMost)
     EXPECT_EQ(HeroShowUI::_getDialog()->getHeroId(), 1004);
     advance(6s);
     EXPECT_FALSE(isOpen<HeroShowUI>());
+}
+
+TEST_F(HeroRoster, AnOwnedHerosEquipmentRowLeadsEachSlotWhereItCanBeFilledOrStrengthened)
+{
+    // 1001 wears a weapon (key 1, level 3) and a helmet, and better of both lie in the warehouse; nothing of the
+    // third kind lies there. 1002 wears nothing.
+    HeroCampsite& roster = openRoster();
+    auto slot = [this, &roster](int heroId, int index) -> engine::Widget* {
+        engine::Widget* found = nullptr;
+        const std::string path = "hero/" + std::to_string(heroId) + "/equip/" + std::to_string(index) + "/";
+        roster.getWidgetAsync(path + "m_pLayerEquipment", [&found](engine::Widget* widget) { found = widget; });
+        settle();
+        return found;
+    };
+    auto markShown = [](engine::Widget* touch, const char* mark) {
+        const engine::Node* icon = touch;
+        while (icon && !dynamic_cast<const HeroEquipIcon*>(icon))
+            icon = icon->getParent();
+        const engine::Node* node = icon ? static_cast<const HeroEquipIcon*>(icon)->findWidget(mark) : nullptr;
+        return node && node->isVisible();
+    };
+
+    engine::Widget* weapon = slot(1001, 0);
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_TRUE(markShown(weapon, "m_pTextCount")) << "a worn piece shows its level";
+    EXPECT_TRUE(markShown(weapon, "m_pImgEquipment_Add")) << "a better one of its kind waits in the warehouse";
+    tap(weapon);
+    settle();
+    ASSERT_TRUE(isOpen<HeroEquipStrong>());
+    EXPECT_EQ(HeroEquipStrong::_getDialog()->getKeyId(), 1);
+    EXPECT_EQ(HeroEquipStrong::_getDialog()->getHeroId(), 1001);
+    tap("m_pBtnClose");
+    settle();
+    ASSERT_FALSE(isOpen<HeroEquipStrong>());
+
+    engine::Widget* boots = slot(1001, 2);
+    ASSERT_NE(boots, nullptr);
+    shot("hero-roster-equipment");
+    EXPECT_FALSE(markShown(boots, "m_pTextCount"));
+    EXPECT_FALSE(markShown(boots, "m_pImgEquipment_Add"));
+    tap(boots);
+    settle();
+    ASSERT_TRUE(isOpen<HeroEquipPicture>()) << "nothing to wear there: the catalogue of the kind";
+    EXPECT_EQ(HeroEquipPicture::_getDialog()->getType(), 3);
+    tap("m_pBtnClose");
+    settle();
+    ASSERT_FALSE(isOpen<HeroEquipPicture>());
+
+    engine::Widget* bare = slot(1002, 0);
+    ASSERT_NE(bare, nullptr);
+    EXPECT_TRUE(markShown(bare, "m_pImgEquipment_Add"));
+    tap(bare);
+    settle();
+    ASSERT_TRUE(isOpen<EquipCompare>()) << "an empty slot with a piece of its kind in the warehouse compares";
+    EXPECT_EQ(EquipCompare::_getDialog()->getRecord().heroId, 1002);
+}
+
+TEST_F(HeroRoster, AReadyHerosCellRefilledAgainAndAgainKeepsOneGlowOfEachKind)
+{
+    HeroCampsite& roster = openRoster();
+    engine::Widget* panel = nullptr;
+    ASSERT_TRUE(roster.getWidgetAsync("hero/" + std::to_string(kReadyHero) + "/m_pPanelHero",
+                                      [&panel](engine::Widget* widget) { panel = widget; }));
+    engine::Node* node = panel;
+    while (node && !dynamic_cast<HeroCell*>(node))
+        node = node->getParent();
+    ASSERT_NE(node, nullptr);
+    auto& cell = static_cast<HeroCell&>(*node);
+    ASSERT_EQ(cell.getHeroType(), HeroType::Readiness);
+    const std::function<engine::Node*(engine::Node*, std::string_view)> find = [&find](engine::Node* under,
+                                                                                       std::string_view name) {
+        if (engine::Node* direct = under->getChildByName(name))
+            return direct;
+        for (const auto& child : under->getChildren())
+            if (engine::Node* deeper = find(child.get(), name))
+                return deeper;
+        return static_cast<engine::Node*>(nullptr);
+    };
+    auto glows = [&](const char* holder, int tag) {
+        engine::Node* const found = find(&cell, holder);
+        int count = 0;
+        for (const auto& child : found ? found->getChildren() : decltype(found->getChildren()){})
+            count += child->getTag() == tag;
+        return count;
+    };
+    for (int fill = 0; fill < 3; ++fill)
+        cell.setHeroID(kReadyHero);
+    EXPECT_EQ(glows("m_pNode_Effict_1", 1147), 1);
+    EXPECT_EQ(glows("m_pNode_Effict_2", 1148), 1);
 }
