@@ -135,9 +135,9 @@ TEST(WorldMapTiles, KeysAndBlocksFollowTheServersNumbering)
 namespace {
 
 /// Notes the order in which the map applies it.
-struct NotedUpdate : RurerevMap::IQueuedSyncInfo {
+struct NotedUpdate : MapObjectUpdate {
     NotedUpdate(uint64_t objectId, float tileX, float tileY, std::vector<uint64_t>& applied)
-        : IQueuedSyncInfo(objectId, tileX, tileY), applied(applied)
+        : MapObjectUpdate(objectId, tileX, tileY), applied(applied)
     {}
     bool process(RurerevMap*, RurerevMap::ObjInfo&) override
     {

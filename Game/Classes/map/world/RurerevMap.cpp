@@ -311,7 +311,6 @@ void RurerevMap::close()
         off.enable = 0;
         sendMessage(off);
         clear();
-        m_objects.clear();
         for (const engine::Ref<CMapNPCModel>& walker : m_npcActive)
             walker->removeFromParent();
         for (const engine::Ref<CMapNPCModel>& walker : m_npcPool)
@@ -345,19 +344,10 @@ void RurerevMap::close()
 
 void RurerevMap::clear()
 {
-    for (auto& [id, info] : m_objects)
-        info.clear();
-    m_objects.clear();
-    for (ObjInfo& gone : m_removalQueue)
-        gone.clear();
-    m_removalQueue.clear();
-    m_objectAtTile.clear();
-    m_objectsByBlock.clear();
-    m_objectRecency.clear();
+    m_registry.clear();
     if (m_marches)
         m_marches->clear();
     m_followedMarch = 0;
-    clearAllSyncInfo();
 }
 
 void RurerevMap::onLeaveScroll()
@@ -409,17 +399,17 @@ float RurerevMap::distanceFromMyCastle(float x, float y) const
 
 uint32_t RurerevMap::getTileKey(int x, int y)
 {
-    return (static_cast<uint32_t>(x) & 0xFFFF) | (static_cast<uint32_t>(y) & 0xFFFF) << 16;
+    return MapObjectRegistry::tileKey(x, y);
 }
 
 uint32_t RurerevMap::getViewBlockID(uint16_t x, uint16_t y)
 {
-    return static_cast<uint32_t>(y / 64) << 16 | (static_cast<uint32_t>(x / 64) & 0x3FF);
+    return MapObjectRegistry::indexBlockId(x, y);
 }
 
 uint32_t RurerevMap::getObjBlockID(uint16_t x, uint16_t y)
 {
-    return static_cast<uint32_t>(y / 10) << 16 | static_cast<uint32_t>(x / 10);
+    return MapObjectRegistry::searchBlockId(x, y);
 }
 
 int RurerevMap::getTileType(int x, int y)
@@ -544,14 +534,12 @@ int RurerevMap::getSelfServerID()
 
 const RurerevMap::ObjInfo* RurerevMap::getObject(uint64_t id) const
 {
-    const auto found = m_objects.find(id);
-    return found == m_objects.end() ? nullptr : &found->second;
+    return m_registry.find(id);
 }
 
 const RurerevMap::ObjInfo* RurerevMap::getObjectAtTile(int x, int y) const
 {
-    const auto found = m_objectAtTile.find(getTileKey(x, y));
-    return found == m_objectAtTile.end() ? nullptr : getObject(found->second);
+    return m_registry.atTile(x, y);
 }
 
 struct RurerevMap::QueuedCastleSyncInfo : IQueuedSyncInfo {
@@ -570,173 +558,39 @@ struct RurerevMap::QueuedMonsterSyncInfo : IQueuedSyncInfo {
     SMonsterSyncInfoBase record;
 };
 
-void RurerevMap::ObjInfo::calcRect()
-{
-    if (!model || !model->getParent())
-        return;
-    const RurerevMap& map = *RurerevMap::getInstance();
-    // One tile's extent, from neighbouring cells of the ground layer.
-    const engine::Vec2 cell = map.convertTileCoordToNodeCoord({0, 0});
-    const float cellWidth = map.convertTileCoordToNodeCoord({1, -1}).x - cell.x;
-    const float cellHeight = map.convertTileCoordToNodeCoord({-1, -1}).y - cell.y;
-    const engine::Vec2 origin =
-        map.convertTileCoordToNodeCoord({static_cast<float>(tileX) - static_cast<float>(areaEndX - 1) / 2,
-                                         static_cast<float>(tileY) + static_cast<float>(areaEndY + 1) / 2});
-    rectLeft = origin.x;
-    rectBottom = origin.y;
-    rectRight = origin.x + cellWidth * static_cast<float>(areaEndX);
-    rectTop = origin.y + cellHeight * static_cast<float>(areaEndY);
-}
-
-void RurerevMap::ObjInfo::clear()
-{
-    if (model)
-        model->removeFromParent();
-    if (effect)
-        effect->removeFromParent();
-    model = nullptr;
-    effect = nullptr;
-}
-
 void RurerevMap::addSyncInfo(std::unique_ptr<IQueuedSyncInfo> update)
 {
-    const uint64_t id = update->id;
-    for (auto queued = m_syncQueue.begin(); queued != m_syncQueue.end(); ++queued) {
-        if ((*queued)->id == id) {
-            m_syncQueue.erase(queued);
-            break;
-        }
-    }
-    IQueuedSyncInfo* pending = update.get();
-    m_syncQueue.push_back(std::move(update));
-    addObject(id, pending);
-}
-
-void RurerevMap::addObject(uint64_t id, IQueuedSyncInfo* update)
-{
-    if (const auto known = m_objects.find(id); known != m_objects.end()) {
-        known->second.unconfirmed = false;
-        known->second.pending = update;
-        m_objectRecency.push_back(id);
-        return;
-    }
-    const int cx = static_cast<int>(m_centreTile.x);
-    const int cy = static_cast<int>(m_centreTile.y);
-    while (m_objectRecency.size() > kMaxObjects) {
-        const uint64_t oldest = m_objectRecency.front();
-        if (const ObjInfo* info = getObject(oldest);
-            info && std::abs(info->tileX - cx) <= kKeepNearCentre && std::abs(info->tileY - cy) <= kKeepNearCentre)
-            break;
-        m_objectRecency.pop_front();
-        removeObject(oldest, false);
-    }
-    m_objectRecency.push_back(id);
-    ObjInfo& info = m_objects[id];
-    info.pending = update;
+    m_registry.queue(std::move(update), m_centreTile);
 }
 
 void RurerevMap::removeObject(uint64_t id, bool immediate)
 {
-    if (!m_container)
-        return;
-    const auto found = m_objects.find(id);
-    if (found == m_objects.end())
-        return;
-    ObjInfo& info = found->second;
-    const bool placed = info.model != nullptr;
-    if (immediate) {
-        info.clear();
-    } else if (info.model || info.effect) {
-        if (info.model)
-            info.model->setVisible(false);
-        if (info.effect)
-            info.effect->setVisible(false);
-        m_removalQueue.push_back(info);
-        info.model = nullptr;
-        info.effect = nullptr;
-    }
-    if (placed) {
-        if (const auto block = m_objectsByBlock.find(getViewBlockID(info.tileX, info.tileY));
-            block != m_objectsByBlock.end())
-            block->second.erase(id);
-        // Another object may have taken some of these tiles since: leave those.
-        for (int j = info.areaBeginY; j < info.areaEndY; ++j) {
-            for (int i = info.areaBeginX; i < info.areaEndX; ++i) {
-                const auto tile = m_objectAtTile.find(getTileKey(info.tileX + i, info.tileY + j));
-                if (tile != m_objectAtTile.end() && tile->second == id)
-                    m_objectAtTile.erase(tile);
-            }
-        }
-    }
-    // A queued update of an object that is gone has nothing to apply to.
-    if (info.pending) {
-        m_syncQueue.remove_if([pending = info.pending](const auto& queued) { return queued.get() == pending; });
-        info.pending = nullptr;
-    }
-    m_objects.erase(found);
+    if (m_container)
+        m_registry.remove(id, immediate);
+}
+
+MapObjectRegistry::ApplyUpdate RurerevMap::applyUpdate()
+{
+    return [this](IQueuedSyncInfo& update, ObjInfo& info) {
+        if (!update.process(this, info))
+            return false;
+        onObjectSyncProcessed(info);
+        return true;
+    };
 }
 
 void RurerevMap::processAllSyncInfo(int count, bool all)
 {
-    if (m_syncQueue.empty() && m_removalQueue.empty() && m_marchUpdates.empty())
+    if (m_registry.idle())
         return;
     if (count <= 0) {
         const engine::Vec2 at = m_container ? m_container->getPosition() : engine::Vec2{};
         const bool moving = (m_scrollView && m_scrollView->isDragging()) || at != m_lastContainerPos;
-        count = moving ? 2 : 20;
+        count = moving ? MapObjectRegistry::kUpdatesWhileMoving : MapObjectRegistry::kUpdatesAtRest;
         m_lastContainerPos = at;
     }
-    const uint32_t start = SSTimer::getTimeCountMS();
-    const auto elapsed = [start] { return SSTimer::getTimeCountMS() - start; };
-
-    if (all) {
-        for (ObjInfo& gone : m_removalQueue)
-            gone.clear();
-        m_removalQueue.clear();
-    } else {
-        for (int removed = 0; !m_removalQueue.empty();) {
-            m_removalQueue.back().clear();
-            m_removalQueue.pop_back();
-            if (++removed >= count || elapsed() > 10)
-                break;
-        }
-    }
-
-    // Marches, newest first; one that drew nothing does not count.
-    for (int drawn = 0; !m_marchUpdates.empty();) {
-        QueuedMarchSyncInfo update = std::move(m_marchUpdates.back());
-        m_marchUpdates.pop_back();
-        if (!m_marches || !m_marches->display(std::move(update.march)))
-            continue;
-        if (!all && (++drawn >= count || elapsed() > 20))
-            break;
-    }
-
-    int allowance = count;
-    while (!m_syncQueue.empty()) {
-        auto nearest = m_syncQueue.begin();
-        float best = 0;
-        for (auto queued = m_syncQueue.begin(); queued != m_syncQueue.end(); ++queued) {
-            const float dx = (*queued)->x - m_centreTile.x;
-            const float dy = (*queued)->y - m_centreTile.y;
-            const float distance = dx * dx + dy * dy;
-            if (queued == m_syncQueue.begin() || distance < best) {
-                best = distance;
-                nearest = queued;
-            }
-        }
-        const std::unique_ptr<IQueuedSyncInfo> update = std::move(*nearest);
-        m_syncQueue.erase(nearest);
-        const auto found = m_objects.find(update->id);
-        if (found == m_objects.end() || found->second.pending != update.get())
-            continue;
-        found->second.pending = nullptr;
-        if (!update->process(this, found->second))
-            continue;
-        onObjectSyncProcessed(found->second);
-        if (!all && (--allowance <= 0 || elapsed() > 30))
-            break;
-    }
+    m_registry.process(count, all, m_centreTile, applyUpdate(),
+                       [this](ModelMarchInfo&& march) { return m_marches && m_marches->display(std::move(march)); });
 }
 
 void RurerevMap::enableObjSyncInfoProcess()
@@ -747,57 +601,17 @@ void RurerevMap::enableObjSyncInfoProcess()
 
 bool RurerevMap::forceSyncInfo(ObjInfo& info)
 {
-    IQueuedSyncInfo* pending = std::exchange(info.pending, nullptr);
-    if (!pending)
-        return false;
-    std::unique_ptr<IQueuedSyncInfo> update;
-    for (auto queued = m_syncQueue.begin(); queued != m_syncQueue.end(); ++queued) {
-        if (queued->get() == pending) {
-            update = std::move(*queued);
-            m_syncQueue.erase(queued);
-            break;
-        }
-    }
-    const bool placed = update && update->process(this, info);
-    if (placed)
-        onObjectSyncProcessed(info);
-    return placed;
+    return m_registry.applyNow(info, applyUpdate());
 }
 
 void RurerevMap::clearAllSyncInfo()
 {
-    m_syncQueue.clear();
-    m_marchUpdates.clear();
-    for (auto& [id, info] : m_objects)
-        info.pending = nullptr;
+    m_registry.clearUpdates();
 }
 
 void RurerevMap::enumObjInViewRange(int x, int y, const std::function<void(uint64_t, ObjInfo&)>& visit)
 {
-    // Every block that the range touches, so that objects just across a block border are met too.
-    constexpr int kRangeSq = kViewRange * kViewRange;
-    const int firstX = std::max(0, x - kViewRange);
-    const int firstY = std::max(0, y - kViewRange);
-    for (int by = firstY / 64; by <= (y + kViewRange) / 64; ++by) {
-        for (int bx = firstX / 64; bx <= (x + kViewRange) / 64; ++bx) {
-            const auto block =
-                m_objectsByBlock.find(getViewBlockID(static_cast<uint16_t>(bx * 64), static_cast<uint16_t>(by * 64)));
-            if (block == m_objectsByBlock.end())
-                continue;
-            // A copy: the visitor may remove objects.
-            const std::vector<uint64_t> ids(block->second.begin(), block->second.end());
-            for (const uint64_t id : ids) {
-                const auto found = m_objects.find(id);
-                if (found == m_objects.end())
-                    continue;
-                // Wide enough for any tile a record can name, however far from the centre.
-                const int64_t dx = int64_t{found->second.tileX} - x;
-                const int64_t dy = int64_t{found->second.tileY} - y;
-                if (dx * dx + dy * dy <= kRangeSq)
-                    visit(id, found->second);
-            }
-        }
-    }
+    m_registry.forEachInRange(x, y, kViewRange, visit);
 }
 
 void RurerevMap::placeModel(uint64_t id, ObjInfo& info, MapBaseModel* model, int type, int areaEndX, int areaEndY)
@@ -815,7 +629,7 @@ void RurerevMap::placeModel(uint64_t id, ObjInfo& info, MapBaseModel* model, int
     info.areaBeginY = 0;
     info.areaEndX = areaEndX;
     info.areaEndY = areaEndY;
-    info.calcRect();
+    info.calcRect([this](engine::Vec2 tile) { return convertTileCoordToNodeCoord(tile); });
     info.unconfirmed = false;
     setCoordObjMapArea(id, info.tileX, info.tileY, areaEndX, areaEndY);
     if (m_scrollView) {
@@ -831,13 +645,11 @@ void RurerevMap::placeModel(uint64_t id, ObjInfo& info, MapBaseModel* model, int
 
 void RurerevMap::setCoordObjMapArea(uint64_t id, int x, int y, int width, int height)
 {
+    m_registry.enterArea(id, x, y, width, height);
     for (int j = 0; j < height; ++j) {
-        for (int i = 0; i < width; ++i) {
-            m_objectAtTile[getTileKey(x + i, y + j)] = id;
+        for (int i = 0; i < width; ++i)
             removeMapGroundLayerObject(x + i, y + j);
-        }
     }
-    m_objectsByBlock[getViewBlockID(static_cast<uint16_t>(x), static_cast<uint16_t>(y))].insert(id);
     // An empty tile's menu is out of date once something stands on its tile.
     int menuX = 0;
     int menuY = 0;
@@ -847,8 +659,7 @@ void RurerevMap::setCoordObjMapArea(uint64_t id, int x, int y, int width, int he
 
 uint64_t RurerevMap::getObjectIdAtTile(int x, int y) const
 {
-    const auto found = m_objectAtTile.find(getTileKey(x, y));
-    return found == m_objectAtTile.end() ? 0 : found->second;
+    return m_registry.idAtTile(x, y);
 }
 
 void RurerevMap::onCastleEnterScene(const SCastleSynInfoBase& record)
@@ -884,8 +695,8 @@ void RurerevMap::onMonsterEnterScene(const SMonsterSyncInfoBase& record)
     if (!m_container)
         return;
     // A monster already on the map stays as it is until it leaves.
-    if (const auto known = m_objects.find(record.id); known != m_objects.end()) {
-        known->second.unconfirmed = false;
+    if (ObjInfo* known = m_registry.find(record.id)) {
+        known->unconfirmed = false;
         return;
     }
     addSyncInfo(std::make_unique<QueuedMonsterSyncInfo>(record));
@@ -954,7 +765,7 @@ bool RurerevMap::applyResource(const SResourceSyncInfoBase& record, ObjInfo& inf
 void RurerevMap::onObjectLeaveScene(const CMSG_OBJECT_LEAVE_SCENE& message)
 {
     removeObject(message.id, true);
-    m_objectRecency.erase(message.id);
+    m_registry.forgetRecency(message.id);
 }
 
 void RurerevMap::onQueryMapResultFinished(const CMSG_QUERY_MAP_RESULT&)

@@ -10,6 +10,7 @@
 #include "data/player/IUserListener.h"
 #include "map/march/MarchDisplay.h"
 #include "map/march/ModelMarchInfo.h"
+#include "map/world/MapObjectRegistry.h"
 #include "map/world/MapViewTouches.h"
 #include "net/messages/player.h"
 
@@ -92,49 +93,9 @@ public:
         kObjHarbor = 6,
     };
 
-    class IQueuedSyncInfo;
-
-    /// One object of the registry.
-    struct ObjInfo {
-        uint16_t tileX = 0;
-        uint16_t tileY = 0;
-        int type = kObjNone;
-        /// Null while the object's first update waits in the queue.
-        engine::Ref<MapBaseModel> model;
-        /// A second node of the object, such as a territory's area.
-        engine::Ref<engine::Node> effect;
-        /// The queued update to apply to it next.
-        IQueuedSyncInfo* pending = nullptr;
-        /// The tiles covered, as offsets from its tile; the ends are exclusive.
-        int areaBeginX = 0;
-        int areaBeginY = 0;
-        int areaEndX = 0;
-        int areaEndY = 0;
-        /// Its rectangle in map-node space, against which the view hides its model.
-        float rectLeft = 0;
-        float rectTop = 0;
-        float rectRight = 0;
-        float rectBottom = 0;
-        /// Set by a view query; cleared when the server sends the object again before the query's end.
-        bool unconfirmed = false;
-
-        void calcRect();
-        /// Takes the model and the effect off the map.
-        void clear();
-    };
-
-    /// An update of one object, applied a few a frame, nearest to the view centre first.
-    class IQueuedSyncInfo {
-    public:
-        IQueuedSyncInfo(uint64_t objectId, float tileX, float tileY) : x(tileX), y(tileY), id(objectId) {}
-        virtual ~IQueuedSyncInfo() = default;
-        /// True when it made or placed the object's model.
-        virtual bool process(RurerevMap* map, ObjInfo& info) = 0;
-
-        float x = 0;
-        float y = 0;
-        uint64_t id = 0;
-    };
+    using ObjInfo = MapObject;
+    using IQueuedSyncInfo = MapObjectUpdate;
+    using QueuedCustomSyncInfo = MapObjectFunctionUpdate;
 
     /// One of the player's own marches as its notice told it. Kept while the march runs, also with the map closed.
     struct OWNER_MARCH_INFO {
@@ -196,23 +157,7 @@ public:
         int32_t serverId = 0;
     };
 
-    /// An update that a function applies: the record it captured, for fields, seats and harbors.
-    class QueuedCustomSyncInfo : public IQueuedSyncInfo {
-    public:
-        using Apply = std::function<bool(RurerevMap*, ObjInfo&)>;
-        QueuedCustomSyncInfo(uint64_t objectId, float tileX, float tileY, Apply apply)
-            : IQueuedSyncInfo(objectId, tileX, tileY), m_apply(std::move(apply))
-        {}
-        bool process(RurerevMap* map, ObjInfo& info) override { return m_apply(map, info); }
-
-    private:
-        Apply m_apply;
-    };
-
-    /// The registry keeps about this many objects, dropping the least recently updated first.
-    static constexpr int kMaxObjects = 200;
-    /// Objects this close to the centre, in x and in y, are never dropped for room.
-    static constexpr int kKeepNearCentre = 12;
+    static constexpr int kMaxObjects = MapObjectRegistry::kMaxObjects;
 
     /// Asked again once the view centre is more than 5 tiles from where it was last asked.
     static constexpr float kRequeryDistanceSq = 25;
@@ -325,7 +270,8 @@ public:
     bool getWidgetAsync(const std::string& name, const std::function<void(engine::Node*)>& found);
     /// A wandering figure, new or from the pool.
     CMapNPCModel* createNPC();
-    const std::unordered_map<uint64_t, ObjInfo>& getObjects() const { return m_objects; }
+    const MapObjectRegistry::Objects& getObjects() const { return m_registry.objects(); }
+    const MapObjectRegistry& getRegistry() const { return m_registry; }
     bool isQueryPending() const { return m_queryPending; }
     /// Queues an update, replacing the one queued for the same object.
     void addSyncInfo(std::unique_ptr<IQueuedSyncInfo> update);
@@ -343,7 +289,7 @@ public:
     /// Clears the ground's decoration under a tile, so that objects stand on clear ground; a tile outside the map
     /// is left alone.
     void removeMapGroundLayerObject(int x, int y);
-    size_t queuedUpdates() const { return m_syncQueue.size(); }
+    size_t queuedUpdates() const { return m_registry.queuedUpdates(); }
 
     /// A tap on a tile: closes an open menu, else opens the menu of what stands there.
     void onMapTileHit(int x, int y);
@@ -504,6 +450,8 @@ private:
     void onSyncDefendInfo(const CMSG_SYNC_DEFEND_INFO& message);
     void onSyncArmySupportInfo(const CMSG_SYNC_DEFEND_HERO_INFO& message);
     void onSyncBattleInfo(const CMSG_SYNC_BATTLE_INFO& message);
+    /// Applies an update through its own process, then runs the found-monster check.
+    MapObjectRegistry::ApplyUpdate applyUpdate();
     /// The found-monster check after an object's update has placed its model.
     void onObjectSyncProcessed(const ObjInfo& info);
     /// Builds the rows once; false when a rally had ended and the rows must be built again.
@@ -515,12 +463,6 @@ private:
     struct QueuedMonsterSyncInfo;
     struct QueuedTentSyncInfo;
     struct QueuedThirdForceSyncInfo;
-    /// A march of the sync message waiting to be drawn.
-    struct QueuedMarchSyncInfo {
-        ModelMarchInfo march;
-    };
-
-    void addObject(uint64_t id, IQueuedSyncInfo* update);
     bool applyCastle(const SCastleSynInfoBase& record, ObjInfo& info);
     bool applyMonster(const SMonsterSyncInfoBase& record, ObjInfo& info);
     bool applyResource(const SResourceSyncInfoBase& record, ObjInfo& info);
@@ -546,7 +488,6 @@ private:
     void cullModels(float left, float bottom, float right, float top);
     /// The view's rectangle in map-node space: left, bottom, right, top.
     std::array<float, 4> visibleRect() const;
-    static bool isOutside(const ObjInfo& info, const std::array<float, 4>& rect);
     /// Puts a model on the object's tile and enters its area.
     void placeModel(uint64_t id, ObjInfo& info, MapBaseModel* model, int type, int areaEndX, int areaEndY);
     void setCoordObjMapArea(uint64_t id, int x, int y, int width, int height);
@@ -584,18 +525,12 @@ private:
     bool m_musicLocked = false;
     int m_shownServer = 0;
 
-    std::unordered_map<uint64_t, ObjInfo> m_objects;
-    std::unordered_map<uint32_t, uint64_t> m_objectAtTile;
-    std::unordered_map<uint32_t, std::unordered_set<uint64_t>> m_objectsByBlock;
-    SSUniqueCacheList<uint64_t> m_objectRecency;
-    std::list<std::unique_ptr<IQueuedSyncInfo>> m_syncQueue;
-    std::vector<ObjInfo> m_removalQueue;
+    MapObjectRegistry m_registry;
     engine::Vec2 m_lastContainerPos;
     std::function<void()> m_onQueryResult;
     std::function<void()> m_afterEnter;
 
     std::unique_ptr<MarchDisplay> m_marches;
-    std::vector<QueuedMarchSyncInfo> m_marchUpdates;
     std::map<uint64_t, OWNER_MARCH_INFO> m_ownMarchNotices;
     std::map<uint16_t, ResourceCollectInfo> m_collectInfos;
     std::vector<ClientOwnerBuildupSyncInfo> m_buildups;

@@ -77,9 +77,8 @@ bool RurerevMap::checkPlacable(uint64_t id, int x, int y) const
 {
     if (x < 0 || y < 0 || x > kLastTile || y > kLastTile)
         return false;
-    const auto found = m_objectAtTile.find(getTileKey(x, y));
-    if (found != m_objectAtTile.end())
-        return found->second == id;
+    if (const uint64_t holder = m_registry.idAtTile(x, y); holder != 0)
+        return holder == id;
     return !CachedTMXTileMap::isTileBlocked(x, y);
 }
 
@@ -100,25 +99,26 @@ void RurerevMap::findObjectNearCenter(eStaticObjType kind, const std::function<b
 {
     static constexpr int kOffsets[9][2] = {{0, 0}, {0, 1},  {1, 0},   {0, -1}, {-1, 0},
                                            {1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
-    const int bx = static_cast<int>(m_centreTile.x) / 64;
-    const int by = static_cast<int>(m_centreTile.y) / 64;
+    constexpr int kBlock = MapObjectRegistry::kIndexBlockTiles;
+    const int bx = static_cast<int>(m_centreTile.x) / kBlock;
+    const int by = static_cast<int>(m_centreTile.y) / kBlock;
     for (const auto& [dx, dy] : kOffsets) {
         if (bx + dx < 0 || by + dy < 0)
             continue;
-        const auto block = m_objectsByBlock.find(
-            getViewBlockID(static_cast<uint16_t>((bx + dx) * 64), static_cast<uint16_t>((by + dy) * 64)));
-        if (block != m_objectsByBlock.end()) {
-            for (const uint64_t id : std::set<uint64_t>(block->second.begin(), block->second.end())) {
-                const auto found = m_objects.find(id);
-                if (found == m_objects.end() || found->second.type != kind)
+        const std::unordered_set<uint64_t>* block = m_registry.idsInBlock(
+            getViewBlockID(static_cast<uint16_t>((bx + dx) * kBlock), static_cast<uint16_t>((by + dy) * kBlock)));
+        if (block) {
+            for (const uint64_t id : std::set<uint64_t>(block->begin(), block->end())) {
+                ObjInfo* found = m_registry.find(id);
+                if (!found || found->type != kind)
                     continue;
                 // Only a resource field has a holder; the other kinds are always offered.
                 if (kind == kObjResource) {
-                    const auto* field = dynamic_cast<const MapResourceModel*>(found->second.model.get());
+                    const auto* field = dynamic_cast<const MapResourceModel*>(found->model.get());
                     if (!field || field->getData().occupantId != 0)
                         continue;
                 }
-                if (!visit(&found->second))
+                if (!visit(found))
                     break;
             }
         }
@@ -267,7 +267,7 @@ uint64_t RurerevMap::findMonsterNearby(int level, bool elite)
         int level;
     };
     std::vector<Candidate> candidates;
-    for (const auto& [id, info] : m_objects) {
+    for (const auto& [id, info] : m_registry.objects()) {
         if (info.type != kObjMonster || !info.model)
             continue;
         const engine::Vec2 tile{static_cast<float>(info.tileX), static_cast<float>(info.tileY)};
@@ -298,11 +298,11 @@ uint64_t RurerevMap::findMonsterNearby(int level, bool elite)
 
 void RurerevMap::onFoundMonster(uint64_t id)
 {
-    const auto found = m_objects.find(id);
-    if (id == 0 || found == m_objects.end())
+    ObjInfo* found = m_registry.find(id);
+    if (id == 0 || !found)
         return;
-    forceSyncInfo(found->second);
-    ObjInfo& info = found->second;
+    forceSyncInfo(*found);
+    ObjInfo& info = *found;
     if (auto* monster = dynamic_cast<CMonsterModel*>(info.model.get())) {
         const SMonsterConfigInfo* row = CMonsterConfig::singleton()->getMonsterConfigInfo(monster->getData().typeId);
         if (row) {

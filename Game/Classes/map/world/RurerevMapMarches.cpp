@@ -147,8 +147,8 @@ void RurerevMap::makeMarchDisplay()
         return LeagueDataManager::singleton()->isOwnedDominion(static_cast<int>(dominionId));
     };
     context.forceSync = [this](uint64_t objectId) {
-        if (const auto found = m_objects.find(objectId); found != m_objects.end())
-            forceSyncInfo(found->second);
+        if (ObjInfo* found = m_registry.find(objectId))
+            forceSyncInfo(*found);
     };
     context.stopFollowing = [this](uint64_t marchId) {
         if (m_followedMarch == marchId)
@@ -190,19 +190,16 @@ void RurerevMap::onSyncMarch(const CMSG_SYNC_MARCH& message)
         if (const MarchDisplay::Entry* shown = m_marches->find(march.marchId))
             shown->model->markDirty(false);
         // The newest record of a march is the one to draw.
-        std::erase_if(m_marchUpdates,
-                      [&](const QueuedMarchSyncInfo& queued) { return queued.march.marchId == march.marchId; });
         const auto& armies = i < message.marchArmies.size() ? message.marchArmies[i] : kNoArmies;
         const auto& groups = i < message.marchGroups.size() ? message.marchGroups[i] : kNoGroups;
-        m_marchUpdates.push_back({ModelMarchInfo::fromSync(march, armies, groups)});
+        m_registry.queueMarch(ModelMarchInfo::fromSync(march, armies, groups));
     }
 }
 
 void RurerevMap::onMarchRemoved(const CMSG_SYNC_REMOVE_MARCH& message)
 {
     // A march that is over is not drawn afterwards from an older record.
-    std::erase_if(m_marchUpdates,
-                  [&](const QueuedMarchSyncInfo& queued) { return queued.march.marchId == message.marchId; });
+    m_registry.dropQueuedMarch(message.marchId);
     const MarchDisplay::Entry* entry = m_marches ? m_marches->find(message.marchId) : nullptr;
     if (!entry)
         return;
@@ -219,7 +216,7 @@ void RurerevMap::removeMarch(uint64_t marchId)
 {
     if (!m_container || !m_marches)
         return;
-    std::erase_if(m_marchUpdates, [&](const QueuedMarchSyncInfo& queued) { return queued.march.marchId == marchId; });
+    m_registry.dropQueuedMarch(marchId);
     if (m_followedMarch == marchId)
         followMarch(0, 0);
     m_marches->remove(marchId);

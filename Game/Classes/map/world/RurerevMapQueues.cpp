@@ -200,8 +200,8 @@ void RurerevMap::onSyncArmySupportInfo(const CMSG_SYNC_DEFEND_HERO_INFO& message
     const uint64_t self = player ? static_cast<uint64_t>(player->getJovID()) : 0;
     if (!m_scrollView || message.playerId == self)
         return;
-    const auto castle = m_objects.find(message.playerId);
-    if (castle == m_objects.end())
+    const ObjInfo* castle = m_registry.find(message.playerId);
+    if (!castle)
         return;
     const uint64_t target = message.playerId;
     bool already = false;
@@ -216,7 +216,7 @@ void RurerevMap::onSyncArmySupportInfo(const CMSG_SYNC_DEFEND_HERO_INFO& message
         showOneButtonBox("msg_defother_overflow", TextConfigManager::singleton()->getText("msg_defother_overflow"));
         return;
     }
-    const int distance = static_cast<int>(distanceFromMyCastle(castle->second.tileX, castle->second.tileY));
+    const int distance = static_cast<int>(distanceFromMyCastle(castle->tileX, castle->tileY));
     const int free = message.heroPlaces - message.heroCount();
     const auto tooMany = [free] {
         showOneButtonBox("msg_mass_join_noplace",

@@ -54,7 +54,7 @@ bool RurerevMap::applyDominion(const SDominionSynInfoBase& record, ObjInfo& info
         info.areaEndX = size;
         info.areaEndY = size;
         info.unconfirmed = false;
-        info.calcRect();
+        info.calcRect([this](engine::Vec2 tile) { return convertTileCoordToNodeCoord(tile); });
         setCoordObjMapArea(id, row->x - size + 1, row->y - size + 1, 2 * size - 1, 2 * size - 1);
     }
     seat->setData(record, m_orderDrawer);

@@ -134,12 +134,12 @@ void RurerevMap::onMonsterDie(const CMSG_MONSTER_DIE& message)
 {
     if (!m_container)
         return;
-    const auto found = m_objects.find(message.id);
-    if (found == m_objects.end())
+    ObjInfo* found = m_registry.find(message.id);
+    if (!found)
         return;
     // A monster whose first update still waits gets its model first, so that its fall is seen.
-    forceSyncInfo(found->second);
-    auto* monster = dynamic_cast<CMonsterModel*>(found->second.model.get());
+    forceSyncInfo(*found);
+    auto* monster = dynamic_cast<CMonsterModel*>(found->model.get());
     // Only a monster dies: the same id may have come to stand for something else.
     if (!monster)
         return;
@@ -169,21 +169,19 @@ void RurerevMap::onNotifyOwnerCastle(const CMSG_NOTIFY_OWNER_CASTLE& message)
     for (int j = 0; j < 2; ++j) {
         for (int i = 0; i < 2; ++i) {
             // Only what the castle itself held: another object may have taken a tile since.
-            const auto tile = m_objectAtTile.find(getTileKey(oldX + i, oldY + j));
-            if (tile != m_objectAtTile.end() && tile->second == self)
-                m_objectAtTile.erase(tile);
+            m_registry.releaseTile(oldX + i, oldY + j, self);
         }
     }
     m_ownCastlePos = {static_cast<float>(message.x), static_cast<float>(message.y)};
-    if (const auto own = m_objects.find(self); own != m_objects.end()) {
-        own->second.tileX = message.x;
-        own->second.tileY = message.y;
-        if (own->second.model)
-            own->second.model->setPosition(convertTileCoordToNodeCoord(m_ownCastlePos));
+    if (ObjInfo* own = m_registry.find(self)) {
+        own->tileX = message.x;
+        own->tileY = message.y;
+        if (own->model)
+            own->model->setPosition(convertTileCoordToNodeCoord(m_ownCastlePos));
     }
     for (int j = 0; j < 2; ++j) {
         for (int i = 0; i < 2; ++i) {
-            m_objectAtTile[getTileKey(message.x + i, message.y + j)] = self;
+            m_registry.setTileOwner(message.x + i, message.y + j, self);
             removeMapGroundLayerObject(message.x + i, message.y + j);
         }
     }

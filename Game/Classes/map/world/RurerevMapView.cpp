@@ -169,12 +169,6 @@ std::array<float, 4> RurerevMap::visibleRect() const
     return {left, bottom, left + view.width / z, bottom + view.height / z};
 }
 
-bool RurerevMap::isOutside(const ObjInfo& info, const std::array<float, 4>& rect)
-{
-    const auto [left, bottom, right, top] = rect;
-    return info.rectRight < left || info.rectLeft > right || info.rectTop < bottom || info.rectBottom > top;
-}
-
 void RurerevMap::cullModels()
 {
     if (!m_scrollView)
@@ -185,9 +179,9 @@ void RurerevMap::cullModels()
 
 void RurerevMap::cullModels(float left, float bottom, float right, float top)
 {
-    for (auto& [id, info] : m_objects) {
+    for (auto& [id, info] : m_registry.objects()) {
         if (info.model)
-            info.model->setVisible(!isOutside(info, {left, bottom, right, top}));
+            info.model->setVisible(!info.isOutside(left, bottom, right, top));
     }
 }
 
@@ -247,7 +241,7 @@ void RurerevMap::onClicked()
     if (!target && !getOpenMenu()) {
         std::vector<MapBaseModel*> castles;
         std::vector<MapBaseModel*> others;
-        for (const auto& [id, info] : m_objects) {
+        for (const auto& [id, info] : m_registry.objects()) {
             if (!info.model || !info.model->isVisible() || info.type > kObjHarbor)
                 continue;
             if (std::abs(info.tileX - ix) > kTapReach || std::abs(info.tileY - iy) > kTapReach)
@@ -360,16 +354,16 @@ void RurerevMap::onTMXBlockChange(const sseasy::TMXBlock* block, bool)
     if (!block || !m_scrollView)
         return;
     const engine::Rect& tiles = block->getTileRect();
-    const auto found = m_objectsByBlock.find(
+    const std::unordered_set<uint64_t>* found = m_registry.idsInBlock(
         getViewBlockID(static_cast<uint16_t>(std::max(0.0F, tiles.origin.x - CachedTMXTileMap::kLayerMargin)),
                        static_cast<uint16_t>(std::max(0.0F, tiles.origin.y - CachedTMXTileMap::kLayerMargin))));
-    if (found == m_objectsByBlock.end())
+    if (!found)
         return;
-    const std::array<float, 4> rect = visibleRect();
-    for (const uint64_t id : found->second) {
-        const auto object = m_objects.find(id);
-        if (object != m_objects.end() && object->second.model)
-            object->second.model->setVisible(!isOutside(object->second, rect));
+    const auto [left, bottom, right, top] = visibleRect();
+    for (const uint64_t id : *found) {
+        const ObjInfo* object = m_registry.find(id);
+        if (object && object->model)
+            object->model->setVisible(!object->isOutside(left, bottom, right, top));
     }
 }
 

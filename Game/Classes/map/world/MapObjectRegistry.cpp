@@ -1,0 +1,291 @@
+#include "map/world/MapObjectRegistry.h"
+
+#include "Engine/scene/Node.h"
+#include "base/SSTimer.h"
+#include "map/model/MapBaseModel.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+void MapObject::calcRect(const TileToNode& tileToNode)
+{
+    if (!model || !model->getParent())
+        return;
+    // One tile's extent, from neighbouring cells of the ground layer.
+    const engine::Vec2 cell = tileToNode({0, 0});
+    const float cellWidth = tileToNode({1, -1}).x - cell.x;
+    const float cellHeight = tileToNode({-1, -1}).y - cell.y;
+    const engine::Vec2 origin = tileToNode({static_cast<float>(tileX) - static_cast<float>(areaEndX - 1) / 2,
+                                            static_cast<float>(tileY) + static_cast<float>(areaEndY + 1) / 2});
+    rectLeft = origin.x;
+    rectBottom = origin.y;
+    rectRight = origin.x + cellWidth * static_cast<float>(areaEndX);
+    rectTop = origin.y + cellHeight * static_cast<float>(areaEndY);
+}
+
+void MapObject::clear()
+{
+    if (model)
+        model->removeFromParent();
+    if (effect)
+        effect->removeFromParent();
+    model = nullptr;
+    effect = nullptr;
+}
+
+uint32_t MapObjectRegistry::tileKey(int x, int y)
+{
+    return (static_cast<uint32_t>(x) & 0xFFFF) | (static_cast<uint32_t>(y) & 0xFFFF) << 16;
+}
+
+uint32_t MapObjectRegistry::indexBlockId(uint16_t x, uint16_t y)
+{
+    return static_cast<uint32_t>(y / kIndexBlockTiles) << 16 | (static_cast<uint32_t>(x / kIndexBlockTiles) & 0x3FF);
+}
+
+uint32_t MapObjectRegistry::searchBlockId(uint16_t x, uint16_t y)
+{
+    return static_cast<uint32_t>(y / kSearchBlockTiles) << 16 | static_cast<uint32_t>(x / kSearchBlockTiles);
+}
+
+const MapObject* MapObjectRegistry::find(uint64_t id) const
+{
+    const auto found = m_objects.find(id);
+    return found == m_objects.end() ? nullptr : &found->second;
+}
+
+MapObject* MapObjectRegistry::find(uint64_t id)
+{
+    const auto found = m_objects.find(id);
+    return found == m_objects.end() ? nullptr : &found->second;
+}
+
+uint64_t MapObjectRegistry::idAtTile(int x, int y) const
+{
+    const auto found = m_objectAtTile.find(tileKey(x, y));
+    return found == m_objectAtTile.end() ? 0 : found->second;
+}
+
+const MapObject* MapObjectRegistry::atTile(int x, int y) const
+{
+    const auto found = m_objectAtTile.find(tileKey(x, y));
+    return found == m_objectAtTile.end() ? nullptr : find(found->second);
+}
+
+const std::unordered_set<uint64_t>* MapObjectRegistry::idsInBlock(uint32_t blockId) const
+{
+    const auto found = m_objectsByBlock.find(blockId);
+    return found == m_objectsByBlock.end() ? nullptr : &found->second;
+}
+
+void MapObjectRegistry::forEachInRange(int x, int y, int range, const std::function<void(uint64_t, MapObject&)>& visit)
+{
+    // Every block that the range touches, so that objects just across a block border are met too.
+    const int rangeSq = range * range;
+    const int firstX = std::max(0, x - range);
+    const int firstY = std::max(0, y - range);
+    for (int by = firstY / kIndexBlockTiles; by <= (y + range) / kIndexBlockTiles; ++by) {
+        for (int bx = firstX / kIndexBlockTiles; bx <= (x + range) / kIndexBlockTiles; ++bx) {
+            const auto block = m_objectsByBlock.find(indexBlockId(static_cast<uint16_t>(bx * kIndexBlockTiles),
+                                                                  static_cast<uint16_t>(by * kIndexBlockTiles)));
+            if (block == m_objectsByBlock.end())
+                continue;
+            // A copy: the visitor may remove objects.
+            const std::vector<uint64_t> ids(block->second.begin(), block->second.end());
+            for (const uint64_t id : ids) {
+                const auto found = m_objects.find(id);
+                if (found == m_objects.end())
+                    continue;
+                // Wide enough for any tile a record can name, however far from the centre.
+                const int64_t dx = int64_t{found->second.tileX} - x;
+                const int64_t dy = int64_t{found->second.tileY} - y;
+                if (dx * dx + dy * dy <= rangeSq)
+                    visit(id, found->second);
+            }
+        }
+    }
+}
+
+void MapObjectRegistry::queue(std::unique_ptr<MapObjectUpdate> update, engine::Vec2 centre)
+{
+    const uint64_t id = update->id;
+    for (auto queued = m_updates.begin(); queued != m_updates.end(); ++queued) {
+        if ((*queued)->id == id) {
+            m_updates.erase(queued);
+            break;
+        }
+    }
+    MapObjectUpdate* pending = update.get();
+    m_updates.push_back(std::move(update));
+
+    if (const auto known = m_objects.find(id); known != m_objects.end()) {
+        known->second.unconfirmed = false;
+        known->second.pending = pending;
+        m_recency.push_back(id);
+        return;
+    }
+    const int cx = static_cast<int>(centre.x);
+    const int cy = static_cast<int>(centre.y);
+    while (m_recency.size() > kMaxObjects) {
+        const uint64_t oldest = m_recency.front();
+        if (const MapObject* info = find(oldest);
+            info && std::abs(info->tileX - cx) <= kKeepNearCentre && std::abs(info->tileY - cy) <= kKeepNearCentre)
+            break;
+        m_recency.pop_front();
+        remove(oldest, false);
+    }
+    m_recency.push_back(id);
+    m_objects[id].pending = pending;
+}
+
+void MapObjectRegistry::remove(uint64_t id, bool immediate)
+{
+    const auto found = m_objects.find(id);
+    if (found == m_objects.end())
+        return;
+    MapObject& info = found->second;
+    if (immediate) {
+        info.clear();
+    } else if (info.model || info.effect) {
+        if (info.model)
+            info.model->setVisible(false);
+        if (info.effect)
+            info.effect->setVisible(false);
+        m_removals.push_back(info);
+        info.model = nullptr;
+        info.effect = nullptr;
+    }
+    // An object not placed yet has no area and is in no block.
+    if (const auto block = m_objectsByBlock.find(indexBlockId(info.tileX, info.tileY)); block != m_objectsByBlock.end())
+        block->second.erase(id);
+    for (int j = info.areaBeginY; j < info.areaEndY; ++j) {
+        for (int i = info.areaBeginX; i < info.areaEndX; ++i)
+            releaseTile(info.tileX + i, info.tileY + j, id);
+    }
+    // A queued update of an object that is gone has nothing to apply to.
+    if (info.pending) {
+        m_updates.remove_if([pending = info.pending](const auto& queued) { return queued.get() == pending; });
+        info.pending = nullptr;
+    }
+    m_objects.erase(found);
+}
+
+void MapObjectRegistry::enterArea(uint64_t id, int x, int y, int width, int height)
+{
+    for (int j = 0; j < height; ++j) {
+        for (int i = 0; i < width; ++i)
+            m_objectAtTile[tileKey(x + i, y + j)] = id;
+    }
+    m_objectsByBlock[indexBlockId(static_cast<uint16_t>(x), static_cast<uint16_t>(y))].insert(id);
+}
+
+void MapObjectRegistry::releaseTile(int x, int y, uint64_t id)
+{
+    const auto tile = m_objectAtTile.find(tileKey(x, y));
+    if (tile != m_objectAtTile.end() && tile->second == id)
+        m_objectAtTile.erase(tile);
+}
+
+void MapObjectRegistry::queueMarch(ModelMarchInfo march)
+{
+    dropQueuedMarch(march.marchId);
+    m_marches.push_back(std::move(march));
+}
+
+void MapObjectRegistry::dropQueuedMarch(uint64_t marchId)
+{
+    std::erase_if(m_marches, [marchId](const ModelMarchInfo& queued) { return queued.marchId == marchId; });
+}
+
+void MapObjectRegistry::process(int count, bool all, engine::Vec2 centre, const ApplyUpdate& apply,
+                                const DrawMarch& draw)
+{
+    const uint32_t start = SSTimer::getTimeCountMS();
+    const auto elapsed = [start] { return SSTimer::getTimeCountMS() - start; };
+
+    if (all) {
+        for (MapObject& gone : m_removals)
+            gone.clear();
+        m_removals.clear();
+    } else {
+        for (int removed = 0; !m_removals.empty();) {
+            m_removals.back().clear();
+            m_removals.pop_back();
+            if (++removed >= count || elapsed() > kRemovalBudgetMs)
+                break;
+        }
+    }
+
+    // Marches, newest first; one that drew nothing does not count.
+    for (int drawn = 0; !m_marches.empty();) {
+        ModelMarchInfo march = std::move(m_marches.back());
+        m_marches.pop_back();
+        if (!draw(std::move(march)))
+            continue;
+        if (!all && (++drawn >= count || elapsed() > kMarchBudgetMs))
+            break;
+    }
+
+    int allowance = count;
+    while (!m_updates.empty()) {
+        auto nearest = m_updates.begin();
+        float best = 0;
+        for (auto queued = m_updates.begin(); queued != m_updates.end(); ++queued) {
+            const float dx = (*queued)->x - centre.x;
+            const float dy = (*queued)->y - centre.y;
+            const float distance = dx * dx + dy * dy;
+            if (queued == m_updates.begin() || distance < best) {
+                best = distance;
+                nearest = queued;
+            }
+        }
+        const std::unique_ptr<MapObjectUpdate> update = std::move(*nearest);
+        m_updates.erase(nearest);
+        const auto found = m_objects.find(update->id);
+        if (found == m_objects.end() || found->second.pending != update.get())
+            continue;
+        found->second.pending = nullptr;
+        if (!apply(*update, found->second))
+            continue;
+        if (!all && (--allowance <= 0 || elapsed() > kUpdateBudgetMs))
+            break;
+    }
+}
+
+bool MapObjectRegistry::applyNow(MapObject& info, const ApplyUpdate& apply)
+{
+    MapObjectUpdate* pending = std::exchange(info.pending, nullptr);
+    if (!pending)
+        return false;
+    std::unique_ptr<MapObjectUpdate> update;
+    for (auto queued = m_updates.begin(); queued != m_updates.end(); ++queued) {
+        if (queued->get() == pending) {
+            update = std::move(*queued);
+            m_updates.erase(queued);
+            break;
+        }
+    }
+    return update && apply(*update, info);
+}
+
+void MapObjectRegistry::clearUpdates()
+{
+    m_updates.clear();
+    m_marches.clear();
+    for (auto& [id, info] : m_objects)
+        info.pending = nullptr;
+}
+
+void MapObjectRegistry::clear()
+{
+    for (auto& [id, info] : m_objects)
+        info.clear();
+    m_objects.clear();
+    for (MapObject& gone : m_removals)
+        gone.clear();
+    m_removals.clear();
+    m_objectAtTile.clear();
+    m_objectsByBlock.clear();
+    m_recency.clear();
+    clearUpdates();
+}

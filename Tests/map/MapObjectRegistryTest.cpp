@@ -1,0 +1,178 @@
+#include "map/world/MapObjectRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+/// Notes the order in which the registry hands it over; `places` says whether applying it placed a model.
+struct NotedUpdate : MapObjectUpdate {
+    NotedUpdate(uint64_t objectId, float tileX, float tileY, bool places = true)
+        : MapObjectUpdate(objectId, tileX, tileY), places(places)
+    {}
+    bool process(RurerevMap*, MapObject&) override { return places; }
+    bool places;
+};
+
+struct MapRegistry : ::testing::Test {
+    MapObjectRegistry registry;
+    std::vector<uint64_t> applied;
+    std::vector<uint64_t> drawn;
+    engine::Vec2 centre{100, 100};
+
+    void queue(uint64_t id, float x, float y, bool places = true)
+    {
+        registry.queue(std::make_unique<NotedUpdate>(id, x, y, places), centre);
+    }
+    void process(int count, bool all = false)
+    {
+        registry.process(
+            count, all, centre,
+            [this](MapObjectUpdate& update, MapObject&) {
+                applied.push_back(update.id);
+                return update.process(nullptr, *registry.find(update.id));
+            },
+            [this](ModelMarchInfo&& march) {
+                drawn.push_back(march.marchId);
+                return march.marchId % 2 == 0;
+            });
+    }
+    ModelMarchInfo march(uint64_t id)
+    {
+        ModelMarchInfo info;
+        info.marchId = id;
+        return info;
+    }
+};
+
+} // namespace
+
+TEST_F(MapRegistry, UpdatesGoNearestFirstWithinTheCountAndANewerOneReplacesTheQueuedOne)
+{
+    queue(1, 109, 100);
+    queue(2, 101, 100);
+    queue(3, 100, 95);
+    queue(4, 104, 100, false); // places nothing: does not count against the budget
+    queue(1, 107, 100);        // replaces the first update of object 1
+    EXPECT_EQ(registry.queuedUpdates(), 4U);
+
+    process(2);
+    EXPECT_EQ(applied, (std::vector<uint64_t>{2, 4, 3}));
+    process(1, true);
+    EXPECT_EQ(applied, (std::vector<uint64_t>{2, 4, 3, 1}));
+    EXPECT_TRUE(registry.idle());
+    EXPECT_EQ(registry.find(1)->pending, nullptr);
+}
+
+TEST_F(MapRegistry, MarchesGoNewestFirstAndOneThatDrawsNothingDoesNotCount)
+{
+    registry.queueMarch(march(2));
+    registry.queueMarch(march(4));
+    registry.queueMarch(march(5));
+    registry.queueMarch(march(6));
+    registry.queueMarch(march(4)); // the newer record of march 4 replaces the queued one
+    registry.dropQueuedMarch(2);
+    EXPECT_EQ(registry.queuedMarches(), 3U);
+    process(1);
+    EXPECT_EQ(drawn, (std::vector<uint64_t>{4}));
+    process(1);
+    EXPECT_EQ(drawn, (std::vector<uint64_t>{4, 6}));
+    process(1);
+    EXPECT_EQ(drawn, (std::vector<uint64_t>{4, 6, 5}));
+    EXPECT_TRUE(registry.idle());
+}
+
+TEST_F(MapRegistry, AnObjectTakenOutLeavesTheTilesAnotherHasTakenAndTakesItsQueuedUpdate)
+{
+    queue(1, 10, 10);
+    queue(2, 11, 11);
+    process(0, true);
+    MapObject& first = *registry.find(1);
+    first.tileX = 10;
+    first.tileY = 10;
+    first.areaEndX = 2;
+    first.areaEndY = 2;
+    registry.enterArea(1, 10, 10, 2, 2);
+    registry.enterArea(2, 11, 11, 1, 1); // takes one of the first one's tiles
+    EXPECT_EQ(registry.idAtTile(10, 11), 1U);
+    EXPECT_EQ(registry.atTile(11, 11), registry.find(2));
+    ASSERT_NE(registry.idsInBlock(MapObjectRegistry::indexBlockId(10, 10)), nullptr);
+
+    queue(1, 10, 10);
+    registry.remove(1, false);
+    EXPECT_EQ(registry.find(1), nullptr);
+    EXPECT_EQ(registry.idAtTile(10, 10), 0U);
+    EXPECT_EQ(registry.idAtTile(11, 10), 0U);
+    EXPECT_EQ(registry.idAtTile(11, 11), 2U);
+    EXPECT_EQ(registry.idsInBlock(MapObjectRegistry::indexBlockId(10, 10))->count(1), 0U);
+    EXPECT_EQ(registry.queuedUpdates(), 0U);
+
+    registry.clear();
+    EXPECT_TRUE(registry.objects().empty());
+    EXPECT_EQ(registry.idAtTile(11, 11), 0U);
+}
+
+TEST_F(MapRegistry, BeyondItsRoomTheLeastRecentlyUpdatedGoUnlessNearTheCentre)
+{
+    constexpr int kRoom = MapObjectRegistry::kMaxObjects;
+    constexpr int kNear = MapObjectRegistry::kKeepNearCentre;
+    // The oldest stands near the centre and stops the eviction; once updated again, it is the newest.
+    queue(1, centre.x + kNear, centre.y - kNear);
+    for (uint64_t id = 2; id <= kRoom + 1; ++id)
+        queue(id, 500, 500);
+    process(0, true);
+    registry.find(1)->tileX = static_cast<uint16_t>(centre.x + kNear);
+    registry.find(1)->tileY = static_cast<uint16_t>(centre.y - kNear);
+    queue(kRoom + 2, 500, 500);
+    EXPECT_EQ(registry.objects().size(), static_cast<size_t>(kRoom + 2)) << "nothing goes while the oldest is near";
+
+    queue(1, centre.x, centre.y);
+    queue(kRoom + 3, 500, 500);
+    EXPECT_EQ(registry.objects().size(), static_cast<size_t>(kRoom + 1));
+    EXPECT_EQ(registry.find(2), nullptr);
+    EXPECT_EQ(registry.find(3), nullptr);
+    EXPECT_NE(registry.find(1), nullptr);
+    EXPECT_NE(registry.find(kRoom + 3), nullptr);
+}
+
+TEST_F(MapRegistry, ARangeMeetsObjectsAcrossBlockBordersAndItsVisitorMayTakeThemOut)
+{
+    const struct {
+        uint64_t id;
+        uint16_t x, y;
+    } objects[] = {{1, 63, 64}, {2, 65, 64}, {3, 64, 74}, {4, 64, 75}, {5, 56, 58}};
+    for (const auto& object : objects) {
+        queue(object.id, object.x, object.y);
+        registry.find(object.id)->tileX = object.x;
+        registry.find(object.id)->tileY = object.y;
+        registry.enterArea(object.id, object.x, object.y, 1, 1);
+    }
+    std::vector<uint64_t> met;
+    registry.forEachInRange(64, 64, 10, [&](uint64_t id, MapObject&) {
+        met.push_back(id);
+        registry.remove(id, true);
+    });
+    std::ranges::sort(met);
+    EXPECT_EQ(met, (std::vector<uint64_t>{1, 2, 3, 5}));
+    EXPECT_NE(registry.find(4), nullptr);
+}
+
+TEST_F(MapRegistry, AnUpdateAppliedAtOnceLeavesTheQueue)
+{
+    queue(1, 10, 10);
+    queue(2, 20, 20);
+    MapObject& first = *registry.find(1);
+    const auto apply = [&](MapObjectUpdate& update, MapObject&) {
+        applied.push_back(update.id);
+        return true;
+    };
+    EXPECT_TRUE(registry.applyNow(first, apply));
+    EXPECT_FALSE(registry.applyNow(first, apply)) << "nothing is pending any more";
+    EXPECT_EQ(applied, (std::vector<uint64_t>{1}));
+    EXPECT_EQ(registry.queuedUpdates(), 1U);
+    registry.clearUpdates();
+    EXPECT_EQ(registry.find(2)->pending, nullptr);
+    EXPECT_TRUE(registry.idle());
+}
