@@ -65,4 +65,11 @@ TEST(DailyMessages, RepliesSayWhetherTheyHoldTheirWholeBody)
     EXPECT_EQ(hexOf(CMSG_ONLINE_REWARD_REQUEST().toFrame()), "04008a02");
 }
 
+TEST(DailyMessages, TheOutsideActionReportIsThreeWordsAfterItsHeader)
+{
+    CMSG_UPDATE_QUEST_REQUEST report;
+    report.questType = 22;
+    EXPECT_EQ(hexOf(report.toFrame()), "10002102160000000000000001000000");
+}
+
 } // namespace

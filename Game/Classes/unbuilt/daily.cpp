@@ -1,5 +1,4 @@
 #include "UI/daily/CDailyMainUI.h"
-#include "UI/daily/TaskUI.h"
 #include "base/Unbuilt.h"
 
 void CDailyMainUI::initControls()
@@ -23,11 +22,6 @@ void CDailyMainUI::updateDaysText()
 }
 
 void CDailyMainUI::updateSignBtn()
-{
-    UNBUILT();
-}
-
-void TaskUI::onTaskClicked(int)
 {
     UNBUILT();
 }

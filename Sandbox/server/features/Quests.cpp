@@ -24,7 +24,8 @@ struct Quests {
         {1, {1, 1, stateOf(EQuestState::Awardable), 1}},      {2, {2, 2, stateOf(EQuestState::InProgress), 2}},
         {11, {11, 1, stateOf(EQuestState::InProgress), 0}},   {21, {21, 1, stateOf(EQuestState::InProgress), 3}},
         {101, {101, 1, stateOf(EQuestState::Awardable), 1}},  {102, {102, 1, stateOf(EQuestState::InProgress), 0}},
-        {103, {103, 1, stateOf(EQuestState::InProgress), 0}},
+        {103, {103, 1, stateOf(EQuestState::InProgress), 0}}, {31, {31, 1, stateOf(EQuestState::InProgress), 3599}},
+        {32, {32, 1, stateOf(EQuestState::Awardable), 20}},
     };
     /// Finished quests that the player no longer holds.
     std::set<uint32_t> done = {4};

@@ -80,3 +80,14 @@ struct CMSG_SYN_QUEST_DATA : Message<CMSG_SYN_QUEST_DATA, 550> {
 
     void fields(auto& io) { io(questId, done); }
 };
+
+/// Tells the server that the player did, once, the outside action that quests of a kind ask for (a page liked, the
+/// game rated).
+struct CMSG_UPDATE_QUEST_REQUEST : Message<CMSG_UPDATE_QUEST_REQUEST, 545> {
+    /// The quest row's "Type".
+    int32_t questType = 0;
+    int32_t param = 0;
+    int32_t times = 1;
+
+    void fields(auto& io) { io(questType, param, times); }
+};
