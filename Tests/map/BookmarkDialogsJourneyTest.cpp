@@ -201,12 +201,21 @@ TEST_F(BookmarkDialogs, ASavedTileAsksBeforeItIsRewrittenAndAFullListClosesTheDi
     EXPECT_EQ(server.count<CMSG_UPDATE_FAVORITE_REQUEST>(), 2U);
 }
 
-// A list reply cut after its count still yields that many empty bookmarks; the list shows no more than a list holds.
+// A list reply with thousands of bookmarks, as many as a frame holds: the list shows no more than a list holds.
 TEST_F(BookmarkDialogs, AListThatClaimsThousandsShowsAtMostAFullList)
 {
-    server.pushFrame(sandbox::makeFrame(CMSG_FAVORITE_INFO_RETURN::kId, "\xff\xff"));
+    // On server 1, each on a tile of its own, a friend without a name: 14 bytes each.
+    constexpr size_t kBookmarkBytes = 14;
+    std::string body = "\xff\xff";
+    for (uint16_t x = 0; body.size() + kBookmarkBytes <= 65'535 - 4; ++x) {
+        FavoriteData bookmark{.serverId = 1, .x = x, .y = 1, .type = eFavoriteType::eFavoriteFriend, .name = ""};
+        CMSG_UPDATE_FAVORITE_REQUEST carrier;
+        carrier.bookmark = bookmark;
+        body += carrier.toFrame().substr(4);
+    }
+    server.pushFrame(sandbox::makeFrame(CMSG_FAVORITE_INFO_RETURN::kId, body));
     awaitReplies();
     ASSERT_TRUE(isOpen<CFavoriteUI>());
-    EXPECT_EQ(bookmarks().getFavoriteInfo().size(), 0xffffU);
+    EXPECT_EQ(bookmarks().getFavoriteInfo().size(), (body.size() - 2) / kBookmarkBytes);
     EXPECT_EQ(rows(), kMostFavorites);
 }

@@ -53,12 +53,12 @@ TEST(ChatMessages, TheConfirmationsAndTheRefusalAreFixedRecords)
     EXPECT_EQ(CMSG_CHAT_ERROR::fromFrame(bytesOf("0800 7302 07 050000").data()).sendKey, 0U);
 }
 
-TEST(ChatMessages, ACutBatchKeepsItsCountWithoutAChannel)
+TEST(ChatMessages, ACutBatchEndsWithTheFrameAndACutMessageHasNoChannel)
 {
     const std::string whole = "0100 0200000000000000 0300000000000000 0000000000000000 02 0100 61 "
                               "0500000000000000 01000000 04 0000000000000000 0100 6e 0000 07 00 0000";
     const auto batch = CMSG_CHAT_HISTORY::fromFrame(frameOf(621, "0300 " + whole + " 0100 0400").data());
-    ASSERT_EQ(batch.messages.size(), 3U);
+    ASSERT_EQ(batch.messages.size(), 2U) << "the third is past the frame's end";
     const ChatHistory& first = batch.messages[0];
     EXPECT_EQ(first.un64Id, 2U);
     EXPECT_EQ(first.eChannel, ChatChannel::League);
@@ -69,7 +69,6 @@ TEST(ChatMessages, ACutBatchKeepsItsCountWithoutAChannel)
     EXPECT_EQ(first.cHead, 7);
     EXPECT_EQ(batch.messages[1].sFromServerId, 1);
     EXPECT_EQ(batch.messages[1].eChannel, ChatChannel::None) << "cut before its channel";
-    EXPECT_EQ(batch.messages[2].eChannel, ChatChannel::None);
     EXPECT_FALSE(batch.offerToLanguage);
 
     const auto empty = CMSG_CHAT_HISTORY::fromFrame(frameOf(621, "0000").data());

@@ -39,12 +39,11 @@ TEST(DailyMessages, ListsHoldAsManyRecordsAsTheyAnnounce)
         CMSG_SYN_ALL_DAILY::fromFrame(frameOf(891, "0300 100e0000 0200 08000000 b80b0000 01000000").data());
     EXPECT_EQ(tasks.cityLevel, 3);
     EXPECT_EQ(tasks.secondsLeft, 3'600);
-    EXPECT_EQ(tasks.tasks, (std::vector<DailyData>{{8, 3'000, 1}, {0, 0, 0}}));
+    EXPECT_EQ(tasks.tasks, (std::vector<DailyData>{{8, 3'000, 1}})) << "none past the frame's end";
 
     const auto quests = CMSG_SYN_ALL_QUEST::fromFrame(frameOf(540, "0200 05000000 01000000 02000000 07000000").data());
-    ASSERT_EQ(quests.quests.size(), 2U);
+    ASSERT_EQ(quests.quests.size(), 1U);
     EXPECT_EQ(quests.quests[0].progress, 7);
-    EXPECT_EQ(quests.quests[1].questId, 0);
 }
 
 TEST(DailyMessages, RepliesSayWhetherTheyHoldTheirWholeBody)

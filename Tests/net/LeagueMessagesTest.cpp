@@ -119,11 +119,10 @@ TEST(LeagueMessages, TerritoryFramesReadAtTheirOwnOffsets)
                      "01000000 0200000000000000 03000000 05000000")
             .data());
     EXPECT_EQ(detail.reserveTroops, 10U);
-    ASSERT_EQ(detail.offices.size(), 3U);
+    ASSERT_EQ(detail.offices.size(), 2U) << "the third is past the frame's end";
     EXPECT_EQ(detail.offices[0].coolDownEnd, 3U);
     EXPECT_EQ(detail.offices[1].placeId, 5U);
     EXPECT_EQ(detail.offices[1].playerId, 0U);
-    EXPECT_EQ(detail.offices[2].placeId, 0U);
     EXPECT_TRUE(detail.npcHeroes.empty());
 
     const auto simple =
@@ -157,11 +156,10 @@ TEST(LeagueMessages, ProvinceHolderFramesReadAtTheirOwnOffsets)
     EXPECT_EQ(holders.version, 42U);
 
     const auto cut = CMSG_SYNC_ALL_DOMINION_OCCUPY::fromFrame(frameOf(587, "00 0300 04000000 10000000 01 0700").data());
-    ASSERT_EQ(cut.infos.size(), 3U);
+    ASSERT_EQ(cut.infos.size(), 1U);
     EXPECT_EQ(cut.infos[0].dominionId, 4);
     EXPECT_EQ(cut.infos[0].inBattle, 1);
     EXPECT_EQ(cut.infos[0].leagueId, 0U) << "a field cut short keeps its default";
-    EXPECT_EQ(cut.infos[1].dominionId, 0);
     EXPECT_EQ(cut.version, 0U);
 
     EXPECT_EQ(CMSG_SYNC_DOMINION_OCCUPY_VERSION::fromFrame(frameOf(876, "07000000").data()).version, 7U);
@@ -195,9 +193,8 @@ TEST(LeagueMessages, LeagueFramesReadAtTheirOwnOffsets)
     const auto technologies = CMSG_LEAGUE_SCIENCE_INFO::fromFrame(frameOf(490, "0500 58020000 0200 0300 0200").data());
     EXPECT_EQ(technologies.studyId, 5);
     EXPECT_EQ(technologies.remainingSeconds, 600);
-    ASSERT_EQ(technologies.levels.size(), 2U);
+    ASSERT_EQ(technologies.levels.size(), 1U);
     EXPECT_EQ(technologies.levels[0].level, 2);
-    EXPECT_EQ(technologies.levels[1].scienceId, 0);
 
     const auto started =
         CMSG_LEAGUE_SCIENCE_BROADCAST_UPGRADE_START::fromFrame(frameOf(497, "0200 426f 0400 0900").data());
@@ -262,12 +259,11 @@ TEST(LeagueMessages, ExpeditionFramesKeepTheirWidths)
                      "0b000000 00 00 0000 0000000000000000 0000 0200000000000000 0000000000000000 0500 4d")
             .data());
     EXPECT_EQ(revenges.points, 60U);
-    ASSERT_EQ(revenges.entries.size(), 3U);
+    ASSERT_EQ(revenges.entries.size(), 2U);
     EXPECT_EQ(revenges.entries[0].name, "M");
     EXPECT_EQ(revenges.entries[0].title_value_2, 11U);
     EXPECT_EQ(revenges.entries[1].mail_id, 2U);
     EXPECT_EQ(revenges.entries[1].name, "");
-    EXPECT_EQ(revenges.entries[2].mail_id, 0U);
 }
 
 } // namespace

@@ -40,10 +40,10 @@ TEST(MailMessages, RequestsAreLaidOutByHand)
     EXPECT_EQ(record.toFrame(), bytesOf("0c00 c201 0700000000000000"));
 }
 
-TEST(MailMessages, AShortIdListStillHoldsItsCount)
+TEST(MailMessages, AnIdListEndsWithTheFrame)
 {
     const auto list = CMSG_MAILBOX_MAIL_IDS::fromFrame(bytesOf("0600 7201 0200").data());
-    EXPECT_EQ(list.mails, (std::vector<MailIdFlag>{{0, 0}, {0, 0}}));
+    EXPECT_TRUE(list.mails.empty());
 
     const auto two = CMSG_MAILBOX_MAIL_IDS::fromFrame(
         frameOf(370, "0200 0100000000000000 03000000 0200000000000000 05000000").data());
@@ -56,14 +56,13 @@ TEST(MailMessages, AMailRecordReadsItsAttachmentsBeforeItsTime)
     const std::string record = "0100000000000000 0200000000000000 0100 73 0300000000000000 16000000 01000000 "
                                "0100 74 0100 63 01 02000000 65000000 03000000 0900000000000000";
     const auto mails = CMSG_MAILBOX_MAIL::fromFrame(frameOf(372, "03 " + record).data());
-    ASSERT_EQ(mails.mails.size(), 3U);
+    ASSERT_EQ(mails.mails.size(), 1U) << "none past the frame's end";
     const MailInfo& first = mails.mails[0];
     EXPECT_EQ(first.id, 1U);
     EXPECT_EQ(first.senderName, "s");
     EXPECT_EQ(first.type, MailType::BattleReport);
     EXPECT_EQ(first.accessory, (std::vector<MailAccessory>{{.kind = 2, .id = 101, .count = 3}}));
     EXPECT_EQ(first.time, 9U);
-    EXPECT_EQ(mails.mails[2], MailInfo{}) << "records past the frame's end are defaults";
 
     const auto none = CMSG_MAILBOX_MAIL::fromFrame(frameOf(372, "00").data());
     EXPECT_TRUE(none.mails.empty());

@@ -142,18 +142,16 @@ TEST(MapMessages, RecordsAreReadInWireOrder)
     EXPECT_EQ(forces.forces[0].level, 3);
 }
 
-TEST(MapMessages, AShortListStillYieldsItsCount)
+TEST(MapMessages, AShortListEndsWithTheFrame)
 {
     // Three castles announced; the bytes end inside the second, after its level.
     const auto castles =
         CMSG_CASTLE_SYNC::fromFrame(frameOf(118, std::string("0300") + kCastle + "0800000000000000 04").data());
-    ASSERT_EQ(castles.castles.size(), 3U);
+    ASSERT_EQ(castles.castles.size(), 2U) << "the third is past the frame's end";
     EXPECT_EQ(castles.castles[0].officeType, 1);
     EXPECT_EQ(castles.castles[1].ownerId, 8U);
     EXPECT_EQ(castles.castles[1].level, 4);
     EXPECT_EQ(castles.castles[1].x, 0);
-    EXPECT_EQ(castles.castles[2].ownerId, 0U);
-    EXPECT_TRUE(castles.castles[2].ownerName.empty());
     EXPECT_FALSE(castles.isWhole());
 
     EXPECT_TRUE(CMSG_MONSTER_SYNC::fromFrame(frameOf(119, "0000").data()).monsters.empty());

@@ -67,6 +67,24 @@ struct Counted : Message<Counted<Count>, 5> {
     void fields(auto& io) { io(listOf<Count>(items)); }
 };
 
+struct Names : Message<Names, 7> {
+    std::vector<std::string> names;
+
+    void fields(auto& io) { io(listOf<uint16_t>(names)); }
+};
+
+/// A count apart from lists that the message reads in a loop of its own.
+struct Apart : Message<Apart, 8> {
+    std::vector<std::vector<uint8_t>> lists;
+
+    void fields(auto& io)
+    {
+        io(countOf<uint16_t>(lists));
+        for (auto& list : lists)
+            io(listOf<uint8_t>(list));
+    }
+};
+
 struct Text : Message<Text, 6> {
     std::string text = "unset";
     uint8_t after = 9;
@@ -124,12 +142,21 @@ TEST(Message, AFieldThatDoesNotFitEndsTheReading)
     EXPECT_FALSE(Text().getData(nullptr));
 }
 
-TEST(Message, ANarrowCountIsBelievedAndAWideOneIsBounded)
+TEST(Message, ACountNeverExceedsWhatTheRestOfTheFrameHolds)
 {
+    // Every width of count: an element that the frame cuts keeps what fits, and none is made past the end.
     EXPECT_THAT(Counted<uint16_t>::fromFrame(frameOf(5, "0300 01000000 0200 03000000").data()).items,
-                ElementsAre(Item{1, 2}, Item{3, 0}, Item{}));
-    EXPECT_EQ(Counted<uint32_t>::fromFrame(frameOf(5, "ffffffff").data()).items.size(), (65535U - 4) / 6);
+                ElementsAre(Item{1, 2}, Item{3, 0}));
+    EXPECT_THAT(Counted<uint8_t>::fromFrame(frameOf(5, "ff 01000000 0200").data()).items, ElementsAre(Item{1, 2}));
+    EXPECT_TRUE(Counted<uint16_t>::fromFrame(frameOf(5, "ffff").data()).items.empty());
+    EXPECT_EQ(Counted<uint32_t>::fromFrame(frameOf(5, "ffffffff 0100").data()).items.size(), 1U);
     EXPECT_TRUE(Counted<int16_t>::fromFrame(frameOf(5, "ffff").data()).items.empty());
+
+    // Elements larger than their smallest end the list early: two strings of three bytes, not three of two.
+    EXPECT_THAT(Names::fromFrame(frameOf(7, "ffff 0100 61 0100 62").data()).names, ElementsAre("a", "b"));
+
+    // A count apart from its elements is bounded by a byte for each.
+    EXPECT_EQ(Apart::fromFrame(frameOf(8, "ffff 01 07 00").data()).lists.size(), 3U);
 }
 
 TEST(Message, RefusesToWriteWhatAFrameOrItsCountCannotHold)

@@ -37,16 +37,15 @@ TEST(ServerMapMessages, LandBattlesAreEightBytesEach)
     EXPECT_EQ(sync.battles[1].remainingSeconds, 5);
 }
 
-TEST(ServerMapMessages, AShortLandBattleFrameStillYieldsItsCount)
+TEST(ServerMapMessages, AShortLandBattleFrameEndsItsList)
 {
     // Three records are counted, but the frame ends inside the second one's duration.
     const auto sync = CMSG_SYNC_LAND_BATTLE::fromFrame(frameOf(751, "00 0300 14000000 7800 1e00 09000000 0a").data());
     EXPECT_TRUE(sync.isAttack());
-    ASSERT_EQ(sync.battles.size(), 3U);
+    ASSERT_EQ(sync.battles.size(), 2U) << "the third is past the frame's end";
     EXPECT_EQ(sync.battles[0].remainingSeconds, 30);
     EXPECT_EQ(sync.battles[1].serverId, 9);
     EXPECT_EQ(sync.battles[1].totalSeconds, 0);
-    EXPECT_EQ(sync.battles[2].serverId, 0);
 
     const auto none = CMSG_SYNC_LAND_BATTLE::fromFrame(frameOf(751, "00").data());
     EXPECT_TRUE(none.battles.empty());

@@ -46,7 +46,7 @@ TEST(ShopMessages, AnOfferListCarriesLimitsAndExtrasAfterItsBlocks)
     EXPECT_EQ(hexOf(offers.toFrame()), hexOf(frameOf(780, kOffer)));
 }
 
-TEST(ShopMessages, APurchaseOutcomeKeepsLinesThatItsCountAnnounces)
+TEST(ShopMessages, APurchaseOutcomeKeepsTheLinesThatItsFrameHolds)
 {
     const auto whole = CMSG_CHARGE_INFO::fromFrame(
         frameOf(57, "01000000 f4010000 64000000 14000000 e9030000 0100 02000000 89130000 05000000 0100 09000000")
@@ -57,14 +57,16 @@ TEST(ShopMessages, APurchaseOutcomeKeepsLinesThatItsCountAnnounces)
     EXPECT_EQ(whole.rewards[0].count, 5U);
     EXPECT_EQ(whole.rewards[0].extraValues, std::vector<uint32_t>{9});
 
-    // Two lines announced, one sent: the other is a resource line of nothing.
+    // Two lines announced, one begun: no line is made past the frame's end, nor 65,535 from a tiny frame.
     const auto cut =
         CMSG_CHARGE_INFO::fromFrame(frameOf(57, "01000000 f4010000 64000000 14000000 e9030000 0200 02000000").data());
-    ASSERT_EQ(cut.rewards.size(), 2U);
+    ASSERT_EQ(cut.rewards.size(), 1U);
     EXPECT_EQ(cut.rewards[0].type, GiftPackRewardItem::Item);
     EXPECT_EQ(cut.rewards[0].id, 0U);
-    EXPECT_EQ(cut.rewards[1].type, GiftPackRewardItem::Resource);
-    EXPECT_EQ(cut.rewards[1].count, 0U);
+    const auto tiny =
+        CMSG_CHARGE_INFO::fromFrame(frameOf(57, "01000000 f4010000 64000000 14000000 e9030000 ffff").data());
+    EXPECT_EQ(tiny.frameLength(), 26U);
+    EXPECT_TRUE(tiny.rewards.empty());
 }
 
 TEST(ShopMessages, TheStoreStateReadsUpToTheCut)
@@ -75,14 +77,13 @@ TEST(ShopMessages, TheStoreStateReadsUpToTheCut)
     EXPECT_EQ(cut.open, 1U);
     EXPECT_EQ(cut.secondsLeft, 3'600);
     EXPECT_EQ(cut.refreshNumber, 2U);
-    ASSERT_EQ(cut.goods.size(), 3U);
+    ASSERT_EQ(cut.goods.size(), 2U);
     EXPECT_EQ(cut.goods[0].itemId, 4001U);
     EXPECT_EQ(cut.goods[0].flag, 1);
     EXPECT_EQ(cut.goods[0].price, 20U);
     EXPECT_EQ(cut.goods[1].itemId, 5001U);
     EXPECT_EQ(cut.goods[1].flag, 1);
     EXPECT_EQ(cut.goods[1].price, 0U);
-    EXPECT_EQ(cut.goods[2].itemId, 0U);
 
     const auto beforeCount = CMSG_SPECIAL_STORE_INFO::fromFrame(frameOf(311, "01000000 100e0000").data());
     EXPECT_TRUE(beforeCount.goods.empty());
@@ -118,10 +119,9 @@ TEST(ShopMessages, MarketInformationAndThePoolsStateReadWhatTheyHold)
 {
     const auto market =
         CMSG_MARKET_INFO::fromFrame(frameOf(440, "0300 0100000000000000 70110100 0200000000000000 05000000").data());
-    ASSERT_EQ(market.records.size(), 3U);
+    ASSERT_EQ(market.records.size(), 2U);
     EXPECT_EQ(market.records[0].count, 70'000);
     EXPECT_EQ(market.records[1].playerId, 2U);
-    EXPECT_EQ(market.records[2].playerId, 0U);
 
     const auto twelve = CMSG_WISHINGPOOL_INFO::fromFrame(frameOf(272, "02000000 03000000").data());
     EXPECT_EQ(twelve.info.level, 2);

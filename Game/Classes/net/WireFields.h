@@ -11,17 +11,35 @@
 
 namespace wire {
 
-/// The fewest bytes that a value of this type takes on the wire, and at least 1.
+/// A value that goes on the wire by itself, without a form from this file around it.
+template <class T>
+concept Field = Scalar<T> || std::is_same_v<T, std::string> || std::is_same_v<T, SSString> || Pair<T> ||
+    FixedArray<T> || requires(T& record, CIStream& out)
+{
+    record.fields(out);
+};
+
+/// The fewest bytes that a value of this type takes on the wire, and at least 1. A list that is not a field by itself
+/// (a list of lists, whose lists the message reads in a loop of its own) counts as 1.
+/// How many bytes `write(CIStream&)` puts on the wire, and at least 1: for an element that a message writes by hand.
+template <class Write>
+size_t writtenSize(Write write)
+{
+    std::string buffer(kMaxFrameSize, '\0');
+    CIStream out(buffer.data(), kMaxFrameSize);
+    write(out);
+    return out.position() > 0 ? out.position() : 1;
+}
+
 template <class T>
 size_t smallestSize()
 {
-    static const size_t size = [] {
-        std::string buffer(kMaxFrameSize, '\0');
-        CIStream out(buffer.data(), kMaxFrameSize);
-        out(T{});
-        return out.position();
-    }();
-    return size > 0 ? size : 1;
+    if constexpr (!Field<T>) {
+        return 1;
+    } else {
+        static const size_t size = writtenSize([](CIStream& out) { out(T{}); });
+        return size;
+    }
 }
 
 template <class List>
@@ -38,19 +56,23 @@ struct ElementType<Map> {
     using type = std::pair<typename Map::key_type, typename Map::mapped_type>;
 };
 
-/// How many elements a received count yields. One of 8 or 16 bits is believed even past the frame's end; a wider
-/// one stops at what the largest frame could hold.
-template <class List, class Count>
-size_t boundedCount(Count count)
+/// How many elements a received count may yield: no more than the bytes left in the frame can begin, each taking
+/// at least `elementSize`, so that a tiny frame with a large count cannot make rows of blank elements. An element
+/// that the frame cuts is one of them; it keeps the fields that fit.
+template <class Count>
+size_t heldCount(const COStream& in, Count count, size_t elementSize)
 {
     if (count <= 0)
         return 0;
     const auto claimed = static_cast<uint64_t>(count);
-    if constexpr (sizeof(Count) > sizeof(uint16_t)) {
-        const size_t limit = (kMaxFrameSize - kHeaderSize) / smallestSize<typename ElementType<List>::type>();
-        return claimed < limit ? static_cast<size_t>(claimed) : limit;
-    }
-    return static_cast<size_t>(claimed);
+    const size_t held = (in.remaining() + elementSize - 1) / elementSize;
+    return claimed < held ? static_cast<size_t>(claimed) : held;
+}
+
+template <class List, class Count>
+size_t boundedCount(const COStream& in, Count count)
+{
+    return heldCount(in, count, smallestSize<typename ElementType<List>::type>());
 }
 
 template <class Count>
@@ -74,12 +96,15 @@ void readElements(COStream& in, List& list, size_t count)
     // A local cursor stays in registers: the stores into the elements cannot alias it.
     COStream cursor = in;
     list.clear();
+    // Elements larger than the smallest end the frame sooner than the count says: none is made past its end.
     if constexpr (requires { list.resize(count); }) {
         list.resize(count);
-        for (auto& element : list)
-            cursor(element);
+        size_t made = 0;
+        for (auto element = list.begin(); element != list.end() && cursor.remaining() > 0; ++element, ++made)
+            cursor(*element);
+        list.resize(made);
     } else {
-        for (; count > 0; --count) {
+        for (; count > 0 && cursor.remaining() > 0; --count) {
             typename ElementType<List>::type element{};
             cursor(element);
             if constexpr (requires { typename List::mapped_type; })
@@ -104,7 +129,7 @@ struct ListOf {
     {
         Count count = 0;
         in(count);
-        readElements(in, list, boundedCount<List>(count));
+        readElements(in, list, boundedCount<List>(in, count));
     }
 };
 
@@ -137,7 +162,9 @@ struct CountOf {
     {
         Count count = 0;
         in(count);
-        list.resize(boundedCount<List>(count));
+        // The message reads the elements in a loop of its own, perhaps only some of their fields: each takes a byte at
+        // least.
+        list.resize(heldCount(in, count, 1));
     }
 };
 
@@ -160,7 +187,7 @@ struct CountedElementsOf {
             out.fail();
         writeElements(out, list);
     }
-    void fields(COStream& in) { readElements(in, list, boundedCount<List>(count)); }
+    void fields(COStream& in) { readElements(in, list, boundedCount<List>(in, count)); }
 };
 
 template <class List>

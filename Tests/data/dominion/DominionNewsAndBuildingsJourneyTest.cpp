@@ -21,7 +21,7 @@ struct DominionNews : Journey {
     DominionInfomationManager& news = *DominionInfomationManager::singleton();
 };
 
-TEST_F(DominionNews, NewsArriveForTheTerritoryAskedAboutAndACutReplyKeepsItsCount)
+TEST_F(DominionNews, NewsArriveForTheTerritoryAskedAboutAndACutReplyEndsWithItsFrame)
 {
     news.reqDominionInfomaion(0x10000 + sandbox::kSampleDominionId);
     awaitReplies();
@@ -33,11 +33,10 @@ TEST_F(DominionNews, NewsArriveForTheTerritoryAskedAboutAndACutReplyKeepsItsCoun
     // Three entries announced; the second ends inside its time.
     server.pushFrame(frameOf(761, "0300 0100 0500000000000000 04 0200 7b7d 0200 0600"));
     awaitReplies();
-    ASSERT_EQ(news.getNews().size(), 3U);
+    ASSERT_EQ(news.getNews().size(), 2U) << "the third is past the frame's end";
     EXPECT_EQ(news.getNews()[0].content, "{}");
     EXPECT_EQ(news.getNews()[1].entryTag, 2);
     EXPECT_EQ(news.getNews()[1].time, 0U);
-    EXPECT_EQ(news.getNews()[2].entryTag, 0);
 }
 
 TEST_F(DominionNews, ShareCoolDownsRunOnTheirOwnClockAndSurviveASoftRestart)
@@ -86,11 +85,11 @@ TEST_F(DominionBuildings, TheWholeListReplacesTheMapAndAOneTerritoryMessageAddsT
     EXPECT_FALSE(buildings.isSelfLeagueDominion(9));
     EXPECT_EQ(buildings.getDominionInfo(5)->buildingId, 2);
 
-    // Cut inside the first entry: it keeps what was read, and the second lands on id 0.
+    // Cut inside the first entry: it keeps what was read, and no second is made past the frame's end.
     server.pushFrame(frameOf(561, "0200 0700 0100"));
     awaitReplies();
     EXPECT_TRUE(buildings.isSelfLeagueDominion(7));
-    EXPECT_TRUE(buildings.isSelfLeagueDominion(0));
+    EXPECT_FALSE(buildings.isSelfLeagueDominion(0));
 
     push(CMSG_ALL_DOMINION_BUILD_INFO_RETURN{});
     EXPECT_TRUE(buildings.getAllDominionInfo().empty());

@@ -28,7 +28,7 @@ TEST(EquipMessages, RecordsCarryTheirListsInline)
         frameOf(917, "0300 07000000 03 a1860100 e9030000 0200 89130000 8a130000 0100 8b130000"
                      "08000000 01 a6860100 00000000 0000 0000")
             .data());
-    ASSERT_EQ(all.pieces.size(), 3U);
+    ASSERT_EQ(all.pieces.size(), 2U) << "the third is announced and missing: no record is made for it";
     EXPECT_EQ(all.pieces[0].keyID, 7);
     EXPECT_EQ(all.pieces[0].level, 3);
     EXPECT_EQ(all.pieces[0].configID, 100001);
@@ -36,9 +36,6 @@ TEST(EquipMessages, RecordsCarryTheirListsInline)
     EXPECT_EQ(all.pieces[0].extraAttributes, (std::vector<uint32_t>{5001, 5002}));
     EXPECT_EQ(all.pieces[0].rerolledAttributes, (std::vector<uint32_t>{5003}));
     EXPECT_EQ(all.pieces[1].configID, 100006);
-    // The third is announced and missing: a new record.
-    EXPECT_EQ(all.pieces[2].keyID, 0);
-    EXPECT_EQ(all.pieces[2].level, 1);
 
     const auto one = CMSG_UPDATE_ONE_EQUIP::fromFrame(frameOf(918, "09000000").data());
     EXPECT_EQ(one.piece.keyID, 9);

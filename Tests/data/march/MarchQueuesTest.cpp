@@ -36,11 +36,9 @@ TEST(MarchMessages, BookmarksCarryTheirNamesAsCountedBytes)
 {
     const auto list =
         CMSG_FAVORITE_INFO_RETURN::fromFrame(frameOf(711, "0200 01000000 7800 5800 02000000 0200 4f6b").data());
-    ASSERT_EQ(list.bookmarks.size(), 2U);
+    ASSERT_EQ(list.bookmarks.size(), 1U) << "the second is announced and missing";
     EXPECT_EQ(list.bookmarks[0],
               (FavoriteData{.serverId = 1, .x = 120, .y = 88, .type = eFavoriteType::eFavoriteEnemy, .name = "Ok"}));
-    // Announced and missing: an empty bookmark.
-    EXPECT_EQ(list.bookmarks[1], FavoriteData{});
 
     CMSG_UPDATE_FAVORITE_REQUEST update;
     update.bookmark = {.serverId = 1, .x = 2, .y = 3, .type = eFavoriteType::eFavoriteFriend, .name = "A"};

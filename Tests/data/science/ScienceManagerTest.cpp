@@ -32,10 +32,9 @@ TEST(ScienceMessages, TheFramesAsWritten)
 
     // Three entries announced, one and a half sent: the cut one keeps its id.
     const auto state = CMSG_SCIENCE_INFO::fromFrame(frameOf(190, "6500 6500 58020000 0300 6500 0100 6600").data());
-    ASSERT_EQ(state.learned.size(), 3U);
+    ASSERT_EQ(state.learned.size(), 2U) << "none is made past the frame's end";
     EXPECT_EQ(state.learned[1].scienceId, 102);
     EXPECT_EQ(state.learned[1].level, 0);
-    EXPECT_EQ(state.learned[2].scienceId, 0);
 }
 
 struct Research : UiTest {

@@ -90,12 +90,12 @@ TEST(ItemShopMessages, FramesAreAsTheServerSpeaksThem)
     EXPECT_EQ(login.points, 10);
     EXPECT_EQ(login.nextPoints, 12);
 
-    // Records of 29 bytes; one cut after its price kind, and one more that the count promises, all zero.
+    // Records of 29 bytes; one cut after its price kind, and none made for the third that the count promises.
     const auto list = CMSG_SYN_ITEM_SHOP_INFO::fromFrame(
         frameOf(531, "0300 0b000000 01000000 02000000 01 03000000 32000000 e9030000 05000000"
                      "0c000000 02000000 00000000 00 04000000")
             .data());
-    ASSERT_EQ(list.entries.size(), 3U);
+    ASSERT_EQ(list.entries.size(), 2U);
     EXPECT_EQ(list.entries[0].shopId, 11);
     EXPECT_EQ(list.entries[0].hallLevel, 2);
     EXPECT_EQ(list.entries[0].hot, 1);
@@ -105,7 +105,6 @@ TEST(ItemShopMessages, FramesAreAsTheServerSpeaksThem)
     EXPECT_EQ(list.entries[1].shopId, 12);
     EXPECT_EQ(list.entries[1].priceKind, 4);
     EXPECT_EQ(list.entries[1].price, 0);
-    EXPECT_EQ(list.entries[2].shopId, 0);
 }
 
 } // namespace

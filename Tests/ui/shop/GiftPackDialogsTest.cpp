@@ -5,6 +5,7 @@
 #include "UI/shop/gift/CGiftPackDetailUI.h"
 #include "UI/shop/gift/CGiftPackUI.h"
 #include "UI/shop/gift/CGiftPackUICell.h"
+#include "UI/shop/gift/GiftPackRules.h"
 #include "base/SSTimer.h"
 #include "data/player/PlayerUser.h"
 #include "data/shop/CGiftPackManager.h"
@@ -204,6 +205,18 @@ TEST_F(GiftPackDialogs, RewardRowsShowItemsResourcesHeroesAndEquipmentByTheirIds
     EXPECT_EQ(rows[3]->findDescendant("m_pNodeItem")->getChildrenCount(), 0) << "id 62 has no icon";
     EXPECT_EQ(textOf(rows[4]->findDescendant("m_pTextItemname")), text("equip_name_1"));
     shot("gift-detail-new");
+}
+
+TEST_F(GiftPackDialogs, APurchaseResultShowsABoundedNumberOfLines)
+{
+    offer({category(kOldLook, 2, {pack(1, 21)})});
+    CMSG_CHARGE_INFO bought;
+    bought.categoryId = kOldLook;
+    bought.productId = 21;
+    bought.rewards.assign(4'000, {GiftPackRewardItem::Item, 5001, 1, {}});
+    receive(bought);
+    ASSERT_TRUE(isOpen<CGiftBuySuccess>());
+    EXPECT_EQ(control<engine::ListView>("m_pListViewAll").getItems().size(), kMostRewardLines);
 }
 
 TEST_F(GiftPackDialogs, ResultsQueueBehindTheOpenOneAndAnOfferKeepsItsBuyButton)

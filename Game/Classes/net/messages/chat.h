@@ -105,8 +105,13 @@ struct CMSG_LEAGUE_BOARD_RETURN : Message<CMSG_LEAGUE_BOARD_RETURN, 681> {
     {
         auto count = static_cast<uint16_t>(posts.size());
         io(count);
-        if constexpr (std::remove_reference_t<decltype(io)>::kReading)
-            posts.assign(count, ChatHistory{});
+        if constexpr (std::remove_reference_t<decltype(io)>::kReading) {
+            static const size_t entrySize = wire::writtenSize([](CIStream& out) {
+                ChatHistory blank;
+                out(BoardEntry{blank});
+            });
+            posts.assign(wire::heldCount(io, count, entrySize), ChatHistory{});
+        }
         for (ChatHistory& post : posts) {
             BoardEntry entry{post};
             io(entry);

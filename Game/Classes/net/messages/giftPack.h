@@ -9,7 +9,7 @@
 struct GiftPackRewardItem {
     enum Type : uint32_t { Resource = 1, Item = 2, Hero = 3 };
 
-    /// A line that a cut message announces still counts, as a resource line.
+    /// A line that a cut message begins and ends too early counts as a resource line.
     uint32_t type = Resource;
     uint32_t id = 0;
     uint32_t count = 0;

@@ -10,6 +10,9 @@
 #include "app/windows/CPopWindowManager.h"
 #include "config/shop/CGiftPackConfig.h"
 
+#include <algorithm>
+#include <span>
+
 void CGiftBuySuccess::handleCustomData(const ShowData& data)
 {
     const GiftPackConfigInfo* const row = CGiftPackConfig::singleton()->getInfo(data.info.categoryId);
@@ -85,7 +88,8 @@ void CGiftBuySuccess::initList()
     if (!m_pListViewAll)
         return;
     m_pListViewAll->removeAllItems();
-    for (const GiftPackRewardItem& reward : m_data.info.rewards) {
+    const std::vector<GiftPackRewardItem>& rewards = m_data.info.rewards;
+    for (const GiftPackRewardItem& reward : std::span(rewards).first(std::min(rewards.size(), kMostRewardLines))) {
         const auto id = static_cast<int>(reward.id);
         const auto count = static_cast<int>(reward.count);
         switch (reward.type) {

@@ -2,6 +2,7 @@
 
 #include "base/SSString.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -21,6 +22,8 @@ inline constexpr int kMonthCardRenewSeconds = 432'000;
 inline constexpr int kSecondsPerDay = 86'400;
 /// Days, hours, minutes and seconds.
 inline constexpr unsigned kOfferTimeParts = 4;
+/// The most reward lines that a purchase result shows: far more than any pack holds, few enough to lay out at once.
+inline constexpr size_t kMostRewardLines = 50;
 
 /// "USD 4.99".
 SSString giftPackPrice(const ProductItem& product);
