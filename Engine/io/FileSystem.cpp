@@ -27,13 +27,18 @@ std::string asDirectory(const std::string& path)
 }
 
 /// Says once per path and run what could not be saved, and why.
-void reportUnsaved(const std::string& path, const char* what, int error)
+void reportUnsaved(const std::string& path, const char* what, const char* why)
 {
     static std::mutex mutex;
     static std::set<std::string> reported;
     const std::lock_guard lock(mutex);
     if (reported.insert(path).second)
-        log("could not %s %s: %s", what, path.c_str(), std::strerror(error));
+        log("could not %s %s: %s", what, path.c_str(), why);
+}
+
+void reportUnsaved(const std::string& path, const char* what, int error)
+{
+    reportUnsaved(path, what, std::strerror(error));
 }
 
 bool isFile(const std::string& path)
@@ -174,7 +179,7 @@ bool FileSystem::write(const std::string& fullPath, std::string_view bytes)
     const std::string draftPath = fullPath + ".new";
     FILE* draft = std::fopen(draftPath.c_str(), "wb");
     if (!draft) {
-        reportUnsaved(fullPath, "save", errno);
+        engine::reportUnsaved(fullPath, "save", errno);
         return false;
     }
     bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), draft) == bytes.size();
@@ -187,7 +192,7 @@ bool FileSystem::write(const std::string& fullPath, std::string_view bytes)
         return true;
     if (written)
         error = errno;
-    reportUnsaved(fullPath, "save", error);
+    engine::reportUnsaved(fullPath, "save", error);
     remove(draftPath);
     return false;
 }
@@ -197,13 +202,27 @@ bool FileSystem::remove(const std::string& fullPath)
     return unlink(fullPath.c_str()) == 0;
 }
 
+void FileSystem::reportUnsaved(const std::string& fullPath, const char* why)
+{
+    engine::reportUnsaved(fullPath, "save", why);
+}
+
+std::string FileSystem::keepAside(const std::string& fullPath)
+{
+    constexpr int kMostAsideNames = 100;
+    std::string aside = fullPath + ".damaged";
+    for (int number = 2; access(aside.c_str(), F_OK) == 0 && number <= kMostAsideNames; ++number)
+        aside = fullPath + ".damaged-" + std::to_string(number);
+    return std::rename(fullPath.c_str(), aside.c_str()) == 0 ? aside : std::string();
+}
+
 bool FileSystem::createDirectories(const std::string& fullPath)
 {
     std::error_code error;
     fs::create_directories(fullPath, error);
     if (isDirectory(fullPath))
         return true;
-    reportUnsaved(fullPath, "make the folder", error ? error.value() : ENOTDIR);
+    engine::reportUnsaved(fullPath, "make the folder", error ? error.value() : ENOTDIR);
     return false;
 }
 

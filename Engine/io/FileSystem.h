@@ -43,6 +43,12 @@ public:
     /// Creates the directories above it. A file or folder that cannot be saved is named in the log, once a run.
     static bool write(const std::string& fullPath, std::string_view bytes);
     static bool remove(const std::string& fullPath);
+    /// Names in the log, once per path and run, a file that could not be saved and why: for stores that write their
+    /// files themselves.
+    static void reportUnsaved(const std::string& fullPath, const char* why);
+    /// Moves a damaged file out of the way, to the first free name of the form "x.damaged", "x.damaged-2", ...
+    /// Returns that name, or an empty one when the file cannot be moved.
+    static std::string keepAside(const std::string& fullPath);
     static bool createDirectories(const std::string& fullPath);
     static bool isDirectory(const std::string& fullPath);
 

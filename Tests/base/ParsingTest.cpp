@@ -1,3 +1,4 @@
+#include "Engine/core/Log.h"
 #include "Engine/core/MissingResources.h"
 #include "Engine/io/FileSystem.h"
 #include "base/Ini.h"
@@ -12,6 +13,7 @@ namespace {
 
 using engine::FileSystem;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 std::string writable(const std::string& name)
 {
@@ -85,6 +87,66 @@ TEST(XmlLoader, TellsMissingFromBroken)
     const auto document = Tinyxml_loader::LoadTiXmlCodumentOnTmp("../any/cut.xml");
     ASSERT_TRUE(document);
     EXPECT_TRUE(document->Error());
+}
+
+std::string nested(int depth, std::string_view inside = "")
+{
+    std::string text;
+    for (int level = 0; level < depth; ++level)
+        text += "<a x='>'>";
+    text += inside;
+    for (int level = 0; level < depth; ++level)
+        text += "</a>";
+    return text;
+}
+
+TEST(XmlLoader, RefusesElementsNestedTooDeeply)
+{
+    const int limit = Tinyxml_loader::kMaxDepth;
+    EXPECT_TRUE(Tinyxml_loader::nestsWithin(nested(limit).c_str(), limit));
+    EXPECT_FALSE(Tinyxml_loader::nestsWithin(nested(limit + 1).c_str(), limit));
+    // Empty elements, closed ones, comments, sections and declarations add no level.
+    const std::string inside = "<b/><c>t</c><!-- <d> --><![CDATA[<e>]]><?x <f>?>";
+    EXPECT_TRUE(Tinyxml_loader::nestsWithin(nested(limit - 1, inside).c_str(), limit));
+    EXPECT_FALSE(Tinyxml_loader::nestsWithin(nested(limit, inside).c_str(), limit)) << "<c> is one deeper";
+
+    // Deep enough to overflow the stack, were it parsed: every way in refuses it.
+    std::vector<std::string> lines;
+    engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    const std::string deep = nested(200'000);
+    const auto fromText = Tinyxml_loader::LoadTiXmlCodumentOnData(deep.c_str());
+    ASSERT_TRUE(fromText);
+    EXPECT_TRUE(fromText->Error());
+    TiXmlDocument document;
+    EXPECT_FALSE(Tinyxml_loader::parse(document, deep.c_str(), "deep.xml"));
+    EXPECT_THAT(lines, ElementsAre(HasSubstr("xml: elements nested deeper"), HasSubstr("deep.xml: elements nested")));
+    engine::setLogSink({});
+
+    const auto whole = Tinyxml_loader::LoadTiXmlCodumentOnData(nested(limit).c_str());
+    EXPECT_FALSE(whole->Error());
+}
+
+TEST(XmlLoader, KeepsADamagedOwnFileAsideWithOneLine)
+{
+    std::vector<std::string> lines;
+    engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    EXPECT_FALSE(Tinyxml_loader::loadOwnFile(writable("absent.tmp")));
+
+    for (const std::string& damaged : {nested(200'000), std::string("<Root><Open"), std::string("just text")}) {
+        lines.clear();
+        FileSystem::write(writable("own.tmp"), damaged);
+        EXPECT_FALSE(Tinyxml_loader::loadOwnFile(writable("own.tmp")));
+        EXPECT_FALSE(FileSystem::instance().exists(writable("own.tmp")));
+        EXPECT_EQ(lines.size(), 1U);
+    }
+    EXPECT_THAT(lines, ElementsAre(HasSubstr("kept as " + writable("own.tmp.damaged-3"))));
+    EXPECT_EQ(FileSystem::instance().read(writable("own.tmp.damaged")), nested(200'000));
+
+    FileSystem::write(writable("own.tmp"), "<User><Item/></User>");
+    const auto sound = Tinyxml_loader::loadOwnFile(writable("own.tmp"));
+    ASSERT_TRUE(sound);
+    EXPECT_TRUE(sound->RootElement()->FirstChildElement("Item"));
+    engine::setLogSink({});
 }
 
 Ini iniOf(std::string_view text)

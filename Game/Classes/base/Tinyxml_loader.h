@@ -8,9 +8,26 @@ class TiXmlDocument;
 
 /// Parses UTF-8 XML from a file or from memory. A missing or empty file gives null; a document that fails to
 /// parse is still returned and carries the error. With `notify`, a missing file is recorded as a missing resource.
+/// Every XML that the game reads with this library goes through parse(), which refuses elements nested deeper than
+/// kMaxDepth: the parser recurses once a level, and a file of a few hundred thousand would overflow the stack.
 class Tinyxml_loader {
 public:
     using Document = std::unique_ptr<TiXmlDocument>;
+
+    /// Far deeper than any file of the game, as deep as the layouts' own parser allows.
+    static constexpr int kMaxDepth = 100;
+
+    /// Parses `text` into `document`; true when it parsed. A text nested too deeply is not parsed at all and leaves
+    /// the document with an error, and the log says so, naming `what`.
+    static bool parse(TiXmlDocument& document, const char* text, const char* what = "xml");
+    /// Whether no element of `text` lies more than `limit` levels deep. Comments, sections, declarations and quoted
+    /// attribute values are skipped over.
+    static bool nestsWithin(const char* text, int limit);
+
+    /// A file that the game writes itself, by its full path: null when it is missing or empty. One that does not
+    /// parse, or nests too deeply, is damaged: it is kept aside under its name with a suffix, the log says so once,
+    /// and the caller gets null, so that it starts again from its defaults.
+    static Document loadOwnFile(const std::string& fullPath);
 
     /// From the search paths, or from an absolute path.
     static Document LoadTiXmlCodument(const char* path, bool notify = true);

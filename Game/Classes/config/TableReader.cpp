@@ -3,6 +3,7 @@
 #include "Engine/io/FileSystem.h"
 #include "base/NumberValue.h"
 #include "base/SSString.h"
+#include "base/Tinyxml_loader.h"
 #include "config/TableHooks.h"
 
 #include <tinyxml.h>
@@ -243,8 +244,7 @@ std::vector<std::vector<int>> TableRow::groups(const char* name) const
 TableFile::TableFile(const std::string& path, const char* alertTitle) : m_document(std::make_unique<TiXmlDocument>())
 {
     const std::string text = engine::FileSystem::instance().read(path).value_or("");
-    m_document->Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    if (!m_document->Error()) {
+    if (Tinyxml_loader::parse(*m_document, text.c_str(), path.c_str())) {
         return;
     }
     m_document.reset();

@@ -6,6 +6,7 @@
 #include "Engine/scene/EventDispatcher.h"
 #include "Engine/scene/Scheduler.h"
 #include "base/SSTimer.h"
+#include "base/Tinyxml_loader.h"
 
 #include <tinyxml.h>
 
@@ -231,12 +232,11 @@ Program& ShaderMgr::addProgram(const std::string& name)
 
 void ShaderMgr::readStatusFile()
 {
-    TiXmlDocument document;
-    document.Parse(engine::FileSystem::instance().read(statusPath()).value_or("").c_str());
-    if (document.Error() || !document.RootElement())
+    const auto document = Tinyxml_loader::loadOwnFile(statusPath());
+    if (!document)
         return;
 
-    const TiXmlElement* entry = document.RootElement()->FirstChildElement("shader");
+    const TiXmlElement* entry = document->RootElement()->FirstChildElement("shader");
     for (; entry; entry = entry->NextSiblingElement("shader")) {
         const char* name = entry->Attribute("name");
         const char* status = entry->Attribute("stat");

@@ -1,7 +1,9 @@
 #include "Engine/core/Clock.h"
+#include "Engine/core/Log.h"
 #include "Engine/io/FileSystem.h"
 #include "data/chat/ChatDBUtil.h"
 #include "data/chat/ChatManager.h"
+#include "data/chat/LocalDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +119,25 @@ TEST_F(ChatStore, ALockedFileLosesWritesAndABrokenOneIsReplaced)
     store.insertData(5, personal(3, 5, "kept anew"));
     EXPECT_EQ(store.getDataCount(5), 1);
     EXPECT_TRUE(engine::FileSystem::instance().read(engine::FileSystem::instance().writableDir() + "chat.db.damaged"));
+}
+
+TEST_F(ChatStore, AFileThatTakesNoWritesIsNamedInTheLogOnceARun)
+{
+    LocalDatabase readOnly;
+    const std::string path = engine::FileSystem::instance().writableDir() + "chat.db";
+    ASSERT_TRUE(readOnly.open(path));
+    ASSERT_TRUE(readOnly.execute("pragma query_only = 1"));
+    std::vector<std::string> lines;
+    engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    EXPECT_FALSE(readOnly.execute("delete from chat42"));
+    LocalDatabase::Statement remove(readOnly, "delete from chatunread42 where senderID = ?");
+    remove.bind(1, int64_t{5});
+    ASSERT_TRUE(remove.isValid());
+    EXPECT_FALSE(remove.step());
+    EXPECT_TRUE(readOnly.execute("select 1")) << "a read is no write";
+    engine::setLogSink(nullptr);
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines[0], "could not save " + path + ": attempt to write a readonly database");
 }
 
 TEST_F(ChatStore, EveryFifthInsertRenewsTheConnectionAndKeepsTheTables)

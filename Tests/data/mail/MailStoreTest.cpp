@@ -171,4 +171,21 @@ TEST_F(MailStore, AFileThatAnotherConnectionHoldsIsNotTakenForDamaged)
     EXPECT_FALSE(std::filesystem::exists(engine::FileSystem::instance().writableDir() + "mail.db.damaged"));
 }
 
+TEST_F(MailStore, AFileThatTakesNoWritesIsNamedInTheLogOnceARun)
+{
+    // The store's file on a full disk: it opens as an empty store, and no write reaches it.
+    store.closeDB();
+    const std::string path = engine::FileSystem::instance().writableDir() + "full.db";
+    std::filesystem::create_symlink("/dev/full", path);
+    std::vector<std::string> lines;
+    engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    store.openDB("full.db");
+    store.createTable("record42");
+    store.insertData({mail(1)});
+    store.insertData({mail(2)});
+    engine::setLogSink(nullptr);
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines[0].rfind("could not save " + path + ": ", 0), 0U) << lines[0];
+}
+
 } // namespace

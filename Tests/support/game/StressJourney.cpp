@@ -24,6 +24,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <string>
+#include <string_view>
 
 void StressJourney::deliver(const sandbox::Frame& frame)
 {
@@ -106,6 +109,37 @@ void StressJourney::restart()
 {
     CGameLogic::singleton()->reloadGame();
     enterCity();
+}
+
+namespace {
+
+/// A line such as "VmRSS:  123456 kB" of the process's status, in megabytes.
+double statusMegabytes(std::string_view field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field))
+            return std::strtod(line.c_str() + field.size(), nullptr) / 1024;
+    }
+    return 0;
+}
+
+} // namespace
+
+double StressJourney::residentMegabytes()
+{
+    return statusMegabytes("VmRSS:");
+}
+
+double StressJourney::peakResidentMegabytes()
+{
+    return statusMegabytes("VmHWM:");
+}
+
+void StressJourney::resetPeakMemory()
+{
+    // "5" sets the peak back to what is resident now.
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 uint64_t StressJourney::setting(const char* variable, uint64_t usual)

@@ -33,6 +33,11 @@ public:
     void recover();
     void restart();
 
+    /// The process's resident memory now, and at its highest since the last resetPeakMemory(), in megabytes.
+    static double residentMegabytes();
+    static double peakResidentMegabytes();
+    static void resetPeakMemory();
+
     /// A number from the environment, for longer or other runs than the usual ones.
     static uint64_t setting(const char* variable, uint64_t usual);
 };

@@ -5,10 +5,12 @@
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/EventDispatcher.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
 #include <stdexcept>
+#include <utility>
 
 using namespace engine;
 
@@ -56,7 +58,14 @@ SceneTest::~SceneTest()
 void SceneTest::frame(double seconds)
 {
     beforeFrame();
+    const auto start = std::chrono::steady_clock::now();
     director().stepFrame(seconds);
+    m_longestFrame = std::max(m_longestFrame, Seconds(std::chrono::steady_clock::now() - start));
+}
+
+SceneTest::Seconds SceneTest::takeLongestFrame()
+{
+    return std::exchange(m_longestFrame, Seconds{});
 }
 
 void SceneTest::step(int frames)

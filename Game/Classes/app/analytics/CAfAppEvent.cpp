@@ -175,7 +175,7 @@ void CAfAppEvent::readLocal()
     createFileName(m_playerId);
     m_sent.reset();
 
-    const auto document = Tinyxml_loader::LoadTiXmlCodument(pathOf(m_fileName).c_str(), false);
+    const auto document = Tinyxml_loader::loadOwnFile(pathOf(m_fileName));
     const TiXmlElement* root = document ? document->RootElement() : nullptr;
     const char* value = root ? root->Attribute("value") : nullptr;
     for (const char digit : std::string_view(value ? value : "").substr(0, kMilestoneCount)) {

@@ -62,8 +62,8 @@ void CGameLogic::saveServerConfig()
 
 bool CGameLogic::analyzeServerConfig(const char* textOrPath, bool fromFile)
 {
-    auto document = fromFile ? Tinyxml_loader::LoadTiXmlCodument(textOrPath, false)
-                             : Tinyxml_loader::LoadTiXmlCodumentOnData(textOrPath);
+    auto document =
+        fromFile ? Tinyxml_loader::loadOwnFile(textOrPath) : Tinyxml_loader::LoadTiXmlCodumentOnData(textOrPath);
     if (!document || document->Error() || document->RootElement() == nullptr)
         return false;
 

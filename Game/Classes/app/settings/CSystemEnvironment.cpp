@@ -116,7 +116,7 @@ void CSystemEnvironment::init(const ValueSetter& setter, ValueGetter getter)
 
 bool CSystemEnvironment::openLacolFile(const ValueSetter& setter)
 {
-    const auto document = Tinyxml_loader::LoadTiXmlCodument(settingsPath().c_str(), false);
+    const auto document = Tinyxml_loader::loadOwnFile(settingsPath());
     if (!document || document->Error() || document->RootElement() == nullptr)
         return false;
     const TiXmlElement& settings = *document->RootElement();

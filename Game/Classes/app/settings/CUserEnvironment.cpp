@@ -26,7 +26,7 @@ CUserEnvironment* CUserEnvironment::getInstance()
 bool CUserEnvironment::load()
 {
     m_values.clear();
-    const auto document = Tinyxml_loader::LoadTiXmlCodument(filePath().c_str(), false);
+    const auto document = Tinyxml_loader::loadOwnFile(filePath());
     if (!document || document->Error() || document->RootElement() == nullptr)
         return false;
     for (auto* item = document->RootElement()->FirstChildElement(); item; item = item->NextSiblingElement()) {

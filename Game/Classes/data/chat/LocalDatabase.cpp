@@ -1,6 +1,7 @@
 #include "data/chat/LocalDatabase.h"
 
 #include "Engine/core/Log.h"
+#include "Engine/io/FileSystem.h"
 
 #include <sqlite3.h>
 
@@ -10,7 +11,6 @@
 namespace {
 
 constexpr int kMostSteps = 4;
-constexpr int kMostAsideNames = 100;
 
 /// The names that a column list such as "(id integer primary key ,name text)" declares, in order.
 std::vector<std::string> declaredNames(std::string_view columns)
@@ -39,18 +39,9 @@ bool exists(const std::string& path)
     return access(path.c_str(), F_OK) == 0;
 }
 
-/// The first free name of the form "mail.db.damaged", "mail.db.damaged-2", ...
-std::string asidePath(const std::string& path)
-{
-    std::string aside = path + ".damaged";
-    for (int number = 2; exists(aside) && number <= kMostAsideNames; ++number)
-        aside = path + ".damaged-" + std::to_string(number);
-    return aside;
-}
-
 } // namespace
 
-LocalDatabase::Statement::Statement(LocalDatabase& database, const std::string& sql)
+LocalDatabase::Statement::Statement(LocalDatabase& database, const std::string& sql) : m_database(database)
 {
     if (database.m_connection != nullptr &&
         sqlite3_prepare_v2(database.m_connection, sql.c_str(), static_cast<int>(sql.size()), &m_statement, nullptr) !=
@@ -84,6 +75,7 @@ bool LocalDatabase::Statement::step()
     int result = SQLITE_BUSY;
     for (int attempt = 0; attempt < kMostSteps && result == SQLITE_BUSY; ++attempt)
         result = sqlite3_step(m_statement);
+    m_database.noteResult(result);
     return result == SQLITE_DONE || result == SQLITE_ROW;
 }
 
@@ -163,11 +155,11 @@ LocalDatabase::Opened LocalDatabase::openReadable()
 bool LocalDatabase::replaceDamaged(const char* why)
 {
     close();
-    const std::string aside = asidePath(m_path);
-    const bool moved = !exists(m_path) || std::rename(m_path.c_str(), aside.c_str()) == 0;
+    const std::string aside = exists(m_path) ? engine::FileSystem::keepAside(m_path) : m_path + ".damaged";
+    const bool moved = !exists(m_path);
     // A journal left beside a new file would be played back into it.
     for (const char* companion : {"-journal", "-wal", "-shm"}) {
-        if (exists(m_path + companion))
+        if (moved && exists(m_path + companion))
             std::rename((m_path + companion).c_str(), (aside + companion).c_str());
     }
     if (!moved || openReadable() != Opened::Whole) {
@@ -219,7 +211,27 @@ void LocalDatabase::close()
 
 bool LocalDatabase::execute(const std::string& sql)
 {
-    return m_connection != nullptr && sqlite3_exec(m_connection, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (m_connection == nullptr)
+        return false;
+    const int result = sqlite3_exec(m_connection, sql.c_str(), nullptr, nullptr, nullptr);
+    noteResult(result);
+    return result == SQLITE_OK;
+}
+
+void LocalDatabase::noteResult(int result) const
+{
+    // Only what says that the file cannot take writes: a missing table or a busy file is not that.
+    switch (result & 0xff) {
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        engine::FileSystem::reportUnsaved(m_path, sqlite3_errstr(result));
+        break;
+    default:
+        break;
+    }
 }
 
 bool LocalDatabase::hasTable(const std::string& name)

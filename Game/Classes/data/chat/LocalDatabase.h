@@ -16,7 +16,7 @@ struct sqlite3_stmt;
 /// only table names, column names and decimal ids that the program itself formed go into a statement's text.
 /// A file that SQLite cannot read (cut short, overwritten, a directory in its place), or whose tables are not the
 /// store's, is moved aside under its name with a suffix, and a new store is made in its place. A file that can be
-/// neither read nor moved makes every statement fail.
+/// neither read nor moved makes every statement fail, and a write that it refuses is named in the log once a run.
 class LocalDatabase {
 public:
     /// A prepared statement. Bind positions count from 1.
@@ -41,6 +41,7 @@ public:
         std::string columnText(int column) const;
 
     private:
+        LocalDatabase& m_database;
         sqlite3_stmt* m_statement = nullptr;
     };
 
@@ -87,6 +88,8 @@ private:
     /// Moves the file aside, with its journal, and opens a new one; says so in the log.
     bool replaceDamaged(const char* why);
     bool createTable(const std::string& name, const std::string& columns);
+    /// A write that the file cannot take is named in the log, once a run, as the game's other files are.
+    void noteResult(int result) const;
     std::vector<std::string> columnNames(const std::string& table);
 
     sqlite3* m_connection = nullptr;

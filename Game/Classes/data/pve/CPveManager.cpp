@@ -225,7 +225,7 @@ void CPveManager::readLastPveHero()
         return;
     m_lastTeamAccount = account;
 
-    const auto document = Tinyxml_loader::LoadTiXmlCodument(lastTeamPath().c_str(), false);
+    const auto document = Tinyxml_loader::loadOwnFile(lastTeamPath());
     if (!document || !document->RootElement())
         return;
     std::vector<int> heroIds;

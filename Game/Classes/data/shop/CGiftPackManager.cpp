@@ -478,7 +478,7 @@ void CGiftPackManager::openLacolFile()
 {
     if (m_fileName.empty())
         return;
-    const auto document = Tinyxml_loader::LoadTiXmlCodument(pathOf(m_fileName).c_str(), false);
+    const auto document = Tinyxml_loader::loadOwnFile(pathOf(m_fileName));
     const TiXmlElement* const root = document ? document->RootElement() : nullptr;
     if (!root)
         return;

@@ -4,6 +4,7 @@
 #include "Engine/io/FileSystem.h"
 #include "UI/framework/text/BBRichText.h"
 #include "base/SSString.h"
+#include "base/Tinyxml_loader.h"
 #include "map/province/ProvinceMap.h"
 #include "map/world/RurerevMap.h"
 #include "render/ScaleIndepentNode.h"
@@ -44,8 +45,8 @@ void ProvinceMap::initDominionInfo(int sceneId)
     if (!text)
         return;
     TiXmlDocument document;
-    document.Parse(text->c_str(), nullptr, TIXML_ENCODING_UTF8);
-    const TiXmlElement* root = document.Error() ? nullptr : document.RootElement();
+    const TiXmlElement* root =
+        Tinyxml_loader::parse(document, text->c_str(), kStoryFile) ? document.RootElement() : nullptr;
     if (!root)
         return;
     const TiXmlElement* scene = root->FirstChildElement("Scene");
