@@ -67,6 +67,12 @@ HttpService::HttpService() : m_service(std::make_unique<Service>())
     server.Get(".*", handler).Post(".*", handler);
     server.set_keep_alive_max_count(1);
     server.set_tcp_nodelay(true);
+    // The library's own options share the port with any other server on it (SO_REUSEPORT): a second sandbox would
+    // then bind beside a running one and take some of its requests. Only a port in TIME_WAIT may be taken again.
+    server.set_socket_options([](socket_t socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
     server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
 }
 

@@ -155,7 +155,16 @@ private:
             return;
         if constexpr (keptform::IsKept<Field>::value) {
             readKept(field.value);
+        } else if constexpr (std::is_same_v<Field, bool>) {
+            // Any other byte would make an invalid bool: the row is damaged.
+            if (const char* const byte = take(1)) {
+                m_failed = *byte != 0 && *byte != 1;
+                field = *byte == 1;
+            }
         } else if constexpr (wire::Scalar<Field>) {
+            static_assert(
+                !std::is_enum_v<Field> || requires { Field{std::underlying_type_t<Field>{}}; },
+                "a kept enumeration names its width, so that every stored value is one of its values");
             if (const char* const bytes = take(sizeof field))
                 std::memcpy(&field, bytes, sizeof field);
         } else if constexpr (requires { field.fields(*this); }) {

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <sqlite3.h>
+#include <string>
+#include <vector>
 
 namespace sandbox {
 namespace {
@@ -35,24 +37,25 @@ StateStore::~StateStore()
 bool StateStore::open(const std::string& path)
 {
     close();
-    if (openSound(path))
+    const char* const why = openSound(path);
+    if (why == nullptr)
         return true;
     close();
     const std::string aside = path + ".damaged";
     for (const char* suffix : {"", "-wal", "-shm"})
         std::rename((path + suffix).c_str(), (aside + suffix).c_str());
-    engine::log("sandbox server: %s was no sound database; moved it to %s and began a new one", path.c_str(),
-                aside.c_str());
-    if (openSound(path))
+    engine::log("sandbox server: %s %s; moved it to %s and began a new one", path.c_str(), why, aside.c_str());
+    if (openSound(path) == nullptr)
         return true;
     close();
     return false;
 }
 
-bool StateStore::openSound(const std::string& path)
+const char* StateStore::openSound(const std::string& path)
 {
+    constexpr const char* kNoDatabase = "was no sound database";
     if (sqlite3_open_v2(path.c_str(), &m_connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-        return false;
+        return kNoDatabase;
     sqlite3_busy_timeout(m_connection, 1'000);
     std::string check;
     const bool checked = run(
@@ -62,9 +65,18 @@ bool StateStore::openSound(const std::string& path)
                 check = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
         });
     // The write-ahead log keeps what was committed when the process is killed; a normal sync is enough for that.
-    return checked && check == "ok" && execute("pragma journal_mode = wal") && execute("pragma synchronous = normal") &&
-           execute("create table if not exists states (owner integer not null, kind text not null, body blob not "
-                   "null, primary key (owner, kind))");
+    if (!checked || check != "ok" || !execute("pragma journal_mode = wal") || !execute("pragma synchronous = normal") ||
+        !execute("create table if not exists states (owner integer not null, kind text not null, body blob not "
+                 "null, primary key (owner, kind))"))
+        return kNoDatabase;
+    // A table of that name with other columns would take no row, and nothing would be kept.
+    std::vector<std::string> columns;
+    run(
+        m_connection, "select name from pragma_table_info('states')", [](sqlite3_stmt*) {},
+        [&](sqlite3_stmt* row) { columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(row, 0))); });
+    if (columns != std::vector<std::string>{"owner", "kind", "body"})
+        return "holds a states table with other columns";
+    return nullptr;
 }
 
 std::optional<std::string> StateStore::load(int64_t owner, std::string_view kind)

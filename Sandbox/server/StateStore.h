@@ -34,7 +34,8 @@ public:
     void commit();
 
 private:
-    bool openSound(const std::string& path);
+    /// Null when the file at `path` is a sound store; else what is wrong with it.
+    const char* openSound(const std::string& path);
     bool execute(const char* sql);
     void close();
 

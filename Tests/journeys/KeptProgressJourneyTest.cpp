@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sqlite3.h>
 #include <unistd.h>
 
 namespace {
@@ -152,4 +153,80 @@ TEST(KeptState, AStateLargerThanAFrameIsKeptWhole)
     sandbox::Server again;
     ASSERT_TRUE(again.keepStateIn(file.path));
     EXPECT_EQ(again.player(7).state<sandbox::Bag>().counts, counts);
+}
+
+namespace {
+
+/// A state of the test's own, with a bool that begins true.
+struct Flagged {
+    bool on = true;
+    int32_t count = 7;
+
+    void fields(auto& io) { io(on, count); }
+};
+
+/// Runs one statement on the store's file, as another program might.
+void runOn(const std::filesystem::path& path, const std::string& sql)
+{
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &connection), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(connection);
+}
+
+} // namespace
+
+TEST(KeptState, AStoredBoolThatIsNeitherFalseNorTrueRestartsItsStateFromTheSample)
+{
+    ScratchFile file;
+    {
+        sandbox::Server server;
+        ASSERT_TRUE(server.keepStateIn(file.path));
+        server.player(7).state<Flagged>() = {.on = false, .count = 3};
+    }
+    runOn(file.path, "update states set body = x'0203000000' where kind like '%Flagged'");
+    std::vector<std::string> lines;
+    engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    sandbox::Server again;
+    ASSERT_TRUE(again.keepStateIn(file.path));
+    const Flagged& read = again.player(7).state<Flagged>();
+    engine::setLogSink({});
+    EXPECT_TRUE(read.on);
+    EXPECT_EQ(read.count, 7);
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_NE(lines[0].find("Flagged no longer fits its fields; it starts again from the sample"), std::string::npos)
+        << lines[0];
+}
+
+TEST(KeptState, AStatesTableWithOtherColumnsIsDamaged)
+{
+    ScratchFile file;
+    runOn(file.path, "create table states (owner integer, kind text, body blob, note text)");
+    std::vector<std::string> lines;
+    engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    {
+        sandbox::Server server;
+        ASSERT_TRUE(server.keepStateIn(file.path));
+        sandbox::setAttribute(server.player(7), AttributeNumber::Gold, 123);
+    }
+    engine::setLogSink({});
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_NE(lines[0].find("holds a states table with other columns; moved it to"), std::string::npos) << lines[0];
+    EXPECT_TRUE(std::filesystem::exists(file.path.string() + ".damaged"));
+
+    sandbox::Server again;
+    ASSERT_TRUE(again.keepStateIn(file.path));
+    EXPECT_EQ(sandbox::attribute(again.player(7), AttributeNumber::Gold), 123) << "the new file is kept";
+}
+
+TEST(SandboxServer, ASecondServerCannotTakeThePortsOfARunningOne)
+{
+    sandbox::Server first;
+    ASSERT_TRUE(first.start());
+    sandbox::Server second;
+    EXPECT_FALSE(second.start(0, first.http().port())) << "the web services' port";
+    sandbox::Server third;
+    EXPECT_FALSE(third.start(first.port(), 0)) << "the game's port";
+    sandbox::Server elsewhere;
+    EXPECT_TRUE(elsewhere.start());
 }
