@@ -79,7 +79,7 @@ TEST_F(DeviceSettings, TheNetworkLogKeepsTheLatestTenWholeLines)
         environment.saveNetError(longName.c_str(), 50'000, error, 0, 8);
 
     const std::string log = CSystemEnvironment::getFileContext(environment.getNetLogPath().c_str(), 99);
-    EXPECT_THAT(log, testing::StartsWith("ip:" + longName + ", port:50000, error:11, type:0 ,step:8time:"));
+    EXPECT_THAT(log, testing::StartsWith("ip:" + longName + ", port:50000, error:11, type:0 ,step:8, time:"));
     EXPECT_THAT(log, testing::AllOf(HasSubstr("error:2,"), Not(HasSubstr("error:1,")), testing::EndsWith("\r\n")));
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 10);
 }

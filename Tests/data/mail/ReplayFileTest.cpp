@@ -110,7 +110,8 @@ TEST_F(ReplayFiles, AFileIsDownloadedOnceAndThenReadFromTheFolder)
 TEST_F(ReplayFiles, ANameThatIsNoPlainFileNameTouchesNoFile)
 {
     EXPECT_TRUE(isPlainReplayName("replay_1.bdr"));
-    for (const std::string name : {"", "../mail.db", "..", "a/b", "/etc/passwd", "a\\b", "x..y"})
+    for (const std::string name :
+         {"", "../mail.db", "..", ".", "a/b", "/etc/passwd", "a\\b", "x..y", "a\nb", "a\rb", "tab\tname", "a\x7f"})
         EXPECT_FALSE(isPlainReplayName(name)) << name;
     EXPECT_FALSE(isPlainReplayName(std::string(300, 'a')));
 

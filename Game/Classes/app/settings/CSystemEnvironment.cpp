@@ -237,8 +237,8 @@ void CSystemEnvironment::saveNetError(const char* ip, int port, int error, int t
     const SSString line = SSString("ip:{1}, port:{2}, error:{3}, type:{4} ,step:{5}")
                               .format(engine::loggable(ip != nullptr ? ip : ""), port, error, type, step);
     const std::string path = getNetLogPath();
-    FileSystem::write(path,
-                      line.AsStdString() + logTimeStamp() + "\r\n" + getFileContext(path.c_str(), kNetLogLines - 1));
+    FileSystem::write(path, line.AsStdString() + ", " + logTimeStamp() + "\r\n" +
+                                getFileContext(path.c_str(), kNetLogLines - 1));
 }
 
 std::string CSystemEnvironment::getNetLogPath() const

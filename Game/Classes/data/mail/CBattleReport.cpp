@@ -8,6 +8,7 @@
 #include "base/SSString.h"
 #include "config/settings/CUrlConfig.h"
 
+#include <algorithm>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <zlib.h>
@@ -75,8 +76,12 @@ std::optional<std::string> readFile(const std::string& path)
 
 bool isPlainReplayName(std::string_view name)
 {
-    if (name.empty() || name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos ||
+    if (name.empty() || name == "." || name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos ||
         name.find("..") != std::string_view::npos)
+        return false;
+    // A line feed or another control byte would make a file name that no listing or log shows as it is.
+    if (std::any_of(name.begin(), name.end(),
+                    [](char byte) { return static_cast<unsigned char>(byte) < 0x20 || byte == 0x7f; }))
         return false;
     return folderPath(kDownloadFolder).size() + 1 + name.size() <= kMaxPathBytes;
 }

@@ -13,8 +13,8 @@ namespace engine {
 struct HttpResponse;
 }
 
-/// Whether a name from a server message or a chat share may become a file of the download folder: a plain file name
-/// whose path stays within 255 bytes.
+/// Whether a name from a server message or a chat share may become a file of the download folder: a plain file name,
+/// not ".", without control bytes, whose path stays within 255 bytes.
 bool isPlainReplayName(std::string_view name);
 
 /// The text of a replay file: a 4-byte little-endian length, then a zlib stream. None for a file that is too short,
