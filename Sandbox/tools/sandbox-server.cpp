@@ -1,8 +1,11 @@
 // Runs the sandbox server until it is interrupted. The first line of output names its ports.
 // With --state FILE it keeps every player's state in that SQLite file and goes on from it at the next start.
+// SANDBOX_STORE_SECRET, when set, is the secret that the store's notices of paid purchases must carry; the sandbox host
+// is given the same. Without it the server makes one that nobody knows.
 
 #include "Sandbox/SampleContent.h"
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/GiftPacks.h"
 
 #include <csignal>
 #include <cstdio>
@@ -45,6 +48,8 @@ int main(int argc, char** argv)
 
     sandbox::mountSampleContent();
     sandbox::Server server;
+    if (const char* secret = std::getenv("SANDBOX_STORE_SECRET"); secret != nullptr && *secret != '\0')
+        sandbox::setStoreSecret(server, secret);
     if (stateFile && !server.keepStateIn(stateFile)) {
         std::fprintf(stderr, "sandbox-server: cannot keep the players' state in %s\n", stateFile);
         return 1;

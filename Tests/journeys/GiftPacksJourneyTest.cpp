@@ -1,5 +1,8 @@
+#include "Engine/core/Log.h"
 #include "Engine/io/FileSystem.h"
+#include "Engine/platform/HttpClient.h"
 #include "Engine/widgets/ListView.h"
+#include "Sandbox/server/features/GiftPacks.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/shop/gift/CGiftBuySuccess.h"
@@ -73,6 +76,31 @@ struct GiftPacks : Journey {
 };
 
 } // namespace
+
+TEST_F(GiftPacks, TheStoresNoticeDeliversOnlyWithThisRunsSecret)
+{
+    const auto post = [this](const std::string& form) {
+        int status = -1;
+        engine::HttpRequest request;
+        request.url = server.http().address() + "/store/paid";
+        request.body = form;
+        request.headers = {"Content-Type: application/x-www-form-urlencoded"};
+        engine::HttpClient::instance().send(
+            request, [&status](const engine::HttpResponse& response) { status = response.status; });
+        EXPECT_TRUE(stepUntil([&] { return status != -1; }));
+        return status;
+    };
+    const std::string purchase = "account=" + std::to_string(player().accountId()) + "&product=1001";
+    const int64_t before = sandbox::attribute(player(), AttributeNumber::Gold);
+    engine::setLogSink([](std::string_view) {});
+    EXPECT_EQ(post(purchase), 403);
+    EXPECT_EQ(post(purchase + "&secret=" + std::string(32, '0')), 403);
+    engine::setLogSink({});
+    EXPECT_EQ(sandbox::attribute(player(), AttributeNumber::Gold), before) << "any program on the machine could call";
+
+    EXPECT_EQ(post(purchase + "&secret=" + sandbox::storeSecret(server)), 200);
+    EXPECT_GT(sandbox::attribute(player(), AttributeNumber::Gold), before);
+}
 
 TEST_F(GiftPacks, ALimitedPackBoughtThroughTheStoreLeavesTheShopAndStaysLockedAfterARestart)
 {

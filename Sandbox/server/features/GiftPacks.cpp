@@ -11,12 +11,44 @@
 
 #include <json/json.h>
 
+#include "Engine/core/Log.h"
+
 #include <algorithm>
+#include <cstdio>
+#include <random>
+#include <string_view>
 
 namespace sandbox {
 namespace {
 
 constexpr int64_t kDay = 86'400;
+constexpr int kForbidden = 403;
+
+struct StoreNotice {
+    static constexpr bool kKept = false;
+    std::string secret = randomSecret();
+
+    static std::string randomSecret()
+    {
+        std::random_device device;
+        std::string text;
+        for (int part = 0; part < 4; ++part) {
+            char hex[9];
+            std::snprintf(hex, sizeof hex, "%08x", device());
+            text += hex;
+        }
+        return text;
+    }
+};
+
+/// Compares in a time that does not tell how much of a guess was right.
+bool sameSecret(std::string_view given, std::string_view secret)
+{
+    unsigned difference = given.size() == secret.size() ? 0 : 1;
+    for (size_t i = 0; i < given.size(); ++i)
+        difference |= static_cast<unsigned char>(given[i]) ^ static_cast<unsigned char>(secret[i % secret.size()]);
+    return difference == 0 && !secret.empty();
+}
 
 GiftPackCategoryConfig category(uint32_t id, uint32_t flags, std::vector<GiftPackConfig> packs)
 {
@@ -115,9 +147,13 @@ std::string productList(Server& server)
     return Json::FastWriter().write(list);
 }
 
-HttpReply payFromStore(Server& server, const HttpRequest& request)
+HttpReply payFromStore(Server& server, const StoreNotice& notice, const HttpRequest& request)
 {
     constexpr int kBadRequest = 400;
+    if (!sameSecret(request.field("secret"), notice.secret)) {
+        engine::log("sandbox server: a store notice without this run's secret; refused");
+        return {"", kForbidden};
+    }
     const std::string account = request.field("account");
     const std::string product = request.field("product");
     if (account.empty() || product.empty() || account.find_first_not_of("0123456789") != std::string::npos ||
@@ -132,7 +168,11 @@ void install(Server& server)
 {
     server.onLogin(PushOrder::Other, sendOffers);
     // The store tells the game server of a paid purchase, as a real store's server does.
-    server.http().route("/store/paid", [&server](const HttpRequest& request) { return payFromStore(server, request); });
+    // Made here, on the server's thread: the service's thread only reads it.
+    const StoreNotice& notice = server.state<StoreNotice>();
+    server.http().route("/store/paid", [&server, &notice](const HttpRequest& request) {
+        return payFromStore(server, notice, request);
+    });
     // Copied now: the service answers on a thread of its own.
     const std::string body = productList(server);
     server.http().route("/products", [body](const HttpRequest&) { return HttpReply{body}; });
@@ -141,6 +181,16 @@ void install(Server& server)
 const Feature kGiftPacks("gift-packs", install);
 
 } // namespace
+
+const std::string& storeSecret(Server& server)
+{
+    return server.state<StoreNotice>().secret;
+}
+
+void setStoreSecret(Server& server, std::string secret)
+{
+    server.state<StoreNotice>().secret = std::move(secret);
+}
 
 bool deliverPurchase(Player& player, uint32_t productId)
 {

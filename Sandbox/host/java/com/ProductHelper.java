@@ -17,8 +17,10 @@ import sandbox.Host;
 public final class ProductHelper {
     private static final int PAID = 0;
     private static final int UNKNOWN_PRODUCT = 1;
-    /** The sandbox server's web services, beside its game port. */
-    private static final int SERVICE_PORT = 8080;
+    /** Where the store tells the game server of a paid purchase: one of the operator's service addresses. */
+    private static final String NOTICE_SETTING = "store_notice_url";
+    /** The secret of this run, which the sandbox server checks on every notice. */
+    private static final String SECRET_VARIABLE = "SANDBOX_STORE_SECRET";
 
     public static final List<JOVGameItem> PRODUCTS = List.of(
             product(1001, "Founder's Pack", 500, 100, "4.99"),
@@ -42,16 +44,20 @@ public final class ProductHelper {
 
     private static void tellServer(long productId) {
         String account = Host.accounts().currentId();
-        if (account == null || Host.options().serverHost == null) {
+        String notice = Host.setting(NOTICE_SETTING);
+        String secret = System.getenv(SECRET_VARIABLE);
+        if (account == null || notice == null || notice.isEmpty()) {
             return;
         }
-        URI address = URI.create("http://" + Host.options().serverHost + ":" + SERVICE_PORT + "/store/paid?account="
-                + account + "&product=" + productId);
+        // In the body, so that the secret stands in no address that a log might keep.
+        String form = "account=" + account + "&product=" + productId + "&secret=" + (secret == null ? "" : secret);
         try {
             HttpClient.newBuilder().connectTimeout(Duration.ofSeconds(3)).build()
-                    .send(HttpRequest.newBuilder(address).POST(HttpRequest.BodyPublishers.noBody()).build(),
+                    .send(HttpRequest.newBuilder(URI.create(notice))
+                                    .header("Content-Type", "application/x-www-form-urlencoded")
+                                    .POST(HttpRequest.BodyPublishers.ofString(form)).build(),
                             HttpResponse.BodyHandlers.discarding());
-        } catch (java.io.IOException error) {
+        } catch (java.io.IOException | IllegalArgumentException error) {
             Host.note("the store could not tell the server of a purchase: " + error.getMessage());
         } catch (InterruptedException error) {
             Thread.currentThread().interrupt();
