@@ -204,6 +204,8 @@ public:
     void schedule(std::string_view key, double interval, std::function<void(float dt)> callback);
     /// Dropped if the key is still pending; the callback itself may schedule its key again.
     void scheduleOnce(std::string_view key, double delay, std::function<void()> callback);
+    /// Calls back at the end of every frame, before the draw; see `Scheduler::scheduleFrameEnd`.
+    void scheduleFrameEnd(std::string_view key, std::function<void()> callback);
     bool isScheduled(std::string_view key) const;
     void unschedule(std::string_view key);
     /// Also stops `update`.

@@ -101,6 +101,13 @@ void Node::scheduleOnce(std::string_view key, double delay, std::function<void()
     Scheduler::instance().bindToNode(this, key);
 }
 
+void Node::scheduleFrameEnd(std::string_view key, std::function<void()> callback)
+{
+    m_hasSchedules = true;
+    Scheduler::instance().scheduleFrameEnd(this, key, std::move(callback));
+    Scheduler::instance().bindToNode(this, key);
+}
+
 bool Node::isScheduled(std::string_view key) const
 {
     return Scheduler::instance().isScheduled(this, key);

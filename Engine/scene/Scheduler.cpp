@@ -22,6 +22,8 @@ struct Timer {
     std::function<void(float)> callback;
     bool repeats = false;
     bool cancelled = false;
+    /// Runs after everything else of the frame, whatever its interval.
+    bool atFrameEnd = false;
     double waited = 0;
     double sinceLastCall = 0;
 };
@@ -102,6 +104,15 @@ void Scheduler::scheduleOnce(const void* owner, std::string_view key, double del
             owner, key, delay, [callback = std::move(callback)](float) { callback(); }, false);
 }
 
+void Scheduler::scheduleFrameEnd(const void* owner, std::string_view key, std::function<void()> callback)
+{
+    if (!callback || isScheduled(owner, key))
+        return;
+    m_state->add(
+        owner, key, 0, [callback = std::move(callback)](float) { callback(); }, true);
+    m_state->timers.back()->atFrameEnd = true;
+}
+
 bool Scheduler::isScheduled(const void* owner, std::string_view key) const
 {
     return m_state->find(owner, key) != nullptr;
@@ -157,6 +168,7 @@ void Scheduler::tick(double dt)
     runUpdates(static_cast<float>(dt));
     runTimers(dt, timerCount);
     runHandOffs();
+    runFrameEnds(timerCount);
     m_state->dropCancelledTimers();
 }
 
@@ -182,7 +194,7 @@ void Scheduler::runTimers(double dt, size_t count)
 {
     for (size_t i = 0; i < count; ++i) {
         Timer& timer = *m_state->timers[i];
-        if (timer.cancelled || (timer.node && !timer.node->isActive()))
+        if (timer.atFrameEnd || timer.cancelled || (timer.node && !timer.node->isActive()))
             continue;
         timer.waited += dt;
         timer.sinceLastCall += dt;
@@ -194,6 +206,17 @@ void Scheduler::runTimers(double dt, size_t count)
         timer.cancelled = !timer.repeats;
         const Ref<Node> keepAlive = timer.node;
         timer.callback(static_cast<float>(std::exchange(timer.sinceLastCall, 0)));
+    }
+}
+
+void Scheduler::runFrameEnds(size_t count)
+{
+    for (size_t i = 0; i < count; ++i) {
+        Timer& timer = *m_state->timers[i];
+        if (!timer.atFrameEnd || timer.cancelled || (timer.node && !timer.node->isActive()))
+            continue;
+        const Ref<Node> keepAlive = timer.node;
+        timer.callback(0);
     }
 }
 

@@ -18,6 +18,9 @@ public:
     void schedule(const void* owner, std::string_view key, double interval, std::function<void(float dt)> callback);
     /// Dropped if the key is still pending; the callback itself may schedule its key again.
     void scheduleOnce(const void* owner, std::string_view key, double delay, std::function<void()> callback);
+    /// Calls back at the end of every frame: after the updates, the timers and the hand-offs, so once everything that
+    /// may move a node has run, and before the draw. A key already in use keeps its callback.
+    void scheduleFrameEnd(const void* owner, std::string_view key, std::function<void()> callback);
     bool isScheduled(const void* owner, std::string_view key) const;
     void unschedule(const void* owner, std::string_view key);
     void unscheduleAll(const void* owner);
@@ -30,7 +33,8 @@ public:
     float getTimeScale() const { return m_timeScale; }
     void setTimeScale(float scale) { m_timeScale = scale; }
 
-    /// One frame's work: updates by priority, timers, hand-offs. What is scheduled meanwhile waits for the next frame.
+    /// One frame's work: updates by priority, timers, hand-offs, frame ends. What is scheduled meanwhile waits for the
+    /// next frame.
     void tick(double dt);
 
 private:
@@ -47,6 +51,7 @@ private:
     void runUpdates(float dt);
     void runTimers(double dt, size_t count);
     void runHandOffs();
+    void runFrameEnds(size_t count);
 
     std::unique_ptr<State> m_state;
     float m_timeScale = 1;

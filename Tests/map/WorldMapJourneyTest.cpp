@@ -63,6 +63,36 @@ TEST_F(WorldMap, OpensOnTheOwnCastleShowsTheViewAndGoesBackToTheCity)
     EXPECT_TRUE(map().getObjects().empty());
 }
 
+TEST_F(WorldMap, TheViewIsMeasuredOnceAFrameAtItsEndAndThatShowsOrHidesTheModels)
+{
+    openMap();
+    ASSERT_TRUE(map().isVisible());
+    const auto culledByTheViewport = [] {
+        const MapViewport& view = map().getView().viewport();
+        for (const auto& [id, info] : map().getObjects()) {
+            if (info.model &&
+                info.model->isVisible() == view.excludes(info.rectLeft, info.rectBottom, info.rectRight, info.rectTop))
+                return false;
+        }
+        return true;
+    };
+    const MapViewport before = map().getView().viewport();
+    EXPECT_TRUE(before.tiles.contains(map().getCenterPos()));
+    EXPECT_TRUE(culledByTheViewport());
+    ASSERT_GE(shownModels(), 1);
+
+    // A move takes effect at the end of the frame, once, whatever else moves the view in it.
+    const engine::Vec2 away = map().getCenterPos() + engine::Vec2(100, 0);
+    map().focusPos(-1, away);
+    EXPECT_EQ(map().getView().viewport(), before);
+    step();
+    const MapViewport after = map().getView().viewport();
+    EXPECT_NE(after, before);
+    EXPECT_TRUE(after.tiles.contains(map().getCenterPos()));
+    EXPECT_FALSE(after.tiles.contains(away - engine::Vec2(100, 0))) << "the castle's tile is out of the view";
+    EXPECT_TRUE(culledByTheViewport());
+}
+
 TEST_F(WorldMap, ADragBeyondFiveTilesAsksAgainAndWhatTheServerLeavesOutGoes)
 {
     openMap();

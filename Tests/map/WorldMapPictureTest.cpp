@@ -74,3 +74,28 @@ TEST_F(WorldMapPicture, ScrollingAcrossABorderBuildsEachBlockOnce)
             EXPECT_LE(block->getQuadBuilds(), 1) << layer->getLayerName();
     }
 }
+
+TEST_F(WorldMapPicture, ALayerHandedTheViewsRectangleTakesItsBlocksFromItAndNotFromTheDraw)
+{
+    ASSERT_TRUE(map);
+    sseasy::TMXLayer* ground = map->getLayer("normal");
+    centreOn({640, 640}, 0.6f);
+    director().drawScene();
+    // Far from what the window shows: the blocks follow the rectangle, however the draw's transform stands.
+    const Vec2 far = ground->getPositionAt({200, 200});
+    ground->setViewRect({far, {100, 100}});
+    director().drawScene();
+    bool coversFar = false;
+    for (const sseasy::TMXBlock* block : ground->getBlocks()) {
+        const bool holdsFar = block->getTileRect().contains({200, 200});
+        coversFar = coversFar || (holdsFar && block->isVisible());
+        if (block->isVisible()) {
+            EXPECT_TRUE(block->getTileRect().intersects({190, 190, 20, 20})) << "only what the rectangle meets shows";
+        }
+    }
+    EXPECT_TRUE(coversFar);
+    centreOn({900, 900}, 1.0f);
+    director().drawScene();
+    for (const sseasy::TMXBlock* block : ground->getBlocks())
+        EXPECT_FALSE(block->isVisible() && block->getTileRect().contains({900, 900}));
+}

@@ -84,6 +84,28 @@ TEST_F(SchedulerTest, ARepeatingScheduleKeepsItsRhythmWaitsWhilePausedAndDiesWit
     EXPECT_FALSE(Scheduler::instance().isScheduled(node, "beat"));
 }
 
+TEST_F(SchedulerTest, AFrameEndRunsOnceAFrameAfterTheTimersAndHandOffsAndDiesWithItsNode)
+{
+    std::string calls;
+    auto* node = scene()->add<Node>();
+    node->scheduleFrameEnd("end", [&] { calls += 'e'; });
+    node->scheduleFrameEnd("end", [&] { calls += 'x'; }); // the key is in use: the first callback stays
+    node->schedule("timer", 0, [&](float) {
+        calls += 't';
+        Scheduler::instance().performOnMainThread([&] { calls += 'h'; });
+    });
+    step(2);
+    EXPECT_EQ(calls, "thethe");
+
+    node->pause();
+    step();
+    node->resume();
+    node->removeFromParent(false);
+    step();
+    EXPECT_EQ(calls, "thethe");
+    EXPECT_FALSE(Scheduler::instance().isScheduled(node, "end"));
+}
+
 TEST_F(SchedulerTest, HandOffsFromOtherThreadsAllRunInOrder)
 {
     constexpr int kEach = 500;

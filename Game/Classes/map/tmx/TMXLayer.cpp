@@ -219,8 +219,25 @@ uint16_t TMXLayer::tileValueAt(int x, int y) const
     return m_tiles[x + y * width];
 }
 
+void TMXLayer::setViewRect(const Rect& rect)
+{
+    if (m_hasViewRect && rect == m_viewRect)
+        return;
+    m_viewRect = rect;
+    m_hasViewRect = true;
+    m_cullDirty = true;
+}
+
 void TMXLayer::draw(engine::Renderer& /*renderer*/, const Mat4& world)
 {
+    if (m_hasViewRect) {
+        if (m_hasCulled && !m_cullDirty)
+            return;
+        m_hasCulled = true;
+        updateBlocks(m_viewRect);
+        m_cullDirty = false;
+        return;
+    }
     const bool moved = !m_hasCulled || !(world == m_lastWorld);
     if (!moved && !m_cullDirty)
         return;

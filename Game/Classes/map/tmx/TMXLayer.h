@@ -51,6 +51,9 @@ public:
     int getVertexZForPos(engine::Vec2 tile) const;
 
     void draw(engine::Renderer& renderer, const engine::Mat4& world) override;
+    /// The rectangle of its own space that the view shows, handed over by whoever moves the view before the draw.
+    /// Once it has one, its draw takes the blocks from it instead of from the window and the draw's transform.
+    void setViewRect(const engine::Rect& rect);
     void updateBlocks(const engine::Rect& visibleRect);
     /// Whether some block holds the tile point, edges included.
     bool isInBlocks(float x, float y) const;
@@ -135,6 +138,8 @@ private:
     std::vector<TMXBlock*> m_blocks;
     engine::Size m_blockSize;
     engine::Rect m_visibleTileRect;
+    engine::Rect m_viewRect;
+    bool m_hasViewRect = false;
     int m_blockDepth = 1;
     BlockCallback m_blockChange;
     /// The transform of the last cull; another one means the view moved.

@@ -94,15 +94,15 @@ bool RurerevMap::initialize()
     hub->registerListener(this, &RurerevMap::onSyncMarch);
     hub->registerListener(this, &RurerevMap::onMarchRemoved);
     hub->registerListener<CMSG_CASTLE_SYNC>(this, [this](const CMSG_CASTLE_SYNC& message) {
-        for (const SCastleSynInfoBase* record : nearestFirst(message.castles, m_centreTile))
+        for (const SCastleSynInfoBase* record : nearestFirst(message.castles, m_view.centre()))
             onCastleEnterScene(*record);
     });
     hub->registerListener<CMSG_MONSTER_SYNC>(this, [this](const CMSG_MONSTER_SYNC& message) {
-        for (const SMonsterSyncInfoBase* record : nearestFirst(message.monsters, m_centreTile))
+        for (const SMonsterSyncInfoBase* record : nearestFirst(message.monsters, m_view.centre()))
             onMonsterEnterScene(*record);
     });
     hub->registerListener<CMSG_RESOURCE_SYNC>(this, [this](const CMSG_RESOURCE_SYNC& message) {
-        for (const SResourceSyncInfoBase* record : nearestFirst(message.resources, m_centreTile))
+        for (const SResourceSyncInfoBase* record : nearestFirst(message.resources, m_view.centre()))
             onResourceEnterScene(*record);
     });
     hub->registerListener(this, &RurerevMap::onObjectLeaveScene);
@@ -155,17 +155,17 @@ void RurerevMap::preload()
 {
     if (CachedTMXTileMap::getStoredMap())
         return;
-    CachedTMXTileMap* map = CachedTMXTileMap::create(kMapFile, 5);
+    CachedTMXTileMap* map = CachedTMXTileMap::create(kMapFile, MapView::kStoredMapDepth);
     if (!map)
         return;
     CachedTMXTileMap::setStoredMap(map);
-    m_mapWidth = static_cast<int>(map->getMapSize().width) - 2 * CachedTMXTileMap::kLayerMargin;
-    m_mapHeight = static_cast<int>(map->getMapSize().height) - 2 * CachedTMXTileMap::kLayerMargin;
+    m_view.setMapSize(static_cast<int>(map->getMapSize().width) - 2 * CachedTMXTileMap::kLayerMargin,
+                      static_cast<int>(map->getMapSize().height) - 2 * CachedTMXTileMap::kLayerMargin);
 }
 
 bool RurerevMap::isVisible() const
 {
-    return m_scrollView && m_scrollView->isVisible();
+    return m_view.scrollView() && m_view.scrollView()->isVisible();
 }
 
 void RurerevMap::initForTutorial()
@@ -183,75 +183,58 @@ void RurerevMap::show()
     m_musicLocked = false;
     m_keepMenuOnUpdate = false;
     m_supportPending = false;
-    m_lastContainerPos = {};
+    m_view.forgetMotion();
     monsterSearchLevel(false) = 0;
     monsterSearchLevel(true) = 0;
-    if (!m_scrollView) {
+    if (!m_view.isBuilt()) {
         engine::Node* mainLayer = UIManager::singleton()->getMainLayer();
         const engine::Size viewSize = mainLayer ? mainLayer->getContentSize() : engine::Size{};
-        m_tileMap = CachedTMXTileMap::create(kMapFile, 6);
-        if (!m_tileMap)
+        if (!m_view.build(kMapFile, mainLayer, viewSize))
             return;
-        m_mapWidth = static_cast<int>(m_tileMap->getMapSize().width) - 2 * CachedTMXTileMap::kLayerMargin;
-        m_mapHeight = static_cast<int>(m_tileMap->getMapSize().height) - 2 * CachedTMXTileMap::kLayerMargin;
-        m_normalLayer = m_tileMap->getLayer("normal");
-        if (m_normalLayer) {
-            m_normalLayer->setBlockChangeCallback(
-                [this](sseasy::TMXBlock* block, bool visible) { onTMXBlockChange(block, visible); });
-        }
-        m_groundLayers = {m_tileMap->getLayer("map_ground_1"), m_tileMap->getLayer("map_ground_2"),
-                          m_tileMap->getLayer("map_ground_3")};
-
-        m_scrollView = engine::create<engine::ScrollView>(viewSize);
-        m_container = m_scrollView->getContainer();
-        m_rootNode = engine::create<engine::Node>();
-        m_rootNode->setLocalZOrder(1);
-        m_rootNode->setContentSize(viewSize);
-        if (mainLayer)
-            mainLayer->addChild(m_rootNode);
-        m_rootNode->addChild(m_scrollView);
-        m_tileMap->setAnchorPoint({0, 0});
-        m_scrollView->setAnchorPoint({0, 0});
-        m_scrollView->setContainerSize(m_tileMap->getContentSize());
-        m_container->addChild(m_tileMap);
-
-        m_zBase = tileToNode({0, 0}).y;
-        const engine::Size mapSize = m_tileMap->getContentSize();
-        if (engine::Node* cloud = CreateCloudEffect({mapSize.width / 2, mapSize.height / 2}, m_container)) {
-            cloud->setLocalZOrder(static_cast<int>(m_zBase + 2));
+        engine::ScrollView* view = m_view.scrollView();
+        engine::Node* container = m_view.container();
+        const engine::Size mapSize = m_view.tileMap()->getContentSize();
+        if (engine::Node* cloud = CreateCloudEffect({mapSize.width / 2, mapSize.height / 2}, container)) {
+            cloud->setLocalZOrder(static_cast<int>(m_view.zBase() + 2));
             cloud->setTag(kCloudTag);
         }
 
         const CClientMapConfig* table = CClientMapConfig::singleton();
         const float f = viewSize.height / 720.0F;
         m_touches.setSoftZoomLimits(f * table->zoom[2], f * table->zoom[1]);
-        m_scrollView->setZoomLimits(f * table->zoom[3], f * table->zoom[0]);
+        view->setZoomLimits(f * table->zoom[3], f * table->zoom[0]);
         const float stored = CSystemEnvironment::singleton()->getRurerevMapZoom();
-        m_scrollView->setZoomScale((stored > 0 ? stored : f * table->init_zoom[0]) / table->init_zoom[1]);
-        m_scrollView->setBounceEnabled(false);
-        m_scrollView->setDelegate(this);
-        m_scrollView->setDecelerationTime(1);
-        m_touches.attach(m_scrollView, [this](engine::Vec2) { onClicked(); });
+        view->setZoomScale((stored > 0 ? stored : f * table->init_zoom[0]) / table->init_zoom[1]);
+        view->setBounceEnabled(false);
+        view->setDelegate(this);
+        view->setDecelerationTime(1);
+        m_touches.attach(view, [this](engine::Vec2) { onClicked(); });
         auto* wheel = engine::create<engine::WheelListener>();
         wheel->onWheel = [this](engine::Vec2, float notches) {
             onWheelEvent(notches);
             return true;
         };
-        m_scrollView->addListener(wheel);
+        view->addListener(wheel);
 
         m_spaceMarker = nullptr;
         m_orderDrawer = engine::create<NodeTreeOrderDrawer>();
-        m_orderDrawer->setLocalZOrder(static_cast<int>(m_zBase + 5));
-        m_container->addChild(m_orderDrawer);
-        createEdgeArrows();
-        computeCorners();
+        m_orderDrawer->setLocalZOrder(static_cast<int>(m_view.zBase() + 5));
+        container->addChild(m_orderDrawer);
+        m_view.createEdgeArrows([this](int image) { onEdgeArrow(image); });
         makeMarchDisplay();
+        // The one measure of the view a frame, after whatever moved it and before the draw: the ground's blocks
+        // take it at their draw, and the models are shown or hidden by it here.
+        view->scheduleFrameEnd("viewport", [this] {
+            if (m_view.refreshViewport())
+                cullModels();
+        });
+        m_view.refreshViewport();
     }
     CMapSwitchUI::showUI(true);
     refreshCollectInfoUI();
     m_lastQueryCentre = {-100, -100};
-    m_scrollView->setVisible(false);
-    m_container->setVisible(false);
+    m_view.scrollView()->setVisible(false);
+    m_view.container()->setVisible(false);
     if (CMapSwitchUI* hud = CMapSwitchUI::_getDialog())
         hud->setVisible(false);
     hookVideos();
@@ -259,12 +242,12 @@ void RurerevMap::show()
 
 void RurerevMap::present()
 {
-    if (!m_scrollView)
+    if (!m_view.scrollView())
         return;
-    m_scrollView->setVisible(true);
-    const float z = m_scrollView->getZoomScale();
-    m_scrollView->setZoomScaleInDuration(z * CClientMapConfig::singleton()->init_zoom[1], 2);
-    m_container->setVisible(true);
+    m_view.scrollView()->setVisible(true);
+    const float z = m_view.scrollView()->getZoomScale();
+    m_view.scrollView()->setZoomScaleInDuration(z * CClientMapConfig::singleton()->init_zoom[1], 2);
+    m_view.container()->setVisible(true);
     if (CMapSwitchUI* hud = CMapSwitchUI::_getDialog())
         hud->setVisible(true);
 }
@@ -306,7 +289,7 @@ void RurerevMap::enterBigMap(int server, int x, int y, std::function<void()> bef
 void RurerevMap::close()
 {
     CMapSwitchUI::closeUI(true);
-    if (m_scrollView) {
+    if (m_view.isBuilt()) {
         CMSG_ENABLE_VIEW off;
         off.enable = 0;
         sendMessage(off);
@@ -318,21 +301,9 @@ void RurerevMap::close()
         m_npcActive.clear();
         m_npcPool.clear();
         m_touches.detach();
-        m_scrollView->setDelegate(nullptr);
-        if (m_rootNode)
-            m_rootNode->removeFromParent();
-        m_rootNode = nullptr;
-        m_scrollView = nullptr;
-        if (m_tileMap)
-            m_tileMap->clearLayerBlock();
-        m_container = nullptr;
-        m_tileMap = nullptr;
-        if (m_normalLayer)
-            m_normalLayer->setBlockChangeCallback(nullptr);
-        m_normalLayer = nullptr;
-        m_groundLayers = {};
+        m_view.scrollView()->setDelegate(nullptr);
+        m_view.teardown();
         m_orderDrawer = nullptr;
-        m_edgeArrows = {};
         m_queryPending = false;
         m_menuModel = nullptr;
         m_foundMonsterEffect = nullptr;
@@ -352,44 +323,25 @@ void RurerevMap::clear()
 
 void RurerevMap::onLeaveScroll()
 {
-    if (!m_scrollView)
+    if (!m_view.scrollView())
         return;
-    m_scrollView->setZoomScaleInDuration(m_scrollView->getZoomScale() / CClientMapConfig::singleton()->init_zoom[1], 2);
-}
-
-engine::Vec2 RurerevMap::tileToNode(engine::Vec2 tile) const
-{
-    return convertTileCoordToNodeCoord(tile);
+    m_view.scrollView()->setZoomScaleInDuration(
+        m_view.scrollView()->getZoomScale() / CClientMapConfig::singleton()->init_zoom[1], 2);
 }
 
 engine::Vec2 RurerevMap::convertTileCoordToNodeCoord(engine::Vec2 tile) const
 {
-    const sseasy::TMXLayer* layer = m_normalLayer;
-    if (!layer) {
-        CachedTMXTileMap* stored = CachedTMXTileMap::getStoredMap();
-        layer = stored ? stored->getLayer("normal") : nullptr;
-    }
-    if (!layer)
-        return {};
-    return layer->getPositionAt(tile + engine::Vec2(kDrawMarginX, kDrawMarginY));
+    return m_view.tileToNode(tile);
 }
 
 engine::Vec2 RurerevMap::convertNodeCoordToTileCoord(engine::Vec2 node) const
 {
-    // The layer's transform is affine in the plane: invert it from the images of three points.
-    const engine::Vec2 origin = convertTileCoordToNodeCoord({0, 0});
-    const engine::Vec2 ex = convertTileCoordToNodeCoord({1, 0}) - origin;
-    const engine::Vec2 ey = convertTileCoordToNodeCoord({0, 1}) - origin;
-    const float det = ex.x * ey.y - ex.y * ey.x;
-    if (det == 0)
-        return {};
-    const engine::Vec2 d = node - origin;
-    return {(d.x * ey.y - d.y * ey.x) / det, (ex.x * d.y - ex.y * d.x) / det};
+    return m_view.nodeToTile(node);
 }
 
 engine::Vec2 RurerevMap::convertTileCoordToMapRatio(engine::Vec2 tile) const
 {
-    return {tile.x / static_cast<float>(m_mapWidth), tile.y / static_cast<float>(m_mapHeight)};
+    return {tile.x / static_cast<float>(m_view.mapWidth()), tile.y / static_cast<float>(m_view.mapHeight())};
 }
 
 float RurerevMap::distanceFromMyCastle(float x, float y) const
@@ -419,27 +371,24 @@ int RurerevMap::getTileType(int x, int y)
 
 void RurerevMap::focusPos(int server, engine::Vec2 tile)
 {
-    if (!m_scrollView)
+    if (!m_view.scrollView())
         return;
     removeMenu();
-    m_scrollView->stopScrolling();
-    m_centreTile = {std::clamp(tile.x, 0.0F, static_cast<float>(m_mapWidth - 1)),
-                    std::clamp(tile.y, 0.0F, static_cast<float>(m_mapHeight - 1))};
+    m_view.scrollView()->stopScrolling();
+    // The realm's objects are asked for around the new centre, which the move itself then takes again.
+    m_view.setCentre(tile);
     if (server >= 0) {
         const int realm = server == 0 ? getSelfServerID() : server;
         if (realm != m_shownServer)
             enableSync(server);
     }
-    const engine::Vec2 point = convertTileCoordToNodeCoord(m_centreTile);
-    const float z = m_scrollView->getZoomScale();
-    const engine::Size view = m_scrollView->getViewSize();
-    m_scrollView->setContentOffset({view.width / 2 - point.x * z, view.height / 2 - point.y * z});
+    m_view.focus(tile);
     queryMapObject();
 }
 
 void RurerevMap::focusFromUI(int server, float x, float y, bool tap)
 {
-    if (m_scrollView) {
+    if (m_view.scrollView()) {
         UIManager::singleton()->closeAllAutoCloseDialog(false);
         focusPos(server, {x, y});
         if (tap)
@@ -457,7 +406,7 @@ void RurerevMap::focusFromUI(int server, float x, float y, bool tap)
 
 void RurerevMap::focusFromMiniMap(float rx, float ry)
 {
-    focusPos(m_shownServer, {static_cast<float>(m_mapWidth) * rx, static_cast<float>(m_mapHeight) * ry});
+    focusPos(m_shownServer, {static_cast<float>(m_view.mapWidth()) * rx, static_cast<float>(m_view.mapHeight()) * ry});
 }
 
 void RurerevMap::focusToDominion(int server, int dominionId)
@@ -473,10 +422,10 @@ void RurerevMap::enableSync(int server)
         m_shownServer = server;
         CMSG_START_LOOK_OTHER_SERVER look;
         look.serverId = server;
-        look.x = static_cast<uint16_t>(m_centreTile.x);
-        look.y = static_cast<uint16_t>(m_centreTile.y);
+        look.x = static_cast<uint16_t>(m_view.centre().x);
+        look.y = static_cast<uint16_t>(m_view.centre().y);
         sendMessage(look);
-        m_lastQueryCentre = m_centreTile;
+        m_lastQueryCentre = m_view.centre();
         m_queryPending = true;
     } else {
         CMSG_ENABLE_VIEW on;
@@ -493,19 +442,19 @@ void RurerevMap::enableSync(int server)
 
 void RurerevMap::queryMapObject()
 {
-    if (m_queryPending && m_centreTile == m_lastQueryCentre)
+    if (m_queryPending && m_view.centre() == m_lastQueryCentre)
         return;
     CMSG_QUERY_MAP query;
-    query.x = static_cast<uint16_t>(m_centreTile.x);
-    query.y = static_cast<uint16_t>(m_centreTile.y);
+    query.x = static_cast<uint16_t>(m_view.centre().x);
+    query.y = static_cast<uint16_t>(m_view.centre().y);
     sendMessage(query);
-    m_lastQueryCentre = m_centreTile;
+    m_lastQueryCentre = m_view.centre();
     m_queryPending = true;
     enumObjInViewRange(query.x, query.y, [](uint64_t, ObjInfo& info) { info.unconfirmed = true; });
     if (m_marches) {
         const auto near = [this](uint16_t x, uint16_t y) {
-            const float dx = static_cast<float>(x) - m_centreTile.x;
-            const float dy = static_cast<float>(y) - m_centreTile.y;
+            const float dx = static_cast<float>(x) - m_view.centre().x;
+            const float dy = static_cast<float>(y) - m_view.centre().y;
             return dx * dx + dy * dy <= kMarchViewRange * kMarchViewRange;
         };
         for (const auto& [id, entry] : m_marches->entries()) {
@@ -560,12 +509,12 @@ struct RurerevMap::QueuedMonsterSyncInfo : IQueuedSyncInfo {
 
 void RurerevMap::addSyncInfo(std::unique_ptr<IQueuedSyncInfo> update)
 {
-    m_registry.queue(std::move(update), m_centreTile);
+    m_registry.queue(std::move(update), m_view.centre());
 }
 
 void RurerevMap::removeObject(uint64_t id, bool immediate)
 {
-    if (m_container)
+    if (m_view.container())
         m_registry.remove(id, immediate);
 }
 
@@ -584,19 +533,17 @@ void RurerevMap::processAllSyncInfo(int count, bool all)
     if (m_registry.idle())
         return;
     if (count <= 0) {
-        const engine::Vec2 at = m_container ? m_container->getPosition() : engine::Vec2{};
-        const bool moving = (m_scrollView && m_scrollView->isDragging()) || at != m_lastContainerPos;
-        count = moving ? MapObjectRegistry::kUpdatesWhileMoving : MapObjectRegistry::kUpdatesAtRest;
-        m_lastContainerPos = at;
+        count =
+            m_view.movedSinceLastAsked() ? MapObjectRegistry::kUpdatesWhileMoving : MapObjectRegistry::kUpdatesAtRest;
     }
-    m_registry.process(count, all, m_centreTile, applyUpdate(),
+    m_registry.process(count, all, m_view.centre(), applyUpdate(),
                        [this](ModelMarchInfo&& march) { return m_marches && m_marches->display(std::move(march)); });
 }
 
 void RurerevMap::enableObjSyncInfoProcess()
 {
-    if (m_scrollView)
-        m_scrollView->schedule("process", 0, [this](float) { processAllSyncInfo(0, false); });
+    if (m_view.scrollView())
+        m_view.scrollView()->schedule("process", 0, [this](float) { processAllSyncInfo(0, false); });
 }
 
 bool RurerevMap::forceSyncInfo(ObjInfo& info)
@@ -620,7 +567,7 @@ void RurerevMap::placeModel(uint64_t id, ObjInfo& info, MapBaseModel* model, int
     const engine::Vec2 at =
         convertTileCoordToNodeCoord({static_cast<float>(info.tileX), static_cast<float>(info.tileY)});
     model->setPosition(at);
-    model->setLocalZOrder(static_cast<int>(m_zBase - at.y));
+    model->setLocalZOrder(static_cast<int>(m_view.zBase() - at.y));
     if (info.model && info.model != model)
         info.model->removeFromParent();
     info.type = type;
@@ -632,14 +579,9 @@ void RurerevMap::placeModel(uint64_t id, ObjInfo& info, MapBaseModel* model, int
     info.calcRect([this](engine::Vec2 tile) { return convertTileCoordToNodeCoord(tile); });
     info.unconfirmed = false;
     setCoordObjMapArea(id, info.tileX, info.tileY, areaEndX, areaEndY);
-    if (m_scrollView) {
-        const engine::Size view = m_scrollView->getViewSize();
-        const engine::Vec2 offset = m_scrollView->getContentOffset();
-        const float s = m_scrollView->getZoomScale();
-        const float left = -offset.x / s;
-        const float bottom = -offset.y / s;
-        model->setVisible(!(info.rectRight < left || info.rectLeft > left + view.width / s || info.rectTop < bottom ||
-                            info.rectBottom > bottom + view.height / s));
+    if (m_view.isBuilt()) {
+        const MapViewport& view = m_view.viewport();
+        model->setVisible(!view.excludes(info.rectLeft, info.rectBottom, info.rectRight, info.rectTop));
     }
 }
 
@@ -664,7 +606,7 @@ uint64_t RurerevMap::getObjectIdAtTile(int x, int y) const
 
 void RurerevMap::onCastleEnterScene(const SCastleSynInfoBase& record)
 {
-    if (m_container)
+    if (m_view.container())
         addSyncInfo(std::make_unique<QueuedCastleSyncInfo>(record));
 }
 
@@ -678,7 +620,7 @@ bool RurerevMap::applyCastle(const SCastleSynInfoBase& record, ObjInfo& info)
     if (!model || model->getData().level != record.level) {
         const uint64_t id = record.ownerId;
         model = MapBaseModel::createFromInfo<MapCastleModel>(
-            m_scrollView, m_container, modelInfo, SceneModelInfo::Item::kMainModel, "idle",
+            m_view.scrollView(), m_view.container(), modelInfo, SceneModelInfo::Item::kMainModel, "idle",
             [this, id](engine::Node*) { onShowCastleMenu(nullptr, id); }, 0);
         model->initController(m_orderDrawer);
     }
@@ -692,7 +634,7 @@ bool RurerevMap::applyCastle(const SCastleSynInfoBase& record, ObjInfo& info)
 
 void RurerevMap::onMonsterEnterScene(const SMonsterSyncInfoBase& record)
 {
-    if (!m_container)
+    if (!m_view.container())
         return;
     // A monster already on the map stays as it is until it leaves.
     if (ObjInfo* known = m_registry.find(record.id)) {
@@ -716,7 +658,7 @@ bool RurerevMap::applyMonster(const SMonsterSyncInfoBase& record, ObjInfo& info)
     }
     const uint64_t id = record.id;
     const float direction = (lrand48() & 1) == 0 ? std::numbers::pi_v<float> / 2 : 0;
-    auto* model = CMonsterModel::create(m_scrollView, m_container, modelInfo, "idle", direction,
+    auto* model = CMonsterModel::create(m_view.scrollView(), m_view.container(), modelInfo, "idle", direction,
                                         [this, id](engine::Node*) { onShowMonsterMenu(nullptr, id); });
     if (!model) {
         LOG_WARNING("RurerevMap::onMonsterEnterScene create model fail %d", row->model);
@@ -731,7 +673,7 @@ bool RurerevMap::applyMonster(const SMonsterSyncInfoBase& record, ObjInfo& info)
 
 void RurerevMap::onResourceEnterScene(const SResourceSyncInfoBase& record)
 {
-    if (!m_container)
+    if (!m_view.container())
         return;
     addSyncInfo(
         std::make_unique<QueuedCustomSyncInfo>(record.id, record.x, record.y, [record](RurerevMap* map, ObjInfo& info) {
@@ -753,7 +695,7 @@ bool RurerevMap::applyResource(const SResourceSyncInfoBase& record, ObjInfo& inf
         return false;
     const uint64_t id = record.id;
     auto* model = MapBaseModel::createFromInfo<MapResourceModel>(
-        m_scrollView, m_container, modelInfo, getTileType(record.x, record.y), "idle",
+        m_view.scrollView(), m_view.container(), modelInfo, getTileType(record.x, record.y), "idle",
         [this, id](engine::Node*) { onShowResourceMenu(nullptr, id); }, 0);
     model->initData(record);
     info.tileX = record.x;
@@ -789,22 +731,22 @@ void RurerevMap::onQueryMapResultFinished(const CMSG_QUERY_MAP_RESULT&)
             removeMarch(id);
     }
     if (m_onQueryResult) {
-        processAllSyncInfo(134'217'727, false);
+        processAllSyncInfo(MapObjectRegistry::kAllQueued, false);
         m_onQueryResult();
     }
 }
 
 void RurerevMap::onUserInfoReturn()
 {
-    if (!m_scrollView || m_storyMode)
+    if (!m_view.scrollView() || m_storyMode)
         return;
     if (m_shownServer != 0 && m_shownServer != getSelfServerID()) {
         CMSG_START_LOOK_OTHER_SERVER look;
         look.serverId = m_shownServer;
-        look.x = static_cast<uint16_t>(m_centreTile.x);
-        look.y = static_cast<uint16_t>(m_centreTile.y);
+        look.x = static_cast<uint16_t>(m_view.centre().x);
+        look.y = static_cast<uint16_t>(m_view.centre().y);
         sendMessage(look);
-        m_lastQueryCentre = m_centreTile;
+        m_lastQueryCentre = m_view.centre();
         m_queryPending = true;
         return;
     }

@@ -11,6 +11,7 @@
 #include "map/march/MarchDisplay.h"
 #include "map/march/ModelMarchInfo.h"
 #include "map/world/MapObjectRegistry.h"
+#include "map/world/MapView.h"
 #include "map/world/MapViewTouches.h"
 #include "net/messages/player.h"
 
@@ -163,9 +164,6 @@ public:
     static constexpr float kRequeryDistanceSq = 25;
     /// Objects within this many tiles of a query's centre must be sent again before its end.
     static constexpr int kViewRange = 10;
-    /// Server tiles start this far into the layer "normal" when drawn.
-    static constexpr int kDrawMarginX = 40;
-    static constexpr int kDrawMarginY = 39;
 
     /// The search levels of the map's monster search, normal and elite, which its controls set.
     static int& monsterSearchLevel(bool elite);
@@ -221,15 +219,15 @@ public:
     /// The other way, in tiles with their fractions.
     engine::Vec2 convertNodeCoordToTileCoord(engine::Vec2 node) const;
     engine::Vec2 convertTileCoordToMapRatio(engine::Vec2 tile) const;
-    engine::Vec2 getCenterPos() const { return m_centreTile; }
+    engine::Vec2 getCenterPos() const { return m_view.centre(); }
     float distanceFromMyCastle(float x, float y) const;
     static uint32_t getTileKey(int x, int y);
     static uint32_t getViewBlockID(uint16_t x, uint16_t y);
     static uint32_t getObjBlockID(uint16_t x, uint16_t y);
     /// The ground class of a tile; -1 outside the map.
     static int getTileType(int x, int y);
-    int getMapWidth() const { return m_mapWidth; }
-    int getMapHeight() const { return m_mapHeight; }
+    int getMapWidth() const { return m_view.mapWidth(); }
+    int getMapHeight() const { return m_view.mapHeight(); }
 
     /// Centres the view on a tile of a realm: 0 the player's own, a negative one leaves realm and server alone.
     void focusPos(int server, engine::Vec2 tile);
@@ -298,9 +296,10 @@ public:
     /// While set, an update of a resource field leaves its open menu as it is (the tutorial points at it).
     void setKeepMenuOnUpdate(bool keep) { m_keepMenuOnUpdate = keep; }
 
-    CachedTMXTileMap* getTileMap() const { return m_tileMap; }
-    engine::ScrollView* getScrollView() const { return m_scrollView; }
-    engine::Node* getContainer() const { return m_container; }
+    CachedTMXTileMap* getTileMap() const { return m_view.tileMap(); }
+    engine::ScrollView* getScrollView() const { return m_view.scrollView(); }
+    engine::Node* getContainer() const { return m_view.container(); }
+    const MapView& getView() const { return m_view; }
     NodeTreeOrderDrawer* getOrderDrawer() const { return m_orderDrawer; }
     const MapViewTouches& getTouches() const { return m_touches; }
 
@@ -406,9 +405,6 @@ public:
     const std::unordered_map<int32_t, SServerInfo>& getServerInfos() const { return m_serverInfos; }
     /// The wheel zooms the view in or out.
     void onWheelEvent(float scrollY);
-    /// The renderer shows or hides a block of the map: so do the models that stand in it, unless the view still
-    /// or not yet meets them (the renderer's blocks and the map's are of different sizes).
-    void onTMXBlockChange(const sseasy::TMXBlock* block, bool visible);
     /// Points the controls' arrow at the player's castle.
     void updateNaviArrow();
     /// Opens the menu of a castle or seat on the tile under a touch; false when there is none.
@@ -476,18 +472,9 @@ private:
     void onFollowStep();
     /// Gives the full-screen video's start and end to the map: it closes, and is built again after.
     void hookVideos();
-    void createEdgeArrows();
-    /// The map's corners and those two tiles inside, along which the edge arrows slide.
-    void computeCorners();
-    /// Slides the edge arrows along the map's edges beside the view's centre point.
-    void placeEdgeArrows(engine::Vec2 centrePoint);
     void onEdgeArrow(int arrow);
     /// Shows the arrows towards realms that exist and are open.
     void updateEdgeArrows();
-    /// Hides the models that lie wholly outside the view and shows the others.
-    void cullModels(float left, float bottom, float right, float top);
-    /// The view's rectangle in map-node space: left, bottom, right, top.
-    std::array<float, 4> visibleRect() const;
     /// Puts a model on the object's tile and enters its area.
     void placeModel(uint64_t id, ObjInfo& info, MapBaseModel* model, int type, int areaEndX, int areaEndY);
     void setCoordObjMapArea(uint64_t id, int x, int y, int width, int height);
@@ -498,35 +485,22 @@ private:
     /// Closes the open menu and the preview and opens the tile's menu afresh, for what stands there now.
     void reopenMenuAt(int x, int y);
     void onMapMoved(bool scrolled);
+    /// Hides the models that lie wholly outside the frame's viewport and shows the others.
     void cullModels();
     void onClicked();
-    engine::Vec2 tileToNode(engine::Vec2 tile) const;
 
-    engine::Ref<CachedTMXTileMap> m_tileMap;
-    sseasy::TMXLayer* m_normalLayer = nullptr;
-    std::array<sseasy::TMXLayer*, 3> m_groundLayers{};
-    engine::Ref<engine::ScrollView> m_scrollView;
-    engine::Node* m_container = nullptr;
-    engine::Ref<engine::Node> m_rootNode;
+    MapView m_view;
     engine::Ref<NodeTreeOrderDrawer> m_orderDrawer;
     MapViewTouches m_touches;
 
-    int m_mapWidth = 1200;
-    int m_mapHeight = 1200;
     engine::Vec2 m_lastQueryCentre{-100, -100};
     engine::Vec2 m_ownCastlePos;
-    engine::Vec2 m_centreTile;
-    /// Set while the view is moved back from past an edge.
-    bool m_recentring = false;
-    /// The map-node y of tile (0, 0); the models' z orders count from it.
-    float m_zBase = 0;
     bool m_queryPending = false;
     bool m_storyMode = false;
     bool m_musicLocked = false;
     int m_shownServer = 0;
 
     MapObjectRegistry m_registry;
-    engine::Vec2 m_lastContainerPos;
     std::function<void()> m_onQueryResult;
     std::function<void()> m_afterEnter;
 
@@ -537,11 +511,6 @@ private:
     std::unordered_map<int32_t, SServerInfo> m_serverInfos;
     /// Rebuilds of the rows in a row that saw a slow frame.
     int m_slowFrames = 0;
-    /// Towards grid x - 1, y - 1, y + 1 and x + 1.
-    std::array<engine::Ref<engine::Widget>, 4> m_edgeArrows;
-    /// Map-node points of the tiles (0, 1200), (0, 0), (1200, 0) and (1200, 1200), and of those two tiles inside.
-    std::array<engine::Vec2, 4> m_outerCorners{};
-    std::array<engine::Vec2, 4> m_innerCorners{};
     /// Where a drag of the castle-move preview began, in the container, and where the preview stood then.
     engine::Vec2 m_previewDragFrom;
     engine::Vec2 m_previewDragStart;

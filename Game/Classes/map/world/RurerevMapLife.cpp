@@ -122,11 +122,11 @@ engine::Node* CreateCloudEffect(engine::Vec2 position, engine::Node* parent)
 
 void RurerevMap::PlayBackgroundMusic(bool battle)
 {
-    if (m_musicLocked || !m_scrollView)
+    if (m_musicLocked || !m_view.scrollView())
         return;
     AudioManager* audio = AudioManager::singleton();
     if (!battle) {
-        m_scrollView->unschedule("bgm");
+        m_view.scrollView()->unschedule("bgm");
         if (audio->getCurrentMusicId() != kMapMusic)
             audio->PlayBackground(kMapMusic, true);
         return;
@@ -137,7 +137,7 @@ void RurerevMap::PlayBackgroundMusic(bool battle)
     const uint16_t track = tracks[static_cast<size_t>(lrand48() & 0xFFF) % tracks.size()];
     const int gap = audio->PlayBackground(track, false);
     if (gap != 0)
-        m_scrollView->scheduleOnce("bgm", gap + 1, [this] { PlayBackgroundMusic(false); });
+        m_view.scrollView()->scheduleOnce("bgm", gap + 1, [this] { PlayBackgroundMusic(false); });
 }
 
 void RurerevMap::hookVideos()

@@ -84,7 +84,7 @@ bool RurerevMap::checkPlacable(uint64_t id, int x, int y) const
 
 bool RurerevMap::checkAreaPlacable(uint64_t ownerId, int x, int y, int width, int height) const
 {
-    if (!m_tileMap)
+    if (!m_view.tileMap())
         return false;
     for (int j = 0; j < height; ++j) {
         for (int i = 0; i < width; ++i) {
@@ -100,8 +100,8 @@ void RurerevMap::findObjectNearCenter(eStaticObjType kind, const std::function<b
     static constexpr int kOffsets[9][2] = {{0, 0}, {0, 1},  {1, 0},   {0, -1}, {-1, 0},
                                            {1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
     constexpr int kBlock = MapObjectRegistry::kIndexBlockTiles;
-    const int bx = static_cast<int>(m_centreTile.x) / kBlock;
-    const int by = static_cast<int>(m_centreTile.y) / kBlock;
+    const int bx = static_cast<int>(m_view.centre().x) / kBlock;
+    const int by = static_cast<int>(m_view.centre().y) / kBlock;
     for (const auto& [dx, dy] : kOffsets) {
         if (bx + dx < 0 || by + dy < 0)
             continue;
@@ -139,8 +139,8 @@ engine::Node* RurerevMap::findResourceModel(int resourceKind)
             field ? CResourceConfig::singleton()->getResourceConfigInfo(field->getData().typeId) : nullptr;
         if (!row || row->type != resourceKind)
             return true;
-        const float dx = static_cast<float>(info->tileX) - m_centreTile.x;
-        const float dy = static_cast<float>(info->tileY) - m_centreTile.y;
+        const float dx = static_cast<float>(info->tileX) - m_view.centre().x;
+        const float dy = static_cast<float>(info->tileY) - m_view.centre().y;
         if (dx * dx + dy * dy < bestDistance) {
             bestDistance = dx * dx + dy * dy;
             best = info;
@@ -222,9 +222,9 @@ CMapNPCModel* RurerevMap::createNPC()
 {
     const auto make = [this] {
         CMapNPCModel* walker = CMapNPCModel::create(1 + static_cast<int>(lrand48() & 3));
-        if (walker && m_container) {
-            walker->setLocalZOrder(static_cast<int>(m_zBase + 1));
-            m_container->addChild(walker);
+        if (walker && m_view.container()) {
+            walker->setLocalZOrder(static_cast<int>(m_view.zBase() + 1));
+            m_view.container()->addChild(walker);
         }
         return walker;
     };

@@ -61,7 +61,7 @@ void RurerevMap::focusOnMarch(uint64_t marchId)
 
 void RurerevMap::onShowMarchMenu(engine::Node* widget, uint64_t marchId)
 {
-    if (!m_scrollView)
+    if (!m_view.scrollView())
         return;
     if (auto* tapped = dynamic_cast<engine::Widget*>(widget); tapped && checkShowCastle(tapped->getTouchPosition()))
         return;
@@ -150,7 +150,7 @@ void RurerevMap::onShowMarchMenu(engine::Node* widget, uint64_t marchId)
         notice->second.serverId != getCurrentServer()) {
         focusPos(notice->second.serverId, now);
     }
-    const engine::Vec2 apart = m_centreTile - now;
+    const engine::Vec2 apart = m_view.centre() - now;
     float follow = mapmenu::marchFollowFraction(apart.x * apart.x + apart.y * apart.y);
     if (facts.owner == mapmenu::MarchFacts::Owner::Self && notice != m_ownMarchNotices.end() &&
         notice->second.serverId != getCurrentServer())
@@ -202,7 +202,7 @@ void RurerevMap::onShowLineMenu(engine::Vec2 point, uint64_t marchId)
 {
     removeMenu();
     const MarchDisplay::Entry* entry = m_marches ? m_marches->find(marchId) : nullptr;
-    if (!entry || !entry->model || !m_container)
+    if (!entry || !entry->model || !m_view.container())
         return;
     entry->model->presentModel();
 
@@ -230,7 +230,7 @@ void RurerevMap::onShowLineMenu(engine::Vec2 point, uint64_t marchId)
         entries);
     menu->setUserObject(engine::create<MapCoordForPopMenu>(-1, -1));
     m_openMenu = menu;
-    menu->setPosition(m_container->convertToNodeSpace(point));
+    menu->setPosition(m_view.container()->convertToNodeSpace(point));
     menu->setScale(menuScale());
     if (engine::Node* infoNode = menu->getInfoNode()) {
         MenuInfo_MarchLine* panel = MenuInfo_MarchLine::create();
@@ -238,6 +238,6 @@ void RurerevMap::onShowLineMenu(engine::Vec2 point, uint64_t marchId)
         panel->setInfo(mapmenu::marchPurposeText(march.marchType), march.getRemainTime());
         infoNode->addChild(panel);
     }
-    m_container->addChild(menu, static_cast<int>(m_zBase + kMenuOrder));
+    m_view.container()->addChild(menu, static_cast<int>(m_view.zBase() + kMenuOrder));
     setSelectedObjectID(marchId);
 }

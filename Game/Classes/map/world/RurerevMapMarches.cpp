@@ -114,13 +114,13 @@ float RurerevMap::OWNER_MARCH_INFO::getRemainTime() const
 void RurerevMap::makeMarchDisplay()
 {
     MarchDisplay::Context context;
-    context.scrollView = m_scrollView;
-    context.container = m_container;
-    context.baseZOrder = static_cast<int>(m_zBase);
+    context.scrollView = m_view.scrollView();
+    context.container = m_view.container();
+    context.baseZOrder = static_cast<int>(m_view.zBase());
     context.selfId = selfId();
     context.tutorial = m_storyMode;
     context.castleTile = [this] { return m_ownCastlePos; };
-    context.viewCentre = [this] { return m_centreTile; };
+    context.viewCentre = [this] { return m_view.centre(); };
     context.objectAt = [this](int x, int y) -> std::optional<MarchDisplay::TileObject> {
         const uint64_t id = getObjectIdAtTile(x, y);
         const ObjInfo* info = getObject(id);
@@ -159,8 +159,8 @@ void RurerevMap::makeMarchDisplay()
     context.showCastleAt = [this](engine::Vec2 point) { return checkShowCastle(point); };
     context.refreshQueueRows = [this] {
         // Once on the next frame, however many marches asked in this one.
-        if (m_scrollView)
-            m_scrollView->scheduleOnce("definfo", 0, [this] { refreshCollectInfoUI(); });
+        if (m_view.scrollView())
+            m_view.scrollView()->scheduleOnce("definfo", 0, [this] { refreshCollectInfoUI(); });
     };
     context.playBattleMusic = [this] { PlayBackgroundMusic(true); };
     context.playSound = [](int soundId) { AudioManager::singleton()->PlayEffect(static_cast<uint16_t>(soundId)); };
@@ -169,7 +169,7 @@ void RurerevMap::makeMarchDisplay()
 
 void RurerevMap::onSyncMarch(const CMSG_SYNC_MARCH& message)
 {
-    if (!m_container || !m_marches || message.marches.empty())
+    if (!m_view.container() || !m_marches || message.marches.empty())
         return;
     const uint64_t self = selfId();
     const bool abroad = m_shownServer != 0 && m_shownServer != getSelfServerID();
@@ -214,7 +214,7 @@ void RurerevMap::onMarchRemoved(const CMSG_SYNC_REMOVE_MARCH& message)
 
 void RurerevMap::removeMarch(uint64_t marchId)
 {
-    if (!m_container || !m_marches)
+    if (!m_view.container() || !m_marches)
         return;
     m_registry.dropQueuedMarch(marchId);
     if (m_followedMarch == marchId)
@@ -270,33 +270,34 @@ void RurerevMap::onNotifyMarchEnd(const CMSG_NOTIFY_MARCH_END& message)
 bool RurerevMap::followMarch(uint64_t marchId, float fraction)
 {
     if (marchId == 0) {
-        if (m_container)
-            m_container->stopActionByTag(kFollowTag);
+        if (m_view.container())
+            m_view.container()->stopActionByTag(kFollowTag);
         m_followedMarch = 0;
         return false;
     }
     const MarchDisplay::Entry* entry = m_marches ? m_marches->find(marchId) : nullptr;
-    if (!entry || !m_container)
+    if (!entry || !m_view.container())
         return false;
-    m_container->stopActionByTag(kFollowTag);
+    m_view.container()->stopActionByTag(kFollowTag);
     ScrollFollow* follow = ScrollFollow::create(
         entry->model, [this] { onFollowStep(); }, fraction);
     follow->setTag(kFollowTag);
     follow->setMarchId(marchId);
-    m_container->runAction(follow);
+    m_view.container()->runAction(follow);
     m_followedMarch = marchId;
     return true;
 }
 
 void RurerevMap::onFollowStep()
 {
-    if (m_queryPending || !m_scrollView)
+    if (m_queryPending || !m_view.scrollView())
         return;
-    const engine::Size view = m_scrollView->getViewSize();
-    const engine::Vec2 at = m_container->getPosition();
-    const float z = m_scrollView->getZoomScale();
-    m_centreTile = convertNodeCoordToTileCoord({(view.width / 2 - at.x) / z, (view.height / 2 - at.y) / z});
-    const engine::Vec2 moved = m_centreTile - m_lastQueryCentre;
+    const engine::Size view = m_view.scrollView()->getViewSize();
+    const engine::Vec2 at = m_view.container()->getPosition();
+    const float z = m_view.scrollView()->getZoomScale();
+    const engine::Vec2 centre =
+        convertNodeCoordToTileCoord({(view.width / 2 - at.x) / z, (view.height / 2 - at.y) / z});
+    const engine::Vec2 moved = centre - m_lastQueryCentre;
     onMapMoved(moved.x * moved.x + moved.y * moved.y > kRequeryDistanceSq);
 }
 

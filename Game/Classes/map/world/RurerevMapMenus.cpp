@@ -257,28 +257,28 @@ void RurerevMap::removeMenu()
 
 float RurerevMap::menuScale() const
 {
-    const float zoom = m_scrollView ? m_scrollView->getZoomScale() : 1;
+    const float zoom = m_view.scrollView() ? m_view.scrollView()->getZoomScale() : 1;
     return zoom > 0 ? 1 / zoom : 1;
 }
 
 void RurerevMap::setMenuToModel(MapBaseModel* model, bool)
 {
     ModelPopMenu* menu = m_openMenu.get();
-    if (!menu || !model || !m_container)
+    if (!menu || !model || !m_view.container())
         return;
     engine::Vec2 place = model->getPosition();
     float scale = 1;
     if (engine::Node* anchor = model->getMenuNode(); anchor && anchor->getParent()) {
-        place = m_container->convertToNodeSpace(anchor->getParent()->convertToWorldSpace(anchor->getPosition()));
+        place = m_view.container()->convertToNodeSpace(anchor->getParent()->convertToWorldSpace(anchor->getPosition()));
         scale = anchor->getScale();
     }
-    if (menu->getParent() != m_container) {
+    if (menu->getParent() != m_view.container()) {
         menu->removeFromParent(false);
-        m_container->addChild(menu);
+        m_view.container()->addChild(menu);
     }
     menu->setPosition(place);
     menu->setScale(scale * menuScale());
-    menu->setLocalZOrder(static_cast<int>(m_zBase + kMenuOrder));
+    menu->setLocalZOrder(static_cast<int>(m_view.zBase() + kMenuOrder));
 }
 
 void RurerevMap::setSelectedObjectID(uint64_t id)
@@ -362,7 +362,7 @@ void RurerevMap::onShowSpaceMenu(int x, int y)
         removeMenu();
         return;
     }
-    if (!m_container)
+    if (!m_view.container())
         return;
 
     mapmenu::SpaceFacts facts;
@@ -373,8 +373,8 @@ void RurerevMap::onShowSpaceMenu(int x, int y)
                 realm->openTime, CClientMapConfig::singleton()->ProtectionDay, SSTimer::getServerTime());
         }
     }
-    facts.freeTile = x >= 0 && y >= 0 && x < m_mapWidth && y < m_mapHeight && getObjectIdAtTile(x, y) == 0 &&
-                     !CachedTMXTileMap::isTileBlocked(x, y);
+    facts.freeTile = x >= 0 && y >= 0 && x < m_view.mapWidth() && y < m_view.mapHeight() &&
+                     getObjectIdAtTile(x, y) == 0 && !CachedTMXTileMap::isTileBlocked(x, y);
 
     CPopMenuInfoVec entries;
     for (const eMapOperation operation : mapmenu::spaceMenu(facts)) {
@@ -415,12 +415,12 @@ void RurerevMap::onShowSpaceMenu(int x, int y)
         return;
 
     if (!m_spaceMarker) {
-        m_spaceMarker = engine::create<MapTileMarker>(m_scrollView.get());
+        m_spaceMarker = engine::create<MapTileMarker>(m_view.scrollView());
         m_spaceMarker->initFromInfo(nullptr, -1, "", nullptr, 0);
-        m_container->addChild(m_spaceMarker);
+        m_view.container()->addChild(m_spaceMarker);
     }
-    m_spaceMarker->setPosition(tileToNode({static_cast<float>(x), static_cast<float>(y)}));
-    m_spaceMarker->setLocalZOrder(static_cast<int>(m_zBase + kMarkerOrder));
+    m_spaceMarker->setPosition(convertTileCoordToNodeCoord({static_cast<float>(x), static_cast<float>(y)}));
+    m_spaceMarker->setLocalZOrder(static_cast<int>(m_view.zBase() + kMarkerOrder));
     m_spaceMarker->playHighlightEffect(true);
     m_spaceMarker->setVisible(true);
 

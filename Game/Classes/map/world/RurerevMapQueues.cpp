@@ -165,8 +165,8 @@ void RurerevMap::onSyncBuildup(const CMSG_SYNC_OWNER_BUILDUP& message)
 
 void RurerevMap::onSyncLeagueRallyBattle(const CMSG_SYNC_LEAGUE_BATTLE_INFO&)
 {
-    if (m_scrollView)
-        m_scrollView->scheduleOnce("definfo", 0, [this] { refreshCollectInfoUI(); });
+    if (m_view.scrollView())
+        m_view.scrollView()->scheduleOnce("definfo", 0, [this] { refreshCollectInfoUI(); });
 }
 
 void RurerevMap::onSyncDefendInfo(const CMSG_SYNC_DEFEND_INFO& message)
@@ -198,7 +198,7 @@ void RurerevMap::onSyncArmySupportInfo(const CMSG_SYNC_DEFEND_HERO_INFO& message
     m_supportPending = false;
     const PlayerUser* player = GetMainPlayer();
     const uint64_t self = player ? static_cast<uint64_t>(player->getJovID()) : 0;
-    if (!m_scrollView || message.playerId == self)
+    if (!m_view.scrollView() || message.playerId == self)
         return;
     const ObjInfo* castle = m_registry.find(message.playerId);
     if (!castle)
@@ -399,8 +399,8 @@ bool RurerevMap::buildCollectRows()
         const uint64_t marchId = march.marchId;
         data.onButton = [this, marchId](engine::Widget*) { doMarchSpeedUp(nullptr, marchId); };
         data.onTap = [this, marchId](engine::Widget*) {
-            if (m_scrollView) {
-                m_scrollView->stopScrolling();
+            if (m_view.scrollView()) {
+                m_view.scrollView()->stopScrolling();
                 onShowMarchMenu(nullptr, marchId);
                 return;
             }
@@ -462,8 +462,8 @@ bool RurerevMap::buildCollectRows()
         data.onButton = [rallyId, question](engine::Widget*) { confirmQuitRally(rallyId, question); };
         const int server = rally.serverId;
         data.onTap = [this, server, x, y](engine::Widget*) {
-            if (m_scrollView)
-                m_scrollView->stopScrolling();
+            if (m_view.scrollView())
+                m_view.scrollView()->stopScrolling();
             focusFromUI(server, static_cast<float>(x), static_cast<float>(y), false);
             onMapTileHit(x, y);
         };

@@ -27,20 +27,20 @@ bool RurerevMap::applyDominion(const SDominionSynInfoBase& record, ObjInfo& info
     const DominionBuidlingLevelUpConfig* level =
         row ? CDominionBuildingConfig::singleton()->getBuildingLvlUpConfig(row->ID, kSeatBuilding, record.level)
             : nullptr;
-    if (!modelInfo || !level || !m_container)
+    if (!modelInfo || !level || !m_view.container())
         return false;
 
     const uint64_t id = record.id;
     auto* seat = dynamic_cast<CDominionCastleModel*>(info.model.get());
     if (!seat) {
         seat = MapBaseModel::createFromInfo<CDominionCastleModel>(
-            m_scrollView, m_container, modelInfo, -1, "idle",
+            m_view.scrollView(), m_view.container(), modelInfo, -1, "idle",
             [this, id](engine::Node*) { onShowDominionMenu(nullptr, id); }, modelInfo->Grid);
         seat->initController(m_orderDrawer);
         // The seat stands in the middle of the tiles it covers, which lie evenly around its own tile.
         const engine::Vec2 at = convertTileCoordToNodeCoord({static_cast<float>(row->x), static_cast<float>(row->y)});
         seat->setPosition(at);
-        seat->setLocalZOrder(static_cast<int>(m_zBase - at.y));
+        seat->setLocalZOrder(static_cast<int>(m_view.zBase() - at.y));
         if (info.model)
             info.model->removeFromParent();
 
@@ -60,10 +60,10 @@ bool RurerevMap::applyDominion(const SDominionSynInfoBase& record, ObjInfo& info
     seat->setData(record, m_orderDrawer);
 
     if (!info.effect) {
-        if (IEffect* area = IEffect::createFromID(kSeatAreaEffect, m_container)) {
+        if (IEffect* area = IEffect::createFromID(kSeatAreaEffect, m_view.container())) {
             area->setScale(static_cast<float>(level->Range));
             area->setPosition(convertTileCoordToNodeCoord({static_cast<float>(row->x), static_cast<float>(row->y)}));
-            area->setLocalZOrder(static_cast<int>(m_zBase - area->getPosition().y) - 1);
+            area->setLocalZOrder(static_cast<int>(m_view.zBase() - area->getPosition().y) - 1);
             info.effect = area;
         }
     }
@@ -74,12 +74,12 @@ bool RurerevMap::applyHarbor(uint64_t id, uint32_t harborId, const std::string& 
 {
     const HarborInfo* row = CHarborConfig::singleton()->getConfig(static_cast<int>(harborId));
     const SceneModelInfo* modelInfo = row ? CModelConfig::singleton()->getResourceInfo(row->Model) : nullptr;
-    if (!row || !m_container)
+    if (!row || !m_view.container())
         return false;
 
     auto* harbor = MapBaseModel::createFromInfo<CHarborModel>(
-        m_scrollView, m_container, modelInfo, -1, "idle", [this, id](engine::Node*) { onShowHarborMenu(nullptr, id); },
-        0);
+        m_view.scrollView(), m_view.container(), modelInfo, -1, "idle",
+        [this, id](engine::Node*) { onShowHarborMenu(nullptr, id); }, 0);
     harbor->objectId = id;
     harbor->harborId = harborId;
     harbor->text = text;

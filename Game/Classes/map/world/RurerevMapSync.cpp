@@ -55,7 +55,7 @@ struct RurerevMap::QueuedThirdForceSyncInfo : IQueuedSyncInfo {
 
 void RurerevMap::onStationEnterScene(const SStationSynInfoBase& record)
 {
-    if (m_container)
+    if (m_view.container())
         addSyncInfo(std::make_unique<QueuedTentSyncInfo>(record));
 }
 
@@ -66,7 +66,7 @@ bool RurerevMap::applyTent(const SStationSynInfoBase& record, ObjInfo& info)
         return false;
     const uint64_t id = record.id;
     auto* model = MapBaseModel::createFromInfo<CMarchTentModel>(
-        m_scrollView, m_container, modelInfo, getTileType(record.x, record.y), "idle",
+        m_view.scrollView(), m_view.container(), modelInfo, getTileType(record.x, record.y), "idle",
         [this, id](engine::Node*) { onShowTentMenu(nullptr, id); }, 0);
     model->initData(record);
     info.tileX = record.x;
@@ -77,7 +77,7 @@ bool RurerevMap::applyTent(const SStationSynInfoBase& record, ObjInfo& info)
 
 void RurerevMap::onSyncThirdForce(const SThirdForceSynInfoBase& record)
 {
-    if (!m_container)
+    if (!m_view.container())
         return;
     const DominionNpcConfigData* row = CDominionNpcConfig::singleton()->getinfo(record.npcId);
     const float x = row ? static_cast<float>(row->x) : 0;
@@ -94,7 +94,7 @@ bool RurerevMap::applyThirdForce(const SThirdForceSynInfoBase& record, ObjInfo& 
     const uint64_t id = record.id;
     const int size = std::max(row->Grid, 1);
     auto* model = MapBaseModel::createFromInfo<MapThirdCastleModel>(
-        m_scrollView, m_container, modelInfo, -1, "idle",
+        m_view.scrollView(), m_view.container(), modelInfo, -1, "idle",
         [this, id](engine::Node*) { onShowThirdCastleMenu(nullptr, id); }, size);
     model->initController(m_orderDrawer);
     model->setData(record);
@@ -106,7 +106,7 @@ bool RurerevMap::applyThirdForce(const SThirdForceSynInfoBase& record, ObjInfo& 
 
 void RurerevMap::onDominionSync(const SDominionSynInfoBase& record)
 {
-    if (!m_container)
+    if (!m_view.container())
         return;
     const DominionInfo* dominion = CDominionConfig::singleton()->getConfig(static_cast<int>(record.dominionId));
     if (!dominion)
@@ -118,7 +118,7 @@ void RurerevMap::onDominionSync(const SDominionSynInfoBase& record)
 
 void RurerevMap::onHarborEnterScene(const SHarborSynInfoBase& record)
 {
-    if (!m_container)
+    if (!m_view.container())
         return;
     const HarborInfo* harbor = CHarborConfig::singleton()->getConfig(static_cast<int>(record.harborId));
     if (!harbor)
@@ -132,7 +132,7 @@ void RurerevMap::onHarborEnterScene(const SHarborSynInfoBase& record)
 
 void RurerevMap::onMonsterDie(const CMSG_MONSTER_DIE& message)
 {
-    if (!m_container)
+    if (!m_view.container())
         return;
     ObjInfo* found = m_registry.find(message.id);
     if (!found)
@@ -185,7 +185,7 @@ void RurerevMap::onNotifyOwnerCastle(const CMSG_NOTIFY_OWNER_CASTLE& message)
             removeMapGroundLayerObject(message.x + i, message.y + j);
         }
     }
-    const engine::Vec2 away = m_centreTile - m_ownCastlePos;
+    const engine::Vec2 away = m_view.centre() - m_ownCastlePos;
     if (away.x * away.x + away.y * away.y > kRequeryDistanceSq)
         focusPos(0, m_ownCastlePos);
     if (CMapSwitchUI* hud = CMapSwitchUI::_getDialog()) {
@@ -193,7 +193,7 @@ void RurerevMap::onNotifyOwnerCastle(const CMSG_NOTIFY_OWNER_CASTLE& message)
         safeVisible(hud->getLayerMask(), abroad);
         safeVisible(hud->getGoHomeButton(), abroad);
     }
-    if (m_scrollView)
+    if (m_view.scrollView())
         updateNaviArrow();
 }
 
@@ -207,7 +207,8 @@ void RurerevMap::removeMapGroundLayerObject(int x, int y)
 {
     const int layerX = x + CachedTMXTileMap::kLayerMargin;
     const int layerY = y + CachedTMXTileMap::kLayerMargin;
-    for (sseasy::TMXLayer* layer : m_groundLayers) {
+    for (size_t index = 0; index < 3; ++index) {
+        sseasy::TMXLayer* layer = m_view.groundLayer(index);
         if (!layer)
             continue;
         const engine::Size size = layer->getLayerSize();
@@ -227,7 +228,7 @@ void RurerevMap::removeMapGroundLayerObject(int x, int y)
 
 void RurerevMap::showMovingModel(int x, int y)
 {
-    if (!m_container)
+    if (!m_view.container())
         return;
     if (!m_menuModel) {
         const int level = CBuildingDataManager::singleton()->getHighestLvl(BuildingType::TownHall);
@@ -235,9 +236,9 @@ void RurerevMap::showMovingModel(int x, int y)
         const SceneModelInfo* modelInfo = castle ? CModelConfig::singleton()->getCastleInfo(castle->model) : nullptr;
         if (!modelInfo)
             return;
-        m_menuModel =
-            MapBaseModel::createFromInfo<MapCastleMovingModel>(m_scrollView, m_container, modelInfo, -1, "idle", {}, 0);
-        m_menuModel->setLocalZOrder(static_cast<int>(m_zBase + 9));
+        m_menuModel = MapBaseModel::createFromInfo<MapCastleMovingModel>(m_view.scrollView(), m_view.container(),
+                                                                         modelInfo, -1, "idle", {}, 0);
+        m_menuModel->setLocalZOrder(static_cast<int>(m_view.zBase() + 9));
         // The preview follows the finger tile by tile, and its drag does not scroll the map.
         engine::Node* handle = m_menuModel->getTouchArea() ? m_menuModel->getTouchArea() : m_menuModel.get();
         engine::TouchListener* drag = handle->listenToTouches(true);
@@ -250,15 +251,15 @@ void RurerevMap::showMovingModel(int x, int y)
             const engine::Size size = node->getContentSize();
             if (local.x < 0 || local.y < 0 || local.x > size.width || local.y > size.height)
                 return false;
-            m_previewDragFrom = m_container->convertToNodeSpace(touch.location);
+            m_previewDragFrom = m_view.container()->convertToNodeSpace(touch.location);
             m_previewDragStart = m_menuModel->getPosition();
             return true;
         };
         const auto follow = [this](const engine::Touch& touch) {
-            if (!m_menuModel || !m_container)
+            if (!m_menuModel || !m_view.container())
                 return;
             const engine::Vec2 at =
-                m_previewDragStart + (m_container->convertToNodeSpace(touch.location) - m_previewDragFrom);
+                m_previewDragStart + (m_view.container()->convertToNodeSpace(touch.location) - m_previewDragFrom);
             const engine::Vec2 tile = convertNodeCoordToTileCoord(at);
             m_menuModel->setPos(static_cast<int>(tile.x), static_cast<int>(tile.y));
         };
