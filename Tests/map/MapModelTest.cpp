@@ -14,6 +14,9 @@
 #include "Tests/support/scene/SceneTest.h"
 #include "config/display/CModelConfig.h"
 
+#include <algorithm>
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -185,8 +188,8 @@ TEST_F(MapModels, HookedNodesAreDrawnByTheDrawerInPassOrderUntilTheirHookerGoes)
     Ref<NodeTreeOrderHooker> effectHook = NodeTreeOrderHooker::attach(effect, drawer, 1);
     EXPECT_FALSE(plate->isVisible()) << "hidden from the ordinary pass";
     EXPECT_EQ(plateHook->getParent(), scene());
-    EXPECT_EQ(drawer->getPass(0).count(plateHook), 1U);
-    EXPECT_EQ(drawer->getPass(1).count(effectHook), 1U);
+    EXPECT_EQ(std::ranges::count(drawer->getPass(0), plateHook), 1);
+    EXPECT_EQ(std::ranges::count(drawer->getPass(1), effectHook.get()), 1);
 
     effectHook->removeFromParent();
     effectHook.reset();
@@ -199,4 +202,27 @@ TEST_F(MapModels, HookedNodesAreDrawnByTheDrawerInPassOrderUntilTheirHookerGoes)
     drawer->removeFromParent();
     step();
     EXPECT_EQ(plateHook->getDrawer(), nullptr) << "a drawer that goes first leaves no dangling hooker";
+}
+
+// Plates that overlap are drawn in the same order in every run, whatever their addresses: the farther, higher on
+// screen, first; of two at one height, the one that joined first.
+TEST_F(MapModels, PlatesAreDrawnFromTheTopOfTheScreenDownThenInTheOrderTheyJoined)
+{
+    auto* drawer = create<NodeTreeOrderDrawer>();
+    scene()->addChild(drawer);
+    std::vector<NodeTreeOrderHooker*> hookers;
+    for (const float y : {200.0F, 100.0F, 300.0F, 200.0F}) {
+        auto* plate = create<Node>();
+        plate->setPosition({50, y});
+        scene()->addChild(plate);
+        hookers.push_back(NodeTreeOrderHooker::attach(plate, drawer, 0));
+    }
+    // What a frame's draw does, where a test has no screen.
+    const auto visitScene = [] { scene()->visit(Renderer::instance(), Mat4()); };
+    visitScene();
+    EXPECT_EQ(drawer->getPass(0), (std::vector{hookers[2], hookers[0], hookers[3], hookers[1]}));
+
+    hookers[2]->getTarget()->setPosition({50, 50});
+    visitScene();
+    EXPECT_EQ(drawer->getPass(0), (std::vector{hookers[0], hookers[3], hookers[1], hookers[2]}));
 }

@@ -33,6 +33,7 @@ void NodeTreeOrderHooker::visit(engine::Renderer& renderer, const engine::Mat4& 
         return;
     // The hooker stands beside its target, so the target is drawn where it stands, but into the group that the
     // drawer submits later.
+    m_screenY = parentToWorld.transformPoint(target->getPosition()).y;
     target->setVisible(true);
     renderer.pushGroup(m_group);
     target->visit(renderer, parentToWorld);

@@ -22,6 +22,8 @@ public:
 
     engine::Node* getTarget() const { return m_target; }
     NodeTreeOrderDrawer* getDrawer() const { return m_drawer; }
+    /// Where the last visit placed the target on screen, up from the bottom.
+    float getScreenY() const { return m_screenY; }
     /// The drawer went first.
     void forgetDrawer() { m_drawer = nullptr; }
 
@@ -29,4 +31,5 @@ private:
     engine::WeakRef<engine::Node> m_target;
     NodeTreeOrderDrawer* m_drawer = nullptr;
     engine::RenderGroup m_group;
+    float m_screenY = 0;
 };

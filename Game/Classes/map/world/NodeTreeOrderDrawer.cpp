@@ -2,31 +2,57 @@
 
 #include "map/model/NodeTreeOrderHooker.h"
 
+#include <algorithm>
+
 NodeTreeOrderDrawer::~NodeTreeOrderDrawer()
 {
     for (auto& pass : m_passes) {
-        for (NodeTreeOrderHooker* hooker : pass)
-            hooker->forgetDrawer();
+        for (const Entry& entry : pass)
+            entry.hooker->forgetDrawer();
         pass.clear();
     }
 }
 
+void NodeTreeOrderDrawer::order(std::vector<Entry>& entries)
+{
+    std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
+        const float ay = a.hooker->getScreenY();
+        const float by = b.hooker->getScreenY();
+        return ay != by ? ay > by : a.joined < b.joined;
+    });
+}
+
 void NodeTreeOrderDrawer::draw(engine::Renderer& renderer, const engine::Mat4& world)
 {
-    for (const auto& pass : m_passes) {
-        for (NodeTreeOrderHooker* hooker : pass)
-            hooker->draw(renderer, world);
+    for (auto& pass : m_passes) {
+        order(pass);
+        for (const Entry& entry : pass)
+            entry.hooker->draw(renderer, world);
     }
 }
 
 void NodeTreeOrderDrawer::add(NodeTreeOrderHooker* hooker, int pass)
 {
-    if (pass >= 0 && pass < kPasses)
-        m_passes[pass].insert(hooker);
+    if (pass < 0 || pass >= kPasses)
+        return;
+    remove(hooker);
+    m_passes[pass].push_back({hooker, m_joined++});
 }
 
 void NodeTreeOrderDrawer::remove(NodeTreeOrderHooker* hooker)
 {
     for (auto& pass : m_passes)
-        pass.erase(hooker);
+        std::erase_if(pass, [hooker](const Entry& entry) { return entry.hooker == hooker; });
+}
+
+std::vector<NodeTreeOrderHooker*> NodeTreeOrderDrawer::getPass(int pass) const
+{
+    std::vector<NodeTreeOrderHooker*> hookers;
+    if (pass < 0 || pass >= kPasses)
+        return hookers;
+    std::vector<Entry> entries = m_passes[pass];
+    order(entries);
+    for (const Entry& entry : entries)
+        hookers.push_back(entry.hooker);
+    return hookers;
 }

@@ -2,12 +2,15 @@
 
 #include "Engine/scene/Node.h"
 
-#include <set>
+#include <cstdint>
+#include <vector>
 
 class NodeTreeOrderHooker;
 
 /// Draws, at its own place in the object layer, what map models handed it through their hookers: all of pass 0 (name
-/// plates), then all of pass 1 (effects), above every model drawn before it.
+/// plates), then all of pass 1 (effects), above every model drawn before it. Within a pass the hooker highest on
+/// screen goes first, so that the nearer of two overlapping plates is drawn over the farther; of two at one height the
+/// one that joined first goes first. The order is the same in every run.
 class NodeTreeOrderDrawer : public engine::Node {
 public:
     static constexpr int kPasses = 2;
@@ -19,8 +22,17 @@ public:
     /// A hooker is in one pass at most; these are for `NodeTreeOrderHooker` alone.
     void add(NodeTreeOrderHooker* hooker, int pass);
     void remove(NodeTreeOrderHooker* hooker);
-    const std::set<NodeTreeOrderHooker*>& getPass(int pass) const { return m_passes[pass]; }
+    /// The hookers of a pass in the order in which they are drawn, as the last visit placed them.
+    std::vector<NodeTreeOrderHooker*> getPass(int pass) const;
 
 private:
-    std::set<NodeTreeOrderHooker*> m_passes[kPasses];
+    struct Entry {
+        NodeTreeOrderHooker* hooker;
+        uint64_t joined;
+    };
+
+    static void order(std::vector<Entry>& entries);
+
+    std::vector<Entry> m_passes[kPasses];
+    uint64_t m_joined = 0;
 };
