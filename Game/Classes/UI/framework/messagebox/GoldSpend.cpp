@@ -20,6 +20,7 @@ void askToSpendGold(const GoldSpend& spend, std::function<void()> pay, std::func
     param.gold = spend.gold;
     param.checkGold = spend.checkGold;
     param.countdown = spend.countdown;
+    param.touchClose = spend.tapOutsideCloses;
     CMessageBoxMgr::singleton()->showConfirm(
         param, [pay = std::move(pay), declined = std::move(declined)](const eMessageBoxEvent& event) {
             if (event == eMessageBoxEvent::Confirm) {

@@ -20,8 +20,10 @@ struct GoldSpend {
     /// On, confirming with less gold than the price closes the box and offers gold instead of paying. Off where
     /// the server alone judges the player's gold.
     bool checkGold = true;
-    /// Off, a price of 0 pays at once without a question.
+    /// Off, a price of 0 pays at once without a question; on, it asks with the plain button.
     bool askWhenFree = false;
+    /// Off, only the box's own buttons answer it.
+    bool tapOutsideCloses = true;
     /// The question as the screen has filled it, in the style of `textId`; empty, the price fills it.
     SSString filledText{};
 };

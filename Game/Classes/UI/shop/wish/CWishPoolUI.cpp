@@ -6,7 +6,6 @@
 #include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/effects/IEffect.h"
-#include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "UI/framework/messagebox/GoldSpend.h"
 #include "UI/framework/touch/RepeatClick.h"
 #include "base/Formatting.h"
@@ -216,21 +215,18 @@ void CWishPoolUI::wish(size_t section)
         return;
     const int64_t cost = row->need_gold;
     if (mustConfirm(resource) && !pool().isHaveFreeTimesWish()) {
-        const TextConfigManager& texts = *TextConfigManager::singleton();
-        ConfirmParam param;
-        param.content = &texts.getConfig("build_ui_vow_gold_note");
-        param.buttonText = &texts.getConfig("item_pop_btn_01");
-        param.touchClose = false;
-        if (player->getValue(AttributeNumber::Gold) < cost) {
-            param.gold = cost;
-            param.checkGold = true;
-        }
-        CMessageBoxMgr::singleton()->showConfirm(param, [resource](const eMessageBoxEvent& event) {
-            if (event != eMessageBoxEvent::Confirm)
-                return;
-            confirmed(resource);
-            pool().sendMsgToServerWish(resource);
-        });
+        // The price is on the button only when the player is short of it, and then confirming offers gold.
+        const bool shortOfGold = player->getValue(AttributeNumber::Gold) < cost;
+        askToSpendGold({.textId = "build_ui_vow_gold_note",
+                        .buttonId = "item_pop_btn_01",
+                        .gold = shortOfGold ? cost : 0,
+                        .checkGold = shortOfGold,
+                        .askWhenFree = true,
+                        .tapOutsideCloses = false},
+                       [resource] {
+                           confirmed(resource);
+                           pool().sendMsgToServerWish(resource);
+                       });
         return;
     }
     wishLogic(resource, cost);
