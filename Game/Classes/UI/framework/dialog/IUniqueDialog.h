@@ -2,12 +2,37 @@
 
 #include "UI/framework/dialog/LayoutDialog.h"
 
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
 namespace Core {
 class DataStream;
 }
 
 /// Puts the stream's cursor back to its start.
 void rewindShowData(const Core::DataStream& stream);
+/// A stream with nothing in it, for opening a stream dialog without data.
+const Core::DataStream& emptyShowStream();
+
+/// One dialog class of the program. Each `IUniqueDialog<T>` enters its own by itself, so that a check of every dialog
+/// needs no list kept by hand.
+struct DialogClass {
+    const std::type_info* type = nullptr;
+    /// Opens it with plain sample data: a default show, an empty stream, or none for a dialog without data. Answers
+    /// whether it is open afterwards.
+    bool (*openWithSample)() = nullptr;
+    void (*close)() = nullptr;
+    bool (*isOpen)() = nullptr;
+
+    std::string name() const;
+};
+
+/// Every dialog class of the program, by name.
+std::vector<DialogClass> dialogClasses();
+/// Answers true; for `IUniqueDialog` alone.
+bool enterDialogClass(DialogClass (*describe)());
 
 /// The base of every dialog `T`. At most one `T` is open; the first show creates it, and every show ends in its
 /// public `initData`. Which `initData` it declares decides how it can be shown:
@@ -70,6 +95,24 @@ public:
     void handleCustomData(const auto&) {}
 
 private:
+    /// Through `T::showUI`, which a dialog may wrap.
+    static bool openWithSample()
+    {
+        if constexpr (requires { typename T::ShowData; }) {
+            if constexpr (requires(const typename T::ShowData& data) { T::showUI(false, data); })
+                T::showUI(false, typename T::ShowData{});
+            else if constexpr (std::is_default_constructible_v<typename T::ShowData>)
+                showUI(false, typename T::ShowData{});
+        } else if constexpr (requires(T & dialog) { dialog.initData(emptyShowStream()); }) {
+            T::showUIWithStream(false, emptyShowStream());
+        } else if constexpr (requires { T::showUI(false); }) {
+            T::showUI(false);
+        } else {
+            showUI(false);
+        }
+        return s_instance != nullptr;
+    }
+
     /// The open instance, created if need be; null if its layout does not load or it closed itself at once.
     static T* open(const auto& beforeInit)
     {
@@ -92,4 +135,14 @@ private:
     }
 
     static inline IUniqueDialog* s_instance = nullptr;
+    static bool isOpenNow() { return s_instance != nullptr; }
+    static void closeNow() { closeUI(); }
+    static DialogClass describe()
+    {
+        return {.type = &typeid(T), .openWithSample = &openWithSample, .close = &closeNow, .isOpen = &isOpenNow};
+    }
+    // Only the address of `describe` is needed here, so the class may still be incomplete.
+    static inline const bool s_entered = enterDialogClass(&describe);
+    // Naming its address here makes the entry of every dialog class that derives from this, shown or not.
+    using Entered = std::integral_constant<const bool*, &s_entered>;
 };

@@ -1,0 +1,75 @@
+#include "Tests/support/game/EveryDialog.h"
+
+#include "Engine/core/MissingResources.h"
+#include "UI/city/science/ScienceTreeSkill_First.h"
+#include "UI/city/science/ScienceTreeSkill_Second.h"
+#include "UI/framework/dialog/IUniqueDialog.h"
+#include "UI/shop/levelup/CBuildingUpTipsUI.h"
+
+#include <chrono>
+
+namespace {
+
+constexpr int kCropRotation = 101;
+
+const DialogSamples kLayoutInTheData = {
+    {"ScienceTreeSkill_First",
+     [] { return ScienceTreeSkill_First::showUI(false, {.id = kCropRotation, .layout = "ui/science_check1.csb"}); }},
+    {"ScienceTreeSkill_Second",
+     [] { return ScienceTreeSkill_Second::showUI(false, {.id = kCropRotation, .layout = "ui/science_check2.csb"}); }},
+    {"CBuildingUpTipsUI",
+     [] {
+         CBuildingUpTipsUI::showUI(false, {.type = BuildingType::TownHall, .level = 4});
+         return UiTest::isOpen<CBuildingUpTipsUI>();
+     }},
+};
+
+} // namespace
+
+long countNodes(const engine::Node* root)
+{
+    if (!root)
+        return 0;
+    long count = 1;
+    for (const engine::Node* child : root->getChildren())
+        count += countNodes(child);
+    return count;
+}
+
+std::vector<DialogVisit> visitEveryDialog(Journey& journey, const DialogSamples& samples)
+{
+    const std::vector<DialogClass> dialogs = dialogClasses();
+    std::vector<bool> openBefore;
+    for (const DialogClass& dialog : dialogs)
+        openBefore.push_back(dialog.isOpen());
+    const auto closeOthers = [&] {
+        for (size_t i = 0; i < dialogs.size(); ++i) {
+            if (!openBefore[i] && dialogs[i].isOpen())
+                dialogs[i].close();
+        }
+    };
+
+    std::vector<DialogVisit> visits;
+    for (size_t i = 0; i < dialogs.size(); ++i) {
+        if (openBefore[i])
+            continue;
+        DialogVisit visit;
+        visit.name = dialogs[i].name();
+        const long nodesBefore = countNodes(SceneTest::scene());
+        const auto start = std::chrono::steady_clock::now();
+        const auto sample = samples.find(visit.name);
+        const auto layoutSample = kLayoutInTheData.find(visit.name);
+        visit.opened = sample != samples.end()                  ? sample->second()
+                       : layoutSample != kLayoutInTheData.end() ? layoutSample->second()
+                                                                : dialogs[i].openWithSample();
+        journey.step();
+        visit.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        closeOthers();
+        // A dialog leaves the screen in the frame after its closing.
+        journey.step(2);
+        visit.nodesLeft = countNodes(SceneTest::scene()) - nodesBefore;
+        visit.missing = engine::MissingResources::take();
+        visits.push_back(std::move(visit));
+    }
+    return visits;
+}

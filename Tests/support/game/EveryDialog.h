@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Tests/support/game/Journey.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+/// What opening one dialog class showed.
+struct DialogVisit {
+    std::string name;
+    /// It may decline its sample data and close at once.
+    bool opened = false;
+    /// From the show to the end of its first frame.
+    double seconds = 0;
+    /// Nodes on screen after it closed beyond those before it opened.
+    long nodesLeft = 0;
+    /// Layouts, controls, pictures or texts that it looked for in vain.
+    std::vector<std::string> missing;
+};
+
+/// Openers, by class name, for dialogs whose plain sample data cannot show them. Those whose layout is named in their
+/// data have theirs already.
+using DialogSamples = std::map<std::string, std::function<bool()>>;
+
+/// Opens every dialog class of the game in turn, each with plain sample data (as `DialogClass::openWithSample`
+/// gives), draws its first frame and closes it, with whatever it opened in its turn. A new dialog joins by itself.
+/// Those open before the visit, as the city's own screens, are not touched.
+std::vector<DialogVisit> visitEveryDialog(Journey& journey, const DialogSamples& samples = {});
+
+/// The nodes in the tree below `root`, itself included.
+long countNodes(const engine::Node* root);
