@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/common/CountStepper.h"
 #include "UI/framework/WidgetTypes.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/SSString.h"
@@ -37,18 +38,14 @@ public:
     /// Every show starts the dialog over with the opener's record.
     void initData(const ShowData& data) { setItemID(data); }
 
-    int getCount() const { return m_count; }
-    int64_t getMaxCount() const { return m_maxCount; }
+    int getCount() const { return m_count.getCount(); }
+    int64_t getMaxCount() const { return m_count.getMost(); }
 
 protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
 
 private:
     void setItemID(const TrapBatchesUseParams& params);
-    void onAddButtonClicked();
-    void onLessenButtonClicked();
-    void onSldierCallback();
-    void onTextFieldCallback(bool opened, bool closed);
     void onUsedItemButtonClicked();
     void showCount();
 
@@ -56,15 +53,12 @@ private:
     engine::Text* m_pTexttrapnum = nullptr;
     engine::Text* m_pTextItemcheck = nullptr;
     engine::TextField* m_pTextField = nullptr;
-    engine::Slider* m_pSlider = nullptr;
     engine::Node* m_pLayerItemuselist = nullptr;
     SSString m_titleId;
     SSString m_countLineId;
     SSString m_captionId;
-    std::string m_textBeforeTyping;
 
     int m_itemId = 0;
-    int64_t m_maxCount = 0;
-    int m_count = 1;
+    CountStepper m_count;
     std::function<void(int, int)> m_onUse;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/common/CountStepper.h"
 #include "UI/framework/WidgetTypes.h"
 #include "config/enums/AttributeNumber.h"
 
@@ -15,17 +16,21 @@ class Finder;
 /// player makes runs the dialog's refresh.
 class TroopCountPanel {
 public:
-    TroopCountPanel(int count, int maximum) : m_count(count), m_maxCount(maximum) {}
+    TroopCountPanel(int count, int maximum)
+    {
+        m_count.setCount(count, false);
+        m_count.setMost(maximum);
+    }
 
     /// `itemTimeName` names the label of the time on the item button, which the two layouts name apart.
     void bind(const Finder& find, const BindByName& onClick, const char* itemTimeName, std::function<void()> refresh);
 
-    int getCount() const { return m_count; }
+    int getCount() const { return m_count.getCount(); }
     /// Sets the count and, unless told otherwise, the slider; not the field.
-    void setCount(int count, bool moveSlider = true);
-    int getMaxCount() const { return m_maxCount; }
+    void setCount(int count, bool moveSlider = true) { m_count.setCount(count, moveSlider); }
+    int getMaxCount() const { return static_cast<int>(m_count.getMost()); }
     /// The slider's range.
-    void setMaxCount(int maximum);
+    void setMaxCount(int maximum) { m_count.setMost(maximum); }
     /// The count plus `delta`, within 0 and the maximum; nothing is refreshed.
     void addCurrent(int delta);
 
@@ -34,17 +39,14 @@ public:
     void showResource(AttributeNumber resource, int64_t need);
     void showTime(int seconds);
 
-    void onTextFieldUpdate();
-    void onSilderChange();
-    void decSliderPercent();
-    void addSliderPercent(float step);
+    void onTextFieldUpdate() { m_count.onField(false, false); }
+    void onSilderChange() { m_count.onSlider(); }
+    void decSliderPercent() { m_count.onMinus(); }
+    void addSliderPercent(float step) { m_count.onPlus(step); }
 
 private:
-    int m_count;
-    int m_maxCount;
-    std::function<void()> m_refresh;
+    CountStepper m_count;
 
-    engine::Slider* m_pSlider = nullptr;
     engine::TextField* m_pTextNum = nullptr;
     engine::Text* m_pTextNeed1 = nullptr;
     engine::Text* m_pTextHave1 = nullptr;

@@ -17,21 +17,6 @@ bool holdsEnough(int64_t held, int64_t needed)
     return held >= needed;
 }
 
-int typedCount(const std::string& text, int maximum)
-{
-    return std::clamp(SSString::toInteger(text.c_str()), 0, std::max(maximum, 0));
-}
-
-int heldPlusCount(int count, int sliderAt, int step, int maximum)
-{
-    const int64_t top = std::max(maximum, 0);
-    if (step <= 1)
-        return static_cast<int>(std::clamp<int64_t>(int64_t{count} + 1, 0, top));
-    // A 32-bit shift by 32 or more is undefined; the hold's late steps add nothing.
-    const int64_t raise = step < 32 ? int64_t{1} << step : 0;
-    return static_cast<int>(std::clamp<int64_t>(int64_t{sliderAt} + raise, 0, top));
-}
-
 int firstAmountOf(const std::vector<NumberValue>& costs, int resource)
 {
     const auto found = std::find_if(costs.begin(), costs.end(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/common/CountRules.h"
 #include "base/NumberValue.h"
 
 #include <cstdint>
@@ -13,12 +14,6 @@
 int64_t troopNeed(int perTroop, int count, float costCut);
 /// A resource or the gold suffices when the player holds at least the amount.
 bool holdsEnough(int64_t held, int64_t needed);
-/// The count that a typed text stands for: its leading integer, within 0 and `maximum`.
-int typedCount(const std::string& text, int maximum);
-/// The count after a hold of the plus button at `step` (0 for a tap): one more for a tap and the first steps,
-/// else `sliderAt` plus 2 to the power of the step, which adds nothing from step 32 on; always within 0 and
-/// `maximum`.
-int heldPlusCount(int count, int sliderAt, int step, int maximum);
 /// The first amount paired with a resource in a cost list, 0 when there is none.
 int firstAmountOf(const std::vector<NumberValue>& costs, int resource);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/common/CountStepper.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/SSString.h"
 
@@ -41,8 +42,8 @@ public:
 
     void initData(const ShowData& params) { setItemID(params); }
 
-    int getCount() const { return m_count; }
-    int64_t getMaxCount() const { return m_maxCount; }
+    int getCount() const { return m_count.getCount(); }
+    int64_t getMaxCount() const { return m_count.getMost(); }
 
 protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
@@ -51,21 +52,15 @@ private:
     /// Starts over for another item.
     void setItemID(const UseParams& params);
 
-    void onAddButtonClicked();
-    void onLessenButtonClicked();
     void onUsedItemButtonClicked();
-    void onSldierCallback();
-    void onTextFieldCallback(bool gainedFocus, bool lostFocus);
 
     void refreshCount();
-    void moveSlider();
     void previewCount() const;
 
     engine::Text* m_pTextItemname = nullptr;
     engine::Text* m_pTextItemcount = nullptr;
     engine::Text* m_pTextItemcheck = nullptr;
     engine::TextField* m_pField = nullptr;
-    engine::Slider* m_pSlider = nullptr;
     engine::Node* m_pLayerItemuselist = nullptr;
     engine::Text* m_pTextItemnum = nullptr;
     engine::ImageView* m_pimgItem = nullptr;
@@ -74,11 +69,9 @@ private:
     SSString m_maxTextId;
     SSString m_confirmTextId;
     SSString m_totalTextId;
-    std::string m_textBeforeTyping;
 
     int m_itemId = 0;
-    int64_t m_maxCount = 0;
-    int m_count = 1;
+    CountStepper m_count;
     int m_boxIconId = 0;
     int64_t m_unitValue = 0;
     std::function<void(int, int)> m_onUse;
@@ -88,6 +81,3 @@ private:
 /// The largest count: the given one, or the owned count when the given one is 1 (unless capped), and at most 999
 /// when capped. `owned` is 0 for an item that is not in the bag.
 int64_t batchMaximum(int64_t given, int owned, bool capAt999);
-
-/// The count that a typed text stands for: commas dropped, its leading integer, at most `maximum`, at least 1.
-int typedBatchCount(const std::string& text, int64_t maximum);
