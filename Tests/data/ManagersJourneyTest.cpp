@@ -53,7 +53,7 @@ void expectSampleState()
     EXPECT_TRUE(quests.isQuestAwardable(1));
     EXPECT_EQ(quests.getRecommendOrder(), (std::vector<int>{1, 2, 11, 21}));
     EXPECT_EQ(quests.getHaveRewardNewBieQuest(), 1);
-    EXPECT_EQ(quests.getNewBieValue(), 40);
+    EXPECT_EQ(quests.getNewBieValue(), 3);
     EXPECT_GT(quests.getNewBieRemainTime(), 4 * 86'400);
 
     const CDailySignManager& sign = *CDailySignManager::singleton();

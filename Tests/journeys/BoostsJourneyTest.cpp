@@ -98,8 +98,12 @@ TEST_F(BoostsJourney, AShieldUsedFromTheListReopensBothDialogsWithItsTime)
     EXPECT_EQ(ItemManager::singleton()->getItemByID(kShield)->count, 1);
     ASSERT_TRUE(isOpen<CCityPlusDetail>());
     ASSERT_NE(cellAt<CCityPlusDetailTimeCell>(0), nullptr);
-    EXPECT_EQ(CCityPlusDetail::_getDialog()->getCityPlusDetailData().secondsLeft, 8 * 60 * 60);
-    EXPECT_TRUE(shows("Time left: 07:59:59", CCityPlusDetail::_getDialog()));
+    // Where the clock stands within its second when the shield is used depends on the windows met before.
+    const int secondsLeft = CCityPlusDetail::_getDialog()->getCityPlusDetailData().secondsLeft;
+    EXPECT_GE(secondsLeft, 8 * 60 * 60 - 1);
+    EXPECT_LE(secondsLeft, 8 * 60 * 60);
+    EXPECT_TRUE(shows("Time left: 07:59:59", CCityPlusDetail::_getDialog()) ||
+                shows("Time left: 07:59:58", CCityPlusDetail::_getDialog()));
     advance(3s);
     shot("boost-detail-running");
 

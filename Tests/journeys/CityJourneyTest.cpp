@@ -231,7 +231,8 @@ TEST_F(City, ASoftRestartComesBackToAWorkingCity)
     tap(buildingIn(kTownHallSlot));
     ASSERT_NE(city().getPopMenu(), nullptr);
     CGameLogic::singleton()->reloadGame();
-    logIn();
+    // The windows that greet a login come again, the month's sign-in among them.
+    enterCity();
     advance(3s);
     ASSERT_TRUE(isOpen<CMainCityUI>());
     EXPECT_EQ(city().getPopMenu(), nullptr);

@@ -287,7 +287,8 @@ TEST_F(MainScreen, ASoftRestartComesBackToOneWorkingCityWithNothingLeftOver)
     ASSERT_GT(effectLayer()->getChildrenCount(), 0);
 
     CGameLogic::singleton()->reloadGame();
-    logIn();
+    // The windows that greet a login come again, the month's sign-in among them.
+    enterCity();
     advance(2s);
 
     EXPECT_NE(CMainUI::_getDialog(), nullptr);

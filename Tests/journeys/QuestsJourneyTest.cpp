@@ -1,8 +1,12 @@
+#include "Engine/widgets/CheckBox.h"
 #include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/Quests.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/scene/CMainCityUI.h"
+#include "UI/daily/Google5StarUI.h"
 #include "UI/daily/TaskTip.h"
 #include "UI/daily/TaskUI.h"
+#include "config/quest/QuestConfig.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/daily/TaskDataManager.h"
 #include "net/messages/quest.h"
@@ -11,6 +15,7 @@ namespace {
 
 constexpr int kBuildQuest = 1;
 constexpr int kUpgradeHallQuest = 2;
+constexpr int kRatingQuest = 41;
 
 /// The quest list, opened from the main screen's quest button, with the sample player's quests.
 struct Quests : Journey {
@@ -106,4 +111,43 @@ TEST_F(Quests, TheTipListsEveryRewardAndClaimsOnce)
     awaitReplies();
     EXPECT_EQ(server.count<CMSG_GAIN_REWARD_REQUEST>(), 1U);
     EXPECT_FALSE(isOpen<TaskTip>());
+}
+
+TEST_F(Quests, WithNoQuestLeftThePanelOffersNothingToClaimAgain)
+{
+    openList();
+    push(CMSG_SYN_ALL_QUEST{});
+    settle();
+    EXPECT_EQ(list().getRecommendQuestID(), 0);
+    EXPECT_FALSE(isShown("Button")) << "a claim left on the panel would claim the last quest again";
+    EXPECT_FALSE(isShown("m_pButtonInfo"));
+    EXPECT_FALSE(isShown("Text_62")) << "an empty table has no title";
+}
+
+TEST_F(Quests, TheRatingPromptOpensThePageReportsAndClaims)
+{
+    setSwitches("<RateShowFlag>1</RateShowFlag>");
+    openList();
+    tap("m_pBtnClose");
+    settle();
+    sandbox::giveQuest(player(), {kRatingQuest, 1, static_cast<int32_t>(EQuestState::InProgress), 0});
+    awaitReplies();
+    settle();
+    ASSERT_TRUE(isOpen<Google5StarUI>());
+    EXPECT_FALSE(control<engine::CheckBox>("m_pCheckBoxCheck").isSelected());
+    EXPECT_FALSE(isShown("Panel_66")) << "the rating quest gives no gold";
+    shot("rating-prompt");
+
+    tap("m_pCheckBoxCheck");
+    EXPECT_FALSE(TaskDataManager::singleton()->getGoogleStarShow()) << "a ticked box stops the prompt";
+    tap("m_pCheckBoxCheck");
+    EXPECT_TRUE(TaskDataManager::singleton()->getGoogleStarShow());
+
+    tap("m_pButtonGoogle");
+    awaitReplies();
+    ASSERT_EQ(host.count("openUrl"), 1);
+    EXPECT_EQ(host.argumentsOf("openUrl").back(), "market://details?id=sample.realm");
+    EXPECT_EQ(server.last<CMSG_UPDATE_QUEST_REQUEST>().questType, static_cast<int32_t>(QuestType::RateGame));
+    EXPECT_EQ(server.last<CMSG_GAIN_REWARD_REQUEST>().questId, kRatingQuest) << "a reward without resources is claimed";
+    EXPECT_FALSE(isOpen<Google5StarUI>());
 }

@@ -3,6 +3,7 @@
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/Bytes.h"
 #include "Tests/support/game/Journey.h"
+#include "UI/daily/CDailyMainUI.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "UI/shop/vip/VipLoginUI.h"
 #include "app/frame/Stage.h"
@@ -281,6 +282,10 @@ TEST_F(Journey, GreetingWindowsOpenOneAtATimeInTheirOrder)
     ASSERT_TRUE(isOpen<VipLoginUI>());
     EXPECT_EQ(opened, "");
     VipLoginUI::closeUI();
+    // Then the month's sign-in, which the sample player has not signed today.
+    ASSERT_TRUE(isOpen<CDailyMainUI>());
+    EXPECT_EQ(opened, "");
+    CDailyMainUI::closeUI();
     EXPECT_EQ(opened, "events");
 }
 
@@ -296,6 +301,8 @@ TEST_F(Journey, AGreetingWindowThatShowsNothingLetsTheNextOneOpen)
     ASSERT_TRUE(isOpen<VipLoginUI>());
     EXPECT_EQ(opened, "nothing ");
     VipLoginUI::closeUI();
+    ASSERT_TRUE(isOpen<CDailyMainUI>());
+    CDailyMainUI::closeUI();
     EXPECT_EQ(opened, "nothing events");
 }
 

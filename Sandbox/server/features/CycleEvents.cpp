@@ -55,8 +55,12 @@ void sendDetail(Player& player, const CMSG_QUERY_CYCLE_ACTION& request)
     detail.score = 1'250;
     detail.rewardScore = 1'250;
     detail.tasks = {1, 2, 3};
-    detail.markAwards = {{500, {{4001, 2}}}, {1'000, {{5001, 3}}}, {2'000, {{1002, 1}}}, {4'000, {{7001, 1}}}};
-    detail.markStages = {"1", "1", "2", "2"};
+    // Highest first, as the detail's reward list shows them.
+    detail.markAwards = {{4'000, {{7001, 1}, {5001, 2}, {4001, 2}, {1002, 1}, {5002, 1}, {7002, 1}, {4001, 1}}},
+                         {2'000, {{1002, 1}}},
+                         {1'000, {{5001, 3}}},
+                         {500, {{4001, 2}}}};
+    detail.markStages = {"2", "2", "1", "1"};
     detail.topAwards = {{1, 2, {{7002, 1}}}, {2, 11, {{7001, 1}}}, {11, 101, {{5002, 2}}}};
     detail.progress = {{1, 30'000}, {3, 120'000}};
     detail.rank = 37;

@@ -1,3 +1,4 @@
+#include "Sandbox/server/features/Quests.h"
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
@@ -29,10 +30,24 @@ struct Quests {
     };
     /// Finished quests that the player no longer holds.
     std::set<uint32_t> done = {4};
-    int32_t newcomerScore = 40;
+    int32_t newcomerScore = 3;
 
     void fields(auto& io) { io(kept(held), kept(done), newcomerScore); }
 };
+
+} // namespace
+
+void giveQuest(Player& player, const QuestData& quest)
+{
+    player.state<Quests>().held[quest.questId] = quest;
+    if (!player.isOnline())
+        return;
+    CMSG_SYN_ONE_QUEST update;
+    update.quest = quest;
+    player.send(update);
+}
+
+namespace {
 
 void sendQuests(Player& player)
 {
@@ -130,6 +145,29 @@ void claim(Player& player, const CMSG_GAIN_REWARD_REQUEST& request)
     player.send(removal);
 }
 
+/// The player did an outside action once (liked the page, rated the game): the held quests of that kind are done.
+void outsideActionDone(Player& player, const CMSG_UPDATE_QUEST_REQUEST& report)
+{
+    if (report.param != 0 || report.times != 1)
+        return refuse(player, "an outside action is reported once at a time");
+    bool any = false;
+    for (auto& [id, quest] : player.state<Quests>().held) {
+        const QuestCofigInfo* row = QuestConfig::singleton()->getQuestConfigInfo(quest.questId);
+        const QuestLvInfo* level = QuestConfig::singleton()->getQuestLvInfo(quest.questId, quest.level);
+        if (!row || !level || static_cast<int32_t>(row->Type) != report.questType ||
+            quest.state != stateOf(EQuestState::InProgress))
+            continue;
+        quest.progress = level->Progress;
+        quest.state = stateOf(EQuestState::Awardable);
+        CMSG_SYN_ONE_QUEST update;
+        update.quest = quest;
+        player.send(update);
+        any = true;
+    }
+    if (!any)
+        refuse(player, "no quest of that kind waits for the action");
+}
+
 void answer(Player& player, const CMSG_GET_QUEST_DATA& question)
 {
     CMSG_SYN_QUEST_DATA reply;
@@ -143,6 +181,7 @@ void install(Server& server)
     server.onLogin(PushOrder::Other, sendQuests);
     server.on<CMSG_GAIN_REWARD_REQUEST>(claim);
     server.on<CMSG_GET_QUEST_DATA>(answer);
+    server.on<CMSG_UPDATE_QUEST_REQUEST>(outsideActionDone);
     server.onTick(followCity);
 }
 

@@ -1,9 +1,60 @@
 #pragma once
 
-#include "unbuilt/UnbuiltDialog.h"
+#include "UI/framework/component/IBaseUIComponent.h"
+#include "UI/framework/dialog/IUniqueDialog.h"
+#include "base/NumberValue.h"
 
-/// The newcomers' top-up tiers.
-class NewBieChargeUI : public UnbuiltDialog<NewBieChargeUI> {
+#include <vector>
+
+class SimpleTable;
+
+/// One top-up tier: what it needs, its rewards, and its claim button once reached.
+class NewBieChargeCell : public IBaseUIComponent {
 public:
+    static NewBieChargeCell* createCell(int tierId);
+    void setTaskId(int tierId) { m_tierId = tierId; }
     void refreshUI();
+    void updateItemNode(const std::vector<IDValue>& rewards);
+    void cleanItemNode();
+    void clickButton();
+
+protected:
+    void bindController(const Finder& find, const BindByName& onClick, const BindByPtr&) override;
+
+private:
+    int m_tierId = 0;
+    engine::Text* m_pTextAccumulation_gold = nullptr;
+    engine::Widget* m_pBtnGo = nullptr;
+    engine::Text* m_pTextReceived = nullptr;
+    engine::Node* m_pReceive = nullptr;
+    std::vector<engine::Node*> m_iconNodes;
 };
+
+/// The newcomers' top-up tiers, those still to collect first, with the amount topped up and the time left.
+class NewBieChargeUI : public IUniqueDialog<NewBieChargeUI> {
+public:
+    const char* getUIFilePath() const override { return "ui/activity_22_day_Varnesk_3.csb"; }
+    void initData();
+
+    void onMainPlayerAttrChange(AttributeNumber attribute) override;
+    void updateGold();
+    /// Sorts the tiers again and reloads the rows where they stand.
+    void refreshUI();
+    void sortData();
+    const std::vector<int>& getOrder() const { return m_order; }
+    NewBieChargeCell* rowAt(int index) const;
+
+protected:
+    void bindController(const Finder& find, const BindByName& onClick, const BindByPtr&) override;
+    void initControls() override;
+    void onClose() override;
+
+private:
+    engine::Text* m_pTextGold = nullptr;
+    engine::Text* m_pTextRemaining_Time = nullptr;
+    SimpleTable* m_tableView = nullptr;
+    std::vector<int> m_order;
+};
+
+/// Whether the event still runs: a tier can be claimed only then.
+bool isTopUpRunning();

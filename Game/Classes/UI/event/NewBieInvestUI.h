@@ -1,9 +1,60 @@
 #pragma once
 
-#include "unbuilt/UnbuiltDialog.h"
+#include "UI/framework/component/IBaseUIComponent.h"
+#include "UI/framework/dialog/IUniqueDialog.h"
 
-/// The newcomers' investment plan.
-class NewBieInvestUI : public UnbuiltDialog<NewBieInvestUI> {
+#include <vector>
+
+class SimpleTable;
+
+/// One step of the investment plan: the town hall level it needs, its return, and its claim button.
+class NewBieInvestCell : public IBaseUIComponent {
 public:
+    static NewBieInvestCell* createCell(int rowId);
+    void setTaskId(int rowId) { m_rowId = rowId; }
     void refreshUI();
+    void cleanItemNode() {}
+    void clickButton();
+
+protected:
+    void bindController(const Finder& find, const BindByName& onClick, const BindByPtr&) override;
+
+private:
+    int m_rowId = 0;
+    engine::Text* m_pTextCity_fund = nullptr;
+    engine::Text* m_pTextCity_fund_lv = nullptr;
+    engine::Text* m_pTextCity_fund_num = nullptr;
+    engine::Widget* m_pBtnGo = nullptr;
+    engine::Node* m_pTextReceived = nullptr;
+    engine::Node* m_pReceive = nullptr;
+};
+
+/// The newcomers' investment plan: bought once for gold by a player who has topped up enough, it then pays each
+/// step's return once the town hall reaches the step's level.
+class NewBieInvestUI : public IUniqueDialog<NewBieInvestUI> {
+public:
+    const char* getUIFilePath() const override { return "ui/activity_22_day_Varnesk_4.csb"; }
+    void initData();
+
+    void onMainPlayerAttrChange(AttributeNumber attribute) override;
+    void updateGold();
+    void refreshUI();
+    void sortData();
+    const std::vector<int>& getOrder() const { return m_order; }
+    NewBieInvestCell* rowAt(int index) const;
+
+protected:
+    void bindController(const Finder& find, const BindByName& onClick, const BindByPtr&) override;
+    void onClose() override;
+
+private:
+    void onClickBuy();
+
+    SimpleTable* m_tableView = nullptr;
+    std::vector<int> m_order;
+    engine::Text* m_pTextHave_Gold_num = nullptr;
+    engine::Node* m_pTextBuy = nullptr;
+    engine::Text* m_pTextBuy_num = nullptr;
+    engine::Node* m_pTextGold = nullptr;
+    engine::Widget* m_pBtnBuy_gold = nullptr;
 };

@@ -1,9 +1,63 @@
 #pragma once
 
-#include "unbuilt/UnbuiltDialog.h"
+#include "UI/framework/component/IBaseUIComponent.h"
+#include "UI/framework/dialog/IUniqueDialog.h"
+#include "base/NumberValue.h"
 
-/// The newcomers' own sign-in.
-class NewBieSignUI : public UnbuiltDialog<NewBieSignUI> {
+#include <vector>
+
+class SimpleTable;
+
+/// Fills reward places with the rewards' icons, reward n in place n; a missing place is skipped and keeps the
+/// pairing. Places beyond the rewards keep their visibility. Id 62 shows nothing, and a hero card opens its entry
+/// of the hero handbook.
+void updateItemNode(const std::vector<IDValue>& rewards, const std::vector<engine::Node*>& places);
+/// Empties every place.
+void cleanItemNode(const std::vector<engine::Node*>& places);
+/// The icon of a reward by its id: a resource, an item or a piece of equipment; null for id 62.
+engine::Node* createRewardIcon(const IDValue& reward);
+/// Plays the rewards' fly-in, as items, in their order.
+void flyInRewards(const std::vector<IDValue>& rewards);
+
+/// One day of the newcomers' sign-in: its rewards, and its button on the day that can be signed now.
+class NewBieSignCell : public IBaseUIComponent {
 public:
+    static NewBieSignCell* createCell(int day);
+    void setTaskId(int day) { taskId = day; }
     void refreshUI();
+    void updateItemNode(const std::vector<IDValue>& rewards);
+    void cleanItemNode();
+    void clickButton();
+
+protected:
+    void bindController(const Finder& find, const BindByName& onClick, const BindByPtr&) override;
+
+private:
+    int taskId = 0;
+    engine::Text* m_pTextTime = nullptr;
+    engine::Widget* m_pBtnGo = nullptr;
+    engine::Node* m_pTextReceived = nullptr;
+    engine::Node* m_pReceive = nullptr;
+    std::vector<engine::Node*> iconNodes;
+};
+
+/// The newcomers' own sign-in: a row per day, and the last day's prize above them.
+class NewBieSignUI : public IUniqueDialog<NewBieSignUI> {
+public:
+    const char* getUIFilePath() const override { return "ui/activity_22_day_Varnesk_2.csb"; }
+    void initData();
+    /// Reloads the rows where they stand.
+    void refreshUI();
+    NewBieSignCell* rowAt(int index) const;
+
+protected:
+    void bindController(const Finder& find, const BindByName& onClick, const BindByPtr&) override;
+    void onClose() override;
+
+private:
+    void initItemNode();
+
+    SimpleTable* tableView = nullptr;
+    std::vector<int> signDays;
+    engine::Node* bigRewardNode = nullptr;
 };

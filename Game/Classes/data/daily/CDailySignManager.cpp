@@ -150,6 +150,18 @@ void CDailySignManager::onPlayerInfo(const CMSG_SYN_SIGN_INFO& message)
     }
 }
 
+SignDayRewards signDayRewards(const SignConfigInfo& day, int64_t vipLevel)
+{
+    const bool vipBonus = vipLevel >= day.vipLevel && CItemShopManager::singleton()->getVipEndingTime() == 1;
+    SignDayRewards rewards;
+    if (day.resourceType >= 1)
+        rewards.resource = int64_t{day.resourceCount} * (vipBonus ? day.vipTimes : 1);
+    // Only a day that shows its bonus multiplies its item.
+    if (day.itemCount >= 1)
+        rewards.item = int64_t{day.itemCount} * (vipBonus && day.vipLevel != 0 ? day.vipTimes : 1);
+    return rewards;
+}
+
 void CDailySignManager::onDailySuccess(const CMSG_SIGN_SUCCESS& message)
 {
     // Without its day the message says nothing.
@@ -163,17 +175,12 @@ void CDailySignManager::onDailySuccess(const CMSG_SIGN_SUCCESS& message)
     const SignConfigInfo* const day = getSignInfo(clampToInt(int64_t{message.dayIndex} + 1));
     if (!day)
         return;
-    const bool vipBonus = vipLevel >= day->vipLevel && CItemShopManager::singleton()->getVipEndingTime() == 1;
+    const SignDayRewards amounts = signDayRewards(*day, vipLevel);
     std::vector<RewardInfo> rewards;
-    if (day->resourceType >= 1) {
-        const int64_t amount = int64_t{day->resourceCount} * (vipBonus ? day->vipTimes : 1);
-        rewards.push_back({.kind = RewardInfo::Kind::Resource, .id = day->resourceType, .amount = amount});
-    }
-    if (day->itemCount >= 1) {
-        // Only a day that shows its bonus multiplies its item.
-        const int64_t amount = int64_t{day->itemCount} * (vipBonus && day->vipLevel != 0 ? day->vipTimes : 1);
-        rewards.push_back({.kind = RewardInfo::Kind::Item, .id = day->itemId, .amount = amount});
-    }
+    if (day->resourceType >= 1)
+        rewards.push_back({.kind = RewardInfo::Kind::Resource, .id = day->resourceType, .amount = amounts.resource});
+    if (day->itemCount >= 1)
+        rewards.push_back({.kind = RewardInfo::Kind::Item, .id = day->itemId, .amount = amounts.item});
     if (!rewards.empty())
         RewardEffect::showReward(rewards);
 }

@@ -6,6 +6,13 @@
 
 #include <map>
 
+/// What a day's sign-in gives a player of a VIP level: the resource amount and the item count, 0 for none.
+struct SignDayRewards {
+    int64_t resource = 0;
+    int64_t item = 0;
+};
+SignDayRewards signDayRewards(const SignConfigInfo& day, int64_t vipLevel);
+
 /// The month's sign-in with its make-up signs, and the reward for time spent online, as the server reports them.
 /// The state stays through a soft restart until the next login's messages replace it.
 class CDailySignManager : public Manager<CDailySignManager> {

@@ -1,0 +1,234 @@
+#include "UI/event/ActivityUI.h"
+
+#include "Engine/widgets/ImageView.h"
+#include "Engine/widgets/ListView.h"
+#include "Engine/widgets/Text.h"
+#include "UI/event/ActivityMobileDetailCell.h"
+#include "UI/event/ActivityRandDetailUI.h"
+#include "UI/event/NewBieActiveCellSignNormal.h"
+#include "UI/framework/WidgetUtils.h"
+#include "UI/framework/actions/CCustomTextAction.h"
+#include "UI/framework/actions/CTimeTextCounterAction.h"
+#include "UI/framework/help/CHelpUI.h"
+#include "UI/league/war/LeagueDominionWarActivityHelpUI.h"
+#include "UI/league/war/LeagueDominionWarActivityUI.h"
+#include "base/Formatting.h"
+#include "base/SSTimer.h"
+#include "config/event/CActivityIconConfig.h"
+#include "config/event/CNewBieMainConfig.h"
+#include "config/league/LeagueWarConfigManager.h"
+#include "config/settings/CUrlConfig.h"
+#include "data/event/CActivityManager.h"
+#include "data/player/PlayerUser.h"
+
+#include <charconv>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kLeagueWarRow = 51;
+
+/// Counts a label down from `seconds`, writing every part of the time into the text's "{1}".
+void countDown(Text* label, const char* textId, uint32_t seconds)
+{
+    const auto from = static_cast<int>(seconds);
+    CTimeTextCounterAction* counter =
+        CTimeTextCounterAction::create(tableText(textId), from, 0, static_cast<unsigned>(from));
+    if (!counter)
+        return;
+    setText(label, textId);
+    label->stopAllActions();
+    label->runAction(counter);
+}
+
+/// The second part of a guide's name as a number; false when the name has fewer than three parts.
+bool guidePath(const std::string& name, int& id, std::string& widget)
+{
+    const size_t first = name.find('/');
+    const size_t second = first == std::string::npos ? first : name.find('/', first + 1);
+    if (second == std::string::npos)
+        return false;
+    const std::string_view idText(name.data() + first + 1, second - first - 1);
+    id = 0;
+    std::from_chars(idText.data(), idText.data() + idText.size(), id);
+    widget = name.substr(second + 1);
+    return true;
+}
+
+} // namespace
+
+ActivityInfoCellUI* ActivityInfoCellUI::createCell()
+{
+    return createFromFile<ActivityInfoCellUI>("ui/event_info_cell.csb");
+}
+
+void ActivityInfoCellUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
+{
+    find(m_pTextActname, "m_pTextActname");
+    find(m_pTextTimetxt, "m_pTextTimetxt");
+    find(m_pImagePic, "m_pImagePic");
+    find(m_pBtnActivityHelp, "m_pBtnActivityHelp");
+    onClick("m_pImagePic", [this] { onClickActivityInfo(); });
+    onClick("m_pBtnActivityHelp", [this] { onClickActivityHelp(); });
+}
+
+void ActivityInfoCellUI::initData(const SActionInfo& action)
+{
+    m_action = action;
+    m_actionId = static_cast<int>(action.actionId);
+    if (const Stu_Activity_Cfg_Info* icon = CActivityIconConfig::singleton()->getActivityCfgInfo(action.actionId)) {
+        fillText(m_pTextActname, tableText(icon->NameTid));
+        setImageTexture(m_pImagePic, icon->ListIcon);
+    }
+    if (!m_pTextTimetxt)
+        return;
+    const CActivityManager::Phase phase = CActivityManager::phaseOf(action, SSTimer::getServerTime());
+    switch (phase.kind) {
+    case CActivityManager::Phase::NotOpened:
+    case CActivityManager::Phase::Resting:
+        countDown(m_pTextTimetxt, "activity_list_time_2", phase.seconds);
+        break;
+    case CActivityManager::Phase::Open:
+        countDown(m_pTextTimetxt, "activity_list_time_1", phase.seconds);
+        break;
+    case CActivityManager::Phase::NoCycle:
+        break;
+    }
+}
+
+void ActivityInfoCellUI::initAsLeagueWar()
+{
+    m_actionId = kLeagueWarId;
+    fillText(m_pTextActname);
+    fillText(m_pTextTimetxt);
+    if (const Stu_Activity_Cfg_Info* icon = CActivityIconConfig::singleton()->getActivityCfgInfo(kLeagueWarRow)) {
+        setString(m_pTextActname, tableText(icon->NameTid));
+        setImageTexture(m_pImagePic, icon->ListIcon);
+    }
+    uint32_t seconds = 0;
+    const bool warOn = LeagueWarConfigManager::singleton()->getActiveRemainTime(SSTimer::getServerTime(), seconds);
+    const char* textId = warOn ? "guild_dominion_activity_3" : "guild_dominion_activity_4";
+    if (m_pTextTimetxt) {
+        setText(m_pTextTimetxt, textId, SSString(FormateDateTime(seconds)));
+        m_pTextTimetxt->stopAllActions();
+        m_pTextTimetxt->runAction(CCustomTextAction::create(seconds, [textId, seconds](double elapsed) {
+            const auto left = static_cast<uint32_t>(std::max(0.0, seconds - elapsed));
+            return tableText(textId, SSString(FormateDateTime(left)));
+        }));
+        runShowLongTextAction(m_pTextTimetxt);
+    }
+    // The war's own dialogs take the row's taps.
+    if (m_pImagePic)
+        m_pImagePic->onClick([] { LeagueDominionWarActivityUI::showUI(false); });
+    if (m_pBtnActivityHelp)
+        m_pBtnActivityHelp->onClick([] { LeagueDominionWarActivityHelpUI::showUI(false); });
+}
+
+void ActivityInfoCellUI::onClickActivityInfo()
+{
+    CActivityManager::singleton()->requestActivityInfoByID(m_action.actionId);
+    ActivityRandDetailUI::showUI(false);
+}
+
+void ActivityInfoCellUI::onClickActivityHelp()
+{
+    if (const Stu_Activity_Cfg_Info* icon = CActivityIconConfig::singleton()->getActivityCfgInfo(m_action.actionId))
+        callHelpUI(icon->HelpTid);
+}
+
+ActivityMobileCellUI* ActivityMobileCellUI::createCell()
+{
+    return createFromFile<ActivityMobileCellUI>("ui/event_info_cell_0.csb");
+}
+
+void ActivityMobileCellUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
+{
+    fillText(find.optional<Text>("m_pTextActname"));
+    onClick("m_pImagePic", [] { onClickMobileInfo(); });
+}
+
+void ActivityMobileCellUI::onClickMobileInfo()
+{
+    const std::string& address = CUrlConfig::singleton()->getActivityUrl();
+    const PlayerUser* player = GetMainPlayer();
+    if (address.empty() || !player)
+        return;
+    // The page needs the access key; it goes into this address alone and is never logged or shown.
+    ActivityMobileDetailCell::showUI(false,
+                                     {.url = SSString(address).format(SSString(player->getAccessKey())).AsStdString()});
+}
+
+void ActivityUI::bindController(const Finder& find, const BindByName&, const BindByPtr&)
+{
+    m_pTextTitle = find.optional<Text>("m_pTextTitle");
+    m_pListView_Info = find.optional<ListView>("m_pListView_Info");
+}
+
+void ActivityUI::initControls()
+{
+    initListView();
+}
+
+void ActivityUI::refreshAllCell()
+{
+    if (m_pListView_Info)
+        m_pListView_Info->removeAllItems();
+    initListView();
+}
+
+void ActivityUI::initListView()
+{
+    setText(m_pTextTitle, "activity_list_title");
+    if (!m_pListView_Info)
+        return;
+    if (m_activeFlag != 0)
+        m_pListView_Info->pushBackItem(ActivityMobileCellUI::createCell());
+    CActivityManager& events = *CActivityManager::singleton();
+    for (const auto& [priority, entry] : events.getActionInfo()) {
+        if (entry.type == eActivePriority::ServerActivity) {
+            ActivityInfoCellUI* row = ActivityInfoCellUI::createCell();
+            row->initData(events.getActionInfoByActionID(static_cast<uint32_t>(entry.id)));
+            m_pListView_Info->pushBackItem(row);
+        } else if (entry.id == kLeagueWarRow) {
+            ActivityInfoCellUI* row = ActivityInfoCellUI::createCell();
+            row->initAsLeagueWar();
+            m_pListView_Info->pushBackItem(row);
+        } else if (NewBieActiveCellSignNormal* row = NewBieActiveCellSignNormal::createCell(entry.id)) {
+            m_pListView_Info->pushBackItem(row);
+        }
+    }
+}
+
+bool ActivityUI::getWidgetAsync(const std::string& name, const WidgetCallback& callback)
+{
+    const bool newcomer = name.starts_with("newid/");
+    if (!newcomer && !name.starts_with("id/"))
+        return IUniqueDialog::getWidgetAsync(name, callback);
+    int id = 0;
+    std::string widget;
+    if (!guidePath(name, id, widget) || !m_pListView_Info)
+        return false;
+    for (const Ref<Node>& item : m_pListView_Info->getItems()) {
+        if (newcomer) {
+            if (auto* row = dynamic_cast<NewBieActiveCellSignNormal*>(item.get()); row && row->getType() == id)
+                return handOver(row, widget, callback);
+        } else if (auto* row = dynamic_cast<ActivityInfoCellUI*>(item.get()); row && row->getActionId() == id) {
+            return handOver(row, widget, callback);
+        }
+    }
+    return false;
+}
+
+bool ActivityUI::handOver(Node* row, const std::string& widgetName, const WidgetCallback& callback)
+{
+    const Ref<Node> keep(row);
+    m_pListView_Info->removeItem(m_pListView_Info->getIndex(row));
+    m_pListView_Info->insertItem(row, 1);
+    Widget* found = nullptr;
+    if (auto* component = dynamic_cast<IBaseUIComponent*>(row))
+        found = component->findWidget(widgetName);
+    if (callback)
+        callback(found);
+    return found != nullptr;
+}

@@ -1,0 +1,208 @@
+#include "UI/event/NewBieSignUI.h"
+
+#include "Engine/layout/LayoutPass.h"
+#include "Engine/widgets/Text.h"
+#include "UI/common/equip/HeroEquipIcon.h"
+#include "UI/common/item/ItemCellUI.h"
+#include "UI/common/reward/RewardEffect.h"
+#include "UI/event/ActivityUI.h"
+#include "UI/framework/WidgetUtils.h"
+#include "UI/framework/lists/SimpleTable.h"
+#include "UI/hero/HandbookHeroInfo.h"
+#include "base/core/DataStream.h"
+#include "config/enums/ItemType.h"
+#include "config/event/CNewBieMainConfig.h"
+#include "data/event/NewBieAcitveManager.h"
+#include "data/item/ClientItem.h"
+#include "data/item/ItemManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kLastResourceId = 61;
+/// A reward that the rows leave out.
+constexpr int kHiddenRewardId = 62;
+constexpr int kLastItemId = 100'000;
+constexpr int kIconTag = 1024;
+constexpr unsigned kPlaces = 4;
+
+bool isHeroCard(int itemId)
+{
+    const ClientItem* item = ItemManager::singleton()->getItemByID(itemId);
+    return item && item->info && item->info->Type == ItemType::Hero;
+}
+
+/// Opens the handbook entry of the hero that a card brings, if the card still is one.
+void openHeroOf(int itemId)
+{
+    const ClientItem* item = ItemManager::singleton()->getItemByID(itemId);
+    if (!item || !item->info || item->info->Type != ItemType::Hero)
+        return;
+    HandbookHeroInfo::showUIWithStream(false, Core::DataStream().Write(int32_t{item->info->Value}));
+}
+
+std::vector<Node*> findPlaces(const Finder& find, unsigned count)
+{
+    std::vector<Node*> places;
+    for (unsigned place = 1; place <= count; ++place)
+        places.push_back(find.optional<Node>("m_pNodeActivity_icon_" + std::to_string(place)));
+    return places;
+}
+
+} // namespace
+
+Node* createRewardIcon(const IDValue& reward)
+{
+    IbaseBagList* icon = nullptr;
+    if (reward.id == kHiddenRewardId)
+        return nullptr;
+    if (reward.id <= kLastResourceId)
+        icon = CBagListAttribute::createCell();
+    else if (reward.id <= kLastItemId)
+        icon = ItemCellUI::createItemCell();
+    else
+        icon = HeroEquipIcon::createCell();
+    icon->setItemID(reward.id);
+    icon->setItemCount(reward.value);
+    if (isHeroCard(reward.id))
+        icon->setClickedFun([id = reward.id](int) { openHeroOf(id); });
+    return icon;
+}
+
+void cleanItemNode(const std::vector<Node*>& places)
+{
+    for (Node* place : places) {
+        if (place)
+            place->removeAllChildren();
+    }
+}
+
+void updateItemNode(const std::vector<IDValue>& rewards, const std::vector<Node*>& places)
+{
+    cleanItemNode(places);
+    for (size_t i = 0; i < places.size() && i < rewards.size(); ++i) {
+        Node* place = places[i];
+        if (!place)
+            continue;
+        place->setVisible(true);
+        if (Node* icon = createRewardIcon(rewards[i])) {
+            addFitted(place, icon);
+            icon->setTag(kIconTag);
+        }
+    }
+}
+
+void flyInRewards(const std::vector<IDValue>& rewards)
+{
+    std::vector<RewardInfo> shown;
+    for (const IDValue& reward : rewards)
+        shown.push_back({.kind = RewardInfo::Kind::Item, .id = reward.id, .amount = reward.value});
+    if (!shown.empty())
+        RewardEffect::showReward(shown);
+}
+
+NewBieSignCell* NewBieSignCell::createCell(int day)
+{
+    auto* row = createFromFile<NewBieSignCell>("ui/activity_22_day_Varnesk_list_0.csb");
+    row->taskId = day;
+    row->refreshUI();
+    return row;
+}
+
+void NewBieSignCell::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
+{
+    find(m_pTextTime, "m_pTextTime");
+    find(m_pBtnGo, "m_pBtnGo");
+    find(m_pTextReceived, "m_pTextReceived");
+    find(m_pReceive, "m_pReceive");
+    fillText(find.optional<Text>("m_pTextReceive"));
+    fillText(m_pTextReceived);
+    iconNodes = findPlaces(find, kPlaces);
+    onClick("m_pBtnGo", [this] { clickButton(); });
+}
+
+void NewBieSignCell::refreshUI()
+{
+    const NewBieAcitveManager& events = *NewBieAcitveManager::singleton();
+    // The day's title id is made from the day number in plain digits.
+    setText(m_pTextTime, "activity_seven_day" + std::to_string(taskId));
+    safeVisible(m_pBtnGo, events.isTodyCanSign() && events.getCurrentSignCount() + 1 == taskId);
+    safeVisible(m_pTextReceived, events.isSigned(taskId));
+    safeVisible(m_pReceive, !events.isSigned(taskId));
+    if (const NewBieSignData* row = CNewBieMainConfig::singleton()->getSign(taskId))
+        updateItemNode(row->Reward);
+}
+
+void NewBieSignCell::updateItemNode(const std::vector<IDValue>& rewards)
+{
+    ::updateItemNode(rewards, iconNodes);
+}
+
+void NewBieSignCell::cleanItemNode()
+{
+    ::cleanItemNode(iconNodes);
+}
+
+void NewBieSignCell::clickButton()
+{
+    NewBieAcitveManager::singleton()->sendSign();
+    // The fly-in plays at once; the row changes when the server's state comes.
+    if (const NewBieSignData* row = CNewBieMainConfig::singleton()->getSign(taskId))
+        flyInRewards(row->Reward);
+}
+
+void NewBieSignUI::bindController(const Finder& find, const BindByName&, const BindByPtr&)
+{
+    for (const char* name : {"m_pTextInfo", "m_pTextDescription_1", "m_pTextDescription_2", "m_pTextDescription_3"})
+        fillText(find.optional<Text>(name));
+    find(bigRewardNode, "m_pNodeBaglist");
+    tableView = createTable(
+        find.optional<Node>("m_pLayer"), [] { return NewBieSignCell::createCell(1); },
+        [this] { return signDays.size(); },
+        [this](NewBieSignCell& row, int index) {
+            row.setTaskId(signDays[index]);
+            row.setVisible(true);
+            row.refreshUI();
+        });
+    if (Node* description = find.optional<Node>("m_pTextDescription_2"))
+        layOut(description);
+}
+
+void NewBieSignUI::initData()
+{
+    signDays.clear();
+    for (const auto& [day, row] : CNewBieMainConfig::singleton()->getAllSign())
+        signDays.push_back(day);
+    refreshUI();
+    initItemNode();
+}
+
+void NewBieSignUI::refreshUI()
+{
+    if (tableView)
+        tableView->reloadDataInPlace();
+}
+
+void NewBieSignUI::initItemNode()
+{
+    if (signDays.empty() || !bigRewardNode)
+        return;
+    const NewBieSignData* last = CNewBieMainConfig::singleton()->getSign(signDays.back());
+    if (!last || last->Reward.empty())
+        return;
+    bigRewardNode->removeAllChildren();
+    if (Node* icon = createRewardIcon({last->Reward.front().id, 0}))
+        addFitted(bigRewardNode, icon);
+}
+
+NewBieSignCell* NewBieSignUI::rowAt(int index) const
+{
+    return tableView ? tableView->itemAt<NewBieSignCell>(index) : nullptr;
+}
+
+void NewBieSignUI::onClose()
+{
+    if (ActivityUI* list = ActivityUI::_getDialog())
+        list->refreshAllCell();
+}

@@ -1,0 +1,425 @@
+#include "UI/event/NewBieTaskUI.h"
+
+#include "Engine/actions/Actions.h"
+#include "Engine/widgets/CheckBox.h"
+#include "Engine/widgets/ImageView.h"
+#include "Engine/widgets/LoadingBar.h"
+#include "Engine/widgets/Text.h"
+#include "UI/daily/QuestRows.h"
+#include "UI/daily/TaskUI.h"
+#include "UI/event/ActivityUI.h"
+#include "UI/event/NewBieSignUI.h"
+#include "UI/framework/WidgetUtils.h"
+#include "UI/framework/actions/CTimeTextCounterAction.h"
+#include "UI/framework/lists/SimpleTable.h"
+#include "UI/framework/tips/CSystemTip.h"
+#include "config/display/CImagePathConfig.h"
+#include "config/quest/QuestConfig.h"
+#include "data/daily/TaskDataManager.h"
+
+#include <charconv>
+
+using namespace engine;
+
+namespace {
+
+constexpr unsigned kRewardPlaces = 6;
+constexpr unsigned kTimeParts = 3;
+constexpr float kTipSeconds = 2.0f;
+
+std::vector<Node*> presentPlaces(const Finder& find, const char* prefix)
+{
+    std::vector<Node*> places;
+    for (unsigned place = 1; place <= kRewardPlaces; ++place) {
+        if (Node* node = find.optional<Node>(prefix + std::to_string(place)))
+            places.push_back(node);
+    }
+    return places;
+}
+
+void startCountdown(Text* label)
+{
+    if (!label)
+        return;
+    setText(label, "activity_dragon_time");
+    label->stopAllActions();
+    label->runAction(CTimeTextCounterAction::create(
+        tableText("activity_dragon_time"), TaskDataManager::singleton()->getNewBieRemainTime(), 0, kTimeParts));
+}
+
+NewBieTierBar::Controls barControls(const Finder& find, const char* toGoName)
+{
+    return {.bar = find.optional<LoadingBar>("m_pLoadingBar"),
+            .value = find.optional<Text>("m_pTextTipInfo"),
+            .sectionStart = find.optional<Text>("m_pTextNum_A"),
+            .sectionEnd = find.optional<Text>("m_pTextNum_B"),
+            .toGo = find.optional<Text>(toGoName)};
+}
+
+void toggle(Node* panel)
+{
+    if (panel)
+        panel->setVisible(!panel->isVisible());
+}
+
+int unlockDay(int tab)
+{
+    return QuestConfig::singleton()->getNewBieEnableDay(tab);
+}
+
+bool isLocked(int tab)
+{
+    return TaskDataManager::singleton()->getNewBieCurrentDay() < unlockDay(tab);
+}
+
+} // namespace
+
+NewBieTaskCell* NewBieTaskCell::createCell(int questId)
+{
+    auto* row = createFromFile<NewBieTaskCell>("ui/activity_22_day_Varnesk_list.csb");
+    row->taskId = questId;
+    row->refreshUI();
+    return row;
+}
+
+NewBieTaskCell* NewBieTaskCell::createCell(const std::vector<IDValue>& rewards, int threshold)
+{
+    auto* row = createFromFile<NewBieTaskCell>("ui/activity_22_day_Varnesk_list.csb");
+    row->refreshUI(rewards, threshold);
+    return row;
+}
+
+void NewBieTaskCell::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
+{
+    find(m_pImgActivity_icon, "m_pImgActivity_icon");
+    find(m_pTextCity_lv, "m_pTextCity_lv");
+    find(m_pBtnGo, "m_pBtnGo");
+    find(m_pTextGo, "m_pTextGo");
+    find(m_pReceive, "m_pReceive");
+    find(m_pImgReceive, "m_pImgReceive");
+    safeVisible(m_pImgReceive, false);
+    iconNodes = presentPlaces(find, "m_pNodeActivity_icon_");
+    onClick("m_pBtnGo", [this] { clickButton(); });
+}
+
+void NewBieTaskCell::refreshUI()
+{
+    const ClientQuestInfo* quest = TaskDataManager::singleton()->getClientQuestInfo(taskId);
+    if (!quest || !quest->config || !quest->levelInfo)
+        return;
+    setImageTexture(m_pImgActivity_icon, quest->config->Icon);
+    const QuestProgress progress = questProgressShown(*quest);
+    setText(m_pTextCity_lv, "activity_dragon_task", SSString(quest->config->getNameText(quest->levelInfo->Lv)),
+            progress.shown, progress.target);
+    if (m_pTextGo) {
+        const bool finished = quest->state == EQuestState::Finished;
+        const bool awardable = quest->state == EQuestState::Awardable;
+        safeVisible(m_pBtnGo, !finished);
+        setText(m_pTextGo, finished    ? "activity_dragon_btn_3"
+                           : awardable ? "activity_dragon_btn_2"
+                                       : "activity_dragon_btn_1");
+        safeVisible(m_pReceive, !finished);
+        safeVisible(m_pImgReceive, awardable);
+    }
+    for (Node* place : iconNodes)
+        place->setVisible(false);
+    updateItemNode(quest->levelInfo->RewardItem, iconNodes);
+}
+
+void NewBieTaskCell::refreshUI(const std::vector<IDValue>& rewards, int threshold)
+{
+    updateItemNode(rewards, iconNodes);
+    setText(m_pTextCity_lv, "activity_dragon_help_task", threshold);
+    if (m_pImgActivity_icon) {
+        if (const std::string& picture = CImagePathConfig::singleton()->getPath("activity_dragon"); !picture.empty())
+            setImageTexture(m_pImgActivity_icon, picture);
+    }
+    const bool reached = TaskDataManager::singleton()->getNewBieValue() >= threshold;
+    safeVisible(m_pBtnGo, false);
+    setText(m_pTextGo, reached ? "activity_dragon_help_btn_3" : "activity_dragon_help_btn_1");
+    safeVisible(m_pTextGo, reached);
+    safeVisible(m_pReceive, reached);
+}
+
+void NewBieTaskCell::clickButton()
+{
+    const ClientQuestInfo* quest = TaskDataManager::singleton()->getClientQuestInfo(taskId);
+    if (!quest)
+        return;
+    if (quest->state == EQuestState::Awardable) {
+        sendQuestClaim(taskId);
+        if (NewBieTaskUI* dialog = NewBieTaskUI::_getDialog())
+            dialog->refreshTipUI();
+        return;
+    }
+    const int questId = taskId;
+    NewBieTaskUI::closeUI();
+    ActivityUI::closeUI();
+    TaskUI::onTaskClicked(questId);
+}
+
+void NewBieTaskUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
+{
+    fillText(find.optional<Text>("m_pTextInfo"));
+    for (int tab = 1; tab <= kTabs; ++tab)
+        fillText(find.optional<Text>("m_pTextTap_" + std::to_string(tab)));
+    find(m_pTextTime, "m_pTextTime");
+    find.optional<Text>("m_pTextReward");
+    find(m_pTextSchedule, "m_pTextSchedule");
+    find(m_pNodeReward, "m_pNodeReward");
+    find(m_pPanelbaglist, "m_pPanelbaglist");
+    safeVisible(m_pPanelbaglist, false);
+    for (int tab = 1; tab <= kTabs; ++tab) {
+        const std::string number = std::to_string(tab);
+        CheckBox* box = find.optional<CheckBox>("m_pCheckBox_" + number);
+        m_checkBoxes[tab - 1] = box;
+        m_badges[tab - 1] = find.optional<Node>("m_pPanelCheckBox_" + number);
+        m_badgeTexts[tab - 1] = find.optional<Text>("m_pTextCheckBox_" + number);
+        if (box)
+            box->setEventCallback([this, tab](CheckBox*, CheckBox::Event) { clickCheckBox(tab); });
+    }
+    rewardPlaces = presentPlaces(find, "m_pNodeBaglist_");
+    m_bar.bind(
+        barControls(find, "m_pTextReward"), [this] { _doClose(false); },
+        [this] {
+            m_bar.refreshLoadingBar();
+            updateItem();
+            m_bar.updateAllText();
+        });
+    tableView = createTable(
+        find.optional<Node>("m_pLayer"), [] { return NewBieTaskCell::createCell(0); },
+        [this] { return questIds.size(); },
+        [this](NewBieTaskCell& row, int index) {
+            row.setVisible(true);
+            row.setTaskId(questIds[index]);
+            row.refreshUI();
+        });
+    onClick("m_pBtnActivity", [this] { onClickHelp(); });
+    onClick("m_pImgBox", [this] { showReward(); });
+}
+
+void NewBieTaskUI::initControls()
+{
+    startCountdown(m_pTextTime);
+}
+
+void NewBieTaskUI::initData()
+{
+    TaskDataManager::singleton()->onRegisterCallback(this, [this] { refreshUI(); });
+    reloadAll();
+    clickCheckBox(1);
+    m_bar.setShownValue(TaskDataManager::singleton()->getNewBieValue());
+    m_bar.updateAllText();
+    updateItem();
+    m_bar.showAtOnce();
+}
+
+void NewBieTaskUI::reloadAll()
+{
+    getDataSource();
+    if (tableView)
+        tableView->reloadData();
+    refreshCount();
+    refreshSchedule();
+    refreshCheckBox();
+}
+
+void NewBieTaskUI::refreshUI()
+{
+    getDataSource();
+    if (tableView)
+        tableView->reloadDataInPlace();
+    refreshCount();
+    refreshSchedule();
+    refreshCheckBox();
+}
+
+void NewBieTaskUI::refreshTipUI()
+{
+    m_bar.refreshLoadingBar();
+}
+
+void NewBieTaskUI::refreshTable()
+{
+    getDataSource();
+    if (tableView)
+        tableView->reloadData();
+    refreshCount();
+}
+
+void NewBieTaskUI::getDataSource()
+{
+    const auto& lists = TaskDataManager::singleton()->getNewBieNormalQuest();
+    const auto found = lists.find(selectedTab);
+    questIds = found == lists.end() ? std::vector<int>{} : found->second;
+}
+
+void NewBieTaskUI::refreshCount()
+{
+    const TaskDataManager& quests = *TaskDataManager::singleton();
+    const auto& lists = quests.getNewBieNormalQuest();
+    for (int tab = 1; tab <= kTabs; ++tab) {
+        int waiting = 0;
+        if (const auto found = lists.find(tab); found != lists.end()) {
+            for (const int id : found->second) {
+                const ClientQuestInfo* quest = quests.getClientQuestInfo(id);
+                if (quest && quest->config && quest->levelInfo && quest->state == EQuestState::Awardable)
+                    ++waiting;
+            }
+        }
+        safeVisible(m_badges[tab - 1], waiting > 0);
+        setText(m_badgeTexts[tab - 1], "activity_dragon_num", waiting);
+    }
+}
+
+void NewBieTaskUI::refreshSchedule()
+{
+    setText(m_pTextSchedule, "activity_dragon_party", TaskDataManager::singleton()->getNewBieValue(),
+            QuestConfig::singleton()->getMaxNewBieCount());
+}
+
+void NewBieTaskUI::refreshCheckBox()
+{
+    for (int tab = 1; tab <= kTabs; ++tab)
+        SetNodeGray(m_checkBoxes[tab - 1], isLocked(tab));
+}
+
+void NewBieTaskUI::clickCheckBox(int tab)
+{
+    if (tab >= 1 && tab <= kTabs && isLocked(tab)) {
+        const SSString tip = tableText("msg_activity_dragon_noday", unlockDay(tab));
+        CSystemTip::showUI(false);
+        if (CSystemTip* system = CSystemTip::_getDialog())
+            system->showInfo({.secondLine = &tip, .duration = kTipSeconds});
+        if (CheckBox* box = m_checkBoxes[tab - 1])
+            box->setSelected(false);
+        refreshCheckBox();
+        return;
+    }
+    for (int other = 1; other <= kTabs; ++other) {
+        if (CheckBox* box = m_checkBoxes[other - 1])
+            box->setSelected(other == tab);
+    }
+    if (tab == selectedTab) {
+        refreshCheckBox();
+        return;
+    }
+    selectedTab = tab;
+    reloadAll();
+}
+
+void NewBieTaskUI::updateItem()
+{
+    cleanItemNode(rewardPlaces);
+    const std::vector<IDValue>* rewards = m_bar.sectionEndRewards();
+    if (!rewards)
+        return;
+    updateItemNode(*rewards, rewardPlaces);
+    if (m_pNodeReward && !rewards->empty()) {
+        m_pNodeReward->removeAllChildren();
+        if (Node* icon = createRewardIcon(rewards->front()))
+            addFitted(m_pNodeReward, icon);
+    }
+}
+
+void NewBieTaskUI::showReward()
+{
+    toggle(m_pPanelbaglist);
+}
+
+void NewBieTaskUI::onClickHelp()
+{
+    NewBieTaskHelpUI::showUI(false);
+}
+
+NewBieTaskCell* NewBieTaskUI::rowAt(int index) const
+{
+    return tableView ? tableView->itemAt<NewBieTaskCell>(index) : nullptr;
+}
+
+bool NewBieTaskUI::getWidgetAsync(const std::string& name, const WidgetCallback& callback)
+{
+    if (!name.starts_with("idx/"))
+        return IUniqueDialog::getWidgetAsync(name, callback);
+    const size_t second = name.find('/', 4);
+    if (second == std::string::npos || !tableView)
+        return false;
+    int row = 0;
+    std::from_chars(name.data() + 4, name.data() + second, row);
+    // The table's cells in the order they were made, the way the guide counts them.
+    const Node::Children& cells = tableView->getContainer()->getChildren();
+    if (cells.empty() || row < 0)
+        return false;
+    Node* cell = cells[std::min<size_t>(static_cast<size_t>(row), cells.size() - 1)].get();
+    auto* task = dynamic_cast<NewBieTaskCell*>(cell->getChildByTag(0));
+    if (!task)
+        return false;
+    Widget* found = task->findWidget(name.substr(second + 1));
+    if (callback)
+        callback(found);
+    return found != nullptr;
+}
+
+void NewBieTaskUI::onClose()
+{
+    TaskDataManager::singleton()->onUnregisterCallback(this);
+}
+
+void NewBieTaskHelpUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
+{
+    fillText(find.optional<Text>("m_pTextInfo"));
+    fillText(find.optional<Text>("m_pTextDescription"));
+    find(m_pPanelbaglist, "m_pPanelbaglist");
+    safeVisible(m_pPanelbaglist, false);
+    rewardPlaces = presentPlaces(find, "m_pNodeBaglist_");
+    m_bar.bind(
+        barControls(find, "m_pTextTipReward"), [this] { _doClose(false); },
+        [this] {
+            m_bar.refreshLoadingBar();
+            updateItem();
+            m_bar.updateAllText();
+        });
+    tableView = createTable(
+        find.optional<Node>("m_pLayer"), [] { return NewBieTaskCell::createCell(0); },
+        [this] { return tierRewards.size(); },
+        [this](NewBieTaskCell& row, int index) {
+            row.setVisible(true);
+            row.refreshUI(tierRewards[index], thresholds[index]);
+        });
+    onClick("m_pImgBox", [this] { showReward(); });
+    setText(find.optional<Text>("m_pTextCarry"), "activity_dragon_party",
+            TaskDataManager::singleton()->getNewBieValue(), QuestConfig::singleton()->getMaxNewBieCount());
+    startCountdown(find.optional<Text>("m_pTextCountdown"));
+}
+
+void NewBieTaskHelpUI::initControls() {}
+
+void NewBieTaskHelpUI::initData()
+{
+    tierRewards.clear();
+    thresholds.clear();
+    for (const auto& [threshold, rewards] : QuestConfig::singleton()->getNewBieAllReward()) {
+        thresholds.push_back(threshold);
+        tierRewards.push_back(rewards);
+    }
+    m_bar.refreshLoadingBar();
+    if (tableView)
+        tableView->reloadData();
+}
+
+void NewBieTaskHelpUI::updateItem()
+{
+    cleanItemNode(rewardPlaces);
+    if (const std::vector<IDValue>* rewards = m_bar.sectionEndRewards())
+        updateItemNode(*rewards, rewardPlaces);
+}
+
+void NewBieTaskHelpUI::showReward()
+{
+    toggle(m_pPanelbaglist);
+}
+
+NewBieTaskCell* NewBieTaskHelpUI::rowAt(int index) const
+{
+    return tableView ? tableView->itemAt<NewBieTaskCell>(index) : nullptr;
+}

@@ -1,0 +1,158 @@
+#include "Engine/widgets/Button.h"
+#include "Tests/support/game/Journey.h"
+#include "UI/common/reward/CAwardItemUI.h"
+#include "UI/daily/CDailyMainUI.h"
+#include "UI/daily/DailyActivityRewardUI.h"
+#include "UI/daily/DailyActivityUI.h"
+#include "data/daily/CDailySignManager.h"
+#include "data/daily/DailyActivityManager.h"
+#include "net/messages/daily.h"
+#include "net/messages/dailySign.h"
+
+namespace {
+
+constexpr int32_t kTrainTroops = 1;
+constexpr int32_t kWorldMap = 2;
+
+/// The day's tasks and the month's sign-in, as the main screen and the event centre open them.
+struct DailyScreens : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        enterCity();
+        server.forgetReceived();
+    }
+
+    void openTasks()
+    {
+        tap("m_playerGuest_daily");
+        awaitReplies();
+        settle();
+        ASSERT_TRUE(isOpen<DailyActivityUI>());
+    }
+    static DailyActivityUI& tasks() { return *DailyActivityUI::_getDialog(); }
+    static int stateOf(int32_t type)
+    {
+        for (const DailyData& task : DailyActivityManager::singleton()->getDailyData()) {
+            if (task.type == type)
+                return task.state;
+        }
+        return -1;
+    }
+};
+
+} // namespace
+
+TEST_F(DailyScreens, TheTasksArriveInTwoTablesAndAClaimMovesARowToTheFinished)
+{
+    openTasks();
+    EXPECT_EQ(server.count<CMSG_DAILY_ALL_REQUEST>(), 1U) << "asked once when opened without a list";
+    ASSERT_NE(tasks().rowAt(false, 0), nullptr);
+    EXPECT_EQ(tasks().rowAt(false, 0)->getData().type, kTrainTroops) << "the waiting reward comes first";
+    EXPECT_TRUE(isShown("m_pButtonAchieved"));
+    shot("daily-tasks");
+
+    tap(tasks().rowAt(false, 0)->findWidget("m_pButtonAchieved"));
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_DAILY_REWARD_REQUEST>().type, static_cast<uint32_t>(kTrainTroops));
+    EXPECT_EQ(stateOf(kTrainTroops), static_cast<int>(EQuestState::Finished));
+    bool moved = false;
+    for (int row = 0; DailyTaskCell* cell = tasks().rowAt(true, row); ++row)
+        moved = moved || cell->getData().type == kTrainTroops;
+    EXPECT_TRUE(moved) << "the claimed task stands among the finished";
+}
+
+TEST_F(DailyScreens, ARowsPictureOpensItsDetailWithEveryReward)
+{
+    openTasks();
+    DailyTaskCell* row = tasks().rowAt(false, 1);
+    ASSERT_NE(row, nullptr);
+    tap(row->findWidget("Image_80"));
+    settle();
+    ASSERT_TRUE(isOpen<DailyActivityRewardUI>());
+    shot("daily-task-detail");
+    EXPECT_TRUE(isShown("m_pListViewItem1"));
+}
+
+TEST_F(DailyScreens, TheOnlineTaskCountsMinutes)
+{
+    openTasks();
+    const auto onlineRow = [this]() -> DailyTaskCell* {
+        for (int row = 0; DailyTaskCell* cell = tasks().rowAt(false, row); ++row) {
+            if (cell->getData().type == DailyActivityManager::kOnlineTimeType)
+                return cell;
+        }
+        return nullptr;
+    };
+    ASSERT_NE(onlineRow(), nullptr);
+    const int before = onlineRow()->getData().progress;
+    advance(std::chrono::minutes(2));
+    settle();
+    ASSERT_NE(onlineRow(), nullptr);
+    EXPECT_EQ(onlineRow()->getData().progress, before + 2) << "a minute each minute";
+    EXPECT_FALSE(onlineRow()->findWidget("m_pButtonInfo")->isVisible()) << "time online has no way to go";
+}
+
+TEST_F(DailyScreens, TheMonthsCalendarSignsTodayAndMakesUpADay)
+{
+    CDailyMainUI::showUI(false);
+    settle();
+    ASSERT_TRUE(isOpen<CDailyMainUI>());
+    const int signedDays = CDailySignManager::singleton()->getCurrentIndex();
+    EXPECT_EQ(CDailyMainUI::_getDialog()->getRows().size(),
+              static_cast<size_t>((CDailySignManager::singleton()->getAllSignNum() + 3) / 4));
+    shot("sign-in-calendar");
+
+    tap("m_pBtnIn");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_SIGN_REQUEST>(), 1U);
+    EXPECT_EQ(CDailySignManager::singleton()->getCurrentIndex(), signedDays + 1);
+    EXPECT_EQ(textOf("m_pBtnIn"), text("sign_in_done_today"));
+    settle();
+    shot("sign-in-signed");
+
+    ASSERT_TRUE(isShown("m_pBtnregistration"));
+    tap("m_pBtnregistration");
+    settle();
+    shot("sign-in-make-up");
+    ASSERT_TRUE(isShown("m_pButtonConfirm"));
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_APPEND_SIGN_REQUEST>(), 1U);
+    EXPECT_EQ(CDailySignManager::singleton()->getCurrentIndex(), signedDays + 2);
+}
+
+TEST_F(DailyScreens, ARowWhoseTaskHasNoRowShowsNothingOfTheTaskBefore)
+{
+    openTasks();
+    CMSG_SYN_ALL_DAILY list;
+    list.cityLevel = DailyActivityManager::singleton()->getCityLevel();
+    list.secondsLeft = 3'600;
+    list.tasks = {{99, 0, static_cast<int32_t>(EQuestState::InProgress)}};
+    push(list);
+    settle();
+    DailyTaskCell* row = tasks().rowAt(false, 0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getData().type, 99);
+    for (const char* button : {"m_pButtonInfo", "m_pButtonAchieved", "m_pImageComplete"})
+        EXPECT_FALSE(row->findWidget(button)->isVisible()) << button;
+    EXPECT_EQ(textOf(row->findWidget("m_pTextLvtext")), "");
+}
+
+TEST_F(DailyScreens, ANewDayGivesTheSignInButtonItsTitleBack)
+{
+    CDailyMainUI::showUI(false);
+    settle();
+    tap("m_pBtnIn");
+    awaitReplies();
+    ASSERT_EQ(textOf("m_pBtnIn"), text("sign_in_done_today"));
+    // The server's state of a new day.
+    CMSG_SYN_SIGN_INFO newDay;
+    newDay.daysSigned = CDailySignManager::singleton()->getCurrentIndex();
+    newDay.secondsToNextDay = 86'400;
+    newDay.secondsToNextMonth = 10 * 86'400;
+    push(newDay);
+    ASSERT_FALSE(CDailySignManager::singleton()->isTodaySigned());
+    EXPECT_EQ(textOf("m_pBtnIn"), text("sign_in_btn"));
+    EXPECT_TRUE(control<engine::Button>("m_pBtnIn").isEnabled());
+}

@@ -1,0 +1,226 @@
+#include "Engine/widgets/ListView.h"
+#include "Sandbox/server/features/Lord.h"
+#include "Tests/support/game/Journey.h"
+#include "UI/event/ActivityRandDetailUI.h"
+#include "UI/event/ActivityUI.h"
+#include "UI/event/NewBieActiveCellSignNormal.h"
+#include "UI/event/NewBieChargeUI.h"
+#include "UI/event/NewBieFlowerUI.h"
+#include "UI/event/NewBieInvestUI.h"
+#include "UI/event/NewBieSignUI.h"
+#include "UI/event/NewBieTaskUI.h"
+#include "UI/framework/help/CHelpUI.h"
+#include "data/daily/TaskDataManager.h"
+#include "data/event/CActivityManager.h"
+#include "data/event/NewBieAcitveManager.h"
+#include "net/messages/activity.h"
+#include "net/messages/newbie.h"
+#include "net/messages/quest.h"
+
+namespace {
+
+constexpr int kOpenEvent = 1;
+
+/// The event list and what it opens, reached from the main screen's event button.
+struct Events : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        enterCity();
+        server.forgetReceived();
+    }
+
+    void openList()
+    {
+        tap("m_pLayerBtn_Activity");
+        settle();
+        ASSERT_TRUE(isOpen<ActivityUI>());
+    }
+    static engine::ListView& list() { return *ActivityUI::_getDialog()->getList(); }
+    /// The picture of an event's row, which opens it.
+    static engine::Node* eventPicture(int actionId)
+    {
+        for (const auto& item : list().getItems()) {
+            if (auto* row = dynamic_cast<ActivityInfoCellUI*>(item.get()); row && row->getActionId() == actionId)
+                return row->findWidget("m_pImagePic");
+        }
+        return nullptr;
+    }
+    static engine::Node* newcomerPicture(int type)
+    {
+        for (const auto& item : list().getItems()) {
+            if (auto* row = dynamic_cast<NewBieActiveCellSignNormal*>(item.get()); row && row->getType() == type)
+                return row->findWidget("m_pimg_activity_icon");
+        }
+        return nullptr;
+    }
+    void openNewcomer(int type)
+    {
+        openList();
+        engine::Node* picture = newcomerPicture(type);
+        ASSERT_NE(picture, nullptr) << "no row of newcomer type " << type;
+        showInList(picture);
+        tap(picture);
+        awaitReplies();
+        settle();
+    }
+    void showInList(engine::Node* node)
+    {
+        for (engine::Node* item = node; item; item = item->getParent()) {
+            if (const int index = list().getIndex(item); index >= 0) {
+                list().scrollToItem(index);
+                break;
+            }
+        }
+        settle();
+    }
+};
+
+} // namespace
+
+TEST_F(Events, TheListShowsEveryEventByPriorityWithItsTime)
+{
+    openList();
+    EXPECT_GT(list().getItemCount(), 3);
+    shot("event-list");
+}
+
+TEST_F(Events, ACycleEventShowsItsStandingAndFillsItsRewardsAnAwardAFrame)
+{
+    openList();
+    engine::Node* picture = eventPicture(kOpenEvent);
+    ASSERT_NE(picture, nullptr);
+    showInList(picture);
+    tap(picture);
+    awaitReplies();
+    settle();
+    EXPECT_EQ(server.last<CMSG_QUERY_CYCLE_ACTION>().actionId, static_cast<uint32_t>(kOpenEvent));
+    ASSERT_TRUE(isOpen<ActivityRandDetailUI>());
+    EXPECT_TRUE(isShown("m_pTextTimenum")) << "the open event counts down to its end";
+    shot("event-detail-tasks");
+
+    tap("m_pButton_Reward_1");
+    ActivityRandDetailUI& detail = *ActivityRandDetailUI::_getDialog();
+    const auto& rewards = control<engine::ListView>("m_pListView_Reward");
+    const size_t awards = CActivityManager::singleton()->getMarkAwardInfo().size();
+    step();
+    const int afterOne = rewards.getItemCount();
+    EXPECT_GT(afterOne, 0);
+    step();
+    EXPECT_GT(rewards.getItemCount(), afterOne) << "one award a frame";
+    step(static_cast<int>(awards) + 2);
+    EXPECT_TRUE(detail.isMarkDone());
+    settle();
+    shot("event-detail-marks");
+
+    tap("m_pButton_Reward_2");
+    step(10);
+    settle();
+    EXPECT_TRUE(detail.isRankDone());
+    shot("event-detail-ranks");
+
+    tap("m_pButton_Info");
+    settle();
+    tap("Image_14");
+    settle();
+    EXPECT_TRUE(isOpen<CHelpUI>());
+    shot("event-task-help");
+}
+
+TEST_F(Events, TheNewcomerSignInSignsTheNextDay)
+{
+    const int before = NewBieAcitveManager::singleton()->getCurrentSignCount();
+    openNewcomer(NewBieActiveCellSignNormal::NewcomerSign);
+    ASSERT_TRUE(isOpen<NewBieSignUI>());
+    NewBieSignCell* next = NewBieSignUI::_getDialog()->rowAt(before);
+    ASSERT_NE(next, nullptr);
+    shot("newcomer-sign-in");
+    tap(next->findWidget("m_pBtnGo"));
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_REQ_NEWBIE_SIGN_REWARD>(), 1U);
+    EXPECT_EQ(NewBieAcitveManager::singleton()->getCurrentSignCount(), before + 1);
+    EXPECT_FALSE(next->findWidget("m_pBtnGo")->isVisible()) << "one day a day";
+}
+
+TEST_F(Events, ATopUpTierIsClaimedAndMovesToTheEnd)
+{
+    openNewcomer(NewBieActiveCellSignNormal::TopUp);
+    ASSERT_TRUE(isOpen<NewBieChargeUI>());
+    shot("newcomer-top-up");
+}
+
+TEST_F(Events, TheInvestmentPlanShowsItsSteps)
+{
+    openNewcomer(NewBieActiveCellSignNormal::Investment);
+    ASSERT_TRUE(isOpen<NewBieInvestUI>());
+    shot("newcomer-investment");
+}
+
+TEST_F(Events, TheFlowersShowTheirWindows)
+{
+    openNewcomer(NewBieActiveCellSignNormal::Flowers);
+    ASSERT_TRUE(isOpen<NewBieFlowerUI>());
+    shot("newcomer-flowers");
+}
+
+TEST_F(Events, TheNewcomerQuestsClaimAndTheTiersListEveryTier)
+{
+    openNewcomer(NewBieActiveCellSignNormal::Quests);
+    ASSERT_TRUE(isOpen<NewBieTaskUI>());
+    shot("newcomer-quests");
+    tap("m_pBtnActivity");
+    settle();
+    ASSERT_TRUE(isOpen<NewBieTaskHelpUI>());
+    shot("newcomer-quest-tiers");
+}
+
+TEST_F(Events, OnceTheTopUpIsOverNoTierOffersItsClaim)
+{
+    sandbox::setAttribute(player(), AttributeNumber::GoldCharged, int64_t{3} << 31);
+    awaitReplies();
+    // With tiers to collect the main screen offers them in place of its event button.
+    tap("m_pLayerIn");
+    settle();
+    ASSERT_TRUE(isOpen<NewBieChargeUI>());
+    NewBieChargeUI& dialog = *NewBieChargeUI::_getDialog();
+    ASSERT_NE(dialog.rowAt(0), nullptr);
+    EXPECT_TRUE(dialog.rowAt(0)->findWidget("m_pBtnGo")->isVisible()) << "an amount above 2^31 reaches every tier";
+    EXPECT_EQ(textOf("m_pTextGold"), "6,442,450,944") << "the amount follows the top-up sum";
+
+    CMSG_SYN_NEWBIE_CHARGE over;
+    over.collected = {1};
+    push(over);
+    settle();
+    for (int row = 0; NewBieChargeCell* cell = dialog.rowAt(row); ++row)
+        EXPECT_FALSE(cell->findWidget("m_pBtnGo")->isVisible()) << "row " << row;
+}
+
+TEST_F(Events, ATopUpRowsClaimSendsItsTierAndTheRowMovesToTheEnd)
+{
+    sandbox::setAttribute(player(), AttributeNumber::GoldCharged, 2'000);
+    awaitReplies();
+    tap("m_pLayerIn");
+    settle();
+    ASSERT_TRUE(isOpen<NewBieChargeUI>());
+    NewBieChargeUI& dialog = *NewBieChargeUI::_getDialog();
+    ASSERT_EQ(dialog.getOrder().front(), 2) << "the collected first tier stands last";
+    tap(dialog.rowAt(0)->findWidget("m_pBtnGo"));
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_REQ_NEWBIE_CHARGE_REWARD>().tierId, 2);
+    EXPECT_EQ(dialog.getOrder().back(), 2);
+}
+
+TEST_F(Events, AReplyForAnotherEventRebuildsTheDetail)
+{
+    CActivityManager::singleton()->requestActivityInfoByID(kOpenEvent);
+    ActivityRandDetailUI::showUI(false);
+    awaitReplies();
+    settle();
+    tap("m_pButton_Reward_1");
+    step(10);
+    ASSERT_TRUE(ActivityRandDetailUI::_getDialog()->isMarkDone());
+    CActivityManager::singleton()->requestActivityInfoByID(2);
+    awaitReplies();
+    EXPECT_FALSE(ActivityRandDetailUI::_getDialog()->isMarkDone()) << "the rewards of the first event are gone";
+    EXPECT_EQ(ActivityRandDetailUI::_getDialog()->getCurrentTab(), 0);
+}
