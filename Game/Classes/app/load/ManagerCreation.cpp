@@ -55,6 +55,7 @@
 #include "data/mail/CMailManager.h"
 #include "data/march/CFavoriteManager.h"
 #include "data/march/HeroQueueDataManager.h"
+#include "data/march/OwnMarchManager.h"
 #include "data/player/CLogicStateManager.h"
 #include "data/player/CUserManager.h"
 #include "data/pve/CPveManager.h"
@@ -114,6 +115,7 @@ void createCoreManagers()
     CWorldTrendManager::singleton();
     CFavoriteManager::singleton();
     HeroQueueDataManager::singleton();
+    OwnMarchManager::singleton();
     CItemShopManager::singleton();
     CActivityManager::singleton();
     DominionInfomationManager::singleton();

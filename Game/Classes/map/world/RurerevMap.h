@@ -7,6 +7,7 @@
 #include "app/reload/IGameReloaded.h"
 #include "base/CallbackOwner.h"
 #include "base/SSUniqueCacheList.h"
+#include "data/march/OwnMarchManager.h"
 #include "data/player/IUserListener.h"
 #include "map/march/MarchDisplay.h"
 #include "map/march/ModelMarchInfo.h"
@@ -98,65 +99,9 @@ public:
     using IQueuedSyncInfo = MapObjectUpdate;
     using QueuedCustomSyncInfo = MapObjectFunctionUpdate;
 
-    /// One of the player's own marches as its notice told it. Kept while the march runs, also with the map closed.
-    struct OWNER_MARCH_INFO {
-        uint64_t marchId = 0;
-        uint16_t queueId = 0;
-        uint64_t secondId = 0;
-        uint8_t marchType = 0;
-        /// Thousandths of a tile per second.
-        int32_t speed = 0;
-        uint16_t fromX = 0;
-        uint16_t fromY = 0;
-        uint16_t toX = 0;
-        uint16_t toY = 0;
-        /// Thousandths of a tile.
-        uint32_t covered = 0;
-        uint16_t extraDistance = 0;
-        std::string text;
-        /// The realm where the march runs.
-        int32_t serverId = 0;
-        /// The local second clock when the notice came.
-        uint32_t receiveSecond = 0;
-
-        /// Seconds; a march that does not move takes none.
-        float getTotalTime() const;
-        float getPastTime() const;
-        float getRemainTime() const;
-    };
-
-    /// One of the player's gatherings, by the queue that gathers.
-    struct ResourceCollectInfo {
-        uint32_t totalTime = 0;
-        /// Seconds left when the notice was sent.
-        uint32_t remainTime = 0;
-        uint16_t x = 0;
-        uint16_t y = 0;
-        uint16_t queueId = 0;
-        uint32_t resourceId = 0;
-        uint32_t value = 0;
-        uint32_t receiveSecond = 0;
-
-        /// Seconds left now; 0 once over.
-        int remainingNow() const;
-    };
-
-    /// A rally that the player takes part in.
-    struct ClientOwnerBuildupSyncInfo {
-        uint64_t rallyId = 0;
-        /// 1 on a dominion, else on a city.
-        uint8_t targetKind = 0;
-        /// Not 0 when the player leads the rally.
-        uint8_t leader = 0;
-        uint8_t timeType = 0;
-        uint16_t queueId = 0;
-        /// Server seconds.
-        uint32_t endTime = 0;
-        /// The dominion id for a dominion, else the tile, x in the low half.
-        uint32_t target = 0;
-        /// 0 for the player's own realm.
-        int32_t serverId = 0;
-    };
+    using OWNER_MARCH_INFO = ::OWNER_MARCH_INFO;
+    using ResourceCollectInfo = ::ResourceCollectInfo;
+    using ClientOwnerBuildupSyncInfo = ::ClientOwnerBuildupSyncInfo;
 
     static constexpr int kMaxObjects = MapObjectRegistry::kMaxObjects;
 
@@ -379,7 +324,10 @@ public:
     /// The first notice of one of the player's marches from that hero queue; null for none.
     const OWNER_MARCH_INFO* getMarchInfoByQueueId(uint16_t queueId) const;
     void removeSelfMarchInfoByQID(uint16_t queueId);
-    const std::map<uint64_t, OWNER_MARCH_INFO>& getOwnMarchNotices() const { return m_ownMarchNotices; }
+    const std::map<uint64_t, OWNER_MARCH_INFO>& getOwnMarchNotices() const
+    {
+        return OwnMarchManager::singleton()->notices();
+    }
     /// The marches that the map draws; null while the view is closed.
     MarchDisplay* getMarches() const { return m_marches.get(); }
 
@@ -387,10 +335,16 @@ public:
     void refreshCollectInfoUI();
     /// The first gathering on a tile; null for none.
     const ResourceCollectInfo* getResourceCollectInfo(uint16_t x, uint16_t y) const;
-    const std::vector<ClientOwnerBuildupSyncInfo>& getAllBuildup() const { return m_buildups; }
+    const std::vector<ClientOwnerBuildupSyncInfo>& getAllBuildup() const
+    {
+        return OwnMarchManager::singleton()->rallies();
+    }
     /// Drops rallies whose gathering has ended, and rebuilds the rows when one went or `refresh` is set.
     void rearrangeBuildupInfo(bool refresh);
-    const std::map<uint16_t, ResourceCollectInfo>& getCollectInfos() const { return m_collectInfos; }
+    const std::map<uint16_t, ResourceCollectInfo>& getCollectInfos() const
+    {
+        return OwnMarchManager::singleton()->gatherings();
+    }
 
     /// A monster of exactly that level near the castle and in view that no march is after; 0 for none.
     uint64_t findMonsterNearby(int level, bool elite);
@@ -505,9 +459,6 @@ private:
     std::function<void()> m_afterEnter;
 
     std::unique_ptr<MarchDisplay> m_marches;
-    std::map<uint64_t, OWNER_MARCH_INFO> m_ownMarchNotices;
-    std::map<uint16_t, ResourceCollectInfo> m_collectInfos;
-    std::vector<ClientOwnerBuildupSyncInfo> m_buildups;
     std::unordered_map<int32_t, SServerInfo> m_serverInfos;
     /// Rebuilds of the rows in a row that saw a slow frame.
     int m_slowFrames = 0;
@@ -532,17 +483,6 @@ private:
     /// The usual close of an object's menu.
     std::function<void()> objectMenuClose(uint64_t id);
     void showHiddenPlates(bool visible, int x, int y);
-
-    void attackMonster(uint32_t monsterId, uint64_t id, int x, int y, const std::vector<int>& heroes);
-    void showFieldFigure(MenuInfo_Resource& panel, const MapResourceModel& field, bool training);
-    /// Dispatches a gathering, which is also how a field held by another player is attacked.
-    void gatherAt(uint64_t id, int x, int y, int resourceId);
-    void scoutField(uint64_t id);
-    void scoutCastle(uint64_t id);
-    void rallyOnCastle(uint64_t id, float distance);
-    void rallyOnDominion(uint64_t id, int dominionId, float distance);
-    static void sendRally(int marchType, uint64_t targetId, int timeType, uint32_t context,
-                          const std::vector<int>& heroIds);
 
     engine::WeakRef<ModelPopMenu> m_openMenu;
     engine::Ref<MapCastleMovingModel> m_menuModel;

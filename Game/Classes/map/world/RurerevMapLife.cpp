@@ -174,9 +174,7 @@ void RurerevMap::OnGameReloaded()
     if (m_storyMode)
         return;
     close();
-    m_buildups.clear();
-    m_ownMarchNotices.clear();
-    m_collectInfos.clear();
+    OwnMarchManager::singleton()->clear();
     UIManager::singleton()->setEnterExitVideoPlayEvent({}, {});
 }
 
@@ -185,7 +183,5 @@ void RurerevMap::onQuickLogin()
     if (m_storyMode)
         return;
     // The server sends them all again; the view stays and is announced again after the player's record.
-    m_buildups.clear();
-    m_ownMarchNotices.clear();
-    m_collectInfos.clear();
+    OwnMarchManager::singleton()->clear();
 }

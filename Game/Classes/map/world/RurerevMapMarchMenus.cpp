@@ -48,8 +48,8 @@ bool carriesArmies(const ModelMarchInfo& march)
 
 void RurerevMap::focusOnMarch(uint64_t marchId)
 {
-    const auto notice = m_ownMarchNotices.find(marchId);
-    if (notice == m_ownMarchNotices.end())
+    const auto notice = getOwnMarchNotices().find(marchId);
+    if (notice == getOwnMarchNotices().end())
         return;
     const OWNER_MARCH_INFO& march = notice->second;
     const engine::Vec2 from{static_cast<float>(march.fromX), static_cast<float>(march.fromY)};
@@ -81,8 +81,8 @@ void RurerevMap::onShowMarchMenu(engine::Node* widget, uint64_t marchId)
         return;
     // A march of the player's that runs in another realm than the one shown is looked for there. The notice names
     // the realm by its id, so the own realm counts as its id here.
-    const auto notice = m_ownMarchNotices.find(marchId);
-    if (notice != m_ownMarchNotices.end() && notice->second.serverId != getCurrentServer()) {
+    const auto notice = getOwnMarchNotices().find(marchId);
+    if (notice != getOwnMarchNotices().end() && notice->second.serverId != getCurrentServer()) {
         reopenLater();
         return;
     }
@@ -146,13 +146,13 @@ void RurerevMap::onShowMarchMenu(engine::Node* widget, uint64_t marchId)
     }
 
     const engine::Vec2 now = currentTile(march);
-    if (facts.owner == mapmenu::MarchFacts::Owner::Self && notice != m_ownMarchNotices.end() &&
+    if (facts.owner == mapmenu::MarchFacts::Owner::Self && notice != getOwnMarchNotices().end() &&
         notice->second.serverId != getCurrentServer()) {
         focusPos(notice->second.serverId, now);
     }
     const engine::Vec2 apart = m_view.centre() - now;
     float follow = mapmenu::marchFollowFraction(apart.x * apart.x + apart.y * apart.y);
-    if (facts.owner == mapmenu::MarchFacts::Owner::Self && notice != m_ownMarchNotices.end() &&
+    if (facts.owner == mapmenu::MarchFacts::Owner::Self && notice != getOwnMarchNotices().end() &&
         notice->second.serverId != getCurrentServer())
         follow = 1;
 

@@ -35,22 +35,6 @@ uint64_t selfId()
     return player ? static_cast<uint64_t>(player->getJovID()) : 0;
 }
 
-/// Arrivals of these types end the march's notice: what they leave behind is told by other news or nothing.
-bool endsNoticeOnArrival(int type)
-{
-    switch (type) {
-    case 4:
-    case 6:
-    case 7:
-    case 9:
-    case 10:
-    case 12:
-        return true;
-    default:
-        return type == 0 || type > 13;
-    }
-}
-
 /// The title of the tip of a march that came home, by its type; null for none.
 const char* returnTitle(int type)
 {
@@ -89,27 +73,6 @@ float straightTiles(int fromX, int fromY, int toX, int toY)
 }
 
 } // namespace
-
-float RurerevMap::OWNER_MARCH_INFO::getTotalTime() const
-{
-    // A speed of 0 never arrives: it shows no time rather than an endless one.
-    if (speed <= 0)
-        return 0;
-    return (straightTiles(fromX, fromY, toX, toY) + extraDistance) / (static_cast<float>(speed) / 1000);
-}
-
-float RurerevMap::OWNER_MARCH_INFO::getPastTime() const
-{
-    if (speed <= 0)
-        return 0;
-    const int waited = SSTimer::getTimeCountSEC() - static_cast<int>(receiveSecond);
-    return static_cast<float>(covered) / static_cast<float>(speed) + static_cast<float>(waited);
-}
-
-float RurerevMap::OWNER_MARCH_INFO::getRemainTime() const
-{
-    return std::max(0.0F, getTotalTime() - getPastTime());
-}
 
 void RurerevMap::makeMarchDisplay()
 {
@@ -183,8 +146,8 @@ void RurerevMap::onSyncMarch(const CMSG_SYNC_MARCH& message)
         if (march.fromX == march.toX && march.fromY == march.toY)
             continue;
         if (march.ownerId == self) {
-            if (const auto notice = m_ownMarchNotices.find(march.marchId);
-                notice != m_ownMarchNotices.end() && notice->second.serverId != getCurrentServer())
+            if (const auto notice = getOwnMarchNotices().find(march.marchId);
+                notice != getOwnMarchNotices().end() && notice->second.serverId != getCurrentServer())
                 continue;
         }
         if (const MarchDisplay::Entry* shown = m_marches->find(march.marchId))
@@ -224,30 +187,14 @@ void RurerevMap::removeMarch(uint64_t marchId)
 
 void RurerevMap::onNotifyOwnerMarch(const CMSG_NOTIFY_OWNER_MARCH& message)
 {
-    OWNER_MARCH_INFO& notice = m_ownMarchNotices[message.marchId];
-    notice.marchId = message.marchId;
-    notice.queueId = message.queueId;
-    notice.secondId = message.secondId;
-    notice.marchType = message.marchType;
-    notice.speed = static_cast<int32_t>(message.speed);
-    notice.fromX = message.fromX;
-    notice.fromY = message.fromY;
-    notice.toX = message.toX;
-    notice.toY = message.toY;
-    notice.covered = message.covered;
-    notice.extraDistance = message.extraDistance;
-    notice.text = message.text;
-    notice.serverId = static_cast<int32_t>(message.serverId);
-    notice.receiveSecond = static_cast<uint32_t>(SSTimer::getTimeCountSEC());
+    OwnMarchManager::singleton()->onNotifyOwnerMarch(message);
     refreshCollectInfoUI();
 }
 
 void RurerevMap::onNotifyMarchEnd(const CMSG_NOTIFY_MARCH_END& message)
 {
-    if (message.returned != 0 || endsNoticeOnArrival(message.marchType)) {
-        if (m_ownMarchNotices.erase(message.marchId) > 0)
-            refreshCollectInfoUI();
-    }
+    if (OwnMarchManager::singleton()->onNotifyMarchEnd(message))
+        refreshCollectInfoUI();
     if (m_marches)
         m_marches->dropWaiting(message.marchId);
     if (message.quiet == 1)
@@ -309,7 +256,7 @@ void RurerevMap::doMarchSpeedUp(engine::Node*, uint64_t marchId)
     float speed = 0;
     float extra = 0;
     int received = 0;
-    if (const auto notice = m_ownMarchNotices.find(marchId); notice != m_ownMarchNotices.end()) {
+    if (const auto notice = getOwnMarchNotices().find(marchId); notice != getOwnMarchNotices().end()) {
         const OWNER_MARCH_INFO& own = notice->second;
         distance = straightTiles(own.fromX, own.fromY, own.toX, own.toY);
         covered = static_cast<float>(own.covered);
@@ -364,21 +311,12 @@ bool RurerevMap::canMarchExpedition()
 
 const RurerevMap::OWNER_MARCH_INFO* RurerevMap::getMarchInfoByQueueId(uint16_t queueId) const
 {
-    for (const auto& [id, notice] : m_ownMarchNotices) {
-        if (notice.queueId == queueId)
-            return &notice;
-    }
-    return nullptr;
+    return OwnMarchManager::singleton()->noticeOfQueue(queueId);
 }
 
 void RurerevMap::removeSelfMarchInfoByQID(uint16_t queueId)
 {
-    for (auto notice = m_ownMarchNotices.begin(); notice != m_ownMarchNotices.end(); ++notice) {
-        if (notice->second.queueId == queueId) {
-            m_ownMarchNotices.erase(notice);
-            return;
-        }
-    }
+    OwnMarchManager::singleton()->removeNoticeOfQueue(queueId);
 }
 
 const MarchDisplay::Entry* RurerevMap::getMarchById(uint64_t marchId) const

@@ -23,13 +23,13 @@ bool blocksShield(int type)
 
 bool RurerevMap::canUseShield()
 {
-    for (const auto& [id, notice] : m_ownMarchNotices) {
+    for (const auto& [id, notice] : getOwnMarchNotices()) {
         if (blocksShield(notice.marchType))
             return false;
     }
     if (dropEndedBuildups())
         refreshCollectInfoUI();
-    if (!m_buildups.empty())
+    if (!getAllBuildup().empty())
         return false;
     return LeagueDataManager::singleton()->getAllDefendInfo().dominions.empty();
 }

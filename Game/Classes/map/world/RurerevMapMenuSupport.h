@@ -1,0 +1,53 @@
+#pragma once
+
+#include "UI/framework/messagebox/CMessageBoxMgr.h"
+#include "UI/march/HeroExpeditionUI.h"
+#include "map/menu/MapMenuRules.h"
+#include "map/world/RurerevMap.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class MapCastleModel;
+
+/// What the world map's menus share: their numbers and the small requests and tips that several of them make.
+namespace worldmenu {
+
+using mapmenu::nameWithLeague;
+
+/// The tag of the coordinate panel of an empty tile's menu.
+inline constexpr int kSpaceInfoTag = 3932278;
+inline constexpr int kSpaceMenuSound = 15;
+inline constexpr int kGatherSound = 12;
+/// Menus stand this far above the models' base order, the tile marker a little above the ground's.
+inline constexpr float kMenuOrder = 10;
+inline constexpr float kMarkerOrder = 3;
+/// Name plates of castles in this square around a menu's tile are hidden while it is open.
+inline constexpr int kPlatesBefore = 12;
+inline constexpr int kPlatesAfter = 9;
+inline constexpr float kMonsterHighlightSeconds = 2;
+inline constexpr float kTipSeconds = 2;
+inline constexpr int kRallyOnCastle = 6;
+inline constexpr int kRallyOnDominion = 9;
+
+void showTitledTip(const char* title, const char* body);
+void showProtectionTip();
+void showConfirmText(const char* textId, const char* buttonId, MessageBoxCallback then = nullptr);
+/// Opens the march dispatch dialog when a march may leave; otherwise the queue manager has told the player why.
+void dispatchMarch(int marchType, float distance, HeroExpeditionUI::DispatchCallback start, int resourceId = 0);
+uint64_t selfId();
+void sendRecall(uint16_t queueId);
+bool castleProtected(const MapCastleModel* castle);
+std::string headPicture(int headId);
+/// The dominion attack check: the league may take it, the rank may declare war, and the war season runs.
+bool dominionAttackable(int dominionId, bool tips);
+void sendRally(int marchType, uint64_t targetId, int timeType, uint32_t context, const std::vector<int>& heroIds);
+
+template <class Model>
+Model* modelOf(const RurerevMap::ObjInfo* object)
+{
+    return object ? dynamic_cast<Model*>(object->model.get()) : nullptr;
+}
+
+} // namespace worldmenu
