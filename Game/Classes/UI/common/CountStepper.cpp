@@ -20,7 +20,6 @@ void CountStepper::bind(const Finder& find, const BindByName& onClick, const Nam
         m_pSlider->setEventCallback([this](engine::Slider*, engine::Slider::Event) { onSlider(); });
     }
     if (m_pField) {
-        m_pField->setHorizontalAlignment(style == Style::Batch ? engine::TextAlign::Right : engine::TextAlign::Center);
         m_pField->setEventCallback([this](engine::TextField*, engine::TextField::Event event) {
             onField(event == engine::TextField::Event::AttachKeyboard,
                     event == engine::TextField::Event::DetachKeyboard);
@@ -108,8 +107,8 @@ void CountStepper::onField(bool startedTyping, bool stoppedTyping)
         if (!m_pSlider)
             return;
         m_count = typedCount(m_pField->getString(), static_cast<int>(m_most));
-        m_changed();
         moveSlider();
+        m_changed();
         return;
     }
     if (startedTyping) {

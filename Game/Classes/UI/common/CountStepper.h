@@ -12,7 +12,8 @@ class Finder;
 
 /// A count that the player picks with a slider, a number field and plus and minus buttons, kept between a least and
 /// a most count. It reads the controls and moves the slider; what the count shows (the field's text, totals, prices)
-/// the owner draws in `changed`, which runs after every change the player makes.
+/// the owner draws in `changed`, which runs after every change the player makes, the slider moved. The field's
+/// alignment is the owner's too.
 ///
 ///     m_count.bind(find, onClick, {"Slider_1", "TextField_1", "m_pBtnAdd", "m_pBtnLessen"},
 ///                  CountStepper::Style::Batch, [this] { refreshCount(); });
@@ -27,11 +28,11 @@ public:
     };
 
     enum class Style {
-        /// From 1. A tap on plus or minus adds or takes one. The field, right-aligned, empties while the player types
-        /// and gets its text back when left empty; a typed count is held to the most.
+        /// From 1. A tap on plus or minus adds or takes one. The field empties while the player types and gets its
+        /// text back when left empty; a typed count is held to the most.
         Batch,
-        /// From 0. A held plus adds more the longer it is held, a held minus takes one at a time. The field, centred,
-        /// takes what is typed as it changes.
+        /// From 0. A held plus adds more the longer it is held, a held minus takes one at a time. The field takes
+        /// what is typed as it changes.
         Hold,
     };
 

@@ -10,7 +10,6 @@
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/GoldSpend.h"
 #include "UI/framework/tips/CSystemTip.h"
-#include "UI/framework/touch/RepeatClick.h"
 #include "UI/shop/resource/CBuyResourceUI.h"
 #include "UI/shop/resource/ResourceNeed.h"
 #include "UI/troops/TrapBatches.h"
@@ -65,8 +64,6 @@ void CreateTrapPageDetailUI::bindController(const Finder& find, const BindByName
     find(m_pTextInfo, "m_pTextInfo");
     find(m_pTextOwn, "m_pTextOwn");
     find(m_pTextCacpity, "m_pTextCacpity");
-    find(m_pSlider, "m_pSlider");
-    find(m_pTextField, "m_pTextField");
     find(m_pTextFood, "m_pTextFood");
     find(m_pTextWood, "m_pTextWood");
     find(m_pTextmithril, "m_pTextmithril");
@@ -91,10 +88,11 @@ void CreateTrapPageDetailUI::bindController(const Finder& find, const BindByName
     setText(find.get<engine::Text>("m_pTextBuildonce"), "build_ui_pitfall_btn_2");
     for (engine::Text* need : {m_pTextFood, m_pTextWood, m_pTextmithril, m_pTextCrystal})
         setText(need, "build_ui_pitfall_res", 0);
-    if (m_pTextField) {
-        setText(m_pTextField, "build_ui_pitfall_make_num", m_count);
-        m_pTextField->setEventCallback([this](engine::TextField*, engine::TextField::Event) { onTextFieldUpdate(); });
-    }
+    m_count.bind(find, onClick, {"m_pSlider", "m_pTextField", "m_pBtnAdd", "m_pBtnLess"}, CountStepper::Style::Hold,
+                 [this] { onSilderChange(); });
+    m_pSlider = m_count.getSlider();
+    m_pTextField = m_count.getField();
+    setText(m_pTextField, "build_ui_pitfall_make_num", m_count.getCount());
     updateCacptiy();
     initSlider();
 
@@ -105,8 +103,6 @@ void CreateTrapPageDetailUI::bindController(const Finder& find, const BindByName
     onClick("m_pLayerBtnBack", [] { closeUI(false); });
     onClick("m_Btntrapadd_food", [] { CBuyResourceUI::showUI(false, {AttributeNumber::Food}); });
     onClick("m_Btntrapadd_wood", [] { CBuyResourceUI::showUI(false, {AttributeNumber::Wood}); });
-    AddRepeatClickEventTo(find.get("m_pBtnAdd"), [this](float step) { addSliderPercent(static_cast<int>(step)); });
-    AddRepeatClickEventTo(find.get("m_pBtnLess"), [this](float step) { decSliderPercent(static_cast<int>(step)); });
     if (m_pPageView) {
         m_pPageView->setTouchCallback([this](engine::Widget*, engine::TouchPhase phase) {
             if (phase == engine::TouchPhase::Moved)
@@ -152,60 +148,46 @@ void CreateTrapPageDetailUI::initSlider()
     }
     if (!m_pSlider)
         return;
-    m_pSlider->setMaxPercent(maximum);
+    m_count.setMost(maximum);
     m_pSlider->setPercent(maximum);
-    m_pSlider->setEventCallback([this](engine::Slider*, engine::Slider::Event) { onSilderChange(); });
-}
-
-void CreateTrapPageDetailUI::setCount(int count)
-{
-    m_count = count;
-    if (m_pSlider)
-        m_pSlider->setPercent(m_count);
-    onSilderChange();
 }
 
 void CreateTrapPageDetailUI::addSliderPercent(int step)
 {
-    const int maximum = m_pSlider ? m_pSlider->getMaxPercent() : 0;
-    const int at = m_pSlider ? m_pSlider->getPercent() : m_count;
-    setCount(heldPlusCount(m_count, step <= 1 ? m_count : at, step, maximum));
+    m_count.onPlus(static_cast<float>(step));
 }
 
 void CreateTrapPageDetailUI::decSliderPercent(int)
 {
-    const int maximum = m_pSlider ? m_pSlider->getMaxPercent() : 0;
-    setCount(std::clamp(m_count - 1, 0, maximum));
+    m_count.onMinus();
 }
 
 void CreateTrapPageDetailUI::onTextFieldUpdate()
 {
-    if (!m_pTextField || !m_pSlider)
-        return;
-    setCount(typedCount(m_pTextField->getString(), m_pSlider->getMaxPercent()));
+    m_count.onField(false, false);
 }
 
 void CreateTrapPageDetailUI::onSilderChange()
 {
     // The figures are those of the count the slider now holds.
-    m_count = m_pSlider ? m_pSlider->getPercent() : 0;
+    m_count.setCount(m_pSlider ? m_pSlider->getPercent() : 0, false);
     if (getCurrentConfig() && m_pSlider)
         updateNeedResource();
     updateResourceUI();
     updateGoldText();
     updateBuildTime();
     if (m_pTextField) {
-        m_pTextField->setString(std::to_string(m_count));
+        m_pTextField->setString(std::to_string(m_count.getCount()));
         engine::layOut(m_pTextField);
     }
-    safeEnableButton(m_pBtnBuildNow, m_count != 0);
+    safeEnableButton(m_pBtnBuildNow, m_count.getCount() != 0);
     updateBtns();
 }
 
 void CreateTrapPageDetailUI::updateNeedResource()
 {
     const TrapConfig* trap = getCurrentConfig();
-    m_needs = trap ? trapNeeds(*trap, m_count) : std::vector<NumberValue>();
+    m_needs = trap ? trapNeeds(*trap, m_count.getCount()) : std::vector<NumberValue>();
 }
 
 void CreateTrapPageDetailUI::updateResourceUI()
@@ -248,7 +230,7 @@ void CreateTrapPageDetailUI::updateResourceUI()
 int64_t CreateTrapPageDetailUI::getGold() const
 {
     const TrapConfig* trap = getCurrentConfig();
-    return trap && m_pSlider ? trapGold(*trap, m_count) : 0;
+    return trap && m_pSlider ? trapGold(*trap, m_count.getCount()) : 0;
 }
 
 void CreateTrapPageDetailUI::updateGoldText()
@@ -262,7 +244,7 @@ void CreateTrapPageDetailUI::updateGoldText()
 void CreateTrapPageDetailUI::updateBuildTime()
 {
     const TrapConfig* trap = getCurrentConfig();
-    const SSString shown = FormatTimeString(trap ? trapSeconds(*trap, m_count) : 0, 3);
+    const SSString shown = FormatTimeString(trap ? trapSeconds(*trap, m_count.getCount()) : 0, 3);
     setText(m_pTextTime, "build_ui_pitfall_make_time", shown);
     setText(m_pTextItemtime, "build_ui_pitfall_make_time", shown);
 }
@@ -371,20 +353,20 @@ bool CreateTrapPageDetailUI::hasRoom() const
 
 void CreateTrapPageDetailUI::onClickNormal()
 {
-    if (m_count <= 0 || !hasRoom())
+    if (m_count.getCount() <= 0 || !hasRoom())
         return;
     safeEnableButton(m_pBtnBuild, false);
-    CTrapManager::singleton()->sendNormalCreate(getCurrentId(), m_count);
+    CTrapManager::singleton()->sendNormalCreate(getCurrentId(), m_count.getCount());
     close();
 }
 
 void CreateTrapPageDetailUI::onClickGold()
 {
-    if (m_count <= 0 || !hasRoom())
+    if (m_count.getCount() <= 0 || !hasRoom())
         return;
     // The trap and the count that were priced are the ones made.
     const int trapId = getCurrentId();
-    const int count = m_count;
+    const int count = m_count.getCount();
     askToSpendGold({.gold = getGold(), .askWhenFree = true}, [trapId, count] {
         if (CreateTrapPageDetailUI* open = _getDialog())
             safeEnableButton(open->m_pBtnBuildNow, false);
@@ -395,10 +377,10 @@ void CreateTrapPageDetailUI::onClickGold()
 
 void CreateTrapPageDetailUI::onCLickItem()
 {
-    if (m_count <= 0 || !hasRoom())
+    if (m_count.getCount() <= 0 || !hasRoom())
         return;
     safeEnableButton(m_pBtnItem, false);
-    CTrapManager::singleton()->sendNormalCreate(getCurrentId(), m_count);
+    CTrapManager::singleton()->sendNormalCreate(getCurrentId(), m_count.getCount());
     CItemSpeedUpUI::showUI(false,
                            {.target = 0, .flag = true, .job = itemSpeedUpType::Traps, .onNoItem = [] { closeUI(); }});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/common/CountStepper.h"
 #include "UI/framework/WidgetTypes.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "UI/troops/TrapCarousel.h"
@@ -52,7 +53,7 @@ public:
     void onCLickItem();
     void onClickDestory();
 
-    int getCount() const { return m_count; }
+    int getCount() const { return m_count.getCount(); }
 
     using IUniqueDialog::onMainPlayerAttrChange;
     void onMainPlayerAttrChange(AttributeNumber attribute) override;
@@ -63,9 +64,8 @@ protected:
 private:
     /// Making is refused while the wall holds all the traps it can.
     bool hasRoom() const;
-    void setCount(int count);
 
-    int m_count = 0;
+    CountStepper m_count;
     std::vector<NumberValue> m_needs;
     int m_highestTrapId = -1;
     TrapCarousel m_carousel;

@@ -30,6 +30,8 @@ void TrapBatches::bindController(const Finder& find, const BindByName& onClick, 
     m_count.bind(find, onClick, {"m_pSlider", "m_pTextField", "m_pBtnAdd", "m_pBtnLess"}, CountStepper::Style::Batch,
                  [this] { showCount(); });
     m_pTextField = m_count.getField();
+    if (m_pTextField)
+        m_pTextField->setHorizontalAlignment(engine::TextAlign::Right);
     onClick("m_pBtntrap_list", [this] { onUsedItemButtonClicked(); });
 }
 

@@ -8,7 +8,6 @@
 #include "Engine/widgets/TextField.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/tips/CSystemTip.h"
-#include "UI/framework/touch/RepeatClick.h"
 #include "UI/troops/TrapFigures.h"
 #include "UI/troops/TroopRules.h"
 #include "base/Formatting.h"
@@ -59,7 +58,6 @@ void TrapMakePanel::bind(const Finder& find, const BindByName& onClick, bool wit
     find(m_pTextName, "m_pTextName");
     find(m_pImgtrap, "m_pImgtrap");
     find(m_pTextInfo, "m_pTextInfo");
-    find(m_pSlider, "m_pSlider");
     if (withCapacity) {
         find(m_pTextCacpity, "m_pTextCacpity");
         fillText(find.get<engine::Text>("m_pTextPutbuilding"));
@@ -77,11 +75,11 @@ void TrapMakePanel::bind(const Finder& find, const BindByName& onClick, bool wit
     find(m_pBtnBuild, "m_pBtnBuild");
     find(m_pBtnBuildNow, "m_pBtnBuild_now");
     setText(find.get<engine::Text>("m_pTextBuildonce"), "build_ui_pitfall_btn_2");
-    find(m_pTextField, "m_pTextField");
-    if (m_pTextField) {
-        setText(m_pTextField, "build_ui_pitfall_make_num", m_count);
-        m_pTextField->setEventCallback([this](engine::TextField*, engine::TextField::Event) { onTextFieldUpdate(); });
-    }
+    m_count.bind(find, onClick, {"m_pSlider", "m_pTextField", "m_pBtnAdd", "m_pBtnLess"}, CountStepper::Style::Hold,
+                 [this] { onSilderChange(); });
+    m_pSlider = m_count.getSlider();
+    m_pTextField = m_count.getField();
+    setText(m_pTextField, "build_ui_pitfall_make_num", m_count.getCount());
     find(m_pTextOwn, "m_pTextOwn");
     find(m_pBtnInfo, "m_pBtnInfo");
     for (const char* name : kUnused)
@@ -89,16 +87,13 @@ void TrapMakePanel::bind(const Finder& find, const BindByName& onClick, bool wit
 
     onClick("m_pBtnBuild", [this] { onClickNormal(); });
     onClick("m_pBtnBuild_now", [this] { onClickGold(); });
-    AddRepeatClickEventTo(find.get("m_pBtnAdd"), [this](float step) { addSliderPercent(static_cast<int>(step)); });
-    AddRepeatClickEventTo(find.get("m_pBtnLess"), [this](float step) { decSliderPercent(static_cast<int>(step)); });
 
     const CTrapManager& traps = *CTrapManager::singleton();
     setText(m_pTextCacpity, "build_ui_pitfall_sum", traps.getAllTrapNum(), CTrapManager::getConfigMaxCapacity());
     if (m_pSlider) {
         const int maximum = traps.getTrapMaxCapacity();
-        m_pSlider->setMaxPercent(maximum);
+        m_count.setMost(maximum);
         m_pSlider->setPercent(maximum);
-        m_pSlider->setEventCallback([this](engine::Slider*, engine::Slider::Event) { onSilderChange(); });
     }
 }
 
@@ -122,60 +117,47 @@ void TrapMakePanel::refreshUI()
     onSilderChange();
 }
 
-void TrapMakePanel::setCount(int count)
-{
-    m_count = count;
-    if (m_pSlider)
-        m_pSlider->setPercent(m_count);
-    onSilderChange();
-}
-
 void TrapMakePanel::addSliderPercent(int step)
 {
-    const int maximum = m_pSlider ? m_pSlider->getMaxPercent() : 0;
-    const int at = m_pSlider ? m_pSlider->getPercent() : m_count;
-    setCount(heldPlusCount(m_count, step <= 1 ? m_count : at, step, maximum));
+    m_count.onPlus(static_cast<float>(step));
 }
 
 void TrapMakePanel::decSliderPercent(int)
 {
-    const int maximum = m_pSlider ? m_pSlider->getMaxPercent() : 0;
-    setCount(std::clamp(m_count - 1, 0, maximum));
+    m_count.onMinus();
 }
 
 void TrapMakePanel::addCurrent(int count)
 {
     const int maximum = m_pSlider ? m_pSlider->getMaxPercent() : 0;
-    m_count = static_cast<int>(std::clamp<int64_t>(int64_t{m_count} + count, 0, maximum));
+    m_count.setCount(static_cast<int>(std::clamp<int64_t>(int64_t{m_count.getCount()} + count, 0, maximum)), false);
 }
 
 void TrapMakePanel::onTextFieldUpdate()
 {
-    if (!m_pTextField || !m_pSlider)
-        return;
-    setCount(typedCount(m_pTextField->getString(), m_pSlider->getMaxPercent()));
+    m_count.onField(false, false);
 }
 
 void TrapMakePanel::onSilderChange()
 {
     if (!m_trap)
         return;
-    m_count = m_pSlider ? m_pSlider->getPercent() : 0;
+    m_count.setCount(m_pSlider ? m_pSlider->getPercent() : 0, false);
     if (m_pSlider)
         updateNeedResource();
     updateResourceUI();
     updateGoldText();
     updateBuildTime();
     if (m_pTextField) {
-        m_pTextField->setString(std::to_string(m_count));
+        m_pTextField->setString(std::to_string(m_count.getCount()));
         engine::layOut(m_pTextField);
     }
-    safeEnableButton(m_pBtnBuildNow, m_count != 0);
+    safeEnableButton(m_pBtnBuildNow, m_count.getCount() != 0);
 }
 
 void TrapMakePanel::updateNeedResource()
 {
-    m_needs = m_trap ? trapNeeds(*m_trap, m_count) : std::vector<NumberValue>();
+    m_needs = m_trap ? trapNeeds(*m_trap, m_count.getCount()) : std::vector<NumberValue>();
 }
 
 engine::Text* TrapMakePanel::getResourceTxt(int resource) const
@@ -213,7 +195,7 @@ void TrapMakePanel::updateResourceUI()
 
 int64_t TrapMakePanel::getGold() const
 {
-    return m_trap && m_pSlider ? trapGold(*m_trap, m_count) : 0;
+    return m_trap && m_pSlider ? trapGold(*m_trap, m_count.getCount()) : 0;
 }
 
 void TrapMakePanel::updateGoldText()
@@ -226,7 +208,8 @@ void TrapMakePanel::updateGoldText()
 
 void TrapMakePanel::updateBuildTime()
 {
-    setText(m_pTextTime, "build_ui_pitfall_make_time", FormatTimeString(m_trap ? trapSeconds(*m_trap, m_count) : 0, 3));
+    setText(m_pTextTime, "build_ui_pitfall_make_time",
+            FormatTimeString(m_trap ? trapSeconds(*m_trap, m_count.getCount()) : 0, 3));
 }
 
 bool TrapMakePanel::hasRoom() const
@@ -239,16 +222,16 @@ bool TrapMakePanel::hasRoom() const
 
 void TrapMakePanel::onClickNormal()
 {
-    if (m_count <= 0 || !hasRoom())
+    if (m_count.getCount() <= 0 || !hasRoom())
         return;
     safeEnableButton(m_pBtnBuild, false);
-    CTrapManager::singleton()->sendNormalCreate(m_trapId, m_count);
+    CTrapManager::singleton()->sendNormalCreate(m_trapId, m_count.getCount());
 }
 
 void TrapMakePanel::onClickGold()
 {
-    if (m_count <= 0 || !hasRoom())
+    if (m_count.getCount() <= 0 || !hasRoom())
         return;
     safeEnableButton(m_pBtnBuildNow, false);
-    CTrapManager::singleton()->sendGlodCreate(m_trapId, m_count);
+    CTrapManager::singleton()->sendGlodCreate(m_trapId, m_count.getCount());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/common/CountStepper.h"
 #include "UI/framework/WidgetTypes.h"
 #include "base/NumberValue.h"
 
@@ -38,15 +39,14 @@ public:
     void onClickNormal();
     void onClickGold();
 
-    int getCount() const { return m_count; }
+    int getCount() const { return m_count.getCount(); }
 
 private:
     bool hasRoom() const;
-    void setCount(int count);
 
     int m_trapId = 0;
     const TrapConfig* m_trap = nullptr;
-    int m_count = 0;
+    CountStepper m_count;
     std::vector<NumberValue> m_needs;
 
     engine::Text* m_pTextName = nullptr;

@@ -29,6 +29,8 @@ void TroopCountPanel::bind(const Finder& find, const BindByName& onClick, const 
     m_count.bind(find, onClick, {"Slider_3", "m_pTextFairyrevivelist_num", "m_pBtnAdd", "m_pBtnLess"},
                  CountStepper::Style::Hold, std::move(refresh));
     m_pTextNum = m_count.getField();
+    if (m_pTextNum)
+        m_pTextNum->setHorizontalAlignment(engine::TextAlign::Center);
     find(m_pTextNeed1, "m_pTextFairyrevive_resource1");
     find(m_pTextHave1, "m_pTextFairyrevive_have_1");
     find(m_pBtnResource1, "m_pBtnResource_1");

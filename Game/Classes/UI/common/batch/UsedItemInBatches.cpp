@@ -49,6 +49,8 @@ void UsedItemInBatches::bindController(const Finder& find, const BindByName& onC
                      // The resource purchase shows what is about to be confirmed, whichever control set the count.
                      previewCount();
                  });
+    if (m_pField)
+        m_pField->setHorizontalAlignment(engine::TextAlign::Right);
     onClick("m_pBtnItemcheck", [this] { onUsedItemButtonClicked(); });
 }
 
