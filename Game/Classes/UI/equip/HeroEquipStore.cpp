@@ -93,11 +93,16 @@ void HeroEquipStore::bindController(const Finder& find, const BindByName& onClic
 {
     fillText(find.get<engine::Text>("m_pTextinfo"));
     const char* const captions[] = {"m_pTextArms", "m_pTextArmor", "m_pTextShoes", "m_pTextAccessories"};
-    const char* const highlights[] = {"m_pImage_Btn1", "m_pImage_Btn1_0", "m_pImage_Btn1_0_0", "m_pImage_Btn1_0_1"};
-    for (size_t i = 0; i < m_tabCaptions.size(); ++i) {
+    for (size_t i = 0; i < m_tabCaptions.size(); ++i)
         m_tabCaptionIds[i] = findSavedText(find, m_tabCaptions[i], captions[i]);
-        find(m_tabHighlights[i], highlights[i]);
-    }
+    static constexpr Tab kTabs[] = {
+        {"m_pPanel_Btn1", "m_pImage_Btn1", 1},
+        {"m_pPanel_Btn2", "m_pImage_Btn1_0", 2},
+        {"m_pPanel_Btn3", "m_pImage_Btn1_0_0", 3},
+        {"m_pPanel_Btn4", "m_pImage_Btn1_0_1", 4},
+    };
+    static_assert(std::size(kTabs) == kEquipSlotCount);
+    m_tabs.bind(find, onClick, kTabs, [this](const Tab& tab) { onTab(tab.number); });
     find(m_pPanel, "m_pPanel");
     find(m_pPanel_2, "m_pPanel_2");
     find(m_pPanel_Btn4, "m_pPanel_Btn4");
@@ -110,9 +115,8 @@ void HeroEquipStore::bindController(const Finder& find, const BindByName& onClic
         }
     }
     static constexpr Tap<HeroEquipStore> kTaps[] = {
-        {"m_pBtnEquipment", &HeroEquipStore::onClickEquip},    {"m_pBtnMaterial", &HeroEquipStore::onClickMaterial},
-        {"m_pPanel_Btn1", &HeroEquipStore::onClickTypeWeapon}, {"m_pPanel_Btn2", &HeroEquipStore::onClickTypeBarde},
-        {"m_pPanel_Btn3", &HeroEquipStore::onClickTypeShoes},  {"m_pPanel_Btn4", &HeroEquipStore::onClickProtectBelt},
+        {"m_pBtnEquipment", &HeroEquipStore::onClickEquip},
+        {"m_pBtnMaterial", &HeroEquipStore::onClickMaterial},
     };
     bindTaps(onClick, this, kTaps);
 }
@@ -162,10 +166,7 @@ void HeroEquipStore::updateMaterialData()
 
 void HeroEquipStore::showTypeHighlight(int number)
 {
-    for (engine::ImageView* highlight : m_tabHighlights)
-        safeVisible(highlight, false);
-    if (number >= 1 && number <= std::ssize(m_tabHighlights))
-        safeVisible(m_tabHighlights[static_cast<size_t>(number - 1)], true);
+    m_tabs.light(m_tabs.find([number](const Tab& tab) { return tab.number == number; }));
 }
 
 void HeroEquipStore::onClickEquip()
@@ -237,7 +238,7 @@ void HeroEquipStore::changeMaterialType(Kind kind)
     const Kind previous = m_kind;
     m_kind = kind;
     showTypeHighlight(static_cast<int>(kind));
-    if (static_cast<int>(kind) < 1 || static_cast<int>(kind) > std::ssize(m_tabHighlights))
+    if (!m_tabs.selected())
         return;
     initMaterialVecList();
     if (!m_materialTable)

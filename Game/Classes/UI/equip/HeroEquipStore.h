@@ -2,6 +2,7 @@
 
 #include "Engine/widgets/TableView.h"
 #include "UI/equip/EquipGrid.h"
+#include "UI/framework/TabBar.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/SSString.h"
 #include "config/enums/EquipType.h"
@@ -72,7 +73,15 @@ protected:
     void initControls() override;
 
 private:
+    /// One of the four tabs: a slot type in the equipment view, a kind of material in the other.
+    struct Tab {
+        const char* button;
+        const char* highlight;
+        int number;
+    };
+
     void onTab(int number);
+    /// Lights the tab of a slot type or material kind, counted from 1; none for another number.
     void showTypeHighlight(int number);
     void initVecList();
     void initMaterialVecList();
@@ -104,7 +113,7 @@ private:
 
     std::array<engine::Text*, kEquipSlotCount> m_tabCaptions{};
     std::array<SSString, kEquipSlotCount> m_tabCaptionIds;
-    std::array<engine::ImageView*, kEquipSlotCount> m_tabHighlights{};
+    TabBar<Tab> m_tabs;
     engine::Node* m_pPanel = nullptr;
     engine::Node* m_pPanel_2 = nullptr;
     engine::Node* m_pPanel_Btn4 = nullptr;
