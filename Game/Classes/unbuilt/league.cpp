@@ -1,17 +1,5 @@
 #include "UI/league/CLeagueHelpUI.h"
 #include "UI/league/CLeagueHelpUICell.h"
-#include "UI/league/LeagueJoinSearchUI.h"
-#include "UI/league/LeagueMainUI.h"
-
-void LeagueJoinSearchUI::initData()
-{
-    UNBUILT();
-}
-
-void LeagueMainUI::updateBattleCount()
-{
-    UNBUILT();
-}
 
 void CLeagueHelpUI::updateUI(const SLeagueHelpInfo&)
 {

@@ -1,12 +1,8 @@
-#include "UI/league/LeagueMainUI.h"
+#include "UI/league/LeagueMsgCell.h"
 #include "UI/league/LeagueScrollMsgUI.h"
+#include "UI/league/member/LeagueMemberUI.h"
 #include "UI/league/war/LeagueDominionInfoUI.h"
 #include "base/Unbuilt.h"
-
-void LeagueMainUI::updateLeagueScroll()
-{
-    UNBUILT();
-}
 
 void LeagueScrollMsgUI::onAddData()
 {
@@ -14,6 +10,17 @@ void LeagueScrollMsgUI::onAddData()
 }
 
 void LeagueDominionInfoUI::ShowDominionUpgradeOrSpeedUpUI(const Dominion&)
+{
+    UNBUILT();
+}
+
+bool getTextInfo(const LeagueLatestInfo&, TextInfo*, LeagueMsgCell*)
+{
+    UNBUILT();
+    return false;
+}
+
+void LeagueMemberUI::showPendingMemberOnly()
 {
     UNBUILT();
 }

@@ -3,12 +3,15 @@
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/Lord.h"
 #include "config/Table.h"
 #include "net/messages/garrison.h"
 #include "net/messages/leagueBattle.h"
 #include "net/messages/leagueLatest.h"
 #include "net/messages/leagueQuest.h"
 #include "net/messages/leagueTech.h"
+#include "net/messages/rank.h"
 
 #include <algorithm>
 
@@ -26,9 +29,94 @@ constexpr int32_t kQuestListVersion = 3;
 constexpr int32_t kQuestRewardVersion = 2;
 constexpr int kStudySeconds = 1'800;
 
+/// Leagues found by a search come in pages of this many.
+constexpr size_t kLeaguePage = 6;
+constexpr size_t kLonerPage = 8;
+constexpr int kCreateLevel = 2;
+constexpr int64_t kCreateGold = 200;
+constexpr int64_t kAnnounceGold = 50;
+constexpr int64_t kColorGold = 100;
+constexpr uint32_t kTopRanks = 5;
+
 SampleLeague& league(Player& player)
 {
     return player.server().state<SampleLeague>();
+}
+
+SLeagueMemberSynInfo memberRecord(uint64_t id, const char* name, int64_t power, uint8_t head, uint32_t rank)
+{
+    return {id, name, power, head, 10, rank, 0, 0, 1'700'000'000, 0, 0};
+}
+
+ListedLeague listed(uint64_t id, const char* name, const char* shortName, uint32_t banner, uint8_t autoEnter,
+                    int64_t minPower, uint8_t closed, int64_t power, const char* leader, uint32_t color)
+{
+    ListedLeague entry;
+    SLeagueInfo& info = entry.info;
+    info.id = id;
+    info.leaderId = id * 10;
+    info.leaderHead = static_cast<uint8_t>(1 + id % 4);
+    info.leaderName = leader;
+    info.language = 1;
+    info.banner = banner;
+    info.name = name;
+    info.shortName = shortName;
+    info.declaration = std::string(name) + " welcomes every ruler who keeps faith.";
+    info.notice = "Hold the line.";
+    info.memberLimit = 50;
+    info.autoEnter = autoEnter;
+    info.power = power;
+    info.minBattlePower = minPower;
+    info.closed = closed;
+    entry.members[info.leaderId] = memberRecord(info.leaderId, leader, power / 3, info.leaderHead, kLeagueRankLeader);
+    entry.members[info.leaderId + 1] = memberRecord(info.leaderId + 1, "Rowan", power / 5, 2, kLeagueRank2);
+    entry.members[info.leaderId + 2] = memberRecord(info.leaderId + 2, "Sable", power / 9, 3, kLeagueRank1);
+    entry.info.memberCount = static_cast<uint32_t>(entry.members.size());
+    entry.color = color;
+    return entry;
+}
+
+/// The record of the league that the player is in, or was last in, as the directory lists it.
+ListedLeague current(Player& player)
+{
+    ListedLeague entry;
+    entry.info = league(player).info;
+    entry.members = league(player).members;
+    entry.color = leagueDirectory(player.server()).ownColor;
+    entry.info.memberCount = 0;
+    for (const auto& [id, member] : entry.members)
+        if (member.rank >= kLeagueRank1)
+            ++entry.info.memberCount;
+    return entry;
+}
+
+/// Puts the league that SampleLeague holds back into the directory, and another in its place.
+void switchLeague(Player& player, const ListedLeague& next)
+{
+    LeagueDirectory& directory = leagueDirectory(player.server());
+    const ListedLeague held = current(player);
+    std::erase_if(directory.leagues, [&](const ListedLeague& entry) { return entry.info.id == held.info.id; });
+    directory.leagues.push_back(held);
+    std::erase_if(directory.leagues, [&](const ListedLeague& entry) { return entry.info.id == next.info.id; });
+    league(player).info = next.info;
+    league(player).members = next.members;
+    directory.ownColor = next.color;
+}
+
+std::vector<ListedLeague> allLeagues(Player& player)
+{
+    std::vector<ListedLeague> all = leagueDirectory(player.server()).leagues;
+    all.push_back(current(player));
+    std::sort(all.begin(), all.end(),
+              [](const ListedLeague& a, const ListedLeague& b) { return a.info.id < b.info.id; });
+    return all;
+}
+
+const ListedLeague* findListed(const std::vector<ListedLeague>& all, uint64_t id)
+{
+    const auto found =
+        std::find_if(all.begin(), all.end(), [id](const ListedLeague& entry) { return entry.info.id == id; });
+    return found != all.end() ? &*found : nullptr;
 }
 
 SLeagueMemberSynInfo* memberOf(Player& player)
@@ -264,6 +352,274 @@ void changeText(Player& player, const CMSG_MODIFY_LEAGUE_STRING_VALUE& request)
     }));
 }
 
+/// What the last search of each player asked for.
+struct LeagueSearch {
+    static constexpr bool kKept = false;
+    std::string text;
+    std::string lonerText;
+};
+
+void sendLeaguePage(Player& player, size_t page)
+{
+    const std::string& text = player.state<LeagueSearch>().text;
+    std::vector<ListedLeague> found;
+    for (const ListedLeague& entry : allLeagues(player))
+        if (text.empty() || entry.info.name.find(text) != std::string::npos ||
+            entry.info.shortName.find(text) != std::string::npos)
+            found.push_back(entry);
+    CMSG_RESP_LEAGUE_INFO_LIST reply;
+    for (size_t i = page * kLeaguePage; i < found.size() && i < (page + 1) * kLeaguePage; ++i) {
+        reply.leagues.push_back({found[i].info});
+        reply.conditions.push_back({found[i].info.minBattlePower, found[i].info.closed});
+    }
+    reply.lastPage = (page + 1) * kLeaguePage >= found.size() ? 1 : 0;
+    player.send(reply);
+}
+
+void search(Player& player, const CMSG_QUERY_LEAGUE& query)
+{
+    if (query.text.size() > 64)
+        return refuse(player, "a search text too long");
+    player.state<LeagueSearch>().text = query.text;
+    sendLeaguePage(player, 0);
+}
+
+void searchPage(Player& player, const CMSG_QUERY_LEAGUE_PAGE& query)
+{
+    if (!isCountWithin(query.page, 100))
+        return refuse(player, "no such page");
+    sendLeaguePage(player, query.page);
+}
+
+void sendError(Player& player, LeagueError error)
+{
+    player.send(made<CMSG_LEAGUE_ERROR>([&](auto& m) { m.error = error; }));
+}
+
+void create(Player& player, const CMSG_CREATE_LEAGUE& request)
+{
+    if (isInSampleLeague(player))
+        return refuse(player, "the player is in a league already");
+    if (request.name.size() < 4 || request.name.size() > 24 || request.declaration.size() > 1'200) {
+        sendError(player, LeagueError::CreationFailed);
+        return refuse(player, "a name or declaration out of bounds");
+    }
+    for (const ListedLeague& entry : allLeagues(player)) {
+        if (entry.info.name == request.name) {
+            sendError(player, LeagueError::NameTaken);
+            return refuse(player, "the name is taken");
+        }
+    }
+    if (buildingLevel(player, BuildingType::TownHall) < kCreateLevel) {
+        sendError(player, LeagueError::CityLevelTooLow);
+        return refuse(player, "the town hall is too low");
+    }
+    if (!pay(player, AttributeNumber::Gold, kCreateGold)) {
+        sendError(player, LeagueError::CannotAfford);
+        return refuse(player, "too little gold");
+    }
+    LeagueDirectory& directory = leagueDirectory(player.server());
+    const auto id = static_cast<uint64_t>(player.accountId());
+    ListedLeague founded;
+    SLeagueInfo& info = founded.info;
+    info.id = directory.nextId++;
+    info.leaderId = id;
+    info.leaderHead = static_cast<uint8_t>(attribute(player, AttributeNumber::HeadId));
+    info.leaderName = player.state<Lord>().name;
+    info.language = 1;
+    info.banner = 1;
+    info.name = request.name;
+    std::string shortName;
+    for (char c : request.name)
+        if (shortName.size() < 3 && std::isalpha(static_cast<unsigned char>(c)))
+            shortName += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    info.shortName = shortName.size() == 3 ? shortName : "NEW";
+    info.declaration = request.declaration;
+    info.memberLimit = 30;
+    info.memberCount = 1;
+    info.power = attribute(player, AttributeNumber::BattlePower);
+    founded.members[id] = memberRecord(id, info.leaderName.c_str(), info.power, info.leaderHead, kLeagueRankLeader);
+    founded.members[id].offlineSince = 0;
+    switchLeague(player, founded);
+    player.send(ownLeague(player));
+}
+
+/// Takes the player into a league of the directory, at the lowest rank.
+void join(Player& player, const ListedLeague& entry)
+{
+    ListedLeague next = entry;
+    const auto id = static_cast<uint64_t>(player.accountId());
+    SLeagueMemberSynInfo me = memberRecord(id, player.state<Lord>().name.c_str(),
+                                           attribute(player, AttributeNumber::BattlePower), 1, kLeagueRank1);
+    me.offlineSince = 0;
+    next.members[id] = me;
+    ++next.info.memberCount;
+    switchLeague(player, next);
+    player.send(ownLeague(player));
+}
+
+void apply(Player& player, const CMSG_APPLY_ENTER_LEAGUE& request)
+{
+    if (isInSampleLeague(player))
+        return refuse(player, "the player is in a league already");
+    const std::vector<ListedLeague> all = allLeagues(player);
+    const ListedLeague* entry = findListed(all, request.leagueId);
+    if (!entry)
+        return refuse(player, "no such league");
+    if (entry->info.closed || attribute(player, AttributeNumber::BattlePower) < entry->info.minBattlePower)
+        return refuse(player, "the league does not take the player");
+    using Result = CMSG_NOTIFY_APPLY_ENTER_LEAGUE_RESULT::Result;
+    const Result result = entry->info.autoEnter ? Result::Joined : Result::Applied;
+    player.send(made<CMSG_NOTIFY_APPLY_ENTER_LEAGUE_RESULT>([&](auto& m) {
+        m.leagueId = request.leagueId;
+        m.result = result;
+    }));
+    if (result == Result::Joined)
+        join(player, *entry);
+}
+
+void sendOtherLeague(Player& player, const CMSG_QUERY_OTHER_LEAGUE_INFO& request)
+{
+    const std::vector<ListedLeague> all = allLeagues(player);
+    CMSG_SYNC_OTHER_LEAGUE_INFO reply;
+    if (const ListedLeague* entry = findListed(all, request.leagueId))
+        reply.league = entry->info;
+    else
+        reply.result = 1;
+    player.send(reply);
+}
+
+void sendLonerPage(Player& player, uint64_t after)
+{
+    const std::string& text = player.state<LeagueSearch>().lonerText;
+    CMSG_RESP_LEAGUE_INVITE_LIST reply;
+    for (const SLeagueInvitePlayerInfo& loner : leagueDirectory(player.server()).loners) {
+        if (loner.playerId <= after || (!text.empty() && loner.name.find(text) == std::string::npos))
+            continue;
+        if (reply.players.size() == kLonerPage)
+            break;
+        reply.players.push_back(loner);
+    }
+    player.send(reply);
+}
+
+void searchLoners(Player& player, const CMSG_QUERY_LEAGUE_INVITE& query)
+{
+    if (!isInSampleLeague(player))
+        return refuse(player, "the player is in no league");
+    if (query.text.size() > 64)
+        return refuse(player, "a search text too long");
+    player.state<LeagueSearch>().lonerText = query.text;
+    sendLonerPage(player, 0);
+}
+
+void searchLonersPage(Player& player, const CMSG_QUERY_LEAGUE_INVITE_PAGE& query)
+{
+    if (!isInSampleLeague(player))
+        return refuse(player, "the player is in no league");
+    sendLonerPage(player, query.lastPlayerId);
+}
+
+void invite(Player& player, const CMSG_INVITE_ENTER_LEAGUE& request)
+{
+    if (!isInSampleLeague(player))
+        return refuse(player, "the player is in no league");
+    const auto& loners = leagueDirectory(player.server()).loners;
+    if (std::none_of(loners.begin(), loners.end(),
+                     [&](const SLeagueInvitePlayerInfo& loner) { return loner.playerId == request.playerId; }))
+        return refuse(player, "no such player without a league");
+    // The players invited are never online here, so the invitation waits on the server.
+}
+
+void announce(Player& player, const CMSG_REQUEST_BROADCAST_INVITE&)
+{
+    if (!isInSampleLeague(player))
+        return refuse(player, "the player is in no league");
+    if (!pay(player, AttributeNumber::Gold, kAnnounceGold)) {
+        sendError(player, LeagueError::CannotAfford);
+        return refuse(player, "too little gold");
+    }
+    sendError(player, LeagueError::AnnounceInWorldChat);
+}
+
+/// The leagues by power, strongest first.
+std::vector<ListedLeague> byPower(Player& player)
+{
+    std::vector<ListedLeague> all = allLeagues(player);
+    std::stable_sort(all.begin(), all.end(),
+                     [](const ListedLeague& a, const ListedLeague& b) { return a.info.power > b.info.power; });
+    return all;
+}
+
+void sendColors(Player& player, const CMSG_LEAGUE_RANK_REQUEST&)
+{
+    CMSG_LEAGUE_RANK_RESPONSE reply;
+    const std::vector<ListedLeague> ranked = byPower(player);
+    for (size_t i = 0; i < ranked.size(); ++i) {
+        if (isInSampleLeague(player) && ranked[i].info.id == league(player).info.id)
+            reply.rank = static_cast<uint32_t>(i + 1);
+        if (ranked[i].color != 0)
+            reply.colorHolders[ranked[i].color] = ranked[i].info.id;
+    }
+    player.send(reply);
+}
+
+void setColor(Player& player, const CMSG_LEAGUE_SET_COLOR_REQUEST& request)
+{
+    using Result = CMSG_LEAGUE_SET_COLOR_RETURN::Result;
+    const auto answer = [&](Result result) {
+        player.send(made<CMSG_LEAGUE_SET_COLOR_RETURN>([&](auto& m) { m.result = result; }));
+    };
+    const SLeagueMemberSynInfo* const me = memberOf(player);
+    if (!me || me->rank != kLeagueRankLeader)
+        return answer(Result::NotPermitted), refuse(player, "only the leader sets the colour");
+    const std::vector<ListedLeague> ranked = byPower(player);
+    size_t place = ranked.size();
+    for (size_t i = 0; i < ranked.size(); ++i)
+        if (ranked[i].info.id == league(player).info.id)
+            place = i + 1;
+    if (place > kTopRanks)
+        return answer(Result::NotPermitted), refuse(player, "the league is not among the strongest five");
+    LeagueDirectory& directory = leagueDirectory(player.server());
+    const bool taken =
+        request.colorId != 0 && std::any_of(directory.leagues.begin(), directory.leagues.end(),
+                                            [&](const ListedLeague& entry) { return entry.color == request.colorId; });
+    if (taken || request.colorId > 12)
+        return answer(Result::Failed), refuse(player, "the colour is taken or unknown");
+    if (!pay(player, AttributeNumber::Gold, kColorGold))
+        return answer(Result::Failed), refuse(player, "too little gold");
+    directory.ownColor = request.colorId;
+    answer(Result::Done);
+}
+
+void sendRanking(Player& player, const CMSG_RANK_INFO_REQUEST& request)
+{
+    CMSG_RANK_INFO_RETURN reply;
+    reply.type = request.type;
+    if (request.type == RankType::LeaguePower) {
+        const std::vector<ListedLeague> ranked = byPower(player);
+        for (size_t i = 0; i < ranked.size(); ++i) {
+            const SLeagueInfo& info = ranked[i].info;
+            reply.entries.push_back(
+                {info.id, static_cast<int16_t>(info.banner), 1, info.name, info.shortName, info.power});
+            if (info.id == league(player).info.id && isInSampleLeague(player))
+                reply.ownPosition = static_cast<int32_t>(i + 1);
+        }
+    } else if (request.type == RankType::LeagueDonation) {
+        if (!isInSampleLeague(player))
+            return refuse(player, "the player is in no league");
+        int64_t given = 900;
+        for (const auto& [id, member] : league(player).members) {
+            if (member.rank >= kLeagueRank1)
+                reply.entries.push_back({id, member.head, 1, member.name, "", given});
+            given = given * 2 / 3;
+        }
+    } else {
+        return refuse(player, "no such ranking here");
+    }
+    player.send(reply);
+}
+
 void leave(Player& player, const CMSG_EXIT_LEAGUE&)
 {
     league(player).members.erase(static_cast<uint64_t>(player.accountId()));
@@ -272,11 +628,15 @@ void leave(Player& player, const CMSG_EXIT_LEAGUE&)
 
 void answerInvite(Player& player, const CMSG_HANDLE_INVITE_ENTER_LEAGUE& request)
 {
-    if (!request.accept || request.leagueId != kSampleLeagueId || isInSampleLeague(player))
-        return refuse(player, "no invitation of the sample league to accept");
-    league(player).members[static_cast<uint64_t>(player.accountId())] = {
-        static_cast<uint64_t>(player.accountId()), "Newcomer", 1'000, 1, 1, kLeagueRank1, 0, 0, 0, 0, 0};
-    player.send(ownLeague(player));
+    if (!request.accept)
+        return;
+    if (isInSampleLeague(player))
+        return refuse(player, "the player is in a league already");
+    const std::vector<ListedLeague> all = allLeagues(player);
+    const ListedLeague* entry = findListed(all, request.leagueId);
+    if (!entry)
+        return refuse(player, "no invitation of that league to accept");
+    join(player, *entry);
 }
 
 void help(Player& player, const CMSG_HAND_LEAGUE_HELP& request)
@@ -366,9 +726,20 @@ void install(Server& server)
     server.on<CMSG_MODIFY_LEAGUE_NUMBER_VALUE>(changeNumber);
     server.on<CMSG_MODIFY_LEAGUE_STRING_VALUE>(changeText);
     server.on<CMSG_EXIT_LEAGUE>(leave);
+    server.on<CMSG_QUERY_LEAGUE>(search);
+    server.on<CMSG_QUERY_LEAGUE_PAGE>(searchPage);
+    server.on<CMSG_CREATE_LEAGUE>(create);
+    server.on<CMSG_APPLY_ENTER_LEAGUE>(apply);
+    server.on<CMSG_QUERY_LEAGUE_INVITE>(searchLoners);
+    server.on<CMSG_QUERY_LEAGUE_INVITE_PAGE>(searchLonersPage);
+    server.on<CMSG_INVITE_ENTER_LEAGUE>(invite);
+    server.on<CMSG_REQUEST_BROADCAST_INVITE>(announce);
+    server.on<CMSG_LEAGUE_RANK_REQUEST>(sendColors);
+    server.on<CMSG_LEAGUE_SET_COLOR_REQUEST>(setColor);
+    server.on<CMSG_RANK_INFO_REQUEST>(sendRanking);
     server.on<CMSG_HANDLE_INVITE_ENTER_LEAGUE>(answerInvite);
     server.ignore<CMSG_READ_LEAGUE_INVITE>();
-    server.ignore<CMSG_QUERY_OTHER_LEAGUE_INFO>();
+    server.on<CMSG_QUERY_OTHER_LEAGUE_INFO>(sendOtherLeague);
     server.on<CMSG_HAND_LEAGUE_HELP>(help);
     server.on<CMSG_QUERY_LEAGUE_HELP>([](Player& player, const CMSG_QUERY_LEAGUE_HELP&) { sendHelp(player); });
     server.on<CMSG_BUILDING_HELP_REQUEST>([](Player& player, const CMSG_BUILDING_HELP_REQUEST& request) {
@@ -393,6 +764,32 @@ void install(Server& server)
 const Feature kLeague("league", install);
 
 } // namespace
+
+LeagueDirectory& leagueDirectory(Server& server)
+{
+    LeagueDirectory& directory = server.state<LeagueDirectory>();
+    if (directory.leagues.empty()) {
+        directory.leagues = {
+            listed(7'002, "Stone Crows", "STC", 2, 0, 0, 0, 240'500, "Morwen", 1),
+            listed(7'003, "Grey Riders", "GRY", 4, 1, 0, 1, 133'900, "Halvard", 0),
+            listed(7'004, "Northern Oath", "NTH", 5, 1, 0, 0, 98'200, "Isolde", 3),
+            listed(7'005, "Silver Tide", "SLV", 6, 1, 20'000, 0, 310'700, "Corin", 2),
+            listed(7'006, "Oak Shields", "OAK", 1, 0, 10'000, 0, 76'400, "Bram", 0),
+            listed(7'007, "Red Lanterns", "RED", 2, 1, 0, 0, 54'300, "Lysa", 0),
+            listed(7'008, "Winter Keep", "WNK", 3, 0, 0, 0, 49'800, "Tamsin", 0),
+            listed(7'009, "Golden Fields", "GLD", 5, 1, 12'480, 0, 41'000, "Edric", 0),
+            listed(7'010, "Black Harbour", "BLK", 6, 0, 0, 1, 37'250, "Nessa", 0),
+        };
+        const char* const names[] = {"Wulf",     "Elspeth", "Garrick", "Maud",    "Osric",  "Brynn",
+                                     "Cuthbert", "Hilda",   "Ivo",     "Jocelyn", "Kester", "Linnet"};
+        uint64_t id = 8'001;
+        for (const char* name : names)
+            directory.loners.push_back({id, name, static_cast<int8_t>(1), static_cast<uint32_t>(id % 97 * 130),
+                                        static_cast<uint8_t>(1 + id % 4), static_cast<uint8_t>(3 + id % 20)}),
+                ++id;
+    }
+    return directory;
+}
 
 bool isInSampleLeague(Player& player)
 {

@@ -62,6 +62,37 @@ struct SampleLeague {
     }
 };
 
+/// A league that players may find, join, or be invited to, with its members.
+struct ListedLeague {
+    SLeagueInfo info;
+    std::map<uint64_t, SLeagueMemberSynInfo> members;
+    /// The territory colour it holds; 0 for none.
+    uint32_t color = 0;
+
+    void fields(auto& io)
+    {
+        io(info.id, info.leaderId, info.leaderHead, info.leaderName, info.language, info.banner, info.name);
+        io(info.shortName, info.declaration, info.notice, info.memberLimit, info.memberCount, info.autoEnter);
+        io(info.power, info.money, info.protectPermission, info.minBattlePower, info.closed, kept(members), color);
+    }
+};
+
+/// Every league of the server but the one that SampleLeague holds, which it lists too; and the players without a
+/// league whom a league may invite.
+struct LeagueDirectory {
+    std::vector<ListedLeague> leagues;
+    std::vector<SLeagueInvitePlayerInfo> loners;
+    /// The id that the next league founded takes.
+    uint64_t nextId = 7'100;
+    /// The colour that the player's league holds, wherever it comes from.
+    uint32_t ownColor = 5;
+
+    void fields(auto& io) { io(kept(leagues), kept(loners), nextId, ownColor); }
+};
+
+/// The directory, filled with the sample leagues when it is first asked for.
+LeagueDirectory& leagueDirectory(Server& server);
+
 /// What a player's own league standing is on the server.
 struct LeagueStanding {
     std::vector<SLeagueHelpInfo> ownRequests;

@@ -11,10 +11,6 @@ namespace {
 
 constexpr uint64_t kStoneCrowsId = 7'002;
 constexpr uint64_t kGreyRidersId = 7'003;
-/// The sample league's place in the power ranking, and the territory colours that leagues have chosen.
-constexpr uint32_t kSampleLeagueRank = 3;
-constexpr uint32_t kSampleLeagueColor = 5;
-constexpr uint32_t kStoneCrowsColor = 1;
 
 ProvinceHolders& holders(Server& server)
 {
@@ -40,18 +36,9 @@ void sendHolders(Player& player, const CMSG_QUERY_ALL_DOMINION_OCCUPY&)
     player.send(reply);
 }
 
-void sendColors(Player& player, const CMSG_LEAGUE_RANK_REQUEST&)
-{
-    CMSG_LEAGUE_RANK_RESPONSE reply;
-    reply.rank = kSampleLeagueRank;
-    reply.colorHolders = {{kSampleLeagueColor, kSampleLeagueId}, {kStoneCrowsColor, kStoneCrowsId}};
-    player.send(reply);
-}
-
 void install(Server& server)
 {
     server.on<CMSG_QUERY_ALL_DOMINION_OCCUPY>(sendHolders);
-    server.on<CMSG_LEAGUE_RANK_REQUEST>(sendColors);
 }
 
 const Feature kProvinces("provinces", install);

@@ -10,6 +10,11 @@ struct ChatHistory;
 /// A league's message board.
 class CLeagueBoard : public UnbuiltDialog<CLeagueBoard> {
 public:
+    struct ShowData {
+        std::string shortName;
+        uint64_t leagueId = 0;
+    };
+
     void refreshSingleChat(const ChatHistory& message);
     /// New posts have arrived.
     void onAddData();

@@ -62,6 +62,26 @@ struct SLeagueInfo {
     uint32_t extra = 0;
 };
 
+/// The part of a league's record that a list of leagues carries.
+struct SLeagueListEntry {
+    SLeagueInfo info;
+
+    void fields(auto& io)
+    {
+        io(info.id, info.leaderId, info.leaderHead, info.leaderName, info.language, info.banner, info.name);
+        io(info.shortName, info.declaration, info.notice, info.memberLimit, info.memberCount, info.autoEnter);
+        io(info.power, info.money);
+    }
+};
+
+/// What a league asks of those who would join it.
+struct SLeagueJoinCondition {
+    int64_t minBattlePower = 0;
+    uint8_t closed = 0;
+
+    void fields(auto& io) { io(minBattlePower, closed); }
+};
+
 /// A member of a league, or an applicant.
 struct SLeagueMemberSynInfo {
     uint64_t playerId = 0;
@@ -104,6 +124,54 @@ struct CMSG_NOTIFY_OWNER_LEAGUE_INFO : Message<CMSG_NOTIFY_OWNER_LEAGUE_INFO, 21
         io(league.minBattlePower, league.closed, league.dominionAttacks, league.questPoints, league.questCount);
         io(league.extra);
     }
+};
+
+/// Founds a league with the player as its leader.
+struct CMSG_CREATE_LEAGUE : Message<CMSG_CREATE_LEAGUE, 210> {
+    std::string name;
+    std::string declaration;
+
+    void fields(auto& io) { io(name, declaration); }
+};
+
+/// Looks for leagues to join; an empty text finds any.
+struct CMSG_QUERY_LEAGUE : Message<CMSG_QUERY_LEAGUE, 212> {
+    std::string text;
+    uint8_t language = 0;
+    /// The player is new to the game, and is offered leagues that take newcomers.
+    uint8_t newcomer = 0;
+
+    void fields(auto& io) { io(text, language, newcomer); }
+};
+
+/// The next page of the last search; the first after a search is page 1.
+struct CMSG_QUERY_LEAGUE_PAGE : Message<CMSG_QUERY_LEAGUE_PAGE, 213> {
+    uint16_t page = 0;
+    uint8_t newcomer = 0;
+
+    void fields(auto& io) { io(page, newcomer); }
+};
+
+/// One page of leagues. The i-th join condition belongs to the i-th league.
+struct CMSG_RESP_LEAGUE_INFO_LIST : Message<CMSG_RESP_LEAGUE_INFO_LIST, 214> {
+    uint8_t lastPage = 0;
+    std::vector<SLeagueListEntry> leagues;
+    std::vector<SLeagueJoinCondition> conditions;
+
+    void fields(auto& io) { io(lastPage, listOf<uint16_t>(leagues), listOf<uint16_t>(conditions)); }
+};
+
+struct CMSG_APPLY_ENTER_LEAGUE : Message<CMSG_APPLY_ENTER_LEAGUE, 216> {
+    uint64_t leagueId = 0;
+
+    void fields(auto& io) { io(leagueId); }
+};
+
+/// Invites a player who belongs to no league.
+struct CMSG_INVITE_ENTER_LEAGUE : Message<CMSG_INVITE_ENTER_LEAGUE, 220> {
+    uint64_t playerId = 0;
+
+    void fields(auto& io) { io(playerId); }
 };
 
 /// A member was added or has changed.
@@ -177,6 +245,58 @@ struct CMSG_QUERY_OTHER_LEAGUE_INFO : Message<CMSG_QUERY_OTHER_LEAGUE_INFO, 421>
 
     void fields(auto& io) { io(leagueId); }
 };
+
+/// Another league's record, for its card; it is filled only when the result is 0.
+struct CMSG_SYNC_OTHER_LEAGUE_INFO : Message<CMSG_SYNC_OTHER_LEAGUE_INFO, 422> {
+    uint8_t result = 0;
+    SLeagueInfo league;
+
+    void fields(auto& io)
+    {
+        io(result, league.id, league.leaderId, league.leaderHead, league.leaderName, league.language, league.banner);
+        io(league.name, league.shortName, league.declaration, league.notice, league.memberLimit, league.memberCount);
+        io(league.autoEnter, league.power, league.money, league.minBattlePower, league.closed);
+    }
+};
+
+/// A player whom the league may invite.
+struct SLeagueInvitePlayerInfo {
+    uint64_t playerId = 0;
+    std::string name;
+    int8_t language = 0;
+    uint32_t power = 0;
+    uint8_t head = 0;
+    uint8_t level = 0;
+
+    void fields(auto& io) { io(playerId, name, power, language, head, level); }
+};
+
+/// Looks for players without a league.
+struct CMSG_QUERY_LEAGUE_INVITE : Message<CMSG_QUERY_LEAGUE_INVITE, 413> {
+    std::string text;
+    uint8_t language = 0;
+
+    void fields(auto& io) { io(text, language); }
+};
+
+/// The players of the same search after the last one received.
+struct CMSG_QUERY_LEAGUE_INVITE_PAGE : Message<CMSG_QUERY_LEAGUE_INVITE_PAGE, 414> {
+    std::string text;
+    uint8_t language = 0;
+    uint64_t lastPlayerId = 0;
+
+    void fields(auto& io) { io(text, language, lastPlayerId); }
+};
+
+/// A page of players to invite; an empty one ends the search.
+struct CMSG_RESP_LEAGUE_INVITE_LIST : Message<CMSG_RESP_LEAGUE_INVITE_LIST, 415> {
+    std::vector<SLeagueInvitePlayerInfo> players;
+
+    void fields(auto& io) { io(listOf<uint16_t>(players)); }
+};
+
+/// Pays for the league's invitation to be announced to all.
+struct CMSG_REQUEST_BROADCAST_INVITE : Message<CMSG_REQUEST_BROADCAST_INVITE, 436> {};
 
 /// The answer to the player's application. The league itself follows once the player has joined.
 struct CMSG_NOTIFY_APPLY_ENTER_LEAGUE_RESULT : Message<CMSG_NOTIFY_APPLY_ENTER_LEAGUE_RESULT, 431> {
@@ -275,4 +395,19 @@ struct CMSG_LEAGUE_RANK_RESPONSE : Message<CMSG_LEAGUE_RANK_RESPONSE, 844> {
     std::map<uint32_t, uint64_t> colorHolders;
 
     void fields(auto& io) { io(rank, listOf<uint16_t>(colorHolders)); }
+};
+
+/// Sets the colour of the league's territories; 0 gives up the one held.
+struct CMSG_LEAGUE_SET_COLOR_REQUEST : Message<CMSG_LEAGUE_SET_COLOR_REQUEST, 845> {
+    uint32_t colorId = 0;
+
+    void fields(auto& io) { io(colorId); }
+};
+
+struct CMSG_LEAGUE_SET_COLOR_RETURN : Message<CMSG_LEAGUE_SET_COLOR_RETURN, 846> {
+    enum class Result : uint8_t { Done = 0, NotPermitted = 1, Failed = 2 };
+
+    Result result = Result::Done;
+
+    void fields(auto& io) { io(result); }
 };
