@@ -1,22 +1,47 @@
 #include "Engine/widgets/Button.h"
+#include "Engine/widgets/ListView.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/Journey.h"
-#include "UI/framework/tips/CSystemTip.h"
+#include "UI/league/CLeagueHelpUI.h"
+#include "UI/league/LeagueFlagChangeUI.h"
+#include "UI/league/LeagueInfoChangeUI.h"
+#include "UI/league/LeagueInfoUI.h"
+#include "UI/league/LeagueInviteUI.h"
 #include "UI/league/LeagueJoinSearchUI.h"
 #include "UI/league/LeagueMainUI.h"
+#include "UI/league/LeagueManageUI.h"
+#include "UI/league/LeagueMsgCell.h"
+#include "UI/league/LeagueScrollMsgUI.h"
+#include "UI/league/LeagueViewInviteUI.h"
 #include "data/league/LeagueDataManager.h"
 #include "net/messages/league.h"
+#include "net/messages/leagueHelp.h"
 #include "net/messages/leagueLatest.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr uint64_t kPlayerId = 1'001;
+constexpr uint64_t kCrowsId = 7'002;
+constexpr uint64_t kOathId = 7'004;
 
 /// The league screens from the main screen's league button, with the sample server's leagues.
 struct LeagueJourney : Journey {
     /// The player starts without a league.
     void leaveSampleLeague() { player().server().state<sandbox::SampleLeague>().members.erase(kPlayerId); }
+
+    /// The player leads the sample league, which holds a territory.
+    void makePlayerLeader()
+    {
+        auto& league = player().server().state<sandbox::SampleLeague>();
+        league.members[kPlayerId].rank = kLeagueRankLeader;
+        league.members[5'002].rank = kLeagueRank4;
+        league.info.leaderId = kPlayerId;
+        league.info.leaderName = "Aldric";
+    }
+    void fillGold(int64_t gold) { sandbox::setAttribute(player(), AttributeNumber::Gold, gold); }
 
     void openLeague()
     {
@@ -26,6 +51,11 @@ struct LeagueJourney : Journey {
     }
 
     static const LeagueDataManager& leagues() { return *LeagueDataManager::singleton(); }
+    template <class Message, class Fill>
+    static Message made(Fill fill)
+    {
+        return sandbox::made<Message>(fill);
+    }
 };
 
 } // namespace
@@ -76,4 +106,346 @@ TEST_F(LeagueJourney, ATakenNameIsRefusedAndTheCreateButtonWorksAgain)
     EXPECT_TRUE(isOpen<LeagueJoinSearchUI>());
     EXPECT_TRUE(control<engine::Button>("m_pBtnCreate").isEnabled());
     EXPECT_EQ(leagues().getLeagueId(), 0U);
+}
+
+TEST_F(LeagueJourney, ScrollingTheListAsksForTheNextPageAndJoiningFromARowTakesThePlayerIn)
+{
+    leaveSampleLeague();
+    enterCity();
+    openLeague();
+    ASSERT_TRUE(isOpen<LeagueJoinSearchUI>());
+    tap(findAll("m_pList/m_pTextGuild_Name").front());
+    settle();
+    ASSERT_TRUE(isOpen<LeagueInfoUI>());
+    EXPECT_EQ(LeagueInfoUI::_getDialog()->shownLeagueId(), LeagueJoinSearchUI::_getDialog()->leagues().front().id);
+    shot("league-card");
+    LeagueInfoUI::closeUI();
+    settle();
+
+    const size_t firstPage = LeagueJoinSearchUI::_getDialog()->leagues().size();
+    for (int drag = 0; drag < 4 && server.count<CMSG_QUERY_LEAGUE_PAGE>() == 0; ++drag) {
+        dragBy("m_pList", {0, 600});
+        settle();
+    }
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_QUERY_LEAGUE_PAGE>(), 1U);
+    EXPECT_EQ(server.last<CMSG_QUERY_LEAGUE_PAGE>().page, 1);
+    EXPECT_GT(LeagueJoinSearchUI::_getDialog()->leagues().size(), firstPage);
+    shot("league-search-second-page");
+
+    const auto& shown = LeagueJoinSearchUI::_getDialog()->leagues();
+    const auto oath =
+        std::find_if(shown.begin(), shown.end(), [](const SLeagueInfo& league) { return league.id == kOathId; });
+    ASSERT_NE(oath, shown.end());
+    typeInto("m_pTextField", "Oath");
+    tap("m_pBtnSearch");
+    awaitReplies();
+    ASSERT_EQ(LeagueJoinSearchUI::_getDialog()->leagues().size(), 1U);
+    tap("m_pBtnJoin");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_APPLY_ENTER_LEAGUE>().leagueId, kOathId);
+    EXPECT_FALSE(isOpen<LeagueJoinSearchUI>());
+    EXPECT_EQ(leagues().getLeagueId(), kOathId);
+    EXPECT_TRUE(leagues().isSelfInLeague());
+}
+
+TEST_F(LeagueJourney, AnInvitationShowsOnTheBadgeAndAcceptingItJoinsThatLeague)
+{
+    leaveSampleLeague();
+    enterCity();
+    push(made<CMSG_ADD_LEAGUE_INVITE>([](auto& m) {
+        m.invite.leagueId = kCrowsId;
+        m.invite.leaderName = "Morwen";
+        m.invite.inviterName = "Morwen";
+        m.invite.language = 1;
+        m.invite.banner = 2;
+        m.invite.name = "Stone Crows";
+        m.invite.shortName = "STC";
+        m.invite.memberLimit = 50;
+        m.invite.memberCount = 3;
+        m.invite.power = 240'500;
+        m.invite.time = 1'800'000'000;
+    }));
+    openLeague();
+    ASSERT_TRUE(isOpen<LeagueJoinSearchUI>());
+    EXPECT_TRUE(isShown("m_pImgPoint"));
+    EXPECT_EQ(textOf("m_pTextNum"), "2") << "the login's invitation and the new one";
+    tap("m_pBtnInvite");
+    shot("league-invitations");
+    tap(findAll("m_pListInvite/m_pTextMailname").front());
+    settle();
+    ASSERT_TRUE(isOpen<LeagueViewInviteUI>());
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_READ_LEAGUE_INVITE>().leagueId, kCrowsId);
+    shot("league-invitation-letter");
+    tap("m_pBtnJoin");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_HANDLE_INVITE_ENTER_LEAGUE>().leagueId, kCrowsId);
+    EXPECT_TRUE(server.last<CMSG_HANDLE_INVITE_ENTER_LEAGUE>().accept);
+    EXPECT_FALSE(isShown("m_pBtnJoin"));
+    EXPECT_TRUE(
+        shows(text("mail_guildinvite_des_2").replace(text("mail_guildinvite_des_2").find("{1}"), 3, "Stone Crows")));
+    EXPECT_FALSE(isOpen<LeagueJoinSearchUI>()) << "the league has arrived";
+    EXPECT_TRUE(isOpen<LeagueViewInviteUI>()) << "the letter stays until it is closed";
+    EXPECT_EQ(leagues().getLeagueId(), kCrowsId);
+}
+
+TEST_F(LeagueJourney, TheLeaderChangesTheDeclarationFlagAndColourAndInvitesAPlayer)
+{
+    makePlayerLeader();
+    fillGold(5'000);
+    enterCity();
+    openLeague();
+    ASSERT_TRUE(isOpen<LeagueMainUI>());
+    tap("m_pBtnLeagueManager");
+    settle();
+    ASSERT_TRUE(isOpen<LeagueManageUI>());
+    shot("league-manage");
+
+    tap("m_pBtnSet");
+    settle();
+    ASSERT_TRUE(isOpen<LeagueInfoChangeUI>());
+    shot("league-settings");
+    tap("m_pCell_decl");
+    settle();
+    typeInto("m_pTextFieldEdit", "Ever watchful.");
+    shot("league-settings-declaration");
+    tap("m_pButtonSave");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_MODIFY_LEAGUE_STRING_VALUE>().type, ELeagueAttrType::Declaration);
+    EXPECT_EQ(leagues().getLeagueInfo().declaration, "Ever watchful.\n");
+    tap("m_pBtnShrink");
+    settle();
+
+    tap("m_pCell_color");
+    settle();
+    awaitReplies();
+    EXPECT_GE(server.count<CMSG_LEAGUE_RANK_REQUEST>(), 1U);
+    shot("league-settings-colour");
+    tap("m_pImage_color_4");
+    tap("m_pButtonSettings");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_LEAGUE_SET_COLOR_REQUEST>().colorId, 4U);
+    EXPECT_TRUE(shows(text("system_prompt_color_success")));
+    EXPECT_FALSE(isShown("m_pButtonSettings")) << "the colour is the league's own now";
+    tap("m_pBtnShrink");
+    settle();
+    tap("m_pCell_exam");
+    settle();
+    shot("league-settings-examination");
+    tap("m_pButton_2");
+    tap("m_pButton_4");
+    LeagueInfoChangeUI::closeUI();
+    settle();
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_MODIFY_LEAGUE_NUMBER_VALUE>().type, ELeagueAttrType::MinBattlePower);
+    EXPECT_EQ(leagues().getLeagueInfo().minBattlePower, 6'000) << "one step up from 5,000";
+    EXPECT_EQ(leagues().getLeagueInfo().closed, 0);
+    EXPECT_EQ(leagues().getLeagueInfo().autoEnter, 0) << "from joining at once to joining by application";
+
+    tap("m_pBtnBanner");
+    settle();
+    ASSERT_TRUE(isOpen<LeagueFlagChangeUI>());
+    shot("league-flags");
+    const auto* second = findAll("m_pListView/m_pImgNormal").at(1);
+    tap(second->getParent());
+    tap("m_pBtnOk");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_MODIFY_LEAGUE_NUMBER_VALUE>().type, ELeagueAttrType::Banner);
+    EXPECT_EQ(leagues().getLeagueInfo().banner, 2U);
+    LeagueFlagChangeUI::closeUI();
+    LeagueManageUI::closeUI();
+    advance(1s);
+    settle();
+
+    tap("m_pBtnLeagueInvite");
+    settle();
+    awaitReplies();
+    ASSERT_TRUE(isOpen<LeagueInviteUI>());
+    EXPECT_EQ(server.last<CMSG_QUERY_LEAGUE_INVITE>().text, "");
+    ASSERT_FALSE(LeagueInviteUI::_getDialog()->candidates().empty());
+    shot("league-invite");
+    const uint64_t first = LeagueInviteUI::_getDialog()->candidates().front().playerId;
+    tap(findAll("m_pListView/Cell3").front());
+    settle();
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_INVITE_ENTER_LEAGUE>().playerId, first);
+    EXPECT_TRUE(leagues().isInvited(first));
+}
+
+TEST_F(LeagueJourney, AMemberLeavesAndTheButtonOpensTheSearchAgain)
+{
+    enterCity();
+    openLeague();
+    ASSERT_TRUE(isOpen<LeagueMainUI>());
+    tap("m_pBtnLeagueManager");
+    settle();
+    tap("m_pBtnExit");
+    settle();
+    EXPECT_TRUE(shows(text("msg_guild_quitguild")));
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_EXIT_LEAGUE>(), 1U);
+    EXPECT_FALSE(isOpen<LeagueMainUI>());
+    EXPECT_FALSE(isOpen<LeagueManageUI>());
+    settle();
+    openLeague();
+    EXPECT_TRUE(isOpen<LeagueJoinSearchUI>());
+}
+
+TEST_F(LeagueJourney, TheLogShowsTheNewestEntriesAndLoadsOlderOnesAtTheTop)
+{
+    enterCity();
+    openLeague();
+    ASSERT_TRUE(isOpen<LeagueMainUI>());
+    EXPECT_FALSE(textOf("m_pTextAnnouncement").empty()) << "the newest line";
+    tap("m_pTextAnnouncement");
+    settle();
+    ASSERT_TRUE(isOpen<LeagueScrollMsgUI>());
+    auto& list = control<engine::ListView>("m_pListView");
+    const auto entryRows = [&list] {
+        int rows = 0;
+        for (const auto& item : list.getItems())
+            rows += dynamic_cast<LeagueMsgCell*>(item.get()) != nullptr ? 1 : 0;
+        return rows;
+    };
+    EXPECT_EQ(entryRows(), 1 + 5) << "the declaration and the newest five";
+    shot("league-log");
+    for (int drag = 0; drag < 3; ++drag) {
+        dragBy("m_pListView", {0, -900});
+        settle();
+    }
+    EXPECT_GT(entryRows(), 6);
+    shot("league-log-older");
+}
+
+TEST_F(LeagueJourney, HelpingARowAndHelpingAllEmptyTheHelpList)
+{
+    enterCity();
+    openLeague();
+    ASSERT_TRUE(isShown("m_pImageNumHelp"));
+    EXPECT_EQ(textOf("m_pTextHelp"), "2");
+    tap("m_pBtnLeagueHelp");
+    settle();
+    awaitReplies();
+    ASSERT_TRUE(isOpen<CLeagueHelpUI>());
+    EXPECT_GE(server.count<CMSG_QUERY_LEAGUE_HELP>(), 1U);
+    auto& list = control<engine::ListView>("m_pListView_1");
+    ASSERT_EQ(list.getItemCount(), 2);
+    shot("league-help");
+    tap(findAll("m_pListView_1/m_pButtonHelp").front());
+    awaitReplies();
+    EXPECT_EQ(list.getItemCount(), 1);
+    tap("m_pButton_1");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_HAND_LEAGUE_HELP>().request, LeagueHelpData{});
+    EXPECT_EQ(list.getItemCount(), 0);
+    EXPECT_TRUE(isShown("m_pTextHelp"));
+    CLeagueHelpUI::closeUI();
+    settle();
+    EXPECT_FALSE(isShown("m_pImageNumHelp"));
+}
+
+TEST_F(LeagueJourney, TheLetterAnswersItsOwnInvitationWhenTheListChangesUnderIt)
+{
+    leaveSampleLeague();
+    enterCity();
+    openLeague();
+    tap("m_pBtnInvite");
+    tap(findAll("m_pListInvite/m_pTextMailname").front());
+    settle();
+    ASSERT_TRUE(isOpen<LeagueViewInviteUI>());
+    awaitReplies();
+    // A newer invitation sorts the list again, and then the server replaces the whole list.
+    push(made<CMSG_ADD_LEAGUE_INVITE>([](auto& m) {
+        m.invite.leagueId = kCrowsId;
+        m.invite.name = "Stone Crows";
+        m.invite.time = 1'800'000'000;
+    }));
+    push(CMSG_SYNC_LEAGUE_INVITE{});
+    tap("m_pBtnDeny");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_HANDLE_INVITE_ENTER_LEAGUE>().leagueId, kOathId);
+    EXPECT_FALSE(server.last<CMSG_HANDLE_INVITE_ENTER_LEAGUE>().accept);
+    EXPECT_FALSE(isShown("m_pBtnJoin"));
+    EXPECT_TRUE(shows("You have refused the invitation of Northern Oath."));
+}
+
+TEST_F(LeagueJourney, ASetColourResultStillCountsWhenTheRankReplyOvertakesIt)
+{
+    makePlayerLeader();
+    fillGold(5'000);
+    server.ignore<CMSG_LEAGUE_SET_COLOR_REQUEST>();
+    enterCity();
+    openLeague();
+    tap("m_pBtnLeagueManager");
+    settle();
+    tap("m_pBtnSet");
+    settle();
+    tap("m_pCell_color");
+    settle();
+    awaitReplies();
+    tap("m_pImage_color_4");
+    tap("m_pButtonSettings");
+    awaitReplies();
+    EXPECT_GE(server.count<CMSG_LEAGUE_RANK_REQUEST>(), 2U) << "the rank reply has come back first";
+    push(made<CMSG_LEAGUE_SET_COLOR_RETURN>([](auto& m) { m.result = CMSG_LEAGUE_SET_COLOR_RETURN::Result::Failed; }));
+    EXPECT_TRUE(shows(text("system_prompt_no_fail")));
+    EXPECT_TRUE(control<engine::Button>("m_pButtonSettings").isEnabled());
+}
+
+TEST_F(LeagueJourney, LeavingTheLeagueDropsTheJoiningChangesThatWaitForTheSettingsToClose)
+{
+    makePlayerLeader();
+    enterCity();
+    openLeague();
+    tap("m_pBtnLeagueManager");
+    settle();
+    tap("m_pBtnSet");
+    settle();
+    tap("m_pCell_exam");
+    settle();
+    tap("m_pButton_1");
+    tap("m_pButton_4");
+    server.forgetReceived();
+    push(made<CMSG_NOTIFY_LEAGUE_MEMBER_LEAVE>([](auto& m) { m.playerId = kPlayerId; }));
+    advance(1s);
+    awaitReplies();
+    EXPECT_FALSE(isOpen<LeagueInfoChangeUI>());
+    EXPECT_EQ(server.count<CMSG_MODIFY_LEAGUE_NUMBER_VALUE>(), 0U);
+    EXPECT_EQ(leagues().getLeagueId(), 0U);
+}
+
+TEST_F(LeagueJourney, NewerEntriesAllShowOnceRowsAreShownAndADateLineAtTheEndRestartsNothing)
+{
+    enterCity();
+    openLeague();
+    tap("m_pTextAnnouncement");
+    settle();
+    ASSERT_TRUE(isOpen<LeagueScrollMsgUI>());
+    auto& list = control<engine::ListView>("m_pListView");
+    const auto entryRows = [&list] {
+        int rows = 0;
+        for (const auto& item : list.getItems())
+            rows += dynamic_cast<LeagueMsgCell*>(item.get()) != nullptr ? 1 : 0;
+        return rows;
+    };
+    const int before = entryRows();
+    const uint64_t now = static_cast<uint64_t>(sandbox::Server::now());
+    CMSG_LEAGUE_LATEST_RETURN page;
+    for (uint64_t id = 100; id < 107; ++id)
+        page.entries.push_back({id, 0, now, LeagueLatestType::PlainText, "news"});
+    // A kind that no formatter shows, far enough on for a date line of its own.
+    page.entries.push_back({107, 0, now + 7'200, static_cast<LeagueLatestType>(50), "{}"});
+    push(page);
+    LeagueScrollMsgUI::_getDialog()->onReuqestNew();
+    EXPECT_EQ(entryRows(), before + 7) << "not only the newest five";
+    EXPECT_EQ(dynamic_cast<LeagueMsgCell*>(list.getItems().back().get()), nullptr) << "the date line of 107";
+
+    CMSG_LEAGUE_LATEST_RETURN more;
+    more.entries.push_back({108, 0, now + 7'200, LeagueLatestType::PlainText, "later"});
+    push(more);
+    LeagueScrollMsgUI::_getDialog()->onReuqestNew();
+    EXPECT_EQ(entryRows(), before + 8) << "the entries up to 106 are not shown again";
 }

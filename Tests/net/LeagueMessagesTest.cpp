@@ -8,6 +8,7 @@
 #include "net/messages/leagueHelp.h"
 #include "net/messages/leagueLatest.h"
 #include "net/messages/leagueTech.h"
+#include "net/messages/rank.h"
 
 #include <gtest/gtest.h>
 
@@ -267,3 +268,120 @@ TEST(LeagueMessages, ExpeditionFramesKeepTheirWidths)
 }
 
 } // namespace
+
+// The league screens' own messages: searches, pages, founding, invitations, a league's card, colours, rankings.
+TEST(LeagueMessages, ScreenRequestsHaveTheirOddWidths)
+{
+    CMSG_QUERY_LEAGUE search;
+    search.text = "Ab";
+    search.language = 1;
+    search.newcomer = 1;
+    CMSG_QUERY_LEAGUE_PAGE page;
+    page.page = 2;
+    page.newcomer = 0;
+    CMSG_CREATE_LEAGUE create;
+    create.name = "Dawn";
+    create.declaration = "Hi";
+    CMSG_APPLY_ENTER_LEAGUE apply;
+    apply.leagueId = 0x0102;
+    CMSG_INVITE_ENTER_LEAGUE invite;
+    invite.playerId = 0x0304;
+    CMSG_QUERY_LEAGUE_INVITE loners;
+    loners.text = "";
+    loners.language = 4;
+    CMSG_QUERY_LEAGUE_INVITE_PAGE more;
+    more.text = "x";
+    more.language = 1;
+    more.lastPlayerId = 9;
+    CMSG_LEAGUE_SET_COLOR_REQUEST colour;
+    colour.colorId = 5;
+    CMSG_RANK_INFO_REQUEST ranking;
+    ranking.type = RankType::LeagueDonation;
+
+    const struct {
+        std::string frame;
+        const char* expected;
+    } cases[] = {
+        {search.toFrame(), "0a00 d400 0200 4162 01 01"},
+        {page.toFrame(), "0700 d500 0200 00"},
+        {create.toFrame(), "0e00 d200 0400 4461776e 0200 4869"},
+        {apply.toFrame(), "0c00 d800 0201000000000000"},
+        {invite.toFrame(), "0c00 dc00 0403000000000000"},
+        {loners.toFrame(), "0700 9d01 0000 04"},
+        {more.toFrame(), "1000 9e01 0100 78 01 0900000000000000"},
+        {CMSG_REQUEST_BROADCAST_INVITE{}.toFrame(), "0400 b401"},
+        {colour.toFrame(), "0800 4d03 05000000"},
+        {ranking.toFrame(), "0800 9e02 08000000"},
+    };
+    for (const auto& [frame, expected] : cases)
+        EXPECT_EQ(hexOf(frame), hexOf(bytesOf(expected))) << expected;
+}
+
+TEST(LeagueMessages, ScreenRepliesReadAtTheirOwnOffsets)
+{
+    // One league of fifteen fields, then its join condition after the whole list.
+    const auto list = CMSG_RESP_LEAGUE_INFO_LIST::fromFrame(
+        frameOf(214, "01 0100 "
+                     "5900000000000000 0a00000000000000 03 0200 4f6d 01000000 02000000 0300 4f616b 0300 4f414b "
+                     "0000 0000 32000000 05000000 01 1027000000000000 0000000000000000 "
+                     "0100 8813000000000000 01")
+            .data());
+    EXPECT_EQ(list.lastPage, 1);
+    ASSERT_EQ(list.leagues.size(), 1U);
+    const SLeagueInfo& oak = list.leagues[0].info;
+    EXPECT_EQ(oak.id, 0x59U);
+    EXPECT_EQ(oak.leaderHead, 3);
+    EXPECT_EQ(oak.leaderName, "Om");
+    EXPECT_EQ(oak.banner, 2U);
+    EXPECT_EQ(oak.shortName, "OAK");
+    EXPECT_EQ(oak.memberLimit, 50U);
+    EXPECT_EQ(oak.autoEnter, 1);
+    EXPECT_EQ(oak.power, 10'000);
+    ASSERT_EQ(list.conditions.size(), 1U);
+    EXPECT_EQ(list.conditions[0].minBattlePower, 5'000);
+    EXPECT_EQ(list.conditions[0].closed, 1);
+
+    // The card's record has the least power and the closed flag at its end, and no protection field.
+    const auto card = CMSG_SYNC_OTHER_LEAGUE_INFO::fromFrame(
+        frameOf(422, "00 0700000000000000 0800000000000000 01 0000 00000000 04000000 0000 0000 0000 0000 "
+                     "1e000000 02000000 00 6400000000000000 0000000000000000 e803000000000000 01")
+            .data());
+    EXPECT_EQ(card.result, 0);
+    EXPECT_EQ(card.league.id, 7U);
+    EXPECT_EQ(card.league.banner, 4U);
+    EXPECT_EQ(card.league.memberCount, 2U);
+    EXPECT_EQ(card.league.power, 100);
+    EXPECT_EQ(card.league.minBattlePower, 1'000);
+    EXPECT_EQ(card.league.closed, 1);
+    EXPECT_EQ(CMSG_SYNC_OTHER_LEAGUE_INFO::fromFrame(frameOf(422, "01").data()).league.id, 0U);
+
+    // A candidate's power comes before its language on the wire.
+    const auto loners = CMSG_RESP_LEAGUE_INVITE_LIST::fromFrame(
+        frameOf(415, "0100 411f000000000000 0200 4976 e8030000 01 02 07").data());
+    ASSERT_EQ(loners.players.size(), 1U);
+    EXPECT_EQ(loners.players[0].playerId, 8'001U);
+    EXPECT_EQ(loners.players[0].name, "Iv");
+    EXPECT_EQ(loners.players[0].power, 1'000U);
+    EXPECT_EQ(loners.players[0].language, 1);
+    EXPECT_EQ(loners.players[0].head, 2);
+    EXPECT_EQ(loners.players[0].level, 7);
+
+    EXPECT_EQ(CMSG_LEAGUE_SET_COLOR_RETURN::fromFrame(frameOf(846, "02").data()).result,
+              CMSG_LEAGUE_SET_COLOR_RETURN::Result::Failed);
+    EXPECT_EQ(CMSG_LEAGUE_SET_COLOR_RETURN::fromFrame(frameOf(846, "").data()).result,
+              CMSG_LEAGUE_SET_COLOR_RETURN::Result::Done);
+
+    // Two unread 64-bit fields around the type and own place; each place has two 16-bit fields and two texts.
+    const auto ranking =
+        CMSG_RANK_INFO_RETURN::fromFrame(frameOf(671, "ffffffffffffffff 08000000 03000000 eeeeeeeeeeeeeeee 0100 "
+                                                      "e903000000000000 0200 0100 0200 4162 0000 0900000000000000")
+                                             .data());
+    EXPECT_EQ(ranking.type, RankType::LeagueDonation);
+    EXPECT_EQ(ranking.ownPosition, 3);
+    ASSERT_EQ(ranking.entries.size(), 1U);
+    EXPECT_EQ(ranking.entries[0].id, 1'001U);
+    EXPECT_EQ(ranking.entries[0].iconId, 2);
+    EXPECT_EQ(ranking.entries[0].serverId, 1);
+    EXPECT_EQ(ranking.entries[0].name, "Ab");
+    EXPECT_EQ(ranking.entries[0].value, 9);
+}

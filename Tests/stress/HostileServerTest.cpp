@@ -10,6 +10,15 @@
 #include "UI/defence/WallUI.h"
 #include "UI/dominion/DominionInfomationShareUI.h"
 #include "UI/framework/UIManager.h"
+#include "UI/league/CLeagueHelpUI.h"
+#include "UI/league/LeagueFlagChangeUI.h"
+#include "UI/league/LeagueInfoChangeUI.h"
+#include "UI/league/LeagueInfoUI.h"
+#include "UI/league/LeagueInviteUI.h"
+#include "UI/league/LeagueJoinSearchUI.h"
+#include "UI/league/LeagueMainUI.h"
+#include "UI/league/LeagueManageUI.h"
+#include "UI/league/LeagueScrollMsgUI.h"
 #include "UI/march/CServerMigrationUI.h"
 #include "UI/shop/gift/CGiftPackDetailUI.h"
 #include "UI/shop/gift/CGiftPackUI.h"
@@ -38,7 +47,11 @@
 #include "net/messages/hero.h"
 #include "net/messages/item.h"
 #include "net/messages/itemShop.h"
+#include "net/messages/leagueHelp.h"
+#include "net/messages/leagueLatest.h"
+#include "net/messages/leagueQuest.h"
 #include "net/messages/player.h"
+#include "net/messages/rank.h"
 #include "net/messages/sacrifice.h"
 #include "net/messages/serverMap.h"
 #include "net/messages/tokenShop.h"
@@ -194,6 +207,34 @@ TEST_F(HostileServerToOpenDialogs, NoFrameCrashesTheServerMapOrItsDialogs)
         advance(0.5s);
         CServerMapMainUI::closeUI();
         advance(0.5s);
+        recover();
+    }
+    restart();
+    engine::MissingResources::take();
+}
+
+// The league's screens hear lists, replies and the league itself while they are open: attack those with them open.
+TEST_F(HostileServer, NoFrameCrashesTheLeagueScreens)
+{
+    engine::setLogSink([](std::string_view) {});
+    enterCity();
+    for (const uint16_t id :
+         {CMSG_RESP_LEAGUE_INFO_LIST::kId, CMSG_NOTIFY_OWNER_LEAGUE_INFO::kId, CMSG_LEAGUE_ERROR::kId,
+          CMSG_SYNC_OTHER_LEAGUE_INFO::kId, CMSG_RESP_LEAGUE_INVITE_LIST::kId, CMSG_LEAGUE_RANK_RESPONSE::kId,
+          CMSG_LEAGUE_SET_COLOR_RETURN::kId, CMSG_RANK_INFO_RETURN::kId, CMSG_LEAGUE_LATEST_RETURN::kId,
+          CMSG_SYNC_LEAGUE_HELP::kId, CMSG_SYNC_OWNER_LEAGUE_QUEST_INFO::kId, CMSG_SYNC_LEAGUE_STRING_VALUE::kId}) {
+        LeagueMainUI::showUI();
+        LeagueManageUI::showUI();
+        LeagueInfoChangeUI::showUI();
+        LeagueFlagChangeUI::showUI();
+        LeagueScrollMsgUI::showUI();
+        LeagueInviteUI::showUI();
+        CLeagueHelpUI::showUI();
+        LeagueInfoUI::showUI();
+        LeagueJoinSearchUI::showUI();
+        advance(0.5s);
+        ASSERT_TRUE(isOpen<LeagueMainUI>() && isOpen<LeagueJoinSearchUI>());
+        attack(id);
         recover();
     }
     restart();

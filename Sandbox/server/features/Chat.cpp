@@ -330,23 +330,64 @@ void post(Player& player, const CMSG_LEAGUE_BOARD_LEAVE_WORD& request)
     player.send(reply);
 }
 
-/// The league's event log, oldest first.
+/// The league's event log, oldest first: one entry of every kind the log shows, and a quest taken, which it keeps
+/// apart.
 std::vector<LeagueLatestInfo> eventLog()
 {
     const auto now = static_cast<uint64_t>(Server::now());
-    return {
-        {.id = 1,
-         .extra = 0,
-         .time = now - 86'400,
-         .type = LeagueLatestType::PlainText,
-         .content = "Teodor founded the league."},
-        {.id = 2, .extra = 0, .time = now - 3'600, .type = LeagueLatestType::QuestTaken, .content = R"({"quest":1})"},
-        {.id = 3,
-         .extra = 0,
-         .time = now - 600,
-         .type = LeagueLatestType::PlainText,
-         .content = "Mira joined the league."},
+    struct Sample {
+        LeagueLatestType type;
+        const char* content;
     };
+    const auto kind = [](int value) { return static_cast<LeagueLatestType>(value); };
+    const Sample samples[] = {
+        {kind(0), "Teodor founded the league."},
+        {LeagueLatestType::QuestTaken, R"({"quest":1})"},
+        {kind(1), R"({"name":"Mira"})"},
+        {kind(2), R"({"name":"Osric"})"},
+        {kind(3), R"({"name":"Cedric","is_win":true,"attacker_name":"Morwen","x":571,"y":566})"},
+        {kind(4), R"({"name":"Brenna","x":575,"y":560,"is_win":false,"attacker_name":"Halvard"})"},
+        {kind(5), R"({"science_id":1,"level":2})"},
+        {kind(6), R"({"name":"Brenna","league_name":"Stone Crows","dominion_id":3})"},
+        {kind(7), R"({"name":"","league_name":"","dominion_id":5,"npc_league_id":1000000000000000001})"},
+        {kind(8), R"({"name":"Cedric","league_name":"","dominion_id":5,"npc_league_id":1000000000000000002})"},
+        {kind(9), R"({"name":"Aldric","league_name":"Grey Riders","dominion_id":6})"},
+        {kind(10), R"({"name":"Brenna","dominion_id":1})"},
+        {kind(11), R"({"name":"Stone Crows","dominion_id":1})"},
+        {kind(12), R"({"name":"Cedric","x":571,"y":566,"atk_server_id":2,"attacker_name":"Ysolde","is_win":false})"},
+        {kind(13), R"({"dominion_count":1,"wealth_count":4200})"},
+        {kind(14), R"({"name":"Aldric","science_id":2,"level":1})"},
+        {kind(15), R"({"name":"Brenna","atk_server_id":2,"is_win":true,"attacker_name":"Ysolde"})"},
+        {kind(16), R"({"name":"Cedric","atk_server_id":3,"is_win":false,"attacker_name":"Corin"})"},
+        {kind(101), R"({"operator":"Brenna","other":"Dara"})"},
+        {kind(102), R"({"operator":"Brenna","other":"Osric"})"},
+        {kind(103), R"({"operator":"Brenna","other":"Aldric","dominion_id":1,"official_id":1})"},
+        {kind(104), R"({"operator":"Brenna","other":"Cedric","dominion_id":1,"official_id":1})"},
+        {kind(105),
+         R"({"operator":"Brenna","other":"Aldric","dominion_id":1,"official_id":1,"ori_dominion_id":1,"ori_official_id":1})"},
+        {kind(106), R"({"operator":"Brenna","other":"Cedric","level":4})"},
+        {kind(107), R"({"operator":"Brenna","other":"Dara","level":2})"},
+        {kind(108), R"({"operator":"Brenna","dominion_id":1})"},
+        {kind(109), R"({"operator":"Brenna","type":2})"},
+        {kind(110), R"({"operator":"Brenna","battle_value":5000})"},
+        {kind(111), R"({"operator":"Brenna","name":"Ember Wardens"})"},
+        {kind(112), R"({"operator":"Brenna","name":"EMB"})"},
+        {kind(113), R"({"operator":"Brenna"})"},
+        {kind(114), R"({"operator":"Brenna","language":1})"},
+        {kind(115), R"({"operator":"Brenna"})"},
+        {kind(116), R"({"operator":"Brenna","flag":true})"},
+        {kind(117), R"({"operator":"Brenna","dominion_id":1})"},
+        {kind(1), R"({"name":"Mira"})"},
+    };
+    std::vector<LeagueLatestInfo> log;
+    const uint64_t count = std::size(samples);
+    for (uint64_t i = 0; i < count; ++i)
+        log.push_back({.id = i + 1,
+                       .extra = 0,
+                       .time = now - (count - i) * 1'800,
+                       .type = samples[i].type,
+                       .content = samples[i].content});
+    return log;
 }
 
 void sendEventLog(Player& player, const CMSG_LEAGUE_LATEST_REQUEST& request)

@@ -30,7 +30,7 @@ constexpr int32_t kQuestRewardVersion = 2;
 constexpr int kStudySeconds = 1'800;
 
 /// Leagues found by a search come in pages of this many.
-constexpr size_t kLeaguePage = 6;
+constexpr size_t kLeaguePage = 8;
 constexpr size_t kLonerPage = 8;
 constexpr int kCreateLevel = 2;
 constexpr int64_t kCreateGold = 200;
@@ -205,6 +205,27 @@ void sendBattleStatuses(Player& player)
     player.send(statuses);
 }
 
+/// The invitations that wait for a player without a league.
+struct PendingInvites {
+    std::vector<SLeagueInviteSyncInfo> invites = {[] {
+        SLeagueInviteSyncInfo invite;
+        invite.leagueId = 7'004;
+        invite.leaderName = "Isolde";
+        invite.inviterName = "Isolde";
+        invite.language = 1;
+        invite.banner = 5;
+        invite.name = "Northern Oath";
+        invite.shortName = "NTH";
+        invite.memberLimit = 50;
+        invite.memberCount = 3;
+        invite.power = 98'200;
+        invite.time = 1'700'000'000;
+        return invite;
+    }()};
+
+    void fields(auto& io) { io(kept(invites)); }
+};
+
 void sendLeague(Player& player)
 {
     if (isInSampleLeague(player)) {
@@ -212,6 +233,9 @@ void sendLeague(Player& player)
         CMSG_NOTIFY_LEAGUE_MEMBER_LEVEL_NAME titles;
         titles.titles = {{1, "Recruit"}, {2, ""}, {5, "Warden"}};
         player.send(titles);
+    } else {
+        player.send(
+            made<CMSG_SYNC_LEAGUE_INVITE>([&](auto& m) { m.invites = player.state<PendingInvites>().invites; }));
     }
     sendBattleStatuses(player);
     sendHelp(player);
@@ -626,8 +650,17 @@ void leave(Player& player, const CMSG_EXIT_LEAGUE&)
     league(player).info.memberCount = 0;
 }
 
+void readInvite(Player& player, const CMSG_READ_LEAGUE_INVITE& request)
+{
+    for (SLeagueInviteSyncInfo& invite : player.state<PendingInvites>().invites)
+        if (invite.leagueId == request.leagueId)
+            invite.isRead = true;
+}
+
 void answerInvite(Player& player, const CMSG_HANDLE_INVITE_ENTER_LEAGUE& request)
 {
+    std::erase_if(player.state<PendingInvites>().invites,
+                  [&](const SLeagueInviteSyncInfo& invite) { return invite.leagueId == request.leagueId; });
     if (!request.accept)
         return;
     if (isInSampleLeague(player))
@@ -738,7 +771,7 @@ void install(Server& server)
     server.on<CMSG_LEAGUE_SET_COLOR_REQUEST>(setColor);
     server.on<CMSG_RANK_INFO_REQUEST>(sendRanking);
     server.on<CMSG_HANDLE_INVITE_ENTER_LEAGUE>(answerInvite);
-    server.ignore<CMSG_READ_LEAGUE_INVITE>();
+    server.on<CMSG_READ_LEAGUE_INVITE>(readInvite);
     server.on<CMSG_QUERY_OTHER_LEAGUE_INFO>(sendOtherLeague);
     server.on<CMSG_HAND_LEAGUE_HELP>(help);
     server.on<CMSG_QUERY_LEAGUE_HELP>([](Player& player, const CMSG_QUERY_LEAGUE_HELP&) { sendHelp(player); });

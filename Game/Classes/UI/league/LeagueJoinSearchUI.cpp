@@ -192,6 +192,9 @@ void LeagueJoinSearchUI::bindController(const Finder& find, const BindByName& on
     find(m_pTextNum, "m_pTextNum");
     find(m_pListInvite, "m_pListInvite");
     find.get<Button>("m_pBtnCancel");
+    for (const char* caption : {"m_pTextInfo", "m_pTextExplanation", "m_pTextDeclaration", "m_pTextCreateBtn"})
+        find.get<Text>(caption);
+    find.optional<Text>("m_pTextCreate_Title");
 
     onClick("m_pBtnSearch", [this] { doSearch(m_pTextField ? m_pTextField->getString() : std::string()); });
     onClick("m_pBtnCreate", [this] { onCreateBtnClicked(); });

@@ -90,6 +90,13 @@ void LeagueMainUI::bindController(const Finder& find, const BindByName& onClick,
     find.get<Node>("m_pTextShop");
     find.get<Node>("m_pTextProp");
     find.get<Node>("m_pLayerAnnouncement");
+    // Captions that the layout localises; the button list is kept as it is.
+    for (const char* caption :
+         {"m_pTextUnionmessage", "m_pTextInfo", "m_pTextLeagueWar", "m_pTextLeagueTech", "m_pTextLeagueShop",
+          "m_pTextLeagueHelp", "m_pTextLeagueProp", "m_pTextSolicitation_order", "m_pTextMail", "m_pTextInvite",
+          "m_pTextMember", "m_pTextFighting", "m_pTextManagement"})
+        find.get<Text>(caption);
+    find.get<Node>("m_pScrollView");
     setString(find.get<Text>("m_pTextSolicitation_num"), "1");
     safeVisible(find.get<Node>("m_pCircle"), false);
     m_online.initFromNode(find.get<Text>("m_pTextguildr_online_numbe"));
