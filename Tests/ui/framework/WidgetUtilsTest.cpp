@@ -174,6 +174,22 @@ TEST_F(CountingActions, ATimeCountsInRealTime)
     EXPECT_EQ(text->getNumberOfRunningActions(), 0);
 }
 
+TEST_F(CountingActions, AFrameThatRollsToTheShownValueWritesNoText)
+{
+    const Ref<Action> cases[] = {UIChangeValueTo::create(9, 0, 3), UIChangeValueThousandTo::create(9, 0, 3)};
+    for (const Ref<Action>& action : cases) {
+        auto* text = scene()->add<Text>();
+        text->runAction(action);
+        advance(1s);
+        const std::string shown = text->getString();
+        text->setString("kept");
+        step();
+        EXPECT_EQ(text->getString(), "kept") << shown << ": the value is still the one shown";
+        advance(3s);
+        EXPECT_NE(text->getString(), "kept") << "a new value is written";
+    }
+}
+
 TEST_F(CountingActions, ValuesEndExactly)
 {
     const auto custom = [](float elapsed) { return SSString::of(static_cast<int>(elapsed * 10)); };

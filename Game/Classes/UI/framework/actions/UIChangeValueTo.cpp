@@ -15,8 +15,12 @@ UIChangeValueTo* UIChangeValueTo::create(double seconds, int from, int to, const
 
 void UIChangeValueTo::update(float progress)
 {
-    if (auto* text = dynamic_cast<engine::Text*>(getTarget()))
-        text->setString(std::to_string(rollingValue(m_from, m_to, progress)) + m_suffix);
+    auto* const text = dynamic_cast<engine::Text*>(getTarget());
+    const int64_t value = rollingValue(m_from, m_to, progress);
+    if (!text || m_shown == value)
+        return;
+    m_shown = value;
+    text->setString(std::to_string(value) + m_suffix);
 }
 
 UIChangeValueThousandTo* UIChangeValueThousandTo::create(double seconds, int64_t from, int64_t to)
@@ -26,6 +30,10 @@ UIChangeValueThousandTo* UIChangeValueThousandTo::create(double seconds, int64_t
 
 void UIChangeValueThousandTo::update(float progress)
 {
-    if (auto* text = dynamic_cast<engine::Text*>(getTarget()))
-        text->setString(SSStringForUI::fromVariant(rollingValue(m_from, m_to, progress)).c_str());
+    auto* const text = dynamic_cast<engine::Text*>(getTarget());
+    const int64_t value = rollingValue(m_from, m_to, progress);
+    if (!text || m_shown == value)
+        return;
+    m_shown = value;
+    text->setString(SSStringForUI::fromVariant(value).c_str());
 }

@@ -3,6 +3,7 @@
 #include "Engine/actions/Action.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 /// Rolls the number shown by a text widget to a new value.
@@ -14,12 +15,15 @@ public:
     UIChangeValueTo* clone() const { return create(getDuration(), m_from, m_to, m_suffix.c_str()); }
 
 protected:
+    void onStart() override { m_shown.reset(); }
     void update(float progress) override;
 
 private:
     int m_from;
     int m_to;
     std::string m_suffix;
+    /// The value last written: a frame that rolls to the same value builds no text.
+    std::optional<int64_t> m_shown;
 };
 
 /// The same for a large number, shown with its digits grouped: "1,234,567".
@@ -31,9 +35,11 @@ public:
     UIChangeValueThousandTo* clone() const { return create(getDuration(), m_from, m_to); }
 
 protected:
+    void onStart() override { m_shown.reset(); }
     void update(float progress) override;
 
 private:
     int64_t m_from;
     int64_t m_to;
+    std::optional<int64_t> m_shown;
 };
