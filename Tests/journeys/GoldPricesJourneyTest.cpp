@@ -9,10 +9,12 @@
 #include "UI/city/science/ScienceTreeSkill_First.h"
 #include "UI/city/science/ScienceTreeSkill_Second.h"
 #include "UI/framework/messagebox/MessageBoxParts.h"
+#include "UI/march/HeroExpeditionUI.h"
 #include "UI/shop/resource/CBuyResourceUI.h"
 #include "config/city/CBuildingAreaConfig.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/CMainCityBuilding.h"
+#include "data/hero/HeroDataManager.h"
 #include "data/player/PlayerUser.h"
 #include "data/science/CScienceManager.h"
 
@@ -155,6 +157,25 @@ const GoldPath kPaths[] = {
      },
      nullptr, "m_pBtnItemcheck",
      [](GoldPrices& test) { return GetMainPlayer()->getValue(AttributeNumber::Food) > test.mark; }},
+    {"FillSoldiersForAMarch",
+     [](GoldPrices& test) {
+         // Fewer reserve soldiers than the first hero lacks: it takes them all, the others pay in gold alone.
+         sandbox::setAttribute(test.player(), AttributeNumber::ReserveSoldiers, 40);
+         test.awaitReplies();
+         HeroExpeditionUI::showUI(false, {});
+         test.settle();
+         for (int hero = 1; hero <= 3; ++hero)
+             test.tap("m_pListView_" + std::to_string(hero) + "/m_pLayerHero");
+     },
+     "m_pTextGoldnum", "m_pButtonPull",
+     [](GoldPrices&) {
+         for (const int heroId : HeroDataManager::singleton()->getHeroIDSortByLevel()) {
+             const ClientHeroInfo* const hero = HeroDataManager::singleton()->getHeroInfoByID(heroId);
+             if (hero->isInHomeTown() && hero->soldierAmount < hero->soldierMaxAmountEx && hero->soldierAmount > 0)
+                 return GetMainPlayer()->getValue(AttributeNumber::ReserveSoldiers) == 0;
+         }
+         return true;
+     }},
 };
 
 struct EveryGoldPath : GoldPrices, testing::WithParamInterface<GoldPath> {};

@@ -23,6 +23,7 @@
 #include "config/map/CResourceConfig.h"
 #include "config/settings/CClientGlobalConfig.h"
 #include "config/settings/CGlobalConfig.h"
+#include "config/settings/GoldPrices.h"
 #include "config/shop/CTradeConfig.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/hero/HeroDataManager.h"
@@ -639,8 +640,15 @@ void HeroExpeditionUI::_layoutSelectedHero()
     relayOut(m_pTextStamina);
 
     bool fillNeeded = false;
-    const std::vector<NumberValue> need = fillNeedList(totals, fillNeeded);
-    const int64_t cost = GetMainPlayer()->getResourceAndTimeCost(need);
+    fillNeedList(totals, fillNeeded);
+    // The fill goes out as one request per hero, in the slots' order, and each is charged on its own.
+    std::vector<std::vector<NumberValue>> fills;
+    for (const HeroIconInfo& slot : m_slots) {
+        if (const ClientHeroInfo* const hero = slot.heroId ? heldHero(slot.heroId) : nullptr)
+            hero->getFullAmountResource(fills.emplace_back());
+    }
+    const int64_t cost =
+        goldForNeedsInTurn(fills, [](AttributeNumber kind) { return GetMainPlayer()->getValue(kind); });
     m_fullFillGold = saturate<int>(static_cast<double>(cost));
     const bool ready = !m_selected.empty() && outOnMarch.empty();
     const bool canFill = ready && fillNeeded;

@@ -17,5 +17,10 @@ int freeFinishSeconds(int freeFinishEffect);
 /// says the player holds, any other kind (time) whole, each on its value-count curve.
 int64_t goldForNeeds(const std::vector<NumberValue>& needs, const std::function<int64_t(AttributeNumber)>& owned);
 
+/// The gold for a row of needs paid one after the other, each on its own: each is priced against what the ones
+/// before it left in store. A fill sent as one request per hero is charged this, not the price of the needs summed.
+int64_t goldForNeedsInTurn(const std::vector<std::vector<NumberValue>>& needs,
+                           const std::function<int64_t(AttributeNumber)>& owned);
+
 /// The gold for `seconds` of a job of a time kind, of which the last `freeSeconds` cost nothing.
 int64_t goldForTime(AttributeNumber timeKind, int64_t seconds, int freeSeconds);
