@@ -75,3 +75,22 @@ TEST_F(ChatAndMail, ALeagueMessageDeletedHereIsDroppedOnTheServerToo)
     EXPECT_EQ(server.last<CMSG_CHAT_DEL_INVALID_MSG>().messageId, messageId);
     EXPECT_EQ(chat().getHistoryByChannel(ChatChannel::League).size(), held - 1);
 }
+
+TEST_F(ChatAndMail, AMailThatArrivesDuringPlayRaisesTheMailBadgeAtOnce)
+{
+    const int before = mail().getUnreadCount();
+    ASSERT_GT(before, 0);
+    ASSERT_EQ(textOf("m_pTextCircle_0"), std::to_string(before));
+    MailInfo report;
+    report.type = MailType::MonsterReport;
+    report.title = "The wolves are beaten";
+    report.content = R"({"type":8,"bWin":true,"nExp":60,"defend_side":{"name":"2"},"drop":[]})";
+    report.time = static_cast<uint64_t>(sandbox::Server::now());
+    sandbox::addMail(player(), report);
+    sandbox::addMail(player(), report);
+    awaitReplies();
+    advance(2s);
+    awaitReplies();
+    EXPECT_EQ(mail().getUnreadCount(), before + 2);
+    EXPECT_EQ(textOf("m_pTextCircle_0"), std::to_string(before + 2));
+}

@@ -58,6 +58,16 @@ MailInfo sampleMail(MailType type, std::string title, std::string content, uint6
     return mail;
 }
 
+/// Keeps a mail with a fresh id, and tells nobody.
+uint64_t keepMail(Player& player, MailInfo mail)
+{
+    mail.id = ++player.server().state<MailIds>().next;
+    mail.receiverID = static_cast<uint64_t>(player.accountId());
+    const uint64_t id = mail.id;
+    player.state<MailBox>().mails[id] = std::move(mail);
+    return id;
+}
+
 void fillMailbox(Player& player)
 {
     MailBox& box = player.state<MailBox>();
@@ -66,15 +76,15 @@ void fillMailbox(Player& player)
     MailInfo welcome =
         sampleMail(MailType::SystemNotice, "Welcome, my lord", R"({"text":"The realm is yours to shape."})", 7'200);
     welcome.accessory = {{.kind = 1, .id = 2, .count = 5'000}, {.kind = MailAccessory::kItem, .id = 101, .count = 2}};
-    addMail(player, std::move(welcome));
-    addMail(player, sampleMail(MailType::BattleReport, "Battle at the Fens", kBattleReport, 3'600));
-    addMail(player, sampleMail(MailType::ScoutReport, "Scouting report", R"({"type":1,"detect_type":1})", 2'400));
-    addMail(player, sampleMail(MailType::MonsterReport, "The wolves are beaten",
-                               R"({"type":8,"bWin":true,"nExp":120,"record_id":"replay_5001",)"
-                               R"("defend_side":{"name":"3"},"drop":[{"key":2,"value":300}]})",
-                               1'200));
-    addMail(player,
-            sampleMail(static_cast<MailType>(150), "Event rewards", R"({"text":"Thank you for playing."})", 600));
+    keepMail(player, std::move(welcome));
+    keepMail(player, sampleMail(MailType::BattleReport, "Battle at the Fens", kBattleReport, 3'600));
+    keepMail(player, sampleMail(MailType::ScoutReport, "Scouting report", R"({"type":1,"detect_type":1})", 2'400));
+    keepMail(player, sampleMail(MailType::MonsterReport, "The wolves are beaten",
+                                R"({"type":8,"bWin":true,"nExp":120,"record_id":"replay_5001",)"
+                                R"("defend_side":{"name":"3"},"drop":[{"key":2,"value":300}]})",
+                                1'200));
+    keepMail(player,
+             sampleMail(static_cast<MailType>(150), "Event rewards", R"({"text":"Thank you for playing."})", 600));
 }
 
 MailInfo* findMail(Server& server, uint64_t id)
@@ -220,10 +230,10 @@ const Feature kMail("mail", install);
 
 uint64_t addMail(Player& player, MailInfo mail)
 {
-    mail.id = ++player.server().state<MailIds>().next;
-    mail.receiverID = static_cast<uint64_t>(player.accountId());
-    const uint64_t id = mail.id;
-    player.state<MailBox>().mails[id] = std::move(mail);
+    const uint64_t id = keepMail(player, std::move(mail));
+    // A player in the game hears of it at once: the new id list makes the client fetch it and count it unread.
+    if (player.isOnline())
+        sendIds(player);
     return id;
 }
 

@@ -15,8 +15,8 @@ struct MailBox {
     void fields(auto& io) { io(kept(mails)); }
 };
 
-/// Puts a mail into the player's mailbox with a fresh id, and returns the id. The client hears of it at the next
-/// id list.
+/// Puts a mail into the player's mailbox with a fresh id, and returns the id. A player online is sent the new id
+/// list, as after a login.
 uint64_t addMail(Player& player, MailInfo mail);
 
 /// What the replay service serves: the name of each file and its uncompressed text.
