@@ -10,6 +10,7 @@
 #include "UI/equip/HeroEquipStrong.h"
 #include "UI/equip/MakeHeroEquip.h"
 #include "UI/equip/NewEquipGet.h"
+#include "UI/framework/effects/IEffect.h"
 #include "config/enums/BuildingOpearteType.h"
 #include "data/equip/CEquipDataManager.h"
 #include "data/item/ItemManager.h"
@@ -54,6 +55,21 @@ struct EquipForge : Journey {
     }
 
     static int held(int itemId) { return ItemManager::singleton()->getItemCount(itemId); }
+
+    /// Moves the player's roll sequence on to a roll within [from, to), as a player who tries often meets it.
+    void nextRollWithin(int from, int to)
+    {
+        uint32_t& made = player().state<sandbox::QualityRolls>().made;
+        while (sandbox::qualityRoll(player().accountId(), made) < from ||
+               sandbox::qualityRoll(player().accountId(), made) >= to)
+            ++made;
+    }
+    /// The piece that came last into the warehouse.
+    static int newestConfigId()
+    {
+        const auto& pieces = CEquipDataManager::singleton()->getAllEquipInfo();
+        return pieces.empty() ? 0 : pieces.rbegin()->second.data.configID;
+    }
 
     void openQuality(int keyId)
     {
@@ -121,6 +137,7 @@ TEST_F(EquipForge, ARaiseWithAReplacedMaterialChangesTheOddsAndRisesAQuality)
     EXPECT_EQ(dialog.getOdds(), (QualityOdds{0, 20, 80, 0, 0}));
 
     server.forgetReceived();
+    nextRollWithin(20, 100);
     tap("m_pBtnConfirm");
     ASSERT_TRUE(isShown("m_pButtonConfirm"));
     tap("m_pButtonConfirm");
@@ -139,6 +156,32 @@ TEST_F(EquipForge, ARaiseWithAReplacedMaterialChangesTheOddsAndRisesAQuality)
     EXPECT_EQ(server.count<CMSG_EQUIP_UP_QUALITY_REQUEST>(), 1u) << "too few materials send nothing";
     EXPECT_TRUE(shows("Not enough materials."));
     shot("equip-quality-short");
+}
+
+TEST_F(EquipForge, ARaiseWhoseRollLandsOnItsOwnQualityTakesTheMaterialsAndShowsTheFailure)
+{
+    give(kOre[1], 2);
+    give(kOre[2], 0);
+    give(kHide[2], 2);
+    openQuality(fine);
+    HeroEquipQuality& dialog = *HeroEquipQuality::_getDialog();
+    ASSERT_EQ(dialog.getChosen(), (std::vector<int>{kOre[2], kHide[2]}));
+    tap("m_pNodeProps_1/m_pLayerBaglistback");
+    tap("m_pPanelReplace_2/m_pLayerBaglistback");
+    ASSERT_EQ(dialog.getOdds(), (QualityOdds{0, 20, 80, 0, 0}));
+
+    nextRollWithin(0, 20);
+    tap("m_pBtnConfirm");
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_EQ(CEquipDataManager::singleton()->getPlayerEquipInfoByKeyID(fine)->data.configID, kFineSword);
+    EXPECT_EQ(held(kOre[1]), 0) << "a raise that fails still spends its materials";
+    EXPECT_EQ(held(kHide[2]), 0);
+    EXPECT_TRUE(shows(text("herouinew_equipstrengthencue_lose")));
+    const auto& holder = control("m_pNodeEquipment").getChildren();
+    EXPECT_TRUE(std::ranges::any_of(holder, [](const auto& child) { return dynamic_cast<IEffect*>(child.get()); }))
+        << "the failure's effect plays over the piece";
+    shot("equip-quality-failed");
 }
 
 TEST_F(EquipForge, ARaiseThatCannotRiseOrIsAtTheTopSendsNothing)
@@ -210,7 +253,26 @@ TEST_F(EquipForge, AForgeSendsOnceAfterItsEffectAndPresentsTheNewPiece)
     EXPECT_FALSE(isOpen<MakeHeroEquip>());
     EXPECT_EQ(CEquipDataManager::singleton()->getAllEquipInfo().size(), pieces + 1);
     EXPECT_EQ(held(kSwordScroll), 0);
+    EXPECT_EQ(newestConfigId(), kRareSword) << "a rare piece, as the odds said";
     EXPECT_TRUE(isOpen<NewEquipGet>());
+}
+
+TEST_F(EquipForge, AForgeOpenedOnTheTopGradeMakesTheGradeItsOddsShow)
+{
+    for (const int grade : {0, 2, 3, 4}) {
+        give(kOre[grade], 0);
+        give(kHide[grade], 0);
+    }
+    give(kOre[1], 2);
+    give(kHide[1], 2);
+    give(kSwordScroll, 1);
+    openForge(kBestSword);
+    ASSERT_EQ(MakeHeroEquip::_getDialog()->getOdds(), (QualityOdds{0, 100, 0, 0, 0}));
+    tap("m_pBtnConfirm");
+    advance(3s);
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_CREATE_EQUIP_REQUEST>(), 1u);
+    EXPECT_EQ(newestConfigId(), kFineSword);
 }
 
 TEST_F(EquipForge, AForgeClosedDuringItsEffectSendsOnceAndNothingOnASoftRestart)

@@ -122,7 +122,8 @@ TEST_F(EquipWear, AnEmptySlotWearsTheChosenCandidateAndTakesItOffAgain)
 TEST_F(EquipWear, AForgedPieceIsPresentedAndWornOnAHeroThroughTheComparison)
 {
     const size_t pieces = CEquipDataManager::singleton()->getAllEquipInfo().size();
-    CEquipDataManager::singleton()->sendMsgMakeEquip(kFineSword, {15011, 15021});
+    // Fine materials: the odds give a fine piece.
+    CEquipDataManager::singleton()->sendMsgMakeEquip(kFineSword, {15012, 15022});
     awaitReplies();
     settle();
     ASSERT_EQ(CEquipDataManager::singleton()->getAllEquipInfo().size(), pieces + 1);

@@ -1,7 +1,9 @@
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Equipment.h"
+#include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/Journey.h"
+#include "data/city/CBuildingDataManager.h"
 #include "data/equip/CEquipDataManager.h"
 #include "data/item/ItemManager.h"
 #include "data/player/PlayerUser.h"
@@ -95,23 +97,27 @@ TEST_F(Equipment, APieceLevelsUpForItsCrystalsAndRisesAQualityForItsMaterials)
     EXPECT_EQ(piece()->data.level, 3);
     EXPECT_EQ(GetMainPlayer()->getValue(kCrystals), 1'000 - 50 - 100);
 
-    const int firstFamily = ItemManager::singleton()->getItemCount(15011);
-    const int secondFamily = ItemManager::singleton()->getItemCount(15021);
-    equipment().sendMsgUpdateQuality(keyId, {15011, 15021});
+    // Rare ore and hide for a fine piece: the odds give the rare quality only, so the raise cannot fail.
+    sandbox::giveItem(player(), 15013, 4);
+    sandbox::giveItem(player(), 15023, 4);
+    awaitReplies();
+    const int firstFamily = ItemManager::singleton()->getItemCount(15013);
+    const int secondFamily = ItemManager::singleton()->getItemCount(15023);
+    equipment().sendMsgUpdateQuality(keyId, {15013, 15023});
     awaitReplies();
     EXPECT_EQ(server.count<CMSG_EQUIP_UP_QUALITY_REQUEST>(), 1U);
     EXPECT_EQ(piece()->data.configID, kSword + 1);
     EXPECT_TRUE(shows(text("herouinew_equipstrengthencue_success")));
     // Each slot's material goes in the count its pair asks for.
-    EXPECT_EQ(ItemManager::singleton()->getItemCount(15011), firstFamily - 2);
-    EXPECT_EQ(ItemManager::singleton()->getItemCount(15021), secondFamily - 2);
+    EXPECT_EQ(ItemManager::singleton()->getItemCount(15013), firstFamily - 2);
+    EXPECT_EQ(ItemManager::singleton()->getItemCount(15023), secondFamily - 2);
 
     // Materials in the wrong slots, or too few of them, raise nothing and cost nothing.
-    for (const std::vector<int>& wrong : {std::vector<int>{15021, 15011}, std::vector<int>{15012}}) {
+    for (const std::vector<int>& wrong : {std::vector<int>{15023, 15013}, std::vector<int>{15013}}) {
         equipment().sendMsgUpdateQuality(keyId, wrong);
         awaitReplies();
         EXPECT_EQ(piece()->data.configID, kSword + 1);
-        EXPECT_EQ(ItemManager::singleton()->getItemCount(15011), firstFamily - 2);
+        EXPECT_EQ(ItemManager::singleton()->getItemCount(15013), firstFamily - 2);
     }
 }
 
@@ -147,4 +153,11 @@ TEST_F(Equipment, APieceIsForgedFromItsMaterialsAndScroll)
     equipment().sendMsgMakeEquip(kSword, {15011, 15021});
     awaitReplies();
     EXPECT_EQ(equipment().getAllEquipInfo().size(), pieces + 1) << "no scroll left";
+}
+
+TEST_F(Journey, TheSampleCityHasAForgeThatLetsItsPiecesRisePastTheFirstLevel)
+{
+    enterCity();
+    EXPECT_GE(CBuildingDataManager::singleton()->getHighestLvl(BuildingType::Forge), 1);
+    EXPECT_GT(CEquipDataManager::singleton()->getEquipLvLimit(100006), 2) << "the sample helmet at level 2 may rise";
 }

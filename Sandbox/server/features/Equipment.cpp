@@ -8,6 +8,7 @@
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
+#include "config/equip/EquipQualityOdds.h"
 #include "config/equip/HeroEquipConfig.h"
 #include "config/item/ItemConfig.h"
 
@@ -135,7 +136,33 @@ std::vector<NumberValue> recipeMaterials(const std::vector<NumberValue>& pairs, 
     return materials;
 }
 
-/// The request names the materials only; the recipe's scroll is taken with them.
+/// The row of the same kind of piece at a quality; null when the table has none.
+const Stu_Equip_Cfg* kindAtQuality(const Stu_Equip_Cfg& row, int quality)
+{
+    if (row.Quality == quality)
+        return &row;
+    const HeroEquipConfig& table = *HeroEquipConfig::singleton();
+    for (const int id : table.getBestEquipQualityByType(row.Position)) {
+        const Stu_Equip_Cfg* other = table.getEquipConfig(id);
+        if (other && other->TypeID == row.TypeID && other->Quality == quality)
+            return other;
+    }
+    return nullptr;
+}
+
+/// The quality that the materials' odds give on the player's next roll; -1 when they give none.
+int rollQuality(Player& player, const std::vector<NumberValue>& pairs, const std::vector<int32_t>& chosen,
+                int pieceQuality)
+{
+    QualityOdds odds = materialOdds(std::vector<int>(chosen.begin(), chosen.end()), pairs, materialTableFacts);
+    if (pieceQuality >= 0)
+        foldOddsOntoQuality(odds, pieceQuality);
+    uint32_t& made = player.state<QualityRolls>().made;
+    return qualityOfRoll(odds, qualityRoll(player.accountId(), made++));
+}
+
+/// The request names the materials only; the recipe's scroll is taken with them. The piece comes out of the
+/// recipe's kind at the quality that the materials' odds roll, whichever quality of it the forge was opened on.
 void forge(Player& player, const CMSG_CREATE_EQUIP_REQUEST& request)
 {
     const Stu_Equip_Cfg* const row = HeroEquipConfig::singleton()->getEquipConfig(request.configId);
@@ -147,7 +174,9 @@ void forge(Player& player, const CMSG_CREATE_EQUIP_REQUEST& request)
         costs.push_back(row->Upgrade_Reel.front());
     if (!takeItems(player, costs))
         return refuse(player, "too few materials or scrolls");
-    tellResult(player, giveEquipment(player, row->ID), Operation::Forge, true);
+    const Stu_Equip_Cfg* const made =
+        kindAtQuality(*row, rollQuality(player, row->Upgrade_Item, request.materials, -1));
+    tellResult(player, giveEquipment(player, (made ? made : row)->ID), Operation::Forge, true);
 }
 
 /// The same piece one quality higher, from the rows for its slot; null at the highest quality.
@@ -162,7 +191,8 @@ const Stu_Equip_Cfg* nextQualityOf(const Stu_Equip_Cfg& row)
     return nullptr;
 }
 
-/// The materials go only when the piece really rises: a refusal costs nothing.
+/// A refusal costs nothing. A raise takes its materials and rolls by the odds that the client shows: the piece rises
+/// to the quality rolled, or stays as it is when the roll lands on its own quality.
 void raiseQuality(Player& player, const CMSG_EQUIP_UP_QUALITY_REQUEST& request)
 {
     EquipData* const piece = findPiece(player, request.keyId);
@@ -175,7 +205,13 @@ void raiseQuality(Player& player, const CMSG_EQUIP_UP_QUALITY_REQUEST& request)
         tellResult(player, request.keyId, Operation::RaiseQuality, false);
         return refuse(player, "the piece is at its highest quality, or too few materials");
     }
-    piece->configID = next->ID;
+    const int quality = rollQuality(player, row->QualityUp_Item, request.materials, row->Quality);
+    const Stu_Equip_Cfg* const raised = quality > row->Quality ? kindAtQuality(*row, quality) : nullptr;
+    if (!raised) {
+        tellResult(player, request.keyId, Operation::RaiseQuality, false);
+        return;
+    }
+    piece->configID = raised->ID;
     sendPiece(player, *piece);
     if (piece->heroID != 0)
         sendHeroes(player, {piece->heroID});
@@ -294,6 +330,18 @@ int giveEquipment(Player& player, int configId, int level, std::vector<uint32_t>
              .rerolledAttributes = {}};
     sendPiece(player, piece);
     return piece.keyID;
+}
+
+int qualityRoll(int64_t accountId, uint32_t n)
+{
+    // A mix of the account and the count, so that neighbouring players and rolls do not follow one another.
+    uint64_t x = static_cast<uint64_t>(accountId) * 0x9E3779B97F4A7C15ULL + n;
+    x ^= x >> 30;
+    x *= 0xBF58476D1CE4E5B9ULL;
+    x ^= x >> 27;
+    x *= 0x94D049BB133111EBULL;
+    x ^= x >> 31;
+    return static_cast<int>(x % 100);
 }
 
 } // namespace sandbox

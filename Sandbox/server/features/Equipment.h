@@ -16,6 +16,17 @@ struct Armoury {
     void fields(auto& io) { io(kept(pieces), lastKeyId); }
 };
 
+/// How many quality rolls a player has made: the forge and the quality raise draw by the odds that the client shows,
+/// from a sequence of its own for each player, the same in every run.
+struct QualityRolls {
+    uint32_t made = 0;
+
+    void fields(auto& io) { io(made); }
+};
+
+/// The `n`th roll, 0 to 99, of a player's sequence.
+int qualityRoll(int64_t accountId, uint32_t n);
+
 /// The slot of a piece; a piece without a table row counts as a weapon, as the client files it.
 EquipType equipSlotOf(const EquipData& piece);
 

@@ -163,3 +163,16 @@ TEST(EquipMaterialRules, OddsFillInOneLegBelowSixteenAndTwoFromIt)
 }
 
 } // namespace
+
+TEST(EquipQualityOdds, ARollLandsOnTheQualityWhoseShareOfTheHundredHoldsIt)
+{
+    const QualityOdds odds{0, 20, 80, 0, 0};
+    struct Case {
+        int roll;
+        int quality;
+    };
+    for (const Case test : {Case{0, 1}, Case{19, 1}, Case{20, 2}, Case{99, 2}})
+        EXPECT_EQ(qualityOfRoll(odds, test.roll), test.quality) << test.roll;
+    EXPECT_EQ(qualityOfRoll(QualityOdds{}, 0), -1) << "no odds, no quality";
+    EXPECT_EQ(qualityOfRoll(QualityOdds{0, 0, 0, 0, 100}, 99), 4);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/NumberValue.h"
+#include "config/equip/EquipQualityOdds.h"
 
 #include <array>
 #include <functional>
@@ -10,20 +11,10 @@
 struct ItemCfgInfo;
 
 /// The material rules shared by quality raising and forging: which items may fill a slot, which are chosen, and the
-/// odds of each result quality. A material pair is (material family, needed count), one per slot in slot order.
+/// odds of each result quality (those in their own header, which the server shares). A material pair is (material
+/// family, needed count), one per slot in slot order.
 
-inline constexpr int kEquipQualityCount = 5;
-inline constexpr int kEquipTopQuality = 4;
 inline constexpr int kEquipMaterialSlots = 4;
-
-/// Percent odds that the result comes out at quality 0 to 4.
-using QualityOdds = std::array<int, kEquipQualityCount>;
-
-/// What the odds need of one material item: its table quality and weight.
-struct MaterialFacts {
-    int quality = 0;
-    int weight = 0;
-};
 
 /// The ids of a family's rows in table order, then by ascending item quality; rows of one quality keep their order.
 std::vector<int> sortedMaterialCandidates(const std::vector<ItemCfgInfo>& familyRows);
@@ -41,16 +32,6 @@ using HeldCount = std::function<std::optional<int>(int itemId)>;
 /// Forging walks each of the first four lists from its highest candidate down and takes the first one in stock, or
 /// the lowest when none is; an unknown candidate ends the walk and leaves the slot without a choice.
 std::vector<int> forgeAutoChoice(const std::vector<std::vector<int>>& candidates, const HeldCount& held);
-
-using MaterialLookup = std::function<std::optional<MaterialFacts>(int itemId)>;
-
-/// Each chosen material weighs its weight times its pair's count; each quality gets its share of the total in single
-/// precision, truncated, at least 1, and the sum is balanced to 100. All zero unless every pair has its material.
-QualityOdds materialOdds(const std::vector<int>& chosen, const std::vector<NumberValue>& pairs,
-                         const MaterialLookup& lookup);
-
-/// A raise cannot lower a piece: the odds below its quality are moved onto the quality itself.
-void foldOddsOntoQuality(QualityOdds& odds, int pieceQuality);
 
 /// Whether some quality above the piece's has odds.
 bool canReachHigherQuality(const QualityOdds& odds, int pieceQuality);
