@@ -97,6 +97,11 @@ struct EquipAtTheTopForge : EquipStrengthen {
     int low = 0;
 };
 
+/// A forge of level 1 holds pieces at level 2, below the sample weapon's 3.
+struct EquipAboveTheForge : EquipStrengthen {
+    EquipAboveTheForge() { forgeLevel = 1; }
+};
+
 } // namespace
 
 TEST_F(EquipStrengthen, ALevelIsBoughtWithCrystalUntilTheForgeSaysNoMore)
@@ -501,4 +506,13 @@ TEST_F(EquipStrengthen, AMissingMaterialListsEachCampaignStageAndItsOtherSources
     EXPECT_EQ(dynamic_cast<HeroEquipMaterialPath*>(rows[2].get())->getKind(), HeroEquipMaterialPath::DragonShop);
     EXPECT_EQ(control<engine::Node>("m_pNodePrompt").getChildrenCount(), 1);
     shot("equip-slot-material");
+}
+
+TEST_F(EquipAboveTheForge, AGreyLevelUpOfAPieceAboveTheForgesCapSaysTheForgeHoldsItBack)
+{
+    openHub(1);
+    ASSERT_FALSE(bright("m_pBtnupgrade"));
+    tap("m_pBtnupgrade");
+    EXPECT_TRUE(shows(text("herouinew_equiplvup_hint_buildlvless")));
+    EXPECT_FALSE(isOpen<HeroEquipLvUp>());
 }

@@ -505,6 +505,7 @@ City::City()
     place(6, Pub, 1);
     place(8, EventCentre, 1);
     place(21, Research, 2);
+    place(22, Forge, 2);
     place(23, TrapWorks, 1);
     place(24, WishingPool, 1);
     place(25, Embassy, 1);

@@ -35,7 +35,8 @@ void buttonUnbrightReason(int keyId)
         return;
     const int level = piece->data.level;
     if (level < row->MaxLv) {
-        if (level == CEquipDataManager::singleton()->getEquipLvLimit(row->ID))
+        // A piece may stand above what the buildings allow now (a forge taken down, a piece given): the same reason.
+        if (level >= CEquipDataManager::singleton()->getEquipLvLimit(row->ID))
             CSystemTip::showTid("herouinew_equiplvup_hint_buildlvless");
         return;
     }
