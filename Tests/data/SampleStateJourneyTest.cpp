@@ -28,7 +28,7 @@ TEST_F(SampleState, EveryManagerHoldsTheSamplePlayerAfterLogin)
     EXPECT_EQ(HeroDataManager::singleton()->getActiveHeroID().size(), 4U);
     const ClientHeroInfo& hero = *HeroDataManager::singleton()->getHeroInfoByID(1001);
     EXPECT_TRUE(hero.isOwned);
-    EXPECT_EQ(hero.level, 8);
+    EXPECT_EQ(hero.level, 7) << "as high as the town hall of level 3 lets a hero rise";
     EXPECT_EQ(hero.equips[0].keyID, 1);
     EXPECT_EQ(hero.equips[1].keyID, 2);
     EXPECT_EQ(CEquipDataManager::singleton()->getAllEquipInfo().size(), 5U);
@@ -40,7 +40,7 @@ TEST_F(SampleState, EveryManagerHoldsTheSamplePlayerAfterLogin)
     EXPECT_EQ(CWorldTrendManager::singleton()->getCount(), 2);
 }
 
-/// The sample's hero 1001: quality 1, star 2, level 8, skill level 2, soldiers of kind 1 at level 2 with their first
+/// The sample's hero 1001: quality 1, star 2, level 7, skill level 2, soldiers of kind 1 at level 2 with their first
 /// skill at level 1, soul 2 at level 1 and soul 4 at level 2, and two pieces: 100001 at level 3 with extras 5001 and
 /// 5002, and 100006 at level 2 with extra 5003.
 TEST_F(SampleState, TheSampleHerosPowerAndAttributesFoldSkillsSoulsAndEquipment)
@@ -48,13 +48,13 @@ TEST_F(SampleState, TheSampleHerosPowerAndAttributesFoldSkillsSoulsAndEquipment)
     logIn();
     const ClientHeroInfo& hero = *HeroDataManager::singleton()->getHeroInfoByID(1001);
 
-    // 1.25 (quality) x 1.2 (star) x 10 x 8 (level) = 120; skill 120; soldier skill 30; souls 1 x 40 and 1.5 x 120;
+    // 1.25 (quality) x 1.2 (star) x 10 x 7 (level) = 105; skill 120; soldier skill 30; souls 1 x 40 and 1.5 x 120;
     // each piece 50 (its level adds a fraction below 1) and 20 for every extra.
-    EXPECT_EQ(hero.power, 120 + 120 + 30 + (40 + 180) + (50 + 20 + 20) + (50 + 20));
+    EXPECT_EQ(hero.power, 105 + 120 + 30 + (40 + 180) + (50 + 20 + 20) + (50 + 20));
 
     // Every effect of the sample aims at the soldiers but 5003, which also reaches the hero: 3 % attack speed.
-    EXPECT_EQ(hero.attack, 95);
-    EXPECT_EQ(hero.attackEx, 95);
+    EXPECT_EQ(hero.attack, 90);
+    EXPECT_EQ(hero.attackEx, 90);
     EXPECT_EQ(hero.attackSpeed, 131);
     EXPECT_EQ(hero.attackSpeedEx, 135);
     EXPECT_EQ(hero.soldierMaxAmountEx, hero.soldierMaxAmount);

@@ -14,6 +14,7 @@
 #include "UI/hero/growth/HeroUpgreadItemCell.h"
 #include "UI/hero/growth/HeroUpgreadItemUI.h"
 #include "UI/hero/growth/RecruitArmyUI.h"
+#include "config/hero/HeroConfig.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/hero/HeroDataManager.h"
 #include "data/item/ItemManager.h"
@@ -264,4 +265,20 @@ TEST_F(HeroGrowth, AShortBuildingRowsAddButtonTakesTheCityToThatBuildingAndThenR
     advance(3s);
     EXPECT_EQ(callbacks, 2);
     EXPECT_EQ(content->getPosition(), there);
+}
+
+TEST_F(HeroGrowth, NoHeroRisesPastTheLevelThatTheTownHallAllows)
+{
+    // The town hall of level 3 lets heroes rise to level 7 and no further.
+    const int townHall = CBuildingDataManager::singleton()->getHighestLvl(BuildingType::TownHall);
+    for (const int heroId : HeroDataManager::singleton()->getHeroIDSortByLevel()) {
+        const ClientHeroInfo& hero = heroRecord(heroId);
+        EXPECT_GE(townHall, HeroConfig::singleton()->getLvGrowHomeLevel(hero.level - 1, hero.lvGrowType)) << heroId;
+    }
+    sandbox::giveHeroExperience(player(), kGrowingHero, 1'000'000);
+    awaitReplies();
+    const ClientHeroInfo& grown = heroRecord(kGrowingHero);
+    EXPECT_EQ(grown.level, 7);
+    EXPECT_EQ(grown.exp, grown.levelUpExp) << "its experience is full, and no more";
+    EXPECT_FALSE(grown.canUpgreadLevel());
 }

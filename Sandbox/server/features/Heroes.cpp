@@ -3,6 +3,7 @@
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Economy.h"
 #include "Sandbox/server/features/Equipment.h"
 #include "Sandbox/server/features/Items.h"
@@ -299,7 +300,7 @@ const Feature kHeroes("heroes", install);
 Heroes::Heroes()
 {
     for (HeroInfo hero : {
-             sampleHero(1001, 2, 8, 2, 2, 320, {{{1, 2}, {2, 4}, {1, 0}, {0, 0}, {0, 0}}}),
+             sampleHero(1001, 2, 7, 2, 2, 320, {{{1, 2}, {2, 4}, {1, 0}, {0, 0}, {0, 0}}}),
              sampleHero(1002, 1, 5, 1, 1, 150, {{{1, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}}),
              sampleHero(1003, 1, 3, 1, 1, 120),
              sampleHero(1006, 1, 1, 1, 1, 80),
@@ -360,12 +361,17 @@ void giveHeroExperience(Player& player, int heroId, int64_t experience)
     if (!hero || !row || experience <= 0)
         return;
     const HeroConfig& table = *HeroConfig::singleton();
-    // The town hall's cap is the city feature's to apply; the table's last level always holds.
     const int highest = table._getMaxLevel(row->LVGrowType);
+    const int townHall = buildingLevel(player, BuildingType::TownHall);
     int64_t gathered = hero->exp + experience;
     for (int64_t need = table.getLvGrowExp(hero->level, row->LVGrowType);
          need > 0 && gathered >= need && hero->level < highest;
          need = table.getLvGrowExp(hero->level, row->LVGrowType)) {
+        // A level that the town hall does not allow yet holds the hero, its experience full to that level's need.
+        if (townHall < table.getLvGrowHomeLevel(hero->level, row->LVGrowType)) {
+            gathered = need;
+            break;
+        }
         gathered -= need;
         ++hero->level;
     }
