@@ -130,16 +130,13 @@ TEST_F(GiftPacks, ALimitedPackBoughtThroughTheStoreLeavesTheShopAndStaysLockedAf
     tap("m_pNodeCell/m_pButtonCost");
     ASSERT_EQ(host.count("requestBuyProduct"), 1);
     EXPECT_EQ(host.argumentsOf("requestBuyProduct").front().substr(0, 4), "1001");
-    step();
-    EXPECT_TRUE(shows(text("msg_package_waiting")));
-    shot("gift-waiting");
     awaitReplies();
-
+    step();
     ASSERT_TRUE(isOpen<CGiftBuySuccess>());
+    EXPECT_FALSE(shows(text("msg_package_waiting"))) << "delivered before the store answered: nothing to wait for";
     EXPECT_EQ(CGiftBuySuccess::_getDialog()->getData().info.productId, kFoundersFirstProduct);
     EXPECT_EQ(gold(), before + 500 + 100);
     settle();
-    tap("m_pButtonConfirm");
     EXPECT_TRUE(showsOwn<CGiftBuySuccess>("m_pTextCostok"));
     EXPECT_FALSE(showsOwn<CGiftBuySuccess>("m_pButtonCost"));
     shot("gift-bought");
@@ -173,6 +170,22 @@ TEST_F(GiftPacks, ALimitedPackBoughtThroughTheStoreLeavesTheShopAndStaysLockedAf
     ASSERT_NE(offered, nullptr);
     ASSERT_EQ(offered->packs.size(), 1U);
     EXPECT_EQ(offered->packs[0].productId, 1002U);
+}
+
+TEST_F(GiftPacks, TheRecommendedOfferIsBoughtFromItsOwnButton)
+{
+    openShop();
+    const unsigned header = CGiftPackUI::_getDialog()->getHeaderCategory();
+    const CGiftPackManager& packs = *CGiftPackManager::singleton();
+    const GiftPackConfig* const pack = packs.getSmallGiftConfig(header, packs.getFirstGiftPack(header));
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(textOf("m_pButtonHot/m_pTextHot_cost"), "Only USD 19.99");
+    tap("m_pButtonHot");
+    ASSERT_EQ(host.count("requestBuyProduct"), 1);
+    EXPECT_EQ(host.argumentsOf("requestBuyProduct").front().substr(0, 4), std::to_string(pack->productId));
+    awaitReplies();
+    ASSERT_TRUE(isOpen<CGiftBuySuccess>());
+    EXPECT_EQ(CGiftBuySuccess::_getDialog()->getData().info.productId, pack->productId);
 }
 
 TEST_F(GiftPacks, AStoreThatDoesNotTakeThePaymentDeliversNothingAndLeavesThePackOnSale)
@@ -213,4 +226,18 @@ TEST_F(GiftPacks, AStoreThatDoesNotTakeThePaymentDeliversNothingAndLeavesThePack
     }
     EXPECT_EQ(host.count("requestBuyProduct"), 5);
     EXPECT_EQ(gold(), before);
+}
+
+TEST_F(GiftPacks, AnOffersCountdownEndsWhereTheServerSetItAcrossARestart)
+{
+    const CGiftPackManager& packs = *CGiftPackManager::singleton();
+    const int64_t end = sandbox::Server::now() + packs.getActiveRemainTime(kDaily);
+    ASSERT_GT(end, sandbox::Server::now());
+    advance(10min);
+    server.poll();
+    server.restart();
+    CGameLogic::singleton()->reloadGame();
+    enterCity();
+    EXPECT_NEAR(static_cast<double>(sandbox::Server::now() + packs.getActiveRemainTime(kDaily)),
+                static_cast<double>(end), 2.0);
 }

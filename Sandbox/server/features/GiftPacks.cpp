@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <random>
 #include <string_view>
 
@@ -109,10 +110,19 @@ bool isSoldOut(Player& player, const GiftPackCategoryConfig& category, const Gif
            findRowOrEmpty(player.state<Purchases>().byProduct, pack.productId) >= pack.limitCount;
 }
 
+/// The month card's end, fixed when the player first has it: the days left count down across logins.
 struct MonthCard {
-    uint32_t secondsLeft = 20 * kDay;
+    int64_t endsAt = Server::now() + 20 * kDay;
 
-    void fields(auto& io) { io(secondsLeft); }
+    void fields(auto& io) { io(endsAt); }
+};
+
+/// When the daily pack's sale first opened, an hour before the server first offered it. Kept, so that each window
+/// ends when the server set it, not an hour and a day after the latest login.
+struct DailyWindow {
+    int64_t opened = Server::now() - 3'600;
+
+    void fields(auto& io) { io(opened); }
 };
 
 void sendOffers(Player& player)
@@ -123,9 +133,9 @@ void sendOffers(Player& player)
         std::erase_if(category.packs, [&](const GiftPackConfig& each) { return isSoldOut(player, category, each); });
         if (category.packs.empty())
             continue;
-        // The daily pack's window opened an hour ago and lasts a day.
+        // The daily pack's windows last a day, with a day between them.
         if (category.categoryId == 2) {
-            category.startTime = Server::now() - 3'600;
+            category.startTime = player.server().state<DailyWindow>().opened;
             category.activeTime = kDay;
             category.gapTime = kDay;
         }
@@ -135,7 +145,8 @@ void sendOffers(Player& player)
 
     CMSG_MONTH_CARD_INFO card;
     card.categoryId = 3;
-    card.secondsLeft = player.state<MonthCard>().secondsLeft;
+    card.secondsLeft = static_cast<uint32_t>(
+        std::clamp<int64_t>(player.state<MonthCard>().endsAt - Server::now(), 0, std::numeric_limits<uint32_t>::max()));
     player.send(card);
 }
 

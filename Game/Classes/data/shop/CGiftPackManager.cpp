@@ -3,6 +3,7 @@
 #include "Engine/core/Clock.h"
 #include "Engine/io/FileSystem.h"
 #include "UI/city/main/CMainUI.h"
+#include "UI/framework/messagebox/CMessageBoxConfirm.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "UI/shop/gift/CGiftBuySuccess.h"
 #include "UI/shop/gift/CGiftPackDetailUI.h"
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <limits>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -92,6 +94,7 @@ void CGiftPackManager::OnGameReloaded()
     m_buying.clear();
     m_popList.clear();
     m_monthCards.clear();
+    m_deliveredAhead.clear();
     m_fileName.clear();
     m_fileAccount = 0;
 }
@@ -272,7 +275,9 @@ void CGiftPackManager::onBuyProduct(int result, int32_t productId)
 {
     if (result == 0) {
         okEvent(static_cast<uint32_t>(productId));
-        showBox("msg_package_waiting");
+        // The server may deliver before the store answers: then there is nothing left to wait for.
+        if (!m_deliveredAhead.erase(productId))
+            showWaitingBox();
     } else {
         buyFail(productId);
         if (result == 1) {
@@ -288,6 +293,16 @@ void CGiftPackManager::onBuyProduct(int result, int32_t productId)
         }
     }
     refreshUI();
+}
+
+void CGiftPackManager::showWaitingBox()
+{
+    const TextConfigManager& texts = *TextConfigManager::singleton();
+    ConfirmParam param;
+    param.content = texts.tryGetConfig("msg_package_waiting");
+    param.buttonText = texts.tryGetConfig("ui_msg_quit_btn");
+    m_waitingBox =
+        CMessageBoxMgr::singleton()->showConfirm(param, [this](const eMessageBoxEvent&) { m_waitingBox = nullptr; });
 }
 
 void CGiftPackManager::showBox(const std::string& textId)
@@ -342,6 +357,9 @@ const ProductItem* CGiftPackManager::getItem(uint32_t productId) const
 
 bool CGiftPackManager::show(const CGiftBuySuccessData& data)
 {
+    // What was on its way has come: the box that said so would stand over the delivery.
+    if (CMessageBoxConfirm* const waiting = std::exchange(m_waitingBox, nullptr))
+        waiting->closeDlg();
     if (CGiftBuySuccess::_getDialog()) {
         m_popList.push_back(data);
         return true;
@@ -357,6 +375,8 @@ void CGiftPackManager::onMessBuySuccess(const CMSG_CHARGE_INFO& message)
 
 void CGiftPackManager::onBuySuccess(const CMSG_CHARGE_INFO& info)
 {
+    if (!m_waitingBox)
+        m_deliveredAhead.insert(static_cast<int32_t>(info.productId));
     show({.type = GiftBuySuccessType::Purchase, .info = info});
 }
 

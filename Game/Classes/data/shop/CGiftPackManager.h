@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 
 struct ProductItem;
@@ -32,6 +33,8 @@ struct timeGiftData {
 ///
 /// A pack is locked while its payment is processed, under its product id, in a file of the account's own, which
 /// also remembers the last town-hall level reported to analytics.
+class CMessageBoxConfirm;
+
 class CGiftPackManager : public Manager<CGiftPackManager>, public IGameReloaded, public IProductListener {
 public:
     using ShopOrder = std::multimap<uint32_t, uint32_t>;
@@ -117,6 +120,8 @@ private:
     bool isPackPending(const GiftPackConfig& pack) const;
     bool show(const CGiftBuySuccessData& data);
     void showBox(const std::string& textId);
+    /// Tells that a purchase is on its way; its delivery closes the box.
+    void showWaitingBox();
     /// Reads the file of the account now logged in, once for each account.
     void readAccountFile();
 
@@ -131,4 +136,8 @@ private:
     std::string m_fileName;
     int64_t m_fileAccount = 0;
     TextInfo m_boxText;
+    /// The box that says a purchase is on its way, while it is open.
+    CMessageBoxConfirm* m_waitingBox = nullptr;
+    /// Products delivered before the store said it took the payment.
+    std::set<int32_t> m_deliveredAhead;
 };

@@ -56,6 +56,9 @@ void CGiftPackUI::bindController(const Finder& find, const BindByName& onClick, 
     find(m_pTextGoldNum, "m_pTextGoldNum");
     find(m_pTextTratio, "m_pTextTratio");
     find(m_pTextHot_cost, "m_pTextHot_cost");
+    // The recommended offer is bought from the header itself; its picture opens the details.
+    find(m_pButtonHot, "m_pButtonHot");
+    onClick("m_pButtonHot", [this] { onBuyHeaderPack(); });
     find(m_pTextBe, "m_pTextBe");
     find(m_pTextAf, "m_pTextAf");
     find(m_pImagearrow, "m_pImagearrow");
@@ -137,6 +140,7 @@ void CGiftPackUI::initTitleImage(unsigned categoryId)
     if (product)
         setText(m_pTextHot_cost, "package_main_hot_cost", giftPackPrice(*product));
     safeVisible(m_pTextHot_cost, product != nullptr);
+    safeVisible(m_pButtonHot, product != nullptr);
     showGiftPackPrices({.before = m_pTextBe, .after = m_pTextAf, .arrow = m_pImagearrow, .noPrice = m_pTextNoprice},
                        product, pack->giftRatio);
 
@@ -148,6 +152,19 @@ void CGiftPackUI::initTitleImage(unsigned categoryId)
     }
     engine::layOut(m_pTextGoldNum);
     engine::layOut(m_pTextExtra);
+}
+
+void CGiftPackUI::onBuyHeaderPack()
+{
+    CGiftPackManager* const packs = CGiftPackManager::singleton();
+    const unsigned packId = packs->getFirstGiftPack(m_headerCategory);
+    const GiftPackConfig* const pack = packs->getSmallGiftConfig(m_headerCategory, packId);
+    if (!pack || !packs->getItem(pack->productId))
+        return;
+    const GiftPackConfigInfo* const row = CGiftPackConfig::singleton()->getInfo(m_headerCategory);
+    if (refuseMonthCardRebuy(row && row->Month, packs->getLetfTime(m_headerCategory)))
+        return;
+    packs->buySmallGiftPack(m_headerCategory, packId, pack->productId);
 }
 
 void CGiftPackUI::onBtnLc()

@@ -23,6 +23,8 @@ public:
     void refeshUI() { initList(); }
     /// Opens the payment support page in the device's browser.
     void onBtnLc();
+    /// Buys the recommended offer's first pack, as its cell's button would.
+    void onBuyHeaderPack();
 
     unsigned getHeaderCategory() const { return m_headerCategory; }
 
@@ -39,6 +41,7 @@ private:
     engine::Node* m_pTextGoldNum = nullptr;
     engine::Node* m_pTextTratio = nullptr;
     engine::Text* m_pTextHot_cost = nullptr;
+    engine::Node* m_pButtonHot = nullptr;
     engine::Text* m_pTextBe = nullptr;
     engine::Text* m_pTextAf = nullptr;
     engine::Node* m_pImagearrow = nullptr;
