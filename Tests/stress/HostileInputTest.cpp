@@ -16,7 +16,12 @@ namespace {
 
 /// What a hostile input may cost the game at most, above what it holds while idle in the city.
 constexpr double kMostExtraMegabytes = 200;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+/// The sanitizers make every frame several times slower; the bound is the one for the game as it ships.
+constexpr double kLongestFrameSeconds = 0.1 * 5;
+#else
 constexpr double kLongestFrameSeconds = 0.1;
+#endif
 
 /// Hostile input that once cost the game memory by the gigabyte and froze its frames for seconds, replayed with the
 /// game's peak memory and its longest frame watched and printed.

@@ -17,7 +17,11 @@ Tinyxml_loader::Document Tinyxml_loader::LoadTiXmlCodument(const char* path, boo
     const auto text = engine::FileSystem::instance().read(path);
     if (!text && notify)
         engine::MissingResources::report("file", path);
-    return text && !text->empty() ? LoadTiXmlCodumentOnData(text->c_str()) : nullptr;
+    if (!text || text->empty())
+        return nullptr;
+    auto document = std::make_unique<TiXmlDocument>();
+    parse(*document, text->c_str(), path);
+    return document;
 }
 
 Tinyxml_loader::Document Tinyxml_loader::LoadTiXmlCodumentOnTmp(const char* path, bool notify)
