@@ -1,5 +1,11 @@
 #include "Tests/support/game/StressJourney.h"
 
+#include "UI/league/LeagueInfoUI.h"
+#include "UI/league/LeagueInviteUI.h"
+#include "UI/league/LeagueJoinSearchUI.h"
+#include "UI/league/LeagueMainUI.h"
+#include "UI/league/LeagueManageUI.h"
+
 #include "UI/bag/AllBagShopUI.h"
 #include "UI/bag/CBagItemShopUI.h"
 #include "UI/bag/CDragonShopExchangeUI.h"
@@ -55,6 +61,12 @@ std::vector<uint16_t> StressJourney::openListeningScreens()
     CServerMigrationUI::showUI(false, {.serverId = 2});
     // The chat hears the chat manager's messages through it.
     ChatMainUI::showUI(false, {.channel = ChatChannel::World});
+    // The league's screens hear their lists, replies and rankings.
+    LeagueMainUI::showUI();
+    LeagueManageUI::showUI();
+    LeagueInviteUI::showUI();
+    LeagueInfoUI::showUI();
+    LeagueJoinSearchUI::showUI();
     std::vector<uint16_t> own;
     for (const uint16_t id : MessageSubject::singleton()->handledIds())
         if (std::find(before.begin(), before.end(), id) == before.end())
