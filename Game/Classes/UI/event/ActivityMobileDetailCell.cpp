@@ -20,6 +20,7 @@ void ActivityMobileDetailCell::bindController(const Finder& find, const BindByNa
 
 void ActivityMobileDetailCell::initControls()
 {
+    fillText(m_pTextTitle);
     webView = addWebView(m_pPanelAll);
     if (!webView)
         return;
