@@ -7,6 +7,7 @@
 #include "UI/daily/TaskUI.h"
 #include "UI/hero/HeroCampsite.h"
 #include "UI/hero/HeroDrawUI.h"
+#include "UI/league/LeagueJoinSearchUI.h"
 #include "UI/shop/gift/CGiftPackUI.h"
 #include "UI/shop/wish/CWishPoolUI.h"
 #include "UI/troops/CFariyProduceUI.h"
@@ -83,7 +84,9 @@ TEST_F(GoTo, AQuestsDialogDestinationOpensItsDialog)
 TEST_F(GoTo, AQuestOfTheLeagueOrTheCampaignReachesTheirEntries)
 {
     goToQuest(23);
-    EXPECT_TRUE(reachedUnbuilt("LeagueJoinSearchUI")) << "the league search, built by its own feature";
+    EXPECT_TRUE(isOpen<LeagueJoinSearchUI>()) << "the league search";
+    LeagueJoinSearchUI::closeUI();
+    settle();
     goToQuest(12);
     EXPECT_TRUE(reachedUnbuilt("CPveMainUI")) << "the campaign map, built by its own feature";
 }
