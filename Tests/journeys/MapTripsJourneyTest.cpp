@@ -30,14 +30,7 @@ using Op = eMapOperation;
 
 /// Trips over the world map of the sandbox's kingdom: looking around, gathering, hunting, moving the castle and
 /// visiting the next kingdom, with the connection and the game restarted on the way.
-struct MapTrips : MapJourney {
-    void SetUp() override
-    {
-        MapJourney::SetUp();
-        enterCity();
-        openMap();
-    }
-
+struct MapTrips : OnTheWorldMap {
     engine::Vec2 castleTile() { return {static_cast<float>(castle().x), static_cast<float>(castle().y)}; }
 
     /// A field of food that nobody holds and that a tap meets alone, nearest the castle.

@@ -28,14 +28,7 @@ using namespace std::chrono_literals;
 
 /// The server map over the sandbox's realm of ten kingdoms, seven to a page, the player living in the first and
 /// being its king.
-struct ServerMapJourney : MapJourney {
-    void SetUp() override
-    {
-        MapJourney::SetUp();
-        enterCity();
-        openMap();
-    }
-
+struct ServerMapJourney : OnTheWorldMap {
     /// From the world map's controls through the province map, as a player goes.
     void openServerMap()
     {

@@ -16,12 +16,10 @@ namespace {
 using namespace std::chrono_literals;
 
 /// Bookmarks made from an empty tile's menu and used from the list that the map's controls open.
-struct BookmarkDialogs : MapJourney {
+struct BookmarkDialogs : OnTheWorldMap {
     void SetUp() override
     {
-        MapJourney::SetUp();
-        enterCity();
-        openMap();
+        OnTheWorldMap::SetUp();
         tile = freeTileNearCastle();
     }
 

@@ -9,14 +9,7 @@ namespace {
 using namespace std::chrono_literals;
 
 /// The coordinates search of the world map's controls.
-struct Coordinates : MapJourney {
-    void SetUp() override
-    {
-        MapJourney::SetUp();
-        enterCity();
-        openMap();
-    }
-
+struct Coordinates : OnTheWorldMap {
     void open()
     {
         tap("Panel_10");

@@ -14,12 +14,10 @@ namespace {
 using namespace std::chrono_literals;
 
 /// The world map's controls over the sandbox's kingdom.
-struct MapHud : MapJourney {
+struct MapHud : OnTheWorldMap {
     void SetUp() override
     {
-        MapJourney::SetUp();
-        enterCity();
-        openMap();
+        OnTheWorldMap::SetUp();
         ASSERT_TRUE(isOpen<CMapSwitchUI>());
     }
 

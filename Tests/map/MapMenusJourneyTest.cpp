@@ -39,12 +39,10 @@ using Op = eMapOperation;
 using Kind = RurerevMap::eStaticObjType;
 
 /// The ring menus of the world map, opened by taps on what the sandbox's kingdom shows.
-struct MapMenus : MapJourney {
+struct MapMenus : OnTheWorldMap {
     void SetUp() override
     {
-        MapJourney::SetUp();
-        enterCity();
-        openMap();
+        OnTheWorldMap::SetUp();
         // The monster search stands over the lower half of the screen; the player puts it away.
         if (isShown("Panel_4"))
             tap("Panel_4/m_pBtnClose");

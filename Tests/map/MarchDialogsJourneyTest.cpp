@@ -98,12 +98,10 @@ TEST(MarchDialogRules, TimesAndTheBarCountAMarchWithoutSpeedOrTotalAsNone)
 }
 
 /// One gathering sent to a field away from the castle, and the dialogs that its ring menu opens.
-struct MarchDialogs : MapJourney {
+struct MarchDialogs : OnTheWorldMap {
     void SetUp() override
     {
-        MapJourney::SetUp();
-        enterCity();
-        openMap();
+        OnTheWorldMap::SetUp();
         // The monster search stands over the lower half of the screen; the player puts it away.
         if (isShown("Panel_4"))
             tap("Panel_4/m_pBtnClose");

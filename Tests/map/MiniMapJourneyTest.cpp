@@ -10,12 +10,10 @@ namespace {
 using namespace std::chrono_literals;
 
 /// The mini map over the world map of the sandbox's kingdom. Nothing in the game opens it, so the test does.
-struct MiniMap : MapJourney {
+struct MiniMap : OnTheWorldMap {
     void SetUp() override
     {
-        MapJourney::SetUp();
-        enterCity();
-        openMap();
+        OnTheWorldMap::SetUp();
         RurerevMiniMap::showUI(false);
         ASSERT_TRUE(isOpen<RurerevMiniMap>());
         advance(2s);

@@ -18,14 +18,7 @@ namespace {
 using namespace std::chrono_literals;
 
 /// The province map, opened from the world map's controls over the sandbox's kingdom.
-struct Province : MapJourney {
-    void SetUp() override
-    {
-        MapJourney::SetUp();
-        enterCity();
-        openMap();
-    }
-
+struct Province : OnTheWorldMap {
     void openProvince()
     {
         tap("m_pLayerMap_One");

@@ -165,3 +165,10 @@ engine::Vec2 MapJourney::freeTileNearCastle(int skipped)
     }
     throw std::runtime_error("no free tile near the castle");
 }
+
+void OnTheWorldMap::SetUp()
+{
+    MapJourney::SetUp();
+    enterCity();
+    openMap();
+}

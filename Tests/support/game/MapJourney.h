@@ -51,3 +51,9 @@ public:
     static std::vector<std::string> titlesOf(std::initializer_list<eMapOperation> operations);
     static const engine::Node* touchTarget(const MapBaseModel& model);
 };
+
+/// A map journey that starts on the world map: each test begins in the city with the map opened from it.
+class OnTheWorldMap : public MapJourney {
+protected:
+    void SetUp() override;
+};

@@ -108,10 +108,21 @@ bool RurerevMap::initialize()
     hub->registerListener(this, &RurerevMap::onObjectLeaveScene);
     hub->registerListener(this, &RurerevMap::onQueryMapResultFinished);
     hub->registerListener(this, &RurerevMap::onNotifyOwnerCastle);
-    hub->registerListener(this, &RurerevMap::onNotifyOwnerMarch);
+    // The player's own marches, gatherings and rallies are the manager's; the rows are made again after each news.
+    OwnMarchManager& own = *OwnMarchManager::singleton();
+    hub->registerListener<CMSG_NOTIFY_OWNER_MARCH>(this, [this, &own](const CMSG_NOTIFY_OWNER_MARCH& message) {
+        own.onNotifyOwnerMarch(message);
+        refreshCollectInfoUI();
+    });
     hub->registerListener(this, &RurerevMap::onNotifyMarchEnd);
-    hub->registerListener(this, &RurerevMap::onNotifyCollectInfo);
-    hub->registerListener(this, &RurerevMap::onNotifyStopCollect);
+    hub->registerListener<CMSG_NOTIFY_COLLECT_INFO>(this, [this, &own](const CMSG_NOTIFY_COLLECT_INFO& message) {
+        own.onNotifyCollectInfo(message);
+        refreshCollectInfoUI();
+    });
+    hub->registerListener<CMSG_NOTIFY_STOP_COLLECT>(this, [this, &own](const CMSG_NOTIFY_STOP_COLLECT& message) {
+        own.onNotifyStopCollect(message);
+        refreshCollectInfoUI();
+    });
     hub->registerListener<CMSG_DOMINION_SYNC>(this, [this](const CMSG_DOMINION_SYNC& message) {
         for (const SDominionSynInfoBase& record : message.dominions)
             onDominionSync(record);
@@ -122,7 +133,10 @@ bool RurerevMap::initialize()
     });
     hub->registerListener(this, &RurerevMap::onSyncLeagueRallyBattle);
     hub->registerListener(this, &RurerevMap::onSyncDefendInfo);
-    hub->registerListener(this, &RurerevMap::onSyncBuildup);
+    hub->registerListener<CMSG_SYNC_OWNER_BUILDUP>(this, [this, &own](const CMSG_SYNC_OWNER_BUILDUP& message) {
+        own.onSyncBuildup(message);
+        refreshCollectInfoUI();
+    });
     hub->registerListener(this, &RurerevMap::onSyncArmySupportInfo);
     hub->registerListener(this, &RurerevMap::onSyncBattleInfo);
     // The march and tent models listen for names and tent armies only while they ask; an answer that comes when
@@ -306,7 +320,7 @@ void RurerevMap::close()
         m_orderDrawer = nullptr;
         m_queryPending = false;
         m_menuModel = nullptr;
-        m_foundMonsterEffect = nullptr;
+        m_search.effect = nullptr;
     }
     // Calls that waited for a march to be drawn go unrun.
     m_marches.reset();

@@ -6,38 +6,28 @@
 #include "app/logic/IGameLogicListener.h"
 #include "app/reload/IGameReloaded.h"
 #include "base/CallbackOwner.h"
-#include "base/SSUniqueCacheList.h"
 #include "data/march/OwnMarchManager.h"
 #include "data/player/IUserListener.h"
 #include "map/march/MarchDisplay.h"
-#include "map/march/ModelMarchInfo.h"
 #include "map/world/MapObjectRegistry.h"
 #include "map/world/MapView.h"
 #include "map/world/MapViewTouches.h"
 #include "net/messages/player.h"
 
-#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <list>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 class CachedTMXTileMap;
 class CMapNPCModel;
-class CMarchModel;
 class MapBaseModel;
 class MapCastleMovingModel;
-class MapResourceModel;
-class MenuInfo_Resource;
 class ModelPopMenu;
-class RurerevMapLine;
 struct tModelPopMenuInfo;
 class NodeTreeOrderDrawer;
 struct SCastleSynInfoBase;
@@ -53,11 +43,7 @@ struct CMSG_NOTIFY_OWNER_CASTLE;
 struct CMSG_SYNC_SERVER_INFO_LIST;
 struct CMSG_SYNC_MARCH;
 struct CMSG_SYNC_REMOVE_MARCH;
-struct CMSG_NOTIFY_OWNER_MARCH;
 struct CMSG_NOTIFY_MARCH_END;
-struct CMSG_NOTIFY_COLLECT_INFO;
-struct CMSG_NOTIFY_STOP_COLLECT;
-struct CMSG_SYNC_OWNER_BUILDUP;
 struct CMSG_SYNC_LEAGUE_BATTLE_INFO;
 struct CMSG_SYNC_DEFEND_INFO;
 struct CMSG_SYNC_DEFEND_HERO_INFO;
@@ -68,11 +54,6 @@ struct CMSG_RESPONSE_MONSTER_POS;
 namespace Core {
 class DataStream;
 }
-
-namespace sseasy {
-class TMXBlock;
-class TMXLayer;
-} // namespace sseasy
 
 /// The world map: one object for the whole run. While it is shown it owns the map's node tree (a scroll view over
 /// the tiled map and the object models), keeps the registry of the objects the server streams for the view, and
@@ -352,8 +333,8 @@ public:
     void onFoundMonster(uint64_t id);
     /// Focuses the tile that the server found and marks the monster there once it is in view.
     void onResponseMonsterPos(const CMSG_RESPONSE_MONSTER_POS& message);
-    void setOnFoundMonsterEvent(std::function<void(uint64_t id)> callback) { m_onFoundMonster = std::move(callback); }
-    uint64_t getFoundMonsterId() const { return m_foundMonsterId; }
+    void setOnFoundMonsterEvent(std::function<void(uint64_t id)> callback) { m_search.onFound = std::move(callback); }
+    uint64_t getFoundMonsterId() const { return m_search.foundId; }
 
     /// The realms the player may look at, by id.
     const std::unordered_map<int32_t, SServerInfo>& getServerInfos() const { return m_serverInfos; }
@@ -391,11 +372,7 @@ private:
     void onUserInfoReturn();
     void onSyncMarch(const CMSG_SYNC_MARCH& message);
     void onMarchRemoved(const CMSG_SYNC_REMOVE_MARCH& message);
-    void onNotifyOwnerMarch(const CMSG_NOTIFY_OWNER_MARCH& message);
     void onNotifyMarchEnd(const CMSG_NOTIFY_MARCH_END& message);
-    void onNotifyCollectInfo(const CMSG_NOTIFY_COLLECT_INFO& message);
-    void onNotifyStopCollect(const CMSG_NOTIFY_STOP_COLLECT& message);
-    void onSyncBuildup(const CMSG_SYNC_OWNER_BUILDUP& message);
     void onSyncLeagueRallyBattle(const CMSG_SYNC_LEAGUE_BATTLE_INFO& message);
     void onSyncDefendInfo(const CMSG_SYNC_DEFEND_INFO& message);
     void onSyncArmySupportInfo(const CMSG_SYNC_DEFEND_HERO_INFO& message);
@@ -469,12 +446,15 @@ private:
     std::deque<engine::Ref<CMapNPCModel>> m_npcPool;
 
     uint64_t m_followedMarch = 0;
-    engine::Ref<engine::Node> m_foundMonsterEffect;
-    bool m_monsterSearchArmed = false;
-    uint16_t m_searchedMonsterX = 0;
-    uint16_t m_searchedMonsterY = 0;
-    uint64_t m_foundMonsterId = 0;
-    std::function<void(uint64_t)> m_onFoundMonster;
+    /// The monster search's mark, the tile it looks for while armed, and what it found.
+    struct MonsterSearch {
+        engine::Ref<engine::Node> effect;
+        bool armed = false;
+        uint16_t x = 0;
+        uint16_t y = 0;
+        uint64_t foundId = 0;
+        std::function<void(uint64_t)> onFound;
+    } m_search;
     bool m_keepMenuOnUpdate = false;
 
     // The menus.

@@ -185,12 +185,6 @@ void RurerevMap::removeMarch(uint64_t marchId)
     m_marches->remove(marchId);
 }
 
-void RurerevMap::onNotifyOwnerMarch(const CMSG_NOTIFY_OWNER_MARCH& message)
-{
-    OwnMarchManager::singleton()->onNotifyOwnerMarch(message);
-    refreshCollectInfoUI();
-}
-
 void RurerevMap::onNotifyMarchEnd(const CMSG_NOTIFY_MARCH_END& message)
 {
     if (OwnMarchManager::singleton()->onNotifyMarchEnd(message))

@@ -137,24 +137,6 @@ CMapTimeProgressInfo::Data rowData(RurerevMap* map, const MarchRow& row)
 
 } // namespace
 
-void RurerevMap::onNotifyCollectInfo(const CMSG_NOTIFY_COLLECT_INFO& message)
-{
-    OwnMarchManager::singleton()->onNotifyCollectInfo(message);
-    refreshCollectInfoUI();
-}
-
-void RurerevMap::onNotifyStopCollect(const CMSG_NOTIFY_STOP_COLLECT& message)
-{
-    OwnMarchManager::singleton()->onNotifyStopCollect(message);
-    refreshCollectInfoUI();
-}
-
-void RurerevMap::onSyncBuildup(const CMSG_SYNC_OWNER_BUILDUP& message)
-{
-    OwnMarchManager::singleton()->onSyncBuildup(message);
-    refreshCollectInfoUI();
-}
-
 void RurerevMap::onSyncLeagueRallyBattle(const CMSG_SYNC_LEAGUE_BATTLE_INFO&)
 {
     if (m_view.scrollView())
