@@ -1,6 +1,8 @@
 #include "Sandbox/server/features/WorldMap.h"
 #include "Tests/support/game/MapJourney.h"
 #include "map/model/MapBaseModel.h"
+#include "map/tmx/TMXLayer.h"
+#include "map/world/CachedTMXTileMap.h"
 #include "map/world/RurerevMap.h"
 #include "net/messages/map.h"
 
@@ -76,6 +78,8 @@ TEST_F(WorldMap, TheViewIsMeasuredOnceAFrameAtItsEndAndThatShowsOrHidesTheModels
         }
         return true;
     };
+    const sseasy::TMXLayer* ground = map().getTileMap()->getLayer("normal");
+    EXPECT_EQ(ground->getBlockSize(), engine::Size(MapView::kGroundBlockTiles, MapView::kGroundBlockTiles));
     const MapViewport before = map().getView().viewport();
     EXPECT_TRUE(before.tiles.contains(map().getCenterPos()));
     EXPECT_TRUE(culledByTheViewport());

@@ -129,7 +129,7 @@ int ResourceCollectInfo::remainingNow() const
 
 void OwnMarchManager::onNotifyOwnerMarch(const CMSG_NOTIFY_OWNER_MARCH& message)
 {
-    OWNER_MARCH_INFO& notice = m_notices[message.marchId];
+    OWNER_MARCH_INFO& notice = m_ownMarchNotices[message.marchId];
     notice.marchId = message.marchId;
     notice.queueId = message.queueId;
     notice.secondId = message.secondId;
@@ -148,12 +148,13 @@ void OwnMarchManager::onNotifyOwnerMarch(const CMSG_NOTIFY_OWNER_MARCH& message)
 
 bool OwnMarchManager::onNotifyMarchEnd(const CMSG_NOTIFY_MARCH_END& message)
 {
-    return (message.returned != 0 || endsNoticeOnArrival(message.marchType)) && m_notices.erase(message.marchId) > 0;
+    return (message.returned != 0 || endsNoticeOnArrival(message.marchType)) &&
+           m_ownMarchNotices.erase(message.marchId) > 0;
 }
 
 void OwnMarchManager::onNotifyCollectInfo(const CMSG_NOTIFY_COLLECT_INFO& message)
 {
-    ResourceCollectInfo& info = m_gatherings[message.queueId];
+    ResourceCollectInfo& info = m_collectInfos[message.queueId];
     info.totalTime = message.totalTime;
     info.remainTime = message.remainTime;
     info.x = message.x;
@@ -166,30 +167,30 @@ void OwnMarchManager::onNotifyCollectInfo(const CMSG_NOTIFY_COLLECT_INFO& messag
 
 void OwnMarchManager::onNotifyStopCollect(const CMSG_NOTIFY_STOP_COLLECT& message)
 {
-    m_gatherings.erase(message.queueId);
+    m_collectInfos.erase(message.queueId);
 }
 
 void OwnMarchManager::onSyncBuildup(const CMSG_SYNC_OWNER_BUILDUP& message)
 {
-    m_rallies.resize(message.rallies.size());
+    m_buildups.resize(message.rallies.size());
     for (size_t i = 0; i < message.rallies.size(); ++i) {
         const SOwnerBuildupSyncInfo& rally = message.rallies[i];
-        m_rallies[i] = {rally.rallyId, rally.targetKind, rally.leader,       rally.timeType,
-                        rally.queueId, rally.endTime,    rally.dominionId(), message.serverIdOf(i)};
+        m_buildups[i] = {rally.rallyId, rally.targetKind, rally.leader,       rally.timeType,
+                         rally.queueId, rally.endTime,    rally.dominionId(), message.serverIdOf(i)};
     }
     dropEndedRallies();
 }
 
 void OwnMarchManager::onSyncDefendInfo(const CMSG_SYNC_DEFEND_INFO& message)
 {
-    if (m_notices.empty())
+    if (m_ownMarchNotices.empty())
         return;
     std::map<uint16_t, uint64_t> marchOfQueue;
-    for (const auto& [id, notice] : m_notices)
+    for (const auto& [id, notice] : m_ownMarchNotices)
         marchOfQueue[notice.queueId] = id;
     const auto settle = [&](int16_t queueId) {
         if (const auto found = marchOfQueue.find(static_cast<uint16_t>(queueId)); found != marchOfQueue.end())
-            m_notices.erase(found->second);
+            m_ownMarchNotices.erase(found->second);
     };
     for (const SDefendCastleSyncInfo& castle : message.castles)
         settle(static_cast<int16_t>(castle.queueId));
@@ -201,20 +202,20 @@ void OwnMarchManager::onSyncDefendInfo(const CMSG_SYNC_DEFEND_INFO& message)
 
 void OwnMarchManager::clear()
 {
-    m_rallies.clear();
-    m_notices.clear();
-    m_gatherings.clear();
+    m_buildups.clear();
+    m_ownMarchNotices.clear();
+    m_collectInfos.clear();
 }
 
 const OWNER_MARCH_INFO* OwnMarchManager::notice(uint64_t marchId) const
 {
-    const auto found = m_notices.find(marchId);
-    return found == m_notices.end() ? nullptr : &found->second;
+    const auto found = m_ownMarchNotices.find(marchId);
+    return found == m_ownMarchNotices.end() ? nullptr : &found->second;
 }
 
 const OWNER_MARCH_INFO* OwnMarchManager::noticeOfQueue(uint16_t queueId) const
 {
-    for (const auto& [id, notice] : m_notices) {
+    for (const auto& [id, notice] : m_ownMarchNotices) {
         if (notice.queueId == queueId)
             return &notice;
     }
@@ -223,9 +224,9 @@ const OWNER_MARCH_INFO* OwnMarchManager::noticeOfQueue(uint16_t queueId) const
 
 void OwnMarchManager::removeNoticeOfQueue(uint16_t queueId)
 {
-    for (auto notice = m_notices.begin(); notice != m_notices.end(); ++notice) {
+    for (auto notice = m_ownMarchNotices.begin(); notice != m_ownMarchNotices.end(); ++notice) {
         if (notice->second.queueId == queueId) {
-            m_notices.erase(notice);
+            m_ownMarchNotices.erase(notice);
             return;
         }
     }
@@ -233,7 +234,7 @@ void OwnMarchManager::removeNoticeOfQueue(uint16_t queueId)
 
 const ResourceCollectInfo* OwnMarchManager::gatheringAt(uint16_t x, uint16_t y) const
 {
-    for (const auto& [queueId, info] : m_gatherings) {
+    for (const auto& [queueId, info] : m_collectInfos) {
         if (info.x == x && info.y == y)
             return &info;
     }
@@ -243,7 +244,7 @@ const ResourceCollectInfo* OwnMarchManager::gatheringAt(uint16_t x, uint16_t y) 
 bool OwnMarchManager::dropEndedRallies()
 {
     const uint32_t now = SSTimer::getServerTime();
-    return std::erase_if(m_rallies, [now](const ClientOwnerBuildupSyncInfo& rally) { return rally.endTime <= now; }) >
+    return std::erase_if(m_buildups, [now](const ClientOwnerBuildupSyncInfo& rally) { return rally.endTime <= now; }) >
            0;
 }
 
@@ -270,7 +271,7 @@ bool OwnMarchManager::makeRows(int ownServer, Rows& rows)
         removeNoticeOfQueue(queueId);
     };
 
-    for (const auto& [queueId, info] : m_gatherings) {
+    for (const auto& [queueId, info] : m_collectInfos) {
         const int remaining = info.remainingNow();
         if (remaining <= 0)
             continue;
@@ -311,10 +312,10 @@ bool OwnMarchManager::makeRows(int ownServer, Rows& rows)
                  formatted("map_march_pos_2", camp.x, camp.y), camp.x, camp.y);
     }
 
-    for (auto notice = m_notices.begin(); notice != m_notices.end();) {
+    for (auto notice = m_ownMarchNotices.begin(); notice != m_ownMarchNotices.end();) {
         const OWNER_MARCH_INFO& march = notice->second;
         if (rows.contains(march.queueId)) {
-            notice = yieldsToOtherRow(march.marchType) ? m_notices.erase(notice) : std::next(notice);
+            notice = yieldsToOtherRow(march.marchType) ? m_ownMarchNotices.erase(notice) : std::next(notice);
             continue;
         }
         MarchRow row;
@@ -341,7 +342,7 @@ bool OwnMarchManager::makeRows(int ownServer, Rows& rows)
 
     bool expired = false;
     const uint32_t now = SSTimer::getServerTime();
-    for (const ClientOwnerBuildupSyncInfo& rally : m_rallies) {
+    for (const ClientOwnerBuildupSyncInfo& rally : m_buildups) {
         if (rows.contains(rally.queueId))
             continue;
         // In 64 bits: an end time from the server may lie any distance from now.

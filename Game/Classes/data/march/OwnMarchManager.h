@@ -132,15 +132,15 @@ public:
     /// The server sends them all again after a reconnect or a soft restart.
     void clear();
 
-    const std::map<uint64_t, OWNER_MARCH_INFO>& notices() const { return m_notices; }
+    const std::map<uint64_t, OWNER_MARCH_INFO>& notices() const { return m_ownMarchNotices; }
     const OWNER_MARCH_INFO* notice(uint64_t marchId) const;
     /// The first notice of a march from that hero queue; null for none.
     const OWNER_MARCH_INFO* noticeOfQueue(uint16_t queueId) const;
     void removeNoticeOfQueue(uint16_t queueId);
-    const std::map<uint16_t, ResourceCollectInfo>& gatherings() const { return m_gatherings; }
+    const std::map<uint16_t, ResourceCollectInfo>& gatherings() const { return m_collectInfos; }
     /// The first gathering on a tile; null for none.
     const ResourceCollectInfo* gatheringAt(uint16_t x, uint16_t y) const;
-    const std::vector<ClientOwnerBuildupSyncInfo>& rallies() const { return m_rallies; }
+    const std::vector<ClientOwnerBuildupSyncInfo>& rallies() const { return m_buildups; }
     /// Drops rallies whose gathering has ended; true when one went.
     bool dropEndedRallies();
 
@@ -150,7 +150,7 @@ public:
     bool makeRows(int ownServer, Rows& rows);
 
 private:
-    std::map<uint64_t, OWNER_MARCH_INFO> m_notices;
-    std::map<uint16_t, ResourceCollectInfo> m_gatherings;
-    std::vector<ClientOwnerBuildupSyncInfo> m_rallies;
+    std::map<uint64_t, OWNER_MARCH_INFO> m_ownMarchNotices;
+    std::map<uint16_t, ResourceCollectInfo> m_collectInfos;
+    std::vector<ClientOwnerBuildupSyncInfo> m_buildups;
 };

@@ -109,32 +109,32 @@ void MapObjectRegistry::forEachInRange(int x, int y, int range, const std::funct
 void MapObjectRegistry::queue(std::unique_ptr<MapObjectUpdate> update, engine::Vec2 centre)
 {
     const uint64_t id = update->id;
-    for (auto queued = m_updates.begin(); queued != m_updates.end(); ++queued) {
+    for (auto queued = m_syncQueue.begin(); queued != m_syncQueue.end(); ++queued) {
         if ((*queued)->id == id) {
-            m_updates.erase(queued);
+            m_syncQueue.erase(queued);
             break;
         }
     }
     MapObjectUpdate* pending = update.get();
-    m_updates.push_back(std::move(update));
+    m_syncQueue.push_back(std::move(update));
 
     if (const auto known = m_objects.find(id); known != m_objects.end()) {
         known->second.unconfirmed = false;
         known->second.pending = pending;
-        m_recency.push_back(id);
+        m_objectRecency.push_back(id);
         return;
     }
     const int cx = static_cast<int>(centre.x);
     const int cy = static_cast<int>(centre.y);
-    while (m_recency.size() > kMaxObjects) {
-        const uint64_t oldest = m_recency.front();
+    while (m_objectRecency.size() > kMaxObjects) {
+        const uint64_t oldest = m_objectRecency.front();
         if (const MapObject* info = find(oldest);
             info && std::abs(info->tileX - cx) <= kKeepNearCentre && std::abs(info->tileY - cy) <= kKeepNearCentre)
             break;
-        m_recency.pop_front();
+        m_objectRecency.pop_front();
         remove(oldest, false);
     }
-    m_recency.push_back(id);
+    m_objectRecency.push_back(id);
     m_objects[id].pending = pending;
 }
 
@@ -151,7 +151,7 @@ void MapObjectRegistry::remove(uint64_t id, bool immediate)
             info.model->setVisible(false);
         if (info.effect)
             info.effect->setVisible(false);
-        m_removals.push_back(info);
+        m_removalQueue.push_back(info);
         info.model = nullptr;
         info.effect = nullptr;
     }
@@ -164,7 +164,7 @@ void MapObjectRegistry::remove(uint64_t id, bool immediate)
     }
     // A queued update of an object that is gone has nothing to apply to.
     if (info.pending) {
-        m_updates.remove_if([pending = info.pending](const auto& queued) { return queued.get() == pending; });
+        m_syncQueue.remove_if([pending = info.pending](const auto& queued) { return queued.get() == pending; });
         info.pending = nullptr;
     }
     m_objects.erase(found);
@@ -189,12 +189,13 @@ void MapObjectRegistry::releaseTile(int x, int y, uint64_t id)
 void MapObjectRegistry::queueMarch(ModelMarchInfo march)
 {
     dropQueuedMarch(march.marchId);
-    m_marches.push_back(std::move(march));
+    m_marchUpdates.push_back({std::move(march)});
 }
 
 void MapObjectRegistry::dropQueuedMarch(uint64_t marchId)
 {
-    std::erase_if(m_marches, [marchId](const ModelMarchInfo& queued) { return queued.marchId == marchId; });
+    std::erase_if(m_marchUpdates,
+                  [marchId](const QueuedMarchSyncInfo& queued) { return queued.march.marchId == marchId; });
 }
 
 void MapObjectRegistry::process(int count, bool all, engine::Vec2 centre, const ApplyUpdate& apply,
@@ -204,22 +205,22 @@ void MapObjectRegistry::process(int count, bool all, engine::Vec2 centre, const 
     const auto elapsed = [start] { return SSTimer::getTimeCountMS() - start; };
 
     if (all) {
-        for (MapObject& gone : m_removals)
+        for (MapObject& gone : m_removalQueue)
             gone.clear();
-        m_removals.clear();
+        m_removalQueue.clear();
     } else {
-        for (int removed = 0; !m_removals.empty();) {
-            m_removals.back().clear();
-            m_removals.pop_back();
+        for (int removed = 0; !m_removalQueue.empty();) {
+            m_removalQueue.back().clear();
+            m_removalQueue.pop_back();
             if (++removed >= count || elapsed() > kRemovalBudgetMs)
                 break;
         }
     }
 
     // Marches, newest first; one that drew nothing does not count.
-    for (int drawn = 0; !m_marches.empty();) {
-        ModelMarchInfo march = std::move(m_marches.back());
-        m_marches.pop_back();
+    for (int drawn = 0; !m_marchUpdates.empty();) {
+        ModelMarchInfo march = std::move(m_marchUpdates.back().march);
+        m_marchUpdates.pop_back();
         if (!draw(std::move(march)))
             continue;
         if (!all && (++drawn >= count || elapsed() > kMarchBudgetMs))
@@ -227,20 +228,20 @@ void MapObjectRegistry::process(int count, bool all, engine::Vec2 centre, const 
     }
 
     int allowance = count;
-    while (!m_updates.empty()) {
-        auto nearest = m_updates.begin();
+    while (!m_syncQueue.empty()) {
+        auto nearest = m_syncQueue.begin();
         float best = 0;
-        for (auto queued = m_updates.begin(); queued != m_updates.end(); ++queued) {
+        for (auto queued = m_syncQueue.begin(); queued != m_syncQueue.end(); ++queued) {
             const float dx = (*queued)->x - centre.x;
             const float dy = (*queued)->y - centre.y;
             const float distance = dx * dx + dy * dy;
-            if (queued == m_updates.begin() || distance < best) {
+            if (queued == m_syncQueue.begin() || distance < best) {
                 best = distance;
                 nearest = queued;
             }
         }
         const std::unique_ptr<MapObjectUpdate> update = std::move(*nearest);
-        m_updates.erase(nearest);
+        m_syncQueue.erase(nearest);
         const auto found = m_objects.find(update->id);
         if (found == m_objects.end() || found->second.pending != update.get())
             continue;
@@ -258,10 +259,10 @@ bool MapObjectRegistry::applyNow(MapObject& info, const ApplyUpdate& apply)
     if (!pending)
         return false;
     std::unique_ptr<MapObjectUpdate> update;
-    for (auto queued = m_updates.begin(); queued != m_updates.end(); ++queued) {
+    for (auto queued = m_syncQueue.begin(); queued != m_syncQueue.end(); ++queued) {
         if (queued->get() == pending) {
             update = std::move(*queued);
-            m_updates.erase(queued);
+            m_syncQueue.erase(queued);
             break;
         }
     }
@@ -270,8 +271,8 @@ bool MapObjectRegistry::applyNow(MapObject& info, const ApplyUpdate& apply)
 
 void MapObjectRegistry::clearUpdates()
 {
-    m_updates.clear();
-    m_marches.clear();
+    m_syncQueue.clear();
+    m_marchUpdates.clear();
     for (auto& [id, info] : m_objects)
         info.pending = nullptr;
 }
@@ -281,11 +282,11 @@ void MapObjectRegistry::clear()
     for (auto& [id, info] : m_objects)
         info.clear();
     m_objects.clear();
-    for (MapObject& gone : m_removals)
+    for (MapObject& gone : m_removalQueue)
         gone.clear();
-    m_removals.clear();
+    m_removalQueue.clear();
     m_objectAtTile.clear();
     m_objectsByBlock.clear();
-    m_recency.clear();
+    m_objectRecency.clear();
     clearUpdates();
 }

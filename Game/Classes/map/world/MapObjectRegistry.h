@@ -138,7 +138,7 @@ public:
     /// taken since stay that object's.
     void remove(uint64_t id, bool immediate);
     /// Forgets when an object was last updated.
-    void forgetRecency(uint64_t id) { m_recency.erase(id); }
+    void forgetRecency(uint64_t id) { m_objectRecency.erase(id); }
     /// Enters an area into the tile index, and its first tile's block into the block index.
     void enterArea(uint64_t id, int x, int y, int width, int height);
     /// The tile index alone, for an object that moves: `releaseTile` leaves a tile that another object holds.
@@ -154,7 +154,7 @@ public:
     /// Draws a march; false when it drew nothing, which does not count against the budget.
     using DrawMarch = std::function<bool(ModelMarchInfo&& march)>;
     /// Whether no update, march or removal waits.
-    bool idle() const { return m_updates.empty() && m_removals.empty() && m_marches.empty(); }
+    bool idle() const { return m_syncQueue.empty() && m_removalQueue.empty() && m_marchUpdates.empty(); }
     /// A frame's work: up to `count` removals, newest march first, and updates nearest to `centre` first, each within
     /// its time budget; `all` does everything queued.
     void process(int count, bool all, engine::Vec2 centre, const ApplyUpdate& apply, const DrawMarch& draw);
@@ -164,16 +164,20 @@ public:
     void clearUpdates();
     /// Takes everything off, models included.
     void clear();
-    size_t queuedUpdates() const { return m_updates.size(); }
-    size_t queuedMarches() const { return m_marches.size(); }
-    size_t queuedRemovals() const { return m_removals.size(); }
+    size_t queuedUpdates() const { return m_syncQueue.size(); }
+    size_t queuedMarches() const { return m_marchUpdates.size(); }
+    size_t queuedRemovals() const { return m_removalQueue.size(); }
 
 private:
     Objects m_objects;
     std::unordered_map<uint32_t, uint64_t> m_objectAtTile;
     std::unordered_map<uint32_t, std::unordered_set<uint64_t>> m_objectsByBlock;
-    SSUniqueCacheList<uint64_t> m_recency;
-    std::list<std::unique_ptr<MapObjectUpdate>> m_updates;
-    std::vector<MapObject> m_removals;
-    std::vector<ModelMarchInfo> m_marches;
+    SSUniqueCacheList<uint64_t> m_objectRecency;
+    std::list<std::unique_ptr<MapObjectUpdate>> m_syncQueue;
+    std::vector<MapObject> m_removalQueue;
+    /// A march of the sync message waiting to be drawn.
+    struct QueuedMarchSyncInfo {
+        ModelMarchInfo march;
+    };
+    std::vector<QueuedMarchSyncInfo> m_marchUpdates;
 };

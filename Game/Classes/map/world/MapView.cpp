@@ -118,8 +118,8 @@ engine::Vec2 MapView::nodeToTile(engine::Vec2 node) const
 
 void MapView::setCentre(engine::Vec2 tile)
 {
-    m_centre = {std::clamp(tile.x, 0.0F, static_cast<float>(m_mapWidth - 1)),
-                std::clamp(tile.y, 0.0F, static_cast<float>(m_mapHeight - 1))};
+    m_centreTile = {std::clamp(tile.x, 0.0F, static_cast<float>(m_mapWidth - 1)),
+                    std::clamp(tile.y, 0.0F, static_cast<float>(m_mapHeight - 1))};
 }
 
 void MapView::focus(engine::Vec2 tile)
@@ -127,7 +127,7 @@ void MapView::focus(engine::Vec2 tile)
     setCentre(tile);
     if (!m_scrollView)
         return;
-    const engine::Vec2 point = tileToNode(m_centre);
+    const engine::Vec2 point = tileToNode(m_centreTile);
     const float z = m_scrollView->getZoomScale();
     const engine::Size view = m_scrollView->getViewSize();
     m_scrollView->setContentOffset({view.width / 2 - point.x * z, view.height / 2 - point.y * z});
@@ -144,13 +144,13 @@ engine::Vec2 MapView::middlePoint() const
 bool MapView::takeCentre()
 {
     const engine::Vec2 tile = nodeToTile(middlePoint());
-    m_centre = {std::clamp(tile.x, 0.0F, static_cast<float>(m_mapWidth - 1)),
-                std::clamp(tile.y, 0.0F, static_cast<float>(m_mapHeight - 1))};
-    if (m_centre == tile || m_recentring)
+    m_centreTile = {std::clamp(tile.x, 0.0F, static_cast<float>(m_mapWidth - 1)),
+                    std::clamp(tile.y, 0.0F, static_cast<float>(m_mapHeight - 1))};
+    if (m_centreTile == tile || m_recentring)
         return true;
     // Past an edge: the clamped tile goes back to the middle of the view. The way back through the node space may
     // miss the edge by a rounding, so the move that this makes is taken as it comes.
-    const engine::Vec2 point = tileToNode(m_centre);
+    const engine::Vec2 point = tileToNode(m_centreTile);
     const engine::Size view = m_scrollView->getViewSize();
     const float z = m_scrollView->getZoomScale();
     m_recentring = true;

@@ -44,11 +44,13 @@ public:
     /// Server tiles start this far into the layer "normal" when drawn.
     static constexpr int kDrawMarginX = 40;
     static constexpr int kDrawMarginY = 39;
-    /// The depth of the tile map that the map keeps between views, which only answers coordinates and the ground,
-    /// and of the one it draws: a layer's block is the layer halved depth - 1 times on each axis, so 40 tiles a side
-    /// for the world map drawn.
+    /// The depth of the world map's tiled map, built at load and kept for the run, which the view draws: a layer's
+    /// block is the layer halved depth - 1 times on each axis, so 80 tiles a side for the sample map's 1,280.
     static constexpr unsigned kStoredMapDepth = 5;
+    /// The depth asked for when the view is built while no map is kept, as tests do: blocks of 40 tiles.
     static constexpr unsigned kDrawnMapDepth = 6;
+    /// The side of a ground block of the kept world map, in tiles.
+    static constexpr int kGroundBlockTiles = 80;
 
     MapView();
     ~MapView();
@@ -79,7 +81,7 @@ public:
     /// The other way, in tiles with their fractions.
     engine::Vec2 nodeToTile(engine::Vec2 node) const;
 
-    engine::Vec2 centre() const { return m_centre; }
+    engine::Vec2 centre() const { return m_centreTile; }
     /// Takes a tile as the centre, clamped to the map, without moving the view.
     void setCentre(engine::Vec2 tile);
     /// Centres the view on a tile, clamped to the map.
@@ -123,7 +125,7 @@ private:
 
     int m_mapWidth = 1200;
     int m_mapHeight = 1200;
-    engine::Vec2 m_centre;
+    engine::Vec2 m_centreTile;
     /// Set while the view is moved back from past an edge.
     bool m_recentring = false;
     float m_zBase = 0;

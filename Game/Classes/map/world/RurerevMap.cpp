@@ -320,7 +320,7 @@ void RurerevMap::close()
         m_orderDrawer = nullptr;
         m_queryPending = false;
         m_menuModel = nullptr;
-        m_search.effect = nullptr;
+        m_search.foundMonsterEffect = nullptr;
     }
     // Calls that waited for a march to be drawn go unrun.
     m_marches.reset();

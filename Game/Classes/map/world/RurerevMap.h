@@ -333,8 +333,11 @@ public:
     void onFoundMonster(uint64_t id);
     /// Focuses the tile that the server found and marks the monster there once it is in view.
     void onResponseMonsterPos(const CMSG_RESPONSE_MONSTER_POS& message);
-    void setOnFoundMonsterEvent(std::function<void(uint64_t id)> callback) { m_search.onFound = std::move(callback); }
-    uint64_t getFoundMonsterId() const { return m_search.foundId; }
+    void setOnFoundMonsterEvent(std::function<void(uint64_t id)> callback)
+    {
+        m_search.onFoundMonster = std::move(callback);
+    }
+    uint64_t getFoundMonsterId() const { return m_search.foundMonsterId; }
 
     /// The realms the player may look at, by id.
     const std::unordered_map<int32_t, SServerInfo>& getServerInfos() const { return m_serverInfos; }
@@ -448,12 +451,12 @@ private:
     uint64_t m_followedMarch = 0;
     /// The monster search's mark, the tile it looks for while armed, and what it found.
     struct MonsterSearch {
-        engine::Ref<engine::Node> effect;
-        bool armed = false;
-        uint16_t x = 0;
-        uint16_t y = 0;
-        uint64_t foundId = 0;
-        std::function<void(uint64_t)> onFound;
+        engine::Ref<engine::Node> foundMonsterEffect;
+        bool monsterSearchArmed = false;
+        uint16_t searchedMonsterX = 0;
+        uint16_t searchedMonsterY = 0;
+        uint64_t foundMonsterId = 0;
+        std::function<void(uint64_t)> onFoundMonster;
     } m_search;
     bool m_keepMenuOnUpdate = false;
 

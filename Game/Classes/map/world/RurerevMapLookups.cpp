@@ -209,7 +209,7 @@ bool RurerevMap::getWidgetAsync(const std::string& name, const std::function<voi
         return true;
     }
     if (name == "found_monster") {
-        const ObjInfo* monster = getObject(m_search.foundId);
+        const ObjInfo* monster = getObject(m_search.foundMonsterId);
         if (!monster || !monster->model)
             return false;
         found(pointerOf(monster->model));
@@ -284,12 +284,12 @@ uint64_t RurerevMap::findMonsterNearby(int level, bool elite)
         candidates.push_back({id, fromCastle, row->lv});
     }
     std::ranges::stable_sort(candidates, {}, &Candidate::distance);
-    m_search.foundId = 0;
+    m_search.foundMonsterId = 0;
     if (level <= 0)
         return 0;
     for (const Candidate& candidate : candidates) {
         if (candidate.level == level) {
-            m_search.foundId = candidate.id;
+            m_search.foundMonsterId = candidate.id;
             return candidate.id;
         }
     }
@@ -309,20 +309,20 @@ void RurerevMap::onFoundMonster(uint64_t id)
             CUserEnvironment::getInstance()->setUserValue(
                 row->isElite() ? "monster_find_lv_elite" : "monster_find_lv_normal", static_cast<int>(row->lv));
         }
-        if (!m_search.effect)
-            m_search.effect = IEffect::createFromID(kFoundMonsterEffect, nullptr, "autoplay");
-        if (m_search.effect) {
+        if (!m_search.foundMonsterEffect)
+            m_search.foundMonsterEffect = IEffect::createFromID(kFoundMonsterEffect, nullptr, "autoplay");
+        if (m_search.foundMonsterEffect) {
             // One mark, which moves to the monster found last.
-            m_search.effect->stopAllActions();
-            m_search.effect->removeFromParent();
-            monster->addChild(m_search.effect);
-            m_search.effect->runAction(
+            m_search.foundMonsterEffect->stopAllActions();
+            m_search.foundMonsterEffect->removeFromParent();
+            monster->addChild(m_search.foundMonsterEffect);
+            m_search.foundMonsterEffect->runAction(
                 engine::act::sequence(engine::act::delay(kFoundMonsterSeconds), engine::act::removeSelf()));
         }
     }
     focusPos(0, {static_cast<float>(info.tileX), static_cast<float>(info.tileY)});
-    if (m_search.onFound) {
-        const auto callback = m_search.onFound;
+    if (m_search.onFoundMonster) {
+        const auto callback = m_search.onFoundMonster;
         callback(id);
     }
 }
@@ -330,22 +330,22 @@ void RurerevMap::onFoundMonster(uint64_t id)
 void RurerevMap::onResponseMonsterPos(const CMSG_RESPONSE_MONSTER_POS& message)
 {
     focusPos(0, {static_cast<float>(message.x), static_cast<float>(message.y)});
-    m_search.armed = true;
-    m_search.x = message.x;
-    m_search.y = message.y;
+    m_search.monsterSearchArmed = true;
+    m_search.searchedMonsterX = message.x;
+    m_search.searchedMonsterY = message.y;
 }
 
 void RurerevMap::onObjectSyncProcessed(const ObjInfo& info)
 {
-    if (!m_search.armed || info.type != kObjMonster || !info.model || info.tileX != m_search.x ||
-        info.tileY != m_search.y)
+    if (!m_search.monsterSearchArmed || info.type != kObjMonster || !info.model ||
+        info.tileX != m_search.searchedMonsterX || info.tileY != m_search.searchedMonsterY)
         return;
     const auto* monster = dynamic_cast<const CMonsterModel*>(info.model.get());
     if (!monster)
         return;
-    m_search.armed = false;
-    m_search.foundId = monster->getObjectId();
-    onFoundMonster(m_search.foundId);
+    m_search.monsterSearchArmed = false;
+    m_search.foundMonsterId = monster->getObjectId();
+    onFoundMonster(m_search.foundMonsterId);
 }
 
 void RurerevMap::onMainPlayerExtraAttr(ExtraAttributeNumber attribute)
