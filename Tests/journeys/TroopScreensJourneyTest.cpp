@@ -1,6 +1,7 @@
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/Slider.h"
 #include "Tests/support/game/Journey.h"
+#include "UI/city/scene/CMainCityUI.h"
 #include "UI/common/speedup/CItemSpeedUpUI.h"
 #include "UI/troops/CFairyingUI.h"
 #include "UI/troops/CFariyProduceUI.h"
@@ -211,4 +212,22 @@ TEST_F(TroopScreens, HealingAtOnceForGoldAfterACancelledBox)
     EXPECT_TRUE(isShown("m_pTextHide"));
     EXPECT_FALSE(enabled("m_pBtnFairyrevive_gold"));
     shot("troops-healing-none");
+}
+
+TEST_F(TroopScreens, TheHospitalsBandageAnswersATapAsTheHospitalDoes)
+{
+    ASSERT_GT(troops().getAllInjureNum(), 0) << "the sample has wounded to heal";
+    showSlot(kHospitalSlot);
+    engine::Node* model = buildingIn(kHospitalSlot);
+    while (model && !model->findDescendant("m_pLayerTipIcon"))
+        model = model->getParent();
+    ASSERT_NE(model, nullptr);
+    engine::Node* const bandage = model->findDescendant("m_pLayerTipIcon");
+    ASSERT_TRUE(bandage->isVisible());
+    shot("hospital-bandage");
+    tap(bandage);
+    step(10);
+    ASSERT_NE(city().getPopMenu(), nullptr) << "the hospital's ring opens";
+    tapMenu(BuildingOpearteType::OPERATE_HEAL);
+    EXPECT_TRUE(isOpen<CFariyReliveUI>());
 }

@@ -81,7 +81,8 @@ TEST_F(VipRows, BuffValuesArePercentagesMinutesOfFreeTimeOrPlainNumbers)
     const auto& buffs = *CBuffEffect::singleton();
     const int freeMinutes = CGlobalConfig::singleton()->getBuildingFreeTimeWithoutEffect() / 60;
     EXPECT_EQ(vipBuffValue(*buffs.getBuffEffectData(kYieldAtOne)).AsStdString(), "2%");
-    EXPECT_EQ(vipBuffValue(*buffs.getBuffEffectData(kFreeTimeAtTen)).AsStdString(), std::to_string(10 + freeMinutes));
+    EXPECT_EQ(vipBuffValue(*buffs.getBuffEffectData(kFreeTimeAtTen)).AsStdString(),
+              std::to_string(10 + freeMinutes) + " min");
     EXPECT_EQ(vipBuffValue(*buffs.getBuffEffectData(kBuildSpeedAtThree)).AsStdString(), "6%");
 }
 
@@ -104,7 +105,7 @@ TEST_F(VipRows, AFreeTimeBuffNewAtAPageCountsTheConfiguredFreeTimeAsEveryOtherDi
     EXPECT_TRUE(fresh->findWidget("m_pPanel_New")->isVisible());
     EXPECT_TRUE(fresh->findWidget("m_pImgUp_One")->isVisible());
     // 120 s and the configured 10 minutes, where a fixed 5 would give 7.
-    EXPECT_EQ(textOf(fresh->findWidget("TextNum_One")), "12");
+    EXPECT_EQ(textOf(fresh->findWidget("TextNum_One")), "12 min");
 
     // A buff of a kind that the own level has: the arrow only for a larger value.
     CVipBuff* const larger = CVipBuff::create();

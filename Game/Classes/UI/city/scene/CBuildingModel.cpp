@@ -140,10 +140,16 @@ void CBuildingModel::bindController(const Finder& find, const BindByName&, const
     m_areas.fences = find.optional("m_pLayerFences");
     m_areas.building = find.optional("m_pLayerBuilding");
     hideHandPoint();
-    onClickWidget(m_areas.building, guarded([this] {
-                      if (CMainCityUI* city = CMainCityUI::_getDialog())
-                          city->onClickBuildingCell(m_index);
-                  }));
+    const auto tapBuilding = [this] {
+        if (CMainCityUI* city = CMainCityUI::_getDialog())
+            city->onClickBuildingCell(m_index);
+    };
+    onClickWidget(m_areas.building, guarded(tapBuilding));
+    // A tip that is only an effect (the sleeping workers, the hospital's bandage) answers a tap as its building does;
+    // the other tips bring buttons of their own.
+    onClickWidget(m_areas.tip, guarded(tapBuilding));
+    if (m_areas.tip)
+        m_areas.tip->setTouchEnabled(false);
 }
 
 void CBuildingModel::loadCountdown()
@@ -223,6 +229,7 @@ void CBuildingModel::showInTipArea(engine::Node* bubble)
     if (!tip)
         return;
     tip->removeAllChildren();
+    tip->setTouchEnabled(false);
     if (bubble)
         tip->addChild(bubble);
     tip->setVisible(true);
@@ -296,6 +303,7 @@ void CBuildingModel::initHelp(int, Callback onTap)
     engine::Widget* tip = m_areas.tip;
     tip->setVisible(false);
     tip->removeAllChildren();
+    tip->setTouchEnabled(false);
     m_tipEffect = 0;
     tip->setVisible(true);
     Bubble bubble("ui/b_r_01_3.csb");
@@ -365,6 +373,7 @@ void CBuildingModel::playEffectInTipIcon(int effectId)
     engine::Widget* tip = m_areas.tip;
     tip->removeAllChildren();
     tip->setVisible(true);
+    tip->setTouchEnabled(true);
     IEffect::createFromID(effectId, tip);
 }
 
@@ -415,6 +424,7 @@ void CBuildingModel::clearTipHandPoint()
     if (engine::Widget* tip = m_areas.tip) {
         tip->setVisible(false);
         tip->removeAllChildren();
+        tip->setTouchEnabled(false);
     }
     m_tipEffect = 0;
 }

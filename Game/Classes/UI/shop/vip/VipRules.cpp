@@ -8,6 +8,7 @@
 #include "config/settings/CGlobalConfig.h"
 #include "config/shop/CItemShopConfig.h"
 #include "config/shop/CVipCfg.h"
+#include "config/text/TextConfigManager.h"
 
 namespace {
 
@@ -37,8 +38,10 @@ SSString vipBuffValue(const Buff_Effect_Data& buff)
 {
     if (buff.Vtype != 0)
         return SSString("{1}%").format(SSString().fromVariant(static_cast<float>(buff.Value) / 100.0F));
+    // Free building time is counted in minutes, and says so.
     if (buff.Type == EffectType::FreeBuildSeconds)
-        return SSString::of(buff.Value / 60 + CGlobalConfig::singleton()->getBuildingFreeTimeWithoutEffect() / 60);
+        return SSString(TextConfigManager::singleton()->getText("vip_status_minutes"))
+            .format(buff.Value / 60 + CGlobalConfig::singleton()->getBuildingFreeTimeWithoutEffect() / 60);
     return SSString::of(buff.Value);
 }
 
