@@ -36,17 +36,22 @@ void HeroEquipPicture::bindController(const Finder& find, const BindByName& onCl
     auto* const title = find.get<engine::Text>("m_pTextTitle");
     fillText(title);
     runShowLongTextAction(title);
-    for (size_t i = 0; i < m_tabs.size(); ++i) {
-        find(m_tabs[i], "m_pBtnTable_" + std::to_string(i + 1));
-        if (m_tabs[i]) {
-            fillText(m_tabs[i]);
-            m_tabs[i]->setPressedActionEnabled(false);
+    // A tab's dull face is its chosen look.
+    static constexpr Tab kTabs[] = {
+        {"m_pBtnTable_1", nullptr, 1},
+        {"m_pBtnTable_2", nullptr, 2},
+        {"m_pBtnTable_3", nullptr, 3},
+        {"m_pBtnTable_4", nullptr, 4},
+    };
+    static_assert(std::size(kTabs) == kEquipSlotCount);
+    m_tabs.bind(
+        find, onClick, kTabs, [this](const Tab& tab) { selectType(tab.type); }, TabBar<Tab>::Look::DullButton);
+    for (const Tab& tab : kTabs) {
+        if (auto* button = find.optional<engine::Button>(tab.button)) {
+            fillText(button);
+            button->setPressedActionEnabled(false);
         }
     }
-    onClick("m_pBtnTable_1", [this] { onClickTypeWeapon(); });
-    onClick("m_pBtnTable_2", [this] { onClickTypeBarde(); });
-    onClick("m_pBtnTable_3", [this] { onClickTypeShoes(); });
-    onClick("m_pBtnTable_4", [this] { onClickProtectBelt(); });
     find(m_pPanelList, "m_pPanelList");
 }
 
@@ -69,14 +74,9 @@ void HeroEquipPicture::initData()
 void HeroEquipPicture::selectType(int type)
 {
     m_type = type;
-    // A tab's dull face is its chosen look.
-    for (engine::Button* tab : m_tabs)
-        if (tab)
-            tab->setBright(true);
-    const auto tabs = static_cast<int>(std::count_if(m_tabs.begin(), m_tabs.end(), [](auto* tab) { return tab; }));
-    if (type < 1 || type > tabs)
+    m_tabs.light(m_tabs.find([type](const Tab& tab) { return tab.type == type; }));
+    if (!m_tabs.selected())
         return;
-    m_tabs[static_cast<size_t>(type - 1)]->setBright(false);
     initVecList();
     if (m_table)
         m_table->reloadData();

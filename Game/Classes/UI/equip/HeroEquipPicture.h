@@ -2,6 +2,7 @@
 
 #include "Engine/widgets/TableView.h"
 #include "UI/equip/EquipGrid.h"
+#include "UI/framework/TabBar.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "config/enums/EquipType.h"
 #include "net/messages/equip.h"
@@ -57,6 +58,13 @@ protected:
     void initControls() override;
 
 private:
+    /// A slot type's tab.
+    struct Tab {
+        const char* button;
+        const char* highlight;
+        int type;
+    };
+
     void selectType(int type);
     void initVecList();
     void compareSelected() const;
@@ -70,6 +78,6 @@ private:
     engine::Size m_detailSize;
     engine::Ref<HeroEquipClickDeatailInfo> m_detail;
 
-    std::array<engine::Button*, kEquipSlotCount> m_tabs{};
+    TabBar<Tab> m_tabs;
     engine::Node* m_pPanelList = nullptr;
 };

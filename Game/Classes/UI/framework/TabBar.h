@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/widgets/Button.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/reader/Binding.h"
 
@@ -8,7 +9,8 @@
 #include <vector>
 
 /// A row of tabs bound from a table. Each row of the table names its button and the picture that lights it (null
-/// for none), and carries whatever the screen needs to show that tab. At most one tab is lit.
+/// for none), and carries whatever the screen needs to show that tab. At most one tab is lit. Where a layout has no
+/// pictures for it, a tab is lit by its button's dull face instead (`Look::DullButton`).
 ///
 ///     struct Tab { const char* button; const char* highlight; ScienceType category; };
 ///     static constexpr Tab kTabs[] = {{"m_pLayer_One", "Image_3", ScienceType::Resources}, ...};
@@ -20,15 +22,20 @@ class TabBar {
 public:
     static constexpr size_t npos = static_cast<size_t>(-1);
 
+    enum class Look { Highlight, DullButton };
+
     /// Binds every row's button to select it. No tab is lit until one is selected.
     void bind(const Finder& find, const BindByName& onClick, std::span<const Row> rows,
-              std::function<void(const Row&)> onSelect)
+              std::function<void(const Row&)> onSelect, Look look = Look::Highlight)
     {
         m_rows = rows;
         m_onSelect = std::move(onSelect);
         m_highlights.assign(rows.size(), nullptr);
+        m_buttons.assign(rows.size(), nullptr);
         for (size_t i = 0; i < rows.size(); ++i) {
-            if (rows[i].highlight)
+            if (look == Look::DullButton)
+                find(m_buttons[i], rows[i].button);
+            else if (rows[i].highlight)
                 find(m_highlights[i], rows[i].highlight);
             onClick(rows[i].button, [this, i] { select(i); });
         }
@@ -51,6 +58,10 @@ public:
         m_selected = index < m_rows.size() ? index : npos;
         for (size_t i = 0; i < m_highlights.size(); ++i)
             safeVisible(m_highlights[i], i == m_selected);
+        for (size_t i = 0; i < m_buttons.size(); ++i) {
+            if (m_buttons[i])
+                m_buttons[i]->setBright(i != m_selected);
+        }
     }
 
     /// The first row that `matches`, or npos.
@@ -70,5 +81,6 @@ private:
     std::span<const Row> m_rows;
     std::function<void(const Row&)> m_onSelect;
     std::vector<engine::Node*> m_highlights;
+    std::vector<engine::Button*> m_buttons;
     size_t m_selected = npos;
 };
