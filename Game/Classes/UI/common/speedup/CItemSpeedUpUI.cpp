@@ -17,7 +17,6 @@
 #include "UI/framework/actions/CTimeTextCounterAction.h"
 #include "UI/framework/effects/IEffect.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
-#include "UI/framework/touch/RepeatClick.h"
 #include "UI/league/CLeagueHelpUICell.h"
 #include "app/frame/CContinualRunner.h"
 #include "app/windows/CLoadingManager.h"
@@ -253,25 +252,23 @@ void CItemSpeedUpUI::bindController(const Finder& find, const BindByName& onClic
     find(m_pPageView, "m_pPageView");
     find(m_pNodeTime, "m_pNodeTime");
     find(m_pTextNumMax, "m_pTextNumMax");
-    find(m_pTextNum, "m_pTextNum");
     find(m_pTextFree_time, "m_pTextFree_time");
     find(m_pNodeHelp, "m_pNodeHelp");
     find(m_pNodeEffect, "m_pNodeEffect");
     find(m_pBtnTrue, "m_pBtnTrue");
     find(m_pBtnLeft, "m_pBtnLeft");
     find(m_pBtnRight, "m_pBtnRight");
-    find(m_pSlider, "Slider_1");
     onClick("m_pBtnLeft", [this] { onClickLeft(); });
     onClick("m_pBtnRight", [this] { onClickRight(); });
     onClick("m_pBtnTrue", [this] { clickOK(); });
-    AddRepeatClickEventTo(find.get("m_pBtnAdd"), [this](float step) { addSliderPercent(step); });
-    AddRepeatClickEventTo(find.get("m_pBtnLess"), [this](float step) { decSliderPercent(step); });
-    if (m_pSlider)
-        m_pSlider->setEventCallback([this](engine::Slider*, engine::Slider::Event) { onSilderChange(); });
-    if (m_pTextNum) {
+    // Until an item is chosen the count is 1 of at most 1.
+    m_count.setMost(1);
+    m_count.bind(find, onClick, {"Slider_1", "m_pTextNum", "m_pBtnAdd", "m_pBtnLess"}, CountStepper::Style::Hold,
+                 [this] { showInTextField(); });
+    m_pSlider = m_count.getSlider();
+    m_pTextNum = m_count.getField();
+    if (m_pTextNum)
         m_pTextNum->setHorizontalAlignment(engine::TextAlign::Center);
-        m_pTextNum->setEventCallback([this](engine::TextField*, engine::TextField::Event) { onTextFieldUpdate(); });
-    }
     if (m_pPageView)
         m_pPageView->setTurnCallback([this](engine::PageView*) { onPageScroll(); });
 
@@ -279,7 +276,7 @@ void CItemSpeedUpUI::bindController(const Finder& find, const BindByName& onClic
         TextConfigManager::singleton()->getConfig("build_use_item_time").applyTo(m_pTextTime, SSString());
     }
     setText(m_pTextFree_time, "build_use_item_free_time", freeTime() / 60);
-    setText(m_pTextNum, "build_use_item_num_need", m_count);
+    setText(m_pTextNum, "build_use_item_num_need", m_count.getCount());
 }
 
 void CItemSpeedUpUI::initData(const ShowData& request)
@@ -483,15 +480,14 @@ void CItemSpeedUpUI::onClickItem(int itemId)
     const int value = item->info->Value;
     const int timeToBuy = timeToBuyNow();
     m_selected = itemId;
-    m_maxCount = speedUpMaximum(timeToBuy, value, item->count);
-    const int count = m_maxCount > 0 ? speedUpDefaultCount(m_maxCount, timeToBuy, value) : 0;
-    if (m_pSlider) {
-        m_pSlider->setMaxPercent(m_maxCount);
-        m_pSlider->setPercent(count);
-    }
-    setText(m_pTextNumMax, "build_use_item_num_now", m_maxCount);
+    const int most = speedUpMaximum(timeToBuy, value, item->count);
+    const int count = most > 0 ? speedUpDefaultCount(most, timeToBuy, value) : 0;
+    m_count.setMost(most);
+    m_count.setCount(count);
+    setText(m_pTextNumMax, "build_use_item_num_now", most);
     updateItemSelect(itemId);
-    m_count = m_pSlider ? m_pSlider->getPercent() : count;
+    // The slider holds the count to its range.
+    m_count.setCount(m_pSlider ? m_pSlider->getPercent() : count, false);
     showInTextField();
 }
 
@@ -510,53 +506,36 @@ void CItemSpeedUpUI::updateList()
 void CItemSpeedUpUI::showInTextField()
 {
     if (m_pTextNum) {
-        m_pTextNum->setString(std::to_string(m_count));
+        m_pTextNum->setString(std::to_string(m_count.getCount()));
         engine::layOut(m_pTextNum);
     }
-    safeEnableButton(m_pBtnTrue, m_count > 0);
+    safeEnableButton(m_pBtnTrue, m_count.getCount() > 0);
 }
 
 void CItemSpeedUpUI::onSilderChange()
 {
-    if (!m_pSlider)
-        return;
-    m_count = m_pSlider->getPercent();
-    showInTextField();
+    m_count.onSlider();
 }
 
 void CItemSpeedUpUI::onTextFieldUpdate()
 {
-    if (!m_pTextNum || !m_pSlider)
-        return;
-    const int typed = SSString(m_pTextNum->getString()).toInteger();
-    m_count = std::clamp(typed, 0, m_maxCount);
-    showInTextField();
-    m_pSlider->setPercent(m_count);
+    m_count.onField(false, false);
 }
 
 void CItemSpeedUpUI::addItemNum(int count)
 {
-    m_count = std::clamp(m_count + count, 0, m_maxCount);
-    if (m_pSlider)
-        m_pSlider->setPercent(m_count);
+    m_count.setCount(std::clamp(m_count.getCount() + count, 0, getMaxCount()));
     showInTextField();
 }
 
 void CItemSpeedUpUI::addSliderPercent(float level)
 {
-    if (level <= 1 || !m_pSlider) {
-        addItemNum(1);
-        return;
-    }
-    const int64_t raised = int64_t{m_pSlider->getPercent()} + speedUpHoldIncrement(level);
-    m_pSlider->setPercent(static_cast<int>(std::min<int64_t>(raised, m_maxCount)));
-    m_count = m_pSlider->getPercent();
-    showInTextField();
+    m_count.onPlus(level);
 }
 
 void CItemSpeedUpUI::decSliderPercent(float)
 {
-    addItemNum(-1);
+    m_count.onMinus();
 }
 
 void CItemSpeedUpUI::clickItemIdCount(int itemId, int count)
@@ -588,11 +567,11 @@ void CItemSpeedUpUI::clickOK()
 {
     const itemSpeedUpData* data = row();
     const ClientItem* item = ItemManager::singleton()->getItemByID(m_selected);
-    if (m_count == 0 || !data || !item || !item->isOwned() || !item->info || m_job == itemSpeedUpType::None)
+    if (m_count.getCount() == 0 || !data || !item || !item->isOwned() || !item->info || m_job == itemSpeedUpType::None)
         return;
     const int value = item->info->Value;
     const int itemId = m_selected;
-    const int count = m_count;
+    const int count = m_count.getCount();
     if (value > kAskAboveValue && static_cast<int64_t>(count) * value > timeToBuyNow()) {
         ConfirmParam param;
         param.content = &TextConfigManager::singleton()->getConfig(data->TextTid);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/common/CountStepper.h"
 #include "UI/framework/component/IBaseUIComponent.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "config/enums/ItemSpeedUpType.h"
@@ -85,8 +86,8 @@ public:
     itemSpeedUpType getJob() const { return m_job; }
     int getTarget() const { return m_target; }
     int getSelectedItem() const { return m_selected; }
-    int getCount() const { return m_count; }
-    int getMaxCount() const { return m_maxCount; }
+    int getCount() const { return m_count.getCount(); }
+    int getMaxCount() const { return static_cast<int>(m_count.getMost()); }
     const std::vector<int>& getOwnedItems() const { return m_owned; }
 
     /// The tutorial's hook: called right after each item request.
@@ -128,8 +129,7 @@ private:
     std::vector<int> m_owned;
     std::vector<CItemSpeedUpCell*> m_cells;
     int m_selected = 0;
-    int m_count = 1;
-    int m_maxCount = 1;
+    CountStepper m_count;
     int m_lastPage = 0;
 
     engine::Text* m_pTextTime = nullptr;
