@@ -121,14 +121,9 @@ void AllBagShopUI::bindController(const Finder& find, const BindByName& onClick,
 
     constexpr const char* subLabels[] = {"Text_15", "Text_15_0", "Text_15_0_0", "Text_15_0_0_0"};
     constexpr const char* tabLabels[] = {"m_pText111", "m_pText222", "m_pText333", "m_pText444"};
-    constexpr const char* marks[] = {"m_pImage_Btn1", "m_pImage_Btn1_0", "m_pImage_Btn1_0_0", "m_pImage_Btn1_0_1"};
     for (size_t i = 0; i < 4; ++i) {
         find(m_subLabels[i], subLabels[i]);
         find(m_tabLabels[i], tabLabels[i]);
-        find(m_tabButtons[i], "m_pButton_" + std::to_string(i + 1));
-        if (m_tabButtons[i])
-            m_tabButtons[i]->setPressedActionEnabled(false);
-        find(m_subMarks[i], marks[i]);
     }
     find(m_pLeagueGold, "m_pLeagueGold");
     find(m_pDragonGold, "m_pDragonGold");
@@ -137,14 +132,27 @@ void AllBagShopUI::bindController(const Finder& find, const BindByName& onClick,
     safeVisible(find.optional<engine::Node>("m_pListView_gam"), false);
     safeVisible(find.optional<engine::Node>("m_pListView_guild"), false);
 
-    onClick("m_pButton_1", [this] { onClickBag(); });
-    onClick("m_pButton_2", [this] { onClickBagShop(); });
-    onClick("m_pButton_3", [this] { onClickDragonShop(); });
-    onClick("m_pButton_4", [this] { onClickLeagueShop(); });
-    onClick("m_pPanel_Btn1", [this] { onClickSubTypeFirst(); });
-    onClick("m_pPanel_Btn2", [this] { onClickSubTypeSecond(); });
-    onClick("m_pPanel_Btn3", [this] { onClickSubTypeThird(); });
-    onClick("m_pPanel_Btn4", [this] { onClickSubTypeFourth(); });
+    static constexpr MainTab kMainTabs[] = {
+        {"m_pButton_1", nullptr, BagShopType::Bag},
+        {"m_pButton_2", nullptr, BagShopType::ItemShop},
+        {"m_pButton_3", nullptr, BagShopType::DragonShop},
+        {"m_pButton_4", nullptr, BagShopType::LeagueShop},
+    };
+    static constexpr SubTab kSubTabs[] = {
+        {"m_pPanel_Btn1", "m_pImage_Btn1", 0},
+        {"m_pPanel_Btn2", "m_pImage_Btn1_0", 1},
+        {"m_pPanel_Btn3", "m_pImage_Btn1_0_0", 2},
+        {"m_pPanel_Btn4", "m_pImage_Btn1_0_1", 3},
+    };
+    // The chosen shop's button shows pressed.
+    m_mainTabs.bind(
+        find, onClick, kMainTabs, [this](const MainTab& tab) { selectMainTab(tab.tab); },
+        TabBar<MainTab>::Look::PressedButton);
+    m_subTabs.bind(find, onClick, kSubTabs, [this](const SubTab& tab) { selectSubType(tab.subTab); });
+    for (const MainTab& tab : kMainTabs) {
+        if (auto* button = find.optional<engine::Button>(tab.button))
+            button->setPressedActionEnabled(false);
+    }
 }
 
 void AllBagShopUI::initControls()
@@ -270,10 +278,7 @@ void AllBagShopUI::clickLogic(BagShopType tab)
 
 void AllBagShopUI::hightLightLogic(BagShopType tab)
 {
-    for (size_t i = 0; i < m_tabButtons.size(); ++i) {
-        if (m_tabButtons[i])
-            m_tabButtons[i]->setHighlighted(i == tabIndex(tab));
-    }
+    m_mainTabs.light(tabIndex(tab));
 }
 
 void AllBagShopUI::goldImageLogic(BagShopType tab)
@@ -284,8 +289,7 @@ void AllBagShopUI::goldImageLogic(BagShopType tab)
 
 void AllBagShopUI::subTypeLogic(int number)
 {
-    for (size_t i = 0; i < m_subMarks.size(); ++i)
-        safeVisible(m_subMarks[i], static_cast<int>(i) + 1 == number);
+    m_subTabs.light(static_cast<size_t>(number - 1));
 }
 
 void AllBagShopUI::createItemCell(int filter)

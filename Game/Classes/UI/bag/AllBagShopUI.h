@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/bag/PropBag.h"
+#include "UI/framework/TabBar.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "config/enums/AttributeNumber.h"
 #include "config/enums/ItemShopType.h"
@@ -67,6 +68,18 @@ private:
     void dealWithListLogic(ITEM_SHOP_TYPE type, AttributeNumber currency);
     /// The bag's grid on the bag tab, the shop list on the others.
     void clickLogic(BagShopType tab);
+    /// The upper tabs choose the bag or a shop, the lower ones a part of it.
+    struct MainTab {
+        const char* button;
+        const char* highlight;
+        BagShopType tab;
+    };
+    struct SubTab {
+        const char* button;
+        const char* highlight;
+        int subTab;
+    };
+
     void hightLightLogic(BagShopType tab);
     void goldImageLogic(BagShopType tab);
     /// Marks sub-tab `number`, counted from 1.
@@ -75,8 +88,8 @@ private:
 
     engine::Text* m_pTextGold = nullptr;
     engine::Text* m_pTextChatText = nullptr;
-    std::array<engine::Button*, 4> m_tabButtons{};
-    std::array<engine::Node*, 4> m_subMarks{};
+    TabBar<MainTab> m_mainTabs;
+    TabBar<SubTab> m_subTabs;
     std::array<engine::Text*, 4> m_subLabels{};
     std::array<engine::Text*, 4> m_tabLabels{};
     engine::Node* m_pLeagueGold = nullptr;

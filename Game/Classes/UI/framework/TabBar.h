@@ -10,7 +10,9 @@
 
 /// A row of tabs bound from a table. Each row of the table names its button and the picture that lights it (null
 /// for none), and carries whatever the screen needs to show that tab. At most one tab is lit. Where a layout has no
-/// pictures for it, a tab is lit by its button's dull face instead (`Look::DullButton`).
+/// pictures for it, a tab is lit by its button's dull face (`Look::DullButton`) or its pressed face
+/// (`Look::PressedButton`) instead. Two levels of tabs are two bars, the upper one selecting in the lower one as it
+/// shows its tab (the bag and its shops).
 ///
 ///     struct Tab { const char* button; const char* highlight; ScienceType category; };
 ///     static constexpr Tab kTabs[] = {{"m_pLayer_One", "Image_3", ScienceType::Resources}, ...};
@@ -22,7 +24,7 @@ class TabBar {
 public:
     static constexpr size_t npos = static_cast<size_t>(-1);
 
-    enum class Look { Highlight, DullButton };
+    enum class Look { Highlight, DullButton, PressedButton };
 
     /// Binds every row's button to select it. No tab is lit until one is selected.
     void bind(const Finder& find, const BindByName& onClick, std::span<const Row> rows,
@@ -30,10 +32,11 @@ public:
     {
         m_rows = rows;
         m_onSelect = std::move(onSelect);
+        m_look = look;
         m_highlights.assign(rows.size(), nullptr);
         m_buttons.assign(rows.size(), nullptr);
         for (size_t i = 0; i < rows.size(); ++i) {
-            if (look == Look::DullButton)
+            if (look != Look::Highlight)
                 find(m_buttons[i], rows[i].button);
             else if (rows[i].highlight)
                 find(m_highlights[i], rows[i].highlight);
@@ -59,8 +62,12 @@ public:
         for (size_t i = 0; i < m_highlights.size(); ++i)
             safeVisible(m_highlights[i], i == m_selected);
         for (size_t i = 0; i < m_buttons.size(); ++i) {
-            if (m_buttons[i])
+            if (!m_buttons[i])
+                continue;
+            if (m_look == Look::DullButton)
                 m_buttons[i]->setBright(i != m_selected);
+            else
+                m_buttons[i]->setHighlighted(i == m_selected);
         }
     }
 
@@ -80,6 +87,7 @@ public:
 private:
     std::span<const Row> m_rows;
     std::function<void(const Row&)> m_onSelect;
+    Look m_look = Look::Highlight;
     std::vector<engine::Node*> m_highlights;
     std::vector<engine::Button*> m_buttons;
     size_t m_selected = npos;
