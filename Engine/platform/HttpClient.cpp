@@ -4,6 +4,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <climits>
 #include <condition_variable>
 #include <map>
@@ -13,7 +14,6 @@
 namespace engine {
 namespace {
 
-constexpr size_t kLargestBody = size_t{64} << 20;
 constexpr long kMostRedirects = 5;
 constexpr int kPollMillis = 100;
 
@@ -78,9 +78,12 @@ public:
 private:
     static size_t onData(char* data, size_t, size_t size, void* transfer)
     {
-        std::string& body = static_cast<Transfer*>(transfer)->m_response.body;
-        if (body.size() + size > kLargestBody)
+        Transfer& self = *static_cast<Transfer*>(transfer);
+        std::string& body = self.m_response.body;
+        if (body.size() + size > std::min(self.m_request.mostBodyBytes, HttpRequest::kLargestBody)) {
+            self.m_response.tooLarge = true;
             return 0;
+        }
         body.append(data, size);
         return size;
     }
@@ -224,6 +227,12 @@ void HttpClient::send(HttpRequest request, Callback callback)
 
     HttpResponse response = m_state->transport(request);
     response.tag = request.tag;
+    if (response.body.size() > request.mostBodyBytes) {
+        response.status = 0;
+        response.body.clear();
+        response.error = "the answer is too large";
+        response.tooLarge = true;
+    }
     deliverLater(id, std::move(response));
 }
 

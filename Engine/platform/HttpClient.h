@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,6 +21,10 @@ struct HttpRequest {
     double connectTimeoutSeconds = 30;
     /// How long the server may take over its whole answer once it is connected.
     double readTimeoutSeconds = 60;
+    /// A longer answer is cut off and fails, with `HttpResponse::tooLarge` set.
+    size_t mostBodyBytes = kLargestBody;
+
+    static constexpr size_t kLargestBody = size_t{64} << 20;
 };
 
 struct HttpResponse {
@@ -28,6 +33,8 @@ struct HttpResponse {
     int status = 0;
     std::string body;
     std::string error;
+    /// The answer was longer than the request allowed.
+    bool tooLarge = false;
 
     bool succeeded() const { return status >= 200 && status < 300; }
 };

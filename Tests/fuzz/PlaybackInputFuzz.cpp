@@ -59,6 +59,8 @@ public:
             video.beginPlayVedio();
         } else {
             CBattleReport::singleton()->readFileFromContent("fuzz_replay", body, BattleReportFileType::Video);
+            // The file is read off the main thread, and its video starts in the frame after.
+            step();
         }
         for (int frame = 0; frame < kMostFrames && video.isWorkerRunning(); ++frame) {
             step();

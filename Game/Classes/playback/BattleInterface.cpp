@@ -334,33 +334,37 @@ void BattleInterface::_initAllFightersInfo(const CBattle& battle)
         }
     }
     m_shownAmounts = m_liveAmounts;
-}
+    m_unsynced.clear();
 
-void BattleInterface::_getCurePower(const CBattle& battle, uint64_t& attackerCurrent, uint64_t& attackerFull,
-                                    uint64_t& defenderCurrent, uint64_t& defenderFull) const
-{
-    attackerCurrent = attackerFull = defenderCurrent = defenderFull = 0;
-    const auto addSide = [&](const battle::CFightSide* side, uint64_t& current, uint64_t& full) {
+    std::map<Core::DancerID, int32_t> current;
+    std::map<Core::DancerID, int32_t> full;
+    for (const auto& [id, amount] : m_liveAmounts) {
+        current.emplace(id, amount.current);
+        full.emplace(id, amount.full);
+    }
+    const auto armiesOf = [](const battle::CFightSide* side) {
+        std::vector<SidePower::Army> armies;
         if (side == nullptr)
-            return;
+            return armies;
         for (const UnitPtr& unit : side->getUnits()) {
             if (!unit || unit->getRoleType() != RoleType::Army)
                 continue;
-            const auto* const army = dynamic_cast<const battle::CFightArmy*>(unit.get());
-            if (army == nullptr)
-                continue;
-            const auto entry = m_liveAmounts.find(getSessionID(unit));
-            if (entry == m_liveAmounts.end())
-                continue;
-            // Single precision at each step, truncated after each addition.
-            const float single = battle::BattleEnv::getArmySinglePower(army->getId(), army->getArmyLevel());
-            current =
-                saturate<uint64_t>(static_cast<float>(current) + single * static_cast<float>(entry->second.current));
-            full = saturate<uint64_t>(static_cast<float>(full) + single * static_cast<float>(entry->second.full));
+            if (const auto* const army = dynamic_cast<const battle::CFightArmy*>(unit.get()))
+                armies.push_back(
+                    {battle::BattleEnv::getArmySinglePower(army->getId(), army->getArmyLevel()), getSessionID(unit)});
         }
+        return armies;
     };
-    addSide(battle.getSideOne().get(), attackerCurrent, attackerFull);
-    addSide(battle.getSideTwo().get(), defenderCurrent, defenderFull);
+    m_power.reset(armiesOf(battle.getSideOne().get()), armiesOf(battle.getSideTwo().get()), current, full);
+}
+
+void BattleInterface::_getCurePower(const CBattle&, uint64_t& attackerCurrent, uint64_t& attackerFull,
+                                    uint64_t& defenderCurrent, uint64_t& defenderFull) const
+{
+    attackerCurrent = m_power.current(false);
+    attackerFull = m_power.full(false);
+    defenderCurrent = m_power.current(true);
+    defenderFull = m_power.full(true);
 }
 
 void BattleInterface::_onEffectDispatchStart(const CBattle&, const UnitPtr&)
@@ -542,6 +546,7 @@ void BattleInterface::_cardBorn(const UnitPtr& unit, int count, int index)
 {
     const Core::DancerID id = getSessionID(unit);
     const HeroArmyAmount& shown = m_shownAmounts[id];
+    m_unsynced.insert(id);
     send(kPlaybackChannelID, kCardBorn,
          CardBornPayload{.unit = unit.get(),
                          .count = count,
@@ -631,9 +636,12 @@ BattleInterface::AnmountStr BattleInterface::_getCurValue(const CBattle& battle,
                                                           SkillEffectType type, int value)
 {
     HeroArmyAmount& entry = m_liveAmounts[target];
+    m_unsynced.insert(target);
     const auto kind = static_cast<int>(type);
-    if (changesSoldiers(kind))
+    if (changesSoldiers(kind)) {
         entry.current = std::max(0, saturate<int32_t>(static_cast<double>(entry.current) + value));
+        m_power.setCurrent(target, entry.current);
+    }
     AnmountStr amount{.full = entry.full, .current = entry.current, .type = kind, .value = value};
     _getCurePower(battle, amount.attackerCurrentPower, amount.attackerFullPower, amount.defenderCurrentPower,
                   amount.defenderFullPower);
@@ -1037,7 +1045,7 @@ void BattleInterface::_onFightMessage(const CBattle& battle, const std::vector<T
     _cardMoveBack();
     m_involved.clear();
     m_currentAttacker = nullptr;
-    m_shownAmounts = m_liveAmounts;
+    syncShown();
     wait();
     m_bornSet.clear();
     m_bornList.clear();
@@ -1093,10 +1101,23 @@ void BattleInterface::updateShown(const UnitPtr& unit, const std::vector<Anmount
     const auto shown = m_shownAmounts.find(getSessionID(unit));
     if (shown == m_shownAmounts.end())
         return;
+    m_unsynced.insert(shown->first);
     for (const AnmountStr& amount : amounts) {
         shown->second.full = amount.full;
         shown->second.current = amount.current;
     }
+}
+
+void BattleInterface::syncShown()
+{
+    for (const Core::DancerID& id : m_unsynced) {
+        const auto live = m_liveAmounts.find(id);
+        if (live == m_liveAmounts.end())
+            m_shownAmounts.erase(id);
+        else
+            m_shownAmounts[id] = live->second;
+    }
+    m_unsynced.clear();
 }
 
 void BattleInterface::_progressOneSkill(const CastSkillStruct& cast)

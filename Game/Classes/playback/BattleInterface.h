@@ -3,6 +3,7 @@
 #include "base/core/DancerID.h"
 #include "base/core/DataStream.h"
 #include "battle/fight/BattleRecorderInterface.h"
+#include "playback/SidePower.h"
 
 #include <atomic>
 #include <functional>
@@ -213,6 +214,8 @@ private:
                               const CastSkillEffectStruct& record);
     void _skillCharacterBornFor(const std::vector<UnitPtr>& units, const UnitPtr& caster);
     void updateShown(const UnitPtr& unit, const std::vector<AnmountStr>& amounts);
+    /// Makes the shown amounts the live ones again, touching only the cards that changed since the last time.
+    void syncShown();
 
     std::map<int, Handler> m_handlers;
     int m_lastFightEvent = 10;
@@ -231,6 +234,9 @@ private:
     std::vector<SkillEffectTimingType> m_attackEndTimings;
     std::map<Core::DancerID, HeroArmyAmount> m_liveAmounts;
     std::map<Core::DancerID, HeroArmyAmount> m_shownAmounts;
+    /// The cards whose live or shown amounts may differ.
+    std::set<Core::DancerID> m_unsynced;
+    SidePower m_power;
     /// Reused for every event: the receiver copies what it keeps.
     Core::DataStream m_stream;
     std::atomic<bool> m_stop = false;

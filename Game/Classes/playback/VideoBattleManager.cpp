@@ -10,11 +10,13 @@
 #include "base/core/EventManager.h"
 #include "battle/fight/CBattle.h"
 #include "battle/record/BattleRecordPlayer.h"
+#include "battle/tables/BattleEnv.h"
 #include "battle/units/CFightSide.h"
 #include "battle/units/CFightUnit.h"
 #include "config/campaign/CMonsterConfig.h"
 #include "config/hero/HeroConfig.h"
 #include "config/settings/CClientGlobalConfig.h"
+#include "config/settings/CGlobalConfig.h"
 #include "config/text/TextConfigManager.h"
 #include "config/troop/SoldierConfig.h"
 #include "data/hero/HeroDataManager.h"
@@ -116,6 +118,19 @@ BattleInterface::Snapshot VideoBattleManager::takeSnapshot(const battle::CBattle
         }
     }
     return snapshot;
+}
+
+battle::BattleRecord::Limits VideoBattleManager::recordLimits()
+{
+    const CGlobalConfig* const global = CGlobalConfig::singleton();
+    const battle::BattleEnv& env = battle::BattleEnv::instance();
+    // Every queue that a player may send, each full of heroes.
+    const auto heroes = static_cast<size_t>(std::max(0, global->getQueueMaxCount())) *
+                        static_cast<size_t>(std::max(0, global->getMaxHeroCountInQueue()));
+    return {.playersPerSide = kMostPlayersOnASide,
+            .heroArmiesPerPlayer = heroes,
+            .towersPerPlayer = env.getTowerRowCount(),
+            .trapsPerPlayer = env.getTrapRowCount()};
 }
 
 VideoBattleManager* VideoBattleManager::singleton()
@@ -261,7 +276,7 @@ void VideoBattleManager::beginPlayVedio()
     // Built outside the queue's lock: building a battle takes the battle generator's lock, which a running fight
     // holds while it queues events.
     auto player = std::make_unique<battle::BattleRecordPlayer>();
-    const bool loaded = player->init(m_recordText) == 1;
+    const bool loaded = player->init(m_recordText, recordLimits()) == 1;
     BattleInterface* const translator = BattleInterface::singleton();
     if (loaded) {
         BattleInterface::Snapshot snapshot = takeSnapshot(*player->getBattle());

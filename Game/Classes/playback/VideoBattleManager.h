@@ -3,6 +3,7 @@
 #include "app/reload/IGameReloaded.h"
 #include "base/core/DancerID.h"
 #include "base/core/DataStream.h"
+#include "battle/record/BattleRecord.h"
 #include "config/enums/BattleReportFileType.h"
 #include "playback/BattleInterface.h"
 
@@ -105,6 +106,11 @@ public:
     static BattleInterface::Snapshot takeSnapshot(const battle::CBattle& battle);
     /// The battle of the record player, while one is held.
     const battle::CBattle* getBattle() const;
+    /// What one side of a battle can hold, from the tables: a record beyond it is not played.
+    static battle::BattleRecord::Limits recordLimits();
+    /// The most players on one side of a battle: a rally's members or a city's defenders with their reinforcements.
+    /// No table says it.
+    static constexpr size_t kMostPlayersOnASide = 20;
 
     void onRegisterTutorialEvent(void* owner, uint32_t eventId, TutorialHook hook);
     void onUnregisterTutorialEvent(void* owner, uint32_t eventId);

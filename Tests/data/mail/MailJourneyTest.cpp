@@ -269,6 +269,7 @@ TEST_F(Mailbox, AReplayIsDownloadedStoredAndFoughtOnce)
     EXPECT_TRUE(engine::FileSystem::instance().read(CBattleReport::downloadDir() + "replay_5001"));
 
     CBattleReport::singleton()->requestDownload("replay_5001", BattleReportFileType::Video);
+    step();
     EXPECT_THAT(fights.results, ElementsAre(1, 1));
     EXPECT_EQ(server.http().received().size(), downloads);
 }

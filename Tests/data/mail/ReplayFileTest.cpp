@@ -1,7 +1,10 @@
+#include "Engine/core/Log.h"
 #include "Engine/io/FileSystem.h"
+#include "Engine/platform/BackgroundWork.h"
 #include "Engine/platform/HttpClient.h"
 #include "Sandbox/server/features/Mail.h"
 #include "Tests/support/game/UiTest.h"
+#include "base/OperatorSettings.h"
 #include "config/settings/CUrlConfig.h"
 #include "data/mail/CBattleReport.h"
 
@@ -65,10 +68,20 @@ struct ReplayFiles : UiTest, IBattleReportListener {
         const std::lock_guard lock(m_mutex);
         m_replies[name] = body;
     }
+    /// Lets the answers and the reads that follow them reach the main thread.
     void deliver()
     {
-        engine::HttpClient::instance().waitUntilIdle();
-        step(2);
+        for (int i = 0; i < 3; ++i) {
+            engine::HttpClient::instance().waitUntilIdle();
+            engine::BackgroundWork::instance().waitUntilIdle();
+            step();
+        }
+    }
+    /// The log lines from now on.
+    std::vector<std::string>& logged()
+    {
+        engine::setLogSink([this](std::string_view line) { m_logged.emplace_back(line); });
+        return m_logged;
     }
     std::vector<std::string> urls()
     {
@@ -87,6 +100,7 @@ private:
     std::mutex m_mutex;
     std::map<std::string, std::string> m_replies;
     std::vector<std::string> m_urls;
+    std::vector<std::string> m_logged;
 };
 
 constexpr auto kVideo = BattleReportFileType::Video;
@@ -103,6 +117,8 @@ TEST_F(ReplayFiles, AFileIsDownloadedOnceAndThenReadFromTheFolder)
     EXPECT_THAT(urls()[0], testing::EndsWith("/battle/replay_1?g_id=1001"));
 
     files.requestDownload("replay_1", BattleReportFileType::Detail);
+    EXPECT_EQ(outcomes.size(), 1U) << "the stored file is read off the main thread";
+    deliver();
     EXPECT_EQ(outcomes.back(), (Outcome{BattleReportFileType::Detail, true, 1, "the record"}));
     EXPECT_EQ(urls().size(), 1U) << "no second request";
 }
@@ -138,12 +154,15 @@ TEST_F(ReplayFiles, AFileThatCannotHoldItsTextFails)
 {
     std::string huge = sandbox::packReplay("tiny");
     huge.replace(0, 4, "\xff\xff\xff\xff");
-    EXPECT_EQ(uncompressReplay(huge), std::nullopt) << "four gigabytes from a few bytes";
+    constexpr size_t most = CBattleReport::kUsualMostTextBytes;
+    EXPECT_EQ(uncompressReplay(huge, SIZE_MAX), std::nullopt) << "four gigabytes from a few bytes";
     std::string wrapped = sandbox::packReplay("tiny");
     wrapped.replace(0, 4, std::string("\x02\x00\x00\x00", 4));
-    EXPECT_EQ(uncompressReplay(wrapped), std::nullopt) << "more text than announced";
-    EXPECT_EQ(uncompressReplay(std::string("\x04\x00\x00\x00", 4)), std::nullopt);
-    EXPECT_EQ(uncompressReplay("\x10\x00\x00\x00{\"errmsg\":1}"), std::nullopt);
+    EXPECT_EQ(uncompressReplay(wrapped, most), std::nullopt) << "more text than announced";
+    EXPECT_EQ(uncompressReplay(std::string("\x04\x00\x00\x00", 4), most), std::nullopt);
+    EXPECT_EQ(uncompressReplay("\x10\x00\x00\x00{\"errmsg\":1}", most), std::nullopt);
+    EXPECT_EQ(uncompressReplay(sandbox::packReplay("tiny"), 4), "tiny");
+    EXPECT_EQ(uncompressReplay(sandbox::packReplay("tiny!"), 4), std::nullopt) << "longer than allowed";
 
     answer("bad", huge);
     answer("short", "123456789");
@@ -172,8 +191,46 @@ TEST_F(ReplayFiles, AnOvertakenDownloadIsKeptQuietly)
 
     outcomes.clear();
     files.requestDownload("older", kVideo);
+    deliver();
     EXPECT_THAT(outcomes, ElementsAre(Outcome{kVideo, true, 1, "old"}));
     EXPECT_EQ(urls().size(), 2U) << "the stored file needs no request, and no name stays marked";
+}
+
+TEST_F(ReplayFiles, FilesAndTextsLargerThanTheSettingsAllowAreRefusedWithALogLine)
+{
+    OperatorSettings::singleton().set("replay_file_most_bytes", "1000");
+    OperatorSettings::singleton().set("replay_text_most_bytes", "2000");
+    // Numbers compress to about half their text.
+    std::string text;
+    for (int i = 0; text.size() < 1000; ++i)
+        text += std::to_string(i * 7919 % 10007) + ",";
+    std::string longText = text;
+    while (longText.size() <= 2000)
+        longText += "0";
+    std::string bulky;
+    for (int i = 0; bulky.size() < 3000; ++i)
+        bulky += std::to_string(i * 104729 % 1000003);
+    const std::string large = sandbox::packReplay(bulky);
+    ASSERT_GT(large.size(), 1000U);
+    ASSERT_LE(sandbox::packReplay(longText).size(), 1000U);
+
+    std::vector<std::string>& lines = logged();
+    answer("large", large);
+    answer("long", sandbox::packReplay(longText));
+    answer("fits", sandbox::packReplay(text));
+    for (const char* name : {"large", "long", "fits"}) {
+        files.requestDownload(name, kVideo);
+        deliver();
+    }
+    files.readFileFromContent("sent", large, kVideo);
+    deliver();
+    engine::setLogSink({});
+    EXPECT_THAT(outcomes, ElementsAre(Outcome{kVideo, false, 1, ""}, Outcome{kVideo, false, 2, ""},
+                                      Outcome{kVideo, true, 1, text}, Outcome{kVideo, false, 1, ""}));
+    EXPECT_FALSE(isStored("large"));
+    EXPECT_FALSE(isStored("sent"));
+    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("larger than 1000 bytes")));
+    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("the most is 2000")));
 }
 
 TEST(ReplayFolders, TheDownloadFolderKeepsFiveFiles)

@@ -1,6 +1,7 @@
 #include "Tests/support/game/Journey.h"
 
 #include "Engine/io/FileSystem.h"
+#include "Engine/platform/BackgroundWork.h"
 #include "Engine/platform/HttpClient.h"
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/GiftPacks.h"
@@ -65,6 +66,7 @@ void Journey::beforeFrame()
 {
     server.poll();
     engine::HttpClient::instance().waitUntilIdle();
+    engine::BackgroundWork::instance().waitUntilIdle();
     if (!m_watchdogs && CGameLogic::singleton()->isGameState())
         CKeepLive::singleton()->resetNet();
 }

@@ -29,6 +29,7 @@
 #include "net/messages/player.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -152,6 +153,31 @@ void StressJourney::resetPeakMemory()
 {
     // "5" sets the peak back to what is resident now.
     std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+void StressJourney::startWatching()
+{
+    m_idleMegabytes = residentMegabytes();
+    resetPeakMemory();
+    takeLongestFrame();
+}
+
+void StressJourney::expectWithinBounds(const char* what)
+{
+    constexpr double kMostExtraMegabytes = 200;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // The sanitizers make every frame several times slower; the bound is the one for the game as it ships.
+    constexpr double kLongestFrameSeconds = 0.1 * 5;
+#else
+    constexpr double kLongestFrameSeconds = 0.1;
+#endif
+    const double extra = peakResidentMegabytes() - m_idleMegabytes;
+    const double longest = takeLongestFrame().count();
+    std::printf("%s: peak memory %.1f MB above the idle %.1f MB, longest frame %.1f ms\n", what, extra, m_idleMegabytes,
+                longest * 1000);
+    std::fflush(stdout);
+    EXPECT_LT(extra, kMostExtraMegabytes) << what;
+    EXPECT_LT(longest, kLongestFrameSeconds) << what;
 }
 
 uint64_t StressJourney::setting(const char* variable, uint64_t usual)

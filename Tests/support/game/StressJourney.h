@@ -40,4 +40,13 @@ public:
 
     /// A number from the environment, for longer or other runs than the usual ones.
     static uint64_t setting(const char* variable, uint64_t usual);
+
+    /// Starts watching what hostile input costs, from the game as it is now.
+    void startWatching();
+    /// Prints the peak memory above the idle figure and the longest frame since `startWatching`, and fails the test
+    /// beyond what a usable game may cost: 200 MB and 100 ms.
+    void expectWithinBounds(const char* what);
+
+private:
+    double m_idleMegabytes = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "base/JsonReader.h"
 
+#include <map>
+
 namespace battle {
 
 void BattleRecord::Unit::load(base::JsonReader& reader)
@@ -92,6 +94,47 @@ void BattleRecord::load(base::JsonReader& reader)
     reader.read("defenders", defenders);
     reader.read("battle_id", battleId);
     reader.read("monster_id", monsterId);
+}
+
+namespace {
+
+struct Holding {
+    size_t heroArmies = 0;
+    size_t towers = 0;
+    size_t traps = 0;
+};
+
+bool groupFits(const BattleRecord::Group& group, const BattleRecord::Limits& limits)
+{
+    // Checked as the lists are counted, so that a list of any length costs one pass and little memory.
+    std::map<uint64_t, Holding> players;
+    const auto holdingOf = [&](uint64_t owner) -> Holding* {
+        const auto [entry, added] = players.try_emplace(owner);
+        return added && players.size() > limits.playersPerSide ? nullptr : &entry->second;
+    };
+    for (const BattleRecord::HeroArmy& heroArmy : group.heroArmies) {
+        Holding* const holding = holdingOf(heroArmy.hero.ownerId);
+        if (holding == nullptr || ++holding->heroArmies > limits.heroArmiesPerPlayer)
+            return false;
+    }
+    for (const BattleRecord::Tower& tower : group.towers) {
+        Holding* const holding = holdingOf(tower.ownerId);
+        if (holding == nullptr || ++holding->towers > limits.towersPerPlayer)
+            return false;
+    }
+    for (const BattleRecord::Trap& trap : group.traps) {
+        Holding* const holding = holdingOf(trap.ownerId);
+        if (holding == nullptr || ++holding->traps > limits.trapsPerPlayer)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool BattleRecord::fits(const Limits& limits) const
+{
+    return groupFits(attackers, limits) && groupFits(defenders, limits);
 }
 
 } // namespace battle

@@ -3,6 +3,7 @@
 #include "battle/BattleTypes.h"
 #include "battle/units/EquipMiniData.h"
 
+#include <cstdint>
 #include <string>
 
 namespace base {
@@ -94,6 +95,16 @@ struct BattleRecord {
 
         void load(base::JsonReader& reader);
     };
+
+    /// How much one side of a battle can hold. A record beyond it comes from no real battle and is not fought.
+    struct Limits {
+        size_t playersPerSide = SIZE_MAX;
+        size_t heroArmiesPerPlayer = SIZE_MAX;
+        size_t towersPerPlayer = SIZE_MAX;
+        size_t trapsPerPlayer = SIZE_MAX;
+    };
+    /// Whether both sides stay within the limits; players are told apart by the owners of their units.
+    bool fits(const Limits& limits) const;
 
     std::string id;
     uint32_t version = 0;

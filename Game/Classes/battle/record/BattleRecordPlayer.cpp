@@ -1,5 +1,6 @@
 #include "battle/record/BattleRecordPlayer.h"
 
+#include "Engine/core/Log.h"
 #include "base/JsonDocument.h"
 #include "battle/effects/CBattleEffectInit.h"
 #include "battle/fight/CBattle.h"
@@ -48,11 +49,17 @@ std::shared_ptr<CFightArmy> makeArmy(const BattleRecord::Army& army)
 BattleRecordPlayer::BattleRecordPlayer() = default;
 BattleRecordPlayer::~BattleRecordPlayer() = default;
 
-int BattleRecordPlayer::init(std::string_view text)
+int BattleRecordPlayer::init(std::string_view text, const BattleRecord::Limits& limits)
 {
     m_battle.reset();
     m_record = BattleRecord();
     if (!loadRecord(text, m_record) || m_record.version > kNewestVersion) {
+        return 0;
+    }
+    if (!m_record.fits(limits)) {
+        engine::log("The battle record %s is refused: a side holds more than a battle can.",
+                    engine::loggable(m_record.id).c_str());
+        m_record = BattleRecord();
         return 0;
     }
     m_battle = makeBattle(m_record);

@@ -18,9 +18,10 @@ public:
     BattleRecordPlayer();
     ~BattleRecordPlayer();
 
-    /// Forgets any earlier record and builds the battle; 1 on success, else 0. Call it on the main thread, since it
-    /// may load the tables, and only once an earlier fight is free to finish (see CBattle).
-    int init(std::string_view text);
+    /// Forgets any earlier record and builds the battle; 1 on success, else 0, also for a record beyond the limits.
+    /// Call it on the main thread, since it may load the tables, and only once an earlier fight is free to finish
+    /// (see CBattle).
+    int init(std::string_view text, const BattleRecord::Limits& limits = {});
     /// Fights the battle on the calling thread; 1 when the attackers win, else 0. The recorder may be null.
     /// A battle is fought once: a further call reports nothing and repeats the result.
     int play(BattleRecorderInterface* recorder);

@@ -78,6 +78,9 @@ public:
     static float getArmySinglePower(uint32_t armyId, uint32_t level);
     const TowerFunCfg* getTowerConfigInfo(int16_t level) const;
     const TrapConstructorCostInfo* getTrapConfigInfo(uint32_t id) const;
+    /// The rows of the tower and trap tables: a player holds no more towers or traps than these in one battle.
+    size_t getTowerRowCount() const { return m_towers.size(); }
+    size_t getTrapRowCount() const { return m_traps.size(); }
 
     const SoulConfigInfo* getSoulConfigInfo(uint32_t id) const;
     const EquipConfigInfo* getEquipConfigInfo(uint32_t id) const;

@@ -2,6 +2,7 @@
 
 #include "Engine/core/Log.h"
 #include "Engine/io/FileSystem.h"
+#include "Engine/platform/BackgroundWork.h"
 #include "Engine/platform/HttpClient.h"
 #include "base/OperatorSettings.h"
 #include "base/PercentEncoding.h"
@@ -13,6 +14,7 @@
 #include <sys/stat.h>
 #include <zlib.h>
 
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -72,6 +74,15 @@ std::optional<std::string> readFile(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
+size_t settingOr(std::string_view name, size_t usual)
+{
+    const std::string value = OperatorSettings::singleton().get(name);
+    size_t parsed = 0;
+    const char* const end = value.data() + value.size();
+    const auto [stop, error] = std::from_chars(value.data(), end, parsed);
+    return error == std::errc() && stop == end && parsed > 0 ? parsed : usual;
+}
+
 } // namespace
 
 bool isPlainReplayName(std::string_view name)
@@ -86,7 +97,7 @@ bool isPlainReplayName(std::string_view name)
     return folderPath(kDownloadFolder).size() + 1 + name.size() <= kMaxPathBytes;
 }
 
-std::optional<std::string> uncompressReplay(std::string_view file)
+std::optional<std::string> uncompressReplay(std::string_view file, size_t mostTextBytes)
 {
     if (file.size() < kLengthBytes)
         return std::nullopt;
@@ -98,6 +109,11 @@ std::optional<std::string> uncompressReplay(std::string_view file)
     // The length comes from outside: it sizes the buffer only when the body could really produce it.
     if (length > kMostInflation * body.size())
         return std::nullopt;
+    if (length > mostTextBytes) {
+        engine::log("A replay file that announces %u bytes of text is refused: the most is %zu.", length,
+                    mostTextBytes);
+        return std::nullopt;
+    }
 
     std::string text(length, '\0');
     uLongf produced = length;
@@ -114,6 +130,16 @@ std::optional<std::string> uncompressReplay(std::string_view file)
 std::string CBattleReport::downloadDir()
 {
     return folderPath(kDownloadFolder) + "/";
+}
+
+size_t CBattleReport::mostFileBytes()
+{
+    return settingOr("replay_file_most_bytes", kUsualMostFileBytes);
+}
+
+size_t CBattleReport::mostTextBytes()
+{
+    return settingOr("replay_text_most_bytes", kUsualMostTextBytes);
 }
 
 void CBattleReport::init()
@@ -145,6 +171,7 @@ void CBattleReport::cleanFolder(const char* name, bool all)
 void CBattleReport::requestDownload(const char* name, BattleReportFileType kind)
 {
     m_kind = kind;
+    ++m_readSerial;
     if (name == nullptr) {
         dispathFinish(false, IBattleReportListener::kCodeGeneral);
         return;
@@ -159,9 +186,19 @@ bool CBattleReport::requestDownloadFile(const std::string& name)
     const std::string& url = CUrlConfig::singleton()->getBattleFileUrl();
     if (url.empty() || !isPlainReplayName(name))
         return false;
-    if (fileExists(downloadDir() + name) && requestReadVideo(name))
+    // A stored file that cannot be read is downloaded again.
+    if (fileExists(downloadDir() + name) && requestReadVideo(name, [this, name] {
+            if (!sendDownload(name))
+                dispathFinish(false, IBattleReportListener::kCodeGeneral);
+        }))
         return true;
-    if (!taskRequest(name))
+    return sendDownload(name);
+}
+
+bool CBattleReport::sendDownload(const std::string& name)
+{
+    const std::string& url = CUrlConfig::singleton()->getBattleFileUrl();
+    if (url.empty() || !taskRequest(name))
         return false;
 
     engine::HttpRequest request;
@@ -172,6 +209,7 @@ bool CBattleReport::requestDownloadFile(const std::string& name)
     request.tag = name;
     request.connectTimeoutSeconds = kConnectTimeoutSeconds;
     request.readTimeoutSeconds = kReadTimeoutSeconds;
+    request.mostBodyBytes = mostFileBytes();
     engine::HttpClient::instance().send(std::move(request),
                                         [this](const engine::HttpResponse& response) { _downloadComplete(response); });
     return true;
@@ -183,13 +221,16 @@ void CBattleReport::_downloadComplete(const engine::HttpResponse& response)
     taskCompleted(name);
     // A download that a newer request has overtaken is kept for later, and its listeners have moved on.
     const bool isCurrent = name == m_currentName;
+    if (response.tooLarge)
+        engine::log("The replay file %s is refused: it is larger than %zu bytes.", engine::loggable(name).c_str(),
+                    mostFileBytes());
     if (!response.succeeded()) {
         if (isCurrent)
             dispathFinish(false, IBattleReportListener::kCodeGeneral);
         return;
     }
     if (response.body.size() > kShortestBody && writeFile(downloadDir() + name, response.body)) {
-        if (!isCurrent || requestReadVideo(name))
+        if (!isCurrent || requestReadVideo(name, [this] { dispathFinish(false, IBattleReportListener::kCodeBadFile); }))
             return;
     } else if (!isCurrent) {
         return;
@@ -201,33 +242,62 @@ void CBattleReport::readFileFromContent(const std::string& name, const std::stri
 {
     m_kind = kind;
     if (!name.empty()) {
+        ++m_readSerial;
         m_currentName = name;
-        if (content.size() > kShortestBody && isPlainReplayName(name) && writeFile(downloadDir() + name, content) &&
-            requestReadVideo(name))
+        if (content.size() > mostFileBytes()) {
+            engine::log("The replay file %s is refused: it is larger than %zu bytes.", engine::loggable(name).c_str(),
+                        mostFileBytes());
+        } else if (content.size() > kShortestBody && isPlainReplayName(name) &&
+                   writeFile(downloadDir() + name, content) &&
+                   requestReadVideo(name, [this] { dispathFinish(false, IBattleReportListener::kCodeGeneral); })) {
             return;
+        }
     }
     dispathFinish(false, IBattleReportListener::kCodeGeneral);
 }
 
-bool CBattleReport::requestReadVideo(const std::string& name)
+bool CBattleReport::requestReadVideo(const std::string& name, std::function<void()> failed)
 {
     if (name != m_currentName || !isPlainReplayName(name))
         return false;
     const std::string path = downloadDir() + name;
     if (!fileExists(path))
         return false;
-    const std::optional<std::string> file = readFile(path);
-    if (!file || file->size() <= 3) {
-        engine::log("read file[%s] fail.", path.c_str());
-        return false;
+    // Reading and uncompressing take long for a large file: the worker does them, and the main thread hears the text.
+    auto text = std::make_shared<std::optional<std::string>>();
+    engine::BackgroundWork::instance().run(
+        [text, path, mostFile = mostFileBytes(), mostText = mostTextBytes()] {
+            struct stat status {};
+            if (stat(path.c_str(), &status) == 0 && static_cast<uint64_t>(status.st_size) > mostFile) {
+                engine::log("The replay file %s is refused: it is larger than %zu bytes.",
+                            engine::loggable(path).c_str(), mostFile);
+                return;
+            }
+            const std::optional<std::string> file = readFile(path);
+            if (!file || file->size() <= 3) {
+                engine::log("read file[%s] fail.", engine::loggable(path).c_str());
+                return;
+            }
+            *text = uncompressReplay(*file, mostText);
+        },
+        [this, name, serial = ++m_readSerial, text, failed = std::move(failed)] {
+            // A newer request has taken over meanwhile: its own outcome is what the listeners wait for.
+            if (serial == m_readSerial && name == m_currentName)
+                readDone(*text, failed);
+        });
+    return true;
+}
+
+void CBattleReport::readDone(const std::optional<std::string>& text, const std::function<void()>& failed)
+{
+    if (!text) {
+        if (failed)
+            failed();
+        return;
     }
-    const std::optional<std::string> text = uncompressReplay(*file);
-    if (!text)
-        return false;
     m_source = text->c_str();
     dispathFinish(true, IBattleReportListener::kCodeGeneral);
     m_source = nullptr;
-    return true;
 }
 
 void CBattleReport::dispathFinish(bool ok, int code)
