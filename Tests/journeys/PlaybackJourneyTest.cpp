@@ -18,6 +18,7 @@
 #include "app/logic/CGameLogic.h"
 #include "app/screens/BattleLoadingUI.h"
 #include "base/JsonDocument.h"
+#include "base/core/DancerManager.h"
 #include "config/campaign/CPveConfig.h"
 #include "data/dominion/CWorldTrendManager.h"
 #include "data/mail/CBattleReport.h"
@@ -82,6 +83,24 @@ TEST_F(Playback, AMailReplayIsDownloadedOnceAndPlayedTwice)
     ASSERT_TRUE(playedToTheEnd(2)) << "the video hangs";
     EXPECT_EQ(downloads(), before + 1);
     EXPECT_EQ(server.count<CMSG_BATTLE_DETAIL_REPORT_REQUEST>(), 2U);
+}
+
+TEST_F(Playback, AVideoReleasedWithoutItsExitLeavesNothingForTheNextReplay)
+{
+    replay("replay_5001");
+    ASSERT_TRUE(playedToTheEnd(1)) << "the video hangs";
+    // Ended by its release alone, the video takes its actors with it and gives the screen back.
+    video()->exitPlay();
+    EXPECT_FALSE(Core::DancerManager::singleton()->doesDancerExist(kSceneID));
+    advance(3s);
+    EXPECT_TRUE(mainScreenShown());
+
+    replay("replay_5001");
+    ASSERT_TRUE(runUntil([] { return DancerManagerChannel::singleton()->isSceneFlag(); }));
+    ASSERT_TRUE(playedToTheEnd(2)) << "the second video hangs";
+    DancerManagerChannel::singleton()->onEvent(kExitVideo, nullptr);
+    advance(3s);
+    EXPECT_TRUE(mainScreenShown());
 }
 
 TEST_F(Playback, AReplayTheFileServiceLacksClosesTheLoadingScreenWithATip)

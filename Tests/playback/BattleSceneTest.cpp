@@ -39,6 +39,7 @@ protected:
     void TearDown() override
     {
         video()->exitPlay();
+        video()->onUnregisterTutorialEvent(this, kShowResult);
         UiTest::TearDown();
     }
 

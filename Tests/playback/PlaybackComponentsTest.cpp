@@ -48,6 +48,12 @@ protected:
         defender = card(kDefenderCard, kDefender, 0);
         advance(1s);
     }
+    /// The actors made here go with the test, as a video's go with the video.
+    void TearDown() override
+    {
+        DancerManagerChannel::singleton()->releaseStage();
+        UiTest::TearDown();
+    }
 
     static Core::Dancer* make(int type, const Core::DancerID& id, const std::function<void(Core::Dancer*)>& fill)
     {

@@ -47,9 +47,12 @@ protected:
     }
 
     /// No worker may outlive the test's tables.
+    /// Hooks are the owner's to remove: the next test in the process must not meet this one's.
     void TearDown() override
     {
         manager()->exitPlay();
+        manager()->onUnregisterTutorialEvent(this, kShowResult);
+        manager()->onUnregisterTutorialEvent(this, kRoundStart);
         UiTest::TearDown();
     }
 
@@ -200,6 +203,7 @@ TEST_F(Video, AHookHoldsItsEventBackWhileItAnswersYes)
     hold = false;
     manager()->onUnregisterTutorialEvent(&hold, kRoundStart);
     ASSERT_TRUE(runUntil([this] { return m_results > 0 && !manager()->isWorkerRunning(); }));
+    manager()->onUnregisterTutorialEvent(&other, kRoundStart);
 }
 
 TEST_F(Video, RecordQueriesNameTheSides)

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 using namespace playback;
 namespace Name = Core::PropertyName;
@@ -185,6 +186,7 @@ void DancerManagerChannel::onEnterVedioPlay(Core::DataStream* payload)
         return;
     }
     UIManager::singleton()->onEnterVedioPlay();
+    m_entered = true;
     report.done();
     m_loadingDone = false;
     if (BattleLoadingUI* const loading = BattleLoadingUI::_getDialog())
@@ -223,10 +225,18 @@ void DancerManagerChannel::onCreateSceneEnd(Core::DataStream* payload)
 
 void DancerManagerChannel::tearDown()
 {
+    // The end of the video releases its stage too.
+    VideoBattleManager::singleton()->exitPlay();
+}
+
+void DancerManagerChannel::releaseStage()
+{
     dancers()->clear();
     dancers()->setSceneDancer(nullptr);
-    VideoBattleManager::singleton()->exitPlay();
-    UIManager::singleton()->onExitVedioPlay();
+    m_idLists.clear();
+    m_sceneReady = m_loadingDone = m_reentry = false;
+    if (std::exchange(m_entered, false))
+        UIManager::singleton()->onExitVedioPlay();
 }
 
 void DancerManagerChannel::onExitVedioPlay(Core::DataStream*)
@@ -711,9 +721,6 @@ bool DancerManagerChannel::checkShankEffectFrame(const std::string& frameEventNa
 
 void DancerManagerChannel::OnGameReloaded()
 {
-    dancers()->clear();
-    dancers()->setSceneDancer(nullptr);
-    UIManager::singleton()->onExitVedioPlay();
-    m_sceneReady = m_loadingDone = m_reentry = false;
-    m_idLists.clear();
+    m_entered = true;
+    releaseStage();
 }

@@ -51,6 +51,9 @@ public:
     void onDancerClearup(Core::DataStream* payload);
     /// The loading screen has gone, however it closed.
     void onLoadingDone();
+    /// Removes every actor of the video and gives the screen back to the game. Whichever way a video ends, this
+    /// happens once; a further call finds nothing to release.
+    void releaseStage();
 
     // Fight events.
     void onCastSkill(Core::DataStream* payload);
@@ -96,6 +99,8 @@ private:
     bool m_sceneReady = false;
     bool m_loadingDone = false;
     bool m_reentry = false;
+    /// Set while the game's screens are hidden for a video.
+    bool m_entered = false;
     Registrations m_tutorialCallbacks;
     /// The id lists that event 16 points to: they outlive the event, for the panels that keep the pointer.
     std::vector<std::unique_ptr<std::vector<Core::DancerID>>> m_idLists;

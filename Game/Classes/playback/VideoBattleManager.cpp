@@ -23,6 +23,7 @@
 #include "data/mail/CBattleReport.h"
 #include "data/player/PlayerUser.h"
 #include "playback/BattleInterface.h"
+#include "playback/DancerManagerChannel.h"
 #include "playback/EffectPreparation.h"
 #include "playback/PayloadStream.h"
 #include "playback/PlaybackEvents.h"
@@ -416,11 +417,19 @@ void VideoBattleManager::exitPlay()
     }
     joinWorker();
     releasePlayer();
+    m_held = false;
+    DancerManagerChannel::singleton()->releaseStage();
 }
 
 void VideoBattleManager::onExitPlay()
 {
-    exitPlay();
+    // The result is shown over the scene, which stays until the video ends.
+    if (m_dispatching) {
+        runAfterDispatch([this] { onExitPlay(); });
+        return;
+    }
+    joinWorker();
+    releasePlayer();
 }
 
 void VideoBattleManager::setBattleProotlePath(const std::string& path)

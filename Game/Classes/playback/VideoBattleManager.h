@@ -79,8 +79,10 @@ public:
     /// Drops the batch being shown and lets the worker go on.
     void onEndProgress();
     void unlockThread();
-    /// Release the record player, once its worker has finished.
+    /// Ends the video, however it ends: the worker finishes, and the record player and every actor on the stage go.
+    /// A second video then starts from nothing of the first.
     void exitPlay();
+    /// Releases the record player once the result shows, keeping the stage under the result until the video ends.
     void onExitPlay();
 
     void setBattleProotlePath(const std::string& path);

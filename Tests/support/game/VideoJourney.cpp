@@ -17,6 +17,7 @@ void VideoJourney::SetUp()
 void VideoJourney::TearDown()
 {
     video()->exitPlay();
+    video()->onUnregisterTutorialEvent(this, playback::kShowResult);
     Journey::TearDown();
 }
 
