@@ -54,7 +54,8 @@ void TranslateFiveASideFight(benchmark::State& state)
     const BattleRecord record = fiveASide();
     BattleInterface translator;
     size_t events = 0;
-    translator.setCallbackFunction([&](const Core::DancerID&, uint32_t, const Core::DataStream&) { ++events; });
+    translator.setCallbackFunction(
+        [&](const Core::DancerID&, uint32_t, const Core::DataStream&, uint8_t) { ++events; });
     for (auto _ : state) {
         state.PauseTiming();
         const auto battle = BattleRecordPlayer::makeBattle(record);

@@ -141,9 +141,10 @@ int main(int argc, char** argv)
     // No player and no roster: the born positions keep the battle's order, and nobody plays the defender.
     BattleInterface translator;
     const battle::CBattle& battle = *player.getBattle();
-    translator.setCallbackFunction([&](const Core::DancerID& target, uint32_t eventId, const Core::DataStream& p) {
-        std::cout << eventId << " to " << idText(target) << ": " << describe(eventId, battle, p) << '\n';
-    });
+    translator.setCallbackFunction(
+        [&](const Core::DancerID& target, uint32_t eventId, const Core::DataStream& p, uint8_t) {
+            std::cout << eventId << " to " << idText(target) << ": " << describe(eventId, battle, p) << '\n';
+        });
     translator.setWaitFunctions([] { std::cout << "|\n"; }, {});
     translator.onBegin();
     player.play(&translator);

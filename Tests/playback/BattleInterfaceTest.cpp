@@ -21,6 +21,7 @@ struct Sent {
     Core::DancerID target;
     uint32_t id = 0;
     Core::DataStream payload;
+    uint8_t report = 0;
 };
 
 /// Plays a record through a translator of its own and keeps every event, with where each batch ended.
@@ -28,9 +29,10 @@ class Translation : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_translator.setCallbackFunction([this](const Core::DancerID& target, uint32_t id, const Core::DataStream& p) {
-            m_sent.push_back({target, id, Core::DataStream(p, false)});
-        });
+        m_translator.setCallbackFunction(
+            [this](const Core::DancerID& target, uint32_t id, const Core::DataStream& p, uint8_t report) {
+                m_sent.push_back({target, id, Core::DataStream(p, false), report});
+            });
         m_translator.setWaitFunctions([this] { m_batchEnds.insert(m_sent.size()); }, {});
     }
 
@@ -73,6 +75,9 @@ TEST_F(Translation, EverySampleBattleOpensItsSceneAndEndsWithTheResultAlone)
         EXPECT_TRUE(m_batchEnds.contains(1) && m_batchEnds.contains(6)) << name;
         EXPECT_EQ(m_sent.back().id, kShowResult) << name;
         EXPECT_EQ(m_sent.back().target, Core::kBroadcastID) << name;
+        // Every event of the translator waits for its show, and says so beside its payload.
+        for (const Sent& sent : m_sent)
+            EXPECT_EQ(sent.report, 1) << name << " event " << sent.id;
         EXPECT_TRUE(m_batchEnds.contains(m_sent.size()) && m_batchEnds.contains(m_sent.size() - 1)) << name;
 
         // One round banner per round fought, counted up from 1.
@@ -235,9 +240,10 @@ protected:
     /// Starts the fight as the battle would, without its dispatch phase.
     void start()
     {
-        m_translator.setCallbackFunction([this](const Core::DancerID& target, uint32_t id, const Core::DataStream& p) {
-            m_sent.push_back({target, id, Core::DataStream(p, false)});
-        });
+        m_translator.setCallbackFunction(
+            [this](const Core::DancerID& target, uint32_t id, const Core::DataStream& p, uint8_t) {
+                m_sent.push_back({target, id, Core::DataStream(p, false)});
+            });
         m_translator.onBegin();
         m_translator.onFightEvent(theBattle(), battle::FightEventType::FightStart, nullptr);
         m_sent.clear();

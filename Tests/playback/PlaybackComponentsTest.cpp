@@ -300,7 +300,10 @@ TEST_F(Playback, ACardIsBornIntoItsRowAndLeavesWhenItDiesOrGoesBack)
 
     Core::DancerManager& manager = *Core::DancerManager::singleton();
     int cleared = 0;
-    DancerManagerChannel::singleton()->registerEvent(kDancerClearup, [&](Core::DataStream*) { ++cleared; });
+    // Heard for this test only: the channel keeps its own handler, and the next test meets no stale one.
+    const CallbackOwner listener;
+    DancerManagerChannel::singleton()->registerEvent(
+        kDancerClearup, [&](Core::DataStream*) { ++cleared; }, &listener);
     send(born, kCardDead, ReportPayload{1});
     advance(0.3s);
     EXPECT_NE(manager.doesDancerExist({7, 1003, 1}), nullptr) << "a dead card fades first";

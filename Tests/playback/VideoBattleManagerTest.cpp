@@ -129,6 +129,8 @@ TEST_F(Video, APauseHoldsTheVideoUntilItResumes)
     manager()->beginPlayVedio();
     ASSERT_TRUE(runUntil([this] { return !m_rounds.empty(); }));
     manager()->onSetPush(true);
+    // The worker may still be queuing the batch that the pause came in.
+    ASSERT_TRUE(runUntil([] { return manager()->isWorkerWaiting(); }));
     const size_t held = manager()->queuedEvents();
     for (int i = 0; i < 30; ++i)
         step();

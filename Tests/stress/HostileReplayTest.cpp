@@ -211,7 +211,8 @@ double translationMicroseconds(int players, int heroes)
 {
     BattleInterface translator;
     uint64_t events = 0;
-    translator.setCallbackFunction([&](const Core::DancerID&, uint32_t, const Core::DataStream&) { ++events; });
+    translator.setCallbackFunction(
+        [&](const Core::DancerID&, uint32_t, const Core::DataStream&, uint8_t) { ++events; });
     battle::BattleRecordPlayer player;
     EXPECT_EQ(player.init(recordOf(players, heroes)), 1);
     translator.setSnapshot(VideoBattleManager::takeSnapshot(*player.getBattle()));

@@ -10,6 +10,7 @@
 #include "playback/PlaybackEvents.h"
 
 #include <algorithm>
+#include <cassert>
 
 using battle::CBattle;
 using battle::CFightUnit;
@@ -206,12 +207,14 @@ bool BattleInterface::isSkipping() const
 
 bool BattleInterface::checkIsAlive(const Core::DancerID& id) const
 {
+    assert(m_parked == nullptr || m_parked());
     const auto found = m_shownAmounts.find(id);
     return found != m_shownAmounts.end() && found->second.current > 0;
 }
 
 void BattleInterface::getCardArmyAmount(const Core::DancerID& id, int& current, int& full) const
 {
+    assert(m_parked == nullptr || m_parked());
     const auto found = m_shownAmounts.find(id);
     current = found != m_shownAmounts.end() ? found->second.current : 0;
     full = found != m_shownAmounts.end() ? found->second.full : 0;
@@ -238,20 +241,22 @@ Core::DancerID BattleInterface::getSessionID(const CFightUnit* unit)
     return {unit->getOwnerId(), static_cast<int32_t>(unit->getId()), queue};
 }
 
-void BattleInterface::send(const Core::DancerID& target, uint32_t eventId, const Core::DataStream& payload)
+template <uint32_t Event>
+void BattleInterface::send(const Core::DancerID& target, const PayloadOf<Event>& payload)
 {
-    if (m_callback && !m_stop)
-        m_callback(target, eventId, payload);
-}
-
-template <class Payload>
-void BattleInterface::send(const Core::DancerID& target, uint32_t eventId, const Payload& payload)
-{
-    if (!m_callback)
+    if (!m_callback || m_stop)
         return;
     m_stream.Reset();
     writePayload(m_stream, payload);
-    send(target, eventId, m_stream);
+    m_callback(target, Event, m_stream, reportFlagOf(payload));
+}
+
+void BattleInterface::sendCardBack(const Core::DancerID& target, bool alive)
+{
+    if (alive)
+        send<kCardBack>(target, ReportPayload{1});
+    else
+        send<kCardDead>(target, ReportPayload{1});
 }
 
 void BattleInterface::wait()
@@ -291,24 +296,23 @@ void BattleInterface::_onFightStartEx(const CBattle& battle, bool restart)
     m_shownAmounts.clear();
     _initAllFightersInfo(battle);
 
-    send(kPlaybackChannelID, kEnterVideo, ReportPayload{1});
+    send<kEnterVideo>(kPlaybackChannelID, ReportPayload{1});
     wait();
 
     bool mainPlayerDefends = false;
     if (m_snapshot.mainPlayerId != 0 && battle.getSideTwo())
         for (const UnitPtr& unit : battle.getSideTwo()->getUnits())
             mainPlayerDefends = mainPlayerDefends || (unit && unit->getOwnerId() == m_snapshot.mainPlayerId);
-    send(kPlaybackChannelID, kCreateScene,
-         CreateScenePayload{.report = 1,
-                            .attackInTop = static_cast<uint8_t>(mainPlayerDefends),
-                            .restart = static_cast<uint8_t>(restart)});
-    send(kPlaybackChannelID, kCreateAttackers, CreateSidePayload{battle.getSideOne().get(), 1});
-    send(kPlaybackChannelID, kCreateDefenders, CreateSidePayload{battle.getSideTwo().get(), 1});
+    send<kCreateScene>(kPlaybackChannelID, CreateScenePayload{.report = 1,
+                                                              .attackInTop = static_cast<uint8_t>(mainPlayerDefends),
+                                                              .restart = static_cast<uint8_t>(restart)});
+    send<kCreateAttackers>(kPlaybackChannelID, CreateSidePayload{battle.getSideOne().get(), 1});
+    send<kCreateDefenders>(kPlaybackChannelID, CreateSidePayload{battle.getSideTwo().get(), 1});
     PowerPayload power{.report = 1};
     _getCurePower(battle, power.attackerCurrentPower, power.attackerFullPower, power.defenderCurrentPower,
                   power.defenderFullPower);
-    send(kSceneID, kPowerChanged, power);
-    send(kPlaybackChannelID, kSceneCreated, ReportPayload{1});
+    send<kPowerChanged>(kSceneID, power);
+    send<kSceneCreated>(kPlaybackChannelID, ReportPayload{1});
     wait();
 }
 
@@ -385,13 +389,13 @@ void BattleInterface::_onEffectDispatchEnd(const CBattle&, const UnitPtr&)
         }
     }
     if (m_attackerShow3)
-        send(kSceneID, kSideSkillBanner, SideBannerPayload{.attacking = 1, .report = 1});
+        send<kSideSkillBanner>(kSceneID, SideBannerPayload{.attacking = 1, .report = 1});
     if (m_defenderShow3)
-        send(kSceneID, kSideSkillBanner, SideBannerPayload{.attacking = 0, .report = 1});
+        send<kSideSkillBanner>(kSceneID, SideBannerPayload{.attacking = 0, .report = 1});
     m_attackerShow3 = m_defenderShow3 = false;
     m_pendingCasts.clear();
     wait();
-    send(kSceneID, kFightStart, ReportPayload{1});
+    send<kFightStart>(kSceneID, ReportPayload{1});
     wait();
 }
 
@@ -407,7 +411,7 @@ void BattleInterface::_onRoundStart(const CBattle& battle, const UnitPtr&)
         _onFightStartEx(battle, true);
         m_currentRound = battle.getRound();
     }
-    send(kSceneID, kRoundStart, RoundStartPayload{.round = m_currentRound, .report = 1});
+    send<kRoundStart>(kSceneID, RoundStartPayload{.round = m_currentRound, .report = 1});
     wait();
 }
 
@@ -443,7 +447,7 @@ void BattleInterface::_onRoundEnd(const CBattle&, const UnitPtr&) {}
 
 void BattleInterface::_onFightEnd(const CBattle&, const UnitPtr&)
 {
-    send(Core::kBroadcastID, kShowResult, ShowResultPayload{.queued = 1});
+    send<kShowResult>(Core::kBroadcastID, ShowResultPayload{.queued = 1});
     wait();
 }
 
@@ -547,13 +551,12 @@ void BattleInterface::_cardBorn(const UnitPtr& unit, int count, int index)
     const Core::DancerID id = getSessionID(unit);
     const HeroArmyAmount& shown = m_shownAmounts[id];
     m_unsynced.insert(id);
-    send(kPlaybackChannelID, kCardBorn,
-         CardBornPayload{.unit = unit.get(),
-                         .count = count,
-                         .index = index,
-                         .currentAmount = shown.current,
-                         .fullAmount = shown.full,
-                         .report = 1});
+    send<kCardBorn>(kPlaybackChannelID, CardBornPayload{.unit = unit.get(),
+                                                        .count = count,
+                                                        .index = index,
+                                                        .currentAmount = shown.current,
+                                                        .fullAmount = shown.full,
+                                                        .report = 1});
     wait();
     if (m_bornSet.insert(id).second)
         m_bornList.push_back(unit);
@@ -572,7 +575,7 @@ void BattleInterface::_cardTrumpBorn(const std::vector<UnitPtr>& units)
     // A group of nobody has no card to show, and its report would never come.
     if (last == nullptr)
         return;
-    send(kPlaybackChannelID, kCastTrumpBorn, payload);
+    send<kCastTrumpBorn>(kPlaybackChannelID, payload);
     wait();
     m_bornSet.insert(castTrumpOf(onDefendingSide(*last)));
 }
@@ -582,7 +585,7 @@ void BattleInterface::_cardMoveBack()
     for (const UnitPtr& unit : m_bornList) {
         if (isSkipping())
             break;
-        send(getSessionID(unit), unit->isAlive() ? kCardBack : kCardDead, ReportPayload{1});
+        sendCardBack(getSessionID(unit), unit->isAlive());
         wait();
     }
     m_bornSet.clear();
@@ -608,7 +611,7 @@ void BattleInterface::_callDeadCardBack(const std::vector<UnitPtr>& units)
         const auto shown = m_shownAmounts.find(getSessionID(unit));
         if (shown != m_shownAmounts.end() && shown->second.current > 0)
             continue;
-        send(getSessionID(unit), kCardDead, ReportPayload{1});
+        send<kCardDead>(getSessionID(unit), ReportPayload{1});
         wait();
         m_bornList.erase(born);
     }
@@ -625,7 +628,7 @@ void BattleInterface::_callInvalidCardBack(const std::vector<UnitPtr>& units)
         const auto born = std::find(m_bornList.begin(), m_bornList.end(), unit);
         if (born == m_bornList.end())
             continue;
-        send(getSessionID(unit), checkIsAlive(getSessionID(unit)) ? kCardBack : kCardDead, ReportPayload{1});
+        sendCardBack(getSessionID(unit), checkIsAlive(getSessionID(unit)));
         wait();
         m_bornList.erase(born);
     }
@@ -1123,33 +1126,31 @@ void BattleInterface::syncShown()
 void BattleInterface::_progressOneSkill(const CastSkillStruct& cast)
 {
     for (const onEffectStruct& effect : cast.effects) {
-        send(effect.targetId, kSkillEffectOnTarget,
-             SkillEffectPayload{.target = effect.unit.get(),
-                                .skillId = cast.skillId,
-                                .skillLevel = cast.skillLevel,
-                                .caster = cast.caster.get(),
-                                .ruleId = effect.ruleId,
-                                .amounts = toWire(effect.amounts),
-                                .report = 1,
-                                .showType = cast.showType,
-                                .targetCamp = cast.targetCamp});
+        send<kSkillEffectOnTarget>(effect.targetId, SkillEffectPayload{.target = effect.unit.get(),
+                                                                       .skillId = cast.skillId,
+                                                                       .skillLevel = cast.skillLevel,
+                                                                       .caster = cast.caster.get(),
+                                                                       .ruleId = effect.ruleId,
+                                                                       .amounts = toWire(effect.amounts),
+                                                                       .report = 1,
+                                                                       .showType = cast.showType,
+                                                                       .targetCamp = cast.targetCamp});
         updateShown(effect.unit, effect.amounts);
     }
-    send(cast.casterId, kCastSkill,
-         CastSkillPayload{.caster = cast.caster.get(),
-                          .skillId = cast.skillId,
-                          .skillLevel = cast.skillLevel,
-                          .showType = cast.showType,
-                          .targets = cast.targets,
-                          .guarded = cast.guarded,
-                          .report = 1});
+    send<kCastSkill>(cast.casterId, CastSkillPayload{.caster = cast.caster.get(),
+                                                     .skillId = cast.skillId,
+                                                     .skillLevel = cast.skillLevel,
+                                                     .showType = cast.showType,
+                                                     .targets = cast.targets,
+                                                     .guarded = cast.guarded,
+                                                     .report = 1});
     wait();
 }
 
 void BattleInterface::_progressOneEffect(const onEffectStruct& effect)
 {
-    send(effect.targetId, kEffectActive,
-         EffectActivePayload{.ruleId = effect.ruleId, .amounts = toWire(effect.amounts), .report = 1});
+    send<kEffectActive>(effect.targetId,
+                        EffectActivePayload{.ruleId = effect.ruleId, .amounts = toWire(effect.amounts), .report = 1});
     updateShown(effect.unit, effect.amounts);
     wait();
 }

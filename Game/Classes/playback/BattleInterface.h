@@ -3,6 +3,7 @@
 #include "base/core/DancerID.h"
 #include "base/core/DataStream.h"
 #include "battle/fight/BattleRecorderInterface.h"
+#include "playback/PlaybackEvents.h"
 #include "playback/SidePower.h"
 
 #include <atomic>
@@ -25,7 +26,9 @@ public:
     using UnitPtr = battle::UnitPtr;
     using SkillEffectTimingType = battle::SkillEffectTimingType;
     using SkillEffectType = battle::SkillEffectType;
-    using Callback = std::function<void(const Core::DancerID& target, uint32_t eventId, const Core::DataStream&)>;
+    /// Receives each event with its payload and its report flag, which travels with the event.
+    using Callback =
+        std::function<void(const Core::DancerID& target, uint32_t eventId, const Core::DataStream&, uint8_t report)>;
     using Waiter = std::function<void()>;
 
     /// What the translator knows of the world outside the battle, copied before the battle runs.
@@ -122,6 +125,8 @@ public:
     /// Called after each batch, to wait until it has been shown; and when a jump reaches its round.
     void setWaitFunctions(Waiter waitForShow, Waiter targetRoundReached);
     void setSnapshot(Snapshot snapshot) { m_snapshot = std::move(snapshot); }
+    /// Answers whether the battle may be read now; without one, it always may.
+    void setParkedCheck(bool (*parked)()) { m_parked = parked; }
 
     void onBegin() { m_stop = false; }
     void onStop() { m_stop = true; }
@@ -130,7 +135,8 @@ public:
     bool isSkipping() const;
     int getCurrentRound() const { return m_currentRound; }
 
-    // Queries from the main thread, while the worker waits for the batch that announced them.
+    // Queries from the main thread, while the worker waits for the batch that announced them; the worker may ask
+    // them too. Builds with assertions check that.
 
     bool checkIsAlive(const Core::DancerID& id) const;
     void getCardArmyAmount(const Core::DancerID& id, int& current, int& full) const;
@@ -159,9 +165,11 @@ public:
 private:
     using Handler = void (BattleInterface::*)(const battle::CBattle&, const UnitPtr&);
 
-    void send(const Core::DancerID& target, uint32_t eventId, const Core::DataStream& payload);
-    template <class Payload>
-    void send(const Core::DancerID& target, uint32_t eventId, const Payload& payload);
+    /// Sends an event with the payload that its traits give it.
+    template <uint32_t Event>
+    void send(const Core::DancerID& target, const playback::PayloadOf<Event>& payload);
+    /// A card goes back to its row, or leaves it dead.
+    void sendCardBack(const Core::DancerID& target, bool alive);
     void wait();
 
     void _onFightStart(const battle::CBattle& battle, const UnitPtr& unit);
@@ -220,6 +228,7 @@ private:
     std::map<int, Handler> m_handlers;
     int m_lastFightEvent = 10;
     Callback m_callback;
+    bool (*m_parked)() = nullptr;
     Waiter m_waitForShow;
     Waiter m_targetRoundReached;
     Snapshot m_snapshot;

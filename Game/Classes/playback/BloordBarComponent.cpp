@@ -46,14 +46,10 @@ void BloordBarComponent::initialize()
     watch(self, prop::soldierAmount, this, [this](const int& old, const int& now) { onArmyCountChanged(old, now); });
     watch(self, prop::soldierMaxAmount, this,
           [this](const int& old, const int& now) { onArmyMaxCountChanged(old, now); });
-    self->registerEvent(
-        kBornEnd, [this](Core::DataStream* payload) { onBornEnd(payload); }, this);
-    self->registerEvent(
-        kCardBack, [this](Core::DataStream* payload) { onClearnup(payload); }, this);
-    self->registerEvent(
-        kCastSkill, [this](Core::DataStream* payload) { onCastSkill(payload); }, this);
-    self->registerEvent(
-        kEffectActive, [this](Core::DataStream* payload) { onBuffActive(payload); }, this);
+    listen(this, kBornEnd, &BloordBarComponent::onBornEnd);
+    listen(this, kCardBack, &BloordBarComponent::onClearnup);
+    listen<kCastSkill>(this, &BloordBarComponent::onCastSkill);
+    listen<kEffectActive>(this, &BloordBarComponent::onBuffActive);
 }
 
 void BloordBarComponent::onLoaded(bool loaded)
@@ -144,18 +140,16 @@ void BloordBarComponent::onClearnup(Core::DataStream*)
         m_root->runAction(act::fadeOut(fadeTime()));
 }
 
-void BloordBarComponent::onCastSkill(Core::DataStream* payload)
+void BloordBarComponent::onCastSkill(const CastSkillPayload& cast)
 {
-    const CastSkillPayload cast = readPayload<CastSkillPayload>(payload);
     const SkillExpression* const row =
         VedioSkillConfig::singleton()->getSkillExpression(::SkillHashKey(cast.skillId, cast.skillLevel));
     if (popsUpHere(row))
         popUp(row->SkillName);
 }
 
-void BloordBarComponent::onBuffActive(Core::DataStream* payload)
+void BloordBarComponent::onBuffActive(const EffectActivePayload& effect)
 {
-    const EffectActivePayload effect = readPayload<EffectActivePayload>(payload);
     const BuffExpression* const row = VedioSkillConfig::singleton()->getBuffExpression(effect.ruleId);
     if (popsUpHere(row))
         popUp(row->SkillName);

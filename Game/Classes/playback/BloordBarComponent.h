@@ -35,8 +35,8 @@ public:
     void onArmyMaxCountChanged(const int& old, const int& now);
     void onBornEnd(Core::DataStream* payload);
     void onClearnup(Core::DataStream* payload);
-    void onCastSkill(Core::DataStream* payload);
-    void onBuffActive(Core::DataStream* payload);
+    void onCastSkill(const playback::CastSkillPayload& cast);
+    void onBuffActive(const playback::EffectActivePayload& effect);
 
     /// A share in percent; 0 when there is no maximum.
     static float percentOf(int amount, int maximum);

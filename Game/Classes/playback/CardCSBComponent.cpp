@@ -29,8 +29,7 @@ void CardCSBComponent::initialize()
 {
     watch(getOwner(), prop::soldierAmount, this,
           [this](const int& old, const int& now) { onArmyCountChanged(old, now); });
-    getOwner()->registerEvent(
-        kPush, [this](Core::DataStream* payload) { onPush(payload); }, this);
+    listen(this, kPush, &CardCSBComponent::onPush);
 }
 
 void CardCSBComponent::onLoaded(bool loaded)

@@ -67,17 +67,12 @@ CastSkillComponent::~CastSkillComponent() = default;
 
 void CastSkillComponent::initialize()
 {
-    Core::Dancer* const self = getOwner();
-    const auto on = [this, self](uint32_t eventId, void (CastSkillComponent::*handler)(Core::DataStream*)) {
-        self->registerEvent(
-            eventId, [this, handler](Core::DataStream* payload) { (this->*handler)(payload); }, this);
-    };
-    on(kCastSkill, &CastSkillComponent::onCastSkill);
-    on(kPreEffect, &CastSkillComponent::onPreEffect);
-    on(kPreCast, &CastSkillComponent::onPreCast);
-    on(kMissionActive, &CastSkillComponent::onMissionActive);
-    on(kCasting, &CastSkillComponent::onCasting);
-    on(kRunAnimation, &CastSkillComponent::runAnimation);
+    listen(this, kCastSkill, &CastSkillComponent::onCastSkill);
+    listen(this, kPreEffect, &CastSkillComponent::onPreEffect);
+    listen(this, kPreCast, &CastSkillComponent::onPreCast);
+    listen(this, kMissionActive, &CastSkillComponent::onMissionActive);
+    listen(this, kCasting, &CastSkillComponent::onCasting);
+    listen(this, kRunAnimation, &CastSkillComponent::runAnimation);
 }
 
 void CastSkillComponent::onCastSkill(Core::DataStream* payload)

@@ -23,8 +23,7 @@ CastTrumpCSBComp::~CastTrumpCSBComp() = default;
 
 void CastTrumpCSBComp::initialize()
 {
-    getOwner()->registerEvent(
-        kSetCardIds, [this](Core::DataStream* payload) { onSetCardIds(payload); }, this);
+    listen<kSetCardIds>(this, &CastTrumpCSBComp::onSetCardIds);
 }
 
 void CastTrumpCSBComp::onLoaded(bool loaded)
@@ -52,9 +51,8 @@ std::array<Core::DancerID, 3> CastTrumpCSBComp::shownCards(const std::vector<Cor
     return {cards[0], cards[1], cards.back()};
 }
 
-void CastTrumpCSBComp::onSetCardIds(Core::DataStream* payload)
+void CastTrumpCSBComp::onSetCardIds(const CardIdsPayload& ids)
 {
-    const CardIdsPayload ids = readPayload<CardIdsPayload>(payload);
     if (ids.ids != nullptr)
         m_cards = *ids.ids;
     else

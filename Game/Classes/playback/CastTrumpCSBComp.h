@@ -32,7 +32,7 @@ public:
     void onSetActive(bool active) override;
 
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr);
-    void onSetCardIds(Core::DataStream* payload);
+    void onSetCardIds(const playback::CardIdsPayload& ids);
 
     /// The cards of a group that the three cells show: the first, the second and the last.
     static std::array<Core::DancerID, 3> shownCards(const std::vector<Core::DancerID>& cards);

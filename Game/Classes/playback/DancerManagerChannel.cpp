@@ -24,6 +24,7 @@
 #include "playback/VideoBattleManager.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <utility>
 
@@ -479,6 +480,7 @@ const battle::CFightSide* DancerManagerChannel::getFightSideDancerType(int dance
 
 std::shared_ptr<battle::CFightHero> DancerManagerChannel::getFightHeroBySessionID(const Core::DancerID& id)
 {
+    assert(VideoBattleManager::singleton()->isWorkerParked());
     const battle::CBattle* const battle = battleShown();
     if (battle == nullptr)
         return nullptr;
@@ -533,20 +535,17 @@ void DancerManagerChannel::onCastSkill(Core::DataStream* payload)
 
 void DancerManagerChannel::onCardAttack(Core::DataStream* payload)
 {
-    const auto read = readPayload<UnitPayload>(payload);
-    if (read.unit == nullptr)
-        return;
-    const auto role = read.unit->getRoleType();
-    if (role != battle::RoleType::Hero && role != battle::RoleType::Army)
-        return;
-    Core::DancerID id = BattleInterface::getSessionID(read.unit);
-    id.queueId = 0;
-    sendTo(id, kCardAttack, payload);
+    forwardToCard(kCardAttack, payload);
 }
 
 void DancerManagerChannel::onCardAttackInTrumps(Core::DataStream*) {}
 
 void DancerManagerChannel::onHurtByOther(Core::DataStream* payload)
+{
+    forwardToCard(kHurtByOther, payload);
+}
+
+void DancerManagerChannel::forwardToCard(uint32_t eventId, Core::DataStream* payload)
 {
     const auto read = readPayload<UnitPayload>(payload);
     if (read.unit == nullptr)
@@ -556,7 +555,7 @@ void DancerManagerChannel::onHurtByOther(Core::DataStream* payload)
         return;
     Core::DancerID id = BattleInterface::getSessionID(read.unit);
     id.queueId = 0;
-    sendTo(id, kHurtByOther, payload);
+    sendTo(id, eventId, payload);
 }
 
 void DancerManagerChannel::onTrumpsHurtByOther(Core::DataStream*) {}

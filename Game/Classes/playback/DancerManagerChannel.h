@@ -80,6 +80,8 @@ public:
 
 private:
     void createSide(Core::DataStream* payload, bool attacking);
+    /// Passes an attack or a hurt on to the card of the unit it names, in whichever queue it stands.
+    static void forwardToCard(uint32_t eventId, Core::DataStream* payload);
     // The creators of a side's cards, each reading the side's sorted ids and the side from its input: at most five
     // heroes stand on cards of their own; of more, three stand on cards and a trumps panel shows the rest.
     void createAttackCardTrumps(Core::DataStream& input);

@@ -34,17 +34,12 @@ MoveComponent::MoveComponent(Core::Dancer* dancer) : Component(dancer, static_ca
 
 void MoveComponent::initialize()
 {
-    Core::Dancer* const self = getOwner();
-    const auto on = [this, self](uint32_t eventId, void (MoveComponent::*handler)(Core::DataStream*)) {
-        self->registerEvent(
-            eventId, [this, handler](Core::DataStream* payload) { (this->*handler)(payload); }, this);
-    };
-    on(kCardBorn, &MoveComponent::onBorn);
-    on(kCardBack, &MoveComponent::onClearup);
-    on(kSetIndex, &MoveComponent::onSetIndex);
-    on(kBornCardIndex, &MoveComponent::onBornCardIdx);
-    on(kCardDead, &MoveComponent::onCardDead);
-    on(kCastTrumpBorn, &MoveComponent::onCastTrumpBorn);
+    listen(this, kCardBorn, &MoveComponent::onBorn);
+    listen(this, kCardBack, &MoveComponent::onClearup);
+    listen(this, kSetIndex, &MoveComponent::onSetIndex);
+    listen(this, kBornCardIndex, &MoveComponent::onBornCardIdx);
+    listen(this, kCardDead, &MoveComponent::onCardDead);
+    listen(this, kCastTrumpBorn, &MoveComponent::onCastTrumpBorn);
 }
 
 void MoveComponent::onBorn(Core::DataStream* payload)

@@ -3,6 +3,7 @@
 #include "base/core/DancerID.h"
 #include "base/core/DataStream.h"
 
+#include <cassert>
 #include <cstdint>
 #include <type_traits>
 #include <vector>
@@ -320,6 +321,70 @@ struct CastTrumpMovePayload {
     void fields(auto& io) { io(x, y, scale); }
 };
 
+/// What each event carries: `PayloadOf<kCastSkill>` is `CastSkillPayload`. Senders and listeners name the event and
+/// get its payload type from here, so the two cannot disagree. Events 27 and 43 carry another payload from the
+/// playback channel on to the actor that it creates (`BornMovePayload`, `CastTrumpMovePayload`); a listener there names
+/// that type itself. Events without a specialization carry nothing.
+template <uint32_t Event>
+struct EventPayload {
+    struct None {
+        void fields(auto& io) { io(); }
+    };
+    using type = None;
+};
+template <uint32_t Event>
+using PayloadOf = typename EventPayload<Event>::type;
+
+// clang-format off
+template <> struct EventPayload<kEnterVideo> { using type = ReportPayload; };
+template <> struct EventPayload<kCreateScene> { using type = CreateScenePayload; };
+template <> struct EventPayload<kCreateAttackers> { using type = CreateSidePayload; };
+template <> struct EventPayload<kCreateDefenders> { using type = CreateSidePayload; };
+template <> struct EventPayload<kShowResult> { using type = ShowResultPayload; };
+template <> struct EventPayload<kPush> { using type = PushPayload; };
+template <> struct EventPayload<kFightStart> { using type = ReportPayload; };
+template <> struct EventPayload<kSceneCreated> { using type = ReportPayload; };
+template <> struct EventPayload<kPowerChanged> { using type = PowerPayload; };
+template <> struct EventPayload<kAddSkillBuff> { using type = SkillBuffPayload; };
+template <> struct EventPayload<kCardDead> { using type = ReportPayload; };
+template <> struct EventPayload<kSetCardIds> { using type = CardIdsPayload; };
+template <> struct EventPayload<kEffectActive> { using type = EffectActivePayload; };
+template <> struct EventPayload<kSkillEffectOnTarget> { using type = SkillEffectPayload; };
+template <> struct EventPayload<kSideSkillBanner> { using type = SideBannerPayload; };
+template <> struct EventPayload<kCastSkill> { using type = CastSkillPayload; };
+template <> struct EventPayload<kCardAttack> { using type = UnitPayload; };
+template <> struct EventPayload<kHurtByOther> { using type = UnitPayload; };
+template <> struct EventPayload<kHurt> { using type = HitPayload; };
+template <> struct EventPayload<kHit> { using type = HitPayload; };
+template <> struct EventPayload<kCardBorn> { using type = CardBornPayload; };
+template <> struct EventPayload<kRoundStart> { using type = RoundStartPayload; };
+template <> struct EventPayload<kCardBack> { using type = ReportPayload; };
+template <> struct EventPayload<kDancerClearup> { using type = DancerClearupPayload; };
+template <> struct EventPayload<kSetIndex> { using type = SlotPayload; };
+template <> struct EventPayload<kBornCardIndex> { using type = SlotPayload; };
+template <> struct EventPayload<kRunAnimation> { using type = RunAnimationPayload; };
+template <> struct EventPayload<kShake> { using type = ShakePayload; };
+template <> struct EventPayload<kCastTrumpBorn> { using type = CastTrumpBornPayload; };
+// clang-format on
+
+/// The report flag of a payload: whether whoever shows the event must report it (see ShowReport). The result's queued
+/// flag is its report flag; a payload without a flag reports nothing.
+template <class Payload>
+uint8_t reportFlagOf(const Payload& payload)
+{
+    if constexpr (requires { payload.report; })
+        return payload.report;
+    else if constexpr (requires { payload.queued; })
+        return payload.queued;
+    else
+        return 0;
+}
+
+/// Whether the main thread may follow a unit pointer of the battle now; set by whoever runs the battle's worker.
+/// Checked, in builds with assertions, wherever a payload hands one out.
+using UnitsReadable = bool (*)();
+inline UnitsReadable unitsReadable = nullptr;
+
 namespace detail {
 
 /// Writes the fields of a payload to a stream.
@@ -382,6 +447,9 @@ private:
         T* read = nullptr;
         if (m_whole && (m_whole = m_stream.ReadRawBuffer(&read, sizeof read)))
             pointer = read;
+        if constexpr (std::is_same_v<std::remove_const_t<T>, Unit> ||
+                      std::is_same_v<std::remove_const_t<T>, battle::CFightSide>)
+            assert(read == nullptr || playback::unitsReadable == nullptr || playback::unitsReadable());
     }
     void get(Core::DancerID& id)
     {

@@ -146,19 +146,15 @@ void SceneCSBComponent::initialize()
     watch(self, prop::atkTeamCount, this, [this](const int& old, const int& now) { onAtkCountChanged(old, now); });
     watch(self, prop::defTeamCount, this, [this](const int& old, const int& now) { onDefCountChanged(old, now); });
 
-    const auto on = [this, self](uint32_t eventId, void (SceneCSBComponent::*handler)(Core::DataStream*)) {
-        self->registerEvent(
-            eventId, [this, handler](Core::DataStream* payload) { (this->*handler)(payload); }, this);
-    };
-    on(kRoundStart, &SceneCSBComponent::onRoundStar);
-    on(kSceneInit, &SceneCSBComponent::onSceneInit);
-    on(kPowerChanged, &SceneCSBComponent::onPowerChanged);
-    on(kAddSkillBuff, &SceneCSBComponent::onAddSkillBuff);
-    on(kShowResult, &SceneCSBComponent::onShowBattleResult);
-    on(kFightStart, &SceneCSBComponent::onFightStart);
-    on(kJumpSceneInit, &SceneCSBComponent::onJumpRoundSceneInit);
-    on(kShake, &SceneCSBComponent::onRunShankAnim);
-    on(kInitAnimSpeed, &SceneCSBComponent::onInitAnimSpeed);
+    listen<kRoundStart>(this, &SceneCSBComponent::onRoundStar);
+    listen(this, kSceneInit, &SceneCSBComponent::onSceneInit);
+    listen<kPowerChanged>(this, &SceneCSBComponent::onPowerChanged);
+    listen<kAddSkillBuff>(this, &SceneCSBComponent::onAddSkillBuff);
+    listen(this, kShowResult, &SceneCSBComponent::onShowBattleResult);
+    listen(this, kFightStart, &SceneCSBComponent::onFightStart);
+    listen(this, kJumpSceneInit, &SceneCSBComponent::onJumpRoundSceneInit);
+    listen(this, kShake, &SceneCSBComponent::onRunShankAnim);
+    listen(this, kInitAnimSpeed, &SceneCSBComponent::onInitAnimSpeed);
 }
 
 void SceneCSBComponent::onLoaded(bool loaded)
@@ -333,9 +329,8 @@ void SceneCSBComponent::rescaleBar(int key, unsigned long long maximum)
     found->powerBar->setPercent(percentOf(get(getOwner(), powerOf(key)), maximum));
 }
 
-void SceneCSBComponent::onPowerChanged(Core::DataStream* payload)
+void SceneCSBComponent::onPowerChanged(const PowerPayload& power)
 {
-    const PowerPayload power = readPayload<PowerPayload>(payload);
     const ShowReport report(power.report);
     Core::Dancer* const self = getOwner();
     set(self, prop::attackerMaxPower, power.attackerFullPower);
@@ -347,9 +342,8 @@ void SceneCSBComponent::onPowerChanged(Core::DataStream* payload)
     report.done();
 }
 
-void SceneCSBComponent::onRoundStar(Core::DataStream* payload)
+void SceneCSBComponent::onRoundStar(const RoundStartPayload& start)
 {
-    const RoundStartPayload start = readPayload<RoundStartPayload>(payload);
     const ShowReport report(start.report);
     if (m_pPanelRound == nullptr)
         return;
@@ -393,9 +387,8 @@ void SceneCSBComponent::onFightStart(Core::DataStream* payload)
     addCentred(*banner, *layer);
 }
 
-void SceneCSBComponent::onAddSkillBuff(Core::DataStream* payload)
+void SceneCSBComponent::onAddSkillBuff(const SkillBuffPayload& buff)
 {
-    const SkillBuffPayload buff = readPayload<SkillBuffPayload>(payload);
     const int key = (static_cast<uint32_t>(buff.campType) & kDefendingCampBit) != 0 ? kDefenderSide : kAttackerSide;
     const auto found = m_sides.find(key);
     if (found == m_sides.end())

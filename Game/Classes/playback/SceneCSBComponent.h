@@ -81,10 +81,10 @@ public:
     void onDefCountChanged(const int& old, const int& now);
 
     // Events.
-    void onRoundStar(Core::DataStream* payload);
+    void onRoundStar(const playback::RoundStartPayload& start);
     void onSceneInit(Core::DataStream* payload);
-    void onPowerChanged(Core::DataStream* payload);
-    void onAddSkillBuff(Core::DataStream* payload);
+    void onPowerChanged(const playback::PowerPayload& power);
+    void onAddSkillBuff(const playback::SkillBuffPayload& buff);
     void onShowBattleResult(Core::DataStream* payload);
     void onFightStart(Core::DataStream* payload);
     void onJumpRoundSceneInit(Core::DataStream* payload);

@@ -121,16 +121,11 @@ SkillEffectComponent::~SkillEffectComponent() = default;
 
 void SkillEffectComponent::initialize()
 {
-    Core::Dancer* const self = getOwner();
-    const auto on = [this, self](uint32_t eventId, void (SkillEffectComponent::*handler)(Core::DataStream*)) {
-        self->registerEvent(
-            eventId, [this, handler](Core::DataStream* payload) { (this->*handler)(payload); }, this);
-    };
-    on(kEffectActive, &SkillEffectComponent::addSkillEffect);
-    on(kSideSkillBanner, &SkillEffectComponent::addSkillEffectInTrump);
-    on(kSkillEffectOnTarget, &SkillEffectComponent::addSkillEffectHaveCaster);
-    on(kHit, &SkillEffectComponent::onHit);
-    on(kHurt, &SkillEffectComponent::onHurt);
+    listen(this, kEffectActive, &SkillEffectComponent::addSkillEffect);
+    listen(this, kSideSkillBanner, &SkillEffectComponent::addSkillEffectInTrump);
+    listen(this, kSkillEffectOnTarget, &SkillEffectComponent::addSkillEffectHaveCaster);
+    listen(this, kHit, &SkillEffectComponent::onHit);
+    listen(this, kHurt, &SkillEffectComponent::onHurt);
 }
 
 template <class Step>

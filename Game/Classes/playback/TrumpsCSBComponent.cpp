@@ -19,8 +19,7 @@ TrumpsCSBComponent::~TrumpsCSBComponent() = default;
 void TrumpsCSBComponent::initialize()
 {
     watch(getOwner(), prop::count, this, [this](const int& old, const int& now) { onCountChanged(old, now); });
-    getOwner()->registerEvent(
-        kSetCardIds, [this](Core::DataStream* payload) { onSetCardIds(payload); }, this);
+    listen(this, kSetCardIds, &TrumpsCSBComponent::onSetCardIds);
 }
 
 void TrumpsCSBComponent::onSetCardIds(Core::DataStream* payload)

@@ -28,6 +28,8 @@
 #include "playback/PayloadStream.h"
 #include "playback/PlaybackEvents.h"
 
+#include <cassert>
+
 using namespace playback;
 
 std::mutex VideoBattleManager::m_lock;
@@ -39,38 +41,6 @@ constexpr size_t kNestedSendsAtMost = 16;
 /// Small blocks of each size laid in for the actions, callbacks and shows of a round (about half a megabyte in all),
 /// so that even a first video finds them.
 constexpr size_t kBlocksAtHand = 64;
-
-/// The report flag of a queued event, as its handler reads it.
-uint8_t reportFlagOf(uint32_t eventId, const Core::DataStream& payload)
-{
-    switch (eventId) {
-    case kCreateScene:
-        return readPayload<CreateScenePayload>(&payload).report;
-    case kCreateAttackers:
-    case kCreateDefenders:
-        return readPayload<CreateSidePayload>(&payload).report;
-    case kShowResult:
-        return readPayload<ShowResultPayload>(&payload).queued;
-    case kPowerChanged:
-        return readPayload<PowerPayload>(&payload).report;
-    case kEffectActive:
-        return readPayload<EffectActivePayload>(&payload).report;
-    case kSkillEffectOnTarget:
-        return readPayload<SkillEffectPayload>(&payload).report;
-    case kSideSkillBanner:
-        return readPayload<SideBannerPayload>(&payload).report;
-    case kCastSkill:
-        return readPayload<CastSkillPayload>(&payload).report;
-    case kCardBorn:
-        return readPayload<CardBornPayload>(&payload).report;
-    case kRoundStart:
-        return readPayload<RoundStartPayload>(&payload).report;
-    case kCastTrumpBorn:
-        return readPayload<CastTrumpBornPayload>(&payload).report;
-    default:
-        return readPayload<ReportPayload>(&payload).report;
-    }
-}
 
 /// Whether anyone on the event's route listens to it. A one-dancer address can only be checked as a whole.
 bool hasListener(const Core::DancerID& target, uint32_t eventId)
@@ -142,17 +112,23 @@ VideoBattleManager* VideoBattleManager::singleton()
 
 VideoBattleManager::VideoBattleManager()
 {
+    const auto parked = [] { return VideoBattleManager::singleton()->isWorkerParked(); };
+    playback::unitsReadable = parked;
+    BattleInterface::singleton()->setParkedCheck(parked);
     GameReloadManager::getInstance()->Register(this);
     m_animSpeed = CClientGlobalConfig::singleton()->getFirstAnimSpeed().Speed;
     BattleInterface* const translator = BattleInterface::singleton();
     translator->setCallbackFunction([this](const Core::DancerID& target, uint32_t eventId,
-                                           const Core::DataStream& payload) { pushEvent(target, eventId, payload); });
+                                           const Core::DataStream& payload,
+                                           uint8_t report) { pushEvent(target, eventId, payload, report); });
     translator->setWaitFunctions([this] { lockThread(); }, [this] { targetRoundGO(); });
 }
 
 VideoBattleManager::~VideoBattleManager()
 {
     joinWorker();
+    playback::unitsReadable = nullptr;
+    BattleInterface::singleton()->setParkedCheck(nullptr);
     BattleInterface* const translator = BattleInterface::singleton();
     translator->setCallbackFunction({});
     translator->setWaitFunctions({}, {});
@@ -192,7 +168,8 @@ void VideoBattleManager::runAfterDispatch(std::function<void()> step)
     m_afterDispatch.push_back(std::move(step));
 }
 
-void VideoBattleManager::pushEvent(const Core::DancerID& target, uint32_t eventId, const Core::DataStream& payload)
+void VideoBattleManager::pushEvent(const Core::DancerID& target, uint32_t eventId, const Core::DataStream& payload,
+                                   uint8_t report)
 {
     const std::lock_guard lock(m_lock);
     // The result passes a jump that the battle ends before its round: otherwise the video would stay open without
@@ -209,7 +186,7 @@ void VideoBattleManager::pushEvent(const Core::DancerID& target, uint32_t eventI
         clearQueue();
         return;
     }
-    m_queue.push_back({target, eventId, Core::DataStream(payload, false)});
+    m_queue.push_back({target, eventId, Core::DataStream(payload, false), report});
 }
 
 void VideoBattleManager::lockThread()
@@ -304,7 +281,10 @@ void VideoBattleManager::beginPlayVedio()
         return;
     m_workerDone = false;
     // The worker's first event waits for this lock, so it starts once the start is complete.
-    m_worker = std::thread([this] { playVedio(); });
+    m_worker = std::thread([this] {
+        m_workerId = std::this_thread::get_id();
+        playVedio();
+    });
 }
 
 void VideoBattleManager::update(float)
@@ -324,7 +304,7 @@ void VideoBattleManager::update(float)
         Core::EventManager::singleton()->sendEvent(Core::EventCategory(head.target), head.eventId, &head.payload);
         // An event for an actor that is not there, or that does not listen to it, is reported at once: its report
         // would never come.
-        if (!heard && reportFlagOf(head.eventId, head.payload) != 0)
+        if (!heard && head.report != 0)
             onMessageProgressEnd();
         if (!m_queue.empty())
             m_queue.pop_front();
@@ -461,8 +441,15 @@ void VideoBattleManager::onFinish(BattleReportFileType kind, bool ok, int)
     beginPlayVedio();
 }
 
+bool VideoBattleManager::isWorkerParked() const
+{
+    // The worker asks first: only the main thread, which starts and joins the worker, looks at its handle.
+    return m_workerId.load() == std::this_thread::get_id() || m_workerDone || m_waiting || !m_worker.joinable();
+}
+
 const battle::CBattle* VideoBattleManager::getBattle() const
 {
+    assert(isWorkerParked());
     return m_player ? m_player->getBattle() : nullptr;
 }
 

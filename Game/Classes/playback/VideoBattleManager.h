@@ -28,6 +28,8 @@ struct EventParams {
     Core::DancerID target;
     uint32_t eventId = 0;
     Core::DataStream payload;
+    /// Whether its show must be reported, as its sender said.
+    uint8_t report = 0;
 };
 
 /// Plays one battle "video" at a time. It loads a battle record into a record player, re-runs the battle on a worker
@@ -56,7 +58,7 @@ public:
 
     // The worker's side, called by the translator.
 
-    void pushEvent(const Core::DancerID& target, uint32_t eventId, const Core::DataStream& payload);
+    void pushEvent(const Core::DancerID& target, uint32_t eventId, const Core::DataStream& payload, uint8_t report);
     /// The end of a batch: waits until it has been shown.
     void lockThread();
     /// A jump has reached its round: events are shown again.
@@ -123,6 +125,9 @@ public:
     bool isHeld() const { return m_held; }
     float getAnimSpeed() const { return m_animSpeed; }
     void setAnimSpeed(float speed) { m_animSpeed = speed; }
+    /// Whether the battle and its units may be read now: on the worker itself, or while no worker runs or it waits
+    /// for its batch to be shown. Builds with assertions check it wherever the main thread reads them.
+    bool isWorkerParked() const;
     /// Whether a worker is running a battle now.
     bool isWorkerRunning() const { return m_worker.joinable() && !m_workerDone; }
     /// A number that changes with every batch; a report meant for an older batch is dropped (see ShowReport).
@@ -161,6 +166,7 @@ private:
     std::map<uint32_t, std::map<void*, TutorialHook>> m_tutorialHooks;
 
     std::thread m_worker;
+    std::atomic<std::thread::id> m_workerId;
     std::atomic<bool> m_workerDone = true;
     std::atomic<uint64_t> m_batchSerial = 0;
     /// Set while `update` runs an event's handlers, under `m_lock`.

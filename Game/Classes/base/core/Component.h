@@ -40,10 +40,13 @@ public:
     ComponentFactory() = default;
     ComponentFactory(const ComponentFactory&) = delete;
     ComponentFactory& operator=(const ComponentFactory&) = delete;
-    ~ComponentFactory() { creators().clear(); }
+    /// The creators are shared by every factory: one that goes, as a second manager's does, leaves them to the rest.
+    ~ComponentFactory() = default;
 
     /// The first registration of a type wins.
     static void registerComponent(uint32_t typeId, Creator creator) { creators().emplace(typeId, std::move(creator)); }
+    /// Forgets every creator, for when nothing that makes dancers is left.
+    static void clearAll() { creators().clear(); }
     /// Null for a type without a creator.
     std::unique_ptr<Component> createComponent(Dancer* owner, uint32_t typeId) const;
 

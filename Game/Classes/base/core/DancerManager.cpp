@@ -23,6 +23,7 @@ void DancerManager::release()
     m_pInstance->clear();
     delete m_pInstance;
     m_pInstance = nullptr;
+    ComponentFactory::clearAll();
 }
 
 DancerManager::DancerManager(const TypeFiller& fillTypes, const ComponentRegistrar& registerComponents)
@@ -33,7 +34,9 @@ DancerManager::DancerManager(const TypeFiller& fillTypes, const ComponentRegistr
 
 DancerManager::~DancerManager()
 {
-    EventManager::singleton()->setDefaultChannelDispatcher(nullptr);
+    // Only the dispatcher in place clears its place: a manager of its own, as a test makes, was never in it.
+    if (EventManager::singleton()->defaultChannelDispatcher() == this)
+        EventManager::singleton()->setDefaultChannelDispatcher(nullptr);
 }
 
 void DancerManager::dancersInfoRegisterFunction(const TypeFiller& fillTypes)

@@ -34,6 +34,7 @@ public:
 
     /// The first dispatcher stays until it is cleared with null; another is refused.
     bool setDefaultChannelDispatcher(ISubEventChannelDispatcher* dispatcher);
+    ISubEventChannelDispatcher* defaultChannelDispatcher() const { return m_dispatcher; }
     /// False when the id is taken. The channel is not owned.
     bool addNamedChannel(const DancerID& id, EventChannel* channel);
     bool removeNamedChannel(const DancerID& id);
