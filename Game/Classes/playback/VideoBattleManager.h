@@ -141,9 +141,10 @@ public:
     /// Events of the batch being shown whose show has not been reported yet.
     int pendingReports();
 
+private:
+    /// Guards the queue; nobody outside takes it.
     static std::mutex m_lock;
 
-private:
     void wake();
     void wakeLocked();
     void clearQueue();
