@@ -449,3 +449,44 @@ TEST_F(LeagueJourney, NewerEntriesAllShowOnceRowsAreShownAndADateLineAtTheEndRes
     LeagueScrollMsgUI::_getDialog()->onReuqestNew();
     EXPECT_EQ(entryRows(), before + 8) << "the entries up to 106 are not shown again";
 }
+
+TEST_F(LeagueJourney, EverySettingsRowOpensItsEditorAndFoldsBackInItsPlace)
+{
+    makePlayerLeader();
+    enterCity();
+    openLeague();
+    tap("m_pBtnLeagueManager");
+    settle();
+    tap("m_pBtnSet");
+    settle();
+    ASSERT_TRUE(isOpen<LeagueInfoChangeUI>());
+    auto& list = control<engine::ListView>("m_pListView");
+    const int rows = list.getItemCount();
+    const struct {
+        const char* cell;
+        const char* picture;
+    } editors[] = {
+        {"m_pCell_recruit", "league-settings-recruit"},  {"m_pCell_guildName", "league-settings-name"},
+        {"m_pCell_abbr", "league-settings-short-name"},  {"m_pCell_lang", "league-settings-language"},
+        {"m_pCell_official", "league-settings-protect"},
+    };
+    for (const auto& [cell, picture] : editors) {
+        const int position = list.getIndex(&control<engine::Node>(cell));
+        tap(cell);
+        settle();
+        EXPECT_EQ(list.getItemCount(), rows);
+        EXPECT_FALSE(isShown(cell)) << cell;
+        shot(picture);
+        tap("m_pBtnShrink");
+        settle();
+        EXPECT_EQ(list.getIndex(&control<engine::Node>(cell)), position) << cell;
+    }
+
+    // The short name takes three ASCII characters only.
+    tap("m_pCell_abbr");
+    settle();
+    typeInto("m_pTextFieldEdit", "AB");
+    tap("m_pButtonAbbr");
+    EXPECT_TRUE(shows(text("msg_guildinfo_abbreviation_fail")));
+    EXPECT_EQ(server.count<CMSG_MODIFY_LEAGUE_STRING_VALUE>(), 0U);
+}
