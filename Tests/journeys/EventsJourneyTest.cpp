@@ -185,7 +185,7 @@ TEST_F(Events, OnceTheTopUpIsOverNoTierOffersItsClaim)
     NewBieChargeUI& dialog = *NewBieChargeUI::_getDialog();
     ASSERT_NE(dialog.rowAt(0), nullptr);
     EXPECT_TRUE(dialog.rowAt(0)->findWidget("m_pBtnGo")->isVisible()) << "an amount above 2^31 reaches every tier";
-    EXPECT_EQ(textOf("m_pTextGold"), "6,442,450,944") << "the amount follows the top-up sum";
+    EXPECT_EQ(textOf("m_pTextGold"), "6,442,450,944 gold") << "the amount follows the top-up sum";
 
     CMSG_SYN_NEWBIE_CHARGE over;
     over.collected = {1};
