@@ -163,6 +163,21 @@ TEST(MapMenuRules, AGatheredFieldCountsDownWhatIsLeftAndAFieldWithoutRateShowsNo
     EXPECT_EQ(heldFieldFigure(true, 60, 0, 61'000).value, 0);
 }
 
+TEST(MapMenuRules, ScoutingCostsTheFirstLevelNotBelowTheTargetsAndATentItsExactLevel)
+{
+    const std::map<int, int> costs = {{5, 100}, {10, 300}, {20, 900}};
+    const struct {
+        int level;
+        bool exact;
+        std::optional<int> cost;
+    } cases[] = {
+        {5, false, 100},           {7, false, 300}, {1, false, 100},         {20, false, 900},
+        {21, false, std::nullopt}, {5, true, 100},  {7, true, std::nullopt}, {21, true, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(scoutCost(costs, c.level, c.exact), c.cost) << c.level << (c.exact ? " exact" : "");
+}
+
 TEST(MapMenuRules, ScoutsThatDoNotMoveTakeNoTime)
 {
     EXPECT_EQ(scoutTravelSeconds(10, 2), 5U);

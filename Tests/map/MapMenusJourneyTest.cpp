@@ -9,6 +9,7 @@
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/menu/ModelPopMenu.h"
 #include "UI/march/HeroExpeditionUI.h"
+#include "config/display/CModelConfig.h"
 #include "config/dominion/CDominionConfig.h"
 #include "config/dominion/CDominionNpcConfig.h"
 #include "config/map/CClientMapConfig.h"
@@ -29,6 +30,7 @@
 #include "map/world/RurerevMap.h"
 #include "net/messages/boosts.h"
 #include "net/messages/garrison.h"
+#include "net/messages/leagueBattle.h"
 #include "net/messages/map.h"
 #include "net/messages/march.h"
 
@@ -198,6 +200,31 @@ TEST_F(MapMenus, AShieldedLeagueMatesCastleOffersReinforcement)
     ASSERT_EQ(server.count<CMSG_START_DEFEND>(), 1U);
     EXPECT_EQ(server.last<CMSG_START_DEFEND>().marchType, EMarchType::Reinforce);
     EXPECT_EQ(server.last<CMSG_START_DEFEND>().targetId, brenna);
+}
+
+TEST_F(MapMenus, AMatesCastleFullerThanItsPlacesHasRoomForNoHeroes)
+{
+    const uint64_t brenna = 5'002;
+    // Her embassy holds two places and three heroes already stand in it.
+    server.on<CMSG_QUERY_DEFEND_HERO_INFO>([](sandbox::Player& player, const CMSG_QUERY_DEFEND_HERO_INFO& request) {
+        CMSG_SYNC_DEFEND_HERO_INFO answer;
+        answer.playerId = request.playerId;
+        answer.heroPlaces = 2;
+        answer.players.resize(1);
+        answer.players[0].heroes.resize(3);
+        answer.startTimes.push_back(0);
+        player.send(answer);
+    });
+    const RurerevMap::ObjInfo* castle = map().getObject(brenna);
+    ASSERT_TRUE(castle);
+    lookAt(castle->tileX, castle->tileY);
+    tapObject(brenna);
+    tapEntry(Op::Reinforce);
+    awaitReplies();
+    advance(0.5s);
+    EXPECT_TRUE(shows("This castle has room for 0 more heroes."));
+    EXPECT_FALSE(isOpen<HeroExpeditionUI>());
+    EXPECT_EQ(server.count<CMSG_START_DEFEND>(), 0U);
 }
 
 TEST_F(MapMenus, AnEmptyTileOffersAMoveAndACampThatSendsTroopsThere)
@@ -380,9 +407,18 @@ TEST_F(MapMenus, ASeatCoversItsReachOnceAndAHarborIsPlacedAnewOnEveryRecord)
             EXPECT_EQ(map().getObjectIdAtTile(x, y) == served, realm().objectAt(x, y) == served) << dx << ", " << dy;
         }
     }
-    // Its picture stands in the middle of them.
-    EXPECT_EQ(map().getObject(served)->model->getPosition(),
-              map().convertTileCoordToNodeCoord({static_cast<float>(row->x), static_cast<float>(row->y)}));
+    // The model stands back by half its footprint, and what it draws stands in the middle of those tiles.
+    const MapBaseModel& seatModel = *map().getObject(served)->model;
+    const float back = static_cast<float>(CModelConfig::singleton()->getDominionInfo(row->Model)->Grid) / 2 - 0.5F;
+    const engine::Vec2 expected =
+        map().convertTileCoordToNodeCoord({static_cast<float>(row->x) - back, static_cast<float>(row->y) - back});
+    EXPECT_NEAR(seatModel.getPosition().x, expected.x, 0.01F);
+    EXPECT_NEAR(seatModel.getPosition().y, expected.y, 0.01F);
+    const engine::Node* picture = touchTarget(seatModel);
+    const engine::Vec2 middle = map().convertNodeCoordToTileCoord(
+        map().getContainer()->convertToNodeSpace(picture->convertToWorldSpace(picture->getAnchorPointInPoints())));
+    EXPECT_NEAR(middle.x, static_cast<float>(row->x), 0.5F);
+    EXPECT_NEAR(middle.y, static_cast<float>(row->y), 0.5F);
     SDominionSynInfoBase record;
     record.id = 88'000'002;
     record.dominionId = 2;

@@ -1,5 +1,7 @@
 #include "Sandbox/server/features/WorldMap.h"
 #include "Tests/support/game/MapJourney.h"
+#include "config/display/CModelConfig.h"
+#include "map/model/CMapNPCModel.h"
 #include "map/model/MapBaseModel.h"
 #include "map/tmx/TMXLayer.h"
 #include "map/world/CachedTMXTileMap.h"
@@ -225,4 +227,44 @@ TEST_F(WorldMap, AViewMovedPastTheEdgeComesBackOnceEvenWhenTheWayBackMissesTheEd
         ASSERT_NEAR(map().getCenterPos().x, 0, 0.01) << zoom;
         ASSERT_NEAR(map().getCenterPos().y, 585, 1) << zoom;
     }
+}
+
+TEST_F(WorldMap, AWandererHemmedInWalksThreeTilesStraightAtFourSecondsATile)
+{
+    openMap();
+    CMapNPCModel* walker = CMapNPCModel::create(1);
+    ASSERT_EQ(walker->getChildrenCount(), 1);
+    // The figure is sized and shifted in its drawing, so that the map's tiles are where the figure itself stands.
+    const engine::Node* drawing = walker->getChildren().front().get();
+    const SceneModelInfo* info = CModelConfig::singleton()->getNPCInfo(1);
+    EXPECT_FLOAT_EQ(walker->getScale(), 1);
+    EXPECT_FLOAT_EQ(drawing->getScale(), info->Scale);
+    EXPECT_EQ(drawing->getPosition(), engine::Vec2(info->models.front().offset_x, info->models.front().offset_y));
+    EXPECT_NE(info->Scale, 1.0F) << "the sample figure is drawn at another scale";
+
+    // Off the map's edge no tile around it takes anything.
+    const engine::Vec2 start{-20.25F, -20.25F};
+    map().getContainer()->addChild(walker);
+    walker->setPosition(map().convertTileCoordToNodeCoord(start));
+    walker->run();
+    engine::Vec2 at = map().convertNodeCoordToTileCoord(walker->getPosition());
+    float seconds = 0;
+    for (engine::Vec2 last{}; last != at && seconds < 30; seconds += 0.1F) {
+        last = at;
+        advance(0.1s);
+        at = map().convertNodeCoordToTileCoord(walker->getPosition());
+    }
+    const engine::Vec2 way = at - start;
+    const bool alongX = way.x >= 2.75F;
+    EXPECT_TRUE(alongX || way.y >= 2.75F) << way.x << "," << way.y;
+    const float straight = alongX ? way.x : way.y;
+    const float across = alongX ? way.y : way.x;
+    // From the tile -20 on: three tiles and a fraction along, a fraction across.
+    EXPECT_GE(straight, 2.75F);
+    EXPECT_LT(straight, 3.75F);
+    EXPECT_GE(across, -0.25F);
+    EXPECT_LT(across, 0.75F);
+    const float length = std::sqrt(way.x * way.x + way.y * way.y);
+    EXPECT_NEAR(seconds - 0.1F, CMapNPCModel::kSecondsPerTile * length, 0.15F);
+    walker->removeFromParent();
 }

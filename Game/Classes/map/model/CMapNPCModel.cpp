@@ -35,10 +35,11 @@ void CMapNPCModel::initModel(int type)
     if (!info || info->models.empty())
         return;
     const SceneModelInfo::Item& entry = info->models.front();
-    if (!initFromFile(entry.file))
+    if (!initFromFile(entry.file) || !getRoot())
         return;
-    setScale(info->Scale);
-    setPosition({entry.offset_x, entry.offset_y});
+    // The figure itself stays where the map puts it; its drawing is sized and shifted within it.
+    getRoot()->setScale(info->Scale);
+    getRoot()->setPosition({entry.offset_x, entry.offset_y});
     setDirection(uniform() * 2 * std::numbers::pi_v<float>);
 }
 

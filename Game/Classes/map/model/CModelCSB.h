@@ -25,6 +25,8 @@ public:
     bool applyAnimationInfo() override;
 
 protected:
+    /// The loaded layout's root; null before a layout was loaded.
+    engine::Node* getRoot() const { return m_root.get(); }
     /// A clone has no action, no direction and no timelines of included layouts.
     engine::Node* createBlank() const override;
     void copyFrom(const engine::Node& source) override;

@@ -284,9 +284,10 @@ public:
     /// Opens the scouting dialog for a target.
     void callSpyUI(uint64_t id, int64_t cost, int x, int y, float distance, const std::string& picture,
                    const std::string& name, bool dominion);
-    /// As callSpyUI with the cost of scouting a castle of that level; nothing for a level without a cost.
+    /// As callSpyUI with the cost of scouting a target of that level (`mapmenu::scoutCost`); nothing for a level
+    /// without a cost.
     void callCastleSpyUI(uint64_t id, int level, int x, int y, float distance, const std::string& picture,
-                         const std::string& name);
+                         const std::string& name, bool exactLevel = false);
     /// Sends heroes out to a tile.
     void doMarch(int type, int x, int y, uint64_t targetId, const std::vector<int>& heroIds);
     void doMarchSpeedUp(engine::Node* widget, uint64_t marchId);

@@ -6,6 +6,7 @@
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "config/settings/CGlobalConfig.h"
 #include "data/league/LeagueDataManager.h"
+#include "map/menu/MapMenuRules.h"
 
 #include <array>
 
@@ -43,14 +44,13 @@ bool RurerevMap::checkAndNoticeShieldUse()
 }
 
 void RurerevMap::callCastleSpyUI(uint64_t id, int level, int x, int y, float distance, const std::string& picture,
-                                 const std::string& name)
+                                 const std::string& name, bool exactLevel)
 {
-    // Only a cost for exactly that level scouts it.
     const SpyInfoCfg* spy = CGlobalConfig::singleton()->getSpyInfoCfg();
     if (!spy)
         return;
-    const auto cost = spy->costByLevel.find(level);
-    if (cost == spy->costByLevel.end())
+    const std::optional<int> cost = mapmenu::scoutCost(spy->costByLevel, level, exactLevel);
+    if (!cost)
         return;
-    callSpyUI(id, cost->second, x, y, distance, picture, name, false);
+    callSpyUI(id, *cost, x, y, distance, picture, name, false);
 }

@@ -178,8 +178,9 @@ void RurerevMap::onSyncArmySupportInfo(const CMSG_SYNC_DEFEND_HERO_INFO& message
     const int distance = static_cast<int>(distanceFromMyCastle(castle->tileX, castle->tileY));
     const int free = message.heroPlaces - message.heroCount();
     const auto tooMany = [free] {
-        showOneButtonBox("msg_mass_join_noplace",
-                         SSStringForUI(TextConfigManager::singleton()->getText("msg_mass_join_noplace")).format(free));
+        showOneButtonBox(
+            "msg_mass_join_noplace",
+            SSStringForUI(TextConfigManager::singleton()->getText("msg_mass_join_noplace")).format(std::max(free, 0)));
     };
     if (free < 1) {
         tooMany();

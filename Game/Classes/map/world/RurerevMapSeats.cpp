@@ -37,8 +37,10 @@ bool RurerevMap::applyDominion(const SDominionSynInfoBase& record, ObjInfo& info
             m_view.scrollView(), m_view.container(), modelInfo, -1, "idle",
             [this, id](engine::Node*) { onShowDominionMenu(nullptr, id); }, modelInfo->Grid);
         seat->initController(m_orderDrawer);
-        // The seat stands in the middle of the tiles it covers, which lie evenly around its own tile.
-        const engine::Vec2 at = convertTileCoordToNodeCoord({static_cast<float>(row->x), static_cast<float>(row->y)});
+        // A model stands at its footprint's first tile; the seat's footprint is centred on the seat's own tile.
+        const float back = static_cast<float>(modelInfo->Grid) / 2 - 0.5F;
+        const engine::Vec2 at =
+            convertTileCoordToNodeCoord({static_cast<float>(row->x) - back, static_cast<float>(row->y) - back});
         seat->setPosition(at);
         seat->setLocalZOrder(static_cast<int>(m_view.zBase() - at.y));
         if (info.model)

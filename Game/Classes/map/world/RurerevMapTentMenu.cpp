@@ -135,7 +135,7 @@ void RurerevMap::onShowTentMenu(engine::Node*, uint64_t id)
                             id, station.ownerCastleLevel, station.x, station.y,
                             distanceFromMyCastle(static_cast<float>(station.x), static_cast<float>(station.y)),
                             headPicture(station.ownerHead),
-                            nameWithLeague(station.ownerLeagueShortName, station.ownerName));
+                            nameWithLeague(station.ownerLeagueShortName, station.ownerName), true);
                     });
                 }
                 removeMenu();
