@@ -1,4 +1,5 @@
 #include "Engine/widgets/ListView.h"
+#include "Sandbox/server/features/Items.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/defence/CCityPlusDetail.h"
 #include "UI/defence/CCityPlusUI.h"
@@ -61,6 +62,29 @@ TEST_F(BoostsJourney, EveryBoostItemOnSaleHasAPriceAboveZero)
                 << item.ItemId;
         }
     }
+}
+
+TEST_F(BoostsJourney, AnItemNamesItsGroupsBoostOnlyWhileTheBagHoldsIt)
+{
+    constexpr int kLoadBoostKind = 7;
+    constexpr int kLoadBoost = 2007;
+    enterCity();
+    ASSERT_EQ(ItemManager::singleton()->getItemByID(kLoadBoost)->count, 0);
+    CMSG_STATUS_INFO running;
+    running.boosts.push_back({.buffId = ItemManager::singleton()->getItemByID(kLoadBoost)->info->Value,
+                              .totalSeconds = 900,
+                              .secondsLeft = 600});
+    push(running);
+    const CCityPlusManager& boosts = *CCityPlusManager::singleton();
+    EXPECT_EQ(boosts.getDataByItemId(kLoadBoost), nullptr);
+    // The kind still finds it: bought and used at once, it left no item behind.
+    ASSERT_NE(boosts.getDataByCityPlusType(kLoadBoostKind), nullptr);
+    EXPECT_EQ(boosts.getDataByCityPlusType(kLoadBoostKind)->totalTime, 900);
+
+    sandbox::giveItem(player(), kLoadBoost, 1);
+    awaitReplies();
+    ASSERT_EQ(ItemManager::singleton()->getItemByID(kLoadBoost)->count, 1);
+    EXPECT_EQ(boosts.getDataByItemId(kLoadBoost), boosts.getDataByCityPlusType(kLoadBoostKind));
 }
 
 TEST_F(BoostsJourney, AShieldUsedFromTheListReopensBothDialogsWithItsTime)

@@ -84,7 +84,7 @@ struct MapTrips : OnTheWorldMap {
         return rows;
     }
 
-    /// The rows other than the sample player's garrison in the league's territory and his camp.
+    /// The rows other than the sample player's garrison in the league's territory and camps.
     static std::vector<std::string> tripRows()
     {
         std::vector<std::string> rows = marchRows();
@@ -233,6 +233,33 @@ TEST_F(MapTrips, AGatheringMarchesGathersAndComesHomeWhenItsRowCallsItBack)
     EXPECT_TRUE(shows(text("world_march_return_title_1")));
     EXPECT_TRUE(tripRows().empty());
     shot("map-trip-gatherers-home");
+}
+
+TEST_F(MapTrips, ACampIsStruckAndItsTroopsComeHomeWhenItsRowCallsThemBack)
+{
+    const engine::Vec2 tile = freeTileNearCastle();
+    lookAt(static_cast<int>(tile.x), static_cast<int>(tile.y));
+    tapTile(static_cast<int>(tile.x), static_cast<int>(tile.y));
+    tapEntry(Op::Camp);
+    dispatchHeroes();
+    ASSERT_EQ(map().getOwnMarchNotices().size(), 1U);
+    const uint16_t queueId = map().getOwnMarchNotices().begin()->second.queueId;
+    const auto camped = [this] {
+        const std::vector<std::string> rows = marchRows();
+        return std::ranges::find(rows, filled("map_march_buff_2")) != rows.end();
+    };
+    ASSERT_TRUE(waitFor(camped)) << "the troops make camp";
+
+    tapRowButton(filled("map_march_buff_2"));
+    ASSERT_TRUE(isShown("m_pButtonYes"));
+    tap("m_pButtonYes");
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_BACK_DEFEND>(), 1U);
+    EXPECT_EQ(server.last<CMSG_BACK_DEFEND>().queueIds, std::vector<uint16_t>{queueId});
+    advance(1s);
+    awaitReplies();
+    EXPECT_FALSE(camped()) << "the camp is struck";
+    ASSERT_TRUE(waitFor([&] { return map().getOwnMarchNotices().empty(); })) << "the troops come home";
 }
 
 TEST_F(MapTrips, AHuntFoundBySearchFightsTheMonsterWhichFallsAndLeaves)

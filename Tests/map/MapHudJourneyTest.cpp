@@ -1,6 +1,7 @@
 #include "Sandbox/server/features/WorldMap.h"
 #include "Tests/support/game/MapJourney.h"
 #include "UI/city/main/CMainUI.h"
+#include "app/logic/CGameLogic.h"
 #include "config/campaign/CMonsterConfig.h"
 #include "map/world/CMapSwitchUI.h"
 #include "map/world/RurerevMap.h"
@@ -156,4 +157,48 @@ TEST_F(MapHud, TheMonsterSearchAsksTheServerAndCentresWhatItFound)
     settle();
     EXPECT_TRUE(shows(text("map_ui_look_monster2")));
     shot("map-hud-search-none");
+}
+
+TEST_F(MapHud, ATapOnTheTopBarStaysOnTheBar)
+{
+    const engine::Node& gold = control<engine::Node>("m_pTextGoldnum");
+    tapAt(gold.convertToWorldSpace(gold.getAnchorPointInPoints()));
+    settle();
+    EXPECT_FALSE(menu()) << "no ring opens under the bar";
+}
+
+TEST_F(MapHud, TheBackKeyClosesAnOpenRingBeforeItAsksToLeave)
+{
+    const engine::Vec2 tile = freeTileNearCastle();
+    lookAt(static_cast<int>(tile.x), static_cast<int>(tile.y));
+    tapTile(static_cast<int>(tile.x), static_cast<int>(tile.y));
+    ASSERT_TRUE(menu());
+    pressBack();
+    settle();
+    EXPECT_FALSE(menu());
+    EXPECT_FALSE(shows(text("ui_msg_quit")));
+    pressBack();
+    settle();
+    EXPECT_TRUE(shows(text("ui_msg_quit"))) << "with no ring open the back key asks to leave";
+}
+
+TEST_F(MapHud, TheMonsterSearchStaysAsThePlayerLeftIt)
+{
+    if (!isShown("Panel_4"))
+        tap("m_pLayerFind");
+    ASSERT_TRUE(isShown("Panel_4"));
+    tap("Panel_4/m_pBtnClose");
+    EXPECT_FALSE(isShown("Panel_4"));
+    tap("m_pMainui");
+    awaitReplies();
+    advance(3s);
+    ASSERT_FALSE(map().isVisible());
+    openMap();
+    EXPECT_FALSE(isShown("Panel_4")) << "closed, as the player left it";
+    EXPECT_TRUE(isShown("m_pLayerFind"));
+
+    CGameLogic::singleton()->reloadGame();
+    enterCity();
+    openMap();
+    EXPECT_FALSE(isShown("Panel_4")) << "and so after a restart";
 }

@@ -5,6 +5,7 @@
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/Bytes.h"
 #include "Tests/support/game/MapJourney.h"
+#include "UI/defence/CCityPlusDetail.h"
 #include "UI/framework/menu/ModelPopMenu.h"
 #include "UI/march/CMarchBackUI.h"
 #include "UI/march/CMarchSpeedUpUI.h"
@@ -449,6 +450,17 @@ TEST_F(MarchDialogs, TheGatheringDetailCountsWhatTheTroopsGatherAndClosesWhenThe
     shot("gathering-detail");
     advance(std::chrono::seconds(3));
     EXPECT_NE(textOf("m_pTextCollection"), gathered) << "the counter rises";
+
+    // With no load boost running, its button opens the boost idle and closes the detail.
+    tap("m_pButtonAdd");
+    settle();
+    ASSERT_TRUE(isOpen<CCityPlusDetail>());
+    const CCityPlusDetailData boost = CCityPlusDetail::_getDialog()->getCityPlusDetailData();
+    EXPECT_EQ(boost.type, 7);
+    EXPECT_EQ(boost.secondsLeft, 0);
+    EXPECT_EQ(boost.totalSeconds, 1);
+    EXPECT_FALSE(isOpen<MapDetailCollectUI>());
+    CCityPlusDetail::closeUI();
 
     // Shown again, it lists the heroes once.
     MapDetailCollectUI::showUI(false, {.field = MapDetailCollectUI::ShowData{}.field});

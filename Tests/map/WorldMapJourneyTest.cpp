@@ -175,8 +175,11 @@ struct NotedUpdate : MapObjectUpdate {
     NotedUpdate(uint64_t objectId, float tileX, float tileY, std::vector<uint64_t>& applied)
         : MapObjectUpdate(objectId, tileX, tileY), applied(applied)
     {}
-    bool process(RurerevMap*, RurerevMap::ObjInfo&) override
+    bool process(RurerevMap*, RurerevMap::ObjInfo& info) override
     {
+        // As a real update, it places the object on its tile.
+        info.tileX = static_cast<uint16_t>(x);
+        info.tileY = static_cast<uint16_t>(y);
         applied.push_back(id);
         return true;
     }
@@ -209,6 +212,35 @@ TEST_F(WorldMap, QueuedUpdatesGoNearestFirstAndANewerOneReplacesTheQueuedOne)
     map().removeObject(4, true);
     map().processAllSyncInfo(0, true);
     EXPECT_EQ(applied.size(), 3U);
+}
+
+TEST_F(WorldMap, TheMapKeepsTwoHundredObjectsButNoneNearTheCentreGoes)
+{
+    openMap();
+    // Far from everything the kingdom shows, so that all it showed may go.
+    lookAt(20, 20);
+    map().processAllSyncInfo(0, true);
+    const engine::Vec2 centre = map().getCenterPos();
+    std::vector<uint64_t> applied;
+    const auto queue = [&](uint64_t id, float dx, float dy) {
+        map().addSyncInfo(std::make_unique<NotedUpdate>(id, centre.x + dx, centre.y + dy, applied));
+        map().processAllSyncInfo(0, true);
+    };
+    for (uint64_t id = 1; id <= 300; ++id)
+        queue(id, 40 + static_cast<float>(id % 50), 40);
+    EXPECT_EQ(map().getObjects().size(), 201U);
+    EXPECT_FALSE(map().getObject(1)) << "the oldest went first";
+    EXPECT_FALSE(map().getObject(99));
+    EXPECT_TRUE(map().getObject(100));
+    EXPECT_TRUE(map().getObject(300));
+
+    // One within twelve tiles of the centre stops the eviction when its turn comes, and the map grows past 200.
+    queue(1'000, 12, -12);
+    for (uint64_t id = 301; id <= 600; ++id)
+        queue(id, 40, 40 + static_cast<float>(id % 50));
+    EXPECT_TRUE(map().getObject(1'000));
+    EXPECT_FALSE(map().getObject(300)) << "every far one before it went";
+    EXPECT_EQ(map().getObjects().size(), 301U);
 }
 
 TEST_F(WorldMap, AViewMovedPastTheEdgeComesBackOnceEvenWhenTheWayBackMissesTheEdgeByARounding)

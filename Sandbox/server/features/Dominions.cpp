@@ -89,6 +89,19 @@ void sendOffices(Player& player, uint32_t dominionId)
     player.send(offices);
 }
 
+} // namespace
+
+void sendDefences(Player& player)
+{
+    player.send(made<CMSG_SYNC_DEFEND_INFO>([&](auto& m) {
+        if (isInSampleLeague(player))
+            m.dominions = {{3, kSampleDominionId}};
+        m.stations = campsOf(player);
+    }));
+}
+
+namespace {
+
 void sendDominions(Player& player)
 {
     player.send(made<CMSG_NOTIFY_OWNER_CASTLE>([&](auto& m) {
@@ -104,11 +117,7 @@ void sendDominions(Player& player)
         if (member)
             m.buildings = {{static_cast<uint16_t>(kSampleDominionId), kKeepId, dominion(player).level}};
     }));
-    player.send(made<CMSG_SYNC_DEFEND_INFO>([&](auto& m) {
-        if (member)
-            m.dominions = {{3, kSampleDominionId}};
-        m.stations = {{4, 590, 601}};
-    }));
+    sendDefences(player);
     sendWarehouses(player);
     const int gain = LeagueWarConfigManager::getInstance()->Gain_time;
     player.send(made<CMSG_SYNC_LEAGUE_INCOME_REWARD>([&](auto& m) {

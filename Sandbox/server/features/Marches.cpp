@@ -583,12 +583,14 @@ void campArrives(Player& player, March& march)
     march.phase = Phase::Camped;
     sendToViewers(player.server(), march.serverId, made<CMSG_STATION_SYNC>([&](auto& m) { m.stations = {tent}; }),
                   &player);
+    sendDefences(player);
 }
 
 void breakCamp(Player& player, March& march)
 {
     takeOffMap(player, march.serverId, &Realm::tents, march.tentId);
     goHome(player, march);
+    sendDefences(player);
 }
 
 /// True when the march is over and its heroes are home.
@@ -975,6 +977,17 @@ void install(Server& server)
 const Feature kMarches("marches", install);
 
 } // namespace
+
+std::vector<SDefendStationSyncInfo> campsOf(Player& player)
+{
+    std::vector<SDefendStationSyncInfo> camps;
+    for (const auto& [queueId, march] : player.state<Marches>().byQueue) {
+        if (march.phase == Phase::Camped)
+            camps.push_back(
+                {static_cast<int16_t>(queueId), static_cast<int16_t>(march.toX), static_cast<int16_t>(march.toY)});
+    }
+    return camps;
+}
 
 std::vector<CMSG_HERO_QUEUE_EXPEDITION_INFO::ExpeditionQueue> queuesOut(Player& player)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/messages/garrison.h"
+
 #include "Sandbox/server/Player.h"
 #include "net/messages/heroQueues.h"
 #include "net/messages/map.h"
@@ -92,6 +94,10 @@ void sendToViewers(Server& server, int serverId, const Message& message, Player*
 
 /// The teams that are out, for the queue list at login.
 std::vector<CMSG_HERO_QUEUE_EXPEDITION_INFO::ExpeditionQueue> queuesOut(Player& player);
+/// Where the player's troops stand camped, each with its queue.
+std::vector<SDefendStationSyncInfo> campsOf(Player& player);
+/// The troops that stand for the player away from home: in the league's territory, and the camps.
+void sendDefences(Player& player);
 
 /// The marches that the view around (x, y) shows, as one march sync: the players' and the league's sample rally.
 void sendMarchesInView(Player& player, int serverId, int x, int y);

@@ -25,7 +25,15 @@ const ItemCfgInfo* itemRow(int itemId)
     return item ? item->info : nullptr;
 }
 
-/// The boosts that the items of a kind start, in table order.
+/// The table row of an item that the bag holds at least one of; null for one that it does not hold.
+const ItemCfgInfo* heldItemRow(int itemId)
+{
+    const ClientItem* item = ItemManager::singleton()->getItemByID(itemId);
+    return item && item->isOwned() ? item->info : nullptr;
+}
+
+/// The boosts that the items of a kind start, in table order. Items that the bag does not hold count too: a boost
+/// bought and used at once leaves none behind, and it runs and cools down all the same.
 std::vector<int> boostIdsOf(int kind)
 {
     std::vector<int> ids;
@@ -96,7 +104,7 @@ const CityPlusData* CCityPlusManager::getData(int buffEffectId) const
 
 const CityPlusData* CCityPlusManager::getDataByItemId(int itemId) const
 {
-    const ItemCfgInfo* item = itemRow(itemId);
+    const ItemCfgInfo* item = heldItemRow(itemId);
     return item ? getData(item->Value) : nullptr;
 }
 

@@ -206,6 +206,16 @@ void RurerevMap::show()
         if (!m_view.build(kMapFile, mainLayer, viewSize))
             return;
         engine::ScrollView* view = m_view.scrollView();
+        // The map hears the back key after the dialogs over it and before the game's quit box: an open ring goes
+        // first.
+        m_view.root()->listenToKeys([this](engine::KeyCode key) {
+            UIManager* manager = UIManager::singleton();
+            if (key == engine::KeyCode::Back && manager->isKeyBack() && getOpenMenu()) {
+                removeMenu();
+                manager->setKeyBack(false);
+            }
+            return false;
+        });
         engine::Node* container = m_view.container();
         const engine::Size mapSize = m_view.tileMap()->getContentSize();
         if (engine::Node* cloud = CreateCloudEffect({mapSize.width / 2, mapSize.height / 2}, container)) {
