@@ -210,6 +210,58 @@ TEST_F(BlockRenderer, ClearedTilesLeaveThePictureAtTheNextCullWithoutARebuild)
     EXPECT_EQ(block->getQuadBuilds(), 1);
 }
 
+TEST_F(BlockRenderer, ATileGivenToAnEmptyCellOrChangedIsDrawnAnewByItsBlock)
+{
+    std::vector<uint32_t> tiles(16 * 16, 0);
+    tiles[5 + 5 * 16] = 1;
+    TMXLayer* layer = load(16, 16, tiles, 3);
+    ASSERT_TRUE(layer);
+    view(layer, 4, 4, 8, 8);
+    drawBlocks(layer);
+    TMXBlock* block = layer->getBlocks().at(0);
+    ASSERT_EQ(visibleTiles(block), 1);
+
+    layer->setTileGID(2, {6, 5});
+    layer->draw(Renderer::instance(), Mat4());
+    drawBlocks(layer);
+    EXPECT_EQ(visibleTiles(block), 2) << "the empty cell shows its new tile";
+
+    // The third picture of four.
+    layer->setTileGID(3, {5, 5});
+    layer->draw(Renderer::instance(), Mat4());
+    drawBlocks(layer);
+    const TMXBlock::QuadRecord& changed = block->getQuads().at(static_cast<size_t>(block->getTileToQuad()[1 + 1 * 4]));
+    EXPECT_FLOAT_EQ(changed.topLeft.u, 0.5f);
+    EXPECT_FLOAT_EQ(changed.bottomRight.u, 0.75f);
+    EXPECT_EQ(visibleTiles(block), 2);
+    EXPECT_EQ(block->getQuadBuilds(), 3) << "the block that holds the tile, once for each change";
+}
+
+TEST_F(BlockRenderer, AnAnimatedTileWithAnIdAbove4095IsAnimatedToo)
+{
+    TestFiles::putAsset(
+        "resource/map/many.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="1280" height="10"><rect width="1280" height="10" fill="#7a5"/></svg>)");
+    // Ids from 4000 on: 4097 is the ninety-eighth picture, and it moves.
+    const std::string xml = R"(<map orientation="orthogonal" width="4" height="4" tilewidth="10" tileheight="10">
+  <tileset firstgid="4000" name="t" tilewidth="10" tileheight="10"><image source="many.png" width="1280" height="10"/>
+    <tile id="97"><animation><frame tileid="97" duration="100"/><frame tileid="0" duration="100"/></animation></tile>
+  </tileset>
+  <layer name="normal" width="4" height="4"><data encoding="csv">4097,4000,4000,4000,4000,4000,4000,4000,4000,4000,4000,4000,4000,4000,4000,4000</data></layer></map>)";
+    map = TMXTiledMap::createWithXML(xml, "map", 1);
+    ASSERT_TRUE(map);
+    TMXLayer* layer = map->getLayer("normal");
+    ASSERT_TRUE(layer);
+    EXPECT_TRUE(layer->isAnimatedTile(0));
+    EXPECT_EQ(layer->getTileGIDAt({0, 0}), 4097U);
+    view(layer, 0, 0, 4, 4);
+    drawBlocks(layer);
+    TMXBlock* block = layer->getBlocks().at(0);
+    EXPECT_EQ(block->getTileToQuad()[0], -1) << "no quad: it is a sprite of its block";
+    EXPECT_TRUE(block->getChildByName("animation"));
+    EXPECT_EQ(visibleTiles(block), 15);
+}
+
 TEST_F(BlockRenderer, PutsTheCornersOfAFlippedTileWhereTheFlipsSay)
 {
     std::vector<uint32_t> tiles(4 * 4, 0);
@@ -241,7 +293,8 @@ TEST_F(BlockRenderer, AnAnimatedTileIsASpriteOfItsBlockAndHasNoQuad)
     tiles[5] = 4;
     TMXLayer* layer = load(4, 4, tiles, 1);
     ASSERT_TRUE(layer);
-    EXPECT_EQ(layer->getTiles()[5], 4 | 0x1000) << "marked at set-up";
+    EXPECT_EQ(layer->getTiles()[5], 4) << "noted beside the tile, which keeps its id";
+    EXPECT_TRUE(layer->isAnimatedTile(5));
     view(layer, 0, 0, 4, 4);
     drawBlocks(layer);
     TMXBlock* block = layer->getBlocks().at(0);

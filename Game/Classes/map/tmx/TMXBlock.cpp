@@ -22,8 +22,6 @@ using engine::Vec2;
 namespace {
 
 constexpr float kContentScale = 1;
-constexpr uint16_t kAnimatedMark = 0x1000;
-constexpr uint16_t kAnimatedGidMask = 0x0FFF;
 constexpr int kIndicesPerTile = 6;
 /// The alpha test of a block drops only what is fully clear.
 constexpr float kBlockAlphaThreshold = 1.0f / 255.0f;
@@ -171,12 +169,13 @@ void TMXBlock::updateTotalQuads()
             const Vec2 tile(static_cast<float>(X), static_cast<float>(Y));
             const Vec2 position = m_layer->getPositionAt(tile) + tileOffset;
             const int z = m_layer->getVertexZForPos(tile);
+            const uint32_t gid = value & engine::tmx::kGidMask;
 
-            if (value & kAnimatedMark) {
-                if (const auto* frames = tileset->animationFor(value & kAnimatedGidMask)) {
+            if (m_layer->isAnimatedTile(X + Y * static_cast<int>(m_layer->getLayerSize().width))) {
+                if (const auto* frames = tileset->animationFor(gid)) {
                     auto* sprite = engine::create<engine::Sprite>(m_texture.get());
                     if (sprite) {
-                        const Rect rect = tileset->getRectForGID(value & kAnimatedGidMask);
+                        const Rect rect = tileset->getRectForGID(gid);
                         sprite->setTextureRect({rect.origin * (1 / kContentScale), rect.size * (1 / kContentScale)});
                         sprite->setAnchorPoint({0, 0});
                         sprite->setPosition(position);
@@ -236,6 +235,12 @@ void TMXBlock::updateVertexBuffer()
     m_quadsDirty = false;
 }
 
+void TMXBlock::rebuildQuads()
+{
+    m_quadsDirty = true;
+    m_cullDirty = true;
+}
+
 void TMXBlock::updateTiles(const Rect& visibleRect)
 {
     m_cursors = m_vertexZOffsets;
@@ -249,8 +254,8 @@ void TMXBlock::updateTiles(const Rect& visibleRect)
 
     for (int y = rowBegin; y < rowEnd; ++y) {
         for (int x = columnBegin; x < columnEnd; ++x) {
-            const uint16_t value = m_layer->tileValueAt(x, y);
-            if (value == 0 || (value & kAnimatedMark && m_tileset && m_tileset->animationFor(value & kAnimatedGidMask)))
+            // An animated tile, a sprite of the block, has no quad.
+            if (m_layer->tileValueAt(x, y) == 0)
                 continue;
             const int quad = m_tileToQuad[static_cast<size_t>(getIndexInBlock(x, y))];
             if (quad < 0)

@@ -48,6 +48,8 @@ public:
     void updateVertexBuffer();
     void updateIndexBuffer();
     void updatePrimitives();
+    /// One of its tiles changed: its quads are built again at the next draw, the view's indices with them.
+    void rebuildQuads();
 
     /// The slot of a layer tile in this block, or -1 outside it.
     int getIndexInBlock(int x, int y) const;
@@ -64,7 +66,7 @@ public:
     const std::unordered_map<int, int>& getVisibleCounts() const { return m_visibleCounts; }
     bool isQuadsDirty() const { return m_quadsDirty; }
     bool isCullDirty() const { return m_cullDirty; }
-    /// How often the quads were built; once in a block's life.
+    /// How often the quads were built: once in a block's life, and again after a tile of it was given or changed.
     int getQuadBuilds() const { return m_quadBuilds; }
 
 private:

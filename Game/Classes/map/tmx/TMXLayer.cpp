@@ -21,8 +21,6 @@ namespace {
 
 /// Points per pixel are one in this engine: the design resolution does the scaling.
 constexpr float kContentScale = 1;
-/// Set on a tile whose id has an animation, once the layer is set up; the id is then the low 12 bits.
-constexpr uint16_t kAnimatedMark = 0x1000;
 
 Mat4 affine(float a, float b, float c, float d, float tx, float ty)
 {
@@ -92,7 +90,6 @@ bool TMXLayer::initWithTilesetInfo(engine::TMXTilesetInfo* tileset, engine::TMXL
     m_layerSize = layer->getLayerSize();
     m_tiles = layer->tiles.data();
     m_layerInfo = layer;
-    m_quadsDirty = true;
     m_layerOpacity = layer->opacity;
     m_properties = layer->properties;
 
@@ -126,14 +123,21 @@ void TMXLayer::setupTiles()
 
 void TMXLayer::checkGIDforAnimation()
 {
+    m_animatedTiles.clear();
     if (!m_tileset || !m_tileset->hasAnimations())
         return;
     const size_t count = m_layerInfo->tiles.size();
-    for (size_t i = 0; i < count; ++i) {
-        const uint16_t value = m_tiles[i];
-        if (value != 0 && m_tileset->animationFor(value & engine::tmx::kGidMask))
-            m_tiles[i] = value | kAnimatedMark;
-    }
+    for (size_t i = 0; i < count; ++i)
+        noteAnimation(static_cast<int>(i));
+}
+
+void TMXLayer::noteAnimation(int index)
+{
+    const uint16_t value = m_tiles[index];
+    if (value != 0 && m_tileset && m_tileset->animationFor(value & engine::tmx::kGidMask))
+        m_animatedTiles.insert(index);
+    else
+        m_animatedTiles.erase(index);
 }
 
 void TMXLayer::parseInternalProperties()
@@ -385,10 +389,18 @@ void TMXLayer::notify(TMXBlock* block, bool visible)
     }
 }
 
-void TMXLayer::markDirty()
+void TMXLayer::tileChanged(int index)
 {
-    m_quadsDirty = true;
+    noteAnimation(index);
     m_cullDirty = true;
+    // A cleared tile only leaves the indices at the next cull; a new or changed one needs its quad.
+    if (m_tiles[index] == 0)
+        return;
+    const int width = static_cast<int>(m_layerSize.width);
+    for (TMXBlock* block : m_blocks) {
+        if (block->getIndexInBlock(index % width, index / width) >= 0)
+            block->rebuildQuads();
+    }
 }
 
 uint32_t TMXLayer::getTileGIDAt(Vec2 tile, uint16_t* flags) const
@@ -415,11 +427,9 @@ engine::Sprite* TMXLayer::getTileAt(Vec2 tile)
     if (const auto found = m_spriteTiles.find(index); found != m_spriteTiles.end())
         return found->second.sprite;
     const uint16_t value = m_tiles[index];
-    uint32_t gid = value & engine::tmx::kGidMask;
+    const uint32_t gid = value & engine::tmx::kGidMask;
     if (gid == 0 || !m_texture || !m_tileset)
         return nullptr;
-    if ((value & kAnimatedMark) && m_tileset->animationFor(value & 0x0FFF))
-        gid = value & 0x0FFF;
 
     auto* sprite = engine::create<engine::Sprite>(m_texture.get());
     if (!sprite)
@@ -432,9 +442,9 @@ engine::Sprite* TMXLayer::getTileAt(Vec2 tile)
     sprite->setOpacity(m_layerOpacity);
     sprite->setTag(index);
     addChild(sprite, index);
-    m_spriteTiles[index] = {sprite, static_cast<uint32_t>(value & ~kAnimatedMark)};
+    m_spriteTiles[index] = {sprite, value};
     m_tiles[index] = 0;
-    markDirty();
+    tileChanged(index);
     return sprite;
 }
 
@@ -448,7 +458,7 @@ void TMXLayer::removeTileAt(Vec2 tile)
     const int index = x + y * width;
     if (m_tiles[index] != 0) {
         m_tiles[index] = 0;
-        markDirty();
+        tileChanged(index);
     }
     if (const auto found = m_spriteTiles.find(index); found != m_spriteTiles.end())
         removeChild(found->second.sprite, true);
@@ -521,7 +531,7 @@ void TMXLayer::setFlaggedTileGIDByIndex(int index, uint16_t value)
     if (index < 0 || static_cast<size_t>(index) >= m_layerInfo->tiles.size() || m_tiles[index] == value)
         return;
     m_tiles[index] = value;
-    markDirty();
+    tileChanged(index);
 }
 
 void TMXLayer::removeChild(engine::Node* child, bool cleanup)

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -34,9 +35,12 @@ public:
                             unsigned blockDepth);
 
     bool initWithTilesetInfo(engine::TMXTilesetInfo* tileset, engine::TMXLayerInfo* layer, engine::TMXMapInfo* mapInfo);
-    /// Marks animated tiles and reads the layer's own properties; run once after creation.
+    /// Notes the animated tiles and reads the layer's own properties; run once after creation.
     void setupTiles();
     void checkGIDforAnimation();
+    /// Whether the tile at that index shows an animation of the tileset: it is drawn as a sprite of its own, not by
+    /// a quad. Kept beside the tiles, so that a tile's value is its flips and its 13-bit id alone.
+    bool isAnimatedTile(int index) const { return m_animatedTiles.contains(index); }
     void parseInternalProperties();
 
     void setBlockDepth(unsigned depth);
@@ -105,7 +109,10 @@ public:
 
 private:
     void notify(TMXBlock* block, bool visible);
-    void markDirty();
+    /// The tile at that index changed: the next draw culls, and the block that holds a new or changed tile builds
+    /// its quads again.
+    void tileChanged(int index);
+    void noteAnimation(int index);
     /// 0 for a tile outside the layer.
     uint16_t tileValueAt(int x, int y) const;
 
@@ -132,8 +139,8 @@ private:
     };
     /// Tiles that were turned into sprites, by index; the sprites are children of the layer.
     std::unordered_map<int, TileSprite> m_spriteTiles;
+    std::unordered_set<int> m_animatedTiles;
 
-    bool m_quadsDirty = true;
     bool m_cullDirty = true;
     std::vector<TMXBlock*> m_blocks;
     engine::Size m_blockSize;
