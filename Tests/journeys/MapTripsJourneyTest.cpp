@@ -1,5 +1,6 @@
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/ScrollView.h"
+#include "Engine/widgets/Text.h"
 #include "Tests/support/game/MapJourney.h"
 #include "UI/framework/menu/ModelPopMenu.h"
 #include "UI/march/HeroExpeditionUI.h"
@@ -207,6 +208,10 @@ TEST_F(MapTrips, AGatheringMarchesGathersAndComesHomeWhenItsRowCallsItBack)
     EXPECT_TRUE(march->line);
     EXPECT_EQ(map().getMarches()->ownLineCount(), 1);
     EXPECT_EQ(tripRows(), std::vector<std::string>{filled("map_march_pos_1", field.x, field.y)});
+    for (engine::Node* name : findAll("m_pTextCollectname")) {
+        const auto& label = dynamic_cast<engine::Text&>(*name);
+        EXPECT_LE(label.getTextSize().width, label.getContentSize().width) << textOf(name) << " is cut";
+    }
     shot("map-trip-gather-marching");
 
     // At the field it gathers: the march is gone and the row says so.

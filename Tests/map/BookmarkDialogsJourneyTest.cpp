@@ -1,5 +1,6 @@
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/ListView.h"
+#include "Engine/widgets/TextField.h"
 #include "Sandbox/server/features/Bookmarks.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/MapJourney.h"
@@ -95,6 +96,7 @@ TEST_F(BookmarkDialogs, AnEmptyTileIsSavedAndTheListOpensOnItsTabJumpsAndDeletes
     EXPECT_EQ(bookmarks().getFavoriteType(), eFavoriteType::eFavoriteAll);
     EXPECT_EQ(CFavoriteRefreshUI::_getDialog()->getChosenType(), eFavoriteType::eFavoriteSign);
     EXPECT_FALSE(confirmIsGrey()) << "an empty name may be saved";
+    EXPECT_EQ(control<engine::TextField>("m_pTextFavorite_rename").getPlaceholder(), text("favorite_add_name_hint"));
     tap("m_pBtnFavorite_addtype_2");
     EXPECT_EQ(CFavoriteRefreshUI::_getDialog()->getChosenType(), eFavoriteType::eFavoriteFriend);
     typeInto("m_pTextFavorite_rename", std::string(25, 'x'));
@@ -140,7 +142,8 @@ TEST_F(BookmarkDialogs, AnEmptyTileIsSavedAndTheListOpensOnItsTabJumpsAndDeletes
     advance(1s);
     awaitReplies();
     EXPECT_FALSE(isOpen<CFavoriteUI>());
-    EXPECT_EQ(map().getCenterPos(), engine::Vec2(first.x, first.y));
+    // Its tile's ring opens too, and may move the view a little to stand clear of the controls.
+    EXPECT_LT(map().getCenterPos().distance(engine::Vec2(first.x, first.y)), 1.5F);
     EXPECT_GT(server.count<CMSG_QUERY_MAP>(), queries);
     EXPECT_EQ(server.last<CMSG_QUERY_MAP>().x, first.x);
 

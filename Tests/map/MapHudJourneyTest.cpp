@@ -202,3 +202,33 @@ TEST_F(MapHud, TheMonsterSearchStaysAsThePlayerLeftIt)
     openMap();
     EXPECT_FALSE(isShown("Panel_4")) << "and so after a restart";
 }
+
+TEST_F(MapHud, ARingOpenedNearAnEdgeIsBroughtClearOfTheBarsAndControls)
+{
+    if (isShown("Panel_4"))
+        tap("Panel_4/m_pBtnClose");
+    // Near the top bar, the left edge with its rows, the right column and the controls at the bottom.
+    for (const engine::Vec2 point : {engine::Vec2(400, 1366 - 300), engine::Vec2(40, 1366 - 800),
+                                     engine::Vec2(620, 1366 - 870), engine::Vec2(560, 1366 - 990)}) {
+        tapAt(point);
+        advance(0.3s);
+        settle();
+        shot("map-ring-fitted-" + std::to_string(static_cast<int>(point.y)));
+        ASSERT_TRUE(menu()) << point.x << "," << point.y;
+        EXPECT_TRUE(ringStandsClear()) << point.x << "," << point.y;
+        map().removeMenu();
+        advance(1s);
+        settle();
+    }
+
+    // Away from the castle the way home shows at the top; a ring opened just under it keeps clear of it.
+    lookAt(castle().x + 20, castle().y);
+    ASSERT_TRUE(isShown("m_pImgNavigation"));
+    const engine::Rect way = findControl("m_pImgNavigation")->getWorldBoundingBox();
+    tapAt({(way.minX() + way.maxX()) / 2, way.minY() - 30});
+    advance(0.3s);
+    settle();
+    ASSERT_TRUE(menu());
+    EXPECT_TRUE(ringStandsClear());
+    shot("map-ring-under-the-way-home");
+}

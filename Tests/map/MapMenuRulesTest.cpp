@@ -1,5 +1,7 @@
 #include "map/menu/MapMenuRules.h"
 
+#include "config/settings/CGlobalConfig.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -165,7 +167,7 @@ TEST(MapMenuRules, AGatheredFieldCountsDownWhatIsLeftAndAFieldWithoutRateShowsNo
 
 TEST(MapMenuRules, ScoutingCostsTheFirstLevelNotBelowTheTargetsAndATentItsExactLevel)
 {
-    const std::map<int, int> costs = {{5, 100}, {10, 300}, {20, 900}};
+    const SpyInfoCfg costs{.speed = 1, .costByLevel = {{5, 100}, {10, 300}, {20, 900}}};
     const struct {
         int level;
         bool exact;
@@ -175,7 +177,7 @@ TEST(MapMenuRules, ScoutingCostsTheFirstLevelNotBelowTheTargetsAndATentItsExactL
         {21, false, std::nullopt}, {5, true, 100},  {7, true, std::nullopt}, {21, true, std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(scoutCost(costs, c.level, c.exact), c.cost) << c.level << (c.exact ? " exact" : "");
+        EXPECT_EQ(costs.costFor(c.level, c.exact), c.cost) << c.level << (c.exact ? " exact" : "");
 }
 
 TEST(MapMenuRules, ScoutsThatDoNotMoveTakeNoTime)

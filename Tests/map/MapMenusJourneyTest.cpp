@@ -309,6 +309,7 @@ TEST_F(MapMenus, AFourButtonRingKeepsItsSizeOnScreenAndClearOfTheSideButtonsAtAn
         ASSERT_EQ(titles().size(), 4U);
         const engine::Rect ring = menu()->getCellsBox();
         EXPECT_FALSE(ring.intersects(findControl("m_pPanelRight")->getWorldBoundingBox())) << zoom;
+        EXPECT_TRUE(ringStandsClear()) << zoom;
         EXPECT_GE(ring.minX(), 0) << zoom;
         EXPECT_LE(ring.maxX(), engine::winSize().width) << zoom;
         if (first) {

@@ -677,6 +677,8 @@ std::optional<int64_t> scoutingCost(Player& player, Realm& realm, const CMSG_STA
 {
     const auto self = static_cast<uint64_t>(player.accountId());
     std::optional<int> level;
+    // As the game prices it: a tent at its owner's exact level, the others at the first level not below theirs.
+    bool exactLevel = false;
     if (const SCastleSynInfoBase* castle = findRow(realm.castles, request.targetId);
         castle && castle->ownerId != self && castle->x == request.x && castle->y == request.y)
         level = castle->level;
@@ -684,15 +686,16 @@ std::optional<int64_t> scoutingCost(Player& player, Realm& realm, const CMSG_STA
         field && field->occupantId != 0 && field->occupantId != self && field->x == request.x && field->y == request.y)
         level = field->occupantLevel;
     if (const SStationSynInfoBase* tent = findRow(realm.tents, request.targetId);
-        tent && tent->ownerId != self && tent->x == request.x && tent->y == request.y)
+        tent && tent->ownerId != self && tent->x == request.x && tent->y == request.y) {
         level = tent->ownerCastleLevel;
+        exactLevel = true;
+    }
     if (!level)
         return std::nullopt;
-    const std::map<int, int>& costs = CGlobalConfig::singleton()->getSpyInfoCfg()->costByLevel;
-    const auto cost = costs.find(*level);
-    if (cost == costs.end())
+    const std::optional<int> cost = CGlobalConfig::singleton()->getSpyInfoCfg()->costFor(*level, exactLevel);
+    if (!cost)
         return std::nullopt;
-    return cost->second;
+    return *cost;
 }
 
 bool isTargetThere(Player& player, const CMSG_START_MARCH& request, MarchType type, int serverId)

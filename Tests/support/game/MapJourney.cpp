@@ -1,5 +1,6 @@
 #include "Tests/support/game/MapJourney.h"
 
+#include "Engine/widgets/ListView.h"
 #include "Engine/widgets/ScrollView.h"
 #include "Sandbox/server/features/League.h"
 #include "UI/framework/WidgetUtils.h"
@@ -171,4 +172,45 @@ void OnTheWorldMap::SetUp()
     MapJourney::SetUp();
     enterCity();
     openMap();
+}
+
+testing::AssertionResult MapJourney::ringStandsClear()
+{
+    const ModelPopMenu* ring = menu();
+    if (!ring)
+        return testing::AssertionFailure() << "no ring is open";
+    std::vector<engine::Rect> parts{ring->getCellsBox()};
+    if (const engine::Rect info = ring->getInfoBox(); !info.isEmpty())
+        parts.push_back(info);
+    const engine::Size screen = engine::winSize();
+    for (const engine::Rect& part : parts) {
+        if (part.minX() < 0 || part.minY() < 0 || part.maxX() > screen.width || part.maxY() > screen.height)
+            return testing::AssertionFailure() << "the ring runs off the screen";
+    }
+    for (const char* name :
+         {"m_pPanelTop", "m_pPanelOffers", "m_pPanelRight", "m_pChat", "m_pPanelBottom", "Panel_10", "m_pLayerCollect",
+          "m_pLayerMap_One", "m_pLayerFind", "m_pImgNavigation", "m_pLayerCollcettime"}) {
+        const engine::Node* control = findControl(name);
+        if (!control || !control->isVisibleInTree())
+            continue;
+        engine::Rect covered = control->getWorldBoundingBox();
+        if (const auto* rows = dynamic_cast<const engine::ListView*>(control)) {
+            // The panel of troops out covers only the rows that it holds.
+            covered = {};
+            for (int i = 0; i < rows->getItemCount(); ++i) {
+                const engine::Node* row = rows->getItem<engine::Node>(i);
+                if (row->isVisible())
+                    covered =
+                        covered.isEmpty() ? row->getWorldBoundingBox() : covered.united(row->getWorldBoundingBox());
+            }
+            if (covered.isEmpty())
+                continue;
+        }
+        for (const engine::Rect& part : parts) {
+            if (part.intersects(covered))
+                return testing::AssertionFailure()
+                       << (&part == &parts.front() ? "the ring" : "its panel") << " meets " << name;
+        }
+    }
+    return testing::AssertionSuccess();
 }

@@ -47,6 +47,10 @@ public:
     /// Whether a tap on the middle of the tile meets a picture of the map.
     static bool underAPicture(int x, int y);
 
+    /// Whether the open ring and its panel lie on the screen clear of the bars, the side buttons, the controls and the
+    /// rows of troops out, so that each of its buttons takes its own taps.
+    static testing::AssertionResult ringStandsClear();
+
     /// The titles that these operations get from the map table.
     static std::vector<std::string> titlesOf(std::initializer_list<eMapOperation> operations);
     static const engine::Node* touchTarget(const MapBaseModel& model);

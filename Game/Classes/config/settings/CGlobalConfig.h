@@ -5,6 +5,7 @@
 #include "config/enums/AttributeNumber.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,6 +20,16 @@ struct ProtectInfo {
 struct SpyInfoCfg {
     int speed = 0;
     std::map<int, int> costByLevel;
+
+    /// What scouting a target of that level costs: a field's occupier or a castle pays at the first level not below
+    /// its own, a tent only at its exact level. None: the target cannot be scouted.
+    std::optional<int> costFor(int level, bool exactLevel) const
+    {
+        const auto cost = exactLevel ? costByLevel.find(level) : costByLevel.lower_bound(level);
+        if (cost == costByLevel.end())
+            return std::nullopt;
+        return cost->second;
+    }
 };
 
 /// The rule constants that belong to no other table. Fields carry the names of the file's elements

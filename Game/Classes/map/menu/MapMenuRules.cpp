@@ -196,12 +196,4 @@ uint32_t scoutTravelSeconds(float distance, int speed)
     return saturate<uint32_t>(distance / static_cast<float>(speed));
 }
 
-std::optional<int> scoutCost(const std::map<int, int>& costByLevel, int level, bool exactLevel)
-{
-    const auto cost = exactLevel ? costByLevel.find(level) : costByLevel.lower_bound(level);
-    if (cost == costByLevel.end())
-        return std::nullopt;
-    return cost->second;
-}
-
 } // namespace mapmenu

@@ -3,7 +3,6 @@
 #include "config/enums/MapEnums.h"
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -107,8 +106,5 @@ float marchFollowFraction(float squaredTilesFromCentre);
 
 /// Seconds that scouts take to cover the distance; 0 when they do not move.
 uint32_t scoutTravelSeconds(float distance, int speed);
-/// What scouting a target of that level costs, from the scouting table's costs by level: a field's occupier or a
-/// castle pays the first level not below its own, a tent only its exact level. None: the target cannot be scouted.
-std::optional<int> scoutCost(const std::map<int, int>& costByLevel, int level, bool exactLevel);
 
 } // namespace mapmenu

@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -146,8 +147,49 @@ void CMapSwitchUI::setCollectRows(const std::vector<engine::Widget*>& rows)
     if (!m_pLayerCollcettime)
         return;
     m_pLayerCollcettime->removeAllItems();
-    for (engine::Widget* row : rows)
+    float height = 0;
+    for (engine::Widget* row : rows) {
         m_pLayerCollcettime->pushBackItem(row);
+        height += row->getContentSize().height + (height > 0 ? m_pLayerCollcettime->getItemsMargin() : 0);
+    }
+    // The panel scrolls only when its rows outgrow it; otherwise its empty part leaves taps to the map below.
+    m_pLayerCollcettime->setTouchEnabled(height > m_pLayerCollcettime->getContentSize().height);
+}
+
+engine::Rect CMapSwitchUI::getUncoveredArea(engine::Rect room) const
+{
+    const Finder find = finder();
+    float top = room.maxY();
+    float bottom = room.minY();
+    if (const engine::Node* coordinates = find.optional<engine::Node>("Panel_10");
+        coordinates && coordinates->isVisibleInTree())
+        top = std::min(top, coordinates->getWorldBoundingBox().minY());
+    for (const char* name : {"m_pLayerCollect", "m_pLayerMap_One", "m_pLayerFind", "Panel_4", "m_pBtnGoHome"}) {
+        if (const engine::Node* below = find.optional<engine::Node>(name); below && below->isVisibleInTree())
+            bottom = std::max(bottom, below->getWorldBoundingBox().maxY());
+    }
+    return {{room.minX(), bottom}, {room.size.width, std::max(0.F, top - bottom)}};
+}
+
+engine::Rect CMapSwitchUI::getCollectRowsBox() const
+{
+    std::optional<engine::Rect> box;
+    if (m_pLayerCollcettime && m_pLayerCollcettime->isVisibleInTree()) {
+        for (int i = 0; i < m_pLayerCollcettime->getItemCount(); ++i) {
+            if (const auto* row = m_pLayerCollcettime->getItem<engine::Node>(i); row && row->isVisible()) {
+                const engine::Rect shown = row->getWorldBoundingBox();
+                box = box ? box->united(shown) : shown;
+            }
+        }
+    }
+    // Rows scrolled out of the panel stand nowhere.
+    return box ? box->intersected(m_pLayerCollcettime->getWorldBoundingBox()) : engine::Rect();
+}
+
+engine::Rect CMapSwitchUI::getNavigationBox() const
+{
+    const engine::Node* box = finder().optional<engine::Node>("m_pImgNavigation");
+    return box && box->isVisibleInTree() ? box->getWorldBoundingBox() : engine::Rect();
 }
 
 void CMapSwitchUI::setPosition(int x, int y)

@@ -65,6 +65,12 @@ public:
     engine::ListView* getCollectList() const { return m_pLayerCollcettime; }
     /// Puts the map's rows of troops that are out into that panel, in place of the ones it held.
     void setCollectRows(const std::vector<engine::Widget*>& rows);
+    /// What of `room` lies between the coordinates at the top and the buttons and panels at the bottom, in world space.
+    engine::Rect getUncoveredArea(engine::Rect room) const;
+    /// Where the rows of troops that are out stand, in world space; empty without rows.
+    engine::Rect getCollectRowsBox() const;
+    /// Where the way home to the castle is shown, in world space; empty while it is hidden.
+    engine::Rect getNavigationBox() const;
 
 protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr&) override;

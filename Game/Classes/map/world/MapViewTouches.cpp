@@ -90,8 +90,6 @@ void MapViewTouches::onTouchCancelled(const engine::Touch& touch)
 void MapViewTouches::easeZoomBack()
 {
     const float zoom = m_view->getZoomScale();
-    if (zoom < m_softMin)
-        m_view->setZoomScaleInDuration(m_softMin, kZoomBackSeconds);
-    else if (zoom > m_softMax)
-        m_view->setZoomScaleInDuration(m_softMax, kZoomBackSeconds);
+    if (const float settled = settledZoom(zoom); settled != zoom)
+        m_view->setZoomScaleInDuration(settled, kZoomBackSeconds);
 }

@@ -36,6 +36,9 @@ public:
         m_softMax = highest;
     }
 
+    /// The zoom that the view would ease back into from `zoom`.
+    float settledZoom(float zoom) const { return zoom < m_softMin ? m_softMin : zoom > m_softMax ? m_softMax : zoom; }
+
     bool onTouchBegan(const engine::Touch& touch);
     void onTouchMoved(const engine::Touch& touch);
     void onTouchEnded(const engine::Touch& touch);

@@ -284,10 +284,13 @@ public:
     /// Opens the scouting dialog for a target.
     void callSpyUI(uint64_t id, int64_t cost, int x, int y, float distance, const std::string& picture,
                    const std::string& name, bool dominion);
-    /// As callSpyUI with the cost of scouting a target of that level (`mapmenu::scoutCost`); nothing for a level
+    /// As callSpyUI with the cost of scouting a target of that level (`SpyInfoCfg::costFor`); nothing for a level
     /// without a cost.
     void callCastleSpyUI(uint64_t id, int level, int x, int y, float distance, const std::string& picture,
                          const std::string& name, bool exactLevel = false);
+    /// Moves the view so that the ring that has just opened lies clear of the bars, the controls and the rows of
+    /// troops out; a ring too large for that room is drawn smaller.
+    void fitMenuInView();
     /// Sends heroes out to a tile.
     void doMarch(int type, int x, int y, uint64_t targetId, const std::vector<int>& heroIds);
     void doMarchSpeedUp(engine::Node* widget, uint64_t marchId);

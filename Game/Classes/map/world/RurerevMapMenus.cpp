@@ -64,6 +64,7 @@
 #include "map/model/MapCastleMovingModel.h"
 #include "map/model/MapResourceModel.h"
 #include "map/model/MapThirdCastleModel.h"
+#include "map/world/CMapSwitchUI.h"
 #include "map/world/CachedTMXTileMap.h"
 #include "net/MessageSubject.h"
 #include "net/messages/boosts.h"
@@ -74,6 +75,13 @@
 #include <algorithm>
 
 using namespace worldmenu;
+
+namespace {
+
+/// How far a ring keeps from the bars and controls around it, in screen points.
+constexpr float kRingMargin = 8;
+
+} // namespace
 
 // The menu machinery.
 
@@ -183,6 +191,80 @@ void RurerevMap::setMenuToModel(MapBaseModel* model, bool)
     menu->setLocalZOrder(static_cast<int>(m_view.zBase() + kMenuOrder));
 }
 
+void RurerevMap::fitMenuInView()
+{
+    ModelPopMenu* menu = m_openMenu.get();
+    engine::ScrollView* view = m_view.scrollView();
+    if (!menu || !view)
+        return;
+    // The view would ease into its settled zoom after the tap, and the ring with it: it settles first.
+    const float zoom = view->getZoomScale();
+    if (const float settled = m_touches.settledZoom(zoom); settled != zoom && settled > 0) {
+        view->stopAllActions();
+        view->setZoomScale(settled);
+        menu->setScale(menu->getScale() * zoom / settled);
+    }
+    engine::Rect room({0, 0}, view->getViewSize());
+    if (const CMainUI* main = CMainUI::_getDialog())
+        room = main->getUncoveredArea();
+    const CMapSwitchUI* hud = CMapSwitchUI::_getDialog();
+    if (hud)
+        room = hud->getUncoveredArea(room);
+    menu->shrinkToFit(room, kRingMargin);
+    // The panel over the ring, with the tile's coordinates and its buttons, must be in view too.
+    std::vector<engine::Rect> parts{menu->getCellsBox()};
+    if (parts.front().isEmpty())
+        return;
+    if (const engine::Rect info = menu->getInfoBox(); !info.isEmpty())
+        parts.push_back(info);
+    engine::Rect all = parts.front();
+    for (const engine::Rect& part : parts)
+        all = all.united(part);
+    engine::Vec2 shortfall = ModelPopMenu::shortfallOf(all, room, kRingMargin);
+    // The rows of troops out on the left and the way home at the top stand inside the room: the ring goes beside,
+    // above or below each, whichever is the shortest way that keeps it in the room.
+    // A way round one may lead onto the other: the second pass sees that.
+    const engine::Rect rows = hud ? hud->getCollectRowsBox() : engine::Rect();
+    const engine::Rect home = hud ? hud->getNavigationBox() : engine::Rect();
+    for (const engine::Rect& covered : {rows, home, rows, home}) {
+        if (covered.isEmpty())
+            continue;
+        const engine::Rect clear(covered.origin - engine::Vec2(kRingMargin, kRingMargin),
+                                 covered.size + engine::Size(2 * kRingMargin, 2 * kRingMargin));
+        engine::Rect moved = all;
+        moved.origin += shortfall;
+        float right = 0;
+        float left = 0;
+        bool meets = false;
+        for (engine::Rect part : parts) {
+            part.origin += shortfall;
+            if (part.maxY() > clear.minY() && part.minY() < clear.maxY()) {
+                right = std::max(right, clear.maxX() - part.minX());
+                left = std::min(left, clear.minX() - part.maxX());
+                meets = meets || part.intersects(clear);
+            }
+        }
+        if (!meets)
+            continue;
+        std::vector<engine::Vec2> ways;
+        if (moved.maxX() + right <= room.maxX() - kRingMargin)
+            ways.push_back({right, 0});
+        if (moved.minX() + left >= room.minX() + kRingMargin)
+            ways.push_back({left, 0});
+        if (const float up = clear.maxY() - moved.minY(); moved.maxY() + up <= room.maxY() - kRingMargin)
+            ways.push_back({0, up});
+        if (const float down = clear.minY() - moved.maxY(); moved.minY() + down >= room.minY() + kRingMargin)
+            ways.push_back({0, down});
+        if (!ways.empty())
+            shortfall += *std::min_element(ways.begin(), ways.end(),
+                                           [](engine::Vec2 a, engine::Vec2 b) { return a.length() < b.length(); });
+    }
+    if (shortfall.length() < 1)
+        return;
+    view->stopScrolling();
+    view->setContentOffset(view->getContentOffset() + shortfall);
+}
+
 void RurerevMap::setSelectedObjectID(uint64_t id)
 {
     m_selectedObject = id;
@@ -197,6 +279,7 @@ void RurerevMap::openObjectMenu(uint64_t id, MapBaseModel* model, ModelPopMenu* 
     setMenuToModel(model, false);
     if (model)
         model->playHighlightEffect(true);
+    fitMenuInView();
 }
 
 std::function<void()> RurerevMap::objectMenuClose(uint64_t id)

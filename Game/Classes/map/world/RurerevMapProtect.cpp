@@ -6,7 +6,6 @@
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "config/settings/CGlobalConfig.h"
 #include "data/league/LeagueDataManager.h"
-#include "map/menu/MapMenuRules.h"
 
 #include <array>
 
@@ -49,7 +48,7 @@ void RurerevMap::callCastleSpyUI(uint64_t id, int level, int x, int y, float dis
     const SpyInfoCfg* spy = CGlobalConfig::singleton()->getSpyInfoCfg();
     if (!spy)
         return;
-    const std::optional<int> cost = mapmenu::scoutCost(spy->costByLevel, level, exactLevel);
+    const std::optional<int> cost = spy->costFor(level, exactLevel);
     if (!cost)
         return;
     callSpyUI(id, *cost, x, y, distance, picture, name, false);

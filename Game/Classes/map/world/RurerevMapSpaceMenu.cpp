@@ -159,6 +159,7 @@ void RurerevMap::onShowSpaceMenu(int x, int y)
         panel->setTag(kSpaceInfoTag);
         infoNode->addChild(panel);
     }
+    fitMenuInView();
     m_spaceMarker->playHighlightEffect(true);
     AudioManager::singleton()->PlayEffect(kSpaceMenuSound);
 }

@@ -234,6 +234,8 @@ private:
     /// How much further than `moved` the view must go for the open ring to lie where the main screen leaves the
     /// city in sight.
     engine::Vec2 ringShortfall(engine::Vec2 moved) const;
+    /// The screen that the main screen's bars leave the city.
+    engine::Rect sight() const;
     /// Brings the ring that has just opened into that part of the screen.
     void fitRingInSight();
 

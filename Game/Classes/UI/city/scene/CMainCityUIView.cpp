@@ -186,37 +186,24 @@ void CMainCityUI::moveScrollViewToBuidling(float& time, int slot, bool useTime)
 engine::Vec2 CMainCityUI::ringShortfall(engine::Vec2 moved) const
 {
     ModelPopMenu* menu = m_menu;
-    engine::Rect ring = menu ? menu->getCellsBox() : engine::Rect();
-    if (ring.isEmpty())
+    if (!menu)
         return {};
-    ring.origin += moved;
-    engine::Rect sight({0, 0}, m_scrollView->getViewSize());
-    if (const CMainUI* main = CMainUI::_getDialog())
-        sight = main->getUncoveredArea();
     // Where the ring is taller than the room, its lowest buttons come first; its name plate may go under the top bar.
-    const auto shortfall = [](float low, float high, float roomLow, float roomHigh) {
-        if (low < roomLow + kRingMargin || high - low > roomHigh - roomLow - 2 * kRingMargin)
-            return roomLow + kRingMargin - low;
-        return high > roomHigh - kRingMargin ? roomHigh - kRingMargin - high : 0.f;
-    };
-    return {shortfall(ring.minX(), ring.maxX(), sight.minX(), sight.maxX()),
-            shortfall(ring.minY(), ring.maxY(), sight.minY(), sight.maxY())};
+    return menu->getShortfallIn(sight(), kRingMargin, moved);
+}
+
+engine::Rect CMainCityUI::sight() const
+{
+    if (const CMainUI* main = CMainUI::_getDialog())
+        return main->getUncoveredArea();
+    return {{0, 0}, m_scrollView->getViewSize()};
 }
 
 void CMainCityUI::fitRingInSight()
 {
     // Zoomed in far, a ring of many buttons grows wider than the screen; it is then drawn smaller, around its building.
-    if (ModelPopMenu* menu = m_menu) {
-        const engine::Rect ring = menu->getCellsBox();
-        const engine::Rect sight = CMainUI::_getDialog() ? CMainUI::_getDialog()->getUncoveredArea()
-                                                         : engine::Rect({0, 0}, m_scrollView->getViewSize());
-        if (!ring.isEmpty()) {
-            const float fits = std::min((sight.size.width - 2 * kRingMargin) / ring.size.width,
-                                        (sight.size.height - 2 * kRingMargin) / ring.size.height);
-            if (fits < 1)
-                menu->setScale(menu->getScale() * fits);
-        }
-    }
+    if (ModelPopMenu* menu = m_menu)
+        menu->shrinkToFit(sight(), kRingMargin);
     const engine::Vec2 shortfall = ringShortfall({});
     if (shortfall.length() < 1)
         return;

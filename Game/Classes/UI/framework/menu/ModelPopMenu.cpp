@@ -74,28 +74,78 @@ void ModelPopMenu::addCell(const tModelPopMenuInfo& entry, const std::string& ce
     m_cells.push_back(cell);
 }
 
+Rect ModelPopMenu::restBoxOf(Node* part) const
+{
+    // The part with everything shown in it, in its own space, which the opening animation does not scale.
+    Rect own({0, 0}, part->getContentSize());
+    CUIWalkForNodes(part, [&](Node* piece) {
+        const Rect world = piece->getWorldBoundingBox();
+        const Vec2 low = part->convertToNodeSpace(world.origin);
+        const Vec2 high = part->convertToNodeSpace({world.maxX(), world.maxY()});
+        own = own.united(Rect(low, Size(high.x - low.x, high.y - low.y)));
+    });
+    // Its place in the menu at rest: the nodes between hold it at their positions, unscaled.
+    Vec2 place = part->getPosition() - part->getAnchorPointInPoints();
+    for (const Node* holder = part->getParent(); holder && holder != this; holder = holder->getParent())
+        place += holder->getPosition();
+    const Vec2 low = convertToWorldSpace(place + own.origin);
+    const Vec2 high = convertToWorldSpace(place + own.origin + own.size.toVec2());
+    return {low, Size(high.x - low.x, high.y - low.y)};
+}
+
 Rect ModelPopMenu::getCellsBox() const
 {
     std::optional<Rect> box;
     for (Widget* cell : m_cells) {
-        // The cell with everything shown in it, in its own space, which the opening animation does not scale.
-        Rect own({0, 0}, cell->getContentSize());
-        CUIWalkForNodes(cell, [&](Node* part) {
-            const Rect world = part->getWorldBoundingBox();
-            const Vec2 low = cell->convertToNodeSpace(world.origin);
-            const Vec2 high = cell->convertToNodeSpace({world.maxX(), world.maxY()});
-            own = own.united(Rect(low, Size(high.x - low.x, high.y - low.y)));
-        });
-        // Its place in the menu at rest: the nodes between hold it at their positions, unscaled.
-        Vec2 place = cell->getPosition() - cell->getAnchorPointInPoints();
-        for (const Node* holder = cell->getParent(); holder && holder != this; holder = holder->getParent())
-            place += holder->getPosition();
-        const Vec2 low = convertToWorldSpace(place + own.origin);
-        const Vec2 high = convertToWorldSpace(place + own.origin + own.size.toVec2());
-        const Rect world(low, Size(high.x - low.x, high.y - low.y));
+        const Rect world = restBoxOf(cell);
         box = box ? box->united(world) : world;
     }
     return box.value_or(Rect());
+}
+
+Rect ModelPopMenu::getInfoBox() const
+{
+    std::optional<Rect> box;
+    if (m_pInfoNode) {
+        for (const engine::Ref<Node>& panel : m_pInfoNode->getChildren()) {
+            if (!panel->isVisible())
+                continue;
+            const Rect world = restBoxOf(panel.get());
+            box = box ? box->united(world) : world;
+        }
+    }
+    return box.value_or(Rect());
+}
+
+Vec2 ModelPopMenu::getShortfallIn(const Rect& room, float margin, Vec2 moved) const
+{
+    Rect ring = getCellsBox();
+    if (ring.isEmpty())
+        return {};
+    ring.origin += moved;
+    return shortfallOf(ring, room, margin);
+}
+
+Vec2 ModelPopMenu::shortfallOf(const Rect& box, const Rect& room, float margin)
+{
+    const auto shortfall = [margin](float low, float high, float roomLow, float roomHigh) {
+        if (low < roomLow + margin || high - low > roomHigh - roomLow - 2 * margin)
+            return roomLow + margin - low;
+        return high > roomHigh - margin ? roomHigh - margin - high : 0.f;
+    };
+    return {shortfall(box.minX(), box.maxX(), room.minX(), room.maxX()),
+            shortfall(box.minY(), box.maxY(), room.minY(), room.maxY())};
+}
+
+void ModelPopMenu::shrinkToFit(const Rect& room, float margin)
+{
+    const Rect ring = getCellsBox();
+    if (ring.isEmpty())
+        return;
+    const float fits =
+        std::min((room.size.width - 2 * margin) / ring.size.width, (room.size.height - 2 * margin) / ring.size.height);
+    if (fits < 1)
+        setScale(getScale() * fits);
 }
 
 void ModelPopMenu::bindCell(const Finder& find)

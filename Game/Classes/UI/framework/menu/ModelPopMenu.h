@@ -26,6 +26,15 @@ public:
     const std::vector<engine::Widget*>& getAllWidgetHasFunction() const { return m_tappable; }
     /// Where the cells stand, with their labels, once the menu has opened; in world space. Empty without cells.
     engine::Rect getCellsBox() const;
+    /// The same for the panels that callers put into the info node; empty without any.
+    engine::Rect getInfoBox() const;
+    /// How far the ring must move, its cells box first moved by `moved`, to stand `margin` inside `room`. Where it is
+    /// taller or wider than the room, its lowest or leftmost cells come first. Zero without cells.
+    engine::Vec2 getShortfallIn(const engine::Rect& room, float margin, engine::Vec2 moved = {}) const;
+    /// The same for any box.
+    static engine::Vec2 shortfallOf(const engine::Rect& box, const engine::Rect& room, float margin);
+    /// Draws the ring smaller when it is wider or taller than `room` less `margin` on each side.
+    void shrinkToFit(const engine::Rect& room, float margin);
 
 private:
     struct CellControls {
@@ -40,6 +49,8 @@ private:
 
     void addCell(const tModelPopMenuInfo& entry, const std::string& cellLayout, engine::Node& slot);
     void bindCell(const Finder& find);
+    /// A part of the menu with all that it shows, where it stands once the menu has opened; in world space.
+    engine::Rect restBoxOf(engine::Node* part) const;
     void bindBackLayer();
     void reportClosed();
 
