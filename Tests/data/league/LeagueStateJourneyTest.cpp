@@ -90,7 +90,8 @@ TEST_F(LeagueState, AfterLoginEveryManagerHoldsTheSampleLeague)
     EXPECT_EQ(league.getDominionInfo(sandbox::kSampleDominionId, false)->ownTroops, 600);
     EXPECT_EQ(league.getPlunderReward().at({1, 3}), 2'500);
     EXPECT_EQ(league.getOwnerQuestInfo().points, 320U);
-    EXPECT_EQ(league.getAllDefendInfo().stations.size(), 1U);
+    EXPECT_EQ(league.getAllDefendInfo().dominions.size(), 1U);
+    EXPECT_TRUE(league.getAllDefendInfo().stations.empty()) << "no camp until the player makes one";
 
     // Asking for the battles fills two whole and one that came in halves from two servers.
     EXPECT_TRUE(league.reqBattleInfo(0));

@@ -89,7 +89,7 @@ void ChatMainUI::bindController(const Finder& find, const BindByName& onClick, c
         m_editBox->setAnchorPoint(m_pTextField_3->getAnchorPoint());
         m_editBox->setPosition(m_pTextField_3->getPosition());
         m_editBox->setTextColor(Color{0, 0, 0, 255});
-        m_editBox->setPlaceholder(m_pTextField_3->getPlaceholder());
+        m_editBox->setPlaceholder(tableText(m_pTextField_3->getPlaceholder()).AsStdString());
         setText(m_editBox, "tid_chat_main_input_text", "");
         m_editBox->setName("m_pEditBoxChat");
         m_editBox->setDelegate(this);

@@ -67,6 +67,9 @@ void CFavoriteRefreshUI::bindController(const Finder& find, const BindByName& on
         fillText(find.get<engine::Text>(label));
     fillText(find.get<engine::Text>("m_pTextFavorite_pos_1"), m_data.x, m_data.y);
     find(m_pTextFavorite_rename, "m_pTextFavorite_rename");
+    // The layout names the field's hint by its text id.
+    if (m_pTextFavorite_rename)
+        m_pTextFavorite_rename->setPlaceholder(tableText(m_pTextFavorite_rename->getPlaceholder()).AsStdString());
 }
 
 void CFavoriteRefreshUI::initControls()

@@ -4,7 +4,6 @@
 #include "Engine/scene/Component.h"
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/Text.h"
-#include "Engine/widgets/TextField.h"
 #include "UI/framework/TextStyling.h"
 #include "UI/framework/dialog/StandardControls.h"
 #include "config/text/TextConfigManager.h"
@@ -50,18 +49,6 @@ void localise(Label& label, const std::string& id)
     info->applyTo(&label, isTemplate ? SSString() : info->text);
 }
 
-/// The hint of an empty field, which its layout names by a text id as well.
-void localisePlaceholder(TextField& field)
-{
-    const std::string id = field.getPlaceholder();
-    if (id.empty())
-        return;
-    if (const TextInfo* info = TextConfigManager::singleton()->tryGetConfig(id))
-        field.setPlaceholder(info->text.AsStdString());
-    else if (looksLikeTextId(id))
-        MissingResources::report("text", id);
-}
-
 } // namespace
 
 void localiseLayoutText(Node& node)
@@ -70,8 +57,6 @@ void localiseLayoutText(Node& node)
         localise(*text, std::string(text->getString()));
     else if (auto* button = dynamic_cast<Button*>(&node); button && button->getName() != kHelpButtonName)
         localise(*button, std::string(button->getTitleText()));
-    else if (auto* field = dynamic_cast<TextField*>(&node))
-        localisePlaceholder(*field);
 }
 
 std::string layoutTextId(const Node& node)

@@ -10,7 +10,7 @@ class Text;
 } // namespace engine
 
 /// Replaces the text id that a label or a button got from its layout by that id's text and style, and remembers the
-/// id; a field's hint is replaced by its text. A text with placeholders stays blank until its owner fills it.
+/// id. A text with placeholders stays blank until its owner fills it.
 void localiseLayoutText(engine::Node& node);
 
 /// The text id that the node's layout gave it; failing that, the text that it shows.
