@@ -193,7 +193,12 @@ void Label::measure()
 
     if (!m_text.empty() && (m_style.font = getFont())) {
         measureAt(*m_style.font, m_style.fontSize);
-        while (m_style.overflow == TextOverflow::Shrink && m_renderedSize > kSmallestShrunkSize && overflows())
+        // A shrinking text also shrinks rather than cut a word in two, as a word wider than the area would be.
+        const auto splitsWord = [this] {
+            return std::ranges::any_of(m_lines, [](const TextLine& line) { return line.splitsWord; });
+        };
+        while (m_style.overflow == TextOverflow::Shrink && m_renderedSize > kSmallestShrunkSize &&
+               (overflows() || splitsWord()))
             measureAt(*m_style.font, m_renderedSize - kShrinkStep);
     }
 

@@ -85,6 +85,15 @@ TEST_F(Labels, WrapToAWidthWithFreeHeightOrShrinkIntoAnArea)
     EXPECT_EQ(label->getRenderedFontSize(), 16);
     label->setString("Ready");
     EXPECT_EQ(label->getRenderedFontSize(), Label::kDefaultFontSize);
+
+    // A word wider than the area shrinks until it fits on its line, rather than being cut in two.
+    auto* word = create<Label>("Details");
+    const Size whole = word->getContentSize();
+    word->setArea({whole.width * 0.6f, whole.height * 2.5f});
+    word->setOverflow(TextOverflow::Shrink);
+    ASSERT_EQ(word->getLines().size(), 1U);
+    EXPECT_FALSE(word->getLines()[0].splitsWord);
+    EXPECT_LT(word->getRenderedFontSize(), Label::kDefaultFontSize);
 }
 
 TEST_F(Labels, TakeMissingCharactersFromTheFallbackFont)
