@@ -45,6 +45,9 @@ public:
         light(npos);
     }
 
+    /// What else a theme shows of the lit tab's button and the others', after the look: a raised tab, say.
+    void setPaint(std::function<void(engine::Button& button, bool lit)> paint) { m_paint = std::move(paint); }
+
     /// Lights the tab and shows it, as a tap on it does. An index outside the table does nothing.
     void select(size_t index)
     {
@@ -68,6 +71,8 @@ public:
                 m_buttons[i]->setBright(i != m_selected);
             else
                 m_buttons[i]->setHighlighted(i == m_selected);
+            if (m_paint)
+                m_paint(*m_buttons[i], i == m_selected);
         }
     }
 
@@ -87,6 +92,7 @@ public:
 private:
     std::span<const Row> m_rows;
     std::function<void(const Row&)> m_onSelect;
+    std::function<void(engine::Button&, bool)> m_paint;
     Look m_look = Look::Highlight;
     std::vector<engine::Node*> m_highlights;
     std::vector<engine::Button*> m_buttons;

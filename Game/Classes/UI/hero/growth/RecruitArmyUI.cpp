@@ -110,8 +110,17 @@ void RecruitArmyUI::bindController(const Finder& find, const BindByName& onClick
     if (m_pTextDismissSoldierAddNum)
         m_pTextDismissSoldierAddNum->setEventCallback(onTyped([this] { onFireTextFieldCallback(); }));
 
-    onClick("m_pBtnFill", [this] { onLabelChanged(RecruitArmyUILabelType::Fill); });
-    onClick("m_pBtnDismiss", [this] { onLabelChanged(RecruitArmyUILabelType::Dismiss); });
+    static constexpr Tab kTabs[] = {
+        {"m_pBtnFill", nullptr, RecruitArmyUILabelType::Fill},
+        {"m_pBtnDismiss", nullptr, RecruitArmyUILabelType::Dismiss},
+    };
+    // The lit tab is dull, pressed and above the other.
+    m_tabs.bind(
+        find, onClick, kTabs, [this](const Tab& tab) { onLabelChanged(tab.label); }, TabBar<Tab>::Look::DullButton);
+    m_tabs.setPaint([](engine::Button& button, bool lit) {
+        button.setLocalZOrder(lit ? kSelectedTabZ : 0);
+        button.setHighlighted(lit);
+    });
     onClick("m_pBtnFillChange_1", [this] { onRecruitArmyButtonClicked(); });
     onClick("m_pBtnFillAddup_now_1", [this] { onFullArmyNowButtonClicked(); });
     onClick("m_pBtnDismissChange_1", [this] { onGreenButtonClicked(); });
@@ -277,13 +286,7 @@ void RecruitArmyUI::onLabelChanged(RecruitArmyUILabelType tab)
     const bool fill = tab == RecruitArmyUILabelType::Fill;
     safeVisible(m_pPanel_Fill, fill);
     safeVisible(m_pPanel_Dismiss, !fill);
-    for (const auto& [button, selected] : {std::pair{m_pBtnFill, fill}, std::pair{m_pBtnDismiss, !fill}}) {
-        if (!button)
-            continue;
-        button->setLocalZOrder(selected ? kSelectedTabZ : 0);
-        button->setHighlighted(selected);
-        button->setBright(!selected);
-    }
+    m_tabs.light(m_tabs.find([tab](const Tab& row) { return row.label == tab; }));
 }
 
 void RecruitArmyUI::onRecruitArmySliderCallback()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/framework/TabBar.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/SSString.h"
 
@@ -28,6 +29,11 @@ public:
         int heroId = 0;
     };
     enum class RecruitArmyUILabelType { Fill = 0, Dismiss = 1 };
+    struct Tab {
+        const char* button;
+        const char* highlight;
+        RecruitArmyUILabelType label;
+    };
 
     const char* getUIFilePath() const override { return SC_UI_FILE_PATH; }
     /// The stream holds the hero's id.
@@ -76,6 +82,7 @@ private:
     engine::Button* m_pBtnDismissChange_1 = nullptr;
     engine::Button* m_pBtnFill = nullptr;
     engine::Button* m_pBtnDismiss = nullptr;
+    TabBar<Tab> m_tabs;
     engine::Text* m_pTextArms_lv = nullptr;
     engine::Text* m_pTextArms = nullptr;
     engine::Text* m_pTextHave_num = nullptr;
