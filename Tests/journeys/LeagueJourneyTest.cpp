@@ -490,3 +490,43 @@ TEST_F(LeagueJourney, EverySettingsRowOpensItsEditorAndFoldsBackInItsPlace)
     EXPECT_TRUE(shows(text("msg_guildinfo_abbreviation_fail")));
     EXPECT_EQ(server.count<CMSG_MODIFY_LEAGUE_STRING_VALUE>(), 0U);
 }
+
+TEST_F(LeagueJourney, ACardAskedForByIdFillsFromTheServersReplyAndALeaderWithMembersMayNotLeave)
+{
+    leaveSampleLeague();
+    enterCity();
+    LeagueDataManager::singleton()->requestOtherLeague(7'005);
+    settle();
+    awaitReplies();
+    ASSERT_TRUE(isOpen<LeagueInfoUI>());
+    EXPECT_EQ(server.last<CMSG_QUERY_OTHER_LEAGUE_INFO>().leagueId, 7'005U);
+    EXPECT_EQ(textOf("m_pTextGuild"), "(SLV)Silver Tide");
+    EXPECT_FALSE(isShown("m_pBtnApplication")) << "it asks for more power than the player has";
+    EXPECT_TRUE(isShown("m_pBtnContact"));
+    LeagueInfoUI::closeUI();
+    settle();
+
+    LeagueDataManager::singleton()->requestOtherLeague(7'004);
+    awaitReplies();
+    EXPECT_EQ(textOf("m_pTextGuild"), "(NTH)Northern Oath");
+    EXPECT_TRUE(isShown("m_pBtnApplication"));
+    EXPECT_EQ(textOf("m_pBtnApplication"), text("guild_check_button5"));
+    tap("m_pBtnApplication");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_APPLY_ENTER_LEAGUE>().leagueId, kOathId);
+    EXPECT_FALSE(isOpen<LeagueInfoUI>());
+    EXPECT_EQ(leagues().getLeagueId(), kOathId);
+}
+
+TEST_F(LeagueJourney, ALeaderWhoseLeagueHasMembersIsToldToHandOverFirst)
+{
+    makePlayerLeader();
+    enterCity();
+    openLeague();
+    tap("m_pBtnLeagueManager");
+    settle();
+    tap("m_pBtnExit");
+    EXPECT_TRUE(shows(text("msg_guild_bossquit_no")));
+    EXPECT_EQ(server.count<CMSG_EXIT_LEAGUE>(), 0U);
+    EXPECT_TRUE(isOpen<LeagueManageUI>());
+}
