@@ -337,6 +337,33 @@ TEST_F(MapTrips, TheEmptyTilesMenuMovesTheCastleWhileTheZoomStillEasesBack)
     EXPECT_EQ(map().getSelfPos(), free);
 }
 
+// Zooming the map drops the preview even while its question is open: the answer that comes after moves nothing.
+TEST_F(MapTrips, AMoveAgreedToAfterTheWheelDroppedThePreviewSendsNothing)
+{
+    if (isShown("Panel_4"))
+        tap("m_pBtnClose");
+    const engine::Vec2 home = map().getSelfPos();
+    const engine::Vec2 free = freeTileNearCastle();
+    lookAt(static_cast<int>(free.x), static_cast<int>(free.y));
+    tapTile(static_cast<int>(free.x), static_cast<int>(free.y));
+    advance(2s);
+    tapEntry(Op::MoveCity);
+    ASSERT_TRUE(isShown("m_pTouchArea"));
+    tap("m_pBtnCheck");
+    ASSERT_TRUE(isShown("m_pButtonYes"));
+    turnWheel({kPhoneScreen.width / 2, kPhoneScreen.height / 2}, 1);
+    settle();
+    ASSERT_FALSE(isShown("m_pTouchArea")) << "the wheel leaves the preview standing";
+    tap("m_pButtonYes");
+    awaitReplies();
+    EXPECT_FALSE(isShown("m_pButtonYes"));
+    EXPECT_EQ(server.count<CMSG_MOVE_CASTLE>(), 0U);
+    advance(1s);
+    awaitReplies();
+    map().processAllSyncInfo(0, true);
+    EXPECT_EQ(map().getSelfPos(), home);
+}
+
 TEST_F(MapTrips, TheCastleMovesWhereItsPreviewIsDraggedAndTheNextKingdomIsVisited)
 {
     // The monster search folds away, leaving room for the ring.

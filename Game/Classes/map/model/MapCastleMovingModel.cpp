@@ -188,24 +188,25 @@ void MapCastleMovingModel::moveOnOwnMap()
     param.noText = &TextConfigManager::singleton()->getConfig("buygold_btn_no");
     const int tileX = m_tileX;
     const int tileY = m_tileY;
-    CMessageBoxMgr::singleton()->showConfirm(param, [this, tileX, tileY](const eMessageBoxEvent& event) {
-        if (event != eMessageBoxEvent::Confirm)
-            return;
-        const ItemShopInfo* entry = relocationEntry();
-        if (!entry)
-            return;
-        m_tileX = tileX;
-        m_tileY = tileY;
-        const PlayerUser* player = GetMainPlayer();
-        if (heldCount(entry->Value.first) > 0) {
-            sendMove(false, entry->Value.first, false);
-        } else if (player && player->getValue(static_cast<AttributeNumber>(entry->Price.first)) < entry->Price.second) {
-            CMessageBoxMgr::singleton()->buyGold();
-        } else {
-            sendMove(true, entry->ID, false);
-        }
-        RurerevMap::getInstance()->removeMenu();
-    });
+    CMessageBoxMgr::singleton()->showConfirm(param, guarded([this, tileX, tileY](const eMessageBoxEvent& event) {
+                                                 if (event != eMessageBoxEvent::Confirm)
+                                                     return;
+                                                 const ItemShopInfo* entry = relocationEntry();
+                                                 if (!entry)
+                                                     return;
+                                                 m_tileX = tileX;
+                                                 m_tileY = tileY;
+                                                 const PlayerUser* player = GetMainPlayer();
+                                                 if (heldCount(entry->Value.first) > 0) {
+                                                     sendMove(false, entry->Value.first, false);
+                                                 } else if (player && player->getValue(static_cast<AttributeNumber>(
+                                                                          entry->Price.first)) < entry->Price.second) {
+                                                     CMessageBoxMgr::singleton()->buyGold();
+                                                 } else {
+                                                     sendMove(true, entry->ID, false);
+                                                 }
+                                                 RurerevMap::getInstance()->removeMenu();
+                                             }));
 }
 
 void MapCastleMovingModel::migrate()
@@ -221,10 +222,10 @@ void MapCastleMovingModel::migrate()
             overLimit = true;
     }
     if (overLimit) {
-        showMessageConfig(kOverLimitMessage, [this](const eMessageBoxEvent& event) {
-            if (event == eMessageBoxEvent::Confirm)
-                sendMove(false, 0, true);
-        });
+        showMessageConfig(kOverLimitMessage, guarded([this](const eMessageBoxEvent& event) {
+                              if (event == eMessageBoxEvent::Confirm)
+                                  sendMove(false, 0, true);
+                          }));
         return;
     }
     sendMove(false, 0, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/CallbackOwner.h"
 #include "map/model/MapCastleModel.h"
 
 #include <array>
@@ -7,8 +8,10 @@
 struct ItemShopInfo;
 
 /// Where the player's castle would stand after a move: its four tiles, green where it may stand and red where not,
-/// what the move costs, a back button and a confirm button that sends the move.
-class MapCastleMovingModel : public MapCastleModel {
+/// what the move costs, a back button and a confirm button that sends the move. The map drops the preview when it
+/// scrolls or rebuilds, maybe while the move's question is still open; the answer then finds nobody and sends nothing,
+/// since a CallbackOwner's handlers end with it.
+class MapCastleMovingModel : public MapCastleModel, public CallbackOwner {
 public:
     static constexpr engine::Color kPlaceable{107, 151, 51};
     static constexpr engine::Color kBlocked{185, 80, 52};
