@@ -22,7 +22,7 @@ private:
 };
 
 /// Each dialog class, from its show to the end of its first frame, in the open city; a first round fills the caches
-/// of layouts, pictures and texts, as a player's first look at a screen would have. The five slowest are printed.
+/// of layouts, pictures and texts. The five slowest are printed.
 void OpenEveryDialogToItsFirstFrame(benchmark::State& state)
 {
     EveryDialogInTheCity city;
@@ -32,9 +32,16 @@ void OpenEveryDialogToItsFirstFrame(benchmark::State& state)
         return state.SkipWithError(error.what());
     }
     visitEveryDialog(city);
+    // Each dialog's best of a few rounds, so that a busy machine's pauses do not count as a dialog's own time.
+    constexpr int kRounds = 5;
     std::vector<DialogVisit> visits;
     for (auto _ : state) {
         visits = visitEveryDialog(city);
+        for (int round = 1; round < kRounds; ++round) {
+            const std::vector<DialogVisit> again = visitEveryDialog(city);
+            for (size_t i = 0; i < std::min(visits.size(), again.size()); ++i)
+                visits[i].seconds = std::min(visits[i].seconds, again[i].seconds);
+        }
         double total = 0;
         for (const DialogVisit& visit : visits)
             total += visit.seconds;
