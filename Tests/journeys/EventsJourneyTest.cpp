@@ -1,5 +1,9 @@
+#include "Engine/widgets/Button.h"
 #include "Engine/widgets/ListView.h"
+#include "Engine/widgets/LoadingBar.h"
+#include "Engine/widgets/Text.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Sandbox/server/features/Newcomers.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/event/ActivityRandDetailUI.h"
 #include "UI/event/ActivityUI.h"
@@ -10,9 +14,12 @@
 #include "UI/event/NewBieSignUI.h"
 #include "UI/event/NewBieTaskUI.h"
 #include "UI/framework/help/CHelpUI.h"
+#include "config/event/CNewBieMainConfig.h"
+#include "config/text/TextConfigManager.h"
 #include "data/daily/TaskDataManager.h"
 #include "data/event/CActivityManager.h"
 #include "data/event/NewBieAcitveManager.h"
+#include "data/player/PlayerUser.h"
 #include "net/messages/activity.h"
 #include "net/messages/newbie.h"
 #include "net/messages/quest.h"
@@ -154,6 +161,76 @@ TEST_F(Events, TheInvestmentPlanShowsItsSteps)
     openNewcomer(NewBieActiveCellSignNormal::Investment);
     ASSERT_TRUE(isOpen<NewBieInvestUI>());
     shot("newcomer-investment");
+}
+
+TEST_F(Events, AFlowerGivenInAnOpenWindowMovesTheBarAndGreysTheButton)
+{
+    // The sample player has used the first window of the day: wait until another one opens.
+    constexpr int kDay = NewBieAcitveManager::kSecondsPerDay;
+    int wait = kDay;
+    for (const auto& [id, window] : CNewBieMainConfig::singleton()->getFlowerWindows()) {
+        if (id != 1)
+            wait = std::min(wait, (window.Start_Time - NewBieAcitveManager::getEventSeconds() + kDay) % kDay + 60);
+    }
+    advance(std::chrono::seconds(wait));
+    awaitReplies();
+    const int stage = NewBieAcitveManager::singleton()->getFlowerCurrentStage();
+    openNewcomer(NewBieActiveCellSignNormal::Flowers);
+    ASSERT_TRUE(isOpen<NewBieFlowerUI>());
+    advance(std::chrono::seconds(3));
+    auto& bar = control<engine::LoadingBar>("LoadingBar_1");
+    const float before = bar.getPercent();
+    ASSERT_TRUE(control<engine::Button>("m_pBtn_flower").isBright()) << "a window is open";
+
+    tap("m_pBtn_flower");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_REQ_NEWBIE_FLOWER_REWARD>(), 1U);
+    EXPECT_EQ(NewBieAcitveManager::singleton()->getFlowerCurrentStage(), stage + 1);
+    advance(std::chrono::seconds(3));
+    EXPECT_GT(bar.getPercent(), before) << "the bar moves to the next stage";
+    EXPECT_FALSE(control<engine::Button>("m_pBtn_flower").isBright()) << "one flower a window";
+    shot("newcomer-flower-given");
+}
+
+TEST_F(Events, TheInvestmentPlanIsBoughtAndAClaimedRowMovesToTheEnd)
+{
+    sandbox::undoInvestment(player());
+    awaitReplies();
+    ASSERT_FALSE(NewBieAcitveManager::singleton()->isHaveJoinInvest());
+    openNewcomer(NewBieActiveCellSignNormal::Investment);
+    ASSERT_TRUE(isOpen<NewBieInvestUI>());
+    // Amounts above 2^31 are weighed whole.
+    sandbox::setAttribute(player(), AttributeNumber::GoldCharged, int64_t{3} << 31);
+    sandbox::setAttribute(player(), AttributeNumber::Gold, int64_t{3} << 31);
+    awaitReplies();
+    NewBieInvestUI& dialog = *NewBieInvestUI::_getDialog();
+    EXPECT_EQ(textOf("m_pTextHave_Gold_num"), "6,442,450,944 gold") << "redrawn as the top-up sum changes";
+    EXPECT_NE(control<engine::Text>("m_pTextHave_Gold_num").getTextColor(),
+              TextConfigManager::singleton()->getConfig("activity_recharge_now_value_red").color)
+        << "enough topped up";
+    ASSERT_NE(dialog.rowAt(0), nullptr);
+    EXPECT_FALSE(dialog.rowAt(0)->findWidget("m_pBtnGo")->isVisible()) << "nothing to claim before buying";
+    shot("newcomer-investment-to-buy");
+
+    tap("m_pBtnBuy_gold");
+    settle();
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_REQ_BUY_NEWBIE_INVEST>(), 1U);
+    EXPECT_TRUE(player().lastSent().contains(CMSG_NEWBIE_INVEST_JOINED::kId));
+    EXPECT_EQ(GetMainPlayer()->getValue(AttributeNumber::Gold),
+              (int64_t{3} << 31) - CNewBieMainConfig::singleton()->getInvestPrice());
+    ASSERT_TRUE(NewBieAcitveManager::singleton()->isHaveJoinInvest());
+    EXPECT_FALSE(isShown("m_pBtnBuy_gold"));
+
+    const int first = dialog.getOrder().front();
+    ASSERT_TRUE(NewBieAcitveManager::singleton()->isInvestCanGetReward(first)) << "the sample hall reaches the first";
+    tap(dialog.rowAt(0)->findWidget("m_pBtnGo"));
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_REQ_NEWBIE_INVEST_REWARD>().rowId, first);
+    EXPECT_TRUE(NewBieAcitveManager::singleton()->isInvestGotReward(first));
+    EXPECT_EQ(dialog.getOrder().back(), first);
+    shot("newcomer-investment-claimed");
 }
 
 TEST_F(Events, TheFlowersShowTheirWindows)

@@ -1,3 +1,4 @@
+#include "Sandbox/server/features/Newcomers.h"
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
@@ -151,6 +152,19 @@ void collectFlower(Player& player, const CMSG_REQ_NEWBIE_FLOWER_REWARD&)
     }
     sendFlowers(player);
 }
+
+} // namespace
+
+void undoInvestment(Player& player)
+{
+    Newcomer& state = player.state<Newcomer>();
+    state.invested = false;
+    state.investmentsCollected.clear();
+    if (player.isOnline())
+        sendInvestment(player, {});
+}
+
+namespace {
 
 void install(Server& server)
 {

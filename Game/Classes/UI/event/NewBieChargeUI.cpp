@@ -11,6 +11,7 @@
 #include "config/enums/AttributeNumber.h"
 #include "config/event/CNewBieMainConfig.h"
 #include "data/event/NewBieAcitveManager.h"
+#include "data/player/CUserManager.h"
 #include "data/player/PlayerUser.h"
 
 using namespace engine;
@@ -97,6 +98,8 @@ void NewBieChargeUI::bindController(const Finder& find, const BindByName&, const
     fillText(find.optional<Text>("m_pTextDescription"));
     m_pTextGold = find.optional<Text>("m_pTextGold");
     m_pTextRemaining_Time = find.optional<Text>("m_pTextRemaining_Time");
+    // Without a resource bar the dialog is not told of the player's amounts by itself; they change while it is open.
+    CUserManager::singleton()->RegListener(this);
     updateGold();
     m_tableView = createTable(
         find.optional<Node>("m_pLayer"), [] { return NewBieChargeCell::createCell(0); },

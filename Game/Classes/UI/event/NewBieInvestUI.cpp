@@ -14,6 +14,7 @@
 #include "config/event/CNewBieMainConfig.h"
 #include "config/text/TextConfigManager.h"
 #include "data/event/NewBieAcitveManager.h"
+#include "data/player/CUserManager.h"
 #include "data/player/PlayerUser.h"
 
 using namespace engine;
@@ -85,8 +86,14 @@ void NewBieInvestUI::bindController(const Finder& find, const BindByName& onClic
     m_pTextHave_Gold_num = find.optional<Text>("m_pTextHave_Gold_num");
     m_pTextBuy = find.optional<Node>("m_pTextBuy");
     m_pTextBuy_num = find.optional<Text>("m_pTextBuy_num");
+    if (m_pTextHave_Gold_num)
+        m_haveGoldColor = m_pTextHave_Gold_num->getTextColor();
+    if (m_pTextBuy_num)
+        m_buyColor = m_pTextBuy_num->getTextColor();
     m_pTextGold = find.optional<Node>("m_pTextGold");
     m_pBtnBuy_gold = find.optional<Widget>("m_pBtnBuy_gold");
+    // Without a resource bar the dialog is not told of the player's amounts by itself; they change while it is open.
+    CUserManager::singleton()->RegListener(this);
     m_tableView = createTable(
         find.optional<Node>("m_pLayer"), [] { return NewBieInvestCell::createCell(0); },
         [this] { return m_order.size(); },
@@ -114,6 +121,12 @@ void NewBieInvestUI::updateGold()
     const CNewBieMainConfig& table = *CNewBieMainConfig::singleton();
     // Both amounts are compared and shown whole: they may pass 2^31.
     const int64_t amount = attribute(AttributeNumber::GoldCharged);
+    // The plain entries have no colour of their own: go back to the layout's before each one, or a red that was
+    // once shown would stay.
+    if (m_pTextHave_Gold_num)
+        m_pTextHave_Gold_num->setTextColor(m_haveGoldColor);
+    if (m_pTextBuy_num)
+        m_pTextBuy_num->setTextColor(m_buyColor);
     setText(m_pTextHave_Gold_num,
             amount < table.getInvestRechargeLimit() ? "activity_recharge_now_value_red" : "activity_recharge_now_value",
             amount);

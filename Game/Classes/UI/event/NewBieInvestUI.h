@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/core/Color.h"
 #include "UI/framework/component/IBaseUIComponent.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 
@@ -57,4 +58,6 @@ private:
     engine::Text* m_pTextBuy_num = nullptr;
     engine::Node* m_pTextGold = nullptr;
     engine::Widget* m_pBtnBuy_gold = nullptr;
+    engine::Color m_haveGoldColor;
+    engine::Color m_buyColor;
 };
