@@ -711,29 +711,44 @@ TEST_F(MapMenus, AMarchStandingOverACastleLeavesTheTapToTheCastle)
     march.model->presentModel();
     step();
 
-    // Just out of the gate, a point of the column over the castle's tiles that only the column takes.
+    // Just out of the gate, a point of the column over the castle's tiles that only the column takes. A tile spans
+    // half a tile around its centre; the first point lies in the half of the castle's edge tile where a cut-off
+    // coordinate would name the tile beyond, the second anywhere over the castle. An open ring moves the view, so
+    // each point is looked for when it is tapped.
     const engine::Widget* castleTarget = nullptr;
     for (const engine::Widget* target : map().getObject(own)->model->getTouchTargets())
         castleTarget = target;
-    std::optional<engine::Vec2> point;
-    for (const engine::Widget* figure : march.model->getTouchTargets()) {
-        const engine::Size size = figure->getContentSize();
-        for (float fx = 0.1F; fx < 1 && !point; fx += 0.1F) {
-            for (float fy = 0.1F; fy < 1 && !point; fy += 0.1F) {
-                const engine::Vec2 world = figure->convertToWorldSpace({size.width * fx, size.height * fy});
-                const engine::Vec2 tile =
-                    map().convertNodeCoordToTileCoord(map().getContainer()->convertToNodeSpace(world));
-                if (map().getObjectIdAtTile(static_cast<int>(tile.x), static_cast<int>(tile.y)) == own &&
-                    figure->acceptsTouchAt(world) && !(castleTarget && castleTarget->acceptsTouchAt(world)))
-                    point = world;
+    const auto pointOverCastle = [&](bool edgeHalf) -> std::optional<engine::Vec2> {
+        for (const engine::Widget* figure : march.model->getTouchTargets()) {
+            const engine::Size size = figure->getContentSize();
+            for (float fx = 0.05F; fx < 1; fx += 0.05F) {
+                for (float fy = 0.05F; fy < 1; fy += 0.05F) {
+                    const engine::Vec2 world = figure->convertToWorldSpace({size.width * fx, size.height * fy});
+                    const engine::Vec2 tile =
+                        map().convertNodeCoordToTileCoord(map().getContainer()->convertToNodeSpace(world));
+                    const bool over = map().getObjectIdAtTile(static_cast<int>(tile.x + 0.5F),
+                                                              static_cast<int>(tile.y + 0.5F)) == own;
+                    const bool cutOff =
+                        map().getObjectIdAtTile(static_cast<int>(tile.x), static_cast<int>(tile.y)) != own;
+                    if (over && (cutOff || !edgeHalf) && figure->acceptsTouchAt(world) &&
+                        !(castleTarget && castleTarget->acceptsTouchAt(world)))
+                        return world;
+                }
             }
         }
+        return std::nullopt;
+    };
+    for (const bool edgeHalf : {true, false}) {
+        SCOPED_TRACE(edgeHalf ? "over the castle's edge half" : "over the castle");
+        const std::optional<engine::Vec2> point = pointOverCastle(edgeHalf);
+        ASSERT_TRUE(point) << "the column has left the castle";
+        tapAt(*point);
+        settle();
+        advance(0.3s);
+        ASSERT_TRUE(menu());
+        EXPECT_EQ(titles(), titlesOf({Op::OwnProfile, Op::CityBoosts, Op::EnterCity}));
+        EXPECT_NE(menu()->getParent(), march.model.get());
+        map().onMapTileHit(0, 0);
+        ASSERT_FALSE(menu());
     }
-    ASSERT_TRUE(point) << "the column has left the castle";
-    tapAt(*point);
-    settle();
-    advance(0.3s);
-    ASSERT_TRUE(menu());
-    EXPECT_EQ(titles(), titlesOf({Op::OwnProfile, Op::CityBoosts, Op::EnterCity}));
-    EXPECT_NE(menu()->getParent(), march.model.get());
 }
