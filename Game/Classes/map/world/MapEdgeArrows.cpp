@@ -1,6 +1,7 @@
 #include "map/world/MapEdgeArrows.h"
 
 #include "config/map/MapNeighbourConfig.h"
+#include "net/messages/player.h"
 
 const char* MapEdgeArrows::imageKey(int arrow)
 {
@@ -34,4 +35,18 @@ std::optional<MapEdgeArrows::Entry> MapEdgeArrows::entryFor(int arrow, int serve
     if (entry.serverId == 0)
         return std::nullopt;
     return entry;
+}
+
+std::array<bool, MapEdgeArrows::kArrows>
+MapEdgeArrows::openArrows(int serverId, const std::unordered_map<int32_t, SServerInfo>& realms)
+{
+    const MapNeighbourConfig::Info* row = MapNeighbourConfig::getInstance()->getInfo(serverId);
+    const int neighbours[kArrows] = {row ? row->left : 0, row ? row->above : 0, row ? row->below : 0,
+                                     row ? row->right : 0};
+    std::array<bool, kArrows> open{};
+    for (size_t arrow = 0; arrow < kArrows; ++arrow) {
+        const auto realm = realms.find(neighbours[arrow]);
+        open[arrow] = neighbours[arrow] > 0 && realm != realms.end() && realm->second.closed == 0;
+    }
+    return open;
 }

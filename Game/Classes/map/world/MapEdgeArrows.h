@@ -2,10 +2,15 @@
 
 #include "Engine/core/Geometry.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 
 /// Where the four arrows at the edges of the world map lead: into the neighbouring realm, at the tile of its edge
 /// that faces the one left, in line with the view's centre.
+struct SServerInfo;
+
 class MapEdgeArrows {
 public:
     static constexpr int kArrows = 4;
@@ -22,4 +27,6 @@ public:
     /// For arrow 1 to 4, from the realm `serverId` seen at `centre`; nothing for another arrow, a realm the
     /// neighbour table does not know, or a side without a neighbour.
     static std::optional<Entry> entryFor(int arrow, int serverId, engine::Vec2 centre);
+    /// Which arrows of a realm lead somewhere: to a neighbour that exists among the realms and is open.
+    static std::array<bool, kArrows> openArrows(int serverId, const std::unordered_map<int32_t, SServerInfo>& realms);
 };

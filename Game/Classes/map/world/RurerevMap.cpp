@@ -30,7 +30,9 @@
 #include "map/tmx/TMXLayer.h"
 #include "map/world/CMapSwitchUI.h"
 #include "map/world/CachedTMXTileMap.h"
+#include "map/world/MapEdgeArrows.h"
 #include "map/world/NodeTreeOrderDrawer.h"
+#include "map/world/RurerevMapMenuSupport.h"
 #include "net/MessageSubject.h"
 #include "net/messages/garrison.h"
 #include "net/messages/leagueBattle.h"
@@ -46,26 +48,13 @@
 
 namespace {
 
+/// Marches within this many tiles of a query's centre must be sent again before its end.
+constexpr float kMarchViewRange = 10;
+/// The cloud over the map carries this tag in the container.
+constexpr int kCloudTag = static_cast<int>(0xEFFA0001U);
+
 constexpr const char* kMapFile = "map/big_map.tmx";
 constexpr int kBackgroundMusic = 2;
-
-/// Nearest to the centre first, so that what the player looks at appears first.
-template <class Record>
-std::vector<const Record*> nearestFirst(const std::vector<Record>& records, engine::Vec2 centre)
-{
-    std::vector<const Record*> order;
-    order.reserve(records.size());
-    for (const Record& record : records)
-        order.push_back(&record);
-    const auto distance = [centre](const Record* record) {
-        const float dx = static_cast<float>(record->x) - centre.x;
-        const float dy = static_cast<float>(record->y) - centre.y;
-        return dx * dx + dy * dy;
-    };
-    std::stable_sort(order.begin(), order.end(),
-                     [&](const Record* a, const Record* b) { return distance(a) < distance(b); });
-    return order;
-}
 
 } // namespace
 
@@ -91,30 +80,21 @@ bool RurerevMap::initialize()
         return false;
     GameReloadManager::getInstance()->Register(this);
     CGameLogic::singleton()->RegListener(this);
-    hub->registerListener(this, &RurerevMap::onSyncMarch);
-    hub->registerListener(this, &RurerevMap::onMarchRemoved);
-    hub->registerListener<CMSG_CASTLE_SYNC>(this, [this](const CMSG_CASTLE_SYNC& message) {
-        for (const SCastleSynInfoBase* record : nearestFirst(message.castles, m_view.centre()))
-            onCastleEnterScene(*record);
-    });
-    hub->registerListener<CMSG_MONSTER_SYNC>(this, [this](const CMSG_MONSTER_SYNC& message) {
-        for (const SMonsterSyncInfoBase* record : nearestFirst(message.monsters, m_view.centre()))
-            onMonsterEnterScene(*record);
-    });
-    hub->registerListener<CMSG_RESOURCE_SYNC>(this, [this](const CMSG_RESOURCE_SYNC& message) {
-        for (const SResourceSyncInfoBase* record : nearestFirst(message.resources, m_view.centre()))
-            onResourceEnterScene(*record);
-    });
-    hub->registerListener(this, &RurerevMap::onObjectLeaveScene);
-    hub->registerListener(this, &RurerevMap::onQueryMapResultFinished);
-    hub->registerListener(this, &RurerevMap::onNotifyOwnerCastle);
+    hub->registerListener<CMSG_SYNC_MARCH>(
+        this, [this](const CMSG_SYNC_MARCH& message) { m_marchStream.onSyncMarch(message); });
+    hub->registerListener<CMSG_SYNC_REMOVE_MARCH>(
+        this, [this](const CMSG_SYNC_REMOVE_MARCH& message) { m_marchStream.onMarchRemoved(message); });
+    m_stream.listen(*hub);
+    hub->registerListener<CMSG_NOTIFY_OWNER_CASTLE>(
+        this, [this](const CMSG_NOTIFY_OWNER_CASTLE& message) { m_stream.onNotifyOwnerCastle(message); });
     // The player's own marches, gatherings and rallies are the manager's; the rows are made again after each news.
     OwnMarchManager& own = *OwnMarchManager::singleton();
     hub->registerListener<CMSG_NOTIFY_OWNER_MARCH>(this, [this, &own](const CMSG_NOTIFY_OWNER_MARCH& message) {
         own.onNotifyOwnerMarch(message);
         refreshCollectInfoUI();
     });
-    hub->registerListener(this, &RurerevMap::onNotifyMarchEnd);
+    hub->registerListener<CMSG_NOTIFY_MARCH_END>(
+        this, [this](const CMSG_NOTIFY_MARCH_END& message) { m_marchStream.onNotifyMarchEnd(message); });
     hub->registerListener<CMSG_NOTIFY_COLLECT_INFO>(this, [this, &own](const CMSG_NOTIFY_COLLECT_INFO& message) {
         own.onNotifyCollectInfo(message);
         refreshCollectInfoUI();
@@ -123,37 +103,27 @@ bool RurerevMap::initialize()
         own.onNotifyStopCollect(message);
         refreshCollectInfoUI();
     });
-    hub->registerListener<CMSG_DOMINION_SYNC>(this, [this](const CMSG_DOMINION_SYNC& message) {
-        for (const SDominionSynInfoBase& record : message.dominions)
-            onDominionSync(record);
-    });
-    hub->registerListener<CMSG_STATION_SYNC>(this, [this](const CMSG_STATION_SYNC& message) {
-        for (const SStationSynInfoBase& record : message.stations)
-            onStationEnterScene(record);
-    });
-    hub->registerListener(this, &RurerevMap::onSyncLeagueRallyBattle);
-    hub->registerListener(this, &RurerevMap::onSyncDefendInfo);
+    hub->registerListener<CMSG_SYNC_LEAGUE_BATTLE_INFO>(
+        this, [this](const CMSG_SYNC_LEAGUE_BATTLE_INFO& message) { m_marchStream.onSyncLeagueRallyBattle(message); });
+    hub->registerListener<CMSG_SYNC_DEFEND_INFO>(
+        this, [this](const CMSG_SYNC_DEFEND_INFO& message) { m_marchStream.onSyncDefendInfo(message); });
     hub->registerListener<CMSG_SYNC_OWNER_BUILDUP>(this, [this, &own](const CMSG_SYNC_OWNER_BUILDUP& message) {
         own.onSyncBuildup(message);
         refreshCollectInfoUI();
     });
-    hub->registerListener(this, &RurerevMap::onSyncArmySupportInfo);
-    hub->registerListener(this, &RurerevMap::onSyncBattleInfo);
+    hub->registerListener<CMSG_SYNC_DEFEND_HERO_INFO>(
+        this, [this](const CMSG_SYNC_DEFEND_HERO_INFO& message) { m_marchStream.onSyncArmySupportInfo(message); });
+    hub->registerListener<CMSG_SYNC_BATTLE_INFO>(
+        this, [this](const CMSG_SYNC_BATTLE_INFO& message) { m_marchStream.onSyncBattleInfo(message); });
     // The march and tent models listen for names and tent armies only while they ask; an answer that comes when
     // nobody waits for it any more (the model left the view, or the dialog opened) is dropped on purpose.
     hub->ignoreMessage<CMSG_SYNC_NAME_INFO>();
     hub->ignoreMessage<CMSG_SYNC_MARCH_ARMY_INFO>();
-    hub->registerListener(this, &RurerevMap::onSyncServerInfoList);
-    hub->registerListener<CMSG_HARBOR_SYNC>(this, [this](const CMSG_HARBOR_SYNC& message) {
-        for (const SHarborSynInfoBase& record : message.harbors)
-            onHarborEnterScene(record);
+    hub->registerListener<CMSG_SYNC_SERVER_INFO_LIST>(this, [this](const CMSG_SYNC_SERVER_INFO_LIST& message) {
+        for (const SServerInfo& server : message.servers)
+            m_serverInfos[server.serverId] = server;
     });
-    hub->registerListener(this, &RurerevMap::onMonsterDie);
-    hub->registerListener<CMSG_THIRDFORCE_SYNC>(this, [this](const CMSG_THIRDFORCE_SYNC& message) {
-        for (const SThirdForceSynInfoBase& record : message.forces)
-            onSyncThirdForce(record);
-    });
-    hub->registerListener<CMSG_USERINFO_RETURN>(this, [this](const auto&) { onUserInfoReturn(); });
+    hub->registerListener<CMSG_USERINFO_RETURN>(this, [this](const auto&) { m_stream.onUserInfoReturn(); });
     // The HUD hears the answer to its monster search while it is open; one that comes after it has closed is dropped.
     hub->ignoreMessage<CMSG_RESPONSE_MONSTER_POS>();
     CUserManager::singleton()->RegListener(this);
@@ -244,7 +214,12 @@ void RurerevMap::show()
         m_orderDrawer = engine::create<NodeTreeOrderDrawer>();
         m_orderDrawer->setLocalZOrder(static_cast<int>(m_view.zBase() + 5));
         container->addChild(m_orderDrawer);
-        m_view.createEdgeArrows([this](int image) { onEdgeArrow(image); });
+        m_view.createEdgeArrows([this](int image) {
+            const std::optional<MapEdgeArrows::Entry> entry =
+                MapEdgeArrows::entryFor(image, getCurrentServer(), m_view.centre());
+            if (entry)
+                focusPos(entry->serverId, entry->tile);
+        });
         makeMarchDisplay();
         // The one measure of the view a frame, after whatever moved it and before the draw: the ground's blocks
         // take it at their draw, and the models are shown or hidden by it here.
@@ -461,7 +436,7 @@ void RurerevMap::enableSync(int server)
         safeVisible(hud->getLayerMask(), !isSelfServer());
         safeVisible(hud->getGoHomeButton(), !isSelfServer());
     }
-    updateEdgeArrows();
+    m_view.showEdgeArrows(MapEdgeArrows::openArrows(getCurrentServer(), m_serverInfos));
 }
 
 void RurerevMap::queryMapObject()
@@ -515,22 +490,6 @@ const RurerevMap::ObjInfo* RurerevMap::getObjectAtTile(int x, int y) const
     return m_registry.atTile(x, y);
 }
 
-struct RurerevMap::QueuedCastleSyncInfo : IQueuedSyncInfo {
-    explicit QueuedCastleSyncInfo(const SCastleSynInfoBase& castle)
-        : IQueuedSyncInfo(castle.ownerId, castle.x, castle.y), record(castle)
-    {}
-    bool process(RurerevMap* map, ObjInfo& info) override { return map->applyCastle(record, info); }
-    SCastleSynInfoBase record;
-};
-
-struct RurerevMap::QueuedMonsterSyncInfo : IQueuedSyncInfo {
-    explicit QueuedMonsterSyncInfo(const SMonsterSyncInfoBase& monster)
-        : IQueuedSyncInfo(monster.id, monster.x, monster.y), record(monster)
-    {}
-    bool process(RurerevMap* map, ObjInfo& info) override { return map->applyMonster(record, info); }
-    SMonsterSyncInfoBase record;
-};
-
 void RurerevMap::addSyncInfo(std::unique_ptr<IQueuedSyncInfo> update)
 {
     m_registry.queue(std::move(update), m_view.centre());
@@ -542,16 +501,6 @@ void RurerevMap::removeObject(uint64_t id, bool immediate)
         m_registry.remove(id, immediate);
 }
 
-MapObjectRegistry::ApplyUpdate RurerevMap::applyUpdate()
-{
-    return [this](IQueuedSyncInfo& update, ObjInfo& info) {
-        if (!update.process(this, info))
-            return false;
-        onObjectSyncProcessed(info);
-        return true;
-    };
-}
-
 void RurerevMap::processAllSyncInfo(int count, bool all)
 {
     if (m_registry.idle())
@@ -560,7 +509,7 @@ void RurerevMap::processAllSyncInfo(int count, bool all)
         count =
             m_view.movedSinceLastAsked() ? MapObjectRegistry::kUpdatesWhileMoving : MapObjectRegistry::kUpdatesAtRest;
     }
-    m_registry.process(count, all, m_view.centre(), applyUpdate(),
+    m_registry.process(count, all, m_view.centre(), m_stream.applyUpdate(),
                        [this](ModelMarchInfo&& march) { return m_marches && m_marches->display(std::move(march)); });
 }
 
@@ -572,7 +521,7 @@ void RurerevMap::enableObjSyncInfoProcess()
 
 bool RurerevMap::forceSyncInfo(ObjInfo& info)
 {
-    return m_registry.applyNow(info, applyUpdate());
+    return m_registry.applyNow(info, m_stream.applyUpdate());
 }
 
 void RurerevMap::clearAllSyncInfo()
@@ -619,7 +568,8 @@ void RurerevMap::setCoordObjMapArea(uint64_t id, int x, int y, int width, int he
     // An empty tile's menu is out of date once something stands on its tile.
     int menuX = 0;
     int menuY = 0;
-    if (getOpenSpaceMenuTile(menuX, menuY) && menuX >= x && menuX < x + width && menuY >= y && menuY < y + height)
+    if (worldmenu::spaceMenuTile(m_openMenu.get(), menuX, menuY) && menuX >= x && menuX < x + width && menuY >= y &&
+        menuY < y + height)
         reopenMenuAt(menuX, menuY);
 }
 
@@ -628,155 +578,23 @@ uint64_t RurerevMap::getObjectIdAtTile(int x, int y) const
     return m_registry.idAtTile(x, y);
 }
 
-void RurerevMap::onCastleEnterScene(const SCastleSynInfoBase& record)
+void MapObjectStream::onUserInfoReturn()
 {
-    if (m_view.container())
-        addSyncInfo(std::make_unique<QueuedCastleSyncInfo>(record));
-}
-
-bool RurerevMap::applyCastle(const SCastleSynInfoBase& record, ObjInfo& info)
-{
-    const ClientMapCastleInfo* castle = CClientMapConfig::singleton()->getCastleInfo(record.level);
-    const SceneModelInfo* modelInfo = castle ? CModelConfig::singleton()->getCastleInfo(castle->model) : nullptr;
-    if (!modelInfo)
-        return false;
-    auto* model = dynamic_cast<MapCastleModel*>(info.model.get());
-    if (!model || model->getData().level != record.level) {
-        const uint64_t id = record.ownerId;
-        model = MapBaseModel::createFromInfo<MapCastleModel>(
-            m_view.scrollView(), m_view.container(), modelInfo, SceneModelInfo::Item::kMainModel, "idle",
-            [this, id](engine::Node*) { onShowCastleMenu(nullptr, id); }, 0);
-        model->initController(m_orderDrawer);
-    }
-    model->setData(record, m_orderDrawer);
-    model->setVisible(true);
-    info.tileX = record.x;
-    info.tileY = record.y;
-    placeModel(record.ownerId, info, model, kObjCastle, 2, 2);
-    return true;
-}
-
-void RurerevMap::onMonsterEnterScene(const SMonsterSyncInfoBase& record)
-{
-    if (!m_view.container())
+    if (!m_map.m_view.scrollView() || m_map.m_storyMode)
         return;
-    // A monster already on the map stays as it is until it leaves.
-    if (ObjInfo* known = m_registry.find(record.id)) {
-        known->unconfirmed = false;
-        return;
-    }
-    addSyncInfo(std::make_unique<QueuedMonsterSyncInfo>(record));
-}
-
-bool RurerevMap::applyMonster(const SMonsterSyncInfoBase& record, ObjInfo& info)
-{
-    const SMonsterConfigInfo* row = CMonsterConfig::singleton()->getMonsterConfigInfo(record.typeId);
-    if (!row) {
-        LOG_WARNING("RurerevMap::onMonsterEnterScene unkonown monster id %d", static_cast<int>(record.typeId));
-        return false;
-    }
-    const SceneModelInfo* modelInfo = CModelConfig::singleton()->getMonsterInfo(row->model);
-    if (!modelInfo) {
-        LOG_WARNING("RurerevMap::onMonsterEnterScene no such monster model %d", row->model);
-        return false;
-    }
-    const uint64_t id = record.id;
-    const float direction = (lrand48() & 1) == 0 ? std::numbers::pi_v<float> / 2 : 0;
-    auto* model = CMonsterModel::create(m_view.scrollView(), m_view.container(), modelInfo, "idle", direction,
-                                        [this, id](engine::Node*) { onShowMonsterMenu(nullptr, id); });
-    if (!model) {
-        LOG_WARNING("RurerevMap::onMonsterEnterScene create model fail %d", row->model);
-        return false;
-    }
-    model->initData(record, m_orderDrawer);
-    info.tileX = record.x;
-    info.tileY = record.y;
-    placeModel(record.id, info, model, kObjMonster, 1, 1);
-    return true;
-}
-
-void RurerevMap::onResourceEnterScene(const SResourceSyncInfoBase& record)
-{
-    if (!m_view.container())
-        return;
-    addSyncInfo(
-        std::make_unique<QueuedCustomSyncInfo>(record.id, record.x, record.y, [record](RurerevMap* map, ObjInfo& info) {
-            return map->applyResource(record, info);
-        }));
-}
-
-bool RurerevMap::applyResource(const SResourceSyncInfoBase& record, ObjInfo& info)
-{
-    if (auto* field = dynamic_cast<MapResourceModel*>(info.model.get())) {
-        // A standing field only redraws its marks; an open menu of its tile is shown again with the new record.
-        if (field->initData(record) && !m_keepMenuOnUpdate && isMenuOpenOnTile(record.x, record.y))
-            reopenMenuAt(record.x, record.y);
-        return false;
-    }
-    const SResourceConfigInfo* row = CResourceConfig::singleton()->getResourceConfigInfo(record.typeId);
-    const SceneModelInfo* modelInfo = row ? CModelConfig::singleton()->getResourceInfo(row->model) : nullptr;
-    if (!modelInfo)
-        return false;
-    const uint64_t id = record.id;
-    auto* model = MapBaseModel::createFromInfo<MapResourceModel>(
-        m_view.scrollView(), m_view.container(), modelInfo, getTileType(record.x, record.y), "idle",
-        [this, id](engine::Node*) { onShowResourceMenu(nullptr, id); }, 0);
-    model->initData(record);
-    info.tileX = record.x;
-    info.tileY = record.y;
-    placeModel(record.id, info, model, kObjResource, 1, 1);
-    return true;
-}
-
-void RurerevMap::onObjectLeaveScene(const CMSG_OBJECT_LEAVE_SCENE& message)
-{
-    removeObject(message.id, true);
-    m_registry.forgetRecency(message.id);
-}
-
-void RurerevMap::onQueryMapResultFinished(const CMSG_QUERY_MAP_RESULT&)
-{
-    m_queryPending = false;
-    std::vector<uint64_t> gone;
-    enumObjInViewRange(static_cast<int>(m_lastQueryCentre.x), static_cast<int>(m_lastQueryCentre.y),
-                       [&gone](uint64_t id, ObjInfo& info) {
-                           if (info.unconfirmed)
-                               gone.push_back(id);
-                       });
-    for (const uint64_t id : gone)
-        removeObject(id, false);
-    if (m_marches) {
-        std::vector<uint64_t> over;
-        for (const auto& [id, entry] : m_marches->entries()) {
-            if (entry.model && entry.model->isDirty())
-                over.push_back(id);
-        }
-        for (const uint64_t id : over)
-            removeMarch(id);
-    }
-    if (m_onQueryResult) {
-        processAllSyncInfo(MapObjectRegistry::kAllQueued, false);
-        m_onQueryResult();
-    }
-}
-
-void RurerevMap::onUserInfoReturn()
-{
-    if (!m_view.scrollView() || m_storyMode)
-        return;
-    if (m_shownServer != 0 && m_shownServer != getSelfServerID()) {
+    if (m_map.m_shownServer != 0 && m_map.m_shownServer != m_map.getSelfServerID()) {
         CMSG_START_LOOK_OTHER_SERVER look;
-        look.serverId = m_shownServer;
-        look.x = static_cast<uint16_t>(m_view.centre().x);
-        look.y = static_cast<uint16_t>(m_view.centre().y);
+        look.serverId = m_map.m_shownServer;
+        look.x = static_cast<uint16_t>(m_map.m_view.centre().x);
+        look.y = static_cast<uint16_t>(m_map.m_view.centre().y);
         sendMessage(look);
-        m_lastQueryCentre = m_view.centre();
-        m_queryPending = true;
+        m_map.m_lastQueryCentre = m_map.m_view.centre();
+        m_map.m_queryPending = true;
         return;
     }
     CMSG_ENABLE_VIEW on;
     on.enable = 1;
     sendMessage(on);
-    m_shownServer = getSelfServerID();
-    queryMapObject();
+    m_map.m_shownServer = m_map.getSelfServerID();
+    m_map.queryMapObject();
 }

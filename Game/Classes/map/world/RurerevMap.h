@@ -9,7 +9,10 @@
 #include "data/march/OwnMarchManager.h"
 #include "data/player/IUserListener.h"
 #include "map/march/MarchDisplay.h"
+#include "map/world/MapMarchStream.h"
+#include "map/world/MapMonsterSearch.h"
 #include "map/world/MapObjectRegistry.h"
+#include "map/world/MapObjectStream.h"
 #include "map/world/MapView.h"
 #include "map/world/MapViewTouches.h"
 #include "net/messages/player.h"
@@ -30,25 +33,6 @@ class MapCastleMovingModel;
 class ModelPopMenu;
 struct tModelPopMenuInfo;
 class NodeTreeOrderDrawer;
-struct SCastleSynInfoBase;
-struct SMonsterSyncInfoBase;
-struct SResourceSyncInfoBase;
-struct SDominionSynInfoBase;
-struct SHarborSynInfoBase;
-struct SStationSynInfoBase;
-struct SThirdForceSynInfoBase;
-struct CMSG_OBJECT_LEAVE_SCENE;
-struct CMSG_QUERY_MAP_RESULT;
-struct CMSG_NOTIFY_OWNER_CASTLE;
-struct CMSG_SYNC_SERVER_INFO_LIST;
-struct CMSG_SYNC_MARCH;
-struct CMSG_SYNC_REMOVE_MARCH;
-struct CMSG_NOTIFY_MARCH_END;
-struct CMSG_SYNC_LEAGUE_BATTLE_INFO;
-struct CMSG_SYNC_DEFEND_INFO;
-struct CMSG_SYNC_DEFEND_HERO_INFO;
-struct CMSG_SYNC_BATTLE_INFO;
-struct CMSG_MONSTER_DIE;
 struct CMSG_RESPONSE_MONSTER_POS;
 
 namespace Core {
@@ -95,16 +79,8 @@ public:
     static int& monsterSearchLevel(bool elite);
     /// Whether the search shows normal monsters, as the player last chose.
     static bool& monsterSearchShowsNormal();
-    /// Marches within this many tiles of a query's centre must be sent again before its end.
-    static constexpr float kMarchViewRange = 10;
     /// A follow of a march runs under this tag on the container.
     static constexpr int kFollowTag = 15732995;
-    /// A monster's death plays after its fight, on an action with this tag.
-    static constexpr int kMonsterActionTag = 720387;
-    /// The monster search looks this far from the player's castle.
-    static constexpr float kMonsterSearchRange = 70.700005F;
-    /// The cloud over the map carries this tag in the container.
-    static constexpr int kCloudTag = static_cast<int>(0xEFFA0001U);
 
     static RurerevMap* getInstance();
     /// The tile of the player's castle.
@@ -264,10 +240,7 @@ public:
     /// The object whose menu is open; 0 for none. The tutorial listens to its changes.
     void setSelectedObjectID(uint64_t id);
     uint64_t getSelectedObjectID() const { return m_selectedObject; }
-    void setOnSelectionChanged(std::function<void(uint64_t id)> callback)
-    {
-        m_onSelectionChanged = std::move(callback);
-    }
+    void setOnSelectionChanged(std::function<void(uint64_t id)> callback);
 
     /// Calls of an object that wait until its march is drawn; storing one replaces the one before.
     void setPendingCallback(uint64_t id, std::function<void(uint64_t id)> callback);
@@ -309,10 +282,7 @@ public:
     /// The first notice of one of the player's marches from that hero queue; null for none.
     const OWNER_MARCH_INFO* getMarchInfoByQueueId(uint16_t queueId) const;
     void removeSelfMarchInfoByQID(uint16_t queueId);
-    const std::map<uint64_t, OWNER_MARCH_INFO>& getOwnMarchNotices() const
-    {
-        return OwnMarchManager::singleton()->notices();
-    }
+    const std::map<uint64_t, OWNER_MARCH_INFO>& getOwnMarchNotices() const;
     /// The marches that the map draws; null while the view is closed.
     MarchDisplay* getMarches() const { return m_marches.get(); }
 
@@ -320,16 +290,10 @@ public:
     void refreshCollectInfoUI();
     /// The first gathering on a tile; null for none.
     const ResourceCollectInfo* getResourceCollectInfo(uint16_t x, uint16_t y) const;
-    const std::vector<ClientOwnerBuildupSyncInfo>& getAllBuildup() const
-    {
-        return OwnMarchManager::singleton()->rallies();
-    }
+    const std::vector<ClientOwnerBuildupSyncInfo>& getAllBuildup() const;
     /// Drops rallies whose gathering has ended, and rebuilds the rows when one went or `refresh` is set.
     void rearrangeBuildupInfo(bool refresh);
-    const std::map<uint16_t, ResourceCollectInfo>& getCollectInfos() const
-    {
-        return OwnMarchManager::singleton()->gatherings();
-    }
+    const std::map<uint16_t, ResourceCollectInfo>& getCollectInfos() const;
 
     /// A monster of exactly that level near the castle and in view that no march is after; 0 for none.
     uint64_t findMonsterNearby(int level, bool elite);
@@ -337,10 +301,7 @@ public:
     void onFoundMonster(uint64_t id);
     /// Focuses the tile that the server found and marks the monster there once it is in view.
     void onResponseMonsterPos(const CMSG_RESPONSE_MONSTER_POS& message);
-    void setOnFoundMonsterEvent(std::function<void(uint64_t id)> callback)
-    {
-        m_search.onFoundMonster = std::move(callback);
-    }
+    void setOnFoundMonsterEvent(std::function<void(uint64_t id)> callback);
     uint64_t getFoundMonsterId() const { return m_search.foundMonsterId; }
 
     /// The realms the player may look at, by id.
@@ -360,66 +321,25 @@ public:
     bool isSupportPending() const { return m_supportPending; }
 
 private:
+    friend class MapObjectStream;
+    friend class MapMarchStream;
+
     RurerevMap();
     ~RurerevMap() override;
     bool initialize();
 
-    void onCastleEnterScene(const SCastleSynInfoBase& record);
-    void onMonsterEnterScene(const SMonsterSyncInfoBase& record);
-    void onResourceEnterScene(const SResourceSyncInfoBase& record);
-    void onDominionSync(const SDominionSynInfoBase& record);
-    void onHarborEnterScene(const SHarborSynInfoBase& record);
-    void onStationEnterScene(const SStationSynInfoBase& record);
-    void onSyncThirdForce(const SThirdForceSynInfoBase& record);
-    void onObjectLeaveScene(const CMSG_OBJECT_LEAVE_SCENE& message);
-    void onQueryMapResultFinished(const CMSG_QUERY_MAP_RESULT& message);
-    void onNotifyOwnerCastle(const CMSG_NOTIFY_OWNER_CASTLE& message);
-    void onSyncServerInfoList(const CMSG_SYNC_SERVER_INFO_LIST& message);
-    void onMonsterDie(const CMSG_MONSTER_DIE& message);
-    void onUserInfoReturn();
-    void onSyncMarch(const CMSG_SYNC_MARCH& message);
-    void onMarchRemoved(const CMSG_SYNC_REMOVE_MARCH& message);
-    void onNotifyMarchEnd(const CMSG_NOTIFY_MARCH_END& message);
-    void onSyncLeagueRallyBattle(const CMSG_SYNC_LEAGUE_BATTLE_INFO& message);
-    void onSyncDefendInfo(const CMSG_SYNC_DEFEND_INFO& message);
-    void onSyncArmySupportInfo(const CMSG_SYNC_DEFEND_HERO_INFO& message);
-    void onSyncBattleInfo(const CMSG_SYNC_BATTLE_INFO& message);
-    /// Applies an update through its own process, then runs the found-monster check.
-    MapObjectRegistry::ApplyUpdate applyUpdate();
-    /// The found-monster check after an object's update has placed its model.
-    void onObjectSyncProcessed(const ObjInfo& info);
     /// Builds the rows once; false when a rally had ended and the rows must be built again.
     bool buildCollectRows();
-    /// Drops rallies whose gathering has ended; true when one went.
-    bool dropEndedBuildups();
 
-    struct QueuedCastleSyncInfo;
-    struct QueuedMonsterSyncInfo;
-    struct QueuedTentSyncInfo;
-    struct QueuedThirdForceSyncInfo;
-    bool applyCastle(const SCastleSynInfoBase& record, ObjInfo& info);
-    bool applyMonster(const SMonsterSyncInfoBase& record, ObjInfo& info);
-    bool applyResource(const SResourceSyncInfoBase& record, ObjInfo& info);
-    bool applyDominion(const SDominionSynInfoBase& record, ObjInfo& info);
-    bool applyHarbor(uint64_t id, uint32_t harborId, const std::string& text, ObjInfo& info);
-    bool applyTent(const SStationSynInfoBase& record, ObjInfo& info);
-    bool applyThirdForce(const SThirdForceSynInfoBase& record, ObjInfo& info);
     /// Builds the march display for a new view.
     void makeMarchDisplay();
     /// After each step of following a march: the centre moves with it, and far enough it asks the server again.
     void onFollowStep();
     /// Gives the full-screen video's start and end to the map: it closes, and is built again after.
     void hookVideos();
-    void onEdgeArrow(int arrow);
-    /// Shows the arrows towards realms that exist and are open.
-    void updateEdgeArrows();
     /// Puts a model on the object's tile and enters its area.
     void placeModel(uint64_t id, ObjInfo& info, MapBaseModel* model, int type, int areaEndX, int areaEndY);
     void setCoordObjMapArea(uint64_t id, int x, int y, int width, int height);
-    /// The tile of the open menu when it is an empty tile's.
-    bool getOpenSpaceMenuTile(int& x, int& y) const;
-    /// Whether the open menu stands on this tile.
-    bool isMenuOpenOnTile(int x, int y) const;
     /// Closes the open menu and the preview and opens the tile's menu afresh, for what stands there now.
     void reopenMenuAt(int x, int y);
     void onMapMoved(bool scrolled);
@@ -439,6 +359,8 @@ private:
     int m_shownServer = 0;
 
     MapObjectRegistry m_registry;
+    MapObjectStream m_stream{*this};
+    MapMarchStream m_marchStream{*this};
     std::function<void()> m_onQueryResult;
     std::function<void()> m_afterEnter;
 
@@ -453,15 +375,7 @@ private:
     std::deque<engine::Ref<CMapNPCModel>> m_npcPool;
 
     uint64_t m_followedMarch = 0;
-    /// The monster search's mark, the tile it looks for while armed, and what it found.
-    struct MonsterSearch {
-        engine::Ref<engine::Node> foundMonsterEffect;
-        bool monsterSearchArmed = false;
-        uint16_t searchedMonsterX = 0;
-        uint16_t searchedMonsterY = 0;
-        uint64_t foundMonsterId = 0;
-        std::function<void(uint64_t)> onFoundMonster;
-    } m_search;
+    MapMonsterSearch m_search;
     bool m_keepMenuOnUpdate = false;
 
     // The menus.

@@ -31,6 +31,9 @@
 
 namespace {
 
+/// The monster search looks this far from the player's castle.
+constexpr float kMonsterSearchRange = 70.700005F;
+
 constexpr int kLastTile = 1199;
 /// The mark over a found monster, and how long it stays.
 constexpr int kFoundMonsterEffect = 1116;
@@ -296,6 +299,11 @@ uint64_t RurerevMap::findMonsterNearby(int level, bool elite)
     return 0;
 }
 
+void RurerevMap::setOnFoundMonsterEvent(std::function<void(uint64_t id)> callback)
+{
+    m_search.onFoundMonster = std::move(callback);
+}
+
 void RurerevMap::onFoundMonster(uint64_t id)
 {
     ObjInfo* found = m_registry.find(id);
@@ -335,17 +343,17 @@ void RurerevMap::onResponseMonsterPos(const CMSG_RESPONSE_MONSTER_POS& message)
     m_search.searchedMonsterY = message.y;
 }
 
-void RurerevMap::onObjectSyncProcessed(const ObjInfo& info)
+void MapObjectStream::onObjectSyncProcessed(const MapObject& info)
 {
-    if (!m_search.monsterSearchArmed || info.type != kObjMonster || !info.model ||
-        info.tileX != m_search.searchedMonsterX || info.tileY != m_search.searchedMonsterY)
+    if (!m_map.m_search.monsterSearchArmed || info.type != RurerevMap::kObjMonster || !info.model ||
+        info.tileX != m_map.m_search.searchedMonsterX || info.tileY != m_map.m_search.searchedMonsterY)
         return;
     const auto* monster = dynamic_cast<const CMonsterModel*>(info.model.get());
     if (!monster)
         return;
-    m_search.monsterSearchArmed = false;
-    m_search.foundMonsterId = monster->getObjectId();
-    onFoundMonster(m_search.foundMonsterId);
+    m_map.m_search.monsterSearchArmed = false;
+    m_map.m_search.foundMonsterId = monster->getObjectId();
+    m_map.onFoundMonster(m_map.m_search.foundMonsterId);
 }
 
 void RurerevMap::onMainPlayerExtraAttr(ExtraAttributeNumber attribute)

@@ -130,12 +130,12 @@ void RurerevMap::makeMarchDisplay()
     m_marches = std::make_unique<MarchDisplay>(std::move(context));
 }
 
-void RurerevMap::onSyncMarch(const CMSG_SYNC_MARCH& message)
+void MapMarchStream::onSyncMarch(const CMSG_SYNC_MARCH& message)
 {
-    if (!m_view.container() || !m_marches || message.marches.empty())
+    if (!m_map.m_view.container() || !m_map.m_marches || message.marches.empty())
         return;
     const uint64_t self = selfId();
-    const bool abroad = m_shownServer != 0 && m_shownServer != getSelfServerID();
+    const bool abroad = m_map.m_shownServer != 0 && m_map.m_shownServer != m_map.getSelfServerID();
     const bool inLeague = LeagueDataManager::singleton()->isSelfInLeague();
     static const std::vector<SMarchArmyInfo> kNoArmies;
     static const std::vector<SMarchArmyInfoGroup> kNoGroups;
@@ -146,33 +146,33 @@ void RurerevMap::onSyncMarch(const CMSG_SYNC_MARCH& message)
         if (march.fromX == march.toX && march.fromY == march.toY)
             continue;
         if (march.ownerId == self) {
-            if (const auto notice = getOwnMarchNotices().find(march.marchId);
-                notice != getOwnMarchNotices().end() && notice->second.serverId != getCurrentServer())
+            if (const auto notice = m_map.getOwnMarchNotices().find(march.marchId);
+                notice != m_map.getOwnMarchNotices().end() && notice->second.serverId != m_map.getCurrentServer())
                 continue;
         }
-        if (const MarchDisplay::Entry* shown = m_marches->find(march.marchId))
+        if (const MarchDisplay::Entry* shown = m_map.m_marches->find(march.marchId))
             shown->model->markDirty(false);
         // The newest record of a march is the one to draw.
         const auto& armies = i < message.marchArmies.size() ? message.marchArmies[i] : kNoArmies;
         const auto& groups = i < message.marchGroups.size() ? message.marchGroups[i] : kNoGroups;
-        m_registry.queueMarch(ModelMarchInfo::fromSync(march, armies, groups));
+        m_map.m_registry.queueMarch(ModelMarchInfo::fromSync(march, armies, groups));
     }
 }
 
-void RurerevMap::onMarchRemoved(const CMSG_SYNC_REMOVE_MARCH& message)
+void MapMarchStream::onMarchRemoved(const CMSG_SYNC_REMOVE_MARCH& message)
 {
     // A march that is over is not drawn afterwards from an older record.
-    m_registry.dropQueuedMarch(message.marchId);
-    const MarchDisplay::Entry* entry = m_marches ? m_marches->find(message.marchId) : nullptr;
+    m_map.m_registry.dropQueuedMarch(message.marchId);
+    const MarchDisplay::Entry* entry = m_map.m_marches ? m_map.m_marches->find(message.marchId) : nullptr;
     if (!entry)
         return;
     if (message.forced == 0 && entry->model->getEndCheck()) {
         if (!entry->model->getEndCheck()()) {
-            refreshCollectInfoUI();
+            m_map.refreshCollectInfoUI();
             return;
         }
     }
-    removeMarch(message.marchId);
+    m_map.removeMarch(message.marchId);
 }
 
 void RurerevMap::removeMarch(uint64_t marchId)
@@ -185,12 +185,12 @@ void RurerevMap::removeMarch(uint64_t marchId)
     m_marches->remove(marchId);
 }
 
-void RurerevMap::onNotifyMarchEnd(const CMSG_NOTIFY_MARCH_END& message)
+void MapMarchStream::onNotifyMarchEnd(const CMSG_NOTIFY_MARCH_END& message)
 {
     if (OwnMarchManager::singleton()->onNotifyMarchEnd(message))
-        refreshCollectInfoUI();
-    if (m_marches)
-        m_marches->dropWaiting(message.marchId);
+        m_map.refreshCollectInfoUI();
+    if (m_map.m_marches)
+        m_map.m_marches->dropWaiting(message.marchId);
     if (message.quiet == 1)
         return;
     const TextConfigManager* texts = TextConfigManager::singleton();

@@ -10,6 +10,7 @@
 #include <vector>
 
 class MapCastleModel;
+class ModelPopMenu;
 
 /// What the world map's menus share: their numbers and the small requests and tips that several of them make.
 namespace worldmenu {
@@ -30,6 +31,11 @@ inline constexpr float kMonsterHighlightSeconds = 2;
 inline constexpr float kTipSeconds = 2;
 inline constexpr int kRallyOnCastle = 6;
 inline constexpr int kRallyOnDominion = 9;
+
+/// The tile of a menu when it is an empty tile's.
+bool spaceMenuTile(const ModelPopMenu* menu, int& x, int& y);
+/// Whether a menu stands on this tile.
+bool menuStandsOnTile(const ModelPopMenu* menu, int x, int y);
 
 void showTitledTip(const char* title, const char* body);
 void showProtectionTip();

@@ -128,9 +128,8 @@ void RurerevMap::onPopMenuRemoved()
     m_openMenu = nullptr;
 }
 
-bool RurerevMap::getOpenSpaceMenuTile(int& x, int& y) const
+bool worldmenu::spaceMenuTile(const ModelPopMenu* menu, int& x, int& y)
 {
-    const ModelPopMenu* menu = m_openMenu.get();
     engine::Node* infoNode = menu ? menu->getInfoNode() : nullptr;
     const auto* panel =
         infoNode ? dynamic_cast<const MenuInfo_CoordOnly*>(infoNode->getChildByTag(kSpaceInfoTag)) : nullptr;
@@ -141,9 +140,8 @@ bool RurerevMap::getOpenSpaceMenuTile(int& x, int& y) const
     return true;
 }
 
-bool RurerevMap::isMenuOpenOnTile(int x, int y) const
+bool worldmenu::menuStandsOnTile(const ModelPopMenu* menu, int x, int y)
 {
-    const ModelPopMenu* menu = m_openMenu.get();
     const auto* coord = menu ? dynamic_cast<const MapCoordForPopMenu*>(menu->getUserObject()) : nullptr;
     return coord && coord->x == x && coord->y == y;
 }
@@ -263,6 +261,11 @@ void RurerevMap::fitMenuInView()
         return;
     view->stopScrolling();
     view->setContentOffset(view->getContentOffset() + shortfall);
+}
+
+void RurerevMap::setOnSelectionChanged(std::function<void(uint64_t id)> callback)
+{
+    m_onSelectionChanged = std::move(callback);
 }
 
 void RurerevMap::setSelectedObjectID(uint64_t id)

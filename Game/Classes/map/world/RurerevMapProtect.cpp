@@ -27,7 +27,7 @@ bool RurerevMap::canUseShield()
         if (blocksShield(notice.marchType))
             return false;
     }
-    if (dropEndedBuildups())
+    if (OwnMarchManager::singleton()->dropEndedRallies())
         refreshCollectInfoUI();
     if (!getAllBuildup().empty())
         return false;

@@ -137,36 +137,36 @@ CMapTimeProgressInfo::Data rowData(RurerevMap* map, const MarchRow& row)
 
 } // namespace
 
-void RurerevMap::onSyncLeagueRallyBattle(const CMSG_SYNC_LEAGUE_BATTLE_INFO&)
+void MapMarchStream::onSyncLeagueRallyBattle(const CMSG_SYNC_LEAGUE_BATTLE_INFO&)
 {
-    if (m_view.scrollView())
-        m_view.scrollView()->scheduleOnce("definfo", 0, [this] { refreshCollectInfoUI(); });
+    if (m_map.m_view.scrollView())
+        m_map.m_view.scrollView()->scheduleOnce("definfo", 0, [this] { m_map.refreshCollectInfoUI(); });
 }
 
-void RurerevMap::onSyncDefendInfo(const CMSG_SYNC_DEFEND_INFO& message)
+void MapMarchStream::onSyncDefendInfo(const CMSG_SYNC_DEFEND_INFO& message)
 {
     OwnMarchManager::singleton()->onSyncDefendInfo(message);
     // After the league's manager has taken the records in.
-    CContinualRunner::singleton()->PostHostEvent(this, [this] { refreshCollectInfoUI(); });
+    CContinualRunner::singleton()->PostHostEvent(&m_map, [this] { m_map.refreshCollectInfoUI(); });
 }
 
-void RurerevMap::onSyncArmySupportInfo(const CMSG_SYNC_DEFEND_HERO_INFO& message)
+void MapMarchStream::onSyncArmySupportInfo(const CMSG_SYNC_DEFEND_HERO_INFO& message)
 {
-    if (!m_supportPending)
+    if (!m_map.m_supportPending)
         return;
-    m_supportPending = false;
+    m_map.m_supportPending = false;
     const PlayerUser* player = GetMainPlayer();
     const uint64_t self = player ? static_cast<uint64_t>(player->getJovID()) : 0;
-    if (!m_view.scrollView() || message.playerId == self)
+    if (!m_map.m_view.scrollView() || message.playerId == self)
         return;
-    const ObjInfo* castle = m_registry.find(message.playerId);
+    const MapObject* castle = m_map.m_registry.find(message.playerId);
     if (!castle)
         return;
     const uint64_t target = message.playerId;
     bool already = false;
     for (const auto& [id, notice] : OwnMarchManager::singleton()->notices()) {
-        const ObjInfo* there = getObjectAtTile(notice.toX, notice.toY);
-        if (there && there->type == kObjCastle && getObjectIdAtTile(notice.toX, notice.toY) == target)
+        const MapObject* there = m_map.getObjectAtTile(notice.toX, notice.toY);
+        if (there && there->type == RurerevMap::kObjCastle && m_map.getObjectIdAtTile(notice.toX, notice.toY) == target)
             already = true;
     }
     for (const SDefendCastleSyncInfo& reinforcement : LeagueDataManager::singleton()->getAllDefendInfo().castles)
@@ -175,7 +175,7 @@ void RurerevMap::onSyncArmySupportInfo(const CMSG_SYNC_DEFEND_HERO_INFO& message
         showOneButtonBox("msg_defother_overflow", TextConfigManager::singleton()->getText("msg_defother_overflow"));
         return;
     }
-    const int distance = static_cast<int>(distanceFromMyCastle(castle->tileX, castle->tileY));
+    const int distance = static_cast<int>(m_map.distanceFromMyCastle(castle->tileX, castle->tileY));
     const int free = message.heroPlaces - message.heroCount();
     const auto tooMany = [free] {
         showOneButtonBox(
@@ -186,7 +186,7 @@ void RurerevMap::onSyncArmySupportInfo(const CMSG_SYNC_DEFEND_HERO_INFO& message
         tooMany();
         return;
     }
-    if (!canMarchExpedition())
+    if (!m_map.canMarchExpedition())
         return;
     HeroExpeditionUI::showUI(false, {.dispatch =
                                          [target, free, tooMany](const std::vector<int>& heroIds) {
@@ -206,7 +206,7 @@ void RurerevMap::onSyncArmySupportInfo(const CMSG_SYNC_DEFEND_HERO_INFO& message
                                      .heroLimit = free});
 }
 
-void RurerevMap::onSyncBattleInfo(const CMSG_SYNC_BATTLE_INFO& message)
+void MapMarchStream::onSyncBattleInfo(const CMSG_SYNC_BATTLE_INFO& message)
 {
     const TextConfigManager* texts = TextConfigManager::singleton();
     const SSString title = texts->getText("world_march_fight_title_1");
@@ -218,19 +218,29 @@ void RurerevMap::onSyncBattleInfo(const CMSG_SYNC_BATTLE_INFO& message)
     CSystemTip::show(tip);
 }
 
+const std::map<uint64_t, OWNER_MARCH_INFO>& RurerevMap::getOwnMarchNotices() const
+{
+    return OwnMarchManager::singleton()->notices();
+}
+
+const std::vector<ClientOwnerBuildupSyncInfo>& RurerevMap::getAllBuildup() const
+{
+    return OwnMarchManager::singleton()->rallies();
+}
+
+const std::map<uint16_t, ResourceCollectInfo>& RurerevMap::getCollectInfos() const
+{
+    return OwnMarchManager::singleton()->gatherings();
+}
+
 const ResourceCollectInfo* RurerevMap::getResourceCollectInfo(uint16_t x, uint16_t y) const
 {
     return OwnMarchManager::singleton()->gatheringAt(x, y);
 }
 
-bool RurerevMap::dropEndedBuildups()
-{
-    return OwnMarchManager::singleton()->dropEndedRallies();
-}
-
 void RurerevMap::rearrangeBuildupInfo(bool refresh)
 {
-    if (dropEndedBuildups() || refresh)
+    if (OwnMarchManager::singleton()->dropEndedRallies() || refresh)
         refreshCollectInfoUI();
 }
 

@@ -28,26 +28,6 @@ constexpr int kTapReach = 7;
 
 } // namespace
 
-void RurerevMap::onEdgeArrow(int image)
-{
-    const std::optional<MapEdgeArrows::Entry> entry =
-        MapEdgeArrows::entryFor(image, getCurrentServer(), m_view.centre());
-    if (entry)
-        focusPos(entry->serverId, entry->tile);
-}
-
-void RurerevMap::updateEdgeArrows()
-{
-    const MapNeighbourConfig::Info* row = MapNeighbourConfig::getInstance()->getInfo(getCurrentServer());
-    const int neighbours[4] = {row ? row->left : 0, row ? row->above : 0, row ? row->below : 0, row ? row->right : 0};
-    std::array<bool, 4> open{};
-    for (size_t arrow = 0; arrow < 4; ++arrow) {
-        const auto realm = m_serverInfos.find(neighbours[arrow]);
-        open[arrow] = neighbours[arrow] > 0 && realm != m_serverInfos.end() && realm->second.closed == 0;
-    }
-    m_view.showEdgeArrows(open);
-}
-
 void RurerevMap::onMapMoved(bool scrolled)
 {
     if (!m_view.isBuilt() || !m_view.takeCentre())
