@@ -251,6 +251,41 @@ TEST_F(Events, TheNewcomerQuestsClaimAndTheTiersListEveryTier)
     shot("newcomer-quest-tiers");
 }
 
+TEST_F(Events, ANewcomerQuestClaimedIsFinishedAndTheBarMovesToTheNextTier)
+{
+    constexpr int kAwardableQuest = 101;
+    openNewcomer(NewBieActiveCellSignNormal::Quests);
+    ASSERT_TRUE(isOpen<NewBieTaskUI>());
+    NewBieTaskUI& dialog = *NewBieTaskUI::_getDialog();
+    tap("m_pCheckBox_1");
+    settle();
+    ASSERT_EQ(dialog.getSelectedTab(), 1);
+    const auto& ids = dialog.getQuestIds();
+    const auto at = std::find(ids.begin(), ids.end(), kAwardableQuest);
+    ASSERT_NE(at, ids.end());
+    const int index = static_cast<int>(at - ids.begin());
+    const int score = TaskDataManager::singleton()->getNewBieValue();
+    const int sectionEnd = dialog.getBar().getSectionEnd();
+    ASSERT_EQ(score + 1, sectionEnd) << "the claim reaches the next tier";
+    server.forgetReceived();
+
+    tap(dialog.rowAt(index)->findWidget("m_pBtnGo"));
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_GAIN_REWARD_REQUEST>().questId, static_cast<uint32_t>(kAwardableQuest));
+    for (const uint16_t reply : {CMSG_GAIN_REWARD_RETURN::kId, CMSG_REMOVE_QUEST::kId, CMSG_NEWBIE_QUEST_VALUE::kId})
+        EXPECT_TRUE(player().lastSent().contains(reply)) << reply;
+    EXPECT_EQ(TaskDataManager::singleton()->getNewBieValue(), score + 1);
+    advance(std::chrono::seconds(5));
+    const int row = static_cast<int>(std::find(ids.begin(), ids.end(), kAwardableQuest) - ids.begin());
+    ASSERT_LT(row, static_cast<int>(ids.size())) << "a finished quest stays in its tab";
+    NewBieTaskCell* finished = dialog.rowAt(row);
+    ASSERT_NE(finished, nullptr);
+    EXPECT_FALSE(finished->findWidget("m_pBtnGo")->isVisible()) << "finished";
+    EXPECT_EQ(dialog.getBar().getSectionStart(), sectionEnd) << "the bar stands in the next tier's section";
+    EXPECT_GT(dialog.getBar().getSectionEnd(), sectionEnd);
+    shot("newcomer-quest-claimed");
+}
+
 TEST_F(Events, OnceTheTopUpIsOverNoTierOffersItsClaim)
 {
     sandbox::setAttribute(player(), AttributeNumber::GoldCharged, int64_t{3} << 31);

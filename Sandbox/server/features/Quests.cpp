@@ -136,13 +136,17 @@ void claim(Player& player, const CMSG_GAIN_REWARD_REQUEST& request)
         player.send(update);
         return;
     }
-    if (row.NewBieQuest)
-        ++quests.newcomerScore;
     quests.done.insert(static_cast<uint32_t>(quest->questId));
     CMSG_REMOVE_QUEST removal;
     removal.questId = quest->questId;
     quests.held.erase(request.questId);
     player.send(removal);
+    if (row.NewBieQuest) {
+        ++quests.newcomerScore;
+        CMSG_NEWBIE_QUEST_VALUE score;
+        score.value = quests.newcomerScore;
+        player.send(score);
+    }
 }
 
 /// The player did an outside action once (liked the page, rated the game): the held quests of that kind are done.
