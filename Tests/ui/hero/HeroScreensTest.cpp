@@ -140,6 +140,22 @@ TEST_F(HeroScreens, AStarRowHasAFullStarForEachWholeOneAndAHalfForTheRest)
     EXPECT_EQ(row->getChildrenCount(), 3) << "a whole score has no half star";
     HeroInfoUI::setHeroStarShow(row, "ui/theme/star.png", "ui/theme/star_off.png", 0);
     EXPECT_EQ(row->getChildrenCount(), 0);
+
+    // A row with a width of its own holds as many stars as the score asks, all in the room that its layout
+    // gives it: that width in the parent's measure, whatever the row's own scale.
+    row->setScale(0.5f);
+    row->setContentSize({4 * width, width});
+    HeroInfoUI::setHeroStarShow(row, "ui/theme/star.png", "ui/theme/star_off.png", 9.5f);
+    ASSERT_EQ(row->getChildrenCount(), 10);
+    const engine::Rect room = engine::Rect(scene()->convertToWorldSpace(row->getPosition()), row->getContentSize());
+    for (const engine::Ref<engine::Node>& star : row->getChildren()) {
+        const engine::Rect box = star->getWorldBoundingBox();
+        EXPECT_GE(box.minX(), room.minX() - 0.01f);
+        EXPECT_LE(box.maxX(), room.maxX() + 0.01f) << "a star past the row's edge";
+    }
+    row->setScale(1);
+    HeroInfoUI::setHeroStarShow(row, "ui/theme/star.png", "ui/theme/star_off.png", 3.0f);
+    EXPECT_FLOAT_EQ(row->getChildren()[2]->getPositionX(), 2 * width) << "a row with room keeps the stars' size";
 }
 
 TEST_F(HeroScreens, RecruitingWithoutAConnectionStillShowsTheNewHeroForFiveSecondsAndTheTip)
