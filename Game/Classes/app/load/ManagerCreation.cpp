@@ -72,6 +72,7 @@
 #include "net/MessageSubject.h"
 #include "net/messages/dominion.h"
 #include "net/messages/league.h"
+#include "net/messages/rank.h"
 #include "net/messages/trade.h"
 #include "tutorial/CTutorialManager.h"
 
@@ -87,6 +88,13 @@ void declareManagersMadeOnFirstUse()
     hub.ignoreMessage<CMSG_SYNC_ALL_DOMINION_OCCUPY>();
     hub.ignoreMessage<CMSG_SYNC_DOMINION_OCCUPY_VERSION>();
     hub.ignoreMessage<CMSG_LEAGUE_RANK_RESPONSE>();
+    // Answers that only a league screen asks for and hears while it is open; one that comes after the player closed
+    // the screen has nobody left to tell.
+    hub.ignoreMessage<CMSG_RESP_LEAGUE_INFO_LIST>();
+    hub.ignoreMessage<CMSG_RESP_LEAGUE_INVITE_LIST>();
+    hub.ignoreMessage<CMSG_SYNC_OTHER_LEAGUE_INFO>();
+    hub.ignoreMessage<CMSG_LEAGUE_SET_COLOR_RETURN>();
+    hub.ignoreMessage<CMSG_RANK_INFO_RETURN>();
 }
 
 void createCoreManagers()
