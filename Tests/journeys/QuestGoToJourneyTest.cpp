@@ -101,6 +101,14 @@ TEST_F(GoTo, AWebQuestOpensItsPageAndReportsTheAction)
         << "the server counts the action";
 }
 
+TEST_F(GoTo, AWebQuestWhoseKeyHasNoAddressOpensNothing)
+{
+    // The address table lacks this key.
+    const_cast<QuestCofigInfo*>(QuestConfig::singleton()->getQuestConfigInfo(42))->SkipWeb1 = "no_such_page";
+    goToQuest(42);
+    EXPECT_EQ(host.count("openUrl"), 0);
+}
+
 TEST_F(GoTo, AMonsterQuestEntersTheWorldMap)
 {
     goToQuest(21);

@@ -1,3 +1,5 @@
+#include "Engine/widgets/LoadingBar.h"
+#include "Tests/config/TableFixtures.h"
 #include "Tests/support/game/UiTest.h"
 #include "UI/daily/DailyActivityRewardUI.h"
 #include "UI/daily/DailyActivityUI.h"
@@ -5,6 +7,7 @@
 #include "UI/event/ActivityRandDetailUI.h"
 #include "UI/event/NewBieActiveCellSignNormal.h"
 #include "UI/event/NewBieFlowerUI.h"
+#include "UI/event/NewBieTaskUI.h"
 #include "UI/event/NewBieTierBar.h"
 #include "config/quest/QuestConfig.h"
 #include "data/daily/DailyActivityManager.h"
@@ -141,4 +144,19 @@ TEST_F(EventRules, TheTierBarIsFullOnceEveryTierIsReached)
     EXPECT_NEAR(tierPercent(35, 30, 60), 16.67f, 0.01f);
     EXPECT_EQ(tierPercent(5, 0, 10), 50.0f);
     EXPECT_EQ(tierPercent(60, 60, 60), 100.0f);
+}
+
+TEST_F(EventRules, WithoutRewardTiersTheQuestBarStaysEmptyWithoutTierTexts)
+{
+    putTable("newbie_quest", R"(<NewbieQuest><Property CloseTime="604800"/><Reward type="1"/></NewbieQuest>)");
+    QuestConfig::singleton()->initialize();
+    NewBieTaskHelpUI::showUI(false);
+    settle();
+    ASSERT_TRUE(isOpen<NewBieTaskHelpUI>()) << "no tier is reached, so the dialog stays";
+    NewBieTaskHelpUI::_getDialog()->refreshUI();
+    advance(std::chrono::seconds(1));
+    EXPECT_EQ(control<engine::LoadingBar>("m_pLoadingBar").getPercent(), 0);
+    for (const char* name : {"m_pTextTipInfo", "m_pTextNum_A", "m_pTextNum_B", "m_pTextTipReward"})
+        EXPECT_EQ(textOf(name), "") << name;
+    EXPECT_FALSE(shows("-1"));
 }
