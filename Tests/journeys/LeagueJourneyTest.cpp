@@ -1,4 +1,5 @@
 #include "Engine/widgets/Button.h"
+#include "Engine/widgets/CheckBox.h"
 #include "Engine/widgets/ListView.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
@@ -14,12 +15,18 @@
 #include "UI/league/LeagueMsgCell.h"
 #include "UI/league/LeagueScrollMsgUI.h"
 #include "UI/league/LeagueViewInviteUI.h"
+#include "UI/role/CLanguagCell.h"
+#include "app/logic/CGameLogic.h"
+#include "config/text/CLanguageConfig.h"
 #include "data/league/LeagueDataManager.h"
 #include "net/messages/league.h"
 #include "net/messages/leagueHelp.h"
 #include "net/messages/leagueLatest.h"
 
 #include <algorithm>
+#include <iterator>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -417,6 +424,32 @@ TEST_F(LeagueJourney, LeavingTheLeagueDropsTheJoiningChangesThatWaitForTheSettin
     EXPECT_EQ(leagues().getLeagueId(), 0U);
 }
 
+TEST_F(LeagueJourney, ASoftRestartDropsTheJoiningChangesThatWaitForTheSettingsToClose)
+{
+    makePlayerLeader();
+    enterCity();
+    openLeague();
+    tap("m_pBtnLeagueManager");
+    settle();
+    tap("m_pBtnSet");
+    settle();
+    tap("m_pCell_exam");
+    settle();
+    tap("m_pButton_1");
+    tap("m_pButton_4");
+    const auto before = leagues().getLeagueInfo();
+    server.forgetReceived();
+    CGameLogic::singleton()->reloadGame();
+    step();
+    EXPECT_FALSE(isOpen<LeagueInfoChangeUI>());
+    EXPECT_EQ(leagues().getLeagueInfo().minBattlePower, before.minBattlePower) << "the settings are gone by now";
+    EXPECT_EQ(leagues().getLeagueInfo().closed, before.closed);
+    enterCity();
+    advance(1s);
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_MODIFY_LEAGUE_NUMBER_VALUE>(), 0U);
+}
+
 TEST_F(LeagueJourney, NewerEntriesAllShowOnceRowsAreShownAndADateLineAtTheEndRestartsNothing)
 {
     enterCity();
@@ -489,6 +522,71 @@ TEST_F(LeagueJourney, EverySettingsRowOpensItsEditorAndFoldsBackInItsPlace)
     tap("m_pButtonAbbr");
     EXPECT_TRUE(shows(text("msg_guildinfo_abbreviation_fail")));
     EXPECT_EQ(server.count<CMSG_MODIFY_LEAGUE_STRING_VALUE>(), 0U);
+}
+
+TEST_F(LeagueJourney, TheLanguageEditorListsEveryLanguageWithTheLeaguesOwnMarkedAndSendsAnotherWhenTapped)
+{
+    makePlayerLeader();
+    enterCity();
+    openLeague();
+    tap("m_pBtnLeagueManager");
+    settle();
+    tap("m_pBtnSet");
+    settle();
+    tap("m_pCell_lang");
+    settle();
+    const auto rows = [] {
+        std::vector<CLanguagCell*> cells;
+        for (const auto& item : control<engine::ListView>("ListView_2").getItems())
+            if (auto* cell = dynamic_cast<CLanguagCell*>(item.get()))
+                cells.push_back(cell);
+        return cells;
+    };
+    const auto& table = CLanguageConfig::singleton()->getAllData();
+    ASSERT_EQ(rows().size(), table.size());
+    ASSERT_GE(table.size(), 2U) << "the sample table has a language besides the league's";
+    const auto expectSelected = [&](E_LANGUAGE_TYPE chosen) {
+        int index = 0;
+        for (const auto& [type, language] : table) {
+            CLanguagCell& row = *rows()[index];
+            SCOPED_TRACE(language.name);
+            EXPECT_EQ(row.language()->key, type) << "in the table's order";
+            EXPECT_EQ(textOf(row.findWidget("m_pTextsetting_lang")), text(language.name));
+            EXPECT_EQ(row.findController<engine::CheckBox>("m_pCheckSel")->isSelected(), type == chosen);
+            EXPECT_EQ(row.findWidget("m_pimgsetting_lang_3")->isVisible(), type == chosen);
+            EXPECT_EQ(row.findWidget("m_pimgsetting_lang_1")->isVisible(), index % 2 == 0);
+            EXPECT_EQ(row.findWidget("m_pimgsetting_lang_2")->isVisible(), index % 2 == 1);
+            ++index;
+        }
+    };
+    const auto own = static_cast<E_LANGUAGE_TYPE>(leagues().getLeagueInfo().language);
+    expectSelected(own);
+    shot("league-settings-language-rows");
+
+    const auto rowOf = [&](E_LANGUAGE_TYPE type) {
+        for (CLanguagCell* row : rows())
+            if (row->language()->key == type)
+                return row;
+        throw std::runtime_error("no row for the language");
+    };
+    server.forgetReceived();
+    tap(rowOf(own)->findWidget("Panel_1"));
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_MODIFY_LEAGUE_NUMBER_VALUE>(), 0U) << "the league's own language is not sent again";
+
+    const E_LANGUAGE_TYPE other = std::prev(table.end())->first;
+    ASSERT_NE(other, own);
+    tap(rowOf(other)->findWidget("Panel_1"));
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_MODIFY_LEAGUE_NUMBER_VALUE>(), 1U);
+    EXPECT_EQ(server.last<CMSG_MODIFY_LEAGUE_NUMBER_VALUE>().type, ELeagueAttrType::Language);
+    EXPECT_EQ(server.last<CMSG_MODIFY_LEAGUE_NUMBER_VALUE>().value, static_cast<int64_t>(other));
+    EXPECT_FALSE(shows("Switch the language")) << "the league's rows do not switch the game's language";
+    EXPECT_EQ(leagues().getLeagueInfo().language, static_cast<uint32_t>(other));
+    expectSelected(other);
+
+    tap(rowOf(other)->findWidget("Panel_1"));
+    EXPECT_EQ(server.count<CMSG_MODIFY_LEAGUE_NUMBER_VALUE>(), 1U) << "the newly chosen row is no longer tappable";
 }
 
 TEST_F(LeagueJourney, ACardAskedForByIdFillsFromTheServersReplyAndALeaderWithMembersMayNotLeave)

@@ -328,10 +328,8 @@ void LeagueInfoChangeCellGuildLanguage::bindCellCtrl(const Finder& find, const B
     for (const auto& [type, row] : CLanguageConfig::singleton()->getAllData()) {
         const bool selected = static_cast<int>(type) == language;
         CLanguagCell* cell = CLanguagCell::create();
-        if (!cell)
-            continue;
-        cell->initData(index++, &row, selected, !selected);
-        cell->setClickCallback([this, chosen = static_cast<int>(type)] { choose(chosen); });
+        cell->initUI(index++, &row, selected, !selected);
+        cell->setBtnEvent([this, chosen = static_cast<int>(type)](const LanguageData*) { choose(chosen); });
         m_rows[static_cast<int>(type)] = cell;
         list->pushBackItem(cell);
         height += cell->getContentSize().height;
@@ -348,7 +346,7 @@ void LeagueInfoChangeCellGuildLanguage::choose(int language)
     int index = 0;
     for (const auto& [type, cell] : m_rows) {
         const bool selected = type == language;
-        cell->initData(index++, nullptr, selected, !selected);
+        cell->initUI(index++, nullptr, selected, !selected);
     }
 }
 
