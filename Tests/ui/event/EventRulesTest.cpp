@@ -9,9 +9,13 @@
 #include "UI/event/NewBieFlowerUI.h"
 #include "UI/event/NewBieTaskUI.h"
 #include "UI/event/NewBieTierBar.h"
+#include "config/event/CNewBieMainConfig.h"
 #include "config/quest/QuestConfig.h"
 #include "data/daily/DailyActivityManager.h"
 #include "data/daily/TaskDataManager.h"
+#include "data/event/NewBieAcitveManager.h"
+#include "net/MessageSubject.h"
+#include "net/messages/newbie.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -159,4 +163,24 @@ TEST_F(EventRules, WithoutRewardTiersTheQuestBarStaysEmptyWithoutTierTexts)
     for (const char* name : {"m_pTextTipInfo", "m_pTextNum_A", "m_pTextNum_B", "m_pTextTipReward"})
         EXPECT_EQ(textOf(name), "") << name;
     EXPECT_FALSE(shows("-1"));
+}
+
+TEST_F(EventRules, WithoutFlowerStagesTheFlowerBarHasNoBoxesAndStaysStill)
+{
+    putTable("newbie_flower", R"(<Flower Flower="3"><Time><List Id="1" Start_Time="0" Duration_Time="3600"/></Time>)"
+                              R"(<Reward/></Flower>)");
+    CNewBieMainConfig::singleton()->init();
+    NewBieFlowerUI::showUI(false);
+    settle();
+    ASSERT_TRUE(isOpen<NewBieFlowerUI>());
+    const auto& bar = control<engine::LoadingBar>("LoadingBar_1");
+    const float before = bar.getPercent();
+    CMSG_SYN_NEWBIE_FLOWER flowers;
+    flowers.today = 1;
+    flowers.stage = 2;
+    MessageSubject::singleton()->dispatch(flowers.toFrame().data());
+    advance(std::chrono::seconds(2));
+    EXPECT_EQ(bar.getPercent(), before) << "the bar stays still";
+    EXPECT_EQ(bar.getChildByTag(NewBieFlowerUI::kBoxTag + 1), nullptr);
+    EXPECT_EQ(bar.getChildByTag(NewBieFlowerUI::kBoxTag), nullptr);
 }
