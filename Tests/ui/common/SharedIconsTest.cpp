@@ -461,3 +461,17 @@ TEST_F(SharedIcons, NoSpeedUpOpensForAPlayerWithoutItsItems)
 }
 
 } // namespace
+
+TEST_F(SharedIcons, AnItemIconsCountSitsInsideItsFramesBorder)
+{
+    ItemCellUI* food = place(ItemCellUI::createItemCell(), 260, 1000);
+    food->setItemID(kFood);
+    ASSERT_EQ(textOf("m_pTextCount"), "12");
+    const engine::Rect frame = findControl("m_pLayerBaglist_1")->getWorldBoundingBox();
+    const engine::Rect count = findControl("m_pTextCount")->getWorldBoundingBox();
+    // The frame's drawn border is about six points wide; the count stands clear of it.
+    constexpr float kBorder = 8;
+    EXPECT_LE(count.maxX(), frame.maxX() - kBorder);
+    EXPECT_GE(count.minY(), frame.minY() + kBorder);
+    EXPECT_LE(count.maxY(), frame.maxY() - kBorder);
+}
