@@ -127,6 +127,14 @@ TEST_F(BattleScene, APauseLetsThePlayerLookAtCardsAndBuffsThenSkipsAndSpeedsUp)
     EXPECT_TRUE(video()->isHeld());
     EXPECT_TRUE(isShown("m_pPanelInteraction"));
     advance(2s);
+    // The worker runs in real time beside the frames: a busy machine may take longer than the frames did to bring it
+    // to its stop.
+    const auto until = std::chrono::steady_clock::now() + 30s;
+    while (!video()->isWorkerParked() && std::chrono::steady_clock::now() < until) {
+        step();
+        std::this_thread::yield();
+    }
+    ASSERT_TRUE(video()->isWorkerParked());
     shot("battle-paused");
 
     // A card's picture opens the hero's battle card while paused.

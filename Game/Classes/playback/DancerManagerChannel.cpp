@@ -480,7 +480,10 @@ const battle::CFightSide* DancerManagerChannel::getFightSideDancerType(int dance
 
 std::shared_ptr<battle::CFightHero> DancerManagerChannel::getFightHeroBySessionID(const Core::DancerID& id)
 {
-    assert(VideoBattleManager::singleton()->isWorkerParked());
+    // A tap on a card can come while the worker still fights the next batch, until it parks: its battle is not ours
+    // to read then, so the card answers with no hero, as for a card whose hero is gone.
+    if (!VideoBattleManager::singleton()->isWorkerParked())
+        return nullptr;
     const battle::CBattle* const battle = battleShown();
     if (battle == nullptr)
         return nullptr;
