@@ -92,17 +92,15 @@ void CDailyResource::onClick() const
         return;
     const PlayerUser* player = GetMainPlayer();
     const SignDayRewards rewards = signDayRewards(*day, player ? player->getValue(AttributeNumber::VipLevel) : 0);
-    CAwardItemUI::closeUI();
-    CAwardItemUI::showUI(false);
-    CAwardItemUI* award = CAwardItemUI::_getDialog();
-    if (!award)
-        return;
     // The same amounts as the sign-in's own reward shows.
+    CAwardItemUI::ShowData shown;
     if (day->resourceType > 0)
-        award->pushItemInfo({.kind = AwardUIItemInfo::kResource, .id = day->resourceType, .count = rewards.resource});
+        shown.rewards.push_back(
+            {.kind = AwardUIItemInfo::kResource, .id = day->resourceType, .count = rewards.resource});
     if (day->itemCount > 0)
-        award->pushItemInfo({.kind = 0, .id = day->itemId, .count = rewards.item});
-    award->updateDlg();
+        shown.rewards.push_back({.kind = 0, .id = day->itemId, .count = rewards.item});
+    CAwardItemUI::closeUI();
+    CAwardItemUI::showUI(false, std::move(shown));
 }
 
 CDailyCell* CDailyCell::createDailyCell(const SignConfigInfo& info, bool next, bool isSigned)

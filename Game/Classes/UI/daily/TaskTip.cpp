@@ -62,9 +62,10 @@ void TaskTip::bindController(const Finder& find, const BindByName& onClick, cons
     find(m_pTextProgress, "m_pTextProgress");
 }
 
-void TaskTip::initData()
+void TaskTip::initData(const ShowData& data)
 {
     TaskDataManager::singleton()->onRegisterCallback(this, [this] { onQuestDataChanged(); });
+    setQuestID(data.questId);
 }
 
 void TaskTip::setQuestID(int questId)

@@ -34,8 +34,12 @@ class TaskTip : public IUniqueDialog<TaskTip> {
 public:
     static constexpr const char* SC_UI_FILE_PATH = "ui/tasktip.csb";
 
+    struct ShowData {
+        int questId = 0;
+    };
+
     const char* getUIFilePath() const override { return SC_UI_FILE_PATH; }
-    void initData();
+    void initData(const ShowData& data);
 
     /// A quest that is not held, or lacks its rows, leaves the dialog as it was.
     void setQuestID(int questId);

@@ -59,9 +59,7 @@ void claimOrGo(int questId, bool awardable)
 
 void openTip(int questId)
 {
-    TaskTip::showUI(false);
-    if (TaskTip* tip = TaskTip::_getDialog())
-        tip->setQuestID(questId);
+    TaskTip::showUI(false, {.questId = questId});
 }
 
 } // namespace
