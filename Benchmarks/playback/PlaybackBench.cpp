@@ -7,10 +7,10 @@
 #include "battle/fight/CBattle.h"
 #include "battle/record/BattleRecordPlayer.h"
 #include "config/text/TextConfigManager.h"
-#include "playback/BattleInterface.h"
-#include "playback/DancerManagerChannel.h"
-#include "playback/PlaybackEvents.h"
-#include "playback/VideoBattleManager.h"
+#include "playback/events/PlaybackEvents.h"
+#include "playback/stage/DancerManagerChannel.h"
+#include "playback/stage/VideoBattleManager.h"
+#include "playback/worker/BattleInterface.h"
 
 #include <benchmark/benchmark.h>
 

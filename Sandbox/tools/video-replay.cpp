@@ -7,8 +7,8 @@
 #include "battle/record/BattleRecordPlayer.h"
 #include "battle/tables/BattleEnv.h"
 #include "battle/units/CFightSide.h"
-#include "playback/BattleInterface.h"
-#include "playback/PlaybackEvents.h"
+#include "playback/events/PlaybackEvents.h"
+#include "playback/worker/BattleInterface.h"
 
 #include <filesystem>
 #include <iostream>

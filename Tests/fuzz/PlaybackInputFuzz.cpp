@@ -5,7 +5,7 @@
 #include "Tests/support/game/StressJourney.h"
 #include "UI/framework/UIManager.h"
 #include "data/mail/CBattleReport.h"
-#include "playback/VideoBattleManager.h"
+#include "playback/stage/VideoBattleManager.h"
 
 #include <zlib.h>
 

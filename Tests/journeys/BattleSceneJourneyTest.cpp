@@ -2,12 +2,12 @@
 #include "Tests/support/game/VideoJourney.h"
 #include "UI/hero/CardHeroInfo.h"
 #include "base/core/DancerManager.h"
-#include "playback/CardNoteUI.h"
-#include "playback/PlaybackEvents.h"
-#include "playback/PlaybackProperties.h"
-#include "playback/SceneCSBComponent.h"
-#include "playback/SceneCSBUI.h"
-#include "playback/VideoBattleManager.h"
+#include "playback/components/CardNoteUI.h"
+#include "playback/components/SceneCSBComponent.h"
+#include "playback/components/SceneCSBUI.h"
+#include "playback/events/PlaybackEvents.h"
+#include "playback/stage/PlaybackProperties.h"
+#include "playback/stage/VideoBattleManager.h"
 
 using namespace playback;
 

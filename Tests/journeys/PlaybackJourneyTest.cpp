@@ -31,9 +31,9 @@
 #include "net/messages/map.h"
 #include "net/messages/march.h"
 #include "net/messages/pve.h"
-#include "playback/DancerManagerChannel.h"
-#include "playback/PlaybackEvents.h"
-#include "playback/VideoBattleManager.h"
+#include "playback/events/PlaybackEvents.h"
+#include "playback/stage/DancerManagerChannel.h"
+#include "playback/stage/VideoBattleManager.h"
 
 #include <gmock/gmock.h>
 

@@ -1,12 +1,12 @@
-#include "playback/BattleInterface.h"
+#include "playback/worker/BattleInterface.h"
 #include "Engine/io/FileSystem.h"
 #include "battle/fight/CBattle.h"
 #include "battle/record/BattleRecordPlayer.h"
 #include "battle/units/CFightArmy.h"
 #include "battle/units/CFightHero.h"
 #include "battle/units/CFightSide.h"
-#include "playback/PlaybackEvents.h"
-#include "playback/VideoBattleManager.h"
+#include "playback/events/PlaybackEvents.h"
+#include "playback/stage/VideoBattleManager.h"
 
 #include <gmock/gmock.h>
 

@@ -6,13 +6,13 @@
 #include "UI/hero/CardHeroInfo.h"
 #include "base/core/DancerManager.h"
 #include "base/core/EventManager.h"
-#include "playback/CardNoteUI.h"
-#include "playback/DancerManagerChannel.h"
-#include "playback/PlaybackEvents.h"
-#include "playback/PlaybackProperties.h"
-#include "playback/SceneCSBComponent.h"
-#include "playback/SceneCSBUI.h"
-#include "playback/VideoBattleManager.h"
+#include "playback/components/CardNoteUI.h"
+#include "playback/components/SceneCSBComponent.h"
+#include "playback/components/SceneCSBUI.h"
+#include "playback/events/PlaybackEvents.h"
+#include "playback/stage/DancerManagerChannel.h"
+#include "playback/stage/PlaybackProperties.h"
+#include "playback/stage/VideoBattleManager.h"
 
 #include <chrono>
 #include <thread>

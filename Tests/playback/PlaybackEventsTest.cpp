@@ -1,6 +1,6 @@
-#include "playback/PlaybackEvents.h"
+#include "playback/events/PlaybackEvents.h"
 
-#include "playback/PayloadStream.h"
+#include "playback/events/PayloadStream.h"
 
 #include <gtest/gtest.h>
 

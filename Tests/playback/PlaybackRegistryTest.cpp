@@ -1,7 +1,7 @@
-#include "playback/PlaybackRegistry.h"
+#include "playback/stage/PlaybackRegistry.h"
 #include "base/core/DancerManager.h"
-#include "playback/PlaybackProperties.h"
-#include "playback/TrumpsCSBComponent.h"
+#include "playback/components/TrumpsCSBComponent.h"
+#include "playback/stage/PlaybackProperties.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "playback/VideoBattleManager.h"
+#include "playback/stage/VideoBattleManager.h"
 #include "Engine/io/FileSystem.h"
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/Text.h"
@@ -8,12 +8,12 @@
 #include "base/SSString.h"
 #include "base/core/DancerManager.h"
 #include "base/core/EventManager.h"
-#include "playback/BattleInterface.h"
-#include "playback/DancerManagerChannel.h"
-#include "playback/PayloadStream.h"
-#include "playback/PlaybackEvents.h"
-#include "playback/SceneCSBComponent.h"
-#include "playback/ShowReport.h"
+#include "playback/components/SceneCSBComponent.h"
+#include "playback/events/PayloadStream.h"
+#include "playback/events/PlaybackEvents.h"
+#include "playback/events/ShowReport.h"
+#include "playback/stage/DancerManagerChannel.h"
+#include "playback/worker/BattleInterface.h"
 
 #include <gmock/gmock.h>
 

@@ -4,8 +4,8 @@
 #include "app/screens/BattleLoadingUI.h"
 #include "battle/record/BattleRecordPlayer.h"
 #include "data/mail/CBattleReport.h"
-#include "playback/BattleInterface.h"
-#include "playback/VideoBattleManager.h"
+#include "playback/stage/VideoBattleManager.h"
+#include "playback/worker/BattleInterface.h"
 
 #include <gmock/gmock.h>
 #include <zlib.h>

@@ -18,7 +18,7 @@
 #include "net/MessageSubject.h"
 #include "net/messages/login.h"
 #include "net/messages/tutorial.h"
-#include "playback/DancerManagerChannel.h"
+#include "playback/stage/DancerManagerChannel.h"
 #include "tutorial/CTutorialOverlay.h"
 #include "tutorial/CTutorialUI.h"
 #include "tutorial/conditions/TutCond_Start.h"

@@ -1,7 +1,7 @@
 #include "Tests/support/game/VideoJourney.h"
 
-#include "playback/PlaybackEvents.h"
-#include "playback/VideoBattleManager.h"
+#include "playback/events/PlaybackEvents.h"
+#include "playback/stage/VideoBattleManager.h"
 
 #include <chrono>
 #include <thread>

@@ -13,7 +13,7 @@
 #include "data/hero/ClientHeroInfo.h"
 #include "data/hero/HeroDataManager.h"
 #include "data/player/PlayerUser.h"
-#include "playback/VideoBattleManager.h"
+#include "playback/stage/VideoBattleManager.h"
 
 #include <algorithm>
 #include <string>

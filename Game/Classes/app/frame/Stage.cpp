@@ -6,7 +6,7 @@
 #include "app/logic/CGameLogic.h"
 #include "base/SSTimer.h"
 #include "base/core/DancerManager.h"
-#include "playback/VideoBattleManager.h"
+#include "playback/stage/VideoBattleManager.h"
 
 using namespace engine;
 

@@ -22,7 +22,7 @@
 #include "data/march/HeroQueueDataManager.h"
 #include "data/player/CUserManager.h"
 #include "data/player/PlayerUser.h"
-#include "playback/DancerManagerChannel.h"
+#include "playback/stage/DancerManagerChannel.h"
 
 namespace {
 

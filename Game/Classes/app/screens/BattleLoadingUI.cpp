@@ -15,7 +15,7 @@
 #include "data/hero/ClientHeroInfo.h"
 #include "data/hero/HeroDataManager.h"
 #include "data/mail/CBattleReport.h"
-#include "playback/VideoBattleManager.h"
+#include "playback/stage/VideoBattleManager.h"
 
 #include <cmath>
 

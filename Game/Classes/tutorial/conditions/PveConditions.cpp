@@ -8,8 +8,8 @@
 #include "base/Logging.h"
 #include "data/pve/CPveManager.h"
 #include "net/MessageSubject.h"
-#include "playback/DancerManagerChannel.h"
-#include "playback/VideoBattleManager.h"
+#include "playback/stage/DancerManagerChannel.h"
+#include "playback/stage/VideoBattleManager.h"
 #include "tutorial/conditions/WaitingCondition.h"
 
 #include <tinyxml.h>

@@ -5,7 +5,7 @@
 #include "data/daily/TaskDataManager.h"
 #include "data/hero/HeroDataManager.h"
 #include "net/MessageSubject.h"
-#include "playback/DancerManagerChannel.h"
+#include "playback/stage/DancerManagerChannel.h"
 #include "tutorial/CTutorialManager.h"
 
 #include <tinyxml.h>

@@ -1,0 +1,166 @@
+#include "playback/components/CardCSBComponent.h"
+
+#include "Engine/widgets/ImageView.h"
+#include "Engine/widgets/Text.h"
+#include "UI/common/SavedText.h"
+#include "UI/framework/WidgetUtils.h"
+#include "UI/framework/text/NumberText.h"
+#include "UI/hero/CardHeroInfo.h"
+#include "battle/tables/BattleEnv.h"
+#include "battle/units/CFightArmy.h"
+#include "battle/units/CFightHero.h"
+#include "config/hero/HeroConfig.h"
+#include "data/hero/ClientHeroInfo.h"
+#include "data/hero/HeroDataManager.h"
+#include "playback/stage/DancerManagerChannel.h"
+#include "playback/stage/PlaybackProperties.h"
+#include "playback/stage/PlaybackStage.h"
+
+#include <cmath>
+
+using namespace engine;
+using namespace playback;
+
+CardCSBComponent::CardCSBComponent(Core::Dancer* dancer) : Component(dancer, static_cast<uint32_t>(kType)) {}
+
+CardCSBComponent::~CardCSBComponent() = default;
+
+void CardCSBComponent::initialize()
+{
+    watch(getOwner(), prop::soldierAmount, this,
+          [this](const int& old, const int& now) { onArmyCountChanged(old, now); });
+    listen(this, kPush, &CardCSBComponent::onPush);
+}
+
+void CardCSBComponent::onLoaded(bool loaded)
+{
+    if (!loaded)
+        return;
+    Core::Dancer* const self = getOwner();
+    const char* const path = get(self, prop::dancerPosition) != 0 ? sc_bottom_card_csb : sc_top_card_csb;
+    Node* const layout = m_reader.Read(path);
+    Node* root = nullptr;
+    if (layout != nullptr) {
+        bindController(Finder(m_reader), BindByName(m_reader), BindByPtr());
+        // A timeline stops every action of the node it plays on, so the card's own animations play on the layout and
+        // its flights, scaling and fading run on this holder: a hit while the card flies in leaves the flight alone.
+        root = engine::create<Node>();
+        root->setContentSize(layout->getContentSize());
+        root->setCascadeOpacityEnabled(true);
+        root->addChild(layout);
+    }
+    set(self, prop::animController, &m_reader);
+    set(self, prop::rootNode, root);
+    m_root = root;
+}
+
+void CardCSBComponent::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
+{
+    Core::Dancer* const self = getOwner();
+    const ClientHeroInfo* const hero = HeroDataManager::singleton()->getHeroInfoByID(self->getID().id);
+    if (hero == nullptr)
+        return;
+
+    find(m_pImageSoldiericon, "m_pImageSoldiericon");
+    find(m_pImageHero, "m_pImageHero");
+    find(m_pTextHerolv, "m_pTextHerolv");
+    find(m_pTextHerotroops, "m_pTextHerotroops");
+    find(m_pTextTrooplv, "m_pTextTrooplv");
+    find(m_pNodeAtk, "m_pNodeAtk");
+    find(m_pNodeDef, "m_pNodeDef");
+    m_heroLvTid = saveString(m_pTextHerolv);
+    m_troopsTid = saveString(m_pTextHerotroops);
+    m_troopLvTid = saveString(m_pTextTrooplv);
+
+    set(self, prop::soldierIconNode, m_pImageSoldiericon);
+    set(self, prop::heroLvNode, m_pTextHerolv);
+    set(self, prop::armyCountNode, m_pTextHerotroops);
+    set(self, prop::armyLvNode, m_pTextTrooplv);
+    set(self, prop::topBloodbarNode, m_pNodeAtk);
+    set(self, prop::bottomBloodbarNode, m_pNodeDef);
+
+    setImageTexture(m_pImageSoldiericon, hero->getSoldierInfo()->model);
+    setImageTexture(m_pImageHero, hero->iconHalf);
+    setText(m_pTextHerolv, m_heroLvTid, get(self, prop::heroLv));
+    setNumberText(m_pTextHerotroops, m_troopsTid.view(), get(self, prop::soldierAmount));
+    setText(m_pTextTrooplv, m_troopLvTid, get(self, prop::soldierLv));
+    onClick("m_pImageHero", [this] { onCardClicked(); });
+    // Cards take taps only while the video is paused.
+    if (m_pImageHero != nullptr)
+        m_pImageHero->setTouchEnabled(false);
+}
+
+void CardCSBComponent::onArmyCountChanged(const int&, const int&)
+{
+    setNumberText(m_pTextHerotroops, m_troopsTid.view(), get(getOwner(), prop::soldierAmount));
+}
+
+void CardCSBComponent::onPush(Core::DataStream* payload)
+{
+    PushPayload push;
+    const bool read = readPayload(payload, push);
+    if (m_pImageHero != nullptr)
+        m_pImageHero->setTouchEnabled(read && push.paused != 0);
+}
+
+std::map<int, int> CardCSBComponent::cardBuffs(const battle::CFightHero& hero, const battle::CFightArmy& army,
+                                               int tableSoldiers)
+{
+    const battle::FightBonus& bonus = army.bonus;
+    std::map<int, int> buffs{
+        {kAttack, static_cast<int>(hero.getAttack()) - static_cast<int>(hero.getAttackBase())},
+        {kSoldierLimit, static_cast<int>(hero.getArmyAmountLimit()) - tableSoldiers},
+        {kAttackRate, bonus.attackRate / 100},
+        {kDefenceRate, bonus.defenseRate / 100},
+        {kAttackSpeedRate, bonus.attackSpeedRate / 100},
+        {kHealthRate, bonus.hpRate / 100},
+        {kCrit, (bonus.critRate + bonus.critRateExtra) / 100},
+        {kDodge, (bonus.dodgeRate + bonus.dodgeRateExtra) / 100},
+        {kParry, (bonus.parryRate + bonus.parryRateExtra) / 100},
+        {kDamageAddition, bonus.damageAddition / 100},
+        {kDamageReduction, bonus.damageReduce / 100},
+    };
+    std::erase_if(buffs, [](const auto& buff) { return buff.second < 1; });
+    return buffs;
+}
+
+void CardCSBComponent::onCardClicked()
+{
+    Core::Dancer* const self = getOwner();
+    const std::shared_ptr<battle::CFightHero> hero = DancerManagerChannel::getFightHeroBySessionID(self->getID());
+    if (!hero)
+        return;
+    const std::shared_ptr<battle::CFightArmy> army = hero->getArmy();
+    if (!army)
+        return;
+
+    const int heroId = self->getID().id;
+    int tableSoldiers = 0;
+    // A record made from the table alone has star 0, for which the table gives no soldiers: the hero's star in
+    // this battle is the one that its soldier count goes by.
+    if (const std::unique_ptr<ClientHeroInfo> record = ClientHeroInfo::create(heroId))
+        tableSoldiers = HeroConfig::singleton()->getSoldierNumByPopulationType(
+            static_cast<int>(hero->getLevel()), static_cast<int>(hero->getStar()), record->populationType);
+    const float singlePower = battle::BattleEnv::getArmySinglePower(army->getId(), army->getArmyLevel());
+    const std::map<int, int> buffs = cardBuffs(*hero, *army, tableSoldiers);
+
+    Core::DataStream stream(1024);
+    stream.Write(int32_t{heroId}, static_cast<int32_t>(hero->getLevel()), static_cast<int32_t>(army->getArmyLevel()),
+                 static_cast<int32_t>(singlePower * static_cast<float>(get(self, prop::soldierAmount))),
+                 static_cast<int32_t>(hero->getArmyAmountLimit()), static_cast<int32_t>(army->getAmount()),
+                 static_cast<int32_t>(buffs.size()));
+    for (const auto& [buff, value] : buffs)
+        stream.Write(int32_t{buff}, int32_t{value});
+    IUniqueDialog<CardHeroInfo>::showUIWithStream(false, stream);
+}
+
+void CardCSBComponent::onSetActive(bool active)
+{
+    if (active)
+        return;
+    if (Node* const root = get(getOwner(), prop::rootNode)) {
+        root->removeFromParent(true);
+        set(getOwner(), prop::rootNode, nullptr);
+    }
+    m_root = nullptr;
+}

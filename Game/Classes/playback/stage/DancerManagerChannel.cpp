@@ -1,0 +1,728 @@
+#include "playback/stage/DancerManagerChannel.h"
+
+#include "Engine/actions/Actions.h"
+#include "Engine/scene/Node.h"
+#include "UI/framework/UIManager.h"
+#include "UI/pve/CBanditFight.h"
+#include "app/reload/GameReloadManager.h"
+#include "app/screens/BattleLoadingUI.h"
+#include "app/screens/SceneChangeUI.h"
+#include "base/core/DancerManager.h"
+#include "base/core/EventManager.h"
+#include "base/core/PropertyNames.h"
+#include "battle/fight/CBattle.h"
+#include "battle/units/CFightArmy.h"
+#include "battle/units/CFightHero.h"
+#include "battle/units/CFightSide.h"
+#include "config/settings/CClientGlobalConfig.h"
+#include "data/dominion/CWorldTrendManager.h"
+#include "data/hero/HeroDataManager.h"
+#include "playback/events/PayloadStream.h"
+#include "playback/events/PlaybackEvents.h"
+#include "playback/stage/PlaybackRegistry.h"
+#include "playback/stage/VideoBattleManager.h"
+#include "playback/worker/BattleInterface.h"
+
+#include <algorithm>
+#include <cassert>
+#include <charconv>
+#include <utility>
+
+using namespace playback;
+namespace Name = Core::PropertyName;
+using NodeList = std::vector<engine::Node*>;
+
+namespace {
+
+Core::DancerManager* dancers()
+{
+    return Core::DancerManager::singleton();
+}
+
+/// Sets a property, declaring it if the dancer's components did not.
+template <class T>
+void put(Core::Dancer* dancer, const char* name, const T& value)
+{
+    if (dancer == nullptr)
+        return;
+    if (Core::Property<T>* const property = dancer->addProperty<T>(name))
+        property->set(value);
+}
+
+template <class T>
+T get(const Core::Dancer* dancer, const char* name, T fallback = T())
+{
+    if (dancer != nullptr)
+        dancer->getPropertyValue<T>(name, fallback);
+    return fallback;
+}
+
+void start(Core::Dancer* dancer)
+{
+    dancer->initializeComponents();
+    dancer->setLoaded(true);
+    dancer->setActive(true);
+}
+
+bool defendingCamp(uint32_t camp)
+{
+    return (camp & kDefendingCampBit) != 0;
+}
+
+void sendTo(const Core::DancerID& id, uint32_t eventId, Core::DataStream* payload = nullptr)
+{
+    Core::EventManager::singleton()->sendEvent(Core::EventCategory(id), eventId, payload);
+}
+
+/// Straight to a dancer's own channel, bypassing the event manager's address rules.
+void direct(Core::Dancer* dancer, uint32_t eventId, Core::DataStream* payload = nullptr)
+{
+    if (dancer != nullptr)
+        dancer->onEvent(eventId, payload);
+}
+
+template <class Payload>
+void direct(Core::Dancer* dancer, uint32_t eventId, const Payload& payload)
+{
+    const playback::PayloadStream stream;
+    writePayload(*stream.get(), payload);
+    direct(dancer, eventId, stream.get());
+}
+
+const battle::CBattle* battleShown()
+{
+    return VideoBattleManager::singleton()->getBattle();
+}
+
+/// The army place of a hero's soldiers, as the hero screens number it.
+const int* placeOf(const Core::DancerID& id, int& place)
+{
+    const ClientHeroInfo* const hero = HeroDataManager::singleton()->getHeroInfoByID(id.id);
+    if (hero == nullptr)
+        return nullptr;
+    place = hero->getSoldierInfo()->place / 5;
+    return &place;
+}
+
+/// A stable insertion sort by army place, smallest first. Heroes the manager does not know keep their place among
+/// all others, since such a comparison is no order that std::sort could use.
+void sortByPlace(std::vector<Core::DancerID>& ids)
+{
+    const auto before = [](const Core::DancerID& a, const Core::DancerID& b) {
+        int pa = 0;
+        int pb = 0;
+        return placeOf(a, pa) != nullptr && placeOf(b, pb) != nullptr && pa < pb;
+    };
+    for (size_t i = 1; i < ids.size(); ++i)
+        for (size_t j = i; j > 0 && before(ids[j], ids[j - 1]); --j)
+            std::swap(ids[j], ids[j - 1]);
+}
+
+/// Where the cards of a step fly in from: the world position of a node's left middle, and its scale.
+void startOf(const engine::Node* node, engine::Vec2& point, float& scale)
+{
+    point = node->convertToWorldSpace({0, node->getContentSize().height / 2});
+    scale = node->getScale();
+}
+
+} // namespace
+
+DancerManagerChannel* DancerManagerChannel::singleton()
+{
+    static DancerManagerChannel instance;
+    return &instance;
+}
+
+DancerManagerChannel::DancerManagerChannel()
+{
+    GameReloadManager::getInstance()->Register(this);
+    dancers()->dancersInfoRegisterFunction(dancersInfoReginster);
+    dancers()->componentRegisterFunction(componentInfoRegister);
+    const auto on = [this](uint32_t id, void (DancerManagerChannel::*handler)(Core::DataStream*)) {
+        registerEvent(id, [this, handler](Core::DataStream* payload) { (this->*handler)(payload); });
+    };
+    on(kEnterVideo, &DancerManagerChannel::onEnterVedioPlay);
+    on(kExitVideo, &DancerManagerChannel::onExitVedioPlay);
+    on(kCreateScene, &DancerManagerChannel::onCreateScene);
+    on(kCreateAttackers, &DancerManagerChannel::onCreateAllAttacker);
+    on(kCreateDefenders, &DancerManagerChannel::onCreateAllDefancer);
+    on(kCastSkill, &DancerManagerChannel::onCastSkill);
+    on(kCardAttack, &DancerManagerChannel::onCardAttack);
+    on(kCardAttackInTrumps, &DancerManagerChannel::onCardAttackInTrumps);
+    on(kHurtByOther, &DancerManagerChannel::onHurtByOther);
+    on(kTrumpsHurtByOther, &DancerManagerChannel::onTrumpsHurtByOther);
+    on(kCardBorn, &DancerManagerChannel::onCardBorn);
+    on(kDancerClearup, &DancerManagerChannel::onDancerClearup);
+    on(kSceneCreated, &DancerManagerChannel::onCreateSceneEnd);
+    on(kShowResult, &DancerManagerChannel::onVideoShowResult);
+    on(kJumpToNextRound, &DancerManagerChannel::onJumpToRound);
+    on(kCastTrumpBorn, &DancerManagerChannel::onCastTrumpBorn);
+}
+
+DancerManagerChannel::~DancerManagerChannel() = default;
+
+void DancerManagerChannel::registerTutorialEvent(const CallbackOwner* owner, std::function<void()> callback)
+{
+    m_tutorialCallbacks.put(owner, owner, std::make_shared<std::function<void()>>(std::move(callback)));
+}
+
+void DancerManagerChannel::unregisterTutorialEvent(const CallbackOwner* owner)
+{
+    m_tutorialCallbacks.remove(owner);
+}
+
+void DancerManagerChannel::onTutorialEvent() const
+{
+    Registrations::Walk walk(m_tutorialCallbacks);
+    while (const auto* const callback = static_cast<const std::function<void()>*>(walk.next()))
+        if (*callback)
+            (*callback)();
+}
+
+void DancerManagerChannel::onEnterVedioPlay(Core::DataStream* payload)
+{
+    const ShowReport report(readPayload<ReportPayload>(payload).report);
+    if (m_reentry) {
+        report.done();
+        return;
+    }
+    UIManager::singleton()->onEnterVedioPlay();
+    m_entered = true;
+    report.done();
+    m_loadingDone = false;
+    if (BattleLoadingUI* const loading = BattleLoadingUI::_getDialog())
+        loading->setEndCallback([this] { onLoadingDone(); });
+    else
+        m_loadingDone = true; // nothing to wait for
+}
+
+void DancerManagerChannel::onLoadingDone()
+{
+    if (m_sceneReady && !m_loadingDone) {
+        m_loadingDone = true;
+        startVideo();
+        return;
+    }
+    m_loadingDone = true;
+}
+
+void DancerManagerChannel::startVideo()
+{
+    VideoBattleManager::singleton()->onMessageProgressEnd();
+    sendTo(kSceneID, kInitAnimSpeed);
+    onTutorialEvent();
+}
+
+void DancerManagerChannel::onCreateSceneEnd(Core::DataStream* payload)
+{
+    m_sceneReady = readPayload<ReportPayload>(payload).report != 0;
+    if ((m_reentry || m_loadingDone) && m_sceneReady) {
+        sendTo(kSceneID, kInitAnimSpeed);
+        VideoBattleManager::singleton()->onMessageProgressEnd();
+        onTutorialEvent();
+        m_reentry = false;
+    }
+}
+
+void DancerManagerChannel::tearDown()
+{
+    // The end of the video releases its stage too.
+    VideoBattleManager::singleton()->exitPlay();
+}
+
+void DancerManagerChannel::releaseStage()
+{
+    dancers()->clear();
+    dancers()->setSceneDancer(nullptr);
+    m_idLists.clear();
+    m_sceneReady = m_loadingDone = m_reentry = false;
+    if (std::exchange(m_entered, false))
+        UIManager::singleton()->onExitVedioPlay();
+}
+
+void DancerManagerChannel::onExitVedioPlay(Core::DataStream*)
+{
+    m_sceneReady = m_loadingDone = m_reentry = false;
+    if (SceneChangeUI::_getDialog() != nullptr) {
+        tearDown();
+        return;
+    }
+    SceneChangeUI::showUI([this] { tearDown(); }, {}, true);
+}
+
+void DancerManagerChannel::onCreateScene(Core::DataStream* payload)
+{
+    const auto read = readPayload<CreateScenePayload>(payload);
+    const ShowReport report(read.report);
+    if (Core::Dancer* const scene = dancers()->getSceneDancer()) {
+        direct(scene, read.restart != 0 ? kJumpSceneInit : kSceneInit);
+        report.done();
+        return;
+    }
+    Core::Dancer* const scene = dancers()->createDancer(kSceneDancer, kSceneID);
+    // Without a scene nothing of the video can be shown; the events for it are reported as they come.
+    if (scene == nullptr) {
+        report.done();
+        return;
+    }
+    put<int>(scene, Name::kDancerType, kSceneDancer);
+    put<bool>(scene, Name::kAttackInTop, read.attackInTop != 0);
+    std::string name;
+    std::string league;
+    VideoBattleManager::singleton()->getPlayerName(VideoBattleManager::kAttacker, name, league);
+    put(scene, Name::kAttackerName, name);
+    put(scene, Name::kAttackerLeagueName, league);
+    VideoBattleManager::singleton()->getPlayerName(VideoBattleManager::kDefender, name, league);
+    put(scene, Name::kDefenderName, name);
+    put(scene, Name::kDefenderLeagueName, league);
+    start(scene);
+    dancers()->setSceneDancer(scene);
+    direct(scene, kSceneInit);
+    report.done();
+}
+
+bool DancerManagerChannel::positionFlag(bool attacking) const
+{
+    const bool attackInTop = get<bool>(dancers()->getSceneDancer(), Name::kAttackInTop, false);
+    return attacking ? !attackInTop : attackInTop;
+}
+
+void DancerManagerChannel::onCreateAllAttacker(Core::DataStream* payload)
+{
+    createSide(payload, true);
+}
+
+void DancerManagerChannel::onCreateAllDefancer(Core::DataStream* payload)
+{
+    createSide(payload, false);
+}
+
+void DancerManagerChannel::createSide(Core::DataStream* payload, bool attacking)
+{
+    const auto read = readPayload<CreateSidePayload>(payload);
+    const ShowReport report(read.report);
+    if (read.side == nullptr) {
+        report.done(); // nothing to show, and nothing to wait for
+        return;
+    }
+    std::vector<Core::DancerID> ids;
+    for (const battle::UnitPtr& unit : battle::UnitList(read.side->getUnits())) {
+        if (!unit || unit->getRoleType() != battle::RoleType::Hero)
+            continue;
+        const Core::DancerID id{unit->getOwnerId(), static_cast<int32_t>(unit->getId()),
+                                static_cast<int32_t>(unit->getQueueId())};
+        if (BattleInterface::singleton()->checkIsAlive(id))
+            ids.push_back(id);
+    }
+    sortByPlace(ids);
+    auto& list = *m_idLists.emplace_back(std::make_unique<std::vector<Core::DancerID>>(ids));
+    Core::DataStream input = makePayload(CardIdsPayload{&list, read.side});
+    if (ids.size() <= 5)
+        attacking ? createAttackCardTrumps(input) : createDefanceCardTrumps(input);
+    else
+        attacking ? createAttackTrumps(input) : createDefanceTrumps(input);
+    put<int>(dancers()->getSceneDancer(), attacking ? Name::kAtkTeamCount : Name::kDefTeamCount,
+             static_cast<int>(ids.size()));
+    report.done();
+}
+
+bool DancerManagerChannel::makeTrumpsCard(const Core::DancerID& id, const battle::CFightSide& side, bool attacking,
+                                          uint32_t slots, uint32_t slot)
+{
+    const auto hero = side.findHeroUnit(id.ownerId, static_cast<uint32_t>(id.id), static_cast<uint32_t>(id.queueId));
+    if (!hero)
+        return false;
+    const int type = attacking ? kAttackerTrumpsCard : kDefenderTrumpsCard;
+    if (Core::Dancer* const existing = dancers()->doesDancerExist(id)) {
+        if (get<int>(existing, Name::kDancerType, -1) == type)
+            direct(existing, kSetIndex, SlotPayload{slots, slot});
+        return true;
+    }
+    Core::Dancer* const card = dancers()->createDancer(type, id);
+    if (card == nullptr)
+        return false;
+    int current = 0;
+    int full = 0;
+    BattleInterface::singleton()->getCardArmyAmount(id, current, full);
+    const auto army = std::const_pointer_cast<battle::CFightHero>(hero)->getArmy();
+    put<int>(card, Name::kHeroLv, static_cast<int>(hero->getLevel()));
+    put<int>(card, Name::kSoldierLv, army ? static_cast<int>(army->getArmyLevel()) : 0);
+    put<int>(card, Name::kSoldierAmount, current);
+    put<int>(card, Name::kSoldierMaxAmount, full);
+    put<int>(card, Name::kDancerPosition, positionFlag(attacking) ? 1 : 0);
+    put<unsigned>(card, Name::kCampType, static_cast<unsigned>(hero->getCampType()));
+    start(card);
+    direct(card, kSetIndex, SlotPayload{slots, slot});
+    return true;
+}
+
+void DancerManagerChannel::createAttackCardTrumps(Core::DataStream& input)
+{
+    createCards(input, true);
+}
+
+void DancerManagerChannel::createDefanceCardTrumps(Core::DataStream& input)
+{
+    createCards(input, false);
+}
+
+void DancerManagerChannel::createAttackTrumps(Core::DataStream& input)
+{
+    createTrumps(input, true);
+}
+
+void DancerManagerChannel::createDefanceTrumps(Core::DataStream& input)
+{
+    createTrumps(input, false);
+}
+
+void DancerManagerChannel::createCards(Core::DataStream& input, bool attacking)
+{
+    const auto read = readPayload<CardIdsPayload>(&input);
+    if (read.ids == nullptr || read.side == nullptr)
+        return;
+    const std::vector<Core::DancerID>& ids = *read.ids;
+    const battle::CFightSide& side = *read.side;
+    if (!attacking) {
+        const Core::Dancer* const scene = dancers()->getSceneDancer();
+        if (get<engine::Node*>(scene, Name::kDefCardCampsiteNode, nullptr) == nullptr)
+            return;
+    }
+    for (size_t i = 0; i < ids.size(); ++i)
+        makeTrumpsCard(ids[i], side, attacking, static_cast<uint32_t>(ids.size()), static_cast<uint32_t>(i));
+}
+
+void DancerManagerChannel::createTrumps(Core::DataStream& input, bool attacking)
+{
+    const auto read = readPayload<CardIdsPayload>(&input);
+    if (read.ids == nullptr || read.side == nullptr || read.ids->size() < 3)
+        return;
+    const std::vector<Core::DancerID>& ids = *read.ids;
+    const battle::CFightSide& side = *read.side;
+    constexpr uint32_t kSlots = 5;
+    makeTrumpsCard(ids[0], side, attacking, kSlots, 0);
+    makeTrumpsCard(ids[1], side, attacking, kSlots, 1);
+    makeTrumpsCard(ids.back(), side, attacking, kSlots, kSlots - 1);
+    Core::Dancer* const panel = dancers()->createDancer(attacking ? kAttackerTrumps : kDefenderTrumps,
+                                                        attacking ? kAttackerTrumpsID : kDefenderTrumpsID);
+    if (panel == nullptr)
+        return;
+    for (const Core::DancerID& id : ids)
+        if (const auto hero =
+                side.findHeroUnit(id.ownerId, static_cast<uint32_t>(id.id), static_cast<uint32_t>(id.queueId))) {
+            put<unsigned>(panel, Name::kCampType, static_cast<unsigned>(hero->getCampType()));
+            break;
+        }
+    put<int>(panel, Name::kCount, static_cast<int>(ids.size()) - 3);
+    put<int>(panel, Name::kDancerPosition, positionFlag(attacking) ? 1 : 0);
+    start(panel);
+    direct(panel, kSetCardIds, &input);
+}
+
+void DancerManagerChannel::onJumpToRound(Core::DataStream*)
+{
+    m_reentry = true;
+    if (engine::Node* const effects = dancers()->effectNode) {
+        effects->stopAllActions();
+        effects->removeAllChildren(true);
+    }
+    std::vector<Core::DancerID> ids;
+    dancers()->getAllDancersID(ids);
+    for (const Core::DancerID& id : ids)
+        if (id != kSceneID)
+            dancers()->removeDancer(id, true);
+    m_idLists.clear();
+}
+
+void DancerManagerChannel::onDancerClearup(Core::DataStream* payload)
+{
+    const auto read = readPayload<DancerClearupPayload>(payload);
+    const battle::CBattle* const battle = battleShown();
+    if (battle == nullptr || (read.dancerType != kAttackerCard && read.dancerType != kDefenderCard))
+        return;
+    const bool attacking = read.dancerType == kAttackerCard;
+    Core::DataStream side =
+        makePayload(CreateSidePayload{attacking ? battle->getSideOne().get() : battle->getSideTwo().get(), 0});
+    sendTo(kPlaybackChannelID, attacking ? kCreateAttackers : kCreateDefenders, &side);
+}
+
+engine::Vec2 DancerManagerChannel::getCardPos(const engine::Vec2& area, const engine::Vec2& cardSize,
+                                              const engine::Vec2& anchor, int count, int index)
+{
+    const auto n = static_cast<float>(std::max(count, 1));
+    float margin = area.x - n * cardSize.x;
+    if (margin < -0.00001F)
+        margin = 0;
+    float step = (area.x - margin) / n;
+    if (step < cardSize.x)
+        step = (area.x - (cardSize.x - step) - margin) / n;
+    return {margin * 0.5F + static_cast<float>(index) * step + cardSize.x * anchor.x, area.y * anchor.y};
+}
+
+const battle::CFightSide* DancerManagerChannel::getFightSideDancerType(int dancerType)
+{
+    const battle::CBattle* const battle = battleShown();
+    if (battle == nullptr)
+        return nullptr;
+    switch (dancerType) {
+    case kAttackerCard:
+    case kAttackerTrumps:
+    case kAttackerTrumpsCard:
+        return battle->getSideOne().get();
+    case kDefenderCard:
+    case kDefenderTrumps:
+    case kDefenderTrumpsCard:
+        return battle->getSideTwo().get();
+    default:
+        return nullptr;
+    }
+}
+
+std::shared_ptr<battle::CFightHero> DancerManagerChannel::getFightHeroBySessionID(const Core::DancerID& id)
+{
+    // A tap on a card can come while the worker still fights the next batch, until it parks: its battle is not ours
+    // to read then, so the card answers with no hero, as for a card whose hero is gone.
+    if (!VideoBattleManager::singleton()->isWorkerParked())
+        return nullptr;
+    const battle::CBattle* const battle = battleShown();
+    if (battle == nullptr)
+        return nullptr;
+    for (const auto* side : {battle->getSideOne().get(), battle->getSideTwo().get()})
+        if (side != nullptr)
+            if (auto hero =
+                    side->findHeroUnit(id.ownerId, static_cast<uint32_t>(id.id), static_cast<uint32_t>(id.queueId)))
+                return hero;
+    return nullptr;
+}
+
+void DancerManagerChannel::delayedReport(const ShowReport& report) const
+{
+    if (!report.pending())
+        return;
+    const float seconds = CClientGlobalConfig::singleton()->CardMoveAtt.BornMoveTime;
+    engine::Node* const effects = dancers()->effectNode;
+    // Without the scene's effect node there is nothing to time the flight by.
+    if (effects == nullptr || seconds <= 0) {
+        report.done();
+        return;
+    }
+    effects->runAction(engine::act::callAfter(seconds, [report] { report.done(); }));
+}
+
+void DancerManagerChannel::onCastSkill(Core::DataStream* payload)
+{
+    const auto read = readPayload<CastSkillPayload>(payload);
+    if (read.caster == nullptr) {
+        ShowReport(read.report).done();
+        return;
+    }
+    const Core::DancerID id = BattleInterface::getSessionID(read.caster);
+    if (Core::Dancer* const card = dancers()->doesDancerExist(id)) {
+        direct(card, kCastSkill, payload);
+        return;
+    }
+    // The card is brought on first, and then casts.
+    const uint32_t camp = static_cast<uint32_t>(read.caster->getCampType());
+    Core::Dancer* const card = dancers()->createDancer(defendingCamp(camp) ? kDefenderCard : kAttackerCard, id);
+    if (card == nullptr) {
+        ShowReport(read.report).done();
+        return;
+    }
+    put<unsigned>(card, Name::kCampType, camp);
+    put<int>(card, Name::kDancerPosition, positionFlag(!defendingCamp(camp)) ? 1 : 0);
+    put<float>(card, Name::kEffectRotation, positionFlag(!defendingCamp(camp)) ? 0.0F : 180.0F);
+    start(card);
+    direct(card, kCardBorn, BornMovePayload{.count = 1, .index = 0, .placeGiven = 0});
+    direct(card, kCastSkill, payload);
+}
+
+void DancerManagerChannel::onCardAttack(Core::DataStream* payload)
+{
+    forwardToCard(kCardAttack, payload);
+}
+
+void DancerManagerChannel::onCardAttackInTrumps(Core::DataStream*) {}
+
+void DancerManagerChannel::onHurtByOther(Core::DataStream* payload)
+{
+    forwardToCard(kHurtByOther, payload);
+}
+
+void DancerManagerChannel::forwardToCard(uint32_t eventId, Core::DataStream* payload)
+{
+    const auto read = readPayload<UnitPayload>(payload);
+    if (read.unit == nullptr)
+        return;
+    const auto role = read.unit->getRoleType();
+    if (role != battle::RoleType::Hero && role != battle::RoleType::Army)
+        return;
+    Core::DancerID id = BattleInterface::getSessionID(read.unit);
+    id.queueId = 0;
+    sendTo(id, eventId, payload);
+}
+
+void DancerManagerChannel::onTrumpsHurtByOther(Core::DataStream*) {}
+
+void DancerManagerChannel::onCardBorn(Core::DataStream* payload)
+{
+    const auto read = readPayload<CardBornPayload>(payload);
+    const ShowReport report(read.report);
+    const battle::CBattle* const battle = battleShown();
+    if (read.unit == nullptr || battle == nullptr) {
+        report.done();
+        return;
+    }
+    const Core::DancerID id = BattleInterface::getSessionID(read.unit);
+    const uint32_t unitCamp = static_cast<uint32_t>(read.unit->getCampType());
+    const bool defending = defendingCamp(unitCamp);
+    const battle::CFightSide* const side = defending ? battle->getSideTwo().get() : battle->getSideOne().get();
+    const auto hero = side != nullptr ? side->findHeroUnit(id.ownerId, static_cast<uint32_t>(id.id),
+                                                           static_cast<uint32_t>(id.queueId))
+                                      : nullptr;
+    const int heroLevel = hero ? static_cast<int>(hero->getLevel()) : 0;
+    const auto army = hero ? std::const_pointer_cast<battle::CFightHero>(hero)->getArmy() : nullptr;
+    const int armyLevel = army ? static_cast<int>(army->getArmyLevel()) : 0;
+    const unsigned camp = hero ? static_cast<unsigned>(hero->getCampType()) : 0;
+    const bool position = positionFlag(!defending);
+
+    engine::Vec2 point;
+    float scale = 1;
+    if (Core::Dancer* const existing = dancers()->doesDancerExist(id)) {
+        const int type = get<int>(existing, Name::kDancerType, -1);
+        if (type == kAttackerCard || type == kDefenderCard) {
+            direct(existing, kBornCardIndex,
+                   SlotPayload{static_cast<uint32_t>(read.count), static_cast<uint32_t>(read.index)});
+            delayedReport(report);
+            return;
+        }
+        // A card that sat in its side's trumps takes over that card's place.
+        if (const engine::Node* const root = get<engine::Node*>(existing, Name::kRootNode, nullptr)) {
+            point = root->convertToWorldSpace({0, root->getContentSize().height / 2});
+            scale = root->getParent() != nullptr ? root->getParent()->getScale() : 1.0F;
+        }
+        dancers()->removeDancer(id, true);
+    } else {
+        const Core::Dancer* const scene = dancers()->getSceneDancer();
+        const auto* const cells = get<NodeList*>(
+            scene, defending ? Name::kDefenceCampsiteCardParentNode : Name::kAttackCampsiteCardParentNode, nullptr);
+        const size_t middle = static_cast<size_t>(std::max(read.count, 0) / 2);
+        if (cells != nullptr && middle < cells->size() && (*cells)[middle] != nullptr)
+            startOf((*cells)[middle], point, scale);
+    }
+
+    Core::Dancer* const card = dancers()->createDancer(defending ? kDefenderCard : kAttackerCard, id);
+    if (card == nullptr) {
+        report.done();
+        return;
+    }
+    put<int>(card, Name::kHeroLv, heroLevel);
+    put<int>(card, Name::kSoldierLv, armyLevel);
+    put<int>(card, Name::kSoldierMaxAmount, read.fullAmount);
+    put<int>(card, Name::kSoldierAmount, read.currentAmount);
+    put<int>(card, Name::kDancerPosition, position ? 1 : 0);
+    put<float>(card, Name::kEffectRotation, position ? 0.0F : 180.0F);
+    put<unsigned>(card, Name::kCampType, camp);
+    put<std::string>(card, Name::kDancerName, VideoBattleManager::singleton()->getPlayerName(id));
+    start(card);
+    direct(card, kCardBorn,
+           BornMovePayload{
+               .count = read.count, .index = read.index, .placeGiven = 1, .x = point.x, .y = point.y, .scale = scale});
+    delayedReport(report);
+}
+
+void DancerManagerChannel::onCastTrumpBorn(Core::DataStream* payload)
+{
+    const auto read = readPayload<CastTrumpBornPayload>(payload);
+    const ShowReport report(read.report);
+    const auto hero = read.ids.empty() ? nullptr : getFightHeroBySessionID(read.ids.back());
+    if (!hero) {
+        report.done(); // nobody to show
+        return;
+    }
+    const bool defending = defendingCamp(static_cast<uint32_t>(hero->getCampType()));
+    const Core::Dancer* const scene = dancers()->getSceneDancer();
+    const bool position = scene != nullptr && positionFlag(!defending);
+    const float rotation = position ? 0.0F : 180.0F;
+    const auto* const cells = get<NodeList*>(
+        scene, defending ? Name::kDefenceCampsiteCardParentNode : Name::kAttackCampsiteCardParentNode, nullptr);
+    const engine::Node* const panelNode =
+        get<engine::Node*>(scene, defending ? Name::kDefCardCampsiteNode : Name::kAtkCardCampsiteNode, nullptr);
+    float scale = 0.1F;
+    if (cells != nullptr && !cells->empty() && (*cells)[cells->size() / 2] != nullptr)
+        scale = (*cells)[cells->size() / 2]->getScale();
+    engine::Vec2 point;
+    if (panelNode != nullptr)
+        point = panelNode->convertToWorldSpace(panelNode->getPosition());
+
+    auto& list = *m_idLists.emplace_back(std::make_unique<std::vector<Core::DancerID>>(read.ids));
+    const Core::DancerID& trumpId = defending ? kDefenderCastTrumpID : kAttackerCastTrumpID;
+    if (Core::Dancer* const existing = dancers()->doesDancerExist(trumpId)) {
+        direct(existing, kSetCardIds, CardIdsPayload{&list, nullptr});
+        report.done();
+        return;
+    }
+    Core::Dancer* const trump = dancers()->createDancer(kCastTrump, trumpId);
+    if (trump == nullptr) {
+        report.done();
+        return;
+    }
+    put<float>(trump, Name::kEffectRotation, rotation);
+    put<unsigned>(trump, Name::kCampType, static_cast<unsigned>(hero->getCampType()));
+    put<int>(trump, Name::kDancerPosition, position ? 1 : 0);
+    start(trump);
+    direct(trump, kSetCardIds, CardIdsPayload{&list, nullptr});
+    direct(trump, kCastTrumpBorn, CastTrumpMovePayload{point.x, point.y, scale});
+    delayedReport(report);
+}
+
+void DancerManagerChannel::onVideoShowResult(Core::DataStream* payload)
+{
+    const auto read = readPayload<ShowResultPayload>(payload);
+    if (read.queued == 0 && read.skip != 0)
+        return;
+    VideoBattleManager* const video = VideoBattleManager::singleton();
+    const auto exit = [] { sendTo(kPlaybackChannelID, kExitVideo); };
+    if (video->getMonsterID() == VideoBattleManager::INVALID_PVE_ID) {
+        // Replay plays the same record again, on a fresh worker, with the scene kept.
+        const auto replay = [this] {
+            m_reentry = true;
+            std::vector<Core::DancerID> ids;
+            dancers()->getAllDancersID(ids);
+            for (const Core::DancerID& id : ids)
+                if (id != kSceneID)
+                    dancers()->removeDancer(id, true);
+            VideoBattleManager::singleton()->beginPlayVedio();
+        };
+        CWorldTrendManager::singleton()->onShowResult(exit, replay);
+    } else {
+        // After a lost battle the win dialog opens the defeat dialog in its place and hands it the done function.
+        CBanditFight::showUI(false, {.done = exit});
+    }
+    if (read.queued != 0) {
+        video->onMessageProgressEnd();
+        video->onExitPlay();
+    }
+}
+
+bool DancerManagerChannel::checkShankEffectFrame(const std::string& frameEventName)
+{
+    const std::string& key = CClientGlobalConfig::singleton()->CardMoveAtt.shankingKFrame;
+    const size_t equals = frameEventName.find('=');
+    if (equals == std::string::npos || key.empty() || frameEventName.compare(0, equals, key) != 0)
+        return false;
+    const size_t end = frameEventName.find('=', equals + 1);
+    const std::string_view number(frameEventName.data() + equals + 1,
+                                  (end == std::string::npos ? frameEventName.size() : end) - equals - 1);
+    int shake = 0;
+    std::from_chars(number.data(), number.data() + number.size(), shake);
+    const playback::PayloadStream stream;
+    writePayload(*stream.get(), ShakePayload{shake});
+    sendTo(kSceneID, kShake, stream.get());
+    return true;
+}
+
+void DancerManagerChannel::OnGameReloaded()
+{
+    m_entered = true;
+    releaseStage();
+}

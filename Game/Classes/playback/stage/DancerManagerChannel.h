@@ -1,0 +1,109 @@
+#pragma once
+
+#include "app/reload/IGameReloaded.h"
+#include "base/Registrations.h"
+#include "base/core/DancerID.h"
+#include "base/core/EventChannel.h"
+#include "playback/events/ShowReport.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace battle {
+class CFightHero;
+class CFightSide;
+} // namespace battle
+
+namespace engine {
+struct Vec2;
+}
+
+/// The named channel of the battle video. It turns the events that concern the whole video into actors: it hides
+/// the main screen when a video starts, creates the scene and each side's cards and trumps, brings cards and cast
+/// trumps onto the field, opens the result, and tears everything down at the end.
+class DancerManagerChannel : public Core::EventChannel, public IGameReloaded {
+public:
+    static DancerManagerChannel* singleton();
+    DancerManagerChannel();
+    ~DancerManagerChannel() override;
+
+    /// Whether the scene said that it is ready.
+    bool isSceneFlag() const { return m_sceneReady; }
+    bool isLoadingDone() const { return m_loadingDone; }
+    bool isReentry() const { return m_reentry; }
+    void setReentry(bool reentry) { m_reentry = reentry; }
+
+    /// Told when a video starts, in registration order.
+    void registerTutorialEvent(const CallbackOwner* owner, std::function<void()> callback);
+    void unregisterTutorialEvent(const CallbackOwner* owner);
+    void onTutorialEvent() const;
+
+    // Video start, scene and sides.
+    void onEnterVedioPlay(Core::DataStream* payload);
+    void onExitVedioPlay(Core::DataStream* payload);
+    void onCreateScene(Core::DataStream* payload);
+    void onCreateAllAttacker(Core::DataStream* payload);
+    void onCreateAllDefancer(Core::DataStream* payload);
+    void onCreateSceneEnd(Core::DataStream* payload);
+    void onJumpToRound(Core::DataStream* payload);
+    void onDancerClearup(Core::DataStream* payload);
+    /// The loading screen has gone, however it closed.
+    void onLoadingDone();
+    /// Removes every actor of the video and gives the screen back to the game. Whichever way a video ends, this
+    /// happens once; a further call finds nothing to release.
+    void releaseStage();
+
+    // Fight events.
+    void onCastSkill(Core::DataStream* payload);
+    void onCardAttack(Core::DataStream* payload);
+    void onCardAttackInTrumps(Core::DataStream* payload);
+    void onHurtByOther(Core::DataStream* payload);
+    void onTrumpsHurtByOther(Core::DataStream* payload);
+    void onCardBorn(Core::DataStream* payload);
+    void onCastTrumpBorn(Core::DataStream* payload);
+    void onVideoShowResult(Core::DataStream* payload);
+    void onTargetTrumpsBorn(Core::DataStream*) {}
+
+    /// Where card `index` of `count` stands in a row: side by side and centred when they fit, else evenly
+    /// overlapping.
+    static engine::Vec2 getCardPos(const engine::Vec2& area, const engine::Vec2& cardSize, const engine::Vec2& anchor,
+                                   int count, int index);
+    /// The fight side whose actors a dancer type shows; null for the scene and the cast trumps.
+    static const battle::CFightSide* getFightSideDancerType(int dancerType);
+    static std::shared_ptr<battle::CFightHero> getFightHeroBySessionID(const Core::DancerID& id);
+    /// Shakes the screen for a frame event made of the shake key, "=" and a shake id.
+    static bool checkShankEffectFrame(const std::string& frameEventName);
+
+    void OnGameReloaded() override;
+
+private:
+    void createSide(Core::DataStream* payload, bool attacking);
+    /// Passes an attack or a hurt on to the card of the unit it names, in whichever queue it stands.
+    static void forwardToCard(uint32_t eventId, Core::DataStream* payload);
+    // The creators of a side's cards, each reading the side's sorted ids and the side from its input: at most five
+    // heroes stand on cards of their own; of more, three stand on cards and a trumps panel shows the rest.
+    void createAttackCardTrumps(Core::DataStream& input);
+    void createDefanceCardTrumps(Core::DataStream& input);
+    void createAttackTrumps(Core::DataStream& input);
+    void createDefanceTrumps(Core::DataStream& input);
+    void createCards(Core::DataStream& input, bool attacking);
+    void createTrumps(Core::DataStream& input, bool attacking);
+    bool makeTrumpsCard(const Core::DancerID& id, const battle::CFightSide& side, bool attacking, uint32_t slots,
+                        uint32_t slot);
+    bool positionFlag(bool attacking) const;
+    void startVideo();
+    void tearDown();
+    /// Reports after the born delay, from the effect node's actions.
+    void delayedReport(const ShowReport& report) const;
+
+    bool m_sceneReady = false;
+    bool m_loadingDone = false;
+    bool m_reentry = false;
+    /// Set while the game's screens are hidden for a video.
+    bool m_entered = false;
+    Registrations m_tutorialCallbacks;
+    /// The id lists that event 16 points to: they outlive the event, for the panels that keep the pointer.
+    std::vector<std::unique_ptr<std::vector<Core::DancerID>>> m_idLists;
+};

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "Engine/core/Geometry.h"
+#include "base/core/Dancer.h"
+#include "base/core/DancerManager.h"
+#include "base/core/DataStream.h"
+#include "playback/events/PayloadStream.h"
+#include "playback/events/PlaybackEvents.h"
+#include "playback/stage/PlaybackRegistry.h"
+
+#include <string>
+
+namespace engine {
+class Node;
+}
+
+/// What the components of a battle video share on the stage: the scene actor, the effect layer, positions in it, and
+/// the ways to reach another actor. Main thread only.
+namespace playback {
+
+Core::DancerManager& dancers();
+/// The scene actor, or null.
+Core::Dancer* sceneDancer();
+/// The layer that effects, banners and pop-ups are added to; null while no scene is shown.
+engine::Node* effectNode();
+
+/// The middle of a node, in the effect layer's space; the world origin when there is no node.
+engine::Vec2 centreInEffectLayer(const engine::Node* node);
+/// A point of a node, or of the world when there is no node, in the effect layer's space.
+engine::Vec2 toEffectLayer(const engine::Node* node, engine::Vec2 local);
+
+/// The component of a type on the actor of that id, or null once the actor is gone. Timers and effect callbacks reach
+/// their component only through this, since the actor may have left the stage meanwhile.
+template <class C>
+C* componentOf(const Core::DancerID& id)
+{
+    Core::Dancer* const dancer = dancers().doesDancerExist(id);
+    return dancer != nullptr ? dynamic_cast<C*>(dancer->getComponent(static_cast<uint32_t>(C::kType))) : nullptr;
+}
+
+/// Has a component hear an event on its own actor, for as long as the component lives. The handler reads the stream
+/// itself: it takes none, or passes it on.
+template <class C>
+void listen(C* component, uint32_t eventId, void (C::*handler)(Core::DataStream*))
+{
+    component->getOwner()->registerEvent(
+        eventId, [component, handler](Core::DataStream* payload) { (component->*handler)(payload); }, component);
+}
+/// The same with the payload decoded once, as the event's traits say (or as `Payload` says, for an event that carries
+/// another payload to the actor it creates), and handed to the handler; a missing payload reads as its defaults.
+template <uint32_t Event, class Payload = PayloadOf<Event>, class C>
+void listen(C* component, void (C::*handler)(const Payload&))
+{
+    component->getOwner()->registerEvent(
+        Event,
+        [component, handler](Core::DataStream* payload) { (component->*handler)(readPayload<Payload>(payload)); },
+        component);
+}
+
+/// Sends an event through the event manager.
+void sendEvent(const Core::DancerID& to, uint32_t eventId, Core::DataStream* payload = nullptr);
+template <class Payload>
+void sendEvent(const Core::DancerID& to, uint32_t eventId, const Payload& payload)
+{
+    const PayloadStream stream;
+    writePayload(*stream.get(), payload);
+    sendEvent(to, eventId, stream.get());
+}
+/// Delivers an event straight to one actor's own channel, past the event manager's address rules.
+template <class Payload>
+void sendDirect(const Core::EventChannel& actor, uint32_t eventId, const Payload& payload)
+{
+    const PayloadStream stream;
+    writePayload(*stream.get(), payload);
+    actor.onEvent(eventId, stream.get());
+}
+
+/// Starts a screen shake for a shake frame of an effect's timeline, and answers whether the frame was one.
+bool isShakeFrame(const std::string& frameEvent);
+/// A node's size as the card rows measure it.
+engine::Vec2 sizeOf(const engine::Node& node);
+
+void playSound(int soundId);
+
+// The one generator for what only looks random (shakes, where numbers pop up, which of several buff effects plays):
+// the C library's, reseeded from the clock's microseconds where the show asks for it.
+
+long drawLooks();
+void reseedLooksFromClock();
+
+} // namespace playback

@@ -1,0 +1,562 @@
+#include "playback/stage/VideoBattleManager.h"
+
+#include "Engine/core/SmallBlocks.h"
+#include "Engine/io/FileSystem.h"
+#include "UI/framework/UIManager.h"
+#include "app/reload/GameReloadManager.h"
+#include "app/screens/BattleLoadingUI.h"
+#include "app/windows/CPopWindowManager.h"
+#include "base/core/DancerManager.h"
+#include "base/core/EventManager.h"
+#include "battle/fight/CBattle.h"
+#include "battle/record/BattleRecordPlayer.h"
+#include "battle/tables/BattleEnv.h"
+#include "battle/units/CFightSide.h"
+#include "battle/units/CFightUnit.h"
+#include "config/campaign/CMonsterConfig.h"
+#include "config/hero/HeroConfig.h"
+#include "config/settings/CClientGlobalConfig.h"
+#include "config/settings/CGlobalConfig.h"
+#include "config/text/TextConfigManager.h"
+#include "config/troop/SoldierConfig.h"
+#include "data/hero/HeroDataManager.h"
+#include "data/mail/CBattleReport.h"
+#include "data/player/PlayerUser.h"
+#include "playback/events/PayloadStream.h"
+#include "playback/events/PlaybackEvents.h"
+#include "playback/stage/DancerManagerChannel.h"
+#include "playback/stage/EffectPreparation.h"
+#include "playback/worker/BattleInterface.h"
+
+#include <cassert>
+
+using namespace playback;
+
+std::mutex VideoBattleManager::m_lock;
+
+namespace {
+
+/// How deep the components' sends go, a handler sending while it handles one: far more than a round needs.
+constexpr size_t kNestedSendsAtMost = 16;
+/// Small blocks of each size laid in for the actions, callbacks and shows of a round (about half a megabyte in all),
+/// so that even a first video finds them.
+constexpr size_t kBlocksAtHand = 64;
+
+/// Whether anyone on the event's route listens to it. A one-dancer address can only be checked as a whole.
+bool hasListener(const Core::DancerID& target, uint32_t eventId)
+{
+    const Core::EventCategory to(target);
+    if (to.kind != Core::EventCategory::Kind::OneDancer)
+        return true;
+    const Core::Dancer* const dancer = Core::DancerManager::singleton()->doesDancerExist(target);
+    return dancer != nullptr && dancer->isActive() &&
+           static_cast<const Core::EventChannel*>(dancer)->getEvent(eventId) != nullptr;
+}
+
+const battle::BattleRecord::Role* firstRole(const battle::BattleRecord::Group& group)
+{
+    return group.roles.empty() ? nullptr : &group.roles.front();
+}
+
+std::string text(const std::string& id)
+{
+    return TextConfigManager::singleton()->getText(id).AsStdString();
+}
+
+} // namespace
+
+BattleInterface::Snapshot VideoBattleManager::takeSnapshot(const battle::CBattle& battle)
+{
+    BattleInterface::Snapshot snapshot;
+    if (const PlayerUser* const player = GetMainPlayer())
+        snapshot.mainPlayerId = static_cast<uint64_t>(player->getJovID());
+    for (const auto* side : {battle.getSideOne().get(), battle.getSideTwo().get()}) {
+        if (side == nullptr)
+            continue;
+        for (const battle::UnitPtr& unit : side->getUnits()) {
+            if (!unit)
+                continue;
+            const auto id = static_cast<int>(unit->getId());
+            if (unit->getRoleType() == battle::RoleType::Hero) {
+                if (const ClientHeroInfo* const hero = HeroDataManager::singleton()->getHeroInfoByID(id))
+                    snapshot.armyPlaceByHero[unit->getId()] = hero->getSoldierInfo()->place;
+                if (const HeroCfgInfo* const row = HeroConfig::singleton()->getHeroCfgInfoByID(id))
+                    snapshot.heroAttackEffect[unit->getId()] = row->AtkEffect;
+            } else if (unit->getRoleType() == battle::RoleType::Army) {
+                if (const SoldierCfgInfo* const row = SoldierConfig::singleton()->getSoldierCfgInfo(id))
+                    snapshot.soldierAttackEffect[unit->getId()] = row->AtkEffect;
+            }
+        }
+    }
+    return snapshot;
+}
+
+battle::BattleRecord::Limits VideoBattleManager::recordLimits()
+{
+    const CGlobalConfig* const global = CGlobalConfig::singleton();
+    const battle::BattleEnv& env = battle::BattleEnv::instance();
+    // Every queue that a player may send, each full of heroes.
+    const auto heroes = static_cast<size_t>(std::max(0, global->getQueueMaxCount())) *
+                        static_cast<size_t>(std::max(0, global->getMaxHeroCountInQueue()));
+    return {.playersPerSide = kMostPlayersOnASide,
+            .heroArmiesPerPlayer = heroes,
+            .towersPerPlayer = env.getTowerRowCount(),
+            .trapsPerPlayer = env.getTrapRowCount()};
+}
+
+VideoBattleManager* VideoBattleManager::singleton()
+{
+    static VideoBattleManager instance;
+    return &instance;
+}
+
+VideoBattleManager::VideoBattleManager()
+{
+    const auto parked = [] { return VideoBattleManager::singleton()->isWorkerParked(); };
+    playback::unitsReadable = parked;
+    BattleInterface::singleton()->setParkedCheck(parked);
+    GameReloadManager::getInstance()->Register(this);
+    m_animSpeed = CClientGlobalConfig::singleton()->getFirstAnimSpeed().Speed;
+    BattleInterface* const translator = BattleInterface::singleton();
+    translator->setCallbackFunction([this](const Core::DancerID& target, uint32_t eventId,
+                                           const Core::DataStream& payload,
+                                           uint8_t report) { pushEvent(target, eventId, payload, report); });
+    translator->setWaitFunctions([this] { lockThread(); }, [this] { targetRoundGO(); });
+}
+
+VideoBattleManager::~VideoBattleManager()
+{
+    joinWorker();
+    playback::unitsReadable = nullptr;
+    BattleInterface::singleton()->setParkedCheck(nullptr);
+    BattleInterface* const translator = BattleInterface::singleton();
+    translator->setCallbackFunction({});
+    translator->setWaitFunctions({}, {});
+}
+
+void VideoBattleManager::wakeLocked()
+{
+    m_waiting = false;
+    m_handOff.notify_all();
+}
+
+void VideoBattleManager::wake()
+{
+    const std::lock_guard lock(m_waitMutex);
+    wakeLocked();
+}
+
+void VideoBattleManager::clearQueue()
+{
+    m_queue.clear();
+}
+
+size_t VideoBattleManager::queuedEvents() const
+{
+    const std::lock_guard lock(m_lock);
+    return m_queue.size();
+}
+
+int VideoBattleManager::pendingReports()
+{
+    const std::lock_guard lock(m_waitMutex);
+    return m_pending;
+}
+
+void VideoBattleManager::runAfterDispatch(std::function<void()> step)
+{
+    m_afterDispatch.push_back(std::move(step));
+}
+
+void VideoBattleManager::pushEvent(const Core::DancerID& target, uint32_t eventId, const Core::DataStream& payload,
+                                   uint8_t report)
+{
+    const std::lock_guard lock(m_lock);
+    // The result passes a jump that the battle ends before its round: otherwise the video would stay open without
+    // it.
+    if (eventId == kShowResult && !m_stopped && !m_showing) {
+        const std::lock_guard waitLock(m_waitMutex);
+        m_showing = true;
+    }
+    if (m_stopped || !m_showing) {
+        {
+            const std::lock_guard waitLock(m_waitMutex);
+            m_pending = 0;
+        }
+        clearQueue();
+        return;
+    }
+    m_queue.push_back({target, eventId, Core::DataStream(payload, false), report});
+}
+
+void VideoBattleManager::lockThread()
+{
+    size_t queued = 0;
+    {
+        const std::lock_guard lock(m_lock);
+        queued = m_queue.size();
+    }
+    std::unique_lock waitLock(m_waitMutex);
+    m_pending = static_cast<int>(queued);
+    if (queued == 0 || m_stopped || !m_showing)
+        return;
+    ++m_batchSerial;
+    m_waiting = true;
+    m_handOff.wait(waitLock, [this] { return !m_waiting || m_stopped || !m_showing; });
+    m_waiting = false;
+}
+
+void VideoBattleManager::targetRoundGO()
+{
+    const std::lock_guard waitLock(m_waitMutex);
+    m_showing = true;
+}
+
+void VideoBattleManager::playVedio()
+{
+    m_player->play(BattleInterface::singleton());
+    m_workerDone = true;
+}
+
+void VideoBattleManager::joinWorker()
+{
+    if (!m_worker.joinable())
+        return;
+    {
+        const std::lock_guard waitLock(m_waitMutex);
+        m_stopped = true;
+        BattleInterface::singleton()->onStop();
+        wakeLocked();
+    }
+    // A stopped battle runs to its end without showing or waiting.
+    m_worker.join();
+}
+
+void VideoBattleManager::releasePlayer()
+{
+    std::unique_ptr<battle::BattleRecordPlayer> released;
+    {
+        const std::lock_guard lock(m_lock);
+        clearQueue();
+        released = std::move(m_player);
+    }
+}
+
+void VideoBattleManager::beginPlayVedio()
+{
+    if (m_dispatching) {
+        runAfterDispatch([this] { beginPlayVedio(); });
+        return;
+    }
+    // The old battle must have left its player, and the shared battle generator, before the next one is built.
+    joinWorker();
+    releasePlayer();
+    // Built outside the queue's lock: building a battle takes the battle generator's lock, which a running fight
+    // holds while it queues events.
+    auto player = std::make_unique<battle::BattleRecordPlayer>();
+    const bool loaded = player->init(m_recordText, recordLimits()) == 1;
+    BattleInterface* const translator = BattleInterface::singleton();
+    if (loaded) {
+        BattleInterface::Snapshot snapshot = takeSnapshot(*player->getBattle());
+        playback::prepareEffects(*player->getBattle(), snapshot);
+        PayloadStream::stock(kNestedSendsAtMost);
+        engine::blocks::stock(kBlocksAtHand);
+        translator->setSnapshot(std::move(snapshot));
+    }
+
+    const std::lock_guard lock(m_lock);
+    m_player = std::move(player);
+    {
+        const std::lock_guard waitLock(m_waitMutex);
+        m_stopped = false;
+        m_waiting = false;
+        m_showing = true;
+        m_pending = 0;
+        ++m_batchSerial;
+    }
+    m_held = false;
+    clearQueue();
+    translator->onBegin();
+    if (!loaded)
+        return;
+    m_workerDone = false;
+    // The worker's first event waits for this lock, so it starts once the start is complete.
+    m_worker = std::thread([this] {
+        m_workerId = std::this_thread::get_id();
+        playVedio();
+    });
+}
+
+void VideoBattleManager::update(float)
+{
+    {
+        const std::lock_guard lock(m_lock);
+        if (m_queue.empty() || !m_waiting || m_stopped || m_held)
+            return;
+        EventParams& head = m_queue.front();
+        m_dispatching = true;
+        if (_checkTutorialFunc(head)) {
+            m_dispatching = false;
+            return;
+        }
+        const bool heard = hasListener(head.target, head.eventId);
+        ++m_dispatched;
+        Core::EventManager::singleton()->sendEvent(Core::EventCategory(head.target), head.eventId, &head.payload);
+        // An event for an actor that is not there, or that does not listen to it, is reported at once: its report
+        // would never come.
+        if (!heard && head.report != 0)
+            onMessageProgressEnd();
+        if (!m_queue.empty())
+            m_queue.pop_front();
+        m_dispatching = false;
+    }
+    const std::vector<std::function<void()>> steps = std::move(m_afterDispatch);
+    m_afterDispatch.clear();
+    for (const auto& step : steps)
+        step();
+}
+
+void VideoBattleManager::onMessageProgressEnd()
+{
+    const std::lock_guard waitLock(m_waitMutex);
+    if (m_pending <= 0)
+        return;
+    --m_pending;
+    if (m_pending == 0 && !m_held)
+        wakeLocked();
+}
+
+void VideoBattleManager::onMessageProgressEnd(uint64_t serial)
+{
+    if (serial == m_batchSerial)
+        onMessageProgressEnd();
+}
+
+void VideoBattleManager::onSetPush(bool hold)
+{
+    m_held = hold;
+    if (hold)
+        return;
+    const std::lock_guard waitLock(m_waitMutex);
+    if (m_pending == 0)
+        wakeLocked();
+}
+
+bool VideoBattleManager::JumpToRound(int round)
+{
+    if (m_dispatching) {
+        runAfterDispatch([this, round] { JumpToRound(round); });
+        return false;
+    }
+    if (BattleInterface::singleton()->onJumpToRound(round) != 1 || !m_showing)
+        return false;
+    const std::lock_guard lock(m_lock);
+    clearQueue();
+    const std::lock_guard waitLock(m_waitMutex);
+    m_showing = false;
+    m_pending = 0;
+    // A jump asked for in the pause overlay resumes, and a worker waiting with nothing left to show must hear of it.
+    m_held = false;
+    ++m_batchSerial;
+    wakeLocked();
+    return true;
+}
+
+void VideoBattleManager::onStopPlay()
+{
+    const std::lock_guard waitLock(m_waitMutex);
+    m_stopped = true;
+    BattleInterface::singleton()->onStop();
+    wakeLocked();
+}
+
+void VideoBattleManager::onEndProgress()
+{
+    // Inside a dispatch the queue's lock is held already.
+    std::unique_lock lock(m_lock, std::defer_lock);
+    if (!m_dispatching)
+        lock.lock();
+    const std::lock_guard waitLock(m_waitMutex);
+    if (m_pending < 1)
+        return;
+    m_pending = 0;
+    clearQueue();
+    wakeLocked();
+}
+
+void VideoBattleManager::unlockThread()
+{
+    wake();
+}
+
+void VideoBattleManager::exitPlay()
+{
+    if (m_dispatching) {
+        runAfterDispatch([this] { exitPlay(); });
+        return;
+    }
+    joinWorker();
+    releasePlayer();
+    m_held = false;
+    DancerManagerChannel::singleton()->releaseStage();
+}
+
+void VideoBattleManager::onExitPlay()
+{
+    // The result is shown over the scene, which stays until the video ends.
+    if (m_dispatching) {
+        runAfterDispatch([this] { onExitPlay(); });
+        return;
+    }
+    joinWorker();
+    releasePlayer();
+}
+
+void VideoBattleManager::setBattleProotlePath(const std::string& path)
+{
+    m_recordText = engine::FileSystem::instance().read(path).value_or("");
+}
+
+void VideoBattleManager::playLocalJsonFile(const std::string& path)
+{
+    if (BattleLoadingUI::_getDialog() == nullptr)
+        BattleLoadingUI::showUI({}, {}, true);
+    setBattleProotlePath(engine::FileSystem::instance().resolve(path));
+    beginPlayVedio();
+    if (BattleLoadingUI* const loading = BattleLoadingUI::_getDialog())
+        loading->finish();
+}
+
+void VideoBattleManager::onFinish(BattleReportFileType kind, bool ok, int)
+{
+    if (kind != BattleReportFileType::Video || !ok)
+        return;
+    // The source lives only while its listeners are told.
+    const char* const source = CBattleReport::singleton()->getSource();
+    m_recordText = source != nullptr ? source : "";
+    if (m_recordText.empty())
+        return;
+    UIManager::singleton()->setExitVideoPlayEventForVideoBattleManager(
+        [] { CPopWindowManager::singleton()->onReturnHome(); });
+    beginPlayVedio();
+}
+
+bool VideoBattleManager::isWorkerParked() const
+{
+    // The worker asks first: only the main thread, which starts and joins the worker, looks at its handle.
+    return m_workerId.load() == std::this_thread::get_id() || m_workerDone || m_waiting || !m_worker.joinable();
+}
+
+const battle::CBattle* VideoBattleManager::getBattle() const
+{
+    assert(isWorkerParked());
+    return m_player ? m_player->getBattle() : nullptr;
+}
+
+int VideoBattleManager::getMonsterID() const
+{
+    return m_player && m_player->getBattle() ? m_player->getRecord().monsterId : INVALID_PVE_ID;
+}
+
+int VideoBattleManager::getPVEID() const
+{
+    return m_player && m_player->getBattle() ? m_player->getRecord().battleId : INVALID_PVE_ID;
+}
+
+unsigned VideoBattleManager::getMaxRound() const
+{
+    return m_player && m_player->getBattle() ? m_player->getRecord().battleRound : 0;
+}
+
+std::vector<int> VideoBattleManager::getOwnerHoerIDByAttackMonster() const
+{
+    std::vector<int> heroes;
+    if (getMonsterID() == INVALID_PVE_ID)
+        return heroes;
+    for (const auto& heroArmy : m_player->getRecord().attackers.heroArmies)
+        heroes.push_back(static_cast<int>(heroArmy.hero.id));
+    return heroes;
+}
+
+void VideoBattleManager::getPlayerName(PlayerNameFlag flag, std::string& name, std::string& leagueShortName) const
+{
+    name.clear();
+    leagueShortName.clear();
+    if (!m_player || m_player->getBattle() == nullptr)
+        return;
+    const battle::BattleRecord& record = m_player->getRecord();
+    const auto fromRole = [&](const battle::BattleRecord::Group& group) {
+        if (const auto* const role = firstRole(group)) {
+            name = role->strName;
+            leagueShortName = role->strShortName;
+        }
+    };
+    if (record.monsterId != INVALID_PVE_ID) {
+        if (flag == kDefender) {
+            const auto* const monster =
+                CMonsterConfig::singleton()->getMonsterConfigInfo(static_cast<uint32_t>(record.monsterId));
+            name = monster != nullptr ? text(monster->name) : "";
+        } else {
+            fromRole(record.attackers);
+        }
+    } else if (record.battleId == INVALID_PVE_ID) {
+        fromRole(flag == kAttacker ? record.attackers : record.defenders);
+    } else if (record.battleId == 1) {
+        name = text(flag != kDefender ? "plot_war_atk_name" : "plot_war_def_name");
+        return;
+    } else if (flag != kDefender) {
+        fromRole(record.attackers);
+    } else {
+        const int stage = record.battleId;
+        const SSString chapter(
+            text(SSString("pve_ui_chapter_section_{1}").format(stage / 10000).AsStdString()).c_str());
+        name = SSString(text("pve_ui_info_title").c_str())
+                   .format((stage / 100) - 100 * (stage / 10000), stage % 100, chapter)
+                   .AsStdString();
+    }
+    if (!leagueShortName.empty())
+        name = "(" + leagueShortName + ")" + name;
+}
+
+std::string VideoBattleManager::getPlayerName(const Core::DancerID& id) const
+{
+    const ClientHeroInfo* const hero = HeroDataManager::singleton()->getHeroInfoByID(id.id);
+    return hero != nullptr ? hero->getNameText().AsStdString() : std::string();
+}
+
+void VideoBattleManager::onRegisterTutorialEvent(void* owner, uint32_t eventId, TutorialHook hook)
+{
+    if (owner != nullptr)
+        m_tutorialHooks[eventId][owner] = std::move(hook);
+}
+
+void VideoBattleManager::onUnregisterTutorialEvent(void* owner, uint32_t eventId)
+{
+    if (const auto found = m_tutorialHooks.find(eventId); found != m_tutorialHooks.end())
+        found->second.erase(owner);
+}
+
+bool VideoBattleManager::_checkTutorialFunc(EventParams& params)
+{
+    const auto found = m_tutorialHooks.find(params.eventId);
+    if (found == m_tutorialHooks.end())
+        return false;
+    // A hook may remove itself or another while it runs.
+    const std::map<void*, TutorialHook> hooks = found->second;
+    bool held = false;
+    for (const auto& [owner, hook] : hooks) {
+        if (owner == nullptr || !hook)
+            continue;
+        params.payload.Seek(0);
+        held = hook(params.target, params.payload) || held;
+    }
+    params.payload.Seek(0);
+    return held;
+}
+
+void VideoBattleManager::OnGameReloaded()
+{
+    onStopPlay();
+    m_tutorialHooks.clear();
+    exitPlay();
+}

@@ -1,0 +1,177 @@
+#pragma once
+
+#include "app/reload/IGameReloaded.h"
+#include "base/core/DancerID.h"
+#include "base/core/DataStream.h"
+#include "battle/record/BattleRecord.h"
+#include "config/enums/BattleReportFileType.h"
+#include "playback/worker/BattleInterface.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace battle {
+class BattleRecordPlayer;
+class CBattle;
+} // namespace battle
+
+/// One playback event waiting to be shown; it holds its own copy of the payload.
+struct EventParams {
+    Core::DancerID target;
+    uint32_t eventId = 0;
+    Core::DataStream payload;
+    /// Whether its show must be reported, as its sender said.
+    uint8_t report = 0;
+};
+
+/// Plays one battle "video" at a time. It loads a battle record into a record player, re-runs the battle on a worker
+/// thread with `BattleInterface` as recorder, and hands the events it produces to the main thread, one a frame.
+/// After each batch the worker waits until every event of the batch has been reported as shown, so the battle never
+/// runs ahead of the screen.
+///
+/// Locks: `m_lock` guards the queue and is held while an event's handlers run; the wait mutex guards the worker's
+/// wait and the pending count. `m_lock` comes first. A handler run by `update` must not call anything that takes
+/// `m_lock` (`pushEvent`, `beginPlayVedio`, `JumpToRound`, `exitPlay`): those that must happen from a handler are put
+/// off to the end of the dispatch.
+class VideoBattleManager : public IGameReloaded {
+public:
+    /// Which side `getPlayerName` names.
+    enum PlayerNameFlag { kDefender = 0, kAttacker = 1 };
+    static constexpr int INVALID_PVE_ID = -1;
+
+    /// The target's payload may be read by a hook; true holds the event back.
+    using TutorialHook = std::function<bool(const Core::DancerID& target, Core::DataStream& payload)>;
+
+    static VideoBattleManager* singleton();
+    VideoBattleManager();
+    ~VideoBattleManager() override;
+    VideoBattleManager(const VideoBattleManager&) = delete;
+    VideoBattleManager& operator=(const VideoBattleManager&) = delete;
+
+    // The worker's side, called by the translator.
+
+    void pushEvent(const Core::DancerID& target, uint32_t eventId, const Core::DataStream& payload, uint8_t report);
+    /// The end of a batch: waits until it has been shown.
+    void lockThread();
+    /// A jump has reached its round: events are shown again.
+    void targetRoundGO();
+    void playVedio();
+
+    // The main thread's side.
+
+    /// Plays the record text from its start.
+    void beginPlayVedio();
+    /// Shows at most one event, and only while the worker waits for its batch.
+    void update(float dt);
+    /// One event of the batch has been shown.
+    void onMessageProgressEnd();
+    /// Pauses (true) or resumes (false) the video.
+    void onSetPush(bool hold);
+    /// True when the jump was accepted: only then may the scene clear its actors for it.
+    bool JumpToRound(int round);
+    void onStopPlay();
+    /// Drops the batch being shown and lets the worker go on.
+    void onEndProgress();
+    void unlockThread();
+    /// Ends the video, however it ends: the worker finishes, and the record player and every actor on the stage go.
+    /// A second video then starts from nothing of the first.
+    void exitPlay();
+    /// Releases the record player once the result shows, keeping the stage under the result until the video ends.
+    void onExitPlay();
+
+    void setBattleProotlePath(const std::string& path);
+    void setRecordText(std::string text) { m_recordText = std::move(text); }
+    const std::string& getRecordText() const { return m_recordText; }
+    /// Plays a battle file shipped with the game, behind the battle loading screen.
+    void playLocalJsonFile(const std::string& path);
+    /// How the download of a replay asked for playback ended.
+    void onFinish(BattleReportFileType kind, bool ok, int code);
+    /// The campaign stage comes from the record.
+    void setPVEID(int) {}
+
+    // What the loaded record says; each answers its "none" value when no record is loaded.
+
+    int getMonsterID() const;
+    /// The campaign stage of the battle loaded; -1 for another battle.
+    int getPVEID() const;
+    unsigned getMaxRound() const;
+    std::vector<int> getOwnerHoerIDByAttackMonster() const;
+    void getPlayerName(PlayerNameFlag flag, std::string& name, std::string& leagueShortName) const;
+    std::string getPlayerName(const Core::DancerID& id) const;
+    /// Copies what a battle's translation needs from the player, the hero manager and the tables, on the main thread.
+    static BattleInterface::Snapshot takeSnapshot(const battle::CBattle& battle);
+    /// The battle of the record player, while one is held.
+    const battle::CBattle* getBattle() const;
+    /// What one side of a battle can hold, from the tables: a record beyond it is not played.
+    static battle::BattleRecord::Limits recordLimits();
+    /// The most players on one side of a battle: a rally's members or a city's defenders with their reinforcements.
+    /// No table says it.
+    static constexpr size_t kMostPlayersOnASide = 20;
+
+    void onRegisterTutorialEvent(void* owner, uint32_t eventId, TutorialHook hook);
+    void onUnregisterTutorialEvent(void* owner, uint32_t eventId);
+    bool _checkTutorialFunc(EventParams& params);
+
+    void OnGameReloaded() override;
+
+    bool isHeld() const { return m_held; }
+    float getAnimSpeed() const { return m_animSpeed; }
+    void setAnimSpeed(float speed) { m_animSpeed = speed; }
+    /// Whether the battle and its units may be read now: on the worker itself, or while no worker runs or it waits
+    /// for its batch to be shown. Builds with assertions check it wherever the main thread reads them.
+    bool isWorkerParked() const;
+    /// Whether a worker is running a battle now.
+    bool isWorkerRunning() const { return m_worker.joinable() && !m_workerDone; }
+    /// A number that changes with every batch; a report meant for an older batch is dropped (see ShowReport).
+    uint64_t batchSerial() const { return m_batchSerial; }
+    void onMessageProgressEnd(uint64_t serial);
+    size_t queuedEvents() const;
+    /// Whether the worker waits for its batch to be shown.
+    bool isWorkerWaiting() const { return m_waiting; }
+    /// Events handed to their handlers so far, for measurements.
+    uint64_t dispatchedEvents() const { return m_dispatched; }
+    /// Events of the batch being shown whose show has not been reported yet.
+    int pendingReports();
+
+private:
+    /// Guards the queue; nobody outside takes it.
+    static std::mutex m_lock;
+
+    void wake();
+    void wakeLocked();
+    void clearQueue();
+    /// Stops the worker, lets it finish its battle and joins it. Never called under `m_lock`.
+    void joinWorker();
+    void releasePlayer();
+    void runAfterDispatch(std::function<void()> step);
+
+    std::string m_recordText;
+    std::unique_ptr<battle::BattleRecordPlayer> m_player;
+    std::deque<EventParams> m_queue;
+    std::mutex m_waitMutex;
+    std::condition_variable m_handOff;
+    std::atomic<bool> m_waiting = false;
+    std::atomic<bool> m_stopped = false;
+    std::atomic<bool> m_showing = true;
+    int m_pending = 0;
+    bool m_held = false;
+    float m_animSpeed = 1;
+    std::map<uint32_t, std::map<void*, TutorialHook>> m_tutorialHooks;
+
+    std::thread m_worker;
+    std::atomic<std::thread::id> m_workerId;
+    std::atomic<bool> m_workerDone = true;
+    std::atomic<uint64_t> m_batchSerial = 0;
+    /// Set while `update` runs an event's handlers, under `m_lock`.
+    bool m_dispatching = false;
+    uint64_t m_dispatched = 0;
+    std::vector<std::function<void()>> m_afterDispatch;
+};
