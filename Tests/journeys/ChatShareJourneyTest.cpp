@@ -8,7 +8,7 @@
 #include "UI/common/equip/HeroEquipDetailInfo.h"
 #include "UI/dominion/DominionInfomationShareUI.h"
 #include "UI/dominion/DominionInfomationShareUISecond.h"
-#include "UI/equip/HeroEquipStrong.h"
+#include "UI/equip/strengthen/HeroEquipStrong.h"
 #include "UI/framework/UIManager.h"
 #include "base/JsonDocument.h"
 #include "config/enums/BuildingType.h"

@@ -9,7 +9,7 @@
 #include "Tests/support/game/VideoJourney.h"
 #include "UI/city/main/CMainUI.h"
 #include "UI/city/science/CScienceMainUI.h"
-#include "UI/equip/HeroEquipPicture.h"
+#include "UI/equip/forge/HeroEquipPicture.h"
 #include "UI/pve/CBanditFight.h"
 #include "UI/pve/CBanditLoseUI.h"
 #include "UI/pve/CPveFightDetailInfo.h"

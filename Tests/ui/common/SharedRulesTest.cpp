@@ -4,7 +4,7 @@
 #include "UI/common/item/TipPlacement.h"
 #include "UI/common/reward/CAwardItemUI.h"
 #include "UI/common/speedup/CItemSpeedUpUI.h"
-#include "UI/equip/EquipAttributeRow.h"
+#include "UI/equip/attributes/EquipAttributeRow.h"
 #include "UI/event/ActivityRankMarkItemUI.h"
 #include "UI/shop/resource/CBuyResourceUI.h"
 #include "config/equip/HeroEquipConfig.h"

@@ -3,7 +3,7 @@
 #include "UI/bag/ItemSelectedUI.h"
 #include "UI/bag/PropItem.h"
 #include "UI/common/item/ItemCellUI.h"
-#include "UI/equip/EquipGrid.h"
+#include "UI/equip/wear/EquipGrid.h"
 #include "app/audio/AudioManager.h"
 #include "data/item/ItemManager.h"
 #include "data/player/CUserManager.h"

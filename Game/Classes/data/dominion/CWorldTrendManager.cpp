@@ -4,7 +4,7 @@
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/city/science/CScienceMainUI.h"
 #include "UI/city/science/OpenResearch.h"
-#include "UI/equip/HeroEquipPicture.h"
+#include "UI/equip/forge/HeroEquipPicture.h"
 #include "UI/hero/HeroCampsite.h"
 #include "UI/hero/HeroInfoUI.h"
 #include "UI/hero/soul/HeroSoulUI.h"

@@ -1,9 +1,9 @@
 #include "data/equip/CEquipDataManager.h"
 
-#include "UI/equip/HeroEquipLvUp.h"
-#include "UI/equip/HeroEquipPicture.h"
-#include "UI/equip/HeroEquipQuality.h"
-#include "UI/equip/NewEquipGet.h"
+#include "UI/equip/forge/HeroEquipPicture.h"
+#include "UI/equip/forge/NewEquipGet.h"
+#include "UI/equip/strengthen/HeroEquipLvUp.h"
+#include "UI/equip/strengthen/HeroEquipQuality.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/hero/HeroDataManager.h"

@@ -4,7 +4,7 @@
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Text.h"
 #include "UI/common/equip/HeroEquipIcon.h"
-#include "UI/equip/EquipAttributeList.h"
+#include "UI/equip/attributes/EquipAttributeList.h"
 #include "UI/framework/WidgetUtils.h"
 #include "config/equip/HeroEquipConfig.h"
 #include "config/settings/CClientGlobalConfig.h"

@@ -4,7 +4,7 @@
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/Text.h"
 #include "UI/common/item/CItemViewUI.h"
-#include "UI/equip/EquipItemTexts.h"
+#include "UI/equip/materials/EquipItemTexts.h"
 #include "UI/framework/WidgetUtils.h"
 #include "config/text/TextConfigManager.h"
 #include "data/item/ItemManager.h"

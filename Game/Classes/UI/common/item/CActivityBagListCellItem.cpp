@@ -1,7 +1,7 @@
 #include "UI/common/item/CActivityBagListCellItem.h"
 
 #include "Engine/widgets/Text.h"
-#include "UI/equip/EquipItemTexts.h"
+#include "UI/equip/materials/EquipItemTexts.h"
 #include "UI/framework/WidgetUtils.h"
 
 CActivityBagListCellItem* CActivityBagListCellItem::createCell()

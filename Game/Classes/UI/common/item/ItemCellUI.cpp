@@ -7,7 +7,7 @@
 #include "UI/common/SavedText.h"
 #include "UI/common/item/CItemViewAttributeUI.h"
 #include "UI/common/item/CItemViewUI.h"
-#include "UI/equip/EquipItemTexts.h"
+#include "UI/equip/materials/EquipItemTexts.h"
 #include "UI/framework/WidgetUtils.h"
 #include "config/item/RewardThing64.h"
 #include "config/settings/CClientGlobalConfig.h"

@@ -5,7 +5,7 @@
 #include "Engine/widgets/Text.h"
 #include "UI/common/SavedText.h"
 #include "UI/common/item/IbaseBagList.h"
-#include "UI/equip/EquipItemTexts.h"
+#include "UI/equip/materials/EquipItemTexts.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/WidgetUtils.h"
 #include "config/equip/HeroEquipConfig.h"

@@ -4,7 +4,7 @@
 #include "Engine/widgets/Text.h"
 #include "UI/common/SavedText.h"
 #include "UI/common/item/CItemViewUI.h"
-#include "UI/equip/EquipItemTexts.h"
+#include "UI/equip/materials/EquipItemTexts.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/tips/TextSysTips.h"
 #include "UI/hero/HeroShowUI.h"

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "UI/equip/EquipAttributeHeading.h"
-
-/// The heading of a group of attribute rows that show a value and its increase.
-class HeroEquipAttributeDescribe : public EquipAttributeHeading {
-public:
-    static HeroEquipAttributeDescribe* createCell();
-};

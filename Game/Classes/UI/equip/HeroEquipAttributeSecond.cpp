@@ -1,6 +1,0 @@
-#include "UI/equip/HeroEquipAttributeSecond.h"
-
-HeroEquipAttributeSecond* HeroEquipAttributeSecond::createCell()
-{
-    return createFromFile<HeroEquipAttributeSecond>("ui/hero_interface_equipment_compared_list_1.csb");
-}

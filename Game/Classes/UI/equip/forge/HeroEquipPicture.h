@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Engine/widgets/TableView.h"
+#include "UI/equip/wear/EquipGrid.h"
+#include "UI/framework/TabBar.h"
+#include "UI/framework/dialog/IUniqueDialog.h"
+#include "config/enums/EquipType.h"
+#include "net/messages/equip.h"
+
+#include <array>
+#include <vector>
+
+namespace engine {
+class Button;
+}
+class HeroEquipClickDeatailInfo;
+
+/// The catalogue: every piece of the highest quality that the table has for one slot type, owned or not, four to a
+/// row. A tapped piece unfolds its detail under its row, from which it is forged or compared.
+class HeroEquipPicture : public IUniqueDialog<HeroEquipPicture>, public engine::TableViewDataSource {
+public:
+    static constexpr int kListedQuality = 4;
+
+    struct ShowData {
+        EquipType type = EquipType::Weapon;
+    };
+
+    HeroEquipPicture() = default;
+    ~HeroEquipPicture() override;
+
+    const char* getUIFilePath() const override { return "ui/hero_interface_equipment_warehouse_preview.csb"; }
+    /// Only the first show chooses the type; a show without data starts with weapons.
+    void handleCustomData(const ShowData& data) { m_type = static_cast<int>(data.type); }
+    /// Every show lists the current type again.
+    void initData();
+    void initData(const ShowData&) { initData(); }
+
+    void onClickTypeWeapon() { selectType(1); }
+    void onClickTypeBarde() { selectType(2); }
+    void onClickTypeShoes() { selectType(3); }
+    void onClickProtectBelt() { selectType(4); }
+    void onEquipCellClicked(int row, int column);
+
+    bool getWidgetAsync(const std::string& name, const WidgetCallback& callback) override;
+
+    int numberOfCellsInTableView(engine::TableView* table) override;
+    engine::Size tableCellSizeForIndex(engine::TableView* table, int index) override;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int index) override;
+
+    int getType() const { return m_type; }
+    const std::vector<EquipData>& getList() const { return m_list; }
+    const EquipDetailGrid& getGrid() const { return m_grid; }
+    const EquipData& getSelectedRecord() const { return m_selectedRecord; }
+    engine::TableView* getTable() const { return m_table; }
+
+protected:
+    void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
+    void initControls() override;
+
+private:
+    /// A slot type's tab.
+    struct Tab {
+        const char* button;
+        const char* highlight;
+        int type;
+    };
+
+    void selectType(int type);
+    void initVecList();
+    void compareSelected() const;
+
+    int m_type = 1;
+    std::vector<EquipData> m_list;
+    EquipDetailGrid m_grid;
+    EquipData m_selectedRecord;
+    engine::WeakRef<engine::TableView> m_table;
+    engine::Size m_rowSize;
+    engine::Size m_detailSize;
+    engine::Ref<HeroEquipClickDeatailInfo> m_detail;
+
+    TabBar<Tab> m_tabs;
+    engine::Node* m_pPanelList = nullptr;
+};
