@@ -10,6 +10,7 @@
 #include "config/map/CResourceConfig.h"
 #include "config/text/SSStringForUI.h"
 #include "config/text/TextConfigManager.h"
+#include "data/hero/HeroDataManager.h"
 #include "map/march/CMarchModel.h"
 #include "map/march/MarchDisplay.h"
 #include "map/model/CMonsterModel.h"
@@ -238,6 +239,39 @@ TEST_F(MapTrips, AGatheringMarchesGathersAndComesHomeWhenItsRowCallsItBack)
     EXPECT_TRUE(shows(text("world_march_return_title_1")));
     EXPECT_TRUE(tripRows().empty());
     shot("map-trip-gatherers-home");
+}
+
+TEST_F(MapTrips, AMarchCarriesEachHeroesPowerAsTheGameWorksItOut)
+{
+    // Two heroes, the first of whom wears pieces and souls, so that every part of the rule counts.
+    const uint64_t fieldId = lonelyField();
+    ASSERT_NE(fieldId, 0U);
+    const SResourceSyncInfoBase& field = realm().resourceFields.at(fieldId);
+    show(fieldId, field.x, field.y);
+    tapObject(fieldId);
+    tapEntry(Op::Gather);
+    dispatchHeroes(2);
+    advance(1s);
+    awaitReplies();
+    ASSERT_EQ(map().getOwnMarchNotices().size(), 1U);
+    const MarchDisplay::Entry* march = map().getMarches()->find(map().getOwnMarchNotices().begin()->second.marchId);
+    ASSERT_TRUE(march && march->model);
+
+    int armies = 0;
+    bool wearsPieces = false;
+    for (const ModelMarchInfo::GroupInfo& group : march->model->getMarchInfo().groups) {
+        for (const SMarchArmyInfo& army : group.armies) {
+            const ClientHeroInfo* hero = HeroDataManager::singleton()->getHeroInfoByID(static_cast<int>(army.heroId));
+            ASSERT_TRUE(hero);
+            EXPECT_GT(army.power, 0U) << army.heroId;
+            EXPECT_EQ(army.power, static_cast<uint32_t>(hero->power)) << army.heroId;
+            wearsPieces |=
+                std::ranges::any_of(hero->equips, [](const EquipData& piece) { return piece.configID != 0; });
+            ++armies;
+        }
+    }
+    EXPECT_EQ(armies, 2);
+    EXPECT_TRUE(wearsPieces);
 }
 
 TEST_F(MapTrips, ACampIsStruckAndItsTroopsComeHomeWhenItsRowCallsThemBack)

@@ -9,6 +9,7 @@
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
 #include "config/hero/HeroConfig.h"
+#include "config/hero/HeroPower.h"
 #include "config/item/ItemConfig.h"
 #include "config/settings/CGlobalConfig.h"
 #include "config/troop/SoldierConfig.h"
@@ -331,6 +332,27 @@ void sendHeroes(Player& player, const std::vector<int>& heroIds)
         }
     }
     player.send(message);
+}
+
+uint32_t heroPowerOf(Player& player, const HeroInfo& hero)
+{
+    HeroPowerParts parts{.heroId = hero.heroID,
+                         .star = hero.star,
+                         .level = hero.level,
+                         .skillLevel = hero.skillLevel,
+                         .soldierId = hero.army.soldierID,
+                         .soldierSkillLevels = hero.army.skillLevels,
+                         .souls = {},
+                         .pieces = {}};
+    for (const HeroInfo::Soul& soul : hero.souls) {
+        if (soul.level != 0 && soul.soulID != 0)
+            parts.souls.push_back({soul.soulID, soul.level});
+    }
+    for (const auto& [keyId, piece] : player.state<Armoury>().pieces) {
+        if (piece.heroID == hero.heroID)
+            parts.pieces.push_back({piece.configID, piece.level, piece.extraAttributes});
+    }
+    return static_cast<uint32_t>(std::clamp(std::floor(heroPower(parts)), 0.0, double{INT32_MAX}));
 }
 
 int soldierCapacity(const HeroInfo& hero)

@@ -21,6 +21,8 @@ struct Heroes {
 HeroInfo* findHero(Player& player, int heroId);
 void sendHeroes(Player& player, const std::vector<int>& heroIds);
 
+/// The hero's power, his worn pieces included, as the game works it out.
+uint32_t heroPowerOf(Player& player, const HeroInfo& hero);
 /// The most soldiers that the hero can lead.
 int soldierCapacity(const HeroInfo& hero);
 

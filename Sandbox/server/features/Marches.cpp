@@ -156,7 +156,7 @@ std::vector<SMarchArmyInfo> armiesOf(Player& player, const March& march)
         if (const HeroInfo* hero = findHero(player, heroId)) {
             armies.push_back({static_cast<uint32_t>(heroId), 0, static_cast<uint16_t>(hero->level),
                               static_cast<uint16_t>(hero->army.level), static_cast<uint32_t>(hero->army.amount),
-                              static_cast<uint32_t>(soldierCapacity(*hero)), 0});
+                              static_cast<uint32_t>(soldierCapacity(*hero)), heroPowerOf(player, *hero)});
         }
     }
     return armies;

@@ -2,12 +2,10 @@
 
 #include "base/Saturate.h"
 #include "config/buff/CBuffEffect.h"
+#include "config/hero/HeroPower.h"
 #include "config/hero/SoulConfig.h"
-#include "config/settings/CGlobalConfig.h"
-#include "config/skill/ArmySkillConfig.h"
 #include "config/skill/SkillConfig.h"
 #include "data/equip/CEquipDataManager.h"
-#include "data/equip/EquipPower.h"
 #include "data/player/CLogicStateManager.h"
 
 #include <cmath>
@@ -24,22 +22,22 @@ const SoulLvInfo* soulIn(const ClientSoulSlot& slot)
 
 double ClientHeroInfo::calculateHeroPower()
 {
-    const CGlobalConfig* const rules = CGlobalConfig::singleton();
-    double total = rules->getHoerQualityRatio(quality) * rules->getHeorStarRatio(star) * rules->PowerLVRatio * level;
-
-    if (const SkillLvCfg* const skill = SkillConfig::singleton()->getSkillLvInfo(skillID, skillLevel))
-        total += skill->Power;
-    for (const IDValue& skill : soldier.skills) {
-        if (const auto* row = ArmySkillConfig::singleton()->getSkillLvInfo(skill.id, soldier.getSkillLevel(skill.id)))
-            total += row->Power;
-    }
+    HeroPowerParts parts{.heroId = heroID,
+                         .star = star,
+                         .level = level,
+                         .skillLevel = skillLevel,
+                         .soldierId = soldier.soldierID,
+                         .soldierSkillLevels = soldier.skillLevels,
+                         .souls = {},
+                         .pieces = {}};
     for (const ClientSoulSlot& slot : soulSlots) {
-        if (const SoulLvInfo* const soul = soulIn(slot))
-            total += soul->Power;
+        if (slot.isOpen && slot.soulID != 0)
+            parts.souls.push_back({slot.soulID, slot.level});
     }
     for (const EquipData& piece : equips)
-        total += calculateEquipPower(piece);
+        parts.pieces.push_back({piece.configID, piece.level, piece.extraAttributes});
 
+    const double total = heroPower(parts);
     power = saturate(std::floor(total));
     return total;
 }
