@@ -1,11 +1,18 @@
 #include "Engine/widgets/Button.h"
+#include "Engine/widgets/ListView.h"
+#include "Engine/widgets/LoadingBar.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/common/reward/CAwardItemUI.h"
 #include "UI/daily/CDailyMainUI.h"
 #include "UI/daily/DailyActivityRewardUI.h"
 #include "UI/daily/DailyActivityUI.h"
+#include "base/Formatting.h"
+#include "config/enums/AttributeNumber.h"
+#include "config/quest/CDailyActivityConfig.h"
 #include "data/daily/CDailySignManager.h"
 #include "data/daily/DailyActivityManager.h"
+#include "data/item/ItemManager.h"
+#include "data/player/PlayerUser.h"
 #include "net/messages/daily.h"
 #include "net/messages/dailySign.h"
 
@@ -155,4 +162,74 @@ TEST_F(DailyScreens, ANewDayGivesTheSignInButtonItsTitleBack)
     ASSERT_FALSE(CDailySignManager::singleton()->isTodaySigned());
     EXPECT_EQ(textOf("m_pBtnIn"), text("sign_in_btn"));
     EXPECT_TRUE(control<engine::Button>("m_pBtnIn").isEnabled());
+}
+
+TEST_F(DailyScreens, ADaysPreviewListsWhatItsSignInGives)
+{
+    CDailyMainUI::showUI(false);
+    settle();
+    CDailySignManager& sign = *CDailySignManager::singleton();
+    const int next = sign.getCurrentIndex() + 1;
+    const SignConfigInfo& day = *sign.getSignInfo(next);
+    ASSERT_GT(day.resourceCount, 0) << "the sample's next day gives a resource";
+    ASSERT_GT(day.itemCount, 0);
+    engine::Node* reward = nullptr;
+    for (const CDailyListCell* row : CDailyMainUI::_getDialog()->getRows()) {
+        for (CDailyCell* cell : row->getCells()) {
+            // The day's resource cell, under the tag that the calendar gives it.
+            if (auto* resource =
+                    dynamic_cast<CDailyResource*>(cell->findWidget("m_pNodeProps")->getChildByTag(102'401));
+                resource && cell->getDailyIndex() == next)
+                reward = resource->findWidget("m_pLayer_1");
+        }
+    }
+    ASSERT_NE(reward, nullptr);
+    tap(reward);
+    settle();
+    ASSERT_TRUE(isOpen<CAwardItemUI>());
+    shot("sign-in-day-preview");
+    std::vector<std::string> amounts;
+    for (const auto& item : control<engine::ListView>("ListView_1").getItems())
+        amounts.push_back(textOf(static_cast<IBaseUIComponent*>(item.get())->findWidget("m_pTextNum")));
+    tap("m_pBtnClose");
+    settle();
+    ASSERT_FALSE(isOpen<CAwardItemUI>());
+
+    const int64_t food = GetMainPlayer()->getValue(AttributeNumber::Food);
+    const int64_t items = ItemManager::singleton()->getItemByID(day.itemId)->count;
+    tap("m_pBtnIn");
+    awaitReplies();
+    ASSERT_EQ(sign.getCurrentIndex(), next);
+    const int64_t foodGiven = GetMainPlayer()->getValue(AttributeNumber::Food) - food;
+    const int64_t itemsGiven = ItemManager::singleton()->getItemByID(day.itemId)->count - items;
+    EXPECT_EQ(amounts, (std::vector<std::string>{"×" + FormatThousandsSeparator(foodGiven),
+                                                 "×" + FormatThousandsSeparator(itemsGiven)}))
+        << "the resource, then the item, each as much as the sign-in gives";
+}
+
+TEST_F(DailyScreens, ATaskWithoutATargetLeavesItsBarAsItIs)
+{
+    constexpr int32_t kWorldMapTask = 2;
+    openTasks();
+    const auto rowOf = [this]() -> DailyTaskCell* {
+        for (int index = 0; DailyTaskCell* cell = tasks().rowAt(false, index); ++index) {
+            if (cell->getData().type == kWorldMapTask)
+                return cell;
+        }
+        return nullptr;
+    };
+    const auto barOf = [&] { return dynamic_cast<engine::LoadingBar*>(rowOf()->findWidget("m_pLoadingBarBar")); };
+    ASSERT_NE(rowOf(), nullptr);
+    const float before = barOf()->getPercent();
+    ASSERT_LT(before, 100.0f);
+    const_cast<Stu_DailyActivity*>(CDailyActivityConfig::singleton()->getDailyActivtyConfigByType(
+                                       DailyActivityManager::singleton()->getCityLevel(), kWorldMapTask))
+        ->ActNum = 0;
+
+    CMSG_UPDATE_ONE_DAILY update;
+    update.task = {kWorldMapTask, 25, static_cast<int32_t>(EQuestState::InProgress)};
+    push(update);
+    settle();
+    ASSERT_NE(rowOf(), nullptr);
+    EXPECT_EQ(barOf()->getPercent(), before);
 }

@@ -134,6 +134,34 @@ TEST_F(Events, ACycleEventShowsItsStandingAndFillsItsRewardsAnAwardAFrame)
     shot("event-task-help");
 }
 
+TEST_F(Events, AnEventWithoutACycleShowsNoCountdownButEverythingElse)
+{
+    CMSG_SYNC_CYCLE_ACTION_ID list;
+    for (const auto& [id, action] : CActivityManager::singleton()->getActions())
+        list.actions.push_back(action);
+    for (SActionInfo& action : list.actions) {
+        if (action.actionId == kOpenEvent)
+            action.openSeconds = action.restSeconds = 0;
+    }
+    push(list);
+    openList();
+    engine::Node* picture = eventPicture(kOpenEvent);
+    ASSERT_NE(picture, nullptr);
+    showInList(picture);
+    tap(picture);
+    awaitReplies();
+    settle();
+    ASSERT_TRUE(isOpen<ActivityRandDetailUI>());
+    for (const char* countdown : {"Text_3", "m_pTextTimenum", "m_pPanelTime"})
+        EXPECT_FALSE(isShown(countdown)) << countdown;
+    EXPECT_TRUE(isShown("m_pTextMyrank")) << "the standing";
+    shot("event-detail-no-cycle");
+
+    tap("m_pButton_Reward_1");
+    step(static_cast<int>(CActivityManager::singleton()->getMarkAwardInfo().size()) + 2);
+    EXPECT_TRUE(ActivityRandDetailUI::_getDialog()->isMarkDone()) << "the tabs answer and their lists fill";
+}
+
 TEST_F(Events, TheNewcomerSignInSignsTheNextDay)
 {
     const int before = NewBieAcitveManager::singleton()->getCurrentSignCount();

@@ -1,8 +1,10 @@
 #include "Engine/core/Log.h"
+#include "Engine/widgets/ScrollView.h"
 #include "Sandbox/server/features/Quests.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/building/CCreatePageNewBuildingUI.h"
 #include "UI/city/building/CNewBuildingDetail.h"
+#include "UI/city/scene/CMainCityUI.h"
 #include "UI/daily/DailyActivityUI.h"
 #include "UI/daily/TaskUI.h"
 #include "UI/hero/HeroCampsite.h"
@@ -122,6 +124,21 @@ TEST_F(GoTo, ANewBuildingQuestOpensAFreeSlot)
     goToQuest(1);
     EXPECT_TRUE(isOpen<CNewBuildingDetail>() || isOpen<CCreatePageNewBuildingUI>())
         << "the free slot is clicked for a farm";
+}
+
+TEST_F(GoTo, AnUpgradeQuestWithNeitherTheBuildingNorRoomForItLeavesTheCityAsItIs)
+{
+    constexpr int kResearchQuest = 4;
+    // No slot of the city takes this type.
+    const_cast<QuestCofigInfo*>(QuestConfig::singleton()->getQuestConfigInfo(kResearchQuest))->SkipValue = 999;
+    TaskUI::showUI(false);
+    settle();
+    const engine::Node& city = *CMainCityUI::_getDialog()->getScrollView()->getContainer();
+    const engine::Vec2 before = city.getPosition();
+    goToQuest(kResearchQuest);
+    EXPECT_FALSE(isOpen<TaskUI>()) << "the go-to still closes the list";
+    EXPECT_EQ(city.getPosition(), before) << "no scroll";
+    EXPECT_FALSE(isOpen<CNewBuildingDetail>() || isOpen<CCreatePageNewBuildingUI>()) << "no slot clicked";
 }
 
 TEST_F(GoTo, EveryDailyTaskKindLeadsToItsPlace)

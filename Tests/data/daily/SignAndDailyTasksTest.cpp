@@ -213,6 +213,34 @@ TEST_F(SignIn, ASignInShowsTheDaysRewardsAndAShortMessageShowsNothing)
     EXPECT_EQ(rowsFlyingIn(), 2);
 }
 
+TEST_F(SignIn, ADaysVipMultiplierAppliesFromItsLevelAndOnlyWhenItMultiplies)
+{
+    struct Case {
+        int32_t vipLevel, vipTimes;
+        int64_t playerVip, resource, item;
+    };
+    // A day of 1,000 of a resource and 3 of an item.
+    for (const Case& c : std::vector<Case>{
+             {0, 0, 0, 1'000, 3}, // no bonus on the day: its own amounts, never nothing
+             {0, 1, 5, 1'000, 3}, // times one is no bonus either
+             {0, 2, 0, 2'000, 3}, // a bonus from level 0 multiplies the resource for everyone, not the item
+             {3, 2, 2, 1'000, 3}, // below the day's VIP level
+             {3, 2, 3, 2'000, 6}, // from it, both
+         }) {
+        SignConfigInfo day;
+        day.day = 1;
+        day.resourceType = 3;
+        day.resourceCount = 1'000;
+        day.itemId = 5001;
+        day.itemCount = 3;
+        day.vipLevel = c.vipLevel;
+        day.vipTimes = c.vipTimes;
+        const SignDayRewards rewards = signDayRewards(day, c.playerVip);
+        EXPECT_EQ(rewards.resource, c.resource) << c.vipLevel << " " << c.vipTimes << " " << c.playerVip;
+        EXPECT_EQ(rewards.item, c.item) << c.vipLevel << " " << c.vipTimes << " " << c.playerVip;
+    }
+}
+
 TEST_F(DailyTasks, AFinishedTasksRewardFliesInOnce)
 {
     list(1, {{1, 1, stateOf(State::Awardable)}});

@@ -315,7 +315,9 @@ void ActivityRandDetailUI::updateUiInfo(uint32_t id)
             countDown(m_pTextTimenum, "activity_act_time_1_1", phase.seconds);
             break;
         case CActivityManager::Phase::NoCycle:
-            // An event without a cycle has no countdown; the rest of the dialog works as for any other.
+            // An event without a cycle has no countdown, nor its empty frame; the rest of the dialog works as for
+            // any other.
+            safeVisible(m_pPanelTime, false);
             break;
         }
     }

@@ -152,7 +152,10 @@ void CDailySignManager::onPlayerInfo(const CMSG_SYN_SIGN_INFO& message)
 
 SignDayRewards signDayRewards(const SignConfigInfo& day, int64_t vipLevel)
 {
-    const bool vipBonus = vipLevel >= day.vipLevel && CItemShopManager::singleton()->getVipEndingTime() == 1;
+    // A multiplier below 2 gives no bonus: the table leaves it 0 on days without one, and multiplying by it would
+    // show a reward of nothing where the server grants the day's own amount.
+    const bool vipBonus =
+        day.vipTimes > 1 && vipLevel >= day.vipLevel && CItemShopManager::singleton()->getVipEndingTime() == 1;
     SignDayRewards rewards;
     if (day.resourceType >= 1)
         rewards.resource = int64_t{day.resourceCount} * (vipBonus ? day.vipTimes : 1);
