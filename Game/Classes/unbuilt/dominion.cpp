@@ -1,5 +1,4 @@
 #include "UI/dominion/CDominionMembersUI.h"
-#include "UI/dominion/CWorldTrendUI.h"
 #include "base/Unbuilt.h"
 
 void CDominionMembersUI::showInfo()
@@ -18,21 +17,6 @@ void CDominionMembersUI::updateCellByPlaceID(unsigned)
 }
 
 void CDominionMembersUI::updateCellByPlaceIDEx(unsigned)
-{
-    UNBUILT();
-}
-
-void CWorldTrendUI::onClickThirdPartyForce()
-{
-    UNBUILT();
-}
-
-void CWorldTrendUI::setOnRankDataReceived(std::function<void(const std::vector<uint64_t>&)>)
-{
-    UNBUILT();
-}
-
-void CWorldTrendUI::jumpToCell(int)
 {
     UNBUILT();
 }

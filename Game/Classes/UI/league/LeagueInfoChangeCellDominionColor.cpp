@@ -2,7 +2,7 @@
 
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/Text.h"
-#include "UI/dominion/CWorldTrendUI.h"
+#include "UI/dominion/trend/CWorldTrendUI.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "UI/framework/tips/CSystemTip.h"
@@ -205,19 +205,14 @@ void LeagueInfoChangeCellDominionColor::onPreview()
 
 void LeagueInfoChangeCellDominionColor::onRanking()
 {
-    CWorldTrendUI::showUI(false);
-    CWorldTrendUI* trend = CWorldTrendUI::_getDialog();
-    if (!trend)
-        return;
-    trend->onClickThirdPartyForce();
-    trend->setOnRankDataReceived([](const std::vector<uint64_t>& leagueIds) {
-        const uint64_t own = LeagueDataManager::singleton()->getLeagueId();
-        for (size_t row = 0; row < leagueIds.size(); ++row) {
-            if (leagueIds[row] == own) {
-                if (CWorldTrendUI* open = CWorldTrendUI::_getDialog())
-                    open->jumpToCell(static_cast<int>(row));
-                return;
-            }
-        }
-    });
+    CWorldTrendUI::showUI(false, {.tab = CWorldTrendUI::Tab::Forces,
+                                  .onRankData = [](CWorldTrendUI& trend, std::vector<LeagueForce>& forces) {
+                                      const uint64_t own = LeagueDataManager::singleton()->getLeagueId();
+                                      for (size_t row = 0; row < forces.size(); ++row) {
+                                          if (forces[row].forceId == own) {
+                                              trend.jumpToCell(static_cast<unsigned>(row));
+                                              return;
+                                          }
+                                      }
+                                  }});
 }

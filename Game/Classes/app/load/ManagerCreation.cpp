@@ -74,6 +74,7 @@
 #include "net/messages/league.h"
 #include "net/messages/rank.h"
 #include "net/messages/trade.h"
+#include "net/messages/worldTrend.h"
 #include "tutorial/CTutorialManager.h"
 
 namespace {
@@ -95,6 +96,9 @@ void declareManagersMadeOnFirstUse()
     hub.ignoreMessage<CMSG_SYNC_OTHER_LEAGUE_INFO>();
     hub.ignoreMessage<CMSG_LEAGUE_SET_COLOR_RETURN>();
     hub.ignoreMessage<CMSG_RANK_INFO_RETURN>();
+    // The world trend's lists, heard only while it is open.
+    hub.ignoreMessage<CMSG_SYNC_ALL_DOMINION_BATTLE>();
+    hub.ignoreMessage<CMSG_LEAGUE_RANK_RETURN>();
 }
 
 void createCoreManagers()

@@ -15,7 +15,7 @@
 #include "UI/defence/CCityDurableUI.h"
 #include "UI/defence/CWatchTowerUI.h"
 #include "UI/defence/WallUI.h"
-#include "UI/dominion/CWorldTrendUI.h"
+#include "UI/dominion/trend/CWorldTrendUI.h"
 #include "UI/event/ActivityUI.h"
 #include "UI/event/NewBieChargeUI.h"
 #include "UI/framework/UIManager.h"

@@ -6,7 +6,7 @@
 #include "UI/city/main/CMainUI.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/daily/DailyActivityUI.h"
-#include "UI/dominion/CWorldTrendUI.h"
+#include "UI/dominion/trend/CWorldTrendUI.h"
 #include "UI/event/ActivityUI.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/shop/gift/CGiftPackDetailUI.h"

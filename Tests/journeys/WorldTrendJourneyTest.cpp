@@ -1,0 +1,197 @@
+#include "Engine/widgets/ListView.h"
+#include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/League.h"
+#include "Tests/support/game/Journey.h"
+#include "UI/dominion/trend/CWorldTrendDetailUI.h"
+#include "UI/dominion/trend/CWorldTrendUI.h"
+#include "UI/framework/lists/SimpleTable.h"
+#include "base/SSTimer.h"
+#include "config/dominion/CDominionConfig.h"
+#include "data/dominion/CWorldTrendManager.h"
+#include "data/pve/CPveManager.h"
+#include "map/world/RurerevMap.h"
+#include "net/messages/worldTrend.h"
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr uint32_t kFirstBattleDominion = 2;
+
+/// The world trend, from the main screen's button, with the sandbox's battles and forces.
+struct WorldTrend : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        enterCity();
+    }
+
+    void openTrend()
+    {
+        tap("m_pLayerworld");
+        awaitReplies();
+        ASSERT_TRUE(isOpen<CWorldTrendUI>());
+    }
+
+    static CWorldTrendUI& trend() { return *CWorldTrendUI::_getDialog(); }
+
+    static SDominionBattleInfoBase battle(uint32_t dominionId, uint32_t time, uint8_t onTheWay, uint64_t attacker)
+    {
+        SDominionBattleInfoBase entry;
+        entry.battleId = dominionId;
+        entry.dominionId = dominionId;
+        entry.battleTime = time;
+        entry.onTheWay = onTheWay;
+        entry.attackerId = attacker;
+        entry.attackerName = "Stone Crows";
+        entry.attackerExtra = "STC";
+        return entry;
+    }
+
+    static CMSG_SYNC_ALL_DOMINION_BATTLE page(std::vector<SDominionBattleInfoBase> battles, bool last)
+    {
+        CMSG_SYNC_ALL_DOMINION_BATTLE message;
+        message.battles = std::move(battles);
+        message.lastPage = last ? 1 : 0;
+        return message;
+    }
+
+    static CWorldTrendDetailUI* row(int index) { return trend().getBattleTable()->itemAt<CWorldTrendDetailUI>(index); }
+};
+
+} // namespace
+
+TEST_F(WorldTrend, TheBattlesArriveInTwoPagesAndANameLeadsToTheTerritoryOnTheMap)
+{
+    openTrend();
+    EXPECT_EQ(server.count<CMSG_QUERY_ALL_DOMINION_BATTLE>(), 1U);
+    ASSERT_EQ(trend().getBattles().size(), 5U) << "both pages, in order";
+    EXPECT_EQ(trend().getBattles().front().dominionId, kFirstBattleDominion);
+    EXPECT_FALSE(isShown("m_pListView"));
+    EXPECT_TRUE(shows(text("war_info_fight")));
+    EXPECT_TRUE(shows("Wave 2 of 5")) << "the computer's attacker shows its waves";
+    shot("world-trend-battles");
+
+    ASSERT_NE(row(0), nullptr);
+    tap(row(0)->findController<engine::Node>("m_pTextDef"));
+    awaitReplies();
+    EXPECT_FALSE(isOpen<CWorldTrendUI>());
+    ASSERT_NE(RurerevMap::getInstance(), nullptr);
+    const DominionInfo* dominion = CDominionConfig::singleton()->getConfig(kFirstBattleDominion);
+    const engine::Vec2 centre = RurerevMap::getInstance()->getCenterPos();
+    EXPECT_NEAR(centre.x, static_cast<float>(dominion->x), 1.0F);
+    EXPECT_NEAR(centre.y, static_cast<float>(dominion->y), 1.0F);
+}
+
+TEST_F(WorldTrend, TheForceTabAsksOnceAndRanksTheFirstThreeWithBadges)
+{
+    openTrend();
+    tap("m_pBtnTerritory");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_LEAGUE_FORCE_REQUEST>(), 1U);
+    ASSERT_EQ(trend().getForces().size(), 5U);
+    EXPECT_TRUE(shows("Stone Crows"));
+    EXPECT_TRUE(shows(text("npc_league_name_1"))) << "the computer's force is named by its table";
+    shot("world-trend-forces");
+
+    tap("m_pBtnWorld");
+    tap("m_pBtnTerritory");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_LEAGUE_FORCE_REQUEST>(), 1U) << "a tab with its list asks no more";
+    EXPECT_EQ(server.count<CMSG_QUERY_ALL_DOMINION_BATTLE>(), 1U);
+}
+
+TEST_F(WorldTrend, TheLeagueColourRankingOpensOnTheOwnLeaguesRow)
+{
+    int calls = 0;
+    CWorldTrendUI::showUI(false, {.tab = CWorldTrendUI::Tab::Forces,
+                                  .onRankData = [&](CWorldTrendUI& dialog, std::vector<LeagueForce>& forces) {
+                                      ++calls;
+                                      for (size_t i = 0; i < forces.size(); ++i) {
+                                          if (forces[i].forceId == sandbox::kSampleLeagueId)
+                                              dialog.jumpToCell(static_cast<unsigned>(i));
+                                      }
+                                  }});
+    awaitReplies();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(server.count<CMSG_QUERY_ALL_DOMINION_BATTLE>(), 0U) << "it opens on the forces";
+    SimpleTable& table = *trend().getForceTable();
+    EXPECT_NE(table.itemAt(3), nullptr) << "the own league's row is in view";
+
+    trend().jumpToCell(0);
+    EXPECT_EQ(table.getContentOffset().y, table.getMinContentOffset().y) << "the first row stands at the top";
+    const engine::Vec2 before = table.getContentOffset();
+    trend().jumpToCell(5);
+    EXPECT_EQ(table.getContentOffset(), before) << "past the last row nothing moves";
+
+    push(CMSG_LEAGUE_RANK_RETURN{});
+    EXPECT_EQ(calls, 2) << "an empty ranking is told too";
+}
+
+TEST_F(WorldTrend, EveryLastPageReplacesTheBattlesAndAnEmptyOneShowsTheNote)
+{
+    openTrend();
+    ASSERT_FALSE(trend().getBattles().empty());
+    const auto now = static_cast<uint32_t>(sandbox::Server::now());
+
+    push(page({battle(3, now + 60, 0, 7'002)}, false));
+    EXPECT_EQ(trend().getBattles().size(), 5U) << "a page before the last changes nothing shown";
+    push(page({battle(4, now + 60, 0, 7'002)}, true));
+    ASSERT_EQ(trend().getBattles().size(), 2U);
+    EXPECT_EQ(trend().getBattles()[0].dominionId, 3U);
+
+    push(page({}, true));
+    EXPECT_TRUE(trend().getBattles().empty()) << "battles that ended leave the list";
+    EXPECT_TRUE(isShown("m_pListView"));
+    EXPECT_TRUE(shows(text("war_info_unfight_text")));
+    shot("world-trend-no-battles");
+
+    tap("m_pBtnTerritory");
+    awaitReplies();
+    push(page({}, true));
+    EXPECT_FALSE(isShown("m_pListView")) << "the note never covers the forces";
+}
+
+TEST_F(WorldTrend, AReusedRowDropsTheStepsAndLinesOfTheBattleItShowedBefore)
+{
+    openTrend();
+    const auto now = static_cast<uint32_t>(sandbox::Server::now());
+    push(page({battle(2, now + 30, 0, LeagueForce::kNpcForceOffset + 1)}, true));
+    SDominionBattleInfoBase npc = battle(2, now + 30, 0, LeagueForce::kNpcForceOffset + 1);
+    npc.attackerExtra = "1,4";
+    CWorldTrendDetailUI* cell = row(0);
+    ASSERT_NE(cell, nullptr);
+    cell->initData(npc);
+    EXPECT_TRUE(cell->findController<engine::Node>("m_pTextFrequency")->isVisible());
+
+    // The same row now shows a league's battle an hour away: no wave line, and no switch at the old time.
+    cell->initData(battle(2, now + 3'600, 0, 7'002));
+    EXPECT_FALSE(cell->findController<engine::Node>("m_pTextFrequency")->isVisible());
+    advance(60s);
+    EXPECT_TRUE(cell->findController<engine::Node>("m_pTextTime")->isVisible());
+    EXPECT_EQ(textOf(cell->findController<engine::Node>("m_pTextTiming")), text("war_info_time_to"));
+
+    // A scheduled battle switches to fighting on time, within the longest delay; one further ahead never does.
+    const uint32_t later = SSTimer::getServerTime();
+    engine::Node* timing = cell->findController<engine::Node>("m_pTextTiming");
+    cell->initData(battle(2, later + CWorldTrendDetailUI::kLongestScheduledSeconds + 1, 0, 7'002));
+    EXPECT_EQ(timing->getNumberOfRunningActions(), 0);
+    cell->initData(battle(2, later + CWorldTrendDetailUI::kLongestScheduledSeconds, 0, 7'002));
+    EXPECT_EQ(timing->getNumberOfRunningActions(), 1);
+    cell->initData(battle(2, later + 100, 0, 7'002));
+    EXPECT_EQ(timing->getNumberOfRunningActions(), 1) << "the step of the battle before is gone";
+    advance(101s);
+    EXPECT_EQ(textOf(timing), text("war_info_fight"));
+    EXPECT_FALSE(cell->findController<engine::Node>("m_pTextTime")->isVisible());
+}
+
+// The sweep's reward dialog belongs to the campaign's screens: the manager holds the drops it will show.
+TEST_F(WorldTrend, ASweepLeavesItsDropsFightByFightWithTheWorldTrendManager)
+{
+    CPveManager::singleton()->requestAutoFight(10101, 2);
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_AUTO_PVE_FIGHT_REQUEST>().fights, 2U);
+    EXPECT_EQ(CWorldTrendManager::singleton()->getPveFightResult().size(), 2U);
+}
