@@ -1,12 +1,14 @@
 #include "Engine/widgets/LoadingBar.h"
 #include "Engine/widgets/Text.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/UiTest.h"
 #include "UI/city/scene/CBuildingModel.h"
 #include "UI/city/scene/CMainCityUI.h"
 
+using namespace sample;
+
 namespace {
 
-constexpr int kSlot = 52;
 constexpr const char* kFarm = "ui/building/farm.csb";
 constexpr int kFinishEffect = 1005;
 constexpr int kRootEffectTag = kFinishEffect + 20000;
@@ -18,10 +20,10 @@ public:
         UiTest::SetUp();
         CMainCityUI::showUI(true);
         step();
-        model.setIndex(kSlot);
+        model.setIndex(kSecondFarmSlot);
     }
 
-    static engine::Widget* slot() { return CMainCityUI::_getDialog()->getBuildingLay(kSlot); }
+    static engine::Widget* slot() { return CMainCityUI::_getDialog()->getBuildingLay(kSecondFarmSlot); }
     int effectsOnRoot() const
     {
         engine::Node* root = model.getRootNode();

@@ -2,6 +2,7 @@
 #include "Engine/widgets/ListView.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/TestFiles.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/bag/AllBagShopUI.h"
@@ -34,13 +35,13 @@
 #include "net/messages/item.h"
 #include "net/messages/itemShop.h"
 
+using namespace sample;
+
 namespace {
 
 constexpr int kWoodBox = 1004;
 constexpr int kLeagueChest = 1012;
 constexpr int kDrawOne = 3007;
-constexpr int kRecall = 3009;
-constexpr int kHeroExperience = 4001;
 constexpr int kSkillBook = 4101;
 constexpr int kHeroOfOwnedHero = 8101;
 constexpr int kScroll = 16005;
@@ -176,7 +177,7 @@ TEST_F(Bag, ABoxOfResourcesIsUsedByTheCountChosenAndTheBagHearsTheNewCount)
     EXPECT_EQ(owned(kWoodBox), boxes - 3);
     // A box of wood sounds like wood.
     EXPECT_EQ(batchUseSound(kWoodBox), 76);
-    EXPECT_EQ(batchUseSound(kRecall), 74);
+    EXPECT_EQ(batchUseSound(kRecallHorn), 74);
 }
 
 TEST_F(Bag, FunctionItemsDrawHeroesOrSayWhyTheyWaitAndAnUnusableItemHasNoButton)
@@ -188,7 +189,7 @@ TEST_F(Bag, FunctionItemsDrawHeroesOrSayWhyTheyWaitAndAnUnusableItemHasNoButton)
 
     // Every hero is at home after login, so there is no march to recall.
     advance(3s);
-    use(kRecall);
+    use(kRecallHorn);
     EXPECT_TRUE(shows(text("msg_item_recall")));
     EXPECT_EQ(server.count<CMSG_ITEM_USE>(), 0U);
 
@@ -220,7 +221,7 @@ TEST_F(Bag, ItemsForHeroesAndLeaguesCheckFirstAndSendNothingWhenTheyMayNotBeUsed
     EXPECT_EQ(server.last<CMSG_ITEM_USE>().count, 1);
     EXPECT_EQ(owned(kLeagueChest), 0);
 
-    use(kHeroExperience);
+    use(kSmallExperience);
     EXPECT_TRUE(isOpen<HeroAddExpUI>());
 }
 

@@ -1,5 +1,6 @@
 #include "Engine/widgets/ListView.h"
 #include "Sandbox/server/features/Items.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/defence/CCityPlusDetail.h"
 #include "UI/defence/CCityPlusUI.h"
@@ -11,9 +12,10 @@
 #include "net/messages/boosts.h"
 #include "net/messages/garrison.h"
 
+using namespace sample;
+
 namespace {
 
-constexpr int kTownHallSlot = 1;
 constexpr int kShield = 2001;
 constexpr int kLongShield = 2002;
 constexpr int kFog = 2003;

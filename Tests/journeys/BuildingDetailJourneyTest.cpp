@@ -1,5 +1,6 @@
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/ListView.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/building/CBuildingDetailInfo.h"
 #include "UI/city/building/CBuildingDetailListUI.h"
@@ -9,6 +10,8 @@
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/COpeatorBuilding.h"
 #include "net/messages/city.h"
+
+using namespace sample;
 
 namespace {
 
@@ -111,8 +114,7 @@ TEST_F(BuildingDetail, EveryKindShowsItsOwnLinesAndLevelTable)
 
 TEST_F(BuildingDetail, ADemolitionIsAskedForAndSentFromTheFarmsDetail)
 {
-    constexpr int kFarmSlot = 52;
-    tapBuilding(kFarmSlot);
+    tapBuilding(kSecondFarmSlot);
     tapMenu(OPERATE_RESOURCE_INFO);
     ASSERT_TRUE(isOpen<CBuildingDetailInfo>());
     EXPECT_EQ(textOf("m_pBtnBuildonce"), text("build_ui_operate_btn_5"));
@@ -125,23 +127,21 @@ TEST_F(BuildingDetail, ADemolitionIsAskedForAndSentFromTheFarmsDetail)
     tap("m_pButtonConfirm");
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_BUILDING_OPERAT_REQUEST>().operation, BuildingRequest::Remove);
-    EXPECT_EQ(server.last<CMSG_BUILDING_OPERAT_REQUEST>().slot, kFarmSlot);
+    EXPECT_EQ(server.last<CMSG_BUILDING_OPERAT_REQUEST>().slot, kSecondFarmSlot);
     EXPECT_FALSE(isOpen<CBuildingDetailInfo>());
     advance(1s);
-    EXPECT_EQ(CBuildingDataManager::singleton()->getBuilding(kFarmSlot)->getNowStatus(), BuildingState::Removing);
+    EXPECT_EQ(CBuildingDataManager::singleton()->getBuilding(kSecondFarmSlot)->getNowStatus(), BuildingState::Removing);
 }
 
 TEST_F(BuildingDetail, AnUpgradeIsCancelledFromTheDetailAndAShowForAnotherBuildingRefillsIt)
 {
-    constexpr int kFarmSlot = 51;
-    constexpr int kOtherFarmSlot = 52;
     CBuildingDataManager::singleton()->sendBuild(kFarmSlot, BuildingType::Farm, 3);
     awaitReplies();
     advance(1s);
     ASSERT_EQ(CBuildingDataManager::singleton()->getBuilding(kFarmSlot)->getNowStatus(), BuildingState::Upgrading);
 
     // First the idle farm, then the busy one while the dialog is open.
-    COpeatorBuilding::singleton()->command(OPERATE_RESOURCE_INFO, kOtherFarmSlot);
+    COpeatorBuilding::singleton()->command(OPERATE_RESOURCE_INFO, kSecondFarmSlot);
     step();
     COpeatorBuilding::singleton()->command(OPERATE_RESOURCE_INFO, kFarmSlot);
     step();

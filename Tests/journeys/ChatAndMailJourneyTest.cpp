@@ -1,13 +1,15 @@
 #include "Sandbox/server/features/Mail.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "data/chat/ChatManager.h"
 #include "data/mail/CMailManager.h"
 #include "net/messages/chat.h"
 #include "net/messages/mail.h"
 
+using namespace sample;
+
 namespace {
 
-constexpr uint64_t kMira = 90'001;
 constexpr uint64_t kRecordWithMail = 1;
 
 /// Blocking in chat and the mails that chat and the league's records open, through the chat and mail managers as

@@ -2,6 +2,7 @@
 #include "Engine/widgets/ListView.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/City.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/chat/ChatCell_Global.h"
 #include "UI/chat/ChatMainUI.h"
@@ -20,15 +21,11 @@
 
 #include <chrono>
 
+using namespace sample;
+
 using namespace std::chrono_literals;
 
 namespace {
-
-constexpr int kAldric = 1001;
-constexpr int kTownHallSlot = 1;
-/// Aldric's sample weapon: level 3, two extra attributes.
-constexpr int kWeaponConfig = 100001;
-constexpr uint64_t kMira = 90'001;
 
 int shareType(const std::string& extension)
 {
@@ -52,7 +49,7 @@ struct ChatShare : Journey {
     {
         UIManager::singleton()->closeAllAutoCloseDialog(false);
         settle();
-        openHeroDetail(kAldric);
+        openHeroDetail(kHeroAldric);
         tap("m_pPanelEquipment_1");
         settle();
         ASSERT_TRUE(isOpen<HeroEquipStrong>());

@@ -1,5 +1,6 @@
 #include "Sandbox/server/features/CityDefence.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/defence/CCityDurableUI.h"
 #include "data/defence/CCityDurableManager.h"
@@ -8,9 +9,9 @@
 
 #include "Engine/widgets/Button.h"
 
-namespace {
+using namespace sample;
 
-constexpr int kWallSlot = 2;
+namespace {
 
 /// The city's durability and fire, from the wall's ring.
 struct CityDurability : Journey {

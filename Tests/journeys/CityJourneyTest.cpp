@@ -1,6 +1,7 @@
 #include "Engine/scene/EventDispatcher.h"
 #include "Engine/widgets/ScrollView.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/area/COpenAreaUI.h"
 #include "UI/city/army/MainCityFlagUI.h"
@@ -16,10 +17,11 @@
 #include "net/messages/city.h"
 #include "net/messages/player.h"
 
+using namespace sample;
+
 namespace {
 
-constexpr int kTownHallSlot = 1;
-constexpr int kUpgradingFarmSlot = 58;
+constexpr int kUpgradingFarmSlot = sample::kFreeField;
 
 /// A city with one of every kind of building, and a farm being upgraded.
 CMSG_BUILDING_INFO sampleCity()
@@ -123,7 +125,6 @@ TEST_F(City, AnUpgradeCountsDownOnTheBuilding)
 
 TEST_F(City, CollectingAFarmFillsTheStores)
 {
-    constexpr int kFarmSlot = 51;
     showSlot(kFarmSlot);
     engine::Widget* layer = city().getBuildingLay(kFarmSlot);
     auto* bubble = layer->find<engine::Widget>("m_pBtnCollect_2");
@@ -144,12 +145,11 @@ TEST_F(City, CollectingAFarmFillsTheStores)
 
 TEST_F(City, AnUpgradeCountsDownOnItsBuildingAndItsLastSecondsAreFree)
 {
-    constexpr int kFarmSlot = 52;
-    showSlot(kFarmSlot);
-    tap(buildingIn(kFarmSlot));
+    showSlot(kSecondFarmSlot);
+    tap(buildingIn(kSecondFarmSlot));
     awaitReplies();
     ASSERT_EQ(city().getPopMenu(), nullptr) << "the first tap collects the harvest";
-    tap(buildingIn(kFarmSlot));
+    tap(buildingIn(kSecondFarmSlot));
     engine::Widget* upgrade = nullptr;
     ASSERT_TRUE(city().getWidgetAsync("menu_operate/upgrade", [&](engine::Widget* button) { upgrade = button; }));
     ASSERT_NE(upgrade, nullptr);
@@ -160,7 +160,7 @@ TEST_F(City, AnUpgradeCountsDownOnItsBuildingAndItsLastSecondsAreFree)
     tap("m_pBtnBuildonce");
     awaitReplies();
     advance(1s);
-    engine::Widget* layer = city().getBuildingLay(kFarmSlot);
+    engine::Widget* layer = city().getBuildingLay(kSecondFarmSlot);
     ASSERT_TRUE(layer->findDescendant("m_pTimeBar")->isVisibleInTree());
     shot("city-upgrading");
 
@@ -172,7 +172,7 @@ TEST_F(City, AnUpgradeCountsDownOnItsBuildingAndItsLastSecondsAreFree)
     tap(free);
     awaitReplies();
     advance(2s);
-    EXPECT_EQ(CBuildingDataManager::singleton()->getBuilding(kFarmSlot)->getLevel(), 2);
+    EXPECT_EQ(CBuildingDataManager::singleton()->getBuilding(kSecondFarmSlot)->getLevel(), 2);
     EXPECT_EQ(textOf(layer->getParent()->findDescendant("m_pTextLv")), "2");
     EXPECT_FALSE(layer->findDescendant("m_pTimeBar")->isVisibleInTree());
 }
@@ -205,7 +205,6 @@ TEST_F(City, NewLandIsBoughtAndItsFenceComesDown)
 
 TEST_F(City, TheTutorialFindsBuildingsTheirBubblesAndMenuButtons)
 {
-    constexpr int kFarmSlot = 51;
     engine::Widget* found = nullptr;
     const auto keep = [&found](engine::Widget* widget) { found = widget; };
     EXPECT_TRUE(city().getWidgetAsync("1", keep));

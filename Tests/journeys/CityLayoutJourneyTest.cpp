@@ -1,5 +1,6 @@
 #include "Engine/widgets/ScrollView.h"
 #include "Sandbox/server/features/City.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/scene/CBuildingModel.h"
 #include "UI/city/scene/CMainCityUI.h"
@@ -8,12 +9,9 @@
 #include "data/city/CBuildingDataManager.h"
 #include "net/messages/city.h"
 
-namespace {
+using namespace sample;
 
-constexpr int kTownHallSlot = 1;
-/// A farm at level 2 and a sawmill at level 1 in the sample city, both in the fields that may be rearranged.
-constexpr int kFarmSlot = 51;
-constexpr int kSawmillSlot = 54;
+namespace {
 
 struct CityLayout : Journey {
     void SetUp() override

@@ -1,5 +1,6 @@
 #include "Engine/widgets/ScrollView.h"
 #include "Sandbox/server/features/City.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/building/CNewBuildingDetail.h"
 #include "UI/city/main/CMainUI.h"
@@ -10,12 +11,12 @@
 #include "data/city/CBuildingDataManager.h"
 #include "net/messages/city.h"
 
+using namespace sample;
+
 namespace {
 
 /// Its ring lies over the harvest bubbles of the fields below it.
 constexpr int kSkyTroopsSlot = 30;
-/// At the bottom edge of the city.
-constexpr int kWallSlot = 2;
 
 struct CityRing : Journey {
     static CMainCityUI& city() { return *CMainCityUI::_getDialog(); }

@@ -3,6 +3,7 @@
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Text.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/common/batch/UsedItemInBatches.h"
@@ -13,6 +14,8 @@
 #include "data/city/CBuildingDataManager.h"
 #include "data/item/ItemManager.h"
 #include "map/world/RurerevMap.h"
+
+using namespace sample;
 
 namespace {
 
@@ -37,7 +40,6 @@ TEST_F(CityScreen, TheWorldButtonKeepsItsNameUntilTheMapHasOpened)
 
 TEST_F(CityScreen, ABuildingsCompletionAndItsPowerRiseShowOneAboveTheOther)
 {
-    constexpr int kStorehouseSlot = 5;
     fillStores();
     awaitReplies();
     CBuildingDataManager::singleton()->sendBuild(kStorehouseSlot, BuildingType::Storehouse, 3);
@@ -83,7 +85,6 @@ TEST_F(CityScreen, TheBackKeyAsksWhetherToLeaveTheGameWithAButtonThatSaysSo)
 
 TEST_F(CityScreen, BuyingBoxesOfAResourceNotYetHeldShowsWhatTheyBring)
 {
-    constexpr int kLargeFood = 1003;
     constexpr int64_t kLargeFoodValue = 50'000;
     sandbox::setAttribute(player(), AttributeNumber::Gold, 1000);
     awaitReplies();

@@ -2,6 +2,7 @@
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/Research.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "app/logic/CGameLogic.h"
 #include "data/city/CBuildingDataManager.h"
@@ -19,9 +20,10 @@
 
 #include <sstream>
 
+using namespace sample;
+
 namespace {
 
-constexpr int kTrainingHall = 56;
 constexpr int kRecruits = static_cast<int>(AttributeNumber::ReserveSoldiers);
 
 struct CityState : Journey {
@@ -49,30 +51,30 @@ TEST_F(CityState, AnUpgradeRunsItsTimeAndTheServersReplyRaisesTheLevelAndItsEffe
     const int64_t wood = GetMainPlayer()->getValue(AttributeNumber::Wood);
     EXPECT_EQ(lordEffect(EffectType::TrainSpeed), 100);
 
-    buildings().sendBuild(kTrainingHall, BuildingType::TroopTraining, 2);
+    buildings().sendBuild(kTrainingSlot, BuildingType::TroopTraining, 2);
     awaitReplies();
     const CMSG_BUILDING_OPERAT_REQUEST request = server.last<CMSG_BUILDING_OPERAT_REQUEST>();
     EXPECT_EQ(request.operation, BuildingRequest::Upgrade);
     EXPECT_EQ(request.value1, static_cast<int>(BuildingType::TroopTraining));
     EXPECT_EQ(GetMainPlayer()->getValue(AttributeNumber::Wood), wood - 350);
-    EXPECT_EQ(buildings().getBuilding(kTrainingHall)->getNowStatus(), BuildingState::Upgrading);
+    EXPECT_EQ(buildings().getBuilding(kTrainingSlot)->getNowStatus(), BuildingState::Upgrading);
     // The table's 125 s, shortened by the sample's research.
-    EXPECT_EQ(buildings().getBuilding(kTrainingHall)->getBuildingRemainTime(),
+    EXPECT_EQ(buildings().getBuilding(kTrainingSlot)->getBuildingRemainTime(),
               static_cast<int>(GetMainPlayer()->getTimeSpeed(EffectType::BuildSpeed, 125)));
-    EXPECT_EQ(ownWorker().slot, kTrainingHall);
+    EXPECT_EQ(ownWorker().slot, kTrainingSlot);
     EXPECT_TRUE(noticeKinds().contains(static_cast<int>(NoticeKind::BuildingWork)));
 
     // The building asks by itself when its time is over.
     advance(126s);
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_BUILDING_OPERAT_REQUEST>().operation, BuildingRequest::FinishUpgrade);
-    const CMainCityBuilding& hall = *buildings().getBuilding(kTrainingHall);
+    const CMainCityBuilding& hall = *buildings().getBuilding(kTrainingSlot);
     EXPECT_EQ(hall.getLevel(), 2);
     EXPECT_FALSE(hall.isBusy());
     EXPECT_EQ(ownWorker().slot, 0);
     EXPECT_EQ(lordEffect(EffectType::TrainSpeed), 200);
     EXPECT_FALSE(noticeKinds().contains(static_cast<int>(NoticeKind::BuildingWork)));
-    EXPECT_EQ(player().state<sandbox::City>().buildings.at(kTrainingHall).level, 2);
+    EXPECT_EQ(player().state<sandbox::City>().buildings.at(kTrainingSlot).level, 2);
 }
 
 TEST_F(CityState, AStudyThatEndsIsLearnedWithItsEffect)
@@ -99,7 +101,7 @@ TEST_F(CityState, TrainedTroopsAreCollectedIntoTheCity)
     enterCity();
     const int idle = CFairyManager::singleton()->getNormalFairyNum(kRecruits);
 
-    CFairyManager::singleton()->sendNoarmalRequest(kTrainingHall, kRecruits, 50);
+    CFairyManager::singleton()->sendNoarmalRequest(kTrainingSlot, kRecruits, 50);
     awaitReplies();
     const produceFairyInfo* batch = CFairyManager::singleton()->getNormalFairyInfo();
     ASSERT_NE(batch, nullptr);
@@ -137,7 +139,7 @@ TEST_F(CityState, ADemolitionThatOutlastsTheRentOffersTheFewestPeriodsThatCoverI
     awaitReplies();
     ASSERT_EQ(ownWorker().slot, 2);
 
-    buildings().cancelNowBuildingStatus(BuildingState::Idle, kTrainingHall);
+    buildings().cancelNowBuildingStatus(BuildingState::Idle, kTrainingSlot);
     settle();
     shot("rent-offer");
     EXPECT_TRUE(shows("2 more days"));
@@ -145,7 +147,7 @@ TEST_F(CityState, ADemolitionThatOutlastsTheRentOffersTheFewestPeriodsThatCoverI
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_EMPLOY_WORKER_REQUEST>().periods, 1);
     EXPECT_GT(CWorkerManger::singleton()->getWorkerInfo(1)->getTime(), 172'800);
-    EXPECT_EQ(buildings().getBuilding(kTrainingHall)->getNowStatus(), BuildingState::Idle);
+    EXPECT_EQ(buildings().getBuilding(kTrainingSlot)->getNowStatus(), BuildingState::Idle);
 }
 
 /// Notices the dropped connection, as the game in the field does.
@@ -156,12 +158,12 @@ struct CityReconnect : CityState {
 TEST_F(CityReconnect, AfterAQuickReconnectTheCityIsTheServers)
 {
     enterCity();
-    buildings().sendBuild(kTrainingHall, BuildingType::TroopTraining, 2);
+    buildings().sendBuild(kTrainingSlot, BuildingType::TroopTraining, 2);
     awaitReplies();
 
     server.dropConnections();
     // Meanwhile the server finishes the work and opens an area.
-    sandbox::finishBuilding(player(), kTrainingHall);
+    sandbox::finishBuilding(player(), kTrainingSlot);
     player().state<sandbox::City>().highestArea = 1;
     ASSERT_TRUE(stepUntil([] { return CGameLogic::singleton()->isQuickLogin(); }));
     advance(2s);
@@ -186,9 +188,9 @@ TEST_F(CityState, ASoftRestartIntoAnotherAccountLeavesNothingOfTheFirst)
     other.state<sandbox::City>().buildings = {{1, {BuildingType::TownHall, 1}}};
     other.state<sandbox::Research>() = {.levels = {}, .currentId = 0, .lastId = 0, .end = 0};
     enterCity();
-    buildings().sendBuild(kTrainingHall, BuildingType::TroopTraining, 2);
+    buildings().sendBuild(kTrainingSlot, BuildingType::TroopTraining, 2);
     CScienceManager::singleton()->sendStudy(102);
-    CFairyManager::singleton()->sendNoarmalRequest(kTrainingHall, kRecruits, 50);
+    CFairyManager::singleton()->sendNoarmalRequest(kTrainingSlot, kRecruits, 50);
     awaitReplies();
 
     host.accountId = "2002";

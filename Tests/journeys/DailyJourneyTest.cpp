@@ -1,3 +1,4 @@
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "app/logic/CGameLogic.h"
 #include "data/daily/CDailySignManager.h"
@@ -8,9 +9,10 @@
 #include "net/messages/dailySign.h"
 #include "net/messages/questState.h"
 
+using namespace sample;
+
 namespace {
 
-constexpr int kEventCentreSlot = 8;
 constexpr unsigned kTaskWithReward = 1;
 
 /// The day's tasks, the month's sign-in and the reward for time online, reached through their managers as the daily

@@ -3,6 +3,7 @@
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Equipment.h"
 #include "Sandbox/server/features/Items.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/equip/forge/MakeHeroEquip.h"
 #include "UI/equip/forge/NewEquipGet.h"
@@ -21,16 +22,14 @@
 #include <chrono>
 #include <limits>
 
+using namespace sample;
+
 using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kForgeSlot = 22;
-constexpr int kPlainSword = 100001;
-constexpr int kFineSword = 100002;
 constexpr int kRareSword = 100003;
 constexpr int kBestSword = 100005;
-constexpr int kSwordScroll = 16001;
 /// Grades 0 to 4 of the two families that the swords take.
 constexpr int kOre[] = {15011, 15012, 15013, 15014, 15015};
 constexpr int kHide[] = {15021, 15022, 15023, 15024, 15025};

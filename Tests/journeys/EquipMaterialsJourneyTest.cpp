@@ -2,6 +2,7 @@
 #include "Engine/widgets/Button.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/equip/forge/HeroEquipBookComposition.h"
 #include "UI/equip/materials/CEquipBagListCellItem.h"
@@ -20,6 +21,8 @@
 
 #include <chrono>
 
+using namespace sample;
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -27,9 +30,7 @@ namespace {
 constexpr int kOre[] = {15011, 15012, 15013, 15014, 15015};
 constexpr int kHide[] = {15021, 15022, 15023, 15024, 15025};
 constexpr int kAmber[] = {15031, 15032, 15033, 15034, 15035};
-constexpr int kSwordScroll = 16001;
 constexpr int kSwordScrollPiece = 17001;
-constexpr int kFood = 1001;
 
 /// Composing materials and scrolls, where materials come from, and dismantling them.
 struct EquipMaterials : Journey {
@@ -169,7 +170,7 @@ TEST_F(EquipMaterials, TheLowestGradeOpensItsNextGradeAndAMaterialWithoutAFamily
     settle();
 
     // Food has no family of five grades: there is nothing to compose, so nothing goes out.
-    EquipMaterialCompos::showUI(false, {.itemId = kFood});
+    EquipMaterialCompos::showUI(false, {.itemId = kSmallFood});
     settle();
     server.forgetReceived();
     EquipMaterialCompos& dialog = *EquipMaterialCompos::_getDialog();
@@ -320,7 +321,7 @@ TEST_F(EquipMaterials, DismantlingSellsTheChoiceOnceAndFloatsTheChangeOfTheBalan
 TEST_F(EquipMaterials, AScrollCompositionOfWhatIsNoScrollSendsNothing)
 {
     // Food names no pieces: no composition is shown, so neither button sends.
-    HeroEquipBookComposition::showUI(false, {.itemId = kFood});
+    HeroEquipBookComposition::showUI(false, {.itemId = kSmallFood});
     settle();
     HeroEquipBookComposition& dialog = *HeroEquipBookComposition::_getDialog();
     EXPECT_TRUE(dialog.isBlocked());

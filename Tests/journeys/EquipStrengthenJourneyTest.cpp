@@ -5,6 +5,7 @@
 #include "Sandbox/server/features/Equipment.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/equip/forge/HeroEquipPicture.h"
 #include "UI/equip/forge/MakeHeroEquip.h"
@@ -35,12 +36,12 @@
 #include <algorithm>
 #include <chrono>
 
+using namespace sample;
+
 using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kForgeSlot = 22;
-constexpr int kAldric = 1001;
 /// Aldric's sample weapon at level 3 with two extra attributes, and his armour at level 2.
 constexpr int kWeapon = 1;
 constexpr int kArmour = 2;
@@ -75,7 +76,7 @@ struct EquipStrengthen : Journey {
     /// The hub of a worn piece, reached from the hero detail's slot.
     void openHub(int slotNumber)
     {
-        openHeroDetail(kAldric);
+        openHeroDetail(kHeroAldric);
         tap("m_pPanelEquipment_" + std::to_string(slotNumber));
         settle();
         ASSERT_TRUE(isOpen<HeroEquipStrong>());
@@ -110,7 +111,7 @@ TEST_F(EquipStrengthen, ALevelIsBoughtWithCrystalUntilTheForgeSaysNoMore)
     setCrystal(1'000);
     openHub(1);
     EXPECT_EQ(HeroEquipStrong::_getDialog()->getKeyId(), kWeapon);
-    EXPECT_EQ(HeroEquipStrong::_getDialog()->getHeroId(), kAldric);
+    EXPECT_EQ(HeroEquipStrong::_getDialog()->getHeroId(), kHeroAldric);
     EXPECT_TRUE(bright("m_pBtnupgrade"));
     EXPECT_TRUE(bright("m_pBtnRefining")) << "the weapon has extra attributes";
     shot("equip-strengthen");
@@ -149,7 +150,7 @@ TEST_F(EquipStrengthen, ALevelIsBoughtWithCrystalUntilTheForgeSaysNoMore)
     advance(1s);
     ASSERT_TRUE(isOpen<HeroEquipStrong>());
     EXPECT_FALSE(bright("m_pBtnupgrade"));
-    HeroEquipStrong::showUI(false, {.keyId = kArmour, .heroId = kAldric});
+    HeroEquipStrong::showUI(false, {.keyId = kArmour, .heroId = kHeroAldric});
     EXPECT_EQ(HeroEquipStrong::_getDialog()->getKeyId(), kWeapon);
     EXPECT_EQ(textOf("m_pTextEquipment_lv"), "Level 4");
 }
@@ -348,7 +349,7 @@ TEST_F(EquipAtTheTopForge, AGreyLevelUpSaysWhetherTheLevelOrTheQualityHoldsItBac
 TEST_F(EquipStrengthen, ALevelUpWhosePieceHasGoneSendsNothing)
 {
     setCrystal(1'000);
-    HeroEquipLvUp::showUI(false, {.keyId = kArmour, .heroId = kAldric});
+    HeroEquipLvUp::showUI(false, {.keyId = kArmour, .heroId = kHeroAldric});
     settle();
     ASSERT_TRUE(bright("m_pBtnUpgrade"));
     CEquipDataManager::singleton()->sendMsgDelEquip(kArmour);
@@ -367,7 +368,7 @@ TEST_F(EquipStrengthen, TheReRollBuysItsOwnResourceAndTheNewRollDialogBrightensA
 {
     sandbox::setAttribute(player(), AttributeNumber::Silver, 0);
     awaitReplies();
-    EquipExtraRefine::showUI(false, {.keyId = kWeapon, .heroId = kAldric});
+    EquipExtraRefine::showUI(false, {.keyId = kWeapon, .heroId = kHeroAldric});
     settle();
     EXPECT_FALSE(bright("m_pBtnConcise"));
     tap("m_pBtnResources");
@@ -379,7 +380,7 @@ TEST_F(EquipStrengthen, TheReRollBuysItsOwnResourceAndTheNewRollDialogBrightensA
     EquipExtraRefine::closeUI();
     advance(1s);
 
-    EquipExtraLastRefine::showUI(false, {.keyId = kWeapon, .heroId = kAldric});
+    EquipExtraLastRefine::showUI(false, {.keyId = kWeapon, .heroId = kHeroAldric});
     settle();
     EXPECT_FALSE(bright("m_pBtnReplace")) << "nothing to keep yet";
     EXPECT_FALSE(bright("m_pBtnReplace_1")) << "no silver for a roll";
@@ -388,7 +389,7 @@ TEST_F(EquipStrengthen, TheReRollBuysItsOwnResourceAndTheNewRollDialogBrightensA
 
     sandbox::setAttribute(player(), AttributeNumber::Silver, 10'000);
     awaitReplies();
-    EquipExtraLastRefine::showUI(false, {.keyId = kWeapon, .heroId = kAldric});
+    EquipExtraLastRefine::showUI(false, {.keyId = kWeapon, .heroId = kHeroAldric});
     EXPECT_TRUE(bright("m_pBtnReplace_1")) << "the roll is paid for again";
     tap("m_pBtnReplace_1");
     awaitReplies();
@@ -404,7 +405,7 @@ TEST_F(EquipStrengthen, AHerosSlotDialogWearsAPieceAndAPiecesDialogGivesItToAHer
 {
     const int spare = sandbox::giveEquipment(player(), 100002, 2);
     awaitReplies();
-    HeroWearEquip::showUI(false, {.heroId = kAldric, .type = EquipType::Weapon});
+    HeroWearEquip::showUI(false, {.heroId = kHeroAldric, .type = EquipType::Weapon});
     settle();
     ASSERT_TRUE(isOpen<HeroWearEquip>());
     HeroWearEquip& slot = *HeroWearEquip::_getDialog();
@@ -421,7 +422,7 @@ TEST_F(EquipStrengthen, AHerosSlotDialogWearsAPieceAndAPiecesDialogGivesItToAHer
     tap("m_pBtnWear");
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_WEAR_EQUIP_REQUEST>().keyId, spare);
-    EXPECT_EQ(server.last<CMSG_WEAR_EQUIP_REQUEST>().heroId, kAldric);
+    EXPECT_EQ(server.last<CMSG_WEAR_EQUIP_REQUEST>().heroId, kHeroAldric);
     tap("m_pBtnRemove");
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_WEAR_EQUIP_REQUEST>().heroId, 0);
@@ -486,13 +487,13 @@ TEST_F(EquipStrengthen, APieceOfTheCatalogueIsForgedPresentedAndWorn)
     EquipCompare& compare = *EquipCompare::_getDialog();
     EXPECT_EQ(compare.getRecord().worn.keyID, forged);
     const auto& heroes = compare.getRecord().candidateIds;
-    const auto place = static_cast<int>(std::find(heroes.begin(), heroes.end(), kAldric) - heroes.begin());
+    const auto place = static_cast<int>(std::find(heroes.begin(), heroes.end(), kHeroAldric) - heroes.begin());
     ASSERT_LT(place, static_cast<int>(heroes.size()));
     compare.onEquipCellClicked(place / 5, place % 5);
     tap("m_pBtnBuild_4");
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_WEAR_EQUIP_REQUEST>().keyId, forged);
-    EXPECT_EQ(piece(forged).heroID, kAldric);
+    EXPECT_EQ(piece(forged).heroID, kHeroAldric);
 }
 
 TEST_F(EquipStrengthen, AMissingMaterialListsEachCampaignStageAndItsOtherSources)

@@ -1,5 +1,6 @@
 #include "Engine/widgets/Button.h"
 #include "Sandbox/server/features/Equipment.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/equip/forge/NewEquipGet.h"
 #include "UI/equip/wear/EquipCompare.h"
@@ -12,12 +13,11 @@
 #include <algorithm>
 #include <chrono>
 
+using namespace sample;
+
 using namespace std::chrono_literals;
 
 namespace {
-
-constexpr int kPlainSword = 100001;
-constexpr int kFineSword = 100002;
 
 /// Pieces worn and taken off from a hero's slots through the comparison.
 struct EquipWear : Journey {

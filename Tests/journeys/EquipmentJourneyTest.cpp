@@ -2,6 +2,7 @@
 #include "Sandbox/server/features/Equipment.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/equip/CEquipDataManager.h"
@@ -9,18 +10,16 @@
 #include "data/player/PlayerUser.h"
 #include "net/messages/equip.h"
 
-namespace {
+using namespace sample;
 
-constexpr int kSword = 100002;
-constexpr int kRerollStone = 4202;
-constexpr int kForgeSlot = 22;
+namespace {
 
 /// Equipment re-rolled, kept and thrown away through the equipment manager, as the equipment screens ask it to.
 struct Equipment : Journey {
     void SetUp() override
     {
         Journey::SetUp();
-        keyId = sandbox::giveEquipment(player(), kSword, 1, {5001, 5002, 5003});
+        keyId = sandbox::giveEquipment(player(), kFineSword, 1, {5001, 5002, 5003});
         // The forge's level decides how far a piece's level may rise.
         sandbox::Building& forge = player().state<sandbox::City>().buildings[kForgeSlot];
         forge.type = BuildingType::Forge;
@@ -106,7 +105,7 @@ TEST_F(Equipment, APieceLevelsUpForItsCrystalsAndRisesAQualityForItsMaterials)
     equipment().sendMsgUpdateQuality(keyId, {15013, 15023});
     awaitReplies();
     EXPECT_EQ(server.count<CMSG_EQUIP_UP_QUALITY_REQUEST>(), 1U);
-    EXPECT_EQ(piece()->data.configID, kSword + 1);
+    EXPECT_EQ(piece()->data.configID, kFineSword + 1);
     EXPECT_TRUE(shows(text("herouinew_equipstrengthencue_success")));
     // Each slot's material goes in the count its pair asks for.
     EXPECT_EQ(ItemManager::singleton()->getItemCount(15013), firstFamily - 2);
@@ -116,20 +115,20 @@ TEST_F(Equipment, APieceLevelsUpForItsCrystalsAndRisesAQualityForItsMaterials)
     for (const std::vector<int>& wrong : {std::vector<int>{15023, 15013}, std::vector<int>{15013}}) {
         equipment().sendMsgUpdateQuality(keyId, wrong);
         awaitReplies();
-        EXPECT_EQ(piece()->data.configID, kSword + 1);
+        EXPECT_EQ(piece()->data.configID, kFineSword + 1);
         EXPECT_EQ(ItemManager::singleton()->getItemCount(15013), firstFamily - 2);
     }
 }
 
 TEST_F(Equipment, AQualityThatCannotRiseKeepsTheMaterialsAndSaysSo)
 {
-    const int best = sandbox::giveEquipment(player(), kSword + 3);
+    const int best = sandbox::giveEquipment(player(), kFineSword + 3);
     awaitReplies();
     const int held = ItemManager::singleton()->getItemCount(15011);
 
     equipment().sendMsgUpdateQuality(best, {15011});
     awaitReplies();
-    EXPECT_EQ(equipment().getPlayerEquipInfoByKeyID(best)->data.configID, kSword + 3);
+    EXPECT_EQ(equipment().getPlayerEquipInfoByKeyID(best)->data.configID, kFineSword + 3);
     EXPECT_EQ(ItemManager::singleton()->getItemCount(15011), held);
     EXPECT_TRUE(shows(text("herouinew_equipstrengthencue_lose")));
 }
@@ -138,19 +137,19 @@ TEST_F(Equipment, APieceIsForgedFromItsMaterialsAndScroll)
 {
     const size_t pieces = equipment().getAllEquipInfo().size();
     const int materials = ItemManager::singleton()->getItemCount(15011);
-    equipment().sendMsgMakeEquip(kSword, {15011});
+    equipment().sendMsgMakeEquip(kFineSword, {15011});
     awaitReplies();
     EXPECT_EQ(equipment().getAllEquipInfo().size(), pieces) << "a slot of the recipe left empty";
     EXPECT_EQ(ItemManager::singleton()->getItemCount(16001), 1);
 
-    equipment().sendMsgMakeEquip(kSword, {15011, 15021});
+    equipment().sendMsgMakeEquip(kFineSword, {15011, 15021});
     awaitReplies();
-    EXPECT_EQ(server.last<CMSG_CREATE_EQUIP_REQUEST>().configId, kSword);
+    EXPECT_EQ(server.last<CMSG_CREATE_EQUIP_REQUEST>().configId, kFineSword);
     EXPECT_EQ(equipment().getAllEquipInfo().size(), pieces + 1);
     EXPECT_EQ(ItemManager::singleton()->getItemCount(16001), 0) << "the scroll is used";
     EXPECT_EQ(ItemManager::singleton()->getItemCount(15011), materials - 2);
 
-    equipment().sendMsgMakeEquip(kSword, {15011, 15021});
+    equipment().sendMsgMakeEquip(kFineSword, {15011, 15021});
     awaitReplies();
     EXPECT_EQ(equipment().getAllEquipInfo().size(), pieces + 1) << "no scroll left";
 }

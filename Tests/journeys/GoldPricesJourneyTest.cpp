@@ -1,6 +1,7 @@
 #include "Engine/widgets/ListView.h"
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/building/CCreatePageNewBuildingUI.h"
 #include "UI/city/building/CNewBuildingDetail.h"
@@ -21,12 +22,11 @@
 #include <cctype>
 #include <functional>
 
+using namespace sample;
+
 namespace {
 
-constexpr int kFarmSlot = 51;
-constexpr int kFreeField = 58;
 constexpr int64_t kGold = 100'000;
-constexpr int kFoodBox = 1003;
 
 engine::Node* findIn(engine::Node* node, std::string_view name)
 {
@@ -149,7 +149,7 @@ const GoldPath kPaths[] = {
          test.settle();
          // The large food box, which the sample player has none of.
          for (const auto& item : UiTest::control<engine::ListView>("m_pListViewAll").getItems()) {
-             if (auto* cell = dynamic_cast<CBuyResourceTypeCell*>(item.get()); cell && cell->getItemId() == kFoodBox)
+             if (auto* cell = dynamic_cast<CBuyResourceTypeCell*>(item.get()); cell && cell->getItemId() == kLargeFood)
                  test.tap(findIn(cell, "m_pButtonSure"));
          }
          test.settle();

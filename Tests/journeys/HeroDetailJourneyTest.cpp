@@ -3,6 +3,7 @@
 #include "Engine/widgets/TableView.h"
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Heroes.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/common/equip/HeroEquipDetailInfo.h"
 #include "UI/common/item/ItemCellUI.h"
@@ -25,15 +26,16 @@
 #include <functional>
 #include <thread>
 
+using namespace sample;
+
 namespace {
 
 // The sample's highest hero holds souls 2 and 4 in its first two slots and has the third open and empty; the bag
 // holds two of the lion soul and ten of the lowest strengthening item.
-constexpr int kSoulHero = 1001;
+constexpr int kSoulHero = sample::kHeroAldric;
 constexpr int kEmptySlot = 2;
-constexpr int kLionSoulItem = 7001;
 constexpr int kLionSoul = 1;
-constexpr int kStrengthenItem = 7101;
+constexpr int kStrengthenItem = sample::kLowSoulStone;
 
 struct HeroDetail : Journey {
     void SetUp() override

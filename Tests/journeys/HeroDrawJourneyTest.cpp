@@ -1,6 +1,7 @@
 #include "Engine/widgets/Button.h"
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/common/item/CItemViewUI.h"
 #include "UI/hero/DrawOneEffect.h"
@@ -13,11 +14,12 @@
 #include "net/MessageSubject.h"
 #include "net/messages/hero.h"
 
+using namespace sample;
+
 namespace {
 
-constexpr int kTavernSlot = 6;
 /// The tavern draws the heroes of the table in turn, from the first.
-constexpr int kFirstDrawn = 1001;
+constexpr int kFirstDrawn = sample::kHeroAldric;
 
 struct HeroDraw : Journey {
     void SetUp() override

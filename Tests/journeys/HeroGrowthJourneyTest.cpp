@@ -4,6 +4,7 @@
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/hero/HeroInfoUI.h"
@@ -23,18 +24,18 @@
 #include "net/messages/item.h"
 #include "net/messages/player.h"
 
+using namespace sample;
+
 namespace {
 
 /// Level 5 with room to grow below the town hall's cap of 7.
-constexpr int kGrowingHero = 1002;
+constexpr int kGrowingHero = sample::kHeroBrenna;
 /// Level 3, with room for more soldiers.
-constexpr int kSoldierHero = 1003;
+constexpr int kSoldierHero = sample::kHeroSylvaine;
 /// Two stars; its soldiers train at the foot soldiers' ground and know their first skill.
-constexpr int kSkilledHero = 1001;
+constexpr int kSkilledHero = sample::kHeroAldric;
 constexpr int kFirstSoldierSkill = 501;
-constexpr int kTrainingGroundSlot = 22;
-constexpr int kBigExperience = 4003;
-constexpr int kSmallExperience = 4001;
+constexpr int kTrainingGroundSlot = sample::kForgeSlot;
 
 const ClientHeroInfo& heroRecord(int heroId)
 {

@@ -1,4 +1,5 @@
 #include "Sandbox/server/features/Items.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/hero/ActiveHeroCampsite.h"
 #include "UI/hero/HandbookCampsite.h"
@@ -9,10 +10,9 @@
 #include "data/item/ItemManager.h"
 #include "net/messages/hero.h"
 
-namespace {
+using namespace sample;
 
-constexpr int kExperienceItem = 4001;
-constexpr int kTavernSlot = 6;
+namespace {
 
 struct HeroScreens : Journey {
     void SetUp() override
@@ -36,10 +36,10 @@ struct HeroScreens : Journey {
 
 TEST_F(HeroScreens, ATapOnAHeroSpendsOneExperienceItemAndTheTileShowsWhatCameOfIt)
 {
-    openExperience(kExperienceItem);
+    openExperience(kSmallExperience);
     const HeroAddExpUI& dialog = *HeroAddExpUI::_getDialog();
     EXPECT_EQ(dialog.getHeroIds(), HeroDataManager::singleton()->getHeroIDSortByLevel());
-    const int before = ItemManager::singleton()->getItemCount(kExperienceItem);
+    const int before = ItemManager::singleton()->getItemCount(kSmallExperience);
     const int heroId = dialog.getHeroIds().back();
     const int level = HeroDataManager::singleton()->getHeroInfoByID(heroId)->level;
     shot("hero-exp");
@@ -50,8 +50,8 @@ TEST_F(HeroScreens, ATapOnAHeroSpendsOneExperienceItemAndTheTileShowsWhatCameOfI
     const CMSG_HERO_USE_EXP_BALL sent = server.last<CMSG_HERO_USE_EXP_BALL>();
     EXPECT_EQ(sent.heroId, heroId);
     ASSERT_EQ(sent.items.size(), 1U);
-    EXPECT_EQ(sent.items[0], (ItemCount{kExperienceItem, 1}));
-    EXPECT_EQ(ItemManager::singleton()->getItemCount(kExperienceItem), before - 1);
+    EXPECT_EQ(sent.items[0], (ItemCount{kSmallExperience, 1}));
+    EXPECT_EQ(ItemManager::singleton()->getItemCount(kSmallExperience), before - 1);
     EXPECT_TRUE(shows("Left: " + std::to_string(before - 1)));
     EXPECT_GT(HeroDataManager::singleton()->getHeroInfoByID(heroId)->level, level);
 
@@ -65,13 +65,13 @@ TEST_F(HeroScreens, ATapOnAHeroSpendsOneExperienceItemAndTheTileShowsWhatCameOfI
 
 TEST_F(HeroScreens, TheLastItemSpentShowsNoneLeftAndFurtherTapsSendNothing)
 {
-    player().state<sandbox::Bag>().counts[kExperienceItem] = 1;
-    sandbox::giveItem(player(), kExperienceItem, 0); // tells the game of the count
+    player().state<sandbox::Bag>().counts[kSmallExperience] = 1;
+    sandbox::giveItem(player(), kSmallExperience, 0); // tells the game of the count
     awaitReplies();
-    openExperience(kExperienceItem);
+    openExperience(kSmallExperience);
     tap(lowestTile());
     awaitReplies();
-    EXPECT_EQ(ItemManager::singleton()->getItemCount(kExperienceItem), 0);
+    EXPECT_EQ(ItemManager::singleton()->getItemCount(kSmallExperience), 0);
     EXPECT_TRUE(shows("Left: 0"));
     tap(lowestTile());
     step(3);

@@ -3,6 +3,7 @@
 #include "Sandbox/server/features/Equipment.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/common/batch/UsedItemInBatches.h"
 #include "UI/common/equip/HeroEquipIcon.h"
@@ -23,11 +24,9 @@
 #include "net/messages/item.h"
 #include "net/messages/itemShop.h"
 
-namespace {
+using namespace sample;
 
-constexpr int kSmallFood = 1001;
-constexpr int kLargeFood = 1003;
-constexpr int kFarmSlot = 51;
+namespace {
 
 /// The bag, the shops and the speed-ups of the sample player, reached the way the screens reach them.
 struct Items : Journey {
@@ -288,22 +287,21 @@ TEST_F(Items, ASlotShowsThePlusSignForAStrongerPieceInTheWarehouse)
 
 TEST_F(Items, ForgingIsMarkedReadyWhenTheScrollAndSomeOfEachMaterialAreThere)
 {
-    constexpr int kSword = 100001;
-    EXPECT_TRUE(hasForgingMaterials(kSword));
+    EXPECT_TRUE(hasForgingMaterials(kPlainSword));
     // Short of both owned materials of a family, but three others of it are not owned: those do not count as short.
     sandbox::takeItem(player(), 15011, owned(15011) - 1);
     sandbox::takeItem(player(), 15012, owned(15012) - 1);
     awaitReplies();
-    EXPECT_TRUE(hasForgingMaterials(kSword));
+    EXPECT_TRUE(hasForgingMaterials(kPlainSword));
     // No scroll held: five of its pieces stand for it, four do not.
     sandbox::takeItem(player(), 16001, owned(16001));
     sandbox::takeItem(player(), 17001, owned(17001));
     sandbox::giveItem(player(), 17001, 4);
     awaitReplies();
     ASSERT_EQ(owned(16001), 0);
-    EXPECT_FALSE(hasForgingMaterials(kSword));
+    EXPECT_FALSE(hasForgingMaterials(kPlainSword));
     sandbox::giveItem(player(), 17001, 1);
     awaitReplies();
-    EXPECT_TRUE(hasForgingMaterials(kSword));
+    EXPECT_TRUE(hasForgingMaterials(kPlainSword));
     EXPECT_FALSE(hasForgingMaterials(4242));
 }

@@ -2,6 +2,7 @@
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/building/CNewBuildingDetail.h"
 #include "data/city/CBuildingDataManager.h"
@@ -14,9 +15,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-namespace {
+using namespace sample;
 
-constexpr int kFarmSlot = 51;
+namespace {
 
 /// A file of this test's own, gone with it.
 struct ScratchFile {

@@ -3,6 +3,7 @@
 #include "Engine/widgets/ListView.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/league/CLeagueHelpUI.h"
 #include "UI/league/LeagueFlagChangeUI.h"
@@ -28,24 +29,25 @@
 #include <stdexcept>
 #include <vector>
 
+using namespace sample;
+
 namespace {
 
-constexpr uint64_t kPlayerId = 1'001;
 constexpr uint64_t kCrowsId = 7'002;
 constexpr uint64_t kOathId = 7'004;
 
 /// The league screens from the main screen's league button, with the sample server's leagues.
 struct LeagueJourney : Journey {
     /// The player starts without a league.
-    void leaveSampleLeague() { player().server().state<sandbox::SampleLeague>().members.erase(kPlayerId); }
+    void leaveSampleLeague() { player().server().state<sandbox::SampleLeague>().members.erase(kSelf); }
 
     /// The player leads the sample league, which holds a territory.
     void makePlayerLeader()
     {
         auto& league = player().server().state<sandbox::SampleLeague>();
-        league.members[kPlayerId].rank = kLeagueRankLeader;
+        league.members[kSelf].rank = kLeagueRankLeader;
         league.members[5'002].rank = kLeagueRank4;
-        league.info.leaderId = kPlayerId;
+        league.info.leaderId = kSelf;
         league.info.leaderName = "Aldric";
     }
     void fillGold(int64_t gold) { sandbox::setAttribute(player(), AttributeNumber::Gold, gold); }
@@ -88,7 +90,7 @@ TEST_F(LeagueJourney, FoundingALeagueMakesThePlayerItsLeaderAndTheButtonThenOpen
     EXPECT_EQ(server.last<CMSG_CREATE_LEAGUE>().declaration, "We rise early.\n") << "sent as typed";
     EXPECT_FALSE(isOpen<LeagueJoinSearchUI>());
     EXPECT_TRUE(shows("You have founded Dawn Guard!"));
-    EXPECT_EQ(leagues().getLeagueInfo().leaderId, kPlayerId);
+    EXPECT_EQ(leagues().getLeagueInfo().leaderId, kSelf);
     EXPECT_EQ(leagues().getSelfRank(), kLeagueRankLeader);
 
     settle();
@@ -416,7 +418,7 @@ TEST_F(LeagueJourney, LeavingTheLeagueDropsTheJoiningChangesThatWaitForTheSettin
     tap("m_pButton_1");
     tap("m_pButton_4");
     server.forgetReceived();
-    push(made<CMSG_NOTIFY_LEAGUE_MEMBER_LEAVE>([](auto& m) { m.playerId = kPlayerId; }));
+    push(made<CMSG_NOTIFY_LEAGUE_MEMBER_LEAVE>([](auto& m) { m.playerId = kSelf; }));
     advance(1s);
     awaitReplies();
     EXPECT_FALSE(isOpen<LeagueInfoChangeUI>());

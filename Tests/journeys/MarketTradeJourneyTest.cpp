@@ -2,6 +2,7 @@
 #include "Engine/widgets/TextField.h"
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/MapJourney.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "UI/shop/trade/CTradeUI.h"
@@ -10,12 +11,12 @@
 #include "map/world/RurerevMap.h"
 #include "net/messages/trade.h"
 
+using namespace sample;
+
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kMarketSlot = 26;
-constexpr uint64_t kBrenna = 5'002;
 constexpr int kBrennaX = 570;
 constexpr int kBrennaY = 566;
 constexpr AttributeNumber kWood = AttributeNumber::Wood;

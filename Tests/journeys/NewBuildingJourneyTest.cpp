@@ -5,6 +5,7 @@
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/building/CCreatePageNewBuildingUI.h"
 #include "UI/city/building/PageNewBuildingCell.h"
@@ -16,9 +17,9 @@
 #include "data/player/PlayerUser.h"
 #include "net/messages/city.h"
 
-namespace {
+using namespace sample;
 
-constexpr int kFreeField = 58;
+namespace {
 
 struct NewBuilding : Journey {
     void SetUp() override

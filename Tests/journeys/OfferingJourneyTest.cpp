@@ -1,5 +1,6 @@
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/troops/CSacrificeRewardUI.h"
 #include "UI/troops/CSacrificeUI.h"
@@ -8,10 +9,9 @@
 #include "data/troops/CSacrificeManager.h"
 #include "net/messages/sacrifice.h"
 
-namespace {
+using namespace sample;
 
-constexpr int kPubSlot = 6;
-constexpr int kTownHallSlot = 1;
+namespace {
 
 /// Offerings at the pub, with a town hall high enough for them.
 struct Offering : Journey {
@@ -31,7 +31,7 @@ struct Offering : Journey {
 
     void openOffering()
     {
-        tapBuilding(kPubSlot);
+        tapBuilding(kTavernSlot);
         tapMenu(BuildingOpearteType::OPERATE_SACRIFICE);
     }
 };

@@ -1,4 +1,5 @@
 #include "Sandbox/server/features/Lord.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/building/CNewBuildingDetail.h"
 #include "UI/city/science/CScienceMainUI.h"
@@ -9,11 +10,12 @@
 #include "data/science/CScienceManager.h"
 #include "net/messages/science.h"
 
+using namespace sample;
+
 namespace {
 
 constexpr int kCropRotation = 101;
 constexpr int kMasonry = 201;
-constexpr int kFarmSlot = 51;
 
 /// The academy of the sample city, with stores full enough for any research.
 struct Research : Journey {
@@ -105,7 +107,6 @@ TEST_F(Research, GoldFinishesAStudyAndItsBonusShortensTheNextBuild)
 
 TEST_F(Research, TheAcademysRingSpeedsAStudyUpWithAnItemAndCancelsIt)
 {
-    constexpr int kAcademySlot = 21;
     const int before = learned(kCropRotation);
     openTree();
     tapFirstNode("m_pLayer_One");

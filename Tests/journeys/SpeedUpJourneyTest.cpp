@@ -1,6 +1,7 @@
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/PageView.h"
 #include "Sandbox/server/features/Items.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/common/speedup/CItemSpeedUpUI.h"
 #include "config/item/CItemSpeedUpConfigManager.h"
@@ -8,9 +9,9 @@
 #include "data/city/CMainCityBuilding.h"
 #include "net/messages/city.h"
 
-namespace {
+using namespace sample;
 
-constexpr int kFarmSlot = 51;
+namespace {
 
 /// The item speed-up dialog over the farm's upgrade.
 struct SpeedUp : Journey {

@@ -1,5 +1,6 @@
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/PageView.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/common/batch/UsedItemInBatches.h"
 #include "UI/common/speedup/CItemSpeedUpUI.h"
@@ -10,9 +11,10 @@
 #include "data/troops/CTrapManager.h"
 #include "net/messages/traps.h"
 
+using namespace sample;
+
 namespace {
 
-constexpr int kTrapWorksSlot = 23;
 constexpr int kSpikePit = 1;
 
 /// The trap works' pages, reached from its ring.

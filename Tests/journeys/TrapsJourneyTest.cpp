@@ -1,6 +1,9 @@
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "data/troops/CTrapManager.h"
 #include "net/messages/traps.h"
+
+using namespace sample;
 
 namespace {
 
@@ -48,7 +51,6 @@ TEST_F(Traps, AreBuiltCollectedAndTornDownOnTheServersWord)
 
 TEST_F(Traps, AreSpedUpFromTheRingCollectedWithATapOrStoppedOrMadeForGold)
 {
-    constexpr int kTrapWorksSlot = 23;
     const int trapId = traps().getCreateMaxTrapId();
     const int before = traps().getTrapNum(trapId);
 

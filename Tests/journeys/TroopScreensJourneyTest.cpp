@@ -1,5 +1,6 @@
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/Slider.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/common/speedup/CItemSpeedUpUI.h"
@@ -10,11 +11,11 @@
 #include "data/troops/CFairyManager.h"
 #include "net/messages/troops.h"
 
+using namespace sample;
+
 namespace {
 
 constexpr int kRecruits = static_cast<int>(AttributeNumber::ReserveSoldiers);
-constexpr int kTrainingSlot = 56;
-constexpr int kHospitalSlot = 57;
 
 /// The training grounds' and the hospital's own screens, reached from the city's rings.
 struct TroopScreens : Journey {

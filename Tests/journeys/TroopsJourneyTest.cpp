@@ -1,3 +1,4 @@
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "config/item/CItemSpeedUpConfigManager.h"
@@ -6,12 +7,11 @@
 #include "data/troops/CFairyManager.h"
 #include "net/messages/troops.h"
 
+using namespace sample;
+
 namespace {
 
 constexpr int kRecruit = static_cast<int>(AttributeNumber::ReserveSoldiers);
-constexpr int kWallSlot = 2;
-constexpr int kTrainingSlot = 56;
-constexpr int kHospitalSlot = 57;
 
 /// Troops are trained and healed against the sandbox server. The training grounds' and the hospital's own screens
 /// start the work through the troop manager; the rings, the speed-up dialog and the bubbles of the city do the rest.

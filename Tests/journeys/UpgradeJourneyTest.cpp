@@ -2,6 +2,7 @@
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/building/CNewBuildingDetail.h"
 #include "UI/city/scene/CMainCityUI.h"
@@ -15,10 +16,9 @@
 
 #include <algorithm>
 
-namespace {
+using namespace sample;
 
-constexpr int kTownHallSlot = 1;
-constexpr int kFarmSlot = 51;
+namespace {
 
 /// The build dialog of the sample city, opened the way a building's menu opens it.
 struct Upgrade : Journey {

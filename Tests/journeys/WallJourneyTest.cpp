@@ -4,6 +4,7 @@
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/Troops.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/defence/WallDefenceRules.h"
 #include "UI/defence/WallRequestArmyUI.h"
@@ -16,9 +17,9 @@
 #include "net/messages/player.h"
 #include "net/messages/troops.h"
 
-namespace {
+using namespace sample;
 
-constexpr int kWallSlot = 2;
+namespace {
 
 /// The wall's defenders, from the wall's ring.
 struct WallJourney : Journey {

@@ -8,10 +8,11 @@
 #include "net/messages/defence.h"
 
 #include "Engine/widgets/ListView.h"
+#include "Tests/support/SampleIds.h"
+
+using namespace sample;
 
 namespace {
-
-constexpr int kWatchTowerSlot = 4;
 
 /// Marches on the city, seen from the main screen and the watch tower.
 struct WatchTowerJourney : Journey {

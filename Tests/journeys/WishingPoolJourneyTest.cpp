@@ -2,6 +2,7 @@
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/WishingPool.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/framework/effects/IEffect.h"
 #include "UI/shop/wish/CWishPoolUI.h"
@@ -12,9 +13,10 @@
 #include "data/shop/CWishPoolManager.h"
 #include "net/messages/wishPool.h"
 
+using namespace sample;
+
 namespace {
 
-constexpr int kPoolSlot = 24;
 constexpr int kWood = static_cast<int>(AttributeNumber::Wood);
 constexpr int kFood = static_cast<int>(AttributeNumber::Food);
 

@@ -3,6 +3,7 @@
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/WorldMap.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/MapJourney.h"
 #include "UI/framework/messagebox/CMessageBoxConfirm.h"
 #include "UI/march/HeroExpeditionUI.h"
@@ -13,12 +14,14 @@
 #include "net/messages/hero.h"
 #include "net/messages/march.h"
 
+using namespace sample;
+
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kInfantryHero = 1001;
-constexpr int kCavalryHero = 1002;
+constexpr int kInfantryHero = sample::kHeroAldric;
+constexpr int kCavalryHero = sample::kHeroBrenna;
 
 /// The march dispatch dialog, opened from the world map's menus as a player opens it.
 struct Dispatch : MapJourney {

@@ -1,6 +1,7 @@
 #include "Engine/render/ColorLayer.h"
 #include "Engine/widgets/ScrollView.h"
 #include "Sandbox/server/features/Items.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/framework/effects/IEffect.h"
 #include "base/SSTimer.h"
@@ -24,10 +25,10 @@
 #include "net/MessageSubject.h"
 #include "net/messages/march.h"
 
+using namespace sample;
+
 namespace {
 
-constexpr uint64_t kSelf = 1'001;
-constexpr uint64_t kLeagueMate = 5'002;
 constexpr uint64_t kStranger = 9'999;
 
 using Plate = std::pair<std::string, std::string>;
@@ -86,9 +87,9 @@ TEST_F(MapObjects, AFieldMarksWhoGathersThereAndSaysWhenThatChanged)
     EXPECT_TRUE(field->initData(record));
     EXPECT_FALSE(field->initData(record));
     EXPECT_EQ(MapResourceModel::arrayTypeOf(kSelf), MapResourceModel::Own);
-    EXPECT_EQ(MapResourceModel::arrayTypeOf(kLeagueMate), MapResourceModel::LeagueMember);
+    EXPECT_EQ(MapResourceModel::arrayTypeOf(kBrenna), MapResourceModel::LeagueMember);
     EXPECT_EQ(MapResourceModel::arrayTypeOf(kStranger), MapResourceModel::Other);
-    record.occupantId = kLeagueMate;
+    record.occupantId = kBrenna;
     EXPECT_TRUE(field->initData(record));
     EXPECT_EQ(field->getResourceCount(), 5'000);
     EXPECT_FALSE(field->getIcon().empty());
@@ -106,7 +107,7 @@ TEST_F(MapObjects, ACastlePlateNamesItsOwnerByWhereHeStands)
     castle.leagueId = 7'001;
     castle.leagueShortName = "XXX";
     EXPECT_EQ(MapCastleModel::plateOf(castle), Plate("map_player_name_own", "(EMB)"));
-    castle.ownerId = kLeagueMate;
+    castle.ownerId = kBrenna;
     EXPECT_EQ(MapCastleModel::plateOf(castle), Plate("map_player_name_guild", "(EMB)"));
     castle.ownerId = kStranger;
     EXPECT_EQ(MapCastleModel::plateOf(castle), Plate("map_player_name_other", "(XXX)"));
@@ -210,7 +211,7 @@ TEST_F(MapObjects, AMonsterHooksItsPlateOnce)
     field->initData(gathered);
     auto* tent = make<CMarchTentModel>(CModelConfig::singleton()->getResourceInfo(100));
     tent->setPosition({500, 500});
-    tent->initData({500'001, "Brenna", "EMB", kLeagueMate, 2, 5, 20, 21, {}});
+    tent->initData({500'001, "Brenna", "EMB", kBrenna, 2, 5, 20, 21, {}});
     advance(1s);
     shot("map-monster-field-tent");
 }
@@ -218,7 +219,7 @@ TEST_F(MapObjects, AMonsterHooksItsPlateOnce)
 TEST_F(MapObjects, ATentAsksForItsArmyOnceAndShowsItsOwner)
 {
     auto* tent = make<CMarchTentModel>(CModelConfig::singleton()->getResourceInfo(100));
-    SStationSynInfoBase record{500'001, "Brenna", "EMB", kLeagueMate, 2, 5, 20, 21, {}};
+    SStationSynInfoBase record{500'001, "Brenna", "EMB", kBrenna, 2, 5, 20, 21, {}};
     EXPECT_EQ(tent->initData(record), 0);
     server.forgetReceived();
     tent->showMarchInfo();
@@ -289,7 +290,7 @@ TEST_F(MapObjects, OnlyAnswersToItsOwnQuestionsNameAMarch)
     CMarchModel* march = CMarchModel::create(view, view->getContainer(), {army(1001, 10)}, "run", 0, {});
     ModelMarchInfo info;
     info.ownerId = kStranger;
-    info.groups = {{kStranger, {}, {}}, {kLeagueMate, {}, {}}};
+    info.groups = {{kStranger, {}, {}}, {kBrenna, {}, {}}};
     march->initMarchInfo(info);
     int called = 0;
     server.forgetReceived();

@@ -4,6 +4,7 @@
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/Bytes.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/MapJourney.h"
 #include "UI/defence/CCityPlusDetail.h"
 #include "UI/framework/menu/ModelPopMenu.h"
@@ -29,6 +30,8 @@
 
 #include <cmath>
 
+using namespace sample;
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -38,7 +41,6 @@ constexpr int kForcedMarch = 5101;
 constexpr int kForcedMarchShop = 55;
 constexpr int kDoubleMarchShop = 56;
 constexpr int kDoubleMarchPrice = 90;
-constexpr int kRecallHorn = 3009;
 /// The sandbox's marches of other players.
 constexpr uint64_t kRally = 80'001;
 constexpr uint64_t kStrangersGathering = 80'002;

@@ -1,12 +1,12 @@
 #include "map/march/MarchDisplayRules.h"
+#include "Tests/support/SampleIds.h"
 #include "net/messages/map.h"
 
 #include <gtest/gtest.h>
 
-namespace {
+using namespace sample;
 
-constexpr uint64_t kSelf = 1'001;
-constexpr uint64_t kMate = 5'002;
+namespace {
 
 /// A harbor at (1, 1), an even dominion at (2, 2), an odd one at (3, 3), a computer castle of 4 tiles at (4, 4) and
 /// a castle at (5, 5).
@@ -77,15 +77,15 @@ TEST(MarchDisplayRules, TargetPointsFollowTheServersTable)
 
 TEST(MarchDisplayRules, TheLineIsColouredByOwnerAndTarget)
 {
-    const auto member = [](uint64_t id) { return id == kMate; };
+    const auto member = [](uint64_t id) { return id == kBrenna; };
     const auto ownsSeven = [](uint32_t id) { return id == 7; };
     EXPECT_EQ(marchLineKind(kSelf, {}, kSelf, member, ownsSeven), eMapMarchType::Own);
-    EXPECT_EQ(marchLineKind(kMate, {kSelf}, kSelf, member, ownsSeven), eMapMarchType::League);
+    EXPECT_EQ(marchLineKind(kBrenna, {kSelf}, kSelf, member, ownsSeven), eMapMarchType::League);
     EXPECT_EQ(marchLineKind(9, {kSelf}, kSelf, member, ownsSeven), eMapMarchType::Hostile);
-    EXPECT_EQ(marchLineKind(9, {kMate}, kSelf, member, ownsSeven), eMapMarchType::Hostile);
+    EXPECT_EQ(marchLineKind(9, {kBrenna}, kSelf, member, ownsSeven), eMapMarchType::Hostile);
     EXPECT_EQ(marchLineKind(9, dominion(7), kSelf, member, ownsSeven), eMapMarchType::Hostile);
     EXPECT_EQ(marchLineKind(9, dominion(8), kSelf, member, ownsSeven), eMapMarchType::Other);
-    EXPECT_EQ(marchLineKind(9, {kMapNpcOwnerBase + kMate}, kSelf, member, ownsSeven), eMapMarchType::Other);
+    EXPECT_EQ(marchLineKind(9, {kMapNpcOwnerBase + kBrenna}, kSelf, member, ownsSeven), eMapMarchType::Other);
     EXPECT_EQ(MarchTarget::parse("10000000000000000007").ownerId, 10'000'000'000'000'000'007ULL);
     EXPECT_EQ(MarchTarget::parse("x").ownerId, 0U);
 }

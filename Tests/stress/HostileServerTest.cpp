@@ -1,6 +1,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/core/MissingResources.h"
 #include "Tests/support/Bytes.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/StressJourney.h"
 #include "UI/bag/AllBagShopUI.h"
 #include "UI/chat/ChatMainUI.h"
@@ -61,6 +62,8 @@
 
 #include <cstdio>
 #include <random>
+
+using namespace sample;
 
 using sandbox::Frame;
 
@@ -262,7 +265,6 @@ TEST_F(HostileServer, NoFrameCrashesTheBagOrTheShops)
 // and marches: attack those with them open.
 TEST_F(HostileServer, NoFrameCrashesTheTroopOrDefenceScreens)
 {
-    constexpr int kTrainingSlot = 56;
     engine::setLogSink([](std::string_view) {});
     enterCity();
     for (const uint16_t id :

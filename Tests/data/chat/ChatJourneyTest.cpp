@@ -1,4 +1,5 @@
 #include "Engine/core/Clock.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "app/logic/CGameLogic.h"
 #include "base/SSTimer.h"
@@ -9,11 +10,11 @@
 
 #include <gmock/gmock.h>
 
+using namespace sample;
+
 namespace {
 
 using namespace std::string_literals;
-
-constexpr uint64_t kMira = 90'001;
 
 struct ChatJourney : Journey {
     void SetUp() override

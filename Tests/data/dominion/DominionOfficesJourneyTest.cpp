@@ -1,4 +1,5 @@
 #include "Sandbox/server/features/League.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "app/logic/CGameLogic.h"
 #include "data/dominion/CDominionMemberManager.h"
@@ -6,10 +7,10 @@
 #include "net/messages/dominion.h"
 #include "net/messages/dominionDetail.h"
 
+using namespace sample;
+
 namespace {
 
-constexpr uint64_t kSelf = 1'001;
-constexpr uint64_t kCedric = 5'003;
 /// The second territory of the table has two offices.
 constexpr uint32_t kTwoOffices = 4;
 

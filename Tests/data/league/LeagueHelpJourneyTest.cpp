@@ -1,12 +1,12 @@
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "data/league/LeagueDataManager.h"
 #include "data/league/LeagueHelpDataManager.h"
 #include "net/messages/leagueHelp.h"
 
-namespace {
+using namespace sample;
 
-constexpr uint64_t kSelf = 1'001;
-constexpr uint64_t kCedric = 5'003;
+namespace {
 
 struct Counter : LeagueHelpDataListener, CallbackOwner {
     void onHelpDataChange() override { ++changes; }

@@ -1,12 +1,13 @@
 #include "Tests/support/Bytes.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "data/league/LeagueDataManager.h"
 #include "net/messages/chat.h"
 #include "net/messages/league.h"
 
-namespace {
+using namespace sample;
 
-constexpr uint64_t kSelf = 1'001;
+namespace {
 
 struct LeagueMembers : Journey {
     void SetUp() override

@@ -2,6 +2,7 @@
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/PageView.h"
 #include "Engine/widgets/Slider.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/UiTest.h"
 #include "UI/common/batch/UsedItemInBatches.h"
 #include "UI/common/equip/HeroEquipDetailInfo.h"
@@ -23,19 +24,15 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+using namespace sample;
 
-constexpr int kFood = 1001;
-constexpr int kBigFood = 1003;
-constexpr int kSpeedUp = 5001;
-constexpr int kScroll = 16001;
-constexpr int kSword = 100001;
+namespace {
 
 struct SharedIcons : UiTest {
     void SetUp() override
     {
         UiTest::SetUp();
-        give({{kFood, 12}, {kBigFood, 3}, {kSpeedUp, 25}, {kScroll, 1}});
+        give({{kSmallFood, 12}, {kLargeFood, 3}, {kSpeedUp, 25}, {kSwordScroll, 1}});
     }
 
     static void give(std::vector<ItemCount> items)
@@ -64,7 +61,7 @@ TEST_F(SharedIcons, AnItemIconShowsWhatIsOwnedAndOpensTheItemsTip)
     EXPECT_FALSE(isOpen<CItemViewUI>());
 
     ItemCellUI* food = place(ItemCellUI::createItemCell(), 260, 1000);
-    food->setItemID(kFood);
+    food->setItemID(kSmallFood);
     EXPECT_EQ(textOf("m_pTextCount"), "12");
     EXPECT_EQ(food->getName(), text("item_name_1001"));
     tap(food);
@@ -107,7 +104,7 @@ TEST_F(SharedIcons, AnAttributeShownInAnItemIconHandsOnMinusItsId)
 TEST_F(SharedIcons, AnIconThatIsTouchedItselfRunsItsOwnWidgetsCallback)
 {
     ItemCellUI* food = place(ItemCellUI::createItemCell(), 100, 1000);
-    food->setItemID(kFood);
+    food->setItemID(kSmallFood);
     CBagListAttribute* wood = place(CBagListAttribute::createCell(), 300, 1000);
     wood->setItemID(4);
     settle();
@@ -130,7 +127,7 @@ TEST_F(SharedIcons, ARewardShowsItsWholeAmount)
     ItemCellUI* icon = place(ItemCellUI::createItemCell(), 100, 1000);
     icon->setReward({.type = RewardThing64::kAttribute, .id = 3, .count = 5'000'000'000});
     EXPECT_EQ(textOf("m_pTextCount"), "5,000,000,000");
-    icon->setReward({.type = 3, .id = kFood, .count = 7});
+    icon->setReward({.type = 3, .id = kSmallFood, .count = 7});
     EXPECT_EQ(icon->getItemID(), -3);
     int called = 0;
     icon->activeUsedAction([&] { ++called; });
@@ -156,17 +153,17 @@ TEST_F(SharedIcons, TheTipOfAnAttributeSitsByItsIconAndASecondTapChangesNothing)
 TEST_F(SharedIcons, AnItemCellForRewardsShowsTheCountItIsGiven)
 {
     CActivityBagListCellItem* cell = place(CActivityBagListCellItem::createCell(), 100, 1000);
-    cell->initData(kBigFood, 40);
+    cell->initData(kLargeFood, 40);
     EXPECT_EQ(textOf("m_pTextCount"), "40");
-    cell->setItemID(kFood);
+    cell->setItemID(kSmallFood);
     cell->setItemCount(9);
-    EXPECT_EQ(cell->getItemId(), kBigFood);
+    EXPECT_EQ(cell->getItemId(), kLargeFood);
     int material = 0;
     cell->setShowMaterialFun([&] { ++material; });
     tap(cell);
     EXPECT_EQ(material, 1);
     EXPECT_FALSE(isOpen<CItemViewUI>());
-    cell->initData(kFood, 0);
+    cell->initData(kSmallFood, 0);
     EXPECT_FALSE(isShown("m_pTextCount"));
 }
 
@@ -177,7 +174,7 @@ TEST_F(SharedIcons, TheAwardListHasARowPerRewardInOrderAndForgetsThemOnClosing)
     ASSERT_NE(awards, nullptr);
     const float rowHeight = control<engine::ListView>("ListView_1").getContentSize().height;
     awards->pushItemInfo({.kind = AwardUIItemInfo::kResource, .id = 3, .count = 2500});
-    awards->pushItemInfo({.kind = 2, .id = kFood, .count = 2});
+    awards->pushItemInfo({.kind = 2, .id = kSmallFood, .count = 2});
     awards->pushItemInfo({.kind = 2, .id = kSpeedUp, .count = 6'000'000'000});
     awards->updateDlg();
     auto& list = control<engine::ListView>("ListView_1");
@@ -199,7 +196,7 @@ TEST_F(SharedIcons, TheSingleRewardPanelShowsTheItemAndItsButton)
 {
     CAwardItemUI::showUI(false);
     CAwardItemUI* awards = CAwardItemUI::_getDialog();
-    awards->pushItemInfo({.kind = 2, .id = kFood, .count = 3});
+    awards->pushItemInfo({.kind = 2, .id = kSmallFood, .count = 3});
     awards->updateItemDlg();
     int clicked = 0;
     awards->setBottonCall([&] { ++clicked; }, TextConfigManager::singleton()->getConfig("award_button"));
@@ -216,7 +213,7 @@ TEST_F(SharedIcons, RewardsFlyInOneAfterAnotherAndLeave)
     RewardEffect::showReward({
         {.kind = RewardInfo::Kind::Resource, .id = 3, .amount = 5000},
         {.kind = RewardInfo::Kind::Item, .id = kSpeedUp, .amount = 2},
-        {.kind = RewardInfo::Kind::Equipment, .id = kSword, .amount = 1},
+        {.kind = RewardInfo::Kind::Equipment, .id = kPlainSword, .amount = 1},
         {.kind = RewardInfo::Kind::Item, .name = "Mystery", .id = 62, .amount = RewardInfo::kShowName},
     });
     std::vector<engine::Node*> rows = findAll("m_pTextBag");
@@ -234,7 +231,8 @@ TEST_F(SharedIcons, RewardsFlyInOneAfterAnotherAndLeave)
 
 TEST_F(SharedIcons, AListLongerThanTheScreenShowsTheRowsThatFit)
 {
-    RewardEffect::showReward(std::vector<RewardInfo>(5000, {.kind = RewardInfo::Kind::Item, .id = kFood, .amount = 1}));
+    RewardEffect::showReward(
+        std::vector<RewardInfo>(5000, {.kind = RewardInfo::Kind::Item, .id = kSmallFood, .amount = 1}));
     const float screen = UIManager::singleton()->getEffectLayer()->getContentSize().height;
     const size_t rows = findAll("m_pTextBag").size();
     EXPECT_GT(rows, 5U);
@@ -244,7 +242,7 @@ TEST_F(SharedIcons, AListLongerThanTheScreenShowsTheRowsThatFit)
 TEST_F(SharedIcons, TheCountDialogOffersWhatIsOwnedAndHandsOnTheCountOnce)
 {
     std::vector<std::pair<int, int>> used;
-    UsedItemInBatches::showUI(false, {.itemId = kBigFood,
+    UsedItemInBatches::showUI(false, {.itemId = kLargeFood,
                                       .nameTextId = {},
                                       .nameText = nullptr,
                                       .confirmText = nullptr,
@@ -266,7 +264,7 @@ TEST_F(SharedIcons, TheCountDialogOffersWhatIsOwnedAndHandsOnTheCountOnce)
     EXPECT_EQ(batch->getCount(), 3);
     shot("count-dialog");
     tap("m_pBtnItemcheck");
-    EXPECT_THAT(used, testing::ElementsAre(std::pair(kBigFood, 3)));
+    EXPECT_THAT(used, testing::ElementsAre(std::pair(kLargeFood, 3)));
     advance(1s);
     EXPECT_FALSE(isOpen<UsedItemInBatches>());
 }
@@ -286,7 +284,7 @@ TEST_F(SharedIcons, AnItemThatIsNoBoxShowsNoResourceTotalEvenWhenAskedTo)
     shot("count-dialog-chip");
 
     UsedItemInBatches::showUI(
-        false, {.itemId = kBigFood, .nameTextId = {}, .nameText = nullptr, .confirmText = nullptr, .onUse = {}});
+        false, {.itemId = kLargeFood, .nameTextId = {}, .nameText = nullptr, .confirmText = nullptr, .onUse = {}});
     EXPECT_TRUE(isShown("m_pTextItemnum"));
 }
 
@@ -315,15 +313,15 @@ TEST_F(SharedIcons, AnItemThatIsNotOwnedKeepsTheGivenMaximum)
 TEST_F(SharedIcons, AnEquipmentIconDecidesForEachIdWhetherItIsAReadyMadePiece)
 {
     HeroEquipIcon* icon = place(HeroEquipIcon::createCell(), 100, 1000);
-    icon->setItemID(kSword * 1000 + 3);
+    icon->setItemID(kPlainSword * 1000 + 3);
     EXPECT_TRUE(icon->isEncodedId());
     EXPECT_EQ(icon->getName(), text("equip_name_1"));
-    icon->setItemID(kSword);
+    icon->setItemID(kPlainSword);
     EXPECT_FALSE(icon->isEncodedId());
     icon->setItemID(100000000);
     EXPECT_FALSE(icon->isEncodedId());
 
-    icon->setItemID(kSword * 1000 + 3);
+    icon->setItemID(kPlainSword * 1000 + 3);
     tap(icon);
     ASSERT_TRUE(isOpen<HeroEquipDetailInfo>());
     EXPECT_TRUE(shows(text("equip_name_1")));
@@ -342,7 +340,7 @@ TEST_F(SharedIcons, AnEmptySlotShowsItsOwnPictureAndLevelZero)
     EXPECT_TRUE(isShown("m_pImgEquip_2"));
     EXPECT_EQ(textOf("m_pTextCount"), "Lv.0");
     HeroEquipIcon* worn = place(HeroEquipIcon::createCell(), 260, 1000);
-    worn->setItemID(kSword);
+    worn->setItemID(kPlainSword);
     worn->setShowEquipLv(3);
     worn->setShowAddSign();
     worn->setShowMaxEquipLV();
@@ -353,7 +351,7 @@ TEST_F(SharedIcons, AnEmptySlotShowsItsOwnPictureAndLevelZero)
 TEST_F(SharedIcons, ASecondShowOfTheDetailDrawsTheNewPieceOnly)
 {
     HeroEquipDetailInfo::ShowData first;
-    first.piece.configID = kSword;
+    first.piece.configID = kPlainSword;
     first.piece.level = 2;
     HeroEquipDetailInfo::showUI(false, first);
     settle();
@@ -422,8 +420,8 @@ TEST_F(SharedIcons, AnItemChosenForOneJobIsNotUsedForAnother)
 
 TEST_F(SharedIcons, AnEventsRewardRowsNameTheirTargetAndHoldFiveRewardsEach)
 {
-    const std::vector<NumberValue> rewards = {{kFood, 5}, {kBigFood, 1}, {kSpeedUp, 3},
-                                              {5002, 2},  {5003, 1},     {kScroll, 1}};
+    const std::vector<NumberValue> rewards = {{kSmallFood, 5}, {kLargeFood, 1}, {kSpeedUp, 3},
+                                              {5002, 2},       {5003, 1},       {kSwordScroll, 1}};
     float y = 1200;
     const auto add = [&](IBaseUIComponent* row) {
         y -= row->getRootNode()->getContentSize().height;
@@ -465,7 +463,7 @@ TEST_F(SharedIcons, NoSpeedUpOpensForAPlayerWithoutItsItems)
 TEST_F(SharedIcons, AnItemIconsCountSitsInsideItsFramesBorder)
 {
     ItemCellUI* food = place(ItemCellUI::createItemCell(), 260, 1000);
-    food->setItemID(kFood);
+    food->setItemID(kSmallFood);
     ASSERT_EQ(textOf("m_pTextCount"), "12");
     const engine::Rect frame = findControl("m_pLayerBaglist_1")->getWorldBoundingBox();
     const engine::Rect count = findControl("m_pTextCount")->getWorldBoundingBox();

@@ -3,6 +3,7 @@
 #include "Engine/widgets/LoadingBar.h"
 #include "Engine/widgets/RichText.h"
 #include "Engine/widgets/Slider.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/UiTest.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "UI/hero/growth/ArmySkillUpgradUI.h"
@@ -21,11 +22,10 @@
 #include "net/messages/item.h"
 #include "net/messages/player.h"
 
+using namespace sample;
+
 namespace {
 
-constexpr int kHero = 1001;
-constexpr int kSmallExp = 4001;
-constexpr int kBigExp = 4003;
 constexpr int kMiddleExp = 4002;
 
 /// The growth dialogs over a hand-fed hero and bag; without a town hall the heroes' cap is level 3.
@@ -35,8 +35,8 @@ struct HeroGrowth : UiTest {
         UiTest::SetUp();
         HeroDataManager::singleton();
         ItemManager::singleton();
-        giveHero(hero(kHero, 1, 0));
-        giveItems({{kSmallExp, 12}, {kMiddleExp, 3}, {kBigExp, 1}});
+        giveHero(hero(kHeroAldric, 1, 0));
+        giveItems({{kSmallExperience, 12}, {kMiddleExp, 3}, {kBigExperience, 1}});
     }
 
     static HeroInfo hero(int heroId, int level, int exp)
@@ -105,7 +105,7 @@ struct HeroGrowth : UiTest {
     }
     HeroUpgreadItemUI& openLevelUp()
     {
-        HeroUpgreadItemUI::showUI(false, {.heroId = kHero});
+        HeroUpgreadItemUI::showUI(false, {.heroId = kHeroAldric});
         settle();
         return *HeroUpgreadItemUI::_getDialog();
     }
@@ -120,7 +120,7 @@ TEST_F(HeroGrowth, TheLevelUpGridListsExperienceItemsByWorthThenAtLeastAFullEmpt
     ASSERT_GE(grid.columns(), 1);
     ASSERT_EQ(grid.itemCount(), 3U);
     EXPECT_EQ(std::vector(grid.itemIds().begin(), grid.itemIds().begin() + 3),
-              (std::vector{kBigExp, kMiddleExp, kSmallExp}));
+              (std::vector{kBigExperience, kMiddleExp, kSmallExperience}));
     const size_t empties = grid.itemIds().size() - 3;
     EXPECT_GE(empties, static_cast<size_t>(grid.columns()));
     EXPECT_EQ(grid.itemIds().size() % static_cast<size_t>(grid.columns()), 0U);
@@ -128,7 +128,7 @@ TEST_F(HeroGrowth, TheLevelUpGridListsExperienceItemsByWorthThenAtLeastAFullEmpt
     EXPECT_FALSE(isShown("m_pLoadingBar_1"));
     EXPECT_EQ(textOf("m_pTextLv_Now"), "Level 1");
     EXPECT_EQ(textOf("m_pTextExpNum"), "0 / 100");
-    EXPECT_EQ(cellAt(dialog, 2).getItemID(), kSmallExp);
+    EXPECT_EQ(cellAt(dialog, 2).getItemID(), kSmallExperience);
     EXPECT_EQ(cellAt(dialog, 3).getItemID(), 0) << "an empty slot";
     EXPECT_EQ(textOf(dialog.grid().findInCell("idx/2/m_pTextItem_Num")), "x12");
     shot("hero-level-up");
@@ -145,7 +145,7 @@ TEST_F(HeroGrowth, PicksPreviewTheLevelReachedAndStopAtTheTownHallsCap)
     HeroUpgreadItemCell& big = cellAt(dialog, 0);
     big.onAddPressed(0);
     EXPECT_EQ(big.getSelectedCount(), 1);
-    EXPECT_EQ(dialog.selection().at(kBigExp), 1);
+    EXPECT_EQ(dialog.selection().at(kBigExperience), 1);
     // 2,000 experience passes level 2 and fills the capped level 3 to its 600.
     EXPECT_EQ(dialog.preview(), (GrowthPoint{3, 600}));
     advance(1s);
@@ -160,7 +160,7 @@ TEST_F(HeroGrowth, PicksPreviewTheLevelReachedAndStopAtTheTownHallsCap)
     HeroUpgreadItemCell& small = cellAt(dialog, 2);
     small.onAddPressed(0);
     EXPECT_EQ(small.getSelectedCount(), 0);
-    EXPECT_FALSE(dialog.selection().contains(kSmallExp));
+    EXPECT_FALSE(dialog.selection().contains(kSmallExperience));
     EXPECT_TRUE(shows(text("heroui_lvbag_case_fullcue")));
 
     big.onLessPressed(0);
@@ -174,7 +174,7 @@ TEST_F(HeroGrowth, PicksPreviewTheLevelReachedAndStopAtTheTownHallsCap)
 TEST_F(HeroGrowth, APickThatWouldOvershootTheCapIsTrimmedToWholeItems)
 {
     // Level 2 with 250 of 300: 50 to go, then 600 in the capped level 3. Twelve items of 100 overshoot by 550.
-    giveHero(hero(kHero, 2, 250));
+    giveHero(hero(kHeroAldric, 2, 250));
     HeroUpgreadItemUI& dialog = openLevelUp();
     HeroUpgreadItemCell& small = cellAt(dialog, 2);
     small.onAddPressed(4);
@@ -195,7 +195,7 @@ TEST_F(HeroGrowth, TheSkillGridListsTheHerosOwnChipsFirstThenSkillBooksThenChips
 {
     giveHero(hero(1003, 1, 0));
     giveItems({{4101, 9}, {4102, 2}, {8001, 4}, {8002, 5}, {8003, 6}});
-    HeroSkillUpgread::showUI(false, {.heroId = kHero});
+    HeroSkillUpgread::showUI(false, {.heroId = kHeroAldric});
     settle();
     const HeroSkillUpgread& dialog = *HeroSkillUpgread::_getDialog();
     const ItemFeedGrid& grid = dialog.grid();
@@ -215,7 +215,7 @@ TEST_F(HeroGrowth, TheSkillGridListsTheHerosOwnChipsFirstThenSkillBooksThenChips
 TEST_F(HeroGrowth, ASkillPickPreviewsItsLevelAndTheNextUpdateAfterSendingPlaysTheEffect)
 {
     giveItems({{4101, 9}, {4102, 2}});
-    HeroSkillUpgread::showUI(false, {.heroId = kHero});
+    HeroSkillUpgread::showUI(false, {.heroId = kHeroAldric});
     settle();
     HeroSkillUpgread& dialog = *HeroSkillUpgread::_getDialog();
     cellAt(dialog, 0).onAddPressed(0);
@@ -225,7 +225,7 @@ TEST_F(HeroGrowth, ASkillPickPreviewsItsLevelAndTheNextUpdateAfterSendingPlaysTh
     EXPECT_EQ(textOf("m_pTextExpNum"), "150 / 400");
 
     // An update of the hero without a request sent plays nothing.
-    HeroInfo raised = hero(kHero, 1, 0);
+    HeroInfo raised = hero(kHeroAldric, 1, 0);
     raised.skillExp = 20;
     giveHero(raised);
     EXPECT_EQ(control("m_pNodeEffect").getChildrenCount(), 0U);
@@ -246,7 +246,7 @@ TEST_F(HeroGrowth, TheSoldierDialogOpensAtWhatTheReserveSoldiersPayForAndKeepsTh
     // Level 1 at one star leads 200; one reserve soldier each, and 150 held.
     setAttribute(AttributeNumber::ReserveSoldiers, 150);
     setAttribute(AttributeNumber::Gold, 5);
-    RecruitArmyUI::showUI(false, {.heroId = kHero});
+    RecruitArmyUI::showUI(false, {.heroId = kHeroAldric});
     settle();
     ASSERT_TRUE(isOpen<RecruitArmyUI>());
     const auto& fill = control<engine::Slider>("m_pFill_Slider");
@@ -277,11 +277,11 @@ TEST_F(HeroGrowth, TheSoldierDialogOpensAtWhatTheReserveSoldiersPayForAndKeepsTh
 
 TEST_F(HeroGrowth, DismissingIsLimitedToTheSoldiersAboveTheDefenceFloor)
 {
-    HeroInfo full = hero(kHero, 1, 0);
+    HeroInfo full = hero(kHeroAldric, 1, 0);
     full.army.amount = 120;
     giveHero(full);
     setAttribute(AttributeNumber::ReserveSoldiers, 30);
-    RecruitArmyUI::showUI(false, {.heroId = kHero});
+    RecruitArmyUI::showUI(false, {.heroId = kHeroAldric});
     settle();
     tap("m_pBtnDismiss");
     EXPECT_TRUE(isShown("m_pPanel_Dismiss"));
@@ -304,7 +304,7 @@ TEST_F(HeroGrowth, DismissingIsLimitedToTheSoldiersAboveTheDefenceFloor)
 TEST_F(HeroGrowth, TheSoldierLevelDialogListsTheStepsNeedsAndPricesTheShortfall)
 {
     setAttribute(AttributeNumber::Gold, 0);
-    ArmyUpgradUI::showUI(false, {.heroId = kHero});
+    ArmyUpgradUI::showUI(false, {.heroId = kHeroAldric});
     settle();
     ASSERT_TRUE(isOpen<ArmyUpgradUI>());
     EXPECT_EQ(rowsIn("m_pListView"), 4) << "the training ground, the item and two resources";
@@ -318,7 +318,7 @@ TEST_F(HeroGrowth, TheSoldierLevelDialogListsTheStepsNeedsAndPricesTheShortfall)
     shot("hero-soldier-level");
 
     // At the top level the values stay, and nothing is asked or offered.
-    HeroInfo top = hero(kHero, 1, 0);
+    HeroInfo top = hero(kHeroAldric, 1, 0);
     top.army.level = 5;
     top.army.skillLevels = {1, 1, 1, 0};
     giveHero(top);
@@ -335,10 +335,10 @@ TEST_F(HeroGrowth, TheSoldierLevelDialogOffersTheFreeNowButtonWhenEverythingIsHe
     giveItems({{4201, 5}});
     setAttribute(AttributeNumber::Food, 5'000);
     setAttribute(AttributeNumber::Iron, 5'000);
-    HeroInfo learned = hero(kHero, 1, 0);
+    HeroInfo learned = hero(kHeroAldric, 1, 0);
     learned.army.skillLevels = {1, 1, 1, 0};
     giveHero(learned);
-    ArmyUpgradUI::showUI(false, {.heroId = kHero});
+    ArmyUpgradUI::showUI(false, {.heroId = kHeroAldric});
     settle();
     EXPECT_EQ(ArmyUpgradUI::_getDialog()->getGoldCost(), 0);
     EXPECT_TRUE(control<engine::Button>("m_pBtnup").isEnabled());
@@ -352,7 +352,7 @@ TEST_F(HeroGrowth, TheSoldierLevelDialogOffersTheFreeNowButtonWhenEverythingIsHe
 TEST_F(HeroGrowth, TheSoldierSkillDialogAsksForStarsAndResourcesAndChecksTheBuildingOnAPress)
 {
     setAttribute(AttributeNumber::Gold, 0);
-    ArmySkillUpgradUI::showUI(false, {.heroId = kHero, .skillId = 501, .level = 1});
+    ArmySkillUpgradUI::showUI(false, {.heroId = kHeroAldric, .skillId = 501, .level = 1});
     settle();
     ASSERT_TRUE(isOpen<ArmySkillUpgradUI>());
     EXPECT_EQ(rowsIn("m_pListView"), 3) << "two stars, and two resources";
@@ -373,7 +373,7 @@ TEST_F(HeroGrowth, TheSoldierSkillDialogAsksForStarsAndResourcesAndChecksTheBuil
 
 TEST_F(HeroGrowth, TheSoldierSkillDialogAtTheTopShowsOnlyItsOkAndALevelBeyondTheTableNothing)
 {
-    ArmySkillUpgradUI::showUI(false, {.heroId = kHero, .skillId = 501, .level = 3});
+    ArmySkillUpgradUI::showUI(false, {.heroId = kHeroAldric, .skillId = 501, .level = 3});
     settle();
     EXPECT_TRUE(isShown("m_pBtnOk"));
     EXPECT_FALSE(isShown("m_pBtnUp"));
@@ -381,7 +381,7 @@ TEST_F(HeroGrowth, TheSoldierSkillDialogAtTheTopShowsOnlyItsOkAndALevelBeyondThe
     EXPECT_FALSE(isShown("m_pTextNewlv"));
     EXPECT_EQ(rowsIn("m_pListView"), 0);
     const std::string shownTitle = textOf("m_pTextOldlv");
-    ArmySkillUpgradUI::showUI(false, {.heroId = kHero, .skillId = 501, .level = 4});
+    ArmySkillUpgradUI::showUI(false, {.heroId = kHeroAldric, .skillId = 501, .level = 4});
     EXPECT_EQ(textOf("m_pTextOldlv"), shownTitle);
     tap("m_pBtnOk");
     step();
@@ -393,10 +393,10 @@ TEST_F(HeroGrowth, TheSoldierSkillDialogMarksOnlyARiseOfTheSkillItAskedFor)
     raiseTrainingGround(3);
     setAttribute(AttributeNumber::Food, 5'000);
     setAttribute(AttributeNumber::Silver, 5'000);
-    HeroInfo starred = hero(kHero, 1, 0);
+    HeroInfo starred = hero(kHeroAldric, 1, 0);
     starred.star = 3;
     giveHero(starred);
-    ArmySkillUpgradUI::showUI(false, {.heroId = kHero, .skillId = 501, .level = 1});
+    ArmySkillUpgradUI::showUI(false, {.heroId = kHeroAldric, .skillId = 501, .level = 1});
     settle();
     const engine::Node& icon = control("m_pImgSkill");
 
@@ -428,8 +428,8 @@ TEST_F(HeroGrowth, AListNarrowerThanACellStillHasOneCellToARow)
     grid.create(holder, nullptr);
     grid.measure();
     ASSERT_EQ(grid.columns(), 1);
-    grid.setItems({kSmallExp, kBigExp});
-    EXPECT_EQ(grid.itemIds(), (std::vector{kSmallExp, kBigExp, 0, 0}));
+    grid.setItems({kSmallExperience, kBigExperience});
+    EXPECT_EQ(grid.itemIds(), (std::vector{kSmallExperience, kBigExperience, 0, 0}));
     EXPECT_EQ(grid.rows(), 4);
     grid.clear();
     EXPECT_EQ(grid.rows(), 0);

@@ -3,6 +3,7 @@
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/LoadingBar.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/UiTest.h"
 #include "UI/hero/soul/HeroSoulUI.h"
 #include "base/core/DataStream.h"
@@ -12,11 +13,11 @@
 #include "net/MessageSubject.h"
 #include "net/messages/hero.h"
 
+using namespace sample;
+
 namespace {
 
-constexpr int kHero = 1001;
-constexpr int kSecondHero = 1002;
-constexpr int kTopHero = 1003;
+constexpr int kTopHero = sample::kHeroSylvaine;
 
 /// The hero detail over hand-fed heroes, without a city: the first hero has two stars, so its soldiers' first
 /// skill could rise were the training ground built; its second skill is not learned, and a third slot would be
@@ -31,7 +32,8 @@ struct HeroInfoScreen : UiTest {
         const HeroCfgInfo& row = *HeroConfig::singleton()->getHeroCfgInfoByID(kTopHero);
         top.level = HeroConfig::singleton()->_getMaxLevel(row.LVGrowType);
         top.skillLevel = static_cast<uint8_t>(SkillConfig::singleton()->getSkillMaxLv(row.Skill));
-        message.heroes = {hero(kHero, 2, {{{1, 2}, {1, 0}, {0, 0}, {0, 0}, {0, 0}}}), hero(kSecondHero, 1, {}), top};
+        message.heroes = {hero(kHeroAldric, 2, {{{1, 2}, {1, 0}, {0, 0}, {0, 0}, {0, 0}}}), hero(kHeroBrenna, 1, {}),
+                          top};
         MessageSubject::singleton()->dispatch(message.toFrame().data());
     }
     static HeroInfo hero(int heroId, uint8_t star, std::array<HeroInfo::Soul, ClientSoulSlot::kCount> souls)
@@ -78,21 +80,21 @@ TEST_F(HeroInfoScreen, AHeroAtItsHighestShowsMarksInPlaceOfTheGrowthButtonsAndFu
 
 TEST_F(HeroInfoScreen, FullExperienceHeldBackByTheTownHallIsSaidBeforeAnything)
 {
-    HeroInfo held = hero(kSecondHero, 1, {});
-    const ClientHeroInfo& record = *HeroDataManager::singleton()->getHeroInfoByID(kSecondHero);
+    HeroInfo held = hero(kHeroBrenna, 1, {});
+    const ClientHeroInfo& record = *HeroDataManager::singleton()->getHeroInfoByID(kHeroBrenna);
     held.exp = record.levelUpExp;
     CMSG_HERO_INFO message;
     message.heroes = {held};
     MessageSubject::singleton()->dispatch(message.toFrame().data());
     ASSERT_FALSE(record.canUpgreadLevel()) << "the sample's second level needs a town hall";
-    HeroInfoUI& detail = open(kSecondHero);
+    HeroInfoUI& detail = open(kHeroBrenna);
     detail.onAddHeroExpButtonClicked();
     EXPECT_TRUE(shows(text("heroui_lvbag_case_fullcue")));
 }
 
 TEST_F(HeroInfoScreen, SoldierSkillsShowWhatTheyLackAndTheirButtonWhatItNeeds)
 {
-    HeroInfoUI& detail = open(kHero);
+    HeroInfoUI& detail = open(kHeroAldric);
     detail._labelChanged(HeroInfoUI::LabelType::SecondPage);
     // The skills stand at the foot of the soldiers' page.
     auto& page = control<engine::ListView>("m_pLayerPage_2");
@@ -126,7 +128,7 @@ TEST_F(HeroInfoScreen, SoldierSkillsShowWhatTheyLackAndTheirButtonWhatItNeeds)
 
 TEST_F(HeroInfoScreen, SoulSlotsAreLockedOpenOrFilledAndOnlyAnOpenOneOpensTheSoulDialog)
 {
-    HeroInfoUI& detail = open(kHero);
+    HeroInfoUI& detail = open(kHeroAldric);
     EXPECT_FALSE(detail.soul(0).isLock);
     EXPECT_EQ(detail.soul(0).soulID, 2);
     EXPECT_FALSE(detail.soul(1).isLock);
@@ -138,39 +140,39 @@ TEST_F(HeroInfoScreen, SoulSlotsAreLockedOpenOrFilledAndOnlyAnOpenOneOpensTheSou
     EXPECT_FALSE(isOpen<HeroSoulUI>());
     detail.onSoulImageClicked(1);
     ASSERT_TRUE(isOpen<HeroSoulUI>());
-    EXPECT_EQ(HeroSoulUI::_getDialog()->getHeroID(), kHero);
+    EXPECT_EQ(HeroSoulUI::_getDialog()->getHeroID(), kHeroAldric);
     EXPECT_EQ(HeroSoulUI::_getDialog()->getSlotIndex(), 1);
     HeroSoulUI::closeUI();
     step();
 
     // The next hero holds no soul: nothing of the first hero's stays in its slots.
     detail.onNextHeroButtonClicked();
-    ASSERT_NE(detail.getHeroId(), kHero);
+    ASSERT_NE(detail.getHeroId(), kHeroAldric);
     for (int slot = 0; slot < HeroInfoUI::kSoulSlotCount; ++slot)
         EXPECT_EQ(detail.soul(slot).soulID, 0) << slot;
 }
 
 TEST_F(HeroInfoScreen, PreviousAndNextGoRoundTheOwnedHeroes)
 {
-    HeroInfoUI& detail = open(kHero);
+    HeroInfoUI& detail = open(kHeroAldric);
     std::vector<int> seen;
     for (size_t i = 0; i < HeroDataManager::singleton()->getHeroIDSortByLevel().size(); ++i) {
         detail.onNextHeroButtonClicked();
         seen.push_back(detail.getHeroId());
     }
-    EXPECT_EQ(seen.back(), kHero) << "next from the last is the first";
+    EXPECT_EQ(seen.back(), kHeroAldric) << "next from the last is the first";
     detail.onLastHeroButtonClicked();
     EXPECT_EQ(detail.getHeroId(), seen.at(seen.size() - 2));
 }
 
 TEST_F(HeroInfoScreen, AHeroWithoutAFigureShowsItsPictureAndNoFigureOfTheHeroBefore)
 {
-    HeroInfoUI& detail = open(kHero);
+    HeroInfoUI& detail = open(kHeroAldric);
     EXPECT_TRUE(isShown("m_pNodeCard"));
     EXPECT_FALSE(isShown("m_pImgCard_frame"));
     EXPECT_EQ(control("m_pNodeCard").getChildrenCount(), 1U);
 
-    ClientHeroInfo& still = *HeroDataManager::singleton()->getHeroInfoByID(kSecondHero);
+    ClientHeroInfo& still = *HeroDataManager::singleton()->getHeroInfoByID(kHeroBrenna);
     still.hasModel = false;
     detail._setHeroInfo(&still);
     EXPECT_FALSE(isShown("m_pNodeCard"));

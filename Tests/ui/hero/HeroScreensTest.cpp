@@ -1,5 +1,6 @@
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/LoadingBar.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/UiTest.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "UI/hero/CardHeroInfo.h"
@@ -14,12 +15,14 @@
 #include "base/core/DataStream.h"
 #include "net/messages/hero.h"
 
+using namespace sample;
+
 namespace {
 
 using HeroScreens = UiTest;
 
 /// A hero of the sample table with a figure, and one with a still picture.
-constexpr int kFigureHero = 1001;
+constexpr int kFigureHero = sample::kHeroAldric;
 
 Core::DataStream card(int heroId, int32_t maxSoldiers, int32_t soldiers,
                       const std::vector<std::pair<int32_t, int32_t>>& buffs)

@@ -1,5 +1,6 @@
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/ListView.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/UiTest.h"
 #include "UI/framework/effects/IEffect.h"
 #include "UI/hero/soul/HeroSoulUI.h"
@@ -15,15 +16,14 @@
 
 #include <algorithm>
 
+using namespace sample;
+
 namespace {
 
-constexpr int kHero = 1001;
-constexpr int kBareHero = 1002;
+constexpr int kBareHero = sample::kHeroBrenna;
 // Items that set souls 1 and 2, and the three strengthening items, low to high.
-constexpr int kLionItem = 7001;
 constexpr int kTortoiseItem = 7002;
 constexpr int kBearItem = 7004;
-constexpr int kLowStone = 7101;
 constexpr int kMiddleStone = 7102;
 constexpr int kHighStone = 7103;
 constexpr int kTortoise = 2;
@@ -38,7 +38,7 @@ struct HeroSoulScreens : UiTest {
         HeroDataManager::singleton();
         ItemManager::singleton();
         giveHeroes();
-        giveItems({{kLionItem, 2}, {kTortoiseItem, 1}, {kLowStone, 10}, {kMiddleStone, 3}});
+        giveItems({{kLionSoulItem, 2}, {kTortoiseItem, 1}, {kLowSoulStone, 10}, {kMiddleStone, 3}});
     }
 
     static HeroInfo hero(int heroId, std::array<HeroInfo::Soul, ClientSoulSlot::kCount> souls)
@@ -55,7 +55,7 @@ struct HeroSoulScreens : UiTest {
     static void giveHeroes()
     {
         CMSG_HERO_INFO message;
-        message.heroes = {hero(kHero, {{{1, kTortoise}, {2, kBear}, {1, 0}, {0, 0}, {0, 0}}}),
+        message.heroes = {hero(kHeroAldric, {{{1, kTortoise}, {2, kBear}, {1, 0}, {0, 0}, {0, 0}}}),
                           hero(kBareHero, {{{1, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}})};
         deliver(message);
     }
@@ -104,24 +104,24 @@ struct HeroSoulScreens : UiTest {
 
 TEST_F(HeroSoulScreens, SoulItemsListStrengtheningItemsFirstAndTheBetterBeforeTheLesser)
 {
-    std::vector<int> items = {kLionItem, 999'999, kLowStone, kBearItem, kHighStone, kTortoiseItem};
+    std::vector<int> items = {kLionSoulItem, 999'999, kLowSoulStone, kBearItem, kHighStone, kTortoiseItem};
     sortSoulItems(items);
     // Equal items keep their order; an item that the table lacks goes last.
-    EXPECT_EQ(items, (std::vector<int>{kHighStone, kLowStone, kBearItem, kLionItem, kTortoiseItem, 999'999}));
+    EXPECT_EQ(items, (std::vector<int>{kHighStone, kLowSoulStone, kBearItem, kLionSoulItem, kTortoiseItem, 999'999}));
 }
 
 TEST_F(HeroSoulScreens, FromTheBagWithoutAHeroTheItemShowsAndTheHeroPanelWaitsForATap)
 {
-    HeroSoulUI& souls = openSouls(HeroSoulUI::kListAll, kLionItem, 0, -1);
+    HeroSoulUI& souls = openSouls(HeroSoulUI::kListAll, kLionSoulItem, 0, -1);
     EXPECT_EQ(souls.getHeroID(), 0);
     EXPECT_TRUE(isShown("m_pTextmosaic"));
     EXPECT_FALSE(isShown("m_pPanel_All_yingchang"));
     EXPECT_TRUE(isShown("m_pPanel_qianghua_yingchang"));
-    EXPECT_EQ(souls.getItemIDs(), (std::vector<int>{kMiddleStone, kLowStone, kLionItem, kTortoiseItem}));
+    EXPECT_EQ(souls.getItemIDs(), (std::vector<int>{kMiddleStone, kLowSoulStone, kLionSoulItem, kTortoiseItem}));
     EXPECT_FALSE(buttonWorks("m_pBtnDetermine"));
     shot("hero-soul-from-bag");
 
-    souls.setHeroID(kHero);
+    souls.setHeroID(kHeroAldric);
     EXPECT_TRUE(isShown("m_pPanel_All_yingchang"));
     EXPECT_TRUE(isShown("m_pLayerAdd_3"));
     EXPECT_TRUE(isShown("m_pLayerLock_4"));
@@ -132,7 +132,7 @@ TEST_F(HeroSoulScreens, FromTheBagWithoutAHeroTheItemShowsAndTheHeroPanelWaitsFo
 
 TEST_F(HeroSoulScreens, AStrengtheningItemMarksNoSlotSoALaterEmbedNeverGoesToAnUnmarkedOne)
 {
-    HeroSoulUI& souls = openSouls(HeroSoulUI::kListAll, kLowStone, kHero, -1);
+    HeroSoulUI& souls = openSouls(HeroSoulUI::kListAll, kLowSoulStone, kHeroAldric, -1);
     EXPECT_EQ(souls.getOperation(), HeroSoulUI::kStrengthen);
     EXPECT_TRUE(buttonWorks("m_pBtnDetermine")) << "the hero holds souls to strengthen";
     tap("m_pLayerEf_2");
@@ -142,7 +142,7 @@ TEST_F(HeroSoulScreens, AStrengtheningItemMarksNoSlotSoALaterEmbedNeverGoesToAnU
     tap("m_pLayerAdd_3");
     EXPECT_EQ(souls.getSlotIndex(), -1) << "an empty slot cannot be strengthened";
 
-    souls._setSelectedItem(kLionItem);
+    souls._setSelectedItem(kLionSoulItem);
     EXPECT_EQ(souls.getOperation(), HeroSoulUI::kEmbed);
     EXPECT_FALSE(buttonWorks("m_pBtnDetermine")) << "no slot is marked, so none is sent";
 
@@ -156,27 +156,27 @@ TEST_F(HeroSoulScreens, AStrengtheningItemMarksNoSlotSoALaterEmbedNeverGoesToAnU
 
 TEST_F(HeroSoulScreens, ASoulThatTheHeroHoldsAlreadyIsNotSetTwiceAndAHeroWithoutSoulsHasNoneToStrengthen)
 {
-    HeroSoulUI& souls = openSouls(HeroSoulUI::kListAll, kTortoiseItem, kHero, 2);
+    HeroSoulUI& souls = openSouls(HeroSoulUI::kListAll, kTortoiseItem, kHeroAldric, 2);
     ASSERT_EQ(souls.getSlotIndex(), 2);
     tap("m_pBtnDetermine");
     EXPECT_EQ(boxText(), text("soul_inlay_note_text_3"));
     EXPECT_FALSE(isOpen<SetHeroSoulCheckUI>());
     closeBox();
 
-    souls._setSelectedItem(kLowStone);
+    souls._setSelectedItem(kLowSoulStone);
     souls.setHeroID(kBareHero);
     EXPECT_FALSE(buttonWorks("m_pBtnDetermine"));
 }
 
 TEST_F(HeroSoulScreens, UsingUpTheChosenItemChoosesTheFirstLeftAndNoneLeftEmptiesThePanel)
 {
-    HeroSoulUI& souls = openSouls(HeroSoulUI::kListAll, kMiddleStone, kHero, -1);
+    HeroSoulUI& souls = openSouls(HeroSoulUI::kListAll, kMiddleStone, kHeroAldric, -1);
     giveItems({{kMiddleStone, 0}});
-    EXPECT_EQ(souls.getItemIDs(), (std::vector<int>{kLowStone, kLionItem, kTortoiseItem}));
-    EXPECT_EQ(souls.getItemID(), kLowStone);
+    EXPECT_EQ(souls.getItemIDs(), (std::vector<int>{kLowSoulStone, kLionSoulItem, kTortoiseItem}));
+    EXPECT_EQ(souls.getItemID(), kLowSoulStone);
     EXPECT_EQ(control<engine::ListView>("m_pListViewIcon").getItemCount(), 3);
 
-    giveItems({{kLowStone, 0}, {kLionItem, 0}, {kTortoiseItem, 0}});
+    giveItems({{kLowSoulStone, 0}, {kLionSoulItem, 0}, {kTortoiseItem, 0}});
     EXPECT_TRUE(souls.getItemIDs().empty());
     EXPECT_FALSE(isShown("m_pPanelIcon"));
     EXPECT_FALSE(isShown("m_pTextIconName"));
@@ -191,12 +191,12 @@ TEST_F(HeroSoulScreens, UsingUpTheChosenItemChoosesTheFirstLeftAndNoneLeftEmptie
 
 TEST_F(HeroSoulScreens, ResultsPlayOnTheirSlotsAndMarkTheItemUsedAndWithOneItemTheDialogClosesAfter)
 {
-    HeroSoulUI& souls = openSouls(HeroSoulUI::kOneItem, kLowStone, kHero, -1);
+    HeroSoulUI& souls = openSouls(HeroSoulUI::kOneItem, kLowSoulStone, kHeroAldric, -1);
     EXPECT_TRUE(isShown("m_pImgDragon"));
     EXPECT_FALSE(isShown("m_pListViewIcon"));
 
     CMSG_HERO_SOUL_EMBED_RESULT beyond;
-    beyond.heroId = kHero;
+    beyond.heroId = kHeroAldric;
     beyond.slotIndex = 5;
     beyond.succeeded = true;
     deliver(beyond);
@@ -210,7 +210,7 @@ TEST_F(HeroSoulScreens, ResultsPlayOnTheirSlotsAndMarkTheItemUsedAndWithOneItemT
     EXPECT_FALSE(souls.isItemUsed()) << "another hero's result";
 
     CMSG_HERO_SOUL_STRENGTHEN_RESULT none;
-    none.heroId = kHero;
+    none.heroId = kHeroAldric;
     deliver(none);
     EXPECT_TRUE(souls.isItemUsed());
     tap("m_pBtnDetermine");
@@ -219,7 +219,7 @@ TEST_F(HeroSoulScreens, ResultsPlayOnTheirSlotsAndMarkTheItemUsedAndWithOneItemT
     closeBox();
 
     CMSG_HERO_SOUL_STRENGTHEN_RESULT results;
-    results.heroId = kHero;
+    results.heroId = kHeroAldric;
     results.results = {{0, 1}, {1, 0}};
     deliver(results);
     EXPECT_TRUE(hasEffect(control("m_pImgEf_1")));
@@ -230,7 +230,7 @@ TEST_F(HeroSoulScreens, ResultsPlayOnTheirSlotsAndMarkTheItemUsedAndWithOneItemT
 
 TEST_F(HeroSoulScreens, TheTutorialFindsAnItemCellByIdOrByKind)
 {
-    HeroSoulUI& souls = openSouls(HeroSoulUI::kListAll, 0, kHero, -1);
+    HeroSoulUI& souls = openSouls(HeroSoulUI::kListAll, 0, kHeroAldric, -1);
     engine::Widget* found = nullptr;
     EXPECT_TRUE(souls.getWidgetAsync("item_id/7001/m_pLayerBaglistback", [&](engine::Widget* w) { found = w; }));
     EXPECT_NE(found, nullptr);
@@ -244,10 +244,10 @@ TEST_F(HeroSoulScreens, TheTutorialFindsAnItemCellByIdOrByKind)
 
 TEST_F(HeroSoulScreens, TheEmbedConfirmationListsGainsThenLossesAtTheSlotLevelAndMarksTheItemUsed)
 {
-    openSouls(HeroSoulUI::kListAll, kLionItem, kHero, 1);
+    openSouls(HeroSoulUI::kListAll, kLionSoulItem, kHeroAldric, 1);
     // The bear at level 2 gives way to the lion.
-    SetHeroSoulCheckUI::showUI(false,
-                               {.soulId = kBear, .slotLevel = 2, .slotIndex = 4, .itemId = kLionItem, .heroId = kHero});
+    SetHeroSoulCheckUI::showUI(
+        false, {.soulId = kBear, .slotLevel = 2, .slotIndex = 4, .itemId = kLionSoulItem, .heroId = kHeroAldric});
     settle();
     EXPECT_TRUE(shows("Set the Lion Soul into this slot in place of the Bear Soul?"));
     std::vector<std::string> lines;
@@ -265,8 +265,8 @@ TEST_F(HeroSoulScreens, TheEmbedConfirmationListsGainsThenLossesAtTheSlotLevelAn
     EXPECT_TRUE(HeroSoulUI::_getDialog()->isItemUsed()) << "without a connection nothing goes out, and still";
 
     // An empty slot of level 0 shows the lion at level 1, and only what it gives.
-    SetHeroSoulCheckUI::showUI(false,
-                               {.soulId = 0, .slotLevel = 0, .slotIndex = 2, .itemId = kLionItem, .heroId = kHero});
+    SetHeroSoulCheckUI::showUI(
+        false, {.soulId = 0, .slotLevel = 0, .slotIndex = 2, .itemId = kLionSoulItem, .heroId = kHeroAldric});
     settle();
     EXPECT_TRUE(shows("Set the Lion Soul into this slot?"));
     EXPECT_EQ(control<engine::ListView>("m_pListView").getItemCount(), 1);
@@ -274,8 +274,8 @@ TEST_F(HeroSoulScreens, TheEmbedConfirmationListsGainsThenLossesAtTheSlotLevelAn
 
 TEST_F(HeroSoulScreens, TheStrengthenConfirmationShowsTheSoulsAndItsButtonByWhatCanStillGrow)
 {
-    openSouls(HeroSoulUI::kListAll, kMiddleStone, kHero, -1);
-    UpgreadSoulCheckUI::showUI(false, {.heroId = kHero, .itemId = kMiddleStone, .listMode = 1});
+    openSouls(HeroSoulUI::kListAll, kMiddleStone, kHeroAldric, -1);
+    UpgreadSoulCheckUI::showUI(false, {.heroId = kHeroAldric, .itemId = kMiddleStone, .listMode = 1});
     settle();
     UpgreadSoulCheckUI& confirm = *UpgreadSoulCheckUI::_getDialog();
     const engine::Node& layer = *confirm.soulLayer();
@@ -302,7 +302,7 @@ TEST_F(HeroSoulScreens, TheStrengthenConfirmationShowsTheSoulsAndItsButtonByWhat
     step();
 
     // A hero without souls: nothing to show, and the button says so.
-    UpgreadSoulCheckUI::showUI(false, {.heroId = kBareHero, .itemId = kLowStone, .listMode = 0});
+    UpgreadSoulCheckUI::showUI(false, {.heroId = kBareHero, .itemId = kLowSoulStone, .listMode = 0});
     settle();
     EXPECT_EQ(textOf("m_pBtnSoul_strengthen"), text("build_ui_offer_reward_btn_4"));
     EXPECT_FALSE(buttonWorks("m_pBtnSoul_strengthen"));

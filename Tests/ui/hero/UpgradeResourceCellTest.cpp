@@ -1,16 +1,17 @@
 #include "UI/hero/cells/UpgradeResourceCell.h"
 #include "Engine/widgets/Text.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/UiTest.h"
 #include "UI/shop/resource/CBuyResourceUI.h"
 #include "UI/shop/resource/ResourceNeed.h"
 #include "config/settings/CClientGlobalConfig.h"
 #include "data/player/PlayerUser.h"
 
+using namespace sample;
+
 namespace {
 
 using Kind = UpgradeResourceCell::Kind;
-
-constexpr int kSoulItem = 7001;
 
 struct UpgradeResourceCellTest : UiTest {
     UpgradeResourceCell& makeCell()
@@ -39,7 +40,7 @@ TEST_F(UpgradeResourceCellTest, ARowSaysWhetherThePlayerHasEnoughAndShowsTheAddB
         {Kind::Resource, static_cast<int>(AttributeNumber::Food), 1'500, 1'500, true},
         {Kind::Resource, static_cast<int>(AttributeNumber::Food), 12'000, 1'500, false},
         // Every table item has a record; one not held counts 0.
-        {Kind::Item, kSoulItem, 1, 0, false},
+        {Kind::Item, kLionSoulItem, 1, 0, false},
         {Kind::Building, static_cast<int>(BuildingType::SkyTroops), 3, 0, false},
         {Kind::Hero, 1001, 0, 0, true},
     };
@@ -94,7 +95,7 @@ TEST_F(UpgradeResourceCellTest, AShortResourceIsRedRecordsItsNeedAndItsAddButton
 TEST_F(UpgradeResourceCellTest, AnItemThatTheTableLacksLeavesTheRowAsItWas)
 {
     UpgradeResourceCell& cell = makeCell();
-    UpgradeResourceCell::CellParams first{.type = Kind::Item, .id = kSoulItem, .need = 2};
+    UpgradeResourceCell::CellParams first{.type = Kind::Item, .id = kLionSoulItem, .need = 2};
     cell.setCellInfo(first, nullptr);
     const std::string before = textIn(cell, "m_pTextNeed");
     UpgradeResourceCell::CellParams unknown{.type = Kind::Item, .id = 999'999, .need = 5};

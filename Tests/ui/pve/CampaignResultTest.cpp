@@ -1,4 +1,5 @@
 #include "Engine/widgets/LoadingBar.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/UiTest.h"
 #include "UI/pve/CPveFightResult.h"
 #include "UI/pve/CPvePassChapterUI.h"
@@ -11,10 +12,12 @@
 
 #include <gmock/gmock.h>
 
+using namespace sample;
+
 namespace {
 
-constexpr int kRisingHero = 1001;
-constexpr int kSteadyHero = 1002;
+constexpr int kRisingHero = sample::kHeroAldric;
+constexpr int kSteadyHero = sample::kHeroBrenna;
 
 /// The campaign result card over a hand-fed fight, without a city. The first hero rose from level 2 to level 4 in
 /// the fight and now holds 500 of the 1000 that level 4 needs; the second stayed at level 3 with 400 of 600.

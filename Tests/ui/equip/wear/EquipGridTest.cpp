@@ -1,6 +1,7 @@
 #include "UI/equip/wear/EquipGrid.h"
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/ListView.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/UiTest.h"
 #include "UI/equip/strengthen/EquipPrices.h"
 #include "UI/equip/strengthen/HeroEquipLvUp.h"
@@ -15,10 +16,9 @@
 #include "net/MessageSubject.h"
 #include "net/messages/item.h"
 
-namespace {
+using namespace sample;
 
-constexpr int kSword = 100001;
-constexpr int kStone = 4202;
+namespace {
 
 std::vector<EquipData> swords(int count)
 {
@@ -26,7 +26,7 @@ std::vector<EquipData> swords(int count)
     for (int i = 0; i < count; ++i)
         pieces.push_back({.keyID = i + 1,
                           .level = 2,
-                          .configID = kSword,
+                          .configID = kPlainSword,
                           .heroID = 0,
                           .extraAttributes = {},
                           .rerolledAttributes = {}});
@@ -145,7 +145,7 @@ TEST_F(EquipCells, TheDetailRowListsItsAttributesGrowsWithThemAndReplacesItsIcon
         << "a piece without a row keeps the base size";
 
     const EquipData plain{
-        .keyID = 1, .level = 2, .configID = kSword, .heroID = 0, .extraAttributes = {}, .rerolledAttributes = {}};
+        .keyID = 1, .level = 2, .configID = kPlainSword, .heroID = 0, .extraAttributes = {}, .rerolledAttributes = {}};
     detail->initData(EquipType::Weapon, plain, 0, 0);
     detail->initData(EquipType::Weapon, plain, 0, 0);
     EXPECT_EQ(control<engine::Node>("FileNode_2").getChildrenCount(), 1) << "the icon is replaced, not stacked";
@@ -173,7 +173,7 @@ TEST_F(EquipCells, TheDetailRowListsItsAttributesGrowsWithThemAndReplacesItsIcon
     EXPECT_FALSE(isShown("m_pBtnWear")) << "buttons show only when the owner asks";
 
     int worn = 0;
-    detail->setShowWearButton("equiphandbook_equipcue_button_geton", kSword, [&] { ++worn; });
+    detail->setShowWearButton("equiphandbook_equipcue_button_geton", kPlainSword, [&] { ++worn; });
     detail->setShowCompare("equiphandbook_equipcue_button_compare", [&] { worn += 10; });
     // The caption and its glyph sit inside their button.
     const auto& button = control<engine::Node>("m_pBtnStrengthen");
@@ -188,12 +188,12 @@ TEST_F(EquipCells, TheDetailRowListsItsAttributesGrowsWithThemAndReplacesItsIcon
     tap("m_pBtnWear");
     tap("m_pBtnStrengthen");
     EXPECT_EQ(worn, 11);
-    EXPECT_EQ(detail->getForgeConfigId(), kSword);
+    EXPECT_EQ(detail->getForgeConfigId(), kPlainSword);
 }
 
 TEST_F(EquipCells, TheLevelUpCostIsTheStageRowOfEachLevelPassed)
 {
-    const Stu_Equip_Cfg& row = *HeroEquipConfig::singleton()->getEquipConfig(kSword);
+    const Stu_Equip_Cfg& row = *HeroEquipConfig::singleton()->getEquipConfig(kPlainSword);
     EXPECT_EQ(equipLevelUpCost(row, 3, 4), 150);
     EXPECT_EQ(equipLevelUpCost(row, 2, 4), 100 + 150);
     EXPECT_EQ(equipLevelUpCost(row, 5, 7), 250) << "a level without a row costs nothing";
@@ -204,17 +204,17 @@ TEST_F(EquipCells, AReRollPricesTheMissingResourceAndOneUnitOfAShortMaterial)
 {
     ItemManager::singleton();
     CMSG_ITEM_INFO items;
-    items.items = {{kStone, 2}};
+    items.items = {{kRerollStone, 2}};
     MessageSubject::singleton()->dispatch(items.toFrame().data());
     PlayerUser& player = *GetMainPlayer();
-    Stu_Equip_Cfg row = *HeroEquipConfig::singleton()->getEquipConfig(kSword);
+    Stu_Equip_Cfg row = *HeroEquipConfig::singleton()->getEquipConfig(kPlainSword);
     row.Extra_NeedCost = {{static_cast<int>(AttributeNumber::Silver), 200}};
-    row.Extra_NeedITem = {{kStone, 5}};
+    row.Extra_NeedITem = {{kRerollStone, 5}};
 
     player.setValue(AttributeNumber::Silver, 500);
     std::optional<RerollPrice> price = rerollPrice(row, player);
     ASSERT_TRUE(price);
-    const int unitPrice = ItemConfig::singleton()->getItemInofByID(kStone)->Price;
+    const int unitPrice = ItemConfig::singleton()->getItemInofByID(kRerollStone)->Price;
     EXPECT_EQ(price->gold, unitPrice) << "three stones short cost one stone's price";
     EXPECT_FALSE(price->affordable());
 
@@ -223,7 +223,7 @@ TEST_F(EquipCells, AReRollPricesTheMissingResourceAndOneUnitOfAShortMaterial)
     EXPECT_EQ(price->gold,
               unitPrice + player.getResourceAndTimeCost({{static_cast<int>(AttributeNumber::Silver), 200}}));
 
-    row.Extra_NeedITem = {{kStone, 2}};
+    row.Extra_NeedITem = {{kRerollStone, 2}};
     player.setValue(AttributeNumber::Silver, 500);
     EXPECT_EQ(rerollPrice(row, player)->gold, 0);
     EXPECT_TRUE(rerollPrice(row, player)->affordable());
