@@ -184,6 +184,42 @@ TEST_F(Video, AStopOrARestartInTheMiddleEndsTheWorkerAndANewVideoStartsClean)
     EXPECT_EQ(manager()->getBattle(), nullptr);
 }
 
+TEST_F(Video, AReplayPlaysOnTheStageBeforeItAndAReleaseInTheMiddleLeavesNothingOfTheVideo)
+{
+    Core::DancerManager& dancers = *Core::DancerManager::singleton();
+    const auto actors = [&dancers] {
+        std::vector<Core::DancerID> ids;
+        dancers.getAllDancersID(ids);
+        return ids.size();
+    };
+    manager()->setRecordText(record("siege"));
+    manager()->beginPlayVedio();
+    ASSERT_TRUE(runUntil([this] { return !m_rounds.empty(); }));
+    const Core::Dancer* const scene = dancers.doesDancerExist(kSceneID);
+    ASSERT_NE(scene, nullptr);
+
+    // Started again in the middle, as the result's replay does, the video plays on the same scene.
+    m_rounds.clear();
+    manager()->beginPlayVedio();
+    EXPECT_EQ(dancers.doesDancerExist(kSceneID), scene);
+    ASSERT_TRUE(runUntil([this] { return !m_rounds.empty() && manager()->queuedEvents() > 0; }));
+    ASSERT_TRUE(manager()->isWorkerRunning());
+    ASSERT_GT(actors(), 1U);
+
+    // Released in the middle of a batch, with no exit event, it takes its worker, queue, record and actors along.
+    manager()->exitPlay();
+    EXPECT_FALSE(manager()->isWorkerRunning());
+    EXPECT_EQ(manager()->queuedEvents(), 0U);
+    EXPECT_EQ(manager()->pendingReports(), 0);
+    EXPECT_EQ(manager()->getBattle(), nullptr);
+    EXPECT_EQ(manager()->translator(), nullptr);
+    EXPECT_EQ(actors(), 0U);
+    EXPECT_FALSE(DancerManagerChannel::singleton()->isSceneFlag());
+    manager()->exitPlay(); // a second release finds nothing to release
+
+    EXPECT_TRUE(playToEnd("duel")) << "the next video starts from nothing of the one before";
+}
+
 TEST_F(Video, AHookHoldsItsEventBackWhileItAnswersYes)
 {
     bool hold = true;

@@ -7,6 +7,7 @@
 #include "playback/stage/DancerManagerChannel.h"
 #include "playback/stage/PlaybackProperties.h"
 #include "playback/stage/PlaybackStage.h"
+#include "playback/stage/VideoBattleManager.h"
 #include "playback/worker/BattleInterface.h"
 
 #include <string>
@@ -83,7 +84,8 @@ void CastTrumpCSBComp::onSetCardIds(const CardIdsPayload& ids)
         side = type;
         int amount = 0;
         int maximum = 0;
-        BattleInterface::singleton()->getCardArmyAmount(id, amount, maximum);
+        if (const BattleInterface* const translator = VideoBattleManager::singleton()->translator())
+            translator->getCardArmyAmount(id, amount, maximum);
         const std::shared_ptr<battle::CFightArmy> army = hero->getArmy();
         set(card, prop::heroLv, static_cast<int>(hero->getLevel()));
         set(card, prop::soldierLv, army ? static_cast<int>(army->getArmyLevel()) : 0);

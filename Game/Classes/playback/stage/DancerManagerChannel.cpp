@@ -305,13 +305,14 @@ void DancerManagerChannel::createSide(Core::DataStream* payload, bool attacking)
         report.done(); // nothing to show, and nothing to wait for
         return;
     }
+    const BattleInterface* const translator = VideoBattleManager::singleton()->translator();
     std::vector<Core::DancerID> ids;
     for (const battle::UnitPtr& unit : battle::UnitList(read.side->getUnits())) {
         if (!unit || unit->getRoleType() != battle::RoleType::Hero)
             continue;
         const Core::DancerID id{unit->getOwnerId(), static_cast<int32_t>(unit->getId()),
                                 static_cast<int32_t>(unit->getQueueId())};
-        if (BattleInterface::singleton()->checkIsAlive(id))
+        if (translator != nullptr && translator->checkIsAlive(id))
             ids.push_back(id);
     }
     sortByPlace(ids);
@@ -343,7 +344,8 @@ bool DancerManagerChannel::makeTrumpsCard(const Core::DancerID& id, const battle
         return false;
     int current = 0;
     int full = 0;
-    BattleInterface::singleton()->getCardArmyAmount(id, current, full);
+    if (const BattleInterface* const translator = VideoBattleManager::singleton()->translator())
+        translator->getCardArmyAmount(id, current, full);
     const auto army = std::const_pointer_cast<battle::CFightHero>(hero)->getArmy();
     put<int>(card, Name::kHeroLv, static_cast<int>(hero->getLevel()));
     put<int>(card, Name::kSoldierLv, army ? static_cast<int>(army->getArmyLevel()) : 0);

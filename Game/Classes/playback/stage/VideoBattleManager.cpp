@@ -112,55 +112,40 @@ VideoBattleManager* VideoBattleManager::singleton()
 
 VideoBattleManager::VideoBattleManager()
 {
-    const auto parked = [] { return VideoBattleManager::singleton()->isWorkerParked(); };
-    playback::unitsReadable = parked;
-    BattleInterface::singleton()->setParkedCheck(parked);
+    playback::unitsReadable = [] { return VideoBattleManager::singleton()->isWorkerParked(); };
     GameReloadManager::getInstance()->Register(this);
     m_animSpeed = CClientGlobalConfig::singleton()->getFirstAnimSpeed().Speed;
-    BattleInterface* const translator = BattleInterface::singleton();
-    translator->setCallbackFunction([this](const Core::DancerID& target, uint32_t eventId,
-                                           const Core::DataStream& payload,
-                                           uint8_t report) { pushEvent(target, eventId, payload, report); });
-    translator->setWaitFunctions([this] { lockThread(); }, [this] { targetRoundGO(); });
 }
 
 VideoBattleManager::~VideoBattleManager()
 {
-    joinWorker();
+    // At the end of the process the stage has gone with the scene; only the worker must be stopped.
+    if (m_session)
+        m_session->handStageOver();
+    endSession(false);
     playback::unitsReadable = nullptr;
-    BattleInterface::singleton()->setParkedCheck(nullptr);
-    BattleInterface* const translator = BattleInterface::singleton();
-    translator->setCallbackFunction({});
-    translator->setWaitFunctions({}, {});
-}
-
-void VideoBattleManager::wakeLocked()
-{
-    m_waiting = false;
-    m_handOff.notify_all();
 }
 
 void VideoBattleManager::wake()
 {
-    const std::lock_guard lock(m_waitMutex);
-    wakeLocked();
-}
-
-void VideoBattleManager::clearQueue()
-{
-    m_queue.clear();
+    if (!m_session)
+        return;
+    const std::lock_guard lock(m_session->m_waitMutex);
+    m_session->wakeLocked();
 }
 
 size_t VideoBattleManager::queuedEvents() const
 {
     const std::lock_guard lock(m_lock);
-    return m_queue.size();
+    return m_session ? m_session->m_queue.size() : 0;
 }
 
 int VideoBattleManager::pendingReports()
 {
-    const std::lock_guard lock(m_waitMutex);
-    return m_pending;
+    if (!m_session)
+        return 0;
+    const std::lock_guard lock(m_session->m_waitMutex);
+    return m_session->m_pending;
 }
 
 void VideoBattleManager::runAfterDispatch(std::function<void()> step)
@@ -172,74 +157,95 @@ void VideoBattleManager::pushEvent(const Core::DancerID& target, uint32_t eventI
                                    uint8_t report)
 {
     const std::lock_guard lock(m_lock);
+    VideoSession* const session = m_session.get();
+    if (session == nullptr)
+        return;
     // The result passes a jump that the battle ends before its round: otherwise the video would stay open without
     // it.
-    if (eventId == kShowResult && !m_stopped && !m_showing) {
-        const std::lock_guard waitLock(m_waitMutex);
-        m_showing = true;
+    if (eventId == kShowResult && !session->m_stopped && !session->m_showing) {
+        const std::lock_guard waitLock(session->m_waitMutex);
+        session->m_showing = true;
     }
-    if (m_stopped || !m_showing) {
+    if (session->m_stopped || !session->m_showing) {
         {
-            const std::lock_guard waitLock(m_waitMutex);
-            m_pending = 0;
+            const std::lock_guard waitLock(session->m_waitMutex);
+            session->m_pending = 0;
         }
-        clearQueue();
+        session->m_queue.clear();
         return;
     }
-    m_queue.push_back({target, eventId, Core::DataStream(payload, false), report});
+    session->m_queue.push_back({target, eventId, Core::DataStream(payload, false), report});
 }
 
 void VideoBattleManager::lockThread()
 {
+    VideoSession* const session = m_session.get();
+    if (session == nullptr)
+        return;
     size_t queued = 0;
     {
         const std::lock_guard lock(m_lock);
-        queued = m_queue.size();
+        queued = session->m_queue.size();
     }
-    std::unique_lock waitLock(m_waitMutex);
-    m_pending = static_cast<int>(queued);
-    if (queued == 0 || m_stopped || !m_showing)
+    std::unique_lock waitLock(session->m_waitMutex);
+    session->m_pending = static_cast<int>(queued);
+    if (queued == 0 || session->m_stopped || !session->m_showing)
         return;
     ++m_batchSerial;
-    m_waiting = true;
-    m_handOff.wait(waitLock, [this] { return !m_waiting || m_stopped || !m_showing; });
-    m_waiting = false;
+    session->m_waiting = true;
+    session->m_handOff.wait(waitLock,
+                            [session] { return !session->m_waiting || session->m_stopped || !session->m_showing; });
+    session->m_waiting = false;
 }
 
 void VideoBattleManager::targetRoundGO()
 {
-    const std::lock_guard waitLock(m_waitMutex);
-    m_showing = true;
+    VideoSession* const session = m_session.get();
+    if (session == nullptr)
+        return;
+    const std::lock_guard waitLock(session->m_waitMutex);
+    session->m_showing = true;
 }
 
 void VideoBattleManager::playVedio()
 {
-    m_player->play(BattleInterface::singleton());
-    m_workerDone = true;
-}
-
-void VideoBattleManager::joinWorker()
-{
-    if (!m_worker.joinable())
-        return;
-    {
-        const std::lock_guard waitLock(m_waitMutex);
-        m_stopped = true;
-        BattleInterface::singleton()->onStop();
-        wakeLocked();
-    }
-    // A stopped battle runs to its end without showing or waiting.
-    m_worker.join();
+    VideoSession* const session = m_session.get();
+    session->m_player->play(&session->m_translator);
+    session->m_workerDone = true;
 }
 
 void VideoBattleManager::releasePlayer()
 {
+    if (!m_session)
+        return;
+    m_session->joinWorker();
     std::unique_ptr<battle::BattleRecordPlayer> released;
     {
         const std::lock_guard lock(m_lock);
-        clearQueue();
-        released = std::move(m_player);
+        m_session->m_queue.clear();
+        released = std::move(m_session->m_player);
     }
+}
+
+void VideoBattleManager::endSession(bool keepStage)
+{
+    if (!m_session)
+        return;
+    // The worker reaches the session through here, so it is joined before the session leaves.
+    m_session->joinWorker();
+    if (keepStage)
+        m_session->handStageOver();
+    std::unique_ptr<VideoSession> ended;
+    {
+        const std::lock_guard lock(m_lock);
+        ended = std::move(m_session);
+    }
+    // Its record player and its stage go here, outside the lock: the actors' last reports come back to the manager.
+}
+
+const battle::BattleRecordPlayer* VideoBattleManager::recordPlayer() const
+{
+    return m_session ? m_session->m_player.get() : nullptr;
 }
 
 void VideoBattleManager::beginPlayVedio()
@@ -248,41 +254,39 @@ void VideoBattleManager::beginPlayVedio()
         runAfterDispatch([this] { beginPlayVedio(); });
         return;
     }
-    // The old battle must have left its player, and the shared battle generator, before the next one is built.
-    joinWorker();
-    releasePlayer();
+    // The old battle must have left its player, and the shared battle generator, before the next one is built. A
+    // replay plays again on the stage of the video before it.
+    endSession(true);
     // Built outside the queue's lock: building a battle takes the battle generator's lock, which a running fight
     // holds while it queues events.
     auto player = std::make_unique<battle::BattleRecordPlayer>();
     const bool loaded = player->init(m_recordText, recordLimits()) == 1;
-    BattleInterface* const translator = BattleInterface::singleton();
+    BattleInterface::Snapshot snapshot;
     if (loaded) {
-        BattleInterface::Snapshot snapshot = takeSnapshot(*player->getBattle());
+        snapshot = takeSnapshot(*player->getBattle());
         playback::prepareEffects(*player->getBattle(), snapshot);
         PayloadStream::stock(kNestedSendsAtMost);
         engine::blocks::stock(kBlocksAtHand);
-        translator->setSnapshot(std::move(snapshot));
     }
+    auto session = std::make_unique<VideoSession>(std::move(player), std::move(snapshot));
+    BattleInterface& translator = session->m_translator;
+    translator.setCallbackFunction([this](const Core::DancerID& target, uint32_t eventId,
+                                          const Core::DataStream& payload,
+                                          uint8_t report) { pushEvent(target, eventId, payload, report); });
+    translator.setWaitFunctions([this] { lockThread(); }, [this] { targetRoundGO(); });
+    translator.setParkedCheck([] { return VideoBattleManager::singleton()->isWorkerParked(); });
 
     const std::lock_guard lock(m_lock);
-    m_player = std::move(player);
-    {
-        const std::lock_guard waitLock(m_waitMutex);
-        m_stopped = false;
-        m_waiting = false;
-        m_showing = true;
-        m_pending = 0;
-        ++m_batchSerial;
-    }
+    m_session = std::move(session);
+    ++m_batchSerial;
     m_held = false;
-    clearQueue();
-    translator->onBegin();
+    translator.onBegin();
     if (!loaded)
         return;
-    m_workerDone = false;
+    m_session->m_workerDone = false;
     // The worker's first event waits for this lock, so it starts once the start is complete.
-    m_worker = std::thread([this] {
-        m_workerId = std::this_thread::get_id();
+    m_session->m_worker = std::thread([this] {
+        m_session->m_workerId = std::this_thread::get_id();
         playVedio();
     });
 }
@@ -291,9 +295,10 @@ void VideoBattleManager::update(float)
 {
     {
         const std::lock_guard lock(m_lock);
-        if (m_queue.empty() || !m_waiting || m_stopped || m_held)
+        VideoSession* const session = m_session.get();
+        if (session == nullptr || session->m_queue.empty() || !session->m_waiting || session->m_stopped || m_held)
             return;
-        EventParams& head = m_queue.front();
+        EventParams& head = session->m_queue.front();
         m_dispatching = true;
         if (_checkTutorialFunc(head)) {
             m_dispatching = false;
@@ -306,8 +311,8 @@ void VideoBattleManager::update(float)
         // would never come.
         if (!heard && head.report != 0)
             onMessageProgressEnd();
-        if (!m_queue.empty())
-            m_queue.pop_front();
+        if (!session->m_queue.empty())
+            session->m_queue.pop_front();
         m_dispatching = false;
     }
     const std::vector<std::function<void()>> steps = std::move(m_afterDispatch);
@@ -318,12 +323,15 @@ void VideoBattleManager::update(float)
 
 void VideoBattleManager::onMessageProgressEnd()
 {
-    const std::lock_guard waitLock(m_waitMutex);
-    if (m_pending <= 0)
+    VideoSession* const session = m_session.get();
+    if (session == nullptr)
         return;
-    --m_pending;
-    if (m_pending == 0 && !m_held)
-        wakeLocked();
+    const std::lock_guard waitLock(session->m_waitMutex);
+    if (session->m_pending <= 0)
+        return;
+    --session->m_pending;
+    if (session->m_pending == 0 && !m_held)
+        session->wakeLocked();
 }
 
 void VideoBattleManager::onMessageProgressEnd(uint64_t serial)
@@ -335,11 +343,11 @@ void VideoBattleManager::onMessageProgressEnd(uint64_t serial)
 void VideoBattleManager::onSetPush(bool hold)
 {
     m_held = hold;
-    if (hold)
+    if (hold || !m_session)
         return;
-    const std::lock_guard waitLock(m_waitMutex);
-    if (m_pending == 0)
-        wakeLocked();
+    const std::lock_guard waitLock(m_session->m_waitMutex);
+    if (m_session->m_pending == 0)
+        m_session->wakeLocked();
 }
 
 bool VideoBattleManager::JumpToRound(int round)
@@ -348,40 +356,47 @@ bool VideoBattleManager::JumpToRound(int round)
         runAfterDispatch([this, round] { JumpToRound(round); });
         return false;
     }
-    if (BattleInterface::singleton()->onJumpToRound(round) != 1 || !m_showing)
+    VideoSession* const session = m_session.get();
+    if (session == nullptr || session->m_translator.onJumpToRound(round) != 1 || !session->m_showing)
         return false;
     const std::lock_guard lock(m_lock);
-    clearQueue();
-    const std::lock_guard waitLock(m_waitMutex);
-    m_showing = false;
-    m_pending = 0;
+    session->m_queue.clear();
+    const std::lock_guard waitLock(session->m_waitMutex);
+    session->m_showing = false;
+    session->m_pending = 0;
     // A jump asked for in the pause overlay resumes, and a worker waiting with nothing left to show must hear of it.
     m_held = false;
     ++m_batchSerial;
-    wakeLocked();
+    session->wakeLocked();
     return true;
 }
 
 void VideoBattleManager::onStopPlay()
 {
-    const std::lock_guard waitLock(m_waitMutex);
-    m_stopped = true;
-    BattleInterface::singleton()->onStop();
-    wakeLocked();
+    VideoSession* const session = m_session.get();
+    if (session == nullptr)
+        return;
+    const std::lock_guard waitLock(session->m_waitMutex);
+    session->m_stopped = true;
+    session->m_translator.onStop();
+    session->wakeLocked();
 }
 
 void VideoBattleManager::onEndProgress()
 {
+    VideoSession* const session = m_session.get();
+    if (session == nullptr)
+        return;
     // Inside a dispatch the queue's lock is held already.
     std::unique_lock lock(m_lock, std::defer_lock);
     if (!m_dispatching)
         lock.lock();
-    const std::lock_guard waitLock(m_waitMutex);
-    if (m_pending < 1)
+    const std::lock_guard waitLock(session->m_waitMutex);
+    if (session->m_pending < 1)
         return;
-    m_pending = 0;
-    clearQueue();
-    wakeLocked();
+    session->m_pending = 0;
+    session->m_queue.clear();
+    session->wakeLocked();
 }
 
 void VideoBattleManager::unlockThread()
@@ -395,10 +410,8 @@ void VideoBattleManager::exitPlay()
         runAfterDispatch([this] { exitPlay(); });
         return;
     }
-    joinWorker();
-    releasePlayer();
+    endSession(false);
     m_held = false;
-    DancerManagerChannel::singleton()->releaseStage();
 }
 
 void VideoBattleManager::onExitPlay()
@@ -408,7 +421,6 @@ void VideoBattleManager::onExitPlay()
         runAfterDispatch([this] { onExitPlay(); });
         return;
     }
-    joinWorker();
     releasePlayer();
 }
 
@@ -443,29 +455,38 @@ void VideoBattleManager::onFinish(BattleReportFileType kind, bool ok, int)
 
 bool VideoBattleManager::isWorkerParked() const
 {
+    const VideoSession* const session = m_session.get();
     // The worker asks first: only the main thread, which starts and joins the worker, looks at its handle.
-    return m_workerId.load() == std::this_thread::get_id() || m_workerDone || m_waiting || !m_worker.joinable();
+    return session == nullptr || session->m_workerId.load() == std::this_thread::get_id() || session->m_workerDone ||
+           session->m_waiting || !session->m_worker.joinable();
+}
+
+bool VideoBattleManager::isWorkerRunning() const
+{
+    return m_session && m_session->m_worker.joinable() && !m_session->m_workerDone;
 }
 
 const battle::CBattle* VideoBattleManager::getBattle() const
 {
     assert(isWorkerParked());
-    return m_player ? m_player->getBattle() : nullptr;
+    return recordPlayer() != nullptr ? recordPlayer()->getBattle() : nullptr;
 }
 
 int VideoBattleManager::getMonsterID() const
 {
-    return m_player && m_player->getBattle() ? m_player->getRecord().monsterId : INVALID_PVE_ID;
+    return recordPlayer() != nullptr && recordPlayer()->getBattle() ? recordPlayer()->getRecord().monsterId
+                                                                    : INVALID_PVE_ID;
 }
 
 int VideoBattleManager::getPVEID() const
 {
-    return m_player && m_player->getBattle() ? m_player->getRecord().battleId : INVALID_PVE_ID;
+    return recordPlayer() != nullptr && recordPlayer()->getBattle() ? recordPlayer()->getRecord().battleId
+                                                                    : INVALID_PVE_ID;
 }
 
 unsigned VideoBattleManager::getMaxRound() const
 {
-    return m_player && m_player->getBattle() ? m_player->getRecord().battleRound : 0;
+    return recordPlayer() != nullptr && recordPlayer()->getBattle() ? recordPlayer()->getRecord().battleRound : 0;
 }
 
 std::vector<int> VideoBattleManager::getOwnerHoerIDByAttackMonster() const
@@ -473,7 +494,7 @@ std::vector<int> VideoBattleManager::getOwnerHoerIDByAttackMonster() const
     std::vector<int> heroes;
     if (getMonsterID() == INVALID_PVE_ID)
         return heroes;
-    for (const auto& heroArmy : m_player->getRecord().attackers.heroArmies)
+    for (const auto& heroArmy : recordPlayer()->getRecord().attackers.heroArmies)
         heroes.push_back(static_cast<int>(heroArmy.hero.id));
     return heroes;
 }
@@ -482,9 +503,9 @@ void VideoBattleManager::getPlayerName(PlayerNameFlag flag, std::string& name, s
 {
     name.clear();
     leagueShortName.clear();
-    if (!m_player || m_player->getBattle() == nullptr)
+    if (recordPlayer() == nullptr || recordPlayer()->getBattle() == nullptr)
         return;
-    const battle::BattleRecord& record = m_player->getRecord();
+    const battle::BattleRecord& record = recordPlayer()->getRecord();
     const auto fromRole = [&](const battle::BattleRecord::Group& group) {
         if (const auto* const role = firstRole(group)) {
             name = role->strName;

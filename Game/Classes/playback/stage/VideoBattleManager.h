@@ -5,17 +5,15 @@
 #include "base/core/DataStream.h"
 #include "battle/record/BattleRecord.h"
 #include "config/enums/BattleReportFileType.h"
+#include "playback/stage/VideoSession.h"
 #include "playback/worker/BattleInterface.h"
 
 #include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace battle {
@@ -23,24 +21,16 @@ class BattleRecordPlayer;
 class CBattle;
 } // namespace battle
 
-/// One playback event waiting to be shown; it holds its own copy of the payload.
-struct EventParams {
-    Core::DancerID target;
-    uint32_t eventId = 0;
-    Core::DataStream payload;
-    /// Whether its show must be reported, as its sender said.
-    uint8_t report = 0;
-};
-
 /// Plays one battle "video" at a time. It loads a battle record into a record player, re-runs the battle on a worker
 /// thread with `BattleInterface` as recorder, and hands the events it produces to the main thread, one a frame.
 /// After each batch the worker waits until every event of the batch has been reported as shown, so the battle never
-/// runs ahead of the screen.
+/// runs ahead of the screen. What belongs to one video lives in its `VideoSession`, made by a start and destroyed by
+/// the video's release.
 ///
-/// Locks: `m_lock` guards the queue and is held while an event's handlers run; the wait mutex guards the worker's
-/// wait and the pending count. `m_lock` comes first. A handler run by `update` must not call anything that takes
-/// `m_lock` (`pushEvent`, `beginPlayVedio`, `JumpToRound`, `exitPlay`): those that must happen from a handler are put
-/// off to the end of the dispatch.
+/// Locks: `m_lock` guards the session's queue and is held while an event's handlers run; the session's wait mutex
+/// guards the worker's wait and the pending count. `m_lock` comes first. A handler run by `update` must not call
+/// anything that takes `m_lock` (`pushEvent`, `beginPlayVedio`, `JumpToRound`, `exitPlay`): those that must happen from
+/// a handler are put off to the end of the dispatch.
 class VideoBattleManager : public IGameReloaded {
 public:
     /// Which side `getPlayerName` names.
@@ -129,13 +119,15 @@ public:
     /// for its batch to be shown. Builds with assertions check it wherever the main thread reads them.
     bool isWorkerParked() const;
     /// Whether a worker is running a battle now.
-    bool isWorkerRunning() const { return m_worker.joinable() && !m_workerDone; }
+    bool isWorkerRunning() const;
     /// A number that changes with every batch; a report meant for an older batch is dropped (see ShowReport).
     uint64_t batchSerial() const { return m_batchSerial; }
     void onMessageProgressEnd(uint64_t serial);
     size_t queuedEvents() const;
     /// Whether the worker waits for its batch to be shown.
-    bool isWorkerWaiting() const { return m_waiting; }
+    bool isWorkerWaiting() const { return m_session && m_session->m_waiting; }
+    /// The translator of the video being played, while one is; it may be asked what `isWorkerParked` allows.
+    const BattleInterface* translator() const { return m_session ? &m_session->m_translator : nullptr; }
     /// Events handed to their handlers so far, for measurements.
     uint64_t dispatchedEvents() const { return m_dispatched; }
     /// Events of the batch being shown whose show has not been reported yet.
@@ -146,29 +138,23 @@ private:
     static std::mutex m_lock;
 
     void wake();
-    void wakeLocked();
-    void clearQueue();
-    /// Stops the worker, lets it finish its battle and joins it. Never called under `m_lock`.
-    void joinWorker();
+    /// Joins the session's worker and lets the record player go, keeping the session and its stage.
     void releasePlayer();
+    /// Lets the session go, with all it holds; `keepStage` hands its stage over to the next one. Never called under
+    /// `m_lock`.
+    void endSession(bool keepStage);
+    const battle::BattleRecordPlayer* recordPlayer() const;
     void runAfterDispatch(std::function<void()> step);
 
     std::string m_recordText;
-    std::unique_ptr<battle::BattleRecordPlayer> m_player;
-    std::deque<EventParams> m_queue;
-    std::mutex m_waitMutex;
-    std::condition_variable m_handOff;
-    std::atomic<bool> m_waiting = false;
-    std::atomic<bool> m_stopped = false;
-    std::atomic<bool> m_showing = true;
-    int m_pending = 0;
+    /// The video being played, or the one whose result is still shown; null between videos. It changes only while no
+    /// worker runs, so the worker may reach it through here.
+    std::unique_ptr<VideoSession> m_session;
     bool m_held = false;
     float m_animSpeed = 1;
     std::map<uint32_t, std::map<void*, TutorialHook>> m_tutorialHooks;
 
-    std::thread m_worker;
-    std::atomic<std::thread::id> m_workerId;
-    std::atomic<bool> m_workerDone = true;
+    /// Counts on across videos, so that a report left from an earlier video is never taken for one of the current.
     std::atomic<uint64_t> m_batchSerial = 0;
     /// Set while `update` runs an event's handlers, under `m_lock`.
     bool m_dispatching = false;

@@ -20,12 +20,6 @@ using battle::RoleType;
 using namespace playback;
 using namespace playback::translation;
 
-BattleInterface* BattleInterface::singleton()
-{
-    static BattleInterface instance;
-    return &instance;
-}
-
 BattleInterface::BattleInterface()
     : m_handlers{{1, &BattleInterface::_onFightStart},        {2, &BattleInterface::_onEffectDispatchStart},
                  {3, &BattleInterface::_onEffectDispatchEnd}, {4, &BattleInterface::_onRoundStart},

@@ -114,8 +114,7 @@ public:
         int count = 0;
     };
 
-    static BattleInterface* singleton();
-
+    /// Each video has a translator of its own (see VideoSession).
     BattleInterface();
 
     // Control, from the main thread.
