@@ -15,6 +15,7 @@
 #include "map/march/MarchDisplay.h"
 #include "map/model/CMonsterModel.h"
 #include "map/model/MapBaseModel.h"
+#include "map/model/MapCastleMovingModel.h"
 #include "map/world/CMapSwitchUI.h"
 #include "map/world/RurerevMap.h"
 #include "net/messages/garrison.h"
@@ -396,6 +397,56 @@ TEST_F(MapTrips, AMoveAgreedToAfterTheWheelDroppedThePreviewSendsNothing)
     awaitReplies();
     map().processAllSyncInfo(0, true);
     EXPECT_EQ(map().getSelfPos(), home);
+}
+
+// The preview stands on the tile that the finger is over, the tile that a tap there would name: its drag rounds as
+// every tap on the map does, at the zoom the map opens with and closer in.
+TEST_F(MapTrips, TheCastlePreviewFollowsTheFingerToTheTileUnderItAtEveryZoom)
+{
+    if (isShown("Panel_4"))
+        tap("m_pBtnClose");
+    const auto screenOf = [](engine::Vec2 tile) {
+        return map().getContainer()->convertToWorldSpace(map().convertTileCoordToNodeCoord(tile));
+    };
+    const auto previewTile = [] {
+        for (const engine::Ref<engine::Node>& node : map().getContainer()->getChildren()) {
+            if (const auto* preview = dynamic_cast<const MapCastleMovingModel*>(node.get()))
+                return engine::Vec2(static_cast<float>(preview->getTileX()), static_cast<float>(preview->getTileY()));
+        }
+        return engine::Vec2(-1, -1);
+    };
+    for (const float notches : {0.0F, 1.0F}) {
+        const engine::Vec2 free = freeTileNearCastle();
+        lookAt(static_cast<int>(free.x), static_cast<int>(free.y));
+        if (notches != 0) {
+            turnWheel(middle, notches);
+            settle();
+            lookAt(static_cast<int>(free.x), static_cast<int>(free.y));
+        }
+        const float zoom = map().getScrollView()->getZoomScale();
+        tapTile(static_cast<int>(free.x), static_cast<int>(free.y));
+        advance(2s);
+        tapEntry(Op::MoveCity);
+        ASSERT_TRUE(isShown("m_pTouchArea")) << "zoom " << zoom;
+        ASSERT_EQ(previewTile(), free);
+
+        // Each drag goes from where the preview stands; the tile it ends over takes the preview.
+        struct Drag {
+            engine::Vec2 by;
+            engine::Vec2 lands;
+        };
+        for (const Drag& step : {Drag{{0, 0.3F}, {0, 0}}, Drag{{0, 0.7F}, {0, 1}}, Drag{{0.6F, -1.7F}, {1, -2}},
+                                 Drag{{-1.4F, 0.45F}, {-1, 0}}}) {
+            const engine::Vec2 from = previewTile();
+            dragBy("m_pTouchArea", screenOf(from + step.by) - screenOf(from));
+            settle();
+            EXPECT_EQ(previewTile(), from + step.lands)
+                << "zoom " << zoom << ", dragged by (" << step.by.x << ", " << step.by.y << ")";
+        }
+        shot(notches == 0 ? "map-move-preview-dragged" : "map-move-preview-dragged-closer");
+        tap("m_pBtnBack");
+        settle();
+    }
 }
 
 TEST_F(MapTrips, TheCastleMovesWhereItsPreviewIsDraggedAndTheNextKingdomIsVisited)

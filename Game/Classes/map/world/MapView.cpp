@@ -9,6 +9,7 @@
 #include "map/world/MapEdgeArrows.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -114,6 +115,11 @@ engine::Vec2 MapView::nodeToTile(engine::Vec2 node) const
         return {};
     const engine::Vec2 d = node - origin;
     return {(d.x * ey.y - d.y * ey.x) / det, (ex.x * d.y - ex.y * d.x) / det};
+}
+
+MapView::WholeTile MapView::wholeTile(engine::Vec2 tile)
+{
+    return {static_cast<int>(std::floor(tile.x + 0.5F)), static_cast<int>(std::floor(tile.y + 0.5F))};
 }
 
 void MapView::setCentre(engine::Vec2 tile)

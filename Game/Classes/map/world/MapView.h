@@ -80,6 +80,13 @@ public:
     engine::Vec2 tileToNode(engine::Vec2 tile) const;
     /// The other way, in tiles with their fractions.
     engine::Vec2 nodeToTile(engine::Vec2 node) const;
+    /// The tile that a point in tiles with their fractions falls on. A tile spans half a tile around its centre, for
+    /// every tap and drag on the map: cutting the fractions off would shift every tile by half its width.
+    struct WholeTile {
+        int x = 0;
+        int y = 0;
+    };
+    static WholeTile wholeTile(engine::Vec2 tile);
 
     engine::Vec2 centre() const { return m_centreTile; }
     /// Takes a tile as the centre, clamped to the map, without moving the view.

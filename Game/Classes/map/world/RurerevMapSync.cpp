@@ -123,8 +123,8 @@ void RurerevMap::showMovingModel(int x, int y)
                 return;
             const engine::Vec2 at =
                 m_previewDragStart + (m_view.container()->convertToNodeSpace(touch.location) - m_previewDragFrom);
-            const engine::Vec2 tile = convertNodeCoordToTileCoord(at);
-            m_menuModel->setPos(static_cast<int>(tile.x), static_cast<int>(tile.y));
+            const auto [x, y] = MapView::wholeTile(convertNodeCoordToTileCoord(at));
+            m_menuModel->setPos(x, y);
         };
         drag->onMoved = follow;
         drag->onEnded = follow;

@@ -104,8 +104,7 @@ void RurerevMap::onClicked()
             }
         }
     }
-    const int ix = static_cast<int>(tile.x + 0.5F);
-    const int iy = static_cast<int>(tile.y + 0.5F);
+    const auto [ix, iy] = MapView::wholeTile(tile);
     if (!target && !getOpenMenu()) {
         std::vector<MapBaseModel*> castles;
         std::vector<MapBaseModel*> others;
@@ -189,10 +188,11 @@ bool RurerevMap::checkShowCastle(engine::Vec2 touchPos)
 {
     if (!m_view.scrollView())
         return false;
-    // A tile spans half a tile around its centre, as for any tap on the map; cutting the coordinate off would give
-    // the castle's edge tiles half their width and leave the rest to a march standing over them.
-    const engine::Vec2 tile = convertNodeCoordToTileCoord(m_view.container()->convertToNodeSpace(touchPos));
-    const uint64_t id = getObjectIdAtTile(static_cast<int>(tile.x + 0.5F), static_cast<int>(tile.y + 0.5F));
+    // Cutting the coordinate off would give the castle's edge tiles half their width and leave the rest to a march
+    // standing over them.
+    const auto [x, y] =
+        MapView::wholeTile(convertNodeCoordToTileCoord(m_view.container()->convertToNodeSpace(touchPos)));
+    const uint64_t id = getObjectIdAtTile(x, y);
     const ObjInfo* object = getObject(id);
     if (!object)
         return false;
