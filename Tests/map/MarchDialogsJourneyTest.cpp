@@ -26,6 +26,7 @@
 #include "map/model/MapResourceModel.h"
 #include "map/world/RurerevMap.h"
 #include "net/MessageSubject.h"
+#include "net/messages/map.h"
 #include "net/messages/march.h"
 
 #include <cmath>
@@ -349,6 +350,74 @@ TEST_F(MarchDialogs, ScoutingAForeignCastleSendsScoutsAloneForTheFoodItsLevelCos
     EXPECT_EQ(sandbox::attribute(player(), AttributeNumber::Food), 0) << "the scouts took their food";
     ASSERT_EQ(map().getOwnMarchNotices().size(), 1U);
     ASSERT_TRUE(waitFor([&] { return map().getOwnMarchNotices().empty(); })) << "the scouts come home";
+}
+
+// A shield may go up after the castle's menu or its scouting dialog opened: each way ends in the shield's tip, and the
+// server, asked all the same, sends no scouts.
+TEST_F(MarchDialogs, AShieldRaisedWhileScoutingIsChosenEndsInTheShieldsTipAndTheServerSendsNoScouts)
+{
+    const auto self = static_cast<uint64_t>(player().accountId());
+    uint64_t target = 0;
+    for (const auto& [id, castle] : realm().castles) {
+        if (id != self && castle.leagueShortName != "EMB" && (castle.state & 1) == 0 && castle.level >= 1 &&
+            castle.level <= 5 && standsAlone(id, castle.x, castle.y)) {
+            target = id;
+            break;
+        }
+    }
+    ASSERT_NE(target, 0U) << "no foreign castle stands alone";
+    const auto shield = [&](bool up) {
+        SCastleSynInfoBase& castle = realm().castles.at(target);
+        castle.state = static_cast<uint8_t>(up ? castle.state | 1 : castle.state & ~1);
+        CMSG_CASTLE_SYNC sync;
+        sync.castles = {castle};
+        sandbox::sendToViewers(server, realm().serverId, sync);
+        awaitReplies();
+        map().processAllSyncInfo(0, true);
+        settle();
+    };
+    const SCastleSynInfoBase castle = realm().castles.at(target);
+    const int64_t food = sandbox::attribute(player(), AttributeNumber::Food);
+    ASSERT_GE(food, 100 * castle.level);
+
+    // Raised while the menu is open.
+    show(target, castle.x, castle.y);
+    tapObject(target);
+    tapEntry(Op::Scout);
+    ASSERT_TRUE(isOpen<CSpyUI>());
+    tap("m_pBtnClose");
+    settle();
+    tapObject(target);
+    ASSERT_TRUE(menu());
+    shield(true);
+    tapEntry(Op::Scout);
+    EXPECT_FALSE(isOpen<CSpyUI>());
+    EXPECT_TRUE(shows(text("map_protect_noattack_text")));
+    advance(3s);
+    settle();
+
+    // Raised while the scouting dialog is open.
+    shield(false);
+    show(target, castle.x, castle.y);
+    tapObject(target);
+    tapEntry(Op::Scout);
+    ASSERT_TRUE(isOpen<CSpyUI>());
+    shield(true);
+    tap("Button_3");
+    awaitReplies();
+    EXPECT_FALSE(isOpen<CSpyUI>());
+    EXPECT_TRUE(shows(text("map_protect_noattack_text")));
+    shot("spy-shield-raised");
+    EXPECT_EQ(server.count<CMSG_START_MARCH>(), 0U);
+
+    // A request that comes all the same is turned down: no scouts leave and no food is taken.
+    RurerevMap::getInstance()->doMarch(static_cast<int>(EMarchType::Scout), castle.x, castle.y, target, {});
+    awaitReplies();
+    advance(1s);
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_START_MARCH>(), 1U);
+    EXPECT_TRUE(map().getOwnMarchNotices().empty());
+    EXPECT_EQ(sandbox::attribute(player(), AttributeNumber::Food), food);
 }
 
 TEST_F(MarchDialogs, AMarchsDetailsShowItsHeroesAndCountDownToItsArrival)

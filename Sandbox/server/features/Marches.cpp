@@ -725,6 +725,16 @@ bool isTargetThere(Player& player, const CMSG_START_MARCH& request, MarchType ty
     return false;
 }
 
+/// Whether scouts or an attack go for a castle whose shield is up, which neither may reach.
+bool isShielded(Realm& realm, const CMSG_START_MARCH& request, MarchType type)
+{
+    constexpr uint8_t kShieldBit = 1;
+    if (type != MarchType::Scout && type != MarchType::AttackCastle)
+        return false;
+    const SCastleSynInfoBase* castle = findRow(realm.castles, request.targetId);
+    return castle && castle->x == request.x && castle->y == request.y && (castle->state & kShieldBit) != 0;
+}
+
 /// Sends heroes who are at home and in no other march.
 void startMarch(Player& player, const CMSG_START_MARCH& request)
 {
@@ -737,6 +747,8 @@ void startMarch(Player& player, const CMSG_START_MARCH& request)
         marches.byQueue.size() >= kMostMarches || request.x >= kWorldTiles || request.y >= kWorldTiles ||
         !isTargetThere(player, request, type, serverId))
         return refuse(player, "no heroes, too many, too many marches, a place off the map, or no such target there");
+    if (isShielded(realmOf(player.server(), serverId), request, type))
+        return refuse(player, "the castle is under a shield");
     std::vector<int> heroIds;
     for (const uint32_t heroId : request.heroIds) {
         const HeroInfo* hero = findHero(player, static_cast<int>(heroId));

@@ -101,6 +101,11 @@ void CSpyUI::onClickSpy()
         CMessageBoxMgr::singleton()->buyResource(AttributeNumber::Food);
         return;
     }
+    // The castle may have raised its shield while the dialog was open; the server would turn the scouts down unseen.
+    if (RurerevMap::getInstance()->refuseShieldedCastle(m_targetId)) {
+        close();
+        return;
+    }
     RurerevMap::getInstance()->doMarch(static_cast<int>(EMarchType::Scout), m_x, m_y, m_targetId, {});
     close();
 }

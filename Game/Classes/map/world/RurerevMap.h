@@ -254,6 +254,9 @@ public:
     bool canUseShield();
     /// As canUseShield, and tells the player why not.
     bool checkAndNoticeShieldUse();
+    /// Whether the object is a castle under a shield, which no attack or scouting may reach; the player is told so
+    /// with the shield's tip. Asked again when the action is taken, since a shield may go up after its menu opened.
+    bool refuseShieldedCastle(uint64_t id);
     /// Opens the scouting dialog for a target.
     void callSpyUI(uint64_t id, int64_t cost, int x, int y, float distance, const std::string& picture,
                    const std::string& name, bool dominion);

@@ -99,10 +99,8 @@ void rallyOnCastle(RurerevMap* map, uint64_t id, float distance)
     const RurerevMap::ObjInfo* object = map->getObject(id);
     if (!object)
         return;
-    if (castleProtected(modelOf<MapCastleModel>(object))) {
-        showProtectionTip();
+    if (map->refuseShieldedCastle(id))
         return;
-    }
     map->checkProtect([map, id, distance] {
         LeagueWarDeclareUI::showUI(false, {.firstFlag = false,
                                            .secondFlag = true,
@@ -196,10 +194,8 @@ void RurerevMap::onShowCastleMenu(engine::Node* widget, uint64_t id)
         case eMapOperation::Attack:
             entries.add(operation, [this, id, x, y, distance](engine::Widget*) {
                 removeMenu();
-                if (castleProtected(modelOf<MapCastleModel>(getObject(id)))) {
-                    showProtectionTip();
+                if (refuseShieldedCastle(id))
                     return;
-                }
                 checkProtect([this, id, x, y, distance] {
                     dispatchMarch(static_cast<int>(EMarchType::AttackCity), distance,
                                   [this, id, x, y](const std::vector<int>& heroes) {
@@ -211,10 +207,8 @@ void RurerevMap::onShowCastleMenu(engine::Node* widget, uint64_t id)
         case eMapOperation::Scout:
             entries.add(operation, [this, id](engine::Widget*) {
                 removeMenu();
-                if (castleProtected(modelOf<MapCastleModel>(getObject(id)))) {
-                    showProtectionTip();
+                if (refuseShieldedCastle(id))
                     return;
-                }
                 if (HeroQueueDataManager::singleton()->canExpedition())
                     checkProtect([this, id] { scoutCastle(this, id); });
             });

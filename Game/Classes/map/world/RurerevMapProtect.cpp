@@ -2,10 +2,12 @@
 // may go up now, and the scouting dialog's figures.
 
 #include "map/world/RurerevMap.h"
+#include "map/world/RurerevMapMenuSupport.h"
 
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "config/settings/CGlobalConfig.h"
 #include "data/league/LeagueDataManager.h"
+#include "map/model/MapCastleModel.h"
 
 #include <array>
 
@@ -40,6 +42,14 @@ bool RurerevMap::checkAndNoticeShieldUse()
         return true;
     CMessageBoxMgr::singleton()->showConfirm("map_city_defend_limit_note", nullptr, "item_pop_btn_01");
     return false;
+}
+
+bool RurerevMap::refuseShieldedCastle(uint64_t id)
+{
+    if (!worldmenu::castleProtected(worldmenu::modelOf<MapCastleModel>(getObject(id))))
+        return false;
+    worldmenu::showProtectionTip();
+    return true;
 }
 
 void RurerevMap::callCastleSpyUI(uint64_t id, int level, int x, int y, float distance, const std::string& picture,
