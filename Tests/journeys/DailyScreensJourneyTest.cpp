@@ -6,6 +6,8 @@
 #include "UI/daily/CDailyMainUI.h"
 #include "UI/daily/DailyActivityRewardUI.h"
 #include "UI/daily/DailyActivityUI.h"
+#include "UI/framework/UIManager.h"
+#include "UI/shop/vip/VipLoginUI.h"
 #include "base/Formatting.h"
 #include "config/enums/AttributeNumber.h"
 #include "config/quest/CDailyActivityConfig.h"
@@ -232,4 +234,38 @@ TEST_F(DailyScreens, ATaskWithoutATargetLeavesItsBarAsItIs)
     settle();
     ASSERT_NE(rowOf(), nullptr);
     EXPECT_EQ(barOf()->getPercent(), before);
+}
+
+TEST_F(Journey, TheCalendarThatGreetsThePlayerStampsTodayAndFliesItsRewardsIn)
+{
+    logIn();
+    // The day's first login shows its VIP points first.
+    ASSERT_TRUE(isOpen<VipLoginUI>());
+    tap("m_pBtnClose");
+    settle();
+    ASSERT_TRUE(isOpen<CDailyMainUI>()) << "the month's sign-in, not signed today";
+    const int next = CDailySignManager::singleton()->getCurrentIndex() + 1;
+    CDailyCell* today = nullptr;
+    for (const CDailyListCell* row : CDailyMainUI::_getDialog()->getRows()) {
+        for (CDailyCell* cell : row->getCells())
+            today = cell->getDailyIndex() == next ? cell : today;
+    }
+    ASSERT_NE(today, nullptr);
+    engine::Node& mask = *today->findWidget("m_pLayerMask_1");
+    ASSERT_FALSE(mask.isVisible());
+    const size_t flying = UIManager::singleton()->getEffectLayer()->getChildrenCount();
+
+    tap("m_pBtnIn");
+    awaitReplies();
+    ASSERT_EQ(CDailySignManager::singleton()->getCurrentIndex(), next);
+    EXPECT_TRUE(mask.isVisible());
+    EXPECT_GT(mask.getChildrenCount(), 0U) << "the stamp plays on the day just signed";
+    step(3);
+    shot("sign-in-stamping");
+    EXPECT_GT(UIManager::singleton()->getEffectLayer()->getChildrenCount(), flying) << "the rewards fly in";
+    EXPECT_EQ(textOf("m_pBtnIn"), text("sign_in_done_today"));
+    EXPECT_FALSE(control<engine::Button>("m_pBtnIn").isEnabled());
+    advance(std::chrono::seconds(1));
+    EXPECT_EQ(mask.getChildrenCount(), 0U) << "the stamp leaves the tick behind";
+    shot("sign-in-stamped");
 }

@@ -1,4 +1,5 @@
 #include "Engine/widgets/Button.h"
+#include "Engine/widgets/CheckBox.h"
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/LoadingBar.h"
 #include "Engine/widgets/Text.h"
@@ -15,6 +16,7 @@
 #include "UI/event/NewBieTaskUI.h"
 #include "UI/framework/help/CHelpUI.h"
 #include "config/event/CNewBieMainConfig.h"
+#include "config/quest/QuestConfig.h"
 #include "config/text/TextConfigManager.h"
 #include "data/daily/TaskDataManager.h"
 #include "data/event/CActivityManager.h"
@@ -277,6 +279,38 @@ TEST_F(Events, TheNewcomerQuestsClaimAndTheTiersListEveryTier)
     settle();
     ASSERT_TRUE(isOpen<NewBieTaskHelpUI>());
     shot("newcomer-quest-tiers");
+}
+
+TEST_F(Events, ALockedNewcomerTabShowsWhenItOpensAndKeepsTheTabShown)
+{
+    // A newcomer of the event's first day.
+    CMSG_NEWBIE_QUEST_TIME firstDay;
+    firstDay.secondsLeft = QuestConfig::singleton()->getNewBieCloseTime() - 3'600;
+    push(firstDay);
+    ASSERT_EQ(TaskDataManager::singleton()->getNewBieCurrentDay(), 1);
+    openNewcomer(NewBieActiveCellSignNormal::Quests);
+    ASSERT_TRUE(isOpen<NewBieTaskUI>());
+    NewBieTaskUI& dialog = *NewBieTaskUI::_getDialog();
+    ASSERT_EQ(dialog.getSelectedTab(), 1);
+    const std::vector<int> shown = dialog.getQuestIds();
+    const int today = TaskDataManager::singleton()->getNewBieCurrentDay();
+    int locked = 0;
+    for (int tab = 4; tab >= 2; --tab) {
+        if (today < QuestConfig::singleton()->getNewBieEnableDay(tab))
+            locked = tab;
+    }
+    ASSERT_NE(locked, 0);
+    const std::string box = "m_pCheckBox_" + std::to_string(locked);
+
+    tap(box);
+    std::string tip = text("msg_activity_dragon_noday");
+    tip.replace(tip.find("{1}"), 3, std::to_string(QuestConfig::singleton()->getNewBieEnableDay(locked)));
+    EXPECT_TRUE(shows(tip));
+    shot("newcomer-quests-locked-tab");
+    EXPECT_FALSE(control<engine::CheckBox>(box).isSelected());
+    EXPECT_TRUE(control<engine::CheckBox>("m_pCheckBox_1").isSelected());
+    EXPECT_EQ(dialog.getSelectedTab(), 1);
+    EXPECT_EQ(dialog.getQuestIds(), shown) << "the rows of the tab shown stay";
 }
 
 TEST_F(Events, ANewcomerQuestClaimedIsFinishedAndTheBarMovesToTheNextTier)

@@ -1,6 +1,7 @@
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/Journey.h"
 #include "config/event/CNewBieMainConfig.h"
+#include "data/city/CBuildingDataManager.h"
 #include "data/event/NewBieAcitveManager.h"
 #include "data/player/PlayerUser.h"
 #include "net/messages/newbie.h"
@@ -83,6 +84,29 @@ TEST_F(Newcomers, TheInvestmentPaysBackAtATownHallLevelOnceAndIsJoinedOnce)
     awaitReplies();
     EXPECT_EQ(server.count<CMSG_REQ_BUY_NEWBIE_INVEST>(), 1U);
     EXPECT_EQ(gold(), beforeJoining) << "a second joining is refused and costs nothing";
+}
+
+TEST_F(Newcomers, AnInvestmentStepAboveTheTownHallIsNeitherOfferedNorGrantedWhateverTheLordsLevel)
+{
+    const int hall = CBuildingDataManager::singleton()->getHighestLvl(BuildingType::TownHall);
+    int rowId = 0;
+    for (const auto& [id, row] : CNewBieMainConfig::singleton()->getAllInvest()) {
+        if (row.Lv > hall && !events().isInvestGotReward(id)) {
+            rowId = id;
+            break;
+        }
+    }
+    ASSERT_NE(rowId, 0) << "the plan has a step above the sample town hall";
+    // A lord far above every step: only the town hall counts.
+    sandbox::setAttribute(player(), AttributeNumber::LordLevel, 60);
+    awaitReplies();
+    EXPECT_FALSE(events().isInvestCanGetReward(rowId));
+
+    const int64_t before = gold();
+    events().sendGetInvest(rowId);
+    awaitReplies();
+    EXPECT_FALSE(events().isInvestGotReward(rowId));
+    EXPECT_EQ(gold(), before);
 }
 
 TEST_F(Newcomers, AFlowerIsGivenInAnOpenWindowOnce)

@@ -1,3 +1,4 @@
+#include "Engine/io/FileSystem.h"
 #include "Engine/widgets/CheckBox.h"
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Quests.h"
@@ -16,6 +17,14 @@ namespace {
 constexpr int kBuildQuest = 1;
 constexpr int kUpgradeHallQuest = 2;
 constexpr int kRatingQuest = 41;
+/// The device settings' line for a ticked rating box.
+constexpr const char* kRatingBoxTicked = R"(GoogleStarShow="0")";
+
+std::string deviceSettings()
+{
+    const engine::FileSystem& files = engine::FileSystem::instance();
+    return files.read(files.writableDir() + "user.tmp").value_or("");
+}
 
 /// The quest list, opened from the main screen's quest button, with the sample player's quests.
 struct Quests : Journey {
@@ -149,5 +158,41 @@ TEST_F(Quests, TheRatingPromptOpensThePageReportsAndClaims)
     EXPECT_EQ(host.argumentsOf("openUrl").back(), "market://details?id=sample.realm");
     EXPECT_EQ(server.last<CMSG_UPDATE_QUEST_REQUEST>().questType, static_cast<int32_t>(QuestType::RateGame));
     EXPECT_EQ(server.last<CMSG_GAIN_REWARD_REQUEST>().questId, kRatingQuest) << "a reward without resources is claimed";
+    EXPECT_FALSE(isOpen<Google5StarUI>());
+}
+
+TEST_F(Quests, TheRatingBoxIsSavedWithTheDevicesSettings)
+{
+    setSwitches("<RateShowFlag>1</RateShowFlag>");
+    openList();
+    tap("m_pBtnClose");
+    settle();
+    sandbox::giveQuest(player(), {kRatingQuest, 1, static_cast<int32_t>(EQuestState::InProgress), 0});
+    awaitReplies();
+    settle();
+    ASSERT_TRUE(isOpen<Google5StarUI>());
+    tap("m_pCheckBoxCheck");
+    EXPECT_NE(deviceSettings().find(kRatingBoxTicked), std::string::npos) << deviceSettings();
+    tap("m_pCheckBoxCheck");
+    EXPECT_NE(deviceSettings().find(R"(GoogleStarShow="1")"), std::string::npos) << deviceSettings();
+    tap("m_pCheckBoxCheck");
+    tap("m_pButtonAfter");
+    settle();
+    EXPECT_FALSE(isOpen<Google5StarUI>());
+}
+
+TEST_F(Quests, ARatingBoxTickedBeforeARestartKeepsThePromptAway)
+{
+    // What the run before left in the device settings, as the test above sees it written.
+    engine::FileSystem::write(engine::FileSystem::instance().writableDir() + "user.tmp",
+                              std::string("<List ") + kRatingBoxTicked + "/>");
+    setSwitches("<RateShowFlag>1</RateShowFlag>");
+    openList();
+    EXPECT_FALSE(TaskDataManager::singleton()->getGoogleStarShow());
+    tap("m_pBtnClose");
+    settle();
+    sandbox::giveQuest(player(), {kRatingQuest, 1, static_cast<int32_t>(EQuestState::InProgress), 0});
+    awaitReplies();
+    settle();
     EXPECT_FALSE(isOpen<Google5StarUI>());
 }

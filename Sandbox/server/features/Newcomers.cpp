@@ -2,6 +2,7 @@
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
 #include "config/event/CNewBieMainConfig.h"
@@ -96,9 +97,9 @@ void collectInvestment(Player& player, const CMSG_REQ_NEWBIE_INVEST_REWARD& requ
 {
     Newcomer& state = player.state<Newcomer>();
     const InvestData* const row = table().getInvest(request.rowId);
-    if (!state.invested || !row || state.investmentsCollected.contains(request.rowId) ||
-        attribute(player, AttributeNumber::LordLevel) < row->Lv)
-        return refuse(player, "not invested, no such row, collected already, or the lord's level too low");
+    if (!row || !isInvestmentDue(*row, state.invested, state.investmentsCollected.contains(request.rowId),
+                                 buildingLevel(player, BuildingType::TownHall)))
+        return refuse(player, "no such row, not invested, collected already, or the town hall too low");
     state.investmentsCollected.insert(request.rowId);
     addAttribute(player, AttributeNumber::Gold, row->Value);
     CMSG_NEWBIE_INVEST_REWARDED reply;

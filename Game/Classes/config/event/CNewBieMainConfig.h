@@ -35,6 +35,13 @@ struct InvestData {
     std::vector<IDValue> Reward;
 };
 
+/// Whether a step of the investment plan can be collected now: the plan bought, the step not collected yet, and the
+/// town hall at the step's level. The claim is offered and granted by this one rule.
+inline bool isInvestmentDue(const InvestData& step, bool planBought, bool collected, int townHallLevel)
+{
+    return planBought && !collected && townHallLevel >= step.Lv;
+}
+
 struct RechargeData {
     int Id = 0;
     int Value = 0;

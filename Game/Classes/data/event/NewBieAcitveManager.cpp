@@ -142,8 +142,8 @@ void NewBieAcitveManager::sendJoinInvest() const
 bool NewBieAcitveManager::isInvestCanGetReward(int rowId) const
 {
     const InvestData* const row = table().getInvest(rowId);
-    return isHaveJoinInvest() && row && !m_investGotIds.contains(rowId) &&
-           CBuildingDataManager::singleton()->getHighestLvl(BuildingType::TownHall) >= row->Lv;
+    return row && isInvestmentDue(*row, isHaveJoinInvest(), m_investGotIds.contains(rowId),
+                                  CBuildingDataManager::singleton()->getHighestLvl(BuildingType::TownHall));
 }
 
 void NewBieAcitveManager::sendGetInvest(int rowId) const
