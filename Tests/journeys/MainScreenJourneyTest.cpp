@@ -15,7 +15,9 @@
 #include "data/league/LeagueHelpDataManager.h"
 #include "data/mail/CMail.h"
 #include "data/mail/CMailManager.h"
+#include "data/march/OwnMarchManager.h"
 #include "net/messages/defence.h"
+#include "net/messages/march.h"
 #include "net/messages/player.h"
 #include "net/messages/session.h"
 #include "net/messages/worldTrend.h"
@@ -229,6 +231,35 @@ TEST_F(MainScreen, TheMarchPanelWithoutMarchesShowsOneEmptyRow)
     EXPECT_EQ(findAll("m_pLayerBtnsb/m_pTextInformation").size(), 1U);
     EXPECT_EQ(textOf("m_pTextHorse"), "0");
     shot("march-panel");
+}
+
+TEST_F(MainScreen, TheMarchPanelShowsTheRowsThatThePlayersOwnMarchesMade)
+{
+    OwnMarchManager& marches = *OwnMarchManager::singleton();
+    const size_t before = marches.rows().size();
+    ASSERT_EQ(textOf("m_pTextHorse"), std::to_string(before)) << "the screen shows the rows made at login";
+    CMSG_NOTIFY_COLLECT_INFO gathering;
+    gathering.queueId = 9;
+    gathering.totalTime = 100;
+    gathering.remainTime = 50;
+    gathering.x = 20;
+    gathering.y = 30;
+    marches.onNotifyCollectInfo(gathering);
+    EXPECT_EQ(textOf("m_pTextHorse"), std::to_string(before)) << "nothing changes before the rows are made";
+
+    // No map is involved: the screen hears of the rows from the manager.
+    marches.remakeRows(1);
+    tap("m_pImageHorseIn");
+    advance(1s);
+    EXPECT_EQ(textOf("m_pTextHorse"), std::to_string(before + 1));
+    EXPECT_EQ(control<engine::ListView>("m_pListViewMarch").getItemCount(), static_cast<int>(before + 1));
+    shot("march-panel-gathering");
+
+    CMSG_NOTIFY_STOP_COLLECT stop;
+    stop.queueId = 9;
+    marches.onNotifyStopCollect(stop);
+    marches.remakeRows(1);
+    EXPECT_EQ(textOf("m_pTextHorse"), std::to_string(before));
 }
 
 TEST_F(MainScreen, TheBoostListShowsEveryKindOfBoost)

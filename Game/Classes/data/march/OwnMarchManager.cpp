@@ -205,6 +205,7 @@ void OwnMarchManager::clear()
     m_buildups.clear();
     m_ownMarchNotices.clear();
     m_collectInfos.clear();
+    m_rows.clear();
 }
 
 const OWNER_MARCH_INFO* OwnMarchManager::notice(uint64_t marchId) const
@@ -384,4 +385,12 @@ bool OwnMarchManager::makeRows(int ownServer, Rows& rows)
         rows[rally.queueId] = row;
     }
     return !(expired && dropEndedRallies());
+}
+
+void OwnMarchManager::remakeRows(int ownServer)
+{
+    // A rally that ends while the rows are made asks for them once more.
+    while (!makeRows(ownServer, m_rows)) {
+    }
+    m_rowsChanged.notify();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/core/Color.h"
+#include "base/CallbackList.h"
 #include "data/Manager.h"
 
 #include <cstdint>
@@ -115,8 +116,8 @@ struct MarchRow {
 
 /// The player's own marches away from the city, for the whole run and whether the world map is shown or not: the
 /// notices of marches on their way, the gatherings and the rallies, and the rows of the march lists made from them
-/// and from the league's defences. The world map hands it the messages, draws the marches and builds the rows'
-/// widgets; other screens read its records.
+/// and from the league's defences. The world map hands it the messages, draws the marches and has the rows made
+/// again when a source changed; the main screen's list and the map's panel show the rows as last made.
 class OwnMarchManager : public Manager<OwnMarchManager> {
 public:
     using Rows = std::map<uint16_t, MarchRow>;
@@ -148,9 +149,20 @@ public:
     /// notices, rallies. A notice that gives way to another row of its queue goes. False, with the rows unfinished,
     /// when a rally had ended and went: then they are to be made again.
     bool makeRows(int ownServer, Rows& rows);
+    /// Makes the rows again, a rally that has ended meanwhile dropped first, keeps them and tells who shows them.
+    void remakeRows(int ownServer);
+    /// The rows as `remakeRows` last made them.
+    const Rows& rows() const { return m_rows; }
+    /// Called after each `remakeRows`.
+    void bindRowsChanged(const CallbackOwner* owner, std::function<void()> callback)
+    {
+        m_rowsChanged.bind(owner, std::move(callback));
+    }
 
 private:
     std::map<uint64_t, OWNER_MARCH_INFO> m_ownMarchNotices;
     std::map<uint16_t, ResourceCollectInfo> m_collectInfos;
     std::vector<ClientOwnerBuildupSyncInfo> m_buildups;
+    Rows m_rows;
+    CallbackList<> m_rowsChanged;
 };

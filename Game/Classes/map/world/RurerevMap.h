@@ -331,9 +331,6 @@ private:
     ~RurerevMap() override;
     bool initialize();
 
-    /// Builds the rows once; false when a rally had ended and the rows must be built again.
-    bool buildCollectRows();
-
     /// Builds the march display for a new view.
     void makeMarchDisplay();
     /// After each step of following a march: the centre moves with it, and far enough it asks the server again.

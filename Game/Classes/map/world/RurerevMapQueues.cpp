@@ -1,5 +1,5 @@
-// The rows of the main screen's march list and the map's panel, one per hero queue that is away, made from the
-// player's own marches and drawn here with what their taps do; and the messages that feed them.
+// The map's side of the march lists: it has the player's own marches make their rows again when a source changed,
+// and shows them in its panel; and the messages that feed them.
 
 #include "map/world/RurerevMap.h"
 
@@ -21,6 +21,7 @@
 #include "map/menu/CMapTimeProgressInfo.h"
 #include "map/world/CMapSwitchUI.h"
 #include "map/world/MapOverlay.h"
+#include "map/world/MarchRowWidget.h"
 #include "net/MessageSubject.h"
 #include "net/messages/garrison.h"
 #include "net/messages/leagueBattle.h"
@@ -39,23 +40,6 @@ namespace {
 constexpr float kSlowFrameSeconds = 0.035F;
 constexpr int kSlowFramesBeforeOverlayOff = 300;
 
-/// Asks before the queue leaves a rally.
-void confirmQuitRally(uint64_t rallyId, const char* question)
-{
-    const TextConfigManager* texts = TextConfigManager::singleton();
-    TwoButtonParam param;
-    param.content = &texts->getConfig(question);
-    param.yesText = &texts->getConfig("mesbox_use_gold_check_btn");
-    param.noText = &texts->getConfig("buygold_btn_no");
-    CMessageBoxMgr::singleton()->showConfirm(param, [rallyId](eMessageBoxEvent answer) {
-        if (answer != eMessageBoxEvent::Confirm)
-            return;
-        CMSG_EXIT_BUILDUP leave;
-        leave.rallyId = rallyId;
-        sendMessage(leave);
-    });
-}
-
 void showOneButtonBox(const char* textId, const SSString& filled)
 {
     const TextConfigManager* texts = TextConfigManager::singleton();
@@ -65,74 +49,6 @@ void showOneButtonBox(const char* textId, const SSString& filled)
     param.content = &content;
     param.buttonText = &texts->getConfig("mesbox_use_gold_check_btn");
     CMessageBoxMgr::singleton()->showConfirm(param, nullptr);
-}
-
-/// The widget data of a row, with what its taps do.
-CMapTimeProgressInfo::Data rowData(RurerevMap* map, const MarchRow& row)
-{
-    CMapTimeProgressInfo::Data data;
-    data.colour = row.colour;
-    data.name = row.name;
-    data.fromPercent = row.fromPercent;
-    data.toPercent = row.toPercent;
-    data.seconds = row.seconds;
-    data.marchType = row.marchType;
-    data.buttonImage = row.buttonImage;
-    const int server = row.serverId;
-    const int x = row.x;
-    const int y = row.y;
-    switch (row.kind) {
-    case MarchRow::Kind::Gathering:
-    case MarchRow::Kind::Standing: {
-        // A tap on the row opens what it stands for on the map; its button calls the queue home.
-        data.onTap = [map, server, x, y](engine::Widget*) {
-            map->focusFromUI(server, static_cast<float>(x), static_cast<float>(y), false);
-            map->onMapTileHit(x, y);
-        };
-        const uint16_t queueId = row.queueId;
-        data.onButton = [map, queueId](engine::Widget*) {
-            map->removeMenu();
-            map->doBackDefence(queueId);
-        };
-        break;
-    }
-    case MarchRow::Kind::Marching: {
-        const uint64_t marchId = row.marchId;
-        data.onButton = [map, marchId](engine::Widget*) { map->doMarchSpeedUp(nullptr, marchId); };
-        data.onTap = [map, marchId](engine::Widget*) {
-            if (map->getScrollView()) {
-                map->getScrollView()->stopScrolling();
-                map->onShowMarchMenu(nullptr, marchId);
-                return;
-            }
-            // The map is not shown: it opens where the march is now, then its menu.
-            const OWNER_MARCH_INFO* own = OwnMarchManager::singleton()->notice(marchId);
-            if (!own)
-                return;
-            const float total = own->getTotalTime();
-            const float share = total > 0 ? std::clamp(own->getPastTime() / total, 0.0F, 1.0F) : 1.0F;
-            const engine::Vec2 from{static_cast<float>(own->fromX), static_cast<float>(own->fromY)};
-            const engine::Vec2 to{static_cast<float>(own->toX), static_cast<float>(own->toY)};
-            const engine::Vec2 now = from + (to - from) * share;
-            map->setAfterEnter([map, marchId] { map->onShowMarchMenu(nullptr, marchId); });
-            map->focusFromUI(own->serverId, now.x, now.y, false);
-        };
-        break;
-    }
-    case MarchRow::Kind::Rally: {
-        const uint64_t rallyId = row.rallyId;
-        const char* question = row.leader ? "msg_mass_quit_mass" : "msg_mass_quit_atk";
-        data.onButton = [rallyId, question](engine::Widget*) { confirmQuitRally(rallyId, question); };
-        data.onTap = [map, server, x, y](engine::Widget*) {
-            if (map->getScrollView())
-                map->getScrollView()->stopScrolling();
-            map->focusFromUI(server, static_cast<float>(x), static_cast<float>(y), false);
-            map->onMapTileHit(x, y);
-        };
-        break;
-    }
-    }
-    return data;
 }
 
 } // namespace
@@ -246,13 +162,6 @@ void RurerevMap::rearrangeBuildupInfo(bool refresh)
 
 void RurerevMap::refreshCollectInfoUI()
 {
-    // A rally that ends while the rows are built asks for them once more.
-    while (!buildCollectRows()) {
-    }
-}
-
-bool RurerevMap::buildCollectRows()
-{
     if (engine::Director::instance().getDeltaTime() > kSlowFrameSeconds) {
         if (m_slowFrames++ >= kSlowFramesBeforeOverlayOff)
             RurerevMapSetPsOverlayEnabled(false);
@@ -260,39 +169,15 @@ bool RurerevMap::buildCollectRows()
         m_slowFrames = 0;
     }
 
-    OwnMarchManager::Rows rows;
-    if (!OwnMarchManager::singleton()->makeRows(getSelfServerID(), rows))
-        return false;
-
-    // The main screen's list and the map's own panel each get a row of every queue out. Either row of a rally ends
-    // it on time; the second call finds nothing left to drop.
-    CMainUI* const screen = CMainUI::_getDialog();
+    // The main screen listens to the manager for its own list; the map's panel shows the same rows.
+    OwnMarchManager::singleton()->remakeRows(getSelfServerID());
     CMapSwitchUI* const panel = CMapSwitchUI::_getDialog();
-    CMainUI::MarchRows screenRows;
+    if (!panel)
+        return;
     std::vector<engine::Widget*> panelRows;
-    for (const auto& [queueId, spec] : rows) {
-        const CMapTimeProgressInfo::Data data = rowData(this, spec);
-        for (const bool forPanel : {false, true}) {
-            if (!(forPanel ? panel != nullptr : screen != nullptr))
-                continue;
-            CMapTimeProgressInfo* row = CMapTimeProgressInfo::create(data);
-            if (!row)
-                continue;
-            if (!spec.below.empty())
-                row->setBelowText(spec.below);
-            if (spec.endsIn > 0) {
-                row->runAction(engine::act::sequence(engine::act::delay(static_cast<float>(spec.endsIn)),
-                                                     engine::act::call([this] { rearrangeBuildupInfo(false); })));
-            }
-            if (forPanel)
-                panelRows.push_back(row);
-            else
-                screenRows[queueId] = row;
-        }
+    for (const auto& [queueId, spec] : OwnMarchManager::singleton()->rows()) {
+        if (engine::Widget* row = makeMarchRowWidget(spec))
+            panelRows.push_back(row);
     }
-    if (screen)
-        screen->updateMarchQueueInfo(screenRows);
-    if (panel)
-        panel->setCollectRows(panelRows);
-    return true;
+    panel->setCollectRows(panelRows);
 }

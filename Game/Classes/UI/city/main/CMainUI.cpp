@@ -52,6 +52,7 @@
 #include "data/league/LeagueDataManager.h"
 #include "data/league/LeagueHelpDataManager.h"
 #include "data/mail/CMailManager.h"
+#include "data/march/OwnMarchManager.h"
 #include "data/player/CUserManager.h"
 #include "data/player/PlayerUser.h"
 #include "data/pve/CPveManager.h"
@@ -113,6 +114,7 @@ CMainUI::CMainUI()
     DailyActivityManager::singleton()->bindDailyActivityFun(this, [this] { updateDailyActivityNum(); });
     HeroDataManager::singleton()->registerReadnessHeroCountChanged(
         this, [this](unsigned count) { updateSecondOpinionNum(static_cast<int>(count)); });
+    OwnMarchManager::singleton()->bindRowsChanged(this, [this] { showMarchRows(); });
 }
 
 CMainUI::~CMainUI()
@@ -173,6 +175,7 @@ void CMainUI::initControls()
     setEngryInfo();
 
     showWorkers();
+    showMarchRows();
     updateOnlineReward();
     updateLeagueNumUI();
     updateMailCount();

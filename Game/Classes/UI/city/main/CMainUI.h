@@ -113,6 +113,7 @@ public:
     void showWorkers();
     void updateQueueInfo();
     void setQueueCount(unsigned count);
+    /// Shows the rows of the given queues in the march panel, in their keys' order; the empty row for none.
     void updateMarchQueueInfo(const MarchRows& rows);
     void updateBuildBuffInfo();
     void runOutQueueAction();
@@ -223,6 +224,8 @@ private:
     using Refresher = void (CMainUI::*)();
 
     void Init();
+    /// The march panel's rows, made from the player's own marches as they were last made.
+    void showMarchRows();
     /// The screen's taps, by widget name.
     void bindClicks(const BindByName& onClick);
     /// Keeps a label's own text id, the format that later fills it.

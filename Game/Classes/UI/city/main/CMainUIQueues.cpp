@@ -40,8 +40,10 @@
 #include "data/defence/CWatchTowerManager.h"
 #include "data/league/LeagueHelpDataManager.h"
 #include "data/mail/CMail.h"
+#include "data/march/OwnMarchManager.h"
 #include "data/player/PlayerUser.h"
 #include "map/world/CMapSwitchUI.h"
+#include "map/world/MarchRowWidget.h"
 #include "map/world/RurerevMap.h"
 #include "net/messages/ChatHistory.h"
 #include "tutorial/CTutorialManager.h"
@@ -276,6 +278,16 @@ void CMainUI::setQueueCount(unsigned count)
     m_idleQueues = static_cast<int>(count);
     setText(m_pTextQueue, "war_guild_btn_num", count);
     safeVisible(m_pPanelQueue, count != 0 && !m_queueOut);
+}
+
+void CMainUI::showMarchRows()
+{
+    MarchRows rows;
+    for (const auto& [queueId, row] : OwnMarchManager::singleton()->rows()) {
+        if (engine::Widget* widget = makeMarchRowWidget(row))
+            rows[queueId] = widget;
+    }
+    updateMarchQueueInfo(rows);
 }
 
 void CMainUI::updateMarchQueueInfo(const MarchRows& rows)
