@@ -9,7 +9,6 @@
 #include "app/screens/SceneChangeUI.h"
 #include "base/core/DancerManager.h"
 #include "base/core/EventManager.h"
-#include "base/core/PropertyNames.h"
 #include "battle/fight/CBattle.h"
 #include "battle/units/CFightArmy.h"
 #include "battle/units/CFightHero.h"
@@ -19,6 +18,7 @@
 #include "data/hero/HeroDataManager.h"
 #include "playback/events/PayloadStream.h"
 #include "playback/events/PlaybackEvents.h"
+#include "playback/stage/PlaybackProperties.h"
 #include "playback/stage/PlaybackRegistry.h"
 #include "playback/stage/VideoBattleManager.h"
 #include "playback/worker/BattleInterface.h"
@@ -29,8 +29,6 @@
 #include <utility>
 
 using namespace playback;
-namespace Name = Core::PropertyName;
-using NodeList = std::vector<engine::Node*>;
 
 namespace {
 
@@ -41,20 +39,12 @@ Core::DancerManager* dancers()
 
 /// Sets a property, declaring it if the dancer's components did not.
 template <class T>
-void put(Core::Dancer* dancer, const char* name, const T& value)
+void put(Core::Dancer* dancer, PropertyKey<T> key, const std::type_identity_t<T>& value)
 {
     if (dancer == nullptr)
         return;
-    if (Core::Property<T>* const property = dancer->addProperty<T>(name))
+    if (Core::Property<T>* const property = declare(*dancer, key))
         property->set(value);
-}
-
-template <class T>
-T get(const Core::Dancer* dancer, const char* name, T fallback = T())
-{
-    if (dancer != nullptr)
-        dancer->getPropertyValue<T>(name, fallback);
-    return fallback;
 }
 
 void start(Core::Dancer* dancer)
@@ -265,16 +255,16 @@ void DancerManagerChannel::onCreateScene(Core::DataStream* payload)
         report.done();
         return;
     }
-    put<int>(scene, Name::kDancerType, kSceneDancer);
-    put<bool>(scene, Name::kAttackInTop, read.attackInTop != 0);
+    put(scene, prop::dancerType, kSceneDancer);
+    put(scene, prop::attackInTop, read.attackInTop != 0);
     std::string name;
     std::string league;
     VideoBattleManager::singleton()->getPlayerName(VideoBattleManager::kAttacker, name, league);
-    put(scene, Name::kAttackerName, name);
-    put(scene, Name::kAttackerLeagueName, league);
+    put(scene, prop::attackerName, name);
+    put(scene, prop::attackerLeagueName, league);
     VideoBattleManager::singleton()->getPlayerName(VideoBattleManager::kDefender, name, league);
-    put(scene, Name::kDefenderName, name);
-    put(scene, Name::kDefenderLeagueName, league);
+    put(scene, prop::defenderName, name);
+    put(scene, prop::defenderLeagueName, league);
     start(scene);
     dancers()->setSceneDancer(scene);
     direct(scene, kSceneInit);
@@ -283,7 +273,7 @@ void DancerManagerChannel::onCreateScene(Core::DataStream* payload)
 
 bool DancerManagerChannel::positionFlag(bool attacking) const
 {
-    const bool attackInTop = get<bool>(dancers()->getSceneDancer(), Name::kAttackInTop, false);
+    const bool attackInTop = get(dancers()->getSceneDancer(), prop::attackInTop, false);
     return attacking ? !attackInTop : attackInTop;
 }
 
@@ -322,8 +312,7 @@ void DancerManagerChannel::createSide(Core::DataStream* payload, bool attacking)
         attacking ? createAttackCardTrumps(input) : createDefanceCardTrumps(input);
     else
         attacking ? createAttackTrumps(input) : createDefanceTrumps(input);
-    put<int>(dancers()->getSceneDancer(), attacking ? Name::kAtkTeamCount : Name::kDefTeamCount,
-             static_cast<int>(ids.size()));
+    put(dancers()->getSceneDancer(), attacking ? prop::atkTeamCount : prop::defTeamCount, static_cast<int>(ids.size()));
     report.done();
 }
 
@@ -335,7 +324,7 @@ bool DancerManagerChannel::makeTrumpsCard(const Core::DancerID& id, const battle
         return false;
     const int type = attacking ? kAttackerTrumpsCard : kDefenderTrumpsCard;
     if (Core::Dancer* const existing = dancers()->doesDancerExist(id)) {
-        if (get<int>(existing, Name::kDancerType, -1) == type)
+        if (get(existing, prop::dancerType, -1) == type)
             direct(existing, kSetIndex, SlotPayload{slots, slot});
         return true;
     }
@@ -347,12 +336,12 @@ bool DancerManagerChannel::makeTrumpsCard(const Core::DancerID& id, const battle
     if (const BattleInterface* const translator = VideoBattleManager::singleton()->translator())
         translator->getCardArmyAmount(id, current, full);
     const auto army = std::const_pointer_cast<battle::CFightHero>(hero)->getArmy();
-    put<int>(card, Name::kHeroLv, static_cast<int>(hero->getLevel()));
-    put<int>(card, Name::kSoldierLv, army ? static_cast<int>(army->getArmyLevel()) : 0);
-    put<int>(card, Name::kSoldierAmount, current);
-    put<int>(card, Name::kSoldierMaxAmount, full);
-    put<int>(card, Name::kDancerPosition, positionFlag(attacking) ? 1 : 0);
-    put<unsigned>(card, Name::kCampType, static_cast<unsigned>(hero->getCampType()));
+    put(card, prop::heroLv, static_cast<int>(hero->getLevel()));
+    put(card, prop::soldierLv, army ? static_cast<int>(army->getArmyLevel()) : 0);
+    put(card, prop::soldierAmount, current);
+    put(card, prop::soldierMaxAmount, full);
+    put(card, prop::dancerPosition, positionFlag(attacking) ? 1 : 0);
+    put(card, prop::campType, static_cast<unsigned>(hero->getCampType()));
     start(card);
     direct(card, kSetIndex, SlotPayload{slots, slot});
     return true;
@@ -387,7 +376,7 @@ void DancerManagerChannel::createCards(Core::DataStream& input, bool attacking)
     const battle::CFightSide& side = *read.side;
     if (!attacking) {
         const Core::Dancer* const scene = dancers()->getSceneDancer();
-        if (get<engine::Node*>(scene, Name::kDefCardCampsiteNode, nullptr) == nullptr)
+        if (get(scene, prop::defCardCampsiteNode, nullptr) == nullptr)
             return;
     }
     for (size_t i = 0; i < ids.size(); ++i)
@@ -412,11 +401,11 @@ void DancerManagerChannel::createTrumps(Core::DataStream& input, bool attacking)
     for (const Core::DancerID& id : ids)
         if (const auto hero =
                 side.findHeroUnit(id.ownerId, static_cast<uint32_t>(id.id), static_cast<uint32_t>(id.queueId))) {
-            put<unsigned>(panel, Name::kCampType, static_cast<unsigned>(hero->getCampType()));
+            put(panel, prop::campType, static_cast<unsigned>(hero->getCampType()));
             break;
         }
-    put<int>(panel, Name::kCount, static_cast<int>(ids.size()) - 3);
-    put<int>(panel, Name::kDancerPosition, positionFlag(attacking) ? 1 : 0);
+    put(panel, prop::count, static_cast<int>(ids.size()) - 3);
+    put(panel, prop::dancerPosition, positionFlag(attacking) ? 1 : 0);
     start(panel);
     direct(panel, kSetCardIds, &input);
 }
@@ -530,9 +519,9 @@ void DancerManagerChannel::onCastSkill(Core::DataStream* payload)
         ShowReport(read.report).done();
         return;
     }
-    put<unsigned>(card, Name::kCampType, camp);
-    put<int>(card, Name::kDancerPosition, positionFlag(!defendingCamp(camp)) ? 1 : 0);
-    put<float>(card, Name::kEffectRotation, positionFlag(!defendingCamp(camp)) ? 0.0F : 180.0F);
+    put(card, prop::campType, camp);
+    put(card, prop::dancerPosition, positionFlag(!defendingCamp(camp)) ? 1 : 0);
+    put(card, prop::effectRotation, positionFlag(!defendingCamp(camp)) ? 0.0F : 180.0F);
     start(card);
     direct(card, kCardBorn, BornMovePayload{.count = 1, .index = 0, .placeGiven = 0});
     direct(card, kCastSkill, payload);
@@ -590,7 +579,7 @@ void DancerManagerChannel::onCardBorn(Core::DataStream* payload)
     engine::Vec2 point;
     float scale = 1;
     if (Core::Dancer* const existing = dancers()->doesDancerExist(id)) {
-        const int type = get<int>(existing, Name::kDancerType, -1);
+        const int type = get(existing, prop::dancerType, -1);
         if (type == kAttackerCard || type == kDefenderCard) {
             direct(existing, kBornCardIndex,
                    SlotPayload{static_cast<uint32_t>(read.count), static_cast<uint32_t>(read.index)});
@@ -598,15 +587,15 @@ void DancerManagerChannel::onCardBorn(Core::DataStream* payload)
             return;
         }
         // A card that sat in its side's trumps takes over that card's place.
-        if (const engine::Node* const root = get<engine::Node*>(existing, Name::kRootNode, nullptr)) {
+        if (const engine::Node* const root = get(existing, prop::rootNode, nullptr)) {
             point = root->convertToWorldSpace({0, root->getContentSize().height / 2});
             scale = root->getParent() != nullptr ? root->getParent()->getScale() : 1.0F;
         }
         dancers()->removeDancer(id, true);
     } else {
         const Core::Dancer* const scene = dancers()->getSceneDancer();
-        const auto* const cells = get<NodeList*>(
-            scene, defending ? Name::kDefenceCampsiteCardParentNode : Name::kAttackCampsiteCardParentNode, nullptr);
+        const auto* const cells =
+            get(scene, defending ? prop::defenceCampsiteCells : prop::attackCampsiteCells, nullptr);
         const size_t middle = static_cast<size_t>(std::max(read.count, 0) / 2);
         if (cells != nullptr && middle < cells->size() && (*cells)[middle] != nullptr)
             startOf((*cells)[middle], point, scale);
@@ -617,14 +606,14 @@ void DancerManagerChannel::onCardBorn(Core::DataStream* payload)
         report.done();
         return;
     }
-    put<int>(card, Name::kHeroLv, heroLevel);
-    put<int>(card, Name::kSoldierLv, armyLevel);
-    put<int>(card, Name::kSoldierMaxAmount, read.fullAmount);
-    put<int>(card, Name::kSoldierAmount, read.currentAmount);
-    put<int>(card, Name::kDancerPosition, position ? 1 : 0);
-    put<float>(card, Name::kEffectRotation, position ? 0.0F : 180.0F);
-    put<unsigned>(card, Name::kCampType, camp);
-    put<std::string>(card, Name::kDancerName, VideoBattleManager::singleton()->getPlayerName(id));
+    put(card, prop::heroLv, heroLevel);
+    put(card, prop::soldierLv, armyLevel);
+    put(card, prop::soldierMaxAmount, read.fullAmount);
+    put(card, prop::soldierAmount, read.currentAmount);
+    put(card, prop::dancerPosition, position ? 1 : 0);
+    put(card, prop::effectRotation, position ? 0.0F : 180.0F);
+    put(card, prop::campType, camp);
+    put(card, prop::dancerName, VideoBattleManager::singleton()->getPlayerName(id));
     start(card);
     direct(card, kCardBorn,
            BornMovePayload{
@@ -645,10 +634,9 @@ void DancerManagerChannel::onCastTrumpBorn(Core::DataStream* payload)
     const Core::Dancer* const scene = dancers()->getSceneDancer();
     const bool position = scene != nullptr && positionFlag(!defending);
     const float rotation = position ? 0.0F : 180.0F;
-    const auto* const cells = get<NodeList*>(
-        scene, defending ? Name::kDefenceCampsiteCardParentNode : Name::kAttackCampsiteCardParentNode, nullptr);
+    const auto* const cells = get(scene, defending ? prop::defenceCampsiteCells : prop::attackCampsiteCells, nullptr);
     const engine::Node* const panelNode =
-        get<engine::Node*>(scene, defending ? Name::kDefCardCampsiteNode : Name::kAtkCardCampsiteNode, nullptr);
+        get(scene, defending ? prop::defCardCampsiteNode : prop::atkCardCampsiteNode, nullptr);
     float scale = 0.1F;
     if (cells != nullptr && !cells->empty() && (*cells)[cells->size() / 2] != nullptr)
         scale = (*cells)[cells->size() / 2]->getScale();
@@ -668,9 +656,9 @@ void DancerManagerChannel::onCastTrumpBorn(Core::DataStream* payload)
         report.done();
         return;
     }
-    put<float>(trump, Name::kEffectRotation, rotation);
-    put<unsigned>(trump, Name::kCampType, static_cast<unsigned>(hero->getCampType()));
-    put<int>(trump, Name::kDancerPosition, position ? 1 : 0);
+    put(trump, prop::effectRotation, rotation);
+    put(trump, prop::campType, static_cast<unsigned>(hero->getCampType()));
+    put(trump, prop::dancerPosition, position ? 1 : 0);
     start(trump);
     direct(trump, kSetCardIds, CardIdsPayload{&list, nullptr});
     direct(trump, kCastTrumpBorn, CastTrumpMovePayload{point.x, point.y, scale});
