@@ -180,6 +180,21 @@ TEST_F(Playback, ACastPlaysItsStagesThenHitsItsTargetsAndTheNextCastFollows)
     EXPECT_EQ(caster->currentCast(), nullptr);
 }
 
+TEST_F(Playback, AnEventSentWithoutItsPayloadLeavesTheCardAsItWas)
+{
+    const auto* const caster = dynamic_cast<CastSkillComponent*>(attacker->getComponent(12));
+    const engine::Node* const root = get(attacker, prop::rootNode);
+    ASSERT_NE(root, nullptr);
+    const engine::Vec2 place = root->getPosition();
+    for (const uint32_t event :
+         {kCardDead, kCardBack, kBornCardIndex, kCastSkill, kEffectActive, kSkillEffectOnTarget, kHit, kHurt})
+        attacker->onEvent(event, nullptr);
+    advance(5s);
+    EXPECT_NE(Core::DancerManager::singleton()->doesDancerExist(kAttacker), nullptr) << "neither dead nor sent back";
+    EXPECT_EQ(caster->queuedCasts(), 0U);
+    EXPECT_EQ(root->getPosition(), place);
+}
+
 TEST_F(Playback, ACastThatCannotBeShownHitsAtOnce)
 {
     hitsOn(defender);

@@ -46,8 +46,8 @@ void BloordBarComponent::initialize()
     watch(self, prop::soldierAmount, this, [this](const int& old, const int& now) { onArmyCountChanged(old, now); });
     watch(self, prop::soldierMaxAmount, this,
           [this](const int& old, const int& now) { onArmyMaxCountChanged(old, now); });
-    listen(this, kBornEnd, &BloordBarComponent::onBornEnd);
-    listen(this, kCardBack, &BloordBarComponent::onClearnup);
+    listen<kBornEnd>(this, &BloordBarComponent::onBornEnd);
+    listen<kCardBack>(this, &BloordBarComponent::onClearnup);
     listen<kCastSkill>(this, &BloordBarComponent::onCastSkill);
     listen<kEffectActive>(this, &BloordBarComponent::onBuffActive);
 }
@@ -125,7 +125,7 @@ void BloordBarComponent::onArmyMaxCountChanged(const int&, const int& now)
         m_pBar->setPercent(percentOf(get(getOwner(), prop::soldierAmount), now));
 }
 
-void BloordBarComponent::onBornEnd(Core::DataStream*)
+void BloordBarComponent::onBornEnd()
 {
     if (!m_root)
         return;
@@ -134,7 +134,7 @@ void BloordBarComponent::onBornEnd(Core::DataStream*)
     m_root->runAction(act::fadeIn(fadeTime()));
 }
 
-void BloordBarComponent::onClearnup(Core::DataStream*)
+void BloordBarComponent::onClearnup()
 {
     if (m_root)
         m_root->runAction(act::fadeOut(fadeTime()));

@@ -33,8 +33,9 @@ public:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr);
     void onArmyCountChanged(const int& old, const int& now);
     void onArmyMaxCountChanged(const int& old, const int& now);
-    void onBornEnd(Core::DataStream* payload);
-    void onClearnup(Core::DataStream* payload);
+    void onBornEnd();
+    /// The card goes back to its row; its movement reports that.
+    void onClearnup();
     void onCastSkill(const playback::CastSkillPayload& cast);
     void onBuffActive(const playback::EffectActivePayload& effect);
 

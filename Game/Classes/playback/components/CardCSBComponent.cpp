@@ -29,7 +29,7 @@ void CardCSBComponent::initialize()
 {
     watch(getOwner(), prop::soldierAmount, this,
           [this](const int& old, const int& now) { onArmyCountChanged(old, now); });
-    listen(this, kPush, &CardCSBComponent::onPush);
+    listen<kPush>(this, &CardCSBComponent::onPush);
 }
 
 void CardCSBComponent::onLoaded(bool loaded)
@@ -95,12 +95,10 @@ void CardCSBComponent::onArmyCountChanged(const int&, const int&)
     setNumberText(m_pTextHerotroops, m_troopsTid.view(), get(getOwner(), prop::soldierAmount));
 }
 
-void CardCSBComponent::onPush(Core::DataStream* payload)
+void CardCSBComponent::onPush(const PushPayload& push)
 {
-    PushPayload push;
-    const bool read = readPayload(payload, push);
     if (m_pImageHero != nullptr)
-        m_pImageHero->setTouchEnabled(read && push.paused != 0);
+        m_pImageHero->setTouchEnabled(push.paused != 0);
 }
 
 std::map<int, int> CardCSBComponent::cardBuffs(const battle::CFightHero& hero, const battle::CFightArmy& army,

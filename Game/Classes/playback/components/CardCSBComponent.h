@@ -56,7 +56,7 @@ public:
 
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr);
     void onArmyCountChanged(const int& old, const int& now);
-    void onPush(Core::DataStream* payload);
+    void onPush(const playback::PushPayload& push);
     void onCardClicked();
 
     /// The card's bonuses that are worth showing (1 or more), by buff id. `tableSoldiers` is what the hero table gives

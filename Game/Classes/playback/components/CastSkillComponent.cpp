@@ -67,19 +67,16 @@ CastSkillComponent::~CastSkillComponent() = default;
 
 void CastSkillComponent::initialize()
 {
-    listen(this, kCastSkill, &CastSkillComponent::onCastSkill);
-    listen(this, kPreEffect, &CastSkillComponent::onPreEffect);
-    listen(this, kPreCast, &CastSkillComponent::onPreCast);
-    listen(this, kMissionActive, &CastSkillComponent::onMissionActive);
-    listen(this, kCasting, &CastSkillComponent::onCasting);
-    listen(this, kRunAnimation, &CastSkillComponent::runAnimation);
+    listen<kCastSkill>(this, &CastSkillComponent::onCastSkill);
+    listen<kPreEffect>(this, &CastSkillComponent::onPreEffect);
+    listen<kPreCast>(this, &CastSkillComponent::onPreCast);
+    listen<kMissionActive>(this, &CastSkillComponent::onMissionActive);
+    listen<kCasting>(this, &CastSkillComponent::onCasting);
+    listen<kRunAnimation>(this, &CastSkillComponent::runAnimation);
 }
 
-void CastSkillComponent::onCastSkill(Core::DataStream* payload)
+void CastSkillComponent::onCastSkill(const CastSkillPayload& cast)
 {
-    if (payload == nullptr)
-        return;
-    const CastSkillPayload cast = readPayload<CastSkillPayload>(payload);
     SkillInfoStruct& queued = m_casts.emplace_back();
     queued.skill = ::SkillHashKey(static_cast<uint32_t>(cast.skillId), static_cast<uint32_t>(cast.skillLevel));
     queued.targets = cast.targets;
@@ -163,7 +160,7 @@ IEffect* CastSkillComponent::placeOnCaster(int effectId, int rotationOffset, con
     return effect;
 }
 
-void CastSkillComponent::onPreEffect(Core::DataStream*)
+void CastSkillComponent::onPreEffect()
 {
     if (m_current == nullptr || m_current->stage != SkillInfoStruct::kQueued)
         return;
@@ -207,7 +204,7 @@ void CastSkillComponent::onPreEffect(Core::DataStream*)
     m_current->stage = SkillInfoStruct::kPreEffect;
 }
 
-void CastSkillComponent::onPreCast(Core::DataStream*)
+void CastSkillComponent::onPreCast()
 {
     if (m_current == nullptr || m_current->stage >= SkillInfoStruct::kPreCast)
         return;
@@ -233,7 +230,7 @@ void CastSkillComponent::onPreCast(Core::DataStream*)
     m_current->stage = SkillInfoStruct::kPreCast;
 }
 
-void CastSkillComponent::onCasting(Core::DataStream*)
+void CastSkillComponent::onCasting()
 {
     if (m_current == nullptr || m_current->stage >= SkillInfoStruct::kCasting)
         return;
@@ -256,7 +253,7 @@ void CastSkillComponent::onCasting(Core::DataStream*)
     m_current->stage = SkillInfoStruct::kCasting;
 }
 
-void CastSkillComponent::onMissionActive(Core::DataStream*)
+void CastSkillComponent::onMissionActive()
 {
     if (m_current == nullptr || m_current->stage >= SkillInfoStruct::kMission)
         return;
@@ -378,9 +375,9 @@ void CastSkillComponent::_currentSkillCastEnd()
         _nextSkillCast();
 }
 
-void CastSkillComponent::runAnimation(Core::DataStream* payload)
+void CastSkillComponent::runAnimation(const RunAnimationPayload& run)
 {
-    _activeAnimation(readPayload<RunAnimationPayload>(payload).animation);
+    _activeAnimation(run.animation);
 }
 
 void CastSkillComponent::_activeAnimation(int animId)

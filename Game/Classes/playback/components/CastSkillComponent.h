@@ -45,12 +45,13 @@ public:
 
     void initialize() override;
 
-    void onCastSkill(Core::DataStream* payload);
-    void onPreEffect(Core::DataStream* payload);
-    void onPreCast(Core::DataStream* payload);
-    void onCasting(Core::DataStream* payload);
-    void onMissionActive(Core::DataStream* payload);
-    void runAnimation(Core::DataStream* payload);
+    void onCastSkill(const playback::CastSkillPayload& cast);
+    // The stages of the current cast, which it sends to itself.
+    void onPreEffect();
+    void onPreCast();
+    void onCasting();
+    void onMissionActive();
+    void runAnimation(const playback::RunAnimationPayload& run);
 
     void _nextSkillCast();
     void _currentSkillCastEnd();

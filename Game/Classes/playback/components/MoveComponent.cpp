@@ -34,20 +34,17 @@ MoveComponent::MoveComponent(Core::Dancer* dancer) : Component(dancer, static_ca
 
 void MoveComponent::initialize()
 {
-    listen(this, kCardBorn, &MoveComponent::onBorn);
-    listen(this, kCardBack, &MoveComponent::onClearup);
-    listen(this, kSetIndex, &MoveComponent::onSetIndex);
-    listen(this, kBornCardIndex, &MoveComponent::onBornCardIdx);
-    listen(this, kCardDead, &MoveComponent::onCardDead);
-    listen(this, kCastTrumpBorn, &MoveComponent::onCastTrumpBorn);
+    // The channel passes on to the card it creates where the card comes from.
+    listen<kCardBorn, BornMovePayload>(this, &MoveComponent::onBorn);
+    listen<kCardBack>(this, &MoveComponent::onClearup);
+    listen<kSetIndex>(this, &MoveComponent::onSetIndex);
+    listen<kBornCardIndex>(this, &MoveComponent::onBornCardIdx);
+    listen<kCardDead>(this, &MoveComponent::onCardDead);
+    listen<kCastTrumpBorn, CastTrumpMovePayload>(this, &MoveComponent::onCastTrumpBorn);
 }
 
-void MoveComponent::onBorn(Core::DataStream* payload)
+void MoveComponent::onBorn(const BornMovePayload& born)
 {
-    if (payload == nullptr)
-        return;
-    BornMovePayload born;
-    readPayload(payload, born);
     const Vec2 bornWorld = born.placeGiven != 0 ? Vec2(born.x, born.y) : Vec2();
     const float bornScale = born.placeGiven != 0 ? born.scale : 1.0F;
 
@@ -95,12 +92,8 @@ void MoveComponent::runBornScale(Node* root, float bornMoveTime)
                  })));
 }
 
-void MoveComponent::onSetIndex(Core::DataStream* payload)
+void MoveComponent::onSetIndex(const SlotPayload& slot)
 {
-    if (payload == nullptr)
-        return;
-    SlotPayload slot;
-    readPayload(payload, slot);
     Core::Dancer* const self = getOwner();
     Node* const root = get(self, prop::rootNode);
     Core::Dancer* const scene = sceneDancer();
@@ -134,12 +127,8 @@ void MoveComponent::onSetIndex(Core::DataStream* payload)
         root->runAction(eased(moveTo(timings().BornMoveTime, {})));
 }
 
-void MoveComponent::onBornCardIdx(Core::DataStream* payload)
+void MoveComponent::onBornCardIdx(const SlotPayload& slot)
 {
-    if (payload == nullptr)
-        return;
-    SlotPayload slot;
-    readPayload(payload, slot);
     Node* const root = get(getOwner(), prop::rootNode);
     if (root == nullptr || root->getParent() == nullptr)
         return;
@@ -150,11 +139,9 @@ void MoveComponent::onBornCardIdx(Core::DataStream* payload)
         root->runAction(eased(moveTo(timings().BornMoveTime, target)));
 }
 
-void MoveComponent::onClearup(Core::DataStream* payload)
+void MoveComponent::onClearup(const ReportPayload& back)
 {
-    if (payload == nullptr)
-        return;
-    const ShowReport report(readPayload<ReportPayload>(payload).report);
+    const ShowReport report(back.report);
     Core::Dancer* const self = getOwner();
     Node* const root = get(self, prop::rootNode);
     if (sceneDancer() == nullptr || root == nullptr) {
@@ -170,11 +157,9 @@ void MoveComponent::onClearup(Core::DataStream* payload)
     playSound(kBackSound);
 }
 
-void MoveComponent::onCardDead(Core::DataStream* payload)
+void MoveComponent::onCardDead(const ReportPayload& dead)
 {
-    if (payload == nullptr)
-        return;
-    const ShowReport report(readPayload<ReportPayload>(payload).report);
+    const ShowReport report(dead.report);
     if (Node* const root = get(getOwner(), prop::rootNode)) {
         root->stopAllActions();
         root->runAction(fadeOut(timings().DeadEffectTime));
@@ -183,12 +168,8 @@ void MoveComponent::onCardDead(Core::DataStream* payload)
     playSound(kDeadSound);
 }
 
-void MoveComponent::onCastTrumpBorn(Core::DataStream* payload)
+void MoveComponent::onCastTrumpBorn(const CastTrumpMovePayload& start)
 {
-    if (payload == nullptr)
-        return;
-    CastTrumpMovePayload start;
-    readPayload(payload, start);
     Node* const root = get(getOwner(), prop::rootNode);
     if (root == nullptr || root->getParent() == nullptr)
         return;

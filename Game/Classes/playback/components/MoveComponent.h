@@ -24,12 +24,12 @@ public:
 
     void initialize() override;
 
-    void onBorn(Core::DataStream* payload);
-    void onClearup(Core::DataStream* payload);
-    void onSetIndex(Core::DataStream* payload);
-    void onBornCardIdx(Core::DataStream* payload);
-    void onCardDead(Core::DataStream* payload);
-    void onCastTrumpBorn(Core::DataStream* payload);
+    void onBorn(const playback::BornMovePayload& born);
+    void onClearup(const playback::ReportPayload& back);
+    void onSetIndex(const playback::SlotPayload& slot);
+    void onBornCardIdx(const playback::SlotPayload& slot);
+    void onCardDead(const playback::ReportPayload& dead);
+    void onCastTrumpBorn(const playback::CastTrumpMovePayload& start);
 
 private:
     /// Leaves the actor's root where it is, scaled up and back, then tells the actor that its birth is over.

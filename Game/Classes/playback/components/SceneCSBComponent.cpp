@@ -147,14 +147,14 @@ void SceneCSBComponent::initialize()
     watch(self, prop::defTeamCount, this, [this](const int& old, const int& now) { onDefCountChanged(old, now); });
 
     listen<kRoundStart>(this, &SceneCSBComponent::onRoundStar);
-    listen(this, kSceneInit, &SceneCSBComponent::onSceneInit);
+    listen<kSceneInit>(this, &SceneCSBComponent::onSceneInit);
     listen<kPowerChanged>(this, &SceneCSBComponent::onPowerChanged);
     listen<kAddSkillBuff>(this, &SceneCSBComponent::onAddSkillBuff);
-    listen(this, kShowResult, &SceneCSBComponent::onShowBattleResult);
-    listen(this, kFightStart, &SceneCSBComponent::onFightStart);
-    listen(this, kJumpSceneInit, &SceneCSBComponent::onJumpRoundSceneInit);
-    listen(this, kShake, &SceneCSBComponent::onRunShankAnim);
-    listen(this, kInitAnimSpeed, &SceneCSBComponent::onInitAnimSpeed);
+    listen<kShowResult>(this, &SceneCSBComponent::onShowBattleResult);
+    listen<kFightStart>(this, &SceneCSBComponent::onFightStart);
+    listen<kJumpSceneInit>(this, &SceneCSBComponent::onJumpRoundSceneInit);
+    listen<kShake>(this, &SceneCSBComponent::onRunShankAnim);
+    listen<kInitAnimSpeed>(this, &SceneCSBComponent::onInitAnimSpeed);
 }
 
 void SceneCSBComponent::onLoaded(bool loaded)
@@ -373,9 +373,9 @@ void SceneCSBComponent::onRoundStar(const RoundStartPayload& start)
     addCentred(*banner, *layer);
 }
 
-void SceneCSBComponent::onFightStart(Core::DataStream* payload)
+void SceneCSBComponent::onFightStart(const ReportPayload& start)
 {
-    const ShowReport report(readPayload<ReportPayload>(payload).report);
+    const ShowReport report(start.report);
     Node* const layer = effectNode();
     IEffect* const banner = layer != nullptr ? IEffect::createFromID(kFightStartEffect, nullptr, "start",
                                                                      [report](IEffect*) { report.done(); })
@@ -533,12 +533,12 @@ void SceneCSBComponent::onCloseButtonClicked()
     sendEvent(Core::kBroadcastID, kShowResult, &result.payload);
 }
 
-void SceneCSBComponent::onShowBattleResult(Core::DataStream*)
+void SceneCSBComponent::onShowBattleResult()
 {
     applySpeed(1.0F, client().getFirstAnimSpeed().image);
 }
 
-void SceneCSBComponent::onSceneInit(Core::DataStream*)
+void SceneCSBComponent::onSceneInit()
 {
     Core::Dancer* const self = getOwner();
     set(self, prop::round, 0);
@@ -555,7 +555,7 @@ void SceneCSBComponent::onSceneInit(Core::DataStream*)
         layer->removeAllChildren();
 }
 
-void SceneCSBComponent::onJumpRoundSceneInit(Core::DataStream*)
+void SceneCSBComponent::onJumpRoundSceneInit()
 {
     safeVisible(m_pPanelInteraction, false);
     if (Node* const layer = effectNode())
@@ -565,7 +565,7 @@ void SceneCSBComponent::onJumpRoundSceneInit(Core::DataStream*)
     sendEvent(Core::kBroadcastID, kPush, &running);
 }
 
-void SceneCSBComponent::onInitAnimSpeed(Core::DataStream*)
+void SceneCSBComponent::onInitAnimSpeed()
 {
     const VideoAnimSpeed& first = client().getFirstAnimSpeed();
     const VideoAnimSpeed* step = &first;
@@ -587,7 +587,7 @@ void SceneCSBComponent::applySpeed(float speed, const std::string& picture)
         setImageTexture(m_pImagespeed, picture);
 }
 
-void SceneCSBComponent::onRunShankAnim(Core::DataStream* payload)
+void SceneCSBComponent::onRunShankAnim(const ShakePayload& shake)
 {
     const SimpleCSReader* const layout = reader();
     Node* const shaken = layout != nullptr ? layout->getRootNode() : nullptr;
@@ -595,8 +595,7 @@ void SceneCSBComponent::onRunShankAnim(Core::DataStream* payload)
         return;
     shaken->stopAllActions();
     shaken->setPosition(m_shakeOrigin);
-    const ShankEffectParams* const row =
-        VedioSkillConfig::singleton()->getShankEffect(readPayload<ShakePayload>(payload).shakeId);
+    const ShankEffectParams* const row = VedioSkillConfig::singleton()->getShankEffect(shake.shakeId);
     if (row == nullptr)
         return;
 

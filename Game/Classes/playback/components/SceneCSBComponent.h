@@ -82,14 +82,14 @@ public:
 
     // Events.
     void onRoundStar(const playback::RoundStartPayload& start);
-    void onSceneInit(Core::DataStream* payload);
+    void onSceneInit();
     void onPowerChanged(const playback::PowerPayload& power);
     void onAddSkillBuff(const playback::SkillBuffPayload& buff);
-    void onShowBattleResult(Core::DataStream* payload);
-    void onFightStart(Core::DataStream* payload);
-    void onJumpRoundSceneInit(Core::DataStream* payload);
-    void onRunShankAnim(Core::DataStream* payload);
-    void onInitAnimSpeed(Core::DataStream* payload);
+    void onShowBattleResult();
+    void onFightStart(const playback::ReportPayload& start);
+    void onJumpRoundSceneInit();
+    void onRunShankAnim(const playback::ShakePayload& shake);
+    void onInitAnimSpeed();
 
     // Taps.
     void onBufferNodeClicked(int index, int side);

@@ -121,11 +121,11 @@ SkillEffectComponent::~SkillEffectComponent() = default;
 
 void SkillEffectComponent::initialize()
 {
-    listen(this, kEffectActive, &SkillEffectComponent::addSkillEffect);
-    listen(this, kSideSkillBanner, &SkillEffectComponent::addSkillEffectInTrump);
-    listen(this, kSkillEffectOnTarget, &SkillEffectComponent::addSkillEffectHaveCaster);
-    listen(this, kHit, &SkillEffectComponent::onHit);
-    listen(this, kHurt, &SkillEffectComponent::onHurt);
+    listen<kEffectActive>(this, &SkillEffectComponent::addSkillEffect);
+    listen<kSideSkillBanner>(this, &SkillEffectComponent::addSkillEffectInTrump);
+    listen<kSkillEffectOnTarget>(this, &SkillEffectComponent::addSkillEffectHaveCaster);
+    listen<kHit>(this, &SkillEffectComponent::onHit);
+    listen<kHurt>(this, &SkillEffectComponent::onHurt);
 }
 
 template <class Step>
@@ -172,19 +172,13 @@ int SkillEffectComponent::hitShare(unsigned count, unsigned index, int value, co
     return value > 0 ? rest : part;
 }
 
-void SkillEffectComponent::addSkillEffect(Core::DataStream* payload)
+void SkillEffectComponent::addSkillEffect(const EffectActivePayload& effect)
 {
-    if (payload == nullptr)
-        return;
-    const EffectActivePayload effect = readPayload<EffectActivePayload>(payload);
     _playAddEffectPreEffect(infoOf(effect.ruleId, effect.amounts, effect.report), kDirect);
 }
 
-void SkillEffectComponent::addSkillEffectHaveCaster(Core::DataStream* payload)
+void SkillEffectComponent::addSkillEffectHaveCaster(const SkillEffectPayload& effect)
 {
-    if (payload == nullptr)
-        return;
-    const SkillEffectPayload effect = readPayload<SkillEffectPayload>(payload);
     AddEffectInfo info = infoOf(effect.ruleId, effect.amounts, effect.report);
     if (effect.caster != nullptr)
         info.caster = BattleInterface::getSessionID(effect.caster);
@@ -194,11 +188,8 @@ void SkillEffectComponent::addSkillEffectHaveCaster(Core::DataStream* payload)
     m_pending.push_back(std::move(info));
 }
 
-void SkillEffectComponent::onHit(Core::DataStream* payload)
+void SkillEffectComponent::onHit(const HitPayload& hit, Core::DataStream* payload)
 {
-    if (payload == nullptr)
-        return;
-    const HitPayload hit = readPayload<HitPayload>(payload);
     const auto matches = [&hit](const AddEffectInfo& info) {
         return info.caster == hit.caster && info.skill.key == hit.skill.key;
     };
@@ -260,11 +251,8 @@ void SkillEffectComponent::onHit(Core::DataStream* payload)
     }
 }
 
-void SkillEffectComponent::onHurt(Core::DataStream* payload)
+void SkillEffectComponent::onHurt(const HitPayload& hit)
 {
-    if (payload == nullptr)
-        return;
-    const HitPayload hit = readPayload<HitPayload>(payload);
     while (true) {
         const auto found = std::find_if(m_pending.begin(), m_pending.end(), [&hit](const AddEffectInfo& info) {
             return info.caster == hit.caster && info.skill.key == hit.skill.key;
@@ -277,12 +265,8 @@ void SkillEffectComponent::onHurt(Core::DataStream* payload)
     }
 }
 
-void SkillEffectComponent::addSkillEffectInTrump(Core::DataStream* payload)
+void SkillEffectComponent::addSkillEffectInTrump(const SideBannerPayload& banner)
 {
-    if (payload == nullptr)
-        return;
-    SideBannerPayload banner;
-    readPayload(payload, banner);
     const ShowReport report(banner.report);
     Node* const layer = effectNode();
     const Node* const node =

@@ -55,11 +55,12 @@ public:
 
     void initialize() override;
 
-    void addSkillEffect(Core::DataStream* payload);
-    void addSkillEffectInTrump(Core::DataStream* payload);
-    void addSkillEffectHaveCaster(Core::DataStream* payload);
-    void onHit(Core::DataStream* payload);
-    void onHurt(Core::DataStream* payload);
+    void addSkillEffect(const playback::EffectActivePayload& effect);
+    void addSkillEffectInTrump(const playback::SideBannerPayload& banner);
+    void addSkillEffectHaveCaster(const playback::SkillEffectPayload& effect);
+    /// A hit shown at once passes its stream on to the hurt.
+    void onHit(const playback::HitPayload& hit, Core::DataStream* payload);
+    void onHurt(const playback::HitPayload& hit);
     void effectActive(Core::DataStream* /*payload*/) {}
 
     void _playAddEffectPreEffect(const AddEffectInfo& info, int addFlag);

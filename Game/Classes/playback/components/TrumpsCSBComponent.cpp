@@ -19,13 +19,11 @@ TrumpsCSBComponent::~TrumpsCSBComponent() = default;
 void TrumpsCSBComponent::initialize()
 {
     watch(getOwner(), prop::count, this, [this](const int& old, const int& now) { onCountChanged(old, now); });
-    listen(this, kSetCardIds, &TrumpsCSBComponent::onSetCardIds);
+    listen<kSetCardIds>(this, &TrumpsCSBComponent::onSetCardIds);
 }
 
-void TrumpsCSBComponent::onSetCardIds(Core::DataStream* payload)
+void TrumpsCSBComponent::onSetCardIds(const CardIdsPayload& cards)
 {
-    CardIdsPayload cards;
-    readPayload(payload, cards);
     if (cards.ids != nullptr)
         m_cards = *cards.ids;
     else

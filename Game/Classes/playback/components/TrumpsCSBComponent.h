@@ -31,7 +31,7 @@ public:
     void onSetActive(bool active) override;
 
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr);
-    void onSetCardIds(Core::DataStream* payload);
+    void onSetCardIds(const playback::CardIdsPayload& cards);
     const std::vector<Core::DancerID>& getShownCards() const { return m_cards; }
 
 private:

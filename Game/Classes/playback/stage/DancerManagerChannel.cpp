@@ -16,6 +16,7 @@
 #include "config/settings/CClientGlobalConfig.h"
 #include "data/dominion/CWorldTrendManager.h"
 #include "data/hero/HeroDataManager.h"
+#include "playback/events/Listen.h"
 #include "playback/events/PayloadStream.h"
 #include "playback/events/PlaybackEvents.h"
 #include "playback/stage/PlaybackProperties.h"
@@ -128,25 +129,22 @@ DancerManagerChannel::DancerManagerChannel()
     GameReloadManager::getInstance()->Register(this);
     dancers()->dancersInfoRegisterFunction(dancersInfoReginster);
     dancers()->componentRegisterFunction(componentInfoRegister);
-    const auto on = [this](uint32_t id, void (DancerManagerChannel::*handler)(Core::DataStream*)) {
-        registerEvent(id, [this, handler](Core::DataStream* payload) { (this->*handler)(payload); });
-    };
-    on(kEnterVideo, &DancerManagerChannel::onEnterVedioPlay);
-    on(kExitVideo, &DancerManagerChannel::onExitVedioPlay);
-    on(kCreateScene, &DancerManagerChannel::onCreateScene);
-    on(kCreateAttackers, &DancerManagerChannel::onCreateAllAttacker);
-    on(kCreateDefenders, &DancerManagerChannel::onCreateAllDefancer);
-    on(kCastSkill, &DancerManagerChannel::onCastSkill);
-    on(kCardAttack, &DancerManagerChannel::onCardAttack);
-    on(kCardAttackInTrumps, &DancerManagerChannel::onCardAttackInTrumps);
-    on(kHurtByOther, &DancerManagerChannel::onHurtByOther);
-    on(kTrumpsHurtByOther, &DancerManagerChannel::onTrumpsHurtByOther);
-    on(kCardBorn, &DancerManagerChannel::onCardBorn);
-    on(kDancerClearup, &DancerManagerChannel::onDancerClearup);
-    on(kSceneCreated, &DancerManagerChannel::onCreateSceneEnd);
-    on(kShowResult, &DancerManagerChannel::onVideoShowResult);
-    on(kJumpToNextRound, &DancerManagerChannel::onJumpToRound);
-    on(kCastTrumpBorn, &DancerManagerChannel::onCastTrumpBorn);
+    listen<kEnterVideo>(this, &DancerManagerChannel::onEnterVedioPlay);
+    listen<kExitVideo>(this, &DancerManagerChannel::onExitVedioPlay);
+    listen<kCreateScene>(this, &DancerManagerChannel::onCreateScene);
+    listen<kCreateAttackers>(this, &DancerManagerChannel::onCreateAllAttacker);
+    listen<kCreateDefenders>(this, &DancerManagerChannel::onCreateAllDefancer);
+    listen<kCastSkill>(this, &DancerManagerChannel::onCastSkill);
+    listen<kCardAttack>(this, &DancerManagerChannel::onCardAttack);
+    listen<kCardAttackInTrumps>(this, &DancerManagerChannel::onCardAttackInTrumps);
+    listen<kHurtByOther>(this, &DancerManagerChannel::onHurtByOther);
+    listen<kTrumpsHurtByOther>(this, &DancerManagerChannel::onTrumpsHurtByOther);
+    listen<kCardBorn>(this, &DancerManagerChannel::onCardBorn);
+    listen<kDancerClearup>(this, &DancerManagerChannel::onDancerClearup);
+    listen<kSceneCreated>(this, &DancerManagerChannel::onCreateSceneEnd);
+    listen<kShowResult>(this, &DancerManagerChannel::onVideoShowResult);
+    listen<kJumpToNextRound>(this, &DancerManagerChannel::onJumpToRound);
+    listen<kCastTrumpBorn>(this, &DancerManagerChannel::onCastTrumpBorn);
 }
 
 DancerManagerChannel::~DancerManagerChannel() = default;
@@ -169,9 +167,9 @@ void DancerManagerChannel::onTutorialEvent() const
             (*callback)();
 }
 
-void DancerManagerChannel::onEnterVedioPlay(Core::DataStream* payload)
+void DancerManagerChannel::onEnterVedioPlay(const ReportPayload& enter)
 {
-    const ShowReport report(readPayload<ReportPayload>(payload).report);
+    const ShowReport report(enter.report);
     if (m_reentry) {
         report.done();
         return;
@@ -203,9 +201,9 @@ void DancerManagerChannel::startVideo()
     onTutorialEvent();
 }
 
-void DancerManagerChannel::onCreateSceneEnd(Core::DataStream* payload)
+void DancerManagerChannel::onCreateSceneEnd(const ReportPayload& created)
 {
-    m_sceneReady = readPayload<ReportPayload>(payload).report != 0;
+    m_sceneReady = created.report != 0;
     if ((m_reentry || m_loadingDone) && m_sceneReady) {
         sendTo(kSceneID, kInitAnimSpeed);
         VideoBattleManager::singleton()->onMessageProgressEnd();
@@ -230,7 +228,7 @@ void DancerManagerChannel::releaseStage()
         UIManager::singleton()->onExitVedioPlay();
 }
 
-void DancerManagerChannel::onExitVedioPlay(Core::DataStream*)
+void DancerManagerChannel::onExitVedioPlay()
 {
     m_sceneReady = m_loadingDone = m_reentry = false;
     if (SceneChangeUI::_getDialog() != nullptr) {
@@ -240,9 +238,8 @@ void DancerManagerChannel::onExitVedioPlay(Core::DataStream*)
     SceneChangeUI::showUI([this] { tearDown(); }, {}, true);
 }
 
-void DancerManagerChannel::onCreateScene(Core::DataStream* payload)
+void DancerManagerChannel::onCreateScene(const CreateScenePayload& read)
 {
-    const auto read = readPayload<CreateScenePayload>(payload);
     const ShowReport report(read.report);
     if (Core::Dancer* const scene = dancers()->getSceneDancer()) {
         direct(scene, read.restart != 0 ? kJumpSceneInit : kSceneInit);
@@ -277,19 +274,18 @@ bool DancerManagerChannel::positionFlag(bool attacking) const
     return attacking ? !attackInTop : attackInTop;
 }
 
-void DancerManagerChannel::onCreateAllAttacker(Core::DataStream* payload)
+void DancerManagerChannel::onCreateAllAttacker(const CreateSidePayload& side)
 {
-    createSide(payload, true);
+    createSide(side, true);
 }
 
-void DancerManagerChannel::onCreateAllDefancer(Core::DataStream* payload)
+void DancerManagerChannel::onCreateAllDefancer(const CreateSidePayload& side)
 {
-    createSide(payload, false);
+    createSide(side, false);
 }
 
-void DancerManagerChannel::createSide(Core::DataStream* payload, bool attacking)
+void DancerManagerChannel::createSide(const CreateSidePayload& read, bool attacking)
 {
-    const auto read = readPayload<CreateSidePayload>(payload);
     const ShowReport report(read.report);
     if (read.side == nullptr) {
         report.done(); // nothing to show, and nothing to wait for
@@ -410,7 +406,7 @@ void DancerManagerChannel::createTrumps(Core::DataStream& input, bool attacking)
     direct(panel, kSetCardIds, &input);
 }
 
-void DancerManagerChannel::onJumpToRound(Core::DataStream*)
+void DancerManagerChannel::onJumpToRound()
 {
     m_reentry = true;
     if (engine::Node* const effects = dancers()->effectNode) {
@@ -425,9 +421,8 @@ void DancerManagerChannel::onJumpToRound(Core::DataStream*)
     m_idLists.clear();
 }
 
-void DancerManagerChannel::onDancerClearup(Core::DataStream* payload)
+void DancerManagerChannel::onDancerClearup(const DancerClearupPayload& read)
 {
-    const auto read = readPayload<DancerClearupPayload>(payload);
     const battle::CBattle* const battle = battleShown();
     if (battle == nullptr || (read.dancerType != kAttackerCard && read.dancerType != kDefenderCard))
         return;
@@ -500,9 +495,8 @@ void DancerManagerChannel::delayedReport(const ShowReport& report) const
     effects->runAction(engine::act::callAfter(seconds, [report] { report.done(); }));
 }
 
-void DancerManagerChannel::onCastSkill(Core::DataStream* payload)
+void DancerManagerChannel::onCastSkill(const CastSkillPayload& read, Core::DataStream* payload)
 {
-    const auto read = readPayload<CastSkillPayload>(payload);
     if (read.caster == nullptr) {
         ShowReport(read.report).done();
         return;
@@ -527,21 +521,20 @@ void DancerManagerChannel::onCastSkill(Core::DataStream* payload)
     direct(card, kCastSkill, payload);
 }
 
-void DancerManagerChannel::onCardAttack(Core::DataStream* payload)
+void DancerManagerChannel::onCardAttack(const UnitPayload& attack, Core::DataStream* payload)
 {
-    forwardToCard(kCardAttack, payload);
+    forwardToCard(kCardAttack, attack, payload);
 }
 
-void DancerManagerChannel::onCardAttackInTrumps(Core::DataStream*) {}
+void DancerManagerChannel::onCardAttackInTrumps() {}
 
-void DancerManagerChannel::onHurtByOther(Core::DataStream* payload)
+void DancerManagerChannel::onHurtByOther(const UnitPayload& hurt, Core::DataStream* payload)
 {
-    forwardToCard(kHurtByOther, payload);
+    forwardToCard(kHurtByOther, hurt, payload);
 }
 
-void DancerManagerChannel::forwardToCard(uint32_t eventId, Core::DataStream* payload)
+void DancerManagerChannel::forwardToCard(uint32_t eventId, const UnitPayload& read, Core::DataStream* payload)
 {
-    const auto read = readPayload<UnitPayload>(payload);
     if (read.unit == nullptr)
         return;
     const auto role = read.unit->getRoleType();
@@ -552,11 +545,10 @@ void DancerManagerChannel::forwardToCard(uint32_t eventId, Core::DataStream* pay
     sendTo(id, eventId, payload);
 }
 
-void DancerManagerChannel::onTrumpsHurtByOther(Core::DataStream*) {}
+void DancerManagerChannel::onTrumpsHurtByOther() {}
 
-void DancerManagerChannel::onCardBorn(Core::DataStream* payload)
+void DancerManagerChannel::onCardBorn(const CardBornPayload& read)
 {
-    const auto read = readPayload<CardBornPayload>(payload);
     const ShowReport report(read.report);
     const battle::CBattle* const battle = battleShown();
     if (read.unit == nullptr || battle == nullptr) {
@@ -621,9 +613,8 @@ void DancerManagerChannel::onCardBorn(Core::DataStream* payload)
     delayedReport(report);
 }
 
-void DancerManagerChannel::onCastTrumpBorn(Core::DataStream* payload)
+void DancerManagerChannel::onCastTrumpBorn(const CastTrumpBornPayload& read)
 {
-    const auto read = readPayload<CastTrumpBornPayload>(payload);
     const ShowReport report(read.report);
     const auto hero = read.ids.empty() ? nullptr : getFightHeroBySessionID(read.ids.back());
     if (!hero) {
@@ -665,9 +656,8 @@ void DancerManagerChannel::onCastTrumpBorn(Core::DataStream* payload)
     delayedReport(report);
 }
 
-void DancerManagerChannel::onVideoShowResult(Core::DataStream* payload)
+void DancerManagerChannel::onVideoShowResult(const ShowResultPayload& read)
 {
-    const auto read = readPayload<ShowResultPayload>(payload);
     if (read.queued == 0 && read.skip != 0)
         return;
     VideoBattleManager* const video = VideoBattleManager::singleton();

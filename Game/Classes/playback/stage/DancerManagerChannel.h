@@ -4,6 +4,7 @@
 #include "base/Registrations.h"
 #include "base/core/DancerID.h"
 #include "base/core/EventChannel.h"
+#include "playback/events/PlaybackEvents.h"
 #include "playback/events/ShowReport.h"
 
 #include <functional>
@@ -41,30 +42,30 @@ public:
     void onTutorialEvent() const;
 
     // Video start, scene and sides.
-    void onEnterVedioPlay(Core::DataStream* payload);
-    void onExitVedioPlay(Core::DataStream* payload);
-    void onCreateScene(Core::DataStream* payload);
-    void onCreateAllAttacker(Core::DataStream* payload);
-    void onCreateAllDefancer(Core::DataStream* payload);
-    void onCreateSceneEnd(Core::DataStream* payload);
-    void onJumpToRound(Core::DataStream* payload);
-    void onDancerClearup(Core::DataStream* payload);
+    void onEnterVedioPlay(const playback::ReportPayload& enter);
+    void onExitVedioPlay();
+    void onCreateScene(const playback::CreateScenePayload& read);
+    void onCreateAllAttacker(const playback::CreateSidePayload& side);
+    void onCreateAllDefancer(const playback::CreateSidePayload& side);
+    void onCreateSceneEnd(const playback::ReportPayload& created);
+    void onJumpToRound();
+    void onDancerClearup(const playback::DancerClearupPayload& read);
     /// The loading screen has gone, however it closed.
     void onLoadingDone();
     /// Removes every actor of the video and gives the screen back to the game. Whichever way a video ends, this
     /// happens once; a further call finds nothing to release.
     void releaseStage();
 
-    // Fight events.
-    void onCastSkill(Core::DataStream* payload);
-    void onCardAttack(Core::DataStream* payload);
-    void onCardAttackInTrumps(Core::DataStream* payload);
-    void onHurtByOther(Core::DataStream* payload);
-    void onTrumpsHurtByOther(Core::DataStream* payload);
-    void onCardBorn(Core::DataStream* payload);
-    void onCastTrumpBorn(Core::DataStream* payload);
-    void onVideoShowResult(Core::DataStream* payload);
-    void onTargetTrumpsBorn(Core::DataStream*) {}
+    // Fight events. A cast, an attack and a hurt go on to the card with their stream as it came.
+    void onCastSkill(const playback::CastSkillPayload& read, Core::DataStream* payload);
+    void onCardAttack(const playback::UnitPayload& attack, Core::DataStream* payload);
+    void onCardAttackInTrumps();
+    void onHurtByOther(const playback::UnitPayload& hurt, Core::DataStream* payload);
+    void onTrumpsHurtByOther();
+    void onCardBorn(const playback::CardBornPayload& read);
+    void onCastTrumpBorn(const playback::CastTrumpBornPayload& read);
+    void onVideoShowResult(const playback::ShowResultPayload& read);
+    void onTargetTrumpsBorn() {}
 
     /// Where card `index` of `count` stands in a row: side by side and centred when they fit, else evenly
     /// overlapping.
@@ -79,9 +80,9 @@ public:
     void OnGameReloaded() override;
 
 private:
-    void createSide(Core::DataStream* payload, bool attacking);
+    void createSide(const playback::CreateSidePayload& read, bool attacking);
     /// Passes an attack or a hurt on to the card of the unit it names, in whichever queue it stands.
-    static void forwardToCard(uint32_t eventId, Core::DataStream* payload);
+    static void forwardToCard(uint32_t eventId, const playback::UnitPayload& read, Core::DataStream* payload);
     // The creators of a side's cards, each reading the side's sorted ids and the side from its input: at most five
     // heroes stand on cards of their own; of more, three stand on cards and a trumps panel shows the rest.
     void createAttackCardTrumps(Core::DataStream& input);

@@ -4,6 +4,7 @@
 #include "base/core/Dancer.h"
 #include "base/core/DancerManager.h"
 #include "base/core/DataStream.h"
+#include "playback/events/Listen.h"
 #include "playback/events/PayloadStream.h"
 #include "playback/events/PlaybackEvents.h"
 #include "playback/stage/PlaybackRegistry.h"
@@ -36,25 +37,6 @@ C* componentOf(const Core::DancerID& id)
 {
     Core::Dancer* const dancer = dancers().doesDancerExist(id);
     return dancer != nullptr ? dynamic_cast<C*>(dancer->getComponent(static_cast<uint32_t>(C::kType))) : nullptr;
-}
-
-/// Has a component hear an event on its own actor, for as long as the component lives. The handler reads the stream
-/// itself: it takes none, or passes it on.
-template <class C>
-void listen(C* component, uint32_t eventId, void (C::*handler)(Core::DataStream*))
-{
-    component->getOwner()->registerEvent(
-        eventId, [component, handler](Core::DataStream* payload) { (component->*handler)(payload); }, component);
-}
-/// The same with the payload decoded once, as the event's traits say (or as `Payload` says, for an event that carries
-/// another payload to the actor it creates), and handed to the handler; a missing payload reads as its defaults.
-template <uint32_t Event, class Payload = PayloadOf<Event>, class C>
-void listen(C* component, void (C::*handler)(const Payload&))
-{
-    component->getOwner()->registerEvent(
-        Event,
-        [component, handler](Core::DataStream* payload) { (component->*handler)(readPayload<Payload>(payload)); },
-        component);
 }
 
 /// Sends an event through the event manager.
