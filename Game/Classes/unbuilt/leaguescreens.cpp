@@ -1,13 +1,7 @@
-#include "UI/league/member/LeagueMemberUI.h"
 #include "UI/league/war/LeagueDominionInfoUI.h"
 #include "base/Unbuilt.h"
 
 void LeagueDominionInfoUI::ShowDominionUpgradeOrSpeedUpUI(const Dominion&)
-{
-    UNBUILT();
-}
-
-void LeagueMemberUI::showPendingMemberOnly()
 {
     UNBUILT();
 }

@@ -9,6 +9,7 @@
 #include "net/messages/dominion.h"
 #include "net/messages/dominionDetail.h"
 #include "net/messages/garrison.h"
+#include "net/messages/leagueMembers.h"
 
 namespace sandbox {
 namespace {
@@ -152,18 +153,33 @@ void setOffice(Player& player, const CMSG_SET_DOMINION_OFFICIAL& request)
     } else if (request.placeId == CMSG_SET_DOMINION_OFFICIAL::kDismiss) {
         std::erase_if(held.holders, [&](const auto& holder) { return holder.second == request.playerId; });
         result.result = Result::Dismissed;
+        setMemberOffice(player, request.playerId, 0, 0);
     } else if (!CDominionPlaceConfig::singleton()->getPlaceInfo(kSampleDominionId, static_cast<int>(request.placeId))) {
         result.result = Result::NoSuchOffice;
     } else if (findRowOrEmpty(held.coolDowns, request.placeId) > Server::now()) {
         result.result = Result::CoolingDown;
     } else {
         std::erase_if(held.holders, [&](const auto& holder) { return holder.second == request.playerId; });
+        if (const uint64_t* before = findRow(held.holders, request.placeId))
+            setMemberOffice(player, *before, 0, 0);
         held.holders[request.placeId] = request.playerId;
+        setMemberOffice(player, request.playerId, kSampleDominionId, request.placeId);
         held.coolDowns[request.placeId] = static_cast<uint32_t>(Server::now()) + kOfficeCoolDown;
         result.coolDownEnd = held.coolDowns[request.placeId];
         result.result = Result::Granted;
     }
     player.send(result);
+}
+
+/// How long each of the league's offices must stay empty, in seconds from now.
+void sendOfficeCoolDowns(Player& player, const CMSG_REQUEST_OFFICIAL_COOLDOWN&)
+{
+    CMSG_RESPONSE_OFFICIAL_COOLDOWN reply;
+    const auto now = static_cast<uint32_t>(Server::now());
+    if (isInSampleLeague(player))
+        for (const auto& [placeId, end] : dominion(player).coolDowns)
+            reply.coolDowns.push_back({kSampleDominionId, placeId, end > now ? end - now : 0});
+    player.send(reply);
 }
 
 void sendSimpleInfo(Player& player, const CMSG_QUERY_DOMINION_SIMPLE_BATTLE_INFO& request)
@@ -224,6 +240,7 @@ void install(Server& server)
         sendOffices(player, request.dominionId);
     });
     server.on<CMSG_SET_DOMINION_OFFICIAL>(setOffice);
+    server.on<CMSG_REQUEST_OFFICIAL_COOLDOWN>(sendOfficeCoolDowns);
     server.on<CMSG_QUERY_DOMINION_SIMPLE_BATTLE_INFO>(sendSimpleInfo);
     server.on<CMSG_QUERY_DOMINION_DETAIL_INFO>(sendDetail);
     server.on<CMSG_ENABLE_DOMINION_DEFEND>([](Player& player, const CMSG_ENABLE_DOMINION_DEFEND&) {

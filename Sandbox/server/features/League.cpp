@@ -6,9 +6,11 @@
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Lord.h"
 #include "config/Table.h"
+#include "config/league/LeagueConfigManager.h"
 #include "net/messages/garrison.h"
 #include "net/messages/leagueBattle.h"
 #include "net/messages/leagueLatest.h"
+#include "net/messages/leagueMembers.h"
 #include "net/messages/leagueQuest.h"
 #include "net/messages/leagueTech.h"
 #include "net/messages/rank.h"
@@ -751,6 +753,161 @@ void answerReinforcementPlaces(Player& player, const CMSG_QUERY_DEFEND_HERO_INFO
     }));
 }
 
+/// Whether the player's rank holds the permission, in the league table that the game reads too.
+bool holdsPermission(Player& player, ELeagueQualityType permission)
+{
+    const SLeagueMemberSynInfo* const me = memberOf(player);
+    return me && me->rank >= kLeagueRank1 && LeagueConfigManager::singleton()->checkPower(permission, me->rank);
+}
+
+void syncMember(Player& player, const SLeagueMemberSynInfo& member)
+{
+    player.send(made<CMSG_SYNC_LEAGUE_MEMBER>([&](auto& m) { m.member = member; }));
+}
+
+void sendLeaving(Player& player, uint64_t playerId)
+{
+    player.send(made<CMSG_NOTIFY_LEAGUE_MEMBER_LEAVE>([&](auto& m) { m.playerId = playerId; }));
+}
+
+/// Lets an applicant in at the lowest rank, or turns him away; false for a player who has not applied.
+bool answerApplicant(Player& player, uint64_t playerId, bool accept)
+{
+    auto& members = league(player).members;
+    SLeagueMemberSynInfo* const applicant = findRow(members, playerId);
+    if (!applicant || applicant->rank >= kLeagueRank1)
+        return false;
+    if (accept) {
+        applicant->rank = kLeagueRank1;
+        syncMember(player, *applicant);
+    } else {
+        members.erase(playerId);
+        sendLeaving(player, playerId);
+    }
+    return true;
+}
+
+void answerApplicants(Player& player, const CMSG_HANDLE_APPLY_ENTER_LEAGUE_EX& request)
+{
+    const auto reply = [&](uint32_t result) {
+        player.send(made<CMSG_HANDLE_APPLY_ENTER_LEAGUE_REPLY_EX>([&](auto& m) { m.result = result; }));
+    };
+    if (!holdsPermission(player, ELeagueQualityType::HandleApplicants))
+        return reply(1), refuse(player, "the rank may not answer applicants");
+    uint32_t unknown = 0;
+    for (uint64_t id : request.playerIds)
+        if (!answerApplicant(player, id, request.accept != 0))
+            ++unknown;
+    reply(unknown == 0 ? 0 : 2);
+    if (unknown != 0)
+        refuse(player, "some of the players had not applied");
+}
+
+void answerOneApplicant(Player& player, const CMSG_HANDLE_APPLY_ENTER_LEAGUE& request)
+{
+    if (!holdsPermission(player, ELeagueQualityType::HandleApplicants))
+        return refuse(player, "the rank may not answer applicants");
+    if (!answerApplicant(player, request.playerId, request.accept != 0))
+        refuse(player, "the player has not applied");
+}
+
+/// Whether the player's rank stands above the other member's.
+bool outranks(Player& player, const SLeagueMemberSynInfo& other)
+{
+    const SLeagueMemberSynInfo* const me = memberOf(player);
+    return me && me->playerId != other.playerId && rankIndexOf(other.rank) < rankIndexOf(me->rank);
+}
+
+void handOverLeadership(Player& player, const CMSG_CHANGE_LEAGUE_LEADER& request)
+{
+    SLeagueMemberSynInfo* const me = memberOf(player);
+    SLeagueMemberSynInfo* const heir = findRow(league(player).members, request.playerId);
+    if (!me || me->rank != kLeagueRankLeader)
+        return refuse(player, "only the leader hands over the leadership");
+    if (!heir || heir->rank < kLeagueRank1 || heir == me)
+        return refuse(player, "the heir is no other member");
+    SLeagueInfo& info = league(player).info;
+    heir->rank = kLeagueRankLeader;
+    me->rank = kLeagueRank4;
+    info.leaderId = heir->playerId;
+    info.leaderName = heir->name;
+    info.leaderHead = heir->head;
+    syncMember(player, *heir);
+    syncMember(player, *me);
+    player.send(made<CMSG_SYNC_LEAGUE_NUMBER_VALUE>([&](auto& m) {
+        m.type = ELeagueAttrType::LeaderId;
+        m.value = static_cast<int64_t>(heir->playerId);
+    }));
+    player.send(made<CMSG_SYNC_LEAGUE_STRING_VALUE>([&](auto& m) {
+        m.type = ELeagueAttrType::LeaderName;
+        m.value = heir->name;
+    }));
+}
+
+void expel(Player& player, const CMSG_KICK_MEMBER& request)
+{
+    const SLeagueMemberSynInfo* const member = findRow(league(player).members, request.playerId);
+    if (!member || member->rank < kLeagueRank1)
+        return refuse(player, "no such member");
+    if (!holdsPermission(player, ELeagueQualityType::Expel) || !outranks(player, *member))
+        return refuse(player, "the rank may not expel that member");
+    league(player).members.erase(request.playerId);
+    sendLeaving(player, request.playerId);
+}
+
+/// A new rank takes its seat; whoever held it steps down to the rank the member leaves.
+void changeRank(Player& player, const CMSG_CHANGE_MEMBER_POWER_NEW& request)
+{
+    auto& members = league(player).members;
+    SLeagueMemberSynInfo* const member = findRow(members, request.playerId);
+    const SLeagueMemberSynInfo* const me = memberOf(player);
+    if (!member || member->rank < kLeagueRank1)
+        return refuse(player, "no such member");
+    if (!me || !holdsPermission(player, ELeagueQualityType::ChangeRank) || !outranks(player, *member))
+        return refuse(player, "the rank may not change that member's");
+    const auto* row = LeagueConfigManager::singleton()->getPowerLvIcon(request.rank);
+    if (!row || request.rank < kLeagueRank1 || rankIndexOf(request.rank) >= rankIndexOf(me->rank))
+        return refuse(player, "no rank below the officer's");
+    SLeagueMemberSynInfo* displaced = nullptr;
+    if (request.displacedId != 0) {
+        displaced = findRow(members, request.displacedId);
+        if (!displaced || displaced->rank != request.rank || displaced == member)
+            return refuse(player, "the displaced member does not hold that rank");
+    }
+    if (displaced) {
+        displaced->rank = member->rank;
+        syncMember(player, *displaced);
+    }
+    member->rank = request.rank;
+    syncMember(player, *member);
+}
+
+void sendOtherMembers(Player& player, const CMSG_QUERY_OTHER_LEAGUE_MEMBER& request)
+{
+    CMSG_SYNC_OTHER_LEAGUE_MEMBER reply;
+    const std::vector<ListedLeague> all = allLeagues(player);
+    if (const ListedLeague* entry = findListed(all, request.leagueId)) {
+        reply.titles = {{kLeagueRankLeader, entry->info.leaderName == "Morwen" ? "Crow King" : ""}};
+        for (const auto& [id, member] : entry->members)
+            if (member.rank >= kLeagueRank1)
+                reply.members.push_back({member});
+    }
+    player.send(reply);
+}
+
+void sendPlayerCard(Player& player, const CMSG_REQUEST_PLAYER_INFO& request)
+{
+    const SLeagueMemberSynInfo* const member = findRow(league(player).members, request.playerId);
+    if (!member)
+        return refuse(player, "no such player here");
+    player.send(made<CMSG_RESPONSE_PLAYER_INFO>([&](auto& m) {
+        m.playerId = member->playerId;
+        m.text = member->name;
+        m.language = 1;
+        m.vipLevel = static_cast<uint8_t>(1 + member->playerId % 4);
+    }));
+}
+
 void install(Server& server)
 {
     server.onLogin(PushOrder::League, sendLeague);
@@ -792,6 +949,13 @@ void install(Server& server)
     });
     server.on<CMSG_REQUEST_LEAGUE_QUEST_LIST_INFO>(sendQuestList);
     server.on<CMSG_REQUEST_LEAGUE_QUEST_AWARD_INFO>(sendQuestRewards);
+    server.on<CMSG_HANDLE_APPLY_ENTER_LEAGUE_EX>(answerApplicants);
+    server.on<CMSG_HANDLE_APPLY_ENTER_LEAGUE>(answerOneApplicant);
+    server.on<CMSG_CHANGE_LEAGUE_LEADER>(handOverLeadership);
+    server.on<CMSG_KICK_MEMBER>(expel);
+    server.on<CMSG_CHANGE_MEMBER_POWER_NEW>(changeRank);
+    server.on<CMSG_QUERY_OTHER_LEAGUE_MEMBER>(sendOtherMembers);
+    server.on<CMSG_REQUEST_PLAYER_INFO>(sendPlayerCard);
 }
 
 const Feature kLeague("league", install);
@@ -822,6 +986,16 @@ LeagueDirectory& leagueDirectory(Server& server)
                 ++id;
     }
     return directory;
+}
+
+void setMemberOffice(Player& player, uint64_t playerId, uint32_t dominionId, uint32_t placeId)
+{
+    SLeagueMemberSynInfo* const member = findRow(league(player).members, playerId);
+    if (!member)
+        return;
+    member->dominionId = dominionId;
+    member->placeId = placeId;
+    syncMember(player, *member);
 }
 
 bool isInSampleLeague(Player& player)

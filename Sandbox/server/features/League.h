@@ -37,12 +37,17 @@ struct SampleLeague {
         league.questCount = 4;
         return league;
     }();
-    /// By player id; the sample player 1001 is a member from the start.
+    /// By player id; the sample player 1001 is a member from the start. The marshals hold two titles under their
+    /// rank, and two players wait to be let in.
     std::map<uint64_t, SLeagueMemberSynInfo> members = {
         {1'001, {1'001, "Aldric", 12'480, 1, 3, 8, 562, 561, 0, kSampleDominionId, kSampleOfficeId}},
         {5'002, {5'002, "Brenna", 96'400, 2, 21, 32, 570, 566, 0, 0, 0}},
         {5'003, {5'003, "Cedric", 51'300, 3, 14, 2, 0, 0, 1'700'000'000, 0, 0}},
         {5'004, {5'004, "Dara", 8'100, 4, 6, 1, 0, 0, 0, 0, 0}},
+        {5'005, {5'005, "Elric", 44'800, 1, 17, 64, 574, 563, 1'700'000'000, 0, 0}},
+        {5'006, {5'006, "Fenna", 39'200, 2, 16, 128, 566, 571, 1'700'000'000, 0, 0}},
+        {5'007, {5'007, "Gareth", 20'650, 3, 11, 4, 559, 568, 1'700'000'000, 0, 0}},
+        {5'008, {5'008, "Hale", 6'300, 4, 5, 1, 0, 0, 0, 0, 0}},
     };
     /// The other members' open requests for help.
     std::vector<SLeagueHelpInfo> requests = {
@@ -112,5 +117,8 @@ Message made(Fill fill)
 
 /// Whether the player is a member, applicants left out.
 bool isInSampleLeague(Player& player);
+
+/// Gives a member of the sample league an office, or with 0 and 0 takes it away, and tells the player.
+void setMemberOffice(Player& player, uint64_t playerId, uint32_t dominionId, uint32_t placeId);
 
 } // namespace sandbox

@@ -286,11 +286,7 @@ void LeagueMainUI::onClickInvite()
 
 void LeagueMainUI::onClickMember()
 {
-    const int pending = LeagueDataManager::singleton()->getPendingJoinRequests();
-    LeagueMemberUI::showUI(false);
-    if (pending > 0)
-        if (LeagueMemberUI* members = LeagueMemberUI::_getDialog())
-            members->showPendingMemberOnly();
+    LeagueMemberUI::showUI(false, {.pendingOnly = LeagueDataManager::singleton()->getPendingJoinRequests() > 0});
 }
 
 void LeagueMainUI::onClickFighting()

@@ -72,6 +72,7 @@
 #include "net/MessageSubject.h"
 #include "net/messages/dominion.h"
 #include "net/messages/league.h"
+#include "net/messages/leagueMembers.h"
 #include "net/messages/rank.h"
 #include "net/messages/trade.h"
 #include "net/messages/worldTrend.h"
@@ -99,6 +100,11 @@ void declareManagersMadeOnFirstUse()
     // The world trend's lists, heard only while it is open.
     hub.ignoreMessage<CMSG_SYNC_ALL_DOMINION_BATTLE>();
     hub.ignoreMessage<CMSG_LEAGUE_RANK_RETURN>();
+    // Answers heard only by the member screens while they are open.
+    hub.ignoreMessage<CMSG_HANDLE_APPLY_ENTER_LEAGUE_REPLY_EX>();
+    hub.ignoreMessage<CMSG_SYNC_OTHER_LEAGUE_MEMBER>();
+    hub.ignoreMessage<CMSG_RESPONSE_OFFICIAL_COOLDOWN>();
+    hub.ignoreMessage<CMSG_RESPONSE_PLAYER_INFO>();
 }
 
 void createCoreManagers()

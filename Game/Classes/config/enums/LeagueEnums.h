@@ -43,8 +43,11 @@ enum class ELeagueQualityType : int32_t {
     SetRecruitment = 8,
     ChangeLanguage = 9,
     Invite = 10,
+    /// The same permission, as the member list names it.
+    HandleApplicants = 10,
     ChangeRank = 11,
     GroupMessage = 13,
+    SeeOnlineStatus = 14,
     Research = 18,
     AppointOffice = 19,
     UpgradeDominion = 20,

@@ -15,6 +15,18 @@ TableView* BaseTableViewDataSource::initTableView(Node* placeholder)
     return table;
 }
 
+TableView* BaseTableViewDataSource::initTableViewInside(Node* container)
+{
+    if (!container)
+        return nullptr;
+    auto* table = create<TableView>(container->getContentSize(), this);
+    m_tableView = table;
+    table->setAnchorPoint({0, 0});
+    table->setPosition({0, 0});
+    container->addChild(table);
+    return table;
+}
+
 Size BaseTableViewDataSource::tableCellSizeForIndex(TableView*, int index)
 {
     const Node* row = getCellAtIdx(index, false);

@@ -8,6 +8,8 @@ class BaseTableViewDataSource : public engine::TableViewDataSource {
 public:
     /// Puts a new table where the placeholder is, and hides that. Null for a placeholder without a parent.
     engine::TableView* initTableView(engine::Node* placeholder);
+    /// Puts a new table into the container, filling it.
+    engine::TableView* initTableViewInside(engine::Node* container);
     engine::TableView* getTableView() const { return m_tableView; }
 
     engine::Size tableCellSizeForIndex(engine::TableView* table, int index) override;

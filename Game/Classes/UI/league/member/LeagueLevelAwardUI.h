@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Engine/core/Object.h"
+#include "UI/framework/dialog/IUniqueDialog.h"
+#include "UI/framework/lists/BaseTableViewDataSource.h"
+#include "UI/league/member/LeagueBaseMemberTitle.h"
+#include "UI/league/member/LeagueOfficalCell.h"
+
+#include <set>
+#include <vector>
+
+namespace engine {
+class Button;
+} // namespace engine
+
+/// Gives a member another rank or title: every rank below the officer's own, each with its titles, their holders
+/// and their free seats. Taking a held seat displaces its holder.
+class LeagueLevelAwardUI : public IUniqueDialog<LeagueLevelAwardUI>, public BaseTableViewDataSource {
+public:
+    struct ShowData {
+        uint64_t playerId = 0;
+    };
+
+    /// The title of one rank's group.
+    class LeagueLevelTitleCell : public LeagueBaseMemberTitle {
+    public:
+        using OnTap = std::function<void(LeagueBaseMemberTitle*)>;
+        static LeagueLevelTitleCell* create(engine::TableView* table, uint32_t power, OnTap onTap);
+        void initData(uint32_t power);
+    };
+
+    /// A rank or title to hand out, or the member's present one.
+    class LeagueLevelCell : public LeagueOfficalCell {
+    public:
+        static LeagueLevelCell* create(engine::TableView* table, OnCheck onCheck);
+        void initData(const Param& entry);
+        void hideName();
+    };
+
+    struct MemCellInfo {
+        uint32_t power = 0;
+        engine::Ref<LeagueLevelTitleCell> title;
+        std::vector<LeagueOfficalCell::Param> entries;
+    };
+
+    const char* getUIFilePath() const override { return "ui/alliance_view_official_class.csb"; }
+    using IUniqueDialog::initData;
+    void initData(const ShowData& data);
+    void refreshData();
+
+    int numberOfCellsInTableView(engine::TableView* table) override;
+    void onTitleClicked(LeagueBaseMemberTitle* title);
+    void updateCellSelected();
+
+    const std::vector<MemCellInfo>& groups() const { return m_groups; }
+    uint32_t selectedPower() const { return m_selectedPower; }
+
+protected:
+    void bindController(const Finder& find, const BindByName& onClick, const BindByPtr&) override;
+    void initControls() override;
+    engine::Node* getCellAtIdx(int index, bool fill) override;
+    void recycleCell(engine::TableViewCell* cell) override;
+
+private:
+    LeagueLevelCell* createOfficalCell();
+    void onSelected(LeagueOfficalCell* cell, bool ticked);
+    void onButtonClicked();
+    bool isSelection(const LeagueOfficalCell::Param& entry) const;
+
+    uint64_t m_targetId = 0;
+    std::vector<MemCellInfo> m_groups;
+    uint32_t m_selectedPower = 0;
+    uint64_t m_selectedHolder = 0;
+    engine::Ref<LeagueLevelCell> m_currentCell;
+    std::vector<engine::Ref<LeagueLevelCell>> m_pool;
+    std::set<LeagueLevelCell*> m_inUse;
+
+    engine::Node* m_pNodeOffice = nullptr;
+    engine::Button* m_pBtnRemove = nullptr;
+    engine::Button* m_pBtnAward = nullptr;
+    engine::Node* m_pListView_1 = nullptr;
+};

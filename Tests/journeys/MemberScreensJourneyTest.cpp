@@ -1,0 +1,255 @@
+#include "Engine/widgets/CheckBox.h"
+#include "Engine/widgets/ListView.h"
+#include "Sandbox/server/features/League.h"
+#include "Tests/support/game/Journey.h"
+#include "UI/league/LeagueInfoUI.h"
+#include "UI/league/LeagueMainUI.h"
+#include "UI/league/member/LeagueBaseMemberTitle.h"
+#include "UI/league/member/LeagueLevelAwardUI.h"
+#include "UI/league/member/LeagueMemberPowerListUI.h"
+#include "UI/league/member/LeagueMemberUI.h"
+#include "UI/league/member/LeagueOfficalUI.h"
+#include "UI/league/member/LeagueOtherMemberUI.h"
+#include "UI/league/member/LeagueViewMemberUI.h"
+#include "UI/league/member/LeagueViewNewMemberUI.h"
+#include "data/league/LeagueDataManager.h"
+#include "net/messages/dominion.h"
+#include "net/messages/leagueMembers.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr uint64_t kPlayerId = 1'001;
+constexpr uint64_t kCedric = 5'003;
+constexpr uint64_t kDara = 5'004;
+constexpr uint64_t kHale = 5'008;
+constexpr uint64_t kCrowsId = 7'002;
+
+/// The member screens from the league home, with the sample league.
+struct MemberJourney : Journey {
+    /// The player leads the sample league, and so may do everything to its members.
+    void makePlayerLeader()
+    {
+        auto& league = player().server().state<sandbox::SampleLeague>();
+        league.members[kPlayerId].rank = kLeagueRankLeader;
+        league.members[5'002].rank = kLeagueRank4;
+        league.info.leaderId = kPlayerId;
+        league.info.leaderName = "Aldric";
+    }
+
+    void openMembers()
+    {
+        tap("m_pLayerUnion");
+        settle();
+        awaitReplies();
+        tap("m_pBtnLeagueMember");
+        settle();
+    }
+
+    /// The cell of the member list that shows the name, or null.
+    static engine::Node* rowOf(std::string_view name)
+    {
+        for (engine::Node* label : findAll("cell_pTextName"))
+            if (textOf(label) == name)
+                for (engine::Node* up = label; up; up = up->getParent())
+                    if (up->getName() == "cell")
+                        return up;
+        return nullptr;
+    }
+    static engine::Node* checkBoxOf(std::string_view name) { return descendant(rowOf(name), "m_pCheckBoxCheck"); }
+    static engine::Node* descendant(engine::Node* node, std::string_view name)
+    {
+        if (!node || node->getName() == name)
+            return node;
+        for (const engine::Ref<engine::Node>& child : engine::Node::Children(node->getChildren()))
+            if (engine::Node* found = descendant(child.get(), name))
+                return found;
+        return nullptr;
+    }
+    /// The title of a rank in the member list.
+    static engine::Node* titleOf(std::string_view rankName)
+    {
+        for (engine::Node* label : findAll("m_pTextName"))
+            if (textOf(label) == rankName)
+                return label;
+        return nullptr;
+    }
+    /// The box of the entry of a grouped list whose record matches.
+    template <class Match>
+    static engine::Node* entryBox(Match match)
+    {
+        for (engine::Node* box : findAll("m_pCheckBox"))
+            for (engine::Node* up = box; up; up = up->getParent())
+                if (auto* cell = dynamic_cast<LeagueOfficalCell*>(up); cell && cell->getName() == "cell") {
+                    if (match(cell->getParam()))
+                        return box;
+                    break;
+                }
+        return nullptr;
+    }
+
+    static const LeagueDataManager& leagues() { return *LeagueDataManager::singleton(); }
+};
+
+} // namespace
+
+TEST_F(MemberJourney, AnOfficerLetsApplicantsInGivesARankAnOfficeAndExpels)
+{
+    makePlayerLeader();
+    enterCity();
+    openMembers();
+    ASSERT_TRUE(isOpen<LeagueMemberUI>());
+    const LeagueMemberUI& list = *LeagueMemberUI::_getDialog();
+    ASSERT_TRUE(list.groups().contains(kLeagueRankApplicant));
+    EXPECT_TRUE(list.groups().at(kLeagueRankApplicant).title->isOpened()) << "opens on the applicants";
+    EXPECT_FALSE(list.groups().at(kLeagueRankLeader).title->isOpened());
+    shot("league-members-applicants");
+
+    ASSERT_NE(checkBoxOf("Dara"), nullptr);
+    tap(checkBoxOf("Dara"));
+    EXPECT_TRUE(isShown("m_pBtnAgree")) << "one ticked is enough";
+    tap(checkBoxOf("Hale"));
+    ASSERT_TRUE(isShown("m_pBtnAgree"));
+    shot("league-members-ticked");
+    tap("m_pBtnAgree");
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_HANDLE_APPLY_ENTER_LEAGUE_EX>(), 1U);
+    const auto& handled = server.last<CMSG_HANDLE_APPLY_ENTER_LEAGUE_EX>();
+    EXPECT_EQ(handled.serial, 1U);
+    EXPECT_EQ(handled.accept, 1);
+    EXPECT_EQ(handled.playerIds, (std::vector<uint64_t>{kDara, kHale})) << "in the order shown, by power";
+    EXPECT_EQ(leagues().getMember(kDara)->rank, kLeagueRank1);
+    EXPECT_EQ(leagues().getMember(kHale)->rank, kLeagueRank1);
+    EXPECT_TRUE(list.groups().at(kLeagueRankApplicant).members.empty()) << "the group stays, empty";
+    EXPECT_EQ(list.groups().at(kLeagueRank1).members.size(), 3U);
+    EXPECT_FALSE(isShown("m_pBtnAgree"));
+
+    tap(titleOf(text("guild_leaguer_type_1")));
+    ASSERT_NE(rowOf("Hale"), nullptr) << "the recruits' group opened";
+    shot("league-members-recruits");
+    tap(rowOf("Cedric"));
+    ASSERT_TRUE(isOpen<LeagueViewMemberUI>());
+    const std::vector<MemberAction>& actions = LeagueViewMemberUI::_getDialog()->shownActions();
+    for (MemberAction action : {MemberAction::ViewPlayer, MemberAction::Write, MemberAction::HandOverLeadership,
+                                MemberAction::ChangeRank, MemberAction::AppointOffice, MemberAction::Expel})
+        EXPECT_NE(std::find(actions.begin(), actions.end(), action), actions.end()) << static_cast<int>(action);
+    shot("league-member-popup");
+
+    tap("m_pBtnLvDown");
+    ASSERT_TRUE(isOpen<LeagueLevelAwardUI>());
+    EXPECT_EQ(LeagueLevelAwardUI::_getDialog()->groups().size(), 4U) << "a leader hands out four ranks";
+    shot("league-rank-change");
+    engine::Node* captain = entryBox([](const OfficeEntry& entry) { return entry.power == kLeagueRank3; });
+    ASSERT_NE(captain, nullptr);
+    tap(captain);
+    tap("m_pBtnAward");
+    shot("league-rank-change-confirm");
+    tap("m_pButtonYes");
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_CHANGE_MEMBER_POWER_NEW>(), 1U);
+    EXPECT_EQ(server.last<CMSG_CHANGE_MEMBER_POWER_NEW>().rank, kLeagueRank3);
+    EXPECT_EQ(server.last<CMSG_CHANGE_MEMBER_POWER_NEW>().playerId, kCedric);
+    EXPECT_EQ(server.last<CMSG_CHANGE_MEMBER_POWER_NEW>().displacedId, 0U);
+    EXPECT_EQ(leagues().getMember(kCedric)->rank, kLeagueRank3);
+    LeagueLevelAwardUI::closeUI();
+    ASSERT_TRUE(stepUntil([] { return isShown("m_pBtnOfficial"); }));
+
+    ASSERT_TRUE(isOpen<LeagueViewMemberUI>()) << "the pop-up follows the member's change";
+    tap("m_pBtnOfficial");
+    awaitReplies();
+    ASSERT_TRUE(isOpen<LeagueOfficalUI>());
+    EXPECT_GE(server.count<CMSG_REQUEST_OFFICIAL_COOLDOWN>(), 1U);
+    shot("league-offices");
+    engine::Node* office = entryBox([](const OfficeEntry& entry) {
+        return entry.dominionId == sandbox::kSampleDominionId && entry.power == sandbox::kSampleOfficeId;
+    });
+    ASSERT_NE(office, nullptr);
+    tap(office);
+    tap("m_pBtnAward");
+    EXPECT_TRUE(shows("Aldric")) << "the question names the holder";
+    tap("m_pButtonYes");
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_SET_DOMINION_OFFICIAL>(), 1U);
+    EXPECT_EQ(server.last<CMSG_SET_DOMINION_OFFICIAL>().playerId, kCedric);
+    EXPECT_EQ(leagues().getMember(kCedric)->placeId, sandbox::kSampleOfficeId);
+    EXPECT_EQ(leagues().getMember(kPlayerId)->placeId, 0U);
+    const auto [dominionId, placeId] = LeagueOfficalUI::_getDialog()->memberOffice();
+    EXPECT_EQ(placeId, sandbox::kSampleOfficeId) << "now the member's own office";
+    EXPECT_TRUE(LeagueOfficalUI::_getDialog()->coolDownEnds().contains(officeKey(dominionId, placeId)));
+    shot("league-offices-held");
+    LeagueOfficalUI::closeUI();
+    ASSERT_TRUE(stepUntil([] { return isShown("m_pBtnKick"); }));
+
+    tap("m_pBtnKick");
+    EXPECT_TRUE(shows("Cedric"));
+    tap("m_pButtonYes");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_KICK_MEMBER>().playerId, kCedric);
+    EXPECT_EQ(leagues().getMember(kCedric), nullptr);
+    EXPECT_FALSE(isOpen<LeagueViewMemberUI>());
+    EXPECT_EQ(rowOf("Cedric"), nullptr) << "the row has gone";
+}
+
+TEST_F(MemberJourney, ACaptainSeesApplicantsButNoOfficesAndAnApplicantOpensHisOwnView)
+{
+    enterCity();
+    openMembers();
+    ASSERT_TRUE(isOpen<LeagueMemberUI>());
+    tap(titleOf(text("guild_leaguer_type_3")));
+    ASSERT_NE(rowOf("Aldric"), nullptr);
+    tap(rowOf("Aldric"));
+    EXPECT_FALSE(isOpen<LeagueViewMemberUI>()) << "a captain may not open his own pop-up";
+
+    tap(rowOf("Hale"));
+    ASSERT_TRUE(isOpen<LeagueViewNewMemberUI>());
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_REQUEST_PLAYER_INFO>().playerId, kHale);
+    EXPECT_TRUE(isShown("m_pLayerVip")) << "the sample VIP level arrived";
+    shot("league-applicant");
+    tap("m_pBtnRefuse");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_HANDLE_APPLY_ENTER_LEAGUE>().accept, 0);
+    EXPECT_FALSE(isOpen<LeagueViewNewMemberUI>());
+    EXPECT_EQ(leagues().getMember(kHale), nullptr);
+
+    tap("m_pBtnCompetence");
+    ASSERT_TRUE(isOpen<LeagueMemberPowerListUI>());
+    const auto& ranks = LeagueMemberPowerListUI::_getDialog()->getList()->getItems();
+    ASSERT_FALSE(ranks.empty());
+    auto* leader = dynamic_cast<LeagueMemberPowerListUI::ListCell*>(ranks.front().get());
+    ASSERT_NE(leader, nullptr);
+    const float collapsed = leader->getContentSize().height;
+    tap(leader->getTitle());
+    settle();
+    EXPECT_TRUE(leader->isExpanded());
+    EXPECT_GT(leader->getContentSize().height, collapsed);
+    shot("league-permissions");
+}
+
+TEST_F(MemberJourney, AnotherLeaguesCardListsItsMembersAllOpenWithOnlyWrite)
+{
+    enterCity();
+    LeagueDataManager::singleton()->requestOtherLeague(kCrowsId);
+    awaitReplies();
+    ASSERT_TRUE(isOpen<LeagueInfoUI>());
+    tap("m_pBtnMember");
+    awaitReplies();
+    ASSERT_TRUE(isOpen<LeagueOtherMemberUI>());
+    EXPECT_EQ(server.last<CMSG_QUERY_OTHER_LEAGUE_MEMBER>().leagueId, kCrowsId);
+    const LeagueOtherMemberUI& list = *LeagueOtherMemberUI::_getDialog();
+    for (const auto& [rank, group] : list.groups()) {
+        if (group.title) {
+            EXPECT_TRUE(group.title->isOpened()) << rank;
+        }
+    }
+    EXPECT_FALSE(list.groups().contains(kLeagueRankNone));
+    EXPECT_EQ(list.applicantButtons(), nullptr);
+    ASSERT_NE(rowOf("Morwen"), nullptr);
+    shot("league-other-members");
+
+    tap(rowOf("Morwen"));
+    ASSERT_TRUE(isOpen<LeagueViewMemberUI>());
+    EXPECT_EQ(LeagueViewMemberUI::_getDialog()->shownActions(), std::vector<MemberAction>{MemberAction::Write});
+    shot("league-other-member-popup");
+}
