@@ -1,4 +1,4 @@
-#include "UI/dominion/CDominionMembersUI.h"
+#include "UI/dominion/offices/CDominionMembersUI.h"
 #include "base/Unbuilt.h"
 
 void CDominionMembersUI::showInfo()

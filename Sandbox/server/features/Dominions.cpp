@@ -139,6 +139,18 @@ void sendDominions(Player& player)
     }));
 }
 
+/// The member's record now names his office, or none; his league hears of it.
+void sendOfficeHolder(Player& player, uint64_t playerId, uint32_t placeId)
+{
+    auto& members = player.server().state<SampleLeague>().members;
+    const auto member = members.find(playerId);
+    if (member == members.end())
+        return;
+    member->second.dominionId = placeId != 0 ? kSampleDominionId : 0;
+    member->second.placeId = placeId;
+    player.send(made<CMSG_SYNC_LEAGUE_MEMBER>([&](auto& m) { m.member = member->second; }));
+}
+
 void setOffice(Player& player, const CMSG_SET_DOMINION_OFFICIAL& request)
 {
     using Result = CMSG_SET_DOMINION_OFFICIAL_RESULT::Result;
@@ -169,6 +181,8 @@ void setOffice(Player& player, const CMSG_SET_DOMINION_OFFICIAL& request)
         result.result = Result::Granted;
     }
     player.send(result);
+    if (result.result == Result::Granted || result.result == Result::Dismissed)
+        sendOfficeHolder(player, request.playerId, result.result == Result::Granted ? request.placeId : 0);
 }
 
 /// How long each of the league's offices must stay empty, in seconds from now.
@@ -213,19 +227,6 @@ void sendDetail(Player& player, const CMSG_QUERY_DOMINION_DETAIL_INFO& request)
     player.send(detail);
 }
 
-void sendNews(Player& player, const CMSG_DOMINION_LATEST_REQUEST& request)
-{
-    CMSG_DOMINION_LATEST_RETURN news;
-    if (request.dominionId == kSampleDominionId) {
-        const auto now = static_cast<uint64_t>(Server::now());
-        news.news = {
-            {1, now - 5'400, DominionLatestType::Captured, R"({"league_name":"Ember Wardens","short_name":"EMB"})"},
-            {2, now - 1'800, DominionLatestType::BuildingUpgraded, R"({"build_id":1,"build_lv":2})"},
-        };
-    }
-    player.send(news);
-}
-
 void install(Server& server)
 {
     // After the league, whose membership decides which territory lends its effects.
@@ -256,7 +257,6 @@ void install(Server& server)
             m.dominion = {static_cast<uint16_t>(kSampleDominionId), kKeepId, 3'600, keepLevels(player)};
         }));
     });
-    server.on<CMSG_DOMINION_LATEST_REQUEST>(sendNews);
     server.ignore<CMSG_START_DEFEND>();
 }
 

@@ -27,8 +27,8 @@ TEST_F(DominionNews, NewsArriveForTheTerritoryAskedAboutAndACutReplyEndsWithItsF
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_DOMINION_LATEST_REQUEST>().dominionId, sandbox::kSampleDominionId);
     EXPECT_EQ(news.getDominionId(), 0x10000 + static_cast<int>(sandbox::kSampleDominionId));
-    ASSERT_EQ(news.getNews().size(), 2U);
-    EXPECT_EQ(news.getNews()[1].type, DominionLatestType::BuildingUpgraded);
+    ASSERT_EQ(news.getNews().size(), 4U);
+    EXPECT_EQ(news.getNews()[2].type, DominionLatestType::BuildingUpgraded);
 
     // Three entries announced; the second ends inside its time.
     server.pushFrame(frameOf(761, "0300 0100 0500000000000000 04 0200 7b7d 0200 0600"));
@@ -103,7 +103,7 @@ TEST_F(DominionBuildings, OfficesAreKeptPerTerritoryAndContextsNumberOnAcrossRes
     buildings.reqOfficialInfo();
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_QUERY_DOMINION_OFFICIAL_INFO>().dominionId, sandbox::kSampleDominionId);
-    EXPECT_EQ(buildings.getAllOfficialInfo().at(sandbox::kSampleDominionId).size(), 1U);
+    EXPECT_EQ(buildings.getAllOfficialInfo().at(sandbox::kSampleDominionId).size(), 3U) << "one entry per office";
 
     EXPECT_EQ(buildings.reqBuildUpContext(4), 1U);
     EXPECT_EQ(buildings.reqBuildUpContext(5), 2U);

@@ -144,8 +144,8 @@ TEST_F(LeagueDominions, RecordsFollowTheirMessagesAndOfficesAreCountedFromTheMem
     EXPECT_EQ(added.buildEndTime, int64_t{SSTimer::getServerTime()} - 1);
 
     league.recalcDomJobInfo();
-    // The sample territory has one office, which the player holds.
-    EXPECT_EQ(league.getDominionInfo(sandbox::kSampleDominionId, false)->freePlaces, 0);
+    // The sample territory has three offices, of which the player holds one.
+    EXPECT_EQ(league.getDominionInfo(sandbox::kSampleDominionId, false)->freePlaces, 2);
     EXPECT_EQ(league.getDominionInfo(4, false)->freePlaces, 2);
 
     league.reqDominionInfo();

@@ -137,6 +137,24 @@ void MapJourney::tapEntry(eMapOperation operation)
     settle();
 }
 
+void MapJourney::openTerritoryMenu(uint32_t dominionId)
+{
+    const DominionInfo* row = CDominionConfig::singleton()->getConfig(static_cast<int>(dominionId));
+    if (!row)
+        throw std::runtime_error("no territory " + std::to_string(dominionId));
+    for (const auto& [id, seat] : realm().dominions) {
+        if (seat.dominionId != dominionId)
+            continue;
+        tapObject(show(id, row->x, row->y));
+        // The ring's opening.
+        advance(std::chrono::milliseconds(300));
+        if (!menu())
+            throw std::runtime_error("the territory's seat opens no menu");
+        return;
+    }
+    throw std::runtime_error("the realm has no seat of territory " + std::to_string(dominionId));
+}
+
 bool MapJourney::underAPicture(int x, int y)
 {
     const engine::Vec2 world = map().getContainer()->convertToWorldSpace(

@@ -41,6 +41,8 @@ public:
     bool waitFor(const std::function<bool()>& condition, std::chrono::seconds limit = std::chrono::seconds(180));
     /// Taps the entry of the open ring menu that runs the operation.
     void tapEntry(eMapOperation operation);
+    /// Brings the seat of a territory of the realm into view and opens its ring menu; throws when none opens.
+    void openTerritoryMenu(uint32_t dominionId);
     /// A tile beside the castle where a castle could stand, and where no picture of the map takes a tap; `skipped`
     /// passes over that many such tiles, for another one.
     engine::Vec2 freeTileNearCastle(int skipped = 0);

@@ -1,7 +1,7 @@
 #include "UI/dominion/DominionShareCellUI.h"
 
 #include "Engine/widgets/Text.h"
-#include "UI/dominion/DominionInfomationUI.h"
+#include "UI/dominion/news/DominionInfomationUI.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "config/text/TextConfigManager.h"

@@ -1,6 +1,6 @@
 #include "data/dominion/CDominionMemberManager.h"
 
-#include "UI/dominion/CDominionMembersUI.h"
+#include "UI/dominion/offices/CDominionMembersUI.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "config/dominion/CDominionPlaceConfig.h"
 #include "config/text/TextConfigManager.h"

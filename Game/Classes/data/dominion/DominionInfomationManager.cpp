@@ -1,6 +1,6 @@
 #include "data/dominion/DominionInfomationManager.h"
 
-#include "UI/dominion/DominionInfomationUI.h"
+#include "UI/dominion/news/DominionInfomationUI.h"
 #include "base/ClampToInt.h"
 #include "base/SSTimer.h"
 #include "config/settings/CGlobalConfig.h"
