@@ -5,7 +5,7 @@ from dataclasses import dataclass, replace
 from pathlib import Path
 
 from _buildings import castle
-from _picture import shade, star_outline, write
+from _picture import Picture, shade, star_outline, write
 from _rig import EDGE, Bone, Move, Piece, write_model, write_skeleton
 
 STEEL, GOLD, WOOD, LEATHER, BONE = "#c5d0da", "#f2c14e", "#94623a", "#5d3b22", "#f4ead2"
@@ -310,6 +310,18 @@ def map_figures():
     yield "gatherer", on_foot(Person("#b98a48", "straw", "hammer")), 1
 
 
+def bust(who):
+    """The hero's likeness for every icon of his: the portrait's own head over its shoulders, on a round ground."""
+    size, scale = 128, 0.68
+    picture = Picture(size, size).circle(size / 2 - 2, shade(who.cloth, 1.7), stroke=EDGE, line=3)
+    # The head's pivot stands 58 above the torso's, as in the portrait; the tallest hat reaches 124 above the head's.
+    top = 6 + 124 * scale
+    for piece, below in ((torso(who), 58), (head(who), 0)):
+        shapes = "".join(piece.shapes)
+        picture.shapes.append(f'<g transform="translate({size / 2} {top + below * scale:.1f}) scale({scale})">{shapes}</g>')
+    return picture
+
+
 def write_platforms(output):
     """The dais that a hero's portrait stands on, and the sparks that rise in front of it."""
     dais = Piece(190, 56, 190, 84).solid("M-180 0V26A180 50 0 0 0 180 26V0Z", "#6f665a")
@@ -362,6 +374,7 @@ def main(output):
     for hero_id, who in HEROES.items():
         bones = person(who, None, scale=PORTRAIT_SCALE)
         write_skeleton(output / "model" / "portrait" / str(hero_id), bones, PORTRAIT_MOVES)
+        write(output / "icon" / "hero" / f"{hero_id}.svg", bust(who).svg())
     write_platforms(output / "model" / "portrait")
     write_places(output)
 
