@@ -148,11 +148,20 @@ TEST_F(WatchTowerDialogs, TheDetailClosesAtOnceWithoutAMarchAndShowsThePlaceAtAn
     CWatchTowerQueueDetailUI::showUI(false, {});
     EXPECT_FALSE(isOpen<CWatchTowerQueueDetailUI>());
 
-    MarchOnMeInfo march = attack(EMarchType::AttackCity, {});
-    march.coord = {0, 5};
-    openDetail(march);
-    EXPECT_TRUE(isShown("m_pTextCoordinate"));
-    EXPECT_FALSE(isShown("Image_12"));
+    // The place, and from level 3 its pin; a place of (0, 0) is not known, and neither shows.
+    for (const auto& [level, x, y, place, pin] :
+         {std::tuple{2, 0, 5, true, false}, {3, 0, 5, true, true}, {3, 0, 0, false, false}, {2, 0, 0, false, false}}) {
+        setTowerLevel(level);
+        MarchOnMeInfo march = attack(EMarchType::AttackCity, {});
+        march.coord = {static_cast<uint16_t>(x), static_cast<uint16_t>(y)};
+        openDetail(march);
+        EXPECT_EQ(isShown("m_pTextCoordinate"), place) << level << " " << x << "," << y;
+        EXPECT_EQ(isShown("Image_12"), pin) << level << " " << x << "," << y;
+        if (level == 3 && x == 0 && y == 0)
+            shot("tower-detail-place-unknown");
+        CWatchTowerQueueDetailUI::closeUI();
+        settle();
+    }
 }
 
 TEST_F(WatchTowerDialogs, AMarchTypeWithoutAKindLeavesTheCountdownsKindEmpty)

@@ -333,16 +333,17 @@ void CWatchTowerQueueDetailUI::updateUiData()
     safeVisible(m_pTextOfficeName, office != nullptr);
     safeVisible(m_pImage71, office != nullptr);
 
-    // Unlike the tower's row, the detail shows the place at every level; only its mark waits for level 3.
+    // Unlike the tower's row, the detail shows the place at every level; only its mark waits for level 3. The mark
+    // is the place's pin, so a march whose place is not known has neither.
+    m_x = m_march.coord.x;
+    m_y = m_march.coord.y;
+    const bool known = m_x != 0 || m_y != 0;
     if (m_pTextCoordinate) {
-        m_x = m_march.coord.x;
-        m_y = m_march.coord.y;
-        const bool known = m_x != 0 || m_y != 0;
         if (known)
             fillText(m_pTextCoordinate, m_march.serverId, m_x, m_y);
         safeVisible(m_pTextCoordinate, known);
     }
-    if (level < kMarkLevel)
+    if (level < kMarkLevel || !known)
         safeVisible(m_pImage12, false);
 
     if (sponsor.level > 0)
