@@ -263,6 +263,7 @@ def pictures():
         "inset": inset(),
         "field": wash("#140c07", 1, 9, BRONZE[0]),
         "shade": wash("#0d0704", 0.62, 12),
+        "plate": wash("#0d0704", 1, 12),
         "stripe": wash("#f5cf9b", 0.07, 6),
         "pill": wash("#0d0704", 0.7, 20, BRONZE[1]),
         "header": strip("#7d5526", 0.85),
