@@ -340,7 +340,7 @@ void ItemSelectedUI::_defaultTypeUseItem(const ClientItem* item)
             const ClientHeroInfo* hero = HeroDataManager::singleton()->getHeroInfoByID(row.Value);
             if (!hero)
                 return;
-            HeroShowUI::showUI(true, {.heroId = row.Value});
+            HeroShowUI::showUI(true, {.heroId = row.Value, .onClicked = nullptr});
             DelayCaller::callOnce([](int) { closeHeroShow(); }, kHeroShowMs);
             CSystemTip::showTid("msg_item_heroitem_ok", hero->getNameText());
         } else if (row.Type == ItemType::Boost) {

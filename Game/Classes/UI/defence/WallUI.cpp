@@ -219,7 +219,7 @@ void WallHeroCell::onCheckBoxClicked(bool ticked)
 
 void WallHeroCell::onCellClicked()
 {
-    HeroInfoUI::showUIWithStream(false, Core::DataStream().Write(int32_t{m_heroId}));
+    HeroInfoUI::showUI(false, {.heroId = m_heroId, .viewMode = HeroInfoUI::kOwnHero, .playerId = 0, .heroIds = {}});
     _onClickedCallback();
 }
 

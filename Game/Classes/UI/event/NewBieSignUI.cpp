@@ -9,7 +9,6 @@
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/lists/SimpleTable.h"
 #include "UI/hero/HandbookHeroInfo.h"
-#include "base/core/DataStream.h"
 #include "config/enums/ItemType.h"
 #include "config/event/CNewBieMainConfig.h"
 #include "data/event/NewBieAcitveManager.h"
@@ -39,7 +38,7 @@ void openHeroOf(int itemId)
     const ClientItem* item = ItemManager::singleton()->getItemByID(itemId);
     if (!item || !item->info || item->info->Type != ItemType::Hero)
         return;
-    HandbookHeroInfo::showUIWithStream(false, Core::DataStream().Write(int32_t{item->info->Value}));
+    HandbookHeroInfo::showUI(false, {.heroId = item->info->Value});
 }
 
 std::vector<Node*> findPlaces(const Finder& find, unsigned count)

@@ -228,9 +228,7 @@ void HandbookHeroInfo::bindController(const Finder& find, const BindByName& onCl
     _labelChanged(Summary);
     onClick("m_pBtnLeft", [this] { setHeroID(HeroDataManager::singleton()->getLastHandbookHeroID(m_heroId)); });
     onClick("m_pBtnRight", [this] { setHeroID(HeroDataManager::singleton()->getNextHandbookHeroID(m_heroId)); });
-    onClick("m_pBtnSimple", [] {
-        ActiveHeroCampsite::showUIWithStream(true, Core::DataStream().Write(int32_t{ActiveHeroCampsite::kHandbook}));
-    });
+    onClick("m_pBtnSimple", [] { ActiveHeroCampsite::showUI(true, {.mode = ActiveHeroCampsite::kHandbook}); });
     onClick("m_pLayerCard", [this] { onCardLayerClicked(); });
     onClick("m_pPanelMax", [this] { onCardLayerClicked(); });
 }

@@ -5,7 +5,6 @@
 #include "UI/framework/reader/NumberedName.h"
 #include "UI/hero/HeroInfoUI.h"
 #include "UI/hero/soul/HeroSoulUI.h"
-#include "base/core/DataStream.h"
 #include "config/hero/SoulConfig.h"
 #include "data/hero/ClientHeroInfo.h"
 
@@ -113,6 +112,5 @@ void HeroInfoUI::onSoulImageClicked(int index)
 {
     if (index < 0 || index >= kSoulSlotCount || m_viewMode != kOwnHero || m_souls[static_cast<size_t>(index)].isLock)
         return;
-    HeroSoulUI::showUIWithStream(
-        false, Core::DataStream().Write(int32_t{HeroSoulUI::kListAll}, int32_t{0}, int32_t{m_heroID}, int32_t{index}));
+    HeroSoulUI::showUI(false, {.listMode = HeroSoulUI::kListAll, .itemId = 0, .heroId = m_heroID, .slotIndex = index});
 }

@@ -59,12 +59,13 @@ void HeroShowUI::bindController(const Finder& find, const BindByName& onClick, c
 
 void HeroShowUI::initData(const Core::DataStream& stream)
 {
-    initData(ShowData{.heroId = stream.Next<int32_t>()});
+    initData(ShowData{.heroId = stream.Next<int32_t>(), .onClicked = nullptr});
 }
 
 void HeroShowUI::initData(const ShowData& data)
 {
     m_heroId = data.heroId;
+    m_onClicked = data.onClicked;
     const HeroCfgInfo* const row = HeroConfig::singleton()->getHeroCfgInfoByID(m_heroId);
     // A hero that the table lacks has no record: the reveal still plays, with nothing on the card.
     const std::unique_ptr<ClientHeroInfo> hero = ClientHeroInfo::create(m_heroId);

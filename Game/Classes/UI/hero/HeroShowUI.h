@@ -22,6 +22,8 @@ public:
 
     struct ShowData {
         int heroId = 0;
+        /// Runs when a tap closes the dialog, not when the back key does.
+        std::function<void()> onClicked;
     };
 
     const char* getUIFilePath() const override { return SC_UI_FILE_PATH; }

@@ -6,7 +6,6 @@
 #include "UI/framework/WidgetUtils.h"
 #include "UI/march/HeroQueueEditUI.h"
 #include "UI/march/HeroQueueInfoCell.h"
-#include "base/core/DataStream.h"
 #include "config/settings/CClientGlobalConfig.h"
 #include "data/hero/HeroDataManager.h"
 #include "data/march/HeroQueueDataManager.h"
@@ -62,9 +61,7 @@ void HeroQueueEditCell::setQueueID(int index)
 
 void HeroQueueEditCell::onEditButtonClicked()
 {
-    Core::DataStream stream;
-    stream.Write(int32_t{m_queueIndex});
-    HeroQueueEditUI::showUIWithStream(false, stream);
+    HeroQueueEditUI::showUI(false, {.queueIndex = m_queueIndex});
 }
 
 void HeroQueueEditCell::onDelButtonClicked()

@@ -3,7 +3,6 @@
 #include "Engine/widgets/Text.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/march/HeroQueueEditUI.h"
-#include "base/core/DataStream.h"
 #include "data/march/HeroQueueDataManager.h"
 
 namespace {
@@ -27,7 +26,5 @@ void HeroQueueTextCell::onCellClicked()
     const int count = presetCount();
     if (count >= HeroQueueDataManager::SC_MAX_QUEUE_COUNT)
         return;
-    Core::DataStream stream;
-    stream.Write(int32_t{count});
-    HeroQueueEditUI::showUIWithStream(false, stream);
+    HeroQueueEditUI::showUI(false, {.queueIndex = count});
 }

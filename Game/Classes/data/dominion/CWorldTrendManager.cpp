@@ -11,7 +11,6 @@
 #include "UI/pve/CPveFightResult.h"
 #include "UI/pve/CPveWipeOutReward.h"
 #include "app/load/CGameLoad.h"
-#include "base/core/DataStream.h"
 #include "config/city/CBuildingLevelUpConfig.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/COpeatorBuilding.h"
@@ -39,16 +38,14 @@ void visitFootSoldiers()
 
 void openFirstSoulSlot(uint32_t heroId)
 {
-    Core::DataStream input;
-    input.Write(uint32_t{1}, uint32_t{0}, heroId, uint32_t{0});
-    HeroSoulUI::showUIWithStream(false, input);
+    HeroSoulUI::showUI(false, {.listMode = 1, .itemId = 0, .heroId = static_cast<int32_t>(heroId), .slotIndex = 0});
 }
 
 void openHeroDetail(uint32_t heroId, LoseJump jump)
 {
-    Core::DataStream input;
-    input.Write(heroId);
-    HeroInfoUI::showUIWithStream(false, input);
+    HeroInfoUI::showUI(
+        false,
+        {.heroId = static_cast<int32_t>(heroId), .viewMode = HeroInfoUI::kOwnHero, .playerId = 0, .heroIds = {}});
     HeroInfoUI* dialog = HeroInfoUI::_getDialog();
     if (!dialog)
         return;

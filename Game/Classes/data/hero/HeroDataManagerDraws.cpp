@@ -8,7 +8,6 @@
 #include "UI/hero/DrawTenEffect.h"
 #include "UI/hero/HeroShowUI.h"
 #include "base/Countdown.h"
-#include "base/core/DataStream.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/CMainTips.h"
 #include "net/messages/hero.h"
@@ -25,9 +24,7 @@ int readyTimeIn(int seconds)
 template <class Dialog>
 void showDrawn(const CMSG_HERO_DRAW_RETURN& message)
 {
-    Dialog::showUI(false);
-    if (Dialog* const dialog = Dialog::_getDialog())
-        dialog->setInfo(message);
+    Dialog::showUI(false, {.result = message});
 }
 
 } // namespace
@@ -84,7 +81,7 @@ void HeroDataManager::onCmsgHeroDrawReturn(const CMSG_HERO_DRAW_RETURN& message)
 
 void HeroDataManager::onCmsgHeroKillMonsterAward(const CMSG_HERO_KILL_MONSTER_AWARD& message)
 {
-    HeroShowUI::showUIWithStream(true, Core::DataStream().Write(message.heroId));
+    HeroShowUI::showUI(true, {.heroId = static_cast<int>(message.heroId), .onClicked = nullptr});
     DelayCaller::callOnce(
         this, [] { HeroShowUI::closeUI(); }, kHeroShowMs);
 

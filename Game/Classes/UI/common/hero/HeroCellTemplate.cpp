@@ -7,7 +7,6 @@
 #include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/hero/HeroInfoUI.h"
-#include "base/core/DataStream.h"
 #include "data/hero/HeroDataManager.h"
 #include "data/player/PlayerUser.h"
 
@@ -100,15 +99,14 @@ void HeroCellTemplate::onCellClicked()
 {
     const PlayerUser* player = GetMainPlayer();
     if (player && m_ownerId == player->getJovID()) {
-        Core::DataStream stream(Core::DataStream::kGrowthStep);
-        stream.Write(static_cast<int32_t>(m_heroId));
-        HeroInfoUI::showUIWithStream(false, stream);
+        HeroInfoUI::showUI(
+            false,
+            {.heroId = static_cast<int32_t>(m_heroId), .viewMode = HeroInfoUI::kOwnHero, .playerId = 0, .heroIds = {}});
     } else if (m_ownerId != 0) {
-        // The dialog copies the ids while it reads the stream, which it does before this row can go.
-        Core::DataStream stream(Core::DataStream::kGrowthStep);
-        stream.Write(static_cast<int32_t>(m_heroId), kOtherPlayersHero, m_ownerId);
-        stream.WritePointer(&m_heroList);
-        HeroInfoUI::showUIWithStream(false, stream);
+        HeroInfoUI::showUI(false, {.heroId = static_cast<int32_t>(m_heroId),
+                                   .viewMode = kOtherPlayersHero,
+                                   .playerId = static_cast<int64_t>(m_ownerId),
+                                   .heroIds = {m_heroList.begin(), m_heroList.end()}});
     }
     _onClickedCallback();
 }

@@ -3,7 +3,6 @@
 #include "UI/framework/tips/CSystemTip.h"
 #include "UI/hero/HeroShowUI.h"
 #include "base/DelayCaller.h"
-#include "base/core/DataStream.h"
 #include "data/hero/HeroDataManager.h"
 #include "net/MessageSubject.h"
 #include "net/messages/hero.h"
@@ -20,7 +19,7 @@ void recruitReadyHero(int heroId)
     request.heroId = heroId;
     sendMessage(request);
 
-    HeroShowUI::showUIWithStream(true, Core::DataStream().Write(int32_t{heroId}));
+    HeroShowUI::showUI(true, {.heroId = heroId, .onClicked = nullptr});
     if (HeroShowUI* const shown = HeroShowUI::_getDialog())
         DelayCaller::callOnce(
             shown, [] { HeroShowUI::closeUI(); }, kHeroShowMs);

@@ -11,7 +11,6 @@
 #include "UI/framework/WidgetUtils.h"
 #include "UI/hero/HandbookHeroInfo.h"
 #include "UI/hero/HeroInfoUI.h"
-#include "base/core/DataStream.h"
 #include "config/equip/HeroEquipConfig.h"
 #include "data/equip/CEquipDataManager.h"
 #include "data/hero/HeroDataManager.h"
@@ -24,12 +23,12 @@ constexpr const char* kEquipIconName = "EquipIcon";
 
 void openHeroDetail(int heroId)
 {
-    HeroInfoUI::showUIWithStream(false, Core::DataStream().Write(int32_t{heroId}));
+    HeroInfoUI::showUI(false, {.heroId = heroId, .viewMode = HeroInfoUI::kOwnHero, .playerId = 0, .heroIds = {}});
 }
 
 void openHandbookDetail(int heroId)
 {
-    HandbookHeroInfo::showUIWithStream(false, Core::DataStream().Write(int32_t{heroId}));
+    HandbookHeroInfo::showUI(false, {.heroId = heroId});
 }
 
 void NormalOpenHeroCell::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)

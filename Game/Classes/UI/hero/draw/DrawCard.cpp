@@ -10,7 +10,6 @@
 #include "UI/hero/HeroShowUI.h"
 #include "UI/hero/cells/NormalOpenHeroCell.h"
 #include "app/audio/AudioManager.h"
-#include "base/core/DataStream.h"
 #include "data/hero/HeroDataManager.h"
 #include "data/item/ItemManager.h"
 #include "net/messages/hero.h"
@@ -124,9 +123,7 @@ void raiseHeroTip(const NodeInfo& card)
 
 void showNewHero(int heroId, std::function<void()> onClosed)
 {
-    HeroShowUI::showUIWithStream(true, Core::DataStream().Write(int32_t{heroId}));
-    if (HeroShowUI* const show = HeroShowUI::_getDialog())
-        show->setClickedCallback(std::move(onClosed));
+    HeroShowUI::showUI(true, {.heroId = heroId, .onClicked = std::move(onClosed)});
 }
 
 void openCardDetail(const NodeInfo& card, engine::Node* tapped)

@@ -9,6 +9,7 @@
 #include "UI/hero/draw/DrawResultPanel.h"
 #include "app/audio/AudioManager.h"
 #include "data/player/CUserManager.h"
+#include "net/messages/hero.h"
 
 #include <string>
 
@@ -27,6 +28,12 @@ public:
             m_panel.showGold();
         IUniqueDialog<T>::onMainPlayerAttrChange(attribute);
     }
+
+    /// A draw's answer, which starts the dialog over.
+    struct ShowData {
+        CMSG_HERO_DRAW_RETURN result;
+    };
+    void initData(const ShowData& data) { self().setInfo(data.result); }
 
     bool isPausedForShow() const { return m_bPausedForShow; }
     bool isEnded() const { return m_bEnded; }

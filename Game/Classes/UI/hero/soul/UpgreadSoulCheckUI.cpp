@@ -66,8 +66,7 @@ void UpgreadSoulCheckCell::bindController(const Finder& find, const BindByName& 
     find(m_pImgSoul, "m_pImgSoul");
     m_levelTid = findSavedText(find, m_pTextSoulLv, "m_pTextSoulLv");
     find(m_pImgMax, "m_pImgMax");
-    onClick("m_pImgSoul",
-            [this] { SoulInfoUI::showUIWithStream(false, Core::DataStream().Write(m_soulId, m_soulLevel)); });
+    onClick("m_pImgSoul", [this] { SoulInfoUI::showUI(false, {.soulId = m_soulId, .level = m_soulLevel}); });
 }
 
 void UpgreadSoulCheckCell::setSoulID(int slotIndex, int soulId, int soulLevel, int listMode)
