@@ -154,7 +154,7 @@ void DancerManagerChannel::registerTutorialEvent(const CallbackOwner* owner, std
     m_tutorialCallbacks.put(owner, owner, std::make_shared<std::function<void()>>(std::move(callback)));
 }
 
-void DancerManagerChannel::unregisterTutorialEvent(const CallbackOwner* owner)
+void DancerManagerChannel::unRegisterTutorialEvent(const CallbackOwner* owner)
 {
     m_tutorialCallbacks.remove(owner);
 }

@@ -38,7 +38,7 @@ public:
 
     /// Told when a video starts, in registration order.
     void registerTutorialEvent(const CallbackOwner* owner, std::function<void()> callback);
-    void unregisterTutorialEvent(const CallbackOwner* owner);
+    void unRegisterTutorialEvent(const CallbackOwner* owner);
     void onTutorialEvent() const;
 
     // Video start, scene and sides.

@@ -39,7 +39,7 @@ void WaitingCondition::stopWaiting()
     UIManager::singleton()->removeEvent(this);
     TaskDataManager::singleton()->onUnregisterCallback(this);
     HeroDataManager::singleton()->unRegisterHeroCountChanged(this);
-    DancerManagerChannel::singleton()->unregisterTutorialEvent(this);
+    DancerManagerChannel::singleton()->unRegisterTutorialEvent(this);
 }
 
 int tutorialIntAttribute(const TiXmlElement* element, const char* name, int fallback)
