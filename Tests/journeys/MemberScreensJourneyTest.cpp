@@ -12,6 +12,8 @@
 #include "UI/league/member/LeagueOtherMemberUI.h"
 #include "UI/league/member/LeagueViewMemberUI.h"
 #include "UI/league/member/LeagueViewNewMemberUI.h"
+#include "data/chat/ChatManager.h"
+#include "data/chat/ContactInfo.h"
 #include "data/league/LeagueDataManager.h"
 #include "net/messages/dominion.h"
 #include "net/messages/leagueMembers.h"
@@ -125,6 +127,20 @@ TEST_F(MemberJourney, AnOfficerLetsApplicantsInGivesARankAnOfficeAndExpels)
     EXPECT_EQ(list.groups().at(kLeagueRank1).members.size(), 3U);
     EXPECT_FALSE(isShown("m_pBtnAgree"));
 
+    // A later request carries the next serial of the run.
+    SLeagueMemberSynInfo newcomer{5'100, "Ivo", 4'000, 2, 4, kLeagueRankApplicant, 0, 0, 0, 0, 0};
+    player().server().state<sandbox::SampleLeague>().members[newcomer.playerId] = newcomer;
+    push(sandbox::made<CMSG_SYNC_LEAGUE_MEMBER>([&](auto& m) { m.member = newcomer; }));
+    ASSERT_NE(checkBoxOf("Ivo"), nullptr);
+    EXPECT_FALSE(list.groups().at(kLeagueRankApplicant).members.front().selected);
+    tap(checkBoxOf("Ivo"));
+    tap("m_pBtnRequests");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_HANDLE_APPLY_ENTER_LEAGUE_EX>().serial, 2U);
+    EXPECT_EQ(server.last<CMSG_HANDLE_APPLY_ENTER_LEAGUE_EX>().accept, 0);
+    EXPECT_EQ(leagues().getMember(5'100), nullptr);
+    EXPECT_EQ(rowOf("Ivo"), nullptr);
+
     tap(titleOf(text("guild_leaguer_type_1")));
     ASSERT_NE(rowOf("Hale"), nullptr) << "the recruits' group opened";
     shot("league-members-recruits");
@@ -177,6 +193,7 @@ TEST_F(MemberJourney, AnOfficerLetsApplicantsInGivesARankAnOfficeAndExpels)
     const auto [dominionId, placeId] = LeagueOfficalUI::_getDialog()->memberOffice();
     EXPECT_EQ(placeId, sandbox::kSampleOfficeId) << "now the member's own office";
     EXPECT_TRUE(LeagueOfficalUI::_getDialog()->coolDownEnds().contains(officeKey(dominionId, placeId)));
+    EXPECT_TRUE(shows("01:00:00")) << "the office cools down for the sample hour";
     shot("league-offices-held");
     LeagueOfficalUI::closeUI();
     ASSERT_TRUE(stepUntil([] { return isShown("m_pBtnKick"); }));
@@ -252,4 +269,104 @@ TEST_F(MemberJourney, AnotherLeaguesCardListsItsMembersAllOpenWithOnlyWrite)
     ASSERT_TRUE(isOpen<LeagueViewMemberUI>());
     EXPECT_EQ(LeagueViewMemberUI::_getDialog()->shownActions(), std::vector<MemberAction>{MemberAction::Write});
     shot("league-other-member-popup");
+}
+
+TEST_F(MemberJourney, ARankThatMayNotAnswerApplicantsGetsNoButtonsInTheApplicantsView)
+{
+    player().server().state<sandbox::SampleLeague>().members[kPlayerId].rank = kLeagueRank1;
+    enterCity();
+    const SLeagueMemberSynInfo* hale = leagues().getMember(kHale);
+    ASSERT_NE(hale, nullptr);
+    LeagueViewNewMemberUI::showUI(false, {.member = *hale});
+    awaitReplies();
+    EXPECT_FALSE(isShown("m_pBtnAgree"));
+    EXPECT_FALSE(isShown("m_pBtnRefuse"));
+    EXPECT_EQ(server.count<CMSG_HANDLE_APPLY_ENTER_LEAGUE>(), 0U);
+
+    LeagueMemberUI::showUI(false);
+    ASSERT_TRUE(isOpen<LeagueMemberUI>());
+    const LeagueMemberUI& list = *LeagueMemberUI::_getDialog();
+    ASSERT_TRUE(list.groups().contains(kLeagueRankApplicant));
+    EXPECT_EQ(list.applicantButtons(), nullptr) << "no boxes and no buttons without the permission";
+    for (const auto& applicant : list.groups().at(kLeagueRankApplicant).members)
+        EXPECT_FALSE(applicant.checkBoxShown);
+}
+
+TEST_F(MemberJourney, HandingTheLeadershipToAMemberWhoHasLeftAsksNothingAndSendsNothing)
+{
+    makePlayerLeader();
+    enterCity();
+    const SLeagueMemberSynInfo* cedric = leagues().getMember(kCedric);
+    ASSERT_NE(cedric, nullptr);
+    LeagueViewMemberUI::showUI(false, {.member = *cedric, .leagueId = leagues().getLeagueId()});
+    ASSERT_TRUE(isShown("m_pBtnLeaderTrans"));
+    push(sandbox::made<CMSG_NOTIFY_LEAGUE_MEMBER_LEAVE>([](auto& m) { m.playerId = kCedric; }));
+    tap("m_pBtnLeaderTrans");
+    settle();
+    EXPECT_FALSE(isShown("m_pButtonConfirm")) << "no question with a name left out";
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_CHANGE_LEAGUE_LEADER>(), 0U);
+
+    const SLeagueMemberSynInfo* fenna = leagues().getMember(5'006);
+    ASSERT_NE(fenna, nullptr);
+    LeagueViewMemberUI::showUI(false, {.member = *fenna, .leagueId = leagues().getLeagueId()});
+    tap("m_pBtnLeaderTrans");
+    EXPECT_TRUE(shows("Fenna"));
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_CHANGE_LEAGUE_LEADER>().playerId, 5'006U);
+    EXPECT_EQ(leagues().getLeagueInfo().leaderId, 5'006U);
+    EXPECT_FALSE(isOpen<LeagueViewMemberUI>());
+}
+
+TEST_F(MemberJourney, WritingToAnotherLeaguesMemberStoresHimWithoutTheOwnAbbreviation)
+{
+    enterCity();
+    LeagueOtherMemberUI::showUI(false, {.leagueId = kCrowsId});
+    awaitReplies();
+    ASSERT_NE(rowOf("Morwen"), nullptr);
+    tap(rowOf("Morwen"));
+    tap("m_pBtnMail");
+    const ContactInfo* contact = ChatManager::getInstance()->getContactInfo(kCrowsId * 10);
+    ASSERT_NE(contact, nullptr);
+    EXPECT_EQ(contact->name, "Morwen");
+    EXPECT_EQ(contact->leagueName, "") << "not the player's own league's";
+}
+
+TEST_F(MemberJourney, TheVacancyFilterHidesTheOwnOfficeAndTheButtonsFollow)
+{
+    makePlayerLeader();
+    enterCity();
+    LeagueOfficalUI::showUI(false, {.playerId = kPlayerId});
+    awaitReplies();
+    ASSERT_TRUE(isOpen<LeagueOfficalUI>());
+    const LeagueOfficalUI& offices = *LeagueOfficalUI::_getDialog();
+    ASSERT_EQ(offices.memberOffice().second, sandbox::kSampleOfficeId);
+    ASSERT_TRUE(isShown("m_pPanel_1"));
+    tap(entryBox([](const OfficeEntry& entry) { return entry.power == sandbox::kSampleOfficeId; }));
+    EXPECT_TRUE(isShown("m_pBtnRemove"));
+    EXPECT_FALSE(isShown("m_pBtnAward"));
+    shot("league-offices-own-ticked");
+
+    tap("m_pCheckBoxVacancy");
+    EXPECT_TRUE(control<engine::CheckBox>("m_pCheckBoxVacancy2").isSelected()) << "the two boxes agree";
+    EXPECT_EQ(offices.memberOffice().second, 0U);
+    EXPECT_TRUE(isShown("m_pPanel_2"));
+    EXPECT_FALSE(isShown("m_pBtnRemove")) << "the remove button does not outlive the member's office";
+    shot("league-offices-vacant-only");
+
+    tap("m_pCheckBoxVacancy2");
+    EXPECT_EQ(offices.memberOffice().second, sandbox::kSampleOfficeId);
+    tap("m_pBtnRemove");
+    tap("m_pButtonYes");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_SET_DOMINION_OFFICIAL>().placeId, 0U);
+    EXPECT_GE(server.count<CMSG_REQUEST_OFFICIAL_COOLDOWN>(), 2U) << "a dismissal asks again";
+    EXPECT_EQ(leagues().getMember(kPlayerId)->placeId, 0U);
+
+    // A member change queues a refresh for a later frame; the dialog closes before it runs.
+    LeagueDataManager::singleton()->dispatchEvent(LeagueDataManager::eEvent::MembersChanged);
+    LeagueOfficalUI::closeUI();
+    ASSERT_TRUE(stepUntil([] { return !findControl("m_pPanel_1"); }));
+    settle();
 }

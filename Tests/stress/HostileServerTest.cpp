@@ -20,6 +20,13 @@
 #include "UI/league/LeagueMainUI.h"
 #include "UI/league/LeagueManageUI.h"
 #include "UI/league/LeagueScrollMsgUI.h"
+#include "UI/league/member/LeagueLevelAwardUI.h"
+#include "UI/league/member/LeagueMemberPowerListUI.h"
+#include "UI/league/member/LeagueMemberUI.h"
+#include "UI/league/member/LeagueOfficalUI.h"
+#include "UI/league/member/LeagueOtherMemberUI.h"
+#include "UI/league/member/LeagueViewMemberUI.h"
+#include "UI/league/member/LeagueViewNewMemberUI.h"
 #include "UI/march/CServerMigrationUI.h"
 #include "UI/shop/gift/CGiftPackDetailUI.h"
 #include "UI/shop/gift/CGiftPackUI.h"
@@ -34,6 +41,7 @@
 #include "UI/troops/CFariyReliveUI.h"
 #include "UI/troops/CSacrificeUI.h"
 #include "UI/troops/CreateTrapPageDetailUI.h"
+#include "data/league/LeagueDataManager.h"
 #include "data/shop/CGiftPackManager.h"
 #include "map/server/CServerMapBanner.h"
 #include "map/server/CServerMapChangeCountryName.h"
@@ -43,6 +51,7 @@
 #include "net/messages/boosts.h"
 #include "net/messages/chat.h"
 #include "net/messages/defence.h"
+#include "net/messages/dominion.h"
 #include "net/messages/dominionDetail.h"
 #include "net/messages/giftPack.h"
 #include "net/messages/hero.h"
@@ -50,6 +59,7 @@
 #include "net/messages/itemShop.h"
 #include "net/messages/leagueHelp.h"
 #include "net/messages/leagueLatest.h"
+#include "net/messages/leagueMembers.h"
 #include "net/messages/leagueQuest.h"
 #include "net/messages/player.h"
 #include "net/messages/rank.h"
@@ -237,6 +247,37 @@ TEST_F(HostileServer, NoFrameCrashesTheLeagueScreens)
         LeagueJoinSearchUI::showUI();
         advance(0.5s);
         ASSERT_TRUE(isOpen<LeagueMainUI>() && isOpen<LeagueJoinSearchUI>());
+        attack(id);
+        recover();
+    }
+    restart();
+    engine::MissingResources::take();
+}
+
+// The member screens hear the league's members, another league's list, office cool-downs and a player's card while
+// they are open: attack those with all of them open.
+TEST_F(HostileServer, NoFrameCrashesTheMemberScreens)
+{
+    engine::setLogSink([](std::string_view) {});
+    enterCity();
+    for (const uint16_t id :
+         {CMSG_SYNC_LEAGUE_MEMBER::kId, CMSG_NOTIFY_LEAGUE_MEMBER_LEAVE::kId, CMSG_NOTIFY_OWNER_LEAGUE_INFO::kId,
+          CMSG_SYNC_OTHER_LEAGUE_MEMBER::kId, CMSG_HANDLE_APPLY_ENTER_LEAGUE_REPLY_EX::kId,
+          CMSG_RESPONSE_OFFICIAL_COOLDOWN::kId, CMSG_RESPONSE_PLAYER_INFO::kId, CMSG_SYNC_OWNER_DOMINION_ID::kId}) {
+        const LeagueDataManager& league = *LeagueDataManager::singleton();
+        const SLeagueMemberSynInfo* applicant = league.getMember(5'004);
+        const SLeagueMemberSynInfo* member = league.getMember(5'003);
+        LeagueMemberUI::showUI(false);
+        LeagueOtherMemberUI::showUI(false, {.leagueId = 7'002});
+        LeagueMemberPowerListUI::showUI(false);
+        if (member)
+            LeagueViewMemberUI::showUI(false, {.member = *member, .leagueId = league.getLeagueId()});
+        if (applicant)
+            LeagueViewNewMemberUI::showUI(false, {.member = *applicant});
+        LeagueLevelAwardUI::showUI(false, {.playerId = 5'003});
+        LeagueOfficalUI::showUI(false, {.playerId = 1'001});
+        advance(0.5s);
+        ASSERT_TRUE(isOpen<LeagueMemberUI>() && isOpen<LeagueOfficalUI>());
         attack(id);
         recover();
     }

@@ -2,6 +2,12 @@
 
 using namespace engine;
 
+BaseTableViewDataSource::~BaseTableViewDataSource()
+{
+    if (TableView* table = m_tableView.get(); table && table->getDataSource() == this)
+        table->setDataSource(static_cast<TableViewDataSource*>(nullptr));
+}
+
 TableView* BaseTableViewDataSource::initTableView(Node* placeholder)
 {
     if (!placeholder || !placeholder->getParent())

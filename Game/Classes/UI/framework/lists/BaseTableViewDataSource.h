@@ -6,6 +6,9 @@
 /// A list of like rows needs no class of its own: see `createTable`.
 class BaseTableViewDataSource : public engine::TableViewDataSource {
 public:
+    /// The table may outlive its source, as the source of a dialog dies before the dialog's nodes do.
+    ~BaseTableViewDataSource() override;
+
     /// Puts a new table where the placeholder is, and hides that. Null for a placeholder without a parent.
     engine::TableView* initTableView(engine::Node* placeholder);
     /// Puts a new table into the container, filling it.

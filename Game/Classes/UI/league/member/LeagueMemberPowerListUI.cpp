@@ -90,6 +90,8 @@ void LeagueMemberPowerListUI::ListCell::initData(uint32_t rank, bool expanded)
         lines->forceDoLayout();
         listHeight = lines->getInnerContainerSize().height;
         lines->setContentSize({lines->getContentSize().width, listHeight});
+        lines->forceDoLayout();
+        lines->scrollToItem(0);
     }
     m_body->setContentSize({m_body->getContentSize().width, baseHeight + listHeight});
     m_body->layoutUI();
