@@ -158,6 +158,38 @@ TEST_F(LeagueJourney, ScrollingTheListAsksForTheNextPageAndJoiningFromARowTakesT
     EXPECT_TRUE(leagues().isSelfInLeague());
 }
 
+TEST_F(LeagueJourney, ANewInvitationIsOneMoreRowAndTheOldestLeaveBeyondTheLimit)
+{
+    leaveSampleLeague();
+    enterCity();
+    openLeague();
+    ASSERT_TRUE(isOpen<LeagueJoinSearchUI>());
+    tap("m_pBtnInvite");
+    auto& rows = control<engine::ListView>("m_pListInvite");
+    ASSERT_EQ(rows.getItemCount(), 1) << "the login's invitation";
+    rows.getItem<engine::Node>(0)->setName("first");
+    const auto invitation = [](uint64_t league, uint32_t time) {
+        return made<CMSG_ADD_LEAGUE_INVITE>([=](auto& m) {
+            m.invite.leagueId = league;
+            m.invite.name = "League " + std::to_string(league);
+            m.invite.time = time;
+        });
+    };
+
+    push(invitation(kCrowsId, 2'000'000'000));
+    ASSERT_EQ(rows.getItemCount(), 2);
+    EXPECT_EQ(rows.getItem<engine::Node>(1)->getName(), "first") << "the row shown stays, below the newer one";
+    EXPECT_EQ(leagues().getInvites().front().leagueId, kCrowsId);
+
+    // Older than both.
+    for (uint64_t league = 1; league <= LeagueDataManager::kMostInvites; ++league)
+        push(invitation(10'000 + league, static_cast<uint32_t>(1'000 + league)));
+    EXPECT_EQ(leagues().getInvites().size(), LeagueDataManager::kMostInvites);
+    EXPECT_EQ(rows.getItemCount(), static_cast<int>(LeagueDataManager::kMostInvites));
+    EXPECT_EQ(rows.getItem<engine::Node>(1)->getName(), "first");
+    EXPECT_EQ(leagues().getInvites().back().leagueId, 10'003U) << "the two oldest left";
+}
+
 TEST_F(LeagueJourney, AnInvitationShowsOnTheBadgeAndAcceptingItJoinsThatLeague)
 {
     leaveSampleLeague();

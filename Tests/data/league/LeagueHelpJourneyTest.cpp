@@ -1,5 +1,8 @@
+#include "Engine/widgets/ListView.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
+#include "UI/league/CLeagueHelpUI.h"
+#include "UI/league/CLeagueHelpUICell.h"
 #include "data/league/LeagueDataManager.h"
 #include "data/league/LeagueHelpDataManager.h"
 #include "net/messages/leagueHelp.h"
@@ -129,4 +132,36 @@ TEST_F(LeagueHelp, AStudyAndAHealingAreAskedForAsTheirOwnKindsOfRequest)
     for (const SLeagueHelpInfo& own : help.getVecData(kSelf))
         kinds.push_back(own.job.type);
     EXPECT_EQ(kinds, (std::vector<EHelpType>{EHelpType::Research, EHelpType::Healing}));
+}
+
+TEST_F(LeagueHelp, ANewRequestIsOneMoreRowInTheOpenListAndTheOldestLeaveBeyondTheLimit)
+{
+    CLeagueHelpUI::showUI(false);
+    settle();
+    auto& rows = control<engine::ListView>("m_pListView_1");
+    const int before = rows.getItemCount();
+    ASSERT_GT(before, 0) << "the sample's requests";
+    // Marked, since a new row may take the place in memory of one that left.
+    rows.getItem<engine::Node>(0)->setName("first");
+
+    CMSG_SYNC_LEAGUE_HELP arrived;
+    arrived.requests = {request(kCedric, 301, 1)};
+    push(arrived);
+    ASSERT_EQ(rows.getItemCount(), before + 1);
+    EXPECT_EQ(rows.getItem<engine::Node>(0)->getName(), "first") << "the rows shown stay as they are";
+    EXPECT_TRUE(dynamic_cast<CLeagueHelpUICell*>(rows.getItem<engine::Node>(before))->isMyData(arrived.requests[0]))
+        << "another member's request comes last, as a new list would have it";
+
+    CMSG_SYNC_OWNER_LEAGUE_HELP own;
+    push(own);
+    const size_t others = help.getVecData(kCedric).size();
+    for (uint16_t target = 400; target < 400 + LeagueHelpDataManager::kMostRequests; ++target) {
+        arrived.requests = {request(kCedric, target, 1)};
+        push(arrived);
+    }
+    EXPECT_EQ(help.getVecData(kCedric).size(), LeagueHelpDataManager::kMostRequests);
+    EXPECT_EQ(rows.getItemCount(), static_cast<int>(LeagueHelpDataManager::kMostRequests));
+    EXPECT_TRUE(
+        dynamic_cast<CLeagueHelpUICell*>(rows.getItem<engine::Node>(0))->isMyData(help.getVecData(kCedric).front()))
+        << "the " << others << " requests held before have left, the oldest first";
 }

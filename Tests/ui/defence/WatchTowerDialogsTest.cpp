@@ -218,3 +218,62 @@ TEST_F(WatchTowerDialogs, TheWarLogTakesOnlyTheFightsAFrameHoldsAndMakesOnlyTheR
     EXPECT_EQ(textOf(WarLogUI::_getDialog()->rowAt(0)->findController<engine::Node>("m_pTextAtkName")), "Lord 1999");
     EXPECT_EQ(WarLogUI::_getDialog()->rowAt(1'999), nullptr);
 }
+
+namespace {
+
+std::string marchOnMe(uint64_t id, int type)
+{
+    CMSG_SYN_MARCH_ON_ME message;
+    message.serverId = 1;
+    message.key = {id, 0};
+    message.json = type == 0 ? "" : R"({"march_type":)" + std::to_string(type) + "}";
+    return message.toFrame();
+}
+
+int rowsOf(const engine::ListView& rows)
+{
+    int count = 0;
+    for (const auto& item : rows.getItems())
+        count += dynamic_cast<CWatchTowerQueue*>(item.get()) != nullptr;
+    return count;
+}
+
+} // namespace
+
+TEST_F(WatchTowerDialogs, AReportAboutOneMarchChangesItsRowAloneAndTheOldestLeaveBeyondTheLimit)
+{
+    constexpr int kAttack = static_cast<int>(EMarchType::AttackCity);
+    constexpr int kGone = 0;
+    CWatchTowerManager::singleton();
+    receive(marchOnMe(1, kAttack));
+    CWatchTowerUI::showUI(false);
+    settle();
+    engine::ListView& rows = list();
+    ASSERT_EQ(rowsOf(rows), 1);
+    rows.getItem<engine::Node>(0)->setName("first");
+    EXPECT_NE(dynamic_cast<CWatchTowerDefBuff*>(rows.getItem<engine::Node>(1)), nullptr) << "the advice comes last";
+
+    receive(marchOnMe(3, kAttack));
+    receive(marchOnMe(2, kAttack));
+    ASSERT_EQ(rowsOf(rows), 3);
+    EXPECT_EQ(rows.getItem<engine::Node>(0)->getName(), "first") << "the row shown stays as it is";
+    EXPECT_EQ(dynamic_cast<CWatchTowerQueue*>(rows.getItem<engine::Node>(1))->getMarch().marchType,
+              EMarchType::AttackCity);
+    EXPECT_NE(dynamic_cast<CWatchTowerDefBuff*>(rows.getItem<engine::Node>(3)), nullptr);
+
+    receive(marchOnMe(1, kGone));
+    EXPECT_EQ(rowsOf(rows), 2);
+    for (const auto& item : rows.getItems())
+        EXPECT_NE(item->getName(), "first");
+    receive(marchOnMe(2, kGone));
+    receive(marchOnMe(3, kGone));
+    EXPECT_EQ(rows.getItemCount(), 1) << "the note of an empty list";
+
+    for (uint64_t id = 10; id < 10 + CWatchTowerManager::kMostMarches + 5; ++id)
+        receive(marchOnMe(id, kAttack));
+    EXPECT_EQ(CWatchTowerManager::singleton()->getWatchTowerInfo().size(), CWatchTowerManager::kMostMarches);
+    EXPECT_EQ(rowsOf(rows), static_cast<int>(CWatchTowerManager::kMostMarches));
+    EXPECT_FALSE(CWatchTowerManager::singleton()->getWatchTowerInfo().contains({10, 0})) << "the first reported left";
+    EXPECT_EQ(dynamic_cast<CWatchTowerQueue*>(rows.getItem<engine::Node>(0))->getMarch().marchType,
+              EMarchType::AttackCity);
+}

@@ -258,7 +258,16 @@ void CWatchTowerUI::updateWatchTowerInfo()
 {
     if (!m_pListView)
         return;
+    const MarchInfoKey* changed = CWatchTowerManager::singleton()->getChangedMarch();
+    if (!changed || !updateMarchRow(*changed))
+        rebuildList();
+}
+
+void CWatchTowerUI::rebuildList()
+{
     m_pListView->removeAllItems();
+    m_rows.clear();
+    m_advice = nullptr;
     const auto& marches = CWatchTowerManager::singleton()->getWatchTowerInfo();
     if (marches.empty()) {
         const Size half = m_pListView->getContentSize() * 0.5f;
@@ -267,17 +276,61 @@ void CWatchTowerUI::updateWatchTowerInfo()
             m_pListView->pushBackItem(none);
         return;
     }
-    bool hostile = false;
     for (const auto& [key, march] : marches) {
         CWatchTowerQueue* row = CWatchTowerQueue::createCell();
         row->initData(march);
         m_pListView->pushBackItem(row);
-        hostile = hostile || !march.isFriendly();
+        m_rows[key] = row;
     }
-    if (hostile) {
-        CWatchTowerDefBuff* advice = CWatchTowerDefBuff::createCell();
-        advice->initData();
-        m_pListView->pushBackItem(advice);
+    placeAdvice();
+}
+
+bool CWatchTowerUI::updateMarchRow(const MarchInfoKey& key)
+{
+    const auto& marches = CWatchTowerManager::singleton()->getWatchTowerInfo();
+    // The note of an empty list comes and goes with the list as a whole.
+    if (marches.empty() || m_rows.empty())
+        return false;
+    // A march that made room for this one leaves with its row.
+    for (auto row = m_rows.begin(); row != m_rows.end();) {
+        if (row->first != key && !marches.contains(row->first)) {
+            m_pListView->removeItem(m_pListView->getIndex(row->second));
+            row = m_rows.erase(row);
+        } else {
+            ++row;
+        }
+    }
+    const auto held = marches.find(key);
+    const auto shown = m_rows.find(key);
+    if (held == marches.end()) {
+        if (shown != m_rows.end()) {
+            m_pListView->removeItem(m_pListView->getIndex(shown->second));
+            m_rows.erase(shown);
+        }
+    } else if (shown != m_rows.end()) {
+        shown->second->initData(held->second);
+    } else {
+        CWatchTowerQueue* row = CWatchTowerQueue::createCell();
+        row->initData(held->second);
+        // In the order of the marches, as the whole list is built.
+        m_pListView->insertItem(row, static_cast<int>(std::distance(marches.begin(), held)));
+        m_rows[key] = row;
+    }
+    placeAdvice();
+    m_pListView->requestDoLayout();
+    return true;
+}
+
+void CWatchTowerUI::placeAdvice()
+{
+    const bool hostile = CWatchTowerManager::singleton()->getHostileMarchCount() > 0;
+    if (hostile && !m_advice) {
+        m_advice = CWatchTowerDefBuff::createCell();
+        m_advice->initData();
+        m_pListView->pushBackItem(m_advice);
+    } else if (!hostile && m_advice) {
+        m_pListView->removeItem(m_pListView->getIndex(m_advice));
+        m_advice = nullptr;
     }
 }
 

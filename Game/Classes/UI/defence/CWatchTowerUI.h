@@ -4,6 +4,9 @@
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "config/enums/MarchType.h"
 #include "data/defence/MarchOnMeInfo.h"
+#include "net/messages/defence.h"
+
+#include <map>
 
 /// The watch tower's level: the highest of the player's watch towers, 0 without one. It decides how much of an
 /// incoming march the tower reveals.
@@ -79,7 +82,7 @@ private:
     engine::Node* m_pLayerThree = nullptr;
 };
 
-/// The marches that are heading for the city, rebuilt after every report of the watch tower.
+/// The marches that are heading for the city. A report about one march adds, refreshes or removes its row alone.
 class CWatchTowerUI : public IUniqueDialog<CWatchTowerUI> {
 public:
     static constexpr const char* kEffectLayout = "effect/e_ui_tower_attack.csb";
@@ -101,7 +104,15 @@ protected:
     void initControls() override;
 
 private:
+    void rebuildList();
+    /// False when the list must be built again as a whole.
+    bool updateMarchRow(const MarchInfoKey& key);
+    void placeAdvice();
+
     engine::ListView* m_pListView = nullptr;
+    /// The rows of the list by their march; the list owns them.
+    std::map<MarchInfoKey, CWatchTowerQueue*> m_rows;
+    CWatchTowerDefBuff* m_advice = nullptr;
     engine::Node* m_pTx = nullptr;
     SimpleCSReader m_effectReader;
     engine::Ref<engine::Node> m_effect;

@@ -14,6 +14,8 @@
 #include "data/league/LeagueHelpDataManager.h"
 #include "data/player/PlayerUser.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -146,9 +148,29 @@ void CLeagueHelpUI::updateUI(const SLeagueHelpInfo& request)
     if (CLeagueHelpUICell* row = rowOf(request)) {
         row->setData(request);
         row->refresh();
-    } else {
-        initList();
+        return;
     }
+    // One new request is one more row: the player's own come first, each part in the manager's order.
+    const LeagueHelpDataManager& manager = *LeagueHelpDataManager::singlton();
+    int index = 0;
+    for (const uint64_t owner : {ownId(), uint64_t{0}}) {
+        const std::vector<SLeagueHelpInfo>& requests = manager.getVecData(owner);
+        const auto held = std::find_if(requests.begin(), requests.end(), [&request](const SLeagueHelpInfo& other) {
+            return other.isSameRequest(request);
+        });
+        if (held != requests.end()) {
+            CLeagueHelpUICell* row = CLeagueHelpUICell::create(*held);
+            if (!row)
+                return;
+            index += static_cast<int>(held - requests.begin());
+            m_pListView_1->insertItem(row, std::min(index, m_pListView_1->getItemCount()));
+            m_pListView_1->requestDoLayout();
+            safeVisible(m_pTextHelp, false);
+            return;
+        }
+        index += static_cast<int>(requests.size());
+    }
+    initList();
 }
 
 void CLeagueHelpUI::removeCell(const SLeagueHelpInfo& request)

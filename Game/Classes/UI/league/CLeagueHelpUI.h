@@ -13,7 +13,7 @@ public:
     /// Rebuilds the list from the manager.
     void initList();
     void freshUI();
-    /// Shows the request in its row, or rebuilds the list when no row shows it.
+    /// Shows the request in its row, or adds a row for it where the list built anew would have it.
     void updateUI(const SLeagueHelpInfo& request);
     void removeCell(const SLeagueHelpInfo& request);
     void helpAll();

@@ -25,6 +25,8 @@
 #include "data/player/PlayerUser.h"
 #include "net/MessageSubject.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -295,14 +297,39 @@ void LeagueJoinSearchUI::rebuildInvitations()
     m_pListInvite->removeAllItems();
     int index = 0;
     for (const ClientLeagueInviteInfo& invite : LeagueDataManager::singleton()->getInvites()) {
-        if (invite.answer != ClientLeagueInviteInfo::Answer::None)
-            continue;
-        LeagueJoinInviteCell* row = LeagueJoinInviteCell::create(invite, index++);
-        m_pListInvite->pushBackItem(row);
-        row->setTouchEnabled(true);
-        row->setCellClickedCallback(nullptr);
-        row->Widget::onClick([row] { row->onClick(); });
+        if (invite.answer == ClientLeagueInviteInfo::Answer::None)
+            addInvitationRow(invite, index++);
     }
+}
+
+void LeagueJoinSearchUI::addInvitationRow(const ClientLeagueInviteInfo& invite, int index)
+{
+    LeagueJoinInviteCell* row = LeagueJoinInviteCell::create(invite, index);
+    m_pListInvite->insertItem(row, std::min(index, m_pListInvite->getItemCount()));
+    row->setTouchEnabled(true);
+    row->setCellClickedCallback(nullptr);
+    row->Widget::onClick([row] { row->onClick(); });
+}
+
+void LeagueJoinSearchUI::showAddedInvitation(const ClientLeagueInviteInfo* invite)
+{
+    refreshInviteData();
+    if (!m_pListInvite)
+        return;
+    // The rows stand for the unanswered invitations, in the manager's order.
+    int rows = 0;
+    int index = -1;
+    for (const ClientLeagueInviteInfo& held : LeagueDataManager::singleton()->getInvites()) {
+        if (&held == invite)
+            index = rows;
+        rows += held.answer == ClientLeagueInviteInfo::Answer::None ? 1 : 0;
+    }
+    if (index >= 0)
+        addInvitationRow(*invite, index);
+    // The oldest invitation, last in the list, made room for the new one.
+    while (m_pListInvite->getItemCount() > rows)
+        m_pListInvite->removeLastItem();
+    m_pListInvite->requestDoLayout();
 }
 
 void LeagueJoinSearchUI::waitForList()

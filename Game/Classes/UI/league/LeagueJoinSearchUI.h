@@ -60,8 +60,10 @@ public:
     ~LeagueJoinSearchUI() override;
 
     const char* getUIFilePath() const override { return "ui/alliance_create_1.csb"; }
-    /// Runs on every show, and when an invitation arrives.
+    /// Runs on every show.
     void initData();
+    /// An invitation has come: its row joins the others, which stay as they are. Null when it was too old to keep.
+    void showAddedInvitation(const ClientLeagueInviteInfo* invite);
     /// The badge of unanswered invitations.
     void refreshInviteData();
     /// Starts a search afresh; nothing while a request is on its way.
@@ -94,6 +96,7 @@ private:
     void onError(const CMSG_LEAGUE_ERROR& message);
     void answerWidgetRequest();
     void rebuildInvitations();
+    void addInvitationRow(const ClientLeagueInviteInfo& invite, int index);
     void showCost();
     void waitForList();
 

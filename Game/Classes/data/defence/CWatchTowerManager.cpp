@@ -88,6 +88,8 @@ void CWatchTowerManager::onQuickLogin()
 void CWatchTowerManager::clearMarches()
 {
     m_marches.clear();
+    m_arrivals.clear();
+    m_changed.reset();
     m_latestMarch = {};
 }
 
@@ -102,6 +104,7 @@ void CWatchTowerManager::onRevWatchTowerInfo(const CMSG_SYN_MARCH_ON_ME& message
         storeMarch(message);
         m_warningDismissed = false;
     }
+    m_changed = message.key;
     m_callbacks.notify();
 }
 
@@ -114,12 +117,20 @@ void CWatchTowerManager::storeMarch(const CMSG_SYN_MARCH_ON_ME& message)
     m_latestMarch = {};
     m_latestMarch.load(reader);
     m_latestMarch.serverId = message.serverId;
+    if (!m_marches.contains(message.key)) {
+        if (m_marches.size() >= kMostMarches) {
+            m_marches.erase(m_arrivals.front());
+            m_arrivals.pop_front();
+        }
+        m_arrivals.push_back(message.key);
+    }
     m_marches[message.key] = m_latestMarch;
 }
 
 void CWatchTowerManager::removeMarch(const MarchInfoKey& key)
 {
-    m_marches.erase(key);
+    if (m_marches.erase(key) > 0)
+        m_arrivals.erase(std::find(m_arrivals.begin(), m_arrivals.end(), key));
     if (!m_marches.empty())
         m_latestMarch = m_marches.rbegin()->second;
 }

@@ -6,11 +6,17 @@
 #include "data/defence/MarchOnMeInfo.h"
 #include "net/messages/defence.h"
 
+#include <deque>
 #include <map>
+#include <optional>
 
 /// The marches that are heading for the city, and the league's war log.
 class CWatchTowerManager : public Manager<CWatchTowerManager>, public IGameReloaded, public IGameLogicListener {
 public:
+    /// The tower follows this many marches at most; a new one beyond them takes the place of the one reported
+    /// first.
+    static constexpr size_t kMostMarches = 100;
+
     /// Null for a type that has no text.
     static const char* getMarchTypeTid(EMarchType type);
 
@@ -29,6 +35,8 @@ public:
 
     /// Called after every report, and when a quick reconnect has dropped the marches.
     void bindWatchTowerServerUpdate(const CallbackOwner* owner, std::function<void()> callback);
+    /// The march that the last call was about, added, changed or gone; null when the marches changed as a whole.
+    const MarchInfoKey* getChangedMarch() const { return m_changed ? &*m_changed : nullptr; }
     void unBindWatchTowerServerUpdate(const CallbackOwner* owner) { m_callbacks.unbind(owner); }
 
     /// The reply opens the war log.
@@ -48,6 +56,9 @@ private:
 
     CallbackList<> m_callbacks;
     std::map<MarchInfoKey, MarchOnMeInfo> m_marches;
+    /// The keys of `m_marches`, the first reported first.
+    std::deque<MarchInfoKey> m_arrivals;
+    std::optional<MarchInfoKey> m_changed;
     MarchOnMeInfo m_latestMarch;
     std::vector<FightRecordInfo> m_warLog;
     bool m_warningDismissed = false;

@@ -101,6 +101,8 @@ public:
     bool isAllocated(uint64_t leagueId) const { return m_appliedLeagues.contains(leagueId); }
     void setAllocated(uint64_t leagueId) { m_appliedLeagues.insert(leagueId); }
 
+    /// The invitations kept; a new one beyond them pushes the oldest out.
+    static constexpr size_t kMostInvites = 100;
     /// Newest first. A new invitation moves the others, so remember one by its league id.
     const std::deque<ClientLeagueInviteInfo>& getInvites() const { return m_invites; }
     /// Those not answered yet; 0 once the player has a league.

@@ -355,11 +355,21 @@ void LeagueDataManager::resortInvites()
 
 void LeagueDataManager::onAddLeagueInvite(const CMSG_ADD_LEAGUE_INVITE& message)
 {
-    ClientLeagueInviteInfo& invite = m_invites.emplace_back();
-    static_cast<SLeagueInviteSyncInfo&>(invite) = message.invite;
-    resortInvites();
+    ClientLeagueInviteInfo added;
+    static_cast<SLeagueInviteSyncInfo&>(added) = message.invite;
+    // Where sorting the whole list again would put it: after those of its time.
+    const auto place = std::upper_bound(
+        m_invites.begin(), m_invites.end(), added,
+        [](const ClientLeagueInviteInfo& a, const ClientLeagueInviteInfo& b) { return a.time > b.time; });
+    const auto position = static_cast<size_t>(place - m_invites.begin());
+    m_invites.insert(place, added);
+    bool kept = true;
+    if (m_invites.size() > kMostInvites) {
+        kept = position + 1 < m_invites.size();
+        m_invites.pop_back();
+    }
     if (LeagueJoinSearchUI* const screen = LeagueJoinSearchUI::_getDialog())
-        screen->initData();
+        screen->showAddedInvitation(kept ? &m_invites[position] : nullptr);
     refreshMainScreen();
 }
 

@@ -143,10 +143,16 @@ void LeagueHelpDataManager::addHelpInfo(const SLeagueHelpInfo& request)
     std::vector<SLeagueHelpInfo>& requests = requestsOf(request.requesterId);
     const auto held = std::find_if(requests.begin(), requests.end(),
                                    [&request](const SLeagueHelpInfo& other) { return other.isSameRequest(request); });
-    if (held != requests.end())
+    if (held != requests.end()) {
         *held = request;
-    else
+    } else {
+        if (requests.size() >= kMostRequests) {
+            if (CLeagueHelpUI* const dialog = CLeagueHelpUI::_getDialog())
+                dialog->removeCell(requests.front());
+            requests.erase(requests.begin());
+        }
         requests.push_back(request);
+    }
 
     if (!isOwnRequest(request.requesterId))
         return;

@@ -10,6 +10,10 @@ class CMainCityBuilding;
 /// The requests for help with a running job: the player's own, and those of the other members.
 class LeagueHelpDataManager : public Manager<LeagueHelpDataManager> {
 public:
+    /// The player's requests, and the other members', are each kept to this many; a new one beyond them takes the
+    /// place of the oldest.
+    static constexpr size_t kMostRequests = 200;
+
     static LeagueHelpDataManager* singlton() { return singleton(); }
 
     /// A listener that is a CallbackOwner leaves by itself when it dies.
