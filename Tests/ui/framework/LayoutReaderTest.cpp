@@ -204,4 +204,18 @@ TEST_F(LayoutReader, ATabBarLightsTheTappedTabAndOnlyThat)
     tabs.select(tabs.find([](const Tab& tab) { return tab.page == 99; }));
     EXPECT_EQ(tabs.selected()->page, 10) << "no such tab changes nothing";
     EXPECT_EQ(shown, (std::vector<int>{20, 30, 10}));
+
+    // The owner refuses changes for a while: taps and selections change nothing, its own lighting still does.
+    bool locked = true;
+    tabs.setCanSelect([&](const Tab&) { return !locked; });
+    tap("second");
+    tabs.select(2);
+    EXPECT_EQ(tabs.selected()->page, 10);
+    EXPECT_EQ(lit(), std::pair(true, false));
+    tabs.light(1);
+    EXPECT_EQ(lit(), std::pair(false, true));
+    locked = false;
+    tap("first");
+    EXPECT_EQ(lit(), std::pair(true, false));
+    EXPECT_EQ(shown, (std::vector<int>{20, 30, 10, 10}));
 }

@@ -12,7 +12,8 @@
 /// for none), and carries whatever the screen needs to show that tab. At most one tab is lit. Where a layout has no
 /// pictures for it, a tab is lit by its button's dull face (`Look::DullButton`) or its pressed face
 /// (`Look::PressedButton`) instead. Two levels of tabs are two bars, the upper one selecting in the lower one as it
-/// shows its tab (the bag and its shops).
+/// shows its tab (the bag and its shops). An owner whose tabs may not change in some state of its own says so with
+/// `setCanSelect`; its own `light` still lights any tab, also one without a button.
 ///
 ///     struct Tab { const char* button; const char* highlight; ScienceType category; };
 ///     static constexpr Tab kTabs[] = {{"m_pLayer_One", "Image_3", ScienceType::Resources}, ...};
@@ -36,6 +37,9 @@ public:
         m_highlights.assign(rows.size(), nullptr);
         m_buttons.assign(rows.size(), nullptr);
         for (size_t i = 0; i < rows.size(); ++i) {
+            // A row without a button is a tab that only its owner lights.
+            if (!rows[i].button)
+                continue;
             if (look != Look::Highlight)
                 find(m_buttons[i], rows[i].button);
             else if (rows[i].highlight)
@@ -48,10 +52,16 @@ public:
     /// What else a theme shows of the lit tab's button and the others', after the look: a raised tab, say.
     void setPaint(std::function<void(engine::Button& button, bool lit)> paint) { m_paint = std::move(paint); }
 
-    /// Lights the tab and shows it, as a tap on it does. An index outside the table does nothing.
+    /// Asked before a tap or `select` changes the tab: false keeps the lit tab and shows nothing.
+    void setCanSelect(std::function<bool(const Row& to)> canSelect) { m_canSelect = std::move(canSelect); }
+
+    /// Lights the tab and shows it, as a tap on it does. An index outside the table, or a change that the owner
+    /// refuses, does nothing.
     void select(size_t index)
     {
         if (index >= m_rows.size())
+            return;
+        if (m_canSelect && !m_canSelect(m_rows[index]))
             return;
         light(index);
         if (m_onSelect)
@@ -92,6 +102,7 @@ public:
 private:
     std::span<const Row> m_rows;
     std::function<void(const Row&)> m_onSelect;
+    std::function<bool(const Row&)> m_canSelect;
     std::function<void(engine::Button&, bool)> m_paint;
     Look m_look = Look::Highlight;
     std::vector<engine::Node*> m_highlights;

@@ -43,11 +43,25 @@ void HeroInfoUI::bindController(const Finder& find, const BindByName& onClick, c
         LabelInfo& label = m_labels[static_cast<size_t>(i)];
         label.button = find.optional<engine::Button>(numberedName("m_pBtnTable_%d", i + 1));
         label.page = find.optional<engine::Node>(numberedName("m_pLayerPage_%d", i + 1));
-        if (!label.button)
-            continue;
-        label.button->setPressedActionEnabled(false);
-        onClick(numberedName("m_pBtnTable_%d", i + 1), [this, i] { _labelChanged(static_cast<LabelType>(i)); });
+        if (label.button)
+            label.button->setPressedActionEnabled(false);
     }
+    static constexpr Tab kTabs[] = {{"m_pBtnTable_1", nullptr, LabelType::FirstPage},
+                                    {"m_pBtnTable_2", nullptr, LabelType::SecondPage},
+                                    {"m_pBtnTable_3", nullptr, LabelType::ThirdPage},
+                                    {nullptr, nullptr, LabelType::Summary},
+                                    {"m_pBtnTable_5", nullptr, LabelType::FifthPage}};
+    // A tab that is not bright is the lit one in this theme.
+    m_tabs.bind(
+        find, onClick, kTabs, [this](const Tab& tab) { drawTabs(tab.label); }, TabBar<Tab>::Look::DullButton);
+    m_tabs.setPaint([this](engine::Button& button, bool lit) {
+        for (int i = 0; i < kTabCount; ++i) {
+            if (m_labels[static_cast<size_t>(i)].button == &button)
+                button.setLocalZOrder(lit ? kSelectedTabZ : kSelectedTabZ - i);
+        }
+    });
+    // While another player's hero loads, its summary stays whatever tab is tapped.
+    m_tabs.setCanSelect([this](const Tab&) { return m_currentLabel != LabelType::Summary; });
     // The summary page's tab has no title of its own: it is reached only while another player's hero loads.
     for (int i : {1, 2, 3, 5})
         fillText(m_labels[static_cast<size_t>(i - 1)].button);
@@ -197,24 +211,15 @@ void HeroInfoUI::setHeroID(int heroId)
 
 void HeroInfoUI::_labelChanged(LabelType label)
 {
-    if (m_currentLabel == LabelType::Summary)
-        return;
-    drawTabs(label);
+    m_tabs.select(static_cast<size_t>(label));
 }
 
 void HeroInfoUI::drawTabs(LabelType label)
 {
     m_currentLabel = label;
-    for (int i = 0; i < kTabCount; ++i) {
-        const bool selected = i == static_cast<int>(label);
-        const LabelInfo& entry = m_labels[static_cast<size_t>(i)];
-        safeVisible(entry.page, selected);
-        if (entry.button) {
-            entry.button->setLocalZOrder(selected ? kSelectedTabZ : kSelectedTabZ - i);
-            // A tab that is not bright is the lit one in this theme.
-            entry.button->setBright(!selected);
-        }
-    }
+    m_tabs.light(static_cast<size_t>(label));
+    for (int i = 0; i < kTabCount; ++i)
+        safeVisible(m_labels[static_cast<size_t>(i)].page, i == static_cast<int>(label));
 }
 
 void HeroInfoUI::onHeroDataChanged(const std::vector<int>& heroIds)

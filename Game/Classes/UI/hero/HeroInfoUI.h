@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/framework/TabBar.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "UI/hero/HeroCardZoom.h"
 #include "base/NumberValue.h"
@@ -190,6 +191,11 @@ private:
         engine::Button* button = nullptr;
         engine::Node* page = nullptr;
     };
+    struct Tab {
+        const char* button;
+        const char* highlight;
+        LabelType label;
+    };
 
     void bindTexts(const Finder& find);
     void bindSoldierSkills(const Finder& find, const BindByName& onClick);
@@ -226,6 +232,7 @@ private:
     void listenToOwnHero(bool listen);
 
     std::array<LabelInfo, kTabCount> m_labels{};
+    TabBar<Tab> m_tabs;
     std::unordered_map<std::string, UITextStruct> m_texts;
     std::array<SoldierSkillInfo, kSoldierSkillCount> m_soldierSkills{};
     std::array<SoulUIInfo, kSoulSlotCount> m_souls{};
