@@ -15,13 +15,7 @@ namespace {
 using namespace std::chrono_literals;
 
 /// The world map reached from the city's world button, over the sandbox's kingdom.
-struct WorldMap : MapJourney {
-    void SetUp() override
-    {
-        MapJourney::SetUp();
-        enterCity();
-    }
-
+struct WorldMap : OnTheWorldMap {
     static int shownModels()
     {
         int shown = 0;
@@ -42,7 +36,6 @@ struct WorldMap : MapJourney {
 
 TEST_F(WorldMap, OpensOnTheOwnCastleShowsTheViewAndGoesBackToTheCity)
 {
-    openMap();
     ASSERT_TRUE(map().isVisible());
     EXPECT_EQ(server.last<CMSG_ENABLE_VIEW>().enable, 1);
     const auto query = server.last<CMSG_QUERY_MAP>();
@@ -69,7 +62,6 @@ TEST_F(WorldMap, OpensOnTheOwnCastleShowsTheViewAndGoesBackToTheCity)
 
 TEST_F(WorldMap, TheViewIsMeasuredOnceAFrameAtItsEndAndThatShowsOrHidesTheModels)
 {
-    openMap();
     ASSERT_TRUE(map().isVisible());
     const auto culledByTheViewport = [] {
         const MapViewport& view = map().getView().viewport();
@@ -101,7 +93,6 @@ TEST_F(WorldMap, TheViewIsMeasuredOnceAFrameAtItsEndAndThatShowsOrHidesTheModels
 
 TEST_F(WorldMap, ADragBeyondFiveTilesAsksAgainAndWhatTheServerLeavesOutGoes)
 {
-    openMap();
     ASSERT_TRUE(map().isVisible());
     const size_t queries = server.count<CMSG_QUERY_MAP>();
 
@@ -143,7 +134,6 @@ TEST_F(WorldMap, ADragBeyondFiveTilesAsksAgainAndWhatTheServerLeavesOutGoes)
 
 TEST_F(WorldMap, AnObjectLeavingFreesOnlyTheTilesItStillHolds)
 {
-    openMap();
     ASSERT_TRUE(map().isVisible());
     const float x = castle().x + 6;
     const float y = castle().y + 6;
@@ -190,7 +180,6 @@ struct NotedUpdate : MapObjectUpdate {
 
 TEST_F(WorldMap, QueuedUpdatesGoNearestFirstAndANewerOneReplacesTheQueuedOne)
 {
-    openMap();
     ASSERT_TRUE(map().isVisible());
     const engine::Vec2 centre = map().getCenterPos();
     std::vector<uint64_t> applied;
@@ -216,7 +205,6 @@ TEST_F(WorldMap, QueuedUpdatesGoNearestFirstAndANewerOneReplacesTheQueuedOne)
 
 TEST_F(WorldMap, TheMapKeepsTwoHundredObjectsButNoneNearTheCentreGoes)
 {
-    openMap();
     // Far from everything the kingdom shows, so that all it showed may go.
     lookAt(20, 20);
     map().processAllSyncInfo(0, true);
@@ -245,7 +233,6 @@ TEST_F(WorldMap, TheMapKeepsTwoHundredObjectsButNoneNearTheCentreGoes)
 
 TEST_F(WorldMap, AViewMovedPastTheEdgeComesBackOnceEvenWhenTheWayBackMissesTheEdgeByARounding)
 {
-    openMap();
     engine::ScrollView& view = *map().getScrollView();
     const engine::Size size = view.getViewSize();
     // Found by the random player: at some zooms the tile on the edge comes back from the view as a hair beyond it,
@@ -263,7 +250,6 @@ TEST_F(WorldMap, AViewMovedPastTheEdgeComesBackOnceEvenWhenTheWayBackMissesTheEd
 
 TEST_F(WorldMap, AWandererHemmedInWalksThreeTilesStraightAtFourSecondsATile)
 {
-    openMap();
     CMapNPCModel* walker = CMapNPCModel::create(1);
     ASSERT_EQ(walker->getChildrenCount(), 1);
     // The figure is sized and shifted in its drawing, so that the map's tiles are where the figure itself stands.
