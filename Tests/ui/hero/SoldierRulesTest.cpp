@@ -1,4 +1,5 @@
 #include "UI/hero/growth/SoldierRules.h"
+#include "UI/common/CountRules.h"
 
 #include <gtest/gtest.h>
 

@@ -39,3 +39,23 @@ int heldPlusCount(int count, int sliderAt, int step, int maximum)
     const int64_t raise = step < 32 ? int64_t{1} << step : 0;
     return static_cast<int>(std::clamp<int64_t>(int64_t{sliderAt} + raise, 0, top));
 }
+
+int64_t typedNumber(const std::string& text)
+{
+    std::string digits;
+    for (const char c : text) {
+        if (c != ',')
+            digits.push_back(c);
+    }
+    size_t at = 0;
+    while (at < digits.size() && std::isspace(static_cast<unsigned char>(digits[at])))
+        ++at;
+    bool negative = false;
+    if (at < digits.size() && (digits[at] == '-' || digits[at] == '+'))
+        negative = digits[at++] == '-';
+    int64_t value = 0;
+    constexpr int64_t kLargest = std::numeric_limits<int32_t>::max();
+    for (; at < digits.size() && std::isdigit(static_cast<unsigned char>(digits[at])); ++at)
+        value = std::min(value * 10 + (digits[at] - '0'), kLargest);
+    return negative ? -value : value;
+}

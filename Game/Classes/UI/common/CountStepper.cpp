@@ -13,8 +13,10 @@ void CountStepper::bind(const Finder& find, const BindByName& onClick, const Nam
 {
     m_style = style;
     m_changed = std::move(changed);
-    find(m_pSlider, names.slider);
-    find(m_pField, names.field);
+    if (names.slider)
+        find(m_pSlider, names.slider);
+    if (names.field)
+        find(m_pField, names.field);
     if (m_pSlider) {
         m_pSlider->setMaxPercent(static_cast<int>(std::clamp<int64_t>(m_most, 0, std::numeric_limits<int>::max())));
         m_pSlider->setEventCallback([this](engine::Slider*, engine::Slider::Event) { onSlider(); });
@@ -25,13 +27,17 @@ void CountStepper::bind(const Finder& find, const BindByName& onClick, const Nam
                     event == engine::TextField::Event::DetachKeyboard);
         });
     }
-    if (style == Style::Batch) {
-        onClick(names.plus, [this] { onPlus(); });
-        onClick(names.minus, [this] { onMinus(); });
-    } else {
-        AddRepeatClickEventTo(find.get(names.plus), [this](float step) { onPlus(step); });
-        AddRepeatClickEventTo(find.get(names.minus), [this](float) { onMinus(); });
+    if (style == Style::Hold) {
+        if (names.plus)
+            AddRepeatClickEventTo(find.get(names.plus), [this](float step) { onPlus(step); });
+        if (names.minus)
+            AddRepeatClickEventTo(find.get(names.minus), [this](float) { onMinus(); });
+        return;
     }
+    if (names.plus)
+        onClick(names.plus, [this] { onPlus(); });
+    if (names.minus)
+        onClick(names.minus, [this] { onMinus(); });
 }
 
 void CountStepper::setCount(int count, bool moveSliderToo)
@@ -48,6 +54,22 @@ void CountStepper::setMost(int64_t most)
         m_pSlider->setMaxPercent(static_cast<int>(most));
 }
 
+int CountStepper::held(int64_t count) const
+{
+    return static_cast<int>(std::max<int64_t>(std::min<int64_t>(count, m_most), least()));
+}
+
+bool CountStepper::applyStop(int from)
+{
+    if (!m_stop)
+        return false;
+    const int stopped = m_stop(from, m_count);
+    if (stopped == m_count)
+        return false;
+    m_count = stopped;
+    return true;
+}
+
 void CountStepper::moveSlider()
 {
     if (m_pSlider)
@@ -56,7 +78,8 @@ void CountStepper::moveSlider()
 
 void CountStepper::onPlus(float heldStep)
 {
-    if (m_style == Style::Batch) {
+    const int from = m_count;
+    if (m_style != Style::Hold) {
         if (m_count >= m_most)
             return;
         m_count = static_cast<int>(std::min<int64_t>(int64_t{m_count} + 1, m_most));
@@ -68,13 +91,15 @@ void CountStepper::onPlus(float heldStep)
         else
             m_count = heldPlusCount(m_count, m_pSlider->getPercent(), level, m_pSlider->getMaxPercent());
     }
+    applyStop(from);
     moveSlider();
     m_changed();
 }
 
 void CountStepper::onMinus()
 {
-    if (m_style == Style::Batch) {
+    const int from = m_count;
+    if (m_style != Style::Hold) {
         if (m_count <= least())
             return;
         --m_count;
@@ -82,6 +107,7 @@ void CountStepper::onMinus()
         // A held minus takes one at a time, however long it is held.
         m_count = static_cast<int>(std::clamp<int64_t>(int64_t{m_count} - 1, 0, std::max<int64_t>(m_most, 0)));
     }
+    applyStop(from);
     moveSlider();
     m_changed();
 }
@@ -90,11 +116,16 @@ void CountStepper::onSlider()
 {
     if (!m_pSlider)
         return;
-    if (m_style == Style::Batch) {
-        m_count = static_cast<int>(std::max<int64_t>(std::min<int64_t>(m_pSlider->getPercent(), m_most), 1));
+    const int from = m_count;
+    if (m_style != Style::Hold) {
+        m_count = held(m_pSlider->getPercent());
+        applyStop(from);
         moveSlider();
     } else {
         m_count = m_pSlider->getPercent();
+        // The slider stays where the player put it, unless the owner's rule stops it elsewhere.
+        if (applyStop(from))
+            moveSlider();
     }
     m_changed();
 }
@@ -103,10 +134,21 @@ void CountStepper::onField(bool startedTyping, bool stoppedTyping)
 {
     if (!m_pField)
         return;
+    const int from = m_count;
     if (m_style == Style::Hold) {
         if (!m_pSlider)
             return;
         m_count = typedCount(m_pField->getString(), static_cast<int>(m_most));
+        applyStop(from);
+        moveSlider();
+        m_changed();
+        return;
+    }
+    if (m_style == Style::Target) {
+        if (!stoppedTyping)
+            return;
+        m_count = held(typedNumber(m_pField->getString()));
+        applyStop(from);
         moveSlider();
         m_changed();
         return;
@@ -120,6 +162,16 @@ void CountStepper::onField(bool startedTyping, bool stoppedTyping)
     if (stoppedTyping && typed.empty())
         typed = m_textBeforeTyping;
     m_count = typedBatchCount(typed, m_most);
+    applyStop(from);
+    moveSlider();
+    m_changed();
+}
+
+void CountStepper::stepBy(int by)
+{
+    const int from = m_count;
+    m_count = held(int64_t{m_count} + by);
+    applyStop(from);
     moveSlider();
     m_changed();
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 class BindByName;
@@ -13,7 +14,7 @@ class Finder;
 /// A count that the player picks with a slider, a number field and plus and minus buttons, kept between a least and
 /// a most count. It reads the controls and moves the slider; what the count shows (the field's text, totals, prices)
 /// the owner draws in `changed`, which runs after every change the player makes, the slider moved. The field's
-/// alignment is the owner's too.
+/// alignment is the owner's too. A control named null is one that the owner's layout does not have.
 ///
 ///     m_count.bind(find, onClick, {"Slider_1", "TextField_1", "m_pBtnAdd", "m_pBtnLessen"},
 ///                  CountStepper::Style::Batch, [this] { refreshCount(); });
@@ -34,7 +35,15 @@ public:
         /// From 0. A held plus adds more the longer it is held, a held minus takes one at a time. The field takes
         /// what is typed as it changes.
         Hold,
+        /// From 0, or the least that the owner sets: a target that starts at what there is. A tap on plus or minus
+        /// adds or takes one, and the slider stops at the least. The field is read once the typing ends, held
+        /// within the least and the most, so that a first digit is not turned back into the least at once.
+        Target,
     };
+
+    /// A rule of the owner's that decides where a change by the player stops, from the count before it and the one
+    /// wanted, within the least and the most already.
+    using StopRule = std::function<int(int from, int wanted)>;
 
     void bind(const Finder& find, const BindByName& onClick, const Names& names, Style style,
               std::function<void()> changed);
@@ -45,23 +54,35 @@ public:
     int64_t getMost() const { return m_most; }
     /// Also the slider's range.
     void setMost(int64_t most);
+    int getLeast() const { return m_least.value_or(m_style == Style::Batch ? 1 : 0); }
+    /// In place of the style's own least.
+    void setLeast(int least) { m_least = least; }
+    void setStopRule(StopRule stop) { m_stop = std::move(stop); }
 
     /// What the controls do; public for the owner's own controls that step the same count.
     void onPlus(float heldStep = 0);
     void onMinus();
     void onSlider();
     void onField(bool startedTyping, bool stoppedTyping);
+    /// Adds `by` (a negative number takes), held within the least and the most, moves the slider and tells the
+    /// owner; for an owner whose own steps differ from plus and minus.
+    void stepBy(int by);
 
     engine::Slider* getSlider() const { return m_pSlider; }
     engine::TextField* getField() const { return m_pField; }
 
 private:
-    int least() const { return m_style == Style::Batch ? 1 : 0; }
+    int least() const { return getLeast(); }
+    int held(int64_t count) const;
+    /// The owner's rule on a change from `from`; true when it moved the count.
+    bool applyStop(int from);
     void moveSlider();
 
     Style m_style = Style::Batch;
     int m_count = 1;
     int64_t m_most = 0;
+    std::optional<int> m_least;
+    StopRule m_stop;
     std::function<void()> m_changed;
     std::string m_textBeforeTyping;
     engine::Slider* m_pSlider = nullptr;

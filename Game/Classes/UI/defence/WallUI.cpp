@@ -101,7 +101,9 @@ void WallHeroCell::bindController(const Finder& find, const BindByName& onClick,
     find(m_pImageHero, "m_pImageHero");
     find(m_pImgHero_photo, "m_pImgHero_photo");
     find(m_pImgSoldier, "m_pImgSoldier");
-    find(m_pSlider, "m_pSlider");
+    m_count.bind(find, onClick, {"m_pSlider", nullptr, nullptr, nullptr}, CountStepper::Style::Hold,
+                 [this] { onCountChanged(); });
+    m_count.setStopRule([this](int from, int wanted) { return wallStop(from, wanted); });
     find(m_pCheckBox, "m_pCheckBox");
     find(m_pTextInsufficient, "m_pTextInsufficient");
     find(m_pTextCan_not_defend, "m_pTextCan_not_defend");
@@ -115,11 +117,6 @@ void WallHeroCell::bindController(const Finder& find, const BindByName& onClick,
     keep(m_pTextStations_num, m_placeTextId, "m_pTextStations_num");
     keep(m_pTextLevel, m_levelTextId, "m_pTextLevel");
     keep(m_pTextSoldierLv, m_soldierLevelTextId, "m_pTextSoldierLv");
-    if (m_pSlider)
-        m_pSlider->setEventCallback([this](Slider* slider, Slider::Event event) {
-            if (event == Slider::Event::PercentChanged)
-                onSliderCallback(slider->getPercent());
-        });
     if (m_pCheckBox)
         m_pCheckBox->setEventCallback(
             [this](CheckBox*, CheckBox::Event event) { onCheckBoxClicked(event == CheckBox::Event::Selected); });
@@ -148,18 +145,16 @@ void WallHeroCell::setHeroID(int heroId)
     const float rate = CGlobalConfig::singleton()->CityDefendArmyRate;
     safeVisible(m_pTextInsufficient, hero->getArmyPercent() < rate && hero->isInHomeTown());
 
-    if (m_pSlider) {
-        m_pSlider->setMaxPercent(hero->soldierMaxAmountEx);
-        m_pSlider->setPercent(hero->soldierAmount);
-    }
-    m_lastValue = m_initialSoldiers = hero->soldierAmount;
+    m_count.setMost(hero->soldierMaxAmountEx);
+    m_count.setCount(hero->soldierAmount);
+    m_initialSoldiers = hero->soldierAmount;
     m_soldierChange = 0;
     m_autoFlag = hero->autoRecruit;
     if (m_pCheckBox)
         m_pCheckBox->setSelected(m_autoFlag);
     hero->getRecruitAmountResource(m_recruitCost, 0);
     hero->getFireResourceRestor(m_dismissalReturn, 0);
-    safeVisible(m_pSlider, hero->isInHomeTown());
+    safeVisible(m_count.getSlider(), hero->isInHomeTown());
     safeVisible(m_pTextCan_not_defend, !hero->isInHomeTown());
 }
 
@@ -171,17 +166,31 @@ void WallHeroCell::onHeroDataChanged(const std::vector<int>& heroIds)
 
 void WallHeroCell::onSliderCallback(int value)
 {
-    const ClientHeroInfo* hero = heroOf(m_heroId);
-    if (!hero || !m_pSlider)
+    engine::Slider* slider = m_count.getSlider();
+    if (!slider || !heroOf(m_heroId))
         return;
+    slider->setPercent(value);
+    m_count.onSlider();
+}
+
+int WallHeroCell::wallStop(int from, int wanted) const
+{
+    const ClientHeroInfo* hero = heroOf(m_heroId);
+    if (!hero)
+        return from;
     const WallUI* wall = WallUI::_getDialog();
     const std::optional<int64_t> idle = wall ? std::optional<int64_t>(wall->getProjectedIdle()) : std::nullopt;
-    const int stop = wallSliderStop(*hero, m_lastValue, value, idle);
-    if (stop != m_pSlider->getPercent())
-        m_pSlider->setPercent(stop);
+    return wallSliderStop(*hero, from, wanted, idle);
+}
+
+void WallHeroCell::onCountChanged()
+{
+    const ClientHeroInfo* hero = heroOf(m_heroId);
+    if (!hero)
+        return;
+    const int stop = m_count.getCount();
     m_soldierChange = stop - m_initialSoldiers;
-    showSoldiers(stop, m_pSlider->getMaxPercent());
-    m_lastValue = stop;
+    showSoldiers(stop, static_cast<int>(m_count.getMost()));
     hero->getRecruitAmountResource(m_recruitCost, std::max(m_soldierChange, 0));
     hero->getFireResourceRestor(m_dismissalReturn, std::max(-m_soldierChange, 0));
     callCopyOf(m_onSliderChanged);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/widgets/TableView.h"
+#include "UI/common/CountStepper.h"
 #include "UI/defence/WallDefenceRules.h"
 #include "UI/framework/component/CellTemplate.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
@@ -41,11 +42,14 @@ protected:
 
 private:
     void showSoldiers(int value, int maximum);
+    /// Where the slider stops from `from` when the player moves it to `wanted`.
+    int wallStop(int from, int wanted) const;
+    void onCountChanged();
 
     engine::ImageView* m_pImageHero = nullptr;
     engine::ImageView* m_pImgHero_photo = nullptr;
     engine::ImageView* m_pImgSoldier = nullptr;
-    engine::Slider* m_pSlider = nullptr;
+    CountStepper m_count;
     engine::CheckBox* m_pCheckBox = nullptr;
     engine::Text* m_pTextName = nullptr;
     engine::Text* m_pTextAttack = nullptr;
@@ -64,7 +68,6 @@ private:
     int m_heroId = 0;
     int m_soldierChange = 0;
     int m_initialSoldiers = 0;
-    int m_lastValue = 0;
     bool m_autoFlag = false;
     std::vector<NumberValue> m_recruitCost;
     std::vector<NumberValue> m_dismissalReturn;

@@ -44,7 +44,6 @@ void CreateTrapPageSpeedUI::bindController(const Finder& find, const BindByName&
     find(m_pTextInfo, "m_pTextInfo");
     find(m_pTextOwn, "m_pTextOwn");
     find.get("m_pBtnInfo");
-    find(m_pSlider, "m_pSlider");
     find(m_pTextCacpity, "m_pTextCacpity");
     fillText(find.get<engine::Text>("m_pTextPutbuilding"));
     fillText(find.get<engine::Text>("m_pTextRemove"));
@@ -63,11 +62,13 @@ void CreateTrapPageSpeedUI::bindController(const Finder& find, const BindByName&
     find(m_pBtnBuild, "m_pBtnBuild");
     find(m_pBtnBuildNow, "m_pBtnBuild_now");
     setText(find.get<engine::Text>("m_pTextBuildonce"), "build_ui_pitfall_make_speed_item");
-    find(m_pTextField, "m_pTextField");
-    if (m_pTextField) {
-        setText(m_pTextField, "build_ui_pitfall_make_num");
-        m_pTextField->setEventCallback([this](engine::TextField*, engine::TextField::Event) { onTextFieldUpdate(); });
-    }
+    // The count runs over the slider's own range, as the layout gives it; there are no plus and minus buttons.
+    const auto* const slider = find.optional<engine::Slider>("m_pSlider");
+    const int most = slider ? slider->getMaxPercent() : 0;
+    m_count.bind(find, onClick, {"m_pSlider", "m_pTextField", nullptr, nullptr}, CountStepper::Style::Hold,
+                 [this] { onSilderChange(); });
+    m_count.setMost(most);
+    setText(m_count.getField(), "build_ui_pitfall_make_num");
     onClick("m_pBtnBuild_now", [this] { onClickGold(); });
     onClick("m_pBtnBuild", [this] { onClickNormal(); });
     onClick("m_pLayerBtnBack", [] { closeUI(false); });
@@ -162,20 +163,16 @@ void CreateTrapPageSpeedUI::updateFinishButton()
 void CreateTrapPageSpeedUI::onSilderChange()
 {
     updateGoldText();
-    if (m_pSlider)
-        m_count = m_pSlider->getPercent();
-    if (m_pTextField)
-        m_pTextField->setString(std::to_string(m_count));
+    if (const engine::Slider* slider = m_count.getSlider())
+        m_count.setCount(slider->getPercent(), false);
+    if (engine::TextField* field = m_count.getField())
+        field->setString(std::to_string(m_count.getCount()));
     updateFinishButton();
 }
 
 void CreateTrapPageSpeedUI::onTextFieldUpdate()
 {
-    if (!m_pTextField || !m_pSlider)
-        return;
-    m_count = typedCount(m_pTextField->getString(), m_pSlider->getMaxPercent());
-    m_pSlider->setPercent(m_count);
-    onSilderChange();
+    m_count.onField(false, false);
 }
 
 void CreateTrapPageSpeedUI::updateTimeUI()
@@ -288,27 +285,20 @@ engine::Text* CreateTrapPageSpeedUI::getResourceTxt(int resource) const
 
 void CreateTrapPageSpeedUI::addSliderPercent(float step)
 {
-    const int maximum = m_pSlider ? m_pSlider->getMaxPercent() : 0;
+    // A held step adds itself, not the doubling of a held plus button.
     const int by = step >= 0.001f ? static_cast<int>(step) : 1;
-    m_count = std::clamp(m_count + std::max(by, 1), 0, maximum);
-    if (m_pSlider)
-        m_pSlider->setPercent(m_count);
-    onSilderChange();
+    m_count.stepBy(std::max(by, 1));
 }
 
 void CreateTrapPageSpeedUI::decSliderPercent(float)
 {
-    const int maximum = m_pSlider ? m_pSlider->getMaxPercent() : 0;
-    m_count = std::clamp(m_count - 1, 0, maximum);
-    if (m_pSlider)
-        m_pSlider->setPercent(m_count);
-    onSilderChange();
+    m_count.stepBy(-1);
 }
 
 void CreateTrapPageSpeedUI::addCurrent(int count)
 {
-    const int maximum = m_pSlider ? m_pSlider->getMaxPercent() : 0;
-    m_count = static_cast<int>(std::clamp<int64_t>(int64_t{m_count} + count, 0, maximum));
+    m_count.setCount(static_cast<int>(std::clamp<int64_t>(int64_t{m_count.getCount()} + count, 0, m_count.getMost())),
+                     false);
 }
 
 void CreateTrapPageSpeedUI::setDestoryButton(bool on)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/common/CountStepper.h"
 #include "UI/framework/WidgetTypes.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "UI/troops/TrapCarousel.h"
@@ -45,7 +46,7 @@ public:
     void updateNeedResource() {}
     void updateResourceUI() {}
 
-    int getCount() const { return m_count; }
+    int getCount() const { return m_count.getCount(); }
 
 protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
@@ -53,14 +54,13 @@ protected:
 private:
     void updateFinishButton();
 
-    int m_count = 0;
+    CountStepper m_count;
     TrapCarousel m_carousel;
 
     engine::PageView* m_pPageView = nullptr;
     engine::Text* m_pTextName = nullptr;
     engine::Text* m_pTextInfo = nullptr;
     engine::Text* m_pTextOwn = nullptr;
-    engine::Slider* m_pSlider = nullptr;
     engine::Text* m_pTextCacpity = nullptr;
     engine::Text* m_pTextWood = nullptr;
     engine::Text* m_pTextFood = nullptr;
@@ -69,7 +69,6 @@ private:
     engine::Text* m_pTextGold = nullptr;
     engine::Button* m_pBtnBuildNow = nullptr;
     engine::Button* m_pBtnBuild = nullptr;
-    engine::TextField* m_pTextField = nullptr;
     engine::Button* m_pBtnRemove = nullptr;
     engine::Text* m_pTextRemoveNow = nullptr;
     engine::LoadingBar* m_pImgLoadingProgress = nullptr;

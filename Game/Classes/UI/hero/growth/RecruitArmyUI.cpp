@@ -61,23 +61,22 @@ void RecruitArmyUI::bindController(const Finder& find, const BindByName& onClick
     find(m_pImgSoldierArms, "m_pImgSoldierArms");
     find(m_pPanel_Fill, "m_pPanel_Fill");
     find(m_pPanel_Dismiss, "m_pPanel_Dismiss");
-    find(m_pFill_Slider, "m_pFill_Slider");
-    find(m_pDismiss_Slider, "m_pDismiss_Slider");
     find(m_pBtnFillChange_1, "m_pBtnFillChange_1");
     find(m_pBtnFillAddup_now_1, "m_pBtnFillAddup_now_1");
     find(m_pBtnDismissChange_1, "m_pBtnDismissChange_1");
     find(m_pBtnFill, "m_pBtnFill");
     find(m_pBtnDismiss, "m_pBtnDismiss");
-    if (m_pFill_Slider)
-        m_pFill_Slider->setEventCallback([this](engine::Slider*, engine::Slider::Event event) {
-            if (event == engine::Slider::Event::PercentChanged)
-                onRecruitArmySliderCallback();
-        });
-    if (m_pDismiss_Slider)
-        m_pDismiss_Slider->setEventCallback([this](engine::Slider*, engine::Slider::Event event) {
-            if (event == engine::Slider::Event::PercentChanged)
-                onFireArmySliderCallback();
-        });
+    m_fill.bind(find, onClick, {"m_pFill_Slider", "m_pTextFillSoldierAddNum", "m_pBtnFill_Add", "m_pBtnFill_Less"},
+                CountStepper::Style::Target, [this] {
+                    showFillTarget(m_fill.getCount());
+                    _recruitCost(m_fill.getCount());
+                });
+    m_dismiss.bind(find, onClick,
+                   {"m_pDismiss_Slider", "m_pTextDismissSoldierAddNum", "m_pBtnDismiss_Add", "m_pBtnDismiss_Less"},
+                   CountStepper::Style::Target, [this] {
+                       showDismissCount(m_dismiss.getCount());
+                       _fireRestore(m_dismiss.getCount());
+                   });
     for (engine::Button* tab : {m_pBtnFill, m_pBtnDismiss}) {
         if (tab)
             tab->setPressedActionEnabled(false);
@@ -93,22 +92,10 @@ void RecruitArmyUI::bindController(const Finder& find, const BindByName& onClick
     m_dismissResultTextId = findSavedText(find, m_pTextDismissMercenaryNum_add, "m_pTextDismissMercenaryNum_add");
     m_fillFieldTextId = findSavedText(find, m_pTextFillSoldierAddNum, "m_pTextFillSoldierAddNum");
     m_dismissFieldTextId = findSavedText(find, m_pTextDismissSoldierAddNum, "m_pTextDismissSoldierAddNum");
-    // A typed number is read once the typing ends: read at every key, a target held at the current soldiers would
-    // turn each first digit back into that number.
-    const auto onTyped = [](auto handler) {
-        return [handler](engine::TextField*, engine::TextField::Event event) {
-            if (event == engine::TextField::Event::DetachKeyboard)
-                handler();
-        };
-    };
     for (engine::TextField* field : {m_pTextFillSoldierAddNum, m_pTextDismissSoldierAddNum}) {
         if (field)
             field->setHorizontalAlignment(engine::TextAlign::Center);
     }
-    if (m_pTextFillSoldierAddNum)
-        m_pTextFillSoldierAddNum->setEventCallback(onTyped([this] { onTextFieldCallback(); }));
-    if (m_pTextDismissSoldierAddNum)
-        m_pTextDismissSoldierAddNum->setEventCallback(onTyped([this] { onFireTextFieldCallback(); }));
 
     static constexpr Tab kTabs[] = {
         {"m_pBtnFill", nullptr, RecruitArmyUILabelType::Fill},
@@ -124,10 +111,6 @@ void RecruitArmyUI::bindController(const Finder& find, const BindByName& onClick
     onClick("m_pBtnFillChange_1", [this] { onRecruitArmyButtonClicked(); });
     onClick("m_pBtnFillAddup_now_1", [this] { onFullArmyNowButtonClicked(); });
     onClick("m_pBtnDismissChange_1", [this] { onGreenButtonClicked(); });
-    onClick("m_pBtnFill_Add", [this] { onAddRecruiteCountClicked(); });
-    onClick("m_pBtnFill_Less", [this] { onLessRecruiteCountClicked(); });
-    onClick("m_pBtnDismiss_Add", [this] { onAddFireCountClicked(); });
-    onClick("m_pBtnDismiss_Less", [this] { onLessFireCountClicked(); });
 }
 
 void RecruitArmyUI::initControls()
@@ -156,8 +139,7 @@ void RecruitArmyUI::initData(const ShowData& data)
     shown->getAutoRecruitCount(held, cost, affordable);
     const int target = shown->soldierAmount + std::max(affordable, 0);
     showFillTarget(target);
-    if (m_pFill_Slider)
-        m_pFill_Slider->setPercent(target);
+    m_fill.setCount(target);
     _recruitCost(target);
 }
 
@@ -202,15 +184,12 @@ void RecruitArmyUI::setHeroID(int heroId)
     setText(m_pTextFillMercenaryNum, m_fillReserveTextId, reserve);
     setText(m_pTextDismissMercenaryNum, m_dismissReserveTextId, reserve);
 
-    if (m_pFill_Slider) {
-        m_pFill_Slider->setMaxPercent(maximum);
-        m_pFill_Slider->setPercent(current);
-    }
+    m_fill.setMost(maximum);
+    m_fill.setLeast(current);
+    m_fill.setCount(current);
     const int floor = heroDefenceFloor(*shown);
-    if (m_pDismiss_Slider) {
-        m_pDismiss_Slider->setMaxPercent(std::max(current - floor, 0));
-        m_pDismiss_Slider->setPercent(0);
-    }
+    m_dismiss.setMost(std::max(current - floor, 0));
+    m_dismiss.setCount(0);
     _recruitCost(current);
     _fireRestore(0);
     // A greyed tab would look chosen in the theme, where the chosen tab is the one that is not bright.
@@ -291,90 +270,42 @@ void RecruitArmyUI::onLabelChanged(RecruitArmyUILabelType tab)
 
 void RecruitArmyUI::onRecruitArmySliderCallback()
 {
-    const ClientHeroInfo* const shown = hero();
-    if (!m_pFill_Slider || !shown)
-        return;
-    if (m_pFill_Slider->getPercent() < shown->soldierAmount)
-        m_pFill_Slider->setPercent(shown->soldierAmount);
-    showFillTarget(m_pFill_Slider->getPercent());
-    _recruitCost(m_pFill_Slider->getPercent());
+    m_fill.onSlider();
 }
 
 void RecruitArmyUI::onAddRecruiteCountClicked()
 {
-    if (!m_pFill_Slider)
-        return;
-    const int position = m_pFill_Slider->getPercent();
-    const int maximum = m_pFill_Slider->getMaxPercent();
-    const int target = position >= maximum ? maximum : position + 1;
-    m_pFill_Slider->setPercent(target);
-    showFillTarget(target);
-    _recruitCost(target);
+    m_fill.onPlus();
 }
 
 void RecruitArmyUI::onLessRecruiteCountClicked()
 {
-    const ClientHeroInfo* const shown = hero();
-    if (!m_pFill_Slider || !shown)
-        return;
-    const int position = m_pFill_Slider->getPercent();
-    const int target = position > shown->soldierAmount ? position - 1 : shown->soldierAmount;
-    m_pFill_Slider->setPercent(target);
-    showFillTarget(target);
-    _recruitCost(target);
+    m_fill.onMinus();
 }
 
 void RecruitArmyUI::onTextFieldCallback()
 {
-    const ClientHeroInfo* const shown = hero();
-    if (!m_pFill_Slider || !shown || !m_pTextFillSoldierAddNum)
-        return;
-    const int64_t typed = typedNumber(m_pTextFillSoldierAddNum->getString());
-    const int target =
-        static_cast<int>(std::max<int64_t>(std::min<int64_t>(typed, heroMaximum(*shown)), shown->soldierAmount));
-    showFillTarget(target);
-    m_pFill_Slider->setPercent(target);
-    _recruitCost(target);
+    m_fill.onField(false, true);
 }
 
 void RecruitArmyUI::onFireArmySliderCallback()
 {
-    if (!m_pDismiss_Slider)
-        return;
-    showDismissCount(m_pDismiss_Slider->getPercent());
-    _fireRestore(m_pDismiss_Slider->getPercent());
+    m_dismiss.onSlider();
 }
 
 void RecruitArmyUI::onAddFireCountClicked()
 {
-    if (!m_pDismiss_Slider)
-        return;
-    const int position = m_pDismiss_Slider->getPercent();
-    const int maximum = m_pDismiss_Slider->getMaxPercent();
-    m_pDismiss_Slider->setPercent(position >= maximum ? maximum : position + 1);
-    showDismissCount(m_pDismiss_Slider->getPercent());
-    _fireRestore(m_pDismiss_Slider->getPercent());
+    m_dismiss.onPlus();
 }
 
 void RecruitArmyUI::onLessFireCountClicked()
 {
-    if (!m_pDismiss_Slider)
-        return;
-    m_pDismiss_Slider->setPercent(std::max(m_pDismiss_Slider->getPercent() - 1, 0));
-    showDismissCount(m_pDismiss_Slider->getPercent());
-    _fireRestore(m_pDismiss_Slider->getPercent());
+    m_dismiss.onMinus();
 }
 
 void RecruitArmyUI::onFireTextFieldCallback()
 {
-    if (!m_pDismiss_Slider || !hero() || !m_pTextDismissSoldierAddNum)
-        return;
-    const int64_t typed = typedNumber(m_pTextDismissSoldierAddNum->getString());
-    const int count =
-        static_cast<int>(std::max<int64_t>(std::min<int64_t>(typed, m_pDismiss_Slider->getMaxPercent()), 0));
-    showDismissCount(count);
-    m_pDismiss_Slider->setPercent(count);
-    _fireRestore(count);
+    m_dismiss.onField(false, true);
 }
 
 void RecruitArmyUI::sendRecruit(int count, bool useGold) const
@@ -391,7 +322,7 @@ void RecruitArmyUI::onRecruitArmyButtonClicked()
 {
     const auto addedNow = [this]() -> int {
         const ClientHeroInfo* const shown = hero();
-        return shown && m_pFill_Slider ? m_pFill_Slider->getPercent() - shown->soldierAmount : 0;
+        return shown && m_fill.getSlider() ? m_fill.getCount() - shown->soldierAmount : 0;
     };
     if (m_recruitGoldCost < 1) {
         if (const int added = addedNow(); added != 0)
@@ -434,7 +365,7 @@ void RecruitArmyUI::onFullArmyNowButtonClicked()
 void RecruitArmyUI::onGreenButtonClicked()
 {
     const ClientHeroInfo* const shown = hero();
-    if (!m_pDismiss_Slider || m_pDismiss_Slider->getPercent() == 0 || !shown || !shown->isInHomeTown() ||
+    if (!m_dismiss.getSlider() || m_dismiss.getCount() == 0 || !shown || !shown->isInHomeTown() ||
         shown->soldierAmount < 1)
         return;
     std::vector<NumberValue> restore;
@@ -445,6 +376,6 @@ void RecruitArmyUI::onGreenButtonClicked()
         return;
     CMSG_HERO_DISMISS_ARMY request;
     request.heroId = m_heroId;
-    request.count = m_pDismiss_Slider->getPercent();
+    request.count = m_dismiss.getCount();
     sendMessage(request);
 }

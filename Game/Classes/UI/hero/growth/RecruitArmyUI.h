@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/common/CountStepper.h"
 #include "UI/framework/TabBar.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/SSString.h"
@@ -75,8 +76,9 @@ private:
     engine::ImageView* m_pImgSoldierArms = nullptr;
     engine::Node* m_pPanel_Fill = nullptr;
     engine::Node* m_pPanel_Dismiss = nullptr;
-    engine::Slider* m_pFill_Slider = nullptr;
-    engine::Slider* m_pDismiss_Slider = nullptr;
+    /// The target to fill up to, from the soldiers there are; the soldiers to dismiss, down to the defence floor.
+    CountStepper m_fill;
+    CountStepper m_dismiss;
     engine::Button* m_pBtnFillChange_1 = nullptr;
     engine::Button* m_pBtnFillAddup_now_1 = nullptr;
     engine::Button* m_pBtnDismissChange_1 = nullptr;

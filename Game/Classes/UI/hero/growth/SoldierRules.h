@@ -8,7 +8,3 @@
 /// The soldiers a hero keeps for the city's defence and may not dismiss: the maximum times the defence rate, rounded
 /// up in single precision as the server does (100 at 0.1 gives 10, not 11).
 int defenceFloor(int maxSoldiers, float defenceRate);
-
-/// The number that a typed text starts with, as a stream reads one: grouping commas dropped, leading blanks skipped,
-/// a sign, then the digits up to the first other character; 0 without a leading digit.
-int64_t typedNumber(const std::string& text);
