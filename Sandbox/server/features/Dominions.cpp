@@ -4,12 +4,16 @@
 #include "Sandbox/server/features/Chat.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/WorldMap.h"
+#include "config/dominion/CDominionBuildingConfig.h"
 #include "config/dominion/CDominionPlaceConfig.h"
+#include "config/league/CLeagueTechConfig.h"
 #include "config/league/LeagueWarConfigManager.h"
 #include "net/messages/dominion.h"
 #include "net/messages/dominionDetail.h"
 #include "net/messages/garrison.h"
 #include "net/messages/leagueMembers.h"
+
+#include <algorithm>
 
 namespace sandbox {
 namespace {
@@ -22,16 +26,30 @@ constexpr uint32_t kOfficeCoolDown = 3'600;
 struct SampleDominion {
     int16_t level = kKeepLevel;
     uint32_t shieldEnd = 0;
+    /// When the running upgrade of the keep ends; 0 while none runs.
+    uint32_t buildEnd = 0;
     /// By office; the sample player holds the first.
     std::map<uint32_t, uint64_t> holders = {{kSampleOfficeId, 1'001}};
     std::map<uint32_t, uint32_t> coolDowns;
 
-    void fields(auto& io) { io(level, shieldEnd, kept(holders), kept(coolDowns)); }
+    void fields(auto& io) { io(level, shieldEnd, kept(holders), kept(coolDowns), buildEnd); }
 };
 
 SampleDominion& dominion(Player& player)
 {
-    return player.server().state<SampleDominion>();
+    SampleDominion& held = player.server().state<SampleDominion>();
+    // An upgrade that has run its time is over: the keep stands a level higher.
+    if (held.buildEnd != 0 && held.buildEnd <= Server::now()) {
+        held.buildEnd = 0;
+        ++held.level;
+    }
+    return held;
+}
+
+int32_t secondsLeft(Player& player)
+{
+    const uint32_t end = dominion(player).buildEnd;
+    return end == 0 ? 0 : static_cast<int32_t>(end - Server::now());
 }
 
 std::vector<MSG_DOMINION_BUILD_INFO> keepLevels(Player& player)
@@ -46,7 +64,7 @@ void sendDominionDetails(Player& player)
         SDominionInfoBase& record = details.dominions.emplace_back();
         record.dominionId = kSampleDominionId;
         record.level = dominion(player).level;
-        record.buildEndTime = Server::now() - 1;
+        record.buildEndTime = dominion(player).buildEnd != 0 ? dominion(player).buildEnd : Server::now() - 1;
         record.freePlaces = 0;
         record.garrisonLimit = 6;
         record.garrisonCount = 2;
@@ -71,9 +89,18 @@ void sendBuildings(Player& player)
 {
     CMSG_ALL_DOMINION_BUILD_INFO_RETURN buildings;
     if (isInSampleLeague(player))
-        buildings.dominions = {{static_cast<uint16_t>(kSampleDominionId), kKeepId, 0, keepLevels(player)}};
+        buildings.dominions = {{static_cast<uint16_t>(kSampleDominionId), kKeepId, secondsLeft(player), keepLevels(player)}};
     player.send(buildings);
 }
+
+} // namespace
+
+void sendDominionBuildings(Player& player)
+{
+    sendBuildings(player);
+}
+
+namespace {
 
 void sendOffices(Player& player, uint32_t dominionId)
 {
@@ -227,6 +254,53 @@ void sendDetail(Player& player, const CMSG_QUERY_DOMINION_DETAIL_INFO& request)
     player.send(detail);
 }
 
+void sendBuildState(Player& player)
+{
+    player.send(made<CMSG_DOMINION_BUILD_INFO>([&](auto& m) {
+        m.dominion = {static_cast<uint16_t>(kSampleDominionId), kKeepId, secondsLeft(player), keepLevels(player)};
+    }));
+}
+
+/// Starts the keep's upgrade when the player may and the keep has a next level.
+void startUpgrade(Player& player, uint32_t dominionId, uint32_t buildingId)
+{
+    if (!isInSampleLeague(player))
+        return refuse(player, "the player is in no league");
+    if (dominionId != kSampleDominionId || buildingId != kKeepId)
+        return refuse(player, "no such territory building");
+    SampleDominion& held = dominion(player);
+    if (held.buildEnd != 0)
+        return refuse(player, "the building is being upgraded");
+    const auto* config = CDominionBuildingConfig::singleton();
+    const auto* row = config->getBuildingLvlUpConfig(static_cast<int>(dominionId), static_cast<int>(buildingId), held.level);
+    if (!row || !config->getBuildingLvlUpConfig(static_cast<int>(dominionId), static_cast<int>(buildingId), held.level + 1))
+        return refuse(player, "the building is at its top level");
+    held.buildEnd = static_cast<uint32_t>(Server::now()) + static_cast<uint32_t>(row->Time);
+    sendBuildState(player);
+    sendDominionDetails(player);
+}
+
+/// A donation takes time off the running upgrade; once none is left the keep is a level higher.
+void donate(Player& player, const CMSG_DOMINION_BUILD_ACCELERATE& request)
+{
+    if (!isInSampleLeague(player))
+        return refuse(player, "the player is in no league");
+    if (request.dominionId != kSampleDominionId)
+        return refuse(player, "no such territory");
+    SampleDominion& held = dominion(player);
+    if (held.buildEnd == 0)
+        return refuse(player, "nothing is being upgraded");
+    const CLeagueTechConfig* settings = CLeagueTechConfig::singleton();
+    const double factor = request.kind == CMSG_DOMINION_BUILD_ACCELERATE::Critical ? settings->getCritilBuildReduceCDMul()
+                                                                                   : settings->getNormalBuildReduceCDMul();
+    const auto reduction = static_cast<uint32_t>(std::max(1.0, factor * 60));
+    held.buildEnd = held.buildEnd > Server::now() + reduction ? held.buildEnd - reduction : static_cast<uint32_t>(Server::now());
+    sendBuildState(player);
+    // A critical donation is offered once per upgrade.
+    player.send(made<CMSG_DOMINION_BUILD_PLAYER_INFO>(
+        [&](auto& m) { m.critical = request.kind != CMSG_DOMINION_BUILD_ACCELERATE::Critical; }));
+}
+
 void install(Server& server)
 {
     // After the league, whose membership decides which territory lends its effects.
@@ -251,12 +325,12 @@ void install(Server& server)
         sendDominionDetails(player);
     });
     server.on<CMSG_DOMINION_BUILD_UPGRADE_ALL>([](Player& player, const CMSG_DOMINION_BUILD_UPGRADE_ALL&) {
-        if (!isInSampleLeague(player))
-            return refuse(player, "the player is in no league");
-        player.send(made<CMSG_DOMINION_BUILD_INFO>([&](auto& m) {
-            m.dominion = {static_cast<uint16_t>(kSampleDominionId), kKeepId, 3'600, keepLevels(player)};
-        }));
+        startUpgrade(player, kSampleDominionId, kKeepId);
     });
+    server.on<CMSG_DOMINION_BUILD_UPGRADE>([](Player& player, const CMSG_DOMINION_BUILD_UPGRADE& request) {
+        startUpgrade(player, request.dominionId, request.buildingId);
+    });
+    server.on<CMSG_DOMINION_BUILD_ACCELERATE>(donate);
     server.ignore<CMSG_START_DEFEND>();
 }
 

@@ -482,6 +482,7 @@ void join(Player& player, const ListedLeague& entry)
     ++next.info.memberCount;
     switchLeague(player, next);
     player.send(ownLeague(player));
+    sendDominionBuildings(player);
 }
 
 void apply(Player& player, const CMSG_APPLY_ENTER_LEAGUE& request)
@@ -650,6 +651,7 @@ void leave(Player& player, const CMSG_EXIT_LEAGUE&)
 {
     league(player).members.erase(static_cast<uint64_t>(player.accountId()));
     league(player).info.memberCount = 0;
+    sendDominionBuildings(player);
 }
 
 void readInvite(Player& player, const CMSG_READ_LEAGUE_INVITE& request)

@@ -142,8 +142,16 @@ void RurerevMap::onShowDominionMenu(engine::Node*, uint64_t id)
         case eMapOperation::UpgradeDominion:
             entries.add(operation, [this, record](engine::Widget*) {
                 removeMenu();
-                LeagueDominionInfoUI::ShowDominionUpgradeOrSpeedUpUI(
-                    {.dominionId = record.dominionId, .level = record.level, .buildupEnd = record.buildupEnd});
+                // The league's own record is the fuller one; the map's answers for a territory it does not hold yet.
+                SDominionInfoBase dominion;
+                if (const ClientDominionInfo* own =
+                        LeagueDataManager::singleton()->getDominionInfo(record.dominionId, false))
+                    dominion = *own;
+                else
+                    dominion = {.dominionId = record.dominionId,
+                                .level = static_cast<int16_t>(record.level),
+                                .buildEndTime = record.buildupEnd};
+                LeagueDominionInfoUI::ShowDominionUpgradeOrSpeedUpUI(dominion);
             });
             break;
         case eMapOperation::DominionMembers:

@@ -265,3 +265,21 @@ struct CMSG_SET_DOMINION_OFFICIAL_RESULT : Message<CMSG_SET_DOMINION_OFFICIAL_RE
 
     void fields(auto& io) { io(dominionId, placeId, playerId, result, coolDownEnd); }
 };
+
+/// Starts the upgrade of a territory building.
+struct CMSG_DOMINION_BUILD_UPGRADE : Message<CMSG_DOMINION_BUILD_UPGRADE, 564> {
+    uint16_t dominionId = 0;
+    uint16_t buildingId = 0;
+
+    void fields(auto& io) { io(dominionId, buildingId); }
+};
+
+/// One donation to a territory building's upgrade.
+struct CMSG_DOMINION_BUILD_ACCELERATE : Message<CMSG_DOMINION_BUILD_ACCELERATE, 565> {
+    enum Kind : uint8_t { Normal = 0, Critical = 1 };
+
+    uint8_t kind = Normal;
+    uint16_t dominionId = 0;
+
+    void fields(auto& io) { io(kind, dominionId); }
+};

@@ -1,19 +1,82 @@
 #pragma once
 
-#include "unbuilt/UnbuiltDialog.h"
+#include "UI/framework/dialog/IUniqueDialog.h"
+#include "UI/league/war/LeagueDominionInfoBaseUI.h"
+#include "config/text/TextInfo.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
 
-/// A territory of the player's league, with its buildings.
-class LeagueDominionInfoUI : public UnbuiltDialog<LeagueDominionInfoUI> {
+struct SDominionInfoBase;
+struct ClientDominionInfo;
+class CDominionBuildingConfig;
+struct CMSG_SYNC_DOMINION_INFO;
+struct CMSG_DOMINION_BUILD_INFO;
+struct CMSG_SYNC_LEAGUE_MEMBER;
+
+/// The league's territories: how many it holds against its limit, what they produce, the territory war's
+/// countdown, and a table of them in four tabs (buildings, offices, garrison, warehouse). From here a member jumps
+/// to the nearest territory, upgrades or shields them all, and opens a territory's building, offices or garrison.
+class LeagueDominionInfoUI : public IUniqueDialog<LeagueDominionInfoUI>, public LeagueDominionInfoBaseUI {
 public:
-    struct Dominion {
-        uint32_t dominionId = 0;
-        uint16_t level = 0;
-        /// Server seconds.
-        uint32_t buildupEnd = 0;
-    };
+    static constexpr const char* SC_UI_FILE_PATH = "ui/alliance_building.csb";
+    /// The common icon of the league's funds.
+    static constexpr int kMithrilIcon = 15;
+    /// Added to a territory's occupation cool-down before all-shield counts it.
+    static constexpr uint32_t kShieldGraceSeconds = 5;
 
-    /// Upgrades the territory's seat, or speeds up the upgrade that runs.
-    static void ShowDominionUpgradeOrSpeedUpUI(const Dominion& dominion);
+    const char* getUIFilePath() const override { return SC_UI_FILE_PATH; }
+    void initData();
+
+    /// Opens the speed-up dialog while the territory's building is being upgraded, and the upgrade dialog otherwise;
+    /// nothing for a territory without buildings.
+    static void ShowDominionUpgradeOrSpeedUpUI(const SDominionInfoBase& dominion);
+
+    void onTabClicked(engine::Widget* tab) override;
+    void refreshData();
+
+protected:
+    void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
+    void initControls() override;
+
+private:
+    void refreshButton();
+    void refreshActivity();
+    void upgradeAll();
+    void shieldAll();
+    void jumpToNearest();
+
+    std::function<void()> m_lastTab;
+    bool m_wareHouseSelected = false;
+    /// The cost line of the all-shield question.
+    TextInfo m_shieldCost;
+
+    engine::ListView* m_pListView = nullptr;
+    engine::Button* m_pBtnBuild = nullptr;
+    engine::Button* m_pBtnJobs = nullptr;
+    engine::Button* m_pBtnDefend = nullptr;
+    engine::Button* m_pBtnWarehouse = nullptr;
+    engine::Text* m_pTextActivity = nullptr;
+    engine::Text* m_pTextTerritory_Num = nullptr;
+    engine::Button* m_pBtnJump = nullptr;
+    engine::Button* m_pBtnBuildup = nullptr;
+    engine::Button* m_pBtnShield = nullptr;
+    engine::Text* m_pTextResources_Num = nullptr;
 };
+
+/// Rules of the territory screen that need no widget.
+namespace dominionrules {
+
+/// The lowest building id of a territory; 0 when it has none.
+int lowestBuildingId(uint32_t dominionId);
+/// Whether a shield may be raised on the territory now.
+bool mayShield(const SDominionInfoBase& dominion, uint32_t now);
+/// What raising every shield that may be raised costs the league.
+int64_t allShieldCost(const std::map<uint32_t, ClientDominionInfo>& dominions, uint32_t now);
+/// The first territory, by id, whose building is idle and has a next level; 0 for none.
+uint32_t firstUpgradable(const std::map<uint32_t, ClientDominionInfo>& dominions, uint32_t now);
+/// What the territories produce at their levels.
+int64_t productionTotal(const std::map<uint32_t, ClientDominionInfo>& dominions);
+
+} // namespace dominionrules

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "UI/framework/component/IBaseUIComponent.h"
+
+#include <functional>
+
+/// The title of a warehouse section, which opens and closes it.
+class LeagueDominionWareHouseTitleCell : public IBaseUIComponent {
+public:
+    static constexpr const char* SC_UI_FILE_PATH = "ui/alliance_building_list_warehouse_1.csb";
+
+    using Clicked = std::function<void(LeagueDominionWareHouseTitleCell* title)>;
+
+    /// Starts open. With `onClick`, a tap on the title calls it.
+    static LeagueDominionWareHouseTitleCell* create(engine::TableView* table, const char* textId, Clicked onClick);
+
+    void initData(const char* textId);
+    bool isOpened() const { return m_opened; }
+    void setOpened(bool open);
+
+protected:
+    void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
+
+private:
+    engine::Text* m_pTextName = nullptr;
+    engine::Node* m_pOpened = nullptr;
+    engine::Node* m_pClosed = nullptr;
+    bool m_opened = true;
+};

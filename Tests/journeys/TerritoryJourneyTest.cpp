@@ -1,0 +1,138 @@
+#include "Sandbox/server/features/League.h"
+#include "Tests/support/game/Journey.h"
+#include "UI/league/war/DominionBuildingSpeedUpUI.h"
+#include "UI/league/war/DominionBuildingUpgradeUI.h"
+#include "UI/league/war/LeagueDominionInfoUI.h"
+#include "base/SSTimer.h"
+#include "data/league/LeagueDataManager.h"
+#include "net/messages/dominion.h"
+
+namespace {
+
+constexpr uint64_t kPlayerId = 1'001;
+
+/// The league's territory screen from the league home, with the sample league's one territory.
+struct TerritoryJourney : Journey {
+    void makePlayerLeader()
+    {
+        auto& league = player().server().state<sandbox::SampleLeague>();
+        league.members[kPlayerId].rank = kLeagueRankLeader;
+        league.info.leaderId = kPlayerId;
+    }
+
+    void openTerritories()
+    {
+        tap("m_pLayerUnion");
+        settle();
+        awaitReplies();
+        tap("m_pBtnLeagueProp");
+        settle();
+        awaitReplies();
+        advance(1s);
+        settle();
+    }
+
+    static const ClientDominionInfo& sampleDominion()
+    {
+        return *LeagueDataManager::singleton()->getDominionInfo(sandbox::kSampleDominionId, false);
+    }
+};
+
+} // namespace
+
+TEST_F(TerritoryJourney, AnUpgradeStartedFromTheRowIsSpedUpByDonationsUntilItEnds)
+{
+    makePlayerLeader();
+    enterCity();
+    openTerritories();
+    ASSERT_TRUE(isOpen<LeagueDominionInfoUI>());
+    EXPECT_GE(server.count<CMSG_QUERY_DOMINION_INFO>(), 1U);
+    EXPECT_TRUE(isShown("m_pBtnShield"));
+    EXPECT_TRUE(isShown("m_pBtnBuildup"));
+    EXPECT_FALSE(isShown("m_pBtnJump"));
+    EXPECT_FALSE(isShown("Image_7")) << "no upgrade runs yet";
+    shot("territory-buildings");
+
+    tap("m_pImageProps");
+    settle();
+    ASSERT_TRUE(isOpen<DominionBuildingUpgradeUI>());
+    shot("territory-upgrade");
+    tap("m_pButtonUnknown");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_DOMINION_BUILD_UPGRADE>().dominionId, sandbox::kSampleDominionId);
+    EXPECT_FALSE(isOpen<DominionBuildingUpgradeUI>());
+    advance(1s);
+    settle();
+    EXPECT_GT(sampleDominion().buildEndTime, SSTimer::getServerTime());
+    EXPECT_TRUE(isShown("Image_7")) << "the row shows the upgrade's timer";
+
+    tap("m_pImageProps");
+    settle();
+    ASSERT_TRUE(isOpen<DominionBuildingSpeedUpUI>());
+    EXPECT_TRUE(DominionBuildingSpeedUpUI::_getDialog()->getParam().critical);
+    shot("territory-speed-up");
+    const int before = DominionBuildingSpeedUpUI::_getDialog()->getParam().remaining;
+    tap("m_pButton_1");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_DOMINION_BUILD_ACCELERATE>().kind, CMSG_DOMINION_BUILD_ACCELERATE::Normal);
+    EXPECT_LT(DominionBuildingSpeedUpUI::_getDialog()->getParam().remaining, before);
+
+    CMSG_DOMINION_BUILD_INFO other;
+    other.dominion = {static_cast<uint16_t>(sandbox::kSampleDominionId + 1), 2, 0, {}};
+    push(other);
+    settle();
+    EXPECT_TRUE(isOpen<DominionBuildingSpeedUpUI>()) << "another territory's building changes nothing";
+
+    CMSG_DOMINION_BUILD_INFO done;
+    done.dominion = {static_cast<uint16_t>(sandbox::kSampleDominionId),
+                     static_cast<uint16_t>(sandbox::kSampleDominionId),
+                     0,
+                     {{1, 3}}};
+    push(done);
+    settle();
+    settle();
+    EXPECT_FALSE(isOpen<DominionBuildingSpeedUpUI>()) << "the upgrade has ended";
+}
+
+TEST_F(TerritoryJourney, ShieldingAllSendsTheRequestForEveryTerritoryAndThenAsksForThemAgain)
+{
+    makePlayerLeader();
+    auto& league = player().server().state<sandbox::SampleLeague>();
+    league.info.money = 1'000'000;
+    enterCity();
+    openTerritories();
+    ASSERT_TRUE(isOpen<LeagueDominionInfoUI>());
+    const size_t queries = server.count<CMSG_QUERY_DOMINION_INFO>();
+    tap("m_pBtnShield");
+    settle();
+    shot("territory-shield-all");
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_ENABLE_DOMINION_DEFEND>().dominionId, CMSG_ENABLE_DOMINION_DEFEND::kAllDominions);
+    EXPECT_EQ(server.count<CMSG_QUERY_DOMINION_INFO>(), queries + 1);
+    EXPECT_GT(sampleDominion().shieldEndTime, SSTimer::getServerTime());
+    advance(1s);
+    settle();
+    EXPECT_TRUE(isShown("m_pImgShield"));
+}
+
+TEST_F(TerritoryJourney, EveryTabFillsItsRowsAndTheWarehouseListsIncomeAndPlunder)
+{
+    enterCity();
+    openTerritories();
+    ASSERT_TRUE(isOpen<LeagueDominionInfoUI>());
+    tap("m_pBtnJobs");
+    settle();
+    EXPECT_TRUE(isShown("m_pPanel_Office"));
+    EXPECT_TRUE(isShown("m_pLayerMyOffice")) << "the player holds an office of this territory";
+    shot("territory-offices");
+    tap("m_pBtnDefend");
+    settle();
+    EXPECT_TRUE(isShown("m_pPanel_Garrison"));
+    EXPECT_EQ(textOf("m_pTexMy_num_Garrison"), "600");
+    shot("territory-garrison");
+    tap("m_pBtnWarehouse");
+    settle();
+    EXPECT_TRUE(isShown("m_pListViewProps"));
+    shot("territory-warehouse");
+}
