@@ -65,6 +65,12 @@ public:
         return static_cast<int>(findRowOrEmpty(m_dominions, dominionId).size());
     }
     const DominionBuildingConfig* getBuildingConifig(int dominionId, int buildingId) const;
+    /// The territory's first building, whose level is the territory's; 0 for a territory without buildings.
+    int getLowestBuildingId(int dominionId) const
+    {
+        const Buildings* buildings = getAllBuildByDominion(dominionId);
+        return buildings && !buildings->empty() ? buildings->begin()->first : 0;
+    }
     const DominionBuidlingLevelUpConfig* getBuildingLvlUpConfig(int dominionId, int buildingId, int level) const;
 
 private:

@@ -42,8 +42,6 @@ namespace {
 /// A monster's death plays after its fight, on an action with this tag.
 constexpr int kMonsterActionTag = 720387;
 
-/// A seat's keep, whose level decides how far the seat reaches.
-constexpr int kSeatBuilding = 1;
 constexpr int kSeatAreaEffect = 1062;
 /// The sound of a monster's fall.
 constexpr uint16_t kMonsterDeathSound = 14;
@@ -336,7 +334,9 @@ bool MapObjectStream::applyDominion(const SDominionSynInfoBase& record, MapObjec
     const DominionInfo* row = CDominionConfig::singleton()->getConfig(static_cast<int>(record.dominionId));
     const DominionModelInfo* modelInfo = row ? CModelConfig::singleton()->getDominionInfo(row->Model) : nullptr;
     const DominionBuidlingLevelUpConfig* level =
-        row ? CDominionBuildingConfig::singleton()->getBuildingLvlUpConfig(row->ID, kSeatBuilding, record.level)
+        // A seat's keep is its territory's first building; its level decides how far the seat reaches.
+        row ? CDominionBuildingConfig::singleton()->getBuildingLvlUpConfig(
+                  row->ID, CDominionBuildingConfig::singleton()->getLowestBuildingId(row->ID), record.level)
             : nullptr;
     if (!modelInfo || !level || !m_map.m_view.container())
         return false;

@@ -32,8 +32,7 @@ namespace dominionrules {
 
 int lowestBuildingId(uint32_t dominionId)
 {
-    const auto* buildings = CDominionBuildingConfig::singleton()->getAllBuildByDominion(static_cast<int>(dominionId));
-    return buildings && !buildings->empty() ? buildings->begin()->first : 0;
+    return CDominionBuildingConfig::singleton()->getLowestBuildingId(static_cast<int>(dominionId));
 }
 
 bool mayShield(const SDominionInfoBase& dominion, uint32_t now)
