@@ -89,7 +89,8 @@ void sendBuildings(Player& player)
 {
     CMSG_ALL_DOMINION_BUILD_INFO_RETURN buildings;
     if (isInSampleLeague(player))
-        buildings.dominions = {{static_cast<uint16_t>(kSampleDominionId), kKeepId, secondsLeft(player), keepLevels(player)}};
+        buildings.dominions = {
+            {static_cast<uint16_t>(kSampleDominionId), kKeepId, secondsLeft(player), keepLevels(player)}};
     player.send(buildings);
 }
 
@@ -272,8 +273,10 @@ void startUpgrade(Player& player, uint32_t dominionId, uint32_t buildingId)
     if (held.buildEnd != 0)
         return refuse(player, "the building is being upgraded");
     const auto* config = CDominionBuildingConfig::singleton();
-    const auto* row = config->getBuildingLvlUpConfig(static_cast<int>(dominionId), static_cast<int>(buildingId), held.level);
-    if (!row || !config->getBuildingLvlUpConfig(static_cast<int>(dominionId), static_cast<int>(buildingId), held.level + 1))
+    const auto* row =
+        config->getBuildingLvlUpConfig(static_cast<int>(dominionId), static_cast<int>(buildingId), held.level);
+    if (!row ||
+        !config->getBuildingLvlUpConfig(static_cast<int>(dominionId), static_cast<int>(buildingId), held.level + 1))
         return refuse(player, "the building is at its top level");
     held.buildEnd = static_cast<uint32_t>(Server::now()) + static_cast<uint32_t>(row->Time);
     sendBuildState(player);
@@ -291,10 +294,12 @@ void donate(Player& player, const CMSG_DOMINION_BUILD_ACCELERATE& request)
     if (held.buildEnd == 0)
         return refuse(player, "nothing is being upgraded");
     const CLeagueTechConfig* settings = CLeagueTechConfig::singleton();
-    const double factor = request.kind == CMSG_DOMINION_BUILD_ACCELERATE::Critical ? settings->getCritilBuildReduceCDMul()
-                                                                                   : settings->getNormalBuildReduceCDMul();
+    const double factor = request.kind == CMSG_DOMINION_BUILD_ACCELERATE::Critical
+                              ? settings->getCritilBuildReduceCDMul()
+                              : settings->getNormalBuildReduceCDMul();
     const auto reduction = static_cast<uint32_t>(std::max(1.0, factor * 60));
-    held.buildEnd = held.buildEnd > Server::now() + reduction ? held.buildEnd - reduction : static_cast<uint32_t>(Server::now());
+    held.buildEnd =
+        held.buildEnd > Server::now() + reduction ? held.buildEnd - reduction : static_cast<uint32_t>(Server::now());
     sendBuildState(player);
     // A critical donation is offered once per upgrade.
     player.send(made<CMSG_DOMINION_BUILD_PLAYER_INFO>(

@@ -22,18 +22,9 @@ LeagueDominionWareHouseTitleCell* LeagueDominionWareHouseTitleCell::create(engin
 void LeagueDominionWareHouseTitleCell::bindController(const Finder& find, const BindByName&, const BindByPtr&)
 {
     find(m_pTextName, "m_pTextName");
-    find(m_pOpened, "m_pOpened");
-    find(m_pClosed, "m_pClosed");
 }
 
 void LeagueDominionWareHouseTitleCell::initData(const char* textId)
 {
     setText(m_pTextName, textId);
-}
-
-void LeagueDominionWareHouseTitleCell::setOpened(bool open)
-{
-    m_opened = open;
-    safeVisible(m_pOpened, open);
-    safeVisible(m_pClosed, !open);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "UI/framework/component/IBaseUIComponent.h"
+#include "UI/league/member/LeagueBaseMemberTitle.h"
 
 #include <functional>
 
 /// The title of a warehouse section, which opens and closes it.
-class LeagueDominionWareHouseTitleCell : public IBaseUIComponent {
+class LeagueDominionWareHouseTitleCell : public LeagueBaseMemberTitle {
 public:
     static constexpr const char* SC_UI_FILE_PATH = "ui/alliance_building_list_warehouse_1.csb";
 
@@ -15,15 +15,10 @@ public:
     static LeagueDominionWareHouseTitleCell* create(engine::TableView* table, const char* textId, Clicked onClick);
 
     void initData(const char* textId);
-    bool isOpened() const { return m_opened; }
-    void setOpened(bool open);
 
 protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
 
 private:
     engine::Text* m_pTextName = nullptr;
-    engine::Node* m_pOpened = nullptr;
-    engine::Node* m_pClosed = nullptr;
-    bool m_opened = true;
 };
