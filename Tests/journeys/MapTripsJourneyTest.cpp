@@ -541,6 +541,40 @@ TEST_F(MapTrips, AQuickReconnectInTheMiddleOfAMarchLeavesTheMapAsTheServerHasIt)
     shot("map-trip-after-reconnect");
 }
 
+TEST_F(MapTrips, TheMonsterSearchStaysAsThePlayerLeftItAcrossVisitsAndRestarts)
+{
+    ASSERT_TRUE(isShown("Panel_4")) << "a new player finds it open";
+    tap("Panel_4/m_pBtnClose");
+    settle();
+    ASSERT_FALSE(isShown("Panel_4"));
+    EXPECT_TRUE(isShown("m_pLayerFind"));
+
+    tap("m_pMainui");
+    awaitReplies();
+    advance(3s);
+    ASSERT_FALSE(map().isVisible());
+    openMap();
+    EXPECT_FALSE(isShown("Panel_4")) << "back from the city";
+    shot("map-search-folded-after-city");
+
+    // As a new start of the game would find it: nothing remembered but the player's own file, read again.
+    RurerevMap::monsterSearchShowsNormal() = true;
+    CGameLogic::singleton()->reloadGame();
+    ASSERT_TRUE(stepUntil([&] { return !map().isVisible(); }));
+    enterCity();
+    openMap();
+    EXPECT_FALSE(isShown("Panel_4")) << "after a restart";
+
+    tap("m_pLayerFind");
+    settle();
+    EXPECT_TRUE(isShown("Panel_4"));
+    tap("m_pMainui");
+    awaitReplies();
+    advance(3s);
+    openMap();
+    EXPECT_TRUE(isShown("Panel_4")) << "opened again, it stays open";
+}
+
 TEST_F(MapTrips, ASoftRestartFromTheMapForgetsItAndTheMapOpensAgain)
 {
     gatherAt(lonelyField());

@@ -267,6 +267,42 @@ TEST_F(MarchDialogs, ASpeedUpSpendsAHeldItemThenBuysOneAskingOnlyTheFirstTime)
     }
 }
 
+// The map times a march anew only when its speed changes: a speed-up makes the march faster for the rest of its leg,
+// and its column on the map keeps pace with the dialog's countdown all the way to the field, rather than falling
+// behind and vanishing half-way when the march ends.
+TEST_F(MarchDialogs, AForcedMarchUsedWithTheSpeedUpOpenCarriesTheColumnToTheFieldInTheShortenedTime)
+{
+    const uint64_t marchId = sendGathering();
+    tapMarch(marchId);
+    tapEntry(Op::SpeedUpMarch);
+    ASSERT_TRUE(isOpen<CMarchSpeedUpUI>());
+    CMarchSpeedUpUI& dialog = *CMarchSpeedUpUI::_getDialog();
+    const int before = dialog.getRemainSeconds();
+    tapCell(cells(&control<engine::Node>("m_pLayerBuildspeedlist"))[0]);
+    awaitReplies();
+    map().processAllSyncInfo(0, true);
+    const int after = dialog.getRemainSeconds();
+    ASSERT_LE(after, before * 3 / 4 + 1);
+    const auto columnLeft = [&] {
+        const MarchDisplay::Entry* march = map().getMarches()->find(marchId);
+        return march && march->model ? march->model->getMarchInfo().getRemainTime() : -1.0F;
+    };
+    EXPECT_NEAR(columnLeft(), static_cast<float>(after), 1.5F) << "the column is timed anew";
+
+    int seconds = 0;
+    float lastLeft = columnLeft();
+    while (map().getCollectInfos().empty() && seconds < before) {
+        lastLeft = columnLeft();
+        advance(1s);
+        awaitReplies();
+        ++seconds;
+    }
+    EXPECT_FALSE(map().getCollectInfos().empty()) << "the gatherers arrive";
+    EXPECT_NEAR(seconds, after, 2) << "in the shortened time";
+    EXPECT_LT(lastLeft, 2.0F) << "the column had nearly reached the field when the march ended";
+    EXPECT_FALSE(isOpen<CMarchSpeedUpUI>());
+}
+
 TEST_F(MarchDialogs, ARecallClosesAtOnceAndTheServerTurnsTheMarchForHome)
 {
     const uint64_t marchId = sendGathering();

@@ -96,11 +96,13 @@ struct March {
     uint32_t gathered = 0;
     uint32_t resourceId = 0;
     uint64_t tentId = 0;
+    /// Thousandths of a tile a second since a speed-up on this leg; 0 while the march goes at its kind's own pace.
+    int32_t spedUpSpeed = 0;
 
     void fields(auto& io)
     {
         io(id, queueId, type, targetId, serverId, fromX, fromY, toX, toY, departed, kept(heroIds), phase, phaseEnd);
-        io(gatherStart, load, gathered, resourceId, tentId);
+        io(gatherStart, load, gathered, resourceId, tentId, spedUpSpeed);
     }
 };
 
@@ -131,6 +133,8 @@ bool isScouting(const March& march)
 /// Scouts go at the speed of the settings, in tiles a second, as the game works out their time.
 int32_t speedOf(const March& march)
 {
+    if (march.spedUpSpeed > 0)
+        return march.spedUpSpeed;
     if (!isScouting(march))
         return kMarchSpeed;
     return std::max(CGlobalConfig::singleton()->getSpyInfoCfg()->speed, 1) * 1000;
@@ -256,6 +260,7 @@ void goHome(Player& player, March& march)
     if (march.type < kHomeward)
         march.type = static_cast<uint8_t>(march.type + kHomeward);
     march.phase = Phase::Returning;
+    march.spedUpSpeed = 0;
     march.departed = Server::now();
     march.phaseEnd = march.departed + travelSeconds(march);
     announce(player, march);
@@ -809,13 +814,25 @@ const ItemShopInfo* marchItemEntry(const CMSG_MARCH_USE_ITEM& request)
     return nullptr;
 }
 
-/// Takes the time off a march that a speed-up item is worth; the march keeps its speed and is simply further on.
+/// Takes the time off a march that a speed-up item is worth by raising its speed for the rest of the leg, as the game
+/// expects: a march sent again with the same speed is not timed anew on the map.
 void speedUp(March& march, int value)
 {
-    const int64_t left = std::max<int64_t>(march.phaseEnd - Server::now(), 0);
+    const int64_t now = Server::now();
+    const int64_t left = std::max<int64_t>(march.phaseEnd - now, 0);
     const int64_t saved = left * std::clamp<int64_t>(value, 0, kSpeedUpValueScale) / kSpeedUpValueScale;
-    march.departed -= saved;
-    march.phaseEnd -= saved;
+    if (saved <= 0)
+        return;
+    const double covered = coveredNow(march);
+    const double rest = distanceOf(march) * 1000.0 - covered;
+    const int64_t newLeft = std::max<int64_t>(left - saved, 1);
+    const auto speed = static_cast<int32_t>(std::ceil(rest / static_cast<double>(newLeft)));
+    if (speed <= speedOf(march))
+        return;
+    march.spedUpSpeed = speed;
+    // The leg counts as begun so long ago at the new speed that it has covered as much as it has.
+    march.departed = now - std::llround(covered / speed);
+    march.phaseEnd = now + newLeft;
 }
 
 /// Turns a march round where it stands now.
