@@ -101,6 +101,13 @@ TEST_F(CityRing, EveryRingOpensInSightOfThePlayer)
             EXPECT_TRUE(sight.contains(ring.origin) && sight.contains({ring.maxX(), ring.maxY()}))
                 << "slot " << slot << " at zoom " << zoom << " ring " << testing::PrintToString(ring) << " sight "
                 << testing::PrintToString(sight);
+            // The ring's name plate stands on the building, not on the plot above it.
+            const engine::Node* info = city().getPopMenu()->getInfoNode();
+            if (info && !info->getChildren().empty()) {
+                const engine::Vec2 plate = info->getChildren().front()->getWorldBoundingBox().center();
+                EXPECT_TRUE(buildingIn(slot)->getWorldBoundingBox().contains(plate))
+                    << "slot " << slot << " at zoom " << zoom << ": its name stands off the building";
+            }
             if (slot == kWallSlot && zoom == view.getMaxScale())
                 shot("city-wall-ring");
             city().closeMenu();

@@ -204,6 +204,11 @@ void CMainCityUI::openMenu(int slot, const std::vector<tModelPopMenuInfo>& entri
         const engine::Vec2 world = layer->convertToWorldSpace(layer->getAnchorPointInPoints());
         menu->setPosition(content->convertToNodeSpace(world));
         menu->setLocalZOrder(kMenuOrder);
+        // The name plate stands over the middle of the building, where the ring is centred: the ring's own height
+        // for it, over a tile of the world map, put a building's name on the plot above it, whose pictures leave
+        // open sky above their roofs.
+        if (engine::Node* info = menu->getInfoNode())
+            info->setPosition(0, 0);
         m_menu = menu;
         addBuildingNameToMenu(&building);
         fitRingInSight();
