@@ -370,3 +370,27 @@ TEST_F(MemberJourney, TheVacancyFilterHidesTheOwnOfficeAndTheButtonsFollow)
     ASSERT_TRUE(stepUntil([] { return !findControl("m_pPanel_1"); }));
     settle();
 }
+
+TEST_F(MemberJourney, AReplyForAnotherLeagueIsShownUnderTheLeagueLastAskedFor)
+{
+    enterCity();
+    LeagueOtherMemberUI::showUI(false, {.leagueId = kCrowsId});
+    LeagueOtherMemberUI::showUI(false, {.leagueId = 7'003});
+    awaitReplies();
+    const LeagueOtherMemberUI& list = *LeagueOtherMemberUI::_getDialog();
+    CMSG_SYNC_OTHER_LEAGUE_MEMBER reply;
+    reply.titles = {{kLeagueRank1, "Sworn"}, {kLeagueRankLeader, "Crow King"}};
+    SOtherLeagueMember crow;
+    crow.member.playerId = 9'999;
+    crow.member.name = "Quill";
+    crow.member.rank = kLeagueRankNone;
+    reply.members = {crow};
+    push(reply);
+    EXPECT_EQ(list.shownLeagueId(), 7'003U) << "the reply does not say whose members it lists";
+    ASSERT_EQ(list.rankNames().size(), 33U);
+    EXPECT_EQ(list.rankNames()[kLeagueRank1], "Sworn");
+    EXPECT_EQ(list.rankNames()[kLeagueRankLeader], "Crow King");
+    EXPECT_EQ(list.rankNames()[4], "");
+    EXPECT_FALSE(list.groups().contains(kLeagueRankNone)) << "nobody of rank 0 in another league's list";
+    awaitReplies();
+}

@@ -5,6 +5,12 @@
 #include "UI/league/LeagueJoinSearchUI.h"
 #include "UI/league/LeagueMainUI.h"
 #include "UI/league/LeagueManageUI.h"
+#include "UI/league/member/LeagueLevelAwardUI.h"
+#include "UI/league/member/LeagueMemberUI.h"
+#include "UI/league/member/LeagueOfficalUI.h"
+#include "UI/league/member/LeagueOtherMemberUI.h"
+#include "UI/league/member/LeagueViewNewMemberUI.h"
+#include "data/league/LeagueDataManager.h"
 
 #include "UI/bag/AllBagShopUI.h"
 #include "UI/bag/CBagItemShopUI.h"
@@ -68,6 +74,13 @@ std::vector<uint16_t> StressJourney::openListeningScreens()
     LeagueInviteUI::showUI();
     LeagueInfoUI::showUI();
     LeagueJoinSearchUI::showUI();
+    // The member screens hear another league's list, office cool-downs, a player's card and the applicants' answer.
+    LeagueMemberUI::showUI();
+    LeagueOtherMemberUI::showUI(false, {.leagueId = 7'002});
+    LeagueOfficalUI::showUI(false, {.playerId = 1'001});
+    LeagueLevelAwardUI::showUI(false, {.playerId = 5'003});
+    if (const SLeagueMemberSynInfo* applicant = LeagueDataManager::singleton()->getMember(5'004))
+        LeagueViewNewMemberUI::showUI(false, {.member = *applicant});
     std::vector<uint16_t> own;
     for (const uint16_t id : MessageSubject::singleton()->handledIds())
         if (std::find(before.begin(), before.end(), id) == before.end())

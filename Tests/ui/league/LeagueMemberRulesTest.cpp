@@ -2,6 +2,7 @@
 #include "Tests/config/TableFixtures.h"
 #include "Tests/support/game/UiTest.h"
 #include "config/enums/LeagueEnums.h"
+#include "config/league/LeagueConfigManager.h"
 
 namespace {
 
@@ -221,4 +222,27 @@ TEST_F(LeagueMemberRules, OfficesGroupByTerritoryLevelAndTheFilterKeepsOnlyVacan
     EXPECT_EQ(vacant.groups[0].size(), 2U);
     EXPECT_TRUE(vacant.groups[3].empty()) << "an office that cools down is not vacant";
     EXPECT_FALSE(vacant.holdsOffice()) << "the member's own office is filtered out too";
+}
+
+TEST_F(LeagueMemberRules, TheSeatBandsDecideWhoIsDisplaced)
+{
+    putTable("league", R"(<r><league/><Lvicon><LV id="32" tid="t"/><LV id="16" tid="t"/>
+        <LV id="64" parent="16" tid="t"/><LV id="128" parent="16" tid="t"/><LV id="256" parent="16" tid="t"/></Lvicon>
+        <p4power><list power="64" count="100"/><list power="128" count="150"/><list power="256" count="99"/></p4power></r>)");
+    const LeagueConfigManager table;
+    const std::map<uint64_t, SLeagueMemberSynInfo> members = {
+        {1, member(1, 64)}, {2, member(2, 128)}, {3, member(3, 256)}, {4, member(4, kLeagueRank1)}};
+    const auto seats = [&](uint64_t target) {
+        std::vector<std::pair<uint32_t, uint64_t>> shown;
+        for (const OfficeEntry& entry : rankChangeEntries(kLeagueRank4, target, members, table))
+            shown.emplace_back(entry.power, entry.holderId);
+        return shown;
+    };
+    using Seats = std::vector<std::pair<uint32_t, uint64_t>>;
+    // Up to 99 seats the holders are listed and displaced; exactly 100 names nobody and offers a seat to those
+    // without the rank; above 100 always offers one.
+    EXPECT_EQ(seats(4), (Seats{{64, 0}, {128, 0}, {256, 3}, {256, 0}}));
+    EXPECT_EQ(seats(1), (Seats{{128, 0}, {256, 3}, {256, 0}}));
+    EXPECT_EQ(seats(2), (Seats{{64, 0}, {128, 0}, {256, 3}, {256, 0}}));
+    EXPECT_EQ(seats(3), (Seats{{64, 0}, {128, 0}, {256, 3}}));
 }

@@ -125,7 +125,13 @@ std::vector<uint32_t> rankChangeGroups(uint32_t viewerRank)
 std::vector<OfficeEntry> rankChangeEntries(uint32_t groupRank, uint64_t targetId,
                                            const std::map<uint64_t, SLeagueMemberSynInfo>& members)
 {
-    const LeagueConfigManager& table = *LeagueConfigManager::singleton();
+    return rankChangeEntries(groupRank, targetId, members, *LeagueConfigManager::singleton());
+}
+
+std::vector<OfficeEntry> rankChangeEntries(uint32_t groupRank, uint64_t targetId,
+                                           const std::map<uint64_t, SLeagueMemberSynInfo>& members,
+                                           const LeagueConfigManager& table)
+{
     const LeagueConfigManager::LvIconInfo* row = table.getPowerLvIcon(groupRank);
     const auto target = members.find(targetId);
     if (!row || target == members.end())

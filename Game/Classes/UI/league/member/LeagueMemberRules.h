@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class LeagueConfigManager;
+
 // The rules of the member screens that need no widget: who may do what to whom, the order of a rank's members,
 // how long ago a member was online, and which entries the rank and office lists hold.
 
@@ -76,6 +78,9 @@ std::vector<uint32_t> rankChangeGroups(uint32_t viewerRank);
 
 /// A rank group's entries for the member `targetId`: the rank itself, or each of its sub-ranks with their holders
 /// and, where a seat is free, an empty one.
+std::vector<OfficeEntry> rankChangeEntries(uint32_t groupRank, uint64_t targetId,
+                                           const std::map<uint64_t, SLeagueMemberSynInfo>& members,
+                                           const LeagueConfigManager& table);
 std::vector<OfficeEntry> rankChangeEntries(uint32_t groupRank, uint64_t targetId,
                                            const std::map<uint64_t, SLeagueMemberSynInfo>& members);
 
