@@ -138,8 +138,6 @@ int batchUseSound(int itemId)
 ItemSelectedUI* ItemSelectedUI::createSelectedUI()
 {
     auto* view = createFromFile<ItemSelectedUI>(SC_UI_FILE_PATH);
-    if (!view->getRootNode())
-        return nullptr;
     view->setTouchEnabled(true);
     return view;
 }

@@ -194,7 +194,8 @@ CMarchSpeedUpItemUI* CMarchSpeedUpItemUI::CreateCell(int shopEntryId, int ownedC
 {
     auto* cell = new CMarchSpeedUpItemUI;
     engine::ReleasePool::add(cell);
-    return cell->initControls(shopEntryId, ownedCount, marchId) ? cell : nullptr;
+    cell->initControls(shopEntryId, ownedCount, marchId);
+    return cell;
 }
 
 bool CMarchSpeedUpItemUI::initControls(int shopEntryId, int ownedCount, unsigned long long marchId)

@@ -10,11 +10,9 @@
 
 CLanguagCell* CLanguagCell::create()
 {
-    auto* cell = new CLanguagCell;
-    engine::ReleasePool::add(cell);
-    cell->m_pick = [](const LanguageData* language) { CSetingManager::singleton()->switchLanguage(language); };
-    cell->initFromFile(SC_UI_FILE_PATH, nullptr);
-    return cell;
+    return createFromFile<CLanguagCell>(SC_UI_FILE_PATH, [](CLanguagCell& cell) {
+        cell.m_pick = [](const LanguageData* language) { CSetingManager::singleton()->switchLanguage(language); };
+    });
 }
 
 void CLanguagCell::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)

@@ -31,18 +31,14 @@ void findIn(const Finder& find, bool optional, Control*& member, const std::stri
 
 CreateTrapNormalCell* CreateTrapNormalCell::create(int index, int trapId)
 {
-    auto* cell = new CreateTrapNormalCell;
-    make(cell, "ui/trap_list_1.csb", index, trapId);
-    return cell;
+    return make<CreateTrapNormalCell>("ui/trap_list_1.csb", index, trapId);
 }
 
-void CreateTrapNormalCell::make(CreateTrapNormalCell* cell, const char* layout, int index, int trapId)
+void CreateTrapNormalCell::keepTrap(int index, int trapId)
 {
-    engine::ReleasePool::add(cell);
-    cell->m_index = index;
-    cell->m_trapId = trapId;
-    cell->m_trap = CTrapConfigManager::singleton()->getTrap(trapId);
-    cell->initFromFile(layout, nullptr);
+    m_index = index;
+    m_trapId = trapId;
+    m_trap = CTrapConfigManager::singleton()->getTrap(trapId);
 }
 
 void CreateTrapNormalCell::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)

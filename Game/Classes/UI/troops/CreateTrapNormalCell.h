@@ -20,8 +20,14 @@ public:
     void onSpeedUp();
 
 protected:
-    /// Loads the layout and keeps the row's place and trap.
-    static void make(CreateTrapNormalCell* cell, const char* layout, int index, int trapId);
+    /// A row of class `Cell` on `layout`, its place and trap kept before the layout binds.
+    template <class Cell>
+    static Cell* make(const char* layout, int index, int trapId)
+    {
+        return createFromFile<Cell>(
+            layout, [index, trapId](Cell& cell) { static_cast<CreateTrapNormalCell&>(cell).keepTrap(index, trapId); });
+    }
+    virtual void keepTrap(int index, int trapId);
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
     /// The locked layout may lack the row's controls: they are filled only where it has them.
     virtual bool isLockedRow() const { return false; }

@@ -2,7 +2,5 @@
 
 CreateTrapNormalCellUnClickCell* CreateTrapNormalCellUnClickCell::create(int index, int trapId)
 {
-    auto* cell = new CreateTrapNormalCellUnClickCell;
-    make(cell, "ui/trap_list_3.csb", index, trapId);
-    return cell;
+    return make<CreateTrapNormalCellUnClickCell>("ui/trap_list_3.csb", index, trapId);
 }

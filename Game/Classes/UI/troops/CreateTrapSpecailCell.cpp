@@ -2,10 +2,13 @@
 
 CreateTrapSpecailCell* CreateTrapSpecailCell::create(int index, int trapId)
 {
-    auto* cell = new CreateTrapSpecailCell;
-    cell->m_panel.setTrapId(trapId);
-    make(cell, "ui/trap_list_2.csb", index, trapId);
-    return cell;
+    return make<CreateTrapSpecailCell>("ui/trap_list_2.csb", index, trapId);
+}
+
+void CreateTrapSpecailCell::keepTrap(int index, int trapId)
+{
+    CreateTrapNormalCell::keepTrap(index, trapId);
+    m_panel.setTrapId(trapId);
 }
 
 void CreateTrapSpecailCell::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)

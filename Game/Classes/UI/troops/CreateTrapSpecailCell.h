@@ -13,6 +13,7 @@ public:
 
 protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
+    void keepTrap(int index, int trapId) override;
 
 private:
     TrapMakePanel m_panel;

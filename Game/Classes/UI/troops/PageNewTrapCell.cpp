@@ -8,10 +8,7 @@
 
 PageNewTrapCell* PageNewTrapCell::createPageNewBuildingCell()
 {
-    auto* cell = new PageNewTrapCell;
-    engine::ReleasePool::add(cell);
-    cell->initFromFile("ui/trap_list_3.csb", nullptr);
-    return cell;
+    return createFromFile<PageNewTrapCell>("ui/trap_list_3.csb");
 }
 
 void PageNewTrapCell::bindController(const Finder& find, const BindByName&, const BindByPtr&)

@@ -245,10 +245,8 @@ void CServerMapMainUI::goHome()
 CServerMapMainUIButton* CServerMapMainUIButton::create(int page, int firstServer, int lastServer,
                                                        std::function<void()> onClick)
 {
-    auto* row = new CServerMapMainUIButton;
-    engine::ReleasePool::add(row);
-    row->m_onClick = std::move(onClick);
-    row->initFromFile("ui/map_server_main_3.csb", nullptr);
+    auto* row = createFromFile<CServerMapMainUIButton>(
+        "ui/map_server_main_3.csb", [&onClick](CServerMapMainUIButton& made) { made.m_onClick = std::move(onClick); });
     setText(row->m_pTextMainland, "servermap_title", page);
     setText(row->m_pTextCountry, "servermap_title_1", firstServer, lastServer);
     return row;

@@ -8,10 +8,7 @@
 
 PageNewBuildingCell* PageNewBuildingCell::createPageNewBuildingCell()
 {
-    auto* cell = new PageNewBuildingCell;
-    engine::ReleasePool::add(cell);
-    cell->initFromFile("ui/create_page_list.csb", nullptr);
-    return cell;
+    return createFromFile<PageNewBuildingCell>("ui/create_page_list.csb");
 }
 
 void PageNewBuildingCell::bindController(const Finder& find, const BindByName&, const BindByPtr&)

@@ -4,7 +4,8 @@
 
 /// The base of a list cell `T`: a component of its layout's size, with one click callback that its owner (a list
 /// or a dialog) sets. Unlike other components it keeps the widget's centre anchor, is never resized to a parent
-/// and cannot be cloned. Its list fills it again for each row it shows.
+/// and cannot be cloned. Its list fills it again for each row it shows. Whatever its layout, `create` gives a cell:
+/// one whose layout did not load is empty, never null. A family of cells on one base names the member it makes.
 ///
 ///     class RankCell : public CellTemplate<RankCell> {
 ///         const char* getFilePath() const override { return "ui/rank_row.csb"; }
@@ -17,10 +18,11 @@
 template <class T>
 class CellTemplate : public IBaseUIComponent {
 public:
-    /// Never null: a cell whose layout did not load is empty.
-    static T* create()
+    /// Never null: a cell whose layout did not load is empty. `Cell` is `T` or, for a family, a class derived from it.
+    template <class Cell = T>
+    static Cell* create()
     {
-        T* cell = new T;
+        Cell* cell = new Cell;
         engine::ReleasePool::add(cell);
         static_cast<CellTemplate*>(cell)->initialize();
         return cell;

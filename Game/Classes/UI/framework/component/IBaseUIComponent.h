@@ -5,6 +5,7 @@
 #include "UI/framework/reader/LayoutTexts.h"
 #include "base/CallbackOwner.h"
 
+#include <functional>
 #include <optional>
 
 /// A reusable piece of screen with a layout of its own: an icon, a list item, a panel, an effect; the one base of
@@ -22,6 +23,18 @@ public:
         T* component = new T;
         engine::ReleasePool::add(component);
         component->initFromFile(path, parent);
+        return component;
+    }
+
+    /// The same without a parent, for a component whose bindController needs something of its own: `prepare` sets it
+    /// on the new component before its layout is read.
+    template <class T>
+    static T* createFromFile(const std::string& path, const std::function<void(T&)>& prepare)
+    {
+        T* component = new T;
+        engine::ReleasePool::add(component);
+        prepare(*component);
+        component->initFromFile(path, nullptr);
         return component;
     }
 

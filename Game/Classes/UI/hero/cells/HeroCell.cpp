@@ -2,18 +2,6 @@
 
 #include "base/SSString.h"
 
-bool HeroCell::initialize()
-{
-    engine::Node* root = m_reader.Read(getFilePath());
-    if (!root)
-        return false;
-    addChild(root);
-    setContentSize(root->getContentSize());
-    bindController(Finder(m_reader), BindByName(m_reader), BindByPtr());
-    setTouchEnabled(true);
-    return true;
-}
-
 bool HeroCell::getWidgetAsync(const std::vector<std::string>& parts, const WidgetCallback& callback)
 {
     if (parts.empty())

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "Engine/widgets/Widget.h"
-#include "UI/framework/reader/Binding.h"
-#include "base/CallbackOwner.h"
+#include "UI/framework/component/CellTemplate.h"
 
 #include <functional>
 #include <string>
@@ -24,14 +22,11 @@ enum class HeroType : int {
 
 /// One hero's tile in a hero list, loaded from its own layout. Each class stands for a pair of list view and hero
 /// state; `HeroCellFactory` makes them. A tap does the cell's own action and then tells the list.
-class HeroCell : public engine::Widget, public CallbackOwner {
+class HeroCell : public CellTemplate<HeroCell> {
 public:
     using ClickedCallback = std::function<void(int heroId)>;
     using WidgetCallback = std::function<void(engine::Widget*)>;
 
-    /// Loads and binds the layout. False when the layout does not load.
-    virtual bool initialize();
-    virtual const char* getFilePath() const = 0;
     virtual void setClickedCallback(ClickedCallback callback) { m_onClicked = std::move(callback); }
     /// Hands the tutorial a control of the cell's layout, named by the first part.
     virtual bool getWidgetAsync(const std::vector<std::string>& parts, const WidgetCallback& callback);
@@ -45,20 +40,16 @@ public:
 protected:
     HeroCell(HeroType type, HeroCampsiteType view) : m_heroType(type), m_campsiteType(view) {}
 
-    /// Builds a cell of class `T`, or null when its layout does not load.
+    /// Builds a cell of class `T`; one whose layout did not load is empty.
     template <class T>
     static T* make()
     {
-        T* cell = new T;
-        engine::ReleasePool::add(cell);
-        return cell->initialize() ? cell : nullptr;
+        return create<T>();
     }
 
-    virtual void bindController(const Finder&, const BindByName&, const BindByPtr&) {}
     /// Tells the list of the tap.
     virtual void _onCallback();
 
-    SimpleCSReader m_reader;
     int m_heroId = 0;
 
 private:
