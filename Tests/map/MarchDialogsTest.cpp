@@ -51,7 +51,7 @@ TEST_F(MarchDialogsShown, TheMonsterDialogLetsTheAttackGoOnlyUpToTheNextLevel)
         SCOPED_TRACE(testing::Message() << "monster " << each.monster << ", beaten " << each.beatenMonsters << "/"
                                         << each.beatenElites);
         setBeaten(each.beatenMonsters, each.beatenElites);
-        MonsterAttackUI::showUI(false, {.monsterId = each.monster});
+        MonsterAttackUI::showUI(false, {.monsterId = each.monster, .onAttack = nullptr});
         settle();
         auto& attack = control<engine::Button>("m_pBtn");
         EXPECT_FALSE(attack.isEnabled()) << "grey until the map hands over the attack";
@@ -73,7 +73,7 @@ TEST_F(MarchDialogsShown, TheMonsterDialogLetsTheAttackGoOnlyUpToTheNextLevel)
 
 TEST_F(MarchDialogsShown, TheMonsterDialogShowsTheStagesHeroesAndEachDrop)
 {
-    MonsterAttackUI::showUI(false, {.monsterId = 6});
+    MonsterAttackUI::showUI(false, {.monsterId = 6, .onAttack = nullptr});
     settle();
     EXPECT_EQ(textOf("m_pTextInfo"), text("monster_name_6") + " Lv.2");
     EXPECT_EQ(textOf("m_pTextTroops"), "2,880");
@@ -84,13 +84,13 @@ TEST_F(MarchDialogsShown, TheMonsterDialogShowsTheStagesHeroesAndEachDrop)
     shot("monster-attack-elite");
 
     // Another monster while it is open: its own drops and heroes, not the first one's as well.
-    MonsterAttackUI::showUI(false, {.monsterId = 1});
+    MonsterAttackUI::showUI(false, {.monsterId = 1, .onAttack = nullptr});
     EXPECT_EQ(textOf("m_pTextInfo"), text("monster_name_1") + " Lv.1");
     EXPECT_EQ(control<engine::ListView>("m_pListView").getItemCount(), 3);
     EXPECT_EQ(textOf("m_pTextTroops"), "160");
 
     // A monster the tables do not know: nothing to attack.
-    MonsterAttackUI::showUI(false, {.monsterId = 99});
+    MonsterAttackUI::showUI(false, {.monsterId = 99, .onAttack = nullptr});
     MonsterAttackUI::_getDialog()->setAttackButtonEvent([] {});
     EXPECT_FALSE(control<engine::Button>("m_pBtn").isEnabled());
 }

@@ -246,8 +246,13 @@ TEST_F(HeroSoulScreens, TheEmbedConfirmationListsGainsThenLossesAtTheSlotLevelAn
 {
     openSouls(HeroSoulUI::kListAll, kLionSoulItem, kHeroAldric, 1);
     // The bear at level 2 gives way to the lion.
-    SetHeroSoulCheckUI::showUI(
-        false, {.soulId = kBear, .slotLevel = 2, .slotIndex = 4, .itemId = kLionSoulItem, .heroId = kHeroAldric});
+    int sent = 0;
+    SetHeroSoulCheckUI::showUI(false, {.soulId = kBear,
+                                       .slotLevel = 2,
+                                       .slotIndex = 4,
+                                       .itemId = kLionSoulItem,
+                                       .heroId = kHeroAldric,
+                                       .onSent = [&sent] { ++sent; }});
     settle();
     EXPECT_TRUE(shows("Set the Lion Soul into this slot in place of the Bear Soul?"));
     std::vector<std::string> lines;
@@ -262,20 +267,35 @@ TEST_F(HeroSoulScreens, TheEmbedConfirmationListsGainsThenLossesAtTheSlotLevelAn
 
     tap("m_pBtnSoul_mosaic");
     EXPECT_FALSE(isOpen<SetHeroSoulCheckUI>());
-    EXPECT_TRUE(HeroSoulUI::_getDialog()->isItemUsed()) << "without a connection nothing goes out, and still";
+    EXPECT_EQ(sent, 1) << "without a connection nothing goes out, and still the opener is told";
 
     // An empty slot of level 0 shows the lion at level 1, and only what it gives.
-    SetHeroSoulCheckUI::showUI(
-        false, {.soulId = 0, .slotLevel = 0, .slotIndex = 2, .itemId = kLionSoulItem, .heroId = kHeroAldric});
+    SetHeroSoulCheckUI::showUI(false, {.soulId = 0,
+                                       .slotLevel = 0,
+                                       .slotIndex = 2,
+                                       .itemId = kLionSoulItem,
+                                       .heroId = kHeroAldric,
+                                       .onSent = nullptr});
     settle();
     EXPECT_TRUE(shows("Set the Lion Soul into this slot?"));
     EXPECT_EQ(control<engine::ListView>("m_pListView").getItemCount(), 1);
+    SetHeroSoulCheckUI::closeUI();
+    settle();
+
+    // Opened by the soul dialog, the confirmation marks the dialog's item used.
+    HeroSoulUI& souls = *HeroSoulUI::_getDialog();
+    ASSERT_FALSE(souls.isItemUsed());
+    souls.onSureButtonClicked();
+    ASSERT_TRUE(isOpen<SetHeroSoulCheckUI>());
+    tap("m_pBtnSoul_mosaic");
+    EXPECT_TRUE(souls.isItemUsed());
 }
 
 TEST_F(HeroSoulScreens, TheStrengthenConfirmationShowsTheSoulsAndItsButtonByWhatCanStillGrow)
 {
     openSouls(HeroSoulUI::kListAll, kMiddleStone, kHeroAldric, -1);
-    UpgreadSoulCheckUI::showUI(false, {.heroId = kHeroAldric, .itemId = kMiddleStone, .listMode = 1});
+    UpgreadSoulCheckUI::showUI(false,
+                               {.heroId = kHeroAldric, .itemId = kMiddleStone, .listMode = 1, .onSent = nullptr});
     settle();
     UpgreadSoulCheckUI& confirm = *UpgreadSoulCheckUI::_getDialog();
     const engine::Node& layer = *confirm.soulLayer();
@@ -302,7 +322,7 @@ TEST_F(HeroSoulScreens, TheStrengthenConfirmationShowsTheSoulsAndItsButtonByWhat
     step();
 
     // A hero without souls: nothing to show, and the button says so.
-    UpgreadSoulCheckUI::showUI(false, {.heroId = kBareHero, .itemId = kLowSoulStone, .listMode = 0});
+    UpgreadSoulCheckUI::showUI(false, {.heroId = kBareHero, .itemId = kLowSoulStone, .listMode = 0, .onSent = nullptr});
     settle();
     EXPECT_EQ(textOf("m_pBtnSoul_strengthen"), text("build_ui_offer_reward_btn_4"));
     EXPECT_FALSE(buttonWorks("m_pBtnSoul_strengthen"));

@@ -88,6 +88,8 @@ public:
 
     /// Rebuilds the calendar and the rows of buttons and texts.
     void initControls() override;
+    /// Builds the days again from the sign-in manager's table; it calls this when a new table comes.
+    void refreshDays() { initControls(); }
     void initListView();
     void updateListView(int day);
     void updateAppednBtn();

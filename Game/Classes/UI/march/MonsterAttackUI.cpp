@@ -85,10 +85,12 @@ void MonsterAttackUI::bindController(const Finder& find, const BindByName&, cons
 
 void MonsterAttackUI::initData(const ShowData& data)
 {
-    if (data.monsterId == m_monsterId)
-        return;
-    m_monsterId = data.monsterId;
-    fill();
+    if (data.monsterId != m_monsterId) {
+        m_monsterId = data.monsterId;
+        fill();
+    }
+    if (data.onAttack)
+        setAttackButtonEvent(data.onAttack);
 }
 
 void MonsterAttackUI::fill()

@@ -44,6 +44,8 @@ class MonsterAttackUI : public IUniqueDialog<MonsterAttackUI> {
 public:
     struct ShowData {
         uint32_t monsterId = 0;
+        /// What the attack button does; without it the button stays grey.
+        std::function<void()> onAttack;
     };
 
     const char* getUIFilePath() const override { return "ui/pve_map_1_monster.csb"; }

@@ -33,8 +33,14 @@ public:
     void handleCustomData(const ShowData& data);
     void initData(const ShowData&) {}
 
-    /// Reads the batch, the troop type and the limit again; the troop manager follows it with initControls.
+    /// Reads the batch, the troop type and the limit again.
     void refreshData();
+    /// Reads the batch again and draws the page as it opens; the troop manager calls it when the batch changes.
+    void refreshBatch()
+    {
+        refreshData();
+        initControls();
+    }
     void initControls() override;
 
     int getCount() const { return m_panel.getCount(); }

@@ -118,7 +118,7 @@ void CDailySignManager::onConfig(const CMSG_SYN_SIGN_CONFIG& message)
     for (const SignConfigInfo& day : message.days)
         m_signConfigs.emplace(day.day, day);
     if (CDailyMainUI* const dialog = CDailyMainUI::_getDialog())
-        dialog->initControls();
+        dialog->refreshDays();
 }
 
 void CDailySignManager::onPlayerInfo(const CMSG_SYN_SIGN_INFO& message)

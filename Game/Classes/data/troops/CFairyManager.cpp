@@ -73,8 +73,7 @@ void closeProgressDialogs(itemSpeedUpType job)
 void refreshTrainingDialog()
 {
     if (CFariyProduceUI* dialog = CFariyProduceUI::_getDialog()) {
-        dialog->refreshData();
-        dialog->initControls();
+        dialog->refreshBatch();
     }
 }
 

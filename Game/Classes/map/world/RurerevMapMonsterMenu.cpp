@@ -115,17 +115,15 @@ void RurerevMap::onShowMonsterMenu(engine::Node*, uint64_t id)
     const uint32_t monsterId = monster->getData().typeId;
     const int x = object->tileX;
     const int y = object->tileY;
-    MonsterAttackUI::showUI(false, {.monsterId = monsterId});
-    if (MonsterAttackUI* dialog = MonsterAttackUI::_getDialog()) {
-        dialog->setAttackButtonEvent([this, monsterId, id, x, y] {
-            MonsterAttackUI::closeUI();
-            dispatchMarch(static_cast<int>(EMarchType::AttackMonster),
-                          distanceFromMyCastle(static_cast<float>(x), static_cast<float>(y)),
-                          [this, monsterId, id, x, y](const std::vector<int>& heroes) {
-                              attackMonster(this, monsterId, id, x, y, heroes);
-                          });
-        });
-    }
+    MonsterAttackUI::showUI(false,
+                            {.monsterId = monsterId, .onAttack = [this, monsterId, id, x, y] {
+                                 MonsterAttackUI::closeUI();
+                                 dispatchMarch(static_cast<int>(EMarchType::AttackMonster),
+                                               distanceFromMyCastle(static_cast<float>(x), static_cast<float>(y)),
+                                               [this, monsterId, id, x, y](const std::vector<int>& heroes) {
+                                                   attackMonster(this, monsterId, id, x, y, heroes);
+                                               });
+                             }});
     monster->playHighlightEffect(true);
     monster->runAction(
         engine::act::callAfter(kMonsterHighlightSeconds, [weak = engine::WeakRef<CMonsterModel>(monster)] {

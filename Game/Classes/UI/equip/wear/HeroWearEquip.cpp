@@ -115,8 +115,6 @@ void HeroWearEquip::revHeroDataChange(const std::vector<int>&)
     const ClientHeroInfo* const hero = HeroDataManager::singleton()->getHeroInfoByID(m_data.heroId);
     if (!hero)
         return;
-    if (HeroInfoUI* const detail = HeroInfoUI::_getDialog())
-        detail->_setHeroInfo(hero);
     const int keyId = wornKeyId();
     const CEquipDataManager& equipment = *CEquipDataManager::singleton();
     if (keyId != 0) {

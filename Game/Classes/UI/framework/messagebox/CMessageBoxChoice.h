@@ -8,6 +8,13 @@ class CMessageBoxChoice : public AnswerBox<CMessageBoxChoice, eMessageBoxEvent> 
 public:
     static constexpr const char* SC_CCB_FILE_PATH = "ui/messagebox_ok_1.csb";
 
+    struct ShowData {
+        TwoButtonParam param;
+        MessageBoxCallback callback;
+    };
+    /// A new question replaces the one shown.
+    void initData(const ShowData& data) { setParam(data.param, data.callback); }
+
     /// Nothing of an earlier request remains.
     void setParam(const TwoButtonParam& param, MessageBoxCallback callback);
     void onClick(eMessageBoxEvent event);

@@ -8,6 +8,13 @@ class CMessageBoxChoiceEx : public AnswerBox<CMessageBoxChoiceEx, eMessageBoxCho
 public:
     static constexpr const char* SC_CCB_FILE_PATH = "ui/messagebox_abnormal.csb";
 
+    struct ShowData {
+        ChoiceButonParam param;
+        MessageBoxChoiceCallback callback;
+    };
+    /// A new question replaces the one shown.
+    void initData(const ShowData& data) { setParam(data.param, data.callback); }
+
     /// Nothing of an earlier request remains.
     void setParam(const ChoiceButonParam& param, MessageBoxChoiceCallback callback);
     void onClick(eMessageBoxChoiceEvent event) { answer(event); }

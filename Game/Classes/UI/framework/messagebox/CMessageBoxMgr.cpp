@@ -54,16 +54,12 @@ void CMessageBoxMgr::showConfirm(const std::string& textId, const MessageBoxCall
 
 void CMessageBoxMgr::showConfirm(const TwoButtonParam& param, MessageBoxCallback callback)
 {
-    CMessageBoxChoice::showUI();
-    if (CMessageBoxChoice* box = CMessageBoxChoice::_getDialog())
-        box->setParam(param, std::move(callback));
+    CMessageBoxChoice::showUI(false, {.param = param, .callback = std::move(callback)});
 }
 
 void CMessageBoxMgr::showChoice(const ChoiceButonParam& param, MessageBoxChoiceCallback callback)
 {
-    CMessageBoxChoiceEx::showUI();
-    if (CMessageBoxChoiceEx* box = CMessageBoxChoiceEx::_getDialog())
-        box->setParam(param, std::move(callback));
+    CMessageBoxChoiceEx::showUI(false, {.param = param, .callback = std::move(callback)});
 }
 
 void CMessageBoxMgr::buyGold()

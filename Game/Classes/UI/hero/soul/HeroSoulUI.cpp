@@ -456,7 +456,8 @@ void HeroSoulUI::onSureButtonClicked()
                                            .slotLevel = slot.slotLevel,
                                            .slotIndex = m_nSlotIndex,
                                            .itemId = m_nItemID,
-                                           .heroId = m_nHeroID});
+                                           .heroId = m_nHeroID,
+                                           .onSent = guarded([this] { setItemUsed(true); })});
         return;
     }
     if (!ownsSelectedItem())
@@ -464,7 +465,10 @@ void HeroSoulUI::onSureButtonClicked()
     if (m_bItemUsed && m_nListMode == kOneItem)
         return tell("soul_inlay_note_text_5");
     if (m_nListMode == kOneItem || ItemManager::singleton()->getItemCount(m_nItemID) > 0)
-        UpgreadSoulCheckUI::showUI(false, {.heroId = m_nHeroID, .itemId = m_nItemID, .listMode = m_nListMode});
+        UpgreadSoulCheckUI::showUI(
+            false, {.heroId = m_nHeroID, .itemId = m_nItemID, .listMode = m_nListMode, .onSent = guarded([this] {
+                                                                                           setItemUsed(true);
+                                                                                       })});
     else
         tell("build_ui_soul_evo_bag1");
 }

@@ -42,6 +42,7 @@ void SetHeroSoulCheckUI::initData(const Core::DataStream& stream)
 void SetHeroSoulCheckUI::initData(const ShowData& data)
 {
     m_heroId = data.heroId;
+    m_onSent = data.onSent;
     m_itemId = data.itemId;
     m_slotIndex = data.slotIndex;
     if (m_pListView)
@@ -91,7 +92,6 @@ void SetHeroSoulCheckUI::onButtonClicked()
     request.slotIndex = static_cast<uint8_t>(m_slotIndex);
     request.itemId = m_itemId;
     sendMessage(request);
-    if (HeroSoulUI* const souls = HeroSoulUI::_getDialog())
-        souls->setItemUsed(true);
+    engine::callCopyOf(m_onSent);
     _doClose(false);
 }

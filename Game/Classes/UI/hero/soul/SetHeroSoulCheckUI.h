@@ -4,6 +4,7 @@
 #include "UI/framework/dialog/IUniqueDialog.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace Core {
@@ -32,6 +33,8 @@ public:
         int32_t slotIndex = -1;
         int32_t itemId = 0;
         int32_t heroId = 0;
+        /// Told when the request goes, so that the list it came from offers the item no more.
+        std::function<void()> onSent;
     };
 
     const char* getUIFilePath() const override { return SC_UI_FILE_PATH; }
@@ -50,6 +53,7 @@ private:
     int32_t m_heroId = 0;
     int32_t m_itemId = 0;
     int32_t m_slotIndex = -1;
+    std::function<void()> m_onSent;
 };
 
 /// One line of what a soul gives or takes away.

@@ -137,6 +137,7 @@ void UpgreadSoulCheckUI::initData(const ShowData& data)
         this,
         [this](const std::vector<int>& kinds, const std::vector<int>& itemIds) { onItemDataChanged(kinds, itemIds); });
     m_heroId = data.heroId;
+    m_onSent = data.onSent;
     m_itemId = data.itemId;
     m_listMode = data.listMode != 0 ? 1 : 0;
     setHeroID(data.heroId);
@@ -209,8 +210,7 @@ void UpgreadSoulCheckUI::sendStrengthen() const
     request.heroId = m_heroId;
     request.itemId = m_itemId;
     sendMessage(request);
-    if (HeroSoulUI* const souls = HeroSoulUI::_getDialog())
-        souls->setItemUsed(true);
+    engine::callCopyOf(m_onSent);
 }
 
 void UpgreadSoulCheckUI::onButtonClicked()

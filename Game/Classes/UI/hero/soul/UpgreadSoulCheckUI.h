@@ -5,6 +5,7 @@
 #include "base/SSString.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct CMSG_HERO_SOUL_STRENGTHEN_RESULT;
@@ -31,6 +32,8 @@ public:
         int32_t heroId = 0;
         int32_t itemId = 0;
         int32_t listMode = 0;
+        /// Told when the request goes, so that the list it came from offers the item no more.
+        std::function<void()> onSent;
     };
 
     const char* getUIFilePath() const override { return SC_UI_FILE_PATH; }
@@ -67,6 +70,7 @@ private:
     SSString m_buttonTid;
     int32_t m_heroId = 0;
     int32_t m_itemId = 0;
+    std::function<void()> m_onSent;
     bool m_itemUsed = false;
     int32_t m_listMode = 0;
 };
