@@ -220,3 +220,36 @@ TEST_F(BookmarkDialogs, AListThatClaimsThousandsShowsAtMostAFullList)
     EXPECT_EQ(bookmarks().getFavoriteInfo().size(), (body.size() - 2) / kBookmarkBytes);
     EXPECT_EQ(rows(), kMostFavorites);
 }
+
+TEST_F(BookmarkDialogs, OneBookmarkAddedChangedOrDeletedChangesItsRowAlone)
+{
+    openList();
+    ASSERT_TRUE(isOpen<CFavoriteUI>());
+    auto& list = control<engine::ListView>("ListView_1");
+    const size_t before = rows();
+    const auto update = [this](uint16_t x, eFavoriteType type, const char* name) {
+        CMSG_UPDATE_FAVORITE_RETURN reply;
+        reply.bookmark = {.serverId = 1, .x = x, .y = 7, .type = type, .name = name};
+        push(reply);
+    };
+    update(11, eFavoriteType::eFavoriteFriend, "Ford");
+    ASSERT_EQ(rows(), before + 1);
+    // Marked, since a new row may take the place in memory of one that left.
+    list.getItem<engine::Node>(static_cast<int>(before))->setName("ford");
+    update(12, eFavoriteType::eFavoriteEnemy, "Camp");
+    ASSERT_EQ(rows(), before + 2);
+    EXPECT_EQ(list.getItem<engine::Node>(static_cast<int>(before))->getName(), "ford") << "the rows shown stay";
+
+    update(11, eFavoriteType::eFavoriteFriend, "Old ford");
+    EXPECT_EQ(rows(), before + 2);
+    EXPECT_EQ(list.getItem<engine::Node>(static_cast<int>(before))->getName(), "ford");
+    EXPECT_TRUE(shows("Old ford"));
+
+    CMSG_DEL_FAVORITE_RETURN removed;
+    removed.place = {1, 11, 7};
+    push(removed);
+    EXPECT_EQ(rows(), before + 1);
+    for (const auto& item : list.getItems())
+        EXPECT_NE(item->getName(), "ford");
+    EXPECT_FALSE(shows("Old ford"));
+}

@@ -22,6 +22,7 @@ public:
 
     static CFavoriteCellUI* createCell();
     void initData(const Client_Favorite_Info& info);
+    const Client_Favorite_Info& getInfo() const { return m_info; }
 
     void onClickJumpToMap();
     void onClickSharePosition();

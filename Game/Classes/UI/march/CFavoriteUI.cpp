@@ -62,10 +62,16 @@ void CFavoriteUI::bindController(const Finder& find, const BindByName& onClick, 
 void CFavoriteUI::initControls()
 {
     m_type = CFavoriteManager::singleton()->getFavoriteType();
-    serverActionBack();
+    showCurrentTab();
 }
 
 void CFavoriteUI::serverActionBack()
+{
+    if (!m_pListView || !updateRow(CFavoriteManager::singleton()->getChangedPlace()))
+        showCurrentTab();
+}
+
+void CFavoriteUI::showCurrentTab()
 {
     switch (m_type) {
     case eFavoriteType::eFavoriteSign:
@@ -114,7 +120,7 @@ void CFavoriteUI::createChildFavoriteInfo(eFavoriteType type)
         addRow(bookmark);
 }
 
-void CFavoriteUI::addRow(const FavoriteData& bookmark)
+void CFavoriteUI::addRow(const FavoriteData& bookmark, int index)
 {
     // No list holds more; a reply that claims thousands would otherwise build a row, with its layout, for each.
     if (m_pListView->getItemCount() >= static_cast<int>(kMostFavorites))
@@ -125,5 +131,51 @@ void CFavoriteUI::addRow(const FavoriteData& bookmark)
                    .y = bookmark.y,
                    .serverId = static_cast<int>(bookmark.serverId),
                    .type = bookmark.type});
-    m_pListView->pushBackItem(row);
+    if (index < 0 || index >= m_pListView->getItemCount())
+        m_pListView->pushBackItem(row);
+    else
+        m_pListView->insertItem(row, index);
+}
+
+bool CFavoriteUI::updateRow(const FavoritePlace& place)
+{
+    const CFavoriteManager& manager = *CFavoriteManager::singleton();
+    CFavoriteCellUI* row = nullptr;
+    for (const auto& item : m_pListView->getItems()) {
+        auto* cell = dynamic_cast<CFavoriteCellUI*>(item.get());
+        if (cell && cell->getInfo().serverId == static_cast<int>(place.serverId) && cell->getInfo().x == place.x &&
+            cell->getInfo().y == place.y)
+            row = cell;
+    }
+    const FavoriteData* held = manager.getFavorite(place);
+    if (!held || !shows(held->type)) {
+        if (!row)
+            return true;
+        m_pListView->removeItem(m_pListView->getIndex(row));
+        m_pListView->requestDoLayout();
+        // A full tab lets the next bookmark in.
+        return m_pListView->getItemCount() + 1 < static_cast<int>(kMostFavorites);
+    }
+    if (row) {
+        row->initData({.name = held->name,
+                       .x = held->x,
+                       .y = held->y,
+                       .serverId = static_cast<int>(held->serverId),
+                       .type = held->type});
+        return true;
+    }
+    // Where the tab built anew would have it; beyond the rows a tab holds it stays out.
+    int index = 0;
+    for (const FavoriteData& bookmark : manager.getFavoriteInfo()) {
+        if (&bookmark == held)
+            break;
+        index += shows(bookmark.type) ? 1 : 0;
+    }
+    if (index >= static_cast<int>(kMostFavorites))
+        return true;
+    if (m_pListView->getItemCount() >= static_cast<int>(kMostFavorites))
+        m_pListView->removeLastItem();
+    addRow(*held, index);
+    m_pListView->requestDoLayout();
+    return true;
 }

@@ -23,7 +23,7 @@ public:
     void onClickFavoriteSign() { showTab(eFavoriteType::eFavoriteSign); }
     void onClickFavoriteFriend() { showTab(eFavoriteType::eFavoriteFriend); }
     void onClickFavoriteEnemy() { showTab(eFavoriteType::eFavoriteEnemy); }
-    /// Redraws the current tab.
+    /// Shows the change of one bookmark in its row alone, unless the tab must be built again.
     void serverActionBack();
 
     eFavoriteType getCurrentType() const { return m_type; }
@@ -34,9 +34,13 @@ protected:
 
 private:
     void showTab(eFavoriteType type);
+    void showCurrentTab();
     void markTab(eFavoriteType type);
     void createChildFavoriteInfo(eFavoriteType type);
-    void addRow(const FavoriteData& bookmark);
+    void addRow(const FavoriteData& bookmark, int index = -1);
+    /// False when the tab must be built again as a whole.
+    bool updateRow(const FavoritePlace& place);
+    bool shows(eFavoriteType type) const { return m_type == eFavoriteType::eFavoriteAll || type == m_type; }
 
     eFavoriteType m_type = eFavoriteType::eFavoriteAll;
     /// By tab: all, sign, friend, enemy.

@@ -76,6 +76,7 @@ void CFavoriteManager::onRevUpdateFavoriteInfo(const CMSG_UPDATE_FAVORITE_RETURN
         *held = bookmark;
     else
         m_bookmarks.push_back(bookmark);
+    m_changed = {bookmark.serverId, bookmark.x, bookmark.y};
     m_callbacks.notify();
 }
 
@@ -85,5 +86,14 @@ void CFavoriteManager::onRevDelFavoriteInfo(const CMSG_DEL_FAVORITE_RETURN& mess
     if (held == m_bookmarks.end())
         return;
     m_bookmarks.erase(held);
+    m_changed = message.place;
     m_callbacks.notify();
+}
+
+const FavoriteData* CFavoriteManager::getFavorite(const FavoritePlace& place) const
+{
+    const auto held = std::find_if(m_bookmarks.begin(), m_bookmarks.end(), [&place](const FavoriteData& bookmark) {
+        return bookmark.isAt(place.serverId, place.x, place.y);
+    });
+    return held == m_bookmarks.end() ? nullptr : &*held;
 }

@@ -25,6 +25,10 @@ public:
 
     /// Called when one bookmark has been added, changed or deleted.
     void bindFavoriteMangerObject(const CallbackOwner* owner, std::function<void()> callback);
+    /// The tile of the bookmark that the last call was about.
+    const FavoritePlace& getChangedPlace() const { return m_changed; }
+    /// The bookmark on that tile, or null.
+    const FavoriteData* getFavorite(const FavoritePlace& place) const;
     void unBindFavoriteManagerObject(const CallbackOwner* owner) { m_callbacks.unbind(owner); }
 
     /// Another account's bookmarks are not shown in this one.
@@ -38,6 +42,7 @@ private:
     std::vector<FavoriteData>::iterator find(uint32_t serverId, uint16_t x, uint16_t y);
 
     std::vector<FavoriteData> m_bookmarks;
+    FavoritePlace m_changed;
     eFavoriteType m_currentType = eFavoriteType::eFavoriteAll;
     LoadedAccount m_account;
     CallbackList<> m_callbacks;
