@@ -72,6 +72,13 @@ struct HeroGrowth : UiTest {
         message.buildings = {{.slot = 20, .type = BuildingType(28), .level = level}};
         MessageSubject::singleton()->dispatch(message.toFrame().data());
     }
+    static void raiseTownHall(int16_t level)
+    {
+        CBuildingDataManager::singleton();
+        CMSG_BUILDING_INFO message;
+        message.buildings = {{.slot = 1, .type = BuildingType::TownHall, .level = level}};
+        MessageSubject::singleton()->dispatch(message.toFrame().data());
+    }
     /// What the rich text laid over a label reads.
     static std::string richTextOf(std::string_view label)
     {
@@ -169,6 +176,37 @@ TEST_F(HeroGrowth, PicksPreviewTheLevelReachedAndStopAtTheTownHallsCap)
     EXPECT_EQ(textOf("m_pTextLv_Now"), "Level 1");
     EXPECT_FALSE(isShown("m_pLoadingBar_1")) << "an empty pick brings the real bar back";
     EXPECT_TRUE(isShown("m_pLoadingBar"));
+}
+
+// Experience is full once it fills its level while the town hall is too low for the next one, at the town hall's cap
+// and below it as the level table has them: level 8 asks 3,600 and a town hall of 4 for level 9, which caps at 9.
+TEST_F(HeroGrowth, ExperienceIsFullOnlyOnceItFillsALevelThatTheTownHallHolds)
+{
+    struct Case {
+        int16_t townHall;
+        int level;
+        int exp;
+        bool full;
+    };
+    for (const Case& each : {Case{4, 8, 3'540, false}, Case{4, 9, 4'400, false}, Case{4, 9, 4'500, true},
+                             Case{3, 7, 2'700, false}, Case{3, 7, 2'800, true}}) {
+        const std::string where = "town hall " + std::to_string(each.townHall) + ", level " +
+                                  std::to_string(each.level) + ", " + std::to_string(each.exp);
+        raiseTownHall(each.townHall);
+        giveHero(hero(kHeroAldric, each.level, each.exp));
+        const ClientHeroInfo* record = HeroDataManager::singleton()->getHeroInfoByID(kHeroAldric);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->canUpgreadLevel(), !each.full) << where;
+
+        HeroUpgreadItemUI& dialog = openLevelUp();
+        HeroUpgreadItemCell& small = cellAt(dialog, 2);
+        ASSERT_EQ(small.getItemID(), kSmallExperience);
+        small.onAddPressed(0);
+        EXPECT_EQ(small.getSelectedCount(), each.full ? 0 : 1) << where;
+        EXPECT_EQ(shows(text("heroui_lvbag_case_fullcue")), each.full) << where;
+        HeroUpgreadItemUI::closeUI();
+        advance(3s);
+    }
 }
 
 TEST_F(HeroGrowth, APickThatWouldOvershootTheCapIsTrimmedToWholeItems)
