@@ -12,6 +12,7 @@
 #include "map/world/RurerevMap.h"
 #include "net/messages/dominion.h"
 #include "net/messages/league.h"
+#include "net/messages/map.h"
 
 namespace {
 
@@ -237,4 +238,26 @@ TEST_F(Province, AnUnheldTerritoryIsNeverTintedEvenWithoutALeague)
     EXPECT_TRUE(marked(2, ProvinceMap::kMarkTag));
     EXPECT_TRUE(nodes(4).area->isVisible());
     EXPECT_EQ(nodes(4).area->getColor(), colorRow(1));
+}
+
+// The player's castle is marked where it stands, away from every territory, while the icons are on; they go together.
+TEST_F(Province, TheCastlesMarkStandsWhereTheCastleIsWhileTheIconsAreOn)
+{
+    CMSG_NOTIFY_OWNER_CASTLE moved;
+    moved.x = 300;
+    moved.y = 800;
+    push(moved);
+    openProvince();
+    const engine::Node& mark = control("m_pSelfCursor");
+    ASSERT_TRUE(mark.isVisibleInTree());
+    const engine::Vec2 at = mark.convertToWorldSpace(mark.getAnchorPointInPoints());
+    const engine::Vec2 castle = province().getArea()->convertToWorldSpace(province().areaPointOfTile({300, 800}));
+    EXPECT_LT(at.distance(castle), 2.0F);
+    EXPECT_TRUE(engine::Rect({0, 0}, kPhoneScreen).contains(at)) << "the view opens on it";
+    shot("province-map-castle-alone");
+
+    tap("m_pBtnShowDominion");
+    EXPECT_FALSE(mark.isVisibleInTree());
+    tap("m_pBtnShowDominion");
+    EXPECT_TRUE(mark.isVisibleInTree());
 }
