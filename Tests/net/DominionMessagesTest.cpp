@@ -1,4 +1,5 @@
 #include "Tests/support/Bytes.h"
+#include "net/messages/garrison.h"
 #include "net/messages/worldTrend.h"
 
 #include <gtest/gtest.h>
@@ -52,4 +53,35 @@ TEST(DominionMessages, AForceOfTheRankingReadsInItsWireOrder)
 
     EXPECT_EQ(CMSG_LEAGUE_FORCE_REQUEST{}.toFrame(), bytesOf("0400 4803"));
     EXPECT_EQ(CMSG_QUERY_ALL_DOMINION_BATTLE{}.toFrame(), bytesOf("0400 6502"));
+}
+
+TEST(DominionMessages, TheGarrisonListPutsEachMarchBeforeItsHeroesAndItsStartTimesAfterTheVersion)
+{
+    const auto garrison = CMSG_SYNC_DOMINION_DEFEND_INFO::fromFrame(
+        frameOf(611, "01000000 0100 "
+                     "0900000000000000 0100 41 07 0300 10000000 0100 01000000 02 0300 0400 05000000 06000000 07000000 "
+                     "0b000000 0200 64000000 c8000000")
+            .data());
+    EXPECT_EQ(garrison.dominionId, 1U);
+    ASSERT_EQ(garrison.players.size(), 1U);
+    EXPECT_EQ(garrison.players[0].queueId, 3);
+    EXPECT_EQ(garrison.players[0].arrivalTime, 16U);
+    ASSERT_EQ(garrison.players[0].heroes.size(), 1U);
+    EXPECT_EQ(garrison.players[0].heroes[0].maxSoldierCount, 6U);
+    EXPECT_EQ(garrison.players[0].heroes[0].power, 7U);
+    EXPECT_EQ(garrison.version, 11U);
+    EXPECT_EQ(garrison.startTimes, (std::vector<uint32_t>{100, 200}));
+
+    const auto version = CMSG_SYNC_DOMINION_DEFEND_VERSION::fromFrame(frameOf(875, "02000000 05000000").data());
+    EXPECT_EQ(version.dominionId, 2U);
+    EXPECT_EQ(version.version, 5U);
+
+    CMSG_QUERY_DOMINION_DEFEND_INFO query;
+    query.dominionId = 1;
+    EXPECT_EQ(query.toFrame(), bytesOf("0800 6202 01000000"));
+    CMSG_KICK_DOMINION_DEFEND_HERO kick;
+    kick.dominionId = 1;
+    kick.playerId = 0x0203;
+    kick.queueId = 4;
+    EXPECT_EQ(kick.toFrame(), bytesOf("1200 6a02 01000000 0302000000000000 0400"));
 }

@@ -247,6 +247,8 @@ void sendDetail(Player& player, const CMSG_QUERY_DOMINION_DETAIL_INFO& request)
     if (request.dominionId == kSampleDominionId) {
         detail.leagueName = player.server().state<SampleLeague>().info.name;
         detail.garrison = {{1'001, "Aldric", 1, {{1001, 3, 12, 2, 600, 1'000, 6'400}}}};
+        // The keep's own guard, beside the players'.
+        detail.npcHeroes = {{1001, 1, 4, 1, 300, 0}, {1001, 1, 4, 1, 350, 0}};
         for (const auto& [placeId, holder] : dominion(player).holders)
             detail.offices.push_back({placeId, holder, findRowOrEmpty(dominion(player).coolDowns, placeId)});
     } else {
@@ -336,7 +338,6 @@ void install(Server& server)
         startUpgrade(player, request.dominionId, request.buildingId);
     });
     server.on<CMSG_DOMINION_BUILD_ACCELERATE>(donate);
-    server.ignore<CMSG_START_DEFEND>();
 }
 
 const Feature kDominions("dominions", install);

@@ -2,6 +2,7 @@
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/BattleRecords.h"
+#include "Sandbox/server/features/Garrison.h"
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/League.h"
@@ -792,8 +793,10 @@ void recall(Player& player, const CMSG_BACK_DEFEND& request)
     auto& marches = player.state<Marches>().byQueue;
     for (const uint16_t queueId : request.queueIds) {
         const auto found = marches.find(queueId);
-        if (found == marches.end())
+        if (found == marches.end()) {
+            recallFromGarrison(player, queueId);
             continue;
+        }
         if (found->second.phase == Phase::Gathering)
             stopGathering(player, found->second);
         else if (found->second.phase == Phase::Camped)

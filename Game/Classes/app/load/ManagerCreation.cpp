@@ -71,6 +71,8 @@
 #include "map/world/RurerevMap.h"
 #include "net/MessageSubject.h"
 #include "net/messages/dominion.h"
+#include "net/messages/dominionDetail.h"
+#include "net/messages/garrison.h"
 #include "net/messages/league.h"
 #include "net/messages/leagueMembers.h"
 #include "net/messages/rank.h"
@@ -100,6 +102,10 @@ void declareManagersMadeOnFirstUse()
     // The world trend's lists, heard only while it is open.
     hub.ignoreMessage<CMSG_SYNC_ALL_DOMINION_BATTLE>();
     hub.ignoreMessage<CMSG_LEAGUE_RANK_RETURN>();
+    // The territory's garrison and detail, heard only by their dialogs while they are open.
+    hub.ignoreMessage<CMSG_SYNC_DOMINION_DEFEND_INFO>();
+    hub.ignoreMessage<CMSG_SYNC_DOMINION_DEFEND_VERSION>();
+    hub.ignoreMessage<CMSG_SYNC_DOMINION_DETAIL_INFO>();
     // Answers heard only by the member screens while they are open.
     hub.ignoreMessage<CMSG_HANDLE_APPLY_ENTER_LEAGUE_REPLY_EX>();
     hub.ignoreMessage<CMSG_SYNC_OTHER_LEAGUE_MEMBER>();

@@ -186,9 +186,8 @@ void CDominionMemberManager::onMsgPlaceInfo(const CMSG_SYNC_DOMINION_OFFICIAL_IN
         if (office.playerId != 0)
             m_holders[office.placeId] = office.playerId;
     }
+    // Every show builds the dialog's list anew from the holders.
     CDominionMembersUI::showUI(false);
-    if (CDominionMembersUI* const dialog = CDominionMembersUI::_getDialog())
-        dialog->showInfo();
     dispathMember();
 }
 

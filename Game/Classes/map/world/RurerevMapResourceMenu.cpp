@@ -9,7 +9,7 @@
 #include "Engine/widgets/Text.h"
 #include "UI/city/main/CMainUI.h"
 #include "UI/defence/CCityPlusUI.h"
-#include "UI/dominion/DominionInfoUI.h"
+#include "UI/dominion/detail/DominionInfoUI.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/actions/CCustomTextAction.h"
 #include "UI/framework/help/CHelpUI.h"

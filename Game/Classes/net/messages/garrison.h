@@ -2,6 +2,7 @@
 
 #include "config/enums/MarchType.h"
 #include "net/Message.h"
+#include "net/messages/leagueBattle.h"
 
 /// Stations heroes at a member's castle or in a territory.
 struct CMSG_START_DEFEND : Message<CMSG_START_DEFEND, 522> {
@@ -70,4 +71,39 @@ struct CMSG_NOTIFY_OWNER_CASTLE : Message<CMSG_NOTIFY_OWNER_CASTLE, 123> {
     uint32_t flag = 0;
 
     void fields(auto& io) { io(padding<1>(), x, y, flag); }
+};
+
+/// Asks who stands in a territory's garrison.
+struct CMSG_QUERY_DOMINION_DEFEND_INFO : Message<CMSG_QUERY_DOMINION_DEFEND_INFO, 610> {
+    uint32_t dominionId = 0;
+
+    void fields(auto& io) { io(dominionId); }
+};
+
+/// Who stands in a territory's garrison, the first being its leader.
+struct CMSG_SYNC_DOMINION_DEFEND_INFO : Message<CMSG_SYNC_DOMINION_DEFEND_INFO, 611> {
+    uint32_t dominionId = 0;
+    std::vector<SLeagueBattlePlayerInfoEx> players;
+    uint32_t version = 0;
+    /// Server seconds at which each player's march set out; the k-th belongs to the k-th player.
+    std::vector<uint32_t> startTimes;
+
+    void fields(auto& io) { io(dominionId, listOf<uint16_t>(players), version, listOf<uint16_t>(startTimes)); }
+};
+
+/// The garrison of a territory has changed since the list of an older version.
+struct CMSG_SYNC_DOMINION_DEFEND_VERSION : Message<CMSG_SYNC_DOMINION_DEFEND_VERSION, 875> {
+    uint32_t dominionId = 0;
+    uint32_t version = 0;
+
+    void fields(auto& io) { io(dominionId, version); }
+};
+
+/// Sends another member's march home from a territory's garrison.
+struct CMSG_KICK_DOMINION_DEFEND_HERO : Message<CMSG_KICK_DOMINION_DEFEND_HERO, 618> {
+    uint32_t dominionId = 0;
+    uint64_t playerId = 0;
+    uint16_t queueId = 0;
+
+    void fields(auto& io) { io(dominionId, playerId, queueId); }
 };

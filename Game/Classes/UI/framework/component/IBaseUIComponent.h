@@ -55,6 +55,7 @@ public:
 
     /// Hands drags that start on this component to a scroll view, while a tap still clicks.
     void setInterceptScrollView(engine::Widget* scrollView) { m_scrollView = scrollView; }
+    engine::Widget* getInterceptScrollView() const { return m_scrollView.get(); }
     static float convertDistanceFromPointToInch(float distance);
 
     /// Fits the layout to the component's size.
