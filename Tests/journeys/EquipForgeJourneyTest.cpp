@@ -129,6 +129,15 @@ TEST_F(EquipForge, ARaiseWithAReplacedMaterialChangesTheOddsAndRisesAQuality)
     EXPECT_EQ(textOf("m_pTextReplace"), "In this slot: Fine Ore");
     EXPECT_EQ(dialog.getComposeMaterialId(), kOre[1]);
     shot("equip-quality-replace");
+    // A composition opened over it from anywhere closes the panel; the slot's candidates come back with a tap.
+    EquipMaterialCompos::showUI(false, {.itemId = kOre[1]});
+    settle();
+    EXPECT_FALSE(isShown("m_pLayerReplace"));
+    EquipMaterialCompos::closeUI();
+    advance(1s);
+    ASSERT_FALSE(isOpen<EquipMaterialCompos>());
+    tap("m_pNodeProps_1/m_pLayerBaglistback");
+    ASSERT_TRUE(isShown("m_pLayerReplace"));
     tap("m_pPanelReplace_2/m_pLayerBaglistback");
     EXPECT_FALSE(isShown("m_pLayerReplace"));
     EXPECT_EQ(dialog.getChosen(), (std::vector<int>{kOre[1], kHide[2]}));

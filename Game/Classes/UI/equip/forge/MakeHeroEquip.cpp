@@ -235,9 +235,6 @@ void MakeHeroEquip::updateNeedMaterialNum(int row, int col)
 
 void MakeHeroEquip::onClickComposMaterial()
 {
-    if (!m_slots.openOfferedComposition())
-        return;
-    // The other dialog's panel may stand open under the composition too.
-    if (HeroEquipQuality* const open = HeroEquipQuality::_getDialog())
-        open->setHideReplaceVisibal();
+    // Every replacement panel under the composition closes as it opens.
+    m_slots.openOfferedComposition();
 }

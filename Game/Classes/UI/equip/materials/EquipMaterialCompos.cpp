@@ -57,6 +57,17 @@ EquipMaterialCompos::~EquipMaterialCompos()
             store->updateMaterialData();
 }
 
+void EquipMaterialCompos::initData(const ShowData&)
+{
+    opened().notify();
+}
+
+CallbackList<>& EquipMaterialCompos::opened()
+{
+    static CallbackList<> listeners;
+    return listeners;
+}
+
 void EquipMaterialCompos::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
     find(m_pTextInfo, "m_pTextInfo");

@@ -2,6 +2,7 @@
 
 #include "UI/equip/materials/EquipComposeRules.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
+#include "base/CallbackList.h"
 #include "base/SSString.h"
 
 #include <array>
@@ -31,7 +32,10 @@ public:
     const char* getUIFilePath() const override { return SC_UI_FILE_PATH; }
     /// The material is the first show's: a later show while open changes nothing.
     void handleCustomData(const ShowData& data) { m_currentId = data.itemId; }
-    void initData(const ShowData&) {}
+    /// Tells whoever listens to `opened` on every show.
+    void initData(const ShowData&);
+    /// A composition opens over the dialogs that offer it, whose replacement panels close then.
+    static CallbackList<>& opened();
 
     void onItemDataChanged();
     void updateUI();

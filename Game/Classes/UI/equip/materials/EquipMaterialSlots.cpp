@@ -58,6 +58,7 @@ std::optional<MaterialFacts> materialFacts(int itemId)
 
 void EquipMaterialSlots::bind(const Finder& find)
 {
+    EquipMaterialCompos::opened().bind(&m_life, [this] { hideReplacement(); });
     find(m_pTextReplace, "m_pTextReplace");
     fillText(find.get<engine::Text>("m_pTextProbability"));
     find(m_pBtnConfirm, "m_pBtnConfirm");

@@ -2,6 +2,7 @@
 
 #include "UI/equip/materials/EquipMaterialRules.h"
 #include "UI/framework/reader/Binding.h"
+#include "base/CallbackOwner.h"
 #include "base/SSString.h"
 
 #include <functional>
@@ -84,6 +85,8 @@ public:
     engine::Widget* replacePanel() const { return m_pLayerReplace; }
 
 private:
+    /// Ends the slots' listening with them.
+    CallbackOwner m_life;
     std::vector<Slot> m_slots;
     std::vector<engine::Widget*> m_pPanelReplace;
     std::vector<engine::Text*> m_pTextProbability;

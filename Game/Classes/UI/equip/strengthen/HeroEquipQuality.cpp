@@ -246,9 +246,6 @@ void HeroEquipQuality::updateNeedMaterialNum(int row, int col)
 
 void HeroEquipQuality::onClickComposMaterial()
 {
-    if (!m_slots.openOfferedComposition())
-        return;
-    // The other dialog's panel may stand open under the composition too.
-    if (MakeHeroEquip* const open = MakeHeroEquip::_getDialog())
-        open->setHideReplaceVisibal();
+    // Every replacement panel under the composition closes as it opens.
+    m_slots.openOfferedComposition();
 }

@@ -45,8 +45,4 @@ void HeroQualityUpdateSure::onClickCompos()
     if (!m_pBtnConfirm || !m_pBtnConfirm->isBright())
         return;
     EquipMaterialCompos::showUI(false, {.itemId = m_itemId});
-    if (HeroEquipQuality* const raise = HeroEquipQuality::_getDialog())
-        raise->setHideReplaceVisibal();
-    if (MakeHeroEquip* const forge = MakeHeroEquip::_getDialog())
-        forge->setHideReplaceVisibal();
 }
