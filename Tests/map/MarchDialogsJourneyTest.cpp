@@ -388,9 +388,9 @@ TEST_F(MarchDialogs, ScoutingAForeignCastleSendsScoutsAloneForTheFoodItsLevelCos
     ASSERT_TRUE(waitFor([&] { return map().getOwnMarchNotices().empty(); })) << "the scouts come home";
 }
 
-// A shield may go up after the castle's menu or its scouting dialog opened: each way ends in the shield's tip, and the
-// server, asked all the same, sends no scouts.
-TEST_F(MarchDialogs, AShieldRaisedWhileScoutingIsChosenEndsInTheShieldsTipAndTheServerSendsNoScouts)
+// A shield may go up after the castle's menu, its scouting dialog or the attack's choice of heroes opened: each way
+// ends in the shield's tip, and the server, asked all the same, sends no scouts.
+TEST_F(MarchDialogs, AShieldRaisedWhileScoutingOrAnAttackIsChosenEndsInTheShieldsTipAndTheServerSendsNoScouts)
 {
     const auto self = static_cast<uint64_t>(player().accountId());
     uint64_t target = 0;
@@ -444,6 +444,22 @@ TEST_F(MarchDialogs, AShieldRaisedWhileScoutingIsChosenEndsInTheShieldsTipAndThe
     EXPECT_FALSE(isOpen<CSpyUI>());
     EXPECT_TRUE(shows(text("map_protect_noattack_text")));
     shot("spy-shield-raised");
+    EXPECT_EQ(server.count<CMSG_START_MARCH>(), 0U);
+    advance(3s);
+    settle();
+
+    // Raised while the attack's heroes are chosen.
+    shield(false);
+    show(target, castle.x, castle.y);
+    tapObject(target);
+    tapEntry(Op::Attack);
+    ASSERT_TRUE(isOpen<HeroExpeditionUI>());
+    shield(true);
+    tap("m_pListView_1/m_pLayerHero");
+    tap("m_pButtonGo");
+    awaitReplies();
+    EXPECT_FALSE(isOpen<HeroExpeditionUI>());
+    EXPECT_TRUE(shows(text("map_protect_noattack_text")));
     EXPECT_EQ(server.count<CMSG_START_MARCH>(), 0U);
 
     // A request that comes all the same is turned down: no scouts leave and no food is taken.

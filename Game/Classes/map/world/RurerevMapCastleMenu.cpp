@@ -199,7 +199,9 @@ void RurerevMap::onShowCastleMenu(engine::Node* widget, uint64_t id)
                 checkProtect([this, id, x, y, distance] {
                     dispatchMarch(static_cast<int>(EMarchType::AttackCity), distance,
                                   [this, id, x, y](const std::vector<int>& heroes) {
-                                      doMarch(static_cast<int>(EMarchType::AttackCity), x, y, id, heroes);
+                                      // A shield may have gone up while the heroes were being chosen.
+                                      if (!refuseShieldedCastle(id))
+                                          doMarch(static_cast<int>(EMarchType::AttackCity), x, y, id, heroes);
                                   });
                 });
             });
