@@ -233,7 +233,7 @@ TEST_F(MemberJourney, ACaptainSeesApplicantsButNoOfficesAndAnApplicantOpensHisOw
     tap("m_pBtnCompetence");
     ASSERT_TRUE(isOpen<LeagueMemberPowerListUI>());
     const auto& ranks = LeagueMemberPowerListUI::_getDialog()->getList()->getItems();
-    ASSERT_FALSE(ranks.empty());
+    ASSERT_EQ(ranks.size(), 7U) << "every rank and title of the table but the applicants'";
     auto* leader = dynamic_cast<LeagueMemberPowerListUI::ListCell*>(ranks.front().get());
     ASSERT_NE(leader, nullptr);
     const float collapsed = leader->getContentSize().height;
@@ -241,6 +241,13 @@ TEST_F(MemberJourney, ACaptainSeesApplicantsButNoOfficesAndAnApplicantOpensHisOw
     settle();
     EXPECT_TRUE(leader->isExpanded());
     EXPECT_GT(leader->getContentSize().height, collapsed);
+    EXPECT_EQ(leader->getPermissionCount(), 20) << "every permission of the table holds the leader's bit";
+    auto* captain = dynamic_cast<LeagueMemberPowerListUI::ListCell*>(ranks[4].get());
+    ASSERT_NE(captain, nullptr);
+    EXPECT_EQ(captain->getPermissionCount(), 4) << "answer applicants, change ranks, see who is online and where";
+    tap(leader->getTitle());
+    settle();
+    EXPECT_FLOAT_EQ(leader->getContentSize().height, collapsed) << "closing brings the entries below back";
     shot("league-permissions");
 }
 

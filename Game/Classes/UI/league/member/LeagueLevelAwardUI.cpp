@@ -131,53 +131,17 @@ void LeagueLevelAwardUI::refreshData()
 
 int LeagueLevelAwardUI::numberOfCellsInTableView(TableView*)
 {
-    int rows = 0;
-    for (const MemCellInfo& group : m_groups)
-        if (!group.entries.empty())
-            rows += 1 + (group.title && group.title->isOpened() ? static_cast<int>(group.entries.size()) : 0);
-    return rows;
+    return m_rows.count(m_groups);
 }
 
 Node* LeagueLevelAwardUI::getCellAtIdx(int index, bool fill)
 {
-    for (const MemCellInfo& group : m_groups) {
-        if (group.entries.empty())
-            continue;
-        if (index == 0)
-            return group.title.get();
-        --index;
-        if (!group.title || !group.title->isOpened())
-            continue;
-        if (index < static_cast<int>(group.entries.size())) {
-            if (m_pool.empty()) {
-                LeagueLevelCell* cell = createOfficalCell();
-                cell->setName("cell");
-                cell->setAnchorPoint({0, 0});
-                cell->setPosition({0, 0});
-                m_pool.emplace_back(cell);
-            }
-            if (!fill)
-                return m_pool.back().get();
-            const Ref<LeagueLevelCell> cell = m_pool.back();
-            m_pool.pop_back();
-            ReleasePool::add(cell.get());
-            const LeagueOfficalCell::Param& entry = group.entries[static_cast<size_t>(index)];
-            cell->initData(entry);
-            cell->setSelected(isSelection(entry));
-            m_inUse.insert(cell.get());
-            return cell.get();
-        }
-        index -= static_cast<int>(group.entries.size());
-    }
-    return nullptr;
+    return m_rows.at(m_groups, index, fill);
 }
 
 void LeagueLevelAwardUI::recycleCell(TableViewCell* cell)
 {
-    if (auto* entry = dynamic_cast<LeagueLevelCell*>(cell->getChildByName("cell"))) {
-        m_pool.emplace_back(entry);
-        m_inUse.erase(entry);
-    }
+    m_rows.recycle(cell);
 }
 
 void LeagueLevelAwardUI::onTitleClicked(LeagueBaseMemberTitle* title)
@@ -211,7 +175,7 @@ void LeagueLevelAwardUI::updateCellSelected()
     const SLeagueMemberSynInfo* target = LeagueDataManager::singleton()->getMember(m_targetId);
     if (!target)
         return;
-    for (LeagueLevelCell* cell : m_inUse)
+    for (LeagueLevelCell* cell : m_rows.inUse())
         cell->setSelected(isSelection(cell->getParam()));
     safeVisible(m_pBtnAward, m_selectedPower != 0 && m_selectedPower != target->rank);
 }

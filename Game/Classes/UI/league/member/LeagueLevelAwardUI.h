@@ -5,6 +5,7 @@
 #include "UI/framework/lists/BaseTableViewDataSource.h"
 #include "UI/league/member/LeagueBaseMemberTitle.h"
 #include "UI/league/member/LeagueOfficalCell.h"
+#include "UI/league/member/OfficeEntryRows.h"
 
 #include <set>
 #include <vector>
@@ -72,8 +73,9 @@ private:
     uint32_t m_selectedPower = 0;
     uint64_t m_selectedHolder = 0;
     engine::Ref<LeagueLevelCell> m_currentCell;
-    std::vector<engine::Ref<LeagueLevelCell>> m_pool;
-    std::set<LeagueLevelCell*> m_inUse;
+    OfficeEntryRows<LeagueLevelCell> m_rows{
+        [this] { return createOfficalCell(); },
+        [this](const LeagueOfficalCell::Param& entry) { return isSelection(entry); }};
 
     engine::Node* m_pNodeOffice = nullptr;
     engine::Button* m_pBtnRemove = nullptr;

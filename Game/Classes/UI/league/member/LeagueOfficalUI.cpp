@@ -121,53 +121,17 @@ void LeagueOfficalUI::refreshData()
 
 int LeagueOfficalUI::numberOfCellsInTableView(TableView*)
 {
-    int rows = 0;
-    for (const MemCellInfo& group : m_groups)
-        if (!group.entries.empty())
-            rows += 1 + (group.title && group.title->isOpened() ? static_cast<int>(group.entries.size()) : 0);
-    return rows;
+    return m_rows.count(m_groups);
 }
 
 Node* LeagueOfficalUI::getCellAtIdx(int index, bool fill)
 {
-    for (const MemCellInfo& group : m_groups) {
-        if (group.entries.empty())
-            continue;
-        if (index == 0)
-            return group.title.get();
-        --index;
-        if (!group.title || !group.title->isOpened())
-            continue;
-        if (index < static_cast<int>(group.entries.size())) {
-            if (m_pool.empty()) {
-                LeagueOfficalCell* cell = createOfficalCell();
-                cell->setName("cell");
-                cell->setAnchorPoint({0, 0});
-                cell->setPosition({0, 0});
-                m_pool.emplace_back(cell);
-            }
-            if (!fill)
-                return m_pool.back().get();
-            const Ref<LeagueOfficalCell> cell = m_pool.back();
-            m_pool.pop_back();
-            ReleasePool::add(cell.get());
-            const LeagueOfficalCell::Param& entry = group.entries[static_cast<size_t>(index)];
-            cell->initData(entry);
-            cell->setSelected(isSelection(entry.dominionId, entry.power));
-            m_inUse.insert(cell.get());
-            return cell.get();
-        }
-        index -= static_cast<int>(group.entries.size());
-    }
-    return nullptr;
+    return m_rows.at(m_groups, index, fill);
 }
 
 void LeagueOfficalUI::recycleCell(TableViewCell* cell)
 {
-    if (auto* entry = dynamic_cast<LeagueOfficalCell*>(cell->getChildByName("cell"))) {
-        m_pool.emplace_back(entry);
-        m_inUse.erase(entry);
-    }
+    m_rows.recycle(cell);
 }
 
 void LeagueOfficalUI::onTitleClicked(LeagueBaseMemberTitle* title)
@@ -201,7 +165,7 @@ void LeagueOfficalUI::onSelected(LeagueOfficalCell* cell, bool ticked)
 
 void LeagueOfficalUI::updateCellSelected()
 {
-    for (LeagueOfficalCell* cell : m_inUse)
+    for (LeagueOfficalCell* cell : m_rows.inUse())
         cell->setSelected(isSelection(cell->getParam().dominionId, cell->getParam().power));
     const bool holds = m_officeDominion != 0 || m_officePlace != 0;
     if (holds && m_currentCell)

@@ -4,6 +4,7 @@
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "UI/framework/lists/BaseTableViewDataSource.h"
 #include "UI/league/member/LeagueOfficalCell.h"
+#include "UI/league/member/OfficeEntryRows.h"
 
 #include <array>
 #include <map>
@@ -72,8 +73,9 @@ private:
     uint32_t m_selectedPlace = 0;
     std::map<uint64_t, uint32_t> m_coolDowns;
     engine::Ref<LeagueOfficalCell> m_currentCell;
-    std::vector<engine::Ref<LeagueOfficalCell>> m_pool;
-    std::set<LeagueOfficalCell*> m_inUse;
+    OfficeEntryRows<LeagueOfficalCell> m_rows{
+        [this] { return createOfficalCell(); },
+        [this](const LeagueOfficalCell::Param& entry) { return isSelection(entry.dominionId, entry.power); }};
 
     engine::Node* m_pNodeOffice = nullptr;
     engine::Button* m_pBtnRemove = nullptr;
