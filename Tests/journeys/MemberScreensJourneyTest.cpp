@@ -401,3 +401,28 @@ TEST_F(MemberJourney, AReplyForAnotherLeagueIsShownUnderTheLeagueLastAskedFor)
     EXPECT_FALSE(list.groups().contains(kLeagueRankNone)) << "nobody of rank 0 in another league's list";
     awaitReplies();
 }
+
+TEST_F(MemberJourney, AViewerUnderAParentRankFindsHisRankItsParentAndTheApplicantsOpen)
+{
+    player().server().state<sandbox::SampleLeague>().members[kPlayerId].rank = 64;
+    enterCity();
+    LeagueMemberUI::showUI(false);
+    ASSERT_TRUE(isOpen<LeagueMemberUI>());
+    const auto& groups = LeagueMemberUI::_getDialog()->groups();
+    for (const uint32_t rank : {64U, 16U, 1U})
+        EXPECT_TRUE(groups.at(rank).title->isOpened()) << rank;
+    for (const uint32_t rank : {128U, 32U, 8U, 4U, 2U})
+        EXPECT_FALSE(groups.at(rank).title->isOpened()) << rank;
+    shot("league-members-quartermaster");
+}
+
+TEST_F(MemberJourney, AViewerOfARankWithTitlesBelowItFindsItClosed)
+{
+    player().server().state<sandbox::SampleLeague>().members[kPlayerId].rank = kLeagueRank4;
+    enterCity();
+    LeagueMemberUI::showUI(false);
+    ASSERT_TRUE(isOpen<LeagueMemberUI>());
+    const auto& groups = LeagueMemberUI::_getDialog()->groups();
+    EXPECT_FALSE(groups.at(kLeagueRank4).title->isOpened()) << "its titles decide, and none is his";
+    EXPECT_TRUE(groups.at(kLeagueRankApplicant).title->isOpened());
+}
