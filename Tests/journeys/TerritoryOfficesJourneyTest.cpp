@@ -4,6 +4,7 @@
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/League.h"
 #include "Tests/support/game/MapJourney.h"
+#include "UI/dominion/offices/CDominionLeagueMemberUI.h"
 #include "UI/dominion/offices/CDominionMembersUI.h"
 #include "UI/dominion/offices/CDominionPlaceCell.h"
 #include "UI/dominion/offices/CDominionPlaceDetailUI.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr uint64_t kAldric = 1'001;
 constexpr uint64_t kCedric = 5'003;
+constexpr uint64_t kBrenna = 5'002;
 constexpr unsigned kHeldPlace = 1;
 constexpr unsigned kVacantPlace = 2;
 constexpr unsigned kLastPlace = 3;
@@ -160,4 +162,40 @@ TEST_F(TerritoryOffices, ARecallClearsTheOfficeAtOnceAndASyncLeavesNoLinkToTheOl
     const size_t sent = server.count<CMSG_SET_DOMINION_OFFICIAL>();
     confirmBox();
     EXPECT_EQ(server.count<CMSG_SET_DOMINION_OFFICIAL>(), sent) << "the office it asked about is gone";
+}
+
+TEST_F(TerritoryOffices, TheGrantButtonOpensThePickerWhosePickIsAskedAbout)
+{
+    openOffices();
+    tap(cell(kVacantPlace).findController<engine::Node>("Image_12"));
+    tap("m_pButton_4");
+    ASSERT_TRUE(isOpen<CDominionLeagueMemberUI>());
+    const auto listed = [] {
+        size_t members = 0;
+        for (const auto& [rank, group] : CDominionLeagueMemberUI::_getDialog()->groups())
+            members += group.members.size();
+        return members;
+    };
+    const size_t everyone = listed();
+    EXPECT_GE(everyone, 3U) << "members of every rank, applicants left out";
+    shot("territory-office-picker");
+
+    // Only those without an office: the player holds one.
+    tap("m_pCheckBox");
+    EXPECT_TRUE(CDominionLeagueMemberUI::isFiltered());
+    EXPECT_EQ(listed(), everyone - 1);
+    tap("m_pCheckBox");
+    EXPECT_EQ(listed(), everyone);
+
+    engine::Node* row = nullptr;
+    for (engine::Node* candidate : findAll("Cell1")) {
+        if (candidate->isVisible() && shows("Brenna", candidate->getParent()))
+            row = candidate;
+    }
+    ASSERT_NE(row, nullptr);
+    tap(row);
+    EXPECT_FALSE(isOpen<CDominionLeagueMemberUI>());
+    confirmBox();
+    EXPECT_EQ(server.last<CMSG_SET_DOMINION_OFFICIAL>().playerId, kBrenna);
+    EXPECT_EQ(cell(kVacantPlace).getPlayerId(), kBrenna);
 }

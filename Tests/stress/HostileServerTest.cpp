@@ -10,6 +10,10 @@
 #include "UI/defence/CWatchTowerUI.h"
 #include "UI/defence/WallUI.h"
 #include "UI/dominion/DominionInfomationShareUI.h"
+#include "UI/dominion/detail/DominionInfoUI.h"
+#include "UI/dominion/news/DominionInfomationUI.h"
+#include "UI/dominion/offices/CDominionMembersUI.h"
+#include "UI/dominion/trend/CWorldTrendUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/league/CLeagueHelpUI.h"
 #include "UI/league/LeagueFlagChangeUI.h"
@@ -27,6 +31,7 @@
 #include "UI/league/member/LeagueOtherMemberUI.h"
 #include "UI/league/member/LeagueViewMemberUI.h"
 #include "UI/league/member/LeagueViewNewMemberUI.h"
+#include "UI/league/war/DominionDefenceUI.h"
 #include "UI/march/CServerMigrationUI.h"
 #include "UI/shop/gift/CGiftPackDetailUI.h"
 #include "UI/shop/gift/CGiftPackUI.h"
@@ -53,6 +58,7 @@
 #include "net/messages/defence.h"
 #include "net/messages/dominion.h"
 #include "net/messages/dominionDetail.h"
+#include "net/messages/garrison.h"
 #include "net/messages/giftPack.h"
 #include "net/messages/hero.h"
 #include "net/messages/item.h"
@@ -69,6 +75,7 @@
 #include "net/messages/traps.h"
 #include "net/messages/troops.h"
 #include "net/messages/wishPool.h"
+#include "net/messages/worldTrend.h"
 
 #include <cstdio>
 #include <random>
@@ -278,6 +285,31 @@ TEST_F(HostileServer, NoFrameCrashesTheMemberScreens)
         LeagueOfficalUI::showUI(false, {.playerId = 1'001});
         advance(0.5s);
         ASSERT_TRUE(isOpen<LeagueMemberUI>() && isOpen<LeagueOfficalUI>());
+        attack(id);
+        recover();
+    }
+    restart();
+    engine::MissingResources::take();
+}
+
+// The territory screens and the world trend hear their lists and replies while they are open: attack those with
+// all of them open.
+TEST_F(HostileServer, NoFrameCrashesTheTerritoryScreens)
+{
+    engine::setLogSink([](std::string_view) {});
+    enterCity();
+    for (const uint16_t id :
+         {CMSG_SYNC_ALL_DOMINION_BATTLE::kId, CMSG_LEAGUE_RANK_RETURN::kId, CMSG_SYNC_DOMINION_DEFEND_INFO::kId,
+          CMSG_SYNC_DOMINION_DEFEND_VERSION::kId, CMSG_SYNC_DOMINION_DETAIL_INFO::kId,
+          CMSG_SYNC_DOMINION_SIMPLE_BATTLE_INFO::kId, CMSG_SYNC_DOMINION_OFFICIAL_INFO::kId,
+          CMSG_SET_DOMINION_OFFICIAL_RESULT::kId, CMSG_DOMINION_LATEST_RETURN::kId, CMSG_SYNC_LEAGUE_MEMBER::kId}) {
+        CWorldTrendUI::showUI(false);
+        DominionInfomationUI::showUI(false);
+        DominionDefenceUI::showUI(false, {.dominionId = 1});
+        DominionInfoUI::showUI(false, {.dominionId = 1});
+        CDominionMembersUI::showUI(false);
+        advance(0.5s);
+        ASSERT_TRUE(isOpen<CWorldTrendUI>() && isOpen<DominionDefenceUI>() && isOpen<CDominionMembersUI>());
         attack(id);
         recover();
     }
