@@ -145,9 +145,7 @@ void ActivityLoadingBarBoxCell::onClickBox()
     } else {
         tipText = tableText("activity_act_reward_ok", target, score);
     }
-    CSystemTip::showUI(false);
-    if (CSystemTip* tip = CSystemTip::_getDialog())
-        tip->showInfo({.secondLine = &tipText, .duration = kTipSeconds});
+    CSystemTip::show({.secondLine = &tipText, .duration = kTipSeconds});
 }
 
 ActivityDetailImageCellUI* ActivityDetailImageCellUI::CreateCell()

@@ -288,9 +288,7 @@ void NewBieTaskUI::clickCheckBox(int tab)
 {
     if (tab >= 1 && tab <= kTabs && isLocked(tab)) {
         const SSString tip = tableText("msg_activity_dragon_noday", unlockDay(tab));
-        CSystemTip::showUI(false);
-        if (CSystemTip* system = CSystemTip::_getDialog())
-            system->showInfo({.secondLine = &tip, .duration = kTipSeconds});
+        CSystemTip::show({.secondLine = &tip, .duration = kTipSeconds});
         if (CheckBox* box = m_checkBoxes[tab - 1])
             box->setSelected(false);
         refreshCheckBox();
