@@ -2,6 +2,7 @@
 #include "Engine/widgets/ListView.h"
 #include "Sandbox/server/features/League.h"
 #include "Tests/support/game/Journey.h"
+#include "UI/framework/WidgetUtils.h"
 #include "UI/league/LeagueInfoUI.h"
 #include "UI/league/LeagueMainUI.h"
 #include "UI/league/member/LeagueBaseMemberTitle.h"
@@ -425,4 +426,25 @@ TEST_F(MemberJourney, AViewerOfARankWithTitlesBelowItFindsItClosed)
     const auto& groups = LeagueMemberUI::_getDialog()->groups();
     EXPECT_FALSE(groups.at(kLeagueRank4).title->isOpened()) << "its titles decide, and none is his";
     EXPECT_TRUE(groups.at(kLeagueRankApplicant).title->isOpened());
+}
+
+TEST_F(MemberJourney, GivingAHeldTitleDisplacesItsHolderToTheMembersRank)
+{
+    makePlayerLeader();
+    enterCity();
+    LeagueLevelAwardUI::showUI(false, {.playerId = kCedric});
+    ASSERT_TRUE(isOpen<LeagueLevelAwardUI>());
+    engine::Node* held = entryBox([](const OfficeEntry& entry) { return entry.holderId == 5'005; });
+    ASSERT_NE(held, nullptr) << "the quartermasters' seats are listed with their holders";
+    tap(held);
+    tap("m_pBtnAward");
+    EXPECT_TRUE(
+        shows(tableText("msg_positionget_replace", "Elric", text("guild_leaguer_type_6"), "Cedric").AsStdString()));
+    tap("m_pButtonYes");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_CHANGE_MEMBER_POWER_NEW>().rank, 64U);
+    EXPECT_EQ(server.last<CMSG_CHANGE_MEMBER_POWER_NEW>().displacedId, 5'005U);
+    EXPECT_EQ(leagues().getMember(kCedric)->rank, 64U);
+    EXPECT_EQ(leagues().getMember(5'005)->rank, kLeagueRank1);
+    EXPECT_FALSE(isShown("m_pBtnAward")) << "hidden until something is ticked again";
 }
