@@ -5,6 +5,9 @@
 #include "Tests/support/game/StressJourney.h"
 #include "UI/bag/AllBagShopUI.h"
 #include "UI/chat/ChatMainUI.h"
+#include "UI/daily/CDailyMainUI.h"
+#include "UI/daily/DailyActivityUI.h"
+#include "UI/daily/TaskUI.h"
 #include "UI/defence/CCityDurableUI.h"
 #include "UI/defence/CCityPlusUI.h"
 #include "UI/defence/CWatchTowerUI.h"
@@ -14,6 +17,13 @@
 #include "UI/dominion/news/DominionInfomationUI.h"
 #include "UI/dominion/offices/CDominionMembersUI.h"
 #include "UI/dominion/trend/CWorldTrendUI.h"
+#include "UI/event/ActivityRandDetailUI.h"
+#include "UI/event/ActivityUI.h"
+#include "UI/event/NewBieChargeUI.h"
+#include "UI/event/NewBieFlowerUI.h"
+#include "UI/event/NewBieInvestUI.h"
+#include "UI/event/NewBieSignUI.h"
+#include "UI/event/NewBieTaskUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/league/CLeagueHelpUI.h"
 #include "UI/league/LeagueFlagChangeUI.h"
@@ -53,8 +63,11 @@
 #include "map/server/CServerMapMainUI.h"
 #include "map/server/CServerMapUI.h"
 #include "net/MessageSubject.h"
+#include "net/messages/activity.h"
 #include "net/messages/boosts.h"
 #include "net/messages/chat.h"
+#include "net/messages/daily.h"
+#include "net/messages/dailySign.h"
 #include "net/messages/defence.h"
 #include "net/messages/dominion.h"
 #include "net/messages/dominionDetail.h"
@@ -67,7 +80,9 @@
 #include "net/messages/leagueLatest.h"
 #include "net/messages/leagueMembers.h"
 #include "net/messages/leagueQuest.h"
+#include "net/messages/newbie.h"
 #include "net/messages/player.h"
+#include "net/messages/quest.h"
 #include "net/messages/rank.h"
 #include "net/messages/sacrifice.h"
 #include "net/messages/serverMap.h"
@@ -406,6 +421,42 @@ TEST_F(HostileServer, NoFrameCrashesTheGiftPacksOrTheVipScreens)
         CVipUI::showUI(false);
         VipLvUpUI::showUI(false);
         advance(0.5s);
+        attack(id);
+        recover();
+    }
+    restart();
+    engine::MissingResources::take();
+}
+
+// The events, the newcomers' dialogs, the month's sign-in, the daily tasks and the quests redraw from their managers'
+// messages while they are open: attack those with them all open.
+TEST_F(HostileServer, NoFrameCrashesTheEventDailyOrQuestScreens)
+{
+    engine::setLogSink([](std::string_view) {});
+    enterCity();
+    for (const uint16_t id :
+         {CMSG_SYNC_CYCLE_ACTION_ID::kId,   CMSG_SYNC_CYCLE_ACTION::kId,     CMSG_SYN_NEWBIE_CHARGE::kId,
+          CMSG_NEWBIE_CHARGE_REWARDED::kId, CMSG_SYN_NEWBIE_INVEST::kId,     CMSG_NEWBIE_INVEST_REWARDED::kId,
+          CMSG_NEWBIE_INVEST_JOINED::kId,   CMSG_SYN_NEWBIE_SIGN::kId,       CMSG_SYN_NEWBIE_FLOWER::kId,
+          CMSG_SYN_ALL_QUEST::kId,          CMSG_SYN_ONE_QUEST::kId,         CMSG_REMOVE_QUEST::kId,
+          CMSG_GAIN_REWARD_RETURN::kId,     CMSG_NEWBIE_QUEST_VALUE::kId,    CMSG_NEWBIE_QUEST_TIME::kId,
+          CMSG_SYN_MORE_QUEST::kId,         CMSG_SYN_QUEST_DATA::kId,        CMSG_SYN_SIGN_CONFIG::kId,
+          CMSG_SYN_SIGN_INFO::kId,          CMSG_SIGN_SUCCESS::kId,          CMSG_SYN_ONLINE_CONFIG::kId,
+          CMSG_SYN_ONLINE_REWARD::kId,      CMSG_ONLINE_REWARD_SUCCESS::kId, CMSG_SYN_ALL_DAILY::kId,
+          CMSG_UPDATE_ONE_DAILY::kId,       CMSG_SYN_ATTRIBUTE_CHANGE::kId}) {
+        ActivityUI::showUI(false, {.activeFlag = 1});
+        ActivityRandDetailUI::showUI(false);
+        NewBieChargeUI::showUI(false);
+        NewBieInvestUI::showUI(false);
+        NewBieSignUI::showUI(false);
+        NewBieFlowerUI::showUI(false);
+        NewBieTaskUI::showUI(false);
+        CDailyMainUI::showUI(false);
+        DailyActivityUI::showUI(false);
+        TaskUI::showUI(false);
+        advance(0.5s);
+        ASSERT_TRUE(isOpen<ActivityUI>() && isOpen<ActivityRandDetailUI>() && isOpen<NewBieTaskUI>() &&
+                    isOpen<CDailyMainUI>() && isOpen<DailyActivityUI>() && isOpen<TaskUI>());
         attack(id);
         recover();
     }
