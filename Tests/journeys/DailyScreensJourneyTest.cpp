@@ -228,12 +228,18 @@ TEST_F(DailyScreens, ATaskWithoutATargetLeavesItsBarAsItIs)
                                        DailyActivityManager::singleton()->getCityLevel(), kWorldMapTask))
         ->ActNum = 0;
 
+    // Nothing done of nothing to do: a division would give no number at all.
     CMSG_UPDATE_ONE_DAILY update;
-    update.task = {kWorldMapTask, 25, static_cast<int32_t>(EQuestState::InProgress)};
+    update.task = {kWorldMapTask, 0, static_cast<int32_t>(EQuestState::InProgress)};
     push(update);
     settle();
     ASSERT_NE(rowOf(), nullptr);
-    EXPECT_EQ(barOf()->getPercent(), before);
+    EXPECT_EQ(barOf()->getPercent(), before) << "the list's row";
+
+    tap(rowOf()->findWidget("Image_80"));
+    settle();
+    ASSERT_TRUE(isOpen<DailyActivityRewardUI>());
+    EXPECT_EQ(control<engine::LoadingBar>("m_pLoadingBarBar").getPercent(), 100.0f) << "the detail's, as loaded";
 }
 
 TEST_F(Journey, TheCalendarThatGreetsThePlayerStampsTodayAndFliesItsRewardsIn)
