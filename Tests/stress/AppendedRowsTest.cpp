@@ -24,8 +24,8 @@ using Clock = std::chrono::steady_clock;
 /// many came before.
 class AppendedRows : public StressJourney {
 public:
-    /// The seconds that 500 frames take, then 2,000 in all, after a few to warm up.
-    std::pair<double, double> time(const std::function<void(int)>& frame)
+    /// The seconds that 500 frames take, then 2,000 in all, once the list has grown to its bound.
+    std::pair<double, double> time(size_t bound, const std::function<void(int)>& frame)
     {
         int sent = 0;
         const auto run = [&](int frames) {
@@ -34,7 +34,7 @@ public:
                 step();
             }
         };
-        run(20);
+        run(static_cast<int>(bound) + 20);
         const Clock::time_point start = Clock::now();
         run(500);
         const double first = std::chrono::duration<double>(Clock::now() - start).count();
@@ -49,7 +49,7 @@ TEST_F(AppendedRows, TwoThousandMarchesOnTheCityTakeAboutFourTimesAsLongAsFiveHu
     enterCity();
     CWatchTowerUI::showUI(false);
     settle();
-    const auto [first, all] = time([](int i) {
+    const auto [first, all] = time(CWatchTowerManager::kMostMarches, [](int i) {
         CMSG_SYN_MARCH_ON_ME report;
         report.serverId = 1;
         report.key = {static_cast<uint64_t>(i) + 1'000, 0};
@@ -67,7 +67,7 @@ TEST_F(AppendedRows, TwoThousandLeagueHelpRequestsTakeAboutFourTimesAsLongAsFive
     enterCity();
     CLeagueHelpUI::showUI(false);
     settle();
-    const auto [first, all] = time([](int i) {
+    const auto [first, all] = time(LeagueHelpDataManager::kMostRequests, [](int i) {
         CMSG_SYNC_LEAGUE_HELP arrived;
         arrived.requests = {{sample::kCedric, "R", 1, {EHelpType::Building, 21, static_cast<uint16_t>(i)}, 1, 10, 0}};
         deliver(arrived.toFrame());
@@ -86,7 +86,7 @@ TEST_F(AppendedRows, TwoThousandInvitationsTakeAboutFourTimesAsLongAsFiveHundred
     LeagueJoinSearchUI::showUI(false);
     settle();
     tap("m_pBtnInvite");
-    const auto [first, all] = time([](int i) {
+    const auto [first, all] = time(LeagueDataManager::kMostInvites, [](int i) {
         CMSG_ADD_LEAGUE_INVITE invitation;
         invitation.invite.leagueId = 10'000 + static_cast<uint64_t>(i);
         invitation.invite.name = "Crows";
