@@ -1,5 +1,7 @@
 #include "Tests/support/game/StressJourney.h"
 
+#include "UI/dominion/detail/DominionInfoUI.h"
+#include "UI/dominion/trend/CWorldTrendUI.h"
 #include "UI/league/LeagueInfoUI.h"
 #include "UI/league/LeagueInviteUI.h"
 #include "UI/league/LeagueJoinSearchUI.h"
@@ -10,6 +12,7 @@
 #include "UI/league/member/LeagueOfficalUI.h"
 #include "UI/league/member/LeagueOtherMemberUI.h"
 #include "UI/league/member/LeagueViewNewMemberUI.h"
+#include "UI/league/war/DominionDefenceUI.h"
 #include "data/league/LeagueDataManager.h"
 
 #include "UI/bag/AllBagShopUI.h"
@@ -81,6 +84,10 @@ std::vector<uint16_t> StressJourney::openListeningScreens()
     LeagueLevelAwardUI::showUI(false, {.playerId = 5'003});
     if (const SLeagueMemberSynInfo* applicant = LeagueDataManager::singleton()->getMember(5'004))
         LeagueViewNewMemberUI::showUI(false, {.member = *applicant});
+    // The territory's screens and the world trend hear their lists and the territory's detail.
+    CWorldTrendUI::showUI(false);
+    DominionDefenceUI::showUI(false, {.dominionId = 1});
+    DominionInfoUI::showUI(false, {.dominionId = 1});
     std::vector<uint16_t> own;
     for (const uint16_t id : MessageSubject::singleton()->handledIds())
         if (std::find(before.begin(), before.end(), id) == before.end())
