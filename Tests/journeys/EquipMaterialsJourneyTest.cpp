@@ -14,6 +14,8 @@
 #include "UI/equip/materials/HeroEquipMaterialPath.h"
 #include "UI/equip/strengthen/HeroQualityUpdateSure.h"
 #include "UI/framework/effects/IEffect.h"
+#include "UI/pve/CPveAttackUI.h"
+#include "UI/pve/CPveMainUI.h"
 #include "config/item/ItemConfig.h"
 #include "data/item/ItemManager.h"
 #include "data/player/PlayerUser.h"
@@ -149,15 +151,14 @@ TEST_F(EquipMaterials, ComposingAllMakesTheNextGradeAndTheLowestLeadsToItsCampai
     EXPECT_EQ(textOf(rows[0]).find("Campaign stage"), 0u);
     EXPECT_EQ(textOf(rows[2]), "Dragon shop");
     shot("equip-material-sources");
-    std::vector<std::string> lines;
-    engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
     const std::vector<engine::Node*> goes = findAll("m_pBtnGo");
     ASSERT_FALSE(goes.empty());
     tap(goes.front());
-    engine::setLogSink({});
-    const bool toStage = std::ranges::any_of(
-        lines, [](const std::string& line) { return line.find("selectPointAndOpen") != std::string::npos; });
-    EXPECT_TRUE(toStage) << "the button goes to the stage in the campaign";
+    settle();
+    ASSERT_TRUE(isOpen<CPveAttackUI>()) << "the button goes to the stage in the campaign";
+    EXPECT_TRUE(isOpen<CPveMainUI>());
+    const int stageId = CPveAttackUI::_getDialog()->getStageId();
+    EXPECT_EQ(CPveMainUI::_getDialog()->getFocusPoint(), stageId) << "the map marks the passed stage";
 }
 
 TEST_F(EquipMaterials, TheLowestGradeOpensItsNextGradeAndAMaterialWithoutAFamilySendsNothing)

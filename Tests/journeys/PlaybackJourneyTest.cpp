@@ -14,6 +14,7 @@
 #include "UI/pve/CBanditLoseUI.h"
 #include "UI/pve/CPveFightDetailInfo.h"
 #include "UI/pve/CPveFightResult.h"
+#include "UI/pve/CPveMainUI.h"
 #include "UI/pve/CPvePassChapterUI.h"
 #include "app/logic/CGameLogic.h"
 #include "app/screens/BattleLoadingUI.h"
@@ -296,7 +297,7 @@ TEST_F(CampaignResult, AWonFightShowsItsStarsRewardsAndHeroesThenDetailsReplayAn
     advance(3s);
     EXPECT_FALSE(isOpen<CPveFightResult>());
     EXPECT_EQ(video()->getBattle(), nullptr);
-    EXPECT_TRUE(mainScreenShown());
+    EXPECT_TRUE(isOpen<CPveMainUI>()) << "back home, the campaign map opens again";
 }
 
 TEST_F(CampaignResult, AFirstClearThatEndsAChapterPlaysTheChapterBeforeTheCardCloses)
@@ -324,7 +325,7 @@ TEST_F(CampaignResult, AFirstClearThatEndsAChapterPlaysTheChapterBeforeTheCardCl
     EXPECT_FALSE(isOpen<CPveFightResult>());
     advance(3s);
     EXPECT_EQ(video()->getBattle(), nullptr);
-    EXPECT_TRUE(mainScreenShown());
+    EXPECT_TRUE(isOpen<CPveMainUI>()) << "back home, the campaign map opens again";
 }
 
 TEST_F(CampaignResult, ALostFightShowsItsReasonsAndOneLeadsToItsScreenOnceBackHome)

@@ -10,6 +10,7 @@
 #include "UI/hero/HeroCampsite.h"
 #include "UI/hero/HeroDrawUI.h"
 #include "UI/league/LeagueJoinSearchUI.h"
+#include "UI/pve/CPveMainUI.h"
 #include "UI/shop/gift/CGiftPackUI.h"
 #include "UI/shop/wish/CWishPoolUI.h"
 #include "UI/troops/CFariyProduceUI.h"
@@ -90,7 +91,7 @@ TEST_F(GoTo, AQuestOfTheLeagueOrTheCampaignReachesTheirEntries)
     LeagueJoinSearchUI::closeUI();
     settle();
     goToQuest(12);
-    EXPECT_TRUE(reachedUnbuilt("CPveMainUI")) << "the campaign map, built by its own feature";
+    EXPECT_TRUE(isOpen<CPveMainUI>()) << "the campaign map";
 }
 
 TEST_F(GoTo, AWebQuestOpensItsPageAndReportsTheAction)

@@ -74,6 +74,7 @@ MUSIC = {
     "world": ([2, 4], tune([A_MINOR, F, C, G], 0.5)),
     "login": ([3], tune([F, C, D_MINOR, A_MINOR], 0.5)),
     "battle": ([5], tune([A_MINOR, A_MINOR, F, E], 0.25, drums=True)),
+    "campaign": ([190, 191], tune([D_MINOR, A_MINOR, G, E], 0.3, drums=True)),
 }
 EFFECTS = {
     "click": ([6, 10, 15, 39, 66, 67], phrase([19], 0, 0.08)),

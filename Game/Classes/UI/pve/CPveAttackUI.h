@@ -1,10 +1,64 @@
 #pragma once
 
-#include "unbuilt/UnbuiltDialog.h"
+#include "UI/framework/dialog/IUniqueDialog.h"
+#include "base/SSString.h"
 
-/// A campaign stage, before the attack.
-class CPveAttackUI : public UnbuiltDialog<CPveAttackUI> {
+struct CheckpointInfo;
+
+namespace engine {
+class ListView;
+class Text;
+} // namespace engine
+
+/// How a stage stands for the player, as the map computed it.
+enum class E_FIGHT_STATE { Locked = 0, Open = 1, Passed = 2 };
+
+/// A campaign stage before the attack: its title, the enemy heroes, what it may drop, its energy cost and the
+/// enemy's power, the pass condition and the day's attacks. From here the player picks heroes for a fight or
+/// sweeps the stage. The enemies speak their lines in bubbles while it is open.
+class CPveAttackUI : public IUniqueDialog<CPveAttackUI> {
 public:
+    struct ShowData {
+        int stageId = 0;
+        /// Accepted as the caller computed it; it does not change what is shown.
+        E_FIGHT_STATE state = E_FIGHT_STATE::Open;
+    };
+
+    const char* getUIFilePath() const override { return "ui/pve_map_1.csb"; }
+
+    void initData(const ShowData& data);
+    /// Null does nothing.
+    void showInfo(const CheckpointInfo* stage, E_FIGHT_STATE state);
     /// The stage shown; 0 for none.
     int getStageId() const;
+    /// Whether the day's attacks are used up; when they are, says so in a message box.
+    bool isMaxAttack() const;
+    /// Starts the enemies' line with that index, one after another.
+    void doNpcTalk(int index);
+    void onBtnMarch();
+    void onBtnAutoFight();
+
+protected:
+    void bindController(const Finder& find, const BindByName& onClick, const BindByPtr&) override;
+
+private:
+    void showEnemies();
+    void showRewards();
+
+    engine::Node* m_pPanel_1 = nullptr;
+    engine::Node* m_pPanel_2 = nullptr;
+    engine::Text* m_pTextInfo = nullptr;
+    engine::Text* m_pTextNeed_energy_num = nullptr;
+    engine::Text* m_pTextTroops = nullptr;
+    engine::Text* m_pTextPveclearance_condition = nullptr;
+    engine::Text* m_pTextPveclearance = nullptr;
+    engine::ListView* m_pListView_Hero = nullptr;
+    engine::ListView* m_pListView = nullptr;
+    engine::Text* m_pTextMax_num = nullptr;
+    SSString m_titleFormat;
+    SSString m_energyFormat;
+    SSString m_powerFormat;
+    SSString m_conditionFormat;
+    SSString m_attackCountFormat;
+    const CheckpointInfo* m_stage = nullptr;
 };

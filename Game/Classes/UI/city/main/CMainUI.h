@@ -163,8 +163,8 @@ public:
     // Chat and mail
     void updateChatForAll();
     /// Fills a line of a chat preview, which may be another screen's.
-    void updateChat(const SSString& league, const SSString& sender, const SSString& text, engine::Text* nameText,
-                    engine::Text* lineText, ChatChannel channel, engine::Color color, int kind);
+    static void updateChat(const SSString& league, const SSString& sender, const SSString& text, engine::Text* nameText,
+                           engine::Text* lineText, ChatChannel channel, engine::Color color, int kind);
     void updateChatNum();
     void updateChatRed(bool on);
     void onNewMail(CMail* mail);

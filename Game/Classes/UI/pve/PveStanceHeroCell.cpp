@@ -1,0 +1,34 @@
+#include "UI/pve/PveStanceHeroCell.h"
+
+#include "Engine/widgets/ImageView.h"
+#include "Engine/widgets/Text.h"
+#include "UI/common/SavedText.h"
+#include "UI/framework/WidgetUtils.h"
+#include "data/hero/ClientHeroInfo.h"
+#include "data/hero/HeroDataManager.h"
+
+void PveStanceHeroCell::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
+{
+    find(m_pImageHead, "m_pImageHead");
+    find(m_pImgHero_photo, "m_pImgHero_photo");
+    m_countFormat = findSavedText(find, m_pTextNum, "m_pTextNum");
+    onClick("m_pLayerHero", [this] { onIconCellClicked(); });
+}
+
+void PveStanceHeroCell::setHeroInfo(int heroId, int count)
+{
+    if (const ClientHeroInfo* hero = HeroDataManager::singleton()->getHeroInfoByID(heroId)) {
+        setImageTexture(m_pImageHead, SSString(hero->iconSmall));
+        setImageTexture(m_pImgHero_photo, SSString(hero->qualityImage));
+    }
+    setText(m_pTextNum, m_countFormat, count);
+    safeVisible(m_pTextNum, count > 0);
+    m_heroId = heroId;
+}
+
+void PveStanceHeroCell::onIconCellClicked()
+{
+    _onClickedCallback();
+    if (m_onHero)
+        m_onHero(m_heroId);
+}

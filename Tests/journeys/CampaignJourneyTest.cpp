@@ -1,0 +1,141 @@
+#include "Engine/widgets/Button.h"
+#include "Engine/widgets/ListView.h"
+#include "Engine/widgets/LoadingBar.h"
+#include "Sandbox/server/features/Campaign.h"
+#include "Tests/support/game/VideoJourney.h"
+#include "UI/city/main/CMainUI.h"
+#include "UI/pve/CPveAttackUI.h"
+#include "UI/pve/CPveAutoFightUI.h"
+#include "UI/pve/CPveFightResult.h"
+#include "UI/pve/CPveHeroExpeditionUI.h"
+#include "UI/pve/CPveHeroQueueInfoCell.h"
+#include "UI/pve/CPveMainUI.h"
+#include "UI/pve/CPveMapCell.h"
+#include "UI/pve/CPvePassChapterUI.h"
+#include "UI/pve/CPveWipeOutReward.h"
+#include "UI/pve/PveStanceUI.h"
+#include "data/dominion/CWorldTrendManager.h"
+#include "data/pve/CPveManager.h"
+#include "net/messages/pve.h"
+#include "playback/stage/VideoBattleManager.h"
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// The campaign as the player meets it: the map from the main screen's button, a stage's attack dialog, the heroes
+/// for the fight, the fight's video and its card, and the way back to the map.
+struct Campaign : VideoJourney {
+    void openMap()
+    {
+        tap("m_pLayerPagPve_map");
+        settle();
+        ASSERT_TRUE(isOpen<CPveMainUI>());
+    }
+
+    /// The stage's point on the map shown: its node, then its look.
+    void tapStage(int node, bool boss)
+    {
+        tap("m_pNode_" + std::to_string(node) + (boss ? "/m_pPanelBoss" : "/m_pPanelOrdinary"));
+        settle();
+    }
+
+    static sandbox::Campaign& progress(sandbox::Player& player) { return player.state<sandbox::Campaign>(); }
+    static CPveMainUI& map() { return *CPveMainUI::_getDialog(); }
+};
+
+} // namespace
+
+TEST_F(Campaign, TheMapShowsTheChapterWithItsStagesBoxesAndEnergy)
+{
+    openMap();
+    advance(1s);
+    shot("pve-map");
+    EXPECT_EQ(map().getSelectedChapter(), 0) << "the next chapter waits for the first one's boss";
+    EXPECT_TRUE(shows("1. Border Woods"));
+    const CPveManager& campaign = *CPveManager::singleton();
+    EXPECT_EQ(campaign.getStarByChapter(101), 6);
+    EXPECT_TRUE(isShown("m_pImgOpen_0")) << "six stars open the first box of four";
+    EXPECT_FALSE(isShown("m_pImgOpen_1"));
+    EXPECT_NEAR(control<engine::LoadingBar>("m_pLoadingBarBox").getPercent(), 6.0f * 100 / 12, 0.01);
+    EXPECT_FALSE(isShown("m_pCheckBox_Noarmal")) << "the normal chapters open after the easy ones";
+}
+
+namespace {
+
+/// A hero of the dispatch dialog, by the hero it shows: in its list while it is not chosen.
+engine::Node* heroInLists(int heroId)
+{
+    for (engine::Node* area : UiTest::findAll("m_pLayerHero")) {
+        for (engine::Node* node = area; node; node = node->getParent()) {
+            if (auto* cell = dynamic_cast<CPveHeroQueueInfoCell*>(node)) {
+                if (cell->getHeroID() == heroId)
+                    return area;
+                break;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(Campaign, AStageIsWonFromItsDialogThenTheChapterIsPassedAndTheMapShowsTheNextOne)
+{
+    openMap();
+    tapStage(4, true);
+    ASSERT_TRUE(isOpen<CPveAttackUI>());
+    EXPECT_EQ(CPveAttackUI::_getDialog()->getStageId(), 10104);
+    EXPECT_TRUE(shows("Border Woods 1-4"));
+    EXPECT_TRUE(shows("0/3")) << "no attack on the boss yet today";
+    EXPECT_TRUE(isShown("m_pBtn"));
+    EXPECT_FALSE(isShown("m_pBtnMarch")) << "a stage without all its stars cannot be swept";
+    advance(1.2s);
+    EXPECT_TRUE(shows("So you are the one they speak of.")) << "an enemy speaks a second after the dialog opens";
+    shot("pve-attack");
+
+    tap("m_pBtn");
+    ASSERT_TRUE(isOpen<CPveHeroExpeditionUI>());
+    CPveHeroExpeditionUI& dispatch = *CPveHeroExpeditionUI::_getDialog();
+    EXPECT_EQ(dispatch.getChosenHeroes(), (std::vector<int>{1007})) << "the stage lends its hero";
+    EXPECT_FALSE(control<engine::Button>("m_pButtonPull").isEnabled()) << "a lent hero alone cannot march";
+    for (const int heroId : {1001, 1002, 1003, 1006}) {
+        engine::Node* hero = heroInLists(heroId);
+        ASSERT_NE(hero, nullptr) << heroId;
+        tap(hero);
+    }
+    EXPECT_EQ(dispatch.getChosenHeroes().size(), 5U);
+    EXPECT_EQ(dispatch.GetPlayerSelectHeroNum(), 4);
+    EXPECT_TRUE(control<engine::Button>("m_pButtonPull").isEnabled());
+    advance(0.5s);
+    shot("pve-heroes");
+
+    tap("m_pButtonReview");
+    ASSERT_TRUE(isOpen<PveStanceUI>());
+    shot("pve-stance");
+    pressBack();
+    settle();
+
+    tap("m_pButtonPull");
+    awaitReplies();
+    const auto& sent = server.last<CMSG_PVE_FIGHT_REQUEST>();
+    EXPECT_EQ(sent.stageId, 10104);
+    EXPECT_EQ(sent.heroIds.size(), 4U) << "the lent hero is never sent";
+    EXPECT_FALSE(isOpen<CPveHeroExpeditionUI>());
+    EXPECT_EQ(CPveManager::singleton()->getLastSelectHero(), (std::set<unsigned>{1001, 1002, 1003, 1006}));
+
+    ASSERT_TRUE(playedToTheEnd(1)) << "the video hangs";
+    ASSERT_TRUE(isOpen<CPveFightResult>());
+    advance(5s);
+    EXPECT_EQ(CPveFightResult::_getDialog()->getKind(), CPveFightResult::Kind::FirstClear);
+    tap("m_pButton_1");
+    ASSERT_TRUE(isOpen<CPvePassChapterUI>()) << "the boss was the chapter's last stage";
+    ASSERT_TRUE(runUntil([] { return !isOpen<CPvePassChapterUI>(); }));
+    ASSERT_TRUE(runUntil([] { return isOpen<CPveMainUI>(); })) << "the map comes back after the fight";
+    EXPECT_EQ(map().getSelectedChapter(), 1) << "the next chapter is open and shown";
+    advance(2s);
+    shot("pve-map-next-chapter");
+    EXPECT_TRUE(shows("2-1"));
+}
