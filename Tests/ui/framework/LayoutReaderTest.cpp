@@ -61,6 +61,18 @@ private:
     }
 };
 
+/// A cell whose binding needs its label first, and whose layout may be missing.
+class LabelledCell : public CellTemplate<LabelledCell> {
+public:
+    std::string label;
+    std::string boundWith;
+    const char* path = "ui/tile.csb";
+    const char* getFilePath() const override { return path; }
+
+private:
+    void bindController(const Finder&, const BindByName&, const BindByPtr&) override { boundWith = label; }
+};
+
 class Components : public UiTest {
 public:
     Components()
@@ -174,6 +186,23 @@ TEST_F(Components, ACellReportsClicksToItsLatestCallback)
     tap("m_pBtn");
     tap("m_pBtn");
     EXPECT_EQ(clicks, 11);
+}
+
+TEST_F(Components, ACellIsPreparedBeforeItBindsAndIsEmptyWithoutItsLayout)
+{
+    const LabelledCell* cell = LabelledCell::create([](LabelledCell& made) { made.label = "gold"; });
+    EXPECT_EQ(cell->boundWith, "gold");
+    EXPECT_EQ(cell->getContentSize(), Size(200, 100));
+
+    const LabelledCell* missing = LabelledCell::create([](LabelledCell& made) {
+        made.label = "wood";
+        made.path = "ui/no_such_cell.csb";
+    });
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(missing->getRootNode(), nullptr);
+    EXPECT_EQ(missing->boundWith, "");
+    EXPECT_EQ(missing->getContentSize(), Size(0, 0));
+    EXPECT_THAT(MissingResources::take(), testing::Contains(testing::HasSubstr("no_such_cell")));
 }
 
 TEST_F(LayoutReader, ATabBarLightsTheTappedTabAndOnlyThat)

@@ -78,14 +78,11 @@ protected:
                                       std::string& suffix, int& kingdom, int& x, int& y);
     virtual void initHead(const ChatHistory&) {}
 
-    /// Loads a row's layout and binds it.
+    /// Loads a row's layout and binds it; a row whose layout did not load is empty.
     template <class Row>
     static Row* createRow(const char* path)
     {
-        Row* row = new Row;
-        engine::ReleasePool::add(row);
-        row->initFromFile(path, nullptr);
-        return row;
+        return createFromFile<Row>(path);
     }
 
     /// Sets a name label from the contact's or the message's name and league.

@@ -34,9 +34,8 @@ uint64_t ownId()
 CLeagueHelpUICell* CLeagueHelpUICell::create(const SLeagueHelpInfo& request)
 {
     auto* cell = createFromFile<CLeagueHelpUICell>("ui/alliance_help_list.csb");
-    if (!cell->getRootNode())
-        return nullptr;
-    cell->setContentSize(cell->getRootNode()->getContentSize());
+    if (engine::Node* root = cell->getRootNode())
+        cell->setContentSize(root->getContentSize());
     cell->m_request = request;
     cell->refresh();
     return cell;
@@ -118,8 +117,7 @@ void CLeagueHelpUI::initList()
     // The other members' requests are all held under any id but the player's.
     for (const uint64_t owner : {ownId(), uint64_t{0}}) {
         for (const SLeagueHelpInfo& request : manager.getVecData(owner)) {
-            if (CLeagueHelpUICell* row = CLeagueHelpUICell::create(request))
-                m_pListView_1->pushBackItem(row);
+            m_pListView_1->pushBackItem(CLeagueHelpUICell::create(request));
         }
     }
     safeVisible(m_pTextHelp, m_pListView_1->getItemCount() == 0);

@@ -77,8 +77,6 @@ void fillMarchItemList(engine::ListView* list, ITEM_SHOP_TYPE type, uint64_t mar
     list->removeAllItems();
     for (const MarchItemOffer& offer : marchItemOffers(type)) {
         CMarchSpeedUpItemUI* cell = CMarchSpeedUpItemUI::CreateCell(offer.shopId, offer.owned, marchId);
-        if (!cell)
-            continue;
         cell->onUsed = onUsed;
         list->pushBackItem(cell);
     }
@@ -192,21 +190,13 @@ void CMarchSpeedUpUI::onMainPlayerAttrChange(AttributeNumber attribute)
 
 CMarchSpeedUpItemUI* CMarchSpeedUpItemUI::CreateCell(int shopEntryId, int ownedCount, unsigned long long marchId)
 {
-    auto* cell = new CMarchSpeedUpItemUI;
-    engine::ReleasePool::add(cell);
-    cell->initControls(shopEntryId, ownedCount, marchId);
-    return cell;
+    return create([&](CMarchSpeedUpItemUI& cell) { cell.setData(shopEntryId, ownedCount, marchId); });
 }
 
 bool CMarchSpeedUpItemUI::initControls(int shopEntryId, int ownedCount, unsigned long long marchId)
 {
     setData(shopEntryId, ownedCount, marchId);
-    engine::Node* root = addLayout("ui/army_speed_list.csb");
-    if (!root)
-        return false;
-    setContentSize(root->getContentSize());
-    bind();
-    return true;
+    return initialize();
 }
 
 void CMarchSpeedUpItemUI::setData(int shopEntryId, int ownedCount, unsigned long long marchId)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/framework/component/IBaseUIComponent.h"
+#include "UI/framework/component/CellTemplate.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "config/enums/ItemShopType.h"
 #include "net/messages/march.h"
@@ -89,11 +89,13 @@ private:
 
 /// One march item of the speed-up and recall lists: its name and use, and a button that uses a held one or buys one
 /// and uses it in the same request.
-class CMarchSpeedUpItemUI : public IBaseUIComponent {
+class CMarchSpeedUpItemUI : public CellTemplate<CMarchSpeedUpItemUI> {
 public:
-    /// Null when its layout does not load.
+    /// Never null: a cell whose layout did not load is empty.
     static CMarchSpeedUpItemUI* CreateCell(int shopEntryId, int ownedCount, unsigned long long marchId);
 
+    const char* getFilePath() const override { return "ui/army_speed_list.csb"; }
+    /// Stores the values, then loads and binds the layout of a cell not yet loaded; false if it did not load.
     bool initControls(int shopEntryId, int ownedCount, unsigned long long marchId);
     /// Stores the values only; nothing is drawn again.
     void setData(int shopEntryId, int ownedCount, unsigned long long marchId);

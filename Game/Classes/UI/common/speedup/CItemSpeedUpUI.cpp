@@ -654,10 +654,8 @@ void CItemSpeedUpUI::updateHelpUI()
     if (!cell) {
         CLeagueHelpUICell* last = nullptr;
         for (const SLeagueHelpInfo& request : own) {
-            if (matches(request)) {
-                if (CLeagueHelpUICell* made = CLeagueHelpUICell::create(request))
-                    last = made;
-            }
+            if (matches(request))
+                last = CLeagueHelpUICell::create(request);
         }
         if (!last)
             return;

@@ -2,6 +2,9 @@
 
 #include "UI/framework/component/IBaseUIComponent.h"
 
+#include <functional>
+#include <type_traits>
+
 /// The base of a list cell `T`: a component of its layout's size, with one click callback that its owner (a list
 /// or a dialog) sets. Unlike other components it keeps the widget's centre anchor, is never resized to a parent
 /// and cannot be cloned. Its list fills it again for each row it shows. Whatever its layout, `create` gives a cell:
@@ -19,11 +22,14 @@ template <class T>
 class CellTemplate : public IBaseUIComponent {
 public:
     /// Never null: a cell whose layout did not load is empty. `Cell` is `T` or, for a family, a class derived from it.
+    /// `prepare`, when given, sets what the cell's bindController needs before the layout is read.
     template <class Cell = T>
-    static Cell* create()
+    static Cell* create(const std::function<void(std::type_identity_t<Cell>&)>& prepare = {})
     {
         Cell* cell = new Cell;
         engine::ReleasePool::add(cell);
+        if (prepare)
+            prepare(*cell);
         static_cast<CellTemplate*>(cell)->initialize();
         return cell;
     }

@@ -97,8 +97,7 @@ CTokenExchangeItem* CTokenExchangeItem::createCell(int row, engine::ListView* li
 {
     if (!list)
         return nullptr;
-    auto* cell = new CTokenExchangeItem;
-    engine::ReleasePool::add(cell);
+    CTokenExchangeItem* cell = create();
     cell->initData(row, list, marked, dialog);
     return cell;
 }
@@ -110,9 +109,6 @@ int CTokenExchangeItem::initData(int row, engine::ListView* list, const std::vec
     m_list = list;
     m_marked = marked;
     m_dialog = dialog;
-    initFromFile(getUIFilePath(), nullptr);
-    if (engine::Node* root = getRootNode())
-        setContentSize(root->getContentSize());
     for (int column = 1; column <= kColumns; ++column)
         fillColumn(column);
     return 1;
@@ -193,8 +189,7 @@ void CTokenExchangeItem::onClickExchangeItem(int column)
 CSellTokenStoreItem* CSellTokenStoreItem::createCell(int row, int column, engine::ListView* list,
                                                      CTokenHeroExChange* dialog)
 {
-    auto* cell = new CSellTokenStoreItem;
-    engine::ReleasePool::add(cell);
+    CSellTokenStoreItem* cell = create();
     cell->initData(row, column, list, dialog);
     return cell;
 }
@@ -205,9 +200,6 @@ int CSellTokenStoreItem::initData(int row, int column, engine::ListView* list, C
     m_column = column;
     m_list = list;
     m_dialog = dialog;
-    initFromFile(getUIFilePath(), nullptr);
-    if (engine::Node* root = getRootNode())
-        setContentSize(root->getContentSize());
     initControls();
     return 1;
 }

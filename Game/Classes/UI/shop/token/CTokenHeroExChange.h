@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/framework/component/IBaseUIComponent.h"
+#include "UI/framework/component/CellTemplate.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/NumberValue.h"
 #include "base/SSString.h"
@@ -35,19 +35,21 @@ void tokenGridShape(int count, int& rows, int& lastRowCount);
 int64_t tokenChipsTotal(const std::map<int, int>& chosen, const std::function<const ItemCfgInfo*(int itemId)>& itemRow);
 
 /// One row of five chips: icon, quality, chosen and owned counts and a check mark on the chosen places.
-class CTokenExchangeItem : public IBaseUIComponent {
+class CTokenExchangeItem : public CellTemplate<CTokenExchangeItem> {
 public:
     static constexpr int kColumns = 5;
 
-    /// Null without a list view.
+    /// Null without a list view; otherwise a row, empty when its layout did not load.
     static CTokenExchangeItem* createCell(int row, engine::ListView* list,
                                           const std::vector<Sell_Token_Item_Position>& marked,
                                           CTokenHeroExChange* dialog);
 
+    /// Keeps the row's place, list, dialog and marks and fills its five columns; returns 1.
     int initData(int row, engine::ListView* list, const std::vector<Sell_Token_Item_Position>& marked,
                  CTokenHeroExChange* dialog);
     void initControls() {}
     const char* getUIFilePath() const { return "ui/trader_2_list.csb"; }
+    const char* getFilePath() const override { return getUIFilePath(); }
     void onClickExchangeItem(int column);
     int checkIsInPositionQuality(int column) const;
 
@@ -63,13 +65,16 @@ private:
 };
 
 /// The row opened below a chip that is not chosen: its name and what one of it fetches.
-class CSellTokenStoreItem : public IBaseUIComponent {
+class CSellTokenStoreItem : public CellTemplate<CSellTokenStoreItem> {
 public:
+    /// Never null: a row whose layout did not load is empty.
     static CSellTokenStoreItem* createCell(int row, int column, engine::ListView* list, CTokenHeroExChange* dialog);
 
+    /// Keeps the chip's place, the list and the dialog and fills the row; returns 1.
     int initData(int row, int column, engine::ListView* list, CTokenHeroExChange* dialog);
     void initControls();
     const char* getUIFilePath() const { return "ui/trader_2_list_0.csb"; }
+    const char* getFilePath() const override { return getUIFilePath(); }
     void onClickChoiceSure() {}
 
 private:

@@ -32,23 +32,22 @@ CTokenShopManager& store()
 
 CTokenItem* CTokenItem::createCell(int index, int itemId)
 {
-    auto* cell = new CTokenItem;
-    engine::ReleasePool::add(cell);
+    CTokenItem* cell = create();
     cell->initData(index, itemId);
     return cell;
 }
 
+void CTokenItem::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
+{
+    onClick.optional("m_pBtnProps", [this] { onClickBuy(); });
+    for (const char* hidden : {"m_pImgEffect_Props", "m_pTextValue_Wood", "m_pImgValue_Wood"})
+        safeVisible(find.optional<engine::Node>(hidden), false);
+}
+
 int CTokenItem::initData(int index, int itemId)
 {
-    initFromFile(getUIFilePath(), nullptr);
-    if (engine::Node* root = getRootNode())
-        setContentSize(root->getContentSize());
     m_index = index;
     m_itemId = itemId;
-    if (auto* buy = findController<engine::Widget>("m_pBtnProps"))
-        SimpleCSReader::BindClickEventByPtr(buy, [this] { onClickBuy(); });
-    for (const char* hidden : {"m_pImgEffect_Props", "m_pTextValue_Wood", "m_pImgValue_Wood"})
-        safeVisible(findController<engine::Node>(hidden), false);
     initControls();
     return 1;
 }

@@ -1,21 +1,27 @@
 #pragma once
 
-#include "UI/framework/component/IBaseUIComponent.h"
+#include "UI/framework/component/CellTemplate.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/SSString.h"
 
 /// One of the token store's goods: its icon, quality, name and token price, and a buy button.
-class CTokenItem : public IBaseUIComponent {
+class CTokenItem : public CellTemplate<CTokenItem> {
 public:
+    /// Never null: a cell whose layout did not load is empty.
     static CTokenItem* createCell(int index, int itemId);
 
+    /// Keeps the goods' place and item and fills the cell; returns 1.
     int initData(int index, int itemId);
     void initControls();
     void onClickBuy();
     const char* getUIFilePath() const { return "ui/trader_3_list_1.csb"; }
+    const char* getFilePath() const override { return getUIFilePath(); }
 
     int getIndex() const { return m_index; }
     int getItemId() const { return m_itemId; }
+
+protected:
+    void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
 
 private:
     int m_index = 0;
