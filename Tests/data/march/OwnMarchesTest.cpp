@@ -125,3 +125,13 @@ TEST_F(OwnMarches, ARallyRowEndsWithItsGatheringAndAnEndedRallyHasTheRowsMadeAga
     EXPECT_EQ(marches.rallies().size(), 1U);
     EXPECT_EQ(rows().size(), 1U);
 }
+
+TEST(OwnMarchGathering, ATimeLeftPastTheRangeOfSignedSecondsCountsAsOver)
+{
+    ResourceCollectInfo gathering;
+    gathering.receiveSecond = static_cast<uint32_t>(SSTimer::getTimeCountSEC() - 4);
+    gathering.remainTime = 0x8000'0001;
+    EXPECT_EQ(gathering.remainingNow(), 0);
+    gathering.remainTime = 10;
+    EXPECT_EQ(gathering.remainingNow(), 6);
+}

@@ -123,8 +123,10 @@ float OWNER_MARCH_INFO::getRemainTime() const
 
 int ResourceCollectInfo::remainingNow() const
 {
-    const int waited = SSTimer::getTimeCountSEC() - static_cast<int>(receiveSecond);
-    return std::max(0, static_cast<int>(remainTime) - waited);
+    // In 64 bits: a time from the server may lie anywhere in the range of 32 bits.
+    const int64_t waited = int64_t{SSTimer::getTimeCountSEC()} - static_cast<int>(receiveSecond);
+    const int64_t left = int64_t{static_cast<int>(remainTime)} - waited;
+    return static_cast<int>(std::clamp<int64_t>(left, 0, std::numeric_limits<int>::max()));
 }
 
 void OwnMarchManager::onNotifyOwnerMarch(const CMSG_NOTIFY_OWNER_MARCH& message)

@@ -106,6 +106,9 @@ void DominionExtraBasicInfoCell::initData(unsigned dominionId, int)
         LeagueDominionWareHouseRewardCell* line = LeagueDominionWareHouseRewardCell::create();
         line->initData(index++, static_cast<unsigned>(profit.type), static_cast<unsigned>(profit.id),
                        dailyAmount(profit.count, gain));
+        // The row is laid out to the list's width, which is narrower here than on the territory screen.
+        line->setContentSize({m_pListView->getContentSize().width, line->getContentSize().height});
+        line->layoutUI();
         m_pListView->pushBackItem(line);
     }
     m_pListView->forceDoLayout();
