@@ -10,6 +10,7 @@
 #include "UI/hero/HeroCampsite.h"
 #include "UI/hero/HeroDrawUI.h"
 #include "UI/league/LeagueJoinSearchUI.h"
+#include "UI/league/tech/CLeagueDonateUI.h"
 #include "UI/pve/CPveMainUI.h"
 #include "UI/shop/gift/CGiftPackUI.h"
 #include "UI/shop/wish/CWishPoolUI.h"
@@ -170,7 +171,9 @@ TEST_F(GoTo, EveryDailyTaskKindLeadsToItsPlace)
         settle();
     }
     EXPECT_TRUE(goToDailyTask(12));
-    EXPECT_TRUE(reachedUnbuilt("CLeagueDonateUI")) << "in a league: its donations, built by the league's feature";
+    EXPECT_TRUE(isOpen<CLeagueDonateUI>()) << "in a league: its donations";
+    CLeagueDonateUI::closeUI();
+    settle();
     EXPECT_TRUE(goToDailyTask(13));
     EXPECT_TRUE(reachedUnbuilt("LeagueWarRallyUI")) << "in a league: its rallies";
     EXPECT_TRUE(goToDailyTask(8)) << "time online leads nowhere";

@@ -4,6 +4,7 @@
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Chat.h"
 #include "Sandbox/server/features/League.h"
+#include "Sandbox/server/features/LeagueQuests.h"
 #include "Sandbox/server/features/Lord.h"
 #include "base/JsonDocument.h"
 #include "config/settings/CGlobalConfig.h"
@@ -342,7 +343,8 @@ std::vector<LeagueLatestInfo> eventLog()
     const auto kind = [](int value) { return static_cast<LeagueLatestType>(value); };
     const Sample samples[] = {
         {kind(0), "Teodor founded the league."},
-        {LeagueLatestType::QuestTaken, R"({"quest":1})"},
+        {LeagueLatestType::QuestTaken, R"({"quest_id":2,"level":3,"operator":"Cedric"})"},
+        {LeagueLatestType::QuestDone, R"({"quest_id":3,"level":3,"operator":"Brenna"})"},
         {kind(1), R"({"name":"Mira"})"},
         {kind(2), R"({"name":"Osric"})"},
         {kind(3), R"({"name":"Cedric","is_win":true,"attacker_name":"Morwen","x":571,"y":566})"},
@@ -395,7 +397,10 @@ void sendEventLog(Player& player, const CMSG_LEAGUE_LATEST_REQUEST& request)
     if (!isInSampleLeague(player))
         return refuse(player, "not in a league");
     CMSG_LEAGUE_LATEST_RETURN page;
-    for (const LeagueLatestInfo& entry : eventLog()) {
+    std::vector<LeagueLatestInfo> log = eventLog();
+    const std::vector<LeagueLatestInfo> quests = leagueQuestHistory(player);
+    log.insert(log.end(), quests.begin(), quests.end());
+    for (const LeagueLatestInfo& entry : log) {
         const bool wanted =
             request.mode == CMSG_LEAGUE_LATEST_REQUEST::Mode::All ||
             (request.mode == CMSG_LEAGUE_LATEST_REQUEST::Mode::Newer && entry.id > request.referenceId) ||

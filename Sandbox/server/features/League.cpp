@@ -4,15 +4,15 @@
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/LeagueTech.h"
 #include "Sandbox/server/features/Lord.h"
 #include "config/Table.h"
+#include "config/enums/LeagueEnums.h"
 #include "config/league/LeagueConfigManager.h"
 #include "net/messages/garrison.h"
 #include "net/messages/leagueBattle.h"
 #include "net/messages/leagueLatest.h"
 #include "net/messages/leagueMembers.h"
-#include "net/messages/leagueQuest.h"
-#include "net/messages/leagueTech.h"
 #include "net/messages/rank.h"
 
 #include <algorithm>
@@ -27,9 +27,6 @@ constexpr uint64_t kBattleId = 9'002;
 /// A rally across servers, whose two sides come apart.
 constexpr uint64_t kFarRallyId = 9'003;
 constexpr uint32_t kMarching = 1;
-constexpr int32_t kQuestListVersion = 3;
-constexpr int32_t kQuestRewardVersion = 2;
-constexpr int kStudySeconds = 1'800;
 
 /// Leagues found by a search come in pages of this many.
 constexpr size_t kLeaguePage = 8;
@@ -160,43 +157,6 @@ void sendHelp(Player& player)
     player.send(flags);
 }
 
-CMSG_LEAGUE_SCIENCE_INFO technologiesOf(Player& player)
-{
-    CMSG_LEAGUE_SCIENCE_INFO technologies;
-    if (isInSampleLeague(player)) {
-        technologies.levels = {{1, 2}, {2, 1}};
-        if (const int64_t left = league(player).studyEnd - Server::now(); left > 0) {
-            technologies.studyId = league(player).studyId;
-            technologies.remainingSeconds = static_cast<int32_t>(left);
-        }
-    }
-    return technologies;
-}
-
-void sendTechnology(Player& player)
-{
-    player.send(technologiesOf(player));
-    player.send(made<CMSG_LEAGUE_SCIENCE_PLAYER_INFO>([&](auto& m) { m.critical = isInSampleLeague(player); }));
-    player.send(made<CMSG_SYNC_LEAGUE_DONATE_CRIT>([&](auto& m) { m.critical = false; }));
-}
-
-void sendQuests(Player& player)
-{
-    CMSG_SYNC_OWNER_LEAGUE_QUEST_INFO own;
-    if (isInSampleLeague(player)) {
-        own.points = 320;
-        own.usedTries = 1;
-        own.allowedTries = 3;
-        own.questId = 1;
-        own.progress = 2;
-        own.endTime = static_cast<int32_t>(Server::now() + 3'600);
-        own.targetIndex = 1;
-    }
-    player.send(own);
-    player.send(made<CMSG_SYNC_LEAGUE_QUEST_VERSION>([&](auto& m) { m.version = kQuestListVersion; }));
-    player.send(made<CMSG_SYNC_LEAGUE_QUEST_AWARD_VERSION>([&](auto& m) { m.version = kQuestRewardVersion; }));
-}
-
 void sendBattleStatuses(Player& player)
 {
     CMSG_SYNC_LEAGUE_BATTLE_COUNT statuses;
@@ -241,8 +201,6 @@ void sendLeague(Player& player)
     }
     sendBattleStatuses(player);
     sendHelp(player);
-    sendTechnology(player);
-    sendQuests(player);
 }
 
 void answerBattles(Player& player, const CMSG_QUERY_LEAGUE_BATTLE& query)
@@ -468,6 +426,7 @@ void create(Player& player, const CMSG_CREATE_LEAGUE& request)
     founded.members[id].offlineSince = 0;
     switchLeague(player, founded);
     player.send(ownLeague(player));
+    sendLeagueTechnology(player);
 }
 
 /// Takes the player into a league of the directory, at the lowest rank.
@@ -483,6 +442,7 @@ void join(Player& player, const ListedLeague& entry)
     switchLeague(player, next);
     player.send(ownLeague(player));
     sendDominionBuildings(player);
+    sendLeagueTechnology(player);
 }
 
 void apply(Player& player, const CMSG_APPLY_ENTER_LEAGUE& request)
@@ -705,42 +665,6 @@ void askForHelp(Player& player, EHelpType type, uint16_t kind, uint16_t target)
     player.send(made<CMSG_SYNC_OWNER_LEAGUE_HELP>([&](auto& m) { m.requests = own; }));
 }
 
-void upgradeTechnology(Player& player, const CMSG_LEAGUE_SCIENCE_UPGRADE& request)
-{
-    if (!isInSampleLeague(player))
-        return refuse(player, "the player is in no league");
-    SampleLeague& shared = league(player);
-    if (shared.studyEnd > Server::now()) {
-        // The game tells the player that another member was quicker.
-        player.send(made<CMSG_LEAGUE_SCIENCE_ERROR>([&](auto& m) {
-            m.kind = CMSG_LEAGUE_SCIENCE_ERROR::Kind::AlreadyStarted;
-            m.techId = request.techId;
-        }));
-        return refuse(player, "the league studies a technology already");
-    }
-    shared.studyId = request.techId;
-    shared.studyEnd = Server::now() + kStudySeconds;
-    player.send(technologiesOf(player));
-}
-
-void sendQuestList(Player& player, const CMSG_REQUEST_LEAGUE_QUEST_LIST_INFO&)
-{
-    CMSG_RESPONSE_LEAGUE_QUEST_LIST_INFO list;
-    list.endTime = static_cast<int32_t>(Server::now() + 3'600);
-    list.version = kQuestListVersion;
-    list.quests = {{1, "", 1}, {2, "Cedric", 2}, {3, "", 1}};
-    player.send(list);
-}
-
-void sendQuestRewards(Player& player, const CMSG_REQUEST_LEAGUE_QUEST_AWARD_INFO&)
-{
-    CMSG_RESPONSE_LEAGUE_QUEST_AWARD_INFO rewards;
-    rewards.version = kQuestRewardVersion;
-    rewards.lists[0] = {{0, 100, {{1001, 2}}}, {100, 500, {{1002, 1}}}};
-    rewards.lists[1] = {{1, 1, {{1004, 3}}}};
-    player.send(rewards);
-}
-
 /// How many more heroes a league mate's castle takes: nobody reinforces the sample members yet.
 void answerReinforcementPlaces(Player& player, const CMSG_QUERY_DEFEND_HERO_INFO& request)
 {
@@ -941,16 +865,6 @@ void install(Server& server)
         [](Player& player, const CMSG_SCIENCE_HELP_REQUEST&) { askForHelp(player, EHelpType::Research, 0, 0); });
     server.on<CMSG_CURE_FAIRY_HELP_REQUEST>(
         [](Player& player, const CMSG_CURE_FAIRY_HELP_REQUEST&) { askForHelp(player, EHelpType::Healing, 0, 0); });
-    server.on<CMSG_LEAGUE_SCIENCE_UPGRADE>(upgradeTechnology);
-    server.on<CMSG_LEAGUE_SCIENCE_DONATE>([](Player& player, const CMSG_LEAGUE_SCIENCE_DONATE&) {
-        player.send(made<CMSG_LEAGUE_SCIENCE_PLAYER_INFO>([&](auto& m) { m.critical = false; }));
-    });
-    server.ignore<CMSG_LEAGUE_SCIENCE_CLEAR_CD>();
-    server.on<CMSG_DO_LEAGUE_DONATE_CRIT>([](Player& player, const CMSG_DO_LEAGUE_DONATE_CRIT&) {
-        player.send(made<CMSG_SYNC_LEAGUE_DONATE_CRIT>([&](auto& m) { m.critical = false; }));
-    });
-    server.on<CMSG_REQUEST_LEAGUE_QUEST_LIST_INFO>(sendQuestList);
-    server.on<CMSG_REQUEST_LEAGUE_QUEST_AWARD_INFO>(sendQuestRewards);
     server.on<CMSG_HANDLE_APPLY_ENTER_LEAGUE_EX>(answerApplicants);
     server.on<CMSG_HANDLE_APPLY_ENTER_LEAGUE>(answerOneApplicant);
     server.on<CMSG_CHANGE_LEAGUE_LEADER>(handOverLeadership);

@@ -54,16 +54,13 @@ struct SampleLeague {
         {5'003, "Cedric", 3, {EHelpType::Building, 21, 7}, 4, 10, 2},
         {5'002, "Brenna", 2, {EHelpType::Research, 0, 1}, 1, 8, 5},
     };
-    /// The technology that the league studies, one at a time, and when that ends.
-    uint16_t studyId = 0;
-    int64_t studyEnd = 0;
 
     void fields(auto& io)
     {
         io(info.id, info.leaderId, info.leaderHead, info.leaderName, info.language, info.banner, info.name);
         io(info.shortName, info.declaration, info.notice, info.memberLimit, info.memberCount, info.autoEnter);
         io(info.power, info.money, info.protectPermission, info.minBattlePower, info.closed, info.dominionAttacks);
-        io(info.questPoints, info.questCount, info.extra, kept(members), kept(requests), studyId, studyEnd);
+        io(info.questPoints, info.questCount, info.extra, kept(members), kept(requests));
     }
 };
 

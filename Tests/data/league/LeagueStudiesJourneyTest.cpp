@@ -1,3 +1,5 @@
+#include "Sandbox/server/features/League.h"
+#include "Sandbox/server/features/LeagueTech.h"
 #include "Tests/support/game/Journey.h"
 #include "data/league/CLeagueTechManager.h"
 #include "net/messages/leagueTech.h"
@@ -10,6 +12,10 @@ struct LeagueStudies : Journey {
     void SetUp() override
     {
         Journey::SetUp();
+        player().server().state<sandbox::SampleLeague>().members[1'001].rank = kLeagueRankLeader;
+        auto& studies = player().server().state<sandbox::LeagueTechnology>();
+        studies.studyId = 0;
+        studies.studyStarted = true;
         enterCity();
     }
 
@@ -37,8 +43,9 @@ TEST_F(LeagueStudies, AStudyRunsAloneAndASecondStartSaysThatOneRunsAlready)
 
 TEST_F(LeagueStudies, ACriticalDonationIsAnswered)
 {
-    tech().requestLeagueDonate(ELeagueDonateType{});
+    ASSERT_TRUE(tech().isLeagueDonateCrit()) << "the sample player may make one";
+    tech().requestLeagueDonate(ELeagueDonateType::E_LEAGUE_DONATE_THREE);
     awaitReplies();
     EXPECT_EQ(server.count<CMSG_DO_LEAGUE_DONATE_CRIT>(), 1U);
-    EXPECT_FALSE(tech().isLeagueDonateCrit());
+    EXPECT_FALSE(tech().isLeagueDonateCrit()) << "used up";
 }

@@ -1,3 +1,5 @@
+#include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/LeagueTech.h"
 #include "Tests/support/game/Journey.h"
 #include "data/league/CLeagueTechManager.h"
 #include "data/league/LeagueDataManager.h"
@@ -18,6 +20,12 @@ struct LeagueTech : Journey {
     void SetUp() override
     {
         Journey::SetUp();
+        // Two technologies of the first type, and the second of them under study.
+        auto& studies = player().server().state<sandbox::LeagueTechnology>();
+        studies.levels = {{1, 2}, {2, 1}};
+        studies.studyId = 2;
+        studies.studyStarted = true;
+        studies.studyEnd = sandbox::Server::now() + 1'800;
         logIn();
         technology.RegListener(&listener);
         server.forgetReceived();
@@ -108,8 +116,8 @@ TEST_F(LeagueQuests, ListsAreAskedForOnlyWhileTheAnnouncedVersionDiffers)
     league.reqQuestRewardInfo();
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_REQUEST_LEAGUE_QUEST_LIST_INFO>().version, 3);
-    EXPECT_EQ(league.getQuestListInfo().quests.size(), 3U);
-    EXPECT_EQ(league.getQuestRewardInfo().lists[0].size(), 2U);
+    EXPECT_EQ(league.getQuestListInfo().quests.size(), 4U);
+    EXPECT_EQ(league.getQuestRewardInfo().lists[0].size(), 3U);
 
     league.reqQuestListInfo();
     league.reqQuestRewardInfo();

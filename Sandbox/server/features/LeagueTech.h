@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Sandbox/server/Player.h"
+
+#include <cstdint>
+#include <map>
+
+namespace sandbox {
+
+/// The sample league's technologies: their levels, the one study that runs, and when it ends.
+struct LeagueTechnology {
+    std::map<uint16_t, uint16_t> levels = {{1, 2}, {2, 1}, {3, 1}, {4, 1}};
+    /// 0 while nothing is studied.
+    uint16_t studyId = 3;
+    /// Server time; a study is under way when a player first looks.
+    int64_t studyEnd = 0;
+    bool studyStarted = false;
+
+    void fields(auto& io) { io(kept(levels), studyId, studyEnd, studyStarted); }
+};
+
+/// What each player may give: the end of the donation cool-down, and whether a critical donation is on offer.
+struct DonationStanding {
+    /// Server time.
+    int64_t coolDownEnd = 0;
+    bool techCritical = true;
+    bool leagueCritical = true;
+    /// Every third donation to a technology brings a critical one.
+    int donations = 0;
+
+    void fields(auto& io) { io(coolDownEnd, techCritical, leagueCritical, donations); }
+};
+
+/// Tells a player who has just joined a league what it has studied.
+void sendLeagueTechnology(Player& player);
+
+} // namespace sandbox
