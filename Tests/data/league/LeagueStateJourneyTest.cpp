@@ -23,13 +23,13 @@ struct LeagueState : Journey {
     static int effect(EffectType type) { return GetMainPlayer()->getEffectValue(type); }
 
     /// What the sample league lends its member: the keep's garrison capacity for a castle in its range, his
-    /// office's yield, and the first two technologies' yield and help time.
+    /// office's yield, and the first four technologies' yield, help time, building and marching speed.
     void expectTheLeaguesEffects(bool held)
     {
         using Effects = std::vector<int>;
         EXPECT_EQ(LeagueDataManager::getInstance()->getVec(), held ? Effects{5602} : Effects{});
         EXPECT_EQ(CDominionMemberManager::singleton()->getVec(), held ? Effects{5611} : Effects{});
-        EXPECT_EQ(CLeagueTechManager::singleton()->getVec(), (held ? Effects{5512, 5521} : Effects{}));
+        EXPECT_EQ(CLeagueTechManager::singleton()->getVec(), (held ? Effects{5512, 5521, 5531, 5541} : Effects{}));
         EXPECT_EQ(effect(EffectType::GarrisonCapacity), held ? 2'000 : 0);
         EXPECT_EQ(effect(EffectType::HelpSeconds), held ? 10 : 0);
     }

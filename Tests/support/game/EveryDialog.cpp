@@ -42,9 +42,12 @@ std::vector<DialogVisit> visitEveryDialog(Journey& journey, const DialogSamples&
     std::vector<bool> openBefore;
     for (const DialogClass& dialog : dialogs)
         openBefore.push_back(dialog.isOpen());
+    // A dialog that a visit opened, or that the game opened meanwhile (a greeting after a new login), is closed;
+    // one that was open when the visit began stays.
+    std::vector<bool> openBeforeVisit;
     const auto closeOthers = [&] {
         for (size_t i = 0; i < dialogs.size(); ++i) {
-            if (!openBefore[i] && dialogs[i].isOpen())
+            if (!openBeforeVisit[i] && dialogs[i].isOpen())
                 dialogs[i].close();
         }
     };
@@ -53,6 +56,9 @@ std::vector<DialogVisit> visitEveryDialog(Journey& journey, const DialogSamples&
     for (size_t i = 0; i < dialogs.size(); ++i) {
         if (openBefore[i])
             continue;
+        openBeforeVisit.clear();
+        for (const DialogClass& dialog : dialogs)
+            openBeforeVisit.push_back(dialog.isOpen());
         DialogVisit visit;
         visit.name = dialogs[i].name();
         const long nodesBefore = countNodes(SceneTest::scene());
