@@ -138,3 +138,27 @@ TEST_F(LeagueTechJourney, AMemberWithoutTheRightSeesANoteInPlaceOfTheStudyButton
     EXPECT_TRUE(isShown("m_pTextTips"));
     EXPECT_FALSE(isShown("m_pButtonTime"));
 }
+
+TEST_F(LeagueTechJourney, ANewStudyMovesTheCountdownToItsOwnItem)
+{
+    tap("m_pCell_0");
+    settle();
+    const CLeagueTechCell* tree = CLeagueTechUI::_getDialog()->treeOf(0);
+    ASSERT_NE(tree, nullptr);
+    const auto study = [this](uint16_t techId) {
+        CMSG_LEAGUE_SCIENCE_INFO message;
+        message.studyId = techId;
+        message.remainingSeconds = 600;
+        message.levels = {{1, 2}, {2, 1}};
+        push(message);
+    };
+    study(1);
+    EXPECT_EQ(tree->studyTechId(), 1);
+    EXPECT_TRUE(tree->itemOf(1)->timeBackground->isVisible());
+    study(2);
+    EXPECT_EQ(tree->studyTechId(), 2) << "the item of the new study counts down, not the old one";
+    EXPECT_FALSE(tree->itemOf(1)->timeBackground->isVisible());
+    EXPECT_TRUE(tree->itemOf(2)->timeBackground->isVisible());
+    EXPECT_EQ(tree->itemOf(1)->effect->getChildrenCount(), 0);
+    shot("league-tech-tier1");
+}

@@ -58,7 +58,8 @@ bool questDotLit(const CMSG_SYNC_OWNER_LEAGUE_QUEST_INFO& quest)
     const auto* row = LeagueQuestConfigManager::singleton()->getQuest(quest.questId);
     if (!row)
         return false;
-    return quest.progress >= LeagueQuestConfigManager::GetLeagueQuestTargetNumber(row, quest.targetIndex);
+    return LeagueQuestConfigManager::GetLeagueQuestCompeleteNumber(row, quest.targetIndex, quest.progress) >=
+           LeagueQuestConfigManager::GetLeagueQuestTargetNumber(row, quest.targetIndex);
 }
 
 } // namespace

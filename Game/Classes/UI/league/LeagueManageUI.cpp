@@ -8,7 +8,7 @@
 #include "UI/league/LeagueFlagChangeUI.h"
 #include "UI/league/LeagueInfoChangeUI.h"
 #include "UI/league/LeagueInfoUI.h"
-#include "UI/league/member/GuildContributionRankUI.h"
+#include "UI/league/contribution/GuildContributionRankUI.h"
 #include "UI/role/RankShow.h"
 #include "UI/role/RankUI.h"
 #include "base/core/DataStream.h"

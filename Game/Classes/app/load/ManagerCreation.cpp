@@ -74,7 +74,9 @@
 #include "net/messages/dominionDetail.h"
 #include "net/messages/garrison.h"
 #include "net/messages/league.h"
+#include "net/messages/leagueContribution.h"
 #include "net/messages/leagueMembers.h"
+#include "net/messages/leagueQuest.h"
 #include "net/messages/rank.h"
 #include "net/messages/trade.h"
 #include "net/messages/worldTrend.h"
@@ -111,6 +113,10 @@ void declareManagersMadeOnFirstUse()
     hub.ignoreMessage<CMSG_SYNC_OTHER_LEAGUE_MEMBER>();
     hub.ignoreMessage<CMSG_RESPONSE_OFFICIAL_COOLDOWN>();
     hub.ignoreMessage<CMSG_RESPONSE_PLAYER_INFO>();
+    // Heard by the quest dialog's ranking tab and by the contribution ranking while they are open.
+    hub.ignoreMessage<CMSG_RESPONSE_LEAGUE_QUEST_RANK_VALUE>();
+    hub.ignoreMessage<CMSG_RESPONSE_LEAGUE_MEMBER_QUEST_INFO>();
+    hub.ignoreMessage<CMSG_LEAGUE_CONTRIBUTE_INFO_RETURN>();
 }
 
 void createCoreManagers()

@@ -65,6 +65,9 @@ public:
     int getNextCountGiftLevel(int count) const;
     /// The amount that a quest's target asks for; 0 when there is no such target.
     static int64_t GetLeagueQuestTargetNumber(const Quest* quest, int index);
+    /// What the quest has reached: the player's own amount of an attribute or count of an item for the quests of
+    /// those, else what the server counted. Defined with the managers that hold them.
+    static int64_t GetLeagueQuestCompeleteNumber(const Quest* quest, int index, int64_t serverValue);
 
     LeagueCycle period;
     int Lv_limit = 0;

@@ -1,0 +1,183 @@
+#include "Engine/widgets/CheckBox.h"
+#include "Engine/widgets/ListView.h"
+#include "Engine/widgets/TableView.h"
+#include "Sandbox/server/features/League.h"
+#include "Sandbox/server/features/LeagueQuests.h"
+#include "Tests/support/game/Journey.h"
+#include "UI/league/quest/LeagueRecruitHelpUI.h"
+#include "UI/league/quest/LeagueRecruitUI.h"
+#include "config/league/LeagueQuestConfigManager.h"
+#include "data/league/LeagueDataManager.h"
+#include "net/messages/leagueLatest.h"
+#include "net/messages/leagueQuest.h"
+
+namespace {
+
+/// "Train 100 soldiers", of the third quality, on offer in the sample league.
+constexpr int32_t kTrain = 3;
+
+/// The quest dialog from the league's home, with the sample league's quests and none held by the player.
+struct LeagueQuestsJourney : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        sandbox::OwnLeagueQuest& own = player().state<sandbox::OwnLeagueQuest>();
+        own.state.questId = 0;
+        own.started = true;
+        enterCity();
+        tap("m_pLayerUnion");
+        settle();
+        awaitReplies();
+        tap("m_pBtnSolicitation_order");
+        settle();
+        awaitReplies();
+    }
+
+    static LeagueRecruitUI& quests() { return *LeagueRecruitUI::_getDialog(); }
+    CMSG_SYNC_OWNER_LEAGUE_QUEST_INFO& serverState() { return player().state<sandbox::OwnLeagueQuest>().state; }
+    void takeTrainingQuest()
+    {
+        const auto buttons = findAll("Button_1_1");
+        ASSERT_EQ(buttons.size(), 2U) << "two quests are free: the others are taken";
+        tap(buttons[1]);
+        awaitReplies();
+    }
+    /// What the training quest asks at the player's town hall.
+    static int64_t target()
+    {
+        return LeagueQuestConfigManager::GetLeagueQuestTargetNumber(
+            LeagueQuestConfigManager::singleton()->getQuest(kTrain),
+            LeagueDataManager::getInstance()->getOwnerQuestInfo().targetIndex);
+    }
+    /// The tab buttons share their names with buttons of the own quests tab.
+    void tapTab(int tab)
+    {
+        for (engine::Node* button : findAll("m_pButton_" + std::to_string(tab + 1)))
+            if (dynamic_cast<engine::CheckBox*>(button))
+                return tap(button);
+        FAIL() << "no tab button " << tab;
+    }
+    void reachTarget()
+    {
+        serverState().progress = target();
+        CMSG_SYNC_LEAGUE_QUEST_COMPELETE_COUNT progress;
+        progress.progress = static_cast<uint32_t>(target());
+        push(progress);
+    }
+};
+
+} // namespace
+
+TEST_F(LeagueQuestsJourney, TakingAndHandingInAQuestThenTheRewardsRankingAndHistory)
+{
+    ASSERT_TRUE(isOpen<LeagueRecruitUI>());
+    EXPECT_EQ(server.count<CMSG_REQUEST_LEAGUE_QUEST_LIST_INFO>(), 1U);
+    ASSERT_EQ(quests().myTask().quests().size(), 4U);
+    EXPECT_EQ(quests().myTask().quests()[0].questId, 5) << "the best quality first";
+    EXPECT_TRUE(isShown("m_pPanelTask_2"));
+    EXPECT_FALSE(isShown("m_pTextDes_9")) << "tries remain";
+    shot("league-quests");
+
+    takeTrainingQuest();
+    EXPECT_EQ(server.last<CMSG_GEN_LEAGUE_QUEST>().position, 2) << "its place in the list as sent";
+    EXPECT_EQ(LeagueDataManager::getInstance()->getOwnerQuestInfo().questId, kTrain);
+    EXPECT_TRUE(isShown("m_pPanelTask_1"));
+    EXPECT_EQ(textOf("m_pTextBtn_1"), text("guild_call_btn_abandon"));
+    shot("league-quest-held");
+
+    reachTarget();
+    ASSERT_GT(target(), 0);
+    EXPECT_EQ(textOf("Text_11"), std::to_string(target()) + "/" + std::to_string(target()));
+    EXPECT_EQ(textOf("m_pTextBtn_1"), text("guild_call_btn_finish"));
+    tap("m_pPanelTask_1/m_pButton_1");
+    awaitReplies();
+    EXPECT_FALSE(server.last<CMSG_COMPLETE_LEAGUE_QUEST>().forGold);
+    EXPECT_EQ(LeagueDataManager::getInstance()->getOwnerQuestInfo().questId, 0);
+    EXPECT_TRUE(shows(text("msg_guild_call_finish")));
+    EXPECT_EQ(LeagueDataManager::getInstance()->getOwnerQuestInfo().points, 380U) << "20 a quality";
+
+    tapTab(LeagueRecruitUI::Rewards);
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_REQUEST_LEAGUE_QUEST_AWARD_INFO>(), 1U);
+    EXPECT_EQ(quests().shownTab(), LeagueRecruitUI::Rewards);
+    EXPECT_EQ(control<engine::ListView>("ListView_1").getItemCount(), 3);
+    shot("league-quest-rewards");
+    tap("m_pPanel_Btn2");
+    EXPECT_EQ(quests().rewards().subTab(), 2);
+    EXPECT_EQ(control<engine::ListView>("ListView_1").getItemCount(), 3);
+    shot("league-quest-rewards-ranks");
+
+    tapTab(LeagueRecruitUI::Ranking);
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_REQUEST_LEAGUE_QUEST_RANK_VALUE>(), 1U);
+    EXPECT_EQ(server.count<CMSG_REQUEST_LEAGUE_MEMBER_QUEST_INFO>(), 1U);
+    ASSERT_EQ(quests().ranking().standings().size(), 4U);
+    EXPECT_EQ(quests().ranking().standings()[0].playerId, 5'002U) << "the most points first";
+    EXPECT_EQ(textOf("m_pTextDes_4"), "Place 4");
+    shot("league-quest-ranking");
+
+    // The chat manager asks for newer entries at most every ten seconds, and the league's home has just asked.
+    advance(std::chrono::seconds(11));
+    tapTab(LeagueRecruitUI::History);
+    awaitReplies();
+    settle();
+    EXPECT_GE(server.count<CMSG_LEAGUE_LATEST_REQUEST>(), 1U);
+    ASSERT_GE(quests().history().entries().size(), 2U);
+    EXPECT_EQ(quests().history().entries()[0].type, LeagueLatestType::QuestDone) << "the newest first";
+    EXPECT_TRUE(shows("Aldric handed in a quest: Train " + std::to_string(target()) + " soldiers"));
+    shot("league-quest-history");
+}
+
+TEST_F(LeagueQuestsJourney, ARefusedHandInReportsNothingUntilTheQuestIsGone)
+{
+    takeTrainingQuest();
+    CMSG_SYNC_LEAGUE_QUEST_COMPELETE_COUNT progress;
+    progress.progress = static_cast<uint32_t>(target());
+    push(progress);
+    server.ignore<CMSG_COMPLETE_LEAGUE_QUEST>();
+    tap("m_pPanelTask_1/m_pButton_1");
+    awaitReplies();
+    // The server answers the next change of progress, but the quest is still held.
+    push(progress);
+    EXPECT_FALSE(shows(text("msg_guild_call_finish")));
+    EXPECT_EQ(quests().myTask().pendingTip(), "msg_guild_call_finish");
+
+    CMSG_SYNC_OWNER_LEAGUE_QUEST_INFO gone = LeagueDataManager::getInstance()->getOwnerQuestInfo();
+    gone.questId = 0;
+    push(gone);
+    EXPECT_TRUE(shows(text("msg_guild_call_finish")));
+}
+
+TEST_F(LeagueQuestsJourney, TheTriesNoticeShowsOnlyOnceEveryTryIsUsed)
+{
+    CMSG_SYNC_OWNER_LEAGUE_QUEST_INFO state = LeagueDataManager::getInstance()->getOwnerQuestInfo();
+    state.questId = 0;
+    // Four tries bought, past the last of the three price rows, and tries still left.
+    state.allowedTries = 9;
+    state.usedTries = 6;
+    push(state);
+    EXPECT_FALSE(isShown("m_pTextDes_9"));
+    EXPECT_FALSE(isShown("m_pPanelTask_2/m_pButton_3"));
+
+    state.usedTries = 9;
+    push(state);
+    EXPECT_EQ(textOf("m_pTextDes_9"), text("guild_call_nofrequency"));
+    EXPECT_FALSE(isShown("m_pPanelTask_2/m_pButton_3"));
+
+    state.allowedTries = 6;
+    state.usedTries = 6;
+    push(state);
+    EXPECT_EQ(textOf("m_pTextDes_9"), text("guild_call_nofrequency_buy"));
+    EXPECT_TRUE(isShown("m_pPanelTask_2/m_pButton_3"));
+    EXPECT_EQ(textOf("m_pTextBtn_5"), "20") << "the second price row";
+    shot("league-quest-buy");
+}
+
+TEST_F(LeagueQuestsJourney, TheHelpListsTheRewardsOfEachQuality)
+{
+    tap("m_pBtnHelp");
+    settle();
+    ASSERT_TRUE(isOpen<LeagueRecruitHelpUI>());
+    EXPECT_GT(control<engine::ListView>("m_pListViewItem_1").getItemCount(), 0);
+    shot("league-quest-help");
+}
