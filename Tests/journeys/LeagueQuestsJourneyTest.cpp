@@ -6,6 +6,8 @@
 #include "Tests/support/game/Journey.h"
 #include "UI/league/quest/LeagueRecruitHelpUI.h"
 #include "UI/league/quest/LeagueRecruitUI.h"
+#include "UI/league/quest/LeagueTaskHistoryCell.h"
+#include "UI/league/quest/LeagueTaskRankCell.h"
 #include "config/league/LeagueQuestConfigManager.h"
 #include "data/league/LeagueDataManager.h"
 #include "net/messages/leagueLatest.h"
@@ -180,4 +182,30 @@ TEST_F(LeagueQuestsJourney, TheHelpListsTheRewardsOfEachQuality)
     ASSERT_TRUE(isOpen<LeagueRecruitHelpUI>());
     EXPECT_GT(control<engine::ListView>("m_pListViewItem_1").getItemCount(), 0);
     shot("league-quest-help");
+}
+
+TEST_F(LeagueQuestsJourney, ARowThatCannotBeFilledIsBlankRatherThanShowingItsLastEntry)
+{
+    LeagueTaskRankCell* rank = LeagueTaskRankCell::create();
+    quests().addChild(rank);
+    rank->initData(0, {5'002, 5, 700, 6});
+    EXPECT_EQ(textOf(rank->findDescendant("m_pText_1")), "Brenna");
+    rank->initData(1, {9'999, 5, 10, 1});
+    EXPECT_EQ(textOf(rank->findDescendant("m_pText_1")), "") << "a member who has left the league";
+    EXPECT_FALSE(rank->findDescendant("m_pImageIcon")->isVisible());
+
+    LeagueTaskHistoryCell* history = LeagueTaskHistoryCell::create();
+    quests().addChild(history);
+    LeagueLatestInfo entry;
+    entry.type = LeagueLatestType::QuestDone;
+    entry.content = R"({"quest_id":3,"level":1,"operator":"Brenna"})";
+    history->initData(entry);
+    EXPECT_EQ(textOf(history->findDescendant("m_pText_1")), "Brenna handed in a quest: Train 100 soldiers");
+    entry.content = R"({"quest_id":99,"level":1,"operator":"Brenna"})";
+    history->initData(entry);
+    EXPECT_EQ(textOf(history->findDescendant("m_pText_1")), "") << "a quest that the table does not know";
+    entry.content = R"({"quest_id":3,"level":1,"operator":"Brenna"})";
+    entry.type = static_cast<LeagueLatestType>(5);
+    history->initData(entry);
+    EXPECT_EQ(textOf(history->findDescendant("m_pText_1")), "") << "another kind of entry";
 }

@@ -1,6 +1,7 @@
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Text.h"
+#include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/LeagueTech.h"
 #include "Sandbox/server/features/Lord.h"
@@ -11,6 +12,8 @@
 #include "UI/league/tech/CLeagueTechDonate.h"
 #include "UI/league/tech/CLeagueTechUI.h"
 #include "UI/league/tech/CLeagueUpradeUI.h"
+#include "UI/shop/vip/VipLvUpUI.h"
+#include "config/league/CLeagueTechConfig.h"
 #include "data/league/CLeagueTechManager.h"
 #include "data/league/LeagueDataManager.h"
 #include "data/player/PlayerUser.h"
@@ -161,4 +164,58 @@ TEST_F(LeagueTechJourney, ANewStudyMovesTheCountdownToItsOwnItem)
     EXPECT_TRUE(tree->itemOf(2)->timeBackground->isVisible());
     EXPECT_EQ(tree->itemOf(1)->effect->getChildrenCount(), 0);
     shot("league-tech-tier1");
+}
+
+TEST_F(LeagueTechJourney, ADonationAtTheCeilingOffersToClearTheCoolDownFromVipTwo)
+{
+    // A minute past the ceiling: the countdown shows a second and then lowers its copy.
+    const int past = CLeagueTechConfig::singleton()->getTotalDonateTime() + 60;
+    player().state<sandbox::DonationStanding>().coolDownEnd = sandbox::Server::now() + past;
+    sandbox::setExtraAttribute(player(), ExtraAttributeNumber::LeagueCoolDown, past);
+    awaitReplies();
+    tap("m_pButtonDonate");
+    settle();
+    ASSERT_TRUE(isOpen<CLeagueDonateUI>());
+    EXPECT_EQ(textOf("m_pTextTime"), "04:01:00");
+    tap("m_pButtonNomal_One");
+    settle();
+    EXPECT_EQ(server.count<CMSG_DO_LEAGUE_DONATE_CRIT>(), 0U);
+    EXPECT_TRUE(shows(text("vip_limit_tips"))) << "below VIP level 2";
+    tap("m_pButtonConfirm");
+    settle();
+
+    sandbox::setAttribute(player(), AttributeNumber::VipLevel, 2);
+    awaitReplies();
+    VipLvUpUI::closeUI();
+    settle();
+    tap("m_pButtonNomal_Two");
+    settle();
+    EXPECT_TRUE(shows(text("guild_msg_donate_cleancd")));
+    shot("league-donate-clear");
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_LEAGUE_SCIENCE_CLEAR_CD>(), 1U);
+    EXPECT_EQ(GetMainPlayer()->getLeagueCoolDown(), 0);
+    EXPECT_EQ(textOf("m_pTextTime"), "00:00:00");
+}
+
+TEST_F(LeagueTechJourney, AtTheHighestLevelTheUpgradeDialogShowsWhatIsReached)
+{
+    CMSG_LEAGUE_SCIENCE_INFO levels;
+    levels.levels = {{1, 3}, {2, 1}};
+    push(levels);
+    tap("m_pCell_0");
+    settle();
+    const CLeagueTechCell* tree = CLeagueTechUI::_getDialog()->treeOf(0);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(textOf(static_cast<const engine::Node*>(tree->itemOf(1)->level)), text("guild_science_lv_1"));
+    EXPECT_TRUE(tree->itemOf(1)->highest->isVisible());
+    tapTechnology(1);
+    ASSERT_TRUE(isOpen<CLeagueUpradeUI>());
+    EXPECT_TRUE(isShown("m_pLayerDonate"));
+    EXPECT_FALSE(isShown("m_pLayerScienceup"));
+    EXPECT_FALSE(isShown("m_pTextNowlv"));
+    EXPECT_EQ(textOf("m_pTextNextlv"), text("guild_donate_lv"));
+    EXPECT_EQ(textOf("m_pTextNextnum"), "6%");
+    shot("league-tech-upgrade-highest");
 }

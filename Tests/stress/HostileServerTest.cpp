@@ -34,6 +34,7 @@
 #include "UI/league/LeagueMainUI.h"
 #include "UI/league/LeagueManageUI.h"
 #include "UI/league/LeagueScrollMsgUI.h"
+#include "UI/league/contribution/GuildContributionRankUI.h"
 #include "UI/league/member/LeagueLevelAwardUI.h"
 #include "UI/league/member/LeagueMemberPowerListUI.h"
 #include "UI/league/member/LeagueMemberUI.h"
@@ -41,6 +42,8 @@
 #include "UI/league/member/LeagueOtherMemberUI.h"
 #include "UI/league/member/LeagueViewMemberUI.h"
 #include "UI/league/member/LeagueViewNewMemberUI.h"
+#include "UI/league/quest/LeagueRecruitUI.h"
+#include "UI/league/tech/CLeagueTechUI.h"
 #include "UI/league/war/DominionDefenceUI.h"
 #include "UI/march/CServerMigrationUI.h"
 #include "UI/shop/gift/CGiftPackDetailUI.h"
@@ -76,10 +79,12 @@
 #include "net/messages/hero.h"
 #include "net/messages/item.h"
 #include "net/messages/itemShop.h"
+#include "net/messages/leagueContribution.h"
 #include "net/messages/leagueHelp.h"
 #include "net/messages/leagueLatest.h"
 #include "net/messages/leagueMembers.h"
 #include "net/messages/leagueQuest.h"
+#include "net/messages/leagueTech.h"
 #include "net/messages/newbie.h"
 #include "net/messages/player.h"
 #include "net/messages/quest.h"
@@ -269,6 +274,31 @@ TEST_F(HostileServer, NoFrameCrashesTheLeagueScreens)
         LeagueJoinSearchUI::showUI();
         advance(0.5s);
         ASSERT_TRUE(isOpen<LeagueMainUI>() && isOpen<LeagueJoinSearchUI>());
+        attack(id);
+        recover();
+    }
+    restart();
+    engine::MissingResources::take();
+}
+
+// The technology, quest and contribution screens hear the league's technologies, donations, quests and rankings
+// while they are open, each quest tab once it has been shown: attack those with all of them open.
+TEST_F(HostileServer, NoFrameCrashesTheTechnologyQuestOrContributionScreens)
+{
+    engine::setLogSink([](std::string_view) {});
+    enterCity();
+    for (const uint16_t id :
+         {CMSG_LEAGUE_SCIENCE_INFO::kId, CMSG_LEAGUE_SCIENCE_PLAYER_INFO::kId, CMSG_LEAGUE_SCIENCE_ERROR::kId,
+          CMSG_LEAGUE_SCIENCE_BROADCAST_UPGRADE_START::kId, CMSG_LEAGUE_SCIENCE_BROADCAST_UPGRADE_COMPLETE::kId,
+          CMSG_SYNC_LEAGUE_DONATE_CRIT::kId, CMSG_SYN_EXTRA_ATTRIBUTE_CHANGE::kId, CMSG_SYNC_LEAGUE_NUMBER_VALUE::kId,
+          CMSG_SYNC_OWNER_LEAGUE_QUEST_INFO::kId, CMSG_RESPONSE_LEAGUE_QUEST_LIST_INFO::kId,
+          CMSG_RESPONSE_LEAGUE_QUEST_AWARD_INFO::kId, CMSG_SYNC_LEAGUE_QUEST_VERSION::kId,
+          CMSG_SYNC_LEAGUE_QUEST_AWARD_VERSION::kId, CMSG_SYNC_LEAGUE_QUEST_COMPELETE_COUNT::kId,
+          CMSG_RESPONSE_LEAGUE_QUEST_RANK_VALUE::kId, CMSG_RESPONSE_LEAGUE_MEMBER_QUEST_INFO::kId,
+          CMSG_LEAGUE_LATEST_RETURN::kId, CMSG_LEAGUE_CONTRIBUTE_INFO_RETURN::kId, CMSG_SYNC_LEAGUE_MEMBER::kId}) {
+        openLeagueTechnologyAndQuests();
+        advance(0.5s);
+        ASSERT_TRUE(isOpen<CLeagueTechUI>() && isOpen<LeagueRecruitUI>() && isOpen<GuildContributionRankUI>());
         attack(id);
         recover();
     }

@@ -1,5 +1,6 @@
 #include "Tests/support/game/StressJourney.h"
 
+#include "Engine/widgets/CheckBox.h"
 #include "UI/dominion/detail/DominionInfoUI.h"
 #include "UI/dominion/trend/CWorldTrendUI.h"
 #include "UI/league/LeagueInfoUI.h"
@@ -7,11 +8,17 @@
 #include "UI/league/LeagueJoinSearchUI.h"
 #include "UI/league/LeagueMainUI.h"
 #include "UI/league/LeagueManageUI.h"
+#include "UI/league/contribution/GuildContributionRankUI.h"
 #include "UI/league/member/LeagueLevelAwardUI.h"
 #include "UI/league/member/LeagueMemberUI.h"
 #include "UI/league/member/LeagueOfficalUI.h"
 #include "UI/league/member/LeagueOtherMemberUI.h"
 #include "UI/league/member/LeagueViewNewMemberUI.h"
+#include "UI/league/quest/LeagueRecruitUI.h"
+#include "UI/league/tech/CLeagueDonateUI.h"
+#include "UI/league/tech/CLeagueTechDonate.h"
+#include "UI/league/tech/CLeagueTechUI.h"
+#include "UI/league/tech/CLeagueUpradeUI.h"
 #include "UI/league/war/DominionDefenceUI.h"
 #include "data/league/LeagueDataManager.h"
 
@@ -88,11 +95,28 @@ std::vector<uint16_t> StressJourney::openListeningScreens()
     CWorldTrendUI::showUI(false);
     DominionDefenceUI::showUI(false, {.dominionId = 1});
     DominionInfoUI::showUI(false, {.dominionId = 1});
+    openLeagueTechnologyAndQuests();
     std::vector<uint16_t> own;
     for (const uint16_t id : MessageSubject::singleton()->handledIds())
         if (std::find(before.begin(), before.end(), id) == before.end())
             own.push_back(id);
     return own;
+}
+
+void StressJourney::openLeagueTechnologyAndQuests()
+{
+    CLeagueTechUI::showUI(false);
+    CLeagueTechDonate::showUI(false, {.techId = 3});
+    CLeagueUpradeUI::showUI(false, {.techId = 1});
+    CLeagueDonateUI::showUI(false);
+    GuildContributionRankUI::showUI(false);
+    LeagueRecruitUI::showUI(false);
+    // Each quest tab hears its replies from its first showing on.
+    if (LeagueRecruitUI* quests = LeagueRecruitUI::_getDialog()) {
+        for (int tab = LeagueRecruitUI::kTabs - 1; tab >= 0; --tab)
+            if (auto* button = dynamic_cast<engine::CheckBox*>(findControl("m_pButton_" + std::to_string(tab + 1))))
+                quests->onTabClicked(button);
+    }
 }
 
 void StressJourney::openBagAndShops()

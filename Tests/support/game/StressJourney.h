@@ -17,6 +17,9 @@ public:
     /// Opens the screens that hear messages of their own while they are open, so that hostile frames reach those
     /// handlers too. Answers the ids that only they handle.
     std::vector<uint16_t> openListeningScreens();
+    /// Opens the league's technology screen, its three donation and study dialogs, the contribution ranking and the
+    /// quest dialog with each of its tabs shown once.
+    void openLeagueTechnologyAndQuests();
 
     /// Opens the bag with an item's popup row unfolded, the item shop, the dragon shop and its exchange, the energy
     /// list and the buy-resource dialog, all at once: they hear items, attributes and purchases through their managers.

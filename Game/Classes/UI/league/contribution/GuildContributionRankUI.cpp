@@ -71,6 +71,7 @@ void GuildContributionRankUI::bindController(const Finder& find, const BindByNam
         m_table = create<TableView>(m_pListView->getContentSize(), this);
         m_table->setDirection(ScrollDirection::Vertical);
         m_pListView->addChild(m_table);
+        m_table->setAnchorPoint({0, 0});
         m_table->setPosition({0, 0});
         m_rowSize.width = m_pListView->getContentSize().width;
         m_detailSize.width = m_rowSize.width;
@@ -159,12 +160,14 @@ TableViewCell* GuildContributionRankUI::tableCellAtIndex(TableView* table, int i
     if (!wrapper) {
         cell->removeAllChildren();
         wrapper = CUIScrollViewTouchWrapper::create(table);
-        wrapper->setAnchorPoint({0, 0});
         cell->addChild(wrapper, kWrapperTag, kWrapperTag);
     }
+    wrapper->setAnchorPoint({0, 0});
+    wrapper->setPosition({0, 0});
     if (index < 0 || index >= static_cast<int>(m_rows.size()))
         return cell;
-    wrapper->setContentSize(tableCellSizeForIndex(table, index));
+    cell->setContentSize(tableCellSizeForIndex(table, index));
+    wrapper->setContentSize(cell->getContentSize());
     const uint64_t id = m_rows[static_cast<size_t>(index)];
     const auto entry = m_entries.find(id);
     if (entry == m_entries.end())
@@ -176,6 +179,7 @@ TableViewCell* GuildContributionRankUI::tableCellAtIndex(TableView* table, int i
         auto* row = dynamic_cast<GuildContributionPlayer*>(member);
         if (!row) {
             row = GuildContributionPlayer::create();
+            row->setAnchorPoint({0, 0});
             row->setCallback([this](uint64_t playerId, bool open) { onRankCellClicked(playerId, open); });
             wrapper->addChild(row, SC_CELL_CHILD_TAG, SC_CELL_CHILD_TAG);
         }
@@ -187,6 +191,7 @@ TableViewCell* GuildContributionRankUI::tableCellAtIndex(TableView* table, int i
         auto* row = dynamic_cast<GuildContributionPlayerEx*>(detail);
         if (!row) {
             row = GuildContributionPlayerEx::create();
+            row->setAnchorPoint({0, 0});
             wrapper->addChild(row, SC_EXCELL_CHILD_TAG, SC_EXCELL_CHILD_TAG);
         }
         row->setRankInfo(entry->second, static_cast<GuildContributRankType>(m_type),
