@@ -1,4 +1,5 @@
 #include "Tests/support/game/UiTest.h"
+#include "UI/mail/CMailUI.h"
 #include "base/JsonDocument.h"
 #include "config/text/SSStringForUI.h"
 #include "data/chat/ChatPreview.h"
@@ -92,11 +93,14 @@ TEST_F(ChatShares, AProduceCountKeepsAllSixtyFourBits)
 
 TEST_F(ChatShares, TheMailTextFollowsTheBattle)
 {
-    const std::string occupied = R"("mail_type":22,"battle_report_type":6,"victory":false,"dominon_occupied":true)";
+    const std::string occupied =
+        R"("mail_type":22,"battle_report_type":6,"league_name":"AB","victory":false,"dominon_occupied":true)";
+    const std::string title = CMailUI::getMailTitle("{" + occupied + "}");
+    ASSERT_FALSE(title.empty());
     EXPECT_EQ(read("{\"type\":4," + occupied + ",\"dominion_stage\":0}").text,
-              SSStringForUI(text("tid_chat_share_fight_win")).format("").AsStdString());
+              SSStringForUI(text("tid_chat_share_fight_win")).format(title).AsStdString());
     EXPECT_EQ(read("{\"type\":4," + occupied + ",\"dominion_stage\":1}").text,
-              SSStringForUI(text("tid_chat_share_fight_fail")).format("").AsStdString());
+              SSStringForUI(text("tid_chat_share_fight_fail")).format(title).AsStdString());
 }
 
 TEST_F(ChatShares, NewsOfATerritoryWithoutNewsNamesTheOneViewed)

@@ -7,6 +7,8 @@
 /// The list of one group of mails.
 class CMailUI : public UnbuiltDialog<CMailUI> {
 public:
-    /// The title of a shared mail from the share's JSON; empty when the JSON cannot be read.
-    static std::string getMailTitle(const std::string& shareJson);
+    /// The one-line title of a scout, battle or monster battle report, worded from the report's JSON body (a mail's
+    /// content, or a mail shared in chat). Empty for any other kind of mail, and for a body that cannot be read: no
+    /// JSON, no object, or a value of the wrong type.
+    static std::string getMailTitle(const std::string& body);
 };
