@@ -35,6 +35,13 @@ struct Campaign : VideoJourney {
         ASSERT_TRUE(isOpen<CPveMainUI>());
     }
 
+    /// The map opens at the stage to play next; the chapter's first stages lie further down.
+    void scrollToTheFirstStages()
+    {
+        dragBy("m_pScrollView", {0, 900});
+        advance(1s);
+    }
+
     /// The stage's point on the map shown: its node, then its look.
     void tapStage(int node, bool boss)
     {
@@ -122,7 +129,8 @@ TEST_F(Campaign, AStageIsWonFromItsDialogThenTheChapterIsPassedAndTheMapShowsThe
     awaitReplies();
     const auto& sent = server.last<CMSG_PVE_FIGHT_REQUEST>();
     EXPECT_EQ(sent.stageId, 10104);
-    EXPECT_EQ(sent.heroIds.size(), 4U) << "the lent hero is never sent";
+    EXPECT_EQ(sent.heroIds, (std::vector<uint32_t>{1001, 1002, 1006, 1003}))
+        << "own heroes only, by the places of their soldiers; the lent hero is never sent";
     EXPECT_FALSE(isOpen<CPveHeroExpeditionUI>());
     EXPECT_EQ(CPveManager::singleton()->getLastSelectHero(), (std::set<unsigned>{1001, 1002, 1003, 1006}));
 
@@ -138,4 +146,123 @@ TEST_F(Campaign, AStageIsWonFromItsDialogThenTheChapterIsPassedAndTheMapShowsThe
     advance(2s);
     shot("pve-map-next-chapter");
     EXPECT_TRUE(shows("2-1"));
+}
+
+TEST_F(Campaign, AStageWithAllStarsIsSweptThreeTimesAndItsRewardsComeInFightByFight)
+{
+    openMap();
+    scrollToTheFirstStages();
+    tapStage(1, false);
+    ASSERT_TRUE(isOpen<CPveAttackUI>());
+    ASSERT_TRUE(isShown("m_pBtnMarch")) << "the first stage has all three stars";
+    tap("m_pBtnMarch");
+    ASSERT_TRUE(isOpen<CPveAutoFightUI>());
+    const CPveAutoFightUI& sweep = *CPveAutoFightUI::_getDialog();
+    EXPECT_EQ(sweep.getLargestCount(), 9) << "nine attacks are left today, and 80 energy pays for thirteen";
+    EXPECT_EQ(sweep.getChosenCount(), 1);
+    tap("m_pBtnAdd");
+    tap("m_pBtnAdd");
+    EXPECT_TRUE(shows("3/9"));
+    EXPECT_TRUE(shows("18")) << "three fights at six energy";
+    EXPECT_FALSE(isShown("m_pBtnAddEnergy"));
+    shot("pve-sweep");
+
+    tap("m_pBtnMarch");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_AUTO_PVE_FIGHT_REQUEST>().stageId, 10101);
+    EXPECT_EQ(server.last<CMSG_AUTO_PVE_FIGHT_REQUEST>().fights, 3U);
+    EXPECT_FALSE(isOpen<CPveAutoFightUI>());
+    ASSERT_TRUE(isOpen<CPveWipeOutReward>());
+    advance(1.4s);
+    EXPECT_TRUE(shows("Fight 3"));
+    shot("pve-sweep-result");
+    tap("m_pBtnSure");
+    EXPECT_FALSE(isOpen<CPveWipeOutReward>());
+    EXPECT_EQ(CPveManager::singleton()->getCurHasAttack(10101), 4);
+}
+
+TEST_F(Campaign, HoldingPlusStepsFasterButNeverPastTheMost)
+{
+    openMap();
+    scrollToTheFirstStages();
+    tapStage(1, false);
+    tap("m_pBtnMarch");
+    ASSERT_TRUE(isOpen<CPveAutoFightUI>());
+    hold("m_pBtnAdd", 1.5s);
+    EXPECT_EQ(CPveAutoFightUI::_getDialog()->getChosenCount(), 9);
+    EXPECT_FALSE(control<engine::Button>("m_pBtnAdd").isEnabled()) << "at the most, plus is off";
+    tap("m_pBtnMax");
+    EXPECT_EQ(CPveAutoFightUI::_getDialog()->getChosenCount(), 9);
+    for (int i = 0; i < 9; ++i)
+        tap("m_pBtnLess");
+    EXPECT_EQ(CPveAutoFightUI::_getDialog()->getChosenCount(), 0);
+    EXPECT_FALSE(control<engine::Button>("m_pBtnMarch").isEnabled());
+    EXPECT_TRUE(isShown("m_pBtnAddEnergy"));
+}
+
+TEST_F(Campaign, AChaptersFirstBoxOpensForItsStarsAndIsEmptyAfterwards)
+{
+    openMap();
+    ASSERT_TRUE(isShown("m_pImgOpen_0"));
+    tap("m_pImgOpen_0");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_CHAPTER_REWARD_REQUEST>().chapterId, 101);
+    settle();
+    EXPECT_TRUE(isShown("m_pImgEmpty_0"));
+    EXPECT_FALSE(isShown("m_pImgOpen_0"));
+    EXPECT_TRUE(isShown("m_pImgClose_1")) << "the second box waits for eight stars";
+    shot("pve-box-claimed");
+}
+
+TEST_F(Campaign, ALostFightOffersItsReasonsAndOneLeadsBackToTheMapAndItsHelp)
+{
+    openMap();
+    tapStage(4, true);
+    tap("m_pBtn");
+    ASSERT_TRUE(isOpen<CPveHeroExpeditionUI>());
+    tap(heroInLists(1006));
+    tap("m_pButtonPull");
+    awaitReplies();
+    ASSERT_TRUE(playedToTheEnd(1)) << "the video hangs";
+    ASSERT_TRUE(isOpen<CPveFightResult>());
+    advance(3s);
+    EXPECT_EQ(CPveFightResult::_getDialog()->getKind(), CPveFightResult::Kind::Lost);
+    tap("m_pLayerHero_2");
+    ASSERT_TRUE(runUntil([] { return isOpen<CPveMainUI>(); })) << "the map comes back after the fight";
+    EXPECT_EQ(map().getSelectedChapter(), 0) << "a lost first attempt stays on its chapter";
+    EXPECT_EQ(CWorldTrendManager::singleton()->getLoseJumpIndex(), 0) << "the reason has led to its help";
+}
+
+TEST_F(Campaign, TheTutorialFindsAStagesPointAndAHeroToChoose)
+{
+    openMap();
+    engine::Widget* found = nullptr;
+    const auto keep = [&](engine::Widget* widget) { found = widget; };
+    EXPECT_TRUE(map().getWidgetAsync("pve/10102", keep));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->getName(), "m_pPanelOrdinary");
+    EXPECT_EQ(map().getFocusPoint(), 10102) << "a passed stage is marked";
+    found = nullptr;
+    EXPECT_FALSE(map().getWidgetAsync("pve/10202", keep)) << "a stage not reached has no point to show";
+    EXPECT_EQ(map().getSelectedChapter(), 0);
+
+    tapStage(4, true);
+    tap("m_pBtn");
+    ASSERT_TRUE(isOpen<CPveHeroExpeditionUI>());
+    EXPECT_TRUE(CPveHeroExpeditionUI::_getDialog()->getWidgetAsync("1002", keep));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->getName(), "m_pLayerHero");
+    tap(found);
+    EXPECT_TRUE(CPveHeroExpeditionUI::_getDialog()->_heroIsSelected(1002));
+}
+
+TEST_F(Campaign, TheLastTeamIsChosenAgainForTheNextFight)
+{
+    CPveManager::singleton()->savePveHero({1003, 1001});
+    openMap();
+    tapStage(4, true);
+    tap("m_pBtn");
+    ASSERT_TRUE(isOpen<CPveHeroExpeditionUI>());
+    EXPECT_EQ(CPveHeroExpeditionUI::_getDialog()->getChosenHeroes(), (std::vector<int>{1001, 1003, 1007}))
+        << "the lent hero and the last team, by their places";
 }

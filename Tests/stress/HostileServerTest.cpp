@@ -46,6 +46,10 @@
 #include "UI/league/tech/CLeagueTechUI.h"
 #include "UI/league/war/DominionDefenceUI.h"
 #include "UI/march/CServerMigrationUI.h"
+#include "UI/pve/CPveAttackUI.h"
+#include "UI/pve/CPveAutoFightUI.h"
+#include "UI/pve/CPveHeroExpeditionUI.h"
+#include "UI/pve/CPveMainUI.h"
 #include "UI/shop/gift/CGiftPackDetailUI.h"
 #include "UI/shop/gift/CGiftPackUI.h"
 #include "UI/shop/resource/CBuyResourceUI.h"
@@ -87,6 +91,7 @@
 #include "net/messages/leagueTech.h"
 #include "net/messages/newbie.h"
 #include "net/messages/player.h"
+#include "net/messages/pve.h"
 #include "net/messages/quest.h"
 #include "net/messages/rank.h"
 #include "net/messages/sacrifice.h"
@@ -372,6 +377,34 @@ TEST_F(HostileServer, NoFrameCrashesTheBagOrTheShops)
         advance(0.5s);
         ASSERT_TRUE(AllBagShopUI::_getDialog());
         ASSERT_TRUE(CBuyResourceUI::_getDialog());
+        attack(id);
+        recover();
+    }
+    restart();
+    engine::MissingResources::take();
+}
+
+// The campaign's map, a stage, its heroes, its sweep and a sweep's rewards follow the campaign's progress, the fight
+// results, the heroes and the energy: attack those with them open.
+TEST_F(HostileServer, NoFrameCrashesTheCampaignScreens)
+{
+    engine::setLogSink([](std::string_view) {});
+    enterCity();
+    for (const uint16_t id :
+         {CMSG_SYN_ALL_PVE::kId, CMSG_SYN_ONE_PVE::kId, CMSG_SYN_CHAPTER_REWARD::kId, CMSG_PVE_FIGHT_RESULT::kId,
+          CMSG_SYN_AUTO_PVE_FIGHT::kId, CMSG_SYN_ATTRIBUTE_CHANGE::kId, CMSG_HERO_INFO::kId}) {
+        CPveMainUI::showUI(false);
+        CPveAttackUI::showUI(false, {.stageId = 10101, .state = E_FIGHT_STATE::Passed});
+        CPveAutoFightUI::showUI(false, {.stageId = 10101});
+        CPveHeroExpeditionUI::showUI(false, {.npcHeroes = {{1007, 5, 0}},
+                                             .energy = 6,
+                                             .stageId = 10101,
+                                             .preselected = {},
+                                             .onMarch = {},
+                                             .tipFor = {}});
+        advance(0.5s);
+        ASSERT_TRUE(isOpen<CPveMainUI>() && isOpen<CPveAttackUI>() && isOpen<CPveAutoFightUI>() &&
+                    isOpen<CPveHeroExpeditionUI>());
         attack(id);
         recover();
     }

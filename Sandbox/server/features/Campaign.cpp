@@ -203,16 +203,19 @@ void fight(Player& player, const CMSG_PVE_FIGHT_REQUEST& request)
         giveHeroExperience(player, static_cast<int>(heroId), result.heroExp);
         result.heroGrowth.push_back({heroId, static_cast<uint8_t>(hero.level - levelBefore), expBefore});
     }
+    const bool reached = won || isPassed(campaign, request.stageId);
     if (won) {
         uint8_t& best = campaign.stars[request.stageId];
         best = std::max(best, result.stars);
     }
-    const int32_t attacks = ++campaign.attackCounts[request.stageId];
 
     giveDrops(player, result.firstClearRewards);
     giveDrops(player, result.normalRewards);
     player.send(result);
-    sendAttacks(player, request.stageId, attacks);
+    // The game takes a stage's attack count for the news that the stage is reached: a first attempt that is lost
+    // costs no attack, and says nothing.
+    if (reached)
+        sendAttacks(player, request.stageId, ++campaign.attackCounts[request.stageId]);
 }
 
 void sweep(Player& player, const CMSG_AUTO_PVE_FIGHT_REQUEST& request)

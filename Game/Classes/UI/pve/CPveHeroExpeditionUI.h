@@ -22,6 +22,18 @@ struct CPveHeroData {
     int power = 0;
 };
 
+/// What the dispatch for a stage opens with: the heroes the stage lends, the fight's energy, the stage, heroes to
+/// choose at once (only their ids count), and what the march and the hints do.
+struct PveExpeditionData {
+    std::vector<CPveHeroData> npcHeroes;
+    int energy = 0;
+    int stageId = 0;
+    std::vector<CPveHeroData> preselected;
+    std::function<void(const std::vector<unsigned>& heroIds)> onMarch;
+    /// The text id of a hint about the line-up, or null.
+    std::function<const char*(const std::vector<int>& heroIds)> tipFor;
+};
+
 /// The line-up for one campaign fight: the player's heroes in a list for each army type, five team slots, the
 /// line-up's power, troops and the fight's energy, the preset teams, and the formation view. The march hands the
 /// chosen heroes to whoever opened it; lent heroes are never sent.
@@ -34,15 +46,7 @@ public:
     /// The text id of a hint about the line-up, or null.
     using TipCallback = std::function<const char*(const std::vector<int>& heroIds)>;
 
-    struct ShowData {
-        std::vector<CPveHeroData> npcHeroes;
-        int energy = 0;
-        int stageId = 0;
-        std::vector<CPveHeroData> preselected;
-        MarchCallback onMarch;
-        TipCallback tipFor;
-    };
-
+    using ShowData = PveExpeditionData;
     /// One team slot.
     struct CPveHeroIconInfo {
         int heroId = 0;

@@ -7,15 +7,13 @@
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/touch/CUIScrollViewTouchWrapper.h"
 #include "UI/pve/CPveWipeOutCellItem.h"
+#include "UI/pve/PveLineUpRules.h"
 #include "data/dominion/CWorldTrendManager.h"
-
-#include <map>
 
 namespace {
 
 constexpr int kFirstRowMs = 500;
 constexpr int kNextRowMs = 400;
-constexpr size_t kMostFlyIns = 16;
 
 } // namespace
 
@@ -122,15 +120,5 @@ engine::TableViewCell* CPveWipeOutReward::tableCellAtIndex(engine::TableView* ta
 void CPveWipeOutReward::onBtnSure()
 {
     closeUI();
-    std::map<int, int64_t> totals;
-    for (const auto& fight : CWorldTrendManager::singleton()->getPveFightResult())
-        for (const SSimpleDropInfoEx& drop : fight)
-            totals[drop.id] += drop.count;
-    std::vector<RewardInfo> rewards;
-    for (const auto& [id, amount] : totals) {
-        if (rewards.size() >= kMostFlyIns)
-            break;
-        rewards.push_back({.kind = RewardInfo::Kind::Item, .id = id, .amount = amount});
-    }
-    RewardEffect::showReward(rewards);
+    RewardEffect::showReward(sweepRewards(CWorldTrendManager::singleton()->getPveFightResult()));
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "UI/common/reward/RewardEffect.h"
+#include "net/messages/drop.h"
+
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -41,3 +44,6 @@ int mostSweeps(int attacksAllowed, int attacksMade, int energy, int energyPerFig
 
 /// The step of a held plus or minus: 2 to the power of the level while that is 0 to 30, else 1.
 int repeatStep(int level);
+
+/// What a sweep's fly-in shows: each reward of all fights added up, by ascending id, the sixteen smallest at most.
+std::vector<RewardInfo> sweepRewards(const std::vector<std::vector<SSimpleDropInfoEx>>& fights);

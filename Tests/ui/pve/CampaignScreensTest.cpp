@@ -1,0 +1,125 @@
+#include "Tests/support/game/UiTest.h"
+#include "UI/common/equip/HeroEquipIcon.h"
+#include "UI/common/item/ItemCellUI.h"
+#include "UI/pve/CPveItemCell.h"
+#include "UI/pve/CPveWipeOutReward.h"
+#include "UI/pve/PveStanceUI.h"
+#include "data/dominion/CWorldTrendManager.h"
+#include "data/hero/HeroDataManager.h"
+#include "net/MessageSubject.h"
+#include "net/messages/pve.h"
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// The campaign's screens that others open, fed by hand without a city.
+struct CampaignScreens : UiTest {
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        HeroDataManager::singleton();
+        CWorldTrendManager::singleton();
+    }
+
+    static std::vector<SSimpleDropInfoEx> drops(int count, int firstId = 4001)
+    {
+        std::vector<SSimpleDropInfoEx> list;
+        for (int i = 0; i < count; ++i)
+            list.push_back({0, firstId + i, i + 1});
+        return list;
+    }
+
+    /// The sweep's answer, which opens its rewards.
+    static void sweepAnswers(std::vector<std::vector<SSimpleDropInfoEx>> fights)
+    {
+        CMSG_SYN_AUTO_PVE_FIGHT answer;
+        answer.dropsByFight = std::move(fights);
+        MessageSubject::singleton()->dispatch(answer.toFrame().data());
+    }
+};
+
+} // namespace
+
+TEST_F(CampaignScreens, ASweepsRowsComeInOneByOneAndTheConfirmWithTheLast)
+{
+    sweepAnswers({drops(2), drops(7), drops(12)});
+    ASSERT_TRUE(isOpen<CPveWipeOutReward>());
+    const CPveWipeOutReward& rewards = *CPveWipeOutReward::_getDialog();
+    advance(0.45s);
+    EXPECT_FALSE(isShown("m_pBtnSure"));
+    EXPECT_TRUE(findAll("m_pTextInfo/Fight 1").empty());
+    advance(0.1s);
+    EXPECT_TRUE(shows("Fight 1")) << "the first row at 500 ms";
+    EXPECT_FALSE(shows("Fight 2"));
+    advance(0.4s);
+    EXPECT_TRUE(shows("Fight 2")) << "the second at 900 ms";
+    EXPECT_FALSE(isShown("m_pBtnSure"));
+    advance(0.4s);
+    EXPECT_TRUE(shows("Fight 3")) << "the third at 1300 ms";
+    EXPECT_TRUE(isShown("m_pBtnSure"));
+    EXPECT_EQ(rewards.getShownRows(), 3);
+    settle();
+    shot("pve-sweep-rewards");
+
+    // The five-drop row moves half a slot left for two drops, once.
+    const auto* first = findControl("Node_1");
+    ASSERT_NE(first, nullptr);
+    tap("m_pBtnSure");
+    EXPECT_FALSE(isOpen<CPveWipeOutReward>());
+}
+
+TEST_F(CampaignScreens, ASweepOfOneFightShowsItsConfirmAtOnceWithTheRow)
+{
+    sweepAnswers({drops(3)});
+    advance(0.55s);
+    EXPECT_TRUE(shows("Fight 1"));
+    EXPECT_TRUE(isShown("m_pBtnSure"));
+}
+
+TEST_F(CampaignScreens, AStageRewardShowsTheIconOfItsIdsRange)
+{
+    struct Case {
+        int id;
+        bool attribute, item, equipment;
+    };
+    static constexpr Case kCases[] = {
+        {61, true, false, false},     {62, false, false, false},    {63, false, true, false},
+        {100000, false, true, false}, {100001, false, false, true},
+    };
+    for (const Case& test : kCases) {
+        CPveItemCell* cell = CPveItemCell::create();
+        cell->showInfo(test.id, 3);
+        const engine::Node* holder = cell->findWidget("m_pLayerItme");
+        ASSERT_NE(holder, nullptr);
+        bool attribute = false, item = false, equipment = false;
+        for (const auto& child : holder->getChildren()) {
+            attribute |= dynamic_cast<const CBagListAttribute*>(child.get()) != nullptr;
+            item |= dynamic_cast<const ItemCellUI*>(child.get()) != nullptr &&
+                    dynamic_cast<const CBagListAttribute*>(child.get()) == nullptr;
+            equipment |= dynamic_cast<const HeroEquipIcon*>(child.get()) != nullptr;
+        }
+        EXPECT_EQ(attribute, test.attribute) << test.id;
+        EXPECT_EQ(item, test.item) << test.id;
+        EXPECT_EQ(equipment, test.equipment) << test.id;
+    }
+}
+
+TEST_F(CampaignScreens, TheFormationHasARowForEachPlaceWithItsHeroesCounted)
+{
+    // The sample's heroes stand by their soldiers: 1001 at place 5, 1002 at 15, 1003 at 25.
+    PveStanceUI::showUI(false, {.heroIds = {1003, 1001, 1002, 1001}});
+    settle();
+    const std::vector<engine::Node*> rows = findAll("m_pTextStat_3");
+    ASSERT_EQ(rows.size(), 3U);
+    EXPECT_EQ(textOf(rows[0]), "Heroes: 2") << "the hero twice counts twice";
+    EXPECT_EQ(textOf(rows[1]), "Heroes: 1");
+    EXPECT_TRUE(shows("x2"));
+    EXPECT_TRUE(shows("Vanguard")) << "the nearest place first";
+    shot("pve-stance-counts");
+
+    PveStanceUI::showUI(false, {.heroIds = {}});
+    EXPECT_TRUE(findAll("m_pTextStat_3").empty()) << "an empty line-up has no rows";
+}
