@@ -135,6 +135,30 @@ TEST_F(StartScreens, CloudsCloseWaitIfAskedAndOpen)
     EXPECT_THAT(events, ElementsAre());
 }
 
+TEST_F(StartScreens, OneWhoJoinsAChangeUnderWayRunsBeforeOrAfterTheFinishedCallbackInPlace)
+{
+    const auto note = [this](const char* event) { return [this, event] { events.push_back(event); }; };
+    SceneChangeUI::showUI(note("covered"), note("finished"), false);
+    advance(1s);
+    SceneChangeUI::IUniqueDialog::showUI(true, {.onCovered = std::nullopt,
+                                                .onFinished = std::nullopt,
+                                                .autoEnd = true,
+                                                .beforeFinished = note("map"),
+                                                .afterFinished = {}});
+    EXPECT_TRUE(stepUntil([] { return !isOpen<SceneChangeUI>(); }));
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre("covered", "map", "finished"));
+
+    SceneChangeUI::showUI(note("covered"), note("finished"), false);
+    advance(1s);
+    SceneChangeUI::IUniqueDialog::showUI(true, {.onCovered = SceneChangeUI::Callback{},
+                                                .onFinished = std::nullopt,
+                                                .autoEnd = true,
+                                                .beforeFinished = {},
+                                                .afterFinished = note("city")});
+    EXPECT_TRUE(stepUntil([] { return !isOpen<SceneChangeUI>(); }));
+    EXPECT_THAT(events, ElementsAre("covered", "finished", "city"));
+}
+
 TEST_F(StartScreens, TheWaitingLayerSwallowsTouches)
 {
     CLoadingUI::showUI();

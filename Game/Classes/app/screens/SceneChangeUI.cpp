@@ -17,12 +17,12 @@ constexpr float kCloudSpeed = 1.5f;
 
 void SceneChangeUI::showUI(Callback onCovered, Callback onFinished, bool autoEnd)
 {
-    IUniqueDialog::showUI(true, {std::move(onCovered), std::move(onFinished), autoEnd});
+    IUniqueDialog::showUI(true, {std::move(onCovered), std::move(onFinished), autoEnd, {}, {}});
 }
 
 void SceneChangeUI::showEndUI(Callback onFinished)
 {
-    IUniqueDialog::showUI(true, {std::nullopt, std::move(onFinished), false});
+    IUniqueDialog::showUI(true, {std::nullopt, std::move(onFinished), false, {}, {}});
 }
 
 void SceneChangeUI::closeUI()
@@ -40,7 +40,15 @@ void SceneChangeUI::initData(const ShowData& data)
 {
     m_autoEnd = data.autoEnd;
     m_onCovered = data.onCovered.value_or(m_onCovered);
-    m_onFinished = data.onFinished.value_or(m_onFinished);
+    Callback finished = data.onFinished.value_or(m_onFinished);
+    if (data.beforeFinished || data.afterFinished) {
+        finished = [before = data.beforeFinished, finished = std::move(finished), after = data.afterFinished] {
+            for (const Callback* step : {&before, &finished, &after})
+                if (*step)
+                    (*step)();
+        };
+    }
+    m_onFinished = std::move(finished);
 
     m_clouds = nullptr;
     if (m_pNode)

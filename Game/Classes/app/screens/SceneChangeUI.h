@@ -18,6 +18,10 @@ public:
         std::optional<Callback> onCovered;
         std::optional<Callback> onFinished;
         bool autoEnd = false;
+        /// Run when the clouds have opened, just before and just after the finished callback in place: one who joins
+        /// a change already under way adds his own work without knowing whose callback is there.
+        Callback beforeFinished;
+        Callback afterFinished;
     };
 
     /// Without `autoEnd` the clouds stay closed until closeUI or showEndUI.
@@ -28,8 +32,6 @@ public:
     static void closeUI();
 
     void initData(const ShowData& data);
-    /// What runs when the clouds have opened again.
-    const Callback& getFinishedCallback() const { return m_onFinished; }
     void doClose();
 
     const char* getUIFilePath() const override { return "ui/transitions_1.csb"; }

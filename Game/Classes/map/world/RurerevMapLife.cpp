@@ -153,18 +153,18 @@ void RurerevMap::hookVideos()
             if (!m_musicLocked)
                 startMapMusic();
             present();
-            if (SceneChangeUI* transition = SceneChangeUI::_getDialog()) {
-                SceneChangeUI::Callback before = transition->getFinishedCallback();
-                transition->initData({.onCovered = std::nullopt,
-                                      .onFinished =
-                                          [this, before] {
-                                              enableObjSyncInfoProcess();
-                                              if (auto once = std::exchange(m_afterEnter, {}))
-                                                  once();
-                                              if (before)
-                                                  before();
-                                          },
-                                      .autoEnd = true});
+            // The clouds that cover the change open now, and the map takes its updates once they have.
+            if (SceneChangeUI::_getDialog()) {
+                SceneChangeUI::IUniqueDialog::showUI(true, {.onCovered = std::nullopt,
+                                                            .onFinished = std::nullopt,
+                                                            .autoEnd = true,
+                                                            .beforeFinished =
+                                                                [this] {
+                                                                    enableObjSyncInfoProcess();
+                                                                    if (auto once = std::exchange(m_afterEnter, {}))
+                                                                        once();
+                                                                },
+                                                            .afterFinished = {}});
             }
         });
 }

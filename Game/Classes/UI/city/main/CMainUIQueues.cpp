@@ -151,18 +151,13 @@ void CMainUI::enterMainCity(const Callback& first, const Callback& then)
         if (first)
             first();
     };
-    if (SceneChangeUI* clouds = SceneChangeUI::_getDialog()) {
+    if (SceneChangeUI::_getDialog()) {
         cover();
-        Callback pending = clouds->getFinishedCallback();
-        SceneChangeUI::showUI(
-            nullptr,
-            [pending, then] {
-                if (pending)
-                    pending();
-                if (then)
-                    then();
-            },
-            true);
+        SceneChangeUI::IUniqueDialog::showUI(true, {.onCovered = SceneChangeUI::Callback{},
+                                                    .onFinished = std::nullopt,
+                                                    .autoEnd = true,
+                                                    .beforeFinished = {},
+                                                    .afterFinished = then});
     } else {
         SceneChangeUI::showUI(guarded(cover), then, true);
     }
