@@ -3,6 +3,7 @@
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/League.h"
+#include "config/expedition/CRevengeConfig.h"
 #include "net/messages/expedition.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int kMostSearches = 20;
 constexpr int32_t kSampleCup = 340;
+constexpr uint32_t kPointsPerRevenge = 100;
 /// The territory that the league's search finds, by its table id.
 constexpr uint64_t kMatchedDominion = 4;
 
@@ -21,8 +23,9 @@ struct Expedition {
     bool isRevenge = false;
     uint64_t revengeId = 0;
     uint8_t boosts = 0;
-    uint32_t points = 60;
-    int8_t progress = 0;
+    uint32_t points = 320;
+    /// One award box has been claimed.
+    int8_t progress = 1;
     std::vector<MSG_REVENGE_INFO> revenges = {
         {8'101, 3'100, "Morwen", "IRN", 5, 1, false, 1'200, 300, false, 0, 0, 0, ""},
         {8'102, 3'200, "Tavish", "", 6, 2, true, 800, 0, true, 0, 0, 0, ""},
@@ -74,7 +77,7 @@ void sendMatch(Player& player, uint8_t marchState)
         m.reset_times = held.searches;
         m.march_state = marchState;
         m.revenge_flag = held.isRevenge;
-        m.revenge = {held.revengeId, held.boosts, static_cast<int16_t>(held.boosts * 500)};
+        m.revenge = {held.revengeId, held.boosts, static_cast<int16_t>(held.boosts * 5)};
         m.cup = kSampleCup;
     }));
 }
@@ -164,7 +167,35 @@ void buyBoost(Player& player, const CMSG_BUY_REVENGE_BUFF_REQUEST& request)
         return refuse(player, "no revenge of that id under way");
     ++held.boosts;
     player.send(made<CMSG_BUY_REVENGE_BUFF_RETURN>([&](auto& m) {
-        m.revenge = {held.revengeId, held.boosts, static_cast<int16_t>(held.boosts * 500)};
+        m.revenge = {held.revengeId, held.boosts, static_cast<int16_t>(held.boosts * 5)};
+    }));
+}
+
+/// The revenge is taken: the entry is marked and the points grow.
+void avenge(Player& player)
+{
+    Expedition& held = expedition(player);
+    held.isRevenge = false;
+    const auto entry =
+        std::find_if(held.revenges.begin(), held.revenges.end(),
+                     [&held](const MSG_REVENGE_INFO& revenge) { return revenge.mail_id == held.revengeId; });
+    if (entry == held.revenges.end())
+        return;
+    entry->revenged = true;
+    player.send(made<CMSG_UPDATE_REVENGE_INFO>([&](auto& m) { m.entry = *entry; }));
+    held.points += kPointsPerRevenge;
+    player.send(made<CMSG_UPDATE_REVENGE_POINT>([&](auto& m) {
+        m.points = held.points;
+        m.progress = held.progress;
+    }));
+}
+
+/// How many award thresholds the points have passed.
+int awardsReached(uint32_t points)
+{
+    const std::vector<int>& thresholds = CRevengeConfig::singleton()->getAwardPoint();
+    return static_cast<int>(std::count_if(thresholds.begin(), thresholds.end(), [points](int threshold) {
+        return points >= static_cast<uint32_t>(threshold);
     }));
 }
 
@@ -173,6 +204,8 @@ void claimAward(Player& player, const CMSG_GET_REVENGE_AWARD_REQUEST& request)
     Expedition& held = expedition(player);
     if (request.progress != held.progress)
         return refuse(player, "the award is not for the progress reached");
+    if (held.progress >= awardsReached(held.points))
+        return refuse(player, "the points have not reached the next award");
     ++held.progress;
     player.send(made<CMSG_UPDATE_REVENGE_POINT>([&](auto& m) {
         m.points = held.points;
@@ -191,6 +224,8 @@ void install(Server& server)
         if (!areHeroesAtHome(player, request.heroes))
             return refuse(player, "no heroes, or one that is not the player's or not at home");
         sendMatch(player, CMSG_EXPEDITION_INFO_RETURN::kAttackStarted);
+        if (expedition(player).isRevenge)
+            avenge(player);
     });
     server.on<CMSG_EXPEDITION_BUILDUP_REQUEST>([](Player& player, const CMSG_EXPEDITION_BUILDUP_REQUEST& request) {
         if (!isInSampleLeague(player))

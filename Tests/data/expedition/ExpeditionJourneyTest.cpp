@@ -161,11 +161,11 @@ TEST_F(Expedition, BoostsAreBoughtOnlyForARevengeTarget)
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_BUY_REVENGE_BUFF_REQUEST>().revenge_id, 8'101U);
     EXPECT_EQ(expedition.getRevengeInfo().buff_times, 1);
-    EXPECT_EQ(expedition.getRevengeInfo().buff_value, 500);
+    EXPECT_EQ(expedition.getRevengeInfo().buff_value, 5);
 
     expedition.requestAward();
     awaitReplies();
-    EXPECT_EQ(expedition.getRewardProgress(), 1);
+    EXPECT_EQ(expedition.getRewardProgress(), 2);
 }
 
 TEST_F(Expedition, TheLeaguesMatchKeepsTheTerritorysTableIdAndItsCounts)

@@ -252,6 +252,10 @@ void CLaunchExpedition::onMatchingFail(const CMSG_RAID_PLAYER_ERROR_RETURN& mess
     CSystemTip::showTid("guild_anabasis_error");
     // The dialog's search waits for a match that will not come.
     CLoadingManager::singleton()->onMsg(CMSG_EXPEDITION_INFO_RETURN::kId);
+    // A match that the failure leaves held is shown again, with its buttons.
+    if (!message.endsMatch())
+        if (CExpeditionUI* const dialog = CExpeditionUI::_getDialog())
+            dialog->refreshHeldMatch();
 }
 
 void CLaunchExpedition::onRevengeInfo(const CMSG_REVENGE_INFO& message)
