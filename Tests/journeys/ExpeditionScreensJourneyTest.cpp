@@ -1,18 +1,26 @@
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/CheckBox.h"
 #include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/League.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/expedition/CExpeditionRevengeUI.h"
 #include "UI/expedition/CExpeditionUI.h"
+#include "UI/expedition/CExpeditionViewUI.h"
+#include "UI/expedition/CLeagueExpeditionRecordUI.h"
+#include "UI/expedition/CLeagueExpeditionUI.h"
+#include "UI/expedition/CLeagueExpeditionViewUI.h"
 #include "UI/expedition/ExpeditionDistance.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/march/HeroExpeditionUI.h"
 #include "config/enums/BuildingOpearteType.h"
 #include "config/enums/BuildingType.h"
+#include "config/enums/LeagueEnums.h"
+#include "config/map/CHarborConfig.h"
 #include "data/expedition/CLaunchExpedition.h"
 #include "net/messages/expedition.h"
+#include "net/messages/mail.h"
 
 using namespace sample;
 
@@ -198,6 +206,197 @@ TEST_F(ExpeditionScreens, TheDistanceTakesItsOwnLookAndTheRestOfTheLineReturnsTo
 {
     EXPECT_EQ(distanceMarkup("guild_anabasis_time", 0), "[size 24][color #FFD75E]0[size 22][color #F2E6C8]");
     EXPECT_EQ(distanceMarkup("guild_anabasis_time", 1234), "[size 24][color #FFD75E]1234[size 22][color #F2E6C8]");
+}
+
+} // namespace
+
+namespace {
+
+/// The league's expedition from the league home: the matched territory, a search, a refused search, the share and
+/// the records with their mails.
+struct LeagueExpeditionScreens : Journey {
+    /// The player leads the sample league, whose leader may lead its expeditions.
+    void SetUp() override
+    {
+        Journey::SetUp();
+        auto& league = player().server().state<sandbox::SampleLeague>();
+        league.members[kSelf].rank = kLeagueRankLeader;
+        league.members[kBrenna].rank = kLeagueRank4;
+        league.info.leaderId = kSelf;
+        league.info.money = 50'000;
+        enterCity();
+    }
+
+    void openLeagueExpedition()
+    {
+        tap("m_pLayerUnion");
+        settle();
+        awaitReplies();
+        tap("m_pBtnFighting");
+        awaitReplies();
+        settle();
+        ASSERT_TRUE(isOpen<CLeagueExpeditionUI>());
+    }
+
+    static bool isEnabled(std::string_view button) { return isButtonBright(&control<engine::Button>(button)); }
+
+    static std::string territory() { return "(IRN)" + text("dominion_name_4"); }
+};
+
+TEST_F(LeagueExpeditionScreens, TheMatchedTerritoryIsSearchedAgainSharedAndARefusedSearchShowsItAgain)
+{
+    openLeagueExpedition();
+    EXPECT_EQ(server.count<CMSG_MATCH_DOMINION_INFO_REQUEST>(), 1U);
+    EXPECT_TRUE(shows(territory()));
+    EXPECT_TRUE(shows("League: (IRN)Iron Ravens"));
+    EXPECT_TRUE(shows("10,000"));
+    EXPECT_TRUE(shows("and more"));
+    EXPECT_TRUE(isEnabled("m_pButtonAbbr_0"));
+    shot("league_expedition");
+
+    tap("m_pButtonAbbr");
+    awaitReplies();
+    settle();
+    ASSERT_EQ(server.count<CMSG_DOMINION_RAID_REQUEST>(), 1U);
+    EXPECT_EQ(CLaunchExpedition::singleton()->getExpeditionDominionInfo().search_times, 1);
+
+    server.ignore<CMSG_DOMINION_RAID_REQUEST>();
+    tap("m_pButtonAbbr");
+    awaitReplies();
+    settle();
+    EXPECT_FALSE(isEnabled("m_pButtonAbbr"));
+    EXPECT_FALSE(shows(territory()));
+    CMSG_DOMINION_MATCH_MODULE_ERROR refused;
+    refused.error_type = CMSG_DOMINION_MATCH_MODULE_ERROR::Type::NoMatch;
+    push(refused);
+    settle();
+    EXPECT_TRUE(shows("No territory was found for your league."));
+    EXPECT_TRUE(isEnabled("m_pButtonAbbr"));
+    EXPECT_TRUE(isEnabled("m_pButtonShare"));
+    EXPECT_TRUE(shows(territory()));
+
+    tap("m_pButtonShare");
+    awaitReplies();
+    settle();
+    EXPECT_TRUE(shows("Shared with your league."));
+}
+
+TEST_F(LeagueExpeditionScreens, RecordsComeNewestFirstAndAnAttacksRecordAsksForItsMail)
+{
+    openLeagueExpedition();
+    tap("m_pButtonInfo");
+    awaitReplies();
+    settle();
+    ASSERT_TRUE(isOpen<CLeagueExpeditionRecordUI>());
+    EXPECT_EQ(server.count<CMSG_QUERY_LEAGUE_EXPEDITION_RECORD>(), 1U);
+    const std::vector<engine::Node*> kinds = findAll("m_pListViewAll/m_pTextRecord_2");
+    ASSERT_GE(kinds.size(), 4U);
+    EXPECT_EQ(textOf(kinds[0]), "Attacked");
+    EXPECT_EQ(textOf(kinds[3]), "Territory plundered");
+    EXPECT_TRUE(shows("Iron Ravens shared out its plunder."));
+    EXPECT_TRUE(shows("2,500") || shows("2500"));
+    shot("league_expedition_records");
+
+    // The lost attack, third from the top, comes with its mail.
+    const std::vector<engine::Node*> views = findAll("m_pListViewAll/m_pButtonSearch");
+    std::vector<engine::Node*> shown;
+    for (engine::Node* view : views)
+        if (view->isVisible())
+            shown.push_back(view);
+    ASSERT_EQ(shown.size(), 2U);
+    tap(shown[1]);
+    awaitReplies();
+    settle();
+    ASSERT_EQ(server.count<CMSG_QUERY_LEAGUE_EXPEDITION_MAIL>(), 1U);
+    EXPECT_EQ(server.last<CMSG_QUERY_LEAGUE_EXPEDITION_MAIL>().recordId, 1U);
+
+    // A second arrival redraws the rows where they are.
+    CMSG_SYNC_LEAGUE_EXPEDITION_RECORD again;
+    again.records = {{2, 0, 4, 7'000, 4, 2, 9, "Iron Ravens"}};
+    push(again);
+    settle();
+    EXPECT_TRUE(shows("Plunder shared"));
+    EXPECT_FALSE(shows("Attacked"));
+}
+
+/// Chat opens these two views of a shared target; until it does, they are opened here as it will.
+struct SharedTargetViews : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        enterCity();
+    }
+};
+
+TEST_F(SharedTargetViews, ASharedPlayerShowsWithoutActionsAndLeadsToTheRallies)
+{
+    MSG_MATCH_PLAYER_INFO target;
+    target.player_id = 3'100;
+    target.name = "Bob";
+    target.short_l_name = "ABC";
+    target.server_id = 7;
+    target.power = 1'234'567;
+    target.slave = 99;
+    CExpeditionViewUI::showUI(false, {.target = target, .cup = 0});
+    settle();
+    EXPECT_TRUE(shows("Bob"));
+    EXPECT_FALSE(shows("(ABC)Bob")) << "no league: the tag is not shown";
+    EXPECT_TRUE(shows("In no league"));
+    EXPECT_TRUE(shows("Power: 1,234,567"));
+    EXPECT_TRUE(shows("Your trophies: 0"));
+    EXPECT_TRUE(shows("Captives: unknown"));
+    EXPECT_FALSE(isShown("m_pButtonAbbr_0"));
+    EXPECT_TRUE(isShown("m_pButtonAbbr_0_0_0"));
+
+    target.league_name = "Alpha";
+    target.league_banner = 2;
+    CExpeditionViewUI::showUI(false, {.target = target, .cup = 12});
+    settle();
+    EXPECT_TRUE(shows("(ABC)Bob"));
+    EXPECT_TRUE(shows("League: Alpha"));
+    auto* view = CExpeditionViewUI::_getDialog();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(control<engine::Node>("m_pNodeFlag").getChildrenCount(), 1) << "one flag, not one per fill";
+    shot("expedition_shared_player");
+    tap("m_pButtonAbbr_0_0_0");
+    settle();
+    EXPECT_FALSE(isOpen<CExpeditionViewUI>());
+}
+
+TEST_F(SharedTargetViews, ASharedTerritoryIsMeasuredFromTheSharersCastleAndARefillDropsTheOldLeague)
+{
+    MSG_MATCH_DOMINION_INFO target;
+    target.dominion_id = 4;
+    target.league_name = "Iron Ravens";
+    target.short_name = "IRN";
+    target.league_banner = 2;
+    target.server_id = 2;
+    target.league_power = 99'000;
+    target.thing = {{RewardThing64::kAttribute, 4, 10'000},
+                    {RewardThing64::kAttribute, 3, 2'000},
+                    {RewardThing64::kAttribute, 5, 300},
+                    {RewardThing64::kAttribute, 6, 40}};
+    CLeagueExpeditionViewUI::showUI(false, {.target = target, .position = {100, 100}});
+    settle();
+    auto* view = CLeagueExpeditionViewUI::_getDialog();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getDistance(), CHarborConfig::singleton()->getExpeditionDistance(100, 100, 560, 640));
+    EXPECT_TRUE(shows("League: (IRN)Iron Ravens"));
+    EXPECT_TRUE(shows("40"));
+    EXPECT_FALSE(shows("and more")) << "four goods fill every slot";
+    EXPECT_FALSE(isShown("m_pButtonAbbr"));
+    shot("league_expedition_shared_territory");
+
+    target.league_name.clear();
+    target.thing.clear();
+    CLeagueExpeditionViewUI::showUI(false, {.target = target, .position = {560, 600}});
+    settle();
+    EXPECT_FALSE(shows("League: (IRN)Iron Ravens"));
+    EXPECT_EQ(control<engine::Node>("m_pNodeFlag").getChildrenCount(), 0);
+    EXPECT_TRUE(shows("and more"));
+    tap("m_pButtonAbbr_0_0");
+    settle();
+    EXPECT_FALSE(isOpen<CLeagueExpeditionViewUI>());
 }
 
 } // namespace

@@ -14,6 +14,8 @@ namespace {
 constexpr int kMostSearches = 20;
 constexpr int32_t kSampleCup = 340;
 constexpr uint32_t kPointsPerRevenge = 100;
+/// The mail feature keeps the battle of this record; the other records' mails are gone.
+constexpr uint64_t kRecordWithMail = 1;
 /// The territory that the league's search finds, by its table id.
 constexpr uint64_t kMatchedDominion = 4;
 
@@ -242,7 +244,9 @@ void install(Server& server)
         player.send(made<CMSG_SYNC_LEAGUE_EXPEDITION_RECORD>([&](auto& m) {
             const auto now = static_cast<int32_t>(Server::now());
             m.records = {{1, now - 86'400, 3, 4'000, 4, 2, 8'201, "Iron Ravens"},
-                         {2, now - 3'600, 4, 2'500, 5, 2, 8'202, "Iron Ravens"}};
+                         {3, now - 7'200, 0, 0, 5, 2, kRecordWithMail, "Iron Ravens"},
+                         {2, now - 3'600, 4, 2'500, 5, 2, 8'202, "Iron Ravens"},
+                         {4, now - 600, 0, 0, 4, 2, 8'204, "Iron Ravens"}};
         }));
     });
     server.on<CMSG_MATCH_DOMINION_INFO_REQUEST>(

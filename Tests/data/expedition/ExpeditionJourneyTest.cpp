@@ -197,9 +197,9 @@ TEST_F(Expedition, TheLeaguesMatchKeepsTheTerritorysTableIdAndItsCounts)
 
     CLaunchExpedition::requestDominionRecord();
     awaitReplies();
-    ASSERT_EQ(expedition.getDominionRecordCount(), 2U);
-    EXPECT_EQ(expedition.getDominionRcordInfoByIndex(0)->record_id, 8'202U);
-    EXPECT_EQ(expedition.getDominionRcordInfoByIndex(2), nullptr);
+    ASSERT_EQ(expedition.getDominionRecordCount(), 4U);
+    EXPECT_EQ(expedition.getDominionRcordInfoByIndex(0)->record_id, 8'204U);
+    EXPECT_EQ(expedition.getDominionRcordInfoByIndex(4), nullptr);
 }
 
 } // namespace
