@@ -4,9 +4,12 @@
 #include "base/SSString.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace engine {
 class ImageView;
+class ListView;
 class Text;
 } // namespace engine
 
@@ -22,6 +25,11 @@ public:
     int getHeroId() const { return m_heroId; }
     void onSetCellClickedCallback(std::function<void(int heroId)> callback) { m_onHero = std::move(callback); }
     void onIconCellClicked();
+
+    /// Fills a formation row's list with the heroes and how often each is brought, the highest quality first (heroes
+    /// without a record last), each tap going to `onHero` when given; answers the sum of the counts shown.
+    static int fillList(engine::ListView* list, const std::vector<std::pair<int, int>>& heroes,
+                        const std::function<void(int heroId)>& onHero);
 
 protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;

@@ -5,15 +5,11 @@
 #include "Engine/widgets/Text.h"
 #include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
-#include "UI/pve/PveLineUpRules.h"
 #include "UI/pve/PveStanceHeroCell.h"
 #include "config/settings/CClientGlobalConfig.h"
 #include "config/text/TextConfigManager.h"
 #include "data/hero/ClientHeroInfo.h"
 #include "data/hero/HeroDataManager.h"
-
-#include <functional>
-#include <optional>
 
 void PveStanceUICell::bindController(const Finder& find, const BindByName&, const BindByPtr&)
 {
@@ -26,26 +22,7 @@ void PveStanceUICell::bindController(const Finder& find, const BindByName&, cons
 
 void PveStanceUICell::setHeroList(int place, const HeroCounts& heroes)
 {
-    HeroDataManager& records = *HeroDataManager::singleton();
-    HeroCounts sorted = heroes;
-    const auto qualityOf = [&](const std::pair<int, int>& entry) -> std::optional<int> {
-        const ClientHeroInfo* hero = records.getHeroInfoByID(entry.first);
-        return hero ? std::optional<int>(hero->quality) : std::nullopt;
-    };
-    stableSortKnownFirst(sorted, qualityOf, std::greater<int>());
-
-    int total = 0;
-    if (m_pListViewHero) {
-        m_pListViewHero->removeAllItems();
-        for (const auto& [heroId, count] : sorted) {
-            PveStanceHeroCell* cell = PveStanceHeroCell::create();
-            if (!cell)
-                continue;
-            cell->setHeroInfo(heroId, count);
-            m_pListViewHero->pushBackItem(cell);
-            total += count;
-        }
-    }
+    const int total = PveStanceHeroCell::fillList(m_pListViewHero, heroes, nullptr);
 
     const std::string stance = CClientGlobalConfig::singleton()->getPVEStanceTID(place);
     if (m_pTextStat_1) {
@@ -54,7 +31,7 @@ void PveStanceUICell::setHeroList(int place, const HeroCounts& heroes)
         runShowLongTextAction(m_pTextStat_1);
     }
     if (!heroes.empty()) {
-        if (const ClientHeroInfo* first = records.getHeroInfoByID(heroes.front().first)) {
+        if (const ClientHeroInfo* first = HeroDataManager::singleton()->getHeroInfoByID(heroes.front().first)) {
             const ClientSoldierInfo* soldier = first->getSoldierInfo();
             setText(m_pTextStat_2, m_soldierFormat, soldier->getNameText());
             setImageTexture(m_pImageIcon, SSString(soldier->iconSmall));

@@ -5,17 +5,11 @@
 #include "Engine/widgets/Text.h"
 #include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
-#include "UI/pve/PveLineUpRules.h"
 #include "UI/pve/PveStanceHeroCell.h"
 #include "config/display/CModelConfig.h"
 #include "config/settings/CClientGlobalConfig.h"
 #include "config/text/TextConfigManager.h"
 #include "config/troop/SoldierConfig.h"
-#include "data/hero/ClientHeroInfo.h"
-#include "data/hero/HeroDataManager.h"
-
-#include <functional>
-#include <optional>
 
 namespace {
 
@@ -40,27 +34,7 @@ void PvpStanceUICell::bindController(const Finder& find, const BindByName&, cons
 
 void PvpStanceUICell::setHeroList(int place, const HeroCounts& heroes)
 {
-    HeroDataManager& records = *HeroDataManager::singleton();
-    HeroCounts sorted = heroes;
-    const auto qualityOf = [&](const std::pair<int, int>& entry) -> std::optional<int> {
-        const ClientHeroInfo* hero = records.getHeroInfoByID(entry.first);
-        return hero ? std::optional<int>(hero->quality) : std::nullopt;
-    };
-    stableSortKnownFirst(sorted, qualityOf, std::greater<int>());
-
-    int total = 0;
-    if (m_pListViewHero) {
-        m_pListViewHero->removeAllItems();
-        for (const auto& [heroId, count] : sorted) {
-            PveStanceHeroCell* icon = PveStanceHeroCell::create();
-            if (!icon)
-                continue;
-            icon->setHeroInfo(heroId, count);
-            icon->onSetCellClickedCallback([this](int id) { onHeroClicked(id); });
-            m_pListViewHero->pushBackItem(icon);
-            total += count;
-        }
-    }
+    const int total = PveStanceHeroCell::fillList(m_pListViewHero, heroes, [this](int id) { onHeroClicked(id); });
 
     if (m_pTextStat_1) {
         TextConfigManager::singleton()->putSecondTidStringIntoFirstTid(
