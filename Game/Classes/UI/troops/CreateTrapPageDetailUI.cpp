@@ -410,3 +410,13 @@ void CreateTrapPageDetailUI::onClickDestory()
                                 .limit999 = false,
                                 .boxFlag = true});
 }
+
+void CreateTrapPageDetailUI::refreshAfterDestroy()
+{
+    initSlider();
+    onSilderChange();
+    refreshCellUI();
+    updateBtns();
+    setDestoryButton(true);
+    refreshNowNum();
+}

@@ -45,6 +45,9 @@ public:
     void refreshCellUI();
     void refreshNowNum();
     void setDestoryButton(bool on);
+    /// Draws the page again once traps were destroyed: the slider and its count, the cells, the buttons, the destroy
+    /// button on and the count held.
+    void refreshAfterDestroy();
     void updateCacptiy();
     void onPageScroll();
 

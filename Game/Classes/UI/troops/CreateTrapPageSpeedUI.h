@@ -42,6 +42,8 @@ public:
     void decSliderPercent(float step);
     void addCurrent(int count);
     void setDestoryButton(bool on);
+    /// Once traps were destroyed, the destroy button is on again.
+    void refreshAfterDestroy() { setDestoryButton(true); }
     void updateBtns() {}
     void updateNeedResource() {}
     void updateResourceUI() {}

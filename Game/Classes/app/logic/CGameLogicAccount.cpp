@@ -10,9 +10,7 @@ namespace {
 
 void openMailAccounts()
 {
-    CAccountMailUI::showUI(false);
-    if (CAccountMailUI* const dialog = CAccountMailUI::_getDialog())
-        dialog->initUI(E_ACCOUNT_MAIL::Switch);
+    CAccountMailUI::showUI(false, {.mode = E_ACCOUNT_MAIL::Switch});
 }
 
 void confirmFacebookLogin()

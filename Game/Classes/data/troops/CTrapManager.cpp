@@ -251,16 +251,10 @@ void CTrapManager::onMsgTip(const CMSG_TRAP_READY& message)
 
 void CTrapManager::msgDestoryReturn(const CMSG_TRAP_DESTROY_RETURN& message)
 {
-    if (CreateTrapPageDetailUI* page = CreateTrapPageDetailUI::_getDialog()) {
-        page->initSlider();
-        page->onSilderChange();
-        page->refreshCellUI();
-        page->updateBtns();
-        page->setDestoryButton(true);
-        page->refreshNowNum();
-    }
+    if (CreateTrapPageDetailUI* page = CreateTrapPageDetailUI::_getDialog())
+        page->refreshAfterDestroy();
     if (CreateTrapPageSpeedUI* progress = CreateTrapPageSpeedUI::_getDialog())
-        progress->setDestoryButton(true);
+        progress->refreshAfterDestroy();
     const auto [trapId, count] = message.traps;
     if (const TrapConfig* trap = trapRow(trapId)) {
         CSystemTip::showTid("build_ui_pitfall_move_note", refundText(*trap, AttributeNumber::Food, count),

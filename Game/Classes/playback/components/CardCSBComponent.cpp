@@ -142,14 +142,18 @@ void CardCSBComponent::onCardClicked()
     const float singlePower = battle::BattleEnv::getArmySinglePower(army->getId(), army->getArmyLevel());
     const std::map<int, int> buffs = cardBuffs(*hero, *army, tableSoldiers);
 
-    Core::DataStream stream(1024);
-    stream.Write(int32_t{heroId}, static_cast<int32_t>(hero->getLevel()), static_cast<int32_t>(army->getArmyLevel()),
-                 static_cast<int32_t>(singlePower * static_cast<float>(get(self, prop::soldierAmount))),
-                 static_cast<int32_t>(hero->getArmyAmountLimit()), static_cast<int32_t>(army->getAmount()),
-                 static_cast<int32_t>(buffs.size()));
+    CardHeroInfo::ShowData card{
+        .heroId = int32_t{heroId},
+        .heroLevel = static_cast<int32_t>(hero->getLevel()),
+        .soldierLevel = static_cast<int32_t>(army->getArmyLevel()),
+        .power = static_cast<int32_t>(singlePower * static_cast<float>(get(self, prop::soldierAmount))),
+        .maxSoldiers = static_cast<int32_t>(hero->getArmyAmountLimit()),
+        .soldiers = static_cast<int32_t>(army->getAmount()),
+        .buffs = {},
+    };
     for (const auto& [buff, value] : buffs)
-        stream.Write(int32_t{buff}, int32_t{value});
-    IUniqueDialog<CardHeroInfo>::showUIWithStream(false, stream);
+        card.buffs.emplace_back(int32_t{buff}, int32_t{value});
+    CardHeroInfo::showUI(false, card);
 }
 
 void CardCSBComponent::onSetActive(bool active)
