@@ -24,6 +24,10 @@
 #include "UI/event/NewBieInvestUI.h"
 #include "UI/event/NewBieSignUI.h"
 #include "UI/event/NewBieTaskUI.h"
+#include "UI/expedition/CExpeditionRevengeUI.h"
+#include "UI/expedition/CExpeditionUI.h"
+#include "UI/expedition/CLeagueExpeditionRecordUI.h"
+#include "UI/expedition/CLeagueExpeditionUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/league/CLeagueHelpUI.h"
 #include "UI/league/LeagueFlagChangeUI.h"
@@ -63,6 +67,7 @@
 #include "UI/troops/CFariyReliveUI.h"
 #include "UI/troops/CSacrificeUI.h"
 #include "UI/troops/CreateTrapPageDetailUI.h"
+#include "data/expedition/CLaunchExpedition.h"
 #include "data/league/LeagueDataManager.h"
 #include "data/shop/CGiftPackManager.h"
 #include "map/server/CServerMapBanner.h"
@@ -78,6 +83,7 @@
 #include "net/messages/defence.h"
 #include "net/messages/dominion.h"
 #include "net/messages/dominionDetail.h"
+#include "net/messages/expedition.h"
 #include "net/messages/garrison.h"
 #include "net/messages/giftPack.h"
 #include "net/messages/hero.h"
@@ -609,5 +615,31 @@ TEST_F(FoundByFuzzing, FramesStayHarmlessOnTheMap)
         advance(2s);
         recover();
     }
+    engine::MissingResources::take();
+}
+
+// The expedition screens hear the expedition manager's events and the waiting indicator's replies while they are
+// open: attack those with all of them open.
+TEST_F(HostileServer, NoFrameCrashesTheExpeditionScreens)
+{
+    engine::setLogSink([](std::string_view) {});
+    enterCity();
+    for (const uint16_t id :
+         {CMSG_EXPEDITION_INFO_RETURN::kId, CMSG_RAID_PLAYER_ERROR_RETURN::kId, CMSG_REVENGE_INFO::kId,
+          CMSG_ADD_REVENGE_INFO::kId, CMSG_UPDATE_REVENGE_INFO::kId, CMSG_DEL_EXPIRED_REVENGE_INFO::kId,
+          CMSG_BUY_REVENGE_BUFF_RETURN::kId, CMSG_UPDATE_REVENGE_POINT::kId, CMSG_SYN_AWARD_INFO::kId,
+          CMSG_MATCH_DOMINION_INFO::kId, CMSG_DOMINION_MATCH_MODULE_ERROR::kId, CMSG_SYN_DOMINION_TIMES::kId,
+          CMSG_SYNC_LEAGUE_EXPEDITION_RECORD::kId}) {
+        CLaunchExpedition::singleton()->requestExpeditionInfo();
+        CExpeditionRevengeUI::showUI(false);
+        CLaunchExpedition::singleton()->requestDominionInfo();
+        CLeagueExpeditionRecordUI::showUI(false);
+        advance(0.5s);
+        ASSERT_TRUE(isOpen<CExpeditionUI>() && isOpen<CExpeditionRevengeUI>() && isOpen<CLeagueExpeditionUI>() &&
+                    isOpen<CLeagueExpeditionRecordUI>());
+        attack(id);
+        recover();
+    }
+    restart();
     engine::MissingResources::take();
 }
