@@ -20,13 +20,8 @@
 namespace sandbox {
 namespace {
 
-constexpr uint64_t kRallyId = 9'001;
 /// The heroes that a league mate's castle takes as reinforcement.
 constexpr uint16_t kReinforcementPlaces = 3;
-constexpr uint64_t kBattleId = 9'002;
-/// A rally across servers, whose two sides come apart.
-constexpr uint64_t kFarRallyId = 9'003;
-constexpr uint32_t kMarching = 1;
 
 /// Leagues found by a search come in pages of this many.
 constexpr size_t kLeaguePage = 8;
@@ -123,11 +118,6 @@ SLeagueMemberSynInfo* memberOf(Player& player)
     return findRow(league(player).members, static_cast<uint64_t>(player.accountId()));
 }
 
-SLeagueBattlePlayerInfo fighter(uint64_t id, const char* name, uint8_t head, uint32_t heroId)
-{
-    return {id, name, head, {{heroId, 3, 12, 2, 800, 1'000, 6'400}}};
-}
-
 CMSG_NOTIFY_OWNER_LEAGUE_INFO ownLeague(Player& player)
 {
     CMSG_NOTIFY_OWNER_LEAGUE_INFO message;
@@ -155,16 +145,6 @@ void sendHelp(Player& player)
     if (isInSampleLeague(player))
         flags.flags = {{EHelpType::Building, 21, 7}, {EHelpType::Research, 0, 1}};
     player.send(flags);
-}
-
-void sendBattleStatuses(Player& player)
-{
-    CMSG_SYNC_LEAGUE_BATTLE_COUNT statuses;
-    if (isInSampleLeague(player)) {
-        statuses.battles = {{kRallyId, kMarching}, {kBattleId, kMarching}, {kFarRallyId, kMarching}};
-        statuses.isAttacked = true;
-    }
-    player.send(statuses);
 }
 
 /// The invitations that wait for a player without a league.
@@ -201,72 +181,6 @@ void sendLeague(Player& player)
     }
     sendBattleStatuses(player);
     sendHelp(player);
-}
-
-void answerBattles(Player& player, const CMSG_QUERY_LEAGUE_BATTLE& query)
-{
-    if (!isInSampleLeague(player))
-        return refuse(player, "the player is in no league");
-    const auto asked = [&query](uint64_t id) {
-        return std::find(query.battleIds.begin(), query.battleIds.end(), id) != query.battleIds.end();
-    };
-    const int32_t now = static_cast<int32_t>(Server::now());
-
-    CMSG_SYNC_LEAGUE_BATTLE_INFO whole;
-    if (asked(kRallyId)) {
-        SLeagueBuildupBattleSyncInfo& rally = whole.rallies.emplace_back();
-        rally.kind = EDefendType::Dominion;
-        rally.battleId = kRallyId;
-        rally.gatherChoice = 1;
-        rally.gatherEnd = now + 300;
-        rally.arrivalTime = now + 900;
-        rally.attackerX = 562;
-        rally.attackerY = 561;
-        rally.attackerHeroLimit = 10;
-        rally.defenderHeroLimit = 8;
-        rally.defenderPosition = 560 | (560U << 16);
-        rally.extension = "EMB;;1;-1;184200;12480;0;0;2;0;" + std::to_string(kMarching) + ";0;0";
-        rally.attackers = {fighter(1'001, "Aldric", 1, 1001), fighter(5'002, "Brenna", 2, 1002)};
-        rally.defenders = {fighter(1'000'000'000'000'000'001ULL, "", 0, 1003)};
-    }
-    if (asked(kBattleId)) {
-        SLeagueNormalBattleSyncInfo& battle = whole.battles.emplace_back();
-        battle.kind = 1;
-        battle.battleId = kBattleId;
-        battle.arrivalTime = now + 600;
-        battle.attacker = {3'100, "Morwen", 5, 600, 602};
-        battle.defender = {5'003, "Cedric", 3, 571, 566};
-        battle.extension =
-            "IRN;EMB;1;1;99000;51300;0;0;3;2;" + std::to_string(now - 60) + ";" + std::to_string(kMarching) + ";0;0";
-    }
-    if (!whole.rallies.empty() || !whole.battles.empty())
-        player.send(whole);
-
-    if (asked(kFarRallyId)) {
-        CMSG_SYNC_LEAGUE_HALF_BATTLE_INFO halves;
-        halves.serial = query.serial;
-        SLeagueBuildupBattleHalfAtkSyncInfo& attacker = halves.rallyAttackers.emplace_back();
-        attacker.kind = EDefendType::Castle;
-        attacker.battleId = kFarRallyId;
-        attacker.gatherEnd = now + 120;
-        attacker.arrivalTime = now + 1'200;
-        attacker.x = 300;
-        attacker.y = 310;
-        attacker.heroLimit = 12;
-        attacker.serverId = 2;
-        attacker.extension = "FRS;2;77000;40000;1;" + std::to_string(kMarching) + ";0;0;0";
-        attacker.players = {fighter(5'100, "Ysolde", 6, 1004)};
-        SLeagueBuildupBattleHalfDefSyncInfo& defender = halves.rallyDefenders.emplace_back();
-        defender.kind = EDefendType::Castle;
-        defender.battleId = kFarRallyId;
-        defender.x = 570;
-        defender.y = 566;
-        defender.heroLimit = 8;
-        defender.serverId = 1;
-        defender.extension = "EMB;1;184200;96400;2;" + std::to_string(kMarching) + ";0";
-        defender.players = {fighter(5'002, "Brenna", 2, 1002)};
-        player.send(halves);
-    }
 }
 
 void changeNumber(Player& player, const CMSG_MODIFY_LEAGUE_NUMBER_VALUE& request)
@@ -671,7 +585,9 @@ void answerReinforcementPlaces(Player& player, const CMSG_QUERY_DEFEND_HERO_INFO
     if (!isInSampleLeague(player))
         return refuse(player, "the player is in no league");
     const SampleLeague& league = player.server().state<SampleLeague>();
-    if (request.playerId == static_cast<uint64_t>(player.accountId()) || !league.members.contains(request.playerId))
+    if (request.playerId == static_cast<uint64_t>(player.accountId()))
+        return answerOwnEmbassy(player);
+    if (!league.members.contains(request.playerId))
         return refuse(player, "the castle is not a league mate's");
     player.send(made<CMSG_SYNC_DEFEND_HERO_INFO>([&](auto& m) {
         m.playerId = request.playerId;
@@ -838,7 +754,6 @@ void install(Server& server)
 {
     server.onLogin(PushOrder::League, sendLeague);
     server.on<CMSG_QUERY_DEFEND_HERO_INFO>(answerReinforcementPlaces);
-    server.on<CMSG_QUERY_LEAGUE_BATTLE>(answerBattles);
     server.on<CMSG_MODIFY_LEAGUE_NUMBER_VALUE>(changeNumber);
     server.on<CMSG_MODIFY_LEAGUE_STRING_VALUE>(changeText);
     server.on<CMSG_EXIT_LEAGUE>(leave);

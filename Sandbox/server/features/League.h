@@ -117,6 +117,10 @@ bool isInSampleLeague(Player& player);
 /// The building work of the territories that the player's league holds; none without a league. Sent at login and
 /// whenever the league, and with it what the player holds, changes.
 void sendDominionBuildings(Player& player);
+/// Every battle of the player's league with its status, which the game fetches the details of.
+void sendBattleStatuses(Player& player);
+/// The reinforcements in the player's own embassy.
+void answerOwnEmbassy(Player& player);
 
 /// Gives a member of the sample league an office, or with 0 and 0 takes it away, and tells the player.
 void setMemberOffice(Player& player, uint64_t playerId, uint32_t dominionId, uint32_t placeId);

@@ -1058,6 +1058,47 @@ std::vector<SampleMarch> sampleMarches(Server& server)
     return samples;
 }
 
+std::optional<LeagueMarch> startLeagueMarch(Player& player, uint8_t type, uint64_t targetId, uint16_t x, uint16_t y,
+                                            const std::vector<int>& heroIds)
+{
+    Marches& marches = player.state<Marches>();
+    if (heroIds.empty() || heroIds.size() > kMostHeroesPerMarch || marches.byQueue.size() >= kMostMarches ||
+        x >= kWorldTiles || y >= kWorldTiles)
+        return std::nullopt;
+    for (const int heroId : heroIds) {
+        const HeroInfo* hero = findHero(player, heroId);
+        if (!hero || hero->state != HeroInfo::kAtHome || std::ranges::count(heroIds, heroId) > 1)
+            return std::nullopt;
+    }
+    const CastleTile& castle = player.state<CastleTile>();
+    March march;
+    march.id = ++player.server().state<MarchIds>().next;
+    march.queueId = freeQueue(marches);
+    march.type = type;
+    march.targetId = targetId;
+    march.serverId = kingdomOf(player);
+    march.fromX = castle.x;
+    march.fromY = castle.y;
+    march.toX = x;
+    march.toY = y;
+    march.heroIds = heroIds;
+    march.departed = Server::now();
+    march.phaseEnd = march.departed + travelSeconds(march);
+    setHeroStates(player, heroIds, kHeroAway);
+    announce(player, march);
+    marches.byQueue[march.queueId] = march;
+    sendQueues(player);
+    return LeagueMarch{.queueId = march.queueId, .departed = march.departed, .arrival = march.phaseEnd};
+}
+
+void recallLeagueMarch(Player& player, uint16_t queueId)
+{
+    auto& marches = player.state<Marches>().byQueue;
+    const auto found = marches.find(queueId);
+    if (found != marches.end() && found->second.phase == Phase::Going)
+        turnBack(player, found->second);
+}
+
 void sendMarchesInView(Player& player, int serverId, int x, int y)
 {
     CMSG_SYNC_MARCH sync;

@@ -8,6 +8,7 @@
 #include "net/messages/march.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -114,5 +115,17 @@ struct SampleMarch {
 };
 /// Those of them whose leader, outsider or target the kingdom has.
 std::vector<SampleMarch> sampleMarches(Server& server);
+
+/// A march of the player's to a league action, such as a rally's gathering.
+struct LeagueMarch {
+    uint16_t queueId = 0;
+    int64_t departed = 0;
+    int64_t arrival = 0;
+};
+/// Sends heroes who are at home to the tile; none when a hero is away or named twice, or no queue is free.
+std::optional<LeagueMarch> startLeagueMarch(Player& player, uint8_t type, uint64_t targetId, uint16_t x, uint16_t y,
+                                            const std::vector<int>& heroIds);
+/// Turns the march on that queue round, if it is still on its way.
+void recallLeagueMarch(Player& player, uint16_t queueId);
 
 } // namespace sandbox

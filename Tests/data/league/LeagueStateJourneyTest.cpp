@@ -84,7 +84,7 @@ TEST_F(LeagueState, AfterLoginEveryManagerHoldsTheSampleLeague)
     EXPECT_EQ(league.getMemberLevelName(0), text("guild_leaguer_type_0"));
     EXPECT_EQ(league.getMemberLevelName(2), text("guild_leaguer_type_2"));
     EXPECT_EQ(league.getMemberLevelName(5), "Warden");
-    EXPECT_EQ(league.getBattleCount(), 3);
+    EXPECT_EQ(league.getBattleCount(), 4);
     EXPECT_TRUE(league.isBeAttack());
     EXPECT_TRUE(league.isOwnedDominion(sandbox::kSampleDominionId));
     EXPECT_EQ(league.getDominionInfo(sandbox::kSampleDominionId, false)->ownTroops, 600);
@@ -93,10 +93,10 @@ TEST_F(LeagueState, AfterLoginEveryManagerHoldsTheSampleLeague)
     EXPECT_EQ(league.getAllDefendInfo().dominions.size(), 1U);
     EXPECT_TRUE(league.getAllDefendInfo().stations.empty()) << "no camp until the player makes one";
 
-    // Asking for the battles fills two whole and one that came in halves from two servers.
+    // Asking for the battles fills three whole and one that came in halves from two servers.
     EXPECT_TRUE(league.reqBattleInfo(0));
     awaitReplies();
-    EXPECT_EQ(league.getAllRallyBattle().size(), 2U);
+    EXPECT_EQ(league.getAllRallyBattle().size(), 3U);
     EXPECT_EQ(league.getAllNormalBattle().size(), 1U);
     EXPECT_EQ(league.getRallyBattleInfo(9'003)->attackerSide.serverId, 2);
 

@@ -9,6 +9,7 @@
 #include "config/settings/CGlobalConfig.h"
 #include "config/text/TextConfigManager.h"
 #include "net/MessageSubject.h"
+#include "net/messages/battleExtension.h"
 
 #include <algorithm>
 #include <climits>
@@ -88,56 +89,86 @@ void readSide(const Extension& items, size_t shortName, size_t extra, size_t lea
     items.readWidened(castle, side.castleLevel);
 }
 
+/// The values of a half's one side, whose items share their names in every form of half.
+template <class Item>
+void readHalfSide(const Extension& items, LeagueBattleSide& side)
+{
+    using battleext::at;
+    readSide(items, at(Item::ShortName), at(Item::Extra), at(Item::LeaguePower), at(Item::Power), at(Item::CastleLevel),
+             side);
+}
+
+/// The same for a whole record's two sides.
+template <class Item>
+void readWholeSides(const Extension& items, LeagueBattleDetails& record)
+{
+    using battleext::at;
+    readSide(items, at(Item::AttackerShortName), at(Item::AttackerExtra), at(Item::AttackerLeaguePower),
+             at(Item::AttackerPower), at(Item::AttackerCastleLevel), record.attackerSide);
+    readSide(items, at(Item::DefenderShortName), at(Item::DefenderExtra), at(Item::DefenderLeaguePower),
+             at(Item::DefenderPower), at(Item::DefenderCastleLevel), record.defenderSide);
+}
+
 void applyWholeRally(const Extension& items, ClientLeagueBuildupBattleSyncInfo& rally)
 {
-    readSide(items, 0, 2, 4, 6, 8, rally.attackerSide);
-    readSide(items, 1, 3, 5, 7, 9, rally.defenderSide);
-    rally.status = items.status(10);
-    items.read(11, rally.attackerSide.hidden);
-    items.read(12, rally.defenderSide.hidden);
+    using Item = battleext::WholeRally;
+    using battleext::at;
+    readWholeSides<Item>(items, rally);
+    rally.status = items.status(at(Item::Status));
+    items.read(at(Item::AttackerHidden), rally.attackerSide.hidden);
+    items.read(at(Item::DefenderHidden), rally.defenderSide.hidden);
 }
 
 uint32_t applyRallyAttacker(const Extension& items, ClientLeagueBuildupBattleSyncInfo& rally)
 {
-    readSide(items, 0, 1, 2, 3, 4, rally.attackerSide);
-    items.read(6, rally.isRevenge);
-    items.read(7, rally.revengeValue);
-    items.read(8, rally.attackerSide.hidden);
-    return items.status(5);
+    using Item = battleext::RallyAttacker;
+    using battleext::at;
+    readHalfSide<Item>(items, rally.attackerSide);
+    items.read(at(Item::Revenge), rally.isRevenge);
+    items.read(at(Item::RevengeValue), rally.revengeValue);
+    items.read(at(Item::Hidden), rally.attackerSide.hidden);
+    return items.status(at(Item::Status));
 }
 
 uint32_t applyRallyDefender(const Extension& items, ClientLeagueBuildupBattleSyncInfo& rally)
 {
-    readSide(items, 0, 1, 2, 3, 4, rally.defenderSide);
-    items.read(6, rally.defenderSide.hidden);
-    return items.status(5);
+    using Item = battleext::RallyDefender;
+    using battleext::at;
+    readHalfSide<Item>(items, rally.defenderSide);
+    items.read(at(Item::Hidden), rally.defenderSide.hidden);
+    return items.status(at(Item::Status));
 }
 
 void applyWholeBattle(const Extension& items, ClientLeagueNormalBattleSyncInfo& battle)
 {
-    readSide(items, 0, 2, 4, 6, 8, battle.attackerSide);
-    readSide(items, 1, 3, 5, 7, 9, battle.defenderSide);
-    items.read(10, battle.marchStart);
-    battle.status = items.status(11);
-    items.read(12, battle.attackerMark);
-    items.read(13, battle.defenderMark);
+    using Item = battleext::WholeBattle;
+    using battleext::at;
+    readWholeSides<Item>(items, battle);
+    items.read(at(Item::MarchStart), battle.marchStart);
+    battle.status = items.status(at(Item::Status));
+    items.read(at(Item::AttackerMark), battle.attackerMark);
+    items.read(at(Item::DefenderMark), battle.defenderMark);
 }
 
 uint32_t applyBattleAttacker(const Extension& items, ClientLeagueNormalBattleSyncInfo& battle)
 {
-    readSide(items, 0, 1, 2, 3, 4, battle.attackerSide);
-    items.read(5, battle.marchStart);
-    items.read(7, battle.isRevenge);
-    items.read(8, battle.revengeValue);
-    items.read(9, battle.attackerMark);
-    return items.status(6);
+    using Item = battleext::BattleAttacker;
+    using battleext::at;
+    readHalfSide<Item>(items, battle.attackerSide);
+    items.read(at(Item::MarchStart), battle.marchStart);
+    items.read(at(Item::Revenge), battle.isRevenge);
+    items.read(at(Item::RevengeValue), battle.revengeValue);
+    items.read(at(Item::AttackerMark), battle.attackerMark);
+    return items.status(at(Item::Status));
 }
 
 uint32_t applyBattleDefender(const Extension& items, ClientLeagueNormalBattleSyncInfo& battle)
 {
-    readSide(items, 0, 1, 2, 3, 4, battle.defenderSide);
-    items.read(6, battle.defenderMark);
-    return items.status(5);
+    using Item = battleext::BattleDefender;
+    using battleext::at;
+    readHalfSide<Item>(items, battle.defenderSide);
+    items.read(at(Item::DefenderMark), battle.defenderMark);
+    return items.status(at(Item::Status));
 }
 
 /// Keeps each whole record of a battle that the status list still names, and announces it. A whole record names

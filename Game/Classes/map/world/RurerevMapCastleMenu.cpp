@@ -102,12 +102,11 @@ void rallyOnCastle(RurerevMap* map, uint64_t id, float distance)
     if (map->refuseShieldedCastle(id))
         return;
     map->checkProtect([map, id, distance] {
-        LeagueWarDeclareUI::showUI(false, {.firstFlag = false,
-                                           .secondFlag = true,
+        LeagueWarDeclareUI::showUI(false, {.alternativeLayout = false,
+                                           .deletePanel = true,
                                            .dominionId = 0,
-                                           .first = -1,
-                                           .second = -1,
-                                           .onChosen = [map, id, distance](int timeType, bool) {
+                                           .cost = -1,
+                                           .onConfirm = [map, id, distance](int timeType, bool) {
                                                dispatchMarch(kRallyOnCastle, distance,
                                                              [id, timeType](const std::vector<int>& heroes) {
                                                                  sendRally(kRallyOnCastle, id, timeType, 0, heroes);

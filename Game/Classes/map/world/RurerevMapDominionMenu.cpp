@@ -88,12 +88,11 @@ void rallyOnDominion(RurerevMap* map, uint64_t id, int dominionId, float distanc
     }
     map->checkProtect([map, id, dominionId, distance] {
         LeagueWarDeclareUI::showUI(
-            false, {.firstFlag = false,
-                    .secondFlag = true,
+            false, {.alternativeLayout = false,
+                    .deletePanel = true,
                     .dominionId = static_cast<uint32_t>(dominionId),
-                    .first = -1,
-                    .second = -1,
-                    .onChosen = [id, dominionId, distance](int timeType, bool withContext) {
+                    .cost = -1,
+                    .onConfirm = [id, dominionId, distance](int timeType, bool withContext) {
                         dispatchMarch(kRallyOnDominion, distance,
                                       [id, dominionId, timeType, withContext](const std::vector<int>& heroes) {
                                           const uint32_t context =

@@ -107,3 +107,18 @@ struct CMSG_KICK_DOMINION_DEFEND_HERO : Message<CMSG_KICK_DOMINION_DEFEND_HERO, 
 
     void fields(auto& io) { io(dominionId, playerId, queueId); }
 };
+
+/// Sends a reinforcement in the player's embassy home.
+struct CMSG_KICK_DEFEND_HERO : Message<CMSG_KICK_DEFEND_HERO, 870> {
+    uint64_t playerId = 0;
+    uint16_t queueId = 0;
+
+    void fields(auto& io) { io(playerId, queueId); }
+};
+
+/// The embassy's list has changed since the version given.
+struct CMSG_SYNC_DEFEND_VERSION : Message<CMSG_SYNC_DEFEND_VERSION, 874> {
+    uint32_t version = 0;
+
+    void fields(auto& io) { io(version); }
+};

@@ -233,3 +233,82 @@ struct CMSG_SYNC_DEFEND_HERO_INFO : Message<CMSG_SYNC_DEFEND_HERO_INFO, 528> {
         io(playerId, heroPlaces, listOf<uint16_t>(players), version, listOf<uint16_t>(startTimes));
     }
 };
+
+/// Joins a rally with heroes.
+struct CMSG_JOIN_BUILDUP : Message<CMSG_JOIN_BUILDUP, 521> {
+    /// An EMarchType: an attack on a territory or on a player.
+    uint8_t marchType = 0;
+    uint64_t rallyId = 0;
+    /// In the order the dispatch dialog chose them.
+    std::vector<uint32_t> heroIds;
+
+    void fields(auto& io) { io(marchType, rallyId, listOf<uint8_t>(heroIds)); }
+};
+
+/// The rally's leader removes one member's heroes.
+struct CMSG_KICK_BUILDUP_HERO : Message<CMSG_KICK_BUILDUP_HERO, 871> {
+    uint64_t rallyId = 0;
+    uint64_t playerId = 0;
+
+    void fields(auto& io) { io(rallyId, playerId); }
+};
+
+/// Asks when each participant's march arrives.
+struct CMSG_REQUEST_BUILDUP_BATTLE_MOVE_TIME : Message<CMSG_REQUEST_BUILDUP_BATTLE_MOVE_TIME, 872> {
+    uint64_t rallyId = 0;
+
+    void fields(auto& io) { io(rallyId); }
+};
+
+struct BuildupMoveTime {
+    uint64_t playerId = 0;
+    /// Server time.
+    uint32_t arrivalTime = 0;
+
+    void fields(auto& io) { io(playerId, arrivalTime); }
+};
+
+/// When the participants' marches arrive and set out, and their queues, by participant.
+struct CMSG_RESPONSE_BUILDUP_BATTLE_MOVE_TIME : Message<CMSG_RESPONSE_BUILDUP_BATTLE_MOVE_TIME, 873> {
+    uint64_t rallyId = 0;
+    std::vector<BuildupMoveTime> players;
+    std::vector<uint32_t> startTimes;
+    std::vector<uint16_t> queueIds;
+
+    void fields(auto& io)
+    {
+        io(rallyId, listOf<uint16_t>(players), listOf<uint16_t>(startTimes), listOf<uint16_t>(queueIds));
+    }
+};
+
+/// One battle of the league's records.
+struct SLeagueBattleRecordInfo {
+    /// 1: the league attacked.
+    uint8_t side = 0;
+    uint8_t result = 0;
+    /// Server time.
+    int32_t time = 0;
+    std::string attackerName;
+    std::string defenderName;
+
+    /// The result counts from the league's side.
+    bool attackerWon() const { return (result != 0) != (side == 1); }
+
+    void fields(auto& io) { io(side, result, time, attackerName, defenderName); }
+};
+
+/// Asks for a page of the league's battle records.
+struct CMSG_QUERY_LEAGUE_BATTLE_RECORD : Message<CMSG_QUERY_LEAGUE_BATTLE_RECORD, 428> {
+    /// The pages received so far.
+    uint16_t page = 0;
+
+    void fields(auto& io) { io(page); }
+};
+
+struct CMSG_SYNC_LEAGUE_BATTLE_RECORD : Message<CMSG_SYNC_LEAGUE_BATTLE_RECORD, 429> {
+    /// Non-zero: no further page follows.
+    uint8_t last = 0;
+    std::vector<SLeagueBattleRecordInfo> records;
+
+    void fields(auto& io) { io(last, listOf<uint16_t>(records)); }
+};

@@ -25,7 +25,7 @@
 #include "UI/hero/HeroCampsite.h"
 #include "UI/league/LeagueJoinSearchUI.h"
 #include "UI/league/LeagueMainUI.h"
-#include "UI/league/LeagueWarRallyUI.h"
+#include "UI/league/war/LeagueWarRallyUI.h"
 #include "UI/mail/CMailAllUI.h"
 #include "UI/role/CSetingUI.h"
 #include "UI/role/RankEnterUI.h"

@@ -1,6 +1,30 @@
 #pragma once
 
-#include "unbuilt/UnbuiltDialog.h"
+#include "UI/framework/dialog/IUniqueDialog.h"
+#include "UI/league/war/LeagueDominionInfoBaseUI.h"
+#include "UI/league/war/LeagueDominionWarActivityBaseInfo.h"
 
-/// The schedule of the league territory war.
-class LeagueDominionWarActivityUI : public UnbuiltDialog<LeagueDominionWarActivityUI> {};
+/// Where the territory war's cycle stands: the current phase and the time left in it, a bar per phase, the two
+/// phase lengths, the league's territories against its limit and, below, its territories or its warehouse.
+class LeagueDominionWarActivityUI : public IUniqueDialog<LeagueDominionWarActivityUI>,
+                                    public LeagueDominionInfoBaseUI,
+                                    public LeagueDominionWarActivityBaseInfo {
+public:
+    static constexpr const char* SC_UI_FILE_PATH = "ui/activity_attack.csb";
+
+    const char* getUIFilePath() const override { return SC_UI_FILE_PATH; }
+    void initData();
+    void refreshData();
+    void onTabClicked(engine::Widget* tab) override;
+
+protected:
+    void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
+    void initControls() override;
+
+private:
+    engine::Text* m_pTextperiod = nullptr;
+    engine::Text* m_pTextHave = nullptr;
+    engine::Button* m_pBtnTerritory = nullptr;
+    engine::Button* m_pBtnWarehouse = nullptr;
+    engine::Node* m_pListView = nullptr;
+};

@@ -1,23 +1,57 @@
 #pragma once
 
-#include "unbuilt/UnbuiltDialog.h"
+#include "UI/framework/dialog/IUniqueDialog.h"
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
-/// Declares a rally on a castle or a dominion: the leader chooses how long the league gathers.
-class LeagueWarDeclareUI : public UnbuiltDialog<LeagueWarDeclareUI> {
-public:
-    /// Told the chosen gathering time (an index of the rally times) and whether a context must match the answer.
-    using TimeChosen = std::function<void(int timeType, bool withContext)>;
+/// How a rally's declaration is set up by its opener.
+struct LeagueWarDeclareParam {
+    /// Told the chosen gathering time (an index of the rally times) and whether the gold option was taken.
+    using Confirm = std::function<void(int choice, bool gold)>;
 
-    struct ShowData {
-        bool firstFlag = false;
-        bool secondFlag = true;
-        /// 0 for a castle.
-        uint32_t dominionId = 0;
-        int first = -1;
-        int second = -1;
-        TimeChosen onChosen;
-    };
+    /// Selects "ui/guild_masswar_ptp_1.csb".
+    bool alternativeLayout = false;
+    bool deletePanel = true;
+    /// 0 when the target is not a territory.
+    uint32_t dominionId = 0;
+    /// Below 0: taken from the league-war table.
+    int64_t cost = -1;
+    Confirm onConfirm;
 };
+
+/// Declares a rally on a castle or a territory: the leader chooses how long the league gathers and, for a
+/// territory, whether to pay the gold option, and sees what the declaration costs the league. It sends nothing: its
+/// opener goes on from the choice.
+class LeagueWarDeclareUI : public IUniqueDialog<LeagueWarDeclareUI> {
+public:
+    using ShowData = LeagueWarDeclareParam;
+
+    /// What `getSelected` answers when no choice is selected.
+    static constexpr int kNoneSelected = 5;
+
+    const char* getUIFilePath() const override;
+    /// Only the first show's set-up counts.
+    void handleCustomData(const ShowData& data) { m_param = data; }
+    void initData(const ShowData&) {}
+
+    /// The first selected box among the first four; kNoneSelected for none.
+    int getSelected() const;
+    void setSelected(int index);
+    engine::CheckBox* getGoldBox() const { return m_goldBox; }
+
+protected:
+    void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
+
+private:
+    void confirm();
+
+    LeagueWarDeclareParam m_param;
+    std::vector<engine::CheckBox*> m_choices;
+    engine::CheckBox* m_goldBox = nullptr;
+    bool m_blocked = false;
+};
+
+/// What a declaration on the territory costs the league, from the league-war table when `setUp` is below 0.
+int64_t declarationCost(int64_t setUp, uint32_t leagueKey, bool warActive, bool holdsDominion);

@@ -1,0 +1,112 @@
+#include "UI/league/war/LeagueWarDeclareUI.h"
+
+#include "Engine/widgets/Button.h"
+#include "Engine/widgets/CheckBox.h"
+#include "Engine/widgets/Text.h"
+#include "UI/framework/WidgetUtils.h"
+#include "UI/framework/messagebox/CMessageBoxMgr.h"
+#include "base/SSTimer.h"
+#include "config/dominion/CDominionConfig.h"
+#include "config/league/LeagueWarConfigManager.h"
+#include "config/settings/CGlobalConfig.h"
+#include "data/league/LeagueDataManager.h"
+#include "data/player/PlayerUser.h"
+
+#include <string>
+
+int64_t declarationCost(int64_t setUp, uint32_t leagueKey, bool warActive, bool holdsDominion)
+{
+    if (setUp >= 0)
+        return setUp;
+    const LeagueWarConfigManager::DomAttackCost* row = LeagueWarConfigManager::singleton()->getDomAttackCost(leagueKey);
+    if (warActive)
+        return holdsDominion ? row->Battle_Time.second : row->Battle_Time_NoDominion.second;
+    return holdsDominion ? row->Peace_Time.second : row->Peace_Time_NoDominion.second;
+}
+
+const char* LeagueWarDeclareUI::getUIFilePath() const
+{
+    if (m_param.alternativeLayout)
+        return "ui/guild_masswar_ptp_1.csb";
+    return m_param.dominionId != 0 ? "ui/guild_masswar.csb" : "ui/guild_masswar_ptp.csb";
+}
+
+int LeagueWarDeclareUI::getSelected() const
+{
+    for (size_t i = 0; i < m_choices.size() && i < 4; ++i)
+        if (m_choices[i]->isSelected())
+            return static_cast<int>(i);
+    return kNoneSelected;
+}
+
+void LeagueWarDeclareUI::setSelected(int index)
+{
+    for (size_t i = 0; i < m_choices.size(); ++i)
+        m_choices[i]->setSelected(static_cast<int>(i) == index);
+}
+
+void LeagueWarDeclareUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
+{
+    const int goldCost = CGlobalConfig::singleton()->Gold_cost;
+    // In a layout that lists a fourth gathering time the box of that name is a choice, not the gold option.
+    if (!find.optional<engine::Text>("m_pTextSelect_3"))
+        m_goldBox = find.optional<engine::CheckBox>("m_pBtnSelect_3");
+    if (auto* gold = find.optional<engine::Text>("m_pTextKinggold"))
+        fillText(gold, goldCost);
+    if (m_goldBox && m_param.dominionId != 0 && GetMainPlayer()->getValue(AttributeNumber::Gold) < goldCost) {
+        m_goldBox->setSelected(false);
+        // Runs before the box toggles itself, so that it stays clear.
+        m_goldBox->onClick([box = m_goldBox] {
+            box->setSelected(true);
+            CMessageBoxMgr::singleton()->showConfirm("no_gold_tips", nullptr, "item_pop_btn_01");
+        });
+    }
+    safeVisible(find.optional<engine::Node>("m_pPanelDel"), m_param.deletePanel);
+    onClick("m_pBtnOK", [this] { confirm(); });
+
+    const DominionInfo* dominion = m_param.dominionId != 0
+                                       ? CDominionConfig::singleton()->getConfig(static_cast<int>(m_param.dominionId))
+                                       : nullptr;
+    if (dominion) {
+        const LeagueDataManager* league = LeagueDataManager::singleton();
+        uint32_t remaining = 0;
+        const bool active =
+            LeagueWarConfigManager::singleton()->getActiveRemainTime(SSTimer::getServerTime(), remaining);
+        const int64_t cost = declarationCost(m_param.cost, league->getLeagueInfo().dominionAttacks, active,
+                                             league->getDominionCount() > 0);
+        auto* price = find.get<engine::Text>("m_pTextOK");
+        setString(price, std::to_string(static_cast<uint32_t>(cost)));
+        if (cost > league->getLeagueInfo().money) {
+            setTextColor(price, engine::Color{255, 20, 20, 255});
+            m_blocked = true;
+        }
+    }
+
+    for (int i = 0;; ++i) {
+        auto* label = find.optional<engine::Text>("m_pTextSelect_" + std::to_string(i));
+        auto* box = find.optional<engine::CheckBox>("m_pBtnSelect_" + std::to_string(i));
+        if (!label || !box)
+            break;
+        m_choices.push_back(box);
+        // The tap toggles the box after this runs: clearing it here leaves it selected, and the others clear.
+        box->onClick([this, box] {
+            for (engine::CheckBox* other : m_choices)
+                other->setSelected(false);
+            box->setSelected(false);
+        });
+    }
+    setSelected(0);
+}
+
+void LeagueWarDeclareUI::confirm()
+{
+    if (m_blocked) {
+        CMessageBoxMgr::singleton()->showConfirm("no_mithril_tips", nullptr, "item_pop_btn_01");
+        return;
+    }
+    // A layout without the gold box counts it as not taken.
+    const bool gold = m_param.dominionId != 0 && m_goldBox && m_goldBox->isSelected();
+    if (m_param.onConfirm)
+        engine::callCopyOf(m_param.onConfirm, getSelected(), gold);
+    close();
+}

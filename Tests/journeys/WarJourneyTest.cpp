@@ -1,0 +1,166 @@
+#include "Engine/widgets/ListView.h"
+#include "Engine/widgets/TableView.h"
+#include "Sandbox/server/features/League.h"
+#include "Tests/support/game/MapJourney.h"
+#include "UI/league/war/LeagueReinforcementsUI.h"
+#include "UI/league/war/LeagueWarRallyCell.h"
+#include "UI/league/war/LeagueWarRallyJoinUI.h"
+#include "UI/league/war/LeagueWarRallyUI.h"
+#include "UI/league/war/LeagueWarRecordUI.h"
+#include "UI/league/war/LeagueWarSpeedUpCell.h"
+#include "UI/march/HeroExpeditionUI.h"
+#include "data/league/LeagueDataManager.h"
+#include "data/player/PlayerUser.h"
+#include "net/messages/garrison.h"
+#include "net/messages/itemShop.h"
+#include "net/messages/leagueBattle.h"
+#include "net/messages/march.h"
+
+namespace {
+
+constexpr uint64_t kRallyId = 9'001;
+constexpr uint64_t kSiegeId = 9'004;
+constexpr int kEmbassySlot = 25;
+
+/// The league's wars from the league home, the map open behind them so that the player's marches are known.
+struct WarJourney : MapJourney {
+    void openWarList()
+    {
+        tap("m_pLayerUnion");
+        settle();
+        awaitReplies();
+        tap("m_pBtnLeagueWar");
+        settle();
+        awaitReplies();
+        advance(1s);
+        settle();
+    }
+
+    static engine::Node* cellControl(uint64_t battleId, const char* name)
+    {
+        engine::Widget* cell = LeagueWarRallyUI::_getDialog()->cellOf(battleId);
+        return cell ? cell->findDescendant(name) : nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(WarJourney, JoiningARallyWithChosenHeroesPutsTheOwnRowFirstAndItsMarchCanBeSpedUp)
+{
+    enterCity();
+    openMap();
+    openWarList();
+    ASSERT_TRUE(isOpen<LeagueWarRallyUI>());
+    EXPECT_GE(server.count<CMSG_QUERY_LEAGUE_BATTLE>(), 1U);
+    // The further values of a record mean, in order, league power, power and castle level.
+    const ClientLeagueBuildupBattleSyncInfo* siege = LeagueDataManager::singleton()->getRallyBattleInfo(kSiegeId);
+    ASSERT_TRUE(siege);
+    EXPECT_EQ(siege->defenderSide.leaguePower, 184'200);
+    EXPECT_EQ(siege->defenderSide.power, 96'400);
+    EXPECT_EQ(siege->defenderSide.castleLevel, 21);
+    EXPECT_TRUE(dynamic_cast<LeagueWarRallyCellDefence*>(LeagueWarRallyUI::_getDialog()->cellOf(kSiegeId)));
+    shot("war-list");
+
+    auto& list = control<engine::ListView>("m_pListView");
+    list.scrollToItem(list.getIndex(LeagueWarRallyUI::_getDialog()->cellOf(kRallyId)));
+    settle();
+    tap(cellControl(kRallyId, "m_pBtnAddAttack"));
+    settle();
+    awaitReplies();
+    ASSERT_TRUE(isOpen<LeagueWarRallyJoinUI>());
+    EXPECT_EQ(server.last<CMSG_REQUEST_BUILDUP_BATTLE_MOVE_TIME>().rallyId, kRallyId);
+    EXPECT_TRUE(isShown("m_pButtonAtkin"));
+    shot("rally-join");
+
+    tap("m_pButtonAtkin");
+    settle();
+    ASSERT_TRUE(isOpen<HeroExpeditionUI>());
+    tap("m_pListView_1/m_pLayerHero");
+    tap("m_pButtonGo");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_JOIN_BUILDUP>().rallyId, kRallyId);
+    EXPECT_FALSE(server.last<CMSG_JOIN_BUILDUP>().heroIds.empty());
+    advance(1s);
+    awaitReplies();
+    settle();
+    LeagueWarRallyJoinUI* join = LeagueWarRallyJoinUI::_getDialog();
+    ASSERT_TRUE(join);
+    ASSERT_FALSE(join->getRows().empty());
+    EXPECT_EQ(join->getRows().front().playerId, static_cast<uint64_t>(GetMainPlayer()->getJovID()));
+    EXPECT_FALSE(isShown("m_pButtonAtkin"));
+    EXPECT_TRUE(isShown("m_pButtonAtkout"));
+
+    tap("m_pButtonSpeedup");
+    settle();
+    ASSERT_NE(join->getSpeedUpMarchId(), 0U);
+    shot("rally-speed-up");
+    const size_t timesAsked = server.count<CMSG_REQUEST_BUILDUP_BATTLE_MOVE_TIME>();
+    tap("m_pButton_Use1");
+    settle();
+    // An item the bag lacks is bought with gold first.
+    if (isShown("m_pButtonConfirm"))
+        tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_GT(server.count<CMSG_REQUEST_BUILDUP_BATTLE_MOVE_TIME>(), timesAsked)
+        << "the item's answer asks for the times";
+    EXPECT_EQ(server.last<CMSG_MARCH_USE_ITEM>().marchId, join->getSpeedUpMarchId());
+
+    tap("m_pButtonAtkout");
+    settle();
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_EXIT_BUILDUP>().rallyId, kRallyId);
+    EXPECT_FALSE(isOpen<LeagueWarRallyJoinUI>());
+}
+
+TEST_F(WarJourney, TheRecordsComeAPageAtATimeUntilTheLastOne)
+{
+    enterCity();
+    openWarList();
+    tap("m_pBtnRecord");
+    settle();
+    awaitReplies();
+    ASSERT_TRUE(isOpen<LeagueWarRecordUI>());
+    EXPECT_EQ(server.last<CMSG_QUERY_LEAGUE_BATTLE_RECORD>().page, 0);
+    EXPECT_EQ(LeagueWarRecordUI::_getDialog()->getPageCount(), 1);
+    shot("war-records");
+    dragBy("m_pListView", {0, 2'000});
+    settle();
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_QUERY_LEAGUE_BATTLE_RECORD>().page, 1);
+    EXPECT_EQ(LeagueWarRecordUI::_getDialog()->getPageCount(), 2);
+    EXPECT_TRUE(LeagueWarRecordUI::_getDialog()->isRequestPending()) << "the last page stops the requests";
+    EXPECT_EQ(control<engine::ListView>("m_pListView").getItemCount(), 15);
+    const size_t asked = server.count<CMSG_QUERY_LEAGUE_BATTLE_RECORD>();
+    dragBy("m_pListView", {0, 2'000});
+    settle();
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_QUERY_LEAGUE_BATTLE_RECORD>(), asked);
+}
+
+TEST_F(WarJourney, AReinforcementSentHomeLeavesTheEmbassyAndANewVersionAsksAgain)
+{
+    enterCity();
+    tapBuilding(kEmbassySlot);
+    tapMenu(OPERATE_REINFORCEMENTS);
+    awaitReplies();
+    settle();
+    ASSERT_TRUE(isOpen<LeagueReinforcementsUI>());
+    EXPECT_EQ(server.last<CMSG_QUERY_DEFEND_HERO_INFO>().playerId, static_cast<uint64_t>(GetMainPlayer()->getJovID()));
+    ASSERT_EQ(LeagueReinforcementsUI::_getDialog()->getRows().size(), 2U);
+    EXPECT_EQ(textOf("m_pTextJoinPlayerNum"), "Heroes: 3/6");
+    shot("embassy");
+
+    tap(findAll("m_pButtonDel").front());
+    settle();
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_KICK_DEFEND_HERO>(), 1U);
+    EXPECT_EQ(LeagueReinforcementsUI::_getDialog()->getRows().size(), 1U);
+
+    const size_t asked = server.count<CMSG_QUERY_DEFEND_HERO_INFO>();
+    CMSG_SYNC_DEFEND_VERSION version;
+    version.version = LeagueReinforcementsUI::_getDialog()->getVersion() + 5;
+    push(version);
+    EXPECT_EQ(server.count<CMSG_QUERY_DEFEND_HERO_INFO>(), asked + 1);
+}
