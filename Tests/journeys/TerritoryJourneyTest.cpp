@@ -5,6 +5,7 @@
 #include "UI/league/war/LeagueDominionInfoUI.h"
 #include "base/SSTimer.h"
 #include "data/league/LeagueDataManager.h"
+#include "data/league/LeagueDominionDataManager.h"
 #include "net/messages/dominion.h"
 
 namespace {
@@ -135,4 +136,15 @@ TEST_F(TerritoryJourney, EveryTabFillsItsRowsAndTheWarehouseListsIncomeAndPlunde
     settle();
     EXPECT_TRUE(isShown("m_pListViewProps"));
     shot("territory-warehouse");
+}
+
+TEST_F(TerritoryJourney, TheBuildingWorkArrivesAtLoginAndIsEmptiedWhenThePlayerLeavesTheLeague)
+{
+    enterCity();
+    const LeagueDominionDataManager& buildings = *LeagueDominionDataManager::getInstance();
+    EXPECT_TRUE(buildings.isSelfLeagueDominion(static_cast<uint16_t>(sandbox::kSampleDominionId)));
+    EXPECT_EQ(server.count<CMSG_ALL_DOMINION_BUILD_INFO_REQUEST>(), 0U) << "nobody asks: the server tells";
+    LeagueDataManager::singleton()->doExit();
+    awaitReplies();
+    EXPECT_TRUE(buildings.getAllDominionInfo().empty());
 }

@@ -9,6 +9,7 @@
 #include "UI/league/war/LeagueWarRecordUI.h"
 #include "UI/league/war/LeagueWarSpeedUpCell.h"
 #include "UI/march/HeroExpeditionUI.h"
+#include "base/SSTimer.h"
 #include "data/league/LeagueDataManager.h"
 #include "data/player/PlayerUser.h"
 #include "net/messages/garrison.h"
@@ -163,4 +164,39 @@ TEST_F(WarJourney, AReinforcementSentHomeLeavesTheEmbassyAndANewVersionAsksAgain
     version.version = LeagueReinforcementsUI::_getDialog()->getVersion() + 5;
     push(version);
     EXPECT_EQ(server.count<CMSG_QUERY_DEFEND_HERO_INFO>(), asked + 1);
+}
+
+TEST_F(WarJourney, ARallyWithoutDefendersOpensWithAnEmptyTargetAndALeaderWhoLeavesTurnsItsCell)
+{
+    enterCity();
+    openWarList();
+    ASSERT_TRUE(isOpen<LeagueWarRallyUI>());
+    ASSERT_TRUE(dynamic_cast<LeagueWarRallyCellAttack*>(LeagueWarRallyUI::_getDialog()->cellOf(kRallyId)));
+
+    // A rally that nobody defends yet: the dialog draws it without a first defender.
+    constexpr uint64_t kLoneRally = 9'100;
+    CMSG_SYNC_LEAGUE_BATTLE_COUNT statuses;
+    statuses.battles = {{kRallyId, 1}, {kLoneRally, 1}};
+    push(statuses);
+    CMSG_SYNC_LEAGUE_BATTLE_INFO lone;
+    SLeagueBuildupBattleSyncInfo& rally = lone.rallies.emplace_back();
+    rally.battleId = kLoneRally;
+    rally.gatherEnd = static_cast<int32_t>(SSTimer::getServerTime() + 200);
+    rally.attackers = {{5'002, "Brenna", 2, {{1002}}}};
+    push(lone);
+    LeagueWarRallyJoinUI::showUI(false, {.rallyId = kLoneRally});
+    settle();
+    ASSERT_TRUE(isOpen<LeagueWarRallyJoinUI>());
+    EXPECT_EQ(textOf("m_pTextTargetName"), "");
+    LeagueWarRallyJoinUI::closeUI();
+    settle();
+
+    // Once its leader has left the league, the league's own rally is another's: its cell is replaced.
+    CMSG_NOTIFY_LEAGUE_MEMBER_LEAVE left;
+    left.playerId = 5'002;
+    push(left);
+    push(lone);
+    advance(1s);
+    settle();
+    EXPECT_TRUE(dynamic_cast<LeagueWarRallyCellDefence*>(LeagueWarRallyUI::_getDialog()->cellOf(kLoneRally)));
 }

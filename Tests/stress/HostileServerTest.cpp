@@ -49,6 +49,9 @@
 #include "UI/league/quest/LeagueRecruitUI.h"
 #include "UI/league/tech/CLeagueTechUI.h"
 #include "UI/league/war/DominionDefenceUI.h"
+#include "UI/league/war/LeagueDominionInfoUI.h"
+#include "UI/league/war/LeagueWarRallyUI.h"
+#include "UI/league/war/LeagueWarRecordUI.h"
 #include "UI/march/CServerMigrationUI.h"
 #include "UI/pve/CPveAttackUI.h"
 #include "UI/pve/CPveAutoFightUI.h"
@@ -89,6 +92,8 @@
 #include "net/messages/hero.h"
 #include "net/messages/item.h"
 #include "net/messages/itemShop.h"
+#include "net/messages/league.h"
+#include "net/messages/leagueBattle.h"
 #include "net/messages/leagueContribution.h"
 #include "net/messages/leagueHelp.h"
 #include "net/messages/leagueLatest.h"
@@ -310,6 +315,30 @@ TEST_F(HostileServer, NoFrameCrashesTheTechnologyQuestOrContributionScreens)
         openLeagueTechnologyAndQuests();
         advance(0.5s);
         ASSERT_TRUE(isOpen<CLeagueTechUI>() && isOpen<LeagueRecruitUI>() && isOpen<GuildContributionRankUI>());
+        attack(id);
+        recover();
+    }
+    restart();
+    engine::MissingResources::take();
+}
+
+// The war screens hear territories, building work, rallies, their marches' times, records and the embassy while they
+// are open: attack those with all of them open.
+TEST_F(HostileServer, NoFrameCrashesTheWarScreens)
+{
+    engine::setLogSink([](std::string_view) {});
+    enterCity();
+    LeagueDataManager::singleton()->reqBattleInfo(0);
+    awaitReplies();
+    for (const uint16_t id :
+         {CMSG_SYNC_DOMINION_INFO::kId, CMSG_DOMINION_BUILD_INFO::kId, CMSG_DOMINION_BUILD_PLAYER_INFO::kId,
+          CMSG_SYNC_LEAGUE_MEMBER::kId, CMSG_SYNC_LEAGUE_BATTLE_INFO::kId, CMSG_SYNC_LEAGUE_HALF_BATTLE_INFO::kId,
+          CMSG_SYNC_LEAGUE_BATTLE_COUNT::kId, CMSG_RESPONSE_BUILDUP_BATTLE_MOVE_TIME::kId,
+          CMSG_SYNC_DEFEND_HERO_INFO::kId, CMSG_SYNC_DEFEND_VERSION::kId, CMSG_SYNC_LEAGUE_BATTLE_RECORD::kId,
+          CMSG_ANSWER_USE_SPECIAL_ITEM::kId, CMSG_SYNC_DOMINION_DETAIL_INFO::kId, CMSG_SYNC_DOMINION_SPECIALTY::kId}) {
+        openWarScreens();
+        advance(0.5s);
+        ASSERT_TRUE(isOpen<LeagueDominionInfoUI>() && isOpen<LeagueWarRallyUI>() && isOpen<LeagueWarRecordUI>());
         attack(id);
         recover();
     }

@@ -24,6 +24,8 @@ public:
     /// Opens the bag with an item's popup row unfolded, the item shop, the dragon shop and its exchange, the energy
     /// list and the buy-resource dialog, all at once: they hear items, attributes and purchases through their managers.
     static void openBagAndShops();
+    /// The league's territory and war screens, each with the sample league's data.
+    static void openWarScreens();
     /// What those hear: item counts and uses, attributes, the shop's entries and purchase replies.
     static std::vector<uint16_t> bagAndShopIds();
 

@@ -150,25 +150,9 @@ void LeagueDominionInfoUI::bindController(const Finder& find, const BindByName& 
 void LeagueDominionInfoUI::initControls()
 {
     MessageSubject* hub = MessageSubject::singleton();
-    hub->registerListener<CMSG_SYNC_DOMINION_INFO>(this, [this](const auto&) {
-        scheduleOnce("buildinfo", 0, [this] {
-            initDominionList();
-            refreshData();
-        });
-    });
-    // Under the same key as 580: when a 580 follows a pending 562, the merged refresh must still rebuild the list.
-    hub->registerListener<CMSG_DOMINION_BUILD_INFO>(this, [this](const auto&) {
-        scheduleOnce("buildinfo", 0, [this] {
-            initDominionList();
-            refreshData();
-        });
-    });
-    hub->registerListener<CMSG_SYNC_LEAGUE_MEMBER>(this, [this](const auto&) {
-        scheduleOnce("recalcjob", 0, [this] {
-            LeagueDataManager::singleton()->recalcDomJobInfo();
-            refreshData();
-        });
-    });
+    hub->registerListener(this, &LeagueDominionInfoUI::refreshInfo);
+    hub->registerListener(this, &LeagueDominionInfoUI::refreshBuildInfo);
+    hub->registerListener(this, &LeagueDominionInfoUI::refreshJobInfo);
     LeagueDataManager::singleton()->registerListener(this, [this](LeagueDataManager::eEvent event, const auto&) {
         if (event == LeagueDataManager::eEvent::MembersChanged)
             refreshData();
@@ -182,6 +166,32 @@ void LeagueDominionInfoUI::initControls()
         m_pTextActivity->onClick([] { LeagueDominionWarActivityUI::showUI(false); });
     }
     refreshActivity();
+}
+
+void LeagueDominionInfoUI::refreshInfo(const CMSG_SYNC_DOMINION_INFO&)
+{
+    scheduleOnce("buildinfo", 0, [this] {
+        initDominionList();
+        refreshData();
+    });
+}
+
+void LeagueDominionInfoUI::refreshBuildInfo(const CMSG_DOMINION_BUILD_INFO&)
+{
+    // Under the same key as the territory list: when that follows a pending building state, the one refresh must
+    // still rebuild the list.
+    scheduleOnce("buildinfo", 0, [this] {
+        initDominionList();
+        refreshData();
+    });
+}
+
+void LeagueDominionInfoUI::refreshJobInfo(const CMSG_SYNC_LEAGUE_MEMBER&)
+{
+    scheduleOnce("recalcjob", 0, [this] {
+        LeagueDataManager::singleton()->recalcDomJobInfo();
+        refreshData();
+    });
 }
 
 void LeagueDominionInfoUI::initData()

@@ -41,6 +41,10 @@ protected:
     void initControls() override;
 
 private:
+    /// Each refreshes in the next frame; a refresh already pending under its key takes the place of another.
+    void refreshInfo(const CMSG_SYNC_DOMINION_INFO& message);
+    void refreshBuildInfo(const CMSG_DOMINION_BUILD_INFO& message);
+    void refreshJobInfo(const CMSG_SYNC_LEAGUE_MEMBER& message);
     void refreshButton();
     void refreshActivity();
     void upgradeAll();

@@ -39,8 +39,8 @@ void LeagueDominionWarActivityUI::bindController(const Finder& find, const BindB
 void LeagueDominionWarActivityUI::initControls()
 {
     MessageSubject* hub = MessageSubject::singleton();
-    hub->registerListener<CMSG_SYNC_DOMINION_INFO>(this, [this](const auto&) { initData(); });
-    hub->registerListener<CMSG_DOMINION_BUILD_INFO>(this, [this](const auto&) { initData(); });
+    hub->registerListener(this, &LeagueDominionWarActivityUI::refreshOnMessage<CMSG_SYNC_DOMINION_INFO>);
+    hub->registerListener(this, &LeagueDominionWarActivityUI::refreshOnMessage<CMSG_DOMINION_BUILD_INFO>);
     if (m_pListView) {
         initTableView(m_pListView);
         safeVisible(m_pListView, false);

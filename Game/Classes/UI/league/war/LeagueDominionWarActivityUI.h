@@ -16,6 +16,12 @@ public:
     void initData();
     void refreshData();
     void onTabClicked(engine::Widget* tab) override;
+    /// Any of the messages it hears redraws it whole.
+    template <class Message>
+    void refreshOnMessage(const Message&)
+    {
+        initData();
+    }
 
 protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
