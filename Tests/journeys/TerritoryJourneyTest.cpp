@@ -136,6 +136,12 @@ TEST_F(TerritoryJourney, EveryTabFillsItsRowsAndTheWarehouseListsIncomeAndPlunde
     settle();
     EXPECT_TRUE(isShown("m_pListViewProps"));
     shot("territory-warehouse");
+    // Closing the first section leaves its title, the second's title and the second's cell.
+    LeagueDominionInfoUI* screen = LeagueDominionInfoUI::_getDialog();
+    EXPECT_EQ(screen->numberOfCellsInTableView(nullptr), 4);
+    tap(findAll("m_pTextName").front()->getParent());
+    settle();
+    EXPECT_EQ(screen->numberOfCellsInTableView(nullptr), 3);
 }
 
 TEST_F(TerritoryJourney, TheBuildingWorkArrivesAtLoginAndIsEmptiedWhenThePlayerLeavesTheLeague)

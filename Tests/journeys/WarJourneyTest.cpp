@@ -159,6 +159,16 @@ TEST_F(WarJourney, AReinforcementSentHomeLeavesTheEmbassyAndANewVersionAsksAgain
     EXPECT_EQ(server.count<CMSG_KICK_DEFEND_HERO>(), 1U);
     EXPECT_EQ(LeagueReinforcementsUI::_getDialog()->getRows().size(), 1U);
 
+    // Sending all home sends one request for each row left, then asks for the list once.
+    const size_t queries = server.count<CMSG_QUERY_DEFEND_HERO_INFO>();
+    tap("m_pButtonDefout");
+    settle();
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_KICK_DEFEND_HERO>(), 2U);
+    EXPECT_GE(server.count<CMSG_QUERY_DEFEND_HERO_INFO>(), queries + 1);
+    EXPECT_TRUE(isShown("m_pTextNoarmy"));
+
     const size_t asked = server.count<CMSG_QUERY_DEFEND_HERO_INFO>();
     CMSG_SYNC_DEFEND_VERSION version;
     version.version = LeagueReinforcementsUI::_getDialog()->getVersion() + 5;

@@ -108,3 +108,17 @@ TEST_F(RallyCells, ATerritoryWithoutBuildingsOpensNoBuildingDialog)
     settle();
     EXPECT_TRUE(isOpen<DominionBuildingUpgradeUI>());
 }
+
+TEST_F(RallyCells, AtTheLastLevelTheUpgradeHidesItsButtonAndTime)
+{
+    SDominionInfoBase dominion;
+    dominion.dominionId = 2;
+    dominion.level = 3;
+    ASSERT_TRUE(DominionBuildingUpgradeUI::showUI(false, dominion));
+    settle();
+    EXPECT_FALSE(isShown("m_pButtonUnknown"));
+    EXPECT_FALSE(isShown("m_pTextLvnext"));
+    EXPECT_FALSE(isShown("Image_10"));
+    EXPECT_FALSE(isShown("m_pTextUptime")) << "no change column without a next level";
+    shot("territory-upgrade-top-level");
+}
