@@ -2,10 +2,13 @@
 #include "Tests/support/game/UiTest.h"
 #include "UI/league/war/DominionBuildingSpeedUpUI.h"
 #include "UI/league/war/DominionBuildingUpgradeUI.h"
+#include "UI/league/war/LeagueDominionInfoCell.h"
 #include "UI/league/war/LeagueDominionInfoUI.h"
 #include "UI/league/war/LeagueDominionWareHouseIconWithLabelCell.h"
 #include "UI/league/war/LeagueWarRallyPlayerCell.h"
 #include "UI/league/war/LeagueWarSpeedUpCell.h"
+#include "base/Formatting.h"
+#include "base/SSTimer.h"
 #include "config/item/RewardThing64.h"
 #include "data/league/LeagueDataManager.h"
 #include "data/shop/CItemShopManager.h"
@@ -121,4 +124,18 @@ TEST_F(RallyCells, AtTheLastLevelTheUpgradeHidesItsButtonAndTime)
     EXPECT_FALSE(isShown("Image_10"));
     EXPECT_FALSE(isShown("m_pTextUptime")) << "no change column without a next level";
     shot("territory-upgrade-top-level");
+}
+
+TEST_F(RallyCells, ABuildEndFarPastThirtyTwoBitsCountsDownFromTheirLimit)
+{
+    auto* row = LeagueDominionInfoCell::create();
+    scene()->addChild(row);
+    SDominionInfoBase dominion;
+    dominion.dominionId = 2;
+    dominion.level = 1;
+    dominion.buildEndTime = int64_t{SSTimer::getServerTime()} + (int64_t{1} << 40);
+    row->initWareHouseInfo(dominion);
+    settle();
+    EXPECT_TRUE(row->findDescendant("Image_7")->isVisible());
+    EXPECT_EQ(textOf(row->findDescendant("m_pLv")), FormateDateTime(std::numeric_limits<uint32_t>::max()));
 }

@@ -23,6 +23,7 @@
 #include "app/frame/CContinualRunner.h"
 #include "base/Formatting.h"
 #include "base/SSTimer.h"
+#include "base/Saturate.h"
 #include "config/city/CBuildingFunctionConfig.h"
 #include "config/display/CImagePathConfig.h"
 #include "config/dominion/CDominionBuildingConfig.h"
@@ -251,8 +252,8 @@ void DominionBuildingSpeedUpUI::updateTips()
         normal *= row->donate_cd;
         critical *= row->donate_cd;
     }
-    m_normalReduction = static_cast<int>(normal);
-    m_critReduction = static_cast<int>(critical);
+    m_normalReduction = saturate(normal);
+    m_critReduction = saturate(critical);
     const SSString normalText = FormatTime(static_cast<uint32_t>(m_normalReduction), E_FormateTimeType::Seconds);
     const SSString criticalText = FormatTime(static_cast<uint32_t>(m_critReduction), E_FormateTimeType::Seconds);
     setText(m_pTextTips, "guild_buildup_txt", normalText);

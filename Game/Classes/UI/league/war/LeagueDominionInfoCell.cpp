@@ -16,6 +16,7 @@
 #include "UI/league/war/LeagueDominionWareHouseIconWithLabelCell.h"
 #include "base/Formatting.h"
 #include "base/SSTimer.h"
+#include "base/Saturate.h"
 #include "config/dominion/CDominionBuildingConfig.h"
 #include "config/dominion/CDominionConfig.h"
 #include "config/dominion/CDominionPlaceConfig.h"
@@ -26,6 +27,9 @@
 #include "data/league/LeagueDataManager.h"
 #include "data/player/PlayerUser.h"
 #include "map/world/RurerevMap.h"
+
+#include <algorithm>
+#include <limits>
 
 LeagueDominionInfoCell* LeagueDominionInfoCell::create(engine::TableView* table)
 {
@@ -149,18 +153,20 @@ void LeagueDominionInfoCell::initWareHouseInfo(const SDominionInfoBase& dominion
         if (level) {
             const unsigned total =
                 GetMainPlayer()->getTimeSpeed(EffectType::DominionBuildSpeed, static_cast<unsigned>(level->Time));
-            const double left = static_cast<double>(dominion.buildEndTime - now);
+            // A build end that a server sends far ahead is counted down from as far as 32 bits reach.
+            const auto seconds = static_cast<uint32_t>(
+                std::min<int64_t>(dominion.buildEndTime - now, std::numeric_limits<uint32_t>::max()));
+            const double left = seconds;
             if (m_pLoadingBar) {
                 m_pLoadingBar->stopAllActions();
                 const float start = total > 0 ? static_cast<float>(left / total * 100) : 0.0f;
                 m_pLoadingBar->runAction(CArcLoadingBarProgressAction::create(start, 0, left));
             }
             if (m_pLv) {
-                const auto seconds = static_cast<uint32_t>(left);
                 setString(m_pLv, FormateDateTime(seconds));
                 m_pLv->stopAllActions();
                 m_pLv->runAction(CCustomTextAction::create(left, [seconds](float elapsed) {
-                    const auto gone = static_cast<uint32_t>(elapsed);
+                    const auto gone = saturate<uint32_t>(elapsed);
                     return SSString(FormateDateTime(gone < seconds ? seconds - gone : 0));
                 }));
             }

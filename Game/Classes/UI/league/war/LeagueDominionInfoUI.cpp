@@ -28,6 +28,9 @@
 #include "map/world/RurerevMap.h"
 #include "net/MessageSubject.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace dominionrules {
 
 int lowestBuildingId(uint32_t dominionId)
@@ -98,11 +101,13 @@ void LeagueDominionInfoUI::ShowDominionUpgradeOrSpeedUpUI(const SDominionInfoBas
     const uint32_t now = SSTimer::getServerTime();
     if (dominion.buildEndTime > static_cast<int64_t>(now)) {
         const auto* player = LeagueDominionDataManager::singleton()->getBuildPlayerInfo();
-        DominionBuildingSpeedUpUI::showUI(false, {.dominionId = dominion.dominionId,
-                                                  .buildingId = static_cast<uint32_t>(building),
-                                                  .level = static_cast<uint32_t>(dominion.level),
-                                                  .remaining = static_cast<int32_t>(dominion.buildEndTime - now),
-                                                  .critical = player->critical});
+        DominionBuildingSpeedUpUI::showUI(
+            false, {.dominionId = dominion.dominionId,
+                    .buildingId = static_cast<uint32_t>(building),
+                    .level = static_cast<uint32_t>(dominion.level),
+                    .remaining = static_cast<int32_t>(
+                        std::min<int64_t>(dominion.buildEndTime - now, std::numeric_limits<int32_t>::max())),
+                    .critical = player->critical});
     } else {
         DominionBuildingUpgradeUI::showUI(false, dominion);
     }

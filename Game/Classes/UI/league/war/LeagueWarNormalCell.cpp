@@ -12,6 +12,7 @@
 #include "app/frame/CContinualRunner.h"
 #include "base/Formatting.h"
 #include "base/SSTimer.h"
+#include "base/Saturate.h"
 #include "config/display/CLordHeadConfig.h"
 #include "config/text/TextConfigManager.h"
 #include "data/league/LeagueDataManager.h"
@@ -89,7 +90,7 @@ void LeagueWarNormalCell::initData(const ClientLeagueNormalBattleSyncInfo& recor
             setText(m_pTextTime, "expedition_march_time", FormateTimeTrim(remaining, 3));
             m_pTextTime->stopAllActions();
             m_pTextTime->runAction(CCustomTextAction::create(remaining, [remaining](float elapsed) {
-                const auto gone = static_cast<uint32_t>(elapsed);
+                const auto gone = saturate<uint32_t>(elapsed);
                 return tableText("expedition_march_time", FormateTimeTrim(gone < remaining ? remaining - gone : 0, 3));
             }));
         }

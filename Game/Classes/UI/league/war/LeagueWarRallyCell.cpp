@@ -18,6 +18,7 @@
 #include "app/frame/CContinualRunner.h"
 #include "base/Formatting.h"
 #include "base/SSTimer.h"
+#include "base/Saturate.h"
 #include "config/city/CCityPlusConfig.h"
 #include "config/display/CModelConfig.h"
 #include "config/dominion/CDominionConfig.h"
@@ -307,7 +308,7 @@ void LeagueWarRallyCell::initController(const ClientLeagueBuildupBattleSyncInfo&
     if (record.attackerSide.serverId != record.defenderSide.serverId)
         distance = static_cast<float>(
             CHarborConfig::singleton()->getExpeditionDistance(record.attackerX, record.attackerY, x, y));
-    fillText(m_pTextDistance, static_cast<int>(distance));
+    fillText(m_pTextDistance, saturate(distance));
 
     if (coordinate) {
         safeVisible(coordinate, true);
@@ -340,7 +341,7 @@ void LeagueWarRallyCell::initTitle(const ClientLeagueBuildupBattleSyncInfo& reco
             return;
         setText(m_pTextTime, textId, FormateTimeTrim(remaining, 3));
         std::vector<engine::Action*> steps{CCustomTextAction::create(remaining, [textId, remaining](float elapsed) {
-            const auto gone = static_cast<uint32_t>(elapsed);
+            const auto gone = saturate<uint32_t>(elapsed);
             return tableText(textId, FormateTimeTrim(gone < remaining ? remaining - gone : 0, 3));
         })};
         if (after)

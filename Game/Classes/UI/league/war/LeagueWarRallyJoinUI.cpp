@@ -20,6 +20,7 @@
 #include "UI/pve/PvpStanceUI.h"
 #include "base/Formatting.h"
 #include "base/SSTimer.h"
+#include "base/Saturate.h"
 #include "config/display/CModelConfig.h"
 #include "config/dominion/CDominionConfig.h"
 #include "config/dominion/CDominionPlaceConfig.h"
@@ -219,7 +220,7 @@ void LeagueWarRallyJoinUI::runPhase(const char* textId, uint32_t left, uint32_t 
         safeVisible(m_pTextTime, true);
         setText(m_pTextTime, textId, FormateDateTime(left));
         m_pTextTime->runAction(CCustomTextAction::create(left, [textId, left](float elapsed) {
-            const auto gone = static_cast<uint32_t>(elapsed);
+            const auto gone = saturate<uint32_t>(elapsed);
             return tableText(textId, FormateDateTime(gone < left ? left - gone : 0));
         }));
     }
