@@ -130,10 +130,8 @@ void LeagueWarRallyJoinUI::bindController(const Finder& find, const BindByName& 
         setHostTableView(table);
     }
     onClick("m_pButtonStation", [this] {
-        PvpStanceUI::showUI(false);
-        std::vector<SLeagueBattlePlayerInfo> players(getRows().begin(), getRows().end());
-        if (PvpStanceUI* stance = PvpStanceUI::_getDialog())
-            stance->setShowHero(players);
+        PvpStanceUI::showUI(false,
+                            {.players = std::vector<SLeagueBattlePlayerInfo>(getRows().begin(), getRows().end())});
     });
     onClick("m_pBtnAllClose", [] { UIManager::singleton()->closeAllAutoCloseDialog(false); });
 }
