@@ -11,6 +11,7 @@
 #include "UI/hero/HeroDrawUI.h"
 #include "UI/league/LeagueJoinSearchUI.h"
 #include "UI/league/tech/CLeagueDonateUI.h"
+#include "UI/league/war/LeagueWarRallyUI.h"
 #include "UI/pve/CPveMainUI.h"
 #include "UI/shop/gift/CGiftPackUI.h"
 #include "UI/shop/wish/CWishPoolUI.h"
@@ -175,7 +176,9 @@ TEST_F(GoTo, EveryDailyTaskKindLeadsToItsPlace)
     CLeagueDonateUI::closeUI();
     settle();
     EXPECT_TRUE(goToDailyTask(13));
-    EXPECT_TRUE(reachedUnbuilt("LeagueWarRallyUI")) << "in a league: its rallies";
+    EXPECT_TRUE(isOpen<LeagueWarRallyUI>()) << "in a league: its rallies";
+    LeagueWarRallyUI::closeUI();
+    settle();
     EXPECT_TRUE(goToDailyTask(8)) << "time online leads nowhere";
     EXPECT_TRUE(goToDailyTask(2));
     advance(std::chrono::seconds(5));
