@@ -128,133 +128,135 @@ void StressJourney::openLeagueTechnologyAndQuests()
             if (auto* button = dynamic_cast<engine::CheckBox*>(findControl("m_pButton_" + std::to_string(tab + 1))))
                 quests->onTabClicked(button);
     }
-    void StressJourney::openWarScreens()
-    {
-        LeagueDominionInfoUI::showUI(false);
-        LeagueDominionWarActivityUI::showUI(false);
-        LeagueWarRallyUI::showUI(false);
-        LeagueWarRecordUI::showUI(false);
-        LeagueReinforcementsUI::showUI(false);
-        LeagueDataManager& league = *LeagueDataManager::singleton();
-        if (const ClientDominionInfo* dominion = league.getDominionInfo(sandbox::kSampleDominionId, false)) {
-            DominionBuildingUpgradeUI::showUI(false, *dominion);
-            DominionBuildingSpeedUpUI::showUI(false, {.dominionId = dominion->dominionId,
-                                                      .buildingId = dominion->dominionId,
-                                                      .level = static_cast<uint32_t>(dominion->level),
-                                                      .remaining = 600,
-                                                      .critical = true});
-        }
-        if (!league.getAllRallyBattle().empty())
-            LeagueWarRallyJoinUI::showUI(false, {.rallyId = league.getAllRallyBattle().begin()->first});
+}
+
+void StressJourney::openWarScreens()
+{
+    LeagueDominionInfoUI::showUI(false);
+    LeagueDominionWarActivityUI::showUI(false);
+    LeagueWarRallyUI::showUI(false);
+    LeagueWarRecordUI::showUI(false);
+    LeagueReinforcementsUI::showUI(false);
+    LeagueDataManager& league = *LeagueDataManager::singleton();
+    if (const ClientDominionInfo* dominion = league.getDominionInfo(sandbox::kSampleDominionId, false)) {
+        DominionBuildingUpgradeUI::showUI(false, *dominion);
+        DominionBuildingSpeedUpUI::showUI(false, {.dominionId = dominion->dominionId,
+                                                  .buildingId = dominion->dominionId,
+                                                  .level = static_cast<uint32_t>(dominion->level),
+                                                  .remaining = 600,
+                                                  .critical = true});
     }
+    if (!league.getAllRallyBattle().empty())
+        LeagueWarRallyJoinUI::showUI(false, {.rallyId = league.getAllRallyBattle().begin()->first});
+}
 
-    void StressJourney::openBagAndShops()
-    {
-        AllBagShopUI::showUI();
-        if (AllBagShopUI* bag = AllBagShopUI::_getDialog()) {
-            const std::vector<int>* ids = ItemManager::singleton()->getItemIDListItemUseType(ItemUseType::All);
-            if (ids && !ids->empty())
-                bag->getBag().onItemCellClicked(0, ids->front());
-        }
-        CBagItemShopUI::showUI();
-        CDragonShopExchangeUI::showUI();
-        CDragonShopUI::showUI();
-        CIndependentShopListUI::showUI(false, {.shopKind = static_cast<int>(ITEM_SHOP_TYPE::Energy)});
-        CBuyResourceUI::showUI(false, {.attribute = AttributeNumber::Wood});
+void StressJourney::openBagAndShops()
+{
+    AllBagShopUI::showUI();
+    if (AllBagShopUI* bag = AllBagShopUI::_getDialog()) {
+        const std::vector<int>* ids = ItemManager::singleton()->getItemIDListItemUseType(ItemUseType::All);
+        if (ids && !ids->empty())
+            bag->getBag().onItemCellClicked(0, ids->front());
     }
+    CBagItemShopUI::showUI();
+    CDragonShopExchangeUI::showUI();
+    CDragonShopUI::showUI();
+    CIndependentShopListUI::showUI(false, {.shopKind = static_cast<int>(ITEM_SHOP_TYPE::Energy)});
+    CBuyResourceUI::showUI(false, {.attribute = AttributeNumber::Wood});
+}
 
-    std::vector<uint16_t> StressJourney::bagAndShopIds()
-    {
-        return {CMSG_ITEM_INFO::kId, CMSG_ITEM_USE_RESULT::kId, CMSG_SYN_ATTRIBUTE_CHANGE::kId,
-                CMSG_SYN_ITEM_SHOP_INFO::kId, CMSG_ITEM_SHOP_BUY_RETURN::kId};
+std::vector<uint16_t> StressJourney::bagAndShopIds()
+{
+    return {CMSG_ITEM_INFO::kId, CMSG_ITEM_USE_RESULT::kId, CMSG_SYN_ATTRIBUTE_CHANGE::kId,
+            CMSG_SYN_ITEM_SHOP_INFO::kId, CMSG_ITEM_SHOP_BUY_RETURN::kId};
+}
+
+void StressJourney::openChatAndShare()
+{
+    static constexpr ChatChannel kTabs[] = {ChatChannel::World, ChatChannel::League, ChatChannel::OwnLanguage};
+    static size_t tab = 0;
+    ChatMainUI::showUI(false, {.channel = kTabs[tab++ % std::size(kTabs)]});
+    DominionInfomationShareUI::showUI(
+        false, {.kind = 0, .mode = 1, .write = [](MyEnumShareType, std::string& text) { text = "{}"; }});
+}
+
+std::vector<uint16_t> StressJourney::chatIds()
+{
+    return {CMSG_CHAT_BLOCK::kId,     CMSG_CHAT_HISTORY::kId,        CMSG_CHAT_SEND_RETURN::kId,
+            CMSG_CHAT_ERROR::kId,     CMSG_LEAGUE_BOARD_RETURN::kId, CMSG_LEAGUE_BOARD_LEAVE_WORD_RETURN::kId,
+            CMSG_SHARE_COOL_DOWN::kId};
+}
+
+void StressJourney::recover()
+{
+    if (!CGameLogic::singleton()->isActiveState() || !player().isOnline())
+        restart();
+}
+
+void StressJourney::restart()
+{
+    CGameLogic::singleton()->reloadGame();
+    enterCity();
+}
+
+namespace {
+
+/// A line such as "VmRSS:  123456 kB" of the process's status, in megabytes.
+double statusMegabytes(std::string_view field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field))
+            return std::strtod(line.c_str() + field.size(), nullptr) / 1024;
     }
+    return 0;
+}
 
-    void StressJourney::openChatAndShare()
-    {
-        static constexpr ChatChannel kTabs[] = {ChatChannel::World, ChatChannel::League, ChatChannel::OwnLanguage};
-        static size_t tab = 0;
-        ChatMainUI::showUI(false, {.channel = kTabs[tab++ % std::size(kTabs)]});
-        DominionInfomationShareUI::showUI(
-            false, {.kind = 0, .mode = 1, .write = [](MyEnumShareType, std::string& text) { text = "{}"; }});
-    }
+} // namespace
 
-    std::vector<uint16_t> StressJourney::chatIds()
-    {
-        return {CMSG_CHAT_BLOCK::kId,     CMSG_CHAT_HISTORY::kId,        CMSG_CHAT_SEND_RETURN::kId,
-                CMSG_CHAT_ERROR::kId,     CMSG_LEAGUE_BOARD_RETURN::kId, CMSG_LEAGUE_BOARD_LEAVE_WORD_RETURN::kId,
-                CMSG_SHARE_COOL_DOWN::kId};
-    }
+double StressJourney::residentMegabytes()
+{
+    return statusMegabytes("VmRSS:");
+}
 
-    void StressJourney::recover()
-    {
-        if (!CGameLogic::singleton()->isActiveState() || !player().isOnline())
-            restart();
-    }
+double StressJourney::peakResidentMegabytes()
+{
+    return statusMegabytes("VmHWM:");
+}
 
-    void StressJourney::restart()
-    {
-        CGameLogic::singleton()->reloadGame();
-        enterCity();
-    }
+void StressJourney::resetPeakMemory()
+{
+    // "5" sets the peak back to what is resident now.
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 
-    namespace {
+void StressJourney::startWatching()
+{
+    m_idleMegabytes = residentMegabytes();
+    resetPeakMemory();
+    takeLongestFrame();
+}
 
-    /// A line such as "VmRSS:  123456 kB" of the process's status, in megabytes.
-    double statusMegabytes(std::string_view field)
-    {
-        std::ifstream status("/proc/self/status");
-        for (std::string line; std::getline(status, line);) {
-            if (line.starts_with(field))
-                return std::strtod(line.c_str() + field.size(), nullptr) / 1024;
-        }
-        return 0;
-    }
-
-    } // namespace
-
-    double StressJourney::residentMegabytes()
-    {
-        return statusMegabytes("VmRSS:");
-    }
-
-    double StressJourney::peakResidentMegabytes()
-    {
-        return statusMegabytes("VmHWM:");
-    }
-
-    void StressJourney::resetPeakMemory()
-    {
-        // "5" sets the peak back to what is resident now.
-        std::ofstream("/proc/self/clear_refs") << "5";
-    }
-
-    void StressJourney::startWatching()
-    {
-        m_idleMegabytes = residentMegabytes();
-        resetPeakMemory();
-        takeLongestFrame();
-    }
-
-    void StressJourney::expectWithinBounds(const char* what)
-    {
-        constexpr double kMostExtraMegabytes = 200;
+void StressJourney::expectWithinBounds(const char* what)
+{
+    constexpr double kMostExtraMegabytes = 200;
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-        // The sanitizers make every frame several times slower; the bound is the one for the game as it ships.
-        constexpr double kLongestFrameSeconds = 0.1 * 5;
+    // The sanitizers make every frame several times slower; the bound is the one for the game as it ships.
+    constexpr double kLongestFrameSeconds = 0.1 * 5;
 #else
-        constexpr double kLongestFrameSeconds = 0.1;
+    constexpr double kLongestFrameSeconds = 0.1;
 #endif
-        const double extra = peakResidentMegabytes() - m_idleMegabytes;
-        const double longest = takeLongestFrame().count();
-        std::printf("%s: peak memory %.1f MB above the idle %.1f MB, longest frame %.1f ms\n", what, extra,
-                    m_idleMegabytes, longest * 1000);
-        std::fflush(stdout);
-        EXPECT_LT(extra, kMostExtraMegabytes) << what;
-        EXPECT_LT(longest, kLongestFrameSeconds) << what;
-    }
+    const double extra = peakResidentMegabytes() - m_idleMegabytes;
+    const double longest = takeLongestFrame().count();
+    std::printf("%s: peak memory %.1f MB above the idle %.1f MB, longest frame %.1f ms\n", what, extra, m_idleMegabytes,
+                longest * 1000);
+    std::fflush(stdout);
+    EXPECT_LT(extra, kMostExtraMegabytes) << what;
+    EXPECT_LT(longest, kLongestFrameSeconds) << what;
+}
 
-    uint64_t StressJourney::setting(const char* variable, uint64_t usual)
-    {
-        const char* value = std::getenv(variable);
-        return value ? std::strtoull(value, nullptr, 10) : usual;
-    }
+uint64_t StressJourney::setting(const char* variable, uint64_t usual)
+{
+    const char* value = std::getenv(variable);
+    return value ? std::strtoull(value, nullptr, 10) : usual;
+}
