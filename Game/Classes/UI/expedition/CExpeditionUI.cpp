@@ -346,12 +346,11 @@ void CExpeditionUI::onBtnMass()
     const std::string name = CLaunchExpedition::singleton()->getExpeditionInfo().name;
     RurerevMap::getInstance()->checkProtect([distance, name] {
         LeagueWarDeclareUI::showUI(
-            false, {.firstFlag = false,
-                    .secondFlag = true,
+            false, {.alternativeLayout = false,
+                    .deletePanel = true,
                     .dominionId = 0,
-                    .first = -1,
-                    .second = -1,
-                    .onChosen = [distance, name](int option, bool) {
+                    .cost = -1,
+                    .onConfirm = [distance, name](int option, bool) {
                         worldmenu::dispatchMarch(kMassMarch, distance, [option, name](const std::vector<int>& heroes) {
                             CLaunchExpedition::requestExpeditionBuildup(heroes, static_cast<uint8_t>(option));
                             ChatManager::getInstance()->sendChatMessageWithChatCD(ChatChannel::League, {}, 0, 0,

@@ -3,7 +3,7 @@
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/Text.h"
 #include "UI/framework/WidgetUtils.h"
-#include "UI/league/LeagueWarRallyUI.h"
+#include "UI/league/war/LeagueWarRallyUI.h"
 
 void CExpeditionViewUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {

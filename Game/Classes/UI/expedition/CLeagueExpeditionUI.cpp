@@ -199,12 +199,11 @@ void CLeagueExpeditionUI::onBtnAttack()
     RurerevMap::getInstance()->checkProtect([target, distance, cost] {
         LeagueWarDeclareUI::showUI(
             false,
-            {.firstFlag = false,
-             .secondFlag = false,
+            {.alternativeLayout = false,
+             .deletePanel = false,
              .dominionId = target,
-             .first = cost.second,
-             .second = -1,
-             .onChosen = [distance](int choice, bool) {
+             .cost = cost.second,
+             .onConfirm = [distance](int choice, bool) {
                  worldmenu::dispatchMarch(kLeagueAttackMarch, distance, [choice](const std::vector<int>& heroes) {
                      CLaunchExpedition::requestDominionAttack(heroes, static_cast<uint8_t>(choice));
                      // Named after the match held when the heroes set out.
