@@ -19,6 +19,8 @@
 #include "map/world/RurerevMap.h"
 #include "map/world/RurerevMapMenuSupport.h"
 
+#include <limits>
+
 namespace {
 
 constexpr int kLeagueAttackMarch = 14;
@@ -43,16 +45,22 @@ bool refuseShortMoney(const NumberValue& cost)
     return true;
 }
 
+// The next try's number, for the cost table: a count the server sends at the top of its range stays there.
+int nextTry(int32_t done)
+{
+    return done < std::numeric_limits<int32_t>::max() ? done + 1 : done;
+}
+
 NumberValue nextSearchCost()
 {
     return LeagueWarConfigManager::singleton()->getSearchCost(
-        CLaunchExpedition::singleton()->getExpeditionDominionInfo().search_times + 1);
+        nextTry(CLaunchExpedition::singleton()->getExpeditionDominionInfo().search_times));
 }
 
 NumberValue nextAttackCost()
 {
     return LeagueWarConfigManager::singleton()->getAttackCost(
-        CLaunchExpedition::singleton()->getExpeditionDominionInfo().attack_times + 1);
+        nextTry(CLaunchExpedition::singleton()->getExpeditionDominionInfo().attack_times));
 }
 
 SSString serverPart(int serverId)
