@@ -1,6 +1,7 @@
 #include "UI/mail/CMailAllUI.h"
 #include "UI/mail/CMailBattleDetailUI.h"
 #include "UI/mail/CMailOtherUI.h"
+#include "UI/mail/CMailUI.h"
 #include "base/Unbuilt.h"
 
 void CMailOtherUI::showInfo()
@@ -19,6 +20,36 @@ void CMailAllUI::showInfo()
 }
 
 void CMailAllUI::onChatCountUpdate()
+{
+    UNBUILT();
+}
+
+void CMailUI::onAnnouncementDetail(ListUpdate&, CMail*)
+{
+    UNBUILT();
+}
+
+void CMailUI::onDetectReportDetail(ListUpdate&, CMail*)
+{
+    UNBUILT();
+}
+
+void CMailUI::onBattleReportDetail(ListUpdate&, CMail*)
+{
+    UNBUILT();
+}
+
+void CMailUI::onMonsterExReportDetail(ListUpdate&, CMail*)
+{
+    UNBUILT();
+}
+
+void CMailUI::onMonsterReport(ListUpdate&, CMail*)
+{
+    UNBUILT();
+}
+
+void CMailUI::onResourceReport(ListUpdate&, CMail*)
 {
     UNBUILT();
 }

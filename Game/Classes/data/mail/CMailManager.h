@@ -22,7 +22,9 @@ struct CMSG_MAILBOX_MAIL_IDS;
 struct CMSG_MAILBOX_MAIL_REQUEST;
 struct CMSG_SYNC_LEAGUE_EXPEDITION_MAIL;
 
-enum class E_MAIL_SHOW_TYPE { Mailbox = 0, Favorites = 1 };
+/// Which set of mail a window reads: the favourites, or the mailbox for any other. `Other` is one mail opened from
+/// outside the mailbox.
+enum class E_MAIL_SHOW_TYPE { Mailbox = 0, Favorites = 1, Other = 2 };
 
 /// The player's mail, in groups by type. The server announces which mails exist; those that the device has stored
 /// are reused and the rest fetched a few at a time. It also opens mails and battle details from outside the mailbox.
