@@ -73,9 +73,13 @@ TEST_F(CityRing, AnOpenRingTakesTheTapsThatLandOnItsButtons)
 }
 
 /// Every building of the sample city, at the smallest, the first and the largest zoom, opens its ring wholly in sight:
-/// on screen, below the top bar and above the panels along the bottom.
+/// on screen, below the top bar and above the panels along the bottom, and a tap on each of its buttons lands on it.
+/// The expedition dock stands in the city's lower right corner, where the view cannot scroll it clear of the bars.
 TEST_F(CityRing, EveryRingOpensInSightOfThePlayer)
 {
+    sandbox::Building& dock = player().state<sandbox::City>().buildings[kDockSlot];
+    dock.type = BuildingType::Expedition;
+    dock.level = 1;
     enterCity();
     advance(3s);
     engine::ScrollView& view = *city().getScrollView();
@@ -101,6 +105,8 @@ TEST_F(CityRing, EveryRingOpensInSightOfThePlayer)
             EXPECT_TRUE(sight.contains(ring.origin) && sight.contains({ring.maxX(), ring.maxY()}))
                 << "slot " << slot << " at zoom " << zoom << " ring " << testing::PrintToString(ring) << " sight "
                 << testing::PrintToString(sight);
+            for (engine::Widget* button : ringButtons())
+                EXPECT_TRUE(isReachable(button)) << "slot " << slot << " at zoom " << zoom << ": " << button->getName();
             // The ring's name plate stands on the building, not on the plot above it.
             const engine::Node* info = city().getPopMenu()->getInfoNode();
             if (info && !info->getChildren().empty()) {
@@ -108,8 +114,8 @@ TEST_F(CityRing, EveryRingOpensInSightOfThePlayer)
                 EXPECT_TRUE(buildingIn(slot)->getWorldBoundingBox().contains(plate))
                     << "slot " << slot << " at zoom " << zoom << ": its name stands off the building";
             }
-            if (slot == kWallSlot && zoom == view.getMaxScale())
-                shot("city-wall-ring");
+            if ((slot == kWallSlot || slot == kDockSlot) && zoom == view.getMaxScale())
+                shot(slot == kWallSlot ? "city-wall-ring" : "city-dock-ring");
             city().closeMenu();
             advance(1s);
         }

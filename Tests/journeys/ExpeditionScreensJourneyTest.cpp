@@ -26,8 +26,6 @@ using namespace sample;
 
 namespace {
 
-constexpr int kDockSlot = 13;
-
 /// The player's expedition: a match found from the dock, searched again, attacked; and revenge on those who
 /// attacked him, with its boosts and award boxes.
 struct ExpeditionScreens : Journey {
@@ -42,12 +40,13 @@ struct ExpeditionScreens : Journey {
         enterCity();
     }
 
-    /// What the dock's menu entry does: its ring, at the city's right edge, lies under the main screen's buttons.
+    /// Through the dock's ring, which opens in the city's corner, by its buttons.
     void openExpedition()
     {
         UIManager::singleton()->closeAllAutoCloseDialog(false);
         settle();
-        expedition().requestExpeditionInfo();
+        tapBuilding(kDockSlot);
+        tapMenu(BuildingOpearteType::OPERATE_EXPEDITION);
         awaitReplies();
         settle();
         ASSERT_TRUE(isOpen<CExpeditionUI>());

@@ -19,6 +19,8 @@ inline constexpr int kForgeSlot = 22;
 inline constexpr int kTrapWorksSlot = 23;
 inline constexpr int kPoolSlot = 24;
 inline constexpr int kMarketSlot = 26;
+/// The dock's plot, in the city's lower right corner.
+inline constexpr int kDockSlot = 13;
 /// A farm at level 2 and a sawmill at level 1, both in the fields that may be rearranged.
 inline constexpr int kFarmSlot = 51;
 inline constexpr int kSawmillSlot = 54;

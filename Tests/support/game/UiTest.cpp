@@ -213,7 +213,11 @@ void UiTest::tap(Node* node)
 
 bool UiTest::isReachable(std::string_view path)
 {
-    Node* node = findControl(path);
+    return isReachable(findControl(path));
+}
+
+bool UiTest::isReachable(Node* node)
+{
     if (!node)
         return false;
     try {

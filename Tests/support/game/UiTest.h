@@ -54,6 +54,7 @@ public:
     void tap(engine::Node* node);
     /// Whether a tap on the control would reach it, rather than fail the test.
     bool isReachable(std::string_view path);
+    bool isReachable(engine::Node* node);
     void hold(std::string_view path, Seconds time);
     void hold(engine::Node* node, Seconds time);
     void dragBy(std::string_view path, engine::Vec2 offset);

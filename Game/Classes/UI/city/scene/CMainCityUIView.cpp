@@ -208,7 +208,19 @@ void CMainCityUI::fitRingInSight()
     if (shortfall.length() < 1)
         return;
     const engine::Vec2 offset = m_scrollView->getContentOffset();
-    m_scrollView->setContentOffsetInDuration(m_scrollView->clampContentOffset(offset + shortfall), kRingFitSeconds);
+    const engine::Vec2 reachable = m_scrollView->clampContentOffset(offset + shortfall);
+    m_scrollView->setContentOffsetInDuration(reachable, kRingFitSeconds);
+    // At the city's edge the view stops before the ring is in sight, and the buttons it left under the bars would
+    // not take a tap: the buttons leave their building by the rest of the way, its name stays on it.
+    const engine::Vec2 rest = offset + shortfall - reachable;
+    const float zoom = m_scrollView->getContainer()->getScale();
+    ModelPopMenu* menu = m_menu;
+    if (!menu || rest.length() < 1 || zoom <= 0 || menu->getScale() <= 0)
+        return;
+    const engine::Vec2 moved = rest * (1 / zoom);
+    menu->setPosition(menu->getPosition() + moved);
+    if (engine::Node* info = menu->getInfoNode())
+        info->setPosition(info->getPosition() - moved * (1 / menu->getScale()));
 }
 
 void CMainCityUI::moveScrollViewToBuidlingWithOutAction(int slot)
