@@ -2,29 +2,7 @@
 #include "UI/chat/CLeagueBoard.h"
 #include "UI/chat/ChatGroupUI.h"
 #include "UI/chat/ChatMailUI.h"
-#include "UI/chat/ChatTwoPersonUI.h"
 #include "base/Unbuilt.h"
-
-uint64_t ChatTwoPersonUI::getPeerId() const
-{
-    UNBUILT();
-    return 0;
-}
-
-void ChatTwoPersonUI::refreshSingleChat(const ChatHistory&)
-{
-    UNBUILT();
-}
-
-void ChatTwoPersonUI::onTranslateEvet(uint64_t, const std::string&)
-{
-    UNBUILT();
-}
-
-void ChatTwoPersonUI::onTranslateFailed(uint64_t)
-{
-    UNBUILT();
-}
 
 void ChatMailUI::refreshSingleChat(const ChatHistory&)
 {
@@ -67,11 +45,6 @@ void CLeagueBoard::onTranslateEvet(uint64_t, const std::string&)
 }
 
 void CLeagueBoard::onTranslateFailed(uint64_t)
-{
-    UNBUILT();
-}
-
-void ChatTwoPersonUI::refreshListView()
 {
     UNBUILT();
 }

@@ -1,0 +1,355 @@
+#include "UI/chat/ChatTwoPersonUI.h"
+
+#include "Engine/widgets/Button.h"
+#include "Engine/widgets/ImageView.h"
+#include "Engine/widgets/ListView.h"
+#include "Engine/widgets/Panel.h"
+#include "Engine/widgets/Text.h"
+#include "UI/chat/CEmojiUI.h"
+#include "UI/chat/ChatBLockUI.h"
+#include "UI/chat/ChatCell_Global.h"
+#include "UI/chat/ChatMainUI.h"
+#include "UI/framework/WidgetUtils.h"
+#include "UI/framework/messagebox/CMessageBoxMgr.h"
+#include "UI/framework/text/EditBoxEx.h"
+#include "app/text/CKeyWords.h"
+#include "config/display/CImagePathConfig.h"
+#include "config/text/TextConfigManager.h"
+#include "data/chat/ChatManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kConversation = 1;
+/// A longer text is neither sent nor cleared.
+constexpr size_t kMostTextBytes = 255;
+/// A page adds this many messages older than the top row; the first one the newest as well.
+constexpr int kPageSize = 5;
+/// A list whose inner container is at least this high is shown to its bottom end, and follows new rows.
+constexpr float kNearBottom = -5.0f;
+
+} // namespace
+
+ChatTwoPersonUI::ChatTwoPersonUI() = default;
+
+ChatTwoPersonUI::~ChatTwoPersonUI()
+{
+    if (m_editBox)
+        m_editBox->setDelegate(nullptr);
+}
+
+void ChatTwoPersonUI::takePeer(const ShowData& data)
+{
+    m_kind = data.kind;
+    m_peerId = data.playerId;
+    m_peerServerId = data.serverId;
+    ChatManager::getInstance()->setPersonalId(m_peerId);
+}
+
+void ChatTwoPersonUI::handleCustomData(const ShowData& data)
+{
+    takePeer(data);
+}
+
+void ChatTwoPersonUI::initData(const ShowData& data)
+{
+    const uint64_t before = m_peerId;
+    takePeer(data);
+    m_closeCallback = data.closeCallback;
+    // Keeping the last peer's title and messages would have the player write to someone other than the one shown.
+    if (!m_controlsReady || before == m_peerId)
+        return;
+    m_loaded.clear();
+    if (m_pListViewAll)
+        m_pListViewAll->removeAllItems();
+    showTitle();
+    initListview();
+}
+
+void ChatTwoPersonUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
+{
+    m_pTextChatText = find.optional<Text>("m_pTextChatText");
+    if (m_pTextChatText)
+        m_layoutTitle = m_pTextChatText->getString();
+    find(m_pListViewAll, "m_pListViewAll");
+    if (m_pListViewAll)
+        m_pListViewAll->setItemAlignment(ListView::ItemAlignment::Start);
+    if (auto* const panel = find.optional<Panel>("m_pPanelChat"))
+        panel->setVisible(false);
+
+    find(m_pTextField_3, "m_pTextField_3");
+    if (m_pTextField_3) {
+        m_editBox =
+            EditBoxEx::createEx(m_pTextField_3->getContentSize(), CImagePathConfig::singleton()->getPath("aui_lt_10"));
+        m_editBox->setAnchorPoint(m_pTextField_3->getAnchorPoint());
+        m_editBox->setPosition(m_pTextField_3->getPosition());
+        m_editBox->setTextColor(Color{0, 0, 0, 255});
+        m_editBox->setPlaceholder(tableText(m_pTextField_3->getPlaceholder()).AsStdString());
+        setText(m_editBox, "tid_chat_main_input_text", "");
+        m_editBox->setName("m_pEditBoxChat");
+        m_editBox->setDelegate(this);
+        if (Node* const parent = m_pTextField_3->getParent())
+            parent->addChild(m_editBox);
+        m_pTextField_3->setVisible(false);
+        m_editBox->setTouchEnabled(true);
+        m_editBox->setVisible(true);
+    }
+
+    onClick("m_pButton_23", [this] { onClickSend(); });
+    onClick("m_pImgBlock", [this] { onClickBlock(); });
+    if (auto* const sendLabel = find.optional<Text>("m_pTextSend"))
+        setText(sendLabel, "tid_chat_main_send_message");
+    safeVisible(find.optional<ImageView>("m_pImageChat"), false);
+    if (m_pListViewAll)
+        m_pListViewAll->onClick([this] { sendKeyBoardClosed(); });
+
+    if (auto* const emojiHolder = find.optional<Node>("m_pNodeExpression")) {
+        const CEmojiUI::PickCallback pick = [this](const char* text) { addEmojiString(text); };
+        const CEmojiUI::CloseCallback close = [this] { onClickEmoji(); };
+        m_emoji = CEmojiUI::create(pick, close);
+        if (m_emoji) {
+            m_emoji->setVisible(false);
+            for (int slot = 0; slot < m_emoji->getSlotCount(); ++slot) {
+                Node* const holder = m_emoji->getSlot(slot);
+                if (CEmojiCellUI* const cell = holder ? CEmojiCellUI::create(slot, pick, close) : nullptr)
+                    holder->addChild(cell);
+            }
+            emojiHolder->addChild(m_emoji);
+        }
+    }
+    onClick("m_pButtonExpression", [this] { onClickEmoji(); });
+
+    if (m_pListViewAll) {
+        m_pListViewAll->setEventCallback([this](ScrollPanel*, ScrollPanel::Event event) {
+            if (event != ScrollPanel::Event::ScrolledToTop)
+                return;
+            m_pListViewAll->scheduleOnce("onUIRequestChat", 0, [] {
+                if (ChatTwoPersonUI* const open = _getDialog())
+                    open->onUIRequestChat();
+            });
+        });
+    }
+}
+
+void ChatTwoPersonUI::initControls()
+{
+    showTitle();
+    if (m_kind == kConversation) {
+        ChatManager::getInstance()->setContactInfoRead(m_peerId);
+        onUIRequestChat();
+    }
+    m_controlsReady = true;
+}
+
+void ChatTwoPersonUI::showTitle()
+{
+    if (!m_pTextChatText)
+        return;
+    const ContactInfo* const contact = ChatManager::getInstance()->getContactInfo(m_peerId);
+    if (!contact) {
+        m_pTextChatText->setString(m_layoutTitle);
+        return;
+    }
+    SSString shown(contact->name);
+    if (!contact->leagueName.empty())
+        shown = tableText("tid_chat_main_clanname", contact->leagueName) + shown;
+    setText(m_pTextChatText, "tid_chat_main_playname_title", shown);
+}
+
+void ChatTwoPersonUI::initListview()
+{
+    if (m_kind != kConversation)
+        return;
+    ChatManager::getInstance()->setContactInfoRead(m_peerId);
+    onUIRequestChat();
+}
+
+bool ChatTwoPersonUI::isNearBottom() const
+{
+    return m_pListViewAll->getInnerContainerPosition().y >= kNearBottom;
+}
+
+void ChatTwoPersonUI::followToBottom()
+{
+    m_pListViewAll->forceDoLayout();
+    m_pListViewAll->jumpToBottom();
+}
+
+void ChatTwoPersonUI::onUIRequestChat()
+{
+    if (!m_pListViewAll)
+        return;
+    uint64_t anchor = 0;
+    if (const auto* const top = m_pListViewAll->getItem<ChatCell_Global>(0))
+        anchor = top->getMessageId();
+    const ChatManager::History* const conversation = ChatManager::getInstance()->getHistoryByPlayerId(m_peerId);
+    if (!conversation)
+        return;
+    if (m_loaded.empty())
+        m_loaded = *conversation;
+    if (m_loaded.empty())
+        return;
+    const bool firstLoad = anchor == 0;
+    if (firstLoad)
+        anchor = m_loaded.front().un64Id;
+    else if (m_loaded.back().un64Id == anchor)
+        return;
+
+    const Vec2 kept = m_pListViewAll->getInnerContainerPosition();
+    int added = 0;
+    bool passed = false;
+    for (size_t i = 0; i < m_loaded.size(); ++i) {
+        const ChatHistory& message = m_loaded[i];
+        if (firstLoad && i == 0)
+            refreshOldSingleChat(message);
+        if (added >= kPageSize)
+            break;
+        if (passed) {
+            refreshOldSingleChat(message);
+            ++added;
+        }
+        if (message.un64Id == anchor)
+            passed = true;
+    }
+    if (firstLoad) {
+        if (ChatMainUI* const main = ChatMainUI::_getDialog())
+            main->forceDoLayout();
+        m_pListViewAll->jumpToBottom();
+    } else {
+        m_pListViewAll->forceDoLayout();
+        m_pListViewAll->setInnerContainerPosition(kept);
+    }
+}
+
+void ChatTwoPersonUI::refreshOldSingleChat(const ChatHistory& message)
+{
+    if (!m_pListViewAll)
+        return;
+    ChatCell_Global* const row = ChatCell_Global::create(message);
+    row->initData(message);
+    m_pListViewAll->insertItem(row, 0);
+    if (isNearBottom())
+        followToBottom();
+}
+
+void ChatTwoPersonUI::initPersonalChatList()
+{
+    if (!m_pListViewAll)
+        return;
+    m_pListViewAll->removeAllItems();
+    if (const ChatManager::History* const conversation = ChatManager::getInstance()->getHistoryByPlayerId(m_peerId)) {
+        for (const ChatHistory& message : *conversation) {
+            ChatCell_Global* const row = ChatCell_Global::create(message);
+            row->initData(message);
+            m_pListViewAll->insertItem(row, 0);
+        }
+    }
+    followToBottom();
+}
+
+void ChatTwoPersonUI::refreshSingleChat(const ChatHistory& message)
+{
+    if (!m_pListViewAll || ChatManager::getFindId(message) != m_peerId)
+        return;
+    ChatCell_Global* const row = ChatCell_Global::create(message);
+    row->initData(message);
+    m_pListViewAll->pushBackItem(row);
+    if (isNearBottom())
+        followToBottom();
+}
+
+void ChatTwoPersonUI::onTranslateEvet(uint64_t chatId, const std::string& text)
+{
+    if (!m_pListViewAll)
+        return;
+    for (int i = 0; i < m_pListViewAll->getItemCount(); ++i) {
+        if (auto* const row = m_pListViewAll->getItem<ChatCell_Global>(i); row && row->getMessageId() == chatId)
+            row->showTranslateContent(text);
+    }
+    refreshListView();
+}
+
+void ChatTwoPersonUI::onTranslateFailed(uint64_t chatId)
+{
+    if (!m_pListViewAll)
+        return;
+    for (int i = 0; i < m_pListViewAll->getItemCount(); ++i) {
+        if (auto* const row = m_pListViewAll->getItem<ChatCell_Global>(i); row && row->getMessageId() == chatId)
+            row->setLoadingCtrlVisible(false);
+    }
+}
+
+void ChatTwoPersonUI::refreshListView()
+{
+    if (!m_pListViewAll)
+        return;
+    const Vec2 kept = m_pListViewAll->getInnerContainerPosition();
+    m_pListViewAll->forceDoLayout();
+    m_pListViewAll->setInnerContainerPosition(kept);
+}
+
+void ChatTwoPersonUI::getCurrentData(uint64_t& messageId) const
+{
+    if (const auto* const top = m_pListViewAll ? m_pListViewAll->getItem<ChatCell_Global>(0) : nullptr)
+        messageId = top->getMessageId();
+}
+
+void ChatTwoPersonUI::onClickSend()
+{
+    if (!m_editBox || m_kind != kConversation)
+        return;
+    const std::string text = m_editBox->getString();
+    sendKeyBoardClosed();
+    if (text.size() > kMostTextBytes)
+        return;
+    if (text.empty()) {
+        const TextConfigManager* const texts = TextConfigManager::singleton();
+        ConfirmParam box;
+        box.reset();
+        box.content = &texts->getConfig("chat_word_no_enough");
+        box.buttonText = &texts->getConfig("ui_msg_btn_confirm");
+        CMessageBoxMgr::singleton()->showConfirm(box, nullptr);
+        return;
+    }
+    const std::string filtered = CKeyWords::singleton()->filtrateKeywords(text.c_str());
+    // The list shows the message once the server's copy of it arrives.
+    if (ChatManager::getInstance()->sendChatMessageWithChatCD(ChatChannel::Personal, filtered, m_peerId, m_peerServerId,
+                                                              {}))
+        m_editBox->setString("");
+}
+
+void ChatTwoPersonUI::editBoxEnter(EditBox*)
+{
+    onClickSend();
+}
+
+void ChatTwoPersonUI::onClickBlock()
+{
+    ChatBLockUI::showUI(false);
+}
+
+void ChatTwoPersonUI::onClickEmoji()
+{
+    if (m_emoji)
+        m_emoji->setVisible(!m_emoji->isVisible());
+}
+
+void ChatTwoPersonUI::addEmojiString(const char* text)
+{
+    if (text && m_editBox)
+        m_editBox->setString(m_editBox->getString() + text);
+}
+
+void ChatTwoPersonUI::sendKeyBoardClosed()
+{
+    if (m_editBox)
+        m_editBox->closeKeyboard();
+    safeVisible(m_emoji, false);
+}
+
+void ChatTwoPersonUI::onClose()
+{
+    if (m_closeCallback)
+        engine::callCopyOf(m_closeCallback);
+}
