@@ -1,15 +1,9 @@
 #include "UI/mail/CMailAllUI.h"
-#include "UI/mail/CMailBattleDetailUI.h"
 #include "UI/mail/CMailOtherUI.h"
 #include "UI/mail/CMailUI.h"
 #include "base/Unbuilt.h"
 
 void CMailOtherUI::showInfo()
-{
-    UNBUILT();
-}
-
-void CMailBattleDetailUI::showInfo(const char*)
 {
     UNBUILT();
 }
@@ -50,6 +44,11 @@ void CMailUI::onMonsterReport(ListUpdate&, CMail*)
 }
 
 void CMailUI::onResourceReport(ListUpdate&, CMail*)
+{
+    UNBUILT();
+}
+
+void CMailUI::onMapFocus(float, float, int)
 {
     UNBUILT();
 }
