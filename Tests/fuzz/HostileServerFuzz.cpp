@@ -24,7 +24,8 @@
 // bytes in use after each return to the city, to tell what the game keeps from what the fuzzer keeps. FUZZ_ON_MAP=1
 // keeps the world map open, so that its handlers meet the frames with their view built. FUZZ_ON_BAG=1 keeps the bag and
 // the shops open instead and sends only what they hear: item counts and uses, attributes, shop entries and purchases.
-// FUZZ_ON_CHAT=1 does the same for the public chat, on each of its tabs in turn, and the share pop-up.
+// FUZZ_ON_CHAT=1 does the same for the public chat, on each of its tabs in turn, and the share pop-up;
+// FUZZ_ON_EXPEDITION=1 for the expedition screens and FUZZ_ON_CAMPAIGN=1 for the campaign's.
 
 namespace {
 
@@ -57,7 +58,12 @@ public:
             openListeningScreens();
         openBagIfAsked();
         openChatIfAsked();
-        ids = m_onBag ? bagAndShopIds() : m_onChat ? chatIds() : MessageSubject::singleton()->handledIds();
+        openOthersIfAsked();
+        ids = m_onBag          ? bagAndShopIds()
+              : m_onChat       ? chatIds()
+              : m_onExpedition ? expeditionIds()
+              : m_onCampaign   ? campaignIds()
+                               : MessageSubject::singleton()->handledIds();
         if (ids.empty()) {
             std::fprintf(stderr, "the game handles no messages\n");
             std::abort();
@@ -132,6 +138,7 @@ private:
             openListeningScreens();
         openBagIfAsked();
         openChatIfAsked();
+        openOthersIfAsked();
         // Made-up ids name pictures and texts that do not exist.
         engine::MissingResources::take();
         if (m_showHeap)
@@ -172,11 +179,23 @@ private:
         advance(0.5s);
     }
 
+    void openOthersIfAsked()
+    {
+        if (m_onExpedition)
+            openExpeditionScreens();
+        if (m_onCampaign) {
+            openCampaignScreens();
+            advance(0.5s);
+        }
+    }
+
     int m_steps = 0;
     const bool m_onMap = setting("FUZZ_ON_MAP", 0) != 0;
     const bool m_onScreens = setting("FUZZ_ON_SCREENS", 0) != 0;
     const bool m_onBag = setting("FUZZ_ON_BAG", 0) != 0;
     const bool m_onChat = setting("FUZZ_ON_CHAT", 0) != 0;
+    const bool m_onExpedition = setting("FUZZ_ON_EXPEDITION", 0) != 0;
+    const bool m_onCampaign = setting("FUZZ_ON_CAMPAIGN", 0) != 0;
     const bool m_showFrames = setting("FUZZ_SHOW_FRAMES", 0) != 0;
     const bool m_showHeap = setting("FUZZ_SHOW_HEAP", 0) != 0;
 };

@@ -5,8 +5,10 @@
 #include "Sandbox/server/features/League.h"
 #include "Tests/support/game/MapJourney.h"
 #include "UI/dominion/garrison/DominionDefendBackUI.h"
+#include "UI/framework/UIManager.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/league/war/DominionDefenceUI.h"
+#include "UI/league/war/LeagueDominionInfoUI.h"
 #include "UI/march/HeroExpeditionUI.h"
 #include "config/dominion/CDominionConfig.h"
 #include "map/world/RurerevMap.h"
@@ -48,7 +50,69 @@ struct Garrison : OnTheWorldMap {
     }
 };
 
+/// The same garrison as a member reaches it from the league: the territory screen's garrison tab, then its row.
+struct GarrisonFromTheLeague : MapJourney {
+    void SetUp() override
+    {
+        MapJourney::SetUp();
+        enterCity();
+    }
+
+    void openFromTheTerritoryScreen()
+    {
+        tap("m_pLayerUnion");
+        settle();
+        awaitReplies();
+        tap("m_pBtnLeagueProp");
+        settle();
+        awaitReplies();
+        ASSERT_TRUE(isOpen<LeagueDominionInfoUI>());
+        tap("m_pBtnDefend");
+        settle();
+        tap("m_pImageProps");
+        awaitReplies();
+        settle();
+        ASSERT_TRUE(isOpen<DominionDefenceUI>());
+    }
+
+    static DominionDefenceUI& defence() { return *DominionDefenceUI::_getDialog(); }
+    /// The summary row's garrison count, as "heroes/limit".
+    static std::string garrisonCount() { return textOf(defence().findDescendant("m_pTextNum_Garrison")); }
+};
+
 } // namespace
+
+TEST_F(GarrisonFromTheLeague, TheTerritoryScreensRowOpensTheGarrisonWhereTheCountFollowsEveryStationedHero)
+{
+    openFromTheTerritoryScreen();
+    EXPECT_EQ(server.last<CMSG_QUERY_DOMINION_SIMPLE_BATTLE_INFO>().dominionId, sandbox::kSampleDominionId);
+    ASSERT_EQ(defence().getRows().size(), 3U);
+    EXPECT_EQ(defence().getRows().front().playerId, kAldric) << "the player's own march first";
+    EXPECT_NE(garrisonCount().find("4/8"), std::string::npos) << "four heroes stand there, a level 2 keep takes eight";
+    shot("garrison-from-territory");
+
+    tap("m_pButton_1");
+    ASSERT_TRUE(isOpen<HeroExpeditionUI>());
+    tap("m_pListView_1/m_pLayerHero");
+    tap("m_pButtonGo");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_START_DEFEND>().targetId, sandbox::kSampleDominionId);
+    ASSERT_TRUE(stepUntil([] { return RurerevMap::getInstance() && RurerevMap::getInstance()->isVisible(); }, 10s))
+        << "the world map opens on the territory";
+    awaitReplies();
+    settle();
+    const DominionInfo* row = CDominionConfig::singleton()->getConfig(static_cast<int>(sandbox::kSampleDominionId));
+    EXPECT_NEAR(map().getCenterPos().x, static_cast<float>(row->x), 1.0F);
+    EXPECT_NEAR(map().getCenterPos().y, static_cast<float>(row->y), 1.0F);
+
+    advance(3s);
+    settle();
+    openFromTheTerritoryScreen();
+    ASSERT_EQ(defence().getRows().size(), 4U);
+    EXPECT_EQ(defence().getRows()[0].playerId, kAldric);
+    EXPECT_EQ(defence().getRows()[1].playerId, kAldric) << "both of the player's marches come first";
+    EXPECT_NE(garrisonCount().find("5/8"), std::string::npos) << garrisonCount();
+}
 
 TEST_F(Garrison, TheSeatsMenuShowsTheGarrisonWithThePlayersOwnMarchFirst)
 {

@@ -11,6 +11,7 @@
 #include "UI/dominion/offices/CDominionPlaceLayer.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/CMessageBoxChoice.h"
+#include "UI/league/war/LeagueDominionInfoUI.h"
 #include "config/enums/EffectType.h"
 #include "data/dominion/CDominionMemberManager.h"
 #include "data/player/PlayerUser.h"
@@ -68,7 +69,63 @@ struct TerritoryOffices : OnTheWorldMap {
     }
 };
 
+/// The same offices as an officer reaches them from the league: the territory screen's offices tab, then its row.
+struct OfficesFromTheLeague : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        server.state<sandbox::SampleLeague>().members.at(kAldric).rank = 16;
+        enterCity();
+    }
+};
+
 } // namespace
+
+TEST_F(OfficesFromTheLeague, TheTerritoryScreensRowOpensTheOfficesWhereAGrantShowsItsHolderAndEffect)
+{
+    tap("m_pLayerUnion");
+    settle();
+    awaitReplies();
+    tap("m_pBtnLeagueProp");
+    settle();
+    awaitReplies();
+    ASSERT_TRUE(isOpen<LeagueDominionInfoUI>());
+    tap("m_pBtnJobs");
+    settle();
+    shot("territory-offices-tab");
+    const size_t simple = server.count<CMSG_QUERY_DOMINION_SIMPLE_BATTLE_INFO>();
+    tap("m_pImageProps");
+    awaitReplies();
+    settle();
+    EXPECT_EQ(server.count<CMSG_QUERY_DOMINION_SIMPLE_BATTLE_INFO>(), simple + 1);
+    EXPECT_EQ(server.last<CMSG_QUERY_DOMINION_OFFICIAL_INFO>().dominionId, sandbox::kSampleDominionId);
+    ASSERT_TRUE(isOpen<CDominionMembersUI>()) << "opened once both replies came";
+    CDominionMembersUI& offices = *CDominionMembersUI::_getDialog();
+    ASSERT_NE(offices.getCell(kHeldPlace), nullptr);
+    EXPECT_EQ(offices.getCell(kHeldPlace)->getPlayerId(), kAldric);
+
+    // The player moves himself to the vacant office, which yields nothing, through its panel and the member picker.
+    const int before = GetMainPlayer()->getEffectValue(EffectType::AllYield);
+    tap(offices.getCell(kVacantPlace)->findController<engine::Node>("Image_12"));
+    tap("m_pButton_4");
+    ASSERT_TRUE(isOpen<CDominionLeagueMemberUI>());
+    engine::Node* row = nullptr;
+    for (engine::Node* candidate : findAll("Cell1")) {
+        if (candidate->isVisible() && shows("Aldric", candidate->getParent()))
+            row = candidate;
+    }
+    ASSERT_NE(row, nullptr);
+    tap(row);
+    tap("m_pButtonYes");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_SET_DOMINION_OFFICIAL>().placeId, kVacantPlace);
+    ASSERT_NE(CDominionMembersUI::_getDialog(), nullptr);
+    EXPECT_EQ(CDominionMembersUI::_getDialog()->getCell(kVacantPlace)->getPlayerId(), kAldric);
+    EXPECT_TRUE(shows("Aldric", CDominionMembersUI::_getDialog()->getCell(kVacantPlace)));
+    EXPECT_LT(GetMainPlayer()->getEffectValue(EffectType::AllYield), before)
+        << "the holder's effect follows his office";
+    shot("territory-offices-from-league");
+}
 
 TEST_F(TerritoryOffices, TheSeatsMenuOpensTheOfficesTwoToARowWithTheirHolders)
 {

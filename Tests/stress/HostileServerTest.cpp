@@ -425,18 +425,8 @@ TEST_F(HostileServer, NoFrameCrashesTheCampaignScreens)
 {
     engine::setLogSink([](std::string_view) {});
     enterCity();
-    for (const uint16_t id :
-         {CMSG_SYN_ALL_PVE::kId, CMSG_SYN_ONE_PVE::kId, CMSG_SYN_CHAPTER_REWARD::kId, CMSG_PVE_FIGHT_RESULT::kId,
-          CMSG_SYN_AUTO_PVE_FIGHT::kId, CMSG_SYN_ATTRIBUTE_CHANGE::kId, CMSG_HERO_INFO::kId}) {
-        CPveMainUI::showUI(false);
-        CPveAttackUI::showUI(false, {.stageId = 10101, .state = E_FIGHT_STATE::Passed});
-        CPveAutoFightUI::showUI(false, {.stageId = 10101});
-        CPveHeroExpeditionUI::showUI(false, {.npcHeroes = {{1007, 5, 0}},
-                                             .energy = 6,
-                                             .stageId = 10101,
-                                             .preselected = {},
-                                             .onMarch = {},
-                                             .tipFor = {}});
+    for (const uint16_t id : campaignIds()) {
+        openCampaignScreens();
         advance(0.5s);
         ASSERT_TRUE(isOpen<CPveMainUI>() && isOpen<CPveAttackUI>() && isOpen<CPveAutoFightUI>() &&
                     isOpen<CPveHeroExpeditionUI>());
@@ -653,17 +643,8 @@ TEST_F(HostileServer, NoFrameCrashesTheExpeditionScreens)
 {
     engine::setLogSink([](std::string_view) {});
     enterCity();
-    for (const uint16_t id :
-         {CMSG_EXPEDITION_INFO_RETURN::kId, CMSG_RAID_PLAYER_ERROR_RETURN::kId, CMSG_REVENGE_INFO::kId,
-          CMSG_ADD_REVENGE_INFO::kId, CMSG_UPDATE_REVENGE_INFO::kId, CMSG_DEL_EXPIRED_REVENGE_INFO::kId,
-          CMSG_BUY_REVENGE_BUFF_RETURN::kId, CMSG_UPDATE_REVENGE_POINT::kId, CMSG_SYN_AWARD_INFO::kId,
-          CMSG_MATCH_DOMINION_INFO::kId, CMSG_DOMINION_MATCH_MODULE_ERROR::kId, CMSG_SYN_DOMINION_TIMES::kId,
-          CMSG_SYNC_LEAGUE_EXPEDITION_RECORD::kId}) {
-        CLaunchExpedition::singleton()->requestExpeditionInfo();
-        CExpeditionRevengeUI::showUI(false);
-        CLaunchExpedition::singleton()->requestDominionInfo();
-        CLeagueExpeditionRecordUI::showUI(false);
-        advance(0.5s);
+    for (const uint16_t id : expeditionIds()) {
+        openExpeditionScreens();
         ASSERT_TRUE(isOpen<CExpeditionUI>() && isOpen<CExpeditionRevengeUI>() && isOpen<CLeagueExpeditionUI>() &&
                     isOpen<CLeagueExpeditionRecordUI>());
         attack(id);

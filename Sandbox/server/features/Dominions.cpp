@@ -2,6 +2,7 @@
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Chat.h"
+#include "Sandbox/server/features/Garrison.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/WorldMap.h"
 #include "config/dominion/CDominionBuildingConfig.h"
@@ -230,8 +231,13 @@ void sendSimpleInfo(Player& player, const CMSG_QUERY_DOMINION_SIMPLE_BATTLE_INFO
     info.dominionId = request.dominionId;
     if (request.dominionId == kSampleDominionId) {
         info.occupiedPlaces = static_cast<uint16_t>(dominion(player).holders.size());
-        info.heroCount = 2;
-        info.heroLimit = 6;
+        size_t heroes = 0;
+        for (const SLeagueBattlePlayerInfo& march : garrisonedMarches(player))
+            heroes += march.heroes.size();
+        info.heroCount = static_cast<uint16_t>(std::min<size_t>(heroes, UINT16_MAX));
+        const auto* level = CDominionBuildingConfig::singleton()->getBuildingLvlUpConfig(
+            static_cast<int>(kSampleDominionId), kKeepId, dominion(player).level);
+        info.heroLimit = level ? static_cast<uint16_t>(level->DefendHero) : 0;
         info.gatherChoice = 1;
         info.endTime = static_cast<uint64_t>(Server::now() + 1'800);
     }
@@ -246,7 +252,7 @@ void sendDetail(Player& player, const CMSG_QUERY_DOMINION_DETAIL_INFO& request)
     detail.reserveTroops = 1'200;
     if (request.dominionId == kSampleDominionId) {
         detail.leagueName = player.server().state<SampleLeague>().info.name;
-        detail.garrison = {{1'001, "Aldric", 1, {{1001, 3, 12, 2, 600, 1'000, 6'400}}}};
+        detail.garrison = garrisonedMarches(player);
         // The keep's own guard, beside the players'.
         detail.npcHeroes = {{1001, 1, 4, 1, 300, 0}, {1001, 1, 4, 1, 350, 0}};
         for (const auto& [placeId, holder] : dominion(player).holders)

@@ -168,4 +168,12 @@ bool recallFromGarrison(Player& player, uint16_t queueId)
     return true;
 }
 
+std::vector<SLeagueBattlePlayerInfo> garrisonedMarches(Player& player)
+{
+    std::vector<SLeagueBattlePlayerInfo> rows;
+    for (const Stationed& march : garrison(player).marches)
+        rows.push_back({march.playerId, march.name, march.head, march.heroes});
+    return rows;
+}
+
 } // namespace sandbox

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "net/messages/leagueBattle.h"
+
 #include <cstdint>
+#include <vector>
 
 namespace sandbox {
 
@@ -8,5 +11,7 @@ class Player;
 
 /// Calls the player's march of that queue home from the territory's garrison; false when none stands there.
 bool recallFromGarrison(Player& player, uint16_t queueId);
+/// Who stands in the sample territory's garrison now, a row a march, as the territory's detail lists them.
+std::vector<SLeagueBattlePlayerInfo> garrisonedMarches(Player& player);
 
 } // namespace sandbox

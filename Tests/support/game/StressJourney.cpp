@@ -37,10 +37,19 @@
 #include "UI/bag/CDragonShopUI.h"
 #include "UI/chat/ChatMainUI.h"
 #include "UI/dominion/DominionInfomationShareUI.h"
+#include "UI/expedition/CExpeditionRevengeUI.h"
+#include "UI/expedition/CExpeditionUI.h"
+#include "UI/expedition/CLeagueExpeditionRecordUI.h"
+#include "UI/expedition/CLeagueExpeditionUI.h"
 #include "UI/march/CServerMigrationUI.h"
+#include "UI/pve/CPveAttackUI.h"
+#include "UI/pve/CPveAutoFightUI.h"
+#include "UI/pve/CPveHeroExpeditionUI.h"
+#include "UI/pve/CPveMainUI.h"
 #include "UI/shop/resource/CBuyResourceUI.h"
 #include "UI/shop/resource/CIndependentShopListUI.h"
 #include "app/logic/CGameLogic.h"
+#include "data/expedition/CLaunchExpedition.h"
 #include "data/item/ItemManager.h"
 #include "map/province/ProvinceMap.h"
 #include "map/server/CServerMapBanner.h"
@@ -49,9 +58,12 @@
 #include "net/MessageSubject.h"
 #include "net/messages/chat.h"
 #include "net/messages/dominionDetail.h"
+#include "net/messages/expedition.h"
+#include "net/messages/hero.h"
 #include "net/messages/item.h"
 #include "net/messages/itemShop.h"
 #include "net/messages/player.h"
+#include "net/messages/pve.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -169,6 +181,50 @@ std::vector<uint16_t> StressJourney::bagAndShopIds()
 {
     return {CMSG_ITEM_INFO::kId, CMSG_ITEM_USE_RESULT::kId, CMSG_SYN_ATTRIBUTE_CHANGE::kId,
             CMSG_SYN_ITEM_SHOP_INFO::kId, CMSG_ITEM_SHOP_BUY_RETURN::kId};
+}
+
+void StressJourney::openExpeditionScreens()
+{
+    CLaunchExpedition::singleton()->requestExpeditionInfo();
+    CExpeditionRevengeUI::showUI(false);
+    CLaunchExpedition::singleton()->requestDominionInfo();
+    CLeagueExpeditionRecordUI::showUI(false);
+    awaitReplies();
+    advance(0.5s);
+}
+
+std::vector<uint16_t> StressJourney::expeditionIds()
+{
+    return {CMSG_EXPEDITION_INFO_RETURN::kId,
+            CMSG_RAID_PLAYER_ERROR_RETURN::kId,
+            CMSG_REVENGE_INFO::kId,
+            CMSG_ADD_REVENGE_INFO::kId,
+            CMSG_UPDATE_REVENGE_INFO::kId,
+            CMSG_DEL_EXPIRED_REVENGE_INFO::kId,
+            CMSG_BUY_REVENGE_BUFF_RETURN::kId,
+            CMSG_UPDATE_REVENGE_POINT::kId,
+            CMSG_SYN_AWARD_INFO::kId,
+            CMSG_MATCH_DOMINION_INFO::kId,
+            CMSG_DOMINION_MATCH_MODULE_ERROR::kId,
+            CMSG_SYN_DOMINION_TIMES::kId,
+            CMSG_SYNC_LEAGUE_EXPEDITION_RECORD::kId};
+}
+
+void StressJourney::openCampaignScreens()
+{
+    CPveMainUI::showUI(false);
+    CPveAttackUI::showUI(false, {.stageId = 10101, .state = E_FIGHT_STATE::Passed});
+    CPveAutoFightUI::showUI(false, {.stageId = 10101});
+    CPveHeroExpeditionUI::showUI(
+        false,
+        {.npcHeroes = {{1007, 5, 0}}, .energy = 6, .stageId = 10101, .preselected = {}, .onMarch = {}, .tipFor = {}});
+}
+
+std::vector<uint16_t> StressJourney::campaignIds()
+{
+    return {CMSG_SYN_ALL_PVE::kId,      CMSG_SYN_ONE_PVE::kId,        CMSG_SYN_CHAPTER_REWARD::kId,
+            CMSG_PVE_FIGHT_RESULT::kId, CMSG_SYN_AUTO_PVE_FIGHT::kId, CMSG_SYN_ATTRIBUTE_CHANGE::kId,
+            CMSG_HERO_INFO::kId};
 }
 
 void StressJourney::openChatAndShare()

@@ -29,6 +29,16 @@ public:
     /// What those hear: item counts and uses, attributes, the shop's entries and purchase replies.
     static std::vector<uint16_t> bagAndShopIds();
 
+    /// Opens the player's expedition, its revenge list, the league's expedition and its records, all at once: the
+    /// first and the third open on the server's answers.
+    void openExpeditionScreens();
+    /// What those hear: the expedition manager's messages and the waiting indicator's replies.
+    static std::vector<uint16_t> expeditionIds();
+    /// Opens the campaign's map, a stage, its sweep and its hero choice, all at once.
+    static void openCampaignScreens();
+    /// What those hear: the campaign's progress, the fight results, the heroes and the energy.
+    static std::vector<uint16_t> campaignIds();
+
     /// Opens the public chat on one of its tabs, in turn, and the share pop-up over it.
     static void openChatAndShare();
     /// What those hear through the chat manager and the share cool-downs.
