@@ -52,3 +52,18 @@ void CMailUI::onMapFocus(float, float, int)
 {
     UNBUILT();
 }
+
+void CMailUI::onBtnBack()
+{
+    UNBUILT();
+}
+
+void CMailUI::preMail(CMail*)
+{
+    UNBUILT();
+}
+
+void CMailUI::nextMail(CMail*)
+{
+    UNBUILT();
+}

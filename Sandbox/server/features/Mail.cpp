@@ -30,14 +30,120 @@ const char* const kBattleReport = R"({"type":1,"detail":"detail_5001","victory":
                                   R"("injured":60,"survival":128},)"
                                   R"("my_injured_amount":31,"my_wounded_amount":9,"my_castle_level":6})";
 
-const char* const kDetailReport = R"({"id":"detail_5001","time":1700000000,"type":1,)"
-                                  R"("attack_side":{"name":"Aldric","server_id":1},)"
-                                  R"("defend_side":{"name":"Mira","server_id":1},)"
-                                  R"("summary":{"attackers":[{"id":1,"name":"Aldric","heros":[{"id":1,"level":5,)"
-                                  R"("star":2,"h_kill":90,"a_kill":122,"loss":40,"alive":460}]}],)"
-                                  R"("defenders":[{"id":2,"name":"Mira","heros":[{"id":2,"level":4,"star":1,)"
-                                  R"("h_kill":10,"a_kill":30,"loss":212,"alive":188}]}]},)"
-                                  R"("rounds":[],"main_atk_addition":{"infantry":{"attack":500}}})";
+/// The detail of the battle at the Fens: the whole battle and two rounds, with heroes, traps and a tower.
+const char* const kDetailReport =
+    R"({"id":"detail_5001","time":1700000000,"type":1,)"
+    R"("attack_side":{"name":"Aldric","leguage":"OAK","server_id":1,"head":1,"posx":312,"posy":640,"power":12480,)"
+    R"("amount":500,"kill":212,"loss":40,"injured":31,"survival":429},)"
+    R"("defend_side":{"name":"Mira","leguage":"FEN","server_id":1,"head":2,"posx":318,"posy":655,"power":9800,)"
+    R"("amount":400,"kill":40,"loss":212,"injured":60,"trap_loss":12,"survival":128},)"
+    R"("summary":{"attackers":[{"id":1001,"name":"Aldric","league":"OAK","queue_id":1,"heros":[)"
+    R"({"id":1001,"level":12,"star":2,"h_kill":90,"a_kill":122,"loss":40,"alive":460,"station":1,"army_id":1,"army_level":2},)"
+    R"({"id":1002,"level":9,"star":1,"h_kill":20,"a_kill":61,"loss":12,"alive":188,"station":2,"army_id":2,"army_level":1}]}],)"
+    R"("defenders":[{"id":90001,"name":"Mira","league":"FEN","queue_id":1,"heros":[)"
+    R"({"id":1003,"level":8,"star":1,"h_kill":10,"a_kill":30,"loss":212,"alive":188,"station":1,"army_id":3,"army_level":1}],)"
+    R"("traps":[{"id":1,"type":1,"kill":14,"loss":12,"alive":38}],"towers":[{"id":1,"level":3,"kill":6}]}]},)"
+    R"("rounds":[{"attackers":[{"id":1001,"name":"Aldric","league":"OAK","queue_id":1,"heros":[)"
+    R"({"id":1001,"level":12,"star":2,"h_kill":50,"a_kill":70,"loss":25,"alive":475,"station":1,"army_id":1,"army_level":2}]}],)"
+    R"("defenders":[{"id":90001,"name":"Mira","league":"FEN","queue_id":1,"heros":[)"
+    R"({"id":1003,"level":8,"star":1,"h_kill":6,"a_kill":19,"loss":120,"alive":280,"station":1}],)"
+    R"("traps":[{"id":1,"type":1,"kill":9,"loss":7,"alive":43}]}]},)"
+    R"({"attackers":[{"id":1001,"name":"Aldric","league":"OAK","queue_id":1,"heros":[)"
+    R"({"id":1001,"level":12,"star":2,"h_kill":40,"a_kill":52,"loss":15,"alive":460,"station":1,"army_id":1,"army_level":2},)"
+    R"({"id":1002,"level":9,"star":1,"h_kill":20,"a_kill":61,"loss":12,"alive":188,"station":2}]}],)"
+    R"("defenders":[{"id":90001,"name":"Mira","league":"FEN","queue_id":1,"heros":[)"
+    R"({"id":1003,"level":8,"star":1,"h_kill":4,"a_kill":11,"loss":92,"alive":188,"station":1}],)"
+    R"("towers":[{"id":1,"level":3,"kill":6}]}]}],)"
+    R"("main_atk_addition":{"infantry":{"attack":500,"life":250},"rocket_attack":1000},)"
+    R"("main_def_addition":{"cavalry":{"defend":300}}})";
+
+/// A battle of many players, whose detail is too large for a frame and comes from the file service.
+std::string largeDetailReport()
+{
+    // A fixed sequence, so that the file is the same on every start.
+    uint32_t seed = 20'251;
+    const auto next = [&seed](uint32_t below) {
+        seed = seed * 1'103'515'245U + 12'345U;
+        return (seed >> 8) % below;
+    };
+    const auto side = [&](const char* prefix) {
+        std::string players;
+        for (int player = 0; player < 60; ++player) {
+            std::string heroes;
+            for (int hero = 0; hero < 5; ++hero) {
+                heroes += std::string(hero ? "," : "") + R"({"id":)" + std::to_string(1001 + next(5)) + R"(,"level":)" +
+                          std::to_string(1 + next(30)) + R"(,"star":)" + std::to_string(next(6)) + R"(,"h_kill":)" +
+                          std::to_string(next(100'000)) + R"(,"a_kill":)" + std::to_string(next(100'000)) +
+                          R"(,"loss":)" + std::to_string(next(100'000)) + R"(,"alive":)" +
+                          std::to_string(next(100'000)) + R"(,"station":)" + std::to_string(next(5)) + "}";
+            }
+            players += std::string(player ? "," : "") + R"({"id":)" + std::to_string(70'000 + next(90'000)) +
+                       R"(,"name":")" + prefix + std::to_string(next(1'000'000)) + R"(","queue_id":)" +
+                       std::to_string(next(4)) + R"(,"heros":[)" + heroes + "]}";
+        }
+        return players;
+    };
+    const auto round = [&] {
+        return R"({"attackers":[)" + side("Raider") + R"(],"defenders":[)" + side("Warden") + "]}";
+    };
+    std::string rounds;
+    for (int i = 0; i < 5; ++i)
+        rounds += std::string(i ? "," : "") + round();
+    return R"({"id":"detail_5002","type":3,"attack_side":{"name":"Aldric","leguage":"OAK","server_id":1,"head":1,)"
+           R"("posx":312,"posy":640,"power":512000,"amount":90000,"kill":40000,"loss":21000,"injured":9000,)"
+           R"("survival":60000},"defend_side":{"name":"Mira","leguage":"FEN","server_id":1,"head":2,"posx":318,)"
+           R"("posy":655,"power":480000,"amount":80000,"kill":21000,"loss":40000,"injured":12000,"survival":28000},)"
+           R"("summary":)" +
+           round() + R"(,"rounds":[)" + rounds + "]}";
+}
+
+/// The detail that the server is still writing when it is first asked for: its first answers are "not ready".
+const char* const kSlowDetailReport =
+    R"({"id":"detail_5003","type":2,"attack_side":{"name":"Mira","leguage":"FEN","server_id":1,"head":2,"posx":318,)"
+    R"("posy":655,"power":9800,"amount":300,"kill":25,"loss":300,"survival":0},)"
+    R"("defend_side":{"name":"Aldric","leguage":"OAK","server_id":1,"head":1,"posx":312,"posy":640,"power":12480,)"
+    R"("amount":420,"kill":300,"loss":25,"injured":25,"trap_loss":4,"survival":395},)"
+    R"("summary":{"attackers":[{"id":90001,"name":"Mira","league":"FEN","queue_id":1,"heros":[)"
+    R"({"id":1003,"level":8,"star":1,"h_kill":5,"a_kill":20,"loss":300,"alive":0,"station":1}]}],)"
+    R"("defenders":[{"id":1001,"name":"Aldric","league":"OAK","queue_id":1,"heros":[)"
+    R"({"id":1001,"level":12,"star":2,"h_kill":120,"a_kill":180,"loss":25,"alive":395,"station":1}],)"
+    R"("traps":[{"id":1,"type":1,"kill":40,"loss":4,"alive":46}]}]},"rounds":[]})";
+
+/// How often a slow detail answers "not ready" before it is there.
+constexpr int kSlowDetailWaits = 2;
+/// A detail whose packed file is larger than this goes through the file service: the answer must fit its frame.
+constexpr size_t kMostInlineBytes = 60'000;
+
+/// A battle report without a detail: the scouts' skirmish, which no detail was written for.
+const char* const kSkirmishReport =
+    R"({"type":1,"detail":"","victory":false,)"
+    R"("attack_side":{"server_id":1,"name":"Aldric","leguage":"OAK","head":1,)"
+    R"("posx":312,"posy":640,"power":1200,"amount":50,"kill":1,"loss":50,"survival":0},)"
+    R"("defend_side":{"server_id":1,"name":"Mira","leguage":"FEN","head":2,)"
+    R"("posx":330,"posy":610,"power":9800,"amount":400,"kill":50},)"
+    R"("my_injured_amount":0})";
+
+/// A rally on a great camp, whose detail is large.
+const char* const kSiegeReport =
+    R"({"type":3,"detail":"detail_5002","victory":true,)"
+    R"("resource":[{"key":2,"value":21000},{"key":3,"value":18000},{"key":4,"value":9000},)"
+    R"({"key":1001,"value":3},{"key":100001,"value":1}],)"
+    R"("attack_side":{"server_id":1,"name":"Aldric","leguage":"OAK","head":1,)"
+    R"("posx":312,"posy":640,"power":512000,"amount":90000,"kill":40000,"loss":21000,)"
+    R"("injured":9000,"survival":60000},)"
+    R"("defend_side":{"server_id":1,"name":"Mira","leguage":"FEN","head":2,)"
+    R"("posx":318,"posy":655,"power":480000,"amount":80000,"kill":21000,"loss":40000,)"
+    R"("injured":12000,"survival":28000}})";
+
+/// An attack on the player's city, whose detail the server is still writing.
+const char* const kRaidReport = R"({"type":2,"detail":"detail_5003","victory":true,)"
+                                R"("resource":[{"key":3,"value":400},{"key":5,"value":120}],)"
+                                R"("attack_side":{"server_id":1,"name":"Mira","leguage":"FEN","head":2,)"
+                                R"("posx":318,"posy":655,"power":9800,"amount":300,"kill":25,"loss":300,"survival":0},)"
+                                R"("defend_side":{"server_id":1,"name":"Aldric","leguage":"OAK","head":1,)"
+                                R"("posx":312,"posy":640,"power":12480,"amount":420,"kill":300,"loss":25,"injured":25,)"
+                                R"("trap_loss":4,"survival":395},)"
+                                R"("my_injured_amount":25,"my_wounded_amount":25,"my_castle_level":6})";
 
 /// A short duel between the lords of the sample mails, as the battle simulation reads it.
 const char* const kDuelRecord =
@@ -78,11 +184,15 @@ void fillMailbox(Player& player)
     welcome.accessory = {{.kind = 1, .id = 2, .count = 5'000}, {.kind = MailAccessory::kItem, .id = 101, .count = 2}};
     keepMail(player, std::move(welcome));
     keepMail(player, sampleMail(MailType::BattleReport, "Battle at the Fens", kBattleReport, 3'600));
+    keepMail(player, sampleMail(MailType::BattleReport, "Skirmish at the ford", kSkirmishReport, 3'300));
+    keepMail(player, sampleMail(MailType::BattleReport, "Siege of Fenwick", kSiegeReport, 3'000));
+    keepMail(player, sampleMail(MailType::BattleReport, "Raid on our walls", kRaidReport, 2'700));
     keepMail(player, sampleMail(MailType::ScoutReport, "Scouting report", R"({"type":1,"detect_type":1})", 2'400));
-    keepMail(player, sampleMail(MailType::MonsterReport, "The wolves are beaten",
-                                R"({"type":8,"bWin":true,"nExp":120,"record_id":"replay_5001",)"
-                                R"("defend_side":{"name":"3"},"drop":[{"key":2,"value":300}]})",
-                                1'200));
+    keepMail(player,
+             sampleMail(MailType::MonsterReport, "The wolves are beaten",
+                        R"({"type":8,"bWin":true,"nExp":120,"detail_id":"detail_5001","record_id":"replay_5001",)"
+                        R"("defend_side":{"name":"3"},"drop":[{"key":2,"value":300}]})",
+                        1'200));
     keepMail(player,
              sampleMail(static_cast<MailType>(150), "Event rewards", R"({"text":"Thank you for playing."})", 600));
 }
@@ -148,6 +258,13 @@ void operate(Player& player, const CMSG_MAILBOX_MAIL_OPERATION& request)
     }
 }
 
+/// How many times each player has asked for each slow detail.
+std::map<std::pair<int64_t, std::string>, int>& slowAsks()
+{
+    static std::map<std::pair<int64_t, std::string>, int> asks;
+    return asks;
+}
+
 void answerReport(Player& player, const CMSG_BATTLE_DETAIL_REPORT_REQUEST& request)
 {
     CMSG_BATTLE_DETAIL_REPORT reply;
@@ -164,10 +281,17 @@ void answerReport(Player& player, const CMSG_BATTLE_DETAIL_REPORT_REQUEST& reque
             reply.content = packReplay(stored->text);
     } else if (found == files.end()) {
         reply.result = static_cast<CMSG_BATTLE_DETAIL_REPORT::Result>(3);
+    } else if (request.name == "detail_5003" && ++slowAsks()[{player.accountId(), request.name}] <= kSlowDetailWaits) {
+        reply.result = CMSG_BATTLE_DETAIL_REPORT::Result::NotReady;
     } else if (request.fileType == BattleReportFileType::Detail) {
-        // Details come inside the answer; replays from the file service.
-        reply.result = CMSG_BATTLE_DETAIL_REPORT::Result::Content;
-        reply.content = packReplay(found->second);
+        // Details come inside the answer when they fit its frame; replays and large details from the file service.
+        std::string packed = packReplay(found->second);
+        if (packed.size() <= kMostInlineBytes) {
+            reply.result = CMSG_BATTLE_DETAIL_REPORT::Result::Content;
+            reply.content = std::move(packed);
+        } else {
+            reply.result = CMSG_BATTLE_DETAIL_REPORT::Result::Download;
+        }
     } else {
         reply.result = CMSG_BATTLE_DETAIL_REPORT::Result::Download;
     }
@@ -241,6 +365,8 @@ const std::map<std::string, std::string>& replayFiles()
 {
     static const std::map<std::string, std::string> files = {
         {"detail_5001", kDetailReport},
+        {"detail_5002", largeDetailReport()},
+        {"detail_5003", kSlowDetailReport},
         {"replay_5001", kDuelRecord},
     };
     return files;
