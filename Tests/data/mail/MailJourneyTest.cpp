@@ -2,6 +2,7 @@
 #include "Sandbox/server/features/Mail.h"
 #include "Tests/support/Bytes.h"
 #include "Tests/support/game/Journey.h"
+#include "UI/mail/CMailBattleDetailUI.h"
 #include "app/logic/CGameLogic.h"
 #include "battle/record/BattleRecordPlayer.h"
 #include "config/mail/CMailConfig.h"
@@ -61,12 +62,12 @@ struct Mailbox : Journey {
 
 TEST_F(Mailbox, TheSampleMailIsHeldByGroupAfterLogin)
 {
-    EXPECT_EQ(mailCount(), 5U);
+    EXPECT_EQ(mailCount(), 8U);
     CMailGroup* const system = mail.getMailGroup(MailType::System, E_MAIL_SHOW_TYPE::Mailbox);
     ASSERT_NE(system, nullptr) << "kind 150 is a system mail";
     EXPECT_EQ(system->getTopData()->getData().type, MailType::System);
-    EXPECT_EQ(mail.getMailGroup(MailType::BattleReport, E_MAIL_SHOW_TYPE::Mailbox)->getUnreadCount(), 1);
-    EXPECT_GE(mail.getUnreadCount(), 5);
+    EXPECT_EQ(mail.getMailGroup(MailType::BattleReport, E_MAIL_SHOW_TYPE::Mailbox)->getUnreadCount(), 4);
+    EXPECT_GE(mail.getUnreadCount(), 8);
     EXPECT_EQ(server.count<CMSG_MAILBOX_MAIL_REQUEST>(), 1U);
 }
 
@@ -139,7 +140,8 @@ TEST_F(Mailbox, AFavouriteReadInABatchIsReadInBothLists)
     awaitReplies();
     EXPECT_EQ(reports.getUnreadCount(), 0);
     EXPECT_EQ(favourites.getUnreadCount(), 0);
-    EXPECT_EQ(server.count<CMSG_MAILBOX_MAIL_OPERATION>(), 2U) << "one for the mail, one for the batch";
+    EXPECT_EQ(server.count<CMSG_MAILBOX_MAIL_OPERATION>(), 5U)
+        << "one for the favourite, one read for each of the four unread reports";
     EXPECT_FALSE(reports.getTopData()->deleteMail()) << "a favourite stays";
 
     CMailGroup& system = *mail.getMailGroup(MailType::SystemNotice, E_MAIL_SHOW_TYPE::Mailbox);
@@ -191,15 +193,15 @@ TEST_F(Mailbox, StaleStoredMailLeavesThirtyAtATime)
     store->openDB("mail.db");
     store->insertData(stale);
     store->closeDB();
-    ASSERT_EQ(storedCount(), 45);
+    ASSERT_EQ(storedCount(), 48);
 
-    for (const int expected : {15, 5}) {
+    for (const int expected : {18, 8}) {
         CGameLogic::singleton()->reloadGame();
         logIn();
         advance(2s);
         awaitReplies();
         EXPECT_EQ(storedCount(), expected);
-        EXPECT_EQ(mailCount(), 5U) << "stale mail is never shown";
+        EXPECT_EQ(mailCount(), 8U) << "stale mail is never shown";
     }
 }
 
@@ -212,7 +214,7 @@ TEST_F(Mailbox, AnotherAccountInheritsNoMail)
     advance(2s);
     awaitReplies();
     EXPECT_EQ(mail.getFavoriteMailCount(), 0U);
-    EXPECT_EQ(mailCount(), 5U) << "the new account's own sample mail";
+    EXPECT_EQ(mailCount(), 8U) << "the new account's own sample mail";
     for (const auto& [type, group] : mail.getMap(E_MAIL_SHOW_TYPE::Mailbox)) {
         for (size_t i = 0; i < group.getSize(); ++i)
             EXPECT_EQ(group.getMailByIndex(i)->getData().receiverID, 1002U);
@@ -233,7 +235,7 @@ TEST_F(Mailbox, AQuickReconnectFetchesOnlyNewMail)
     advance(1s);
     ASSERT_EQ(server.count<CMSG_MAILBOX_MAIL_REQUEST>(), 1U);
     EXPECT_EQ(server.last<CMSG_MAILBOX_MAIL_REQUEST>().ids.size(), 1U);
-    EXPECT_EQ(mailCount(), 6U);
+    EXPECT_EQ(mailCount(), 9U);
 }
 
 TEST_F(Mailbox, ASharedMailShowsNothingOfTheMailViewedBefore)
@@ -286,6 +288,38 @@ TEST_F(Mailbox, AReportNameFromOutsideTouchesNoFile)
     push(answer);
     EXPECT_EQ(engine::FileSystem::instance().read(store), before);
     EXPECT_TRUE(shows(text("msg_mail_battledetail_create")));
+}
+
+TEST_F(Mailbox, ADetailIsSentInsideItsAnswerUnlessItIsTooLargeForTheFrame)
+{
+    struct Case {
+        const char* name;
+        CMSG_BATTLE_DETAIL_REPORT::Result result;
+    };
+    for (const Case& c : {Case{"detail_5001", CMSG_BATTLE_DETAIL_REPORT::Result::Content},
+                          Case{"detail_5002", CMSG_BATTLE_DETAIL_REPORT::Result::Download}}) {
+        mail.requestBattleReport(c.name, BattleReportFileType::Detail);
+        awaitReplies();
+        const std::string& frame = player().lastSent().at(CMSG_BATTLE_DETAIL_REPORT::kId);
+        EXPECT_EQ(CMSG_BATTLE_DETAIL_REPORT::fromFrame(frame.data()).result, c.result) << c.name;
+        EXPECT_LE(frame.size(), size_t{UINT16_MAX}) << c.name;
+    }
+    // The large one is a real file of the service, within what the game takes.
+    const std::string file = sandbox::packReplay(sandbox::replayFiles().at("detail_5002"));
+    EXPECT_GT(file.size(), size_t{UINT16_MAX});
+    EXPECT_LE(file.size(), CBattleReport::kUsualMostFileBytes);
+    EXPECT_LE(sandbox::replayFiles().at("detail_5002").size(), CBattleReport::kUsualMostTextBytes);
+}
+
+TEST_F(Mailbox, ADetailStillBeingWrittenArrivesAfterTwoRetries)
+{
+    server.forgetReceived();
+    mail.requestDetailBattle("detail_5003", 0);
+    advance(3s);
+    EXPECT_EQ(server.count<CMSG_BATTLE_DETAIL_REPORT_REQUEST>(), 3U);
+    EXPECT_FALSE(shows(text("msg_mail_battledetail_create")));
+    EXPECT_TRUE(isOpen<CMailBattleDetailUI>());
+    EXPECT_GT(CMailBattleDetailUI::_getDialog()->getRounds().size(), 0U);
 }
 
 TEST_F(Mailbox, ThreeNotReadyAnswersEndTheWait)
