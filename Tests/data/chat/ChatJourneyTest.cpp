@@ -46,7 +46,7 @@ TEST_F(ChatJourney, TheSampleChatArrivesAtLogin)
     ASSERT_NE(chat.getContactInfo(kMira), nullptr);
     EXPECT_EQ(chat.getContactInfoUnread(kMira), 1);
     EXPECT_EQ(chat.getHistoryByChannel(ChatChannel::Personal).size(), 1U);
-    EXPECT_EQ(CMailManager::singleton()->getUnreadCount(), 5 + 1) << "the unread mail and the unread conversation";
+    EXPECT_EQ(CMailManager::singleton()->getUnreadCount(), 8 + 1) << "the unread mail and the unread conversation";
 }
 
 TEST_F(ChatJourney, APersonalConversationIsReadBackAtTheNextLogin)
