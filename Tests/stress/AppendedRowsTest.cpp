@@ -1,6 +1,7 @@
 #include "Engine/widgets/ListView.h"
 #include "Sandbox/server/features/League.h"
 #include "Tests/support/SampleIds.h"
+#include "Tests/support/ThreadClock.h"
 #include "Tests/support/game/StressJourney.h"
 #include "UI/defence/CWatchTowerUI.h"
 #include "UI/league/CLeagueHelpUI.h"
@@ -18,13 +19,12 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 /// Pushes that each add one entry to a list that a dialog shows while it is open: each must cost the same, however
 /// many came before.
 class AppendedRows : public StressJourney {
 public:
-    /// The seconds that 500 frames take, then 2,000 in all, once the list has grown to its bound.
+    /// The seconds of this thread's processor time that 500 frames take, then 2,000 in all, once the list has grown
+    /// to its bound.
     std::pair<double, double> time(size_t bound, const std::function<void(int)>& frame)
     {
         int sent = 0;
@@ -35,11 +35,11 @@ public:
             }
         };
         run(static_cast<int>(bound) + 20);
-        const Clock::time_point start = Clock::now();
+        const auto start = threadCpuTime();
         run(500);
-        const double first = std::chrono::duration<double>(Clock::now() - start).count();
+        const double first = (threadCpuTime() - start).count();
         run(1'500);
-        return {first, std::chrono::duration<double>(Clock::now() - start).count()};
+        return {first, (threadCpuTime() - start).count()};
     }
 };
 

@@ -1,5 +1,6 @@
 #include "Engine/core/Log.h"
 #include "Sandbox/server/features/Mail.h"
+#include "Tests/support/ThreadClock.h"
 #include "Tests/support/game/StressJourney.h"
 #include "app/screens/BattleLoadingUI.h"
 #include "battle/record/BattleRecordPlayer.h"
@@ -10,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -207,15 +209,9 @@ private:
     template <class Work>
     void timed(Work work)
     {
-        // The thread's own processor time, which other work on a busy machine does not stretch.
-        const auto now = [] {
-            timespec time{};
-            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-            return std::chrono::duration<double>(static_cast<double>(time.tv_sec) + time.tv_nsec * 1e-9);
-        };
-        const auto start = now();
+        const auto start = threadCpuTime();
         work();
-        spent += now() - start;
+        spent += threadCpuTime() - start;
     }
 
     BattleInterface& m_translator;
@@ -245,7 +241,12 @@ double translationMicroseconds(int players, int heroes)
 // The translator's work for one event must not grow with the armies as it would if a step went over all of them.
 TEST(HostileReplayTranslation, AnEventCostsAboutAsMuchWithTwiceTheArmies)
 {
-    const double smaller = translationMicroseconds(10, 25);
-    const double larger = translationMicroseconds(20, 25);
+    // The best of three runs each: caches shared with a busy machine make any single run slower.
+    const auto best = [](int players) {
+        return std::min({translationMicroseconds(players, 25), translationMicroseconds(players, 25),
+                         translationMicroseconds(players, 25)});
+    };
+    const double smaller = best(10);
+    const double larger = best(20);
     EXPECT_LT(larger, 1.6 * smaller) << "an event's work grows with the armies";
 }

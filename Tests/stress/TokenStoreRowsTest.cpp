@@ -1,5 +1,6 @@
 #include "Engine/widgets/ListView.h"
 #include "Tests/support/Bytes.h"
+#include "Tests/support/ThreadClock.h"
 #include "Tests/support/game/StressJourney.h"
 #include "UI/common/reward/CAwardItemUI.h"
 #include "net/messages/tokenShop.h"
@@ -8,8 +9,6 @@
 #include <cstdio>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 /// The token store's purchase results arrive faster than a player closes the award pop-up.
 class TokenStoreRows : public StressJourney {
@@ -52,11 +51,11 @@ TEST_F(TokenStoreRows, TwoThousandPurchasesTakeAboutFourTimesAsLongAsFiveHundred
 {
     enterCity();
     buy(20);
-    const Clock::time_point start = Clock::now();
+    const auto start = threadCpuTime();
     buy(500);
-    const double first = std::chrono::duration<double>(Clock::now() - start).count();
+    const double first = (threadCpuTime() - start).count();
     buy(1'500);
-    const double all = std::chrono::duration<double>(Clock::now() - start).count();
+    const double all = (threadCpuTime() - start).count();
     std::printf("500 purchase frames: %.3f s, 2,000: %.3f s\n", first, all);
     EXPECT_LT(all, 8 * first);
     EXPECT_EQ(control<engine::ListView>("ListView_1").getItemCount(), static_cast<int>(CAwardItemUI::kMostRows));

@@ -1,5 +1,7 @@
 #include "Tests/support/scene/SceneTest.h"
 
+#include "Tests/support/ThreadClock.h"
+
 #include "Engine/io/FileSystem.h"
 #include "Engine/render/Image.h"
 #include "Engine/render/Renderer.h"
@@ -58,9 +60,9 @@ SceneTest::~SceneTest()
 void SceneTest::frame(double seconds)
 {
     beforeFrame();
-    const auto start = std::chrono::steady_clock::now();
+    const Seconds start = threadCpuTime();
     director().stepFrame(seconds);
-    m_longestFrame = std::max(m_longestFrame, Seconds(std::chrono::steady_clock::now() - start));
+    m_longestFrame = std::max(m_longestFrame, threadCpuTime() - start);
 }
 
 SceneTest::Seconds SceneTest::takeLongestFrame()

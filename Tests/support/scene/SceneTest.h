@@ -31,7 +31,8 @@ public:
     void step(int frames = 1);
     /// Lets time pass in frames. The middle of a long stretch passes in fewer, longer ones.
     void advance(Seconds time);
-    /// The longest that one frame took in real time, the stand-ins' work before it left out, since the last call.
+    /// The longest that one frame took of this thread's processor time, the stand-ins' work before it left out, since
+    /// the last call.
     Seconds takeLongestFrame();
     /// Steps until `condition` holds; false if it still does not after `limit`.
     [[nodiscard]] bool stepUntil(const std::function<bool()>& condition, Seconds limit = 10s);
