@@ -9,6 +9,8 @@
 #include "playback/stage/PlaybackProperties.h"
 #include "playback/stage/VideoBattleManager.h"
 
+#include <utility>
+
 using namespace playback;
 
 namespace {
@@ -48,7 +50,13 @@ TEST_F(BattleSceneJourney, PausingLooksAtACardSkipsARoundSpeedsUpAndCloses)
 
     tap("Panel_1");
     ASSERT_TRUE(video()->isHeld());
-    tap(get(aCard(), prop::rootNode)->findDescendant("m_pImageHero"));
+    // What the stage had begun before the hold plays to its end: a card moving to strike comes to rest first.
+    const engine::Ref<engine::Node> hero = get(aCard(), prop::rootNode)->findDescendant("m_pImageHero");
+    ASSERT_TRUE(runUntil([hero, last = engine::Vec2{-1, -1}]() mutable {
+        const engine::Vec2 now = hero->getWorldPosition();
+        return std::exchange(last, now) == now;
+    }));
+    tap(hero.get());
     ASSERT_TRUE(isOpen<CardHeroInfo>());
     EXPECT_TRUE(shows(text("card_info_buffs")));
     shot("battle-journey-card");
