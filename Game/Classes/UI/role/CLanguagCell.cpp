@@ -19,8 +19,8 @@ void CLanguagCell::bindController(const Finder& find, const BindByName& onClick,
 {
     m_pTextsetting_lang = find.optional<engine::Text>("m_pTextsetting_lang");
     m_pCheckSel = find.optional<engine::CheckBox>("m_pCheckSel");
-    find(m_pimgsetting_lang_1, "m_pimgsetting_lang_1");
-    find(m_pimgsetting_lang_2, "m_pimgsetting_lang_2");
+    m_pimgsetting_lang_1 = find.optional<engine::ImageView>("m_pimgsetting_lang_1");
+    m_pimgsetting_lang_2 = find.optional<engine::ImageView>("m_pimgsetting_lang_2");
     m_pimgsetting_lang_3 = find.optional<engine::ImageView>("m_pimgsetting_lang_3");
     onClick.optional("Panel_1", [this] { onBtnTouch(); });
 }

@@ -10,7 +10,7 @@ namespace {
 
 void openMailAccounts()
 {
-    CAccountMailUI::showUI(false, {.mode = E_ACCOUNT_MAIL::Switch});
+    CAccountMailUI::showUI(false, {.mode = E_ACCOUNT_MAIL_SWITCH});
 }
 
 void confirmFacebookLogin()
