@@ -1,3 +1,4 @@
+#include "Engine/core/Clock.h"
 #include "Engine/core/Log.h"
 #include "Engine/io/FileSystem.h"
 #include "Sandbox/server/features/Login.h"
@@ -9,6 +10,7 @@
 #include "app/screens/CUpdateWebUI.h"
 #include "app/screens/LoginUI.h"
 #include "app/settings/CSystemEnvironment.h"
+#include "base/Formatting.h"
 #include "base/OperatorSettings.h"
 #include "config/settings/CUrlConfig.h"
 #include "data/player/PlayerUser.h"
@@ -194,6 +196,22 @@ TEST_F(Login, MaintenanceStopsAllButTheWhiteList)
     EXPECT_FALSE(isOpen<CUpdateWebUI>());
 }
 
+TEST_F(Login, AMaintenanceThatEndsSoonCountsDownAndRestartsTheGame)
+{
+    setSwitches("<isMaintain>1</isMaintain><end_time>" + FormateGmDate(engine::Clock::calendarSeconds() + 90) +
+                "</end_time>");
+    ASSERT_TRUE(comesToShow("sys_maintain_title"));
+    EXPECT_EQ(server.count<CMSG_LOGIN>(), 0U);
+    const std::string early = textOf("m_pTextSys_maintain_time");
+    advance(10s);
+    EXPECT_NE(textOf("m_pTextSys_maintain_time"), early) << "it counts down";
+    shot("maintenance-countdown");
+    advance(85s);
+    logIn();
+    EXPECT_FALSE(isOpen<CUpdateWebUI>());
+    EXPECT_EQ(server.count<CMSG_LOGIN>(), 1U);
+}
+
 TEST_F(Login, MaintenanceOfOneServerStopsOnlyItsPlayers)
 {
     setSwitches("<server>4,1</server><end_time>2025-01-15 14:00:00</end_time>");
@@ -218,8 +236,10 @@ TEST_F(Login, AnOfferedUpdateCanBeSkippedAndTheNoticeFollows)
     setSwitches("<version_prompt>1.1</version_prompt><version_compel>1.0.0</version_compel>"
                 "<BulletinPageShowFlag>2</BulletinPageShowFlag>");
     ASSERT_TRUE(comesToShow("sys_update_title"));
+    EXPECT_EQ(server.count<CMSG_LOGIN>(), 0U);
     tap("m_pBtnCancel");
     logIn();
+    EXPECT_EQ(server.count<CMSG_LOGIN>(), 1U);
     EXPECT_TRUE(isOpen<CBulletinUI>());
     EXPECT_TRUE(shows("Welcome to the sandbox."));
 }

@@ -7,6 +7,7 @@
 #include "UI/city/main/CMainUI.h"
 #include "UI/city/main/CMarqueeUI.h"
 #include "UI/framework/UIManager.h"
+#include "UI/role/CSetingUI.h"
 #include "app/logic/CGameLogic.h"
 #include "data/daily/TaskDataManager.h"
 #include "data/dominion/CWorldTrendManager.h"
@@ -81,8 +82,11 @@ TEST_F(MainScreen, ShowsTheLordTheResourcesAndEveryButtonThatTheScriptReveals)
     tap("m_pBtnOptions");
     advance(1s);
     EXPECT_EQ(pages().getCurrentPageIndex(), 1);
-    tap("m_pLayerPagSet");
     shot("main-screen-second-page");
+    tap("m_pLayerPagSet");
+    EXPECT_TRUE(isOpen<CSetingUI>());
+    pressBack();
+    step(2);
 
     // An id that no button has adds nothing, and turns to the page where it would stand.
     tap("m_pBtnOptions");

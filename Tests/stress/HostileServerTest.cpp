@@ -57,6 +57,9 @@
 #include "UI/pve/CPveAutoFightUI.h"
 #include "UI/pve/CPveHeroExpeditionUI.h"
 #include "UI/pve/CPveMainUI.h"
+#include "UI/role/CSetingUI.h"
+#include "UI/role/NotifySettingUI.h"
+#include "UI/role/account/CAccountUI.h"
 #include "UI/shop/gift/CGiftPackDetailUI.h"
 #include "UI/shop/gift/CGiftPackUI.h"
 #include "UI/shop/resource/CBuyResourceUI.h"
@@ -634,6 +637,23 @@ TEST_F(FoundByFuzzing, FramesStayHarmlessOnTheMap)
         advance(2s);
         recover();
     }
+    engine::MissingResources::take();
+}
+
+// The settings and the dialogs that they lead to show the notice switches, the player and the castle: attack what
+// those hear with all of them open.
+TEST_F(HostileServer, NoFrameCrashesTheSettingsScreens)
+{
+    engine::setLogSink([](std::string_view) {});
+    enterCity();
+    for (const uint16_t id : settingsIds()) {
+        openSettingsScreens();
+        advance(0.5s);
+        ASSERT_TRUE(isOpen<CSetingUI>() && isOpen<NotifySettingUI>() && isOpen<CAccountUI>());
+        attack(id);
+        recover();
+    }
+    restart();
     engine::MissingResources::take();
 }
 

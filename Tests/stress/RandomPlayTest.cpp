@@ -132,4 +132,19 @@ TEST_P(RandomPlay, LeavesAGameThatStillWorks)
     EXPECT_GT(taps, 0);
 }
 
+TEST_P(RandomPlay, LeavesAGameThatStillWorksFromTheSettings)
+{
+    const uint64_t offset = setting("STRESS_SEED", 0);
+    std::printf("to repeat this run: STRESS_SEED=%llu\n", static_cast<unsigned long long>(offset));
+    std::fflush(stdout);
+
+    enterCity();
+    openSettingsScreens();
+    const uint64_t seed = offset * 100 + 50 + GetParam();
+    play(seed, static_cast<int64_t>(setting("STRESS_SECONDS", 100)));
+    report(seed);
+    restart();
+    EXPECT_GT(taps, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Seed, RandomPlay, testing::Range(0, 4));

@@ -46,6 +46,15 @@
 #include "UI/pve/CPveAutoFightUI.h"
 #include "UI/pve/CPveHeroExpeditionUI.h"
 #include "UI/pve/CPveMainUI.h"
+#include "UI/role/CButtonListUI.h"
+#include "UI/role/CLanguageUI.h"
+#include "UI/role/CSendUserQuestUI.h"
+#include "UI/role/CSetingUI.h"
+#include "UI/role/MusicUI.h"
+#include "UI/role/NotifySettingUI.h"
+#include "UI/role/account/CAccountFaceBookUI.h"
+#include "UI/role/account/CAccountMailUI.h"
+#include "UI/role/account/CAccountUI.h"
 #include "UI/shop/resource/CBuyResourceUI.h"
 #include "UI/shop/resource/CIndependentShopListUI.h"
 #include "app/logic/CGameLogic.h"
@@ -57,6 +66,7 @@
 #include "map/server/CServerMapMainUI.h"
 #include "net/MessageSubject.h"
 #include "net/messages/chat.h"
+#include "net/messages/city.h"
 #include "net/messages/dominionDetail.h"
 #include "net/messages/expedition.h"
 #include "net/messages/hero.h"
@@ -241,6 +251,25 @@ std::vector<uint16_t> StressJourney::chatIds()
     return {CMSG_CHAT_BLOCK::kId,     CMSG_CHAT_HISTORY::kId,        CMSG_CHAT_SEND_RETURN::kId,
             CMSG_CHAT_ERROR::kId,     CMSG_LEAGUE_BOARD_RETURN::kId, CMSG_LEAGUE_BOARD_LEAVE_WORD_RETURN::kId,
             CMSG_SHARE_COOL_DOWN::kId};
+}
+
+void StressJourney::openSettingsScreens()
+{
+    CSetingUI::showUI(false);
+    CAccountUI::showUI(false);
+    CAccountFaceBookUI::showUI(false);
+    CAccountMailUI::showUI(false, {.mode = E_ACCOUNT_MAIL_BIND});
+    NotifySettingUI::showUI(false);
+    CLanguageUI::showUI(false);
+    MusicUI::showUI(false);
+    CSendUserQuestUI::showUI(false);
+    CButtonListUI::showUI(false, {});
+}
+
+std::vector<uint16_t> StressJourney::settingsIds()
+{
+    return {CMSG_SYN_CLOSE_PUSH::kId, CMSG_SYN_ATTRIBUTE_CHANGE::kId, CMSG_ATTRIBUTE_INFO::kId, CMSG_BUILDING_INFO::kId,
+            CMSG_SYNC_SERVER_INFO_LIST::kId};
 }
 
 void StressJourney::recover()

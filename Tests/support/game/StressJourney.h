@@ -44,6 +44,13 @@ public:
     /// What those hear through the chat manager and the share cool-downs.
     static std::vector<uint16_t> chatIds();
 
+    /// Opens the settings and every dialog that they lead to, all at once: the hub, the account with its mail list
+    /// and Facebook, the notices, the language, the sound, the feedback and the link list.
+    static void openSettingsScreens();
+    /// What those show of the server's state: the closed notice kinds, the player's attributes and buildings and
+    /// the realms' names.
+    static std::vector<uint16_t> settingsIds();
+
     /// Brings the game back into a working city, by a soft restart if it has left it.
     void recover();
     void restart();

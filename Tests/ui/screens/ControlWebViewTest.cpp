@@ -26,7 +26,10 @@ TEST_F(HostWebView, AsksTheHostForItsRectangleInScreenPixelsFromTheTopLeft)
     ControlWebView* inParent = ControlWebView::create({10, 20, 300, 400}, parent);
     ASSERT_TRUE(inParent);
     inParent->updateURL("https://example.org/news");
-    EXPECT_THAT(host.argumentsOf("setWebView"), ElementsAre("0, 2172, 200, 100", "220, 1032, 600, 800"));
+    ASSERT_TRUE(ControlWebView::create({0, 0, 3e9f, 10}, nullptr));
+    EXPECT_THAT(host.argumentsOf("setWebView"),
+                ElementsAre("0, 2172, 200, 100", "220, 1032, 600, 800", "0, 2252, 2147483647, 20"))
+        << "a size past the host's numbers asks for the largest";
     EXPECT_THAT(host.argumentsOf("updateURL"), ElementsAre("https://example.org/news"));
     EXPECT_EQ(inParent->getPosition(), engine::Vec2(10, 20));
     EXPECT_EQ(inParent->getContentSize(), engine::Size(300, 400));

@@ -3,6 +3,7 @@
 #include "Engine/platform/Host.h"
 #include "Engine/scene/Director.h"
 #include "app/host/DeviceID.h"
+#include "base/Saturate.h"
 
 namespace {
 
@@ -54,9 +55,9 @@ bool ControlWebView::initWithRect(engine::Rect rect, engine::Node* parent)
     // The host counts from the top left of the screen, the engine from the bottom left.
     const engine::Vec2 origin = parent ? parent->convertToWorldSpace(rect.origin) : rect.origin;
     engine::callHost(webViewMethod("setWebView", "(IIII)V"),
-                     {static_cast<int32_t>(scaleX * origin.x),
-                      static_cast<int32_t>(scaleY * visible.height - scaleY * origin.y - height),
-                      static_cast<int32_t>(width), static_cast<int32_t>(height)});
+                     {saturate<int32_t>(scaleX * origin.x),
+                      saturate<int32_t>(scaleY * visible.height - scaleY * origin.y - height), saturate<int32_t>(width),
+                      saturate<int32_t>(height)});
     return true;
 }
 

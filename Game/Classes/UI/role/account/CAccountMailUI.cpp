@@ -26,11 +26,13 @@ void CAccountMailUI::initControls()
         CSystemTip::showTid("msg_setting_account_no");
         return;
     }
+    // Rows live in the list; without it none could be chosen, so none is made.
+    if (!m_pListView_3)
+        return;
     for (const std::string& mail : mails) {
         CAccountMailCell* row = CAccountMailCell::create();
         row->initUI(this, mail);
-        if (m_pListView_3)
-            m_pListView_3->pushBackItem(row);
+        m_pListView_3->pushBackItem(row);
         if (!m_selected)
             onSelect(row);
     }
