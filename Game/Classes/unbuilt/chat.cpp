@@ -1,4 +1,3 @@
-#include "UI/chat/CEmojiUI.h"
 #include "UI/chat/CLeagueBoard.h"
 #include "UI/chat/ChatGroupUI.h"
 #include "UI/chat/ChatMailUI.h"
@@ -57,28 +56,4 @@ void ChatMailUI::addSet(uint64_t)
 void ChatMailUI::delSet(uint64_t)
 {
     UNBUILT();
-}
-
-CEmojiUI* CEmojiUI::create(PickCallback, CloseCallback)
-{
-    UNBUILT();
-    return nullptr;
-}
-
-int CEmojiUI::getSlotCount() const
-{
-    UNBUILT();
-    return 0;
-}
-
-engine::Node* CEmojiUI::getSlot(int) const
-{
-    UNBUILT();
-    return nullptr;
-}
-
-CEmojiCellUI* CEmojiCellUI::create(int, CEmojiUI::PickCallback, CEmojiUI::CloseCallback)
-{
-    UNBUILT();
-    return nullptr;
 }

@@ -1,0 +1,61 @@
+#include "UI/chat/ChatInput.h"
+
+#include "Engine/widgets/TextField.h"
+#include "UI/framework/WidgetUtils.h"
+#include "UI/framework/messagebox/CMessageBoxMgr.h"
+#include "UI/framework/text/EditBoxEx.h"
+#include "config/display/CImagePathConfig.h"
+#include "config/text/TextConfigManager.h"
+
+using namespace engine;
+
+namespace chat {
+
+EditBoxEx* makeEditBox(TextField* field, EditBoxDelegate* delegate)
+{
+    if (!field)
+        return nullptr;
+    EditBoxEx* const box =
+        EditBoxEx::createEx(field->getContentSize(), CImagePathConfig::singleton()->getPath("aui_lt_10"));
+    box->setAnchorPoint(field->getAnchorPoint());
+    box->setPosition(field->getPosition());
+    box->setTextColor(Color{0, 0, 0, 255});
+    box->setPlaceholder(tableText(field->getPlaceholder()).AsStdString());
+    setText(box, "tid_chat_main_input_text", "");
+    box->setName("m_pEditBoxChat");
+    box->setDelegate(delegate);
+    if (Node* const parent = field->getParent())
+        parent->addChild(box);
+    field->setVisible(false);
+    box->setTouchEnabled(true);
+    return box;
+}
+
+CEmojiUI* makeEmojiPicker(Node* holder, CEmojiUI::PickCallback pick, CEmojiUI::CloseCallback toggle)
+{
+    if (!holder)
+        return nullptr;
+    CEmojiUI* const picker = CEmojiUI::create(std::move(pick), std::move(toggle));
+    picker->setVisible(false);
+    picker->refreshUI();
+    holder->addChild(picker);
+    return picker;
+}
+
+TextCheck checkText(const std::string& text)
+{
+    if (text.size() > kMostTextBytes)
+        return TextCheck::TooLong;
+    if (text.empty()) {
+        const TextConfigManager* const texts = TextConfigManager::singleton();
+        ConfirmParam box;
+        box.reset();
+        box.content = &texts->getConfig("chat_word_no_enough");
+        box.buttonText = &texts->getConfig("ui_msg_btn_confirm");
+        CMessageBoxMgr::singleton()->showConfirm(box, nullptr);
+        return TextCheck::Empty;
+    }
+    return TextCheck::Ready;
+}
+
+} // namespace chat

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "UI/chat/CEmojiUI.h"
+
+#include <string>
+
+class EditBoxEx;
+
+namespace engine {
+class EditBoxDelegate;
+class Node;
+class TextField;
+} // namespace engine
+
+// The input line that every chat dialog that sends builds from its layout: the edit box in place of the layout's
+// field, the emoji picker in its holder, and the checks of a text before it goes out.
+
+namespace chat {
+
+/// A longer text is neither sent nor reported: it stays in the box.
+constexpr size_t kMostTextBytes = 255;
+
+/// Puts an edit box where the field stands, of its size and in its parent, and hides the field. The box is named
+/// "m_pEditBoxChat"; the delegate may be null.
+EditBoxEx* makeEditBox(engine::TextField* field, engine::EditBoxDelegate* delegate);
+
+/// A hidden picker with a cell in each of its slots, added to the holder; null without a holder.
+CEmojiUI* makeEmojiPicker(engine::Node* holder, CEmojiUI::PickCallback pick, CEmojiUI::CloseCallback toggle);
+
+enum class TextCheck { Ready, Empty, TooLong };
+
+/// An empty text is answered with the box that asks for one; a text over the limit is answered with nothing.
+TextCheck checkText(const std::string& text);
+
+} // namespace chat
