@@ -8,6 +8,7 @@
 #include "UI/chat/CEmojiUI.h"
 #include "UI/chat/ChatBLockUI.h"
 #include "UI/chat/ChatCell_Global.h"
+#include "UI/chat/ChatInput.h"
 #include "UI/chat/ChatMainUI.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
@@ -104,20 +105,9 @@ void ChatTwoPersonUI::bindController(const Finder& find, const BindByName& onCli
     if (m_pListViewAll)
         m_pListViewAll->onClick([this] { sendKeyBoardClosed(); });
 
-    if (auto* const emojiHolder = find.optional<Node>("m_pNodeExpression")) {
-        const CEmojiUI::PickCallback pick = [this](const char* text) { addEmojiString(text); };
-        const CEmojiUI::CloseCallback close = [this] { onClickEmoji(); };
-        m_emoji = CEmojiUI::create(pick, close);
-        if (m_emoji) {
-            m_emoji->setVisible(false);
-            for (int slot = 0; slot < m_emoji->getSlotCount(); ++slot) {
-                Node* const holder = m_emoji->getSlot(slot);
-                if (CEmojiCellUI* const cell = holder ? CEmojiCellUI::create(slot, pick, close) : nullptr)
-                    holder->addChild(cell);
-            }
-            emojiHolder->addChild(m_emoji);
-        }
-    }
+    m_emoji = chat::makeEmojiPicker(
+        find.optional<Node>("m_pNodeExpression"), [this](const char* text) { addEmojiString(text); },
+        [this] { onClickEmoji(); });
     onClick("m_pButtonExpression", [this] { onClickEmoji(); });
 
     if (m_pListViewAll) {
