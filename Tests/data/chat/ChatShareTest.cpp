@@ -126,7 +126,8 @@ TEST_F(ChatShares, ThePreviewDropsTheMarkUp)
     share.strExtend = createLeagueAttackMessage("[color yellow]Go[[1]");
     out.clear();
     getRealString(share, out, colour, type);
-    EXPECT_EQ(out, SSStringForUI(text("guild_msg_atk1")).format("Go[1]").AsStdString());
+    // A name is another player's text: the preview shows it as it was written, mark-up and all.
+    EXPECT_EQ(out, SSStringForUI(text("guild_msg_atk1")).format("[color yellow]Go[[1]").AsStdString());
     EXPECT_EQ(type, 7);
 }
 

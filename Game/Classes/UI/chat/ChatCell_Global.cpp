@@ -276,8 +276,11 @@ void ChatCell_Global::initEventCall()
     if (!m_extend.empty()) {
         engine::Color colour;
         m_clickAction = createFunctionFromJson(m_channel, m_messageId, m_extend, m_textInfo, m_shareType, colour, this);
+        // The reader has filled the share's text; a "{1}" that a name brought in stays as it was written.
+        m_textIsPlayers = true;
     } else {
         m_textInfo = TextConfigManager::singleton()->getConfig("tid_chat_main_text");
+        m_textIsPlayers = false;
     }
 }
 

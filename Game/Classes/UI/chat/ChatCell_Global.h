@@ -103,7 +103,7 @@ protected:
     engine::ImageView* m_pImageBg_1 = nullptr;
     engine::Node* m_pNodeVip = nullptr;
     TextInfo m_textInfo;
-    /// The text on show is a player's, not a template of the text table.
+    /// The text on show is final (a player's, or a share's as its reader filled it), not a template to fill.
     bool m_textIsPlayers = false;
     engine::Size m_bgSize;
     engine::Size m_inputSize;

@@ -7,6 +7,7 @@
 #include "UI/league/war/LeagueWarRallyUI.h"
 #include "app/screens/CWebUI.h"
 #include "base/JsonDocument.h"
+#include "base/OperatorSettings.h"
 #include "config/dominion/CDominionConfig.h"
 #include "config/enums/LeagueEnums.h"
 #include "config/settings/CUrlConfig.h"
@@ -14,11 +15,15 @@
 #include "data/chat/ChatManager.h"
 #include "data/chat/ChatShareReader.h"
 #include "data/league/LeagueDataManager.h"
+#include "data/mail/CBattleReport.h"
 #include "data/mail/CMailManager.h"
 #include "data/player/PlayerUser.h"
 #include "map/world/RurerevMap.h"
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
+#include <string_view>
 
 // What a tap on a share does. Each action keeps copies of what it needs, read from the share when the row is filled,
 // and nothing of the row or the message.
@@ -57,14 +62,63 @@ const std::string& helpGameId()
     return gameId;
 }
 
+std::string lowered(std::string_view text)
+{
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+} // namespace
+
+std::optional<chat::WebOrigin> chat::webOrigin(std::string_view address)
+{
+    const size_t colon = address.find("://");
+    if (colon == std::string_view::npos)
+        return std::nullopt;
+    WebOrigin origin{.scheme = lowered(address.substr(0, colon)), .host = {}};
+    if (origin.scheme != "http" && origin.scheme != "https")
+        return std::nullopt;
+    const std::string_view rest = address.substr(colon + 3);
+    const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    // A name before an "@" would let the address look like another host's.
+    if (authority.empty() || authority.find('@') != std::string_view::npos)
+        return std::nullopt;
+    origin.host = lowered(authority);
+    return origin;
+}
+
+std::string chat::helpAddress()
+{
+    std::string address = OperatorSettings::singleton().get("help_address");
+    if (address.empty())
+        address = CUrlConfig::singleton()->getHelpUrl();
+    return address;
+}
+
+std::string chat::helpPageLink(const std::string& url, const std::string& gameId, const std::string& accessKey)
+{
+    const std::optional<WebOrigin> link = webOrigin(url);
+    const std::optional<WebOrigin> help = webOrigin(helpAddress());
+    // Anyone may write a share, so the key goes only to the help pages, which are ours.
+    if (!link || !help || link->scheme != help->scheme || link->host != help->host)
+        return url;
+    return url + SSStringForUI("&g_id={1}&signed_key={2}").format(gameId, accessKey).AsStdString();
+}
+
+namespace {
+
 ShareAction openHelpPage(const base::JsonReader& json)
 {
+    const std::string url = json.getString("url");
+    // The page dialog shows web pages only; another kind of address from a chat opens nothing.
+    if (!chat::webOrigin(url))
+        return doNothing();
     const PlayerUser* const player = GetMainPlayer();
-    const std::string key = player ? player->getAccessKey() : "";
-    // The link carries the access key: it goes to the page dialog and is never logged.
-    std::string link =
-        json.getString("url") + SSStringForUI("&g_id={1}&signed_key={2}").format(helpGameId(), key).AsStdString();
-    // No title: the page dialog hides it.
+    std::string link = chat::helpPageLink(url, helpGameId(), player ? player->getAccessKey() : "");
+    // The link may carry the access key: it goes to the page dialog and is never logged. No title: the dialog hides
+    // it.
     return [link = std::move(link)] { CWebUI::showUI(false, {.titleTextId = nullptr, .url = link}); };
 }
 
@@ -101,7 +155,8 @@ ShareAction openDominionNews(const base::JsonReader& json)
     if (kind >= 5 && kind <= 7)
         return doNothing();
     std::string report = json.getString("battle_report_id");
-    if (report.empty())
+    // The id ends as a file name of the report store: anything but a plain name asks for nothing.
+    if (report.empty() || !isPlainReplayName(report))
         return doNothing();
     return [report = std::move(report)] { CMailManager::singleton()->requestDetailBattle(report.c_str(), 0); };
 }

@@ -1,5 +1,6 @@
 #include "data/chat/ChatShareReader.h"
 
+#include "UI/framework/text/BBRichText.h"
 #include "UI/mail/CMailUI.h"
 #include "base/JsonDocument.h"
 #include "config/dominion/CDominionConfig.h"
@@ -11,13 +12,37 @@
 #include "config/text/TextConfigManager.h"
 #include "map/world/RurerevMap.h"
 
+#include <charconv>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 namespace {
 
 using chat::ShareType;
 
 constexpr uint64_t kPresidentRank = 32;
+
+std::string fillOnce(const std::string& format, const std::vector<std::string>& values)
+{
+    std::string filled;
+    size_t from = 0;
+    for (size_t open = format.find('{'); open != std::string::npos; open = format.find('{', open + 1)) {
+        const size_t close = format.find('}', open);
+        if (close == std::string::npos)
+            break;
+        const std::string_view digits(format.data() + open + 1, close - open - 1);
+        size_t index = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || index < 1 ||
+            index > values.size())
+            continue;
+        filled.append(format, from, open - from).append(values[index - 1]);
+        from = close + 1;
+        open = close;
+    }
+    return filled.append(format, from);
+}
 
 /// The reader's view of a share: what it shows and what it has read.
 class Share {
@@ -29,10 +54,15 @@ public:
     std::string text(const char* key) const { return m_object.getString(key); }
 
     void load(const std::string& textId) { m_text = TextConfigManager::singleton()->getConfig(textId); }
+    /// What another player wrote, to be shown as it stands inside the share's mark-up.
+    std::string outside(const char* key) const { return BBRichText::escape(text(key)); }
+
+    /// Fills the placeholders in one pass, so that a "{2}" inside the first value stays as it was written.
     template <class... Values>
     void fill(const Values&... values)
     {
-        m_text.text = SSStringForUI(m_text.text).format(values...);
+        const std::vector<std::string> texts{SSStringForUI("{1}").format(values).AsStdString()...};
+        m_text.text = fillOnce(m_text.text.AsStdString(), texts);
     }
     void empty() { m_text.text = ""; }
     TextInfo& shown() { return m_text; }
@@ -65,7 +95,7 @@ std::string npcLeagueName(const DominionNpcConfigData& row)
 /// The league of a news entry's side: its name, or the NPC league that its offset id names.
 std::string newsLeague(const Share& share, const char* nameKey, const char* npcKey, const DominionNpcConfigData** npc)
 {
-    std::string name = share.text(nameKey);
+    std::string name = share.outside(nameKey);
     if (!name.empty())
         return name;
     const uint64_t id = static_cast<uint64_t>(share.json().getInt64(npcKey));
@@ -101,7 +131,7 @@ bool readDominionNews(Share& share)
         const DominionNpcConfigData* npc = nullptr;
         const bool hadName = !share.text("attacker_league_name").empty();
         const std::string league = newsLeague(share, "attacker_league_name", "attacker_npc_league_id", &npc);
-        std::string attacker = share.text("attacker_name");
+        std::string attacker = share.outside("attacker_name");
         if (!hadName && npc != nullptr)
             attacker = TextConfigManager::singleton()->getText(npc->LeagueLeader).AsStdString();
         share.load("captured_territory");
@@ -110,7 +140,7 @@ bool readDominionNews(Share& share)
     }
     case 5:
         share.load("building_upgrade");
-        share.fill(share.text("league_name"), name, share.integer("level"));
+        share.fill(share.outside("league_name"), name, share.integer("level"));
         break;
     case 6:
         share.load("building_degradation");
@@ -130,7 +160,7 @@ void readPlace(Share& share)
 {
     std::string label;
     if (share.json().member("name").isString())
-        label = share.text("name");
+        label = share.outside("name");
     if (share.json().member("tid").isString()) {
         if (!label.empty())
             label = "(" + label + ")";
@@ -256,7 +286,7 @@ void readDominionWar(Share& share, ChatChannel channel)
         share.empty();
     } else if (channel == ChatChannel::World) {
         share.load("national_war_text");
-        share.fill(share.text("league_name"), territoryName(*row));
+        share.fill(share.outside("league_name"), territoryName(*row));
     } else {
         share.load("union_war_text1");
         share.fill(territoryName(*row));
@@ -267,7 +297,7 @@ void readDominionWar(Share& share, ChatChannel channel)
 void readDominionAttack(Share& share, bool byThirdForce)
 {
     const DominionInfo* const row = territory(static_cast<int>(share.json().getUInt64("dominion_id")));
-    std::string attacker = share.text("league_name");
+    std::string attacker = share.outside("league_name");
     if (byThirdForce) {
         const DominionNpcConfigData* const npc = npcLeague(share.json().getUInt64("thirdforce_id"));
         attacker = npc != nullptr ? npcLeagueName(*npc) : "{1}";
@@ -298,7 +328,7 @@ bool readDominionLost(Share& share)
         return false;
     std::string attacker;
     if (!share.json().member("attacker_league_name").isNull()) {
-        attacker = share.text("attacker_league_name");
+        attacker = share.outside("attacker_league_name");
     } else {
         uint64_t id = share.json().getUInt64("attacker_npc_league_id");
         if (id >= chat::kNpcLeagueOffset)
@@ -321,14 +351,14 @@ bool readShare(Share& share, chat::ShareContext& context, engine::Color& colour)
         return true;
     case ShareType::JoinLeague:
         share.load("guild_msg_build");
-        share.fill(share.text("name"));
+        share.fill(share.outside("name"));
         return true;
     case ShareType::Place:
         readPlace(share);
         return true;
     case ShareType::Mail:
         share.load(mailTextId(share));
-        share.fill(CMailUI::getMailTitle(context.extension));
+        share.fill(BBRichText::escape(CMailUI::getMailTitle(context.extension)));
         return true;
     case ShareType::DominionWar:
         readDominionWar(share, context.channel);
@@ -337,11 +367,11 @@ bool readShare(Share& share, chat::ShareContext& context, engine::Color& colour)
         return readDominionNews(share);
     case ShareType::Rally:
         share.load("guild_msg_atk1");
-        share.fill(share.text("name"));
+        share.fill(share.outside("name"));
         return true;
     case ShareType::LeagueInvitation:
         share.load("guild_msg_guildinvite");
-        share.fill(share.text("league_name"));
+        share.fill(share.outside("league_name"));
         return true;
     case ShareType::DominionWarSecond:
     case ShareType::DominionWarThirdForce:
@@ -355,17 +385,17 @@ bool readShare(Share& share, chat::ShareContext& context, engine::Color& colour)
         const uint32_t rank = static_cast<uint32_t>(share.integer("leader_type"));
         share.load(rank == kPresidentRank ? "guild_president_appointment" : "guild_vice_president_appointment");
         if (const auto* const icon = LeagueConfigManager::singleton()->getPowerLvIcon(rank))
-            share.fill(share.text("name"), TextConfigManager::singleton()->getText(icon->tid).AsStdString());
+            share.fill(share.outside("name"), TextConfigManager::singleton()->getText(icon->tid).AsStdString());
         return true;
     }
     case ShareType::ExpeditionTarget:
         readExpeditionTarget(share, context.player);
         share.load("mail_type_share_22_9");
-        share.fill(share.integer("server_id"), share.text("name"));
+        share.fill(share.integer("server_id"), share.outside("name"));
         return true;
     case ShareType::JoinRequest:
         share.load("join_the_guild_text");
-        share.fill(share.text("player_name"));
+        share.fill(share.outside("player_name"));
         return true;
     case ShareType::HelpPage:
     case ShareType::HelpPageSecond: {
@@ -379,7 +409,7 @@ bool readShare(Share& share, chat::ShareContext& context, engine::Color& colour)
         return true;
     case ShareType::LeagueExpeditionAttack:
         share.load("msg_guild_total_anabasis_atk1");
-        share.fill("#" + std::to_string(share.integer("server")) + share.text("name"));
+        share.fill("#" + std::to_string(share.integer("server")) + share.outside("name"));
         return true;
     case ShareType::LeagueExpeditionTarget: {
         readDominionTarget(share, context.dominion);

@@ -7,7 +7,9 @@
 #include "net/messages/expedition.h"
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 class ChatCell_Global;
 
@@ -63,6 +65,17 @@ using ShareAction = std::function<void()>;
 /// A territory's produce as a share writes it: "kind,id,count" joined by ";". Pieces of fewer than three numbers are
 /// left out.
 std::vector<RewardThing64> parseShareThings(const std::string& thing);
+
+/// The scheme and host of a web address, both in lower case; none for an address that is not http or https.
+struct WebOrigin {
+    std::string scheme;
+    std::string host;
+};
+std::optional<WebOrigin> webOrigin(std::string_view address);
+/// Where the help pages live: the operator's setting "help_address", else the help address of the url table.
+std::string helpAddress();
+/// A help share's link: the game id and the access key are added only for the help pages' own scheme and host.
+std::string helpPageLink(const std::string& url, const std::string& gameId, const std::string& accessKey);
 
 /// The action of a share; `cell` is the row that shows it, or null.
 ShareAction buildShareAction(const ShareContext& share, ChatCell_Global* cell);
