@@ -315,11 +315,12 @@ TEST_F(ChatShare, ScrollingToTheTopPagesOlderMessagesInUntilTheOldest)
     EXPECT_EQ(rows().front()->getMessageId(), world[10].un64Id);
     EXPECT_EQ(rows().back()->getMessageId(), world.front().un64Id) << "the rows in view stay";
 
-    ChatMainUI::_getDialog()->onUIRequestChat(5);
-    const size_t all = std::min<size_t>(world.size(), 16);
-    ASSERT_EQ(rows().size(), all);
-    ChatMainUI::_getDialog()->onUIRequestChat(5);
-    EXPECT_EQ(rows().size(), all) << "nothing is older than the oldest";
+    for (size_t shown = 0; shown != rows().size();) {
+        shown = rows().size();
+        ChatMainUI::_getDialog()->onUIRequestChat(5);
+    }
+    EXPECT_EQ(rows().size(), world.size()) << "paging ends at the oldest";
+    EXPECT_EQ(rows().front()->getMessageId(), world.back().un64Id);
 }
 
 TEST_F(ChatShare, AMessageOnAnotherTabRaisesItsBadgeAndOneOnTheShownTabIsAppended)

@@ -41,11 +41,17 @@ struct ChatRoom {
     std::deque<ChatHistory> world;
     std::deque<ChatHistory> league;
     std::deque<ChatHistory> board;
+    std::deque<ChatHistory> ownLanguage;
+    /// What members addressed to the whole league.
+    std::deque<ChatHistory> group;
     /// By the two players, the lower id first.
     std::map<std::pair<uint64_t, uint64_t>, std::deque<ChatHistory>> personal;
     bool seeded = false;
 
-    void fields(auto& io) { io(nextId, kept(world), kept(league), kept(board), kept(personal), seeded); }
+    void fields(auto& io)
+    {
+        io(nextId, kept(world), kept(league), kept(board), kept(personal), seeded, kept(ownLanguage), kept(group));
+    }
 };
 
 /// The newest personal message that the player has been sent.
@@ -63,11 +69,40 @@ struct LastShares {
     void fields(auto& io) { io(world, league); }
 };
 
+/// When the player last wrote to the world, which takes a line at most every few seconds.
+struct LastSpoken {
+    int64_t world = 0;
+
+    void fields(auto& io) { io(world); }
+};
+
+/// A sample player's answer to what the player wrote to them, due a moment later.
+struct PendingReplies {
+    struct Reply {
+        uint64_t speaker = 0;
+        int64_t due = 0;
+
+        void fields(auto& io) { io(speaker, due); }
+    };
+    std::vector<Reply> replies;
+
+    void fields(auto& io) { io(kept(replies)); }
+};
+
 struct Blocks {
     std::map<uint64_t, BlockInfo> players;
 
     void fields(auto& io) { io(kept(players)); }
 };
+
+const Speaker* sampleSpeaker(uint64_t id)
+{
+    for (const Speaker* speaker : {&kMira, &kOsric, &kTeodor}) {
+        if (speaker->id == id)
+            return speaker;
+    }
+    return nullptr;
+}
 
 ChatHistory spoken(ChatRoom& room, const Speaker& speaker, ChatChannel channel, std::string text, int64_t age)
 {
@@ -117,19 +152,131 @@ Json::Value placeShare(int x, int y, const char* castle)
     return share;
 }
 
-void seed(ChatRoom& room)
+Json::Value share(int type, std::initializer_list<std::pair<const char*, Json::Value>> fields)
+{
+    Json::Value value(Json::objectValue);
+    value["type"] = type;
+    for (const auto& [key, field] : fields)
+        value[key] = field;
+    return value;
+}
+
+/// A help link as the help pages write it, on the sandbox's own web service: the topic follows the last "=".
+std::string helpLink(const std::string& web, const char* topic)
+{
+    return web + "/pages/en/help?faq=" + topic;
+}
+
+/// What the world has said: talk enough to page through, and a share of every kind that the world hears.
+void seedWorld(ChatRoom& room, const std::string& web)
+{
+    const auto say = [&](const Speaker& speaker, const char* text, int64_t age) {
+        room.world.push_front(spoken(room, speaker, ChatChannel::World, text, age));
+    };
+    const auto put = [&](const Speaker& speaker, const Json::Value& value, int64_t age) {
+        room.world.push_front(shared(room, speaker, ChatChannel::World, value, age));
+    };
+    say(kOsric, "Good morning, kingdom!", 3'600);
+    say(kTeodor, "Who holds the river ford these days?", 3'400);
+    say(kMira, "The Fen Wardens do, since the spring.", 3'300);
+    put(kTeodor, share(1, {{"x", 330}, {"y", 652}, {"serverId", kHomeKingdom}}), 3'200);
+    put(kMira, share(2, {{"leagueId", Json::UInt64(kSampleLeagueId)}, {"name", "Fen Wardens"}}), 3'100);
+    say(kOsric, "Selling spare timber, cheap.", 3'000);
+    put(kTeodor, share(5, {{"dominion_id", 2}, {"league_name", "Stone Crows"}}), 2'900);
+    put(kMira,
+        share(6, {{"dominion_id", 1},
+                  {"dominion_type", 1},
+                  {"attacker_league_name", "Stone Crows"},
+                  {"battle_report_id", "dominion_report_1"}}),
+        2'800);
+    put(kOsric, share(8, {{"league_id", Json::UInt64(kSampleLeagueId)}, {"league_name", "Fen Wardens"}}), 2'700);
+    put(kTeodor, share(11, {{"dominion_id", 3}}), 2'600);
+    put(kMira, share(12, {{"dominion_id", 4}, {"attacker_league_name", "Grey Riders"}}), 2'500);
+    put(kOsric, share(13, {{"name", "Teodor"}, {"leader_type", 32}}), 2'400);
+    say(kTeodor, "Meet me at 12,34 before dusk.", 2'300);
+    put(kMira,
+        share(14, {{"server_id", 2},
+                   {"name", "Halvard"},
+                   {"league_name", "Iron Tide"},
+                   {"head", 3},
+                   {"build_lv", 9},
+                   {"power", 52'000},
+                   {"defender_x", 600},
+                   {"defender_y", 610},
+                   {"wood", 12'000},
+                   {"food", 9'000},
+                   {"cup", 120}}),
+        2'200);
+    put(kOsric, share(16, {{"url", helpLink(web, "1")}}), 2'100);
+    put(kTeodor,
+        share(19, {{"server_id", 2},
+                   {"dominion_id", 5},
+                   {"league_name", "Iron Tide"},
+                   {"short_name", "IRT"},
+                   {"dominion_lv", 2},
+                   {"league_power", 800'000},
+                   {"thing", "1,3,5000;2,5002,1"},
+                   {"pos_x", 640.0},
+                   {"pos_y", 640.0}}),
+        2'000);
+    put(kMira, share(20, {{"url", helpLink(web, "2")}}), 1'900);
+    say(kOsric, "Anyone trading iron for wood?", 900);
+    put(kTeodor, placeShare(318, 644, "Osric's Keep"), 800);
+    say(kMira, "Wolves at 312,640 — bring spears!", 600);
+    put(kMira, equipmentShare(100002, 4, {5002}), 450);
+}
+
+/// The league's own talk, and the shares that only a league hears.
+void seedLeague(ChatRoom& room)
+{
+    const auto say = [&](const Speaker& speaker, const char* text, int64_t age) {
+        room.league.push_front(spoken(room, speaker, ChatChannel::League, text, age));
+    };
+    const auto put = [&](const Speaker& speaker, const Json::Value& value, int64_t age) {
+        room.league.push_front(shared(room, speaker, ChatChannel::League, value, age));
+    };
+    say(kTeodor, "Welcome to the league, everyone.", 3'500);
+    put(kTeodor,
+        share(4, {{"mail_id", 4'999},
+                  {"mail_type", 22},
+                  {"victory", true},
+                  {"battle_report_type", 1},
+                  {"name", "Teodor"},
+                  {"defender_name", "Halvard"},
+                  {"league_name", "Fen Wardens"}}),
+        3'300);
+    put(kMira, share(7, {{"name", "Stone Crows"}}), 3'100);
+    say(kMira, "Rally forming, join in!", 3'000);
+    put(kTeodor, share(9, {{"dominion_id", 2}, {"league_name", "Stone Crows"}}), 2'900);
+    put(kMira, share(10, {{"dominion_id", 3}, {"thirdforce_id", 1}}), 2'800);
+    say(kOsric, "Shields up tonight.", 2'700);
+    put(kOsric, share(15, {{"player_id", Json::UInt64(kOsric.id)}, {"player_name", "Osric"}}), 2'600);
+    put(kTeodor, share(18, {{"server", 2}, {"name", "Iron Tide"}}), 2'500);
+    say(kMira, "Donations for the forge are welcome.", 2'400);
+    say(kTeodor, "Rally at the old mill tonight.", 500);
+    put(kTeodor, equipmentShare(100001, 3, {5001, 5002}), 350);
+}
+
+void seed(ChatRoom& room, const std::string& web)
 {
     if (room.seeded)
         return;
     room.seeded = true;
-    room.world.push_front(spoken(room, kOsric, ChatChannel::World, "Anyone trading iron for wood?", 900));
-    room.world.push_front(shared(room, kTeodor, ChatChannel::World, placeShare(318, 644, "Osric's Keep"), 800));
-    room.world.push_front(spoken(room, kMira, ChatChannel::World, "Wolves at 312,640 — bring spears!", 600));
-    room.world.push_front(shared(room, kMira, ChatChannel::World, equipmentShare(100002, 4, {5002}), 450));
-    room.league.push_front(spoken(room, kTeodor, ChatChannel::League, "Rally at the old mill tonight.", 500));
-    room.league.push_front(shared(room, kTeodor, ChatChannel::League, equipmentShare(100001, 3, {5001, 5002}), 350));
+    seedWorld(room, web);
+    seedLeague(room);
     room.board.push_front(
         spoken(room, kTeodor, ChatChannel::LeagueBoard, "Donate to the forge research, please.", 400));
+    const auto local = [&](const Speaker& speaker, const char* text, int64_t age) {
+        ChatHistory message = spoken(room, speaker, ChatChannel::OwnLanguage, text, age);
+        room.ownLanguage.push_front(message);
+    };
+    local(kOsric, "Anyone else from the east coast?", 1'200);
+    local(kMira, "Here! Fenmoor, near the salt flats.", 1'100);
+    const auto group = [&](const Speaker& speaker, const char* text, int64_t age) {
+        room.group.push_front(spoken(room, speaker, ChatChannel::LeagueGroup, text, age));
+    };
+    group(kTeodor, "To all members: war council at dusk.", 1'000);
+    group(kMira, "Bring your best marches.", 950);
 }
 
 std::deque<ChatHistory>& conversation(ChatRoom& room, uint64_t a, uint64_t b)
@@ -151,7 +298,7 @@ void sendBatch(Player& player, const std::deque<ChatHistory>& list, bool offerTo
 void greet(Player& player)
 {
     ChatRoom& room = player.server().state<ChatRoom>();
-    seed(room);
+    seed(room, player.server().http().address());
     const auto self = static_cast<uint64_t>(player.accountId());
     auto& own = conversation(room, self, kMira.id);
     if (own.empty()) {
@@ -166,15 +313,23 @@ void greet(Player& player)
     player.send(blocks);
     sendBatch(player, room.world, true);
     sendBatch(player, room.league, false);
-    // A personal message reaches the player once: the game keeps its own, and would count one sent again as new.
+    sendBatch(player, room.ownLanguage, false);
+    // What came while the player was away reaches the player once: the game keeps its own, and would count one sent
+    // again as new.
     uint64_t& delivered = player.state<PersonalDelivered>().upTo;
+    const auto fresh = [&](const ChatHistory& message) { return message.un64Id > delivered; };
+    std::deque<ChatHistory> personal;
     for (const auto& [players, messages] : room.personal) {
-        if (players.first != self && players.second != self)
-            continue;
-        std::deque<ChatHistory> fresh;
-        std::copy_if(messages.begin(), messages.end(), std::back_inserter(fresh),
-                     [&](const ChatHistory& message) { return message.un64Id > delivered; });
-        sendBatch(player, fresh, false);
+        if (players.first == self || players.second == self)
+            std::copy_if(messages.begin(), messages.end(), std::back_inserter(personal), fresh);
+    }
+    std::stable_sort(personal.begin(), personal.end(),
+                     [](const ChatHistory& a, const ChatHistory& b) { return a.un64Id > b.un64Id; });
+    sendBatch(player, personal, false);
+    if (isInSampleLeague(player)) {
+        std::deque<ChatHistory> group;
+        std::copy_if(room.group.begin(), room.group.end(), std::back_inserter(group), fresh);
+        sendBatch(player, group, false);
     }
     delivered = room.nextId;
 }
@@ -217,6 +372,11 @@ constexpr size_t kMostContentBytes = 255;
 /// A share's extension is the game's own JSON, a few hundred bytes at most.
 constexpr size_t kMostExtensionBytes = 2048;
 
+/// The world takes a player's line at most this often; the game itself waits four seconds.
+constexpr int64_t kWorldLineSeconds = 6;
+/// A sample player answers a personal message this long after it.
+constexpr int64_t kReplySeconds = 3;
+
 /// Turns a chat message down: the sender hears it by its send key, and the log says why.
 void turnDown(Player& player, const CMSG_CHAT_SEND& request, const char* why)
 {
@@ -234,6 +394,13 @@ void send(Player& player, const CMSG_CHAT_SEND& request)
         return turnDown(player, request, "a chat message too long");
     switch (request.channel) {
     case ChatChannel::World:
+        // Shares have cool-downs of their own.
+        if (request.extend.empty()) {
+            int64_t& last = player.state<LastSpoken>().world;
+            if (Server::now() - last < kWorldLineSeconds)
+                return turnDown(player, request, "world chat too fast");
+            last = Server::now();
+        }
         break;
     case ChatChannel::League:
     case ChatChannel::LeagueGroup:
@@ -275,6 +442,36 @@ void send(Player& player, const CMSG_CHAT_SEND& request)
     if (message.eChannel == ChatChannel::Personal)
         player.state<PersonalDelivered>().upTo = message.un64Id;
     deliver(player, message);
+    if (message.eChannel == ChatChannel::Personal && sampleSpeaker(message.un64ReceiverId))
+        player.state<PendingReplies>().replies.push_back(
+            {.speaker = message.un64ReceiverId, .due = Server::now() + kReplySeconds});
+}
+
+/// Sample players answer what they were written, pushed as a personal message.
+void answer(Player& player)
+{
+    auto& replies = player.state<PendingReplies>().replies;
+    if (replies.empty())
+        return;
+    ChatRoom& room = player.server().state<ChatRoom>();
+    const auto self = static_cast<uint64_t>(player.accountId());
+    std::vector<PendingReplies::Reply> later;
+    for (const PendingReplies::Reply& reply : replies) {
+        const Speaker* const speaker = sampleSpeaker(reply.speaker);
+        if (reply.due > Server::now() || speaker == nullptr) {
+            if (speaker != nullptr)
+                later.push_back(reply);
+            continue;
+        }
+        ChatHistory message = spoken(room, *speaker, ChatChannel::Personal, "Got it, thank you!", 0);
+        message.un64ReceiverId = self;
+        conversation(room, speaker->id, self).push_front(message);
+        CMSG_CHAT_HISTORY batch;
+        batch.messages.push_back(message);
+        player.send(batch);
+        player.state<PersonalDelivered>().upTo = message.un64Id;
+    }
+    replies = std::move(later);
 }
 
 void block(Player& player, const CMSG_CHAT_CONTACT_OPERATION& request)
@@ -430,6 +627,7 @@ HttpReply translate(const HttpRequest& request)
 void install(Server& server)
 {
     server.onLogin(PushOrder::Other, greet);
+    server.onTick(answer);
     server.on<CMSG_CHAT_SEND>(send);
     server.on<CMSG_CHAT_CONTACT_OPERATION>(block);
     server.on<CMSG_CHAT_DEL_INVALID_MSG>(dropInvalid);

@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 using namespace sample;
 
 namespace {
@@ -40,9 +42,9 @@ struct ChatJourney : Journey {
 TEST_F(ChatJourney, TheSampleChatArrivesAtLogin)
 {
     const ChatManager::History& world = chat.getHistoryByChannel(ChatChannel::World);
-    ASSERT_EQ(world.size(), 4U);
+    ASSERT_EQ(world.size(), 21U);
     EXPECT_GT(world.front().un64Id, world.back().un64Id);
-    EXPECT_EQ(chat.getHistoryByChannel(ChatChannel::League).size(), 2U);
+    EXPECT_EQ(chat.getHistoryByChannel(ChatChannel::League).size(), 12U);
     ASSERT_NE(chat.getContactInfo(kMira), nullptr);
     EXPECT_EQ(chat.getContactInfoUnread(kMira), 1);
     EXPECT_EQ(chat.getHistoryByChannel(ChatChannel::Personal).size(), 1U);
@@ -75,7 +77,9 @@ TEST_F(ChatJourney, APersonalConversationIsReadBackAtTheNextLogin)
     EXPECT_EQ(conversation->front(), message);
     ASSERT_NE(chat.getContactInfo(555), nullptr);
     EXPECT_EQ(chat.getContactInfo(555)->name, "Stranger");
-    EXPECT_EQ(chat.getHistoryByPlayerId(kMira)->front().strContent, awkward);
+    // Mira's answer may have come since.
+    const ChatManager::History& withMira = *chat.getHistoryByPlayerId(kMira);
+    EXPECT_TRUE(std::ranges::any_of(withMira, [&](const ChatHistory& kept) { return kept.strContent == awkward; }));
 }
 
 TEST_F(ChatJourney, StoredConversationsAgeOutAtLogin)
@@ -114,7 +118,7 @@ TEST_F(ChatJourney, AnotherAccountInheritsNoBlocksOrContacts)
     switchAccount("1002");
     EXPECT_FALSE(chat.isPlayerInBlock(90'002));
     EXPECT_EQ(chat.getLastPersonInfo(), nullptr);
-    EXPECT_EQ(chat.getHistoryByChannel(ChatChannel::World).size(), 4U) << "the world's chat is everyone's";
+    EXPECT_EQ(chat.getHistoryByChannel(ChatChannel::World).size(), 21U) << "the world's chat is everyone's";
 }
 
 TEST_F(ChatJourney, AMessageIsTranslatedOnceByTheService)

@@ -391,8 +391,10 @@ void ChatMainUI::sendKeyBoardClosed()
 
 void ChatMainUI::onClose()
 {
-    if (CMainUI* const main = CMainUI::_getDialog())
+    if (CMainUI* const main = CMainUI::_getDialog()) {
+        main->updateChat(m_channel);
         main->updateChatRed(false);
+    }
     ChatManager* const chat = ChatManager::getInstance();
     chat->setUnread(false);
     switch (m_channel) {
