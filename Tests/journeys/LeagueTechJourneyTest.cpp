@@ -168,7 +168,10 @@ TEST_F(LeagueTechJourney, ANewStudyMovesTheCountdownToItsOwnItem)
 
 TEST_F(LeagueTechJourney, ADonationAtTheCeilingOffersToClearTheCoolDownFromVipTwo)
 {
-    // A minute past the ceiling: the countdown shows a second and then lowers its copy.
+    // A minute past the ceiling: the countdown shows a second and then lowers its copy. It starts with a second of
+    // the clock, so that the steps up to the dialog's first frame stay within it however long the login took.
+    const int64_t second = sandbox::Server::now();
+    ASSERT_TRUE(stepUntil([&] { return sandbox::Server::now() != second; }));
     const int past = CLeagueTechConfig::singleton()->getTotalDonateTime() + 60;
     player().state<sandbox::DonationStanding>().coolDownEnd = sandbox::Server::now() + past;
     sandbox::setExtraAttribute(player(), ExtraAttributeNumber::LeagueCoolDown, past);
