@@ -5,6 +5,7 @@
 #include "Tests/support/game/StressJourney.h"
 #include "UI/bag/AllBagShopUI.h"
 #include "UI/chat/ChatMainUI.h"
+#include "UI/chat/ChatTwoPersonUI.h"
 #include "UI/daily/CDailyMainUI.h"
 #include "UI/daily/DailyActivityUI.h"
 #include "UI/daily/TaskUI.h"
@@ -556,7 +557,7 @@ TEST_F(HostileServer, NoFrameCrashesTheEventDailyOrQuestScreens)
 }
 
 // The chat's messages reach the open chat and its rows through the chat manager, and the share cool-downs the share
-// pop-up: attack those with both open, the chat on each of its tabs.
+// pop-up: attack those with both open, the chat on each of its tabs, and a private conversation over it.
 TEST_F(HostileServer, NoFrameCrashesTheChatOrTheSharePopUp)
 {
     engine::setLogSink([](std::string_view) {});
@@ -568,8 +569,9 @@ TEST_F(HostileServer, NoFrameCrashesTheChatOrTheSharePopUp)
         DominionInfomationShareUI::showUI(
             false, {.kind = 0, .mode = 1, .write = [](MyEnumShareType, std::string& text) { text = "{}"; }});
         ChatMainUI::showUI(false, {.channel = tabs[tab++ % std::size(tabs)]});
+        ChatTwoPersonUI::showUI(false, {.kind = 1, .playerId = 90'001, .serverId = 1, .closeCallback = {}});
         advance(0.5s);
-        ASSERT_TRUE(ChatMainUI::_getDialog());
+        ASSERT_TRUE(ChatMainUI::_getDialog() && ChatTwoPersonUI::_getDialog());
         attack(id);
         recover();
     }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace std::string_literals;
@@ -87,6 +89,23 @@ TEST_F(ChatStore, TextsSurviveTheFileByteForByte)
     const ChatManager::History* const conversation = ChatManager::getInstance()->getHistoryByPlayerId(5);
     ASSERT_NE(conversation, nullptr);
     EXPECT_EQ(conversation->front().strContent, awkward);
+}
+
+TEST_F(ChatStore, ARewrittenConversationGivesEachOfItsRowsTheWholeSequence)
+{
+    store.insertData(5, personal(10, 5, "first"));
+    store.updateChatHistory(5, {});
+    store.updateChatHistory(6, {personal(30, 6, "nobody's")});
+    store.updateChatHistory(5, {personal(12, 5, "second"), personal(10, 5, "first")});
+    EXPECT_EQ(store.getDataCount(5), 1) << "rows are rewritten, not added";
+    EXPECT_EQ(store.getDataCount(6), 0);
+
+    store.getDataInfo();
+    const ChatManager::History* const conversation = ChatManager::getInstance()->getHistoryByPlayerId(5);
+    ASSERT_NE(conversation, nullptr);
+    ASSERT_EQ(conversation->size(), 2U);
+    EXPECT_TRUE(std::ranges::any_of(*conversation, [](const ChatHistory& kept) { return kept.un64Id == 12; }));
+    EXPECT_EQ(ChatManager::getInstance()->getHistoryByPlayerId(6), nullptr);
 }
 
 TEST_F(ChatStore, OldTranslationsAreCleared)

@@ -36,6 +36,7 @@
 #include "UI/bag/CDragonShopExchangeUI.h"
 #include "UI/bag/CDragonShopUI.h"
 #include "UI/chat/ChatMainUI.h"
+#include "UI/chat/ChatTwoPersonUI.h"
 #include "UI/dominion/DominionInfomationShareUI.h"
 #include "UI/expedition/CExpeditionRevengeUI.h"
 #include "UI/expedition/CExpeditionUI.h"
@@ -109,6 +110,7 @@ std::vector<uint16_t> StressJourney::openListeningScreens()
     CServerMigrationUI::showUI(false, {.serverId = 2});
     // The chat hears the chat manager's messages through it.
     ChatMainUI::showUI(false, {.channel = ChatChannel::World});
+    ChatTwoPersonUI::showUI(false, {.kind = 1, .playerId = 90'001, .serverId = 1, .closeCallback = {}});
     // The league's screens hear their lists, replies and rankings.
     LeagueMainUI::showUI();
     LeagueManageUI::showUI();
@@ -242,6 +244,8 @@ void StressJourney::openChatAndShare()
     static constexpr ChatChannel kTabs[] = {ChatChannel::World, ChatChannel::League, ChatChannel::OwnLanguage};
     static size_t tab = 0;
     ChatMainUI::showUI(false, {.channel = kTabs[tab++ % std::size(kTabs)]});
+    // A conversation with the sample player who writes first; its peer's messages reach it.
+    ChatTwoPersonUI::showUI(false, {.kind = 1, .playerId = 90'001, .serverId = 1, .closeCallback = {}});
     DominionInfomationShareUI::showUI(
         false, {.kind = 0, .mode = 1, .write = [](MyEnumShareType, std::string& text) { text = "{}"; }});
 }

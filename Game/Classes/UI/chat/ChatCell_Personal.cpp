@@ -139,7 +139,7 @@ void ChatCell_Personal::initTextAndResize(const std::string& text)
 
 ChatCell_ForTwoPerson* ChatCell_ForTwoPerson::create(const ChatHistory& message)
 {
-    ChatCell_ForTwoPerson* const row = createRow<ChatCell_ForTwoPerson>(getpath(message));
+    ChatCell_ForTwoPerson* const row = createRow<ChatCell_ForTwoPerson>(getPersonaPath(message));
     row->doMyController(message);
     row->initData(message);
     return row;

@@ -1,0 +1,150 @@
+#include "Benchmarks/Heap.h"
+#include "Engine/scene/Director.h"
+#include "Engine/widgets/ListView.h"
+#include "Sandbox/server/features/City.h"
+#include "Tests/support/SampleIds.h"
+#include "Tests/support/game/Journey.h"
+#include "UI/chat/ChatMainUI.h"
+#include "UI/chat/ChatTwoPersonUI.h"
+#include "UI/framework/UIManager.h"
+#include "data/chat/ChatManager.h"
+#include "net/messages/ChatHistory.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+
+// In an executable of its own: it logs in once and leaves the game's singletons set.
+
+namespace {
+
+constexpr int kStoredMessages = 10'000;
+constexpr int kOpenings = 100;
+constexpr uint64_t kPeer = 90'001;
+
+class ChatInTheCity : public Journey {
+public:
+    void toCity()
+    {
+        SetUp();
+        enterCity();
+        UIManager::singleton()->closeAllAutoCloseDialog(false);
+        advance(std::chrono::milliseconds(100));
+    }
+
+private:
+    void TestBody() override {}
+};
+
+/// Ten thousand messages of a channel, as a long day of world chat or a long conversation leaves them.
+void store(ChatChannel channel, uint64_t firstId)
+{
+    ChatManager* const chat = ChatManager::getInstance();
+    for (int i = 0; i < kStoredMessages; ++i) {
+        ChatHistory message;
+        message.un64Id = firstId + static_cast<uint64_t>(i);
+        message.un64SenderId = channel == ChatChannel::Personal || i % 3 != 0 ? kPeer : 90'002;
+        message.eChannel = channel;
+        message.strContent = "Message " + std::to_string(i) + (i % 4 == 0 ? " meet at 312,640 tonight" : "");
+        message.strName = message.un64SenderId == kPeer ? "Mira" : "Osric";
+        message.strLeagueName = "FEN";
+        message.cVipLevel = static_cast<uint8_t>(i % 5);
+        chat->onDealSingleWithOtherType(message, false, false);
+    }
+}
+
+/// The longest frame of one opening: the show, the first page, five older pages and a scroll down again.
+double slowestFrameOfOneOpening(const std::function<void()>& show, const std::function<void()>& pageIn,
+                                const std::function<void()>& close)
+{
+    auto& director = engine::Director::instance();
+    double slowest = 0;
+    const auto timed = [&](const std::function<void()>& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        director.stepFrame();
+        slowest = std::max(slowest,
+                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    };
+    timed(show);
+    for (int page = 0; page < 5; ++page)
+        timed(pageIn);
+    for (int step = 0; step < 10; ++step) {
+        timed([step] {
+            if (auto* const list = dynamic_cast<engine::ListView*>(UiTest::findControl("m_pListViewAll")))
+                list->scrollToPercentVertical(static_cast<float>(step) * 10, 0);
+        });
+    }
+    close();
+    director.stepFrame();
+    return slowest;
+}
+
+void measure(benchmark::State& state, const std::function<void()>& show, const std::function<void()>& pageIn,
+             const std::function<void()>& close)
+{
+    for (int warmUp = 0; warmUp < 5; ++warmUp)
+        slowestFrameOfOneOpening(show, pageIn, close);
+    double slowest = 0;
+    const size_t heapBefore = heapBytesInUse();
+    for (auto _ : state) {
+        for (int opening = 0; opening < kOpenings; ++opening)
+            slowest = std::max(slowest, slowestFrameOfOneOpening(show, pageIn, close));
+    }
+    state.counters["slowest frame ms"] = slowest;
+    state.counters["heap growth"] = static_cast<double>(heapBytesInUse()) - static_cast<double>(heapBefore);
+    state.SetLabel("target: frame 2 ms, no growth over 100 openings");
+}
+
+ChatInTheCity* g_city = nullptr;
+
+ChatInTheCity& city()
+{
+    if (!g_city) {
+        g_city = new ChatInTheCity;
+        g_city->toCity();
+        store(ChatChannel::World, 10'000'000);
+        store(ChatChannel::Personal, 20'000'000);
+    }
+    return *g_city;
+}
+
+void OpenAndScrollAWorldChannelOfTenThousand(benchmark::State& state)
+{
+    try {
+        city();
+    } catch (const std::exception& error) {
+        return state.SkipWithError(error.what());
+    }
+    measure(
+        state, [] { ChatMainUI::showUI(false, {.channel = ChatChannel::World}); },
+        [] {
+            if (ChatMainUI* const open = ChatMainUI::_getDialog())
+                open->onUIRequestChat(5);
+        },
+        [] { ChatMainUI::closeUI(); });
+}
+BENCHMARK(OpenAndScrollAWorldChannelOfTenThousand)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void OpenAndScrollAConversationOfTenThousand(benchmark::State& state)
+{
+    try {
+        city();
+    } catch (const std::exception& error) {
+        return state.SkipWithError(error.what());
+    }
+    measure(
+        state,
+        [] { ChatTwoPersonUI::showUI(false, {.kind = 1, .playerId = kPeer, .serverId = 1, .closeCallback = {}}); },
+        [] {
+            if (ChatTwoPersonUI* const open = ChatTwoPersonUI::_getDialog())
+                open->onUIRequestChat();
+        },
+        [] { ChatTwoPersonUI::closeUI(); });
+}
+BENCHMARK(OpenAndScrollAConversationOfTenThousand)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,215 @@
+#include "Engine/widgets/ImageView.h"
+#include "Engine/widgets/ListView.h"
+#include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/City.h"
+#include "Tests/support/SampleIds.h"
+#include "Tests/support/game/Journey.h"
+#include "UI/chat/ChatCell_Global.h"
+#include "UI/chat/ChatMainUI.h"
+#include "UI/chat/ChatTwoPersonUI.h"
+#include "UI/framework/UIManager.h"
+#include "app/logic/CGameLogic.h"
+#include "config/enums/BuildingType.h"
+#include "data/chat/ChatManager.h"
+#include "net/messages/chat.h"
+
+#include <chrono>
+
+using namespace sample;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr uint64_t kOsric = 90'002;
+
+/// The public chat and the private conversations, as a player of a town hall of level 6 reaches them.
+struct ChatConversation : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        player().state<sandbox::City>().buildings[kTownHallSlot].level = 6;
+        enterCity();
+    }
+
+    static ChatManager& chat() { return *ChatManager::getInstance(); }
+
+    void openWorldChat()
+    {
+        UIManager::singleton()->closeAllAutoCloseDialog(false);
+        settle();
+        tap("m_pChat");
+        settle();
+        ASSERT_TRUE(isOpen<ChatMainUI>());
+        tap("m_pButtonQuality");
+        advance(100ms);
+    }
+
+    static std::vector<ChatCell_Global*> rows()
+    {
+        std::vector<ChatCell_Global*> found;
+        const auto& list = control<engine::ListView>("m_pListViewAll");
+        for (int i = 0; i < list.getItemCount(); ++i) {
+            if (auto* const row = list.getItem<ChatCell_Global>(i))
+                found.push_back(row);
+        }
+        return found;
+    }
+
+    /// The newest plain row of a sender.
+    static ChatCell_Global* plainRowOf(uint64_t sender)
+    {
+        ChatCell_Global* found = nullptr;
+        for (ChatCell_Global* const row : rows()) {
+            if (!row->hasClickAction() && row->getSenderId() == sender)
+                found = row;
+        }
+        return found;
+    }
+
+    /// Opens a conversation with Osric from his world message.
+    void talkToOsric()
+    {
+        openWorldChat();
+        ChatCell_Global* const row = plainRowOf(kOsric);
+        ASSERT_NE(row, nullptr);
+        tap(row->findController<engine::ImageView>("m_pImageBg"));
+        settle();
+        ASSERT_TRUE(isOpen<ChatTwoPersonUI>());
+    }
+};
+
+} // namespace
+
+TEST_F(ChatConversation, AWorldLineWithAnEmojiIsRelayedAndFastLinesAreRefused)
+{
+    openWorldChat();
+    const size_t before = rows().size();
+    const int64_t sent = sandbox::Server::now();
+    typeInto("m_pEditBoxChat", "Hello from the keep 🐉");
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_CHAT_SEND>(), 1U);
+    EXPECT_EQ(server.last<CMSG_CHAT_SEND>().channel, ChatChannel::World);
+    EXPECT_EQ(server.last<CMSG_CHAT_SEND>().content, "Hello from the keep 🐉");
+    advance(200ms);
+    ASSERT_EQ(rows().size(), before + 1);
+    EXPECT_EQ(rows().back()->getContent(), "Hello from the keep 🐉") << "the confirmed line is at the bottom";
+    shot("chat-main-emoji-line");
+
+    typeInto("m_pEditBoxChat", "again");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_CHAT_SEND>(), 1U) << "the game waits four seconds itself";
+    EXPECT_TRUE(shows(text("tid_chat_main_send_busy")));
+    EXPECT_EQ(textOf("m_pEditBoxChat"), "again");
+    tap("m_pButtonConfirm");
+
+    // The server takes a world line at most every six seconds: one sent once the game's own four are over is refused.
+    ASSERT_TRUE(stepUntil([] { return !chat().isInSendMessageCoolDownTime(); }, 5s));
+    EXPECT_LT(sandbox::Server::now() - sent, 6);
+    const size_t shown = rows().size();
+    typeInto("m_pEditBoxChat", "too soon for the server");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_CHAT_SEND>(), 2U);
+    advance(200ms);
+    EXPECT_TRUE(shows(text("speak_interva_full")));
+    EXPECT_EQ(rows().size(), shown) << "a refused line gets no row";
+}
+
+TEST_F(ChatConversation, ALeagueLineShowsInTheMainScreensPreview)
+{
+    UIManager::singleton()->closeAllAutoCloseDialog(false);
+    settle();
+    tap("m_pChat");
+    settle();
+    tap("m_pButtonCombat");
+    advance(100ms);
+    typeInto("m_pEditBoxChat", "Shields up ⚔");
+    awaitReplies();
+    advance(200ms);
+    UIManager::singleton()->closeAllAutoCloseDialog(false);
+    settle();
+    EXPECT_TRUE(shows("Shields up ⚔")) << "the main screen previews the league";
+}
+
+TEST_F(ChatConversation, ATapOnARowOpensAConversationThatSendsAndHearsTheAnswer)
+{
+    talkToOsric();
+    EXPECT_EQ(ChatTwoPersonUI::_getDialog()->getPeerId(), kOsric);
+    EXPECT_TRUE(shows("Osric"));
+    typeInto("m_pEditBoxChat", "Hi Osric, any timber left?");
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_CHAT_SEND>(), 1U);
+    EXPECT_EQ(server.last<CMSG_CHAT_SEND>().channel, ChatChannel::Personal);
+    EXPECT_EQ(server.last<CMSG_CHAT_SEND>().receiverId, kOsric);
+    advance(200ms);
+    const auto& list = control<engine::ListView>("m_pListViewAll");
+    ASSERT_GE(list.getItemCount(), 1);
+    EXPECT_EQ(list.getItem<ChatCell_Global>(list.getItemCount() - 1)->getContent(), "Hi Osric, any timber left?");
+
+    advance(3500ms);
+    awaitReplies();
+    advance(100ms);
+    EXPECT_EQ(list.getItem<ChatCell_Global>(list.getItemCount() - 1)->getContent(), "Got it, thank you!")
+        << "the answer is appended while the conversation is open";
+    EXPECT_EQ(chat().getContactInfoUnread(kOsric), 0) << "read as it arrives";
+    shot("chat-two-person-answered");
+
+    tap("m_pBtnClose");
+    advance(100ms);
+    EXPECT_TRUE(isOpen<ChatMainUI>()) << "the chat comes back on its world tab";
+}
+
+TEST_F(ChatConversation, APushedAnswerRaisesTheBadgesAndComesBackAfterARestart)
+{
+    talkToOsric();
+    typeInto("m_pEditBoxChat", "See you at the ford.");
+    awaitReplies();
+    UIManager::singleton()->closeAllAutoCloseDialog(false);
+    // Leaving the conversation brings the chat back, which hides the badges.
+    advance(100ms);
+    UIManager::singleton()->closeAllAutoCloseDialog(false);
+    settle();
+    advance(3500ms);
+    awaitReplies();
+    advance(100ms);
+    EXPECT_EQ(chat().getContactInfoUnread(kOsric), 1);
+    EXPECT_TRUE(isShown("m_pTalk")) << "the chat badge";
+    EXPECT_TRUE(isShown("m_pImgCrcle_0")) << "the mail badge counts the conversation";
+
+    CGameLogic::singleton()->reloadGame();
+    enterCity();
+    awaitReplies();
+    const ChatManager::History* const kept = chat().getHistoryByPlayerId(kOsric);
+    ASSERT_NE(kept, nullptr) << "read back from the store";
+    ASSERT_GE(kept->size(), 2U);
+    EXPECT_EQ(kept->front().strContent, "Got it, thank you!");
+    EXPECT_EQ(chat().getContactInfoUnread(kOsric), 1);
+}
+
+TEST_F(ChatConversation, ATranslationSwapsTheTextAndIsKeptAcrossARestart)
+{
+    openWorldChat();
+    ChatCell_Global* const row = plainRowOf(kOsric);
+    ASSERT_NE(row, nullptr);
+    const uint64_t id = row->getMessageId();
+    const std::string original = row->getContent();
+    const size_t requests = server.http().received().size();
+    tap(row->findController<engine::Widget>("m_pButtonIcon"));
+    awaitReplies();
+    advance(1s);
+    ASSERT_GT(server.http().received().size(), requests);
+    EXPECT_EQ(server.http().received().back().path, "/api/translate.php");
+    EXPECT_TRUE(row->isTranslateContent());
+    EXPECT_TRUE(shows(": " + original)) << "the stand-in marks its translations";
+    shot("chat-main-translated");
+
+    CGameLogic::singleton()->reloadGame();
+    enterCity();
+    awaitReplies();
+    const size_t after = server.http().received().size();
+    openWorldChat();
+    bool translated = false;
+    for (ChatCell_Global* const shown : rows())
+        translated |= shown->getMessageId() == id && shown->isTranslateContent();
+    EXPECT_TRUE(translated) << "the translation comes from the store";
+    EXPECT_EQ(server.http().received().size(), after) << "and asks the service for nothing";
+}
