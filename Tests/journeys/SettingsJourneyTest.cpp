@@ -16,6 +16,7 @@
 #include "app/logic/CGameLogic.h"
 #include "app/screens/CWebUI.h"
 #include "app/settings/CSystemEnvironment.h"
+#include "data/notify/NotifyMessage.h"
 #include "data/player/PlayerUser.h"
 #include "net/messages/login.h"
 #include "net/messages/player.h"
@@ -181,6 +182,22 @@ TEST_F(Settings, ANoticeSwitchedOffIsToldToTheServerAndShownOnceOnTheNextShow)
     step();
     EXPECT_FALSE(dynamic_cast<engine::CheckBox*>(findAll("m_pCheckBoxCheck").front())->isSelected())
         << "the server's list at login switches it off again";
+}
+
+TEST_F(Settings, ATypeOutsideThePushTableIsOffUntilSwitchedOn)
+{
+    constexpr int kUnlisted = 99;
+    NotifyMessage& notices = *NotifyMessage::singleton();
+    EXPECT_FALSE(notices.isPushTypeOn(kUnlisted));
+    notices.onFlagChanged(kUnlisted, false);
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_CHANGE_PUSH_REQUEST>(), 0U) << "it was off already";
+    notices.onFlagChanged(kUnlisted, true);
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_CHANGE_PUSH_REQUEST>(), 1U);
+    EXPECT_EQ(server.last<CMSG_CHANGE_PUSH_REQUEST>().pushType, kUnlisted);
+    EXPECT_FALSE(server.last<CMSG_CHANGE_PUSH_REQUEST>().closed);
+    EXPECT_TRUE(notices.isPushTypeOn(kUnlisted));
 }
 
 TEST_F(Settings, AConfirmedLanguageRestartsTheGameAndLogsInWithIt)

@@ -10,6 +10,7 @@
 #include "UI/role/account/CAccountUI.h"
 #include "UI/role/account/CAccountWeChatUI.h"
 #include "app/account/AuthManager.h"
+#include "data/player/PlayerUser.h"
 
 #include <gmock/gmock.h>
 
@@ -26,6 +27,13 @@ constexpr int kWeChat = 5;
 /// The account dialogs opened by hand, with the host's account kind set as its login callback sets it.
 class AccountDialogs : public UiTest {
 protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        GetMainPlayer()->setName("Edith");
+        GetMainPlayer()->setServerId(3);
+    }
+
     static void loginKind(int kind)
     {
         AuthManager::singleton()->onAutoLogin("1001", "key", false, kind, "lord@example.com");

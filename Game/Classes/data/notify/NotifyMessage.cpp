@@ -116,6 +116,13 @@ void NotifyMessage::_saveFile() const
     engine::FileSystem::write(engine::FileSystem::instance().writableDir() + ms_pushFilePath, lines);
 }
 
+bool NotifyMessage::isPushTypeOn(int pushType) const
+{
+    if (m_closedTypes.contains(pushType))
+        return false;
+    return NotifyConfig::singleton()->getNotifyByTypeID(pushType) || m_switchedTypes.contains(pushType);
+}
+
 void NotifyMessage::setSwitch(int pushType, bool on)
 {
     const auto set = [on](auto& closed, auto key) { on ? void(closed.erase(key)) : void(closed.insert(key)); };
@@ -123,6 +130,8 @@ void NotifyMessage::setSwitch(int pushType, bool on)
     if (const NotifyInfo* row = NotifyConfig::singleton()->getNotifyByTypeID(pushType)) {
         for (const int kind : row->IdSet)
             set(m_closedKinds, static_cast<NoticeKind>(kind));
+    } else {
+        m_switchedTypes.insert(pushType);
     }
 }
 

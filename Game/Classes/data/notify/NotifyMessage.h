@@ -31,7 +31,8 @@ public:
     /// Plans a kind's notices again and saves the file. None and All plan every kind and save nothing.
     void onNotifyChanged(NoticeKind kind);
 
-    bool isPushTypeOn(int pushType) const { return !m_closedTypes.contains(pushType); }
+    /// Every type of the push table is on until switched off; another type is off until switched on.
+    bool isPushTypeOn(int pushType) const;
     /// The player's switch for a push type, which stands for one or more kinds. The server keeps it.
     void onFlagChanged(int pushType, bool on);
 
@@ -52,4 +53,6 @@ private:
     std::map<NoticeKind, std::vector<NotifyMsg>> m_pending;
     std::set<NoticeKind> m_closedKinds;
     std::set<int> m_closedTypes;
+    /// Types outside the push table that have been switched, on or off.
+    std::set<int> m_switchedTypes;
 };
