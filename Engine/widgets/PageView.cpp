@@ -57,6 +57,18 @@ void PageView::forgetPosition()
     m_scroll = 0;
 }
 
+void PageView::addWidgetToPage(Node* widget, int index)
+{
+    if (!widget)
+        return;
+    Node* page = getPage(index);
+    if (!page) {
+        page = create<Panel>(getContentSize());
+        addPage(page);
+    }
+    page->addChild(widget);
+}
+
 Node* PageView::getPage(int index) const
 {
     return index >= 0 && index < getPageCount() ? m_pages[index].get() : nullptr;

@@ -16,6 +16,8 @@ public:
     /// The pages are the children, in the order they were added.
     void addPage(Node* page) { addChild(page); }
     void removeAllPages() { removeAllChildren(); }
+    /// Puts a widget on a page; an index past the last page adds a new page, of the view's size, for it.
+    void addWidgetToPage(Node* widget, int index);
     const Children& getPages() const { return m_pages; }
     int getPageCount() const { return static_cast<int>(m_pages.size()); }
     /// Null when there is no such page.

@@ -32,14 +32,14 @@ TEST_F(Lord, OwnDetailsAndAnotherLordsCardArriveWhenAskedFor)
     users().requestSelfInfo();
     awaitReplies();
     EXPECT_EQ(server.count<CMSG_GET_MYSELF_EXTRA_ATTRIBUTE>(), 1U);
-    EXPECT_EQ(users().getMyAttrData()[0], mine(AttributeNumber::BattlePower));
+    EXPECT_EQ(users().getMyAttrData()[2], mine(AttributeNumber::BattlePower));
 
-    users().requestPlayerInfo(5'003, 2);
+    users().requestPlayerInfo(5'003, 1);
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_GET_OTHER_EXTRA_ATTRIBUTE>().playerId, 5'003);
     EXPECT_EQ(users().getOtherAttr().playerId, 5'003);
-    EXPECT_EQ(users().getOtherAttr().serverId, 2);
-    EXPECT_EQ(users().getOtherAttr().name, "Lord 5003");
+    EXPECT_EQ(users().getOtherAttr().serverId, 1);
+    EXPECT_EQ(users().getOtherAttr().name, "Cedric");
 }
 
 TEST_F(Lord, APortraitIsChangedWithItsItemOrForItsPriceAndAnUnknownOneNot)

@@ -1,4 +1,5 @@
 #include "Sandbox/server/features/League.h"
+#include "Sandbox/server/features/Rankings.h"
 
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
@@ -515,7 +516,7 @@ void sendRanking(Player& player, const CMSG_RANK_INFO_REQUEST& request)
                 reply.entries.push_back({id, member.head, 1, member.name, "", given});
             given = given * 2 / 3;
         }
-    } else {
+    } else if (!fillRanking(player, request.type, reply)) {
         return refuse(player, "no such ranking here");
     }
     player.send(reply);

@@ -4,15 +4,18 @@
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Items.h"
+#include "Sandbox/server/features/Rankings.h"
 #include "Sandbox/server/features/Troops.h"
 #include "config/display/CLordHeadConfig.h"
 #include "config/enums/ItemType.h"
 #include "config/item/ItemConfig.h"
+#include "config/settings/CClientGlobalConfig.h"
 #include "config/settings/CGlobalConfig.h"
 #include "config/shop/CVipCfg.h"
 #include "net/messages/player.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace sandbox {
 namespace {
@@ -67,22 +70,92 @@ void sendState(Player& player)
     player.send(closed);
 }
 
+/// The statistics of the own profile: the power and energy as they stand, the rest made up from the account so
+/// that they stay the same from one request to the next.
 void sendOwnDetail(Player& player, const CMSG_GET_MYSELF_EXTRA_ATTRIBUTE&)
 {
     CMSG_SYN_MYSELF_EXTRA_ATTRIBUTE reply;
-    reply.statistics[0] = attribute(player, AttributeNumber::BattlePower);
+    MyAttr& values = reply.statistics;
+    values[2] = static_cast<int32_t>(attribute(player, AttributeNumber::BattlePower));
+    values[3] = static_cast<int32_t>(attribute(player, AttributeNumber::Energy));
+    const auto seed = static_cast<int32_t>(player.accountId() % 97);
+    for (size_t number = 6; number < values.size(); ++number)
+        values[number] = static_cast<int32_t>((seed + 13 * static_cast<int32_t>(number)) * (number % 5 + 1));
+    values[11] = 64;
+    values[45] = values[2] + 1'520;
+    for (size_t number : {22, 23, 24, 26, 27, 28, 31})
+        values[number] = 500 + 125 * static_cast<int32_t>(number);
     player.send(reply);
 }
 
 void sendOtherDetail(Player& player, const CMSG_GET_OTHER_EXTRA_ATTRIBUTE& request)
 {
+    const std::vector<SampleLord> lords = sampleLords(player);
+    const SampleLord* const lord = findSampleLord(lords, static_cast<uint64_t>(request.playerId));
+    if (!lord)
+        return refuse(player, "no such lord");
     CMSG_SYN_OTHER_EXTRA_ATTRIBUTE reply;
-    reply.player.playerId = request.playerId;
-    reply.player.serverId = request.serverId;
-    reply.player.name = "Lord " + std::to_string(request.playerId);
-    reply.player.headId = 2;
-    reply.player.battlePower = 9'800;
+    OtherAttr& other = reply.player;
+    other.playerId = static_cast<int64_t>(lord->id);
+    other.name = lord->name;
+    other.leagueId = static_cast<int64_t>(lord->leagueId);
+    other.leagueName = lord->leagueName;
+    other.serverId = lord->serverId;
+    other.headId = lord->head;
+    other.details[0] = static_cast<int32_t>(2 + lord->power % 23);
+    other.details[2] = static_cast<int32_t>(lord->power);
+    for (size_t number = 4; number <= 13; ++number)
+        other.details[number] = static_cast<int32_t>((lord->id % 50 + number * 7) * (number % 3 + 1));
+    other.details[9] = static_cast<int32_t>(40 + lord->id % 50);
+    other.details[14] = static_cast<int32_t>(lord->dominionId);
+    other.details[15] = static_cast<int32_t>(lord->placeId);
+    other.details[16] = static_cast<int32_t>(lord->leagueBanner);
+    other.details[17] = static_cast<int32_t>(lord->power / 1'000);
+    other.languageId = 1;
+    other.leagueFigure = lord->leaguePower;
+    other.vipLevel = static_cast<int32_t>(lord->id % 4);
+    other.trophies = static_cast<int64_t>(lord->id % 300);
     player.send(reply);
+}
+
+/// Names are measured in bytes, as the game measures them; the sample refuses a word reserved for its staff and the
+/// names that its other lords have.
+void rename(Player& player, const CMSG_CHANGE_NAME_REQUEST& request)
+{
+    using Result = CMSG_CHANGE_NAME_RETURN::Result;
+    const auto answer = [&](int8_t result) {
+        CMSG_CHANGE_NAME_RETURN reply;
+        reply.name = player.state<Lord>().name;
+        reply.result = result;
+        player.send(reply);
+    };
+    const auto& bounds = CClientGlobalConfig::singleton()->ChangeName;
+    if (static_cast<int64_t>(request.name.size()) > bounds.max)
+        return answer(Result::TooLong);
+    if (static_cast<int64_t>(request.name.size()) < bounds.min)
+        return refuse(player, "the name is too short");
+    std::string lower = request.name;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (lower.find("admin") != std::string::npos || lower.find("moderator") != std::string::npos)
+        return answer(Result::Illicit);
+    const std::vector<SampleLord> lords = sampleLords(player);
+    if (std::any_of(lords.begin(), lords.end(), [&](const SampleLord& lord) { return lord.name == request.name; }))
+        return answer(Result::Taken);
+    if (request.payment == CMSG_CHANGE_NAME_REQUEST::Payment::Item) {
+        const ItemCfgInfo* item = ItemConfig::singleton()->getItemInofByID(request.itemId);
+        if (!item || item->Type != ItemType::Function || item->Value != static_cast<int>(ItemFunctionType::Rename))
+            return refuse(player, "the item renames nothing");
+        if (!takeItem(player, request.itemId))
+            return refuse(player, "too few of the item");
+    } else if (request.payment == CMSG_CHANGE_NAME_REQUEST::Payment::Gold) {
+        if (!pay(player, AttributeNumber::Gold, CGlobalConfig::singleton()->ChangeNameGold))
+            return refuse(player, "too little gold");
+    } else {
+        return refuse(player, "no such payment");
+    }
+    player.state<Lord>().name = request.name;
+    answer(Result::Done);
 }
 
 /// Paid with the portrait-change item it names, or with the settings' price when it names none.
@@ -120,6 +193,7 @@ void install(Server& server)
     server.on<CMSG_GET_MYSELF_EXTRA_ATTRIBUTE>(sendOwnDetail);
     server.on<CMSG_GET_OTHER_EXTRA_ATTRIBUTE>(sendOtherDetail);
     server.on<CMSG_CHANGE_AVATAR_REQUEST>(changeHead);
+    server.on<CMSG_CHANGE_NAME_REQUEST>(rename);
     server.on<CMSG_CHANGE_PUSH_REQUEST>(switchPushType);
 }
 

@@ -64,10 +64,25 @@ struct CMSG_EXTRA_ATTRIBUTE_INFO : Message<CMSG_EXTRA_ATTRIBUTE_INFO, 56> {
     void fields(auto& io) { io(listOf<uint16_t>(values)); }
 };
 
-struct CMSG_CHANGE_NAME_RETURN : Message<CMSG_CHANGE_NAME_RETURN, 59> {
+/// Renames the lord, paid with gold or with a rename item.
+struct CMSG_CHANGE_NAME_REQUEST : Message<CMSG_CHANGE_NAME_REQUEST, 58> {
+    enum class Payment : uint8_t { Gold = 1, Item = 2 };
+
+    Payment payment = Payment::Gold;
+    /// 0 when paid with gold.
+    int32_t itemId = 0;
     std::string name;
-    /// 0 is success.
-    uint8_t result = 0;
+
+    void fields(auto& io) { io(payment, itemId, name); }
+};
+
+struct CMSG_CHANGE_NAME_RETURN : Message<CMSG_CHANGE_NAME_RETURN, 59> {
+    enum Result : int8_t { Done = 0, Illicit = 1, TooLong = 2, Taken = 3 };
+
+    /// As the server stored it.
+    std::string name;
+    /// A reply too short to hold it is no success: see isWhole().
+    int8_t result = Done;
 
     void fields(auto& io) { io(name, result); }
 };
@@ -141,16 +156,19 @@ struct OtherAttr {
     std::string leagueName;
     int32_t serverId = 0;
     uint8_t headId = 0;
+    /// 0 the main hall's level, 2 the power, 14 and 15 the dominion and place of an office held (0 for none), 16 the
+    /// league's flag; the rest are the values of the profile's list.
     std::array<int32_t, 18> details{};
     int32_t languageId = 0;
-    int64_t battlePower = 0;
-    int32_t reserved32 = 0;
-    int64_t reserved64 = 0;
+    /// The league's figure beside its name.
+    int64_t leagueFigure = 0;
+    int32_t vipLevel = 0;
+    int64_t trophies = 0;
 
     void fields(auto& io)
     {
         io(playerId, name, leagueId, leagueName, serverId, headId, details, as<int8_t>(languageId));
-        io(battlePower, reserved32, reserved64);
+        io(leagueFigure, vipLevel, trophies);
     }
 };
 

@@ -4,8 +4,20 @@
 
 /// The rankings that the server keeps.
 enum class RankType : int32_t {
+    Hero = 1,
+    Power = 2,
+    Kill = 3,
+    CityLevel = 4,
+    LordLevel = 5,
     LeaguePower = 6,
+    LeagueKill = 7,
+    /// The members of the player's own league.
     LeagueDonation = 8,
+    WorldHero = 9,
+    WorldPower = 10,
+    WorldLeaguePower = 11,
+    Expedition = 12,
+    LeagueCall = 13,
 };
 
 /// One place of a ranking.

@@ -1,0 +1,243 @@
+#include "UI/role/CRoleOther.h"
+
+#include "Engine/widgets/Button.h"
+#include "Engine/widgets/ImageView.h"
+#include "Engine/widgets/ListView.h"
+#include "Engine/widgets/Text.h"
+#include "UI/chat/ChatTwoPersonUI.h"
+#include "UI/framework/WidgetUtils.h"
+#include "UI/framework/effects/IEffect.h"
+#include "UI/framework/messagebox/CMessageBoxMgr.h"
+#include "UI/framework/tips/CSystemTip.h"
+#include "UI/role/COtherRoleAttrCell.h"
+#include "UI/role/CRoleUI.h"
+#include "app/host/OpenUrl.h"
+#include "base/Formatting.h"
+#include "config/display/CLordHeadConfig.h"
+#include "config/dominion/CDominionPlaceConfig.h"
+#include "config/league/LeagueConfigManager.h"
+#include "config/text/CLanguageConfig.h"
+#include "config/text/TextConfigManager.h"
+#include "data/chat/ChatManager.h"
+#include "data/league/LeagueDataManager.h"
+#include "data/player/CUserManager.h"
+#include "net/MessageSubject.h"
+#include "net/messages/league.h"
+
+#include <cstdio>
+
+using namespace engine;
+
+namespace {
+
+/// The details that the card reads by number.
+enum Detail : size_t { kLevel = 0, kPower = 2, kOfficeDominion = 14, kOfficePlace = 15, kLeagueFlag = 16 };
+
+std::string layoutTextId(const Node* widget)
+{
+    return widget ? ownTextId(widget).AsStdString() : std::string();
+}
+
+const OtherAttr& record()
+{
+    return CUserManager::singleton()->getOtherAttr();
+}
+
+void showTip(const SSString* text)
+{
+    SysTipInfo info;
+    info.secondLine = text;
+    info.duration = 2.0f;
+    CSystemTip::show(info);
+}
+
+} // namespace
+
+void CRoleOther::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
+{
+    for (const char* label : {"m_pTextAlliance_Non", "m_pTextOffice_Non", "m_pTextCopy", "m_pTextOfficeAttack"})
+        fillText(find.optional<Text>(label));
+    find(m_pListView, "m_pListView");
+    find(m_pTextInfo, "m_pTextInfo");
+    find(m_pTextHeroLv, "m_pTextHeroLv");
+    find(m_pImgHero, "m_pImgHero");
+    find(m_pHerohead, "m_pHerohead");
+    find(m_pBtnLeague, "m_pBtnLeague");
+    fillText(m_pBtnLeague);
+    fillText(find.optional<Button>("m_pBtnSend"));
+    find(m_pImgOffice, "m_pImgOffice");
+    find(m_pTextAlliance_Non, "m_pTextAlliance_Non");
+    find(m_pTextOffice_Non, "m_pTextOffice_Non");
+    find(m_pTextAlliance_Name, "m_pTextAlliance_Name");
+    find(m_pTextOffice, "m_pTextOffice");
+    find(m_pFlag, "m_pFlag");
+    find(m_pTextPower, "m_pTextPower");
+    find(m_pTextLanguage, "m_pTextLanguage");
+    find(m_pImageLeagueFigure, "Image_3222_0");
+    find(m_pTextOfficeAttack, "m_pTextOfficeAttack");
+    find(m_pBtnCancel, "m_pBtnCancel");
+    find(m_pNodeVipEffect, "m_pNodeVipEffect");
+    find(m_pTextTrophy, "m_pTextTrophy");
+
+    m_powerTextId = layoutTextId(m_pTextPower);
+    m_nameTextId = layoutTextId(m_pTextInfo);
+    m_levelTextId = layoutTextId(m_pTextHeroLv);
+    m_languageTextId = layoutTextId(m_pTextLanguage);
+    if (!m_pTextTrophy)
+        std::puts("saveString ,pLabel is a nil value");
+    m_trophyTextId = layoutTextId(m_pTextTrophy);
+
+    onClick("m_pBtnLeague", [this] { onBtnLeague(); });
+    onClick("m_pBtnSend", [this] { onBtnMessage(); });
+    onClick("m_pBtnCopy", [this] { onBtnCopy(); });
+    onClick("m_pBtnShield", [this] { onBtnShield(); });
+    onClick("m_pBtnCancel", [this] { onBtnInviteLeague(); });
+}
+
+void CRoleOther::initControls()
+{
+    // Without a list to hold it the statistics are not kept at all.
+    if (!m_attrCell && m_pListView) {
+        m_attrCell = COtherRoleAttrCell::create();
+        m_pListView->pushBackItem(m_attrCell);
+    }
+}
+
+void CRoleOther::updateUI()
+{
+    const OtherAttr& other = record();
+    if (m_pTextInfo) {
+        const SServerInfo* const server = CUserManager::singleton()->getServerInfo(other.serverId);
+        if (server && !server->serverName.empty())
+            setText(m_pTextInfo, "lord_info_rurerev_new", other.name, other.serverId, server->serverName);
+        else
+            setText(m_pTextInfo, m_nameTextId, other.name, other.serverId);
+        runShowLongTextAction(m_pTextInfo);
+    }
+    if (m_pImgHero) {
+        if (const LordHeadInfo* const head = CLordHeadConfig::singleton()->getHeadInfo(other.headId)) {
+            setPicture(m_pImgHero, head->bigIcon);
+            setPicture(m_pHerohead, head->smallIcon);
+        }
+    }
+    setText(m_pTextHeroLv, m_levelTextId, other.details[kLevel]);
+    setText(m_pTextPower, m_powerTextId, other.details[kPower]);
+    if (m_attrCell)
+        m_attrCell->updateUI(other);
+
+    const bool inLeague = other.leagueId != 0;
+    if (m_pBtnLeague) {
+        m_pBtnLeague->setEnabled(inLeague);
+        SetButtonGray(m_pBtnLeague, !inLeague);
+    }
+    safeVisible(m_pTextAlliance_Non, !inLeague);
+    safeVisible(m_pTextOffice_Non, !inLeague);
+    safeVisible(m_pTextAlliance_Name, inLeague);
+    safeVisible(m_pTextOffice, inLeague);
+    safeVisible(m_pImgOffice, inLeague);
+    safeVisible(m_pImageLeagueFigure, inLeague);
+    safeVisible(m_pTextOfficeAttack, inLeague);
+    const LeagueDataManager& league = *LeagueDataManager::getInstance();
+    safeVisible(m_pBtnCancel, !inLeague && LeagueConfigManager::singleton()->checkPower(ELeagueQualityType::Invite,
+                                                                                        league.getSelfRank()));
+    if (inLeague)
+        showLeague();
+
+    if (const LanguageData* const language =
+            CLanguageConfig::singleton()->getLanguageInfo(static_cast<E_LANGUAGE_TYPE>(other.languageId)))
+        setText(m_pTextLanguage, m_languageTextId, tableText(language->name));
+    if (m_pNodeVipEffect) {
+        m_pNodeVipEffect->removeAllChildren();
+        if (other.vipLevel >= 1)
+            showVipEffect(other.vipLevel, m_pNodeVipEffect);
+    }
+    setText(m_pTextTrophy, m_trophyTextId, other.trophies);
+}
+
+void CRoleOther::showLeague()
+{
+    const OtherAttr& other = record();
+    setText(m_pTextAlliance_Name, layoutTextId(m_pTextAlliance_Name), other.leagueName);
+    if (m_pFlag) {
+        m_pFlag->removeAllChildren();
+        IEffect::createFromID(LeagueConfigManager::singleton()->getFlagEffID(other.details[kLeagueFlag]), m_pFlag);
+    }
+    const int32_t dominion = other.details[kOfficeDominion];
+    const int32_t placeId = other.details[kOfficePlace];
+    const DominionPlace* const place =
+        dominion != 0 && placeId != 0 ? CDominionPlaceConfig::singleton()->getPlaceInfo(dominion, placeId) : nullptr;
+    if (place && m_pTextOffice) {
+        const TextInfo& style = TextConfigManager::singleton()->getConfig(layoutTextId(m_pTextOffice));
+        setStyledText(m_pTextOffice, style, tableText(place->TID));
+        setPicture(m_pImgOffice, place->Icon);
+    } else {
+        safeVisible(m_pTextOffice_Non, true);
+        safeVisible(m_pTextOffice, false);
+        safeVisible(m_pImgOffice, false);
+    }
+    setString(m_pTextOfficeAttack, FormateNumber(other.leagueFigure));
+}
+
+void CRoleOther::onBtnLeague()
+{
+    LeagueDataManager::getInstance()->requestOtherLeague(static_cast<uint64_t>(record().leagueId));
+}
+
+void CRoleOther::onBtnMessage()
+{
+    const OtherAttr& other = record();
+    const auto playerId = static_cast<uint64_t>(other.playerId);
+    const auto serverId = static_cast<uint16_t>(other.serverId);
+    ChatManager* const chat = ChatManager::singleton();
+    if (!chat->getContactInfo(playerId))
+        chat->addContactInfo(serverId, playerId, other.name, other.leagueName, other.headId, 0, true);
+    ChatTwoPersonUI::showUI(false, {.kind = 1, .playerId = playerId, .serverId = serverId, .closeCallback = nullptr});
+}
+
+void CRoleOther::onBtnCopy()
+{
+    OpenUrl::setClipboard(record().name.c_str());
+    showTip([] {
+        const TextInfo* const entry = TextConfigManager::singleton()->tryGetConfig("tid_chat_main_copy_text_ok");
+        return entry ? &entry->text : nullptr;
+    }());
+}
+
+void CRoleOther::onBtnShield()
+{
+    const OtherAttr& other = record();
+    if (!ChatManager::singleton()->addBlock(static_cast<uint64_t>(other.playerId), other.name.c_str()))
+        return;
+    CSystemTip::showTid("tid_chat_main_screen_ok", other.name);
+}
+
+void CRoleOther::onBtnInviteLeague()
+{
+    const OtherAttr& other = record();
+    const auto playerId = static_cast<uint64_t>(other.playerId);
+    const TextConfigManager& texts = *TextConfigManager::singleton();
+    TextInfo question = texts.getConfig("guild_msg_invite_player");
+    question.text = tableText("guild_msg_invite_player", other.name);
+    ConfirmParam param;
+    param.reset();
+    param.content = &question;
+    if (const TextInfo* const button = texts.tryGetConfig("guild_msg_invite_btn"))
+        param.buttonText = button;
+    CMessageBoxMgr::singleton()->showConfirm(param, [playerId](const eMessageBoxEvent& event) {
+        if (event == eMessageBoxEvent::Confirm)
+            onInviteConfirmed(playerId);
+    });
+}
+
+void CRoleOther::onInviteConfirmed(uint64_t playerId)
+{
+    CMSG_INVITE_ENTER_LEAGUE invite;
+    invite.playerId = playerId;
+    sendMessage(invite);
+    // A newer reply may have put another player on the card meanwhile: only the invited player's button greys.
+    CRoleOther* const open = _getDialog();
+    if (!open || !open->m_pBtnCancel || static_cast<uint64_t>(record().playerId) != playerId)
+        return;
+    open->m_pBtnCancel->setEnabled(false);
+    SetButtonGray(open->m_pBtnCancel, true);
+}

@@ -1,0 +1,281 @@
+#include "UI/role/CRoleUI.h"
+
+#include "Engine/widgets/ImageView.h"
+#include "Engine/widgets/ListView.h"
+#include "Engine/widgets/LoadingBar.h"
+#include "Engine/widgets/Text.h"
+#include "UI/framework/WidgetUtils.h"
+#include "UI/framework/effects/IEffect.h"
+#include "UI/framework/help/CHelpUI.h"
+#include "UI/role/CRoleAttrCell.h"
+#include "UI/role/CRoleHeadSelect.h"
+#include "UI/role/ChangeRoleNameUI.h"
+#include "UI/role/RoleAttrRows.h"
+#include "UI/shop/resource/CIndependentShopListUI.h"
+#include "app/settings/CSystemEnvironment.h"
+#include "app/windows/CLoadingManager.h"
+#include "base/Formatting.h"
+#include "config/display/CLordHeadConfig.h"
+#include "config/dominion/CDominionPlaceConfig.h"
+#include "config/league/LeagueConfigManager.h"
+#include "config/settings/CGlobalConfig.h"
+#include "config/shop/CVipCfg.h"
+#include "config/text/CLanguageConfig.h"
+#include "config/text/TextConfigManager.h"
+#include "data/city/CBuildingDataManager.h"
+#include "data/league/LeagueDataManager.h"
+#include "data/player/CUserManager.h"
+#include "data/player/PlayerUser.h"
+
+#include <cstdio>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kVipBadgeTag = 1154815;
+/// The stand-alone shop of energy items.
+constexpr int32_t kEnergyShop = 19;
+
+std::string layoutTextId(const Node* widget)
+{
+    return widget ? ownTextId(widget).AsStdString() : std::string();
+}
+
+} // namespace
+
+void showVipEffect(int64_t vipLevel, Node* holder)
+{
+    if (!holder || holder->getChildByTag(kVipBadgeTag))
+        return;
+    const Vip_Cfg_Info* const row = CVipCfg::singleton()->getVipCfgInfo(static_cast<int>(vipLevel));
+    if (!row)
+        return;
+    IEffect* const badge = IEffect::createFromID(row->Effect, holder);
+    if (!badge)
+        return;
+    badge->setTag(kVipBadgeTag);
+    setText(badge->findController<Text>("m_pTextVip"), row->Txt, vipLevel);
+}
+
+CRoleUI::CRoleUI()
+{
+    CUserManager* const users = CUserManager::singleton();
+    if (!users->hasListener(this))
+        users->RegListener(this);
+}
+
+CRoleUI::~CRoleUI()
+{
+    CUserManager::singleton()->UnRegListener(this);
+}
+
+void CRoleUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
+{
+    for (const char* label :
+         {"m_pTextLoard", "m_pTextPhy", "m_pTextAlliance_Non", "m_pTextOffice_Non", "m_pTextOfficeAttack"})
+        fillText(find.optional<Text>(label));
+    find(m_pTextInfo, "m_pTextInfo");
+    find(m_pListView, "m_pListView");
+    find(m_pTextPower, "m_pTextPower");
+    find(m_pTextPhy_num, "m_pTextPhy_num");
+    find(m_pTextPhy_next, "m_pTextPhy_next");
+    find(m_pLoadingBarPhy, "m_pLoadingBarPhy");
+    find(m_pImgHero, "m_pImgHero");
+    find(m_pHerohead, "m_pHerohead");
+    find(m_pImgOffice, "m_pImgOffice");
+    find(m_pTextHeroLv, "m_pTextHeroLv");
+    find(m_pTextAlliance_Non, "m_pTextAlliance_Non");
+    find(m_pTextOffice_Non, "m_pTextOffice_Non");
+    find(m_pTextAlliance_Name, "m_pTextAlliance_Name");
+    find(m_pTextOffice, "m_pTextOffice");
+    find(m_pFlag, "m_pFlag");
+    find(m_pTextLanguage, "m_pTextLanguage");
+    find(m_pNodeVipEffect, "m_pNodeVipEffect");
+    find(m_pImageLeagueFigure, "Image_3222_0");
+    find(m_pTextOfficeAttack, "m_pTextOfficeAttack");
+    find(m_pTextTrophy, "m_pTextTrophy");
+
+    m_powerTextId = layoutTextId(m_pTextPower);
+    m_energyTextId = layoutTextId(m_pTextPhy_num);
+    m_energyMaxTextId = layoutTextId(m_pTextPhy_next);
+    m_languageTextId = layoutTextId(m_pTextLanguage);
+    if (!m_pTextTrophy)
+        std::puts("saveString ,pLabel is a nil value");
+    m_trophyTextId = layoutTextId(m_pTextTrophy);
+
+    onClick("m_pBtnHero", [this] { onBtnHeadSelect(); });
+    onClick("m_pLayerRenamed", [] { ChangeRoleNameUI::showUI(false); });
+    onClick("m_pBtnProHelp", [this] { onHelpClicked(); });
+    onClick("m_pBtnAdd", [this] { onClickEntryAdd(); });
+}
+
+void CRoleUI::initControls()
+{
+    fillText(m_pTextInfo);
+    updateRoleName();
+    updateUI(false);
+    if (m_pListView)
+        CLoadingManager::singleton()->addListener(m_pListView, CMSG_SYN_MYSELF_EXTRA_ATTRIBUTE::kId);
+    updateHead();
+    PlayerUser* const player = GetMainPlayer();
+    if (!player)
+        return;
+    showLeague();
+    if (const LanguageData* language =
+            CLanguageConfig::singleton()->getLanguageInfo(CSystemEnvironment::singleton()->getCurLanguage()))
+        setText(m_pTextLanguage, m_languageTextId, tableText(language->name));
+    setText(m_pTextHeroLv, "lord_info_my_lv", CBuildingDataManager::singleton()->getHighestLvl(BuildingType::TownHall));
+    if (m_pNodeVipEffect)
+        showVipEffect(player->getValue(AttributeNumber::VipLevel), m_pNodeVipEffect);
+    showTrophies();
+}
+
+void CRoleUI::showLeague()
+{
+    const PlayerUser* const player = GetMainPlayer();
+    const LeagueDataManager& league = *LeagueDataManager::getInstance();
+    const SLeagueMemberSynInfo* const self =
+        player ? findRow(league.getAllMembers(), static_cast<uint64_t>(player->getJovID())) : nullptr;
+    const bool inLeague = self != nullptr;
+    safeVisible(m_pTextAlliance_Non, !inLeague);
+    safeVisible(m_pTextOffice_Non, !inLeague);
+    safeVisible(m_pTextAlliance_Name, inLeague);
+    safeVisible(m_pTextOffice, inLeague);
+    safeVisible(m_pImgOffice, inLeague);
+    safeVisible(m_pImageLeagueFigure, inLeague);
+    safeVisible(m_pTextOfficeAttack, inLeague);
+    if (!inLeague)
+        return;
+
+    const SLeagueInfo& info = league.getLeagueInfo();
+    if (m_pTextAlliance_Name) {
+        const TextInfo& style = TextConfigManager::singleton()->getConfig(layoutTextId(m_pTextAlliance_Name));
+        setStyledText(m_pTextAlliance_Name, style, SSStringForUI("({1}){2}").format(info.shortName, info.name));
+    }
+    if (m_pFlag) {
+        m_pFlag->removeAllChildren();
+        IEffect::createFromID(LeagueConfigManager::singleton()->getFlagEffID(static_cast<int>(info.banner)), m_pFlag);
+    }
+    const DominionPlace* const place = self->dominionId != 0 && self->placeId != 0
+                                           ? CDominionPlaceConfig::singleton()->getPlaceInfo(
+                                                 static_cast<int>(self->dominionId), static_cast<int>(self->placeId))
+                                           : nullptr;
+    if (place && m_pTextOffice) {
+        const TextInfo& style = TextConfigManager::singleton()->getConfig(layoutTextId(m_pTextOffice));
+        setStyledText(m_pTextOffice, style, tableText(place->TID));
+        setPicture(m_pImgOffice, place->Icon);
+    } else {
+        safeVisible(m_pTextOffice_Non, true);
+        safeVisible(m_pTextOffice, false);
+        safeVisible(m_pImgOffice, false);
+    }
+    setString(m_pTextOfficeAttack, FormateNumber(info.power));
+}
+
+void CRoleUI::showTrophies()
+{
+    const PlayerUser* const player = GetMainPlayer();
+    if (player && m_pTextTrophy)
+        setText(m_pTextTrophy, m_trophyTextId, player->getValue(AttributeNumber::Trophies));
+}
+
+void CRoleUI::updateRoleName()
+{
+    if (!m_pTextInfo)
+        return;
+    if (const PlayerUser* const player = GetMainPlayer())
+        setString(m_pTextInfo, player->getName());
+    runShowLongTextAction(m_pTextInfo);
+}
+
+void CRoleUI::updateUI(bool force)
+{
+    if (!force && m_detailShown)
+        return;
+    m_detailShown = force;
+    const MyAttr& record = CUserManager::singleton()->getMyAttrData();
+    setText(m_pTextPower, m_powerTextId, record[2]);
+    const int32_t maximum = CGlobalConfig::singleton()->getMaxVigour();
+    setText(m_pTextPhy_num, m_energyTextId, record[3]);
+    setText(m_pTextPhy_next, m_energyMaxTextId, maximum);
+    if (m_pLoadingBarPhy)
+        m_pLoadingBarPhy->setPercent(energyPercent(record[3], maximum));
+    if (m_attrCell)
+        m_attrCell->updateUI(record);
+}
+
+void CRoleUI::updateEnergy()
+{
+    const PlayerUser* const player = GetMainPlayer();
+    if (!player)
+        return;
+    const int64_t value = player->getValue(AttributeNumber::Energy);
+    const int32_t maximum = CGlobalConfig::singleton()->getMaxVigour();
+    setText(m_pTextPhy_num, m_energyTextId, value);
+    if (m_pLoadingBarPhy)
+        m_pLoadingBarPhy->setPercent(energyPercent(value, maximum));
+}
+
+void CRoleUI::updateHead()
+{
+    const PlayerUser* const player = GetMainPlayer();
+    if (!player)
+        return;
+    const LordHeadInfo* const row =
+        CLordHeadConfig::singleton()->getHeadInfo(static_cast<int>(player->getValue(AttributeNumber::HeadId)));
+    if (!row)
+        return;
+    setPicture(m_pImgHero, row->bigIcon);
+    setPicture(m_pHerohead, row->smallIcon);
+}
+
+void CRoleUI::onMainPlayerAttrChange(AttributeNumber attribute)
+{
+    IUniqueDialog::onMainPlayerAttrChange(attribute);
+    switch (attribute) {
+    case AttributeNumber::Energy:
+        return updateEnergy();
+    case AttributeNumber::Trophies:
+        return showTrophies();
+    case AttributeNumber::HeadId:
+        return updateHead();
+    default:
+        return;
+    }
+}
+
+void CRoleUI::onMainPlayerNameChange()
+{
+    updateRoleName();
+}
+
+void CRoleUI::onMainPlayerDetail()
+{
+    // Without a list to hold it the statistics are not kept at all.
+    if (!m_attrCell && m_pListView) {
+        m_attrCell = CRoleAttrCell::create();
+        m_pListView->pushBackItem(m_attrCell);
+    }
+    updateUI(true);
+}
+
+void CRoleUI::onBtnHeadSelect()
+{
+    CRoleHeadSelect::showUI(false);
+}
+
+void CRoleUI::onHelpClicked()
+{
+    const PlayerUser* const player = GetMainPlayer();
+    if (!player)
+        return;
+    const unsigned duration =
+        player->getTimeSpeed(EffectType::EnergyRecovery, static_cast<unsigned>(CGlobalConfig::singleton()->VigourTime));
+    CHelpUI::showUI(false, {.keys = "build_jlhelp_text", .arguments = {SSString::of(duration)}});
+}
+
+void CRoleUI::onClickEntryAdd()
+{
+    CIndependentShopListUI::showUI(false, {.shopKind = kEnergyShop});
+}

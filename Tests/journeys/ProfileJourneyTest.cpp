@@ -1,0 +1,226 @@
+#include "Engine/widgets/Button.h"
+#include "Engine/widgets/PageView.h"
+#include "Sandbox/server/features/Items.h"
+#include "Tests/support/game/Journey.h"
+#include "UI/framework/WidgetUtils.h"
+#include "UI/role/CRoleAttrCell.h"
+#include "UI/role/CRoleHeadSelect.h"
+#include "UI/role/CRoleOther.h"
+#include "UI/role/CRoleUI.h"
+#include "UI/role/ChangeRoleNameUI.h"
+#include "UI/role/RankEnterUI.h"
+#include "UI/role/RankUI.h"
+#include "base/Formatting.h"
+#include "config/settings/CGlobalConfig.h"
+#include "data/item/ItemManager.h"
+#include "data/player/CUserManager.h"
+#include "data/player/PlayerUser.h"
+#include "net/messages/league.h"
+#include "net/messages/player.h"
+#include "net/messages/rank.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kRenameScroll = 3001;
+/// A lord without a league, whom the player's league may invite.
+constexpr uint64_t kLoner = 8'003;
+
+/// The lord's own profile, the rename and the portrait, the rankings and another lord's card, through the screens.
+struct Profile : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        enterCity();
+    }
+
+    void openProfile()
+    {
+        tap("m_pLayerHead");
+        awaitReplies();
+        ASSERT_TRUE(isOpen<CRoleUI>());
+    }
+
+    void rename(std::string_view name)
+    {
+        tap("m_pLayerRenamed");
+        ASSERT_TRUE(isOpen<ChangeRoleNameUI>());
+        typeInto("m_pEditBoxName", name);
+        tap("Button_1");
+    }
+
+    static int64_t mine(AttributeNumber attribute) { return GetMainPlayer()->getValue(attribute); }
+
+    static engine::Node* named(engine::Node* root, std::string_view name)
+    {
+        if (!root || root->getName() == name)
+            return root;
+        for (const auto& child : root->getChildren())
+            if (engine::Node* found = named(child.get(), name))
+                return found;
+        return nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(Profile, TheHeadOpensTheProfileWhichFillsItsStatisticsFromTheReply)
+{
+    openProfile();
+    EXPECT_EQ(server.count<CMSG_GET_MYSELF_EXTRA_ATTRIBUTE>(), 1U);
+    const MyAttr& record = CUserManager::singleton()->getMyAttrData();
+    ASSERT_NE(CRoleUI::_getDialog()->getAttrCell(), nullptr);
+    EXPECT_EQ(textOf("m_pTextInfo"), "Aldric");
+    EXPECT_EQ(textOf("m_pTextAttrValue_15"), FormatThousandsSeparator(record[45])) << "row 15 shows number 45";
+    EXPECT_EQ(textOf("m_pTextAttrValue_39"), FormatThousandsSeparator(record[6])) << "row 39 shows number 6";
+    EXPECT_EQ(textOf("m_pTextAttrValue_5"), FormatThousandsSeparator(record[11]) + "%") << "not divided by 100";
+    EXPECT_EQ(textOf("m_pTextAttrValue_16"), FormatThousandsSeparator(record[22] / 100) + "%");
+    EXPECT_TRUE(isShown("m_pTextAlliance_Name")) << "a member of the sample league";
+    EXPECT_EQ(textOf("m_pTextPower"), FormatThousandsSeparator(mine(AttributeNumber::BattlePower)));
+    shot("profile");
+}
+
+TEST_F(Profile, ARenameIsPaidWithTheScrollFirstAndThenWithGoldAfterTheBox)
+{
+    openProfile();
+    ASSERT_EQ(ItemManager::singleton()->getItemCount(kRenameScroll), 1);
+    rename("Aurelian");
+    shot("rename-with-scroll");
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_CHANGE_NAME_REQUEST>(), 1U);
+    EXPECT_EQ(server.last<CMSG_CHANGE_NAME_REQUEST>().payment, CMSG_CHANGE_NAME_REQUEST::Payment::Item);
+    EXPECT_EQ(server.last<CMSG_CHANGE_NAME_REQUEST>().itemId, kRenameScroll);
+    EXPECT_TRUE(shows(text("setting_name_msg_ok")));
+    EXPECT_FALSE(isOpen<ChangeRoleNameUI>());
+    EXPECT_EQ(textOf("m_pTextInfo"), "Aurelian");
+    EXPECT_EQ(ItemManager::singleton()->getItemCount(kRenameScroll), 0);
+
+    const int64_t gold = mine(AttributeNumber::Gold);
+    rename("Corvinus");
+    EXPECT_EQ(server.count<CMSG_CHANGE_NAME_REQUEST>(), 1U) << "the gold box asks first";
+    EXPECT_FALSE(isShown("m_pEditBoxName"));
+    shot("rename-gold-box");
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_CHANGE_NAME_REQUEST>(), 2U);
+    EXPECT_EQ(server.last<CMSG_CHANGE_NAME_REQUEST>().payment, CMSG_CHANGE_NAME_REQUEST::Payment::Gold);
+    EXPECT_EQ(gold - mine(AttributeNumber::Gold), CGlobalConfig::singleton()->ChangeNameGold);
+    EXPECT_EQ(textOf("m_pTextInfo"), "Corvinus");
+    EXPECT_STREQ(GetMainPlayer()->getName(), "Corvinus");
+}
+
+TEST_F(Profile, ARefusedNameLeavesTheDialogOpenWithTheTip)
+{
+    openProfile();
+    rename("Brenna");
+    awaitReplies();
+    EXPECT_TRUE(shows(text("setting_name_msg_repeat")));
+    EXPECT_TRUE(isOpen<ChangeRoleNameUI>());
+    EXPECT_STREQ(GetMainPlayer()->getName(), "Aldric");
+    EXPECT_EQ(ItemManager::singleton()->getItemCount(kRenameScroll), 1) << "a refused name costs nothing";
+}
+
+TEST_F(Profile, APortraitFromALaterPageIsTakenAfterTheBox)
+{
+    openProfile();
+    tap("m_pBtnHero");
+    ASSERT_TRUE(isOpen<CRoleHeadSelect>());
+    CRoleHeadSelect& choice = *CRoleHeadSelect::_getDialog();
+    EXPECT_EQ(choice.getCurrentPage(), 1) << "opens on the current portrait";
+    EXPECT_TRUE(isShown("TextChange"));
+    shot("portrait-current");
+
+    for (int page = 1; page < 14; ++page) {
+        dragBy("m_pPageView", {-300, 0});
+        advance(1s);
+    }
+    ASSERT_EQ(choice.getCurrentPage(), 14) << "past the last marker";
+    EXPECT_EQ(choice.getLitMarker(), CRoleHeadSelect::kMarkers - 1);
+    EXPECT_TRUE(isShown("m_pTextGold")) << "the price follows the page";
+    EXPECT_FALSE(isShown("TextChange"));
+    EXPECT_TRUE(isButtonBright(&control<engine::Button>("m_pBtnChange")));
+    shot("portrait-later-page");
+
+    const int64_t gold = mine(AttributeNumber::Gold);
+    tap("m_pBtnChange");
+    EXPECT_FALSE(isOpen<CRoleHeadSelect>());
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_CHANGE_AVATAR_REQUEST>().headId, 14);
+    EXPECT_EQ(server.last<CMSG_CHANGE_AVATAR_REQUEST>().itemId, 0);
+    EXPECT_EQ(mine(AttributeNumber::HeadId), 14);
+    EXPECT_EQ(gold - mine(AttributeNumber::Gold), CGlobalConfig::singleton()->getHeadChangeCost());
+    EXPECT_TRUE(showsPicture("icon/lord/14.png", CRoleUI::_getDialog()));
+}
+
+TEST_F(Profile, ARankingShowsItsRowsAndTheOwnPlaceAndARowOpensThatLordsCard)
+{
+    tap("m_pBtnOptions");
+    advance(1s);
+    tap("m_pLayerPagRanking");
+    ASSERT_TRUE(isOpen<RankEnterUI>());
+    shot("ranking-categories");
+    tap("m_pPanelPower");
+    ASSERT_TRUE(isOpen<RankUI>());
+    EXPECT_EQ(server.last<CMSG_RANK_INFO_REQUEST>().type, RankType::Power);
+    awaitReplies();
+    const RankUI& ranking = *RankUI::_getDialog();
+    ASSERT_FALSE(ranking.getEntries().empty());
+    int own = 0;
+    for (size_t i = 0; i < ranking.getEntries().size(); ++i)
+        if (ranking.getEntries()[i].id == static_cast<uint64_t>(GetMainPlayer()->getJovID()))
+            own = static_cast<int>(i) + 1;
+    ASSERT_GT(own, 0);
+    EXPECT_TRUE(shows(SSStringForUI(text("rank_list_myrank")).format(own).AsStdString()));
+    EXPECT_TRUE(shows(ranking.getEntries()[0].firstText));
+    shot("ranking-power");
+
+    const auto row = std::find_if(ranking.getEntries().begin(), ranking.getEntries().end(),
+                                  [](const ClientRankInfo& entry) { return entry.id == kLoner; });
+    ASSERT_NE(row, ranking.getEntries().end());
+    const std::string name = row->firstText;
+    const int index = static_cast<int>(row - ranking.getEntries().begin());
+    ranking.getTable()->scrollToRow(index);
+    settle();
+    tap(named(ranking.getTable()->cellAtIndex(index), "m_pImageBg"));
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_GET_OTHER_EXTRA_ATTRIBUTE>().playerId, static_cast<int64_t>(kLoner));
+    ASSERT_TRUE(isOpen<CRoleOther>());
+    EXPECT_TRUE(isShown("m_pTextAlliance_Non"));
+    EXPECT_TRUE(isShown("m_pBtnCancel")) << "the player's rank may invite";
+    shot("other-lord");
+
+    tap("m_pBtnCopy");
+    EXPECT_EQ(host.clipboard, name);
+    EXPECT_TRUE(shows(text("tid_chat_main_copy_text_ok")));
+
+    tap("m_pBtnCancel");
+    shot("invite-box");
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_INVITE_ENTER_LEAGUE>().playerId, kLoner);
+    EXPECT_FALSE(isButtonBright(CRoleOther::_getDialog()->getInviteButton()));
+}
+
+TEST_F(Profile, EveryCategoryIsAnsweredWithThePlayerOrTheLeagueAmongThem)
+{
+    tap("m_pBtnOptions");
+    advance(1s);
+    tap("m_pLayerPagRanking");
+    for (const char* category :
+         {"m_pPanelHero", "m_pPanelKill", "m_pPanelCitylv", "m_pPanelLv", "m_pPanelLeaguepower", "m_pPanelLeaguekill",
+          "m_pPanelLeaguedonate", "m_pPanelWorldhero", "m_pPanelWorldpower", "m_pPanelWorldleaguepower",
+          "m_pPanelAnabasis", "m_pPanelleaguecall"}) {
+        SCOPED_TRACE(category);
+        RankUI::closeUI();
+        settle();
+        tap(category);
+        awaitReplies();
+        ASSERT_TRUE(isOpen<RankUI>());
+        EXPECT_FALSE(RankUI::_getDialog()->getEntries().empty());
+        EXPECT_TRUE(isShown("Text_17"));
+        EXPECT_FALSE(shows(text("rank_list_myrank_over1"))) << "the reply has come";
+        shot(std::string("ranking-") + category);
+    }
+}
