@@ -25,7 +25,8 @@
 // keeps the world map open, so that its handlers meet the frames with their view built. FUZZ_ON_BAG=1 keeps the bag and
 // the shops open instead and sends only what they hear: item counts and uses, attributes, shop entries and purchases.
 // FUZZ_ON_CHAT=1 does the same for the public chat, on each of its tabs in turn, and the share pop-up;
-// FUZZ_ON_EXPEDITION=1 for the expedition screens and FUZZ_ON_CAMPAIGN=1 for the campaign's. FUZZ_ON_SETTINGS=1 keeps
+// FUZZ_ON_EXPEDITION=1 for the expedition screens, FUZZ_ON_CAMPAIGN=1 for the campaign's and FUZZ_ON_PROFILE=1 for
+// the lord's profile, the rename, the portrait choice, the rankings and another lord's card. FUZZ_ON_SETTINGS=1 keeps
 // the settings and every dialog that they lead to open, and sends every message, since all of them may change what
 // those show.
 
@@ -65,6 +66,7 @@ public:
               : m_onChat       ? chatIds()
               : m_onExpedition ? expeditionIds()
               : m_onCampaign   ? campaignIds()
+              : m_onProfile    ? profileIds()
                                : MessageSubject::singleton()->handledIds();
         if (ids.empty()) {
             std::fprintf(stderr, "the game handles no messages\n");
@@ -191,6 +193,10 @@ private:
             openCampaignScreens();
             advance(0.5s);
         }
+        if (m_onProfile) {
+            openProfileAndRankings();
+            advance(0.5s);
+        }
     }
 
     int m_steps = 0;
@@ -201,6 +207,7 @@ private:
     const bool m_onExpedition = setting("FUZZ_ON_EXPEDITION", 0) != 0;
     const bool m_onCampaign = setting("FUZZ_ON_CAMPAIGN", 0) != 0;
     const bool m_onSettings = setting("FUZZ_ON_SETTINGS", 0) != 0;
+    const bool m_onProfile = setting("FUZZ_ON_PROFILE", 0) != 0;
     const bool m_showFrames = setting("FUZZ_SHOW_FRAMES", 0) != 0;
     const bool m_showHeap = setting("FUZZ_SHOW_HEAP", 0) != 0;
 };

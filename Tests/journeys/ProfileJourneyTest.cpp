@@ -1,6 +1,9 @@
+#include "Engine/core/MissingResources.h"
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/PageView.h"
 #include "Sandbox/server/features/Items.h"
+#include "Tests/support/Bytes.h"
+#include "Tests/support/TestFiles.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/role/CRoleAttrCell.h"
@@ -15,6 +18,7 @@
 #include "data/item/ItemManager.h"
 #include "data/player/CUserManager.h"
 #include "data/player/PlayerUser.h"
+#include "net/MessageSubject.h"
 #include "net/messages/league.h"
 #include "net/messages/player.h"
 #include "net/messages/rank.h"
@@ -223,4 +227,74 @@ TEST_F(Profile, EveryCategoryIsAnsweredWithThePlayerOrTheLeagueAmongThem)
         EXPECT_FALSE(shows(text("rank_list_myrank_over1"))) << "the reply has come";
         shot(std::string("ranking-") + category);
     }
+}
+
+TEST_F(Profile, ARenameReplyCutBeforeItsResultIsNoSuccess)
+{
+    openProfile();
+    tap("m_pLayerRenamed");
+    MessageSubject::singleton()->dispatch(frameOf(CMSG_CHANGE_NAME_RETURN::kId, "0300 416263").data());
+    settle();
+    EXPECT_TRUE(isOpen<ChangeRoleNameUI>());
+    EXPECT_FALSE(shows(text("setting_name_msg_ok")));
+    EXPECT_STREQ(GetMainPlayer()->getName(), "Aldric");
+}
+
+TEST_F(Profile, TheGoldBoxAnsweredAfterTheRenameClosedStillRenamesAndTouchesNoDialog)
+{
+    openProfile();
+    rename("Aurelian");
+    awaitReplies();
+    ASSERT_EQ(ItemManager::singleton()->getItemCount(kRenameScroll), 0);
+    rename("Corvinus");
+    ASSERT_TRUE(isShown("m_pButtonConfirm"));
+    ChangeRoleNameUI::closeUI();
+    advance(1s);
+    ASSERT_FALSE(isOpen<ChangeRoleNameUI>());
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_CHANGE_NAME_REQUEST>().payment, CMSG_CHANGE_NAME_REQUEST::Payment::Gold);
+    EXPECT_STREQ(GetMainPlayer()->getName(), "Corvinus");
+}
+
+TEST_F(Profile, ASecondShowOfThePortraitsBuildsThePagesAnew)
+{
+    CRoleHeadSelect::showUI(false);
+    CRoleHeadSelect::showUI(false);
+    settle();
+    const CRoleHeadSelect& choice = *CRoleHeadSelect::_getDialog();
+    EXPECT_EQ(choice.getPageView()->getPageCount(), static_cast<int>(choice.getHeads().size()));
+    EXPECT_EQ(choice.getHeads().size(), 16U);
+}
+
+TEST_F(Profile, AnInvitationConfirmedAfterTheCardChangedGreysOnlyTheInvitedLordsButton)
+{
+    CUserManager::singleton()->requestPlayerInfo(static_cast<int64_t>(kLoner), 1);
+    awaitReplies();
+    tap("m_pBtnCancel");
+    CUserManager::singleton()->requestPlayerInfo(static_cast<int64_t>(kLoner + 1), 1);
+    awaitReplies();
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_INVITE_ENTER_LEAGUE>().playerId, kLoner);
+    ASSERT_TRUE(isOpen<CRoleOther>());
+    EXPECT_EQ(CUserManager::singleton()->getOtherAttr().playerId, static_cast<int64_t>(kLoner + 1));
+    EXPECT_TRUE(isButtonBright(CRoleOther::_getDialog()->getInviteButton()));
+}
+
+TEST_F(Profile, WithoutAListTheProfilesKeepNoStatistics)
+{
+    TestFiles::putAsset("resource/ui/roles_system.layout",
+                        R"(<Page title="lord_info_title"><Text name="m_pTextInfo" text="lord_info_name"/></Page>)");
+    TestFiles::putAsset("resource/ui/roles_system_2.layout",
+                        R"(<Page title="lord_other_title"><Text name="m_pTextInfo" text="lord_other_name"/></Page>)");
+    tap("m_pLayerHead");
+    awaitReplies();
+    ASSERT_TRUE(isOpen<CRoleUI>());
+    EXPECT_EQ(CRoleUI::_getDialog()->getAttrCell(), nullptr);
+    CUserManager::singleton()->requestPlayerInfo(static_cast<int64_t>(kLoner), 1);
+    awaitReplies();
+    ASSERT_TRUE(isOpen<CRoleOther>());
+    EXPECT_EQ(CRoleOther::_getDialog()->getAttrCell(), nullptr);
+    engine::MissingResources::take();
 }

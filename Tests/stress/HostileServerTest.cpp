@@ -58,8 +58,10 @@
 #include "UI/pve/CPveAutoFightUI.h"
 #include "UI/pve/CPveHeroExpeditionUI.h"
 #include "UI/pve/CPveMainUI.h"
+#include "UI/role/CRoleUI.h"
 #include "UI/role/CSetingUI.h"
 #include "UI/role/NotifySettingUI.h"
+#include "UI/role/RankUI.h"
 #include "UI/role/account/CAccountUI.h"
 #include "UI/shop/gift/CGiftPackDetailUI.h"
 #include "UI/shop/gift/CGiftPackUI.h"
@@ -572,6 +574,24 @@ TEST_F(HostileServer, NoFrameCrashesTheChatOrTheSharePopUp)
         ChatTwoPersonUI::showUI(false, {.kind = 1, .playerId = 90'001, .serverId = 1, .closeCallback = {}});
         advance(0.5s);
         ASSERT_TRUE(ChatMainUI::_getDialog() && ChatTwoPersonUI::_getDialog());
+        attack(id);
+        recover();
+    }
+    restart();
+    engine::MissingResources::take();
+}
+
+// The profile, its rename and portrait choice, the rankings and another lord's card hear the details, renames,
+// rankings and attributes: attack those with them all open.
+TEST_F(HostileServer, NoFrameCrashesTheProfileOrTheRankings)
+{
+    engine::setLogSink([](std::string_view) {});
+    enterCity();
+    for (const uint16_t id : profileIds()) {
+        openProfileAndRankings();
+        advance(0.5s);
+        ASSERT_TRUE(CRoleUI::_getDialog());
+        ASSERT_TRUE(RankUI::_getDialog());
         attack(id);
         recover();
     }

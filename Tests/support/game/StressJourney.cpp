@@ -29,7 +29,18 @@
 #include "UI/league/war/LeagueWarRallyJoinUI.h"
 #include "UI/league/war/LeagueWarRallyUI.h"
 #include "UI/league/war/LeagueWarRecordUI.h"
+#include "UI/role/CRoleHeadSelect.h"
+#include "UI/role/CRoleOther.h"
+#include "UI/role/CRoleUI.h"
+#include "UI/role/ChangeRoleNameUI.h"
+#include "UI/role/RankEnterUI.h"
+#include "UI/role/RankShow.h"
+#include "UI/role/RankUI.h"
+#include "base/core/DataStream.h"
 #include "data/league/LeagueDataManager.h"
+#include "data/player/PlayerUser.h"
+#include "net/messages/player.h"
+#include "net/messages/rank.h"
 
 #include "UI/bag/AllBagShopUI.h"
 #include "UI/bag/CBagItemShopUI.h"
@@ -274,6 +285,28 @@ std::vector<uint16_t> StressJourney::settingsIds()
 {
     return {CMSG_SYN_CLOSE_PUSH::kId, CMSG_SYN_ATTRIBUTE_CHANGE::kId, CMSG_ATTRIBUTE_INFO::kId, CMSG_BUILDING_INFO::kId,
             CMSG_SYNC_SERVER_INFO_LIST::kId};
+}
+
+void StressJourney::openProfileAndRankings()
+{
+    CRoleUI::showUI(false);
+    CRoleHeadSelect::showUI(false);
+    ChangeRoleNameUI::showUI(false);
+    RankEnterUI::showUI(false);
+    std::vector<RankInfo> places = {{5'002, 2, 1, "Brenna", "Ember Wardens", 96'400},
+                                    {static_cast<uint64_t>(GetMainPlayer()->getJovID()), 1, 1, "Aldric", "", 12'480}};
+    Core::DataStream stream;
+    writeRankShow(stream, {static_cast<int32_t>(RankType::Power), 2, "rank_info_btn_power", &places});
+    RankUI::showUIWithStream(false, stream);
+    CRoleOther::showUI(false);
+    if (CRoleOther* card = CRoleOther::_getDialog())
+        card->updateUI();
+}
+
+std::vector<uint16_t> StressJourney::profileIds()
+{
+    return {CMSG_SYN_MYSELF_EXTRA_ATTRIBUTE::kId, CMSG_SYN_OTHER_EXTRA_ATTRIBUTE::kId, CMSG_CHANGE_NAME_RETURN::kId,
+            CMSG_RANK_INFO_RETURN::kId,           CMSG_SYN_ATTRIBUTE_CHANGE::kId,      CMSG_ATTRIBUTE_INFO::kId};
 }
 
 void StressJourney::recover()

@@ -43,6 +43,11 @@ public:
     static void openChatAndShare();
     /// What those hear through the chat manager and the share cool-downs.
     static std::vector<uint16_t> chatIds();
+    /// Opens the lord's profile, its portrait choice and rename, the rankings with one ranking, and another lord's
+    /// card, each with sample data.
+    static void openProfileAndRankings();
+    /// What those hear: the own and other details, renames, rankings and the player's attributes.
+    static std::vector<uint16_t> profileIds();
 
     /// Opens the settings and every dialog that they lead to, all at once: the hub, the account with its mail list
     /// and Facebook, the notices, the language, the sound, the feedback and the link list.
