@@ -6,6 +6,8 @@
 #include "Tests/support/TestFiles.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/framework/WidgetUtils.h"
+#include "UI/framework/help/CHelpUI.h"
+#include "UI/league/LeagueInfoUI.h"
 #include "UI/role/CRoleAttrCell.h"
 #include "UI/role/CRoleHeadSelect.h"
 #include "UI/role/CRoleOther.h"
@@ -13,12 +15,15 @@
 #include "UI/role/ChangeRoleNameUI.h"
 #include "UI/role/RankEnterUI.h"
 #include "UI/role/RankUI.h"
+#include "UI/shop/resource/CIndependentShopListUI.h"
 #include "base/Formatting.h"
 #include "config/settings/CGlobalConfig.h"
+#include "data/chat/ChatManager.h"
 #include "data/item/ItemManager.h"
 #include "data/player/CUserManager.h"
 #include "data/player/PlayerUser.h"
 #include "net/MessageSubject.h"
+#include "net/messages/chat.h"
 #include "net/messages/league.h"
 #include "net/messages/player.h"
 #include "net/messages/rank.h"
@@ -297,4 +302,85 @@ TEST_F(Profile, WithoutAListTheProfilesKeepNoStatistics)
     ASSERT_TRUE(isOpen<CRoleOther>());
     EXPECT_EQ(CRoleOther::_getDialog()->getAttrCell(), nullptr);
     engine::MissingResources::take();
+}
+
+TEST_F(Profile, TheEnergyLineExplainsItsRefillAndLeadsToItsShop)
+{
+    openProfile();
+    tap("m_pBtnProHelp");
+    ASSERT_TRUE(isOpen<CHelpUI>());
+    const unsigned refill = GetMainPlayer()->getTimeSpeed(
+        EffectType::EnergyRecovery, static_cast<unsigned>(CGlobalConfig::singleton()->VigourTime));
+    EXPECT_TRUE(shows(SSStringForUI(text("build_jlhelp_text")).format(refill).AsStdString()));
+    shot("profile-energy-help");
+    CHelpUI::closeUI();
+    advance(1s);
+    tap("m_pBtnAdd");
+    EXPECT_TRUE(isOpen<CIndependentShopListUI>());
+}
+
+TEST_F(Profile, ACardBlocksItsLordInChatAndALeagueRowOpensThatLeague)
+{
+    CUserManager::singleton()->requestPlayerInfo(static_cast<int64_t>(kLoner), 1);
+    awaitReplies();
+    const std::string name = CUserManager::singleton()->getOtherAttr().name;
+    tap("m_pBtnShield");
+    EXPECT_TRUE(shows(SSStringForUI(text("tid_chat_main_screen_ok")).format(name).AsStdString()));
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_CHAT_CONTACT_OPERATION>().playerIds, std::vector<uint64_t>{kLoner});
+    CRoleOther::closeUI();
+    advance(1s);
+
+    tap("m_pBtnOptions");
+    advance(1s);
+    tap("m_pLayerPagRanking");
+    tap("m_pPanelPower");
+    awaitReplies();
+    const RankUI& lords = *RankUI::_getDialog();
+    const auto own =
+        std::find_if(lords.getEntries().begin(), lords.getEntries().end(), [](const ClientRankInfo& entry) {
+            return entry.id == static_cast<uint64_t>(GetMainPlayer()->getJovID());
+        });
+    ASSERT_NE(own, lords.getEntries().end());
+    const int ownRow = static_cast<int>(own - lords.getEntries().begin());
+    lords.getTable()->scrollToRow(ownRow);
+    settle();
+    const size_t asked = server.count<CMSG_GET_OTHER_EXTRA_ATTRIBUTE>();
+    tap(named(lords.getTable()->cellAtIndex(ownRow), "m_pImageBg"));
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_GET_OTHER_EXTRA_ATTRIBUTE>(), asked) << "the own row asks for nothing";
+    RankUI::closeUI();
+    advance(1s);
+
+    tap("m_pPanelLeaguepower");
+    awaitReplies();
+    const RankUI& leagues = *RankUI::_getDialog();
+    ASSERT_FALSE(leagues.getEntries().empty());
+    tap(named(leagues.getTable()->cellAtIndex(0), "m_pImageBg"));
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_QUERY_OTHER_LEAGUE_INFO>().leagueId, leagues.getEntries()[0].id);
+    EXPECT_TRUE(isOpen<LeagueInfoUI>());
+    EXPECT_EQ(server.count<CMSG_GET_OTHER_EXTRA_ATTRIBUTE>(), asked) << "a league row opens no lord";
+}
+
+TEST_F(Profile, ARankingReplyAfterTheRankingClosedOpensItAgainWithItsRows)
+{
+    tap("m_pBtnOptions");
+    advance(1s);
+    tap("m_pLayerPagRanking");
+    tap("m_pPanelKill");
+    awaitReplies();
+    RankUI::closeUI();
+    advance(1s);
+    ASSERT_FALSE(isOpen<RankUI>());
+    CMSG_RANK_INFO_RETURN late;
+    late.type = RankType::Kill;
+    late.ownPosition = 0;
+    late.entries = {{5'002, 2, 1, "Brenna", "Ember Wardens", 13'771}};
+    push(late);
+    ASSERT_TRUE(isOpen<RankUI>()) << "the category list, still open, hears the reply";
+    EXPECT_EQ(RankUI::_getDialog()->getRankType(), static_cast<int>(RankType::Kill));
+    ASSERT_EQ(RankUI::_getDialog()->getEntries().size(), 1U);
+    EXPECT_TRUE(shows(SSStringForUI(text("rank_list_myrank")).format(tableText("rank_list_myrank_over")).AsStdString()))
+        << "not ranked";
 }

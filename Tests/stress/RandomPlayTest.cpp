@@ -147,4 +147,20 @@ TEST_P(RandomPlay, LeavesAGameThatStillWorksFromTheSettings)
     EXPECT_GT(taps, 0);
 }
 
+// The same from the profile, its rename and portrait choice, the rankings and another lord's card, all open.
+TEST_P(RandomPlay, LeavesAGameThatStillWorksFromTheProfileAndTheRankings)
+{
+    const uint64_t offset = setting("STRESS_SEED", 0);
+    std::printf("to repeat this run: STRESS_SEED=%llu\n", static_cast<unsigned long long>(offset));
+    std::fflush(stdout);
+
+    enterCity();
+    openProfileAndRankings();
+    const uint64_t seed = offset * 100 + 70 + GetParam();
+    play(seed, static_cast<int64_t>(setting("STRESS_SECONDS", 100)) / 4);
+    report(seed);
+    restart();
+    EXPECT_GT(taps, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Seed, RandomPlay, testing::Range(0, 4));

@@ -9,6 +9,7 @@
 #include "UI/league/LeagueInfoChangeUI.h"
 #include "UI/league/LeagueInfoUI.h"
 #include "UI/league/contribution/GuildContributionRankUI.h"
+#include "UI/role/RankRules.h"
 #include "UI/role/RankShow.h"
 #include "UI/role/RankUI.h"
 #include "base/core/DataStream.h"
@@ -49,12 +50,7 @@ LeagueRankShow leagueRankShow(const CMSG_RANK_INFO_RETURN& message, uint64_t pla
     show.places = message.entries;
     show.ownPosition = message.ownPosition;
     if (message.type == RankType::LeagueDonation) {
-        std::stable_sort(show.places.begin(), show.places.end(),
-                         [](const RankInfo& a, const RankInfo& b) { return a.value > b.value; });
-        const auto own = std::find_if(show.places.begin(), show.places.end(),
-                                      [playerId](const RankInfo& place) { return place.id == playerId; });
-        if (own != show.places.end())
-            show.ownPosition = static_cast<int32_t>(own - show.places.begin()) + 1;
+        show.ownPosition = sortDonations(show.places, playerId, show.ownPosition);
         show.titleId = "rank_info_btn_leaguedonate";
     }
     return show;

@@ -74,7 +74,7 @@ void RankCell::setRankInfo(int rankType, const ClientRankInfo& entry, int rank)
     case RankPicture::Hero:
         safeVisible(m_pImageQuality, true);
         if (const ClientHeroInfo* hero = HeroDataManager::singleton()->getHeroInfoByID(entry.iconId)) {
-            setPicture(m_pImageQualityicon, hero->iconHalf);
+            setPicture(m_pImageQualityicon, hero->iconSmall);
             setPicture(m_pImageQuality, hero->qualityImage);
         }
         break;
@@ -88,10 +88,8 @@ void RankCell::setRankInfo(int rankType, const ClientRankInfo& entry, int rank)
         if (m_pNodeFlag) {
             m_pNodeFlag->removeAllChildren();
             const int effect = LeagueConfigManager::singleton()->getFlagEffID(entry.iconId);
-            if (IEffect* flag = IEffect::createFromID(effect, m_pNodeFlag)) {
-                const Size box = m_pNodeFlag->getContentSize();
-                flag->setPosition({box.width / 2, box.height / 2});
-            }
+            // The effect takes the node's box, so it stands at the node's centre.
+            IEffect::createFromID(effect, m_pNodeFlag);
         }
         break;
     }
