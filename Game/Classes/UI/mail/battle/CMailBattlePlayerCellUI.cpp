@@ -75,34 +75,54 @@ void CMailBattlePlayerCellUI::bindController(const Finder& find, const BindByNam
     onClick("m_pTextCoordinate_2", [this] { onClickRightPosion(); });
 }
 
+/// The text ids of one side: name, position, power, then kills, lost, wounded, survivors, traps lost and troops.
+struct CMailBattlePlayerCellUI::SideTexts {
+    const char* name;
+    const char* map;
+    const char* fight;
+    const char* counts[6];
+};
+
+namespace {
+
+constexpr CMailBattlePlayerCellUI::SideTexts kAttackerTexts = {
+    "mail_battlefield_atk_name",
+    "mail_battlefield_atk_map",
+    "mail_battlefield_atk_fight",
+    {"mail_battlefield_atk_des_1_num", "mail_battlefield_atk_des_2_num", "mail_battlefield_atk_des_3_num",
+     "mail_battlefield_atk_des_4_num", nullptr, "mail_battlefield_atk_des_6_num"}};
+constexpr CMailBattlePlayerCellUI::SideTexts kDefenderTexts = {
+    "mail_battlefield_def_name",
+    "mail_battlefield_def_map",
+    "mail_battlefield_def_fight",
+    {"mail_battlefield_def_des_1_num", "mail_battlefield_def_des_2_num", "mail_battlefield_def_des_3_num",
+     "mail_battlefield_def_des_4_num", "mail_battlefield_def_des_5_num", "mail_battlefield_def_des_6_num"}};
+
+} // namespace
+
 void CMailBattlePlayerCellUI::refreshUI(const PlayerData& left, const PlayerData& right)
 {
-    fillSide(m_sides[kLeft], left, "atk", false);
-    fillSide(m_sides[kRight], right, "def", true);
+    fillSide(m_sides[kLeft], left, kAttackerTexts, true);
+    fillSide(m_sides[kRight], right, kDefenderTexts, false);
 }
 
-void CMailBattlePlayerCellUI::fillSide(Side& side, const PlayerData& data, const char* prefix, bool withTraps)
+void CMailBattlePlayerCellUI::fillSide(Side& side, const PlayerData& data, const SideTexts& texts, bool left)
 {
-    const std::string own = prefix;
-    const bool left = !withTraps;
     if (const std::string picture = portraitOf(data, left); !picture.empty())
         setImageTexture(side.portrait, picture);
-    setText(side.name, "mail_battlefield_" + own + "_name", data.name);
+    setText(side.name, texts.name, data.name);
     runShowLongTextAction(side.name);
     if (side.coordinate) {
-        TextInfo coordinate = TextConfigManager::singleton()->getConfig("mail_battlefield_" + own + "_map");
+        const TextInfo& coordinate = TextConfigManager::singleton()->getConfig(texts.map);
         const SSString format = TextConfigManager::singleton()->getText("map_coordinates");
         setStyledText(side.coordinate, coordinate, SSStringForUI(format).format(data.server_id, data.posx, data.posy));
         runShowLongTextAction(side.coordinate);
     }
-    setText(side.power, "mail_battlefield_" + own + "_fight", FormatThousandsSeparator(data.power));
+    setText(side.power, texts.fight, FormatThousandsSeparator(data.power));
     const uint32_t counts[6] = {data.kill, data.loss, data.injured, data.survival, data.trap_loss, data.amount};
     for (size_t i = 0; i < 6; ++i) {
-        if (i == 4 && !withTraps)
-            continue;
-        const std::string number = i == 5 ? "6" : std::to_string(i + 1);
-        setText(side.counts[i], "mail_battlefield_" + own + "_des_" + number + "_num",
-                getFormatValue(kInFull, counts[i]));
+        if (texts.counts[i] != nullptr)
+            setText(side.counts[i], texts.counts[i], getFormatValue(kInFull, counts[i]));
     }
     side.x = static_cast<float>(data.posx);
     side.y = static_cast<float>(data.posy);

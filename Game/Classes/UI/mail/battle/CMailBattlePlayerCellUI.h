@@ -15,6 +15,8 @@ public:
     void onClickLeftPosion();
     void onClickRightPosion();
 
+    struct SideTexts;
+
 protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
 
@@ -30,7 +32,7 @@ private:
         uint32_t server = 0;
     };
 
-    void fillSide(Side& side, const PlayerData& data, const char* prefix, bool withTraps);
+    void fillSide(Side& side, const PlayerData& data, const SideTexts& texts, bool left);
 
     std::array<Side, 2> m_sides;
 };

@@ -10,17 +10,17 @@ CMailMonsterFirstKillResourceCell* CMailMonsterFirstKillResourceCell::create()
 
 void CMailMonsterFirstKillResourceCell::bindController(const Finder& find, const BindByName&, const BindByPtr&)
 {
-    find(m_pListView1, "ListView_1");
+    find(m_ListView_1, "ListView_1");
 }
 
 void CMailMonsterFirstKillResourceCell::flashUI(const std::vector<MailBattleREsourceData>& rewards)
 {
-    if (!m_pListView1)
+    if (!m_ListView_1)
         return;
-    m_pListView1->removeAllItems();
+    m_ListView_1->removeAllItems();
     for (const MailBattleREsourceData& reward : rewards) {
         CPveItemCell* const cell = CPveItemCell::create();
         cell->showInfo(reward.key, static_cast<int32_t>(reward.value));
-        m_pListView1->pushBackItem(cell);
+        m_ListView_1->pushBackItem(cell);
     }
 }

@@ -16,5 +16,5 @@ protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
 
 private:
-    engine::ListView* m_pListView1 = nullptr;
+    engine::ListView* m_ListView_1 = nullptr;
 };

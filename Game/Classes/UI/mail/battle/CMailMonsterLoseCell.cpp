@@ -12,19 +12,20 @@ CMailMonsterLoseCell* CMailMonsterLoseCell::create()
 
 void CMailMonsterLoseCell::bindController(const Finder& find, const BindByName&, const BindByPtr&)
 {
-    find(m_pText81, "Text_81");
-    m_levelText = ownTextId(m_pText81);
+    find(m_Text_81, "Text_81");
+    m_levelText = ownTextId(m_Text_81);
     // The hint wraps at its width and the cell grows with it.
-    auto* const hint = find.get<engine::Text>("Text_40");
+    auto* const Text_40 = find.get<engine::Text>("Text_40");
     engine::Node* const root = getRootNode();
-    if (!hint || !root)
+    if (!Text_40 || !root)
         return;
-    const engine::Size before = hint->getContentSize();
-    hint->setTextAreaSize({before.width, 0});
-    setStyledText(hint, TextConfigManager::singleton()->getConfig(ownTextId(hint).view()),
-                  TextConfigManager::singleton()->getText(ownTextId(hint).AsStdString()));
-    const engine::Size rendered = hint->getRenderedSize();
-    hint->setContentSize(rendered);
+    const engine::Size before = Text_40->getContentSize();
+    Text_40->setTextAreaSize({before.width, 0});
+    const SSString id = ownTextId(Text_40);
+    setStyledText(Text_40, TextConfigManager::singleton()->getConfig(id.view()),
+                  TextConfigManager::singleton()->getText(id.AsStdString()));
+    const engine::Size rendered = Text_40->getRenderedSize();
+    Text_40->setContentSize(rendered);
     const engine::Size grown{root->getContentSize().width + rendered.width - before.width,
                              root->getContentSize().height + rendered.height - before.height};
     root->setContentSize(grown);
@@ -33,6 +34,6 @@ void CMailMonsterLoseCell::bindController(const Finder& find, const BindByName&,
 
 void CMailMonsterLoseCell::flashUI(int level)
 {
-    if (m_pText81)
-        setText(m_pText81, m_levelText, level);
+    if (m_Text_81)
+        setText(m_Text_81, m_levelText, level);
 }

@@ -13,6 +13,6 @@ protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
 
 private:
-    engine::Text* m_pText81 = nullptr;
+    engine::Text* m_Text_81 = nullptr;
     SSString m_levelText;
 };

@@ -55,13 +55,17 @@ float CBattleDetailPage::initPage(int side, const RoundPlayers& players)
     if (!list)
         return 0;
     float height = 0;
+    size_t shown = 0;
     for (const std::unique_ptr<RoundPlayer>& player : players) {
+        if (shown == kMostBlocks)
+            break;
         CBattleDetailUser* const block = getPlayerUI(side, player->key);
         // A second player of the same key in one round is shown once.
         if (block->getParent() != nullptr)
             continue;
         height += block->initUI(side, *player);
         list->pushBackItem(block);
+        ++shown;
     }
     return height;
 }

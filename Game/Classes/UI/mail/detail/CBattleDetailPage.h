@@ -13,6 +13,10 @@ class CBattleDetailUser;
 /// shown again reuses them.
 class CBattleDetailPage : public IBaseUIComponent {
 public:
+    /// A side shows this many blocks at most, in their order: no battle has more players, and a detail file of a
+    /// megabyte could otherwise make tens of thousands.
+    static constexpr size_t kMostBlocks = 100;
+
     static CBattleDetailPage* create();
     ~CBattleDetailPage() override;
 

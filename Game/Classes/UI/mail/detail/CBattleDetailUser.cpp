@@ -46,6 +46,8 @@ float CBattleDetailUser::initUI(int side, const RoundPlayer& player)
     float rowHeight = 0;
     size_t rows = 0;
     for (const std::unique_ptr<RoundItemInfo>& item : player.items) {
+        if (rows == kMostRows)
+            break;
         CBattleDetailHero* const row = getItemUI(item->kind, item->id);
         if (row == nullptr)
             continue;

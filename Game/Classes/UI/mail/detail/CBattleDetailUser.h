@@ -13,6 +13,9 @@ class CBattleDetailHero;
 /// One player's block in a tab of the battle detail: the name, then a row for each hero, trap and tower.
 class CBattleDetailUser : public IBaseUIComponent {
 public:
+    /// A block shows this many rows at most, in their order; a player brings a handful of heroes, traps and towers.
+    static constexpr size_t kMostRows = 50;
+
     static CBattleDetailUser* create();
     ~CBattleDetailUser() override;
 
