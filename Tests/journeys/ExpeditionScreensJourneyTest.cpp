@@ -13,12 +13,16 @@
 #include "UI/expedition/ExpeditionDistance.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/WidgetUtils.h"
+#include "UI/league/war/LeagueWarDeclareUI.h"
 #include "UI/march/HeroExpeditionUI.h"
+#include "base/JsonDocument.h"
 #include "config/enums/BuildingOpearteType.h"
 #include "config/enums/BuildingType.h"
 #include "config/enums/LeagueEnums.h"
 #include "config/map/CHarborConfig.h"
+#include "data/chat/ChatShareReader.h"
 #include "data/expedition/CLaunchExpedition.h"
+#include "net/messages/chat.h"
 #include "net/messages/expedition.h"
 #include "net/messages/mail.h"
 
@@ -94,6 +98,45 @@ TEST_F(ExpeditionScreens, AMatchFromTheDockIsSearchedAgainAndAttacked)
     EXPECT_EQ(server.last<CMSG_EXPEDITION_BATTLE_REQUEST>().heroes.size(), 1U);
     EXPECT_FALSE(isOpen<CExpeditionUI>());
     EXPECT_TRUE(shows("Your army marches on [2] (IRN)Gareth."));
+}
+
+TEST_F(ExpeditionScreens, ARallyOnTheMatchIsDeclaredMarchedAndAnnouncedToTheLeague)
+{
+    openExpedition();
+    tap("m_pButtonAbbr_0_0");
+    settle();
+    ASSERT_TRUE(isOpen<LeagueWarDeclareUI>());
+    EXPECT_EQ(LeagueWarDeclareUI::_getDialog()->getGoldBox(), nullptr) << "a rally on a castle has four times";
+    shot("expedition_rally_declaration");
+    tap("m_pBtnSelect_2");
+    tap("m_pBtnOK");
+    settle();
+    dispatchHeroes();
+    ASSERT_EQ(server.count<CMSG_EXPEDITION_BUILDUP_REQUEST>(), 1U);
+    EXPECT_EQ(server.last<CMSG_EXPEDITION_BUILDUP_REQUEST>().option, 2U);
+    EXPECT_EQ(server.last<CMSG_EXPEDITION_BUILDUP_REQUEST>().heroes.size(), 1U);
+    const CMSG_CHAT_SEND told = server.last<CMSG_CHAT_SEND>();
+    EXPECT_EQ(told.channel, ChatChannel::League);
+    const base::JsonDocument share(told.extend);
+    EXPECT_EQ(share.root().getInt("type"), static_cast<int>(chat::ShareType::Rally));
+    EXPECT_FALSE(isOpen<CExpeditionUI>());
+    EXPECT_TRUE(shows("Your army marches on [2] (IRN)Morwen."));
+}
+
+// None of the gathering times chosen: the declaration answers 5 and the rally asks for it as it is.
+TEST_F(ExpeditionScreens, ARallyDeclaredWithNoGatheringTimeChosenAsksForTheFifth)
+{
+    openExpedition();
+    tap("m_pButtonAbbr_0_0");
+    settle();
+    ASSERT_TRUE(isOpen<LeagueWarDeclareUI>());
+    LeagueWarDeclareUI::_getDialog()->setSelected(-1);
+    EXPECT_EQ(LeagueWarDeclareUI::_getDialog()->getSelected(), LeagueWarDeclareUI::kNoneSelected);
+    tap("m_pBtnOK");
+    settle();
+    dispatchHeroes();
+    ASSERT_EQ(server.count<CMSG_EXPEDITION_BUILDUP_REQUEST>(), 1U);
+    EXPECT_EQ(server.last<CMSG_EXPEDITION_BUILDUP_REQUEST>().option, 5U);
 }
 
 TEST_F(ExpeditionScreens, ASearchThatFindsNobodyShowsTheHeldMatchAgain)
@@ -278,6 +321,32 @@ TEST_F(LeagueExpeditionScreens, TheMatchedTerritoryIsSearchedAgainSharedAndARefu
     awaitReplies();
     settle();
     EXPECT_TRUE(shows("Shared with your league."));
+}
+
+TEST_F(LeagueExpeditionScreens, AnAttackOnTheTerritoryIsDeclaredMarchedAndAnnouncedToTheLeague)
+{
+    openLeagueExpedition();
+    tap("m_pButtonAbbr_0");
+    settle();
+    ASSERT_TRUE(isOpen<LeagueWarDeclareUI>());
+    EXPECT_FALSE(isShown("m_pPanelDel")) << "no gathering time to choose: the attack sets out at once";
+    shot("league_expedition_declaration");
+    tap("m_pBtnOK");
+    settle();
+    ASSERT_TRUE(isOpen<HeroExpeditionUI>());
+    tap("m_pListView_1/m_pLayerHero");
+    tap("m_pButtonGo");
+    awaitReplies();
+    settle();
+    ASSERT_EQ(server.count<CMSG_DOMINION_BUILD_UP_REQUEST>(), 1U);
+    EXPECT_EQ(server.last<CMSG_DOMINION_BUILD_UP_REQUEST>().option, 0U);
+    const CMSG_CHAT_SEND told = server.last<CMSG_CHAT_SEND>();
+    EXPECT_EQ(told.channel, ChatChannel::League);
+    const base::JsonDocument share(told.extend);
+    EXPECT_EQ(share.root().getInt("type"), static_cast<int>(chat::ShareType::LeagueExpeditionAttack));
+    EXPECT_FALSE(isOpen<CLeagueExpeditionUI>());
+    EXPECT_EQ(CLaunchExpedition::singleton()->getExpeditionDominionInfo().attack_times, 1)
+        << "the server's count of attacks";
 }
 
 TEST_F(LeagueExpeditionScreens, RecordsComeNewestFirstAndAnAttacksRecordAsksForItsMail)

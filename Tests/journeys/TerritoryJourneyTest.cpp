@@ -6,11 +6,14 @@
 #include "base/SSTimer.h"
 #include "data/league/LeagueDataManager.h"
 #include "data/league/LeagueDominionDataManager.h"
+#include "net/MessageSubject.h"
 #include "net/messages/dominion.h"
 
 namespace {
 
 constexpr uint64_t kPlayerId = 1'001;
+/// A territory of the table that the sample league does not hold.
+constexpr uint32_t kSecondDominionId = 2;
 
 /// The league's territory screen from the league home, with the sample league's one territory.
 struct TerritoryJourney : Journey {
@@ -153,4 +156,36 @@ TEST_F(TerritoryJourney, TheBuildingWorkArrivesAtLoginAndIsEmptiedWhenThePlayerL
     LeagueDataManager::singleton()->doExit();
     awaitReplies();
     EXPECT_TRUE(buildings.getAllDominionInfo().empty());
+}
+
+// The league gains a territory, which the screen learns from the territories' details that follow; when a building
+// state came in the same frame, the details' rebuild is not lost behind its pending refresh.
+TEST_F(TerritoryJourney, ATerritoryListBehindAPendingBuildingStateStillRebuildsTheRows)
+{
+    enterCity();
+    openTerritories();
+    LeagueDominionInfoUI* screen = LeagueDominionInfoUI::_getDialog();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->getDominionIds(), std::vector<uint32_t>{sandbox::kSampleDominionId});
+
+    CMSG_DOMINION_BUILD_INFO building;
+    building.dominion = {static_cast<uint16_t>(sandbox::kSampleDominionId),
+                         static_cast<uint16_t>(sandbox::kSampleDominionId),
+                         0,
+                         {{1, 2}}};
+    CMSG_SYNC_DOMINION_INFO territories;
+    SDominionInfoBase second = sampleDominion();
+    second.dominionId = kSecondDominionId;
+    territories.dominions = {sampleDominion(), second};
+    territories.ownTroops = {0, 0};
+    CMSG_SYNC_OWNER_DOMINION_ID gained;
+    gained.operation = CMSG_SYNC_OWNER_DOMINION_ID::Operation::Gained;
+    gained.dominionIds = {kSecondDominionId};
+    for (const sandbox::Frame& frame : {gained.toFrame(), building.toFrame(), territories.toFrame()}) {
+        const std::vector<char> exact(frame.begin(), frame.end());
+        MessageSubject::singleton()->dispatch(exact.data());
+    }
+    step();
+    EXPECT_EQ(screen->getDominionIds(), (std::vector<uint32_t>{kSecondDominionId, sandbox::kSampleDominionId}));
+    EXPECT_EQ(screen->numberOfCellsInTableView(nullptr), 2);
 }

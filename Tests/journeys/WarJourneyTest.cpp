@@ -1,10 +1,13 @@
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/TableView.h"
 #include "Sandbox/server/features/League.h"
+#include "Sandbox/server/features/WorldMap.h"
 #include "Tests/support/game/MapJourney.h"
 #include "UI/league/war/LeagueReinforcementsUI.h"
+#include "UI/league/war/LeagueWarDeclareUI.h"
 #include "UI/league/war/LeagueWarRallyCell.h"
 #include "UI/league/war/LeagueWarRallyJoinUI.h"
+#include "UI/league/war/LeagueWarRallyPlayerCell.h"
 #include "UI/league/war/LeagueWarRallyUI.h"
 #include "UI/league/war/LeagueWarRecordUI.h"
 #include "UI/league/war/LeagueWarSpeedUpCell.h"
@@ -21,6 +24,9 @@ namespace {
 
 constexpr uint64_t kRallyId = 9'001;
 constexpr uint64_t kSiegeId = 9'004;
+/// The rally the sandbox lets the player lead.
+constexpr uint64_t kLedRallyId = 9'005;
+constexpr uint64_t kBrenna = 5'002;
 constexpr int kEmbassySlot = 25;
 
 /// The league's wars from the league home, the map open behind them so that the player's marches are known.
@@ -41,6 +47,20 @@ struct WarJourney : MapJourney {
     {
         engine::Widget* cell = LeagueWarRallyUI::_getDialog()->cellOf(battleId);
         return cell ? cell->findDescendant(name) : nullptr;
+    }
+
+    /// The on-screen row of the rally's player list that names this player.
+    static LeagueWarRallyPlayerCell* rowNamed(const std::string& name)
+    {
+        for (engine::Node* label : findAll("m_pTextPlayerName")) {
+            if (textOf(label) != name)
+                continue;
+            for (engine::Node* node = label; node; node = node->getParent()) {
+                if (auto* cell = dynamic_cast<LeagueWarRallyPlayerCell*>(node))
+                    return cell;
+            }
+        }
+        return nullptr;
     }
 };
 
@@ -112,6 +132,75 @@ TEST_F(WarJourney, JoiningARallyWithChosenHeroesPutsTheOwnRowFirstAndItsMarchCan
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_EXIT_BUILDUP>().rallyId, kRallyId);
     EXPECT_FALSE(isOpen<LeagueWarRallyJoinUI>());
+}
+
+TEST_F(WarJourney, ARallyStartedOnACastleIsLedByThePlayerWhoSendsAMemberHomeWhileItGathers)
+{
+    enterCity();
+    openMap();
+    const SCastleSynInfoBase target = [this] {
+        for (const auto& [id, castle] : sandbox::homeRealm(server).castles)
+            if (castle.ownerName == "Osric")
+                return castle;
+        throw std::runtime_error("the sample kingdom has no castle of Osric's");
+    }();
+    lookAt(target.x, target.y);
+    tapObject(target.ownerId);
+    tapEntry(eMapOperation::Rally);
+    ASSERT_TRUE(isOpen<LeagueWarDeclareUI>());
+    tap("m_pBtnSelect_1");
+    tap("m_pBtnOK");
+    settle();
+    ASSERT_TRUE(isOpen<HeroExpeditionUI>());
+    tap("m_pListView_1/m_pLayerHero");
+    tap("m_pButtonGo");
+    awaitReplies();
+    const CMSG_START_BUILDUP started = server.last<CMSG_START_BUILDUP>();
+    EXPECT_EQ(started.targetId, target.ownerId);
+    EXPECT_EQ(started.timeType, 1U) << "the second gathering time";
+    EXPECT_EQ(started.heroIds.size(), 1U);
+    advance(1s);
+    awaitReplies();
+
+    openWarList();
+    ASSERT_TRUE(isOpen<LeagueWarRallyUI>());
+    ASSERT_NE(LeagueDataManager::singleton()->getRallyBattleInfo(kLedRallyId), nullptr);
+    auto& list = control<engine::ListView>("m_pListView");
+    list.scrollToItem(list.getIndex(LeagueWarRallyUI::_getDialog()->cellOf(kLedRallyId)));
+    settle();
+    shot("war-list-own-rally");
+    tap(cellControl(kLedRallyId, "m_pBtnAddAttack"));
+    settle();
+    awaitReplies();
+    ASSERT_TRUE(isOpen<LeagueWarRallyJoinUI>());
+    LeagueWarRallyJoinUI& join = *LeagueWarRallyJoinUI::_getDialog();
+    ASSERT_EQ(join.getRows().size(), 3U);
+    EXPECT_EQ(join.getRows().front().playerId, static_cast<uint64_t>(GetMainPlayer()->getJovID())) << "the leader";
+    EXPECT_TRUE(isShown("m_pButtonAtkout"));
+
+    // Brenna's row, opened into its heroes, offers the leader its remove button.
+    LeagueWarRallyPlayerCell* brenna = rowNamed("Brenna");
+    ASSERT_NE(brenna, nullptr);
+    tap(brenna);
+    settle();
+    brenna = rowNamed("Brenna");
+    ASSERT_NE(brenna, nullptr);
+    EXPECT_TRUE(brenna->findDescendant("m_pImageOpen")->isVisible());
+    shot("rally-row-opened");
+    tap(brenna->findDescendant("m_pButtonDel"));
+    settle();
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    const CMSG_KICK_BUILDUP_HERO kick = server.last<CMSG_KICK_BUILDUP_HERO>();
+    EXPECT_EQ(kick.rallyId, kLedRallyId);
+    EXPECT_EQ(kick.playerId, kBrenna);
+    advance(1s);
+    awaitReplies();
+    settle();
+    ASSERT_TRUE(isOpen<LeagueWarRallyJoinUI>());
+    ASSERT_EQ(LeagueWarRallyJoinUI::_getDialog()->getRows().size(), 2U) << "Brenna's heroes went home";
+    for (const auto& row : LeagueWarRallyJoinUI::_getDialog()->getRows())
+        EXPECT_NE(row.playerId, kBrenna);
 }
 
 TEST_F(WarJourney, TheRecordsComeAPageAtATimeUntilTheLastOne)

@@ -4,7 +4,9 @@
 #include "Tests/support/game/Journey.h"
 #include "UI/dominion/trend/CWorldTrendDetailUI.h"
 #include "UI/dominion/trend/CWorldTrendUI.h"
+#include "UI/framework/UIManager.h"
 #include "UI/framework/lists/SimpleTable.h"
+#include "UI/pve/CPveWipeOutReward.h"
 #include "base/SSTimer.h"
 #include "config/dominion/CDominionConfig.h"
 #include "data/dominion/CWorldTrendManager.h"
@@ -187,11 +189,25 @@ TEST_F(WorldTrend, AReusedRowDropsTheStepsAndLinesOfTheBattleItShowedBefore)
     EXPECT_FALSE(cell->findController<engine::Node>("m_pTextTime")->isVisible());
 }
 
-// The sweep's reward dialog belongs to the campaign's screens: the manager holds the drops it will show.
+// The manager holds a sweep's drops, fight by fight; the campaign's reward dialog shows them a row at a time and
+// sends them flying to the player.
 TEST_F(WorldTrend, ASweepLeavesItsDropsFightByFightWithTheWorldTrendManager)
 {
     CPveManager::singleton()->requestAutoFight(10101, 2);
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_AUTO_PVE_FIGHT_REQUEST>().fights, 2U);
-    EXPECT_EQ(CWorldTrendManager::singleton()->getPveFightResult().size(), 2U);
+    ASSERT_EQ(CWorldTrendManager::singleton()->getPveFightResult().size(), 2U);
+    ASSERT_TRUE(isOpen<CPveWipeOutReward>());
+    EXPECT_FALSE(isShown("m_pBtnSure")) << "the rows come first";
+    advance(0.6s);
+    EXPECT_TRUE(shows("Fight 1"));
+    EXPECT_FALSE(shows("Fight 2"));
+    advance(0.8s);
+    EXPECT_TRUE(shows("Fight 2"));
+    ASSERT_TRUE(isShown("m_pBtnSure"));
+    shot("world-trend-sweep-rewards");
+    const size_t flying = UIManager::singleton()->getEffectLayer()->getChildrenCount();
+    tap("m_pBtnSure");
+    EXPECT_FALSE(isOpen<CPveWipeOutReward>());
+    EXPECT_GT(UIManager::singleton()->getEffectLayer()->getChildrenCount(), flying) << "the drops fly in";
 }

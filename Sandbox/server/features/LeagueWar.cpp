@@ -1,6 +1,7 @@
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/WorldMap.h"
@@ -8,6 +9,7 @@
 #include "net/messages/garrison.h"
 #include "net/messages/leagueBattle.h"
 #include "net/messages/map.h"
+#include "net/messages/march.h"
 
 #include <algorithm>
 
@@ -24,6 +26,8 @@ constexpr uint64_t kBattleId = 9'002;
 constexpr uint64_t kFarRallyId = 9'003;
 /// Another league's rally on the sample league's own territory.
 constexpr uint64_t kSiegeId = 9'004;
+/// The rally that the player leads once he starts one from the map.
+constexpr uint64_t kLedRallyId = 9'005;
 constexpr uint32_t kMarching = 1;
 constexpr uint32_t kRallyTarget = 6;
 constexpr uint16_t kRallyHeroLimit = 10;
@@ -66,6 +70,60 @@ RallyPart& rallyPart(Player& player)
     return part;
 }
 
+/// The rally the player leads: Brenna and Cedric join it as soon as he starts it, and march to his castle.
+struct LedRally {
+    /// 0 while he leads none.
+    uint8_t marchType = 0;
+    uint64_t targetId = 0;
+    uint32_t status = kMarching;
+    uint32_t started = 0;
+    uint32_t gatherEnd = 0;
+    std::vector<uint32_t> heroIds;
+    /// Members the player has sent home.
+    std::vector<uint64_t> removed;
+
+    bool onDominion() const { return marchType == kDominionRally; }
+
+    void fields(auto& io) { io(marchType, targetId, status, started, gatherEnd, kept(heroIds), kept(removed)); }
+
+    static constexpr uint8_t kCastleRally = 6;
+    static constexpr uint8_t kDominionRally = 9;
+};
+
+/// How long the marches of those who join the player's rally take to reach his castle.
+constexpr uint32_t kMemberMarchSeconds = 240;
+
+LedRally* ledRally(Player& player)
+{
+    LedRally& led = player.state<LedRally>();
+    // A rally that set out long ago has fought its battle.
+    if (led.marchType != 0 && led.gatherEnd + 3'600 < static_cast<uint32_t>(Server::now()))
+        led = LedRally{};
+    return led.marchType != 0 ? &led : nullptr;
+}
+
+/// How long the league gathers for each of the declaration's choices; any other choice takes the first.
+uint32_t gatheringSeconds(uint8_t marchType, uint8_t choice)
+{
+    static constexpr uint32_t kCastle[] = {300, 600, 1'800, 3'600};
+    static constexpr uint32_t kDominion[] = {300, 900, 1'800};
+    if (marchType == LedRally::kDominionRally)
+        return choice < std::size(kDominion) ? kDominion[choice] : kDominion[0];
+    return choice < std::size(kCastle) ? kCastle[choice] : kCastle[0];
+}
+
+std::vector<SLeagueBattlePlayerInfo> ledRallyAttackers(Player& player, const LedRally& led)
+{
+    SLeagueBattlePlayerInfo me{static_cast<uint64_t>(player.accountId()), player.state<Lord>().name, 1, {}};
+    for (const uint32_t heroId : led.heroIds)
+        me.heroes.push_back({heroId, 1, 10, 1, 500, 1'000, 4'000});
+    std::vector<SLeagueBattlePlayerInfo> attackers = {me, fighter(5'002, "Brenna", 2, 1002),
+                                                      fighter(5'003, "Cedric", 3, 1003)};
+    std::erase_if(attackers,
+                  [&](const SLeagueBattlePlayerInfo& p) { return std::ranges::count(led.removed, p.playerId) > 0; });
+    return attackers;
+}
+
 std::vector<SLeagueBattlePlayerInfo> rallyAttackers(Player& player)
 {
     const RallyPart& part = rallyPart(player);
@@ -93,11 +151,55 @@ void sendBattleStatuses(Player& player)
                             {kFarRallyId, kMarching},
                             {kSiegeId, kMarching}};
         statuses.isAttacked = true;
+        if (const LedRally* led = ledRally(player))
+            statuses.battles.push_back({kLedRallyId, led->status});
     }
     player.send(statuses);
 }
 
 namespace {
+
+/// The player's own rally as the war list shows it, on a castle of the kingdom or on a territory.
+SLeagueBuildupBattleSyncInfo ledRallyRecord(Player& player, const LedRally& led)
+{
+    using namespace battleext;
+    const CastleTile& home = player.state<CastleTile>();
+    SLeagueBuildupBattleSyncInfo rally;
+    rally.kind = led.onDominion() ? EDefendType::Dominion : EDefendType::Castle;
+    rally.battleId = kLedRallyId;
+    rally.gatherEnd = static_cast<int32_t>(led.gatherEnd);
+    rally.arrivalTime = static_cast<int32_t>(led.gatherEnd) + 600;
+    rally.attackerX = home.x;
+    rally.attackerY = home.y;
+    rally.attackerHeroLimit = kRallyHeroLimit;
+    rally.defenderHeroLimit = 8;
+    Writer<WholeRally> extension;
+    extension.set(WholeRally::AttackerShortName, "EMB")
+        .set(WholeRally::AttackerExtra, 1)
+        .set(WholeRally::DefenderExtra, -1)
+        .set(WholeRally::AttackerLeaguePower, 184'200)
+        .set(WholeRally::AttackerPower, 12'400)
+        .set(WholeRally::AttackerCastleLevel, 3)
+        .set(WholeRally::Status, led.status)
+        .set(WholeRally::AttackerHidden, 0)
+        .set(WholeRally::DefenderHidden, 0);
+    const Realm& realm = homeRealm(player.server());
+    if (led.onDominion()) {
+        const auto seat = realm.dominions.find(led.targetId);
+        rally.defenderPosition = seat != realm.dominions.end() ? seat->second.dominionId : 0;
+        rally.defenders = {fighter(kNpcLeagueIdOffset + 1, "", 0, 1003)};
+    } else if (const auto castle = realm.castles.find(led.targetId); castle != realm.castles.end()) {
+        rally.defenderPosition = castle->second.x | static_cast<uint32_t>(castle->second.y) << 16;
+        rally.defenders = {
+            fighter(castle->second.ownerId, castle->second.ownerName.c_str(), castle->second.headId, 1004)};
+        extension.set(WholeRally::DefenderShortName, castle->second.leagueShortName)
+            .set(WholeRally::DefenderPower, 8'700)
+            .set(WholeRally::DefenderCastleLevel, castle->second.level);
+    }
+    rally.extension = extension.text();
+    rally.attackers = ledRallyAttackers(player, led);
+    return rally;
+}
 
 void answerBattles(Player& player, const CMSG_QUERY_LEAGUE_BATTLE& query)
 {
@@ -135,6 +237,8 @@ void answerBattles(Player& player, const CMSG_QUERY_LEAGUE_BATTLE& query)
         rally.attackers = rallyAttackers(player);
         rally.defenders = {fighter(kNpcLeagueIdOffset + 1, "", 0, 1003)};
     }
+    if (const LedRally* led = ledRally(player); led && asked(kLedRallyId))
+        whole.rallies.push_back(ledRallyRecord(player, *led));
     if (asked(kSiegeId)) {
         SLeagueBuildupBattleSyncInfo& siege = whole.rallies.emplace_back();
         siege.kind = EDefendType::Dominion;
@@ -279,6 +383,11 @@ void joinRally(Player& player, const CMSG_JOIN_BUILDUP& request)
 
 void leaveRally(Player& player, const CMSG_EXIT_BUILDUP& request)
 {
+    // The leader who leaves his own rally calls it off.
+    if (LedRally* led = ledRally(player); led && request.rallyId == kLedRallyId) {
+        *led = LedRally{};
+        return sendBattleStatuses(player);
+    }
     RallyPart& part = rallyPart(player);
     if (request.rallyId != kRallyId || !part.joined())
         return refuse(player, "the player is in no such rally");
@@ -288,14 +397,70 @@ void leaveRally(Player& player, const CMSG_EXIT_BUILDUP& request)
     rallyChanged(player);
 }
 
+/// The player starts a rally of his own from the map; Brenna and Cedric join it at once.
+void startRally(Player& player, const CMSG_START_BUILDUP& request)
+{
+    if (!isInSampleLeague(player))
+        return refuse(player, "the player is in no league");
+    if (request.marchType != LedRally::kCastleRally && request.marchType != LedRally::kDominionRally)
+        return refuse(player, "a rally is on a castle or on a territory");
+    if (ledRally(player))
+        return refuse(player, "the player leads a rally already");
+    const Realm& realm = homeRealm(player.server());
+    const bool known = request.marchType == LedRally::kDominionRally ? realm.dominions.contains(request.targetId)
+                                                                     : realm.castles.contains(request.targetId);
+    if (!known || request.targetId == static_cast<uint64_t>(player.accountId()))
+        return refuse(player, "no such target in the kingdom");
+    if (request.heroIds.empty() || request.heroIds.size() > kRallyHeroLimit)
+        return refuse(player, "a rally takes one to ten heroes");
+    for (const uint32_t heroId : request.heroIds) {
+        if (!findHero(player, static_cast<int>(heroId)))
+            return refuse(player, "the player has no such hero");
+    }
+    LedRally& led = player.state<LedRally>();
+    led = LedRally{};
+    led.marchType = request.marchType;
+    led.targetId = request.targetId;
+    led.started = static_cast<uint32_t>(Server::now());
+    led.gatherEnd = led.started + gatheringSeconds(request.marchType, request.timeType);
+    led.heroIds = request.heroIds;
+    sendBattleStatuses(player);
+}
+
+/// The leader sends a member's heroes home while the rally gathers: the member's march turns back, and the statuses
+/// go out again so that the rally's rows follow.
 void kickFromRally(Player& player, const CMSG_KICK_BUILDUP_HERO& request)
 {
-    // Only the leader may, and the sample rally's leader is Brenna.
-    return refuse(player, request.rallyId == kRallyId ? "the player does not lead the rally" : "no such rally");
+    LedRally* led = ledRally(player);
+    if (request.rallyId != kLedRallyId || !led)
+        return refuse(player, request.rallyId == kRallyId ? "the player does not lead the rally" : "no such rally");
+    if (static_cast<uint32_t>(Server::now()) >= led->gatherEnd)
+        return refuse(player, "the rally has set out");
+    if (request.playerId == static_cast<uint64_t>(player.accountId()))
+        return refuse(player, "the leader cannot send himself home");
+    const std::vector<SLeagueBattlePlayerInfo> attackers = ledRallyAttackers(player, *led);
+    if (std::ranges::none_of(attackers,
+                             [&](const SLeagueBattlePlayerInfo& p) { return p.playerId == request.playerId; }))
+        return refuse(player, "no such member in the rally");
+    led->removed.push_back(request.playerId);
+    ++led->status;
+    sendBattleStatuses(player);
 }
 
 void answerMoveTimes(Player& player, const CMSG_REQUEST_BUILDUP_BATTLE_MOVE_TIME& request)
 {
+    if (const LedRally* led = ledRally(player); led && request.rallyId == kLedRallyId) {
+        CMSG_RESPONSE_BUILDUP_BATTLE_MOVE_TIME times;
+        times.rallyId = kLedRallyId;
+        for (const SLeagueBattlePlayerInfo& attacker : ledRallyAttackers(player, *led)) {
+            // The leader's heroes wait at home; the members' arrive there.
+            const bool leader = attacker.playerId == static_cast<uint64_t>(player.accountId());
+            times.players.push_back({attacker.playerId, leader ? led->started : led->started + kMemberMarchSeconds});
+            times.startTimes.push_back(led->started);
+            times.queueIds.push_back(leader ? 0 : 1);
+        }
+        return player.send(times);
+    }
     if (request.rallyId != kRallyId)
         return refuse(player, "no such rally");
     const RallyPart& part = rallyPart(player);
@@ -371,6 +536,7 @@ void install(Server& server)
     server.on<CMSG_QUERY_LEAGUE_BATTLE>(answerBattles);
     server.on<CMSG_JOIN_BUILDUP>(joinRally);
     server.on<CMSG_EXIT_BUILDUP>(leaveRally);
+    server.on<CMSG_START_BUILDUP>(startRally);
     server.on<CMSG_KICK_BUILDUP_HERO>(kickFromRally);
     server.on<CMSG_REQUEST_BUILDUP_BATTLE_MOVE_TIME>(answerMoveTimes);
     server.on<CMSG_KICK_DEFEND_HERO>(sendBack);

@@ -1,5 +1,6 @@
 #include "UI/league/war/LeagueWarDeclareUI.h"
 
+#include "Engine/layout/LayoutPass.h"
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/CheckBox.h"
 #include "Engine/widgets/Text.h"
@@ -62,6 +63,9 @@ void LeagueWarDeclareUI::bindController(const Finder& find, const BindByName& on
         });
     }
     safeVisible(find.optional<engine::Node>("m_pPanelDel"), m_param.deletePanel);
+    // Without the gathering times the window closes up around what is left.
+    if (auto* frame = find.optional<engine::Node>("m_pImageFrame"); frame && !m_param.deletePanel)
+        engine::layOut(frame->getParent());
     onClick("m_pBtnOK", [this] { confirm(); });
 
     const DominionInfo* dominion = m_param.dominionId != 0
