@@ -5,6 +5,7 @@
 #include "UI/framework/dialog/IBaseDialog.h"
 
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -27,6 +28,21 @@ public:
             step(frames);
             m_frames += frames;
         }
+    }
+
+    /// A run that starts with screens open over the city; its seeds lie `seeds` above those of the plain run.
+    void playFrom(uint64_t seeds, const std::function<void()>& open)
+    {
+        const uint64_t offset = setting("STRESS_SEED", 0);
+        std::printf("to repeat this run: STRESS_SEED=%llu\n", static_cast<unsigned long long>(offset));
+        std::fflush(stdout);
+        enterCity();
+        open();
+        const uint64_t seed = offset * 100 + seeds + static_cast<uint64_t>(GetParam());
+        play(seed, static_cast<int64_t>(setting("STRESS_SECONDS", 100)));
+        report(seed);
+        restart();
+        EXPECT_GT(taps, 0);
     }
 
     /// What the run did, for a long run's log.
@@ -134,17 +150,14 @@ TEST_P(RandomPlay, LeavesAGameThatStillWorks)
 
 TEST_P(RandomPlay, LeavesAGameThatStillWorksFromTheSettings)
 {
-    const uint64_t offset = setting("STRESS_SEED", 0);
-    std::printf("to repeat this run: STRESS_SEED=%llu\n", static_cast<unsigned long long>(offset));
-    std::fflush(stdout);
+    playFrom(50, [this] { openSettingsScreens(); });
+}
 
-    enterCity();
-    openSettingsScreens();
-    const uint64_t seed = offset * 100 + 50 + GetParam();
-    play(seed, static_cast<int64_t>(setting("STRESS_SECONDS", 100)));
-    report(seed);
-    restart();
-    EXPECT_GT(taps, 0);
+// The same from the expedition screens, all four open over the city, so that the first taps land on them and on
+// what they open: the march dialog, the declaration, the revenge boosts and the records' mail.
+TEST_P(RandomPlay, LeavesAGameThatStillWorksFromTheExpeditionScreens)
+{
+    playFrom(60, [this] { openExpeditionScreens(); });
 }
 
 // The same from the profile, its rename and portrait choice, the rankings and another lord's card, all open.

@@ -58,6 +58,29 @@ std::vector<MSG_DOMINION_BUILD_INFO> keepLevels(Player& player)
     return {{kKeepId, static_cast<uint16_t>(dominion(player).level)}};
 }
 
+/// The heroes standing in the sample territory's garrison, and how many its keep takes at its level.
+struct GarrisonCount {
+    uint32_t heroes = 0;
+    uint32_t limit = 0;
+    /// The player's own soldiers among them.
+    int32_t ownTroops = 0;
+};
+
+GarrisonCount garrisonCount(Player& player)
+{
+    GarrisonCount count;
+    for (const SLeagueBattlePlayerInfo& march : garrisonedMarches(player)) {
+        count.heroes += static_cast<uint32_t>(march.heroes.size());
+        if (march.playerId == static_cast<uint64_t>(player.accountId()))
+            for (const SMarchArmyInfo& hero : march.heroes)
+                count.ownTroops += static_cast<int32_t>(hero.soldierCount);
+    }
+    const auto* level = CDominionBuildingConfig::singleton()->getBuildingLvlUpConfig(
+        static_cast<int>(kSampleDominionId), kKeepId, dominion(player).level);
+    count.limit = level ? static_cast<uint32_t>(level->DefendHero) : 0;
+    return count;
+}
+
 void sendDominionDetails(Player& player)
 {
     CMSG_SYNC_DOMINION_INFO details;
@@ -66,12 +89,15 @@ void sendDominionDetails(Player& player)
         record.dominionId = kSampleDominionId;
         record.level = dominion(player).level;
         record.buildEndTime = dominion(player).buildEnd != 0 ? dominion(player).buildEnd : Server::now() - 1;
-        record.freePlaces = 0;
-        record.garrisonLimit = 6;
-        record.garrisonCount = 2;
+        const int places = CDominionPlaceConfig::singleton()->getPlaceNum(static_cast<int>(kSampleDominionId));
+        record.freePlaces =
+            static_cast<int16_t>(std::max(0, places - static_cast<int>(dominion(player).holders.size())));
+        const GarrisonCount garrison = garrisonCount(player);
+        record.garrisonLimit = garrison.limit;
+        record.garrisonCount = garrison.heroes;
         record.shieldEndTime = dominion(player).shieldEnd;
         record.occupationTime = static_cast<uint32_t>(Server::now() - 86'400);
-        details.ownTroops = {600};
+        details.ownTroops = {garrison.ownTroops};
     }
     player.send(details);
 }
@@ -231,13 +257,9 @@ void sendSimpleInfo(Player& player, const CMSG_QUERY_DOMINION_SIMPLE_BATTLE_INFO
     info.dominionId = request.dominionId;
     if (request.dominionId == kSampleDominionId) {
         info.occupiedPlaces = static_cast<uint16_t>(dominion(player).holders.size());
-        size_t heroes = 0;
-        for (const SLeagueBattlePlayerInfo& march : garrisonedMarches(player))
-            heroes += march.heroes.size();
-        info.heroCount = static_cast<uint16_t>(std::min<size_t>(heroes, UINT16_MAX));
-        const auto* level = CDominionBuildingConfig::singleton()->getBuildingLvlUpConfig(
-            static_cast<int>(kSampleDominionId), kKeepId, dominion(player).level);
-        info.heroLimit = level ? static_cast<uint16_t>(level->DefendHero) : 0;
+        const GarrisonCount garrison = garrisonCount(player);
+        info.heroCount = static_cast<uint16_t>(std::min<uint32_t>(garrison.heroes, UINT16_MAX));
+        info.heroLimit = static_cast<uint16_t>(std::min<uint32_t>(garrison.limit, UINT16_MAX));
         info.gatherChoice = 1;
         info.endTime = static_cast<uint64_t>(Server::now() + 1'800);
     }

@@ -210,7 +210,7 @@ void LeagueDominionInfoUI::onTabClicked(engine::Widget* tab)
 {
     for (engine::Button* button : {m_pBtnBuild, m_pBtnJobs, m_pBtnDefend, m_pBtnWarehouse})
         if (button)
-            button->setHighlighted(button == tab);
+            button->setBright(button != tab); // the theme draws the chosen tab dull
     m_wareHouseSelected = tab != nullptr && tab == m_pBtnWarehouse;
     m_currentTable = m_wareHouseSelected ? m_wareHouseTable : m_listTable;
     safeVisible(m_listTable.get(), false);

@@ -76,7 +76,7 @@ void LeagueDominionWarActivityUI::onTabClicked(engine::Widget* tab)
 {
     for (engine::Button* button : {m_pBtnTerritory, m_pBtnWarehouse})
         if (button)
-            button->setHighlighted(button == tab);
+            button->setBright(button != tab); // the theme draws the chosen tab dull
     m_currentTable = tab != nullptr && tab == m_pBtnWarehouse ? m_wareHouseTable : m_listTable;
     safeVisible(m_listTable.get(), false);
     safeVisible(m_wareHouseTable.get(), false);
