@@ -1,15 +1,25 @@
+#include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/ScrollView.h"
 #include "Sandbox/server/features/League.h"
 #include "Tests/support/game/MapJourney.h"
+#include "UI/chat/ChatCell_Global.h"
+#include "UI/chat/ChatMainUI.h"
 #include "UI/dominion/DominionInfomationShareUI.h"
 #include "UI/dominion/news/DominionInfomationDetailUI.h"
 #include "UI/dominion/news/DominionInfomationUI.h"
+#include "UI/framework/UIManager.h"
 #include "base/JsonDocument.h"
+#include "data/chat/ChatManager.h"
 #include "data/dominion/DominionInfomationManager.h"
 #include "map/world/RurerevMap.h"
 #include "net/messages/chat.h"
 #include "net/messages/dominionDetail.h"
+#include "net/messages/mail.h"
+
+#include <chrono>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -98,6 +108,46 @@ TEST_F(TerritoryNews, AShareToTheLeagueClosesTheNewsAndASecondWaitsForTheCoolDow
     std::string refusal = text("speak_interva_tips");
     refusal.replace(refusal.find("{1}"), 3, std::to_string(left));
     EXPECT_TRUE(shows(refusal));
+}
+
+// What was shared stands in the league's chat, and a tap on its row opens the battle's report again.
+TEST_F(TerritoryNews, ASharedEntryStandsInTheLeagueChatWhoseRowOpensItsReportAgain)
+{
+    openNews();
+    tap(report(0).findController<engine::Node>("m_pBtnShare"));
+    settle();
+    tap(shareButton(text("dominion_share_2")));
+    awaitReplies();
+    const CMSG_CHAT_SEND sent = server.last<CMSG_CHAT_SEND>();
+    const base::JsonDocument share(sent.extend);
+    const std::string battle = share.root().getString("battle_report_id");
+    ASSERT_FALSE(battle.empty()) << "the first entry is a battle";
+    uint64_t messageId = 0;
+    for (const ChatHistory& entry : ChatManager::getInstance()->getHistoryByChannel(ChatChannel::League)) {
+        if (entry.strExtend == sent.extend)
+            messageId = entry.un64Id;
+    }
+    ASSERT_NE(messageId, 0U) << "the server's confirmation files the share in the league's channel";
+
+    UIManager::singleton()->closeAllAutoCloseDialog(false);
+    settle();
+    tap("m_pChat");
+    settle();
+    ASSERT_TRUE(isOpen<ChatMainUI>());
+    tap("m_pButtonCombat");
+    advance(100ms);
+    ChatCell_Global* row = nullptr;
+    const auto& list = control<engine::ListView>("m_pListViewAll");
+    for (int i = 0; i < list.getItemCount(); ++i) {
+        if (auto* const cell = list.getItem<ChatCell_Global>(i); cell && cell->getMessageId() == messageId)
+            row = cell;
+    }
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->hasClickAction());
+    shot("territory-news-in-chat");
+    tap(row->findController<engine::ImageView>("m_pImageBg_1"));
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_BATTLE_DETAIL_REPORT_REQUEST>().name, battle);
 }
 
 TEST_F(TerritoryNews, ANewsEntryFillsItsSentenceByKindAndGrowsItsCellForALongOne)

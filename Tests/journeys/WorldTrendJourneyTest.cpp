@@ -80,11 +80,17 @@ TEST_F(WorldTrend, TheBattlesArriveInTwoPagesAndANameLeadsToTheTerritoryOnTheMap
     tap(row(0)->findController<engine::Node>("m_pTextDef"));
     awaitReplies();
     EXPECT_FALSE(isOpen<CWorldTrendUI>());
-    ASSERT_NE(RurerevMap::getInstance(), nullptr);
+    // From the city the world map opens, its view on the territory, which it draws.
+    ASSERT_TRUE(stepUntil([] { return RurerevMap::getInstance() && RurerevMap::getInstance()->isVisible(); }, 10s));
+    awaitReplies();
+    advance(2s);
     const DominionInfo* dominion = CDominionConfig::singleton()->getConfig(kFirstBattleDominion);
     const engine::Vec2 centre = RurerevMap::getInstance()->getCenterPos();
     EXPECT_NEAR(centre.x, static_cast<float>(dominion->x), 1.0F);
     EXPECT_NEAR(centre.y, static_cast<float>(dominion->y), 1.0F);
+    EXPECT_NE(RurerevMap::getInstance()->getObjectAtTile(dominion->x, dominion->y), nullptr)
+        << "the territory's seat stands in the view";
+    shot("world-trend-followed-to-map");
 }
 
 TEST_F(WorldTrend, TheForceTabAsksOnceAndRanksTheFirstThreeWithBadges)
