@@ -28,7 +28,8 @@
 // FUZZ_ON_EXPEDITION=1 for the expedition screens, FUZZ_ON_CAMPAIGN=1 for the campaign's and FUZZ_ON_PROFILE=1 for
 // the lord's profile, the rename, the portrait choice, the rankings and another lord's card. FUZZ_ON_SETTINGS=1 keeps
 // the settings and every dialog that they lead to open, and sends every message, since all of them may change what
-// those show.
+// those show. FUZZ_ON_BOARD=1 keeps the league board open with the message to all members, the conversation list and
+// the block list, and sends what they hear.
 
 namespace {
 
@@ -64,6 +65,7 @@ public:
         openOthersIfAsked();
         ids = m_onBag          ? bagAndShopIds()
               : m_onChat       ? chatIds()
+              : m_onBoard      ? chatBoardIds()
               : m_onExpedition ? expeditionIds()
               : m_onCampaign   ? campaignIds()
               : m_onProfile    ? profileIds()
@@ -185,6 +187,10 @@ private:
 
     void openOthersIfAsked()
     {
+        if (m_onBoard) {
+            openChatBoards();
+            advance(0.5s);
+        }
         if (m_onExpedition)
             openExpeditionScreens();
         if (m_onSettings)
@@ -208,6 +214,7 @@ private:
     const bool m_onCampaign = setting("FUZZ_ON_CAMPAIGN", 0) != 0;
     const bool m_onSettings = setting("FUZZ_ON_SETTINGS", 0) != 0;
     const bool m_onProfile = setting("FUZZ_ON_PROFILE", 0) != 0;
+    const bool m_onBoard = setting("FUZZ_ON_BOARD", 0) != 0;
     const bool m_showFrames = setting("FUZZ_SHOW_FRAMES", 0) != 0;
     const bool m_showHeap = setting("FUZZ_SHOW_HEAP", 0) != 0;
 };

@@ -4,6 +4,8 @@
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/StressJourney.h"
 #include "UI/bag/AllBagShopUI.h"
+#include "UI/chat/CLeagueBoard.h"
+#include "UI/chat/ChatMailUI.h"
 #include "UI/chat/ChatMainUI.h"
 #include "UI/chat/ChatTwoPersonUI.h"
 #include "UI/daily/CDailyMainUI.h"
@@ -592,6 +594,24 @@ TEST_F(HostileServer, NoFrameCrashesTheProfileOrTheRankings)
         advance(0.5s);
         ASSERT_TRUE(CRoleUI::_getDialog());
         ASSERT_TRUE(RankUI::_getDialog());
+        attack(id);
+        recover();
+    }
+    restart();
+    engine::MissingResources::take();
+}
+
+// The league board merges the board's replies and hears its posts, the message to all members, the conversation list
+// and the block list hear the chat through the chat manager: attack those with all of them open.
+TEST_F(HostileServer, NoFrameCrashesTheBoardOrTheChatLists)
+{
+    engine::setLogSink([](std::string_view) {});
+    enterCity();
+    for (const uint16_t id : chatBoardIds()) {
+        openChatBoards();
+        advance(0.5s);
+        ASSERT_TRUE(CLeagueBoard::_getDialog());
+        ASSERT_TRUE(ChatMailUI::_getDialog());
         attack(id);
         recover();
     }

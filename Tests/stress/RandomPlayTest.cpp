@@ -177,3 +177,20 @@ TEST_P(RandomPlay, LeavesAGameThatStillWorksFromTheProfileAndTheRankings)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, RandomPlay, testing::Range(0, 4));
+
+// The same from the league board, with the message to all members, the conversation list and the block list open
+// beneath it.
+TEST_F(RandomPlay, LeavesAGameThatStillWorksAfterPlayOnTheBoardAndTheChatLists)
+{
+    const uint64_t offset = setting("STRESS_SEED", 0);
+    std::printf("to repeat this run: STRESS_SEED=%llu\n", static_cast<unsigned long long>(offset));
+    std::fflush(stdout);
+
+    enterCity();
+    openChatBoards();
+    advance(1s);
+    play(offset * 100 + 50, static_cast<int64_t>(setting("STRESS_SECONDS", 100)));
+    report(offset * 100 + 50);
+    restart();
+    EXPECT_GT(taps, 0);
+}

@@ -29,17 +29,26 @@ struct Speaker {
     const char* league;
     uint8_t head;
     uint8_t vip;
+    int32_t power;
+    int32_t flag;
 };
 
-constexpr Speaker kMira{90'001, "Mira", "FEN", 2, 3};
-constexpr Speaker kOsric{90'002, "Osric", "", 3, 0};
-constexpr Speaker kTeodor{90'003, "Teodor", "OAK", 4, 1};
+constexpr Speaker kMira{90'001, "Mira", "FEN", 2, 3, 48'250, 1};
+constexpr Speaker kOsric{90'002, "Osric", "", 3, 0, 12'345, 0};
+constexpr Speaker kTeodor{90'003, "Teodor", "OAK", 4, 1, 231'900, 4};
+/// Members of the player's league who write on its board and to all its members.
+constexpr Speaker kBrenna{5'002, "Brenna", "EMB", 5, 2, 96'400, 1};
+constexpr Speaker kCedric{5'003, "Cedric", "EMB", 6, 0, 61'800, 1};
+
+/// A board page holds the newest posts of what was asked for.
+constexpr size_t kBoardPage = 10;
 
 /// The chat that all players share. Ids rise with every message, and lists are kept newest first.
 struct ChatRoom {
     uint64_t nextId = 700;
     std::deque<ChatHistory> world;
     std::deque<ChatHistory> league;
+    /// The sample league's board; other leagues' boards are kept by league.
     std::deque<ChatHistory> board;
     std::deque<ChatHistory> ownLanguage;
     /// What members addressed to the whole league.
@@ -47,10 +56,12 @@ struct ChatRoom {
     /// By the two players, the lower id first.
     std::map<std::pair<uint64_t, uint64_t>, std::deque<ChatHistory>> personal;
     bool seeded = false;
+    std::map<uint64_t, std::deque<ChatHistory>> otherBoards;
 
     void fields(auto& io)
     {
-        io(nextId, kept(world), kept(league), kept(board), kept(personal), seeded, kept(ownLanguage), kept(group));
+        io(nextId, kept(world), kept(league), kept(board), kept(personal), seeded, kept(ownLanguage), kept(group),
+           kept(otherBoards));
     }
 };
 
@@ -264,8 +275,6 @@ void seed(ChatRoom& room, const std::string& web)
     room.seeded = true;
     seedWorld(room, web);
     seedLeague(room);
-    room.board.push_front(
-        spoken(room, kTeodor, ChatChannel::LeagueBoard, "Donate to the forge research, please.", 400));
     const auto local = [&](const Speaker& speaker, const char* text, int64_t age) {
         ChatHistory message = spoken(room, speaker, ChatChannel::OwnLanguage, text, age);
         room.ownLanguage.push_front(message);
@@ -277,6 +286,35 @@ void seed(ChatRoom& room, const std::string& web)
     };
     group(kTeodor, "To all members: war council at dusk.", 1'000);
     group(kMira, "Bring your best marches.", 950);
+    // Enough posts for the board to page: its oldest are two pages up.
+    const char* const posts[] = {
+        "Welcome to the Ember Wardens!",      "Gathering iron near the river, join me.",
+        "Who has a spare speed-up?",          "The forge research is at level 3.",
+        "Thanks for the reinforcements!",     "Wolves spotted at 312,640.",
+        "Rally tonight after the harvest.",   "Please donate to the league technology.",
+        "Our territory needs defenders.",     "Good fight yesterday, everyone.",
+        "New members: read the declaration.", "Shield up before you log off.",
+        "The market has cheap food today.",   "Who is going to the expedition?",
+        "Level 10 town hall at last!",        "Remember the weekly quest.",
+        "Scouts saw an army near our keep.",  "Trade wood for stone?",
+        "The campaign's chapter 2 is tough.", "Help requests answered, thanks all.",
+        "Next war starts on the weekend.",    "Donate to the forge research, please.",
+    };
+    const Speaker* const writers[] = {&kBrenna, &kCedric, &kTeodor, &kMira};
+    int64_t age = 40'000;
+    for (size_t i = 0; i < std::size(posts); ++i) {
+        room.board.push_front(spoken(room, *writers[i % std::size(writers)], ChatChannel::LeagueBoard, posts[i], age));
+        age -= 1'700;
+    }
+    auto& crows = room.otherBoards[7'002];
+    crows.push_front(spoken(room, kTeodor, ChatChannel::LeagueBoard, "Stone Crows recruit: power 50k and up.", 9'000));
+    crows.push_front(spoken(room, kMira, ChatChannel::LeagueBoard, "Friendly greetings from the Fens!", 3'000));
+}
+
+/// The board of a league, for those who may read it.
+std::deque<ChatHistory>& boardOf(ChatRoom& room, uint64_t leagueId)
+{
+    return leagueId == kSampleLeagueId ? room.board : room.otherBoards[leagueId];
 }
 
 std::deque<ChatHistory>& conversation(ChatRoom& room, uint64_t a, uint64_t b)
@@ -426,6 +464,9 @@ void send(Player& player, const CMSG_CHAT_SEND& request)
     case ChatChannel::League:
         room.league.push_front(message);
         break;
+    case ChatChannel::LeagueGroup:
+        room.group.push_front(message);
+        break;
     case ChatChannel::Personal:
         conversation(room, message.un64SenderId, message.un64ReceiverId).push_front(message);
         break;
@@ -485,8 +526,12 @@ void block(Player& player, const CMSG_CHAT_CONTACT_OPERATION& request)
         }
         for (const Speaker& speaker : {kMira, kOsric, kTeodor}) {
             if (speaker.id == id)
-                blocked[id] = {
-                    .playerId = id, .name = speaker.name, .leagueName = speaker.league, .head = speaker.head};
+                blocked[id] = {.playerId = id,
+                               .name = speaker.name,
+                               .leagueName = speaker.league,
+                               .head = speaker.head,
+                               .power = speaker.power,
+                               .leagueFlag = speaker.flag};
         }
         if (const auto found = blocked.find(id); found != blocked.end())
             list.blocks.push_back(found->second);
@@ -501,15 +546,19 @@ void dropInvalid(Player& player, const CMSG_CHAT_DEL_INVALID_MSG& request)
     std::erase_if(league, [&](const ChatHistory& message) { return message.un64Id == request.messageId; });
 }
 
+/// The whole board and older posts come a page at a time, newest first; newer posts all at once.
 void sendBoard(Player& player, const CMSG_LEAGUE_BOARD_REQUEST& request)
 {
-    const auto& board = player.server().state<ChatRoom>().board;
+    ChatRoom& room = player.server().state<ChatRoom>();
+    seed(room, player.server().http().address());
+    const auto& board = boardOf(room, request.leagueId);
     CMSG_LEAGUE_BOARD_RETURN page;
+    const size_t most = request.mode == LeagueDataRequestType::Newer ? kMostPerBatch : kBoardPage;
     for (const ChatHistory& post : board) {
         const bool wanted = request.mode == LeagueDataRequestType::All ||
                             (request.mode == LeagueDataRequestType::Newer && post.un64Id > request.referenceId) ||
                             (request.mode == LeagueDataRequestType::Older && post.un64Id < request.referenceId);
-        if (wanted && page.posts.size() < kMostPerBatch)
+        if (wanted && page.posts.size() < most)
             page.posts.push_back(post);
     }
     player.send(page);
@@ -517,10 +566,13 @@ void sendBoard(Player& player, const CMSG_LEAGUE_BOARD_REQUEST& request)
 
 void post(Player& player, const CMSG_LEAGUE_BOARD_LEAVE_WORD& request)
 {
+    if (request.content.empty() || request.content.size() > kMostContentBytes)
+        return refuse(player, "a board post empty or too long");
     ChatRoom& room = player.server().state<ChatRoom>();
+    seed(room, player.server().http().address());
     ChatHistory message = fromPlayer(player, room, ChatChannel::LeagueBoard, request.content);
     message.unLanguage = static_cast<uint32_t>(request.language);
-    room.board.push_front(message);
+    boardOf(room, request.leagueId).push_front(message);
     CMSG_LEAGUE_BOARD_LEAVE_WORD_RETURN reply;
     reply.messageId = message.un64Id;
     reply.sendTime = message.tSendTime;

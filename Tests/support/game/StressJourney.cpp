@@ -41,11 +41,18 @@
 #include "data/player/PlayerUser.h"
 #include "net/messages/player.h"
 #include "net/messages/rank.h"
+#include "data/chat/ChatManager.h"
+#include "data/league/LeagueDataManager.h"
+#include "net/messages/leagueLatest.h"
 
 #include "UI/bag/AllBagShopUI.h"
 #include "UI/bag/CBagItemShopUI.h"
 #include "UI/bag/CDragonShopExchangeUI.h"
 #include "UI/bag/CDragonShopUI.h"
+#include "UI/chat/CLeagueBoard.h"
+#include "UI/chat/ChatBLockUI.h"
+#include "UI/chat/ChatGroupUI.h"
+#include "UI/chat/ChatMailUI.h"
 #include "UI/chat/ChatMainUI.h"
 #include "UI/chat/ChatTwoPersonUI.h"
 #include "UI/dominion/DominionInfomationShareUI.h"
@@ -259,6 +266,22 @@ void StressJourney::openChatAndShare()
     ChatTwoPersonUI::showUI(false, {.kind = 1, .playerId = 90'001, .serverId = 1, .closeCallback = {}});
     DominionInfomationShareUI::showUI(
         false, {.kind = 0, .mode = 1, .write = [](MyEnumShareType, std::string& text) { text = "{}"; }});
+}
+
+void StressJourney::openChatBoards()
+{
+    CLeagueBoard::showUI(false, {.leagueName = "EMB", .leagueId = sandbox::kSampleLeagueId});
+    ChatManager::getInstance()->requestLeagueBoardAll(sandbox::kSampleLeagueId);
+    ChatGroupUI::showUI(false);
+    ChatMailUI::showUI(false);
+    ChatBLockUI::showUI(false);
+}
+
+std::vector<uint16_t> StressJourney::chatBoardIds()
+{
+    std::vector<uint16_t> ids = chatIds();
+    ids.push_back(CMSG_LEAGUE_LATEST_RETURN::kId);
+    return ids;
 }
 
 std::vector<uint16_t> StressJourney::chatIds()

@@ -41,6 +41,11 @@ public:
 
     /// Opens the public chat on one of its tabs, in turn, and the share pop-up over it.
     static void openChatAndShare();
+    /// The league board with its posts asked for, the message to all members, the conversation list and the block
+    /// list, all open at once.
+    static void openChatBoards();
+    /// What those hear: the chat's messages, the board's replies and the league's event log.
+    static std::vector<uint16_t> chatBoardIds();
     /// What those hear through the chat manager and the share cool-downs.
     static std::vector<uint16_t> chatIds();
     /// Opens the lord's profile, its portrait choice and rename, the rankings with one ranking, and another lord's

@@ -1,6 +1,8 @@
 #include "UI/chat/ChatInput.h"
 
+#include "Engine/widgets/ListView.h"
 #include "Engine/widgets/TextField.h"
+#include "UI/chat/ChatCell_Global.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "UI/framework/text/EditBoxEx.h"
@@ -56,6 +58,29 @@ TextCheck checkText(const std::string& text)
         return TextCheck::Empty;
     }
     return TextCheck::Ready;
+}
+
+void showTranslation(ListView* list, uint64_t chatId, const std::string& text)
+{
+    if (!list)
+        return;
+    for (int index = 0; index < list->getItemCount(); ++index) {
+        if (auto* const row = list->getItem<ChatCell_Global>(index); row && row->getMessageId() == chatId)
+            row->showTranslateContent(text);
+    }
+    const Vec2 kept = list->getInnerContainerPosition();
+    list->forceDoLayout();
+    list->setInnerContainerPosition(kept);
+}
+
+void stopTranslationWait(ListView* list, uint64_t chatId)
+{
+    if (!list)
+        return;
+    for (int index = 0; index < list->getItemCount(); ++index) {
+        if (auto* const row = list->getItem<ChatCell_Global>(index); row && row->getMessageId() == chatId)
+            row->setLoadingCtrlVisible(false);
+    }
 }
 
 } // namespace chat

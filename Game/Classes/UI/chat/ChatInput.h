@@ -2,12 +2,14 @@
 
 #include "UI/chat/CEmojiUI.h"
 
+#include <cstdint>
 #include <string>
 
 class EditBoxEx;
 
 namespace engine {
 class EditBoxDelegate;
+class ListView;
 class Node;
 class TextField;
 } // namespace engine
@@ -31,5 +33,10 @@ enum class TextCheck { Ready, Empty, TooLong };
 
 /// An empty text is answered with the box that asks for one; a text over the limit is answered with nothing.
 TextCheck checkText(const std::string& text);
+
+/// Every message row of the message shows the translation; the rows on screen stay where they are.
+void showTranslation(engine::ListView* list, uint64_t chatId, const std::string& text);
+/// The translation will not come: the message's rows stop waiting for it.
+void stopTranslationWait(engine::ListView* list, uint64_t chatId);
 
 } // namespace chat

@@ -130,7 +130,7 @@ void LeagueInfoUI::initData(const ShowData& data)
         });
     if (m_pBtnMessage)
         m_pBtnMessage->onClick([id = league.id, shortName = league.shortName] {
-            CLeagueBoard::showUI(false, {.shortName = shortName, .leagueId = id});
+            CLeagueBoard::showUI(false, {.leagueName = shortName, .leagueId = id});
             ChatManager::singleton()->requestLeagueBoardAll(id);
         });
     setText(m_pBtnApplication, league.autoEnter ? "guild_check_button5" : "guild_check_button4");

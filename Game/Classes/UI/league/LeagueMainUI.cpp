@@ -273,7 +273,7 @@ void LeagueMainUI::onClickQuests()
 void LeagueMainUI::onClickMail()
 {
     const LeagueDataManager& manager = *LeagueDataManager::singleton();
-    CLeagueBoard::showUI(false, {.shortName = manager.getLeagueInfo().shortName, .leagueId = manager.getLeagueId()});
+    CLeagueBoard::showUI(false, {.leagueName = manager.getLeagueInfo().shortName, .leagueId = manager.getLeagueId()});
     ChatManager::singleton()->requestLeagueBoardAll(manager.getLeagueId());
 }
 

@@ -258,6 +258,8 @@ private:
     std::optional<uint64_t> m_lastSendTime;
     std::optional<uint64_t> m_lastRequestTime;
     std::optional<uint64_t> m_lastBoardRequestTime;
+    /// When the board last asked for newer posts.
+    std::optional<uint64_t> m_lastBoardNewTime;
     std::string m_copyString;
 
     uint64_t m_leagueNewestId = 0;

@@ -42,9 +42,12 @@ void ChatManager::requestLeagueBoardAll(uint64_t leagueId)
 
 void ChatManager::requestLeaugeBoardNew(uint64_t leagueId)
 {
-    if (isInRequesetTimeCoolDownTime())
+    // The board keeps a cool-down of its own: the league home asks for the event log every few seconds, and a shared
+    // one would hold the board's requests back for as long as the home stays open beneath it.
+    const uint64_t now = nowSeconds();
+    if (m_lastBoardNewTime && now - *m_lastBoardNewTime < kBoardRequestGapSeconds)
         return;
-    setRequestCoolDownTime();
+    m_lastBoardNewTime = now;
     requestLeagueBoardByType(leagueId, m_board.empty() ? 0 : m_board.rbegin()->first, LeagueDataRequestType::Newer);
 }
 
