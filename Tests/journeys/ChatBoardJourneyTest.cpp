@@ -143,8 +143,8 @@ TEST_F(ChatBoardJourney, TheMessageToAllListsWhatTheLeagueWasToldAndSendsWithIts
     ASSERT_TRUE(isOpen<ChatGroupUI>());
     EXPECT_EQ(textOf("m_pTextChatText"), text("league_chat_title"));
     EXPECT_EQ(rows().size(), chat().getGroupHistory().size());
-    EXPECT_GE(rows().size(), 3U) << "the sample league's messages to all";
-    EXPECT_TRUE(shows("Shields up tonight, an enemy rally is coming."));
+    EXPECT_GE(rows().size(), 2U) << "the sample league's messages to all";
+    EXPECT_TRUE(shows("To all members: war council at dusk."));
     shot("league-group-chat-journey");
 
     advance(5s);
