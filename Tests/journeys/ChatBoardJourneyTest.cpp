@@ -26,6 +26,8 @@ using namespace sample;
 
 namespace {
 
+constexpr uint64_t kCrowsId = 7'002;
+
 /// The league's board, its message to all members and event log from the league home, and the chat's block list
 /// and conversation list, against the sample server.
 struct ChatBoardJourney : Journey {
@@ -229,4 +231,34 @@ TEST_F(ChatBoardJourney, TheConversationListPagesDownAndUpWithEveryConversationO
     EXPECT_EQ(contacts.size(), conversations);
     std::sort(contacts.begin(), contacts.end());
     EXPECT_EQ(std::adjacent_find(contacts.begin(), contacts.end()), contacts.end()) << "each once";
+}
+
+TEST_F(ChatBoardJourney, AnotherLeaguesBoardShownOverTheOwnTakesItsPostsAndItsPeriodicRequests)
+{
+    enterCity();
+    openLeague();
+    tap("m_pBtnLeagueMail");
+    settle();
+    awaitReplies();
+    ASSERT_EQ(shownIds().size(), 10U);
+
+    // Another league's card opens its board the same way while this one is open.
+    CLeagueBoard::showUI(false, {.leagueName = "STC", .leagueId = kCrowsId});
+    chat().requestLeagueBoardAll(kCrowsId);
+    awaitReplies();
+    EXPECT_EQ(textOf("m_pTextChatText"), "Message board of STC");
+    EXPECT_EQ(shownIds().size(), 2U) << "only the other league's posts";
+    EXPECT_TRUE(shows("Stone Crows recruit: power 50k and up."));
+
+    server.forgetReceived();
+    advance(21s);
+    awaitReplies();
+    ASSERT_GE(server.count<CMSG_LEAGUE_BOARD_REQUEST>(), 1U);
+    EXPECT_EQ(server.last<CMSG_LEAGUE_BOARD_REQUEST>().leagueId, kCrowsId);
+    EXPECT_EQ(server.last<CMSG_LEAGUE_BOARD_REQUEST>().mode, LeagueDataRequestType::Newer);
+
+    control<EditBoxEx>("m_pEditBoxChat").setString("Greetings, neighbours");
+    tap("m_pButton_23");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_LEAGUE_BOARD_LEAVE_WORD>().leagueId, kCrowsId) << "the post goes to the league shown";
 }
