@@ -16,7 +16,6 @@
 #include "UI/framework/tips/CSystemTip.h"
 #include "app/settings/CSystemEnvironment.h"
 #include "app/text/CKeyWords.h"
-#include "config/display/CImagePathConfig.h"
 #include "config/enums/BuildingType.h"
 #include "config/text/CLanguageConfig.h"
 #include "config/text/TextConfigManager.h"
@@ -29,8 +28,6 @@ using namespace engine;
 
 namespace {
 
-/// A longer text is neither sent nor cleared.
-constexpr size_t kMostTextBytes = 255;
 /// World chat needs a town hall above this level.
 constexpr int kLowestTownHallToSpeak = 6;
 constexpr float kTipSeconds = 2.0f;
@@ -84,21 +81,7 @@ void ChatMainUI::bindController(const Finder& find, const BindByName& onClick, c
     find(m_pTextNoguild, "m_pTextNoguild");
     safeVisible(m_pTextNoguild, false);
 
-    if (m_pTextField_3) {
-        m_editBox =
-            EditBoxEx::createEx(m_pTextField_3->getContentSize(), CImagePathConfig::singleton()->getPath("aui_lt_10"));
-        m_editBox->setAnchorPoint(m_pTextField_3->getAnchorPoint());
-        m_editBox->setPosition(m_pTextField_3->getPosition());
-        m_editBox->setTextColor(Color{0, 0, 0, 255});
-        m_editBox->setPlaceholder(tableText(m_pTextField_3->getPlaceholder()).AsStdString());
-        setText(m_editBox, "tid_chat_main_input_text", "");
-        m_editBox->setName("m_pEditBoxChat");
-        m_editBox->setDelegate(this);
-        if (Node* const parent = m_pTextField_3->getParent())
-            parent->addChild(m_editBox);
-        m_pTextField_3->setVisible(false);
-        m_editBox->setTouchEnabled(true);
-    }
+    m_editBox = chat::makeEditBox(m_pTextField_3, this);
 
     onClick("m_pButtonQuality", [this] { ClickGlobalChat(); });
     onClick("m_pButtonCombat", [this] { ClickLeagueChat(); });
@@ -338,12 +321,8 @@ void ChatMainUI::onClickSend()
         return;
     const std::string text = m_editBox->getString();
     sendKeyBoardClosed();
-    if (text.size() > kMostTextBytes)
+    if (chat::checkText(text) != chat::TextCheck::Ready)
         return;
-    if (text.empty()) {
-        showBox("chat_word_no_enough");
-        return;
-    }
     const ChatChannel target = m_channel == ChatChannel::OwnLanguage ? ChatChannel::World : m_channel;
     if (target == ChatChannel::World &&
         CBuildingDataManager::singleton()->getHighestLvl(BuildingType::TownHall) < kLowestTownHallToSpeak) {

@@ -11,11 +11,8 @@
 #include "UI/chat/ChatInput.h"
 #include "UI/chat/ChatMainUI.h"
 #include "UI/framework/WidgetUtils.h"
-#include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "UI/framework/text/EditBoxEx.h"
 #include "app/text/CKeyWords.h"
-#include "config/display/CImagePathConfig.h"
-#include "config/text/TextConfigManager.h"
 #include "data/chat/ChatManager.h"
 
 using namespace engine;
@@ -23,8 +20,6 @@ using namespace engine;
 namespace {
 
 constexpr int kConversation = 1;
-/// A longer text is neither sent nor cleared.
-constexpr size_t kMostTextBytes = 255;
 /// A page adds this many messages older than the top row; the first one the newest as well.
 constexpr int kPageSize = 5;
 /// A list whose inner container is at least this high is shown to its bottom end, and follows new rows.
@@ -80,22 +75,8 @@ void ChatTwoPersonUI::bindController(const Finder& find, const BindByName& onCli
         panel->setVisible(false);
 
     find(m_pTextField_3, "m_pTextField_3");
-    if (m_pTextField_3) {
-        m_editBox =
-            EditBoxEx::createEx(m_pTextField_3->getContentSize(), CImagePathConfig::singleton()->getPath("aui_lt_10"));
-        m_editBox->setAnchorPoint(m_pTextField_3->getAnchorPoint());
-        m_editBox->setPosition(m_pTextField_3->getPosition());
-        m_editBox->setTextColor(Color{0, 0, 0, 255});
-        m_editBox->setPlaceholder(tableText(m_pTextField_3->getPlaceholder()).AsStdString());
-        setText(m_editBox, "tid_chat_main_input_text", "");
-        m_editBox->setName("m_pEditBoxChat");
-        m_editBox->setDelegate(this);
-        if (Node* const parent = m_pTextField_3->getParent())
-            parent->addChild(m_editBox);
-        m_pTextField_3->setVisible(false);
-        m_editBox->setTouchEnabled(true);
-        m_editBox->setVisible(true);
-    }
+    m_editBox = chat::makeEditBox(m_pTextField_3, this);
+    safeVisible(m_editBox, true);
 
     onClick("m_pButton_23", [this] { onClickSend(); });
     onClick("m_pImgBlock", [this] { onClickBlock(); });
@@ -291,17 +272,8 @@ void ChatTwoPersonUI::onClickSend()
         return;
     const std::string text = m_editBox->getString();
     sendKeyBoardClosed();
-    if (text.size() > kMostTextBytes)
+    if (chat::checkText(text) != chat::TextCheck::Ready)
         return;
-    if (text.empty()) {
-        const TextConfigManager* const texts = TextConfigManager::singleton();
-        ConfirmParam box;
-        box.reset();
-        box.content = &texts->getConfig("chat_word_no_enough");
-        box.buttonText = &texts->getConfig("ui_msg_btn_confirm");
-        CMessageBoxMgr::singleton()->showConfirm(box, nullptr);
-        return;
-    }
     const std::string filtered = CKeyWords::singleton()->filtrateKeywords(text.c_str());
     // The list shows the message once the server's copy of it arrives.
     if (ChatManager::getInstance()->sendChatMessageWithChatCD(ChatChannel::Personal, filtered, m_peerId, m_peerServerId,
