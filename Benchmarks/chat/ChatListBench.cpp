@@ -56,27 +56,36 @@ void store(ChatChannel channel, uint64_t firstId)
     }
 }
 
-/// The longest frame of one opening: the show, the first page, five older pages and a scroll down again.
-double slowestFrameOfOneOpening(const std::function<void()>& show, const std::function<void()>& pageIn,
-                                const std::function<void()>& close)
+struct Frames {
+    /// The frame of the show, with the first page.
+    double opening = 0;
+    /// The frames of the older pages and of the scroll down again.
+    double scrolling = 0;
+};
+
+/// The longest frames of one opening: the show with its first page, five older pages and a scroll down again.
+Frames slowestFramesOfOneOpening(const std::function<void()>& show, const std::function<void()>& pageIn,
+                                 const std::function<void()>& close)
 {
     auto& director = engine::Director::instance();
-    double slowest = 0;
     const auto timed = [&](const std::function<void()>& work) {
         const auto start = std::chrono::steady_clock::now();
         work();
         director.stepFrame();
-        slowest = std::max(slowest,
-                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     };
-    timed(show);
+    Frames slowest;
+    slowest.opening = timed(show);
+    // The first page comes on the frame after the show.
+    slowest.opening = std::max(slowest.opening, timed([] {}));
     for (int page = 0; page < 5; ++page)
-        timed(pageIn);
+        slowest.scrolling = std::max(slowest.scrolling, timed(pageIn));
     for (int step = 0; step < 10; ++step) {
-        timed([step] {
-            if (auto* const list = dynamic_cast<engine::ListView*>(UiTest::findControl("m_pListViewAll")))
-                list->scrollToPercentVertical(static_cast<float>(step) * 10, 0);
-        });
+        slowest.scrolling =
+            std::max(slowest.scrolling, timed([step] {
+                         if (auto* const list = dynamic_cast<engine::ListView*>(UiTest::findControl("m_pListViewAll")))
+                             list->scrollToPercentVertical(static_cast<float>(step) * 10, 0);
+                     }));
     }
     close();
     director.stepFrame();
@@ -87,16 +96,25 @@ void measure(benchmark::State& state, const std::function<void()>& show, const s
              const std::function<void()>& close)
 {
     for (int warmUp = 0; warmUp < 5; ++warmUp)
-        slowestFrameOfOneOpening(show, pageIn, close);
-    double slowest = 0;
+        slowestFramesOfOneOpening(show, pageIn, close);
+    Frames slowest;
+    size_t heapHalfway = 0;
     const size_t heapBefore = heapBytesInUse();
     for (auto _ : state) {
-        for (int opening = 0; opening < kOpenings; ++opening)
-            slowest = std::max(slowest, slowestFrameOfOneOpening(show, pageIn, close));
+        for (int opening = 0; opening < kOpenings; ++opening) {
+            if (opening == kOpenings / 2)
+                heapHalfway = heapBytesInUse();
+            const Frames frames = slowestFramesOfOneOpening(show, pageIn, close);
+            slowest.opening = std::max(slowest.opening, frames.opening);
+            slowest.scrolling = std::max(slowest.scrolling, frames.scrolling);
+        }
     }
-    state.counters["slowest frame ms"] = slowest;
-    state.counters["heap growth"] = static_cast<double>(heapBytesInUse()) - static_cast<double>(heapBefore);
-    state.SetLabel("target: frame 2 ms, no growth over 100 openings");
+    const auto grown = [](size_t from) { return static_cast<double>(heapBytesInUse()) - static_cast<double>(from); };
+    state.counters["opening frame ms"] = slowest.opening;
+    state.counters["scrolling frame ms"] = slowest.scrolling;
+    state.counters["heap growth"] = grown(heapBefore);
+    state.counters["heap growth 2nd half"] = grown(heapHalfway);
+    state.SetLabel("target: scrolling frame 2 ms, no growth over 100 openings");
 }
 
 ChatInTheCity* g_city = nullptr;

@@ -96,6 +96,9 @@ void ChatMainUI::bindController(const Finder& find, const BindByName& onClick, c
     if (chatPanel) {
         m_tableView = engine::create<TableView>(chatPanel->getContentSize(), this);
         m_tableView->setDirection(ScrollDirection::Vertical);
+        // Loaded now, while no tab is shown: it is never loaded again, so it never builds a row for every message of
+        // a long history.
+        m_tableView->reloadData();
         chatPanel->addChild(m_tableView);
         chatPanel->setVisible(false);
     }

@@ -11,6 +11,8 @@
 #include "net/messages/ChatHistory.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 // The dialog's list: paging older messages in, following new ones, the unread badges, and the hidden table view.
 
@@ -75,23 +77,20 @@ void ChatMainUI::onUIRequestChat(int count)
         return;
 
     const Vec2 kept = m_pListViewAll->getInnerContainerPosition();
-    int added = 0;
-    bool found = false;
-    // Copies, since a row may reach the manager, whose list may change while it is filled.
-    const std::deque<ChatHistory> messages = history;
-    for (size_t i = 0; i < messages.size(); ++i) {
-        const ChatHistory& message = messages[i];
-        if (firstPage && i == 0)
-            refreshOldSingleChat(message);
-        if (added == count)
-            break;
-        if (found) {
-            refreshOldSingleChat(message);
-            ++added;
-        }
-        if (message.un64Id == anchor)
-            found = true;
+    // Copies of only the messages to show, newest first, since a row may reach the manager, whose list may change
+    // while it is filled; a long history is not copied whole for a page.
+    std::vector<ChatHistory> page;
+    const auto at = std::find_if(history.begin(), history.end(),
+                                 [&](const ChatHistory& message) { return message.un64Id == anchor; });
+    if (firstPage)
+        page.push_back(history.front());
+    if (at != history.end()) {
+        const auto older = std::next(at);
+        const auto end = older + std::min<std::ptrdiff_t>(count, std::distance(older, history.end()));
+        page.insert(page.end(), older, end);
     }
+    for (const ChatHistory& message : page)
+        refreshOldSingleChat(message);
     if (firstPage) {
         forceDoLayout();
         m_pListViewAll->jumpToBottom();
