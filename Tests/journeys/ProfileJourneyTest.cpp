@@ -86,6 +86,8 @@ TEST_F(Profile, TheHeadOpensTheProfileWhichFillsItsStatisticsFromTheReply)
     EXPECT_EQ(textOf("m_pTextAttrValue_5"), FormatThousandsSeparator(record[11]) + "%") << "not divided by 100";
     EXPECT_EQ(textOf("m_pTextAttrValue_16"), FormatThousandsSeparator(record[22] / 100) + "%");
     EXPECT_TRUE(isShown("m_pTextAlliance_Name")) << "a member of the sample league";
+    EXPECT_TRUE(isShown("m_pTextOffice")) << "who holds an office in its territory";
+    EXPECT_FALSE(isShown("m_pTextOffice_Non"));
     EXPECT_EQ(textOf("m_pTextPower"), FormatThousandsSeparator(mine(AttributeNumber::BattlePower)));
     shot("profile");
 }
@@ -383,4 +385,17 @@ TEST_F(Profile, ARankingReplyAfterTheRankingClosedOpensItAgainWithItsRows)
     ASSERT_EQ(RankUI::_getDialog()->getEntries().size(), 1U);
     EXPECT_TRUE(shows(SSStringForUI(text("rank_list_myrank")).format(tableText("rank_list_myrank_over")).AsStdString()))
         << "not ranked";
+}
+
+TEST_F(Profile, AMemberWithoutAnOfficeShowsHisLeagueAndTheNoOfficeText)
+{
+    CUserManager::singleton()->requestPlayerInfo(5'003, 1);
+    awaitReplies();
+    ASSERT_TRUE(isOpen<CRoleOther>());
+    EXPECT_EQ(textOf("m_pTextAlliance_Name"), "Ember Wardens");
+    EXPECT_TRUE(isShown("m_pTextOffice_Non"));
+    EXPECT_FALSE(isShown("m_pTextOffice"));
+    EXPECT_FALSE(isShown("m_pBtnCancel")) << "already in a league";
+    EXPECT_TRUE(isButtonBright(&control<engine::Button>("m_pBtnLeague")));
+    shot("other-lord-in-league");
 }

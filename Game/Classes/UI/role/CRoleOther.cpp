@@ -6,15 +6,12 @@
 #include "Engine/widgets/Text.h"
 #include "UI/chat/ChatTwoPersonUI.h"
 #include "UI/framework/WidgetUtils.h"
-#include "UI/framework/effects/IEffect.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "UI/role/COtherRoleAttrCell.h"
 #include "UI/role/CRoleUI.h"
 #include "app/host/OpenUrl.h"
-#include "base/Formatting.h"
 #include "config/display/CLordHeadConfig.h"
-#include "config/dominion/CDominionPlaceConfig.h"
 #include "config/league/LeagueConfigManager.h"
 #include "config/text/CLanguageConfig.h"
 #include "config/text/TextConfigManager.h"
@@ -65,16 +62,9 @@ void CRoleOther::bindController(const Finder& find, const BindByName& onClick, c
     find(m_pBtnLeague, "m_pBtnLeague");
     fillText(m_pBtnLeague);
     fillText(find.optional<Button>("m_pBtnSend"));
-    find(m_pImgOffice, "m_pImgOffice");
-    find(m_pTextAlliance_Non, "m_pTextAlliance_Non");
-    find(m_pTextOffice_Non, "m_pTextOffice_Non");
-    find(m_pTextAlliance_Name, "m_pTextAlliance_Name");
-    find(m_pTextOffice, "m_pTextOffice");
-    find(m_pFlag, "m_pFlag");
     find(m_pTextPower, "m_pTextPower");
     find(m_pTextLanguage, "m_pTextLanguage");
-    find(m_pImageLeagueFigure, "Image_3222_0");
-    find(m_pTextOfficeAttack, "m_pTextOfficeAttack");
+    m_league.bind(find);
     find(m_pBtnCancel, "m_pBtnCancel");
     find(m_pNodeVipEffect, "m_pNodeVipEffect");
     find(m_pTextTrophy, "m_pTextTrophy");
@@ -130,13 +120,7 @@ void CRoleOther::updateUI()
         m_pBtnLeague->setEnabled(inLeague);
         SetButtonGray(m_pBtnLeague, !inLeague);
     }
-    safeVisible(m_pTextAlliance_Non, !inLeague);
-    safeVisible(m_pTextOffice_Non, !inLeague);
-    safeVisible(m_pTextAlliance_Name, inLeague);
-    safeVisible(m_pTextOffice, inLeague);
-    safeVisible(m_pImgOffice, inLeague);
-    safeVisible(m_pImageLeagueFigure, inLeague);
-    safeVisible(m_pTextOfficeAttack, inLeague);
+    m_league.showMembership(inLeague);
     const LeagueDataManager& league = *LeagueDataManager::getInstance();
     safeVisible(m_pBtnCancel, !inLeague && LeagueConfigManager::singleton()->checkPower(ELeagueQualityType::Invite,
                                                                                         league.getSelfRank()));
@@ -157,25 +141,10 @@ void CRoleOther::updateUI()
 void CRoleOther::showLeague()
 {
     const OtherAttr& other = record();
-    setText(m_pTextAlliance_Name, layoutTextId(m_pTextAlliance_Name), other.leagueName);
-    if (m_pFlag) {
-        m_pFlag->removeAllChildren();
-        IEffect::createFromID(LeagueConfigManager::singleton()->getFlagEffID(other.details[kLeagueFlag]), m_pFlag);
-    }
-    const int32_t dominion = other.details[kOfficeDominion];
-    const int32_t placeId = other.details[kOfficePlace];
-    const DominionPlace* const place =
-        dominion != 0 && placeId != 0 ? CDominionPlaceConfig::singleton()->getPlaceInfo(dominion, placeId) : nullptr;
-    if (place && m_pTextOffice) {
-        const TextInfo& style = TextConfigManager::singleton()->getConfig(layoutTextId(m_pTextOffice));
-        setStyledText(m_pTextOffice, style, tableText(place->TID));
-        setPicture(m_pImgOffice, place->Icon);
-    } else {
-        safeVisible(m_pTextOffice_Non, true);
-        safeVisible(m_pTextOffice, false);
-        safeVisible(m_pImgOffice, false);
-    }
-    setString(m_pTextOfficeAttack, FormateNumber(other.leagueFigure));
+    setText(m_league.name, layoutTextId(m_league.name), other.leagueName);
+    m_league.showFlag(other.details[kLeagueFlag]);
+    m_league.showOffice(other.details[kOfficeDominion], other.details[kOfficePlace]);
+    m_league.showFigure(other.leagueFigure);
 }
 
 void CRoleOther::onBtnLeague()

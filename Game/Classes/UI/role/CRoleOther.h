@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/framework/dialog/IUniqueDialog.h"
+#include "UI/role/ProfileLeagueBlock.h"
 
 #include <string>
 
@@ -47,21 +48,14 @@ private:
     engine::ImageView* m_pImgHero = nullptr;
     engine::ImageView* m_pHerohead = nullptr;
     engine::Button* m_pBtnLeague = nullptr;
-    engine::ImageView* m_pImgOffice = nullptr;
-    engine::Text* m_pTextAlliance_Non = nullptr;
-    engine::Text* m_pTextOffice_Non = nullptr;
-    engine::Text* m_pTextAlliance_Name = nullptr;
-    engine::Text* m_pTextOffice = nullptr;
-    engine::Node* m_pFlag = nullptr;
     engine::Text* m_pTextPower = nullptr;
     engine::Text* m_pTextLanguage = nullptr;
-    engine::Node* m_pImageLeagueFigure = nullptr;
-    engine::Text* m_pTextOfficeAttack = nullptr;
     engine::Button* m_pBtnCancel = nullptr;
     engine::Node* m_pNodeVipEffect = nullptr;
     engine::Text* m_pTextTrophy = nullptr;
     std::string m_nameTextId;
     std::string m_levelTextId;
+    ProfileLeagueBlock m_league;
     std::string m_powerTextId;
     std::string m_languageTextId;
     std::string m_trophyTextId;

@@ -14,10 +14,7 @@
 #include "UI/shop/resource/CIndependentShopListUI.h"
 #include "app/settings/CSystemEnvironment.h"
 #include "app/windows/CLoadingManager.h"
-#include "base/Formatting.h"
 #include "config/display/CLordHeadConfig.h"
-#include "config/dominion/CDominionPlaceConfig.h"
-#include "config/league/LeagueConfigManager.h"
 #include "config/settings/CGlobalConfig.h"
 #include "config/shop/CVipCfg.h"
 #include "config/text/CLanguageConfig.h"
@@ -83,17 +80,10 @@ void CRoleUI::bindController(const Finder& find, const BindByName& onClick, cons
     find(m_pLoadingBarPhy, "m_pLoadingBarPhy");
     find(m_pImgHero, "m_pImgHero");
     find(m_pHerohead, "m_pHerohead");
-    find(m_pImgOffice, "m_pImgOffice");
     find(m_pTextHeroLv, "m_pTextHeroLv");
-    find(m_pTextAlliance_Non, "m_pTextAlliance_Non");
-    find(m_pTextOffice_Non, "m_pTextOffice_Non");
-    find(m_pTextAlliance_Name, "m_pTextAlliance_Name");
-    find(m_pTextOffice, "m_pTextOffice");
-    find(m_pFlag, "m_pFlag");
     find(m_pTextLanguage, "m_pTextLanguage");
     find(m_pNodeVipEffect, "m_pNodeVipEffect");
-    find(m_pImageLeagueFigure, "Image_3222_0");
-    find(m_pTextOfficeAttack, "m_pTextOfficeAttack");
+    m_league.bind(find);
     find(m_pTextTrophy, "m_pTextTrophy");
 
     m_powerTextId = layoutTextId(m_pTextPower);
@@ -138,39 +128,18 @@ void CRoleUI::showLeague()
     const SLeagueMemberSynInfo* const self =
         player ? findRow(league.getAllMembers(), static_cast<uint64_t>(player->getJovID())) : nullptr;
     const bool inLeague = self != nullptr;
-    safeVisible(m_pTextAlliance_Non, !inLeague);
-    safeVisible(m_pTextOffice_Non, !inLeague);
-    safeVisible(m_pTextAlliance_Name, inLeague);
-    safeVisible(m_pTextOffice, inLeague);
-    safeVisible(m_pImgOffice, inLeague);
-    safeVisible(m_pImageLeagueFigure, inLeague);
-    safeVisible(m_pTextOfficeAttack, inLeague);
+    m_league.showMembership(inLeague);
     if (!inLeague)
         return;
 
     const SLeagueInfo& info = league.getLeagueInfo();
-    if (m_pTextAlliance_Name) {
-        const TextInfo& style = TextConfigManager::singleton()->getConfig(layoutTextId(m_pTextAlliance_Name));
-        setStyledText(m_pTextAlliance_Name, style, SSStringForUI("({1}){2}").format(info.shortName, info.name));
+    if (m_league.name) {
+        const TextInfo& style = TextConfigManager::singleton()->getConfig(layoutTextId(m_league.name));
+        setStyledText(m_league.name, style, SSStringForUI("({1}){2}").format(info.shortName, info.name));
     }
-    if (m_pFlag) {
-        m_pFlag->removeAllChildren();
-        IEffect::createFromID(LeagueConfigManager::singleton()->getFlagEffID(static_cast<int>(info.banner)), m_pFlag);
-    }
-    const DominionPlace* const place = self->dominionId != 0 && self->placeId != 0
-                                           ? CDominionPlaceConfig::singleton()->getPlaceInfo(
-                                                 static_cast<int>(self->dominionId), static_cast<int>(self->placeId))
-                                           : nullptr;
-    if (place && m_pTextOffice) {
-        const TextInfo& style = TextConfigManager::singleton()->getConfig(layoutTextId(m_pTextOffice));
-        setStyledText(m_pTextOffice, style, tableText(place->TID));
-        setPicture(m_pImgOffice, place->Icon);
-    } else {
-        safeVisible(m_pTextOffice_Non, true);
-        safeVisible(m_pTextOffice, false);
-        safeVisible(m_pImgOffice, false);
-    }
-    setString(m_pTextOfficeAttack, FormateNumber(info.power));
+    m_league.showFlag(static_cast<int>(info.banner));
+    m_league.showOffice(static_cast<int32_t>(self->dominionId), static_cast<int32_t>(self->placeId));
+    m_league.showFigure(info.power);
 }
 
 void CRoleUI::showTrophies()

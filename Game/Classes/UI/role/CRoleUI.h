@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/framework/dialog/IUniqueDialog.h"
+#include "UI/role/ProfileLeagueBlock.h"
 
 #include <string>
 
@@ -59,18 +60,11 @@ private:
     engine::LoadingBar* m_pLoadingBarPhy = nullptr;
     engine::ImageView* m_pImgHero = nullptr;
     engine::ImageView* m_pHerohead = nullptr;
-    engine::ImageView* m_pImgOffice = nullptr;
     engine::Text* m_pTextHeroLv = nullptr;
-    engine::Text* m_pTextAlliance_Non = nullptr;
-    engine::Text* m_pTextOffice_Non = nullptr;
-    engine::Text* m_pTextAlliance_Name = nullptr;
-    engine::Text* m_pTextOffice = nullptr;
-    engine::Node* m_pFlag = nullptr;
     engine::Text* m_pTextLanguage = nullptr;
     engine::Node* m_pNodeVipEffect = nullptr;
-    engine::Node* m_pImageLeagueFigure = nullptr;
-    engine::Text* m_pTextOfficeAttack = nullptr;
     engine::Text* m_pTextTrophy = nullptr;
+    ProfileLeagueBlock m_league;
     std::string m_powerTextId;
     std::string m_energyTextId;
     std::string m_energyMaxTextId;
