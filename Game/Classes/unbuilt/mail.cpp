@@ -67,3 +67,31 @@ void CMailUI::nextMail(CMail*)
 {
     UNBUILT();
 }
+
+CMailUI::CMailUI()
+{
+    UNBUILT();
+}
+
+CMailUI::~CMailUI()
+{
+    UNBUILT();
+}
+
+int CMailUI::numberOfCellsInTableView(engine::TableView*)
+{
+    UNBUILT();
+    return 0;
+}
+
+engine::Size CMailUI::tableCellSizeForIndex(engine::TableView*, int)
+{
+    UNBUILT();
+    return {};
+}
+
+engine::TableViewCell* CMailUI::tableCellAtIndex(engine::TableView*, int)
+{
+    UNBUILT();
+    return nullptr;
+}
