@@ -13,6 +13,7 @@
 #include "UI/framework/text/EditBoxEx.h"
 #include "UI/league/LeagueMainUI.h"
 #include "UI/league/LeagueScrollMsgUI.h"
+#include "UI/role/CRoleOther.h"
 #include "base/SSTimer.h"
 #include "config/enums/LeagueEnums.h"
 #include "data/chat/ChatManager.h"
@@ -261,4 +262,49 @@ TEST_F(ChatBoardJourney, AnotherLeaguesBoardShownOverTheOwnTakesItsPostsAndItsPe
     tap("m_pButton_23");
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_LEAGUE_BOARD_LEAVE_WORD>().leagueId, kCrowsId) << "the post goes to the league shown";
+}
+
+TEST_F(ChatBoardJourney, BlockingAPosterFromTheirCardEmptiesTheBoardOfThemAndTheBlockListLiftsIt)
+{
+    enterCity();
+    openLeague();
+    tap("m_pBtnLeagueMail");
+    settle();
+    awaitReplies();
+    const auto postsBy = [](uint64_t sender) {
+        const auto shown = rows();
+        return std::count_if(shown.begin(), shown.end(),
+                             [sender](const ChatCell_Global* row) { return row->getSenderId() == sender; });
+    };
+    ASSERT_GT(postsBy(kBrenna), 0);
+    ChatCell_Global* brenna = nullptr;
+    for (ChatCell_Global* row : rows())
+        if (row->getSenderId() == kBrenna && isReachable("m_pListViewAll"))
+            brenna = row;
+    ASSERT_NE(brenna, nullptr);
+    list().scrollToItem(list().getIndex(brenna));
+    step();
+    tap(brenna->findDescendant("m_pImageIcon"));
+    awaitReplies();
+    settle();
+    ASSERT_TRUE(isOpen<CRoleOther>()) << "the poster's card";
+    tap("m_pBtnShield");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_CHAT_CONTACT_OPERATION>().operation, CMSG_CHAT_CONTACT_OPERATION::Operation::Block);
+    ASSERT_TRUE(chat().isPlayerInBlock(kBrenna)) << "the server's list names the player";
+    CRoleOther::closeUI();
+    step();
+    EXPECT_EQ(postsBy(kBrenna), 0) << "the blocked player's posts are gone";
+    EXPECT_FALSE(rows().empty());
+
+    tap("m_pImgBlock");
+    settle();
+    ASSERT_TRUE(isOpen<ChatBLockUI>());
+    const auto blocked = rows<ChatBLockCell>();
+    ASSERT_EQ(blocked.size(), 1U);
+    EXPECT_EQ(textOf(blocked[0]->findDescendant("m_pTextName")), "[EMB] Brenna");
+    tap(blocked[0]->findDescendant("m_pButtonSure"));
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_CHAT_CONTACT_OPERATION>().operation, CMSG_CHAT_CONTACT_OPERATION::Operation::Unblock);
+    EXPECT_FALSE(chat().isPlayerInBlock(kBrenna));
 }

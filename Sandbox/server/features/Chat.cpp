@@ -524,7 +524,7 @@ void block(Player& player, const CMSG_CHAT_CONTACT_OPERATION& request)
             blocked.erase(id);
             continue;
         }
-        for (const Speaker& speaker : {kMira, kOsric, kTeodor}) {
+        for (const Speaker& speaker : {kMira, kOsric, kTeodor, kBrenna, kCedric}) {
             if (speaker.id == id)
                 blocked[id] = {.playerId = id,
                                .name = speaker.name,
