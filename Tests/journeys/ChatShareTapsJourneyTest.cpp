@@ -220,3 +220,22 @@ TEST_F(ChatShareTaps, RalliesExpeditionsPiecesAndHelpPagesOpenTheirDialogs)
     settle();
     EXPECT_FALSE(isOpen<ChatMainUI>()) << "an appointment shows nothing more";
 }
+
+TEST_F(ChatShareTaps, AReportSharedUnderAPathAsksForNothing)
+{
+    CMSG_CHAT_HISTORY batch;
+    ChatHistory share;
+    share.un64Id = 90'000'000;
+    share.un64SenderId = 90'002;
+    share.eChannel = ChatChannel::World;
+    share.strName = "Osric";
+    share.tSendTime = sandbox::Server::now();
+    share.strExtend = R"({"type":6,"dominion_id":1,"dominion_type":1,"attacker_league_name":"Stone Crows",)"
+                      R"("battle_report_id":"../../shared_prefs/account"})";
+    batch.messages.push_back(share);
+    push(batch);
+    const size_t asked = server.count<CMSG_BATTLE_DETAIL_REPORT_REQUEST>();
+    tapShare(ChatChannel::World, 6);
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_BATTLE_DETAIL_REPORT_REQUEST>(), asked) << "only a plain file name is asked for";
+}

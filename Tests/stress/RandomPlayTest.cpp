@@ -1,5 +1,7 @@
 #include "Engine/core/Clock.h"
 #include "Tests/support/game/StressJourney.h"
+#include "UI/chat/ChatMainUI.h"
+#include "UI/chat/ChatTwoPersonUI.h"
 #include "app/logic/CGameLogic.h"
 
 #include "UI/framework/dialog/IBaseDialog.h"
@@ -170,6 +172,23 @@ TEST_P(RandomPlay, LeavesAGameThatStillWorksFromTheProfileAndTheRankings)
     enterCity();
     openProfileAndRankings();
     const uint64_t seed = offset * 100 + 70 + GetParam();
+    play(seed, static_cast<int64_t>(setting("STRESS_SECONDS", 100)) / 4);
+    report(seed);
+    restart();
+    EXPECT_GT(taps, 0);
+}
+
+// The same from the public chat on its world tab with a private conversation over it.
+TEST_P(RandomPlay, LeavesAGameThatStillWorksFromTheChat)
+{
+    const uint64_t offset = setting("STRESS_SEED", 0);
+    std::printf("to repeat this run: STRESS_SEED=%llu\n", static_cast<unsigned long long>(offset));
+    std::fflush(stdout);
+
+    enterCity();
+    ChatMainUI::showUI(false, {.channel = ChatChannel::World});
+    ChatTwoPersonUI::showUI(false, {.kind = 1, .playerId = 90'001, .serverId = 1, .closeCallback = {}});
+    const uint64_t seed = offset * 100 + 30 + GetParam();
     play(seed, static_cast<int64_t>(setting("STRESS_SECONDS", 100)) / 4);
     report(seed);
     restart();
