@@ -1,8 +1,12 @@
 #include "Sandbox/server/features/Mail.h"
 
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/BattleRecords.h"
+#include "Sandbox/server/features/Heroes.h"
+#include "Sandbox/server/features/Items.h"
+#include "Sandbox/server/features/MailSamples.h"
 #include "net/messages/mail.h"
 
 #include <zlib.h>
@@ -179,22 +183,44 @@ void fillMailbox(Player& player)
     MailBox& box = player.state<MailBox>();
     if (!box.mails.empty())
         return;
-    MailInfo welcome =
-        sampleMail(MailType::SystemNotice, "Welcome, my lord", R"({"text":"The realm is yours to shape."})", 7'200);
-    welcome.accessory = {{.kind = 1, .id = 2, .count = 5'000}, {.kind = MailAccessory::kItem, .id = 101, .count = 2}};
+    // A notice of the first kind carries plain text; the typed system mails below are worded by their table.
+    MailInfo welcome = sampleMail(MailType::SystemNotice, "Welcome, my lord",
+                                  "The realm is yours to shape. Take these supplies to begin with.", 7'200);
+    welcome.accessory = {{.kind = 1, .id = 3, .count = 5'000},
+                         {.kind = MailAccessory::kItem, .id = 1001, .count = 2},
+                         {.kind = MailAccessory::kHero, .id = 1003, .count = 1}};
     keepMail(player, std::move(welcome));
     keepMail(player, sampleMail(MailType::BattleReport, "Battle at the Fens", kBattleReport, 3'600));
     keepMail(player, sampleMail(MailType::BattleReport, "Skirmish at the ford", kSkirmishReport, 3'300));
     keepMail(player, sampleMail(MailType::BattleReport, "Siege of Fenwick", kSiegeReport, 3'000));
     keepMail(player, sampleMail(MailType::BattleReport, "Raid on our walls", kRaidReport, 2'700));
-    keepMail(player, sampleMail(MailType::ScoutReport, "Scouting report", R"({"type":1,"detect_type":1})", 2'400));
+    keepMail(player,
+             sampleMail(MailType::ScoutReport, "Scouting report", scoutReportBody("OAK", "Brenna", 305, 620), 2'400));
     keepMail(player,
              sampleMail(MailType::MonsterReport, "The wolves are beaten",
                         R"({"type":8,"bWin":true,"nExp":120,"detail_id":"detail_5001","record_id":"replay_5001",)"
                         R"("defend_side":{"name":"3"},"drop":[{"key":2,"value":300}]})",
                         1'200));
-    keepMail(player,
-             sampleMail(static_cast<MailType>(150), "Event rewards", R"({"text":"Thank you for playing."})", 600));
+    keepMail(player, sampleMail(static_cast<MailType>(150), "Brenna,Mira", R"({"type":16,"value":"Brenna"})", 600));
+    for (MailInfo& mail : sampleReportMails(Server::now()))
+        keepMail(player, std::move(mail));
+}
+
+/// Hands over what a mail carries when the player takes it: items, heroes and resources.
+void takeAttachments(Player& player, const MailInfo& mail)
+{
+    std::vector<RewardThing64> rewards;
+    for (const MailAccessory& attachment : mail.accessory) {
+        const auto id = static_cast<int32_t>(attachment.id);
+        if (attachment.kind == MailAccessory::kHero)
+            giveHero(player, id);
+        else
+            rewards.push_back(
+                {.type = attachment.kind == MailAccessory::kItem ? RewardThing64::kItem : RewardThing64::kAttribute,
+                 .id = id,
+                 .count = attachment.count});
+    }
+    giveRewards(player, rewards);
 }
 
 MailInfo* findMail(Server& server, uint64_t id)
@@ -246,7 +272,12 @@ void operate(Player& player, const CMSG_MAILBOX_MAIL_OPERATION& request)
             setMailFlag(mail, MailFlagType::Favorite, false);
             break;
         case MailOperationType::CollectAccessory:
+            if (isMailFlag(mail, MailFlagType::AccessoryCollected)) {
+                refuse(player, "the attachments are taken already");
+                break;
+            }
             setMailFlag(mail, MailFlagType::AccessoryCollected);
+            takeAttachments(player, mail);
             break;
         case MailOperationType::Delete:
             if (!isMailFlag(mail, MailFlagType::Favorite))

@@ -8,6 +8,7 @@
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/Mail.h"
+#include "Sandbox/server/features/MailSamples.h"
 #include "Sandbox/server/features/Realms.h"
 #include "Sandbox/server/features/WorldMap.h"
 #include "battle/fight/CBattle.h"
@@ -461,7 +462,8 @@ void scoutArrives(Player& player, March& march)
     MailInfo mail;
     mail.type = MailType::ScoutReport;
     mail.title = "Scouting report";
-    mail.content = R"({"type":1,"detect_type":1,"target":")" + target + R"("})";
+    // The report's body names the target as the scout report's page reads it: an object, not a bare name.
+    mail.content = scoutReportBody("", target, march.toX, march.toY);
     mail.time = static_cast<uint64_t>(Server::now());
     mail.senderName = "Scouts";
     addMail(player, std::move(mail));

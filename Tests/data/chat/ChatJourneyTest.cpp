@@ -1,4 +1,5 @@
 #include "Engine/core/Clock.h"
+#include "Sandbox/server/features/Mail.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "app/logic/CGameLogic.h"
@@ -48,7 +49,9 @@ TEST_F(ChatJourney, TheSampleChatArrivesAtLogin)
     ASSERT_NE(chat.getContactInfo(kMira), nullptr);
     EXPECT_EQ(chat.getContactInfoUnread(kMira), 1);
     EXPECT_EQ(chat.getHistoryByChannel(ChatChannel::Personal).size(), 1U);
-    EXPECT_EQ(CMailManager::singleton()->getUnreadCount(), 8 + 1) << "the unread mail and the unread conversation";
+    const auto sampleMails = static_cast<int>(player().state<sandbox::MailBox>().mails.size());
+    EXPECT_EQ(CMailManager::singleton()->getUnreadCount(), sampleMails + 1)
+        << "the unread mail and the unread conversation";
 }
 
 TEST_F(ChatJourney, APersonalConversationIsReadBackAtTheNextLogin)

@@ -49,6 +49,9 @@ struct Mailbox : Journey {
             types.push_back(group->getConfig()->id);
         return types;
     }
+    /// What the sandbox keeps for the player: its sample mail, and what a test added.
+    size_t sampleMailCount() { return player().state<sandbox::MailBox>().mails.size(); }
+
     size_t mailCount() const
     {
         size_t count = 0;
@@ -62,13 +65,13 @@ struct Mailbox : Journey {
 
 TEST_F(Mailbox, TheSampleMailIsHeldByGroupAfterLogin)
 {
-    EXPECT_EQ(mailCount(), 8U);
+    EXPECT_EQ(mailCount(), sampleMailCount());
     CMailGroup* const system = mail.getMailGroup(MailType::System, E_MAIL_SHOW_TYPE::Mailbox);
     ASSERT_NE(system, nullptr) << "kind 150 is a system mail";
     EXPECT_EQ(system->getTopData()->getData().type, MailType::System);
     EXPECT_EQ(mail.getMailGroup(MailType::BattleReport, E_MAIL_SHOW_TYPE::Mailbox)->getUnreadCount(), 4);
     EXPECT_GE(mail.getUnreadCount(), 8);
-    EXPECT_EQ(server.count<CMSG_MAILBOX_MAIL_REQUEST>(), 1U);
+    EXPECT_EQ(server.count<CMSG_MAILBOX_MAIL_REQUEST>(), (sampleMailCount() + 19) / 20) << "twenty bodies a request";
 }
 
 TEST_F(Mailbox, BodiesAreFetchedTwentyAtATime)
@@ -193,15 +196,16 @@ TEST_F(Mailbox, StaleStoredMailLeavesThirtyAtATime)
     store->openDB("mail.db");
     store->insertData(stale);
     store->closeDB();
-    ASSERT_EQ(storedCount(), 48);
+    const auto samples = static_cast<int>(sampleMailCount());
+    ASSERT_EQ(storedCount(), samples + 40);
 
-    for (const int expected : {18, 8}) {
+    for (const int expected : {samples + 10, samples}) {
         CGameLogic::singleton()->reloadGame();
         logIn();
         advance(2s);
         awaitReplies();
         EXPECT_EQ(storedCount(), expected);
-        EXPECT_EQ(mailCount(), 8U) << "stale mail is never shown";
+        EXPECT_EQ(mailCount(), sampleMailCount()) << "stale mail is never shown";
     }
 }
 
@@ -214,7 +218,7 @@ TEST_F(Mailbox, AnotherAccountInheritsNoMail)
     advance(2s);
     awaitReplies();
     EXPECT_EQ(mail.getFavoriteMailCount(), 0U);
-    EXPECT_EQ(mailCount(), 8U) << "the new account's own sample mail";
+    EXPECT_EQ(mailCount(), sampleMailCount()) << "the new account's own sample mail";
     for (const auto& [type, group] : mail.getMap(E_MAIL_SHOW_TYPE::Mailbox)) {
         for (size_t i = 0; i < group.getSize(); ++i)
             EXPECT_EQ(group.getMailByIndex(i)->getData().receiverID, 1002U);
@@ -235,7 +239,7 @@ TEST_F(Mailbox, AQuickReconnectFetchesOnlyNewMail)
     advance(1s);
     ASSERT_EQ(server.count<CMSG_MAILBOX_MAIL_REQUEST>(), 1U);
     EXPECT_EQ(server.last<CMSG_MAILBOX_MAIL_REQUEST>().ids.size(), 1U);
-    EXPECT_EQ(mailCount(), 9U);
+    EXPECT_EQ(mailCount(), sampleMailCount()) << "the late mail besides the sample";
 }
 
 TEST_F(Mailbox, ASharedMailShowsNothingOfTheMailViewedBefore)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/mail/LeagueExpeditionResource.h"
 #include "config/text/TextInfo.h"
 
 #include <cstdint>
@@ -34,17 +35,6 @@ struct MailBattleREsourceData {
     int64_t value = 0;
 
     bool operator==(const MailBattleREsourceData&) const = default;
-};
-
-/// One entry of the league expedition cell.
-struct LeagueExpeditionResource {
-    static constexpr int32_t kItem = 2;
-
-    int32_t type = 0;
-    int32_t id = 0;
-    int64_t cnt = 0;
-
-    bool operator==(const LeagueExpeditionResource&) const = default;
 };
 
 /// The head of a battle report.
