@@ -18,16 +18,6 @@ void CMailAllUI::onChatCountUpdate()
     UNBUILT();
 }
 
-void CMailUI::onAnnouncementDetail(ListUpdate&, CMail*)
-{
-    UNBUILT();
-}
-
-void CMailUI::onDetectReportDetail(ListUpdate&, CMail*)
-{
-    UNBUILT();
-}
-
 void CMailUI::onBattleReportDetail(ListUpdate&, CMail*)
 {
     UNBUILT();
@@ -94,4 +84,15 @@ engine::TableViewCell* CMailUI::tableCellAtIndex(engine::TableView*, int)
 {
     UNBUILT();
     return nullptr;
+}
+
+engine::Widget* CMailUI::getPageContainer(int) const
+{
+    UNBUILT();
+    return nullptr;
+}
+
+void CMailUI::placePage(int, PageFrame)
+{
+    UNBUILT();
 }
