@@ -138,19 +138,15 @@ void ChatGroupUI::onClickBlock()
 
 void ChatGroupUI::onClickEmoji()
 {
-    if (m_emoji)
-        m_emoji->setVisible(!m_emoji->isVisible());
+    chat::togglePicker(m_emoji);
 }
 
 void ChatGroupUI::addEmojiString(const char* text)
 {
-    if (text && m_editBox)
-        m_editBox->setString(m_editBox->getString() + text);
+    chat::appendToInput(m_editBox, text);
 }
 
 void ChatGroupUI::sendKeyBoardClosed()
 {
-    if (m_editBox)
-        m_editBox->closeKeyboard();
-    safeVisible(m_emoji, false);
+    chat::closeInput(m_editBox, m_emoji);
 }

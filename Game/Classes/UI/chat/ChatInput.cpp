@@ -83,4 +83,23 @@ void stopTranslationWait(ListView* list, uint64_t chatId)
     }
 }
 
+void togglePicker(CEmojiUI* picker)
+{
+    if (picker)
+        picker->setVisible(!picker->isVisible());
+}
+
+void appendToInput(EditBoxEx* box, const char* text)
+{
+    if (text && box)
+        box->setString(box->getString() + text);
+}
+
+void closeInput(EditBoxEx* box, CEmojiUI* picker)
+{
+    if (box)
+        box->closeKeyboard();
+    safeVisible(picker, false);
+}
+
 } // namespace chat

@@ -39,4 +39,11 @@ void showTranslation(engine::ListView* list, uint64_t chatId, const std::string&
 /// The translation will not come: the message's rows stop waiting for it.
 void stopTranslationWait(engine::ListView* list, uint64_t chatId);
 
+/// The emoji button: shows the picker when it is hidden, hides it when it is shown.
+void togglePicker(CEmojiUI* picker);
+/// A picked emoji joins the end of the text; a null text adds nothing.
+void appendToInput(EditBoxEx* box, const char* text);
+/// Puts the keyboard and the picker away.
+void closeInput(EditBoxEx* box, CEmojiUI* picker);
+
 } // namespace chat
