@@ -119,6 +119,22 @@ TEST_F(BattleReportCells, AMailFromOutsideTheMailboxHasNoMailButtons)
     EXPECT_FALSE(isShown("m_pImageLose"));
 }
 
+TEST_F(BattleReportCells, FavouritingWithFiftyFavouritesOnlySaysSo)
+{
+    receiveReports(100, 50, 2);
+    receiveReports(10, 1);
+    ASSERT_TRUE(CMailManager::singleton()->isFavoriteMailFull());
+    CMail* const plain =
+        CMailManager::singleton()->getMailGroup(MailType::BattleReport, E_MAIL_SHOW_TYPE::Mailbox)->getMailByIndex(0);
+    ASSERT_FALSE(plain->isFavorite());
+    show(titleCell(plain, E_MAIL_SHOW_TYPE::Mailbox));
+    settle();
+    tap("m_pButtonCollection");
+    EXPECT_TRUE(shows(text("mail_msg_Favoris_full")));
+    EXPECT_FALSE(plain->isFavorite());
+    EXPECT_FALSE(control<engine::CheckBox>("m_pCheckBoxCollection").isSelected());
+}
+
 TEST_F(BattleReportCells, UnfavouritingInTheFavouritesHidesThePaging)
 {
     receiveReports(10, 2, 2);

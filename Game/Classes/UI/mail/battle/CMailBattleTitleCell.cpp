@@ -7,8 +7,8 @@
 #include "Engine/widgets/Text.h"
 #include "UI/dominion/DominionInfomationShareUI.h"
 #include "UI/framework/WidgetUtils.h"
-#include "UI/framework/tips/CSystemTip.h"
 #include "UI/mail/CMailUI.h"
+#include "UI/mail/MailTitleButtons.h"
 #include "config/text/TextConfigManager.h"
 #include "data/mail/CMail.h"
 
@@ -17,24 +17,6 @@ namespace {
 const TextInfo& entryOf(const SSString& id)
 {
     return TextConfigManager::singleton()->getConfig(id.view());
-}
-
-CMail* findMail(uint64_t id, MailType type, E_MAIL_SHOW_TYPE show)
-{
-    CMailManager* const manager = CMailManager::singleton();
-    if (show == E_MAIL_SHOW_TYPE::Other) {
-        CMail* const viewed = manager->getViewMail();
-        return viewed->getData().id == id ? viewed : nullptr;
-    }
-    const CMailGroup* const group = manager->getMailGroup(type, show);
-    if (group == nullptr)
-        return nullptr;
-    for (size_t index = 0; index < group->getSize(); ++index) {
-        CMail* const mail = group->getMailByIndex(index);
-        if (mail != nullptr && mail->getData().id == id)
-            return mail;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -57,6 +39,7 @@ void CMailBattleTitleCell::bindController(const Finder& find, const BindByName& 
     find(m_pButtonDown, "m_pButtonDown");
     find(m_pImgUp, "m_pImgUp");
     find(m_pImgDown, "m_pImgDown");
+    m_paging = {m_pButtonUp, m_pButtonDown, m_pImgUp, m_pImgDown};
     find(m_pTextDes, "m_pTextDes");
     find(m_pImage_Win, "m_pImage_Win");
     find(m_pImage_lose, "m_pImage_lose");
@@ -89,7 +72,7 @@ void CMailBattleTitleCell::setExpedition(bool expedition, uint16_t revengeValue)
 
 CMail* CMailBattleTitleCell::shownMail() const
 {
-    return m_mail != nullptr ? findMail(m_mailId, m_mailType, m_showType) : nullptr;
+    return m_mail != nullptr ? findShownMail(m_mailId, m_mailType, m_showType) : nullptr;
 }
 
 void CMailBattleTitleCell::refreshUI()
@@ -137,20 +120,7 @@ void CMailBattleTitleCell::refreshUI()
 
 void CMailBattleTitleCell::refreshPage()
 {
-    int index = -1;
-    size_t size = 0;
-    if (const CMail* const mail = shownMail()) {
-        if (const CMailGroup* const group = CMailManager::singleton()->getMailGroup(mail->getData().type, m_showType)) {
-            index = group->getMailIndex(mail);
-            size = group->getSize();
-        }
-    }
-    const bool up = index > 0;
-    const bool down = index >= 0 && static_cast<size_t>(index) + 1 < size;
-    safeEnableButton(m_pButtonUp, up);
-    safeEnableButton(m_pButtonDown, down);
-    SetSpriteGray(m_pImgUp, !up);
-    SetSpriteGray(m_pImgDown, !down);
+    m_paging.refresh(shownMail(), m_showType);
 }
 
 void CMailBattleTitleCell::onClickDelete()
@@ -170,7 +140,7 @@ void CMailBattleTitleCell::onClickShare()
                 .mode = 0,
                 .write =
                     [id = m_mailId, type = m_mailType, show = m_showType](MyEnumShareType target, std::string& text) {
-                        if (const CMail* const mail = findMail(id, type, show))
+                        if (const CMail* const mail = findShownMail(id, type, show))
                             mail->recallShare(target, text);
                     },
                 .x = 0,
@@ -180,23 +150,9 @@ void CMailBattleTitleCell::onClickShare()
 void CMailBattleTitleCell::onClickCollection()
 {
     CMail* const mail = shownMail();
-    if (mail == nullptr || !m_pCheckBoxCollection)
-        return;
-    const bool remove = m_pCheckBoxCollection->isSelected();
-    if (!remove && CMailManager::singleton()->isFavoriteMailFull()) {
-        CSystemTip::showTid("mail_msg_Favoris_full");
-        return;
-    }
-    if (remove)
-        mail->cancelFavoriteMail();
-    else
-        mail->favoriteMail();
-    m_pCheckBoxCollection->setSelected(!remove);
-    m_data.favorite = remove ? 0 : 1;
-    if (m_showType != E_MAIL_SHOW_TYPE::Mailbox) {
-        safeVisible(m_pButtonUp, false);
-        safeVisible(m_pButtonDown, false);
-    }
+    toggleMailFavorite(mail, m_pCheckBoxCollection, m_showType, m_paging);
+    if (mail != nullptr)
+        m_data.favorite = mail->isFavorite() ? 1 : 0;
 }
 
 void CMailBattleTitleCell::onClickUp()

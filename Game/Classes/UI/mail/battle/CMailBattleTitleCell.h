@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/framework/component/IBaseUIComponent.h"
+#include "UI/mail/MailTitleButtons.h"
 #include "UI/mail/battle/MailBattleRecords.h"
 #include "data/mail/CMailManager.h"
 
@@ -55,10 +56,11 @@ private:
     engine::Widget* m_pButtonDel = nullptr;
     engine::Widget* m_pButtonShare = nullptr;
     engine::Widget* m_pButtonCollection = nullptr;
-    engine::Button* m_pButtonUp = nullptr;
-    engine::Button* m_pButtonDown = nullptr;
+    engine::Widget* m_pButtonUp = nullptr;
+    engine::Widget* m_pButtonDown = nullptr;
     engine::ImageView* m_pImgUp = nullptr;
     engine::ImageView* m_pImgDown = nullptr;
+    MailPagingButtons m_paging;
     engine::Text* m_pTextDes = nullptr;
     engine::Node* m_pImage_Win = nullptr;
     engine::Node* m_pImage_lose = nullptr;
