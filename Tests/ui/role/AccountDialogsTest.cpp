@@ -1,15 +1,18 @@
 #include "Engine/core/MissingResources.h"
+#include "Engine/io/FileSystem.h"
 #include "Engine/widgets/ListView.h"
 #include "Tests/support/TestFiles.h"
 #include "Tests/support/game/ScriptedHost.h"
 #include "Tests/support/game/UiTest.h"
 #include "UI/role/CLanguageUI.h"
+#include "UI/role/CSendUserQuestUI.h"
 #include "UI/role/account/CAccountFaceBookUI.h"
 #include "UI/role/account/CAccountIosUI.h"
 #include "UI/role/account/CAccountMailUI.h"
 #include "UI/role/account/CAccountUI.h"
 #include "UI/role/account/CAccountWeChatUI.h"
 #include "app/account/AuthManager.h"
+#include "app/settings/CSystemEnvironment.h"
 #include "data/player/PlayerUser.h"
 
 #include <gmock/gmock.h>
@@ -197,6 +200,19 @@ TEST_F(AccountDialogs, TheFacebookDevicesSwitchActsOnlyOnFacebook)
     EXPECT_EQ(host.count("loginByDeviceInfo"), 1);
     tap("m_pBtnSystem_account_2");
     EXPECT_TRUE(isOpen<CAccountFaceBookUI>());
+}
+
+// Without a connection the log cannot go out: the player hears so, and the log stays for a later try.
+TEST_F(AccountDialogs, TheNetworkLogIsKeptWhenThereIsNoConnectionToSendItOn)
+{
+    const std::string log = CSystemEnvironment::singleton()->getNetLogPath();
+    engine::FileSystem::write(log, "connect 127.0.0.1:1 failed\r\n");
+    CSendUserQuestUI::showUI(false);
+    step();
+    tap("m_pBtntickling_btn_3");
+    EXPECT_TRUE(shows(text("msg_setting_tickling_fail")));
+    EXPECT_FALSE(shows(text("msg_setting_tickling_ok")));
+    EXPECT_TRUE(engine::FileSystem::instance().exists(log));
 }
 
 // Layouts without the device button, the lists or a row's grounds: the dialogs skip them as they skip any other.
