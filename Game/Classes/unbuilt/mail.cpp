@@ -18,16 +18,6 @@ void CMailAllUI::onChatCountUpdate()
     UNBUILT();
 }
 
-void CMailUI::onBattleReportDetail(ListUpdate&, CMail*)
-{
-    UNBUILT();
-}
-
-void CMailUI::onMonsterExReportDetail(ListUpdate&, CMail*)
-{
-    UNBUILT();
-}
-
 void CMailUI::onMonsterReport(ListUpdate&, CMail*)
 {
     UNBUILT();
