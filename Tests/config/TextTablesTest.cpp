@@ -120,6 +120,18 @@ TEST(TextTable, AnotherLanguageReplacesTheTextsAndAnUnknownOneChangesNothing)
     EXPECT_TRUE(texts.getTipsConfigList().empty());
 }
 
+TEST(TextTable, ALanguageWithoutATableOfItsOwnShowsTheEnglishOne)
+{
+    // The sample has French login texts only.
+    TextConfigManager texts;
+    texts.chosenLanguage = Language::French;
+    texts.initFromFile(Kind::Login, Language::NotChosen);
+    texts.initFromFile(Kind::Main, Language::NotChosen);
+    EXPECT_EQ(texts.getLoadedLanguage(), Language::French);
+    EXPECT_EQ(texts.dayUnitText, "j") << "the French login texts stay";
+    EXPECT_EQ(texts.getAttrText(AttributeNumber::Wood), "Wood");
+}
+
 TEST(TextTable, TheEmojiFileWinsOverEveryTextFile)
 {
     putTextFile("text_en", R"(<g><e Id="emoji_smile" t="overridden"/></g>)");

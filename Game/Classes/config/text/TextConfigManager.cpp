@@ -141,15 +141,20 @@ void TextConfigManager::initFromFile(eConfigFileType kind, E_LANGUAGE_TYPE langu
         return;
     }
     loaded = true;
-    loadConfigFile(prefix + languageInfo->name + ".xml");
+    // A language that lacks a table of its own shows the English one rather than bare text ids, under the texts it
+    // has of its own.
+    const LanguageData* english = CLanguageConfig::singleton()->getLanguageInfo(E_LANGUAGE_TYPE::English);
+    if (!loadConfigFile(prefix + languageInfo->name + ".xml") && english && english != languageInfo) {
+        loadConfigFile(prefix + english->name + ".xml", true);
+    }
     loadConfigFile(kEmojiTextFile);
 }
 
-void TextConfigManager::loadConfigFile(const std::string& path)
+bool TextConfigManager::loadConfigFile(const std::string& path, bool keepLoaded)
 {
     const TableFile file(path);
     if (!file.root()) {
-        return;
+        return false;
     }
     const SSString defaultFont(kDefaultFont);
     for (const TableRow group : file.rows()) {
@@ -159,7 +164,11 @@ void TextConfigManager::loadConfigFile(const std::string& path)
             if (id.empty()) {
                 continue;
             }
-            TextInfo& info = m_entries[std::move(id)];
+            const auto [entry, added] = m_entries.try_emplace(std::move(id));
+            if (!added && keepLoaded) {
+                continue;
+            }
+            TextInfo& info = entry->second;
             readEntry(row, defaultFont, info);
             if (holdsTips) {
                 m_tips.push_back(info);
@@ -167,6 +176,7 @@ void TextConfigManager::loadConfigFile(const std::string& path)
         }
     }
     refreshTimeUnits();
+    return true;
 }
 
 void TextConfigManager::refreshTimeUnits()

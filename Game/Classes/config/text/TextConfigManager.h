@@ -29,7 +29,8 @@ public:
     /// not in the language list changes nothing.
     void initFromFile(eConfigFileType kind, E_LANGUAGE_TYPE language);
     /// Adds a file's entries to the table.
-    void loadConfigFile(const std::string& path);
+    /// False when the file is missing or unreadable. With `keepLoaded` a text already held keeps its entry.
+    bool loadConfigFile(const std::string& path, bool keepLoaded = false);
 
     static const char* getTextFilePath() { return getLocaleConfigPath(eConfigFileType::Main); }
     /// What stands before the language's name in the path of a file kind.
