@@ -69,6 +69,7 @@ public:
               : m_onExpedition ? expeditionIds()
               : m_onCampaign   ? campaignIds()
               : m_onProfile    ? profileIds()
+              : m_onMail       ? mailIds()
                                : MessageSubject::singleton()->handledIds();
         if (ids.empty()) {
             std::fprintf(stderr, "the game handles no messages\n");
@@ -203,6 +204,8 @@ private:
             openProfileAndRankings();
             advance(0.5s);
         }
+        if (m_onMail)
+            openMailScreens();
     }
 
     int m_steps = 0;
@@ -215,6 +218,7 @@ private:
     const bool m_onSettings = setting("FUZZ_ON_SETTINGS", 0) != 0;
     const bool m_onProfile = setting("FUZZ_ON_PROFILE", 0) != 0;
     const bool m_onBoard = setting("FUZZ_ON_BOARD", 0) != 0;
+    const bool m_onMail = setting("FUZZ_ON_MAIL", 0) != 0;
     const bool m_showFrames = setting("FUZZ_SHOW_FRAMES", 0) != 0;
     const bool m_showHeap = setting("FUZZ_SHOW_HEAP", 0) != 0;
 };

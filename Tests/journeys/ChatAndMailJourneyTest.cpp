@@ -80,6 +80,9 @@ TEST_F(ChatAndMail, ALeagueMessageDeletedHereIsDroppedOnTheServerToo)
 
 TEST_F(ChatAndMail, AMailThatArrivesDuringPlayRaisesTheMailBadgeAtOnce)
 {
+    // The sample mail of the login comes in three fetches; the count stands once they are in.
+    advance(3s);
+    awaitReplies();
     const int before = mail().getUnreadCount();
     ASSERT_GT(before, 0);
     ASSERT_EQ(textOf("m_pTextCircle_0"), std::to_string(before));

@@ -14,6 +14,7 @@
 #include "UI/framework/UIManager.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/league/war/LeagueWarDeclareUI.h"
+#include "UI/mail/CMailOtherUI.h"
 #include "UI/march/HeroExpeditionUI.h"
 #include "base/JsonDocument.h"
 #include "config/enums/BuildingOpearteType.h"
@@ -377,6 +378,11 @@ TEST_F(LeagueExpeditionScreens, RecordsComeNewestFirstAndAnAttacksRecordAsksForI
     settle();
     ASSERT_EQ(server.count<CMSG_QUERY_LEAGUE_EXPEDITION_MAIL>(), 1U);
     EXPECT_EQ(server.last<CMSG_QUERY_LEAGUE_EXPEDITION_MAIL>().recordId, 1U);
+    // Its mail opens over the records; the back key returns to them.
+    ASSERT_TRUE(isOpen<CMailOtherUI>());
+    pressBack();
+    settle();
+    ASSERT_FALSE(isOpen<CMailOtherUI>());
 
     // A second arrival redraws the rows where they are.
     CMSG_SYNC_LEAGUE_EXPEDITION_RECORD again;

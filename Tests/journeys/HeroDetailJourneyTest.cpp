@@ -96,6 +96,9 @@ struct HeroDetail : Journey {
 
 TEST_F(HeroDetail, OpensFromTheRosterOnTheEquipmentPageAndShowsEveryTab)
 {
+    // The login's sample mail is fetched in three requests, a few frames apart; they are done first.
+    advance(3s);
+    awaitReplies();
     server.forgetReceived();
     HeroInfoUI& detail = openFirstOwnedHero();
     EXPECT_TRUE(server.received().empty()) << "opening a hero asks the server nothing";

@@ -279,6 +279,9 @@ TEST_F(MainScreen, TheBoostListShowsEveryKindOfBoost)
 
 TEST_F(MainScreen, ANewMailIsAnnouncedForThreeSeconds)
 {
+    // The login's own sample mail is announced first, and has gone after its three seconds.
+    advance(4s);
+    awaitReplies();
     MailInfo info;
     info.type = MailType::System;
     info.content = R"({"type":1,"value":""})";

@@ -55,6 +55,8 @@
 #include "UI/league/war/LeagueDominionInfoUI.h"
 #include "UI/league/war/LeagueWarRallyUI.h"
 #include "UI/league/war/LeagueWarRecordUI.h"
+#include "UI/mail/CMailAllUI.h"
+#include "UI/mail/CMailOtherUI.h"
 #include "UI/march/CServerMigrationUI.h"
 #include "UI/pve/CPveAttackUI.h"
 #include "UI/pve/CPveAutoFightUI.h"
@@ -709,6 +711,23 @@ TEST_F(HostileServer, NoFrameCrashesTheExpeditionScreens)
         openExpeditionScreens();
         ASSERT_TRUE(isOpen<CExpeditionUI>() && isOpen<CExpeditionRevengeUI>() && isOpen<CLeagueExpeditionUI>() &&
                     isOpen<CLeagueExpeditionRecordUI>());
+        attack(id);
+        recover();
+    }
+    restart();
+    engine::MissingResources::take();
+}
+
+// The mailbox and the single-mail window hear the mail manager's lists, bodies and detail files while they are open:
+// attack those with both open, the mailbox on a list of reports.
+TEST_F(HostileServer, NoFrameCrashesTheMailScreens)
+{
+    engine::setLogSink([](std::string_view) {});
+    enterCity();
+    advance(3s);
+    for (const uint16_t id : mailIds()) {
+        openMailScreens();
+        ASSERT_TRUE(isOpen<CMailAllUI>() && isOpen<CMailOtherUI>());
         attack(id);
         recover();
     }

@@ -57,6 +57,8 @@ public:
 
     int taps = 0;
 
+    bool hasSeen(const std::string& dialog) const { return m_dialogs.contains(dialog); }
+
 private:
     int below(size_t limit) { return static_cast<int>(m_random() % limit); }
 
@@ -196,6 +198,17 @@ TEST_P(RandomPlay, LeavesAGameThatStillWorksFromTheChat)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, RandomPlay, testing::Range(0, 4));
+
+// The same from inside the mailbox, so that its pages, rows and buttons get the monkey's attention too.
+TEST_P(RandomPlay, LeavesAGameThatStillWorksFromTheMailbox)
+{
+    playFrom(80, [this] {
+        advance(3s);
+        tap("m_pLayerMail");
+        settle();
+    });
+    EXPECT_TRUE(hasSeen("mail"));
+}
 
 // The same from the league board, with the message to all members, the conversation list and the block list open
 // beneath it.

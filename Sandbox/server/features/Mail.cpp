@@ -7,7 +7,11 @@
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/MailSamples.h"
+#include "base/JsonDocument.h"
+#include "net/messages/chat.h"
 #include "net/messages/mail.h"
+
+#include <json/json.h>
 
 #include <zlib.h>
 
@@ -178,6 +182,32 @@ uint64_t keepMail(Player& player, MailInfo mail)
     return id;
 }
 
+std::string battleBody(int type, bool won, const std::string& attacker, const std::string& defender,
+                       const std::string& attackerTag, const std::string& defenderTag, int expedition = 0)
+{
+    return R"({"type":)" + std::to_string(type) + R"(,"detail":"detail_5001","victory":)" + (won ? "true" : "false") +
+           R"(,"dominon_occupied":false,"expedition_type":)" + std::to_string(expedition) +
+           R"(,"resource":[{"key":2,"value":1200}],)"
+           R"("attack_side":{"server_id":1,"name":")" +
+           attacker + R"(","leguage":")" + attackerTag +
+           R"(","head":1,"posx":312,"posy":640,"power":12480,"amount":500,"kill":180,"loss":30,"injured":20,)"
+           R"("survival":450},"defend_side":{"server_id":1,"name":")" +
+           defender + R"(","leguage":")" + defenderTag +
+           R"(","head":2,"posx":318,"posy":655,"power":9800,"amount":400,"kill":50,"loss":180,"injured":40,)"
+           R"("survival":180},"my_injured_amount":20,"my_wounded_amount":5,"my_castle_level":6})";
+}
+
+std::string scoutBody(int type, int detectType, const std::string& league, const std::string& name, int levelDiff)
+{
+    return R"({"type":)" + std::to_string(type) + R"(,"detect_type":)" + std::to_string(detectType) +
+           R"(,"success":1,"level_diff":)" + std::to_string(levelDiff) + R"(,"target":{"league":")" + league +
+           R"(","name":")" + name + R"(","posx":318,"posy":655},"resource":[{"key":2,"value":4000}]})";
+}
+
+/// The sample mailbox holds this many mails, so that a new device fetches them in three requests.
+constexpr size_t kSampleMails = 45;
+
+/// The sample mailbox: every kind and group, with attachments and favourites.
 void fillMailbox(Player& player)
 {
     MailBox& box = player.state<MailBox>();
@@ -190,6 +220,11 @@ void fillMailbox(Player& player)
                          {.kind = MailAccessory::kItem, .id = 1001, .count = 2},
                          {.kind = MailAccessory::kHero, .id = 1003, .count = 1}};
     keepMail(player, std::move(welcome));
+    MailInfo taken = sampleMail(MailType::SystemNotice, "Supplies for the winter", R"({"text":"Stay warm."})", 86'400);
+    taken.accessory = {{.kind = 1, .id = 3, .count = 2'000}};
+    setMailFlag(taken, MailFlagType::AccessoryCollected);
+    setMailFlag(taken, MailFlagType::Read);
+    keepMail(player, std::move(taken));
     keepMail(player, sampleMail(MailType::BattleReport, "Battle at the Fens", kBattleReport, 3'600));
     keepMail(player, sampleMail(MailType::BattleReport, "Skirmish at the ford", kSkirmishReport, 3'300));
     keepMail(player, sampleMail(MailType::BattleReport, "Siege of Fenwick", kSiegeReport, 3'000));
@@ -204,6 +239,98 @@ void fillMailbox(Player& player)
     keepMail(player, sampleMail(static_cast<MailType>(150), "Brenna,Mira", R"({"type":16,"value":"Brenna"})", 600));
     for (MailInfo& mail : sampleReportMails(Server::now()))
         keepMail(player, std::move(mail));
+    // Reports of every kind fill the mailbox up to its sample size, oldest last.
+    auto extra = [&](MailInfo mail) {
+        if (box.mails.size() < kSampleMails)
+            keepMail(player, std::move(mail));
+    };
+    extra(
+             sampleMail(static_cast<MailType>(150), "Event rewards", R"({"text":"Thank you for playing."})", 600));
+    extra(sampleMail(MailType::System, "", R"({"type":1})", 5'000));
+
+    // Reports of every other kind, older than the rest.
+    struct Battle {
+        int type;
+        bool won;
+        const char* attacker;
+        const char* defender;
+        const char* attackerTag;
+        const char* defenderTag;
+        int expedition;
+    };
+    static constexpr Battle kBattles[] = {
+        {2, false, "Osric", "Aldric", "IRN", "OAK", 0},  {3, true, "Aldric", "Teodor", "OAK", "FEN", 0},
+        {4, true, "Osric", "Aldric", "IRN", "OAK", 0},   {5, true, "Aldric", "2", "OAK", "", 0},
+        {6, false, "Osric", "3", "IRN", "", 0},          {6, true, "Osric", "1", "", "", 0},
+        {7, true, "Aldric", "Wren", "OAK", "", 0},       {8, false, "Wren", "Aldric", "", "OAK", 1},
+        {9, true, "Aldric", "Morwen", "OAK", "IRN", 1},  {10, false, "1", "4", "", "", 0},
+        {11, true, "Aldric", "Teodor", "OAK", "FEN", 0}, {12, false, "Osric", "Aldric", "IRN", "OAK", 0},
+        {13, true, "Aldric", "Mira", "OAK", "FEN", 0},   {15, true, "Aldric", "2", "OAK", "", 0},
+        {16, true, "Aldric", "5", "OAK", "", 0},
+    };
+    uint64_t age = 90'000;
+    for (const Battle& battle : kBattles) {
+        extra(sampleMail(MailType::BattleReport, "Battle report",
+                                    battleBody(battle.type, battle.won, battle.attacker, battle.defender,
+                                               battle.attackerTag, battle.defenderTag, battle.expedition),
+                                    age));
+        age += 3'000;
+    }
+    struct Scout {
+        int type;
+        int detectType;
+        const char* league;
+        const char* name;
+        int levelDiff;
+    };
+    static constexpr Scout kScouts[] = {
+        {2, 0, "IRN", "Osric", 0}, {1, 1, "", "Wren", 2}, {2, 1, "FEN", "Teodor", 5},
+        {1, 3, "", "2", 0},        {1, 0, "", "Wren", 4}, {1, 4, "IRN", "Morwen", 1},
+    };
+    for (const Scout& scout : kScouts) {
+        extra(
+                 sampleMail(MailType::ScoutReport, "Scouting report",
+                            scoutBody(scout.type, scout.detectType, scout.league, scout.name, scout.levelDiff), age));
+        age += 3'000;
+    }
+    for (int i = 0; i < 4; ++i) {
+        extra(sampleMail(MailType::OtherReport, "Monster report",
+                                    R"({"nMonsterID":)" + std::to_string(1 + i % 3) + R"(,"bWin":)" +
+                                        (i % 2 == 0 ? "true" : "false") +
+                                        R"(,"nMonsterPosX":300,"nMonsterPosY":600,"nExp":50,"battle":1,)"
+                                        R"("army":200,"loss":10,"injured":5,"survival":185,"drop":[]})",
+                                    age));
+        age += 3'000;
+    }
+    for (int i = 0; i < 6; ++i) {
+        extra(sampleMail(MailType::GatherReport, "Gathering report",
+                                    R"({"nResourceID":)" + std::to_string(i % 2 == 0 ? 301 : 401) + R"(,"nValue":)" +
+                                        std::to_string(1'500 + 500 * i) + R"(,"nPosX":305,"nPosY":610})",
+                                    age));
+        age += 3'000;
+    }
+    extra(sampleMail(MailType::MonsterReport, "A first kill",
+                                R"({"type":8,"bWin":true,"bFirstKill":true,"nExp":300,"record_id":"replay_5001",)"
+                                R"("defend_side":{"name":"2"},"drop":[]})",
+                                age));
+    age += 3'000;
+    extra(sampleMail(MailType::MonsterReport, "A lost hunt",
+                                R"({"type":8,"bWin":false,"nExp":0,"record_id":"replay_5001",)"
+                                R"("defend_side":{"name":"1"},"drop":[]})",
+                                age));
+    age += 3'000;
+    MailInfo notice = sampleMail(MailType::System, "1", R"({"type":31})", age);
+    extra(std::move(notice));
+    age += 3'000;
+    extra(sampleMail(MailType::SystemNotice, "Patch notes", R"({"text":"The harbour opens soon."})", age));
+    // Two favourites.
+    int favourites = 0;
+    for (auto& [id, mail] : box.mails) {
+        if (mail.type == MailType::BattleReport && mail.title == "Battle report" && favourites < 2) {
+            setMailFlag(mail, MailFlagType::Favorite);
+            ++favourites;
+        }
+    }
 }
 
 /// Hands over what a mail carries when the player takes it: items, heroes and resources.
@@ -245,12 +372,69 @@ void sendIds(Player& player)
 void sendBodies(Player& player, const CMSG_MAILBOX_MAIL_REQUEST& request)
 {
     const auto& mails = player.state<MailBox>().mails;
+    // A reply must fit one frame: the bodies go in as many replies as they need.
+    constexpr size_t kMostBytes = 60'000;
     CMSG_MAILBOX_MAIL bodies;
+    size_t bytes = 0;
     for (const uint64_t id : request.ids) {
-        if (const auto found = mails.find(id); found != mails.end() && bodies.mails.size() < UINT8_MAX)
-            bodies.mails.push_back(found->second);
+        const auto found = mails.find(id);
+        if (found == mails.end())
+            continue;
+        const MailInfo& mail = found->second;
+        const size_t size = 64 + mail.title.size() + mail.content.size() + mail.senderName.size() +
+                            mail.accessory.size() * sizeof(MailAccessory);
+        if (!bodies.mails.empty() && (bytes + size > kMostBytes || bodies.mails.size() == UINT8_MAX)) {
+            player.send(bodies);
+            bodies.mails.clear();
+            bytes = 0;
+        }
+        bodies.mails.push_back(mail);
+        bytes += size;
     }
     player.send(bodies);
+}
+
+/// Posts a shared mail in chat, as the sharer's message: its extension carries the report's title fields and the
+/// mail's id, by which a reader asks for it.
+void shareInChat(Player& player, const MailInfo& mail, const std::string& text)
+{
+    const base::JsonDocument target(text);
+    const int channel = target.root().getInt("channel");
+    if (target.hasMismatch() ||
+        (channel != static_cast<int>(ChatChannel::World) && channel != static_cast<int>(ChatChannel::League) &&
+         channel != static_cast<int>(ChatChannel::Personal)))
+        return refuse(player, "a mail shared on no channel");
+    Json::Value extension(Json::objectValue);
+    extension["type"] = 4;
+    extension["mail_type"] = static_cast<int>(mail.type);
+    extension["mail_id"] = Json::UInt64{mail.id};
+    const base::JsonDocument body(mail.content);
+    const base::JsonReader report = body.root();
+    if (mail.type == MailType::ScoutReport) {
+        extension["detect_report_type"] = report.getInt("type");
+        extension["detect_type"] = report.getInt("detect_type");
+        extension["name"] = report.member("target").getString("name");
+        extension["league_name"] = report.member("target").getString("league");
+    } else if (mail.type == MailType::BattleReport) {
+        extension["battle_report_type"] = report.getInt("type");
+        extension["victory"] = report.getBool("victory");
+        extension["name"] = report.member("attack_side").getString("name");
+        extension["defender_name"] = report.member("defend_side").getString("name");
+        extension["league_name"] = report.member("defend_side").getString("leguage");
+    }
+    ChatHistory message;
+    message.sFromServerId = 1;
+    message.un64Id = ++player.server().state<MailIds>().next;
+    message.un64SenderId = static_cast<uint64_t>(player.accountId());
+    message.eChannel = static_cast<ChatChannel>(channel);
+    message.un64ReceiverId = target.root().getUInt64("player_id");
+    message.tSendTime = Server::now();
+    message.strName = "Aldric";
+    message.strExtend = Json::FastWriter().write(extension);
+    CMSG_CHAT_HISTORY batch;
+    batch.messages.push_back(message);
+    batch.offerToLanguage = message.eChannel == ChatChannel::World;
+    player.send(batch);
 }
 
 void operate(Player& player, const CMSG_MAILBOX_MAIL_OPERATION& request)
@@ -278,6 +462,9 @@ void operate(Player& player, const CMSG_MAILBOX_MAIL_OPERATION& request)
             }
             setMailFlag(mail, MailFlagType::AccessoryCollected);
             takeAttachments(player, mail);
+            break;
+        case MailOperationType::Share:
+            shareInChat(player, mail, request.text);
             break;
         case MailOperationType::Delete:
             if (!isMailFlag(mail, MailFlagType::Favorite))

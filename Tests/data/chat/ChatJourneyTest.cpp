@@ -49,8 +49,13 @@ TEST_F(ChatJourney, TheSampleChatArrivesAtLogin)
     ASSERT_NE(chat.getContactInfo(kMira), nullptr);
     EXPECT_EQ(chat.getContactInfoUnread(kMira), 1);
     EXPECT_EQ(chat.getHistoryByChannel(ChatChannel::Personal).size(), 1U);
-    const auto sampleMails = static_cast<int>(player().state<sandbox::MailBox>().mails.size());
-    EXPECT_EQ(CMailManager::singleton()->getUnreadCount(), sampleMails + 1)
+    // The sample mail comes in three fetches.
+    advance(2s);
+    awaitReplies();
+    const auto& box = player().state<sandbox::MailBox>().mails;
+    const auto unread = std::count_if(box.begin(), box.end(),
+                                      [](const auto& entry) { return !isMailFlag(entry.second, MailFlagType::Read); });
+    EXPECT_EQ(CMailManager::singleton()->getUnreadCount(), static_cast<int>(unread) + 1)
         << "the unread mail and the unread conversation";
 }
 

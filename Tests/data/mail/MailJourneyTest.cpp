@@ -33,12 +33,15 @@ struct Fights : IBattleReportListener {
     std::vector<int> results;
 };
 
+/// The sandbox's sample mailbox.
+constexpr size_t kSampleMails = 45;
+
 struct Mailbox : Journey {
     void SetUp() override
     {
         Journey::SetUp();
         enterCity();
-        advance(2s);
+        advance(3s);
         awaitReplies();
     }
 
@@ -65,13 +68,16 @@ struct Mailbox : Journey {
 
 TEST_F(Mailbox, TheSampleMailIsHeldByGroupAfterLogin)
 {
-    EXPECT_EQ(mailCount(), sampleMailCount());
+    EXPECT_EQ(mailCount(), kSampleMails);
     CMailGroup* const system = mail.getMailGroup(MailType::System, E_MAIL_SHOW_TYPE::Mailbox);
     ASSERT_NE(system, nullptr) << "kind 150 is a system mail";
     EXPECT_EQ(system->getTopData()->getData().type, MailType::System);
-    EXPECT_EQ(mail.getMailGroup(MailType::BattleReport, E_MAIL_SHOW_TYPE::Mailbox)->getUnreadCount(), 4);
-    EXPECT_GE(mail.getUnreadCount(), 8);
-    EXPECT_EQ(server.count<CMSG_MAILBOX_MAIL_REQUEST>(), (sampleMailCount() + 19) / 20) << "twenty bodies a request";
+    EXPECT_EQ(mail.getMailGroup(MailType::BattleReport, E_MAIL_SHOW_TYPE::Mailbox)->getUnreadCount(), 19);
+    EXPECT_GE(mail.getUnreadCount(), 40);
+    std::vector<size_t> sizes;
+    for (const auto& request : server.all<CMSG_MAILBOX_MAIL_REQUEST>())
+        sizes.push_back(request.ids.size());
+    EXPECT_THAT(sizes, ElementsAre(20, 20, 5));
 }
 
 TEST_F(Mailbox, BodiesAreFetchedTwentyAtATime)
@@ -133,18 +139,18 @@ TEST_F(Mailbox, AFavouriteReadInABatchIsReadInBothLists)
     CMailGroup& reports = *mail.getMailGroup(MailType::BattleReport, E_MAIL_SHOW_TYPE::Mailbox);
     reports.getTopData()->favoriteMail();
     CMailGroup& favourites = *mail.getMailGroup(MailType::BattleReport, E_MAIL_SHOW_TYPE::Favorites);
-    EXPECT_EQ(favourites.getUnreadCount(), 1);
+    EXPECT_EQ(favourites.getUnreadCount(), 3) << "two sample favourites and this one";
 
     awaitReplies();
     server.forgetReceived();
+    const auto unread = static_cast<size_t>(reports.getUnreadCount());
     MailSelection all;
     all.set();
     mail.readBatchMail(all, false, MailType::BattleReport);
     awaitReplies();
     EXPECT_EQ(reports.getUnreadCount(), 0);
     EXPECT_EQ(favourites.getUnreadCount(), 0);
-    EXPECT_EQ(server.count<CMSG_MAILBOX_MAIL_OPERATION>(), 5U)
-        << "one for the favourite, one read for each of the four unread reports";
+    EXPECT_EQ(server.count<CMSG_MAILBOX_MAIL_OPERATION>(), unread + 1U) << "one for each mail, one for the batch";
     EXPECT_FALSE(reports.getTopData()->deleteMail()) << "a favourite stays";
 
     CMailGroup& system = *mail.getMailGroup(MailType::SystemNotice, E_MAIL_SHOW_TYPE::Mailbox);
@@ -171,7 +177,7 @@ TEST_F(Mailbox, MailWrittenNowIsReadBackAtTheNextLogin)
     CGameLogic::singleton()->reloadGame();
     server.forgetReceived();
     logIn();
-    advance(2s);
+    advance(3s);
     awaitReplies();
     const CMail* const stored = mail.getMailGroup(MailType::ScoutReport, E_MAIL_SHOW_TYPE::Mailbox)->findMail(id);
     ASSERT_NE(stored, nullptr);
@@ -196,16 +202,15 @@ TEST_F(Mailbox, StaleStoredMailLeavesThirtyAtATime)
     store->openDB("mail.db");
     store->insertData(stale);
     store->closeDB();
-    const auto samples = static_cast<int>(sampleMailCount());
-    ASSERT_EQ(storedCount(), samples + 40);
+    ASSERT_EQ(storedCount(), 85);
 
-    for (const int expected : {samples + 10, samples}) {
+    for (const int expected : {55, 45}) {
         CGameLogic::singleton()->reloadGame();
         logIn();
-        advance(2s);
+        advance(3s);
         awaitReplies();
         EXPECT_EQ(storedCount(), expected);
-        EXPECT_EQ(mailCount(), sampleMailCount()) << "stale mail is never shown";
+        EXPECT_EQ(mailCount(), kSampleMails) << "stale mail is never shown";
     }
 }
 
@@ -215,10 +220,10 @@ TEST_F(Mailbox, AnotherAccountInheritsNoMail)
     host.accountId = "1002";
     CGameLogic::singleton()->reloadGame();
     logIn();
-    advance(2s);
+    advance(3s);
     awaitReplies();
-    EXPECT_EQ(mail.getFavoriteMailCount(), 0U);
-    EXPECT_EQ(mailCount(), sampleMailCount()) << "the new account's own sample mail";
+    EXPECT_EQ(mail.getFavoriteMailCount(), 2U) << "the new account's own sample favourites, not this one";
+    EXPECT_EQ(mailCount(), kSampleMails) << "the new account's own sample mail";
     for (const auto& [type, group] : mail.getMap(E_MAIL_SHOW_TYPE::Mailbox)) {
         for (size_t i = 0; i < group.getSize(); ++i)
             EXPECT_EQ(group.getMailByIndex(i)->getData().receiverID, 1002U);
@@ -239,7 +244,7 @@ TEST_F(Mailbox, AQuickReconnectFetchesOnlyNewMail)
     advance(1s);
     ASSERT_EQ(server.count<CMSG_MAILBOX_MAIL_REQUEST>(), 1U);
     EXPECT_EQ(server.last<CMSG_MAILBOX_MAIL_REQUEST>().ids.size(), 1U);
-    EXPECT_EQ(mailCount(), sampleMailCount()) << "the late mail besides the sample";
+    EXPECT_EQ(mailCount(), kSampleMails + 1);
 }
 
 TEST_F(Mailbox, ASharedMailShowsNothingOfTheMailViewedBefore)

@@ -59,6 +59,7 @@
 #include "UI/expedition/CExpeditionUI.h"
 #include "UI/expedition/CLeagueExpeditionRecordUI.h"
 #include "UI/expedition/CLeagueExpeditionUI.h"
+#include "UI/mail/CMailAllUI.h"
 #include "UI/march/CServerMigrationUI.h"
 #include "UI/pve/CPveAttackUI.h"
 #include "UI/pve/CPveAutoFightUI.h"
@@ -78,6 +79,7 @@
 #include "app/logic/CGameLogic.h"
 #include "data/expedition/CLaunchExpedition.h"
 #include "data/item/ItemManager.h"
+#include "data/mail/CMailManager.h"
 #include "map/province/ProvinceMap.h"
 #include "map/server/CServerMapBanner.h"
 #include "map/server/CServerMapChangeCountryName.h"
@@ -90,6 +92,7 @@
 #include "net/messages/hero.h"
 #include "net/messages/item.h"
 #include "net/messages/itemShop.h"
+#include "net/messages/mail.h"
 #include "net/messages/player.h"
 #include "net/messages/pve.h"
 
@@ -254,6 +257,27 @@ std::vector<uint16_t> StressJourney::campaignIds()
     return {CMSG_SYN_ALL_PVE::kId,      CMSG_SYN_ONE_PVE::kId,        CMSG_SYN_CHAPTER_REWARD::kId,
             CMSG_PVE_FIGHT_RESULT::kId, CMSG_SYN_AUTO_PVE_FIGHT::kId, CMSG_SYN_ATTRIBUTE_CHANGE::kId,
             CMSG_HERO_INFO::kId};
+}
+
+void StressJourney::openMailScreens()
+{
+    CMailAllUI::showUI(false);
+    if (CMailAllUI* const mailbox = CMailAllUI::_getDialog())
+        mailbox->onCallBack(E_MAIL_LIST_TYPE::Battle, nullptr);
+    CMailManager* const mail = CMailManager::singleton();
+    if (CMailGroup* const battles = mail->getMailGroup(MailType::BattleReport, E_MAIL_SHOW_TYPE::Mailbox))
+        mail->openMailById(battles->getTopData()->getData().id);
+    awaitReplies();
+}
+
+std::vector<uint16_t> StressJourney::mailIds()
+{
+    return {CMSG_MAILBOX_MAIL_IDS::kId,
+            CMSG_MAILBOX_MAIL::kId,
+            CMSG_BATTLE_DETAIL_REPORT::kId,
+            CMSG_SYNC_LEAGUE_EXPEDITION_MAIL::kId,
+            CMSG_CHAT_READ_SHARE_MAIL_RESULT::kId,
+            CMSG_CHAT_HISTORY::kId};
 }
 
 void StressJourney::openChatAndShare()

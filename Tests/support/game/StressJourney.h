@@ -39,6 +39,11 @@ public:
     /// What those hear: the campaign's progress, the fight results, the heroes and the energy.
     static std::vector<uint16_t> campaignIds();
 
+    /// Opens the mailbox on the list of battle reports, and a mail in the single-mail window over it.
+    void openMailScreens();
+    /// What those hear through the mail manager: mail lists and bodies, detail files, shared and record mails.
+    static std::vector<uint16_t> mailIds();
+
     /// Opens the public chat on one of its tabs, in turn, and the share pop-up over it.
     static void openChatAndShare();
     /// The league board with its posts asked for, the message to all members, the conversation list and the block

@@ -30,8 +30,11 @@ struct Case {
 
 void expectTitles(const std::vector<Case>& cases)
 {
-    for (const Case& each : cases)
-        EXPECT_EQ(CMailUI::getMailTitle(each.body), each.title) << each.what << ": " << each.body;
+    for (const Case& each : cases) {
+        const std::string title = CMailUI::getMailTitle(each.body);
+        EXPECT_EQ(title, each.title) << each.what << ": " << each.body;
+        EXPECT_EQ(title.find('{'), std::string::npos) << each.what << " leaves a placeholder: " << title;
+    }
 }
 
 TEST_F(MailTitles, EachReportKindIsWordedFromItsBody)
@@ -72,6 +75,18 @@ TEST_F(MailTitles, EachReportKindIsWordedFromItsBody)
              R"("})",
          filled("mail_type_share_22_16", "3", "AB", territoryName)},
         {"a battle kind without wording", R"({"mail_type":22,"battle_report_type":99,"name":"Kim"})", ""},
+        {"an expedition names the target's kingdom",
+         R"({"mail_type":22,"battle_report_type":9,"serverId":4,"name":"Kim"})",
+         filled("mail_type_share_22_9", "4", "Kim")},
+        {"territory defence without a league",
+         R"({"mail_type":22,"battle_report_type":6,"defender_name":")" + place + R"("})",
+         filled("mail_type_share_22_6_notag", territoryName)},
+        {"guards that are not in the table",
+         R"({"mail_type":22,"battle_report_type":10,"name":"999999","defender_name":")" + place + R"("})",
+         filled("mail_type_share_22_10_notag", territoryName)},
+        {"cross-kingdom territory without a league",
+         R"({"mail_type":22,"battle_report_type":16,"serverId":3,"defender_name":")" + place + R"("})",
+         filled("mail_type_share_22_16_notag", "3", territoryName)},
 
         {"scout of a player", R"({"mail_type":21,"detect_type":0,"detect_report_type":1,"name":"Kim"})",
          filled("mail_type_share_21_1", "Kim")},

@@ -1,10 +1,20 @@
 #pragma once
 
-#include "unbuilt/UnbuiltDialog.h"
+#include "UI/framework/dialog/IUniqueDialog.h"
+#include "UI/mail/CMailUI.h"
 
-/// Shows one mail from outside the mailbox: CMailManager::getViewMail().
-class CMailOtherUI : public UnbuiltDialog<CMailOtherUI> {
+/// Shows one mail from outside the mailbox: CMailManager::getViewMail(), a mail shared in chat, a league
+/// expedition record's or a battle opened by its id. It has no levels; back closes it.
+class CMailOtherUI : public CMailUI, public IUniqueDialog<CMailOtherUI> {
 public:
     /// Reads the view mail again.
-    void showInfo();
+    void showInfo() override;
+    void closeDlg() override;
+    void closeAllUI() override;
+
+    const char* getUIFilePath() const override { return SC_CCB_FILE_PATH; }
+
+protected:
+    void bindController(const Finder& find, const BindByName& onClick, const BindByPtr&) override;
+    void initControls() override;
 };

@@ -170,6 +170,12 @@ protected:
     /// The controls every window binds; the mark-read and delete buttons only with `batchButtons`. Also captures
     /// the placement frames and hides their placeholders.
     void bindListControls(const Finder& find, bool batchButtons);
+    /// The detail, revenge and replay buttons, and the revenge cost.
+    void bindReportBar(const BindByName& onClick);
+    /// The start state of the mailbox and the favourites: the group list in front, the panel and the bar hidden.
+    void showGroupLevel();
+    /// The start of a window that shows one mail: its detail page is built on level 2, which is the one shown.
+    void showMail(E_MAIL_SHOW_TYPE show, CMail* mail);
     /// The back key steps back a level instead of closing the window.
     void listenToBackKey(engine::Node* root);
     bool hasBackKey() const { return m_backKey; }
@@ -251,6 +257,8 @@ private:
     /// Hides the panel and forgets the selection.
     void resetPanel();
     void clearSelection();
+    /// After a batch operation: nothing ticked, and the table redrawn.
+    void resetPanelTicks();
     /// The ticks as the bits the mail manager takes, from the mails now in the group.
     MailSelection selectionBits() const;
 

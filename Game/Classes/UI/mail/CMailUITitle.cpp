@@ -83,7 +83,7 @@ std::string battleTitle(const base::JsonReader& body, std::string name, const st
     if (kind == 10)
         guards = CDominionNpcConfig::singleton()->getinfo(SSString::toUInteger64(name.c_str()));
 
-    const std::string format = textIfAny("mail_type_share_22_" + std::to_string(kind));
+    std::string format = textIfAny("mail_type_share_22_" + std::to_string(kind));
     if (territory >= 1) {
         if (CDominionConfig::singleton()->getConfig(territory) != nullptr)
             name = territoryName(territory);
@@ -93,7 +93,8 @@ std::string battleTitle(const base::JsonReader& body, std::string name, const st
 
     std::string place;
     int server = -1;
-    if (kind == 7 || kind == 8 || kind == 15) {
+    // An expedition's wording names the target's kingdom too.
+    if (kind == 7 || kind == 8 || kind == 9 || kind == 15) {
         server = reportServer(body);
     } else if (guards != nullptr) {
         place = textOf(guards->LeagueLeader);
@@ -104,6 +105,9 @@ std::string battleTitle(const base::JsonReader& body, std::string name, const st
         place = league;
     }
 
+    // These wordings name a league or its guards; without one they take a wording that leaves no placeholder open.
+    if (place.empty() && (kind == 6 || kind == 10 || kind == 16))
+        format = textIfAny("mail_type_share_22_" + std::to_string(kind) + "_notag");
     if (!place.empty())
         return server >= 0 ? filled(format, std::to_string(server), place, name) : filled(format, place, name);
     return server >= 0 ? filled(format, std::to_string(server), name) : filled(format, name);

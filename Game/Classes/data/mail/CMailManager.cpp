@@ -397,6 +397,21 @@ void CMailManager::deleteBatchMail(const MailSelection& selection, bool byGroup,
     dispathEvent(E_MAIL_EVENT_TYPE::Deleted);
 }
 
+void CMailManager::deleteAllMail(MailType type)
+{
+    CMailGroup* const group = getMailGroup(type, E_MAIL_SHOW_TYPE::Mailbox);
+    if (!group)
+        return;
+    std::vector<uint64_t> ids;
+    group->deleteBatchMail(nullptr, ids);
+    if (group->empty())
+        deleteGroup(type);
+    if (ids.empty())
+        return;
+    clearFromDB(ids);
+    dispathEvent(E_MAIL_EVENT_TYPE::Deleted);
+}
+
 void CMailManager::updateData(const MailInfo& mail)
 {
     StoreUse store;

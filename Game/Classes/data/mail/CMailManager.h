@@ -59,6 +59,8 @@ public:
     /// With `byGroup` the selection ticks whole groups of the mailbox; without, mails in the group of `type`.
     void readBatchMail(const MailSelection& selection, bool byGroup, MailType type);
     void deleteBatchMail(const MailSelection& selection, bool byGroup, MailType type);
+    /// Deletes every mail of the group that is no favourite, however many there are.
+    void deleteAllMail(MailType type);
 
     /// Opens the mail that a chat message shares.
     void requestViewMail(uint64_t chatMessageId, uint64_t sharerId, uint32_t serverId, ChatChannel channel,

@@ -1,6 +1,0 @@
-#include "UI/mail/CMailAllUI.h"
-
-void CMailAllUI::closeDlg()
-{
-    UNBUILT();
-}

@@ -1,0 +1,490 @@
+#include "Engine/widgets/TableView.h"
+#include "Sandbox/server/features/Mail.h"
+#include "Tests/support/SampleIds.h"
+#include "Tests/support/game/Journey.h"
+#include "UI/mail/CMailAllUI.h"
+#include "UI/mail/CMailFavoriteUI.h"
+#include "UI/mail/CMailOtherUI.h"
+#include "UI/mail/cells/CMailMainCell.h"
+#include "app/logic/CGameLogic.h"
+#include "base/JsonDocument.h"
+#include "config/mail/CMailConfig.h"
+#include "config/text/SSStringForUI.h"
+#include "data/chat/ChatManager.h"
+#include "data/item/ItemManager.h"
+#include "data/mail/CMailManager.h"
+#include "net/messages/MailInfo.h"
+#include "net/messages/mail.h"
+
+namespace {
+
+/// The mailbox as a player reaches it: the main screen's mail button, a group, a mail, and back level by level.
+struct MailboxJourney : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        enterCity();
+        advance(2s);
+        awaitReplies();
+    }
+
+    void openMailbox()
+    {
+        tap("m_pLayerMail");
+        settle();
+        ASSERT_TRUE(isOpen<CMailAllUI>());
+    }
+
+    static CMailAllUI& mailbox() { return *CMailAllUI::_getDialog(); }
+
+    /// The row of a table now on show, as the player sees it.
+    static CMailMainCell* rowAt(int level, int row)
+    {
+        engine::TableView* const table = mailbox().getTableView(level);
+        engine::TableViewCell* const cell = table ? table->cellAtIndex(row) : nullptr;
+        if (!cell || cell->getChildren().empty())
+            return nullptr;
+        return dynamic_cast<CMailMainCell*>(cell->getChildren().front().get());
+    }
+
+    void tapRow(int level, int row)
+    {
+        CMailMainCell* const cell = rowAt(level, row);
+        ASSERT_NE(cell, nullptr) << "no row " << row << " on level " << level;
+        tap(cell->getRootNode());
+        settle();
+    }
+
+    /// Pushes mails newer than all held, as the server pushes new ones, a hundred to a frame.
+    void pushMails(MailType type, size_t count, const std::string& content, uint64_t firstId)
+    {
+        CMSG_MAILBOX_MAIL bodies;
+        for (size_t i = 0; i < count; ++i) {
+            MailInfo mail;
+            mail.id = firstId + i;
+            mail.type = type;
+            mail.content = content;
+            mail.time = static_cast<uint64_t>(sandbox::Server::now()) + i;
+            mail.receiverID = 1001;
+            bodies.mails.push_back(mail);
+            if (bodies.mails.size() == 100 || i + 1 == count) {
+                push(bodies);
+                bodies.mails.clear();
+            }
+        }
+        awaitReplies();
+    }
+
+    void openBattleList()
+    {
+        openMailbox();
+        const int battles = groupRow(MailType::BattleReport);
+        ASSERT_GE(battles, 2);
+        tapRow(0, battles);
+        ASSERT_EQ(mailbox().getListType(1), E_MAIL_LIST_TYPE::Battle);
+    }
+
+    void tapInRow(int row, const char* control)
+    {
+        CMailMainCell* const cell = rowAt(1, row);
+        ASSERT_NE(cell, nullptr) << "no row " << row;
+        tap(cell->findWidget(control));
+        settle();
+    }
+
+    static CMailGroup& battles()
+    {
+        return *CMailManager::singleton()->getMailGroup(MailType::BattleReport, E_MAIL_SHOW_TYPE::Mailbox);
+    }
+
+    /// The group list's row of a mail type.
+    int groupRow(MailType type)
+    {
+        const int rows = mailbox().getNumberOfCell(E_MAIL_LIST_TYPE::Main);
+        for (int row = 0; row < rows; ++row) {
+            if (CMailMainCell* const cell = rowAt(0, row); cell && cell->getCellMailType() == static_cast<int>(type))
+                return row;
+        }
+        return -1;
+    }
+};
+
+} // namespace
+
+TEST_F(MailboxJourney, TheBackKeyStepsOutLevelByLevel)
+{
+    openMailbox();
+    shot("mailbox-groups");
+    const int battles = groupRow(MailType::BattleReport);
+    ASSERT_GE(battles, 2);
+    tapRow(0, battles);
+    EXPECT_EQ(mailbox().getCurLevel(), 1);
+    EXPECT_EQ(mailbox().getListType(1), E_MAIL_LIST_TYPE::Battle);
+    shot("mailbox-battle-list");
+
+    server.forgetReceived();
+    tapRow(1, 0);
+    awaitReplies();
+    EXPECT_EQ(mailbox().getCurLevel(), 2);
+    EXPECT_EQ(server.last<CMSG_MAILBOX_MAIL_OPERATION>().operation, MailOperationType::Read);
+    shot("mailbox-battle-page");
+
+    pressBack();
+    settle();
+    EXPECT_EQ(mailbox().getCurLevel(), 1);
+    pressBack();
+    settle();
+    EXPECT_EQ(mailbox().getCurLevel(), 0);
+    pressBack();
+    settle();
+    EXPECT_FALSE(isOpen<CMailAllUI>());
+}
+
+TEST_F(MailboxJourney, TicksStayWithTheirMailsWhenNewMailArrives)
+{
+    pushMails(MailType::BattleReport, 2, R"({"type":1,"attack_side":{"name":"Me"},"defend_side":{"name":"Wren"}})",
+              900'010);
+    openBattleList();
+    // The first two rows are no favourites, so both can be ticked.
+    ASSERT_FALSE(battles().getMailByIndex(0)->isFavorite());
+    ASSERT_FALSE(battles().getMailByIndex(1)->isFavorite());
+    const uint64_t ticked = battles().getMailByIndex(1)->getData().id;
+    const uint64_t kept = battles().getMailByIndex(0)->getData().id;
+    tapInRow(1, "m_pPanelCheckBox");
+    EXPECT_TRUE(mailbox().isRowSelected(1));
+    shot("mailbox-ticked");
+
+    // A new mail comes in at the top and moves every row down by one.
+    pushMails(MailType::BattleReport, 1, R"({"type":1,"attack_side":{"name":"Me"},"defend_side":{"name":"Kim"}})",
+              900'001);
+    ASSERT_EQ(battles().getMailIndex(battles().findMail(ticked)), 2);
+    EXPECT_TRUE(mailbox().isRowSelected(2));
+    EXPECT_FALSE(mailbox().isRowSelected(1));
+
+    server.forgetReceived();
+    tap("m_pButtonThree");
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_MAILBOX_MAIL_OPERATION>(), 1U);
+    EXPECT_EQ(server.last<CMSG_MAILBOX_MAIL_OPERATION>().operation, MailOperationType::Delete);
+    EXPECT_EQ(server.last<CMSG_MAILBOX_MAIL_OPERATION>().ids, std::vector<uint64_t>{ticked});
+    EXPECT_EQ(battles().findMail(ticked), nullptr);
+    EXPECT_NE(battles().findMail(kept), nullptr);
+    EXPECT_NE(battles().findMail(900'001), nullptr);
+}
+
+TEST_F(MailboxJourney, MarkingOrDeletingWithNothingTickedSaysSoAndSendsNothing)
+{
+    openBattleList();
+    server.forgetReceived();
+    tap("m_pButton1");
+    EXPECT_TRUE(shows(text("mail_msg_btn_unfollow")));
+    tap("m_pButtonThree");
+    EXPECT_TRUE(shows(text("mail_msg_btn_del")));
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_MAILBOX_MAIL_OPERATION>(), 0U);
+}
+
+TEST_F(MailboxJourney, SelectAllThenDeleteKeepsTheFavourites)
+{
+    openBattleList();
+    const size_t favourites = CMailManager::singleton()->getFavoriteMailCount();
+    ASSERT_GE(favourites, 1U);
+    tap("m_pButtonTwo");
+    EXPECT_TRUE(isShown("Image_49"));
+    shot("mailbox-all-ticked");
+    tap("m_pButtonThree");
+    awaitReplies();
+    EXPECT_FALSE(isShown("Image_49"));
+    ASSERT_EQ(battles().getSize(), favourites) << "only the favourites stay";
+    for (size_t i = 0; i < battles().getSize(); ++i)
+        EXPECT_TRUE(battles().getMailByIndex(i)->isFavorite());
+    EXPECT_EQ(server.last<CMSG_MAILBOX_MAIL_OPERATION>().operation, MailOperationType::Delete);
+}
+
+TEST_F(MailboxJourney, RowsPastTheSelectionCannotBeTicked)
+{
+    pushMails(MailType::BattleReport, 530, R"({"type":1})", 800'000);
+    openBattleList();
+    const size_t size = battles().getSize();
+    ASSERT_GT(size, CMailUI::kSelectableRows);
+    mailbox().onSelect(CMailUI::kSelectableRows + 3, true);
+    EXPECT_FALSE(mailbox().isRowSelected(CMailUI::kSelectableRows + 3));
+
+    tap("m_pButtonTwo");
+    tap("m_pButtonThree");
+    awaitReplies();
+    // The newest rows were ticked; the rest stay.
+    EXPECT_EQ(battles().getSize(), size - CMailUI::kSelectableRows);
+}
+
+TEST_F(MailboxJourney, DeleteAllTakesEveryMailOfTheGroupButTheFavourites)
+{
+    pushMails(MailType::GatherReport, 600, R"({"nResourceID":301,"nValue":5})", 700'000);
+    CMailManager& mail = *CMailManager::singleton();
+    CMailGroup* const gathering = mail.getMailGroup(MailType::GatherReport, E_MAIL_SHOW_TYPE::Mailbox);
+    ASSERT_NE(gathering, nullptr);
+    ASSERT_GT(gathering->getSize(), CMailUI::kSelectableRows);
+    gathering->getMailByIndex(550)->favoriteMail();
+    awaitReplies();
+    server.forgetReceived();
+    mail.deleteAllMail(MailType::GatherReport);
+    awaitReplies();
+    CMailGroup* const left = mail.getMailGroup(MailType::GatherReport, E_MAIL_SHOW_TYPE::Mailbox);
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->getSize(), 1U);
+    EXPECT_TRUE(left->getTopData()->isFavorite());
+}
+
+TEST_F(MailboxJourney, AFullFavouritesBoxTakesNoMore)
+{
+    pushMails(MailType::BattleReport, 60, R"({"type":1})", 600'000);
+    CMailManager& mail = *CMailManager::singleton();
+    for (size_t i = 0; !mail.isFavoriteMailFull(); ++i)
+        battles().getMailByIndex(i + 3)->favoriteMail();
+    awaitReplies();
+    openBattleList();
+    ASSERT_FALSE(battles().getMailByIndex(0)->isFavorite());
+    server.forgetReceived();
+    tapInRow(0, "m_pButtonCollection");
+    EXPECT_TRUE(shows(text("mail_msg_Favoris_full")));
+    EXPECT_FALSE(battles().getMailByIndex(0)->isFavorite());
+    EXPECT_EQ(mail.getFavoriteMailCount(), CMailManager::kMaxFavorites);
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_MAILBOX_MAIL_OPERATION>(), 0U);
+}
+
+TEST_F(MailboxJourney, ARowReusedForAnUnreadableMailShowsNothingOfTheOneBefore)
+{
+    openBattleList();
+    CMailMainCell* const row = rowAt(1, 0);
+    ASSERT_NE(row, nullptr);
+    ASSERT_FALSE(textOf(row->findWidget("m_pTextTopic")).empty());
+    pushMails(MailType::BattleReport, 1, "{not json", 900'002);
+    settle();
+    CMailMainCell* const again = rowAt(1, 0);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getMail()->getData().id, 900'002U);
+    EXPECT_EQ(textOf(again->findWidget("m_pTextTopic")), "");
+    EXPECT_EQ(textOf(again->findWidget("m_pTextMailname")), "");
+}
+
+TEST_F(MailboxJourney, AFavouriteIsMarkedFromItsRow)
+{
+    openBattleList();
+    CMailMainCell* const row = rowAt(1, 0);
+    ASSERT_NE(row, nullptr);
+    CMail* const mail = row->getMail();
+    ASSERT_FALSE(mail->isFavorite());
+    server.forgetReceived();
+    tapInRow(0, "m_pButtonCollection");
+    awaitReplies();
+    EXPECT_TRUE(mail->isFavorite());
+    EXPECT_EQ(server.last<CMSG_MAILBOX_MAIL_OPERATION>().operation, MailOperationType::Favorite);
+    EXPECT_EQ(server.last<CMSG_MAILBOX_MAIL_OPERATION>().ids, std::vector<uint64_t>{mail->getData().id});
+    shot("mailbox-favourite-marked");
+
+    // The favourites row counts it, and its window lists it. The tip of the favourite goes first.
+    advance(3s);
+    pressBack();
+    settle();
+    ASSERT_EQ(mailbox().getCurLevel(), 0);
+    tapRow(0, 0);
+    ASSERT_TRUE(isOpen<CMailFavoriteUI>());
+    shot("mailbox-favourites");
+    pressBack();
+    settle();
+    EXPECT_FALSE(isOpen<CMailFavoriteUI>());
+    EXPECT_TRUE(isOpen<CMailAllUI>());
+}
+
+TEST_F(MailboxJourney, AttachmentsAreTakenAndArriveInTheBag)
+{
+    CMailGroup& notices = *CMailManager::singleton()->getMailGroup(MailType::SystemNotice, E_MAIL_SHOW_TYPE::Mailbox);
+    CMail* withGifts = nullptr;
+    for (size_t i = 0; i < notices.getSize(); ++i) {
+        CMail* const mail = notices.getMailByIndex(i);
+        if (!mail->getData().accessory.empty() && !isMailFlag(mail->getData(), MailFlagType::AccessoryCollected))
+            withGifts = mail;
+    }
+    ASSERT_NE(withGifts, nullptr);
+    openMailbox();
+    tapRow(0, groupRow(MailType::SystemNotice));
+    shot("mailbox-notices");
+    const ClientItem* const gift = ItemManager::singleton()->getItemByID(sample::kSmallFood);
+    ASSERT_NE(gift, nullptr);
+    const int before = gift->count;
+    server.forgetReceived();
+    withGifts->recvAccessory();
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_MAILBOX_MAIL_OPERATION>().operation, MailOperationType::CollectAccessory);
+    EXPECT_EQ(ItemManager::singleton()->getItemByID(sample::kSmallFood)->count, before + 2)
+        << "the server's item totals came";
+    EXPECT_TRUE(isMailFlag(withGifts->getData(), MailFlagType::AccessoryCollected));
+}
+
+TEST_F(MailboxJourney, ASharedScoutReportIsPostedInChatAndOpensFromThere)
+{
+    CMailGroup& scouts = *CMailManager::singleton()->getMailGroup(MailType::ScoutReport, E_MAIL_SHOW_TYPE::Mailbox);
+    const CMail& report = *scouts.getTopData();
+    report.share(ChatChannel::World, 0, 0);
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_MAILBOX_MAIL_OPERATION>().operation, MailOperationType::Share);
+
+    const ChatManager::History& world = ChatManager::getInstance()->getHistoryByChannel(ChatChannel::World);
+    ASSERT_FALSE(world.empty());
+    const ChatHistory& posted = world.front();
+    const base::JsonDocument extension(posted.strExtend);
+    EXPECT_EQ(extension.root().getInt("type"), 4);
+    const uint64_t mailId = extension.root().getUInt64("mail_id");
+    EXPECT_EQ(mailId, report.getData().id);
+
+    // What a tap on the message in chat does.
+    CMailManager::singleton()->requestViewMail(posted.un64Id, posted.un64SenderId, posted.sFromServerId,
+                                               ChatChannel::World, mailId);
+    awaitReplies();
+    settle();
+    EXPECT_EQ(server.last<CMSG_CHAT_READ_SHARE_MAIL>().mailId, mailId);
+    ASSERT_TRUE(isOpen<CMailOtherUI>());
+    EXPECT_EQ(CMailManager::singleton()->getViewMail()->getData().id, mailId);
+    shot("mail-single");
+    pressBack();
+    settle();
+    EXPECT_FALSE(isOpen<CMailOtherUI>());
+}
+
+TEST_F(MailboxJourney, ALoginFetchesUnknownMailInThreeAndARestartReadsItFromTheDevice)
+{
+    EXPECT_TRUE(isShown("m_pImgCrcle_0"));
+    EXPECT_EQ(textOf("m_pTextCircle_0"), std::to_string(CMailManager::singleton()->getUnreadCount()));
+    EXPECT_EQ(server.count<CMSG_MAILBOX_MAIL_REQUEST>(), 3U);
+
+    CGameLogic::singleton()->reloadGame();
+    server.forgetReceived();
+    logIn();
+    advance(3s);
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_MAILBOX_MAIL_REQUEST>(), 0U) << "every body was on the device";
+    EXPECT_EQ(CMailManager::singleton()->getMailGroupCount(E_MAIL_SHOW_TYPE::Mailbox), 7U);
+}
+
+TEST_F(MailboxJourney, TheGroupListHasItsFixedRowsAndItsLineBeforeTheHunt)
+{
+    openMailbox();
+    CMailManager& mail = *CMailManager::singleton();
+    const size_t groups = mail.getMailGroupCount(E_MAIL_SHOW_TYPE::Mailbox);
+    const int line = mail.getMailLineIndex(E_MAIL_SHOW_TYPE::Mailbox);
+    ASSERT_GE(line, 0);
+    EXPECT_EQ(mailbox().getNumberOfCell(E_MAIL_LIST_TYPE::Main), static_cast<int>(groups) + 3);
+    for (int row = 0; row < mailbox().getNumberOfCell(E_MAIL_LIST_TYPE::Main); ++row) {
+        EXPECT_EQ(mailbox().getCellTypeByListType(E_MAIL_LIST_TYPE::Main, static_cast<unsigned>(row)),
+                  row == line + 2 ? E_TEMPLET_CELL::Line : E_TEMPLET_CELL::Group)
+            << row;
+    }
+    // The favourites row counts the kept mails and has no badge; the row after the line shows the first hunt.
+    CMailMainCell* const favourites = rowAt(0, 0);
+    ASSERT_NE(favourites, nullptr);
+    EXPECT_EQ(textOf(favourites->findWidget("Text_1")),
+              SSStringForUI(SSString(text("mail_main_txt_num"))).format(mail.getFavoriteMailCount()).AsStdString());
+    EXPECT_FALSE(favourites->findWidget("m_pPanelRed")->isVisible());
+    CMailMainCell* const hunt = rowAt(0, line + 3);
+    ASSERT_NE(hunt, nullptr);
+    EXPECT_EQ(hunt->getCellMailType(),
+              static_cast<int>(
+                  mail.getMailGroupByIndex(static_cast<size_t>(line), E_MAIL_SHOW_TYPE::Mailbox)->getConfig()->id));
+    EXPECT_EQ(mailbox().getNumberOfCell(E_MAIL_LIST_TYPE::Unassigned), 0);
+}
+
+TEST_F(MailboxJourney, TheTutorialFindsGroupAndMailRows)
+{
+    openMailbox();
+    engine::Widget* found = nullptr;
+    EXPECT_TRUE(mailbox().getWidgetAsync("cell/BattleReport", [&](engine::Widget* widget) { found = widget; }));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found, rowAt(0, groupRow(MailType::BattleReport))->getRootNode());
+    // The kinds grouped with the system mail have no row of their own.
+    found = nullptr;
+    EXPECT_FALSE(mailbox().getWidgetAsync("cell/ChargeSelf", [&](engine::Widget* widget) { found = widget; }));
+    EXPECT_EQ(found, nullptr);
+
+    tapRow(0, groupRow(MailType::BattleReport));
+    EXPECT_TRUE(mailbox().getWidgetAsync("idx/0", [&](engine::Widget* widget) { found = widget; }));
+    EXPECT_EQ(found, rowAt(1, 0)->getRootNode());
+}
+
+TEST_F(MailboxJourney, MakingATickedMailAFavouriteUnticksIt)
+{
+    pushMails(MailType::BattleReport, 1, R"({"type":1})", 900'020);
+    openBattleList();
+    tapInRow(0, "m_pPanelCheckBox");
+    ASSERT_TRUE(mailbox().isRowSelected(0));
+    tapInRow(0, "m_pButtonCollection");
+    EXPECT_FALSE(mailbox().isRowSelected(0));
+    EXPECT_FALSE(rowAt(1, 0)->findWidget("m_pCheckBoxCheck")->isVisible());
+    EXPECT_TRUE(battles().getMailByIndex(0)->isFavorite());
+}
+
+TEST_F(MailboxJourney, AFavouriteUnmarkedInTheFavouritesLeavesTheirListAtOnce)
+{
+    openMailbox();
+    tapRow(0, 0);
+    ASSERT_TRUE(isOpen<CMailFavoriteUI>());
+    CMailFavoriteUI& favourites = *CMailFavoriteUI::_getDialog();
+    EXPECT_EQ(favourites.getNumberOfCell(E_MAIL_LIST_TYPE::Main), 1) << "one group, no fixed rows and no line";
+    engine::TableView* const groups = favourites.getTableView(0);
+    auto* const group = dynamic_cast<CMailMainCell*>(groups->cellAtIndex(0)->getChildren().front().get());
+    tap(group->getRootNode());
+    settle();
+    ASSERT_EQ(favourites.getListType(1), E_MAIL_LIST_TYPE::Battle);
+    EXPECT_FALSE(isShown("m_pPanelChange")) << "the favourites have no operations";
+    const int before = favourites.getNumberOfCell(E_MAIL_LIST_TYPE::Battle);
+    ASSERT_GE(before, 1);
+    auto* const row =
+        dynamic_cast<CMailMainCell*>(favourites.getTableView(1)->cellAtIndex(0)->getChildren().front().get());
+    tap(row->findWidget("m_pButtonCollection"));
+    settle();
+    EXPECT_EQ(favourites.getNumberOfCell(E_MAIL_LIST_TYPE::Battle), before - 1);
+    EXPECT_EQ(favourites.getTableView(1)->getRowCount(), before - 1);
+}
+
+TEST_F(MailboxJourney, AGatheringReportOpenedFromOutsideShowsAnEmptyPage)
+{
+    CMailGroup& gathering = *CMailManager::singleton()->getMailGroup(MailType::GatherReport, E_MAIL_SHOW_TYPE::Mailbox);
+    CMSG_SYNC_LEAGUE_EXPEDITION_MAIL record;
+    record.mail = gathering.getTopData()->getData();
+    push(record);
+    settle();
+    ASSERT_TRUE(isOpen<CMailOtherUI>());
+    CMailOtherUI& window = *CMailOtherUI::_getDialog();
+    EXPECT_EQ(window.getShowType(), E_MAIL_SHOW_TYPE::Other);
+    EXPECT_TRUE(window.getPageContainer(2)->getChildren().empty());
+    EXPECT_EQ(textOf("m_pTextTitle"), text("mail_list_title")) << "the title stays as it was";
+}
+
+TEST_F(MailboxJourney, EveryMailListShowsItsRows)
+{
+    openMailbox();
+    struct List {
+        MailType type;
+        const char* picture;
+    };
+    static constexpr List kLists[] = {
+        {MailType::System, "mailbox-system-list"},
+        {MailType::ScoutReport, "mailbox-scout-list"},
+        {MailType::MonsterReport, "mailbox-monster-battle-list"},
+    };
+    for (const List& list : kLists) {
+        const int row = groupRow(list.type);
+        ASSERT_GE(row, 2) << static_cast<int>(list.type);
+        tapRow(0, row);
+        ASSERT_EQ(mailbox().getCurLevel(), 1);
+        CMailMainCell* const first = rowAt(1, 0);
+        ASSERT_NE(first, nullptr);
+        EXPECT_FALSE(textOf(first->findWidget("m_pTextMailname")).empty());
+        EXPECT_FALSE(textOf(first->findWidget("m_pTextTopic")).empty());
+        EXPECT_EQ(textOf(first->findWidget("m_pTextTopic")).find('{'), std::string::npos);
+        shot(list.picture);
+        pressBack();
+        settle();
+        ASSERT_EQ(mailbox().getCurLevel(), 0);
+    }
+}
