@@ -244,8 +244,7 @@ void fillMailbox(Player& player)
         if (box.mails.size() < kSampleMails)
             keepMail(player, std::move(mail));
     };
-    extra(
-             sampleMail(static_cast<MailType>(150), "Event rewards", R"({"text":"Thank you for playing."})", 600));
+    extra(sampleMail(static_cast<MailType>(150), "Event rewards", R"({"text":"Thank you for playing."})", 600));
     extra(sampleMail(MailType::System, "", R"({"type":1})", 5'000));
 
     // Reports of every other kind, older than the rest.
@@ -271,9 +270,9 @@ void fillMailbox(Player& player)
     uint64_t age = 90'000;
     for (const Battle& battle : kBattles) {
         extra(sampleMail(MailType::BattleReport, "Battle report",
-                                    battleBody(battle.type, battle.won, battle.attacker, battle.defender,
-                                               battle.attackerTag, battle.defenderTag, battle.expedition),
-                                    age));
+                         battleBody(battle.type, battle.won, battle.attacker, battle.defender, battle.attackerTag,
+                                    battle.defenderTag, battle.expedition),
+                         age));
         age += 3'000;
     }
     struct Scout {
@@ -288,36 +287,35 @@ void fillMailbox(Player& player)
         {1, 3, "", "2", 0},        {1, 0, "", "Wren", 4}, {1, 4, "IRN", "Morwen", 1},
     };
     for (const Scout& scout : kScouts) {
-        extra(
-                 sampleMail(MailType::ScoutReport, "Scouting report",
-                            scoutBody(scout.type, scout.detectType, scout.league, scout.name, scout.levelDiff), age));
+        extra(sampleMail(MailType::ScoutReport, "Scouting report",
+                         scoutBody(scout.type, scout.detectType, scout.league, scout.name, scout.levelDiff), age));
         age += 3'000;
     }
     for (int i = 0; i < 4; ++i) {
         extra(sampleMail(MailType::OtherReport, "Monster report",
-                                    R"({"nMonsterID":)" + std::to_string(1 + i % 3) + R"(,"bWin":)" +
-                                        (i % 2 == 0 ? "true" : "false") +
-                                        R"(,"nMonsterPosX":300,"nMonsterPosY":600,"nExp":50,"battle":1,)"
-                                        R"("army":200,"loss":10,"injured":5,"survival":185,"drop":[]})",
-                                    age));
+                         R"({"nMonsterID":)" + std::to_string(1 + i % 3) + R"(,"bWin":)" +
+                             (i % 2 == 0 ? "true" : "false") +
+                             R"(,"nMonsterPosX":300,"nMonsterPosY":600,"nExp":50,"battle":1,)"
+                             R"("army":200,"loss":10,"injured":5,"survival":185,"drop":[]})",
+                         age));
         age += 3'000;
     }
     for (int i = 0; i < 6; ++i) {
         extra(sampleMail(MailType::GatherReport, "Gathering report",
-                                    R"({"nResourceID":)" + std::to_string(i % 2 == 0 ? 301 : 401) + R"(,"nValue":)" +
-                                        std::to_string(1'500 + 500 * i) + R"(,"nPosX":305,"nPosY":610})",
-                                    age));
+                         R"({"nResourceID":)" + std::to_string(i % 2 == 0 ? 301 : 401) + R"(,"nValue":)" +
+                             std::to_string(1'500 + 500 * i) + R"(,"nPosX":305,"nPosY":610})",
+                         age));
         age += 3'000;
     }
     extra(sampleMail(MailType::MonsterReport, "A first kill",
-                                R"({"type":8,"bWin":true,"bFirstKill":true,"nExp":300,"record_id":"replay_5001",)"
-                                R"("defend_side":{"name":"2"},"drop":[]})",
-                                age));
+                     R"({"type":8,"bWin":true,"bFirstKill":true,"nExp":300,"record_id":"replay_5001",)"
+                     R"("defend_side":{"name":"2"},"drop":[]})",
+                     age));
     age += 3'000;
     extra(sampleMail(MailType::MonsterReport, "A lost hunt",
-                                R"({"type":8,"bWin":false,"nExp":0,"record_id":"replay_5001",)"
-                                R"("defend_side":{"name":"1"},"drop":[]})",
-                                age));
+                     R"({"type":8,"bWin":false,"nExp":0,"record_id":"replay_5001",)"
+                     R"("defend_side":{"name":"1"},"drop":[]})",
+                     age));
     age += 3'000;
     MailInfo notice = sampleMail(MailType::System, "1", R"({"type":31})", age);
     extra(std::move(notice));
