@@ -29,7 +29,7 @@ struct MailIds {
 };
 
 const char* const kBattleReport = R"({"type":1,"detail":"detail_5001","victory":true,"dominon_occupied":false,)"
-                                  R"("resource":[{"key":2,"value":1800},{"key":3,"value":950}],)"
+                                  R"("resource":[{"key":1,"value":1800},{"key":3,"value":950}],)"
                                   R"("attack_side":{"server_id":1,"name":"Aldric","leguage":"OAK","head":1,)"
                                   R"("posx":312,"posy":640,"power":12480,"amount":500,"kill":212,"loss":40,)"
                                   R"("injured":31,"survival":429},)"
@@ -134,7 +134,7 @@ const char* const kSkirmishReport =
 /// A rally on a great camp, whose detail is large.
 const char* const kSiegeReport =
     R"({"type":3,"detail":"detail_5002","victory":true,)"
-    R"("resource":[{"key":2,"value":21000},{"key":3,"value":18000},{"key":4,"value":9000},)"
+    R"("resource":[{"key":1,"value":21000},{"key":3,"value":18000},{"key":4,"value":9000},)"
     R"({"key":1001,"value":3},{"key":100001,"value":1}],)"
     R"("attack_side":{"server_id":1,"name":"Aldric","leguage":"OAK","head":1,)"
     R"("posx":312,"posy":640,"power":512000,"amount":90000,"kill":40000,"loss":21000,)"
@@ -234,7 +234,12 @@ void fillMailbox(Player& player)
     keepMail(player,
              sampleMail(MailType::MonsterReport, "The wolves are beaten",
                         R"({"type":8,"bWin":true,"nExp":120,"detail_id":"detail_5001","record_id":"replay_5001",)"
-                        R"("defend_side":{"name":"3"},"drop":[{"key":2,"value":300}]})",
+                        R"("bFirstKill":true,"first_kill_drop":[{"key":1001,"value":3},{"key":5001,"value":1}],)"
+                        R"("attack_side":{"server_id":1,"name":"Aldric","leguage":"OAK","head":1,"posx":312,)"
+                        R"("posy":640,"power":12480,"amount":500,"kill":300,"loss":40,"injured":25,"survival":435},)"
+                        R"("defend_side":{"name":"3","server_id":1,"posx":330,"posy":660,"power":3000,"amount":300,)"
+                        R"("kill":40,"loss":300},"drop":[{"key":1,"value":300},{"key":1001,"value":2}],)"
+                        R"("my_castle_level":5,"my_injured_amount":25,"my_wounded_amount":25})",
                         1'200));
     keepMail(player, sampleMail(static_cast<MailType>(150), "Brenna,Mira", R"({"type":16,"value":"Brenna"})", 600));
     for (MailInfo& mail : sampleReportMails(Server::now()))

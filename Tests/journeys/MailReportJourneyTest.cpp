@@ -1,0 +1,235 @@
+#include "Engine/widgets/Button.h"
+#include "Engine/widgets/CheckBox.h"
+#include "Engine/widgets/ListView.h"
+#include "Engine/widgets/TableView.h"
+#include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/Mail.h"
+#include "Tests/support/game/VideoJourney.h"
+#include "UI/mail/CMailAllUI.h"
+#include "UI/mail/CMailBattleDetailUI.h"
+#include "UI/mail/cells/CMailMainCell.h"
+#include "data/mail/CMailManager.h"
+#include "net/messages/expedition.h"
+#include "net/messages/mail.h"
+#include "playback/stage/DancerManagerChannel.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+/// The report pages as a player reaches them: the main screen's mail button, the battle group, a report, its
+/// detail; and back level by level.
+struct MailReportJourney : VideoJourney {
+    void SetUp() override
+    {
+        VideoJourney::SetUp();
+        advance(2s);
+        awaitReplies();
+    }
+
+    static CMailAllUI& mailbox() { return *CMailAllUI::_getDialog(); }
+
+    static CMailMainCell* rowAt(int level, int row)
+    {
+        engine::TableView* const table = mailbox().getTableView(level);
+        engine::TableViewCell* const cell = table ? table->cellAtIndex(row) : nullptr;
+        if (!cell || cell->getChildren().empty())
+            return nullptr;
+        return dynamic_cast<CMailMainCell*>(cell->getChildren().front().get());
+    }
+
+    void tapRow(int level, int row)
+    {
+        CMailMainCell* const cell = rowAt(level, row);
+        ASSERT_NE(cell, nullptr) << "no row " << row << " on level " << level;
+        tap(cell->getRootNode());
+        settle();
+    }
+
+    /// Opens the mailbox on the report at `index` of the battle group, newest first.
+    void openBattleReport(int index) { openReport(MailType::BattleReport, index); }
+
+    void openReport(MailType type, int index)
+    {
+        tap("m_pLayerMail");
+        settle();
+        ASSERT_TRUE(isOpen<CMailAllUI>());
+        const int rows = mailbox().getNumberOfCell(E_MAIL_LIST_TYPE::Main);
+        int battles = -1;
+        for (int row = 0; row < rows && battles < 0; ++row) {
+            if (CMailMainCell* const cell = rowAt(0, row); cell && cell->getCellMailType() == static_cast<int>(type))
+                battles = row;
+        }
+        ASSERT_GE(battles, 0);
+        tapRow(0, battles);
+        tapRow(1, index);
+        ASSERT_EQ(mailbox().getCurLevel(), 2);
+    }
+
+    /// Taps the report's detail button and waits for the detail to come.
+    void openDetail(Seconds wait = 1s)
+    {
+        server.forgetReceived();
+        tap("m_pButtonInfo");
+        ASSERT_TRUE(isOpen<CMailBattleDetailUI>());
+        awaitReplies();
+        advance(wait);
+        awaitReplies();
+        step(3);
+        settle();
+    }
+
+    static size_t rounds() { return CMailBattleDetailUI::_getDialog()->getRounds().size(); }
+};
+
+} // namespace
+
+TEST_F(MailReportJourney, AReportsDetailComesInItsAnswerAndShowsItsRoundsAndTheBackKeyStepsOut)
+{
+    openBattleReport(3);
+    shot("battle-report-page");
+    EXPECT_TRUE(shows("(FEN)Mira"));
+    EXPECT_TRUE(isShown("m_pButtonInfo"));
+    openDetail();
+    ASSERT_EQ(server.count<CMSG_BATTLE_DETAIL_REPORT_REQUEST>(), 1U);
+    EXPECT_EQ(server.last<CMSG_BATTLE_DETAIL_REPORT_REQUEST>().name, "detail_5001");
+    EXPECT_EQ(server.last<CMSG_BATTLE_DETAIL_REPORT_REQUEST>().fileType, BattleReportFileType::Detail);
+    EXPECT_EQ(rounds(), 3U) << "the whole battle and its two rounds";
+    EXPECT_TRUE(isShown("m_pCheckBox_2"));
+    EXPECT_FALSE(isShown("m_pCheckBox_3"));
+    shot("battle-detail-journey");
+
+    control<engine::ListView>("m_pListViewAll").scrollToItem(3);
+    step();
+    tap("m_pCheckBox_1");
+    EXPECT_EQ(CMailBattleDetailUI::_getDialog()->getSelected(), 1U);
+    shot("battle-detail-round-1");
+
+    pressBack();
+    settle();
+    EXPECT_FALSE(isOpen<CMailBattleDetailUI>());
+    EXPECT_EQ(mailbox().getCurLevel(), 2);
+    pressBack();
+    settle();
+    EXPECT_EQ(mailbox().getCurLevel(), 1);
+    pressBack();
+    settle();
+    pressBack();
+    settle();
+    EXPECT_FALSE(isOpen<CMailAllUI>());
+}
+
+TEST_F(MailReportJourney, ALargeDetailIsFetchedFromTheFileService)
+{
+    openBattleReport(1);
+    const size_t downloads = server.http().received().size();
+    openDetail(2s);
+    EXPECT_GT(server.http().received().size(), downloads);
+    ASSERT_TRUE(isOpen<CMailBattleDetailUI>());
+    EXPECT_EQ(rounds(), 6U);
+    for (int box = 1; box <= 6; ++box)
+        EXPECT_TRUE(isShown("m_pCheckBox_" + std::to_string(box))) << box;
+    shot("battle-detail-large");
+}
+
+TEST_F(MailReportJourney, ADetailStillBeingWrittenIsAskedForAgainUntilItComes)
+{
+    openBattleReport(0);
+    openDetail(3s);
+    EXPECT_EQ(server.count<CMSG_BATTLE_DETAIL_REPORT_REQUEST>(), 3U);
+    ASSERT_TRUE(isOpen<CMailBattleDetailUI>());
+    EXPECT_EQ(rounds(), 1U);
+}
+
+TEST_F(MailReportJourney, TurningToAReportWithoutADetailClearsTheBarAndTheRevenge)
+{
+    // An expedition's battle, which may be avenged, just before the skirmish that has no detail.
+    MailInfo battle;
+    battle.type = MailType::BattleReport;
+    battle.title = "Expedition";
+    battle.time = static_cast<uint64_t>(sandbox::Server::now()) - 3'200;
+    battle.content = R"({"type":8,"detail":"detail_5001","victory":false,)"
+                     R"("attack_side":{"name":"Mira","leguage":"FEN","server_id":1,"amount":300,"survival":200},)"
+                     R"("defend_side":{"name":"Aldric","leguage":"OAK","server_id":1,"amount":400,"survival":100}})";
+    const uint64_t id = sandbox::addMail(player(), battle);
+    CMSG_ADD_REVENGE_INFO revenge;
+    revenge.entry.mail_id = id;
+    revenge.entry.name = "Mira";
+    push(revenge);
+    advance(2s);
+    awaitReplies();
+
+    openBattleReport(2);
+    EXPECT_TRUE(isShown("Panel_1"));
+    EXPECT_TRUE(isShown("Button_2"));
+    EXPECT_FALSE(isShown("m_pButtonInfo"));
+    shot("battle-report-revenge");
+
+    settle();
+    tap("m_pButtonDown");
+    settle();
+    EXPECT_TRUE(shows("Mira"));
+    EXPECT_FALSE(isShown("Panel_1")) << "the skirmish has no detail";
+    EXPECT_FALSE(isShown("m_pButtonInfo"));
+    server.forgetReceived();
+    mailbox().onBtnRevenge();
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_REVENGE_SCOUT_REQUEST>(), 0U) << "no revenge on the earlier mail";
+}
+
+TEST_F(MailReportJourney, TheReplayButtonOfAMonsterBattlePlaysItsVideo)
+{
+    openReport(MailType::MonsterReport, 0);
+    EXPECT_TRUE(isShown("Button_3"));
+    EXPECT_FALSE(isShown("Button_2"));
+    shot("monster-battle-report-page");
+    server.forgetReceived();
+    tap("Button_3");
+    ASSERT_TRUE(runUntil([] { return DancerManagerChannel::singleton()->isSceneFlag(); }));
+    EXPECT_EQ(server.last<CMSG_BATTLE_DETAIL_REPORT_REQUEST>().name, "replay_5001");
+    EXPECT_EQ(server.last<CMSG_BATTLE_DETAIL_REPORT_REQUEST>().fileType, BattleReportFileType::Video);
+    EXPECT_TRUE(playedToTheEnd(1)) << "the video hangs";
+}
+
+TEST_F(MailReportJourney, AReportWhoseBodyCannotBeReadShowsAnEmptyPage)
+{
+    struct Case {
+        MailType type;
+        const char* body;
+    };
+    const Case cases[] = {{MailType::BattleReport, R"({"type":"one","detail":"detail_5001"})"},
+                          {MailType::BattleReport, "[1,2]"},
+                          {MailType::BattleReport, "not json"},
+                          {MailType::MonsterReport, R"({"bWin":"yes","record_id":"replay_5001"})"},
+                          {MailType::MonsterReport, R"({"attack_side":[]})"}};
+    for (const Case& c : cases) {
+        MailInfo mail;
+        mail.type = c.type;
+        mail.time = static_cast<uint64_t>(sandbox::Server::now());
+        mail.content = c.body;
+        sandbox::addMail(player(), mail);
+    }
+    advance(2s);
+    awaitReplies();
+    tap("m_pLayerMail");
+    settle();
+    for (const MailType type : {MailType::BattleReport, MailType::MonsterReport}) {
+        CMailGroup* const group = CMailManager::singleton()->getMailGroup(type, E_MAIL_SHOW_TYPE::Mailbox);
+        ASSERT_NE(group, nullptr);
+        for (size_t index = 0; index < group->getSize(); ++index) {
+            CMail* const mail = group->getMailByIndex(index);
+            const std::string& body = mail->getData().content;
+            if (std::none_of(std::begin(cases), std::end(cases), [&](const Case& c) { return body == c.body; }))
+                continue;
+            mailbox().onCallBack(CMailUI::getTypeByMail(*mail), mail);
+            step();
+            const engine::Widget* const page = mailbox().getPageContainer(2);
+            ASSERT_NE(page, nullptr);
+            ASSERT_EQ(page->getChildrenCount(), 1) << body;
+            const auto* list = dynamic_cast<const engine::ListView*>(page->getChildren().front().get());
+            ASSERT_NE(list, nullptr) << body;
+            EXPECT_EQ(list->getItemCount(), 0) << body;
+        }
+    }
+}
