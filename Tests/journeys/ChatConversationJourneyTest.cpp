@@ -1,13 +1,18 @@
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/ListView.h"
+#include "Engine/widgets/TableView.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/City.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/chat/ChatCell_Global.h"
+#include "UI/chat/ChatCell_Personal.h"
+#include "UI/chat/ChatMailUI.h"
 #include "UI/chat/ChatMainUI.h"
 #include "UI/chat/ChatTwoPersonUI.h"
 #include "UI/framework/UIManager.h"
+#include "UI/mail/CMailAllUI.h"
+#include "UI/mail/cells/CMailMainCell.h"
 #include "app/logic/CGameLogic.h"
 #include "config/enums/BuildingType.h"
 #include "data/chat/ChatManager.h"
@@ -212,4 +217,47 @@ TEST_F(ChatConversation, ATranslationSwapsTheTextAndIsKeptAcrossARestart)
         translated |= shown->getMessageId() == id && shown->isTranslateContent();
     EXPECT_TRUE(translated) << "the translation comes from the store";
     EXPECT_EQ(server.http().received().size(), after) << "and asks the service for nothing";
+}
+
+TEST_F(ChatConversation, TheMailboxsChatRowLeadsToTheConversationList)
+{
+    talkToOsric();
+    typeInto("m_pEditBoxChat", "Meet me at the mill.");
+    awaitReplies();
+    advance(200ms);
+    // Leaving the conversation brings the chat back.
+    UIManager::singleton()->closeAllAutoCloseDialog(false);
+    advance(100ms);
+    UIManager::singleton()->closeAllAutoCloseDialog(false);
+    settle();
+
+    tap("m_pLayerMail");
+    settle();
+    ASSERT_TRUE(isOpen<CMailAllUI>());
+    engine::TableView* const table = CMailAllUI::_getDialog()->getTableView(0);
+    ASSERT_NE(table, nullptr);
+    engine::TableViewCell* const cell = table->cellAtIndex(1);
+    ASSERT_TRUE(cell && !cell->getChildren().empty()) << "the chat row stands second, under the favourites";
+    auto* const chatRow = dynamic_cast<CMailMainCell*>(cell->getChildren().front().get());
+    ASSERT_NE(chatRow, nullptr);
+    EXPECT_TRUE(shows(text("mail_group_chat"))) << "the row names the conversations";
+    shot("mailbox-chat-row");
+    tap(chatRow->getRootNode());
+    settle();
+    ASSERT_TRUE(isOpen<ChatMailUI>());
+
+    const auto& list = control<engine::ListView>("m_pListViewAll");
+    ChatCell_Personal* osric = nullptr;
+    for (int i = 0; i < list.getItemCount(); ++i) {
+        if (auto* const row = list.getItem<ChatCell_Personal>(i); row && row->getPlayerId() == kOsric)
+            osric = row;
+    }
+    ASSERT_NE(osric, nullptr) << "the conversation with Osric is listed";
+    EXPECT_TRUE(shows("Osric"));
+    shot("chat-mail-list-from-the-mailbox");
+    tap(osric->findController<engine::ImageView>("m_pImageBg"));
+    settle();
+    ASSERT_TRUE(isOpen<ChatTwoPersonUI>());
+    EXPECT_EQ(ChatTwoPersonUI::_getDialog()->getPeerId(), kOsric);
+    EXPECT_TRUE(shows("Meet me at the mill."));
 }
