@@ -36,23 +36,18 @@ void ChatGroupUI::bindController(const Finder& find, const BindByName& onClick, 
         m_pListViewAll->setItemAlignment(ListView::ItemAlignment::Start);
     safeVisible(find.optional<Panel>("m_pPanelChat"), false);
 
-    find(m_pTextField_3, "m_pTextField_3");
-    m_editBox = chat::makeEditBox(m_pTextField_3, this);
-
-    onClick("m_pButton_23", [this] { onClickSend(); });
-    onClick("m_pImgBlock", [this] { onClickBlock(); });
-    if (auto* const sendLabel = find.optional<Text>("m_pTextSend"))
-        setText(sendLabel, "tid_chat_main_send_message");
-    safeVisible(find.optional<ImageView>("m_pImageChat"), false);
-
     // Any scrolling puts the keyboard and the picker away; a tap on the list does nothing.
+    const chat::SendBar bar = chat::bindSendBar(find, onClick, m_pListViewAll, this,
+                                                {.send = [this] { onClickSend(); },
+                                                 .block = [this] { onClickBlock(); },
+                                                 .pickEmoji = [this](const char* text) { addEmojiString(text); },
+                                                 .toggleEmoji = [this] { onClickEmoji(); },
+                                                 .closeOnListTap = {}});
+    m_pTextField_3 = bar.field;
+    m_editBox = bar.editBox;
+    m_emoji = bar.emoji;
     if (m_pListViewAll)
         m_pListViewAll->setEventCallback([this](ScrollPanel*, ScrollPanel::Event) { sendKeyBoardClosed(); });
-
-    m_emoji = chat::makeEmojiPicker(
-        find.optional<Node>("m_pNodeExpression"), [this](const char* text) { addEmojiString(text); },
-        [this] { onClickEmoji(); });
-    onClick("m_pButtonExpression", [this] { onClickEmoji(); });
 }
 
 void ChatGroupUI::initControls()

@@ -1,10 +1,13 @@
 #include "UI/chat/ChatInput.h"
 
+#include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/ListView.h"
+#include "Engine/widgets/Text.h"
 #include "Engine/widgets/TextField.h"
 #include "UI/chat/ChatCell_Global.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
+#include "UI/framework/reader/Binding.h"
 #include "UI/framework/text/EditBoxEx.h"
 #include "config/display/CImagePathConfig.h"
 #include "config/text/TextConfigManager.h"
@@ -31,6 +34,25 @@ EditBoxEx* makeEditBox(TextField* field, EditBoxDelegate* delegate)
     field->setVisible(false);
     box->setTouchEnabled(true);
     return box;
+}
+
+SendBar bindSendBar(const Finder& find, const BindByName& onClick, ListView* list, EditBoxDelegate* delegate,
+                    SendBarCalls calls)
+{
+    SendBar bar;
+    find(bar.field, "m_pTextField_3");
+    bar.editBox = makeEditBox(bar.field, delegate);
+    onClick("m_pButton_23", std::move(calls.send));
+    onClick("m_pImgBlock", std::move(calls.block));
+    if (auto* const sendLabel = find.optional<Text>("m_pTextSend"))
+        setText(sendLabel, "tid_chat_main_send_message");
+    safeVisible(find.optional<ImageView>("m_pImageChat"), false);
+    if (list && calls.closeOnListTap)
+        list->onClick(std::move(calls.closeOnListTap));
+    bar.emoji =
+        makeEmojiPicker(find.optional<Node>("m_pNodeExpression"), std::move(calls.pickEmoji), calls.toggleEmoji);
+    onClick("m_pButtonExpression", std::move(calls.toggleEmoji));
+    return bar;
 }
 
 CEmojiUI* makeEmojiPicker(Node* holder, CEmojiUI::PickCallback pick, CEmojiUI::CloseCallback toggle)

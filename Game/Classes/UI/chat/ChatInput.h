@@ -3,9 +3,12 @@
 #include "UI/chat/CEmojiUI.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
+class BindByName;
 class EditBoxEx;
+class Finder;
 
 namespace engine {
 class EditBoxDelegate;
@@ -21,6 +24,28 @@ namespace chat {
 
 /// A longer text is neither sent nor reported: it stays in the box.
 constexpr size_t kMostTextBytes = 255;
+
+/// What the controls of a send bar call in their dialog.
+struct SendBarCalls {
+    std::function<void()> send;
+    std::function<void()> block;
+    CEmojiUI::PickCallback pickEmoji;
+    std::function<void()> toggleEmoji;
+    /// Called by a tap on the list; empty when the dialog handles the list's taps itself.
+    std::function<void()> closeOnListTap;
+};
+
+/// The controls of a bound send bar.
+struct SendBar {
+    engine::TextField* field = nullptr;
+    EditBoxEx* editBox = nullptr;
+    CEmojiUI* emoji = nullptr;
+};
+
+/// Binds the send bar of a conversation-like dialog: the edit box in place of "m_pTextField_3", the send and block
+/// buttons, the send label, the picker and its button; the layout's chat image is hidden.
+SendBar bindSendBar(const Finder& find, const BindByName& onClick, engine::ListView* list,
+                    engine::EditBoxDelegate* delegate, SendBarCalls calls);
 
 /// Puts an edit box where the field stands, of its size and in its parent, and hides the field. The box is named
 /// "m_pEditBoxChat"; the delegate may be null.
