@@ -1,3 +1,4 @@
+#include "Engine/scene/Director.h"
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/TableView.h"
@@ -14,6 +15,7 @@
 #include "UI/mail/CMailAllUI.h"
 #include "UI/mail/cells/CMailMainCell.h"
 #include "app/logic/CGameLogic.h"
+#include "config/chat/CEmojiConfig.h"
 #include "config/enums/BuildingType.h"
 #include "data/chat/ChatManager.h"
 #include "net/messages/chat.h"
@@ -260,4 +262,23 @@ TEST_F(ChatConversation, TheMailboxsChatRowLeadsToTheConversationList)
     ASSERT_TRUE(isOpen<ChatTwoPersonUI>());
     EXPECT_EQ(ChatTwoPersonUI::_getDialog()->getPeerId(), kOsric);
     EXPECT_TRUE(shows("Meet me at the mill."));
+}
+
+TEST_F(ChatConversation, TheMainChatsEmojiPickerStandsWhollyOnScreenAndPicksIntoTheLine)
+{
+    openWorldChat();
+    tap("m_pButtonExpression");
+    ASSERT_TRUE(isShown("m_pNode1"));
+    const engine::Rect picker = findControl("m_pNodeExpression")->getChildren().front()->getWorldBoundingBox();
+    const engine::Size screen = engine::winSize();
+    EXPECT_GE(picker.minX(), 0);
+    EXPECT_LE(picker.maxX(), screen.width);
+    EXPECT_GE(picker.minY(), 0);
+    EXPECT_LE(picker.maxY(), screen.height);
+    shot("chat-main-emoji-picker");
+    const int last = CEmojiConfig::singleton()->getEmojiNums();
+    tap("m_pNode1/m_pImageBg");
+    tap("m_pNode" + std::to_string(last) + "/m_pImageBg");
+    EXPECT_EQ(textOf("m_pEditBoxChat"),
+              text(CEmojiConfig::singleton()->getEmoji(1)) + text(CEmojiConfig::singleton()->getEmoji(last)));
 }
