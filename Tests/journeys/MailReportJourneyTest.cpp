@@ -4,7 +4,7 @@
 #include "Engine/widgets/TableView.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Mail.h"
-#include "Tests/support/game/VideoJourney.h"
+#include "Tests/support/game/MailJourney.h"
 #include "UI/mail/CMailAllUI.h"
 #include "UI/mail/CMailBattleDetailUI.h"
 #include "UI/mail/cells/CMailMainCell.h"
@@ -20,52 +20,9 @@ namespace {
 
 /// The report pages as a player reaches them: the main screen's mail button, the battle group, a report, its
 /// detail; and back level by level.
-struct MailReportJourney : VideoJourney {
-    void SetUp() override
-    {
-        VideoJourney::SetUp();
-        advance(2s);
-        awaitReplies();
-    }
-
-    static CMailAllUI& mailbox() { return *CMailAllUI::_getDialog(); }
-
-    static CMailMainCell* rowAt(int level, int row)
-    {
-        engine::TableView* const table = mailbox().getTableView(level);
-        engine::TableViewCell* const cell = table ? table->cellAtIndex(row) : nullptr;
-        if (!cell || cell->getChildren().empty())
-            return nullptr;
-        return dynamic_cast<CMailMainCell*>(cell->getChildren().front().get());
-    }
-
-    void tapRow(int level, int row)
-    {
-        CMailMainCell* const cell = rowAt(level, row);
-        ASSERT_NE(cell, nullptr) << "no row " << row << " on level " << level;
-        tap(cell->getRootNode());
-        settle();
-    }
-
+struct MailReportJourney : MailVideoJourney {
     /// Opens the mailbox on the report at `index` of the battle group, newest first.
     void openBattleReport(int index) { openReport(MailType::BattleReport, index); }
-
-    void openReport(MailType type, int index)
-    {
-        tap("m_pLayerMail");
-        settle();
-        ASSERT_TRUE(isOpen<CMailAllUI>());
-        const int rows = mailbox().getNumberOfCell(E_MAIL_LIST_TYPE::Main);
-        int battles = -1;
-        for (int row = 0; row < rows && battles < 0; ++row) {
-            if (CMailMainCell* const cell = rowAt(0, row); cell && cell->getCellMailType() == static_cast<int>(type))
-                battles = row;
-        }
-        ASSERT_GE(battles, 0);
-        tapRow(0, battles);
-        tapRow(1, index);
-        ASSERT_EQ(mailbox().getCurLevel(), 2);
-    }
 
     /// Taps the report's detail button and waits for the detail to come.
     void openDetail(Seconds wait = 1s)

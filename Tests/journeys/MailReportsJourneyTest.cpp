@@ -3,8 +3,9 @@
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Mail.h"
 #include "Tests/support/SampleIds.h"
-#include "Tests/support/game/Journey.h"
+#include "Tests/support/game/MailJourney.h"
 #include "UI/mail/CMailAllUI.h"
+#include "UI/mail/battle/CMailBattleResourceItem.h"
 #include "UI/mail/cells/IBaseMailCell.h"
 #include "data/item/ItemManager.h"
 #include "data/mail/CMail.h"
@@ -18,84 +19,22 @@
 namespace {
 
 /// The report pages as a player reaches them: the mail button, a group, a mail, and back level by level.
-struct MailReportsJourney : Journey {
-    void SetUp() override
-    {
-        Journey::SetUp();
-        enterCity();
-        advance(2s);
-        awaitReplies();
-    }
-
-    static CMailAllUI& mailbox() { return *CMailAllUI::_getDialog(); }
+struct MailReportsJourney : MailJourney {
     static CMailManager& mail() { return *CMailManager::singleton(); }
-
-    static IBaseMailCell* rowAt(int level, int row)
-    {
-        engine::TableView* const table = mailbox().getTableView(level);
-        engine::TableViewCell* const cell = table ? table->cellAtIndex(row) : nullptr;
-        if (!cell || cell->getChildren().empty())
-            return nullptr;
-        return dynamic_cast<IBaseMailCell*>(cell->getChildren().front().get());
-    }
-
-    void tapRow(int level, int row)
-    {
-        engine::TableView* const table = mailbox().getTableView(level);
-        ASSERT_NE(table, nullptr) << "no table on level " << level;
-        table->scrollToRow(row);
-        settle();
-        IBaseMailCell* const cell = rowAt(level, row);
-        ASSERT_NE(cell, nullptr) << "no row " << row << " on level " << level;
-        tap(cell->getRootNode());
-        settle();
-    }
-
-    void openGroup(MailType type)
-    {
-        tap("m_pLayerMail");
-        settle();
-        ASSERT_TRUE(isOpen<CMailAllUI>());
-        const int rows = mailbox().getNumberOfCell(E_MAIL_LIST_TYPE::Main);
-        for (int row = 0; row < rows; ++row) {
-            if (IBaseMailCell* const cell = rowAt(0, row); cell && cell->getCellMailType() == static_cast<int>(type)) {
-                tapRow(0, row);
-                ASSERT_EQ(mailbox().getCurLevel(), 1);
-                return;
-            }
-        }
-        FAIL() << "no group of mail type " << static_cast<int>(type);
-    }
-
-    /// Opens the newest mail of the group whose body passes the test, from the group's list.
-    void openMail(MailType type, const std::function<bool(const MailInfo&)>& wanted)
-    {
-        const CMailGroup* group = mail().getMailGroup(type, E_MAIL_SHOW_TYPE::Mailbox);
-        ASSERT_NE(group, nullptr);
-        for (size_t index = 0; index < group->getSize(); ++index) {
-            if (wanted(group->getMailByIndex(index)->getData())) {
-                tapRow(1, static_cast<int>(index));
-                ASSERT_EQ(mailbox().getCurLevel(), 2);
-                return;
-            }
-        }
-        FAIL() << "no such mail";
-    }
 
     static bool contains(const MailInfo& mail, const std::string& part)
     {
         return mail.content.find(part) != std::string::npos;
     }
 
-    /// The list of the report page on level 2.
-    static engine::ListView* reportPage()
+    /// The first row of a battle's plunder on the report page.
+    static CMailBattleResourceItem* plunderRow(engine::Node& node)
     {
-        engine::Widget* const container = mailbox().getPageContainer(2);
-        if (!container)
-            return nullptr;
-        for (const auto& child : container->getChildren()) {
-            if (auto* list = dynamic_cast<engine::ListView*>(child.get()))
-                return list;
+        if (auto* row = dynamic_cast<CMailBattleResourceItem*>(&node))
+            return row;
+        for (engine::Node* const child : node.getChildren()) {
+            if (CMailBattleResourceItem* const row = plunderRow(*child))
+                return row;
         }
         return nullptr;
     }
@@ -131,6 +70,23 @@ TEST_F(MailReportsJourney, ANoticeWithAttachmentsIsTakenFromItsPage)
     pressBack();
     settle();
     EXPECT_FALSE(isOpen<CMailAllUI>());
+}
+
+TEST_F(MailReportsJourney, ABattlesPlunderShowsEachResourceByItsIconAndAmount)
+{
+    openGroup(MailType::BattleReport);
+    // A defence lost: the plunder is what the attacker took.
+    openMail(MailType::BattleReport, [](const MailInfo& mail) {
+        return contains(mail, R"({"type":2,)") && contains(mail, R"("expedition_type":0)");
+    });
+    ASSERT_NE(reportPage(), nullptr);
+    CMailBattleResourceItem* const row = plunderRow(*reportPage());
+    ASSERT_NE(row, nullptr) << "the report shows its plunder";
+    EXPECT_TRUE(showsPicture("icon/resource/food.png", row->findWidget("m_pPanel_1")));
+    EXPECT_TRUE(showsPicture("icon/resource/iron.png", row->findWidget("m_pPanel_2")));
+    EXPECT_TRUE(shows("-1.2K", row->findWidget("m_pPanel_1")));
+    EXPECT_TRUE(shows("-640", row->findWidget("m_pPanel_2")));
+    shot("mail-battle-plunder");
 }
 
 TEST_F(MailReportsJourney, ATypedNoticeIsWordedByItsTable)

@@ -1,7 +1,7 @@
 #include "Engine/widgets/TableView.h"
 #include "Sandbox/server/features/Mail.h"
 #include "Tests/support/SampleIds.h"
-#include "Tests/support/game/Journey.h"
+#include "Tests/support/game/MailJourney.h"
 #include "UI/mail/CMailAllUI.h"
 #include "UI/mail/CMailFavoriteUI.h"
 #include "UI/mail/CMailOtherUI.h"
@@ -19,42 +19,7 @@
 namespace {
 
 /// The mailbox as a player reaches it: the main screen's mail button, a group, a mail, and back level by level.
-struct MailboxJourney : Journey {
-    void SetUp() override
-    {
-        Journey::SetUp();
-        enterCity();
-        advance(2s);
-        awaitReplies();
-    }
-
-    void openMailbox()
-    {
-        tap("m_pLayerMail");
-        settle();
-        ASSERT_TRUE(isOpen<CMailAllUI>());
-    }
-
-    static CMailAllUI& mailbox() { return *CMailAllUI::_getDialog(); }
-
-    /// The row of a table now on show, as the player sees it.
-    static CMailMainCell* rowAt(int level, int row)
-    {
-        engine::TableView* const table = mailbox().getTableView(level);
-        engine::TableViewCell* const cell = table ? table->cellAtIndex(row) : nullptr;
-        if (!cell || cell->getChildren().empty())
-            return nullptr;
-        return dynamic_cast<CMailMainCell*>(cell->getChildren().front().get());
-    }
-
-    void tapRow(int level, int row)
-    {
-        CMailMainCell* const cell = rowAt(level, row);
-        ASSERT_NE(cell, nullptr) << "no row " << row << " on level " << level;
-        tap(cell->getRootNode());
-        settle();
-    }
-
+struct MailboxJourney : MailJourney {
     /// Pushes mails newer than all held, as the server pushes new ones, a hundred to a frame.
     void pushMails(MailType type, size_t count, const std::string& content, uint64_t firstId)
     {
@@ -77,35 +42,13 @@ struct MailboxJourney : Journey {
 
     void openBattleList()
     {
-        openMailbox();
-        const int battles = groupRow(MailType::BattleReport);
-        ASSERT_GE(battles, 2);
-        tapRow(0, battles);
+        openGroup(MailType::BattleReport);
         ASSERT_EQ(mailbox().getListType(1), E_MAIL_LIST_TYPE::Battle);
-    }
-
-    void tapInRow(int row, const char* control)
-    {
-        CMailMainCell* const cell = rowAt(1, row);
-        ASSERT_NE(cell, nullptr) << "no row " << row;
-        tap(cell->findWidget(control));
-        settle();
     }
 
     static CMailGroup& battles()
     {
         return *CMailManager::singleton()->getMailGroup(MailType::BattleReport, E_MAIL_SHOW_TYPE::Mailbox);
-    }
-
-    /// The group list's row of a mail type.
-    int groupRow(MailType type)
-    {
-        const int rows = mailbox().getNumberOfCell(E_MAIL_LIST_TYPE::Main);
-        for (int row = 0; row < rows; ++row) {
-            if (CMailMainCell* const cell = rowAt(0, row); cell && cell->getCellMailType() == static_cast<int>(type))
-                return row;
-        }
-        return -1;
     }
 };
 
@@ -150,7 +93,7 @@ TEST_F(MailboxJourney, TicksStayWithTheirMailsWhenNewMailArrives)
     ASSERT_FALSE(battles().getMailByIndex(1)->isFavorite());
     const uint64_t ticked = battles().getMailByIndex(1)->getData().id;
     const uint64_t kept = battles().getMailByIndex(0)->getData().id;
-    tapInRow(1, "m_pPanelCheckBox");
+    tapInRow(1, 1, "m_pPanelCheckBox");
     EXPECT_TRUE(mailbox().isRowSelected(1));
     shot("mailbox-ticked");
 
@@ -245,7 +188,7 @@ TEST_F(MailboxJourney, AFullFavouritesBoxTakesNoMore)
     openBattleList();
     ASSERT_FALSE(battles().getMailByIndex(0)->isFavorite());
     server.forgetReceived();
-    tapInRow(0, "m_pButtonCollection");
+    tapInRow(1, 0, "m_pButtonCollection");
     EXPECT_TRUE(shows(text("mail_msg_Favoris_full")));
     EXPECT_FALSE(battles().getMailByIndex(0)->isFavorite());
     EXPECT_EQ(mail.getFavoriteMailCount(), CMailManager::kMaxFavorites);
@@ -256,12 +199,12 @@ TEST_F(MailboxJourney, AFullFavouritesBoxTakesNoMore)
 TEST_F(MailboxJourney, ARowReusedForAnUnreadableMailShowsNothingOfTheOneBefore)
 {
     openBattleList();
-    CMailMainCell* const row = rowAt(1, 0);
+    CMailMainCell* const row = mailRowAt(1, 0);
     ASSERT_NE(row, nullptr);
     ASSERT_FALSE(textOf(row->findWidget("m_pTextTopic")).empty());
     pushMails(MailType::BattleReport, 1, "{not json", 900'002);
     settle();
-    CMailMainCell* const again = rowAt(1, 0);
+    CMailMainCell* const again = mailRowAt(1, 0);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->getMail()->getData().id, 900'002U);
     EXPECT_EQ(textOf(again->findWidget("m_pTextTopic")), "");
@@ -271,12 +214,12 @@ TEST_F(MailboxJourney, ARowReusedForAnUnreadableMailShowsNothingOfTheOneBefore)
 TEST_F(MailboxJourney, AFavouriteIsMarkedFromItsRow)
 {
     openBattleList();
-    CMailMainCell* const row = rowAt(1, 0);
+    CMailMainCell* const row = mailRowAt(1, 0);
     ASSERT_NE(row, nullptr);
     CMail* const mail = row->getMail();
     ASSERT_FALSE(mail->isFavorite());
     server.forgetReceived();
-    tapInRow(0, "m_pButtonCollection");
+    tapInRow(1, 0, "m_pButtonCollection");
     awaitReplies();
     EXPECT_TRUE(mail->isFavorite());
     EXPECT_EQ(server.last<CMSG_MAILBOX_MAIL_OPERATION>().operation, MailOperationType::Favorite);
@@ -381,12 +324,12 @@ TEST_F(MailboxJourney, TheGroupListHasItsFixedRowsAndItsLineBeforeTheHunt)
             << row;
     }
     // The favourites row counts the kept mails and has no badge; the row after the line shows the first hunt.
-    CMailMainCell* const favourites = rowAt(0, 0);
+    CMailMainCell* const favourites = mailRowAt(0, 0);
     ASSERT_NE(favourites, nullptr);
     EXPECT_EQ(textOf(favourites->findWidget("Text_1")),
               SSStringForUI(SSString(text("mail_main_txt_num"))).format(mail.getFavoriteMailCount()).AsStdString());
     EXPECT_FALSE(favourites->findWidget("m_pPanelRed")->isVisible());
-    CMailMainCell* const hunt = rowAt(0, line + 3);
+    CMailMainCell* const hunt = mailRowAt(0, line + 3);
     ASSERT_NE(hunt, nullptr);
     EXPECT_EQ(hunt->getCellMailType(),
               static_cast<int>(
@@ -415,9 +358,9 @@ TEST_F(MailboxJourney, MakingATickedMailAFavouriteUnticksIt)
 {
     pushMails(MailType::BattleReport, 1, R"({"type":1})", 900'020);
     openBattleList();
-    tapInRow(0, "m_pPanelCheckBox");
+    tapInRow(1, 0, "m_pPanelCheckBox");
     ASSERT_TRUE(mailbox().isRowSelected(0));
-    tapInRow(0, "m_pButtonCollection");
+    tapInRow(1, 0, "m_pButtonCollection");
     EXPECT_FALSE(mailbox().isRowSelected(0));
     EXPECT_FALSE(rowAt(1, 0)->findWidget("m_pCheckBoxCheck")->isVisible());
     EXPECT_TRUE(battles().getMailByIndex(0)->isFavorite());
@@ -477,7 +420,7 @@ TEST_F(MailboxJourney, EveryMailListShowsItsRows)
         ASSERT_GE(row, 2) << static_cast<int>(list.type);
         tapRow(0, row);
         ASSERT_EQ(mailbox().getCurLevel(), 1);
-        CMailMainCell* const first = rowAt(1, 0);
+        CMailMainCell* const first = mailRowAt(1, 0);
         ASSERT_NE(first, nullptr);
         EXPECT_FALSE(textOf(first->findWidget("m_pTextMailname")).empty());
         EXPECT_FALSE(textOf(first->findWidget("m_pTextTopic")).empty());

@@ -1,0 +1,138 @@
+#include "Tests/support/game/MailJourney.h"
+
+#include "Engine/widgets/ListView.h"
+#include "Engine/widgets/TableView.h"
+#include "UI/mail/CMailAllUI.h"
+#include "UI/mail/cells/CMailMainCell.h"
+#include "data/mail/CMailManager.h"
+
+#include <type_traits>
+
+using namespace std::chrono_literals;
+
+template <class Base>
+void MailJourneyOf<Base>::SetUp()
+{
+    Base::SetUp();
+    // A video journey is in the city already.
+    if constexpr (!std::is_base_of_v<VideoJourney, Base>)
+        this->enterCity();
+    // The login's mail comes in three fetches, 20 frames apart.
+    this->advance(2s);
+    this->awaitReplies();
+}
+
+template <class Base>
+CMailAllUI& MailJourneyOf<Base>::mailbox()
+{
+    CMailAllUI* const open = CMailAllUI::_getDialog();
+    if (!open)
+        throw std::runtime_error("the mailbox is not open");
+    return *open;
+}
+
+template <class Base>
+void MailJourneyOf<Base>::openMailbox()
+{
+    this->tap("m_pLayerMail");
+    this->settle();
+    ASSERT_TRUE(this->template isOpen<CMailAllUI>());
+}
+
+template <class Base>
+IBaseMailCell* MailJourneyOf<Base>::rowAt(int level, int row)
+{
+    engine::TableView* const table = mailbox().getTableView(level);
+    engine::TableViewCell* const cell = table ? table->cellAtIndex(row) : nullptr;
+    if (!cell || cell->getChildren().empty())
+        return nullptr;
+    return dynamic_cast<IBaseMailCell*>(cell->getChildren().front().get());
+}
+
+template <class Base>
+CMailMainCell* MailJourneyOf<Base>::mailRowAt(int level, int row)
+{
+    return dynamic_cast<CMailMainCell*>(rowAt(level, row));
+}
+
+template <class Base>
+int MailJourneyOf<Base>::groupRow(MailType type)
+{
+    const int rows = mailbox().getNumberOfCell(E_MAIL_LIST_TYPE::Main);
+    for (int row = 0; row < rows; ++row) {
+        if (IBaseMailCell* const cell = rowAt(0, row); cell && cell->getCellMailType() == static_cast<int>(type))
+            return row;
+    }
+    return -1;
+}
+
+template <class Base>
+void MailJourneyOf<Base>::tapRow(int level, int row)
+{
+    engine::TableView* const table = mailbox().getTableView(level);
+    ASSERT_NE(table, nullptr) << "no table on level " << level;
+    table->scrollToRow(row);
+    this->settle();
+    IBaseMailCell* const cell = rowAt(level, row);
+    ASSERT_NE(cell, nullptr) << "no row " << row << " on level " << level;
+    this->tap(cell->getRootNode());
+    this->settle();
+}
+
+template <class Base>
+void MailJourneyOf<Base>::tapInRow(int level, int row, const char* control)
+{
+    IBaseMailCell* const cell = rowAt(level, row);
+    ASSERT_NE(cell, nullptr) << "no row " << row << " on level " << level;
+    this->tap(cell->findWidget(control));
+    this->settle();
+}
+
+template <class Base>
+void MailJourneyOf<Base>::openGroup(MailType type)
+{
+    openMailbox();
+    const int row = groupRow(type);
+    ASSERT_GE(row, 0) << "no group of mail type " << static_cast<int>(type);
+    tapRow(0, row);
+    ASSERT_EQ(mailbox().getCurLevel(), 1);
+}
+
+template <class Base>
+void MailJourneyOf<Base>::openReport(MailType type, int index)
+{
+    openGroup(type);
+    tapRow(1, index);
+    ASSERT_EQ(mailbox().getCurLevel(), 2);
+}
+
+template <class Base>
+void MailJourneyOf<Base>::openMail(MailType type, const std::function<bool(const MailInfo&)>& wanted)
+{
+    const CMailGroup* const group = CMailManager::singleton()->getMailGroup(type, E_MAIL_SHOW_TYPE::Mailbox);
+    ASSERT_NE(group, nullptr);
+    for (size_t index = 0; index < group->getSize(); ++index) {
+        if (wanted(group->getMailByIndex(index)->getData())) {
+            tapRow(1, static_cast<int>(index));
+            ASSERT_EQ(mailbox().getCurLevel(), 2);
+            return;
+        }
+    }
+    FAIL() << "no such mail";
+}
+
+template <class Base>
+engine::ListView* MailJourneyOf<Base>::reportPage()
+{
+    engine::Widget* const container = mailbox().getPageContainer(2);
+    if (!container)
+        return nullptr;
+    for (const auto& child : container->getChildren()) {
+        if (auto* list = dynamic_cast<engine::ListView*>(child.get()))
+            return list;
+    }
+    return nullptr;
+}
+
+template class MailJourneyOf<Journey>;
+template class MailJourneyOf<VideoJourney>;
