@@ -187,7 +187,7 @@ std::string battleBody(int type, bool won, const std::string& attacker, const st
 {
     return R"({"type":)" + std::to_string(type) + R"(,"detail":"detail_5001","victory":)" + (won ? "true" : "false") +
            R"(,"dominon_occupied":false,"expedition_type":)" + std::to_string(expedition) +
-           R"(,"resource":[{"key":2,"value":1200}],)"
+           R"(,"resource":[{"key":3,"value":1200},{"key":5,"value":640}],)"
            R"("attack_side":{"server_id":1,"name":")" +
            attacker + R"(","leguage":")" + attackerTag +
            R"(","head":1,"posx":312,"posy":640,"power":12480,"amount":500,"kill":180,"loss":30,"injured":20,)"
