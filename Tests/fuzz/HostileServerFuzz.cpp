@@ -8,6 +8,7 @@
 
 #include <sanitizer/allocator_interface.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -29,7 +30,9 @@
 // the lord's profile, the rename, the portrait choice, the rankings and another lord's card. FUZZ_ON_SETTINGS=1 keeps
 // the settings and every dialog that they lead to open, and sends every message, since all of them may change what
 // those show. FUZZ_ON_BOARD=1 keeps the league board open with the message to all members, the conversation list and
-// the block list, and sends what they hear.
+// the block list, and sends what they hear. FUZZ_ON_MAIL=1 keeps the mailbox open on the battle reports with one in the
+// single-mail window; 2 on a scout report, 3 on a notice, both also in that window, 4 on the gathering reports and 5
+// on the monster reports.
 
 namespace {
 
@@ -205,7 +208,7 @@ private:
             advance(0.5s);
         }
         if (m_onMail)
-            openMailScreens();
+            openMailScreens(static_cast<MailPage>(std::min<uint64_t>(m_mailPage, kMailPages) - 1));
     }
 
     int m_steps = 0;
@@ -218,7 +221,9 @@ private:
     const bool m_onSettings = setting("FUZZ_ON_SETTINGS", 0) != 0;
     const bool m_onProfile = setting("FUZZ_ON_PROFILE", 0) != 0;
     const bool m_onBoard = setting("FUZZ_ON_BOARD", 0) != 0;
-    const bool m_onMail = setting("FUZZ_ON_MAIL", 0) != 0;
+    static constexpr uint64_t kMailPages = 5;
+    const uint64_t m_mailPage = setting("FUZZ_ON_MAIL", 0);
+    const bool m_onMail = m_mailPage != 0;
     const bool m_showFrames = setting("FUZZ_SHOW_FRAMES", 0) != 0;
     const bool m_showHeap = setting("FUZZ_SHOW_HEAP", 0) != 0;
 };

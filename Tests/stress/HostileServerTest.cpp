@@ -734,3 +734,35 @@ TEST_F(HostileServer, NoFrameCrashesTheMailScreens)
     restart();
     engine::MissingResources::take();
 }
+
+namespace {
+
+/// The same with the mail screens on each of the other report pages, which run side by side.
+class HostileServerToMailPages : public HostileServer {
+public:
+    static constexpr StressJourney::MailPage kPages[] = {MailPage::Scout, MailPage::Notice, MailPage::Gathering,
+                                                         MailPage::Monsters};
+};
+
+} // namespace
+
+TEST_P(HostileServerToMailPages, NoFrameCrashesAReportPage)
+{
+    engine::setLogSink([](std::string_view) {});
+    const MailPage page = kPages[GetParam()];
+    const bool oneMail = page == MailPage::Scout || page == MailPage::Notice;
+    enterCity();
+    advance(3s);
+    for (const uint16_t id : mailIds()) {
+        openMailScreens(page);
+        ASSERT_TRUE(isOpen<CMailAllUI>());
+        ASSERT_EQ(CMailAllUI::_getDialog()->getCurLevel(), oneMail ? 2 : 1);
+        ASSERT_EQ(isOpen<CMailOtherUI>(), oneMail);
+        attack(id);
+        recover();
+    }
+    restart();
+    engine::MissingResources::take();
+}
+
+INSTANTIATE_TEST_SUITE_P(Page, HostileServerToMailPages, testing::Range(0, 4));

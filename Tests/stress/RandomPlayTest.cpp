@@ -210,6 +210,19 @@ TEST_P(RandomPlay, LeavesAGameThatStillWorksFromTheMailbox)
     EXPECT_TRUE(hasSeen("mail"));
 }
 
+// The same from the other report pages, a page to a seed: the scout report and a notice with the single-mail window
+// over them, the gathering and the monster reports' tables.
+TEST_P(RandomPlay, LeavesAGameThatStillWorksFromAReportPage)
+{
+    static constexpr MailPage kPages[] = {MailPage::Scout, MailPage::Notice, MailPage::Gathering, MailPage::Monsters};
+    playFrom(90, [this] {
+        advance(3s);
+        openMailScreens(kPages[GetParam() % std::size(kPages)]);
+        settle();
+    });
+    EXPECT_TRUE(hasSeen("mail"));
+}
+
 // The same from the league board, with the message to all members, the conversation list and the block list open
 // beneath it.
 TEST_F(RandomPlay, LeavesAGameThatStillWorksAfterPlayOnTheBoardAndTheChatLists)

@@ -60,6 +60,7 @@
 #include "UI/expedition/CLeagueExpeditionRecordUI.h"
 #include "UI/expedition/CLeagueExpeditionUI.h"
 #include "UI/mail/CMailAllUI.h"
+#include "UI/mail/CMailOtherUI.h"
 #include "UI/march/CServerMigrationUI.h"
 #include "UI/pve/CPveAttackUI.h"
 #include "UI/pve/CPveAutoFightUI.h"
@@ -259,14 +260,51 @@ std::vector<uint16_t> StressJourney::campaignIds()
             CMSG_HERO_INFO::kId};
 }
 
-void StressJourney::openMailScreens()
+void StressJourney::openMailScreens(MailPage page)
 {
-    CMailAllUI::showUI(false);
-    if (CMailAllUI* const mailbox = CMailAllUI::_getDialog())
-        mailbox->onCallBack(E_MAIL_LIST_TYPE::Battle, nullptr);
+    struct Opening {
+        MailPage page;
+        MailType group;
+        E_MAIL_LIST_TYPE list;
+        /// The type of the mail shown in the single-mail window, or None for a page that reads a whole group.
+        MailType single;
+    };
+    static constexpr Opening kOpenings[] = {
+        {MailPage::Battle, MailType::BattleReport, E_MAIL_LIST_TYPE::Battle, MailType::BattleReport},
+        {MailPage::Scout, MailType::ScoutReport, E_MAIL_LIST_TYPE::Detect, MailType::ScoutReport},
+        // Both kinds of notice: the mailbox shows one with its attachments, the window a typed one.
+        {MailPage::Notice, MailType::SystemNotice, E_MAIL_LIST_TYPE::Announcement, MailType::System},
+        {MailPage::Gathering, MailType::GatherReport, E_MAIL_LIST_TYPE::Gather, MailType::None},
+        {MailPage::Monsters, MailType::OtherReport, E_MAIL_LIST_TYPE::Monster, MailType::None},
+    };
+    const Opening& opening = *std::find_if(std::begin(kOpenings), std::end(kOpenings),
+                                           [page](const Opening& each) { return each.page == page; });
     CMailManager* const mail = CMailManager::singleton();
-    if (CMailGroup* const battles = mail->getMailGroup(MailType::BattleReport, E_MAIL_SHOW_TYPE::Mailbox))
-        mail->openMailById(battles->getTopData()->getData().id);
+    CMailAllUI::showUI(false);
+    if (CMailAllUI* const mailbox = CMailAllUI::_getDialog()) {
+        mailbox->onCallBack(opening.list, nullptr);
+        const CMailGroup* const group = mail->getMailGroup(opening.group, E_MAIL_SHOW_TYPE::Mailbox);
+        if (page != MailPage::Battle && opening.single != MailType::None && group && group->getSize() > 0)
+            mailbox->onCallBack(CMailUI::getTypeByMail(*group->getTopData()), group->getTopData());
+    }
+    if (page == MailPage::Battle) {
+        if (CMailGroup* const battles = mail->getMailGroup(MailType::BattleReport, E_MAIL_SHOW_TYPE::Mailbox);
+            battles && battles->getSize() > 0)
+            mail->openMailById(battles->getTopData()->getData().id);
+    } else if (opening.single != MailType::None) {
+        const CMailGroup* const group = mail->getMailGroup(opening.single, E_MAIL_SHOW_TYPE::Mailbox);
+        if (group && group->getSize() > 0) {
+            // One that brings something where there is one, as a mail shared in chat reaches the window: a copy that
+            // the manager holds.
+            size_t shown = 0;
+            while (shown + 1 < group->getSize() && group->getMailByIndex(shown)->getData().accessory.empty())
+                ++shown;
+            *mail->getViewMail() = CMail(group->getMailByIndex(shown)->getData());
+            CMailOtherUI::showUI(false);
+            if (CMailOtherUI* const window = CMailOtherUI::_getDialog())
+                window->showInfo();
+        }
+    }
     awaitReplies();
 }
 
@@ -277,7 +315,10 @@ std::vector<uint16_t> StressJourney::mailIds()
             CMSG_BATTLE_DETAIL_REPORT::kId,
             CMSG_SYNC_LEAGUE_EXPEDITION_MAIL::kId,
             CMSG_CHAT_READ_SHARE_MAIL_RESULT::kId,
-            CMSG_CHAT_HISTORY::kId};
+            CMSG_CHAT_HISTORY::kId,
+            CMSG_ITEM_INFO::kId,
+            CMSG_HERO_INFO::kId,
+            CMSG_SYN_ATTRIBUTE_CHANGE::kId};
 }
 
 void StressJourney::openChatAndShare()

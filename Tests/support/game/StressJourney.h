@@ -39,9 +39,13 @@ public:
     /// What those hear: the campaign's progress, the fight results, the heroes and the energy.
     static std::vector<uint16_t> campaignIds();
 
-    /// Opens the mailbox on the list of battle reports, and a mail in the single-mail window over it.
-    void openMailScreens();
-    /// What those hear through the mail manager: mail lists and bodies, detail files, shared and record mails.
+    /// The report pages that the mail screens can be opened on.
+    enum class MailPage { Battle, Scout, Notice, Gathering, Monsters };
+    /// Opens the mailbox on the page's group and, for a page of one mail, that page in the mailbox and a mail of
+    /// its kind in the single-mail window over it. The gathering and monster reports are read as the group's table.
+    void openMailScreens(MailPage page = MailPage::Battle);
+    /// What those hear through the mail manager: mail lists and bodies, detail files, shared and record mails; and
+    /// what their rows picture: items, heroes and the player's attributes.
     static std::vector<uint16_t> mailIds();
 
     /// Opens the public chat on one of its tabs, in turn, and the share pop-up over it.

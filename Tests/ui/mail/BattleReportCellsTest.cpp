@@ -235,6 +235,8 @@ TEST_F(BattleReportCells, BothSidesShowTheirPicturesCountsAndPositions)
     EXPECT_TRUE(shows("5,000"));
     EXPECT_TRUE(shows("17"));
     EXPECT_FALSE(isShown("m_pTextAtkfive"));
+    EXPECT_FALSE(isShown("m_pTextBattlefieldatk5")) << "no caption without its value";
+    EXPECT_TRUE(isShown("m_pTextBattlefielddef5"));
     EXPECT_EQ(control<engine::ImageView>("m_pImageHeroiconAtk").getPicture(), guards.LeagueLeaderSmallIcon);
     EXPECT_EQ(control<engine::ImageView>("m_pImageHeroiconDef").getPicture(), monster.image);
     EXPECT_EQ(textOf("m_pTextCoordinate_1"),

@@ -69,8 +69,10 @@ void CMailBattlePlayerCellUI::bindController(const Finder& find, const BindByNam
         find.get<engine::Text>("m_pTextBattlefieldatk" + std::to_string(i));
         find.get<engine::Text>("m_pTextBattlefielddef" + std::to_string(i));
     }
-    // The attacker has no traps.
+    // The attacker has no traps: neither the value nor its caption shows, and the line keeps its place so that both
+    // sides' lines stay level.
     safeVisible(find.get<engine::Text>("m_pTextAtkfive"), false);
+    safeVisible(find.get<engine::Text>("m_pTextBattlefieldatk5"), false);
     onClick("m_pTextCoordinate_1", [this] { onClickLeftPosion(); });
     onClick("m_pTextCoordinate_2", [this] { onClickRightPosion(); });
 }
