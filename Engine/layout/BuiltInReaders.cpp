@@ -201,7 +201,7 @@ void prepare(TextField& field, const LayoutRecord& record)
     field.setTextColor(record.color);
     field.setHorizontalAlignment(horizontalAlignOf(record));
     field.setPadding(record.placement->axes[kHorizontal].padding.start);
-    field.setMultiline(record.lines != 1);
+    field.setInputMode(record.lines != 1 ? InputMode::Any : InputMode::SingleLine);
     field.setMaxLength(record.maxLength);
     field.setPlaceholder(record.placeholder);
     field.setString(record.text);

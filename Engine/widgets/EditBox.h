@@ -19,7 +19,8 @@ public:
     virtual void editBoxReturn(EditBox*) {}
 };
 
-/// A text field on a sliced background that reports to a delegate. It holds a single line unless made multiline.
+/// A text field on a sliced background that reports to a delegate. It holds a single line unless given another
+/// input mode.
 class EditBox : public TextField {
 public:
     explicit EditBox(Size size = {}, const std::string& background = {});

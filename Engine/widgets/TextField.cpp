@@ -78,16 +78,16 @@ void TextField::setPadding(float padding)
     refresh();
 }
 
-void TextField::setMultiline(bool multiline)
+void TextField::setInputMode(InputMode mode)
 {
-    m_multiline = multiline;
+    m_inputMode = mode;
     refresh();
 }
 
 void TextField::refresh()
 {
     m_label->setTextColor(m_text.empty() ? m_placeholderColor : m_textColor);
-    m_label->setArea({m_multiline ? std::max(getContentSize().width - 2 * m_padding, 0.0f) : 0, 0});
+    m_label->setArea({isMultiline() ? std::max(getContentSize().width - 2 * m_padding, 0.0f) : 0, 0});
     m_label->setString(m_text.empty() ? m_placeholder : m_text);
     placeLabel();
     if (m_cursor)
@@ -98,7 +98,7 @@ void TextField::placeLabel()
 {
     const Size box = getContentSize();
     const Size text = m_label->getContentSize();
-    const Size spare = box - text - Size(2 * m_padding, m_multiline ? 2 * m_padding : 0);
+    const Size spare = box - text - Size(2 * m_padding, isMultiline() ? 2 * m_padding : 0);
     // A text too long for the field shows its end while it is typed, and its beginning otherwise.
     const bool showsEnd = hasKeyboard() && !m_text.empty();
 
@@ -107,11 +107,11 @@ void TextField::placeLabel()
         position.x += spare.width * shareBefore(m_label->getHorizontalAlignment());
     else if (showsEnd)
         position.x += spare.width;
-    if (m_multiline)
+    if (isMultiline())
         position.y = m_padding + (spare.height < 0 && showsEnd ? 0 : spare.height);
 
     m_label->setPosition(position);
-    setClippingEnabled(spare.width < 0 || (m_multiline && spare.height < 0));
+    setClippingEnabled(spare.width < 0 || (isMultiline() && spare.height < 0));
 }
 
 void TextField::placeCursor()
@@ -121,7 +121,7 @@ void TextField::placeCursor()
     Vec2 center;
     if (m_text.empty() || m_label->getLines().empty()) {
         center.x = m_padding + (box.width - 2 * m_padding) * shareBefore(m_label->getHorizontalAlignment());
-        center.y = m_multiline ? box.height - m_padding - height / 2 : box.height / 2;
+        center.y = isMultiline() ? box.height - m_padding - height / 2 : box.height / 2;
     } else {
         const auto& lines = m_label->getLines();
         const float lineHeight = m_label->getContentSize().height / static_cast<float>(lines.size());
@@ -143,7 +143,7 @@ void TextField::openKeyboard()
     input->onBackspace = [this] { Ref<TextField>(this)->deleteLast(); };
     input->onEnter = [this] {
         const Ref<TextField> self = this;
-        if (m_multiline)
+        if (isMultiline())
             insert("\n");
         else
             onEnterTyped();
@@ -151,6 +151,7 @@ void TextField::openKeyboard()
     input->onFocusLost = [this] { Ref<TextField>(this)->closeKeyboard(); };
     EventDispatcher::instance().setTextFocus(input);
     m_input = input;
+    showKeyboard(m_inputMode, m_returnType);
 
     const Ref<TouchListener> touches = makeRef<TouchListener>();
     touches->onBegan = [this](const Touch& touch) {
@@ -182,6 +183,9 @@ void TextField::releaseKeyboard()
     m_input.reset();
     if (EventDispatcher::instance().getTextFocus() == input)
         EventDispatcher::instance().setTextFocus(nullptr);
+    // A field that took the keyboard from this one has already set it up for itself.
+    if (!EventDispatcher::instance().getTextFocus())
+        hideKeyboard();
 
     m_touchesElsewhere.reset();
     removeInternalChild(m_cursor);
@@ -198,7 +202,7 @@ void TextField::insert(std::string_view typed)
             break;
         const size_t start = offset;
         const char32_t character = nextCharacter(typed, offset);
-        if (character >= U' ' || (character == U'\n' && m_multiline)) {
+        if (character >= U' ' || (character == U'\n' && isMultiline())) {
             m_text += typed.substr(start, offset - start);
             ++length;
         }
@@ -268,7 +272,8 @@ void TextField::copyFrom(const Node& source)
     m_placeholderColor = field.m_placeholderColor;
     m_padding = field.m_padding;
     m_maxLength = field.m_maxLength;
-    m_multiline = field.m_multiline;
+    m_inputMode = field.m_inputMode;
+    m_returnType = field.m_returnType;
     refresh();
 }
 

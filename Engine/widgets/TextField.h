@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Engine/platform/Keyboard.h"
 #include "Engine/render/Label.h"
 #include "Engine/widgets/Panel.h"
 
 namespace engine {
 
-/// Text that the player can type. A tap gives it the keyboard; Enter or a touch elsewhere takes it away.
+/// Text that the player can type. A tap gives it the keyboard; Enter or a touch elsewhere takes it away. While it
+/// has the keyboard, the host shows its own, set up for the field's input mode and return type.
 class TextField : public Panel {
 public:
     enum class Event { AttachKeyboard, DetachKeyboard, Insert, Delete };
@@ -34,9 +36,13 @@ public:
     /// The most characters that can be typed; 0 for no limit.
     void setMaxLength(int characters) { m_maxLength = characters; }
     int getMaxLength() const { return m_maxLength; }
-    /// Wraps the text from the top, and lets Enter start a new line.
-    void setMultiline(bool multiline);
-    bool isMultiline() const { return m_multiline; }
+    /// A single line unless set otherwise. Over several lines, the text wraps from the top and Enter starts a new
+    /// line; in one, Enter ends the typing. The mode and the return type reach the host as the field takes the
+    /// keyboard.
+    void setInputMode(InputMode mode);
+    InputMode getInputMode() const { return m_inputMode; }
+    void setReturnType(ReturnType type) { m_returnType = type; }
+    ReturnType getReturnType() const { return m_returnType; }
 
     void openKeyboard();
     void closeKeyboard();
@@ -65,6 +71,7 @@ private:
     void refresh();
     void placeLabel();
     void placeCursor();
+    bool isMultiline() const { return m_inputMode == InputMode::Any; }
 
     Label* m_label;
     ColorLayer* m_cursor = nullptr;
@@ -77,7 +84,8 @@ private:
     Color m_placeholderColor = kGray;
     float m_padding = 0;
     int m_maxLength = 0;
-    bool m_multiline = false;
+    InputMode m_inputMode = InputMode::SingleLine;
+    ReturnType m_returnType = ReturnType::Default;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 // The native side of check.Probe.
 
 #include "Engine/platform/JavaHost.h"
+#include "Engine/platform/Keyboard.h"
 #include "Engine/render/Label.h"
 #include "Engine/scene/Director.h"
 #include "Engine/scene/Scheduler.h"
@@ -102,6 +103,8 @@ void callEveryHostMethod()
     CFbAppEvent::InitiateCheckout(1, "$0.99");
     CFbAppEvent::Purchase(1, "$0.99", "USD");
     CFbAppEvent::purchaseFailure(1, 2);
+    showKeyboard(InputMode::SingleLine, ReturnType::Default);
+    hideKeyboard();
 }
 
 void openInputBox()

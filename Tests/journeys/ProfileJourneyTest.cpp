@@ -97,6 +97,8 @@ TEST_F(Profile, ARenameIsPaidWithTheScrollFirstAndThenWithGoldAfterTheBox)
     openProfile();
     ASSERT_EQ(ItemManager::singleton()->getItemCount(kRenameScroll), 1);
     rename("Aurelian");
+    EXPECT_EQ(host.argumentsOf("show"), std::vector<std::string>{"6, 0"}) << "a keyboard for one line, its own enter";
+    EXPECT_EQ(host.count("hide"), 1) << "put away by the enter key";
     shot("rename-with-scroll");
     awaitReplies();
     ASSERT_EQ(server.count<CMSG_CHANGE_NAME_REQUEST>(), 1U);

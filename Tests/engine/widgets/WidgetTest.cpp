@@ -1,3 +1,4 @@
+#include "Engine/platform/Host.h"
 #include "Engine/widgets/CheckBox.h"
 #include "Engine/widgets/EditBox.h"
 #include "Engine/widgets/ImageView.h"
@@ -32,6 +33,27 @@ RichElement run(const std::string& text, float fontSize = 24, bool endsLine = fa
     element.endsLine = endsLine;
     return element;
 }
+
+/// Stands in for the host while it lives, and notes its keyboard calls as "show 6 0" and "hide".
+struct KeyboardHost final : Host {
+    KeyboardHost() { install(this); }
+    ~KeyboardHost() override { install(nullptr); }
+    KeyboardHost(const KeyboardHost&) = delete;
+    KeyboardHost& operator=(const KeyboardHost&) = delete;
+
+    std::optional<HostValue> call(const HostMethod& method, const std::vector<HostValue>& arguments) override
+    {
+        if (method.className != "engine/Keyboard")
+            return std::nullopt;
+        std::string call = method.name;
+        for (const HostValue& argument : arguments)
+            call += ' ' + std::to_string(std::get<int32_t>(argument));
+        calls.push_back(call);
+        return HostValue();
+    }
+
+    std::vector<std::string> calls;
+};
 
 using Widgets = WidgetFixture;
 
@@ -248,6 +270,67 @@ TEST_F(Widgets, AnEditBoxTellsItsDelegateOfEnterBeforeTheKeyboardCloses)
     finger().enterTyped();
     EXPECT_EQ(log.calls, "begin hi enter end return");
     EXPECT_FALSE(box->hasKeyboard());
+}
+
+TEST_F(Widgets, EachInputModeKeepsItsRuleForEnterAndLineBreaks)
+{
+    struct Case {
+        InputMode mode;
+        std::string text;
+        size_t lines;
+        bool keepsKeyboard;
+        std::string delegateCalls;
+        std::vector<std::string> hostCalls;
+    };
+    const Case cases[] = {
+        {InputMode::SingleLine, "abcd", 1, false, "enter ", {"show 6 0", "hide"}},
+        {InputMode::Any, "abc\nd\ne", 3, true, "", {"show 0 0"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.mode));
+        const KeyboardHost host;
+        struct Log : EditBoxDelegate {
+            std::string calls;
+            void editBoxEnter(EditBox*) override { calls += "enter "; }
+        } log;
+        auto* box = put<EditBox>(scene(), kArea);
+        box->setInputMode(test.mode);
+        box->setReturnType(ReturnType::Default);
+        box->setDelegate(&log);
+        tapAt(kInside);
+        typeText("ab");
+        typeText("c\nd");
+        finger().enterTyped();
+        typeText("e");
+        EXPECT_EQ(box->getString(), test.text);
+        EXPECT_EQ(box->getRenderer()->getLines().size(), test.lines);
+        EXPECT_EQ(box->hasKeyboard(), test.keepsKeyboard);
+        EXPECT_EQ(log.calls, test.delegateCalls);
+        EXPECT_EQ(host.calls, test.hostCalls);
+        box->removeFromParent();
+    }
+}
+
+TEST_F(Widgets, TheHostsKeyboardFollowsTheFieldThatTakesTheTyping)
+{
+    KeyboardHost host;
+    auto* line = put<EditBox>(scene(), kArea);
+    auto* page = put<TextField>(scene(), {450, 550, 100, 100});
+    page->setInputMode(InputMode::Any);
+
+    tapAt(kInside);
+    tapAt({500, 600});
+    tapAt({700, 100});
+    EXPECT_THAT(host.calls, ElementsAre("show 6 0", "hide", "show 0 0", "hide"));
+
+    host.calls.clear();
+    tapAt(kInside);
+    page->openKeyboard();
+    EXPECT_THAT(host.calls, ElementsAre("show 6 0", "show 0 0")) << "taken over without being put away between";
+    page->removeFromParent();
+    EXPECT_EQ(host.calls.back(), "hide") << "a field that leaves the screen with the keyboard puts it away";
+    EXPECT_EQ(finger().getTextFocus(), nullptr);
+    EXPECT_TRUE(line->isRunning());
 }
 
 TEST_F(Widgets, RichTextWrapsAcrossItsElementsWithoutSplittingWords)

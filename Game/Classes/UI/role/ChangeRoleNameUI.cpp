@@ -79,12 +79,14 @@ void ChangeRoleNameUI::buildEditBox()
     m_editBox = EditBoxEx::createEx(m_pTextFieldName->getContentSize(), kFieldBackground);
     m_editBox->setAnchorPoint(m_pTextFieldName->getAnchorPoint());
     m_editBox->setPosition(m_pTextFieldName->getPosition());
-    m_editBox->setMultiline(false);
+    m_editBox->setReturnType(ReturnType::Default);
+    m_editBox->setInputMode(InputMode::SingleLine);
     m_editBox->setDelegate(this);
     m_editBox->setName("m_pEditBoxName");
     m_pTextFieldName->getParent()->addChild(m_editBox);
     m_placeholderTextId = m_pTextFieldName->getPlaceholder();
     m_editBox->setPlaceholder(tableText(m_placeholderTextId).AsStdString());
+    m_editBox->setInputMode(InputMode::SingleLine);
     const TextInfo& style = TextConfigManager::singleton()->getConfig(SC_FIELD_TEXT_TID);
     if (style.hasColor)
         m_editBox->setTextColor(style.color);
