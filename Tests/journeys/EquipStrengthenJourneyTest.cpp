@@ -320,9 +320,9 @@ TEST_F(EquipStrengthen, TheCatalogueListsTheFinestPiecesAndComparesOne)
     EXPECT_EQ(catalogue.getType(), 2);
     EXPECT_FALSE(catalogue.getGrid().isOpen()) << "a tab folds the detail";
 
-    // A row that reports to the store reports to nobody while the store is closed, not to the catalogue.
+    // A row tells only the owner that gave it its tap: one made without tells nobody, not the open catalogue.
     HeroEquipWearCell* const row = HeroEquipWearCell::createCell();
-    row->initData(catalogue.getList(), 0, -1, true, true);
+    row->initData(catalogue.getList(), 0, -1, true, false);
     row->setPosition(40, 400);
     UIManager::singleton()->getEffectLayer()->addChild(row);
     tap(row->getNodeEquip(0)->getChildren().front().get());

@@ -2,11 +2,14 @@
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
+#include "UI/hero/soul/SetHeroSoulCheckUI.h"
+#include "UI/hero/soul/UpgreadSoulCheckUI.h"
 #include "UI/troops/CSacrificeRewardUI.h"
 #include "UI/troops/CSacrificeUI.h"
 #include "data/player/PlayerUser.h"
 #include "data/troops/CFairyManager.h"
 #include "data/troops/CSacrificeManager.h"
+#include "net/messages/hero.h"
 #include "net/messages/sacrifice.h"
 
 using namespace sample;
@@ -162,4 +165,35 @@ TEST_F(Offering, TheRewardDialogTakesNewGiftsShowsRealBonusesAndClaimsNothingUnc
     ASSERT_EQ(server.count<CMSG_OFFER_REWARD_REQUEST>(), 1U);
     EXPECT_EQ(server.last<CMSG_OFFER_REWARD_REQUEST>().index, 1);
     EXPECT_FALSE(isOpen<CSacrificeRewardUI>());
+}
+
+TEST_F(Offering, SettingASoulWhileTheRewardsShowClaimsTheChosenOneFirst)
+{
+    openOffering();
+    tap("m_pButtonMaterial1");
+    awaitReplies();
+    advance(2s);
+    ASSERT_TRUE(isOpen<CSacrificeRewardUI>());
+    ASSERT_EQ(CSacrificeRewardUI::_getDialog()->getSelectedSlot(), 1U);
+    server.forgetReceived();
+
+    SetHeroSoulCheckUI::showUI(
+        false,
+        {.soulId = 0, .slotLevel = 0, .slotIndex = 0, .itemId = kLionSoulItem, .heroId = kHeroAldric, .onSent = {}});
+    SetHeroSoulCheckUI::_getDialog()->onButtonClicked();
+    awaitReplies();
+    std::vector<uint16_t> sent;
+    for (const sandbox::Frame& frame : server.received())
+        sent.push_back(sandbox::frameId(frame));
+    EXPECT_EQ(sent, (std::vector<uint16_t>{CMSG_OFFER_REWARD_REQUEST::kId, CMSG_HERO_SOUL_EMBED::kId}));
+    EXPECT_EQ(server.last<CMSG_OFFER_REWARD_REQUEST>().index, 0);
+    EXPECT_FALSE(isOpen<CSacrificeRewardUI>());
+
+    // With no rewards shown, the soul request goes alone.
+    server.forgetReceived();
+    UpgreadSoulCheckUI::showUI(false, {.heroId = kHeroAldric, .itemId = kLowSoulStone, .listMode = 0, .onSent = {}});
+    UpgreadSoulCheckUI::_getDialog()->onButtonClicked();
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_HERO_SOUL_STRENGTHEN>(), 1U);
+    EXPECT_EQ(server.count<CMSG_OFFER_REWARD_REQUEST>(), 0U);
 }

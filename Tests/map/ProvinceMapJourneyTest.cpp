@@ -208,9 +208,7 @@ TEST_F(Province, TheStoryPaintsItsScenesOnTheBarePicture)
 
 TEST_F(Province, APreviewPaintsTheOwnLeagueInTheChosenColour)
 {
-    ProvinceMap::showUI(true, {.storyFlag = 0});
-    advance(1s);
-    province().initForPreviewColor(2);
+    ProvinceMap::showUI(true, {.storyFlag = 0, .previewColor = 2});
     awaitReplies();
     advance(2s);
     EXPECT_EQ(server.count<CMSG_LEAGUE_RANK_REQUEST>(), 1U);

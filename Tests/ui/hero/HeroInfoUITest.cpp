@@ -5,10 +5,13 @@
 #include "Engine/widgets/LoadingBar.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/UiTest.h"
+#include "UI/framework/tips/CSystemTip.h"
+#include "UI/hero/HeroCampsite.h"
 #include "UI/hero/soul/HeroSoulUI.h"
 #include "base/core/DataStream.h"
 #include "config/hero/HeroConfig.h"
 #include "config/skill/SkillConfig.h"
+#include "data/dominion/CWorldTrendManager.h"
 #include "data/hero/HeroDataManager.h"
 #include "net/MessageSubject.h"
 #include "net/messages/hero.h"
@@ -178,4 +181,33 @@ TEST_F(HeroInfoScreen, AHeroWithoutAFigureShowsItsPictureAndNoFigureOfTheHeroBef
     EXPECT_FALSE(isShown("m_pNodeCard"));
     EXPECT_TRUE(isShown("m_pImgCard_frame"));
     EXPECT_GT(control<engine::ImageView>("m_pImgCard_frame").getPictureSize().width, 0);
+}
+
+TEST_F(HeroInfoScreen, TheWorldTrendsJumpsOpenTheFirstHeroAtThePageOrTheExperienceTheyLeadTo)
+{
+    using Page = HeroInfoUI::LabelType;
+    struct Case {
+        LoseJump jump;
+        Page page;
+    };
+    CWorldTrendManager& trend = *CWorldTrendManager::singleton();
+    ASSERT_EQ(HeroDataManager::singleton()->getActiveHeroID().front(), kTopHero);
+    for (const Case& c : {Case{LoseJump::HeroSecondPage, Page::SecondPage}, Case{LoseJump::HeroDetail, Page::FifthPage},
+                          Case{LoseJump::HeroExperience, Page::None}}) {
+        trend.setLoseJumpIndex(static_cast<int>(c.jump));
+        trend.dealLoseLogic();
+        settle();
+        ASSERT_TRUE(isOpen<HeroInfoUI>()) << static_cast<int>(c.jump);
+        const HeroInfoUI& detail = *HeroInfoUI::_getDialog();
+        EXPECT_EQ(detail.getHeroId(), HeroDataManager::singleton()->getActiveHeroID().front());
+        if (c.page != Page::None) {
+            EXPECT_EQ(detail.getLabel(), c.page) << static_cast<int>(c.jump);
+        }
+        // The first hero is at its highest level, so the way to its experience ends in the tip that says so.
+        EXPECT_EQ(shows(text("hero_max")), c.jump == LoseJump::HeroExperience) << static_cast<int>(c.jump);
+        CSystemTip::closeUI();
+        HeroInfoUI::closeUI();
+        HeroCampsite::closeUI();
+        settle();
+    }
 }

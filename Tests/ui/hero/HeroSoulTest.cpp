@@ -5,6 +5,7 @@
 #include "UI/framework/effects/IEffect.h"
 #include "UI/hero/soul/HeroSoulUI.h"
 #include "UI/hero/soul/SetHeroSoulCheckUI.h"
+#include "UI/hero/soul/SoulHeroCell.h"
 #include "UI/hero/soul/SoulInfoUI.h"
 #include "UI/hero/soul/UpgreadSoulCheckUI.h"
 #include "base/core/DataStream.h"
@@ -15,6 +16,8 @@
 #include "net/messages/item.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 
 using namespace sample;
 
@@ -344,4 +347,29 @@ TEST_F(HeroSoulScreens, TheSoulPopUpShowsASoulAtALevelAndLeavesAnUnknownOneAlone
     SoulInfoUI::showUIWithStream(false, Core::DataStream().Write(int32_t{77}, int32_t{1}));
     EXPECT_TRUE(shows("Bear Soul, level 2"));
     EXPECT_EQ(textOf("m_pTextAttributes_1"), line);
+}
+
+TEST_F(HeroSoulScreens, TheChosenHerosMarkMovesToTheHeroCellTapped)
+{
+    HeroSoulUI& souls = openSouls(HeroSoulUI::kListAll, 0, kHeroAldric, -1);
+    std::map<int, SoulHeroCell*> cells;
+    const std::function<void(engine::Node&)> collect = [&](engine::Node& node) {
+        if (auto* const cell = dynamic_cast<SoulHeroCell*>(&node))
+            cells[cell->getHeroID()] = cell;
+        for (const auto& child : node.getChildren())
+            collect(*child);
+    };
+    ASSERT_NE(souls.getHeroTable(), nullptr);
+    collect(*souls.getHeroTable());
+    ASSERT_TRUE(cells.contains(kHeroAldric) && cells.contains(kBareHero));
+    const auto marked = [&](int heroId) {
+        return cells[heroId]->findController<engine::Node>("m_pIgmHeroEffect")->isVisible();
+    };
+    EXPECT_TRUE(marked(kHeroAldric));
+    EXPECT_FALSE(marked(kBareHero));
+
+    tap(cells[kBareHero]->findWidget("m_pImageGray"));
+    EXPECT_EQ(souls.getHeroID(), kBareHero);
+    EXPECT_FALSE(marked(kHeroAldric)) << "the cell hears the choice from its dialog";
+    EXPECT_TRUE(marked(kBareHero));
 }

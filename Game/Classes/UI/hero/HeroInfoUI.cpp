@@ -162,6 +162,10 @@ void HeroInfoUI::initData(const ShowData& data)
         _setHeroInfo(HeroDataManager::singleton()->getHeroInfoByID(data.heroId));
     }
     m_heroID = data.heroId;
+    if (data.addExperience)
+        onAddHeroExpButtonClicked();
+    else if (data.page != LabelType::None)
+        _labelChanged(data.page);
 }
 
 void HeroInfoUI::listenToOwnHero(bool listen)

@@ -55,6 +55,10 @@ public:
         int32_t viewMode = kOwnHero;
         int64_t playerId = 0;
         std::vector<int32_t> heroIds;
+        /// Where to lead the player once the hero shows: a page, or, with `addExperience`, the experience items.
+        /// The stream never sets them.
+        LabelType page = LabelType::None;
+        bool addExperience = false;
     };
 
     /// A value label and the text id that its layout gave it.

@@ -198,9 +198,7 @@ void LeagueInfoChangeCellDominionColor::onMsgResult(const CMSG_LEAGUE_SET_COLOR_
 
 void LeagueInfoChangeCellDominionColor::onPreview()
 {
-    ProvinceMap::showUI(false, {.storyFlag = 0});
-    if (ProvinceMap* map = ProvinceMap::_getDialog())
-        map->initForPreviewColor(static_cast<int>(m_selected));
+    ProvinceMap::showUI(false, {.storyFlag = 0, .previewColor = static_cast<int32_t>(m_selected)});
 }
 
 void LeagueInfoChangeCellDominionColor::onRanking()

@@ -256,6 +256,16 @@ void CSacrificeRewardUI::onCloseUI()
     CSacrificeUI::closeUI();
 }
 
+CSacrificeRewardUI::CSacrificeRewardUI()
+{
+    CSacrificeManager::singleton()->bindClaimChosen(this, [this] { sendMsgToGetSacrificeHeroItem(); });
+}
+
+void CSacrificeRewardUI::onClose()
+{
+    CSacrificeManager::singleton()->unbindClaimChosen(this);
+}
+
 void CSacrificeRewardUI::sendMsgToGetSacrificeHeroItem()
 {
     if (m_selected < 1 || m_selected > m_drops.size())

@@ -18,6 +18,8 @@ public:
 
     static constexpr size_t kSlots = 5;
 
+    CSacrificeRewardUI();
+
     const char* getUIFilePath() const override { return "effect/e_ui_offer_reward.csb"; }
     bool isAutoClosable() const override { return false; }
     bool isFullScreen() const override { return false; }
@@ -33,6 +35,7 @@ public:
     /// Closes this dialog and the offering dialog.
     void onCloseUI();
     /// Claims the chosen reward and closes, without the reward effect. While no reward is chosen it claims nothing.
+    /// The offering manager's `claimChosenReward` leads here.
     void sendMsgToGetSacrificeHeroItem();
 
     unsigned getSelectedSlot() const { return m_selected; }
@@ -40,6 +43,7 @@ public:
 
 protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
+    void onClose() override;
 
 private:
     void showPictures();

@@ -8,7 +8,6 @@
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/actions/CLoadingBarProgressAction.h"
 #include "UI/framework/actions/CTimeTextCounterAction.h"
-#include "UI/troops/CreateTrapUI.h"
 #include "config/city/CTrapConfigManager.h"
 #include "config/item/CItemSpeedUpConfigManager.h"
 #include "config/text/TextConfigManager.h"
@@ -115,8 +114,8 @@ void CreateTrapNormalCell::setClickEnable(bool enable)
 
 void CreateTrapNormalCell::onClick()
 {
-    if (CreateTrapUI* list = CreateTrapUI::_getDialog())
-        list->onNomralClick(m_index);
+    if (m_onTap)
+        engine::callCopyOf(m_onTap, m_index);
 }
 
 void CreateTrapNormalCell::onSpeedUp()

@@ -3,10 +3,12 @@
 #include "UI/framework/WidgetTypes.h"
 #include "UI/framework/component/IBaseUIComponent.h"
 
+#include <functional>
+
 struct TrapConfig;
 
 /// A row of the list of traps: the trap's picture, name and owned count; for the trap being made, its countdown,
-/// an arc and a speed-up button. A tap opens the trap's own dialog while nothing is being made.
+/// an arc and a speed-up button. A tap goes to the callback its owner gives it, with the row's place.
 class CreateTrapNormalCell : public IBaseUIComponent {
 public:
     static CreateTrapNormalCell* create(int index, int trapId);
@@ -16,6 +18,8 @@ public:
     void setClickEnable(bool enable);
     int getTrapId() const { return m_trapId; }
     int getIndex() const { return m_index; }
+    /// What a tap on the row calls, with the row's place; the list sets it as it makes the row.
+    void setTapCallback(std::function<void(int index)> callback) { m_onTap = std::move(callback); }
     void onClick();
     void onSpeedUp();
 
@@ -47,4 +51,5 @@ private:
     engine::Button* m_pButtonNext = nullptr;
     engine::Widget* m_pPanel1 = nullptr;
     engine::Widget* m_pLayerBuilding = nullptr;
+    std::function<void(int index)> m_onTap;
 };

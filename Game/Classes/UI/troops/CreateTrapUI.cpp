@@ -39,6 +39,7 @@ void CreateTrapUI::initList()
     for (const auto& [trapId, trap] : CTrapConfigManager::singleton()->getAll()) {
         CreateTrapNormalCell* cell = trapId > highest ? CreateTrapNormalCellUnClickCell::create(index, trapId)
                                                       : CreateTrapNormalCell::create(index, trapId);
+        cell->setTapCallback(guarded([this](int tapped) { onNomralClick(tapped); }));
         cell->refreshUI();
         m_pListView->insertItem(cell, index);
         if (trapId == highest && front < 0)

@@ -43,17 +43,16 @@ void openFirstSoulSlot(uint32_t heroId)
 
 void openHeroDetail(uint32_t heroId, LoseJump jump)
 {
-    HeroInfoUI::showUI(
-        false,
-        {.heroId = static_cast<int32_t>(heroId), .viewMode = HeroInfoUI::kOwnHero, .playerId = 0, .heroIds = {}});
-    HeroInfoUI* dialog = HeroInfoUI::_getDialog();
-    if (!dialog)
-        return;
-    if (jump == LoseJump::HeroExperience)
-        dialog->onAddHeroExpButtonClicked();
-    else
-        dialog->_labelChanged(jump == LoseJump::HeroDetail ? HeroInfoUI::LabelType::FifthPage
-                                                           : HeroInfoUI::LabelType::SecondPage);
+    using Page = HeroInfoUI::LabelType;
+    const bool experience = jump == LoseJump::HeroExperience;
+    HeroInfoUI::showUI(false, {.heroId = static_cast<int32_t>(heroId),
+                               .viewMode = HeroInfoUI::kOwnHero,
+                               .playerId = 0,
+                               .heroIds = {},
+                               .page = experience                     ? Page::None
+                                       : jump == LoseJump::HeroDetail ? Page::FifthPage
+                                                                      : Page::SecondPage,
+                               .addExperience = experience});
 }
 
 } // namespace

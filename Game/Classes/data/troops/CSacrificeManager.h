@@ -24,6 +24,15 @@ public:
     /// Opens the choice of rewards, if one is waiting.
     void onLineGetRewardItem() const;
 
+    /// Asks the choice of rewards, while it shows, to claim the reward chosen there and close. A hero's soul request
+    /// asks this first, so that the reward is not lost behind it; with no choice open nothing happens.
+    void claimChosenReward() const { m_claimChosen.notify(); }
+    void bindClaimChosen(const CallbackOwner* owner, std::function<void()> callback)
+    {
+        m_claimChosen.bind(owner, std::move(callback));
+    }
+    void unbindClaimChosen(const CallbackOwner* owner) { m_claimChosen.unbind(owner); }
+
     void bindFunction(const CallbackOwner* owner, std::function<void()> callback);
     void unBindFunction(const CallbackOwner* owner) { m_callbacks.unbind(owner); }
 
@@ -32,6 +41,7 @@ private:
     void onRevServerSacrificeRewardInfo(const CMSG_SYN_OFFER_REWARD& message);
 
     CallbackList<> m_callbacks;
+    CallbackList<> m_claimChosen;
     std::vector<SSimpleDropInfoEx> m_choices;
     int m_offeringCount = 0;
     std::vector<std::string> m_multiplierTexts;

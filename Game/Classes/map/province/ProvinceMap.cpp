@@ -247,8 +247,11 @@ void ProvinceMap::initData(const ShowData& data)
     if (!m_pScrollView || !m_pArea)
         return;
     buildOverlay();
-    if (data.storyFlag == 0)
+    if (data.storyFlag == 0) {
+        if (data.previewColor >= 0)
+            initForPreviewColor(data.previewColor);
         return;
+    }
     RurerevMap& map = *RurerevMap::getInstance();
     if (map.isSelfServer())
         reqDominionOccupyInfo();

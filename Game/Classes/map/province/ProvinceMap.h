@@ -44,6 +44,8 @@ public:
         /// 0 opens the bare picture for a colour preview or a story: no requests, no centring, no fade-in, and the
         /// picture takes no taps.
         uint8_t storyFlag = 1;
+        /// On the bare picture, the league colour to preview over the own league's territories; none below 0.
+        int32_t previewColor = -1;
     };
 
     static constexpr const char* kProvinceLayout = "map/map_province.csb";

@@ -8,7 +8,6 @@
 #include "config/map/CServerMapConfigManager.h"
 #include "config/text/TextConfigManager.h"
 #include "data/player/PlayerUser.h"
-#include "map/server/CServerMapUI.h"
 #include "net/messages/serverMap.h"
 
 #include <string>
@@ -79,7 +78,6 @@ void CServerMapEvent::onClickEvent()
     CMessageBoxMgr::singleton()->showConfirm(box, nullptr);
 
     const PlayerUser* player = GetMainPlayer();
-    CServerMapUI* map = CServerMapUI::_getDialog();
-    if (player && map && isTestAccount(*player))
-        map->onSynDef(testBattles());
+    if (player && m_showBattles && isTestAccount(*player))
+        engine::callCopyOf(m_showBattles, testBattles());
 }

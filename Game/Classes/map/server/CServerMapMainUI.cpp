@@ -188,18 +188,27 @@ void CServerMapMainUI::hideListViewVisible(bool visible)
     safeVisible(m_pLayerMap, !visible && m_mapPageData.size() != 1);
 }
 
+CallbackList<CServerMapMainUI::Lines>& CServerMapMainUI::linesSwitched()
+{
+    static CallbackList<Lines> listeners;
+    return listeners;
+}
+
+void CServerMapMainUI::bindLinesSwitched(const CallbackOwner* owner, std::function<void(Lines)> callback)
+{
+    linesSwitched().bind(owner, std::move(callback));
+}
+
 void CServerMapMainUI::onClickShowMyLines()
 {
     queryOnce(m_bQueryMy, CMSG_QUERY_LAND_BATTLE::kAttacks);
-    if (CServerMapUI* map = CServerMapUI::_getDialog())
-        map->onMainUIClickAttackBtn();
+    linesSwitched().notify(Lines::Mine);
 }
 
 void CServerMapMainUI::onClickShowEnemyLines()
 {
     queryOnce(m_bQueryEnemy, CMSG_QUERY_LAND_BATTLE::kDefences);
-    if (CServerMapUI* map = CServerMapUI::_getDialog())
-        map->onMainUIClickDefBtn();
+    linesSwitched().notify(Lines::Enemy);
 }
 
 void CServerMapMainUI::setMyAttackVisible(bool on)

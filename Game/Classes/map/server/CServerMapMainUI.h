@@ -2,6 +2,7 @@
 
 #include "UI/framework/component/IBaseUIComponent.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
+#include "base/CallbackList.h"
 #include "map/server/CServerMapUIData.h"
 
 #include <functional>
@@ -18,6 +19,12 @@ class Text;
 /// The map below gets every touch that misses a control.
 class CServerMapMainUI : public IUniqueDialog<CServerMapMainUI> {
 public:
+    /// The kinds of battle line that the panel's two buttons switch: the player's server's attacks, and the
+    /// attacks on it.
+    enum class Lines { Mine, Enemy };
+    /// The server map binds here as it is made, to hear which kind of line the player switched.
+    static void bindLinesSwitched(const CallbackOwner* owner, std::function<void(Lines)> callback);
+
     /// Opens the panel, which builds its pages on every show.
     static void showUI(bool = false) { IUniqueDialog::showUI(true); }
     static void closeUI(bool = false) { IUniqueDialog::closeUI(true); }
@@ -54,6 +61,7 @@ protected:
     void onClose() override;
 
 private:
+    static CallbackList<Lines>& linesSwitched();
     const CServerMapUIData* findPage(int page) const;
     /// The page that the server map shows; 0 when it is not open.
     int currentPage() const;

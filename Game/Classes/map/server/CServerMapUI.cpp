@@ -51,6 +51,12 @@ int ownServer()
 CServerMapUI::CServerMapUI()
 {
     MessageSubject::singleton()->registerListener(this, &CServerMapUI::onSynLines);
+    CServerMapMainUI::bindLinesSwitched(this, [this](CServerMapMainUI::Lines lines) {
+        if (lines == CServerMapMainUI::Lines::Mine)
+            onMainUIClickAttackBtn();
+        else
+            onMainUIClickDefBtn();
+    });
 }
 
 CServerMapUI::~CServerMapUI()
@@ -138,8 +144,10 @@ void CServerMapUI::updataUiData()
     for (const auto& [eventId, slot] : m_mapEventLayer) {
         if (auto* event = dynamic_cast<CServerMapEvent*>(slot->getChildByTag(kBuildingTag)))
             event->refreshUI(eventId);
-        else if ((event = CServerMapEvent::create(eventId)))
+        else if ((event = CServerMapEvent::create(eventId))) {
+            event->setShowBattles(guarded([this](const CMSG_SYNC_LAND_BATTLE& battles) { onSynDef(battles); }));
             slot->addChild(event, 0, kBuildingTag);
+        }
     }
 }
 

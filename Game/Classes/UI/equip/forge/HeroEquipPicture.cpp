@@ -156,8 +156,9 @@ engine::TableViewCell* HeroEquipPicture::tableCellAtIndex(engine::TableView* tab
     if (m_list.empty())
         return cell;
     const int gridRow = m_grid.gridRowAt(index);
-    gridRowOf<HeroEquipWearCell>(*wrapper)->initData(m_list, static_cast<unsigned>(gridRow), m_grid.selected(), true,
-                                                     false);
+    gridRowOf<HeroEquipWearCell>(*wrapper, guarded([this](int row, int column) {
+        onEquipCellClicked(row, column);
+    }))->initData(m_list, static_cast<unsigned>(gridRow), m_grid.selected(), true, false);
     return cell;
 }
 

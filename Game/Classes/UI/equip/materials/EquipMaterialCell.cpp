@@ -2,7 +2,6 @@
 
 #include "Engine/widgets/ImageView.h"
 #include "UI/common/item/CActivityBagListCellItem.h"
-#include "UI/equip/wear/HeroEquipStore.h"
 #include "UI/framework/WidgetUtils.h"
 #include "data/item/ItemManager.h"
 
@@ -38,9 +37,9 @@ void EquipMaterialCell::initData(const std::vector<int>& itemIds, unsigned row)
             continue;
         CActivityBagListCellItem* const cell = CActivityBagListCellItem::createCell();
         cell->initData(itemId, item->count);
-        cell->setShowMaterialFun([row, i] {
-            if (HeroEquipStore* const store = HeroEquipStore::_getDialog())
-                store->onMaterialCellClicked(static_cast<int>(row), static_cast<int>(i));
+        cell->setShowMaterialFun([this, row, i] {
+            if (m_onTap)
+                engine::callCopyOf(m_onTap, static_cast<int>(row), static_cast<int>(i));
         });
         if (item->info && item->info->Type == ItemType::EquipScroll)
             cell->setHideQualityIcon();

@@ -403,8 +403,7 @@ engine::TableViewCell* EquipCompare::tableCellAtIndex(engine::TableView* table, 
     if (!row) {
         wrapper->removeAllChildren();
         row = HeroEquipCompareCell::createCell();
-        if (!row)
-            return cell;
+        row->setTapCallback(guarded([this](int tappedRow, int column) { onEquipCellClicked(tappedRow, column); }));
         wrapper->addChild(row, kHolderTag, kHolderTag);
     }
     if (heroes)

@@ -4,6 +4,7 @@
 #include "UI/framework/touch/CUIScrollViewTouchWrapper.h"
 
 #include <cstddef>
+#include <functional>
 
 /// Four icons to a row in the store, the catalogue and a hero's slot grid.
 constexpr unsigned kEquipRowWidth = 4;
@@ -61,14 +62,19 @@ engine::TableView* createGridTable(engine::Node* host, engine::TableViewDataSour
 /// The wrapper that hands a grid cell's touches to its table, made anew when the cell lacks one.
 CUIScrollViewTouchWrapper* gridCellWrapper(engine::TableViewCell& cell, engine::TableView& table);
 
-/// The row component that a wrapper holds, made anew when it holds something else.
+/// What a grid row calls when one of its entries is tapped: the grid row and the 0-based column.
+using GridTap = std::function<void(int row, int column)>;
+
+/// The row component that a wrapper holds, made anew when it holds something else. A new row reports its taps to
+/// `onTap`, the grid's owner.
 template <class Row>
-Row* gridRowOf(CUIScrollViewTouchWrapper& wrapper)
+Row* gridRowOf(CUIScrollViewTouchWrapper& wrapper, const GridTap& onTap)
 {
     auto* row = dynamic_cast<Row*>(wrapper.getChildByTag(kGridHolderTag));
     if (!row) {
         wrapper.removeAllChildren();
         row = Row::createCell();
+        row->setTapCallback(onTap);
         wrapper.addChild(row, kGridHolderTag, kGridHolderTag);
     }
     return row;

@@ -2,22 +2,10 @@
 
 #include "Engine/widgets/ImageView.h"
 #include "UI/common/equip/HeroEquipIcon.h"
-#include "UI/equip/wear/EquipCompare.h"
 #include "UI/equip/wear/HeroHeadIconCell.h"
 #include "UI/framework/WidgetUtils.h"
 
 #include <string>
-
-namespace {
-
-/// Tells the open comparison, if any, that a slot was tapped.
-void reportTap(unsigned row, unsigned column)
-{
-    if (EquipCompare* const open = EquipCompare::_getDialog())
-        open->onEquipCellClicked(static_cast<int>(row), static_cast<int>(column));
-}
-
-} // namespace
 
 unsigned compareRowCount(size_t count)
 {
@@ -33,6 +21,12 @@ void getEquipCompareIndex(unsigned position, unsigned& row, unsigned& column)
     }
     row = position / kCompareRowWidth + (position % kCompareRowWidth != 0 ? 1 : 0);
     column = position % kCompareRowWidth == 0 ? kCompareRowWidth : position % kCompareRowWidth;
+}
+
+void HeroEquipCompareCell::reportTap(unsigned row, unsigned column) const
+{
+    if (m_onTap)
+        engine::callCopyOf(m_onTap, static_cast<int>(row), static_cast<int>(column));
 }
 
 HeroEquipCompareCell* HeroEquipCompareCell::createCell()
@@ -96,7 +90,7 @@ void HeroEquipCompareCell::initEquipData(const std::vector<EquipData>& pieces, u
         icon->setShowEquipLv(piece.level);
         if (static_cast<int>(position) == selected)
             showChoiceEffect(i);
-        icon->setClickedFun([row, i](int) { reportTap(row, i); });
+        icon->setClickedFun([this, row, i](int) { reportTap(row, i); });
         if (m_slots[i])
             addFitted(m_slots[i], icon);
     }
@@ -110,7 +104,7 @@ void HeroEquipCompareCell::initHeroData(const std::vector<int>& heroIds, unsigne
         HeroHeadIconCell* const head = HeroHeadIconCell::createCell();
         if (!head)
             continue;
-        head->setHeroID(heroIds[position - 1], [row, i] { reportTap(row, i); });
+        head->setHeroID(heroIds[position - 1], [this, row, i] { reportTap(row, i); });
         if (static_cast<int>(position) == selected)
             showChoiceEffect(i);
         if (m_slots[i])

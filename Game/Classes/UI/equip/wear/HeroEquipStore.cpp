@@ -333,8 +333,10 @@ engine::TableViewCell* HeroEquipStore::equipCell(engine::TableView& table, int i
         return cell;
     }
     if (!m_pieces.empty())
-        gridRowOf<HeroEquipWearCell>(*wrapper)->initData(m_pieces, static_cast<unsigned>(m_equipGrid.gridRowAt(index)),
-                                                         m_equipGrid.selected(), false, true);
+        gridRowOf<HeroEquipWearCell>(*wrapper,
+                                     guarded([this](int row, int column) { onEquipCellClicked(row, column); }))
+            ->initData(m_pieces, static_cast<unsigned>(m_equipGrid.gridRowAt(index)), m_equipGrid.selected(), false,
+                       true);
     return cell;
 }
 
@@ -354,7 +356,8 @@ engine::TableViewCell* HeroEquipStore::materialCell(engine::TableView& table, in
         return cell;
     }
     if (!m_materials.empty())
-        gridRowOf<EquipMaterialCell>(*wrapper)->initData(m_materials,
-                                                         static_cast<unsigned>(m_materialGrid.gridRowAt(index)));
+        gridRowOf<EquipMaterialCell>(*wrapper, guarded([this](int row, int column) {
+            onMaterialCellClicked(row, column);
+        }))->initData(m_materials, static_cast<unsigned>(m_materialGrid.gridRowAt(index)));
     return cell;
 }

@@ -2,26 +2,10 @@
 
 #include "Engine/widgets/ImageView.h"
 #include "UI/common/equip/HeroEquipIcon.h"
-#include "UI/equip/forge/HeroEquipPicture.h"
-#include "UI/equip/wear/HeroEquipStore.h"
 #include "UI/equip/wear/HeroHeadIconCell.h"
-#include "UI/equip/wear/HeroIconWearEquip.h"
-#include "UI/equip/wear/HeroWearEquip.h"
 #include "UI/framework/WidgetUtils.h"
 
 #include <string>
-
-namespace {
-
-/// Tells the open dialog of the grid, if it is open, that a piece was tapped.
-template <class Dialog>
-void reportTap(int row, int column)
-{
-    if (Dialog* const open = Dialog::_getDialog())
-        open->onEquipCellClicked(row, column);
-}
-
-} // namespace
 
 HeroEquipWearCell* HeroEquipWearCell::createCell()
 {
@@ -36,6 +20,12 @@ void HeroEquipWearCell::bindController(const Finder& find, const BindByName&, co
         find(m_highlights[i], "m_pImgEffect_" + number);
     }
     closeChoiceEffectAll();
+}
+
+void HeroEquipWearCell::reportTap(int row, int column) const
+{
+    if (m_onTap)
+        engine::callCopyOf(m_onTap, row, column);
 }
 
 engine::Node* HeroEquipWearCell::getNodeEquip(unsigned index) const
@@ -85,14 +75,7 @@ void HeroEquipWearCell::initData(const std::vector<EquipData>& pieces, unsigned 
             icon->setShowEquipLv(piece.level);
         const int tappedRow = static_cast<int>(row);
         const int column = static_cast<int>(p);
-        icon->setClickedFun([tappedRow, column, catalogue, store](int) {
-            if (store)
-                reportTap<HeroEquipStore>(tappedRow, column);
-            else if (catalogue)
-                reportTap<HeroEquipPicture>(tappedRow, column);
-            else
-                reportTap<HeroWearEquip>(tappedRow, column);
-        });
+        icon->setClickedFun([this, tappedRow, column](int) { reportTap(tappedRow, column); });
         if (m_holders[p])
             addFitted(m_holders[p], icon);
     }
@@ -117,10 +100,7 @@ void HeroEquipWearCell::initHeroData(const std::vector<int>& heroIds, unsigned r
             showChoiceEffect(p);
         const int tappedRow = static_cast<int>(row);
         const int column = static_cast<int>(p);
-        head->setHeroID(heroIds[entry], [tappedRow, column] {
-            if (HeroIconWearEquip* const open = HeroIconWearEquip::_getDialog())
-                open->onHeroCellClicked(tappedRow, column);
-        });
+        head->setHeroID(heroIds[entry], [this, tappedRow, column] { reportTap(tappedRow, column); });
         if (m_holders[p])
             addFitted(m_holders[p], head);
     }

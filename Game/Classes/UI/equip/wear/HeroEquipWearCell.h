@@ -13,16 +13,19 @@ class ImageView;
 class HeroEquipIcon;
 
 /// One row of an equipment grid: four pieces, or four hero heads, with a highlight on the chosen one. A tap is
-/// reported to the open dialog that owns the grid: the store, the catalogue or a hero's slot dialog.
+/// reported to the grid's owner (the store, the catalogue, a hero's slot dialog or the offer to every hero) through
+/// the callback it gave the row.
 class HeroEquipWearCell : public IBaseUIComponent {
 public:
     static constexpr const char* SC_UI_FILE_PATH = "ui/hero_interface_equipment_list_11.csb";
 
     static HeroEquipWearCell* createCell();
 
+    /// What a tap on an entry calls; a row without one takes taps and tells nobody.
+    void setTapCallback(GridTap callback) { m_onTap = std::move(callback); }
+
     /// `selected` is the chosen piece's 1-based place in the whole list (0 or -1 for none). The catalogue shows
-    /// every piece at level 1 with its forging mark; the store shows the pieces' levels; a tap goes to the store when
-    /// its flag is set, else to the catalogue when that flag is, else to the hero slot dialog.
+    /// every piece at level 1 with its forging mark; the store shows the pieces' levels.
     void initData(const std::vector<EquipData>& pieces, unsigned row, int selected, bool catalogue, bool store);
     /// The heroes' form, for the dialog that offers one piece to every hero.
     void initHeroData(const std::vector<int>& heroIds, unsigned row, int selected);
@@ -41,6 +44,9 @@ private:
     std::array<engine::Node*, kEquipRowWidth> m_holders{};
     std::array<engine::ImageView*, kEquipRowWidth> m_highlights{};
     int m_row = -1;
+    GridTap m_onTap;
+
+    void reportTap(int row, int column) const;
 };
 
 /// The icon of a piece in the rows of a grid in view, for the tutorial; null when none shows that piece.

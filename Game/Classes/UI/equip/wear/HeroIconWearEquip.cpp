@@ -201,7 +201,8 @@ engine::TableViewCell* HeroIconWearEquip::tableCellAtIndex(engine::TableView* ta
         return cell;
     }
     if (!m_heroes.empty())
-        gridRowOf<HeroEquipWearCell>(*wrapper)->initHeroData(m_heroes, static_cast<unsigned>(m_grid.gridRowAt(index)),
-                                                             m_grid.selected());
+        gridRowOf<HeroEquipWearCell>(*wrapper, guarded([this](int row, int column) {
+            onHeroCellClicked(row, column);
+        }))->initHeroData(m_heroes, static_cast<unsigned>(m_grid.gridRowAt(index)), m_grid.selected());
     return cell;
 }

@@ -253,8 +253,9 @@ engine::TableViewCell* HeroWearEquip::tableCellAtIndex(engine::TableView* table,
         return cell;
     }
     if (!m_pieces.empty())
-        gridRowOf<HeroEquipWearCell>(*wrapper)->initData(m_pieces, static_cast<unsigned>(m_grid.gridRowAt(index)),
-                                                         m_grid.selected(), false, false);
+        gridRowOf<HeroEquipWearCell>(*wrapper, guarded([this](int row, int column) {
+            onEquipCellClicked(row, column);
+        }))->initData(m_pieces, static_cast<unsigned>(m_grid.gridRowAt(index)), m_grid.selected(), false, false);
     return cell;
 }
 

@@ -62,10 +62,7 @@ protected:
     /// Shows a new hero and holds the animation until the show is tapped away.
     void pauseForShow(int heroId)
     {
-        showNewHero(heroId, [] {
-            if (T* const open = T::_getDialog())
-                open->onMaskLayerClicked();
-        });
+        showNewHero(heroId, this->guarded([this] { self().onMaskLayerClicked(); }));
         if (engine::Timeline* const timeline = this->m_reader.getTimeline())
             timeline->pause();
         m_bPausedForShow = true;

@@ -243,6 +243,7 @@ engine::TableViewCell* HeroSoulUI::tableCellAtIndex(engine::TableView* table, in
             cell = SoulHeroCell::create();
             placeTile(holder, cell, column, m_nCellsPerRow, m_rowSize.width);
             cell->setHeroClickedCallback([this](int heroId) { setHeroID(heroId); });
+            onRegistSelectedChangedFun(cell, [cell](int heroId) { cell->setSelected(heroId); });
         }
         cell->setVisible(true);
         cell->setHeroID(m_vecHeroIDs[first + static_cast<size_t>(column)]);
@@ -251,24 +252,20 @@ engine::TableViewCell* HeroSoulUI::tableCellAtIndex(engine::TableView* table, in
     return row;
 }
 
-void HeroSoulUI::onRegistSelectedChangedFun(const void* owner, SelectedChanged callback)
+void HeroSoulUI::onRegistSelectedChangedFun(const CallbackOwner* owner, SelectedChanged callback)
 {
     if (owner)
-        m_mapSelectedChangedFun[owner] = std::move(callback);
+        m_selectedChanged.bind(owner, std::move(callback));
 }
 
-void HeroSoulUI::onUnregisterSelectedChangedFun(const void* owner)
+void HeroSoulUI::onUnregisterSelectedChangedFun(const CallbackOwner* owner)
 {
-    m_mapSelectedChangedFun.erase(owner);
+    m_selectedChanged.unbind(owner);
 }
 
 void HeroSoulUI::_selectedHeroChanged()
 {
-    // A cell told may go away, and take its entry with it.
-    const auto callbacks = m_mapSelectedChangedFun;
-    for (const auto& [owner, callback] : callbacks)
-        if (callback && m_mapSelectedChangedFun.contains(owner))
-            callback(m_nHeroID);
+    m_selectedChanged.notify(m_nHeroID);
     onSoulEffectLayerClicked(-1);
 }
 
@@ -605,5 +602,5 @@ void HeroSoulUI::onClose()
     HeroDataManager::singleton()->unregisterHeroDataChangedCallback(this);
     ItemManager::singleton()->unBindCallback(this);
     MessageSubject::singleton()->unregisterListener(this);
-    m_mapSelectedChangedFun.clear();
+    m_selectedChanged.clear();
 }

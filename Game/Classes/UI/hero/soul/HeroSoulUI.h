@@ -2,11 +2,11 @@
 
 #include "Engine/widgets/TableView.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
+#include "base/CallbackList.h"
 #include "base/SSString.h"
 
 #include <array>
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 struct CMSG_HERO_SOUL_EMBED_RESULT;
@@ -74,9 +74,10 @@ public:
     void _setSelectedItem(int itemId);
     void setItemUsed(bool used) { m_bItemUsed = used; }
 
-    /// The hero cells hear of the chosen hero through these. A null owner is ignored.
-    void onRegistSelectedChangedFun(const void* owner, SelectedChanged callback);
-    void onUnregisterSelectedChangedFun(const void* owner);
+    /// The hero cells hear of the chosen hero through these: the dialog binds each cell as it makes it, and the
+    /// binding ends with the cell. A null owner is ignored.
+    void onRegistSelectedChangedFun(const CallbackOwner* owner, SelectedChanged callback);
+    void onUnregisterSelectedChangedFun(const CallbackOwner* owner);
     void _selectedHeroChanged();
 
     void onSoulEffectLayerClicked(int slot);
@@ -131,7 +132,7 @@ private:
     std::vector<int> m_vecItemIDs;
     int m_nCellsPerRow = 0;
     engine::Size m_rowSize;
-    std::unordered_map<const void*, SelectedChanged> m_mapSelectedChangedFun;
+    CallbackList<int> m_selectedChanged;
     std::array<SoulUIInfo, kSlotCount> m_slots{};
 
     engine::Node* m_pLayerlist = nullptr;

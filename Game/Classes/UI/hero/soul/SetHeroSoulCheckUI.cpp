@@ -4,10 +4,10 @@
 #include "Engine/widgets/Text.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/hero/soul/HeroSoulUI.h"
-#include "UI/troops/CSacrificeRewardUI.h"
 #include "base/core/DataStream.h"
 #include "config/hero/SoulConfig.h"
 #include "config/item/ItemConfig.h"
+#include "data/troops/CSacrificeManager.h"
 #include "net/MessageSubject.h"
 #include "net/messages/hero.h"
 
@@ -85,8 +85,7 @@ void SetHeroSoulCheckUI::addLine(const std::string& textId, const SSString& attr
 
 void SetHeroSoulCheckUI::onButtonClicked()
 {
-    if (CSacrificeRewardUI* const offering = CSacrificeRewardUI::_getDialog())
-        offering->sendMsgToGetSacrificeHeroItem();
+    CSacrificeManager::singleton()->claimChosenReward();
     CMSG_HERO_SOUL_EMBED request;
     request.heroId = m_heroId;
     request.slotIndex = static_cast<uint8_t>(m_slotIndex);

@@ -16,15 +16,11 @@ SoulHeroCell::SoulHeroCell()
         if (std::find(heroIds.begin(), heroIds.end(), m_heroId) != heroIds.end())
             setHeroID(m_heroId);
     });
-    if (HeroSoulUI* const dialog = HeroSoulUI::_getDialog())
-        dialog->onRegistSelectedChangedFun(this, [this](int heroId) { setSelected(heroId); });
 }
 
 SoulHeroCell::~SoulHeroCell()
 {
     HeroDataManager::singleton()->unregisterHeroDataChangedCallback(this);
-    if (HeroSoulUI* const dialog = HeroSoulUI::_getDialog())
-        dialog->onUnregisterSelectedChangedFun(this);
 }
 
 void SoulHeroCell::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)

@@ -12,7 +12,8 @@ class Text;
 } // namespace engine
 
 /// One hero in the soul dialog's hero table: its portrait and level, the icons of the souls it holds, and a mark
-/// while it is the chosen hero. It follows the hero's data and the dialog's choice by itself.
+/// while it is the chosen hero. It follows the hero's data by itself, and the choice through the binding its dialog
+/// makes as it makes the cell.
 class SoulHeroCell : public CellTemplate<SoulHeroCell> {
 public:
     static constexpr const char* SC_UI_FILE_PATH = "ui/ui5_dragon_1.csb";

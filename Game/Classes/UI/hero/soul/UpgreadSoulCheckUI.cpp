@@ -10,12 +10,12 @@
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "UI/hero/soul/HeroSoulUI.h"
 #include "UI/hero/soul/SoulInfoUI.h"
-#include "UI/troops/CSacrificeRewardUI.h"
 #include "app/audio/AudioManager.h"
 #include "base/core/DataStream.h"
 #include "config/hero/SoulConfig.h"
 #include "data/hero/HeroDataManager.h"
 #include "data/item/ItemManager.h"
+#include "data/troops/CSacrificeManager.h"
 #include "net/MessageSubject.h"
 #include "net/messages/hero.h"
 
@@ -231,8 +231,7 @@ void UpgreadSoulCheckUI::onButtonClicked()
         }
         return;
     }
-    if (CSacrificeRewardUI* const offering = CSacrificeRewardUI::_getDialog())
-        offering->sendMsgToGetSacrificeHeroItem();
+    CSacrificeManager::singleton()->claimChosenReward();
     sendStrengthen();
     m_itemUsed = true;
     _doClose(false);
