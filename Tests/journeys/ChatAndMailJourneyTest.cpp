@@ -1,3 +1,4 @@
+#include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Mail.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
@@ -98,4 +99,27 @@ TEST_F(ChatAndMail, AMailThatArrivesDuringPlayRaisesTheMailBadgeAtOnce)
     awaitReplies();
     EXPECT_EQ(mail().getUnreadCount(), before + 2);
     EXPECT_EQ(textOf("m_pTextCircle_0"), std::to_string(before + 2));
+}
+
+namespace {
+
+/// A player who has not joined the sample league.
+struct ChatOutsideALeague : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        player().server().state<sandbox::SampleLeague>().members.erase(kSelf);
+        enterCity();
+    }
+};
+
+} // namespace
+
+TEST_F(ChatOutsideALeague, ALeaguesTalkReachesOnlyItsMembers)
+{
+    advance(2s);
+    awaitReplies();
+    ChatManager& chat = *ChatManager::getInstance();
+    EXPECT_FALSE(chat.getHistoryByChannel(ChatChannel::World).empty()) << "the world still speaks to the player";
+    EXPECT_TRUE(chat.getHistoryByChannel(ChatChannel::League).empty());
 }

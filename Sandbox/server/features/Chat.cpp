@@ -350,7 +350,9 @@ void greet(Player& player)
         blocks.blocks.push_back(block);
     player.send(blocks);
     sendBatch(player, room.world, true);
-    sendBatch(player, room.league, false);
+    // A league's talk reaches only its members: a player outside it would see it under the "join a league" hint.
+    if (isInSampleLeague(player))
+        sendBatch(player, room.league, false);
     sendBatch(player, room.ownLanguage, false);
     // What came while the player was away reaches the player once: the game keeps its own, and would count one sent
     // again as new.
@@ -395,6 +397,9 @@ void deliver(Player& sender, const ChatHistory& message)
             continue;
         if (message.eChannel == ChatChannel::Personal &&
             other->accountId() != static_cast<int64_t>(message.un64ReceiverId))
+            continue;
+        const bool leagueOnly = message.eChannel == ChatChannel::League || message.eChannel == ChatChannel::LeagueGroup;
+        if (leagueOnly && !isInSampleLeague(*other))
             continue;
         CMSG_CHAT_HISTORY batch;
         batch.messages.push_back(message);
