@@ -106,7 +106,7 @@ TEST_F(HeroDraw, TooLittleGoldAsksForGoldAndSendsNothing)
     openTavern();
     tap("m_BtnHero_ten");
     step(2);
-    EXPECT_TRUE(shows(text("ui_msg_nocost_btn"))) << "the box offers gold";
+    EXPECT_EQ(textOf("m_pButtonConfirm"), text("msg_nogold_btn")) << "the box offers gold";
     EXPECT_EQ(server.count<CMSG_HERO_DRAW_REQUEST>(), 0U);
     EXPECT_FALSE(HeroDrawUI::_getDialog()->isWaiting());
 }

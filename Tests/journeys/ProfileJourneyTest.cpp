@@ -113,6 +113,8 @@ TEST_F(Profile, ARenameIsPaidWithTheScrollFirstAndThenWithGoldAfterTheBox)
     rename("Corvinus");
     EXPECT_EQ(server.count<CMSG_CHANGE_NAME_REQUEST>(), 1U) << "the gold box asks first";
     EXPECT_FALSE(isShown("m_pEditBoxName"));
+    EXPECT_EQ(textOf("m_pButtonConfirm"), text("ui_msg_btn_confirm"));
+    EXPECT_EQ(shownGold("m_pText_icon"), CGlobalConfig::singleton()->ChangeNameGold);
     shot("rename-gold-box");
     tap("m_pButtonConfirm");
     awaitReplies();
@@ -158,6 +160,9 @@ TEST_F(Profile, APortraitFromALaterPageIsTakenAfterTheBox)
     const int64_t gold = mine(AttributeNumber::Gold);
     tap("m_pBtnChange");
     EXPECT_FALSE(isOpen<CRoleHeadSelect>());
+    EXPECT_EQ(textOf("m_pButtonConfirm"), text("setting_select_icon_btn"));
+    EXPECT_EQ(shownGold("m_pText_icon"), CGlobalConfig::singleton()->getHeadChangeCost());
+    shot("portrait-gold-box");
     tap("m_pButtonConfirm");
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_CHANGE_AVATAR_REQUEST>().headId, 14);

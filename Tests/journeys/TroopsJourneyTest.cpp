@@ -62,7 +62,12 @@ TEST_F(Troops, TrainInTimeAreSpedUpByItemsAndGoldAndJoinTheIdleWhenCollected)
     EXPECT_NEAR(troops().getNormalFairyInfo()->getRemainTime(), full - 60, 1);
 
     const int64_t goldBefore = gold();
-    speedUpWithGold(kTrainingSlot, BuildingOpearteType::OPERATE_TRAIN_GOLD_SPEEDUP);
+    tapBuilding(kTrainingSlot);
+    tapMenu(BuildingOpearteType::OPERATE_TRAIN_GOLD_SPEEDUP);
+    EXPECT_EQ(textOf("m_pButtonConfirm"), text("build_gold_up_btn")) << "the price shows beside the gold icon";
+    shot("troops-gold-speed-up-box");
+    tap("m_pButtonConfirm");
+    awaitReplies();
     EXPECT_EQ(server.count<CMSG_GOLD_SPEED_PRODUCE_REQUEST>(), 1U);
     EXPECT_LT(gold(), goldBefore);
     ASSERT_NE(troops().getNormalFairyInfo(), nullptr);

@@ -163,6 +163,8 @@ TEST_F(MessageBoxTest, AConfirmBoxChecksGoldOnlyWhenAskedTo)
 
         const bool affordable = test.gold >= 100;
         EXPECT_EQ(textOf("m_pTextshuoming"), affordable ? "Finish the barracks now?" : text("msg_nogold_txt"));
+        EXPECT_EQ(textOf("m_pButtonConfirm"), affordable ? text("ui_msg_btn_confirm") : text("msg_nogold_btn"))
+            << "a cost leaves the layout's title to the button";
         EXPECT_EQ(isShown("m_pText_icon") && textOf("m_pText_icon") == "100", affordable);
         EXPECT_EQ(isShown("m_pTextOne"), affordable);
         shot("messagebox-cost");
@@ -177,12 +179,14 @@ TEST_F(MessageBoxTest, GoldIsSpentAfterAskingUnlessItCostsNothing)
     const struct {
         GoldSpend spend;
         bool asks;
+        const char* cost;
     } cases[] = {
-        {{.gold = 0}, false},
-        {{.gold = 0, .askWhenFree = true}, true},
-        {{.textId = "mesbox_use_gold_research_check", .gold = 1250}, true},
+        {{.gold = 0}, false, nullptr},
+        {{.gold = 0, .askWhenFree = true}, true, nullptr},
+        {{.textId = "mesbox_use_gold_research_check", .gold = 1250}, true, "1,250"},
+        {{.textId = "build_gold_up_text", .buttonId = "build_gold_up_btn", .gold = 1250}, true, "1,250"},
     };
-    for (const auto& [spend, asks] : cases) {
+    for (const auto& [spend, asks, cost] : cases) {
         int paid = 0;
         askToSpendGold(spend, [&] { ++paid; });
         step();
@@ -192,6 +196,12 @@ TEST_F(MessageBoxTest, GoldIsSpentAfterAskingUnlessItCostsNothing)
             continue;
         }
         EXPECT_EQ(textOf("m_pTextshuoming"), tableText(spend.textId, spend.gold).AsStdString());
+        EXPECT_EQ(textOf("m_pButtonConfirm"), text(spend.buttonId)) << "with a cost too";
+        EXPECT_EQ(isShown("m_pText_icon"), cost != nullptr);
+        if (cost) {
+            EXPECT_EQ(textOf("m_pText_icon"), cost);
+        }
+        shot("messagebox-gold-spend");
         EXPECT_EQ(paid, 0) << "nothing is paid before the answer";
         tap("m_pButtonConfirm");
         EXPECT_EQ(paid, 1);

@@ -86,8 +86,11 @@ void CMessageBoxConfirm::showCost()
     const std::optional<bool> affordable = messagebox::canAfford(m_param.gold);
     if (!affordable)
         return;
-    if (*affordable)
+    if (*affordable) {
+        if (m_param.buttonTextWithCost && m_param.buttonText)
+            m_param.buttonText->applyTo(m_pButtonConfirm);
         return messagebox::showCost(m_pText_icon, m_param.gold, true);
+    }
 
     const TextConfigManager& texts = *TextConfigManager::singleton();
     texts.getConfig("msg_nogold_txt").applyTo(m_pTextshuoming);

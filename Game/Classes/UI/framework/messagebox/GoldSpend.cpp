@@ -18,6 +18,7 @@ void askToSpendGold(const GoldSpend& spend, std::function<void()> pay, std::func
     if (const TextInfo* button = texts.tryGetConfig(spend.buttonId))
         param.buttonText = button;
     param.gold = spend.gold;
+    param.buttonTextWithCost = true;
     param.checkGold = spend.checkGold;
     param.countdown = spend.countdown;
     param.touchClose = spend.tapOutsideCloses;

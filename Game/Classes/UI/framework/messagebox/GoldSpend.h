@@ -28,6 +28,6 @@ struct GoldSpend {
     SSString filledText{};
 };
 
-/// Asks in the one-button box, with the price on its button, and runs `pay` on its confirm only; `declined`, when
-/// given, runs on any other answer.
+/// Asks in the one-button box, with the price beside its gold icon and `buttonId`'s text on its button, and runs
+/// `pay` on its confirm only; `declined`, when given, runs on any other answer.
 void askToSpendGold(const GoldSpend& spend, std::function<void()> pay, std::function<void()> declined = nullptr);

@@ -39,7 +39,7 @@ struct ConfirmParam {
     void reset();
 
     const TextInfo* content = nullptr;
-    /// Used only without a cost and without an icon.
+    /// Used only without a cost and without an icon, unless `buttonTextWithCost` is on.
     const TextInfo* buttonText = defaultButtonText();
     /// Shown in place of the gold icon when there is no cost, with `iconText` beside it.
     const char* iconImage = nullptr;
@@ -50,6 +50,9 @@ struct ConfirmParam {
     /// Confirming with too little gold closes the box and offers gold instead.
     bool checkGold = false;
     int64_t gold = 0;
+    /// On, a cost that the player can pay leaves the button `buttonText` and shows only beside the gold icon; off,
+    /// the button keeps the layout's title.
+    bool buttonTextWithCost = false;
     /// Seconds to count down; nothing happens at 0.
     uint32_t countdown = 0;
 };
