@@ -10,6 +10,8 @@
 #include "base/SSTimer.h"
 #include "config/text/TextConfigManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 using namespace engine;
@@ -165,6 +167,27 @@ bool UiTest::showsPicture(std::string_view picture, const Node* root)
 std::string UiTest::text(const std::string& id)
 {
     return TextConfigManager::singleton()->getText(id).c_str();
+}
+
+Rect UiTest::onScreen(const Node& node)
+{
+    const Vec2 a = node.convertToWorldSpace({0, 0});
+    const Vec2 b = node.convertToWorldSpace({node.getContentSize().width, node.getContentSize().height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool UiTest::standsInside(const Rect& inner, const Rect& outer)
+{
+    constexpr float kSlack = 0.5f;
+    return inner.minX() >= outer.minX() - kSlack && inner.maxX() <= outer.maxX() + kSlack &&
+           inner.minY() >= outer.minY() - kSlack && inner.maxY() <= outer.maxY() + kSlack;
+}
+
+bool UiTest::standApart(const Rect& one, const Rect& other)
+{
+    constexpr float kSlack = 0.5f;
+    return one.maxX() <= other.minX() + kSlack || other.maxX() <= one.minX() + kSlack ||
+           one.maxY() <= other.minY() + kSlack || other.maxY() <= one.minY() + kSlack;
 }
 
 void UiTest::settle()

@@ -46,6 +46,11 @@ public:
     static bool showsPicture(std::string_view picture, const engine::Node* root = scene());
     /// The text table's text of an id.
     static std::string text(const std::string& id);
+    /// Where a node stands on screen, from its size and the transforms above it.
+    static engine::Rect onScreen(const engine::Node& node);
+    /// Whether the one lies within the other, or the two do not overlap, each to half a point.
+    static bool standsInside(const engine::Rect& inner, const engine::Rect& outer);
+    static bool standApart(const engine::Rect& one, const engine::Rect& other);
 
     /// Waits out the moment after a dialog opens in which touches are swallowed.
     void settle();

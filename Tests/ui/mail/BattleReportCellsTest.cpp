@@ -7,6 +7,7 @@
 #include "Tests/support/SampleIds.h"
 #include "UI/common/item/ItemCellUI.h"
 #include "UI/framework/tips/CSystemTip.h"
+#include "UI/mail/CMailOtherUI.h"
 #include "UI/mail/battle/CMailBattleLeagueExpeditionUI.h"
 #include "UI/mail/battle/CMailBattlePlayerCellUI.h"
 #include "UI/mail/battle/CMailBattleResourceCellUI.h"
@@ -273,3 +274,24 @@ TEST_F(BattleReportCells, AMonsterFightShowsItsFirstKillRewardsOrWhyItWasLost)
 }
 
 } // namespace
+
+TEST_F(BattleReportCells, TheDetailButtonStandsInTheTitleBarClearOfTheReport)
+{
+    MailInfo mail;
+    mail.id = 77;
+    mail.type = MailType::BattleReport;
+    mail.time = 1'700'000'000;
+    mail.content = R"({"type":1,"detail":"detail_77","victory":true,"attack_side":{"name":"Aldric","amount":500,)"
+                   R"("kill":40,"survival":400},"defend_side":{"name":"Mira","amount":400,"kill":100}})";
+    *CMailManager::singleton()->getViewMail() = CMail(mail);
+    CMailOtherUI::showUI(false);
+    ASSERT_TRUE(CMailOtherUI::_getDialog());
+    CMailOtherUI::_getDialog()->showInfo();
+    settle();
+    ASSERT_TRUE(isShown("m_pButtonInfo"));
+    EXPECT_TRUE(isReachable("m_pButtonInfo"));
+    const engine::Rect button = onScreen(*findControl("m_pButtonInfo"));
+    EXPECT_TRUE(standApart(button, onScreen(*findControl("m_pImage_Win")))) << "the head's ribbon";
+    EXPECT_TRUE(standApart(button, onScreen(*CMailOtherUI::_getDialog()->getPageContainer(2)))) << "the page";
+    shot("battle-report-detail-button");
+}

@@ -1,11 +1,14 @@
+#include "Engine/render/Sprite.h"
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/ListView.h"
+#include "Engine/widgets/Text.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/UiTest.h"
 #include "UI/hero/HeroInfoUI.h"
 #include "UI/mail/CMailUI.h"
 #include "UI/mail/gather/CMailResource.h"
 #include "UI/mail/monster/CMailMonsterCell.h"
+#include "UI/mail/monster/MonsterRewardSlots.h"
 #include "config/campaign/CMonsterConfig.h"
 #include "data/mail/CMailManager.h"
 #include "net/MessageSubject.h"
@@ -166,4 +169,83 @@ TEST_F(ReportListRows, AHeroRewardOpensTheHeroOnlyFromTheRow)
     EXPECT_FALSE(isOpen<HeroInfoUI>()) << "the first kill's hero only shows";
     tap(slot(row, 1)->findDescendant("m_pLayerHero"));
     EXPECT_TRUE(isOpen<HeroInfoUI>());
+}
+
+namespace {
+
+/// Every text and picture shown under `node`.
+void collectShown(const engine::Node& node, std::vector<const engine::Node*>& shown)
+{
+    if (!node.isVisible())
+        return;
+    if (dynamic_cast<const engine::Text*>(&node) || dynamic_cast<const engine::Sprite*>(&node) ||
+        dynamic_cast<const engine::ImageView*>(&node))
+        shown.push_back(&node);
+    for (const auto& child : node.getChildren())
+        collectShown(*child, shown);
+}
+
+/// The reward slots shown under `node`.
+void collectSlots(const engine::Node& node, std::vector<const engine::Node*>& slots)
+{
+    if (!node.isVisible())
+        return;
+    if (node.getName().starts_with("m_pNode_"))
+        slots.push_back(&node);
+    for (const auto& child : node.getChildren())
+        collectSlots(*child, slots);
+}
+
+/// What of `row` stands outside it, by name.
+std::vector<std::string> outside(const engine::Node& row)
+{
+    std::vector<const engine::Node*> shown;
+    collectShown(row, shown);
+    std::vector<std::string> names;
+    for (const engine::Node* node : shown) {
+        if (!UiTest::standsInside(UiTest::onScreen(*node), UiTest::onScreen(row)))
+            names.push_back(node->getName().empty() ? "(unnamed)" : std::string(node->getName()));
+    }
+    return names;
+}
+
+} // namespace
+
+TEST_F(ReportListRows, WhatARowShowsStandsInsideItAndClearOfItsNeighbours)
+{
+    const std::string rewards = R"([{"nType":2,"nItemID":1005,"nCount":1},{"nType":3,"nItemID":1003,"nCount":1}])";
+    receive(MailType::OtherReport, {monster(true, rewards, rewards), monster(false)});
+    receive(MailType::GatherReport, {R"({"nResourceID":302,"nValue":9600,"HeroExp":250,)"
+                                     R"("drop":[{"nItemID":1001,"nCount":2,"nType":2}]})"});
+    auto* hunt = this->row<CMailMonsterCell>();
+    for (const unsigned index : {1u, 2u}) {
+        hunt->updateUI(E_MAIL_LIST_TYPE::Monster, index);
+        step();
+        EXPECT_EQ(outside(*hunt), std::vector<std::string>{}) << "hunt " << index;
+    }
+    hunt->updateUI(E_MAIL_LIST_TYPE::Monster, 1);
+    step();
+    // The hero stands in a slot of the first-kill panel and of the rewards; its star keeps clear of the count.
+    std::vector<const engine::Node*> slots;
+    collectSlots(*hunt, slots);
+    int portraits = 0;
+    for (const engine::Node* each : slots) {
+        const engine::Node* star = each->findDescendant("m_pImageStars_0");
+        if (!star || !star->isVisible())
+            continue;
+        ++portraits;
+        const std::string count = "m_pTextItemnum" + each->getName().substr(std::string("m_pNode_").size());
+        EXPECT_TRUE(standApart(onScreen(*star), onScreen(*each->findDescendant(count)))) << each->getName();
+    }
+    EXPECT_EQ(portraits, 2);
+
+    auto* gathering = this->row<CMailResource>();
+    gathering->updateUI(E_MAIL_LIST_TYPE::Gather, 1);
+    step();
+    EXPECT_EQ(outside(*gathering), std::vector<std::string>{});
+    const auto* lines = gathering->find<engine::ListView>("ListView_1");
+    float shown = 0;
+    for (const auto& line : lines->getItems())
+        shown += line->getContentSize().height;
+    EXPECT_NEAR(lines->getContentSize().height, shown, 1) << "no blank below the lines";
 }

@@ -11,6 +11,13 @@
 
 void BagListCellView::bind(const Finder& find)
 {
+    bindIcon(find);
+    find(m_pTextCount, "m_pTextCount");
+    find(m_pImg_book, "m_pImg_book");
+}
+
+void BagListCellView::bindIcon(const Finder& find)
+{
     find(m_pLayerBaglist_1, "m_pLayerBaglist_1");
     m_qualityFrame.bind(find.get<engine::Sprite>("bag_back_2_3"));
     find(m_pLayerBaglist_2, "m_pLayerBaglist_2");
@@ -18,8 +25,6 @@ void BagListCellView::bind(const Finder& find)
     find(m_pLayerBaglist_3, "m_pLayerBaglist_3");
     find(m_pEffectText, "m_pEffectText");
     m_effect.bind(find.get<engine::Sprite>("m_pimgEffect"));
-    find(m_pTextCount, "m_pTextCount");
-    find(m_pImg_book, "m_pImg_book");
     find(m_pLayerBaglistback, "m_pLayerBaglistback");
     safeVisible(m_pLayerBaglist_3, false);
 }
@@ -46,14 +51,19 @@ bool BagListCellView::showItem(int itemId)
 {
     const ClientItem* const item = ItemManager::singleton()->getItemByID(itemId);
     if (!item || !item->info) {
-        safeVisible(m_pLayerBaglist_3, false);
-        safeVisible(m_pLayerBaglist_1, false);
-        safeVisible(m_pLayerBaglist_2, false);
-        m_effect.setVisible(false);
+        showNothing();
         return false;
     }
     showRow(*item->info, item);
     return true;
+}
+
+void BagListCellView::showNothing() const
+{
+    safeVisible(m_pLayerBaglist_3, false);
+    safeVisible(m_pLayerBaglist_1, false);
+    safeVisible(m_pLayerBaglist_2, false);
+    m_effect.setVisible(false);
 }
 
 engine::Node* BagListCellView::icon() const

@@ -64,8 +64,17 @@ std::string withoutUnfilled(const std::string& text)
 
 PlayerData sideOf(const BattleReport::SideInfo& side, const std::string& league, const std::string& name)
 {
-    PlayerData data;
+    PlayerData data = sideFigures(side);
     data.name = tagged(league, name);
+    data.trap_loss = side.trap_loss;
+    return data;
+}
+
+} // namespace
+
+PlayerData sideFigures(const BattleReport::SideInfo& side)
+{
+    PlayerData data;
     data.server_id = side.server_id;
     data.posx = side.posx;
     data.posy = side.posy;
@@ -76,11 +85,8 @@ PlayerData sideOf(const BattleReport::SideInfo& side, const std::string& league,
     data.loss = side.loss;
     data.injured = side.injured;
     data.survival = side.survival;
-    data.trap_loss = side.trap_loss;
     return data;
 }
-
-} // namespace
 
 TextInfo woundedTroopsText(const BattleReport& report)
 {

@@ -27,5 +27,9 @@ struct BattleReportView {
 
 BattleReportView readBattleReportView(const BattleReport& report, const MailInfo& mail);
 
+/// A side's position, power and troop figures as the player cell shows them, for the battle and the monster battle
+/// reports alike. Its name, picture and traps are each report's own.
+PlayerData sideFigures(const BattleReport::SideInfo& side);
+
 /// The line on wounded troops of a battle report: how many were wounded and how many the protection saved.
 TextInfo woundedTroopsText(const BattleReport& report);

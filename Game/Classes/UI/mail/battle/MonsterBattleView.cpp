@@ -1,5 +1,6 @@
 #include "UI/mail/battle/MonsterBattleView.h"
 
+#include "UI/mail/battle/BattleReportView.h"
 #include "base/Formatting.h"
 #include "base/SSString.h"
 #include "config/campaign/CMonsterConfig.h"
@@ -47,33 +48,15 @@ MonsterBattleView readMonsterBattleView(const MonsterExBattleReport& report, con
 
     const BattleReport::SideInfo& attack = report.attack_side;
     PlayerData& attacker = view.attacker;
+    attacker = sideFigures(attack);
     attacker.name = attack.leguage.empty() ? attack.name : "(" + attack.leguage + ")" + attack.name;
-    attacker.server_id = attack.server_id;
-    attacker.posx = attack.posx;
-    attacker.posy = attack.posy;
-    attacker.power = attack.power;
-    attacker.head = attack.head;
-    attacker.amount = attack.amount;
-    attacker.kill = attack.kill;
-    attacker.loss = attack.loss;
-    attacker.injured = attack.injured;
-    attacker.survival = attack.survival;
 
-    const BattleReport::SideInfo& defend = report.defend_side;
     PlayerData& defender = view.defender;
+    defender = sideFigures(report.defend_side);
     defender.name =
         monster != nullptr
             ? SSStringForUI(texts->getText("mail_monster_name")).format(monsterName, view.level).AsStdString()
             : title.name;
-    defender.server_id = defend.server_id;
-    defender.posx = defend.posx;
-    defender.posy = defend.posy;
-    defender.power = defend.power;
-    defender.amount = defend.amount;
-    defender.kill = defend.kill;
-    defender.loss = defend.loss;
-    defender.injured = defend.injured;
-    defender.survival = defend.survival;
     defender.head = static_cast<int32_t>(monsterId);
     defender.kind = PlayerData::kMonster;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/common/item/BagListCellView.h"
 #include "UI/framework/component/IBaseUIComponent.h"
 #include "config/text/TextInfo.h"
 
@@ -24,12 +25,6 @@ private:
     engine::Text* m_pTextItemnum = nullptr;
     engine::Sprite* m_pSprite = nullptr;
     engine::ImageView* m_pIconResource = nullptr;
-    engine::Node* m_pLayerBaglist_1 = nullptr;
-    engine::Node* m_pLayerBaglist_2 = nullptr;
-    engine::Node* m_pLayerBaglist_3 = nullptr;
-    engine::Sprite* m_pBagBack = nullptr;
-    engine::Sprite* m_pBagPicture = nullptr;
-    engine::BitmapText* m_pEffectText = nullptr;
-    engine::Sprite* m_pimgEffect = nullptr;
-    engine::Widget* m_pLayerBaglistback = nullptr;
+    /// An item's icon; its touch area holds it.
+    BagListCellView m_item;
 };

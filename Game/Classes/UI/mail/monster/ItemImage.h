@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/common/item/BagListCellView.h"
 #include "UI/framework/component/IBaseUIComponent.h"
 
 /// An item's icon in its quality frame, with its corner mark; a tap shows what the item is. It shows no count.
@@ -18,13 +19,5 @@ protected:
     void bindController(const Finder& find, const BindByName&, const BindByPtr&) override;
 
 private:
-    engine::Widget* m_pLayerBaglist_1 = nullptr;
-    engine::Sprite* m_pBagBack = nullptr;
-    engine::Widget* m_pLayerBaglist_2 = nullptr;
-    engine::Sprite* m_pBagPicture = nullptr;
-    engine::Widget* m_pLayerBaglist_3 = nullptr;
-    engine::BitmapText* m_pEffectText = nullptr;
-    engine::Sprite* m_pimgEffect = nullptr;
-    engine::Text* m_pTextCount = nullptr;
-    engine::Widget* m_pLayerBaglistback = nullptr;
+    BagListCellView m_icon;
 };

@@ -18,6 +18,23 @@ constexpr uint32_t kResource = 1;
 constexpr uint32_t kItem = 2;
 constexpr uint32_t kHero = 3;
 
+/// How far a hero's portrait may rise above the slot's picture, into the room over the slot.
+constexpr float kPortraitLift = 8;
+
+/// A hero's portrait is taller than an icon, for the stars under it: it stands where the slot's picture does, shrunk
+/// to the picture's height and the room above it, so that its stars keep clear of the count below.
+void placePortrait(engine::Node& portrait, const engine::Node& image)
+{
+    const engine::Size box = image.getContentSize();
+    const engine::Vec2 anchor = image.getAnchorPoint();
+    const engine::Vec2 at = image.getPosition();
+    const float top = at.y + (1 - anchor.y) * box.height;
+    const float height = portrait.getContentSize().height;
+    const float scale = height > box.height + kPortraitLift ? (box.height + kPortraitLift) / height : 1;
+    portrait.setScale(scale);
+    portrait.setPosition({at.x + (0.5f - anchor.x) * box.width, top + kPortraitLift - height * scale / 2});
+}
+
 } // namespace
 
 std::vector<int> monsterRewardSlots(size_t count)
@@ -83,6 +100,8 @@ void MonsterRewardSlots::fillSlot(Slot& slot, const Entry& entry, const std::fun
             slot.hero = HeroSelectCell::create();
             slot.hero->setAnchorPoint({0.5f, 0.5f});
             placeOnImage(slot.hero.get());
+            if (slot.image)
+                placePortrait(*slot.hero, *slot.image);
         }
         safeVisible(slot.image, false);
         safeVisible(slot.item.get(), false);

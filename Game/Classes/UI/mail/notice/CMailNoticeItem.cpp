@@ -1,6 +1,5 @@
 #include "UI/mail/notice/CMailNoticeItem.h"
 
-#include "Engine/render/Sprite.h"
 #include "Engine/widgets/Text.h"
 #include "UI/common/item/IbaseBagList.h"
 #include "UI/equip/materials/EquipItemTexts.h"
@@ -17,17 +16,10 @@ CMailNoticeItem* CMailNoticeItem::create(const MailNoticeItemData& item)
 
 void CMailNoticeItem::bindController(const Finder& find, const BindByName&, const BindByPtr&)
 {
-    find(m_pLayerBaglist_1, "m_pLayerBaglist_1");
-    find(m_pBagBack, "bag_back_2_3");
-    find(m_pLayerBaglist_2, "m_pLayerBaglist_2");
-    find(m_pBagPicture, "bag_back_2_3_5");
-    find(m_pLayerBaglist_3, "m_pLayerBaglist_3");
-    find(m_pEffectText, "m_pEffectText");
-    find(m_pimgEffect, "m_pimgEffect");
+    m_icon.bindIcon(find);
     find(m_pTextItemname, "m_pTextItemname");
     find(m_pTextItemnum, "m_pTextItemnum");
-    find(m_pLayerBaglistback, "m_pLayerBaglistback");
-    safeVisible(m_pLayerBaglistback, false);
+    safeVisible(m_icon.touchArea(), false);
 }
 
 void CMailNoticeItem::refreshUI(const MailNoticeItemData& gift)
@@ -36,17 +28,16 @@ void CMailNoticeItem::refreshUI(const MailNoticeItemData& gift)
     const ClientItem* item = ItemManager::singleton()->getItemByID(gift.id);
     const Stu_Equip_Cfg* equipment = item ? nullptr : HeroEquipConfig::singleton()->getEquipConfig(gift.id / 1000);
     if (!item && !equipment) {
-        for (engine::Node* part : {m_pLayerBaglist_3, m_pLayerBaglist_1, m_pLayerBaglist_2})
-            safeVisible(part, false);
-        safeVisible(m_pimgEffect, false);
+        m_icon.showNothing();
         return;
     }
-    if (IbaseBagList* icon = createBagIcon(gift.id); icon && m_pLayerBaglistback) {
-        icon->setScaleX(m_pLayerBaglistback->getScaleX());
-        icon->setScaleY(m_pLayerBaglistback->getScaleY());
-        icon->setAnchorPoint(m_pLayerBaglistback->getAnchorPoint());
-        icon->setPosition(m_pLayerBaglistback->getPosition());
-        if (engine::Node* parent = m_pLayerBaglistback->getParent())
+    engine::Widget* const holder = m_icon.touchArea();
+    if (IbaseBagList* icon = createBagIcon(gift.id); icon && holder) {
+        icon->setScaleX(holder->getScaleX());
+        icon->setScaleY(holder->getScaleY());
+        icon->setAnchorPoint(holder->getAnchorPoint());
+        icon->setPosition(holder->getPosition());
+        if (engine::Node* parent = holder->getParent())
             parent->addChild(icon);
     }
     const TextInfo& style = TextConfigManager::singleton()->getConfig("mail_notice_item");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/common/item/BagListCellView.h"
 #include "UI/framework/component/IBaseUIComponent.h"
 #include "UI/mail/notice/MailNoticeRecords.h"
 
@@ -15,14 +16,8 @@ protected:
     void bindController(const Finder& find, const BindByName&, const BindByPtr&) override;
 
 private:
-    engine::Node* m_pLayerBaglist_1 = nullptr;
-    engine::Sprite* m_pBagBack = nullptr;
-    engine::Node* m_pLayerBaglist_2 = nullptr;
-    engine::Sprite* m_pBagPicture = nullptr;
-    engine::Node* m_pLayerBaglist_3 = nullptr;
-    engine::BitmapText* m_pEffectText = nullptr;
-    engine::Sprite* m_pimgEffect = nullptr;
+    /// Its touch area is the place of the icon that is made for the gift.
+    BagListCellView m_icon;
     engine::Text* m_pTextItemname = nullptr;
     engine::Text* m_pTextItemnum = nullptr;
-    engine::Node* m_pLayerBaglistback = nullptr;
 };
