@@ -413,6 +413,24 @@ TEST_F(LeagueJourney, TheLetterAnswersItsOwnInvitationWhenTheListChangesUnderIt)
     EXPECT_TRUE(shows("You have refused the invitation of Northern Oath."));
 }
 
+TEST_F(LeagueJourney, AnInvitationThatArrivesWhileTheInvitationsShowGetsItsRowAtOnce)
+{
+    leaveSampleLeague();
+    enterCity();
+    openLeague();
+    ASSERT_TRUE(isOpen<LeagueJoinSearchUI>());
+    tap("m_pBtnInvite");
+    const size_t before = findAll("m_pListInvite/m_pTextMailname").size();
+    push(made<CMSG_ADD_LEAGUE_INVITE>([](auto& m) {
+        m.invite.leagueId = kCrowsId;
+        m.invite.name = "Stone Crows";
+        m.invite.time = 1'900'000'000;
+    }));
+    settle();
+    ASSERT_TRUE(isOpen<LeagueJoinSearchUI>());
+    EXPECT_EQ(findAll("m_pListInvite/m_pTextMailname").size(), before + 1) << "the screen hears of it from the manager";
+}
+
 TEST_F(LeagueJourney, ASetColourResultStillCountsWhenTheRankReplyOvertakesIt)
 {
     makePlayerLeader();

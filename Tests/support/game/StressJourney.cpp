@@ -245,7 +245,7 @@ std::vector<uint16_t> StressJourney::expeditionIds()
 
 void StressJourney::openCampaignScreens()
 {
-    CPveMainUI::showUI(false);
+    CPveMainUI::showUI(false, {});
     CPveAttackUI::showUI(false, {.stageId = 10101, .state = E_FIGHT_STATE::Passed});
     CPveAutoFightUI::showUI(false, {.stageId = 10101});
     CPveHeroExpeditionUI::showUI(

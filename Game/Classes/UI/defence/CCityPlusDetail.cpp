@@ -288,6 +288,8 @@ void CCityPlusDetail::initData(const ShowData& data)
 {
     take(data);
     refresh();
+    if (data.lengthened)
+        timeCellRunEffect();
 }
 
 void CCityPlusDetail::take(const ShowData& data)

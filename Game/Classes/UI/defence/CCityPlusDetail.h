@@ -14,6 +14,8 @@ struct CCityPlusDetailData {
     int secondsLeft = 0;
     /// The whole length of the running boost, as the server reported it.
     int totalSeconds = 0;
+    /// Draws the eye to the time left, for a show after the boost was lengthened.
+    bool lengthened = false;
 };
 
 /// Counts a running boost down on a label, in the style and text of "city_plus_ui_info_time", and fills an arc bar

@@ -13,6 +13,8 @@
 #include "base/SSTimer.h"
 #include "config/event/CNewBieMainConfig.h"
 #include "data/event/NewBieAcitveManager.h"
+#include "net/MessageSubject.h"
+#include "net/messages/newbie.h"
 
 #include <ctime>
 
@@ -114,6 +116,8 @@ void NewBieFlowerUI::bindController(const Finder& find, const BindByName& onClic
 
 void NewBieFlowerUI::initControls()
 {
+    MessageSubject::singleton()->registerListener<CMSG_SYN_NEWBIE_FLOWER>(this,
+                                                                          [this](const auto&) { onMsgRefresh(); });
     updateLoadingBarFlower();
     updateTodayFlowerCount();
     updateFlowerTime();

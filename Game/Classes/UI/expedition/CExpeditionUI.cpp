@@ -286,6 +286,12 @@ void CExpeditionUI::updateBuffInfo()
     enable(m_pButton_2, more);
 }
 
+void CExpeditionUI::initData(const ShowData& data)
+{
+    if (data.searching)
+        onSearchPlayer();
+}
+
 void CExpeditionUI::onSearchPlayer()
 {
     if (!m_pPanelLoading || !m_pPanelLoading->isVisible())

@@ -15,9 +15,15 @@ void createExpedition(const MSG_MATCH_PLAYER_INFO& info, int cup, std::string& o
 /// and, for a revenge, the boosts bought. Opened by the expedition manager only.
 class CExpeditionUI : public IUniqueDialog<CExpeditionUI>, public IExpeditionEventListener {
 public:
+    struct ShowData {
+        /// Opens in the searching state, for a show that has just asked for a match.
+        bool searching = false;
+    };
+
     CExpeditionUI();
 
     const char* getUIFilePath() const override { return "ui/expedition_matching.csb"; }
+    void initData(const ShowData& data);
 
     void onExpeditionEvent(E_EXPEDITION_EVENT_TYPE event) override;
     using IUniqueDialog::onMainPlayerAttrChange;

@@ -141,6 +141,12 @@ void CLeagueExpeditionUI::showEmpty()
     setText(m_pTextTitle, "guild_total_anabasis_title_no");
 }
 
+void CLeagueExpeditionUI::initData(const ShowData& data)
+{
+    if (data.searching)
+        onSearch();
+}
+
 void CLeagueExpeditionUI::onSearch()
 {
     m_searching = true;

@@ -8,9 +8,15 @@
 /// from the league money, and the search, share, attack and records.
 class CLeagueExpeditionUI : public IUniqueDialog<CLeagueExpeditionUI>, public IExpeditionEventListener {
 public:
+    struct ShowData {
+        /// Opens in the searching state, for a show that has just asked for a match.
+        bool searching = false;
+    };
+
     CLeagueExpeditionUI();
 
     const char* getUIFilePath() const override { return "ui/expedition_atlantis.csb"; }
+    void initData(const ShowData& data);
 
     void onExpeditionEvent(E_EXPEDITION_EVENT_TYPE event) override;
 

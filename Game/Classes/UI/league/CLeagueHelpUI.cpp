@@ -100,6 +100,12 @@ void CLeagueHelpUICell::onClickHelp()
     LeagueHelpDataManager::singlton()->sendHandle(m_request.key());
 }
 
+CLeagueHelpUI::CLeagueHelpUI()
+{
+    LeagueHelpDataManager::singlton()->bindRequestRemoved(
+        this, [this](const SLeagueHelpInfo& request) { removeCell(request); });
+}
+
 void CLeagueHelpUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
     find(m_pListView_1, "m_pListView_1");

@@ -8,6 +8,8 @@ struct SLeagueHelpInfo;
 /// to help it, and a button that helps them all. The help manager keeps it up to date while it is open.
 class CLeagueHelpUI : public IUniqueDialog<CLeagueHelpUI> {
 public:
+    CLeagueHelpUI();
+
     const char* getUIFilePath() const override { return "ui/alliance_help.csb"; }
 
     /// Rebuilds the list from the manager.

@@ -263,6 +263,8 @@ void LeagueJoinSearchUI::initControls()
         if (event == LeagueDataManager::eEvent::Left)
             close();
     });
+    LeagueDataManager::singleton()->bindInviteAdded(
+        this, [this](const ClientLeagueInviteInfo* invite) { showAddedInvitation(invite); });
     doSearch({});
 }
 

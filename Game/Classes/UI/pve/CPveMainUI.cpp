@@ -178,9 +178,15 @@ void CPveMainUI::onLoadingInfo()
         CLoadingManager::singleton()->addListener(m_pScrollView, CMSG_SYN_ALL_PVE::kId);
 }
 
+void CPveMainUI::initData(const ShowData& data)
+{
+    if (data.chapterIndex >= 0)
+        selectChapter(data.chapterIndex, data.difficultyIndex);
+}
+
 void CPveMainUI::selectPoint(int stageId)
 {
-    showUI(false);
+    showUI(false, {});
     CPveMainUI* map = _getDialog();
     if (!map)
         return;

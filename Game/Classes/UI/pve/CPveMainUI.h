@@ -25,7 +25,14 @@ public:
     CPveMainUI();
     ~CPveMainUI() override;
 
+    /// The chapter and difficulty to show, for a return from a fight; none below 0 lets the map choose.
+    struct ShowData {
+        int chapterIndex = -1;
+        int difficultyIndex = 0;
+    };
+
     const char* getUIFilePath() const override { return "ui/pve_map.csb"; }
+    void initData(const ShowData& data);
 
     /// Takes effect with the next refresh, which the campaign manager sends.
     void selectChapter(int chapterIndex, int difficultyIndex);

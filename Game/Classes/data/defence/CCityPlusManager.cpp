@@ -194,13 +194,14 @@ void CCityPlusManager::realGoldMessage(int kind, int itemId)
 
 void CCityPlusManager::refreshPlusUI()
 {
+    // The main screen's boost marks redraw from the manager alone; the open boost dialogs are built again.
+    if (CMainUI* mainScreen = CMainUI::_getDialog())
+        mainScreen->updateBuildBuffInfo();
     if (CCityPlusUI::_getDialog()) {
         CCityPlusUI::closeUI(true);
         CCityPlusUI::showUI(true);
     }
     reopenDetail();
-    if (CMainUI* mainScreen = CMainUI::_getDialog())
-        mainScreen->updateBuildBuffInfo();
 }
 
 void CCityPlusManager::refreshUI()
@@ -219,10 +220,10 @@ void CCityPlusManager::reopenDetail() const
 
     const CityPlusData* boost = getDataByCityPlusType(before.type);
     const int secondsLeft = boost ? boost->secondsLeft() : 0;
-    CCityPlusDetail::showUI(true, {before.type, secondsLeft, boost ? boost->totalTime : 0});
-    CCityPlusDetail* reopened = CCityPlusDetail::_getDialog();
-    if (reopened && secondsLeft != before.secondsLeft)
-        reopened->timeCellRunEffect();
+    CCityPlusDetail::showUI(true, {.type = before.type,
+                                   .secondsLeft = secondsLeft,
+                                   .totalSeconds = boost ? boost->totalTime : 0,
+                                   .lengthened = secondsLeft != before.secondsLeft});
 }
 
 void CCityPlusManager::calculateState()

@@ -36,6 +36,14 @@ void visitFootSoldiers()
     }
 }
 
+/// Asks the main screen, the one that leads the player between the map and the city, to enter the city and then go
+/// to the foot soldiers' building: a command it offers the rest of the game.
+void enterCityToVisitFootSoldiers()
+{
+    if (CMainUI* mainScreen = CMainUI::_getDialog())
+        mainScreen->enterMainCity(visitFootSoldiers, nullptr);
+}
+
 void openFirstSoulSlot(uint32_t heroId)
 {
     HeroSoulUI::showUI(false, {.listMode = 1, .itemId = 0, .heroId = static_cast<int32_t>(heroId), .slotIndex = 0});
@@ -131,8 +139,7 @@ void CWorldTrendManager::dealLoseLogic()
         HeroEquipPicture::showUI(false);
         break;
     case LoseJump::FootSoldiers:
-        if (CMainUI* mainScreen = CMainUI::_getDialog())
-            mainScreen->enterMainCity(visitFootSoldiers, nullptr);
+        enterCityToVisitFootSoldiers();
         break;
     case LoseJump::Research:
         if (CScienceMainUI* research = openResearch())

@@ -2,8 +2,6 @@
 
 #include "UI/equip/forge/HeroEquipPicture.h"
 #include "UI/equip/forge/NewEquipGet.h"
-#include "UI/equip/strengthen/HeroEquipLvUp.h"
-#include "UI/equip/strengthen/HeroEquipQuality.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/hero/HeroDataManager.h"
@@ -29,16 +27,7 @@ void dressWearer(const clientEquipData& piece)
 
 void showQualityResult(bool succeeded)
 {
-    HeroEquipQuality* const dialog = HeroEquipQuality::_getDialog();
-    if (succeeded) {
-        if (dialog)
-            dialog->showUpgradeSuccessEffect();
-        CSystemTip::showTid("herouinew_equipstrengthencue_success");
-    } else {
-        CSystemTip::showTid("herouinew_equipstrengthencue_lose");
-        if (dialog)
-            dialog->showFalseEffect();
-    }
+    CSystemTip::showTid(succeeded ? "herouinew_equipstrengthencue_success" : "herouinew_equipstrengthencue_lose");
 }
 
 } // namespace
@@ -215,8 +204,5 @@ void CEquipDataManager::onRevOperateResult(const CMSG_EQUIP_OPERATE_RESULT& mess
         // The catalogue lists its type again beneath the pop-up that presents the piece.
         HeroEquipPicture::showUI();
         NewEquipGet::showUI(false, {.keyId = message.keyId});
-    } else if (message.operation == LevelUp && message.succeeded) {
-        if (HeroEquipLvUp* const dialog = HeroEquipLvUp::_getDialog())
-            dialog->showUpgradeEffect();
     }
 }

@@ -3,7 +3,6 @@
 #include "UI/city/main/CMainUI.h"
 #include "UI/event/ActivityUI.h"
 #include "UI/event/NewBieChargeUI.h"
-#include "UI/event/NewBieFlowerUI.h"
 #include "UI/event/NewBieInvestUI.h"
 #include "UI/event/NewBieSignUI.h"
 #include "app/load/CGameLoad.h"
@@ -318,8 +317,6 @@ void NewBieAcitveManager::onMsgSynFlower(const CMSG_SYN_NEWBIE_FLOWER& message)
     m_flowerGotWindowIds.clear();
     m_flowerGotWindowIds.insert(message.collectedWindows.begin(), message.collectedWindows.end());
     refreshMainUI();
-    if (NewBieFlowerUI* const dialog = NewBieFlowerUI::_getDialog())
-        dialog->onMsgRefresh();
     // Replacing the call cancels the one before; without windows there is nothing to wait for.
     m_flowerRefreshCaller = {};
     const int wait = getNextEventSeconds();

@@ -76,12 +76,9 @@ void CLaunchExpedition::onComplete()
 
 void CLaunchExpedition::requestExpeditionInfo()
 {
-    CExpeditionUI::showUI(false);
-    if (!m_expeditionInfoPending)
-        return;
-    sendMessage(CMSG_EXPEDITION_INFO_REQUEST{});
-    if (CExpeditionUI* const dialog = CExpeditionUI::_getDialog())
-        dialog->onSearchPlayer();
+    CExpeditionUI::showUI(false, {.searching = m_expeditionInfoPending});
+    if (m_expeditionInfoPending)
+        sendMessage(CMSG_EXPEDITION_INFO_REQUEST{});
 }
 
 void CLaunchExpedition::requestMatch()
@@ -129,9 +126,7 @@ void CLaunchExpedition::requestRevengePlayer(uint64_t mailId)
     CExpeditionRevengeUI::closeUI();
     if (CMailAllUI* const mailbox = CMailAllUI::_getDialog())
         mailbox->closeDlg();
-    CExpeditionUI::showUI(false);
-    if (CExpeditionUI* const dialog = CExpeditionUI::_getDialog())
-        dialog->onSearchPlayer();
+    CExpeditionUI::showUI(false, {.searching = true});
 }
 
 void CLaunchExpedition::deleteRevenge(const Selection& selected)
@@ -176,12 +171,10 @@ void CLaunchExpedition::requestDelRevengeInfo(const std::vector<uint64_t>& mailI
 
 void CLaunchExpedition::requestDominionInfo()
 {
-    CLeagueExpeditionUI::showUI(false);
+    CLeagueExpeditionUI::showUI(false, {.searching = m_dominionInfoPending});
     if (!m_dominionInfoPending)
         return dispathEvent(E_EXPEDITION_EVENT_DOMINION_INFO);
     sendMessage(CMSG_MATCH_DOMINION_INFO_REQUEST{});
-    if (CLeagueExpeditionUI* const dialog = CLeagueExpeditionUI::_getDialog())
-        dialog->onSearch();
 }
 
 void CLaunchExpedition::requestDominionMatch() const

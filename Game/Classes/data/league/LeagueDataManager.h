@@ -105,6 +105,12 @@ public:
     static constexpr size_t kMostInvites = 100;
     /// Newest first. A new invitation moves the others, so remember one by its league id.
     const std::deque<ClientLeagueInviteInfo>& getInvites() const { return m_invites; }
+    /// Told of each invitation that arrives, once it is kept in its place; null when it fell at once beyond the
+    /// kept ones.
+    void bindInviteAdded(const CallbackOwner* owner, std::function<void(const ClientLeagueInviteInfo*)> callback)
+    {
+        m_inviteAdded.bind(owner, std::move(callback));
+    }
     /// Those not answered yet; 0 once the player has a league.
     int getUnreadInvites() const;
     void reqInviteReaded(uint64_t leagueId);
@@ -268,6 +274,7 @@ private:
     void onSyncCompleteQuestCount(const CMSG_SYNC_LEAGUE_QUEST_COMPELETE_COUNT& message);
 
     CallbackList<eEvent, const EventData&> m_listeners;
+    CallbackList<const ClientLeagueInviteInfo*> m_inviteAdded;
 
     SLeagueInfo m_league;
     std::map<uint64_t, SLeagueMemberSynInfo> m_members;

@@ -2,7 +2,6 @@
 
 #include "UI/city/main/CMainUI.h"
 #include "UI/framework/tips/CSystemTip.h"
-#include "UI/league/LeagueJoinSearchUI.h"
 #include "app/analytics/CAfAppEvent.h"
 #include "config/league/LeagueConfigManager.h"
 #include "config/shop/CLeagueShopConfig.h"
@@ -368,8 +367,7 @@ void LeagueDataManager::onAddLeagueInvite(const CMSG_ADD_LEAGUE_INVITE& message)
         kept = position + 1 < m_invites.size();
         m_invites.pop_back();
     }
-    if (LeagueJoinSearchUI* const screen = LeagueJoinSearchUI::_getDialog())
-        screen->showAddedInvitation(kept ? &m_invites[position] : nullptr);
+    m_inviteAdded.notify(kept ? &m_invites[position] : nullptr);
     refreshMainScreen();
 }
 

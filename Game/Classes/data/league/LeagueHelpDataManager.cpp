@@ -147,8 +147,7 @@ void LeagueHelpDataManager::addHelpInfo(const SLeagueHelpInfo& request)
         *held = request;
     } else {
         if (requests.size() >= kMostRequests) {
-            if (CLeagueHelpUI* const dialog = CLeagueHelpUI::_getDialog())
-                dialog->removeCell(requests.front());
+            m_removed.notify(requests.front());
             requests.erase(requests.begin());
         }
         requests.push_back(request);
@@ -184,8 +183,7 @@ void LeagueHelpDataManager::delHelpInfo(const LeagueHelpData& key)
     const auto found = std::find_if(requests.begin(), requests.end(),
                                     [&key](const SLeagueHelpInfo& request) { return compare(key, request); });
     if (found != requests.end()) {
-        if (CLeagueHelpUI* const dialog = CLeagueHelpUI::_getDialog())
-            dialog->removeCell(*found);
+        m_removed.notify(*found);
         requests.erase(found);
     }
     refreshSpeedUp();

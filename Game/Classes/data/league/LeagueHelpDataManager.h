@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/CallbackList.h"
 #include "base/VectorRegister.h"
 #include "data/Manager.h"
 #include "data/league/LeagueHelpDataListener.h"
@@ -20,6 +21,12 @@ public:
     void registerListener(LeagueHelpDataListener* listener) { m_listeners.RegListener(listener); }
     void unRegisterListener(LeagueHelpDataListener* listener) { m_listeners.UnRegListener(listener); }
     void noticeListener() const;
+    /// Told of each request that leaves the list while it is kept (answered, withdrawn or pushed out by a newer one),
+    /// before it goes.
+    void bindRequestRemoved(const CallbackOwner* owner, std::function<void(const SLeagueHelpInfo&)> callback)
+    {
+        m_removed.bind(owner, std::move(callback));
+    }
 
     /// The requests that the player has not helped yet; 0 outside a league.
     int getCountUnDeal() const;
@@ -70,5 +77,6 @@ private:
     std::vector<SLeagueHelpInfo> m_ownRequests;
     std::vector<SLeagueHelpFlagInfo> m_flags;
     VectorRegister<LeagueHelpDataListener> m_listeners;
+    CallbackList<const SLeagueHelpInfo&> m_removed;
     int m_undealtCount = 0;
 };

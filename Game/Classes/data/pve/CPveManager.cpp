@@ -69,7 +69,7 @@ void CPveManager::OnGameReloaded()
 
 void CPveManager::requestInfo()
 {
-    CPveMainUI::showUI(false);
+    CPveMainUI::showUI(false, {});
     dispathEvent(E_PVE_EVENT::Refresh, 0);
 }
 
@@ -153,13 +153,14 @@ void CPveManager::doFightRevenge(const CheckpointInfo* stage, const std::vector<
 
 void CPveManager::openOldPveDlg()
 {
-    CPveMainUI::showUI(false);
     if (m_lastFight.isReplay || !m_autoNext) {
-        if (CPveMainUI* map = CPveMainUI::_getDialog())
-            map->selectChapter(m_lastFight.chapterIndex, m_lastFight.difficultyIndex);
+        CPveMainUI::showUI(false,
+                           {.chapterIndex = m_lastFight.chapterIndex, .difficultyIndex = m_lastFight.difficultyIndex});
         m_lastFight.isReplay = false;
-    } else if (!isPassPoint(m_lastFight.firstPassStage)) {
-        m_lastFight.firstPassStage = 0;
+    } else {
+        CPveMainUI::showUI(false, {});
+        if (!isPassPoint(m_lastFight.firstPassStage))
+            m_lastFight.firstPassStage = 0;
     }
     dispathEvent(E_PVE_EVENT::Refresh, m_lastFight.firstPassStage);
     m_lastFight.firstPassStage = 0;

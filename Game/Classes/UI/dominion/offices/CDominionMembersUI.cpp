@@ -54,6 +54,9 @@ void CDominionMembersUI::showInfo()
     size_t filled = 0;
     const auto flush = [&] {
         CDominionPlaceLayer* row = CDominionPlaceLayer::create();
+        row->setCellOwner(
+            {.placeShown = guarded([this](unsigned placeId, CDominionPlaceCell* cell) { addCell(placeId, cell); }),
+             .menuAsked = guarded([this](CDominionPlaceCell* cell) { setMenu(cell); })});
         row->showInfo(pair);
         m_pListViewAll->pushBackItem(row);
         pair = {};

@@ -3,7 +3,6 @@
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/Text.h"
 #include "UI/chat/ChatTwoPersonUI.h"
-#include "UI/dominion/offices/CDominionMembersUI.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "base/Formatting.h"
@@ -62,8 +61,8 @@ void CDominionPlaceCell::bindController(const Finder& find, const BindByName& on
 void CDominionPlaceCell::showPlace()
 {
     m_playerId = 0;
-    if (CDominionMembersUI* open = CDominionMembersUI::_getDialog())
-        open->addCell(static_cast<unsigned>(m_place->PlaceID), this);
+    if (m_owner.placeShown)
+        engine::callCopyOf(m_owner.placeShown, static_cast<unsigned>(m_place->PlaceID), this);
     setText(m_pText_1, "guild_placeinfo_place", tableText(m_place->TID));
     runShowLongTextAction(m_pText_1);
 }
@@ -114,8 +113,8 @@ void CDominionPlaceCell::showInfo(const DominionPlace* place, const SDominionOff
 
 void CDominionPlaceCell::onBtnOperate()
 {
-    if (CDominionMembersUI* open = CDominionMembersUI::_getDialog())
-        open->setMenu(this);
+    if (m_owner.menuAsked)
+        engine::callCopyOf(m_owner.menuAsked, this);
 }
 
 void CDominionPlaceCell::onBtnMenu(MenuKind kind)
@@ -145,8 +144,7 @@ void CDominionPlaceCell::confirmRecall()
         guarded([this, placeId] {
             CDominionMemberManager::singleton()->dismissPlayer(placeId);
             updateSelf();
-            if (CDominionMembersUI* open = CDominionMembersUI::_getDialog())
-                open->setMenu(this);
+            onBtnOperate();
         }));
 }
 

@@ -3,16 +3,24 @@
 #include "UI/framework/component/IBaseUIComponent.h"
 
 #include <cstdint>
+#include <functional>
 
 class CDominionPlaceLayer;
 struct DominionPlace;
 struct SDominionOfficialInfoBase;
 
 /// One office of a territory: its title and icon, and its holder's name, power and portrait, or that it is vacant.
-/// A tap opens the office's detail panel in the offices dialog, when that is open.
+/// A tap asks the owner that listed it (the offices dialog) to open the office's detail panel.
 class CDominionPlaceCell : public IBaseUIComponent {
 public:
     enum class MenuKind : unsigned { Recall = 0, View = 1, Chat = 2 };
+
+    /// What a cell tells the dialog that lists it: which office it shows, and that the player asked for its detail
+    /// panel (again, after a recall). A cell without an owner tells nobody.
+    struct Owner {
+        std::function<void(unsigned placeId, CDominionPlaceCell* cell)> placeShown;
+        std::function<void(CDominionPlaceCell* cell)> menuAsked;
+    };
 
     static CDominionPlaceCell* create();
 
@@ -26,6 +34,7 @@ public:
     uint64_t getPlayerId() const { return m_playerId; }
     CDominionPlaceLayer* getLayer() const { return m_layer; }
     void setLayer(CDominionPlaceLayer* layer) { m_layer = layer; }
+    void setOwner(Owner owner) { m_owner = std::move(owner); }
 
     void onBtnOperate();
     void onBtnMenu(MenuKind kind);
@@ -44,6 +53,7 @@ private:
     const DominionPlace* m_place = nullptr;
     uint64_t m_playerId = 0;
     CDominionPlaceLayer* m_layer = nullptr;
+    Owner m_owner;
 
     engine::Node* m_pImagePlace = nullptr;
     engine::Text* m_pText_10 = nullptr;

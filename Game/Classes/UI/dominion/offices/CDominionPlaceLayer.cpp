@@ -20,6 +20,7 @@ CDominionPlaceCell* CDominionPlaceLayer::newCell(size_t slot)
     CDominionPlaceCell* cell = CDominionPlaceCell::create();
     m_slots[slot]->addChild(cell);
     cell->setLayer(this);
+    cell->setOwner(m_cellOwner);
     m_cells[slot] = cell;
     return cell;
 }

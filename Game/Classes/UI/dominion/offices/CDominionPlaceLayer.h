@@ -1,10 +1,10 @@
 #pragma once
 
+#include "UI/dominion/offices/CDominionPlaceCell.h"
 #include "UI/framework/component/IBaseUIComponent.h"
 
 #include <array>
 
-class CDominionPlaceCell;
 struct DominionPlace;
 struct SDominionOfficialInfoBase;
 
@@ -22,6 +22,8 @@ public:
                   const std::array<const SDominionOfficialInfoBase*, kSlots>& holders);
 
     CDominionPlaceCell* getCell(size_t slot) const { return slot < kSlots ? m_cells[slot] : nullptr; }
+    /// Whom the cells that the row makes from now on tell of their office and their taps.
+    void setCellOwner(CDominionPlaceCell::Owner owner) { m_cellOwner = std::move(owner); }
 
 protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr&) override;
@@ -31,4 +33,5 @@ private:
 
     std::array<engine::Node*, kSlots> m_slots{};
     std::array<CDominionPlaceCell*, kSlots> m_cells{};
+    CDominionPlaceCell::Owner m_cellOwner;
 };

@@ -21,6 +21,8 @@
 #include "data/equip/EquipPower.h"
 #include "data/player/CUserManager.h"
 #include "data/player/PlayerUser.h"
+#include "net/MessageSubject.h"
+#include "net/messages/equip.h"
 
 namespace {
 
@@ -59,10 +61,17 @@ int64_t equipLevelUpCost(const Stu_Equip_Cfg& row, int level, int target)
 
 HeroEquipLvUp::HeroEquipLvUp()
 {
+    MessageSubject::singleton()->registerListener(this, &HeroEquipLvUp::onOperateResult);
     CUserManager& players = *CUserManager::singleton();
     if (!players.hasListener(this))
         players.RegListener(this);
     CEquipDataManager::singleton()->bindUpdateEquipInfo(this, [this](int keyId) { updateUI(keyId); });
+}
+
+void HeroEquipLvUp::onOperateResult(const CMSG_EQUIP_OPERATE_RESULT& message)
+{
+    if (message.operation == CMSG_EQUIP_OPERATE_RESULT::Operation::LevelUp && message.succeeded)
+        showUpgradeEffect();
 }
 
 HeroEquipLvUp::~HeroEquipLvUp()

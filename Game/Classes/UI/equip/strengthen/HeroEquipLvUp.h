@@ -10,6 +10,7 @@ class Button;
 class ListView;
 class Text;
 } // namespace engine
+struct CMSG_EQUIP_OPERATE_RESULT;
 struct Stu_Equip_Cfg;
 
 /// Raises a piece's level for crystal, one level at a time or in one go up to the level its forge allows, and pays
@@ -56,6 +57,8 @@ protected:
     void initControls() override;
 
 private:
+    /// The result of the player's request plays its effect here; the equipment manager shows its tip.
+    void onOperateResult(const CMSG_EQUIP_OPERATE_RESULT& message);
     /// The crystal held against `cost`, in red when short.
     void showCrystal(int64_t cost);
     /// The gold that pays the missing crystal.

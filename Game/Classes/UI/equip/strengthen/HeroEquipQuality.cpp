@@ -14,6 +14,8 @@
 #include "config/text/TextConfigManager.h"
 #include "data/equip/CEquipDataManager.h"
 #include "data/item/ItemManager.h"
+#include "net/MessageSubject.h"
+#include "net/messages/equip.h"
 
 namespace {
 
@@ -31,9 +33,20 @@ const Stu_Equip_Cfg* rowOf(const clientEquipData* piece)
 
 HeroEquipQuality::HeroEquipQuality()
 {
+    MessageSubject::singleton()->registerListener(this, &HeroEquipQuality::onOperateResult);
     ItemManager::singleton()->bindItemUseResultCallback(this,
                                                         [this](const auto&, const auto&) { onItemDataChanged(); });
     CEquipDataManager::singleton()->bindUpdateEquipInfo(this, [this](int keyId) { updateEquipQualityChange(keyId); });
+}
+
+void HeroEquipQuality::onOperateResult(const CMSG_EQUIP_OPERATE_RESULT& message)
+{
+    if (message.operation != CMSG_EQUIP_OPERATE_RESULT::Operation::RaiseQuality)
+        return;
+    if (message.succeeded)
+        showUpgradeSuccessEffect();
+    else
+        showFalseEffect();
 }
 
 HeroEquipQuality::~HeroEquipQuality()

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+struct CMSG_EQUIP_OPERATE_RESULT;
+
 /// Raises the quality of one piece of equipment with materials: one slot per material that the piece's row asks for,
 /// a panel to replace a slot's material, and the odds of each quality that the raised piece may come out at.
 class HeroEquipQuality : public IUniqueDialog<HeroEquipQuality> {
@@ -56,6 +58,8 @@ protected:
     void initControls() override;
 
 private:
+    /// The result of the player's request plays its effect here; the equipment manager shows its tip.
+    void onOperateResult(const CMSG_EQUIP_OPERATE_RESULT& message);
     void refreshAndChoose();
     void showResultEffect(int effectId);
 
