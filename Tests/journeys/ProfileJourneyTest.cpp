@@ -51,10 +51,13 @@ struct Profile : Journey {
         ASSERT_TRUE(isOpen<CRoleUI>());
     }
 
-    void rename(std::string_view name)
+    /// Takes the dialog's picture as it opens when `picture` names one.
+    void rename(std::string_view name, std::string_view picture = {})
     {
         tap("m_pLayerRenamed");
         ASSERT_TRUE(isOpen<ChangeRoleNameUI>());
+        if (!picture.empty())
+            shot(picture);
         typeInto("m_pEditBoxName", name);
         tap("Button_1");
     }
@@ -110,7 +113,7 @@ TEST_F(Profile, ARenameIsPaidWithTheScrollFirstAndThenWithGoldAfterTheBox)
     EXPECT_EQ(ItemManager::singleton()->getItemCount(kRenameScroll), 0);
 
     const int64_t gold = mine(AttributeNumber::Gold);
-    rename("Corvinus");
+    rename("Corvinus", "rename-with-gold");
     EXPECT_EQ(server.count<CMSG_CHANGE_NAME_REQUEST>(), 1U) << "the gold box asks first";
     EXPECT_FALSE(isShown("m_pEditBoxName"));
     EXPECT_EQ(textOf("m_pButtonConfirm"), text("ui_msg_btn_confirm"));

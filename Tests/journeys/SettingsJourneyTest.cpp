@@ -1,6 +1,7 @@
 #include "Engine/io/FileSystem.h"
 #include "Engine/widgets/CheckBox.h"
 #include "Engine/widgets/ListView.h"
+#include "Engine/widgets/WebView.h"
 #include "Tests/support/TestFiles.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/main/CMainUI.h"
@@ -295,6 +296,9 @@ TEST_F(Settings, TheOutsidePagesOpenWithTheAccessKeyAndTheNameEncoded)
     tapEntry("setting_info_btn_7");
     ASSERT_TRUE(isOpen<CWebUI>());
     EXPECT_TRUE(shows(text("setting_info_btn_7")));
+    const auto& page = dynamic_cast<engine::WebView&>(*control("m_pLayerWeb").getChildren().back());
+    EXPECT_TRUE(stepUntil([&] { return !page.isLoading() && page.getPage(); })) << "the terms are served";
+    shot("settings-terms-page");
     pressBack();
     step(2);
     tapEntry("setting_info_btn_13");
