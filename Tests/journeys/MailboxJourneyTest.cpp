@@ -83,6 +83,82 @@ TEST_F(MailboxJourney, TheBackKeyStepsOutLevelByLevel)
     EXPECT_FALSE(isOpen<CMailAllUI>());
 }
 
+TEST_F(MailboxJourney, ANewMailComesWholeIntoTheOpenListWhichKeepsItsPlace)
+{
+    openBattleList();
+    engine::TableView* const table = mailbox().getTableView(1);
+    ASSERT_NE(table, nullptr);
+    // How far the list is scrolled down from its top.
+    const auto scrolled = [table] {
+        return table->getContentOffset().y + table->getContainer()->getContentSize().height -
+               table->getContentSize().height;
+    };
+    table->scrollToRow(4);
+    settle();
+    const float before = scrolled();
+    ASSERT_GT(before, 0);
+    const size_t held = battles().getSize();
+
+    server.forgetReceived();
+    MailInfo report;
+    report.type = MailType::BattleReport;
+    report.title = "Battle at the mill";
+    report.content = R"({"type":1,"victory":true,"attack_side":{"name":"Aldric","leguage":"OAK"},)"
+                     R"("defend_side":{"name":"Wren"}})";
+    report.time = static_cast<uint64_t>(sandbox::Server::now());
+    const uint64_t id = sandbox::addMail(player(), report);
+    awaitReplies();
+    settle();
+    EXPECT_EQ(server.count<CMSG_MAILBOX_MAIL_REQUEST>(), 0U) << "the server sent the mail whole";
+    ASSERT_EQ(battles().getSize(), held + 1);
+    EXPECT_EQ(battles().getMailByIndex(0)->getData().id, id);
+    EXPECT_EQ(mailbox().getNumberOfCell(E_MAIL_LIST_TYPE::Battle), static_cast<int>(held) + 1);
+    EXPECT_FLOAT_EQ(scrolled(), before) << "the list stays where the player had it";
+
+    table->scrollToRow(0);
+    settle();
+    CMailMainCell* const newest = mailRowAt(1, 0);
+    ASSERT_NE(newest, nullptr);
+    EXPECT_EQ(newest->getMail()->getData().id, id);
+    EXPECT_TRUE(shows("Wren", newest->getRootNode()));
+    shot("mailbox-new-mail-in-list");
+}
+
+TEST_F(MailboxJourney, ANewMailWithTheMailboxClosedRaisesTheBadgeAndShowsItsTip)
+{
+    CMailManager& mail = *CMailManager::singleton();
+    const int before = mail.getUnreadCount();
+    ASSERT_EQ(textOf("m_pTextCircle_0"), std::to_string(before));
+    server.forgetReceived();
+    MailInfo notice;
+    notice.type = MailType::SystemNotice;
+    notice.title = "Harvest festival";
+    notice.content = R"({"text":"The granaries are full."})";
+    notice.time = static_cast<uint64_t>(sandbox::Server::now());
+    notice.senderName = "Council";
+    const uint64_t id = sandbox::addMail(player(), notice);
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_MAILBOX_MAIL_REQUEST>(), 0U) << "the server sent the mail whole";
+    EXPECT_EQ(mail.getUnreadCount(), before + 1);
+    EXPECT_EQ(textOf("m_pTextCircle_0"), std::to_string(before + 1));
+    ASSERT_TRUE(isShown("m_pMainLayerMail")) << "the new-mail tip";
+    EXPECT_TRUE(shows("Harvest festival", &control<engine::Node>("m_pMainLayerMail")));
+    shot("main-new-mail-tip");
+    advance(4s);
+    EXPECT_FALSE(isShown("m_pMainLayerMail"));
+
+    // The device kept it: the next login's id list names it and nothing is fetched.
+    CGameLogic::singleton()->reloadGame();
+    server.forgetReceived();
+    logIn();
+    advance(3s);
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_MAILBOX_MAIL_REQUEST>(), 0U);
+    const CMailGroup* const notices = mail.getMailGroup(MailType::SystemNotice, E_MAIL_SHOW_TYPE::Mailbox);
+    ASSERT_NE(notices, nullptr);
+    EXPECT_NE(notices->findMail(id), nullptr);
+}
+
 TEST_F(MailboxJourney, TicksStayWithTheirMailsWhenNewMailArrives)
 {
     pushMails(MailType::BattleReport, 2, R"({"type":1,"attack_side":{"name":"Me"},"defend_side":{"name":"Wren"}})",

@@ -372,14 +372,14 @@ void sendIds(Player& player)
     player.send(list);
 }
 
-void sendBodies(Player& player, const CMSG_MAILBOX_MAIL_REQUEST& request)
+/// Sends the bodies of the player's mails with these ids, in as many messages as they need to fit a frame each.
+void sendBodies(Player& player, const std::vector<uint64_t>& ids)
 {
     const auto& mails = player.state<MailBox>().mails;
-    // A reply must fit one frame: the bodies go in as many replies as they need.
     constexpr size_t kMostBytes = 60'000;
     CMSG_MAILBOX_MAIL bodies;
     size_t bytes = 0;
-    for (const uint64_t id : request.ids) {
+    for (const uint64_t id : ids) {
         const auto found = mails.find(id);
         if (found == mails.end())
             continue;
@@ -395,6 +395,11 @@ void sendBodies(Player& player, const CMSG_MAILBOX_MAIL_REQUEST& request)
         bytes += size;
     }
     player.send(bodies);
+}
+
+void answerBodies(Player& player, const CMSG_MAILBOX_MAIL_REQUEST& request)
+{
+    sendBodies(player, request.ids);
 }
 
 /// Posts a shared mail in chat, as the sharer's message: its extension carries the report's title fields and the
@@ -559,7 +564,7 @@ HttpReply serveReplay(const ReplayLookup& stored, const HttpRequest& request)
 void install(Server& server)
 {
     server.onLogin(PushOrder::Other, sendIds);
-    server.on<CMSG_MAILBOX_MAIL_REQUEST>(sendBodies);
+    server.on<CMSG_MAILBOX_MAIL_REQUEST>(answerBodies);
     server.on<CMSG_MAILBOX_MAIL_OPERATION>(operate);
     server.on<CMSG_BATTLE_DETAIL_REPORT_REQUEST>(answerReport);
     server.on<CMSG_QUERY_LEAGUE_EXPEDITION_MAIL>(answerRecordMail);
@@ -576,9 +581,9 @@ const Feature kMail("mail", install);
 uint64_t addMail(Player& player, MailInfo mail)
 {
     const uint64_t id = keepMail(player, std::move(mail));
-    // A player in the game hears of it at once: the new id list makes the client fetch it and count it unread.
+    // The login's id list told of the mails before; a player in the game is sent a new one whole, at once.
     if (player.isOnline())
-        sendIds(player);
+        sendBodies(player, {id});
     return id;
 }
 

@@ -15,8 +15,7 @@ struct MailBox {
     void fields(auto& io) { io(kept(mails)); }
 };
 
-/// Puts a mail into the player's mailbox with a fresh id, and returns the id. A player online is sent the new id
-/// list, as after a login.
+/// Puts a mail into the player's mailbox with a fresh id, and returns the id. A player online is sent the mail.
 uint64_t addMail(Player& player, MailInfo mail);
 
 /// What the replay service serves: the name of each file and its uncompressed text.
