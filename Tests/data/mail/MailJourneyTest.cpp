@@ -232,11 +232,12 @@ TEST_F(Mailbox, AnotherAccountInheritsNoMail)
 
 TEST_F(Mailbox, AQuickReconnectFetchesOnlyNewMail)
 {
+    server.forgetReceived();
+    server.dropConnections();
+    // A mail that comes while the game is away is named only by the id list of the reconnect.
     MailInfo late;
     late.type = MailType::SystemNotice;
     sandbox::addMail(player(), late);
-    server.forgetReceived();
-    server.dropConnections();
     ASSERT_TRUE(stepUntil([] { return CGameLogic::singleton()->isQuickLogin(); }));
     advance(4s);
     awaitReplies();
