@@ -301,8 +301,6 @@ void StressJourney::openMailScreens(MailPage page)
                 ++shown;
             *mail->getViewMail() = CMail(group->getMailByIndex(shown)->getData());
             CMailOtherUI::showUI(false);
-            if (CMailOtherUI* const window = CMailOtherUI::_getDialog())
-                window->showInfo();
         }
     }
     awaitReplies();

@@ -62,6 +62,8 @@ void CMailAllUI::onMailEvent(E_MAIL_EVENT_TYPE event)
 {
     if (event == E_MAIL_EVENT_TYPE::Arrived || event == E_MAIL_EVENT_TYPE::Deleted)
         updateCurTableView();
+    // The main screen counts the unread mail again at every mail event; the chat row counts with it.
+    onChatCountUpdate();
 }
 
 int CMailAllUI::mailTypeOfKey(const std::string& key)

@@ -15,6 +15,7 @@
 #include "config/dominion/CDominionNpcConfig.h"
 #include "config/hero/HeroConfig.h"
 #include "config/text/TextConfigManager.h"
+#include "data/mail/CBattleReport.h"
 #include "data/mail/CMailManager.h"
 #include "data/player/PlayerUser.h"
 
@@ -87,6 +88,22 @@ void CMailBattleDetailUI::clear()
     m_page = nullptr;
     m_rounds.clear();
     m_selected = 0;
+}
+
+CMailBattleDetailUI::CMailBattleDetailUI()
+{
+    CBattleReport::singleton()->RegListener(this);
+}
+
+CMailBattleDetailUI::~CMailBattleDetailUI()
+{
+    CBattleReport::singleton()->UnRegListener(this);
+}
+
+void CMailBattleDetailUI::onFinish(BattleReportFileType kind, bool ok, int)
+{
+    if (ok && kind == BattleReportFileType::Detail)
+        showInfo(CBattleReport::singleton()->getSource());
 }
 
 void CMailBattleDetailUI::showInfo(const char* source)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/framework/dialog/IUniqueDialog.h"
+#include "data/mail/IBattleReportListener.h"
 #include "data/mail/ReportRecords.h"
 
 #include <memory>
@@ -58,8 +59,12 @@ bool sortPlayer(const RoundPlayer* first, const RoundPlayer* second);
 
 /// The figures of a battle, round by round. It opens empty while the mail manager fetches the detail, and is filled
 /// once the text has come.
-class CMailBattleDetailUI : public IUniqueDialog<CMailBattleDetailUI> {
+class CMailBattleDetailUI : public IUniqueDialog<CMailBattleDetailUI>, public IBattleReportListener {
 public:
+    /// Listens to the file service for the detail it waits for.
+    CMailBattleDetailUI();
+    ~CMailBattleDetailUI() override;
+
     static constexpr int kAttacker = 0;
     static constexpr int kDefender = 1;
 
@@ -69,6 +74,8 @@ public:
     /// The text of a detail file, which lasts for the call only. Null closes the dialog. A second text replaces
     /// what the first one showed.
     void showInfo(const char* source);
+    /// A detail file that came is shown; the mail manager closes the dialog on a failure.
+    void onFinish(BattleReportFileType kind, bool ok, int code) override;
 
     /// Appends a block for each player of one side of one round who brought anything.
     void addRoundItem(int side, RoundPlayers& out, const std::vector<BattleDetailReport::BattlePlayer>& players);

@@ -7,6 +7,8 @@
 /// expedition record's or a battle opened by its id. It has no levels; back closes it.
 class CMailOtherUI : public CMailUI, public IUniqueDialog<CMailOtherUI> {
 public:
+    /// Every show builds the page of the mail service's view mail, which it has just set.
+    void initData() { showInfo(); }
     /// Reads the view mail again.
     void showInfo() override;
     void closeDlg() override;

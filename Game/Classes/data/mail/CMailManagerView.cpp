@@ -84,8 +84,6 @@ void CMailManager::showViewMail(MailInfo mail)
 {
     m_viewMail = CMail(std::move(mail));
     CMailOtherUI::showUI(false);
-    if (CMailOtherUI* const dialog = CMailOtherUI::_getDialog())
-        dialog->showInfo();
 }
 
 void CMailManager::requestDetailBattle(const char* name, uint32_t time)
@@ -149,13 +147,9 @@ void CMailManager::onMailBattleReportDetail(const CMSG_BATTLE_DETAIL_REPORT& mes
 void CMailManager::onFinish(BattleReportFileType fileType, bool ok, int reason)
 {
     CLoadingManager::singleton()->onMsg(kDetailWait);
-    if (ok) {
-        if (fileType == BattleReportFileType::Detail) {
-            if (CMailBattleDetailUI* const dialog = CMailBattleDetailUI::_getDialog())
-                dialog->showInfo(CBattleReport::singleton()->getSource());
-        }
+    // A detail that came is shown by the detail dialog, which hears the file service too.
+    if (ok)
         return;
-    }
     if (fileType == BattleReportFileType::Detail) {
         if (CMailBattleDetailUI* const dialog = CMailBattleDetailUI::_getDialog())
             dialog->_doClose(false);

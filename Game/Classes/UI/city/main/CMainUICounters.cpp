@@ -13,7 +13,6 @@
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/actions/CTimeTextCounterAction.h"
 #include "UI/framework/effects/IEffect.h"
-#include "UI/mail/CMailAllUI.h"
 #include "base/SSTimer.h"
 #include "config/city/QueueConfig.h"
 #include "config/quest/QuestConfig.h"
@@ -97,8 +96,6 @@ void CMainUI::updateMailCount()
     if (unread > 0)
         setText(m_pTextCircle_0, "guild_main_msg_num", unread);
     updateOpinionNum();
-    if (CMailAllUI* mail = CMailAllUI::_getDialog())
-        mail->onChatCountUpdate();
 }
 
 void CMainUI::updateLeagueNumUI()
