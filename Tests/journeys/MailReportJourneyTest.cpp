@@ -5,13 +5,19 @@
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Mail.h"
 #include "Tests/support/game/MailJourney.h"
+#include "UI/city/main/CMainUI.h"
 #include "UI/mail/CMailAllUI.h"
 #include "UI/mail/CMailBattleDetailUI.h"
 #include "UI/mail/cells/CMailMainCell.h"
+#include "UI/pve/CBanditFight.h"
+#include "UI/pve/CBanditLoseUI.h"
+#include "UI/pve/CPveFightResult.h"
+#include "data/dominion/CWorldTrendManager.h"
 #include "data/mail/CMailManager.h"
 #include "net/messages/expedition.h"
 #include "net/messages/mail.h"
 #include "playback/stage/DancerManagerChannel.h"
+#include "playback/stage/VideoBattleManager.h"
 
 #include <algorithm>
 #include <iterator>
@@ -144,9 +150,67 @@ TEST_F(MailReportJourney, TheReplayButtonOfAMonsterBattlePlaysItsVideo)
     server.forgetReceived();
     tap("Button_3");
     ASSERT_TRUE(runUntil([] { return DancerManagerChannel::singleton()->isSceneFlag(); }));
-    EXPECT_EQ(server.last<CMSG_BATTLE_DETAIL_REPORT_REQUEST>().name, "replay_5001");
+    EXPECT_EQ(server.last<CMSG_BATTLE_DETAIL_REPORT_REQUEST>().name, "replay_5004");
     EXPECT_EQ(server.last<CMSG_BATTLE_DETAIL_REPORT_REQUEST>().fileType, BattleReportFileType::Video);
     EXPECT_TRUE(playedToTheEnd(1)) << "the video hangs";
+}
+
+TEST_F(MailReportJourney, AHuntReplayedFromItsMailEndsInItsResultAndDoneLeavesThePlaybackForTheCity)
+{
+    // A lost hunt comes in beside the won one of the sample mailbox.
+    MailInfo lost;
+    lost.type = MailType::MonsterReport;
+    lost.title = "The bandits held out";
+    lost.time = static_cast<uint64_t>(sandbox::Server::now());
+    lost.content =
+        R"({"type":8,"bWin":false,"nExp":0,"record_id":"replay_5005",)"
+        R"("attack_side":{"server_id":1,"name":"Aldric","leguage":"OAK","amount":5,"kill":0,"loss":5,)"
+        R"("survival":0},"defend_side":{"name":"5","server_id":1,"amount":900,"kill":5,"loss":0,"survival":900},)"
+        R"("drop":[]})";
+    const uint64_t lostId = sandbox::addMail(player(), lost);
+    awaitReplies();
+
+    struct Case {
+        bool won;
+        const char* picture;
+    };
+    int played = 0;
+    for (const Case& each : {Case{true, "mail-hunt-replay-won"}, Case{false, "mail-hunt-replay-lost"}}) {
+        SCOPED_TRACE(each.won);
+        openGroup(MailType::MonsterReport);
+        openMail(MailType::MonsterReport, [&](const MailInfo& mail) { return (mail.id == lostId) != each.won; });
+        const MonsterExBattleReport& report = CWorldTrendManager::singleton()->getMonsterExBattleReport();
+        ASSERT_EQ(report.bWin, each.won) << "the page handed its report on";
+        server.forgetReceived();
+        tap("Button_3");
+        ASSERT_TRUE(playedToTheEnd(++played)) << "the video hangs";
+        EXPECT_EQ(server.last<CMSG_BATTLE_DETAIL_REPORT_REQUEST>().name, report.record_id);
+        EXPECT_FALSE(isOpen<CMailAllUI>()) << "the video took the screen";
+        EXPECT_FALSE(isOpen<CPveFightResult>()) << "a hunt is no campaign fight";
+        if (each.won) {
+            ASSERT_TRUE(isOpen<CBanditFight>());
+            // The heroes of the fight, with their shares of the experience.
+            EXPECT_TRUE(isShown("m_pLayerHero_1"));
+            EXPECT_TRUE(isShown("m_pLayerHero_2"));
+            EXPECT_FALSE(isShown("m_pLayerHero_3"));
+            EXPECT_EQ(textOf("m_pTextExp_1"), "EXP +" + std::to_string(report.nExp / 2));
+            EXPECT_EQ(textOf("m_pTextOverNum_1_1"), std::to_string(report.attack_side.amount));
+        } else {
+            ASSERT_TRUE(isOpen<CBanditLoseUI>());
+            EXPECT_FALSE(isOpen<CBanditFight>());
+            EXPECT_EQ(textOf("m_pTextOverNum_1_1"), "5");
+        }
+        advance(6s);
+        shot(each.picture);
+
+        tap("m_pButton_2");
+        advance(3s);
+        EXPECT_FALSE(isOpen<CBanditFight>());
+        EXPECT_FALSE(isOpen<CBanditLoseUI>());
+        EXPECT_EQ(video()->getBattle(), nullptr) << "done leaves the playback";
+        ASSERT_NE(CMainUI::_getDialog(), nullptr);
+        EXPECT_TRUE(CMainUI::_getDialog()->isVisible()) << "the city's main screen is back";
+    }
 }
 
 TEST_F(MailReportJourney, AReportWhoseBodyCannotBeReadShowsAnEmptyPage)

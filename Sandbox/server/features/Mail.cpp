@@ -8,6 +8,11 @@
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/MailSamples.h"
 #include "base/JsonDocument.h"
+#include "battle/fight/CBattle.h"
+#include "battle/record/BattleRecordPlayer.h"
+#include "battle/tables/BattleEnv.h"
+#include "config/campaign/CMonsterConfig.h"
+#include "config/hero/HeroConfig.h"
 #include "net/messages/chat.h"
 #include "net/messages/mail.h"
 
@@ -161,6 +166,41 @@ const char* const kDuelRecord =
     R"("defenders":{"hero_armies":[{"hero":{"camp_type":17,"level":1,"oid":2,"star":1,"id":2,"equips":[]},)"
     R"("army":{"camp_type":17,"level":1,"oid":2,"id":2,"amount":40},"vecHeroEffect":[]}],"roles":[],"towers":[]}})";
 
+/// A hunt of the sample lord's heroes on a monster of the map, as the server resolves one: both heroes with their
+/// troops, or the first one with a handful of soldiers.
+std::string huntRecord(uint32_t monsterId, bool strong)
+{
+    battle::BattleRecord record;
+    record.version = 1;
+    record.battleType = battle::BattleType::Monster;
+    record.battleSeed = static_cast<int32_t>(20'260 + monsterId);
+    record.monsterId = static_cast<int32_t>(monsterId);
+    struct Hero {
+        int id;
+        uint32_t level;
+        uint8_t star;
+        uint32_t soldierLevel;
+        uint32_t soldiers;
+    };
+    const std::vector<Hero> heroes =
+        strong ? std::vector<Hero>{{1001, 7, 2, 2, 320}, {1002, 5, 1, 1, 150}} : std::vector<Hero>{{1001, 7, 2, 2, 5}};
+    for (const Hero& hero : heroes) {
+        const HeroCfgInfo* const row = HeroConfig::singleton()->getHeroCfgInfoByID(hero.id);
+        record.attackers.heroArmies.push_back(heroArmy(battle::FightCampType::Attacker, 0, 1, hero.id, hero.level,
+                                                       hero.star, row ? static_cast<uint32_t>(row->Army) : 0,
+                                                       hero.soldierLevel, hero.soldiers));
+    }
+    const SMonsterConfigInfo* const monster = CMonsterConfig::singleton()->getMonsterConfigInfo(monsterId);
+    if (const battle::PVELengthConfig* const stage =
+            monster ? battle::BattleEnv::instance().getPVELengthConfig(static_cast<uint32_t>(monster->pve)) : nullptr) {
+        for (const uint32_t lineUp : stage->heroForm)
+            addLineUp(record.defenders, lineUp);
+    }
+    if (!record.defenders.heroArmies.empty())
+        record.battleRound = battle::BattleRecordPlayer::makeBattle(record)->getMaxRound();
+    return recordText(record);
+}
+
 MailInfo sampleMail(MailType type, std::string title, std::string content, uint64_t ageSeconds)
 {
     MailInfo mail;
@@ -233,7 +273,7 @@ void fillMailbox(Player& player)
              sampleMail(MailType::ScoutReport, "Scouting report", scoutReportBody("OAK", "Brenna", 305, 620), 2'400));
     keepMail(player,
              sampleMail(MailType::MonsterReport, "The wolves are beaten",
-                        R"({"type":8,"bWin":true,"nExp":120,"detail_id":"detail_5001","record_id":"replay_5001",)"
+                        R"({"type":8,"bWin":true,"nExp":120,"detail_id":"detail_5001","record_id":"replay_5004",)"
                         R"("bFirstKill":true,"first_kill_drop":[{"key":1001,"value":3},{"key":5001,"value":1}],)"
                         R"("attack_side":{"server_id":1,"name":"Aldric","leguage":"OAK","head":1,"posx":312,)"
                         R"("posy":640,"power":12480,"amount":500,"kill":300,"loss":40,"injured":25,"survival":435},)"
@@ -313,13 +353,13 @@ void fillMailbox(Player& player)
         age += 3'000;
     }
     extra(sampleMail(MailType::MonsterReport, "A first kill",
-                     R"({"type":8,"bWin":true,"bFirstKill":true,"nExp":300,"record_id":"replay_5001",)"
-                     R"("defend_side":{"name":"2"},"drop":[]})",
+                     R"({"type":8,"bWin":true,"bFirstKill":true,"nExp":300,"record_id":"replay_5004",)"
+                     R"("defend_side":{"name":"3"},"drop":[]})",
                      age));
     age += 3'000;
     extra(sampleMail(MailType::MonsterReport, "A lost hunt",
-                     R"({"type":8,"bWin":false,"nExp":0,"record_id":"replay_5001",)"
-                     R"("defend_side":{"name":"1"},"drop":[]})",
+                     R"({"type":8,"bWin":false,"nExp":0,"record_id":"replay_5005",)"
+                     R"("defend_side":{"name":"5"},"drop":[]})",
                      age));
     age += 3'000;
     MailInfo notice = sampleMail(MailType::System, "1", R"({"type":31})", age);
@@ -590,10 +630,8 @@ uint64_t addMail(Player& player, MailInfo mail)
 const std::map<std::string, std::string>& replayFiles()
 {
     static const std::map<std::string, std::string> files = {
-        {"detail_5001", kDetailReport},
-        {"detail_5002", largeDetailReport()},
-        {"detail_5003", kSlowDetailReport},
-        {"replay_5001", kDuelRecord},
+        {"detail_5001", kDetailReport}, {"detail_5002", largeDetailReport()}, {"detail_5003", kSlowDetailReport},
+        {"replay_5001", kDuelRecord},   {"replay_5004", huntRecord(3, true)}, {"replay_5005", huntRecord(5, false)},
     };
     return files;
 }
