@@ -6,11 +6,15 @@
 #include "UI/city/science/OpenResearch.h"
 #include "UI/city/science/ScienceTreeSkill_First.h"
 #include "UI/city/science/ScienceTreeSkill_Second.h"
+#include "UI/city/science/ScienceTreeUI.h"
+#include "config/science/ScienceConfig.h"
 #include "data/player/PlayerUser.h"
 #include "data/science/CScienceManager.h"
 #include "net/messages/science.h"
 
 using namespace sample;
+
+#include <functional>
 
 namespace {
 
@@ -69,6 +73,34 @@ TEST_F(Research, AStudyRunsToItsEndAndTheTreeShowsTheNewLevel)
     awaitReplies();
     EXPECT_EQ(learned(kCropRotation), before + 1);
     EXPECT_FALSE(CScienceManager::singleton()->isResearchScienceNow());
+}
+
+TEST_F(Research, AStudySentFromAPageTellsTheScreenItsCategory)
+{
+    openTree();
+    // The masonry's page is built by its tab, and stays while another category shows.
+    tap("m_pLayer_Four");
+    tap("m_pLayer_One");
+    CScienceMainUI& screen = *CScienceMainUI::_getDialog();
+    const ScienceType masonry = ScienceConfig::singleton()->getScienceInfoByScienceId(kMasonry)->category();
+    ASSERT_NE(screen.getCurReserchType(), masonry);
+    ScienceTreeUI* page = nullptr;
+    const std::function<void(engine::Node&)> look = [&](engine::Node& node) {
+        if (auto* tree = dynamic_cast<ScienceTreeUI*>(&node); tree && tree->getCategory() == masonry)
+            page = tree;
+        for (const auto& child : node.getChildren())
+            look(*child);
+    };
+    look(screen);
+    ASSERT_NE(page, nullptr);
+
+    page->onClickScienceTreeSkill(kMasonry);
+    settle();
+    ASSERT_TRUE(isOpen<ScienceTreeSkill_Second>());
+    tap("m_pBtnScience_help");
+    EXPECT_EQ(screen.getCurReserchType(), masonry) << "the learn dialog tells the screen that its page gave it";
+    awaitReplies();
+    ASSERT_EQ(server.last<CMSG_SCIENCE_NORMAL_STUDY_REQUEST>().scienceId, kMasonry);
 }
 
 TEST_F(Research, GoldFinishesAStudyAndItsBonusShortensTheNextBuild)

@@ -14,9 +14,15 @@ constexpr int kCropRotation = 101;
 
 const DialogSamples kLayoutInTheData = {
     {"ScienceTreeSkill_First",
-     [] { return ScienceTreeSkill_First::showUI(false, {.id = kCropRotation, .layout = "ui/science_check1.csb"}); }},
+     [] {
+         return ScienceTreeSkill_First::showUI(false,
+                                               {.id = kCropRotation, .layout = "ui/science_check1.csb", .screen = {}});
+     }},
     {"ScienceTreeSkill_Second",
-     [] { return ScienceTreeSkill_Second::showUI(false, {.id = kCropRotation, .layout = "ui/science_check2.csb"}); }},
+     [] {
+         return ScienceTreeSkill_Second::showUI(false,
+                                                {.id = kCropRotation, .layout = "ui/science_check2.csb", .screen = {}});
+     }},
     {"CBuildingUpTipsUI",
      [] {
          CBuildingUpTipsUI::showUI(false, {.type = BuildingType::TownHall, .level = 4});

@@ -45,7 +45,7 @@ constexpr char kBonuslessResearch[] = R"(<Science><ScienceType Type="1" Return="
 TEST_F(ResearchScreens, AGoldStudyIsPricedAndConfirmedEvenWithoutABonusRow)
 {
     TestFiles::putAsset("resource/xml/science.xml", kBonuslessResearch);
-    ScienceTreeSkill_Second::showUI(false, {ScienceType::Resources, 101, "ui/science_check2.csb", 0});
+    ScienceTreeSkill_Second::showUI(false, {ScienceType::Resources, 101, "ui/science_check2.csb", 0, {}});
     ASSERT_TRUE(isOpen<ScienceTreeSkill_Second>());
     settle();
     EXPECT_TRUE(isShown("m_pTextGold_num"));
@@ -56,7 +56,7 @@ TEST_F(ResearchScreens, AGoldStudyIsPricedAndConfirmedEvenWithoutABonusRow)
 
 TEST_F(ResearchScreens, StudyAndSpeedUpAsksForTheSpeedUpOnlyWhenAStudyWentOut)
 {
-    ScienceTreeSkill_Second::showUI(false, {ScienceType::Resources, 101, "ui/science_check2.csb", 0});
+    ScienceTreeSkill_Second::showUI(false, {ScienceType::Resources, 101, "ui/science_check2.csb", 0, {}});
     settle();
     // Without an academy the study cannot start; a greyed button still takes the tap.
     tap("m_pBtnScience_check");

@@ -113,7 +113,9 @@ void CScienceMainUI::fillCategoryPage(ScienceType category)
     list->removeAllItems();
     ScienceTypeUI_Info info;
     allocInfo(info, category);
-    if (ScienceTreeUI* page = ScienceTreeUI::createCell(info.pageIndex, info.category, info.nodeCount))
+    ResearchScreenLink screen{.keepCategory = guarded([this](ScienceType kept) { setCurReserchType(kept); }),
+                              .keepListPlace = guarded([this](ScienceType kept) { setReseachListViewPos(kept); })};
+    if (ScienceTreeUI* page = ScienceTreeUI::createCell(info.pageIndex, info.category, info.nodeCount, screen))
         list->pushBackItem(page);
 }
 
@@ -186,7 +188,7 @@ void CScienceMainUI::onClickDetailInfo()
     const Science_Info* info = ScienceConfig::singleton()->getScienceInfoByScienceId(state.currentId);
     if (!info)
         return;
-    ScienceTreeSkill_First::showUI(false, {info->category(), state.currentId, "ui/science_check1.csb", 0});
+    ScienceTreeSkill_First::showUI(false, {info->category(), state.currentId, "ui/science_check1.csb", 0, {}});
 }
 
 bool CScienceMainUI::getWidgetAsync(const std::string& name, const WidgetCallback& callback)

@@ -4,6 +4,7 @@
 #include "config/enums/ScienceType.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,13 @@ class Node;
 struct Science_Info;
 struct Science_Lv_Info;
 
+/// What the research screen's pages and the learn dialog opened from them tell the screen: a study's category, to
+/// show when the screen comes back, and a category whose list keeps its place over a reopening.
+struct ResearchScreenLink {
+    std::function<void(ScienceType)> keepCategory;
+    std::function<void(ScienceType)> keepListPlace;
+};
+
 /// What the research tree hands to the two research dialogs.
 struct ScienceTreeSkillData_Info {
     ScienceType category = ScienceType::Resources;
@@ -20,6 +28,8 @@ struct ScienceTreeSkillData_Info {
     std::string layout;
     /// The running study's seconds when the tree was built; the dialogs do not read it.
     int duration = 0;
+    /// The research screen that the tree belongs to; empty without one.
+    ResearchScreenLink screen;
 };
 
 /// The research as a dialog sees it when it opens: its rows and the level learned so far.

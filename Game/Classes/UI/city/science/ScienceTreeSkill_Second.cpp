@@ -115,8 +115,9 @@ void ScienceTreeSkill_Second::initControls()
     safeVisible(m_pImgScience_help, LeagueDataManager::singleton()->isSelfInLeague());
 }
 
-void ScienceTreeSkill_Second::initData(const ShowData&)
+void ScienceTreeSkill_Second::initData(const ShowData& data)
 {
+    m_screen = data.screen;
     updateUIInfo();
     if (m_item.isAtHighestLevel()) {
         for (engine::Button* button : {m_pBtnScience_now, m_pBtnScience_check, m_pBtnScience_help})
@@ -262,8 +263,8 @@ bool ScienceTreeSkill_Second::studyNormally()
     CScienceManager::singleton()->sendStudy(id);
     close();
     const Science_Info* info = ScienceConfig::singleton()->getScienceInfoByScienceId(id);
-    if (CScienceMainUI* research = CScienceMainUI::_getDialog(); info && research)
-        research->setCurReserchType(info->category());
+    if (info && m_screen.keepCategory)
+        engine::callCopyOf(m_screen.keepCategory, info->category());
     return true;
 }
 
@@ -297,10 +298,10 @@ void ScienceTreeSkill_Second::studyWithGold(int id)
 {
     CScienceManager::singleton()->sendStudy(id, true);
     const Science_Info* info = ScienceConfig::singleton()->getScienceInfoByScienceId(id);
-    if (CScienceMainUI* research = CScienceMainUI::_getDialog(); info && research) {
-        research->setCurReserchType(info->category());
-        research->setReseachListViewPos(info->category());
-    }
+    if (info && m_screen.keepCategory)
+        engine::callCopyOf(m_screen.keepCategory, info->category());
+    if (info && m_screen.keepListPlace)
+        engine::callCopyOf(m_screen.keepListPlace, info->category());
     closeAndMaybeReopenResearch();
 }
 

@@ -57,6 +57,7 @@ private:
     void greyStudyButtons(bool grey);
 
     ScienceItem m_item;
+    ResearchScreenLink m_screen;
     ScienceItemView m_view;
     bool m_updateOnClose = false;
 

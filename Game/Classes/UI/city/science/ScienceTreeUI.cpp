@@ -52,14 +52,15 @@ int runningResearchWithTimeLeft()
 
 } // namespace
 
-ScienceTreeUI* ScienceTreeUI::createCell(int pageIndex, ScienceType category, int nodeCount)
+ScienceTreeUI* ScienceTreeUI::createCell(int pageIndex, ScienceType category, int nodeCount, ResearchScreenLink screen)
 {
     auto* page = create<ScienceTreeUI>();
-    return page->initControls(pageIndex, category, nodeCount) ? page : nullptr;
+    return page->initControls(pageIndex, category, nodeCount, std::move(screen)) ? page : nullptr;
 }
 
-bool ScienceTreeUI::initControls(int pageIndex, ScienceType category, int nodeCount)
+bool ScienceTreeUI::initControls(int pageIndex, ScienceType category, int nodeCount, ResearchScreenLink screen)
 {
+    m_screen = std::move(screen);
     m_pageIndex = pageIndex;
     m_category = category;
     m_nodeCount = nodeCount;
@@ -131,8 +132,8 @@ void ScienceTreeUI::bindNode(int node)
     layer->addChild(badge);
 
     if (runningResearchWithTimeLeft() == id) {
-        if (CScienceMainUI* research = CScienceMainUI::_getDialog())
-            research->setReseachListViewPos(m_category);
+        if (m_screen.keepListPlace)
+            m_screen.keepListPlace(m_category);
         m_marker = dynamic_cast<ImageView*>(m_reader.FindController(numbered("m_pImage_%d", node)));
         if (m_marker) {
             m_marker->setVisible(true);
@@ -146,7 +147,7 @@ void ScienceTreeUI::bindNode(int node)
 void ScienceTreeUI::onClickScienceTreeSkill(int researchId)
 {
     const ScienceState& state = *CScienceManager::singleton()->getAllScienceInfo();
-    ScienceTreeSkillData_Info record{m_category, researchId, "", state.duration};
+    ScienceTreeSkillData_Info record{m_category, researchId, "", state.duration, m_screen};
     if (state.currentId != 0 && state.currentId == researchId) {
         record.layout = "ui/science_check1.csb";
         ScienceTreeSkill_First::showUI(false, record);

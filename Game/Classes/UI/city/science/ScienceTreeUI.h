@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/widgets/Widget.h"
+#include "UI/city/science/ScienceRules.h"
 #include "UI/framework/reader/SimpleCSReader.h"
 #include "config/enums/ScienceType.h"
 
@@ -20,8 +21,8 @@ public:
 
     static constexpr int kCategoryNodeCounts[kScienceTypeCount] = {20, 25, 24, 48};
 
-    /// Null when the page's layout does not load.
-    static ScienceTreeUI* createCell(int pageIndex, ScienceType category, int nodeCount);
+    /// Null when the page's layout does not load. `screen` is the research screen that lists the page.
+    static ScienceTreeUI* createCell(int pageIndex, ScienceType category, int nodeCount, ResearchScreenLink screen);
 
     void onClickScienceTreeSkill(int researchId);
     /// Calls back at once, with null for a name that the page lacks.
@@ -40,13 +41,14 @@ public:
     CScienceUpgradeSkillTimeCell* getTimeCell() const { return m_timeCell; }
 
 private:
-    bool initControls(int pageIndex, ScienceType category, int nodeCount);
+    bool initControls(int pageIndex, ScienceType category, int nodeCount, ResearchScreenLink screen);
     void bindController();
     void bindNode(int node);
 
     int m_pageIndex = 0;
     ScienceType m_category = ScienceType::Resources;
     int m_nodeCount = 0;
+    ResearchScreenLink m_screen;
     SimpleCSReader m_reader;
     CScienceUpgradeSkillTimeCell* m_timeCell = nullptr;
     engine::ImageView* m_marker = nullptr;

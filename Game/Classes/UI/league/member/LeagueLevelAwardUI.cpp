@@ -47,7 +47,7 @@ void LeagueLevelAwardUI::LeagueLevelTitleCell::initData(uint32_t power)
 
 LeagueLevelAwardUI::LeagueLevelCell* LeagueLevelAwardUI::LeagueLevelCell::create(TableView* table, OnCheck onCheck)
 {
-    return createFrom<LeagueLevelCell>("ui/alliance_view_official_3.csb", table, std::move(onCheck));
+    return createFrom<LeagueLevelCell>(table, std::move(onCheck));
 }
 
 void LeagueLevelAwardUI::LeagueLevelCell::initData(const Param& entry)

@@ -34,6 +34,7 @@ public:
     class LeagueLevelCell : public LeagueOfficalCell {
     public:
         static LeagueLevelCell* create(engine::TableView* table, OnCheck onCheck);
+        const char* getFilePath() const override { return "ui/alliance_view_official_3.csb"; }
         void initData(const Param& entry);
         void hideName();
     };

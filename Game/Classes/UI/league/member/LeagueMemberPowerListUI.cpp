@@ -33,43 +33,43 @@ void LeagueMemberPowerListUI::initControls()
         if (rank == kLeagueRankApplicant || rank >= kFirstUnlistedRank)
             continue;
         ListCell* cell = ListCell::create();
+        cell->setInterceptScrollView(m_list);
         m_list->pushBackItem(cell);
         cell->initData(rank, false);
     }
     m_list->forceDoLayout();
 }
 
-LeagueMemberPowerListUI::ListCell* LeagueMemberPowerListUI::ListCell::create()
+void LeagueMemberPowerListUI::ListCell::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
-    auto* cell = new ListCell;
-    ReleasePool::add(cell);
-    cell->setAnchorPoint({0, 0});
-    return cell;
+    find(m_pTextName, "m_pTextName");
+    find(m_pImgLv, "m_pImgLv");
+    for (const char* unused : {"Image_12", "m_pTextPeople", "m_pImgGreen"})
+        safeVisible(find.get(unused), false);
+    m_pButtonOn = find.get("m_pButton_On");
+    m_pButtonOff = find.get("m_pButton_Off");
+    // The title opens and closes from its button where the layout has one, else from anywhere on it.
+    m_title = find.optional<Widget>("m_pLayerBtn");
+    if (m_title)
+        onClick("m_pLayerBtn", [this] { onTitleClicked(); });
+    else if ((m_title = dynamic_cast<Widget*>(getRootNode())))
+        m_title->onClick([this] { onTitleClicked(); });
 }
 
 void LeagueMemberPowerListUI::ListCell::initData(uint32_t rank, bool expanded)
 {
+    setAnchorPoint({0, 0});
     const LeagueConfigManager& table = *LeagueConfigManager::singleton();
     const LeagueConfigManager::LvIconInfo* row = table.getPowerLvIcon(rank);
+    m_shown = row != nullptr;
+    if (Node* title = getRootNode())
+        title->setVisible(m_shown);
     if (!row) {
         setContentSize({});
         return;
     }
-    m_title = createFromFile<IBaseUIComponent>("ui/alliance_view_2.csb");
-    m_title->setAnchorPoint({0.5F, 0});
-    m_title->setPositionX(m_title->getContentSize().width / 2);
-    addChild(m_title);
-    Widget* tap = m_title->findController<Widget>("m_pLayerBtn");
-    if (!tap)
-        tap = m_title;
-    tap->onClick([this] { onTitleClicked(); });
-    setText(m_title->findController<Text>("m_pTextName"), row->tid);
-    setImageTexture(m_title->findController<ImageView>("m_pImgLv"), row->icon);
-    safeVisible(m_title->findController<Node>("Image_12"), false);
-    safeVisible(m_title->findController<Node>("m_pTextPeople"), false);
-    safeVisible(m_title->findController<Node>("m_pImgGreen"), false);
-    m_pButtonOn = m_title->findController<Node>("m_pButton_On");
-    m_pButtonOff = m_title->findController<Node>("m_pButton_Off");
+    setText(m_pTextName, row->tid);
+    setImageTexture(m_pImgLv, row->icon);
 
     m_body = createFromFile<IBaseUIComponent>("ui/alliance_competence_list_1.csb");
     addChild(m_body);
@@ -109,7 +109,7 @@ bool LeagueMemberPowerListUI::ListCell::isExpanded() const
 
 void LeagueMemberPowerListUI::ListCell::onTitleClicked()
 {
-    if (!m_body)
+    if (!m_shown || !m_body)
         return;
     const bool expand = !m_body->isVisible();
     m_body->setVisible(expand);
@@ -120,16 +120,17 @@ void LeagueMemberPowerListUI::ListCell::onTitleClicked()
 
 void LeagueMemberPowerListUI::ListCell::relayout()
 {
-    if (!m_title)
+    Node* const title = getRootNode();
+    if (!m_shown || !title)
         return;
-    const Size title = m_title->getContentSize();
+    const Size size = getCellSize();
     if (isExpanded()) {
         const float body = m_body->getContentSize().height;
-        m_title->setPositionY(body);
-        setContentSize({title.width, title.height + body});
+        title->setPositionY(body);
+        setContentSize({size.width, size.height + body});
     } else {
-        m_title->setPositionY(0);
-        setContentSize(title);
+        title->setPositionY(0);
+        setContentSize(size);
     }
     for (Node* up = getParent(); up; up = up->getParent()) {
         if (auto* list = dynamic_cast<ListView*>(up)) {

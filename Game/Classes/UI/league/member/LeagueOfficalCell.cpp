@@ -16,7 +16,7 @@ using namespace engine;
 
 LeagueOfficalCell* LeagueOfficalCell::create(TableView* table, OnCheck onCheck)
 {
-    return createFrom<LeagueOfficalCell>("ui/alliance_view_official_2.csb", table, std::move(onCheck));
+    return createFrom<LeagueOfficalCell>(table, std::move(onCheck));
 }
 
 void LeagueOfficalCell::bindController(const Finder& find, const BindByName&, const BindByPtr&)

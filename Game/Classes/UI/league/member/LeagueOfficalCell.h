@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/framework/component/IBaseUIComponent.h"
+#include "UI/framework/component/CellTemplate.h"
 #include "UI/league/member/LeagueMemberRules.h"
 
 #include <functional>
@@ -14,12 +14,13 @@ class Text;
 
 /// One entry of the office and rank lists: its icon and title, who holds it or that it is free, and how long it
 /// must stay empty; a box ticks it.
-class LeagueOfficalCell : public IBaseUIComponent {
+class LeagueOfficalCell : public CellTemplate<LeagueOfficalCell> {
 public:
     using Param = OfficeEntry;
     using OnCheck = std::function<void(LeagueOfficalCell*, bool ticked)>;
 
     static LeagueOfficalCell* create(engine::TableView* table, OnCheck onCheck);
+    const char* getFilePath() const override { return "ui/alliance_view_official_2.csb"; }
 
     void initData(const Param& entry);
     const Param& getParam() const { return m_param; }
@@ -28,13 +29,14 @@ public:
     void hideCheckBox();
 
 protected:
+    /// A cell of the family, which hands its drags to `table` and its ticks to `onCheck`.
     template <class Cell>
-    static Cell* createFrom(const char* path, engine::TableView* table, OnCheck onCheck)
+    static Cell* createFrom(engine::TableView* table, OnCheck onCheck)
     {
-        auto* cell = createFromFile<Cell>(path);
-        cell->m_onCheck = std::move(onCheck);
-        cell->setInterceptScrollView(table);
-        return cell;
+        return CellTemplate::create<Cell>([&](Cell& cell) {
+            cell.m_onCheck = std::move(onCheck);
+            cell.setInterceptScrollView(table);
+        });
     }
 
     void bindController(const Finder& find, const BindByName&, const BindByPtr&) override;
