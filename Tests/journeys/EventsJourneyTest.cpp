@@ -15,6 +15,7 @@
 #include "UI/event/NewBieSignUI.h"
 #include "UI/event/NewBieTaskUI.h"
 #include "UI/framework/help/CHelpUI.h"
+#include "app/logic/CGameLogic.h"
 #include "config/event/CNewBieMainConfig.h"
 #include "config/quest/QuestConfig.h"
 #include "config/text/TextConfigManager.h"
@@ -397,4 +398,26 @@ TEST_F(Events, AReplyForAnotherEventRebuildsTheDetail)
     awaitReplies();
     EXPECT_FALSE(ActivityRandDetailUI::_getDialog()->isMarkDone()) << "the rewards of the first event are gone";
     EXPECT_EQ(ActivityRandDetailUI::_getDialog()->getCurrentTab(), 0);
+}
+
+TEST_F(Events, OnceTheTopUpTiersHaveBeenSeenTheEventButtonStaysUntilARestart)
+{
+    sandbox::setAttribute(player(), AttributeNumber::GoldCharged, 2'000);
+    awaitReplies();
+    ASSERT_TRUE(isShown("m_pLayerIn")) << "tiers wait to be collected";
+    EXPECT_FALSE(isShown("m_pLayerBtn_Activity"));
+    tap("m_pLayerIn");
+    settle();
+    ASSERT_TRUE(isOpen<NewBieChargeUI>());
+    EXPECT_TRUE(NewBieAcitveManager::singleton()->isChargeOfferSeen());
+    NewBieChargeUI::closeUI();
+    settle();
+    EXPECT_TRUE(isShown("m_pLayerBtn_Activity")) << "the tiers have been seen";
+    EXPECT_FALSE(isShown("m_pLayerIn"));
+
+    CGameLogic::singleton()->reloadGame();
+    enterCity();
+    awaitReplies();
+    EXPECT_FALSE(NewBieAcitveManager::singleton()->isChargeOfferSeen());
+    EXPECT_TRUE(isShown("m_pLayerIn")) << "a restart offers them again";
 }

@@ -9,6 +9,7 @@
 #include "UI/framework/UIManager.h"
 #include "UI/role/CSetingUI.h"
 #include "app/logic/CGameLogic.h"
+#include "data/city/CMainTips.h"
 #include "data/daily/TaskDataManager.h"
 #include "data/dominion/CWorldTrendManager.h"
 #include "data/event/NewBieAcitveManager.h"
@@ -18,6 +19,8 @@
 #include "data/mail/CMailManager.h"
 #include "data/march/OwnMarchManager.h"
 #include "net/messages/defence.h"
+#include "net/messages/leagueBattle.h"
+#include "net/messages/mail.h"
 #include "net/messages/march.h"
 #include "net/messages/player.h"
 #include "net/messages/session.h"
@@ -187,6 +190,22 @@ TEST_F(MainScreen, EachBadgeShowsItsManagersCount)
     EXPECT_TRUE(shows("Rally at the old mill tonight."));
 }
 
+TEST_F(MainScreen, TheLeagueBadgeFollowsTheLeaguesBattles)
+{
+    const LeagueDataManager& league = *LeagueDataManager::singleton();
+    const int others = league.getUnreadInvites() + league.getPendingJoinRequests();
+    CMSG_SYNC_LEAGUE_BATTLE_COUNT battles;
+    for (const uint64_t id : {901, 902, 903})
+        battles.battles.push_back({.battleId = id});
+    push(battles);
+    ASSERT_EQ(league.getBattleCount(), 3);
+    EXPECT_TRUE(isShown("m_pImgCrcle"));
+    EXPECT_EQ(textOf("m_pTextCircle"), std::to_string(others + 3));
+    battles.battles.resize(1);
+    push(battles);
+    EXPECT_EQ(textOf("m_pTextCircle"), std::to_string(others + 1));
+}
+
 TEST_F(MainScreen, TheWorldTrendBadgeFollowsItsCount)
 {
     CMSG_SYN_WORLD_TREND_COUNT count;
@@ -201,12 +220,13 @@ TEST_F(MainScreen, TheWorldTrendBadgeFollowsItsCount)
 
 TEST_F(MainScreen, AReminderTakesThePlaceOfTheQuestTip)
 {
-    screen().onMainTipEvent(1);
+    // The reminders tell the screen which tip they show; the screen reads it from them.
+    CMainTips::singleton()->refreshUI(MainTipType::HospitalFull, nullptr);
     EXPECT_TRUE(isShown("m_pPanelWarning"));
     EXPECT_EQ(textOf("m_pTextWarning"), text("quick_note_1"));
     EXPECT_FALSE(isShown("m_pLayerTask_Tips"));
     shot("main-screen-reminder");
-    screen().onMainTipEvent(CMainUI::kNoMainTip);
+    CMainTips::singleton()->refreshEvent();
     EXPECT_FALSE(isShown("m_pPanelWarning"));
 }
 
@@ -282,11 +302,15 @@ TEST_F(MainScreen, ANewMailIsAnnouncedForThreeSeconds)
     // The login's own sample mail is announced first, and has gone after its three seconds.
     advance(4s);
     awaitReplies();
-    MailInfo info;
+    ASSERT_FALSE(isShown("m_pMainLayerMail"));
+    // The mail manager tells the screen of the newest unread system mail that the server pushed.
+    CMSG_MAILBOX_MAIL pushed;
+    MailInfo& info = pushed.mails.emplace_back();
+    info.id = 900'001;
     info.type = MailType::System;
     info.content = R"({"type":1,"value":""})";
-    CMail mail(info);
-    screen().onNewMail(&mail);
+    info.time = static_cast<uint64_t>(sandbox::Server::now());
+    push(pushed);
     EXPECT_TRUE(isShown("m_pMainLayerMail"));
     EXPECT_EQ(textOf("m_pTextMail_title"), text("system_mail_title_1"));
     shot("new-mail-tip");

@@ -3,6 +3,7 @@
 #include "Engine/widgets/WebView.h"
 #include "Tests/support/game/ScriptedHost.h"
 #include "Tests/support/game/UiTest.h"
+#include "app/logic/LoginProgress.h"
 #include "app/reload/GameReloadManager.h"
 #include "app/screens/CActiveWebUI.h"
 #include "app/screens/CBulletinUI.h"
@@ -66,22 +67,25 @@ TEST_F(StartScreens, TheLogoHandsOverAtOnceAndFadesOverTheLoginScreen)
 TEST_F(StartScreens, TheLoginScreenShowsProgressAndTipsAndIsResetByEachShow)
 {
     LoginUI::showUI();
-    LoginUI* login = LoginUI::_getDialog();
     const auto& bar = control<engine::LoadingBar>("m_pImgLoadingProgress");
     advance(5.5s);
     EXPECT_EQ(textOf("m_pTextPer"), "5%");
 
-    login->onSetLoadPercent(42.7f);
-    login->onSetLoadPercent(42.2f);
-    login->setCurVerson("1.0.0");
-    login->autoplayTip();
+    // The login and the load tell the screen; it does not hear of them from anyone who holds it.
+    LoginProgress::showPercent(42.7f);
+    LoginProgress::showPercent(42.2f);
+    LoginProgress::showServerVersion("1.0.0");
+    LoginProgress::rotateTips();
     advance(1s);
     EXPECT_FLOAT_EQ(bar.getPercent(), 42.7f);
     EXPECT_EQ(textOf("m_pTextPer"), "42%");
+    EXPECT_EQ(textOf("m_pTextServer_Version_Num"), "1.0.0");
     EXPECT_NE(textOf("m_pTextLoading"), text("login_error_connect_device_info"));
     shot("login");
 
-    login->processToPercent(98);
+    LoginProgress::showTip("login_error_connect_gameserver");
+    EXPECT_EQ(textOf("m_pTextLoading"), text("login_error_connect_gameserver"));
+    LoginProgress::glideTo(98);
     advance(3.2s);
     EXPECT_EQ(textOf("m_pTextPer"), "98%");
 
@@ -96,13 +100,23 @@ TEST_F(StartScreens, TheLoginScreenShowsProgressAndTipsAndIsResetByEachShow)
 TEST_F(StartScreens, ALaterTimeOutReplacesAnEarlierOne)
 {
     LoginUI::showUI();
-    LoginUI::_getDialog()->loginTimeOut(16);
+    LoginProgress::armTimeOut(16);
     advance(10s);
-    LoginUI::_getDialog()->loginTimeOut(35);
+    LoginProgress::armTimeOut(35);
     advance(34s);
     EXPECT_FALSE(shows(text("login_error_tip_13")));
     advance(2s);
     EXPECT_TRUE(shows(text("login_error_tip_13")));
+}
+
+TEST_F(StartScreens, AStoppedTimeOutNeverFires)
+{
+    LoginUI::showUI();
+    LoginProgress::armTimeOut(16);
+    advance(10s);
+    LoginProgress::stopTimeOut();
+    advance(60s);
+    EXPECT_FALSE(shows(text("login_error_tip_13")));
 }
 
 TEST_F(StartScreens, APlayersNameCannotChangeTheSupportAddress)

@@ -121,8 +121,7 @@ void NewBieChargeUI::initControls()
             CTimeTextCounterAction::create(tableText("activity_recharge_time"), secondsLeft, 0, kTimeParts));
         m_pTextRemaining_Time->setVisible(true);
     }
-    if (CMainUI* main = CMainUI::_getDialog())
-        main->setChargeOfferSeen();
+    NewBieAcitveManager::singleton()->setChargeOfferSeen();
 }
 
 void NewBieChargeUI::initData()

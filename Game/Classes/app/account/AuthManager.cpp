@@ -7,7 +7,7 @@
 #include "app/analytics/CUserCollection.h"
 #include "app/host/PlatformImpl.h"
 #include "app/logic/CGameLogic.h"
-#include "app/screens/LoginUI.h"
+#include "app/logic/LoginProgress.h"
 #include "config/text/TextConfigManager.h"
 #include "data/player/PlayerUser.h"
 
@@ -23,8 +23,7 @@ enum class BindResult { Bound = 0, AlreadyInUse = 1, Failed = 2, AppNotInstalled
 
 void showLoginTip(const char* textId)
 {
-    if (LoginUI* screen = LoginUI::_getDialog())
-        screen->setTip(textId);
+    LoginProgress::showTip(textId);
 }
 
 /// Takes a copy, because a completion may start the request that replaces it.

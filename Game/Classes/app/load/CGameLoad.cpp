@@ -54,8 +54,7 @@ void CGameLoad::reset()
     registerLoad(E_LoadSetup::ResumeMessages, std::bind_front(&CGameLoad::loadTown, this), 1);
     registerLoad(E_LoadSetup::AwaitReply, std::bind_front(&CGameLoad::loadMsgRecComplete, this), kReplyWeight);
 
-    if (LoginUI* const screen = LoginUI::_getDialog())
-        screen->autoplayTip();
+    LoginProgress::rotateTips();
 }
 
 void CGameLoad::registerLoad(E_LoadSetup step, StepFunction function, int weight)
@@ -162,8 +161,7 @@ bool CGameLoad::loadMsgRecComplete(int& progress)
 {
     if (m_waitedAFrame && !m_slowReplyShown) {
         m_slowReplyShown = true;
-        if (LoginUI* const screen = LoginUI::_getDialog())
-            screen->processToPercent(kWaitingPercent);
+        LoginProgress::glideTo(kWaitingPercent);
         if (!m_userInfoReceived)
             CGameLogic::singleton()->saveCurStep(LoginStep::kUserInfoLate);
     }

@@ -7,7 +7,6 @@
 #include "app/screens/CActiveWebUI.h"
 #include "app/screens/CBulletinUI.h"
 #include "app/screens/CUpdateWebUI.h"
-#include "app/screens/LoginUI.h"
 #include "app/settings/CGlobalControl.h"
 #include "app/settings/CSystemEnvironment.h"
 #include "app/windows/CPopWindowManager.h"
@@ -74,8 +73,7 @@ bool CGameLogic::analyzeServerConfig(const char* textOrPath, bool fromFile)
     m_noticeText = list.noticeText.value_or(m_noticeText);
     for (const std::vector<SSString>& items : list.recommendations)
         calculateServerID(items);
-    if (LoginUI* const screen = LoginUI::_getDialog())
-        screen->setCurVerson(m_serverVersion.c_str());
+    LoginProgress::showServerVersion(m_serverVersion.c_str());
     if (!fromFile)
         m_serverConfig = std::move(document);
 

@@ -1,21 +1,54 @@
 #include "app/logic/LoginProgress.h"
 
 #include "app/logic/CGameLogic.h"
-#include "app/screens/LoginUI.h"
+#include "base/CallbackList.h"
 #include "base/SSString.h"
 
 namespace LoginProgress {
 
+namespace {
+
+CallbackList<const LoginNotice&>& listeners()
+{
+    static CallbackList<const LoginNotice&> list;
+    return list;
+}
+
+void tell(const LoginNotice& notice)
+{
+    listeners().notify(notice);
+}
+
+} // namespace
+
+void listen(const CallbackOwner* owner, std::function<void(const LoginNotice&)> listener)
+{
+    listeners().bind(owner, std::move(listener));
+}
+
 void showTip(const char* textId)
 {
-    if (LoginUI* const screen = LoginUI::_getDialog())
-        screen->setTip(textId);
+    tell({.kind = LoginNotice::Kind::Tip, .text = textId});
+}
+
+void rotateTips()
+{
+    tell({.kind = LoginNotice::Kind::RotateTips});
 }
 
 void showPercent(float percent)
 {
-    if (LoginUI* const screen = LoginUI::_getDialog())
-        screen->onSetLoadPercent(percent);
+    tell({.kind = LoginNotice::Kind::JumpTo, .value = percent});
+}
+
+void glideTo(float percent)
+{
+    tell({.kind = LoginNotice::Kind::GlideTo, .value = percent});
+}
+
+void showServerVersion(const char* text)
+{
+    tell({.kind = LoginNotice::Kind::ServerVersion, .text = text});
 }
 
 void reach(const char* step)
@@ -26,14 +59,12 @@ void reach(const char* step)
 
 void armTimeOut(float seconds)
 {
-    if (LoginUI* const screen = LoginUI::_getDialog())
-        screen->loginTimeOut(seconds);
+    tell({.kind = LoginNotice::Kind::ArmTimeOut, .value = seconds});
 }
 
 void stopTimeOut()
 {
-    if (LoginUI* const screen = LoginUI::_getDialog())
-        screen->stopTimeOut();
+    tell({.kind = LoginNotice::Kind::StopTimeOut});
 }
 
 } // namespace LoginProgress

@@ -16,6 +16,7 @@
 #include "app/host/DeviceID.h"
 #include "app/host/OpenUrl.h"
 #include "app/logic/CGameLogic.h"
+#include "app/logic/LoginProgress.h"
 #include "app/screens/ScreenSkeleton.h"
 #include "app/settings/CSystemEnvironment.h"
 #include "app/update/CDownLoadResource.h"
@@ -80,6 +81,35 @@ std::string customerServiceAddress()
 LoginUI::LoginUI()
 {
     srand48(Clock::calendarMicros() % 1'000'000);
+    LoginProgress::listen(this, [this](const LoginNotice& notice) { hear(notice); });
+}
+
+void LoginUI::hear(const LoginNotice& notice)
+{
+    using Kind = LoginNotice::Kind;
+    switch (notice.kind) {
+    case Kind::Tip:
+        setTip(notice.text);
+        break;
+    case Kind::RotateTips:
+        autoplayTip();
+        break;
+    case Kind::JumpTo:
+        onSetLoadPercent(notice.value);
+        break;
+    case Kind::GlideTo:
+        processToPercent(notice.value);
+        break;
+    case Kind::ServerVersion:
+        setCurVerson(notice.text);
+        break;
+    case Kind::ArmTimeOut:
+        loginTimeOut(notice.value);
+        break;
+    case Kind::StopTimeOut:
+        stopTimeOut();
+        break;
+    }
 }
 
 void LoginUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)

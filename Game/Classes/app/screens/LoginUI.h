@@ -2,8 +2,10 @@
 
 #include "UI/framework/dialog/IUniqueDialog.h"
 
-/// The screen from the logo until the game is loaded. It starts the first login by itself; from then on the login
-/// and the load tell it what to show.
+struct LoginNotice;
+
+/// The screen from the logo until the game is loaded. It starts the first login by itself; from then on the login,
+/// the download and the load tell it what to show through `LoginProgress`.
 class LoginUI : public IUniqueDialog<LoginUI> {
 public:
     LoginUI();
@@ -34,6 +36,7 @@ public:
 private:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr&) override;
     void initControls() override;
+    void hear(const LoginNotice& notice);
     void addSkeletons();
     void startLogin();
     void jumpTo(float percent);

@@ -4,7 +4,7 @@
 #include "Engine/io/FileSystem.h"
 #include "app/host/HostCalls.h"
 #include "app/logic/CGameLogic.h"
-#include "app/screens/LoginUI.h"
+#include "app/logic/LoginProgress.h"
 #include "base/DelayCaller.h"
 
 namespace {
@@ -38,15 +38,13 @@ constexpr std::array<const char*, 20> pszStateChangeTip = {
 
 void showState(int state)
 {
-    LoginUI* screen = LoginUI::_getDialog();
-    if (screen && state >= 0 && state < std::ssize(pszStateChangeTip) && pszStateChangeTip[state])
-        screen->setTip(pszStateChangeTip[state]);
+    if (state >= 0 && state < std::ssize(pszStateChangeTip) && pszStateChangeTip[state])
+        LoginProgress::showTip(pszStateChangeTip[state]);
 }
 
 void showPercent(float percent)
 {
-    if (LoginUI* screen = LoginUI::_getDialog())
-        screen->onSetLoadPercent(percent);
+    LoginProgress::showPercent(percent);
 }
 
 } // namespace
@@ -84,8 +82,7 @@ void CDownLoadResource::updateProcess()
         return;
     const auto current = static_cast<float>(android_loadDown_getProgressBarCurrent());
     const auto total = static_cast<float>(android_loadDown_getProgressBarMax());
-    if (LoginUI* screen = LoginUI::_getDialog())
-        screen->processToPercent(total > 0 ? current * 100 / total : 0);
+    LoginProgress::glideTo(total > 0 ? current * 100 / total : 0);
 }
 
 void CDownLoadResource::updateState()

@@ -47,6 +47,12 @@ public:
     /// Called after every batch of received messages.
     void registerListener(const CallbackOwner* owner, std::function<void()> listener);
     void unregisterListener(const CallbackOwner* owner) { m_listeners.unbind(owner); }
+    /// Called whenever the count of unread personal messages may have changed, which the mail's count includes.
+    void bindUnreadChanged(const CallbackOwner* owner, std::function<void()> callback)
+    {
+        m_unreadChanged.bind(owner, std::move(callback));
+    }
+    void tellUnreadChanged() const { m_unreadChanged.notify(); }
 
     /// For `Personal`, the newest message of each conversation. A channel without a list of its own gives the world's.
     const History& getHistoryByChannel(ChatChannel channel);
@@ -242,6 +248,7 @@ private:
     std::map<uint64_t, History> m_privateChats;
     std::map<uint64_t, BlockInfo> m_blocks;
     CallbackList<> m_listeners;
+    CallbackList<> m_unreadChanged;
     /// Sent and not yet confirmed, by send key.
     std::map<uint64_t, ChatHistory> m_catchInfo;
     std::map<uint64_t, ChatHistory> m_board;

@@ -13,7 +13,6 @@
 #include "data/chat/ChatManagerParts.h"
 #include "data/chat/ChatShareReader.h"
 #include "data/league/LeagueDataManager.h"
-#include "data/mail/IMailEventListener.h"
 #include "data/player/CUserManager.h"
 #include "data/player/PlayerUser.h"
 #include "net/MessageSubject.h"
@@ -145,10 +144,7 @@ void ChatManager::onDealSingleWithOtherType(const ChatHistory& message, bool sto
         dialog->refreshSingleChat(message, true);
     if (CLeagueBoard* const dialog = CLeagueBoard::_getDialog())
         dialog->refreshSingleChat(message);
-    if (CMainUI* const mainUI = CMainUI::_getDialog()) {
-        mainUI->updateChatNum();
-        mainUI->onMailEvent(E_MAIL_EVENT_TYPE::None);
-    }
+    tellUnreadChanged();
 }
 
 bool ChatManager::addWorldMessage(const ChatHistory& message, bool offerToLanguage)

@@ -10,7 +10,6 @@
 #include "data/chat/ChatDBUtil.h"
 #include "data/chat/ChatManagerParts.h"
 #include "data/league/LeagueDataManager.h"
-#include "data/mail/IMailEventListener.h"
 #include "data/player/PlayerUser.h"
 #include "net/MessageSubject.h"
 #include "net/messages/chat.h"
@@ -35,10 +34,7 @@ bool isWithin(const std::optional<uint64_t>& last, uint64_t seconds)
 
 void refreshMainCounts()
 {
-    if (CMainUI* const mainUI = CMainUI::_getDialog()) {
-        mainUI->updateChatNum();
-        mainUI->onMailEvent(E_MAIL_EVENT_TYPE::None);
-    }
+    ChatManager::getInstance()->tellUnreadChanged();
 }
 
 void sendContactOperation(CMSG_CHAT_CONTACT_OPERATION::Operation operation, uint64_t playerId)

@@ -89,6 +89,11 @@ public:
     /// Called after the reply to a building request.
     void bindBuildingDataManager(const CallbackOwner* owner, std::function<void()> callback);
     void unBindBuildingDataManager(const CallbackOwner* owner) { m_callbacks.unbind(owner); }
+    /// Called once the server has sent the whole city, after its buildings are shown.
+    void bindCityArrived(const CallbackOwner* owner, std::function<void()> callback)
+    {
+        m_cityArrived.bind(owner, std::move(callback));
+    }
 
     bool isInEditStatus() const { return m_editing; }
     void startEdit();
@@ -134,6 +139,7 @@ private:
     std::map<int, DelayCallerPtr> m_pendingRemovals;
     std::deque<UpRewardEntry> m_upRewards;
     CallbackList<> m_callbacks;
+    CallbackList<> m_cityArrived;
     bool m_editing = false;
     int m_pickedSlot = kNoSlot;
     std::vector<Swap> m_swaps;

@@ -77,11 +77,9 @@ void CBuildingDataManager::onMsgSynBuildingBaseInfo(const CMSG_BUILDING_INFO& me
 
     if (CMainCityUI* city = scene())
         city->freshOpenAreaEffect();
-    if (CMainUI* mainScreen = CMainUI::_getDialog()) {
-        mainScreen->setEngryInfo();
-        mainScreen->setLordsName();
+    m_cityArrived.notify();
+    if (CMainUI* mainScreen = CMainUI::_getDialog())
         mainScreen->updateWatchTowerLayer();
-    }
     if (CMainCityUI* city = scene()) {
         city->refreshAll3DNpc();
         city->showAllHomeTip();

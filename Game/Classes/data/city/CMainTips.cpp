@@ -1,6 +1,5 @@
 #include "data/city/CMainTips.h"
 
-#include "UI/city/main/CMainUI.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/city/science/CScienceMainUI.h"
 #include "UI/hero/HeroDrawUI.h"
@@ -51,8 +50,8 @@ void CMainTips::init()
 
 void CMainTips::refreshUI(MainTipType type, const MainTipsData* /*row*/)
 {
-    if (CMainUI* mainScreen = CMainUI::_getDialog())
-        mainScreen->onMainTipEvent(static_cast<int>(type));
+    m_shown = type;
+    m_tipChanged.notify();
 }
 
 void CMainTips::clickEvent(MainTipType type)

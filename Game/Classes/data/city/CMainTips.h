@@ -1,8 +1,11 @@
 #pragma once
 
 #include "app/load/IGameLoadListener.h"
+#include "base/CallbackList.h"
 #include "data/Manager.h"
 #include "data/player/IUserListener.h"
+
+#include <optional>
 
 struct MainTipsData;
 
@@ -28,7 +31,15 @@ enum class MainTipType : int32_t {
 class CMainTips : public Manager<CMainTips>, public IUserListener, public IGameLoadListener {
 public:
     void refreshEvent() { refreshUI(MainTipType::Refresh, nullptr); }
+    /// Makes `type` the tip shown and tells the screen that shows it.
     void refreshUI(MainTipType type, const MainTipsData* row);
+    /// The tip last given to `refreshUI`; none before the first.
+    std::optional<MainTipType> shownTip() const { return m_shown; }
+    /// Called whenever `refreshUI` gives a tip, the same one again included.
+    void bindTipChanged(const CallbackOwner* owner, std::function<void()> callback)
+    {
+        m_tipChanged.bind(owner, std::move(callback));
+    }
     void clickEvent(MainTipType type);
     /// The condition of a tip; false for any other type.
     static bool applies(MainTipType type);
@@ -52,4 +63,7 @@ public:
 
 private:
     void init() override;
+
+    std::optional<MainTipType> m_shown;
+    CallbackList<> m_tipChanged;
 };

@@ -1,6 +1,5 @@
 #include "data/defence/CCityDurableManager.h"
 
-#include "UI/city/main/CMainUI.h"
 #include "base/Countdown.h"
 #include "base/LongDelay.h"
 #include "data/player/CUserManager.h"
@@ -91,8 +90,6 @@ void CCityDurableManager::onFireTime(const CMSG_SYN_FIRE_TIME& message)
     setFireTime(message.seconds);
     runPutOutFireServerCallBack();
     runPutOutFireLogic(message.seconds);
-    if (CMainUI* mainScreen = CMainUI::_getDialog())
-        mainScreen->onPlayerAttrChangeFireCD();
 }
 
 void CCityDurableManager::onMainPlayerExtraAttr(ExtraAttributeNumber attribute)

@@ -18,7 +18,10 @@ struct CMSG_SYN_NEWBIE_SIGN;
 /// The four events of a new player's first days: top-up tiers, a sign-in of its own, the investment plan and the
 /// day's flowers. It asks for their states after every load, and counts what waits to be collected for the main
 /// screen's event button.
-class NewBieAcitveManager : public Manager<NewBieAcitveManager>, public IGameLoadListener, public IUserListener {
+class NewBieAcitveManager : public Manager<NewBieAcitveManager>,
+                            public IGameLoadListener,
+                            public IUserListener,
+                            public IGameReloaded {
 public:
     static constexpr int kSecondsPerDay = 86'400;
     static constexpr int kNoWindow = -1;
@@ -43,6 +46,11 @@ public:
     bool isAllChargeGet() const;
     bool isHaveChargeNotGet() const { return getCountHaveChargeNotGet() > 0; }
     int getCountHaveChargeNotGet() const;
+    /// Once the player has seen the top-up tiers, the main screen shows its events button whatever they have
+    /// waiting, until the next soft restart.
+    void setChargeOfferSeen() { m_chargeOfferSeen = true; }
+    bool isChargeOfferSeen() const { return m_chargeOfferSeen; }
+    void OnGameReloaded() override { m_chargeOfferSeen = false; }
 
     // Investment
     bool isHaveJoinInvest() const { return m_haveJoinInvest != 0; }
@@ -98,4 +106,5 @@ private:
     std::set<int32_t> m_flowerGotWindowIds;
     DelayCallerPtr m_flowerRefreshCaller;
     uint32_t m_chargeEndTime = 0;
+    bool m_chargeOfferSeen = false;
 };

@@ -1,6 +1,5 @@
 #include "data/league/LeagueDataManager.h"
 
-#include "UI/city/main/CMainUI.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "UI/league/LeagueInfoUI.h"
 #include "app/load/CGameLoad.h"
@@ -263,10 +262,4 @@ void LeagueDataManager::requestOtherLeague(uint64_t leagueId)
     CMSG_QUERY_OTHER_LEAGUE_INFO request;
     request.leagueId = leagueId;
     sendMessage(request);
-}
-
-void LeagueDataManager::refreshMainScreen()
-{
-    if (CMainUI* const mainScreen = CMainUI::_getDialog())
-        mainScreen->onHelpDataChange();
 }

@@ -34,6 +34,8 @@ public:
         BattleStatuses = 7,
         /// The state has been cleared, and the server will send it again.
         QuickLogin = 8,
+        /// The invitations or the battles changed, which the main screen's league badges count.
+        CountsChanged = 9,
     };
 
     /// What an event is about. Only the field of that event is set, and pointers last for the call.
@@ -199,7 +201,7 @@ private:
     };
 
     void init() override;
-    static void refreshMainScreen();
+    void tellCountsChanged() const { dispatchEvent(eEvent::CountsChanged); }
     void recountMembers();
     TimeCounterAction nextTimeCounterAction(uint32_t now) const;
     void onTimeCounter();
@@ -235,7 +237,7 @@ private:
     void dropUnlistedBattles();
     bool repeatsStatuses(const CMSG_SYNC_LEAGUE_BATTLE_COUNT& message) const;
     bool hasCurrentDetails(uint64_t battleId, uint32_t status) const;
-    static void refreshBattleCounters();
+    void refreshBattleCounters() const;
     void mergeBuildUpBattleInfo(const SLeagueBuildupBattleHalfAtkSyncInfo& attacker,
                                 const SLeagueBuildupBattleHalfDefSyncInfo& defender);
     void mergeNormalBattleInfo(const SLeagueNormalBattleHalfAtkSyncInfo& attacker,

@@ -251,9 +251,9 @@ void LeagueDataManager::clearBattleCount()
     refreshBattleCounters();
 }
 
-void LeagueDataManager::refreshBattleCounters()
+void LeagueDataManager::refreshBattleCounters() const
 {
-    refreshMainScreen();
+    tellCountsChanged();
     if (LeagueMainUI* const home = LeagueMainUI::_getDialog())
         home->updateBattleCount();
 }

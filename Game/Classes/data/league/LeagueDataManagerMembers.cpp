@@ -332,7 +332,7 @@ void LeagueDataManager::reqInviteReaded(uint64_t leagueId)
     CMSG_READ_LEAGUE_INVITE request;
     request.leagueId = leagueId;
     sendMessage(request);
-    refreshMainScreen();
+    tellCountsChanged();
 }
 
 void LeagueDataManager::sendInviteResult(uint64_t leagueId, bool accept)
@@ -343,7 +343,7 @@ void LeagueDataManager::sendInviteResult(uint64_t leagueId, bool accept)
     sendMessage(request);
     if (ClientLeagueInviteInfo* const invite = findInvite(leagueId))
         invite->answer = accept ? ClientLeagueInviteInfo::Answer::Accepted : ClientLeagueInviteInfo::Answer::Refused;
-    refreshMainScreen();
+    tellCountsChanged();
 }
 
 void LeagueDataManager::resortInvites()
@@ -368,7 +368,7 @@ void LeagueDataManager::onAddLeagueInvite(const CMSG_ADD_LEAGUE_INVITE& message)
         m_invites.pop_back();
     }
     m_inviteAdded.notify(kept ? &m_invites[position] : nullptr);
-    refreshMainScreen();
+    tellCountsChanged();
 }
 
 void LeagueDataManager::onSyncLeagueInvite(const CMSG_SYNC_LEAGUE_INVITE& message)
@@ -379,7 +379,7 @@ void LeagueDataManager::onSyncLeagueInvite(const CMSG_SYNC_LEAGUE_INVITE& messag
         static_cast<SLeagueInviteSyncInfo&>(invite) = received;
     }
     resortInvites();
-    refreshMainScreen();
+    tellCountsChanged();
 }
 
 void LeagueDataManager::onInviteRefused(const CMSG_NOTIFY_REFUSE_INVITE& message)

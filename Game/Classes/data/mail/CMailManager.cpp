@@ -1,6 +1,5 @@
 #include "data/mail/CMailManager.h"
 
-#include "UI/city/main/CMainUI.h"
 #include "app/frame/CContinualRunner.h"
 #include "app/logic/CGameLogic.h"
 #include "config/mail/CMailConfig.h"
@@ -162,10 +161,8 @@ void CMailManager::onMailDetail(const CMSG_MAILBOX_MAIL& message)
         StoreUse store;
         store->insertData(message.mails);
     }
-    if (newest != nullptr) {
-        if (CMainUI* const mainUI = CMainUI::_getDialog())
-            mainUI->onNewMail(newest);
-    }
+    if (newest != nullptr)
+        m_newMail.notify(*newest);
     dispathEvent(E_MAIL_EVENT_TYPE::Arrived);
 }
 

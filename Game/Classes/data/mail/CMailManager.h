@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/logic/IGameLogicListener.h"
+#include "base/CallbackList.h"
 #include "base/VectorRegister.h"
 #include "data/Manager.h"
 #include "data/mail/CMail.h"
@@ -50,6 +51,13 @@ public:
     CMailGroup* getMailGroupByIndex(size_t index, E_MAIL_SHOW_TYPE show);
     /// The index of the group above which the mailbox draws its dividing line, or -1.
     int getMailLineIndex(E_MAIL_SHOW_TYPE show);
+
+    /// Called with the newest unread system mail that the server's mails brought, before the listeners hear that
+    /// mail arrived.
+    void bindNewMail(const CallbackOwner* owner, std::function<void(CMail&)> callback)
+    {
+        m_newMail.bind(owner, std::move(callback));
+    }
 
     /// Unread personal chat included.
     int getUnreadCount() const;
@@ -149,6 +157,7 @@ private:
     unsigned m_fetchChain = 0;
 
     CMail m_viewMail;
+    CallbackList<CMail&> m_newMail;
     /// The server's answers since a replay file was last asked for.
     uint16_t m_reportRequestCount = 0;
 };

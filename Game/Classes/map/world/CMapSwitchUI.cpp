@@ -15,9 +15,11 @@
 #include "config/campaign/CMonsterConfig.h"
 #include "config/settings/CGlobalConfig.h"
 #include "data/march/CFavoriteManager.h"
+#include "data/march/OwnMarchManager.h"
 #include "data/player/PlayerUser.h"
 #include "map/province/ProvinceMap.h"
 #include "map/world/MapOverlay.h"
+#include "map/world/MarchRowWidget.h"
 #include "map/world/RurerevMap.h"
 #include "net/MessageSubject.h"
 #include "net/messages/map.h"
@@ -67,6 +69,7 @@ float arrowRotationTowards(float initialRotation, engine::Vec2 from, engine::Vec
 CMapSwitchUI::CMapSwitchUI()
 {
     MessageSubject::singleton()->registerListener(this, &CMapSwitchUI::onResponseMonsterPos);
+    OwnMarchManager::singleton()->bindRowsChanged(this, [this] { showCollectRows(); });
 }
 
 void CMapSwitchUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
@@ -135,11 +138,22 @@ void CMapSwitchUI::initControls()
         if (auto* widget = dynamic_cast<engine::Widget*>(root))
             widget->setTouchEnabled(false);
     updateMonsterSearchTab();
+    showCollectRows();
 }
 
 void CMapSwitchUI::goHome()
 {
     RurerevMap::getInstance()->focusPos(0, RurerevMap::getSelfPos());
+}
+
+void CMapSwitchUI::showCollectRows()
+{
+    std::vector<engine::Widget*> rows;
+    for (const auto& [queueId, spec] : OwnMarchManager::singleton()->rows()) {
+        if (engine::Widget* row = makeMarchRowWidget(spec))
+            rows.push_back(row);
+    }
+    setCollectRows(rows);
 }
 
 void CMapSwitchUI::setCollectRows(const std::vector<engine::Widget*>& rows)

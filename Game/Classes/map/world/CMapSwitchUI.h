@@ -63,8 +63,6 @@ public:
     engine::Node* getGoHomeButton() const { return m_pBtnGoHome; }
     /// The panel of the player's troops that are out.
     engine::ListView* getCollectList() const { return m_pLayerCollcettime; }
-    /// Puts the map's rows of troops that are out into that panel, in place of the ones it held.
-    void setCollectRows(const std::vector<engine::Widget*>& rows);
     /// What of `room` lies between the coordinates at the top and the buttons and panels at the bottom, in world space.
     engine::Rect getUncoveredArea(engine::Rect room) const;
     /// Where the rows of troops that are out stand, in world space; empty without rows.
@@ -78,6 +76,9 @@ protected:
 
 private:
     void goHome();
+    /// The rows of the player's own marches as their manager last made them, in place of the ones the panel held.
+    void showCollectRows();
+    void setCollectRows(const std::vector<engine::Widget*>& rows);
     void setSearchEnabled(bool enabled);
 
     engine::Widget* m_pLayerFind = nullptr;

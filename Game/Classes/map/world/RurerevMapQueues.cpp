@@ -19,9 +19,7 @@
 #include "data/league/LeagueDataManager.h"
 #include "data/player/PlayerUser.h"
 #include "map/menu/CMapTimeProgressInfo.h"
-#include "map/world/CMapSwitchUI.h"
 #include "map/world/MapOverlay.h"
-#include "map/world/MarchRowWidget.h"
 #include "net/MessageSubject.h"
 #include "net/messages/garrison.h"
 #include "net/messages/leagueBattle.h"
@@ -169,15 +167,6 @@ void RurerevMap::refreshCollectInfoUI()
         m_slowFrames = 0;
     }
 
-    // The main screen listens to the manager for its own list; the map's panel shows the same rows.
+    // The main screen and the map's panel listen to the manager for the rows they show.
     OwnMarchManager::singleton()->remakeRows(getSelfServerID());
-    CMapSwitchUI* const panel = CMapSwitchUI::_getDialog();
-    if (!panel)
-        return;
-    std::vector<engine::Widget*> panelRows;
-    for (const auto& [queueId, spec] : OwnMarchManager::singleton()->rows()) {
-        if (engine::Widget* row = makeMarchRowWidget(spec))
-            panelRows.push_back(row);
-    }
-    panel->setCollectRows(panelRows);
 }

@@ -108,8 +108,22 @@ CMainUI::CMainUI()
     CWatchTowerManager::singleton()->bindWatchTowerServerUpdate(this, [this] { updateWatchTowerLayer(); });
     TaskDataManager::singleton()->onRegisterCallback(this, [this] { onTaskDataChanged(); });
     CBuildingDataManager::singleton()->bindBuildingDataManager(this, [this] { setEngryInfo(); });
+    CBuildingDataManager::singleton()->bindCityArrived(this, [this] {
+        setEngryInfo();
+        setLordsName();
+    });
     CUserManager::singleton()->RegListener(this);
     CCityDurableManager::singleton()->bindPutOutFireLogic(this, [this] { onPlayerAttrChangeFireCD(); });
+    CCityDurableManager::singleton()->bindPutOutFireServerCallBack(this, [this] { onPlayerAttrChangeFireCD(); });
+    CMailManager::singleton()->bindNewMail(this, [this](CMail& mail) { onNewMail(&mail); });
+    ChatManager::getInstance()->bindUnreadChanged(this, [this] {
+        updateChatNum();
+        onMailEvent(E_MAIL_EVENT_TYPE::None);
+    });
+    CMainTips::singleton()->bindTipChanged(this, [this] {
+        if (const std::optional<MainTipType> tip = CMainTips::singleton()->shownTip())
+            onMainTipEvent(static_cast<int>(*tip));
+    });
     Stage::singleton()->registerMainUIEvent([this](uint32_t idleMs) { laskTouchTime(idleMs); });
     DailyActivityManager::singleton()->bindDailyActivityFun(this, [this] { updateDailyActivityNum(); });
     HeroDataManager::singleton()->registerReadnessHeroCountChanged(
@@ -186,8 +200,11 @@ void CMainUI::initControls()
     updateOpinionNum();
 
     LeagueDataManager::singleton()->registerListener(this, [this](LeagueDataManager::eEvent event, const auto&) {
-        if (event == LeagueDataManager::eEvent(2) || event == LeagueDataManager::eEvent(4))
+        using Event = LeagueDataManager::eEvent;
+        if (event == Event::Left || event == Event::MembersChanged)
             updateLeagueNumUI();
+        else if (event == Event::CountsChanged)
+            onHelpDataChange();
     });
 
     showMallEffect();

@@ -127,8 +127,6 @@ public:
     void updateDailyActivityNum();
     void updateWorldTrendNum();
     void refreshActiveNum();
-    /// From now on the events button stays, whatever the top-up offer has waiting.
-    void setChargeOfferSeen();
     void showMallEffect();
 
     // The side buttons
@@ -390,7 +388,6 @@ private:
     bool m_optionsExpanded = false;
     bool m_marchOut = false;
     bool m_boostListShown = false;
-    bool m_chargeOfferSeen = false;
     bool m_chatRed = false;
     /// A touch on the league button that neither moved off it nor was held long enough to open the rallies.
     bool m_leagueTouchMarked = false;

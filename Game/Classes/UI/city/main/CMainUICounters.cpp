@@ -145,7 +145,7 @@ void CMainUI::refreshActiveNum()
     safeVisible(m_pImgActivity, rewards > 0);
     safeVisible(m_pTextActivity, rewards > 0);
 
-    if (m_chargeOfferSeen) {
+    if (newbie.isChargeOfferSeen()) {
         safeVisible(m_pLayerBtn_Activity, true);
         safeVisible(m_pLayerIn, false);
         return;
@@ -154,11 +154,6 @@ void CMainUI::refreshActiveNum()
     safeVisible(m_pLayerBtn_Activity, charges < 1);
     safeVisible(m_pLayerIn, charges > 0);
     setText(m_pTextActivityIn, "main_activity_num", charges);
-}
-
-void CMainUI::setChargeOfferSeen()
-{
-    m_chargeOfferSeen = true;
 }
 
 void CMainUI::setEngryInfo()
