@@ -1,7 +1,14 @@
+#include "Engine/widgets/ImageView.h"
+#include "Engine/widgets/ListView.h"
 #include "Engine/widgets/TableView.h"
 #include "Sandbox/server/features/Mail.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/MailJourney.h"
+#include "UI/bag/AllBagShopUI.h"
+#include "UI/chat/ChatCell_Global.h"
+#include "UI/chat/ChatMainUI.h"
+#include "UI/common/item/ItemCellUI.h"
+#include "UI/dominion/DominionInfomationShareUI.h"
 #include "UI/mail/CMailAllUI.h"
 #include "UI/mail/CMailFavoriteUI.h"
 #include "UI/mail/CMailOtherUI.h"
@@ -15,6 +22,8 @@
 #include "data/mail/CMailManager.h"
 #include "net/messages/MailInfo.h"
 #include "net/messages/mail.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -316,55 +325,120 @@ TEST_F(MailboxJourney, AFavouriteIsMarkedFromItsRow)
     EXPECT_TRUE(isOpen<CMailAllUI>());
 }
 
-TEST_F(MailboxJourney, AttachmentsAreTakenAndArriveInTheBag)
+TEST_F(MailboxJourney, AttachmentsAreTakenFromTheirPageAndTheFavouriteOutlivesADeleteOfAll)
 {
-    CMailGroup& notices = *CMailManager::singleton()->getMailGroup(MailType::SystemNotice, E_MAIL_SHOW_TYPE::Mailbox);
-    CMail* withGifts = nullptr;
-    for (size_t i = 0; i < notices.getSize(); ++i) {
-        CMail* const mail = notices.getMailByIndex(i);
-        if (!mail->getData().accessory.empty() && !isMailFlag(mail->getData(), MailFlagType::AccessoryCollected))
-            withGifts = mail;
-    }
-    ASSERT_NE(withGifts, nullptr);
-    openMailbox();
-    tapRow(0, groupRow(MailType::SystemNotice));
-    shot("mailbox-notices");
-    const ClientItem* const gift = ItemManager::singleton()->getItemByID(sample::kSmallFood);
-    ASSERT_NE(gift, nullptr);
-    const int before = gift->count;
+    const auto bringsSomething = [](const MailInfo& mail) {
+        return !mail.accessory.empty() && !isMailFlag(mail, MailFlagType::AccessoryCollected) &&
+               std::ranges::any_of(mail.accessory,
+                                   [](const MailAccessory& one) { return one.kind == MailAccessory::kItem; });
+    };
+    openGroup(MailType::System);
+    openMail(MailType::System, bringsSomething);
+    const CMail* const mail = newestMail(MailType::System, bringsSomething);
+    ASSERT_NE(mail, nullptr);
+    const uint64_t id = mail->getData().id;
+    const MailAccessory item =
+        *std::ranges::find(mail->getData().accessory, MailAccessory::kItem, &MailAccessory::kind);
+    const int itemId = static_cast<int>(item.id);
+    const int held = ItemManager::singleton()->getItemCount(itemId);
+
     server.forgetReceived();
-    withGifts->recvAccessory();
+    tap("m_pTextBtntext");
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_MAILBOX_MAIL_OPERATION>().operation, MailOperationType::CollectAccessory);
-    EXPECT_EQ(ItemManager::singleton()->getItemByID(sample::kSmallFood)->count, before + 2)
-        << "the server's item totals came";
-    EXPECT_TRUE(isMailFlag(withGifts->getData(), MailFlagType::AccessoryCollected));
+    EXPECT_EQ(server.last<CMSG_MAILBOX_MAIL_OPERATION>().ids, std::vector<uint64_t>{id});
+    EXPECT_EQ(ItemManager::singleton()->getItemCount(itemId), held + static_cast<int>(item.count))
+        << "the server handed the items over";
+    EXPECT_EQ(textOf("m_pTextBtntext"), text("mail_notice_btn_over"));
+
+    // Back on the list the mail becomes a favourite, and then every mail is ticked and deleted.
+    pressBack();
+    settle();
+    ASSERT_EQ(mailbox().getCurLevel(), 1);
+    CMailGroup& system = *CMailManager::singleton()->getMailGroup(MailType::System, E_MAIL_SHOW_TYPE::Mailbox);
+    tapInRow(1, system.getMailIndex(system.findMail(id)), "m_pButtonCollection");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_MAILBOX_MAIL_OPERATION>().operation, MailOperationType::Favorite);
+    tap("m_pButtonTwo");
+    tap("m_pButtonThree");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_MAILBOX_MAIL_OPERATION>().operation, MailOperationType::Delete);
+    const CMailGroup* const left = CMailManager::singleton()->getMailGroup(MailType::System, E_MAIL_SHOW_TYPE::Mailbox);
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(left->findMail(id), nullptr) << "the favourite stays";
+    for (size_t i = 0; i < left->getSize(); ++i)
+        EXPECT_TRUE(left->getMailByIndex(i)->isFavorite());
+    EXPECT_TRUE(player().state<sandbox::MailBox>().mails.contains(id)) << "and stays on the server";
+    shot("mailbox-after-delete-all");
+
+    // The bag shows the items.
+    leaveMailbox();
+    tap("m_pLayerBag");
+    advance(0.5s);
+    settle();
+    ASSERT_TRUE(isOpen<AllBagShopUI>());
+    ItemCellUI* const cell = AllBagShopUI::_getDialog()->getBag().getItemCellByItemID(itemId);
+    ASSERT_NE(cell, nullptr) << "the bag shows the item";
+    EXPECT_TRUE(shows(std::to_string(held + static_cast<int>(item.count)), cell));
+    shot("bag-with-mail-items");
 }
 
-TEST_F(MailboxJourney, ASharedScoutReportIsPostedInChatAndOpensFromThere)
+TEST_F(MailboxJourney, AScoutReportSharedToTheWorldOpensFromItsLineInTheChat)
 {
-    CMailGroup& scouts = *CMailManager::singleton()->getMailGroup(MailType::ScoutReport, E_MAIL_SHOW_TYPE::Mailbox);
-    const CMail& report = *scouts.getTopData();
-    report.share(ChatChannel::World, 0, 0);
-    awaitReplies();
-    EXPECT_EQ(server.last<CMSG_MAILBOX_MAIL_OPERATION>().operation, MailOperationType::Share);
+    const auto exact = [](const MailInfo& mail) { return mail.content.find(R"("level_diff":0)") != std::string::npos; };
+    openGroup(MailType::ScoutReport);
+    openMail(MailType::ScoutReport, exact);
+    const uint64_t mailId = newestMail(MailType::ScoutReport, exact)->getData().id;
 
-    const ChatManager::History& world = ChatManager::getInstance()->getHistoryByChannel(ChatChannel::World);
-    ASSERT_FALSE(world.empty());
-    const ChatHistory& posted = world.front();
+    server.forgetReceived();
+    tap("m_pButtonShare");
+    settle();
+    ASSERT_TRUE(isOpen<DominionInfomationShareUI>());
+    engine::Node* world = nullptr;
+    for (engine::Node* const button : findAll("m_pBtnShare_Players")) {
+        if (shows("World chat", button->getParent()))
+            world = button;
+    }
+    ASSERT_NE(world, nullptr) << "no share row for the world chat";
+    tap(world);
+    awaitReplies();
+    EXPECT_TRUE(shows(text("tid_chat_share_mail_ok")));
+    const CMSG_MAILBOX_MAIL_OPERATION shared = server.last<CMSG_MAILBOX_MAIL_OPERATION>();
+    EXPECT_EQ(shared.operation, MailOperationType::Share);
+    EXPECT_EQ(shared.ids, std::vector<uint64_t>{mailId});
+    const base::JsonDocument channel(shared.text);
+    EXPECT_EQ(channel.root().getInt("channel"), static_cast<int>(ChatChannel::World));
+    const ChatHistory posted = ChatManager::getInstance()->getHistoryByChannel(ChatChannel::World).front();
     const base::JsonDocument extension(posted.strExtend);
     EXPECT_EQ(extension.root().getInt("type"), 4);
-    const uint64_t mailId = extension.root().getUInt64("mail_id");
-    EXPECT_EQ(mailId, report.getData().id);
+    EXPECT_EQ(extension.root().getUInt64("mail_id"), mailId);
 
-    // What a tap on the message in chat does.
-    CMailManager::singleton()->requestViewMail(posted.un64Id, posted.un64SenderId, posted.sFromServerId,
-                                               ChatChannel::World, mailId);
+    // The pop-up leaves the sending to the mail and stays; the player closes it and the mailbox, and taps the line in
+    // the world chat.
+    leaveMailbox();
+    tap("m_pChat");
+    settle();
+    ASSERT_TRUE(isOpen<ChatMainUI>());
+    tap("m_pButtonQuality");
+    advance(100ms);
+    ChatCell_Global* line = nullptr;
+    const auto& list = control<engine::ListView>("m_pListViewAll");
+    for (int i = 0; i < list.getItemCount() && !line; ++i) {
+        if (auto* const row = list.getItem<ChatCell_Global>(i); row && row->getMessageId() == posted.un64Id)
+            line = row;
+    }
+    ASSERT_NE(line, nullptr) << "the chat shows the share";
+    shot("chat-shared-scout-report");
+
+    server.forgetReceived();
+    tap(line->findController<engine::ImageView>("m_pImageBg_1"));
     awaitReplies();
     settle();
     EXPECT_EQ(server.last<CMSG_CHAT_READ_SHARE_MAIL>().mailId, mailId);
     ASSERT_TRUE(isOpen<CMailOtherUI>());
+    EXPECT_FALSE(isOpen<ChatMainUI>()) << "a share's tap closes the chat";
     EXPECT_EQ(CMailManager::singleton()->getViewMail()->getData().id, mailId);
+    EXPECT_TRUE(shows("Troops in all: 2700"));
     shot("mail-single");
     pressBack();
     settle();

@@ -40,6 +40,17 @@ void MailJourneyOf<Base>::openMailbox()
 }
 
 template <class Base>
+void MailJourneyOf<Base>::leaveMailbox()
+{
+    // A tip and a pop-up over the page, then the three levels.
+    for (int press = 0; press < 6 && this->template isOpen<CMailAllUI>(); ++press) {
+        this->pressBack();
+        this->settle();
+    }
+    ASSERT_FALSE(this->template isOpen<CMailAllUI>());
+}
+
+template <class Base>
 IBaseMailCell* MailJourneyOf<Base>::rowAt(int level, int row)
 {
     engine::TableView* const table = mailbox().getTableView(level);
@@ -109,16 +120,22 @@ void MailJourneyOf<Base>::openReport(MailType type, int index)
 template <class Base>
 void MailJourneyOf<Base>::openMail(MailType type, const std::function<bool(const MailInfo&)>& wanted)
 {
+    const CMail* const mail = newestMail(type, wanted);
+    ASSERT_NE(mail, nullptr) << "no such mail";
     const CMailGroup* const group = CMailManager::singleton()->getMailGroup(type, E_MAIL_SHOW_TYPE::Mailbox);
-    ASSERT_NE(group, nullptr);
-    for (size_t index = 0; index < group->getSize(); ++index) {
-        if (wanted(group->getMailByIndex(index)->getData())) {
-            tapRow(1, static_cast<int>(index));
-            ASSERT_EQ(mailbox().getCurLevel(), 2);
-            return;
-        }
+    tapRow(1, group->getMailIndex(mail));
+    ASSERT_EQ(mailbox().getCurLevel(), 2);
+}
+
+template <class Base>
+CMail* MailJourneyOf<Base>::newestMail(MailType type, const std::function<bool(const MailInfo&)>& wanted)
+{
+    const CMailGroup* const group = CMailManager::singleton()->getMailGroup(type, E_MAIL_SHOW_TYPE::Mailbox);
+    for (size_t index = 0; group && index < group->getSize(); ++index) {
+        if (wanted(group->getMailByIndex(index)->getData()))
+            return group->getMailByIndex(index);
     }
-    FAIL() << "no such mail";
+    return nullptr;
 }
 
 template <class Base>

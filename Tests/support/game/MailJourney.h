@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class CMail;
 class CMailAllUI;
 class CMailMainCell;
 class IBaseMailCell;
@@ -32,6 +33,8 @@ public:
     static CMailAllUI& mailbox();
     /// Opens the mailbox from the main screen's mail button.
     void openMailbox();
+    /// Presses the back key until the mailbox and what stands over it have closed.
+    void leaveMailbox();
 
     /// The row that a level's table shows at `row`; null when there is none.
     static IBaseMailCell* rowAt(int level, int row);
@@ -50,6 +53,8 @@ public:
     void openReport(MailType type, int index);
     /// From the open list of a group, opens the newest mail whose record passes the test.
     void openMail(MailType type, const std::function<bool(const MailInfo&)>& wanted);
+    /// The newest mail of the mailbox's group whose record passes the test; null when none does.
+    static CMail* newestMail(MailType type, const std::function<bool(const MailInfo&)>& wanted);
     /// The list of the report page that level 2 shows; null when it shows none.
     static engine::ListView* reportPage();
 };
