@@ -33,16 +33,6 @@ struct MailIds {
     void fields(auto& io) { io(next); }
 };
 
-const char* const kBattleReport = R"({"type":1,"detail":"detail_5001","victory":true,"dominon_occupied":false,)"
-                                  R"("resource":[{"key":1,"value":1800},{"key":3,"value":950}],)"
-                                  R"("attack_side":{"server_id":1,"name":"Aldric","leguage":"OAK","head":1,)"
-                                  R"("posx":312,"posy":640,"power":12480,"amount":500,"kill":212,"loss":40,)"
-                                  R"("injured":31,"survival":429},)"
-                                  R"("defend_side":{"server_id":1,"name":"Mira","leguage":"FEN","head":2,)"
-                                  R"("posx":318,"posy":655,"power":9800,"amount":400,"kill":40,"loss":212,)"
-                                  R"("injured":60,"survival":128},)"
-                                  R"("my_injured_amount":31,"my_wounded_amount":9,"my_castle_level":6})";
-
 /// The detail of the battle at the Fens: the whole battle and two rounds, with heroes, traps and a tower.
 const char* const kDetailReport =
     R"({"id":"detail_5001","time":1700000000,"type":1,)"
@@ -127,37 +117,6 @@ constexpr int kSlowDetailWaits = 2;
 /// A detail whose packed file is larger than this goes through the file service: the answer must fit its frame.
 constexpr size_t kMostInlineBytes = 60'000;
 
-/// A battle report without a detail: the scouts' skirmish, which no detail was written for.
-const char* const kSkirmishReport =
-    R"({"type":1,"detail":"","victory":false,)"
-    R"("attack_side":{"server_id":1,"name":"Aldric","leguage":"OAK","head":1,)"
-    R"("posx":312,"posy":640,"power":1200,"amount":50,"kill":1,"loss":50,"survival":0},)"
-    R"("defend_side":{"server_id":1,"name":"Mira","leguage":"FEN","head":2,)"
-    R"("posx":330,"posy":610,"power":9800,"amount":400,"kill":50},)"
-    R"("my_injured_amount":0})";
-
-/// A rally on a great camp, whose detail is large.
-const char* const kSiegeReport =
-    R"({"type":3,"detail":"detail_5002","victory":true,)"
-    R"("resource":[{"key":1,"value":21000},{"key":3,"value":18000},{"key":4,"value":9000},)"
-    R"({"key":1001,"value":3},{"key":100001,"value":1}],)"
-    R"("attack_side":{"server_id":1,"name":"Aldric","leguage":"OAK","head":1,)"
-    R"("posx":312,"posy":640,"power":512000,"amount":90000,"kill":40000,"loss":21000,)"
-    R"("injured":9000,"survival":60000},)"
-    R"("defend_side":{"server_id":1,"name":"Mira","leguage":"FEN","head":2,)"
-    R"("posx":318,"posy":655,"power":480000,"amount":80000,"kill":21000,"loss":40000,)"
-    R"("injured":12000,"survival":28000}})";
-
-/// An attack on the player's city, whose detail the server is still writing.
-const char* const kRaidReport = R"({"type":2,"detail":"detail_5003","victory":true,)"
-                                R"("resource":[{"key":3,"value":400},{"key":5,"value":120}],)"
-                                R"("attack_side":{"server_id":1,"name":"Mira","leguage":"FEN","head":2,)"
-                                R"("posx":318,"posy":655,"power":9800,"amount":300,"kill":25,"loss":300,"survival":0},)"
-                                R"("defend_side":{"server_id":1,"name":"Aldric","leguage":"OAK","head":1,)"
-                                R"("posx":312,"posy":640,"power":12480,"amount":420,"kill":300,"loss":25,"injured":25,)"
-                                R"("trap_loss":4,"survival":395},)"
-                                R"("my_injured_amount":25,"my_wounded_amount":25,"my_castle_level":6})";
-
 /// A short duel between the lords of the sample mails, as the battle simulation reads it.
 const char* const kDuelRecord =
     R"({"battle_type":1,"battle_seed":20250,)"
@@ -201,17 +160,6 @@ std::string huntRecord(uint32_t monsterId, bool strong)
     return recordText(record);
 }
 
-MailInfo sampleMail(MailType type, std::string title, std::string content, uint64_t ageSeconds)
-{
-    MailInfo mail;
-    mail.type = type;
-    mail.title = std::move(title);
-    mail.content = std::move(content);
-    mail.time = static_cast<uint64_t>(Server::now()) - ageSeconds;
-    mail.senderName = "Council";
-    return mail;
-}
-
 /// Keeps a mail with a fresh id, and tells nobody.
 uint64_t keepMail(Player& player, MailInfo mail)
 {
@@ -222,158 +170,13 @@ uint64_t keepMail(Player& player, MailInfo mail)
     return id;
 }
 
-std::string battleBody(int type, bool won, const std::string& attacker, const std::string& defender,
-                       const std::string& attackerTag, const std::string& defenderTag, int expedition = 0)
-{
-    return R"({"type":)" + std::to_string(type) + R"(,"detail":"detail_5001","victory":)" + (won ? "true" : "false") +
-           R"(,"dominon_occupied":false,"expedition_type":)" + std::to_string(expedition) +
-           R"(,"resource":[{"key":3,"value":1200},{"key":5,"value":640}],)"
-           R"("attack_side":{"server_id":1,"name":")" +
-           attacker + R"(","leguage":")" + attackerTag +
-           R"(","head":1,"posx":312,"posy":640,"power":12480,"amount":500,"kill":180,"loss":30,"injured":20,)"
-           R"("survival":450},"defend_side":{"server_id":1,"name":")" +
-           defender + R"(","leguage":")" + defenderTag +
-           R"(","head":2,"posx":318,"posy":655,"power":9800,"amount":400,"kill":50,"loss":180,"injured":40,)"
-           R"("survival":180},"my_injured_amount":20,"my_wounded_amount":5,"my_castle_level":6})";
-}
-
-std::string scoutBody(int type, int detectType, const std::string& league, const std::string& name, int levelDiff)
-{
-    return R"({"type":)" + std::to_string(type) + R"(,"detect_type":)" + std::to_string(detectType) +
-           R"(,"success":1,"level_diff":)" + std::to_string(levelDiff) + R"(,"target":{"league":")" + league +
-           R"(","name":")" + name + R"(","posx":318,"posy":655},"resource":[{"key":2,"value":4000}]})";
-}
-
-/// The sample mailbox holds this many mails, so that a new device fetches them in three requests.
-constexpr size_t kSampleMails = 45;
-
-/// The sample mailbox: every kind and group, with attachments and favourites.
+/// The sample mailbox, given at the player's first login.
 void fillMailbox(Player& player)
 {
-    MailBox& box = player.state<MailBox>();
-    if (!box.mails.empty())
+    if (!player.state<MailBox>().mails.empty())
         return;
-    // A notice of the first kind carries plain text; the typed system mails below are worded by their table.
-    MailInfo welcome = sampleMail(MailType::SystemNotice, "Welcome, my lord",
-                                  "The realm is yours to shape. Take these supplies to begin with.", 7'200);
-    welcome.accessory = {{.kind = 1, .id = 3, .count = 5'000},
-                         {.kind = MailAccessory::kItem, .id = 1001, .count = 2},
-                         {.kind = MailAccessory::kHero, .id = 1003, .count = 1}};
-    keepMail(player, std::move(welcome));
-    MailInfo taken = sampleMail(MailType::SystemNotice, "Supplies for the winter", R"({"text":"Stay warm."})", 86'400);
-    taken.accessory = {{.kind = 1, .id = 3, .count = 2'000}};
-    setMailFlag(taken, MailFlagType::AccessoryCollected);
-    setMailFlag(taken, MailFlagType::Read);
-    keepMail(player, std::move(taken));
-    keepMail(player, sampleMail(MailType::BattleReport, "Battle at the Fens", kBattleReport, 3'600));
-    keepMail(player, sampleMail(MailType::BattleReport, "Skirmish at the ford", kSkirmishReport, 3'300));
-    keepMail(player, sampleMail(MailType::BattleReport, "Siege of Fenwick", kSiegeReport, 3'000));
-    keepMail(player, sampleMail(MailType::BattleReport, "Raid on our walls", kRaidReport, 2'700));
-    keepMail(player,
-             sampleMail(MailType::ScoutReport, "Scouting report", scoutReportBody("OAK", "Brenna", 305, 620), 2'400));
-    keepMail(player,
-             sampleMail(MailType::MonsterReport, "The wolves are beaten",
-                        R"({"type":8,"bWin":true,"nExp":120,"detail_id":"detail_5001","record_id":"replay_5004",)"
-                        R"("bFirstKill":true,"first_kill_drop":[{"key":1001,"value":3},{"key":5001,"value":1}],)"
-                        R"("attack_side":{"server_id":1,"name":"Aldric","leguage":"OAK","head":1,"posx":312,)"
-                        R"("posy":640,"power":12480,"amount":500,"kill":300,"loss":40,"injured":25,"survival":435},)"
-                        R"("defend_side":{"name":"3","server_id":1,"posx":330,"posy":660,"power":3000,"amount":300,)"
-                        R"("kill":40,"loss":300},"drop":[{"key":1,"value":300},{"key":1001,"value":2}],)"
-                        R"("my_castle_level":5,"my_injured_amount":25,"my_wounded_amount":25})",
-                        1'200));
-    keepMail(player, sampleMail(static_cast<MailType>(150), "Brenna,Mira", R"({"type":16,"value":"Brenna"})", 600));
-    for (MailInfo& mail : sampleReportMails(Server::now()))
+    for (MailInfo& mail : sampleMails(Server::now()))
         keepMail(player, std::move(mail));
-    // Reports of every kind fill the mailbox up to its sample size, oldest last.
-    auto extra = [&](MailInfo mail) {
-        if (box.mails.size() < kSampleMails)
-            keepMail(player, std::move(mail));
-    };
-    extra(sampleMail(static_cast<MailType>(150), "Event rewards", R"({"text":"Thank you for playing."})", 600));
-    extra(sampleMail(MailType::System, "", R"({"type":1})", 5'000));
-
-    // Reports of every other kind, older than the rest.
-    struct Battle {
-        int type;
-        bool won;
-        const char* attacker;
-        const char* defender;
-        const char* attackerTag;
-        const char* defenderTag;
-        int expedition;
-    };
-    static constexpr Battle kBattles[] = {
-        {2, false, "Osric", "Aldric", "IRN", "OAK", 0},  {3, true, "Aldric", "Teodor", "OAK", "FEN", 0},
-        {4, true, "Osric", "Aldric", "IRN", "OAK", 0},   {5, true, "Aldric", "2", "OAK", "", 0},
-        {6, false, "Osric", "3", "IRN", "", 0},          {6, true, "Osric", "1", "", "", 0},
-        {7, true, "Aldric", "Wren", "OAK", "", 0},       {8, false, "Wren", "Aldric", "", "OAK", 1},
-        {9, true, "Aldric", "Morwen", "OAK", "IRN", 1},  {10, false, "1", "4", "", "", 0},
-        {11, true, "Aldric", "Teodor", "OAK", "FEN", 0}, {12, false, "Osric", "Aldric", "IRN", "OAK", 0},
-        {13, true, "Aldric", "Mira", "OAK", "FEN", 0},   {15, true, "Aldric", "2", "OAK", "", 0},
-        {16, true, "Aldric", "5", "OAK", "", 0},
-    };
-    uint64_t age = 90'000;
-    for (const Battle& battle : kBattles) {
-        extra(sampleMail(MailType::BattleReport, "Battle report",
-                         battleBody(battle.type, battle.won, battle.attacker, battle.defender, battle.attackerTag,
-                                    battle.defenderTag, battle.expedition),
-                         age));
-        age += 3'000;
-    }
-    struct Scout {
-        int type;
-        int detectType;
-        const char* league;
-        const char* name;
-        int levelDiff;
-    };
-    static constexpr Scout kScouts[] = {
-        {2, 0, "IRN", "Osric", 0}, {1, 1, "", "Wren", 2}, {2, 1, "FEN", "Teodor", 5},
-        {1, 3, "", "2", 0},        {1, 0, "", "Wren", 4}, {1, 4, "IRN", "Morwen", 1},
-    };
-    for (const Scout& scout : kScouts) {
-        extra(sampleMail(MailType::ScoutReport, "Scouting report",
-                         scoutBody(scout.type, scout.detectType, scout.league, scout.name, scout.levelDiff), age));
-        age += 3'000;
-    }
-    for (int i = 0; i < 4; ++i) {
-        extra(sampleMail(MailType::OtherReport, "Monster report",
-                         R"({"nMonsterID":)" + std::to_string(1 + i % 3) + R"(,"bWin":)" +
-                             (i % 2 == 0 ? "true" : "false") +
-                             R"(,"nMonsterPosX":300,"nMonsterPosY":600,"nExp":50,"battle":1,)"
-                             R"("army":200,"loss":10,"injured":5,"survival":185,"drop":[]})",
-                         age));
-        age += 3'000;
-    }
-    for (int i = 0; i < 6; ++i) {
-        extra(sampleMail(MailType::GatherReport, "Gathering report",
-                         R"({"nResourceID":)" + std::to_string(i % 2 == 0 ? 301 : 401) + R"(,"nValue":)" +
-                             std::to_string(1'500 + 500 * i) + R"(,"nPosX":305,"nPosY":610})",
-                         age));
-        age += 3'000;
-    }
-    extra(sampleMail(MailType::MonsterReport, "A first kill",
-                     R"({"type":8,"bWin":true,"bFirstKill":true,"nExp":300,"record_id":"replay_5004",)"
-                     R"("defend_side":{"name":"3"},"drop":[]})",
-                     age));
-    age += 3'000;
-    extra(sampleMail(MailType::MonsterReport, "A lost hunt",
-                     R"({"type":8,"bWin":false,"nExp":0,"record_id":"replay_5005",)"
-                     R"("defend_side":{"name":"5"},"drop":[]})",
-                     age));
-    age += 3'000;
-    MailInfo notice = sampleMail(MailType::System, "1", R"({"type":31})", age);
-    extra(std::move(notice));
-    age += 3'000;
-    extra(sampleMail(MailType::SystemNotice, "Patch notes", R"({"text":"The harbour opens soon."})", age));
-    // Two favourites.
-    int favourites = 0;
-    for (auto& [id, mail] : box.mails) {
-        if (mail.type == MailType::BattleReport && mail.title == "Battle report" && favourites < 2) {
-            setMailFlag(mail, MailFlagType::Favorite);
-            ++favourites;
-        }
-    }
 }
 
 /// Hands over what a mail carries when the player takes it: items, heroes and resources.
@@ -568,7 +371,7 @@ void answerRecordMail(Player& player, const CMSG_QUERY_LEAGUE_EXPEDITION_MAIL& r
 {
     CMSG_SYNC_LEAGUE_EXPEDITION_MAIL reply;
     if (request.recordId == kExpeditionRecordId) {
-        reply.mail = sampleMail(MailType::BattleReport, "League expedition", kBattleReport, 900);
+        reply.mail = leagueExpeditionMail(Server::now());
         reply.mail.id = 4'999;
     }
     player.send(reply);

@@ -1,6 +1,7 @@
 #include "Sandbox/server/features/MailSamples.h"
 
 #include "config/dominion/CDominionConfig.h"
+#include "config/enums/AttributeNumber.h"
 
 #include <string>
 
@@ -18,16 +19,36 @@ MailInfo mailOf(MailType type, std::string title, std::string content, int64_t t
     return mail;
 }
 
+/// What a mail brings: resources by their attribute number, items and heroes.
+MailAccessory resources(AttributeNumber resource, uint32_t count)
+{
+    return {.kind = 1, .id = static_cast<uint32_t>(resource), .count = count};
+}
+
+MailAccessory items(uint32_t itemId, uint32_t count)
+{
+    return {.kind = MailAccessory::kItem, .id = itemId, .count = count};
+}
+
+MailAccessory hero(uint32_t heroId)
+{
+    return {.kind = MailAccessory::kHero, .id = heroId, .count = 1};
+}
+
 std::string territoryId()
 {
     const auto& territories = CDominionConfig::singleton()->getAll();
     return territories.empty() ? "1" : std::to_string(territories.begin()->first);
 }
 
-std::string scoutBody(const std::string& levelDiff, const std::string& sections)
+/// A scout report body of a kind, precision and outcome on a player's city at the Fens, with the sections that the
+/// scouts brought back.
+std::string scoutBody(int type, int detectType, int levelDiff, const std::string& league, const std::string& name,
+                      const std::string& sections)
 {
-    return R"({"type":1,"detect_type":0,"level_diff":)" + levelDiff +
-           R"(,"target":{"league":"FEN","name":"Mira","head":2,"posx":318,"posy":655},)" + sections + "}";
+    return R"({"type":)" + std::to_string(type) + R"(,"detect_type":)" + std::to_string(detectType) +
+           R"(,"success":1,"level_diff":)" + std::to_string(levelDiff) + R"(,"target":{"league":")" + league +
+           R"(","name":")" + name + R"(","head":2,"posx":318,"posy":655},)" + sections + "}";
 }
 
 const char* const kCityDefence =
@@ -40,33 +61,85 @@ const char* const kCityDefence =
     R"("reserve_soldiers":5200,)"
     R"("defence":{"trap":[{"id":1,"count":120},{"id":2,"count":45}],"trap_amount":165,"tower_level":[4,6]})";
 
-} // namespace
+const char* const kBattleReport = R"({"type":1,"detail":"detail_5001","victory":true,"dominon_occupied":false,)"
+                                  R"("resource":[{"key":1,"value":1800},{"key":3,"value":950}],)"
+                                  R"("attack_side":{"server_id":1,"name":"Aldric","leguage":"OAK","head":1,)"
+                                  R"("posx":312,"posy":640,"power":12480,"amount":500,"kill":212,"loss":40,)"
+                                  R"("injured":31,"survival":429},)"
+                                  R"("defend_side":{"server_id":1,"name":"Mira","leguage":"FEN","head":2,)"
+                                  R"("posx":318,"posy":655,"power":9800,"amount":400,"kill":40,"loss":212,)"
+                                  R"("injured":60,"survival":128},)"
+                                  R"("my_injured_amount":31,"my_wounded_amount":9,"my_castle_level":6})";
 
-std::string scoutReportBody(const std::string& league, const std::string& name, int x, int y)
+/// A battle report without a detail: the scouts' skirmish, which no detail was written for.
+const char* const kSkirmishReport =
+    R"({"type":1,"detail":"","victory":false,)"
+    R"("attack_side":{"server_id":1,"name":"Aldric","leguage":"OAK","head":1,)"
+    R"("posx":312,"posy":640,"power":1200,"amount":50,"kill":1,"loss":50,"survival":0},)"
+    R"("defend_side":{"server_id":1,"name":"Mira","leguage":"FEN","head":2,)"
+    R"("posx":330,"posy":610,"power":9800,"amount":400,"kill":50},)"
+    R"("my_injured_amount":0})";
+
+/// A rally on a great camp, whose detail is large.
+const char* const kSiegeReport =
+    R"({"type":3,"detail":"detail_5002","victory":true,)"
+    R"("resource":[{"key":1,"value":21000},{"key":3,"value":18000},{"key":4,"value":9000},)"
+    R"({"key":1001,"value":3},{"key":100001,"value":1}],)"
+    R"("attack_side":{"server_id":1,"name":"Aldric","leguage":"OAK","head":1,)"
+    R"("posx":312,"posy":640,"power":512000,"amount":90000,"kill":40000,"loss":21000,)"
+    R"("injured":9000,"survival":60000},)"
+    R"("defend_side":{"server_id":1,"name":"Mira","leguage":"FEN","head":2,)"
+    R"("posx":318,"posy":655,"power":480000,"amount":80000,"kill":21000,"loss":40000,)"
+    R"("injured":12000,"survival":28000}})";
+
+/// An attack on the player's city, whose detail the server is still writing.
+const char* const kRaidReport = R"({"type":2,"detail":"detail_5003","victory":true,)"
+                                R"("resource":[{"key":3,"value":400},{"key":5,"value":120}],)"
+                                R"("attack_side":{"server_id":1,"name":"Mira","leguage":"FEN","head":2,)"
+                                R"("posx":318,"posy":655,"power":9800,"amount":300,"kill":25,"loss":300,"survival":0},)"
+                                R"("defend_side":{"server_id":1,"name":"Aldric","leguage":"OAK","head":1,)"
+                                R"("posx":312,"posy":640,"power":12480,"amount":420,"kill":300,"loss":25,"injured":25,)"
+                                R"("trap_loss":4,"survival":395},)"
+                                R"("my_injured_amount":25,"my_wounded_amount":25,"my_castle_level":6})";
+
+std::string battleBody(int type, bool won, const std::string& attacker, const std::string& defender,
+                       const std::string& attackerTag, const std::string& defenderTag, int expedition = 0)
 {
-    return R"({"type":1,"detect_type":0,"target":{"league":")" + league + R"(","name":")" + name +
-           R"(","head":1,"posx":)" + std::to_string(x) + R"(,"posy":)" + std::to_string(y) +
-           R"(},"resource":[{"type":3,"collected_count":9000,"uncollected_count":1200}],)"
-           R"("defence_heros":{"heros":[],"troop_amount":0,"amount":0}})";
+    return R"({"type":)" + std::to_string(type) + R"(,"detail":"detail_5001","victory":)" + (won ? "true" : "false") +
+           R"(,"dominon_occupied":false,"expedition_type":)" + std::to_string(expedition) +
+           R"(,"resource":[{"key":3,"value":1200},{"key":5,"value":640}],)"
+           R"("attack_side":{"server_id":1,"name":")" +
+           attacker + R"(","leguage":")" + attackerTag +
+           R"(","head":1,"posx":312,"posy":640,"power":12480,"amount":500,"kill":180,"loss":30,"injured":20,)"
+           R"("survival":450},"defend_side":{"server_id":1,"name":")" +
+           defender + R"(","leguage":")" + defenderTag +
+           R"(","head":2,"posx":318,"posy":655,"power":9800,"amount":400,"kill":50,"loss":180,"injured":40,)"
+           R"("survival":180},"my_injured_amount":20,"my_wounded_amount":5,"my_castle_level":6})";
 }
 
-std::vector<MailInfo> sampleReportMails(int64_t now)
+/// The sample mailbox holds this many mails, so that a new device fetches them in three requests.
+constexpr size_t kSampleMails = 45;
+
+/// The reports and notices of the sample mailbox that show each kind of page at its most precise.
+void addReportMails(std::vector<MailInfo>& mails, int64_t now)
 {
-    std::vector<MailInfo> mails;
     const std::string territory = territoryId();
 
-    mails.push_back(mailOf(MailType::ScoutReport, "Scouting report", scoutBody("0", kCityDefence), now - 2'300));
+    mails.push_back(
+        mailOf(MailType::ScoutReport, "Scouting report", scoutBody(1, 0, 0, "FEN", "Mira", kCityDefence), now - 2'300));
     mails.push_back(mailOf(MailType::ScoutReport, "Scouting report",
-                           scoutBody("2", R"("resource":[{"type":3,"collected_count":48200,"uncollected_count":3100}],)"
-                                          R"("support_heros":{"supporter":[{"heros":{"id":1001,"star":1,"level":8,)"
-                                          R"("army_level":2,"army_amount":700,"max_army_amount":1000,)"
-                                          R"("battle_value":6100}}],"troop_amount":1,"amount":700},)"
-                                          R"("defence":{"trap":[],"trap_amount":165})"),
+                           scoutBody(1, 0, 2, "FEN", "Mira",
+                                     R"("resource":[{"type":3,"collected_count":48200,"uncollected_count":3100}],)"
+                                     R"("support_heros":{"supporter":[{"heros":{"id":1001,"star":1,"level":8,)"
+                                     R"("army_level":2,"army_amount":700,"max_army_amount":1000,)"
+                                     R"("battle_value":6100}}],"troop_amount":1,"amount":700},)"
+                                     R"("defence":{"trap":[],"trap_amount":165})"),
                            now - 2'200));
     mails.push_back(mailOf(MailType::ScoutReport, "Scouting report",
-                           scoutBody("5", R"("resource":[{"type":3,"collected_count":48200,"uncollected_count":3100}],)"
-                                          R"("defence_heros":{"heros":[],"troop_amount":2,"amount":2700},)"
-                                          R"("battle_opaque":true)"),
+                           scoutBody(1, 0, 5, "FEN", "Mira",
+                                     R"("resource":[{"type":3,"collected_count":48200,"uncollected_count":3100}],)"
+                                     R"("defence_heros":{"heros":[],"troop_amount":2,"amount":2700},)"
+                                     R"("battle_opaque":true)"),
                            now - 2'100));
     mails.push_back(mailOf(MailType::ScoutReport, "Scouting report",
                            R"({"type":1,"detect_type":3,"target":{"league":"OAK","name":")" + territory +
@@ -101,17 +174,155 @@ std::vector<MailInfo> sampleReportMails(int64_t now)
                            now - 1'000));
 
     MailInfo welcome = mailOf(MailType::System, "", R"({"type":1,"value":""})", now - 900);
-    welcome.accessory = {{.kind = 1, .id = 3, .count = 3'000}, {.kind = MailAccessory::kItem, .id = 1003, .count = 1}};
+    welcome.accessory = {resources(AttributeNumber::Food, 3'000), items(1003, 1)};
     mails.push_back(std::move(welcome));
     mails.push_back(
         mailOf(static_cast<MailType>(150), territory, R"({"type":31,"value":")" + territory + R"("})", now - 800));
     MailInfo news =
         mailOf(MailType::System, "FEN," + territory, R"({"type":17,"value":")" + territory + R"("})", now - 700);
-    news.accessory = {{.kind = 1, .id = 6, .count = 500},
-                      {.kind = MailAccessory::kItem, .id = 4001, .count = 3},
-                      {.kind = MailAccessory::kHero, .id = 1002, .count = 1}};
+    news.accessory = {resources(AttributeNumber::Silver, 500), items(4001, 3), hero(1002)};
     mails.push_back(std::move(news));
+}
+
+} // namespace
+
+std::string scoutReportBody(const std::string& league, const std::string& name, int x, int y)
+{
+    return R"({"type":1,"detect_type":0,"target":{"league":")" + league + R"(","name":")" + name +
+           R"(","head":1,"posx":)" + std::to_string(x) + R"(,"posy":)" + std::to_string(y) +
+           R"(},"resource":[{"type":3,"collected_count":9000,"uncollected_count":1200}],)"
+           R"("defence_heros":{"heros":[],"troop_amount":0,"amount":0}})";
+}
+
+std::vector<MailInfo> sampleMails(int64_t now)
+{
+    const auto aged = [now](MailType type, std::string title, std::string content, int64_t age) {
+        return mailOf(type, std::move(title), std::move(content), now - age);
+    };
+    std::vector<MailInfo> mails;
+    // A notice of the first kind carries plain text; the typed system mails below are worded by their table.
+    MailInfo welcome = aged(MailType::SystemNotice, "Welcome, my lord",
+                            "The realm is yours to shape. Take these supplies to begin with.", 7'200);
+    welcome.accessory = {resources(AttributeNumber::Food, 5'000), items(1001, 2), hero(1003)};
+    mails.push_back(std::move(welcome));
+    MailInfo taken = aged(MailType::SystemNotice, "Supplies for the winter", R"({"text":"Stay warm."})", 86'400);
+    taken.accessory = {resources(AttributeNumber::Food, 2'000)};
+    setMailFlag(taken, MailFlagType::AccessoryCollected);
+    setMailFlag(taken, MailFlagType::Read);
+    mails.push_back(std::move(taken));
+    mails.push_back(aged(MailType::BattleReport, "Battle at the Fens", kBattleReport, 3'600));
+    mails.push_back(aged(MailType::BattleReport, "Skirmish at the ford", kSkirmishReport, 3'300));
+    mails.push_back(aged(MailType::BattleReport, "Siege of Fenwick", kSiegeReport, 3'000));
+    mails.push_back(aged(MailType::BattleReport, "Raid on our walls", kRaidReport, 2'700));
+    mails.push_back(aged(MailType::ScoutReport, "Scouting report", scoutReportBody("OAK", "Brenna", 305, 620), 2'400));
+    mails.push_back(aged(MailType::MonsterReport, "The wolves are beaten",
+                         R"({"type":8,"bWin":true,"nExp":120,"detail_id":"detail_5001","record_id":"replay_5004",)"
+                         R"("bFirstKill":true,"first_kill_drop":[{"key":1001,"value":3},{"key":5001,"value":1}],)"
+                         R"("attack_side":{"server_id":1,"name":"Aldric","leguage":"OAK","head":1,"posx":312,)"
+                         R"("posy":640,"power":12480,"amount":500,"kill":300,"loss":40,"injured":25,"survival":435},)"
+                         R"("defend_side":{"name":"3","server_id":1,"posx":330,"posy":660,"power":3000,"amount":300,)"
+                         R"("kill":40,"loss":300},"drop":[{"key":1,"value":300},{"key":1001,"value":2}],)"
+                         R"("my_castle_level":5,"my_injured_amount":25,"my_wounded_amount":25})",
+                         1'200));
+    mails.push_back(aged(static_cast<MailType>(150), "Brenna,Mira", R"({"type":16,"value":"Brenna"})", 600));
+    addReportMails(mails, now);
+    // Reports of every kind fill the mailbox up to its sample size, oldest last.
+    const auto extra = [&](MailInfo mail) {
+        if (mails.size() < kSampleMails)
+            mails.push_back(std::move(mail));
+    };
+    extra(aged(static_cast<MailType>(150), "Event rewards", R"({"text":"Thank you for playing."})", 600));
+    extra(aged(MailType::System, "", R"({"type":1})", 5'000));
+
+    // Reports of every other kind, older than the rest.
+    struct Battle {
+        int type;
+        bool won;
+        const char* attacker;
+        const char* defender;
+        const char* attackerTag;
+        const char* defenderTag;
+        int expedition;
+    };
+    static constexpr Battle kBattles[] = {
+        {2, false, "Osric", "Aldric", "IRN", "OAK", 0},  {3, true, "Aldric", "Teodor", "OAK", "FEN", 0},
+        {4, true, "Osric", "Aldric", "IRN", "OAK", 0},   {5, true, "Aldric", "2", "OAK", "", 0},
+        {6, false, "Osric", "3", "IRN", "", 0},          {6, true, "Osric", "1", "", "", 0},
+        {7, true, "Aldric", "Wren", "OAK", "", 0},       {8, false, "Wren", "Aldric", "", "OAK", 1},
+        {9, true, "Aldric", "Morwen", "OAK", "IRN", 1},  {10, false, "1", "4", "", "", 0},
+        {11, true, "Aldric", "Teodor", "OAK", "FEN", 0}, {12, false, "Osric", "Aldric", "IRN", "OAK", 0},
+        {13, true, "Aldric", "Mira", "OAK", "FEN", 0},   {15, true, "Aldric", "2", "OAK", "", 0},
+        {16, true, "Aldric", "5", "OAK", "", 0},
+    };
+    int64_t age = 90'000;
+    for (const Battle& battle : kBattles) {
+        extra(aged(MailType::BattleReport, "Battle report",
+                   battleBody(battle.type, battle.won, battle.attacker, battle.defender, battle.attackerTag,
+                              battle.defenderTag, battle.expedition),
+                   age));
+        age += 3'000;
+    }
+    struct Scout {
+        int type;
+        int detectType;
+        const char* league;
+        const char* name;
+        int levelDiff;
+    };
+    static constexpr Scout kScouts[] = {
+        {2, 0, "IRN", "Osric", 0}, {1, 1, "", "Wren", 2}, {2, 1, "FEN", "Teodor", 5},
+        {1, 3, "", "2", 0},        {1, 0, "", "Wren", 4}, {1, 4, "IRN", "Morwen", 1},
+    };
+    for (const Scout& scout : kScouts) {
+        extra(aged(MailType::ScoutReport, "Scouting report",
+                   scoutBody(scout.type, scout.detectType, scout.levelDiff, scout.league, scout.name,
+                             R"("resource":[{"type":3,"collected_count":4000,"uncollected_count":0}])"),
+                   age));
+        age += 3'000;
+    }
+    for (int i = 0; i < 4; ++i) {
+        extra(aged(MailType::OtherReport, "Monster report",
+                   R"({"nMonsterID":)" + std::to_string(1 + i % 3) + R"(,"bWin":)" + (i % 2 == 0 ? "true" : "false") +
+                       R"(,"nMonsterPosX":300,"nMonsterPosY":600,"nExp":50,"battle":1,)"
+                       R"("army":200,"loss":10,"injured":5,"survival":185,"drop":[]})",
+                   age));
+        age += 3'000;
+    }
+    for (int i = 0; i < 6; ++i) {
+        extra(aged(MailType::GatherReport, "Gathering report",
+                   R"({"nResourceID":)" + std::to_string(i % 2 == 0 ? 301 : 401) + R"(,"nValue":)" +
+                       std::to_string(1'500 + 500 * i) + R"(,"nPosX":305,"nPosY":610})",
+                   age));
+        age += 3'000;
+    }
+    extra(aged(MailType::MonsterReport, "A first kill",
+               R"({"type":8,"bWin":true,"bFirstKill":true,"nExp":300,"record_id":"replay_5004",)"
+               R"("defend_side":{"name":"3"},"drop":[]})",
+               age));
+    age += 3'000;
+    extra(aged(MailType::MonsterReport, "A lost hunt",
+               R"({"type":8,"bWin":false,"nExp":0,"record_id":"replay_5005",)"
+               R"("defend_side":{"name":"5"},"drop":[]})",
+               age));
+    age += 3'000;
+    MailInfo notice = aged(MailType::System, "1", R"({"type":31})", age);
+    extra(std::move(notice));
+    age += 3'000;
+    extra(aged(MailType::SystemNotice, "Patch notes", R"({"text":"The harbour opens soon."})", age));
+    // Two favourites.
+    int favourites = 0;
+    for (MailInfo& mail : mails) {
+        if (mail.type == MailType::BattleReport && mail.title == "Battle report" && favourites < 2) {
+            setMailFlag(mail, MailFlagType::Favorite);
+            ++favourites;
+        }
+    }
     return mails;
+}
+
+MailInfo leagueExpeditionMail(int64_t now)
+{
+    return mailOf(MailType::BattleReport, "League expedition", kBattleReport, now - 900);
 }
 
 } // namespace sandbox

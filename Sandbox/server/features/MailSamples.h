@@ -3,14 +3,19 @@
 #include "net/messages/MailInfo.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace sandbox {
 
-/// The sample player's reports and notices beside the first few mails: scout reports of every precision and outcome,
-/// gathering and monster reports, and system mail typed by the system-mail table, some with attachments. With the
-/// first few they fit one fetch of twenty at login. `now` is the server's clock in seconds.
-std::vector<MailInfo> sampleReportMails(int64_t now);
+/// The sample player's mailbox: mail of every kind and group, battle reports with and without a detail, scout
+/// reports of every precision and outcome, gathering and monster reports, notices in plain words and typed by the
+/// system-mail table, some with attachments, and two favourites. There are enough that a new device fetches them in
+/// three requests. `now` is the server's clock in seconds.
+std::vector<MailInfo> sampleMails(int64_t now);
+
+/// The battle mail that the sample league expedition's record opens, without an id.
+MailInfo leagueExpeditionMail(int64_t now);
 
 /// A scout report body on a player's city as the scouts find it, with the league's short name ("" for none).
 std::string scoutReportBody(const std::string& league, const std::string& name, int x, int y);

@@ -32,7 +32,7 @@ using ReportBodies = UiTest;
 TEST_F(ReportBodies, NoneOfTheWrongShapeBreaksItsPage)
 {
     size_t built = 0;
-    for (const MailInfo& sample : sandbox::sampleReportMails(1'700'000'000)) {
+    for (const MailInfo& sample : sandbox::sampleMails(1'700'000'000)) {
         const bool scout = sample.type == MailType::ScoutReport;
         if (!scout && sample.type != MailType::System)
             continue;
