@@ -1,3 +1,5 @@
+#include "Engine/platform/HttpClient.h"
+#include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Panel.h"
 #include "Engine/widgets/TableView.h"
 #include "Tests/support/game/UiTest.h"
@@ -5,10 +7,12 @@
 #include "UI/chat/ChatCell_Personal.h"
 #include "UI/chat/ChatMainUI.h"
 #include "UI/framework/UIManager.h"
+#include "app/screens/CLoadingCtrl.h"
 #include "data/chat/ChatManager.h"
 #include "net/messages/ChatHistory.h"
 
-// The chat's hidden table view, its cell cache and the two-person row: kept working, though no screen shows them.
+// The chat's hidden table view, its cell cache and the two-person row: kept working, though no screen shows them;
+// and what the open chat hears of translations and of deleted contact rows.
 
 namespace {
 
@@ -147,4 +151,80 @@ TEST_F(ChatMainTable, VipRowsAndShareRowsShowTheirBadgesAndArrows)
     EXPECT_TRUE(coordinate->hasClickAction());
     EXPECT_TRUE(shows("X:312 Y:640"));
     shot("chat-rows-vip-share-and-place");
+}
+
+namespace {
+
+/// The first of Mira's rows in the open chat's list.
+ChatCell_Global* firstRowOfMira()
+{
+    const auto& list = UiTest::control<engine::ListView>("m_pListViewAll");
+    for (int i = 0; i < list.getItemCount(); ++i) {
+        if (auto* const row = list.getItem<ChatCell_Global>(i); row && row->getSenderId() == kMira)
+            return row;
+    }
+    return nullptr;
+}
+
+const engine::Node* loadingIndicatorOf(const ChatCell_Global& row)
+{
+    for (const auto& child : row.findController<engine::Node>("m_pImaTranslate")->getChildren()) {
+        if (dynamic_cast<const CLoadingCtrl*>(child.get()))
+            return child.get();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(ChatMainTable, TheOpenChatHearsWhetherATranslationCameOrNot)
+{
+    std::string reply = "not what the service says";
+    engine::HttpClient::instance().setTransport([&reply](const engine::HttpRequest&) {
+        engine::HttpResponse response;
+        response.status = 200;
+        response.body = reply;
+        return response;
+    });
+    ChatCell_Global* const row = firstRowOfMira();
+    ASSERT_NE(row, nullptr);
+    const auto translate = [&] {
+        tap(row->findController<engine::Widget>("m_pButtonIcon"));
+        engine::HttpClient::instance().waitUntilIdle();
+        step(2);
+    };
+    translate();
+    const engine::Node* const waiting = loadingIndicatorOf(*row);
+    ASSERT_NE(waiting, nullptr) << "the row waited for the translation";
+    EXPECT_FALSE(waiting->isVisible()) << "and stops waiting once the service has failed";
+    EXPECT_FALSE(row->isTranslateContent());
+
+    reply = R"({"error":null,"data":{"0":{"t":"ligne traduite"}}})";
+    translate();
+    EXPECT_TRUE(row->isTranslateContent());
+    EXPECT_TRUE(shows("ligne traduite"));
+    engine::HttpClient::instance().setTransport({});
+}
+
+TEST_F(ChatMainTable, ADeletedContactRowLeavesTheOpenChatOnceItsConversationIsGone)
+{
+    ChatHistory said;
+    said.un64Id = 950;
+    said.un64SenderId = kMira;
+    said.un64ReceiverId = 77;
+    said.eChannel = ChatChannel::Personal;
+    said.strContent = "see you";
+    said.strName = "Mira";
+    ChatManager::getInstance()->addContactInfo(said, false, true);
+    ASSERT_NE(ChatManager::getInstance()->getContactInfo(kMira), nullptr);
+    auto& list = control<engine::ListView>("m_pListViewAll");
+    ChatCell_Personal* const contact = ChatCell_Personal::create(said);
+    list.pushBackItem(contact);
+    const int rows = list.getItemCount();
+
+    contact->clickDelete();
+    EXPECT_EQ(list.getItemCount(), rows) << "never inside the row's own tap";
+    step(2);
+    EXPECT_EQ(list.getItemCount(), rows - 1);
+    EXPECT_EQ(ChatManager::getInstance()->getContactInfo(kMira), nullptr);
 }

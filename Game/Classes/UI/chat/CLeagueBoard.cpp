@@ -33,6 +33,28 @@ uint64_t ownId()
 
 } // namespace
 
+CLeagueBoard::CLeagueBoard()
+{
+    // Only the open board shows what these tell; a closed one waits only to leave the screen.
+    ChatManager::Notices& notices = ChatManager::getInstance()->notices();
+    notices.translated.bind(this, [this](uint64_t chatId, const std::string& text) {
+        if (_getDialog() == this)
+            onTranslateEvet(chatId, text);
+    });
+    notices.translationFailed.bind(this, [this](uint64_t chatId) {
+        if (_getDialog() == this)
+            onTranslateFailed(chatId);
+    });
+    notices.boardPostsArrived.bind(this, [this] {
+        if (_getDialog() == this)
+            onAddData();
+    });
+    notices.boardPostsRemoved.bind(this, [this] {
+        if (_getDialog() == this)
+            initListview();
+    });
+}
+
 CLeagueBoard::~CLeagueBoard() = default;
 
 void CLeagueBoard::handleCustomData(const ShowData& data)

@@ -27,6 +27,8 @@ class CLeagueBoard : public IUniqueDialog<CLeagueBoard> {
 public:
     using ShowData = LeagueBoardParam;
 
+    /// Listens to the chat manager's notices of the board's posts and their translations.
+    CLeagueBoard();
     ~CLeagueBoard() override;
 
     const char* getUIFilePath() const override { return "ui/chat_talkinfo.csb"; }
@@ -36,7 +38,7 @@ public:
 
     uint64_t getLeagueId() const { return m_leagueId; }
 
-    // What the chat manager calls on the open board.
+    // What the open board does on the chat manager's calls and notices.
     /// The manager has removed posts: the list is built again.
     void initListview();
     /// A reply was merged: the posts older than the top row and newer than the bottom row are added.

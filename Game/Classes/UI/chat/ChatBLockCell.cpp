@@ -3,7 +3,6 @@
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/Text.h"
-#include "UI/chat/ChatBLockUI.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "base/DelayCaller.h"
@@ -21,23 +20,24 @@ constexpr float kTipSeconds = 2.0f;
 /// The unblocking runs after the tap has ended, so that the row is never removed inside its own handler.
 constexpr int kUnblockDelayMs = 1;
 
-void unblock(uint64_t playerId, const std::string& name)
+void unblock(uint64_t playerId, const std::string& name, const ChatBLockCell::UnblockCallback& onUnblocked)
 {
     CSystemTip::closeUI(false);
     const SSString message = tableText("tid_chat_main_screen_cancel", name);
     CSystemTip::show({.imagePath = nullptr, .firstLine = nullptr, .secondLine = &message, .duration = kTipSeconds});
     ChatManager::getInstance()->deleteBlock(playerId);
-    if (ChatBLockUI* const open = ChatBLockUI::_getDialog())
-        open->removeByPlayerId(playerId);
+    if (onUnblocked)
+        onUnblocked(playerId);
 }
 
 } // namespace
 
-ChatBLockCell* ChatBLockCell::create(uint64_t playerId)
+ChatBLockCell* ChatBLockCell::create(uint64_t playerId, UnblockCallback onUnblocked)
 {
     // The layout's own pass finds no block for id 0 and leaves the row as it is.
     ChatBLockCell* const cell = createFromFile<ChatBLockCell>("ui/chat_talkinfo_shields_cell.csb");
     cell->m_playerId = playerId;
+    cell->m_onUnblocked = std::move(onUnblocked);
     cell->initController();
     return cell;
 }
@@ -81,7 +81,10 @@ void ChatBLockCell::initController()
 
 void ChatBLockCell::onClick()
 {
-    DelayCaller::callOnce([playerId = m_playerId, name = m_name](int) { unblock(playerId, name); }, kUnblockDelayMs);
+    // The row may be gone by then: what the unblocking needs goes along.
+    DelayCaller::callOnce([playerId = m_playerId, name = m_name,
+                           onUnblocked = m_onUnblocked](int) { unblock(playerId, name, onUnblocked); },
+                          kUnblockDelayMs);
 }
 
 void ChatBLockCell::onClickImage()

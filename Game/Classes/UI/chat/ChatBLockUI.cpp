@@ -26,7 +26,8 @@ void ChatBLockUI::initListview()
     if (!m_pListViewAll)
         return;
     for (const auto& [playerId, block] : ChatManager::getInstance()->getBlocks())
-        m_pListViewAll->pushBackItem(ChatBLockCell::create(playerId));
+        m_pListViewAll->pushBackItem(
+            ChatBLockCell::create(playerId, guarded([this](uint64_t unblocked) { removeByPlayerId(unblocked); })));
     m_pListViewAll->forceDoLayout();
 }
 

@@ -4,8 +4,8 @@
 #include "Engine/widgets/CheckBox.h"
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/Text.h"
-#include "UI/chat/ChatMailUI.h"
 #include "UI/chat/ChatMainUI.h"
+#include "UI/chat/ChatNotices.h"
 #include "UI/city/main/CMainUI.h"
 #include "UI/framework/WidgetUtils.h"
 #include "base/Formatting.h"
@@ -25,9 +25,10 @@ constexpr int kWideCharacter = 2;
 
 } // namespace
 
-ChatCell_Personal* ChatCell_Personal::create(const ChatHistory& message)
+ChatCell_Personal* ChatCell_Personal::create(const ChatHistory& message, TickCallback onTick)
 {
     ChatCell_Personal* const row = createRow<ChatCell_Personal>(getPersonaPath(message));
+    row->m_onTick = std::move(onTick);
     row->doMyController(message);
     row->initData(message);
     return row;
@@ -68,12 +69,8 @@ void ChatCell_Personal::setCheckBoxSelect(bool selected)
 {
     if (m_pCheckBoxCheck)
         m_pCheckBoxCheck->setSelected(selected);
-    if (ChatMailUI* const list = ChatMailUI::_getDialog()) {
-        if (selected)
-            list->addSet(m_contactId);
-        else
-            list->delSet(m_contactId);
-    }
+    if (m_onTick)
+        m_onTick(m_contactId, selected);
 }
 
 void ChatCell_Personal::clickDelete()
@@ -83,10 +80,7 @@ void ChatCell_Personal::clickDelete()
     // The row may be gone by then: only the ids go along.
     DelayCaller::callOnce(
         [messageId, contactId](int) {
-            if (ChatMainUI* const chat = ChatMainUI::_getDialog()) {
-                chat->removePersonalChat(contactId);
-                chat->removePersonalDeque(messageId);
-            }
+            ChatNotices::instance().contactRowDeleted.notify(contactId, messageId);
             ChatManager::getInstance()->deleteContact(contactId);
             if (CMainUI* const main = CMainUI::_getDialog())
                 main->updateChatNum();

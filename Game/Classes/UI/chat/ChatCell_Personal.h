@@ -2,6 +2,9 @@
 
 #include "UI/chat/ChatCell_Global.h"
 
+#include <cstdint>
+#include <functional>
+
 namespace engine {
 class CheckBox;
 }
@@ -10,8 +13,11 @@ class CheckBox;
 /// count and a check box for choosing conversations to handle together. A tap opens the conversation.
 class ChatCell_Personal : public ChatCell_Global {
 public:
-    /// Filled from the conversation's last message.
-    static ChatCell_Personal* create(const ChatHistory& message);
+    /// Told of every change of the row's check box: the row's contact and whether it is ticked now.
+    using TickCallback = std::function<void(uint64_t contactId, bool ticked)>;
+
+    /// Filled from the conversation's last message. `onTick` belongs to the list that keeps the choice; may be empty.
+    static ChatCell_Personal* create(const ChatHistory& message, TickCallback onTick = {});
     static const char* getPersonaPath(const ChatHistory& message);
 
     void updateUnreadNum();
@@ -33,6 +39,7 @@ protected:
 
 private:
     engine::CheckBox* m_pCheckBoxCheck = nullptr;
+    TickCallback m_onTick;
 };
 
 /// A message row whose time stands in a label of its own.

@@ -22,6 +22,19 @@ constexpr int kMostRowsBeforeTrim = 10;
 
 } // namespace
 
+ChatGroupUI::ChatGroupUI()
+{
+    ChatManager::Notices& notices = ChatManager::getInstance()->notices();
+    notices.translated.bind(this, [this](uint64_t chatId, const std::string& text) {
+        if (_getDialog() == this)
+            onTranslateEvet(chatId, text);
+    });
+    notices.translationFailed.bind(this, [this](uint64_t chatId) {
+        if (_getDialog() == this)
+            onTranslateFailed(chatId);
+    });
+}
+
 ChatGroupUI::~ChatGroupUI()
 {
     if (m_editBox)

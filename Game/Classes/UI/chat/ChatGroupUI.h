@@ -14,11 +14,13 @@ class EditBoxEx;
 /// that the chat manager holds, sends one with a fixed opening and closes once it has gone.
 class ChatGroupUI : public IUniqueDialog<ChatGroupUI>, public engine::EditBoxDelegate {
 public:
+    /// Listens to the chat manager's notices of translations.
+    ChatGroupUI();
     ~ChatGroupUI() override;
 
     const char* getUIFilePath() const override { return "ui/chat_talkinfo.csb"; }
 
-    // What the chat manager calls on the open dialog.
+    // What the open dialog does on the chat manager's calls and notices.
     void refreshSingleChat(const ChatHistory& message);
     void onTranslateEvet(uint64_t chatId, const std::string& text);
     /// The translation will not come: the rows of the message stop waiting for it.

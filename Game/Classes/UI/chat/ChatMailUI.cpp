@@ -113,11 +113,23 @@ void ChatMailUI::onUIRequestChat()
     }
 }
 
+std::function<void(uint64_t, bool)> ChatMailUI::tickCallback()
+{
+    return guarded([this](uint64_t contactId, bool ticked) {
+        if (_getDialog() != this)
+            return;
+        if (ticked)
+            addSet(contactId);
+        else
+            delSet(contactId);
+    });
+}
+
 void ChatMailUI::refreshOldSingleChat(const ChatHistory& message)
 {
     if (!m_pListViewAll)
         return;
-    ChatCell_Personal* const row = ChatCell_Personal::create(message);
+    ChatCell_Personal* const row = ChatCell_Personal::create(message, tickCallback());
     m_pListViewAll->insertItem(row, 0);
     if (m_selection.contains(row->getPlayerId()))
         row->setCheckBoxSelect(true);
@@ -146,7 +158,7 @@ void ChatMailUI::refreshSingleChat(const ChatHistory& message)
         }
     }
     const Vec2 kept = m_pListViewAll->getInnerContainerPosition();
-    m_pListViewAll->pushBackItem(ChatCell_Personal::create(message));
+    m_pListViewAll->pushBackItem(ChatCell_Personal::create(message, tickCallback()));
     m_pListViewAll->forceDoLayout();
     m_pListViewAll->setInnerContainerPosition(kept);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <set>
 
 /// The mailbox's list of personal conversations: a row for each contact with the latest message exchanged, newest
@@ -40,6 +41,8 @@ private:
     /// The other party of a message.
     static uint64_t contactOf(const ChatHistory& message);
     bool isListed(uint64_t contactId) const;
+    /// What a row is given at creation, to keep the selection in step with its check box.
+    std::function<void(uint64_t, bool)> tickCallback();
 
     engine::CheckBox* m_pCheckBoxCheck = nullptr;
     engine::ListView* m_pListViewAll = nullptr;

@@ -9,6 +9,7 @@
 #include "UI/chat/ChatBLockUI.h"
 #include "UI/chat/ChatCell_Global.h"
 #include "UI/chat/ChatInput.h"
+#include "UI/chat/ChatNotices.h"
 #include "UI/city/main/CMainUI.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
@@ -44,7 +45,34 @@ void showBox(const char* messageId)
 
 } // namespace
 
-ChatMainUI::ChatMainUI() = default;
+ChatMainUI::ChatMainUI()
+{
+    // Only the open dialog shows what these tell; a closed one waits only to leave the screen.
+    ChatManager::Notices& notices = ChatManager::getInstance()->notices();
+    notices.translated.bind(this, [this](uint64_t chatId, const std::string& text) {
+        if (_getDialog() == this)
+            onTranslateEvet(chatId, text);
+    });
+    notices.translationFailed.bind(this, [this](uint64_t chatId) {
+        if (_getDialog() == this)
+            onTranslateFailed(chatId);
+    });
+    notices.leagueMessageDeleted.bind(this, [this](uint64_t messageId) {
+        if (_getDialog() == this)
+            removeLeagueChat(messageId);
+    });
+    ChatNotices& rows = ChatNotices::instance();
+    rows.contactRowDeleted.bind(this, [this](uint64_t contactId, uint64_t messageId) {
+        if (_getDialog() != this)
+            return;
+        removePersonalChat(contactId);
+        removePersonalDeque(messageId);
+    });
+    rows.conversationFirstPage.bind(this, [this] {
+        if (_getDialog() == this)
+            forceDoLayout();
+    });
+}
 
 ChatMainUI::~ChatMainUI()
 {

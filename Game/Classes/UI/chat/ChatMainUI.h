@@ -30,6 +30,7 @@ public:
 
     using CellFactory = std::function<ChatCell_Global*(const ChatHistory&)>;
 
+    /// Listens to the notices of the chat manager, the contact rows and the conversation.
     ChatMainUI();
     ~ChatMainUI() override;
 
@@ -40,7 +41,7 @@ public:
     void initData();
     void initData(const ShowData& data);
 
-    // What the chat manager and the rows call on the open dialog.
+    // What the open dialog does on the calls and notices of the chat manager, the rows and the other dialogs.
     void refreshSingleChat(const ChatHistory& message, bool notify);
     /// Shows a channel afresh from the manager's list, when it is the tab shown.
     void refreshUI(ChatChannel channel);

@@ -9,7 +9,7 @@
 #include "UI/chat/ChatBLockUI.h"
 #include "UI/chat/ChatCell_Global.h"
 #include "UI/chat/ChatInput.h"
-#include "UI/chat/ChatMainUI.h"
+#include "UI/chat/ChatNotices.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/text/EditBoxEx.h"
 #include "app/text/CKeyWords.h"
@@ -27,7 +27,18 @@ constexpr float kNearBottom = -5.0f;
 
 } // namespace
 
-ChatTwoPersonUI::ChatTwoPersonUI() = default;
+ChatTwoPersonUI::ChatTwoPersonUI()
+{
+    ChatManager::Notices& notices = ChatManager::getInstance()->notices();
+    notices.translated.bind(this, [this](uint64_t chatId, const std::string& text) {
+        if (_getDialog() == this)
+            onTranslateEvet(chatId, text);
+    });
+    notices.translationFailed.bind(this, [this](uint64_t chatId) {
+        if (_getDialog() == this)
+            onTranslateFailed(chatId);
+    });
+}
 
 ChatTwoPersonUI::~ChatTwoPersonUI()
 {
@@ -178,8 +189,7 @@ void ChatTwoPersonUI::onUIRequestChat()
             passed = true;
     }
     if (firstLoad) {
-        if (ChatMainUI* const main = ChatMainUI::_getDialog())
-            main->forceDoLayout();
+        ChatNotices::instance().conversationFirstPage.notify();
         m_pListViewAll->jumpToBottom();
     } else {
         m_pListViewAll->forceDoLayout();

@@ -29,6 +29,7 @@ class ChatTwoPersonUI : public IUniqueDialog<ChatTwoPersonUI>, public engine::Ed
 public:
     using ShowData = TwoPersonChatParam;
 
+    /// Listens to the chat manager's notices of translations.
     ChatTwoPersonUI();
     ~ChatTwoPersonUI() override;
 
@@ -43,7 +44,7 @@ public:
     uint64_t getPeerId() const { return m_peerId; }
     uint16_t getPeerServerId() const { return m_peerServerId; }
 
-    // What the chat manager and the rows call on the open dialog.
+    // What the open dialog does on the calls and notices of the chat manager, the rows and the other dialogs.
     void refreshSingleChat(const ChatHistory& message);
     void onTranslateEvet(uint64_t chatId, const std::string& text);
     /// The translation will not come: the rows of the message stop waiting for it.

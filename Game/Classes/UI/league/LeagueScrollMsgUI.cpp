@@ -21,6 +21,14 @@ constexpr size_t kNewerAtOnce = 5;
 
 } // namespace
 
+LeagueScrollMsgUI::LeagueScrollMsgUI()
+{
+    ChatManager::getInstance()->notices().eventLogArrived.bind(this, [this] {
+        if (_getDialog() == this)
+            onAddData();
+    });
+}
+
 void LeagueScrollMsgUI::bindController(const Finder& find, const BindByName&, const BindByPtr&)
 {
     find(m_pListView, "m_pListView");

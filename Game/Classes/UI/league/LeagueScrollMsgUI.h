@@ -8,6 +8,9 @@
 /// the top shows older entries and to the bottom newer ones, from the chat manager's cache or the server.
 class LeagueScrollMsgUI : public IUniqueDialog<LeagueScrollMsgUI> {
 public:
+    /// Listens to the chat manager's notice of new entries.
+    LeagueScrollMsgUI();
+
     const char* getUIFilePath() const override { return "ui/alliance_scrolling.csb"; }
 
     void initList();

@@ -54,6 +54,24 @@ public:
     }
     void tellUnreadChanged() const { m_unreadChanged.notify(); }
 
+    /// What the manager tells the dialogs that show what it holds. A dialog binds what it shows when it is made, and
+    /// the binding ends with it.
+    struct Notices {
+        /// A message's translation has come: its id and the translated text.
+        CallbackList<uint64_t, const std::string&> translated;
+        /// A message's translation will not come.
+        CallbackList<uint64_t> translationFailed;
+        /// A league message was removed from the league's list.
+        CallbackList<uint64_t> leagueMessageDeleted;
+        /// Posts have come for the league board on show.
+        CallbackList<> boardPostsArrived;
+        /// A blocked player's posts have left the board.
+        CallbackList<> boardPostsRemoved;
+        /// Entries have come for the league's event log.
+        CallbackList<> eventLogArrived;
+    };
+    Notices& notices() { return m_notices; }
+
     /// For `Personal`, the newest message of each conversation. A channel without a list of its own gives the world's.
     const History& getHistoryByChannel(ChatChannel channel);
     /// The main screen's preview: league messages, and world messages for a player without a league.
@@ -249,6 +267,7 @@ private:
     std::map<uint64_t, BlockInfo> m_blocks;
     CallbackList<> m_listeners;
     CallbackList<> m_unreadChanged;
+    Notices m_notices;
     /// Sent and not yet confirmed, by send key.
     std::map<uint64_t, ChatHistory> m_catchInfo;
     std::map<uint64_t, ChatHistory> m_board;

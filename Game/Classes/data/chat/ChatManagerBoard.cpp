@@ -92,14 +92,14 @@ bool ChatManager::sendLeagueBoard(uint64_t leagueId, const std::string& text)
 
 void ChatManager::onSynLeagueBorad(const CMSG_LEAGUE_BOARD_RETURN& reply)
 {
-    CLeagueBoard* const dialog = CLeagueBoard::_getDialog();
+    const bool boardShown = CLeagueBoard::_getDialog() != nullptr;
     for (auto post = reply.posts.rbegin(); post != reply.posts.rend(); ++post) {
-        if (isPlayerInBlock(post->un64SenderId) || dialog == nullptr)
+        if (isPlayerInBlock(post->un64SenderId) || !boardShown)
             continue;
         m_board[post->un64Id] = *post;
     }
-    if (!reply.posts.empty() && dialog != nullptr)
-        dialog->onAddData();
+    if (!reply.posts.empty() && boardShown)
+        m_notices.boardPostsArrived.notify();
 }
 
 void ChatManager::onSynLeagueBoradReturn(const CMSG_LEAGUE_BOARD_LEAVE_WORD_RETURN& reply)
@@ -117,8 +117,7 @@ void ChatManager::removeLeagueBoard(uint64_t playerId)
             ++post;
         }
     }
-    if (CLeagueBoard* const dialog = CLeagueBoard::_getDialog())
-        dialog->initListview();
+    m_notices.boardPostsRemoved.notify();
 }
 
 void ChatManager::requestLeagueScrollNew()
@@ -159,8 +158,7 @@ void ChatManager::onSynLeagueScroll(const CMSG_LEAGUE_LATEST_RETURN& reply)
         return;
     for (const LeagueLatestInfo& entry : reply.entries)
         (entry.isQuestHistory() ? m_eventLogs->quests : m_eventLogs->main)[entry.id] = entry;
-    if (LeagueScrollMsgUI* const dialog = LeagueScrollMsgUI::_getDialog())
-        dialog->onAddData();
+    m_notices.eventLogArrived.notify();
     if (LeagueMainUI* const home = LeagueMainUI::_getDialog())
         home->updateLeagueScroll();
 }

@@ -428,8 +428,7 @@ void ChatManager::deleteLeague(uint64_t messageId)
     if (found == m_leagueHistory.end())
         return;
     m_leagueHistory.erase(found);
-    if (ChatMainUI* const dialog = ChatMainUI::_getDialog())
-        dialog->removeLeagueChat(messageId);
+    m_notices.leagueMessageDeleted.notify(messageId);
     refreshPreviews();
     sendInvalid(messageId);
 }

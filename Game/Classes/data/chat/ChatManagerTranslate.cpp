@@ -1,9 +1,5 @@
 #include "Engine/core/Log.h"
 #include "Engine/platform/HttpClient.h"
-#include "UI/chat/CLeagueBoard.h"
-#include "UI/chat/ChatGroupUI.h"
-#include "UI/chat/ChatMainUI.h"
-#include "UI/chat/ChatTwoPersonUI.h"
 #include "app/settings/CSystemEnvironment.h"
 #include "base/JsonDocument.h"
 #include "base/JsonWriter.h"
@@ -103,26 +99,12 @@ void ChatManager::onNetCallBack(uint64_t chatId, const engine::HttpResponse& res
 
 void ChatManager::onTranslateFailed(uint64_t chatId)
 {
-    if (ChatMainUI* const dialog = ChatMainUI::_getDialog())
-        dialog->onTranslateFailed(chatId);
-    if (ChatTwoPersonUI* const dialog = ChatTwoPersonUI::_getDialog())
-        dialog->onTranslateFailed(chatId);
-    if (CLeagueBoard* const dialog = CLeagueBoard::_getDialog())
-        dialog->onTranslateFailed(chatId);
-    if (ChatGroupUI* const dialog = ChatGroupUI::_getDialog())
-        dialog->onTranslateFailed(chatId);
+    m_notices.translationFailed.notify(chatId);
 }
 
 void ChatManager::insertTranslateData(uint64_t chatId, const std::string& text)
 {
     ChatDBUtil::singleton()->insertTranslateData(chatId, text);
     m_translatedIds.insert(chatId);
-    if (ChatMainUI* const dialog = ChatMainUI::_getDialog())
-        dialog->onTranslateEvet(chatId, text);
-    if (ChatTwoPersonUI* const dialog = ChatTwoPersonUI::_getDialog())
-        dialog->onTranslateEvet(chatId, text);
-    if (CLeagueBoard* const dialog = CLeagueBoard::_getDialog())
-        dialog->onTranslateEvet(chatId, text);
-    if (ChatGroupUI* const dialog = ChatGroupUI::_getDialog())
-        dialog->onTranslateEvet(chatId, text);
+    m_notices.translated.notify(chatId, text);
 }
