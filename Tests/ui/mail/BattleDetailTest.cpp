@@ -237,3 +237,20 @@ TEST_F(BattleDetail, AnUnreadableTextClosesTheDialogWithATip)
 }
 
 } // namespace
+
+TEST_F(BattleDetail, AHerosArmyBadgeKeepsClearOfItsStars)
+{
+    open(detailText(""));
+    step();
+    int badges = 0;
+    for (engine::Node* army : findAll("m_pImageArmy")) {
+        const engine::Node* row = army->getParent();
+        const engine::Node* star = row ? row->findDescendant("m_pImageStars_0") : nullptr;
+        if (!star || !star->isVisible())
+            continue;
+        ++badges;
+        EXPECT_TRUE(standApart(onScreen(*army), onScreen(*star)));
+        EXPECT_TRUE(standApart(onScreen(*row->findDescendant("m_pTextLv")), onScreen(*star)));
+    }
+    EXPECT_GT(badges, 0) << "the sample battle has a hero with an army and stars";
+}
