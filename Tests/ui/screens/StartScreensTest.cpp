@@ -188,14 +188,14 @@ TEST_F(StartScreens, WebPagesAndTheUrgentNoticeShowWhatTheyAreGiven)
     EXPECT_EQ(pageAddress(), "http://localhost/forum");
     EXPECT_TRUE(shows("Forum"));
     EXPECT_TRUE(showsPicture("ui/theme/title_ribbon.png")) << "a title stands on its ribbon";
-    shot("web-page");
+    shot("web-page-frame");
     tap("m_pBtnClose");
 
     GetMainPlayer()->setAccessKey("secret");
     CActiveWebUI::showUI();
     EXPECT_THAT(pageAddress(), HasSubstr("secret"));
     EXPECT_FALSE(shows("secret"));
-    shot("events-page");
+    shot("events-page-frame");
     tap("m_pBtnClose");
 
     CBulletinUI::showUI(false, {.text = "Dear lords,\\nthe servers restart at noon."});
