@@ -4,6 +4,7 @@
 #include "Tests/support/game/Journey.h"
 #include "UI/defence/CCityPlusDetail.h"
 #include "UI/defence/CCityPlusUI.h"
+#include "UI/framework/effects/IEffect.h"
 #include "config/city/CCityPlusConfig.h"
 #include "config/enums/ItemShopType.h"
 #include "data/defence/CCityPlusManager.h"
@@ -13,6 +14,8 @@
 #include "net/messages/garrison.h"
 
 using namespace sample;
+
+#include <algorithm>
 
 namespace {
 
@@ -139,6 +142,18 @@ TEST_F(BoostsJourney, AShieldUsedFromTheListReopensBothDialogsWithItsTime)
     ASSERT_TRUE(shows(text("city_plus_ui_use_note")));
     tap("m_pBtnClose");
     EXPECT_EQ(server.count<CMSG_CHECK_CUP_FOR_SHIELD_REQUEST>(), 0u);
+
+    // Confirmed, it lengthens the shield, and the detail built again draws the eye to the time left.
+    tap(findAll("m_pButtonOne").at(0));
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    settle();
+    ASSERT_EQ(server.count<CMSG_CITY_BUFF_USE>(), 1u);
+    ASSERT_TRUE(isOpen<CCityPlusDetail>());
+    const auto* time = cellAt<CCityPlusDetailTimeCell>(0);
+    ASSERT_NE(time, nullptr);
+    const auto& marks = time->findController<engine::Node>("m_pNodeEffect")->getChildren();
+    EXPECT_TRUE(std::ranges::any_of(marks, [](const auto& child) { return dynamic_cast<IEffect*>(child.get()); }));
 
     CCityPlusDetail::closeUI();
     advance(1s);
