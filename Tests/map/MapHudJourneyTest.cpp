@@ -232,3 +232,22 @@ TEST_F(MapHud, ARingOpenedNearAnEdgeIsBroughtClearOfTheBarsAndControls)
     EXPECT_TRUE(ringStandsClear());
     shot("map-ring-under-the-way-home");
 }
+
+// The map tells its controls that the view moved: they show the new centre, and the way home once the castle is
+// out of the arrow's reach.
+TEST_F(MapHud, TheCentreAndTheWayHomeFollowTheView)
+{
+    ASSERT_FALSE(isShown("m_pNavigation")) << "the view starts on the castle";
+    const int x = castle().x + 40;
+    const int y = castle().y + 40;
+    map().focusPos(-1, {static_cast<float>(x), static_cast<float>(y)});
+    advance(1s);
+    EXPECT_EQ(textOf("m_pTextkingdom_map"), "Kingdom #1  X:" + std::to_string(x) + "  Y:" + std::to_string(y));
+    EXPECT_TRUE(isShown("m_pNavigation"));
+    EXPECT_NE(textOf("m_pTextNavigation").find("58"), std::string::npos) << textOf("m_pTextNavigation");
+    shot("map-hud-way-home");
+
+    map().focusPos(-1, {static_cast<float>(castle().x), static_cast<float>(castle().y)});
+    advance(1s);
+    EXPECT_FALSE(isShown("m_pNavigation"));
+}

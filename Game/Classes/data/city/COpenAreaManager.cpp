@@ -56,9 +56,8 @@ void COpenAreaManager::setAreaOpened(int highestArea)
 void COpenAreaManager::onSynAreaOpend(int area)
 {
     m_highestArea = area;
-    if (CMainCityUI* city = CMainCityUI::_getDialog()) {
-        city->openAreaWithAnmation(area);
+    m_areaOpened.notify(area);
+    if (CMainCityUI* city = CMainCityUI::_getDialog())
         city->freshOpenAreaEffect();
-    }
     COpenAreaUI::closeUI();
 }

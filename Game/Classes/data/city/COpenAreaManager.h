@@ -1,7 +1,10 @@
 #pragma once
 
+#include "base/CallbackList.h"
 #include "config/enums/BuildingType.h"
 #include "data/Manager.h"
+
+#include <functional>
 
 /// How far the city's ground has been opened. Areas open in order.
 class COpenAreaManager : public Manager<COpenAreaManager>, public IGameReloaded {
@@ -16,6 +19,11 @@ public:
     void sendGoldOpenArea(int area);
 
     void OnGameReloaded() override { m_highestArea = kUnknown; }
+    /// Called with the area that the server has just opened, before the city redraws its open areas.
+    void bindAreaOpened(const CallbackOwner* owner, std::function<void(int)> callback)
+    {
+        m_areaOpened.bind(owner, std::move(callback));
+    }
 
 private:
     static constexpr int kUnknown = -1;
@@ -25,4 +33,5 @@ private:
     void onSynAreaOpend(int area);
 
     int m_highestArea = kUnknown;
+    CallbackList<int> m_areaOpened;
 };

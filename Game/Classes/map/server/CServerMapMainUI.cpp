@@ -39,6 +39,16 @@ void queryOnce(bool& asked, uint8_t type)
 
 } // namespace
 
+CServerMapMainUI::CServerMapMainUI()
+{
+    CServerMapUI::bindLinesShown(this, [this](Lines lines, bool shown) {
+        if (lines == Lines::Mine)
+            setMyAttackVisible(shown);
+        else
+            setEnemyAttackVisible(shown);
+    });
+}
+
 void CServerMapMainUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
     find(m_pTextMainland, "m_pTextMainland");

@@ -25,6 +25,8 @@ public:
     /// The server map binds here as it is made, to hear which kind of line the player switched.
     static void bindLinesSwitched(const CallbackOwner* owner, std::function<void(Lines)> callback);
 
+    CServerMapMainUI();
+
     /// Opens the panel, which builds its pages on every show.
     static void showUI(bool = false) { IUniqueDialog::showUI(true); }
     static void closeUI(bool = false) { IUniqueDialog::closeUI(true); }
@@ -48,7 +50,7 @@ public:
     void onClickIntroduction();
     void goHome();
 
-    /// Each shows the indicator of one kind of line as switched on or off.
+    /// Each shows the indicator of one kind of line as switched on or off, as the server map tells.
     void setMyAttackVisible(bool on);
     void setEnemyAttackVisible(bool on);
     /// Shows the line buttons only on the page that holds the player's server.

@@ -8,6 +8,7 @@
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/touch/CUIScrollViewTouchWrapper.h"
 #include "UI/framework/touch/CUIWipeNode.h"
+#include "base/CallbackList.h"
 #include "base/SSTimer.h"
 #include "config/display/CImagePathConfig.h"
 #include "config/enums/MapEnums.h"
@@ -34,6 +35,14 @@ constexpr int kLastServerSlot = 100;
 constexpr int kLastEventSlot = 30;
 /// Marks the building that a slot holds.
 constexpr int kBuildingTag = 10240;
+
+using Lines = CServerMapMainUI::Lines;
+
+CallbackList<Lines, bool>& linesShown()
+{
+    static CallbackList<Lines, bool> listeners;
+    return listeners;
+}
 
 const CServerMapConfigManager& settings()
 {
@@ -288,25 +297,22 @@ void CServerMapUI::removeNode(NodeMap& nodes, int index)
     nodes.erase(found);
 }
 
+void CServerMapUI::bindLinesShown(const CallbackOwner* owner, std::function<void(Lines lines, bool shown)> callback)
+{
+    linesShown().bind(owner, std::move(callback));
+}
+
 void CServerMapUI::showPanelIndicators(Kind kind) const
 {
-    CServerMapMainUI* panel = CServerMapMainUI::_getDialog();
-    if (!panel)
-        return;
-    if (kind.attack)
-        panel->setMyAttackVisible(kind.shown);
-    else
-        panel->setEnemyAttackVisible(kind.shown);
+    linesShown().notify(kind.attack ? Lines::Mine : Lines::Enemy, kind.shown);
 }
 
 void CServerMapUI::hideAllFlagAndLines()
 {
     for (const NodeMap* nodes : {&m_mapAttackLines, &m_mapAttackFlag, &m_mapDefendLines, &m_mapDefendFlag})
         setMapVisible(*nodes, false);
-    if (CServerMapMainUI* panel = CServerMapMainUI::_getDialog()) {
-        panel->setMyAttackVisible(false);
-        panel->setEnemyAttackVisible(false);
-    }
+    linesShown().notify(Lines::Mine, false);
+    linesShown().notify(Lines::Enemy, false);
 }
 
 TexRepeateSprite* CServerMapUI::drawLine(int fromSlot, int toSlot)
@@ -361,16 +367,14 @@ void CServerMapUI::onMainUIClickAttackBtn()
 {
     m_bShowMy = !m_bShowMy;
     showAttackLine();
-    if (CServerMapMainUI* panel = CServerMapMainUI::_getDialog())
-        panel->setMyAttackVisible(m_bShowMy);
+    linesShown().notify(Lines::Mine, m_bShowMy);
 }
 
 void CServerMapUI::onMainUIClickDefBtn()
 {
     m_bShowEnemy = !m_bShowEnemy;
     showDefLine();
-    if (CServerMapMainUI* panel = CServerMapMainUI::_getDialog())
-        panel->setEnemyAttackVisible(m_bShowEnemy);
+    linesShown().notify(Lines::Enemy, m_bShowEnemy);
 }
 
 engine::Widget* CServerMapUI::getBuildingLay(int slot) const

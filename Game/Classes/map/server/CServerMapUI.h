@@ -1,8 +1,10 @@
 #pragma once
 
 #include "UI/framework/dialog/IUniqueDialog.h"
+#include "map/server/CServerMapMainUI.h"
 #include "map/server/CServerMapUIData.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -70,6 +72,9 @@ public:
                                 const std::string& icon, float scale);
     void onMainUIClickAttackBtn();
     void onMainUIClickDefBtn();
+    /// The panel binds here as it is made, to hear whenever the map shows or hides a kind of line.
+    static void bindLinesShown(const CallbackOwner* owner,
+                               std::function<void(CServerMapMainUI::Lines lines, bool shown)> callback);
 
     engine::Widget* getBuildingLay(int slot) const;
     void getMapUIDate(CServerMapUIData& data) const { data = m_uiData; }

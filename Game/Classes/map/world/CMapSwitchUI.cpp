@@ -70,6 +70,11 @@ CMapSwitchUI::CMapSwitchUI()
 {
     MessageSubject::singleton()->registerListener(this, &CMapSwitchUI::onResponseMonsterPos);
     OwnMarchManager::singleton()->bindRowsChanged(this, [this] { showCollectRows(); });
+    RurerevMap::getInstance()->bindViewMoved(this, [this] {
+        const engine::Vec2 centre = RurerevMap::getInstance()->getCenterPos();
+        setPosition(static_cast<int>(centre.x), static_cast<int>(centre.y));
+        showWayHome();
+    });
 }
 
 void CMapSwitchUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
@@ -211,6 +216,26 @@ void CMapSwitchUI::setPosition(int x, int y)
     const RurerevMap& map = *RurerevMap::getInstance();
     const int kingdom = map.getCurrentServer() > 0 ? map.getCurrentServer() : RurerevMap::getSelfServerID();
     setText(m_pTextkingdom_map, "map_coordinates", kingdom, x, y);
+}
+
+void CMapSwitchUI::showWayHome()
+{
+    const RurerevMap& map = *RurerevMap::getInstance();
+    const MapView& view = map.getView();
+    if (!m_pArrowArea || !view.scrollView() || !view.container())
+        return;
+    const engine::Vec2 castle = RurerevMap::getSelfPos() - engine::Vec2{1.5F, 1.5F};
+    const engine::Vec2 world = view.container()->convertToWorldSpace(map.convertTileCoordToNodeCoord(castle));
+    const engine::Vec2 q = view.scrollView()->convertToNodeSpace(world);
+    const engine::Vec2 at = m_pArrowArea->getPosition();
+    const engine::Size size = m_pArrowArea->getContentSize();
+    const float cx = at.x + size.width / 2;
+    const float cy = at.y + size.height / 2;
+    const float dx = q.x - cx - at.x;
+    const float dy = q.y - cy - at.y;
+    const bool shown = map.isSelfServer() && dx * dx + dy * dy > 2 * cx * cx;
+    const float distance = shown ? castle.distance(view.centre()) : 0;
+    showNaviArrow(shown, distance, world);
 }
 
 void CMapSwitchUI::switchSelfMap(bool own)

@@ -35,6 +35,8 @@ public:
     void switchSelfMap(bool own);
     /// The arrow towards the player's castle, `distance` tiles away at `target` in world space.
     void showNaviArrow(bool visible, float distance, engine::Vec2 target);
+    /// Points the arrow at the player's castle while the castle lies beyond the arrow's area.
+    void showWayHome();
     /// Hides or shows every control but the root.
     void setUIVisible(bool visible);
     void setMainUiShowVisibal(bool visible);

@@ -311,8 +311,10 @@ public:
     const std::unordered_map<int32_t, SServerInfo>& getServerInfos() const { return m_serverInfos; }
     /// The wheel zooms the view in or out.
     void onWheelEvent(float scrollY);
-    /// Points the controls' arrow at the player's castle.
-    void updateNaviArrow();
+    /// Tells the map's controls that the view or the castle moved: they show the centre and the way home.
+    void updateNaviArrow() const;
+    /// The binding ends with its owner; the map need not exist yet.
+    static void bindViewMoved(const CallbackOwner* owner, std::function<void()> callback);
     /// Opens the menu of a castle or seat on the tile under a touch; false when there is none.
     bool checkShowCastle(engine::Vec2 touchPos);
     /// The castle-move preview at a tile, where the player confirms the move.

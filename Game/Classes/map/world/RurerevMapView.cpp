@@ -6,6 +6,7 @@
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/menu/ModelPopMenu.h"
 #include "app/settings/CSystemEnvironment.h"
+#include "base/CallbackList.h"
 #include "config/map/MapNeighbourConfig.h"
 #include "map/march/CMarchModel.h"
 #include "map/march/MarchDisplay.h"
@@ -14,7 +15,6 @@
 #include "map/model/MapBaseModel.h"
 #include "map/model/MapCastleMovingModel.h"
 #include "map/model/MapThirdCastleModel.h"
-#include "map/world/CMapSwitchUI.h"
 #include "map/world/CachedTMXTileMap.h"
 #include "map/world/MapEdgeArrows.h"
 
@@ -26,16 +26,19 @@ namespace {
 /// How far objects around a tap are offered the touch, in tiles along each axis.
 constexpr int kTapReach = 7;
 
+CallbackList<>& viewMoved()
+{
+    static CallbackList<> listeners;
+    return listeners;
+}
+
 } // namespace
 
 void RurerevMap::onMapMoved(bool scrolled)
 {
     if (!m_view.isBuilt() || !m_view.takeCentre())
         return;
-    const engine::Vec2 centre = m_view.centre();
-    if (CMapSwitchUI* hud = CMapSwitchUI::_getDialog())
-        hud->setPosition(static_cast<int>(centre.x), static_cast<int>(centre.y));
-    const engine::Vec2 moved = centre - m_lastQueryCentre;
+    const engine::Vec2 moved = m_view.centre() - m_lastQueryCentre;
     if (scrolled && !m_queryPending && m_shownServer != 0 && moved.x * moved.x + moved.y * moved.y > kRequeryDistanceSq)
         queryMapObject();
     updateNaviArrow();
@@ -53,24 +56,14 @@ void RurerevMap::cullModels()
     }
 }
 
-void RurerevMap::updateNaviArrow()
+void RurerevMap::bindViewMoved(const CallbackOwner* owner, std::function<void()> callback)
 {
-    CMapSwitchUI* hud = CMapSwitchUI::_getDialog();
-    engine::Node* panel = hud ? hud->getArrowArea() : nullptr;
-    if (!panel || !m_view.scrollView())
-        return;
-    const engine::Vec2 castle = m_ownCastlePos - engine::Vec2{1.5F, 1.5F};
-    const engine::Vec2 world = m_view.container()->convertToWorldSpace(convertTileCoordToNodeCoord(castle));
-    const engine::Vec2 q = m_view.scrollView()->convertToNodeSpace(world);
-    const engine::Vec2 at = panel->getPosition();
-    const engine::Size size = panel->getContentSize();
-    const float cx = at.x + size.width / 2;
-    const float cy = at.y + size.height / 2;
-    const float dx = q.x - cx - at.x;
-    const float dy = q.y - cy - at.y;
-    const bool shown = isSelfServer() && dx * dx + dy * dy > 2 * cx * cx;
-    const float distance = shown ? castle.distance(m_view.centre()) : 0;
-    hud->showNaviArrow(shown, distance, world);
+    viewMoved().bind(owner, std::move(callback));
+}
+
+void RurerevMap::updateNaviArrow() const
+{
+    viewMoved().notify();
 }
 
 void RurerevMap::onClicked()

@@ -81,6 +81,7 @@ CMainCityUI::CMainCityUI()
     CCityDurableManager& durability = *CCityDurableManager::singleton();
     durability.bindPutOutFireLogic(this, [this] { refreshFire(); });
     durability.bindPutOutFireServerCallBack(this, [this] { refreshFire(); });
+    COpenAreaManager::singleton()->bindAreaOpened(this, [this](int area) { openAreaWithAnmation(area); });
 }
 
 CMainCityUI::~CMainCityUI()
