@@ -15,6 +15,9 @@ inline constexpr const char* kRegularFont = "fonts/regular.ttf";
 inline constexpr const char* kBoldFont = "fonts/bold.ttf";
 /// Supplies the characters that another TrueType font lacks.
 inline constexpr const char* kFallbackFont = "fonts/fallback.ttf";
+/// Colour pictures of emoji, named by their code point in lower-case hex ("1f604.svg"). A TrueType text shows the
+/// picture in place of the character wherever there is one.
+inline constexpr const char* kEmojiFolder = "icon/emoji/";
 
 /// A glyph ready to draw. `area` is in points from the pen on the baseline; it is empty for a blank.
 struct Glyph {
@@ -22,6 +25,8 @@ struct Glyph {
     /// Bitmap fonts name a texture and a part of it; TrueType glyphs are in the atlas.
     Texture* texture = nullptr;
     TexturePlace place;
+    /// A picture in its own colours (an emoji): the text's colour leaves it alone, and it has no outline or shadow.
+    bool inColour = false;
 };
 
 /// Measures and supplies characters. Measuring makes no pixels and does not depend on the screen.

@@ -292,7 +292,10 @@ void Label::appendGlyphs(int detailLevel, float outline, Vec2 offset, Color colo
         for (size_t at = m_lines[line].begin; at < m_lines[line].end;) {
             const char32_t character = nextCharacter(m_text, at);
             pen.x += font.kerning(previous, character, m_renderedSize);
-            append(font.glyph(character, m_renderedSize, outline, detailLevel), pen, color);
+            const Glyph glyph = font.glyph(character, m_renderedSize, outline, detailLevel);
+            // A picture in its own colours shows once, on top: it casts no shadow.
+            if (!glyph.inColour || offset == Vec2())
+                append(glyph, pen, color);
             pen.x += font.advance(character, m_renderedSize);
             previous = character;
         }
@@ -320,7 +323,7 @@ void Label::append(const Glyph& glyph, Vec2 pen, Color color)
     Quad quad = Quad::covering({pen + glyph.area.origin, glyph.area.size}, {place.left, place.top},
                                {place.left + place.width, place.top + place.height});
     for (Vertex* corner : quad.corners())
-        corner->color = color;
+        corner->color = glyph.inColour ? Color{255, 255, 255, color.a} : color;
     m_runs.back().quads.push_back(quad);
 }
 

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace engine {
 
@@ -18,6 +20,12 @@ constexpr float kLargestOutlinePixels = 64;
 constexpr float kSpacesPerTab = 4;
 /// Kerning is for alphabets; beyond them it is not even looked up.
 constexpr char32_t kLastKernedCharacter = 0x52F;
+/// Emoji lie above the alphabets and the common punctuation.
+constexpr char32_t kFirstEmoji = 0x2100;
+/// An emoji picture is a square of one em, standing this far below the baseline, with room on either side.
+constexpr float kPictureDescent = 0.14f;
+constexpr float kPictureSide = 1.0f;
+constexpr float kPictureAdvance = 1.1f;
 
 using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
@@ -35,6 +43,16 @@ Face openFace(const std::string& bytes)
 float toEms(int pixels)
 {
     return static_cast<float>(pixels) / kMeasuringSize;
+}
+
+/// Where the picture of an emoji would be; empty for a character that is no emoji.
+std::string emojiFile(char32_t character)
+{
+    if (character < kFirstEmoji)
+        return {};
+    char name[16];
+    std::snprintf(name, sizeof name, "%x.svg", static_cast<unsigned>(character));
+    return std::string(kEmojiFolder) + name;
 }
 
 /// Control characters, zero-width marks and variation selectors.
@@ -88,7 +106,10 @@ Glyph TrueTypeFont::glyph(char32_t character, float size, float outline, int det
     const float outlinePixels =
         outline > 0 ? std::clamp(std::round(outline / pointsPerPixel), 1.0f, kLargestOutlinePixels) : 0;
 
-    TrueTypeFont& supplier = *metricsOf(character).supplier;
+    const Metrics& metrics = metricsOf(character);
+    if (metrics.picture && outline > 0)
+        return {};
+    TrueTypeFont& supplier = *metrics.supplier;
     Glyph result = supplier.rasterized(character, static_cast<int>(pixelSize), static_cast<int>(outlinePixels));
     result.area = {result.area.origin * pointsPerPixel, result.area.size * pointsPerPixel};
     return result;
@@ -108,6 +129,8 @@ TrueTypeFont::Metrics TrueTypeFont::lookUp(char32_t character)
         return {this, metricsOf(' ').advance * kSpacesPerTab};
     if (takesNoRoom(character))
         return {this, 0};
+    if (const std::string picture = emojiFile(character); !picture.empty() && FileSystem::instance().exists(picture))
+        return {this, kPictureAdvance, true};
 
     TrueTypeFont* supplier = this;
     if (!provides(character) && FileSystem::instance().exists(kFallbackFont)) {
@@ -131,8 +154,23 @@ const Glyph& TrueTypeFont::rasterized(char32_t character, int pixelSize, int out
         m_glyphs.clear();
     const auto [entry, added] = m_glyphs.try_emplace({character, pixelSize, outlinePixels});
     if (added)
-        entry->second = rasterize(character, pixelSize, outlinePixels);
+        entry->second = metricsOf(character).picture ? rasterizePicture(character, pixelSize)
+                                                     : rasterize(character, pixelSize, outlinePixels);
     return entry->second;
+}
+
+Glyph TrueTypeFont::rasterizePicture(char32_t character, int pixelSize)
+{
+    const int side = std::max(static_cast<int>(std::round(kPictureSide * static_cast<float>(pixelSize))), 1);
+    const Image picture = Image::rasterize(FileSystem::instance().read(emojiFile(character)).value_or(""), side, side);
+    if (picture.empty())
+        return {};
+    const float left = (kPictureAdvance - kPictureSide) / 2 * static_cast<float>(pixelSize);
+    const float bottom = -kPictureDescent * static_cast<float>(pixelSize);
+    Glyph glyph{Rect({left, bottom}, Size(static_cast<float>(side), static_cast<float>(side))), nullptr,
+                Atlas::instance().add(picture)};
+    glyph.inColour = true;
+    return glyph;
 }
 
 Glyph TrueTypeFont::rasterize(char32_t character, int pixelSize, int outlinePixels)

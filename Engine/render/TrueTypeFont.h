@@ -31,6 +31,8 @@ private:
         TrueTypeFont* supplier = nullptr;
         /// In ems.
         float advance = 0;
+        /// The character is drawn as its emoji picture.
+        bool picture = false;
     };
 
     const Metrics& metricsOf(char32_t character);
@@ -39,6 +41,7 @@ private:
     /// The glyph with its area in pixels.
     const Glyph& rasterized(char32_t character, int pixelSize, int outlinePixels);
     Glyph rasterize(char32_t character, int pixelSize, int outlinePixels);
+    Glyph rasterizePicture(char32_t character, int pixelSize);
 
     std::unique_ptr<Faces> m_faces;
     float m_lineHeight = 0;

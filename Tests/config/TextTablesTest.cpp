@@ -137,7 +137,7 @@ TEST(TextTable, TheEmojiFileWinsOverEveryTextFile)
     putTextFile("text_en", R"(<g><e Id="emoji_smile" t="overridden"/></g>)");
     TextConfigManager texts;
     texts.initFromFile(Kind::Main, Language::NotChosen);
-    EXPECT_EQ(texts.getText("emoji_smile"), ":)");
+    EXPECT_EQ(texts.getText("emoji_smile"), "\U0001F604");
 }
 
 TEST(TextTable, NamedPlaceholders)

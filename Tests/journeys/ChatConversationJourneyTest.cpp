@@ -279,6 +279,16 @@ TEST_F(ChatConversation, TheMainChatsEmojiPickerStandsWhollyOnScreenAndPicksInto
     const int last = CEmojiConfig::singleton()->getEmojiNums();
     tap("m_pNode1/m_pImageBg");
     tap("m_pNode" + std::to_string(last) + "/m_pImageBg");
-    EXPECT_EQ(textOf("m_pEditBoxChat"),
-              text(CEmojiConfig::singleton()->getEmoji(1)) + text(CEmojiConfig::singleton()->getEmoji(last)));
+    const std::string picked =
+        text(CEmojiConfig::singleton()->getEmoji(1)) + text(CEmojiConfig::singleton()->getEmoji(last));
+    EXPECT_EQ(textOf("m_pEditBoxChat"), picked);
+
+    // The emoji go out as their characters and come back as pictures in the row.
+    tap("m_pButton_23");
+    awaitReplies();
+    advance(200ms);
+    ASSERT_EQ(server.count<CMSG_CHAT_SEND>(), 1U);
+    EXPECT_EQ(server.last<CMSG_CHAT_SEND>().content, picked);
+    EXPECT_EQ(rows().back()->getContent(), picked);
+    shot("chat-main-emoji-row");
 }

@@ -164,3 +164,35 @@ TEST_F(DrawnLabels, AlignInsideTheirAreaAndClipToIt)
 }
 
 } // namespace
+
+TEST_F(DrawnLabels, EmojiWithAPictureShowItInItsOwnColoursWithoutOutlineOrShadow)
+{
+    // U+1F7E5, a red square, as the icon set would picture it.
+    TestFiles::putAsset("icon/emoji/1f7e5.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="36" height="36">)"
+                                                R"(<rect width="36" height="36" fill="#ff0000"/></svg>)");
+    Label* label = scene()->add<Label>("H\U0001F7E5", kBoldFont, 100.0f);
+    label->setAnchorPoint({});
+    label->setPosition(100, 100);
+    label->setTextColor(kBlue);
+    const Rect picture = inkOf(kRed);
+    EXPECT_NEAR(picture.size.width, 100, 2) << "a square of one em, untouched by the text's colour";
+    EXPECT_NEAR(picture.size.height, 100, 2);
+    EXPECT_GT(picture.minX(), inkOf(kBlue).maxX()) << "after the letter";
+    EXPECT_NEAR(label->getContentSize().width, create<Label>("H", kBoldFont, 100.0f)->getContentSize().width + 110, 1)
+        << "it takes 1.1 em";
+
+    label->enableOutline(kGreen, 5);
+    label->enableShadow(kWhite, {0, 160});
+    EXPECT_EQ(inkOf(kRed), picture);
+    const Rect outline = inkOf(kGreen);
+    EXPECT_LT(outline.maxX(), picture.minX()) << "only the letter is outlined";
+    const Rect shadow = inkOf(kWhite);
+    EXPECT_FALSE(shadow.isEmpty());
+    EXPECT_LT(shadow.maxX(), picture.minX()) << "and only the letter casts a shadow";
+
+    // The signs below the emoji's range stay letters, whatever pictures there are.
+    TestFiles::putAsset("icon/emoji/a9.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="36" height="36">)"
+                                             R"(<rect width="36" height="36" fill="#ff0000"/></svg>)");
+    label->setString("\u00A9");
+    EXPECT_TRUE(inkOf(kRed).isEmpty());
+}
