@@ -211,7 +211,11 @@ TEST_F(LeagueJourney, AnInvitationShowsOnTheBadgeAndAcceptingItJoinsThatLeague)
     ASSERT_TRUE(isOpen<LeagueJoinSearchUI>());
     EXPECT_TRUE(isShown("m_pImgPoint"));
     EXPECT_EQ(textOf("m_pTextNum"), "2") << "the login's invitation and the new one";
+    EXPECT_FALSE(control<engine::Button>("m_pBtnFind").isBright()) << "the theme draws the chosen tab dull";
     tap("m_pBtnInvite");
+    EXPECT_TRUE(control<engine::Button>("m_pBtnFind").isBright());
+    EXPECT_FALSE(control<engine::Button>("m_pBtnInvite").isBright());
+    EXPECT_TRUE(control<engine::Button>("m_pBtnCreateTitle").isBright());
     shot("league-invitations");
     tap(findAll("m_pListInvite/m_pTextMailname").front());
     settle();

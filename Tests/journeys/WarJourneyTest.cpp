@@ -1,3 +1,4 @@
+#include "Engine/widgets/Button.h"
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/TableView.h"
 #include "Sandbox/server/features/League.h"
@@ -81,6 +82,13 @@ TEST_F(WarJourney, JoiningARallyWithChosenHeroesPutsTheOwnRowFirstAndItsMarchCan
     EXPECT_EQ(siege->defenderSide.castleLevel, 21);
     EXPECT_TRUE(dynamic_cast<LeagueWarRallyCellDefence*>(LeagueWarRallyUI::_getDialog()->cellOf(kSiegeId)));
     shot("war-list");
+    // The theme draws the chosen tab dull.
+    EXPECT_FALSE(control<engine::Button>("m_pBtnComprehensive").isBright());
+    EXPECT_TRUE(control<engine::Button>("m_pBtnDefend").isBright());
+    tap("m_pBtnDefend");
+    EXPECT_TRUE(control<engine::Button>("m_pBtnComprehensive").isBright());
+    EXPECT_FALSE(control<engine::Button>("m_pBtnDefend").isBright());
+    tap("m_pBtnComprehensive");
 
     auto& list = control<engine::ListView>("m_pListView");
     list.scrollToItem(list.getIndex(LeagueWarRallyUI::_getDialog()->cellOf(kRallyId)));

@@ -1,3 +1,4 @@
+#include "Engine/widgets/Button.h"
 #include "Engine/widgets/ListView.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/League.h"
@@ -96,8 +97,12 @@ TEST_F(WorldTrend, TheBattlesArriveInTwoPagesAndANameLeadsToTheTerritoryOnTheMap
 TEST_F(WorldTrend, TheForceTabAsksOnceAndRanksTheFirstThreeWithBadges)
 {
     openTrend();
+    EXPECT_FALSE(control<engine::Button>("m_pBtnWorld").isBright()) << "the theme draws the chosen tab dull";
+    EXPECT_TRUE(control<engine::Button>("m_pBtnTerritory").isBright());
     tap("m_pBtnTerritory");
     awaitReplies();
+    EXPECT_TRUE(control<engine::Button>("m_pBtnWorld").isBright());
+    EXPECT_FALSE(control<engine::Button>("m_pBtnTerritory").isBright());
     EXPECT_EQ(server.count<CMSG_LEAGUE_FORCE_REQUEST>(), 1U);
     ASSERT_EQ(trend().getForces().size(), 5U);
     EXPECT_TRUE(shows("Stone Crows"));

@@ -233,7 +233,7 @@ void LeagueJoinSearchUI::selectTab(const TabRow& tab)
     for (size_t i = 0; i < m_tabButtons.size(); ++i) {
         const bool pressed = kOrder[i] == tab.tab;
         if (m_tabButtons[i]) {
-            m_tabButtons[i]->setHighlighted(pressed);
+            m_tabButtons[i]->setBright(!pressed); // the theme draws the chosen tab dull
             m_tabButtons[i]->setTouchEnabled(!pressed);
         }
     }

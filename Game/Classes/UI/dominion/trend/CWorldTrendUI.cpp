@@ -81,10 +81,11 @@ void CWorldTrendUI::showTab(Tab tab)
     const bool world = tab == Tab::World;
     safeVisible(m_pLayerWorld, world);
     safeVisible(m_pLayerIntelligence, !world);
+    // The theme draws the chosen tab dull.
     if (m_pBtnWorld)
-        m_pBtnWorld->setHighlighted(world);
+        m_pBtnWorld->setBright(!world);
     if (m_pBtnTerritory)
-        m_pBtnTerritory->setHighlighted(!world);
+        m_pBtnTerritory->setBright(world);
     safeVisible(m_pListView, false);
     if (world && m_battles.empty()) {
         requestBattles();

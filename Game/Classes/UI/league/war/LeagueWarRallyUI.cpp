@@ -326,7 +326,7 @@ void LeagueWarRallyUI::onTabClicked(engine::Widget* sender)
     int index = -1;
     for (int tab = 0; tab < kTabs; ++tab) {
         if (m_tabs[tab])
-            m_tabs[tab]->setHighlighted(m_tabs[tab] == sender);
+            m_tabs[tab]->setBright(m_tabs[tab] != sender); // the theme draws the chosen tab dull
         if (sender && m_tabs[tab] == sender)
             index = tab;
     }
