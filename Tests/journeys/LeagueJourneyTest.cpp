@@ -92,6 +92,8 @@ TEST_F(LeagueJourney, FoundingALeagueMakesThePlayerItsLeaderAndTheButtonThenOpen
     EXPECT_TRUE(shows("You have founded Dawn Guard!"));
     EXPECT_EQ(leagues().getLeagueInfo().leaderId, kSelf);
     EXPECT_EQ(leagues().getSelfRank(), kLeagueRankLeader);
+    ASSERT_TRUE(leagues().getMember(kSelf));
+    EXPECT_EQ(leagues().getMember(kSelf)->level, 3) << "the lord's level";
 
     settle();
     openLeague();
@@ -156,6 +158,12 @@ TEST_F(LeagueJourney, ScrollingTheListAsksForTheNextPageAndJoiningFromARowTakesT
     EXPECT_FALSE(isOpen<LeagueJoinSearchUI>());
     EXPECT_EQ(leagues().getLeagueId(), kOathId);
     EXPECT_TRUE(leagues().isSelfInLeague());
+    // The member list shows the player as the city does: the lord's level and the castle's tile.
+    const SLeagueMemberSynInfo* self = leagues().getMember(kSelf);
+    ASSERT_TRUE(self);
+    EXPECT_EQ(self->level, 3);
+    EXPECT_EQ(self->x, 562);
+    EXPECT_EQ(self->y, 561);
 }
 
 TEST_F(LeagueJourney, ANewInvitationIsOneMoreRowAndTheOldestLeaveBeyondTheLimit)

@@ -7,6 +7,7 @@
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/LeagueTech.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Sandbox/server/features/WorldMap.h"
 #include "config/Table.h"
 #include "config/enums/LeagueEnums.h"
 #include "config/league/LeagueConfigManager.h"
@@ -41,6 +42,20 @@ SampleLeague& league(Player& player)
 SLeagueMemberSynInfo memberRecord(uint64_t id, const char* name, int64_t power, uint8_t head, uint32_t rank)
 {
     return {id, name, power, head, 10, rank, 0, 0, 1'700'000'000, 0, 0};
+}
+
+/// The player's own row in a league joined or founded: its name, power, portrait, level and castle as they stand.
+SLeagueMemberSynInfo ownRecord(Player& player, uint32_t rank)
+{
+    const CastleTile& castle = player.state<CastleTile>();
+    SLeagueMemberSynInfo me = memberRecord(static_cast<uint64_t>(player.accountId()), player.state<Lord>().name.c_str(),
+                                           attribute(player, AttributeNumber::BattlePower),
+                                           static_cast<uint8_t>(attribute(player, AttributeNumber::HeadId)), rank);
+    me.level = static_cast<uint8_t>(attribute(player, AttributeNumber::LordLevel));
+    me.x = static_cast<int16_t>(castle.x);
+    me.y = static_cast<int16_t>(castle.y);
+    me.offlineSince = 0;
+    return me;
 }
 
 ListedLeague listed(uint64_t id, const char* name, const char* shortName, uint32_t banner, uint8_t autoEnter,
@@ -337,8 +352,7 @@ void create(Player& player, const CMSG_CREATE_LEAGUE& request)
     info.memberLimit = 30;
     info.memberCount = 1;
     info.power = attribute(player, AttributeNumber::BattlePower);
-    founded.members[id] = memberRecord(id, info.leaderName.c_str(), info.power, info.leaderHead, kLeagueRankLeader);
-    founded.members[id].offlineSince = 0;
+    founded.members[id] = ownRecord(player, kLeagueRankLeader);
     switchLeague(player, founded);
     player.send(ownLeague(player));
     sendLeagueTechnology(player);
@@ -349,10 +363,7 @@ void join(Player& player, const ListedLeague& entry)
 {
     ListedLeague next = entry;
     const auto id = static_cast<uint64_t>(player.accountId());
-    SLeagueMemberSynInfo me = memberRecord(id, player.state<Lord>().name.c_str(),
-                                           attribute(player, AttributeNumber::BattlePower), 1, kLeagueRank1);
-    me.offlineSince = 0;
-    next.members[id] = me;
+    next.members[id] = ownRecord(player, kLeagueRank1);
     ++next.info.memberCount;
     switchLeague(player, next);
     player.send(ownLeague(player));
