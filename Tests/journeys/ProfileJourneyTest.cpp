@@ -62,6 +62,23 @@ struct Profile : Journey {
         tap("Button_1");
     }
 
+    /// The number a statistics row shows, without its separators and sign.
+    int64_t shownNumber(int row)
+    {
+        std::string digits = textOf(SSString("m_pTextAttrValue_{1}").format(row).AsStdString());
+        std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
+        return digits.empty() ? -1 : std::stoll(digits);
+    }
+
+    /// The share of battles won that the open statistics show beside the round percent of the four counts above
+    /// it: attacks won and lost, defences won and lost.
+    std::pair<int64_t, int64_t> shareAgainstCounts()
+    {
+        const int64_t won = shownNumber(1) + shownNumber(3);
+        const int64_t battles = won + shownNumber(2) + shownNumber(4);
+        return {shownNumber(5), battles > 0 ? (won * 200 + battles) / (battles * 2) : 0};
+    }
+
     static int64_t mine(AttributeNumber attribute) { return GetMainPlayer()->getValue(attribute); }
 
     static engine::Node* named(engine::Node* root, std::string_view name)
@@ -282,6 +299,24 @@ TEST_F(Profile, ASecondShowOfThePortraitsBuildsThePagesAnew)
     const CRoleHeadSelect& choice = *CRoleHeadSelect::_getDialog();
     EXPECT_EQ(choice.getPageView()->getPageCount(), static_cast<int>(choice.getHeads().size()));
     EXPECT_EQ(choice.getHeads().size(), 16U);
+}
+
+TEST_F(Profile, TheShareOfBattlesWonAgreesWithTheCountsOnTheProfileAndOnACard)
+{
+    openProfile();
+    const auto [ownShare, ownCounts] = shareAgainstCounts();
+    EXPECT_EQ(ownShare, ownCounts) << "the own profile";
+    CRoleUI::closeUI();
+    advance(1s);
+    for (const uint64_t lord : {kLoner, kLoner + 1}) {
+        CUserManager::singleton()->requestPlayerInfo(static_cast<int64_t>(lord), 1);
+        awaitReplies();
+        ASSERT_TRUE(isOpen<CRoleOther>());
+        const auto [share, counts] = shareAgainstCounts();
+        EXPECT_EQ(share, counts) << "the card of lord " << lord;
+        CRoleOther::closeUI();
+        advance(1s);
+    }
 }
 
 TEST_F(Profile, AnInvitationConfirmedAfterTheCardChangedGreysOnlyTheInvitedLordsButton)

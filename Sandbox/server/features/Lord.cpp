@@ -70,6 +70,14 @@ void sendState(Player& player)
     player.send(closed);
 }
 
+/// The whole percent of battles won, attacks and defences together, as the profile's share row shows it beside
+/// the counts it comes from.
+int32_t shareWon(int32_t won, int32_t lost)
+{
+    const int64_t battles = int64_t{won} + lost;
+    return battles > 0 ? static_cast<int32_t>((int64_t{won} * 200 + battles) / (battles * 2)) : 0;
+}
+
 /// The statistics of the own profile: the power and energy as they stand, the rest made up from the account so
 /// that they stay the same from one request to the next.
 void sendOwnDetail(Player& player, const CMSG_GET_MYSELF_EXTRA_ATTRIBUTE&)
@@ -81,7 +89,7 @@ void sendOwnDetail(Player& player, const CMSG_GET_MYSELF_EXTRA_ATTRIBUTE&)
     const auto seed = static_cast<int32_t>(player.accountId() % 97);
     for (size_t number = 6; number < values.size(); ++number)
         values[number] = static_cast<int32_t>((seed + 13 * static_cast<int32_t>(number)) * (number % 5 + 1));
-    values[11] = 64;
+    values[11] = shareWon(values[7] + values[9], values[8] + values[10]);
     values[45] = values[2] + 1'520;
     for (size_t number : {22, 23, 24, 26, 27, 28, 31})
         values[number] = 500 + 125 * static_cast<int32_t>(number);
@@ -106,7 +114,7 @@ void sendOtherDetail(Player& player, const CMSG_GET_OTHER_EXTRA_ATTRIBUTE& reque
     other.details[2] = static_cast<int32_t>(lord->power);
     for (size_t number = 4; number <= 13; ++number)
         other.details[number] = static_cast<int32_t>((lord->id % 50 + number * 7) * (number % 3 + 1));
-    other.details[9] = static_cast<int32_t>(40 + lord->id % 50);
+    other.details[9] = shareWon(other.details[5] + other.details[7], other.details[6] + other.details[8]);
     other.details[14] = static_cast<int32_t>(lord->dominionId);
     other.details[15] = static_cast<int32_t>(lord->placeId);
     other.details[16] = static_cast<int32_t>(lord->leagueBanner);
