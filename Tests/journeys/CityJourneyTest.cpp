@@ -10,7 +10,10 @@
 #include "UI/city/scene/BuildingNameWiget.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/framework/menu/ModelPopMenu.h"
+#include "UI/framework/messagebox/MessageBoxParts.h"
 #include "app/logic/CGameLogic.h"
+#include "base/Formatting.h"
+#include "config/city/CBuildingFunctionConfig.h"
 #include "config/text/TextConfigManager.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/player/PlayerUser.h"
@@ -337,4 +340,30 @@ TEST_F(City, NewLandBoughtForGoldCostsWhatTheDialogShows)
     EXPECT_EQ(server.last<CMSG_GOLD_OPEN_AREA_REQUEST>().area, 1);
     EXPECT_FALSE(isShown("m_pLayerwoodA"));
     EXPECT_EQ(before - GetMainPlayer()->getValue(AttributeNumber::Gold), shown);
+}
+
+TEST_F(City, TheWallsLevelUpTipNamesTheFigureItsUpgradeCompared)
+{
+    sandbox::setAttribute(player(), AttributeNumber::Gold, 100'000);
+    awaitReplies();
+    const int level = CBuildingDataManager::singleton()->getBuilding(kWallSlot)->getLevel();
+    const CBuildingFunctionConfig& functions = *CBuildingFunctionConfig::singleton();
+    const int64_t before = functions.getWallFunction(BuildingType::Wall, level)->max_capacity;
+    const int64_t after = functions.getWallFunction(BuildingType::Wall, level + 1)->max_capacity;
+    tapBuilding(kWallSlot);
+    tapMenu(BuildingOpearteType::OPERATE_UPGRADE);
+    settle();
+    ASSERT_TRUE(isOpen<CNewBuildingDetail>());
+    const std::string label = text("build_ui_info_pit_num");
+    EXPECT_TRUE(shows(label + ": " + FormatThousandsSeparator(before))) << "the upgrade compares the trap room";
+    tap("m_pBtnBuildnow");
+    step();
+    ASSERT_TRUE(isShown(messagebox::kCostName));
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    advance(200ms);
+    ASSERT_EQ(CBuildingDataManager::singleton()->getBuilding(kWallSlot)->getLevel(), level + 1);
+    EXPECT_TRUE(shows(label + ": " + FormatThousandsSeparator(before) + " > " + FormatThousandsSeparator(after)))
+        << "the tip names the same figure";
+    shot("city-wall-level-up");
 }
