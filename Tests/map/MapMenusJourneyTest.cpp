@@ -752,3 +752,57 @@ TEST_F(MapMenus, AMarchStandingOverACastleLeavesTheTapToTheCastle)
         ASSERT_FALSE(menu());
     }
 }
+
+TEST_F(MapMenus, ACastleASeatAndAFieldTappedJustUnderTheTopBarBringTheirPanelIntoViewWithTheRing)
+{
+    const uint64_t own = static_cast<uint64_t>(GetMainPlayer()->getJovID());
+    std::vector<std::pair<const char*, uint64_t>> targets;
+    for (const auto& [owner, castle] : realm().castles) {
+        if (owner != own && castle.leagueId != sandbox::kSampleLeagueId && standsAlone(owner, castle.x, castle.y)) {
+            targets.emplace_back("castle", owner);
+            break;
+        }
+    }
+    targets.emplace_back("seat", 400'000 + sandbox::kSampleDominionId);
+    for (const auto& [fieldId, field] : realm().resourceFields) {
+        if (field.occupantId == 0 && standsAlone(fieldId, field.x, field.y)) {
+            targets.emplace_back("field", fieldId);
+            break;
+        }
+    }
+    ASSERT_EQ(targets.size(), 3U);
+    for (const auto& [kind, id] : targets) {
+        engine::Vec2 tile;
+        if (const auto castle = realm().castles.find(id); castle != realm().castles.end())
+            tile = {static_cast<float>(castle->second.x), static_cast<float>(castle->second.y)};
+        else if (const auto seat = realm().dominions.find(id); seat != realm().dominions.end())
+            tile = {static_cast<float>(CDominionConfig::singleton()->getConfig(int(seat->second.dominionId))->x),
+                    static_cast<float>(CDominionConfig::singleton()->getConfig(int(seat->second.dominionId))->y)};
+        else
+            tile = {static_cast<float>(realm().resourceFields.at(id).x),
+                    static_cast<float>(realm().resourceFields.at(id).y)};
+        show(id, static_cast<int>(tile.x), static_cast<int>(tile.y));
+        // The player drags the map until the thing stands just under the bar with the kingdom's coordinates, where
+        // the panel over its ring would go up under the bar.
+        const engine::Node* target = touchTarget(*map().getObject(id)->model);
+        const float at = target->convertToWorldSpace(target->getAnchorPointInPoints()).y;
+        const float under = findControl("Panel_10")->getWorldBoundingBox().minY() - 40;
+        map().getScrollView()->setContentOffset(map().getScrollView()->getContentOffset() +
+                                                engine::Vec2(0, under - at));
+        settle();
+        tapObject(id);
+        ASSERT_TRUE(menu()) << kind;
+        const engine::Rect panel = menu()->getInfoBox();
+        ASSERT_FALSE(panel.isEmpty()) << kind;
+        // Its coordinates and buttons are not left under the bars at the top.
+        for (const char* bar : {"m_pPanelTop", "Panel_10", "m_pImgNavigation"}) {
+            if (const engine::Node* shown = findControl(bar); shown && shown->isVisibleInTree()) {
+                EXPECT_FALSE(panel.intersects(shown->getWorldBoundingBox())) << kind << " under " << bar;
+            }
+        }
+        EXPECT_LE(panel.maxY(), engine::winSize().height) << kind;
+        shot(std::string("map-menu-under-the-top-bar-") + kind);
+        map().removeMenu();
+        settle();
+    }
+}

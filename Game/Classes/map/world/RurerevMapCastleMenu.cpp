@@ -236,13 +236,14 @@ void RurerevMap::onShowCastleMenu(engine::Node* widget, uint64_t id)
                 removePendingCallback(id);
         },
         entries, x, y);
-    openObjectMenu(id, castle, menu);
-    // The ring stands over the castle's own plate, which comes back with the others when the menu closes.
-    castle->setNameIconVisible(false);
+    // The panel comes first: the menu is brought into view with it.
     if (engine::Node* infoNode = menu->getInfoNode()) {
         MenuInfo_Castle* panel = MenuInfo_Castle::create();
         panel->setCoord(x, y);
         panel->setName(nameWithLeague(record.leagueShortName, record.ownerName));
         infoNode->addChild(panel);
     }
+    openObjectMenu(id, castle, menu);
+    // The ring stands over the castle's own plate, which comes back with the others when the menu closes.
+    castle->setNameIconVisible(false);
 }

@@ -217,13 +217,14 @@ void RurerevMap::onShowDominionMenu(engine::Node*, uint64_t id)
                 shown->setNameIconVisible(true);
         },
         entries, x, y);
-    openObjectMenu(id, seat, menu);
-    // The ring stands over the seat's plate.
-    seat->setNameIconVisible(false);
+    // The panel comes first: the menu is brought into view with it.
     if (engine::Node* infoNode = menu->getInfoNode()) {
         MenuInfo_Dominion* panel = MenuInfo_Dominion::create();
         panel->setCoord(x, y);
         panel->setDominion(tableText(row->TID).AsStdString(), record.dominionId);
         infoNode->addChild(panel);
     }
+    openObjectMenu(id, seat, menu);
+    // The ring stands over the seat's plate.
+    seat->setNameIconVisible(false);
 }

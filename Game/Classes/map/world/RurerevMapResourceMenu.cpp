@@ -253,4 +253,5 @@ void RurerevMap::onShowResourceMenu(engine::Node*, uint64_t id)
     if (engine::Node* infoNode = menu->getInfoNode())
         infoNode->addChild(panel);
     field->playHighlightEffect(true);
+    fitMenuInView();
 }
