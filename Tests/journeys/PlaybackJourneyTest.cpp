@@ -20,6 +20,7 @@
 #include "app/screens/BattleLoadingUI.h"
 #include "base/JsonDocument.h"
 #include "base/core/DancerManager.h"
+#include "config/campaign/CMonsterConfig.h"
 #include "config/campaign/CPveConfig.h"
 #include "data/dominion/CWorldTrendManager.h"
 #include "data/mail/CBattleReport.h"
@@ -37,6 +38,7 @@
 #include "playback/stage/VideoBattleManager.h"
 
 #include <gmock/gmock.h>
+#include <json/json.h>
 
 #include <chrono>
 #include <cmath>
@@ -211,6 +213,16 @@ TEST_F(Playback, AMonsterHuntLeavesAMailWhoseFightPlaysFromTheServersRecord)
     });
     ASSERT_NE(report, mails.end());
     const std::string& content = report->second.content;
+    // Its sides stand where the fight was: the hunters' castle and the monster's tile, in the realm of the march.
+    Json::Value body;
+    ASSERT_TRUE(Json::Reader().parse(content, body));
+    EXPECT_EQ(body["attack_side"]["server_id"].asInt(), sandbox::kHomeKingdom);
+    EXPECT_EQ(body["attack_side"]["posx"].asInt(), castle.x);
+    EXPECT_EQ(body["attack_side"]["posy"].asInt(), castle.y);
+    EXPECT_EQ(body["defend_side"]["server_id"].asInt(), sandbox::kHomeKingdom);
+    EXPECT_EQ(body["defend_side"]["posx"].asInt(), found.x);
+    EXPECT_EQ(body["defend_side"]["posy"].asInt(), found.y);
+    EXPECT_EQ(body["defend_side"]["power"].asInt(), CMonsterConfig::singleton()->getMonsterConfigInfo(kind)->power);
     const size_t start = content.find("battle_");
     const std::string name = content.substr(start, content.find('"', start) - start);
 

@@ -349,10 +349,21 @@ void takeOffMap(Player& player, int serverId, std::map<uint64_t, Record> Realm::
     sendToViewers(player.server(), serverId, made<CMSG_OBJECT_LEAVE_SCENE>([&](auto& m) { m.id = id; }), &player);
 }
 
-Json::Value reportSide(const std::string& name, const FightFigures::Side& own, const FightFigures::Side& other)
+/// Where a side stood, as the report's page shows it under the side's name.
+struct SidePlace {
+    int serverId = 0;
+    uint16_t x = 0;
+    uint16_t y = 0;
+};
+
+Json::Value reportSide(const std::string& name, const SidePlace& place, const FightFigures::Side& own,
+                       const FightFigures::Side& other)
 {
     Json::Value side(Json::objectValue);
     side["name"] = name;
+    side["server_id"] = place.serverId;
+    side["posx"] = place.x;
+    side["posy"] = place.y;
     side["amount"] = own.amount;
     side["loss"] = own.amount - own.survival;
     side["survival"] = own.survival;
@@ -383,8 +394,8 @@ HuntRewards rewardHunt(Player& player, const SMonsterConfigInfo& monster, const 
 }
 
 /// The mail of a monster hunt, from which its fight can be played again and its result shown.
-void sendMonsterReport(Player& player, const SMonsterConfigInfo& monster, bool won, const std::string& replay,
-                       const FightFigures& figures, const HuntRewards& rewards)
+void sendMonsterReport(Player& player, const March& march, const SMonsterConfigInfo& monster, bool won,
+                       const std::string& replay, const FightFigures& figures, const HuntRewards& rewards)
 {
     Json::Value report(Json::objectValue);
     report["type"] = 8;
@@ -392,9 +403,13 @@ void sendMonsterReport(Player& player, const SMonsterConfigInfo& monster, bool w
     report["bFirstKill"] = false;
     report["nExp"] = rewards.experience;
     report["record_id"] = replay;
-    report["attack_side"] = reportSide(player.state<Lord>().name, figures.attacker, figures.defender);
-    // A monster's side is named by its id.
-    report["defend_side"] = reportSide(std::to_string(monster.id), figures.defender, figures.attacker);
+    // The hunters set out from the castle; the monster stood where they went.
+    report["attack_side"] = reportSide(player.state<Lord>().name, {march.serverId, march.fromX, march.fromY},
+                                       figures.attacker, figures.defender);
+    // A monster's side is named by its id, and has the power that its detail shows.
+    report["defend_side"] = reportSide(std::to_string(monster.id), {march.serverId, march.toX, march.toY},
+                                       figures.defender, figures.attacker);
+    report["defend_side"]["power"] = monster.power;
     report["first_kill_drop"] = Json::Value(Json::arrayValue);
     Json::Value drops(Json::arrayValue);
     for (const auto& [itemId, count] : rewards.drops) {
@@ -432,7 +447,7 @@ void huntArrives(Player& player, March& march)
                            static_cast<int32_t>(monster->second.typeId), &figures);
     const HuntRewards rewards = won ? rewardHunt(player, *row, figures) : HuntRewards{};
     if (!replay.empty())
-        sendMonsterReport(player, *row, won, replay, figures, rewards);
+        sendMonsterReport(player, march, *row, won, replay, figures, rewards);
     if (won) {
         sendToViewers(player.server(), march.serverId, made<CMSG_MONSTER_DIE>([&](auto& m) { m.id = march.targetId; }),
                       &player);
