@@ -36,15 +36,8 @@ uint64_t ownId()
 CLeagueBoard::CLeagueBoard()
 {
     // Only the open board shows what these tell; a closed one waits only to leave the screen.
+    chat::listenToTranslations(this);
     ChatManager::Notices& notices = ChatManager::getInstance()->notices();
-    notices.translated.bind(this, [this](uint64_t chatId, const std::string& text) {
-        if (_getDialog() == this)
-            onTranslateEvet(chatId, text);
-    });
-    notices.translationFailed.bind(this, [this](uint64_t chatId) {
-        if (_getDialog() == this)
-            onTranslateFailed(chatId);
-    });
     notices.boardPostsArrived.bind(this, [this] {
         if (_getDialog() == this)
             onAddData();

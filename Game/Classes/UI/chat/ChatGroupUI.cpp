@@ -24,15 +24,7 @@ constexpr int kMostRowsBeforeTrim = 10;
 
 ChatGroupUI::ChatGroupUI()
 {
-    ChatManager::Notices& notices = ChatManager::getInstance()->notices();
-    notices.translated.bind(this, [this](uint64_t chatId, const std::string& text) {
-        if (_getDialog() == this)
-            onTranslateEvet(chatId, text);
-    });
-    notices.translationFailed.bind(this, [this](uint64_t chatId) {
-        if (_getDialog() == this)
-            onTranslateFailed(chatId);
-    });
+    chat::listenToTranslations(this);
 }
 
 ChatGroupUI::~ChatGroupUI()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/chat/CEmojiUI.h"
+#include "data/chat/ChatManager.h"
 
 #include <cstdint>
 #include <functional>
@@ -63,6 +64,22 @@ TextCheck checkText(const std::string& text);
 void showTranslation(engine::ListView* list, uint64_t chatId, const std::string& text);
 /// The translation will not come: the message's rows stop waiting for it.
 void stopTranslationWait(engine::ListView* list, uint64_t chatId);
+
+/// Has the dialog hear the chat manager's notices of translations, while it is the open one, through its
+/// `onTranslateEvet` and `onTranslateFailed`. Its constructor calls this; the binding ends with it.
+template <class Dialog>
+void listenToTranslations(Dialog* dialog)
+{
+    ChatManager::Notices& notices = ChatManager::getInstance()->notices();
+    notices.translated.bind(dialog, [dialog](uint64_t chatId, const std::string& text) {
+        if (Dialog::_getDialog() == dialog)
+            dialog->onTranslateEvet(chatId, text);
+    });
+    notices.translationFailed.bind(dialog, [dialog](uint64_t chatId) {
+        if (Dialog::_getDialog() == dialog)
+            dialog->onTranslateFailed(chatId);
+    });
+}
 
 /// The emoji button: shows the picker when it is hidden, hides it when it is shown.
 void togglePicker(CEmojiUI* picker);

@@ -48,15 +48,8 @@ void showBox(const char* messageId)
 ChatMainUI::ChatMainUI()
 {
     // Only the open dialog shows what these tell; a closed one waits only to leave the screen.
+    chat::listenToTranslations(this);
     ChatManager::Notices& notices = ChatManager::getInstance()->notices();
-    notices.translated.bind(this, [this](uint64_t chatId, const std::string& text) {
-        if (_getDialog() == this)
-            onTranslateEvet(chatId, text);
-    });
-    notices.translationFailed.bind(this, [this](uint64_t chatId) {
-        if (_getDialog() == this)
-            onTranslateFailed(chatId);
-    });
     notices.leagueMessageDeleted.bind(this, [this](uint64_t messageId) {
         if (_getDialog() == this)
             removeLeagueChat(messageId);

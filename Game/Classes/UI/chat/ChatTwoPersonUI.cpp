@@ -29,15 +29,7 @@ constexpr float kNearBottom = -5.0f;
 
 ChatTwoPersonUI::ChatTwoPersonUI()
 {
-    ChatManager::Notices& notices = ChatManager::getInstance()->notices();
-    notices.translated.bind(this, [this](uint64_t chatId, const std::string& text) {
-        if (_getDialog() == this)
-            onTranslateEvet(chatId, text);
-    });
-    notices.translationFailed.bind(this, [this](uint64_t chatId) {
-        if (_getDialog() == this)
-            onTranslateFailed(chatId);
-    });
+    chat::listenToTranslations(this);
 }
 
 ChatTwoPersonUI::~ChatTwoPersonUI()
