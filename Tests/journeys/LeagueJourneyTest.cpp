@@ -387,6 +387,9 @@ TEST_F(LeagueJourney, HelpingARowAndHelpingAllEmptyTheHelpList)
     auto& list = control<engine::ListView>("m_pListView_1");
     ASSERT_EQ(list.getItemCount(), 2);
     shot("league-help");
+    for (engine::Node* button : findAll("m_pListView_1/m_pButtonHelp"))
+        EXPECT_TRUE(standsInside(onScreen(*button), onScreen(list))) << "a row's button stands whole in the list";
+    EXPECT_TRUE(shows("Researching Logging to level 2")) << "a research request names its research";
     tap(findAll("m_pListView_1/m_pButtonHelp").front());
     awaitReplies();
     EXPECT_EQ(list.getItemCount(), 1);

@@ -159,7 +159,7 @@ void sendHelp(Player& player)
 
     CMSG_SYNC_LEAGUE_HELP_FLAG flags;
     if (isInSampleLeague(player))
-        flags.flags = {{EHelpType::Building, 21, 7}, {EHelpType::Research, 0, 1}};
+        flags.flags = {{EHelpType::Building, 21, 7}, {EHelpType::Research, 0, 102}};
     player.send(flags);
 }
 

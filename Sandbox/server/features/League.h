@@ -52,7 +52,7 @@ struct SampleLeague {
     /// The other members' open requests for help.
     std::vector<SLeagueHelpInfo> requests = {
         {5'003, "Cedric", 3, {EHelpType::Building, 21, 7}, 4, 10, 2},
-        {5'002, "Brenna", 2, {EHelpType::Research, 0, 1}, 1, 8, 5},
+        {5'002, "Brenna", 2, {EHelpType::Research, 0, 102}, 1, 8, 5},
     };
 
     void fields(auto& io)
