@@ -407,10 +407,16 @@ TEST_F(Bag, TheLeagueShopBuysAnItemThatThePlayerHoldsNoneOf)
     tap(shopRows()[index / 2]->findDescendant(index % 2 == 0 ? "m_pButtonItemcost_1" : "m_pButtonItemcost_2"));
     ASSERT_TRUE(isOpen<UsedItemInBatches>());
     settle();
+    // The count is paid in honour: its dialog names what is bought, not gold.
+    EXPECT_EQ(textOf("m_pTextItemname"), text(ItemConfig::singleton()->getItemInofByID(entry.Value.first)->NameID));
+    EXPECT_FALSE(shows(text("bag_shop_check_are_you_sure")));
     tap("m_pBtnItemcheck");
     advance(0.5s);
     settle();
     shot("shop-league-confirm");
+    EXPECT_TRUE(shows(text("guild_msg_shop_buy").substr(0, text("guild_msg_shop_buy").find('{')) +
+                      std::to_string(entry.Price.second) + " honour"))
+        << "the confirm box says the price in honour";
     tap("m_pButtonConfirm");
     awaitReplies();
     ASSERT_EQ(server.count<CMSG_ITEM_SHOP_BUY_REQUEST>(), 1U);

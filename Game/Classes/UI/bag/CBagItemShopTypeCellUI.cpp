@@ -251,6 +251,10 @@ void CBagItemShopTypeCellUI::leagueShopLogic(int shopId, int itemId)
         return;
     }
     const TextConfigManager& texts = *TextConfigManager::singleton();
+    // The count is paid in honour, not gold: the line above it names what is bought, the confirm box the price.
+    TextInfo title = texts.getConfig(kAskText);
+    const ItemCfgInfo* bought = ItemConfig::singleton()->getItemInofByID(itemId);
+    title.text = bought ? texts.getText(bought->NameID) : SSString();
     askCount(
         itemId, honour / price,
         [shopId, price](int boughtId, int count) {
@@ -269,5 +273,5 @@ void CBagItemShopTypeCellUI::leagueShopLogic(int shopId, int itemId)
                                                                   false);
             });
         },
-        {}, &texts.getConfig(kAskText), &texts.getConfig("ui_msg_quit_btn"));
+        {}, &title, &texts.getConfig("ui_msg_quit_btn"));
 }
