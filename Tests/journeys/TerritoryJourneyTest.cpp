@@ -1,5 +1,7 @@
+#include "Engine/scene/Director.h"
 #include "Sandbox/server/features/League.h"
 #include "Tests/support/game/Journey.h"
+#include "UI/league/LeagueJoinSearchUI.h"
 #include "UI/league/war/DominionBuildingSpeedUpUI.h"
 #include "UI/league/war/DominionBuildingUpgradeUI.h"
 #include "UI/league/war/LeagueDominionInfoUI.h"
@@ -43,6 +45,33 @@ struct TerritoryJourney : Journey {
 };
 
 } // namespace
+
+TEST_F(TerritoryJourney, ALeagueWithoutATerritoryOffersTheWayToOneWholeOnTheScreen)
+{
+    player().server().state<sandbox::SampleLeague>().members.erase(kPlayerId);
+    enterCity();
+    tap("m_pLayerUnion");
+    settle();
+    awaitReplies();
+    ASSERT_TRUE(isOpen<LeagueJoinSearchUI>());
+    typeInto("m_pTextField", "Oath");
+    tap("m_pBtnSearch");
+    awaitReplies();
+    tap("m_pBtnJoin");
+    awaitReplies();
+    settle();
+    openTerritories();
+    ASSERT_TRUE(isOpen<LeagueDominionInfoUI>());
+    ASSERT_EQ(LeagueDataManager::singleton()->getDominionCount(), 0);
+    ASSERT_TRUE(isShown("m_pBtnJump"));
+    EXPECT_FALSE(isShown("m_pBtnShield"));
+    EXPECT_FALSE(isShown("m_pBtnBuildup"));
+    const engine::Rect button = onScreen(control("m_pBtnJump"));
+    const engine::Size screen = engine::winSize();
+    EXPECT_GE(button.minX(), 0);
+    EXPECT_LE(button.maxX(), screen.width);
+    shot("territory-none");
+}
 
 TEST_F(TerritoryJourney, AnUpgradeStartedFromTheRowIsSpedUpByDonationsUntilItEnds)
 {

@@ -1,6 +1,7 @@
 #include "UI/league/war/LeagueDominionInfoUI.h"
 
 #include "Engine/actions/Actions.h"
+#include "Engine/layout/LayoutPass.h"
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/TableView.h"
@@ -242,7 +243,15 @@ void LeagueDominionInfoUI::refreshData()
         safeVisible(m_pBtnShield, false);
         safeVisible(m_pBtnBuildup, false);
         safeVisible(m_pTextResources_Num, false);
+        layOutButtons();
     }
+}
+
+void LeagueDominionInfoUI::layOutButtons()
+{
+    // The row closes up round the buttons shown, which change with the league's territories and the rank.
+    if (m_pBtnJump && m_pBtnJump->getParent())
+        engine::layOut(m_pBtnJump->getParent());
 }
 
 void LeagueDominionInfoUI::refreshButton()
@@ -252,6 +261,7 @@ void LeagueDominionInfoUI::refreshButton()
     safeVisible(m_pBtnJump, false);
     safeVisible(m_pBtnShield, config->checkPower(ELeagueQualityType::ShieldDominion, rank));
     safeVisible(m_pBtnBuildup, config->checkPower(ELeagueQualityType::UpgradeDominion, rank));
+    layOutButtons();
 }
 
 void LeagueDominionInfoUI::refreshActivity()

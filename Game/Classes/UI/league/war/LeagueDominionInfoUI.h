@@ -45,6 +45,7 @@ private:
     void refreshInfo(const CMSG_SYNC_DOMINION_INFO& message);
     void refreshBuildInfo(const CMSG_DOMINION_BUILD_INFO& message);
     void refreshJobInfo(const CMSG_SYNC_LEAGUE_MEMBER& message);
+    void layOutButtons();
     void refreshButton();
     void refreshActivity();
     void upgradeAll();
