@@ -4,6 +4,7 @@
 #include "Engine/widgets/TableView.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Mail.h"
+#include "Sandbox/server/features/WorldMap.h"
 #include "Tests/support/game/MailJourney.h"
 #include "UI/city/main/CMainUI.h"
 #include "UI/mail/CMailAllUI.h"
@@ -14,12 +15,16 @@
 #include "UI/pve/CPveFightResult.h"
 #include "data/dominion/CWorldTrendManager.h"
 #include "data/mail/CMailManager.h"
+#include "net/MessageSubject.h"
 #include "net/messages/expedition.h"
 #include "net/messages/mail.h"
+#include "net/messages/map.h"
+#include "net/messages/march.h"
 #include "playback/stage/DancerManagerChannel.h"
 #include "playback/stage/VideoBattleManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace {
@@ -253,4 +258,39 @@ TEST_F(MailReportJourney, AReportWhoseBodyCannotBeReadShowsAnEmptyPage)
             EXPECT_EQ(list->getItemCount(), 0) << body;
         }
     }
+}
+
+TEST_F(MailReportJourney, AHuntOfThePlayersOwnIsReplayedFromTheButtonOfItsMail)
+{
+    CMSG_REQUEST_MONSTER_POS search;
+    search.level = 1;
+    sendMessage(search);
+    awaitReplies();
+    const auto found =
+        CMSG_RESPONSE_MONSTER_POS::fromFrame(player().lastSent().at(CMSG_RESPONSE_MONSTER_POS::kId).data());
+    ASSERT_EQ(found.found, 1);
+    const auto& castle = player().state<sandbox::CastleTile>();
+    CMSG_START_MARCH march;
+    march.marchType = 2;
+    march.targetId = sandbox::homeRealm(server).objectAt(found.x, found.y);
+    march.x = found.x;
+    march.y = found.y;
+    march.heroIds = {1001, 1002};
+    sendMessage(march);
+    awaitReplies();
+    advance(std::chrono::seconds(int(std::ceil(std::hypot(found.x - castle.x, found.y - castle.y) / 0.8)) + 3));
+    awaitReplies();
+    settle();
+
+    const auto ownHunt = [](const MailInfo& mail) { return mail.content.find("\"battle_") != std::string::npos; };
+    openGroup(MailType::MonsterReport);
+    openMail(MailType::MonsterReport, ownHunt);
+    shot("mail-own-hunt-page");
+    const MonsterExBattleReport& report = CWorldTrendManager::singleton()->getMonsterExBattleReport();
+    ASSERT_EQ(report.record_id.rfind("battle_", 0), 0U);
+    ASSERT_TRUE(isShown("Button_3"));
+    server.forgetReceived();
+    tap("Button_3");
+    ASSERT_TRUE(playedToTheEnd(1)) << "the video hangs";
+    EXPECT_EQ(server.last<CMSG_BATTLE_DETAIL_REPORT_REQUEST>().name, report.record_id);
 }
