@@ -6,7 +6,6 @@
 #include "Engine/widgets/Text.h"
 #include "UI/chat/ChatMainUI.h"
 #include "UI/chat/ChatNotices.h"
-#include "UI/city/main/CMainUI.h"
 #include "UI/framework/WidgetUtils.h"
 #include "base/Formatting.h"
 #include "config/display/CLordHeadConfig.h"
@@ -82,8 +81,7 @@ void ChatCell_Personal::clickDelete()
         [messageId, contactId](int) {
             ChatNotices::instance().contactRowDeleted.notify(contactId, messageId);
             ChatManager::getInstance()->deleteContact(contactId);
-            if (CMainUI* const main = CMainUI::_getDialog())
-                main->updateChatNum();
+            ChatManager::getInstance()->tellUnreadChanged();
         },
         1);
 }
@@ -94,8 +92,7 @@ void ChatCell_Personal::onCLickHeadIcon()
     updateUnreadNum();
     if (ChatMainUI* const chat = ChatMainUI::_getDialog())
         chat->updateUnreadNum(ChatChannel::Personal);
-    if (CMainUI* const main = CMainUI::_getDialog())
-        main->onMailEvent(E_MAIL_EVENT_TYPE::None);
+    ChatManager::getInstance()->tellUnreadChanged();
 }
 
 void ChatCell_Personal::initName(const ChatHistory& message)

@@ -24,6 +24,8 @@ EditBoxEx* makeEditBox(TextField* field, EditBoxDelegate* delegate)
         EditBoxEx::createEx(field->getContentSize(), CImagePathConfig::singleton()->getPath("aui_lt_10"));
     box->setAnchorPoint(field->getAnchorPoint());
     box->setPosition(field->getPosition());
+    box->setReturnType(ReturnType::Default);
+    box->setInputMode(InputMode::SingleLine);
     box->setTextColor(Color{0, 0, 0, 255});
     box->setPlaceholder(tableText(field->getPlaceholder()).AsStdString());
     setText(box, "tid_chat_main_input_text", "");

@@ -5,7 +5,6 @@
 #include "Engine/widgets/Text.h"
 #include "UI/chat/ChatBLockUI.h"
 #include "UI/chat/ChatCell_Personal.h"
-#include "UI/city/main/CMainUI.h"
 #include "UI/framework/WidgetUtils.h"
 #include "data/chat/ChatManager.h"
 #include "data/mail/IMailEventListener.h"
@@ -206,8 +205,7 @@ void ChatMailUI::onClickDelete()
     const std::deque<uint64_t> chosen(m_selection.begin(), m_selection.end());
     if (!chosen.empty())
         ChatManager::getInstance()->removeAll(chosen);
-    if (CMainUI* const main = CMainUI::_getDialog())
-        main->onMailEvent(E_MAIL_EVENT_TYPE::None);
+    ChatManager::getInstance()->tellUnreadChanged();
     if (!chosen.empty()) {
         m_pListViewAll->removeAllItems();
         m_history.clear();
