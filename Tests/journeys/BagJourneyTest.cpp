@@ -1,4 +1,5 @@
 #include "Engine/io/FileSystem.h"
+#include "Engine/widgets/Button.h"
 #include "Engine/widgets/ListView.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
@@ -155,6 +156,27 @@ constexpr ShopTab kShopTabs[] = {
 };
 
 } // namespace
+
+TEST_F(Bag, TheChosenShopsTabShowsLitAndTheOthersDoNot)
+{
+    openBag();
+    const char* const tabs[] = {"m_pButton_1", "m_pButton_2", "m_pButton_3", "m_pButton_4"};
+    const auto lit = [&] {
+        std::vector<bool> faces;
+        for (const char* tab : tabs)
+            faces.push_back(control<engine::Button>(tab).getRenderer()->getPictureName() == "ui/theme/tab_on.png");
+        return faces;
+    };
+    EXPECT_EQ(lit(), (std::vector<bool>{true, false, false, false})) << "the bag is chosen as it opens";
+    for (size_t chosen = 1; chosen < std::size(tabs); ++chosen) {
+        tap(tabs[chosen]);
+        awaitReplies();
+        std::vector<bool> expected(std::size(tabs), false);
+        expected[chosen] = true;
+        EXPECT_EQ(lit(), expected) << "after a tap on " << tabs[chosen];
+    }
+    shot("bag-league-shop-tab");
+}
 
 TEST_F(Bag, ABoxOfResourcesIsUsedByTheCountChosenAndTheBagHearsTheNewCount)
 {
