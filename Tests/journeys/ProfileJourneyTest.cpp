@@ -319,6 +319,24 @@ TEST_F(Profile, TheShareOfBattlesWonAgreesWithTheCountsOnTheProfileAndOnACard)
     }
 }
 
+TEST_F(Profile, TheLevelLinesNameTheTownHallAsTheCityDoes)
+{
+    const std::string townHall = text("building_name_1");
+    openProfile();
+    EXPECT_TRUE(textOf("m_pTextHeroLv").starts_with(townHall)) << textOf("m_pTextHeroLv");
+    CRoleUI::closeUI();
+    advance(1s);
+    CUserManager::singleton()->requestPlayerInfo(static_cast<int64_t>(kLoner), 1);
+    awaitReplies();
+    ASSERT_TRUE(isOpen<CRoleOther>());
+    EXPECT_TRUE(textOf("m_pTextHeroLv").starts_with(townHall)) << textOf("m_pTextHeroLv");
+    CRoleOther::closeUI();
+    advance(1s);
+    RankEnterUI::showUI(false);
+    settle();
+    EXPECT_NE(textOf("m_pTextCitylv").find(townHall), std::string::npos) << "the ranking of town halls";
+}
+
 TEST_F(Profile, AnInvitationConfirmedAfterTheCardChangedGreysOnlyTheInvitedLordsButton)
 {
     CUserManager::singleton()->requestPlayerInfo(static_cast<int64_t>(kLoner), 1);
