@@ -1,4 +1,5 @@
 #include "Sandbox/server/features/Lord.h"
+#include "Sandbox/server/features/Newcomers.h"
 #include "Tests/support/game/Journey.h"
 #include "config/event/CNewBieMainConfig.h"
 #include "data/city/CBuildingDataManager.h"
@@ -84,6 +85,35 @@ TEST_F(Newcomers, TheInvestmentPaysBackAtATownHallLevelOnceAndIsJoinedOnce)
     awaitReplies();
     EXPECT_EQ(server.count<CMSG_REQ_BUY_NEWBIE_INVEST>(), 1U);
     EXPECT_EQ(gold(), beforeJoining) << "a second joining is refused and costs nothing";
+}
+
+TEST_F(Newcomers, TheSampleLordHasBoughtWhatHisRewardsNeedAndThePlanIsSoldOnlyFromItsLimit)
+{
+    const CNewBieMainConfig& table = *CNewBieMainConfig::singleton();
+    const int64_t bought = GetMainPlayer()->getValue(AttributeNumber::GoldCharged);
+    ASSERT_TRUE(events().isHaveJoinInvest());
+    EXPECT_GE(bought, table.getInvestRechargeLimit()) << "the plan he holds";
+    for (const auto& [id, tier] : table.getAllCharge()) {
+        if (events().isChargeGet(id)) {
+            EXPECT_GE(bought, tier.Value) << "the top-up reward " << id << " he collected";
+        }
+    }
+
+    sandbox::undoInvestment(player());
+    sandbox::setAttribute(player(), AttributeNumber::GoldCharged, table.getInvestRechargeLimit() - 1);
+    awaitReplies();
+    const int64_t before = gold();
+    events().sendJoinInvest();
+    awaitReplies();
+    EXPECT_FALSE(events().isHaveJoinInvest()) << "below the limit";
+    EXPECT_EQ(gold(), before);
+
+    sandbox::setAttribute(player(), AttributeNumber::GoldCharged, table.getInvestRechargeLimit());
+    awaitReplies();
+    events().sendJoinInvest();
+    awaitReplies();
+    EXPECT_TRUE(events().isHaveJoinInvest());
+    EXPECT_EQ(before - gold(), table.getInvestPrice());
 }
 
 TEST_F(Newcomers, AnInvestmentStepAboveTheTownHallIsNeitherOfferedNorGrantedWhateverTheLordsLevel)

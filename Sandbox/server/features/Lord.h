@@ -14,13 +14,22 @@ inline constexpr int kHomeKingdom = 1;
 struct Lord {
     std::string name = "Aldric";
     std::map<AttributeNumber, int64_t> attributes = {
-        {AttributeNumber::Gold, 2'000},         {AttributeNumber::Food, 48'000},
-        {AttributeNumber::Wood, 52'000},        {AttributeNumber::Iron, 9'000},
-        {AttributeNumber::Silver, 6'500},       {AttributeNumber::Energy, 80},
-        {AttributeNumber::DragonTokens, 150},   {AttributeNumber::LeagueHonour, 900},
-        {AttributeNumber::VipPoints, 40},       {AttributeNumber::VipLevel, 1},
-        {AttributeNumber::LordLevel, 3},        {AttributeNumber::HeadId, 1},
-        {AttributeNumber::BattlePower, 12'480}, {AttributeNumber::EquipUpgradePoints, 400},
+        {AttributeNumber::Gold, 2'000},
+        {AttributeNumber::Food, 48'000},
+        {AttributeNumber::Wood, 52'000},
+        {AttributeNumber::Iron, 9'000},
+        {AttributeNumber::Silver, 6'500},
+        {AttributeNumber::Energy, 80},
+        {AttributeNumber::DragonTokens, 150},
+        {AttributeNumber::LeagueHonour, 900},
+        {AttributeNumber::VipPoints, 40},
+        {AttributeNumber::VipLevel, 1},
+        {AttributeNumber::LordLevel, 3},
+        {AttributeNumber::HeadId, 1},
+        {AttributeNumber::BattlePower, 12'480},
+        {AttributeNumber::EquipUpgradePoints, 400},
+        // Enough gold bought for the first top-up reward and the investment plan that the sample lord holds.
+        {AttributeNumber::GoldCharged, 600},
     };
     /// Every number is listed, so that a login overwrites all that another account has left in the client.
     std::map<ExtraAttributeNumber, int64_t> extras = {

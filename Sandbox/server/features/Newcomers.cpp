@@ -85,8 +85,10 @@ void sendInvestment(Player& player, const CMSG_REQ_NEWBIE_INVEST&)
 void joinInvestment(Player& player, const CMSG_REQ_BUY_NEWBIE_INVEST&)
 {
     Newcomer& state = player.state<Newcomer>();
-    if (state.invested || !pay(player, AttributeNumber::Gold, table().getInvestPrice()))
-        return refuse(player, "invested already, or too little gold");
+    // The plan is sold only to a player who has bought the gold of its limit, as the game says.
+    if (state.invested || attribute(player, AttributeNumber::GoldCharged) < table().getInvestRechargeLimit() ||
+        !pay(player, AttributeNumber::Gold, table().getInvestPrice()))
+        return refuse(player, "invested already, too little gold bought, or too little gold");
     state.invested = true;
     CMSG_NEWBIE_INVEST_JOINED reply;
     reply.joined = true;
