@@ -1,6 +1,7 @@
 #include "Tests/support/game/UiTest.h"
 
 #include "Engine/render/Label.h"
+#include "Engine/render/Sprite.h"
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/Text.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 using namespace engine;
@@ -188,6 +190,28 @@ bool UiTest::standApart(const Rect& one, const Rect& other)
     constexpr float kSlack = 0.5f;
     return one.maxX() <= other.minX() + kSlack || other.maxX() <= one.minX() + kSlack ||
            one.maxY() <= other.minY() + kSlack || other.maxY() <= one.minY() + kSlack;
+}
+
+std::vector<std::string> UiTest::partsOutside(const Node& root, const Node& card, float inset)
+{
+    Rect inner = onScreen(card);
+    inner.origin.x += inset;
+    inner.origin.y += inset;
+    inner.size.width -= 2 * inset;
+    inner.size.height -= 2 * inset;
+    std::vector<std::string> names;
+    std::function<void(const Node&)> visit = [&](const Node& node) {
+        if (!node.isVisible())
+            return;
+        const bool part = dynamic_cast<const engine::Text*>(&node) || dynamic_cast<const engine::ImageView*>(&node) ||
+                          dynamic_cast<const engine::Sprite*>(&node);
+        if (part && !standsInside(onScreen(node), inner))
+            names.emplace_back(node.getName().empty() ? "(unnamed)" : node.getName());
+        for (const auto& child : node.getChildren())
+            visit(*child);
+    };
+    visit(root);
+    return names;
 }
 
 void UiTest::settle()

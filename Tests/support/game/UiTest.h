@@ -51,6 +51,10 @@ public:
     /// Whether the one lies within the other, or the two do not overlap, each to half a point.
     static bool standsInside(const engine::Rect& inner, const engine::Rect& outer);
     static bool standApart(const engine::Rect& one, const engine::Rect& other);
+    /// How far a card's frame reaches into it: what stands on those points looks cut off by the edge.
+    static constexpr float kCardFrame = 4;
+    /// The names of the shown texts and pictures under `root` that leave `card` (held `inset` points inside its edge).
+    static std::vector<std::string> partsOutside(const engine::Node& root, const engine::Node& card, float inset = 0);
 
     /// Waits out the moment after a dialog opens in which touches are swallowed.
     void settle();
