@@ -3,6 +3,7 @@
 #include "Engine/widgets/ListView.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/UiTest.h"
+#include "UI/common/item/IbaseBagList.h"
 #include "UI/mail/battle/CMailBattleResourceCellUI.h"
 #include "UI/mail/notice/CMailNoticeButtonCell.h"
 #include "UI/mail/notice/CMailNoticeGiftListCell.h"
@@ -14,6 +15,7 @@
 #include "net/messages/mail.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -164,4 +166,36 @@ TEST_F(NoticePage, AMailFromOutsideTheMailboxOffersNeitherDeleteNorFavourite)
 
     engine::ListView* own = build(notice(MailType::SystemNotice, "Gift", "For you."));
     EXPECT_TRUE(own->getItem(0)->findDescendant("m_pButtonDel")->isVisible());
+}
+
+TEST_F(NoticePage, EnclosedLinesFrameTheirPicturesAlikeAndKeepTheHerosLevelOffItsFace)
+{
+    engine::ListView* page = build(notice(MailType::SystemNotice, "Gifts", "", {kFood, kBread, kHero}));
+    auto* lines = page->getItem<CMailNoticeGiftListCell>(1)->find<engine::ListView>("m_pListViewNotice");
+    ASSERT_EQ(lines->getItemCount(), 3);
+    // The framed pictures: the resource's slot, the item's icon made in its holder, the hero's quality frame.
+    const engine::Node* resource = lines->getItem(0)->findDescendant("Image_3")->getParent();
+    const engine::Node* item = nullptr;
+    std::function<void(const engine::Node&)> findIcon = [&](const engine::Node& node) {
+        for (const auto& child : node.getChildren()) {
+            if (!item && dynamic_cast<const IbaseBagList*>(child.get()))
+                item = child.get();
+            findIcon(*child);
+        }
+    };
+    findIcon(*lines->getItem(1));
+    ASSERT_NE(item, nullptr);
+    const engine::Node* hero = lines->getItem(2)->findDescendant("m_pImgHero_photo");
+    const engine::Rect frame = onScreen(*resource);
+    for (const engine::Node* other : {item, hero}) {
+        EXPECT_NEAR(onScreen(*other).size.width, frame.size.width, 0.5) << other->getName();
+        EXPECT_NEAR(onScreen(*other).size.height, frame.size.height, 0.5) << other->getName();
+    }
+    const engine::Node* level = lines->getItem(2)->findDescendant("m_pTextHerolv");
+    EXPECT_EQ(textOf(level), "Lv.1");
+    EXPECT_TRUE(standApart(onScreen(*level), onScreen(*hero)));
+    for (int index = 0; index < 3; ++index) {
+        const engine::Node& line = *lines->getItem(index);
+        EXPECT_EQ(partsOutside(line, line), std::vector<std::string>{}) << index;
+    }
 }
