@@ -85,6 +85,8 @@ TEST_F(WebPages, TheNoticeBoardOpensItsPageAndALinkOnItLeadsOn)
     ASSERT_TRUE(pageShown());
     EXPECT_TRUE(onScreen(word("Great")));
     EXPECT_FALSE(word("heralds."));
+    // The page's own picture and one beside each event's name.
+    EXPECT_TRUE(stepUntil([] { return pictures() == 4; })) << pictures();
     step(2);
     shot("events-page");
 

@@ -17,9 +17,10 @@ constexpr const char* kPages[] = {"announcements",   "bulletin", "community",   
                                   "payment-support", "privacy",  "support",     "terms",   "update"};
 constexpr const char* kLanguages[] = {"en", "fr"};
 /// The game's own pictures that the pages show, by their path under the content's resource folder.
-constexpr const char* kPictures[] = {"city/notice_board.svg",    "city/event_centre.svg",  "city/market.svg",
-                                     "icon/main/gift.svg",       "icon/resource/gold.svg", "icon/resource/trophy.svg",
-                                     "icon/operate/handbook.svg"};
+constexpr const char* kPictures[] = {"city/notice_board.svg",     "city/event_centre.svg",
+                                     "city/market.svg",           "icon/main/gift.svg",
+                                     "icon/resource/gold.svg",    "icon/resource/trophy.svg",
+                                     "icon/operate/handbook.svg", "icon/league/feature_members.svg"};
 
 /// What the pages are made of, read once: the service answers on threads of its own.
 struct Site {
