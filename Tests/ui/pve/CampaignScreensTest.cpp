@@ -1,9 +1,12 @@
+#include "Engine/widgets/ImageView.h"
 #include "Tests/support/game/UiTest.h"
 #include "UI/common/equip/HeroEquipIcon.h"
 #include "UI/common/item/ItemCellUI.h"
+#include "UI/pve/CHeroTips.h"
 #include "UI/pve/CPveItemCell.h"
 #include "UI/pve/CPveWipeOutReward.h"
 #include "UI/pve/PveStanceUI.h"
+#include "config/text/TextInfo.h"
 #include "data/dominion/CWorldTrendManager.h"
 #include "data/hero/HeroDataManager.h"
 #include "net/MessageSubject.h"
@@ -42,6 +45,32 @@ struct CampaignScreens : UiTest {
 };
 
 } // namespace
+
+TEST_F(CampaignScreens, AnEnemysWordsStandInsideTheirBubbleWhoseArrowPointsDownAtTheSpeaker)
+{
+    // A speaker on either half of the screen: the arrow moves to the bubble's edge on the left.
+    for (const float x : {100.0F, 500.0F}) {
+        engine::Node* speaker = scene()->add<engine::Node>();
+        speaker->setContentSize({100, 100});
+        speaker->setPosition({x, 600});
+        TextInfo line;
+        line.text = "So you are the one they speak of.";
+        CHeroTips* tips = CHeroTips::create(&line, speaker, 5);
+        ASSERT_TRUE(tips);
+        step(1);
+        const engine::Node* words = tips->findDescendant("m_pTextDescription");
+        const engine::Node* arrow = tips->findDescendant("m_pImgArrow");
+        const engine::Node* parchment = tips->findDescendantIf(
+            [&](const engine::Node& node) { return dynamic_cast<const engine::ImageView*>(&node) && &node != arrow; });
+        ASSERT_TRUE(words && arrow && parchment);
+        const engine::Rect bubble = onScreen(*parchment);
+        EXPECT_TRUE(standsInside(onScreen(*words), bubble)) << "speaker at " << x;
+        EXPECT_LE(onScreen(*arrow).center().y, bubble.minY()) << "the arrow hangs below the bubble";
+        EXPECT_TRUE(onScreen(*arrow).center().x >= bubble.minX() && onScreen(*arrow).center().x <= bubble.maxX());
+        EXPECT_NEAR(onScreen(*arrow).minY(), 700.0F, 2.0F) << "its tip on the speaker's top";
+        speaker->removeFromParent();
+    }
+}
 
 TEST_F(CampaignScreens, ASweepsRowsComeInOneByOneAndTheConfirmWithTheLast)
 {
