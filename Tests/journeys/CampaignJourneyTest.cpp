@@ -15,6 +15,7 @@
 #include "UI/pve/CPveWipeOutReward.h"
 #include "UI/pve/PveStanceUI.h"
 #include "data/dominion/CWorldTrendManager.h"
+#include "data/player/PlayerUser.h"
 #include "data/pve/CPveManager.h"
 #include "net/messages/pve.h"
 #include "playback/stage/VideoBattleManager.h"
@@ -51,6 +52,8 @@ struct Campaign : VideoJourney {
 
     static sandbox::Campaign& progress(sandbox::Player& player) { return player.state<sandbox::Campaign>(); }
     static CPveMainUI& map() { return *CPveMainUI::_getDialog(); }
+    /// The energy as the game holds it.
+    static int64_t energy() { return GetMainPlayer()->getValue(AttributeNumber::Energy); }
 };
 
 } // namespace
@@ -129,6 +132,7 @@ TEST_F(Campaign, AStageIsWonFromItsDialogThenTheChapterIsPassedAndTheMapShowsThe
     awaitReplies();
     const auto& sent = server.last<CMSG_PVE_FIGHT_REQUEST>();
     EXPECT_EQ(sent.stageId, 10104);
+    EXPECT_EQ(energy(), 80 - 6) << "the attack costs the energy its dialog shows";
     EXPECT_EQ(sent.heroIds, (std::vector<uint32_t>{1001, 1002, 1006, 1003}))
         << "own heroes only, by the places of their soldiers; the lent hero is never sent";
     EXPECT_FALSE(isOpen<CPveHeroExpeditionUI>());
@@ -171,6 +175,7 @@ TEST_F(Campaign, AStageWithAllStarsIsSweptThreeTimesAndItsRewardsComeInFightByFi
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_AUTO_PVE_FIGHT_REQUEST>().stageId, 10101);
     EXPECT_EQ(server.last<CMSG_AUTO_PVE_FIGHT_REQUEST>().fights, 3U);
+    EXPECT_EQ(energy(), 80 - 18) << "three fights at six energy";
     EXPECT_FALSE(isOpen<CPveAutoFightUI>());
     ASSERT_TRUE(isOpen<CPveWipeOutReward>());
     advance(1.4s);

@@ -180,6 +180,11 @@ void fight(Player& player, const CMSG_PVE_FIGHT_REQUEST& request)
     };
     if (std::none_of(request.heroIds.begin(), request.heroIds.end(), leadsSoldiers))
         return refuse(player, "no hero leads soldiers");
+    // Every attack costs the stage's energy, as its dialog says.
+    const int64_t energy = attribute(player, AttributeNumber::Energy);
+    if (energy < stage->Energy)
+        return refuse(player, "too little energy");
+    setAttribute(player, AttributeNumber::Energy, energy - stage->Energy);
 
     const battle::BattleRecord record = recordOf(player, request, *stage);
     const auto battle = battle::BattleRecordPlayer::makeBattle(record);
@@ -230,6 +235,11 @@ void sweep(Player& player, const CMSG_AUTO_PVE_FIGHT_REQUEST& request)
     const int fights = std::min<int>(left, static_cast<int>(request.fights));
     if (fights < 1)
         return refuse(player, "no fights left today");
+    const int64_t energy = attribute(player, AttributeNumber::Energy);
+    const int64_t cost = static_cast<int64_t>(fights) * std::max(stage->Energy, 0);
+    if (energy < cost)
+        return refuse(player, "too little energy");
+    setAttribute(player, AttributeNumber::Energy, energy - cost);
     CMSG_SYN_AUTO_PVE_FIGHT result;
     for (int fight = 0; fight < fights; ++fight) {
         result.dropsByFight.push_back(dropsOf(*stage));
