@@ -73,6 +73,29 @@ TEST_F(TerritoryJourney, ALeagueWithoutATerritoryOffersTheWayToOneWholeOnTheScre
     shot("territory-none");
 }
 
+TEST_F(TerritoryJourney, JoiningTheLeagueThatHoldsATerritoryBringsItToTheScreen)
+{
+    player().server().state<sandbox::SampleLeague>().members.erase(kPlayerId);
+    enterCity();
+    ASSERT_EQ(LeagueDataManager::singleton()->getDominionCount(), 0);
+    tap("m_pLayerUnion");
+    settle();
+    awaitReplies();
+    ASSERT_TRUE(isOpen<LeagueJoinSearchUI>());
+    typeInto("m_pTextField", "Ember");
+    tap("m_pBtnSearch");
+    awaitReplies();
+    tap("m_pBtnJoin");
+    awaitReplies();
+    settle();
+    ASSERT_EQ(LeagueDataManager::singleton()->getLeagueId(), sandbox::kSampleLeagueId);
+    EXPECT_EQ(LeagueDataManager::singleton()->getDominionCount(), 1) << "the league's territory, as the map shows it";
+    openTerritories();
+    ASSERT_TRUE(isOpen<LeagueDominionInfoUI>());
+    EXPECT_FALSE(isShown("m_pBtnJump"));
+    EXPECT_TRUE(shows("1/"));
+}
+
 TEST_F(TerritoryJourney, AnUpgradeStartedFromTheRowIsSpedUpByDonationsUntilItEnds)
 {
     makePlayerLeader();

@@ -36,6 +36,12 @@ struct SampleDominion {
     void fields(auto& io) { io(level, shieldEnd, kept(holders), kept(coolDowns), buildEnd); }
 };
 
+/// Only the sample league holds the sample territory; a member of another league sees none.
+bool holdsTheTerritory(Player& player)
+{
+    return isInSampleLeague(player) && player.server().state<SampleLeague>().info.id == kSampleLeagueId;
+}
+
 SampleDominion& dominion(Player& player)
 {
     SampleDominion& held = player.server().state<SampleDominion>();
@@ -84,7 +90,7 @@ GarrisonCount garrisonCount(Player& player)
 void sendDominionDetails(Player& player)
 {
     CMSG_SYNC_DOMINION_INFO details;
-    if (isInSampleLeague(player)) {
+    if (holdsTheTerritory(player)) {
         SDominionInfoBase& record = details.dominions.emplace_back();
         record.dominionId = kSampleDominionId;
         record.level = dominion(player).level;
@@ -107,7 +113,7 @@ void sendWarehouses(Player& player)
     const int gain = LeagueWarConfigManager::getInstance()->Gain_time;
     CMSG_SYNC_DOMINION_SPECIALTY warehouses;
     warehouses.secondsToNextYield = gain / 2;
-    if (isInSampleLeague(player))
+    if (holdsTheTerritory(player))
         warehouses.warehouses = {{kSampleDominionId, {{{1, 3}, 1'500}, {{2, 5'002}, 1}}}};
     player.send(warehouses);
 }
@@ -115,7 +121,7 @@ void sendWarehouses(Player& player)
 void sendBuildings(Player& player)
 {
     CMSG_ALL_DOMINION_BUILD_INFO_RETURN buildings;
-    if (isInSampleLeague(player))
+    if (holdsTheTerritory(player))
         buildings.dominions = {
             {static_cast<uint16_t>(kSampleDominionId), kKeepId, secondsLeft(player), keepLevels(player)}};
     player.send(buildings);
@@ -123,9 +129,13 @@ void sendBuildings(Player& player)
 
 } // namespace
 
+namespace {
+void sendDominions(Player& player);
+} // namespace
+
 void sendDominionBuildings(Player& player)
 {
-    sendBuildings(player);
+    sendDominions(player);
 }
 
 namespace {
@@ -150,7 +160,7 @@ void sendOffices(Player& player, uint32_t dominionId)
 void sendDefences(Player& player)
 {
     player.send(made<CMSG_SYNC_DEFEND_INFO>([&](auto& m) {
-        if (isInSampleLeague(player))
+        if (holdsTheTerritory(player))
             m.dominions = {{3, kSampleDominionId}};
         m.stations = campsOf(player);
     }));
@@ -164,7 +174,7 @@ void sendDominions(Player& player)
         m.x = player.state<CastleTile>().x;
         m.y = player.state<CastleTile>().y;
     }));
-    const bool member = isInSampleLeague(player);
+    const bool member = holdsTheTerritory(player);
     player.send(made<CMSG_SYNC_OWNER_DOMINION_ID>([&](auto& m) {
         if (member)
             m.dominionIds = {kSampleDominionId};
@@ -215,7 +225,7 @@ void setOffice(Player& player, const CMSG_SET_DOMINION_OFFICIAL& request)
     result.placeId = request.placeId;
     result.playerId = request.playerId;
     const auto* member = findRow(player.server().state<SampleLeague>().members, request.playerId);
-    if (!isInSampleLeague(player) || request.dominionId != kSampleDominionId || !member) {
+    if (!holdsTheTerritory(player) || request.dominionId != kSampleDominionId || !member) {
         result.result = Result::NotPermitted;
     } else if (request.placeId == CMSG_SET_DOMINION_OFFICIAL::kDismiss) {
         std::erase_if(held.holders, [&](const auto& holder) { return holder.second == request.playerId; });
@@ -245,7 +255,7 @@ void sendOfficeCoolDowns(Player& player, const CMSG_REQUEST_OFFICIAL_COOLDOWN&)
 {
     CMSG_RESPONSE_OFFICIAL_COOLDOWN reply;
     const auto now = static_cast<uint32_t>(Server::now());
-    if (isInSampleLeague(player))
+    if (holdsTheTerritory(player))
         for (const auto& [placeId, end] : dominion(player).coolDowns)
             reply.coolDowns.push_back({kSampleDominionId, placeId, end > now ? end - now : 0});
     player.send(reply);
@@ -295,7 +305,7 @@ void sendBuildState(Player& player)
 /// Starts the keep's upgrade when the player may and the keep has a next level.
 void startUpgrade(Player& player, uint32_t dominionId, uint32_t buildingId)
 {
-    if (!isInSampleLeague(player))
+    if (!holdsTheTerritory(player))
         return refuse(player, "the player is in no league");
     if (dominionId != kSampleDominionId || buildingId != kKeepId)
         return refuse(player, "no such territory building");
@@ -316,7 +326,7 @@ void startUpgrade(Player& player, uint32_t dominionId, uint32_t buildingId)
 /// A donation takes time off the running upgrade; once none is left the keep is a level higher.
 void donate(Player& player, const CMSG_DOMINION_BUILD_ACCELERATE& request)
 {
-    if (!isInSampleLeague(player))
+    if (!holdsTheTerritory(player))
         return refuse(player, "the player is in no league");
     if (request.dominionId != kSampleDominionId)
         return refuse(player, "no such territory");
@@ -354,7 +364,7 @@ void install(Server& server)
     server.on<CMSG_QUERY_DOMINION_SIMPLE_BATTLE_INFO>(sendSimpleInfo);
     server.on<CMSG_QUERY_DOMINION_DETAIL_INFO>(sendDetail);
     server.on<CMSG_ENABLE_DOMINION_DEFEND>([](Player& player, const CMSG_ENABLE_DOMINION_DEFEND&) {
-        if (!isInSampleLeague(player))
+        if (!holdsTheTerritory(player))
             return refuse(player, "the player is in no league");
         dominion(player).shieldEnd = static_cast<uint32_t>(Server::now() + 28'800);
         sendDominionDetails(player);

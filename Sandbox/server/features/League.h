@@ -114,8 +114,8 @@ Message made(Fill fill)
 
 /// Whether the player is a member, applicants left out.
 bool isInSampleLeague(Player& player);
-/// The building work of the territories that the player's league holds; none without a league. Sent at login and
-/// whenever the league, and with it what the player holds, changes.
+/// The territories that the player's league holds, their offices, buildings, garrisons and yields; none without
+/// a league. Sent at login and whenever the league, and with it what the player holds, changes.
 void sendDominionBuildings(Player& player);
 /// Every battle of the player's league with its status, which the game fetches the details of.
 void sendBattleStatuses(Player& player);
