@@ -23,6 +23,7 @@
 #include "config/campaign/CMonsterConfig.h"
 #include "config/campaign/CPveConfig.h"
 #include "data/dominion/CWorldTrendManager.h"
+#include "data/hero/HeroDataManager.h"
 #include "data/mail/CBattleReport.h"
 #include "data/mail/CMail.h"
 #include "data/mail/CMailGroup.h"
@@ -200,6 +201,17 @@ TEST_F(Playback, AMonsterHuntLeavesAMailWhoseFightPlaysFromTheServersRecord)
     march.y = found.y;
     march.heroIds = {1001, 1002};
     const uint32_t kind = sandbox::homeRealm(server).monsters.at(march.targetId).typeId;
+    const auto soldiersOf = [&](const auto& heroSoldiers) {
+        int sum = 0;
+        for (const int heroId : march.heroIds)
+            sum += heroSoldiers(heroId);
+        return sum;
+    };
+    const auto kept = [&](int heroId) { return sandbox::findHero(player(), heroId)->army.amount; };
+    const auto shown = [](int heroId) {
+        return static_cast<int>(HeroDataManager::singleton()->getHeroInfoByID(heroId)->soldierAmount);
+    };
+    const int soldiersSent = soldiersOf(kept);
     sendMessage(march);
     awaitReplies();
     advance(std::chrono::seconds(int(std::ceil(std::hypot(found.x - castle.x, found.y - castle.y) / 0.8)) + 1));
@@ -223,6 +235,12 @@ TEST_F(Playback, AMonsterHuntLeavesAMailWhoseFightPlaysFromTheServersRecord)
     EXPECT_EQ(body["defend_side"]["posx"].asInt(), found.x);
     EXPECT_EQ(body["defend_side"]["posy"].asInt(), found.y);
     EXPECT_EQ(body["defend_side"]["power"].asInt(), CMonsterConfig::singleton()->getMonsterConfigInfo(kind)->power);
+    // The heroes lead back the survivors that it counts, and the game shows them so.
+    EXPECT_EQ(body["attack_side"]["amount"].asInt(), soldiersSent);
+    const int survivors = body["attack_side"]["survival"].asInt();
+    ASSERT_LT(survivors, soldiersSent) << "the hunt costs soldiers";
+    EXPECT_EQ(soldiersOf(kept), survivors);
+    EXPECT_EQ(soldiersOf(shown), survivors);
     const size_t start = content.find("battle_");
     const std::string name = content.substr(start, content.find('"', start) - start);
 

@@ -14,6 +14,7 @@
 #include "battle/fight/CBattle.h"
 #include "battle/record/BattleRecordPlayer.h"
 #include "battle/tables/BattleEnv.h"
+#include "battle/units/CFightHero.h"
 #include "battle/units/CFightSide.h"
 #include "config/campaign/CMonsterConfig.h"
 #include "config/dominion/CDominionConfig.h"
@@ -311,6 +312,16 @@ bool fight(Player& player, const March& march, battle::BattleType type, const st
     if (replay != nullptr)
         *replay = name;
     const bool won = battle->fight(nullptr) == 1;
+    // The heroes lead home what is left of their soldiers.
+    std::vector<int> fought;
+    for (const auto& heroArmy : record.attackers.heroArmies) {
+        const auto unit = battle->getSideOne()->findHeroUnit(owner, heroArmy.hero.id, heroArmy.hero.queueId);
+        if (HeroInfo* const hero = findHero(player, static_cast<int>(heroArmy.hero.id)); hero && unit) {
+            hero->army.amount = static_cast<int>(unit->getAmount());
+            fought.push_back(hero->heroID);
+        }
+    }
+    sendHeroes(player, fought);
     if (figures != nullptr) {
         figures->attacker = {battle->getSideOne()->getInitArmyAmount(), battle->getSideOne()->getArmyAmount()};
         figures->defender = {battle->getSideTwo()->getInitArmyAmount(), battle->getSideTwo()->getArmyAmount()};
