@@ -63,6 +63,9 @@ TEST_F(Quests, TheListClaimsThePanelQuestAndShowsTheNextOne)
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_GAIN_REWARD_REQUEST>().questId, kUpgradeHallQuest);
     EXPECT_EQ(quest(kUpgradeHallQuest)->state, EQuestState::InProgress) << "its next level";
+    EXPECT_EQ(quest(kUpgradeHallQuest)->progress,
+              CBuildingDataManager::singleton()->getBuildingByType(BuildingType::TownHall)->getLevel())
+        << "the next level counts from the hall's level as it stands";
     EXPECT_TRUE(isShown("m_pButtonInfo")) << "a quest in progress offers its way";
     EXPECT_FALSE(isShown("Button"));
 }

@@ -49,9 +49,45 @@ void giveQuest(Player& player, const QuestData& quest)
 
 namespace {
 
+/// The goals this server follows by itself, in the numbering of its quest table.
+enum class Goal : int32_t { UpgradeBuilding = 1, OwnBuildings = 2 };
+
+/// How far the city has come on a goal that this server follows by itself: the building's level, or how many of
+/// them stand; -1 for any other goal.
+int64_t cityProgress(Player& player, const QuestData& quest)
+{
+    const QuestCofigInfo* row = QuestConfig::singleton()->getQuestConfigInfo(quest.questId);
+    if (!row)
+        return -1;
+    const auto type = static_cast<BuildingType>(row->SubType);
+    switch (static_cast<Goal>(row->Type)) {
+    case Goal::UpgradeBuilding:
+        return buildingLevel(player, type);
+    case Goal::OwnBuildings:
+        return std::ssize(buildingLevels(player, type));
+    }
+    return -1;
+}
+
+/// Takes the city's progress into a quest that follows it, up to the goal of its present level; true when the
+/// goal is reached.
+bool followProgress(Player& player, QuestData& quest)
+{
+    const QuestLvInfo* level = QuestConfig::singleton()->getQuestLvInfo(quest.questId, quest.level);
+    const int64_t progress = cityProgress(player, quest);
+    if (!level || progress < 0)
+        return false;
+    quest.progress = static_cast<int32_t>(std::min<int64_t>(progress, level->Progress));
+    return progress >= level->Progress;
+}
+
 void sendQuests(Player& player)
 {
     Quests& quests = player.state<Quests>();
+    for (auto& [id, quest] : quests.held) {
+        if (quest.state == stateOf(EQuestState::InProgress) && followProgress(player, quest))
+            quest.state = stateOf(EQuestState::Awardable);
+    }
     CMSG_SYN_ALL_QUEST list;
     for (const auto& [id, quest] : quests.held)
         list.quests.push_back(quest);
@@ -65,34 +101,17 @@ void sendQuests(Player& player)
     player.send(time);
 }
 
-/// The goals this server follows by itself, in the numbering of its quest table.
-enum class Goal : int32_t { UpgradeBuilding = 1, OwnBuildings = 2 };
-
-/// Whether the city already meets the goal of a quest's present level.
-bool isReached(Player& player, const QuestData& quest)
-{
-    const QuestCofigInfo* row = QuestConfig::singleton()->getQuestConfigInfo(quest.questId);
-    const QuestLvInfo* level = QuestConfig::singleton()->getQuestLvInfo(quest.questId, quest.level);
-    if (!row || !level)
-        return false;
-    const auto type = static_cast<BuildingType>(row->SubType);
-    switch (static_cast<Goal>(row->Type)) {
-    case Goal::UpgradeBuilding:
-        return buildingLevel(player, type) >= level->Progress;
-    case Goal::OwnBuildings:
-        return std::ssize(buildingLevels(player, type)) >= level->Progress;
-    }
-    return false;
-}
-
-/// A quest whose goal the city has reached waits for its reward, however the city got there.
+/// A quest that follows the city shows how far the city has come, and once its goal is reached it waits for its
+/// reward, however the city got there.
 void followCity(Player& player)
 {
     for (auto& [id, quest] : player.state<Quests>().held) {
-        if (quest.state != stateOf(EQuestState::InProgress) || !isReached(player, quest))
+        if (quest.state != stateOf(EQuestState::InProgress))
             continue;
-        quest.state = stateOf(EQuestState::Awardable);
-        if (player.isOnline()) {
+        const int32_t before = quest.progress;
+        if (followProgress(player, quest))
+            quest.state = stateOf(EQuestState::Awardable);
+        if (player.isOnline() && (quest.progress != before || quest.state != stateOf(EQuestState::InProgress))) {
             CMSG_SYN_ONE_QUEST update;
             update.quest = quest;
             player.send(update);
@@ -131,6 +150,7 @@ void claim(Player& player, const CMSG_GAIN_REWARD_REQUEST& request)
     if (QuestConfig::singleton()->getQuestLvInfo(quest->questId, quest->level + 1)) {
         ++quest->level;
         quest->state = stateOf(EQuestState::InProgress);
+        followProgress(player, *quest);
         CMSG_SYN_ONE_QUEST update;
         update.quest = *quest;
         player.send(update);
