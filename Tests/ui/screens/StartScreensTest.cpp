@@ -1,6 +1,7 @@
 #include "Engine/core/Clock.h"
 #include "Engine/widgets/LoadingBar.h"
 #include "Engine/widgets/WebView.h"
+#include "Tests/support/TestFiles.h"
 #include "Tests/support/game/ScriptedHost.h"
 #include "Tests/support/game/UiTest.h"
 #include "app/logic/LoginProgress.h"
@@ -245,3 +246,36 @@ TEST_F(StartScreens, MaintenanceThatIsOverGoesOnToTheLogin)
     EXPECT_FALSE(isOpen<CUpdateWebUI>());
     EXPECT_EQ(host.count("requestGameConfig"), 1);
 }
+
+namespace {
+
+/// The mainland-China edition, which the version file names: the file is read when the settings are first asked.
+struct ChinaVersionFile {
+    ChinaVersionFile() { TestFiles::putAsset("resource/local/verson.xml", R"(<Version version="1.0.0" Area="1"/>)"); }
+};
+
+class ChinaLogin : private ChinaVersionFile, public StartScreens {};
+
+TEST_F(StartScreens, TheLicenceAndHealthNoticeStayHiddenOutsideTheMainlandChinaEdition)
+{
+    LoginUI::showUI();
+    EXPECT_FALSE(isShown("m_pTextlicense"));
+    EXPECT_FALSE(isShown("m_pTextnotice"));
+}
+
+TEST_F(ChinaLogin, ShowsTheLicenceAndHealthNoticeAndWantsAnAccountBeforeItConnects)
+{
+    ASSERT_TRUE(CUrlConfig::singleton()->isGameVersonInChina());
+    LoginUI::showUI();
+    step();
+    EXPECT_TRUE(isShown("m_pTextlicense"));
+    EXPECT_EQ(textOf("m_pTextlicense"), text("login_license"));
+    EXPECT_EQ(textOf("m_pTextnotice"), text("login_health_notice"));
+    EXPECT_EQ(host.count("autoLogin"), 1);
+    LoginUI::_getDialog()->autoConnect();
+    step();
+    EXPECT_TRUE(shows(text("msg_login_noaccount")));
+    EXPECT_EQ(host.count("autoLogin"), 1) << "an empty account field does not connect";
+}
+
+} // namespace
