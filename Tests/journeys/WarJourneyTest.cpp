@@ -67,6 +67,30 @@ struct WarJourney : MapJourney {
 
 } // namespace
 
+TEST_F(WarJourney, TheListOpensAtItsTopAndEveryTabShowsItsOwnTop)
+{
+    enterCity();
+    openMap();
+    openWarList();
+    ASSERT_TRUE(isOpen<LeagueWarRallyUI>());
+    auto& list = control<engine::ListView>("m_pListView");
+    const auto firstRowAtTheTop = [&list] {
+        return list.getItemCount() > 0 &&
+               std::abs(onScreen(*list.getItem<engine::Node>(0)).maxY() - onScreen(list).maxY()) < 2.0F;
+    };
+    ASSERT_GT(list.getItemCount(), 2);
+    EXPECT_TRUE(firstRowAtTheTop()) << "opened";
+    dragBy("m_pListView", {0, 400});
+    settle();
+    EXPECT_FALSE(firstRowAtTheTop());
+    tap("m_pBtnDefend");
+    settle();
+    EXPECT_TRUE(firstRowAtTheTop()) << "another tab";
+    tap("m_pBtnComprehensive");
+    settle();
+    EXPECT_TRUE(firstRowAtTheTop()) << "back to all";
+}
+
 TEST_F(WarJourney, JoiningARallyWithChosenHeroesPutsTheOwnRowFirstAndItsMarchCanBeSpedUp)
 {
     enterCity();

@@ -191,7 +191,10 @@ void LeagueWarRallyUI::bindController(const Finder& find, const BindByName& onCl
         find(m_counts[tab], kCounts[tab]);
         if (m_tabs[tab])
             m_tabs[tab]->setPressedActionEnabled(false);
-        onClick(kButtons[tab], [this, tab] { onTabClicked(m_tabs[tab]); });
+        onClick(kButtons[tab], [this, tab] {
+            onTabClicked(m_tabs[tab]);
+            showListTop();
+        });
     }
     onClick("m_pBtnClose_0", [] { UIManager::singleton()->closeAllAutoCloseDialog(false); });
 }
@@ -238,6 +241,8 @@ engine::Widget* LeagueWarRallyUI::cellOf(uint64_t battleId) const
 void LeagueWarRallyUI::refreshData(bool)
 {
     const engine::Vec2 position = m_pListView ? m_pListView->getInnerContainerPosition() : engine::Vec2{};
+    // A list shown for the first time starts at its top; one drawn again stays where the player scrolled it.
+    const bool firstRows = !m_pListView || m_pListView->getItemCount() == 0;
     if (m_pListView)
         m_pListView->removeAllChildren(false);
     const LeagueDataManager* league = LeagueDataManager::singleton();
@@ -315,10 +320,20 @@ void LeagueWarRallyUI::refreshData(bool)
             onTabClicked(m_tabs[0]);
     }
     safeVisible(m_pTextHelp, m_tabCells[0].empty());
-    if (m_pListView) {
+    if (firstRows) {
+        showListTop();
+    } else if (m_pListView) {
         m_pListView->forceDoLayout();
         m_pListView->setInnerContainerPosition(position);
     }
+}
+
+void LeagueWarRallyUI::showListTop()
+{
+    if (!m_pListView)
+        return;
+    m_pListView->forceDoLayout();
+    m_pListView->jumpToTop();
 }
 
 void LeagueWarRallyUI::onTabClicked(engine::Widget* sender)

@@ -22,6 +22,7 @@ public:
     const char* getUIFilePath() const override { return SC_UI_FILE_PATH; }
     void initData();
     void refreshData(bool unused);
+    void showListTop();
     void onTabClicked(engine::Widget* sender);
 
     /// The tab shown, or -1; it outlives the dialog.
