@@ -1,4 +1,5 @@
 #include "Engine/widgets/LoadingBar.h"
+#include "Engine/widgets/Text.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/UiTest.h"
 #include "UI/pve/CPveFightResult.h"
@@ -167,6 +168,11 @@ TEST_F(CampaignCard, ALostFightsPanelComesSoonerAndAReasonLeadsOnWhileAHeroOnAWo
     EXPECT_FALSE(isShown("m_pPanelPveLight_1"));
     EXPECT_NEAR(framesToPanel() * kFrameSeconds, 1.5, 0.05);
     advance(1s);
+    // Each reason is read whole: its lines fit the label.
+    for (int n = 1; n <= 4; ++n) {
+        const auto& reason = control<engine::Text>("m_pTextExp_" + std::to_string(n));
+        EXPECT_LE(reason.getTextSize().height, reason.getTextAreaSize().height + 0.5F) << reason.getString();
+    }
     tap("m_pLayerHero_2");
     EXPECT_EQ(CWorldTrendManager::singleton()->getLoseJumpIndex(), 1);
     EXPECT_EQ(done, 1);
