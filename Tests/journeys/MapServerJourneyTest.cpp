@@ -1,6 +1,8 @@
 #include "Sandbox/server/features/Lord.h"
+#include "Sandbox/server/features/Mail.h"
 #include "Sandbox/server/features/WorldMap.h"
 #include "Tests/support/game/Journey.h"
+#include "base/JsonDocument.h"
 #include "config/campaign/CMonsterConfig.h"
 #include "net/MessageSubject.h"
 #include "net/messages/garrison.h"
@@ -9,6 +11,7 @@
 #include "net/messages/map.h"
 #include "net/messages/march.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -167,8 +170,19 @@ TEST_F(MapServer, GatheringLoadsTheFieldUntilRecalledAndBringsTheFoodHome)
     EXPECT_EQ(lastSent<CMSG_NOTIFY_MARCH_END>()->returned, 1);
     EXPECT_EQ(lastSent<CMSG_HERO_QUEUE_ARMY_RETURN>()->queueId, notice->queueId);
     EXPECT_TRUE(lastSent<CMSG_HERO_QUEUE_EXPEDITION_INFO>()->queues.empty());
-    EXPECT_EQ(sandbox::attribute(player(), AttributeNumber::Food) - food,
-              int64_t(field.amount - realm().resourceFields.at(field.id).amount));
+    const int64_t brought = sandbox::attribute(player(), AttributeNumber::Food) - food;
+    EXPECT_EQ(brought, int64_t(field.amount - realm().resourceFields.at(field.id).amount));
+
+    // A gathering report tells what was loaded, and where.
+    const auto& mails = player().state<sandbox::MailBox>().mails;
+    const auto report = std::find_if(mails.rbegin(), mails.rend(),
+                                     [](const auto& entry) { return entry.second.type == MailType::GatherReport; });
+    ASSERT_NE(report, mails.rend()) << "no gathering report";
+    const base::JsonDocument body(report->second.content);
+    EXPECT_EQ(body.root().getInt("nResourceID"), int(field.typeId));
+    EXPECT_EQ(body.root().getInt64("nValue"), brought);
+    EXPECT_EQ(body.root().getInt("nResourcePosX"), field.x);
+    EXPECT_EQ(body.root().getInt("nResourcePosY"), field.y);
 }
 
 TEST_F(MapServer, AQuickReconnectHearsOfTheMarchesOutAsTheyStandNow)

@@ -562,6 +562,23 @@ void gatherArrives(Player& player, March& march)
     sendField(player, march.serverId, field);
 }
 
+/// The mail of a gathering that has ended: what the troops loaded on the field, which they bring home.
+void sendGatherReport(Player& player, uint32_t fieldType, uint32_t gathered, uint16_t x, uint16_t y)
+{
+    Json::Value report(Json::objectValue);
+    report["nResourceID"] = fieldType;
+    report["nValue"] = gathered;
+    report["nResourcePosX"] = x;
+    report["nResourcePosY"] = y;
+    MailInfo mail;
+    mail.type = MailType::GatherReport;
+    mail.title = "Gathering report";
+    mail.content = Json::FastWriter().write(report);
+    mail.time = static_cast<uint64_t>(Server::now());
+    mail.senderName = "Council";
+    addMail(player, std::move(mail));
+}
+
 /// Ends a gathering early or on time, with what the troops have loaded by now.
 void stopGathering(Player& player, March& march)
 {
@@ -572,6 +589,9 @@ void stopGathering(Player& player, March& march)
     player.send(made<CMSG_NOTIFY_STOP_COLLECT>([&](auto& m) { m.queueId = march.queueId; }));
     if (const auto found = realm.resourceFields.find(march.targetId); found != realm.resourceFields.end()) {
         SResourceSyncInfoBase& field = found->second;
+        if (const SResourceConfigInfo* row = CResourceConfig::singleton()->getResourceConfigInfo(field.typeId);
+            row && row->type != kTrainingGround)
+            sendGatherReport(player, field.typeId, march.gathered, march.toX, march.toY);
         field.amount -= std::min(field.amount, march.gathered);
         field.occupantId = 0;
         field.occupantName.clear();
