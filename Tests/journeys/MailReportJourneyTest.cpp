@@ -19,12 +19,10 @@
 #include "net/messages/expedition.h"
 #include "net/messages/mail.h"
 #include "net/messages/map.h"
-#include "net/messages/march.h"
 #include "playback/stage/DancerManagerChannel.h"
 #include "playback/stage/VideoBattleManager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 
 namespace {
@@ -262,23 +260,8 @@ TEST_F(MailReportJourney, AReportWhoseBodyCannotBeReadShowsAnEmptyPage)
 
 TEST_F(MailReportJourney, AHuntOfThePlayersOwnIsReplayedFromTheButtonOfItsMail)
 {
-    CMSG_REQUEST_MONSTER_POS search;
-    search.level = 1;
-    sendMessage(search);
-    awaitReplies();
-    const auto found =
-        CMSG_RESPONSE_MONSTER_POS::fromFrame(player().lastSent().at(CMSG_RESPONSE_MONSTER_POS::kId).data());
-    ASSERT_EQ(found.found, 1);
-    const auto& castle = player().state<sandbox::CastleTile>();
-    CMSG_START_MARCH march;
-    march.marchType = 2;
-    march.targetId = sandbox::homeRealm(server).objectAt(found.x, found.y);
-    march.x = found.x;
-    march.y = found.y;
-    march.heroIds = {1001, 1002};
-    sendMessage(march);
-    awaitReplies();
-    advance(std::chrono::seconds(int(std::ceil(std::hypot(found.x - castle.x, found.y - castle.y) / 0.8)) + 3));
+    huntMonster(1, CMSG_REQUEST_MONSTER_POS::Normal, {1001, 1002});
+    advance(2s);
     awaitReplies();
     settle();
 

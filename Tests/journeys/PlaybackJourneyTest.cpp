@@ -395,25 +395,7 @@ struct MonsterFight : Playback {
         CMSG_ENABLE_VIEW enable;
         enable.enable = 1;
         sendMessage(enable);
-        CMSG_REQUEST_MONSTER_POS search;
-        search.level = level;
-        search.kind = kind;
-        sendMessage(search);
-        awaitReplies();
-        const auto found =
-            CMSG_RESPONSE_MONSTER_POS::fromFrame(player().lastSent().at(CMSG_RESPONSE_MONSTER_POS::kId).data());
-        ASSERT_EQ(found.found, 1);
-        const auto& castle = player().state<sandbox::CastleTile>();
-        CMSG_START_MARCH march;
-        march.marchType = 2;
-        march.targetId = sandbox::homeRealm(server).objectAt(found.x, found.y);
-        march.x = found.x;
-        march.y = found.y;
-        march.heroIds = std::move(heroes);
-        sendMessage(march);
-        awaitReplies();
-        advance(std::chrono::seconds(int(std::ceil(std::hypot(found.x - castle.x, found.y - castle.y) / 0.8)) + 1));
-        awaitReplies();
+        huntMonster(level, kind, std::move(heroes));
         advance(2s);
         awaitReplies();
     }

@@ -7,6 +7,7 @@
 #include "Sandbox/server/features/GiftPacks.h"
 #include "Sandbox/server/features/Login.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Sandbox/server/features/WorldMap.h"
 #include "Tests/support/TestFiles.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/common/speedup/CItemSpeedUpUI.h"
@@ -23,9 +24,13 @@
 #include "base/SSString.h"
 #include "config/city/CClientBuildingOpearteConfig.h"
 #include "net/CNetClient.h"
+#include "net/messages/map.h"
+#include "net/messages/march.h"
 #include "net/messages/session.h"
 
 #include <cctype>
+#include <chrono>
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 
@@ -249,4 +254,38 @@ void Journey::awaitReplies()
         return heard || !player().isOnline() || hub->getNetClient()->GetStatus() != CNetClient::Status::Connected;
     };
     EXPECT_TRUE(stepUntil(isOver, 60s)) << "the game has stopped taking messages";
+}
+
+Journey::HuntedMonster Journey::huntMonster(uint8_t level, uint8_t kind, std::vector<uint32_t> heroes)
+{
+    CMSG_REQUEST_MONSTER_POS search;
+    search.level = level;
+    search.kind = kind;
+    sendMessage(search);
+    awaitReplies();
+    const auto& sent = player().lastSent();
+    const auto answer = sent.find(CMSG_RESPONSE_MONSTER_POS::kId);
+    if (answer == sent.end())
+        throw std::runtime_error("the server did not answer the monster search");
+    const auto found = CMSG_RESPONSE_MONSTER_POS::fromFrame(answer->second.data());
+    if (found.found != 1)
+        throw std::runtime_error("the server found no monster of level " + std::to_string(level));
+
+    const auto& castle = player().state<sandbox::CastleTile>();
+    HuntedMonster monster;
+    monster.id = sandbox::homeRealm(server).objectAt(found.x, found.y);
+    monster.x = found.x;
+    monster.y = found.y;
+    CMSG_START_MARCH march;
+    march.marchType = 2;
+    march.targetId = monster.id;
+    march.x = found.x;
+    march.y = found.y;
+    march.heroIds = std::move(heroes);
+    sendMessage(march);
+    awaitReplies();
+    // Until the march has reached the monster, and a second more.
+    advance(std::chrono::seconds(int(std::ceil(std::hypot(found.x - castle.x, found.y - castle.y) / 0.8)) + 1));
+    awaitReplies();
+    return monster;
 }

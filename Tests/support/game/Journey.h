@@ -6,6 +6,7 @@
 #include "config/enums/BuildingOpearteType.h"
 
 #include <cstdint>
+#include <vector>
 
 class CMainCityUI;
 class HeroInfoUI;
@@ -73,6 +74,16 @@ public:
 
     /// Opens the roster from the hero button and taps the owned hero there; throws when no detail opens.
     HeroInfoUI& openHeroDetail(int heroId);
+
+    /// A monster of the realm that a hunt was sent on, as it stood before the fight.
+    struct HuntedMonster {
+        uint64_t id = 0;
+        int x = 0;
+        int y = 0;
+    };
+    /// Asks the server for a monster of the level and kind (1 normal, 2 elite), marches the heroes on it from the
+    /// castle and runs the clock until they have reached it; throws when the server finds none.
+    HuntedMonster huntMonster(uint8_t level, uint8_t kind, std::vector<uint32_t> heroes);
 
     sandbox::Server server;
     ScriptedHost host;
