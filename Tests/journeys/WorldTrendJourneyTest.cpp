@@ -11,6 +11,7 @@
 #include "base/SSTimer.h"
 #include "config/dominion/CDominionConfig.h"
 #include "data/dominion/CWorldTrendManager.h"
+#include "data/league/LeagueDataManager.h"
 #include "data/pve/CPveManager.h"
 #include "map/world/RurerevMap.h"
 #include "net/messages/worldTrend.h"
@@ -107,6 +108,12 @@ TEST_F(WorldTrend, TheForceTabAsksOnceAndRanksTheFirstThreeWithBadges)
     ASSERT_EQ(trend().getForces().size(), 5U);
     EXPECT_TRUE(shows("Stone Crows"));
     EXPECT_TRUE(shows(text("npc_league_name_1"))) << "the computer's force is named by its table";
+    // The player's league counts the members its home shows.
+    for (const LeagueForce& force : trend().getForces()) {
+        if (force.forceId == LeagueDataManager::singleton()->getLeagueId()) {
+            EXPECT_EQ(force.memberCount, LeagueDataManager::singleton()->getLeagueInfo().memberCount);
+        }
+    }
     shot("world-trend-forces");
 
     tap("m_pBtnWorld");

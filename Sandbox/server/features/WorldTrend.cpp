@@ -2,6 +2,7 @@
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/League.h"
+#include "config/enums/LeagueEnums.h"
 
 namespace sandbox {
 namespace {
@@ -68,7 +69,11 @@ void sendBattles(Player& player, const CMSG_QUERY_ALL_DOMINION_BATTLE&)
 
 void sendForces(Player& player, const CMSG_LEAGUE_FORCE_REQUEST&)
 {
-    const SLeagueInfo& own = player.server().state<SampleLeague>().info;
+    const SampleLeague& league = player.server().state<SampleLeague>();
+    const SLeagueInfo& own = league.info;
+    // The league's members as its home counts them, applicants left out.
+    const auto members = static_cast<uint32_t>(std::count_if(
+        league.members.begin(), league.members.end(), [](const auto& row) { return row.second.rank >= kLeagueRank1; }));
     CMSG_LEAGUE_RANK_RETURN ranking;
     const auto force = [](uint64_t id, uint32_t flag, const std::string& name, uint32_t dominions, uint32_t members,
                           const std::string& leader, uint32_t head) {
@@ -82,13 +87,13 @@ void sendForces(Player& player, const CMSG_LEAGUE_FORCE_REQUEST&)
         entry.leaderHead = head;
         return entry;
     };
-    LeagueForce crows = force(7'002, 2, "Stone Crows", 2, 38, "Morwen", 1);
+    LeagueForce crows = force(7'002, 2, "Stone Crows", 2, 3, "Morwen", 1);
     crows.officeDominion = 4;
     crows.officePlace = 2;
-    LeagueForce sample = force(own.id, own.banner, own.name, 1, 4, own.leaderName, own.leaderHead);
+    LeagueForce sample = force(own.id, own.banner, own.name, 1, members, own.leaderName, own.leaderHead);
     sample.officeDominion = kSampleDominionId;
     sample.officePlace = kSampleOfficeId;
-    ranking.forces = {force(kNpc + 1, 0, "", 3, 40, "", 0), crows, force(7'005, 6, "Silver Tide", 1, 27, "Corin", 2),
+    ranking.forces = {force(kNpc + 1, 0, "", 3, 40, "", 0), crows, force(7'005, 6, "Silver Tide", 1, 3, "Corin", 2),
                       sample, force(kNpc + 2, 0, "", 1, 25, "", 0)};
     player.send(ranking);
 }
