@@ -1,10 +1,132 @@
 #pragma once
 
-#include "unbuilt/UnbuiltDialog.h"
+#include "Engine/core/Geometry.h"
+#include "Engine/core/Object.h"
+#include "Engine/scene/Events.h"
+#include "UI/framework/dialog/IUniqueDialog.h"
 
-/// The tutorial's mask: it darkens the screen, lets touches through only where the step points, and offers to skip.
-class CTutorialUI : public UnbuiltDialog<CTutorialUI> {
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace engine {
+class EventListener;
+class TouchListener;
+} // namespace engine
+
+/// The tutorial's mask. It lies over the whole screen while a step wants the player to use one control: touches in
+/// the hole over that control reach it, touches elsewhere are swallowed and answered with a short darkening that
+/// closes in on the hole. It can fit an effect layout (a pointing hand, a frame) to the control, scroll the control
+/// into view, offer a skip button after a delay, and keeps the back key quiet while it holds the touch.
+///
+/// Steps drive it through `s_tutorialUI`, which is null while it is closed.
+class CTutorialUI : public IUniqueDialog<CTutorialUI> {
 public:
-    /// Resets a mask that swallows touches instead of closing it.
-    static void closeUI(bool flag);
+    using Action = std::function<void()>;
+
+    CTutorialUI();
+    ~CTutorialUI() override;
+
+    const char* getUIFilePath() const override { return "ui/tutorial.csb"; }
+    std::string getUIName() const override { return {}; }
+    UILevel getUILevel() const override { return UILevel::Tutorial; }
+    bool isAutoClosable() const override { return false; }
+    bool isTouchTransparent() const override { return true; }
+
+    void initData();
+
+    /// The runner's reset: while the tutorial holds the touch the open mask is emptied instead of closed.
+    static void closeUI(bool flag = false);
+
+    /// Focuses `control` (null clears the focus). `effectFile` is fitted to the control, shifted by the offsets;
+    /// `maskFile` picks the darkening: none for the mask pieces, a ".csb" layout or an image for a spotlight.
+    /// `holeActive` switches the hole, and with it the mask's touch handling, on or off.
+    void setCtrlFocus(engine::Widget* control, const char* effectFile, const char* maskFile, float offsetX,
+                      float offsetY, bool holeActive);
+    /// Brings the focused control into view, then flashes the mask.
+    void keepMask();
+    /// Flashes the mask around the hole.
+    void showMask();
+    /// Loops the effect layout's animation of that name, unless it is the one playing.
+    void playTimeline(const std::string& name);
+    /// Replaces the effect layout by the one in `path`, added to `parent`.
+    void loadFile(const std::string& path, engine::Node* parent);
+    /// Scrolls an off-screen focused control into view; the scroll's time in seconds, 0 when nothing scrolls.
+    float checkRectAndMove();
+    /// The node's bounding box in the mask's space; `visible` tells whether it and all its ancestors are shown.
+    engine::Rect getRect(engine::Node* node, bool& visible) const;
+    /// Keeps the hole and the effect layout on the focused control; runs before every drawing.
+    void updateTouchNodePosition();
+    /// Hands the focused control's own touch listener to `call`; false when it has none.
+    bool callTouchNodeEvent(const std::function<void(engine::TouchListener&)>& call);
+    /// Shows the skip button once the skip delay has passed while the step may be skipped.
+    void checkBtnNext();
+    void setTouchEnabled(bool on) override;
+    void onKeyReleased(engine::KeyCode key);
+
+    /// Run when a touch that began in the hole is released; the control then never sees that touch.
+    void setClickAction(Action action) { m_clickAction = std::move(action); }
+    /// Run once when a touch begins in the hole; that touch still reaches the control.
+    void setInsideHoleAction(Action action) { m_insideHoleAction = std::move(action); }
+
+    engine::Widget* getFocusWidget() const { return m_pFocusWidget.get(); }
+    const engine::Rect& getFocusRect() const { return m_focusRect; }
+    bool isHoleActive() const { return m_holeActive; }
+    engine::Node* getEffectLayout() const;
+    engine::Node* getSpotlight() const { return m_pSpot.get(); }
+    engine::Widget* getNextButton() const { return m_pNextButton; }
+    const std::string& getTimelineName() const { return m_timelineName; }
+    const std::array<engine::Node*, 8>& getMaskPieces() const { return m_maskPieces; }
+
+    /// Removes and forgets the effect layout.
+    void removeEffect();
+    /// The runner's reset of an open mask.
+    void reset();
+
+protected:
+    void bindController(const Finder& find, const BindByName& onClick, const BindByPtr&) override;
+    void onClose() override;
+    void visit(engine::Renderer& renderer, const engine::Mat4& parentToWorld) override;
+
+private:
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch& touch) override;
+
+    void onNextClicked();
+    void removeSpotlight();
+    void dropActions();
+    /// Scrolls the nearest scroll view above the focused control so that its centre comes to the middle.
+    bool scrollIntoView(bool tableViewsToo);
+
+    uint8_t m_maskOpacity = 127;
+    std::array<engine::Node*, 8> m_maskPieces{};
+    engine::Ref<engine::Node> m_pSpot;
+    engine::Size m_spotImageSize;
+    SimpleCSReader m_effectReader;
+    SimpleCSReader m_spotReader;
+    engine::Rect m_focusRect;
+    engine::Ref<engine::Widget> m_pFocusWidget;
+    bool m_holeActive = false;
+    bool m_touchForwarded = false;
+    Action m_clickAction;
+    Action m_insideHoleAction;
+    engine::Ref<engine::EventListener> m_pKeyListener;
+    std::string m_timelineName;
+    engine::Widget* m_pNextButton = nullptr;
+    uint32_t m_openTime = 0;
+    engine::Vec2 m_effectOffset;
 };
+
+/// The open mask, or null. Set when the mask is made, emptied when it closes.
+extern CTutorialUI* s_tutorialUI;
+/// The tutorial holds the touch: the mask switches its touch handling on when shown and swallows touches outside any
+/// hole. Set by the swallow step, cleared by the runner when it closes the tutorial's dialogs.
+extern bool s_touchSwallow;
+
+/// Hands the control named `controlNames` (one name or a comma-separated list of candidates) of the screen named
+/// `uiName` to `callback`, now or once that screen opens. The callback may get null, and may be called more than once.
+void findWidgetAsync(const std::string& uiName, const std::string& controlNames,
+                     std::function<void(engine::Widget*)> callback);
