@@ -1,6 +1,77 @@
 #pragma once
 
-#include "unbuilt/UnbuiltDialog.h"
+#include "UI/framework/dialog/IUniqueDialog.h"
 
-/// The tutorial's picture and story overlay.
-class CTutorialOverlay : public UnbuiltDialog<CTutorialOverlay> {};
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TiXmlElement;
+
+/// The tutorial's animation layer, just below its mask: guide figures, speech bubbles, arrows and pictures that the
+/// script loads under small ids, changes, animates and removes again. It lets every touch through until a step asks
+/// for a tap, and closes itself when its last file is removed.
+class CTutorialOverlay : public IUniqueDialog<CTutorialOverlay> {
+public:
+    /// One change to a control of a loaded file, made just before the file plays.
+    struct UIParam {
+        using Apply = std::function<void(const std::string& name, const std::string& value, engine::Node* control)>;
+        std::string name;
+        std::string value;
+        Apply apply;
+    };
+    using Callback = std::function<void()>;
+
+    /// Carried by every model that the overlay attaches to a control, so that it can be found and replaced.
+    static constexpr int kModelTag = 386941353;
+    /// Carried by the rich text that a text control gets for a text with mark-up.
+    static constexpr int kRichTextTag = 1103519349;
+
+    CTutorialOverlay();
+    ~CTutorialOverlay() override;
+
+    const char* getUIFilePath() const override { return "ui/tutorial.csb"; }
+    std::string getUIName() const override { return {}; }
+    UILevel getUILevel() const override { return UILevel::TutorialOverlay; }
+    bool isAutoClosable() const override { return false; }
+    bool isFullScreen() const override { return false; }
+    bool isTouchTransparent() const override { return true; }
+
+    /// Puts a tutorial layout on screen under `id`, in place of what that id showed.
+    void loadFile(const std::string& file, int id);
+    /// Attaches the model that `element` describes (a layout, a 3D model or a skeletal figure) to a control of the
+    /// file of `id`.
+    void loadModel(const TiXmlElement* element, int id);
+    /// Makes the changes, then plays `animation` (when given) once; `done`, when set, comes at its last frame.
+    void playFile(const char* animation, const std::vector<UIParam>& params, Callback done, int id);
+    /// A tap on the overlay calls `onTap`; an empty one lets touches through again.
+    void setTouchUpFunc(Callback onTap);
+    /// The done function given to playFile for `id` is no longer called.
+    void clearPlayDoneEvent(int id);
+    /// Removes the file of `id`; the overlay closes when none is left.
+    void closePlay(int id);
+
+    /// The file of `id`, for tests and steps that look at what it shows; null when the id shows nothing.
+    engine::Node* getFileRoot(int id) const;
+    size_t getFileCount() const { return m_layouts.size(); }
+
+protected:
+    void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
+    void onClose() override;
+
+private:
+    SimpleCSReader& entry(int id);
+    void attach3DModel(const TiXmlElement* element, engine::Node* parent, const std::string& file);
+    void attachLayoutModel(const TiXmlElement* element, engine::Node* parent, const std::string& file);
+    void attachSkeletalModel(const TiXmlElement* element, engine::Node* parent, const std::string& file);
+    void closeIfEmpty();
+
+    std::map<int, std::unique_ptr<SimpleCSReader>> m_layouts;
+    /// Readers of closed files, let go of at the next load or with the overlay.
+    std::vector<std::unique_ptr<SimpleCSReader>> m_retired;
+    engine::Ref<engine::Node> m_uiRenderNode;
+    engine::WeakRef<engine::Widget> m_nextButton;
+    Callback m_onTap;
+};

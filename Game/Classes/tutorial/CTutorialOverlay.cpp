@@ -1,0 +1,314 @@
+#include "tutorial/CTutorialOverlay.h"
+
+#include "Engine/actions/Actions.h"
+#include "Engine/layout/LayoutPass.h"
+#include "Engine/layout/Timeline.h"
+#include "Engine/render/Animate3D.h"
+#include "map/model/CSpineModel.h"
+#include "render/EasySprite3D.h"
+#include "render/RenderMgr.h"
+
+#include <tinyxml.h>
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+using namespace engine;
+
+namespace {
+
+/// The animations that a skeletal model plays one after another, each once, round and round. Its end listener and
+/// the switch it schedules share one record.
+struct SpineAnimationInfo {
+    std::vector<std::string> names;
+    int index = 0;
+    /// A switch to the next animation is scheduled and has not run yet.
+    bool pending = false;
+};
+
+constexpr const char* kPlayAnimationKey = "playanim";
+
+std::string lowerExtension(const std::string& file)
+{
+    const size_t dot = file.rfind('.');
+    if (dot == std::string::npos)
+        return {};
+    std::string extension = file.substr(dot);
+    std::ranges::transform(extension, extension.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension;
+}
+
+bool floatAttribute(const TiXmlElement* element, const char* name, float& value)
+{
+    double read = 0;
+    if (element->QueryDoubleAttribute(name, &read) != TIXML_SUCCESS)
+        return false;
+    value = static_cast<float>(read);
+    return true;
+}
+
+/// "x" and "y" together, when both are given.
+void placeFromAttributes(const TiXmlElement* element, Node* node)
+{
+    float x = 0;
+    float y = 0;
+    if (floatAttribute(element, "x", x) && floatAttribute(element, "y", y))
+        node->setPosition(x, y);
+}
+
+std::vector<std::string> splitAtCommas(const std::string& text)
+{
+    std::vector<std::string> parts;
+    std::stringstream stream(text);
+    for (std::string part; std::getline(stream, part, ',');)
+        parts.push_back(part);
+    if (!text.empty() && text.back() == ',')
+        parts.emplace_back();
+    return parts;
+}
+
+/// Three numbers for the three axes; anything else leaves the rotation alone.
+void rotateFromAttribute(const TiXmlElement* element, Node* node)
+{
+    const char* text = element->Attribute("rot");
+    if (!text)
+        return;
+    const std::vector<std::string> parts = splitAtCommas(text);
+    if (parts.size() != 3)
+        return;
+    Vec3 degrees;
+    degrees.x = std::strtof(parts[0].c_str(), nullptr);
+    degrees.y = std::strtof(parts[1].c_str(), nullptr);
+    degrees.z = std::strtof(parts[2].c_str(), nullptr);
+    node->setRotation3D(degrees);
+}
+
+/// The frame ranges of the element's "Timeline" children, one after another, repeated when "loop" is set. Null when
+/// the model has no animation or no child gives a whole range.
+Action* frameRangeAction(const TiXmlElement* element, const Sprite3D& sprite)
+{
+    const TiXmlElement* first = element->FirstChildElement("Timeline");
+    if (!first)
+        return nullptr;
+    int loop = 0;
+    element->Attribute("loop", &loop);
+    if (!create<Animate3D>(sprite.getModel()))
+        return nullptr;
+    std::vector<Action*> ranges;
+    for (const TiXmlElement* range = first; range; range = range->NextSiblingElement("Timeline")) {
+        int start = 0;
+        int end = 0;
+        float fps = 0;
+        if (range->QueryIntAttribute("start", &start) != TIXML_SUCCESS ||
+            range->QueryIntAttribute("end", &end) != TIXML_SUCCESS || !floatAttribute(range, "fps", fps))
+            continue;
+        auto* animate = create<Animate3D>(sprite.getModel(), start, end, fps);
+        if (!animate)
+            continue;
+        if (float speed = 1; floatAttribute(range, "speed", speed))
+            animate->setSpeed(speed);
+        ranges.push_back(animate);
+    }
+    if (ranges.empty())
+        return nullptr;
+    Action* played = ranges.size() == 1 ? ranges.front() : act::sequence(ranges);
+    return loop != 0 ? act::repeatForever(played) : played;
+}
+
+void playNextSkeletalAnimation(SkeletalModel* model, const std::shared_ptr<SpineAnimationInfo>& info)
+{
+    if (info->pending)
+        return;
+    info->index = (info->index + 1) % static_cast<int>(info->names.size());
+    info->pending = true;
+    model->scheduleOnce(kPlayAnimationKey, 0, [model, info] {
+        model->setAnimation(0, info->names[static_cast<size_t>(info->index)], false);
+        info->pending = false;
+    });
+}
+
+} // namespace
+
+CTutorialOverlay::CTutorialOverlay() = default;
+CTutorialOverlay::~CTutorialOverlay() = default;
+
+void CTutorialOverlay::bindController(const Finder& find, const BindByName&, const BindByPtr&)
+{
+    if (auto* next = find.optional<Widget>("m_pBtnNext"))
+        next->setVisible(false);
+    // Touch stays off until a step asks for a tap.
+    setClickCallback([this](Widget*) { callCopyOf(m_onTap); });
+}
+
+void CTutorialOverlay::onClose()
+{
+    m_uiRenderNode = nullptr;
+    m_onTap = nullptr;
+}
+
+SimpleCSReader& CTutorialOverlay::entry(int id)
+{
+    std::unique_ptr<SimpleCSReader>& reader = m_layouts[id];
+    if (!reader)
+        reader = std::make_unique<SimpleCSReader>();
+    return *reader;
+}
+
+Node* CTutorialOverlay::getFileRoot(int id) const
+{
+    const auto found = m_layouts.find(id);
+    return found == m_layouts.end() ? nullptr : found->second->getRootNode();
+}
+
+void CTutorialOverlay::loadFile(const std::string& file, int id)
+{
+    m_retired.clear();
+    SimpleCSReader& reader = entry(id);
+    if (Node* earlier = reader.getRootNode())
+        earlier->removeFromParent();
+    // The file's own opening animation, its autoplay group, starts as it is read.
+    Node* root = reader.Read(file);
+    if (!root)
+        return;
+    addChild(root);
+    root->setContentSize(getContentSize());
+    layOut(root);
+    m_nextButton = reader.FindWidget("m_pBtnNext");
+    if (m_nextButton) {
+        m_nextButton->setTouchEnabled(false);
+        m_nextButton->setVisible(false);
+    }
+}
+
+void CTutorialOverlay::loadModel(const TiXmlElement* element, int id)
+{
+    m_uiRenderNode = nullptr;
+    if (!element)
+        return;
+    const char* parentName = element->Attribute("parent");
+    if (!parentName)
+        return;
+    Node* parent = entry(id).FindController(parentName);
+    const char* file = element->Attribute("file");
+    if (!parent || !file)
+        return;
+    const std::string extension = lowerExtension(file);
+    if (extension == ".c3b")
+        attach3DModel(element, parent, file);
+    else if (extension == ".csb")
+        attachLayoutModel(element, parent, file);
+    else if (!extension.empty())
+        attachSkeletalModel(element, parent, file);
+}
+
+void CTutorialOverlay::attach3DModel(const TiXmlElement* element, Node* parent, const std::string& file)
+{
+    EasyUISprite3D* sprite = EasyUISprite3D::create(file);
+    if (!sprite)
+        return;
+    rotateFromAttribute(element, sprite);
+    if (float scale = 1; floatAttribute(element, "scale", scale))
+        sprite->setScale(scale);
+    const Size area = parent->getContentSize();
+    sprite->setPosition(area.width / 2, area.height / 2);
+    placeFromAttributes(element, sprite);
+    if (Action* animation = frameRangeAction(element, *sprite))
+        sprite->runAction(animation);
+    parent->addChild(sprite, 0, kModelTag);
+
+    // The UI's 3D group is drawn where this marker stands, below the control's other children.
+    Node* marker = RenderMgr::Create3DUIRenderNode();
+    parent->addChild(marker, -1);
+    m_uiRenderNode = marker;
+}
+
+void CTutorialOverlay::attachLayoutModel(const TiXmlElement* element, Node* parent, const std::string& file)
+{
+    SimpleCSReader reader;
+    Node* root = reader.Read(file);
+    if (!root)
+        return;
+    // The animation's own name says whether it repeats (see SimpleCSReader), whatever "loop" asks.
+    if (const TiXmlElement* timeline = element->FirstChildElement("Timeline"))
+        if (const char* name = timeline->Attribute("name"))
+            reader.PlayAnimation(name);
+    parent->addChild(root, 0, kModelTag);
+    if (float scale = 1; floatAttribute(element, "scale", scale))
+        root->setScale(scale);
+    placeFromAttributes(element, root);
+}
+
+void CTutorialOverlay::attachSkeletalModel(const TiXmlElement* element, Node* parent, const std::string& file)
+{
+    const std::string base = file.substr(0, file.rfind('.'));
+    float scale = 1;
+    floatAttribute(element, "scale", scale);
+    float timeScale = 1;
+    floatAttribute(element, "timescale", timeScale);
+    CSpineModel* model = CSpineModel::create(base + ".json", base + ".atlas", scale);
+    if (!model)
+        return;
+    model->setTimeScale(timeScale);
+    parent->addChild(model, 0, kModelTag);
+    placeFromAttributes(element, model);
+
+    auto info = std::make_shared<SpineAnimationInfo>();
+    for (const TiXmlElement* timeline = element->FirstChildElement("Timeline"); timeline;
+         timeline = timeline->NextSiblingElement("Timeline"))
+        if (const char* name = timeline->Attribute("name"))
+            info->names.emplace_back(name);
+    if (info->names.empty())
+        return;
+    model->setAnimation(0, info->names.front(), false);
+    model->setEndListener([model, info](int) { playNextSkeletalAnimation(model, info); });
+}
+
+void CTutorialOverlay::playFile(const char* animation, const std::vector<UIParam>& params, Callback done, int id)
+{
+    SimpleCSReader& reader = entry(id);
+    for (const UIParam& param : params) {
+        if (Node* control = reader.FindController(param.name); control && param.apply)
+            param.apply(param.name, param.value, control);
+    }
+    if (!animation)
+        return;
+    if (done)
+        reader.PlayAnimation(animation, [done = std::move(done)] { callCopyOf(done); });
+    else
+        reader.PlayAnimation(animation);
+}
+
+void CTutorialOverlay::setTouchUpFunc(Callback onTap)
+{
+    m_onTap = std::move(onTap);
+    setSwallowTouches(m_onTap != nullptr);
+    setTouchEnabled(m_onTap != nullptr);
+}
+
+void CTutorialOverlay::clearPlayDoneEvent(int id)
+{
+    if (Timeline* timeline = entry(id).getTimeline())
+        timeline->setLastFrameCallback(nullptr);
+}
+
+void CTutorialOverlay::closePlay(int id)
+{
+    const auto found = m_layouts.find(id);
+    if (found == m_layouts.end())
+        return closeIfEmpty();
+    if (Node* root = found->second->getRootNode())
+        root->removeFromParent();
+    // The file may be closed from its own animation's end: its reader, which holds that animation, is let go of with
+    // the overlay rather than in the middle of the call.
+    m_retired.push_back(std::move(found->second));
+    m_layouts.erase(found);
+    closeIfEmpty();
+}
+
+void CTutorialOverlay::closeIfEmpty()
+{
+    if (m_layouts.empty())
+        close();
+}
