@@ -222,6 +222,61 @@ TEST_F(MessageBoxTest, ARefusedGoldSpendPaysNothing)
     EXPECT_EQ(paid, 0);
 }
 
+TEST_F(MessageBoxTest, TheTwoButtonGoldSpendPaysOnYesAndDeclinesOnNoOnly)
+{
+    const GoldSpend spend{.textId = "attackui_shortarmycue_info",
+                          .buttonId = "attackui_shortarmycue_button_imdtxt",
+                          .noButtonId = "attackui_shortarmycue_button_force",
+                          .gold = 300};
+    const struct {
+        int64_t held;
+        const char* answer;
+        int paid, declined;
+    } cases[] = {
+        {1000, "m_pButtonYes", 1, 0},
+        {1000, "m_pButtonNo", 0, 1},
+        {1000, "m_pBtnClose", 0, 0},
+        {100, "m_pButtonYes", 0, 0},
+    };
+    for (const auto& test : cases) {
+        GetMainPlayer()->setValue(AttributeNumber::Gold, test.held);
+        int paid = 0, declined = 0;
+        askToSpendGold(
+            spend, [&] { ++paid; }, [&] { ++declined; });
+        step();
+        ASSERT_TRUE(isShown("m_pButtonNo")) << test.answer;
+        EXPECT_EQ(textOf("m_pTextshuoming"), text(spend.textId));
+        EXPECT_EQ(textOf("m_pTextBtn"), text(spend.buttonId)) << "yes names itself beside the price";
+        EXPECT_EQ(textOf("m_pButtonNo"), text(spend.noButtonId));
+        EXPECT_EQ(textOf("m_pText_icon"), "300");
+        shot("messagebox-gold-two-buttons");
+        tap(test.answer);
+        EXPECT_EQ(paid, test.paid) << test.answer;
+        EXPECT_EQ(declined, test.declined) << test.answer << ": the box's closing after an answer declines nothing";
+        step();
+        EXPECT_FALSE(isShown("m_pButtonNo"));
+    }
+}
+
+TEST_F(MessageBoxTest, AGoldSpendCanLeaveTheLayoutsTitleOnItsButton)
+{
+    GetMainPlayer()->setValue(AttributeNumber::Gold, 1000);
+    for (const int64_t gold : {0, 200}) {
+        int paid = 0;
+        askToSpendGold({.textId = "guild_msg_donate_cleancd",
+                        .buttonId = "ui_msg_quit_btn",
+                        .gold = gold,
+                        .askWhenFree = true,
+                        .layoutTitleWithPrice = true},
+                       [&] { ++paid; });
+        step();
+        EXPECT_EQ(textOf("m_pButtonConfirm"), gold ? text("ui_msg_btn_confirm") : text("ui_msg_quit_btn")) << gold;
+        tap("m_pButtonConfirm");
+        EXPECT_EQ(paid, 1);
+        step();
+    }
+}
+
 TEST_F(MessageBoxTest, ACountdownStopsAtZero)
 {
     auto param = request<ConfirmParam>("The gates close soon.");

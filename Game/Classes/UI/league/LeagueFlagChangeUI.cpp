@@ -7,6 +7,7 @@
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/effects/IEffect.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
+#include "UI/framework/messagebox/GoldSpend.h"
 #include "UI/league/LeagueRules.h"
 #include "config/league/LeagueConfigManager.h"
 #include "config/text/TextConfigManager.h"
@@ -171,11 +172,9 @@ void LeagueFlagChangeUI::onBtnClicked()
         SetButtonGray(m_pBtnOk, true);
         return;
     }
-    const TextConfigManager& texts = *TextConfigManager::singleton();
-    ConfirmParam param;
-    param.content = &texts.getConfig("guild_create_insufficent_money");
-    param.buttonText = &texts.getConfig("item_pop_btn_01");
-    param.checkGold = true;
-    param.gold = cost.second;
-    CMessageBoxMgr::singleton()->showConfirm(param, nullptr);
+    askToSpendGold({.textId = "guild_create_insufficent_money",
+                    .gold = cost.second,
+                    .askWhenFree = true,
+                    .layoutTitleWithPrice = true},
+                   [] {});
 }

@@ -5,6 +5,7 @@
 #include "UI/dominion/trend/CWorldTrendUI.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
+#include "UI/framework/messagebox/GoldSpend.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "UI/league/LeagueRules.h"
 #include "config/league/LeagueConfigManager.h"
@@ -154,13 +155,12 @@ void LeagueInfoChangeCellDominionColor::onSettings()
     }
     const NumberValue& cost = LeagueConfigManager::singleton()->color_settings_cost;
     if (!canPay(cost)) {
-        const TextConfigManager& texts = *TextConfigManager::singleton();
-        ConfirmParam param;
-        param.content = &texts.getConfig("ui_msg_nocost");
-        param.buttonText = &texts.getConfig("confirm_button_text");
-        param.checkGold = true;
-        param.gold = cost.second;
-        CMessageBoxMgr::singleton()->showConfirm(param, nullptr);
+        askToSpendGold({.textId = "ui_msg_nocost",
+                        .buttonId = "confirm_button_text",
+                        .gold = cost.second,
+                        .askWhenFree = true,
+                        .layoutTitleWithPrice = true},
+                       [] {});
         return;
     }
     MessageSubject::singleton()->registerListener(this, &LeagueInfoChangeCellDominionColor::onMsgResult);

@@ -7,6 +7,7 @@
 #include "Engine/widgets/TextField.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
+#include "UI/framework/messagebox/GoldSpend.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "UI/league/LeagueInfoChangeCellDominionColor.h"
 #include "UI/league/LeagueInfoChangeCellJoinExamination.h"
@@ -71,13 +72,11 @@ void showCost(Text* label, const NumberValue& cost)
 
 void showCannotPay(const NumberValue& cost)
 {
-    const TextConfigManager& texts = *TextConfigManager::singleton();
-    ConfirmParam param;
-    param.content = &texts.getConfig("guild_create_insufficent_money");
-    param.buttonText = &texts.getConfig("item_pop_btn_01");
-    param.checkGold = true;
-    param.gold = cost.second;
-    CMessageBoxMgr::singleton()->showConfirm(param, nullptr);
+    askToSpendGold({.textId = "guild_create_insufficent_money",
+                    .gold = cost.second,
+                    .askWhenFree = true,
+                    .layoutTitleWithPrice = true},
+                   [] {});
 }
 
 const SLeagueInfo& ownLeague()

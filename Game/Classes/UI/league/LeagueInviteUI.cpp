@@ -8,6 +8,7 @@
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/lists/SimpleTable.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
+#include "UI/framework/messagebox/GoldSpend.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "UI/league/LeagueRules.h"
 #include "base/Formatting.h"
@@ -29,12 +30,11 @@ uint8_t ownLanguage()
     return static_cast<uint8_t>(LeagueDataManager::singleton()->getLeagueInfo().language);
 }
 
-void askThen(const TextInfo& content, const char* buttonId, int64_t gold, std::function<void()> then)
+void askThen(const TextInfo& content, const char* buttonId, std::function<void()> then)
 {
     ConfirmParam param;
     param.content = &content;
     param.buttonText = &TextConfigManager::singleton()->getConfig(buttonId);
-    param.gold = gold;
     CMessageBoxMgr::singleton()->showConfirm(param, [then = std::move(then)](const eMessageBoxEvent& result) {
         if (result == eMessageBoxEvent::Confirm)
             then();
@@ -91,7 +91,7 @@ void LeagueInviteUICell::onCellClicked(uint64_t playerId, const std::string& nam
 {
     TextInfo content = TextConfigManager::singleton()->getConfig("guild_msg_invite_player");
     content.text = SSStringForUI(content.text).format(name);
-    askThen(content, "guild_msg_invite_btn", 0, [playerId] {
+    askThen(content, "guild_msg_invite_btn", [playerId] {
         CMSG_INVITE_ENTER_LEAGUE invite;
         invite.playerId = playerId;
         sendMessage(invite);
@@ -210,7 +210,7 @@ void LeagueInviteUI::removePlayer(uint64_t playerId)
 
 void LeagueInviteUI::inviteAll()
 {
-    askThen(TextConfigManager::singleton()->getConfig("confirmation_box_invite_all"), "button_text_determine1", 0, [] {
+    askThen(TextConfigManager::singleton()->getConfig("confirmation_box_invite_all"), "button_text_determine1", [] {
         LeagueInviteUI* open = _getDialog();
         if (!open)
             return;
@@ -235,6 +235,12 @@ void LeagueInviteUI::inviteAll()
 void LeagueInviteUI::announce()
 {
     const int64_t cost = LeagueConfigManager::singleton()->invite_announce_cost.second;
-    askThen(TextConfigManager::singleton()->getConfig("guild_msg_invite"), "guild_msg_invite_btn", cost,
-            [] { sendMessage(CMSG_REQUEST_BROADCAST_INVITE{}); });
+    // The server alone judges whether the league can pay.
+    askToSpendGold({.textId = "guild_msg_invite",
+                    .buttonId = "guild_msg_invite_btn",
+                    .gold = cost,
+                    .checkGold = false,
+                    .askWhenFree = true,
+                    .layoutTitleWithPrice = true},
+                   [] { sendMessage(CMSG_REQUEST_BROADCAST_INVITE{}); });
 }

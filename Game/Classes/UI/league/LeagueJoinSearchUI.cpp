@@ -9,6 +9,7 @@
 #include "UI/framework/effects/IEffect.h"
 #include "UI/framework/lists/SimpleTable.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
+#include "UI/framework/messagebox/GoldSpend.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "UI/league/LeagueInfoUI.h"
 #include "UI/league/LeagueRules.h"
@@ -59,14 +60,14 @@ void showLanguage(Text* name, ImageView* flag, uint32_t language, bool withTempl
 
 void showConfirmBox(const char* textId, const char* buttonId, int64_t gold = 0)
 {
+    if (gold > 0) {
+        askToSpendGold({.textId = textId, .buttonId = buttonId, .gold = gold, .layoutTitleWithPrice = true}, [] {});
+        return;
+    }
     const TextConfigManager& texts = *TextConfigManager::singleton();
     ConfirmParam param;
     param.content = &texts.getConfig(textId);
     param.buttonText = &texts.getConfig(buttonId);
-    if (gold > 0) {
-        param.gold = gold;
-        param.checkGold = true;
-    }
     CMessageBoxMgr::singleton()->showConfirm(param, nullptr);
 }
 

@@ -370,31 +370,31 @@ std::vector<int> HeroExpeditionUI::findShortHeroes() const
 
 void HeroExpeditionUI::askAboutShortHeroes()
 {
-    const TextConfigManager& texts = *TextConfigManager::singleton();
-    TwoButtonParam param;
-    param.content = &texts.getConfig("attackui_shortarmycue_info");
-    param.yesText = &texts.getConfig("attackui_shortarmycue_button_imdtxt");
-    param.noText = &texts.getConfig("attackui_shortarmycue_button_force");
-    param.gold = m_fullFillGold;
-    CMessageBoxMgr::singleton()->showConfirm(param, guarded([this](eMessageBoxEvent result) {
-                                                 if (result == eMessageBoxEvent::Confirm) {
-                                                     if (m_fullFillGold < 1) {
-                                                         sendFill();
-                                                         march(m_selected, true);
-                                                     } else {
-                                                         askToFill(true);
-                                                     }
-                                                 } else if (result == eMessageBoxEvent::No) {
-                                                     std::vector<int> ready;
-                                                     for (const int heroId : m_selected)
-                                                         if (std::ranges::find(m_short, heroId) == m_short.end())
-                                                             ready.push_back(heroId);
-                                                     if (m_autoRecruit)
-                                                         sendAutoRecruit(ready, true);
-                                                     if (!ready.empty())
-                                                         march(ready, true);
-                                                 }
-                                             }));
+    // Yes fills the ranks (asking for the gold once more), no marches with the heroes who lead enough.
+    askToSpendGold({.textId = "attackui_shortarmycue_info",
+                    .buttonId = "attackui_shortarmycue_button_imdtxt",
+                    .noButtonId = "attackui_shortarmycue_button_force",
+                    .gold = m_fullFillGold,
+                    .checkGold = false,
+                    .askWhenFree = true},
+                   guarded([this] {
+                       if (m_fullFillGold < 1) {
+                           sendFill();
+                           march(m_selected, true);
+                       } else {
+                           askToFill(true);
+                       }
+                   }),
+                   guarded([this] {
+                       std::vector<int> ready;
+                       for (const int heroId : m_selected)
+                           if (std::ranges::find(m_short, heroId) == m_short.end())
+                               ready.push_back(heroId);
+                       if (m_autoRecruit)
+                           sendAutoRecruit(ready, true);
+                       if (!ready.empty())
+                           march(ready, true);
+                   }));
 }
 
 void HeroExpeditionUI::onFullButtonClicked()

@@ -57,18 +57,15 @@ namespace {
 constexpr int kYieldBoost = 6;
 constexpr const char* kCancelButton = "item_pop_btn_01";
 
-/// Offers a confirm box; only its confirm button runs `confirmed`.
-void confirm(const TextInfo& content, const char* buttonId, bool checkGold, int64_t gold, int countdown,
-             std::function<void()> confirmed)
+/// Offers a confirm box without a price; only its confirm button runs `confirmed`. A price is asked with
+/// askToSpendGold.
+void confirm(const TextInfo& content, const char* buttonId, std::function<void()> confirmed)
 {
     const TextInfo* button = TextConfigManager::singleton()->tryGetConfig(buttonId);
     ConfirmParam box;
     box.content = &content;
     if (button)
         box.buttonText = button;
-    box.checkGold = checkGold;
-    box.gold = gold;
-    box.countdown = static_cast<uint32_t>(std::max(countdown, 0));
     CMessageBoxMgr::singleton()->showConfirm(box, [confirmed = std::move(confirmed)](const eMessageBoxEvent& event) {
         if (event == eMessageBoxEvent::Confirm)
             confirmed();
@@ -78,7 +75,7 @@ void confirm(const TextInfo& content, const char* buttonId, bool checkGold, int6
 void confirmCancel(const char* textId, std::function<void()> confirmed)
 {
     const TextInfo& content = TextConfigManager::singleton()->getConfig(textId);
-    confirm(content, kCancelButton, false, 0, 0, std::move(confirmed));
+    confirm(content, kCancelButton, std::move(confirmed));
 }
 
 /// The gold price of a job's remaining time, with its countdown.
@@ -248,8 +245,7 @@ void COpeatorBuilding::addRequests()
             return;
         TextInfo content = TextConfigManager::singleton()->getConfig("mesbox_queue_research_check");
         content.text = SSStringForUI(content.text).format(SSStringForUI::fromVariant(science->Return));
-        confirm(content, kCancelButton, true, 0, 0,
-                [] { CScienceManager::singleton()->sendMsgToCancelScienceResearch(); });
+        confirm(content, kCancelButton, [] { CScienceManager::singleton()->sendMsgToCancelScienceResearch(); });
     };
 }
 

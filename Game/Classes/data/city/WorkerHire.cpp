@@ -1,6 +1,6 @@
 #include "data/city/WorkerHire.h"
 
-#include "UI/framework/messagebox/CMessageBoxMgr.h"
+#include "UI/framework/messagebox/GoldSpend.h"
 #include "base/Formatting.h"
 #include "config/settings/CGlobalConfig.h"
 #include "config/text/SSStringForUI.h"
@@ -43,24 +43,22 @@ void offerLongerRent(uint64_t jobSeconds, uint64_t rentLeft, uint64_t shortfall,
         return;
 
     TextConfigManager* texts = TextConfigManager::singleton();
-    TextInfo content = texts->getConfig("queue_buy_text_more");
-    content.text = SSStringForUI(content.text)
-                       .format(settings->Employ_Time / kSecondsPerDay * periods,
-                               FormatTimeString(static_cast<int>(std::min<uint64_t>(rentLeft, INT32_MAX)), 3),
-                               texts->getText(nameTid),
-                               FormatTimeString(static_cast<int>(std::min<uint64_t>(jobSeconds, INT32_MAX)), 3));
-    const TextInfo& button = texts->getConfig("ui_msg_btn_confirm");
-
-    ConfirmParam box;
-    box.content = &content;
-    box.buttonText = &button;
-    box.gold = int64_t{periods} * settings->getEmployGold();
-    box.checkGold = checkGold;
-    CMessageBoxMgr::singleton()->showConfirm(box, [periods, onHired](const eMessageBoxEvent& event) {
-        if (event != eMessageBoxEvent::Confirm)
-            return;
-        sendHireWorker(periods);
-        if (onHired)
-            onHired();
-    });
+    const SSString question =
+        SSStringForUI(texts->getConfig("queue_buy_text_more").text)
+            .format(settings->Employ_Time / kSecondsPerDay * periods,
+                    FormatTimeString(static_cast<int>(std::min<uint64_t>(rentLeft, INT32_MAX)), 3),
+                    texts->getText(nameTid),
+                    FormatTimeString(static_cast<int>(std::min<uint64_t>(jobSeconds, INT32_MAX)), 3));
+    askToSpendGold({.textId = "queue_buy_text_more",
+                    .buttonId = "ui_msg_btn_confirm",
+                    .gold = int64_t{periods} * settings->getEmployGold(),
+                    .checkGold = checkGold,
+                    .askWhenFree = true,
+                    .layoutTitleWithPrice = true,
+                    .filledText = question},
+                   [periods, onHired] {
+                       sendHireWorker(periods);
+                       if (onHired)
+                           onHired();
+                   });
 }

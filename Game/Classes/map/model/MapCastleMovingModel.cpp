@@ -2,6 +2,7 @@
 
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
+#include "UI/framework/messagebox/GoldSpend.h"
 #include "app/windows/CLoadingManager.h"
 #include "config/enums/LeagueEnums.h"
 #include "config/item/ItemConfig.h"
@@ -176,10 +177,14 @@ void MapCastleMovingModel::moveOnOwnMap()
     TextInfo content = note;
     content.text = noteText;
     if (self && self->getValue(AttributeNumber::Gold) < gold) {
-        ConfirmParam param;
-        param.content = &content;
-        param.gold = gold;
-        CMessageBoxMgr::singleton()->showConfirm(param, nullptr);
+        // Only shows the price that the player lacks.
+        askToSpendGold({.textId = "map_move_note",
+                        .gold = gold,
+                        .checkGold = false,
+                        .askWhenFree = true,
+                        .layoutTitleWithPrice = true,
+                        .filledText = noteText},
+                       [] {});
         return;
     }
     TwoButtonParam param;

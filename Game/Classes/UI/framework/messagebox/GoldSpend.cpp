@@ -13,12 +13,30 @@ void askToSpendGold(const GoldSpend& spend, std::function<void()> pay, std::func
     const TextConfigManager& texts = *TextConfigManager::singleton();
     TextInfo question = texts.getConfig(spend.textId);
     question.text = spend.filledText.empty() ? tableText(spend.textId, spend.gold) : spend.filledText;
+    if (spend.noButtonId) {
+        TwoButtonParam param;
+        param.content = &question;
+        if (const TextInfo* yes = texts.tryGetConfig(spend.buttonId))
+            param.yesText = yes;
+        if (const TextInfo* no = texts.tryGetConfig(spend.noButtonId))
+            param.noText = no;
+        param.gold = spend.gold;
+        param.checkGold = spend.checkGold;
+        CMessageBoxMgr::singleton()->showConfirm(
+            param, [pay = std::move(pay), declined = std::move(declined)](const eMessageBoxEvent& event) {
+                if (event == eMessageBoxEvent::Confirm && pay)
+                    pay();
+                else if (event == eMessageBoxEvent::No && declined)
+                    declined();
+            });
+        return;
+    }
     ConfirmParam param;
     param.content = &question;
     if (const TextInfo* button = texts.tryGetConfig(spend.buttonId))
         param.buttonText = button;
     param.gold = spend.gold;
-    param.buttonTextWithCost = true;
+    param.buttonTextWithCost = !spend.layoutTitleWithPrice;
     param.checkGold = spend.checkGold;
     param.countdown = spend.countdown;
     param.touchClose = spend.tapOutsideCloses;

@@ -14,6 +14,8 @@ struct GoldSpend {
     /// The question. A "{1}" in it shows the price, its digits grouped.
     const char* textId = "build_once_finish";
     const char* buttonId = "item_pop_btn_01";
+    /// Set, the box asks with two buttons: yes with `buttonId`'s text beside the price, no with this one's.
+    const char* noButtonId = nullptr;
     int64_t gold = 0;
     /// Seconds for the box to count down, for a price that falls with a job's remaining time.
     uint32_t countdown = 0;
@@ -24,10 +26,14 @@ struct GoldSpend {
     bool askWhenFree = false;
     /// Off, only the box's own buttons answer it.
     bool tapOutsideCloses = true;
+    /// On, the one button keeps the layout's own title while a price shows, and `buttonId` names it only in a box
+    /// without one.
+    bool layoutTitleWithPrice = false;
     /// The question as the screen has filled it, in the style of `textId`; empty, the price fills it.
     SSString filledText{};
 };
 
 /// Asks in the one-button box, with the price beside its gold icon and `buttonId`'s text on its button, and runs
-/// `pay` on its confirm only; `declined`, when given, runs on any other answer.
+/// `pay` on its confirm only; `declined`, when given, runs on any other answer. In the two-button box `declined` runs
+/// on no only: closing that box answers nothing.
 void askToSpendGold(const GoldSpend& spend, std::function<void()> pay, std::function<void()> declined = nullptr);

@@ -4,6 +4,7 @@
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/actions/CTimeTextCounterAction.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
+#include "UI/framework/messagebox/GoldSpend.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "UI/league/quest/LeagueQuestRules.h"
 #include "UI/league/quest/LeagueQuestText.h"
@@ -23,27 +24,20 @@ namespace {
 
 constexpr unsigned kCounterParts = 3;
 
-/// A confirm box that sends `request` on yes.
+/// A yes-or-no box, with the price on yes, that sends `request` on yes.
 template <class Request>
 void askThenSend(const char* textId, int64_t gold, Request request, std::function<void()> afterSending = nullptr)
 {
-    TextConfigManager* const texts = TextConfigManager::singleton();
-    const TextInfo content = texts->getConfig(textId);
-    const TextInfo yes = texts->getConfig("ui_msg_btn_confirm");
-    const TextInfo no = texts->getConfig("ui_msg_btn_cancel");
-    TwoButtonParam box;
-    box.content = &content;
-    box.yesText = &yes;
-    box.noText = &no;
-    box.gold = gold;
-    box.checkGold = gold > 0;
-    CMessageBoxMgr::singleton()->showConfirm(box, [request, afterSending](const eMessageBoxEvent& answer) {
-        if (answer != eMessageBoxEvent::Confirm)
-            return;
-        sendMessage(request);
-        if (afterSending)
-            afterSending();
-    });
+    askToSpendGold({.textId = textId,
+                    .buttonId = "ui_msg_btn_confirm",
+                    .noButtonId = "ui_msg_btn_cancel",
+                    .gold = gold,
+                    .askWhenFree = true},
+                   [request, afterSending] {
+                       sendMessage(request);
+                       if (afterSending)
+                           afterSending();
+                   });
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "UI/framework/tips/CTipUI.h"
 #include "UI/framework/tips/CTipUIManager.h"
+#include "UI/league/tech/DonationCoolDown.h"
 #include "base/Formatting.h"
 #include "config/display/CImagePathConfig.h"
 #include "config/league/CLeagueTechConfig.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int kHonourIcon = 9;
 constexpr int kFundsIcon = 15;
-constexpr int64_t kClearingVipLevel = 2;
 
 const char* commonIcon(int id)
 {
@@ -186,33 +186,7 @@ void CLeagueDonateUI::onBtnDonate(ELeagueDonateType type)
 
 void CLeagueDonateUI::clearCdCost()
 {
-    const TextInfo cancel = TextConfigManager::singleton()->getConfig("ui_msg_quit_btn");
-    PlayerUser* const player = GetMainPlayer();
-    if (player && player->getValue(AttributeNumber::VipLevel) < kClearingVipLevel) {
-        const TextInfo text = TextConfigManager::singleton()->getConfig("vip_limit_tips");
-        ConfirmParam box;
-        box.content = &text;
-        box.buttonText = &cancel;
-        CMessageBoxMgr::singleton()->showConfirm(box, nullptr);
-        return;
-    }
-    const TextInfo text = TextConfigManager::singleton()->getConfig("guild_msg_donate_cleancd");
-    const NumberValue cost = CLeagueTechConfig::singleton()->getClearCdCost();
-    ConfirmParam box;
-    box.content = &text;
-    box.buttonText = &cancel;
-    box.gold = cost.second;
-    box.checkGold = true;
-    CMessageBoxMgr::singleton()->showConfirm(box, guarded([cost](const eMessageBoxEvent& result) {
-                                                 PlayerUser* const player = GetMainPlayer();
-                                                 if (result != eMessageBoxEvent::Confirm || !player)
-                                                     return;
-                                                 if (player->getValue(static_cast<AttributeNumber>(cost.first)) <
-                                                     cost.second)
-                                                     CMessageBoxMgr::singleton()->buyGold();
-                                                 else
-                                                     CLeagueTechManager::singleton()->requestClearCD();
-                                             }));
+    offerToClearDonationCoolDown(CoolDownClearing::FromVipLevel);
 }
 
 void CLeagueDonateUI::onMainPlayerAttrChange(AttributeNumber)

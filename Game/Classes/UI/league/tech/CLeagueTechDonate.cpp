@@ -13,6 +13,7 @@
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "UI/framework/tips/CTipUI.h"
 #include "UI/framework/tips/CTipUIManager.h"
+#include "UI/league/tech/DonationCoolDown.h"
 #include "base/Formatting.h"
 #include "config/buff/CBuffEffect.h"
 #include "config/display/CImagePathConfig.h"
@@ -29,7 +30,6 @@ namespace {
 constexpr int kDonationEffect = 1098;
 constexpr int kHonourIcon = 9;
 constexpr int kReductionIcon = 102;
-constexpr int64_t kClearingVipLevel = 2;
 
 const char* commonIcon(int id)
 {
@@ -331,31 +331,7 @@ void CLeagueTechDonate::onBtnCrit()
 
 void CLeagueTechDonate::clearCdCost()
 {
-    PlayerUser* const player = GetMainPlayer();
-    if (player && player->getValue(AttributeNumber::VipLevel) < kClearingVipLevel) {
-        showNotice(TextConfigManager::singleton()->getConfig("vip_limit_tips"));
-        return;
-    }
-    const TextInfo text = TextConfigManager::singleton()->getConfig("guild_msg_donate_cleancd");
-    const TextInfo cancel = TextConfigManager::singleton()->getConfig("ui_msg_quit_btn");
-    const NumberValue cost = CLeagueTechConfig::singleton()->getClearCdCost();
-    ConfirmParam box;
-    box.content = &text;
-    box.buttonText = &cancel;
-    box.gold = cost.second;
-    box.checkGold = true;
-    CMessageBoxMgr::singleton()->showConfirm(box, guarded([this, cost](const eMessageBoxEvent& result) {
-                                                 PlayerUser* const player = GetMainPlayer();
-                                                 if (result != eMessageBoxEvent::Confirm || !player)
-                                                     return;
-                                                 if (player->getValue(static_cast<AttributeNumber>(cost.first)) <
-                                                     cost.second) {
-                                                     CMessageBoxMgr::singleton()->buyGold();
-                                                     return;
-                                                 }
-                                                 CLeagueTechManager::singleton()->requestClearCD();
-                                                 addCoolDownEffect(nullptr);
-                                             }));
+    offerToClearDonationCoolDown(CoolDownClearing::FromVipLevel, guarded([this] { addCoolDownEffect(nullptr); }));
 }
 
 void CLeagueTechDonate::addCoolDownEffect(const char* animation)

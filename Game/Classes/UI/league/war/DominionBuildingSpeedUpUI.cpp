@@ -16,6 +16,7 @@
 #include "UI/framework/messagebox/MessageBoxParams.h"
 #include "UI/framework/tips/CTipUI.h"
 #include "UI/framework/tips/CTipUIManager.h"
+#include "UI/league/tech/DonationCoolDown.h"
 #include "UI/league/war/DominionBuildingUpgradeUI.h"
 #include "UI/league/war/LeagueDominionInfoCell.h"
 #include "UI/shop/resource/CBuyResourceUI.h"
@@ -363,23 +364,7 @@ void DominionBuildingSpeedUpUI::donate(uint8_t kind, const char* animation, int 
 
 void DominionBuildingSpeedUpUI::clearCdCost()
 {
-    const NumberValue& cost = CLeagueTechConfig::singleton()->getClearCdCost();
-    ConfirmParam param;
-    param.reset();
-    param.content = &TextConfigManager::singleton()->getConfig("guild_msg_donate_cleancd");
-    param.buttonText = &TextConfigManager::singleton()->getConfig("ui_msg_quit_btn");
-    param.gold = cost.second;
-    param.checkGold = true;
-    CMessageBoxMgr::singleton()->showConfirm(param, guarded([this, cost](const eMessageBoxEvent& event) {
-                                                 if (event != eMessageBoxEvent::Confirm)
-                                                     return;
-                                                 if (held(cost.first) < cost.second) {
-                                                     CMessageBoxMgr::singleton()->buyGold();
-                                                     return;
-                                                 }
-                                                 CLeagueTechManager::singleton()->requestClearCD();
-                                                 playEffect(nullptr);
-                                             }));
+    offerToClearDonationCoolDown(CoolDownClearing::Anyone, guarded([this] { playEffect(nullptr); }));
 }
 
 void DominionBuildingSpeedUpUI::onBuildInfo(const CMSG_DOMINION_BUILD_INFO& message)

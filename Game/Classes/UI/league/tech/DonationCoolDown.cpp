@@ -1,0 +1,46 @@
+#include "UI/league/tech/DonationCoolDown.h"
+
+#include "UI/framework/messagebox/CMessageBoxMgr.h"
+#include "UI/framework/messagebox/GoldSpend.h"
+#include "config/league/CLeagueTechConfig.h"
+#include "config/text/TextConfigManager.h"
+#include "data/league/CLeagueTechManager.h"
+#include "data/player/PlayerUser.h"
+
+namespace {
+
+constexpr int64_t kClearingVipLevel = 2;
+
+} // namespace
+
+void offerToClearDonationCoolDown(CoolDownClearing who, std::function<void()> requested)
+{
+    const PlayerUser* const player = GetMainPlayer();
+    if (who == CoolDownClearing::FromVipLevel && player &&
+        player->getValue(AttributeNumber::VipLevel) < kClearingVipLevel) {
+        ConfirmParam box;
+        box.content = &TextConfigManager::singleton()->getConfig("vip_limit_tips");
+        box.buttonText = &TextConfigManager::singleton()->getConfig("ui_msg_quit_btn");
+        CMessageBoxMgr::singleton()->showConfirm(box, nullptr);
+        return;
+    }
+    const NumberValue cost = CLeagueTechConfig::singleton()->getClearCdCost();
+    askToSpendGold({.textId = "guild_msg_donate_cleancd",
+                    .buttonId = "ui_msg_quit_btn",
+                    .gold = cost.second,
+                    .askWhenFree = true,
+                    .layoutTitleWithPrice = true},
+                   [cost, requested = std::move(requested)] {
+                       const PlayerUser* const player = GetMainPlayer();
+                       if (!player)
+                           return;
+                       // The price may be in another resource than the gold that the box checks.
+                       if (player->getValue(static_cast<AttributeNumber>(cost.first)) < cost.second) {
+                           CMessageBoxMgr::singleton()->buyGold();
+                           return;
+                       }
+                       CLeagueTechManager::singleton()->requestClearCD();
+                       if (requested)
+                           requested();
+                   });
+}
