@@ -117,6 +117,34 @@ TEST_F(FightUnits, DescribeThemselves)
               "damage reduce=0, attack target type=3, attack speed=50, attack AI=(1, 1, amount=10, beat=0 }\n");
 }
 
+TEST_F(FightUnits, ASetOfUnitsWalksInBattleOrderWhereverTheyLie)
+{
+    // Made in one order and placed in the fight in the other, so that neither the addresses nor the order of making
+    // can pass for the order of the fight.
+    std::vector<UnitPtr> made;
+    for (int i = 0; i < 6; ++i) {
+        made.push_back(
+            std::make_shared<CFightArmy>(i % 2 == 0 ? kAttacker : kDefender, 1, i + 1, ArmyInfo{kFoot, 1, 1, {}}));
+    }
+    for (auto unit = made.rbegin(); unit != made.rend(); ++unit) {
+        add(*unit);
+    }
+    theBattle();
+    const UnitSet walked(made.begin(), made.end());
+    std::vector<size_t> order;
+    for (const UnitPtr& unit : walked) {
+        order.push_back(unit->getBattleIndex());
+    }
+    EXPECT_THAT(order, ElementsAre(0, 1, 2, 3, 4, 5));
+}
+
+TEST_F(FightUnits, AnArmyDescribesItsRemainderInFull)
+{
+    const auto army = addArmy(kAttacker, kFoot, 40);
+    army->damageRemainder = 0.1 + 0.2;
+    EXPECT_THAT(army->dump(), testing::HasSubstr("damage remainder=0.30000000000000004,"));
+}
+
 TEST_F(FightUnits, ASideOffersItsLivingArmiesFrontToRear)
 {
     const auto unplaced = addArmy(kDefender, Soldier{99}, 1);

@@ -18,8 +18,12 @@ class CSkillEffect;
 
 using UnitPtr = std::shared_ptr<CFightUnit>;
 using UnitList = std::vector<UnitPtr>;
-/// Ordered by address: nothing that decides a fight may depend on the order of a walk.
-using UnitSet = std::set<UnitPtr>;
+/// Orders units by their place in the fight, so that a walk over a set of them (the turn's damaged units) visits them
+/// in the same order on every machine, wherever the allocator put them.
+struct ByBattleIndex {
+    bool operator()(const UnitPtr& left, const UnitPtr& right) const;
+};
+using UnitSet = std::set<UnitPtr, ByBattleIndex>;
 using SidePtr = std::shared_ptr<CFightSide>;
 
 /// Rates, chances and shares are whole numbers of ten-thousandths.

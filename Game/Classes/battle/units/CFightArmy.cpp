@@ -5,6 +5,7 @@
 #include "battle/units/CFightHero.h"
 
 #include <algorithm>
+#include <limits>
 #include <sstream>
 
 namespace battle {
@@ -157,6 +158,8 @@ void CFightArmy::saveBattleHistory()
 std::string CFightArmy::dump() const
 {
     std::ostringstream text;
+    // In full, so that two machines whose fights differ in the last bit of a remainder print different lines.
+    text.precision(std::numeric_limits<double>::max_digits10);
     text << "{ Army: id=" << getId() << ", owner=" << getOwnerId() << ", camp=" << FightCampTypeToString(getCampType());
     text << ", attack=" << getAttack() << ", defend=" << getDefense() << ", hp=" << getHp();
     text << ", damage remainder=" << damageRemainder << ", attack speed=" << getAttackSpeed();

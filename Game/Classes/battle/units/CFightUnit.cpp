@@ -3,8 +3,18 @@
 #include "battle/fight/HitCalculation.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace battle {
+
+bool ByBattleIndex::operator()(const UnitPtr& left, const UnitPtr& right) const
+{
+    // Every unit of a fight has its own index; the address only tells apart units that stand in none.
+    if (left->getBattleIndex() != right->getBattleIndex())
+        return left->getBattleIndex() < right->getBattleIndex();
+    return std::less<>()(left.get(), right.get());
+}
+
 namespace {
 
 uint32_t effectiveStat(uint32_t base, int32_t rate, int32_t value)
