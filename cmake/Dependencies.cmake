@@ -1,9 +1,5 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
-find_package(JNI REQUIRED COMPONENTS JVM)
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
-find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
 
 # Defines deps::<name> from pkg-config modules. Their compiler flags are left out: every target must compile
 # with the same ones to share the precompiled header.
@@ -14,15 +10,24 @@ function(import_package name)
     target_link_libraries(deps::${name} INTERFACE ${${name}_LINK_LIBRARIES})
 endfunction()
 
-import_package(sdl sdl2 SDL2_image SDL2_ttf SDL2_mixer glesv2)
-import_package(tinygltf tinygltf)
 import_package(zip libzip)
 import_package(zlib zlib)
-import_package(curl libcurl)
-import_package(sqlite sqlite3)
 import_package(json jsoncpp)
 import_package(tinyxml tinyxml)
 import_package(tinyxml2 tinyxml2)
+if(GAME_BATTLE_TOOLS_ONLY)
+    return()
+endif()
+
+find_package(JNI REQUIRED COMPONENTS JVM)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+import_package(sdl sdl2 SDL2_image SDL2_ttf SDL2_mixer glesv2)
+import_package(tinygltf tinygltf)
+import_package(curl libcurl)
+import_package(sqlite sqlite3)
 import_package(httplib cpp-httplib)
 
 # The layout of cpp-httplib's classes depends on the options its library was built with.

@@ -12,8 +12,10 @@ function(add_precompiled_headers name)
 endfunction()
 
 add_precompiled_headers(standard_pch ${standard_headers})
-add_precompiled_headers(test_pch ${standard_headers} <gtest/gtest.h> <gmock/gmock.h>)
-target_link_libraries(test_pch PUBLIC GTest::gmock)
+if(NOT GAME_BATTLE_TOOLS_ONLY)
+    add_precompiled_headers(test_pch ${standard_headers} <gtest/gtest.h> <gmock/gmock.h>)
+    target_link_libraries(test_pch PUBLIC GTest::gmock)
+endif()
 
 # Gives one of our targets its sources and the project's settings.
 #   FOLDERS  every .cpp below these      FILES  file patterns

@@ -7,6 +7,10 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 
 # Battles must give the same result on every machine, so the compiler may not fuse floating-point steps.
 add_compile_options(-fPIC -fno-semantic-interposition -ffp-contract=off)
+# 32-bit ARM g++ notes each passed or returned structure whose layout an old compiler version laid out otherwise.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_SYSTEM_PROCESSOR STREQUAL "arm")
+    add_compile_options(-Wno-psabi)
+endif()
 
 set(GAME_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
 # The fuzz preset sets this, and builds with clang, whose sanitizer and fuzzer runtimes live in the executable.
@@ -16,8 +20,10 @@ if(GAME_SANITIZERS)
     add_link_options(-fsanitize=${GAME_SANITIZERS})
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
+# Debian's cross compilers cannot find mold, so it is used only where the compiler can link with it.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=mold GAME_LINKS_WITH_MOLD)
+if(GAME_LINKS_WITH_MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 

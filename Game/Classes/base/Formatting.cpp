@@ -155,7 +155,7 @@ int64_t SS_mkgmtime(const std::tm* when)
     int64_t days = field(when->tm_mday) - 1;
     for (int earlier = kFirstYear; earlier < year; ++earlier)
         days += isLeapYear(earlier) ? 366 : 365;
-    for (int month = 0; month < std::min(field(when->tm_mon), std::ssize(kMonthDays)); ++month)
+    for (int month = 0; month < std::min<int64_t>(field(when->tm_mon), std::ssize(kMonthDays)); ++month)
         days += kMonthDays[month] + (month == 1 && isLeapYear(year) ? 1 : 0);
     return days * kDay + field(when->tm_hour) * kHour + field(when->tm_min) * kMinute + field(when->tm_sec);
 }
