@@ -39,6 +39,8 @@ Action* fadeTo(double seconds, uint8_t opacity);
 Action* fadeIn(double seconds);
 Action* fadeOut(double seconds);
 Action* tintTo(double seconds, Color color);
+/// Changes the content size, from the one the node has when the action starts.
+Action* resizeTo(double seconds, Size size);
 /// Leaves the node as visible as it was.
 Action* blink(double seconds, int times);
 /// Hands `apply` a value that runs from `from` to `to`.

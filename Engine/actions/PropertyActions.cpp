@@ -42,6 +42,29 @@ Action* change(double seconds, Read read, Apply apply)
     return create<Change<Read, Apply>>(seconds, std::move(read), std::move(apply));
 }
 
+/// Grows or shrinks the node's content size; the mask and the panels that slide in use it.
+class ResizeTo final : public Action {
+public:
+    ResizeTo(double seconds, Size size) : Action(seconds), m_end(size) {}
+
+private:
+    void onStart() override
+    {
+        m_start = getTarget()->getContentSize();
+        m_difference = m_end - m_start;
+    }
+
+    void update(float progress) override
+    {
+        // The sum need not come out exactly at the end size.
+        getTarget()->setContentSize(progress >= 1 ? m_end : m_start + m_difference * progress);
+    }
+
+    Size m_start;
+    Size m_end;
+    Size m_difference;
+};
+
 /// Leads the node along a path, shifted by however far something else moves the node meanwhile.
 class Travel final : public Action {
 public:
@@ -259,6 +282,11 @@ Action* tintTo(double seconds, Color color)
         node.setColor(
             {blendChannel(from.r, color.r, t), blendChannel(from.g, color.g, t), blendChannel(from.b, color.b, t)});
     });
+}
+
+Action* resizeTo(double seconds, Size size)
+{
+    return create<ResizeTo>(seconds, size);
 }
 
 Action* blink(double seconds, int times)

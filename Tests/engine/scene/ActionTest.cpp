@@ -28,9 +28,10 @@ TEST_F(ActionTest, PropertiesPassThroughTheMiddleAndEndExactly)
     node->setVisible(false);
     node->setPosition(0.1f, 0);
     node->setRotation(350);
+    node->setContentSize({10, 20});
     float tweened = 0;
     run(spawn(moveTo(1, {100.3f, 50}), scaleBy(1, 3), rotateTo(1, 10), fadeOut(1), tintTo(0.5, kRed),
-              tween(1, 10, 20, [&](float value) { tweened = value; })));
+              resizeTo(1, {110.3f, 0}), tween(1, 10, 20, [&](float value) { tweened = value; })));
     advance(0.5s);
     EXPECT_TRUE(isNear(node->getPosition(), {50.2f, 25}));
     EXPECT_NEAR(node->getScale(), 2, 1e-4);
@@ -38,9 +39,12 @@ TEST_F(ActionTest, PropertiesPassThroughTheMiddleAndEndExactly)
     EXPECT_NEAR(node->getOpacity(), 128, 1);
     EXPECT_EQ(node->getColor(), kRed);
     EXPECT_NEAR(tweened, 15, 1e-4);
+    EXPECT_NEAR(node->getContentSize().width, 60.15f, 1e-3);
+    EXPECT_NEAR(node->getContentSize().height, 10, 1e-4);
 
     advance(0.5s);
     EXPECT_EQ(node->getPosition(), Vec2(100.3f, 50));
+    EXPECT_EQ(node->getContentSize(), Size(110.3f, 0));
     EXPECT_EQ(node->getRotation(), 10);
     EXPECT_EQ(node->getOpacity(), 0);
     EXPECT_EQ(node->getNumberOfRunningActions(), 0);
