@@ -7,15 +7,25 @@
 
 #include <tinyxml.h>
 
+#include <utility>
+
 void TutFunc_BaseFunc::execute(const TiXmlElement* element)
 {
     m_stepElement = element;
     m_childCursor = nullptr;
     m_finished = false;
-    next();
+    proceed();
 }
 
 int TutFunc_BaseFunc::next()
+{
+    const bool outer = std::exchange(m_answeringRunner, true);
+    const int result = proceed();
+    m_answeringRunner = outer;
+    return result;
+}
+
+int TutFunc_BaseFunc::proceed()
 {
     if (m_finished)
         return 0;
@@ -54,13 +64,15 @@ int TutFunc_BaseFunc::runStep(const std::string& name)
     LOG_INFO("Tutorial run step: %s", name.c_str());
     m_childName = name;
     m_childCursor = m_stepElement ? m_stepElement->FirstChildElement(name.c_str()) : nullptr;
-    return m_childCursor ? next() : 1;
+    return m_childCursor ? proceed() : 1;
 }
 
 int TutFunc_BaseFunc::done()
 {
     m_finished = true;
-    CTutorialManager::singleton()->Next(nullptr);
+    // Inside the runner's advance the 0 reported is enough; another advance would end the step after this one.
+    if (!m_answeringRunner)
+        CTutorialManager::singleton()->Next(nullptr);
     return 0;
 }
 

@@ -28,12 +28,21 @@ protected:
     void setListenUI(IBaseDialog* dialog, const std::string& uiName);
 
     const TiXmlElement* stepElement() const { return m_stepElement; }
+    /// The children being run; empty before the first runStep.
+    const std::string& childName() const { return m_childName; }
+    bool isFinished() const { return m_finished; }
+    /// Ends the step at the next advance that something else asks for.
+    void markFinished() { m_finished = true; }
 
 private:
+    /// What next() reports, whoever asks.
+    int proceed();
     void interrupt();
 
     bool m_finished = false;
     bool m_interrupted = false;
+    /// The runner is asking next(): an end reported there needs no advance of its own.
+    bool m_answeringRunner = false;
     const TiXmlElement* m_stepElement = nullptr;
     const TiXmlElement* m_childCursor = nullptr;
     std::string m_childName;

@@ -431,7 +431,9 @@ void MapObjectStream::onQueryMapResultFinished(const CMSG_QUERY_MAP_RESULT&)
     }
     if (m_map.m_onQueryResult) {
         m_map.processAllSyncInfo(MapObjectRegistry::kAllQueued, false);
-        m_map.m_onQueryResult();
+        // Called through a copy: the tutorial's callback replaces or empties itself.
+        const std::function<void()> told = m_map.m_onQueryResult;
+        told();
     }
 }
 

@@ -271,8 +271,9 @@ void RurerevMap::setOnSelectionChanged(std::function<void(uint64_t id)> callback
 void RurerevMap::setSelectedObjectID(uint64_t id)
 {
     m_selectedObject = id;
-    if (m_onSelectionChanged)
-        m_onSelectionChanged(id);
+    // Called through a copy: the tutorial's callback empties itself.
+    if (const std::function<void(uint64_t)> told = m_onSelectionChanged)
+        told(id);
 }
 
 void RurerevMap::openObjectMenu(uint64_t id, MapBaseModel* model, ModelPopMenu* menu)

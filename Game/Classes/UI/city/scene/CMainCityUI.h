@@ -138,6 +138,11 @@ public:
     /// Closes the menu if it is this slot's.
     void onBuidingUpdate(int slot);
     ModelPopMenu* getPopMenu() const { return m_menu; }
+    /// The tutorial's watch: called with each ring menu right after it has opened. Empty for none.
+    void setPopMenuShownCallback(std::function<void(ModelPopMenu*)> callback)
+    {
+        m_popMenuShownCallback = std::move(callback);
+    }
 
     // What stands in the slots.
     /// Where the slot's building is drawn; null if the layout has no such slot.
@@ -272,6 +277,7 @@ private:
     int m_menuSlot = 0;
     int m_selectedSlot = 0;
     std::optional<MenuRequest> m_menuRequest;
+    std::function<void(ModelPopMenu*)> m_popMenuShownCallback;
     std::optional<TipRequest> m_tipRequest;
 
     /// At the middle of the picture; the standing figures are placed from there too.

@@ -215,6 +215,11 @@ void CMainCityUI::openMenu(int slot, const std::vector<tModelPopMenuInfo>& entri
     }
     m_menuSlot = building.getIndex();
     answerMenuRequest();
+    // The callback may set another, or empty itself, while it runs.
+    if (ModelPopMenu* menu = m_menu; menu && m_popMenuShownCallback) {
+        const std::function<void(ModelPopMenu*)> shown = m_popMenuShownCallback;
+        shown(menu);
+    }
 }
 
 void CMainCityUI::onClickBuildingMenu(engine::Widget*, int slot, BuildingOpearteType operation)

@@ -1,0 +1,354 @@
+#include "Tests/support/game/UiTest.h"
+#include "UI/bag/AllBagShopUI.h"
+#include "UI/city/scene/CMainCityUI.h"
+#include "UI/common/batch/UsedItemInBatches.h"
+#include "UI/hero/HeroShowUI.h"
+#include "UI/league/LeagueJoinSearchUI.h"
+#include "UI/league/war/LeagueWarDeclareUI.h"
+#include "UI/march/HeroExpeditionUI.h"
+#include "app/frame/CContinualRunner.h"
+#include "data/city/CBuildingDataManager.h"
+#include "data/city/CMainCityBuilding.h"
+#include "data/hero/HeroDataManager.h"
+#include "data/item/ItemManager.h"
+#include "data/league/LeagueDataManager.h"
+#include "data/player/PlayerUser.h"
+#include "data/shop/CWishPoolManager.h"
+#include "data/troops/CTrapManager.h"
+#include "net/MessageSubject.h"
+#include "net/messages/city.h"
+#include "net/messages/item.h"
+#include "net/messages/league.h"
+#include "net/messages/traps.h"
+#include "net/messages/wishPool.h"
+#include "tutorial/CTutorialManager.h"
+
+#include <tinyxml.h>
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kField = 52;
+constexpr int kSpeedUp = 5001;
+
+/// A child step that runs until something advances the runner; it records its "tag".
+class Mark : public ITutorialFunction {
+public:
+    void execute(const TiXmlElement* element) override { started.emplace_back(element->Attribute("tag")); }
+    void clear() override {}
+
+    std::vector<std::string> started;
+};
+Mark s_mark;
+
+class Always : public ITutorialCondition {
+public:
+    int check(const TiXmlElement*) override { return 1; }
+};
+
+const bool kRegistered = [] {
+    TutorialFunctions::Register("Mark", &s_mark);
+    TutorialConditions::Register("always", [] { return new Always; });
+    return true;
+}();
+
+/// Runs one guide as the only step of tutorial 1, followed by a step tagged "after".
+std::string guide(const std::string& step, const std::string& children = "")
+{
+    return R"(<Script><Tutorial id="1" cond="always" skip="1"><Step )" + step + ">" + children +
+           R"(</Step><Next func="Mark" tag="after"/></Tutorial>
+              <Tutorial id="2" cond="always"><Step func="Mark" tag="later"/></Tutorial></Script>)";
+}
+
+struct Guides : UiTest {
+    void play(const std::string& script)
+    {
+        m_script = script;
+        runner.useScript(m_script.c_str());
+        runner.onComplete();
+        passes();
+    }
+    /// Passes of the continual runner, where advances run.
+    static void passes(int count = 3)
+    {
+        for (int i = 0; i < count; ++i)
+            CContinualRunner::singleton()->run();
+    }
+    /// The running child has done its part, as a click step reports it.
+    void childDone()
+    {
+        runner.Next(nullptr);
+        passes();
+    }
+    template <class Message>
+    static void receive(const Message& message)
+    {
+        const std::string frame = message.toFrame();
+        MessageSubject::singleton()->dispatch(frame.data());
+        passes();
+    }
+    static void build(int slot, BuildingType type, int16_t level, BuildingState state = BuildingState::Idle)
+    {
+        CBuildingDataManager::singleton();
+        CMSG_BUILDING_INFO info;
+        info.buildings = {{.slot = static_cast<int16_t>(slot), .type = type, .level = level, .state = state}};
+        receive(info);
+    }
+    static void reply(BuildingRequest operation, int slot, int16_t level)
+    {
+        CMSG_BUILDING_OPERAT_RETURN message;
+        message.operation = operation;
+        message.building = {.slot = static_cast<int16_t>(slot), .type = BuildingType::Farm, .level = level};
+        receive(message);
+    }
+    static void hold(int itemId, int count)
+    {
+        ItemManager::singleton();
+        CMSG_ITEM_INFO info;
+        info.items = {{.itemId = itemId, .count = count}};
+        receive(info);
+    }
+    static void joinLeague()
+    {
+        CMSG_NOTIFY_OWNER_LEAGUE_INFO info;
+        info.league.id = 7;
+        info.league.leaderId = static_cast<uint64_t>(GetMainPlayer()->getJovID());
+        SLeagueMemberSynInfo self;
+        self.playerId = static_cast<uint64_t>(GetMainPlayer()->getJovID());
+        self.rank = 5;
+        info.members = {self};
+        LeagueDataManager::singleton();
+        receive(info);
+    }
+
+    CTutorialManager& runner = *CTutorialManager::singleton();
+    std::vector<std::string>& started = s_mark.started;
+
+private:
+    std::string m_script;
+};
+
+TEST(TutorialGuideSteps, AreRegisteredUnderTheirScriptNames)
+{
+    for (const char* name :
+         {"DoAccelerate", "DoMakeTrap", "DoNewBuild", "DoTechResearch", "DoViewBuildInfo", "DoWishPool",
+          "DoGuideHeroSoul", "DoOneDraw", "DoTenDraw", "DoActivateHero", "DoUpgradeHeroSkill", "DoUpgradeHeroTalent",
+          "UseItem", "UseItemOne", "DoExpedition", "DominionAttack", "JoinLeague"})
+        EXPECT_NE(TutorialFunctions::GetObj(name), nullptr) << name;
+}
+
+/// A guide whose task is done when it starts ends at once, without running a group.
+struct FinishedTask {
+    const char* name;
+    std::string step;
+    std::function<void(Guides&)> arrange;
+};
+
+struct GuidesWithTheirTaskDone : Guides, testing::WithParamInterface<FinishedTask> {};
+
+TEST_P(GuidesWithTheirTaskDone, EndAtOnceAndTheTutorialGoesOn)
+{
+    GetParam().arrange(*this);
+    play(guide(GetParam().step, R"(<AtFirst func="Mark" tag="first"/><AtMain func="Mark" tag="main"/>)"));
+    passes();
+    EXPECT_THAT(started, ElementsAre("after"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tutorial, GuidesWithTheirTaskDone,
+    testing::Values(FinishedTask{"BuiltSlot", R"(func="DoNewBuild" buildid="52")",
+                                 [](Guides&) { Guides::build(kField, BuildingType::Farm, 1); }},
+                    FinishedTask{"TrapsBeingBuilt", R"(func="DoMakeTrap")",
+                                 [](Guides&) {
+                                     CTrapManager::singleton();
+                                     CMSG_TRAP_CONSTRUCTOR_INFO job;
+                                     job.trapId = 1;
+                                     job.secondsLeft = 60;
+                                     job.count = 5;
+                                     Guides::receive(job);
+                                 }},
+                    // These two used to stop without asking for the next step, and the tutorial stalled.
+                    FinishedTask{"TenDrawWithTraps", R"(func="DoTenDraw")",
+                                 [](Guides&) {
+                                     CTrapManager::singleton();
+                                     CMSG_TRAP_CONSTRUCTOR_INFO stock;
+                                     stock.stock = {{.trapId = 1, .count = 3}};
+                                     Guides::receive(stock);
+                                 }},
+                    FinishedTask{"OutsideALeague", R"(func="DominionAttack")", [](Guides&) {}},
+                    FinishedTask{"InALeague", R"(func="JoinLeague")", [](Guides&) { Guides::joinLeague(); }},
+                    // Without a building of the type there is nowhere to lead, though the player holds speed-ups.
+                    FinishedTask{"NoSuchBuilding", R"(func="DoAccelerate" build="51" lv="3")",
+                                 [](Guides&) { Guides::hold(kSpeedUp, 2); }},
+                    FinishedTask{
+                        "NoSpeedUps", R"(func="DoAccelerate" build="51" lv="3")",
+                        [](Guides&) { Guides::build(kField, BuildingType::Farm, 2, BuildingState::Upgrading); }},
+                    FinishedTask{"NoSuchItem", R"(func="UseItemOne" item="1001")", [](Guides&) {}},
+                    // Without an item to use there is nothing to lead to, whatever an earlier step left.
+                    FinishedTask{"NoItemNamed", R"(func="UseItemOne")", [](Guides&) {}}),
+    [](const testing::TestParamInfo<FinishedTask>& info) { return std::string(info.param.name); });
+
+TEST_F(Guides, ABuildGuideEndsOnlyWithABuildOrItsEndInItsOwnSlot)
+{
+    build(kField, BuildingType::Farm, 0, BuildingState::Building);
+    play(guide(R"(func="DoNewBuild" buildid="52")", R"(<AtFirst func="Mark" tag="first"/>)"));
+    ASSERT_THAT(started, ElementsAre("first"));
+
+    reply(BuildingRequest::Upgrade, kField, 0);
+    reply(BuildingRequest::Build, kField + 1, 1);
+    EXPECT_THAT(started, ElementsAre("first"));
+
+    // The build has begun: the slot holds no finished building yet, so the guide leads on.
+    reply(BuildingRequest::Build, kField, 0);
+    EXPECT_THAT(started, ElementsAre("first", "first"));
+    reply(BuildingRequest::FinishBuild, kField, 1);
+    EXPECT_THAT(started, ElementsAre("first", "first", "after"));
+}
+
+TEST_F(Guides, AWishEndsTheWishingGuideWhateverItShowsAndOnlyOnce)
+{
+    CWishPoolManager::singleton();
+    play(guide(R"(func="DoWishPool")", R"(<AtFirst func="Mark" tag="first"/><AtFirst func="Mark" tag="second"/>)"));
+    ASSERT_THAT(started, ElementsAre("first"));
+    receive(CMSG_WISHING_RETURN{});
+    EXPECT_THAT(started, ElementsAre("first", "after"));
+    receive(CMSG_WISHING_RETURN{});
+    EXPECT_THAT(started, ElementsAre("first", "after"));
+}
+
+struct CityGuides : Guides {
+    void SetUp() override
+    {
+        Guides::SetUp();
+        CMainCityUI::showUI(true);
+        step();
+        settle();
+        // A storehouse holds no harvest, so that a tap opens its ring menu.
+        build(kField, BuildingType::Storehouse, 1);
+    }
+    void openRing(int slot)
+    {
+        // As a tap on the building does, without the town hall that a tap needs.
+        CBuildingDataManager::singleton()->getBuilding(slot)->realClick(false);
+        step();
+        passes();
+    }
+};
+
+TEST_F(CityGuides, TheInformationGuideFollowsTheRingMenuOfItsBuilding)
+{
+    play(guide(R"(func="DoViewBuildInfo" buildid="52")",
+               R"(<AtFirst func="Mark" tag="first"/><AtMenu func="Mark" tag="menu"/>)"));
+    ASSERT_THAT(started, ElementsAre("first"));
+    openRing(kField);
+    ASSERT_EQ(CMainCityUI::_getDialog()->getSelectedBuilding(), kField);
+    advance(0.4s);
+    passes();
+    EXPECT_THAT(started, ElementsAre("first", "menu"));
+
+    // Another building's ring leads back to the first group.
+    CMainCityUI::_getDialog()->closeMenu();
+    advance(0.4s);
+    passes();
+    EXPECT_THAT(started, ElementsAre("first", "menu", "first"));
+}
+
+TEST_F(CityGuides, ASkippedGuideLeavesNoWatchThatEndsALaterStep)
+{
+    play(guide(R"(func="DoMakeTrap")", R"(<AtFirst func="Mark" tag="first"/>)"));
+    ASSERT_THAT(started, ElementsAre("first"));
+    runner.SkipAllStep();
+    passes();
+    ASSERT_THAT(started, ElementsAre("first", "later"));
+
+    // The ring menu and the city's next opening were watched by the skipped guide.
+    openRing(kField);
+    CMainCityUI::_getDialog()->closeMenu();
+    step();
+    passes();
+    EXPECT_FALSE(runner.isTutorialDone(2));
+    EXPECT_TRUE(runner.isInAnyTutorial());
+}
+
+TEST_F(Guides, ASkippedLeagueGuideLeavesTheSearchDialogAlone)
+{
+    play(guide(R"(func="JoinLeague")", R"(<AtFirst func="Mark" tag="first"/><ToSelect func="Mark" tag="select"/>)"));
+    ASSERT_THAT(started, ElementsAre("first"));
+    LeagueJoinSearchUI::showUI(false);
+    step();
+    passes();
+    ASSERT_THAT(started, ElementsAre("first", "select"));
+
+    runner.SkipAllStep();
+    passes();
+    ASSERT_THAT(started, ElementsAre("first", "select", "later"));
+    LeagueJoinSearchUI::closeUI();
+    advance(1s);
+    passes();
+    EXPECT_FALSE(runner.isTutorialDone(2));
+}
+
+TEST_F(Guides, TheDominionGuideEndsWhenTheMarchQueueOpensAfterTheWarDeclaration)
+{
+    joinLeague();
+    ASSERT_TRUE(LeagueDataManager::singleton()->isSelfInLeague());
+    LeagueWarDeclareParam declaration;
+    declaration.dominionId = 1;
+    LeagueWarDeclareUI::showUI(false, declaration);
+    step();
+    play(guide(R"(func="DominionAttack")", R"(<AtSelectTime func="Mark" tag="time"/>)"));
+    ASSERT_THAT(started, ElementsAre("time"));
+
+    // The declaration's confirm closes it and opens the march queue.
+    HeroExpeditionUI::showUI(false, {});
+    LeagueWarDeclareUI::closeUI();
+    advance(1s);
+    passes();
+    EXPECT_THAT(started, ElementsAre("time", "after"));
+}
+
+TEST_F(Guides, AHeroShownAsNewEndsItsGuideBeforeTheRosterKnowsIt)
+{
+    HeroShowUI::showUI(false, {.heroId = 1001, .onClicked = nullptr});
+    step();
+    play(guide(R"(func="DoActivateHero" HeroID="1001")", R"(<AtMain func="Mark" tag="main"/>)"));
+    EXPECT_THAT(started, ElementsAre("after"));
+}
+
+TEST_F(Guides, TheBatchUseGuideEndsWithTheUseInTheListThatTheBagOpened)
+{
+    AllBagShopUI::showUI(false);
+    step();
+    play(guide(R"(func="UseItem" item="1001")", R"(<AtMain func="Mark" tag="main"/><ToDone func="Mark" tag="done"/>)"));
+    EXPECT_TRUE(started.empty()) << "the bag is open: the guide waits";
+
+    bool used = false;
+    UsedItemInBatches::UseParams batch;
+    batch.itemId = 1001;
+    batch.onUse = [&](int, int) { used = true; };
+    batch.maxCount = 5;
+    UsedItemInBatches::showUI(false, batch);
+    step();
+    settle();
+    passes();
+    ASSERT_THAT(started, ElementsAre("done"));
+    tap("m_pBtnItemcheck");
+    advance(1s);
+    passes();
+    EXPECT_TRUE(used);
+    if (isOpen<UsedItemInBatches>()) {
+        UsedItemInBatches::closeUI();
+        advance(1s);
+        passes();
+    }
+    EXPECT_THAT(started, ElementsAre("done", "after"));
+}
+
+} // namespace
