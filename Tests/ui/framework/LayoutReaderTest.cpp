@@ -1,6 +1,7 @@
 #include "Engine/core/MissingResources.h"
 #include "Engine/layout/Timeline.h"
 #include "Engine/widgets/Button.h"
+#include "Engine/widgets/CheckBox.h"
 #include "Engine/widgets/ScrollView.h"
 #include "Engine/widgets/Text.h"
 #include "Tests/support/TestFiles.h"
@@ -247,4 +248,40 @@ TEST_F(LayoutReader, ATabBarLightsTheTappedTabAndOnlyThat)
     tap("first");
     EXPECT_EQ(lit(), std::pair(true, false));
     EXPECT_EQ(shown, (std::vector<int>{20, 30, 10, 10}));
+}
+
+TEST_F(LayoutReader, ATabBarOfCheckBoxesTicksTheChosenBoxWhetherTheBoxOrAnAreaIsTapped)
+{
+    read(R"(<Row size="600,100">
+        <CheckBox name="first" size="100,100"/><CheckBox name="second" size="100,100"/>
+        <Button name="thirdArea" size="200,100"/><CheckBox name="third" size="100,100"/>
+        </Row>)");
+    struct Tab {
+        const char* button;
+        const char* highlight;
+        int page;
+    };
+    static constexpr Tab kTabs[] = {{"first", "first", 1}, {"second", "second", 2}, {"thirdArea", "third", 3}};
+    TabBar<Tab> tabs;
+    std::vector<int> shown;
+    tabs.bind(
+        Finder(reader), BindByName(reader), kTabs, [&](const Tab& tab) { shown.push_back(tab.page); },
+        TabBar<Tab>::Look::TickedBox);
+    auto ticked = [&] {
+        std::vector<bool> boxes;
+        for (const char* name : {"first", "second", "third"})
+            boxes.push_back(control<CheckBox>(name).isSelected());
+        return boxes;
+    };
+    EXPECT_EQ(ticked(), (std::vector<bool>{false, false, false}));
+    tap("second");
+    EXPECT_EQ(ticked(), (std::vector<bool>{false, true, false}));
+    tap("second");
+    EXPECT_EQ(ticked(), (std::vector<bool>{false, true, false})) << "a second tap on the chosen box leaves it ticked";
+    tap("thirdArea");
+    EXPECT_EQ(ticked(), (std::vector<bool>{false, false, true}));
+    tabs.setCanSelect([](const Tab&) { return false; });
+    tap("first");
+    EXPECT_EQ(ticked(), (std::vector<bool>{false, false, true})) << "a refused tap unticks nothing and ticks nothing";
+    EXPECT_EQ(shown, (std::vector<int>{2, 2, 3}));
 }

@@ -24,25 +24,26 @@ CBagItemShopUI::~CBagItemShopUI()
 
 void CBagItemShopUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
-    constexpr std::pair<const char*, void (CBagItemShopUI::*)()> kTabs[] = {
-        {"m_pButtonHot", &CBagItemShopUI::onClickHotSell}, {"m_pButtonResource", &CBagItemShopUI::onClickResource},
-        {"m_pButtonWar", &CBagItemShopUI::onClickFight},   {"m_pButtonBuff", &CBagItemShopUI::onClickBuff},
-        {"m_pButtonOther", &CBagItemShopUI::onClickOther},
+    // The hot entries have no highlight of their own: their tab puts out the others'.
+    static constexpr Tab kTabs[] = {
+        {"m_pButtonHot", nullptr, ITEM_SHOP_TYPE::Hot},
+        {"m_pButtonResource", "m_pImageBtn_1", ITEM_SHOP_TYPE::Resource},
+        {"m_pButtonWar", "m_pImageBtn_2", ITEM_SHOP_TYPE::War},
+        {"m_pButtonBuff", "m_pImageBtn_3", ITEM_SHOP_TYPE::Buff},
+        {"m_pButtonOther", "m_pImageBtn_4", ITEM_SHOP_TYPE::Other},
     };
-    for (const auto& [name, handler] : kTabs) {
-        if (auto* button = find.get<engine::Button>(name))
+    for (const Tab& tab : kTabs) {
+        if (auto* button = find.get<engine::Button>(tab.button))
             button->setPressedActionEnabled(false);
-        onClick(name, [this, tab = handler] { (this->*tab)(); });
     }
+    m_tabs.bind(find, onClick, kTabs, [this](const Tab& tab) { createItemShopCell(tab.type); });
     fillText(find.get<engine::Text>("m_pTextBagtitle_1"));
     fillText(find.get<engine::Text>("m_pTextTip"));
     for (int i = 0; i < 5; ++i)
         fillText(find.get<engine::Text>("Text_" + std::to_string(i)));
     find(m_pListViewItemshopcell, "m_pListViewItemshopcell");
-    for (size_t i = 0; i < m_highlights.size(); ++i)
-        find(m_highlights[i], "m_pImageBtn_" + std::to_string(i + 1));
     m_goldFormat = findSavedText(find, m_pTextGoldnum, "m_pTextGoldnum");
-    showTab(ITEM_SHOP_TYPE::Resource, 0);
+    showTab(ITEM_SHOP_TYPE::Resource);
 }
 
 void CBagItemShopUI::initControls()
@@ -63,18 +64,9 @@ void CBagItemShopUI::showGold()
                 SSString(FormatThousandsSeparator(player->getValue(AttributeNumber::Gold))));
 }
 
-void CBagItemShopUI::onClickHotSell()
+void CBagItemShopUI::showTab(ITEM_SHOP_TYPE type)
 {
-    createItemShopCell(ITEM_SHOP_TYPE::Hot);
-    for (engine::Node* highlight : m_highlights)
-        safeVisible(highlight, false);
-}
-
-void CBagItemShopUI::showTab(ITEM_SHOP_TYPE type, size_t highlight)
-{
-    createItemShopCell(type);
-    for (size_t i = 0; i < m_highlights.size(); ++i)
-        safeVisible(m_highlights[i], i == highlight);
+    m_tabs.select(m_tabs.find([type](const Tab& tab) { return tab.type == type; }));
 }
 
 void CBagItemShopUI::createItemShopCell(ITEM_SHOP_TYPE type)

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "UI/framework/TabBar.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/SSString.h"
 #include "config/enums/AttributeNumber.h"
 #include "config/enums/ItemShopType.h"
-
-#include <array>
 
 /// The item shop on its own, paid in gold: the hot entries and four shops on tabs, with the player's gold.
 class CBagItemShopUI : public IUniqueDialog<CBagItemShopUI> {
@@ -18,11 +17,11 @@ public:
     /// Rebuilds the list for one shop type; Hot lists the hot entries.
     void createItemShopCell(ITEM_SHOP_TYPE type);
 
-    void onClickHotSell();
-    void onClickResource() { showTab(ITEM_SHOP_TYPE::Resource, 0); }
-    void onClickFight() { showTab(ITEM_SHOP_TYPE::War, 1); }
-    void onClickBuff() { showTab(ITEM_SHOP_TYPE::Buff, 2); }
-    void onClickOther() { showTab(ITEM_SHOP_TYPE::Other, 3); }
+    void onClickHotSell() { showTab(ITEM_SHOP_TYPE::Hot); }
+    void onClickResource() { showTab(ITEM_SHOP_TYPE::Resource); }
+    void onClickFight() { showTab(ITEM_SHOP_TYPE::War); }
+    void onClickBuff() { showTab(ITEM_SHOP_TYPE::Buff); }
+    void onClickOther() { showTab(ITEM_SHOP_TYPE::Other); }
 
     using IBaseDialog::onMainPlayerAttrChange;
     void onMainPlayerAttrChange(AttributeNumber attribute) override;
@@ -32,11 +31,17 @@ protected:
     void initControls() override;
 
 private:
-    void showTab(ITEM_SHOP_TYPE type, size_t highlight);
+    struct Tab {
+        const char* button;
+        const char* highlight;
+        ITEM_SHOP_TYPE type;
+    };
+
+    void showTab(ITEM_SHOP_TYPE type);
     void showGold();
 
     engine::ListView* m_pListViewItemshopcell = nullptr;
-    std::array<engine::Node*, 4> m_highlights{};
+    TabBar<Tab> m_tabs;
     engine::Text* m_pTextGoldnum = nullptr;
     SSString m_goldFormat;
 };

@@ -21,9 +21,6 @@
 
 namespace {
 
-constexpr ITEM_SHOP_TYPE kTabTypes[] = {ITEM_SHOP_TYPE::DragonTab1, ITEM_SHOP_TYPE::DragonTab2,
-                                        ITEM_SHOP_TYPE::DragonTab3, ITEM_SHOP_TYPE::DragonTab4};
-
 int64_t tokens()
 {
     const PlayerUser* player = GetMainPlayer();
@@ -177,12 +174,13 @@ CDragonShopUI::~CDragonShopUI()
 
 void CDragonShopUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
-    for (size_t i = 0; i < 4; ++i) {
-        const std::string number = std::to_string(i + 1);
-        onClick("m_pButton_" + number, [this, i] { showTab(i); });
-        find(m_highlights[i], "m_pImageBtn_" + number);
-        safeVisible(m_highlights[i], false);
-    }
+    static constexpr Tab kTabs[] = {
+        {"m_pButton_1", "m_pImageBtn_1", ITEM_SHOP_TYPE::DragonTab1},
+        {"m_pButton_2", "m_pImageBtn_2", ITEM_SHOP_TYPE::DragonTab2},
+        {"m_pButton_3", "m_pImageBtn_3", ITEM_SHOP_TYPE::DragonTab3},
+        {"m_pButton_4", "m_pImageBtn_4", ITEM_SHOP_TYPE::DragonTab4},
+    };
+    m_tabs.bind(find, onClick, kTabs, [this](const Tab& tab) { createItemShopCell(tab.type); });
     m_tokenTextId = findSavedText(find, m_pTextTokennum, "m_pTextTokennum");
     find(m_pListViewAll, "m_pListViewAll");
     for (const char* caption : {"m_pTextTitle", "m_pTextInfo", "m_pTextAssistanttitle1", "m_pTextAssistanttitle2",
@@ -200,9 +198,7 @@ void CDragonShopUI::initControls()
 
 void CDragonShopUI::showTab(size_t tab)
 {
-    for (size_t i = 0; i < m_highlights.size(); ++i)
-        safeVisible(m_highlights[i], i == tab);
-    createItemShopCell(kTabTypes[tab]);
+    m_tabs.select(tab);
 }
 
 void CDragonShopUI::createItemShopCell(ITEM_SHOP_TYPE type)

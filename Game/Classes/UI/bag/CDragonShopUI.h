@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/bag/ShopEntryControls.h"
+#include "UI/framework/TabBar.h"
 #include "UI/framework/component/IBaseUIComponent.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/SSString.h"
@@ -75,9 +76,15 @@ protected:
     void initControls() override;
 
 private:
+    struct Tab {
+        const char* button;
+        const char* highlight;
+        ITEM_SHOP_TYPE type;
+    };
+
     void showTab(size_t tab);
 
-    std::array<engine::Node*, 4> m_highlights{};
+    TabBar<Tab> m_tabs;
     engine::Text* m_pTextTokennum = nullptr;
     engine::ListView* m_pListViewAll = nullptr;
     SSString m_tokenTextId;

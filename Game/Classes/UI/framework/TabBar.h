@@ -1,19 +1,22 @@
 #pragma once
 
 #include "Engine/widgets/Button.h"
+#include "Engine/widgets/CheckBox.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/reader/Binding.h"
 
 #include <functional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 /// A row of tabs bound from a table. Each row of the table names its button and the picture that lights it (null
 /// for none), and carries whatever the screen needs to show that tab. At most one tab is lit. Where a layout has no
 /// pictures for it, a tab is lit by its button's dull face (`Look::DullButton`) or its pressed face
-/// (`Look::PressedButton`) instead. Two levels of tabs are two bars, the upper one selecting in the lower one as it
-/// shows its tab (the bag and its shops). An owner whose tabs may not change in some state of its own says so with
-/// `setCanSelect`; its own `light` still lights any tab, also one without a button.
+/// (`Look::PressedButton`) instead, or by ticking the check box that the highlight names (`Look::TickedBox`; a
+/// tap on the box itself selects its tab once the box has toggled). Two levels of tabs are two bars, the upper one
+/// selecting in the lower one as it shows its tab (the bag and its shops). An owner whose tabs may not change in some
+/// state of its own says so with `setCanSelect`; its own `light` still lights any tab, also one without a button.
 ///
 ///     struct Tab { const char* button; const char* highlight; ScienceType category; };
 ///     static constexpr Tab kTabs[] = {{"m_pLayer_One", "Image_3", ScienceType::Resources}, ...};
@@ -25,7 +28,7 @@ class TabBar {
 public:
     static constexpr size_t npos = static_cast<size_t>(-1);
 
-    enum class Look { Highlight, DullButton, PressedButton };
+    enum class Look { Highlight, DullButton, PressedButton, TickedBox };
 
     /// Binds every row's button to select it. No tab is lit until one is selected.
     void bind(const Finder& find, const BindByName& onClick, std::span<const Row> rows,
@@ -36,13 +39,21 @@ public:
         m_look = look;
         m_highlights.assign(rows.size(), nullptr);
         m_buttons.assign(rows.size(), nullptr);
+        m_boxes.assign(rows.size(), nullptr);
         for (size_t i = 0; i < rows.size(); ++i) {
+            if (look == Look::TickedBox && rows[i].highlight)
+                find(m_boxes[i], rows[i].highlight);
             // A row without a button is a tab that only its owner lights.
             if (!rows[i].button)
                 continue;
-            if (look != Look::Highlight)
+            if (look == Look::TickedBox && m_boxes[i] && std::string_view(rows[i].button) == rows[i].highlight) {
+                // The box toggles itself after its click: the tab is chosen once it has.
+                m_boxes[i]->setEventCallback([this, i](engine::CheckBox*, engine::CheckBox::Event) { select(i); });
+                continue;
+            }
+            if (look == Look::DullButton || look == Look::PressedButton)
                 find(m_buttons[i], rows[i].button);
-            else if (rows[i].highlight)
+            else if (look == Look::Highlight && rows[i].highlight)
                 find(m_highlights[i], rows[i].highlight);
             onClick(rows[i].button, [this, i] { select(i); });
         }
@@ -56,13 +67,13 @@ public:
     void setCanSelect(std::function<bool(const Row& to)> canSelect) { m_canSelect = std::move(canSelect); }
 
     /// Lights the tab and shows it, as a tap on it does. An index outside the table, or a change that the owner
-    /// refuses, does nothing.
+    /// refuses, keeps the lit tab and shows nothing.
     void select(size_t index)
     {
-        if (index >= m_rows.size())
+        if (index >= m_rows.size() || (m_canSelect && !m_canSelect(m_rows[index]))) {
+            light(m_selected); // a box that a tap toggled shows the lit tab again
             return;
-        if (m_canSelect && !m_canSelect(m_rows[index]))
-            return;
+        }
         light(index);
         if (m_onSelect)
             m_onSelect(m_rows[index]);
@@ -74,6 +85,10 @@ public:
         m_selected = index < m_rows.size() ? index : npos;
         for (size_t i = 0; i < m_highlights.size(); ++i)
             safeVisible(m_highlights[i], i == m_selected);
+        for (size_t i = 0; i < m_boxes.size(); ++i) {
+            if (m_boxes[i])
+                m_boxes[i]->setSelected(i == m_selected);
+        }
         for (size_t i = 0; i < m_buttons.size(); ++i) {
             if (!m_buttons[i])
                 continue;
@@ -107,5 +122,6 @@ private:
     Look m_look = Look::Highlight;
     std::vector<engine::Node*> m_highlights;
     std::vector<engine::Button*> m_buttons;
+    std::vector<engine::CheckBox*> m_boxes;
     size_t m_selected = npos;
 };

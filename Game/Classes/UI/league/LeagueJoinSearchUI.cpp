@@ -208,13 +208,14 @@ void LeagueJoinSearchUI::bindController(const Finder& find, const BindByName& on
         {"m_pBtnCreateTitle", nullptr, "m_pLayerCreate", Tab::Create},
     };
     for (const TabRow& tab : kTabs) {
-        auto* button = find.get<Button>(tab.button);
-        if (button)
+        if (auto* button = find.get<Button>(tab.button))
             button->setPressedActionEnabled(false);
-        m_tabButtons.push_back(button);
         m_pages.push_back(find.get<Node>(tab.page));
-        onClick(tab.button, [this, &tab] { selectTab(tab); });
     }
+    // The theme draws the chosen tab dull, and the chosen tab takes no taps.
+    m_tabBar.bind(
+        find, onClick, kTabs, [this](const TabRow& tab) { showPage(tab); }, TabBar<TabRow>::Look::DullButton);
+    m_tabBar.setPaint([](Button& button, bool lit) { button.setTouchEnabled(!lit); });
 
     for (TextField* field : {m_pTextField, m_pTextField_Two})
         if (field)
@@ -230,14 +231,12 @@ void LeagueJoinSearchUI::bindController(const Finder& find, const BindByName& on
 
 void LeagueJoinSearchUI::selectTab(const TabRow& tab)
 {
+    m_tabBar.select(m_tabBar.find([&tab](const TabRow& row) { return row.tab == tab.tab; }));
+}
+
+void LeagueJoinSearchUI::showPage(const TabRow& tab)
+{
     static constexpr Tab kOrder[] = {Tab::Find, Tab::Invite, Tab::Create};
-    for (size_t i = 0; i < m_tabButtons.size(); ++i) {
-        const bool pressed = kOrder[i] == tab.tab;
-        if (m_tabButtons[i]) {
-            m_tabButtons[i]->setBright(!pressed); // the theme draws the chosen tab dull
-            m_tabButtons[i]->setTouchEnabled(!pressed);
-        }
-    }
     for (Node* page : m_pages)
         safeVisible(page, false);
     for (size_t i = 0; i < m_pages.size(); ++i)

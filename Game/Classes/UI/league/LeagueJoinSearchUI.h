@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/framework/TabBar.h"
 #include "UI/framework/component/CellTemplate.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "net/messages/league.h"
@@ -90,6 +91,7 @@ private:
     };
 
     void selectTab(const TabRow& tab);
+    void showPage(const TabRow& tab);
     void fillRow(LeagueInfoCell& cell, int index);
     void onSyncLeagueInfo(const CMSG_RESP_LEAGUE_INFO_LIST& message);
     void onNotifyLeagueInfo(const CMSG_NOTIFY_OWNER_LEAGUE_INFO& message);
@@ -109,7 +111,7 @@ private:
     WidgetCallback m_pendingWidget;
     SimpleTable* m_table = nullptr;
 
-    std::vector<engine::Button*> m_tabButtons;
+    TabBar<TabRow> m_tabBar;
     std::vector<engine::Node*> m_pages;
     engine::Text* m_pTextCreate = nullptr;
     engine::Text* m_pTextCreate_gold = nullptr;

@@ -10,24 +10,13 @@
 
 namespace {
 
-struct Tab {
-    const char* button;
-    const char* caption;
-    const char* mark;
-};
 /// All, sign, friend, enemy.
-constexpr Tab kTabs[] = {
-    {"m_pBtnFavorite_1", "m_pTextFavorite_1", "m_pimgBtn_1"},
-    {"m_pBtnFavorite_2", "m_pTextFavorite_2", "m_pimgBtn_2"},
-    {"m_pBtnFavorite_3", "m_pTextFavorite_3", "m_pimgBtn_3"},
-    {"m_pBtnFavorite_4", "m_pTextFavorite_4", "m_pimgBtn_4"},
+constexpr CFavoriteUI::Tab kTabs[] = {
+    {"m_pBtnFavorite_1", "m_pimgBtn_1", "m_pTextFavorite_1", eFavoriteType::eFavoriteAll},
+    {"m_pBtnFavorite_2", "m_pimgBtn_2", "m_pTextFavorite_2", eFavoriteType::eFavoriteSign},
+    {"m_pBtnFavorite_3", "m_pimgBtn_3", "m_pTextFavorite_3", eFavoriteType::eFavoriteFriend},
+    {"m_pBtnFavorite_4", "m_pimgBtn_4", "m_pTextFavorite_4", eFavoriteType::eFavoriteEnemy},
 };
-
-/// The tab of a type: the all tab comes first.
-size_t tabOf(eFavoriteType type)
-{
-    return type == eFavoriteType::eFavoriteAll ? 0 : static_cast<size_t>(type) + 1;
-}
 
 } // namespace
 
@@ -43,18 +32,17 @@ CFavoriteUI::~CFavoriteUI()
 
 void CFavoriteUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
-    for (size_t index = 0; index < std::size(kTabs); ++index) {
-        const Tab& tab = kTabs[index];
+    for (const Tab& tab : kTabs) {
         if (auto* button = find.get<engine::Button>(tab.button))
             button->setPressedActionEnabled(false);
         fillText(find.get<engine::Text>(tab.caption));
-        find(m_marks[index], tab.mark);
-        safeVisible(m_marks[index], false);
     }
-    onClick("m_pBtnFavorite_1", [this] { onClickFavoriteAll(); });
-    onClick("m_pBtnFavorite_2", [this] { onClickFavoriteSign(); });
-    onClick("m_pBtnFavorite_3", [this] { onClickFavoriteFriend(); });
-    onClick("m_pBtnFavorite_4", [this] { onClickFavoriteEnemy(); });
+    m_tabs.bind(find, onClick, kTabs, [this](const Tab& tab) {
+        if (tab.type == eFavoriteType::eFavoriteAll)
+            onClickFavoriteAll();
+        else
+            showTab(tab.type);
+    });
     fillText(find.get<engine::Text>("m_pTextFavoritetitle"));
     find(m_pListView, "ListView_1");
 }
@@ -87,8 +75,7 @@ void CFavoriteUI::showCurrentTab()
 
 void CFavoriteUI::markTab(eFavoriteType type)
 {
-    for (size_t index = 0; index < m_marks.size(); ++index)
-        safeVisible(m_marks[index], index == tabOf(type));
+    m_tabs.light(m_tabs.find([type](const Tab& tab) { return tab.type == type; }));
 }
 
 void CFavoriteUI::onClickFavoriteAll()

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "UI/framework/TabBar.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "net/messages/favorites.h"
-
-#include <array>
 
 namespace engine {
 class ListView;
@@ -14,6 +13,13 @@ class ListView;
 /// the manager's order.
 class CFavoriteUI : public IUniqueDialog<CFavoriteUI> {
 public:
+    struct Tab {
+        const char* button;
+        const char* highlight;
+        const char* caption;
+        eFavoriteType type;
+    };
+
     CFavoriteUI();
     ~CFavoriteUI() override;
 
@@ -43,7 +49,7 @@ private:
     bool shows(eFavoriteType type) const { return m_type == eFavoriteType::eFavoriteAll || type == m_type; }
 
     eFavoriteType m_type = eFavoriteType::eFavoriteAll;
-    /// By tab: all, sign, friend, enemy.
-    std::array<engine::Node*, 4> m_marks{};
+    /// All, sign, friend, enemy.
+    TabBar<Tab> m_tabs;
     engine::ListView* m_pListView = nullptr;
 };

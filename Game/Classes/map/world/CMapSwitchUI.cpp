@@ -130,8 +130,12 @@ void CMapSwitchUI::bindController(const Finder& find, const BindByName& onClick,
             fillText(tab);
         }
     }
-    onClick("m_pBtnlook_monster_1", [this] { onMonsterSearchTabClicked(false); });
-    onClick("m_pBtnlook_monster_2", [this] { onMonsterSearchTabClicked(true); });
+    // The theme draws the chosen tab dull.
+    static constexpr SearchTab kSearchTabs[] = {{"m_pBtnlook_monster_1", nullptr, false},
+                                                {"m_pBtnlook_monster_2", nullptr, true}};
+    m_searchTabs.bind(
+        find, onClick, kSearchTabs, [this](const SearchTab& tab) { onMonsterSearchTabClicked(tab.elite); },
+        TabBar<SearchTab>::Look::DullButton);
     find(m_pBtnInquire, "m_pBtnInquire");
     onClick("m_pBtnInquire", [this] { onMonsterSearchClicked(); });
     onClick.optional("m_pBtnClose", [this] { onClickFindPosition(); });
@@ -326,11 +330,7 @@ void CMapSwitchUI::setSearchMonsterLV(int level)
 
 void CMapSwitchUI::updateMonsterSearchTab()
 {
-    // A tab shows its lit face while it is the one chosen.
-    if (m_pBtnlook_monster_1)
-        m_pBtnlook_monster_1->setBright(m_elite);
-    if (m_pBtnlook_monster_2)
-        m_pBtnlook_monster_2->setBright(!m_elite);
+    m_searchTabs.light(m_searchTabs.find([this](const SearchTab& tab) { return tab.elite == m_elite; }));
     const int beaten = static_cast<int>(GetMainPlayer()->getExtraAttr(beatenLevelAttribute(m_elite)));
     const int stored = CUserEnvironment::getInstance()->getUserValue(storedLevelKey(m_elite), beaten + 1);
     const int level = startingSearchLevel(RurerevMap::monsterSearchLevel(m_elite), stored, getMaxMonsterLV());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/core/Geometry.h"
+#include "UI/framework/TabBar.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/SSString.h"
 
@@ -77,6 +78,13 @@ protected:
     void initControls() override;
 
 private:
+    /// The monster search's two kinds.
+    struct SearchTab {
+        const char* button;
+        const char* highlight;
+        bool elite;
+    };
+
     void goHome();
     /// The rows of the player's own marches as their manager last made them, in place of the ones the panel held.
     void showCollectRows();
@@ -103,6 +111,7 @@ private:
     engine::Button* m_pBtnInquire = nullptr;
 
     bool m_elite = false;
+    TabBar<SearchTab> m_searchTabs;
     int m_lastSearch = 0;
     float m_arrowRotation = 0;
     SSString m_distanceText;

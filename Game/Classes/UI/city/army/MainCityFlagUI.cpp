@@ -58,8 +58,10 @@ void MainCityFlagUI::bindController(const Finder& find, const BindByName& onClic
         if (tab)
             tab->setPressedActionEnabled(false);
     }
-    onClick("m_pButtonHero", [this] { clickList(kHeroes); });
-    onClick("m_pButtonTrap", [this] { clickList(kTraps); });
+    // A tab's dull face is the theme's "selected" look; it still takes taps.
+    static constexpr TabRow kTabs[] = {{"m_pButtonHero", nullptr, kHeroes}, {"m_pButtonTrap", nullptr, kTraps}};
+    m_tabs.bind(
+        find, onClick, kTabs, [this](const TabRow& row) { showList(row.tab); }, TabBar<TabRow>::Look::DullButton);
 }
 
 void MainCityFlagUI::fillFigures(const Finder& find)
@@ -90,11 +92,11 @@ void MainCityFlagUI::fillFigures(const Finder& find)
 
 void MainCityFlagUI::clickList(int tab)
 {
-    // A tab's dull face is the theme's "selected" look; it still takes taps.
-    if (m_pButtonHero)
-        m_pButtonHero->setBright(tab != kHeroes);
-    if (m_pButtonTrap)
-        m_pButtonTrap->setBright(tab != kTraps);
+    m_tabs.select(m_tabs.find([tab](const TabRow& row) { return row.tab == tab; }));
+}
+
+void MainCityFlagUI::showList(Tab tab)
+{
     if (tab == m_tab)
         return;
     m_tab = tab;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/framework/TabBar.h"
 #include "UI/framework/component/IBaseUIComponent.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 
@@ -35,6 +36,13 @@ protected:
     void initControls() override { clickList(kHeroes); }
 
 private:
+    struct TabRow {
+        const char* button;
+        const char* highlight;
+        Tab tab;
+    };
+
+    void showList(Tab tab);
     void fillFigures(const Finder& find);
     void initHeroList();
     void initTrapList();
@@ -43,5 +51,6 @@ private:
     engine::Button* m_pButtonTrap = nullptr;
     engine::ListView* m_pListViewAll = nullptr;
     engine::Text* m_pTextNote = nullptr;
+    TabBar<TabRow> m_tabs;
     int m_tab = kNoTab;
 };

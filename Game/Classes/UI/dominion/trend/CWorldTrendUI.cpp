@@ -32,8 +32,12 @@ void CWorldTrendUI::bindController(const Finder& find, const BindByName& onClick
         if (button)
             button->setPressedActionEnabled(false);
     }
-    onClick("m_pBtnWorld", [this] { onClickWorldTrend(); });
-    onClick("m_pBtnTerritory", [this] { onClickThirdPartyForce(); });
+    // The theme draws the chosen tab dull.
+    static constexpr TabRow kTabs[] = {{"m_pBtnWorld", nullptr, Tab::World}, {"m_pBtnTerritory", nullptr, Tab::Forces}};
+    m_tabs.bind(
+        find, onClick, kTabs,
+        [this](const TabRow& row) { row.tab == Tab::World ? onClickWorldTrend() : onClickThirdPartyForce(); },
+        TabBar<TabRow>::Look::DullButton);
     safeVisible(m_pListView, false);
 
     m_forceTable = createTable(
@@ -81,11 +85,7 @@ void CWorldTrendUI::showTab(Tab tab)
     const bool world = tab == Tab::World;
     safeVisible(m_pLayerWorld, world);
     safeVisible(m_pLayerIntelligence, !world);
-    // The theme draws the chosen tab dull.
-    if (m_pBtnWorld)
-        m_pBtnWorld->setBright(!world);
-    if (m_pBtnTerritory)
-        m_pBtnTerritory->setBright(world);
+    m_tabs.light(m_tabs.find([tab](const TabRow& row) { return row.tab == tab; }));
     safeVisible(m_pListView, false);
     if (world && m_battles.empty()) {
         requestBattles();

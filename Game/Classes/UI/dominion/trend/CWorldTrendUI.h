@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/framework/TabBar.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "net/messages/worldTrend.h"
 
@@ -57,6 +58,12 @@ protected:
 private:
     void onMsgReturn(const CMSG_LEAGUE_RANK_RETURN& message);
     void onWorldTrendMsgReturn(const CMSG_SYNC_ALL_DOMINION_BATTLE& message);
+    struct TabRow {
+        const char* button;
+        const char* highlight;
+        Tab tab;
+    };
+
     void showTab(Tab tab);
     void showEmptyBattles();
 
@@ -66,6 +73,7 @@ private:
     std::vector<SDominionBattleInfoBase> m_pages;
     RankCallback m_onRankData;
     Tab m_tab = Tab::World;
+    TabBar<TabRow> m_tabs;
     float m_forceCellHeight = 0;
 
     engine::Text* m_pTextinfo = nullptr;

@@ -137,16 +137,21 @@ void LeagueDominionInfoUI::bindController(const Finder& find, const BindByName& 
     fillText(m_pBtnBuild, league->getDominionCount(), league->getMaxDominionCount());
     fillText(m_pTextTerritory_Num, league->getDominionCount(), league->getMaxDominionCount());
 
-    const auto tab = [this](engine::Button* button, void (LeagueDominionInfoBaseUI::*show)(engine::Widget*)) {
-        return [this, button, show] {
-            m_lastTab = [this, button, show] { (this->*show)(button); };
-            refreshData();
-        };
+    // The theme draws the chosen tab dull. A tap redraws the whole dialog, with that tab.
+    static constexpr TabRow kTabs[] = {
+        {"m_pBtnBuild", nullptr, &LeagueDominionInfoUI::m_pBtnBuild, &LeagueDominionInfoBaseUI::showBuildInfo},
+        {"m_pBtnJobs", nullptr, &LeagueDominionInfoUI::m_pBtnJobs, &LeagueDominionInfoBaseUI::showJobsInfo},
+        {"m_pBtnDefend", nullptr, &LeagueDominionInfoUI::m_pBtnDefend, &LeagueDominionInfoBaseUI::showDefendInfo},
+        {"m_pBtnWarehouse", nullptr, &LeagueDominionInfoUI::m_pBtnWarehouse, &LeagueDominionInfoBaseUI::showWareHouse},
     };
-    onClick("m_pBtnBuild", tab(m_pBtnBuild, &LeagueDominionInfoBaseUI::showBuildInfo));
-    onClick("m_pBtnJobs", tab(m_pBtnJobs, &LeagueDominionInfoBaseUI::showJobsInfo));
-    onClick("m_pBtnDefend", tab(m_pBtnDefend, &LeagueDominionInfoBaseUI::showDefendInfo));
-    onClick.optional("m_pBtnWarehouse", tab(m_pBtnWarehouse, &LeagueDominionInfoBaseUI::showWareHouse));
+    m_tabBar.bind(
+        find, onClick, kTabs,
+        [this](const TabRow& row) {
+            engine::Widget* const button = this->*row.widget;
+            m_lastTab = [this, button, show = row.show] { (this->*show)(button); };
+            refreshData();
+        },
+        TabBar<TabRow>::Look::DullButton);
     onClick("m_pBtnJump", [this] { jumpToNearest(); });
     onClick("m_pBtnBuildup", [this] { upgradeAll(); });
     onClick("m_pBtnShield", [this] { shieldAll(); });
@@ -209,9 +214,7 @@ void LeagueDominionInfoUI::initData()
 
 void LeagueDominionInfoUI::onTabClicked(engine::Widget* tab)
 {
-    for (engine::Button* button : {m_pBtnBuild, m_pBtnJobs, m_pBtnDefend, m_pBtnWarehouse})
-        if (button)
-            button->setBright(button != tab); // the theme draws the chosen tab dull
+    m_tabBar.light(m_tabBar.find([tab](const TabRow& row) { return tab && tab->getName() == row.button; }));
     m_wareHouseSelected = tab != nullptr && tab == m_pBtnWarehouse;
     m_currentTable = m_wareHouseSelected ? m_wareHouseTable : m_listTable;
     safeVisible(m_listTable.get(), false);

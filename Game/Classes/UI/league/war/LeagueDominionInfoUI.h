@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/framework/TabBar.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "UI/league/war/LeagueDominionInfoBaseUI.h"
 #include "config/text/TextInfo.h"
@@ -41,6 +42,13 @@ protected:
     void initControls() override;
 
 private:
+    struct TabRow {
+        const char* button;
+        const char* highlight;
+        engine::Button* LeagueDominionInfoUI::*widget;
+        void (LeagueDominionInfoBaseUI::*show)(engine::Widget* tab);
+    };
+
     /// Each refreshes in the next frame; a refresh already pending under its key takes the place of another.
     void refreshInfo(const CMSG_SYNC_DOMINION_INFO& message);
     void refreshBuildInfo(const CMSG_DOMINION_BUILD_INFO& message);
@@ -53,6 +61,7 @@ private:
     void jumpToNearest();
 
     std::function<void()> m_lastTab;
+    TabBar<TabRow> m_tabBar;
     bool m_wareHouseSelected = false;
     /// The cost line of the all-shield question.
     TextInfo m_shieldCost;

@@ -31,8 +31,16 @@ void LeagueDominionWarActivityUI::bindController(const Finder& find, const BindB
     for (engine::Button* tab : {m_pBtnTerritory, m_pBtnWarehouse})
         if (tab)
             tab->setPressedActionEnabled(false);
-    onClick("m_pBtnTerritory", [this] { showBuildInfo(m_pBtnTerritory); });
-    onClick("m_pBtnWarehouse", [this] { showWareHouse(m_pBtnWarehouse); });
+    // The theme draws the chosen tab dull.
+    static constexpr TabRow kTabs[] = {
+        {"m_pBtnTerritory", nullptr, &LeagueDominionWarActivityUI::m_pBtnTerritory,
+         &LeagueDominionInfoBaseUI::showBuildInfo},
+        {"m_pBtnWarehouse", nullptr, &LeagueDominionWarActivityUI::m_pBtnWarehouse,
+         &LeagueDominionInfoBaseUI::showWareHouse},
+    };
+    m_tabBar.bind(
+        find, onClick, kTabs, [this](const TabRow& row) { (this->*row.show)(this->*row.widget); },
+        TabBar<TabRow>::Look::DullButton);
     onClick("m_pBtnHelp", [] { LeagueDominionWarActivityHelpUI::showUI(false); });
 }
 
@@ -74,9 +82,7 @@ void LeagueDominionWarActivityUI::refreshData()
 
 void LeagueDominionWarActivityUI::onTabClicked(engine::Widget* tab)
 {
-    for (engine::Button* button : {m_pBtnTerritory, m_pBtnWarehouse})
-        if (button)
-            button->setBright(button != tab); // the theme draws the chosen tab dull
+    m_tabBar.light(m_tabBar.find([tab](const TabRow& row) { return tab && tab->getName() == row.button; }));
     m_currentTable = tab != nullptr && tab == m_pBtnWarehouse ? m_wareHouseTable : m_listTable;
     safeVisible(m_listTable.get(), false);
     safeVisible(m_wareHouseTable.get(), false);

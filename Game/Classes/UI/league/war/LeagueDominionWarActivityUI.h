@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/framework/TabBar.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "UI/league/war/LeagueDominionInfoBaseUI.h"
 #include "UI/league/war/LeagueDominionWarActivityBaseInfo.h"
@@ -28,9 +29,17 @@ protected:
     void initControls() override;
 
 private:
+    struct TabRow {
+        const char* button;
+        const char* highlight;
+        engine::Button* LeagueDominionWarActivityUI::*widget;
+        void (LeagueDominionInfoBaseUI::*show)(engine::Widget* tab);
+    };
+
     engine::Text* m_pTextperiod = nullptr;
     engine::Text* m_pTextHave = nullptr;
     engine::Button* m_pBtnTerritory = nullptr;
     engine::Button* m_pBtnWarehouse = nullptr;
     engine::Node* m_pListView = nullptr;
+    TabBar<TabRow> m_tabBar;
 };

@@ -191,11 +191,17 @@ void LeagueWarRallyUI::bindController(const Finder& find, const BindByName& onCl
         find(m_counts[tab], kCounts[tab]);
         if (m_tabs[tab])
             m_tabs[tab]->setPressedActionEnabled(false);
-        onClick(kButtons[tab], [this, tab] {
-            onTabClicked(m_tabs[tab]);
-            showListTop();
-        });
     }
+    // The theme draws the chosen tab dull.
+    static constexpr TabRow kTabRows[] = {
+        {kButtons[0], nullptr, 0}, {kButtons[1], nullptr, 1}, {kButtons[2], nullptr, 2}};
+    m_tabBar.bind(
+        find, onClick, kTabRows,
+        [this](const TabRow& row) {
+            onTabClicked(m_tabs[row.tab]);
+            showListTop();
+        },
+        TabBar<TabRow>::Look::DullButton);
     onClick("m_pBtnClose_0", [] { UIManager::singleton()->closeAllAutoCloseDialog(false); });
 }
 
@@ -340,11 +346,10 @@ void LeagueWarRallyUI::onTabClicked(engine::Widget* sender)
 {
     int index = -1;
     for (int tab = 0; tab < kTabs; ++tab) {
-        if (m_tabs[tab])
-            m_tabs[tab]->setBright(m_tabs[tab] != sender); // the theme draws the chosen tab dull
         if (sender && m_tabs[tab] == sender)
             index = tab;
     }
+    m_tabBar.light(index < 0 ? TabBar<TabRow>::npos : static_cast<size_t>(index));
     currentTab() = index;
     if (index < 0 || !m_pListView)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/core/Object.h"
+#include "UI/framework/TabBar.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "config/league/LeagueConfigManager.h"
 #include "data/league/LeagueRecords.h"
@@ -40,7 +41,13 @@ private:
 
     engine::ListView* m_pListView = nullptr;
     engine::Text* m_pTextHelp = nullptr;
+    struct TabRow {
+        const char* button;
+        const char* highlight;
+        int tab;
+    };
     std::array<engine::Button*, kTabs> m_tabs{};
+    TabBar<TabRow> m_tabBar;
     std::array<engine::Node*, kTabs> m_badges{};
     std::array<engine::Text*, kTabs> m_counts{};
     std::array<std::vector<engine::Ref<engine::Widget>>, kTabs> m_tabCells;
