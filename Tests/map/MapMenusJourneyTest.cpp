@@ -291,6 +291,42 @@ TEST_F(MapMenus, TheLeaguesSeatAMatesTentAHarborAndAMonster)
     EXPECT_FALSE(menu()) << "a monster opens its dialog, not a ring";
 }
 
+TEST_F(MapMenus, ATapOnTheTileOfEveryKindOpensItsMenu)
+{
+    // What stands under a tap that no model took: each kind opens the menu its model's own tap opens.
+    const SDominionSynInfoBase& held = realm().dominions.at(400'000 + sandbox::kSampleDominionId);
+    const DominionInfo* seat = CDominionConfig::singleton()->getConfig(static_cast<int>(held.dominionId));
+    const SStationSynInfoBase& camp = realm().tents.begin()->second;
+    const HarborInfo* port = CHarborConfig::singleton()->getConfig(1);
+    const auto& [forceId, force] = *realm().forces.begin();
+    const DominionNpcConfigData* stronghold = CDominionNpcConfig::singleton()->getinfo(force.npcId);
+    ASSERT_TRUE(seat && port && stronghold);
+    const struct {
+        const char* kind;
+        uint64_t id;
+        int x, y;
+        std::vector<std::string> entries;
+    } kinds[] = {
+        {"seat", held.id, seat->x, seat->y,
+         titlesOf({Op::DominionMembers, Op::DefendDominion, Op::DominionDetails, Op::DominionNews})},
+        {"tent", camp.id, camp.x, camp.y, titlesOf({Op::HolderProfile, Op::MarchDetails})},
+        {"harbor", realm().harbors.begin()->first, static_cast<int>(port->x), static_cast<int>(port->y),
+         titlesOf({Op::Expeditions})},
+        {"stronghold", forceId, stronghold->x, stronghold->y, titlesOf({Op::Information})},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.kind);
+        show(kind.id, kind.x, kind.y);
+        map().onMapTileHit(kind.x, kind.y);
+        settle();
+        ASSERT_TRUE(menu());
+        EXPECT_EQ(titles(), kind.entries);
+        map().onMapTileHit(kind.x, kind.y);
+        settle();
+        EXPECT_FALSE(menu()) << "a second tap closes it";
+    }
+}
+
 TEST_F(MapMenus, AFourButtonRingKeepsItsSizeOnScreenAndClearOfTheSideButtonsAtAnyZoom)
 {
     const SDominionSynInfoBase& held = realm().dominions.at(400'000 + sandbox::kSampleDominionId);

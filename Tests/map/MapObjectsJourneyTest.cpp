@@ -363,7 +363,7 @@ struct MarchTable : MapObjects {
         context.viewCentre = [] { return engine::Vec2(10, 10); };
         context.objectAt = [this](int x, int y) -> std::optional<MarchDisplay::TileObject> {
             if (x == 20 && y == 10 && monster)
-                return MarchDisplay::TileObject{200'001, 2, monster, 0, 0, 0, 1};
+                return MarchDisplay::TileObject{200'001, kObjMonster, monster, 0, 0, 0, 1};
             return std::nullopt;
         };
         context.tileToNode = [](engine::Vec2 tile) { return tile * 10; };

@@ -150,7 +150,7 @@ bool MarchDisplay::display(ModelMarchInfo info)
         marchLineKind(info.ownerId, target, m_context.selfId, m_context.isLeagueMember, m_context.isOwnedDominion);
     const MarchTileFacts facts = MarchTileFacts::fromTables([this](int x, int y) {
         const auto object = m_context.objectAt ? m_context.objectAt(x, y) : std::nullopt;
-        return object && object->kind == kCastleKind;
+        return object && object->kind == kObjCastle;
     });
     const engine::Vec2 start = shiftedPoint(
         info.startX(), info.startY(), marchStartShift(info.marchType, info.startX(), info.startY(), target, facts));

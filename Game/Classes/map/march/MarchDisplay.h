@@ -4,6 +4,7 @@
 #include "Engine/core/Object.h"
 #include "map/march/MarchDisplayRules.h"
 #include "map/march/ModelMarchInfo.h"
+#include "map/world/MapObjectKinds.h"
 
 #include <functional>
 #include <map>
@@ -26,8 +27,7 @@ public:
     /// An object of the map that a march starts or ends at.
     struct TileObject {
         uint64_t id = 0;
-        /// The map's numbering; 3 is a castle.
-        int kind = 0;
+        MapObjectType kind = kObjNone;
         MapBaseModel* model = nullptr;
         /// For a castle, its level; for a seat, its dominion.
         int level = 0;
@@ -36,7 +36,6 @@ public:
         /// For a monster, its row.
         uint32_t monsterType = 0;
     };
-    static constexpr int kCastleKind = 3;
 
     /// What the map lends: its view, its objects, and the steps that belong to it.
     struct Context {

@@ -4,6 +4,7 @@
 #include "Engine/core/Object.h"
 #include "base/SSUniqueCacheList.h"
 #include "map/march/ModelMarchInfo.h"
+#include "map/world/MapObjectKinds.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,8 +29,10 @@ struct MapObject {
 
     uint16_t tileX = 0;
     uint16_t tileY = 0;
-    /// A `RurerevMap::eStaticObjType`.
-    int type = 0;
+    /// The kind's number, `kind->type`; kept beside it for the plain look-ups.
+    int type = kObjNone;
+    /// What a tap does with it; null while its first update waits in the queue.
+    const MapObjectKind* kind = nullptr;
     /// Null while the object's first update waits in the queue.
     engine::Ref<MapBaseModel> model;
     /// A second node of the object, such as a territory's area.

@@ -153,14 +153,14 @@ bool MapObjectStream::applyCastle(const SCastleSynInfoBase& record, MapObject& i
         const uint64_t id = record.ownerId;
         model = MapBaseModel::createFromInfo<MapCastleModel>(
             m_map.m_view.scrollView(), m_map.m_view.container(), modelInfo, SceneModelInfo::Item::kMainModel, "idle",
-            [this, id](engine::Node*) { m_map.onShowCastleMenu(nullptr, id); }, 0);
+            [this, id](engine::Node*) { mapkinds::kCastle.showMenu(m_map, id); }, 0);
         model->initController(m_map.m_orderDrawer);
     }
     model->setData(record, m_map.m_orderDrawer);
     model->setVisible(true);
     info.tileX = record.x;
     info.tileY = record.y;
-    m_map.placeModel(record.ownerId, info, model, RurerevMap::kObjCastle, 2, 2);
+    m_map.placeModel(record.ownerId, info, model, mapkinds::kCastle, 2, 2);
     return true;
 }
 
@@ -190,8 +190,9 @@ bool MapObjectStream::applyMonster(const SMonsterSyncInfoBase& record, MapObject
     }
     const uint64_t id = record.id;
     const float direction = (lrand48() & 1) == 0 ? std::numbers::pi_v<float> / 2 : 0;
-    auto* model = CMonsterModel::create(m_map.m_view.scrollView(), m_map.m_view.container(), modelInfo, "idle",
-                                        direction, [this, id](engine::Node*) { m_map.onShowMonsterMenu(nullptr, id); });
+    auto* model =
+        CMonsterModel::create(m_map.m_view.scrollView(), m_map.m_view.container(), modelInfo, "idle", direction,
+                              [this, id](engine::Node*) { mapkinds::kMonster.showMenu(m_map, id); });
     if (!model) {
         LOG_WARNING("RurerevMap::onMonsterEnterScene create model fail %d", row->model);
         return false;
@@ -199,7 +200,7 @@ bool MapObjectStream::applyMonster(const SMonsterSyncInfoBase& record, MapObject
     model->initData(record, m_map.m_orderDrawer);
     info.tileX = record.x;
     info.tileY = record.y;
-    m_map.placeModel(record.id, info, model, RurerevMap::kObjMonster, 1, 1);
+    m_map.placeModel(record.id, info, model, mapkinds::kMonster, 1, 1);
     return true;
 }
 
@@ -228,11 +229,11 @@ bool MapObjectStream::applyResource(const SResourceSyncInfoBase& record, MapObje
     const uint64_t id = record.id;
     auto* model = MapBaseModel::createFromInfo<MapResourceModel>(
         m_map.m_view.scrollView(), m_map.m_view.container(), modelInfo, RurerevMap::getTileType(record.x, record.y),
-        "idle", [this, id](engine::Node*) { m_map.onShowResourceMenu(nullptr, id); }, 0);
+        "idle", [this, id](engine::Node*) { mapkinds::kResource.showMenu(m_map, id); }, 0);
     model->initData(record);
     info.tileX = record.x;
     info.tileY = record.y;
-    m_map.placeModel(record.id, info, model, RurerevMap::kObjResource, 1, 1);
+    m_map.placeModel(record.id, info, model, mapkinds::kResource, 1, 1);
     return true;
 }
 
@@ -266,11 +267,11 @@ bool MapObjectStream::applyTent(const SStationSynInfoBase& record, MapObject& in
     const uint64_t id = record.id;
     auto* model = MapBaseModel::createFromInfo<CMarchTentModel>(
         m_map.m_view.scrollView(), m_map.m_view.container(), modelInfo, RurerevMap::getTileType(record.x, record.y),
-        "idle", [this, id](engine::Node*) { m_map.onShowTentMenu(nullptr, id); }, 0);
+        "idle", [this, id](engine::Node*) { mapkinds::kStation.showMenu(m_map, id); }, 0);
     model->initData(record);
     info.tileX = record.x;
     info.tileY = record.y;
-    m_map.placeModel(id, info, model, RurerevMap::kObjStation, 1, 1);
+    m_map.placeModel(id, info, model, mapkinds::kStation, 1, 1);
     return true;
 }
 
@@ -294,12 +295,12 @@ bool MapObjectStream::applyThirdForce(const SThirdForceSynInfoBase& record, MapO
     const int size = std::max(row->Grid, 1);
     auto* model = MapBaseModel::createFromInfo<MapThirdCastleModel>(
         m_map.m_view.scrollView(), m_map.m_view.container(), modelInfo, -1, "idle",
-        [this, id](engine::Node*) { m_map.onShowThirdCastleMenu(nullptr, id); }, size);
+        [this, id](engine::Node*) { mapkinds::kStronghold.showMenu(m_map, id); }, size);
     model->initController(m_map.m_orderDrawer);
     model->setData(record);
     info.tileX = static_cast<uint16_t>(row->x);
     info.tileY = static_cast<uint16_t>(row->y);
-    m_map.placeModel(id, info, model, RurerevMap::kObjCastle, size, size);
+    m_map.placeModel(id, info, model, mapkinds::kStronghold, size, size);
     return true;
 }
 
@@ -346,7 +347,7 @@ bool MapObjectStream::applyDominion(const SDominionSynInfoBase& record, MapObjec
     if (!seat) {
         seat = MapBaseModel::createFromInfo<CDominionCastleModel>(
             m_map.m_view.scrollView(), m_map.m_view.container(), modelInfo, -1, "idle",
-            [this, id](engine::Node*) { m_map.onShowDominionMenu(nullptr, id); }, modelInfo->Grid);
+            [this, id](engine::Node*) { mapkinds::kDominion.showMenu(m_map, id); }, modelInfo->Grid);
         seat->initController(m_map.m_orderDrawer);
         // A model stands at its footprint's first tile; the seat's footprint is centred on the seat's own tile.
         const float back = static_cast<float>(modelInfo->Grid) / 2 - 0.5F;
@@ -358,7 +359,8 @@ bool MapObjectStream::applyDominion(const SDominionSynInfoBase& record, MapObjec
             info.model->removeFromParent();
 
         const int size = std::max(row->Grid, 1);
-        info.type = RurerevMap::kObjDominion;
+        info.type = mapkinds::kDominion.type;
+        info.kind = &mapkinds::kDominion;
         info.model = seat;
         info.tileX = static_cast<uint16_t>(row->x);
         info.tileY = static_cast<uint16_t>(row->y);
@@ -393,13 +395,13 @@ bool MapObjectStream::applyHarbor(uint64_t id, uint32_t harborId, const std::str
 
     auto* harbor = MapBaseModel::createFromInfo<CHarborModel>(
         m_map.m_view.scrollView(), m_map.m_view.container(), modelInfo, -1, "idle",
-        [this, id](engine::Node*) { m_map.onShowHarborMenu(nullptr, id); }, 0);
+        [this, id](engine::Node*) { mapkinds::kHarbor.showMenu(m_map, id); }, 0);
     harbor->objectId = id;
     harbor->harborId = harborId;
     harbor->text = text;
     info.tileX = static_cast<uint16_t>(row->x);
     info.tileY = static_cast<uint16_t>(row->y);
-    m_map.placeModel(id, info, harbor, RurerevMap::kObjHarbor, 1, 1);
+    m_map.placeModel(id, info, harbor, mapkinds::kHarbor, 1, 1);
     return true;
 }
 

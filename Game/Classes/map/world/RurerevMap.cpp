@@ -534,7 +534,8 @@ void RurerevMap::enumObjInViewRange(int x, int y, const std::function<void(uint6
     m_registry.forEachInRange(x, y, kViewRange, visit);
 }
 
-void RurerevMap::placeModel(uint64_t id, ObjInfo& info, MapBaseModel* model, int type, int areaEndX, int areaEndY)
+void RurerevMap::placeModel(uint64_t id, ObjInfo& info, MapBaseModel* model, const MapObjectKind& kind, int areaEndX,
+                            int areaEndY)
 {
     // Lower on the screen draws in front.
     const engine::Vec2 at =
@@ -543,7 +544,8 @@ void RurerevMap::placeModel(uint64_t id, ObjInfo& info, MapBaseModel* model, int
     model->setLocalZOrder(static_cast<int>(m_view.zBase() - at.y));
     if (info.model && info.model != model)
         info.model->removeFromParent();
-    info.type = type;
+    info.type = kind.type;
+    info.kind = &kind;
     info.model = model;
     info.areaBeginX = 0;
     info.areaBeginY = 0;

@@ -11,6 +11,7 @@
 #include "map/march/MarchDisplay.h"
 #include "map/world/MapMarchStream.h"
 #include "map/world/MapMonsterSearch.h"
+#include "map/world/MapObjectKinds.h"
 #include "map/world/MapObjectRegistry.h"
 #include "map/world/MapObjectStream.h"
 #include "map/world/MapView.h"
@@ -49,16 +50,9 @@ class RurerevMap : public IGameReloaded,
                    public IUserListener,
                    public CallbackOwner {
 public:
-    /// What the map draws on a tile.
-    enum eStaticObjType : int {
-        kObjNone = 0,
-        kObjResource = 1,
-        kObjMonster = 2,
-        kObjCastle = 3,
-        kObjDominion = 4,
-        kObjStation = 5,
-        kObjHarbor = 6,
-    };
+    /// What the map draws on a tile; what it does with each kind is in `mapkinds`.
+    using eStaticObjType = MapObjectType;
+    using enum MapObjectType;
 
     using ObjInfo = MapObject;
     using IQueuedSyncInfo = MapObjectUpdate;
@@ -340,7 +334,8 @@ private:
     /// Gives the full-screen video's start and end to the map: it closes, and is built again after.
     void hookVideos();
     /// Puts a model on the object's tile and enters its area.
-    void placeModel(uint64_t id, ObjInfo& info, MapBaseModel* model, int type, int areaEndX, int areaEndY);
+    void placeModel(uint64_t id, ObjInfo& info, MapBaseModel* model, const MapObjectKind& kind, int areaEndX,
+                    int areaEndY);
     void setCoordObjMapArea(uint64_t id, int x, int y, int width, int height);
     /// Closes the open menu and the preview and opens the tile's menu afresh, for what stands there now.
     void reopenMenuAt(int x, int y);

@@ -91,7 +91,7 @@ void RurerevMap::makeMarchDisplay()
             return std::nullopt;
         MarchDisplay::TileObject object;
         object.id = id;
-        object.kind = info->type;
+        object.kind = info->kind ? info->kind->type : kObjNone;
         object.model = info->model.get();
         if (const auto* castle = dynamic_cast<const MapCastleModel*>(info->model.get())) {
             object.level = castle->getData().level;

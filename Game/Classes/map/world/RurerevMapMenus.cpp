@@ -111,7 +111,7 @@ void RurerevMap::showHiddenPlates(bool visible, int x, int y)
                 continue;
             const ObjInfo* object = getObject(id);
             // Seats carry plates as castles do, and would stand under the menu's panel as well.
-            if (object && (object->type == kObjCastle || object->type == kObjDominion)) {
+            if (object && object->kind && object->kind->namePlate) {
                 if (auto* castle = modelOf<MapCastleBaseModel>(object))
                     castle->setNameIconVisible(visible);
             }

@@ -14,7 +14,6 @@
 #include "map/menu/MenuInfo_CoordOnly.h"
 #include "map/model/MapBaseModel.h"
 #include "map/model/MapCastleMovingModel.h"
-#include "map/model/MapThirdCastleModel.h"
 #include "map/world/CachedTMXTileMap.h"
 #include "map/world/MapEdgeArrows.h"
 
@@ -102,11 +101,12 @@ void RurerevMap::onClicked()
         std::vector<MapBaseModel*> castles;
         std::vector<MapBaseModel*> others;
         for (const auto& [id, info] : m_registry.objects()) {
-            if (!info.model || !info.model->isVisible() || info.type > kObjHarbor)
+            if (!info.model || !info.kind || !info.model->isVisible())
                 continue;
             if (std::abs(info.tileX - ix) > kTapReach || std::abs(info.tileY - iy) > kTapReach)
                 continue;
-            (info.type == kObjCastle || info.type == kObjDominion ? castles : others).push_back(info.model.get());
+            const bool first = info.kind->tapTurn == MapObjectKind::TapTurn::BeforeMarches;
+            (first ? castles : others).push_back(info.model.get());
         }
         for (MapBaseModel* model : castles) {
             if ((target = model->doTouchBegan(touch)))
@@ -152,29 +152,9 @@ void RurerevMap::onMapTileHit(int x, int y)
         onShowSpaceMenu(x, y);
         return;
     }
-    switch (object->type) {
-    case kObjResource:
-        onShowResourceMenu(nullptr, id);
-        break;
-    case kObjMonster:
-        onShowMonsterMenu(nullptr, id);
-        break;
-    case kObjCastle:
-        // A stronghold of the computer is a castle too, with a menu of its own.
-        if (dynamic_cast<const MapThirdCastleModel*>(object->model.get()))
-            onShowThirdCastleMenu(nullptr, id);
-        else
-            onShowCastleMenu(nullptr, id);
-        break;
-    case kObjDominion:
-        onShowDominionMenu(nullptr, id);
-        break;
-    case kObjStation:
-        onShowTentMenu(nullptr, id);
-        break;
-    default:
-        break;
-    }
+    // An object whose first update still waits has no kind yet, and nothing to open.
+    if (object->kind)
+        object->kind->showMenu(*this, id);
 }
 
 bool RurerevMap::checkShowCastle(engine::Vec2 touchPos)
@@ -187,20 +167,10 @@ bool RurerevMap::checkShowCastle(engine::Vec2 touchPos)
         MapView::wholeTile(convertNodeCoordToTileCoord(m_view.container()->convertToNodeSpace(touchPos)));
     const uint64_t id = getObjectIdAtTile(x, y);
     const ObjInfo* object = getObject(id);
-    if (!object)
+    if (!object || !object->kind || object->kind->tapTurn != MapObjectKind::TapTurn::BeforeMarches)
         return false;
-    if (object->type == kObjDominion) {
-        onShowDominionMenu(nullptr, id);
-        return true;
-    }
-    if (object->type == kObjCastle) {
-        if (dynamic_cast<const MapThirdCastleModel*>(object->model.get()))
-            onShowThirdCastleMenu(nullptr, id);
-        else
-            onShowCastleMenu(nullptr, id);
-        return true;
-    }
-    return false;
+    object->kind->showMenu(*this, id);
+    return true;
 }
 
 void RurerevMap::onWheelEvent(float scrollY)
