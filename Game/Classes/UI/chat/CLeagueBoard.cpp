@@ -37,6 +37,7 @@ CLeagueBoard::CLeagueBoard()
 {
     // Only the open board shows what these tell; a closed one waits only to leave the screen.
     chat::listenToTranslations(this);
+    chat::listenToMessages(this, [this](const ChatHistory& message) { refreshSingleChat(message); });
     ChatManager::Notices& notices = ChatManager::getInstance()->notices();
     notices.boardPostsArrived.bind(this, [this] {
         if (_getDialog() == this)

@@ -90,8 +90,6 @@ void ChatCell_Personal::onCLickHeadIcon()
 {
     ChatManager::getInstance()->sendPersonalStartedRequest(m_contactId);
     updateUnreadNum();
-    if (ChatMainUI* const chat = ChatMainUI::_getDialog())
-        chat->updateUnreadNum(ChatChannel::Personal);
     ChatManager::getInstance()->tellUnreadChanged();
 }
 

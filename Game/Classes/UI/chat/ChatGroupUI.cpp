@@ -25,6 +25,10 @@ constexpr int kMostRowsBeforeTrim = 10;
 ChatGroupUI::ChatGroupUI()
 {
     chat::listenToTranslations(this);
+    chat::listenToMessages(this, [this](const ChatHistory& message) {
+        if (message.eChannel == ChatChannel::LeagueGroup)
+            refreshSingleChat(message);
+    });
 }
 
 ChatGroupUI::~ChatGroupUI()

@@ -81,6 +81,17 @@ void listenToTranslations(Dialog* dialog)
     });
 }
 
+/// Has the dialog hear each message the chat manager takes in, while it is the open one, through `show`, which
+/// picks those of the channels it lists. Its constructor calls this; the binding ends with it.
+template <class Dialog, class Show>
+void listenToMessages(Dialog* dialog, Show show)
+{
+    ChatManager::getInstance()->notices().messageArrived.bind(dialog, [dialog, show](const ChatHistory& message) {
+        if (Dialog::_getDialog() == dialog)
+            show(message);
+    });
+}
+
 /// The emoji button: shows the picker when it is hidden, hides it when it is shown.
 void togglePicker(CEmojiUI* picker);
 /// A picked emoji joins the end of the text; a null text adds nothing.

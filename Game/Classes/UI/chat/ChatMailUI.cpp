@@ -5,6 +5,7 @@
 #include "Engine/widgets/Text.h"
 #include "UI/chat/ChatBLockUI.h"
 #include "UI/chat/ChatCell_Personal.h"
+#include "UI/chat/ChatInput.h"
 #include "UI/framework/WidgetUtils.h"
 #include "data/chat/ChatManager.h"
 #include "data/mail/IMailEventListener.h"
@@ -20,6 +21,14 @@ constexpr int kPage = 5;
 constexpr float kNearBottom = -5.0f;
 
 } // namespace
+
+ChatMailUI::ChatMailUI()
+{
+    chat::listenToMessages(this, [this](const ChatHistory& message) {
+        if (message.eChannel == ChatChannel::Personal)
+            refreshSingleChat(message);
+    });
+}
 
 void ChatMailUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {

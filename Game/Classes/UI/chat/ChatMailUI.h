@@ -13,6 +13,8 @@
 /// read or deleted from the device together. Nothing here talks to the server.
 class ChatMailUI : public IUniqueDialog<ChatMailUI> {
 public:
+    ChatMailUI();
+
     const char* getUIFilePath() const override { return "ui/chat_mail.csb"; }
 
     /// Adds the next older conversations above the top row: six on a first fill, five after.

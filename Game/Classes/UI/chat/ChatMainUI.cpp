@@ -49,10 +49,20 @@ ChatMainUI::ChatMainUI()
 {
     // Only the open dialog shows what these tell; a closed one waits only to leave the screen.
     chat::listenToTranslations(this);
+    chat::listenToMessages(this, [this](const ChatHistory& message) { refreshSingleChat(message, true); });
     ChatManager::Notices& notices = ChatManager::getInstance()->notices();
     notices.leagueMessageDeleted.bind(this, [this](uint64_t messageId) {
         if (_getDialog() == this)
             removeLeagueChat(messageId);
+    });
+    notices.messagesRemoved.bind(this, [this](ChatChannel channel) {
+        if (_getDialog() == this)
+            refreshUI(channel);
+    });
+    // A contact's row read or a personal message come: the personal tab counts again.
+    ChatManager::getInstance()->bindUnreadChanged(this, [this] {
+        if (_getDialog() == this)
+            updateUnreadNum(ChatChannel::Personal);
     });
     ChatNotices& rows = ChatNotices::instance();
     rows.contactRowDeleted.bind(this, [this](uint64_t contactId, uint64_t messageId) {
@@ -394,10 +404,7 @@ void ChatMainUI::sendKeyBoardClosed()
 
 void ChatMainUI::onClose()
 {
-    if (CMainUI* const main = CMainUI::_getDialog()) {
-        main->updateChat(m_channel);
-        main->updateChatRed(false);
-    }
+    // The main screens hear that the chat has been read.
     ChatManager* const chat = ChatManager::getInstance();
     chat->setUnread(false);
     switch (m_channel) {

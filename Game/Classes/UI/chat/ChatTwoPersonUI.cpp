@@ -30,6 +30,10 @@ constexpr float kNearBottom = -5.0f;
 ChatTwoPersonUI::ChatTwoPersonUI()
 {
     chat::listenToTranslations(this);
+    chat::listenToMessages(this, [this](const ChatHistory& message) {
+        if (message.eChannel == ChatChannel::Personal)
+            refreshSingleChat(message);
+    });
 }
 
 ChatTwoPersonUI::~ChatTwoPersonUI()

@@ -104,6 +104,8 @@ CLeagueHelpUI::CLeagueHelpUI()
 {
     LeagueHelpDataManager::singlton()->bindRequestRemoved(
         this, [this](const SLeagueHelpInfo& request) { removeCell(request); });
+    LeagueHelpDataManager::singlton()->bindRequestChanged(
+        this, [this](const SLeagueHelpInfo& request) { updateUI(request); });
 }
 
 void CLeagueHelpUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)

@@ -15,7 +15,8 @@ public:
     /// Rebuilds the list from the manager.
     void initList();
     void freshUI();
-    /// Shows the request in its row, or adds a row for it where the list built anew would have it.
+    /// Shows the request in its row, or adds a row for it where the list built anew would have it; the help manager
+    /// tells it of each such request.
     void updateUI(const SLeagueHelpInfo& request);
     void removeCell(const SLeagueHelpInfo& request);
     void helpAll();

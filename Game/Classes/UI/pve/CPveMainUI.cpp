@@ -73,6 +73,10 @@ CPveMainUI::CPveMainUI()
 {
     CUserManager::singleton()->RegListener(this);
     CPveManager::singleton()->RegListener(this);
+    ChatManager::getInstance()->notices().unreadMarked.bind(this, [this] {
+        if (_getDialog() == this)
+            updateChatRed(ChatManager::getInstance()->isUnread());
+    });
 }
 
 CPveMainUI::~CPveMainUI()

@@ -57,6 +57,12 @@ public:
     /// What the manager tells the dialogs that show what it holds. A dialog binds what it shows when it is made, and
     /// the binding ends with it.
     struct Notices {
+        /// A message was taken in, of any channel; each list shows those of its own channels.
+        CallbackList<const ChatHistory&> messageArrived;
+        /// A channel's list lost a blocked player's messages.
+        CallbackList<ChatChannel> messagesRemoved;
+        /// The mark of chat unread since the last look (`isUnread`) was set or cleared.
+        CallbackList<> unreadMarked;
         /// A message's translation has come: its id and the translated text.
         CallbackList<uint64_t, const std::string&> translated;
         /// A message's translation will not come.
@@ -150,7 +156,11 @@ public:
     int getGlobalMeUnReadWorldChat() const;
     /// The red dot: something other than world chat has arrived.
     bool isUnread() const { return m_unread; }
-    void setUnread(bool unread) { m_unread = unread; }
+    void setUnread(bool unread)
+    {
+        m_unread = unread;
+        m_notices.unreadMarked.notify();
+    }
 
     const std::map<uint64_t, BlockInfo>& getBlocks() const { return m_blocks; }
     const BlockInfo* getBLock(uint64_t playerId) const;
@@ -206,7 +216,7 @@ private:
     bool addWorldMessage(const ChatHistory& message, bool offerToLanguage);
     bool addLeagueMessage(const ChatHistory& message);
     bool addOwnLanguageMessage(const ChatHistory& message);
-    void addGroupMessage(const ChatHistory& message, bool store);
+    bool addGroupMessage(const ChatHistory& message, bool store);
     void syncPrivateChat(const ChatHistory& message, bool store);
     void noteLatestMessage(ContactInfo& contact, const ChatHistory& message);
 

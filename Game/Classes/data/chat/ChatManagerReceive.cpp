@@ -1,7 +1,4 @@
 #include "UI/chat/CLeagueBoard.h"
-#include "UI/chat/ChatGroupUI.h"
-#include "UI/chat/ChatMailUI.h"
-#include "UI/chat/ChatMainUI.h"
 #include "UI/chat/ChatTwoPersonUI.h"
 #include "UI/city/main/CMainUI.h"
 #include "UI/framework/tips/CSystemTip.h"
@@ -90,13 +87,8 @@ void ChatManager::onSyncHitory(const CMSG_CHAT_HISTORY& batch)
     decChatHistory();
     refreshPreviews();
     const ChatHistory& first = batch.messages.front();
-    if (first.eChannel != ChatChannel::World && CUserManager::singleton()->getLastLogoutTime() < first.tSendTime) {
-        if (CMainUI* const mainUI = CMainUI::_getDialog())
-            mainUI->updateChatRed(true);
-        if (CPveMainUI* const campaign = CPveMainUI::_getDialog())
-            campaign->updateChatRed(true);
-        m_unread = true;
-    }
+    if (first.eChannel != ChatChannel::World && CUserManager::singleton()->getLastLogoutTime() < first.tSendTime)
+        setUnread(true);
 }
 
 void ChatManager::onDealWithOtherType(const CMSG_CHAT_HISTORY& batch, bool store, bool offerToLanguage)
@@ -121,13 +113,10 @@ void ChatManager::onDealSingleWithOtherType(const ChatHistory& message, bool sto
         break;
     case ChatChannel::Personal:
         syncPrivateChat(message, store);
-        if (ChatTwoPersonUI* const dialog = ChatTwoPersonUI::_getDialog())
-            dialog->refreshSingleChat(message);
-        if (ChatMailUI* const dialog = ChatMailUI::_getDialog())
-            dialog->refreshSingleChat(message);
         break;
     case ChatChannel::LeagueGroup:
-        addGroupMessage(message, store);
+        if (!addGroupMessage(message, store))
+            return;
         break;
     case ChatChannel::LeagueBoard:
         if (CLeagueBoard::_getDialog() != nullptr)
@@ -140,10 +129,7 @@ void ChatManager::onDealSingleWithOtherType(const ChatHistory& message, bool sto
     default:
         return;
     }
-    if (ChatMainUI* const dialog = ChatMainUI::_getDialog())
-        dialog->refreshSingleChat(message, true);
-    if (CLeagueBoard* const dialog = CLeagueBoard::_getDialog())
-        dialog->refreshSingleChat(message);
+    m_notices.messageArrived.notify(message);
     tellUnreadChanged();
 }
 
@@ -185,16 +171,15 @@ bool ChatManager::addOwnLanguageMessage(const ChatHistory& message)
     return true;
 }
 
-void ChatManager::addGroupMessage(const ChatHistory& message, bool store)
+bool ChatManager::addGroupMessage(const ChatHistory& message, bool store)
 {
     // A message already held (the same id) would show twice.
     if (isOldChat(message, m_groupHistory))
-        return;
+        return false;
     m_groupHistory.push_front(message);
     if (store)
         storageData(message);
-    if (ChatGroupUI* const dialog = ChatGroupUI::_getDialog())
-        dialog->refreshSingleChat(message);
+    return true;
 }
 
 void ChatManager::syncPrivateChat(const ChatHistory& message, bool store)
@@ -409,16 +394,14 @@ void ChatManager::removeMessagesFrom(History& history, uint64_t senderId)
 void ChatManager::removeGlobalHistory(uint64_t senderId)
 {
     removeMessagesFrom(m_globalHistory, senderId);
-    if (ChatMainUI* const dialog = ChatMainUI::_getDialog())
-        dialog->refreshUI(ChatChannel::World);
+    m_notices.messagesRemoved.notify(ChatChannel::World);
     removeMessagesFrom(m_globalMeHistory, senderId);
 }
 
 void ChatManager::removeLeagueHistory(uint64_t senderId)
 {
     removeMessagesFrom(m_leagueHistory, senderId);
-    if (ChatMainUI* const dialog = ChatMainUI::_getDialog())
-        dialog->refreshUI(ChatChannel::League);
+    m_notices.messagesRemoved.notify(ChatChannel::League);
 }
 
 void ChatManager::deleteLeague(uint64_t messageId)

@@ -198,8 +198,7 @@ void LeagueHelpDataManager::updateHelpInfo(const LeagueCountData& count)
     });
     if (found != requests.end()) {
         found->helpsReceived = count.helpsReceived;
-        if (CLeagueHelpUI* const dialog = CLeagueHelpUI::_getDialog())
-            dialog->updateUI(*found);
+        m_changed.notify(*found);
     }
     refreshSpeedUp();
 }
@@ -235,12 +234,10 @@ void LeagueHelpDataManager::clearLeaveData()
 void LeagueHelpDataManager::onMsgInfoUpdate(const CMSG_SYNC_LEAGUE_HELP& message)
 {
     updateHelpInfo(message.requests);
-    if (CLeagueHelpUI* const dialog = CLeagueHelpUI::_getDialog()) {
-        if (message.requests.size() == 1)
-            dialog->updateUI(message.requests.front());
-        else
-            dialog->freshUI();
-    }
+    if (message.requests.size() == 1)
+        m_changed.notify(message.requests.front());
+    else
+        rebuildHelpDialog();
     refreshSpeedUp();
     noticeListener();
 }

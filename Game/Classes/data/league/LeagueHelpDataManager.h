@@ -27,6 +27,11 @@ public:
     {
         m_removed.bind(owner, std::move(callback));
     }
+    /// Told of a request that came on its own or whose count of helps changed, once the list holds it.
+    void bindRequestChanged(const CallbackOwner* owner, std::function<void(const SLeagueHelpInfo&)> callback)
+    {
+        m_changed.bind(owner, std::move(callback));
+    }
 
     /// The requests that the player has not helped yet; 0 outside a league.
     int getCountUnDeal() const;
@@ -78,5 +83,6 @@ private:
     std::vector<SLeagueHelpFlagInfo> m_flags;
     VectorRegister<LeagueHelpDataListener> m_listeners;
     CallbackList<const SLeagueHelpInfo&> m_removed;
+    CallbackList<const SLeagueHelpInfo&> m_changed;
     int m_undealtCount = 0;
 };

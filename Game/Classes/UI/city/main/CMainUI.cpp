@@ -120,6 +120,10 @@ CMainUI::CMainUI()
         updateChatNum();
         onMailEvent(E_MAIL_EVENT_TYPE::None);
     });
+    ChatManager::getInstance()->notices().unreadMarked.bind(this, [this] {
+        if (_getDialog() == this)
+            updateChatRed(ChatManager::getInstance()->isUnread());
+    });
     CMainTips::singleton()->bindTipChanged(this, [this] {
         if (const std::optional<MainTipType> tip = CMainTips::singleton()->shownTip())
             onMainTipEvent(static_cast<int>(*tip));

@@ -7,7 +7,6 @@
 #include "Engine/widgets/TextField.h"
 #include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
-#include "UI/shop/resource/CBuyResourceUI.h"
 #include "config/item/BoxConfig.h"
 #include "config/settings/CClientGlobalConfig.h"
 #include "data/item/ItemManager.h"
@@ -28,10 +27,8 @@ int64_t batchMaximum(int64_t given, int owned, bool capAt999)
 
 UsedItemInBatches::~UsedItemInBatches()
 {
-    if (!m_used) {
-        if (CBuyResourceUI* purchase = CBuyResourceUI::_getDialog())
-            purchase->updateTempAttributeValue(0);
-    }
+    if (!m_used && m_onPreview)
+        m_onPreview(0);
 }
 
 void UsedItemInBatches::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
@@ -94,6 +91,7 @@ void UsedItemInBatches::setItemID(const UseParams& params)
     refreshCount();
     safeVisible(m_pLayerItemuselist, m_count.getMost() > 1 || params.capAt999);
     m_onUse = params.onUse;
+    m_onPreview = params.onPreview;
     if (params.confirmText)
         params.confirmText->applyTo(m_pTextItemcheck);
     previewCount();
@@ -107,8 +105,8 @@ void UsedItemInBatches::refreshCount()
 
 void UsedItemInBatches::previewCount() const
 {
-    if (CBuyResourceUI* purchase = CBuyResourceUI::_getDialog())
-        purchase->updateTempAttributeValue(static_cast<int64_t>(m_count.getCount()) * m_unitValue);
+    if (m_onPreview)
+        m_onPreview(static_cast<int64_t>(m_count.getCount()) * m_unitValue);
 }
 
 void UsedItemInBatches::onUsedItemButtonClicked()

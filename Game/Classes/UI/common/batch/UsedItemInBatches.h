@@ -12,7 +12,7 @@ struct TextInfo;
 
 /// Asks how many of one item to act on, with a slider, a field and plus and minus buttons, and hands the item and
 /// the count to the opener's callback. Whether that uses, buys or asks again is the opener's business. For a
-/// resource box it also shows, and previews in an open resource purchase, what the count yields.
+/// resource box it also shows what the count yields, and hands it to the opener's preview.
 class UsedItemInBatches : public IUniqueDialog<UsedItemInBatches> {
 public:
     struct UseParams {
@@ -29,6 +29,9 @@ public:
         /// The maximum is then at most 999, and the count controls always show.
         bool capAt999 = false;
         bool showBoxValue = true;
+        /// Told what the count yields of a resource box each time the count changes, and 0 when the dialog goes
+        /// without being used.
+        std::function<void(int64_t amount)> onPreview = {};
     };
     /// UsedItemInBatches::showUI(false, {.itemId = 1001, .onUse = ...}); a show over the open dialog starts it over
     /// for the new item.
@@ -75,6 +78,7 @@ private:
     int m_boxIconId = 0;
     int64_t m_unitValue = 0;
     std::function<void(int, int)> m_onUse;
+    std::function<void(int64_t)> m_onPreview;
     bool m_used = false;
 };
 

@@ -9,8 +9,6 @@
 #include "Engine/widgets/Slider.h"
 #include "Engine/widgets/Text.h"
 #include "Engine/widgets/TextField.h"
-#include "UI/city/building/CCreatePageNewBuildingUI.h"
-#include "UI/city/building/CNewBuildingDetail.h"
 #include "UI/common/item/ItemCellUI.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/actions/CLoadingBarProgressAction.h"
@@ -410,11 +408,9 @@ void CItemSpeedUpUI::updateUI(itemSpeedUpType job, int target, bool quiet)
         closeSoon();
         return;
     }
+    // The building dialogs beside it hear of a building's time from the building manager, which redraws them after
+    // every reply.
     initList();
-    if (CNewBuildingDetail* detail = CNewBuildingDetail::_getDialog())
-        detail->initData();
-    if (CCreatePageNewBuildingUI* page = CCreatePageNewBuildingUI::_getDialog())
-        page->updateLvlList();
     if (times.total != 0 && m_pNodeTime && m_pLoadingBar) {
         const float share = 1 - static_cast<float>(freeTime()) / static_cast<float>(times.total);
         m_pNodeTime->setPositionX(share * m_pLoadingBar->getContentSize().width);

@@ -129,6 +129,7 @@ void CBuyResourceTypeCell::useOwned(const ItemShopInfo&) const
                                          .maxCount = m_ownedCount,
                                          .capAt999 = false,
                                          .showBoxValue = true,
+                                         .onPreview = m_preview,
                                      });
 }
 
@@ -163,5 +164,6 @@ void CBuyResourceTypeCell::buyWithGold(const ItemShopInfo& entry) const
                                          .maxCount = affordable,
                                          .capAt999 = !vip,
                                          .showBoxValue = true,
+                                         .onPreview = m_preview,
                                      });
 }

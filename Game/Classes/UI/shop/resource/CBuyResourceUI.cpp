@@ -166,6 +166,7 @@ void CBuyResourceUI::appendCell(ITEM_SHOP_TYPE type, unsigned index, int owned)
     if (!m_pListViewAll)
         return;
     CBuyResourceTypeCell* cell = CBuyResourceTypeCell::createCell(type, index);
+    cell->setPreview(guarded([this](int64_t amount) { updateTempAttributeValue(amount); }));
     cell->initData(owned);
     m_pListViewAll->pushBackItem(cell);
 }

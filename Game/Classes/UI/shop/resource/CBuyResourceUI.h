@@ -17,6 +17,8 @@ class CBuyResourceTypeCell : public IBaseUIComponent {
 public:
     static CBuyResourceTypeCell* createCell(ITEM_SHOP_TYPE type, unsigned index);
     void initData(int ownedCount);
+    /// Where the count picked for a resource box is shown before it is used: the purchase dialog's amount.
+    void setPreview(std::function<void(int64_t amount)> preview) { m_preview = std::move(preview); }
 
     int getShopId() const { return m_shopId; }
     int getItemId() const { return m_itemId; }
@@ -35,6 +37,7 @@ private:
     int m_shopId = 0;
     int m_itemId = 0;
     int m_ownedCount = 0;
+    std::function<void(int64_t)> m_preview;
 
     engine::Text* m_pTextName = nullptr;
     engine::Text* m_pTextPoints = nullptr;
