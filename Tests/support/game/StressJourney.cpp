@@ -39,6 +39,7 @@
 #include "base/core/DataStream.h"
 #include "data/chat/ChatManager.h"
 #include "data/league/LeagueDataManager.h"
+#include "data/player/CUserManager.h"
 #include "data/player/PlayerUser.h"
 #include "net/messages/leagueLatest.h"
 #include "net/messages/player.h"
@@ -294,13 +295,11 @@ void StressJourney::openMailScreens(MailPage page)
     } else if (opening.single != MailType::None) {
         const CMailGroup* const group = mail->getMailGroup(opening.single, E_MAIL_SHOW_TYPE::Mailbox);
         if (group && group->getSize() > 0) {
-            // One that brings something where there is one, as a mail shared in chat reaches the window: a copy that
-            // the manager holds.
+            // One that brings something where there is one, as a mail shared in chat reaches the window: a copy.
             size_t shown = 0;
             while (shown + 1 < group->getSize() && group->getMailByIndex(shown)->getData().accessory.empty())
                 ++shown;
-            *mail->getViewMail() = CMail(group->getMailByIndex(shown)->getData());
-            CMailOtherUI::showUI(false);
+            CMailOtherUI::showUI(false, {.mail = group->getMailByIndex(shown)->getData()});
         }
     }
     awaitReplies();
@@ -383,9 +382,7 @@ void StressJourney::openProfileAndRankings()
     Core::DataStream stream;
     writeRankShow(stream, {static_cast<int32_t>(RankType::Power), 2, "rank_info_btn_power", &places});
     RankUI::showUIWithStream(false, stream);
-    CRoleOther::showUI(false);
-    if (CRoleOther* card = CRoleOther::_getDialog())
-        card->updateUI();
+    CRoleOther::showUI(false, {.player = CUserManager::singleton()->getOtherAttr()});
 }
 
 std::vector<uint16_t> StressJourney::profileIds()

@@ -283,10 +283,8 @@ TEST_F(BattleReportCells, TheDetailButtonStandsInTheTitleBarClearOfTheReport)
     mail.time = 1'700'000'000;
     mail.content = R"({"type":1,"detail":"detail_77","victory":true,"attack_side":{"name":"Aldric","amount":500,)"
                    R"("kill":40,"survival":400},"defend_side":{"name":"Mira","amount":400,"kill":100}})";
-    *CMailManager::singleton()->getViewMail() = CMail(mail);
-    CMailOtherUI::showUI(false);
+    CMailOtherUI::showUI(false, {.mail = mail});
     ASSERT_TRUE(CMailOtherUI::_getDialog());
-    CMailOtherUI::_getDialog()->showInfo();
     settle();
     ASSERT_TRUE(isShown("m_pButtonInfo"));
     EXPECT_TRUE(isReachable("m_pButtonInfo"));

@@ -3,7 +3,6 @@
 #include "UI/framework/UIManager.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/reader/Binding.h"
-#include "data/mail/CMailManager.h"
 
 void CMailOtherUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
@@ -20,9 +19,15 @@ void CMailOtherUI::initControls()
     safeVisible(getPageContainer(2), true);
 }
 
+void CMailOtherUI::initData(const ShowData& data)
+{
+    m_mail = CMail(data.mail);
+    showInfo();
+}
+
 void CMailOtherUI::showInfo()
 {
-    showMail(E_MAIL_SHOW_TYPE::Other, CMailManager::singleton()->getViewMail());
+    showMail(E_MAIL_SHOW_TYPE::Other, &m_mail);
 }
 
 void CMailOtherUI::closeDlg()

@@ -4,6 +4,7 @@
 #include "Engine/widgets/ImageView.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/tips/CSystemTip.h"
+#include "UI/mail/CMailOtherUI.h"
 #include "data/mail/CMail.h"
 #include "data/mail/CMailGroup.h"
 #include "data/mail/CMailManager.h"
@@ -57,8 +58,9 @@ CMail* findShownMail(uint64_t id, MailType type, E_MAIL_SHOW_TYPE show)
 {
     CMailManager& manager = *CMailManager::singleton();
     if (show == E_MAIL_SHOW_TYPE::Other) {
-        CMail* viewed = manager.getViewMail();
-        return viewed->getData().id == id ? viewed : nullptr;
+        CMailOtherUI* const open = CMailOtherUI::_getDialog();
+        CMail* const viewed = open ? &open->getShownMail() : nullptr;
+        return viewed && viewed->getData().id == id ? viewed : nullptr;
     }
     const CMailGroup* group = manager.getMailGroup(analyzeMailType(type), show);
     return group ? group->findMail(id) : nullptr;

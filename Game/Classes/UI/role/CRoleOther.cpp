@@ -35,11 +35,6 @@ std::string layoutTextId(const Node* widget)
     return widget ? ownTextId(widget).AsStdString() : std::string();
 }
 
-const OtherAttr& record()
-{
-    return CUserManager::singleton()->getOtherAttr();
-}
-
 void showTip(const SSString* text)
 {
     SysTipInfo info;
@@ -93,9 +88,15 @@ void CRoleOther::initControls()
     }
 }
 
+void CRoleOther::initData(const ShowData& data)
+{
+    m_player = data.player;
+    updateUI();
+}
+
 void CRoleOther::updateUI()
 {
-    const OtherAttr& other = record();
+    const OtherAttr& other = m_player;
     if (m_pTextInfo) {
         const SServerInfo* const server = CUserManager::singleton()->getServerInfo(other.serverId);
         if (server && !server->serverName.empty())
@@ -140,7 +141,7 @@ void CRoleOther::updateUI()
 
 void CRoleOther::showLeague()
 {
-    const OtherAttr& other = record();
+    const OtherAttr& other = m_player;
     setText(m_league.name, layoutTextId(m_league.name), other.leagueName);
     m_league.showFlag(other.details[kLeagueFlag]);
     m_league.showOffice(other.details[kOfficeDominion], other.details[kOfficePlace]);
@@ -149,12 +150,12 @@ void CRoleOther::showLeague()
 
 void CRoleOther::onBtnLeague()
 {
-    LeagueDataManager::getInstance()->requestOtherLeague(static_cast<uint64_t>(record().leagueId));
+    LeagueDataManager::getInstance()->requestOtherLeague(static_cast<uint64_t>(m_player.leagueId));
 }
 
 void CRoleOther::onBtnMessage()
 {
-    const OtherAttr& other = record();
+    const OtherAttr& other = m_player;
     const auto playerId = static_cast<uint64_t>(other.playerId);
     const auto serverId = static_cast<uint16_t>(other.serverId);
     ChatManager* const chat = ChatManager::singleton();
@@ -165,7 +166,7 @@ void CRoleOther::onBtnMessage()
 
 void CRoleOther::onBtnCopy()
 {
-    OpenUrl::setClipboard(record().name.c_str());
+    OpenUrl::setClipboard(m_player.name.c_str());
     showTip([] {
         const TextInfo* const entry = TextConfigManager::singleton()->tryGetConfig("tid_chat_main_copy_text_ok");
         return entry ? &entry->text : nullptr;
@@ -174,7 +175,7 @@ void CRoleOther::onBtnCopy()
 
 void CRoleOther::onBtnShield()
 {
-    const OtherAttr& other = record();
+    const OtherAttr& other = m_player;
     if (!ChatManager::singleton()->addBlock(static_cast<uint64_t>(other.playerId), other.name.c_str()))
         return;
     CSystemTip::showTid("tid_chat_main_screen_ok", other.name);
@@ -182,7 +183,7 @@ void CRoleOther::onBtnShield()
 
 void CRoleOther::onBtnInviteLeague()
 {
-    const OtherAttr& other = record();
+    const OtherAttr& other = m_player;
     const auto playerId = static_cast<uint64_t>(other.playerId);
     const TextConfigManager& texts = *TextConfigManager::singleton();
     TextInfo question = texts.getConfig("guild_msg_invite_player");
@@ -205,7 +206,7 @@ void CRoleOther::onInviteConfirmed(uint64_t playerId)
     sendMessage(invite);
     // A newer reply may have put another player on the card meanwhile: only the invited player's button greys.
     CRoleOther* const open = _getDialog();
-    if (!open || !open->m_pBtnCancel || static_cast<uint64_t>(record().playerId) != playerId)
+    if (!open || !open->m_pBtnCancel || static_cast<uint64_t>(open->m_player.playerId) != playerId)
         return;
     open->m_pBtnCancel->setEnabled(false);
     SetButtonGray(open->m_pBtnCancel, true);

@@ -2,6 +2,7 @@
 
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "UI/role/ProfileLeagueBlock.h"
+#include "net/messages/player.h"
 
 #include <string>
 
@@ -13,7 +14,7 @@ class ListView;
 class Text;
 } // namespace engine
 
-/// Another player's card, filled from the last record the server sent: name and kingdom, portraits, level, power,
+/// Another player's card, filled from the record its show hands it: name and kingdom, portraits, level, power,
 /// league, office, language, VIP, trophies and eleven statistics. Its buttons open the player's league, write to
 /// them, copy their name, block them in chat and invite them into the own league; each reads the record when
 /// tapped.
@@ -21,8 +22,15 @@ class CRoleOther : public IUniqueDialog<CRoleOther> {
 public:
     static constexpr const char* SC_UI_FILE_PATH = "ui/roles_system_2.csb";
 
-    const char* getUIFilePath() const override { return SC_UI_FILE_PATH; }
+    struct ShowData {
+        /// The server's record of the player, as `CUserManager::getOtherAttr` keeps it too.
+        OtherAttr player;
+    };
 
+    const char* getUIFilePath() const override { return SC_UI_FILE_PATH; }
+    void initData(const ShowData& data);
+
+    /// Draws the card from the record it was shown with.
     void updateUI();
     void onBtnLeague();
     void onBtnMessage();
@@ -59,6 +67,7 @@ private:
     std::string m_powerTextId;
     std::string m_languageTextId;
     std::string m_trophyTextId;
+    OtherAttr m_player;
     /// Held by the list view; none when the layout has no list.
     COtherRoleAttrCell* m_attrCell = nullptr;
 };

@@ -83,7 +83,7 @@ bool CMailManager::openMailById(uint64_t id)
 void CMailManager::showViewMail(MailInfo mail)
 {
     m_viewMail = CMail(std::move(mail));
-    CMailOtherUI::showUI(false);
+    CMailOtherUI::showUI(false, {.mail = m_viewMail.getData()});
 }
 
 void CMailManager::requestDetailBattle(const char* name, uint32_t time)

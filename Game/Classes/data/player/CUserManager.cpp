@@ -145,10 +145,9 @@ void CUserManager::onOwnDetail(const CMSG_SYN_MYSELF_EXTRA_ATTRIBUTE& message)
 void CUserManager::onOtherDetail(const CMSG_SYN_OTHER_EXTRA_ATTRIBUTE& message)
 {
     m_otherAttr = message.player;
+    // A card open for someone else starts again from its top.
     CRoleOther::closeUI();
-    CRoleOther::showUI();
-    if (auto* profile = CRoleOther::_getDialog())
-        profile->updateUI();
+    CRoleOther::showUI(false, {.player = message.player});
 }
 
 void CUserManager::onExtraAttributeChange(const CMSG_SYN_EXTRA_ATTRIBUTE_CHANGE& message)
