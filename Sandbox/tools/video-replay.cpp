@@ -90,35 +90,13 @@ std::string describe(const battle::CBattle& battle, const Core::DataStream& stre
     return text.take();
 }
 
+/// The payload as the event's traits read it, so that a new event prints with its fields as it is named.
 std::string describe(uint32_t eventId, const battle::CBattle& battle, const Core::DataStream& stream)
 {
-    switch (eventId) {
-    case kCreateScene:
-        return describe<CreateScenePayload>(battle, stream);
-    case kCreateAttackers:
-    case kCreateDefenders:
-        return describe<CreateSidePayload>(battle, stream);
-    case kShowResult:
-        return describe<ShowResultPayload>(battle, stream);
-    case kPowerChanged:
-        return describe<PowerPayload>(battle, stream);
-    case kEffectActive:
-        return describe<EffectActivePayload>(battle, stream);
-    case kSkillEffectOnTarget:
-        return describe<SkillEffectPayload>(battle, stream);
-    case kSideSkillBanner:
-        return describe<SideBannerPayload>(battle, stream);
-    case kCastSkill:
-        return describe<CastSkillPayload>(battle, stream);
-    case kCardBorn:
-        return describe<CardBornPayload>(battle, stream);
-    case kRoundStart:
-        return describe<RoundStartPayload>(battle, stream);
-    case kCastTrumpBorn:
-        return describe<CastTrumpBornPayload>(battle, stream);
-    default:
-        return describe<ReportPayload>(battle, stream);
-    }
+    std::string text;
+    if (!visitEvent(eventId, [&]<uint32_t Event>() { text = describe<PayloadOf<Event>>(battle, stream); }))
+        text = "(unknown event)";
+    return text;
 }
 
 } // namespace

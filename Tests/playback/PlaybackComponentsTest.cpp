@@ -76,7 +76,7 @@ protected:
             set(made, prop::soldierMaxAmount, 200);
             set(made, prop::soldierAmount, 200);
         });
-        send(actor, kCardBorn, BornMovePayload{.count = 1, .index = 0});
+        send(actor, kCardFlyIn, BornMovePayload{.count = 1, .index = 0});
         return actor;
     }
 

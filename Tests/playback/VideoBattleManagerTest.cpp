@@ -244,6 +244,35 @@ TEST_F(Video, AHookHoldsItsEventBackWhileItAnswersYes)
     manager()->onUnregisterTutorialEvent(&other, kRoundStart);
 }
 
+TEST_F(Video, HooksAreAskedInTheOrderTheyCameWhateverTheirOwnersAddresses)
+{
+    // The later owner lies lower in memory, where an order by address would ask it first.
+    int owners[3] = {};
+    std::vector<int> asked;
+    for (int owner : {2, 0, 1}) {
+        manager()->onRegisterTutorialEvent(&owners[owner], kRoundStart,
+                                           [&asked, owner](const Core::DancerID&, Core::DataStream&) {
+                                               asked.push_back(owner);
+                                               return false;
+                                           });
+    }
+    // A second registration replaces the hook and keeps its place.
+    manager()->onRegisterTutorialEvent(&owners[2], kRoundStart, [&asked](const Core::DancerID&, Core::DataStream&) {
+        asked.push_back(20);
+        return false;
+    });
+    EventParams round{kSceneID, kRoundStart, makeEventPayload<kRoundStart>({.round = 1, .report = 0})};
+    EXPECT_FALSE(manager()->_checkTutorialFunc(round));
+    EXPECT_EQ(asked, (std::vector<int>{20, 0, 1}));
+
+    manager()->onUnregisterTutorialEvent(&owners[0], kRoundStart);
+    asked.clear();
+    EXPECT_FALSE(manager()->_checkTutorialFunc(round));
+    EXPECT_EQ(asked, (std::vector<int>{20, 1}));
+    for (int& owner : owners)
+        manager()->onUnregisterTutorialEvent(&owner, kRoundStart);
+}
+
 TEST_F(Video, RecordQueriesNameTheSides)
 {
     EXPECT_EQ(manager()->getPVEID(), VideoBattleManager::INVALID_PVE_ID);

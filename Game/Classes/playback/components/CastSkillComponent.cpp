@@ -301,7 +301,7 @@ void CastSkillComponent::sendHit(const SkillInfoStruct& cast)
     const HitPayload hit{cast.caster, playback::SkillHashKey{cast.skill.skillId, cast.skill.level, cast.skill.key}};
     for (const auto* list : {&cast.targets, &cast.guarded}) {
         for (const Core::DancerID& target : *list)
-            sendEvent(target, kHit, hit);
+            sendEvent<kHit>(target, hit);
     }
     const auto told = [&cast](const Core::DancerID& id) {
         return std::find(cast.targets.begin(), cast.targets.end(), id) != cast.targets.end() ||
@@ -311,7 +311,7 @@ void CastSkillComponent::sendHit(const SkillInfoStruct& cast)
     // cast trump, which the list of targets does not name. A hit finds nothing there unless it was meant for it.
     for (const Core::DancerID& standIn : {kSceneID, kAttackerCastTrumpID, kDefenderCastTrumpID}) {
         if (!told(standIn) && dancers().doesDancerExist(standIn) != nullptr)
-            sendEvent(standIn, kHit, hit);
+            sendEvent<kHit>(standIn, hit);
     }
 }
 

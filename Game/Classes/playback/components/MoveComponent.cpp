@@ -35,12 +35,12 @@ MoveComponent::MoveComponent(Core::Dancer* dancer) : Component(dancer, static_ca
 void MoveComponent::initialize()
 {
     // The channel passes on to the card it creates where the card comes from.
-    listen<kCardBorn, BornMovePayload>(this, &MoveComponent::onBorn);
+    listen<kCardFlyIn>(this, &MoveComponent::onBorn);
     listen<kCardBack>(this, &MoveComponent::onClearup);
     listen<kSetIndex>(this, &MoveComponent::onSetIndex);
     listen<kBornCardIndex>(this, &MoveComponent::onBornCardIdx);
     listen<kCardDead>(this, &MoveComponent::onCardDead);
-    listen<kCastTrumpBorn, CastTrumpMovePayload>(this, &MoveComponent::onCastTrumpBorn);
+    listen<kCastTrumpFlyIn>(this, &MoveComponent::onCastTrumpBorn);
 }
 
 void MoveComponent::onBorn(const BornMovePayload& born)
@@ -197,6 +197,6 @@ void MoveComponent::removeLater(float delaySeconds, const ShowReport& report)
 void MoveComponent::removeNow(const Core::DancerID& id, int dancerType, const ShowReport& report)
 {
     dancers().removeDancer(id, true);
-    sendEvent(kPlaybackChannelID, kDancerClearup, DancerClearupPayload{id, dancerType});
+    sendEvent<kDancerClearup>(kPlaybackChannelID, DancerClearupPayload{id, dancerType});
     report.done();
 }

@@ -478,8 +478,7 @@ void SceneCSBComponent::onPuseButtonClicked()
     if (video().isHeld())
         return;
     video().onSetPush(true);
-    Core::DataStream paused = makePayload(PushPayload{1});
-    sendEvent(Core::kBroadcastID, kPush, &paused);
+    sendEvent<kPush>(Core::kBroadcastID, PushPayload{.paused = 1});
     safeVisible(m_pPanelInteraction, true);
     safeVisible(m_pPanelRound, false);
     setBuffTouch(true);
@@ -489,8 +488,7 @@ void SceneCSBComponent::onResmuButtonClicked()
 {
     closeNote();
     video().onSetPush(false);
-    Core::DataStream running = makePayload(PushPayload{0});
-    sendEvent(Core::kBroadcastID, kPush, &running);
+    sendEvent<kPush>(Core::kBroadcastID, PushPayload{.paused = 0});
     safeVisible(m_pPanelInteraction, false);
     safeVisible(m_pPanelRound, get(getOwner(), prop::round) > 0);
     setBuffTouch(false);
@@ -527,7 +525,8 @@ void SceneCSBComponent::onCloseButtonClicked()
 {
     closeNote();
     video().onStopPlay();
-    EventParams result{Core::kBroadcastID, kShowResult, makePayload(ReportPayload{0})};
+    // Not queued, and not skipped: the result shows at once.
+    EventParams result{Core::kBroadcastID, kShowResult, makeEventPayload<kShowResult>({.queued = 0, .skip = 0})};
     if (video()._checkTutorialFunc(result))
         return;
     sendEvent(Core::kBroadcastID, kShowResult, &result.payload);
@@ -561,8 +560,7 @@ void SceneCSBComponent::onJumpRoundSceneInit()
     if (Node* const layer = effectNode())
         layer->removeAllChildren();
     video().onSetPush(false);
-    Core::DataStream running = makePayload(PushPayload{0});
-    sendEvent(Core::kBroadcastID, kPush, &running);
+    sendEvent<kPush>(Core::kBroadcastID, PushPayload{.paused = 0});
 }
 
 void SceneCSBComponent::onInitAnimSpeed()

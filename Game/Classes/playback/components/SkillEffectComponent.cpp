@@ -208,7 +208,7 @@ void SkillEffectComponent::onHit(const HitPayload& hit, Core::DataStream* payloa
         hurtNow();
         return;
     }
-    sendDirect(*self, kRunAnimation, RunAnimationPayload{row->hit.anim});
+    sendDirect<kRunAnimation>(*self, RunAnimationPayload{row->hit.anim});
     Node* const layer = effectNode();
     if (row->hit.effect == 0 || row->attackorder >= 1 || layer == nullptr) {
         hurtNow();
@@ -227,7 +227,7 @@ void SkillEffectComponent::onHit(const HitPayload& hit, Core::DataStream* payloa
     const auto landed = std::allocate_shared<bool>(BlockAllocator<bool>(), false);
     const auto land = [id, hit, landed] {
         *landed = true;
-        sendEvent(id, kHurt, hit);
+        sendEvent<kHurt>(id, hit);
     };
     const auto landOnce = [land, landed] {
         if (!*landed)
@@ -351,7 +351,7 @@ void SkillEffectComponent::_addEffect(const AddEffectInfo& info, int addFlag)
     const std::vector<int>& effects = direct ? row->bufferEffect : row->AddbufferEffect;
     const int rotationOffset = direct ? row->rotationBE : row->rotationABE;
     const int effectId = effects.empty() ? 0 : effects[static_cast<unsigned long>(drawLooks()) % effects.size()];
-    sendDirect(*getOwner(), kRunAnimation, RunAnimationPayload{anim});
+    sendDirect<kRunAnimation>(*getOwner(), RunAnimationPayload{anim});
 
     auto show = std::allocate_shared<BuffShow>(BlockAllocator<BuffShow>());
     show->info = info;
@@ -443,9 +443,8 @@ void SkillEffectComponent::writeTroops(const AmountRecord& amount) const
 
 void SkillEffectComponent::sendPower(const AmountRecord& amount) const
 {
-    sendEvent(kSceneID, kPowerChanged,
-              PowerPayload{amount.value, amount.attackerCurrentPower, amount.attackerFullPower,
-                           amount.defenderCurrentPower, amount.defenderFullPower, 0});
+    sendEvent<kPowerChanged>(kSceneID, PowerPayload{amount.value, amount.attackerCurrentPower, amount.attackerFullPower,
+                                                    amount.defenderCurrentPower, amount.defenderFullPower, 0});
 }
 
 void SkillEffectComponent::sendSideBuff(const AddEffectInfo& info) const
@@ -453,7 +452,7 @@ void SkillEffectComponent::sendSideBuff(const AddEffectInfo& info) const
     const Core::Dancer* const self = getOwner();
     const bool sideWide = get(self, prop::dancerType, kSceneDancer) == kSceneDancer && info.skillKind == 2;
     const int32_t camp = sideWide ? info.targetCamp : static_cast<int32_t>(get(self, prop::campType));
-    sendEvent(kSceneID, kAddSkillBuff, SkillBuffPayload{camp, info.skill.skillId, info.skill.level});
+    sendEvent<kAddSkillBuff>(kSceneID, SkillBuffPayload{camp, info.skill.skillId, info.skill.level});
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace battle {
@@ -63,6 +64,12 @@ enum VideoEvent : uint32_t {
     kShake = 41,
     kInitAnimSpeed = 42,
     kCastTrumpBorn = 43,
+    /// A card that event 27 brought on flies to its place; the playback channel tells it.
+    kCardFlyIn = 44,
+    /// The cast trump that event 43 brought on flies in; the playback channel tells it.
+    kCastTrumpFlyIn = 45,
+    /// The highest event number; `visitEvent` goes up to it.
+    kLastVideoEvent = kCastTrumpFlyIn,
 };
 
 /// The playback channel, a named channel.
@@ -262,7 +269,7 @@ struct CardBornPayload {
     void fields(auto& io) { io(unit, count, index, currentAmount, fullAmount, report); }
 };
 
-/// Event 27 to the new card: where it flies in from, in world space.
+/// Event 44: where a new card flies in from, in world space.
 struct BornMovePayload {
     int32_t count = 0;
     int32_t index = 0;
@@ -313,7 +320,7 @@ struct CastTrumpBornPayload {
     void fields(auto& io) { io(ids, report); }
 };
 
-/// Event 43 to the cast trump: where it flies in from, in world space.
+/// Event 45: where a new cast trump flies in from, in world space.
 struct CastTrumpMovePayload {
     float x = 0;
     float y = 0;
@@ -322,9 +329,7 @@ struct CastTrumpMovePayload {
 };
 
 /// What each event carries: `PayloadOf<kCastSkill>` is `CastSkillPayload`. Senders and listeners name the event and
-/// get its payload type from here, so the two cannot disagree. Events 27 and 43 carry another payload from the
-/// playback channel on to the actor that it creates (`BornMovePayload`, `CastTrumpMovePayload`); a listener there names
-/// that type itself. Events without a specialization carry nothing.
+/// get its payload type from here, so the two cannot disagree. Events without a specialization carry nothing.
 template <uint32_t Event>
 struct EventPayload {
     struct None {
@@ -365,7 +370,25 @@ template <> struct EventPayload<kBornCardIndex> { using type = SlotPayload; };
 template <> struct EventPayload<kRunAnimation> { using type = RunAnimationPayload; };
 template <> struct EventPayload<kShake> { using type = ShakePayload; };
 template <> struct EventPayload<kCastTrumpBorn> { using type = CastTrumpBornPayload; };
+template <> struct EventPayload<kCardFlyIn> { using type = BornMovePayload; };
+template <> struct EventPayload<kCastTrumpFlyIn> { using type = CastTrumpMovePayload; };
 // clang-format on
+
+namespace detail {
+template <uint32_t... Events, class Visit>
+bool visitEventIn(uint32_t eventId, std::integer_sequence<uint32_t, Events...>, Visit& visit)
+{
+    return ((eventId == Events ? (visit.template operator()<Events>(), true) : false) || ...);
+}
+} // namespace detail
+
+/// Calls `visit.template operator()<Event>()` with the event of that number, so that a tool can name the event's
+/// payload type (`PayloadOf<Event>`) for a number read at run time; false, and nothing called, beyond the last event.
+template <class Visit>
+bool visitEvent(uint32_t eventId, Visit&& visit)
+{
+    return detail::visitEventIn(eventId, std::make_integer_sequence<uint32_t, kLastVideoEvent + 1>{}, visit);
+}
 
 /// The report flag of a payload: whether whoever shows the event must report it (see ShowReport). The result's queued
 /// flag is its report flag; a payload without a flag reports nothing.
@@ -515,6 +538,13 @@ Core::DataStream makePayload(const Payload& payload)
     Core::DataStream stream;
     writePayload(stream, payload);
     return stream;
+}
+
+/// A fresh stream holding an event's payload, of the type that its traits give it.
+template <uint32_t Event>
+Core::DataStream makeEventPayload(const PayloadOf<Event>& payload)
+{
+    return makePayload(payload);
 }
 
 /// Reads a payload from the stream's start. A null stream gives the defaults. True when every field was there.

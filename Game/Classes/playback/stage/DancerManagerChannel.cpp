@@ -72,12 +72,21 @@ void direct(Core::Dancer* dancer, uint32_t eventId, Core::DataStream* payload = 
         dancer->onEvent(eventId, payload);
 }
 
-template <class Payload>
-void direct(Core::Dancer* dancer, uint32_t eventId, const Payload& payload)
+/// The same with the payload that the event's traits give it.
+template <uint32_t Event>
+void direct(Core::Dancer* dancer, const PayloadOf<Event>& payload)
 {
     const playback::PayloadStream stream;
     writePayload(*stream.get(), payload);
-    direct(dancer, eventId, stream.get());
+    direct(dancer, Event, stream.get());
+}
+
+template <uint32_t Event>
+void sendTo(const Core::DancerID& id, const PayloadOf<Event>& payload)
+{
+    const playback::PayloadStream stream;
+    writePayload(*stream.get(), payload);
+    sendTo(id, Event, stream.get());
 }
 
 const battle::CBattle* battleShown()
@@ -303,7 +312,7 @@ void DancerManagerChannel::createSide(const CreateSidePayload& read, bool attack
     }
     sortByPlace(ids);
     auto& list = *m_idLists.emplace_back(std::make_unique<std::vector<Core::DancerID>>(ids));
-    Core::DataStream input = makePayload(CardIdsPayload{&list, read.side});
+    Core::DataStream input = makeEventPayload<kSetCardIds>(CardIdsPayload{&list, read.side});
     if (ids.size() <= 5)
         attacking ? createAttackCardTrumps(input) : createDefanceCardTrumps(input);
     else
@@ -321,7 +330,7 @@ bool DancerManagerChannel::makeTrumpsCard(const Core::DancerID& id, const battle
     const int type = attacking ? kAttackerTrumpsCard : kDefenderTrumpsCard;
     if (Core::Dancer* const existing = dancers()->doesDancerExist(id)) {
         if (get(existing, prop::dancerType, -1) == type)
-            direct(existing, kSetIndex, SlotPayload{slots, slot});
+            direct<kSetIndex>(existing, SlotPayload{slots, slot});
         return true;
     }
     Core::Dancer* const card = dancers()->createDancer(type, id);
@@ -339,7 +348,7 @@ bool DancerManagerChannel::makeTrumpsCard(const Core::DancerID& id, const battle
     put(card, prop::dancerPosition, positionFlag(attacking) ? 1 : 0);
     put(card, prop::campType, static_cast<unsigned>(hero->getCampType()));
     start(card);
-    direct(card, kSetIndex, SlotPayload{slots, slot});
+    direct<kSetIndex>(card, SlotPayload{slots, slot});
     return true;
 }
 
@@ -427,9 +436,11 @@ void DancerManagerChannel::onDancerClearup(const DancerClearupPayload& read)
     if (battle == nullptr || (read.dancerType != kAttackerCard && read.dancerType != kDefenderCard))
         return;
     const bool attacking = read.dancerType == kAttackerCard;
-    Core::DataStream side =
-        makePayload(CreateSidePayload{attacking ? battle->getSideOne().get() : battle->getSideTwo().get(), 0});
-    sendTo(kPlaybackChannelID, attacking ? kCreateAttackers : kCreateDefenders, &side);
+    const CreateSidePayload side{attacking ? battle->getSideOne().get() : battle->getSideTwo().get(), 0};
+    if (attacking)
+        sendTo<kCreateAttackers>(kPlaybackChannelID, side);
+    else
+        sendTo<kCreateDefenders>(kPlaybackChannelID, side);
 }
 
 engine::Vec2 DancerManagerChannel::getCardPos(const engine::Vec2& area, const engine::Vec2& cardSize,
@@ -517,7 +528,7 @@ void DancerManagerChannel::onCastSkill(const CastSkillPayload& read, Core::DataS
     put(card, prop::dancerPosition, positionFlag(!defendingCamp(camp)) ? 1 : 0);
     put(card, prop::effectRotation, positionFlag(!defendingCamp(camp)) ? 0.0F : 180.0F);
     start(card);
-    direct(card, kCardBorn, BornMovePayload{.count = 1, .index = 0, .placeGiven = 0});
+    direct<kCardFlyIn>(card, BornMovePayload{.count = 1, .index = 0, .placeGiven = 0});
     direct(card, kCastSkill, payload);
 }
 
@@ -573,8 +584,8 @@ void DancerManagerChannel::onCardBorn(const CardBornPayload& read)
     if (Core::Dancer* const existing = dancers()->doesDancerExist(id)) {
         const int type = get(existing, prop::dancerType, -1);
         if (type == kAttackerCard || type == kDefenderCard) {
-            direct(existing, kBornCardIndex,
-                   SlotPayload{static_cast<uint32_t>(read.count), static_cast<uint32_t>(read.index)});
+            direct<kBornCardIndex>(existing,
+                                   SlotPayload{static_cast<uint32_t>(read.count), static_cast<uint32_t>(read.index)});
             delayedReport(report);
             return;
         }
@@ -607,9 +618,10 @@ void DancerManagerChannel::onCardBorn(const CardBornPayload& read)
     put(card, prop::campType, camp);
     put(card, prop::dancerName, VideoBattleManager::singleton()->getPlayerName(id));
     start(card);
-    direct(card, kCardBorn,
-           BornMovePayload{
-               .count = read.count, .index = read.index, .placeGiven = 1, .x = point.x, .y = point.y, .scale = scale});
+    direct<kCardFlyIn>(
+        card,
+        BornMovePayload{
+            .count = read.count, .index = read.index, .placeGiven = 1, .x = point.x, .y = point.y, .scale = scale});
     delayedReport(report);
 }
 
@@ -638,7 +650,7 @@ void DancerManagerChannel::onCastTrumpBorn(const CastTrumpBornPayload& read)
     auto& list = *m_idLists.emplace_back(std::make_unique<std::vector<Core::DancerID>>(read.ids));
     const Core::DancerID& trumpId = defending ? kDefenderCastTrumpID : kAttackerCastTrumpID;
     if (Core::Dancer* const existing = dancers()->doesDancerExist(trumpId)) {
-        direct(existing, kSetCardIds, CardIdsPayload{&list, nullptr});
+        direct<kSetCardIds>(existing, CardIdsPayload{&list, nullptr});
         report.done();
         return;
     }
@@ -651,8 +663,8 @@ void DancerManagerChannel::onCastTrumpBorn(const CastTrumpBornPayload& read)
     put(trump, prop::campType, static_cast<unsigned>(hero->getCampType()));
     put(trump, prop::dancerPosition, position ? 1 : 0);
     start(trump);
-    direct(trump, kSetCardIds, CardIdsPayload{&list, nullptr});
-    direct(trump, kCastTrumpBorn, CastTrumpMovePayload{point.x, point.y, scale});
+    direct<kSetCardIds>(trump, CardIdsPayload{&list, nullptr});
+    direct<kCastTrumpFlyIn>(trump, CastTrumpMovePayload{point.x, point.y, scale});
     delayedReport(report);
 }
 
@@ -695,9 +707,7 @@ bool DancerManagerChannel::checkShankEffectFrame(const std::string& frameEventNa
                                   (end == std::string::npos ? frameEventName.size() : end) - equals - 1);
     int shake = 0;
     std::from_chars(number.data(), number.data() + number.size(), shake);
-    const playback::PayloadStream stream;
-    writePayload(*stream.get(), ShakePayload{shake});
-    sendTo(kSceneID, kShake, stream.get());
+    sendTo<kShake>(kSceneID, ShakePayload{shake});
     return true;
 }
 

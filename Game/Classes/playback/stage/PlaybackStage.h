@@ -39,22 +39,24 @@ C* componentOf(const Core::DancerID& id)
     return dancer != nullptr ? dynamic_cast<C*>(dancer->getComponent(static_cast<uint32_t>(C::kType))) : nullptr;
 }
 
-/// Sends an event through the event manager.
+/// Sends an event through the event manager: one that carries nothing, or a stream passed on as it came.
 void sendEvent(const Core::DancerID& to, uint32_t eventId, Core::DataStream* payload = nullptr);
-template <class Payload>
-void sendEvent(const Core::DancerID& to, uint32_t eventId, const Payload& payload)
+/// Sends an event through the event manager with the payload that its traits give it, as the worker's sends do.
+template <uint32_t Event>
+void sendEvent(const Core::DancerID& to, const PayloadOf<Event>& payload)
 {
     const PayloadStream stream;
     writePayload(*stream.get(), payload);
-    sendEvent(to, eventId, stream.get());
+    sendEvent(to, Event, stream.get());
 }
-/// Delivers an event straight to one actor's own channel, past the event manager's address rules.
-template <class Payload>
-void sendDirect(const Core::EventChannel& actor, uint32_t eventId, const Payload& payload)
+/// Delivers an event with its traits' payload straight to one actor's own channel, past the event manager's address
+/// rules.
+template <uint32_t Event>
+void sendDirect(const Core::EventChannel& actor, const PayloadOf<Event>& payload)
 {
     const PayloadStream stream;
     writePayload(*stream.get(), payload);
-    actor.onEvent(eventId, stream.get());
+    actor.onEvent(Event, stream.get());
 }
 
 /// Starts a screen shake for a shake frame of an effect's timeline, and answers whether the frame was one.

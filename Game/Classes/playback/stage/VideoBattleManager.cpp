@@ -28,6 +28,7 @@
 #include "playback/stage/EffectPreparation.h"
 #include "playback/worker/BattleInterface.h"
 
+#include <algorithm>
 #include <cassert>
 
 using namespace playback;
@@ -547,14 +548,21 @@ std::string VideoBattleManager::getPlayerName(const Core::DancerID& id) const
 
 void VideoBattleManager::onRegisterTutorialEvent(void* owner, uint32_t eventId, TutorialHook hook)
 {
-    if (owner != nullptr)
-        m_tutorialHooks[eventId][owner] = std::move(hook);
+    if (owner == nullptr)
+        return;
+    auto& hooks = m_tutorialHooks[eventId];
+    const auto held =
+        std::find_if(hooks.begin(), hooks.end(), [owner](const auto& entry) { return entry.first == owner; });
+    if (held != hooks.end())
+        held->second = std::move(hook);
+    else
+        hooks.emplace_back(owner, std::move(hook));
 }
 
 void VideoBattleManager::onUnregisterTutorialEvent(void* owner, uint32_t eventId)
 {
     if (const auto found = m_tutorialHooks.find(eventId); found != m_tutorialHooks.end())
-        found->second.erase(owner);
+        std::erase_if(found->second, [owner](const auto& entry) { return entry.first == owner; });
 }
 
 bool VideoBattleManager::_checkTutorialFunc(EventParams& params)
@@ -563,7 +571,7 @@ bool VideoBattleManager::_checkTutorialFunc(EventParams& params)
     if (found == m_tutorialHooks.end())
         return false;
     // A hook may remove itself or another while it runs.
-    const std::map<void*, TutorialHook> hooks = found->second;
+    const std::vector<std::pair<void*, TutorialHook>> hooks = found->second;
     bool held = false;
     for (const auto& [owner, hook] : hooks) {
         if (owner == nullptr || !hook)

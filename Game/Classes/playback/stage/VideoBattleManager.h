@@ -152,7 +152,8 @@ private:
     std::unique_ptr<VideoSession> m_session;
     bool m_held = false;
     float m_animSpeed = 1;
-    std::map<uint32_t, std::map<void*, TutorialHook>> m_tutorialHooks;
+    /// By event, each owner's hook in the order the owners first registered one.
+    std::map<uint32_t, std::vector<std::pair<void*, TutorialHook>>> m_tutorialHooks;
 
     /// Counts on across videos, so that a report left from an earlier video is never taken for one of the current.
     std::atomic<uint64_t> m_batchSerial = 0;
