@@ -3,6 +3,7 @@
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/TableView.h"
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Mail.h"
 #include "Sandbox/server/features/WorldMap.h"
 #include "Tests/support/game/MailJourney.h"
@@ -10,11 +11,14 @@
 #include "UI/mail/CMailAllUI.h"
 #include "UI/mail/CMailBattleDetailUI.h"
 #include "UI/mail/cells/CMailMainCell.h"
+#include "UI/march/MarchFigures.h"
 #include "UI/pve/CBanditFight.h"
 #include "UI/pve/CBanditLoseUI.h"
 #include "UI/pve/CPveFightResult.h"
 #include "data/dominion/CWorldTrendManager.h"
+#include "data/hero/HeroDataManager.h"
 #include "data/mail/CMailManager.h"
+#include "data/player/PlayerUser.h"
 #include "net/MessageSubject.h"
 #include "net/messages/expedition.h"
 #include "net/messages/mail.h"
@@ -260,6 +264,9 @@ TEST_F(MailReportJourney, AReportWhoseBodyCannotBeReadShowsAnEmptyPage)
 
 TEST_F(MailReportJourney, AHuntOfThePlayersOwnIsReplayedFromTheButtonOfItsMail)
 {
+    // The power that the dispatch dialog adds up for these heroes, before any of their soldiers fall.
+    const HeroDataManager& heroes = *HeroDataManager::singleton();
+    const int power = sumMarchHeroes({heroes.getHeroInfoByID(1001), heroes.getHeroInfoByID(1002)}).power;
     huntMonster(1, CMSG_REQUEST_MONSTER_POS::Normal, {1001, 1002});
     advance(2s);
     awaitReplies();
@@ -271,6 +278,11 @@ TEST_F(MailReportJourney, AHuntOfThePlayersOwnIsReplayedFromTheButtonOfItsMail)
     shot("mail-own-hunt-page");
     const MonsterExBattleReport& report = CWorldTrendManager::singleton()->getMonsterExBattleReport();
     ASSERT_EQ(report.record_id.rfind("battle_", 0), 0U);
+    // The hunters' side is the lord's, with his portrait and the power he sent.
+    EXPECT_EQ(report.attack_side.power, power);
+    EXPECT_GT(power, 0);
+    EXPECT_EQ(report.attack_side.head, GetMainPlayer()->getValue(AttributeNumber::HeadId));
+    EXPECT_EQ(report.attack_side.leguage, player().server().state<sandbox::SampleLeague>().info.shortName);
     ASSERT_TRUE(isShown("Button_3"));
     server.forgetReceived();
     tap("Button_3");

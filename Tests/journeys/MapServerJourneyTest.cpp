@@ -89,10 +89,11 @@ struct MapServer : Journey {
         return request;
     }
 
-    /// Lets the march reach its target, with a second to spare.
-    void walk(uint16_t x, uint16_t y)
+    /// Lets the march reach its target, or home, with a second to spare.
+    void walk()
     {
-        advance(std::chrono::seconds(int(std::ceil(std::hypot(x - castle().x, y - castle().y) / 0.8)) + 1));
+        awaitMarchEnd();
+        advance(std::chrono::seconds(1));
         awaitReplies();
     }
 };
@@ -149,7 +150,7 @@ TEST_F(MapServer, GatheringLoadsTheFieldUntilRecalledAndBringsTheFoodHome)
     send(march(1, field.id, field.x, field.y));
     EXPECT_EQ(lastSent<CMSG_HERO_QUEUE_EXPEDITION_INFO>()->queues.size(), 1U);
 
-    walk(field.x, field.y);
+    walk();
     const auto collecting = lastSent<CMSG_NOTIFY_COLLECT_INFO>();
     ASSERT_TRUE(collecting);
     EXPECT_EQ(collecting->queueId, notice->queueId);
@@ -166,7 +167,7 @@ TEST_F(MapServer, GatheringLoadsTheFieldUntilRecalledAndBringsTheFoodHome)
     EXPECT_EQ(lastSent<CMSG_RESOURCE_SYNC>()->resources.at(0).occupantId, 0U);
     EXPECT_LT(realm().resourceFields.at(field.id).amount, field.amount);
 
-    walk(field.x, field.y);
+    walk();
     EXPECT_EQ(lastSent<CMSG_NOTIFY_MARCH_END>()->returned, 1);
     EXPECT_EQ(lastSent<CMSG_HERO_QUEUE_ARMY_RETURN>()->queueId, notice->queueId);
     EXPECT_TRUE(lastSent<CMSG_HERO_QUEUE_EXPEDITION_INFO>()->queues.empty());
@@ -224,7 +225,7 @@ TEST_F(MapServer, AHuntFoundBySearchIsFoughtAndTheMonsterLeaves)
     ASSERT_EQ(realm().monsters.at(monsterId).typeId, kFirstMonster);
 
     send(march(2, monsterId, found->x, found->y));
-    walk(found->x, found->y);
+    walk();
     const auto fight = lastSent<CMSG_SYNC_BATTLE_INFO>();
     ASSERT_TRUE(fight);
     // Two heroes with their soldiers beat the weakest monster.
@@ -251,7 +252,7 @@ TEST_F(MapServer, ACampStandsOnAFreeTileUntilItIsCalledHome)
     while (!realm().isFree(x, y))
         ++x;
     send(march(11, 0, x, y));
-    walk(x, y);
+    walk();
     const auto tent = lastSent<CMSG_STATION_SYNC>();
     ASSERT_TRUE(tent);
     EXPECT_EQ(tent->stations.at(0).x, x);
@@ -276,7 +277,7 @@ TEST_F(MapServer, AMarchToCampOnSomebodysTentFightsItsTroops)
     ASSERT_NE(tent, realm().tents.end());
     const SStationSynInfoBase target = tent->second;
     send(march(11, target.id, target.x, target.y));
-    walk(target.x, target.y);
+    walk();
     const auto fight = lastSent<CMSG_SYNC_BATTLE_INFO>();
     ASSERT_TRUE(fight);
     EXPECT_EQ(fight->battleId, lastSent<CMSG_NOTIFY_OWNER_MARCH>()->marchId);

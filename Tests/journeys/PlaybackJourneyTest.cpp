@@ -214,7 +214,8 @@ TEST_F(Playback, AMonsterHuntLeavesAMailWhoseFightPlaysFromTheServersRecord)
     const int soldiersSent = soldiersOf(kept);
     sendMessage(march);
     awaitReplies();
-    advance(std::chrono::seconds(int(std::ceil(std::hypot(found.x - castle.x, found.y - castle.y) / 0.8)) + 1));
+    awaitMarchEnd();
+    advance(std::chrono::seconds(1));
     awaitReplies();
 
     // The hunt's mail names the record of its fight.

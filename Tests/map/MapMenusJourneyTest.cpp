@@ -621,7 +621,8 @@ TEST_F(MapMenus, AMarchsMenuRidesOnItAndItsLineOpensIt)
     tapObject(fieldId);
     tapEntry(Op::Gather);
     dispatchFirstHero();
-    advance(1s);
+    // Long enough for the column to get clear of the castle, so that a tap meets the march alone.
+    advance(40s);
     awaitReplies();
     ASSERT_TRUE(map().getMarches());
     ASSERT_EQ(map().getMarches()->size(), 1U);
@@ -654,11 +655,11 @@ TEST_F(MapMenus, AMarchsMenuRidesOnItAndItsLineOpensIt)
     EXPECT_TRUE(std::none_of(march.model->getChildren().begin(), march.model->getChildren().end(),
                              [](const auto& child) { return dynamic_cast<ModelPopMenu*>(child.get()); }))
         << "the closed ring has gone";
-    // On its way, a little behind the march.
-    engine::Vec2 behind =
+    // On its way, a little ahead of the march, clear of the rows of marches on the left.
+    engine::Vec2 ahead =
         march.line->convertToNodeSpace(march.model->getParent()->convertToWorldSpace(march.model->getPosition()));
-    behind = {behind.x - 100, march.line->getContentSize().height / 2};
-    tapAt(march.line->convertToWorldSpace(behind));
+    ahead = {ahead.x + 100, march.line->getContentSize().height / 2};
+    tapAt(march.line->convertToWorldSpace(ahead));
     settle();
     ASSERT_TRUE(menu());
     EXPECT_EQ(titles(), titlesOf({Op::MarchMenu}));

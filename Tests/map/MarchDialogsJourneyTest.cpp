@@ -132,7 +132,8 @@ struct MarchDialogs : OnTheWorldMap {
             tap("m_pListView_1/m_pLayerHero");
             tap("m_pButtonGo");
             awaitReplies();
-            advance(1s);
+            // Long enough for the column to get clear of the castle, so that a tap meets the march alone.
+            advance(20s);
             awaitReplies();
             map().processAllSyncInfo(0, true);
             settle();
@@ -289,13 +290,15 @@ TEST_F(MarchDialogs, AForcedMarchUsedWithTheSpeedUpOpenCarriesTheColumnToTheFiel
     };
     EXPECT_NEAR(columnLeft(), static_cast<float>(after), 1.5F) << "the column is timed anew";
 
-    int seconds = 0;
+    // Answering the server between the seconds takes frames too, so the server's clock tells the time gone.
+    const int64_t start = sandbox::Server::now();
+    int64_t seconds = 0;
     float lastLeft = columnLeft();
     while (map().getCollectInfos().empty() && seconds < before) {
         lastLeft = columnLeft();
         advance(1s);
         awaitReplies();
-        ++seconds;
+        seconds = sandbox::Server::now() - start;
     }
     EXPECT_FALSE(map().getCollectInfos().empty()) << "the gatherers arrive";
     EXPECT_NEAR(seconds, after, 2) << "in the shortened time";

@@ -2,6 +2,7 @@
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/BattleRecords.h"
+#include "Sandbox/server/features/Economy.h"
 #include "Sandbox/server/features/Garrison.h"
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/Items.h"
@@ -24,6 +25,9 @@
 #include "config/map/CResourceConfig.h"
 #include "config/settings/CGlobalConfig.h"
 #include "config/shop/CItemShopConfig.h"
+#include "config/shop/CTradeConfig.h"
+#include "config/troop/MarchRules.h"
+#include "config/troop/SoldierConfig.h"
 #include "net/messages/garrison.h"
 #include "net/messages/itemShop.h"
 #include "net/messages/march.h"
@@ -32,12 +36,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace sandbox {
 namespace {
 
-/// Thousandths of a tile per second.
+/// Thousandths of a tile per second, of the sample marches of others.
 constexpr int32_t kMarchSpeed = 800;
 constexpr size_t kMostMarches = 5;
 constexpr size_t kMostHeroesPerMarch = 5;
@@ -45,8 +50,7 @@ constexpr int kHeroAway = 1;
 constexpr uint8_t kHomeward = 100;
 constexpr int64_t kCastleBattleSeconds = 5;
 constexpr uint64_t kTentIds = 510'000;
-/// Soldiers carry this much each, and load it at the field's packing rate over this many.
-constexpr uint32_t kLoadPerSoldier = 20;
+/// Soldiers load at the field's packing rate over this many.
 constexpr float kSoldiersPerPackingUnit = 10.0F;
 /// The line-up that defends a castle that nobody plays.
 constexpr uint32_t kCastleGuards = 1;
@@ -101,11 +105,14 @@ struct March {
     uint64_t tentId = 0;
     /// Thousandths of a tile a second since a speed-up on this leg; 0 while the march goes at its kind's own pace.
     int32_t spedUpSpeed = 0;
+    /// Thousandths of a tile a second at which the heroes go out and home, worked out by the march rule as they set
+    /// out; scouts go at the settings' speed instead.
+    int32_t pace = 0;
 
     void fields(auto& io)
     {
         io(id, queueId, type, targetId, serverId, fromX, fromY, toX, toY, departed, kept(heroIds), phase, phaseEnd);
-        io(gatherStart, load, gathered, resourceId, tentId, spedUpSpeed);
+        io(gatherStart, load, gathered, resourceId, tentId, spedUpSpeed, pace);
     }
 };
 
@@ -139,13 +146,43 @@ int32_t speedOf(const March& march)
     if (march.spedUpSpeed > 0)
         return march.spedUpSpeed;
     if (!isScouting(march))
-        return kMarchSpeed;
+        return march.pace > 0 ? march.pace : kMarchSpeed;
     return std::max(CGlobalConfig::singleton()->getSpyInfoCfg()->speed, 1) * 1000;
 }
 
 int64_t travelSeconds(const March& march)
 {
     return static_cast<int64_t>(std::ceil(distanceOf(march) * 1000.0 / speedOf(march)));
+}
+
+/// Starts the march's way out from now. Heroes go at the pace of their slowest soldiers by the rule the dispatch
+/// dialog shows the time by, so that they arrive when it said.
+void setOut(Player& player, March& march)
+{
+    march.departed = Server::now();
+    if (march.heroIds.empty()) {
+        march.phaseEnd = march.departed + travelSeconds(march);
+        return;
+    }
+    const auto& extras = player.state<Lord>().extras;
+    const auto killed = extras.find(ExtraAttributeNumber::HighestMonsterKilled);
+    MarchTrip trip{.marchKind = march.type,
+                   .distanceTimes1000 = static_cast<float>(distanceOf(march) * 1000.0),
+                   .slowestSpeed = MarchTrip::kNoSpeed,
+                   .playerSpeedEffect = effectValue(player, EffectType::MarchSpeed),
+                   .firstHunt = killed == extras.end() || killed->second == 0};
+    for (const int heroId : march.heroIds) {
+        const HeroInfo* hero = findHero(player, heroId);
+        const SoldierLvCfg* soldiers =
+            hero ? SoldierConfig::singleton()->getSoldierLvCfgInfo(hero->army.soldierID, hero->army.level) : nullptr;
+        if (soldiers && static_cast<float>(soldiers->Move_Speed) < trip.slowestSpeed)
+            trip.slowestSpeed = static_cast<float>(soldiers->Move_Speed);
+    }
+    trip.boostedSpeed = trip.slowestSpeed;
+    const int seconds = marchTripSeconds(trip);
+    march.phaseEnd = march.departed + seconds;
+    march.pace = seconds > 0 ? static_cast<int32_t>(std::ceil(trip.distanceTimes1000 / static_cast<float>(seconds)))
+                             : kMarchSpeed;
 }
 
 uint32_t coveredNow(const March& march)
@@ -175,6 +212,38 @@ uint32_t soldiersOf(Player& player, const March& march)
     for (const SMarchArmyInfo& army : armiesOf(player, march))
         soldiers += army.soldierCount;
     return soldiers;
+}
+
+/// How many units of a resource the march's soldiers carry, by the rule the dispatch dialog shows it by.
+uint32_t loadOf(Player& player, const March& march, int resourceType)
+{
+    int64_t load = 0;
+    for (const int heroId : march.heroIds) {
+        const HeroInfo* hero = findHero(player, heroId);
+        if (const SoldierLvCfg* soldiers =
+                hero ? SoldierConfig::singleton()->getSoldierLvCfgInfo(hero->army.soldierID, hero->army.level)
+                     : nullptr)
+            load += soldiersTotal(soldiers->Load, hero->army.amount);
+    }
+    const int64_t factor = marchLoadFactor(0, effectValue(player, EffectType::MarchLoad));
+    const int64_t units = marchLoadUnits(load, factor, CTradeConfig::singleton()->getResourceWeight(resourceType));
+    return static_cast<uint32_t>(std::clamp<int64_t>(units, 0, std::numeric_limits<uint32_t>::max()));
+}
+
+/// The power of the heroes and the soldiers they lead, as the dispatch dialog adds it up.
+uint32_t powerOf(Player& player, const March& march)
+{
+    int64_t power = 0;
+    for (const int heroId : march.heroIds) {
+        const HeroInfo* hero = findHero(player, heroId);
+        if (!hero)
+            continue;
+        power += heroPowerOf(player, *hero);
+        if (const SoldierLvCfg* soldiers =
+                SoldierConfig::singleton()->getSoldierLvCfgInfo(hero->army.soldierID, hero->army.level))
+            power += soldiersTotal(soldiers->Power, hero->army.amount);
+    }
+    return static_cast<uint32_t>(std::clamp<int64_t>(power, 0, std::numeric_limits<uint32_t>::max()));
 }
 
 bool isMoving(const March& march)
@@ -406,7 +475,8 @@ HuntRewards rewardHunt(Player& player, const SMonsterConfigInfo& monster, const 
 
 /// The mail of a monster hunt, from which its fight can be played again and its result shown.
 void sendMonsterReport(Player& player, const March& march, const SMonsterConfigInfo& monster, bool won,
-                       const std::string& replay, const FightFigures& figures, const HuntRewards& rewards)
+                       const std::string& replay, const FightFigures& figures, const HuntRewards& rewards,
+                       uint32_t power)
 {
     Json::Value report(Json::objectValue);
     report["type"] = 8;
@@ -417,6 +487,11 @@ void sendMonsterReport(Player& player, const March& march, const SMonsterConfigI
     // The hunters set out from the castle; the monster stood where they went.
     report["attack_side"] = reportSide(player.state<Lord>().name, {march.serverId, march.fromX, march.fromY},
                                        figures.attacker, figures.defender);
+    // The hunters' side shows the lord's portrait, league and the power they set out with.
+    report["attack_side"]["power"] = power;
+    report["attack_side"]["head"] = static_cast<Json::Int64>(attribute(player, AttributeNumber::HeadId));
+    if (isInSampleLeague(player))
+        report["attack_side"]["leguage"] = player.server().state<SampleLeague>().info.shortName;
     // A monster's side is named by its id, and has the power that its detail shows.
     report["defend_side"] = reportSide(std::to_string(monster.id), {march.serverId, march.toX, march.toY},
                                        figures.defender, figures.attacker);
@@ -454,11 +529,12 @@ void huntArrives(Player& player, March& march)
     }
     std::string replay;
     FightFigures figures;
+    const uint32_t power = powerOf(player, march);
     const bool won = fight(player, march, battle::BattleType::Monster, monsterLineUps(*row), &replay,
                            static_cast<int32_t>(monster->second.typeId), &figures);
     const HuntRewards rewards = won ? rewardHunt(player, *row, figures) : HuntRewards{};
     if (!replay.empty())
-        sendMonsterReport(player, march, *row, won, replay, figures, rewards);
+        sendMonsterReport(player, march, *row, won, replay, figures, rewards, power);
     if (won) {
         sendToViewers(player.server(), march.serverId, made<CMSG_MONSTER_DIE>([&](auto& m) { m.id = march.targetId; }),
                       &player);
@@ -548,7 +624,7 @@ void gatherArrives(Player& player, March& march)
         march.load = 0;
         march.phaseEnd = march.gatherStart + std::max<int64_t>(1, field.amount);
     } else {
-        march.load = std::min(field.amount, soldiers * kLoadPerSoldier);
+        march.load = std::min(field.amount, loadOf(player, march, row->type));
         march.phaseEnd = march.gatherStart + std::max<int64_t>(1, std::lround(float(march.load) / perSecond));
     }
     march.phase = Phase::Gathering;
@@ -815,6 +891,10 @@ void startMarch(Player& player, const CMSG_START_MARCH& request)
         if (!pay(player, AttributeNumber::Food, cost))
             return refuse(player, "too little food for the scouts");
     }
+    // A hunt costs the stamina that the dispatch dialog shows.
+    if (const int stamina = CGlobalConfig::singleton()->getVigourCost(request.marchType);
+        stamina > 0 && !pay(player, AttributeNumber::Energy, stamina))
+        return refuse(player, "too little stamina");
     const CastleTile& castle = player.state<CastleTile>();
     March march;
     march.id = ++player.server().state<MarchIds>().next;
@@ -827,8 +907,7 @@ void startMarch(Player& player, const CMSG_START_MARCH& request)
     march.toX = request.x;
     march.toY = request.y;
     march.heroIds = heroIds;
-    march.departed = Server::now();
-    march.phaseEnd = march.departed + travelSeconds(march);
+    setOut(player, march);
     setHeroStates(player, heroIds, kHeroAway);
     announce(player, march);
     marches.byQueue[march.queueId] = march;
@@ -870,12 +949,14 @@ const ItemShopInfo* marchItemEntry(const CMSG_MARCH_USE_ITEM& request)
 void speedUp(March& march, int value)
 {
     const int64_t now = Server::now();
-    const int64_t left = std::max<int64_t>(march.phaseEnd - now, 0);
+    const double covered = coveredNow(march);
+    const double rest = distanceOf(march) * 1000.0 - covered;
+    // The time left as the game counts it from the march's speed, which may lie a second short of the arrival.
+    const int64_t left =
+        std::max<int64_t>(std::min<int64_t>(march.phaseEnd - now, static_cast<int64_t>(rest / speedOf(march))), 0);
     const int64_t saved = left * std::clamp<int64_t>(value, 0, kSpeedUpValueScale) / kSpeedUpValueScale;
     if (saved <= 0)
         return;
-    const double covered = coveredNow(march);
-    const double rest = distanceOf(march) * 1000.0 - covered;
     const int64_t newLeft = std::max<int64_t>(left - saved, 1);
     const auto speed = static_cast<int32_t>(std::ceil(rest / static_cast<double>(newLeft)));
     if (speed <= speedOf(march))
@@ -1130,8 +1211,7 @@ std::optional<LeagueMarch> startLeagueMarch(Player& player, uint8_t type, uint64
     march.toX = x;
     march.toY = y;
     march.heroIds = heroIds;
-    march.departed = Server::now();
-    march.phaseEnd = march.departed + travelSeconds(march);
+    setOut(player, march);
     setHeroStates(player, heroIds, kHeroAway);
     announce(player, march);
     marches.byQueue[march.queueId] = march;

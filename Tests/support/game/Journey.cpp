@@ -271,7 +271,6 @@ Journey::HuntedMonster Journey::huntMonster(uint8_t level, uint8_t kind, std::ve
     if (found.found != 1)
         throw std::runtime_error("the server found no monster of level " + std::to_string(level));
 
-    const auto& castle = player().state<sandbox::CastleTile>();
     HuntedMonster monster;
     monster.id = sandbox::homeRealm(server).objectAt(found.x, found.y);
     monster.x = found.x;
@@ -284,8 +283,27 @@ Journey::HuntedMonster Journey::huntMonster(uint8_t level, uint8_t kind, std::ve
     march.heroIds = std::move(heroes);
     sendMessage(march);
     awaitReplies();
-    // Until the march has reached the monster, and a second more.
-    advance(std::chrono::seconds(int(std::ceil(std::hypot(found.x - castle.x, found.y - castle.y) / 0.8)) + 1));
+    awaitMarchEnd();
+    // A second more, for the fight to begin.
+    advance(std::chrono::seconds(1));
     awaitReplies();
     return monster;
+}
+
+int64_t Journey::awaitMarchEnd(std::chrono::seconds limit)
+{
+    const auto lastEnd = [this] {
+        const auto& sent = player().lastSent();
+        const auto end = sent.find(CMSG_NOTIFY_MARCH_END::kId);
+        return end == sent.end() ? sandbox::Frame{} : end->second;
+    };
+    const sandbox::Frame before = lastEnd();
+    const int64_t start = sandbox::Server::now();
+    for (auto waited = std::chrono::seconds(0); waited < limit; waited += std::chrono::seconds(1)) {
+        if (lastEnd() != before)
+            return sandbox::Server::now() - start;
+        advance(std::chrono::seconds(1));
+        awaitReplies();
+    }
+    throw std::runtime_error("no march ended within " + std::to_string(limit.count()) + " s");
 }

@@ -81,6 +81,9 @@ public:
         int x = 0;
         int y = 0;
     };
+    /// Runs the clock a second at a time, answering the server, until it tells the player of a march's end (an
+    /// arrival or a return) that it had not told before the call; the seconds that took. Throws past the limit.
+    int64_t awaitMarchEnd(std::chrono::seconds limit = std::chrono::seconds(600));
     /// Asks the server for a monster of the level and kind (1 normal, 2 elite), marches the heroes on it from the
     /// castle and runs the clock until they have reached it; throws when the server finds none.
     HuntedMonster huntMonster(uint8_t level, uint8_t kind, std::vector<uint32_t> heroes);

@@ -38,7 +38,7 @@ public:
     /// Taps the middle of a tile of the ground.
     void tapTile(int x, int y);
     /// Runs the clock a second at a time, answering the server, until the condition holds.
-    bool waitFor(const std::function<bool()>& condition, std::chrono::seconds limit = std::chrono::seconds(180));
+    bool waitFor(const std::function<bool()>& condition, std::chrono::seconds limit = std::chrono::seconds(600));
     /// Taps the entry of the open ring menu that runs the operation.
     void tapEntry(eMapOperation operation);
     /// Brings the seat of a territory of the realm into view and opens its ring menu; throws when none opens.

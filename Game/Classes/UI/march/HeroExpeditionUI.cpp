@@ -726,19 +726,17 @@ void HeroExpeditionUI::showGold(int64_t cost)
 int HeroExpeditionUI::marchTime(float slowestSpeed, float boostedSpeed, int64_t heroSpeedBonus) const
 {
     const PlayerUser& player = *GetMainPlayer();
-    if (m_marchKind == kStaminaMarchKind && player.getExtraAttr(ExtraAttributeNumber::HighestMonsterKilled) == 0)
-        return CGlobalConfig::singleton()->AttackMonsterSpeed.FirstMoveTime;
-    MarchSpeedInputs inputs{.marchKind = m_marchKind,
-                            .playerSpeedEffect = player.getEffectValue(EffectType::MarchSpeed),
-                            .monsterAttackBonus = CGlobalConfig::singleton()->AttackMonsterSpeed.Arg};
+    MarchTrip trip{.marchKind = m_marchKind,
+                   .distanceTimes1000 = m_distance,
+                   .slowestSpeed = slowestSpeed,
+                   .boostedSpeed = boostedSpeed,
+                   .heroSpeedBonus = heroSpeedBonus,
+                   .playerSpeedEffect = player.getEffectValue(EffectType::MarchSpeed),
+                   .firstHunt = player.getExtraAttr(ExtraAttributeNumber::HighestMonsterKilled) == 0};
     if (const CMainCityBuilding* const building =
             CBuildingDataManager::singleton()->getBuildingByType(BuildingType::Expedition))
         if (const ExpeditionFunction* const row = CBuildingFunctionConfig::singleton()->getExpeditionFunction(
                 BuildingType::Expedition, building->getLevel()))
-            inputs.buildingSpeedBonus = row->expedition_add;
-    MarchTotals speeds;
-    speeds.slowestSpeed = slowestSpeed;
-    speeds.boostedSpeed = boostedSpeed;
-    speeds.speedBonus = heroSpeedBonus;
-    return marchSeconds(m_distance, slowestSpeed, marchSpeedFactor(speeds, marchKindSpeedBonus(inputs)));
+            trip.buildingSpeedBonus = row->expedition_add;
+    return marchTripSeconds(trip);
 }

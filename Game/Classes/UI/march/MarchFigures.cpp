@@ -6,12 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-constexpr int64_t kWhole = 10000;
-
-} // namespace
-
 MarchTotals sumMarchHeroes(const std::vector<const ClientHeroInfo*>& heroes)
 {
     MarchTotals totals;
@@ -68,37 +62,7 @@ int loadAfterRecruit(int loadSoFar, int soldiers, float loadPerSoldier)
     return saturate<int>(static_cast<float>(loadSoFar) + std::floor(static_cast<float>(soldiers) * loadPerSoldier));
 }
 
-int64_t marchLoadFactor(int64_t heroLoadBonus, int playerLoadEffect)
-{
-    return kWhole + heroLoadBonus + playerLoadEffect;
-}
-
-int64_t marchLoadUnits(int64_t load, int64_t factor, int weight)
-{
-    return load * factor / kWhole / std::max(weight, 1);
-}
-
-int marchKindSpeedBonus(const MarchSpeedInputs& inputs)
-{
-    if (inputs.marchKind >= 12 && inputs.marchKind <= 16)
-        return inputs.playerSpeedEffect + inputs.buildingSpeedBonus;
-    if (inputs.marchKind == 2)
-        return inputs.monsterAttackBonus;
-    return 0;
-}
-
 float marchSpeedFactor(const MarchTotals& totals, int kindBonus)
 {
-    const float ratio = totals.slowestSpeed != 0 ? totals.boostedSpeed / totals.slowestSpeed : 1.0f;
-    const int ownSpeedUp = saturate<int>((ratio - 1) * static_cast<float>(kWhole) + static_cast<float>(kindBonus));
-    const auto heroBonus = static_cast<int32_t>(static_cast<uint32_t>(totals.speedBonus));
-    return static_cast<float>(ownSpeedUp + heroBonus + int{kWhole});
-}
-
-int marchSeconds(float distanceTimes1000, float slowestSpeed, float speedFactor)
-{
-    const float speed = slowestSpeed * speedFactor / static_cast<float>(kWhole);
-    if (!(speed > 0))
-        return 0;
-    return saturate<int>(distanceTimes1000 / speed);
+    return marchSpeedFactor(totals.slowestSpeed, totals.boostedSpeed, totals.speedBonus, kindBonus);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/NumberValue.h"
+#include "config/troop/MarchRules.h"
 
 #include <cstdint>
 #include <map>
@@ -12,8 +13,8 @@ class ClientHeroInfo;
 
 /// What the chosen heroes bring together.
 struct MarchTotals {
-    /// A speed above any soldier's, kept while no hero is chosen, so that the speed ratio is 1.
-    static constexpr float kNoSpeed = 1000000.0f;
+    /// Kept while no hero is chosen.
+    static constexpr float kNoSpeed = MarchTrip::kNoSpeed;
 
     int soldiers = 0;
     int capacity = 0;
@@ -40,25 +41,5 @@ std::vector<NumberValue> fillNeedList(const MarchTotals& totals, bool& needed);
 int powerAfterRecruit(int powerSoFar, int heroPower, int soldiers, float powerPerSoldier);
 int loadAfterRecruit(int loadSoFar, int soldiers, float loadPerSoldier);
 
-/// 10000 plus the heroes' and the player's load bonuses.
-int64_t marchLoadFactor(int64_t heroLoadBonus, int playerLoadEffect);
-/// The load the march carries, as a number of units of the target's resource (each weighing `weight`).
-int64_t marchLoadUnits(int64_t load, int64_t factor, int weight);
-
-/// The bonus to the march speed that depends on what the march is for.
-struct MarchSpeedInputs {
-    int marchKind = 0;
-    /// The player's march-speed effect, for expeditions.
-    int playerSpeedEffect = 0;
-    /// The expedition building's speed bonus, 0 without one.
-    int buildingSpeedBonus = 0;
-    /// The global bonus for attacks on monsters.
-    int monsterAttackBonus = 0;
-};
-int marchKindSpeedBonus(const MarchSpeedInputs& inputs);
-
-/// 10000 plus the soldiers' own speed-up, the kind's bonus and the heroes' march-speed bonus.
+/// The speed factor of the chosen heroes' soldiers (see `marchSpeedFactor` of the march rules).
 float marchSpeedFactor(const MarchTotals& totals, int kindBonus);
-/// Seconds to cover `distanceTimes1000` (thousandths of tiles) at the slowest speed and the factor; 0 when the
-/// speed comes to nothing.
-int marchSeconds(float distanceTimes1000, float slowestSpeed, float speedFactor);

@@ -2,6 +2,7 @@
 
 #include "base/Saturate.h"
 #include "config/skill/SkillConfig.h"
+#include "config/troop/MarchRules.h"
 #include "data/city/CBuildingDataManager.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ float fraction(int part, int whole, float ofNothing = 0)
 
 int totalOf(float perSoldier, int soldiers)
 {
-    return saturate(std::floor(perSoldier * static_cast<float>(soldiers)));
+    return soldiersTotal(perSoldier, soldiers);
 }
 
 int missingSoldiers(const ClientHeroInfo& hero)

@@ -1,0 +1,147 @@
+#include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/Lord.h"
+#include "Tests/support/game/MapJourney.h"
+#include "UI/march/HeroExpeditionUI.h"
+#include "UI/march/MonsterAttackUI.h"
+#include "base/Formatting.h"
+#include "config/map/CResourceConfig.h"
+#include "data/player/PlayerUser.h"
+#include "map/world/RurerevMap.h"
+#include "net/messages/map.h"
+#include "net/messages/march.h"
+
+#include <regex>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Op = eMapOperation;
+
+/// What the march dispatch dialog promises, held against what then happens on the server and in the city: the
+/// time to the target, the stamina a hunt spends and the load a gathering brings home.
+struct DispatchFigures : OnTheWorldMap {
+    static int64_t mine(AttributeNumber attribute) { return GetMainPlayer()->getValue(attribute); }
+
+    /// The seconds that the dialog's time label shows as hours, minutes and seconds.
+    static int64_t shownSeconds()
+    {
+        const std::string shown = textOf("m_pTextTime");
+        std::smatch parts;
+        if (!std::regex_search(shown, parts, std::regex(R"((\d+):(\d\d):(\d\d))")))
+            throw std::runtime_error("no time in '" + shown + "'");
+        return std::stoll(parts[1]) * 3600 + std::stoll(parts[2]) * 60 + std::stoll(parts[3]);
+    }
+
+    void chooseHeroes(int count)
+    {
+        ASSERT_TRUE(isOpen<HeroExpeditionUI>());
+        for (int hero = 1; hero <= count; ++hero)
+            tap("m_pListView_" + std::to_string(hero) + "/m_pLayerHero");
+    }
+
+    /// Sends the chosen heroes and runs the clock until the server tells of their arrival; the seconds it took.
+    int64_t sendAndTimeTheWayOut()
+    {
+        tap("m_pButtonGo");
+        awaitReplies();
+        return awaitMarchEnd();
+    }
+
+    /// The field of food nearest the castle that nobody holds, which a tap meets alone.
+    uint64_t foodField()
+    {
+        uint64_t best = 0;
+        float nearest = 1e9F;
+        const engine::Vec2 home{static_cast<float>(castle().x), static_cast<float>(castle().y)};
+        for (const auto& [id, field] : realm().resourceFields) {
+            const SResourceConfigInfo* row = CResourceConfig::singleton()->getResourceConfigInfo(field.typeId);
+            const float away = home.distance({static_cast<float>(field.x), static_cast<float>(field.y)});
+            if (row && row->type == static_cast<int>(AttributeNumber::Food) && field.occupantId == 0 &&
+                away < nearest && standsAlone(id, field.x, field.y)) {
+                best = id;
+                nearest = away;
+            }
+        }
+        return best;
+    }
+
+    /// Finds the weakest monster nearby with the map's search and opens the dispatch dialog on it.
+    void dispatchOnAMonster()
+    {
+        if (!isShown("Panel_4"))
+            tap("m_pLayerFind");
+        for (int i = 0; i < 20; ++i)
+            tap("m_pBtnLess");
+        tap("m_pBtnInquire");
+        awaitReplies();
+        ASSERT_TRUE(waitFor([&] { return map().getFoundMonsterId() != 0; }, 5s));
+        tapObject(map().getFoundMonsterId());
+        settle();
+        ASSERT_TRUE(isOpen<MonsterAttackUI>());
+        tap("m_pBtn");
+        settle();
+    }
+};
+
+} // namespace
+
+TEST_F(DispatchFigures, AHuntArrivesWhenTheDialogSaidAndSpendsTheStaminaItShowed)
+{
+    dispatchOnAMonster();
+    chooseHeroes(2);
+    shot("dispatch-hunt");
+    const int64_t shown = shownSeconds();
+    const int64_t cost = std::stoll(textOf("m_pTextStamina"));
+    const int64_t before = mine(AttributeNumber::Energy);
+    EXPECT_GT(cost, 0);
+    EXPECT_NE(textOf("Text_21").find(std::to_string(before)), std::string::npos) << textOf("Text_21");
+    // Far enough that a wrong pace shows.
+    EXPECT_GT(shown, 8);
+
+    EXPECT_NEAR(sendAndTimeTheWayOut(), shown, 1);
+    EXPECT_EQ(mine(AttributeNumber::Energy), before - cost);
+    EXPECT_EQ(sandbox::attribute(player(), AttributeNumber::Energy), before - cost);
+}
+
+TEST_F(DispatchFigures, ACampArrivesWhenTheDialogSaid)
+{
+    const engine::Vec2 tile = freeTileNearCastle(3);
+    lookAt(static_cast<int>(tile.x), static_cast<int>(tile.y));
+    tapTile(static_cast<int>(tile.x), static_cast<int>(tile.y));
+    tapEntry(Op::Camp);
+    chooseHeroes(1);
+    const int64_t shown = shownSeconds();
+    EXPECT_GT(shown, 8);
+    EXPECT_NEAR(sendAndTimeTheWayOut(), shown, 1);
+}
+
+TEST_F(DispatchFigures, AGatheringArrivesWhenTheDialogSaidAndBringsHomeTheLoadItShowed)
+{
+    const uint64_t fieldId = foodField();
+    ASSERT_NE(fieldId, 0U);
+    const SResourceSyncInfoBase field = realm().resourceFields.at(fieldId);
+    show(fieldId, field.x, field.y);
+    tapObject(fieldId);
+    tapEntry(Op::Gather);
+    chooseHeroes(2);
+    // Without recruiting on the way out, the load shown is that of the soldiers who go.
+    tap("m_pCheckBoxOn");
+    shot("dispatch-gather");
+    ASSERT_TRUE(textOf("Text_20").empty()) << "no soldiers join: " << textOf("Text_20");
+    const int64_t shown = shownSeconds();
+    const std::string carried = textOf("m_pTextStamina");
+    EXPECT_NEAR(sendAndTimeTheWayOut(), shown, 1);
+
+    ASSERT_TRUE(waitFor([&] { return !map().getCollectInfos().empty(); }, 10s)) << "the troops gather";
+    // The city's farms go on producing, so the load is what the stores gain in the second the troops are home.
+    int64_t food = mine(AttributeNumber::Food);
+    int64_t gained = 0;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            gained = mine(AttributeNumber::Food) - std::exchange(food, mine(AttributeNumber::Food));
+            return map().getCollectInfos().empty() && map().getOwnMarchNotices().empty();
+        },
+        1800s));
+    EXPECT_EQ(FormateNumber(gained), carried);
+    EXPECT_LT(gained, field.amount) << "the field held less than the troops carry";
+}
