@@ -3,6 +3,7 @@
 #include "UI/chat/CLeagueBoard.h"
 #include "UI/chat/ChatCell_Global.h"
 #include "UI/chat/ChatGroupUI.h"
+#include "UI/chat/ChatList.h"
 #include "UI/framework/text/EditBoxEx.h"
 #include "data/chat/ChatDBUtil.h"
 #include "data/chat/ChatManager.h"
@@ -245,6 +246,28 @@ TEST_F(ChatGroup, OnlyTheOwnMessagesToAllAreAppendedAndBeyondTenTheTopRowLeaves)
     ChatGroupUI::_getDialog()->refreshSingleChat(group(71, kOwn));
     EXPECT_EQ(shownIds().size(), 11U);
     EXPECT_EQ(shownIds().front(), 61U);
+}
+
+TEST_F(ChatGroup, ANewMessageIsFollowedOnlyWhileTheListRestsAtItsBottom)
+{
+    openGroup();
+    for (uint64_t id = 60; id < 70; ++id)
+        ChatGroupUI::_getDialog()->refreshSingleChat(group(id, kOwn));
+    settle();
+    auto& list = control<engine::ListView>("m_pListViewAll");
+    list.jumpToTop();
+    settle();
+    const float read = list.getInnerContainerPosition().y;
+    ASSERT_LT(read, -5) << "the rows reach past the list, so that it scrolls";
+    ChatGroupUI::_getDialog()->refreshSingleChat(group(70, kOwn));
+    settle();
+    EXPECT_EQ(list.getInnerContainerPosition().y, read) << "the player reads older messages: the view stays";
+
+    list.jumpToBottom();
+    settle();
+    ChatGroupUI::_getDialog()->refreshSingleChat(group(71, kOwn));
+    settle();
+    EXPECT_TRUE(chat::isNearBottom(&list)) << "at the bottom the list follows the new row";
 }
 
 TEST_F(ChatGroup, SendingPutsTheOpeningBeforeTheTextAndClosesTheDialog)

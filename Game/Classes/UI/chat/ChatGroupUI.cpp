@@ -8,6 +8,7 @@
 #include "UI/chat/ChatBLockUI.h"
 #include "UI/chat/ChatCell_Global.h"
 #include "UI/chat/ChatInput.h"
+#include "UI/chat/ChatList.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/text/EditBoxEx.h"
 #include "app/text/CKeyWords.h"
@@ -94,11 +95,7 @@ void ChatGroupUI::refreshSingleChat(const ChatHistory& message)
         m_pListViewAll->removeItem(0);
     ChatCell_Global* const row = ChatCell_Global::create(message);
     row->initData(message);
-    m_pListViewAll->pushBackItem(row);
-    if (m_pListViewAll->getInnerContainerPosition().y <= 5) {
-        m_pListViewAll->forceDoLayout();
-        m_pListViewAll->jumpToBottom();
-    }
+    chat::appendFollowing(m_pListViewAll, row);
 }
 
 void ChatGroupUI::onTranslateEvet(uint64_t chatId, const std::string& text)

@@ -1,5 +1,7 @@
 #include "UI/chat/ChatInput.h"
 
+#include "UI/chat/ChatList.h"
+
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Text.h"
@@ -92,9 +94,7 @@ void showTranslation(ListView* list, uint64_t chatId, const std::string& text)
         if (auto* const row = list->getItem<ChatCell_Global>(index); row && row->getMessageId() == chatId)
             row->showTranslateContent(text);
     }
-    const Vec2 kept = list->getInnerContainerPosition();
-    list->forceDoLayout();
-    list->setInnerContainerPosition(kept);
+    relayoutInPlace(list);
 }
 
 void stopTranslationWait(ListView* list, uint64_t chatId)

@@ -3,6 +3,8 @@
 #include "Engine/widgets/Text.h"
 #include "UI/chat/ChatCell_Global.h"
 #include "UI/chat/ChatCell_Personal.h"
+#include "UI/chat/ChatInput.h"
+#include "UI/chat/ChatList.h"
 #include "UI/chat/ChatMainUI.h"
 #include "UI/framework/WidgetUtils.h"
 #include "app/settings/CSystemEnvironment.h"
@@ -21,7 +23,6 @@ using namespace engine;
 namespace {
 
 /// A list whose inner container is at least this high is shown to its bottom end, and follows new rows.
-constexpr float kNearBottom = -5.0f;
 constexpr int kOwnRowKey = -2;
 constexpr int kOtherRowKey = -1;
 
@@ -51,13 +52,12 @@ void ChatMainUI::clear()
 
 bool ChatMainUI::isNearBottom() const
 {
-    return m_pListViewAll->getInnerContainerPosition().y >= kNearBottom;
+    return chat::isNearBottom(m_pListViewAll);
 }
 
 void ChatMainUI::followToBottom()
 {
-    m_pListViewAll->forceDoLayout();
-    m_pListViewAll->jumpToBottom();
+    chat::followToBottom(m_pListViewAll);
 }
 
 void ChatMainUI::onUIRequestChat(int count)
@@ -155,32 +155,17 @@ void ChatMainUI::removeLeagueChat(uint64_t messageId)
 
 void ChatMainUI::onTranslateEvet(uint64_t chatId, const std::string& text)
 {
-    if (!m_pListViewAll)
-        return;
-    for (int i = 0; i < m_pListViewAll->getItemCount(); ++i) {
-        if (auto* const row = m_pListViewAll->getItem<ChatCell_Global>(i); row && row->getMessageId() == chatId)
-            row->showTranslateContent(text);
-    }
-    refreshListView();
+    chat::showTranslation(m_pListViewAll, chatId, text);
 }
 
 void ChatMainUI::onTranslateFailed(uint64_t chatId)
 {
-    if (!m_pListViewAll)
-        return;
-    for (int i = 0; i < m_pListViewAll->getItemCount(); ++i) {
-        if (auto* const row = m_pListViewAll->getItem<ChatCell_Global>(i); row && row->getMessageId() == chatId)
-            row->setLoadingCtrlVisible(false);
-    }
+    chat::stopTranslationWait(m_pListViewAll, chatId);
 }
 
 void ChatMainUI::refreshListView()
 {
-    if (!m_pListViewAll)
-        return;
-    const Vec2 kept = m_pListViewAll->getInnerContainerPosition();
-    m_pListViewAll->forceDoLayout();
-    m_pListViewAll->setInnerContainerPosition(kept);
+    chat::relayoutInPlace(m_pListViewAll);
 }
 
 void ChatMainUI::forceDoLayout()

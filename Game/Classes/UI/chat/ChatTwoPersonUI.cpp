@@ -9,6 +9,7 @@
 #include "UI/chat/ChatBLockUI.h"
 #include "UI/chat/ChatCell_Global.h"
 #include "UI/chat/ChatInput.h"
+#include "UI/chat/ChatList.h"
 #include "UI/chat/ChatNotices.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/text/EditBoxEx.h"
@@ -23,7 +24,6 @@ constexpr int kConversation = 1;
 /// A page adds this many messages older than the top row; the first one the newest as well.
 constexpr int kPageSize = 5;
 /// A list whose inner container is at least this high is shown to its bottom end, and follows new rows.
-constexpr float kNearBottom = -5.0f;
 
 } // namespace
 
@@ -139,13 +139,12 @@ void ChatTwoPersonUI::initListview()
 
 bool ChatTwoPersonUI::isNearBottom() const
 {
-    return m_pListViewAll->getInnerContainerPosition().y >= kNearBottom;
+    return chat::isNearBottom(m_pListViewAll);
 }
 
 void ChatTwoPersonUI::followToBottom()
 {
-    m_pListViewAll->forceDoLayout();
-    m_pListViewAll->jumpToBottom();
+    chat::followToBottom(m_pListViewAll);
 }
 
 void ChatTwoPersonUI::onUIRequestChat()
@@ -232,32 +231,17 @@ void ChatTwoPersonUI::refreshSingleChat(const ChatHistory& message)
 
 void ChatTwoPersonUI::onTranslateEvet(uint64_t chatId, const std::string& text)
 {
-    if (!m_pListViewAll)
-        return;
-    for (int i = 0; i < m_pListViewAll->getItemCount(); ++i) {
-        if (auto* const row = m_pListViewAll->getItem<ChatCell_Global>(i); row && row->getMessageId() == chatId)
-            row->showTranslateContent(text);
-    }
-    refreshListView();
+    chat::showTranslation(m_pListViewAll, chatId, text);
 }
 
 void ChatTwoPersonUI::onTranslateFailed(uint64_t chatId)
 {
-    if (!m_pListViewAll)
-        return;
-    for (int i = 0; i < m_pListViewAll->getItemCount(); ++i) {
-        if (auto* const row = m_pListViewAll->getItem<ChatCell_Global>(i); row && row->getMessageId() == chatId)
-            row->setLoadingCtrlVisible(false);
-    }
+    chat::stopTranslationWait(m_pListViewAll, chatId);
 }
 
 void ChatTwoPersonUI::refreshListView()
 {
-    if (!m_pListViewAll)
-        return;
-    const Vec2 kept = m_pListViewAll->getInnerContainerPosition();
-    m_pListViewAll->forceDoLayout();
-    m_pListViewAll->setInnerContainerPosition(kept);
+    chat::relayoutInPlace(m_pListViewAll);
 }
 
 void ChatTwoPersonUI::getCurrentData(uint64_t& messageId) const

@@ -1,0 +1,45 @@
+#include "UI/chat/ChatList.h"
+
+#include "Engine/widgets/ListView.h"
+
+namespace chat {
+
+namespace {
+
+/// The inner container lies at 0 with the bottom end in view and goes below 0 as the player scrolls up.
+constexpr float kNearBottom = -5.0F;
+
+} // namespace
+
+bool isNearBottom(const engine::ListView* list)
+{
+    return list != nullptr && list->getInnerContainerPosition().y >= kNearBottom;
+}
+
+void followToBottom(engine::ListView* list)
+{
+    if (!list)
+        return;
+    list->forceDoLayout();
+    list->jumpToBottom();
+}
+
+void appendFollowing(engine::ListView* list, engine::Widget* row)
+{
+    if (!list || !row)
+        return;
+    list->pushBackItem(row);
+    if (isNearBottom(list))
+        followToBottom(list);
+}
+
+void relayoutInPlace(engine::ListView* list)
+{
+    if (!list)
+        return;
+    const engine::Vec2 kept = list->getInnerContainerPosition();
+    list->forceDoLayout();
+    list->setInnerContainerPosition(kept);
+}
+
+} // namespace chat

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace engine {
+class ListView;
+class Widget;
+} // namespace engine
+
+/// What every chat list does alike with its rows: follow a new row to the bottom while the player reads the latest,
+/// and lay the list out again without moving what is in view.
+namespace chat {
+
+/// Whether the list rests at its bottom end, within 5 points, where a new row is followed; false without a list.
+bool isNearBottom(const engine::ListView* list);
+/// Lays the list out and shows its bottom end.
+void followToBottom(engine::ListView* list);
+/// Appends the row, and follows it to the bottom when the list rested there; a list scrolled up stays where it is.
+void appendFollowing(engine::ListView* list, engine::Widget* row);
+/// Lays the list out now and puts its rows back where they stood, after rows changed their height.
+void relayoutInPlace(engine::ListView* list);
+
+} // namespace chat
