@@ -5,6 +5,7 @@
 #include "Engine/widgets/LoadingBar.h"
 #include "Engine/widgets/Panel.h"
 #include "Engine/widgets/Text.h"
+#include "UI/common/SavedText.h"
 #include "UI/daily/DailyActivityRewardUI.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/actions/CTimeTextCounterAction.h"
@@ -12,8 +13,6 @@
 #include "app/windows/CLoadingManager.h"
 #include "config/quest/CDailyActivityConfig.h"
 #include "data/daily/DailyActivityManager.h"
-
-#include <iostream>
 
 using namespace engine;
 using namespace engine::act;
@@ -24,16 +23,6 @@ constexpr unsigned kTimeParts = 3;
 constexpr double kTabMarkSeconds = 0.3;
 constexpr uint16_t kAllTasksReply = 891;
 constexpr int kDailyLoginKind = 10;
-
-/// The layout's text id of a label, which the row fills again and again.
-std::string savedTextId(Text* label)
-{
-    if (!label) {
-        std::cout << "saveString ,pLabel is a nil value" << std::endl;
-        return {};
-    }
-    return ownTextId(label).AsStdString();
-}
 
 EQuestState stateOf(const DailyData& task)
 {
@@ -76,8 +65,8 @@ void DailyTaskCell::bindController(const Finder& find, const BindByName& onClick
     find(m_pTextBarmun, "m_pTextBarmun");
     find(m_pImageComplete, "m_pImageComplete");
     find(m_pLoadingBarBar, "m_pLoadingBarBar");
-    m_descTextId = savedTextId(m_pTextLvtext);
-    m_progressTextId = savedTextId(m_pTextBarmun);
+    m_descTextId = saveString(m_pTextLvtext).AsStdString();
+    m_progressTextId = saveString(m_pTextBarmun).AsStdString();
     fillText(find.optional<Text>("m_pTextInfo"));
     fillText(find.optional<Text>("m_pTextAchieved"));
     if (auto* panel = find.optional<Widget>("Panel_15"))
@@ -181,7 +170,7 @@ void DailyActivityUI::bindController(const Finder& find, const BindByName& onCli
     fillText(find.optional<Text>("m_pTextName1"));
     find(m_pTextNum1, "m_pTextNum1");
     find(m_pTextNum, "m_pTextNum");
-    m_numTextId = savedTextId(m_pTextNum);
+    m_numTextId = saveString(m_pTextNum).AsStdString();
 }
 
 void DailyActivityUI::initControls()

@@ -1,6 +1,7 @@
 #include "UI/daily/QuestPrompt.h"
 
 #include "Engine/widgets/Text.h"
+#include "UI/common/SavedText.h"
 #include "UI/daily/QuestRows.h"
 #include "UI/framework/WidgetUtils.h"
 #include "app/host/OpenUrl.h"
@@ -8,8 +9,6 @@
 #include "config/enums/AttributeNumber.h"
 #include "config/settings/CUrlConfig.h"
 #include "data/daily/TaskDataManager.h"
-
-#include <iostream>
 
 bool QuestPrompt::readQuest(const Core::DataStream& stream, QuestType kind)
 {
@@ -23,10 +22,7 @@ bool QuestPrompt::readQuest(const Core::DataStream& stream, QuestType kind)
 void QuestPrompt::bindReward(const Finder& find)
 {
     m_rewardLabel = find.optional<engine::Text>("Text_36");
-    if (m_rewardLabel)
-        m_rewardTextId = ownTextId(m_rewardLabel).AsStdString();
-    else
-        std::cout << "saveString ,pLabel is a nil value" << std::endl;
+    m_rewardTextId = saveString(m_rewardLabel).AsStdString();
     m_rewardPanel = find.optional<engine::Node>("Panel_66");
 }
 

@@ -6,6 +6,7 @@
 #include "Engine/widgets/LoadingBar.h"
 #include "Engine/widgets/Text.h"
 #include "UI/city/main/CMainUI.h"
+#include "UI/common/SavedText.h"
 #include "UI/common/hero/HeroCellTemplate.h"
 #include "UI/defence/CWatchTowerUI.h"
 #include "UI/framework/UIManager.h"
@@ -47,16 +48,6 @@ bool listsAttackers(EMarchType type)
     return std::find(std::begin(kAttackers), std::end(kAttackers), static_cast<int>(type)) != std::end(kAttackers);
 }
 
-/// A label's own text id, kept before it is filled; a missing label is reported as the layout's fault.
-std::string savedTextId(Text* label)
-{
-    if (!label) {
-        std::puts("saveString ,pLabel is a nil value");
-        return {};
-    }
-    return ownTextId(label).AsStdString();
-}
-
 } // namespace
 
 // One hero
@@ -82,10 +73,10 @@ void CWatchTowerArmyInfoUI::bindController(const Finder& find, const BindByName&
     safeVisible(find.get<Node>("m_pTextExplanation"), false);
     safeVisible(find.get<Node>("m_pImgLine"), false);
     fillText(find.get<Text>("m_pTextQualifying"));
-    m_nameTextId = savedTextId(m_pTextName);
-    m_levelTextId = savedTextId(m_pTextLevel);
-    m_powerTextId = savedTextId(m_pTextHeroPower);
-    m_soldierTextId = savedTextId(m_pTextSoiderNum);
+    m_nameTextId = saveString(m_pTextName).AsStdString();
+    m_levelTextId = saveString(m_pTextLevel).AsStdString();
+    m_powerTextId = saveString(m_pTextHeroPower).AsStdString();
+    m_soldierTextId = saveString(m_pTextSoiderNum).AsStdString();
 }
 
 void CWatchTowerArmyInfoUI::initData(int heroId, int level, int power, int armyAmount, int armyMax)

@@ -4,6 +4,7 @@
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/LoadingBar.h"
 #include "Engine/widgets/Text.h"
+#include "UI/common/SavedText.h"
 #include "UI/common/item/IbaseBagList.h"
 #include "UI/equip/materials/EquipItemTexts.h"
 #include "UI/framework/WidgetUtils.h"
@@ -180,10 +181,8 @@ void CPveFightResult::bindController(const Finder& find, const BindByName& onCli
         safeVisible(level, false);
 
     for (int i = 0; i < kStars; ++i) {
-        if (find(m_starTexts[i], numberedName("m_pTextStar_%d", i + 1)))
-            m_starFormats[i] = ownTextId(m_starTexts[i]).AsStdString();
-        else
-            std::printf("saveString ,pLabel is a nil value\n");
+        find(m_starTexts[i], numberedName("m_pTextStar_%d", i + 1));
+        m_starFormats[i] = saveString(m_starTexts[i]).AsStdString();
     }
     findNumbered(find, m_starLights, "m_pPanelPveLight_%d");
 }

@@ -5,6 +5,7 @@
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Text.h"
 #include "UI/chat/ChatTwoPersonUI.h"
+#include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "UI/framework/tips/CSystemTip.h"
@@ -20,8 +21,6 @@
 #include "data/player/CUserManager.h"
 #include "net/MessageSubject.h"
 #include "net/messages/league.h"
-
-#include <cstdio>
 
 using namespace engine;
 
@@ -68,9 +67,7 @@ void CRoleOther::bindController(const Finder& find, const BindByName& onClick, c
     m_nameTextId = layoutTextId(m_pTextInfo);
     m_levelTextId = layoutTextId(m_pTextHeroLv);
     m_languageTextId = layoutTextId(m_pTextLanguage);
-    if (!m_pTextTrophy)
-        std::puts("saveString ,pLabel is a nil value");
-    m_trophyTextId = layoutTextId(m_pTextTrophy);
+    m_trophyTextId = saveString(m_pTextTrophy).AsStdString();
 
     onClick("m_pBtnLeague", [this] { onBtnLeague(); });
     onClick("m_pBtnSend", [this] { onBtnMessage(); });

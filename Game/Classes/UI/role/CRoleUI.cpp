@@ -4,6 +4,7 @@
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/LoadingBar.h"
 #include "Engine/widgets/Text.h"
+#include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/effects/IEffect.h"
 #include "UI/framework/help/CHelpUI.h"
@@ -23,8 +24,6 @@
 #include "data/league/LeagueDataManager.h"
 #include "data/player/CUserManager.h"
 #include "data/player/PlayerUser.h"
-
-#include <cstdio>
 
 using namespace engine;
 
@@ -90,9 +89,7 @@ void CRoleUI::bindController(const Finder& find, const BindByName& onClick, cons
     m_energyTextId = layoutTextId(m_pTextPhy_num);
     m_energyMaxTextId = layoutTextId(m_pTextPhy_next);
     m_languageTextId = layoutTextId(m_pTextLanguage);
-    if (!m_pTextTrophy)
-        std::puts("saveString ,pLabel is a nil value");
-    m_trophyTextId = layoutTextId(m_pTextTrophy);
+    m_trophyTextId = saveString(m_pTextTrophy).AsStdString();
 
     onClick("m_pBtnHero", [this] { onBtnHeadSelect(); });
     onClick("m_pLayerRenamed", [] { ChangeRoleNameUI::showUI(false); });

@@ -2,6 +2,7 @@
 
 #include "Engine/widgets/Text.h"
 #include "Engine/widgets/TextField.h"
+#include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "UI/framework/messagebox/GoldSpend.h"
@@ -16,22 +17,11 @@
 #include "net/MessageSubject.h"
 #include "net/messages/player.h"
 
-#include <cstdio>
-
 using namespace engine;
 
 namespace {
 
 constexpr const char* kFieldBackground = "resource/ui/image/aui_resource_17.png";
-
-std::string savedId(const Text* text)
-{
-    if (!text) {
-        std::puts("saveString ,pLabel is a nil value");
-        return {};
-    }
-    return ownTextId(text).AsStdString();
-}
 
 void showTip(const char* textId)
 {
@@ -62,8 +52,8 @@ void ChangeRoleNameUI::bindController(const Finder& find, const BindByName& onCl
     find(m_pTextFieldName, "m_pTextFieldName");
     find(m_pTextTid2, "m_pTextTid2");
     find(m_pTextBtntext2, "m_pTextBtntext2");
-    m_remainTextId = savedId(m_pTextTid2);
-    m_priceTextId = savedId(m_pTextBtntext2);
+    m_remainTextId = saveString(m_pTextTid2).AsStdString();
+    m_priceTextId = saveString(m_pTextBtntext2).AsStdString();
     onClick("Button_1", [this] { onButtonClicked(); });
     onClick("Panel_2", [this] {
         if (m_editBox)

@@ -2,18 +2,14 @@
 
 #include "Engine/widgets/CheckBox.h"
 #include "Engine/widgets/Text.h"
+#include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/reader/Binding.h"
 #include "config/notice/NotifyConfig.h"
 
-#include <cstdio>
-
 void NotifySettingCell::bindController(const Finder& find, const BindByName&, const BindByPtr&)
 {
-    if (find(m_pTextPush, "m_pTextPush"))
-        m_labelTemplate = ownTextId(m_pTextPush);
-    else
-        std::puts("saveString ,pLabel is a nil value");
+    m_labelTemplate = findSavedText(find, m_pTextPush, "m_pTextPush");
     if (find(m_pCheckBoxCheck, "m_pCheckBoxCheck")) {
         m_pCheckBoxCheck->setEventCallback([this](engine::CheckBox* sender, engine::CheckBox::Event event) {
             onCheckBoxClicked(sender, static_cast<int>(event));

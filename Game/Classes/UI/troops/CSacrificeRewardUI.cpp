@@ -3,6 +3,7 @@
 #include "Engine/render/Sprite.h"
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/Text.h"
+#include "UI/common/SavedText.h"
 #include "UI/common/reward/RewardEffect.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/troops/CSacrificeUI.h"
@@ -67,11 +68,7 @@ void CSacrificeRewardUI::bindController(const Finder& find, const BindByName& on
     fillText(find.get<engine::Text>("Text_1"));
     find(m_pTextItmename, "m_pTextItmename");
     safeVisible(m_pTextItmename, false);
-    find(m_pTextDescription, "Text_2");
-    if (m_pTextDescription)
-        m_descriptionTemplate = ownTextId(m_pTextDescription);
-    else
-        std::puts("saveString ,pLabel is a nil value");
+    m_descriptionTemplate = findSavedText(find, m_pTextDescription, "Text_2");
     safeVisible(m_pTextDescription, false);
     find(m_pTextBtntext, "m_pTextBtntext");
     if (m_pTextBtntext)

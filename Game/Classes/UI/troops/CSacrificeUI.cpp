@@ -2,6 +2,7 @@
 
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/Text.h"
+#include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "UI/troops/CSacrificeRewardUI.h"
@@ -11,8 +12,6 @@
 #include "data/expedition/CLaunchExpedition.h"
 #include "data/player/PlayerUser.h"
 #include "data/troops/CSacrificeManager.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -47,11 +46,7 @@ void CSacrificeUI::bindController(const Finder& find, const BindByName& onClick,
     fillText(find.get<engine::Text>("m_pTextTitle"));
     fillText(find.get<engine::Text>("m_pTextNote"));
     setText(find.get<engine::Text>("Text_1_23"), "offer_name_1");
-    find(m_pTextGoldnum4, "m_pTextGoldnum4");
-    if (m_pTextGoldnum4)
-        m_costTemplate = ownTextId(m_pTextGoldnum4);
-    else
-        std::puts("saveString ,pLabel is a nil value");
+    m_costTemplate = findSavedText(find, m_pTextGoldnum4, "m_pTextGoldnum4");
     fillText(find.get<engine::Text>("Text_3_27"));
     updateNumUI();
 }

@@ -4,6 +4,7 @@
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Text.h"
+#include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/GoldSpend.h"
 #include "UI/framework/tips/CSystemTip.h"
@@ -14,8 +15,6 @@
 #include "net/MessageSubject.h"
 #include "net/messages/player.h"
 #include "net/messages/serverMap.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -29,16 +28,6 @@ const BannerInfoConfig& banners()
 int bannerCount()
 {
     return static_cast<int>(banners().getBannerInfo().size());
-}
-
-/// The text id that a label's layout gave it, kept to be filled later; a missing label leaves it empty.
-std::string keptTextId(const engine::Text* label)
-{
-    if (!label) {
-        std::puts("saveString ,pLabel is a nil value");
-        return {};
-    }
-    return ownTextId(label).AsStdString();
 }
 
 } // namespace
@@ -75,7 +64,7 @@ void CServerMapBanner::bindController(const Finder& find, const BindByName& onCl
     find(m_pListView, "m_pListView");
     find(m_pBtnGold, "m_pBtnGold");
     find(m_pTextGold, "m_pTextGold");
-    m_costTextId = keptTextId(m_pTextGold);
+    m_costTextId = saveString(m_pTextGold).AsStdString();
 }
 
 void CServerMapBanner::initControls()

@@ -3,6 +3,7 @@
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/Text.h"
 #include "Engine/widgets/TextField.h"
+#include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/GoldSpend.h"
 #include "UI/framework/reader/LayoutTexts.h"
@@ -16,7 +17,6 @@
 #include "net/messages/serverMap.h"
 
 #include <algorithm>
-#include <cstdio>
 
 bool isKingdomNameLengthAllowed(const std::string& name)
 {
@@ -39,11 +39,7 @@ void CServerMapChangeCountryName::bindController(const Finder& find, const BindB
     onClick("m_pBtnGold", [this] { onClickSure(); });
     find(m_pTextInfo, "m_pTextInfo");
     find(m_pTextField, "m_pTextField");
-    if (find(m_pTextWord_Count, "m_pTextWord_Count")) {
-        m_countTextId = ownTextId(m_pTextWord_Count).AsStdString();
-    } else {
-        std::puts("saveString ,pLabel is a nil value");
-    }
+    m_countTextId = findSavedText(find, m_pTextWord_Count, "m_pTextWord_Count").AsStdString();
     find(m_pBtnGold, "m_pBtnGold");
     find(m_pTextGold, "m_pTextGold");
 }

@@ -8,9 +8,8 @@
 #include "Engine/widgets/LoadingBar.h"
 #include "Engine/widgets/PageView.h"
 #include "Engine/widgets/Text.h"
+#include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
-
-#include <cstdio>
 
 using namespace engine;
 
@@ -104,12 +103,7 @@ void CMainUI::bindClicks(const BindByName& onClick)
 
 void CMainUI::saveLabelTemplate(const char* name, Node* label)
 {
-    if (!label) {
-        std::puts("saveString ,pLabel is a nil value");
-        m_labelTemplates[name] = SSString();
-        return;
-    }
-    m_labelTemplates[name] = ownTextId(label);
+    m_labelTemplates[name] = saveString(label);
 }
 
 void CMainUI::bindLordBar(const Finder& find)

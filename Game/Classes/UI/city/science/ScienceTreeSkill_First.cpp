@@ -4,6 +4,7 @@
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/LoadingBar.h"
 #include "Engine/widgets/Text.h"
+#include "UI/common/SavedText.h"
 #include "UI/common/speedup/CItemSpeedUpUI.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/actions/CLoadingBarProgressAction.h"
@@ -16,7 +17,6 @@
 #include "data/science/CScienceManager.h"
 
 #include <cstdint>
-#include <cstdio>
 
 namespace {
 
@@ -47,10 +47,7 @@ void ScienceTreeSkill_First::bindController(const Finder& find, const BindByName
     find(m_pBtnScience, "m_pBtnScience");
     find(m_pBtnSpeed_up, "m_pBtnSpeed_up");
     find(m_pTextScience_info, "m_pTextScience_info");
-    if (find(m_pTextScience_usetime, "m_pTextScience_usetime"))
-        m_usetimeTextId = ownTextId(m_pTextScience_usetime).AsStdString();
-    else
-        std::printf("saveString ,pLabel is a nil value");
+    m_usetimeTextId = findSavedText(find, m_pTextScience_usetime, "m_pTextScience_usetime").AsStdString();
     find(m_pTextScience_useglod, "m_pTextScience_useglod");
     find(m_pTextGold_num, "m_pTextGold_num");
     find(LoadingBar_1, "LoadingBar_1");

@@ -8,8 +8,6 @@
 #include "config/settings/CClientGlobalConfig.h"
 #include "config/text/TextConfigManager.h"
 
-#include <cstdio>
-
 namespace {
 
 constexpr const char* kValueText = "herouinew_equiplvup_basevalue";
@@ -37,8 +35,6 @@ void HeroEquipAttributeValue::bindController(const Finder& find, const BindByNam
     find(m_pTextAttributes_num, "m_pTextAttributes_num");
     find(m_pTextNextBuff, "m_pTextNextBuff");
     find(m_pPanel_Bg, "m_pPanel_Bg");
-    if (!m_pTextAttributes || !m_pTextAttributes_num)
-        std::puts("saveString ,pLabel is a nil value");
 }
 
 void HeroEquipAttributeValue::initData(int extraBuffId, int level, bool inactive, bool extra)

@@ -1,19 +1,14 @@
 #include "UI/league/contribution/GuildContributionMenuText.h"
 
 #include "Engine/widgets/Text.h"
+#include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
-
-#include <cstdio>
 
 void GuildContributionMenuText::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
     find(m_pImage_1, "m_pImage_1");
     find(m_pImage_2, "m_pImage_2");
-    find(m_pText_text, "m_pText_text");
-    if (m_pText_text)
-        m_textId = ownTextId(m_pText_text).AsStdString();
-    else
-        std::puts("saveString ,pLabel is a nil value");
+    m_textId = findSavedText(find, m_pText_text, "m_pText_text").AsStdString();
     onClick("Cell1", [this] { onCellClicked(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/Text.h"
+#include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/league/member/LeagueViewMemberUI.h"
 #include "base/Formatting.h"
@@ -12,22 +13,11 @@
 #include "data/league/LeagueDataManager.h"
 #include "data/player/PlayerUser.h"
 
-#include <cstdio>
-
 namespace {
 
 constexpr int kMedals = 3;
 constexpr const char* kRankTextId = "rank_list_rank";
 enum SavedText { kOffice, kContribution, kName, kLevel, kPower };
-
-std::string savedId(const engine::Text* text)
-{
-    if (!text) {
-        std::puts("saveString ,pLabel is a nil value");
-        return {};
-    }
-    return ownTextId(text).AsStdString();
-}
 
 bool isOwn(uint64_t playerId)
 {
@@ -54,8 +44,9 @@ void GuildContributionPlayer::bindController(const Finder& find, const BindByNam
     find(m_pTextHeroLv, "m_pTextHeroLv");
     find(m_pPower, "cell_pTextAtk_num");
     find(m_pBitmapFontLabel, "m_pBitmapFontLabel");
-    m_textIds = {savedId(m_pTextOffice), savedId(m_pTextContribution), savedId(m_pName), savedId(m_pTextHeroLv),
-                 savedId(m_pPower)};
+    m_textIds = {saveString(m_pTextOffice).AsStdString(), saveString(m_pTextContribution).AsStdString(),
+                 saveString(m_pName).AsStdString(), saveString(m_pTextHeroLv).AsStdString(),
+                 saveString(m_pPower).AsStdString()};
     if (m_pImageExpansion)
         m_pImageExpansion->onClick([this] { onShowExInfo(false); });
     if (m_pImageCollapse)

@@ -1,10 +1,9 @@
 #include "UI/league/contribution/GuildContributionPlayerEx.h"
 
 #include "Engine/widgets/Text.h"
+#include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
 #include "base/Formatting.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -17,11 +16,7 @@ constexpr const char* kNames[] = {"m_pTextwarfare_value", "m_pTextwarfare_propor
 void GuildContributionPlayerEx::bindController(const Finder& find, const BindByName&, const BindByPtr&)
 {
     for (size_t i = 0; i < m_texts.size(); ++i) {
-        find(m_texts[i], kNames[i]);
-        if (m_texts[i])
-            m_textIds[i] = ownTextId(m_texts[i]).AsStdString();
-        else
-            std::puts("saveString ,pLabel is a nil value");
+        m_textIds[i] = findSavedText(find, m_texts[i], kNames[i]).AsStdString();
     }
 }
 

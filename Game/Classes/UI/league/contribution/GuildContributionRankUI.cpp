@@ -1,6 +1,7 @@
 #include "UI/league/contribution/GuildContributionRankUI.h"
 
 #include "Engine/widgets/Text.h"
+#include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/touch/CUIScrollViewTouchWrapper.h"
 #include "UI/league/contribution/GuildContributionMenu.h"
@@ -20,15 +21,6 @@ using namespace engine;
 namespace {
 
 constexpr int kWrapperTag = 1024;
-
-std::string savedId(const Text* text)
-{
-    if (!text) {
-        std::puts("saveString ,pLabel is a nil value");
-        return {};
-    }
-    return ownTextId(text).AsStdString();
-}
 
 GuildContributionMenu* openMenuOf(Node* anchor)
 {
@@ -56,9 +48,9 @@ void GuildContributionRankUI::bindController(const Finder& find, const BindByNam
     onClick("m_pBtnTime_Week", [this] { onTimeButtonClicked(); });
     onClick("m_pBtnRanking", [this] { onShowMeButtonClicked(); });
 
-    m_typeId = savedId(m_pTextComplex_contribution);
-    m_periodId = savedId(m_pTextTime_Week);
-    m_showMeId = savedId(m_pTextRanking);
+    m_typeId = saveString(m_pTextComplex_contribution).AsStdString();
+    m_periodId = saveString(m_pTextTime_Week).AsStdString();
+    m_showMeId = saveString(m_pTextRanking).AsStdString();
     if (m_pTextRanking) {
         std::vector<SSString> parts;
         SSString(m_pTextRanking->getCustomProperty()).splitTo(parts, ';');

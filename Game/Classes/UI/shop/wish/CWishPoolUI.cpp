@@ -14,8 +14,6 @@
 #include "data/player/PlayerUser.h"
 #include "data/shop/CWishPoolManager.h"
 
-#include <cstdio>
-
 namespace {
 
 /// The controls of one wish, wood, food and iron in that order.
@@ -130,8 +128,6 @@ void CWishPoolUI::bindController(const Finder& find, const BindByName&, const Bi
         find(section.goldMark, names.goldMark);
         find(section.freeNote, names.freeNote);
         section.freeTextId = saveString(section.freeNote);
-        if (!section.freeNote)
-            std::puts("saveString ,pLabel is a nil value");
     }
     m_captionTextId = saveString(m_sections[0].caption);
     m_amountTextId = saveString(m_sections[0].amount);
