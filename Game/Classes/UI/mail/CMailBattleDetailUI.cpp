@@ -17,14 +17,13 @@
 #include "config/text/TextConfigManager.h"
 #include "data/mail/CBattleReport.h"
 #include "data/mail/CMailManager.h"
+#include "data/mail/ReportKinds.h"
 #include "data/player/PlayerUser.h"
 
 #include <algorithm>
 
 namespace {
 
-/// The detail's kind in which a league's guards attack.
-constexpr int kLeagueGuardsAttack = 5;
 /// What the list waits for until the detail has come or failed.
 constexpr uint16_t kDetailWait = 1;
 
@@ -125,7 +124,7 @@ void CMailBattleDetailUI::showInfo(const char* source)
     const CDominionNpcConfig* const leagues = CDominionNpcConfig::singleton();
     m_attackerNpc = nullptr;
     m_defenderNpc = nullptr;
-    if (report.type == kLeagueGuardsAttack) {
+    if (report.type == battledetail::kGuardsAttack) {
         const int64_t key = SSString::toInteger64(report.attack_side.name.c_str());
         m_attackerNpc = leagues->getinfo(static_cast<uint64_t>(key));
     }

@@ -13,12 +13,12 @@
 #include "config/text/TextConfigManager.h"
 #include "data/expedition/CLaunchExpedition.h"
 #include "data/mail/CMail.h"
+#include "data/mail/ReportKinds.h"
 #include "net/messages/expedition.h"
 
 namespace {
 
 /// The report kind of an expedition's battle, which may be avenged.
-constexpr int kExpeditionBattle = 8;
 
 engine::ListView* addReportList(engine::Widget* page)
 {
@@ -63,7 +63,7 @@ void CMailUI::onBattleReportDetail(ListUpdate& entry, CMail* mail)
     m_detailId = report.detail;
     if (!report.detail.empty()) {
         bool revenge = false;
-        if (report.type == kExpeditionBattle) {
+        if (report.type == battlereport::kExpedition) {
             if (const MSG_REVENGE_INFO* const info =
                     CLaunchExpedition::singleton()->getCurRevengeInfo(mail->getData().id)) {
                 m_revengeTarget = mail->getData().id;

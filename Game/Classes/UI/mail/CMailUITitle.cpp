@@ -5,15 +5,12 @@
 #include "config/campaign/CMonsterConfig.h"
 #include "config/dominion/CDominionConfig.h"
 #include "config/dominion/CDominionNpcConfig.h"
+#include "config/enums/MailType.h"
 #include "config/text/SSStringForUI.h"
 #include "config/text/TextConfigManager.h"
 #include "data/player/PlayerUser.h"
 
 namespace {
-
-constexpr int kScoutReport = 21;
-constexpr int kBattleReport = 22;
-constexpr int kMonsterBattleReport = 32;
 
 std::string textOf(const std::string& id)
 {
@@ -150,14 +147,14 @@ std::string CMailUI::getMailTitle(const std::string& text)
     const std::string league = body.getString("league_name");
 
     std::string title;
-    switch (body.getInt("mail_type")) {
-    case kMonsterBattleReport:
+    switch (static_cast<MailType>(body.getInt("mail_type"))) {
+    case MailType::MonsterReport:
         title = monsterBattleTitle(body);
         break;
-    case kBattleReport:
+    case MailType::BattleReport:
         title = battleTitle(body, name, defender, league);
         break;
-    case kScoutReport:
+    case MailType::ScoutReport:
         title = scoutTitle(body, name, league);
         break;
     default:

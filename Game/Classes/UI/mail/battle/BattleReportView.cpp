@@ -7,6 +7,7 @@
 #include "config/settings/CGlobalConfig.h"
 #include "config/text/SSStringForUI.h"
 #include "config/text/TextConfigManager.h"
+#include "data/mail/ReportKinds.h"
 #include "data/player/PlayerUser.h"
 #include "net/messages/MailInfo.h"
 
@@ -14,21 +15,7 @@
 
 namespace {
 
-// Report kinds with rules of their own.
-constexpr int kCityDefence = 2;
-constexpr int kTerritoryAttack = 5;
-constexpr int kTerritoryDefence = 6;
-constexpr int kCrossKingdomAttack = 7;
-constexpr int kExpedition = 8;
-constexpr int kGuardsAttack = 10;
-constexpr int kCrossKingdomTerritoryAttack = 15;
-constexpr int kCrossKingdomTerritoryDefence = 16;
-
-bool isTerritoryBattle(int type)
-{
-    return type == kTerritoryAttack || type == kTerritoryDefence || type == kGuardsAttack ||
-           type == kCrossKingdomTerritoryAttack || type == kCrossKingdomTerritoryDefence;
-}
+using namespace battlereport;
 
 std::string textOf(const std::string& id)
 {
@@ -94,7 +81,7 @@ TextInfo woundedTroopsText(const BattleReport& report)
     const uint32_t wounded = report.my_wounded_amount;
     const int16_t level = report.my_castle_level;
     const uint32_t vip = report.vip_protect_rate;
-    if (report.type != kExpedition && report.type != kCityDefence) {
+    if (!hasProtectedSoldiers(report.type)) {
         TextInfo line = TextConfigManager::singleton()->getConfig("mail_battlefield_txt");
         line.text = SSStringForUI(line.text).format(injured, wounded);
         return line;
@@ -150,7 +137,7 @@ BattleReportView readBattleReportView(const BattleReport& report, const MailInfo
     BattleTitleData& title = view.title;
     title.favorite = isMailFlag(mail, MailFlagType::Favorite) ? 1 : 0;
     bool win = report.victory;
-    if ((type == kTerritoryAttack || type == kTerritoryDefence || type == kGuardsAttack) && report.dominion_stage == 0)
+    if (isWonByCapture(type) && report.dominion_stage == 0)
         win = report.dominon_occupied;
     std::string titleId;
     if (report.expedition_type != 0) {
@@ -171,7 +158,7 @@ BattleReportView readBattleReportView(const BattleReport& report, const MailInfo
     std::string opponent;
     int territoryX = 0;
     int territoryY = 0;
-    const bool odd = type % 2 != 0;
+    const bool attack = isAttack(type);
     if (territory >= 1) {
         if (const DominionInfo* const row = CDominionConfig::singleton()->getConfig(territory)) {
             opponent = textOf(row->TID);
@@ -180,12 +167,12 @@ BattleReportView readBattleReportView(const BattleReport& report, const MailInfo
             territoryY = row->y;
             if (type == kCrossKingdomTerritoryAttack)
                 title.desc = filled(report.victory ? "victory_occupy_text_1" : "combat_failure_text_1", opponent);
-            else if (odd && report.victory)
+            else if (attack && report.victory)
                 title.desc = filled(report.dominon_occupied      ? "victory_occupy_text"
                                     : report.dominion_stage != 0 ? "victory_occupy_text_1"
                                                                  : "victory_unoccupied_text",
                                     opponent);
-            else if (odd)
+            else if (attack)
                 title.desc = filled("combat_failure_text", opponent);
             else if (type == kCrossKingdomTerritoryDefence)
                 title.desc = report.victory ? filled("defensive_victory_text_1", opponent)
@@ -194,7 +181,7 @@ BattleReportView readBattleReportView(const BattleReport& report, const MailInfo
                 title.desc = win ? filled("defensive_victory_text", opponent)
                                  : filled("defensive_failure_text", attackerLeague, opponent);
         }
-    } else if (odd) {
+    } else if (attack) {
         opponent = tagged(defenderLeague, defenderName);
     } else {
         opponent = tagged(attackerLeague, attackerName);
@@ -231,16 +218,15 @@ BattleReportView readBattleReportView(const BattleReport& report, const MailInfo
     shown = SSStringForUI(shown)._format(next, opponent);
     title.name = withoutUnfilled(shown.AsStdString());
 
-    const bool defence = !odd;
     for (const BattleReport::Resource& entry : report.resource) {
         MailBattleREsourceData data{entry.key, entry.value};
-        if (defence && (entry.key == 3 || entry.key == 4 || entry.key == 5))
+        if (!attack && isLostInDefence(entry.key))
             data.value = static_cast<int64_t>(0 - static_cast<uint64_t>(entry.value));
         view.plunder.push_back(data);
     }
     for (const BattleReport::ResourceEx& entry : report.resource_ex)
         view.leagueResources.push_back({entry.type, entry.id, entry.val});
-    view.leagueAttacker = odd && type > 0;
+    view.leagueAttacker = attack && type > 0;
 
     view.attacker = sideOf(report.attack_side, attackerLeague, attackerName);
     view.defender = sideOf(report.defend_side, defenderLeague, defenderName);
@@ -254,8 +240,9 @@ BattleReportView readBattleReportView(const BattleReport& report, const MailInfo
         view.defender.kind = PlayerData::kTerritory;
         view.defender.head = territory;
     }
-    view.allDied = odd && report.attack_side.survival == 0 &&
-                   static_cast<int32_t>(report.attack_side.kill) < static_cast<int32_t>(report.defend_side.amount) / 20;
+    view.allDied = attack && report.attack_side.survival == 0 &&
+                   static_cast<int32_t>(report.attack_side.kill) <
+                       static_cast<int32_t>(report.defend_side.amount) / kRoutKillsDivisor;
     if (report.my_injured_amount != 0)
         view.wounded = woundedTroopsText(report);
     return view;

@@ -10,6 +10,7 @@
 #include "config/mail/CSystemMailConfig.h"
 #include "config/map/CResourceConfig.h"
 #include "config/settings/CClientGlobalConfig.h"
+#include "data/mail/ReportKinds.h"
 #include "data/mail/ReportRecords.h"
 #include "data/player/PlayerUser.h"
 #include "net/messages/MailInfo.h"
@@ -205,7 +206,7 @@ std::string CMailMainCell::battleTitle(const BattleReport& report)
     // A kind without a wording of its own has no title; 0 would find the wording of the whole line.
     if (report.type < 1 || !TextConfigManager::singleton()->tryGetConfig("mail_type_22_" + std::to_string(report.type)))
         return {};
-    const bool attacking = report.type % 2 != 0;
+    const bool attacking = battlereport::isAttack(report.type);
     const BattleReport::SideInfo& mine = attacking ? report.attack_side : report.defend_side;
     const uint32_t kills = mine.kill;
     const uint64_t losses = uint64_t{mine.loss} + mine.injured;

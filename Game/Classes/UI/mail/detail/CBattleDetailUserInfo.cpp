@@ -10,14 +10,11 @@
 #include "config/dominion/CDominionConfig.h"
 #include "config/dominion/CDominionNpcConfig.h"
 #include "config/text/TextConfigManager.h"
+#include "data/mail/ReportKinds.h"
 
 namespace {
 
-/// The detail's kinds in which a table row stands for a side: a territory defends in 3 and 5, league guards attack
-/// in 5, a monster defends in 8.
-constexpr int kTerritoryDefends = 3;
-constexpr int kGuardsAttack = 5;
-constexpr int kMonsterDefends = 8;
+using namespace battledetail;
 
 constexpr int kAttacker = 0;
 constexpr int kDefender = 1;
@@ -106,7 +103,7 @@ void CBattleDetailUserInfo::initUI(int type, int side, const BattleReport::SideI
     std::string name;
     std::string league = info.leguage;
 
-    if (side == kDefender && (type == kTerritoryDefends || type == kGuardsAttack)) {
+    if (side == kDefender && territoryDefends(type)) {
         const auto territory = static_cast<int>(SSString::toInteger64(info.name.c_str()));
         if (const DominionInfo* const row = CDominionConfig::singleton()->getConfig(territory)) {
             name = textOf(row->TID);
