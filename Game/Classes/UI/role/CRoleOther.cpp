@@ -50,8 +50,8 @@ void CRoleOther::bindController(const Finder& find, const BindByName& onClick, c
         fillText(find.optional<Text>(label));
     find(m_pListView, "m_pListView");
     find(m_pTextInfo, "m_pTextInfo");
-    find(m_pTextHeroLv, "m_pTextHeroLv");
-    find(m_pImgHero, "m_pImgHero");
+    find(m_townHallLevel, "m_pTextHeroLv");
+    find(m_lordPortrait, "m_pImgHero");
     find(m_pHerohead, "m_pHerohead");
     find(m_pBtnLeague, "m_pBtnLeague");
     fillText(m_pBtnLeague);
@@ -65,7 +65,7 @@ void CRoleOther::bindController(const Finder& find, const BindByName& onClick, c
 
     m_powerTextId = layoutTextId(m_pTextPower);
     m_nameTextId = layoutTextId(m_pTextInfo);
-    m_levelTextId = layoutTextId(m_pTextHeroLv);
+    m_levelTextId = layoutTextId(m_townHallLevel);
     m_languageTextId = layoutTextId(m_pTextLanguage);
     m_trophyTextId = saveString(m_pTextTrophy).AsStdString();
 
@@ -102,13 +102,13 @@ void CRoleOther::updateUI()
             setText(m_pTextInfo, m_nameTextId, other.name, other.serverId);
         runShowLongTextAction(m_pTextInfo);
     }
-    if (m_pImgHero) {
+    if (m_lordPortrait) {
         if (const LordHeadInfo* const head = CLordHeadConfig::singleton()->getHeadInfo(other.headId)) {
-            setPicture(m_pImgHero, head->bigIcon);
+            setPicture(m_lordPortrait, head->bigIcon);
             setPicture(m_pHerohead, head->smallIcon);
         }
     }
-    setText(m_pTextHeroLv, m_levelTextId, other.details[kLevel]);
+    setText(m_townHallLevel, m_levelTextId, other.details[kLevel]);
     setText(m_pTextPower, m_powerTextId, other.details[kPower]);
     if (m_attrCell)
         m_attrCell->updateUI(other);

@@ -52,8 +52,9 @@ private:
 
     engine::ListView* m_pListView = nullptr;
     engine::Text* m_pTextInfo = nullptr;
-    engine::Text* m_pTextHeroLv = nullptr;
-    engine::ImageView* m_pImgHero = nullptr;
+    /// The player's Town Hall level ("m_pTextHeroLv") and big portrait ("m_pImgHero").
+    engine::Text* m_townHallLevel = nullptr;
+    engine::ImageView* m_lordPortrait = nullptr;
     engine::ImageView* m_pHerohead = nullptr;
     engine::Button* m_pBtnLeague = nullptr;
     engine::Text* m_pTextPower = nullptr;

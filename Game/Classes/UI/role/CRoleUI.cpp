@@ -74,20 +74,20 @@ void CRoleUI::bindController(const Finder& find, const BindByName& onClick, cons
     find(m_pTextInfo, "m_pTextInfo");
     find(m_pListView, "m_pListView");
     find(m_pTextPower, "m_pTextPower");
-    find(m_pTextPhy_num, "m_pTextPhy_num");
-    find(m_pTextPhy_next, "m_pTextPhy_next");
+    find(m_energy, "m_pTextPhy_num");
+    find(m_energyMax, "m_pTextPhy_next");
     find(m_pLoadingBarPhy, "m_pLoadingBarPhy");
-    find(m_pImgHero, "m_pImgHero");
+    find(m_lordPortrait, "m_pImgHero");
     find(m_pHerohead, "m_pHerohead");
-    find(m_pTextHeroLv, "m_pTextHeroLv");
+    find(m_townHallLevel, "m_pTextHeroLv");
     find(m_pTextLanguage, "m_pTextLanguage");
     find(m_pNodeVipEffect, "m_pNodeVipEffect");
     m_league.bind(find);
     find(m_pTextTrophy, "m_pTextTrophy");
 
     m_powerTextId = layoutTextId(m_pTextPower);
-    m_energyTextId = layoutTextId(m_pTextPhy_num);
-    m_energyMaxTextId = layoutTextId(m_pTextPhy_next);
+    m_energyTextId = layoutTextId(m_energy);
+    m_energyMaxTextId = layoutTextId(m_energyMax);
     m_languageTextId = layoutTextId(m_pTextLanguage);
     m_trophyTextId = saveString(m_pTextTrophy).AsStdString();
 
@@ -112,7 +112,8 @@ void CRoleUI::initControls()
     if (const LanguageData* language =
             CLanguageConfig::singleton()->getLanguageInfo(CSystemEnvironment::singleton()->getCurLanguage()))
         setText(m_pTextLanguage, m_languageTextId, tableText(language->name));
-    setText(m_pTextHeroLv, "lord_info_my_lv", CBuildingDataManager::singleton()->getHighestLvl(BuildingType::TownHall));
+    setText(m_townHallLevel, "lord_info_my_lv",
+            CBuildingDataManager::singleton()->getHighestLvl(BuildingType::TownHall));
     if (m_pNodeVipEffect)
         showVipEffect(player->getValue(AttributeNumber::VipLevel), m_pNodeVipEffect);
     showTrophies();
@@ -163,8 +164,8 @@ void CRoleUI::updateUI(bool force)
     const MyAttr& record = CUserManager::singleton()->getMyAttrData();
     setText(m_pTextPower, m_powerTextId, record[2]);
     const int32_t maximum = CGlobalConfig::singleton()->getMaxVigour();
-    setText(m_pTextPhy_num, m_energyTextId, record[3]);
-    setText(m_pTextPhy_next, m_energyMaxTextId, maximum);
+    setText(m_energy, m_energyTextId, record[3]);
+    setText(m_energyMax, m_energyMaxTextId, maximum);
     if (m_pLoadingBarPhy)
         m_pLoadingBarPhy->setPercent(energyPercent(record[3], maximum));
     if (m_attrCell)
@@ -178,7 +179,7 @@ void CRoleUI::updateEnergy()
         return;
     const int64_t value = player->getValue(AttributeNumber::Energy);
     const int32_t maximum = CGlobalConfig::singleton()->getMaxVigour();
-    setText(m_pTextPhy_num, m_energyTextId, value);
+    setText(m_energy, m_energyTextId, value);
     if (m_pLoadingBarPhy)
         m_pLoadingBarPhy->setPercent(energyPercent(value, maximum));
 }
@@ -192,7 +193,7 @@ void CRoleUI::updateHead()
         CLordHeadConfig::singleton()->getHeadInfo(static_cast<int>(player->getValue(AttributeNumber::HeadId)));
     if (!row)
         return;
-    setPicture(m_pImgHero, row->bigIcon);
+    setPicture(m_lordPortrait, row->bigIcon);
     setPicture(m_pHerohead, row->smallIcon);
 }
 

@@ -55,12 +55,15 @@ private:
     engine::Text* m_pTextInfo = nullptr;
     engine::ListView* m_pListView = nullptr;
     engine::Text* m_pTextPower = nullptr;
-    engine::Text* m_pTextPhy_num = nullptr;
-    engine::Text* m_pTextPhy_next = nullptr;
+    /// The lord's energy and its most ("m_pTextPhy_num", "m_pTextPhy_next" in the layout).
+    engine::Text* m_energy = nullptr;
+    engine::Text* m_energyMax = nullptr;
     engine::LoadingBar* m_pLoadingBarPhy = nullptr;
-    engine::ImageView* m_pImgHero = nullptr;
+    /// The lord's big portrait ("m_pImgHero").
+    engine::ImageView* m_lordPortrait = nullptr;
     engine::ImageView* m_pHerohead = nullptr;
-    engine::Text* m_pTextHeroLv = nullptr;
+    /// The Town Hall's level, which is the lord's ("m_pTextHeroLv").
+    engine::Text* m_townHallLevel = nullptr;
     engine::Text* m_pTextLanguage = nullptr;
     engine::Node* m_pNodeVipEffect = nullptr;
     engine::Text* m_pTextTrophy = nullptr;

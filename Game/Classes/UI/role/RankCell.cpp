@@ -30,7 +30,7 @@ void RankCell::bindController(const Finder& find, const BindByName& onClick, con
 {
     find(m_pImageIcon, "m_pImageIcon");
     find(m_pImageQuality, "m_pImageQuality");
-    find(m_pImageAtk_49, "m_pImageAtk_49");
+    find(m_valueIcon, "m_pImageAtk_49");
     find(m_pImageRanknum, "m_pImageRanknum");
     find(m_pTextRanknum, "m_pTextRanknum");
     find(m_pTextName, "m_pTextName");
@@ -52,9 +52,9 @@ void RankCell::setRankInfo(int rankType, const ClientRankInfo& entry, int rank)
 {
     const CClientGlobalConfig& global = *CClientGlobalConfig::singleton();
     const std::string valueIcon = global.getRankImage(rankType);
-    safeVisible(m_pImageAtk_49, !valueIcon.empty());
+    safeVisible(m_valueIcon, !valueIcon.empty());
     if (!valueIcon.empty())
-        setPicture(m_pImageAtk_49, valueIcon);
+        setPicture(m_valueIcon, valueIcon);
 
     const bool medal = rank >= 1 && rank <= kMedals;
     safeVisible(m_pImageRanknum, medal);

@@ -42,7 +42,8 @@ protected:
 private:
     engine::ImageView* m_pImageIcon = nullptr;
     engine::ImageView* m_pImageQuality = nullptr;
-    engine::ImageView* m_pImageAtk_49 = nullptr;
+    /// The icon of what the ranking counts ("m_pImageAtk_49").
+    engine::ImageView* m_valueIcon = nullptr;
     engine::ImageView* m_pImageRanknum = nullptr;
     engine::Text* m_pTextRanknum = nullptr;
     engine::Text* m_pTextName = nullptr;

@@ -52,7 +52,7 @@ void CVipUI::bindController(const Finder& find, const BindByName& onClick, const
     find(m_pListView, "m_pListView");
     find(m_pTextVip, "m_pTextVip");
     find(m_pTextNum, "m_pTextNum");
-    find(m_pTextHeroLv, "m_pTextHeroLv");
+    find(m_townHallLevel, "m_pTextHeroLv");
     find(m_pPlayers, "m_pPlayers");
     find(m_pLoadingBar, "m_pLoadingBar");
     find(m_pImgVip_Max, "m_pImgVip_Max");
@@ -103,7 +103,7 @@ void CVipUI::initControls()
         CLordHeadConfig::singleton()->getHeadInfo(static_cast<int>(player->getValue(AttributeNumber::HeadId)));
     if (head && m_pPlayers)
         setPicture(m_pPlayers, head->smallIcon);
-    fillText(m_pTextHeroLv, CBuildingDataManager::singleton()->getHighestLvl(BuildingType::TownHall));
+    fillText(m_townHallLevel, CBuildingDataManager::singleton()->getHighestLvl(BuildingType::TownHall));
     fillText(m_pTextVip, CItemShopManager::singleton()->getVipEveryDayLoginInfo().nextPoints);
 
     m_ownLevel = ownLevel();

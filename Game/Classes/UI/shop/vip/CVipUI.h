@@ -55,7 +55,8 @@ private:
     engine::ListView* m_pListView = nullptr;
     engine::Text* m_pTextNum = nullptr;
     engine::Text* m_pTextVip = nullptr;
-    engine::Text* m_pTextHeroLv = nullptr;
+    /// The Town Hall's level ("m_pTextHeroLv").
+    engine::Text* m_townHallLevel = nullptr;
     engine::ImageView* m_pPlayers = nullptr;
     engine::LoadingBar* m_pLoadingBar = nullptr;
     engine::Node* m_pImgVip_Max = nullptr;
