@@ -12,6 +12,7 @@
 #include "config/settings/CClientGlobalConfig.h"
 #include "data/player/CUserManager.h"
 #include "data/player/PlayerUser.h"
+#include "map/world/PackedTile.h"
 #include "map/world/RurerevMap.h"
 
 namespace {
@@ -60,15 +61,14 @@ void CSpyUI::setInfo(const SpyUIInfo& info)
     }
     if (!info.name.empty())
         setText(m_pTextSpyname, m_nameTextId, info.name);
-    const int x = static_cast<uint16_t>(info.coord);
-    const int y = static_cast<uint16_t>(info.coord >> 16);
-    setText(m_pText_39, m_tileTextId, x, y);
+    const PackedTile tile = PackedTile::of(info.coord);
+    setText(m_pText_39, m_tileTextId, tile.x, tile.y);
     m_cost = info.cost;
     updateResource();
     setText(m_pTextSpytime, m_timeTextId, FormateDateTime(info.travelSeconds));
     m_targetId = info.targetId;
-    m_x = x;
-    m_y = y;
+    m_x = tile.x;
+    m_y = tile.y;
 }
 
 void CSpyUI::updateResource()

@@ -8,6 +8,7 @@
 #include "config/league/LeagueWarConfigManager.h"
 #include "config/settings/CGlobalConfig.h"
 #include "config/text/TextConfigManager.h"
+#include "map/world/PackedTile.h"
 #include "net/MessageSubject.h"
 #include "net/messages/battleExtension.h"
 
@@ -330,8 +331,7 @@ void LeagueDataManager::mergeBuildUpBattleInfo(const SLeagueBuildupBattleHalfAtk
     rally.attackers = attacker.players;
     rally.attackerSide.serverId = attacker.serverId;
     rally.defenderHeroLimit = defender.heroLimit;
-    rally.defenderPosition =
-        static_cast<uint16_t>(defender.x) | static_cast<uint32_t>(static_cast<uint16_t>(defender.y)) << 16;
+    rally.defenderPosition = PackedTile::pack(defender.x, defender.y);
     rally.defenders = defender.players;
     rally.defenderSide.serverId = defender.serverId;
     const uint32_t attackerStatus = applyRallyAttacker(Extension(attacker.extension), rally);

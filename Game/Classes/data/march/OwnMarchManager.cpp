@@ -7,6 +7,7 @@
 #include "config/map/CResourceConfig.h"
 #include "config/text/TextConfigManager.h"
 #include "data/league/LeagueDataManager.h"
+#include "map/world/PackedTile.h"
 #include "net/messages/garrison.h"
 #include "net/messages/leagueBattle.h"
 #include "net/messages/map.h"
@@ -356,8 +357,8 @@ bool OwnMarchManager::makeRows(int ownServer, Rows& rows)
         }
         const int remaining = static_cast<int>(std::min<int64_t>(left, std::numeric_limits<int>::max()));
         const bool onDominion = rally.targetKind == static_cast<uint8_t>(EDefendType::Dominion);
-        int x = static_cast<uint16_t>(rally.target);
-        int y = static_cast<uint16_t>(rally.target >> 16);
+        int x = PackedTile::of(rally.target).x;
+        int y = PackedTile::of(rally.target).y;
         if (onDominion) {
             const DominionInfo* dominion = CDominionConfig::singleton()->getConfig(static_cast<int>(rally.target));
             if (!dominion)

@@ -3,6 +3,7 @@
 #include "Engine/scene/Node.h"
 #include "base/SSTimer.h"
 #include "map/model/MapBaseModel.h"
+#include "map/world/PackedTile.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,7 +36,7 @@ void MapObject::clear()
 
 uint32_t MapObjectRegistry::tileKey(int x, int y)
 {
-    return (static_cast<uint32_t>(x) & 0xFFFF) | (static_cast<uint32_t>(y) & 0xFFFF) << 16;
+    return PackedTile::pack(x, y);
 }
 
 uint32_t MapObjectRegistry::indexBlockId(uint16_t x, uint16_t y)

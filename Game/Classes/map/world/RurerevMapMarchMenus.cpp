@@ -14,6 +14,7 @@
 #include "map/menu/MapMenuRules.h"
 #include "map/menu/MenuInfo_March.h"
 #include "map/menu/MenuInfo_MarchLine.h"
+#include "map/world/PackedTile.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ constexpr double kBlinkSeconds = 1;
 
 engine::Vec2 tileOf(uint32_t packed)
 {
-    return {static_cast<float>(packed & 0xFFFF), static_cast<float>(packed >> 16)};
+    const PackedTile tile = PackedTile::of(packed);
+    return {static_cast<float>(tile.x), static_cast<float>(tile.y)};
 }
 
 /// Where a march is now, from its start, target and timing.

@@ -233,11 +233,7 @@ void RurerevMap::onFollowStep()
 {
     if (m_queryPending || !m_view.scrollView())
         return;
-    const engine::Size view = m_view.scrollView()->getViewSize();
-    const engine::Vec2 at = m_view.container()->getPosition();
-    const float z = m_view.scrollView()->getZoomScale();
-    const engine::Vec2 centre =
-        convertNodeCoordToTileCoord({(view.width / 2 - at.x) / z, (view.height / 2 - at.y) / z});
+    const engine::Vec2 centre = convertNodeCoordToTileCoord(m_view.middlePoint());
     const engine::Vec2 moved = centre - m_lastQueryCentre;
     onMapMoved(moved.x * moved.x + moved.y * moved.y > kRequeryDistanceSq);
 }

@@ -28,6 +28,7 @@
 #include "config/text/TextConfigManager.h"
 #include "data/league/LeagueDataManager.h"
 #include "data/player/PlayerUser.h"
+#include "map/world/PackedTile.h"
 #include "map/world/RurerevMap.h"
 
 #include <cmath>
@@ -292,8 +293,8 @@ void LeagueWarRallyCell::initController(const ClientLeagueBuildupBattleSyncInfo&
 
     const int realm = record.defenderSide.serverId != 0 ? record.defenderSide.serverId : GetMainPlayer()->getServerId();
     SSString name;
-    int x = static_cast<int>(record.defenderPosition & 0xffff);
-    int y = static_cast<int>(record.defenderPosition >> 16);
+    int x = PackedTile::of(record.defenderPosition).x;
+    int y = PackedTile::of(record.defenderPosition).y;
     if (row) {
         name = TextConfigManager::singleton()->getText(row->TID);
         x = row->x;

@@ -31,6 +31,7 @@
 #include "data/league/LeagueDataManager.h"
 #include "data/march/OwnMarchManager.h"
 #include "data/player/PlayerUser.h"
+#include "map/world/PackedTile.h"
 #include "map/world/RurerevMap.h"
 #include "net/MessageSubject.h"
 #include "net/messages/dominionDetail.h"
@@ -318,8 +319,8 @@ void LeagueWarRallyJoinUI::showTargetPanel(const ClientLeagueBuildupBattleSyncIn
         setString(m_pTextTargetName, "");
     }
     if (isAttack())
-        coordinates(m_pTextTargetCoord, rally.defenderSide.serverId, static_cast<int>(rally.defenderPosition & 0xffff),
-                    static_cast<int>(rally.defenderPosition >> 16));
+        coordinates(m_pTextTargetCoord, rally.defenderSide.serverId, PackedTile::of(rally.defenderPosition).x,
+                    PackedTile::of(rally.defenderPosition).y);
     else
         coordinates(m_pTextTargetCoord, rally.attackerSide.serverId, rally.attackerX, rally.attackerY);
     const int otherHeroes = isAttack() ? defenceHeroes : attackHeroes;
@@ -371,8 +372,8 @@ void LeagueWarRallyJoinUI::showButtons(const ClientLeagueBuildupBattleSyncInfo& 
     fillText(m_pTextMarchNum, defenceHeroes, rally.defenderHeroLimit);
     if (!selfOnSide) {
         safeVisible(m_pButtonDefin, true);
-        float x = static_cast<float>(rally.defenderPosition & 0xffff);
-        float y = static_cast<float>(rally.defenderPosition >> 16);
+        float x = static_cast<float>(PackedTile::of(rally.defenderPosition).x);
+        float y = static_cast<float>(PackedTile::of(rally.defenderPosition).y);
         uint64_t id = rally.defenders.empty() ? 0 : rally.defenders.front().playerId;
         if (!m_playerTarget) {
             id = rally.defenderPosition;
