@@ -45,6 +45,41 @@ void showBox(const char* messageId)
 
 } // namespace
 
+const ChatMainUI::ChannelTab ChatMainUI::kChannels[3] = {
+    {"m_pButtonQuality", "m_pimgBtn_1", ChatChannel::World,
+     [](ChatManager& chat) {
+         chat.recordMainWorldNewstId();
+         chat.sendGlobalRequest();
+     },
+     [](ChatManager& chat) {
+         chat.recordWorldNewsIdForMainUI();
+         chat.recordMainWorldNewstId();
+     },
+     true, &ChatMainUI::getUnreadGolbalNum, &ChatMainUI::m_pImageRed_3, &ChatMainUI::m_pTextNum_3},
+    {"m_pButtonCombat", "m_pimgBtn_2", ChatChannel::League,
+     [](ChatManager& chat) {
+         chat.recordLeagueNewstId();
+         chat.sendLeagueRequest();
+     },
+     [](ChatManager& chat) {
+         chat.recordLeagueNewsIdForMainUI();
+         chat.recordLeagueNewstId();
+     },
+     true, &ChatMainUI::getUnreadLeagueNum, &ChatMainUI::m_pImageRed_1, &ChatMainUI::m_pTextNum_1},
+    {"m_pButtonLevel", "m_pimgBtn_3", ChatChannel::OwnLanguage, [](ChatManager&) {},
+     [](ChatManager& chat) { chat.recordGolbalmeForMainUI(); }, false, &ChatMainUI::getUnreadOwnLanguageNum,
+     &ChatMainUI::m_pImageRed_2, &ChatMainUI::m_pTextNum_2},
+};
+
+const ChatMainUI::ChannelTab* ChatMainUI::channelTab(ChatChannel channel)
+{
+    for (const ChannelTab& tab : kChannels) {
+        if (tab.channel == channel)
+            return &tab;
+    }
+    return nullptr;
+}
+
 ChatMainUI::ChatMainUI()
 {
     // Only the open dialog shows what these tell; a closed one waits only to leave the screen.
@@ -114,9 +149,7 @@ void ChatMainUI::bindController(const Finder& find, const BindByName& onClick, c
 
     m_editBox = chat::makeEditBox(m_pTextField_3, this);
 
-    onClick("m_pButtonQuality", [this] { ClickGlobalChat(); });
-    onClick("m_pButtonCombat", [this] { ClickLeagueChat(); });
-    onClick("m_pButtonLevel", [this] { ClickPersonalChat(); });
+    m_tabs.bind(find, onClick, kChannels, [this](const ChannelTab& tab) { clickChannel(tab.channel); });
     for (Button* const tab : {m_pButtonQuality, m_pButtonCombat, m_pButtonLevel}) {
         if (tab)
             tab->setPressedActionEnabled(false);
@@ -214,121 +247,85 @@ void ChatMainUI::initData(const ShowData& data)
 
 void ChatMainUI::ClickGlobalChat()
 {
-    showGlobalChat();
-    onUIRequestChat(5);
+    clickChannel(ChatChannel::World);
 }
 
 void ChatMainUI::ClickLeagueChat()
 {
-    showLeagueChat();
-    onUIRequestChat(5);
+    clickChannel(ChatChannel::League);
 }
 
 void ChatMainUI::ClickPersonalChat()
 {
-    showPersonalChat();
+    clickChannel(ChatChannel::OwnLanguage);
+}
+
+void ChatMainUI::clickChannel(ChatChannel channel)
+{
+    showChannel(channel);
     onUIRequestChat(5);
 }
 
 void ChatMainUI::markTab(ChatChannel channel)
 {
-    safeVisible(m_pimgBtn_1, channel == ChatChannel::World);
-    safeVisible(m_pimgBtn_2, channel == ChatChannel::League);
-    safeVisible(m_pimgBtn_3, channel == ChatChannel::OwnLanguage);
+    m_tabs.light(m_tabs.find([channel](const ChannelTab& tab) { return tab.channel == channel; }));
 }
 
 void ChatMainUI::showUnreadBadges(ChatChannel current)
 {
-    safeVisible(m_pImageRed_3, current != ChatChannel::World);
-    safeVisible(m_pImageRed_1, current != ChatChannel::League);
-    safeVisible(m_pImageRed_2, current != ChatChannel::OwnLanguage);
+    for (const ChannelTab& tab : kChannels)
+        safeVisible(this->*tab.badge, current != tab.channel);
 }
 
 void ChatMainUI::showGlobalChat()
 {
-    ChatManager* const chat = ChatManager::getInstance();
-    const ChatChannel old = m_channel;
-    safeVisible(m_editBox, true);
-    if (old == ChatChannel::League) {
-        chat->recordLeagueNewsIdForMainUI();
-        chat->recordLeagueNewstId();
-    } else if (old == ChatChannel::OwnLanguage) {
-        chat->recordGolbalmeForMainUI();
-    }
-    safeVisible(m_pTextNoguild, false);
-    chat->recordMainWorldNewstId();
-    m_channel = ChatChannel::World;
-    chat->sendGlobalRequest();
-    m_cellFactory = ChatCell_Global::create;
-    markTab(m_channel);
-    initListView();
-    showUnreadBadges(m_channel);
-    updateLeagueUnreadNum();
-    updateGlobalMeNum();
+    showChannel(ChatChannel::World);
 }
 
 void ChatMainUI::showLeagueChat()
 {
-    ChatManager* const chat = ChatManager::getInstance();
-    const ChatChannel old = m_channel;
-    safeVisible(m_editBox, true);
-    if (old == ChatChannel::World) {
-        chat->recordWorldNewsIdForMainUI();
-        chat->recordMainWorldNewstId();
-    } else if (old == ChatChannel::OwnLanguage) {
-        chat->recordGolbalmeForMainUI();
-    }
-    chat->recordLeagueNewstId();
-    m_channel = ChatChannel::League;
-    m_cellFactory = ChatCell_Global::create;
-    chat->sendLeagueRequest();
-    markTab(m_channel);
-    if (!LeagueDataManager::singleton()->isSelfInLeague()) {
-        setText(m_pTextNoguild, "tid_chat_main_noguild");
-        safeVisible(m_pTextNoguild, true);
-    }
-    initListView();
-    showUnreadBadges(m_channel);
-    updateGolbalUnreadNum();
-    updateGlobalMeNum();
+    showChannel(ChatChannel::League);
 }
 
 void ChatMainUI::showPersonalChat()
 {
-    ChatManager* const chat = ChatManager::getInstance();
-    const ChatChannel old = m_channel;
-    if (old == ChatChannel::World) {
-        chat->recordWorldNewsIdForMainUI();
-        chat->recordMainWorldNewstId();
-    } else if (old == ChatChannel::League) {
-        chat->recordLeagueNewsIdForMainUI();
-        chat->recordLeagueNewstId();
+    showChannel(ChatChannel::OwnLanguage);
+}
+
+void ChatMainUI::showChannel(ChatChannel channel)
+{
+    const ChannelTab* const shown = channelTab(channel);
+    if (!shown)
+        return;
+    ChatManager& chat = *ChatManager::getInstance();
+    if (m_channel != channel) {
+        if (const ChannelTab* const left = channelTab(m_channel))
+            left->onLeave(chat);
     }
-    safeVisible(m_pTextNoguild, false);
-    m_channel = ChatChannel::OwnLanguage;
+    if (shown->writable)
+        safeVisible(m_editBox, true);
+    // Only the league tab tells a player without a league that it has none.
+    if (channel != ChatChannel::League)
+        safeVisible(m_pTextNoguild, false);
+    else if (!LeagueDataManager::singleton()->isSelfInLeague()) {
+        setText(m_pTextNoguild, "tid_chat_main_noguild");
+        safeVisible(m_pTextNoguild, true);
+    }
+    m_channel = channel;
+    shown->onEnter(chat);
     m_cellFactory = ChatCell_Global::create;
     markTab(m_channel);
     initListView();
     showUnreadBadges(m_channel);
-    updateGolbalUnreadNum();
-    updateLeagueUnreadNum();
+    for (const ChannelTab& tab : kChannels) {
+        if (&tab != shown)
+            updateUnreadCount(tab);
+    }
 }
 
 void ChatMainUI::showChatByType(ChatChannel channel)
 {
-    switch (channel) {
-    case ChatChannel::World:
-        showGlobalChat();
-        break;
-    case ChatChannel::League:
-        showLeagueChat();
-        break;
-    case ChatChannel::OwnLanguage:
-        showPersonalChat();
-        break;
-    default:
-        break;
-    }
+    showChannel(channel);
 }
 
 void ChatMainUI::normalAllButton()

@@ -2,6 +2,7 @@
 
 #include "Engine/widgets/EditBox.h"
 #include "Engine/widgets/TableView.h"
+#include "UI/framework/TabBar.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "config/enums/ChatChannel.h"
 
@@ -12,6 +13,7 @@
 #include <string>
 
 struct ChatHistory;
+class ChatManager;
 class ChatCell_Global;
 class CEmojiUI;
 class EditBoxEx;
@@ -74,6 +76,8 @@ public:
     int getUnreadGolbalNum() const;
     int getUnreadLeagueNum() const;
     int getUnreadPersonalNum() const;
+    /// The unread count that the own-language tab shows.
+    int getUnreadOwnLanguageNum() const;
     static bool isSameChanle(ChatChannel a, ChatChannel b);
 
     // The hidden table view's source.
@@ -88,6 +92,28 @@ protected:
     void onClose() override;
 
 private:
+    /// What one tab's channel does differently from the others; the rest is done one way for all three.
+    struct ChannelTab {
+        const char* button;
+        const char* highlight;
+        ChatChannel channel;
+        /// The newest message seen is kept as the tab opens, and as the player leaves it.
+        void (*onEnter)(ChatManager& chat);
+        void (*onLeave)(ChatManager& chat);
+        /// The tab shows the input box.
+        bool writable;
+        /// The tab's unread count, and where it shows it while another tab is open.
+        int (ChatMainUI::*unread)() const;
+        engine::ImageView* ChatMainUI::*badge;
+        engine::Text* ChatMainUI::*count;
+    };
+    static const ChannelTab kChannels[3];
+    static const ChannelTab* channelTab(ChatChannel channel);
+
+    void showChannel(ChatChannel channel);
+    void clickChannel(ChatChannel channel);
+    /// Shows a tab's unread count; the own-language tab shows it only while the world or league tab is open.
+    void updateUnreadCount(const ChannelTab& tab);
     void ClickGlobalChat();
     void ClickLeagueChat();
     void ClickPersonalChat();
@@ -114,6 +140,7 @@ private:
     int getTempCacheCellIdx(int row) const;
 
     engine::TableView* m_tableView = nullptr;
+    TabBar<ChannelTab> m_tabs;
     engine::Button* m_pButtonQuality = nullptr;
     engine::Button* m_pButtonCombat = nullptr;
     engine::Button* m_pButtonLevel = nullptr;

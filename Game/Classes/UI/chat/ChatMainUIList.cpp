@@ -261,29 +261,34 @@ int ChatMainUI::getUnreadPersonalNum() const
     return unread;
 }
 
+int ChatMainUI::getUnreadOwnLanguageNum() const
+{
+    return ChatManager::getInstance()->getGlobalMeUnReadWorldChat();
+}
+
+void ChatMainUI::updateUnreadCount(const ChannelTab& tab)
+{
+    if (tab.channel == ChatChannel::OwnLanguage && m_channel != ChatChannel::World && m_channel != ChatChannel::League)
+        return;
+    const int unread = (this->*tab.unread)();
+    setText(this->*tab.count, "tid_chat_mian_status", unread);
+    if (m_channel != tab.channel)
+        safeVisible(this->*tab.badge, unread > 0);
+}
+
 void ChatMainUI::updateGolbalUnreadNum()
 {
-    const int unread = getUnreadGolbalNum();
-    setText(m_pTextNum_3, "tid_chat_mian_status", unread);
-    if (m_channel != ChatChannel::World)
-        safeVisible(m_pImageRed_3, unread > 0);
+    updateUnreadCount(*channelTab(ChatChannel::World));
 }
 
 void ChatMainUI::updateLeagueUnreadNum()
 {
-    const int unread = getUnreadLeagueNum();
-    setText(m_pTextNum_1, "tid_chat_mian_status", unread);
-    if (m_channel != ChatChannel::League)
-        safeVisible(m_pImageRed_1, unread > 0);
+    updateUnreadCount(*channelTab(ChatChannel::League));
 }
 
 void ChatMainUI::updateGlobalMeNum()
 {
-    if (m_channel != ChatChannel::World && m_channel != ChatChannel::League)
-        return;
-    const int unread = ChatManager::getInstance()->getGlobalMeUnReadWorldChat();
-    setText(m_pTextNum_2, "tid_chat_mian_status", unread);
-    safeVisible(m_pImageRed_2, unread > 0);
+    updateUnreadCount(*channelTab(ChatChannel::OwnLanguage));
 }
 
 int ChatMainUI::numberOfCellsInTableView(TableView*)

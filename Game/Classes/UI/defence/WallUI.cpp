@@ -305,12 +305,31 @@ void WallUI::bindController(const Finder& find, const BindByName& onClick, const
     find(m_pPanelSwitching_Open, "m_pPanelSwitching_Open");
     onClick("m_pPanelSwitching_Open", [this] { onShowHeroTypeChanged(1); });
     onClick("m_pPanelSwitching_Lock", [this] { onShowHeroTypeChanged(0); });
-    onClick("m_pButton_6", [this] { onShowNormalButtonClicked(); });
-    onClick("m_pButton_7", [this] { onShowAllButtonClicked(); });
-    for (int team = 0; team < kPresetTeams; ++team) {
-        onClick(buttonName(team + 1), [this, team] { onShowTeamClicked(team); });
+    static constexpr ViewTab kViews[] = {{"m_pButton_1", nullptr, 0},         {"m_pButton_2", nullptr, 1},
+                                         {"m_pButton_3", nullptr, 2},         {"m_pButton_4", nullptr, 3},
+                                         {"m_pButton_5", nullptr, 4},         {"m_pButton_6", nullptr, kHeroesAtHome},
+                                         {"m_pButton_7", nullptr, kAllHeroes}};
+    static_assert(std::size(kViews) == kViewButtons && kHeroesAtHome == kPresetTeams);
+    m_viewTabs.bind(
+        find, onClick, kViews,
+        [this](const ViewTab& tab) {
+            if (tab.view == kHeroesAtHome)
+                onShowNormalButtonClicked();
+            else if (tab.view == kAllHeroes)
+                onShowAllButtonClicked();
+            else
+                onShowTeamClicked(tab.view);
+        },
+        TabBar<ViewTab>::Look::PressedButton);
+    // A team that is not set up says so and stays unchosen.
+    m_viewTabs.setCanSelect([this](const ViewTab& tab) {
+        if (tab.view >= kPresetTeams || HeroQueueDataManager::singleton()->getPresetQueueInfoByIndex(tab.view))
+            return true;
+        onShowTeamClicked(tab.view);
+        return false;
+    });
+    for (int team = 0; team < kPresetTeams; ++team)
         m_presetButtons.push_back(find.get<Button>(buttonName(team + 1)));
-    }
     if (find(m_pTextLock_Hero_Num, "m_pTextLock_Hero_Num"))
         m_lockCountTextId = ownTextId(m_pTextLock_Hero_Num).AsStdString();
     if (find(m_pTextOpen_Hero_Num, "m_pTextOpen_Hero_Num"))
@@ -483,13 +502,10 @@ void WallUI::onShowTeamClicked(int team)
 void WallUI::_showTypeChanged(int view)
 {
     m_selectedView = view;
+    m_viewTabs.light(static_cast<size_t>(view));
     for (int index = 0; index < static_cast<int>(m_viewButtons.size()); ++index) {
-        Button* button = m_viewButtons[static_cast<size_t>(index)];
-        if (!button)
-            continue;
-        const bool selected = index == view;
-        button->setLocalZOrder(selected ? kSelectedViewZ : kSelectedViewZ - index);
-        button->setHighlighted(selected);
+        if (Button* button = m_viewButtons[static_cast<size_t>(index)])
+            button->setLocalZOrder(index == view ? kSelectedViewZ : kSelectedViewZ - index);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/widgets/TableView.h"
 #include "UI/common/CountStepper.h"
 #include "UI/defence/WallDefenceRules.h"
+#include "UI/framework/TabBar.h"
 #include "UI/framework/component/CellTemplate.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 
@@ -171,4 +172,11 @@ private:
     std::vector<int> m_lockedHeroes;
     std::vector<engine::Button*> m_presetButtons;
     std::vector<engine::Button*> m_viewButtons;
+    /// The preset teams, then the heroes at home and all heroes; the chosen one shows pressed, above the others.
+    struct ViewTab {
+        const char* button;
+        const char* highlight;
+        int view;
+    };
+    TabBar<ViewTab> m_viewTabs;
 };

@@ -223,14 +223,17 @@ void ActivityRandDetailUI::bindController(const Finder& find, const BindByName& 
         m_tabButtons[tab] = find.optional<Widget>(tabs[tab]);
         const std::string number = std::to_string(tab + 1);
         fillText(find.optional<Text>("m_pTextAct_title_" + number));
-        m_checkBoxes[tab] = find.optional<CheckBox>("m_pCheckBox_" + number);
-        if (m_checkBoxes[tab])
-            m_checkBoxes[tab]->setSelected(false);
         safeVisible(find.optional<Node>("m_pImageBtn_" + number), false);
     }
-    onClick.optional("m_pButton_Info", [this] { onClickActivityDetail(); });
-    onClick.optional("m_pButton_Reward_1", [this] { onClickMarkReward(); });
-    onClick.optional("m_pButton_Reward_2", [this] { onClickRankReward(); });
+    // A tab is tapped on its button and ticked in its check box.
+    static constexpr TabRow kTabs[] = {
+        {"m_pButton_Info", "m_pCheckBox_1", &ActivityRandDetailUI::onClickActivityDetail},
+        {"m_pButton_Reward_1", "m_pCheckBox_2", &ActivityRandDetailUI::onClickMarkReward},
+        {"m_pButton_Reward_2", "m_pCheckBox_3", &ActivityRandDetailUI::onClickRankReward}};
+    m_tabs.bind(
+        find, onClick, kTabs, [this](const TabRow& tab) { (this->*tab.show)(); }, TabBar<TabRow>::Look::TickedBox);
+    for (size_t tab = 0; tab < m_checkBoxes.size(); ++tab)
+        m_checkBoxes[tab] = find.optional<CheckBox>(kTabs[tab].highlight);
     m_pTextTitle = find.optional<Text>("m_pTextTitle");
     Image_44 = find.optional<ImageView>("Image_44");
     Panel_1_0 = find.optional<Node>("Panel_1_0");
@@ -329,10 +332,7 @@ void ActivityRandDetailUI::updateUiInfo(uint32_t id)
 void ActivityRandDetailUI::selectTab(int tab)
 {
     setButtonTouch(true);
-    for (int box = 0; box < 3; ++box) {
-        if (m_checkBoxes[box])
-            m_checkBoxes[box]->setSelected(box == tab);
-    }
+    m_tabs.light(static_cast<size_t>(tab));
     safeVisible(m_pListView_Info, tab == 0);
     safeVisible(m_pListView_Reward, tab == 1);
     safeVisible(m_pListView_RankReward, tab == 2);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/framework/TabBar.h"
 #include "UI/framework/component/IBaseUIComponent.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "data/event/CActivityManager.h"
@@ -114,6 +115,12 @@ private:
 
     std::array<engine::Widget*, 3> m_tabButtons{};
     std::array<engine::CheckBox*, 3> m_checkBoxes{};
+    struct TabRow {
+        const char* button;
+        const char* highlight;
+        void (ActivityRandDetailUI::*show)();
+    };
+    TabBar<TabRow> m_tabs;
     engine::Text* m_pTextTitle = nullptr;
     engine::ImageView* Image_44 = nullptr;
     engine::Node* Panel_1_0 = nullptr;

@@ -175,9 +175,22 @@ void NewBieTaskUI::bindController(const Finder& find, const BindByName& onClick,
         m_checkBoxes[tab - 1] = box;
         m_badges[tab - 1] = find.optional<Node>("m_pPanelCheckBox_" + number);
         m_badgeTexts[tab - 1] = find.optional<Text>("m_pTextCheckBox_" + number);
-        if (box)
-            box->setEventCallback([this, tab](CheckBox*, CheckBox::Event) { clickCheckBox(tab); });
     }
+    // A day's tab is a check box; a day not yet reached says when it opens and keeps the tab shown.
+    static constexpr TabRow kTabRows[kTabs] = {{"m_pCheckBox_1", "m_pCheckBox_1", 1},
+                                               {"m_pCheckBox_2", "m_pCheckBox_2", 2},
+                                               {"m_pCheckBox_3", "m_pCheckBox_3", 3},
+                                               {"m_pCheckBox_4", "m_pCheckBox_4", 4}};
+    m_tabs.bind(
+        find, onClick, kTabRows, [this](const TabRow& row) { showTab(row.tab); }, TabBar<TabRow>::Look::TickedBox);
+    m_tabs.setCanSelect([this](const TabRow& row) {
+        if (!isLocked(row.tab))
+            return true;
+        const SSString tip = tableText("msg_activity_dragon_noday", unlockDay(row.tab));
+        CSystemTip::show({.secondLine = &tip, .duration = kTipSeconds});
+        refreshCheckBox();
+        return false;
+    });
     rewardPlaces = presentPlaces(find, "m_pNodeBaglist_");
     m_bar.bind(
         barControls(find, "m_pTextReward"), [this] { _doClose(false); },
@@ -286,18 +299,11 @@ void NewBieTaskUI::refreshCheckBox()
 
 void NewBieTaskUI::clickCheckBox(int tab)
 {
-    if (tab >= 1 && tab <= kTabs && isLocked(tab)) {
-        const SSString tip = tableText("msg_activity_dragon_noday", unlockDay(tab));
-        CSystemTip::show({.secondLine = &tip, .duration = kTipSeconds});
-        if (CheckBox* box = m_checkBoxes[tab - 1])
-            box->setSelected(false);
-        refreshCheckBox();
-        return;
-    }
-    for (int other = 1; other <= kTabs; ++other) {
-        if (CheckBox* box = m_checkBoxes[other - 1])
-            box->setSelected(other == tab);
-    }
+    m_tabs.select(m_tabs.find([tab](const TabRow& row) { return row.tab == tab; }));
+}
+
+void NewBieTaskUI::showTab(int tab)
+{
     if (tab == selectedTab) {
         refreshCheckBox();
         return;

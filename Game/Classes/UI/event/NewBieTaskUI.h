@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/event/NewBieTierBar.h"
+#include "UI/framework/TabBar.h"
 #include "UI/framework/component/IBaseUIComponent.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/NumberValue.h"
@@ -64,6 +65,13 @@ protected:
     void onClose() override;
 
 private:
+    struct TabRow {
+        const char* button;
+        const char* highlight;
+        int tab;
+    };
+
+    void showTab(int tab);
     void refreshCount();
     void refreshSchedule();
     void refreshCheckBox();
@@ -84,6 +92,7 @@ private:
     engine::Node* m_pNodeReward = nullptr;
     engine::Node* m_pPanelbaglist = nullptr;
     std::array<engine::CheckBox*, kTabs> m_checkBoxes{};
+    TabBar<TabRow> m_tabs;
     std::array<engine::Node*, kTabs> m_badges{};
     std::array<engine::Text*, kTabs> m_badgeTexts{};
 };

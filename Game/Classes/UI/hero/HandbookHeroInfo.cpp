@@ -189,7 +189,10 @@ void HandbookHeroInfo::bindController(const Finder& find, const BindByName& onCl
         if (m_tabButtons[i])
             m_tabButtons[i]->setPressedActionEnabled(false);
     }
-    m_tabs.bind(find, onClick, kTabs, [this](const LabelInfo& tab) { _labelChanged(tab.label); });
+    // The chosen tab shows pressed, above the others.
+    m_tabs.bind(
+        find, onClick, kTabs, [this](const LabelInfo& tab) { _labelChanged(tab.label); },
+        TabBar<LabelInfo>::Look::PressedButton);
 
     for (int i = 0; i < kSoldierSkillRows; ++i)
         m_soldierSkills[static_cast<size_t>(i)].bind(find, i + 1);
@@ -304,13 +307,12 @@ void HandbookHeroInfo::initData(const ShowData& data)
 void HandbookHeroInfo::_labelChanged(LabelType label)
 {
     m_label = label;
+    m_tabs.light(m_tabs.find([label](const LabelInfo& tab) { return tab.label == label; }));
     for (int i = 0; i < kTabCount; ++i) {
         const bool selected = i == label;
         safeVisible(m_tabPages[static_cast<size_t>(i)], selected);
-        if (engine::Button* const button = m_tabButtons[static_cast<size_t>(i)]) {
+        if (engine::Button* const button = m_tabButtons[static_cast<size_t>(i)])
             button->setLocalZOrder(selected ? kSelectedTabZ : kSelectedTabZ - i);
-            button->setHighlighted(selected);
-        }
     }
 }
 

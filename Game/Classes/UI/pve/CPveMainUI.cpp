@@ -87,12 +87,19 @@ CPveMainUI::~CPveMainUI()
 
 void CPveMainUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
-    static constexpr const char* kTabs[] = {"m_pCheckBox_Easy", "m_pCheckBox_Noarmal", "m_pCheckBox_Hard"};
-    static constexpr const char* kTabAreas[] = {"m_pLayer_Easy", "m_pLayer_Noarmal", "m_pLayer_Hard"};
-    for (int d = 0; d < kDifficulties; ++d) {
-        find(m_difficultyTabs[d], kTabs[d]);
-        onClick(kTabAreas[d], [this, d] { onSelectDifficuty(d); });
-    }
+    // A difficulty is tapped on its area and ticked in its box; a difficulty not open yet is hidden and takes none.
+    static constexpr DifficultyTab kTabs[] = {{"m_pLayer_Easy", "m_pCheckBox_Easy", 0},
+                                              {"m_pLayer_Noarmal", "m_pCheckBox_Noarmal", 1},
+                                              {"m_pLayer_Hard", "m_pCheckBox_Hard", 2}};
+    for (int d = 0; d < kDifficulties; ++d)
+        find(m_difficultyTabs[d], kTabs[d].highlight);
+    m_tabs.bind(
+        find, onClick, kTabs, [this](const DifficultyTab& tab) { onSelectDifficuty(tab.difficulty); },
+        TabBar<DifficultyTab>::Look::TickedBox);
+    m_tabs.setCanSelect([this](const DifficultyTab& tab) {
+        const engine::CheckBox* box = m_difficultyTabs[tab.difficulty];
+        return !box || box->isVisible();
+    });
     if (find(m_pTextEnergy_value, "m_pTextEnergy_value"))
         m_energyFormat = ownTextId(m_pTextEnergy_value);
     find(m_pScrollView, "m_pScrollView");
@@ -308,11 +315,10 @@ bool CPveMainUI::isDifficultyOpen(int difficultyIndex) const
 void CPveMainUI::updateDiffcuty()
 {
     for (int d = 0; d < kDifficulties; ++d) {
-        if (engine::CheckBox* tab = m_difficultyTabs[d]) {
-            tab->setSelected(d == m_difficultyIndex);
+        if (engine::CheckBox* tab = m_difficultyTabs[d])
             tab->setVisible(isDifficultyOpen(d));
-        }
     }
+    m_tabs.light(static_cast<size_t>(m_difficultyIndex));
 }
 
 void CPveMainUI::updateMap()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/framework/TabBar.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/SSString.h"
 #include "data/pve/IPveListener.h"
@@ -109,7 +110,13 @@ private:
     engine::Vec2 m_chapterPageHome;
     engine::Vec2 m_difficultyPageHome;
 
+    struct DifficultyTab {
+        const char* button;
+        const char* highlight;
+        int difficulty;
+    };
     std::array<engine::CheckBox*, kDifficulties> m_difficultyTabs{};
+    TabBar<DifficultyTab> m_tabs;
     engine::Text* m_pTextEnergy_value = nullptr;
     engine::ScrollPanel* m_pScrollView = nullptr;
     engine::Text* m_pTextOptical_card_Name = nullptr;

@@ -77,7 +77,6 @@ void TrapMakePanel::bind(const Finder& find, const BindByName& onClick, bool wit
     setText(find.get<engine::Text>("m_pTextBuildonce"), "build_ui_pitfall_btn_2");
     m_count.bind(find, onClick, {"m_pSlider", "m_pTextField", "m_pBtnAdd", "m_pBtnLess"}, CountStepper::Style::Hold,
                  [this] { onSilderChange(); });
-    m_pSlider = m_count.getSlider();
     m_pTextField = m_count.getField();
     setText(m_pTextField, "build_ui_pitfall_make_num", m_count.getCount());
     find(m_pTextOwn, "m_pTextOwn");
@@ -90,10 +89,10 @@ void TrapMakePanel::bind(const Finder& find, const BindByName& onClick, bool wit
 
     const CTrapManager& traps = *CTrapManager::singleton();
     setText(m_pTextCacpity, "build_ui_pitfall_sum", traps.getAllTrapNum(), CTrapManager::getConfigMaxCapacity());
-    if (m_pSlider) {
+    if (m_count.getSlider()) {
         const int maximum = traps.getTrapMaxCapacity();
         m_count.setMost(maximum);
-        m_pSlider->setPercent(maximum);
+        m_count.setCount(maximum);
     }
 }
 
@@ -129,7 +128,7 @@ void TrapMakePanel::decSliderPercent(int)
 
 void TrapMakePanel::addCurrent(int count)
 {
-    const int maximum = m_pSlider ? m_pSlider->getMaxPercent() : 0;
+    const int64_t maximum = m_count.getSlider() ? m_count.getMost() : 0;
     m_count.setCount(static_cast<int>(std::clamp<int64_t>(int64_t{m_count.getCount()} + count, 0, maximum)), false);
 }
 
@@ -142,8 +141,9 @@ void TrapMakePanel::onSilderChange()
 {
     if (!m_trap)
         return;
-    m_count.setCount(m_pSlider ? m_pSlider->getPercent() : 0, false);
-    if (m_pSlider)
+    if (!m_count.getSlider())
+        m_count.setCount(0, false);
+    else
         updateNeedResource();
     updateResourceUI();
     updateGoldText();
@@ -195,7 +195,7 @@ void TrapMakePanel::updateResourceUI()
 
 int64_t TrapMakePanel::getGold() const
 {
-    return m_trap && m_pSlider ? trapGold(*m_trap, m_count.getCount()) : 0;
+    return m_trap && m_count.getSlider() ? trapGold(*m_trap, m_count.getCount()) : 0;
 }
 
 void TrapMakePanel::updateGoldText()

@@ -54,7 +54,6 @@ private:
     engine::Text* m_pTextInfo = nullptr;
     engine::Text* m_pTextOwn = nullptr;
     engine::Button* m_pBtnInfo = nullptr;
-    engine::Slider* m_pSlider = nullptr;
     engine::Text* m_pTextCacpity = nullptr;
     engine::Text* m_pTextWood = nullptr;
     engine::Text* m_pTextFood = nullptr;

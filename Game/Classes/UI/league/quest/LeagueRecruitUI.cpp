@@ -80,12 +80,16 @@ void LeagueRecruitUI::bindController(const Finder& find, const BindByName& onCli
     m_points.initFromNode(find.get<Text>("m_pTextPoint_2"));
     m_period.initFromNode(find.get<Text>("m_pTextAlltime"));
     onClick("m_pBtnHelp", [] { LeagueRecruitHelpUI::showUI(false); });
-    for (int tab = 0; tab < kTabs; ++tab) {
-        CheckBox*& button = m_buttons[static_cast<size_t>(tab)];
-        find(button, "m_pButton_" + std::to_string(tab + 1));
-        if (button)
-            button->setEventCallback([this](CheckBox* sender, CheckBox::Event) { onTabClicked(sender); });
-    }
+    for (int tab = 0; tab < kTabs; ++tab)
+        find(m_buttons[static_cast<size_t>(tab)], "m_pButton_" + std::to_string(tab + 1));
+    // The tabs are check boxes.
+    static constexpr TabRow kTabRows[kTabs] = {{"m_pButton_1", "m_pButton_1", MyTask},
+                                               {"m_pButton_2", "m_pButton_2", Rewards},
+                                               {"m_pButton_3", "m_pButton_3", Ranking},
+                                               {"m_pButton_4", "m_pButton_4", History}};
+    m_tabBar.bind(
+        find, onClick, kTabRows, [this](const TabRow& row) { onTabClicked(m_buttons[row.tab]); },
+        TabBar<TabRow>::Look::TickedBox);
     find(m_pListViewAll, "m_pListViewAll");
 }
 
@@ -116,11 +120,9 @@ void LeagueRecruitUI::initData()
         setStyledText(m_points.label, TextConfigManager::singleton()->getConfig(layoutTextId(*m_points.label)),
                       SSStringForUI(m_points.text).format(league->getOwnerQuestInfo().points));
     m_myTask.refreshInfo(league->getOwnerQuestInfo());
-    for (int tab = 0; tab < kTabs; ++tab) {
+    for (int tab = 0; tab < kTabs; ++tab)
         safeVisible(m_panels[static_cast<size_t>(tab)], tab == MyTask);
-        if (CheckBox* button = m_buttons[static_cast<size_t>(tab)])
-            button->setSelected(tab == MyTask);
-    }
+    m_tabBar.light(MyTask);
 }
 
 void LeagueRecruitUI::showPeriod()
@@ -159,8 +161,6 @@ void LeagueRecruitUI::onTabClicked(Node* sender)
     for (int tab = 0; tab < kTabs; ++tab) {
         CheckBox* const button = m_buttons[static_cast<size_t>(tab)];
         const bool chosen = button && button == sender;
-        if (button)
-            button->setSelected(chosen);
         Node* const panel = m_panels[static_cast<size_t>(tab)];
         if (chosen) {
             shown = tab;
@@ -168,6 +168,7 @@ void LeagueRecruitUI::onTabClicked(Node* sender)
         }
         safeVisible(panel, chosen);
     }
+    m_tabBar.light(shown < 0 ? TabBar<TabRow>::npos : static_cast<size_t>(shown));
     if (shown < 0 || wasVisible)
         return;
     MessageSubject* const hub = MessageSubject::singleton();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/widgets/ScrollView.h"
+#include "UI/framework/TabBar.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "UI/framework/lists/BaseTableViewDataSource.h"
 #include "UI/framework/reader/LayoutTexts.h"
@@ -198,7 +199,13 @@ private:
     CRward m_rewards;
     CRank m_rank;
     CHistory m_history;
+    struct TabRow {
+        const char* button;
+        const char* highlight;
+        Tab tab;
+    };
     std::array<engine::CheckBox*, kTabs> m_buttons{};
+    TabBar<TabRow> m_tabBar;
     std::array<engine::Node*, kTabs> m_panels{};
     engine::Node* m_pListViewAll = nullptr;
     UITextInfo m_points;

@@ -83,6 +83,12 @@ void CGiftPackDetailUI::bindController(const Finder& find, const BindByName& onC
         m_tabPrices.push_back(find.optional<engine::Text>(numbered("m_pTextCosttitle{1}", i)));
         m_tabSelections.push_back(find.optional<engine::Node>(numbered("m_pImageBtn_{1}", i)));
     }
+    static constexpr TabPlace kPlaces[kTabCount] = {{"m_pButton_1", "m_pImageBtn_1", 0},
+                                                    {"m_pButton_2", "m_pImageBtn_2", 1},
+                                                    {"m_pButton_3", "m_pImageBtn_3", 2},
+                                                    {"m_pButton_4", "m_pImageBtn_4", 3},
+                                                    {"m_pButton_5", "m_pImageBtn_5", 4}};
+    m_tabBar.bind(find, onClick, kPlaces, [this](const TabPlace& place) { clickBtn(place.index); });
     safeVisible(m_pTextTime2, false);
     safeVisible(m_pTextNoprice, false);
     fillText(m_pTextNoprice);
@@ -108,8 +114,6 @@ void CGiftPackDetailUI::initControls()
             continue;
         const auto index = static_cast<size_t>(shown);
         engine::Button* const button = m_tabButtons[index];
-        if (button)
-            button->onClick([this, shown] { clickBtn(shown); });
         if (engine::Text* const price = m_tabPrices[index]) {
             if (const ProductItem* const product = packs->getItem(pack.productId))
                 setText(price, "package_info_costtitle", giftPackPrice(*product));
@@ -143,9 +147,7 @@ void CGiftPackDetailUI::clickBtn(int tabIndex)
     if (found == m_tabs.end())
         return;
     const TabEntry& tab = found->second;
-    for (const auto& [index, each] : m_tabs)
-        safeVisible(each.selection, false);
-    safeVisible(tab.selection, true);
+    m_tabBar.light(static_cast<size_t>(tabIndex));
 
     const CGiftPackManager* const packs = CGiftPackManager::singleton();
     const GiftPackCategoryConfig* const category = packs->getInfo(m_categoryId);

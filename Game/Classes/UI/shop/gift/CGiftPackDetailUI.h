@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/framework/TabBar.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 
 #include <map>
@@ -58,6 +59,13 @@ private:
     std::vector<engine::Text*> m_tabPrices;
     std::vector<engine::Node*> m_tabSelections;
     std::map<int, TabEntry> m_tabs;
+    /// The tabs' places; which pack a place shows is in `m_tabs`.
+    struct TabPlace {
+        const char* button;
+        const char* highlight;
+        int index;
+    };
+    TabBar<TabPlace> m_tabBar;
 
     engine::Text* m_pTextTitle = nullptr;
     engine::Text* m_pTextTime = nullptr;

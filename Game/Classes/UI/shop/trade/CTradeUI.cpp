@@ -140,7 +140,8 @@ void CTradeUI::bindController(const Finder& find, const BindByName& onClick, con
     }
     find(m_pImgCity, "m_pImgCity");
     for (size_t n = 0; n < m_resources.size(); ++n) {
-        find(m_resources[n].slider, kNames[n].slider);
+        m_resources[n].count.bind(find, onClick, {kNames[n].slider, nullptr, nullptr, nullptr},
+                                  CountStepper::Style::Hold, [this, n] { applySlider(n); });
         find(m_resources[n].field, kNames[n].field);
     }
 
@@ -204,17 +205,14 @@ void CTradeUI::initControls()
         }
     }
     for (size_t n = 0; n < m_resources.size(); ++n) {
-        engine::Slider* slider = m_resources[n].slider;
-        if (!slider)
+        CountStepper& count = m_resources[n].count;
+        if (!count.getSlider())
             continue;
-        const int index = static_cast<int>(n) + 1;
-        slider->setEventCallback(
-            [this, index](engine::Slider* sender, engine::Slider::Event) { onSldierCallback(sender, index); });
         // The slider reaches what a field may be typed up to, the bonus included, so that what it sends is what
         // the dialog shows.
         const int most = clampToInt((m_limit + m_bonus) / weightOf(n));
-        slider->setMaxPercent(most);
-        slider->setPercent(most * kStartPercent / 100);
+        count.setMost(most);
+        count.setCount(most * kStartPercent / 100);
         setNumLogic(0, n);
     }
 }
@@ -225,7 +223,7 @@ void CTradeUI::setNumLogic(int64_t requested, size_t resource)
         return;
     Resource& shown = m_resources[resource];
     const int64_t most = mostOf(resource);
-    if (shown.field && shown.slider) {
+    if (shown.field && shown.count.getSlider()) {
         if (most <= 0 || requested == 0)
             setControlStringAndPercent(resource, 0);
         else
@@ -246,8 +244,7 @@ void CTradeUI::setControlStringAndPercent(size_t resource, int64_t amount)
     Resource& shown = m_resources[resource];
     shown.load = amount * weightOf(resource);
     setText(shown.field, "build_ui_trade_num", amount);
-    if (shown.slider)
-        shown.slider->setPercent(clampToInt(amount));
+    shown.count.setCount(clampToInt(amount));
 }
 
 void CTradeUI::setWeightStringText()
@@ -260,8 +257,8 @@ void CTradeUI::setWeightStringText()
 
 void CTradeUI::applySlider(size_t resource)
 {
-    if (engine::Slider* slider = m_resources[resource].slider)
-        setNumLogic(slider->getPercent(), resource);
+    if (m_resources[resource].count.getSlider())
+        setNumLogic(m_resources[resource].count.getCount(), resource);
 }
 
 void CTradeUI::onSldierCallback(engine::Slider*, int index)
@@ -311,15 +308,14 @@ void CTradeUI::onTextChoiceLogic(size_t resource, engine::TextField* field, int 
         shown.reduced->setVisible(amount != 0);
     }
     setWeightStringText();
-    if (shown.slider)
-        shown.slider->setPercent(amount);
+    shown.count.setCount(amount);
 }
 
 int CTradeUI::getAttrbuteValueByType(AttributeNumber type) const
 {
     for (size_t n = 0; n < kResources.size(); ++n) {
         if (kResources[n] == type)
-            return m_resources[n].slider ? m_resources[n].slider->getPercent() : 0;
+            return m_resources[n].count.getSlider() ? m_resources[n].count.getCount() : 0;
     }
     return 0;
 }

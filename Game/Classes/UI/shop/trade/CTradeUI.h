@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/common/CountStepper.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/SSString.h"
 
@@ -65,7 +66,8 @@ protected:
 
 private:
     struct Resource {
-        engine::Slider* slider = nullptr;
+        /// The slider alone: its field and buttons follow the dialog's own rules of what fits.
+        CountStepper count;
         engine::TextField* field = nullptr;
         engine::Text* amount = nullptr;
         engine::Text* reduced = nullptr;
