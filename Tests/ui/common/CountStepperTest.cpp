@@ -112,3 +112,27 @@ TEST_F(Stepper, StepsOfTheOwnersOwnAddAsTheyAreWithinTheLeastAndTheMost)
     type("55", false);
     EXPECT_EQ(shown(), std::pair(55, 55)) << "a held count's field is read as it changes";
 }
+
+TEST_F(Stepper, HeldStepsFollowTheOwnersRuleBothWaysWithinTheLeastAndTheMost)
+{
+    // Plus and minus alone, as the campaign's sweeps have them: a tap steps by one, a long hold by more.
+    std::vector<float> asked;
+    count.setHeldSteps([&](float held) {
+        asked.push_back(held);
+        return held >= 10 ? 8 : 1;
+    });
+    bind(Style::Steps, {nullptr, nullptr, "plus", "minus"});
+    count.setMost(20);
+    count.setCount(0);
+
+    tap("plus");
+    EXPECT_EQ(count.getCount(), 1);
+    EXPECT_EQ(asked, std::vector<float>{0}) << "a tap asks for the step of no hold";
+    hold("plus", 3s);
+    EXPECT_EQ(count.getCount(), 20) << "a long hold takes bigger steps and stops at the most";
+    tap("minus");
+    EXPECT_EQ(count.getCount(), 19);
+    hold("minus", 3s);
+    EXPECT_EQ(count.getCount(), 0) << "and back down to the least";
+    EXPECT_GT(changes, 4);
+}

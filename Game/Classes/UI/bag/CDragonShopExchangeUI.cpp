@@ -7,7 +7,6 @@
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/actions/FloatingChange.h"
 #include "UI/framework/lists/SimpleTable.h"
-#include "UI/framework/touch/RepeatClick.h"
 #include "base/Formatting.h"
 #include "config/text/TextConfigManager.h"
 #include "data/item/ItemManager.h"
@@ -18,6 +17,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -90,7 +90,7 @@ CDragonShopExchangeCellUI* CDragonShopExchangeCellUI::createCell()
     return createFromFile<CDragonShopExchangeCellUI>(SC_UI_FILE_PATH);
 }
 
-void CDragonShopExchangeCellUI::bindController(const Finder& find, const BindByName&, const BindByPtr&)
+void CDragonShopExchangeCellUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
     for (unsigned n = 1; n <= kPerRow; ++n) {
         Column& column = m_columns[n - 1];
@@ -107,8 +107,13 @@ void CDragonShopExchangeCellUI::bindController(const Finder& find, const BindByN
             safeVisible(hidden, false);
         if (column.less)
             column.less->setTouchEnabled(true);
-        AddRepeatClickEventTo(column.touch, [this, n](float level) { setAddItemLogic(n, static_cast<int>(level)); });
-        AddRepeatClickEventTo(column.less, [this, n](float level) { setLessItemLogic(n, static_cast<int>(level)); });
+        const std::string touch = numbered("m_pPanelShadow", n);
+        const std::string less = numbered("m_pImageDel", n);
+        column.count.setMost(std::numeric_limits<int>::max());
+        column.count.setHeldSteps([](float level) { return dragonExchangeStep(static_cast<int>(level)); });
+        column.count.setStopRule([this, n](int from, int wanted) { return pickedCount(n, from, wanted); });
+        column.count.bind(find, onClick, {nullptr, nullptr, touch.c_str(), less.c_str()}, CountStepper::Style::Steps,
+                          [this, n] { keepPick(n); });
     }
 }
 
@@ -139,6 +144,7 @@ void CDragonShopExchangeCellUI::initData(unsigned row, const std::vector<ClientI
         const auto found = chosen.find(listPosition(n));
         safeVisible(column.chosen, found != chosen.end());
         safeVisible(column.less, found != chosen.end() && found->second.count > 0);
+        column.count.setCount(found != chosen.end() ? found->second.count : 0, false);
         showCount(n);
     }
 }
@@ -158,49 +164,59 @@ void CDragonShopExchangeCellUI::showCount(unsigned column)
 
 void CDragonShopExchangeCellUI::setAddItemLogic(unsigned column, int level)
 {
-    if (column < 1 || column > kPerRow || listPosition(column) > m_items.size())
-        return;
+    if (column >= 1 && column <= kPerRow && listPosition(column) <= m_items.size())
+        m_columns[column - 1].count.stepBy(dragonExchangeStep(level));
+}
+
+void CDragonShopExchangeCellUI::setLessItemLogic(unsigned column, int level)
+{
+    if (column >= 1 && column <= kPerRow && listPosition(column) <= m_items.size())
+        m_columns[column - 1].count.stepBy(-dragonExchangeStep(level));
+}
+
+int CDragonShopExchangeCellUI::pickedCount(unsigned column, int from, int wanted) const
+{
+    const unsigned place = listPosition(column);
+    if (place > m_items.size())
+        return from;
+    const DragonExchangeChoice& chosen = CDragonShopExchangeUI::choice();
+    const auto found = chosen.find(place);
+    if (wanted < from)
+        return found == chosen.end() ? from : wanted;
+    if (found == chosen.end()) {
+        if (chosen.size() < CDragonShopExchangeUI::kSlots)
+            return 1;
+        if (CDragonShopExchangeUI* open = CDragonShopExchangeUI::_getDialog())
+            open->showAllBagListClick();
+        return from;
+    }
+    if (found->second.count >= m_items[place - 1].count)
+        return from;
+    return static_cast<int>(std::min<int64_t>(wanted, ItemManager::singleton()->getItemCount(found->second.id)));
+}
+
+void CDragonShopExchangeCellUI::keepPick(unsigned column)
+{
     Column& shown = m_columns[column - 1];
     const unsigned place = listPosition(column);
+    if (place > m_items.size())
+        return;
     DragonExchangeChoice& chosen = CDragonShopExchangeUI::choice();
-    CDragonShopExchangeUI* open = CDragonShopExchangeUI::_getDialog();
-    if (const auto found = chosen.find(place); found != chosen.end()) {
-        if (found->second.count >= m_items[place - 1].count)
-            return;
-        const int held = ItemManager::singleton()->getItemCount(found->second.id);
-        found->second.count =
-            static_cast<int>(std::min<int64_t>(int64_t{found->second.count} + dragonExchangeStep(level), held));
-    } else if (chosen.size() >= CDragonShopExchangeUI::kSlots) {
-        if (open)
-            open->showAllBagListClick();
-    } else {
+    const int count = shown.count.getCount();
+    if (const auto found = chosen.find(place); found != chosen.end() && count >= 1) {
+        found->second.count = count;
+    } else if (found != chosen.end()) {
+        chosen.erase(found);
+        safeVisible(shown.chosen, false);
+        safeVisible(shown.less, false);
+    } else if (count >= 1) {
         ClientItem picked = m_items[place - 1];
-        picked.count = 1;
+        picked.count = count;
         chosen.emplace(place, picked);
         safeVisible(shown.chosen, true);
         safeVisible(shown.less, true);
     }
     showCount(column);
-    if (open)
-        open->itemChoiceActionBack(place);
-}
-
-void CDragonShopExchangeCellUI::setLessItemLogic(unsigned column, int level)
-{
-    if (column < 1 || column > kPerRow || listPosition(column) > m_items.size())
-        return;
-    Column& shown = m_columns[column - 1];
-    const unsigned place = listPosition(column);
-    DragonExchangeChoice& chosen = CDragonShopExchangeUI::choice();
-    if (const auto found = chosen.find(place); found != chosen.end()) {
-        found->second.count = std::max(0, found->second.count - dragonExchangeStep(level));
-        showCount(column);
-        if (found->second.count == 0) {
-            chosen.erase(found);
-            safeVisible(shown.chosen, false);
-            safeVisible(shown.less, false);
-        }
-    }
     if (CDragonShopExchangeUI* open = CDragonShopExchangeUI::_getDialog())
         open->itemChoiceActionBack(place);
 }

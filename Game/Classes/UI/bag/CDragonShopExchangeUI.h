@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/common/CountStepper.h"
 #include "UI/framework/component/IBaseUIComponent.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/SSString.h"
@@ -59,10 +60,17 @@ private:
         engine::Node* chosen = nullptr;
         engine::Node* background = nullptr;
         bool filled = false;
+        /// Its chosen count: the touch adds, the mark takes away.
+        CountStepper count;
     };
 
     unsigned listPosition(unsigned column) const { return kPerRow * (m_row - 1) + column; }
     void showCount(unsigned column);
+    /// Where a change of a column's count stops: the first touch chooses one while a slot is free, and no more than
+    /// the list shows or is held.
+    int pickedCount(unsigned column, int from, int wanted) const;
+    /// Keeps the column's count as chosen, or drops it at none.
+    void keepPick(unsigned column);
 
     unsigned m_row = 0;
     unsigned m_used = 0;

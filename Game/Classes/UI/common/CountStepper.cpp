@@ -18,6 +18,7 @@ void CountStepper::bind(const Finder& find, const BindByName& onClick, const Nam
     if (names.field)
         find(m_pField, names.field);
     if (m_pSlider) {
+        m_layoutMost = m_pSlider->getMaxPercent();
         m_pSlider->setMaxPercent(static_cast<int>(std::clamp<int64_t>(m_most, 0, std::numeric_limits<int>::max())));
         m_pSlider->setEventCallback([this](engine::Slider*, engine::Slider::Event) { onSlider(); });
     }
@@ -26,6 +27,14 @@ void CountStepper::bind(const Finder& find, const BindByName& onClick, const Nam
             onField(event == engine::TextField::Event::AttachKeyboard,
                     event == engine::TextField::Event::DetachKeyboard);
         });
+    }
+    if (style == Style::Steps) {
+        const auto step = [this](float held) { return m_heldSteps ? m_heldSteps(held) : 1; };
+        if (names.plus)
+            AddRepeatClickEventTo(find.get(names.plus), [this, step](float held) { stepBy(step(held)); });
+        if (names.minus)
+            AddRepeatClickEventTo(find.get(names.minus), [this, step](float held) { stepBy(-step(held)); });
+        return;
     }
     if (style == Style::Hold) {
         if (names.plus)
@@ -45,6 +54,11 @@ void CountStepper::setCount(int count, bool moveSliderToo)
     m_count = count;
     if (moveSliderToo)
         moveSlider();
+}
+
+int CountStepper::sliderCount() const
+{
+    return m_pSlider ? m_pSlider->getPercent() : 0;
 }
 
 void CountStepper::setMost(int64_t most)

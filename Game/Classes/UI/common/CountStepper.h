@@ -39,7 +39,13 @@ public:
         /// adds or takes one, and the slider stops at the least. The field is read once the typing ends, held
         /// within the least and the most, so that a first digit is not turned back into the least at once.
         Target,
+        /// From 0. A held plus or minus adds or takes the owner's step for how long it has been held
+        /// (`setHeldSteps`, before `bind`), within the least and the most.
+        Steps,
     };
+
+    /// The owner's step for a hold that has reached `held` (0 for a tap); for `Style::Steps`.
+    using HeldSteps = std::function<int(float held)>;
 
     /// A rule of the owner's that decides where a change by the player stops, from the count before it and the one
     /// wanted, within the least and the most already.
@@ -58,6 +64,7 @@ public:
     /// In place of the style's own least.
     void setLeast(int least) { m_least = least; }
     void setStopRule(StopRule stop) { m_stop = std::move(stop); }
+    void setHeldSteps(HeldSteps steps) { m_heldSteps = std::move(steps); }
 
     /// What the controls do; public for the owner's own controls that step the same count.
     void onPlus(float heldStep = 0);
@@ -69,6 +76,10 @@ public:
     void stepBy(int by);
 
     engine::Slider* getSlider() const { return m_pSlider; }
+    /// Where the slider stands: the count, unless the owner set one without moving it; 0 without a slider.
+    int sliderCount() const;
+    /// The slider's range as its layout gave it, before the stepper took the slider; 0 without a slider.
+    int getLayoutMost() const { return m_layoutMost; }
     engine::TextField* getField() const { return m_pField; }
 
 private:
@@ -82,7 +93,9 @@ private:
     int m_count = 1;
     int64_t m_most = 0;
     std::optional<int> m_least;
+    int m_layoutMost = 0;
     StopRule m_stop;
+    HeldSteps m_heldSteps;
     std::function<void()> m_changed;
     std::string m_textBeforeTyping;
     engine::Slider* m_pSlider = nullptr;

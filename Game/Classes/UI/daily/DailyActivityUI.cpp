@@ -13,6 +13,7 @@
 #include "app/windows/CLoadingManager.h"
 #include "config/quest/CDailyActivityConfig.h"
 #include "data/daily/DailyActivityManager.h"
+#include "net/messages/daily.h"
 
 using namespace engine;
 using namespace engine::act;
@@ -21,7 +22,7 @@ namespace {
 
 constexpr unsigned kTimeParts = 3;
 constexpr double kTabMarkSeconds = 0.3;
-constexpr uint16_t kAllTasksReply = 891;
+constexpr uint16_t kAllTasksReply = CMSG_SYN_ALL_DAILY::kId;
 constexpr int kDailyLoginKind = 10;
 
 EQuestState stateOf(const DailyData& task)

@@ -166,10 +166,9 @@ void WallHeroCell::onHeroDataChanged(const std::vector<int>& heroIds)
 
 void WallHeroCell::onSliderCallback(int value)
 {
-    engine::Slider* slider = m_count.getSlider();
-    if (!slider || !heroOf(m_heroId))
+    if (!m_count.getSlider() || !heroOf(m_heroId))
         return;
-    slider->setPercent(value);
+    m_count.setCount(value);
     m_count.onSlider();
 }
 

@@ -14,12 +14,13 @@
 #include "base/Formatting.h"
 #include "base/SSTimer.h"
 #include "config/event/CActivityIconConfig.h"
+#include "net/messages/activity.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr uint16_t kDetailReply = 753;
+constexpr uint16_t kDetailReply = CMSG_SYNC_CYCLE_ACTION::kId;
 constexpr float kTipSeconds = 2.0f;
 
 CActivityManager& events()

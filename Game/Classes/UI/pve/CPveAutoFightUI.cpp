@@ -17,8 +17,6 @@
 namespace {
 
 constexpr int kEnergyShop = 19;
-constexpr float kFirstRepeat = 0.5f;
-constexpr float kRepeatEvery = 0.1f;
 
 } // namespace
 
@@ -45,10 +43,11 @@ void CPveAutoFightUI::bindController(const Finder& find, const BindByName& onCli
     find(m_pBtnAddEnergy, "m_pBtnAddEnergy");
 
     // A held button passes a step level, truncated to a whole one.
-    AddRepeatClickEventTo(
-        m_pBtnLess, [this](float level) { onBtnLess(static_cast<int>(level)); }, kFirstRepeat, kRepeatEvery);
-    AddRepeatClickEventTo(
-        m_pBtnAdd, [this](float level) { onBtnAdd(static_cast<int>(level)); }, kFirstRepeat, kRepeatEvery);
+    m_count.setHeldSteps([](float level) { return repeatStep(static_cast<int>(level)); });
+    m_count.bind(find, onClick, {nullptr, nullptr, "m_pBtnAdd", "m_pBtnLess"}, CountStepper::Style::Steps, [this] {
+        m_chosen = m_count.getCount();
+        updateInfo();
+    });
     onClick("m_pBtnMax", [this] { onBtnMax(); });
     onClick("m_pBtnMarch", [this] { onBtnMarch(); });
     onClick("m_pBtnExit", [this] { onBtnClose(); });
@@ -69,6 +68,8 @@ void CPveAutoFightUI::showInfo(const CheckpointInfo* stage)
     m_largest =
         mostSweeps(stage->Number, CPveManager::singleton()->getCurHasAttack(stage->LengthID), energy, stage->Energy);
     m_chosen = m_largest > 0 ? 1 : 0;
+    m_count.setMost(m_largest);
+    m_count.setCount(m_chosen);
     m_stage = stage;
     updateInfo();
 }
@@ -98,26 +99,20 @@ void CPveAutoFightUI::onMainPlayerAttrChange(AttributeNumber attribute)
 
 void CPveAutoFightUI::onBtnLess(int level)
 {
-    if (m_chosen < 1)
-        return;
-    m_chosen = std::max(m_chosen - repeatStep(level), 0);
-    updateInfo();
+    if (m_chosen >= 1)
+        m_count.stepBy(-repeatStep(level));
 }
 
 void CPveAutoFightUI::onBtnAdd(int level)
 {
-    if (m_chosen >= m_largest)
-        return;
-    m_chosen = static_cast<int>(std::min<int64_t>(int64_t{m_chosen} + repeatStep(level), m_largest));
-    updateInfo();
+    if (m_chosen < m_largest)
+        m_count.stepBy(repeatStep(level));
 }
 
 void CPveAutoFightUI::onBtnMax()
 {
-    if (m_chosen >= m_largest)
-        return;
-    m_chosen = m_largest;
-    updateInfo();
+    if (m_chosen < m_largest)
+        m_count.stepBy(m_largest - m_chosen);
 }
 
 void CPveAutoFightUI::onBtnMarch()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/common/CountStepper.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/SSString.h"
 
@@ -54,4 +55,6 @@ private:
     SSString m_countFormat;
     int m_chosen = 0;
     int m_largest = 0;
+    /// The fights chosen, by held plus and minus.
+    CountStepper m_count;
 };

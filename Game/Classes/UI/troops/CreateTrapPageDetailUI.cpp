@@ -90,7 +90,6 @@ void CreateTrapPageDetailUI::bindController(const Finder& find, const BindByName
         setText(need, "build_ui_pitfall_res", 0);
     m_count.bind(find, onClick, {"m_pSlider", "m_pTextField", "m_pBtnAdd", "m_pBtnLess"}, CountStepper::Style::Hold,
                  [this] { onSilderChange(); });
-    m_pSlider = m_count.getSlider();
     m_pTextField = m_count.getField();
     setText(m_pTextField, "build_ui_pitfall_make_num", m_count.getCount());
     updateCacptiy();
@@ -146,10 +145,10 @@ void CreateTrapPageDetailUI::initSlider()
                 CBuildingFunctionConfig::singleton()->getTrapFunction(BuildingType::TrapWorks, level))
             maximum = std::min(maximum, row->max_trap);
     }
-    if (!m_pSlider)
+    if (!m_count.getSlider())
         return;
     m_count.setMost(maximum);
-    m_pSlider->setPercent(maximum);
+    m_count.setCount(maximum);
 }
 
 void CreateTrapPageDetailUI::addSliderPercent(int step)
@@ -170,8 +169,8 @@ void CreateTrapPageDetailUI::onTextFieldUpdate()
 void CreateTrapPageDetailUI::onSilderChange()
 {
     // The figures are those of the count the slider now holds.
-    m_count.setCount(m_pSlider ? m_pSlider->getPercent() : 0, false);
-    if (getCurrentConfig() && m_pSlider)
+    m_count.setCount(m_count.sliderCount(), false);
+    if (getCurrentConfig() && m_count.getSlider())
         updateNeedResource();
     updateResourceUI();
     updateGoldText();
@@ -230,7 +229,7 @@ void CreateTrapPageDetailUI::updateResourceUI()
 int64_t CreateTrapPageDetailUI::getGold() const
 {
     const TrapConfig* trap = getCurrentConfig();
-    return trap && m_pSlider ? trapGold(*trap, m_count.getCount()) : 0;
+    return trap && m_count.getSlider() ? trapGold(*trap, m_count.getCount()) : 0;
 }
 
 void CreateTrapPageDetailUI::updateGoldText()

@@ -78,7 +78,6 @@ private:
     engine::Text* m_pTextInfo = nullptr;
     engine::Text* m_pTextOwn = nullptr;
     engine::Text* m_pTextCacpity = nullptr;
-    engine::Slider* m_pSlider = nullptr;
     engine::TextField* m_pTextField = nullptr;
     engine::Text* m_pTextFood = nullptr;
     engine::Text* m_pTextWood = nullptr;

@@ -63,11 +63,9 @@ void CreateTrapPageSpeedUI::bindController(const Finder& find, const BindByName&
     find(m_pBtnBuildNow, "m_pBtnBuild_now");
     setText(find.get<engine::Text>("m_pTextBuildonce"), "build_ui_pitfall_make_speed_item");
     // The count runs over the slider's own range, as the layout gives it; there are no plus and minus buttons.
-    const auto* const slider = find.optional<engine::Slider>("m_pSlider");
-    const int most = slider ? slider->getMaxPercent() : 0;
     m_count.bind(find, onClick, {"m_pSlider", "m_pTextField", nullptr, nullptr}, CountStepper::Style::Hold,
                  [this] { onSilderChange(); });
-    m_count.setMost(most);
+    m_count.setMost(m_count.getLayoutMost());
     setText(m_count.getField(), "build_ui_pitfall_make_num");
     onClick("m_pBtnBuild_now", [this] { onClickGold(); });
     onClick("m_pBtnBuild", [this] { onClickNormal(); });
@@ -163,8 +161,8 @@ void CreateTrapPageSpeedUI::updateFinishButton()
 void CreateTrapPageSpeedUI::onSilderChange()
 {
     updateGoldText();
-    if (const engine::Slider* slider = m_count.getSlider())
-        m_count.setCount(slider->getPercent(), false);
+    if (m_count.getSlider())
+        m_count.setCount(m_count.sliderCount(), false);
     if (engine::TextField* field = m_count.getField())
         field->setString(std::to_string(m_count.getCount()));
     updateFinishButton();

@@ -141,9 +141,8 @@ void TrapMakePanel::onSilderChange()
 {
     if (!m_trap)
         return;
-    if (!m_count.getSlider())
-        m_count.setCount(0, false);
-    else
+    m_count.setCount(m_count.sliderCount(), false);
+    if (m_count.getSlider())
         updateNeedResource();
     updateResourceUI();
     updateGoldText();

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -120,8 +121,12 @@ void CMapSwitchUI::bindController(const Finder& find, const BindByName& onClick,
     });
     find(m_pLayerCollcettime, "m_pLayerCollcettime");
     find(m_pTextField, "m_pTextField");
-    onClick("m_pBtnAdd", [this] { setSearchMonsterLV(shownSearchLevel() + 1); });
-    onClick("m_pBtnLess", [this] { setSearchMonsterLV(shownSearchLevel() - 1); });
+    // Each step starts from the level shown, typed or not.
+    m_searchLevel.setLeast(0);
+    m_searchLevel.setMost(std::numeric_limits<int>::max());
+    m_searchLevel.setStopRule([this](int from, int wanted) { return shownSearchLevel() + (wanted - from); });
+    m_searchLevel.bind(find, onClick, {nullptr, nullptr, "m_pBtnAdd", "m_pBtnLess"}, CountStepper::Style::Batch,
+                       [this] { setSearchMonsterLV(m_searchLevel.getCount()); });
     find(m_pBtnlook_monster_1, "m_pBtnlook_monster_1");
     find(m_pBtnlook_monster_2, "m_pBtnlook_monster_2");
     for (engine::Button* tab : {m_pBtnlook_monster_1, m_pBtnlook_monster_2}) {
@@ -326,6 +331,7 @@ void CMapSwitchUI::setSearchMonsterLV(int level)
     level = std::clamp(level, 1, std::max(getMaxMonsterLV(), 1));
     RurerevMap::monsterSearchLevel(m_elite) = level;
     setString(m_pTextField, std::to_string(level));
+    m_searchLevel.setCount(level);
 }
 
 void CMapSwitchUI::updateMonsterSearchTab()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/core/Geometry.h"
+#include "UI/common/CountStepper.h"
 #include "UI/framework/TabBar.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/SSString.h"
@@ -112,6 +113,9 @@ private:
 
     bool m_elite = false;
     TabBar<SearchTab> m_searchTabs;
+    /// Plus and minus step the level shown in the field, which the player may also type; the level is held to the
+    /// kind's range as it is set.
+    CountStepper m_searchLevel;
     int m_lastSearch = 0;
     float m_arrowRotation = 0;
     SSString m_distanceText;

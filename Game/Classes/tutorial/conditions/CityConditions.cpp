@@ -9,19 +9,23 @@
 #include "data/item/ItemManager.h"
 #include "data/league/LeagueDataManager.h"
 #include "data/player/PlayerUser.h"
+#include "net/messages/city.h"
+#include "net/messages/item.h"
+#include "net/messages/league.h"
+#include "net/messages/player.h"
 #include "tutorial/conditions/WaitingCondition.h"
 
 #include <tinyxml.h>
 
 namespace {
 
-constexpr uint16_t kWorkerInfo = 152;
+constexpr uint16_t kWorkerInfo = CMSG_WORKER_INFO::kId;
 constexpr uint16_t kBuildingUpdate = 156;
-constexpr uint16_t kBuildingInfo = 151;
-constexpr uint16_t kBuildingReply = 158;
-constexpr uint16_t kItemInfo = 70;
-constexpr uint16_t kOwnLeagueNotice = 211;
-constexpr uint16_t kExtraAttributeChange = 55;
+constexpr uint16_t kBuildingInfo = CMSG_BUILDING_INFO::kId;
+constexpr uint16_t kBuildingReply = CMSG_BUILDING_OPERAT_RETURN::kId;
+constexpr uint16_t kItemInfo = CMSG_ITEM_INFO::kId;
+constexpr uint16_t kOwnLeagueNotice = CMSG_NOTIFY_OWNER_LEAGUE_INFO::kId;
+constexpr uint16_t kExtraAttributeChange = CMSG_SYN_EXTRA_ATTRIBUTE_CHANGE::kId;
 constexpr int kEliteMonsters = 2;
 
 /// The highest level of a building type, counting a level-1 building under construction as none.

@@ -8,6 +8,7 @@
 #include "base/Logging.h"
 #include "data/pve/CPveManager.h"
 #include "net/MessageSubject.h"
+#include "net/messages/pve.h"
 #include "playback/stage/DancerManagerChannel.h"
 #include "playback/stage/VideoBattleManager.h"
 #include "tutorial/conditions/WaitingCondition.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr uint16_t kSingleStageUpdate = 906;
+constexpr uint16_t kSingleStageUpdate = CMSG_SYN_ONE_PVE::kId;
 constexpr int kStageRecheckDelayMs = 1000;
 
 engine::Node* battlePlayback()

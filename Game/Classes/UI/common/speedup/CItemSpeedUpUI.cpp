@@ -263,7 +263,6 @@ void CItemSpeedUpUI::bindController(const Finder& find, const BindByName& onClic
     m_count.setMost(1);
     m_count.bind(find, onClick, {"Slider_1", "m_pTextNum", "m_pBtnAdd", "m_pBtnLess"}, CountStepper::Style::Hold,
                  [this] { showInTextField(); });
-    m_pSlider = m_count.getSlider();
     m_pTextNum = m_count.getField();
     if (m_pTextNum)
         m_pTextNum->setHorizontalAlignment(engine::TextAlign::Center);
@@ -479,11 +478,10 @@ void CItemSpeedUpUI::onClickItem(int itemId)
     const int most = speedUpMaximum(timeToBuy, value, item->count);
     const int count = most > 0 ? speedUpDefaultCount(most, timeToBuy, value) : 0;
     m_count.setMost(most);
-    m_count.setCount(count);
+    // The slider holds the count to its range.
+    m_count.setCount(m_count.getSlider() ? std::clamp(count, 0, std::max(most, 0)) : count);
     setText(m_pTextNumMax, "build_use_item_num_now", most);
     updateItemSelect(itemId);
-    // The slider holds the count to its range.
-    m_count.setCount(m_pSlider ? m_pSlider->getPercent() : count, false);
     showInTextField();
 }
 

@@ -145,7 +145,6 @@ private:
     engine::Button* m_pBtnTrue = nullptr;
     engine::Button* m_pBtnLeft = nullptr;
     engine::Button* m_pBtnRight = nullptr;
-    engine::Slider* m_pSlider = nullptr;
 };
 
 /// Whether the free time of the city applies to the job: building work and research only.

@@ -3,10 +3,10 @@
 #include "Engine/widgets/ImageView.h"
 #include "UI/common/item/CExchangeBagListCellItem.h"
 #include "UI/framework/WidgetUtils.h"
-#include "UI/framework/touch/RepeatClick.h"
 #include "data/item/ItemManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 namespace {
@@ -26,7 +26,7 @@ CMaterailExchangeCellUI* CMaterailExchangeCellUI::createCell()
     return createFromFile<CMaterailExchangeCellUI>(SC_UI_FILE_PATH);
 }
 
-void CMaterailExchangeCellUI::bindController(const Finder& find, const BindByName&, const BindByPtr&)
+void CMaterailExchangeCellUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
     for (unsigned n = 1; n <= EquipMaterialDel::kPerRow; ++n) {
         Position& position = m_positions[n - 1];
@@ -42,8 +42,13 @@ void CMaterailExchangeCellUI::bindController(const Finder& find, const BindByNam
              {static_cast<engine::Node*>(position.touch), static_cast<engine::Node*>(position.remove),
               static_cast<engine::Node*>(position.chosen), static_cast<engine::Node*>(position.background)})
             safeVisible(hidden, false);
-        AddRepeatClickEventTo(position.touch, [this, n](float step) { setAddItemLogic(n, static_cast<int>(step)); });
-        AddRepeatClickEventTo(position.remove, [this, n](float step) { setLessItemLogic(n, static_cast<int>(step)); });
+        const std::string touch = numbered("m_pPanelShadow", n);
+        const std::string remove = numbered("m_pImageDel", n);
+        position.count.setMost(std::numeric_limits<int>::max());
+        position.count.setHeldSteps([](float step) { return materialChoiceStep(static_cast<int>(step)); });
+        position.count.setStopRule([this, n](int from, int wanted) { return pickedCount(n, from, wanted); });
+        position.count.bind(find, onClick, {nullptr, nullptr, touch.c_str(), remove.c_str()},
+                            CountStepper::Style::Steps, [this, n] { keepPick(n); });
     }
 }
 
@@ -76,6 +81,7 @@ void CMaterailExchangeCellUI::initData(unsigned row, const std::vector<ClientIte
         const auto found = chosen.find(listPosition(n));
         safeVisible(position.chosen, found != chosen.end());
         safeVisible(position.remove, found != chosen.end() && found->second.count > 0);
+        position.count.setCount(found != chosen.end() ? found->second.count : 0, false);
         showCount(n);
     }
 }
@@ -95,24 +101,44 @@ void CMaterailExchangeCellUI::showCount(unsigned column)
 
 void CMaterailExchangeCellUI::setAddItemLogic(unsigned column, int step)
 {
-    if (column < 1 || column > EquipMaterialDel::kPerRow)
-        return;
+    if (column >= 1 && column <= EquipMaterialDel::kPerRow)
+        m_positions[column - 1].count.stepBy(materialChoiceStep(step));
+}
+
+void CMaterailExchangeCellUI::setLessItemLogic(unsigned column, int step)
+{
+    if (column >= 1 && column <= EquipMaterialDel::kPerRow)
+        m_positions[column - 1].count.stepBy(-materialChoiceStep(step));
+}
+
+int CMaterailExchangeCellUI::pickedCount(unsigned column, int from, int wanted) const
+{
+    const unsigned place = listPosition(column);
+    const MaterialChoice& chosen = EquipMaterialDel::choice();
+    const auto found = chosen.find(place);
+    if (wanted < from)
+        return found == chosen.end() ? from : wanted;
+    if (found == chosen.end())
+        return m_positions[column - 1].filled && m_materials[place - 1].count >= 1 ? 1 : from;
+    // A count the server has since taken below one leaves nothing to hand in.
+    return static_cast<int>(std::min<int64_t>(wanted, ItemManager::singleton()->getItemCount(found->second.id)));
+}
+
+void CMaterailExchangeCellUI::keepPick(unsigned column)
+{
     Position& position = m_positions[column - 1];
     const unsigned place = listPosition(column);
     MaterialChoice& chosen = EquipMaterialDel::choice();
-    if (const auto found = chosen.find(place); found != chosen.end()) {
-        const int held = ItemManager::singleton()->getItemCount(found->second.id);
-        found->second.count =
-            static_cast<int>(std::min<int64_t>(int64_t{found->second.count} + materialChoiceStep(step), held));
-        // A count the server has since taken below one leaves nothing to hand in.
-        if (found->second.count < 1) {
-            chosen.erase(found);
-            safeVisible(position.chosen, false);
-            safeVisible(position.remove, false);
-        }
-    } else if (position.filled && m_materials[place - 1].count >= 1) {
+    const int count = position.count.getCount();
+    if (const auto found = chosen.find(place); found != chosen.end() && count >= 1) {
+        found->second.count = count;
+    } else if (found != chosen.end()) {
+        chosen.erase(found);
+        safeVisible(position.chosen, false);
+        safeVisible(position.remove, false);
+    } else if (count >= 1) {
         ClientItem picked = m_materials[place - 1];
-        picked.count = 1;
+        picked.count = count;
         chosen.emplace(place, picked);
         safeVisible(position.chosen, true);
         safeVisible(position.remove, true);
@@ -120,24 +146,4 @@ void CMaterailExchangeCellUI::setAddItemLogic(unsigned column, int step)
     showCount(column);
     if (EquipMaterialDel* const open = EquipMaterialDel::_getDialog())
         open->itemChoiceActionBack(place);
-}
-
-void CMaterailExchangeCellUI::setLessItemLogic(unsigned column, int step)
-{
-    if (column < 1 || column > EquipMaterialDel::kPerRow)
-        return;
-    Position& position = m_positions[column - 1];
-    const unsigned place = listPosition(column);
-    MaterialChoice& chosen = EquipMaterialDel::choice();
-    if (const auto found = chosen.find(place); found != chosen.end()) {
-        found->second.count = std::max(0, found->second.count - materialChoiceStep(step));
-        showCount(column);
-        if (found->second.count == 0) {
-            chosen.erase(found);
-            safeVisible(position.chosen, false);
-            safeVisible(position.remove, false);
-        }
-    }
-    if (EquipMaterialDel::_getDialog())
-        EquipMaterialDel::_getDialog()->itemChoiceActionBack(place);
 }

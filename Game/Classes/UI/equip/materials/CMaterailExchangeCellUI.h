@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/common/CountStepper.h"
 #include "UI/equip/materials/EquipMaterialDel.h"
 #include "UI/framework/component/IBaseUIComponent.h"
 
@@ -48,10 +49,16 @@ private:
         engine::Widget* background = nullptr;
         /// The material shown, or none.
         bool filled = false;
+        /// Its chosen count: the touch adds, the button takes away.
+        CountStepper count;
     };
 
     unsigned listPosition(unsigned column) const { return EquipMaterialDel::kPerRow * (m_row - 1) + column; }
     void showCount(unsigned column);
+    /// Where a change of a position's count stops: the first touch chooses one, and no more than is held.
+    int pickedCount(unsigned column, int from, int wanted) const;
+    /// Keeps the position's count as chosen, or drops it at none.
+    void keepPick(unsigned column);
 
     unsigned m_row = 0;
     unsigned m_used = 0;

@@ -12,12 +12,7 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr float kFirstRepeat = 0.5f;
-constexpr float kRepeatEvery = 0.1f;
-
-} // namespace
+namespace {} // namespace
 
 HeroUpgreadItemCell::~HeroUpgreadItemCell()
 {
@@ -33,18 +28,24 @@ bool HeroUpgreadItemCell::initialize()
     return CellTemplate::initialize();
 }
 
-void HeroUpgreadItemCell::bindController(const Finder& find, const BindByName&, const BindByPtr&)
+void HeroUpgreadItemCell::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
     m_countTextId = findSavedText(find, m_pTextItem_Num, "m_pTextItem_Num");
     find(m_pImgItem, "m_pImgItem");
     find(m_pBtnLess, "m_pBtnLess");
     find(m_pImageEffect, "m_pImageEffect");
     find(m_pImgBest, "m_pImgBest");
-    AddRepeatClickEventTo(
-        find.get<engine::Widget>("m_pLayerBtn"), [this](float held) { onAddPressed(held); }, kFirstRepeat,
-        kRepeatEvery);
-    AddRepeatClickEventTo(
-        m_pBtnLess, [this](float held) { onLessPressed(held); }, kFirstRepeat, kRepeatEvery);
+    m_count.setHeldSteps(pickStep);
+    m_count.setStopRule([this](int from, int wanted) {
+        if (m_itemId == 0 || wanted == from)
+            return from;
+        if (wanted < from)
+            return m_onLess && m_onLess(m_itemId, wanted) ? wanted : from;
+        int count = wanted;
+        return m_onAdd && m_onAdd(m_itemId, count) ? count : from;
+    });
+    m_count.bind(find, onClick, {nullptr, nullptr, "m_pLayerBtn", "m_pBtnLess"}, CountStepper::Style::Steps,
+                 [this] { setSelectedCount(m_count.getCount()); });
 }
 
 int HeroUpgreadItemCell::heldCount() const
@@ -63,6 +64,8 @@ void HeroUpgreadItemCell::setItemID(int itemId, int heroId)
     if (!held) {
         m_itemId = 0;
         m_selected = 0;
+        m_count.setMost(0);
+        m_count.setCount(0);
         return;
     }
     m_itemId = itemId;
@@ -76,6 +79,8 @@ void HeroUpgreadItemCell::setItemID(int itemId, int heroId)
 void HeroUpgreadItemCell::setSelectedCount(int count)
 {
     m_selected = count;
+    m_count.setMost(m_itemId == 0 ? 0 : heldCount());
+    m_count.setCount(count);
     if (m_itemId == 0 || heldCount() < 1)
         return;
     setText(m_pTextItem_Num, count != 0 ? SSString(SC_SELECT_COUNT_TID) : m_countTextId, heldCount(), count);
@@ -90,19 +95,10 @@ void HeroUpgreadItemCell::onItemDataChanged(const std::vector<int>&, const std::
 
 void HeroUpgreadItemCell::onAddPressed(float held)
 {
-    const int owned = heldCount();
-    if (m_itemId == 0 || owned < 1 || m_selected >= owned)
-        return;
-    int count = static_cast<int>(std::min<int64_t>(owned, static_cast<int64_t>(m_selected) + pickStep(held)));
-    if (m_onAdd && m_onAdd(m_itemId, count))
-        setSelectedCount(count);
+    m_count.stepBy(pickStep(held));
 }
 
 void HeroUpgreadItemCell::onLessPressed(float held)
 {
-    if (m_itemId == 0 || !m_onLess)
-        return;
-    const int count = std::max(0, m_selected - pickStep(held));
-    if (m_onLess(m_itemId, count))
-        setSelectedCount(count);
+    m_count.stepBy(-pickStep(held));
 }

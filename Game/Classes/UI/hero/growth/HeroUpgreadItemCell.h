@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/common/CountStepper.h"
 #include "UI/framework/component/CellTemplate.h"
 #include "base/SSString.h"
 
@@ -61,4 +62,6 @@ private:
     int m_selected = 0;
     AddCallback m_onAdd;
     LessCallback m_onLess;
+    /// The pick, from 0 to what is held; the owner's callbacks decide where a change stops.
+    CountStepper m_count;
 };

@@ -14,19 +14,19 @@ CBattleDetailTab* CBattleDetailTab::create(unsigned count)
     return tabs;
 }
 
-void CBattleDetailTab::bindController(const Finder& find, const BindByName&, const BindByPtr&)
+void CBattleDetailTab::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
     // The box named 6 is the whole battle, the first slot; boxes 1 to 5 are rounds 1 to 5.
+    static constexpr Slot kBoxes[kSlots] = {
+        {"m_pCheckBox_6", "m_pCheckBox_6", 0}, {"m_pCheckBox_1", "m_pCheckBox_1", 1},
+        {"m_pCheckBox_2", "m_pCheckBox_2", 2}, {"m_pCheckBox_3", "m_pCheckBox_3", 3},
+        {"m_pCheckBox_4", "m_pCheckBox_4", 4}, {"m_pCheckBox_5", "m_pCheckBox_5", 5}};
     for (unsigned slot = 0; slot < kSlots; ++slot) {
-        const unsigned number = slot == 0 ? kSlots : slot;
-        find(m_boxes[slot], "m_pCheckBox_" + std::to_string(number));
+        find(m_boxes[slot], kBoxes[slot].highlight);
         find.get<engine::Text>("m_pText_" + std::to_string(slot + 1));
-        if (engine::CheckBox* const box = m_boxes[slot]) {
-            box->setEventCallback([this, slot](engine::CheckBox* sender, engine::CheckBox::Event event) {
-                onCheck(slot, sender, static_cast<int>(event));
-            });
-        }
     }
+    m_tabs.bind(
+        find, onClick, kBoxes, [this](const Slot& tab) { choose(tab.slot); }, TabBar<Slot>::Look::TickedBox);
 }
 
 void CBattleDetailTab::initUI(unsigned count)
@@ -34,31 +34,25 @@ void CBattleDetailTab::initUI(unsigned count)
     const unsigned shown = std::min(count, kSlots);
     for (unsigned slot = 0; slot < kSlots; ++slot) {
         safeVisible(m_boxes[slot], slot < shown);
-        if (m_boxes[slot])
-            m_boxes[slot]->setSelected(slot == 0);
     }
+    m_tabs.light(0);
     m_current = 0;
 }
 
-void CBattleDetailTab::onCheck(unsigned slot, engine::CheckBox* sender, int event)
+void CBattleDetailTab::onCheck(unsigned slot, engine::CheckBox*, int)
 {
-    switch (static_cast<engine::CheckBox::Event>(event)) {
-    case engine::CheckBox::Event::Selected:
-        if (engine::CheckBox* const current = box(m_current); current && current != sender)
-            current->setSelected(false);
-        m_current = slot;
-        if (m_listener) {
-            const Listener listener = m_listener;
-            listener(slot);
-        }
-        break;
-    case engine::CheckBox::Event::Unselected:
-        // A tab is left only by choosing another.
-        if (sender)
-            sender->setSelected(true);
-        break;
-    default:
-        break;
+    m_tabs.select(slot);
+}
+
+void CBattleDetailTab::choose(unsigned slot)
+{
+    // A tab is left only by choosing another.
+    if (slot == m_current)
+        return;
+    m_current = slot;
+    if (m_listener) {
+        const Listener listener = m_listener;
+        listener(slot);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/framework/TabBar.h"
 #include "UI/framework/component/IBaseUIComponent.h"
 
 #include <array>
@@ -19,7 +20,7 @@ public:
 
     /// Shows `count` tabs at most and checks the first.
     void initUI(unsigned count);
-    /// What the check box of a slot reported; it is a check box's event callback.
+    /// What the check box of a slot reported: it chooses the slot, and a second tap on the chosen one changes nothing.
     void onCheck(unsigned slot, engine::CheckBox* sender, int event);
     bool getChecked(int slot) const;
     void addListener(Listener listener) { m_listener = std::move(listener); }
@@ -30,9 +31,17 @@ protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
 
 private:
+    struct Slot {
+        const char* button;
+        const char* highlight;
+        unsigned slot;
+    };
+
     engine::CheckBox* box(unsigned slot) const { return slot < kSlots ? m_boxes[slot] : nullptr; }
+    void choose(unsigned slot);
 
     std::array<engine::CheckBox*, kSlots> m_boxes{};
     unsigned m_current = 0;
     Listener m_listener;
+    TabBar<Slot> m_tabs;
 };
