@@ -1,8 +1,13 @@
 #include "Tests/support/game/UiTest.h"
 #include "UI/bag/AllBagShopUI.h"
+#include "UI/bag/ItemSelectedUI.h"
+#include "UI/bag/PropBag.h"
 #include "UI/city/scene/CMainCityUI.h"
+#include "UI/city/science/CScienceMainUI.h"
 #include "UI/common/batch/UsedItemInBatches.h"
+#include "UI/common/item/ItemCellUI.h"
 #include "UI/hero/HeroShowUI.h"
+#include "UI/hero/growth/HeroSkillUpgread.h"
 #include "UI/league/LeagueJoinSearchUI.h"
 #include "UI/league/war/LeagueWarDeclareUI.h"
 #include "UI/march/HeroExpeditionUI.h"
@@ -17,6 +22,7 @@
 #include "data/troops/CTrapManager.h"
 #include "net/MessageSubject.h"
 #include "net/messages/city.h"
+#include "net/messages/hero.h"
 #include "net/messages/item.h"
 #include "net/messages/league.h"
 #include "net/messages/traps.h"
@@ -314,12 +320,83 @@ TEST_F(Guides, TheDominionGuideEndsWhenTheMarchQueueOpensAfterTheWarDeclaration)
     EXPECT_THAT(started, ElementsAre("time", "after"));
 }
 
+TEST_F(Guides, TheResearchGuideRunsTheGroupOfTheTypeShownAndLooksAgainAtAChange)
+{
+    CScienceMainUI::showUI(false, {.slot = 21, .info = nullptr});
+    step();
+    CScienceMainUI::_getDialog()->onClickScienceType(ScienceType::Military);
+    play(guide(R"(func="DoTechResearch")", R"(<AtTechUI_Defend func="Mark" tag="third"/>
+                                             <AtTechUI_Military func="Mark" tag="fourth"/>)"));
+    ASSERT_THAT(started, ElementsAre("third")) << "the types are numbered as the script counts them";
+    CScienceMainUI::_getDialog()->onClickScienceType(ScienceType::Defence);
+    passes();
+    EXPECT_THAT(started, ElementsAre("third", "fourth"));
+}
+
+TEST_F(Guides, TheSkillGuideWaitsForTheConfirmToBeReadyAndThenPointsAtIt)
+{
+    constexpr int kHero = 1001;
+    HeroDataManager::singleton();
+    CMSG_HERO_INFO heroes;
+    HeroInfo hero;
+    hero.heroID = kHero;
+    hero.star = 1;
+    hero.level = 1;
+    hero.skillLevel = 1;
+    heroes.heroes = {hero};
+    receive(heroes);
+    HeroSkillUpgread::showUI(false, {.heroId = kHero});
+    settle();
+    auto& confirm = control<engine::Widget>("m_pBtnOk");
+    ASSERT_FALSE(confirm.isEnabled()) << "nothing is chosen to feed the skill";
+
+    play(guide(R"(func="DoUpgradeHeroSkill")",
+               R"(<AtSkillUI func="Mark" tag="skill"/><AtButtonOK func="Mark" tag="ok"/>)"));
+    ASSERT_THAT(started, ElementsAre("skill"));
+    advance(0.3s);
+    passes();
+    EXPECT_THAT(started, ElementsAre("skill"));
+
+    confirm.setEnabled(true);
+    advance(0.2s);
+    passes();
+    EXPECT_THAT(started, ElementsAre("skill", "ok"));
+    EXPECT_FALSE(confirm.isScheduled("tut_check"));
+}
+
 TEST_F(Guides, AHeroShownAsNewEndsItsGuideBeforeTheRosterKnowsIt)
 {
     HeroShowUI::showUI(false, {.heroId = 1001, .onClicked = nullptr});
     step();
     play(guide(R"(func="DoActivateHero" HeroID="1001")", R"(<AtMain func="Mark" tag="main"/>)"));
     EXPECT_THAT(started, ElementsAre("after"));
+}
+
+TEST_F(Guides, TheItemGuideLeadsToTheItemsCellAndItsUseButtonWhichKeepTheirOwnTaps)
+{
+    constexpr int kFood = 1001;
+    hold(kFood, 3);
+    play(guide(R"(func="UseItemOne" item="1001")", R"(<AtMain func="Mark" tag="main"/>
+                                                  <ToSelect func="Mark" tag="select"/><ToUse func="Mark" tag="use"/>)"));
+    ASSERT_THAT(started, ElementsAre("main"));
+    AllBagShopUI::showUI(false);
+    step();
+    settle();
+    passes();
+    ASSERT_THAT(started, ElementsAre("main", "select"));
+
+    PropBag& grid = AllBagShopUI::_getDialog()->getBag();
+    engine::Widget* cell = grid.getItemCellByItemID(kFood)->findWidget("m_pLayerBaglistback");
+    tap(cell);
+    passes();
+    EXPECT_EQ(grid.getSelectedItem(), kFood) << "the cell's own tap selected the item";
+    ASSERT_THAT(started, ElementsAre("main", "select", "use"));
+
+    engine::Widget* use = grid.getSelectedUI()->findWidget("m_pBtnItemuse");
+    tap(use);
+    passes();
+    EXPECT_THAT(started, ElementsAre("main", "select", "use", "after"));
+    EXPECT_TRUE(use->getClickCallback()) << "the button's own tap is back";
 }
 
 TEST_F(Guides, TheBatchUseGuideEndsWithTheUseInTheListThatTheBagOpened)
