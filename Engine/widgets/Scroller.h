@@ -39,6 +39,8 @@ public:
     int getTouchCount() const { return static_cast<int>(m_touches.size()); }
     /// Ends a glide or an animated scroll where it is.
     void stopScrolling();
+    /// Moves the contents to the offset over that time, without limits, as code does rather than the player.
+    void animateContentOffset(Vec2 offset, float seconds) { animateContainer(offset, seconds, false); }
 
     using Panel::addChild;
     void addChild(Node* child) override;

@@ -649,6 +649,7 @@ void CTutorialManager::Reset()
 
 void CTutorialManager::closeTutorialUI()
 {
+    s_touchSwallow = false;
     CTutorialOverlay::closeUI(true);
     CTutorialUI::closeUI(true);
 }

@@ -56,13 +56,15 @@ public:
     float checkRectAndMove();
     /// The node's bounding box in the mask's space; `visible` tells whether it and all its ancestors are shown.
     engine::Rect getRect(engine::Node* node, bool& visible) const;
-    /// Keeps the hole and the effect layout on the focused control; runs before every drawing.
+    /// Keeps the hole and the effect layout on the focused control; runs at the end of every frame, before the draw.
     void updateTouchNodePosition();
     /// Hands the focused control's own touch listener to `call`; false when it has none.
     bool callTouchNodeEvent(const std::function<void(engine::TouchListener&)>& call);
     /// Shows the skip button once the skip delay has passed while the step may be skipped.
     void checkBtnNext();
     void setTouchEnabled(bool on) override;
+    /// The hole is not part of the mask while it is in force, so that what lies in it counts as reachable.
+    bool hitTest(engine::Vec2 world) const override;
     void onKeyReleased(engine::KeyCode key);
 
     /// Run when a touch that began in the hole is released; the control then never sees that touch.
@@ -86,8 +88,8 @@ public:
 
 protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr&) override;
+    void initControls() override;
     void onClose() override;
-    void visit(engine::Renderer& renderer, const engine::Mat4& parentToWorld) override;
 
 private:
     bool onTouchBegan(const engine::Touch& touch) override;

@@ -1,0 +1,158 @@
+#include "Benchmarks/Heap.h"
+#include "Engine/render/Renderer.h"
+#include "Engine/scene/Director.h"
+#include "Engine/widgets/Widget.h"
+#include "UI/city/main/CMainUI.h"
+#include "UI/city/scene/CMainCityUI.h"
+#include "UI/framework/UIManager.h"
+#include "base/SSTimer.h"
+#include "config/city/CBuildingAreaConfig.h"
+#include "config/text/TextConfigManager.h"
+#include "data/city/CBuildingDataManager.h"
+#include "map/world/RurerevMap.h"
+#include "net/MessageSubject.h"
+#include "net/messages/city.h"
+#include "tutorial/CTutorialUI.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr engine::Size kScreen{768, 1366};
+
+bool startDirector(benchmark::State& state)
+{
+    engine::Director& director = engine::Director::instance();
+    engine::DisplayOptions options;
+    options.mode = engine::DisplayMode::Offscreen;
+    options.frameSize = kScreen;
+    options.virtualClock = true;
+    if (!director.start(options)) {
+        state.SkipWithError("no offscreen display");
+        return false;
+    }
+    director.runScene(engine::create<engine::Node>());
+    engine::Node& scene = *director.getRunningScene();
+    UIManager::singleton()->initialize(&scene);
+    for (const auto kind : {TextConfigManager::eConfigFileType::Login, TextConfigManager::eConfigFileType::Main})
+        TextConfigManager::singleton()->initFromFile(kind, E_LANGUAGE_TYPE::English);
+    scene.schedule("timers", 0, [](float) { SSTimer::sharedInstance()->update(); });
+    return true;
+}
+
+void stepFrames(int count)
+{
+    for (int frame = 0; frame < count; ++frame)
+        engine::Director::instance().stepFrame();
+}
+
+/// The city with every slot built and the main screen over it.
+bool openCity(benchmark::State& state)
+{
+    if (!startDirector(state))
+        return false;
+    CMSG_BUILDING_INFO city;
+    const CBuildingAreaConfig& ground = *CBuildingAreaConfig::singleton();
+    for (int slot = 1; slot <= CMainCityUI::kLastSlot; ++slot) {
+        const std::vector<BuildingType>* types = ground.getBuildVec(slot);
+        if (types && !types->empty())
+            city.buildings.push_back({.slot = static_cast<int16_t>(slot), .type = types->front(), .level = 1});
+    }
+    CBuildingDataManager::singleton();
+    MessageSubject::singleton()->dispatch(city.toFrame().data());
+    CMainUI::showUI(false);
+    CMainCityUI::showUI(true);
+    if (CMainUI* screen = CMainUI::_getDialog())
+        screen->initBottomButton({0, 1, 2, 3, 4, 5, 6, 7, 8});
+    stepFrames(90);
+    return true;
+}
+
+/// The world map, past the zoom of its reveal.
+bool openMap(benchmark::State& state)
+{
+    if (!startDirector(state))
+        return false;
+    RurerevMap& map = *RurerevMap::getInstance();
+    map.show();
+    if (!map.getScrollView()) {
+        state.SkipWithError("no world map");
+        return false;
+    }
+    map.present();
+    stepFrames(180);
+    return true;
+}
+
+/// The mask over a control in the middle of the screen, with the pointing hand on it and the darkening held at its
+/// full strength round the hole.
+void showMask()
+{
+    auto* target = engine::create<engine::Widget>();
+    target->setContentSize({160, 120});
+    target->setPosition(kScreen.width / 2, kScreen.height / 2);
+    UIManager::singleton()->getMainLayer()->getChildren().back()->addChild(target);
+    s_touchSwallow = true;
+    CTutorialUI::showUI(true);
+    s_tutorialUI->setCtrlFocus(target, "ui/guide_finger.csb", nullptr, 0, 0, true);
+    s_tutorialUI->showMask();
+    stepFrames(12);
+    for (engine::Node* piece : s_tutorialUI->getMaskPieces())
+        piece->stopAllActions();
+    stepFrames(30);
+}
+
+void measure(benchmark::State& state, bool (*open)(benchmark::State&), bool withMask)
+{
+    if (!open(state))
+        return;
+    if (withMask)
+        showMask();
+    engine::Director& director = engine::Director::instance();
+    engine::Renderer& renderer = engine::Renderer::instance();
+    engine::Node& root = *director.getRunningScene();
+    director.drawScene();
+    const size_t before = allocationCount();
+    for (auto _ : state) {
+        director.stepFrame();
+        renderer.beginFrame(kScreen, static_cast<int>(kScreen.width), static_cast<int>(kScreen.height));
+        root.visit(renderer, engine::Mat4());
+        renderer.discardFrame();
+    }
+    state.counters["allocations a frame"] =
+        static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations());
+    director.drawScene();
+    state.counters["draw calls"] = renderer.stats().drawCalls;
+    state.SetLabel(withMask ? "target: under 0.3 ms above the frame without the mask, 0 allocations a frame"
+                            : "the same frame without the mask");
+    if (RurerevMap::getInstance()->isVisible())
+        RurerevMap::getInstance()->close();
+    director.shutDown();
+}
+
+void CityFrameWithoutMask(benchmark::State& state)
+{
+    measure(state, &openCity, false);
+}
+BENCHMARK(CityFrameWithoutMask)->Unit(benchmark::kMillisecond);
+
+/// The city's frame with the mask, its hole and the hand: what a guided step adds.
+void CityFrameWithMask(benchmark::State& state)
+{
+    measure(state, &openCity, true);
+}
+BENCHMARK(CityFrameWithMask)->Unit(benchmark::kMillisecond);
+
+void MapFrameWithoutMask(benchmark::State& state)
+{
+    measure(state, &openMap, false);
+}
+BENCHMARK(MapFrameWithoutMask)->Unit(benchmark::kMillisecond);
+
+void MapFrameWithMask(benchmark::State& state)
+{
+    measure(state, &openMap, true);
+}
+BENCHMARK(MapFrameWithMask)->Unit(benchmark::kMillisecond);
+
+} // namespace

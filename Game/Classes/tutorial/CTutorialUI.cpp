@@ -1,0 +1,709 @@
+#include "tutorial/CTutorialUI.h"
+
+#include "Engine/actions/Actions.h"
+#include "Engine/layout/LayoutPass.h"
+#include "Engine/render/ColorLayer.h"
+#include "Engine/render/Sprite.h"
+#include "Engine/scene/Director.h"
+#include "Engine/widgets/ScrollView.h"
+#include "Engine/widgets/TableView.h"
+#include "Engine/widgets/Text.h"
+#include "UI/framework/TextStyling.h"
+#include "UI/framework/UIManager.h"
+#include "UI/framework/dialog/CUIDialogManager.h"
+#include "UI/framework/messagebox/CMessageBoxConfirm.h"
+#include "UI/framework/messagebox/CMessageBoxMgr.h"
+#include "UI/framework/reader/LayoutTexts.h"
+#include "app/frame/CContinualRunner.h"
+#include "base/Logging.h"
+#include "base/SSTimer.h"
+#include "config/text/TextConfigManager.h"
+#include "map/world/RurerevMap.h"
+#include "playback/components/SceneCSBUI.h"
+#include "tutorial/CTutorialManager.h"
+#include "tutorial/CTutorialOverlay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+using namespace engine;
+
+CTutorialUI* s_tutorialUI = nullptr;
+bool s_touchSwallow = false;
+
+namespace {
+
+constexpr int kEffectZOrder = 1000;
+constexpr float kScrollSeconds = 1.0f;
+constexpr float kFlashInSeconds = 0.3f;
+constexpr float kFlashHoldSeconds = 0.5f;
+constexpr float kFlashOutSeconds = 0.2f;
+/// While the hero draw's result is open, a touch in the hole also goes its ordinary way, to the draw's own layers.
+constexpr const char* kHeroDrawDialog = "e_ui_drow_hero_y";
+constexpr const char* kShowMaskKey = "showmask";
+constexpr const char* kFollowKey = "follow";
+
+bool given(const char* text)
+{
+    return text && *text;
+}
+
+CTutorialManager& runner()
+{
+    return *CTutorialManager::singleton();
+}
+
+void postSkipAll()
+{
+    CContinualRunner::singleton()->PostUserEvent([] { runner().SkipAllStep(); }, eEventPriority::Normal);
+}
+
+} // namespace
+
+CTutorialUI::CTutorialUI()
+{
+    s_tutorialUI = this;
+    m_fullScreen = false;
+}
+
+CTutorialUI::~CTutorialUI()
+{
+    if (s_tutorialUI == this)
+        s_tutorialUI = nullptr;
+}
+
+void CTutorialUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
+{
+    Text* label = nullptr;
+    if (find(label, "m_pTextNext"))
+        TextConfigManager::singleton()->getConfig(layoutTextId(*label)).applyTo(label);
+    m_pNextButton = find.get("m_pBtnNext");
+    if (m_pNextButton) {
+        m_pNextButton->setLocalZOrder(1);
+        onClick("m_pBtnNext", [this] { onNextClicked(); });
+    }
+}
+
+void CTutorialUI::initData()
+{
+    m_openTime = SSTimer::getTimeCountMS();
+    if (!s_touchSwallow && m_pNextButton)
+        m_pNextButton->setVisible(false);
+    if (s_touchSwallow)
+        setTouchEnabled(true);
+}
+
+void CTutorialUI::closeUI(bool)
+{
+    if (s_touchSwallow && s_tutorialUI)
+        s_tutorialUI->reset();
+    else
+        IUniqueDialog::closeUI();
+}
+
+void CTutorialUI::reset()
+{
+    setTouchEnabled(true);
+    removeEffect();
+    m_holeActive = true;
+    m_touchForwarded = false;
+    dropActions();
+    m_pFocusWidget.reset();
+    removeSpotlight();
+}
+
+void CTutorialUI::onClose()
+{
+    s_tutorialUI = nullptr;
+    // An effect that lies in another dialog would stay there without the mask.
+    removeEffect();
+}
+
+void CTutorialUI::dropActions()
+{
+    // Both belong to the step that focused the control; neither may fire on a control focused later.
+    m_clickAction = nullptr;
+    m_insideHoleAction = nullptr;
+}
+
+Node* CTutorialUI::getEffectLayout() const
+{
+    return m_effectReader.getRootNode();
+}
+
+void CTutorialUI::removeEffect()
+{
+    if (Node* effect = m_effectReader.getRootNode()) {
+        effect->setOnExitCallback(nullptr);
+        effect->removeFromParent();
+    }
+    m_effectReader.Clear();
+}
+
+void CTutorialUI::removeSpotlight()
+{
+    if (m_pSpot) {
+        m_pSpot->setOnExitCallback(nullptr);
+        m_pSpot->removeFromParent();
+    }
+    m_pSpot.reset();
+    m_spotReader.Clear();
+}
+
+void CTutorialUI::setCtrlFocus(Widget* control, const char* effectFile, const char* maskFile, float offsetX,
+                               float offsetY, bool holeActive)
+{
+    m_effectOffset = {offsetX, offsetY};
+    m_openTime = SSTimer::getTimeCountMS();
+    if (m_pFocusWidget && runner().isCurrentStepSkipable() && m_pNextButton)
+        m_pNextButton->setVisible(true);
+    if (control == m_pFocusWidget.get())
+        return;
+
+    dropActions();
+    m_pFocusWidget = control;
+
+    removeSpotlight();
+    if (given(maskFile)) {
+        if (std::string_view(maskFile).find(".csb") != std::string_view::npos) {
+            if (Node* spot = m_spotReader.Read(maskFile)) {
+                spot->setAnchorPoint({0, 0});
+                addChild(spot);
+                m_pSpot = spot;
+            }
+        } else if (Sprite* spot = create<Sprite>(std::string(maskFile))) {
+            const Size screen = getContentSize();
+            const float diagonal = std::hypot(screen.width, screen.height);
+            m_spotImageSize = spot->getContentSize();
+            // The picture's middle stays in the middle and its edge pixels stretch over twice the screen's diagonal,
+            // so that it darkens the whole screen at any scale the flash gives it.
+            spot->setTextureRect({m_spotImageSize.width / 2 - diagonal, m_spotImageSize.height / 2 - diagonal,
+                                  2 * diagonal, 2 * diagonal});
+            spot->setAnchorPoint({0.5f, 0.5f});
+            spot->setVisible(false);
+            addChild(spot);
+            m_pSpot = spot;
+        }
+    }
+
+    m_holeActive = holeActive;
+    m_focusRect = {};
+
+    if (given(effectFile) && m_pFocusWidget) {
+        Node* parent = this;
+        Node* mainLayer = UIManager::singleton()->getMainLayer();
+        // The effect lives in the dialog that shows the control, so that it moves and closes with it.
+        for (Node* walk = m_pFocusWidget.get(); walk && walk->getParent(); walk = walk->getParent()) {
+            if (walk->getParent() == mainLayer) {
+                parent = walk;
+                break;
+            }
+        }
+        loadFile(effectFile, parent);
+    }
+    if (!m_pFocusWidget) {
+        if (Node* effect = getEffectLayout())
+            effect->setVisible(false);
+    }
+
+    setTouchEnabled(m_holeActive);
+
+    if (!m_pSpot && !m_maskPieces[0]) {
+        for (Node*& piece : m_maskPieces) {
+            auto* layer = create<ColorLayer>(kBlack);
+            layer->setAnchorPoint({0, 0});
+            layer->setOpacity(m_maskOpacity);
+            layer->setVisible(false);
+            addChild(layer);
+            piece = layer;
+        }
+    }
+    if (!m_pFocusWidget)
+        return;
+
+    const Widget& focused = *m_pFocusWidget;
+    const Size size = focused.getContentSize();
+    const Size screen = getContentSize();
+    const Vec2 lowerLeft = focused.convertToWorldSpace({0, 0});
+    const Vec2 upperRight = focused.convertToWorldSpace({size.width, size.height});
+    const Vec2 screenTop = convertToWorldSpace({screen.width, screen.height});
+    const Vec2 middleFrom = convertToWorldSpace({screen.width / 4, screen.height / 4});
+    const Vec2 middleTo = convertToWorldSpace({screen.width * 3 / 4, screen.height * 3 / 4});
+    const Vec2 centre = focused.convertToWorldSpace({size.width / 2, size.height / 2});
+    const bool offScreen =
+        lowerLeft.x < 0 || lowerLeft.y < 0 || upperRight.x > screenTop.x || upperRight.y > screenTop.y;
+    const bool offMiddle =
+        centre.x < middleFrom.x || centre.y < middleFrom.y || centre.x > middleTo.x || centre.y > middleTo.y;
+    if (offScreen || offMiddle)
+        scrollIntoView(false);
+
+    updateTouchNodePosition();
+    if (m_holeActive)
+        checkBtnNext();
+}
+
+bool CTutorialUI::scrollIntoView(bool tableViewsToo)
+{
+    Widget* focused = m_pFocusWidget.get();
+    for (Node* walk = focused->getParent(); walk; walk = walk->getParent()) {
+        if (!tableViewsToo && dynamic_cast<TableView*>(walk))
+            return false;
+        auto* view = dynamic_cast<Scroller*>(walk);
+        if (!view)
+            continue;
+        view->stopScrolling();
+        const Size size = focused->getContentSize();
+        const Vec2 centre = view->convertToNodeSpace(focused->convertToWorldSpace({size.width / 2, size.height / 2}));
+        const Vec2 wanted = view->getContentOffset() + (view->getContentSize().center() - centre);
+        const Vec2 low = view->getMinContentOffset();
+        const Vec2 high = view->getMaxContentOffset();
+        view->animateContentOffset({std::clamp(wanted.x, low.x, high.x), std::clamp(wanted.y, low.y, high.y)},
+                                   kScrollSeconds);
+        return true;
+    }
+    return false;
+}
+
+float CTutorialUI::checkRectAndMove()
+{
+    if (!m_pFocusWidget)
+        return 0;
+    bool visible = false;
+    const Rect rect = getRect(m_pFocusWidget.get(), visible);
+    const Size screen = getContentSize();
+    if (rect.minX() >= 0 && rect.minY() >= 0 && rect.maxX() <= screen.width && rect.maxY() <= screen.height)
+        return 0;
+    return scrollIntoView(true) ? kScrollSeconds : 0;
+}
+
+void CTutorialUI::keepMask()
+{
+    const float delay = checkRectAndMove();
+    if (delay > 0.0001f)
+        scheduleOnce(kShowMaskKey, delay, [this] { showMask(); });
+    else
+        showMask();
+}
+
+Rect CTutorialUI::getRect(Node* node, bool& visible) const
+{
+    visible = true;
+    for (const Node* walk = node; walk; walk = walk->getParent()) {
+        if (!walk->isVisible()) {
+            visible = false;
+            break;
+        }
+    }
+    const Size size = node->getContentSize();
+    const Vec2 corners[] = {{0, 0}, {0, size.height}, {size.width, size.height}, {size.width, 0}};
+    Vec2 low = convertToNodeSpace(node->convertToWorldSpace(corners[0]));
+    Vec2 high = low;
+    for (const Vec2& corner : corners) {
+        const Vec2 point = convertToNodeSpace(node->convertToWorldSpace(corner));
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    return {low, Size(high.x - low.x, high.y - low.y)};
+}
+
+void CTutorialUI::initControls()
+{
+    scheduleFrameEnd(kFollowKey, [this] { updateTouchNodePosition(); });
+}
+
+void CTutorialUI::updateTouchNodePosition()
+{
+    if (!m_pFocusWidget)
+        return;
+    Node* effect = getEffectLayout();
+    if (!m_pFocusWidget->isRunning()) {
+        m_pFocusWidget.reset();
+        if (effect)
+            removeEffect();
+        return;
+    }
+    bool visible = false;
+    const Rect rect = getRect(m_pFocusWidget.get(), visible);
+    if (effect)
+        effect->setVisible(visible);
+    if (rect == m_focusRect)
+        return;
+    m_focusRect = rect;
+    if (!effect || !effect->getParent())
+        return;
+    effect->setContentSize(rect.size);
+    const Vec2 place = rect.origin + m_effectOffset;
+    effect->setPosition(effect->getParent()->convertToNodeSpace(convertToWorldSpace(place)));
+    layOut(effect);
+}
+
+bool CTutorialUI::callTouchNodeEvent(const std::function<void(TouchListener&)>& call)
+{
+    if (!m_pFocusWidget)
+        return false;
+    // The control's handler may end the focus, and with it the last hold on the control.
+    const Ref<Widget> control = m_pFocusWidget;
+    for (const Ref<EventListener>& listener : control->getListeners()) {
+        if (auto* touches = dynamic_cast<TouchListener*>(listener.get())) {
+            const Ref<TouchListener> held(touches);
+            call(*held);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CTutorialUI::checkBtnNext()
+{
+    // Read once: the runner's delay as it was when the mask was first touched.
+    static const uint32_t skiptime = static_cast<uint32_t>(runner().getSkipTime());
+    if (!m_pNextButton || !runner().isCurrentStepSkipable())
+        return;
+    const uint32_t waited = SSTimer::getTimeCountMS() - m_openTime;
+    if (waited >= skiptime)
+        m_pNextButton->setVisible(true);
+}
+
+void CTutorialUI::onNextClicked()
+{
+    if (runner().CheckCanSkipPrologue()) {
+        if (m_pNextButton)
+            m_pNextButton->setEnabled(false);
+        postSkipAll();
+        return;
+    }
+    const TextConfigManager& texts = *TextConfigManager::singleton();
+    ConfirmParam param;
+    param.reset();
+    param.content = texts.tryGetConfig("guide_ui_note_confirm");
+    if (const TextInfo* button = texts.tryGetConfig("item_pop_btn_01"))
+        param.buttonText = button;
+    CMessageBoxMgr::singleton()->showConfirm(param, [](const eMessageBoxEvent& answer) {
+        if (answer == eMessageBoxEvent::Confirm)
+            postSkipAll();
+    });
+}
+
+void CTutorialUI::setTouchEnabled(bool on)
+{
+    if (on == isTouchEnabled())
+        return;
+    if (on) {
+        setSwallowTouches(true);
+        Widget::setTouchEnabled(true);
+        m_pKeyListener = listenToKeys([this](KeyCode key) {
+            onKeyReleased(key);
+            return false;
+        });
+        return;
+    }
+    Widget::setTouchEnabled(false);
+    // The back key works again once the mask lets touches through.
+    if (m_pKeyListener)
+        m_pKeyListener->remove();
+    m_pKeyListener.reset();
+}
+
+bool CTutorialUI::hitTest(Vec2 world) const
+{
+    if (m_holeActive && m_pFocusWidget && m_focusRect.contains(convertToNodeSpace(world)))
+        return false;
+    return IUniqueDialog::hitTest(world);
+}
+
+void CTutorialUI::onKeyReleased(KeyCode)
+{
+    UIManager::singleton()->setKeyBack(false);
+}
+
+bool CTutorialUI::onTouchBegan(const Touch& touch)
+{
+    rememberTouch(touch);
+    m_touchForwarded = false;
+    if (!m_holeActive || !m_pFocusWidget) {
+        checkBtnNext();
+        if (s_touchSwallow || m_holeActive)
+            return CTutorialOverlay::_getDialog() == nullptr;
+        return Widget::onTouchBegan(touch);
+    }
+
+    checkRectAndMove();
+    const Vec2 point = convertToNodeSpace(touch.location);
+    if (!m_focusRect.contains(point)) {
+        showMask();
+        checkBtnNext();
+        return true;
+    }
+    if (s_touchSwallow) {
+        if (m_insideHoleAction) {
+            const Action action = std::move(m_insideHoleAction);
+            m_insideHoleAction = nullptr;
+            action();
+            return false;
+        }
+        if (m_clickAction) {
+            m_touchForwarded = true;
+            return true;
+        }
+        bool claimed = false;
+        const bool found =
+            callTouchNodeEvent([&](TouchListener& listener) { claimed = listener.onBegan && listener.onBegan(touch); });
+        if (found) {
+            m_touchForwarded = claimed;
+            checkBtnNext();
+            return _findDialog(kHeroDrawDialog) == nullptr;
+        }
+    }
+    m_touchForwarded = true;
+    return false;
+}
+
+void CTutorialUI::onTouchMoved(const Touch& touch)
+{
+    if (m_clickAction)
+        return;
+    if (!m_holeActive) {
+        Widget::onTouchMoved(touch);
+        return;
+    }
+    if (s_touchSwallow && m_touchForwarded)
+        callTouchNodeEvent([&](TouchListener& listener) { callCopyOf(listener.onMoved, touch); });
+}
+
+void CTutorialUI::onTouchEnded(const Touch& touch)
+{
+    if (m_clickAction) {
+        if (m_touchForwarded) {
+            const Action action = std::move(m_clickAction);
+            m_clickAction = nullptr;
+            action();
+        }
+        return;
+    }
+    if (!m_holeActive) {
+        Widget::onTouchEnded(touch);
+        return;
+    }
+    if (s_touchSwallow && m_touchForwarded) {
+        callTouchNodeEvent([&](TouchListener& listener) { callCopyOf(listener.onEnded, touch); });
+        m_touchForwarded = false;
+    }
+}
+
+void CTutorialUI::onTouchCancelled(const Touch& touch)
+{
+    if (!m_holeActive) {
+        Widget::onTouchCancelled(touch);
+        return;
+    }
+    if (s_touchSwallow && m_touchForwarded) {
+        callTouchNodeEvent([&](TouchListener& listener) { callCopyOf(listener.onCancelled, touch); });
+        m_touchForwarded = false;
+    }
+}
+
+void CTutorialUI::showMask()
+{
+    using namespace act;
+    const float x = m_focusRect.origin.x;
+    const float y = m_focusRect.origin.y;
+    const float w = m_focusRect.size.width;
+    const float h = m_focusRect.size.height;
+    const float r = x + w;
+    const float t = y + h;
+    const float width = getContentSize().width;
+    const float height = getContentSize().height;
+
+    if (m_pSpot) {
+        auto* sprite = dynamic_cast<Sprite*>(m_pSpot.get());
+        m_pSpot->setVisible(true);
+        if (!sprite || m_spotImageSize.width <= 0)
+            return;
+        const float halfImage = m_spotImageSize.width / 2;
+        sprite->stopAllActions();
+        sprite->setOpacity(0);
+        sprite->setScale(std::hypot(width, height) / halfImage);
+        sprite->setPosition(x + w / 2, y + h / 2);
+        sprite->runAction(
+            sequence(fadeIn(kFlashInSeconds), delay(kFlashHoldSeconds), fadeOut(kFlashOutSeconds), hide()));
+        sprite->runAction(scaleTo(kFlashInSeconds, std::hypot(w, h) / halfImage));
+        return;
+    }
+
+    struct Piece {
+        Size startSize;
+        Vec2 startPosition;
+        Size endSize;
+        Vec2 endPosition;
+        bool moves;
+    };
+    // Each piece slides in from the screen's edge and stops at the hole's: the corners, the sides, the top, the
+    // bottom.
+    const Piece pieces[8] = {
+        {{0, 0}, {0, height}, {x, height - t}, {0, t}, true},
+        {{width, 0}, {0, height}, {w, height - t}, {x, t}, true},
+        {{0, 0}, {width, height}, {width - r, height - t}, {r, t}, true},
+        {{0, height}, {0, 0}, {x, h}, {0, y}, true},
+        {{0, height}, {width, 0}, {width - r, h}, {r, y}, true},
+        {{0, 0}, {0, 0}, {x, y}, {0, 0}, false},
+        {{width, 0}, {0, 0}, {w, y}, {x, 0}, true},
+        {{0, 0}, {width, 0}, {width - r, y}, {r, 0}, true},
+    };
+    for (size_t i = 0; i < m_maskPieces.size(); ++i) {
+        Node* layer = m_maskPieces[i];
+        if (!layer)
+            continue;
+        const Piece& piece = pieces[i];
+        layer->stopAllActions();
+        layer->setOpacity(0);
+        layer->setVisible(true);
+        layer->setContentSize(piece.startSize);
+        layer->setPosition(piece.startPosition);
+        layer->runAction(resizeTo(kFlashInSeconds, piece.endSize));
+        if (piece.moves)
+            layer->runAction(moveTo(kFlashInSeconds, piece.endPosition));
+        layer->runAction(sequence(fadeTo(kFlashInSeconds, m_maskOpacity), delay(kFlashHoldSeconds),
+                                  fadeTo(kFlashOutSeconds, 0), hide()));
+    }
+}
+
+void CTutorialUI::playTimeline(const std::string& name)
+{
+    if (name == m_timelineName)
+        return;
+    m_timelineName = name;
+    m_effectReader.PlayAnimation(name);
+}
+
+void CTutorialUI::loadFile(const std::string& path, Node* parent)
+{
+    removeEffect();
+    m_timelineName.clear();
+    Node* root = m_effectReader.Read(path);
+    if (!root)
+        return;
+    root->setAnchorPoint({0, 0});
+    parent->addChild(root, kEffectZOrder);
+    // The effect leaves with the dialog it lies in; the mask must not touch it after that.
+    root->setOnExitCallback(guarded([this] { m_effectReader.Clear(); }));
+}
+
+void TutorialUIClearFocusEffect()
+{
+    if (s_tutorialUI && s_tutorialUI->getEffectLayout())
+        s_tutorialUI->removeEffect();
+}
+
+void setTutorialNextBtnVisible(bool visible)
+{
+    if (s_tutorialUI && s_tutorialUI->getNextButton())
+        s_tutorialUI->getNextButton()->setVisible(visible && runner().isCurrentStepSkipable());
+}
+
+// The control finder.
+
+namespace {
+
+using WidgetCallback = std::function<void(Widget*)>;
+
+std::vector<std::string> splitNames(const std::string& names)
+{
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = names.find(',', start);
+        parts.push_back(names.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos)
+            return parts;
+        start = comma + 1;
+    }
+}
+
+/// Asks the dialog for each name in turn until one is there. A dialog's lookup answers even for a name it lacks,
+/// with null; those answers are held back, so that the caller hears null only once every name has failed.
+void askDialog(IBaseDialog& dialog, const std::vector<std::string>& names, const WidgetCallback& callback)
+{
+    for (const std::string& name : names) {
+        // Shared with the answer, which a dialog may give later, once it has built the control.
+        auto answered = std::make_shared<bool>(false);
+        bool heldNull = false;
+        const bool found = dialog.getWidgetAsync(name, [&heldNull, answered, callback](Widget* control) {
+            if (control || *answered)
+                callback(control);
+            else
+                heldNull = true;
+        });
+        *answered = true;
+        if (found) {
+            if (heldNull)
+                callback(nullptr);
+            return;
+        }
+        LOG_WARNING("Tutorial.findWidgetAsync: controller not found %s", name.c_str());
+    }
+    callback(nullptr);
+}
+
+/// The main layer's first child of that name that carries a user object.
+Node* mainLayerChild(std::string_view name)
+{
+    for (const Ref<Node>& child : UIManager::singleton()->getMainLayer()->getChildren())
+        if (child->getName() == name && child->getUserObject())
+            return child.get();
+    return nullptr;
+}
+
+} // namespace
+
+void findWidgetAsync(const std::string& uiName, const std::string& controlNames, WidgetCallback callback)
+{
+    const std::vector<std::string> names = splitNames(controlNames);
+    if (uiName == "kingdommap") {
+        const auto onFound = [&callback](Node* found) { callback(dynamic_cast<Widget*>(found)); };
+        for (const std::string& name : names)
+            if (RurerevMap::getInstance()->getWidgetAsync(name, onFound))
+                return;
+        return;
+    }
+    if (uiName == SceneCSBUI::kUIName) {
+        for (const Ref<Node>& child : UIManager::singleton()->getMainLayer()->getChildren()) {
+            if (child->getName() != uiName)
+                continue;
+            if (auto* playback = dynamic_cast<IBaseDialog*>(child.get())) {
+                playback->getWidgetAsync(controlNames, callback);
+                return;
+            }
+        }
+    }
+    if (uiName == CMessageBoxConfirm::kRootName) {
+        if (Node* root = mainLayerChild(uiName)) {
+            if (auto* link = dynamic_cast<CMessageBoxConfirm::Link*>(root->getUserObject())) {
+                Node* control = nullptr;
+                Size halfSize;
+                if (link->box->getController(control, controlNames, halfSize))
+                    callback(dynamic_cast<Widget*>(control));
+                return;
+            }
+        }
+    }
+    if (IBaseDialog* dialog = _findDialog(uiName)) {
+        askDialog(*dialog, names, callback);
+        return;
+    }
+    // Not open yet: ask once the dialog is added, on the runner's next pass, when its controls are bound.
+    UIManager::singleton()->setOnAddUIEvent(uiName, nullptr, [uiName, names, callback](Node* node) {
+        auto* dialog = dynamic_cast<IBaseDialog*>(node);
+        if (!dialog || dialog->getUIName() != uiName)
+            return;
+        const Ref<Node> held(dialog);
+        CContinualRunner::singleton()->PostUserEvent(
+            [held, uiName, names, callback] {
+                askDialog(*static_cast<IBaseDialog*>(held.get()), names, callback);
+                UIManager::singleton()->setOnAddUIEvent(uiName, nullptr, {});
+            },
+            eEventPriority::Normal);
+    });
+}

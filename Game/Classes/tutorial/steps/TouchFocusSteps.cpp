@@ -1,0 +1,325 @@
+// The steps that make the player touch one control: "Click" focuses it with the mask and waits until it is used,
+// "SetTouchSwallow" switches the mask's hold on every touch, "FocusControl" decorates a control with a layout of its
+// own, and "RemoveTouchEvent" strips a control's touch callback. Each class is registered under its script name and
+// used only through it.
+
+#include "Engine/layout/LayoutPass.h"
+#include "Engine/widgets/Widget.h"
+#include "UI/framework/reader/SimpleCSReader.h"
+#include "base/CallbackOwner.h"
+#include "playback/stage/VideoBattleManager.h"
+#include "tutorial/CTutorialManager.h"
+#include "tutorial/CTutorialUI.h"
+
+#include <tinyxml.h>
+
+#include <memory>
+#include <string>
+
+using engine::TouchPhase;
+using engine::Widget;
+
+namespace {
+
+constexpr const char* kFocusNodeName = "__focus_node";
+constexpr int kFocusNodeZOrder = 1000;
+/// The battle video's tutorial event that a decoration step listens for.
+constexpr uint32_t kVideoTutorialEvent = 20;
+
+/// The current click has happened, or the click step has given up. Shared by every click step.
+bool s_clickDone = false;
+
+CTutorialManager& runner()
+{
+    return *CTutorialManager::singleton();
+}
+
+void showMask()
+{
+    if (!s_tutorialUI)
+        CTutorialUI::showUI(true);
+}
+
+/// Clears the mask's focus; `holeActive` keeps touches held while no control is focused.
+void clearFocus(bool holeActive)
+{
+    if (s_tutorialUI)
+        s_tutorialUI->setCtrlFocus(nullptr, nullptr, nullptr, 0, 0, holeActive);
+}
+
+std::string textAttribute(const TiXmlElement* element, const char* name)
+{
+    const char* value = element->Attribute(name);
+    return value ? value : "";
+}
+
+const char* orNull(const std::string& text)
+{
+    return text.empty() ? nullptr : text.c_str();
+}
+
+/// Leads the player to click or touch one control, and finishes once it has been used.
+class TutFunc_Click : public ITutorialFunction, public CallbackOwner {
+public:
+    void execute(const TiXmlElement* element) override
+    {
+        showMask();
+        disarm();
+        auto run = std::make_shared<Run>();
+        run->ui = textAttribute(element, "ui");
+        run->node = textAttribute(element, "node");
+        run->file = textAttribute(element, "file");
+        run->mask = textAttribute(element, "mask");
+        run->touch = textAttribute(element, "touch");
+        m_force = 1;
+        element->Attribute("force", &m_force);
+        element->Attribute("wait", &run->wait);
+        element->Attribute("keepmask", &run->keepMask);
+        double offset = 0;
+        if (element->Attribute("x", &offset))
+            run->x = static_cast<float>(offset);
+        offset = 0;
+        if (element->Attribute("y", &offset))
+            run->y = static_cast<float>(offset);
+        run->force = m_force;
+        s_clickDone = false;
+        m_run = run;
+
+        if (run->ui.empty() || run->node.empty()) {
+            s_clickDone = true;
+            clearFocus(true);
+            runner().Next(this);
+            return;
+        }
+        findWidgetAsync(run->ui, run->node, guarded([this, run](Widget* control) {
+                            if (run->answered)
+                                return;
+                            run->answered = true;
+                            onFound(control, run);
+                        }));
+    }
+
+    /// A step removed before its click leaves nothing behind that could finish a later one.
+    void clear() override { disarm(); }
+
+    int next() override { return s_clickDone ? 0 : 1; }
+
+private:
+    /// One run of the step: what it was given and what it changed.
+    struct Run {
+        std::string ui, node, file, mask, touch;
+        int force = 1;
+        int wait = 0;
+        int keepMask = 0;
+        float x = 0;
+        float y = 0;
+        bool answered = false;
+        bool armed = true;
+        engine::WeakRef<Widget> control;
+        /// What the control had before the step wrapped it, to put back if the step ends first.
+        Widget::ClickCallback savedClick;
+        Widget::TouchCallback savedTouch;
+        bool wrappedClick = false;
+        bool wrappedTouch = false;
+        bool watchesExit = false;
+    };
+    using RunPtr = std::shared_ptr<Run>;
+
+    static void finished(const RunPtr& run, Widget* control, bool holeActive)
+    {
+        run->wrappedClick = run->wrappedTouch = false;
+        if (!run->armed)
+            return;
+        clearFocus(holeActive);
+        if (run->wait && control)
+            control->setOnExitCallback(nullptr);
+        run->watchesExit = false;
+        s_clickDone = true;
+        runner().Next(nullptr);
+    }
+
+    void onFound(Widget* control, const RunPtr& run)
+    {
+        if (!control || !s_tutorialUI) {
+            s_clickDone = true;
+            clearFocus(true);
+            runner().Next(this);
+            return;
+        }
+        run->control = control;
+        CTutorialUI& mask = *s_tutorialUI;
+        if (!run->touch.empty()) {
+            run->savedTouch = control->getTouchCallback();
+            mask.setCtrlFocus(control, orNull(run->file), orNull(run->mask), run->x, run->y, run->force > 0);
+            TouchPhase awaited = TouchPhase::Began;
+            if (run->touch == "up") {
+                awaited = TouchPhase::Ended;
+            } else if (run->touch != "down") {
+                s_clickDone = true;
+                runner().Next(this);
+                return;
+            }
+            run->wrappedTouch = true;
+            control->setTouchCallback([run, awaited](Widget* sender, TouchPhase phase) {
+                const Widget::TouchCallback own = run->savedTouch;
+                if (phase != awaited) {
+                    if (own)
+                        own(sender, phase);
+                    return;
+                }
+                sender->setTouchCallback(own);
+                if (own)
+                    own(sender, phase);
+                finished(run, sender, false);
+            });
+        } else {
+            run->savedClick = control->getClickCallback();
+            mask.setCtrlFocus(control, orNull(run->file), orNull(run->mask), run->x, run->y, run->force > 0);
+            if (run->force != 0 && run->savedClick) {
+                if (run->force == 2) {
+                    // The mask takes the touch and clicks for the player, so the control never sees it.
+                    mask.setClickAction([run] {
+                        if (Widget* target = run->control.get()) {
+                            const Widget::ClickCallback own = run->savedClick;
+                            own(target);
+                        }
+                        finished(run, run->control.get(), true);
+                    });
+                } else {
+                    run->wrappedClick = true;
+                    control->setClickCallback([run](Widget* sender) {
+                        const Widget::ClickCallback own = run->savedClick;
+                        sender->setClickCallback(own);
+                        if (own)
+                            own(sender);
+                        finished(run, sender, true);
+                    });
+                }
+            } else if (run->force != 0) {
+                // A control without a click of its own: the first touch in the hole ends the step and goes on to it.
+                mask.setInsideHoleAction([run] { finished(run, run->control.get(), true); });
+            }
+            if (run->force != 0 && run->keepMask) {
+                mask.checkRectAndMove();
+                mask.keepMask();
+            }
+        }
+        if (run->wait) {
+            run->watchesExit = true;
+            control->setOnExitCallback([run] {
+                run->watchesExit = false;
+                if (s_tutorialUI && run->armed) {
+                    s_clickDone = true;
+                    runner().Next(nullptr);
+                }
+            });
+        }
+    }
+
+    void disarm()
+    {
+        dropCallbacks();
+        const RunPtr run = std::move(m_run);
+        m_run.reset();
+        if (!run)
+            return;
+        run->armed = false;
+        Widget* control = run->control.get();
+        if (!control)
+            return;
+        if (run->wrappedClick)
+            control->setClickCallback(run->savedClick);
+        if (run->wrappedTouch)
+            control->setTouchCallback(run->savedTouch);
+        if (run->watchesExit)
+            control->setOnExitCallback(nullptr);
+        run->wrappedClick = run->wrappedTouch = run->watchesExit = false;
+    }
+
+    int32_t m_force = 1;
+    RunPtr m_run;
+};
+
+/// Switches the mask's hold on every touch on or off.
+class TutFunc_SetTouchSwallow : public ITutorialFunction {
+public:
+    void execute(const TiXmlElement* element) override
+    {
+        int swallow = 1;
+        if (element->Attribute("swallow", &swallow)) {
+            s_touchSwallow = swallow != 0;
+            if (s_touchSwallow)
+                CTutorialUI::showUI(true);
+            else
+                CTutorialUI::closeUI(true);
+        } else {
+            s_touchSwallow = true;
+            CTutorialUI::showUI(true);
+        }
+        runner().Next(nullptr);
+    }
+    void clear() override {}
+};
+
+/// Decorates a control with a layout of its own, or takes one decoration off. It stays until the runner goes on.
+class TutFunc_FocusControl : public ITutorialFunction {
+public:
+    void execute(const TiXmlElement* element) override
+    {
+        showMask();
+        const char* ui = element->Attribute("ui");
+        const char* node = element->Attribute("node");
+        if (!ui || !node)
+            return;
+        findWidgetAsync(ui, node, [file = textAttribute(element, "file")](Widget* control) {
+            if (!control)
+                return;
+            if (file.empty()) {
+                control->removeChildByName(kFocusNodeName, true);
+                return;
+            }
+            SimpleCSReader reader;
+            engine::Node* root = reader.Read(file);
+            if (!root)
+                return;
+            control->addChild(root, kFocusNodeZOrder);
+            root->setContentSize(control->getContentSize());
+            root->setAnchorPoint({0, 0});
+            engine::layOut(root);
+            root->setName(kFocusNodeName);
+        });
+    }
+
+    void clear() override { VideoBattleManager::singleton()->onUnregisterTutorialEvent(this, kVideoTutorialEvent); }
+};
+
+/// Takes a control's touch callback away.
+class TutFunc_RemoveTouchEvent : public ITutorialFunction {
+public:
+    void execute(const TiXmlElement* element) override
+    {
+        const char* ui = element->Attribute("ui");
+        const char* node = element->Attribute("node");
+        if (!ui || !node)
+            return;
+        // Only an answer given while the finder runs counts; one that comes later finds the lookup over.
+        auto found = std::make_shared<engine::WeakRef<Widget>>();
+        auto open = std::make_shared<bool>(true);
+        findWidgetAsync(ui, node, [found, open](Widget* control) {
+            if (*open)
+                *found = control;
+        });
+        *open = false;
+        if (Widget* control = found->get())
+            control->setTouchCallback(nullptr);
+        runner().Next(nullptr);
+    }
+    void clear() override {}
+};
+
+REGISTER_TUTORIAL_FUNCTION("Click", TutFunc_Click);
+REGISTER_TUTORIAL_FUNCTION("SetTouchSwallow", TutFunc_SetTouchSwallow);
+REGISTER_TUTORIAL_FUNCTION("FocusControl", TutFunc_FocusControl);
+REGISTER_TUTORIAL_FUNCTION("RemoveTouchEvent", TutFunc_RemoveTouchEvent);
+
+} // namespace

@@ -1,0 +1,376 @@
+#include "Engine/render/ColorLayer.h"
+#include "Engine/render/Sprite.h"
+#include "Engine/scene/Director.h"
+#include "Engine/scene/EventDispatcher.h"
+#include "Engine/widgets/ScrollView.h"
+#include "Engine/widgets/TableView.h"
+#include "Tests/support/game/UiTest.h"
+#include "UI/city/main/MainHelpUI.h"
+#include "UI/framework/UIManager.h"
+#include "UI/framework/messagebox/CMessageBoxConfirm.h"
+#include "UI/framework/messagebox/CMessageBoxMgr.h"
+#include "app/frame/CContinualRunner.h"
+#include "tutorial/CTutorialManager.h"
+#include "tutorial/CTutorialUI.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Node;
+using engine::Rect;
+using engine::Vec2;
+using engine::Widget;
+
+/// A step that never ends by itself.
+class Hold : public ITutorialFunction {
+public:
+    void execute(const TiXmlElement*) override {}
+    void clear() override {}
+};
+Hold s_hold;
+const bool kHold = TutorialFunctions::Register("MaskHold", &s_hold);
+
+class Always : public ITutorialCondition {
+public:
+    int check(const TiXmlElement*) override { return 1; }
+};
+const bool kAlways = TutorialConditions::Register("mask_always", [] { return new Always; });
+
+/// The help dialog, open, with a mask over it that holds the touch.
+struct Mask : UiTest {
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        MainHelpUI::showUI(false);
+        settle();
+        territory = &control<Widget>("m_pImgTerritory");
+        territory->setClickCallback([this](Widget*) { ++clicks; });
+        s_touchSwallow = true;
+        CTutorialUI::showUI(true);
+        ASSERT_NE(s_tutorialUI, nullptr);
+        mask = s_tutorialUI;
+        settle();
+    }
+    void passes(int count = 3)
+    {
+        for (int i = 0; i < count; ++i)
+            CContinualRunner::singleton()->run();
+    }
+    static Vec2 middleOf(const Node& node)
+    {
+        const engine::Size size = node.getContentSize();
+        return node.convertToWorldSpace({size.width / 2, size.height / 2});
+    }
+    bool flashing() const
+    {
+        return mask->getMaskPieces()[0] && mask->getMaskPieces()[0]->isVisible() &&
+               mask->getMaskPieces()[0]->getNumberOfRunningActions() > 0;
+    }
+
+    Widget* territory = nullptr;
+    CTutorialUI* mask = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(Mask, TheFinderAnswersOnceWithTheFirstNameTheScreenHas)
+{
+    const struct {
+        const char* names;
+        const char* found; // null: one empty answer
+    } cases[] = {
+        {"m_pImgTerritory", "m_pImgTerritory"},
+        {"missing,m_pImgExpedition", "m_pImgExpedition"},
+        {"m_pImgExpedition,m_pImgTerritory", "m_pImgExpedition"},
+        {"missing,also_missing", nullptr},
+    };
+    for (const auto& [names, found] : cases) {
+        std::vector<Widget*> answers;
+        findWidgetAsync("main_help", names, [&](Widget* control) { answers.push_back(control); });
+        ASSERT_EQ(answers.size(), 1U) << names;
+        EXPECT_EQ(answers[0], found ? &control<Widget>(found) : nullptr) << names;
+    }
+}
+
+TEST_F(Mask, TheFinderWaitsForAScreenThatIsNotOpenAndTriesEachNameThere)
+{
+    MainHelpUI::closeUI();
+    advance(1s);
+    std::vector<Widget*> answers;
+    findWidgetAsync("main_help", "missing,m_pImgExpedition", [&](Widget* control) { answers.push_back(control); });
+    passes();
+    EXPECT_TRUE(answers.empty());
+
+    MainHelpUI::showUI(false);
+    EXPECT_TRUE(answers.empty()) << "the controls are asked for once the dialog is bound, on a later pass";
+    passes();
+    ASSERT_EQ(answers.size(), 1U);
+    EXPECT_EQ(answers[0], &control<Widget>("m_pImgExpedition"));
+
+    MainHelpUI::closeUI();
+    advance(1s);
+    MainHelpUI::showUI(false);
+    passes();
+    EXPECT_EQ(answers.size(), 1U) << "only once";
+}
+
+TEST_F(Mask, TheFinderAsksTheConfirmBoxForItsOwnControls)
+{
+    CMessageBoxMgr::singleton()->showConfirm("item_pop_btn_01");
+    std::vector<Widget*> answers;
+    findWidgetAsync(CMessageBoxConfirm::kRootName, "m_pButtonConfirm",
+                    [&](Widget* control) { answers.push_back(control); });
+    ASSERT_EQ(answers.size(), 1U);
+    ASSERT_NE(answers[0], nullptr);
+    EXPECT_EQ(answers[0]->getName(), "m_pButtonConfirm");
+}
+
+TEST_F(Mask, ATouchOutsideTheHoleFlashesTheMaskAndATouchInsideReachesTheControl)
+{
+    mask->setCtrlFocus(territory, nullptr, nullptr, 0, 0, true);
+    step();
+    EXPECT_TRUE(standsInside(mask->getFocusRect(), onScreen(*territory)));
+    EXPECT_TRUE(standsInside(onScreen(*territory), mask->getFocusRect()));
+
+    for (int i = 0; i < 2; ++i) {
+        tapOn(&control<Node>("m_pImgExpedition"));
+        EXPECT_TRUE(flashing());
+        advance(1.1s);
+        EXPECT_FALSE(mask->getMaskPieces()[0]->isVisible()) << "the flash is over in a second";
+    }
+    tapOn(&control<Node>("m_pBtnClose"));
+    EXPECT_TRUE(isOpen<MainHelpUI>()) << "the close button lies outside the hole";
+    advance(0.4s);
+    shot("tutorial-mask-flash");
+
+    tapAt(middleOf(*territory));
+    EXPECT_EQ(clicks, 1) << "the control's own listener heard the whole touch";
+    EXPECT_TRUE(isReachable(territory));
+    EXPECT_FALSE(isReachable("m_pBtnClose"));
+}
+
+TEST_F(Mask, TheFlashFramesTheHoleFromTheScreensEdges)
+{
+    mask->setCtrlFocus(territory, nullptr, nullptr, 0, 0, true);
+    step();
+    mask->showMask();
+    advance(0.4s);
+    const Rect hole = mask->getFocusRect();
+    const engine::Size screen = mask->getContentSize();
+    Rect covered;
+    float area = 0;
+    for (Node* piece : mask->getMaskPieces()) {
+        const Rect rect = piece->getBoundingBox();
+        EXPECT_FALSE(rect.intersects(Rect(hole.origin + Vec2(1, 1), hole.size - engine::Size(2, 2))));
+        EXPECT_EQ(piece->getOpacity(), 127);
+        covered = covered.size.width == 0 ? rect : covered.united(rect);
+        area += rect.size.width * rect.size.height;
+    }
+    EXPECT_EQ(covered, Rect({0, 0}, screen));
+    EXPECT_NEAR(area + hole.size.width * hole.size.height, screen.width * screen.height, 1);
+}
+
+TEST_F(Mask, APendingClickRunsOnceOnReleaseWithoutTheControl)
+{
+    mask->setCtrlFocus(territory, nullptr, nullptr, 0, 0, true);
+    int actions = 0;
+    mask->setClickAction([&] { ++actions; });
+    step();
+    const Vec2 inside = middleOf(*territory);
+    engine::EventDispatcher::instance().touchBegan(inside);
+    EXPECT_FALSE(territory->isHighlighted());
+    engine::EventDispatcher::instance().touchMoved(inside + Vec2(3, 0));
+    engine::EventDispatcher::instance().touchEnded(inside + Vec2(3, 0));
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(clicks, 0);
+    tapAt(inside);
+    EXPECT_EQ(actions, 1) << "taken out as it ran";
+}
+
+TEST_F(Mask, AChangeOfFocusAndAResetDropBothActions)
+{
+    int actions = 0;
+    const auto arm = [&] {
+        mask->setCtrlFocus(territory, nullptr, nullptr, 0, 0, true);
+        mask->setClickAction([&] { ++actions; });
+        mask->setInsideHoleAction([&] { ++actions; });
+    };
+    arm();
+    mask->setCtrlFocus(&control<Widget>("m_pTextTerritory"), nullptr, nullptr, 0, 0, true);
+    step();
+    tapAt(middleOf(control<Widget>("m_pTextTerritory")));
+
+    arm();
+    CTutorialUI::closeUI(true);
+    EXPECT_EQ(s_tutorialUI, mask) << "reset, not closed, while the touch is held";
+    EXPECT_EQ(mask->getFocusWidget(), nullptr);
+    mask->setCtrlFocus(territory, nullptr, nullptr, 0, 0, true);
+    step();
+    tapAt(middleOf(*territory));
+    EXPECT_EQ(actions, 0);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Mask, TheBackKeyIsQuietOnlyWhileTheMaskHoldsTheTouch)
+{
+    pressBack();
+    EXPECT_TRUE(isOpen<MainHelpUI>());
+
+    mask->setCtrlFocus(territory, nullptr, nullptr, 0, 0, false);
+    mask->setCtrlFocus(nullptr, nullptr, nullptr, 0, 0, true);
+    mask->setCtrlFocus(territory, nullptr, nullptr, 0, 0, false);
+    EXPECT_FALSE(mask->isTouchEnabled());
+    pressBack();
+    EXPECT_FALSE(isOpen<MainHelpUI>()) << "switching touch off took the key listener with it";
+}
+
+TEST_F(Mask, ASpotlightLayoutStaysBesideTheEffectLayout)
+{
+    mask->setCtrlFocus(territory, "ui/guide_finger.csb", "ui/guide_spot.csb", 0, 0, true);
+    step();
+    ASSERT_NE(mask->getSpotlight(), nullptr);
+    ASSERT_NE(mask->getEffectLayout(), nullptr);
+    EXPECT_TRUE(mask->getSpotlight()->isRunning());
+    EXPECT_EQ(mask->getSpotlight()->getParent(), mask);
+    EXPECT_TRUE(mask->getEffectLayout()->isDescendantOf(MainHelpUI::_getDialog()));
+    EXPECT_EQ(mask->getEffectLayout()->getContentSize(), mask->getFocusRect().size);
+    EXPECT_EQ(mask->getMaskPieces()[0], nullptr) << "a spotlight needs no mask pieces";
+    shot("tutorial-mask-spotlight");
+
+    MainHelpUI::closeUI();
+    advance(1s);
+    EXPECT_EQ(mask->getEffectLayout(), nullptr) << "the effect left with its dialog";
+    EXPECT_EQ(mask->getFocusWidget(), nullptr);
+    EXPECT_NE(mask->getSpotlight(), nullptr);
+}
+
+TEST_F(Mask, AnImageSpotlightShrinksOntoTheHole)
+{
+    mask->setCtrlFocus(territory, nullptr, "ui/guide/spot.png", 0, 0, true);
+    step();
+    auto* spot = dynamic_cast<engine::Sprite*>(mask->getSpotlight());
+    ASSERT_NE(spot, nullptr);
+    EXPECT_FALSE(spot->isVisible());
+    tapOn(&control<Node>("m_pBtnClose"));
+    EXPECT_TRUE(spot->isVisible());
+    const float startScale = spot->getScale();
+    advance(0.35s);
+    EXPECT_LT(spot->getScale(), startScale / 2);
+    EXPECT_EQ(spot->getPosition(), mask->getFocusRect().center());
+    shot("tutorial-mask-image-spotlight");
+    advance(1s);
+    EXPECT_FALSE(spot->isVisible());
+}
+
+TEST_F(Mask, TheRectangleOfATurnedControlHoldsAllItsCorners)
+{
+    territory->setRotation(45);
+    territory->setScale(2);
+    bool visible = false;
+    const Rect rect = mask->getRect(territory, visible);
+    EXPECT_TRUE(visible);
+    const float side = territory->getContentSize().width * 2 * std::sqrt(2.0f);
+    EXPECT_NEAR(rect.size.width, side, 0.5);
+    EXPECT_NEAR(rect.size.height, side, 0.5);
+    EXPECT_TRUE(isNear(rect.center(), mask->convertToNodeSpace(middleOf(*territory))));
+
+    territory->getParent()->setVisible(false);
+    mask->getRect(territory, visible);
+    EXPECT_FALSE(visible);
+}
+
+TEST_F(Mask, AControlOutsideTheScreenIsScrolledToTheMiddleOfItsView)
+{
+    const engine::Size screen = engine::winSize();
+    auto* view = engine::create<engine::ScrollView>(screen);
+    view->setContainerSize({screen.width * 3, screen.height});
+    auto* far = engine::create<Widget>();
+    far->setContentSize({100, 100});
+    far->setPosition(screen.width * 1.6f, screen.height / 2);
+    view->addChild(far);
+    MainHelpUI::_getDialog()->addChild(view, -1);
+
+    mask->setCtrlFocus(far, nullptr, nullptr, 0, 0, true);
+    advance(1.1s);
+    EXPECT_TRUE(isNear(middleOf(*far), {screen.width / 2, screen.height / 2}));
+
+    // Clamped at the container's end.
+    auto* last = engine::create<Widget>();
+    last->setContentSize({100, 100});
+    last->setPosition(screen.width * 3 - 60, screen.height / 2);
+    view->addChild(last);
+    mask->setCtrlFocus(last, nullptr, nullptr, 0, 0, true);
+    advance(1.1s);
+    EXPECT_NEAR(view->getContentOffset().x, view->getMinContentOffset().x, 0.5);
+}
+
+TEST_F(Mask, ATableViewScrollsOnlyAtTheFirstTouchAndKeepMaskWaitsForIt)
+{
+    const engine::Size screen = engine::winSize();
+    // Ten rows side by side, each 0.4 of the screen wide: the third stands half outside.
+    struct Rows : engine::TableViewDataSource {
+        explicit Rows(engine::Size screen) : size(screen.width * 0.4f, 100) {}
+        int numberOfCellsInTableView(engine::TableView*) override { return 10; }
+        engine::Size cellSizeForTable(engine::TableView*) override { return size; }
+        engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int index) override
+        {
+            engine::TableViewCell* cell = table->dequeueOrCreateCell();
+            cell->removeAllChildren();
+            auto* row = engine::create<Widget>();
+            row->setAnchorPoint({0, 0});
+            row->setContentSize(size);
+            row->setName("row" + std::to_string(index));
+            cell->addChild(row);
+            return cell;
+        }
+        engine::Size size;
+    } rows(screen);
+    auto* table = engine::create<engine::TableView>(engine::Size(screen.width, 100), &rows);
+    table->setDirection(engine::ScrollDirection::Horizontal);
+    table->setPosition(0, screen.height / 2);
+    MainHelpUI::_getDialog()->addChild(table, -1);
+    step();
+    auto* far = dynamic_cast<Widget*>(table->findDescendant("row2"));
+    ASSERT_NE(far, nullptr);
+
+    mask->setCtrlFocus(far, nullptr, nullptr, 0, 0, true);
+    advance(1.1s);
+    EXPECT_EQ(table->getContentOffset().x, 0);
+
+    mask->keepMask();
+    EXPECT_FALSE(flashing());
+    advance(1.1s);
+    EXPECT_NEAR(middleOf(*far).x, screen.width / 2, 0.5);
+    EXPECT_TRUE(flashing()) << "the flash follows the scroll";
+}
+
+TEST_F(Mask, TheSkipButtonShowsAtATouchAfterTheDelayWhileTheStepMaySkip)
+{
+    CTutorialManager& runner = *CTutorialManager::singleton();
+    runner.useScript(R"(<Script skiptime="3000">
+                          <Tutorial id="7" cond="mask_always" skip="1"><Step func="MaskHold"/></Tutorial>
+                        </Script>)");
+    runner.onComplete();
+    passes();
+    ASSERT_TRUE(runner.isCurrentStepSkipable());
+    CTutorialUI::showUI(true);
+    Widget* next = mask->getNextButton();
+    ASSERT_NE(next, nullptr);
+    mask->setCtrlFocus(territory, nullptr, nullptr, 0, 0, true);
+    advance(4s);
+    EXPECT_FALSE(next->isVisible()) << "the delay is checked at touches only";
+    tapOn(&control<Node>("m_pBtnClose"));
+    EXPECT_TRUE(next->isVisible());
+    shot("tutorial-mask-skip");
+    EXPECT_TRUE(isReachable(next));
+
+    tap(next);
+    EXPECT_TRUE(shows(text("guide_ui_note_confirm")));
+}
+
+} // namespace
