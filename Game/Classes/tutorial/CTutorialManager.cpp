@@ -25,6 +25,8 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kLoadListenerPriority = 100;
@@ -438,6 +440,17 @@ void CTutorialManager::clearCallStack()
     const std::deque<ITutorialFunction*> running = std::exchange(m_callStack, {});
     for (ITutorialFunction* function : running)
         function->clear();
+}
+
+void CTutorialManager::unwindCallStackTo(const ITutorialFunction* function)
+{
+    if (std::ranges::find(m_callStack, function) == m_callStack.end())
+        return;
+    while (!m_callStack.empty() && m_callStack.front() != function) {
+        ITutorialFunction* front = m_callStack.front();
+        m_callStack.pop_front();
+        front->clear();
+    }
 }
 
 void CTutorialManager::SkipStep(int id)

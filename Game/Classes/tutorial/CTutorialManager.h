@@ -69,6 +69,9 @@ public:
     /// A step runs or a tutorial waits on the call stack.
     bool isInAnyTutorial() const { return m_nextStep != nullptr || !m_callStack.empty(); }
     const std::deque<ITutorialFunction*>& getCallStack() const { return m_callStack; }
+    /// Clears and removes every function in front of `function`, front first, so that it is at the front; the stack is
+    /// left alone when it does not hold `function`.
+    void unwindCallStackTo(const ITutorialFunction* function);
     void setIgnoreSceneChange(bool ignore) { m_ignoreSceneChange = ignore; }
     int removeCond(int id);
 

@@ -32,6 +32,7 @@ public:
     std::string getUIName() const override { return {}; }
     UILevel getUILevel() const override { return UILevel::Tutorial; }
     bool isAutoClosable() const override { return false; }
+    bool isFullScreen() const override { return false; }
     bool isTouchTransparent() const override { return true; }
 
     void initData();
