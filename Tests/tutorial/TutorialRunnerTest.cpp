@@ -138,8 +138,41 @@ TEST(TutorialRegistries, HoldEveryNameOfTheGameAfterLinking)
         const TutorialConditionPtr condition(TutorialConditions::CreateProduct(name));
         EXPECT_NE(condition, nullptr) << name;
     }
-    for (const char* name : {"MarkAsDone", "DoOpenNewArea", "ShowMainButton", "ShowMainSideButton", "CloudBegin",
-                             "CloudEnd", "SkipWhenUIOpen", "SkipWhenUIClose"})
+    for (const char* name : {"MarkAsDone",
+                             "DoOpenNewArea",
+                             "ShowMainButton",
+                             "ShowMainSideButton",
+                             "CloudBegin",
+                             "CloudEnd",
+                             "SkipWhenUIOpen",
+                             "SkipWhenUIClose",
+                             "BGM",
+                             "Halt",
+                             "CloseUI",
+                             "WaitForUI",
+                             "WaitForUIClose",
+                             "WaitForEnterMap",
+                             "WaitForEnterCity",
+                             "CloseCityMenu",
+                             "SetBuildStorage",
+                             "ListenForBuildDone",
+                             "LoadFile",
+                             "PlayFile",
+                             "Delay",
+                             "ClosePlay",
+                             "DoPVEGuide",
+                             "DoPVEReward",
+                             "PauseVideoPlay",
+                             "ResumeVideoPlay",
+                             "CardCastSkill",
+                             "PVERoundBegin",
+                             "PVEBattleShowResult",
+                             "PlayLocalBattleFile",
+                             "ShowThisPVEResult",
+                             "ExitPVEBattlePlay",
+                             "EnablePVEAutoNext",
+                             "WaitForPVEDone",
+                             "VideoWaitInitDone"})
         EXPECT_NE(TutorialFunctions::GetObj(name), nullptr) << name;
     EXPECT_EQ(TutorialFunctions::GetObj("Click "), nullptr);
 }

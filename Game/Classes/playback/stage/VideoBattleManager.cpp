@@ -301,19 +301,18 @@ void VideoBattleManager::update(float)
             return;
         EventParams& head = session->m_queue.front();
         m_dispatching = true;
-        if (_checkTutorialFunc(head)) {
-            m_dispatching = false;
-            return;
+        // A tutorial hook that holds the event keeps it at the head, undelivered; what the hook put off still runs.
+        if (!_checkTutorialFunc(head)) {
+            const bool heard = hasListener(head.target, head.eventId);
+            ++m_dispatched;
+            Core::EventManager::singleton()->sendEvent(Core::EventCategory(head.target), head.eventId, &head.payload);
+            // An event for an actor that is not there, or that does not listen to it, is reported at once: its report
+            // would never come.
+            if (!heard && head.report != 0)
+                onMessageProgressEnd();
+            if (!session->m_queue.empty())
+                session->m_queue.pop_front();
         }
-        const bool heard = hasListener(head.target, head.eventId);
-        ++m_dispatched;
-        Core::EventManager::singleton()->sendEvent(Core::EventCategory(head.target), head.eventId, &head.payload);
-        // An event for an actor that is not there, or that does not listen to it, is reported at once: its report
-        // would never come.
-        if (!heard && head.report != 0)
-            onMessageProgressEnd();
-        if (!session->m_queue.empty())
-            session->m_queue.pop_front();
         m_dispatching = false;
     }
     const std::vector<std::function<void()>> steps = std::move(m_afterDispatch);
@@ -574,7 +573,7 @@ bool VideoBattleManager::_checkTutorialFunc(EventParams& params)
     const std::vector<std::pair<void*, TutorialHook>> hooks = found->second;
     bool held = false;
     for (const auto& [owner, hook] : hooks) {
-        if (owner == nullptr || !hook)
+        if (!hook)
             continue;
         params.payload.Seek(0);
         held = hook(params.target, params.payload) || held;
