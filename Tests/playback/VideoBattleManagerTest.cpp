@@ -13,10 +13,12 @@
 #include "playback/events/PlaybackEvents.h"
 #include "playback/events/ShowReport.h"
 #include "playback/stage/DancerManagerChannel.h"
+#include "playback/stage/VideoSession.h"
 #include "playback/worker/BattleInterface.h"
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <chrono>
 #include <thread>
 
@@ -138,6 +140,45 @@ TEST_F(Video, APauseHoldsTheVideoUntilItResumes)
     EXPECT_EQ(m_rounds.size(), 1U);
     manager()->onSetPush(false);
     ASSERT_TRUE(runUntil([this] { return m_results > 0 && !manager()->isWorkerRunning(); }));
+}
+
+TEST_F(Video, TutorialHooksAreAskedInTheOrderTheyCame)
+{
+    std::array<int, 3> owners{};
+    std::vector<int> asked;
+    for (const int index : {2, 0, 1})
+        manager()->onRegisterTutorialEvent(&owners[index], kFightStart, [&asked, index](const auto&, auto&) {
+            asked.push_back(index);
+            return false;
+        });
+    // Registering again keeps the place.
+    manager()->onRegisterTutorialEvent(&owners[2], kFightStart, [&asked](const auto&, auto&) {
+        asked.push_back(20);
+        return false;
+    });
+    EventParams params{kSceneID, kFightStart, Core::DataStream(), 0};
+    EXPECT_FALSE(manager()->_checkTutorialFunc(params));
+    EXPECT_THAT(asked, testing::ElementsAre(20, 0, 1));
+    for (int& owner : owners)
+        manager()->onUnregisterTutorialEvent(&owner, kFightStart);
+}
+
+TEST_F(Video, WhatAHoldingHookPutsOffRunsAfterItsFrame)
+{
+    // A hook that holds the first round and lets the record go, as the tutorial does with a result.
+    int hooked = 0;
+    manager()->onRegisterTutorialEvent(&hooked, kRoundStart, [&hooked](const auto&, auto&) {
+        if (hooked++ == 0)
+            manager()->onExitPlay();
+        return true;
+    });
+    manager()->setRecordText(record("duel"));
+    manager()->beginPlayVedio();
+    ASSERT_TRUE(runUntil([&hooked] { return hooked > 0; }));
+    step();
+    EXPECT_EQ(manager()->getBattle(), nullptr);
+    EXPECT_FALSE(manager()->isWorkerRunning());
+    manager()->onUnregisterTutorialEvent(&hooked, kRoundStart);
 }
 
 TEST_F(Video, AJumpFromThePauseGoesOnAndAJumpPastTheEndStillShowsTheResult)

@@ -363,6 +363,12 @@ void CTutorialManager::_next(ITutorialFunction* finished)
             return;
         if (top->next() != 0)
             return;
+        // A function that ended inside its own next() may have asked for an advance as it ended; this one goes on
+        // anyway, and a second would end the step that starts now before it has begun.
+        if (m_advancePending) {
+            CContinualRunner::singleton()->RemoveHostEvent(this);
+            m_advancePending = false;
+        }
         top->clear();
         if (!m_callStack.empty() && m_callStack.front() == top)
             m_callStack.pop_front();
