@@ -10,7 +10,6 @@
 // matched hook asks for an advance each time; the runner merges them.
 
 #include "UI/framework/UIManager.h"
-#include "UI/pve/CPveFightResult.h"
 #include "app/frame/CContinualRunner.h"
 #include "app/screens/BattleLoadingUI.h"
 #include "base/Logging.h"
@@ -181,18 +180,16 @@ class TutFunc_ShowThisPVEResult : public ITutorialFunction {
 public:
     void execute(const TiXmlElement*) override
     {
-        CWorldTrendManager::singleton()->onShowResult();
-        if (CPveFightResult* result = CPveFightResult::_getDialog()) {
-            result->setDoneClicked([] { leaveVideo(); });
-            result->setReplayButtonClicked([] {
-                std::vector<Core::DancerID> actors;
-                Core::DancerManager::singleton()->getAllDancersID(actors);
-                for (const Core::DancerID& actor : actors)
-                    if (actor != playback::kSceneID)
-                        Core::DancerManager::singleton()->removeDancer(actor, true);
-                video().beginPlayVedio();
-            });
-        }
+        CWorldTrendManager::singleton()->onShowResult([] { leaveVideo(); },
+                                                      [] {
+                                                          std::vector<Core::DancerID> actors;
+                                                          Core::DancerManager::singleton()->getAllDancersID(actors);
+                                                          for (const Core::DancerID& actor : actors)
+                                                              if (actor != playback::kSceneID)
+                                                                  Core::DancerManager::singleton()->removeDancer(actor,
+                                                                                                                 true);
+                                                          video().beginPlayVedio();
+                                                      });
         advance();
     }
     void clear() override {}

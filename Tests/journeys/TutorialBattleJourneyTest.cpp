@@ -1,0 +1,96 @@
+#include "Tests/support/game/VideoJourney.h"
+#include "app/audio/AudioManager.h"
+#include "net/messages/tutorial.h"
+#include "playback/events/PlaybackEvents.h"
+#include "playback/stage/DancerManagerChannel.h"
+#include "playback/stage/VideoBattleManager.h"
+#include "tutorial/CTutorialManager.h"
+#include "tutorial/CTutorialOverlay.h"
+
+namespace {
+
+/// The tutorial's first battle: a battle of the game's own plays, stops as its second round begins while the guide
+/// explains it, and goes on with a tap.
+constexpr const char* kFirstBattle = R"(<Script>
+  <Tutorial id="5001" cond="!false">
+    <Step func="PlayLocalBattleFile" file="battles/campaign.json"/>
+    <Next func="VideoWaitInitDone"/>
+    <Next func="PVERoundBegin" round="2"/>
+    <Next func="PauseVideoPlay"/>
+    <Next func="LoadFile" file="ui/tutorial_talk.csb"/>
+    <Next func="Delay" time="0.5"/>
+    <Next func="PlayFile" timeline="talk" wait_for_touch="1">
+      <SetText ctrl="m_pTextTalk" tid="tutorial_talk_round"/>
+    </Next>
+    <Next func="ClosePlay" timeline="out"/>
+    <Next func="ResumeVideoPlay"/>
+    <Next func="WaitForPVEDone"/>
+  </Tutorial>
+</Script>)";
+
+/// A new player whose tutorial is the first battle alone.
+struct TutorialBattleJourney : VideoJourney {
+    /// Enters the city only once the script is set.
+    void SetUp() override { Journey::SetUp(); }
+
+    void enterWithScript(const char* script)
+    {
+        setSwitches("<VideoOfferShowFlag>1</VideoOfferShowFlag>");
+        CTutorialManager::singleton()->useScript(script);
+        enterCity();
+        countResults();
+        rounds.clear();
+        video()->onRegisterTutorialEvent(this, playback::kRoundStart, [this](const auto&, Core::DataStream& payload) {
+            const int round = playback::readPayload<playback::RoundStartPayload>(&payload).round;
+            if (rounds.empty() || rounds.back() != round)
+                rounds.push_back(round);
+            return false;
+        });
+    }
+    void TearDown() override
+    {
+        video()->onUnregisterTutorialEvent(this, playback::kRoundStart);
+        VideoJourney::TearDown();
+    }
+
+    std::vector<int> rounds;
+};
+
+TEST_F(TutorialBattleJourney, TheFirstBattleStopsAtItsSecondRoundWhileTheGuideSpeaks)
+{
+    enterWithScript(kFirstBattle);
+    ASSERT_TRUE(runUntil([] {
+        return CTutorialOverlay::_getDialog() && CTutorialOverlay::_getDialog()->isTouchEnabled();
+    })) << "the guide never speaks";
+    EXPECT_TRUE(video()->isHeld());
+    advance(2s);
+    EXPECT_EQ(rounds, std::vector<int>({1, 2}));
+    EXPECT_TRUE(shows(text("tutorial_talk_round")));
+    shot("tutorial-first-battle-held");
+
+    tap(CTutorialOverlay::_getDialog());
+    ASSERT_TRUE(runUntil([this] { return rounds.size() > 2; })) << "the battle stays held";
+    EXPECT_FALSE(video()->isHeld());
+    EXPECT_EQ(CTutorialOverlay::_getDialog(), nullptr);
+
+    ASSERT_TRUE(playedToTheEnd(1)) << "the video hangs";
+    // The result's done button leaves the video.
+    DancerManagerChannel::singleton()->onEvent(playback::kExitVideo, nullptr);
+    ASSERT_TRUE(runUntil([this] { return server.count<CMSG_COMPLETE_GUIDE_REQUEST>() > 0; }));
+    EXPECT_EQ(server.last<CMSG_COMPLETE_GUIDE_REQUEST>().guideId, 5001);
+    EXPECT_EQ(server.last<CMSG_COMPLETE_GUIDE_REQUEST>().isSkip, 0);
+}
+
+TEST_F(TutorialBattleJourney, WaitsForTheCityThatIsShownAlreadyGoOnAtOnce)
+{
+    enterWithScript(R"(<Script><Tutorial id="5002" cond="!false">
+        <Step func="WaitForEnterCity"/><Next func="WaitForUI" ui="bag,maincity"/><Next func="WaitForUIClose" ui="bag"/>
+        <Next func="CloseCityMenu"/><Next func="BGM"/>
+      </Tutorial></Script>)");
+    ASSERT_TRUE(runUntil([this] { return server.count<CMSG_COMPLETE_GUIDE_REQUEST>() > 0; })) << "a wait stalls";
+    EXPECT_EQ(server.last<CMSG_COMPLETE_GUIDE_REQUEST>().guideId, 5002);
+    // A tune without an id stops the music.
+    EXPECT_EQ(AudioManager::singleton()->getCurrentMusicId(), 0);
+}
+
+} // namespace
