@@ -6,6 +6,7 @@
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/LeagueQuests.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Sandbox/server/features/SamplePeople.h"
 #include "base/JsonDocument.h"
 #include "config/settings/CGlobalConfig.h"
 #include "net/messages/leagueLatest.h"
@@ -33,12 +34,23 @@ struct Speaker {
     int32_t flag;
 };
 
-constexpr Speaker kMira{90'001, "Mira", "FEN", 2, 3, 48'250, 1};
-constexpr Speaker kOsric{90'002, "Osric", "", 3, 0, 12'345, 0};
-constexpr Speaker kTeodor{90'003, "Teodor", "OAK", 4, 1, 231'900, 4};
-/// Members of the player's league who write on its board and to all its members.
-constexpr Speaker kBrenna{5'002, "Brenna", "EMB", 5, 2, 96'400, 1};
-constexpr Speaker kCedric{5'003, "Cedric", "EMB", 6, 0, 61'800, 1};
+/// A sample player as the table of sample people has him, with the flag of his league.
+Speaker speakerOf(uint64_t id, int32_t flag)
+{
+    const SamplePerson& person = *samplePerson(id);
+    return {person.id,   person.name,     person.leagueShortName,
+            person.head, person.vipLevel, static_cast<int32_t>(person.power),
+            flag};
+}
+
+const Speaker kMira = speakerOf(90'001, 1);
+const Speaker kOsric = speakerOf(90'002, 0);
+const Speaker kTeodor = speakerOf(90'003, 4);
+/// Members of the player's league, who speak in its channels and write on its board.
+const Speaker kBrenna = speakerOf(5'002, 1);
+const Speaker kCedric = speakerOf(5'003, 1);
+const Speaker kElric = speakerOf(5'005, 1);
+const Speaker kFenna = speakerOf(5'006, 1);
 
 /// A board page holds the newest posts of what was asked for.
 constexpr size_t kBoardPage = 10;
@@ -246,26 +258,26 @@ void seedLeague(ChatRoom& room)
     const auto put = [&](const Speaker& speaker, const Json::Value& value, int64_t age) {
         room.league.push_front(shared(room, speaker, ChatChannel::League, value, age));
     };
-    say(kTeodor, "Welcome to the league, everyone.", 3'500);
-    put(kTeodor,
+    say(kBrenna, "Welcome to the league, everyone.", 3'500);
+    put(kCedric,
         share(4, {{"mail_id", 4'999},
                   {"mail_type", 22},
                   {"victory", true},
                   {"battle_report_type", 1},
-                  {"name", "Teodor"},
+                  {"name", "Cedric"},
                   {"defender_name", "Halvard"},
-                  {"league_name", "Fen Wardens"}}),
+                  {"league_name", "Ember Wardens"}}),
         3'300);
-    put(kMira, share(7, {{"name", "Stone Crows"}}), 3'100);
-    say(kMira, "Rally forming, join in!", 3'000);
-    put(kTeodor, share(9, {{"dominion_id", 2}, {"league_name", "Stone Crows"}}), 2'900);
-    put(kMira, share(10, {{"dominion_id", 3}, {"thirdforce_id", 1}}), 2'800);
-    say(kOsric, "Shields up tonight.", 2'700);
-    put(kOsric, share(15, {{"player_id", Json::UInt64(kOsric.id)}, {"player_name", "Osric"}}), 2'600);
-    put(kTeodor, share(18, {{"server", 2}, {"name", "Iron Tide"}}), 2'500);
-    say(kMira, "Donations for the forge are welcome.", 2'400);
-    say(kTeodor, "Rally at the old mill tonight.", 500);
-    put(kTeodor, equipmentShare(100001, 3, {5001, 5002}), 350);
+    put(kElric, share(7, {{"name", "Stone Crows"}}), 3'100);
+    say(kElric, "Rally forming, join in!", 3'000);
+    put(kBrenna, share(9, {{"dominion_id", 2}, {"league_name", "Stone Crows"}}), 2'900);
+    put(kFenna, share(10, {{"dominion_id", 3}, {"thirdforce_id", 1}}), 2'800);
+    say(kFenna, "Shields up tonight.", 2'700);
+    put(kCedric, share(15, {{"player_id", Json::UInt64(kOsric.id)}, {"player_name", "Osric"}}), 2'600);
+    put(kElric, share(18, {{"server", 2}, {"name", "Iron Tide"}}), 2'500);
+    say(kFenna, "Donations for the forge are welcome.", 2'400);
+    say(kBrenna, "Rally at the old mill tonight.", 500);
+    put(kCedric, equipmentShare(100001, 3, {5001, 5002}), 350);
 }
 
 void seed(ChatRoom& room, const std::string& web)
@@ -284,8 +296,8 @@ void seed(ChatRoom& room, const std::string& web)
     const auto group = [&](const Speaker& speaker, const char* text, int64_t age) {
         room.group.push_front(spoken(room, speaker, ChatChannel::LeagueGroup, text, age));
     };
-    group(kTeodor, "To all members: war council at dusk.", 1'000);
-    group(kMira, "Bring your best marches.", 950);
+    group(kBrenna, "To all members: war council at dusk.", 1'000);
+    group(kCedric, "Bring your best marches.", 950);
     // Enough posts for the board to page: its oldest are two pages up.
     const char* const posts[] = {
         "Welcome to the Ember Wardens!",      "Gathering iron near the river, join me.",
@@ -300,7 +312,7 @@ void seed(ChatRoom& room, const std::string& web)
         "The campaign's chapter 2 is tough.", "Help requests answered, thanks all.",
         "Next war starts on the weekend.",    "Donate to the forge research, please.",
     };
-    const Speaker* const writers[] = {&kBrenna, &kCedric, &kTeodor, &kMira};
+    const Speaker* const writers[] = {&kBrenna, &kCedric, &kElric, &kFenna};
     int64_t age = 40'000;
     for (size_t i = 0; i < std::size(posts); ++i) {
         room.board.push_front(spoken(room, *writers[i % std::size(writers)], ChatChannel::LeagueBoard, posts[i], age));

@@ -1,5 +1,6 @@
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Rankings.h"
+#include "Sandbox/server/features/SamplePeople.h"
 
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
@@ -758,7 +759,7 @@ void sendPlayerCard(Player& player, const CMSG_REQUEST_PLAYER_INFO& request)
         m.playerId = member->playerId;
         m.text = member->name;
         m.language = 1;
-        m.vipLevel = static_cast<uint8_t>(1 + member->playerId % 4);
+        m.vipLevel = sampleVipLevel(member->playerId);
     }));
 }
 
@@ -804,6 +805,16 @@ void install(Server& server)
 const Feature kLeague("league", install);
 
 } // namespace
+
+SLeagueMemberSynInfo sampleMember(uint64_t id, uint32_t rank, uint32_t offlineSince)
+{
+    const SamplePerson* const person = samplePerson(id);
+    if (!person)
+        return {};
+    return {id,   person->name, person->power, person->head, person->lordLevel,
+            rank, person->x,    person->y,     offlineSince, 0,
+            0};
+}
 
 LeagueDirectory& leagueDirectory(Server& server)
 {

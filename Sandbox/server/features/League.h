@@ -10,6 +10,10 @@
 namespace sandbox {
 
 inline constexpr uint64_t kSampleLeagueId = 7'001;
+/// A member of the sample league as the table of sample people has him, with his rank and when he went offline (0
+/// while online).
+SLeagueMemberSynInfo sampleMember(uint64_t id, uint32_t rank, uint32_t offlineSince);
+
 /// The territory that the sample league holds, and the office in it that the sample player holds.
 inline constexpr uint32_t kSampleDominionId = 1;
 inline constexpr uint32_t kSampleOfficeId = 1;
@@ -41,13 +45,13 @@ struct SampleLeague {
     /// rank, and two players wait to be let in.
     std::map<uint64_t, SLeagueMemberSynInfo> members = {
         {1'001, {1'001, "Aldric", 12'480, 1, 3, 8, 562, 561, 0, kSampleDominionId, kSampleOfficeId}},
-        {5'002, {5'002, "Brenna", 96'400, 2, 21, 32, 570, 566, 0, 0, 0}},
-        {5'003, {5'003, "Cedric", 51'300, 3, 14, 2, 0, 0, 1'700'000'000, 0, 0}},
-        {5'004, {5'004, "Dara", 8'100, 4, 6, 1, 0, 0, 0, 0, 0}},
-        {5'005, {5'005, "Elric", 44'800, 1, 17, 64, 574, 563, 1'700'000'000, 0, 0}},
-        {5'006, {5'006, "Fenna", 39'200, 2, 16, 128, 566, 571, 1'700'000'000, 0, 0}},
-        {5'007, {5'007, "Gareth", 20'650, 3, 11, 4, 559, 568, 1'700'000'000, 0, 0}},
-        {5'008, {5'008, "Hale", 6'300, 4, 5, 1, 0, 0, 0, 0, 0}},
+        {5'002, sampleMember(5'002, 32, 0)},
+        {5'003, sampleMember(5'003, 2, 1'700'000'000)},
+        {5'004, sampleMember(5'004, 1, 0)},
+        {5'005, sampleMember(5'005, 64, 1'700'000'000)},
+        {5'006, sampleMember(5'006, 128, 1'700'000'000)},
+        {5'007, sampleMember(5'007, 4, 1'700'000'000)},
+        {5'008, sampleMember(5'008, 1, 0)},
     };
     /// The other members' open requests for help.
     std::vector<SLeagueHelpInfo> requests = {

@@ -87,6 +87,10 @@ void sendQuests(Player& player)
     for (auto& [id, quest] : quests.held) {
         if (quest.state == stateOf(EQuestState::InProgress) && followProgress(player, quest))
             quest.state = stateOf(EQuestState::Awardable);
+        // A quest that waits for its reward has reached its goal, whatever the count it was made with.
+        const QuestLvInfo* level = QuestConfig::singleton()->getQuestLvInfo(quest.questId, quest.level);
+        if (quest.state == stateOf(EQuestState::Awardable) && level && cityProgress(player, quest) >= 0)
+            quest.progress = std::max(quest.progress, level->Progress);
     }
     CMSG_SYN_ALL_QUEST list;
     for (const auto& [id, quest] : quests.held)

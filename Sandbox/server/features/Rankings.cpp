@@ -3,6 +3,7 @@
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Sandbox/server/features/SamplePeople.h"
 
 #include <algorithm>
 
@@ -32,9 +33,9 @@ int64_t figure(RankType type, const SampleLord& lord)
     case RankType::Kill:
         return lord.power / 7;
     case RankType::CityLevel:
-        return 2 + lord.power % 23;
+        return lord.townHall != 0 ? lord.townHall : 2 + lord.power % 23;
     case RankType::LordLevel:
-        return 1 + lord.power % 31;
+        return lord.lordLevel != 0 ? lord.lordLevel : 1 + lord.power % 31;
     case RankType::Expedition:
         return lord.power / 40;
     case RankType::LeagueCall:
@@ -100,6 +101,19 @@ std::vector<SampleLord> sampleLords(Player& player)
         lords.push_back({loner.playerId, loner.name, loner.head, loner.power, 1, 0, "", 0, 0, 0, 0});
     for (const ForeignLord& lord : kForeignLords)
         lords.push_back({lord.id, lord.name, lord.head, lord.power, lord.serverId, 0, "", 0, 0, 0, 0});
+    // The lords of the chat who are in no league of the lists.
+    for (const SamplePerson& person : samplePeople()) {
+        if (!findSampleLord(lords, person.id))
+            lords.push_back(
+                {person.id, person.name, person.head, person.power, 1, person.leagueId, person.leagueName, 0, 0, 0, 0});
+    }
+    for (SampleLord& lord : lords) {
+        lord.vipLevel = sampleVipLevel(lord.id);
+        if (const SamplePerson* const person = samplePerson(lord.id)) {
+            lord.townHall = person->townHall;
+            lord.lordLevel = person->lordLevel;
+        }
+    }
     return lords;
 }
 

@@ -8,6 +8,7 @@
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/Realms.h"
+#include "Sandbox/server/features/SamplePeople.h"
 #include "config/campaign/CMonsterConfig.h"
 #include "config/dominion/CDominionConfig.h"
 #include "config/dominion/CDominionNpcConfig.h"
@@ -37,6 +38,8 @@ constexpr int kFieldsPerRow = 2;
 constexpr int kMonstersPerRow = 3;
 constexpr uint16_t kSampleCastleLevel = 3;
 constexpr uint32_t kSampleBanner = 3;
+/// The bit of a castle's state that its shield sets.
+constexpr uint8_t kShieldState = 1;
 
 uint32_t tileKey(int x, int y)
 {
@@ -98,16 +101,17 @@ void addCastle(Realm& realm, SCastleSynInfoBase castle)
 void fillCastles(Realm& realm, Scatter& scatter, bool home)
 {
     if (home) {
-        // The league's other members live nearby; one of them shields his castle.
-        SCastleSynInfoBase brenna = sampleCastle(5'002, "Brenna", 5, 570, 566);
-        brenna.state = 1;
-        SCastleSynInfoBase cedric = sampleCastle(5'003, "Cedric", 4, 551, 570);
-        SCastleSynInfoBase dara = sampleCastle(5'004, "Dara", 2, 575, 552);
-        for (SCastleSynInfoBase* member : {&brenna, &cedric, &dara}) {
-            member->leagueId = kSampleLeagueId;
-            member->leagueShortName = "EMB";
-            member->flagId = kSampleBanner;
-            addCastle(realm, *member);
+        // Three of the league's other members live nearby, as the table of sample people has them.
+        for (const uint64_t id : {5'002, 5'003, 5'004}) {
+            const SamplePerson& person = *samplePerson(id);
+            SCastleSynInfoBase member = sampleCastle(id, person.name, person.townHall, static_cast<uint16_t>(person.x),
+                                                     static_cast<uint16_t>(person.y));
+            member.headId = person.head;
+            member.state = person.shielded ? kShieldState : 0;
+            member.leagueId = kSampleLeagueId;
+            member.leagueShortName = person.leagueShortName;
+            member.flagId = kSampleBanner;
+            addCastle(realm, member);
         }
     }
     const char* const names[] = {"Osric", "Mirela", "Tobin", "Ysolde"};

@@ -1,0 +1,143 @@
+#include "Sandbox/server/features/SamplePeople.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace sandbox {
+namespace {
+
+constexpr uint64_t kEmberWardens = 7'001;
+constexpr uint64_t kOakShields = 7'006;
+/// A league of the kingdom that the league search does not list.
+constexpr uint64_t kFenWardens = 7'011;
+
+constexpr SamplePerson kPeople[] = {
+    // The sample league's members.
+    {.id = 5'002,
+     .name = "Brenna",
+     .head = 2,
+     .lordLevel = 21,
+     .townHall = 5,
+     .vipLevel = 2,
+     .power = 96'400,
+     .leagueId = kEmberWardens,
+     .leagueName = "Ember Wardens",
+     .leagueShortName = "EMB",
+     .x = 570,
+     .y = 566,
+     .shielded = true},
+    {.id = 5'003,
+     .name = "Cedric",
+     .head = 3,
+     .lordLevel = 14,
+     .townHall = 4,
+     .vipLevel = 1,
+     .power = 51'300,
+     .leagueId = kEmberWardens,
+     .leagueName = "Ember Wardens",
+     .leagueShortName = "EMB",
+     .x = 551,
+     .y = 570},
+    {.id = 5'004,
+     .name = "Dara",
+     .head = 4,
+     .lordLevel = 6,
+     .townHall = 2,
+     .vipLevel = 1,
+     .power = 8'100,
+     .leagueId = kEmberWardens,
+     .leagueName = "Ember Wardens",
+     .leagueShortName = "EMB",
+     .x = 575,
+     .y = 552},
+    {.id = 5'005,
+     .name = "Elric",
+     .head = 1,
+     .lordLevel = 17,
+     .townHall = 5,
+     .vipLevel = 2,
+     .power = 44'800,
+     .leagueId = kEmberWardens,
+     .leagueName = "Ember Wardens",
+     .leagueShortName = "EMB",
+     .x = 574,
+     .y = 563},
+    {.id = 5'006,
+     .name = "Fenna",
+     .head = 2,
+     .lordLevel = 16,
+     .townHall = 5,
+     .vipLevel = 1,
+     .power = 39'200,
+     .leagueId = kEmberWardens,
+     .leagueName = "Ember Wardens",
+     .leagueShortName = "EMB",
+     .x = 566,
+     .y = 571},
+    {.id = 5'007,
+     .name = "Gareth",
+     .head = 3,
+     .lordLevel = 11,
+     .townHall = 3,
+     .vipLevel = 1,
+     .power = 20'650,
+     .leagueId = kEmberWardens,
+     .leagueName = "Ember Wardens",
+     .leagueShortName = "EMB",
+     .x = 559,
+     .y = 568},
+    {.id = 5'008,
+     .name = "Hale",
+     .head = 4,
+     .lordLevel = 5,
+     .townHall = 2,
+     .vipLevel = 1,
+     .power = 6'300,
+     .leagueId = kEmberWardens,
+     .leagueName = "Ember Wardens",
+     .leagueShortName = "EMB"},
+    // Lords of other leagues, or of none, who speak in the kingdom's chat.
+    {.id = 90'001,
+     .name = "Mira",
+     .head = 2,
+     .lordLevel = 19,
+     .townHall = 5,
+     .vipLevel = 3,
+     .power = 48'250,
+     .leagueId = kFenWardens,
+     .leagueName = "Fen Wardens",
+     .leagueShortName = "FEN"},
+    {.id = 90'002, .name = "Osric", .head = 3, .lordLevel = 9, .townHall = 3, .vipLevel = 0, .power = 12'345},
+    {.id = 90'003,
+     .name = "Teodor",
+     .head = 4,
+     .lordLevel = 27,
+     .townHall = 5,
+     .vipLevel = 1,
+     .power = 231'900,
+     .leagueId = kOakShields,
+     .leagueName = "Oak Shields",
+     .leagueShortName = "OAK"},
+};
+
+} // namespace
+
+std::span<const SamplePerson> samplePeople()
+{
+    return kPeople;
+}
+
+const SamplePerson* samplePerson(uint64_t id)
+{
+    const auto found = std::find_if(std::begin(kPeople), std::end(kPeople),
+                                    [id](const SamplePerson& person) { return person.id == id; });
+    return found != std::end(kPeople) ? &*found : nullptr;
+}
+
+uint8_t sampleVipLevel(uint64_t id)
+{
+    const SamplePerson* const person = samplePerson(id);
+    return person ? person->vipLevel : static_cast<uint8_t>(1 + id % 4);
+}
+
+} // namespace sandbox

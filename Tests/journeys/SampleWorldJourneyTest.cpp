@@ -1,0 +1,125 @@
+#include "Engine/widgets/ListView.h"
+#include "Sandbox/server/features/League.h"
+#include "Sandbox/server/features/SamplePeople.h"
+#include "Sandbox/server/features/WorldMap.h"
+#include "Tests/support/game/Journey.h"
+#include "UI/chat/ChatCell_Global.h"
+#include "UI/chat/ChatMainUI.h"
+#include "UI/role/CRoleOther.h"
+#include "data/chat/ChatManager.h"
+#include "data/player/CUserManager.h"
+#include "net/messages/player.h"
+
+#include <set>
+
+namespace {
+
+/// The sample players as the game hears of them from the sandbox: in the league's member list, on the map, on
+/// their cards and in the chat.
+struct SampleWorld : Journey {
+    /// The card of a lord as a tap on his name or portrait asks for it.
+    OtherAttr cardOf(uint64_t id)
+    {
+        CUserManager::singleton()->requestPlayerInfo(static_cast<int64_t>(id), 0);
+        awaitReplies();
+        return CUserManager::singleton()->getOtherAttr();
+    }
+};
+
+} // namespace
+
+TEST_F(SampleWorld, EverySamplePlayerIsOnePersonWhereverTheSandboxSendsHim)
+{
+    enterCity();
+    const auto& members = player().server().state<sandbox::SampleLeague>().members;
+    const sandbox::Realm& realm = sandbox::homeRealm(server);
+    ChatManager& chat = *ChatManager::singleton();
+    for (const sandbox::SamplePerson& person : sandbox::samplePeople()) {
+        SCOPED_TRACE(person.name);
+        const OtherAttr card = cardOf(person.id);
+        ASSERT_EQ(card.playerId, static_cast<int64_t>(person.id)) << "the card opens";
+        EXPECT_EQ(card.name, person.name);
+        EXPECT_EQ(card.headId, person.head);
+        EXPECT_EQ(card.details[0], person.townHall);
+        EXPECT_EQ(card.details[2], person.power);
+        EXPECT_EQ(card.vipLevel, person.vipLevel);
+        EXPECT_EQ(card.leagueName, person.leagueName);
+
+        const auto member = members.find(person.id);
+        EXPECT_EQ(member != members.end(), person.leagueId == sandbox::kSampleLeagueId);
+        if (member != members.end()) {
+            EXPECT_EQ(member->second.name, person.name);
+            EXPECT_EQ(member->second.head, person.head);
+            EXPECT_EQ(member->second.level, person.lordLevel);
+            EXPECT_EQ(member->second.power, person.power);
+            EXPECT_EQ(member->second.x, person.x);
+            EXPECT_EQ(member->second.y, person.y);
+        }
+
+        if (const auto castle = realm.castles.find(person.id); castle != realm.castles.end()) {
+            EXPECT_EQ(castle->second.ownerName, person.name);
+            EXPECT_EQ(castle->second.headId, person.head);
+            EXPECT_EQ(castle->second.level, person.townHall);
+            EXPECT_EQ(castle->second.leagueShortName, person.leagueShortName);
+            EXPECT_EQ((castle->second.state & 1) != 0, person.shielded);
+            EXPECT_EQ(castle->second.x, person.x);
+            EXPECT_EQ(castle->second.y, person.y);
+        }
+
+        for (const ChatChannel channel : {ChatChannel::World, ChatChannel::League}) {
+            for (const ChatHistory& line : chat.getHistoryByChannel(channel)) {
+                if (line.un64SenderId != person.id)
+                    continue;
+                EXPECT_EQ(line.strName, person.name);
+                EXPECT_EQ(line.cHead, person.head);
+                EXPECT_EQ(line.cVipLevel, person.vipLevel);
+                EXPECT_EQ(line.strLeagueName, person.leagueShortName);
+            }
+        }
+    }
+    // The castles of the league's members that the map draws are theirs.
+    std::set<uint64_t> drawn;
+    for (const auto& [id, castle] : realm.castles)
+        if (castle.leagueId == sandbox::kSampleLeagueId && id != static_cast<uint64_t>(player().accountId()))
+            drawn.insert(id);
+    EXPECT_EQ(drawn, (std::set<uint64_t>{5'002, 5'003, 5'004}));
+}
+
+TEST_F(SampleWorld, OnlyTheLeaguesMembersSpeakInItsChannel)
+{
+    enterCity();
+    const auto& members = player().server().state<sandbox::SampleLeague>().members;
+    for (const ChatHistory& line : ChatManager::singleton()->getHistoryByChannel(ChatChannel::League))
+        EXPECT_TRUE(members.contains(line.un64SenderId)) << line.strName << ": " << line.strContent;
+}
+
+TEST_F(SampleWorld, APortraitInTheWorldChatOpensTheCardOfItsLord)
+{
+    enterCity();
+    tap("m_pChat");
+    settle();
+    ASSERT_TRUE(isOpen<ChatMainUI>());
+    tap("m_pButtonQuality");
+    settle();
+    auto& list = control<engine::ListView>("m_pListViewAll");
+    for (const uint64_t lord : {90'001U, 90'003U}) {
+        const sandbox::SamplePerson& person = *sandbox::samplePerson(lord);
+        SCOPED_TRACE(person.name);
+        ChatCell_Global* row = nullptr;
+        for (int i = 0; i < list.getItemCount(); ++i)
+            if (auto* const each = list.getItem<ChatCell_Global>(i); each && each->getSenderId() == lord)
+                row = each;
+        ASSERT_NE(row, nullptr);
+        list.scrollToItem(list.getIndex(row));
+        step();
+        tap(row->findDescendant("m_pImageIcon"));
+        awaitReplies();
+        settle();
+        ASSERT_TRUE(isOpen<CRoleOther>()) << "the card opens";
+        EXPECT_TRUE(shows(person.name));
+        EXPECT_TRUE(shows(person.leagueName));
+        shot(std::string("chat-card-") + person.name);
+        CRoleOther::closeUI();
+        step();
+    }
+}
