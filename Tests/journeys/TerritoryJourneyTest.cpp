@@ -1,15 +1,19 @@
 #include "Engine/scene/Director.h"
 #include "Sandbox/server/features/League.h"
+#include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/league/LeagueJoinSearchUI.h"
 #include "UI/league/war/DominionBuildingSpeedUpUI.h"
 #include "UI/league/war/DominionBuildingUpgradeUI.h"
 #include "UI/league/war/LeagueDominionInfoUI.h"
 #include "base/SSTimer.h"
+#include "config/league/CLeagueTechConfig.h"
 #include "data/league/LeagueDataManager.h"
 #include "data/league/LeagueDominionDataManager.h"
+#include "data/player/PlayerUser.h"
 #include "net/MessageSubject.h"
 #include "net/messages/dominion.h"
+#include "net/messages/leagueTech.h"
 
 namespace {
 
@@ -132,6 +136,23 @@ TEST_F(TerritoryJourney, AnUpgradeStartedFromTheRowIsSpedUpByDonationsUntilItEnd
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_DOMINION_BUILD_ACCELERATE>().kind, CMSG_DOMINION_BUILD_ACCELERATE::Normal);
     EXPECT_LT(DominionBuildingSpeedUpUI::_getDialog()->getParam().remaining, before);
+
+    // At the donation ceiling a donation offers to clear the cool-down, with no VIP level asked, unlike the league's
+    // donation dialogs: the sample lord is below VIP level 2.
+    ASSERT_LT(GetMainPlayer()->getValue(AttributeNumber::VipLevel), 2);
+    sandbox::setExtraAttribute(player(), ExtraAttributeNumber::LeagueCoolDown,
+                               CLeagueTechConfig::singleton()->getTotalDonateTime() + 60);
+    awaitReplies();
+    const size_t donations = server.count<CMSG_DOMINION_BUILD_ACCELERATE>();
+    tap("m_pButton_1");
+    settle();
+    EXPECT_EQ(server.count<CMSG_DOMINION_BUILD_ACCELERATE>(), donations);
+    EXPECT_TRUE(shows(text("guild_msg_donate_cleancd")));
+    EXPECT_FALSE(shows(text("vip_limit_tips")));
+    EXPECT_EQ(textOf("m_pText_icon"), "50");
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_LEAGUE_SCIENCE_CLEAR_CD>(), 1U);
 
     CMSG_DOMINION_BUILD_INFO other;
     other.dominion = {static_cast<uint16_t>(sandbox::kSampleDominionId + 1), 2, 0, {}};

@@ -4,6 +4,7 @@
 #include "Engine/widgets/Text.h"
 #include "UI/common/SavedText.h"
 #include "UI/common/item/CExchangeBagListCellItem.h"
+#include "UI/common/item/PickedItems.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/actions/FloatingChange.h"
 #include "UI/framework/lists/SimpleTable.h"
@@ -201,21 +202,9 @@ void CDragonShopExchangeCellUI::keepPick(unsigned column)
     const unsigned place = listPosition(column);
     if (place > m_items.size())
         return;
-    DragonExchangeChoice& chosen = CDragonShopExchangeUI::choice();
-    const int count = shown.count.getCount();
-    if (const auto found = chosen.find(place); found != chosen.end() && count >= 1) {
-        found->second.count = count;
-    } else if (found != chosen.end()) {
-        chosen.erase(found);
-        safeVisible(shown.chosen, false);
-        safeVisible(shown.less, false);
-    } else if (count >= 1) {
-        ClientItem picked = m_items[place - 1];
-        picked.count = count;
-        chosen.emplace(place, picked);
-        safeVisible(shown.chosen, true);
-        safeVisible(shown.less, true);
-    }
+    const bool picked = keepPicked(CDragonShopExchangeUI::choice(), place, m_items[place - 1], shown.count.getCount());
+    safeVisible(shown.chosen, picked);
+    safeVisible(shown.less, picked);
     showCount(column);
     if (CDragonShopExchangeUI* open = CDragonShopExchangeUI::_getDialog())
         open->itemChoiceActionBack(place);

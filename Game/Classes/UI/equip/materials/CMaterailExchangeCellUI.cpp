@@ -2,6 +2,7 @@
 
 #include "Engine/widgets/ImageView.h"
 #include "UI/common/item/CExchangeBagListCellItem.h"
+#include "UI/common/item/PickedItems.h"
 #include "UI/framework/WidgetUtils.h"
 #include "data/item/ItemManager.h"
 
@@ -128,21 +129,10 @@ void CMaterailExchangeCellUI::keepPick(unsigned column)
 {
     Position& position = m_positions[column - 1];
     const unsigned place = listPosition(column);
-    MaterialChoice& chosen = EquipMaterialDel::choice();
-    const int count = position.count.getCount();
-    if (const auto found = chosen.find(place); found != chosen.end() && count >= 1) {
-        found->second.count = count;
-    } else if (found != chosen.end()) {
-        chosen.erase(found);
-        safeVisible(position.chosen, false);
-        safeVisible(position.remove, false);
-    } else if (count >= 1) {
-        ClientItem picked = m_materials[place - 1];
-        picked.count = count;
-        chosen.emplace(place, picked);
-        safeVisible(position.chosen, true);
-        safeVisible(position.remove, true);
-    }
+    const bool picked =
+        keepPicked(EquipMaterialDel::choice(), place, m_materials[place - 1], position.count.getCount());
+    safeVisible(position.chosen, picked);
+    safeVisible(position.remove, picked);
     showCount(column);
     if (EquipMaterialDel* const open = EquipMaterialDel::_getDialog())
         open->itemChoiceActionBack(place);
