@@ -3,6 +3,7 @@
 #include "Engine/layout/LayoutPass.h"
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/Text.h"
+#include "UI/common/reward/RewardPlaces.h"
 #include "UI/daily/CDailyMainUI.h"
 #include "UI/event/NewBieChargeUI.h"
 #include "UI/event/NewBieFlowerUI.h"

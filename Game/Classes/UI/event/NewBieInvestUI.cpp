@@ -2,6 +2,7 @@
 
 #include "Engine/layout/LayoutPass.h"
 #include "Engine/widgets/Text.h"
+#include "UI/common/reward/RewardPlaces.h"
 #include "UI/event/ActivityUI.h"
 #include "UI/event/NewBieSignUI.h"
 #include "UI/framework/WidgetUtils.h"

@@ -8,17 +8,6 @@
 
 class SimpleTable;
 
-/// Fills reward places with the rewards' icons, reward n in place n; a missing place is skipped and keeps the
-/// pairing. Places beyond the rewards keep their visibility. Id 62 shows nothing, and a hero card opens its entry
-/// of the hero handbook.
-void updateItemNode(const std::vector<IDValue>& rewards, const std::vector<engine::Node*>& places);
-/// Empties every place.
-void cleanItemNode(const std::vector<engine::Node*>& places);
-/// The icon of a reward by its id: a resource, an item or a piece of equipment; null for id 62.
-engine::Node* createRewardIcon(const IDValue& reward);
-/// Plays the rewards' fly-in, as items, in their order.
-void flyInRewards(const std::vector<IDValue>& rewards);
-
 /// One day of the newcomers' sign-in: its rewards, and its button on the day that can be signed now.
 class NewBieSignCell : public IBaseUIComponent {
 public:

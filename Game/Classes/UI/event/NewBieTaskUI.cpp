@@ -5,6 +5,7 @@
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/LoadingBar.h"
 #include "Engine/widgets/Text.h"
+#include "UI/common/reward/RewardPlaces.h"
 #include "UI/daily/QuestRows.h"
 #include "UI/daily/TaskUI.h"
 #include "UI/event/ActivityUI.h"
