@@ -52,15 +52,10 @@ using Formatter = void (*)(const LogOutput&, const std::string& payload);
 /// Ids of league-NPC territories' holders are offset by this on the wire.
 constexpr uint64_t kNpcLeagueBase = 1'000'000'000'000'000'000ULL;
 
-SSString textOf(const std::string& textId)
-{
-    return TextConfigManager::singleton()->getText(textId);
-}
-
 template <class... Values>
 SSString filled(const std::string& textId, const Values&... values)
 {
-    return SSStringForUI(textOf(textId)).format(values...);
+    return SSStringForUI(tableText(textId)).format(values...);
 }
 
 /// Walks the map to a tile of the player's own kingdom and closes the dialogs over it.
@@ -82,7 +77,7 @@ std::function<void()> dominionTap(int dominionId)
 SSString dominionName(int dominionId)
 {
     const DominionInfo* dominion = CDominionConfig::singleton()->getConfig(dominionId);
-    return dominion ? textOf(dominion->TID) : SSString();
+    return dominion ? tableText(dominion->TID) : SSString();
 }
 
 /// The entry's values; a payload that is not JSON reads as an empty object.
@@ -130,7 +125,7 @@ void technology(const LogOutput& to, const Payload& p, const char* textId, bool 
     const TechInfo* tech = CLeagueTechConfig::singleton()->getTechInfo(p.num("science_id"), p.num("level"));
     if (!tech)
         return;
-    const SSString name = textOf(tech->Tid);
+    const SSString name = tableText(tech->Tid);
     const SSString line =
         withName ? filled(textId, p.str("name"), name, p.num("level")) : filled(textId, name, p.num("level"));
     to.show(textId, line, openTechnology);
@@ -145,9 +140,9 @@ void npcNames(const Payload& p, std::string& name, std::string* leagueName)
     if (id < kNpcLeagueBase)
         return;
     if (const auto* npc = CDominionNpcConfig::singleton()->getinfo(id - kNpcLeagueBase)) {
-        name = textOf(npc->LeagueLeader).AsStdString();
+        name = tableText(npc->LeagueLeader).AsStdString();
         if (leagueName)
-            *leagueName = textOf(npc->LeagueName).AsStdString();
+            *leagueName = tableText(npc->LeagueName).AsStdString();
     }
 }
 
@@ -179,7 +174,7 @@ bool officeName(int dominionId, int officeId, SSString& out)
 {
     const DominionPlace* place = CDominionPlaceConfig::singleton()->getPlaceInfo(dominionId, officeId);
     if (place)
-        out = textOf(place->TID);
+        out = tableText(place->TID);
     return place != nullptr;
 }
 
@@ -203,7 +198,7 @@ void officerOffice(const LogOutput& to, const std::string& text)
     const Payload p(text);
     SSString office;
     if (!officeName(p.num("dominion_id"), p.num("official_id"), office))
-        return to.show(Id, textOf(Id));
+        return to.show(Id, tableText(Id));
     to.show(Id, filled(Id, p.str("operator"), p.str("other"), office));
 }
 
@@ -215,7 +210,7 @@ void officerMoved(const LogOutput& to, const std::string& text)
     SSString former;
     if (!officeName(p.num("dominion_id"), p.num("official_id"), office) ||
         !officeName(p.num("ori_dominion_id"), p.num("ori_official_id"), former))
-        return to.show(Id, textOf(Id));
+        return to.show(Id, tableText(Id));
     to.show(Id, filled(Id, p.str("operator"), former, p.str("other"), office));
 }
 
@@ -226,7 +221,7 @@ void officerRank(const LogOutput& to, const std::string& text)
     const auto rank = static_cast<uint32_t>(p.num("level"));
     std::string title = LeagueDataManager::singleton()->getMemberLevelName(rankIndexOf(rank));
     if (title.empty())
-        title = textOf(LeagueConfigManager::getLeaguePower2OfficeTid(rank)).AsStdString();
+        title = tableText(LeagueConfigManager::getLeaguePower2OfficeTid(rank)).AsStdString();
     to.show(Id, filled(Id, p.str("operator"), p.str("other"), title));
 }
 
@@ -236,8 +231,8 @@ void officerTerritory(const LogOutput& to, const std::string& text)
     const Payload p(text);
     const DominionInfo* dominion = CDominionConfig::singleton()->getConfig(p.num("dominion_id"));
     if (!dominion)
-        return to.show(Id, textOf(Id));
-    to.show(Id, filled(Id, p.str("operator"), textOf(dominion->TID)));
+        return to.show(Id, tableText(Id));
+    to.show(Id, filled(Id, p.str("operator"), tableText(dominion->TID)));
 }
 
 constexpr char kCityFail[] = "guild_city_war_fail";
@@ -321,7 +316,7 @@ const std::map<LeagueLatestType, Formatter>& formatters()
                                     : type == 1 ? "guild_type_show_text3"
                                                 : "guild_type_show_text1";
                  to.show("Guild_operation_record_9",
-                         filled("Guild_operation_record_9", p.str("operator"), textOf(mode)));
+                         filled("Guild_operation_record_9", p.str("operator"), tableText(mode)));
              }},
             {110,
              [](const LogOutput& to, const std::string& text) {
@@ -338,9 +333,9 @@ const std::map<LeagueLatestType, Formatter>& formatters()
                  const LanguageData* language =
                      CLanguageConfig::singleton()->getLanguageInfo(static_cast<E_LANGUAGE_TYPE>(p.num("language")));
                  if (!language)
-                     return to.show("Guild_operation_record_14", textOf("Guild_operation_record_14"));
+                     return to.show("Guild_operation_record_14", tableText("Guild_operation_record_14"));
                  to.show("Guild_operation_record_14",
-                         filled("Guild_operation_record_14", p.str("operator"), textOf(language->name)));
+                         filled("Guild_operation_record_14", p.str("operator"), tableText(language->name)));
              }},
             {115, officerAlone<kRecord15>},
             {116,
@@ -348,7 +343,7 @@ const std::map<LeagueLatestType, Formatter>& formatters()
                  const Payload p(text);
                  to.show("Guild_operation_record_16",
                          filled("Guild_operation_record_16", p.str("operator"),
-                                textOf(p.flag("flag") ? "open_shield_text" : "close_shield_text")));
+                                tableText(p.flag("flag") ? "open_shield_text" : "close_shield_text")));
              }},
             {117, officerTerritory<kRecord17>},
         };

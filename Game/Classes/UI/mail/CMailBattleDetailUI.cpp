@@ -27,11 +27,6 @@ namespace {
 /// What the list waits for until the detail has come or failed.
 constexpr uint16_t kDetailWait = 1;
 
-std::string textOf(const std::string& id)
-{
-    return TextConfigManager::singleton()->getText(id).AsStdString();
-}
-
 std::string tagged(const std::string& league, const std::string& name)
 {
     return "(" + league + ")" + name;
@@ -171,13 +166,14 @@ void CMailBattleDetailUI::addRoundItem(int side, RoundPlayers& out,
         auto player = std::make_unique<RoundPlayer>();
         std::string shown = each.name;
         if (shown.empty()) {
-            shown = textOf("mail_battlefield_npc");
+            shown = tableText("mail_battlefield_npc").AsStdString();
             player->isNpc = 1;
         }
         if (side == kDefender && m_defenderNpc != nullptr)
-            player->displayName = tagged(textOf(m_defenderNpc->LeagueShortName), shown);
+            player->displayName = tagged(tableText(m_defenderNpc->LeagueShortName).AsStdString(), shown);
         else if (side == kAttacker && m_attackerNpc != nullptr)
-            player->displayName = tagged(textOf(m_attackerNpc->LeagueShortName), textOf(m_attackerNpc->LeagueLeader));
+            player->displayName = tagged(tableText(m_attackerNpc->LeagueShortName).AsStdString(),
+                                         tableText(m_attackerNpc->LeagueLeader).AsStdString());
         else if (!each.league.empty())
             player->displayName = tagged(each.league, shown);
         else

@@ -1,5 +1,6 @@
 #include "UI/mail/CMailUI.h"
 
+#include "UI/framework/WidgetUtils.h"
 #include "base/JsonDocument.h"
 #include "base/SSString.h"
 #include "config/campaign/CMonsterConfig.h"
@@ -11,11 +12,6 @@
 #include "data/player/PlayerUser.h"
 
 namespace {
-
-std::string textOf(const std::string& id)
-{
-    return TextConfigManager::singleton()->getText(id).AsStdString();
-}
 
 /// A text whose id is made from a report field: a kind that has no entry words nothing rather than its id.
 std::string textIfAny(const std::string& id)
@@ -39,7 +35,7 @@ std::string tagged(const std::string& league, const std::string& name)
 std::string territoryName(int id)
 {
     const DominionInfo* const row = CDominionConfig::singleton()->getConfig(id);
-    return row != nullptr ? textOf(row->TID) : std::string();
+    return row != nullptr ? tableText(row->TID).AsStdString() : std::string();
 }
 
 int ownServer()
@@ -60,11 +56,14 @@ std::string monsterBattleTitle(const base::JsonReader& body)
     const bool won = body.getBool("bWin");
     const bool firstKill = body.getBool("bFirstKill");
     const auto monster = static_cast<uint32_t>(SSString::toUInteger64(body.getString("nMonsterType").c_str()));
-    const std::string format = textOf(!won ? "mail_type_32_5" : firstKill ? "mail_type_32_3" : "mail_type_32_4");
+    const std::string format = tableText(!won        ? "mail_type_32_5"
+                                         : firstKill ? "mail_type_32_3"
+                                                     : "mail_type_32_4")
+                                   .AsStdString();
     const SMonsterConfigInfo* const row = CMonsterConfig::singleton()->getMonsterConfigInfo(monster);
     if (row == nullptr)
         return {};
-    return filled(format, textOf(row->name), std::to_string(row->lv));
+    return filled(format, tableText(row->name).AsStdString(), std::to_string(row->lv));
 }
 
 std::string battleTitle(const base::JsonReader& body, std::string name, const std::string& defender,
@@ -94,7 +93,7 @@ std::string battleTitle(const base::JsonReader& body, std::string name, const st
     if (kind == 7 || kind == 8 || kind == 9 || kind == 15) {
         server = reportServer(body);
     } else if (guards != nullptr) {
-        place = textOf(guards->LeagueLeader);
+        place = tableText(guards->LeagueLeader).AsStdString();
     } else if (kind == 16) {
         place = league;
         server = reportServer(body);
@@ -116,16 +115,16 @@ std::string scoutTitle(const base::JsonReader& body, std::string name, const std
     std::string format;
     switch (body.getInt("detect_type")) {
     case 0:
-        format = textOf(kind == 2 ? "mail_type_share_21_2" : "mail_type_share_21_1");
+        format = tableText(kind == 2 ? "mail_type_share_21_2" : "mail_type_share_21_1").AsStdString();
         break;
     case 1:
-        format = textOf(kind == 2 ? "mail_type_share_21_7" : "mail_type_share_21_6");
+        format = tableText(kind == 2 ? "mail_type_share_21_7" : "mail_type_share_21_6").AsStdString();
         break;
     case 3: {
         const int territory = SSString::toInteger(name.c_str());
         if (CDominionConfig::singleton()->getConfig(territory) != nullptr)
             name = territoryName(territory);
-        format = textOf("mail_type_share_21_8");
+        format = tableText("mail_type_share_21_8").AsStdString();
         break;
     }
     default:

@@ -32,11 +32,6 @@ std::string slotName(const char* stem, size_t slot)
     return name;
 }
 
-SSString textOf(const std::string& id)
-{
-    return TextConfigManager::singleton()->getText(id);
-}
-
 /// The description of an attribute reward, by its number; empty for one that has none.
 const char* attributeDescription(AttributeNumber number)
 {
@@ -150,7 +145,7 @@ void CSacrificeRewardUI::onClickItem(unsigned slot)
         describeAttribute(drop);
     else
         describeItem(drop);
-    setText(m_pTextBtntext, m_buttonTemplate, textOf("build_ui_offer_reward_btn_1"));
+    setText(m_pTextBtntext, m_buttonTemplate, tableText("build_ui_offer_reward_btn_1"));
     safeVisible(m_pTextDescription, true);
     safeVisible(m_pTextBtntext, true);
     safeVisible(m_pTextItmename, true);
@@ -174,13 +169,13 @@ void CSacrificeRewardUI::describeAttribute(const SSimpleDropInfoEx& drop)
     }
     CSoulOfferConfig& table = *CSoulOfferConfig::singleton();
     if (const char* name = table.getIconOrName(table.getArrtributeString(number).first))
-        setText(m_pTextItmename, "build_ui_offer_reward_name", textOf(name));
+        setText(m_pTextItmename, "build_ui_offer_reward_name", tableText(name));
     const char* description = attributeDescription(number);
     if (!description)
         return;
     const SSString amount = number == AttributeNumber::VipTime ? FormatTimeString(drop.count, 3)
                                                                : SSString(FormatThousandsSeparator(drop.count));
-    setDescription(SSStringForUI(textOf(description)).format(amount));
+    setDescription(SSStringForUI(tableText(description)).format(amount));
 }
 
 void CSacrificeRewardUI::describeItem(const SSimpleDropInfoEx& drop)
@@ -188,34 +183,34 @@ void CSacrificeRewardUI::describeItem(const SSimpleDropInfoEx& drop)
     const ItemCfgInfo* item = ItemConfig::singleton()->getItemInofByID(drop.id);
     if (!item)
         return;
-    setText(m_pTextItmename, "build_ui_offer_reward_name", textOf(item->NameID));
+    setText(m_pTextItmename, "build_ui_offer_reward_name", tableText(item->NameID));
     setDescription(item->getDepictText());
     if (item->Type == ItemType::Soul) {
         switch (static_cast<SoulKind>(item->SubType)) {
         case SoulKind::Hero: {
-            SSString text = textOf("build_ui_offer_reward_text_1");
+            SSString text = tableText("build_ui_offer_reward_text_1");
             if (const SoulCfgInfo* soul = SoulConfig::singleton()->getSoulConfigInfo(item->Value)) {
                 std::string names;
                 for (const std::string& id : soul->TextId)
-                    names += (names.empty() ? "" : ",") + std::string(textOf(id).c_str());
+                    names += (names.empty() ? "" : ",") + std::string(tableText(id).c_str());
                 text = SSStringForUI(text).format(names);
             }
             setDescription(text);
             break;
         }
         case SoulKind::Stars:
-            setDescription(textOf("build_ui_offer_reward_text_2"));
+            setDescription(tableText("build_ui_offer_reward_text_2"));
             break;
         case SoulKind::Skills:
-            setDescription(textOf("build_ui_offer_reward_text_3"));
+            setDescription(tableText("build_ui_offer_reward_text_3"));
             break;
         case SoulKind::Any:
-            setDescription(textOf("build_ui_offer_reward_text_4"));
+            setDescription(tableText("build_ui_offer_reward_text_4"));
             break;
         }
     } else if (item->Type == ItemType::SpeedUp) {
-        setDescription(SSStringForUI(textOf("build_ui_offer_reward_text_8"))
-                           .format(static_cast<unsigned>(drop.count), textOf(item->NameID)));
+        setDescription(SSStringForUI(tableText("build_ui_offer_reward_text_8"))
+                           .format(static_cast<unsigned>(drop.count), tableText(item->NameID)));
     }
 }
 

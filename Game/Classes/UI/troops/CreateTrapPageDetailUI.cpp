@@ -38,11 +38,6 @@ int64_t held(AttributeNumber resource)
     return player ? player->getValue(resource) : 0;
 }
 
-SSString textOf(const std::string& id)
-{
-    return TextConfigManager::singleton()->getText(id);
-}
-
 } // namespace
 
 CreateTrapPageDetailUI::CreateTrapPageDetailUI()
@@ -274,7 +269,7 @@ void CreateTrapPageDetailUI::refreshUI()
 {
     const TrapConfig* trap = getCurrentConfig();
     if (trap) {
-        setText(m_pTextInfo, "build_ui_pitfall_text", textOf(trap->pitfall_text));
+        setText(m_pTextInfo, "build_ui_pitfall_text", tableText(trap->pitfall_text));
         if (m_pTextInfo)
             engine::layOut(m_pTextInfo);
         refreshNowNum();
@@ -290,7 +285,7 @@ void CreateTrapPageDetailUI::updateAllImageView()
     const TrapConfig* trap = getCurrentConfig();
     if (!trap)
         return;
-    setText(m_pTextName, "build_ui_pitfall_name", textOf(trap->pitfall_name));
+    setText(m_pTextName, "build_ui_pitfall_name", tableText(trap->pitfall_name));
     if (trap->id > m_highestTrapId)
         setText(m_pTextOwn, "build_ui_pitfall_make_unlock_top");
     else
@@ -392,7 +387,7 @@ void CreateTrapPageDetailUI::onClickDestory()
         return;
     const TextConfigManager& texts = *TextConfigManager::singleton();
     TextInfo title = texts.getConfig("build_ui_pitfall_move_name");
-    title.text = SSStringForUI(title.text).format(textOf(trap->pitfall_name));
+    title.text = SSStringForUI(title.text).format(tableText(trap->pitfall_name));
     const TextInfo& button = texts.getConfig("build_ui_pitfall_move_btn");
     TrapBatches::showUI(false, {.itemId = 0,
                                 .titleTid = {},

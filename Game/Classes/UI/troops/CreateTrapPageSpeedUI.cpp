@@ -30,11 +30,6 @@ namespace {
 constexpr const char* kHidden[] = {"m_pTextHide",    "m_playerHide", "m_pTextHide_1",
                                    "m_pPanelRemove", "m_pImgTime",   "m_pBtnItem"};
 
-SSString textOf(const std::string& id)
-{
-    return TextConfigManager::singleton()->getText(id);
-}
-
 } // namespace
 
 void CreateTrapPageSpeedUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
@@ -89,7 +84,8 @@ void CreateTrapPageSpeedUI::bindController(const Finder& find, const BindByName&
     find(m_pTextRemoveNow, "m_pTextRemove_now");
     const TrapConfig* making =
         CTrapConfigManager::singleton()->getTrap(CTrapManager::singleton()->getNowCreateTrapId());
-    setText(m_pTextRemoveNow, "build_ui_pitfall_make_speed_name", making ? textOf(making->pitfall_name) : SSString());
+    setText(m_pTextRemoveNow, "build_ui_pitfall_make_speed_name",
+            making ? tableText(making->pitfall_name) : SSString());
     find(m_pImgLoadingProgress, "m_pImgLoadingProgress");
     find(m_pTextRemoveTime, "m_pTextRemove_time");
 }
@@ -121,7 +117,7 @@ void CreateTrapPageSpeedUI::updateCellSizeAndOrder()
     const TrapConfig* trap = getCurrentConfig();
     if (!trap)
         return;
-    setText(m_pTextName, "build_ui_pitfall_name", textOf(trap->pitfall_name));
+    setText(m_pTextName, "build_ui_pitfall_name", tableText(trap->pitfall_name));
     if (CTrapManager::singleton()->getCreateMaxTrapId() < trap->id)
         setText(m_pTextOwn, "build_ui_pitfall_make_unlock_top");
     else
@@ -133,7 +129,7 @@ void CreateTrapPageSpeedUI::refreshUI()
     const TrapConfig* trap = getCurrentConfig();
     if (!trap)
         return;
-    setText(m_pTextInfo, "build_ui_pitfall_text", textOf(trap->pitfall_text));
+    setText(m_pTextInfo, "build_ui_pitfall_text", tableText(trap->pitfall_text));
     if (m_pTextInfo)
         engine::layOut(m_pTextInfo);
     updateFinishButton();
@@ -244,7 +240,7 @@ void CreateTrapPageSpeedUI::onClickDestory()
         return;
     const TextConfigManager& texts = *TextConfigManager::singleton();
     TextInfo title = texts.getConfig("build_ui_pitfall_move_name");
-    title.text = SSStringForUI(title.text).format(textOf(trap->pitfall_name));
+    title.text = SSStringForUI(title.text).format(tableText(trap->pitfall_name));
     const TextInfo& button = texts.getConfig("build_ui_pitfall_move_btn");
     UsedItemInBatches::showUI(false, {.itemId = 0,
                                       .nameTextId = {},

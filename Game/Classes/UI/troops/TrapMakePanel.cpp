@@ -40,11 +40,6 @@ int64_t held(AttributeNumber resource)
     return player ? player->getValue(resource) : 0;
 }
 
-SSString textOf(const std::string& id)
-{
-    return TextConfigManager::singleton()->getText(id);
-}
-
 } // namespace
 
 void TrapMakePanel::setTrapId(int trapId)
@@ -101,15 +96,15 @@ void TrapMakePanel::showOwned()
     if (!m_trap || !m_pBtnInfo)
         return;
     setText(m_pTextOwn, "build_ui_pitfall_single_num", CTrapManager::singleton()->getTrapNum(m_trapId));
-    m_pBtnInfo->setTitleText(textOf("build_ui_pitfall_btn_make").AsStdString());
+    m_pBtnInfo->setTitleText(tableText("build_ui_pitfall_btn_make").AsStdString());
 }
 
 void TrapMakePanel::refreshUI()
 {
     if (!m_trap)
         return;
-    setText(m_pTextName, "build_ui_pitfall_name", textOf(m_trap->pitfall_name));
-    setText(m_pTextInfo, "build_ui_pitfall_text", textOf(m_trap->pitfall_text));
+    setText(m_pTextName, "build_ui_pitfall_name", tableText(m_trap->pitfall_name));
+    setText(m_pTextInfo, "build_ui_pitfall_text", tableText(m_trap->pitfall_text));
     if (m_pTextInfo)
         engine::layOut(m_pTextInfo);
     setImageTexture(m_pImgtrap, m_trap->pitfall_icon);

@@ -1,6 +1,7 @@
 #include "data/dominion/CDominionMemberManager.h"
 
 #include "UI/dominion/offices/CDominionMembersUI.h"
+#include "UI/framework/WidgetUtils.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "config/dominion/CDominionPlaceConfig.h"
 #include "config/text/TextConfigManager.h"
@@ -11,18 +12,13 @@
 
 namespace {
 
-SSString textOf(const std::string& textId)
-{
-    return TextConfigManager::singleton()->getText(textId);
-}
-
 void showResultTip(const char* textId, const CMSG_SET_DOMINION_OFFICIAL_RESULT& message)
 {
     const SLeagueMemberSynInfo* const member = LeagueDataManager::getInstance()->getMember(message.playerId);
     const DominionPlace* const place = CDominionPlaceConfig::singleton()->getPlaceInfo(
         static_cast<int>(message.dominionId), static_cast<int>(message.placeId));
     if (member && place)
-        CSystemTip::showTid(textId, member->name, textOf(place->TID));
+        CSystemTip::showTid(textId, member->name, tableText(place->TID));
     else
         CSystemTip::showTid(textId);
 }

@@ -1,6 +1,7 @@
 #include "data/league/LeagueDataManager.h"
 
 #include "UI/city/main/CMarqueeUI.h"
+#include "UI/framework/WidgetUtils.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "base/JsonDocument.h"
 #include "config/display/CImagePathConfig.h"
@@ -17,11 +18,6 @@
 #include <cstdlib>
 
 namespace {
-
-SSString textOf(const std::string& textId)
-{
-    return TextConfigManager::singleton()->getText(textId);
-}
 
 /// How many whole yield periods lie between the last one counted and now. None while the clock is behind that
 /// moment, or when the table gives no period.
@@ -46,7 +42,7 @@ bool leagueName(const base::JsonReader& json, const char* nameKey, const char* n
     const DominionNpcConfigData* const npc = CDominionNpcConfig::singleton()->getinfo(json.getUInt64(npcKey));
     if (!npc)
         return false;
-    out = textOf(npc->LeagueName).c_str();
+    out = tableText(npc->LeagueName).c_str();
     return true;
 }
 
@@ -359,10 +355,10 @@ void LeagueDataManager::onDominionChanged(const CMSG_DOMINION_CHANGE_HAND& messa
         !leagueName(json, "attacker_league_name", "attacker_npc_league_id", attacker))
         return;
 
-    const SSString dominionName = textOf(dominion->TID);
-    const SSString notice = defender.empty()
-                                ? SSStringForUI(textOf("change_master_text1")).format(attacker, dominionName)
-                                : SSStringForUI(textOf("change_master_text2")).format(attacker, dominionName, defender);
+    const SSString dominionName = tableText(dominion->TID);
+    const SSString notice =
+        defender.empty() ? SSStringForUI(tableText("change_master_text1")).format(attacker, dominionName)
+                         : SSStringForUI(tableText("change_master_text2")).format(attacker, dominionName, defender);
     CMarqueeUI::showUI(false);
     if (CMarqueeUI* const marquee = CMarqueeUI::_getDialog())
         marquee->pushNotice(notice, 0, CImagePathConfig::singleton()->getPath("full_service_call_crow").c_str());

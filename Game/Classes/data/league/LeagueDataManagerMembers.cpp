@@ -1,6 +1,7 @@
 #include "data/league/LeagueDataManager.h"
 
 #include "UI/city/main/CMainUI.h"
+#include "UI/framework/WidgetUtils.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "app/analytics/CAfAppEvent.h"
 #include "config/league/LeagueConfigManager.h"
@@ -23,11 +24,6 @@ bool isMainPlayer(uint64_t playerId)
     return player && static_cast<uint64_t>(player->getJovID()) == playerId;
 }
 
-SSString textOf(const std::string& textId)
-{
-    return TextConfigManager::singleton()->getText(textId);
-}
-
 /// The tip that tells the player of a new rank; none when the rank has no row.
 void showRankChange(uint32_t heldRank, uint32_t newRank)
 {
@@ -40,7 +36,7 @@ void showRankChange(uint32_t heldRank, uint32_t newRank)
         return;
     const char* const textId = rankIndexOf(heldRank) > rankIndexOf(newRank) ? "guild_member_downgrade_notice_tip"
                                                                             : "guild_member_upgrade_notice_tip";
-    CSystemTip::showTid(textId, textOf(row->tid));
+    CSystemTip::showTid(textId, tableText(row->tid));
 }
 
 } // namespace
@@ -226,11 +222,12 @@ void LeagueDataManager::onAttributeStored(ELeagueAttrType type) const
 
 void LeagueDataManager::onSyncLeagueMemberLvName(const CMSG_NOTIFY_LEAGUE_MEMBER_LEVEL_NAME& message)
 {
-    m_rankTitles[0] = textOf("guild_leaguer_type_0").c_str();
+    m_rankTitles[0] = tableText("guild_leaguer_type_0").c_str();
     for (const SLeagueLevelInfo& entry : message.titles) {
         m_rankTitles[entry.rankIndex] =
-            entry.title.empty() ? std::string(textOf("guild_leaguer_type_" + std::to_string(entry.rankIndex)).c_str())
-                                : entry.title;
+            entry.title.empty()
+                ? std::string(tableText("guild_leaguer_type_" + std::to_string(entry.rankIndex)).c_str())
+                : entry.title;
     }
 }
 
@@ -305,7 +302,7 @@ void LeagueDataManager::onSyncLeagueShopRerturn(const CMSG_LEAGUE_SHOP_BUY_RETUR
     const ClientItem* const item = ItemManager::singleton()->getItemByID(entry->Item.first);
     if (!item)
         return;
-    CSystemTip::showTid("guild_msg_shop", textOf(item->info->NameID), entry->Item.second);
+    CSystemTip::showTid("guild_msg_shop", tableText(item->info->NameID), entry->Item.second);
 }
 
 ClientLeagueInviteInfo* LeagueDataManager::findInvite(uint64_t leagueId)

@@ -1,6 +1,7 @@
 #include "data/league/LeagueHelpDataManager.h"
 
 #include "UI/common/speedup/CItemSpeedUpUI.h"
+#include "UI/framework/WidgetUtils.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "UI/framework/tips/CTipUIManager.h"
 #include "UI/league/CLeagueHelpUI.h"
@@ -43,11 +44,6 @@ void showContribution(int helps)
     text.text = SSStringForUI(text.text).format(CLeagueTechConfig::singleton()->getHelpContributionValue() * helps);
     const std::string& icon = CImagePathConfig::singleton()->getPath("aui_contribution");
     CTipUIManager::singleton()->showTip({TipInfoEx{icon.c_str(), &text}});
-}
-
-SSString textOf(const std::string& textId)
-{
-    return TextConfigManager::singleton()->getText(textId);
 }
 
 } // namespace
@@ -258,11 +254,12 @@ void LeagueHelpDataManager::onMsgTip(const CMSG_NOTIFY_BE_LEAGUE_HELP& message)
     case EHelpType::Building:
         if (const auto* building = CClientBuildingConfigManager::singleton()->getInfo(
                 static_cast<BuildingType>(message.job.targetKind), message.level))
-            CSystemTip::showTid("guild_msg_help2", message.helperName, textOf(building->name_tid), message.level + 1);
+            CSystemTip::showTid("guild_msg_help2", message.helperName, tableText(building->name_tid),
+                                message.level + 1);
         break;
     case EHelpType::Research:
         if (const auto* science = ScienceConfig::singleton()->getScienceInfoByScienceId(message.job.targetId))
-            CSystemTip::showTid("guild_msg_help1", message.helperName, textOf(science->Tid), message.level + 1);
+            CSystemTip::showTid("guild_msg_help1", message.helperName, tableText(science->Tid), message.level + 1);
         break;
     case EHelpType::Healing:
         CSystemTip::showTid("guild_msg_help3", message.helperName);

@@ -2,6 +2,7 @@
 
 #include "UI/city/main/CMarqueeUI.h"
 #include "UI/common/reward/RewardEffect.h"
+#include "UI/framework/WidgetUtils.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "UI/march/CMarchBackUI.h"
 #include "UI/march/CMarchSpeedUpUI.h"
@@ -31,11 +32,6 @@ namespace {
 constexpr uint16_t kPurchaseSound = 88;
 constexpr int kMarchSpeedUpMessageBox = 7;
 
-SSString textOf(const std::string& id)
-{
-    return TextConfigManager::singleton()->getText(id);
-}
-
 /// The entries that have a price and that the town hall's level unlocks.
 std::vector<ItemShopInfo> onOffer(std::vector<ItemShopInfo> entries)
 {
@@ -62,15 +58,15 @@ SSString describeNoticeGet(const CMSG_NOTICE_GET& find)
     if (!row)
         return {};
     const Stu_NoticeGet& notice = *row;
-    const SSStringForUI text(textOf(notice.ContentTid));
+    const SSStringForUI text(tableText(notice.ContentTid));
     if (notice.ID == NoticeGetType::Hero) {
         if (const ClientHeroInfo* const hero = HeroDataManager::singleton()->getHeroInfoByID(find.id))
             return text.format(find.playerName, hero->getNameText());
     }
     if (notice.ID == NoticeGetType::Item) {
         if (const ClientItem* const item = ItemManager::singleton()->getItemByID(find.id)) {
-            const SSString how = textOf(find.flag == 1 ? "system_broadcas_text_5" : "system_broadcas_text_4");
-            return text.format(find.playerName, how, textOf(item->info->NameID));
+            const SSString how = tableText(find.flag == 1 ? "system_broadcas_text_5" : "system_broadcas_text_4");
+            return text.format(find.playerName, how, tableText(item->info->NameID));
         }
     }
     return text.text();
@@ -196,11 +192,11 @@ void CItemShopManager::showSysTemTipByMarchAction(ITEM_SHOP_TYPE type)
     SSString title;
     SSString text;
     if (type == ITEM_SHOP_TYPE::MarchSpeedUp) {
-        title = textOf(box->title);
-        text = textOf(box->content);
+        title = tableText(box->title);
+        text = tableText(box->content);
     } else if (type == ITEM_SHOP_TYPE::MarchRecall || type == ITEM_SHOP_TYPE::LeagueRecall) {
-        title = textOf("world_march_recall_title");
-        text = textOf(type == ITEM_SHOP_TYPE::MarchRecall ? "world_march_recall_text" : "world_legion_recall_text");
+        title = tableText("world_march_recall_title");
+        text = tableText(type == ITEM_SHOP_TYPE::MarchRecall ? "world_march_recall_text" : "world_legion_recall_text");
     }
     const std::string& image = CImagePathConfig::singleton()->getPath("item_421");
     CSystemTip::show({.imagePath = image.c_str(), .firstLine = &title, .secondLine = &text});
@@ -233,7 +229,7 @@ void CItemShopManager::onVipLogin(const CMSG_VIP_LOGIN_INFO& message)
 void CItemShopManager::onVipItemUsed(const CMSG_VIP_ITEM_RESULT& message)
 {
     if (const ItemCfgInfo* const item = ItemConfig::singleton()->getItemInofByID(message.itemId))
-        CSystemTip::showTid("vip_time_get_tip", textOf(item->NameID), message.value);
+        CSystemTip::showTid("vip_time_get_tip", tableText(item->NameID), message.value);
 }
 
 void CItemShopManager::setVipEndingTime(int seconds)

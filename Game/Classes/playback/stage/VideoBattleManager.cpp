@@ -3,6 +3,7 @@
 #include "Engine/core/SmallBlocks.h"
 #include "Engine/io/FileSystem.h"
 #include "UI/framework/UIManager.h"
+#include "UI/framework/WidgetUtils.h"
 #include "app/reload/GameReloadManager.h"
 #include "app/screens/BattleLoadingUI.h"
 #include "app/windows/CPopWindowManager.h"
@@ -57,11 +58,6 @@ bool hasListener(const Core::DancerID& target, uint32_t eventId)
 const battle::BattleRecord::Role* firstRole(const battle::BattleRecord::Group& group)
 {
     return group.roles.empty() ? nullptr : &group.roles.front();
-}
-
-std::string text(const std::string& id)
-{
-    return TextConfigManager::singleton()->getText(id).AsStdString();
 }
 
 } // namespace
@@ -516,22 +512,23 @@ void VideoBattleManager::getPlayerName(PlayerNameFlag flag, std::string& name, s
         if (flag == kDefender) {
             const auto* const monster =
                 CMonsterConfig::singleton()->getMonsterConfigInfo(static_cast<uint32_t>(record.monsterId));
-            name = monster != nullptr ? text(monster->name) : "";
+            name = monster != nullptr ? tableText(monster->name).AsStdString() : "";
         } else {
             fromRole(record.attackers);
         }
     } else if (record.battleId == INVALID_PVE_ID) {
         fromRole(flag == kAttacker ? record.attackers : record.defenders);
     } else if (record.battleId == 1) {
-        name = text(flag != kDefender ? "plot_war_atk_name" : "plot_war_def_name");
+        name = tableText(flag != kDefender ? "plot_war_atk_name" : "plot_war_def_name").AsStdString();
         return;
     } else if (flag != kDefender) {
         fromRole(record.attackers);
     } else {
         const int stage = record.battleId;
-        const SSString chapter(
-            text(SSString("pve_ui_chapter_section_{1}").format(stage / 10000).AsStdString()).c_str());
-        name = SSString(text("pve_ui_info_title").c_str())
+        const SSString chapter(tableText(SSString("pve_ui_chapter_section_{1}").format(stage / 10000).AsStdString())
+                                   .AsStdString()
+                                   .c_str());
+        name = SSString(tableText("pve_ui_info_title").AsStdString().c_str())
                    .format((stage / 100) - 100 * (stage / 10000), stage % 100, chapter)
                    .AsStdString();
     }

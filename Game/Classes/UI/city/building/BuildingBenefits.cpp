@@ -20,14 +20,9 @@ const CBuildingFunctionConfig& functions()
     return *CBuildingFunctionConfig::singleton();
 }
 
-std::string textOf(const std::string& id)
-{
-    return TextConfigManager::singleton()->getText(id).AsStdString();
-}
-
 std::string levelText(const char* idFormat, int level)
 {
-    return textOf(std::string(idFormat) + std::to_string(level));
+    return tableText(std::string(idFormat) + std::to_string(level)).AsStdString();
 }
 
 /// Runs `write` with the rows of both levels, when both exist.

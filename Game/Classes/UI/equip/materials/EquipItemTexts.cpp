@@ -9,11 +9,6 @@
 
 namespace {
 
-SSString textOf(const std::string& id)
-{
-    return TextConfigManager::singleton()->getText(id);
-}
-
 const Stu_Equip_Cfg* equipmentOf(const ItemCfgInfo& scroll)
 {
     return HeroEquipConfig::singleton()->getEquipConfig(scroll.ToItem);
@@ -36,20 +31,20 @@ void getToEquipItemContent(const ClientItem* item, TextInfo& text)
     const ItemCfgInfo& row = *item->info;
     if (row.Type == ItemType::EquipScroll) {
         if (const Stu_Equip_Cfg* const equipment = equipmentOf(row))
-            text.text = SSStringForUI(text.text).format(textOf(equipment->NameID));
+            text.text = SSStringForUI(text.text).format(tableText(equipment->NameID));
         return;
     }
     const ClientItem* const target = madeItem(row.ToItem);
     if (!target)
         return;
     const ItemCfgInfo& made = *target->info;
-    SSString name = textOf(made.NameID);
+    SSString name = tableText(made.NameID);
     if (made.ToItem >= 1) {
         if (made.Type == ItemType::EquipScroll) {
             if (const Stu_Equip_Cfg* const equipment = equipmentOf(made))
-                name = SSStringForUI(name).format(textOf(equipment->NameID));
+                name = SSStringForUI(name).format(tableText(equipment->NameID));
         } else if (const ClientItem* const further = madeItem(made.ToItem)) {
-            name = SSStringForUI(name).format(textOf(further->info->NameID));
+            name = SSStringForUI(name).format(tableText(further->info->NameID));
         }
     }
     text.text = SSStringForUI(text.text).format(name);
@@ -88,7 +83,7 @@ std::string itemDisplayName(int itemId)
 std::string materialQualityName(const ItemCfgInfo& row)
 {
     const std::string words = CClientGlobalConfig::singleton()->getMaterialNameQuality(row.Quality);
-    return SSStringForUI(textOf(words)).format(textOf(row.NameID)).AsStdString();
+    return SSStringForUI(tableText(words)).format(tableText(row.NameID)).AsStdString();
 }
 
 std::string materialDisplayName(const ClientItem& item)

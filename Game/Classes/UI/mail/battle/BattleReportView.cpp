@@ -1,5 +1,6 @@
 #include "UI/mail/battle/BattleReportView.h"
 
+#include "UI/framework/WidgetUtils.h"
 #include "base/Formatting.h"
 #include "base/SSString.h"
 #include "config/dominion/CDominionConfig.h"
@@ -16,11 +17,6 @@
 namespace {
 
 using namespace battlereport;
-
-std::string textOf(const std::string& id)
-{
-    return TextConfigManager::singleton()->getText(id).AsStdString();
-}
 
 std::string tagged(const std::string& league, const std::string& name)
 {
@@ -125,13 +121,13 @@ BattleReportView readBattleReportView(const BattleReport& report, const MailInfo
     if (type == kGuardsAttack) {
         guards = leagues->getinfo(static_cast<uint64_t>(SSString::toInteger64(attackerName.c_str())));
         if (guards != nullptr) {
-            attackerLeague = textOf(guards->LeagueShortName);
-            attackerName = textOf(guards->LeagueLeader);
+            attackerLeague = tableText(guards->LeagueShortName).AsStdString();
+            attackerName = tableText(guards->LeagueLeader).AsStdString();
         }
     }
     if (report.defend_side.tf_dominon_id != 0) {
         if (const DominionNpcConfigData* const owner = leagues->getinfo(report.defend_side.tf_dominon_id))
-            defenderLeague = textOf(owner->LeagueShortName);
+            defenderLeague = tableText(owner->LeagueShortName).AsStdString();
     }
 
     BattleTitleData& title = view.title;
@@ -161,7 +157,7 @@ BattleReportView readBattleReportView(const BattleReport& report, const MailInfo
     const bool attack = isAttack(type);
     if (territory >= 1) {
         if (const DominionInfo* const row = CDominionConfig::singleton()->getConfig(territory)) {
-            opponent = textOf(row->TID);
+            opponent = tableText(row->TID).AsStdString();
             defenderName = opponent;
             territoryX = row->x;
             territoryY = row->y;

@@ -21,11 +21,6 @@
 
 namespace {
 
-std::string textOf(const std::string& id)
-{
-    return TextConfigManager::singleton()->getText(id).AsStdString();
-}
-
 template <class... Values>
 std::string filled(const std::string& format, const Values&... values)
 {
@@ -40,7 +35,7 @@ std::string tagged(const std::string& tag, const std::string& name)
 std::string territoryName(int id)
 {
     const DominionInfo* const row = CDominionConfig::singleton()->getConfig(id);
-    return row ? textOf(row->TID) : std::string();
+    return row ? tableText(row->TID).AsStdString() : std::string();
 }
 
 uint32_t ownServer()
@@ -112,7 +107,7 @@ std::string CMailMainCell::getTitleDetectReport(const MailInfo& mail)
     default:
         return m_title;
     }
-    m_title = filled(textOf(textId), tagged(league, name));
+    m_title = filled(tableText(textId).AsStdString(), tagged(league, name));
     return m_title;
 }
 
@@ -137,8 +132,9 @@ std::string CMailMainCell::getMonsterReport(const MailInfo& mail)
     const SMonsterConfigInfo* const monster = CMonsterConfig::singleton()->getMonsterConfigInfo(id);
     if (document.hasMismatch() || !monster)
         return m_title;
-    m_title = filled(textOf("mail_list_monster_des"), textOf(monster->name), std::to_string(monster->lv),
-                     textOf(won ? "mail_monster_win" : "mail_monster_fail"));
+    m_title =
+        filled(tableText("mail_list_monster_des").AsStdString(), tableText(monster->name).AsStdString(),
+               std::to_string(monster->lv), tableText(won ? "mail_monster_win" : "mail_monster_fail").AsStdString());
     return m_title;
 }
 
@@ -153,7 +149,8 @@ std::string CMailMainCell::getMonsterExReport(const MailInfo& mail)
                                                    : "mail_type_32_4";
     const auto id = static_cast<uint32_t>(SSString::toUInteger64(report.defend_side.name.c_str()));
     if (const SMonsterConfigInfo* const monster = CMonsterConfig::singleton()->getMonsterConfigInfo(id))
-        m_title = filled(textOf(textId), textOf(monster->name), std::to_string(monster->lv));
+        m_title = filled(tableText(textId).AsStdString(), tableText(monster->name).AsStdString(),
+                         std::to_string(monster->lv));
     return m_title;
 }
 
@@ -173,7 +170,7 @@ std::string CMailMainCell::getResourceReport(const MailInfo& mail)
     const UICommonIcon* const icon =
         resource ? CClientGlobalConfig::singleton()->getUICommonIcon(resource->type) : nullptr;
     if (icon)
-        m_title = filled("{1}:+{2}", textOf(icon->tid), std::to_string(value));
+        m_title = filled("{1}:+{2}", tableText(icon->tid).AsStdString(), std::to_string(value));
     return m_title;
 }
 
@@ -190,7 +187,7 @@ std::string CMailMainCell::getSysReport(const MailInfo& mail)
         return {};
     const SysMailInfo* const row = CSystemMailConfig::singleton()->getSysMailInfo(type);
     if (row->titleTid.empty())
-        return textOf("mail_title_47");
+        return tableText("mail_title_47").AsStdString();
     SSString title = TextConfigManager::singleton()->getText(row->titleTid);
     if (mail.title.empty())
         return title.AsStdString();
@@ -224,17 +221,17 @@ std::string CMailMainCell::battleTitle(const BattleReport& report)
     if (type == 10) {
         if (const DominionNpcConfigData* const guards =
                 CDominionNpcConfig::singleton()->getinfo(SSString::toUInteger64(report.attack_side.name.c_str()))) {
-            attackerTag = textOf(guards->LeagueShortName);
-            attackerName = textOf(guards->LeagueLeader);
+            attackerTag = tableText(guards->LeagueShortName).AsStdString();
+            attackerName = tableText(guards->LeagueLeader).AsStdString();
         }
     }
     if (report.defend_side.tf_dominon_id != 0) {
         if (const DominionNpcConfigData* const guards =
                 CDominionNpcConfig::singleton()->getinfo(report.defend_side.tf_dominon_id))
-            defenderTag = textOf(guards->LeagueShortName);
+            defenderTag = tableText(guards->LeagueShortName).AsStdString();
     }
 
-    std::string subject = textOf("mail_type_22_" + std::to_string(type));
+    std::string subject = tableText("mail_type_22_" + std::to_string(type)).AsStdString();
     std::string opponent;
     if (territory >= 1)
         opponent = territoryName(territory);
@@ -270,7 +267,7 @@ std::string CMailMainCell::battleTitle(const BattleReport& report)
     }
     // These wordings name a league; without one they take a wording that leaves no placeholder open.
     if (tag.empty() && (type == 6 || type == 10 || type == 16))
-        subject = textOf("mail_type_22_" + std::to_string(type) + "_notag");
+        subject = tableText("mail_type_22_" + std::to_string(type) + "_notag").AsStdString();
     std::string filledSubject;
     if (!tag.empty() && hasServer)
         filledSubject = filled(subject, std::to_string(server), tag, opponent);
@@ -280,5 +277,5 @@ std::string CMailMainCell::battleTitle(const BattleReport& report)
         filledSubject = filled(subject, std::to_string(server), opponent);
     else
         filledSubject = filled(subject, opponent);
-    return filled(textOf("mail_type_22_0"), kills, losses, filledSubject);
+    return filled(tableText("mail_type_22_0").AsStdString(), kills, losses, filledSubject);
 }

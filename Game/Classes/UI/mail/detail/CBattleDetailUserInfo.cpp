@@ -23,11 +23,6 @@ constexpr int kDefender = 1;
 constexpr int kAttackerCounts[] = {0, 1, 2, 3, 5};
 constexpr int kDefenderCounts[] = {0, 1, 2, 3, 4, 5};
 
-std::string textOf(const std::string& id)
-{
-    return TextConfigManager::singleton()->getText(id).AsStdString();
-}
-
 /// A label shown in the style of the text id its layout gave it, with a text of its own.
 void showInOwnStyle(engine::Text* label, const std::string& text)
 {
@@ -106,14 +101,14 @@ void CBattleDetailUserInfo::initUI(int type, int side, const BattleReport::SideI
     if (side == kDefender && territoryDefends(type)) {
         const auto territory = static_cast<int>(SSString::toInteger64(info.name.c_str()));
         if (const DominionInfo* const row = CDominionConfig::singleton()->getConfig(territory)) {
-            name = textOf(row->TID);
+            name = tableText(row->TID).AsStdString();
             shown.position = {static_cast<float>(row->x), static_cast<float>(row->y)};
             setImageTexture(shown.portrait, row->Icon);
         }
         if (info.tf_dominon_id != 0) {
             if (const DominionNpcConfigData* const guards =
                     CDominionNpcConfig::singleton()->getinfo(info.tf_dominon_id))
-                league = textOf(guards->LeagueShortName);
+                league = tableText(guards->LeagueShortName).AsStdString();
         }
     } else if (side == kDefender && type == kMonsterDefends) {
         shown.position = {static_cast<float>(info.posx), static_cast<float>(info.posy)};
@@ -121,16 +116,16 @@ void CBattleDetailUserInfo::initUI(int type, int side, const BattleReport::SideI
         const SMonsterConfigInfo* const row = CMonsterConfig::singleton()->getMonsterConfigInfo(monster);
         if (row != nullptr)
             setImageTexture(shown.portrait, row->image);
-        name = tableText("mail_monster_name", row != nullptr ? textOf(row->name) : std::string(),
+        name = tableText("mail_monster_name", row != nullptr ? tableText(row->name).AsStdString() : std::string(),
                          row != nullptr ? row->lv : 0)
                    .AsStdString();
     } else if (side == kAttacker && type == kGuardsAttack) {
         const auto key = static_cast<uint64_t>(SSString::toInteger64(info.name.c_str()));
         if (const DominionNpcConfigData* const guards = CDominionNpcConfig::singleton()->getinfo(key)) {
-            name = textOf(guards->LeagueLeader);
+            name = tableText(guards->LeagueLeader).AsStdString();
             shown.position = {static_cast<float>(info.posx), static_cast<float>(info.posy)};
             setImageTexture(shown.portrait, guards->LeagueLeaderSmallIcon);
-            league = textOf(guards->LeagueShortName);
+            league = tableText(guards->LeagueShortName).AsStdString();
         }
     } else {
         name = info.name;
@@ -146,7 +141,7 @@ void CBattleDetailUserInfo::initUI(int type, int side, const BattleReport::SideI
     else if (!name.empty())
         label = name;
     else
-        label = textOf("mail_battlefield_npc");
+        label = tableText("mail_battlefield_npc").AsStdString();
     showInOwnStyle(shown.name, label);
     runShowLongTextAction(shown.name);
 
