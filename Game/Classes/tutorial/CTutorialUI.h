@@ -76,6 +76,8 @@ public:
     engine::Widget* getFocusWidget() const { return m_pFocusWidget.get(); }
     const engine::Rect& getFocusRect() const { return m_focusRect; }
     bool isHoleActive() const { return m_holeActive; }
+    /// A story scene holds the touch with the hole in force and nothing focused.
+    void setHoleActive(bool active) { m_holeActive = active; }
     engine::Node* getEffectLayout() const;
     engine::Node* getSpotlight() const { return m_pSpot.get(); }
     engine::Widget* getNextButton() const { return m_pNextButton; }

@@ -83,12 +83,22 @@ MapObjectRegistry::ApplyUpdate MapObjectStream::applyUpdate()
     };
 }
 
+void RurerevMap::onCastleEnterScene(const CMSG_CASTLE_SYNC& message)
+{
+    for (const SCastleSynInfoBase* record : nearestFirst(message.castles, m_view.centre()))
+        m_stream.onCastleEnterScene(*record);
+}
+
+void RurerevMap::onDominionSync(const CMSG_DOMINION_SYNC& message)
+{
+    for (const SDominionSynInfoBase& record : message.dominions)
+        m_stream.onDominionSync(record);
+}
+
 void MapObjectStream::listen(MessageSubject& hub)
 {
-    hub.registerListener<CMSG_CASTLE_SYNC>(&m_map, [this](const CMSG_CASTLE_SYNC& message) {
-        for (const SCastleSynInfoBase* record : nearestFirst(message.castles, m_map.m_view.centre()))
-            onCastleEnterScene(*record);
-    });
+    hub.registerListener<CMSG_CASTLE_SYNC>(
+        &m_map, [this](const CMSG_CASTLE_SYNC& message) { m_map.onCastleEnterScene(message); });
     hub.registerListener<CMSG_MONSTER_SYNC>(&m_map, [this](const CMSG_MONSTER_SYNC& message) {
         for (const SMonsterSyncInfoBase* record : nearestFirst(message.monsters, m_map.m_view.centre()))
             onMonsterEnterScene(*record);
@@ -97,10 +107,8 @@ void MapObjectStream::listen(MessageSubject& hub)
         for (const SResourceSyncInfoBase* record : nearestFirst(message.resources, m_map.m_view.centre()))
             onResourceEnterScene(*record);
     });
-    hub.registerListener<CMSG_DOMINION_SYNC>(&m_map, [this](const CMSG_DOMINION_SYNC& message) {
-        for (const SDominionSynInfoBase& record : message.dominions)
-            onDominionSync(record);
-    });
+    hub.registerListener<CMSG_DOMINION_SYNC>(
+        &m_map, [this](const CMSG_DOMINION_SYNC& message) { m_map.onDominionSync(message); });
     hub.registerListener<CMSG_STATION_SYNC>(&m_map, [this](const CMSG_STATION_SYNC& message) {
         for (const SStationSynInfoBase& record : message.stations)
             onStationEnterScene(record);

@@ -80,8 +80,7 @@ bool RurerevMap::initialize()
         return false;
     GameReloadManager::getInstance()->Register(this);
     CGameLogic::singleton()->RegListener(this);
-    hub->registerListener<CMSG_SYNC_MARCH>(
-        this, [this](const CMSG_SYNC_MARCH& message) { m_marchStream.onSyncMarch(message); });
+    hub->registerListener<CMSG_SYNC_MARCH>(this, [this](const CMSG_SYNC_MARCH& message) { onSyncMarch(message); });
     hub->registerListener<CMSG_SYNC_REMOVE_MARCH>(
         this, [this](const CMSG_SYNC_REMOVE_MARCH& message) { m_marchStream.onMarchRemoved(message); });
     m_stream.listen(*hub);

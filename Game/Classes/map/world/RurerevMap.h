@@ -35,6 +35,9 @@ class ModelPopMenu;
 struct tModelPopMenuInfo;
 class NodeTreeOrderDrawer;
 struct CMSG_RESPONSE_MONSTER_POS;
+struct CMSG_SYNC_MARCH;
+struct CMSG_CASTLE_SYNC;
+struct CMSG_DOMINION_SYNC;
 
 namespace Core {
 class DataStream;
@@ -201,6 +204,11 @@ public:
 
     void scrollViewDidScroll(engine::ScrollView* view) override;
     void scrollViewDidZoom(engine::ScrollView* view) override;
+
+    /// Take messages made on this side as if the server had sent them: the tutorial stages its story with them.
+    void onSyncMarch(const CMSG_SYNC_MARCH& message);
+    void onCastleEnterScene(const CMSG_CASTLE_SYNC& message);
+    void onDominionSync(const CMSG_DOMINION_SYNC& message);
 
     /// Told each time a view query ends; the tutorial waits on it.
     void setOnQueryResult(std::function<void()> callback) { m_onQueryResult = std::move(callback); }

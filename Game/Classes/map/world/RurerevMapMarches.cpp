@@ -130,6 +130,11 @@ void RurerevMap::makeMarchDisplay()
     m_marches = std::make_unique<MarchDisplay>(std::move(context));
 }
 
+void RurerevMap::onSyncMarch(const CMSG_SYNC_MARCH& message)
+{
+    m_marchStream.onSyncMarch(message);
+}
+
 void MapMarchStream::onSyncMarch(const CMSG_SYNC_MARCH& message)
 {
     if (!m_map.m_view.container() || !m_map.m_marches || message.marches.empty())

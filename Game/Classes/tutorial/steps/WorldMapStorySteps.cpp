@@ -1,0 +1,293 @@
+// The steps that stage the opening story on the world map and take the player back to the city: "StoryShowKindomMap"
+// opens the map behind the clouds with the castles and territories of a story map, "StoryMoveKindomMap" moves the
+// view to a tile, "StorySetMapMarch" puts scripted marches on the map, "StoryFollowMapMarch" keeps the view on one,
+// "EnterMainCity" returns to the city and "MoveMainCityMap" moves or zooms the city's view. Each does its work at
+// once; the ones that move the view may wait for it. Those that report their end name themselves, so that they take
+// effect only as steps of a tutorial. A step that cannot act (no map or city to move, a tile or march id missing
+// from the script) is passed over, so that the tutorial goes on instead of waiting for ever.
+
+#include "Engine/actions/Actions.h"
+#include "Engine/scene/Director.h"
+#include "UI/city/main/CMainUI.h"
+#include "UI/city/scene/CMainCityUI.h"
+#include "UI/framework/UIManager.h"
+#include "app/screens/SceneChangeUI.h"
+#include "data/player/PlayerUser.h"
+#include "map/march/CMarchModel.h"
+#include "map/march/RurerevMapLine.h"
+#include "map/province/ProvinceMap.h"
+#include "map/world/CMapSwitchUI.h"
+#include "map/world/RurerevMap.h"
+#include "tutorial/CTutorialManager.h"
+#include "tutorial/TutFunc_BaseFunc.h"
+#include "tutorial/conditions/WaitingCondition.h"
+#include "tutorial/steps/StoryScene.h"
+
+#include <tinyxml.h>
+
+#include <algorithm>
+
+namespace {
+
+/// The story zoom is given for a screen of this height.
+constexpr float kStoryDesignHeight = 720;
+/// How many queued objects and marches a story scene shows at once.
+constexpr int kStoryObjects = 300;
+constexpr int kStoryMarches = 100;
+constexpr double kDefaultFollowRatio = 0.667;
+
+CTutorialManager& runner()
+{
+    return *CTutorialManager::singleton();
+}
+
+double doubleAttribute(const TiXmlElement* element, const char* name, double fallback)
+{
+    double value = fallback;
+    element->QueryDoubleAttribute(name, &value);
+    return value;
+}
+
+/// A step of the story that does its work at once and reports its end naming itself.
+class StoryStep : public TutFunc_BaseFunc {
+public:
+    /// A view still moving or clouds still drifting for a step that has gone no longer end it.
+    void clear() override { dropCallbacks(); }
+
+protected:
+    /// The step has done its work, or found nothing to act on.
+    int finish()
+    {
+        markFinished();
+        runner().Next(this);
+        return 0;
+    }
+};
+
+/// Moves the world map's view to a tile, at once, behind the clouds or over a time.
+class TutFunc_StoryMoveKindomMap : public StoryStep {
+protected:
+    int doNext() override
+    {
+        RurerevMap* map = RurerevMap::getInstance();
+        engine::ScrollView* view = map->getScrollView();
+        if (!view)
+            return finish();
+        view->getContainer()->stopActionByTag(RurerevMap::kFollowTag);
+        const std::optional<StoryTile> tile = storyTile(tutorialAttribute(stepElement(), "pos"));
+        if (!tile)
+            return finish();
+        const int wait = tutorialIntAttribute(stepElement(), "wait", 1);
+        const double duration = doubleAttribute(stepElement(), "duration", 1);
+
+        const engine::Vec2 point =
+            map->convertTileCoordToNodeCoord({static_cast<float>(tile->x), static_cast<float>(tile->y)});
+        const float zoom = view->getZoomScale();
+        const engine::Size half{view->getViewSize().width / 2, view->getViewSize().height / 2};
+        const engine::Vec2 offset{half.width - point.x * zoom, half.height - point.y * zoom};
+
+        markFinished();
+        if (duration >= 0.0001) {
+            view->setContentOffsetInDuration(offset, static_cast<float>(duration));
+            if (wait != 0)
+                view->runAction(engine::act::sequence(engine::act::delay(duration),
+                                                      engine::act::call(guarded([this] { runner().Next(this); }))));
+            else
+                finish();
+        } else if (wait != 0) {
+            SceneChangeUI::showUI(
+                [offset] {
+                    if (engine::ScrollView* shown = RurerevMap::getInstance()->getScrollView())
+                        shown->setContentOffset(offset);
+                },
+                guarded([this] { runner().Next(this); }), true);
+        } else {
+            view->setContentOffset(offset);
+            finish();
+        }
+        return 0;
+    }
+};
+
+/// Puts the marches of its "march" elements on the world map, as if the server had sent them.
+class TutFunc_StorySetMapMarch : public StoryStep {
+protected:
+    int doNext() override
+    {
+        CMSG_SYNC_MARCH message;
+        for (const TiXmlElement* element = stepElement()->FirstChildElement("march"); element;
+             element = element->NextSiblingElement("march")) {
+            if (std::optional<StoryMarch> march = storyMarch(*element, ownId())) {
+                message.marches.push_back(march->record);
+                message.marchArmies.push_back(std::move(march->armies));
+            }
+        }
+        if (!message.marches.empty()) {
+            RurerevMap* map = RurerevMap::getInstance();
+            map->onSyncMarch(message);
+            map->processAllSyncInfo(kStoryMarches, true);
+            for (const SMarchSyncInfo& march : message.marches) {
+                const MarchDisplay::Entry* drawn = map->getMarchById(march.marchId);
+                if (!drawn)
+                    continue;
+                const bool shown = march.showFlag != 0;
+                if (drawn->model)
+                    drawn->model->setVisible(shown);
+                if (drawn->line)
+                    drawn->line->setVisible(shown);
+            }
+        }
+        return finish();
+    }
+
+private:
+    static uint64_t ownId()
+    {
+        const PlayerUser* player = GetMainPlayer();
+        return player ? static_cast<uint64_t>(player->getJovID()) : 0;
+    }
+};
+
+/// Keeps the world map's view on a march.
+class TutFunc_StoryFollowMapMarch : public StoryStep {
+protected:
+    int doNext() override
+    {
+        int id = 0;
+        if (stepElement()->QueryIntAttribute("id", &id) != TIXML_SUCCESS)
+            return finish();
+        double ratio = kDefaultFollowRatio;
+        if (stepElement()->QueryDoubleAttribute("ratio", &ratio) == TIXML_SUCCESS)
+            ratio = std::clamp(ratio, 0.01, 1.0);
+        RurerevMap::getInstance()->followMarch(static_cast<uint64_t>(static_cast<int64_t>(id)),
+                                               static_cast<float>(ratio));
+        return finish();
+    }
+};
+
+/// Leaves the world map for the city.
+class TutFunc_EnterMainCity : public StoryStep {
+protected:
+    int doNext() override
+    {
+        markFinished();
+        CMainUI* screen = CMainUI::_getDialog();
+        if (!screen)
+            return finish();
+        screen->beforeEnterBigMap();
+        if (SceneChangeUI::_getDialog()) {
+            screen->enterMainCity({}, {});
+            finish();
+        } else {
+            screen->enterMainCity({}, guarded([this] { runner().Next(this); }));
+        }
+        return 0;
+    }
+};
+
+/// Moves or zooms the city's view, to a point or to a building's slot.
+class TutFunc_MoveMainCityMap : public TutFunc_BaseFunc {
+protected:
+    int doNext() override
+    {
+        CMainCityUI* city = CMainCityUI::_getDialog();
+        if (!city)
+            return done();
+        const TiXmlElement* element = stepElement();
+        float time = static_cast<float>(doubleAttribute(element, "time", 0));
+        double zoom = 0;
+        if (element->QueryDoubleAttribute("zoom", &zoom) == TIXML_SUCCESS)
+            city->setScrollZoomScale(static_cast<float>(zoom), time);
+        int index = 0;
+        if (const char* pos = element->Attribute("pos")) {
+            const std::vector<std::string> parts = splitStoryList(pos);
+            if (parts.size() >= 2)
+                city->moveScrollViewTo(std::strtof(parts[0].c_str(), nullptr), std::strtof(parts[1].c_str(), nullptr));
+        } else if (element->QueryIntAttribute("index", &index) == TIXML_SUCCESS) {
+            if (time < 0.001F)
+                city->moveScrollViewToBuidlingWithOutAction(index);
+            else
+                city->moveScrollViewToBuidling(time, index, true);
+        }
+        return done();
+    }
+};
+
+/// Opens the world map behind the clouds at a tile, with the castles and territories of a story map, and leaves
+/// the player under the mask to watch the story that follows.
+class TutFunc_StoryShowKindomMap : public StoryStep {
+protected:
+    int doNext() override
+    {
+        markFinished();
+        // Already there, the step has nothing to wait for.
+        if (RurerevMap::getInstance()->isVisible()) {
+            finish();
+            return 1;
+        }
+        const TiXmlElement* element = stepElement();
+        int mapId = 0;
+        if (element->QueryIntAttribute("map", &mapId) != TIXML_SUCCESS)
+            return 0;
+        const std::optional<StoryTile> tile = storyTile(tutorialAttribute(element, "pos"));
+        if (!tile)
+            return 0;
+        const auto scale = static_cast<float>(doubleAttribute(element, "scale", 0));
+        SceneChangeUI::showUI(guarded([mapId, tile = *tile, scale] { onCovered(mapId, tile, scale); }), guarded([this] {
+                                  if (CMapSwitchUI* hud = CMapSwitchUI::_getDialog())
+                                      hud->setVisible(false);
+                                  finish();
+                              }),
+                              true);
+        return 1;
+    }
+
+private:
+    static void onCovered(int mapId, StoryTile tile, float scale)
+    {
+        if (CMainCityUI::_getDialog())
+            CMainCityUI::closeUI(true);
+        if (ProvinceMap::_getDialog())
+            ProvinceMap::closeUI();
+        UIManager::singleton()->closeAllAutoCloseDialog(false);
+
+        RurerevMap* map = RurerevMap::getInstance();
+        map->show();
+        map->initForTutorial();
+        map->present();
+        map->focusPos(-1, {static_cast<float>(tile.x), static_cast<float>(tile.y)});
+        map->enableObjSyncInfoProcess();
+        if (scale > 0.001F) {
+            if (engine::ScrollView* view = map->getScrollView()) {
+                view->stopAllActions();
+                view->setZoomScale(scale * engine::Director::instance().getWinSize().height / kStoryDesignHeight);
+            }
+        }
+
+        const std::optional<StoryObjects> objects = loadStoryMap(mapId);
+        if (!objects)
+            return;
+        if (!objects->castles.castles.empty())
+            map->onCastleEnterScene(objects->castles);
+        if (!objects->dominions.dominions.empty())
+            map->onDominionSync(objects->dominions);
+        map->processAllSyncInfo(kStoryObjects, true);
+
+        showStoryMask();
+        if (CMainUI* screen = CMainUI::_getDialog()) {
+            screen->showMainUI();
+            screen->onClickShowOrCloseMainUI();
+        }
+        if (CMapSwitchUI::_getDialog())
+            CMapSwitchUI::closeUI();
+    }
+};
+
+REGISTER_TUTORIAL_FUNCTION("StoryMoveKindomMap", TutFunc_StoryMoveKindomMap);
+REGISTER_TUTORIAL_FUNCTION("StorySetMapMarch", TutFunc_StorySetMapMarch);
+REGISTER_TUTORIAL_FUNCTION("StoryFollowMapMarch", TutFunc_StoryFollowMapMarch);
+REGISTER_TUTORIAL_FUNCTION("EnterMainCity", TutFunc_EnterMainCity);
+REGISTER_TUTORIAL_FUNCTION("MoveMainCityMap", TutFunc_MoveMainCityMap);
+REGISTER_TUTORIAL_FUNCTION("StoryShowKindomMap", TutFunc_StoryShowKindomMap);
+
+} // namespace
