@@ -3,7 +3,9 @@
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/LoadingBar.h"
+#include "Engine/io/FileSystem.h"
 #include "Tests/support/SampleIds.h"
+#include "Tests/support/TestFiles.h"
 #include "Tests/support/game/UiTest.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "UI/hero/HeroCampsite.h"
@@ -210,4 +212,27 @@ TEST_F(HeroInfoScreen, TheWorldTrendsJumpsOpenTheFirstHeroAtThePageOrTheExperien
         HeroCampsite::closeUI();
         settle();
     }
+}
+
+TEST_F(HeroInfoScreen, ALayoutWithASummaryTabBindsItAndEveryTabStandsByItsPlace)
+{
+    // The sample layout has no summary tab; one that has all five binds each.
+    std::string layout = *engine::FileSystem::instance().read("resource/ui/hero_interface.layout");
+    const std::string fifth = R"(<Button name="m_pBtnTable_5")";
+    const size_t at = layout.find(fifth);
+    ASSERT_NE(at, std::string::npos);
+    layout.insert(at, R"(<Button name="m_pBtnTable_4" style="tab" text="hero_info_tab_1" width="fill"/>)");
+    TestFiles::putAsset("resource/ui/hero_interface.layout", layout);
+
+    HeroInfoUI& detail = open(kHeroAldric);
+    detail._labelChanged(HeroInfoUI::LabelType::SecondPage);
+    const int z[] = {5, 5, 3, 2, 1};
+    for (int i = 0; i < 5; ++i) {
+        auto& button = control<engine::Button>("m_pBtnTable_" + std::to_string(i + 1));
+        EXPECT_EQ(button.getLocalZOrder(), z[i]) << i;
+        EXPECT_EQ(button.isBright(), i != 1) << i;
+    }
+    tap("m_pBtnTable_4");
+    EXPECT_EQ(detail.getLabel(), HeroInfoUI::LabelType::Summary);
+    EXPECT_TRUE(isShown("m_pLayerPage_4"));
 }

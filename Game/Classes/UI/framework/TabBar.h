@@ -29,10 +29,13 @@ public:
     static constexpr size_t npos = static_cast<size_t>(-1);
 
     enum class Look { Highlight, DullButton, PressedButton, TickedBox };
+    /// Whether a layout must have every row's button, or may leave some out (a tab then reached only by its owner).
+    enum class Buttons { Required, Optional };
 
     /// Binds every row's button to select it. No tab is lit until one is selected.
     void bind(const Finder& find, const BindByName& onClick, std::span<const Row> rows,
-              std::function<void(const Row&)> onSelect, Look look = Look::Highlight)
+              std::function<void(const Row&)> onSelect, Look look = Look::Highlight,
+              Buttons buttons = Buttons::Required)
     {
         m_rows = rows;
         m_onSelect = std::move(onSelect);
@@ -51,11 +54,16 @@ public:
                 m_boxes[i]->setEventCallback([this, i](engine::CheckBox*, engine::CheckBox::Event) { select(i); });
                 continue;
             }
+            const bool optional = buttons == Buttons::Optional;
             if (look == Look::DullButton || look == Look::PressedButton)
-                find(m_buttons[i], rows[i].button);
+                m_buttons[i] = optional ? find.optional<engine::Button>(rows[i].button)
+                                        : find.get<engine::Button>(rows[i].button);
             else if (look == Look::Highlight && rows[i].highlight)
                 find(m_highlights[i], rows[i].highlight);
-            onClick(rows[i].button, [this, i] { select(i); });
+            if (optional)
+                onClick.optional(rows[i].button, [this, i] { select(i); });
+            else
+                onClick(rows[i].button, [this, i] { select(i); });
         }
         light(npos);
     }

@@ -49,11 +49,13 @@ void HeroInfoUI::bindController(const Finder& find, const BindByName& onClick, c
     static constexpr Tab kTabs[] = {{"m_pBtnTable_1", nullptr, LabelType::FirstPage},
                                     {"m_pBtnTable_2", nullptr, LabelType::SecondPage},
                                     {"m_pBtnTable_3", nullptr, LabelType::ThirdPage},
-                                    {nullptr, nullptr, LabelType::Summary},
+                                    {"m_pBtnTable_4", nullptr, LabelType::Summary},
                                     {"m_pBtnTable_5", nullptr, LabelType::FifthPage}};
-    // A tab that is not bright is the lit one in this theme.
+    // A tab that is not bright is the lit one in this theme. A layout binds the tabs that it has: the sample one
+    // gives the summary page, reached while another player's hero loads, no tab.
     m_tabs.bind(
-        find, onClick, kTabs, [this](const Tab& tab) { drawTabs(tab.label); }, TabBar<Tab>::Look::DullButton);
+        find, onClick, kTabs, [this](const Tab& tab) { drawTabs(tab.label); }, TabBar<Tab>::Look::DullButton,
+        TabBar<Tab>::Buttons::Optional);
     m_tabs.setPaint([this](engine::Button& button, bool lit) {
         for (int i = 0; i < kTabCount; ++i) {
             if (m_labels[static_cast<size_t>(i)].button == &button)
