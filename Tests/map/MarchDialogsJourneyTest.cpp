@@ -19,6 +19,7 @@
 #include "config/Table.h"
 #include "config/enums/MarchType.h"
 #include "config/map/CResourceConfig.h"
+#include "data/defence/CCityPlusManager.h"
 #include "data/item/ItemManager.h"
 #include "data/player/PlayerUser.h"
 #include "map/march/CMarchModel.h"
@@ -26,6 +27,7 @@
 #include "map/model/MapResourceModel.h"
 #include "map/world/RurerevMap.h"
 #include "net/MessageSubject.h"
+#include "net/messages/boosts.h"
 #include "net/messages/map.h"
 #include "net/messages/march.h"
 
@@ -577,7 +579,12 @@ TEST_F(MarchDialogs, TheGatheringDetailCountsWhatTheTroopsGatherAndClosesWhenThe
     advance(std::chrono::seconds(3));
     EXPECT_NE(textOf("m_pTextCollection"), gathered) << "the counter rises";
 
-    // With no load boost running, its button opens the boost idle and closes the detail.
+    // With no load boost running, its button opens the boost idle and closes the detail: also when the boosts
+    // keep the load boost's record after it ran out.
+    CMSG_STATUS_INFO boosts;
+    boosts.boosts = {{.buffId = 7, .totalSeconds = 0, .secondsLeft = 0}};
+    MessageSubject::singleton()->dispatch(boosts.toFrame().data());
+    ASSERT_NE(CCityPlusManager::singleton()->getDataByCityPlusType(7), nullptr);
     tap("m_pButtonAdd");
     settle();
     ASSERT_TRUE(isOpen<CCityPlusDetail>());

@@ -90,14 +90,14 @@ void MapDetailCollectBaseUI::bindController(const Finder& find, const BindByName
 
 void MapDetailCollectBaseUI::openBoost()
 {
+    // The manager keeps a boost's record after it ran out; only a running one gives the detail its times.
     const CityPlusData* boost = CCityPlusManager::singleton()->getDataByCityPlusType(kBoostKind);
-    if (!boost) {
+    const int secondsLeft = boost ? boost->endTime - SSTimer::getTimeCountSEC() : 0;
+    if (secondsLeft <= 0) {
         CCityPlusDetail::showUI(false, {.type = kBoostKind, .secondsLeft = 0, .totalSeconds = 1});
         return;
     }
-    CCityPlusDetail::showUI(false, {.type = kBoostKind,
-                                    .secondsLeft = std::max(0, boost->endTime - SSTimer::getTimeCountSEC()),
-                                    .totalSeconds = boost->totalTime});
+    CCityPlusDetail::showUI(false, {.type = kBoostKind, .secondsLeft = secondsLeft, .totalSeconds = boost->totalTime});
 }
 
 std::optional<GatheringFigures> MapDetailCollectBaseUI::figuresOf(const SResourceSyncInfoBase& field)

@@ -218,11 +218,12 @@ void CCityPlusManager::reopenDetail() const
     const CCityPlusDetail::ShowData before = open->getCityPlusDetailData();
     CCityPlusDetail::closeUI(true);
 
+    // A record that has run out stays with the boosts; the detail shows it as no boost at all.
     const CityPlusData* boost = getDataByCityPlusType(before.type);
     const int secondsLeft = boost ? boost->secondsLeft() : 0;
     CCityPlusDetail::showUI(true, {.type = before.type,
                                    .secondsLeft = secondsLeft,
-                                   .totalSeconds = boost ? boost->totalTime : 0,
+                                   .totalSeconds = secondsLeft > 0 ? boost->totalTime : 0,
                                    .lengthened = secondsLeft != before.secondsLeft});
 }
 
