@@ -553,6 +553,23 @@ TEST_F(MailboxJourney, AGatheringReportOpenedFromOutsideShowsAnEmptyPage)
     EXPECT_EQ(textOf("m_pTextTitle"), text("mail_list_title")) << "the title stays as it was";
 }
 
+TEST_F(MailboxJourney, ANoticeOpenedFromOutsideKeepsTheWindowsTitle)
+{
+    for (const MailType type : {MailType::SystemNotice, MailType::System}) {
+        CMailGroup* const group = CMailManager::singleton()->getMailGroup(type, E_MAIL_SHOW_TYPE::Mailbox);
+        ASSERT_TRUE(group && group->getTopData()) << static_cast<int>(type);
+        CMSG_SYNC_LEAGUE_EXPEDITION_MAIL record;
+        record.mail = group->getTopData()->getData();
+        push(record);
+        settle();
+        ASSERT_TRUE(isOpen<CMailOtherUI>());
+        EXPECT_FALSE(CMailOtherUI::_getDialog()->getPageContainer(2)->getChildren().empty()) << "the notice shows";
+        EXPECT_EQ(textOf("m_pTextTitle"), text("mail_list_title")) << static_cast<int>(type);
+        CMailOtherUI::closeUI();
+        settle();
+    }
+}
+
 TEST_F(MailboxJourney, EveryMailListShowsItsRows)
 {
     openMailbox();

@@ -33,7 +33,9 @@ TEST(MailListTables, EachMailKindOpensItsOwnPages)
             EXPECT_EQ(CMailUI::mailTypeOfList(each.list), each.type);
         }
         if (each.detail != List::None) {
-            EXPECT_EQ(CMailUI::mailTypeOfList(each.detail), each.type);
+            // A notice's page has no mail type of its own.
+            const bool notice = each.type == MailType::SystemNotice || each.type == MailType::System;
+            EXPECT_EQ(CMailUI::mailTypeOfList(each.detail), notice ? MailType::None : each.type);
             EXPECT_EQ(static_cast<int>(each.detail), static_cast<int>(each.list) + 1) << "a detail follows its list";
         }
     }
