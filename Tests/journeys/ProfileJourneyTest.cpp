@@ -112,6 +112,21 @@ TEST_F(Profile, TheHeadOpensTheProfileWhichFillsItsStatisticsFromTheReply)
     shot("profile");
 }
 
+TEST_F(Profile, StatisticsOfTwoToTheThirtyFirstOrMoreShowAsTheUnsignedNumbersTheyAre)
+{
+    openProfile();
+    CMSG_SYN_MYSELF_EXTRA_ATTRIBUTE detail;
+    detail.statistics = CUserManager::singleton()->getMyAttrData();
+    detail.statistics[2] = static_cast<int32_t>(3'000'000'000U);
+    detail.statistics[45] = static_cast<int32_t>(0x8000'0000U);
+    detail.statistics[22] = static_cast<int32_t>(0xFFFF'FFFFU);
+    MessageSubject::singleton()->dispatch(detail.toFrame().data());
+    step();
+    EXPECT_NE(textOf("m_pTextPower").find("3,000,000,000"), std::string::npos) << textOf("m_pTextPower");
+    EXPECT_EQ(textOf("m_pTextAttrValue_15"), "2,147,483,648") << "row 15 shows number 45";
+    EXPECT_EQ(textOf("m_pTextAttrValue_16"), "42,949,672%") << "divided as an unsigned number";
+}
+
 TEST_F(Profile, ARenameIsPaidWithTheScrollFirstAndThenWithGoldAfterTheBox)
 {
     openProfile();

@@ -36,7 +36,7 @@ void CRoleAttrCell::updateUI(const MyAttr& record)
             continue;
         const AttrRow& rule = kRoleAttrRows[static_cast<size_t>(row - 1)];
         const auto number = static_cast<size_t>(rule.number);
-        const int32_t value = record[number];
+        const uint32_t value = ownStatistic(record, number);
         const bool changed = value != m_shown[number];
         m_shown[number] = value;
         if (rule.kind == AttrRowKind::Count && !changed)

@@ -24,5 +24,5 @@ protected:
 
 private:
     std::array<engine::Text*, kRows + 1> m_values{};
-    MyAttr m_shown{};
+    std::array<uint32_t, std::tuple_size_v<MyAttr>> m_shown{};
 };

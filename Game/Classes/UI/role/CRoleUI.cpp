@@ -32,6 +32,9 @@ namespace {
 constexpr int kVipBadgeTag = 1154815;
 /// The stand-alone shop of energy items.
 constexpr int32_t kEnergyShop = 19;
+/// Where the own statistics hold the power and the energy of their time.
+constexpr size_t kPowerNumber = 2;
+constexpr size_t kEnergyNumber = 3;
 
 std::string layoutTextId(const Node* widget)
 {
@@ -162,12 +165,13 @@ void CRoleUI::updateUI(bool force)
         return;
     m_detailShown = force;
     const MyAttr& record = CUserManager::singleton()->getMyAttrData();
-    setText(m_pTextPower, m_powerTextId, record[2]);
+    setText(m_pTextPower, m_powerTextId, ownStatistic(record, kPowerNumber));
     const int32_t maximum = CGlobalConfig::singleton()->getMaxVigour();
-    setText(m_energy, m_energyTextId, record[3]);
+    const uint32_t energy = ownStatistic(record, kEnergyNumber);
+    setText(m_energy, m_energyTextId, energy);
     setText(m_energyMax, m_energyMaxTextId, maximum);
     if (m_pLoadingBarPhy)
-        m_pLoadingBarPhy->setPercent(energyPercent(record[3], maximum));
+        m_pLoadingBarPhy->setPercent(energyPercent(energy, maximum));
     if (m_attrCell)
         m_attrCell->updateUI(record);
 }

@@ -29,7 +29,7 @@ const std::array<AttrRow, 39> kRoleAttrRows = {
 
 const std::array<int, 11> kOtherAttrRows = {5, 6, 7, 8, 9, 10, 11, 12, 13, 4, 17};
 
-std::string attrRowText(AttrRowKind kind, int32_t value)
+std::string attrRowText(AttrRowKind kind, int64_t value)
 {
     switch (kind) {
     case AttrRowKind::Share:

@@ -26,8 +26,15 @@ struct AttrRow {
 /// number 6.
 extern const std::array<AttrRow, 39> kRoleAttrRows;
 
-/// The text a row shows for its value (thousands grouped).
-std::string attrRowText(AttrRowKind kind, int32_t value);
+/// The text a row shows for its value (thousands grouped). Takes the own profile's unsigned numbers and another
+/// player's signed ones alike.
+std::string attrRowText(AttrRowKind kind, int64_t value);
+
+/// The own profile reads each number of the record as unsigned 32 bits, whatever the sign it travels with.
+inline uint32_t ownStatistic(const MyAttr& record, size_t number)
+{
+    return static_cast<uint32_t>(record[number]);
+}
 
 /// The statistics index of the eleven rows of another player's card, row 1 first; row 5 is a percent.
 extern const std::array<int, 11> kOtherAttrRows;
