@@ -23,8 +23,7 @@ const std::map<List, MailType>& mailTypes()
 {
     static const std::map<List, MailType> types = {
         // A notice's own page (lists 3 and 5) has no mail type: opened alone, it keeps the title it has.
-        {List::Announcement, MailType::SystemNotice},
-        {List::Notification, MailType::System},
+        {List::Announcement, MailType::SystemNotice}, {List::Notification, MailType::System},
         {List::Detect, MailType::ScoutReport},        {List::DetectDetail, MailType::ScoutReport},
         {List::Battle, MailType::BattleReport},       {List::BattleDetail, MailType::BattleReport},
         {List::MonsterEx, MailType::MonsterReport},   {List::MonsterExDetail, MailType::MonsterReport},
