@@ -252,7 +252,7 @@ TEST_F(WarJourney, TheRecordsComeAPageAtATimeUntilTheLastOne)
     EXPECT_EQ(server.last<CMSG_QUERY_LEAGUE_BATTLE_RECORD>().page, 1);
     EXPECT_EQ(LeagueWarRecordUI::_getDialog()->getPageCount(), 2);
     EXPECT_TRUE(LeagueWarRecordUI::_getDialog()->isRequestPending()) << "the last page stops the requests";
-    EXPECT_EQ(control<engine::ListView>("m_pListView").getItemCount(), 15);
+    EXPECT_EQ(LeagueWarRecordUI::_getDialog()->getRecords().size(), 15U);
     const size_t asked = server.count<CMSG_QUERY_LEAGUE_BATTLE_RECORD>();
     dragBy("m_pListView", {0, 2'000});
     settle();

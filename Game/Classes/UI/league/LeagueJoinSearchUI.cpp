@@ -1,5 +1,6 @@
 #include "UI/league/LeagueJoinSearchUI.h"
 
+#include "Engine/core/Log.h"
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/ListView.h"
@@ -382,9 +383,18 @@ void LeagueJoinSearchUI::fillRow(LeagueInfoCell& cell, int index)
 
 void LeagueJoinSearchUI::onSyncLeagueInfo(const CMSG_RESP_LEAGUE_INFO_LIST& message)
 {
+    if (!m_inFlight) {
+        engine::log("league search: dropped a page of %zu leagues that was not asked for", message.leagues.size());
+        return;
+    }
+    const size_t room = m_reset ? kMostLeagues : kMostLeagues - std::min(kMostLeagues, m_leagues.size());
+    const size_t kept = std::min(room, message.leagues.size());
+    if (kept < message.leagues.size())
+        engine::log("league search: kept %zu of a page of %zu leagues, the most the list holds", kept,
+                    message.leagues.size());
     std::vector<SLeagueInfo> received;
-    received.reserve(message.leagues.size());
-    for (size_t i = 0; i < message.leagues.size(); ++i) {
+    received.reserve(kept);
+    for (size_t i = 0; i < kept; ++i) {
         SLeagueInfo league = message.leagues[i].info;
         if (i < message.conditions.size()) {
             league.minBattlePower = message.conditions[i].minBattlePower;
@@ -404,7 +414,8 @@ void LeagueJoinSearchUI::onSyncLeagueInfo(const CMSG_RESP_LEAGUE_INFO_LIST& mess
     }
     m_inFlight = false;
     m_reset = false;
-    m_lastPage = message.lastPage != 0;
+    // A full list asks for no further page.
+    m_lastPage = message.lastPage != 0 || m_leagues.size() >= kMostLeagues;
     if (m_pendingWidget)
         answerWidgetRequest();
 }

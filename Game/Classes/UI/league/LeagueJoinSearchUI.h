@@ -60,6 +60,10 @@ public:
     LeagueJoinSearchUI();
     ~LeagueJoinSearchUI() override;
 
+    /// The leagues a search keeps, over all its pages: far more than a player scrolls through. The page that
+    /// reaches the number counts as the last.
+    static constexpr size_t kMostLeagues = 1'000;
+
     const char* getUIFilePath() const override { return "ui/alliance_create_1.csb"; }
     /// Runs on every show.
     void initData();

@@ -1,3 +1,4 @@
+#include "Engine/core/Log.h"
 #include "UI/chat/ChatTwoPersonUI.h"
 #include "UI/city/main/CMainUI.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
@@ -338,8 +339,20 @@ void ChatManager::deleteBlock(uint64_t playerId)
 
 void ChatManager::onSyncContactInfo(const CMSG_CHAT_BLOCK& message)
 {
-    for (const BlockInfo& block : message.blocks)
-        m_blocks[block.playerId] = block;
+    // The list holds at most one more than the block limit, as blocking allows; a player beyond it is not kept.
+    const size_t most = static_cast<size_t>(std::max(CGlobalConfig::singleton()->Chat.blockMaxCount, 0)) + 1;
+    size_t dropped = 0;
+    for (const BlockInfo& block : message.blocks) {
+        if (const auto known = m_blocks.find(block.playerId); known != m_blocks.end())
+            known->second = block;
+        else if (m_blocks.size() < most)
+            m_blocks.emplace(block.playerId, block);
+        else
+            ++dropped;
+    }
+    if (dropped > 0)
+        engine::log("chat: a block list of %zu players left out %zu beyond the limit of %zu", message.blocks.size(),
+                    dropped, most);
 }
 
 void ChatManager::setCopyString(const std::string& text)

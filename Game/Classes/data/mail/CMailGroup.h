@@ -19,6 +19,9 @@ using MailSelection = std::bitset<512>;
 /// A mailbox group owns its mails; a favourites group only refers to some of them.
 class CMailGroup {
 public:
+    /// The mails a group holds, about twice what its rows can tick. A mail that comes to a full group is left out.
+    static constexpr size_t kMostMails = 1'000;
+
     CMailGroup();
     ~CMailGroup();
 

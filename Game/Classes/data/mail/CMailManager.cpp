@@ -1,5 +1,6 @@
 #include "data/mail/CMailManager.h"
 
+#include "Engine/core/Log.h"
 #include "app/frame/CContinualRunner.h"
 #include "app/logic/CGameLogic.h"
 #include "config/mail/CMailConfig.h"
@@ -17,6 +18,8 @@ constexpr size_t kFetchBatch = 20;
 constexpr int kFetchDelayFrames = 20;
 /// Stale mails beyond these wait for later logins.
 constexpr size_t kStaleRemovedAtOnce = 30;
+/// New mails go to the store together, this many frames after the first of them came.
+constexpr int kSaveDelayFrames = 30;
 const char* const kStoreFile = "mail.db";
 
 /// Opens the store for one use.
@@ -49,6 +52,8 @@ void CMailManager::init()
 
 void CMailManager::reset()
 {
+    // What came since the last save is on the device before the mailbox empties.
+    saveNewMails();
     // The favourites refer to mails of the mailbox, so they go first.
     m_favorites.inOrder.clear();
     m_favorites.byType.clear();
@@ -156,31 +161,76 @@ void CMailManager::requestMail(const CMSG_MAILBOX_MAIL_REQUEST& request)
 
 void CMailManager::onMailDetail(const CMSG_MAILBOX_MAIL& message)
 {
-    CMail* const newest = addMail(message.mails);
-    if (!message.mails.empty()) {
-        StoreUse store;
-        store->insertData(message.mails);
-    }
+    std::vector<uint64_t> added;
+    CMail* const newest = addMail(message.mails, &added);
+    saveLater(added);
     if (newest != nullptr)
         m_newMail.notify(*newest);
     dispathEvent(E_MAIL_EVENT_TYPE::Arrived);
 }
 
-CMail* CMailManager::addMail(std::vector<MailInfo> mails)
+CMail* CMailManager::addMail(std::vector<MailInfo> mails, std::vector<uint64_t>* added)
 {
     CMail* newestSystem = nullptr;
+    size_t refused = 0;
     for (MailInfo& info : mails) {
-        if (!m_knownIds.insert(info.id).second)
+        if (m_knownIds.contains(info.id))
             continue;
         // The group is chosen by the kind before the record is handed over.
         CMailGroup& group = awardMailGroup(analyzeMailType(info.type), E_MAIL_SHOW_TYPE::Mailbox);
+        if (group.getSize() >= CMailGroup::kMostMails) {
+            ++refused;
+            continue;
+        }
+        m_knownIds.insert(info.id);
+        if (added)
+            added->push_back(info.id);
         CMail* const mail = group.pushInfo(std::move(info));
         if (mail->isFavorite())
             favoriteMail(mail);
         if (mail->isSystemMail() && !mail->isRead())
             newestSystem = mail;
     }
+    if (refused > 0)
+        engine::log("mail: %zu mails left out of groups that hold the most of %zu", refused, CMailGroup::kMostMails);
     return newestSystem;
+}
+
+void CMailManager::saveLater(const std::vector<uint64_t>& ids)
+{
+    if (ids.empty())
+        return;
+    const bool scheduled = !m_unsaved.empty();
+    m_unsaved.insert(m_unsaved.end(), ids.begin(), ids.end());
+    if (scheduled)
+        return;
+    CContinualRunner::singleton()->DelayFrameCall(
+        [this, chain = m_fetchChain] {
+            if (chain == m_fetchChain)
+                saveNewMails();
+        },
+        kSaveDelayFrames);
+}
+
+void CMailManager::saveNewMails()
+{
+    // What the mails are now: one read or deleted meanwhile is saved as it is, or not at all.
+    std::vector<MailInfo> mails;
+    for (const uint64_t id : m_unsaved) {
+        if (const CMail* mail = findMail(id))
+            mails.push_back(mail->getData());
+    }
+    m_unsaved.clear();
+    storageData(mails);
+}
+
+CMail* CMailManager::findMail(uint64_t id)
+{
+    for (auto& [type, group] : m_mailbox.byType) {
+        if (CMail* mail = group.findMail(id))
+            return mail;
+    }
+    return nullptr;
 }
 
 void CMailManager::clearLocal(bool removeFromStore)

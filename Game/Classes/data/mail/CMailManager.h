@@ -109,7 +109,8 @@ private:
     void requestMail(const CMSG_MAILBOX_MAIL_REQUEST& request);
     void onMailDetail(const CMSG_MAILBOX_MAIL& message);
     /// Returns the last unread system mail among those added, or null.
-    CMail* addMail(std::vector<MailInfo> mails);
+    /// Places the mails that are new and fit their groups; `added`, when given, is told their ids.
+    CMail* addMail(std::vector<MailInfo> mails, std::vector<uint64_t>* added = nullptr);
     void clearLocal(bool removeFromStore);
 
     GroupSet& groupsOf(E_MAIL_SHOW_TYPE show) { return show == E_MAIL_SHOW_TYPE::Favorites ? m_favorites : m_mailbox; }
@@ -130,6 +131,11 @@ private:
 
     void updateData(const MailInfo& mail);
     void storageData(const std::vector<MailInfo>& mails);
+    /// New mails are saved a moment after they came, together, rather than each in its own frame.
+    void saveLater(const std::vector<uint64_t>& ids);
+    void saveNewMails();
+    /// The mailbox's mail of an id, or null.
+    CMail* findMail(uint64_t id);
     void clearFromDB(const std::vector<uint64_t>& ids);
     /// These set the lowest bit of a column.
     void setFormDBByKey(MailType type, const char* key);
@@ -155,6 +161,8 @@ private:
     /// One fetch runs at a time. Its number tells a call scheduled before a soft restart from the running one.
     bool m_fetching = false;
     unsigned m_fetchChain = 0;
+    /// New mails that the store does not hold yet, oldest first.
+    std::vector<uint64_t> m_unsaved;
 
     CMail m_viewMail;
     CallbackList<CMail&> m_newMail;

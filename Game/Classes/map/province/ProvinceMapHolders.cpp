@@ -19,6 +19,7 @@
 #include "render/ScaleIndepentNode.h"
 
 #include <cstdlib>
+#include <unordered_map>
 
 void ProvinceMap::reqDominionOccupyInfo()
 {
@@ -63,8 +64,14 @@ void ProvinceMap::onSyncAllDominionOccupy(const CMSG_SYNC_ALL_DOMINION_OCCUPY& m
     const uint64_t ownLeague = LeagueDataManager::singleton()->getLeagueId();
     const bool inLeague = LeagueDataManager::singleton()->isSelfInLeague();
     const auto& config = CClientGlobalConfig::singleton()->ProvinceMap;
+    // A territory is drawn once, from the last record that names it, however often a list repeats it.
+    std::unordered_map<int32_t, const SDominionSimpleInfoBase*> latest;
     for (const SDominionSimpleInfoBase& record : message.infos) {
-        if (!m_mapDominionNodes.contains(record.dominionId))
+        if (m_mapDominionNodes.contains(record.dominionId))
+            latest[record.dominionId] = &record;
+    }
+    for (const SDominionSimpleInfoBase& record : message.infos) {
+        if (const auto last = latest.find(record.dominionId); last == latest.end() || last->second != &record)
             continue;
         const DominionNpcConfigData* npc =
             record.leagueId >= SDominionSimpleInfoBase::kNpcLeagueBase

@@ -7,9 +7,14 @@
 #include "config/text/TextConfigManager.h"
 #include "net/messages/leagueBattle.h"
 
+LeagueWarRecordCell* LeagueWarRecordCell::create()
+{
+    return createFromFile<LeagueWarRecordCell>(SC_UI_FILE_PATH);
+}
+
 LeagueWarRecordCell* LeagueWarRecordCell::create(const SLeagueBattleRecordInfo& record)
 {
-    auto* cell = createFromFile<LeagueWarRecordCell>(SC_UI_FILE_PATH);
+    auto* cell = create();
     cell->initData(record);
     return cell;
 }

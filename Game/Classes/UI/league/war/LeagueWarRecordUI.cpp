@@ -2,29 +2,27 @@
 
 #include "UI/league/war/LeagueWarRecordCell.h"
 
-#include "Engine/widgets/ListView.h"
-#include "Engine/widgets/Text.h"
-#include "UI/framework/WidgetUtils.h"
-#include "UI/framework/reader/LayoutTexts.h"
-#include "base/Formatting.h"
-#include "config/text/TextConfigManager.h"
+#include "Engine/core/Log.h"
+#include "UI/framework/lists/SimpleTable.h"
 #include "net/MessageSubject.h"
-#include "net/messages/leagueBattle.h"
 
 void LeagueWarRecordUI::bindController(const Finder& find, const BindByName&, const BindByPtr&)
 {
-    find(m_pListView, "m_pListView");
+    m_table = createTable(
+        find.get<engine::Node>("m_pListView"), [] { return LeagueWarRecordCell::create(); },
+        [this] { return m_records.size(); },
+        [this](LeagueWarRecordCell& cell, int index) {
+            cell.initData(m_records[static_cast<size_t>(index)]);
+            onRowShown(index);
+        });
+    if (m_table)
+        m_table->setRowGap(6);
 }
 
 void LeagueWarRecordUI::initControls()
 {
     m_pages = 0;
     MessageSubject::singleton()->registerListener(this, &LeagueWarRecordUI::onSyncBattleRecord);
-    if (m_pListView)
-        m_pListView->setEventCallback([this](engine::ScrollPanel*, engine::ScrollPanel::Event event) {
-            if (event == engine::ScrollPanel::Event::ScrolledToBottom)
-                reqRecord();
-        });
     reqRecord();
 }
 
@@ -39,19 +37,30 @@ void LeagueWarRecordUI::reqRecord()
     m_pending = true;
 }
 
+void LeagueWarRecordUI::onRowShown(int index)
+{
+    if (static_cast<size_t>(index) + 1 == m_records.size())
+        reqRecord();
+}
+
 void LeagueWarRecordUI::onSyncBattleRecord(const CMSG_SYNC_LEAGUE_BATTLE_RECORD& message)
 {
+    // After the last page the flag stays set, so that also drops whatever follows it.
+    if (!m_pending) {
+        engine::log("war records: dropped a page that was not asked for");
+        return;
+    }
     ++m_pages;
-    for (const SLeagueBattleRecordInfo& record : message.records)
-        if (m_pListView)
-            m_pListView->pushBackItem(LeagueWarRecordCell::create(record));
-    if (message.last != 0)
-        return;
-    m_pending = false;
-    if (!m_pListView)
-        return;
-    m_pListView->forceDoLayout();
-    // A short page is followed at once, without waiting for the player to scroll.
-    if (m_pListView->getInnerContainerSize().height < m_pListView->getContentSize().height)
-        reqRecord();
+    const size_t room = kMostRecords - m_records.size();
+    if (message.records.size() > room)
+        engine::log("war records: kept %zu of a page of %zu, the most the list holds", room, message.records.size());
+    const size_t kept = std::min(room, message.records.size());
+    m_records.insert(m_records.end(), message.records.begin(),
+                     message.records.begin() + static_cast<std::ptrdiff_t>(kept));
+    // The last page leaves the flag set, and no further page is asked for; so does a full list.
+    if (message.last == 0 && m_records.size() < kMostRecords)
+        m_pending = false;
+    // A short page is followed at once, as its last row comes into view without a scroll.
+    if (m_table)
+        m_table->reloadDataInPlace();
 }
