@@ -56,8 +56,8 @@ public:
             }
             const bool optional = buttons == Buttons::Optional;
             if (look == Look::DullButton || look == Look::PressedButton)
-                m_buttons[i] = optional ? find.optional<engine::Button>(rows[i].button)
-                                        : find.get<engine::Button>(rows[i].button);
+                m_buttons[i] =
+                    optional ? find.optional<engine::Button>(rows[i].button) : find.get<engine::Button>(rows[i].button);
             else if (look == Look::Highlight && rows[i].highlight)
                 find(m_highlights[i], rows[i].highlight);
             if (optional)
