@@ -17,3 +17,13 @@ constexpr Int saturate(Float value)
         return Limits::max();
     return static_cast<Int>(value);
 }
+
+/// The sum, or the nearest limit of `Int` where the sum lies beyond it.
+template <std::integral Int>
+constexpr Int saturatingAdd(Int a, Int b)
+{
+    Int sum{};
+    if (!__builtin_add_overflow(a, b, &sum))
+        return sum;
+    return b > 0 ? std::numeric_limits<Int>::max() : std::numeric_limits<Int>::min();
+}

@@ -128,6 +128,14 @@ TEST_F(LeagueTechRules, ContributionRanksCountMembersNotDetailRowsAndSharesAreTr
     EXPECT_EQ(league_contribution::ranked(entries, 7, kContributionAllTime), (std::vector<uint64_t>{1, 2, 3}))
         << "an unknown type keeps the ids' order";
 
+    // A figure as large as 64 bits hold adds up to the largest, and ranks its member first, not last.
+    member.playerId = 4;
+    entries[4] = GuildContributInfo(member, MSGC_CONTRIBUTE_DATA{4, INT64_MAX, INT64_MAX - 1, 5, INT64_MIN});
+    EXPECT_EQ(entries[4].comprehensiveAll, INT64_MAX);
+    EXPECT_EQ(entries[4].comprehensiveWeek, INT64_MIN + 5);
+    EXPECT_EQ(league_contribution::ranked(entries, kContributionComprehensive, kContributionAllTime).front(), 4U);
+    entries.erase(4);
+
     const std::vector<uint64_t> rows = {3, 3, 2, 1};
     EXPECT_EQ(league_contribution::rankOf(rows, 2), 2) << "the open detail row does not count";
     EXPECT_EQ(league_contribution::rankOf(rows, 1), 3);
@@ -137,5 +145,6 @@ TEST_F(LeagueTechRules, ContributionRanksCountMembersNotDetailRowsAndSharesAreTr
     EXPECT_EQ(league_contribution::sharePercent(1, 3), 33);
     EXPECT_EQ(league_contribution::sharePercent(2, 3), 66);
     EXPECT_EQ(league_contribution::sharePercent(5, 0), 0);
+    EXPECT_EQ(league_contribution::sharePercent(INT64_MAX, 1), INT64_MAX) << "a share beyond 64 bits stops there";
     EXPECT_EQ(league_contribution::sharePercent(-20, 10), -200) << "a negative figure gives a negative share";
 }

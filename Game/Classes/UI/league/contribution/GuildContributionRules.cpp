@@ -1,5 +1,7 @@
 #include "UI/league/contribution/GuildContributionRules.h"
 
+#include "base/Saturate.h"
+
 #include <algorithm>
 
 const std::vector<std::string> kContributionTypeTexts = {
@@ -27,8 +29,9 @@ GuildContributInfo::GuildContributInfo(const SLeagueMemberSynInfo& member, const
     resourceAll = figures.resourceAll;
     warfareWeek = figures.warfareWeek;
     resourceWeek = figures.resourceWeek;
-    comprehensiveWeek = warfareWeek + resourceWeek;
-    comprehensiveAll = warfareAll + resourceAll;
+    // The server's figures may be as large as their 64 bits hold; their sum stops at the limit.
+    comprehensiveWeek = saturatingAdd(warfareWeek, resourceWeek);
+    comprehensiveAll = saturatingAdd(warfareAll, resourceAll);
 }
 
 int64_t GuildContributInfo::figure(int type, int period) const
@@ -93,7 +96,7 @@ int64_t sharePercent(int64_t part, int64_t whole)
 {
     if (whole <= 0)
         return 0;
-    return static_cast<int64_t>(static_cast<double>(part) / static_cast<double>(whole) * 100.0);
+    return saturate<int64_t>(static_cast<double>(part) / static_cast<double>(whole) * 100.0);
 }
 
 } // namespace league_contribution
