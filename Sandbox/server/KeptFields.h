@@ -4,6 +4,7 @@
 #include "net/COStream.h"
 #include "net/WireFields.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -165,8 +166,12 @@ private:
             static_assert(
                 !std::is_enum_v<Field> || requires { Field{std::underlying_type_t<Field>{}}; },
                 "a kept enumeration names its width, so that every stored value is one of its values");
-            if (const char* const bytes = take(sizeof field))
+            if (const char* const bytes = take(sizeof field)) {
                 std::memcpy(&field, bytes, sizeof field);
+                // A number that is no number, or endless, fits no field: the row is damaged.
+                if constexpr (std::is_floating_point_v<Field>)
+                    m_failed = !std::isfinite(field);
+            }
         } else if constexpr (requires { field.fields(*this); }) {
             field.fields(*this);
         } else {

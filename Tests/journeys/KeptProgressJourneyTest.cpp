@@ -199,6 +199,43 @@ TEST(KeptState, AStoredBoolThatIsNeitherFalseNorTrueRestartsItsStateFromTheSampl
         << lines[0];
 }
 
+namespace {
+
+/// A state of the test's own, with a number that begins 2.5.
+struct Stocked {
+    double stock = 2.5;
+    int32_t count = 7;
+
+    void fields(auto& io) { io(stock, count); }
+};
+
+} // namespace
+
+TEST(KeptState, AStoredNumberThatIsNoNumberOrEndlessRestartsItsStateFromTheSample)
+{
+    for (const char* stock : {"000000000000f87f", "000000000000f07f", "000000000000f0ff"}) {
+        ScratchFile file;
+        {
+            sandbox::Server server;
+            ASSERT_TRUE(server.keepStateIn(file.path));
+            server.player(7).state<Stocked>() = {.stock = 9, .count = 3};
+        }
+        runOn(file.path, std::string("update states set body = x'") + stock + "03000000' where kind like '%Stocked'");
+        std::vector<std::string> lines;
+        engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+        sandbox::Server again;
+        ASSERT_TRUE(again.keepStateIn(file.path));
+        const Stocked& read = again.player(7).state<Stocked>();
+        engine::setLogSink({});
+        EXPECT_EQ(read.stock, 2.5) << stock;
+        EXPECT_EQ(read.count, 7) << stock;
+        ASSERT_EQ(lines.size(), 1U) << stock;
+        EXPECT_NE(lines[0].find("Stocked no longer fits its fields; it starts again from the sample"),
+                  std::string::npos)
+            << lines[0];
+    }
+}
+
 TEST(KeptState, AStatesTableWithOtherColumnsIsDamaged)
 {
     ScratchFile file;

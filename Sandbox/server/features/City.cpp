@@ -6,6 +6,7 @@
 #include "Sandbox/server/features/Economy.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
+#include "base/Saturate.h"
 #include "config/city/CBuildingAreaConfig.h"
 #include "config/city/CBuildingFunctionConfig.h"
 #include "config/city/CBuildingLevelUpConfig.h"
@@ -64,7 +65,7 @@ MSG_BUILDING_INFO recordOf(int slot, Building& building)
     record.slot = static_cast<int16_t>(slot);
     record.type = building.type;
     record.level = static_cast<int16_t>(building.level);
-    record.stored = static_cast<int32_t>(building.stored);
+    record.stored = saturate<int32_t>(building.stored);
     record.remainingSeconds = static_cast<int32_t>(secondsLeft(building));
     record.state = building.state;
     return record;
@@ -313,7 +314,7 @@ void collect(Player& player, int slot)
     if (!row || building.state != BuildingState::Idle)
         return refuse(player, "the building yields nothing or is busy");
     updateStock(building);
-    const auto amount = static_cast<int64_t>(building.stored);
+    const auto amount = saturate<int64_t>(building.stored);
     building.stored -= static_cast<double>(amount);
     addAttribute(player, row->harvest_type, amount);
     reply(player, BuildingRequest::Collect, slot);
