@@ -1,6 +1,8 @@
 #include "Engine/core/Clock.h"
 #include "Engine/core/Log.h"
 #include "Engine/io/FileSystem.h"
+#include "Tests/support/ThreadClock.h"
+#include "config/settings/CGlobalConfig.h"
 #include "data/chat/ChatDBUtil.h"
 #include "data/chat/ChatManager.h"
 #include "data/chat/LocalDatabase.h"
@@ -167,3 +169,34 @@ TEST_F(ChatStore, EveryFifthInsertRenewsTheConnectionAndKeepsTheTables)
 }
 
 } // namespace
+
+TEST_F(ChatStore, AConversationOfAHundredThousandStoredMessagesReadsOnlyTheNewestItKeeps)
+{
+    store.closeDB();
+    {
+        LocalDatabase file;
+        ASSERT_TRUE(file.open(engine::FileSystem::instance().writableDir() + "chat.db"));
+        ASSERT_TRUE(file.execute("begin;"));
+        LocalDatabase::Statement insert(file, "insert into chat42 values (?,?,?)");
+        for (uint64_t id = 1; id <= 100'000; ++id) {
+            std::string text;
+            packChatHistory(personal(id, 5, "m"), text);
+            insert.bind(1, uint64_t{5});
+            insert.bind(2, id);
+            insert.bind(3, text);
+            insert.step();
+            insert.reset();
+        }
+        ASSERT_TRUE(file.execute("commit;"));
+    }
+    open();
+    const auto start = threadCpuTime();
+    store.getDataInfo();
+    const double seconds = (threadCpuTime() - start).count();
+    std::printf("reading a store of 100,000 messages: %.3f s\n", seconds);
+    EXPECT_LT(seconds, 0.5);
+    const ChatManager::History* const conversation = ChatManager::getInstance()->getHistoryByPlayerId(5);
+    ASSERT_NE(conversation, nullptr);
+    EXPECT_EQ(conversation->size(), static_cast<size_t>(CGlobalConfig::singleton()->Chat.personalMaxStoreCount));
+    EXPECT_EQ(conversation->front().un64Id, 100'000U) << "the newest first";
+}

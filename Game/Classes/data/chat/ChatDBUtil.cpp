@@ -8,6 +8,9 @@
 
 #include <json/value.h>
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "Engine/core/Clock.h"
 
 namespace {
@@ -249,12 +252,25 @@ void ChatDBUtil::getDataInfo()
 {
     if (!isVolid() || m_messageTable.empty())
         return;
-    std::multimap<int64_t, ChatHistory> byTime;
+    // A conversation keeps its newest messages, as many as it shows: those are read, newest first, and the
+    // older rows of the store are passed over unread.
+    const size_t page = static_cast<size_t>(std::max(CGlobalConfig::singleton()->Chat.personalMaxStoreCount, 0));
+    std::vector<std::string> newestFirst;
     {
-        LocalDatabase::Statement query(m_database, "select * from " + m_messageTable + " order by chatid asc");
-        while (query.next())
-            dealLoadChatHistory(query.columnText(2), byTime);
+        std::unordered_map<int64_t, size_t> readOf;
+        LocalDatabase::Statement query(m_database, "select * from " + m_messageTable + " order by chatid desc");
+        while (query.next()) {
+            size_t& read = readOf[query.columnInt(0)];
+            if (read >= page)
+                continue;
+            ++read;
+            newestFirst.push_back(query.columnText(2));
+        }
     }
+    // Messages of one time go in the order they were stored.
+    std::multimap<int64_t, ChatHistory> byTime;
+    for (auto text = newestFirst.rbegin(); text != newestFirst.rend(); ++text)
+        dealLoadChatHistory(*text, byTime);
     ChatManager* const chat = ChatManager::getInstance();
     for (const auto& [time, message] : byTime)
         chat->onDealSingleWithOtherType(message, false, true);
