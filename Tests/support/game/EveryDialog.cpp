@@ -1,10 +1,16 @@
 #include "Tests/support/game/EveryDialog.h"
 
 #include "Engine/core/MissingResources.h"
+#include "Tests/support/SampleIds.h"
+#include "UI/city/building/CNewBuildingDetail.h"
 #include "UI/city/science/ScienceTreeSkill_First.h"
 #include "UI/city/science/ScienceTreeSkill_Second.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
+#include "UI/league/member/LeagueViewNewMemberUI.h"
+#include "UI/march/CServerMigrationUI.h"
 #include "UI/shop/levelup/CBuildingUpTipsUI.h"
+#include "config/city/CBuildingLevelUpConfig.h"
+#include "config/city/CClientBuildingConfigManager.h"
 
 #include <chrono>
 
@@ -12,6 +18,8 @@ namespace {
 
 constexpr int kCropRotation = 101;
 
+/// Dialogs whose plain data names nothing to show: their layout comes with the data, or they ask the server about
+/// what the data names.
 const DialogSamples kLayoutInTheData = {
     {"ScienceTreeSkill_First",
      [] {
@@ -27,6 +35,30 @@ const DialogSamples kLayoutInTheData = {
      [] {
          CBuildingUpTipsUI::showUI(false, {.type = BuildingType::TownHall, .level = 4});
          return UiTest::isOpen<CBuildingUpTipsUI>();
+     }},
+    // The farm's next level, as its upgrade button opens it.
+    {"CNewBuildingDetail",
+     [] {
+         CNewBuildingDetail::showUI(
+             false, {.slot = sample::kFarmSlot,
+                     .info = CClientBuildingConfigManager::singleton()->getInfo(BuildingType::Farm, 2),
+                     .levelInfo = CBuildingLevelUpConfig::singleton()->getBuildInfo(BuildingType::Farm, 2)});
+         return UiTest::isOpen<CNewBuildingDetail>();
+     }},
+    // Another kingdom of the realm, whose price the dialog asks for.
+    {"CServerMigrationUI",
+     [] {
+         CServerMigrationUI::showUI(false, {.serverId = 2});
+         return UiTest::isOpen<CServerMigrationUI>();
+     }},
+    // A member of the player's league, whose card the dialog asks for.
+    {"LeagueViewNewMemberUI",
+     [] {
+         SLeagueMemberSynInfo member;
+         member.playerId = sample::kCedric;
+         member.name = "Cedric";
+         LeagueViewNewMemberUI::showUI(false, {.member = member});
+         return UiTest::isOpen<LeagueViewNewMemberUI>();
      }},
 };
 
