@@ -112,6 +112,8 @@ void OpenAndScrollThousandMails(benchmark::State& state)
             return state.SkipWithError("the mailbox did not open on its battle reports");
         openings.push_back(frames);
     }
+    // Taken before the counters below, whose entries are the benchmark's own allocations.
+    const double heapGrowth = static_cast<double>(ownHeapBytes()) - static_cast<double>(heapBefore);
     auto median = [&](double Frames::*phase) {
         std::vector<double> values;
         for (const Frames& frames : openings)
@@ -127,7 +129,7 @@ void OpenAndScrollThousandMails(benchmark::State& state)
     state.counters["scroll ms"] = median(&Frames::scroll);
     state.counters["close ms"] = median(&Frames::close);
     state.counters["worst frame ms"] = worst;
-    state.counters["heap growth"] = static_cast<double>(ownHeapBytes()) - static_cast<double>(heapBefore);
+    state.counters["heap growth"] = heapGrowth;
     state.counters["mails"] = static_cast<double>(
         CMailManager::singleton()->getMailGroup(MailType::BattleReport, E_MAIL_SHOW_TYPE::Mailbox)->getSize() +
         CMailManager::singleton()->getMailGroup(MailType::ScoutReport, E_MAIL_SHOW_TYPE::Mailbox)->getSize());
