@@ -6,6 +6,7 @@
 #include "base/core/EventManager.h"
 #include "battle/fight/CBattle.h"
 #include "battle/record/BattleRecordPlayer.h"
+#include "battle/units/CFightSide.h"
 #include "config/text/TextConfigManager.h"
 #include "playback/events/PlaybackEvents.h"
 #include "playback/stage/DancerManagerChannel.h"
@@ -16,6 +17,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -70,9 +73,80 @@ void TranslateFiveASideFight(benchmark::State& state)
 }
 BENCHMARK(TranslateFiveASideFight)->Unit(benchmark::kMillisecond);
 
+/// The text of a record as large as the video takes: a rally of the most players, each with a queue of heroes,
+/// against a city with all its own queues and the most reinforcements.
+std::string largestRecordText()
+{
+    const BattleRecord::Limits limits = VideoBattleManager::recordLimits();
+    const size_t queue = limits.heroArmiesPerSide / limits.playersPerSide;
+    std::string text = R"({"id":"largest","version":1,"battle_type":1,"battle_seed":24680,"battle_round":12,)"
+                       R"("battle_id":-1,"monster_id":-1)";
+    for (const auto& [side, camp] : {std::pair{"attackers", 1}, std::pair{"defenders", 2}}) {
+        text += std::string(",\"") + side + "\":{\"roles\":[],\"towers\":[],\"traps\":[],\"hero_armies\":[";
+        // The attackers: every player of the rally with one queue. The defenders: the city's own queues, then a
+        // queue of each reinforcement, as many as the side holds.
+        std::vector<std::pair<size_t, size_t>> owners;
+        if (camp == 1) {
+            for (size_t player = 0; player < limits.playersPerSide; ++player)
+                owners.emplace_back(player, queue);
+        } else {
+            owners.emplace_back(0, limits.heroArmiesPerPlayer);
+            size_t left = limits.heroArmiesPerSide - limits.heroArmiesPerPlayer;
+            for (size_t player = 1; player < limits.playersPerSide && left > 0; ++player) {
+                owners.emplace_back(player, std::min(queue, left));
+                left -= std::min(queue, left);
+            }
+        }
+        bool first = true;
+        for (const auto& [player, heroes] : owners) {
+            for (size_t hero = 0; hero < heroes; ++hero) {
+                const std::string common = "\"camp_type\":" + std::to_string(camp) +
+                                           ",\"oid\":" + std::to_string(camp * 1000 + static_cast<int>(player)) +
+                                           ",\"qid\":" + std::to_string(hero);
+                text += first ? "" : ",";
+                first = false;
+                text += "{\"hero\":{" + common + ",\"id\":" + std::to_string(1001 + hero % 5) +
+                        ",\"star\":3,\"level\":6,\"skill_level\":2,\"max_army_amount\":700,\"slots\":[],"
+                        "\"equips\":[]},\"army\":{" +
+                        common + ",\"id\":" + std::to_string(1 + hero % 5) +
+                        ",\"level\":2,\"amount\":700,\"skill_levels\":[2,2,1]},\"vecHeroEffect\":[]}";
+            }
+        }
+        text += "]}";
+    }
+    return text + "}";
+}
+
+/// The translation of the largest record that the video takes, the fight included; nothing is shown.
+void TranslateTheLargestBattle(benchmark::State& state)
+{
+    BattleRecordPlayer player;
+    if (player.init(largestRecordText(), VideoBattleManager::recordLimits()) != 1)
+        return state.SkipWithError("the largest record is refused");
+    BattleInterface translator;
+    size_t events = 0;
+    translator.setCallbackFunction(
+        [&](const Core::DancerID&, uint32_t, const Core::DataStream&, uint8_t) { ++events; });
+    for (auto _ : state) {
+        state.PauseTiming();
+        BattleRecordPlayer fresh;
+        fresh.init(largestRecordText(), VideoBattleManager::recordLimits());
+        translator.setSnapshot(VideoBattleManager::takeSnapshot(*fresh.getBattle()));
+        translator.onBegin();
+        events = 0;
+        state.ResumeTiming();
+        fresh.play(&translator);
+    }
+    const size_t armies = player.getBattle()->getSideOne()->getUnits().size();
+    state.counters["events"] = static_cast<double>(events);
+    state.counters["units a side"] = static_cast<double>(armies);
+    state.SetLabel("target: under 1 s");
+}
+BENCHMARK(TranslateTheLargestBattle)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 /// A whole video played without a screen on the virtual clock, each frame as the stage runs it: the dancers, then
 /// the event queue. The worker is a real thread, and the time a frame spends waiting for it is not counted.
-void WholeVideoFrame(benchmark::State& state)
+void playWholeVideo(benchmark::State& state, const std::function<std::string()>& recordText)
 {
     auto& director = engine::Director::instance();
     engine::DisplayOptions options;
@@ -91,7 +165,7 @@ void WholeVideoFrame(benchmark::State& state)
         ++results;
         return false;
     });
-    const std::string text = engine::FileSystem::instance().read("battles/melee.json").value_or("");
+    const std::string text = recordText();
 
     // Allocations of the main thread in idle frames, by who made them: the engine's frame, the dancers' update, the
     // event queue.
@@ -115,7 +189,7 @@ void WholeVideoFrame(benchmark::State& state)
         results = 0;
         video->setRecordText(text);
         video->beginPlayVedio();
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(300);
         while ((results == 0 || video->isWorkerRunning()) && std::chrono::steady_clock::now() < giveUp) {
             // A frame in which the worker is still producing is only a wait: it is not measured.
             if (video->pendingReports() == 0 && video->queuedEvents() == 0) {
@@ -194,6 +268,18 @@ void WholeVideoFrame(benchmark::State& state)
     video->onUnregisterTutorialEvent(&results, playback::kShowResult);
     director.shutDown();
 }
+
+void WholeVideoFrame(benchmark::State& state)
+{
+    playWholeVideo(state, [] { return engine::FileSystem::instance().read("battles/melee.json").value_or(""); });
+}
 BENCHMARK(WholeVideoFrame)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+/// The largest record that the video takes, played as the melee is.
+void WholeVideoOfTheLargestBattle(benchmark::State& state)
+{
+    playWholeVideo(state, largestRecordText);
+}
+BENCHMARK(WholeVideoOfTheLargestBattle)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

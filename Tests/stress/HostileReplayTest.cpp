@@ -138,21 +138,26 @@ TEST_F(HostileReplays, AFileThatAnnouncesGigabytesFillsNoMemoryAndFreezesNoFrame
 TEST_F(HostileReplays, ARecordWithMoreArmiesThanABattleHoldsIsRefusedAndTheLargestThatFitsPlays)
 {
     const battle::BattleRecord::Limits limits = VideoBattleManager::recordLimits();
-    ASSERT_EQ(limits.heroArmiesPerPlayer, 25U) << "five queues of five heroes";
+    ASSERT_EQ(limits.heroArmiesPerPlayer, 25U) << "a city's five queues of five heroes";
+    ASSERT_EQ(limits.playersPerSide, 20U) << "the largest war hall's rally";
+    ASSERT_EQ(limits.heroArmiesPerSide, 100U) << "twenty in a rally with a queue of five each";
     const int players = static_cast<int>(limits.playersPerSide);
     const int heroes = static_cast<int>(limits.heroArmiesPerPlayer);
-    // A thousand armies a side from one player, one hero too many, one player too many.
+    const int queue = static_cast<int>(limits.heroArmiesPerSide / limits.playersPerSide);
+    // A thousand armies a side from one player, one hero too many, one player too many, an army too many for the
+    // side whose every player stays within his own.
     serve("one_player_s_thousand", sandbox::packReplay(recordOf(1, 1000)));
     serve("a_hero_too_many", sandbox::packReplay(recordOf(1, heroes + 1)));
     serve("a_player_too_many", sandbox::packReplay(recordOf(players + 1, 1)));
-    serve("the_largest", sandbox::packReplay(recordOf(players, heroes)));
+    serve("an_army_too_many", sandbox::packReplay(recordOf(players, queue + 1)));
+    serve("the_largest", sandbox::packReplay(recordOf(players, queue)));
 
     // Each record is parsed and checked in one frame: a few tens of milliseconds for a thousand armies a side on an
     // idle machine, more on a busy one. So the frames are printed, and only the memory is bounded.
     const double idle = residentMegabytes();
     resetPeakMemory();
     takeLongestFrame();
-    for (const char* name : {"one_player_s_thousand", "a_hero_too_many", "a_player_too_many"}) {
+    for (const char* name : {"one_player_s_thousand", "a_hero_too_many", "a_player_too_many", "an_army_too_many"}) {
         replay(name);
         advance(2s);
         EXPECT_EQ(VideoBattleManager::singleton()->getBattle(), nullptr) << name;
@@ -162,7 +167,7 @@ TEST_F(HostileReplays, ARecordWithMoreArmiesThanABattleHoldsIsRefusedAndTheLarge
                             [](const std::string& line) {
                                 return line.find("a side holds more than a battle can") != std::string::npos;
                             }),
-              3);
+              4);
 
     // The largest battle plays, frame after frame.
     replay("the_largest");
@@ -175,7 +180,7 @@ TEST_F(HostileReplays, ARecordWithMoreArmiesThanABattleHoldsIsRefusedAndTheLarge
     ASSERT_NE(VideoBattleManager::singleton()->getBattle(), nullptr);
     EXPECT_GE(VideoBattleManager::singleton()->dispatchedEvents(), 200U);
     const double extra = peakResidentMegabytes() - idle;
-    std::printf("records beyond what a battle holds and the largest battle, of up to 1000 armies a side: peak memory "
+    std::printf("records beyond what a battle holds and the largest battle, of up to 100 armies a side: peak memory "
                 "%.1f MB above the idle %.1f MB, longest frame %.1f ms\n",
                 extra, idle, takeLongestFrame().count() * 1000);
     EXPECT_LT(extra, 200);

@@ -112,6 +112,8 @@ bool groupFits(const BattleRecord::Group& group, const BattleRecord::Limits& lim
         const auto [entry, added] = players.try_emplace(owner);
         return added && players.size() > limits.playersPerSide ? nullptr : &entry->second;
     };
+    if (group.heroArmies.size() > limits.heroArmiesPerSide)
+        return false;
     for (const BattleRecord::HeroArmy& heroArmy : group.heroArmies) {
         Holding* const holding = holdingOf(heroArmy.hero.ownerId);
         if (holding == nullptr || ++holding->heroArmies > limits.heroArmiesPerPlayer)

@@ -100,6 +100,8 @@ struct BattleRecord {
     struct Limits {
         size_t playersPerSide = SIZE_MAX;
         size_t heroArmiesPerPlayer = SIZE_MAX;
+        /// Over all the side's players together.
+        size_t heroArmiesPerSide = SIZE_MAX;
         size_t towersPerPlayer = SIZE_MAX;
         size_t trapsPerPlayer = SIZE_MAX;
     };

@@ -15,6 +15,7 @@
 #include "battle/units/CFightSide.h"
 #include "battle/units/CFightUnit.h"
 #include "config/campaign/CMonsterConfig.h"
+#include "config/city/CBuildingFunctionConfig.h"
 #include "config/hero/HeroConfig.h"
 #include "config/settings/CClientGlobalConfig.h"
 #include "config/settings/CGlobalConfig.h"
@@ -92,11 +93,19 @@ battle::BattleRecord::Limits VideoBattleManager::recordLimits()
 {
     const CGlobalConfig* const global = CGlobalConfig::singleton();
     const battle::BattleEnv& env = battle::BattleEnv::instance();
-    // Every queue that a player may send, each full of heroes.
-    const auto heroes = static_cast<size_t>(std::max(0, global->getQueueMaxCount())) *
-                        static_cast<size_t>(std::max(0, global->getMaxHeroCountInQueue()));
-    return {.playersPerSide = kMostPlayersOnASide,
-            .heroArmiesPerPlayer = heroes,
+    const CBuildingFunctionConfig* const functions = CBuildingFunctionConfig::singleton();
+    const auto queue = static_cast<size_t>(std::max(0, global->getMaxHeroCountInQueue()));
+    // A defended city: every queue of its own, each full of heroes.
+    const size_t ownHeroes = static_cast<size_t>(std::max(0, global->getQueueMaxCount())) * queue;
+    size_t rally = 1;
+    for (const WarHallFunction& row : functions->getWarHall())
+        rally = std::max(rally, static_cast<size_t>(std::max(0, row.attack_count)));
+    size_t reinforcements = 0;
+    for (const EmbassyFunction& row : functions->getEmbassy())
+        reinforcements = std::max(reinforcements, static_cast<size_t>(std::max(0, row.defend_count)));
+    return {.playersPerSide = std::max(rally, 1 + reinforcements),
+            .heroArmiesPerPlayer = ownHeroes,
+            .heroArmiesPerSide = std::max(rally * queue, ownHeroes + reinforcements * queue),
             .towersPerPlayer = env.getTowerRowCount(),
             .trapsPerPlayer = env.getTrapRowCount()};
 }

@@ -100,11 +100,10 @@ public:
     static BattleInterface::Snapshot takeSnapshot(const battle::CBattle& battle);
     /// The battle of the record player, while one is held.
     const battle::CBattle* getBattle() const;
-    /// What one side of a battle can hold, from the tables: a record beyond it is not played.
+    /// What one side of a battle can hold, from the tables: a record beyond it is not played. An attack brings at
+    /// most a rally of the largest war hall's size, each member with one queue of heroes; a city defends with every
+    /// queue of its own and the reinforcements of the largest embassy, one queue each.
     static battle::BattleRecord::Limits recordLimits();
-    /// The most players on one side of a battle: a rally's members or a city's defenders with their reinforcements.
-    /// No table says it.
-    static constexpr size_t kMostPlayersOnASide = 20;
 
     void onRegisterTutorialEvent(void* owner, uint32_t eventId, TutorialHook hook);
     void onUnregisterTutorialEvent(void* owner, uint32_t eventId);
