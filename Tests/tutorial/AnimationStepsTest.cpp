@@ -102,6 +102,7 @@ TEST_F(AnimationSteps, AMarkedUpTextMovesTheControlsTextsToARichTextForGood)
     ASSERT_NE(rich, nullptr);
     EXPECT_EQ(talk.getString(), "");
     EXPECT_TRUE(shows("Farm"));
+    advance(1s);
     shot("tutorial-talk-rich");
 
     finishRecordedStep();

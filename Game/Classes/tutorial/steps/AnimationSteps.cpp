@@ -67,6 +67,10 @@ void setTextOnControl(const std::string& textId, engine::Node* control)
         rich = BBRichText::create();
         const engine::Vec2 anchor = label->getAnchorPoint();
         const engine::Size size = label->getContentSize();
+        // It starts in the label's own look, which the text's style and mark-up then change.
+        rich->setFontName(label->getFontName());
+        rich->setFontSize(label->getFontSize());
+        rich->setFontColor(label->getTextColor());
         rich->setSizeFollowsContent(false);
         rich->setAnchorPoint(anchor);
         rich->setPosition(anchor.x * size.width, anchor.y * size.height);
