@@ -1,10 +1,12 @@
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/MapJourney.h"
 #include "UI/march/HeroExpeditionUI.h"
 #include "UI/march/MonsterAttackUI.h"
 #include "base/Formatting.h"
 #include "config/map/CResourceConfig.h"
+#include "data/hero/HeroDataManager.h"
 #include "data/player/PlayerUser.h"
 #include "map/world/RurerevMap.h"
 #include "net/messages/map.h"
@@ -17,8 +19,8 @@ namespace {
 using namespace std::chrono_literals;
 using Op = eMapOperation;
 
-/// What the march dispatch dialog promises, held against what then happens on the server and in the city: the
-/// time to the target, the stamina a hunt spends and the load a gathering brings home.
+/// What the world map's dialogs promise, held against what then happens on the server and in the city: the time to
+/// the target, the stamina a hunt spends, the load a gathering brings home and the hero of a monster's first defeat.
 struct DispatchFigures : OnTheWorldMap {
     static int64_t mine(AttributeNumber attribute) { return GetMainPlayer()->getValue(attribute); }
 
@@ -144,4 +146,18 @@ TEST_F(DispatchFigures, AGatheringArrivesWhenTheDialogSaidAndBringsHomeTheLoadIt
         1800s));
     EXPECT_EQ(FormateNumber(gained), carried);
     EXPECT_LT(gained, field.amount) << "the field held less than the troops carry";
+}
+
+TEST_F(DispatchFigures, TheHeroAMonsterCardPromisesComesWithTheFirstDefeatOfItsLevel)
+{
+    constexpr int kFirstKillHero = 1005;
+    const int64_t beaten = GetMainPlayer()->getExtraAttr(ExtraAttributeNumber::HighestMonsterKilled);
+    ASSERT_EQ(sandbox::findHero(player(), kFirstKillHero), nullptr);
+    huntMonster(static_cast<uint8_t>(beaten + 1), CMSG_REQUEST_MONSTER_POS::Normal, {1001, 1002});
+    advance(2s);
+    awaitReplies();
+    // The card of that level no longer promises the hero, and the next level's may be hunted.
+    EXPECT_EQ(GetMainPlayer()->getExtraAttr(ExtraAttributeNumber::HighestMonsterKilled), beaten + 1);
+    EXPECT_NE(sandbox::findHero(player(), kFirstKillHero), nullptr);
+    EXPECT_NE(HeroDataManager::singleton()->getHeroInfoByID(kFirstKillHero), nullptr);
 }

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kBuildQuest = 1;
 constexpr int kUpgradeHallQuest = 2;
+/// The newcomers' Town Hall quest, which the sample made waiting for its reward at a count of 1.
+constexpr int kNewcomerHallQuest = 101;
 constexpr int kRatingQuest = 41;
 /// The device settings' line for a ticked rating box.
 constexpr const char* kRatingBoxTicked = R"(GoogleStarShow="0")";
@@ -68,6 +70,16 @@ TEST_F(Quests, TheListClaimsThePanelQuestAndShowsTheNextOne)
         << "the next level counts from the hall's level as it stands";
     EXPECT_TRUE(isShown("m_pButtonInfo")) << "a quest in progress offers its way";
     EXPECT_FALSE(isShown("Button"));
+}
+
+TEST_F(Quests, AQuestWaitingForItsRewardCountsItsGoalReached)
+{
+    openList();
+    const ClientQuestInfo* hall = quest(kNewcomerHallQuest);
+    ASSERT_NE(hall, nullptr);
+    EXPECT_EQ(hall->state, EQuestState::Awardable);
+    EXPECT_EQ(hall->progress, QuestConfig::singleton()->getQuestLvInfo(kNewcomerHallQuest, hall->level)->Progress)
+        << "the hall stands above the quest's level";
 }
 
 TEST_F(Quests, AGoToOnAnUpgradeQuestLeadsToTheUpgradeAndItsReward)

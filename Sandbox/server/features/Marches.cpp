@@ -21,6 +21,7 @@
 #include "config/dominion/CDominionConfig.h"
 #include "config/enums/ItemShopType.h"
 #include "config/enums/MarchType.h"
+#include "config/hero/HeroConfig.h"
 #include "config/item/ItemConfig.h"
 #include "config/map/CResourceConfig.h"
 #include "config/settings/CGlobalConfig.h"
@@ -473,15 +474,35 @@ HuntRewards rewardHunt(Player& player, const SMonsterConfigInfo& monster, const 
     return rewards;
 }
 
+/// Takes a beaten monster's level into the highest the lord has beaten of its kind, which the monster cards and the
+/// search read; the first defeat of the next level brings the hero that the card promises. True for that first
+/// defeat.
+bool beatLevel(Player& player, const SMonsterConfigInfo& monster)
+{
+    const ExtraAttributeNumber beaten =
+        monster.isElite() ? ExtraAttributeNumber::HighestEliteKilled : ExtraAttributeNumber::HighestMonsterKilled;
+    const auto& extras = player.state<Lord>().extras;
+    const auto found = extras.find(beaten);
+    const int64_t highest = found == extras.end() ? 0 : found->second;
+    if (monster.lv <= highest)
+        return false;
+    setExtraAttribute(player, beaten, monster.lv);
+    if (monster.lv != highest + 1)
+        return false;
+    if (HeroConfig::singleton()->getHeroCfgInfoByID(monster.drop_item_first))
+        giveHero(player, monster.drop_item_first);
+    return true;
+}
+
 /// The mail of a monster hunt, from which its fight can be played again and its result shown.
-void sendMonsterReport(Player& player, const March& march, const SMonsterConfigInfo& monster, bool won,
+void sendMonsterReport(Player& player, const March& march, const SMonsterConfigInfo& monster, bool won, bool firstKill,
                        const std::string& replay, const FightFigures& figures, const HuntRewards& rewards,
                        uint32_t power)
 {
     Json::Value report(Json::objectValue);
     report["type"] = 8;
     report["bWin"] = won;
-    report["bFirstKill"] = false;
+    report["bFirstKill"] = firstKill;
     report["nExp"] = rewards.experience;
     report["record_id"] = replay;
     // The hunters set out from the castle; the monster stood where they went.
@@ -533,8 +554,9 @@ void huntArrives(Player& player, March& march)
     const bool won = fight(player, march, battle::BattleType::Monster, monsterLineUps(*row), &replay,
                            static_cast<int32_t>(monster->second.typeId), &figures);
     const HuntRewards rewards = won ? rewardHunt(player, *row, figures) : HuntRewards{};
+    const bool firstKill = won && beatLevel(player, *row);
     if (!replay.empty())
-        sendMonsterReport(player, march, *row, won, replay, figures, rewards, power);
+        sendMonsterReport(player, march, *row, won, firstKill, replay, figures, rewards, power);
     if (won) {
         sendToViewers(player.server(), march.serverId, made<CMSG_MONSTER_DIE>([&](auto& m) { m.id = march.targetId; }),
                       &player);
