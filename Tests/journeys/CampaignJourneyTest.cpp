@@ -64,7 +64,7 @@ TEST_F(Campaign, TheMapShowsTheChapterWithItsStagesBoxesAndEnergy)
     advance(1s);
     shot("pve-map");
     EXPECT_EQ(map().getSelectedChapter(), 0) << "the next chapter waits for the first one's boss";
-    EXPECT_TRUE(shows("1. Border Woods"));
+    EXPECT_TRUE(shows("Chapter 1, Normal"));
     const CPveManager& campaign = *CPveManager::singleton();
     EXPECT_EQ(campaign.getStarByChapter(101), 6);
     EXPECT_TRUE(isShown("m_pImgOpen_0")) << "six stars open the first box of four";
@@ -98,7 +98,7 @@ TEST_F(Campaign, AStageIsWonFromItsDialogThenTheChapterIsPassedAndTheMapShowsThe
     tapStage(4, true);
     ASSERT_TRUE(isOpen<CPveAttackUI>());
     EXPECT_EQ(CPveAttackUI::_getDialog()->getStageId(), 10104);
-    EXPECT_TRUE(shows("Border Woods 1-4"));
+    EXPECT_TRUE(shows("Stage 1-4, Normal"));
     EXPECT_TRUE(shows("0/3")) << "no attack on the boss yet today";
     EXPECT_TRUE(isShown("m_pBtn"));
     EXPECT_FALSE(isShown("m_pBtnMarch")) << "a stage without all its stars cannot be swept";
