@@ -68,3 +68,18 @@ void AccountSummary::fill(engine::Node* root) const
     SetSpriteGray(m_pImage_26, onGuest);
     setText(m_pTextSystem_account_3, onGuest ? "setting_account_btn_fix_ok" : "setting_account_btn_fix");
 }
+
+void bindAccountDialog(const Finder& find, const BindByName& onClick, AccountSummary& summary, AccountTaps taps)
+{
+    summary.bind(find);
+    find.get("m_pBtnSystem_account_1");
+    find.get("m_pTextSystem_account_1");
+    find.get("Image_24");
+    onClick("m_pBtnSystem_account_1", std::move(taps.bind));
+    onClick("m_pBtnSystem_account_2", std::move(taps.switchAccount));
+    onClick("m_pBtnSystem_account_3", std::move(taps.device));
+    if (taps.facebook)
+        onClick("m_pBtnSystem_account_4", std::move(taps.facebook));
+    else
+        onClick.optional("m_pBtnSystem_account_4", [] {});
+}

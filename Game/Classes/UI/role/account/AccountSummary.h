@@ -2,6 +2,9 @@
 
 #include "UI/framework/WidgetTypes.h"
 
+#include <functional>
+
+class BindByName;
 class Finder;
 
 /// What the account dialogs show of the player: lord and realm, account id, the account it is bound to, the kind of
@@ -32,3 +35,16 @@ private:
     engine::ImageView* m_pImage_26 = nullptr;
     engine::Text* m_pTextSystem_account_3 = nullptr;
 };
+
+/// What the four buttons of an account dialog do: bind the account, switch to another, go back to the device's own,
+/// and bind Facebook. An edition without Facebook gives no tap for it, and its button, where the layout has one, does
+/// nothing.
+struct AccountTaps {
+    std::function<void()> bind;
+    std::function<void()> switchAccount;
+    std::function<void()> device;
+    std::function<void()> facebook;
+};
+
+/// Binds what every account dialog binds: the summary, the controls that each account layout has, and the taps.
+void bindAccountDialog(const Finder& find, const BindByName& onClick, AccountSummary& summary, AccountTaps taps);

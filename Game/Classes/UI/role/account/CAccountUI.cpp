@@ -14,14 +14,11 @@ constexpr int kMailLogin = 2;
 
 void CAccountUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
-    m_summary.bind(find);
-    find.get("m_pBtnSystem_account_1");
-    find.get("m_pTextSystem_account_1");
-    find.get("Image_24");
-    onClick("m_pBtnSystem_account_1", [this] { onBtnBind(); });
-    onClick("m_pBtnSystem_account_2", [this] { onBtnSwitch(); });
-    onClick("m_pBtnSystem_account_3", [this] { onBtnDevice(); });
-    onClick("m_pBtnSystem_account_4", [this] { onBtnFb(); });
+    bindAccountDialog(find, onClick, m_summary,
+                      {.bind = [this] { onBtnBind(); },
+                       .switchAccount = [this] { onBtnSwitch(); },
+                       .device = [this] { onBtnDevice(); },
+                       .facebook = [this] { onBtnFb(); }});
 }
 
 void CAccountUI::initUI()

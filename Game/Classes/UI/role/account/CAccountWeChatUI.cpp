@@ -14,14 +14,12 @@ constexpr int kWeChatLogin = 5;
 
 void CAccountWeChatUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
-    m_summary.bind(find);
-    find.get("m_pBtnSystem_account_1");
-    find.get("m_pTextSystem_account_1");
-    find.get("Image_24");
-    onClick("m_pBtnSystem_account_1", [this] { onBtnBind(); });
-    onClick("m_pBtnSystem_account_2", [this] { onBtnSwitch(); });
-    onClick("m_pBtnSystem_account_3", [this] { onBtnDevice(); });
-    onClick.optional("m_pBtnSystem_account_4", [this] { onBtnFb(); });
+    // This edition has no Facebook: its button, if any, does nothing.
+    bindAccountDialog(find, onClick, m_summary,
+                      {.bind = [this] { onBtnBind(); },
+                       .switchAccount = [this] { onBtnSwitch(); },
+                       .device = [this] { onBtnDevice(); },
+                       .facebook = {}});
 }
 
 void CAccountWeChatUI::initUI()
