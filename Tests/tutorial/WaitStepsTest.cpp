@@ -76,11 +76,10 @@ TEST(MapNudge, MovesTheCentreEightTilesAlongTheAxisAndWayThatTheDrawsChoose)
     }
 }
 
-TEST_F(WaitSteps, AnIdleBuildingEndsTheWaitOnTheNextPassUnderTheMask)
+TEST_F(WaitSteps, AnIdleBuildingEndsTheWaitOnTheNextPass)
 {
     building(51, BuildingState::Idle);
     play(R"(func="WaitForBuildDone" idx="51")");
-    EXPECT_NE(s_tutorialUI, nullptr);
     passes();
     EXPECT_TRUE(runner.isTutorialDone(1));
 }
@@ -89,6 +88,8 @@ TEST_F(WaitSteps, ABusyBuildingIsAwaitedUntilItsWorkIsReportedFinished)
 {
     building(51, BuildingState::Upgrading);
     play(R"(func="WaitForBuildDone" idx="51")");
+    ASSERT_NE(s_tutorialUI, nullptr);
+    EXPECT_TRUE(s_tutorialUI->isTouchEnabled()) << "the mask holds every touch while the building works";
     reply(BuildingRequest::FinishUpgrade, 51);
     reply(BuildingRequest::FinishBuild, 52);
     EXPECT_FALSE(runner.isTutorialDone(1)) << "the end of another slot's work, or of an upgrade";

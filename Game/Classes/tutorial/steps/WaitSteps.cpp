@@ -7,6 +7,7 @@
 #include "app/frame/CContinualRunner.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/CMainCityBuilding.h"
+#include "map/model/MapBaseModel.h"
 #include "map/world/RurerevMap.h"
 #include "net/MessageSubject.h"
 #include "net/messages/city.h"
@@ -37,6 +38,19 @@ void holdTouches()
         IUniqueDialog<CTutorialUI>::showUI(true);
     if (s_tutorialUI)
         s_tutorialUI->setTouchEnabled(true);
+}
+
+/// The control of a field of the map that takes its taps: the model, or the target in it that it hands them to.
+engine::Widget* tapTargetOf(engine::Node& field)
+{
+    if (const auto* model = dynamic_cast<MapBaseModel*>(&field)) {
+        for (engine::Widget* target : model->getTouchTargets())
+            if (target->getClickCallback())
+                return target;
+        return nullptr;
+    }
+    auto* widget = dynamic_cast<engine::Widget*>(&field);
+    return widget && widget->getClickCallback() ? widget : nullptr;
 }
 
 /// A missing number reads as 0.
@@ -125,8 +139,8 @@ private:
                     eEventPriority::Normal);
                 return false;
             }
-            auto* field = dynamic_cast<engine::Widget*>(found);
-            if (!field || !field->getClickCallback()) {
+            engine::Widget* field = tapTargetOf(*found);
+            if (!field) {
                 finish();
                 return false;
             }
