@@ -149,8 +149,8 @@ DailyActivityUI::~DailyActivityUI()
 void DailyActivityUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
     fillText(find.optional<Text>("m_pTextTitle"));
-    onClick("m_pPanelHero", [this] { showTaskType(false); });
-    onClick("m_pPanelHero_0", [this] { showTaskType(true); });
+    static constexpr TaskTab kTabs[] = {{"m_pPanelHero", nullptr, false}, {"m_pPanelHero_0", nullptr, true}};
+    m_tabs.bind(find, onClick, kTabs, [this](const TaskTab& tab) { showTaskType(tab.second); });
     find(m_pTextTimenum, "m_pTextTimenum");
     safeVisible(m_pTextTimenum, false);
     find(m_pPanelHero, "m_pPanelHero");

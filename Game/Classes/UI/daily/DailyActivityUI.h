@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/framework/TabBar.h"
 #include "UI/framework/component/IBaseUIComponent.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "net/messages/daily.h"
@@ -62,10 +63,18 @@ protected:
     void initControls() override;
 
 private:
+    /// The tasks in progress or those done; the chosen one is marked by a panel that slides to it.
+    struct TaskTab {
+        const char* button;
+        const char* highlight;
+        bool second;
+    };
+
     std::vector<DailyData> m_inProgressTasks;
     std::vector<DailyData> m_finishedTasks;
     SimpleTable* m_inProgressTable = nullptr;
     SimpleTable* m_finishedTable = nullptr;
+    TabBar<TaskTab> m_tabs;
     engine::Vec2 m_tabMarkPos;
     engine::Vec2 m_tabMarkRaisedPos;
     std::string m_numTextId;

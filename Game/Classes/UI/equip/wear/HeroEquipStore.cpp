@@ -114,11 +114,13 @@ void HeroEquipStore::bindController(const Finder& find, const BindByName& onClic
             view->setPressedActionEnabled(false);
         }
     }
-    static constexpr Tap<HeroEquipStore> kTaps[] = {
-        {"m_pBtnEquipment", &HeroEquipStore::onClickEquip},
-        {"m_pBtnMaterial", &HeroEquipStore::onClickMaterial},
+    // A tab's dull face is its chosen look.
+    static constexpr ViewTab kViews[] = {
+        {"m_pBtnEquipment", nullptr, &HeroEquipStore::onClickEquip},
+        {"m_pBtnMaterial", nullptr, &HeroEquipStore::onClickMaterial},
     };
-    bindTaps(onClick, this, kTaps);
+    m_viewTabs.bind(
+        find, onClick, kViews, [this](const ViewTab& tab) { (this->*tab.show)(); }, TabBar<ViewTab>::Look::DullButton);
 }
 
 void HeroEquipStore::initControls()
@@ -178,11 +180,7 @@ void HeroEquipStore::onClickEquip()
     safeVisible(m_pPanel, true);
     safeVisible(m_pPanel_2, false);
     safeVisible(m_pPanel_Btn4, true);
-    // A tab's dull face is its chosen look.
-    if (m_pBtnEquipment)
-        m_pBtnEquipment->setBright(false);
-    if (m_pBtnMaterial)
-        m_pBtnMaterial->setBright(true);
+    m_viewTabs.light(0);
     showTypeHighlight(static_cast<int>(m_type));
     initVecList();
     if (m_equipTable)
@@ -199,10 +197,7 @@ void HeroEquipStore::onClickMaterial()
     safeVisible(m_pPanel_2, true);
     // Three kinds besides "all" fit: the fourth tab has no place in this view.
     safeVisible(m_pPanel_Btn4, false);
-    if (m_pBtnMaterial)
-        m_pBtnMaterial->setBright(false);
-    if (m_pBtnEquipment)
-        m_pBtnEquipment->setBright(true);
+    m_viewTabs.light(1);
 }
 
 void HeroEquipStore::onTab(int number)

@@ -114,6 +114,13 @@ private:
     std::array<engine::Text*, kEquipSlotCount> m_tabCaptions{};
     std::array<SSString, kEquipSlotCount> m_tabCaptionIds;
     TabBar<Tab> m_tabs;
+    /// Equipment or materials, above the kinds' tabs.
+    struct ViewTab {
+        const char* button;
+        const char* highlight;
+        void (HeroEquipStore::*show)();
+    };
+    TabBar<ViewTab> m_viewTabs;
     engine::Node* m_pPanel = nullptr;
     engine::Node* m_pPanel_2 = nullptr;
     engine::Node* m_pPanel_Btn4 = nullptr;

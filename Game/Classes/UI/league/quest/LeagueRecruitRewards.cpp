@@ -28,11 +28,10 @@ Node* LeagueRecruitUI::CRward::Initialize()
     find(m_pImage_Btn1, kPointsMarker);
     find(m_pImage_Btn2, kRanksMarker);
     find(m_pListView_1, "ListView_1");
-    safeVisible(m_pImage_Btn2, false);
-    if (Widget* points = find.optional<Widget>("m_pPanel_Btn1"))
-        BindClickEventByPtr(points, [this, points] { onTabClicked(points, 0, kPointsMarker); });
-    if (Widget* ranks = find.optional<Widget>("m_pPanel_Btn2"))
-        BindClickEventByPtr(ranks, [this, ranks] { onTabClicked(ranks, 2, kRanksMarker); });
+    static constexpr SubTab kSubTabs[] = {{"m_pPanel_Btn1", kPointsMarker, 0}, {"m_pPanel_Btn2", kRanksMarker, 2}};
+    m_subTabs.bind(find, BindByName(*this), kSubTabs,
+                   [this](const SubTab& tab) { onTabClicked(nullptr, tab.subTab, tab.highlight); });
+    m_subTabs.light(0);
     return root;
 }
 
@@ -41,8 +40,7 @@ void LeagueRecruitUI::CRward::onTabClicked(Node*, uint8_t subTab, const char* ma
     if (subTab == m_subTab)
         return;
     m_subTab = subTab;
-    safeVisible(m_pImage_Btn1, std::strcmp(marker, kPointsMarker) == 0);
-    safeVisible(m_pImage_Btn2, std::strcmp(marker, kRanksMarker) == 0);
+    m_subTabs.light(m_subTabs.find([marker](const SubTab& tab) { return std::strcmp(marker, tab.highlight) == 0; }));
     setText(m_pText_1, std::strcmp(marker, kPointsMarker) == 0 ? "guild_call_reward_1" : "guild_call_reward_2");
     refreshList(LeagueDataManager::getInstance()->getQuestRewardInfo());
 }

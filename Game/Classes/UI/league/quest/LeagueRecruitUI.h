@@ -118,11 +118,19 @@ public:
         uint8_t subTab() const { return m_subTab; }
 
     private:
+        /// The points' tiers or the ranks' rewards.
+        struct SubTab {
+            const char* button;
+            const char* highlight;
+            uint8_t subTab;
+        };
+
         uint8_t m_subTab = 0;
         engine::Text* m_pText_1 = nullptr;
         engine::Node* m_pImage_Btn1 = nullptr;
         engine::Node* m_pImage_Btn2 = nullptr;
         engine::ListView* m_pListView_1 = nullptr;
+        TabBar<SubTab> m_subTabs;
     };
 
     /// The league's quest totals and its members ordered by their points.
