@@ -299,6 +299,17 @@ TEST_F(Mask, AControlOutsideTheScreenIsScrolledToTheMiddleOfItsView)
     advance(1.1s);
     EXPECT_TRUE(isNear(middleOf(*far), {screen.width / 2, screen.height / 2}));
 
+    // The hole follows the control as the view zooms and scrolls.
+    view->setZoomLimits(0.5f, 2);
+    for (const float zoom : {0.5f, 1.7f}) {
+        view->setZoomScale(zoom);
+        view->setContentOffset(view->getContentOffset() + Vec2(-40, 0));
+        step();
+        EXPECT_TRUE(standsInside(mask->getFocusRect(), onScreen(*far))) << zoom;
+        EXPECT_TRUE(standsInside(onScreen(*far), mask->getFocusRect())) << zoom;
+    }
+    view->setZoomScale(1);
+
     // Clamped at the container's end.
     auto* last = engine::create<Widget>();
     last->setContentSize({100, 100});
