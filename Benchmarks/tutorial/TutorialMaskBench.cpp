@@ -123,6 +123,14 @@ void measure(benchmark::State& state, bool (*open)(benchmark::State&), bool with
         static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations());
     director.drawScene();
     state.counters["draw calls"] = renderer.stats().drawCalls;
+    int piecesShown = 0;
+    if (s_tutorialUI)
+        for (const engine::Node* piece : s_tutorialUI->getMaskPieces())
+            piecesShown += piece && piece->isVisible() ? 1 : 0;
+    state.counters["mask pieces shown"] = piecesShown;
+    state.counters["screens"] = (CMainUI::_getDialog() ? 1 : 0) + (CMainCityUI::_getDialog() ? 1 : 0) +
+                                (RurerevMap::getInstance()->isVisible() ? 1 : 0);
+    state.counters["hand shown"] = s_tutorialUI && s_tutorialUI->getEffectLayout() ? 1 : 0;
     state.SetLabel(withMask ? "target: under 0.3 ms above the frame without the mask, 0 allocations a frame"
                             : "the same frame without the mask");
     if (RurerevMap::getInstance()->isVisible())
