@@ -195,7 +195,7 @@ private:
     void restore()
     {
         dropCallbacks();
-        const RunPtr run = std::move(m_run);
+        const RunPtr run = m_run.lock();
         m_run.reset();
         if (!run || !run->armed)
             return;
@@ -206,7 +206,9 @@ private:
             view->setCallback(run->savedPage);
     }
 
-    RunPtr m_run;
+    /// Held by what the run installed (wrappers, actions, the finder's wait), never by the step, which is a static
+    /// object that would otherwise keep a control's callbacks past the end of the program.
+    std::weak_ptr<Run> m_run;
 };
 
 REGISTER_TUTORIAL_FUNCTION("PageAt", TutFunc_PageAt);

@@ -219,7 +219,7 @@ private:
     void disarm()
     {
         dropCallbacks();
-        const RunPtr run = std::move(m_run);
+        const RunPtr run = m_run.lock();
         m_run.reset();
         if (!run)
             return;
@@ -237,7 +237,9 @@ private:
     }
 
     int32_t m_force = 1;
-    RunPtr m_run;
+    /// Held by what the run installed (wrappers, actions, the finder's wait), never by the step, which is a static
+    /// object that would otherwise keep a control's callbacks past the end of the program.
+    std::weak_ptr<Run> m_run;
 };
 
 /// Switches the mask's hold on every touch on or off.
