@@ -100,6 +100,12 @@ bool looksLikeTextId(const std::string& value)
            value.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") == std::string::npos;
 }
 
+/// The tutorial script names screens and their controls, which look like text ids.
+bool namesAControl(const Attribute& attribute)
+{
+    return attribute.file == "tutorial" && attribute.name != "tid";
+}
+
 TEST(SampleContent, EveryTextExists)
 {
     TextConfigManager texts;
@@ -113,7 +119,7 @@ TEST(SampleContent, EveryTextExists)
             expectText(CBuffEffect::singleton()->getBuffEffectData(std::stoi(attribute.value))->getNameTid(),
                        attribute);
         } else if ((attribute.file == "language" && attribute.name == "name") ||
-                   (attribute.file != "image_path" && looksLikeTextId(attribute.value))) {
+                   (attribute.file != "image_path" && !namesAControl(attribute) && looksLikeTextId(attribute.value))) {
             // A language's name is always a text id, whatever it looks like.
             expectText(attribute.value, attribute);
         }

@@ -1,40 +1,209 @@
 #include "Sandbox/server/features/Tutorial.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/main/CMainUI.h"
+#include "UI/city/scene/CMainCityUI.h"
+#include "UI/daily/TaskUI.h"
 #include "app/logic/CGameLogic.h"
+#include "app/screens/SceneChangeUI.h"
+#include "map/province/ProvinceMap.h"
+#include "map/world/RurerevMap.h"
 #include "net/messages/tutorial.h"
 #include "tutorial/CTutorialManager.h"
+#include "tutorial/CTutorialOverlay.h"
+#include "tutorial/CTutorialUI.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
 
 namespace {
 
-using TutorialJourney = Journey;
+using namespace std::chrono_literals;
 
-TEST_F(TutorialJourney, WithTheTutorialOffEachTutorialIsReportedPassedOver)
+/// The sample script's tutorials, and those of them that the player may skip in one go from the first.
+constexpr int kTutorials = 20;
+constexpr int kSkippedTogether = 16;
+
+struct TutorialJourney : Journey {
+    /// A new player with the tutorial switched on.
+    void enterAsNewPlayer()
+    {
+        setSwitches("<VideoOfferShowFlag>1</VideoOfferShowFlag>");
+        logIn();
+        advance(2s);
+    }
+    static CTutorialManager& runner() { return *CTutorialManager::singleton(); }
+    static CTutorialUI* mask() { return CTutorialUI::_getDialog(); }
+    static CTutorialOverlay* overlay() { return CTutorialOverlay::_getDialog(); }
+    /// A tap on a point of the screen, wherever it lands.
+    void tapScreen(engine::Vec2 point)
+    {
+        tapAt(point);
+        advance(500ms);
+    }
+    /// A tap on the talk overlay, away from anything of its file, which goes on to what comes next.
+    void tapBubble() { tapScreen({384, 700}); }
+    static engine::Vec2 middleOf(const engine::Node& node)
+    {
+        const engine::Size size = node.getContentSize();
+        return node.convertToWorldSpace({size.width / 2, size.height / 2});
+    }
+    static bool flashing()
+    {
+        engine::Node* piece = mask() ? mask()->getMaskPieces()[0] : nullptr;
+        return piece && piece->isVisible() && piece->getNumberOfRunningActions() > 0;
+    }
+    std::set<int> reported(uint8_t skipped)
+    {
+        std::set<int> ids;
+        for (const CMSG_COMPLETE_GUIDE_REQUEST& done : server.all<CMSG_COMPLETE_GUIDE_REQUEST>())
+            if (done.isSkip == skipped)
+                ids.insert(done.guideId);
+        return ids;
+    }
+};
+
+TEST_F(TutorialJourney, WithTheTutorialOffEachTutorialIsReportedPassedOverAndEveryButtonIsThere)
 {
     enterCity();
-    ASSERT_EQ(server.count<CMSG_COMPLETE_GUIDE_REQUEST>(), 1U);
-    EXPECT_EQ(server.last<CMSG_COMPLETE_GUIDE_REQUEST>().guideId, 1);
-    EXPECT_EQ(server.last<CMSG_COMPLETE_GUIDE_REQUEST>().isSkip, 1);
+    EXPECT_EQ(server.count<CMSG_COMPLETE_GUIDE_REQUEST>(), static_cast<size_t>(kTutorials));
+    EXPECT_EQ(reported(1).size(), static_cast<size_t>(kTutorials));
+    EXPECT_FALSE(runner().isInAnyTutorial());
+    EXPECT_FALSE(mask());
+    for (int id = 0; id <= 8; ++id)
+        EXPECT_TRUE(CMainUI::_getDialog()->hasBottomButton(static_cast<BottomButton>(id))) << id;
 }
 
-TEST_F(TutorialJourney, AFinishedTutorialIsToldToTheServerAndNotPlayedAgain)
+TEST_F(TutorialJourney, ANewPlayerIsWelcomedLedToTheQuestsAndNotWelcomedAgain)
 {
-    setSwitches("<VideoOfferShowFlag>1</VideoOfferShowFlag>");
-    enterCity();
-    ASSERT_EQ(server.count<CMSG_COMPLETE_GUIDE_REQUEST>(), 1U);
-    EXPECT_EQ(server.last<CMSG_COMPLETE_GUIDE_REQUEST>().guideId, 1);
-    EXPECT_EQ(server.last<CMSG_COMPLETE_GUIDE_REQUEST>().isSkip, 0);
-    EXPECT_TRUE(player().state<sandbox::TutorialsDone>().ids.contains(1));
-    EXPECT_TRUE(CMainUI::_getDialog()->hasBottomButton(BottomButton::Tasks));
+    enterAsNewPlayer();
+    ASSERT_EQ(runner().getCurrentId(), 1);
+    ASSERT_TRUE(overlay());
+    EXPECT_TRUE(shows(text("tutorial_talk_welcome")));
+    EXPECT_FALSE(CMainUI::_getDialog()->hasBottomButton(BottomButton::Tasks));
+    shot("tutorial-welcome");
 
-    // The server's list of done tutorials comes before the end of the state, so the next load knows it in time.
+    // The city takes no touch while the guide speaks; a tap goes on.
+    tapScreen(middleOf(*buildingIn(sample::kTownHallSlot)));
+    EXPECT_FALSE(CMainCityUI::_getDialog()->getPopMenu());
+    EXPECT_TRUE(shows(text("tutorial_talk_quests")));
+    tapBubble();
+    advance(1s);
+    ASSERT_TRUE(CMainUI::_getDialog()->hasBottomButton(BottomButton::Tasks));
+    ASSERT_TRUE(mask());
+    shot("tutorial-click-quests");
+
+    // A tap beside the button flashes the mask and does nothing else; a tap on it opens the quests.
+    tapAt(middleOf(*buildingIn(sample::kTownHallSlot)));
+    step(2);
+    EXPECT_TRUE(flashing());
+    shot("tutorial-click-flash");
+    advance(1s);
+    EXPECT_FALSE(isOpen<TaskUI>());
+    EXPECT_FALSE(CMainCityUI::_getDialog()->getPopMenu());
+    tapAt(middleOf(control("m_pBtnGuest")));
+    advance(500ms);
+    EXPECT_TRUE(isOpen<TaskUI>());
+    advance(3s);
+    EXPECT_FALSE(isOpen<TaskUI>());
+    awaitReplies();
+    ASSERT_EQ(reported(0), std::set<int>{1});
+    EXPECT_TRUE(player().state<sandbox::TutorialsDone>().ids.contains(1));
+
     CGameLogic::singleton()->reloadGame();
     logIn();
     advance(2s);
-    EXPECT_EQ(server.count<CMSG_COMPLETE_GUIDE_REQUEST>(), 1U);
-    EXPECT_TRUE(CTutorialManager::singleton()->isTutorialDone(1));
-    EXPECT_FALSE(CTutorialManager::singleton()->isInAnyTutorial());
-    EXPECT_TRUE(CMainUI::_getDialog()->hasBottomButton(BottomButton::Tasks));
+    EXPECT_TRUE(runner().isTutorialDone(1));
+    EXPECT_NE(runner().getCurrentId(), 1) << "a finished tutorial is not played again";
+    EXPECT_EQ(reported(0), std::set<int>{1});
+    EXPECT_TRUE(CMainUI::_getDialog()->hasBottomButton(BottomButton::Tasks)) << "its function brings the button";
+}
+
+TEST_F(TutorialJourney, SkippingEndsEverySkippableTutorialAndFreesTheCity)
+{
+    enterAsNewPlayer();
+    ASSERT_EQ(runner().getCurrentId(), 1);
+    ASSERT_TRUE(mask());
+    advance(11s);
+    tapBubble();
+    ASSERT_TRUE(mask() && mask()->getNextButton() && mask()->getNextButton()->isVisible());
+    shot("tutorial-skip");
+    tap(mask()->getNextButton());
+    advance(500ms);
+    EXPECT_TRUE(shows(text("guide_ui_note_confirm")));
+    tap("m_pButtonConfirm");
+    advance(2s);
+    std::set<int> skippable;
+    for (int id = 1; id <= kSkippedTogether; ++id)
+        skippable.insert(id);
+    EXPECT_EQ(reported(1), skippable);
+    EXPECT_TRUE(reported(0).empty());
+    EXPECT_FALSE(mask());
+    EXPECT_TRUE(runner().isSkipped());
+    tapBuilding(sample::kTownHallSlot);
+}
+
+TEST_F(TutorialJourney, ADroppedConnectionStartsTheTutorialAgainFromItsFirstStep)
+{
+    enterAsNewPlayer();
+    ASSERT_EQ(runner().getCurrentId(), 1);
+    ASSERT_TRUE(shows(text("tutorial_talk_welcome")));
+    tapBubble();
+    ASSERT_TRUE(shows(text("tutorial_talk_quests")));
+
+    server.dropConnections();
+    ASSERT_TRUE(stepUntil([] { return CGameLogic::singleton()->isQuickLogin(); }));
+    advance(3s);
+    awaitReplies();
+    advance(1s);
+    EXPECT_EQ(runner().getCurrentId(), 1);
+    EXPECT_TRUE(shows(text("tutorial_talk_welcome"))) << "it begins again";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TutorialJourney, TheStoryShowsTheRealmItsLeaguesAndTheirMarchesAndComesHome)
+{
+    // The battle that follows the story is left out: this journey ends at home.
+    player().state<sandbox::TutorialsDone>().ids.insert({1, 3});
+    enterAsNewPlayer();
+    ASSERT_EQ(runner().getCurrentId(), 2);
+    advance(3s);
+    ASSERT_TRUE(isOpen<ProvinceMap>());
+    ASSERT_TRUE(mask());
+    ASSERT_TRUE(stepUntil([] { return overlay() != nullptr; }));
+    EXPECT_TRUE(shows(text("tutorial_story_realm")));
+    shot("tutorial-story-province");
+    tapBubble();
+
+    advance(5s);
+    EXPECT_TRUE(shows(text("tutorial_story_war")));
+    const ProvinceMap::DominionNodeInfo& heart = ProvinceMap::_getDialog()->getDominionNodes().at(6);
+    EXPECT_EQ(heart.banner->getChildren().size(), 1U) << "the new banner in place of the old";
+    shot("tutorial-story-banner");
+    tapBubble();
+
+    advance(4s);
+    ASSERT_TRUE(RurerevMap::getInstance()->isVisible());
+    EXPECT_FALSE(isOpen<ProvinceMap>());
+    EXPECT_TRUE(RurerevMap::getInstance()->getObject(9'000'001));
+    EXPECT_TRUE(RurerevMap::getInstance()->getMarchById(static_cast<uint64_t>(-101)));
+    EXPECT_TRUE(shows(text("tutorial_story_march")));
+    shot("tutorial-story-kingdom");
+    tapBubble();
+    advance(2s);
+    EXPECT_TRUE(shows(text("tutorial_story_home")));
+    tapBubble();
+
+    ASSERT_TRUE(stepUntil([] { return CTutorialManager::singleton()->isTutorialDone(2); }, 20s));
+    awaitReplies();
+    EXPECT_FALSE(RurerevMap::getInstance()->isVisible());
+    EXPECT_TRUE(isOpen<CMainCityUI>());
+    EXPECT_EQ(reported(0), (std::set<int>{2}));
+    shot("tutorial-story-home");
 }
 
 } // namespace

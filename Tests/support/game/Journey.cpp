@@ -78,6 +78,13 @@ void Journey::beforeFrame()
 
 void Journey::setSwitches(std::string_view xml)
 {
+    // A journey meets the tutorial only when it asks for it.
+    constexpr std::string_view kTutorialSwitch = "VideoOfferShowFlag";
+    if (xml.find(kTutorialSwitch) == std::string_view::npos) {
+        const std::string withTutorialOff = "<VideoOfferShowFlag>0</VideoOfferShowFlag>" + std::string(xml);
+        host.serverList = sandbox::serverList(server, withTutorialOff);
+        return;
+    }
     host.serverList = sandbox::serverList(server, xml);
 }
 

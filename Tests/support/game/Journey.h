@@ -48,7 +48,8 @@ public:
     void fillStores(int64_t amount = 1'000'000);
     /// Lets the rented builder's hire end `seconds` from now on the server, and tells the game.
     void endRentIn(int64_t seconds);
-    /// Replaces the switches in the host's server list. At first the only one turns the tutorial off.
+    /// Replaces the switches in the host's server list. The tutorial stays off unless they name its switch,
+    /// "VideoOfferShowFlag".
     void setSwitches(std::string_view xml);
 
     /// The city scene; throws when it is not open.

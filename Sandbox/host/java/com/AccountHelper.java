@@ -93,6 +93,7 @@ public final class AccountHelper {
                     <recommend>1:100</recommend>
                     <CashShowFlag>1</CashShowFlag>
                     <EventCenterShowFlag>1</EventCenterShowFlag>
+                    <VideoOfferShowFlag>1</VideoOfferShowFlag>
                     <translation>http://localhost:8080/translate</translation>
                   </Update>
                   <LoginServer>
