@@ -100,6 +100,9 @@ TEST_F(Formatting, DatesAndAges)
         {FormateDateFromNow(kNow - 3599), "mail_list_time_30m"},
         {FormateDateFromNow(kNow - 86'399), "23 h ago"},
         {FormateDateFromNow(kNow - 86'400), "02-29"},
+        // Times from outside as far off as 64 bits reach: the oldest has no date to show, the latest is now.
+        {FormateDateFromNow(INT64_MIN), ""},
+        {FormateDateFromNow(INT64_MAX), "mail_list_time_now"},
     });
 
     std::tm date{};

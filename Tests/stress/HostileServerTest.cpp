@@ -658,6 +658,23 @@ TEST_F(FoundByFuzzing, FramesStayHarmless)
     engine::MissingResources::take();
 }
 
+TEST_F(FoundByFuzzing, FramesStayHarmlessOnTheBoard)
+{
+    engine::setLogSink([](std::string_view) {});
+    enterCity();
+    openChatBoards();
+    settle();
+    // A post whose time is the smallest number, shown as how long ago it was.
+    deliver(sandbox::makeFrame(
+        681, bytesOf("7c7c7c7c7c7c7c7c7c7c7c7c000000000000000000000000000000000000000000000080000000000000000000670000"
+                     "00000100000000000000000000000004004d697261030046454e02dc00000110e002000000000000935f010000000000"
+                     "0000000000000000042400546f20616c6c206d656d626572733a2077617220636f756e63696c206174206475736b2e58"
+                     "9f87670000000001000000280000000000000000060054656f646f7203004f414b0401000000")));
+    advance(2s);
+    recover();
+    engine::MissingResources::take();
+}
+
 TEST_F(FoundByFuzzing, FramesStayHarmlessOnTheMap)
 {
     engine::setLogSink([](std::string_view) {});

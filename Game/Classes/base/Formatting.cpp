@@ -1,6 +1,7 @@
 #include "base/Formatting.h"
 
 #include "base/SSTimer.h"
+#include "base/Saturate.h"
 
 #include <algorithm>
 #include <array>
@@ -131,7 +132,8 @@ std::string FormateDateFromNow(int64_t unixTime)
         {kMinute, "mail_list_time_now"},      {5 * kMinute, "mail_list_time_1m"}, {10 * kMinute, "mail_list_time_5m"},
         {30 * kMinute, "mail_list_time_10m"}, {kHour, "mail_list_time_30m"},
     };
-    const int64_t age = SSTimer::getServerTime() - unixTime;
+    // A time from outside may lie as far off as 64 bits reach.
+    const int64_t age = saturatingSubtract(int64_t{SSTimer::getServerTime()}, unixTime);
     for (const auto& [limit, textId] : kTextsByAgeLimit) {
         if (age < limit)
             return textOf(textId).AsStdString();

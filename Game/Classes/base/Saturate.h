@@ -27,3 +27,13 @@ constexpr Int saturatingAdd(Int a, Int b)
         return sum;
     return b > 0 ? std::numeric_limits<Int>::max() : std::numeric_limits<Int>::min();
 }
+
+/// The difference, or the nearest limit of `Int` where it lies beyond it.
+template <std::integral Int>
+constexpr Int saturatingSubtract(Int a, Int b)
+{
+    Int difference{};
+    if (!__builtin_sub_overflow(a, b, &difference))
+        return difference;
+    return b < 0 ? std::numeric_limits<Int>::max() : std::numeric_limits<Int>::min();
+}
