@@ -443,7 +443,13 @@ void StressJourney::startWatching()
 
 void StressJourney::expectWithinBounds(const char* what)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps what is freed aside, up to its quarantine's 256 MB, before it hands it out again: a
+    // game that allocates and frees a frame's worth a frame fills it without holding more.
+    constexpr double kMostExtraMegabytes = 200 + 256;
+#else
     constexpr double kMostExtraMegabytes = 200;
+#endif
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     // The sanitizers make every frame several times slower; the bound is the one for the game as it ships.
     constexpr double kLongestFrameSeconds = 0.1 * 5;
