@@ -1,4 +1,4 @@
-#include "Tests/support/game/VideoJourney.h"
+#include "Tests/support/game/TutorialPlay.h"
 #include "app/audio/AudioManager.h"
 #include "net/messages/tutorial.h"
 #include "playback/events/PlaybackEvents.h"
@@ -29,10 +29,7 @@ constexpr const char* kFirstBattle = R"(<Script>
 </Script>)";
 
 /// A new player whose tutorial is the first battle alone.
-struct TutorialBattleJourney : VideoJourney {
-    /// Enters the city only once the script is set.
-    void SetUp() override { Journey::SetUp(); }
-
+struct TutorialBattleJourney : TutorialPlay {
     void enterWithScript(const char* script)
     {
         setSwitches("<VideoOfferShowFlag>1</VideoOfferShowFlag>");
@@ -59,19 +56,17 @@ struct TutorialBattleJourney : VideoJourney {
 TEST_F(TutorialBattleJourney, TheFirstBattleStopsAtItsSecondRoundWhileTheGuideSpeaks)
 {
     enterWithScript(kFirstBattle);
-    ASSERT_TRUE(runUntil([] {
-        return CTutorialOverlay::_getDialog() && CTutorialOverlay::_getDialog()->isTouchEnabled();
-    })) << "the guide never speaks";
+    ASSERT_TRUE(runUntil([] { return overlay() && overlay()->isTouchEnabled(); })) << "the guide never speaks";
     EXPECT_TRUE(video()->isHeld());
     advance(2s);
     EXPECT_EQ(rounds, std::vector<int>({1, 2}));
     EXPECT_TRUE(shows(text("tutorial_talk_round")));
     shot("tutorial-first-battle-held");
 
-    tap(CTutorialOverlay::_getDialog());
+    tap(overlay());
     ASSERT_TRUE(runUntil([this] { return rounds.size() > 2; })) << "the battle stays held";
     EXPECT_FALSE(video()->isHeld());
-    EXPECT_EQ(CTutorialOverlay::_getDialog(), nullptr);
+    EXPECT_EQ(overlay(), nullptr);
 
     ASSERT_TRUE(playedToTheEnd(1)) << "the video hangs";
     // The result's done button leaves the video.

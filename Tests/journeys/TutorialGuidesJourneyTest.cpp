@@ -1,5 +1,5 @@
 #include "Sandbox/server/features/Tutorial.h"
-#include "Tests/support/game/Journey.h"
+#include "Tests/support/game/TutorialPlay.h"
 #include "UI/city/building/CNewBuildingDetail.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "data/city/CBuildingDataManager.h"
@@ -29,7 +29,7 @@ constexpr const char* kScript = R"(<Tutorials skiptime="10000">
   </Tutorial>
 </Tutorials>)";
 
-struct TutorialGuides : Journey {
+struct TutorialGuides : TutorialPlay {
     void SetUp() override
     {
         Journey::SetUp();
@@ -38,8 +38,6 @@ struct TutorialGuides : Journey {
         enterCity();
         advance(1s);
     }
-
-    static CTutorialManager& runner() { return *CTutorialManager::singleton(); }
 };
 
 TEST_F(TutorialGuides, ABuildGuideLeadsTapByTapToTheNewBuildingAndTheNextTutorialStartsByItself)

@@ -1,6 +1,6 @@
 #include "Sandbox/server/features/Tutorial.h"
 #include "Tests/support/SampleIds.h"
-#include "Tests/support/game/Journey.h"
+#include "Tests/support/game/TutorialPlay.h"
 #include "UI/city/main/CMainUI.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/daily/TaskUI.h"
@@ -13,56 +13,15 @@
 #include "tutorial/CTutorialOverlay.h"
 #include "tutorial/CTutorialUI.h"
 
-#include <gmock/gmock.h>
-
 #include <set>
 
 namespace {
-
-using namespace std::chrono_literals;
 
 /// The sample script's tutorials, and those of them that the player may skip in one go from the first.
 constexpr int kTutorials = 20;
 constexpr int kSkippedTogether = 16;
 
-struct TutorialJourney : Journey {
-    /// A new player with the tutorial switched on.
-    void enterAsNewPlayer()
-    {
-        setSwitches("<VideoOfferShowFlag>1</VideoOfferShowFlag>");
-        logIn();
-        advance(2s);
-    }
-    static CTutorialManager& runner() { return *CTutorialManager::singleton(); }
-    static CTutorialUI* mask() { return CTutorialUI::_getDialog(); }
-    static CTutorialOverlay* overlay() { return CTutorialOverlay::_getDialog(); }
-    /// A tap on a point of the screen, wherever it lands.
-    void tapScreen(engine::Vec2 point)
-    {
-        tapAt(point);
-        advance(500ms);
-    }
-    /// A tap on the talk overlay, away from anything of its file, which goes on to what comes next.
-    void tapBubble() { tapScreen({384, 700}); }
-    static engine::Vec2 middleOf(const engine::Node& node)
-    {
-        const engine::Size size = node.getContentSize();
-        return node.convertToWorldSpace({size.width / 2, size.height / 2});
-    }
-    static bool flashing()
-    {
-        engine::Node* piece = mask() ? mask()->getMaskPieces()[0] : nullptr;
-        return piece && piece->isVisible() && piece->getNumberOfRunningActions() > 0;
-    }
-    std::set<int> reported(uint8_t skipped)
-    {
-        std::set<int> ids;
-        for (const CMSG_COMPLETE_GUIDE_REQUEST& done : server.all<CMSG_COMPLETE_GUIDE_REQUEST>())
-            if (done.isSkip == skipped)
-                ids.insert(done.guideId);
-        return ids;
-    }
-};
+using TutorialJourney = TutorialPlay;
 
 TEST_F(TutorialJourney, WithTheTutorialOffEachTutorialIsReportedPassedOverAndEveryButtonIsThere)
 {

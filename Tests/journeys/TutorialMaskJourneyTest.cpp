@@ -1,5 +1,5 @@
 #include "Sandbox/server/features/Tutorial.h"
-#include "Tests/support/game/Journey.h"
+#include "Tests/support/game/TutorialPlay.h"
 #include "UI/bag/AllBagShopUI.h"
 #include "UI/city/main/CMainUI.h"
 #include "net/messages/tutorial.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-using TutorialMaskJourney = Journey;
+using TutorialMaskJourney = TutorialPlay;
 
 /// A first tutorial that holds every touch and leads the player's tap to the bag.
 constexpr const char* kScript = R"(<Tutorials skiptime="10000">
@@ -34,7 +34,7 @@ TEST_F(TutorialMaskJourney, TheFirstTutorialLetsOnlyTheBagBeTappedAndEndsWithThe
     tapOn(&control<engine::Node>("m_pLayerPagSet"));
     advance(0.4s);
     shot("tutorial-journey-flash");
-    EXPECT_TRUE(s_tutorialUI->getMaskPieces()[0]->isVisible()) << "a tap elsewhere flashes the mask";
+    EXPECT_TRUE(flashing()) << "a tap elsewhere flashes the mask";
     awaitReplies();
     EXPECT_EQ(server.count<CMSG_COMPLETE_GUIDE_REQUEST>(), 0U);
 

@@ -1,0 +1,162 @@
+#include "Tests/support/game/TutorialPlay.h"
+
+#include "Sandbox/server/features/Tutorial.h"
+#include "app/logic/CGameLogic.h"
+#include "net/messages/tutorial.h"
+#include "tutorial/CTutorialManager.h"
+#include "tutorial/CTutorialOverlay.h"
+#include "tutorial/CTutorialUI.h"
+
+#include <gmock/gmock.h>
+
+void TutorialPlay::enterAsNewPlayer()
+{
+    setSwitches("<VideoOfferShowFlag>1</VideoOfferShowFlag>");
+    logIn();
+    countResults();
+    advance(2s);
+}
+
+void TutorialPlay::enterBefore(int tutorial)
+{
+    finishOnServer(tutorial - 1);
+    enterAsNewPlayer();
+}
+
+void TutorialPlay::logInAgain()
+{
+    CGameLogic::singleton()->reloadGame();
+    logIn();
+    countResults();
+    advance(2s);
+}
+
+void TutorialPlay::finishOnServer(int last)
+{
+    std::set<int>& done = player().state<sandbox::TutorialsDone>().ids;
+    for (int id = 1; id <= last; ++id)
+        done.insert(id);
+}
+
+CTutorialManager& TutorialPlay::runner()
+{
+    return *CTutorialManager::singleton();
+}
+
+CTutorialUI* TutorialPlay::mask()
+{
+    return CTutorialUI::_getDialog();
+}
+
+CTutorialOverlay* TutorialPlay::overlay()
+{
+    return CTutorialOverlay::_getDialog();
+}
+
+void TutorialPlay::tapScreen(engine::Vec2 point)
+{
+    tapAt(point);
+    advance(500ms);
+}
+
+void TutorialPlay::tapBubble()
+{
+    tapScreen({384, 700});
+}
+
+void TutorialPlay::hearOut(std::string_view textId)
+{
+    const std::string said = text(std::string(textId));
+    ASSERT_TRUE(stepUntil([&] { return overlay() && shows(said); }, 20s)) << "the guide never says " << textId;
+    tapBubble();
+}
+
+engine::Vec2 TutorialPlay::middleOf(const engine::Node& node)
+{
+    const engine::Size size = node.getContentSize();
+    return node.convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
+bool TutorialPlay::flashing()
+{
+    engine::Node* piece = mask() ? mask()->getMaskPieces()[0] : nullptr;
+    return piece && piece->isVisible() && piece->getNumberOfRunningActions() > 0;
+}
+
+std::set<int> TutorialPlay::reported(uint8_t skipped)
+{
+    std::set<int> ids;
+    for (const CMSG_COMPLETE_GUIDE_REQUEST& done : server.all<CMSG_COMPLETE_GUIDE_REQUEST>())
+        if (done.isSkip == skipped)
+            ids.insert(done.guideId);
+    return ids;
+}
+
+engine::Widget* TutorialPlay::awaitFocus(std::string_view name, Seconds limit)
+{
+    const auto focused = [&] {
+        engine::Widget* focus = mask() ? mask()->getFocusWidget() : nullptr;
+        return focus && focus->getName() == name && mask()->isHoleActive() ? focus : nullptr;
+    };
+    if (!stepUntil([&] { return focused() != nullptr; }, limit)) {
+        engine::Widget* focus = mask() ? mask()->getFocusWidget() : nullptr;
+        ADD_FAILURE() << "the hole is not on " << name << " but on " << (focus ? focus->getName() : "nothing")
+                      << " in tutorial " << runner().getCurrentId();
+        return nullptr;
+    }
+    // The hole may still be moving onto the control as it is scrolled into view.
+    advance(500ms);
+    return focused();
+}
+
+void TutorialPlay::tapGuided(std::string_view name, Seconds limit)
+{
+    engine::Widget* control = awaitFocus(name, limit);
+    ASSERT_NE(control, nullptr);
+    const engine::Rect hole = mask()->getFocusRect();
+    const engine::Vec2 middle = middleOf(*control);
+    EXPECT_TRUE(hole.contains(middle)) << "the hole misses " << name;
+    EXPECT_TRUE(standsInside(onScreen(*control), hole) || standsInside(hole, onScreen(*control)))
+        << "the hole and " << name << " do not match";
+
+    if (guidedTaps++ == 0) {
+        // A tap beside the hole, on the far half of the screen, flashes the mask and reaches nothing.
+        const engine::Size screen = director().getWinSize();
+        const engine::Vec2 beside{screen.width / 2,
+                                  middle.y > screen.height / 2 ? screen.height * 0.2f : screen.height * 0.8f};
+        ASSERT_FALSE(hole.contains(beside));
+        tapAt(beside);
+        step(2);
+        flashSeen = flashSeen || flashing();
+        EXPECT_TRUE(flashing()) << "a tap beside " << name << " does not flash the mask";
+        advance(1s);
+        EXPECT_EQ(mask() ? mask()->getFocusWidget() : nullptr, control) << "a tap beside the hole moved the guide on";
+    }
+    tapAt(middle);
+    advance(500ms);
+}
+
+void TutorialPlay::awaitDone(int tutorial, Seconds limit)
+{
+    ASSERT_TRUE(stepUntil([&] { return runner().isTutorialDone(tutorial); }, limit))
+        << "tutorial " << tutorial << " stalls in step " << runner().getCurrentId();
+    awaitReplies();
+    EXPECT_TRUE(player().state<sandbox::TutorialsDone>().ids.contains(tutorial));
+    EXPECT_THAT(reported(0), testing::Contains(tutorial));
+}
+
+void TutorialPlay::beginPlay(int tutorial)
+{
+    guidedTaps = 0;
+    flashSeen = false;
+    ASSERT_TRUE(stepUntil([&] { return runner().getCurrentId() == tutorial; }, 20s))
+        << "tutorial " << tutorial << " does not start; " << runner().getCurrentId() << " runs";
+}
+
+void TutorialPlay::endPlay(int tutorial)
+{
+    awaitDone(tutorial);
+    if (guidedTaps > 0) {
+        EXPECT_TRUE(flashSeen) << "no tap beside the hole flashed the mask in tutorial " << tutorial;
+    }
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "Tests/support/game/VideoJourney.h"
+
+#include <chrono>
+#include <set>
+#include <string_view>
+
+class CTutorialManager;
+class CTutorialOverlay;
+class CTutorialUI;
+
+/// Plays the sample tutorial script through the whole game with real taps, as a new player meets it.
+///
+///     enterBefore(4);       // tutorials 1-3 done, the city as they left it
+///     playTutorial4();      // from its first step to the server's record of it
+///
+/// Each play function follows its tutorial from the first step to its report to the server, checks that the mask's
+/// hole lies on the control each guided step names, and taps beside the hole once to see the mask flash.
+class TutorialPlay : public VideoJourney {
+public:
+    using VideoJourney::VideoJourney;
+
+    /// Starts nothing: a test chooses its player first.
+    void SetUp() override { Journey::SetUp(); }
+
+    /// A new player with the tutorial switched on, logged in and shown the city.
+    void enterAsNewPlayer();
+    /// A player who has finished tutorials 1 to `tutorial` - 1, with what those left behind kept on the server,
+    /// logged in as enterAsNewPlayer() does.
+    void enterBefore(int tutorial);
+    /// Marks tutorials 1 to `last` done on the server and leaves there what each of them leaves.
+    void finishOnServer(int last);
+    /// Logs in again, as after the game was closed and started once more.
+    void logInAgain();
+
+    static CTutorialManager& runner();
+    static CTutorialUI* mask();
+    static CTutorialOverlay* overlay();
+
+    /// A tap on a point of the screen, wherever it lands, and half a second after it.
+    void tapScreen(engine::Vec2 point);
+    /// A tap on the talk overlay, away from anything of its file, which goes on to what comes next.
+    void tapBubble();
+    /// Taps the bubble until the guide has said `textId`, and once more to go on; fails when it is never said.
+    void hearOut(std::string_view textId);
+    static engine::Vec2 middleOf(const engine::Node& node);
+    /// Whether the mask shows the flash of a tap outside its hole.
+    static bool flashing();
+    /// The ids that the game has told the server done (`skipped` 0) or passed over (1).
+    std::set<int> reported(uint8_t skipped);
+
+    /// Waits until the mask's hole is on the control named `name`, checks that it lies there, and taps the control's
+    /// middle. The first guided tap of each tutorial taps beside the hole first, and checks that the mask flashes and
+    /// the control was not reached.
+    void tapGuided(std::string_view name, Seconds limit = std::chrono::seconds(10));
+    /// The mask's focused control, once its name is `name`; fails the test and answers null otherwise.
+    engine::Widget* awaitFocus(std::string_view name, Seconds limit = std::chrono::seconds(10));
+    /// Steps until the tutorial is told done on the server.
+    void awaitDone(int tutorial, Seconds limit = std::chrono::seconds(20));
+
+    // One per tutorial of the sample script: each plays it from its first step to its report of done, starting
+    // where the one before left the player.
+    void playTutorial3();
+    void playTutorial4();
+    void playTutorial5();
+    void playTutorial6();
+    void playTutorial7();
+    void playTutorial8();
+    void playTutorial9();
+    void playTutorial10();
+    void playTutorial11();
+    void playTutorial12();
+    void playTutorial13();
+    void playTutorial14();
+    void playTutorial15();
+    void playTutorial16();
+    void playTutorial17();
+    void playTutorial18();
+    void playTutorial19();
+    void playTutorial20();
+
+    /// The number of guided taps of the tutorial being played, and whether a tap beside the hole flashed it.
+    int guidedTaps = 0;
+    bool flashSeen = false;
+
+protected:
+    /// Begins the play of a tutorial: it must be the one running.
+    void beginPlay(int tutorial);
+    /// Ends it: told done, with at least one flash seen.
+    void endPlay(int tutorial);
+};
