@@ -4,7 +4,7 @@
 
 namespace base {
 
-JsonDocument::JsonDocument(std::string_view text) : m_root(std::make_unique<Json::Value>())
+ParsedJson::ParsedJson(std::string_view text) : m_root(std::make_unique<Json::Value>())
 {
     constexpr bool kCollectComments = false;
     try {
@@ -15,6 +15,6 @@ JsonDocument::JsonDocument(std::string_view text) : m_root(std::make_unique<Json
     }
 }
 
-JsonDocument::~JsonDocument() = default;
+ParsedJson::~ParsedJson() = default;
 
 } // namespace base

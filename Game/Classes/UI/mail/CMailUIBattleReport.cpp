@@ -56,7 +56,7 @@ void CMailUI::onBattleReportDetail(ListUpdate& entry, CMail* mail)
     if (mail == nullptr)
         return;
     BattleReport report;
-    if (!base::loadJson(mail->getData().content, report))
+    if (!base::loadJson(readMailBody(mail->getData()), report))
         return;
     const BattleReportView view = readBattleReportView(report, mail->getData());
 

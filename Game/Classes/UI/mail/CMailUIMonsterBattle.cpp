@@ -26,7 +26,7 @@ void CMailUI::onMonsterExReportDetail(ListUpdate& entry, CMail* mail)
     if (mail == nullptr)
         return;
     MonsterExBattleReport report;
-    if (!base::loadJson(mail->getData().content, report))
+    if (!base::loadJson(readMailBody(mail->getData()), report))
         return;
     const MonsterBattleView view = readMonsterBattleView(report, mail->getData());
 

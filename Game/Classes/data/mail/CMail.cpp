@@ -9,10 +9,31 @@
 
 #include <json/value.h>
 
+void parseMailBody(MailInfo& mail)
+{
+    mail.body.parsed = std::make_shared<std::optional<base::ParsedJson>>();
+}
+
+base::JsonDocument readMailBody(const MailInfo& mail)
+{
+    if (!mail.body.parsed)
+        return base::JsonDocument(mail.content);
+    std::optional<base::ParsedJson>& parsed = *mail.body.parsed;
+    if (!parsed)
+        parsed.emplace(mail.content);
+    return base::JsonDocument(*parsed);
+}
+
+CMail::CMail(MailInfo info) : m_info(std::move(info))
+{
+    parseMailBody(m_info);
+}
+
 void CMail::setInfo(MailInfo info)
 {
     m_info = std::move(info);
     m_info.type = analyzeMailType(m_info.type);
+    parseMailBody(m_info);
 }
 
 void CMail::operation(MailOperationType type, std::string text) const

@@ -9,7 +9,7 @@ class CMail {
 public:
     CMail() = default;
     /// Holds the record as it is, for a mail shown outside the mailbox.
-    explicit CMail(MailInfo info) : m_info(std::move(info)) {}
+    explicit CMail(MailInfo info);
 
     /// Takes the record with the type of its group.
     void setInfo(MailInfo info);
@@ -42,3 +42,12 @@ public:
 private:
     MailInfo m_info;
 };
+
+/// Has the content of a mail that has arrived parsed once, at its first reading, for every reader of the mail and of
+/// its copies.
+void parseMailBody(MailInfo& mail);
+
+/// A reading of a mail's content: of the one parse of a mail that arrived, or, for a record that did not arrive as a
+/// mail, of a parse of its own. What one reading meets (a value of the wrong type) is not seen by the next. Readings
+/// are made on the main thread.
+base::JsonDocument readMailBody(const MailInfo& mail);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "base/JsonDocument.h"
 #include "config/enums/MailType.h"
 #include "net/WireFields.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,16 @@ struct MailAccessory {
     bool operator==(const MailAccessory&) const = default;
 };
 
+/// A mail's content parsed once for every reader of the mail and of its copies: `CMail` starts it when the mail
+/// arrives, and the first reading parses it (`readMailBody`), so that a mailbox of stored mails parses only those it
+/// shows. Each reading keeps its own state. It follows from the content, so it takes no part in comparing mails, and
+/// it is neither sent nor stored.
+struct MailBody {
+    std::shared_ptr<std::optional<base::ParsedJson>> parsed;
+
+    bool operator==(const MailBody&) const { return true; }
+};
+
 /// One mail, as the server sends it and the device stores it.
 struct MailInfo {
     uint64_t id = 0;
@@ -48,6 +61,8 @@ struct MailInfo {
     std::vector<MailAccessory> accessory;
     /// Seconds on the server's clock.
     uint64_t time = 0;
+    /// Started again by whoever changes `content` (`parseMailBody`).
+    MailBody body;
 
     void fields(auto& io)
     {

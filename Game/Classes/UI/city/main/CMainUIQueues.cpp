@@ -527,7 +527,7 @@ void CMainUI::onNewMail(CMail* mail)
         int type = 0;
         const SysMailInfo* row = nullptr;
         if (!data.content.empty()) {
-            const base::JsonDocument body(data.content);
+            const base::JsonDocument body = readMailBody(data);
             if (!body.isParsed())
                 return;
             type = body.root().getInt("type");

@@ -200,7 +200,7 @@ void CMailMainCell::onUpdateSys(E_MAIL_LIST_TYPE list, unsigned row)
     safeVisible(m_pImageGift, !info.accessory.empty() && !isMailFlag(info, MailFlagType::AccessoryCollected));
     if (info.type == MailType::SystemNotice) {
         setStyledText(m_pTextTopic, styleOf("mail_list_topic"), info.title);
-    } else if (base::JsonDocument(info.content).isParsed()) {
+    } else if (readMailBody(info).isParsed()) {
         setStyledText(m_pTextTopic, styleOf("mail_list_topic"), getSysReport(info));
     }
 }
@@ -216,7 +216,7 @@ void CMailMainCell::onUpdateDetectReport(unsigned row)
     if (!mail)
         return;
     markFlags(*mail);
-    const base::JsonDocument document(mail->getData().content);
+    const base::JsonDocument document = readMailBody(mail->getData());
     const base::JsonReader body = document.root();
     if (!document.isParsed() || !body.isObject())
         return;
@@ -246,7 +246,7 @@ void CMailMainCell::onUpdateBattleReport(unsigned row)
         return;
     markFlags(*mail);
     BattleReport report;
-    if (!loadReportBody(mail->getData().content, report))
+    if (!loadReportBody(mail->getData(), report))
         return;
     bool won = report.victory;
     if ((report.type == 5 || report.type == 6 || report.type == 10) && report.dominion_stage == 0)
@@ -281,7 +281,7 @@ void CMailMainCell::onUpdateMonsterExReport(unsigned row)
     markFlags(*mail);
     setTime(mail->getData().time);
     MonsterExBattleReport report;
-    if (!loadReportBody(mail->getData().content, report))
+    if (!loadReportBody(mail->getData(), report))
         return;
     setStyledText(m_pTextMailname, styleOf("mail_list_name"),
                   tableText(report.bWin ? "mail_type_32_1" : "mail_type_32_2"));

@@ -76,7 +76,7 @@ std::string CMailMainCell::getTitleDetectReport(const MailInfo& mail)
 {
     // A maker that finds nothing to write leaves an empty title, never the one of the mail shown before.
     m_title.clear();
-    const base::JsonDocument document(mail.content);
+    const base::JsonDocument document = readMailBody(mail);
     const base::JsonReader body = document.root();
     if (!document.isParsed() || !body.isObject())
         return m_title;
@@ -115,7 +115,7 @@ std::string CMailMainCell::getTitleBattleReport(const MailInfo& mail)
 {
     m_title.clear();
     BattleReport report;
-    if (loadReportBody(mail.content, report))
+    if (loadReportBody(mail, report))
         m_title = battleTitle(report);
     return m_title;
 }
@@ -123,7 +123,7 @@ std::string CMailMainCell::getTitleBattleReport(const MailInfo& mail)
 std::string CMailMainCell::getMonsterReport(const MailInfo& mail)
 {
     m_title.clear();
-    const base::JsonDocument document(mail.content);
+    const base::JsonDocument document = readMailBody(mail);
     const base::JsonReader body = document.root();
     if (!document.isParsed() || !body.isObject())
         return m_title;
@@ -142,7 +142,7 @@ std::string CMailMainCell::getMonsterExReport(const MailInfo& mail)
 {
     m_title.clear();
     MonsterExBattleReport report;
-    if (!loadReportBody(mail.content, report))
+    if (!loadReportBody(mail, report))
         return m_title;
     const char* const textId = !report.bWin        ? "mail_type_32_5"
                                : report.bFirstKill ? "mail_type_32_3"
@@ -157,7 +157,7 @@ std::string CMailMainCell::getMonsterExReport(const MailInfo& mail)
 std::string CMailMainCell::getResourceReport(const MailInfo& mail)
 {
     m_title.clear();
-    const base::JsonDocument document(mail.content);
+    const base::JsonDocument document = readMailBody(mail);
     const base::JsonReader body = document.root();
     if (!document.isParsed() || !body.isObject())
         return m_title;
@@ -178,7 +178,7 @@ std::string CMailMainCell::getSysReport(const MailInfo& mail)
 {
     if (mail.type == MailType::SystemNotice)
         return mail.title;
-    const base::JsonDocument document(mail.content);
+    const base::JsonDocument document = readMailBody(mail);
     const base::JsonReader body = document.root();
     if (!document.isParsed() || !body.isObject())
         return {};

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "base/JsonDocument.h"
-
-#include <string>
+#include "data/mail/CMail.h"
 
 /// Reads a report body into its record. A body is an object: any other JSON, like a value of the wrong type, makes
 /// the whole body unreadable, and leaves `record` as it was.
 template <class Record>
-bool loadReportBody(const std::string& content, Record& record)
+bool loadReportBody(const MailInfo& mail, Record& record)
 {
-    const base::JsonDocument document(content);
+    const base::JsonDocument document = readMailBody(mail);
     base::JsonReader root = document.root();
     if (!document.isParsed() || !root.isObject())
         return false;

@@ -111,7 +111,7 @@ void CMailResource::updateUI(E_MAIL_LIST_TYPE, unsigned index)
     if (!m_mail)
         return;
     const MailInfo& info = m_mail->getData();
-    const base::JsonDocument document(info.content);
+    const base::JsonDocument document = readMailBody(info);
     const base::JsonReader body = document.root();
     if (!document.isParsed() || !body.isObject())
         return;
@@ -189,7 +189,7 @@ engine::Size CMailResource::getSize(unsigned index)
     const CMail* mail = mailOfRow(index);
     if (!mail)
         return m_baseSize;
-    const base::JsonDocument document(mail->getData().content);
+    const base::JsonDocument document = readMailBody(mail->getData());
     const base::JsonReader body = document.root();
     if (!document.isParsed() || !body.isObject())
         return m_baseSize;

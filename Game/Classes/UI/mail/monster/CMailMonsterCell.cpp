@@ -99,7 +99,7 @@ bool CMailMonsterCell::loadReport(unsigned row, MonsterBattleReport& report)
     const CMailGroup* group = CMailManager::singleton()->getMailGroup(MailType::OtherReport, groupSet());
     m_mail = group ? group->getMailByIndex(row - 1) : nullptr;
     // A body that is no JSON object, or holds a value of the wrong type, is no report.
-    return m_mail && base::loadJson(m_mail->getData().content, report);
+    return m_mail && base::loadJson(readMailBody(m_mail->getData()), report);
 }
 
 void CMailMonsterCell::resize(engine::Size size, float grown)

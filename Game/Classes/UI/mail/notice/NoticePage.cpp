@@ -21,9 +21,9 @@ struct NoticeBody {
     int type = 0;
     SSString arguments;
 
-    bool read(const std::string& content)
+    bool read(const MailInfo& mail)
     {
-        const base::JsonDocument document(content);
+        const base::JsonDocument document = readMailBody(mail);
         const base::JsonReader body = document.root();
         if (!document.isParsed() || !body.isObject())
             return false;
@@ -92,7 +92,7 @@ void buildNoticePage(engine::ListView& page, CMail* mail, CMailUI* owner, E_MAIL
     const SysMailInfo* row = &kNoRow;
     NoticeBody body;
     if (info.type != MailType::SystemNotice) {
-        if (!body.read(info.content))
+        if (!body.read(info))
             return;
         row = CSystemMailConfig::singleton()->getSysMailInfo(body.type);
     }

@@ -294,7 +294,7 @@ void buildScoutReportPage(engine::ListView& page, CMail* mail, CMailUI* owner, E
     if (!mail)
         return;
     const MailInfo& info = mail->getData();
-    const base::JsonDocument document(info.content);
+    const base::JsonDocument document = readMailBody(info);
     const base::JsonReader body = document.root();
     if (!document.isParsed() || !body.isObject())
         return;
