@@ -1,12 +1,17 @@
 #include "Sandbox/server/features/WorldMap.h"
 #include "Tests/support/game/MapJourney.h"
 #include "config/display/CModelConfig.h"
+#include "config/enums/MarchType.h"
+#include "map/march/CMarchModel.h"
+#include "map/march/MarchDisplay.h"
+#include "map/march/RurerevMapLine.h"
 #include "map/model/CMapNPCModel.h"
 #include "map/model/MapBaseModel.h"
 #include "map/tmx/TMXLayer.h"
 #include "map/world/CachedTMXTileMap.h"
 #include "map/world/RurerevMap.h"
 #include "net/messages/map.h"
+#include "net/messages/march.h"
 
 #include <cmath>
 
@@ -89,6 +94,82 @@ TEST_F(WorldMap, TheViewIsMeasuredOnceAFrameAtItsEndAndThatShowsOrHidesTheModels
     EXPECT_TRUE(after.tiles.contains(map().getCenterPos()));
     EXPECT_FALSE(after.tiles.contains(away - engine::Vec2(100, 0))) << "the castle's tile is out of the view";
     EXPECT_TRUE(culledByTheViewport());
+}
+
+TEST_F(WorldMap, MarchesAndTheirLinesAreShownByTheFramesViewportAsTheyGoAndAsItMoves)
+{
+    ASSERT_TRUE(map().isVisible());
+    const auto marchOf = [](uint64_t id, float fromX, float fromY, float toX, float toY) {
+        SMarchSyncInfo march;
+        march.marchId = id;
+        march.ownerId = 77;
+        march.purpose = static_cast<uint8_t>(EMarchType::Gather);
+        march.speed = 20;
+        march.fromX = static_cast<uint16_t>(fromX);
+        march.fromY = static_cast<uint16_t>(fromY);
+        march.toX = static_cast<uint16_t>(toX);
+        march.toY = static_cast<uint16_t>(toY);
+        march.label = "0";
+        return march;
+    };
+    const engine::Vec2 home = map().getCenterPos();
+    CMSG_SYNC_MARCH marches;
+    marches.marches = {marchOf(5'000'001, home.x - 2, home.y, home.x + 2, home.y),
+                       marchOf(5'000'002, home.x + 200, home.y, home.x + 204, home.y),
+                       marchOf(5'000'003, home.x, home.y - 3, home.x, home.y + 3)};
+    SMarchArmyInfo army;
+    army.heroId = 1;
+    army.heroLevel = 1;
+    army.soldierLevel = 1;
+    army.soldierCount = 100;
+    marches.marchArmies.assign(marches.marches.size(), {army});
+    push(marches);
+    map().processAllSyncInfo(0, true);
+    step();
+    const auto shown = [](uint64_t id) {
+        const MarchDisplay::Entry* entry = map().getMarchById(id);
+        return entry && entry->model->isVisible() && entry->line->isVisible();
+    };
+    const auto hidden = [](uint64_t id) {
+        const MarchDisplay::Entry* entry = map().getMarchById(id);
+        return entry && !entry->model->isVisible() && !entry->line->isVisible();
+    };
+    EXPECT_TRUE(shown(5'000'001));
+    EXPECT_TRUE(hidden(5'000'002)) << "far out of the view";
+
+    // A march kept hidden stays so in the view, and shows again when let go.
+    map().setMarchHidden(5'000'003, true);
+    step();
+    EXPECT_TRUE(hidden(5'000'003));
+    map().setMarchHidden(5'000'003, false);
+    step();
+    EXPECT_TRUE(shown(5'000'003));
+
+    map().focusPos(-1, home + engine::Vec2(202, 0));
+    step();
+    // The server sends again what the view's new query covers.
+    awaitReplies();
+    push(marches);
+    map().processAllSyncInfo(0, true);
+    step();
+    EXPECT_TRUE(shown(5'000'002));
+    EXPECT_TRUE(hidden(5'000'001));
+
+    // A march that walks into a view at rest is shown as it comes.
+    CMSG_SYNC_MARCH coming;
+    coming.marches = {marchOf(5'000'004, home.x + 202, home.y + 20, home.x + 202, home.y)};
+    coming.marches[0].speed = 5'000;
+    coming.marchArmies = {{army}};
+    push(coming);
+    map().processAllSyncInfo(0, true);
+    step();
+    const MarchDisplay::Entry* walking = map().getMarchById(5'000'004);
+    ASSERT_TRUE(walking);
+    EXPECT_FALSE(walking->model->isVisible());
+    EXPECT_TRUE(walking->line->isVisible()) << "its line crosses the view";
+    advance(3500ms);
+    ASSERT_TRUE(map().getMarchById(5'000'004));
+    EXPECT_TRUE(walking->model->isVisible());
 }
 
 TEST_F(WorldMap, ADragBeyondFiveTilesAsksAgainAndWhatTheServerLeavesOutGoes)
@@ -246,6 +327,20 @@ TEST_F(WorldMap, AViewMovedPastTheEdgeComesBackOnceEvenWhenTheWayBackMissesTheEd
         ASSERT_NEAR(map().getCenterPos().x, 0, 0.01) << zoom;
         ASSERT_NEAR(map().getCenterPos().y, 585, 1) << zoom;
     }
+}
+
+TEST_F(WorldMap, AWandererIsShownOnlyNearTheView)
+{
+    ASSERT_TRUE(map().isVisible());
+    CMapNPCModel* walker = map().createNPC();
+    ASSERT_TRUE(walker);
+    const engine::Vec2 home = map().getCenterPos();
+    walker->setPosition(map().convertTileCoordToNodeCoord(home + engine::Vec2(100, 0)));
+    step();
+    EXPECT_FALSE(walker->isVisible());
+    walker->setPosition(map().convertTileCoordToNodeCoord(home));
+    step();
+    EXPECT_TRUE(walker->isVisible());
 }
 
 TEST_F(WorldMap, AWandererHemmedInWalksThreeTilesStraightAtFourSecondsATile)

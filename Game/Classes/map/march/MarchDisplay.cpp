@@ -14,6 +14,7 @@
 #include "map/model/CModel.h"
 #include "map/model/MapBaseModel.h"
 #include "map/model/ScreenDirection.h"
+#include "map/world/MapView.h"
 
 #include <cmath>
 #include <numbers>
@@ -124,6 +125,40 @@ void MarchDisplay::clear()
     while (!m_marches.empty())
         remove(m_marches.begin()->first);
     m_waiting.clear();
+}
+
+void MarchDisplay::setHidden(uint64_t marchId, bool hidden)
+{
+    const auto found = m_marches.find(marchId);
+    if (found == m_marches.end())
+        return;
+    Entry& entry = found->second;
+    entry.hidden = hidden;
+    if (entry.model)
+        entry.model->setVisible(!hidden);
+    if (entry.line)
+        entry.line->setVisible(!hidden && !entry.lineHidden);
+}
+
+void MarchDisplay::cull(const MapViewport& view, float margin)
+{
+    const auto shows = [&](engine::Vec2 a, engine::Vec2 b) {
+        return !view.excludes(std::min(a.x, b.x) - margin, std::min(a.y, b.y) - margin, std::max(a.x, b.x) + margin,
+                              std::max(a.y, b.y) + margin);
+    };
+    for (const auto& [id, entry] : m_marches) {
+        if (entry.line) {
+            const bool shown = !entry.hidden && !entry.lineHidden && shows(entry.from, entry.to);
+            if (entry.line->isVisible() != shown)
+                entry.line->setVisible(shown);
+        }
+        if (entry.model) {
+            const engine::Vec2 at = entry.model->getPosition();
+            const bool shown = !entry.hidden && shows(at, at);
+            if (entry.model->isVisible() != shown)
+                entry.model->setVisible(shown);
+        }
+    }
 }
 
 engine::Vec2 MarchDisplay::shiftedPoint(uint16_t x, uint16_t y, float shift) const
@@ -265,7 +300,9 @@ bool MarchDisplay::display(ModelMarchInfo info)
 
     const MarchTiming timing = marchTiming(distance, extra, speed, progress);
     model->doMove(from + (to - from) * timing.doneShare, to, timing.secondsLeft, onArrive, arrival.fadesOut);
-    m_marches[marchId] = {model, line};
+    Entry& entry = m_marches[marchId];
+    if (!kept || entry.line != line)
+        entry = Entry{.model = model, .line = line, .from = from, .to = to};
 
     if (auto waiting = m_waiting.find(marchId); waiting != m_waiting.end()) {
         auto callback = std::move(waiting->second);
@@ -300,8 +337,10 @@ std::optional<MarchDisplay::TileObject> MarchDisplay::arrivalTarget(uint64_t mar
         remove(marchId);
         return std::nullopt;
     }
-    if (const Entry* entry = find(marchId); entry && entry->line)
-        entry->line->setVisible(false);
+    if (auto found = m_marches.find(marchId); found != m_marches.end() && found->second.line) {
+        found->second.lineHidden = true;
+        found->second.line->setVisible(false);
+    }
     return object;
 }
 

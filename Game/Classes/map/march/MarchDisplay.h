@@ -13,6 +13,7 @@
 class CMarchModel;
 class MapBaseModel;
 class RurerevMapLine;
+struct MapViewport;
 
 namespace engine {
 class Node;
@@ -67,6 +68,13 @@ public:
     struct Entry {
         engine::Ref<CMarchModel> model;
         engine::Ref<RurerevMapLine> line;
+        /// The line's ends in map-node space, which bound the march wherever it is on its way.
+        engine::Vec2 from;
+        engine::Vec2 to;
+        /// Hidden whatever the view shows: the whole march (a story's march shown later), or the line of a march
+        /// that has arrived.
+        bool hidden = false;
+        bool lineHidden = false;
     };
 
     /// Marches that arrive further than this from the view's centre are removed without their fight.
@@ -82,6 +90,11 @@ public:
     bool display(ModelMarchInfo info);
     void remove(uint64_t marchId);
     void clear();
+    /// Keeps a march hidden, or lets the view show it again.
+    void setHidden(uint64_t marchId, bool hidden);
+    /// Shows the marches and lines that the viewport meets, widened by `margin` in map-node space for the figures
+    /// around a march's point, and hides the others. Marches move by themselves, so the map asks every frame.
+    void cull(const MapViewport& view, float margin);
 
     const Entry* find(uint64_t marchId) const;
     size_t size() const { return m_marches.size(); }

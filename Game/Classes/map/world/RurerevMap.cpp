@@ -225,6 +225,7 @@ void RurerevMap::show()
         view->scheduleFrameEnd("viewport", [this] {
             if (m_view.refreshViewport())
                 cullModels();
+            cullMovers();
         });
         m_view.refreshViewport();
     }

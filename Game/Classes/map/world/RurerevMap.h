@@ -290,6 +290,8 @@ public:
     const std::map<uint64_t, OWNER_MARCH_INFO>& getOwnMarchNotices() const;
     /// The marches that the map draws; null while the view is closed.
     MarchDisplay* getMarches() const { return m_marches.get(); }
+    /// Keeps a drawn march and its line hidden, or lets the view show them again.
+    void setMarchHidden(uint64_t marchId, bool hidden);
 
     /// Rebuilds the main screen's march rows from the gatherings, defences, marches and rallies.
     void refreshCollectInfoUI();
@@ -350,6 +352,8 @@ private:
     void onMapMoved(bool scrolled);
     /// Hides the models that lie wholly outside the frame's viewport and shows the others.
     void cullModels();
+    /// The same for what moves by itself, the marches with their lines and the wandering figures, every frame.
+    void cullMovers();
     void onClicked();
 
     MapView m_view;

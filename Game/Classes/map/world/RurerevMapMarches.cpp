@@ -238,9 +238,8 @@ void RurerevMap::onFollowStep()
 {
     if (m_queryPending || !m_view.scrollView())
         return;
-    const engine::Vec2 centre = convertNodeCoordToTileCoord(m_view.middlePoint());
-    const engine::Vec2 moved = centre - m_lastQueryCentre;
-    onMapMoved(moved.x * moved.x + moved.y * moved.y > kRequeryDistanceSq);
+    // A move of the view like any other: the centre is taken there, and a query sent once it is far enough.
+    onMapMoved(true);
 }
 
 void RurerevMap::doMarchSpeedUp(engine::Node*, uint64_t marchId)

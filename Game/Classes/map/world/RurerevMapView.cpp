@@ -12,6 +12,7 @@
 #include "map/march/MarchDisplay.h"
 #include "map/march/RurerevMapLine.h"
 #include "map/menu/MenuInfo_CoordOnly.h"
+#include "map/model/CMapNPCModel.h"
 #include "map/model/MapBaseModel.h"
 #include "map/model/MapCastleMovingModel.h"
 #include "map/world/CachedTMXTileMap.h"
@@ -53,6 +54,32 @@ void RurerevMap::cullModels()
         if (info.model)
             info.model->setVisible(!view.excludes(info.rectLeft, info.rectBottom, info.rectRight, info.rectTop));
     }
+}
+
+void RurerevMap::cullMovers()
+{
+    if (!m_view.isBuilt())
+        return;
+    const MapViewport& view = m_view.viewport();
+    // A march's figures and a walker's steps reach about two tiles beyond the point that stands for them.
+    const engine::Vec2 origin = m_view.tileToNode({0, 0});
+    const engine::Vec2 alongX = m_view.tileToNode({1, 0}) - origin;
+    const engine::Vec2 alongY = m_view.tileToNode({0, 1}) - origin;
+    const float margin = 2 * std::max(std::abs(alongX.x) + std::abs(alongY.x), std::abs(alongX.y) + std::abs(alongY.y));
+    if (m_marches)
+        m_marches->cull(view, margin);
+    for (const engine::Ref<CMapNPCModel>& walker : m_npcActive) {
+        const engine::Vec2 at = walker->getPosition();
+        const bool shown = !view.excludes(at.x - margin, at.y - margin, at.x + margin, at.y + margin);
+        if (walker->isVisible() != shown)
+            walker->setVisible(shown);
+    }
+}
+
+void RurerevMap::setMarchHidden(uint64_t marchId, bool hidden)
+{
+    if (m_marches)
+        m_marches->setHidden(marchId, hidden);
 }
 
 void RurerevMap::bindViewMoved(const CallbackOwner* owner, std::function<void()> callback)

@@ -13,8 +13,6 @@
 #include "UI/framework/UIManager.h"
 #include "app/screens/SceneChangeUI.h"
 #include "data/player/PlayerUser.h"
-#include "map/march/CMarchModel.h"
-#include "map/march/RurerevMapLine.h"
 #include "map/province/ProvinceMap.h"
 #include "map/world/CMapSwitchUI.h"
 #include "map/world/RurerevMap.h"
@@ -126,16 +124,8 @@ protected:
             RurerevMap* map = RurerevMap::getInstance();
             map->onSyncMarch(message);
             map->processAllSyncInfo(kStoryMarches, true);
-            for (const SMarchSyncInfo& march : message.marches) {
-                const MarchDisplay::Entry* drawn = map->getMarchById(march.marchId);
-                if (!drawn)
-                    continue;
-                const bool shown = march.showFlag != 0;
-                if (drawn->model)
-                    drawn->model->setVisible(shown);
-                if (drawn->line)
-                    drawn->line->setVisible(shown);
-            }
+            for (const SMarchSyncInfo& march : message.marches)
+                map->setMarchHidden(march.marchId, march.showFlag == 0);
         }
         return finish();
     }
