@@ -623,14 +623,20 @@ std::vector<std::string> splitNames(const std::string& names)
 }
 
 /// Asks the dialog for each name in turn until one is there. A dialog's lookup answers even for a name it lacks,
-/// with null; those answers are held back, so that the caller hears null only once every name has failed.
+/// with null; those answers are held back, so that the caller hears null only once every name has failed. A dialog
+/// that keeps the request to answer once it has built the control (a list still waiting for its rows) has not failed:
+/// the caller waits for that answer instead.
 void askDialog(IBaseDialog& dialog, const std::vector<std::string>& names, const WidgetCallback& callback)
 {
+    bool deferred = false;
     for (const std::string& name : names) {
         // Shared with the answer, which a dialog may give later, once it has built the control.
         auto answered = std::make_shared<bool>(false);
         bool heldNull = false;
-        const bool found = dialog.getWidgetAsync(name, [&heldNull, answered, callback](Widget* control) {
+        bool heard = false;
+        const bool found = dialog.getWidgetAsync(name, [&heldNull, &heard, answered, callback](Widget* control) {
+            if (!*answered)
+                heard = true;
             if (control || *answered)
                 callback(control);
             else
@@ -642,9 +648,11 @@ void askDialog(IBaseDialog& dialog, const std::vector<std::string>& names, const
                 callback(nullptr);
             return;
         }
+        deferred = deferred || !heard;
         LOG_WARNING("Tutorial.findWidgetAsync: controller not found %s", name.c_str());
     }
-    callback(nullptr);
+    if (!deferred)
+        callback(nullptr);
 }
 
 /// The main layer's first child of that name that carries a user object.
