@@ -134,24 +134,19 @@ VideoBattleManager::~VideoBattleManager()
 
 void VideoBattleManager::wake()
 {
-    if (!m_session)
-        return;
-    const std::lock_guard lock(m_session->m_waitMutex);
-    m_session->wakeLocked();
+    if (m_session)
+        m_session->wake();
 }
 
 size_t VideoBattleManager::queuedEvents() const
 {
     const std::lock_guard lock(m_lock);
-    return m_session ? m_session->m_queue.size() : 0;
+    return m_session ? m_session->queued() : 0;
 }
 
 int VideoBattleManager::pendingReports()
 {
-    if (!m_session)
-        return 0;
-    const std::lock_guard lock(m_session->m_waitMutex);
-    return m_session->m_pending;
+    return m_session ? m_session->pendingReports() : 0;
 }
 
 void VideoBattleManager::runAfterDispatch(std::function<void()> step)
@@ -163,24 +158,8 @@ void VideoBattleManager::pushEvent(const Core::DancerID& target, uint32_t eventI
                                    uint8_t report)
 {
     const std::lock_guard lock(m_lock);
-    VideoSession* const session = m_session.get();
-    if (session == nullptr)
-        return;
-    // The result passes a jump that the battle ends before its round: otherwise the video would stay open without
-    // it.
-    if (eventId == kShowResult && !session->m_stopped && !session->m_showing) {
-        const std::lock_guard waitLock(session->m_waitMutex);
-        session->m_showing = true;
-    }
-    if (session->m_stopped || !session->m_showing) {
-        {
-            const std::lock_guard waitLock(session->m_waitMutex);
-            session->m_pending = 0;
-        }
-        session->m_queue.clear();
-        return;
-    }
-    session->m_queue.push_back({target, eventId, Core::DataStream(payload, false), report});
+    if (m_session)
+        m_session->queue({target, eventId, Core::DataStream(payload, false), report});
 }
 
 void VideoBattleManager::lockThread()
@@ -191,33 +170,20 @@ void VideoBattleManager::lockThread()
     size_t queued = 0;
     {
         const std::lock_guard lock(m_lock);
-        queued = session->m_queue.size();
+        queued = session->queued();
     }
-    std::unique_lock waitLock(session->m_waitMutex);
-    session->m_pending = static_cast<int>(queued);
-    if (queued == 0 || session->m_stopped || !session->m_showing)
-        return;
-    ++m_batchSerial;
-    session->m_waiting = true;
-    session->m_handOff.wait(waitLock,
-                            [session] { return !session->m_waiting || session->m_stopped || !session->m_showing; });
-    session->m_waiting = false;
+    session->awaitShow(queued, [this] { ++m_batchSerial; });
 }
 
 void VideoBattleManager::targetRoundGO()
 {
-    VideoSession* const session = m_session.get();
-    if (session == nullptr)
-        return;
-    const std::lock_guard waitLock(session->m_waitMutex);
-    session->m_showing = true;
+    if (m_session)
+        m_session->resumeShowing();
 }
 
 void VideoBattleManager::playVedio()
 {
-    VideoSession* const session = m_session.get();
-    session->m_player->play(&session->m_translator);
-    session->m_workerDone = true;
+    m_session->play();
 }
 
 void VideoBattleManager::releasePlayer()
@@ -228,8 +194,7 @@ void VideoBattleManager::releasePlayer()
     std::unique_ptr<battle::BattleRecordPlayer> released;
     {
         const std::lock_guard lock(m_lock);
-        m_session->m_queue.clear();
-        released = std::move(m_session->m_player);
+        released = m_session->takePlayer();
     }
 }
 
@@ -251,7 +216,7 @@ void VideoBattleManager::endSession(bool keepStage)
 
 const battle::BattleRecordPlayer* VideoBattleManager::recordPlayer() const
 {
-    return m_session ? m_session->m_player.get() : nullptr;
+    return m_session ? m_session->player() : nullptr;
 }
 
 void VideoBattleManager::beginPlayVedio()
@@ -275,7 +240,7 @@ void VideoBattleManager::beginPlayVedio()
         engine::blocks::stock(kBlocksAtHand);
     }
     auto session = std::make_unique<VideoSession>(std::move(player), std::move(snapshot));
-    BattleInterface& translator = session->m_translator;
+    BattleInterface& translator = session->translator();
     translator.setCallbackFunction([this](const Core::DancerID& target, uint32_t eventId,
                                           const Core::DataStream& payload,
                                           uint8_t report) { pushEvent(target, eventId, payload, report); });
@@ -289,12 +254,8 @@ void VideoBattleManager::beginPlayVedio()
     translator.onBegin();
     if (!loaded)
         return;
-    m_session->m_workerDone = false;
     // The worker's first event waits for this lock, so it starts once the start is complete.
-    m_session->m_worker = std::thread([this] {
-        m_session->m_workerId = std::this_thread::get_id();
-        playVedio();
-    });
+    m_session->startWorker([this] { playVedio(); });
 }
 
 void VideoBattleManager::update(float)
@@ -302,9 +263,10 @@ void VideoBattleManager::update(float)
     {
         const std::lock_guard lock(m_lock);
         VideoSession* const session = m_session.get();
-        if (session == nullptr || session->m_queue.empty() || !session->m_waiting || session->m_stopped || m_held)
+        EventParams* const next = session && !m_held ? session->nextToShow() : nullptr;
+        if (next == nullptr)
             return;
-        EventParams& head = session->m_queue.front();
+        EventParams& head = *next;
         m_dispatching = true;
         // A tutorial hook that holds the event keeps it at the head, undelivered; what the hook put off still runs.
         if (!_checkTutorialFunc(head)) {
@@ -315,8 +277,7 @@ void VideoBattleManager::update(float)
             // would never come.
             if (!heard && head.report != 0)
                 onMessageProgressEnd();
-            if (!session->m_queue.empty())
-                session->m_queue.pop_front();
+            session->dropShown();
         }
         m_dispatching = false;
     }
@@ -328,15 +289,8 @@ void VideoBattleManager::update(float)
 
 void VideoBattleManager::onMessageProgressEnd()
 {
-    VideoSession* const session = m_session.get();
-    if (session == nullptr)
-        return;
-    const std::lock_guard waitLock(session->m_waitMutex);
-    if (session->m_pending <= 0)
-        return;
-    --session->m_pending;
-    if (session->m_pending == 0 && !m_held)
-        session->wakeLocked();
+    if (m_session)
+        m_session->reportShown(m_held);
 }
 
 void VideoBattleManager::onMessageProgressEnd(uint64_t serial)
@@ -348,11 +302,8 @@ void VideoBattleManager::onMessageProgressEnd(uint64_t serial)
 void VideoBattleManager::onSetPush(bool hold)
 {
     m_held = hold;
-    if (hold || !m_session)
-        return;
-    const std::lock_guard waitLock(m_session->m_waitMutex);
-    if (m_session->m_pending == 0)
-        m_session->wakeLocked();
+    if (!hold && m_session)
+        m_session->resume();
 }
 
 bool VideoBattleManager::JumpToRound(int round)
@@ -362,29 +313,20 @@ bool VideoBattleManager::JumpToRound(int round)
         return false;
     }
     VideoSession* const session = m_session.get();
-    if (session == nullptr || session->m_translator.onJumpToRound(round) != 1 || !session->m_showing)
+    if (session == nullptr || !session->acceptsJump(round))
         return false;
     const std::lock_guard lock(m_lock);
-    session->m_queue.clear();
-    const std::lock_guard waitLock(session->m_waitMutex);
-    session->m_showing = false;
-    session->m_pending = 0;
     // A jump asked for in the pause overlay resumes, and a worker waiting with nothing left to show must hear of it.
     m_held = false;
     ++m_batchSerial;
-    session->wakeLocked();
+    session->startJump();
     return true;
 }
 
 void VideoBattleManager::onStopPlay()
 {
-    VideoSession* const session = m_session.get();
-    if (session == nullptr)
-        return;
-    const std::lock_guard waitLock(session->m_waitMutex);
-    session->m_stopped = true;
-    session->m_translator.onStop();
-    session->wakeLocked();
+    if (m_session)
+        m_session->stop();
 }
 
 void VideoBattleManager::onEndProgress()
@@ -396,12 +338,7 @@ void VideoBattleManager::onEndProgress()
     std::unique_lock lock(m_lock, std::defer_lock);
     if (!m_dispatching)
         lock.lock();
-    const std::lock_guard waitLock(session->m_waitMutex);
-    if (session->m_pending < 1)
-        return;
-    session->m_pending = 0;
-    session->m_queue.clear();
-    session->wakeLocked();
+    session->dropBatch();
 }
 
 void VideoBattleManager::unlockThread()
@@ -460,15 +397,12 @@ void VideoBattleManager::onFinish(BattleReportFileType kind, bool ok, int)
 
 bool VideoBattleManager::isWorkerParked() const
 {
-    const VideoSession* const session = m_session.get();
-    // The worker asks first: only the main thread, which starts and joins the worker, looks at its handle.
-    return session == nullptr || session->m_workerId.load() == std::this_thread::get_id() || session->m_workerDone ||
-           session->m_waiting || !session->m_worker.joinable();
+    return m_session == nullptr || m_session->isWorkerParked();
 }
 
 bool VideoBattleManager::isWorkerRunning() const
 {
-    return m_session && m_session->m_worker.joinable() && !m_session->m_workerDone;
+    return m_session && m_session->isWorkerRunning();
 }
 
 const battle::CBattle* VideoBattleManager::getBattle() const

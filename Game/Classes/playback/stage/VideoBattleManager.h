@@ -124,9 +124,9 @@ public:
     void onMessageProgressEnd(uint64_t serial);
     size_t queuedEvents() const;
     /// Whether the worker waits for its batch to be shown.
-    bool isWorkerWaiting() const { return m_session && m_session->m_waiting; }
+    bool isWorkerWaiting() const { return m_session && m_session->isWorkerWaiting(); }
     /// The translator of the video being played, while one is; it may be asked what `isWorkerParked` allows.
-    const BattleInterface* translator() const { return m_session ? &m_session->m_translator : nullptr; }
+    const BattleInterface* translator() const { return m_session ? &m_session->translator() : nullptr; }
     /// Events handed to their handlers so far, for measurements.
     uint64_t dispatchedEvents() const { return m_dispatched; }
     /// Events of the batch being shown whose show has not been reported yet.
