@@ -1,5 +1,5 @@
 #include "UI/city/main/CMainUI.h"
-#include "UI/city/scene/CMainCityUI.h"
+#include "UI/city/scene/LeadToBuilding.h"
 #include "UI/daily/DailyActivityUI.h"
 #include "UI/hero/HeroDrawUI.h"
 #include "UI/league/LeagueJoinSearchUI.h"
@@ -52,9 +52,7 @@ void scrollToFirst(BuildingType type, std::function<void()> then = {})
         const CMainCityBuilding* building = CBuildingDataManager::singleton()->getBuildingByType(type);
         if (!building)
             return;
-        float seconds = 0;
-        if (CMainCityUI* city = CMainCityUI::_getDialog())
-            city->moveScrollViewToBuidling(seconds, building->getIndex(), false);
+        city::scrollToSlot(building->getIndex());
         if (then)
             then();
     });

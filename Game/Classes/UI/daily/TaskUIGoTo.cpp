@@ -1,5 +1,5 @@
 #include "UI/city/main/CMainUI.h"
-#include "UI/city/scene/CMainCityUI.h"
+#include "UI/city/scene/LeadToBuilding.h"
 #include "UI/daily/QuestRows.h"
 #include "UI/daily/TaskTip.h"
 #include "UI/daily/TaskUI.h"
@@ -9,7 +9,6 @@
 #include "UI/role/CRoleHeadSelect.h"
 #include "UI/role/ChangeRoleNameUI.h"
 #include "app/host/OpenUrl.h"
-#include "base/DelayCaller.h"
 #include "config/quest/QuestConfig.h"
 #include "config/settings/CUrlConfig.h"
 #include "data/city/CBuildingDataManager.h"
@@ -49,54 +48,16 @@ void openDialog(int value)
     }
 }
 
-/// Scrolls the city to a slot, and answers how long the scroll takes, in seconds; 0 without the city.
-float scrollTo(int slot)
-{
-    float seconds = 0;
-    if (CMainCityUI* city = CMainCityUI::_getDialog())
-        city->moveScrollViewToBuidling(seconds, slot, false);
-    return seconds;
-}
-
-/// Once the scroll has ended, clicks the slot for a new building of `type`.
-void clickSlotLater(int slot, BuildingType type, float seconds)
-{
-    DelayCaller::callOnce(
-        [slot, type](int) {
-            if (CMainCityUI* city = CMainCityUI::_getDialog())
-                city->onClickBuildingCell(slot, type);
-        },
-        static_cast<int>(seconds * 1000));
-}
-
+/// The free slot for a building that the city lacks is tapped for the slot's own choice of buildings.
 void goToExistingBuilding(BuildingType type)
 {
-    CBuildingDataManager& buildings = *CBuildingDataManager::singleton();
-    const int standing = buildings.getHighestLvlBuidingIndex(type);
-    if (standing != CBuildingDataManager::kNoSlot) {
-        const float seconds = scrollTo(standing);
-        DelayCaller::callOnce(
-            [standing](int) {
-                if (CMainCityBuilding* building = CBuildingDataManager::singleton()->getBuilding(standing))
-                    building->realClick(true);
-            },
-            static_cast<int>(seconds * 1000));
-        return;
-    }
-    // A city with neither such a building nor room for one has nowhere to go.
-    const int empty = buildings.getEmtpyIndexByBuildingType(type);
-    if (empty != CBuildingDataManager::kNoSlot)
-        clickSlotLater(empty, BuildingType::None, scrollTo(empty));
+    city::leadToBuilding(type, BuildingType::None);
 }
 
 void goToNewBuilding(BuildingType type, int fallbackSlot)
 {
-    const int empty = CBuildingDataManager::singleton()->getEmtpyIndexByBuildingType(type);
-    if (empty == CBuildingDataManager::kNoSlot) {
-        scrollTo(fallbackSlot);
-        return;
-    }
-    clickSlotLater(empty, type, scrollTo(empty));
+    if (!city::leadToFreeSlot(type, type))
+        city::scrollToSlot(fallbackSlot);
 }
 
 void inCity(std::function<void()> step)

@@ -3,12 +3,11 @@
 #include "Engine/widgets/ListView.h"
 #include "UI/bag/CBagItemShopUI.h"
 #include "UI/city/building/BuildingCellWiget.h"
-#include "UI/city/scene/CMainCityUI.h"
+#include "UI/city/scene/LeadToBuilding.h"
 #include "UI/common/speedup/CItemSpeedUpUI.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/shop/resource/CBuyResourceUI.h"
 #include "UI/shop/resource/ResourceNeed.h"
-#include "base/DelayCaller.h"
 #include "config/city/CBuildingLevelUpConfig.h"
 #include "config/city/CClientBuildingConfigManager.h"
 #include "config/display/CImagePathConfig.h"
@@ -43,40 +42,12 @@ SSString buildingName(BuildingType type)
     return row ? TextConfigManager::singleton()->getText(row->name_tid) : SSString();
 }
 
-/// Scrolls the city to a free slot for the type and taps it there, which offers to build.
-void goToFreeSlot(BuildingType type)
-{
-    const int slot = CBuildingDataManager::singleton()->getEmtpyIndexByBuildingType(type);
-    float seconds = 0;
-    if (CMainCityUI* city = CMainCityUI::_getDialog())
-        city->moveScrollViewToBuidling(seconds, slot, false);
-    DelayCaller::callOnce(
-        [slot, type](int) {
-            if (CMainCityUI* city = CMainCityUI::_getDialog())
-                city->onClickBuildingCell(slot, type);
-        },
-        static_cast<int>(seconds * 1000));
-}
-
-/// Leads to the player's highest building of the type, or to a free slot for one.
+/// Leads to the player's highest building of the type, or to a free slot for one, once the dialog has gone.
 void goToBuilding(BuildingType type, const std::function<void()>& leave)
 {
-    const int slot = CBuildingDataManager::singleton()->getHighestLvlBuidingIndex(type);
     if (leave)
         leave();
-    if (slot == -1) {
-        goToFreeSlot(type);
-        return;
-    }
-    float seconds = 0;
-    if (CMainCityUI* city = CMainCityUI::_getDialog())
-        city->moveScrollViewToBuidling(seconds, slot, false);
-    DelayCaller::callOnce(
-        [slot](int) {
-            if (CMainCityBuilding* building = CBuildingDataManager::singleton()->getBuilding(slot))
-                building->realClick(true);
-        },
-        static_cast<int>(seconds * 1000));
+    city::leadToBuilding(type, type);
 }
 
 class RowBuilder {
@@ -200,7 +171,7 @@ private:
             row.need = filled("build_up_ui_need_build_num", count);
             row.have = filled(row.met ? "build_up_ui_have_build_num" : "build_up_ui_have_build_num_red", have);
             if (!row.met) {
-                row.goTo = [type] { goToFreeSlot(type); };
+                row.goTo = [type] { city::leadToFreeSlot(type, type); };
                 forbidAll();
             }
             add(row);

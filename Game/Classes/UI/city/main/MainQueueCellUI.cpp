@@ -6,7 +6,7 @@
 #include "Engine/widgets/LoadingBar.h"
 #include "Engine/widgets/Text.h"
 #include "UI/city/main/CMainUI.h"
-#include "UI/city/scene/CMainCityUI.h"
+#include "UI/city/scene/LeadToBuilding.h"
 #include "UI/city/science/OpenResearch.h"
 #include "UI/common/speedup/CItemSpeedUpUI.h"
 #include "UI/framework/WidgetUtils.h"
@@ -66,15 +66,6 @@ const ClientQuestInfo* questInProgress()
     return quest && quest->state == EQuestState::InProgress && quest->config ? quest : nullptr;
 }
 
-/// Scrolls the city to a slot; returns how many seconds the scroll takes.
-float scrollCityTo(int slot)
-{
-    float seconds = 0;
-    if (CMainCityUI* city = CMainCityUI::_getDialog())
-        city->moveScrollViewToBuidling(seconds, slot, false);
-    return seconds;
-}
-
 /// Goes back to the city, if need be, and there runs `inCity`; then slides the queue panel back.
 void goToCity(const std::function<void()>& inCity)
 {
@@ -83,17 +74,6 @@ void goToCity(const std::function<void()>& inCity)
         return;
     screen->enterMainCity(inCity, {});
     screen->onClickQueue();
-}
-
-void scrollThenTap(int slot, BuildingType type)
-{
-    const float seconds = scrollCityTo(slot);
-    DelayCaller::callOnce(
-        [slot, type](int) {
-            if (CMainCityUI* city = CMainCityUI::_getDialog())
-                city->onClickBuildingCell(slot, type);
-        },
-        static_cast<int>(seconds * 1000));
 }
 
 void confirmGold(int64_t gold, int seconds, std::function<void()> onConfirm)
@@ -549,7 +529,7 @@ void MainQueueCellUI::onClickIcon()
                                                                            : BuildingType::Hospital;
         goToCity([type] {
             if (CMainCityBuilding* building = buildingOfType(type)) {
-                scrollCityTo(building->getIndex());
+                city::scrollToSlot(building->getIndex());
             }
         });
         break;
@@ -569,7 +549,7 @@ void MainQueueCellUI::workerLogic(int queueType, bool fromIcon)
     if (!worker)
         return;
     if (!worker->isIdle()) {
-        goToCity([slot = static_cast<int>(worker->slot)] { scrollCityTo(slot); });
+        goToCity([slot = static_cast<int>(worker->slot)] { city::scrollToSlot(slot); });
         return;
     }
     if (queueType == static_cast<int>(QueueType::SecondWorker)) {
@@ -608,21 +588,16 @@ void MainQueueCellUI::goToQuestTarget()
     const int emptyIndex = quest->config->SkipEmptyIndex;
     if (quest->config->SkipType == QuestSkipType::NewBuilding) {
         goToCity([type, emptyIndex] {
-            const int slot = CBuildingDataManager::singleton()->getEmtpyIndexByBuildingType(type);
-            if (slot == -1) {
-                scrollCityTo(emptyIndex);
-            } else {
-                scrollThenTap(slot, type);
-            }
+            if (!city::leadToFreeSlot(type, type))
+                city::scrollToSlot(emptyIndex);
         });
     } else if (quest->config->SkipType == QuestSkipType::ExistingBuilding) {
         goToCity([type] {
             const int highest = CBuildingDataManager::singleton()->getHighestLvlBuidingIndex(type);
-            if (highest == -1) {
-                scrollThenTap(CBuildingDataManager::singleton()->getEmtpyIndexByBuildingType(type), BuildingType::None);
-            } else {
-                scrollCityTo(highest);
-            }
+            if (highest == CBuildingDataManager::kNoSlot)
+                city::leadToFreeSlot(type, BuildingType::None);
+            else
+                city::scrollToSlot(highest);
         });
     }
 }

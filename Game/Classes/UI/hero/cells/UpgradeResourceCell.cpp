@@ -2,7 +2,7 @@
 
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/Text.h"
-#include "UI/city/scene/CMainCityUI.h"
+#include "UI/city/scene/LeadToBuilding.h"
 #include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/shop/resource/CBuyResourceUI.h"
@@ -45,11 +45,7 @@ bool UpgradeResourceCell::setCellInfo(CellParams& params, const std::function<vo
             params.have = buildings.getHighestLvl(type);
             icon = row->small_icon;
             if (const int slot = buildings.getHighestLvlBuidingIndex(type); slot > 0)
-                m_goTo = [slot] {
-                    float seconds = 0;
-                    if (CMainCityUI* const city = CMainCityUI::_getDialog())
-                        city->moveScrollViewToBuidling(seconds, slot, false);
-                };
+                m_goTo = [slot] { city::scrollToSlot(slot); };
         }
         break;
     }

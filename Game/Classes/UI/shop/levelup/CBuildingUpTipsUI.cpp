@@ -4,14 +4,13 @@
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Text.h"
 #include "UI/city/main/CMainUI.h"
-#include "UI/city/scene/CMainCityUI.h"
+#include "UI/city/scene/LeadToBuilding.h"
 #include "UI/daily/DailyActivityUI.h"
 #include "UI/dominion/trend/CWorldTrendUI.h"
 #include "UI/event/ActivityUI.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/shop/gift/CGiftPackDetailUI.h"
 #include "app/settings/CGlobalControl.h"
-#include "base/DelayCaller.h"
 #include "config/city/CBuildingFunctionConfig.h"
 #include "config/city/CClientBuildingConfigManager.h"
 #include "config/city/CbuildingTipsConfig.h"
@@ -107,29 +106,7 @@ std::function<void()> tipActiveAction(int activeId)
 
 void goToBuilding(BuildingType type)
 {
-    CBuildingDataManager& buildings = *CBuildingDataManager::singleton();
-    int slot = buildings.getHighestLvlBuidingIndex(type);
-    const bool standing = slot != CBuildingDataManager::kNoSlot;
-    if (!standing)
-        slot = buildings.getEmtpyIndexByBuildingType(type);
-    // A city with neither such a building nor a free slot for one has nowhere to go.
-    if (slot != CBuildingDataManager::kNoSlot) {
-        float seconds = 0.0f;
-        if (CMainCityUI* city = CMainCityUI::_getDialog())
-            city->moveScrollViewToBuidling(seconds, slot, false);
-        DelayCaller::callOnce(
-            [slot, type, standing](int) {
-                CMainCityUI* city = CMainCityUI::_getDialog();
-                if (!city)
-                    return;
-                if (!standing) {
-                    city->onClickBuildingCell(slot, type);
-                } else if (CMainCityBuilding* building = CBuildingDataManager::singleton()->getBuilding(slot)) {
-                    building->realClick(true);
-                }
-            },
-            static_cast<int>(seconds * 1000));
-    }
+    city::leadToBuilding(type, type);
     CBuildingUpTipsUI::closeUI();
 }
 
