@@ -28,8 +28,10 @@
 namespace {
 
 using engine::FileSystem;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr int kFrenchLanguage = 4;
 
@@ -203,6 +205,8 @@ TEST_F(Settings, ATypeOutsideThePushTableIsOffUntilSwitchedOn)
 
 TEST_F(Settings, AConfirmedLanguageRestartsTheGameAndLogsInWithIt)
 {
+    // The sample holds French login texts only; this content holds the game's texts in both.
+    TestFiles::putMarkedLanguage("fr", "FR ");
     openSettings();
     tapEntry("setting_info_btn_2");
     ASSERT_TRUE(isOpen<CLanguageUI>());
@@ -211,19 +215,22 @@ TEST_F(Settings, AConfirmedLanguageRestartsTheGameAndLogsInWithIt)
     tap(findAll("m_pTextsetting_lang").front()->getParent());
     EXPECT_FALSE(shows(text("msg_setting_lang_modify"))) << "the row of the language in use does nothing";
 
-    // The sample ships French login texts only; the game's own stand in for the rest.
-    TestFiles::putAsset("resource/local/text/text_fr.xml",
-                        FileSystem::instance().read("resource/local/text/text_en.xml").value_or(""));
     const size_t enterings = server.count<CMSG_ENTER_GAME_REQUEST>();
     tap(findAll("m_pTextsetting_lang").back()->getParent());
     ASSERT_TRUE(shows("Switch the language to French? The game will restart."));
     confirmBox();
     EXPECT_EQ(host.count("switchLanguage"), 1);
-    logIn();
+    enterCity();
     EXPECT_GT(server.count<CMSG_ENTER_GAME_REQUEST>(), enterings);
     EXPECT_EQ(server.last<CMSG_ENTER_GAME_REQUEST>().language, kFrenchLanguage);
     EXPECT_EQ(server.last<CMSG_USERINFO_REQUEST>().language, kFrenchLanguage);
     EXPECT_THAT(savedSettings(), HasSubstr("Language=\"4\""));
+    EXPECT_TRUE(shows("FR Heroes")) << "the main screen reads the French table";
+    EXPECT_THAT(visibleTexts(), Not(Contains("Heroes")));
+    openSettings();
+    tapEntry("setting_info_btn_2");
+    EXPECT_TRUE(shows("FR In use: FR French"));
+    shot("settings-language-french");
 }
 
 TEST_F(Settings, BindingAMailAccountShowsTheBoundAddress)

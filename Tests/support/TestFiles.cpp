@@ -44,6 +44,25 @@ void TestFiles::putAsset(std::string_view path, std::string_view bytes)
         throw std::runtime_error("cannot write " + std::string(path));
 }
 
+void TestFiles::putMarkedLanguage(std::string_view language, std::string_view mark)
+{
+    // One entry a line, and its text is the only attribute named "t".
+    const std::string english = engine::FileSystem::instance().read("resource/local/text/text_en.xml").value_or("");
+    const std::string from = " t=\"";
+    const std::string to = from + std::string(mark);
+    std::string marked;
+    marked.reserve(english.size() * 2);
+    for (size_t at = 0;;) {
+        const size_t found = english.find(from, at);
+        marked.append(english, at, found == std::string::npos ? std::string::npos : found - at);
+        if (found == std::string::npos)
+            break;
+        marked += to;
+        at = found + from.size();
+    }
+    putAsset("resource/local/text/text_" + std::string(language) + ".xml", marked);
+}
+
 std::string TestFiles::stored(std::string_view path)
 {
     return TESTS_DIR "/" + std::string(path);

@@ -14,6 +14,10 @@ public:
     /// Adds an asset, such as "resource/xml/item.xml", in front of the sample content.
     static void putAsset(std::string_view path, std::string_view bytes);
 
+    /// Adds the game's text table of another language, such as "fr", holding every text of the English one begun
+    /// with `mark`, so that the content holds two whole languages and a screen shows which one it reads.
+    static void putMarkedLanguage(std::string_view language, std::string_view mark);
+
     /// The full path of a file that is stored under Tests/.
     static std::string stored(std::string_view path);
 };

@@ -143,8 +143,28 @@ TEST_F(SettingsDialogs, SoundKeepsTheAudiosVolumeUntilSavedAndClosingDiscardsACh
     EXPECT_TRUE(audio->isEffectOn());
 }
 
+TEST_F(SettingsDialogs, OnlyTheLanguagesWhoseTextsTheContentHoldsAreOffered)
+{
+    CSystemEnvironment::singleton()->setCurLanguage(Language::English);
+    ASSERT_TRUE(CLanguageConfig::singleton()->getLanguageInfo(Language::French)) << "leagues may name it";
+    const auto offered = [this] {
+        CLanguageUI::showUI(false);
+        step();
+        std::vector<Language> languages;
+        for (const auto& row : control<engine::ListView>("ListView_1").getItems())
+            languages.push_back(dynamic_cast<CLanguagCell&>(*row).language()->key);
+        CLanguageUI::closeUI();
+        step(2);
+        return languages;
+    };
+    EXPECT_THAT(offered(), ElementsAre(Language::English)) << "the sample holds French login texts only";
+    TestFiles::putMarkedLanguage("fr", "FR ");
+    EXPECT_THAT(offered(), ElementsAre(Language::English, Language::French));
+}
+
 TEST_F(SettingsDialogs, TheLanguageInUseIsMarkedAndItsRowDoesNothing)
 {
+    TestFiles::putMarkedLanguage("fr", "FR ");
     CSystemEnvironment::singleton()->setCurLanguage(Language::English);
     CLanguageUI::showUI(false);
     step();

@@ -19,6 +19,9 @@ void CLanguageUI::initUI()
     const E_LANGUAGE_TYPE current = CSystemEnvironment::singleton()->getCurLanguage();
     int index = 0;
     for (const auto& [key, language] : CLanguageConfig::singleton()->getAllData()) {
+        // A language whose texts the content lacks would restart the game in the texts it had.
+        if (!CSystemEnvironment::holdsTextsOf(language))
+            continue;
         const bool isCurrent = key == current;
         CLanguagCell* row = CLanguagCell::create();
         row->initUI(index++, &language, isCurrent, true);

@@ -2,7 +2,8 @@
 
 #include "UI/framework/dialog/IUniqueDialog.h"
 
-/// Lists the game's languages with the one in use marked; picking another asks, then restarts the game in it.
+/// Lists the languages that the content holds the game's texts of, with the one in use marked; picking another asks,
+/// then restarts the game in it.
 class CLanguageUI : public IUniqueDialog<CLanguageUI> {
 public:
     const char* getUIFilePath() const override { return "ui/system_language.csb"; }

@@ -180,10 +180,15 @@ Language CSystemEnvironment::getlocalLanguageFormSystem() const
 void CSystemEnvironment::checkLanguage()
 {
     const LanguageData* const row = CLanguageConfig::singleton()->getLanguageInfo(getCurLanguage());
-    if (row != nullptr && FileSystem::instance().exists(TextConfigManager::getTextFilePath() + row->flag + ".xml"))
+    if (row != nullptr && holdsTextsOf(*row))
         return;
     engine::log("CSystemEnvironment: error");
     setCurLanguage(Language::English);
+}
+
+bool CSystemEnvironment::holdsTextsOf(const LanguageData& language)
+{
+    return FileSystem::instance().exists(TextConfigManager::getTextFilePath() + language.flag + ".xml");
 }
 
 bool CSystemEnvironment::isEnglishVerson() const

@@ -9,6 +9,8 @@
 #include <set>
 #include <string>
 
+struct LanguageData;
+
 /// "1.2.3" as a number that compares with others. Parts weigh like decimal fractions, so 1.10 equals 1.1 and is
 /// less than 1.9; published server lists rely on that.
 int Version_StrToInt(const char* version);
@@ -35,6 +37,8 @@ public:
     E_LANGUAGE_TYPE getlocalLanguageFormSystem() const;
     /// Falls back to English when the current language has no text table.
     void checkLanguage();
+    /// Whether the content holds the game's text table of the language, so that choosing it changes the texts.
+    static bool holdsTextsOf(const LanguageData& language);
     bool isEnglishVerson() const;
 
     void switchParticleSyetem(bool enabled);
