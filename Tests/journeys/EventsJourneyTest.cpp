@@ -92,6 +92,7 @@ TEST_F(Events, TheListShowsEveryEventByPriorityWithItsTime)
 {
     openList();
     EXPECT_GT(list().getItemCount(), 3);
+    EXPECT_EQ(cutTexts(list()), std::vector<std::string>{}) << "every description is read whole";
     shot("event-list");
 }
 
@@ -172,6 +173,7 @@ TEST_F(Events, TheNewcomerSignInSignsTheNextDay)
     ASSERT_TRUE(isOpen<NewBieSignUI>());
     NewBieSignCell* next = NewBieSignUI::_getDialog()->rowAt(before);
     ASSERT_NE(next, nullptr);
+    EXPECT_EQ(partsOutside(*next, *next, kCardFrame), std::vector<std::string>{}) << "the day and its button";
     shot("newcomer-sign-in");
     tap(next->findWidget("m_pBtnGo"));
     awaitReplies();

@@ -214,6 +214,27 @@ std::vector<std::string> UiTest::partsOutside(const Node& root, const Node& card
     return names;
 }
 
+std::vector<std::string> UiTest::cutTexts(const Node& root)
+{
+    std::vector<std::string> names;
+    std::function<void(const Node&)> visit = [&](const Node& node) {
+        if (!node.isVisible())
+            return;
+        if (const auto* text = dynamic_cast<const engine::Text*>(&node);
+            text && text->getOverflow() == engine::TextOverflow::Clip) {
+            const engine::Size area = text->getTextAreaSize();
+            const engine::Size extent = text->getTextSize();
+            if ((area.width > 0 && extent.width > std::ceil(area.width)) ||
+                (area.height > 0 && extent.height > std::ceil(area.height)))
+                names.emplace_back(text->getName().empty() ? text->getString() : text->getName());
+        }
+        for (const auto& child : node.getChildren())
+            visit(*child);
+    };
+    visit(root);
+    return names;
+}
+
 void UiTest::settle()
 {
     const Node* mask = scene()->getChildByName("TouchMaskLayer");

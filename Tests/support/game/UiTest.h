@@ -55,6 +55,8 @@ public:
     static constexpr float kCardFrame = 4;
     /// The names of the shown texts and pictures under `root` that leave `card` (held `inset` points inside its edge).
     static std::vector<std::string> partsOutside(const engine::Node& root, const engine::Node& card, float inset = 0);
+    /// The shown texts under `root` that their box cuts: a text longer than its box, clipped at the box's edge.
+    static std::vector<std::string> cutTexts(const engine::Node& root);
 
     /// Waits out the moment after a dialog opens in which touches are swallowed.
     void settle();
