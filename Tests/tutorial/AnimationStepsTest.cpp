@@ -1,3 +1,4 @@
+#include "Engine/render/Label.h"
 #include "Engine/widgets/Text.h"
 #include "Tests/tutorial/TutorialScript.h"
 #include "UI/framework/text/BBRichText.h"
@@ -5,6 +6,9 @@
 #include "tutorial/CTutorialUI.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
+#include <string>
 
 namespace {
 
@@ -104,6 +108,14 @@ TEST_F(AnimationSteps, AMarkedUpTextMovesTheControlsTextsToARichTextForGood)
     EXPECT_TRUE(shows("Farm"));
     advance(1s);
     shot("tutorial-talk-rich");
+    // Each run is drawn in its own colour: the label's ink passes on to nothing.
+    const engine::Color ink = engine::Color(0x3b, 0x26, 0x13);
+    std::map<std::string, engine::Color> drawn;
+    for (const auto& part : rich->getInternalChildren())
+        if (const auto* run = dynamic_cast<const engine::Label*>(part.get()))
+            drawn[run->getString()] = run->getTextColor() * run->getDisplayedColor().withAlpha(255);
+    EXPECT_EQ(drawn["Farm"], engine::Color(0xb0, 0x3a, 0x2e));
+    EXPECT_EQ(drawn[" first: it feeds your troops."], ink);
 
     finishRecordedStep();
     EXPECT_EQ(talk.getChildByTag(CTutorialOverlay::kRichTextTag), rich);

@@ -76,6 +76,9 @@ void setTextOnControl(const std::string& textId, engine::Node* control)
         rich->setPosition(anchor.x * size.width, anchor.y * size.height);
         label->addChild(rich, 0, CTutorialOverlay::kRichTextTag);
         label->setString("");
+        // A layout label passes its colour on to its children, which would darken every colour of the mark-up with
+        // it; the rich text has taken that colour as its own.
+        label->setTextColor(engine::kWhite);
     }
     applyTextStyle(*rich, entry, entry.text);
     rich->setContentSize(label->getContentSize());
