@@ -4,6 +4,7 @@
 #include "Engine/scene/EventDispatcher.h"
 #include "Engine/widgets/ScrollView.h"
 #include "Engine/widgets/TableView.h"
+#include "Engine/widgets/Text.h"
 #include "Tests/support/game/UiTest.h"
 #include "UI/city/main/MainHelpUI.h"
 #include "UI/framework/UIManager.h"
@@ -15,7 +16,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <string>
 #include <vector>
@@ -247,6 +250,124 @@ TEST_F(Mask, ASpotlightLayoutStaysBesideTheEffectLayout)
     EXPECT_EQ(mask->getEffectLayout(), nullptr) << "the effect left with its dialog";
     EXPECT_EQ(mask->getFocusWidget(), nullptr);
     EXPECT_NE(mask->getSpotlight(), nullptr);
+}
+
+TEST_F(Mask, ASpotlightLayoutLiesOnItsControlAtEveryZoomAndScroll)
+{
+    const engine::Size screen = engine::winSize();
+    auto* view = engine::create<engine::ScrollView>(screen);
+    view->setContainerSize({screen.width * 3, screen.height * 2});
+    view->setZoomLimits(0.5f, 2);
+    auto* far = engine::create<Widget>();
+    far->setContentSize({160, 90});
+    far->setPosition(screen.width * 1.4f, screen.height * 0.8f);
+    view->addChild(far);
+    MainHelpUI::_getDialog()->addChild(view, -1);
+
+    mask->setCtrlFocus(far, "ui/guide_finger.csb", "ui/guide_spot.csb", 0, 0, true);
+    advance(1.1s);
+    ASSERT_NE(mask->getSpotlight(), nullptr);
+    const Node* clear = mask->getSpotlight()->findDescendant("edge");
+    ASSERT_NE(clear, nullptr);
+    for (const auto& [zoom, scroll] : {std::pair{1.0f, Vec2()}, {0.5f, Vec2(-120, 40)}, {1.8f, Vec2(60, -200)}}) {
+        view->setZoomScale(zoom);
+        view->setContentOffset(view->getContentOffset() + scroll);
+        step();
+        const Rect control = onScreen(*far);
+        EXPECT_TRUE(isNear(onScreen(*clear).center(), control.center(), 0.5f)) << zoom;
+        // The picture's clear middle is an ellipse 0.42 of its size across: every corner of the control lies in it.
+        const Rect spot = onScreen(*clear);
+        const Vec2 half(spot.size.width * 0.21f, spot.size.height * 0.21f);
+        for (const Vec2 corner : {control.origin, control.origin + Vec2(control.size.width, control.size.height)}) {
+            const Vec2 d = corner - spot.center();
+            EXPECT_LE(d.x * d.x / (half.x * half.x) + d.y * d.y / (half.y * half.y), 1.0f) << zoom;
+        }
+    }
+    shot("tutorial-mask-spotlight-zoomed");
+}
+
+TEST_F(Mask, ThePointingHandStaysOnScreenBesideItsControl)
+{
+    const engine::Size screen = engine::winSize();
+    const struct {
+        Vec2 place;
+        const char* where;
+        bool below;
+    } cases[] = {
+        {{screen.width / 2, screen.height / 2}, "in the middle", true},
+        {{screen.width / 2, 30}, "at the screen's foot", false},
+        {{screen.width - 70, 30}, "in the bottom right corner", false},
+        {{10, screen.height - 90}, "at the top left", true},
+    };
+    for (const auto& [place, where, below] : cases) {
+        auto* control = engine::create<Widget>();
+        control->setContentSize({140, 60});
+        control->setAnchorPoint({0, 0});
+        control->setPosition(place - Vec2(control->getContentSize().width / 2, 0));
+        if (place.x > screen.width - 100 || place.x < 100)
+            control->setPosition({std::clamp(place.x, 0.0f, screen.width - 140), place.y});
+        MainHelpUI::_getDialog()->addChild(control);
+        mask->setCtrlFocus(control, "ui/guide_finger.csb", nullptr, 0, 0, true);
+        for (int frame = 0; frame < 30; ++frame) {
+            step();
+            const Node* hand = mask->getEffectLayout()->findDescendant("hand");
+            ASSERT_NE(hand, nullptr);
+            const Rect box = onScreen(*hand);
+            EXPECT_TRUE(standsInside(box, Rect({0, 0}, screen))) << where;
+            EXPECT_TRUE(standApart(box, onScreen(*control))) << where << ": the hand hides the control";
+            EXPECT_EQ(box.center().y < onScreen(*control).center().y, below) << where;
+        }
+        if (place.y < 100)
+            shot("tutorial-mask-hand-from-above");
+        mask->setCtrlFocus(nullptr, nullptr, nullptr, 0, 0, true);
+        control->removeFromParent();
+    }
+}
+
+TEST_F(Mask, TheSkipButtonMovesOffTheHoleAndTheControlsBelow)
+{
+    CTutorialManager& runner = *CTutorialManager::singleton();
+    runner.useScript(R"(<Script skiptime="0">
+                          <Tutorial id="7" cond="mask_always" skip="1"><Step func="MaskHold"/></Tutorial>
+                        </Script>)");
+    runner.onComplete();
+    passes();
+    Widget* next = mask->getNextButton();
+    ASSERT_NE(next, nullptr);
+    const Rect home = onScreen(*next);
+
+    // A control just where the button would stand, and a label beside the next place down.
+    auto* blocker = engine::create<Widget>();
+    blocker->setAnchorPoint({0, 0});
+    blocker->setContentSize(home.size);
+    blocker->setPosition(home.origin);
+    blocker->setTouchEnabled(true);
+    MainHelpUI::_getDialog()->addChild(blocker);
+    auto* label = engine::create<engine::Text>("A word the player reads");
+    label->setAnchorPoint({0, 0});
+    label->setPosition(home.origin - Vec2(0, home.size.height + 20));
+    MainHelpUI::_getDialog()->addChild(label);
+
+    mask->setCtrlFocus(territory, nullptr, nullptr, 0, 0, true);
+    step();
+    ASSERT_TRUE(next->isVisible());
+    const std::vector<const Node*> below = {blocker, label, territory, &control<Node>("m_pBtnClose"),
+                                            &control<Node>("m_pTextTerritory")};
+    for (const Node* covered : below)
+        EXPECT_TRUE(standApart(onScreen(*next), onScreen(*covered))) << covered->getName();
+    EXPECT_TRUE(standsInside(onScreen(*next), Rect({0, 0}, engine::winSize())));
+    EXPECT_TRUE(isReachable(next));
+
+    // Focused where the button stands, the hole pushes it away.
+    const Rect place = onScreen(*next);
+    auto* focused = engine::create<Widget>();
+    focused->setAnchorPoint({0, 0});
+    focused->setContentSize(place.size);
+    focused->setPosition(place.origin);
+    MainHelpUI::_getDialog()->addChild(focused);
+    mask->setCtrlFocus(focused, nullptr, nullptr, 0, 0, true);
+    step();
+    EXPECT_TRUE(standApart(onScreen(*next), onScreen(*focused)));
 }
 
 TEST_F(Mask, AnImageSpotlightShrinksOntoTheHole)

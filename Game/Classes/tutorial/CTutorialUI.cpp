@@ -5,6 +5,7 @@
 #include "Engine/render/ColorLayer.h"
 #include "Engine/render/Sprite.h"
 #include "Engine/scene/Director.h"
+#include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/ScrollView.h"
 #include "Engine/widgets/TableView.h"
 #include "Engine/widgets/Text.h"
@@ -44,6 +45,11 @@ constexpr float kFlashOutSeconds = 0.2f;
 /// While the hero draw's result is open, a touch in the hole also goes its ordinary way, to the draw's own layers.
 constexpr const char* kHeroDrawDialog = "e_ui_drow_hero_y";
 constexpr const char* kShowMaskKey = "showmask";
+/// The node of an effect layout that holds its pointing hand: as large as the control and centred on it.
+constexpr const char* kPointerName = "pointer";
+constexpr float kNextButtonMargin = 16;
+/// Hiding a point of the hole or of the guide's words costs as much as hiding this many points of anything else.
+constexpr float kForbiddenWeight = 1000;
 constexpr const char* kFollowKey = "follow";
 
 bool given(const char* text)
@@ -54,6 +60,33 @@ bool given(const char* text)
 CTutorialManager& runner()
 {
     return *CTutorialManager::singleton();
+}
+
+float overlapArea(const Rect& one, const Rect& other)
+{
+    const float width = std::min(one.maxX(), other.maxX()) - std::max(one.minX(), other.minX());
+    const float height = std::min(one.maxY(), other.maxY()) - std::max(one.minY(), other.minY());
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
+/// The boxes, in the mask's space, of what a player reads or taps under `node`: texts, pictures and touchable
+/// controls, leaving out the mask and what spans much of the screen (grounds, backdrops, the city itself).
+void collectCovered(Node& node, const CTutorialUI& mask, const Node* skipped, float largest, std::vector<Rect>& boxes)
+{
+    if (&node == &mask || &node == skipped || !node.isVisible())
+        return;
+    const auto* text = dynamic_cast<const Text*>(&node);
+    const auto* widget = dynamic_cast<const Widget*>(&node);
+    const bool part = text ? !text->getString().empty()
+                           : dynamic_cast<const ImageView*>(&node) || (widget && widget->isTouchEnabled());
+    if (part) {
+        bool shown = false;
+        const Rect box = mask.getRect(&node, shown);
+        if (box.size.width * box.size.height <= largest)
+            boxes.push_back(box);
+    }
+    for (const Ref<Node>& child : node.getChildren())
+        collectCovered(*child, mask, skipped, largest, boxes);
 }
 
 void postSkipAll()
@@ -90,8 +123,8 @@ void CTutorialUI::bindController(const Finder& find, const BindByName& onClick, 
 void CTutorialUI::initData()
 {
     m_openTime = SSTimer::getTimeCountMS();
-    if (!s_touchSwallow && m_pNextButton)
-        m_pNextButton->setVisible(false);
+    if (!s_touchSwallow)
+        setNextButtonShown(false);
     if (s_touchSwallow)
         setTouchEnabled(true);
 }
@@ -158,8 +191,8 @@ void CTutorialUI::setCtrlFocus(Widget* control, const char* effectFile, const ch
 {
     m_effectOffset = {offsetX, offsetY};
     m_openTime = SSTimer::getTimeCountMS();
-    if (m_pFocusWidget && runner().isCurrentStepSkipable() && m_pNextButton)
-        m_pNextButton->setVisible(true);
+    if (m_pFocusWidget && runner().isCurrentStepSkipable())
+        setNextButtonShown(true);
     if (control == m_pFocusWidget.get())
         return;
 
@@ -332,12 +365,121 @@ void CTutorialUI::updateTouchNodePosition()
     if (rect == m_focusRect)
         return;
     m_focusRect = rect;
+    followWithSpotlight();
+    if (m_pNextButton && m_pNextButton->isVisible() && getRect(m_pNextButton, visible).intersects(rect))
+        placeNextButton();
     if (!effect || !effect->getParent())
         return;
     effect->setContentSize(rect.size);
     const Vec2 place = rect.origin + m_effectOffset;
     effect->setPosition(effect->getParent()->convertToNodeSpace(convertToWorldSpace(place)));
     layOut(effect);
+    keepPointerOnScreen(*effect);
+}
+
+void CTutorialUI::followWithSpotlight()
+{
+    // A spotlight layout is drawn around its own size: given the hole's, its clear middle lies on the control.
+    if (!m_pSpot || dynamic_cast<Sprite*>(m_pSpot.get()))
+        return;
+    m_pSpot->setContentSize(m_focusRect.size);
+    m_pSpot->setPosition(m_focusRect.origin);
+    layOut(m_pSpot.get());
+}
+
+void CTutorialUI::keepPointerOnScreen(Node& effect)
+{
+    Node* pointer = effect.findDescendant(kPointerName);
+    if (!pointer)
+        return;
+    // The pointer is as large as the control and centred on it, so turning it over keeps the hand beside the
+    // control, on the other side.
+    pointer->setScale(std::abs(pointer->getScaleX()), std::abs(pointer->getScaleY()));
+    std::optional<Rect> hand;
+    pointer->forEachDescendant([&](Node& part) {
+        if (part.getContentSize().width <= 0 || part.getContentSize().height <= 0)
+            return;
+        bool shown = false;
+        const Rect box = getRect(&part, shown);
+        hand = hand ? hand->united(box) : box;
+    });
+    if (!hand)
+        return;
+    bool shown = false;
+    const Vec2 centre = getRect(pointer, shown).center();
+    const Size screen = getContentSize();
+    const auto turn = [](float low, float high, float middle, float end) {
+        const bool out = low < 0 || high > end;
+        const float turnedLow = 2 * middle - high;
+        const float turnedHigh = 2 * middle - low;
+        return out && turnedLow >= 0 && turnedHigh <= end ? -1.0f : 1.0f;
+    };
+    pointer->setScale(pointer->getScaleX() * turn(hand->minX(), hand->maxX(), centre.x, screen.width),
+                      pointer->getScaleY() * turn(hand->minY(), hand->maxY(), centre.y, screen.height));
+}
+
+void CTutorialUI::setNextButtonShown(bool shown)
+{
+    if (!m_pNextButton)
+        return;
+    const bool wasShown = m_pNextButton->isVisible();
+    m_pNextButton->setVisible(shown);
+    if (shown && !wasShown)
+        placeNextButton();
+}
+
+void CTutorialUI::placeNextButton()
+{
+    if (!m_pNextButton || !m_pNextButton->getParent())
+        return;
+    bool shown = false;
+    const Rect now = getRect(m_pNextButton, shown);
+    if (!m_nextButtonHome)
+        m_nextButtonHome = now.center();
+    const Size size = now.size;
+    const Size screen = getContentSize();
+
+    std::vector<Vec2> places{*m_nextButtonHome};
+    const float margin = kNextButtonMargin;
+    const float step = size.height + margin;
+    for (const float x : {screen.width - margin - size.width / 2, margin + size.width / 2, screen.width / 2})
+        for (float y = m_nextButtonHome->y; y - size.height / 2 >= margin; y -= step)
+            places.emplace_back(x, y);
+
+    std::vector<Rect> forbidden;
+    if (m_pFocusWidget)
+        forbidden.push_back(m_focusRect);
+    std::vector<Rect> covered;
+    const float largest = screen.width * screen.height / 3;
+    CTutorialOverlay* overlay = CTutorialOverlay::_getDialog();
+    if (Node* scene = Director::instance().getRunningScene())
+        collectCovered(*scene, *this, overlay, largest, covered);
+    if (overlay)
+        collectCovered(*overlay, *this, nullptr, largest, forbidden);
+
+    const auto cost = [&](const Rect& box) {
+        float hidden = 0;
+        for (const Rect& part : forbidden)
+            hidden += kForbiddenWeight * overlapArea(box, part);
+        for (const Rect& part : covered)
+            hidden += overlapArea(box, part);
+        return hidden;
+    };
+    Vec2 best = places.front();
+    float bestCost = -1;
+    for (const Vec2& place : places) {
+        const float hidden = cost(Rect(place - Vec2(size.width / 2, size.height / 2), size));
+        if (bestCost < 0 || hidden < bestCost) {
+            best = place;
+            bestCost = hidden;
+        }
+        if (hidden <= 0)
+            break;
+    }
+    const Vec2 anchor = m_pNextButton->getAnchorPoint();
+    const Size own = m_pNextButton->getContentSize();
+    const Vec2 local = m_pNextButton->getParent()->convertToNodeSpace(convertToWorldSpace(best));
+    m_pNextButton->setPosition(local + Vec2((anchor.x - 0.5f) * own.width, (anchor.y - 0.5f) * own.height));
 }
 
 bool CTutorialUI::callTouchNodeEvent(const std::function<void(TouchListener&)>& call)
@@ -364,7 +506,7 @@ void CTutorialUI::checkBtnNext()
         return;
     const uint32_t waited = SSTimer::getTimeCountMS() - m_openTime;
     if (waited >= skiptime)
-        m_pNextButton->setVisible(true);
+        setNextButtonShown(true);
 }
 
 void CTutorialUI::onNextClicked()
@@ -599,8 +741,8 @@ void TutorialUIClearFocusEffect()
 
 void setTutorialNextBtnVisible(bool visible)
 {
-    if (s_tutorialUI && s_tutorialUI->getNextButton())
-        s_tutorialUI->getNextButton()->setVisible(visible && runner().isCurrentStepSkipable());
+    if (s_tutorialUI)
+        s_tutorialUI->setNextButtonShown(visible && runner().isCurrentStepSkipable());
 }
 
 // The control finder.

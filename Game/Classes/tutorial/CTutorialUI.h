@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -63,6 +64,11 @@ public:
     bool callTouchNodeEvent(const std::function<void(engine::TouchListener&)>& call);
     /// Shows the skip button once the skip delay has passed while the step may be skipped.
     void checkBtnNext();
+    /// Shows or hides the skip button; a shown one is placed where it hides nothing the step needs.
+    void setNextButtonShown(bool shown);
+    /// Moves a shown skip button off the hole, the guide's words and, as far as the screen allows, every text and
+    /// control of the screens below.
+    void placeNextButton();
     void setTouchEnabled(bool on) override;
     /// The hole is not part of the mask while it is in force, so that what lies in it counts as reachable.
     bool hitTest(engine::Vec2 world) const override;
@@ -102,6 +108,10 @@ private:
 
     void onNextClicked();
     void removeSpotlight();
+    /// Turns the effect's pointing hand to the side of the control where it stays on screen.
+    void keepPointerOnScreen(engine::Node& effect);
+    /// A spotlight layout lies on the hole; the spotlight picture is placed by its flash.
+    void followWithSpotlight();
     void dropActions();
     /// Scrolls the nearest scroll view above the focused control so that its centre comes to the middle.
     bool scrollIntoView(bool tableViewsToo);
@@ -121,6 +131,8 @@ private:
     engine::Ref<engine::EventListener> m_pKeyListener;
     std::string m_timelineName;
     engine::Widget* m_pNextButton = nullptr;
+    /// The centre that the layout gives the skip button, in the mask's space: its first choice.
+    std::optional<engine::Vec2> m_nextButtonHome;
     uint32_t m_openTime = 0;
     engine::Vec2 m_effectOffset;
 };
