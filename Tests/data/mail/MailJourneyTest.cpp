@@ -8,9 +8,12 @@
 #include "config/mail/CMailConfig.h"
 #include "data/mail/CBattleReport.h"
 #include "data/mail/CMailManager.h"
+#include "data/mail/CMailStoreWriter.h"
 #include "net/messages/mail.h"
 
 #include <gmock/gmock.h>
+
+#include <future>
 
 namespace {
 
@@ -60,6 +63,17 @@ struct Mailbox : Journey {
         size_t count = 0;
         for (const auto& [type, group] : mail.getMap(E_MAIL_SHOW_TYPE::Mailbox))
             count += group.getSize();
+        return count;
+    }
+
+    /// The mails that the store holds for the sample player, once what was asked of it is written.
+    static int storedCount()
+    {
+        int count = 0;
+        CMailStoreWriter::singleton().read("mail.db", [&](CMailDBUtil& store) {
+            store.createTable("record1001");
+            count = store.getDataCount();
+        });
         return count;
     }
 
@@ -187,21 +201,10 @@ TEST_F(Mailbox, MailWrittenNowIsReadBackAtTheNextLogin)
 
 TEST_F(Mailbox, StaleStoredMailLeavesThirtyAtATime)
 {
-    const auto storedCount = [] {
-        CMailDBUtil* const store = CMailDBUtil::singleton();
-        store->openDB("mail.db");
-        store->createTable("record1001");
-        const int count = store->getDataCount();
-        store->closeDB();
-        return count;
-    };
     std::vector<MailInfo> stale(40);
     for (size_t i = 0; i < stale.size(); ++i)
         stale[i].id = 100 + i;
-    CMailDBUtil* const store = CMailDBUtil::singleton();
-    store->openDB("mail.db");
-    store->insertData(stale);
-    store->closeDB();
+    CMailStoreWriter::singleton().write("mail.db", [stale](CMailDBUtil& store) { store.insertData(stale); });
     ASSERT_EQ(storedCount(), 85);
 
     for (const int expected : {55, 45}) {
@@ -212,6 +215,30 @@ TEST_F(Mailbox, StaleStoredMailLeavesThirtyAtATime)
         EXPECT_EQ(storedCount(), expected);
         EXPECT_EQ(mailCount(), kSampleMails) << "stale mail is never shown";
     }
+}
+
+TEST_F(Mailbox, NewMailsReachTheStoreWithoutTheFramesWaitingForTheDisk)
+{
+    // The store is kept busy, as a slow disk would keep it, while a burst of mails comes and is due to be saved.
+    std::promise<void> diskFree;
+    CMailStoreWriter& writer = CMailStoreWriter::singleton();
+    writer.write("mail.db", [busy = diskFree.get_future().share()](CMailDBUtil&) { busy.wait(); });
+    CMSG_MAILBOX_MAIL bodies;
+    for (uint64_t id = 70'000; id < 70'200; ++id) {
+        MailInfo burst;
+        burst.id = id;
+        burst.type = MailType::BattleReport;
+        burst.receiverID = 1001;
+        bodies.mails.push_back(burst);
+    }
+    push(bodies);
+    advance(3s);
+    EXPECT_EQ(mailCount(), kSampleMails + 200) << "the frames went on and showed the mails";
+    EXPECT_EQ(writer.pending(), 2U) << "the mails wait for the store behind what keeps it busy";
+
+    diskFree.set_value();
+    EXPECT_EQ(storedCount(), static_cast<int>(kSampleMails + 200)) << "a read sees every write asked before it";
+    EXPECT_EQ(writer.pending(), 0U);
 }
 
 TEST_F(Mailbox, AnotherAccountInheritsNoMail)

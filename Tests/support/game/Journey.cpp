@@ -23,6 +23,7 @@
 #include "app/windows/CPopWindowManager.h"
 #include "base/SSString.h"
 #include "config/city/CClientBuildingOpearteConfig.h"
+#include "data/mail/CMailStoreWriter.h"
 #include "net/CNetClient.h"
 #include "net/messages/map.h"
 #include "net/messages/march.h"
@@ -65,6 +66,12 @@ void Journey::startGame()
     });
     if (!m_watchdogs)
         server.ignore<CMSG_CLIENT_OFFLINE_PLAYER>();
+}
+
+void Journey::TearDown()
+{
+    CMailStoreWriter::singleton().waitUntilWritten();
+    UiTest::TearDown();
 }
 
 void Journey::beforeFrame()

@@ -25,6 +25,9 @@ class Journey : public UiTest {
 public:
     using UiTest::UiTest;
 
+    /// Lets the stores finish their writes while the writable directory is still there.
+    void TearDown() override;
+
     /// Starts the game, which shows its logo and begins to log in. The steps below do this if the test has not.
     void launch();
     /// Goes on until the game is entered, and throws if it is not. Also follows a soft restart through.

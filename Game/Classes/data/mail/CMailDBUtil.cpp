@@ -37,7 +37,12 @@ CMailDBUtil* CMailDBUtil::singleton()
 
 void CMailDBUtil::openDB(const char* name)
 {
-    m_database.open(engine::FileSystem::instance().writableDir() + name);
+    openPath(engine::FileSystem::instance().writableDir() + name);
+}
+
+void CMailDBUtil::openPath(const std::string& path)
+{
+    m_database.open(path);
 }
 
 void CMailDBUtil::closeDB()

@@ -8,8 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
-/// The player's mails on the device, one table per player in one SQLite file. The mail manager opens it before each
-/// use and closes it after. Until a table is named every operation does nothing.
+/// The player's mails on the device, one table per player in one SQLite file. The game uses it through
+/// `CMailStoreWriter`, which opens it before each use and closes it after. Until a table is named every operation does
+/// nothing.
 class CMailDBUtil {
 public:
     using Records = std::unordered_map<uint64_t, std::unique_ptr<MailInfo>>;
@@ -21,6 +22,8 @@ public:
 
     /// A file of the writable directory.
     void openDB(const char* name);
+    /// A file by its whole path.
+    void openPath(const std::string& path);
     void closeDB();
     bool isVolid() const { return m_database.isOpen(); }
 

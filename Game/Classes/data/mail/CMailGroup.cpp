@@ -4,6 +4,7 @@
 #include "data/mail/CMail.h"
 #include "data/mail/CMailDBUtil.h"
 #include "data/mail/CMailManager.h"
+#include "data/mail/CMailStoreWriter.h"
 #include "net/MessageSubject.h"
 #include "net/messages/mail.h"
 
@@ -109,10 +110,8 @@ void CMailGroup::readAllMail()
     for (const Entry& entry : m_entries)
         entry.mail->readMailEx();
     if (m_config != nullptr) {
-        CMailDBUtil* const store = CMailDBUtil::singleton();
-        store->openDB("mail.db");
-        store->updateOrData(m_config->id, "flag");
-        store->closeDB();
+        CMailStoreWriter::singleton().write(
+            "mail.db", [type = m_config->id](CMailDBUtil& store) { store.updateOrData(type, "flag"); });
     }
     m_unreadCount = 0;
     // A favourite read here is read in its favourites group too.

@@ -6,6 +6,7 @@
 #include "config/mail/CMailConfig.h"
 #include "data/chat/ChatManager.h"
 #include "data/mail/CBattleReport.h"
+#include "data/mail/CMailStoreWriter.h"
 #include "data/player/PlayerUser.h"
 #include "net/MessageSubject.h"
 #include "net/messages/mail.h"
@@ -21,20 +22,6 @@ constexpr size_t kStaleRemovedAtOnce = 30;
 /// New mails go to the store together, this many frames after the first of them came.
 constexpr int kSaveDelayFrames = 30;
 const char* const kStoreFile = "mail.db";
-
-/// Opens the store for one use.
-class StoreUse {
-public:
-    StoreUse() { store->openDB(kStoreFile); }
-    ~StoreUse() { store->closeDB(); }
-    StoreUse(const StoreUse&) = delete;
-    StoreUse& operator=(const StoreUse&) = delete;
-
-    CMailDBUtil* operator->() const { return store; }
-
-private:
-    CMailDBUtil* store = CMailDBUtil::singleton();
-};
 
 } // namespace
 
@@ -82,9 +69,10 @@ void CMailManager::loadLocalData()
     if (player == nullptr)
         return;
     const std::string table = "record" + std::to_string(player->getJovID());
-    StoreUse store;
-    store->createTable(table.c_str());
-    store->getDataInfo(m_localMails);
+    CMailStoreWriter::singleton().read(kStoreFile, [&](CMailDBUtil& store) {
+        store.createTable(table.c_str());
+        store.getDataInfo(m_localMails);
+    });
 }
 
 void CMailManager::dispathEvent(E_MAIL_EVENT_TYPE event)
@@ -221,7 +209,7 @@ void CMailManager::saveNewMails()
             mails.push_back(mail->getData());
     }
     m_unsaved.clear();
-    storageData(mails);
+    storageData(std::move(mails));
 }
 
 CMail* CMailManager::findMail(uint64_t id)
@@ -413,13 +401,12 @@ void CMailManager::readBatchMail(const MailSelection& selection, bool byGroup, M
         recountUnread(read);
     if (ids.empty())
         return;
-    {
-        StoreUse store;
+    CMailStoreWriter::singleton().write(kStoreFile, [byType, type, ids](CMailDBUtil& store) {
         if (byType)
-            store->updateOrData(type, "flag");
+            store.updateOrData(type, "flag");
         else
-            store->updateOrData(ids, "flag");
-    }
+            store.updateOrData(ids, "flag");
+    });
     dispathEvent(E_MAIL_EVENT_TYPE::ReadChanged);
 }
 
@@ -461,38 +448,40 @@ void CMailManager::deleteAllMail(MailType type)
 
 void CMailManager::updateData(const MailInfo& mail)
 {
-    StoreUse store;
-    store->updateData(mail.id, "flag", std::to_string(mail.flag), true);
+    CMailStoreWriter::singleton().write(kStoreFile,
+                                        [id = mail.id, flag = std::to_string(mail.flag)](CMailDBUtil& store) {
+                                            store.updateData(id, "flag", flag, true);
+                                        });
 }
 
-void CMailManager::storageData(const std::vector<MailInfo>& mails)
+void CMailManager::storageData(std::vector<MailInfo> mails)
 {
     if (mails.empty())
         return;
-    StoreUse store;
-    store->insertData(mails);
+    CMailStoreWriter::singleton().write(kStoreFile,
+                                        [mails = std::move(mails)](CMailDBUtil& store) { store.insertData(mails); });
 }
 
 void CMailManager::clearFromDB(const std::vector<uint64_t>& ids)
 {
     if (ids.empty())
         return;
-    StoreUse store;
-    store->deleteData(ids);
+    CMailStoreWriter::singleton().write(kStoreFile, [ids](CMailDBUtil& store) { store.deleteData(ids); });
 }
 
 void CMailManager::setFormDBByKey(MailType type, const char* key)
 {
     if (key == nullptr)
         return;
-    StoreUse store;
-    store->updateOrData(type, key);
+    CMailStoreWriter::singleton().write(kStoreFile, [type, column = std::string(key)](CMailDBUtil& store) {
+        store.updateOrData(type, column.c_str());
+    });
 }
 
 void CMailManager::setFormDBByKey(const std::vector<uint64_t>& ids, const char* key)
 {
     if (key == nullptr || ids.empty())
         return;
-    StoreUse store;
-    store->updateOrData(ids, key);
+    CMailStoreWriter::singleton().write(
+        kStoreFile, [ids, column = std::string(key)](CMailDBUtil& store) { store.updateOrData(ids, column.c_str()); });
 }

@@ -130,8 +130,9 @@ private:
     void recountUnread(MailType type);
 
     void updateData(const MailInfo& mail);
-    void storageData(const std::vector<MailInfo>& mails);
-    /// New mails are saved a moment after they came, together, rather than each in its own frame.
+    void storageData(std::vector<MailInfo> mails);
+    /// New mails are saved a moment after they came, together, rather than each in its own frame; the store's writer
+    /// puts them on the disk off the frame.
     void saveLater(const std::vector<uint64_t>& ids);
     void saveNewMails();
     /// The mailbox's mail of an id, or null.
