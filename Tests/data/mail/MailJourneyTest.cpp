@@ -321,8 +321,12 @@ TEST_F(Mailbox, AReportNameFromOutsideTouchesNoFile)
     answer.content = sandbox::packReplay("{}");
     answer.fileType = BattleReportFileType::Detail;
     const std::string store = engine::FileSystem::instance().writableDir() + "mail.db";
+    // The store is written on a thread of its own: its file is compared once nothing is left to write.
+    CMailStoreWriter& writer = CMailStoreWriter::singleton();
+    writer.waitUntilWritten();
     const auto before = engine::FileSystem::instance().read(store);
     push(answer);
+    writer.waitUntilWritten();
     EXPECT_EQ(engine::FileSystem::instance().read(store), before);
     EXPECT_TRUE(shows(text("msg_mail_battledetail_create")));
 }
