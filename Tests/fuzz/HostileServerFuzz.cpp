@@ -30,9 +30,10 @@
 // the lord's profile, the rename, the portrait choice, the rankings and another lord's card. FUZZ_ON_SETTINGS=1 keeps
 // the settings and every dialog that they lead to open, and sends every message, since all of them may change what
 // those show. FUZZ_ON_BOARD=1 keeps the league board open with the message to all members, the conversation list and
-// the block list, and sends what they hear. FUZZ_ON_MAIL=1 keeps the mailbox open on the battle reports with one in the
-// single-mail window; 2 on a scout report, 3 on a notice, both also in that window, 4 on the gathering reports and 5
-// on the monster reports.
+// the block list, and sends what they hear. FUZZ_ON_TUTORIAL=1 plays a new player with the tutorial switched on, its
+// first step running, and starts it again whenever the frames have ended it. FUZZ_ON_MAIL=1 keeps the mailbox open on
+// the battle reports with one in the single-mail window; 2 on a scout report, 3 on a notice, both also in that window,
+// 4 on the gathering reports and 5 on the monster reports.
 
 namespace {
 
@@ -59,7 +60,10 @@ public:
     void start()
     {
         SetUp();
-        enterCity();
+        if (m_onTutorial)
+            enterWithTheTutorial();
+        else
+            enterCity();
         openMapIfAsked();
         if (m_onScreens)
             openListeningScreens();
@@ -143,6 +147,8 @@ private:
         advance(2s);
         UIManager::singleton()->closeAllAutoCloseDialog(false);
         recover();
+        if (m_onTutorial)
+            keepTheTutorialRunning();
         openMapIfAsked();
         if (m_onScreens)
             openListeningScreens();
@@ -221,6 +227,7 @@ private:
     const bool m_onSettings = setting("FUZZ_ON_SETTINGS", 0) != 0;
     const bool m_onProfile = setting("FUZZ_ON_PROFILE", 0) != 0;
     const bool m_onBoard = setting("FUZZ_ON_BOARD", 0) != 0;
+    const bool m_onTutorial = setting("FUZZ_ON_TUTORIAL", 0) != 0;
     static constexpr uint64_t kMailPages = 5;
     const uint64_t m_mailPage = setting("FUZZ_ON_MAIL", 0);
     const bool m_onMail = m_mailPage != 0;

@@ -122,6 +122,7 @@
 #include "net/messages/troops.h"
 #include "net/messages/wishPool.h"
 #include "net/messages/worldTrend.h"
+#include "tutorial/CTutorialManager.h"
 
 #include <cstdio>
 #include <random>
@@ -225,6 +226,34 @@ TEST_P(HostileServer, NoFrameCrashesOrHangsTheGame)
 }
 
 INSTANTIATE_TEST_SUITE_P(Share, HostileServer, testing::Range(0, kShares));
+
+// Every handled id again with a new player's tutorial running, so that its mask, overlay, hand and steps meet them,
+// and its own messages meet a tutorial that waits for them. It starts again whenever a frame has ended it.
+using HostileServerInTheTutorial = HostileServer;
+
+TEST_P(HostileServerInTheTutorial, NoFrameCrashesOrHangsTheTutorial)
+{
+    engine::setLogSink([](std::string_view) {});
+    enterWithTheTutorial();
+    ASSERT_TRUE(CTutorialManager::singleton()->isInAnyTutorial());
+    const std::vector<uint16_t> ids = MessageSubject::singleton()->handledIds();
+    const uint64_t onlyId = setting("STRESS_ID", 0);
+    int attackedInTheTutorial = 0;
+    for (size_t i = GetParam(); i < ids.size(); i += kShares) {
+        if (onlyId != 0 && onlyId != ids[i])
+            continue;
+        keepTheTutorialRunning();
+        attackedInTheTutorial += CTutorialManager::singleton()->isInAnyTutorial() ? 1 : 0;
+        attack(ids[i]);
+    }
+    restart();
+    std::printf("%llu frames, %d ids sent with the tutorial running\n", static_cast<unsigned long long>(framesSent),
+                attackedInTheTutorial);
+    EXPECT_GT(attackedInTheTutorial, 0);
+    engine::MissingResources::take();
+}
+
+INSTANTIATE_TEST_SUITE_P(Share, HostileServerInTheTutorial, testing::Range(0, kShares));
 
 // The handlers that screens hold while they are open, each attacked with its screen open again.
 TEST_F(HostileServer, NoFrameCrashesAnOpenScreen)

@@ -3,6 +3,7 @@
 #include "UI/chat/ChatMainUI.h"
 #include "UI/chat/ChatTwoPersonUI.h"
 #include "app/logic/CGameLogic.h"
+#include "tutorial/CTutorialManager.h"
 
 #include "UI/framework/dialog/IBaseDialog.h"
 
@@ -29,6 +30,7 @@ public:
             const int frames = 1 + below(6);
             step(frames);
             m_frames += frames;
+            tutorialFrames += CTutorialManager::singleton()->isInAnyTutorial() ? frames : 0;
         }
     }
 
@@ -50,12 +52,15 @@ public:
     /// What the run did, for a long run's log.
     void report(uint64_t seed) const
     {
-        std::printf("seed %llu: %lld frames, %d taps on controls, %d soft restarts, %zu kinds of dialog seen\n",
-                    static_cast<unsigned long long>(seed), static_cast<long long>(m_frames), taps, m_restarts,
-                    m_dialogs.size());
+        std::printf(
+            "seed %llu: %lld frames (%lld in the tutorial), %d taps on controls, %d soft restarts, %zu kinds of "
+            "dialog seen\n",
+            static_cast<unsigned long long>(seed), static_cast<long long>(m_frames),
+            static_cast<long long>(tutorialFrames), taps, m_restarts, m_dialogs.size());
     }
 
     int taps = 0;
+    int64_t tutorialFrames = 0;
 
     bool hasSeen(const std::string& dialog) const { return m_dialogs.contains(dialog); }
 
@@ -195,6 +200,31 @@ TEST_P(RandomPlay, LeavesAGameThatStillWorksFromTheChat)
     report(seed);
     restart();
     EXPECT_GT(taps, 0);
+}
+
+// The same for a new player from the tutorial's first step, its mask and bubble over the city: most taps meet the
+// mask, and those that reach its hole lead the play on through the script. The seeds of the later quarters lie 1000
+// apart.
+TEST_P(RandomPlay, LeavesAGameThatStillWorksFromTheTutorialsFirstStep)
+{
+    const uint64_t offset = setting("STRESS_SEED", 0);
+    std::printf("to repeat this run: STRESS_SEED=%llu\n", static_cast<unsigned long long>(offset));
+    std::fflush(stdout);
+
+    enterWithTheTutorial();
+    ASSERT_TRUE(CTutorialManager::singleton()->isInAnyTutorial());
+    const uint64_t seed = offset * 100 + 40 + GetParam();
+    // A tap on the skip button or a finished guide ends the tutorial soon; each quarter starts it again.
+    constexpr int kQuarters = 4;
+    for (int quarter = 0; quarter < kQuarters; ++quarter) {
+        keepTheTutorialRunning();
+        play(seed + 1000 * static_cast<uint64_t>(quarter),
+             static_cast<int64_t>(setting("STRESS_SECONDS", 100)) / kQuarters);
+    }
+    report(seed);
+    restart();
+    EXPECT_GT(taps, 0);
+    EXPECT_GT(tutorialFrames, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, RandomPlay, testing::Range(0, 4));

@@ -2,6 +2,7 @@
 
 #include "Engine/widgets/CheckBox.h"
 #include "Sandbox/server/features/League.h"
+#include "Sandbox/server/features/Tutorial.h"
 #include "UI/dominion/detail/DominionInfoUI.h"
 #include "UI/dominion/trend/CWorldTrendUI.h"
 #include "UI/league/LeagueInfoUI.h"
@@ -44,6 +45,7 @@
 #include "net/messages/leagueLatest.h"
 #include "net/messages/player.h"
 #include "net/messages/rank.h"
+#include "tutorial/CTutorialManager.h"
 
 #include "UI/bag/AllBagShopUI.h"
 #include "UI/bag/CBagItemShopUI.h"
@@ -389,6 +391,23 @@ std::vector<uint16_t> StressJourney::profileIds()
 {
     return {CMSG_SYN_MYSELF_EXTRA_ATTRIBUTE::kId, CMSG_SYN_OTHER_EXTRA_ATTRIBUTE::kId, CMSG_CHANGE_NAME_RETURN::kId,
             CMSG_RANK_INFO_RETURN::kId,           CMSG_SYN_ATTRIBUTE_CHANGE::kId,      CMSG_ATTRIBUTE_INFO::kId};
+}
+
+void StressJourney::enterWithTheTutorial()
+{
+    setSwitches("<VideoOfferShowFlag>1</VideoOfferShowFlag>");
+    player().state<sandbox::TutorialsDone>().ids.clear();
+    enterCity();
+    advance(1s);
+}
+
+void StressJourney::keepTheTutorialRunning()
+{
+    if (CTutorialManager::singleton()->isInAnyTutorial())
+        return;
+    player().state<sandbox::TutorialsDone>().ids.clear();
+    restart();
+    advance(1s);
 }
 
 void StressJourney::recover()

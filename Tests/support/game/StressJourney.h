@@ -70,6 +70,12 @@ public:
     /// the realms' names.
     static std::vector<uint16_t> settingsIds();
 
+    /// Switches the tutorial on for a player who has done none of it and enters the city, where its first step runs.
+    void enterWithTheTutorial();
+    /// When nothing of the tutorial runs any more, starts it again from its first step by a soft restart of a player
+    /// who has done none of it, so that what follows meets its mask, overlay and steps too.
+    void keepTheTutorialRunning();
+
     /// Brings the game back into a working city, by a soft restart if it has left it.
     void recover();
     void restart();
