@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class RurerevMap;
+struct SceneModelInfo;
 
 namespace engine {
 class Node;
@@ -19,10 +20,12 @@ enum MapObjectType : int {
     kObjHarbor = 6,
 };
 
-/// What the map does with one kind of object it draws: its number, when a tap near it offers its model the touch, and
-/// the menu that a tap on the model or on its tile opens. Every kind is a row of `mapkinds`; a new kind is one more
-/// row, named where its model is placed.
+/// What the map does with one kind of object it draws: its number, the table its model is pictured from, when a tap
+/// near it offers its model the touch, and the menu that a tap on the model or on its tile opens. Every kind is a row
+/// of `mapkinds`; a new kind is one more row, named where its model is placed.
 struct MapObjectKind {
+    /// The table of the model files (`CModelConfig`) that pictures the kind's models.
+    enum class ModelTable : uint8_t { Castles, Monsters, Resources, Dominions };
     /// Where the model stands among what a tap is offered to: castles and seats come before the marches, the rest
     /// after them.
     enum class TapTurn : uint8_t { BeforeMarches, AfterMarches };
@@ -30,6 +33,7 @@ struct MapObjectKind {
 
     const char* name;
     MapObjectType type;
+    ModelTable models;
     TapTurn tapTurn;
     /// Opened by a tap on the model, and by a tap on one of its tiles that no model took.
     MenuOpener openMenu;
@@ -37,6 +41,9 @@ struct MapObjectKind {
     bool namePlate;
 
     void showMenu(RurerevMap& map, uint64_t id, engine::Node* widget = nullptr) const;
+    /// The row of the kind's model table for an id of that table (a castle's level; the model of a monster's, a
+    /// field's, a station's, a harbor's, a seat's or a stronghold's row); null when the table has none.
+    const SceneModelInfo* modelInfo(int id) const;
 };
 
 namespace mapkinds {

@@ -43,6 +43,8 @@ namespace {
 constexpr int kMonsterActionTag = 720387;
 
 constexpr int kSeatAreaEffect = 1062;
+/// The row of the resource models that pictures every station.
+constexpr int kStationModel = 100;
 /// The sound of a monster's fall.
 constexpr uint16_t kMonsterDeathSound = 14;
 
@@ -153,7 +155,7 @@ void MapObjectStream::onCastleEnterScene(const SCastleSynInfoBase& record)
 bool MapObjectStream::applyCastle(const SCastleSynInfoBase& record, MapObject& info)
 {
     const ClientMapCastleInfo* castle = CClientMapConfig::singleton()->getCastleInfo(record.level);
-    const SceneModelInfo* modelInfo = castle ? CModelConfig::singleton()->getCastleInfo(castle->model) : nullptr;
+    const SceneModelInfo* modelInfo = castle ? mapkinds::kCastle.modelInfo(castle->model) : nullptr;
     if (!modelInfo)
         return false;
     auto* model = dynamic_cast<MapCastleModel*>(info.model.get());
@@ -191,7 +193,7 @@ bool MapObjectStream::applyMonster(const SMonsterSyncInfoBase& record, MapObject
         LOG_WARNING("RurerevMap::onMonsterEnterScene unkonown monster id %d", static_cast<int>(record.typeId));
         return false;
     }
-    const SceneModelInfo* modelInfo = CModelConfig::singleton()->getMonsterInfo(row->model);
+    const SceneModelInfo* modelInfo = mapkinds::kMonster.modelInfo(row->model);
     if (!modelInfo) {
         LOG_WARNING("RurerevMap::onMonsterEnterScene no such monster model %d", row->model);
         return false;
@@ -231,7 +233,7 @@ bool MapObjectStream::applyResource(const SResourceSyncInfoBase& record, MapObje
         return false;
     }
     const SResourceConfigInfo* row = CResourceConfig::singleton()->getResourceConfigInfo(record.typeId);
-    const SceneModelInfo* modelInfo = row ? CModelConfig::singleton()->getResourceInfo(row->model) : nullptr;
+    const SceneModelInfo* modelInfo = row ? mapkinds::kResource.modelInfo(row->model) : nullptr;
     if (!modelInfo)
         return false;
     const uint64_t id = record.id;
@@ -269,7 +271,7 @@ void MapObjectStream::onStationEnterScene(const SStationSynInfoBase& record)
 
 bool MapObjectStream::applyTent(const SStationSynInfoBase& record, MapObject& info)
 {
-    const SceneModelInfo* modelInfo = CModelConfig::singleton()->getResourceInfo(100);
+    const SceneModelInfo* modelInfo = mapkinds::kStation.modelInfo(kStationModel);
     if (!modelInfo)
         return false;
     const uint64_t id = record.id;
@@ -296,7 +298,7 @@ void MapObjectStream::onSyncThirdForce(const SThirdForceSynInfoBase& record)
 bool MapObjectStream::applyThirdForce(const SThirdForceSynInfoBase& record, MapObject& info)
 {
     const DominionNpcConfigData* row = CDominionNpcConfig::singleton()->getinfo(record.npcId);
-    const DominionModelInfo* modelInfo = row ? CModelConfig::singleton()->getDominionInfo(row->Model) : nullptr;
+    const SceneModelInfo* modelInfo = row ? mapkinds::kStronghold.modelInfo(row->Model) : nullptr;
     if (!modelInfo)
         return false;
     const uint64_t id = record.id;
@@ -397,7 +399,7 @@ bool MapObjectStream::applyDominion(const SDominionSynInfoBase& record, MapObjec
 bool MapObjectStream::applyHarbor(uint64_t id, uint32_t harborId, const std::string& text, MapObject& info)
 {
     const HarborInfo* row = CHarborConfig::singleton()->getConfig(static_cast<int>(harborId));
-    const SceneModelInfo* modelInfo = row ? CModelConfig::singleton()->getResourceInfo(row->Model) : nullptr;
+    const SceneModelInfo* modelInfo = row ? mapkinds::kHarbor.modelInfo(row->Model) : nullptr;
     if (!row || !m_map.m_view.container())
         return false;
 
