@@ -1,6 +1,11 @@
+#include "Engine/core/Clock.h"
+#include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/League.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/TutorialPlay.h"
+#include "config/enums/LeagueEnums.h"
+#include "map/world/RurerevMap.h"
+#include "tutorial/CTutorialManager.h"
 
 namespace {
 
@@ -8,7 +13,19 @@ namespace {
 struct TutorialScriptLate : TutorialPlay {
     /// A new player belongs to no league; the sample player is a member of the sample league from the start.
     void leaveTheLeague() { player().server().state<sandbox::SampleLeague>().members.erase(sample::kSelf); }
+    /// The expedition dock on its plot, which the sample city leaves empty, and the town hall's level at which the
+    /// dock finds matches.
+    void buildTheDock()
+    {
+        auto& buildings = player().state<sandbox::City>().buildings;
+        buildings[sample::kTownHallSlot].level = 10;
+        buildings[sample::kDockSlot].type = BuildingType::Expedition;
+        buildings[sample::kDockSlot].level = 1;
+    }
 };
+
+/// An hour into a war season of the sample league war cycle, which begins 2024-01-01 with two days of war a week.
+constexpr int64_t kWarSeason = 1'704'067'200 + 54 * 604'800 + 3'600;
 
 TEST_F(TutorialScriptLate, TheHuntsMailBringsTheMailButtonAndEndsWhenTheMailboxCloses)
 {
@@ -21,6 +38,33 @@ TEST_F(TutorialScriptLate, APlayerWithoutALeagueIsLedToTheLeagueThatTakesHimAtOn
     leaveTheLeague();
     enterBefore(12);
     playTutorial12();
+}
+
+TEST_F(TutorialScriptLate, TheExpeditionGuideWaitsForTheDockAndPassesOverTheRallyOfARecruit)
+{
+    player().server().state<sandbox::SampleLeague>().members.at(sample::kSelf).rank = kLeagueRank1;
+    enterBefore(13);
+    EXPECT_EQ(runner().getCurrentId(), 14) << "without a dock the bag comes first";
+    EXPECT_FALSE(runner().isTutorialDone(13));
+}
+
+TEST_F(TutorialScriptLate, AMemberWithADockIsLedToAMatchAndARecruitNoFurther)
+{
+    player().server().state<sandbox::SampleLeague>().members.at(sample::kSelf).rank = kLeagueRank1;
+    buildTheDock();
+    enterBefore(13);
+    playTutorial13();
+    EXPECT_TRUE(RurerevMap::getInstance() == nullptr || !RurerevMap::getInstance()->isVisible());
+}
+
+TEST_F(TutorialScriptLate, ALeaderInTheWarSeasonIsLedOnToARallyOnTheNearestTerritory)
+{
+    player().server().state<sandbox::SampleLeague>().members.at(sample::kSelf).rank = kLeagueRankLeader;
+    buildTheDock();
+    engine::Clock::setCalendarSeconds(kWarSeason);
+    enterBefore(13);
+    playTutorial13();
+    EXPECT_TRUE(RurerevMap::getInstance()->isVisible());
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "UI/league/war/LeagueWarDeclareUI.h"
 #include "UI/march/HeroExpeditionUI.h"
 #include "app/frame/CContinualRunner.h"
+#include "base/SSTimer.h"
+#include "config/enums/LeagueEnums.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/CMainCityBuilding.h"
 #include "data/hero/HeroDataManager.h"
@@ -121,14 +123,14 @@ struct Guides : UiTest {
         info.items = {{.itemId = itemId, .count = count}};
         receive(info);
     }
-    static void joinLeague()
+    static void joinLeague(uint32_t rank = kLeagueRankLeader)
     {
         CMSG_NOTIFY_OWNER_LEAGUE_INFO info;
         info.league.id = 7;
         info.league.leaderId = static_cast<uint64_t>(GetMainPlayer()->getJovID());
         SLeagueMemberSynInfo self;
         self.playerId = static_cast<uint64_t>(GetMainPlayer()->getJovID());
-        self.rank = 5;
+        self.rank = rank;
         info.members = {self};
         LeagueDataManager::singleton();
         receive(info);
@@ -301,8 +303,12 @@ TEST_F(Guides, ASkippedLeagueGuideLeavesTheSearchDialogAlone)
     EXPECT_FALSE(runner.isTutorialDone(2));
 }
 
+/// An hour into a war season of the sample league war cycle, which begins 2024-01-01 with two days of war a week.
+constexpr uint32_t kWarSeason = 1'704'067'200 + 54 * 604'800 + 3'600;
+
 TEST_F(Guides, TheDominionGuideEndsWhenTheMarchQueueOpensAfterTheWarDeclaration)
 {
+    SSTimer::initServerTime(kWarSeason);
     joinLeague();
     ASSERT_TRUE(LeagueDataManager::singleton()->isSelfInLeague());
     LeagueWarDeclareParam declaration;
@@ -318,6 +324,35 @@ TEST_F(Guides, TheDominionGuideEndsWhenTheMarchQueueOpensAfterTheWarDeclaration)
     advance(1s);
     passes();
     EXPECT_THAT(started, ElementsAre("time", "after"));
+}
+
+TEST_F(Guides, TheDominionGuidePassesOverAPlayerWhoMayNotDeclareAWarNow)
+{
+    const struct {
+        uint32_t rank;
+        bool warSeason;
+        bool guided;
+    } cases[] = {
+        {kLeagueRankLeader, true, true},
+        {kLeagueRank1, true, false},
+        {kLeagueRankLeader, false, false},
+    };
+    for (const auto& [rank, warSeason, guided] : cases) {
+        SSTimer::initServerTime(warSeason ? kWarSeason : kWarSeason + 3 * 86'400);
+        joinLeague(rank);
+        started.clear();
+        if (rank == cases[0].rank && warSeason == cases[0].warSeason) {
+            play(guide(R"(func="DominionAttack")", R"(<AtMain func="Mark" tag="main"/>)"));
+        } else {
+            runner.RunStep(1);
+            passes();
+        }
+        if (guided)
+            EXPECT_THAT(started, ElementsAre("main")) << rank;
+        else
+            EXPECT_THAT(started, ElementsAre("after")) << rank << (warSeason ? " in the war season" : "");
+        runner.Reset();
+    }
 }
 
 TEST_F(Guides, TheResearchGuideRunsTheGroupOfTheTypeShownAndLooksAgainAtAChange)

@@ -4,7 +4,11 @@
 #include "Tests/support/game/TutorialPlay.h"
 #include "UI/city/main/CMainUI.h"
 #include "UI/framework/dialog/IBaseDialog.h"
+#include "base/SSTimer.h"
+#include "config/league/LeagueConfigManager.h"
+#include "config/league/LeagueWarConfigManager.h"
 #include "data/league/LeagueDataManager.h"
+#include "map/world/RurerevMap.h"
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialUI.h"
 
@@ -44,4 +48,56 @@ void TutorialPlay::playTutorial12()
     advance(1s);
     EXPECT_TRUE(LeagueDataManager::singleton()->isSelfInLeague());
     endPlay(12);
+}
+
+namespace {
+
+/// Whether the player's league rank and the war season let him rally on a territory now.
+bool mayRallyNow()
+{
+    uint32_t remaining = 0;
+    return LeagueConfigManager::singleton()->checkPower(ELeagueQualityType::DeclareWar,
+                                                        LeagueDataManager::singleton()->getSelfRank()) &&
+           LeagueWarConfigManager::singleton()->getActiveRemainTime(SSTimer::getServerTime(), remaining);
+}
+
+} // namespace
+
+void TutorialPlay::playTutorial13()
+{
+    beginPlay(13);
+    // The dock, its ring's expedition, and the match found, which the player reads alone.
+    tapGuided("m_pLayerBuilding");
+    shot("tutorial-13-dock-ring");
+    tapGuided("button");
+    awaitReplies();
+    ASSERT_TRUE(_findDialog("expedition_matching"));
+    advance(1s);
+    EXPECT_FALSE(mask());
+    EXPECT_TRUE(isShown("m_pButtonAbbr_0")) << "a match is shown, to attack";
+    shot("tutorial-13-expedition");
+    tap("m_pBtnClose");
+    advance(1s);
+    if (!mayRallyNow()) {
+        endPlay(13);
+        return;
+    }
+    // The world map, the province map's nearest territory, its ring's rally and the war declaration.
+    tapGuided("m_pLayerMap");
+    ASSERT_TRUE(RurerevMap::getInstance()->isVisible());
+    tapGuided("m_pLayerMap_One");
+    ASSERT_TRUE(_findDialog("main_list_2"));
+    shot("tutorial-13-province");
+    tapGuided("m_pDominionIcon");
+    tapGuided("m_pBtnTouch");
+    shot("tutorial-13-territory-ring");
+    tapGuided("button");
+    ASSERT_TRUE(_findDialog("guild_masswar"));
+    shot("tutorial-13-war-declaration");
+    tapGuided("m_pBtnOK");
+    ASSERT_TRUE(_findDialog("hero_gust"));
+    EXPECT_FALSE(mask()) << "the rally's heroes are the player's choice";
+    tap("m_pBtnClose");
+    advance(1s);
+    endPlay(13);
 }

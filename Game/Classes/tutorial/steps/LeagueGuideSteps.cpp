@@ -5,6 +5,9 @@
 #include "Engine/scene/Director.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/dialog/IBaseDialog.h"
+#include "base/SSTimer.h"
+#include "config/league/LeagueConfigManager.h"
+#include "config/league/LeagueWarConfigManager.h"
 #include "data/expedition/CLaunchExpedition.h"
 #include "data/league/LeagueDataManager.h"
 #include "map/model/CDominionCastleModel.h"
@@ -141,6 +144,16 @@ bool standsOnScreen(const engine::Node& node)
     return point.x > 0 && point.x < screen.width && point.y > 0 && point.y < screen.height;
 }
 
+/// Whether the player's rank lets him declare a war, and the league war season is on: else the territory's menu
+/// offers its rally greyed, and a guide to it would go round for ever.
+bool mayDeclareWarNow()
+{
+    const LeagueDataManager& league = *LeagueDataManager::singleton();
+    uint32_t remaining = 0;
+    return LeagueConfigManager::singleton()->checkPower(ELeagueQualityType::DeclareWar, league.getSelfRank()) &&
+           LeagueWarConfigManager::singleton()->getActiveRemainTime(SSTimer::getServerTime(), remaining);
+}
+
 /// Leads the player over the world map to a territory of another league and into the league war declaration.
 class TutFunc_DominionAttack : public LeagueGuide {
 public:
@@ -153,7 +166,7 @@ public:
 protected:
     int doNext() override
     {
-        if (!LeagueDataManager::singleton()->isSelfInLeague())
+        if (!LeagueDataManager::singleton()->isSelfInLeague() || !mayDeclareWarNow())
             return done();
         if (IBaseDialog* war = _findDialog(kWarDeclare)) {
             m_sawMassWar = 1;
