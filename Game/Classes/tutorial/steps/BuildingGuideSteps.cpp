@@ -23,6 +23,7 @@
 #include "net/messages/wishPool.h"
 #include "tutorial/TutFunc_BaseFunc.h"
 #include "tutorial/steps/CityWatches.h"
+#include "tutorial/steps/DialogGuide.h"
 
 #include <tinyxml.h>
 
@@ -54,34 +55,9 @@ int intAttribute(const TiXmlElement* element, const char* name)
     return value;
 }
 
-/// A guide that leaves nothing armed behind it once the runner has cleared it.
-class CityGuide : public TutFunc_BaseFunc {
-public:
-    void clear() override
-    {
-        UIManager::singleton()->removeEvent(this);
-        hub().unregisterListener(this);
-        dropCallbacks();
-    }
-
+/// A guide of the city's buildings, which also watches the city screen.
+class CityGuide : public DialogGuide {
 protected:
-    /// The step looks again when the dialog leaves the screen.
-    void advanceOnExit(IBaseDialog& dialog)
-    {
-        dialog.setOnExitCallback(guarded([] { tutorialAdvance(); }));
-    }
-    /// The step looks again when a dialog of that name opens; the watch ends when it fires.
-    void advanceOnOpen(const std::string& uiName)
-    {
-        UIManager::singleton()->setOnAddUIEvent(uiName, this, [this, uiName](engine::Node* added) {
-            const auto* dialog = dynamic_cast<IBaseDialog*>(added);
-            if (dialog && dialog->getUIName() == uiName) {
-                UIManager::singleton()->removeEvent(this);
-                tutorialAdvance();
-            }
-        });
-    }
-
     /// Every 0.3 s on the city screen: the selection of `slot` advances the step, unless the player stands at its
     /// menu already; another selection leads back to the first children.
     void startSelectionPoll(const std::string& key, int slot, bool quietAtWishingPool)

@@ -77,22 +77,27 @@ bool anyOwnedHero(Visit visit)
     return false;
 }
 
-/// Leads the player to give a hero a soul, until the heroes hold more than one.
-class TutFunc_DoGuideHeroSoul : public TutFunc_BaseFunc {
+/// A hero guide that looks again whenever a hero's record comes from the server.
+template <class Step>
+class HeroRecordGuide : public Step {
 public:
     void execute(const TiXmlElement* element) override
     {
-        TutFunc_BaseFunc::execute(element);
+        Step::execute(element);
         MessageSubject::singleton()->registerListener<CMSG_HERO_INFO>(this,
                                                                       [](const CMSG_HERO_INFO&) { tutorialAdvance(); });
     }
 
     void clear() override
     {
+        Step::clear();
         UIManager::singleton()->removeEvent(this);
         MessageSubject::singleton()->unregisterListener(this);
     }
+};
 
+/// Leads the player to give a hero a soul, until the heroes hold more than one.
+class TutFunc_DoGuideHeroSoul : public HeroRecordGuide<TutFunc_BaseFunc> {
 protected:
     int doNext() override
     {
@@ -235,21 +240,7 @@ protected:
 };
 
 /// Leads the player to upgrade a hero's soldier skill, until one has passed level 1.
-class TutFunc_DoUpgradeHeroTalent : public TutFunc_DoUpgradeHeroSkill {
-public:
-    void execute(const TiXmlElement* element) override
-    {
-        TutFunc_BaseFunc::execute(element);
-        MessageSubject::singleton()->registerListener<CMSG_HERO_INFO>(this,
-                                                                      [](const CMSG_HERO_INFO&) { tutorialAdvance(); });
-    }
-
-    void clear() override
-    {
-        UIManager::singleton()->removeEvent(this);
-        MessageSubject::singleton()->unregisterListener(this);
-    }
-
+class TutFunc_DoUpgradeHeroTalent : public HeroRecordGuide<TutFunc_DoUpgradeHeroSkill> {
 protected:
     int doNext() override
     {

@@ -17,6 +17,7 @@
 #include "net/messages/league.h"
 #include "tutorial/TutFunc_BaseFunc.h"
 #include "tutorial/steps/CityWatches.h"
+#include "tutorial/steps/DialogGuide.h"
 
 namespace {
 
@@ -30,32 +31,7 @@ constexpr const char* kMarchQueue = "hero_gust";
 constexpr const char* kProvinceMap = "main_list_2";
 
 /// A guide whose watches all end when the runner clears it.
-class LeagueGuide : public TutFunc_BaseFunc {
-public:
-    void clear() override
-    {
-        UIManager::singleton()->removeEvent(this);
-        MessageSubject::singleton()->unregisterListener(this);
-        dropCallbacks();
-    }
-
-protected:
-    void advanceOnExit(IBaseDialog& dialog)
-    {
-        dialog.setOnExitCallback(guarded([] { tutorialAdvance(); }));
-    }
-    /// The step looks again when a dialog of that name opens; the watch ends when it fires.
-    void advanceOnOpen(const std::string& uiName)
-    {
-        UIManager::singleton()->setOnAddUIEvent(uiName, this, [this, uiName](engine::Node* added) {
-            const auto* dialog = dynamic_cast<IBaseDialog*>(added);
-            if (dialog && dialog->getUIName() == uiName) {
-                UIManager::singleton()->removeEvent(this);
-                tutorialAdvance();
-            }
-        });
-    }
-};
+using LeagueGuide = DialogGuide;
 
 /// Leads the player to a league's page, until the player belongs to a league or the league answers.
 class TutFunc_JoinLeague : public LeagueGuide {
