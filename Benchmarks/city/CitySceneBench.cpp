@@ -1,12 +1,10 @@
+#include "Benchmarks/GameScreen.h"
 #include "Benchmarks/Heap.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/Director.h"
 #include "UI/city/main/CMainUI.h"
 #include "UI/city/scene/CMainCityUI.h"
-#include "UI/framework/UIManager.h"
-#include "base/SSTimer.h"
 #include "config/city/CBuildingAreaConfig.h"
-#include "config/text/TextConfigManager.h"
 #include "data/city/CBuildingDataManager.h"
 #include "net/MessageSubject.h"
 #include "net/messages/city.h"
@@ -36,19 +34,10 @@ CMSG_BUILDING_INFO fullCity()
 /// one frame's update, the walk over the scene and the building of its draw commands.
 void measureFrame(benchmark::State& state, bool withMainScreen)
 {
+    if (!startGameScreen(state, kScreen))
+        return;
     engine::Director& director = engine::Director::instance();
-    engine::DisplayOptions options;
-    options.mode = engine::DisplayMode::Offscreen;
-    options.frameSize = kScreen;
-    options.virtualClock = true;
-    if (!director.start(options))
-        return state.SkipWithError("no offscreen display");
-    director.runScene(engine::create<engine::Node>());
     engine::Node& scene = *director.getRunningScene();
-    UIManager::singleton()->initialize(&scene);
-    for (const auto kind : {TextConfigManager::eConfigFileType::Login, TextConfigManager::eConfigFileType::Main})
-        TextConfigManager::singleton()->initFromFile(kind, E_LANGUAGE_TYPE::English);
-    scene.schedule("timers", 0, [](float) { SSTimer::sharedInstance()->update(); });
     CBuildingDataManager::singleton();
     const CMSG_BUILDING_INFO city = fullCity();
     MessageSubject::singleton()->dispatch(city.toFrame().data());

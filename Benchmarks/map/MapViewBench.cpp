@@ -1,14 +1,12 @@
+#include "Benchmarks/GameScreen.h"
 #include "Benchmarks/Heap.h"
 #include "Engine/core/Clock.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/Director.h"
 #include "Engine/widgets/ScrollView.h"
-#include "UI/framework/UIManager.h"
-#include "base/SSTimer.h"
 #include "config/campaign/CMonsterConfig.h"
 #include "config/map/CClientMapConfig.h"
 #include "config/map/CResourceConfig.h"
-#include "config/text/TextConfigManager.h"
 #include "map/march/MarchDisplay.h"
 #include "map/model/MapBaseModel.h"
 #include "map/tmx/TMXBlock.h"
@@ -55,21 +53,9 @@ std::vector<engine::Vec2> tilesInView(RurerevMap& map)
 /// marches crossing it with their lines.
 bool openBusyMap(benchmark::State& state)
 {
-    engine::Director& director = engine::Director::instance();
-    engine::DisplayOptions options;
-    options.mode = engine::DisplayMode::Offscreen;
-    options.frameSize = kScreen;
-    options.virtualClock = true;
-    if (!director.start(options)) {
-        state.SkipWithError("no offscreen display");
+    if (!startGameScreen(state, kScreen))
         return false;
-    }
-    director.runScene(engine::create<engine::Node>());
-    engine::Node& scene = *director.getRunningScene();
-    UIManager::singleton()->initialize(&scene);
-    for (const auto kind : {TextConfigManager::eConfigFileType::Login, TextConfigManager::eConfigFileType::Main})
-        TextConfigManager::singleton()->initFromFile(kind, E_LANGUAGE_TYPE::English);
-    scene.schedule("timers", 0, [](float) { SSTimer::sharedInstance()->update(); });
+    engine::Director& director = engine::Director::instance();
 
     RurerevMap& map = *RurerevMap::getInstance();
     map.show();

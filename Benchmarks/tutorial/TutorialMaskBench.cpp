@@ -1,3 +1,4 @@
+#include "Benchmarks/GameScreen.h"
 #include "Benchmarks/Heap.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/Director.h"
@@ -5,9 +6,7 @@
 #include "UI/city/main/CMainUI.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/framework/UIManager.h"
-#include "base/SSTimer.h"
 #include "config/city/CBuildingAreaConfig.h"
-#include "config/text/TextConfigManager.h"
 #include "data/city/CBuildingDataManager.h"
 #include "map/world/RurerevMap.h"
 #include "net/MessageSubject.h"
@@ -20,26 +19,6 @@ namespace {
 
 constexpr engine::Size kScreen{768, 1366};
 
-bool startDirector(benchmark::State& state)
-{
-    engine::Director& director = engine::Director::instance();
-    engine::DisplayOptions options;
-    options.mode = engine::DisplayMode::Offscreen;
-    options.frameSize = kScreen;
-    options.virtualClock = true;
-    if (!director.start(options)) {
-        state.SkipWithError("no offscreen display");
-        return false;
-    }
-    director.runScene(engine::create<engine::Node>());
-    engine::Node& scene = *director.getRunningScene();
-    UIManager::singleton()->initialize(&scene);
-    for (const auto kind : {TextConfigManager::eConfigFileType::Login, TextConfigManager::eConfigFileType::Main})
-        TextConfigManager::singleton()->initFromFile(kind, E_LANGUAGE_TYPE::English);
-    scene.schedule("timers", 0, [](float) { SSTimer::sharedInstance()->update(); });
-    return true;
-}
-
 void stepFrames(int count)
 {
     for (int frame = 0; frame < count; ++frame)
@@ -49,7 +28,7 @@ void stepFrames(int count)
 /// The city with every slot built and the main screen over it.
 bool openCity(benchmark::State& state)
 {
-    if (!startDirector(state))
+    if (!startGameScreen(state, kScreen))
         return false;
     CMSG_BUILDING_INFO city;
     const CBuildingAreaConfig& ground = *CBuildingAreaConfig::singleton();
@@ -71,7 +50,7 @@ bool openCity(benchmark::State& state)
 /// The world map, past the zoom of its reveal.
 bool openMap(benchmark::State& state)
 {
-    if (!startDirector(state))
+    if (!startGameScreen(state, kScreen))
         return false;
     RurerevMap& map = *RurerevMap::getInstance();
     map.show();
