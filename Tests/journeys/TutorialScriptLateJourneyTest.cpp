@@ -67,4 +67,18 @@ TEST_F(TutorialScriptLate, ALeaderInTheWarSeasonIsLedOnToARallyOnTheNearestTerri
     EXPECT_TRUE(RurerevMap::getInstance()->isVisible());
 }
 
+TEST_F(TutorialScriptLate, TheBagGuideLeadsToTheFoodAndUsesOneThroughTheCountList)
+{
+    enterBefore(14);
+    playTutorial14();
+}
+
+TEST_F(TutorialScriptLate, AFinishedQuestBringsTheLastButtonsOnceTheBagGuideIsDone)
+{
+    enterBefore(14);
+    playTutorial14();
+    playTutorial15();
+    EXPECT_EQ(runner().getCurrentId(), 0) << "the quest guides wait for their quests";
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "base/SSTimer.h"
 #include "config/league/LeagueConfigManager.h"
 #include "config/league/LeagueWarConfigManager.h"
+#include "data/item/ItemManager.h"
 #include "data/league/LeagueDataManager.h"
 #include "map/world/RurerevMap.h"
 #include "tutorial/CTutorialManager.h"
@@ -100,4 +101,37 @@ void TutorialPlay::playTutorial13()
     tap("m_pBtnClose");
     advance(1s);
     endPlay(13);
+}
+
+void TutorialPlay::playTutorial14()
+{
+    constexpr int kFood = 1001;
+    beginPlay(14);
+    const int64_t held = ItemManager::singleton()->getItemCount(kFood);
+    ASSERT_GE(held, 1);
+    tapGuided("m_pLayerBag");
+    ASSERT_TRUE(_findDialog("bag"));
+    tapGuided("m_pLayerBaglistback");
+    shot("tutorial-14-item");
+    tapGuided("m_pBtnItemuse");
+    ASSERT_TRUE(_findDialog("itemuselist"));
+    shot("tutorial-14-count-list");
+    tapGuided("m_pBtnItemcheck");
+    awaitReplies();
+    endPlay(14);
+    EXPECT_EQ(ItemManager::singleton()->getItemCount(kFood), held - 1);
+    EXPECT_FALSE(_findDialog("bag"));
+    EXPECT_FALSE(_findDialog("itemuselist"));
+}
+
+void TutorialPlay::playTutorial15()
+{
+    // Nothing to tap: the last two buttons come and the VIP button is shown off, all within the pass that starts it.
+    guidedTaps = 0;
+    awaitDone(15);
+    const CMainUI& mainScreen = *CMainUI::_getDialog();
+    EXPECT_TRUE(mainScreen.hasBottomButton(BottomButton::Vip));
+    EXPECT_TRUE(mainScreen.hasBottomButton(BottomButton::Rankings));
+    EXPECT_TRUE(isShown("m_pLayerPageVip"));
+    shot("tutorial-15-last-buttons");
 }

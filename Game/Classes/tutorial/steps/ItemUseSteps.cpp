@@ -71,7 +71,11 @@ public:
 protected:
     int doNext() override
     {
-        if (IBaseDialog* batch = _findDialog(kBatchUse); batch && m_stage != 0) {
+        IBaseDialog* batch = _findDialog(kBatchUse);
+        // A list that the bag opened before the step looked leads on as one that opens later.
+        if (batch && _findDialog(kBag))
+            m_stage = 1;
+        if (batch && m_stage != 0) {
             if (engine::Widget* check = batch->find<engine::Widget>("m_pBtnItemcheck"))
                 wrapClick(
                     *check, [this] { markFinished(); }, nullptr);
