@@ -46,13 +46,7 @@ NewBieChargeCell* NewBieChargeCell::createCell(int tierId)
 void NewBieChargeCell::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
     find(m_pTextAccumulation_gold, "m_pTextAccumulation_gold");
-    find(m_pBtnGo, "m_pBtnGo");
-    find(m_pTextReceived, "m_pTextReceived");
-    find(m_pReceive, "m_pReceive");
-    fillText(find.optional<Text>("m_pTextReceive"));
-    for (unsigned place = 1; place <= kPlaces; ++place)
-        m_iconNodes.push_back(find.optional<Node>("m_pNodeActivity_icon_" + std::to_string(place)));
-    onClick("m_pBtnGo", [this] { clickButton(); });
+    bindRow(find, onClick, kPlaces);
 }
 
 void NewBieChargeCell::refreshUI()
@@ -61,28 +55,12 @@ void NewBieChargeCell::refreshUI()
     if (!tier)
         return;
     setText(m_pTextAccumulation_gold, "activity_recharge_quest", tier->Value);
-    if (NewBieAcitveManager::singleton()->isChargeGet(m_tierId)) {
-        safeVisible(m_pBtnGo, false);
-        safeVisible(m_pTextReceived, true);
+    const bool taken = NewBieAcitveManager::singleton()->isChargeGet(m_tierId);
+    // Once the event is over nothing can be collected any more.
+    showClaim(!taken && isTopUpRunning() && toppedUp() >= int64_t{tier->Value}, taken);
+    if (taken)
         setText(m_pTextReceived, "activity_recharge_btn_2");
-        safeVisible(m_pReceive, false);
-    } else {
-        safeVisible(m_pReceive, true);
-        // Once the event is over nothing can be collected any more.
-        safeVisible(m_pBtnGo, isTopUpRunning() && toppedUp() >= int64_t{tier->Value});
-        safeVisible(m_pTextReceived, false);
-    }
     updateItemNode(tier->Reward);
-}
-
-void NewBieChargeCell::updateItemNode(const std::vector<IDValue>& rewards)
-{
-    ::updateItemNode(rewards, m_iconNodes);
-}
-
-void NewBieChargeCell::cleanItemNode()
-{
-    ::cleanItemNode(m_iconNodes);
 }
 
 void NewBieChargeCell::clickButton()

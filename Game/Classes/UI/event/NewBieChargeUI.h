@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/framework/component/IBaseUIComponent.h"
+#include "UI/common/reward/RewardRowCell.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/NumberValue.h"
 
@@ -9,14 +9,12 @@
 class SimpleTable;
 
 /// One top-up tier: what it needs, its rewards, and its claim button once reached.
-class NewBieChargeCell : public IBaseUIComponent {
+class NewBieChargeCell : public RewardRowCell {
 public:
     static NewBieChargeCell* createCell(int tierId);
     void setTaskId(int tierId) { m_tierId = tierId; }
     void refreshUI();
-    void updateItemNode(const std::vector<IDValue>& rewards);
-    void cleanItemNode();
-    void clickButton();
+    void clickButton() override;
 
 protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr&) override;
@@ -24,10 +22,6 @@ protected:
 private:
     int m_tierId = 0;
     engine::Text* m_pTextAccumulation_gold = nullptr;
-    engine::Widget* m_pBtnGo = nullptr;
-    engine::Text* m_pTextReceived = nullptr;
-    engine::Node* m_pReceive = nullptr;
-    std::vector<engine::Node*> m_iconNodes;
 };
 
 /// The newcomers' top-up tiers, those still to collect first, with the amount topped up and the time left.

@@ -43,12 +43,9 @@ void NewBieInvestCell::bindController(const Finder& find, const BindByName& onCl
     find(m_pTextCity_fund, "m_pTextCity_fund");
     find(m_pTextCity_fund_lv, "m_pTextCity_fund_lv");
     find(m_pTextCity_fund_num, "m_pTextCity_fund_num");
-    find(m_pBtnGo, "m_pBtnGo");
-    find(m_pTextReceived, "m_pTextReceived");
-    find(m_pReceive, "m_pReceive");
-    fillText(find.optional<Text>("m_pTextReceive"));
+    // Its rewards are a return of gold, with no places for icons.
+    bindRow(find, onClick, 0);
     fillText(m_pTextReceived);
-    onClick("m_pBtnGo", [this] { clickButton(); });
 }
 
 void NewBieInvestCell::refreshUI()
@@ -60,10 +57,7 @@ void NewBieInvestCell::refreshUI()
     setText(m_pTextCity_fund_lv, "activity_invest_d1", step->Lv);
     setText(m_pTextCity_fund_num, "activity_invest_d2", step->Value);
     const NewBieAcitveManager& events = *NewBieAcitveManager::singleton();
-    const bool got = events.isInvestGotReward(m_rowId);
-    safeVisible(m_pBtnGo, events.isInvestCanGetReward(m_rowId));
-    safeVisible(m_pTextReceived, got);
-    safeVisible(m_pReceive, !got);
+    showClaim(events.isInvestCanGetReward(m_rowId), events.isInvestGotReward(m_rowId));
     if (m_pTextCity_fund_lv)
         layOut(m_pTextCity_fund_lv);
 }

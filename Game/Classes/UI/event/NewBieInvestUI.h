@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/core/Color.h"
-#include "UI/framework/component/IBaseUIComponent.h"
+#include "UI/common/reward/RewardRowCell.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 
 #include <vector>
@@ -9,13 +9,12 @@
 class SimpleTable;
 
 /// One step of the investment plan: the town hall level it needs, its return, and its claim button.
-class NewBieInvestCell : public IBaseUIComponent {
+class NewBieInvestCell : public RewardRowCell {
 public:
     static NewBieInvestCell* createCell(int rowId);
     void setTaskId(int rowId) { m_rowId = rowId; }
     void refreshUI();
-    void cleanItemNode() {}
-    void clickButton();
+    void clickButton() override;
 
 protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr&) override;
@@ -25,9 +24,6 @@ private:
     engine::Text* m_pTextCity_fund = nullptr;
     engine::Text* m_pTextCity_fund_lv = nullptr;
     engine::Text* m_pTextCity_fund_num = nullptr;
-    engine::Widget* m_pBtnGo = nullptr;
-    engine::Node* m_pTextReceived = nullptr;
-    engine::Node* m_pReceive = nullptr;
 };
 
 /// The newcomers' investment plan: bought once for gold by a player who has topped up enough, it then pays each

@@ -22,14 +22,6 @@ namespace {
 
 constexpr unsigned kPlaces = 4;
 
-std::vector<Node*> findPlaces(const Finder& find, unsigned count)
-{
-    std::vector<Node*> places;
-    for (unsigned place = 1; place <= count; ++place)
-        places.push_back(find.optional<Node>("m_pNodeActivity_icon_" + std::to_string(place)));
-    return places;
-}
-
 } // namespace
 
 NewBieSignCell* NewBieSignCell::createCell(int day)
@@ -43,13 +35,8 @@ NewBieSignCell* NewBieSignCell::createCell(int day)
 void NewBieSignCell::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
     find(m_pTextTime, "m_pTextTime");
-    find(m_pBtnGo, "m_pBtnGo");
-    find(m_pTextReceived, "m_pTextReceived");
-    find(m_pReceive, "m_pReceive");
-    fillText(find.optional<Text>("m_pTextReceive"));
+    bindRow(find, onClick, kPlaces);
     fillText(m_pTextReceived);
-    iconNodes = findPlaces(find, kPlaces);
-    onClick("m_pBtnGo", [this] { clickButton(); });
 }
 
 void NewBieSignCell::refreshUI()
@@ -57,21 +44,9 @@ void NewBieSignCell::refreshUI()
     const NewBieAcitveManager& events = *NewBieAcitveManager::singleton();
     // The day's title id is made from the day number in plain digits.
     setText(m_pTextTime, "activity_seven_day" + std::to_string(taskId));
-    safeVisible(m_pBtnGo, events.isTodyCanSign() && events.getCurrentSignCount() + 1 == taskId);
-    safeVisible(m_pTextReceived, events.isSigned(taskId));
-    safeVisible(m_pReceive, !events.isSigned(taskId));
+    showClaim(events.isTodyCanSign() && events.getCurrentSignCount() + 1 == taskId, events.isSigned(taskId));
     if (const NewBieSignData* row = CNewBieMainConfig::singleton()->getSign(taskId))
         updateItemNode(row->Reward);
-}
-
-void NewBieSignCell::updateItemNode(const std::vector<IDValue>& rewards)
-{
-    ::updateItemNode(rewards, iconNodes);
-}
-
-void NewBieSignCell::cleanItemNode()
-{
-    ::cleanItemNode(iconNodes);
 }
 
 void NewBieSignCell::clickButton()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/framework/component/IBaseUIComponent.h"
+#include "UI/common/reward/RewardRowCell.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/NumberValue.h"
 
@@ -9,14 +9,12 @@
 class SimpleTable;
 
 /// One day of the newcomers' sign-in: its rewards, and its button on the day that can be signed now.
-class NewBieSignCell : public IBaseUIComponent {
+class NewBieSignCell : public RewardRowCell {
 public:
     static NewBieSignCell* createCell(int day);
     void setTaskId(int day) { taskId = day; }
     void refreshUI();
-    void updateItemNode(const std::vector<IDValue>& rewards);
-    void cleanItemNode();
-    void clickButton();
+    void clickButton() override;
 
 protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr&) override;
@@ -24,10 +22,6 @@ protected:
 private:
     int taskId = 0;
     engine::Text* m_pTextTime = nullptr;
-    engine::Widget* m_pBtnGo = nullptr;
-    engine::Node* m_pTextReceived = nullptr;
-    engine::Node* m_pReceive = nullptr;
-    std::vector<engine::Node*> iconNodes;
 };
 
 /// The newcomers' own sign-in: a row per day, and the last day's prize above them.
