@@ -184,9 +184,7 @@ void CLeagueBoard::refreshSingleChat(const ChatHistory& message)
 {
     if (message.eChannel != ChatChannel::LeagueBoard || !m_pListViewAll)
         return;
-    ChatCell_Global* const row = ChatCell_Global::create(message);
-    row->initData(message);
-    chat::appendFollowing(m_pListViewAll, row);
+    chat::appendFollowing(m_pListViewAll, message);
 }
 
 void CLeagueBoard::onTranslateEvet(uint64_t chatId, const std::string& text)

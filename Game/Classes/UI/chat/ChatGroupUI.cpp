@@ -93,9 +93,7 @@ void ChatGroupUI::refreshSingleChat(const ChatHistory& message)
         return;
     if (m_pListViewAll->getItemCount() > kMostRowsBeforeTrim)
         m_pListViewAll->removeItem(0);
-    ChatCell_Global* const row = ChatCell_Global::create(message);
-    row->initData(message);
-    chat::appendFollowing(m_pListViewAll, row);
+    chat::appendFollowing(m_pListViewAll, message);
 }
 
 void ChatGroupUI::onTranslateEvet(uint64_t chatId, const std::string& text)

@@ -1,6 +1,7 @@
 #include "UI/chat/ChatList.h"
 
 #include "Engine/widgets/ListView.h"
+#include "UI/chat/ChatCell_Global.h"
 
 namespace chat {
 
@@ -24,10 +25,12 @@ void followToBottom(engine::ListView* list)
     list->jumpToBottom();
 }
 
-void appendFollowing(engine::ListView* list, engine::Widget* row)
+void appendFollowing(engine::ListView* list, const ChatHistory& message)
 {
-    if (!list || !row)
+    if (!list)
         return;
+    ChatCell_Global* const row = ChatCell_Global::create(message);
+    row->initData(message);
     list->pushBackItem(row);
     if (isNearBottom(list))
         followToBottom(list);

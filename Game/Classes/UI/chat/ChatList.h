@@ -2,8 +2,9 @@
 
 namespace engine {
 class ListView;
-class Widget;
 } // namespace engine
+
+struct ChatHistory;
 
 /// What every chat list does alike with its rows: follow a new row to the bottom while the player reads the latest,
 /// and lay the list out again without moving what is in view.
@@ -13,8 +14,9 @@ namespace chat {
 bool isNearBottom(const engine::ListView* list);
 /// Lays the list out and shows its bottom end.
 void followToBottom(engine::ListView* list);
-/// Appends the row, and follows it to the bottom when the list rested there; a list scrolled up stays where it is.
-void appendFollowing(engine::ListView* list, engine::Widget* row);
+/// Appends a row of the message, and follows it to the bottom when the list rested there; a list scrolled up stays
+/// where it is.
+void appendFollowing(engine::ListView* list, const ChatHistory& message);
 /// Lays the list out now and puts its rows back where they stood, after rows changed their height.
 void relayoutInPlace(engine::ListView* list);
 
