@@ -69,6 +69,17 @@ TEST_F(DailyScreens, TheTasksArriveInTwoTablesAndAClaimMovesARowToTheFinished)
     for (int row = 0; DailyTaskCell* cell = tasks().rowAt(true, row); ++row)
         moved = moved || cell->getData().type == kTrainTroops;
     EXPECT_TRUE(moved) << "the claimed task stands among the finished";
+
+    // The tab mark slides under the tab tapped: as laid out under the finished tasks', half its height higher under
+    // the others'.
+    const engine::Node& mark = *findControl("m_pPanel");
+    const engine::Vec2 laidOut = mark.getPosition();
+    tap("m_pPanelHero");
+    advance(std::chrono::seconds(1));
+    EXPECT_EQ(mark.getPosition(), laidOut + engine::Vec2(0, mark.getContentSize().height / 2));
+    tap("m_pPanelHero_0");
+    advance(std::chrono::seconds(1));
+    EXPECT_EQ(mark.getPosition(), laidOut);
 }
 
 TEST_F(DailyScreens, ARowsPictureOpensItsDetailWithEveryReward)

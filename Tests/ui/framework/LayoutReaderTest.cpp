@@ -250,6 +250,40 @@ TEST_F(LayoutReader, ATabBarLightsTheTappedTabAndOnlyThat)
     EXPECT_EQ(shown, (std::vector<int>{20, 30, 10, 10}));
 }
 
+TEST_F(LayoutReader, ATabBarSlidesItsMarkToTheLitTabWhicheverWayItIsLit)
+{
+    read(R"(<Row size="600,100">
+        <Button name="first" size="200,100"/><Button name="second" size="200,100"/><Node name="mark"/>
+        </Row>)");
+    struct Tab {
+        const char* button;
+        const char* highlight;
+        float x;
+    };
+    static constexpr Tab kTabs[] = {{"first", nullptr, 100}, {"second", nullptr, 300}};
+    TabBar<Tab> tabs;
+    tabs.bind(Finder(reader), BindByName(reader), kTabs, {});
+    Node& mark = control<Node>("mark");
+    const Vec2 laidOut = mark.getPosition();
+    tabs.setSlidingMark(
+        &mark, [](size_t tab) { return Vec2(kTabs[tab].x, 50); }, 0.3);
+    tabs.light(TabBar<Tab>::npos);
+    advance(std::chrono::seconds(1));
+    EXPECT_EQ(mark.getPosition(), laidOut) << "no tab lit, no move";
+
+    tap("second");
+    advance(std::chrono::milliseconds(100));
+    ASSERT_GT(laidOut.x, 300);
+    EXPECT_LT(mark.getPosition().x, laidOut.x);
+    EXPECT_GT(mark.getPosition().x, 300) << "it slides, and is not put there";
+    tabs.select(0); // a change midway slides from where the mark is
+    advance(std::chrono::seconds(1));
+    EXPECT_EQ(mark.getPosition(), Vec2(100, 50));
+    tabs.light(1);
+    advance(std::chrono::seconds(1));
+    EXPECT_EQ(mark.getPosition(), Vec2(300, 50));
+}
+
 TEST_F(LayoutReader, ATabBarOfCheckBoxesTicksTheChosenBoxWhetherTheBoxOrAnAreaIsTapped)
 {
     read(R"(<Row size="600,100">

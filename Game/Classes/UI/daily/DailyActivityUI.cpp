@@ -149,8 +149,7 @@ DailyActivityUI::~DailyActivityUI()
 void DailyActivityUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
     fillText(find.optional<Text>("m_pTextTitle"));
-    static constexpr TaskTab kTabs[] = {{"m_pPanelHero", nullptr, false}, {"m_pPanelHero_0", nullptr, true}};
-    m_tabs.bind(find, onClick, kTabs, [this](const TaskTab& tab) { showTaskType(tab.second); });
+    m_tabs.bind(find, onClick, kTabs, {});
     find(m_pTextTimenum, "m_pTextTimenum");
     safeVisible(m_pTextTimenum, false);
     find(m_pPanelHero, "m_pPanelHero");
@@ -160,6 +159,10 @@ void DailyActivityUI::bindController(const Finder& find, const BindByName& onCli
     find(m_pPanel, "m_pPanel");
     if (auto* mark = dynamic_cast<Widget*>(m_pPanel))
         mark->setTouchEnabled(false);
+    // The mark stands under the finished tasks' tab as laid out, and half its height higher under the others.
+    m_tabs.setSlidingMark(
+        m_pPanel, [this](size_t tab) { return kTabs[tab].second ? m_tabMarkPos : m_tabMarkRaisedPos; },
+        kTabMarkSeconds);
     const auto make = [] { return DailyTaskCell::createCell(); };
     m_inProgressTable = createTable(
         m_pLayerOpen, make, [this] { return m_inProgressTasks.size(); },
@@ -213,10 +216,7 @@ void DailyActivityUI::updateUiData()
 
 void DailyActivityUI::showTaskType(bool second)
 {
-    if (!m_pPanel)
-        return;
-    m_pPanel->stopAllActions();
-    m_pPanel->runAction(moveTo(kTabMarkSeconds, second ? m_tabMarkPos : m_tabMarkRaisedPos));
+    m_tabs.select(m_tabs.find([second](const TaskTab& tab) { return tab.second == second; }));
 }
 
 DailyTaskCell* DailyActivityUI::rowAt(bool finished, int index) const

@@ -69,6 +69,7 @@ private:
         const char* highlight;
         bool second;
     };
+    static constexpr TaskTab kTabs[] = {{"m_pPanelHero", nullptr, false}, {"m_pPanelHero_0", nullptr, true}};
 
     std::vector<DailyData> m_inProgressTasks;
     std::vector<DailyData> m_finishedTasks;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/actions/Actions.h"
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/CheckBox.h"
 #include "UI/framework/WidgetUtils.h"
@@ -16,7 +17,8 @@
 /// (`Look::PressedButton`) instead, or by ticking the check box that the highlight names (`Look::TickedBox`; a
 /// tap on the box itself selects its tab once the box has toggled). Two levels of tabs are two bars, the upper one
 /// selecting in the lower one as it shows its tab (the bag and its shops). An owner whose tabs may not change in some
-/// state of its own says so with `setCanSelect`; its own `light` still lights any tab, also one without a button.
+/// state of its own says so with `setCanSelect`; its own `light` still lights any tab, also one without a button. A
+/// mark that slides to the lit tab (`setSlidingMark`) goes with any look.
 ///
 ///     struct Tab { const char* button; const char* highlight; ScienceType category; };
 ///     static constexpr Tab kTabs[] = {{"m_pLayer_One", "Image_3", ScienceType::Resources}, ...};
@@ -71,6 +73,15 @@ public:
     /// What else a theme shows of the lit tab's button and the others', after the look: a raised tab, say.
     void setPaint(std::function<void(engine::Button& button, bool lit)> paint) { m_paint = std::move(paint); }
 
+    /// A mark that slides, over `seconds`, to the place that `placeOf` gives for the lit tab's index whenever a tab is
+    /// lit; it stays where it is while none is.
+    void setSlidingMark(engine::Node* mark, std::function<engine::Vec2(size_t index)> placeOf, double seconds)
+    {
+        m_mark = mark;
+        m_markPlace = std::move(placeOf);
+        m_markSeconds = seconds;
+    }
+
     /// Asked before a tap or `select` changes the tab: false keeps the lit tab and shows nothing.
     void setCanSelect(std::function<bool(const Row& to)> canSelect) { m_canSelect = std::move(canSelect); }
 
@@ -107,6 +118,10 @@ public:
             if (m_paint)
                 m_paint(*m_buttons[i], i == m_selected);
         }
+        if (m_mark && m_markPlace && m_selected != npos) {
+            m_mark->stopAllActions();
+            m_mark->runAction(engine::act::moveTo(m_markSeconds, m_markPlace(m_selected)));
+        }
     }
 
     /// The first row that `matches`, or npos.
@@ -127,6 +142,9 @@ private:
     std::function<void(const Row&)> m_onSelect;
     std::function<bool(const Row&)> m_canSelect;
     std::function<void(engine::Button&, bool)> m_paint;
+    engine::Node* m_mark = nullptr;
+    std::function<engine::Vec2(size_t)> m_markPlace;
+    double m_markSeconds = 0;
     Look m_look = Look::Highlight;
     std::vector<engine::Node*> m_highlights;
     std::vector<engine::Button*> m_buttons;
