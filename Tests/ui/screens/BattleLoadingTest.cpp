@@ -1,9 +1,11 @@
+#include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/LoadingBar.h"
 #include "Tests/support/TestFiles.h"
 #include "Tests/support/game/UiTest.h"
 #include "app/screens/BattleLoadingUI.h"
 #include "config/display/BattleLoadingConfig.h"
+#include "config/hero/HeroConfig.h"
 #include "data/hero/ClientHeroInfo.h"
 #include "data/hero/HeroDataManager.h"
 
@@ -36,6 +38,16 @@ TEST_F(BattleLoading, AReplayReadyBeforeTheBarEndsClosesJustAfterIt)
     step();
     EXPECT_EQ(entered, 1);
     shot("battle-loading");
+    // The card shows the hero it names, inside its quality frame.
+    const HeroCfgInfo* named = nullptr;
+    for (int id = 1001; id <= 1008; ++id)
+        if (const HeroCfgInfo* row = HeroConfig::singleton()->getHeroCfgInfoByID(id); row && shows(text(row->Name)))
+            named = row;
+    ASSERT_NE(named, nullptr);
+    const auto& portrait = control<engine::ImageView>("m_pImgHero");
+    EXPECT_EQ(portrait.getPicture(), HeroDataManager::singleton()->getHeroInfoByID(named->ID)->iconBody);
+    EXPECT_TRUE(portrait.isVisible());
+    EXPECT_TRUE(standsInside(onScreen(portrait), onScreen(control<engine::Node>("m_pImgCardBox"))));
 
     advance(1s);
     screen()->onFinish(BattleReportFileType::Video, true, 0);

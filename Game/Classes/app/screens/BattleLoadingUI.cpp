@@ -51,6 +51,7 @@ void BattleLoadingUI::bindController(const Finder& find, const BindByName& onCli
     find(m_pImgCardBox, "m_pImgCardBox");
     find(m_pImgCard_quality, "m_pImgCard_quality");
     find(m_pImageInfoHero, "m_pImageInfoHero");
+    find(m_pImgHero, "m_pImgHero");
     find(m_pTextHerolv, "m_pTextHerolv");
     find(m_pTextHeroname_1, "m_pTextHeroname_1");
     find(m_pTextHeroname_2, "m_pTextHeroname_2");
@@ -122,6 +123,8 @@ void BattleLoadingUI::showHeroCard()
     setImageTexture(m_pImgCard_quality, hero->qualityGem);
     setImageTexture(m_pImgCardBox, hero->qualityImageBig);
     setImageTexture(m_pImgCard_frame, hero->qualityImage);
+    // The card's quality pictures frame the hero, whose own picture stands inside them as on the hero cards.
+    setImageTexture(m_pImgHero, hero->iconBody);
     if (skill)
         setImageTexture(m_pImageInfoHero, skill->Icon);
     showScore(hero->score);

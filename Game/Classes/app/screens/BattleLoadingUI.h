@@ -76,6 +76,7 @@ private:
     engine::ImageView* m_pImgCardBox = nullptr;
     engine::ImageView* m_pImgCard_quality = nullptr;
     engine::ImageView* m_pImageInfoHero = nullptr;
+    engine::ImageView* m_pImgHero = nullptr;
     engine::Text* m_pTextHerolv = nullptr;
     engine::Text* m_pTextHeroname_1 = nullptr;
     engine::Text* m_pTextHeroname_2 = nullptr;
