@@ -7,11 +7,13 @@
 #include "map/model/CSpineModel.h"
 #include "render/EasySprite3D.h"
 #include "render/RenderMgr.h"
+#include "tutorial/CTutorialUI.h"
 
 #include <tinyxml.h>
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <sstream>
 
 using namespace engine;
@@ -28,6 +30,8 @@ struct SpineAnimationInfo {
 };
 
 constexpr const char* kPlayAnimationKey = "playanim";
+/// Room left between the mask's hole and a bubble moved clear of it.
+constexpr float kClearGap = 24;
 
 std::string lowerExtension(const std::string& file)
 {
@@ -175,6 +179,8 @@ void CTutorialOverlay::loadFile(const std::string& file, int id)
     addChild(root);
     root->setContentSize(getContentSize());
     layOut(root);
+    const bool focused = s_tutorialUI && s_tutorialUI->getFocusWidget();
+    keepClearOf(focused ? s_tutorialUI->getFocusRect() : Rect());
     m_nextButton = reader.FindWidget("m_pBtnNext");
     if (m_nextButton) {
         m_nextButton->setTouchEnabled(false);
@@ -305,6 +311,37 @@ void CTutorialOverlay::closePlay(int id)
     m_retired.push_back(std::move(found->second));
     m_layouts.erase(found);
     closeIfEmpty();
+}
+
+void CTutorialOverlay::keepClearOf(const Rect& hole)
+{
+    const float height = getContentSize().height;
+    for (const auto& [id, reader] : m_layouts) {
+        Node* root = reader->getRootNode();
+        if (!root)
+            continue;
+        root->setPosition(0, 0);
+        if (hole.size.width <= 0 || hole.size.height <= 0)
+            continue;
+        // The file's own parts, where they stand at home; the root itself spans the screen.
+        std::optional<Rect> parts;
+        for (const Ref<Node>& child : root->getChildren()) {
+            if (!child->isVisible() || child->getContentSize().width <= 0 || child->getContentSize().height <= 0)
+                continue;
+            const Rect box = child->getBoundingBox();
+            parts = parts ? parts->united(box) : box;
+        }
+        if (!parts || !parts->intersects(hole))
+            continue;
+        const float up = hole.maxY() + kClearGap - parts->minY();
+        const float down = hole.minY() - kClearGap - parts->maxY();
+        const bool upFits = parts->maxY() + up <= height;
+        const bool downFits = parts->minY() + down >= 0;
+        if (upFits && (!downFits || up <= -down))
+            root->setPosition(0, up);
+        else if (downFits)
+            root->setPosition(0, down);
+    }
 }
 
 void CTutorialOverlay::closeIfEmpty()

@@ -52,6 +52,9 @@ public:
     void clearPlayDoneEvent(int id);
     /// Removes the file of `id`; the overlay closes when none is left.
     void closePlay(int id);
+    /// Moves each file's figures and bubbles, together, above or below `hole` when they would cover it, and back
+    /// home once they would not; an empty hole sends them all home.
+    void keepClearOf(const engine::Rect& hole);
 
     /// The file of `id`, for tests and steps that look at what it shows; null when the id shows nothing.
     engine::Node* getFileRoot(int id) const;

@@ -146,6 +146,13 @@ void CTutorialUI::reset()
     dropActions();
     m_pFocusWidget.reset();
     removeSpotlight();
+    sendOverlayHome();
+}
+
+void CTutorialUI::sendOverlayHome()
+{
+    if (CTutorialOverlay* overlay = CTutorialOverlay::_getDialog())
+        overlay->keepClearOf({});
 }
 
 void CTutorialUI::onClose()
@@ -153,6 +160,7 @@ void CTutorialUI::onClose()
     s_tutorialUI = nullptr;
     // An effect that lies in another dialog would stay there without the mask.
     removeEffect();
+    sendOverlayHome();
 }
 
 void CTutorialUI::dropActions()
@@ -240,6 +248,7 @@ void CTutorialUI::setCtrlFocus(Widget* control, const char* effectFile, const ch
     if (!m_pFocusWidget) {
         if (Node* effect = getEffectLayout())
             effect->setVisible(false);
+        sendOverlayHome();
     }
 
     setTouchEnabled(m_holeActive);
@@ -354,6 +363,7 @@ void CTutorialUI::updateTouchNodePosition()
     Node* effect = getEffectLayout();
     if (!m_pFocusWidget->isRunning()) {
         m_pFocusWidget.reset();
+        sendOverlayHome();
         if (effect)
             removeEffect();
         return;
@@ -366,15 +376,23 @@ void CTutorialUI::updateTouchNodePosition()
         return;
     m_focusRect = rect;
     followWithSpotlight();
-    if (m_pNextButton && m_pNextButton->isVisible() && getRect(m_pNextButton, visible).intersects(rect))
+    Rect pointedAt = rect;
+    if (effect && effect->getParent()) {
+        effect->setContentSize(rect.size);
+        const Vec2 place = rect.origin + m_effectOffset;
+        effect->setPosition(effect->getParent()->convertToNodeSpace(convertToWorldSpace(place)));
+        layOut(effect);
+        keepPointerOnScreen(*effect);
+        effect->forEachDescendant([&](Node& part) {
+            if (part.isVisible() && part.getContentSize().width > 0 && part.getContentSize().height > 0)
+                pointedAt = pointedAt.united(getRect(&part, visible));
+        });
+    }
+    // The guide's words and the skip button keep off the control and the hand that points at it.
+    if (CTutorialOverlay* overlay = CTutorialOverlay::_getDialog())
+        overlay->keepClearOf(pointedAt);
+    if (m_pNextButton && m_pNextButton->isVisible() && getRect(m_pNextButton, visible).intersects(pointedAt))
         placeNextButton();
-    if (!effect || !effect->getParent())
-        return;
-    effect->setContentSize(rect.size);
-    const Vec2 place = rect.origin + m_effectOffset;
-    effect->setPosition(effect->getParent()->convertToNodeSpace(convertToWorldSpace(place)));
-    layOut(effect);
-    keepPointerOnScreen(*effect);
 }
 
 void CTutorialUI::followWithSpotlight()

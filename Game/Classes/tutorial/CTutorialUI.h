@@ -112,6 +112,8 @@ private:
     void keepPointerOnScreen(engine::Node& effect);
     /// A spotlight layout lies on the hole; the spotlight picture is placed by its flash.
     void followWithSpotlight();
+    /// The guide's bubbles go back where their files put them once there is no hole to keep clear of.
+    void sendOverlayHome();
     void dropActions();
     /// Scrolls the nearest scroll view above the focused control so that its centre comes to the middle.
     bool scrollIntoView(bool tableViewsToo);

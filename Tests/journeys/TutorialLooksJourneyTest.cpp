@@ -1,0 +1,258 @@
+#include "Engine/io/FileSystem.h"
+#include "Engine/render/Label.h"
+#include "Engine/widgets/ScrollView.h"
+#include "Engine/widgets/Text.h"
+#include "Tests/support/SampleIds.h"
+#include "Tests/support/game/Journey.h"
+#include "UI/city/scene/CMainCityUI.h"
+#include "UI/framework/TextStyling.h"
+#include "UI/framework/text/BBRichText.h"
+#include "app/screens/SceneChangeUI.h"
+#include "config/text/TextConfigManager.h"
+#include "tutorial/CTutorialManager.h"
+#include "tutorial/CTutorialOverlay.h"
+#include "tutorial/CTutorialUI.h"
+#include "tutorial/ITutorialFunction.h"
+
+#include <tinyxml.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Node;
+using engine::Rect;
+using engine::Vec2;
+using namespace std::chrono_literals;
+
+/// The guide speaks over the city and then points at the bag at the screen's foot, its words still on screen.
+constexpr const char* kScript = R"(<Tutorials skiptime="2000">
+  <Tutorial id="1" cond="start" skip="1">
+    <Step func="SetTouchSwallow" swallow="1"/>
+    <Next func="LoadFile" file="ui/tutorial_talk.csb"/>
+    <Next func="Delay" time="0.4"/>
+    <Next func="PlayFile" timeline="talk" wait_for_touch="1">
+      <SetText ctrl="m_pTextTalk" tid="tutorial_talk_rich"/>
+    </Next>
+    <Next func="PlayFile">
+      <SetText ctrl="m_pTextTalk" tid="tutorial_talk_quests"/>
+      <SetVisible ctrl="m_pTextTap" visible="0"/>
+    </Next>
+    <Next func="Click" ui="main" node="m_pLayerBag" file="ui/guide_finger.csb"/>
+  </Tutorial>
+</Tutorials>)";
+
+/// How each kind of tutorial step looks over the real city: where the hole, the hand, the bubble and the skip
+/// button stand, and that what they show stays inside their boxes.
+struct TutorialLooks : Journey {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        setSwitches("<VideoOfferShowFlag>1</VideoOfferShowFlag>");
+        CTutorialManager::singleton()->useScript(kScript);
+        enterCity();
+        advance(1s);
+        ASSERT_NE(overlay(), nullptr);
+    }
+    static CTutorialOverlay* overlay() { return CTutorialOverlay::_getDialog(); }
+    static Node& talk(const char* name) { return *overlay()->getFileRoot(0)->findDescendant(name); }
+    static Rect screen() { return {{0, 0}, engine::winSize()}; }
+    /// Goes on from the talk that waits for a tap, to the focused bag.
+    void toTheBag()
+    {
+        tapAt({384, 700});
+        advance(1s);
+        ASSERT_NE(s_tutorialUI, nullptr);
+        ASSERT_EQ(s_tutorialUI->getFocusWidget(), &control<engine::Widget>("m_pLayerBag"));
+    }
+    /// The talk's words lie inside its parchment, whether a label or the rich text holds them.
+    void expectWordsInsideTheBubble(const std::string& what)
+    {
+        const Rect bubble = onScreen(talk("m_pLayerTalk"));
+        EXPECT_TRUE(standsInside(bubble, screen())) << what;
+        for (const auto& part : talk("m_pLayerTalk").getChildren())
+            EXPECT_TRUE(partsOutside(*part, talk("m_pLayerTalk"), kCardFrame).empty())
+                << what << ": " << part->getName();
+        auto& words = dynamic_cast<engine::Text&>(talk("m_pTextTalk"));
+        if (auto* rich = dynamic_cast<BBRichText*>(words.getChildByTag(CTutorialOverlay::kRichTextTag))) {
+            EXPECT_LE(rich->getRenderedSize().height, words.getContentSize().height + 0.5f) << what;
+            EXPECT_LE(rich->getRenderedSize().width, words.getContentSize().width + 0.5f) << what;
+        } else {
+            EXPECT_LE(words.getTextSize().height, words.getContentSize().height + 0.5f) << what;
+        }
+        EXPECT_TRUE(standsInside(onScreen(words), bubble)) << what;
+    }
+    /// The boxes of every text and touchable control of the screens under the tutorial.
+    static std::vector<std::pair<std::string, Rect>> controlsBelow()
+    {
+        std::vector<std::pair<std::string, Rect>> found;
+        const Rect whole = screen();
+        const auto visit = [&](const auto& self, const Node& node) -> void {
+            if (!node.isVisible() || &node == s_tutorialUI || &node == overlay())
+                return;
+            const auto* text = dynamic_cast<const engine::Text*>(&node);
+            const auto* widget = dynamic_cast<const engine::Widget*>(&node);
+            if ((text && !text->getString().empty()) || (!text && widget && widget->isTouchEnabled())) {
+                const Rect box = onScreen(node);
+                if (box.size.width * box.size.height < whole.size.width * whole.size.height / 3)
+                    found.emplace_back(node.getName(), box);
+            }
+            for (const auto& child : node.getChildren())
+                self(self, *child);
+        };
+        visit(visit, *scene());
+        return found;
+    }
+};
+
+TEST_F(TutorialLooks, ATalksWordsStayInsideTheBubbleInTheirOwnColours)
+{
+    expectWordsInsideTheBubble("tutorial_talk_rich");
+    auto* rich = dynamic_cast<BBRichText*>(talk("m_pTextTalk").getChildByTag(CTutorialOverlay::kRichTextTag));
+    ASSERT_NE(rich, nullptr);
+    bool red = false;
+    for (const auto& part : rich->getInternalChildren())
+        if (const auto* run = dynamic_cast<const engine::Label*>(part.get()); run && run->getString() == "Farm")
+            red = run->getTextColor() * run->getDisplayedColor().withAlpha(255) == engine::Color(0xb0, 0x3a, 0x2e);
+    EXPECT_TRUE(red) << "the marked word is drawn in its red";
+    shot("looks-talk-colours");
+
+    // Every talk of the sample script, in the bubble that shows it.
+    TiXmlDocument script;
+    const std::optional<std::string> file = engine::FileSystem::instance().read("xml/tutorial.xml");
+    ASSERT_TRUE(file);
+    script.Parse(file->c_str());
+    std::set<std::string> talks;
+    const auto collect = [&](const auto& self, const TiXmlElement* element) -> void {
+        for (; element; element = element->NextSiblingElement()) {
+            if (element->ValueStr() == "SetText" && element->Attribute("tid"))
+                talks.insert(element->Attribute("tid"));
+            self(self, element->FirstChildElement());
+        }
+    };
+    collect(collect, script.RootElement());
+    ASSERT_FALSE(talks.empty());
+    const TextConfigManager& texts = *TextConfigManager::singleton();
+    for (const std::string& id : talks) {
+        texts.getConfig(id).applyTo(&dynamic_cast<engine::Text&>(talk("m_pTextTalk")));
+        if (rich)
+            rich->setString(texts.getConfig(id).text.view());
+        step();
+        expectWordsInsideTheBubble(id);
+    }
+}
+
+TEST_F(TutorialLooks, TheHoleTheHandAndTheBubbleEachKeepTheirPlaceAroundTheBagAtTheScreensFoot)
+{
+    toTheBag();
+    const Node& bag = control<Node>("m_pLayerBag");
+    const Rect target = onScreen(bag);
+    EXPECT_TRUE(target.contains(s_tutorialUI->getFocusRect().center()));
+    EXPECT_TRUE(standsInside(target, s_tutorialUI->getFocusRect()));
+    const Node* hand = s_tutorialUI->getEffectLayout()->findDescendant("hand");
+    ASSERT_NE(hand, nullptr);
+    for (int frame = 0; frame < 30; ++frame) {
+        step();
+        EXPECT_TRUE(standsInside(onScreen(*hand), screen()));
+        EXPECT_TRUE(standApart(onScreen(*hand), target));
+    }
+    EXPECT_TRUE(standApart(onScreen(talk("m_pLayerTalk")), target)) << "the bubble moved off the bag";
+    EXPECT_TRUE(standApart(onScreen(talk("m_pLayerTalk")), onScreen(*hand))) << "and off the hand";
+    EXPECT_TRUE(standsInside(onScreen(talk("m_pLayerTalk")), screen()));
+    expectWordsInsideTheBubble("tutorial_talk_quests");
+    shot("looks-click-bag");
+
+    // A wrong tap flashes the mask around the hole, over the whole screen but the hole.
+    tapOn(&control<Node>("m_pLayerPagSet"));
+    advance(0.4s);
+    Rect covered;
+    for (Node* piece : s_tutorialUI->getMaskPieces()) {
+        ASSERT_NE(piece, nullptr);
+        EXPECT_TRUE(piece->isVisible());
+        EXPECT_TRUE(standApart(piece->getBoundingBox(), s_tutorialUI->getFocusRect()));
+        covered = covered.size.width == 0 ? piece->getBoundingBox() : covered.united(piece->getBoundingBox());
+    }
+    EXPECT_EQ(covered, screen());
+    shot("looks-wrong-tap");
+
+    // The bubble goes back once nothing is focused.
+    const Rect moved = onScreen(talk("m_pLayerTalk"));
+    s_tutorialUI->setCtrlFocus(nullptr, nullptr, nullptr, 0, 0, true);
+    step();
+    EXPECT_LT(onScreen(talk("m_pLayerTalk")).minY(), moved.minY());
+}
+
+TEST_F(TutorialLooks, TheSkipButtonHidesNothingOfTheCityAndItsConfirmFitsItsBox)
+{
+    toTheBag();
+    advance(3s);
+    tapOn(&control<Node>("m_pLayerPagSet"));
+    engine::Widget* next = s_tutorialUI->getNextButton();
+    ASSERT_TRUE(next && next->isVisible());
+    const Rect button = onScreen(*next);
+    EXPECT_TRUE(standsInside(button, screen()));
+    EXPECT_TRUE(standApart(button, s_tutorialUI->getFocusRect()));
+    EXPECT_TRUE(standApart(button, onScreen(talk("m_pLayerTalk"))));
+    for (const auto& [name, box] : controlsBelow())
+        EXPECT_TRUE(standApart(button, box)) << "the skip button covers " << name;
+    EXPECT_TRUE(partsOutside(*next, *next).empty());
+    advance(1s);
+    shot("looks-skip");
+
+    tap(next);
+    advance(1s);
+    ASSERT_TRUE(shows(text("guide_ui_note_confirm")));
+    for (const char* part : {"m_pButtonConfirm", "m_pButtonCancel"}) {
+        if (const Node* button = findControl(part)) {
+            EXPECT_TRUE(partsOutside(*button, *button).empty()) << part;
+        }
+    }
+    shot("looks-skip-confirm");
+}
+
+TEST_F(TutorialLooks, ASpotlightAndARingLieOnABuildingAtEveryZoomAndScroll)
+{
+    toTheBag();
+    CMainCityUI& cityScreen = city();
+    engine::ScrollView* view = cityScreen.getScrollView();
+    ASSERT_NE(view, nullptr);
+    showSlot(sample::kTownHallSlot);
+    advance(1s);
+    auto* hall = dynamic_cast<engine::Widget*>(buildingIn(sample::kTownHallSlot));
+    ASSERT_NE(hall, nullptr);
+    s_tutorialUI->setCtrlFocus(hall, "ui/guide_ring.csb", "ui/guide_spot.csb", 0, 0, true);
+    advance(1.1s);
+    const Node* clear = s_tutorialUI->getSpotlight()->findDescendant("edge");
+    ASSERT_NE(clear, nullptr);
+    const float lowest = view->getMinScale();
+    const float highest = view->getMaxScale();
+    for (const auto& [zoom, shift] : {std::pair{lowest, Vec2(0, 0)}, {highest, Vec2(80, -60)}, {1.0f, Vec2(-50, 90)}}) {
+        view->setZoomScale(zoom);
+        view->setContentOffset(view->getContentOffset() + shift);
+        step(2);
+        const Rect building = onScreen(*hall);
+        EXPECT_TRUE(building.contains(s_tutorialUI->getFocusRect().center())) << zoom;
+        EXPECT_TRUE(isNear(onScreen(*clear).center(), building.center(), 0.5f)) << zoom;
+        EXPECT_TRUE(standsInside(building, s_tutorialUI->getFocusRect())) << zoom;
+        const engine::Size ring = s_tutorialUI->getEffectLayout()->getContentSize();
+        EXPECT_NEAR(ring.width, s_tutorialUI->getFocusRect().size.width, 0.5f) << zoom;
+        EXPECT_NEAR(ring.height, s_tutorialUI->getFocusRect().size.height, 0.5f) << zoom;
+    }
+    shot("looks-spotlight-city");
+}
+
+TEST_F(TutorialLooks, TheStorysCloudsCoverTheWholeScreen)
+{
+    ITutorialFunction* clouds = TutorialFunctions::GetObj("CloudBegin");
+    ASSERT_NE(clouds, nullptr);
+    clouds->execute(nullptr);
+    advance(0.5s);
+    ASSERT_TRUE(isOpen<SceneChangeUI>());
+    const Node& cover = *SceneChangeUI::_getDialog();
+    EXPECT_TRUE(standsInside(screen(), onScreen(cover)));
+    shot("looks-clouds");
+}
+
+} // namespace
