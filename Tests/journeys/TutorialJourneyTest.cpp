@@ -126,8 +126,7 @@ namespace {
 
 TEST_F(TutorialJourney, TheStoryShowsTheRealmItsLeaguesAndTheirMarchesAndComesHome)
 {
-    // The battle that follows the story is left out: this journey ends at home.
-    player().state<sandbox::TutorialsDone>().ids.insert({1, 3});
+    player().state<sandbox::TutorialsDone>().ids.insert(1);
     enterAsNewPlayer();
     ASSERT_EQ(runner().getCurrentId(), 2);
     advance(3s);
@@ -163,6 +162,9 @@ TEST_F(TutorialJourney, TheStoryShowsTheRealmItsLeaguesAndTheirMarchesAndComesHo
     EXPECT_TRUE(isOpen<CMainCityUI>());
     EXPECT_EQ(reported(0), (std::set<int>{2}));
     shot("tutorial-story-home");
+
+    // The first battle follows at once.
+    playTutorial3();
 }
 
 } // namespace

@@ -98,6 +98,8 @@ public:
     int getSkipTime() const { return m_skipTime; }
     int getCurrentId() const { return m_currentId; }
     const TiXmlElement* getCurrentElement() const { return m_currentElement; }
+    /// The step of the running tutorial that comes next; null when none runs or its last step has begun.
+    const TiXmlElement* getNextStep() const { return m_nextStep; }
     bool isLoaded() const { return m_loaded; }
     /// The player has skipped a tutorial since this account logged in.
     bool isSkipped() const { return m_skipped; }

@@ -8,6 +8,14 @@
 #include "tutorial/CTutorialUI.h"
 
 #include <gmock/gmock.h>
+#include <tinyxml.h>
+
+std::string TutorialPlay::whereItStands()
+{
+    const TiXmlElement* next = runner().getNextStep();
+    const char* func = next ? next->Attribute("func") : nullptr;
+    return "tutorial " + std::to_string(runner().getCurrentId()) + " before " + (func ? func : "its end");
+}
 
 void TutorialPlay::enterAsNewPlayer()
 {
@@ -100,8 +108,8 @@ engine::Widget* TutorialPlay::awaitFocus(std::string_view name, Seconds limit)
     };
     if (!stepUntil([&] { return focused() != nullptr; }, limit)) {
         engine::Widget* focus = mask() ? mask()->getFocusWidget() : nullptr;
-        ADD_FAILURE() << "the hole is not on " << name << " but on " << (focus ? focus->getName() : "nothing")
-                      << " in tutorial " << runner().getCurrentId();
+        ADD_FAILURE() << "the hole is not on " << name << " but on " << (focus ? focus->getName() : "nothing") << " in "
+                      << whereItStands();
         return nullptr;
     }
     // The hole may still be moving onto the control as it is scrolled into view.
@@ -139,7 +147,7 @@ void TutorialPlay::tapGuided(std::string_view name, Seconds limit)
 void TutorialPlay::awaitDone(int tutorial, Seconds limit)
 {
     ASSERT_TRUE(stepUntil([&] { return runner().isTutorialDone(tutorial); }, limit))
-        << "tutorial " << tutorial << " stalls in step " << runner().getCurrentId();
+        << "tutorial " << tutorial << " stalls: " << whereItStands();
     awaitReplies();
     EXPECT_TRUE(player().state<sandbox::TutorialsDone>().ids.contains(tutorial));
     EXPECT_THAT(reported(0), testing::Contains(tutorial));

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <set>
+#include <string>
 #include <string_view>
 
 class CTutorialManager;
@@ -35,6 +36,8 @@ public:
     void logInAgain();
 
     static CTutorialManager& runner();
+    /// The running tutorial and the step that comes next, for a failure's message.
+    static std::string whereItStands();
     static CTutorialUI* mask();
     static CTutorialOverlay* overlay();
 
