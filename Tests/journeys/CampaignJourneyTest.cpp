@@ -105,6 +105,10 @@ TEST_F(Campaign, AStageIsWonFromItsDialogThenTheChapterIsPassedAndTheMapShowsThe
     advance(1.2s);
     EXPECT_TRUE(shows("So you are the one they speak of.")) << "an enemy speaks a second after the dialog opens";
     shot("pve-attack");
+    const engine::Node* words = findControl("m_pTextDescription");
+    ASSERT_NE(words, nullptr);
+    for (const char* label : {"m_pTextTroops_Atk", "m_pTextTroops", "m_pTextOpponent"})
+        EXPECT_TRUE(standApart(onScreen(*words->getParent()), onScreen(control<engine::Node>(label)))) << label;
 
     tap("m_pBtn");
     ASSERT_TRUE(isOpen<CPveHeroExpeditionUI>());
