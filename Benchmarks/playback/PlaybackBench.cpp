@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -73,32 +74,18 @@ void TranslateFiveASideFight(benchmark::State& state)
 }
 BENCHMARK(TranslateFiveASideFight)->Unit(benchmark::kMillisecond);
 
-/// The text of a record as large as the video takes: a rally of the most players, each with a queue of heroes,
-/// against a city with all its own queues and the most reinforcements.
-std::string largestRecordText()
+/// Players and the hero armies each brings, in the order of the record.
+using Owners = std::vector<std::pair<size_t, size_t>>;
+
+/// The text of a record whose sides bring these players' armies.
+std::string recordText(const Owners& attackers, const Owners& defenders)
 {
-    const BattleRecord::Limits limits = VideoBattleManager::recordLimits();
-    const size_t queue = limits.heroArmiesPerSide / limits.playersPerSide;
     std::string text = R"({"id":"largest","version":1,"battle_type":1,"battle_seed":24680,"battle_round":12,)"
                        R"("battle_id":-1,"monster_id":-1)";
     for (const auto& [side, camp] : {std::pair{"attackers", 1}, std::pair{"defenders", 2}}) {
         text += std::string(",\"") + side + "\":{\"roles\":[],\"towers\":[],\"traps\":[],\"hero_armies\":[";
-        // The attackers: every player of the rally with one queue. The defenders: the city's own queues, then a
-        // queue of each reinforcement, as many as the side holds.
-        std::vector<std::pair<size_t, size_t>> owners;
-        if (camp == 1) {
-            for (size_t player = 0; player < limits.playersPerSide; ++player)
-                owners.emplace_back(player, queue);
-        } else {
-            owners.emplace_back(0, limits.heroArmiesPerPlayer);
-            size_t left = limits.heroArmiesPerSide - limits.heroArmiesPerPlayer;
-            for (size_t player = 1; player < limits.playersPerSide && left > 0; ++player) {
-                owners.emplace_back(player, std::min(queue, left));
-                left -= std::min(queue, left);
-            }
-        }
         bool first = true;
-        for (const auto& [player, heroes] : owners) {
+        for (const auto& [player, heroes] : camp == 1 ? attackers : defenders) {
             for (size_t hero = 0; hero < heroes; ++hero) {
                 const std::string common = "\"camp_type\":" + std::to_string(camp) +
                                            ",\"oid\":" + std::to_string(camp * 1000 + static_cast<int>(player)) +
@@ -115,6 +102,36 @@ std::string largestRecordText()
         text += "]}";
     }
     return text + "}";
+}
+
+/// The text of a record as large as the video takes: a rally of the most players, each with a queue of heroes,
+/// against a city with all its own queues and the most reinforcements.
+std::string largestRecordText()
+{
+    const BattleRecord::Limits limits = VideoBattleManager::recordLimits();
+    const size_t queue = limits.heroArmiesPerSide / limits.playersPerSide;
+    // The attackers: every player of the rally with one queue. The defenders: the city's own queues, then a queue of
+    // each reinforcement, as many as the side holds.
+    Owners attackers;
+    for (size_t player = 0; player < limits.playersPerSide; ++player)
+        attackers.emplace_back(player, queue);
+    Owners defenders{{0, limits.heroArmiesPerPlayer}};
+    size_t left = limits.heroArmiesPerSide - limits.heroArmiesPerPlayer;
+    for (size_t player = 1; player < limits.playersPerSide && left > 0; ++player) {
+        defenders.emplace_back(player, std::min(queue, left));
+        left -= std::min(queue, left);
+    }
+    return recordText(attackers, defenders);
+}
+
+/// A crowd beyond what the tables let a side hold: `perSide` hero armies a side, five to a player.
+std::string crowdText(size_t perSide)
+{
+    constexpr size_t kQueue = 5;
+    Owners players;
+    for (size_t player = 0; player * kQueue < perSide; ++player)
+        players.emplace_back(player, std::min(kQueue, perSide - player * kQueue));
+    return recordText(players, players);
 }
 
 /// The translation of the largest record that the video takes, the fight included; nothing is shown.
@@ -144,27 +161,52 @@ void TranslateTheLargestBattle(benchmark::State& state)
 }
 BENCHMARK(TranslateTheLargestBattle)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+/// The stage that a video plays on without a screen, on the virtual clock: the director, the UI, the texts that the
+/// game reads once logged in (the pop-ups and banners name them) and the playback's channel. It counts the results
+/// shown.
+class VideoStage {
+public:
+    VideoStage()
+    {
+        engine::DisplayOptions options;
+        options.virtualClock = true;
+        m_director.start(options);
+        m_director.runScene(engine::create<engine::Node>());
+        UIManager::singleton()->initialize(m_director.getRunningScene());
+        TextConfigManager::singleton()->initialize();
+        TextConfigManager::singleton()->initFromFile(TextConfigManager::eConfigFileType::Main,
+                                                     E_LANGUAGE_TYPE::English);
+        Core::EventManager::singleton()->addNamedChannel(playback::kPlaybackChannelID,
+                                                         DancerManagerChannel::singleton());
+        VideoBattleManager::singleton()->onRegisterTutorialEvent(this, playback::kShowResult,
+                                                                 [this](const Core::DancerID&, Core::DataStream&) {
+                                                                     ++results;
+                                                                     return false;
+                                                                 });
+    }
+    ~VideoStage()
+    {
+        VideoBattleManager::singleton()->onUnregisterTutorialEvent(this, playback::kShowResult);
+        m_director.shutDown();
+    }
+    VideoStage(const VideoStage&) = delete;
+    VideoStage& operator=(const VideoStage&) = delete;
+
+    int results = 0;
+
+private:
+    engine::Director& m_director = engine::Director::instance();
+};
+
 /// A whole video played without a screen on the virtual clock, each frame as the stage runs it: the dancers, then
 /// the event queue. The worker is a real thread, and the time a frame spends waiting for it is not counted.
 void playWholeVideo(benchmark::State& state, const std::function<std::string()>& recordText)
 {
+    VideoStage stage;
+    int& results = stage.results;
     auto& director = engine::Director::instance();
-    engine::DisplayOptions options;
-    options.virtualClock = true;
-    director.start(options);
-    director.runScene(engine::create<engine::Node>());
-    UIManager::singleton()->initialize(director.getRunningScene());
-    // With the texts that the game reads once logged in, which the pop-ups and banners name.
-    TextConfigManager::singleton()->initialize();
-    TextConfigManager::singleton()->initFromFile(TextConfigManager::eConfigFileType::Main, E_LANGUAGE_TYPE::English);
     Core::DancerManager* const dancers = Core::DancerManager::singleton();
-    Core::EventManager::singleton()->addNamedChannel(playback::kPlaybackChannelID, DancerManagerChannel::singleton());
     VideoBattleManager* const video = VideoBattleManager::singleton();
-    int results = 0;
-    video->onRegisterTutorialEvent(&results, playback::kShowResult, [&](const Core::DancerID&, Core::DataStream&) {
-        ++results;
-        return false;
-    });
     const std::string text = recordText();
 
     // Allocations of the main thread in idle frames, by who made them: the engine's frame, the dancers' update, the
@@ -265,8 +307,6 @@ void playWholeVideo(benchmark::State& state, const std::function<std::string()>&
     // off or brings one on builds what it needs (the scene, a side's cards and panel, an effect) once, and is
     // reported apart with no target.
     state.SetLabel("target: idle frame under 2 ms, no allocating idle frame; event frames apart, no target");
-    video->onUnregisterTutorialEvent(&results, playback::kShowResult);
-    director.shutDown();
 }
 
 void WholeVideoFrame(benchmark::State& state)
@@ -281,5 +321,60 @@ void WholeVideoOfTheLargestBattle(benchmark::State& state)
     playWholeVideo(state, largestRecordText);
 }
 BENCHMARK(WholeVideoOfTheLargestBattle)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The main thread's work per event shown over a whole video of `perSide` hero armies a side: the time of the frames
+/// that show events, divided by the events they show, in microseconds.
+double eventMicroseconds(VideoStage& stage, size_t perSide)
+{
+    auto& director = engine::Director::instance();
+    Core::DancerManager* const dancers = Core::DancerManager::singleton();
+    VideoBattleManager* const video = VideoBattleManager::singleton();
+    video->setLimitsForMeasurement(BattleRecord::Limits{});
+    video->setRecordText(crowdText(perSide));
+    stage.results = 0;
+    video->beginPlayVedio();
+    double microseconds = 0;
+    uint64_t events = 0;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(900);
+    while ((stage.results == 0 || video->isWorkerRunning()) && std::chrono::steady_clock::now() < giveUp) {
+        if (video->pendingReports() == 0 && video->queuedEvents() == 0) {
+            std::this_thread::yield();
+            director.stepFrame();
+            continue;
+        }
+        const uint64_t dispatched = video->dispatchedEvents();
+        const auto start = std::chrono::steady_clock::now();
+        director.stepFrame();
+        dancers->update(1.0F / 30);
+        video->update(1.0F / 30);
+        const double spent =
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        if (const uint64_t shown = video->dispatchedEvents() - dispatched; shown != 0) {
+            microseconds += spent;
+            events += shown;
+        }
+    }
+    video->exitPlay();
+    video->setLimitsForMeasurement(std::nullopt);
+    return events != 0 ? microseconds / static_cast<double>(events) : 0;
+}
+
+/// The same battle of 100, 250 and 500 hero armies a side, beyond what the tables let a side hold: an event's work on
+/// the main thread should not grow with the armies that it does not touch.
+void VideoEventCostByArmies(benchmark::State& state)
+{
+    VideoStage stage;
+    constexpr size_t kSizes[] = {100, 250, 500};
+    double perEvent[std::size(kSizes)] = {};
+    for (auto _ : state) {
+        for (size_t i = 0; i < std::size(kSizes); ++i)
+            perEvent[i] = eventMicroseconds(stage, kSizes[i]);
+    }
+    for (size_t i = 0; i < std::size(kSizes); ++i)
+        state.counters["us per event, " + std::to_string(kSizes[i]) + " a side"] = perEvent[i];
+    state.counters["500 to 100"] = perEvent[0] != 0 ? perEvent[2] / perEvent[0] : 0;
+    state.SetLabel("target: 500 to 100 under 1.6");
+}
+BENCHMARK(VideoEventCostByArmies)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "playback/events/Listen.h"
 #include "playback/events/PayloadStream.h"
 #include "playback/events/PlaybackEvents.h"
+#include "playback/stage/CardOrder.h"
 #include "playback/stage/PlaybackProperties.h"
 #include "playback/stage/PlaybackRegistry.h"
 #include "playback/stage/VideoBattleManager.h"
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <cassert>
 #include <charconv>
+#include <optional>
 #include <utility>
 
 using namespace playback;
@@ -95,27 +97,12 @@ const battle::CBattle* battleShown()
 }
 
 /// The army place of a hero's soldiers, as the hero screens number it.
-const int* placeOf(const Core::DancerID& id, int& place)
+std::optional<int> placeOf(const Core::DancerID& id)
 {
     const ClientHeroInfo* const hero = HeroDataManager::singleton()->getHeroInfoByID(id.id);
     if (hero == nullptr)
-        return nullptr;
-    place = hero->getSoldierInfo()->place / 5;
-    return &place;
-}
-
-/// A stable insertion sort by army place, smallest first. Heroes the manager does not know keep their place among
-/// all others, since such a comparison is no order that std::sort could use.
-void sortByPlace(std::vector<Core::DancerID>& ids)
-{
-    const auto before = [](const Core::DancerID& a, const Core::DancerID& b) {
-        int pa = 0;
-        int pb = 0;
-        return placeOf(a, pa) != nullptr && placeOf(b, pb) != nullptr && pa < pb;
-    };
-    for (size_t i = 1; i < ids.size(); ++i)
-        for (size_t j = i; j > 0 && before(ids[j], ids[j - 1]); --j)
-            std::swap(ids[j], ids[j - 1]);
+        return std::nullopt;
+    return hero->getSoldierInfo()->place / 5;
 }
 
 /// Where the cards of a step fly in from: the world position of a node's left middle, and its scale.
@@ -310,7 +297,7 @@ void DancerManagerChannel::createSide(const CreateSidePayload& read, bool attack
         if (translator != nullptr && translator->checkIsAlive(id))
             ids.push_back(id);
     }
-    sortByPlace(ids);
+    playback::sortByPlace(ids, placeOf);
     auto& list = *m_idLists.emplace_back(std::make_unique<std::vector<Core::DancerID>>(ids));
     Core::DataStream input = makeEventPayload<kSetCardIds>(CardIdsPayload{&list, read.side});
     if (ids.size() <= 5)

@@ -231,7 +231,7 @@ void VideoBattleManager::beginPlayVedio()
     // Built outside the queue's lock: building a battle takes the battle generator's lock, which a running fight
     // holds while it queues events.
     auto player = std::make_unique<battle::BattleRecordPlayer>();
-    const bool loaded = player->init(m_recordText, recordLimits()) == 1;
+    const bool loaded = player->init(m_recordText, m_measuredLimits.value_or(recordLimits())) == 1;
     BattleInterface::Snapshot snapshot;
     if (loaded) {
         snapshot = takeSnapshot(*player->getBattle());

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,9 @@ public:
     /// most a rally of the largest war hall's size, each member with one queue of heroes; a city defends with every
     /// queue of its own and the reinforcements of the largest embassy, one queue each.
     static battle::BattleRecord::Limits recordLimits();
+    /// For measurements of battles larger than the tables allow: the limits that a record keeps instead of
+    /// `recordLimits()`, until none is set again.
+    void setLimitsForMeasurement(std::optional<battle::BattleRecord::Limits> limits) { m_measuredLimits = limits; }
 
     void onRegisterTutorialEvent(void* owner, uint32_t eventId, TutorialHook hook);
     void onUnregisterTutorialEvent(void* owner, uint32_t eventId);
@@ -146,6 +150,7 @@ private:
     void runAfterDispatch(std::function<void()> step);
 
     std::string m_recordText;
+    std::optional<battle::BattleRecord::Limits> m_measuredLimits;
     /// The video being played, or the one whose result is still shown; null between videos. It changes only while no
     /// worker runs, so the worker may reach it through here.
     std::unique_ptr<VideoSession> m_session;
