@@ -6,6 +6,7 @@
 #include "config/enums/LeagueEnums.h"
 #include "map/world/RurerevMap.h"
 #include "tutorial/CTutorialManager.h"
+#include "tutorial/CTutorialUI.h"
 
 namespace {
 
@@ -79,6 +80,32 @@ TEST_F(TutorialScriptLate, AFinishedQuestBringsTheLastButtonsOnceTheBagGuideIsDo
     playTutorial14();
     playTutorial15();
     EXPECT_EQ(runner().getCurrentId(), 0) << "the quest guides wait for their quests";
+}
+
+TEST_F(TutorialScriptLate, TheQuestGuidesPointAtTheTipAndAtGoInTheQuestList)
+{
+    enterBefore(16);
+    playTutorial16();
+    playTutorial17();
+}
+
+TEST_F(TutorialScriptLate, TheSecondStageIsMarchedOnWithAHeroChosenFirst)
+{
+    enterBefore(18);
+    playTutorial18();
+}
+
+TEST_F(TutorialScriptLate, AfterASkipTheTokenShopsBuildButtonIsRingedOnceAndTheLastTutorialNeverStarts)
+{
+    enterAsNewPlayer();
+    advance(11s);
+    tapBubble();
+    tap(mask()->getNextButton());
+    advance(500ms);
+    tap("m_pButtonConfirm");
+    advance(2s);
+    playTutorial19();
+    playTutorial20();
 }
 
 } // namespace

@@ -3,10 +3,12 @@
 
 #include "Tests/support/game/TutorialPlay.h"
 #include "UI/city/main/CMainUI.h"
+#include "UI/framework/UIManager.h"
 #include "UI/framework/dialog/IBaseDialog.h"
 #include "base/SSTimer.h"
 #include "config/league/LeagueConfigManager.h"
 #include "config/league/LeagueWarConfigManager.h"
+#include "data/daily/TaskDataManager.h"
 #include "data/item/ItemManager.h"
 #include "data/league/LeagueDataManager.h"
 #include "map/world/RurerevMap.h"
@@ -52,6 +54,16 @@ void TutorialPlay::playTutorial12()
 }
 
 namespace {
+
+/// The windows that greet a player when no guide holds them back, closed as the player closes them.
+void closeGreetings(TutorialPlay& play)
+{
+    for (int window = 0; window < 12; ++window) {
+        UIManager::singleton()->closeAllAutoCloseDialog(false);
+        play.step();
+    }
+    play.settle();
+}
 
 /// Whether the player's league rank and the war season let him rally on a territory now.
 bool mayRallyNow()
@@ -134,4 +146,92 @@ void TutorialPlay::playTutorial15()
     EXPECT_TRUE(mainScreen.hasBottomButton(BottomButton::Rankings));
     EXPECT_TRUE(isShown("m_pLayerPageVip"));
     shot("tutorial-15-last-buttons");
+}
+
+void TutorialPlay::playTutorial16()
+{
+    // The quest tip's guide waits for the town hall's quest to be the one under way: the player claims the first
+    // two rewards on the tip strip.
+    closeGreetings(*this);
+    for (int claimed = 0; claimed < 2 && runner().getCurrentId() != 16; ++claimed) {
+        ASSERT_TRUE(isShown("m_pBtnDraw"));
+        tap("m_pBtnDraw");
+        awaitReplies();
+        advance(1s);
+    }
+    beginPlay(16);
+    shot("tutorial-16-quest-tip");
+    tapGuided("m_pLayerTask_Tips");
+    endPlay(16);
+    // The tip's Go leads to the quest's building.
+    EXPECT_TRUE(shows(text("building_menu_upgrade")));
+}
+
+void TutorialPlay::playTutorial17()
+{
+    closeGreetings(*this);
+    tap("m_pBtnGuest");
+    beginPlay(17);
+    shot("tutorial-17-quest-go");
+    tapGuided("m_pButtonInfo");
+    endPlay(17);
+    EXPECT_FALSE(_findDialog("taskui"));
+}
+
+void TutorialPlay::playTutorial18()
+{
+    closeGreetings(*this);
+    tap("m_pLayerPagPve_map");
+    awaitReplies();
+    settle();
+    tap("m_pNode_2/m_pPanelOrdinary");
+    settle();
+    tap("m_pBtn");
+    awaitReplies();
+    beginPlay(18);
+    // A hero first: the march takes none by itself.
+    tapGuided("m_pLayerHero");
+    ASSERT_TRUE(stepUntil([this] {
+        return mask() && mask()->getFocusWidget() && mask()->getFocusWidget()->getName() == "m_pButtonPull";
+    }));
+    shot("tutorial-18-march");
+    tap("m_pButtonPull");
+    // The guide is over once the battle has been watched and its result left.
+    ASSERT_TRUE(playedToTheEnd(1)) << "the video hangs";
+    advance(5s);
+    ASSERT_TRUE(isShown("m_pButton_1"));
+    EXPECT_FALSE(mask()) << "the result is the player's to leave";
+    shot("tutorial-18-result");
+    tap("m_pButton_1");
+    ASSERT_TRUE(runUntil([this] { return runner().isTutorialDone(18); }));
+    endPlay(18);
+}
+
+void TutorialPlay::playTutorial19()
+{
+    // Met only after a skip: the token shop's build button, ringed, while the player may tap anything.
+    ASSERT_TRUE(runner().isSkipped());
+    closeGreetings(*this);
+    showSlot(7);
+    tap("Button_07");
+    settle();
+    beginPlay(19);
+    ASSERT_TRUE(stepUntil([this] {
+        return mask() && mask()->getFocusWidget() && mask()->getFocusWidget()->getName() == "m_pBtnBuildonce";
+    }));
+    EXPECT_FALSE(mask()->isHoleActive()) << "the ring only shows the button";
+    EXPECT_TRUE(isReachable("m_pBtnClose"));
+    shot("tutorial-19-build-ring");
+    tap("m_pBtnClose");
+    advance(1s);
+    endPlay(19);
+}
+
+void TutorialPlay::playTutorial20()
+{
+    // Its condition never holds: with every other tutorial behind the player, nothing starts.
+    advance(2s);
+    EXPECT_EQ(runner().getCurrentId(), 0);
+    EXPECT_FALSE(runner().isInAnyTutorial());
+    EXPECT_FALSE(runner().isTutorialDone(20));
 }
