@@ -5,6 +5,7 @@
 #include "Tests/support/game/TutorialPlay.h"
 #include "config/enums/LeagueEnums.h"
 #include "map/world/RurerevMap.h"
+#include "net/messages/expedition.h"
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialUI.h"
 
@@ -56,6 +57,7 @@ TEST_F(TutorialScriptLate, AMemberWithADockIsLedToAMatchAndARecruitNoFurther)
     enterBefore(13);
     playTutorial13();
     EXPECT_TRUE(RurerevMap::getInstance() == nullptr || !RurerevMap::getInstance()->isVisible());
+    EXPECT_EQ(server.count<CMSG_EXPEDITION_INFO_REQUEST>(), 1U) << "the match shown was asked for from the dock";
 }
 
 TEST_F(TutorialScriptLate, ALeaderInTheWarSeasonIsLedOnToARallyOnTheNearestTerritory)
