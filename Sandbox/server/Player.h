@@ -29,6 +29,8 @@ public:
 
     /// Runs `change` without telling the client.
     void quietly(const std::function<void()>& change);
+    /// True while `quietly` runs.
+    bool isSettlingQuietly() const { return m_quiet; }
 
     /// The latest frame of each id that went to this player.
     const std::map<uint16_t, Frame>& lastSent() const { return m_lastSent; }

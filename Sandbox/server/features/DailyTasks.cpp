@@ -1,6 +1,7 @@
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/Deeds.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
 #include "config/quest/CDailyActivityConfig.h"
@@ -11,6 +12,7 @@ namespace sandbox {
 namespace {
 
 constexpr int32_t kDay = 86'400;
+constexpr int32_t kStayOnline = 8;
 
 int32_t stateOf(EQuestState state)
 {
@@ -22,7 +24,7 @@ struct DailyTasks {
         {1, 1, stateOf(EQuestState::Awardable)},
         {2, 20, stateOf(EQuestState::InProgress)},
         {3, 2, stateOf(EQuestState::Finished)},
-        {8, 600, stateOf(EQuestState::InProgress)},
+        {kStayOnline, 0, stateOf(EQuestState::InProgress)},
     };
 
     void fields(auto& io) { io(kept(tasks)); }
@@ -34,8 +36,24 @@ uint16_t tableLevel(Player& player)
     return static_cast<uint16_t>(std::max<int64_t>(attribute(player, AttributeNumber::LordLevel), 1));
 }
 
+/// The time online today is the one the player spent here, and once it reaches the goal the reward waits.
+void followTimeOnline(Player& player)
+{
+    const Stu_DailyActivity* const row =
+        CDailyActivityConfig::singleton()->getDailyActivtyConfigByType(tableLevel(player), kStayOnline);
+    for (DailyData& task : player.state<DailyTasks>().tasks) {
+        if (task.type != kStayOnline || task.state != stateOf(EQuestState::InProgress))
+            continue;
+        const int64_t today = secondsOnlineToday(player);
+        task.progress = static_cast<int32_t>(row ? std::min<int64_t>(today, row->ActNum) : today);
+        if (row && today >= row->ActNum)
+            task.state = stateOf(EQuestState::Awardable);
+    }
+}
+
 void sendTasks(Player& player, const CMSG_DAILY_ALL_REQUEST&)
 {
+    followTimeOnline(player);
     CMSG_SYN_ALL_DAILY list;
     list.cityLevel = tableLevel(player);
     list.secondsLeft = static_cast<int32_t>(kDay - Server::now() % kDay);
@@ -45,6 +63,7 @@ void sendTasks(Player& player, const CMSG_DAILY_ALL_REQUEST&)
 
 void claim(Player& player, const CMSG_DAILY_REWARD_REQUEST& request)
 {
+    followTimeOnline(player);
     for (DailyData& task : player.state<DailyTasks>().tasks) {
         if (task.type != static_cast<int32_t>(request.type) || task.state != stateOf(EQuestState::Awardable))
             continue;

@@ -3,6 +3,7 @@
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/Deeds.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
 #include "config/quest/QuestConfig.h"
@@ -50,10 +51,10 @@ void giveQuest(Player& player, const QuestData& quest)
 namespace {
 
 /// The goals this server follows by itself, in the numbering of its quest table.
-enum class Goal : int32_t { UpgradeBuilding = 1, OwnBuildings = 2 };
+enum class Goal : int32_t { UpgradeBuilding = 1, OwnBuildings = 2, TrainSoldiers = 10, StayOnline = 39 };
 
-/// How far the city has come on a goal that this server follows by itself: the building's level, or how many of
-/// them stand; -1 for any other goal.
+/// How far the player has come on a goal that this server follows by itself: the building's level, how many of
+/// them stand, the soldiers trained or the seconds spent in the game; -1 for any other goal.
 int64_t cityProgress(Player& player, const QuestData& quest)
 {
     const QuestCofigInfo* row = QuestConfig::singleton()->getQuestConfigInfo(quest.questId);
@@ -65,6 +66,10 @@ int64_t cityProgress(Player& player, const QuestData& quest)
         return buildingLevel(player, type);
     case Goal::OwnBuildings:
         return std::ssize(buildingLevels(player, type));
+    case Goal::TrainSoldiers:
+        return soldiersTrained(player);
+    case Goal::StayOnline:
+        return secondsOnline(player);
     }
     return -1;
 }
@@ -105,8 +110,16 @@ void sendQuests(Player& player)
     player.send(time);
 }
 
-/// A quest that follows the city shows how far the city has come, and once its goal is reached it waits for its
-/// reward, however the city got there.
+constexpr int32_t kMinute = 60;
+
+bool isTimeGoal(const QuestData& quest)
+{
+    const QuestCofigInfo* row = QuestConfig::singleton()->getQuestConfigInfo(quest.questId);
+    return row && static_cast<Goal>(row->Type) == Goal::StayOnline;
+}
+
+/// A quest that follows the city or the player's deeds shows how far they have come, and once its goal is reached it
+/// waits for its reward, however the player got there.
 void followCity(Player& player)
 {
     for (auto& [id, quest] : player.state<Quests>().held) {
@@ -115,7 +128,9 @@ void followCity(Player& player)
         const int32_t before = quest.progress;
         if (followProgress(player, quest))
             quest.state = stateOf(EQuestState::Awardable);
-        if (player.isOnline() && (quest.progress != before || quest.state != stateOf(EQuestState::InProgress))) {
+        // Time online is told a minute at a time.
+        const bool told = isTimeGoal(quest) ? quest.progress / kMinute == before / kMinute : quest.progress == before;
+        if (player.isOnline() && (!told || quest.state != stateOf(EQuestState::InProgress))) {
             CMSG_SYN_ONE_QUEST update;
             update.quest = quest;
             player.send(update);

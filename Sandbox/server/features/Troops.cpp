@@ -6,6 +6,7 @@
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/Deeds.h"
 #include "Sandbox/server/features/Economy.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
@@ -179,6 +180,7 @@ void train(Player& player, const TrainingOrder& order, bool withGold)
         if (!payWithGold(player, costs, goldPriceOfTime(AttributeNumber::TroopTime, seconds)))
             return refuse(player, "too little gold");
         troops.idle[order.troopType] += order.count;
+        countSoldiersTrained(player, order.count);
         batch.end = Server::now();
         sendChange(player, TrainingChange::TrainedWithGold, batch);
         sendIdle(player, order.troopType);
@@ -198,6 +200,7 @@ void collectTrained(Player& player)
     const Batch batch = *troops.batch;
     troops.batch.reset();
     troops.idle[batch.troopType] += batch.count;
+    countSoldiersTrained(player, batch.count);
     if (const FariyData* kind = CFariyConfig::singleton()->getFariyData(batch.troopType))
         addAttribute(player, AttributeNumber::BattlePower, int64_t{kind->Power} * batch.count);
     sendChange(player, TrainingChange::Collected, batch);
