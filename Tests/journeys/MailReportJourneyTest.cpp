@@ -289,3 +289,33 @@ TEST_F(MailReportJourney, AHuntOfThePlayersOwnIsReplayedFromTheButtonOfItsMail)
     ASSERT_TRUE(playedToTheEnd(1)) << "the video hangs";
     EXPECT_EQ(server.last<CMSG_BATTLE_DETAIL_REPORT_REQUEST>().name, report.record_id);
 }
+
+TEST_F(MailReportJourney, AHuntsDetailsButtonShowsItsFightAsAWholeAndRoundByRound)
+{
+    huntMonster(1, CMSG_REQUEST_MONSTER_POS::Normal, {1001, 1002});
+    advance(2s);
+    awaitReplies();
+    settle();
+    const auto ownHunt = [](const MailInfo& mail) { return mail.content.find("\"battle_") != std::string::npos; };
+    openGroup(MailType::MonsterReport);
+    openMail(MailType::MonsterReport, ownHunt);
+    const MonsterExBattleReport& report = CWorldTrendManager::singleton()->getMonsterExBattleReport();
+    ASSERT_FALSE(report.detail_id.empty()) << "the report names its detail";
+    ASSERT_TRUE(isShown("Button_1"));
+
+    server.forgetReceived();
+    tap("Button_1");
+    ASSERT_TRUE(isOpen<CMailBattleDetailUI>());
+    awaitReplies();
+    advance(1s);
+    awaitReplies();
+    step(3);
+    settle();
+    shot("hunt-detail");
+    EXPECT_EQ(server.last<CMSG_BATTLE_DETAIL_REPORT_REQUEST>().name, report.detail_id);
+    EXPECT_GE(rounds(), 2U) << "the whole fight and at least one round";
+    const auto& whole = CMailBattleDetailUI::_getDialog()->getRounds().front();
+    ASSERT_EQ(whole->attackers.size(), 1U) << "the lord's one queue";
+    EXPECT_EQ(whole->attackers.front()->items.size(), 2U) << "both heroes that hunted";
+    EXPECT_FALSE(whole->defenders.empty()) << "the monsters";
+}

@@ -163,6 +163,15 @@ std::string storeReplay(Server& server, const battle::BattleRecord& record, Repl
     return name;
 }
 
+std::string storeDetail(Server& server, const std::function<std::string(const std::string& name)>& write)
+{
+    ReplayStore::Files& files = *server.state<ReplayStore>().files;
+    const std::lock_guard lock(files.lock);
+    const std::string name = "detail_" + std::to_string(++files.next);
+    files.byName[name] = {write(name), ReplayDelivery::Inline};
+    return name;
+}
+
 ReplayLookup replayLookup(Server& server)
 {
     return [files = server.state<ReplayStore>().files](const std::string& name) -> std::optional<StoredReplay> {

@@ -28,6 +28,10 @@ enum class ReplayDelivery { Download, Inline };
 /// answers its file name. Stored replays last until the server stops.
 std::string storeReplay(Server& server, const battle::BattleRecord& record, ReplayDelivery delivery);
 
+/// Keeps the detail text of a fight that the server resolved, which `write` makes for the name it is kept under and
+/// which comes inside the answer to its request; answers that name.
+std::string storeDetail(Server& server, const std::function<std::string(const std::string& name)>& write);
+
 struct StoredReplay {
     std::string text;
     ReplayDelivery delivery = ReplayDelivery::Download;

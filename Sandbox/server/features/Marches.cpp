@@ -15,6 +15,7 @@
 #include "battle/fight/CBattle.h"
 #include "battle/record/BattleRecordPlayer.h"
 #include "battle/tables/BattleEnv.h"
+#include "battle/units/CFightArmy.h"
 #include "battle/units/CFightHero.h"
 #include "battle/units/CFightSide.h"
 #include "config/campaign/CMonsterConfig.h"
@@ -349,7 +350,69 @@ struct FightFigures {
     Side attacker;
     Side defender;
     std::vector<int> heroIds;
+    /// The battle as a whole and round by round, as a battle detail lists them.
+    Json::Value summary;
+    Json::Value rounds;
 };
+
+/// One side's forces in a battle's detail: a player for each queue, with the kills, losses and survivors of each
+/// hero and his army, over the whole fight (`round` below 0) or in one round. A side without a name is the
+/// monsters'.
+Json::Value detailPlayers(const battle::CFightSide& side, const std::string& name, const std::string& league, int round)
+{
+    std::map<std::pair<uint64_t, uint32_t>, Json::Value> players;
+    std::vector<std::pair<uint64_t, uint32_t>> order;
+    for (const battle::UnitPtr& unit : side.getUnits()) {
+        auto* const hero = dynamic_cast<battle::CFightHero*>(unit.get());
+        const auto army = hero ? hero->getArmy() : nullptr;
+        if (!hero || !army)
+            continue;
+        const std::vector<uint32_t>& kills = hero->getBattleHistory();
+        const std::vector<battle::RoundTally>& tallies = army->getBattleHistory();
+        battle::RoundTally tally;
+        uint32_t heroKills = 0;
+        if (round < 0) {
+            for (const uint32_t killed : kills)
+                heroKills += killed;
+            for (const battle::RoundTally& each : tallies) {
+                tally.beat += each.beat;
+                tally.lost += each.lost;
+            }
+            tally.amount = army->getAmount();
+        } else {
+            const auto at = static_cast<size_t>(round);
+            heroKills = at < kills.size() ? kills[at] : 0;
+            tally = at < tallies.size() ? tallies[at] : battle::RoundTally{0, 0, army->getAmount()};
+        }
+        Json::Value row(Json::objectValue);
+        row["id"] = hero->getId();
+        row["level"] = hero->getLevel();
+        row["star"] = hero->getStar();
+        row["h_kill"] = heroKills;
+        row["a_kill"] = tally.beat;
+        row["loss"] = tally.lost;
+        row["alive"] = tally.amount;
+        row["station"] = std::max(army->getPlace(), 0);
+        row["army_id"] = army->getId();
+        row["army_level"] = army->getArmyLevel();
+
+        const std::pair key{hero->getOwnerId(), hero->getQueueId()};
+        auto [player, added] = players.try_emplace(key, Json::objectValue);
+        if (added) {
+            order.push_back(key);
+            player->second["id"] = static_cast<Json::UInt64>(name.empty() ? 0 : key.first);
+            player->second["name"] = name;
+            player->second["league"] = league;
+            player->second["queue_id"] = key.second;
+            player->second["heros"] = Json::Value(Json::arrayValue);
+        }
+        player->second["heros"].append(row);
+    }
+    Json::Value list(Json::arrayValue);
+    for (const auto& key : order)
+        list.append(players[key]);
+    return list;
+}
 
 /// Fights the march's heroes against a line-up with the same rules as the device; true when the march wins. The
 /// fight's record is kept for its replay, under the name given back in `replay`, and its troops in `figures`.
@@ -397,6 +460,18 @@ bool fight(Player& player, const March& march, battle::BattleType type, const st
         figures->defender = {battle->getSideTwo()->getInitArmyAmount(), battle->getSideTwo()->getArmyAmount()};
         for (const auto& heroArmy : record.attackers.heroArmies)
             figures->heroIds.push_back(static_cast<int>(heroArmy.hero.id));
+        const std::string league = isInSampleLeague(player) ? player.server().state<SampleLeague>().info.shortName : "";
+        const std::string& lord = player.state<Lord>().name;
+        const auto both = [&](int round) {
+            Json::Value forces(Json::objectValue);
+            forces["attackers"] = detailPlayers(*battle->getSideOne(), lord, league, round);
+            forces["defenders"] = detailPlayers(*battle->getSideTwo(), "", "", round);
+            return forces;
+        };
+        figures->summary = both(-1);
+        figures->rounds = Json::Value(Json::arrayValue);
+        for (int round = 0; round < battle->getRound(); ++round)
+            figures->rounds.append(both(round));
     }
     return won;
 }
@@ -517,6 +592,18 @@ void sendMonsterReport(Player& player, const March& march, const SMonsterConfigI
     report["defend_side"] = reportSide(std::to_string(monster.id), {march.serverId, march.toX, march.toY},
                                        figures.defender, figures.attacker);
     report["defend_side"]["power"] = monster.power;
+    // Its Details button opens the fight as a whole and round by round.
+    Json::Value detail(Json::objectValue);
+    detail["type"] = report["type"];
+    detail["time"] = static_cast<Json::UInt64>(Server::now());
+    detail["attack_side"] = report["attack_side"];
+    detail["defend_side"] = report["defend_side"];
+    detail["summary"] = figures.summary;
+    detail["rounds"] = figures.rounds;
+    report["detail_id"] = storeDetail(player.server(), [&](const std::string& name) {
+        detail["id"] = name;
+        return Json::FastWriter().write(detail);
+    });
     report["first_kill_drop"] = Json::Value(Json::arrayValue);
     Json::Value drops(Json::arrayValue);
     for (const auto& [itemId, count] : rewards.drops) {
