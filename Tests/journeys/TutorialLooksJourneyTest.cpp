@@ -4,11 +4,14 @@
 #include "Engine/widgets/Text.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
+#include "Tests/support/game/MapJourney.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/framework/TextStyling.h"
 #include "UI/framework/text/BBRichText.h"
 #include "app/screens/SceneChangeUI.h"
+#include "config/enums/AttributeNumber.h"
 #include "config/text/TextConfigManager.h"
+#include "map/world/RurerevMap.h"
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialOverlay.h"
 #include "tutorial/CTutorialUI.h"
@@ -44,6 +47,11 @@ constexpr const char* kScript = R"(<Tutorials skiptime="2000">
   </Tutorial>
 </Tutorials>)";
 
+Rect screen()
+{
+    return {{0, 0}, engine::winSize()};
+}
+
 /// How each kind of tutorial step looks over the real city: where the hole, the hand, the bubble and the skip
 /// button stand, and that what they show stays inside their boxes.
 struct TutorialLooks : Journey {
@@ -58,7 +66,6 @@ struct TutorialLooks : Journey {
     }
     static CTutorialOverlay* overlay() { return CTutorialOverlay::_getDialog(); }
     static Node& talk(const char* name) { return *overlay()->getFileRoot(0)->findDescendant(name); }
-    static Rect screen() { return {{0, 0}, engine::winSize()}; }
     /// Goes on from the talk that waits for a tap, to the focused bag.
     void toTheBag()
     {
@@ -253,6 +260,50 @@ TEST_F(TutorialLooks, TheStorysCloudsCoverTheWholeScreen)
     const Node& cover = *SceneChangeUI::_getDialog();
     EXPECT_TRUE(standsInside(screen(), onScreen(cover)));
     shot("looks-clouds");
+}
+
+/// A wait for a tap on a field of food, pointed at with the hand, as the map's guides do.
+struct TutorialLooksOnTheMap : MapJourney {
+    void SetUp() override
+    {
+        MapJourney::SetUp();
+        setSwitches("<VideoOfferShowFlag>1</VideoOfferShowFlag>");
+        script = R"(<Tutorials><Tutorial id="201" cond="false"><Step func="SetTouchSwallow"/>
+            <Next func="WaitForMapResource" file="ui/guide_finger.csb" type=")" +
+                 std::to_string(static_cast<int>(AttributeNumber::Food)) + R"("/></Tutorial></Tutorials>)";
+        CTutorialManager::singleton()->useScript(script.c_str());
+        enterCity();
+        openMap();
+    }
+    std::string script;
+};
+
+TEST_F(TutorialLooksOnTheMap, TheHoleAndTheHandFollowAFieldAsTheMapZoomsAndScrolls)
+{
+    CTutorialManager::singleton()->RunStep(201);
+    advance(1s);
+    ASSERT_NE(s_tutorialUI, nullptr);
+    engine::Widget* field = s_tutorialUI->getFocusWidget();
+    ASSERT_NE(field, nullptr) << "the hand points at a field of food";
+    engine::ScrollView* view = map().getScrollView();
+    ASSERT_NE(view, nullptr);
+    const Node* hand = s_tutorialUI->getEffectLayout()->findDescendant("hand");
+    ASSERT_NE(hand, nullptr);
+    const float start = view->getZoomScale();
+    for (const auto& [zoom, shift] :
+         {std::pair{view->getMinScale(), Vec2(60, 0)}, {view->getMaxScale(), Vec2(-40, 70)}, {start, Vec2(0, -90)}}) {
+        view->setZoomScale(zoom);
+        view->setContentOffset(view->getContentOffset() + shift);
+        step(2);
+        const Rect box = onScreen(*field);
+        EXPECT_TRUE(box.contains(s_tutorialUI->getFocusRect().center())) << zoom;
+        EXPECT_TRUE(standsInside(box, s_tutorialUI->getFocusRect())) << zoom;
+        EXPECT_TRUE(standApart(onScreen(*hand), box)) << zoom;
+        if (standsInside(box, screen())) {
+            EXPECT_TRUE(standsInside(onScreen(*hand), screen())) << zoom;
+        }
+    }
+    shot("looks-map-field");
 }
 
 } // namespace
