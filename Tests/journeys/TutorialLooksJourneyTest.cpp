@@ -34,7 +34,9 @@ using namespace std::chrono_literals;
 constexpr const char* kScript = R"(<Tutorials skiptime="2000">
   <Tutorial id="1" cond="start" skip="1">
     <Step func="SetTouchSwallow" swallow="1"/>
-    <Next func="LoadFile" file="ui/tutorial_talk.csb"/>
+    <Next func="LoadFile" file="ui/tutorial_talk.csb">
+      <Model parent="m_pNodeGuide" file="model/portrait/1001.json" x="130" y="0"><Timeline name="animation"/></Model>
+    </Next>
     <Next func="Delay" time="0.4"/>
     <Next func="PlayFile" timeline="talk" wait_for_touch="1">
       <SetText ctrl="m_pTextTalk" tid="tutorial_talk_rich"/>
@@ -124,6 +126,11 @@ TEST_F(TutorialLooks, ATalksWordsStayInsideTheBubbleInTheirOwnColours)
         if (const auto* run = dynamic_cast<const engine::Label*>(part.get()); run && run->getString() == "Farm")
             red = run->getTextColor() * run->getDisplayedColor().withAlpha(255) == engine::Color(0xb0, 0x3a, 0x2e);
     EXPECT_TRUE(red) << "the marked word is drawn in its red";
+    // The guide stands beside the bubble, not over its words.
+    const Node* figure = talk("m_pNodeGuide").getChildByTag(CTutorialOverlay::kModelTag);
+    ASSERT_NE(figure, nullptr);
+    EXPECT_TRUE(standsInside(onScreen(talk("m_pNodeGuide")), screen()));
+    EXPECT_TRUE(standApart(onScreen(talk("m_pNodeGuide")), onScreen(talk("m_pTextTalk"))));
     shot("looks-talk-colours");
 
     // Every talk of the sample script, in the bubble that shows it.
