@@ -118,6 +118,9 @@ VideoBattleManager* VideoBattleManager::singleton()
 
 VideoBattleManager::VideoBattleManager()
 {
+    // The battle worker reads the battle tables until it is stopped, which at the end of the process is in this
+    // manager's destructor: the tables are made first so that they are destroyed after it, not under a running fight.
+    battle::BattleEnv::instance();
     playback::unitsReadable = [] { return VideoBattleManager::singleton()->isWorkerParked(); };
     GameReloadManager::getInstance()->Register(this);
     m_animSpeed = CClientGlobalConfig::singleton()->getFirstAnimSpeed().Speed;
