@@ -97,7 +97,7 @@ TEST_F(TutorialScriptLate, TheSecondStageIsMarchedOnWithAHeroChosenFirst)
     playTutorial18();
 }
 
-TEST_F(TutorialScriptLate, AfterASkipTheTokenShopsBuildButtonIsRingedOnceAndTheLastTutorialNeverStarts)
+TEST_F(TutorialScriptLate, AfterASkipTheDragonShopsBuildButtonIsRingedOnceAndTheLastTutorialNeverStarts)
 {
     enterAsNewPlayer();
     advance(11s);

@@ -211,10 +211,11 @@ void TutorialPlay::playTutorial18()
 
 void TutorialPlay::playTutorial19()
 {
-    // Met only after a skip: the token shop's build button, ringed, while the player may tap anything.
+    // Met only after a skip: the dragon shop's build button, ringed, while the player may tap anything.
     ASSERT_TRUE(runner().isSkipped());
     closeGreetings(*this);
-    showSlot(7);
+    constexpr int kDragonShopPlot = 7;
+    showSlot(kDragonShopPlot);
     tap("Button_07");
     settle();
     beginPlay(19);
