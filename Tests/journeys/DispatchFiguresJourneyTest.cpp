@@ -34,13 +34,6 @@ struct DispatchFigures : OnTheWorldMap {
         return std::stoll(parts[1]) * 3600 + std::stoll(parts[2]) * 60 + std::stoll(parts[3]);
     }
 
-    void chooseHeroes(int count)
-    {
-        ASSERT_TRUE(isOpen<HeroExpeditionUI>());
-        for (int hero = 1; hero <= count; ++hero)
-            tap("m_pListView_" + std::to_string(hero) + "/m_pLayerHero");
-    }
-
     /// Sends the chosen heroes and runs the clock until the server tells of their arrival; the seconds it took.
     int64_t sendAndTimeTheWayOut()
     {
@@ -48,48 +41,13 @@ struct DispatchFigures : OnTheWorldMap {
         awaitReplies();
         return awaitMarchEnd();
     }
-
-    /// The field of food nearest the castle that nobody holds, which a tap meets alone.
-    uint64_t foodField()
-    {
-        uint64_t best = 0;
-        float nearest = 1e9F;
-        const engine::Vec2 home{static_cast<float>(castle().x), static_cast<float>(castle().y)};
-        for (const auto& [id, field] : realm().resourceFields) {
-            const SResourceConfigInfo* row = CResourceConfig::singleton()->getResourceConfigInfo(field.typeId);
-            const float away = home.distance({static_cast<float>(field.x), static_cast<float>(field.y)});
-            if (row && row->type == static_cast<int>(AttributeNumber::Food) && field.occupantId == 0 &&
-                away < nearest && standsAlone(id, field.x, field.y)) {
-                best = id;
-                nearest = away;
-            }
-        }
-        return best;
-    }
-
-    /// Finds the weakest monster nearby with the map's search and opens the dispatch dialog on it.
-    void dispatchOnAMonster()
-    {
-        if (!isShown("Panel_4"))
-            tap("m_pLayerFind");
-        for (int i = 0; i < 20; ++i)
-            tap("m_pBtnLess");
-        tap("m_pBtnInquire");
-        awaitReplies();
-        ASSERT_TRUE(waitFor([&] { return map().getFoundMonsterId() != 0; }, 5s));
-        tapObject(map().getFoundMonsterId());
-        settle();
-        ASSERT_TRUE(isOpen<MonsterAttackUI>());
-        tap("m_pBtn");
-        settle();
-    }
 };
 
 } // namespace
 
 TEST_F(DispatchFigures, AHuntArrivesWhenTheDialogSaidAndSpendsTheStaminaItShowed)
 {
-    dispatchOnAMonster();
+    dispatchOnTheWeakestMonster();
     chooseHeroes(2);
     shot("dispatch-hunt");
     const int64_t shown = shownSeconds();
@@ -119,7 +77,7 @@ TEST_F(DispatchFigures, ACampArrivesWhenTheDialogSaid)
 
 TEST_F(DispatchFigures, AGatheringArrivesWhenTheDialogSaidAndBringsHomeTheLoadItShowed)
 {
-    const uint64_t fieldId = foodField();
+    const uint64_t fieldId = freeFoodField();
     ASSERT_NE(fieldId, 0U);
     const SResourceSyncInfoBase field = realm().resourceFields.at(fieldId);
     show(fieldId, field.x, field.y);

@@ -251,3 +251,34 @@ TEST_F(MapHud, TheCentreAndTheWayHomeFollowTheView)
     advance(1s);
     EXPECT_FALSE(isShown("m_pNavigation"));
 }
+
+// The main screen's march panel slides out over the left of the map: a ring opened beside it, or open as it comes,
+// keeps clear of its rows, where a tap on the ring's left button recalled a march.
+TEST_F(MapHud, ARingKeepsClearOfTheMarchPanelSlidOutBesideIt)
+{
+    if (isShown("Panel_4"))
+        tap("Panel_4/m_pBtnClose");
+    tap("m_pImageHorseIn");
+    advance(0.5s);
+    const engine::Rect panel = findControl("m_pLayerBtnsb")->getWorldBoundingBox();
+    ASSERT_GE(panel.minX(), -1) << "the panel is out";
+    const engine::Vec2 beside(panel.maxX() + 40, panel.minY() - 40);
+    tapAt(beside);
+    advance(0.3s);
+    settle();
+    ASSERT_TRUE(menu());
+    EXPECT_TRUE(ringStandsClear());
+    shot("map-ring-beside-the-march-panel");
+    map().removeMenu();
+    advance(1s);
+
+    tap("m_pImageHorseTo");
+    advance(0.5s);
+    tapAt(beside);
+    advance(0.3s);
+    settle();
+    ASSERT_TRUE(menu());
+    tap("m_pImageHorseIn");
+    advance(0.5s);
+    EXPECT_TRUE(ringStandsClear()) << "the ring moves out from under the panel";
+}

@@ -5,8 +5,12 @@
 #include "Sandbox/server/features/League.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/menu/ModelPopMenu.h"
+#include "UI/march/HeroExpeditionUI.h"
+#include "UI/march/MonsterAttackUI.h"
 #include "config/dominion/CDominionConfig.h"
+#include "config/enums/AttributeNumber.h"
 #include "config/map/CClientMapConfig.h"
+#include "config/map/CResourceConfig.h"
 #include "config/text/TextConfigManager.h"
 #include "map/model/MapBaseModel.h"
 #include "map/world/RurerevMap.h"
@@ -137,6 +141,46 @@ void MapJourney::tapEntry(eMapOperation operation)
     settle();
 }
 
+void MapJourney::dispatchOnTheWeakestMonster()
+{
+    if (!isShown("Panel_4"))
+        tap("m_pLayerFind");
+    for (int i = 0; i < 20; ++i)
+        tap("m_pBtnLess");
+    tap("m_pBtnInquire");
+    awaitReplies();
+    ASSERT_TRUE(waitFor([&] { return map().getFoundMonsterId() != 0; }, 5s));
+    tapObject(map().getFoundMonsterId());
+    settle();
+    ASSERT_TRUE(isOpen<MonsterAttackUI>());
+    tap("m_pBtn");
+    settle();
+}
+
+void MapJourney::chooseHeroes(int count)
+{
+    ASSERT_TRUE(isOpen<HeroExpeditionUI>());
+    for (int hero = 1; hero <= count; ++hero)
+        tap("m_pListView_" + std::to_string(hero) + "/m_pLayerHero");
+}
+
+uint64_t MapJourney::freeFoodField()
+{
+    uint64_t best = 0;
+    float nearest = 1e9F;
+    const engine::Vec2 home{static_cast<float>(castle().x), static_cast<float>(castle().y)};
+    for (const auto& [id, field] : realm().resourceFields) {
+        const SResourceConfigInfo* row = CResourceConfig::singleton()->getResourceConfigInfo(field.typeId);
+        const float away = home.distance({static_cast<float>(field.x), static_cast<float>(field.y)});
+        if (row && row->type == static_cast<int>(AttributeNumber::Food) && field.occupantId == 0 && away < nearest &&
+            standsAlone(id, field.x, field.y)) {
+            best = id;
+            nearest = away;
+        }
+    }
+    return best;
+}
+
 void MapJourney::openTerritoryMenu(uint32_t dominionId)
 {
     const DominionInfo* row = CDominionConfig::singleton()->getConfig(static_cast<int>(dominionId));
@@ -192,6 +236,12 @@ void OnTheWorldMap::SetUp()
     openMap();
 }
 
+namespace {
+
+constexpr float kSlidInPanelReach = 8;
+
+} // namespace
+
 testing::AssertionResult MapJourney::ringStandsClear()
 {
     const ModelPopMenu* ring = menu();
@@ -205,13 +255,16 @@ testing::AssertionResult MapJourney::ringStandsClear()
         if (part.minX() < 0 || part.minY() < 0 || part.maxX() > screen.width || part.maxY() > screen.height)
             return testing::AssertionFailure() << "the ring runs off the screen";
     }
-    for (const char* name :
-         {"m_pPanelTop", "m_pPanelOffers", "m_pPanelRight", "m_pChat", "m_pPanelBottom", "Panel_10", "m_pLayerCollect",
-          "m_pLayerMap_One", "m_pLayerFind", "m_pImgNavigation", "m_pLayerCollcettime"}) {
+    for (const char* name : {"m_pPanelTop", "m_pPanelOffers", "m_pPanelRight", "m_pChat", "m_pPanelBottom", "Panel_10",
+                             "m_pLayerCollect", "m_pLayerMap_One", "m_pLayerFind", "m_pImgNavigation",
+                             "m_pLayerCollcettime", "m_pLayerBtnsb", "m_pLayerBtn_two"}) {
         const engine::Node* control = findControl(name);
         if (!control || !control->isVisibleInTree())
             continue;
         engine::Rect covered = control->getWorldBoundingBox();
+        // The main screen's march and work panels lie beyond the left edge until they slide out.
+        if (covered.maxX() < kSlidInPanelReach)
+            continue;
         if (const auto* rows = dynamic_cast<const engine::ListView*>(control)) {
             // The panel of troops out covers only the rows that it holds.
             covered = {};

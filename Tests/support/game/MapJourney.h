@@ -41,6 +41,12 @@ public:
     bool waitFor(const std::function<bool()>& condition, std::chrono::seconds limit = std::chrono::seconds(600));
     /// Taps the entry of the open ring menu that runs the operation.
     void tapEntry(eMapOperation operation);
+    /// Finds the weakest monster nearby with the map's search and opens the dispatch dialog on it.
+    void dispatchOnTheWeakestMonster();
+    /// Picks the first heroes of the open dispatch dialog.
+    void chooseHeroes(int count);
+    /// The field of food nearest the castle that nobody holds, which a tap meets alone; 0 when there is none.
+    uint64_t freeFoodField();
     /// Brings the seat of a territory of the realm into view and opens its ring menu; throws when none opens.
     void openTerritoryMenu(uint32_t dominionId);
     /// A tile beside the castle where a castle could stand, and where no picture of the map takes a tap; `skipped`

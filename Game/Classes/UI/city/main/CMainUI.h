@@ -101,6 +101,9 @@ public:
     /// The part of the screen, in world space, that the top bar, the panels along the bottom and the columns of side
     /// buttons leave free.
     engine::Rect getUncoveredArea() const;
+    /// Where the march and work panels stand once slid out from the left edge, in world space: the rows they show
+    /// there, including those still on their way out. Empty while both are in.
+    engine::Rect getSlidOutPanelsBox() const;
     /// While buildings are being moved, a save bar stands in for all other controls.
     void enterEdit();
     void endEdit();
@@ -246,6 +249,7 @@ private:
     void rectifyLayer();
     /// Slides a panel to `target` in 0.3 s, easing in at `rate`, after stopping what it did.
     static void slidePanel(engine::Node* panel, engine::Vec2 target, float rate);
+    static void fitMapMenuBesidePanels();
     void resizePanel(engine::Widget* panel, engine::Size remembered, float listHeight, float sum, bool shrink);
     void writeChatLine(size_t index, engine::Text* nameText, engine::Text* lineText);
     void setRightButton(MainShowButton key, engine::Node* node);

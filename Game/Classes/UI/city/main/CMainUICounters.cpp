@@ -34,6 +34,7 @@
 #include "data/shop/CGiftPackManager.h"
 #include "data/troops/CFairyManager.h"
 #include "data/troops/CTrapManager.h"
+#include "map/world/RurerevMap.h"
 #include "net/MessageSubject.h"
 #include "net/messages/quest.h"
 #include "tutorial/CTutorialManager.h"
@@ -367,6 +368,13 @@ void CMainUI::onClickAllButtonQueue()
 
 // The sliding panels
 
+void CMainUI::fitMapMenuBesidePanels()
+{
+    // A ring menu open on the map moves out from under a panel that slides over it.
+    if (RurerevMap* map = RurerevMap::getInstance(); map && map->isVisible())
+        map->fitMenuInView();
+}
+
 void CMainUI::onClickQueue()
 {
     if (!m_pLayerLined)
@@ -380,7 +388,10 @@ void CMainUI::onClickQueue()
             steps.push_back(call(guarded([this] { onClickMarchQueue(); })));
         }
         steps.push_back(delay(0));
-        steps.push_back(call(guarded([this] { slide(m_pLayerLined, {0, m_queuePanelStart.y}, 0.1f); })));
+        steps.push_back(call(guarded([this] {
+            slide(m_pLayerLined, {0, m_queuePanelStart.y}, 0.1f);
+            fitMapMenuBesidePanels();
+        })));
         m_pLayerLined->stopAllActions();
         m_pLayerLined->runAction(sequence(steps));
         safeVisible(m_pImageQueueTo, true);
@@ -407,7 +418,10 @@ void CMainUI::onClickMarchQueue()
             steps.push_back(call(guarded([this] { onClickQueue(); })));
         }
         steps.push_back(delay(0));
-        steps.push_back(call(guarded([this] { slide(m_pLayerLinedMarch, {0, m_marchPanelStart.y}, 0.1f); })));
+        steps.push_back(call(guarded([this] {
+            slide(m_pLayerLinedMarch, {0, m_marchPanelStart.y}, 0.1f);
+            fitMapMenuBesidePanels();
+        })));
         m_pLayerLinedMarch->stopAllActions();
         m_pLayerLinedMarch->runAction(sequence(steps));
         safeVisible(m_pImageHorseIn, false);

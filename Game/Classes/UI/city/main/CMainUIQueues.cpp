@@ -424,6 +424,26 @@ Rect CMainUI::getUncoveredArea() const
     return {{0, bottom}, {right, std::max(0.f, top - bottom)}};
 }
 
+Rect CMainUI::getSlidOutPanelsBox() const
+{
+    std::optional<Rect> box;
+    const auto add = [&box](const Node* panel, const Node* rows, Vec2 out) {
+        const Node* parent = panel ? panel->getParent() : nullptr;
+        if (!parent || !rows || !rows->isVisibleInTree())
+            return;
+        // A panel on its way out is measured where it stops.
+        const Vec2 shift = parent->convertToWorldSpace(out) - parent->convertToWorldSpace(panel->getPosition());
+        Rect shown = rows->getWorldBoundingBox();
+        shown.origin += shift;
+        box = box ? box->united(shown) : shown;
+    };
+    if (m_marchOut)
+        add(m_pLayerLinedMarch, m_pLayerBtnsb, {0, m_marchPanelStart.y});
+    if (m_queueOut)
+        add(m_pLayerLined, finder().optional<Node>("m_pLayerBtn_two"), {0, m_queuePanelStart.y});
+    return box.value_or(Rect());
+}
+
 void CMainUI::enterEdit()
 {
     CBuildingDataManager::singleton()->startEdit();
