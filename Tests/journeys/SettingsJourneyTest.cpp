@@ -46,18 +46,6 @@ struct Settings : Journey {
         enterCity();
     }
 
-    /// The button lies on the main screen's second page, which the screen turns to when asked for it.
-    void openSettings()
-    {
-        engine::Widget* button = nullptr;
-        ASSERT_TRUE(
-            CMainUI::_getDialog()->getWidgetAsync("m_pLayerPagSet", [&](engine::Widget* found) { button = found; }));
-        step();
-        tap(button);
-        ASSERT_TRUE(isOpen<CSetingUI>());
-        settle();
-    }
-
     /// The addresses given to the browser, from the sandbox's page path on.
     std::vector<std::string> openedPages() const
     {
@@ -67,18 +55,6 @@ struct Settings : Journey {
             pages.push_back(path == std::string::npos ? address : address.substr(path));
         }
         return pages;
-    }
-
-    /// Taps the entry of the hub that shows the text of `textId`.
-    void tapEntry(const std::string& textId)
-    {
-        for (int slot = 0; slot < 3; ++slot) {
-            for (engine::Node* label : findAll("m_pText_" + std::to_string(slot))) {
-                if (textOf(label) == text(textId))
-                    return tap(label->getParent());
-            }
-        }
-        FAIL() << "no entry " << textId;
     }
 
     static std::string savedSettings()
@@ -120,7 +96,7 @@ TEST_F(Settings, TheHubShowsTheClockTheAccountAndTheVersionOverItsEntries)
 
     const bool particles = CSystemEnvironment::singleton()->isOpenParticleSyetem();
     for (const bool on : {!particles, particles}) {
-        tapEntry("setting_info_btn_10");
+        tapSettingsEntry("setting_info_btn_10");
         EXPECT_EQ(CSystemEnvironment::singleton()->isOpenParticleSyetem(), on);
         EXPECT_TRUE(shows(text(on ? "setting_info_hd_on" : "setting_info_hd_off")));
         EXPECT_EQ(isShown("m_pimgHide_0"), !on) << "the particle entry's mark follows the switch";
@@ -131,7 +107,7 @@ TEST_F(Settings, TheHubShowsTheClockTheAccountAndTheVersionOverItsEntries)
 TEST_F(Settings, SoundSwitchedOffAndSavedIsKeptAcrossARestart)
 {
     openSettings();
-    tapEntry("setting_info_btn_4");
+    tapSettingsEntry("setting_info_btn_4");
     ASSERT_TRUE(isOpen<MusicUI>());
     EXPECT_TRUE(control<engine::CheckBox>("m_pCheckSel_music").isSelected());
     shot("settings-sound");
@@ -161,7 +137,7 @@ TEST_F(Settings, SoundSwitchedOffAndSavedIsKeptAcrossARestart)
 TEST_F(Settings, ANoticeSwitchedOffIsToldToTheServerAndShownOnceOnTheNextShow)
 {
     openSettings();
-    tapEntry("setting_info_btn_3");
+    tapSettingsEntry("setting_info_btn_3");
     ASSERT_TRUE(isOpen<NotifySettingUI>());
     EXPECT_THAT(rowTexts("m_pListViewAll", "m_pTextPush"),
                 ElementsAre(text("push_type_1"), text("push_type_2"), text("push_type_3"), text("push_type_4")));
@@ -208,7 +184,7 @@ TEST_F(Settings, AConfirmedLanguageRestartsTheGameAndLogsInWithIt)
     // The sample holds French login texts only; this content holds the game's texts in both.
     TestFiles::putMarkedLanguage("fr", "FR ");
     openSettings();
-    tapEntry("setting_info_btn_2");
+    tapSettingsEntry("setting_info_btn_2");
     ASSERT_TRUE(isOpen<CLanguageUI>());
     EXPECT_TRUE(shows("In use: English"));
     shot("settings-language");
@@ -228,7 +204,7 @@ TEST_F(Settings, AConfirmedLanguageRestartsTheGameAndLogsInWithIt)
     EXPECT_TRUE(shows("FR Heroes")) << "the main screen reads the French table";
     EXPECT_THAT(visibleTexts(), Not(Contains("Heroes")));
     openSettings();
-    tapEntry("setting_info_btn_2");
+    tapSettingsEntry("setting_info_btn_2");
     EXPECT_TRUE(shows("FR In use: FR French"));
     shot("settings-language-french");
 }
@@ -237,7 +213,7 @@ TEST_F(Settings, BindingAMailAccountShowsTheBoundAddress)
 {
     host.mailAddresses = {"first@example.com", "second@example.com", "third&co@example.com"};
     openSettings();
-    tapEntry("setting_info_btn_1");
+    tapSettingsEntry("setting_info_btn_1");
     ASSERT_TRUE(isOpen<CAccountUI>());
     EXPECT_TRUE(shows(text("setting_account_login_1")));
     EXPECT_FALSE(control("m_pBtnSystem_account_3").isEnabled()) << "already on the device's account";
@@ -268,7 +244,7 @@ TEST_F(Settings, TheLogIsSentOnceAndTheFeedbackPageCarriesEncodedParticulars)
     const std::string log = CSystemEnvironment::singleton()->getNetLogPath();
     FileSystem::write(log, "connect 127.0.0.1:1 failed\r\n");
     openSettings();
-    tapEntry("setting_info_btn_9");
+    tapSettingsEntry("setting_info_btn_9");
     ASSERT_TRUE(isOpen<CSendUserQuestUI>());
     shot("settings-feedback");
     tap("m_pBtntickling_btn_3");
@@ -291,16 +267,16 @@ TEST_F(Settings, TheOutsidePagesOpenWithTheAccessKeyAndTheNameEncoded)
 {
     GetMainPlayer()->setName("Ann & Bo #1");
     openSettings();
-    tapEntry("setting_info_btn_6");
-    tapEntry("setting_info_btn_11");
-    tapEntry("setting_info_btn_12");
+    tapSettingsEntry("setting_info_btn_6");
+    tapSettingsEntry("setting_info_btn_11");
+    tapSettingsEntry("setting_info_btn_12");
     EXPECT_THAT(openedPages(), ElementsAre("/pages/en/forum?key=scripted-access-key",
                                            "/pages/en/support?key=scripted-access-key&id=" +
                                                std::to_string(GetMainPlayer()->getJovID()) +
                                                "&name=Ann%20%26%20Bo%20%231&device=Phone%26Co%232",
                                            "/pages/en/community"));
 
-    tapEntry("setting_info_btn_7");
+    tapSettingsEntry("setting_info_btn_7");
     ASSERT_TRUE(isOpen<CWebUI>());
     EXPECT_TRUE(shows(text("setting_info_btn_7")));
     const auto& page = dynamic_cast<engine::WebView&>(*control("m_pLayerWeb").getChildren().back());
@@ -308,7 +284,7 @@ TEST_F(Settings, TheOutsidePagesOpenWithTheAccessKeyAndTheNameEncoded)
     shot("settings-terms-page");
     pressBack();
     step(2);
-    tapEntry("setting_info_btn_13");
+    tapSettingsEntry("setting_info_btn_13");
     ASSERT_TRUE(isOpen<CWebUI>());
     EXPECT_FALSE(isShown("m_pTextSystem_webtitle"));
 }

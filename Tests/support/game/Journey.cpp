@@ -9,6 +9,7 @@
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/WorldMap.h"
 #include "Tests/support/TestFiles.h"
+#include "UI/city/main/CMainUI.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/common/speedup/CItemSpeedUpUI.h"
 #include "UI/framework/UIManager.h"
@@ -16,6 +17,7 @@
 #include "UI/hero/HeroCampsite.h"
 #include "UI/hero/HeroInfoUI.h"
 #include "UI/hero/cells/HeroCell.h"
+#include "UI/role/CSetingUI.h"
 #include "app/host/HostEvents.h"
 #include "app/logic/CGameLogic.h"
 #include "app/logic/CKeepLive.h"
@@ -81,6 +83,30 @@ void Journey::beforeFrame()
     engine::BackgroundWork::instance().waitUntilIdle();
     if (!m_watchdogs && CGameLogic::singleton()->isGameState())
         CKeepLive::singleton()->resetNet();
+}
+
+void Journey::openSettings()
+{
+    // The button lies on the main screen's second page, which the screen turns to when asked for it.
+    engine::Widget* button = nullptr;
+    ASSERT_TRUE(CMainUI::_getDialog());
+    ASSERT_TRUE(
+        CMainUI::_getDialog()->getWidgetAsync("m_pLayerPagSet", [&](engine::Widget* found) { button = found; }));
+    step();
+    tap(button);
+    ASSERT_TRUE(isOpen<CSetingUI>());
+    settle();
+}
+
+void Journey::tapSettingsEntry(const std::string& textId)
+{
+    for (int slot = 0; slot < 3; ++slot) {
+        for (engine::Node* label : findAll("m_pText_" + std::to_string(slot))) {
+            if (textOf(label) == text(textId))
+                return tap(label->getParent());
+        }
+    }
+    FAIL() << "no entry " << textId;
 }
 
 void Journey::setSwitches(std::string_view xml)

@@ -76,6 +76,11 @@ public:
     /// The digits that a label shows, read as one number, as a price "1,200" or "Free" (0).
     static int64_t shownGold(std::string_view label);
 
+    /// Opens the settings from the main screen's second page, as a player reaches them.
+    void openSettings();
+    /// Taps the entry of the open settings that shows the text of `textId`.
+    void tapSettingsEntry(const std::string& textId);
+
     /// Opens the roster from the hero button and taps the owned hero there; throws when no detail opens.
     HeroInfoUI& openHeroDetail(int heroId);
 

@@ -1,5 +1,7 @@
 #include "Tests/support/game/MailJourney.h"
 
+#include "Tests/support/game/MapJourney.h"
+
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/TableView.h"
 #include "UI/mail/CMailAllUI.h"
@@ -153,3 +155,4 @@ engine::ListView* MailJourneyOf<Base>::reportPage()
 
 template class MailJourneyOf<Journey>;
 template class MailJourneyOf<VideoJourney>;
+template class MailJourneyOf<MapJourney>;

@@ -62,6 +62,7 @@ public:
 using MailJourney = MailJourneyOf<Journey>;
 /// The same, where battle videos play and their results are counted.
 using MailVideoJourney = MailJourneyOf<VideoJourney>;
+// MailJourneyOf<MapJourney>, the same on the world map's journey, is made in MailJourney.cpp too.
 
 extern template class MailJourneyOf<Journey>;
 extern template class MailJourneyOf<VideoJourney>;
