@@ -425,15 +425,44 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
         return;
     bool shown = false;
     const Vec2 centre = getRect(pointer, shown).center();
-    const Size screen = getContentSize();
-    const auto turn = [](float low, float high, float middle, float end) {
-        const bool out = low < 0 || high > end;
-        const float turnedLow = 2 * middle - high;
-        const float turnedHigh = 2 * middle - low;
-        return out && turnedLow >= 0 && turnedHigh <= end ? -1.0f : 1.0f;
+    const Rect screen({0, 0}, getContentSize());
+
+    // The screens drawn over the one that holds the hand would hide it as the screen's edge would cut it.
+    std::vector<Rect> above;
+    Node* mainLayer = UIManager::singleton()->getMainLayer();
+    Node* holder = &effect;
+    while (holder->getParent() && holder->getParent() != mainLayer)
+        holder = holder->getParent();
+    if (holder->getParent() == mainLayer) {
+        const float largest = screen.size.width * screen.size.height / 3;
+        bool over = false;
+        for (const Ref<Node>& dialog : mainLayer->getChildren()) {
+            if (over)
+                collectCovered(*dialog, *this, CTutorialOverlay::_getDialog(), largest, above);
+            over = over || dialog.get() == holder;
+        }
+    }
+    const auto fits = [&](const Rect& box, bool looked) {
+        if (box.minX() < 0 || box.minY() < 0 || box.maxX() > screen.maxX() || box.maxY() > screen.maxY())
+            return false;
+        return !looked || std::ranges::none_of(above, [&](const Rect& part) { return overlapArea(box, part) > 0; });
     };
-    pointer->setScale(pointer->getScaleX() * turn(hand->minX(), hand->maxX(), centre.x, screen.width),
-                      pointer->getScaleY() * turn(hand->minY(), hand->maxY(), centre.y, screen.height));
+    const auto turned = [&](float x, float y) {
+        const float left = x < 0 ? 2 * centre.x - hand->maxX() : hand->minX();
+        const float bottom = y < 0 ? 2 * centre.y - hand->maxY() : hand->minY();
+        return Rect({left, bottom}, hand->size);
+    };
+    // As laid out first, then turned over, then turned aside, then both; what is hidden by nothing wins, else what
+    // stays on screen.
+    static constexpr Vec2 kTurns[] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+    for (const bool looked : {true, false}) {
+        for (const Vec2 turn : kTurns) {
+            if (fits(turned(turn.x, turn.y), looked)) {
+                pointer->setScale(pointer->getScaleX() * turn.x, pointer->getScaleY() * turn.y);
+                return;
+            }
+        }
+    }
 }
 
 void CTutorialUI::setNextButtonShown(bool shown)
