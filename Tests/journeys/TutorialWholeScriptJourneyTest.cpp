@@ -27,8 +27,25 @@ struct TutorialWholeScript : TutorialPlay {
 TEST_F(TutorialWholeScript, ANewPlayerIsLedThroughEveryTutorialAndMeetsNoneAtTheNextLogin)
 {
     arrangeANewPlayer();
-    // The first ten are not played here yet: the player starts with them behind him.
-    enterBefore(11);
+    enterAsNewPlayer();
+    // The welcome and the quests.
+    beginPlay(1);
+    hearOut("tutorial_talk_welcome");
+    hearOut("tutorial_talk_quests");
+    tapGuided("m_pBtnGuest");
+    endPlay(1);
+    // The story, behind the clouds, from the province map to the world map and home.
+    beginPlay(2);
+    hearOut("tutorial_story_realm");
+    hearOut("tutorial_story_war");
+    hearOut("tutorial_story_march");
+    hearOut("tutorial_story_home");
+    awaitDone(2, 30s);
+    playTutorial3();
+    // The guides from the first building to the world map's hunt are not played in order yet: the player is given
+    // them done, and comes back.
+    finishOnServer(10);
+    logInAgain();
     playTutorial11();
     playTutorial12();
     playTutorial13();
