@@ -1,6 +1,8 @@
 #include "Sandbox/server/features/Tutorial.h"
 #include "Tests/support/game/TutorialPlay.h"
+#include "UI/city/main/CMainUI.h"
 #include "playback/stage/VideoBattleManager.h"
+#include "tutorial/CTutorialManager.h"
 
 namespace {
 
@@ -11,6 +13,25 @@ TEST_F(TutorialScriptEarly, TheFirstBattleIsHeldForTheGuideAndBringsTheHeroes)
 {
     enterBefore(3);
     playTutorial3();
+}
+
+// Left off: the hole lies on the chooser's pages, but a swipe in it does not turn them under the mask yet.
+TEST_F(TutorialScriptEarly, DISABLED_AFarmIsBuiltOnTheEmptyFieldFromTheChooserTurnedToIt)
+{
+    enterBefore(4);
+    playTutorial4();
+}
+
+TEST_F(TutorialScriptEarly, LoggingInAgainResumesAfterTheLastFinishedTutorial)
+{
+    enterBefore(4);
+    ASSERT_NE(awaitFocus("Button_058"), nullptr);
+    logInAgain();
+    EXPECT_TRUE(runner().isTutorialDone(3));
+    EXPECT_EQ(runner().getCurrentId(), 4);
+    EXPECT_TRUE(CMainUI::_getDialog()->hasBottomButton(BottomButton::Heroes)) << "the battle's function brings it";
+    EXPECT_NE(awaitFocus("Button_058"), nullptr) << "the farm's guide starts again from its first step";
+    EXPECT_TRUE(reported(0).empty()) << "nothing is told done again";
 }
 
 } // namespace

@@ -3,11 +3,18 @@
 
 #include "Tests/support/game/TutorialPlay.h"
 
+#include "Engine/widgets/PageView.h"
+#include "Tests/support/SampleIds.h"
+#include "UI/city/building/CCreatePageNewBuildingUI.h"
 #include "UI/city/main/CMainUI.h"
+#include "data/city/CBuildingDataManager.h"
+#include "data/city/CMainCityBuilding.h"
+#include "net/messages/city.h"
 #include "playback/stage/DancerManagerChannel.h"
 #include "playback/stage/VideoBattleManager.h"
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialOverlay.h"
+#include "tutorial/CTutorialUI.h"
 
 void TutorialPlay::playTutorial3()
 {
@@ -29,4 +36,46 @@ void TutorialPlay::playTutorial3()
     awaitDone(3);
     EXPECT_TRUE(CMainUI::_getDialog()->hasBottomButton(BottomButton::Heroes));
     shot("tutorial-3-done");
+}
+
+void TutorialPlay::playTutorial4()
+{
+    beginPlay(4);
+    // The hand on the empty field, then the chooser of the field's buildings turned to the farm, and its build button.
+    tapGuided("Button_058");
+    settle();
+    ASSERT_TRUE(isOpen<CCreatePageNewBuildingUI>()) << whereItStands();
+    ASSERT_NE(awaitFocus("m_pLayerPages"), nullptr);
+    shot("tutorial-4-swipe");
+    auto& pages = control<engine::PageView>("PageView_1");
+    const int wanted = 1;
+    for (int turns = 0; turns < 4 && pages.getCurrentPageIndex() != wanted; ++turns) {
+        // A swipe over the pages, in the hole, which lets it through to them.
+        const engine::Vec2 middle = onScreen(pages).center();
+        ASSERT_TRUE(mask()->getFocusRect().contains(middle));
+        const float way = pages.getCurrentPageIndex() < wanted ? -1.f : 1.f;
+        settle();
+        drag(middle, middle + engine::Vec2{way * 220, 0});
+        advance(1s);
+    }
+    ASSERT_EQ(pages.getCurrentPageIndex(), wanted);
+    tapGuided("m_pBtnBuildonce");
+    awaitReplies();
+    EXPECT_EQ(server.last<CMSG_BUILDING_OPERAT_REQUEST>().slot, sample::kFreeField);
+    shot("tutorial-4-building");
+
+    // The tutorial waits for the farm to stand.
+    const auto built = [] {
+        const CMainCityBuilding* farm = CBuildingDataManager::singleton()->getBuilding(sample::kFreeField);
+        return farm && farm->getNowStatus() == BuildingState::Idle;
+    };
+    for (int wait = 0; wait < 20 && !built(); ++wait) {
+        EXPECT_NE(runner().getCurrentId(), 5) << "the next guide starts before the farm stands";
+        advance(30s);
+        awaitReplies();
+    }
+    ASSERT_TRUE(built()) << "the farm is never built";
+    endPlay(4);
+    EXPECT_EQ(CBuildingDataManager::singleton()->getBuilding(sample::kFreeField)->getBuildTpye(), BuildingType::Farm);
+    shot("tutorial-4-done");
 }
