@@ -9,7 +9,7 @@
 
 #include <json/value.h>
 
-void parseMailBody(MailInfo& mail)
+void shareMailBody(MailInfo& mail)
 {
     mail.body.parsed = std::make_shared<std::optional<base::ParsedJson>>();
 }
@@ -26,14 +26,14 @@ base::JsonDocument readMailBody(const MailInfo& mail)
 
 CMail::CMail(MailInfo info) : m_info(std::move(info))
 {
-    parseMailBody(m_info);
+    shareMailBody(m_info);
 }
 
 void CMail::setInfo(MailInfo info)
 {
     m_info = std::move(info);
     m_info.type = analyzeMailType(m_info.type);
-    parseMailBody(m_info);
+    shareMailBody(m_info);
 }
 
 void CMail::operation(MailOperationType type, std::string text) const

@@ -43,9 +43,9 @@ private:
     MailInfo m_info;
 };
 
-/// Has the content of a mail that has arrived parsed once, at its first reading, for every reader of the mail and of
-/// its copies.
-void parseMailBody(MailInfo& mail);
+/// Gives a mail that has arrived one shared parse of its content, made at the first reading and kept for every later
+/// reader of the mail and of its copies; any parse made of an earlier content is dropped.
+void shareMailBody(MailInfo& mail);
 
 /// A reading of a mail's content: of the one parse of a mail that arrived, or, for a record that did not arrive as a
 /// mail, of a parse of its own. What one reading meets (a value of the wrong type) is not seen by the next. Readings

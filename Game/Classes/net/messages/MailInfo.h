@@ -61,7 +61,7 @@ struct MailInfo {
     std::vector<MailAccessory> accessory;
     /// Seconds on the server's clock.
     uint64_t time = 0;
-    /// Started again by whoever changes `content` (`parseMailBody`).
+    /// Started again by whoever changes `content` (`shareMailBody`).
     MailBody body;
 
     void fields(auto& io)
