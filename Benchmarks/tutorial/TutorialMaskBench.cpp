@@ -18,6 +18,7 @@
 namespace {
 
 constexpr engine::Size kScreen{768, 1366};
+constexpr int kWarmFrames = 30;
 
 void stepFrames(int count)
 {
@@ -91,13 +92,19 @@ void measure(benchmark::State& state, bool (*open)(benchmark::State&), bool with
     engine::Renderer& renderer = engine::Renderer::instance();
     engine::Node& root = *director.getRunningScene();
     director.drawScene();
-    const size_t before = allocationCount();
-    for (auto _ : state) {
+    const auto frame = [&] {
         director.stepFrame();
         renderer.beginFrame(kScreen, static_cast<int>(kScreen.width), static_cast<int>(kScreen.height));
         root.visit(renderer, engine::Mat4());
         renderer.discardFrame();
-    }
+    };
+    // A second of frames first, so that what a picture or a piece makes once, when first drawn, is not counted as
+    // what the frame does at rest.
+    for (int warm = 0; warm < kWarmFrames; ++warm)
+        frame();
+    const size_t before = allocationCount();
+    for (auto _ : state)
+        frame();
     state.counters["allocations a frame"] =
         static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations());
     director.drawScene();
