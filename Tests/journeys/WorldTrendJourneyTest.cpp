@@ -10,6 +10,7 @@
 #include "UI/pve/CPveWipeOutReward.h"
 #include "base/SSTimer.h"
 #include "config/dominion/CDominionConfig.h"
+#include "config/league/LeagueWarConfigManager.h"
 #include "data/dominion/CWorldTrendManager.h"
 #include "data/league/LeagueDataManager.h"
 #include "data/pve/CPveManager.h"
@@ -69,6 +70,11 @@ struct WorldTrend : Journey {
 
 TEST_F(WorldTrend, TheBattlesArriveInTwoPagesAndANameLeadsToTheTerritoryOnTheMap)
 {
+    // Territories are fought over only while the league wars are at war.
+    uint32_t peaceLeft = 0;
+    if (!LeagueWarConfigManager::singleton()->getActiveRemainTime(SSTimer::getServerTime(), peaceLeft))
+        advance(std::chrono::seconds(peaceLeft + 60));
+    awaitReplies();
     openTrend();
     EXPECT_EQ(server.count<CMSG_QUERY_ALL_DOMINION_BATTLE>(), 1U);
     ASSERT_EQ(trend().getBattles().size(), 5U) << "both pages, in order";

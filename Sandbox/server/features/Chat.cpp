@@ -597,8 +597,24 @@ void post(Player& player, const CMSG_LEAGUE_BOARD_LEAVE_WORD& request)
     player.send(reply);
 }
 
-/// The league's event log, oldest first: one entry of every kind the log shows, and a quest taken, which it keeps
-/// apart.
+/// What happened in the leagues since the server began, besides the sample league's history: who joined and who
+/// left, by league.
+struct LeagueEvents {
+    struct Entry {
+        uint64_t leagueId = 0;
+        LeagueLatestInfo info;
+
+        void fields(auto& io) { io(leagueId, info); }
+    };
+    /// Above the ids of the sample history and below those of the quest history.
+    uint64_t nextId = 1'000;
+    std::vector<Entry> entries;
+
+    void fields(auto& io) { io(nextId, kept(entries)); }
+};
+
+/// The sample league's event log, oldest first: one entry of every kind the log shows, and a quest taken, which it
+/// keeps apart. Everyone it names is who the table of sample people says.
 std::vector<LeagueLatestInfo> eventLog()
 {
     const auto now = static_cast<uint64_t>(Server::now());
@@ -608,10 +624,10 @@ std::vector<LeagueLatestInfo> eventLog()
     };
     const auto kind = [](int value) { return static_cast<LeagueLatestType>(value); };
     const Sample samples[] = {
-        {kind(0), "Teodor founded the league."},
+        {kind(0), "Brenna founded the league."},
         {LeagueLatestType::QuestTaken, R"({"quest_id":2,"level":3,"operator":"Cedric"})"},
         {LeagueLatestType::QuestDone, R"({"quest_id":3,"level":3,"operator":"Brenna"})"},
-        {kind(1), R"({"name":"Mira"})"},
+        {kind(1), R"({"name":"Gareth"})"},
         {kind(2), R"({"name":"Osric"})"},
         {kind(3), R"({"name":"Cedric","is_win":true,"attacker_name":"Morwen","x":571,"y":566})"},
         {kind(4), R"({"name":"Brenna","x":575,"y":560,"is_win":false,"attacker_name":"Halvard"})"},
@@ -645,7 +661,7 @@ std::vector<LeagueLatestInfo> eventLog()
         {kind(115), R"({"operator":"Brenna"})"},
         {kind(116), R"({"operator":"Brenna","flag":true})"},
         {kind(117), R"({"operator":"Brenna","dominion_id":1})"},
-        {kind(1), R"({"name":"Mira"})"},
+        {kind(1), R"({"name":"Fenna"})"},
     };
     std::vector<LeagueLatestInfo> log;
     const uint64_t count = std::size(samples);
@@ -663,7 +679,13 @@ void sendEventLog(Player& player, const CMSG_LEAGUE_LATEST_REQUEST& request)
     if (!isInSampleLeague(player))
         return refuse(player, "not in a league");
     CMSG_LEAGUE_LATEST_RETURN page;
-    std::vector<LeagueLatestInfo> log = eventLog();
+    const uint64_t leagueId = player.server().state<SampleLeague>().info.id;
+    std::vector<LeagueLatestInfo> log;
+    if (leagueId == kSampleLeagueId)
+        log = eventLog();
+    for (const LeagueEvents::Entry& entry : player.server().state<LeagueEvents>().entries)
+        if (entry.leagueId == leagueId)
+            log.push_back(entry.info);
     const std::vector<LeagueLatestInfo> quests = leagueQuestHistory(player);
     log.insert(log.end(), quests.begin(), quests.end());
     for (const LeagueLatestInfo& entry : log) {
@@ -718,6 +740,17 @@ uint32_t shareCoolDownLeft(Player& player, ChatChannel channel)
     const int64_t since = Server::now() - (world ? last.world : last.league);
     const int64_t left = (world ? coolDowns.share_rurerev_cd : coolDowns.share_union_cd) - since;
     return left > 0 ? static_cast<uint32_t>(left) : 0;
+}
+
+void noteLeagueEvent(Player& player, uint64_t leagueId, uint32_t kind, std::string content)
+{
+    LeagueEvents& events = player.server().state<LeagueEvents>();
+    events.entries.push_back({.leagueId = leagueId,
+                              .info = {.id = events.nextId++,
+                                       .extra = 0,
+                                       .time = static_cast<uint64_t>(Server::now()),
+                                       .type = static_cast<LeagueLatestType>(kind),
+                                       .content = std::move(content)}});
 }
 
 void noteShare(Player& player, ChatChannel channel, int64_t time)

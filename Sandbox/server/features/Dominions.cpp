@@ -1,3 +1,4 @@
+#include "Sandbox/server/features/Dominions.h"
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
@@ -20,21 +21,7 @@ namespace sandbox {
 namespace {
 
 constexpr uint16_t kKeepId = 1;
-constexpr int32_t kKeepLevel = 2;
 constexpr uint32_t kOfficeCoolDown = 3'600;
-
-/// What the sample league's territory holds and who holds its offices.
-struct SampleDominion {
-    int16_t level = kKeepLevel;
-    uint32_t shieldEnd = 0;
-    /// When the running upgrade of the keep ends; 0 while none runs.
-    uint32_t buildEnd = 0;
-    /// By office; the sample player holds the first.
-    std::map<uint32_t, uint64_t> holders = {{kSampleOfficeId, 1'001}};
-    std::map<uint32_t, uint32_t> coolDowns;
-
-    void fields(auto& io) { io(level, shieldEnd, kept(holders), kept(coolDowns), buildEnd); }
-};
 
 /// Only the sample league holds the sample territory; a member of another league sees none.
 bool holdsTheTerritory(Player& player)
@@ -44,13 +31,7 @@ bool holdsTheTerritory(Player& player)
 
 SampleDominion& dominion(Player& player)
 {
-    SampleDominion& held = player.server().state<SampleDominion>();
-    // An upgrade that has run its time is over: the keep stands a level higher.
-    if (held.buildEnd != 0 && held.buildEnd <= Server::now()) {
-        held.buildEnd = 0;
-        ++held.level;
-    }
-    return held;
+    return sampleDominion(player.server());
 }
 
 int32_t secondsLeft(Player& player)
@@ -94,7 +75,8 @@ void sendDominionDetails(Player& player)
         SDominionInfoBase& record = details.dominions.emplace_back();
         record.dominionId = kSampleDominionId;
         record.level = dominion(player).level;
-        record.buildEndTime = dominion(player).buildEnd != 0 ? dominion(player).buildEnd : Server::now() - 1;
+        // 0 while no upgrade runs: a time just past on the server's clock may lie ahead of the game's estimate.
+        record.buildEndTime = dominion(player).buildEnd;
         const int places = CDominionPlaceConfig::singleton()->getPlaceNum(static_cast<int>(kSampleDominionId));
         record.freePlaces =
             static_cast<int16_t>(std::max(0, places - static_cast<int>(dominion(player).holders.size())));
@@ -346,8 +328,28 @@ void donate(Player& player, const CMSG_DOMINION_BUILD_ACCELERATE& request)
         [&](auto& m) { m.critical = request.kind != CMSG_DOMINION_BUILD_ACCELERATE::Critical; }));
 }
 
+/// An upgrade that ends while the league's members are online reaches them at once: the keep's new level, and the
+/// territory's details with it.
+void finishUpgrade(Player& player)
+{
+    SampleDominion& held = player.server().state<SampleDominion>();
+    if (held.buildEnd == 0 || held.buildEnd > Server::now())
+        return;
+    sampleDominion(player.server());
+    for (Player* member : player.server().playersOnline()) {
+        if (!holdsTheTerritory(*member))
+            continue;
+        sendBuildState(*member);
+        sendDominionDetails(*member);
+        member->send(made<CMSG_SYNC_ALL_DOMINION_BUILD>([&](auto& m) {
+            m.buildings = {{static_cast<uint16_t>(kSampleDominionId), kKeepId, held.level}};
+        }));
+    }
+}
+
 void install(Server& server)
 {
+    server.onTick(finishUpgrade);
     // After the league, whose membership decides which territory lends its effects.
     server.onLogin(PushOrder::Other, sendDominions);
     server.on<CMSG_QUERY_DOMINION_SPECIALTY>(
@@ -381,4 +383,15 @@ void install(Server& server)
 const Feature kDominions("dominions", install);
 
 } // namespace
+
+SampleDominion& sampleDominion(Server& server)
+{
+    SampleDominion& held = server.state<SampleDominion>();
+    if (held.buildEnd != 0 && held.buildEnd <= Server::now()) {
+        held.buildEnd = 0;
+        ++held.level;
+    }
+    return held;
+}
+
 } // namespace sandbox

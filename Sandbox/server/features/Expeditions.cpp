@@ -3,7 +3,9 @@
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/League.h"
+#include "Sandbox/server/features/LeagueTech.h"
 #include "config/expedition/CRevengeConfig.h"
+#include "config/league/LeagueWarConfigManager.h"
 #include "net/messages/expedition.h"
 
 #include <algorithm>
@@ -216,6 +218,51 @@ void claimAward(Player& player, const CMSG_GET_REVENGE_AWARD_REQUEST& request)
     player.send(made<CMSG_SYN_AWARD_INFO>([](auto& m) { m.awards = {{RewardThing64::kItem, 1'001, 2}}; }));
 }
 
+/// The league's search and attack are for the ranks that may lead its expeditions, and the league pays for them
+/// from its money, at the price the expedition's screen shows from the same table; false, and why in the log, when
+/// the player may not or the league cannot.
+bool chargeLeagueExpedition(Player& player, NumberValue cost)
+{
+    if (!holdsLeaguePermission(player, ELeagueQualityType::Expedition))
+        return refuse(player, "the rank may not lead the league's expeditions"), false;
+    SLeagueInfo& info = player.server().state<SampleLeague>().info;
+    if (info.money < cost.second)
+        return refuse(player, "the league has too little money"), false;
+    info.money -= cost.second;
+    sendLeagueFunds(player);
+    return true;
+}
+
+void searchForTerritory(Player& player, const CMSG_DOMINION_RAID_REQUEST&)
+{
+    if (!isInSampleLeague(player))
+        return player.send(made<CMSG_DOMINION_MATCH_MODULE_ERROR>(
+            [](auto& m) { m.error_type = CMSG_DOMINION_MATCH_MODULE_ERROR::Type::NoMatch; }));
+    Expedition& held = expedition(player);
+    if (!chargeLeagueExpedition(player, LeagueWarConfigManager::singleton()->getSearchCost(held.leagueSearches + 1)))
+        return;
+    ++held.leagueSearches;
+    sendDominionMatch(player);
+}
+
+void attackTerritory(Player& player, const CMSG_DOMINION_BUILD_UP_REQUEST& request)
+{
+    if (!isInSampleLeague(player))
+        return refuse(player, "the player is in no league");
+    if (!areHeroesAtHome(player, request.heroes))
+        return refuse(player, "no heroes, or one that is not the player's or not at home");
+    Expedition& held = expedition(player);
+    if (!chargeLeagueExpedition(player, LeagueWarConfigManager::singleton()->getAttackCost(held.leagueAttacks + 1)))
+        return;
+    ++held.leagueAttacks;
+    player.send(made<CMSG_SYN_DOMINION_TIMES>([&](auto& m) {
+        m.times_kind = CMSG_SYN_DOMINION_TIMES::Kind::Attacks;
+        m.times_value = held.leagueAttacks;
+    }));
+    player.send(made<CMSG_DOMINION_MATCH_MODULE_ERROR>(
+        [](auto& m) { m.error_type = CMSG_DOMINION_MATCH_MODULE_ERROR::Type::Marching; }));
+}
+
 void install(Server& server)
 {
     server.onLogin(PushOrder::Other, sendRevenges);
@@ -251,25 +298,8 @@ void install(Server& server)
     });
     server.on<CMSG_MATCH_DOMINION_INFO_REQUEST>(
         [](Player& player, const CMSG_MATCH_DOMINION_INFO_REQUEST&) { sendDominionMatch(player); });
-    server.on<CMSG_DOMINION_RAID_REQUEST>([](Player& player, const CMSG_DOMINION_RAID_REQUEST&) {
-        if (!isInSampleLeague(player))
-            return player.send(made<CMSG_DOMINION_MATCH_MODULE_ERROR>(
-                [](auto& m) { m.error_type = CMSG_DOMINION_MATCH_MODULE_ERROR::Type::NoMatch; }));
-        ++expedition(player).leagueSearches;
-        sendDominionMatch(player);
-    });
-    server.on<CMSG_DOMINION_BUILD_UP_REQUEST>([](Player& player, const CMSG_DOMINION_BUILD_UP_REQUEST&) {
-        if (!isInSampleLeague(player))
-            return refuse(player, "the player is in no league");
-        Expedition& held = expedition(player);
-        ++held.leagueAttacks;
-        player.send(made<CMSG_SYN_DOMINION_TIMES>([&](auto& m) {
-            m.times_kind = CMSG_SYN_DOMINION_TIMES::Kind::Attacks;
-            m.times_value = held.leagueAttacks;
-        }));
-        player.send(made<CMSG_DOMINION_MATCH_MODULE_ERROR>(
-            [](auto& m) { m.error_type = CMSG_DOMINION_MATCH_MODULE_ERROR::Type::Marching; }));
-    });
+    server.on<CMSG_DOMINION_RAID_REQUEST>(searchForTerritory);
+    server.on<CMSG_DOMINION_BUILD_UP_REQUEST>(attackTerritory);
 }
 
 const Feature kExpeditions("expeditions", install);

@@ -5,6 +5,7 @@
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/Chat.h"
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/LeagueTech.h"
 #include "Sandbox/server/features/Lord.h"
@@ -17,6 +18,9 @@
 #include "net/messages/leagueLatest.h"
 #include "net/messages/leagueMembers.h"
 #include "net/messages/rank.h"
+
+#include <json/value.h>
+#include <json/writer.h>
 
 #include <algorithm>
 
@@ -59,6 +63,17 @@ SLeagueMemberSynInfo ownRecord(Player& player, uint32_t rank)
     return me;
 }
 
+/// The kinds of the event log that tell of a member who came or went.
+constexpr uint32_t kLogJoined = 1;
+constexpr uint32_t kLogLeft = 2;
+
+void noteMember(Player& player, uint64_t leagueId, uint32_t kind)
+{
+    Json::Value content(Json::objectValue);
+    content["name"] = player.state<Lord>().name;
+    noteLeagueEvent(player, leagueId, kind, Json::FastWriter().write(content));
+}
+
 ListedLeague listed(uint64_t id, const char* name, const char* shortName, uint32_t banner, uint8_t autoEnter,
                     int64_t minPower, uint8_t closed, int64_t power, const char* leader, uint32_t color)
 {
@@ -87,9 +102,34 @@ ListedLeague listed(uint64_t id, const char* name, const char* shortName, uint32
     return entry;
 }
 
+SLeagueMemberSynInfo* memberOf(Player& player)
+{
+    return findRow(league(player).members, static_cast<uint64_t>(player.accountId()));
+}
+
+/// The player's own row follows the lord as he stands, and the league's power follows the row's: what he gains or
+/// loses, his league does.
+void refreshOwnRow(Player& player)
+{
+    SLeagueMemberSynInfo* const me = memberOf(player);
+    if (!me)
+        return;
+    const SLeagueMemberSynInfo now = ownRecord(player, me->rank);
+    if (me->rank >= kLeagueRank1)
+        league(player).info.power = std::max<int64_t>(0, league(player).info.power + now.power - me->power);
+    me->name = now.name;
+    me->power = now.power;
+    me->head = now.head;
+    me->level = now.level;
+    me->x = now.x;
+    me->y = now.y;
+    me->offlineSince = 0;
+}
+
 /// The record of the league that the player is in, or was last in, as the directory lists it.
 ListedLeague current(Player& player)
 {
+    refreshOwnRow(player);
     ListedLeague entry;
     entry.info = league(player).info;
     entry.members = league(player).members;
@@ -130,13 +170,9 @@ const ListedLeague* findListed(const std::vector<ListedLeague>& all, uint64_t id
     return found != all.end() ? &*found : nullptr;
 }
 
-SLeagueMemberSynInfo* memberOf(Player& player)
-{
-    return findRow(league(player).members, static_cast<uint64_t>(player.accountId()));
-}
-
 CMSG_NOTIFY_OWNER_LEAGUE_INFO ownLeague(Player& player)
 {
+    refreshOwnRow(player);
     CMSG_NOTIFY_OWNER_LEAGUE_INFO message;
     message.league = league(player).info;
     for (const auto& [id, member] : league(player).members)
@@ -366,7 +402,9 @@ void join(Player& player, const ListedLeague& entry)
     const auto id = static_cast<uint64_t>(player.accountId());
     next.members[id] = ownRecord(player, kLeagueRank1);
     ++next.info.memberCount;
+    next.info.power += next.members[id].power;
     switchLeague(player, next);
+    noteMember(player, next.info.id, kLogJoined);
     player.send(ownLeague(player));
     sendDominionBuildings(player);
     sendLeagueTechnology(player);
@@ -536,6 +574,11 @@ void sendRanking(Player& player, const CMSG_RANK_INFO_REQUEST& request)
 
 void leave(Player& player, const CMSG_EXIT_LEAGUE&)
 {
+    if (isInSampleLeague(player)) {
+        SLeagueInfo& info = league(player).info;
+        info.power = std::max<int64_t>(0, info.power - memberOf(player)->power);
+        noteMember(player, info.id, kLogLeft);
+    }
     league(player).members.erase(static_cast<uint64_t>(player.accountId()));
     league(player).info.memberCount = 0;
     sendDominionBuildings(player);
@@ -608,13 +651,6 @@ void answerReinforcementPlaces(Player& player, const CMSG_QUERY_DEFEND_HERO_INFO
     }));
 }
 
-/// Whether the player's rank holds the permission, in the league table that the game reads too.
-bool holdsPermission(Player& player, ELeagueQualityType permission)
-{
-    const SLeagueMemberSynInfo* const me = memberOf(player);
-    return me && me->rank >= kLeagueRank1 && LeagueConfigManager::singleton()->checkPower(permission, me->rank);
-}
-
 void syncMember(Player& player, const SLeagueMemberSynInfo& member)
 {
     player.send(made<CMSG_SYNC_LEAGUE_MEMBER>([&](auto& m) { m.member = member; }));
@@ -647,7 +683,7 @@ void answerApplicants(Player& player, const CMSG_HANDLE_APPLY_ENTER_LEAGUE_EX& r
     const auto reply = [&](uint32_t result) {
         player.send(made<CMSG_HANDLE_APPLY_ENTER_LEAGUE_REPLY_EX>([&](auto& m) { m.result = result; }));
     };
-    if (!holdsPermission(player, ELeagueQualityType::HandleApplicants))
+    if (!holdsLeaguePermission(player, ELeagueQualityType::HandleApplicants))
         return reply(1), refuse(player, "the rank may not answer applicants");
     uint32_t unknown = 0;
     for (uint64_t id : request.playerIds)
@@ -660,7 +696,7 @@ void answerApplicants(Player& player, const CMSG_HANDLE_APPLY_ENTER_LEAGUE_EX& r
 
 void answerOneApplicant(Player& player, const CMSG_HANDLE_APPLY_ENTER_LEAGUE& request)
 {
-    if (!holdsPermission(player, ELeagueQualityType::HandleApplicants))
+    if (!holdsLeaguePermission(player, ELeagueQualityType::HandleApplicants))
         return refuse(player, "the rank may not answer applicants");
     if (!answerApplicant(player, request.playerId, request.accept != 0))
         refuse(player, "the player has not applied");
@@ -704,7 +740,7 @@ void expel(Player& player, const CMSG_KICK_MEMBER& request)
     const SLeagueMemberSynInfo* const member = findRow(league(player).members, request.playerId);
     if (!member || member->rank < kLeagueRank1)
         return refuse(player, "no such member");
-    if (!holdsPermission(player, ELeagueQualityType::Expel) || !outranks(player, *member))
+    if (!holdsLeaguePermission(player, ELeagueQualityType::Expel) || !outranks(player, *member))
         return refuse(player, "the rank may not expel that member");
     league(player).members.erase(request.playerId);
     sendLeaving(player, request.playerId);
@@ -718,7 +754,7 @@ void changeRank(Player& player, const CMSG_CHANGE_MEMBER_POWER_NEW& request)
     const SLeagueMemberSynInfo* const me = memberOf(player);
     if (!member || member->rank < kLeagueRank1)
         return refuse(player, "no such member");
-    if (!me || !holdsPermission(player, ELeagueQualityType::ChangeRank) || !outranks(player, *member))
+    if (!me || !holdsLeaguePermission(player, ELeagueQualityType::ChangeRank) || !outranks(player, *member))
         return refuse(player, "the rank may not change that member's");
     const auto* row = LeagueConfigManager::singleton()->getPowerLvIcon(request.rank);
     if (!row || request.rank < kLeagueRank1 || rankIndexOf(request.rank) >= rankIndexOf(me->rank))
@@ -850,6 +886,12 @@ void setMemberOffice(Player& player, uint64_t playerId, uint32_t dominionId, uin
     member->dominionId = dominionId;
     member->placeId = placeId;
     syncMember(player, *member);
+}
+
+bool holdsLeaguePermission(Player& player, ELeagueQualityType permission)
+{
+    const SLeagueMemberSynInfo* const me = memberOf(player);
+    return me && me->rank >= kLeagueRank1 && LeagueConfigManager::singleton()->checkPower(permission, me->rank);
 }
 
 bool isInSampleLeague(Player& player)

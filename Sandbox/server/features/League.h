@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Sandbox/server/Player.h"
+#include "config/enums/LeagueEnums.h"
 #include "net/messages/league.h"
 #include "net/messages/leagueHelp.h"
 
@@ -118,6 +119,8 @@ Message made(Fill fill)
 
 /// Whether the player is a member, applicants left out.
 bool isInSampleLeague(Player& player);
+/// Whether the player is a member whose rank holds the permission, in the league table that the game reads too.
+bool holdsLeaguePermission(Player& player, ELeagueQualityType permission);
 /// The territories that the player's league holds, their offices, buildings, garrisons and yields; none without
 /// a league. Sent at login and whenever the league, and with it what the player holds, changes.
 void sendDominionBuildings(Player& player);

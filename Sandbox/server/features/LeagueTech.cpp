@@ -303,6 +303,11 @@ const Feature kLeagueTech("leaguetech", install);
 
 } // namespace
 
+void sendLeagueFunds(Player& player)
+{
+    sendFunds(player);
+}
+
 void sendLeagueTechnology(Player& player)
 {
     sendPlayerState(player);

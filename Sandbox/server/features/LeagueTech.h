@@ -33,5 +33,7 @@ struct DonationStanding {
 
 /// Tells a player who has just joined a league what it has studied.
 void sendLeagueTechnology(Player& player);
+/// Tells the league's members online how much money the league holds.
+void sendLeagueFunds(Player& player);
 
 } // namespace sandbox

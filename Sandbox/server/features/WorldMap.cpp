@@ -4,6 +4,7 @@
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/Dominions.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
@@ -36,7 +37,6 @@ constexpr int kFilledRange = 36;
 constexpr int kCastleSize = 2;
 constexpr int kFieldsPerRow = 2;
 constexpr int kMonstersPerRow = 3;
-constexpr uint16_t kSampleCastleLevel = 3;
 constexpr uint32_t kSampleBanner = 3;
 /// The bit of a castle's state that its shield sets.
 constexpr uint8_t kShieldState = 1;
@@ -168,7 +168,6 @@ void fillFieldsAndMonsters(Realm& realm, Scatter& scatter)
 
 void fillPlaces(Realm& realm, bool home)
 {
-    const int64_t now = Server::now();
     for (const auto& [id, row] : CDominionConfig::singleton()->getAll()) {
         SDominionSynInfoBase seat;
         seat.id = kDominionIds + static_cast<uint64_t>(id);
@@ -178,8 +177,6 @@ void fillPlaces(Realm& realm, bool home)
             seat.ownerId = kSampleLeagueId;
             seat.shortName = "EMB";
             seat.flagId = kSampleBanner;
-            seat.level = kSampleCastleLevel;
-            seat.shieldEnd = static_cast<uint32_t>(now + 6 * 3'600);
         } else {
             // The rest are held by the computer's first league.
             seat.ownerId = kMapNpcOwnerBase + 1;
@@ -257,11 +254,18 @@ void answerView(Player& player)
     sendRecordsInView(player, view, castles, &CMSG_CASTLE_SYNC::castles, tile);
     sendRecordsInView(player, view, realm.monsters, &CMSG_MONSTER_SYNC::monsters, tile);
     sendRecordsInView(player, view, realm.resourceFields, &CMSG_RESOURCE_SYNC::resources, tile);
-    sendRecordsInView(
-        player, view, realm.dominions, &CMSG_DOMINION_SYNC::dominions, [](const SDominionSynInfoBase& seat) {
-            const DominionInfo* row = CDominionConfig::singleton()->getConfig(static_cast<int>(seat.dominionId));
-            return row ? std::pair<int, int>(row->x, row->y) : std::pair<int, int>(-kWorldTiles, -kWorldTiles);
-        });
+    // The sample league's seat shows its territory as it stands: the keep's level and the shield.
+    std::map<uint64_t, SDominionSynInfoBase> seats = realm.dominions;
+    if (SDominionSynInfoBase* const own = findRow(seats, kDominionIds + kSampleDominionId);
+        own && own->ownerId == kSampleLeagueId) {
+        const SampleDominion& held = sampleDominion(player.server());
+        own->level = static_cast<uint16_t>(held.level);
+        own->shieldEnd = held.shieldEnd;
+    }
+    sendRecordsInView(player, view, seats, &CMSG_DOMINION_SYNC::dominions, [](const SDominionSynInfoBase& seat) {
+        const DominionInfo* row = CDominionConfig::singleton()->getConfig(static_cast<int>(seat.dominionId));
+        return row ? std::pair<int, int>(row->x, row->y) : std::pair<int, int>(-kWorldTiles, -kWorldTiles);
+    });
     sendRecordsInView(player, view, realm.tents, &CMSG_STATION_SYNC::stations, tile);
     sendRecordsInView(player, view, realm.harbors, &CMSG_HARBOR_SYNC::harbors, [](const SHarborSynInfoBase& harbor) {
         const HarborInfo* row = CHarborConfig::singleton()->getConfig(static_cast<int>(harbor.harborId));

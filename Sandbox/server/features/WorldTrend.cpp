@@ -3,6 +3,7 @@
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/League.h"
 #include "config/enums/LeagueEnums.h"
+#include "config/league/LeagueWarConfigManager.h"
 
 namespace sandbox {
 namespace {
@@ -38,20 +39,32 @@ SDominionBattleInfoBase battle(uint32_t dominionId, uint32_t time, bool onTheWay
 }
 
 /// The kingdom's territory battles, as they stand now: the sample league attacks one, the computer attacks the
-/// sample league's, and other leagues fight over the rest.
+/// sample league's, and other leagues fight over the rest. Territories are fought over only while the league wars'
+/// cycle is at war, as the territory screens tell it from the same table: in peace no army marches, and every battle
+/// waits for the war to come.
 std::vector<SDominionBattleInfoBase> battles(const SampleLeague& league)
 {
     const auto now = static_cast<uint32_t>(Server::now());
+    uint32_t phaseLeft = 0;
+    const bool atWar = LeagueWarConfigManager::singleton()->getActiveRemainTime(now, phaseLeft);
     const Attacker own{league.info.id, league.info.name, league.info.shortName, 552, 548};
     const Attacker crows{7'002, "Stone Crows", "STC", 600, 610};
     const Attacker tide{7'005, "Silver Tide", "SLV", 630, 520};
-    return {
+    std::vector<SDominionBattleInfoBase> all = {
         battle(2, now + 5'400, false, own, "", 1),
         battle(kSampleDominionId, now + 900, true, {kNpc + 2, "", "2,5", 680, 600}, league.info.name),
         battle(4, 0, false, crows, "Silver Tide"),
         battle(5, now + 172'800, false, crows),
         battle(6, now + 3'600, true, tide, "", 2),
     };
+    if (!atWar) {
+        const uint32_t warStarts = now + phaseLeft + 1;
+        for (SDominionBattleInfoBase& entry : all) {
+            entry.battleTime = warStarts + (entry.battleTime != 0 ? entry.battleTime - now : 0);
+            entry.onTheWay = 0;
+        }
+    }
+    return all;
 }
 
 void sendBattles(Player& player, const CMSG_QUERY_ALL_DOMINION_BATTLE&)
