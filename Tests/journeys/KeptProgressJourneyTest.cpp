@@ -5,7 +5,10 @@
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/building/CNewBuildingDetail.h"
+#include "app/logic/CGameLogic.h"
+#include "data/chat/ChatManager.h"
 #include "data/city/CBuildingDataManager.h"
+#include "data/league/LeagueDataManager.h"
 #include "data/mail/CMailManager.h"
 #include "data/player/PlayerUser.h"
 #include "net/messages/login.h"
@@ -267,4 +270,42 @@ TEST(SandboxServer, ASecondServerCannotTakeThePortsOfARunningOne)
     EXPECT_FALSE(third.start(first.port(), 0)) << "the game's port";
     sandbox::Server elsewhere;
     EXPECT_TRUE(elsewhere.start());
+}
+
+// A league's channel is its members' own: a player who joins another league hears none of the sample league's talk,
+// and what he said there comes back from a restarted server as it was, under his league's tag.
+TEST_F(KeptProgress, ALeaguesChannelKeepsItsOwnMembersTalkAcrossARestart)
+{
+    LeagueDataManager::singleton()->doExit();
+    awaitReplies();
+    tap("m_pLayerUnion");
+    settle();
+    awaitReplies();
+    typeInto("m_pTextField", "Oath");
+    tap("m_pBtnSearch");
+    awaitReplies();
+    tap("m_pBtnJoin");
+    awaitReplies();
+    ASSERT_EQ(LeagueDataManager::singleton()->getLeagueId(), 7'004U);
+    ChatManager& chat = *ChatManager::singleton();
+    ASSERT_TRUE(chat.sendChatMessage(ChatChannel::League, "Hello, Oath!"));
+    awaitReplies();
+    const auto heard = [&chat] {
+        std::vector<std::string> lines;
+        for (const ChatHistory& line : chat.getHistoryByChannel(ChatChannel::League))
+            lines.push_back("[" + line.strLeagueName + "] " + line.strName + ": " + line.strContent);
+        return lines;
+    };
+    const std::string own = "[NTH] " + player().state<sandbox::Lord>().name + ": Hello, Oath!";
+    EXPECT_EQ(heard(), std::vector<std::string>{own});
+
+    const size_t loginsBefore = logins();
+    server.restart();
+    awaitReturn(loginsBefore);
+    // The game forgets what it heard, and hears it all again from the server.
+    CGameLogic::singleton()->reloadGame();
+    step();
+    enterCity();
+    awaitReplies();
+    EXPECT_EQ(heard(), std::vector<std::string>{own});
 }

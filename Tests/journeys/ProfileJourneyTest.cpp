@@ -25,6 +25,7 @@
 #include "net/MessageSubject.h"
 #include "net/messages/chat.h"
 #include "net/messages/league.h"
+#include "net/messages/map.h"
 #include "net/messages/player.h"
 #include "net/messages/rank.h"
 
@@ -476,4 +477,24 @@ TEST_F(Profile, AMemberWithoutAnOfficeShowsHisLeagueAndTheNoOfficeText)
     EXPECT_FALSE(isShown("m_pBtnCancel")) << "already in a league";
     EXPECT_TRUE(isButtonBright(&control<engine::Button>("m_pBtnLeague")));
     shot("other-lord-in-league");
+}
+
+TEST_F(Profile, ANewLordsStatisticsCountWhatHeDid)
+{
+    openProfile();
+    for (const int row : {1, 2, 11, 12, 13, 14})
+        EXPECT_EQ(textOf("m_pTextAttrValue_" + std::to_string(row)), "0") << "row " << row << ": nothing done yet";
+    EXPECT_EQ(textOf("m_pTextAttrValue_15"), FormatThousandsSeparator(mine(AttributeNumber::BattlePower)));
+    CRoleUI::closeUI();
+    settle();
+
+    huntMonster(1, CMSG_REQUEST_MONSTER_POS::Normal, {1001, 1002});
+    advance(2s);
+    awaitReplies();
+    settle();
+    openProfile();
+    EXPECT_EQ(textOf("m_pTextAttrValue_1"), "1") << "the hunt is an attack won";
+    EXPECT_EQ(textOf("m_pTextAttrValue_2"), "0");
+    EXPECT_EQ(textOf("m_pTextAttrValue_12"), "1") << "one monster slain";
+    shot("profile-after-a-hunt");
 }

@@ -345,6 +345,9 @@ TEST_F(WorldMap, AWandererIsShownOnlyNearTheView)
 
 TEST_F(WorldMap, AWandererHemmedInWalksThreeTilesStraightAtFourSecondsATile)
 {
+    // The figure picks its way and where in a tile it stops from the process's one random sequence, which whatever
+    // ran before draws from too: start it where this walk is known.
+    srand48(3);
     CMapNPCModel* walker = CMapNPCModel::create(1);
     ASSERT_EQ(walker->getChildrenCount(), 1);
     // The figure is sized and shifted in its drawing, so that the map's tiles are where the figure itself stands.

@@ -69,13 +69,33 @@ struct ChatRoom {
     std::map<std::pair<uint64_t, uint64_t>, std::deque<ChatHistory>> personal;
     bool seeded = false;
     std::map<uint64_t, std::deque<ChatHistory>> otherBoards;
+    /// The talk and the messages to all of the leagues other than the sample one, by league: a league's channels
+    /// hear only its own members.
+    std::map<uint64_t, std::deque<ChatHistory>> otherLeagues;
+    std::map<uint64_t, std::deque<ChatHistory>> otherGroups;
 
     void fields(auto& io)
     {
         io(nextId, kept(world), kept(league), kept(board), kept(personal), seeded, kept(ownLanguage), kept(group),
-           kept(otherBoards));
+           kept(otherBoards), kept(otherLeagues), kept(otherGroups));
     }
 };
+
+/// The league that the player is in, or was last in.
+uint64_t leagueOf(Player& player)
+{
+    return player.server().state<SampleLeague>().info.id;
+}
+
+std::deque<ChatHistory>& leagueTalk(ChatRoom& room, uint64_t leagueId)
+{
+    return leagueId == kSampleLeagueId ? room.league : room.otherLeagues[leagueId];
+}
+
+std::deque<ChatHistory>& groupTalk(ChatRoom& room, uint64_t leagueId)
+{
+    return leagueId == kSampleLeagueId ? room.group : room.otherGroups[leagueId];
+}
 
 /// The newest personal message that the player has been sent.
 struct PersonalDelivered {
@@ -364,7 +384,7 @@ void greet(Player& player)
     sendBatch(player, room.world, true);
     // A league's talk reaches only its members: a player outside it would see it under the "join a league" hint.
     if (isInSampleLeague(player))
-        sendBatch(player, room.league, false);
+        sendBatch(player, leagueTalk(room, leagueOf(player)), false);
     sendBatch(player, room.ownLanguage, false);
     // What came while the player was away reaches the player once: the game keeps its own, and would count one sent
     // again as new.
@@ -380,7 +400,8 @@ void greet(Player& player)
     sendBatch(player, personal, false);
     if (isInSampleLeague(player)) {
         std::deque<ChatHistory> group;
-        std::copy_if(room.group.begin(), room.group.end(), std::back_inserter(group), fresh);
+        const std::deque<ChatHistory>& toAll = groupTalk(room, leagueOf(player));
+        std::copy_if(toAll.begin(), toAll.end(), std::back_inserter(group), fresh);
         sendBatch(player, group, false);
     }
     delivered = room.nextId;
@@ -399,6 +420,8 @@ ChatHistory fromPlayer(Player& player, ChatRoom& room, ChatChannel channel, cons
     message.strName = lord.name;
     message.cHead = static_cast<uint8_t>(attribute(player, AttributeNumber::HeadId));
     message.cVipLevel = static_cast<uint8_t>(attribute(player, AttributeNumber::VipLevel));
+    if (isInSampleLeague(player))
+        message.strLeagueName = player.server().state<SampleLeague>().info.shortName;
     return message;
 }
 
@@ -479,10 +502,10 @@ void send(Player& player, const CMSG_CHAT_SEND& request)
         room.world.push_front(message);
         break;
     case ChatChannel::League:
-        room.league.push_front(message);
+        leagueTalk(room, leagueOf(player)).push_front(message);
         break;
     case ChatChannel::LeagueGroup:
-        room.group.push_front(message);
+        groupTalk(room, leagueOf(player)).push_front(message);
         break;
     case ChatChannel::Personal:
         conversation(room, message.un64SenderId, message.un64ReceiverId).push_front(message);
@@ -559,7 +582,7 @@ void block(Player& player, const CMSG_CHAT_CONTACT_OPERATION& request)
 
 void dropInvalid(Player& player, const CMSG_CHAT_DEL_INVALID_MSG& request)
 {
-    auto& league = player.server().state<ChatRoom>().league;
+    auto& league = leagueTalk(player.server().state<ChatRoom>(), leagueOf(player));
     std::erase_if(league, [&](const ChatHistory& message) { return message.un64Id == request.messageId; });
 }
 

@@ -81,4 +81,32 @@ int64_t secondsOnlineToday(Player& player)
     return deedsOf(player).secondsOnlineToday;
 }
 
+void countHunt(Player& player, bool won)
+{
+    LordRecord& record = player.state<LordRecord>();
+    ++(won ? record.attacksWon : record.attacksLost);
+    if (won)
+        ++record.monstersSlain;
+}
+
+void countScouting(Player& player)
+{
+    ++player.state<LordRecord>().scoutings;
+}
+
+void countGathered(Player& player, int64_t amount)
+{
+    player.state<LordRecord>().resourcesGathered += std::max<int64_t>(amount, 0);
+}
+
+void countHelpGiven(Player& player, int64_t helps)
+{
+    player.state<LordRecord>().helpsGiven += std::max<int64_t>(helps, 0);
+}
+
+const LordRecord& lordRecord(Player& player)
+{
+    return player.state<LordRecord>();
+}
+
 } // namespace sandbox

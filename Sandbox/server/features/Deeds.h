@@ -14,4 +14,27 @@ int64_t soldiersTrained(Player& player);
 int64_t secondsOnline(Player& player);
 int64_t secondsOnlineToday(Player& player);
 
+/// What the lord's own statistics count: his fights won and lost (a hunt is an attack), the monsters he slew, his
+/// scouting, what his gatherings brought home and the help he gave his league mates.
+struct LordRecord {
+    int64_t attacksWon = 0;
+    int64_t attacksLost = 0;
+    int64_t monstersSlain = 0;
+    int64_t scoutings = 0;
+    int64_t resourcesGathered = 0;
+    int64_t helpsGiven = 0;
+    int64_t highestPower = 0;
+
+    void fields(auto& io)
+    {
+        io(attacksWon, attacksLost, monstersSlain, scoutings, resourcesGathered, helpsGiven, highestPower);
+    }
+};
+
+void countHunt(Player& player, bool won);
+void countScouting(Player& player);
+void countGathered(Player& player, int64_t amount);
+void countHelpGiven(Player& player, int64_t helps);
+const LordRecord& lordRecord(Player& player);
+
 } // namespace sandbox

@@ -7,6 +7,7 @@
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Chat.h"
 #include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/Deeds.h"
 #include "Sandbox/server/features/LeagueTech.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/WorldMap.h"
@@ -611,6 +612,7 @@ void help(Player& player, const CMSG_HAND_LEAGUE_HELP& request)
     if (!isInSampleLeague(player))
         return refuse(player, "the player is in no league");
     auto& requests = league(player).requests;
+    const size_t before = requests.size();
     if (request.request == LeagueHelpData{}) {
         requests.clear();
     } else {
@@ -620,6 +622,7 @@ void help(Player& player, const CMSG_HAND_LEAGUE_HELP& request)
                    static_cast<uint8_t>(held.job.targetId) == static_cast<uint8_t>(request.request.job.targetId);
         });
     }
+    countHelpGiven(player, static_cast<int64_t>(before - requests.size()));
     int& undealt = player.state<LeagueStanding>().undealtHelps;
     undealt = static_cast<int>(requests.size());
     player.send(made<CMSG_SYNC_LEAGUE_HELP_UNDEALT>([&](auto& m) { m.count = undealt; }));

@@ -3,6 +3,7 @@
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/Deeds.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Rankings.h"
 #include "Sandbox/server/features/Troops.h"
@@ -78,8 +79,9 @@ int32_t shareWon(int32_t won, int32_t lost)
     return battles > 0 ? static_cast<int32_t>((int64_t{won} * 200 + battles) / (battles * 2)) : 0;
 }
 
-/// The statistics of the own profile: the power and energy as they stand, the rest made up from the account so
-/// that they stay the same from one request to the next.
+/// The statistics of the own profile: the power and energy as they stand, and the lord's record of what he did;
+/// the march sizes and bonuses are made up from the account so that they stay the same from one request to the
+/// next.
 void sendOwnDetail(Player& player, const CMSG_GET_MYSELF_EXTRA_ATTRIBUTE&)
 {
     CMSG_SYN_MYSELF_EXTRA_ATTRIBUTE reply;
@@ -87,10 +89,22 @@ void sendOwnDetail(Player& player, const CMSG_GET_MYSELF_EXTRA_ATTRIBUTE&)
     values[2] = static_cast<int32_t>(attribute(player, AttributeNumber::BattlePower));
     values[3] = static_cast<int32_t>(attribute(player, AttributeNumber::Energy));
     const auto seed = static_cast<int32_t>(player.accountId() % 97);
-    for (size_t number = 6; number < values.size(); ++number)
+    for (size_t number = 21; number < values.size(); ++number)
         values[number] = static_cast<int32_t>((seed + 13 * static_cast<int32_t>(number)) * (number % 5 + 1));
+    // What the lord did, from battles to help; what nothing here counts yet stays 0 for him.
+    LordRecord& record = player.state<LordRecord>();
+    record.highestPower = std::max<int64_t>(record.highestPower, values[2]);
+    const auto count = [](int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, 0, INT32_MAX)); };
+    for (size_t number = 6; number <= 20; ++number)
+        values[number] = 0;
+    values[7] = count(record.attacksWon);
+    values[8] = count(record.attacksLost);
     values[11] = shareWon(values[7] + values[9], values[8] + values[10]);
-    values[45] = values[2] + 1'520;
+    values[17] = count(record.scoutings);
+    values[18] = count(record.monstersSlain);
+    values[19] = count(record.resourcesGathered);
+    values[20] = count(record.helpsGiven);
+    values[45] = count(record.highestPower);
     for (size_t number : {22, 23, 24, 26, 27, 28, 31})
         values[number] = 500 + 125 * static_cast<int32_t>(number);
     player.send(reply);

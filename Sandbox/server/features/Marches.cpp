@@ -2,6 +2,7 @@
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/BattleRecords.h"
+#include "Sandbox/server/features/Deeds.h"
 #include "Sandbox/server/features/Economy.h"
 #include "Sandbox/server/features/Garrison.h"
 #include "Sandbox/server/features/Heroes.h"
@@ -641,6 +642,7 @@ void huntArrives(Player& player, March& march)
     const bool won = fight(player, march, battle::BattleType::Monster, monsterLineUps(*row), &replay,
                            static_cast<int32_t>(monster->second.typeId), &figures);
     const HuntRewards rewards = won ? rewardHunt(player, *row, figures) : HuntRewards{};
+    countHunt(player, won);
     const bool firstKill = won && beatLevel(player, *row);
     if (!replay.empty())
         sendMonsterReport(player, march, *row, won, firstKill, replay, figures, rewards, power);
@@ -665,6 +667,7 @@ void huntEnds(Player& player, March& march)
 /// The report of scouts who reached their target, in the mail, and the scouts on their way home.
 void scoutArrives(Player& player, March& march)
 {
+    countScouting(player);
     endMarchOnMap(player, march, false);
     Realm& realm = realmOf(player.server(), march.serverId);
     std::string target = "X:" + std::to_string(march.toX) + " Y:" + std::to_string(march.toY);
@@ -837,8 +840,10 @@ bool comeHome(Player& player, March& march)
 {
     endMarchOnMap(player, march, true);
     if (const SResourceConfigInfo* row = CResourceConfig::singleton()->getResourceConfigInfo(march.resourceId);
-        row && march.gathered > 0 && row->type > 0)
+        row && march.gathered > 0 && row->type > 0) {
         addAttribute(player, static_cast<AttributeNumber>(row->type), march.gathered);
+        countGathered(player, march.gathered);
+    }
     setHeroStates(player, march.heroIds, HeroInfo::kAtHome);
     player.send(made<CMSG_HERO_QUEUE_ARMY_RETURN>([&](auto& m) { m.queueId = march.queueId; }));
     return true;

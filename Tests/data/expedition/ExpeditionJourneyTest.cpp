@@ -1,3 +1,4 @@
+#include "Sandbox/server/features/League.h"
 #include "Tests/support/game/Journey.h"
 #include "app/logic/CGameLogic.h"
 #include "data/expedition/CLaunchExpedition.h"
@@ -170,6 +171,8 @@ TEST_F(Expedition, BoostsAreBoughtOnlyForARevengeTarget)
 
 TEST_F(Expedition, TheLeaguesMatchKeepsTheTerritorysTableIdAndItsCounts)
 {
+    // The league's searches and attacks are for the ranks that lead its expeditions.
+    player().server().state<sandbox::SampleLeague>().members[1'001].rank = kLeagueRank4;
     expedition.requestDominionInfo();
     awaitReplies();
     ASSERT_TRUE(expedition.isValidDominonInfo());
