@@ -27,9 +27,9 @@ void TutorialPlay::playTutorial3()
     tap(overlay());
     ASSERT_TRUE(runUntil([] { return !video()->isHeld(); })) << "the battle stays held: " << whereItStands();
 
-    // The result is the guide's: it speaks of the victory over it, and a tap leaves the battle.
-    const std::string victory = text("tutorial_talk_victory");
-    ASSERT_TRUE(runUntil([&] { return overlay() && overlay()->isTouchEnabled() && shows(victory); }))
+    // The result is the guide's: it speaks of it, and a tap leaves the battle.
+    const std::string said = text("tutorial_talk_result");
+    ASSERT_TRUE(runUntil([&] { return overlay() && overlay()->isTouchEnabled() && shows(said); }))
         << "the result is not spoken of: " << whereItStands();
     shot("tutorial-3-result");
     tap(overlay());
