@@ -176,6 +176,7 @@ void CSkillEffect::onSkillTiming(SkillEffectTimingType timing, const BattleConte
 {
     const ConditionResult result = checkEffectCondition(timing, context, holder);
     if (result.holds) {
+        ++m_uses;
         onApplyEffect(timing, result.subject, context, index);
     }
 }

@@ -35,6 +35,8 @@ public:
     int32_t& getUserData() { return m_userData; }
     /// What a stacking effect has gathered.
     int32_t& getStackCounter() { return m_stackCounter; }
+    /// How often its timing, chance and condition held in this battle, that is how often its rule was carried out.
+    uint32_t getUses() const { return m_uses; }
 
     /// Hands every target a copy.
     void dispatch(const CBattle& battle, const UnitPtr& caster);
@@ -54,6 +56,7 @@ public:
                      Handler&& handler)
     {
         if (checkEffectCondition(timing, context, holder).holds) {
+            ++m_uses;
             handler(*this);
         }
     }
@@ -63,6 +66,7 @@ public:
                        Handler&& handler)
     {
         if (checkEffectCondition(timing, context, holder).holds) {
+            ++m_uses;
             handler(*this, m_userData);
         }
     }
@@ -83,6 +87,7 @@ private:
     uint32_t m_skillLevel;
     int32_t m_userData = 0;
     int32_t m_stackCounter = 0;
+    mutable uint32_t m_uses = 0; ///< counted by the fight, read only by tools and tests
 };
 
 } // namespace battle

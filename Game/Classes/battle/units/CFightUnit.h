@@ -130,6 +130,16 @@ public:
         }
     }
 
+    /// How often the kept effects of each kind were carried out in this battle, for tools and tests.
+    std::map<SkillEffectType, uint32_t> getEffectUses() const
+    {
+        std::map<SkillEffectType, uint32_t> uses;
+        for (const auto& [type, effect] : m_effects) {
+            uses[type] += effect.getUses();
+        }
+        return uses;
+    }
+
     bool addEffectAddion(const EffectAddtion& addition);
     const std::vector<EffectAddtion>& getEffectAddion() const { return m_effectAddions; }
 
