@@ -111,7 +111,7 @@ TEST_F(MailReportsJourney, AScoutReportShowsAtEachPrecision)
                              Case{R"("level_diff":5)", "mail-scout-maybe", "In stock (perhaps)"},
                              Case{R"("detect_type":3)", "mail-scout-territory", "Garrison heroes: 3"},
                              Case{R"("reason":2)", "mail-scout-lost", "Our scouts were turned back at the gates"},
-                             Case{R"("type":2,)", "mail-scout-scouted", "(OAK)Brenna has scouted your city."}}) {
+                             Case{R"("type":2,)", "mail-scout-scouted", "(OAK)Teodor has scouted your city."}}) {
         openMail(MailType::ScoutReport, [&](const MailInfo& mail) { return contains(mail, each.marker); });
         shot(each.shot);
         EXPECT_TRUE(shows(each.shown, reportPage())) << each.marker;

@@ -1,5 +1,6 @@
 #include "Engine/widgets/ListView.h"
 #include "Sandbox/server/features/League.h"
+#include "Sandbox/server/features/MailSamples.h"
 #include "Sandbox/server/features/SamplePeople.h"
 #include "Sandbox/server/features/WorldMap.h"
 #include "Tests/support/game/Journey.h"
@@ -9,6 +10,9 @@
 #include "data/chat/ChatManager.h"
 #include "data/player/CUserManager.h"
 #include "net/messages/player.h"
+
+#include <json/reader.h>
+#include <json/value.h>
 
 #include <set>
 
@@ -122,4 +126,40 @@ TEST_F(SampleWorld, APortraitInTheWorldChatOpensTheCardOfItsLord)
         CRoleOther::closeUI();
         step();
     }
+}
+
+TEST_F(SampleWorld, TheReportsInTheMailNameEverySamplePlayerWithHisOwnLeague)
+{
+    enterCity();
+    const std::string ownTag = player().server().state<sandbox::SampleLeague>().info.shortName;
+    const std::string ownName = "Aldric";
+    int sides = 0;
+    for (const MailInfo& mail : sandbox::sampleMails(sandbox::Server::now())) {
+        Json::Value body;
+        if (!Json::Reader().parse(mail.content, body) || !body.isObject())
+            continue;
+        for (const char* key : {"attack_side", "defend_side", "target"}) {
+            const Json::Value& side = body[key];
+            if (!side.isObject() || !side.isMember("name"))
+                continue;
+            const std::string name = side["name"].asString();
+            const std::string tag = side.isMember("leguage") ? side["leguage"].asString() : side["league"].asString();
+            SCOPED_TRACE(mail.title + ": " + name);
+            if (name == ownName) {
+                EXPECT_EQ(tag, ownTag) << "the player's own side";
+                ++sides;
+                continue;
+            }
+            for (const sandbox::SamplePerson& person : sandbox::samplePeople()) {
+                if (name != person.name)
+                    continue;
+                EXPECT_EQ(tag, person.leagueShortName);
+                if (side.isMember("head")) {
+                    EXPECT_EQ(side["head"].asInt(), person.head);
+                }
+                ++sides;
+            }
+        }
+    }
+    EXPECT_GT(sides, 20) << "the reports name the sample players";
 }

@@ -1,4 +1,5 @@
 #include "Sandbox/server/features/MailSamples.h"
+#include "Sandbox/server/features/SamplePeople.h"
 
 #include "config/dominion/CDominionConfig.h"
 #include "config/enums/AttributeNumber.h"
@@ -43,12 +44,22 @@ std::string territoryId()
 
 /// A scout report body of a kind, precision and outcome on a player's city at the Fens, with the sections that the
 /// scouts brought back.
+/// The portrait of a lord that the reports name: the table of sample people's, and the sample lord's own for him
+/// and for a lord the table does not hold.
+std::string headOf(const std::string& name)
+{
+    for (const SamplePerson& person : samplePeople())
+        if (name == person.name)
+            return std::to_string(person.head);
+    return "1";
+}
+
 std::string scoutBody(int type, int detectType, int levelDiff, const std::string& league, const std::string& name,
                       const std::string& sections)
 {
     return R"({"type":)" + std::to_string(type) + R"(,"detect_type":)" + std::to_string(detectType) +
            R"(,"success":1,"level_diff":)" + std::to_string(levelDiff) + R"(,"target":{"league":")" + league +
-           R"(","name":")" + name + R"(","head":2,"posx":318,"posy":655},)" + sections + "}";
+           R"(","name":")" + name + R"(","head":)" + headOf(name) + R"(,"posx":318,"posy":655},)" + sections + "}";
 }
 
 const char* const kCityDefence =
@@ -63,7 +74,7 @@ const char* const kCityDefence =
 
 const char* const kBattleReport = R"({"type":1,"detail":"detail_5001","victory":true,"dominon_occupied":false,)"
                                   R"("resource":[{"key":1,"value":1800},{"key":3,"value":950}],)"
-                                  R"("attack_side":{"server_id":1,"name":"Aldric","leguage":"OAK","head":1,)"
+                                  R"("attack_side":{"server_id":1,"name":"Aldric","leguage":"EMB","head":1,)"
                                   R"("posx":312,"posy":640,"power":12480,"amount":500,"kill":212,"loss":40,)"
                                   R"("injured":31,"survival":429},)"
                                   R"("defend_side":{"server_id":1,"name":"Mira","leguage":"FEN","head":2,)"
@@ -74,7 +85,7 @@ const char* const kBattleReport = R"({"type":1,"detail":"detail_5001","victory":
 /// A battle report without a detail: the scouts' skirmish, which no detail was written for.
 const char* const kSkirmishReport =
     R"({"type":1,"detail":"","victory":false,)"
-    R"("attack_side":{"server_id":1,"name":"Aldric","leguage":"OAK","head":1,)"
+    R"("attack_side":{"server_id":1,"name":"Aldric","leguage":"EMB","head":1,)"
     R"("posx":312,"posy":640,"power":1200,"amount":50,"kill":1,"loss":50,"survival":0},)"
     R"("defend_side":{"server_id":1,"name":"Mira","leguage":"FEN","head":2,)"
     R"("posx":330,"posy":610,"power":9800,"amount":400,"kill":50},)"
@@ -85,7 +96,7 @@ const char* const kSiegeReport =
     R"({"type":3,"detail":"detail_5002","victory":true,)"
     R"("resource":[{"key":1,"value":21000},{"key":3,"value":18000},{"key":4,"value":9000},)"
     R"({"key":1001,"value":3},{"key":100001,"value":1}],)"
-    R"("attack_side":{"server_id":1,"name":"Aldric","leguage":"OAK","head":1,)"
+    R"("attack_side":{"server_id":1,"name":"Aldric","leguage":"EMB","head":1,)"
     R"("posx":312,"posy":640,"power":512000,"amount":90000,"kill":40000,"loss":21000,)"
     R"("injured":9000,"survival":60000},)"
     R"("defend_side":{"server_id":1,"name":"Mira","leguage":"FEN","head":2,)"
@@ -97,7 +108,7 @@ const char* const kRaidReport = R"({"type":2,"detail":"detail_5003","victory":tr
                                 R"("resource":[{"key":3,"value":400},{"key":5,"value":120}],)"
                                 R"("attack_side":{"server_id":1,"name":"Mira","leguage":"FEN","head":2,)"
                                 R"("posx":318,"posy":655,"power":9800,"amount":300,"kill":25,"loss":300,"survival":0},)"
-                                R"("defend_side":{"server_id":1,"name":"Aldric","leguage":"OAK","head":1,)"
+                                R"("defend_side":{"server_id":1,"name":"Aldric","leguage":"EMB","head":1,)"
                                 R"("posx":312,"posy":640,"power":12480,"amount":420,"kill":300,"loss":25,"injured":25,)"
                                 R"("trap_loss":4,"survival":395},)"
                                 R"("my_injured_amount":25,"my_wounded_amount":25,"my_castle_level":6})";
@@ -109,11 +120,11 @@ std::string battleBody(int type, bool won, const std::string& attacker, const st
            R"(,"dominon_occupied":false,"expedition_type":)" + std::to_string(expedition) +
            R"(,"resource":[{"key":3,"value":1200},{"key":5,"value":640}],)"
            R"("attack_side":{"server_id":1,"name":")" +
-           attacker + R"(","leguage":")" + attackerTag +
-           R"(","head":1,"posx":312,"posy":640,"power":12480,"amount":500,"kill":180,"loss":30,"injured":20,)"
+           attacker + R"(","leguage":")" + attackerTag + R"(","head":)" + headOf(attacker) +
+           R"(,"posx":312,"posy":640,"power":12480,"amount":500,"kill":180,"loss":30,"injured":20,)"
            R"("survival":450},"defend_side":{"server_id":1,"name":")" +
-           defender + R"(","leguage":")" + defenderTag +
-           R"(","head":2,"posx":318,"posy":655,"power":9800,"amount":400,"kill":50,"loss":180,"injured":40,)"
+           defender + R"(","leguage":")" + defenderTag + R"(","head":)" + headOf(defender) +
+           R"(,"posx":318,"posy":655,"power":9800,"amount":400,"kill":50,"loss":180,"injured":40,)"
            R"("survival":180},"my_injured_amount":20,"my_wounded_amount":5,"my_castle_level":6})";
 }
 
@@ -153,7 +164,7 @@ void addReportMails(std::vector<MailInfo>& mails, int64_t now)
                            R"({"type":3,"reason":2,"detect_type":0,"target":{"name":"Mira","league":"FEN"}})",
                            now - 1'900));
     mails.push_back(mailOf(MailType::ScoutReport, "Scouted",
-                           R"({"type":2,"detect_type":0,"target":{"name":"Brenna","league":"OAK","head":3}})",
+                           R"({"type":2,"detect_type":0,"target":{"name":"Teodor","league":"OAK","head":4}})",
                            now - 1'800));
 
     mails.push_back(mailOf(MailType::GatherReport, "Gathering report",
@@ -188,8 +199,8 @@ void addReportMails(std::vector<MailInfo>& mails, int64_t now)
 
 std::string scoutReportBody(const std::string& league, const std::string& name, int x, int y)
 {
-    return R"({"type":1,"detect_type":0,"target":{"league":")" + league + R"(","name":")" + name +
-           R"(","head":1,"posx":)" + std::to_string(x) + R"(,"posy":)" + std::to_string(y) +
+    return R"({"type":1,"detect_type":0,"target":{"league":")" + league + R"(","name":")" + name + R"(","head":)" +
+           headOf(name) + R"(,"posx":)" + std::to_string(x) + R"(,"posy":)" + std::to_string(y) +
            R"(},"resource":[{"type":3,"collected_count":9000,"uncollected_count":1200}],)"
            R"("defence_heros":{"heros":[],"troop_amount":0,"amount":0}})";
 }
@@ -214,11 +225,11 @@ std::vector<MailInfo> sampleMails(int64_t now)
     mails.push_back(aged(MailType::BattleReport, "Skirmish at the ford", kSkirmishReport, 3'300));
     mails.push_back(aged(MailType::BattleReport, "Siege of Fenwick", kSiegeReport, 3'000));
     mails.push_back(aged(MailType::BattleReport, "Raid on our walls", kRaidReport, 2'700));
-    mails.push_back(aged(MailType::ScoutReport, "Scouting report", scoutReportBody("OAK", "Brenna", 305, 620), 2'400));
+    mails.push_back(aged(MailType::ScoutReport, "Scouting report", scoutReportBody("EMB", "Brenna", 570, 566), 2'400));
     mails.push_back(aged(MailType::MonsterReport, "The wolves are beaten",
                          R"({"type":8,"bWin":true,"nExp":120,"detail_id":"detail_5001","record_id":"replay_5004",)"
                          R"("bFirstKill":true,"first_kill_drop":[{"key":1001,"value":3},{"key":5001,"value":1}],)"
-                         R"("attack_side":{"server_id":1,"name":"Aldric","leguage":"OAK","head":1,"posx":312,)"
+                         R"("attack_side":{"server_id":1,"name":"Aldric","leguage":"EMB","head":1,"posx":312,)"
                          R"("posy":640,"power":12480,"amount":500,"kill":300,"loss":40,"injured":25,"survival":435},)"
                          R"("defend_side":{"name":"3","server_id":1,"posx":330,"posy":660,"power":3000,"amount":300,)"
                          R"("kill":40,"loss":300},"drop":[{"key":1,"value":300},{"key":1001,"value":2}],)"
@@ -245,14 +256,21 @@ std::vector<MailInfo> sampleMails(int64_t now)
         int expedition;
     };
     static constexpr Battle kBattles[] = {
-        {2, false, "Osric", "Aldric", "IRN", "OAK", 0},  {3, true, "Aldric", "Teodor", "OAK", "FEN", 0},
-        {4, true, "Osric", "Aldric", "IRN", "OAK", 0},   {5, true, "Aldric", "2", "OAK", "", 0},
-        {6, false, "Osric", "3", "IRN", "", 0},          {6, true, "Osric", "1", "", "", 0},
-        {7, true, "Aldric", "Wren", "OAK", "", 0},       {8, false, "Wren", "Aldric", "", "OAK", 1},
-        {9, true, "Aldric", "Morwen", "OAK", "IRN", 1},  {10, false, "1", "4", "", "", 0},
-        {11, true, "Aldric", "Teodor", "OAK", "FEN", 0}, {12, false, "Osric", "Aldric", "IRN", "OAK", 0},
-        {13, true, "Aldric", "Mira", "OAK", "FEN", 0},   {15, true, "Aldric", "2", "OAK", "", 0},
-        {16, true, "Aldric", "5", "OAK", "", 0},
+        {2, false, "Osric", "Aldric", "", "EMB", 0},
+        {3, true, "Aldric", "Teodor", "EMB", "OAK", 0},
+        {4, true, "Osric", "Aldric", "", "EMB", 0},
+        {5, true, "Aldric", "2", "EMB", "", 0},
+        {6, false, "Osric", "3", "", "", 0},
+        {6, true, "Osric", "1", "", "", 0},
+        {7, true, "Aldric", "Wren", "EMB", "", 0},
+        {8, false, "Wren", "Aldric", "", "EMB", 1},
+        {9, true, "Aldric", "Morwen", "EMB", "STC", 1},
+        {10, false, "1", "4", "", "", 0},
+        {11, true, "Aldric", "Teodor", "EMB", "OAK", 0},
+        {12, false, "Osric", "Aldric", "", "EMB", 0},
+        {13, true, "Aldric", "Mira", "EMB", "FEN", 0},
+        {15, true, "Aldric", "2", "EMB", "", 0},
+        {16, true, "Aldric", "5", "EMB", "", 0},
     };
     int64_t age = 90'000;
     for (const Battle& battle : kBattles) {
@@ -270,8 +288,8 @@ std::vector<MailInfo> sampleMails(int64_t now)
         int levelDiff;
     };
     static constexpr Scout kScouts[] = {
-        {2, 0, "IRN", "Osric", 0}, {1, 1, "", "Wren", 2}, {2, 1, "FEN", "Teodor", 5},
-        {1, 3, "", "2", 0},        {1, 0, "", "Wren", 4}, {1, 4, "IRN", "Morwen", 1},
+        {2, 0, "", "Osric", 0}, {1, 1, "", "Wren", 2}, {2, 1, "OAK", "Teodor", 5},
+        {1, 3, "", "2", 0},     {1, 0, "", "Wren", 4}, {1, 4, "STC", "Morwen", 1},
     };
     for (const Scout& scout : kScouts) {
         extra(aged(MailType::ScoutReport, "Scouting report",
