@@ -207,9 +207,11 @@ TEST_F(MapHud, ARingOpenedNearAnEdgeIsBroughtClearOfTheBarsAndControls)
 {
     if (isShown("Panel_4"))
         tap("Panel_4/m_pBtnClose");
-    // Near the top bar, the left edge with its rows, the right column and the controls at the bottom.
-    for (const engine::Vec2 point : {engine::Vec2(400, 1366 - 300), engine::Vec2(40, 1366 - 800),
-                                     engine::Vec2(620, 1366 - 870), engine::Vec2(560, 1366 - 990)}) {
+    // Near the top bar, the left edge with its rows and its boosts button, the right column and the controls at the
+    // bottom.
+    for (const engine::Vec2 point :
+         {engine::Vec2(400, 1366 - 300), engine::Vec2(40, 1366 - 800), engine::Vec2(115, 1366 - 560),
+          engine::Vec2(620, 1366 - 870), engine::Vec2(560, 1366 - 990)}) {
         tapAt(point);
         advance(0.3s);
         settle();

@@ -104,6 +104,8 @@ public:
     /// Where the march and work panels stand once slid out from the left edge, in world space: the rows they show
     /// there, including those still on their way out. Empty while both are in.
     engine::Rect getSlidOutPanelsBox() const;
+    /// Where the city boosts' button stands at the left edge, in world space; empty while it is hidden.
+    engine::Rect getBoostButtonBox() const;
     /// While buildings are being moved, a save bar stands in for all other controls.
     void enterEdit();
     void endEdit();

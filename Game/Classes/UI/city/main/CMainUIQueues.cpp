@@ -444,6 +444,11 @@ Rect CMainUI::getSlidOutPanelsBox() const
     return box.value_or(Rect());
 }
 
+Rect CMainUI::getBoostButtonBox() const
+{
+    return m_pPanelBg && m_pPanelBg->isVisibleInTree() ? m_pPanelBg->getWorldBoundingBox() : Rect();
+}
+
 void CMainUI::enterEdit()
 {
     CBuildingDataManager::singleton()->startEdit();
