@@ -8,6 +8,9 @@
 #include "base/SSString.h"
 #include "base/core/DancerManager.h"
 #include "base/core/EventManager.h"
+#include "battle/fight/CBattle.h"
+#include "battle/record/BattleRecordPlayer.h"
+#include "battle/units/CFightSide.h"
 #include "playback/components/SceneCSBComponent.h"
 #include "playback/events/PayloadStream.h"
 #include "playback/events/PlaybackEvents.h"
@@ -18,6 +21,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <thread>
@@ -427,6 +431,15 @@ TEST_F(Video, LoadingAVideoMakesReadyWhatItsRoundsShow)
     constexpr int kPrecast = 2902;
     constexpr int kMissile = 2904;
     constexpr int kPopUp = 2910;
+    // Counted before the video starts: a battle is built under the lock that the video's fight holds.
+    size_t sideUnits = 0;
+    {
+        battle::BattleRecordPlayer alone;
+        ASSERT_EQ(alone.init(record("melee")), 1);
+        const battle::CBattle& battle = *alone.getBattle();
+        sideUnits = std::max(battle.getSideOne()->getUnits().size(), battle.getSideTwo()->getUnits().size());
+    }
+    ASSERT_GT(sideUnits, 8U) << "more than the pop-ups of a hit";
     IEffect::clearIdle();
     manager()->setRecordText(record("melee"));
     manager()->beginPlayVedio();
@@ -435,6 +448,8 @@ TEST_F(Video, LoadingAVideoMakesReadyWhatItsRoundsShow)
     EXPECT_EQ(IEffect::idleCount(SceneCSBComponent::kFightStartEffect), 1U);
     EXPECT_EQ(IEffect::idleCount(SceneCSBComponent::kRoundStartEffect), 1U);
     EXPECT_GE(PayloadStream::spareCount(), 16U);
+    EXPECT_GE(IEffect::idleCount(kPopUp), std::min(sideUnits, IEffect::kMostIdlePerEffect))
+        << "a pop-up for each unit of a side that a buff reaches at once";
 
     // A waiting pop-up has been written with a number as wide as any, and with an icon. Made this frame, it waits
     // for the next.

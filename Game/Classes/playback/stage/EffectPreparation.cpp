@@ -10,6 +10,7 @@
 #include "battle/units/CFightSide.h"
 #include "battle/units/CFightUnit.h"
 #include "config/settings/CClientGlobalConfig.h"
+#include "config/skill/SkillConfig.h"
 #include "config/skill/VedioSkillConfig.h"
 #include "playback/components/SceneCSBComponent.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 /// How many of each effect may be on the stage at once: what a skill shows on its caster plays once a cast and
 /// overlaps the next cast's; what it shows on its targets, and a buff, plays on each of a side's units at once; pop-ups
-/// come several to a hit.
+/// come several to a hit, and one on each unit of a side that a buff reaches.
 constexpr size_t kSkillEffectsAtOnce = 2;
 constexpr size_t kPopUpsAtOnce = 8;
 
@@ -85,6 +86,11 @@ void prepareEffects(const battle::CBattle& battle, const BattleInterface::Snapsh
             for (const battle::CSkillEffect& skill : skills) {
                 addSkill(skill.getSkillId(), skill.getSkillLevel());
                 addBuff(static_cast<int>(skill.getId()));
+                // The icon that the side's buff bar shows for the skill, read once here rather than in the frame
+                // that the buff starts in.
+                if (const SkillCfgInfo* const info =
+                        SkillConfig::singleton()->getSkillInfo(static_cast<int>(skill.getSkillId())))
+                    engine::SpriteFrameCache::instance().tryFind(info->Icon);
             }
             if (const int attack = attackEffectOf(*unit); attack != 0) {
                 addSkill(0, static_cast<uint32_t>(attack));
@@ -103,7 +109,7 @@ void prepareEffects(const battle::CBattle& battle, const BattleInterface::Snapsh
             continue;
         // Each waiting pop-up is written once with each text of each kind that it shows, so that its text keeps the
         // entry and the room that a round's pop-ups need.
-        IEffect::prepare(row.Effect, kPopUpsAtOnce, [&row = row](IEffect& popUp) {
+        IEffect::prepare(row.Effect, std::max(kPopUpsAtOnce, sideUnits), [&row = row](IEffect& popUp) {
             writePopUp(popUp, row, row.minus_tid, kWidestNumber);
             writePopUp(popUp, row, row.plus_tid, -kWidestNumber);
         });
