@@ -81,6 +81,12 @@ TEST_F(SampleWorld, EverySamplePlayerIsOnePersonWhereverTheSandboxSendsHim)
             }
         }
     }
+    // A castle that bears a sample player's name is his.
+    for (const auto& [id, castle] : realm.castles)
+        for (const sandbox::SamplePerson& person : sandbox::samplePeople())
+            if (castle.ownerName == person.name) {
+                EXPECT_EQ(id, person.id) << person.name;
+            }
     // The castles of the league's members that the map draws are theirs.
     std::set<uint64_t> drawn;
     for (const auto& [id, castle] : realm.castles)

@@ -114,7 +114,8 @@ void fillCastles(Realm& realm, Scatter& scatter, bool home)
             addCastle(realm, member);
         }
     }
-    const char* const names[] = {"Osric", "Mirela", "Tobin", "Ysolde"};
+    // Lords of no other screen: a name of the table of sample people belongs to that person alone.
+    const char* const names[] = {"Hawisa", "Mirela", "Tobin", "Ysolde"};
     uint64_t owner = 9'000 + static_cast<uint64_t>(realm.serverId) * 100;
     for (const char* name : names) {
         int x = 0;
