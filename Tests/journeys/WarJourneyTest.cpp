@@ -172,9 +172,9 @@ TEST_F(WarJourney, ARallyStartedOnACastleIsLedByThePlayerWhoSendsAMemberHomeWhil
     openMap();
     const SCastleSynInfoBase target = [this] {
         for (const auto& [id, castle] : sandbox::homeRealm(server).castles)
-            if (castle.ownerName == "Osric")
+            if (castle.ownerName == "Hawisa")
                 return castle;
-        throw std::runtime_error("the sample kingdom has no castle of Osric's");
+        throw std::runtime_error("the sample kingdom has no castle of Hawisa's");
     }();
     lookAt(target.x, target.y);
     tapObject(target.ownerId);
