@@ -83,42 +83,9 @@ const std::set<std::string> kHitRules = {
 };
 
 /// Not reached by any sample record yet. Each one is a gap in what the comparison of the logs sees.
-const std::set<SkillEffectType> kKnownGapKinds = {
-    AddHpRate,
-    AddAttackSpeedRate,
-    AddAttackSpeedValue,
-    HealByLimit,
-    RaiseHpRate,
-    RaiseDefenseRate,
-    DefenseToAttack,
-    Summon,
-    RestoreFrontArmy,
-    Shadow,
-    Sacrifice,
-    ReplaceAttackOrder,
-    Mark,
-    Taunt,
-    DamageByAmount,
-    DamageByKills,
-    AttackFromSpeed,
-    DamageByLosses,
-    ScaleCounterAttack,
-    PierceDefenseValue,
-    StackCritDamage,
-    ExtraAttacksOnCrit,
-    DodgeChance,
-    ParryChance,
-    StoreDamage,
-    DamageThreshold,
-    Reflect,
-    RestoreFromDamage,
-    StrikeByAmount,
-    ParryReaction,
-    GuardWhenHit,
-    DeathRally,
-    DodgeCounter,
-    ResistStrike,
-};
+/// A rally on death is asked for when a hit leaves an army with no soldiers, but such an army offers no effect, so
+/// the rule can never act; the server fights by the same rules.
+const std::set<SkillEffectType> kKnownGapKinds = {DeathRally};
 const std::set<std::string> kKnownGapRules = {};
 
 /// Hears which hit rules a fight used.
