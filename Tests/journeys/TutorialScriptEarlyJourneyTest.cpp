@@ -15,8 +15,7 @@ TEST_F(TutorialScriptEarly, TheFirstBattleIsHeldForTheGuideAndBringsTheHeroes)
     playTutorial3();
 }
 
-// Left off: the hole lies on the chooser's pages, but a swipe in it does not turn them under the mask yet.
-TEST_F(TutorialScriptEarly, DISABLED_AFarmIsBuiltOnTheEmptyFieldFromTheChooserTurnedToIt)
+TEST_F(TutorialScriptEarly, AFarmIsBuiltOnTheEmptyFieldFromTheChooserTurnedToIt)
 {
     enterBefore(4);
     playTutorial4();

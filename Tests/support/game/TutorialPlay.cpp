@@ -1,5 +1,6 @@
 #include "Tests/support/game/TutorialPlay.h"
 
+#include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Tutorial.h"
 #include "app/logic/CGameLogic.h"
 #include "net/messages/tutorial.h"
@@ -19,6 +20,9 @@ std::string TutorialPlay::whereItStands()
 
 void TutorialPlay::enterAsNewPlayer()
 {
+    // The sample city already has every farm, sawmill and barracks its first ring of land allows, so the farm's
+    // guide would open an empty chooser: this player has opened the second ring, as the Town Hall lets him.
+    player().state<sandbox::City>().highestArea = 1;
     setSwitches("<VideoOfferShowFlag>1</VideoOfferShowFlag>");
     logIn();
     countResults();
