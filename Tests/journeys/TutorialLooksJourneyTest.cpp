@@ -257,6 +257,24 @@ TEST_F(TutorialLooks, ASpotlightAndARingLieOnABuildingAtEveryZoomAndScroll)
     shot("looks-spotlight-city");
 }
 
+TEST_F(TutorialLooks, AnEffectPlayedOnAControlRingsThatControl)
+{
+    // As the last buttons come: the VIP button at the screen's foot is shown off with the effect table's ring.
+    TiXmlDocument steps;
+    steps.Parse(R"(<Steps><Next func="ShowMainButton" id="6"/><Next func="ShowMainButton" id="7"/>
+        <Next func="SetVisible" ui="main" node="m_pLayerPageVip" visible="1"/>
+        <Next func="PlayEffect" ui="main" node="m_pLayerPageVip" effid="1146"/></Steps>)");
+    for (const TiXmlElement* element = steps.RootElement()->FirstChildElement(); element;
+         element = element->NextSiblingElement())
+        TutorialFunctions::GetObj(element->Attribute("func"))->execute(element);
+    step(3);
+    const Node& vip = control<Node>("m_pLayerPageVip");
+    const Node* ring = vip.findDescendant("ring");
+    ASSERT_NE(ring, nullptr) << "the effect lies in the button";
+    EXPECT_TRUE(isNear(onScreen(*ring).center(), onScreen(vip).center(), 1.0f));
+    shot("looks-effect-ring");
+}
+
 TEST_F(TutorialLooks, TheStorysCloudsCoverTheWholeScreen)
 {
     ITutorialFunction* clouds = TutorialFunctions::GetObj("CloudBegin");
