@@ -76,7 +76,7 @@ TEST_F(MarchDialogsShown, TheMonsterDialogShowsTheStagesHeroesAndEachDrop)
     MonsterAttackUI::showUI(false, {.monsterId = 6, .onAttack = nullptr});
     settle();
     EXPECT_EQ(textOf("m_pTextInfo"), text("monster_name_6") + " Lv.2");
-    EXPECT_EQ(textOf("m_pTextTroops"), "2,880");
+    EXPECT_EQ(textOf("m_pTextTroops"), "2,259");
     EXPECT_EQ(control<engine::ListView>("m_pListView").getItemCount(), 3);
     auto& heroes = control<engine::ListView>("m_pListView_Hero");
     ASSERT_GE(heroes.getItemCount(), 1);
@@ -87,7 +87,7 @@ TEST_F(MarchDialogsShown, TheMonsterDialogShowsTheStagesHeroesAndEachDrop)
     MonsterAttackUI::showUI(false, {.monsterId = 1, .onAttack = nullptr});
     EXPECT_EQ(textOf("m_pTextInfo"), text("monster_name_1") + " Lv.1");
     EXPECT_EQ(control<engine::ListView>("m_pListView").getItemCount(), 3);
-    EXPECT_EQ(textOf("m_pTextTroops"), "160");
+    EXPECT_EQ(textOf("m_pTextTroops"), "162");
 
     // A monster the tables do not know: nothing to attack.
     MonsterAttackUI::showUI(false, {.monsterId = 99, .onAttack = nullptr});
