@@ -7,9 +7,11 @@
 #include "Tests/support/SampleIds.h"
 #include "UI/city/building/CCreatePageNewBuildingUI.h"
 #include "UI/city/main/CMainUI.h"
+#include "UI/pve/CPveFightResult.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/CMainCityBuilding.h"
 #include "net/messages/city.h"
+#include "playback/components/SceneCSBUI.h"
 #include "playback/stage/DancerManagerChannel.h"
 #include "playback/stage/VideoBattleManager.h"
 #include "tutorial/CTutorialManager.h"
@@ -20,9 +22,13 @@ void TutorialPlay::playTutorial3()
 {
     // The battle runs on its worker in real time: the waits are the video's.
     beginPlay(3);
+    ASSERT_TRUE(runUntil([] { return isOpen<SceneCSBUI>(); })) << "the battle never shows";
+    EXPECT_FALSE(control<engine::Node>("m_pPanelRound").isVisible() && textOf("m_pTextRound") == "Round 0")
+        << "a round is named before the first starts";
     ASSERT_TRUE(runUntil([] { return overlay() && overlay()->isTouchEnabled(); })) << "the guide never speaks";
     EXPECT_TRUE(video()->isHeld()) << "the battle goes on while the guide speaks";
     EXPECT_TRUE(shows(text("tutorial_talk_battle")));
+    EXPECT_EQ(textOf("m_pTextRound"), "Round 2") << "the round whose start is held";
     shot("tutorial-3-battle-held");
     tap(overlay());
     ASSERT_TRUE(runUntil([] { return !video()->isHeld(); })) << "the battle stays held: " << whereItStands();
@@ -31,10 +37,14 @@ void TutorialPlay::playTutorial3()
     const std::string said = text("tutorial_talk_result");
     ASSERT_TRUE(runUntil([&] { return overlay() && overlay()->isTouchEnabled() && shows(said); }))
         << "the result is not spoken of: " << whereItStands();
+    // The attackers, whose side the battle is watched from, win it.
+    ASSERT_TRUE(isOpen<CPveFightResult>());
+    EXPECT_EQ(CPveFightResult::_getDialog()->getKind(), CPveFightResult::Kind::Won);
     shot("tutorial-3-result");
     tap(overlay());
     awaitDone(3);
     EXPECT_TRUE(CMainUI::_getDialog()->hasBottomButton(BottomButton::Heroes));
+    EXPECT_FALSE(isOpen<CPveFightResult>()) << "the result stays over the city";
     shot("tutorial-3-done");
 }
 

@@ -18,6 +18,7 @@
 #include "data/mail/CMailManager.h"
 #include "net/MessageSubject.h"
 #include "net/messages/worldTrend.h"
+#include "playback/stage/VideoBattleManager.h"
 
 namespace {
 
@@ -114,12 +115,20 @@ void CWorldTrendManager::sendMsgReqPveWipeOut(int stageId, uint32_t fights)
     sendMessage(request);
 }
 
-void CWorldTrendManager::onShowResult(const std::function<void()>& done, const std::function<void()>& replay) const
+void CWorldTrendManager::onShowResult(const std::function<void()>& done, const std::function<void()>& replay)
 {
     using enum CPveFightResult::Kind;
     CPveFightResult::Kind kind = m_normalRewards.empty() ? Lost : Won;
     if (!m_firstClearRewards.empty())
         kind = FirstClear;
+    // A battle of the game's own (the guide's first) is fought on the device alone: the server reports no result and
+    // gives no rewards, and what is held belongs to another fight. Its card shows how the battle itself ended.
+    if (const std::optional<bool> won = VideoBattleManager::singleton()->ownBattleWon()) {
+        m_fight = {};
+        m_firstClearRewards.clear();
+        m_normalRewards.clear();
+        kind = *won ? Won : Lost;
+    }
     CPveFightResult::showUI(false, {.kind = kind, .done = done, .replay = replay});
 }
 

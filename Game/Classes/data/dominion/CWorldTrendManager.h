@@ -59,8 +59,8 @@ public:
     /// The drops of each fight of the last sweep.
     const std::vector<Drops>& getPveFightResult() const { return m_sweepResults; }
     /// Opens the result of the last campaign fight, whose done and replay buttons run these besides closing it. A
-    /// fight without rewards shows as lost.
-    void onShowResult(const std::function<void()>& done = {}, const std::function<void()>& replay = {}) const;
+    /// fight without rewards shows as lost; a battle of the game's own shows as it ended, without rewards.
+    void onShowResult(const std::function<void()>& done = {}, const std::function<void()>& replay = {});
 
     const MonsterExBattleReport& getMonsterExBattleReport() const { return m_monsterReport; }
     void setMonsterExBattleReport(const MonsterExBattleReport& report) { m_monsterReport = report; }

@@ -178,6 +178,8 @@ void SceneCSBComponent::bindLayout(const SimpleCSReader& layout, Node* root)
     setText(m_pTextRound, m_roundTid, get(self, prop::round));
     m_btnText1Tid = findSavedText(find, m_pTextBtntext1, "m_pTextBtntext1");
     find(m_pPanelRound, "m_pPanelRound");
+    // Before the first round starts there is no round to name.
+    safeVisible(m_pPanelRound, get(self, prop::round) > 0);
     find(m_pPanelInteraction, "m_pPanelInteraction");
     safeVisible(m_pPanelInteraction, false);
     find(m_pImagespeed, "m_pImagespeed");
@@ -542,7 +544,8 @@ void SceneCSBComponent::onSceneInit()
     Core::Dancer* const self = getOwner();
     set(self, prop::round, 0);
     safeVisible(m_pPanelInteraction, false);
-    safeVisible(m_pPanelRound, true);
+    // The round panel comes back with the first round's start: it would name round 0.
+    safeVisible(m_pPanelRound, get(self, prop::round) > 0);
     if (get(self, prop::round, 0) < 1) {
         for (auto& [key, side] : m_sides) {
             side.buffs.clear();

@@ -56,6 +56,17 @@ bool hasListener(const Core::DancerID& target, uint32_t eventId)
            static_cast<const Core::EventChannel*>(dancer)->getEvent(eventId) != nullptr;
 }
 
+/// The video is watched from the defending side when the main player has a unit there, as the scene places it.
+bool mainPlayerDefends(const battle::CBattle& battle)
+{
+    const PlayerUser* const player = GetMainPlayer();
+    if (player == nullptr || player->getJovID() == 0 || !battle.getSideTwo())
+        return false;
+    const auto self = static_cast<uint64_t>(player->getJovID());
+    return std::ranges::any_of(battle.getSideTwo()->getUnits(),
+                               [self](const battle::UnitPtr& unit) { return unit && unit->getOwnerId() == self; });
+}
+
 const battle::BattleRecord::Role* firstRole(const battle::BattleRecord::Group& group)
 {
     return group.roles.empty() ? nullptr : &group.roles.front();
@@ -231,6 +242,7 @@ void VideoBattleManager::beginPlayVedio()
     // The old battle must have left its player, and the shared battle generator, before the next one is built. A
     // replay plays again on the stage of the video before it.
     endSession(true);
+    m_ownBattleWon.reset();
     // Built outside the queue's lock: building a battle takes the battle generator's lock, which a running fight
     // holds while it queues events.
     auto player = std::make_unique<battle::BattleRecordPlayer>();
@@ -271,6 +283,10 @@ void VideoBattleManager::update(float)
             return;
         EventParams& head = *next;
         m_dispatching = true;
+        // The worker waits while its result is shown, so the battle may be read; a hook may let the record go.
+        if (head.eventId == playback::kShowResult && m_ownRecord)
+            if (const battle::CBattle* const fought = recordPlayer() ? recordPlayer()->getBattle() : nullptr)
+                m_ownBattleWon = (fought->getResult() == 1) != mainPlayerDefends(*fought);
         // A tutorial hook that holds the event keeps it at the head, undelivered; what the hook put off still runs.
         if (!_checkTutorialFunc(head)) {
             const bool heard = hasListener(head.target, head.eventId);
@@ -372,6 +388,7 @@ void VideoBattleManager::onExitPlay()
 void VideoBattleManager::setBattleProotlePath(const std::string& path)
 {
     m_recordText = engine::FileSystem::instance().read(path).value_or("");
+    m_ownRecord = false;
 }
 
 void VideoBattleManager::playLocalJsonFile(const std::string& path)
@@ -379,6 +396,7 @@ void VideoBattleManager::playLocalJsonFile(const std::string& path)
     if (BattleLoadingUI::_getDialog() == nullptr)
         BattleLoadingUI::showUI({}, {}, true);
     setBattleProotlePath(engine::FileSystem::instance().resolve(path));
+    m_ownRecord = true;
     beginPlayVedio();
     if (BattleLoadingUI* const loading = BattleLoadingUI::_getDialog())
         loading->finish();
@@ -391,6 +409,7 @@ void VideoBattleManager::onFinish(BattleReportFileType kind, bool ok, int)
     // The source lives only while its listeners are told.
     const char* const source = CBattleReport::singleton()->getSource();
     m_recordText = source != nullptr ? source : "";
+    m_ownRecord = false;
     if (m_recordText.empty())
         return;
     UIManager::singleton()->setExitVideoPlayEventForVideoBattleManager(

@@ -79,7 +79,11 @@ public:
     void onExitPlay();
 
     void setBattleProotlePath(const std::string& path);
-    void setRecordText(std::string text) { m_recordText = std::move(text); }
+    void setRecordText(std::string text)
+    {
+        m_recordText = std::move(text);
+        m_ownRecord = false;
+    }
     const std::string& getRecordText() const { return m_recordText; }
     /// Plays a battle file shipped with the game, behind the battle loading screen.
     void playLocalJsonFile(const std::string& path);
@@ -101,6 +105,9 @@ public:
     static BattleInterface::Snapshot takeSnapshot(const battle::CBattle& battle);
     /// The battle of the record player, while one is held.
     const battle::CBattle* getBattle() const;
+    /// Whether the side the video is watched from won the last battle played from a file of the game's own, once its
+    /// result has come; none for a battle of the server's, whose result the server reports.
+    std::optional<bool> ownBattleWon() const { return m_ownBattleWon; }
     /// What one side of a battle can hold, from the tables: a record beyond it is not played. An attack brings at
     /// most a rally of the largest war hall's size, each member with one queue of heroes; a city defends with every
     /// queue of its own and the reinforcements of the largest embassy, one queue each.
@@ -150,6 +157,9 @@ private:
     void runAfterDispatch(std::function<void()> step);
 
     std::string m_recordText;
+    /// The record comes from a file of the game's own, fought on the device alone.
+    bool m_ownRecord = false;
+    std::optional<bool> m_ownBattleWon;
     std::optional<battle::BattleRecord::Limits> m_measuredLimits;
     /// The video being played, or the one whose result is still shown; null between videos. It changes only while no
     /// worker runs, so the worker may reach it through here.

@@ -10,6 +10,7 @@
 // matched hook asks for an advance each time; the runner merges them.
 
 #include "UI/framework/UIManager.h"
+#include "UI/pve/CPveFightResult.h"
 #include "app/frame/CContinualRunner.h"
 #include "app/screens/BattleLoadingUI.h"
 #include "base/Logging.h"
@@ -19,6 +20,7 @@
 #include "data/pve/CPveManager.h"
 #include "playback/events/PlaybackEvents.h"
 #include "playback/stage/DancerManagerChannel.h"
+#include "playback/stage/PlaybackProperties.h"
 #include "playback/stage/VideoBattleManager.h"
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/TutFunc_BaseFunc.h"
@@ -124,6 +126,9 @@ public:
             const bool read = playback::readPayload(&payload, start);
             if ((read ? start.round : -1) != round)
                 return false;
+            // The guide speaks of the round whose start is held, so the round label names it already; the scene
+            // writes the same number when the start reaches it.
+            playback::set(Core::DancerManager::singleton()->getSceneDancer(), playback::prop::round, round);
             advance();
             return true;
         });
@@ -200,6 +205,8 @@ public:
     void execute(const TiXmlElement*) override
     {
         leaveVideo();
+        // The step leaves in place of the result's done button, which would also have closed the result.
+        CPveFightResult::closeUI();
         advance();
     }
     void clear() override {}
