@@ -21,6 +21,12 @@ TEST_F(TutorialScriptEarly, AFarmIsBuiltOnTheEmptyFieldFromTheChooserTurnedToIt)
     playTutorial4();
 }
 
+TEST_F(TutorialScriptEarly, TheTownHallsUpgradeIsSpedUpWithAnItemAfterTheStorehousesLevels)
+{
+    enterBefore(5);
+    playTutorial5();
+}
+
 TEST_F(TutorialScriptEarly, LoggingInAgainResumesAfterTheLastFinishedTutorial)
 {
     enterBefore(4);

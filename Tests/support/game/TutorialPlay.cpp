@@ -2,6 +2,7 @@
 
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Tutorial.h"
+#include "Tests/support/SampleIds.h"
 #include "app/logic/CGameLogic.h"
 #include "net/messages/tutorial.h"
 #include "tutorial/CTutorialManager.h"
@@ -22,7 +23,11 @@ void TutorialPlay::enterAsNewPlayer()
 {
     // The sample city already has every farm, sawmill and barracks its first ring of land allows, so the farm's
     // guide would open an empty chooser: this player has opened the second ring, as the Town Hall lets him.
-    player().state<sandbox::City>().highestArea = 1;
+    sandbox::City& city = player().state<sandbox::City>();
+    city.highestArea = 1;
+    // The sample Town Hall's next level waits for a wall of level 3, and the guides lead to that upgrade: this
+    // player has raised the wall.
+    city.buildings[sample::kWallSlot].level = 3;
     setSwitches("<VideoOfferShowFlag>1</VideoOfferShowFlag>");
     logIn();
     countResults();

@@ -7,6 +7,7 @@
 #include "Tests/support/SampleIds.h"
 #include "UI/city/building/CCreatePageNewBuildingUI.h"
 #include "UI/city/main/CMainUI.h"
+#include "UI/city/scene/CMainCityUI.h"
 #include "UI/pve/CPveFightResult.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/CMainCityBuilding.h"
@@ -88,4 +89,46 @@ void TutorialPlay::playTutorial4()
     endPlay(4);
     EXPECT_EQ(CBuildingDataManager::singleton()->getBuilding(sample::kFreeField)->getBuildTpye(), BuildingType::Farm);
     shot("tutorial-4-done");
+}
+
+void TutorialPlay::playTutorial5()
+{
+    beginPlay(5);
+    // The storehouse's details and, from them, its table of levels.
+    tapGuided("m_pLayerBuilding");
+    EXPECT_EQ(city().getSelectedBuilding(), sample::kStorehouseSlot);
+    tapGuided("button");
+    ASSERT_TRUE(_findDialog("buildinginfo")) << whereItStands();
+    shot("tutorial-5-details");
+    tapGuided("m_pBtnBuildmid");
+    ASSERT_TRUE(_findDialog("building_message")) << whereItStands();
+    shot("tutorial-5-levels");
+    tapGuided("m_pBtnClose");
+    EXPECT_FALSE(_findDialog("building_message"));
+    EXPECT_FALSE(_findDialog("buildinginfo")) << "the details close with their table";
+
+    // The town hall's upgrade.
+    tapGuided("m_pLayerBuilding");
+    EXPECT_EQ(city().getSelectedBuilding(), sample::kTownHallSlot);
+    shot("tutorial-5-town-hall-ring");
+    tapGuided("button");
+    ASSERT_TRUE(_findDialog("building")) << whereItStands();
+    shot("tutorial-5-upgrade");
+    tapGuided("m_pBtnBuildonce");
+    awaitReplies();
+    const CMainCityBuilding* townHall = CBuildingDataManager::singleton()->getBuilding(sample::kTownHallSlot);
+    ASSERT_EQ(townHall->getNowStatus(), BuildingState::Upgrading);
+
+    // Its speed-up with an item, from its ring.
+    tapGuided("m_pLayerBuilding");
+    tapGuided("button");
+    ASSERT_TRUE(_findDialog("props_accelerate")) << whereItStands();
+    shot("tutorial-5-speed-up");
+    const int64_t before = townHall->getBuildingRemainTime();
+    tapGuided("m_pBtnTrue");
+    awaitReplies();
+    endPlay(5);
+    EXPECT_LT(townHall->getBuildingRemainTime(), before);
+    EXPECT_FALSE(_findDialog("props_accelerate")) << "the guide closes the speed-up once it is used";
+    shot("tutorial-5-done");
 }
