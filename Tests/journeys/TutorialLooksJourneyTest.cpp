@@ -57,6 +57,7 @@ Rect screen()
 /// How each kind of tutorial step looks over the real city: where the hole, the hand, the bubble and the skip
 /// button stand, and that what they show stays inside their boxes.
 struct TutorialLooks : Journey {
+    using Journey::Journey;
     void SetUp() override
     {
         Journey::SetUp();
@@ -255,6 +256,35 @@ TEST_F(TutorialLooks, ASpotlightAndARingLieOnABuildingAtEveryZoomAndScroll)
         EXPECT_NEAR(ring.height, s_tutorialUI->getFocusRect().size.height, 0.5f) << zoom;
     }
     shot("looks-spotlight-city");
+}
+
+/// The same, drawn: what the screen shows.
+struct TutorialLooksDrawn : TutorialLooks {
+    TutorialLooksDrawn() : TutorialLooks(Graphics::Always) {}
+    /// The screen's colour in the middle of the hand, wherever its animation has taken it.
+    engine::Color handColour()
+    {
+        const Node* hand = s_tutorialUI->getEffectLayout()->findDescendant("hand");
+        return hand ? pixelAt(onScreen(*hand).center()) : engine::Color();
+    }
+};
+
+TEST_F(TutorialLooksDrawn, TheHandIsNotDarkenedWithWhatASpotlightDarkens)
+{
+    toTheBag();
+    step(2);
+    const engine::Color bright = handColour();
+    Node& bag = control<Node>("m_pLayerBag");
+    s_tutorialUI->setCtrlFocus(nullptr, nullptr, nullptr, 0, 0, true);
+    s_tutorialUI->setCtrlFocus(&dynamic_cast<engine::Widget&>(bag), "ui/guide_finger.csb", "ui/guide_spot.csb", 0, 0,
+                               true);
+    step(2);
+    ASSERT_NE(s_tutorialUI->getSpotlight(), nullptr);
+    const engine::Color lit = handColour();
+    for (const auto& [channel, was, now] :
+         {std::tuple{"red", bright.r, lit.r}, {"green", bright.g, lit.g}, {"blue", bright.b, lit.b}})
+        EXPECT_NEAR(now, was, 24) << channel;
+    shot("looks-spotlight-hand");
 }
 
 TEST_F(TutorialLooks, AnEffectPlayedOnAControlRingsThatControl)

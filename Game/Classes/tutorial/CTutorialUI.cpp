@@ -89,6 +89,31 @@ void collectCovered(Node& node, const CTutorialUI& mask, const Node* skipped, fl
         collectCovered(*child, mask, skipped, largest, boxes);
 }
 
+/// Keeps an effect layout among the nodes of its control's dialog, so that it moves and closes with that dialog, but
+/// is drawn only when the mask draws it, above itself.
+class EffectHolder : public Node {
+public:
+    void visit(Renderer& renderer, const Mat4& parentToWorld) override
+    {
+        if (m_drawing)
+            Node::visit(renderer, parentToWorld);
+    }
+    void drawAbove(Renderer& renderer)
+    {
+        for (const Node* walk = this; walk; walk = walk->getParent())
+            if (!walk->isVisible())
+                return;
+        if (!getParent())
+            return;
+        m_drawing = true;
+        Node::visit(renderer, getParent()->getNodeToWorldTransform());
+        m_drawing = false;
+    }
+
+private:
+    bool m_drawing = false;
+};
+
 void postSkipAll()
 {
     CContinualRunner::singleton()->PostUserEvent([] { runner().SkipAllStep(); }, eEventPriority::Normal);
@@ -181,6 +206,9 @@ void CTutorialUI::removeEffect()
         effect->setOnExitCallback(nullptr);
         effect->removeFromParent();
     }
+    if (Node* holder = m_effectHolder.get())
+        holder->removeFromParent();
+    m_effectHolder = nullptr;
     m_effectReader.Clear();
 }
 
@@ -596,6 +624,13 @@ void CTutorialUI::setTouchEnabled(bool on)
     m_pKeyListener.reset();
 }
 
+void CTutorialUI::visit(Renderer& renderer, const Mat4& parentToWorld)
+{
+    IUniqueDialog::visit(renderer, parentToWorld);
+    if (auto* holder = dynamic_cast<EffectHolder*>(m_effectHolder.get()); holder && isVisible())
+        holder->drawAbove(renderer);
+}
+
 bool CTutorialUI::hitTest(Vec2 world) const
 {
     if (m_holeActive && m_pFocusWidget && m_focusRect.contains(convertToNodeSpace(world)))
@@ -775,6 +810,13 @@ void CTutorialUI::loadFile(const std::string& path, Node* parent)
     if (!root)
         return;
     root->setAnchorPoint({0, 0});
+    if (parent != this) {
+        // In its control's dialog the effect would be drawn beneath the mask, darkened with the rest.
+        auto* holder = create<EffectHolder>();
+        parent->addChild(holder, kEffectZOrder);
+        m_effectHolder = holder;
+        parent = holder;
+    }
     parent->addChild(root, kEffectZOrder);
     // The effect leaves with the dialog it lies in; the mask must not touch it after that.
     root->setOnExitCallback(guarded([this] { m_effectReader.Clear(); }));

@@ -70,6 +70,8 @@ public:
     /// control of the screens below.
     void placeNextButton();
     void setTouchEnabled(bool on) override;
+    /// Draws the mask, then an effect layout that lies in its control's dialog, so that the darkening leaves it bright.
+    void visit(engine::Renderer& renderer, const engine::Mat4& parentToWorld) override;
     /// The hole is not part of the mask while it is in force, so that what lies in it counts as reachable.
     bool hitTest(engine::Vec2 world) const override;
     void onKeyReleased(engine::KeyCode key);
@@ -123,6 +125,8 @@ private:
     engine::Ref<engine::Node> m_pSpot;
     engine::Size m_spotImageSize;
     SimpleCSReader m_effectReader;
+    /// Holds the effect layout in the dialog of its control; drawn by the mask.
+    engine::WeakRef<engine::Node> m_effectHolder;
     SimpleCSReader m_spotReader;
     engine::Rect m_focusRect;
     engine::Ref<engine::Widget> m_pFocusWidget;
