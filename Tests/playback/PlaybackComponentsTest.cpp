@@ -254,6 +254,46 @@ TEST_F(Playback, TheBloodBarFollowsTheSoldiers)
     EXPECT_FLOAT_EQ(bar->getPercent(), 0);
 }
 
+TEST_F(Playback, AFightingCardsStripAndTheSkillNameItPopsUpStandClearOfTheCardCells)
+{
+    // Each side's strip hangs on its card's far edge from the middle of the field, over the row of card cells behind
+    // it; Shield Wall announces itself there rather than by a banner, and moves as it pops up.
+    const auto cells = [] {
+        std::vector<std::pair<std::string, engine::Rect>> all;
+        for (int side = 1; side <= 2; ++side)
+            for (int cell = 1; cell <= 5; ++cell) {
+                std::string name = "m_pPanelCardCell" + std::to_string(side) + "_" + std::to_string(cell);
+                all.emplace_back(name, onScreen(UiTest::control<engine::Node>(name)));
+            }
+        return all;
+    }();
+    for (Core::Dancer* const card : {attacker, defender}) {
+        const bool bottom = get(card, prop::dancerPosition) == 1;
+        engine::Node* const strip = bottom ? get(card, prop::bottomBloodbarNode) : get(card, prop::topBloodbarNode);
+        ASSERT_NE(strip, nullptr);
+        const engine::Node* const caption = strip->findDescendant(bottom ? "m_pImageSkill_1" : "m_pImageSkill_2");
+        const engine::Node* const name = strip->findDescendant(bottom ? "m_pText_1" : "m_pText_2");
+        const engine::Node* const bar = strip->findDescendant("LoadingBar_1");
+        ASSERT_TRUE(caption && name && bar);
+        for (const auto& [cellName, cell] : cells) {
+            EXPECT_TRUE(standApart(onScreen(*name), cell)) << "the owner's name lies on " << cellName;
+            EXPECT_TRUE(standApart(onScreen(*bar), cell)) << "the bar lies on " << cellName;
+        }
+        send(card, kCastSkill, cast(501, 1, {}));
+        for (int frame = 0; frame < 84; frame += 6) {
+            ASSERT_TRUE(caption->isVisible()) << "frame " << frame;
+            const engine::Rect shown = onScreen(*caption);
+            EXPECT_TRUE(standApart(shown, onScreen(*name))) << "over the name at frame " << frame;
+            EXPECT_TRUE(standApart(shown, onScreen(*bar))) << "over the bar at frame " << frame;
+            EXPECT_TRUE(standApart(shown, onScreen(*strip->getParent()))) << "over the card at frame " << frame;
+            if (bottom && frame == 12)
+                shot("battle-skill-name-on-strip");
+            step(6);
+        }
+        advance(2s);
+    }
+}
+
 TEST_F(Playback, ASideKeepsFourBuffsAndShowsTheirNoteWhilePaused)
 {
     const auto buff = [this](int skill, int level) {
