@@ -41,11 +41,16 @@ struct HeroDetail : Journey {
     void SetUp() override
     {
         Journey::SetUp();
+        prepare();
+        enterCity();
+    }
+    /// What the server holds before the login.
+    virtual void prepare()
+    {
         // The souls page opens at town hall level 4; the sample city stands lower.
         for (auto& [slot, building] : player().state<sandbox::City>().buildings)
             if (building.type == BuildingType::TownHall)
                 building.level = 4;
-        enterCity();
     }
 
     /// Opens the roster from the hero button and taps the first owned hero there.
@@ -201,6 +206,83 @@ TEST_F(HeroDetail, ASoulIsSetIntoAnEmptySlotWhoseIndexGoesOutAsOneByteAndThenStr
     settle();
     ASSERT_TRUE(isOpen<SoulInfoUI>());
     shot("hero-soul-info");
+}
+
+namespace {
+
+/// The sample's highest hero carries the four souls of the trial battle's heroes (hawk, shell, stag and fox), each in
+/// a slot of its own at levels 1 to 4.
+struct NewSouls : HeroDetail {
+    static constexpr int kFirstNewSoul = 5;
+    static constexpr int kNewSouls = 4;
+
+    void prepare() override
+    {
+        HeroDetail::prepare();
+        auto& souls = player().state<sandbox::Heroes>().owned.at(kSoulHero).souls;
+        for (int i = 0; i < kNewSouls; ++i)
+            souls[static_cast<size_t>(i)] = {.level = static_cast<uint8_t>(i + 1),
+                                             .soulID = static_cast<uint8_t>(kFirstNewSoul + i)};
+    }
+
+    /// The shown texts that are text ids, which the table did not have.
+    static std::vector<std::string> rawTextIds()
+    {
+        std::vector<std::string> raw;
+        for (const std::string& shown : visibleTexts())
+            if (shown.starts_with("soul_") || shown.starts_with("skill_"))
+                raw.push_back(shown);
+        return raw;
+    }
+};
+
+} // namespace
+
+TEST_F(NewSouls, ShowTheirNamesLevelsAndPicturesOnTheHeroAndTheSoulScreens)
+{
+    openFirstOwnedHero();
+    tap("m_pBtnTable_3");
+    settle();
+    shot("hero-detail-new-souls");
+    for (int i = 0; i < kNewSouls; ++i) {
+        const int soul = kFirstNewSoul + i;
+        EXPECT_TRUE(showsPicture("icon/soul/" + std::to_string(soul) + ".png")) << "soul " << soul;
+        EXPECT_TRUE(shows(text("soul_name_" + std::to_string(soul)))) << "soul " << soul;
+    }
+    EXPECT_EQ(rawTextIds(), std::vector<std::string>{});
+    EXPECT_EQ(cutTexts(*scene()), std::vector<std::string>{});
+
+    tap("m_pBtnDragon_Soul_1");
+    settle();
+    ASSERT_TRUE(isOpen<HeroSoulUI>());
+    shot("hero-soul-new-souls");
+    for (int i = 0; i < kNewSouls; ++i)
+        EXPECT_TRUE(showsPicture("icon/soul/" + std::to_string(kFirstNewSoul + i) + ".png"));
+    EXPECT_EQ(rawTextIds(), std::vector<std::string>{});
+    EXPECT_EQ(cutTexts(*scene()), std::vector<std::string>{});
+
+    // Strengthening asks first, with the hero's souls that it may raise; each of those opens the soul's card.
+    tap(soulItemCell(kStrengthenItem));
+    tap("m_pBtnDetermine");
+    settle();
+    ASSERT_TRUE(isOpen<UpgreadSoulCheckUI>());
+    shot("hero-soul-strengthen-new-souls");
+    EXPECT_EQ(rawTextIds(), std::vector<std::string>{});
+    EXPECT_EQ(cutTexts(*scene()), std::vector<std::string>{});
+    const std::vector<engine::Node*> shownSouls = findAll("m_pLayerHeroSoul/m_pImgSoul");
+    ASSERT_EQ(shownSouls.size(), static_cast<size_t>(kNewSouls));
+    for (size_t i = 0; i < shownSouls.size(); ++i) {
+        tap(shownSouls[i]);
+        settle();
+        ASSERT_TRUE(isOpen<SoulInfoUI>());
+        const std::string name = text("soul_name_" + std::to_string(kFirstNewSoul + static_cast<int>(i)));
+        EXPECT_TRUE(shows(name));
+        EXPECT_EQ(rawTextIds(), std::vector<std::string>{});
+        EXPECT_EQ(cutTexts(*scene()), std::vector<std::string>{});
+        shot("soul-info-" + std::to_string(kFirstNewSoul + static_cast<int>(i)));
+        SoulInfoUI::_getDialog()->close();
+        advance(1s);
+    }
 }
 
 namespace {
