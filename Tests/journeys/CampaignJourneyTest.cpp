@@ -2,6 +2,7 @@
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/LoadingBar.h"
 #include "Sandbox/server/features/Campaign.h"
+#include "Sandbox/server/features/Heroes.h"
 #include "Tests/support/game/VideoJourney.h"
 #include "UI/city/main/CMainUI.h"
 #include "UI/pve/CPveAttackUI.h"
@@ -14,13 +15,20 @@
 #include "UI/pve/CPvePassChapterUI.h"
 #include "UI/pve/CPveWipeOutReward.h"
 #include "UI/pve/PveStanceUI.h"
+#include "base/Formatting.h"
+#include "battle/fight/CBattle.h"
+#include "battle/units/CFightArmy.h"
+#include "battle/units/CFightSide.h"
 #include "data/dominion/CWorldTrendManager.h"
+#include "data/hero/HeroDataManager.h"
 #include "data/player/PlayerUser.h"
 #include "data/pve/CPveManager.h"
 #include "net/messages/pve.h"
 #include "playback/stage/VideoBattleManager.h"
 
 #include <chrono>
+#include <map>
+#include <set>
 
 using namespace std::chrono_literals;
 
@@ -29,6 +37,9 @@ namespace {
 /// The campaign as the player meets it: the map from the main screen's button, a stage's attack dialog, the heroes
 /// for the fight, the fight's video and its card, and the way back to the map.
 struct Campaign : VideoJourney {
+    /// The hero that the boss of the first chapter lends.
+    static constexpr uint32_t kLentHero = 1007;
+
     void openMap()
     {
         tap("m_pLayerPagPve_map");
@@ -154,6 +165,58 @@ TEST_F(Campaign, AStageIsWonFromItsDialogThenTheChapterIsPassedAndTheMapShowsThe
     advance(2s);
     shot("pve-map-next-chapter");
     EXPECT_TRUE(shows("2-1"));
+}
+
+// What the dispatch counts is what fights: every hero picked at the army the dialog adds up, whatever he has at home,
+// and the hero the stage lends beside them; the video plays all of them.
+TEST_F(Campaign, EveryHeroPickedAndTheLentOneFightAtTheArmiesTheDispatchCounts)
+{
+    sandbox::findHero(player(), 1003)->army.amount = 0;
+    openMap();
+    tapStage(4, true);
+    tap("m_pBtn");
+    ASSERT_TRUE(isOpen<CPveHeroExpeditionUI>());
+    const std::vector<int> picked = {1001, 1002, 1003, 1006};
+    for (const int heroId : picked)
+        tap(heroInLists(heroId));
+    awaitReplies();
+    const std::string troops = textOf("m_pTextTroops_Num");
+    // Each hero's army as the dispatch counts it, before the fight's experience raises any of them.
+    std::map<uint32_t, uint32_t> counted;
+    for (const int heroId : picked)
+        counted[heroId] =
+            static_cast<uint32_t>(HeroDataManager::singleton()->getHeroInfoByID(heroId)->getSoldierInfo()->maxAmount);
+    tap("m_pButtonPull");
+    awaitReplies();
+
+    std::set<uint32_t> heroes;
+    int64_t soldiers = 0;
+    uint32_t lentSoldiers = 0;
+    ASSERT_TRUE(runUntil([&] {
+        const battle::CBattle* const battle = video()->isWorkerParked() ? video()->getBattle() : nullptr;
+        if (!battle)
+            return false;
+        for (const auto& unit : battle->getSideOne()->getUnits()) {
+            if (unit->isArmy())
+                continue;
+            heroes.insert(unit->getId());
+            const uint32_t army = unit->getArmy() ? unit->getArmy()->getInitAmount() : 0;
+            if (unit->getId() == kLentHero) {
+                lentSoldiers = army;
+                continue;
+            }
+            soldiers += army;
+            EXPECT_EQ(army, counted[unit->getId()]) << unit->getId();
+        }
+        return true;
+    })) << "no video";
+    advance(2s);
+    shot("pve-video-lent-hero");
+    EXPECT_EQ(heroes, (std::set<uint32_t>{1001, 1002, 1003, 1006, kLentHero})) << "the four picked and the lent one";
+    EXPECT_EQ(troops, FormateNumber(soldiers)) << "each picked hero at the army the dispatch counted";
+    EXPECT_GT(lentSoldiers, 0U);
+    ASSERT_TRUE(playedToTheEnd(1)) << "the video hangs";
+    EXPECT_EQ(sandbox::findHero(player(), 1003)->army.amount, 0) << "a campaign fight spends no soldiers at home";
 }
 
 TEST_F(Campaign, AStageWithAllStarsIsSweptThreeTimesAndItsRewardsComeInFightByFight)

@@ -575,15 +575,19 @@ TEST_F(MonsterFight, TheDefeatDialogsDoneAndTheBackKeyBothEndTheVideo)
     EXPECT_TRUE(mainScreenShown());
 }
 
-TEST_F(CampaignResult, ATeamWithoutSoldiersIsRefusedRatherThanFought)
+// A line-up fights as the dispatch counts it, so the server refuses one that the dispatch cannot make.
+TEST_F(CampaignResult, ALineUpWithAHeroTwiceOrTheLentHeroIsRefusedRatherThanFought)
 {
-    player().state<sandbox::Heroes>().owned.at(1006).army.amount = 0;
-    CMSG_PVE_FIGHT_REQUEST fight;
-    fight.stageId = 10104;
-    fight.heroIds = {1006};
-    sendMessage(fight);
-    awaitReplies();
-    EXPECT_FALSE(player().lastSent().contains(CMSG_PVE_FIGHT_RESULT::kId));
+    sandbox::giveHero(player(), 1007);
+    for (const std::vector<uint32_t>& heroes : {std::vector<uint32_t>{1006, 1006}, std::vector<uint32_t>{1006, 1007}}) {
+        SCOPED_TRACE(heroes[1]);
+        CMSG_PVE_FIGHT_REQUEST fight;
+        fight.stageId = 10104;
+        fight.heroIds = heroes;
+        sendMessage(fight);
+        awaitReplies();
+        EXPECT_FALSE(player().lastSent().contains(CMSG_PVE_FIGHT_RESULT::kId));
+    }
 }
 
 } // namespace

@@ -130,13 +130,28 @@ battle::BattleRecord::HeroArmy heroArmy(battle::FightCampType camp, uint64_t own
     return unit;
 }
 
+namespace {
+
+void addLineUpAs(battle::BattleRecord::Group& group, uint32_t lineUpId, battle::FightCampType camp, uint64_t owner,
+                 uint32_t queue)
+{
+    if (const battle::PVEMonsterConfig* row = battle::BattleEnv::instance().getPVEMonsterConfig(lineUpId)) {
+        const auto& hero = row->hero;
+        group.heroArmies.push_back(heroArmy(camp, owner, queue, static_cast<int>(hero[0]), hero[1],
+                                            static_cast<uint8_t>(hero[2]), hero[4], hero[5], hero[6]));
+    }
+}
+
+} // namespace
+
 void addLineUp(battle::BattleRecord::Group& group, uint32_t lineUpId)
 {
-    if (const battle::PVEMonsterConfig* queue = battle::BattleEnv::instance().getPVEMonsterConfig(lineUpId)) {
-        const auto& hero = queue->hero;
-        group.heroArmies.push_back(heroArmy(battle::FightCampType::Defender, lineUpId, 1, static_cast<int>(hero[0]),
-                                            hero[1], static_cast<uint8_t>(hero[2]), hero[4], hero[5], hero[6]));
-    }
+    addLineUpAs(group, lineUpId, battle::FightCampType::Defender, lineUpId, 1);
+}
+
+void addLentLineUp(battle::BattleRecord::Group& group, uint32_t lineUpId, uint64_t owner)
+{
+    addLineUpAs(group, lineUpId, battle::FightCampType::Attacker, owner, 0);
 }
 
 std::string recordText(const battle::BattleRecord& record)

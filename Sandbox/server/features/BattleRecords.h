@@ -17,6 +17,8 @@ battle::BattleRecord::HeroArmy heroArmy(battle::FightCampType camp, uint64_t own
 /// Adds a line-up of the campaign tables to the defenders: hero, level, star, skill level, soldier, soldier level,
 /// amount.
 void addLineUp(battle::BattleRecord::Group& group, uint32_t lineUpId);
+/// Adds a line-up that a campaign stage lends to the attackers, as one of the owner's own heroes.
+void addLentLineUp(battle::BattleRecord::Group& group, uint32_t lineUpId, uint64_t owner);
 
 /// The record as the battle simulation reads it.
 std::string recordText(const battle::BattleRecord& record);

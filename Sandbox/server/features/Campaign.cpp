@@ -13,6 +13,7 @@
 #include "battle/units/CFightSide.h"
 #include "config/TableReader.h"
 #include "config/campaign/CPveConfig.h"
+#include "config/campaign/CampaignArmy.h"
 #include "net/messages/pve.h"
 
 #include <algorithm>
@@ -24,6 +25,8 @@ constexpr int kStarsPerStage = 3;
 constexpr uint8_t kFullStars = kStarsPerStage;
 constexpr uint32_t kMostSweeps = 100;
 constexpr int kBoxesPerChapter = 3;
+/// The dispatch's team slots, the stage's lent heroes among them.
+constexpr size_t kMostHeroes = 5;
 
 /// The stars that open each box of a chapter and what the box holds.
 struct ChapterBox {
@@ -48,6 +51,14 @@ std::vector<ChapterBox> chapterBoxes(int chapterId)
         return boxes;
     }
     return {};
+}
+
+bool lendsHero(const CheckpointInfo& stage, int heroId)
+{
+    return std::ranges::any_of(stage.HeroNpc, [&](int rowId) {
+        const PveHeroInfo* const row = CPveConfig::singleton()->getHeroInfo(rowId);
+        return row && row->heroId == heroId;
+    });
 }
 
 bool isPassed(const Campaign& campaign, int stageId)
@@ -100,8 +111,8 @@ void sendAttacks(Player& player, int32_t stageId, int32_t attacks)
     player.send(update);
 }
 
-/// The fight of a stage as the battle simulation reads it: the player's heroes against the stage's line-up. The
-/// game plays it from this record.
+/// The fight of a stage as the battle simulation reads it: the player's heroes, each at the army the dispatch counts
+/// for him, and the heroes the stage lends, against the stage's line-up. The game plays it from this record.
 battle::BattleRecord recordOf(Player& player, const CMSG_PVE_FIGHT_REQUEST& request, const CheckpointInfo& stage)
 {
     battle::BattleRecord record;
@@ -113,12 +124,14 @@ battle::BattleRecord recordOf(Player& player, const CMSG_PVE_FIGHT_REQUEST& requ
     const auto owner = static_cast<uint64_t>(player.accountId());
     record.attackers.roles.push_back({owner, player.state<Lord>().name, "", {}, {}});
     for (const uint32_t heroId : request.heroIds) {
-        if (const HeroInfo* const hero = findHero(player, static_cast<int>(heroId)); hero && hero->army.amount > 0)
-            record.attackers.heroArmies.push_back(
-                heroArmy(battle::FightCampType::Attacker, owner, 0, static_cast<int>(heroId),
-                         static_cast<uint32_t>(hero->level), hero->star, static_cast<uint32_t>(hero->army.soldierID),
-                         static_cast<uint32_t>(hero->army.level), static_cast<uint32_t>(hero->army.amount)));
+        const HeroInfo& hero = *findHero(player, static_cast<int>(heroId));
+        record.attackers.heroArmies.push_back(heroArmy(
+            battle::FightCampType::Attacker, owner, 0, static_cast<int>(heroId), static_cast<uint32_t>(hero.level),
+            hero.star, static_cast<uint32_t>(hero.army.soldierID), static_cast<uint32_t>(hero.army.level),
+            static_cast<uint32_t>(campaignSoldiers(hero.heroID, hero.level, hero.star))));
     }
+    for (const int lineUp : stage.HeroNpc)
+        addLentLineUp(record.attackers, static_cast<uint32_t>(lineUp), owner);
     for (const int lineUp : stage.HeroForm)
         addLineUp(record.defenders, static_cast<uint32_t>(lineUp));
     record.battleRound = battle::BattleRecordPlayer::makeBattle(record)->getMaxRound();
@@ -169,14 +182,19 @@ void fight(Player& player, const CMSG_PVE_FIGHT_REQUEST& request)
     if (!stage || !rules || !isPassed(campaign, stage->Preorder) || request.heroIds.empty() ||
         campaign.attackCounts[request.stageId] >= std::max(stage->Number, 1))
         return refuse(player, "no such stage, an earlier stage not won, no heroes, or no fights left today");
-    for (const uint32_t heroId : request.heroIds) {
-        const HeroInfo* const hero = findHero(player, static_cast<int>(heroId));
-        if (!hero || hero->state != HeroInfo::kAtHome)
-            return refuse(player, "a hero is not at home");
+    if (!isCountWithin(request.heroIds.size(), kMostHeroes))
+        return refuse(player, "more heroes than a line-up holds");
+    for (auto heroId = request.heroIds.begin(); heroId != request.heroIds.end(); ++heroId) {
+        const HeroInfo* const hero = findHero(player, static_cast<int>(*heroId));
+        if (!hero || hero->state != HeroInfo::kAtHome || std::find(request.heroIds.begin(), heroId, *heroId) != heroId)
+            return refuse(player, "a hero is not at home, or named twice");
+        if (lendsHero(*stage, hero->heroID))
+            return refuse(player, "the stage lends this hero itself");
     }
-    // A battle side needs at least one army.
+    // A battle side needs at least one army: a hero whose level and stars give him no soldiers leads none.
     const auto leadsSoldiers = [&](uint32_t heroId) {
-        return findHero(player, static_cast<int>(heroId))->army.amount > 0;
+        const HeroInfo& hero = *findHero(player, static_cast<int>(heroId));
+        return campaignSoldiers(hero.heroID, hero.level, hero.star) > 0;
     };
     if (std::none_of(request.heroIds.begin(), request.heroIds.end(), leadsSoldiers))
         return refuse(player, "no hero leads soldiers");

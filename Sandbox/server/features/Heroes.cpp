@@ -357,8 +357,7 @@ uint32_t heroPowerOf(Player& player, const HeroInfo& hero)
 
 int soldierCapacity(const HeroInfo& hero)
 {
-    const HeroCfgInfo* const row = heroRow(hero.heroID);
-    return row ? HeroConfig::singleton()->getSoldierNumByPopulationType(hero.level, hero.star, row->PopulationType) : 0;
+    return HeroConfig::singleton()->getHeroSoldierNumByStar(hero.heroID, hero.level, hero.star);
 }
 
 int giveHero(Player& player, int heroId)

@@ -17,6 +17,7 @@
 #include "UI/pve/PveStanceUI.h"
 #include "UI/shop/resource/CIndependentShopListUI.h"
 #include "base/Formatting.h"
+#include "config/campaign/CampaignArmy.h"
 #include "config/text/TextConfigManager.h"
 #include "data/hero/ClientHeroInfo.h"
 #include "data/hero/HeroDataManager.h"
@@ -241,7 +242,7 @@ void CPveHeroExpeditionUI::_layoutSelectedHero()
         } else {
             slot.cell->setNpc(false);
             power += hero->getMaxSoldierPower() + hero->power;
-            troops += hero->getSoldierInfo()->maxAmount;
+            troops += campaignSoldiers(hero->heroID, hero->level, hero->star);
         }
         safeVisible(slot.panel, true);
         slot.heroId = heroId;
