@@ -1,5 +1,7 @@
 #include "Engine/widgets/ListView.h"
 #include "Sandbox/server/features/League.h"
+#include "Sandbox/server/features/Lord.h"
+#include "Sandbox/server/features/Mail.h"
 #include "Sandbox/server/features/MailSamples.h"
 #include "Sandbox/server/features/SamplePeople.h"
 #include "Sandbox/server/features/WorldMap.h"
@@ -140,7 +142,7 @@ TEST_F(SampleWorld, TheReportsInTheMailNameEverySamplePlayerWithHisOwnLeague)
     const std::string ownTag = player().server().state<sandbox::SampleLeague>().info.shortName;
     const std::string ownName = "Aldric";
     int sides = 0;
-    for (const MailInfo& mail : sandbox::sampleMails(sandbox::Server::now())) {
+    for (const MailInfo& mail : sandbox::sampleMails(sandbox::Server::now(), player().state<sandbox::CastleTile>())) {
         Json::Value body;
         if (!Json::Reader().parse(mail.content, body) || !body.isObject())
             continue;
@@ -168,4 +170,37 @@ TEST_F(SampleWorld, TheReportsInTheMailNameEverySamplePlayerWithHisOwnLeague)
         }
     }
     EXPECT_GT(sides, 20) << "the reports name the sample players";
+}
+
+// A report names the player's own side where his castle stands on the map, whichever report it is: the sample
+// mailbox, its details, the league expedition's mail, or a hunt the player has just made.
+TEST_F(SampleWorld, TheReportsPutThePlayersOwnSideWhereHisCastleStands)
+{
+    enterCity();
+    huntMonster(1, 1, {1001});
+    awaitMarchEnd();
+    const sandbox::CastleTile& castle = player().state<sandbox::CastleTile>();
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const auto& [id, mail] : player().state<sandbox::MailBox>().mails)
+        texts.emplace_back(mail.title, mail.content);
+    for (const auto& [name, text] : sandbox::replayFiles())
+        texts.emplace_back(name, text);
+    texts.emplace_back("expedition", sandbox::leagueExpeditionMail(0, castle).content);
+    const std::string ownName = player().state<sandbox::Lord>().name;
+    int sides = 0;
+    for (const auto& [title, text] : texts) {
+        Json::Value body;
+        if (!Json::Reader().parse(text, body) || !body.isObject())
+            continue;
+        for (const char* key : {"attack_side", "defend_side"}) {
+            const Json::Value& side = body[key];
+            if (!side.isObject() || side["name"].asString() != ownName)
+                continue;
+            SCOPED_TRACE(title + " " + key);
+            EXPECT_EQ(side["posx"].asInt(), castle.x);
+            EXPECT_EQ(side["posy"].asInt(), castle.y);
+            ++sides;
+        }
+    }
+    EXPECT_GT(sides, 20) << "the reports name the player's side";
 }

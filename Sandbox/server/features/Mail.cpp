@@ -7,6 +7,7 @@
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/MailSamples.h"
+#include "Sandbox/server/features/WorldMap.h"
 #include "base/JsonDocument.h"
 #include "battle/fight/CBattle.h"
 #include "battle/record/BattleRecordPlayer.h"
@@ -36,7 +37,7 @@ struct MailIds {
 /// The detail of the battle at the Fens: the whole battle and two rounds, with heroes, traps and a tower.
 const char* const kDetailReport =
     R"({"id":"detail_5001","time":1700000000,"type":1,)"
-    R"("attack_side":{"name":"Aldric","leguage":"OAK","server_id":1,"head":1,"posx":312,"posy":640,"power":12480,)"
+    R"("attack_side":{"name":"Aldric","leguage":"OAK","server_id":1,"head":1,#OWN_PLACE#,"power":12480,)"
     R"("amount":500,"kill":212,"loss":40,"injured":31,"survival":429},)"
     R"("defend_side":{"name":"Mira","leguage":"FEN","server_id":1,"head":2,"posx":318,"posy":655,"power":9800,)"
     R"("amount":400,"kill":40,"loss":212,"injured":60,"trap_loss":12,"survival":128},)"
@@ -93,7 +94,7 @@ std::string largeDetailReport()
     for (int i = 0; i < 5; ++i)
         rounds += std::string(i ? "," : "") + round();
     return R"({"id":"detail_5002","type":3,"attack_side":{"name":"Aldric","leguage":"OAK","server_id":1,"head":1,)"
-           R"("posx":312,"posy":640,"power":512000,"amount":90000,"kill":40000,"loss":21000,"injured":9000,)"
+           R"(#OWN_PLACE#,"power":512000,"amount":90000,"kill":40000,"loss":21000,"injured":9000,)"
            R"("survival":60000},"defend_side":{"name":"Mira","leguage":"FEN","server_id":1,"head":2,"posx":318,)"
            R"("posy":655,"power":480000,"amount":80000,"kill":21000,"loss":40000,"injured":12000,"survival":28000},)"
            R"("summary":)" +
@@ -104,7 +105,7 @@ std::string largeDetailReport()
 const char* const kSlowDetailReport =
     R"({"id":"detail_5003","type":2,"attack_side":{"name":"Mira","leguage":"FEN","server_id":1,"head":2,"posx":318,)"
     R"("posy":655,"power":9800,"amount":300,"kill":25,"loss":300,"survival":0},)"
-    R"("defend_side":{"name":"Aldric","leguage":"OAK","server_id":1,"head":1,"posx":312,"posy":640,"power":12480,)"
+    R"("defend_side":{"name":"Aldric","leguage":"OAK","server_id":1,"head":1,#OWN_PLACE#,"power":12480,)"
     R"("amount":420,"kill":300,"loss":25,"injured":25,"trap_loss":4,"survival":395},)"
     R"("summary":{"attackers":[{"id":90001,"name":"Mira","league":"FEN","queue_id":1,"heros":[)"
     R"({"id":1003,"level":8,"star":1,"h_kill":5,"a_kill":20,"loss":300,"alive":0,"station":1}]}],)"
@@ -175,7 +176,7 @@ void fillMailbox(Player& player)
 {
     if (!player.state<MailBox>().mails.empty())
         return;
-    for (MailInfo& mail : sampleMails(Server::now()))
+    for (MailInfo& mail : sampleMails(Server::now(), player.state<CastleTile>()))
         keepMail(player, std::move(mail));
 }
 
@@ -371,7 +372,7 @@ void answerRecordMail(Player& player, const CMSG_QUERY_LEAGUE_EXPEDITION_MAIL& r
 {
     CMSG_SYNC_LEAGUE_EXPEDITION_MAIL reply;
     if (request.recordId == kExpeditionRecordId) {
-        reply.mail = leagueExpeditionMail(Server::now());
+        reply.mail = leagueExpeditionMail(Server::now(), player.state<CastleTile>());
         reply.mail.id = 4'999;
     }
     player.send(reply);
@@ -432,9 +433,16 @@ uint64_t addMail(Player& player, MailInfo mail)
 
 const std::map<std::string, std::string>& replayFiles()
 {
+    // Every player reads the same sample details, written for the home tile where each castle starts, as it stood
+    // when the sample mailbox was given.
+    const CastleTile home;
     static const std::map<std::string, std::string> files = {
-        {"detail_5001", kDetailReport}, {"detail_5002", largeDetailReport()}, {"detail_5003", kSlowDetailReport},
-        {"replay_5001", kDuelRecord},   {"replay_5004", huntRecord(3, true)}, {"replay_5005", huntRecord(5, false)},
+        {"detail_5001", atCastle(kDetailReport, home)},
+        {"detail_5002", atCastle(largeDetailReport(), home)},
+        {"detail_5003", atCastle(kSlowDetailReport, home)},
+        {"replay_5001", kDuelRecord},
+        {"replay_5004", huntRecord(3, true)},
+        {"replay_5005", huntRecord(5, false)},
     };
     return files;
 }

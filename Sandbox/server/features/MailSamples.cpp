@@ -1,5 +1,6 @@
 #include "Sandbox/server/features/MailSamples.h"
 #include "Sandbox/server/features/SamplePeople.h"
+#include "Sandbox/server/features/WorldMap.h"
 
 #include "config/dominion/CDominionConfig.h"
 #include "config/enums/AttributeNumber.h"
@@ -8,6 +9,9 @@
 
 namespace sandbox {
 namespace {
+
+/// Where a sample body names the place of the player's own side, filled in with his castle's tile.
+constexpr const char* kOwnPlace = "#OWN_PLACE#";
 
 MailInfo mailOf(MailType type, std::string title, std::string content, int64_t time)
 {
@@ -75,7 +79,7 @@ const char* const kCityDefence =
 const char* const kBattleReport = R"({"type":1,"detail":"detail_5001","victory":true,"dominon_occupied":false,)"
                                   R"("resource":[{"key":1,"value":1800},{"key":3,"value":950}],)"
                                   R"("attack_side":{"server_id":1,"name":"Aldric","leguage":"EMB","head":1,)"
-                                  R"("posx":312,"posy":640,"power":12480,"amount":500,"kill":212,"loss":40,)"
+                                  R"(#OWN_PLACE#,"power":12480,"amount":500,"kill":212,"loss":40,)"
                                   R"("injured":31,"survival":429},)"
                                   R"("defend_side":{"server_id":1,"name":"Mira","leguage":"FEN","head":2,)"
                                   R"("posx":318,"posy":655,"power":9800,"amount":400,"kill":40,"loss":212,)"
@@ -83,13 +87,12 @@ const char* const kBattleReport = R"({"type":1,"detail":"detail_5001","victory":
                                   R"("my_injured_amount":31,"my_wounded_amount":9,"my_castle_level":6})";
 
 /// A battle report without a detail: the scouts' skirmish, which no detail was written for.
-const char* const kSkirmishReport =
-    R"({"type":1,"detail":"","victory":false,)"
-    R"("attack_side":{"server_id":1,"name":"Aldric","leguage":"EMB","head":1,)"
-    R"("posx":312,"posy":640,"power":1200,"amount":50,"kill":1,"loss":50,"survival":0},)"
-    R"("defend_side":{"server_id":1,"name":"Mira","leguage":"FEN","head":2,)"
-    R"("posx":330,"posy":610,"power":9800,"amount":400,"kill":50},)"
-    R"("my_injured_amount":0})";
+const char* const kSkirmishReport = R"({"type":1,"detail":"","victory":false,)"
+                                    R"("attack_side":{"server_id":1,"name":"Aldric","leguage":"EMB","head":1,)"
+                                    R"(#OWN_PLACE#,"power":1200,"amount":50,"kill":1,"loss":50,"survival":0},)"
+                                    R"("defend_side":{"server_id":1,"name":"Mira","leguage":"FEN","head":2,)"
+                                    R"("posx":330,"posy":610,"power":9800,"amount":400,"kill":50},)"
+                                    R"("my_injured_amount":0})";
 
 /// A rally on a great camp, whose detail is large.
 const char* const kSiegeReport =
@@ -97,7 +100,7 @@ const char* const kSiegeReport =
     R"("resource":[{"key":1,"value":21000},{"key":3,"value":18000},{"key":4,"value":9000},)"
     R"({"key":1001,"value":3},{"key":100001,"value":1}],)"
     R"("attack_side":{"server_id":1,"name":"Aldric","leguage":"EMB","head":1,)"
-    R"("posx":312,"posy":640,"power":512000,"amount":90000,"kill":40000,"loss":21000,)"
+    R"(#OWN_PLACE#,"power":512000,"amount":90000,"kill":40000,"loss":21000,)"
     R"("injured":9000,"survival":60000},)"
     R"("defend_side":{"server_id":1,"name":"Mira","leguage":"FEN","head":2,)"
     R"("posx":318,"posy":655,"power":480000,"amount":80000,"kill":21000,"loss":40000,)"
@@ -109,9 +112,27 @@ const char* const kRaidReport = R"({"type":2,"detail":"detail_5003","victory":tr
                                 R"("attack_side":{"server_id":1,"name":"Mira","leguage":"FEN","head":2,)"
                                 R"("posx":318,"posy":655,"power":9800,"amount":300,"kill":25,"loss":300,"survival":0},)"
                                 R"("defend_side":{"server_id":1,"name":"Aldric","leguage":"EMB","head":1,)"
-                                R"("posx":312,"posy":640,"power":12480,"amount":420,"kill":300,"loss":25,"injured":25,)"
+                                R"(#OWN_PLACE#,"power":12480,"amount":420,"kill":300,"loss":25,"injured":25,)"
                                 R"("trap_loss":4,"survival":395},)"
                                 R"("my_injured_amount":25,"my_wounded_amount":25,"my_castle_level":6})";
+
+/// The sample lord, as the reports name the player's own side.
+constexpr const char* kOwnName = "Aldric";
+
+/// Where a report puts a side, without its braces: the player's castle for his own side, a sample lord's castle where
+/// the map shows one, else the place given.
+std::string placeOf(const std::string& name, int x, int y)
+{
+    if (name == kOwnName)
+        return kOwnPlace;
+    for (const SamplePerson& person : samplePeople()) {
+        if (name == person.name && person.x != 0) {
+            x = person.x;
+            y = person.y;
+        }
+    }
+    return R"("posx":)" + std::to_string(x) + R"(,"posy":)" + std::to_string(y);
+}
 
 std::string battleBody(int type, bool won, const std::string& attacker, const std::string& defender,
                        const std::string& attackerTag, const std::string& defenderTag, int expedition = 0)
@@ -120,11 +141,13 @@ std::string battleBody(int type, bool won, const std::string& attacker, const st
            R"(,"dominon_occupied":false,"expedition_type":)" + std::to_string(expedition) +
            R"(,"resource":[{"key":3,"value":1200},{"key":5,"value":640}],)"
            R"("attack_side":{"server_id":1,"name":")" +
-           attacker + R"(","leguage":")" + attackerTag + R"(","head":)" + headOf(attacker) +
-           R"(,"posx":312,"posy":640,"power":12480,"amount":500,"kill":180,"loss":30,"injured":20,)"
+           attacker + R"(","leguage":")" + attackerTag + R"(","head":)" + headOf(attacker) + "," +
+           placeOf(attacker, 318, 655) +
+           R"(,"power":12480,"amount":500,"kill":180,"loss":30,"injured":20,)"
            R"("survival":450},"defend_side":{"server_id":1,"name":")" +
-           defender + R"(","leguage":")" + defenderTag + R"(","head":)" + headOf(defender) +
-           R"(,"posx":318,"posy":655,"power":9800,"amount":400,"kill":50,"loss":180,"injured":40,)"
+           defender + R"(","leguage":")" + defenderTag + R"(","head":)" + headOf(defender) + "," +
+           placeOf(defender, 318, 655) +
+           R"(,"power":9800,"amount":400,"kill":50,"loss":180,"injured":40,)"
            R"("survival":180},"my_injured_amount":20,"my_wounded_amount":5,"my_castle_level":6})";
 }
 
@@ -205,7 +228,15 @@ std::string scoutReportBody(const std::string& league, const std::string& name, 
            R"("defence_heros":{"heros":[],"troop_amount":0,"amount":0}})";
 }
 
-std::vector<MailInfo> sampleMails(int64_t now)
+std::string atCastle(std::string text, const CastleTile& castle)
+{
+    const std::string place = R"("posx":)" + std::to_string(castle.x) + R"(,"posy":)" + std::to_string(castle.y);
+    for (size_t at = text.find(kOwnPlace); at != std::string::npos; at = text.find(kOwnPlace, at + place.size()))
+        text.replace(at, std::char_traits<char>::length(kOwnPlace), place);
+    return text;
+}
+
+std::vector<MailInfo> sampleMails(int64_t now, const CastleTile& castle)
 {
     const auto aged = [now](MailType type, std::string title, std::string content, int64_t age) {
         return mailOf(type, std::move(title), std::move(content), now - age);
@@ -229,8 +260,8 @@ std::vector<MailInfo> sampleMails(int64_t now)
     mails.push_back(aged(MailType::MonsterReport, "The wolves are beaten",
                          R"({"type":8,"bWin":true,"nExp":120,"detail_id":"detail_5001","record_id":"replay_5004",)"
                          R"("bFirstKill":true,"first_kill_drop":[{"key":1001,"value":3},{"key":5001,"value":1}],)"
-                         R"("attack_side":{"server_id":1,"name":"Aldric","leguage":"EMB","head":1,"posx":312,)"
-                         R"("posy":640,"power":12480,"amount":500,"kill":300,"loss":40,"injured":25,"survival":435},)"
+                         R"("attack_side":{"server_id":1,"name":"Aldric","leguage":"EMB","head":1,#OWN_PLACE#)"
+                         R"(,"power":12480,"amount":500,"kill":300,"loss":40,"injured":25,"survival":435},)"
                          R"("defend_side":{"name":"3","server_id":1,"posx":330,"posy":660,"power":3000,"amount":300,)"
                          R"("kill":40,"loss":300},"drop":[{"key":1,"value":300},{"key":1001,"value":2}],)"
                          R"("my_castle_level":5,"my_injured_amount":25,"my_wounded_amount":25})",
@@ -330,6 +361,7 @@ std::vector<MailInfo> sampleMails(int64_t now)
     // Two favourites.
     int favourites = 0;
     for (MailInfo& mail : mails) {
+        mail.content = atCastle(std::move(mail.content), castle);
         if (mail.type == MailType::BattleReport && mail.title == "Battle report" && favourites < 2) {
             setMailFlag(mail, MailFlagType::Favorite);
             ++favourites;
@@ -338,9 +370,9 @@ std::vector<MailInfo> sampleMails(int64_t now)
     return mails;
 }
 
-MailInfo leagueExpeditionMail(int64_t now)
+MailInfo leagueExpeditionMail(int64_t now, const CastleTile& castle)
 {
-    return mailOf(MailType::BattleReport, "League expedition", kBattleReport, now - 900);
+    return mailOf(MailType::BattleReport, "League expedition", atCastle(kBattleReport, castle), now - 900);
 }
 
 } // namespace sandbox

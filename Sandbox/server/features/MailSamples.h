@@ -8,14 +8,19 @@
 
 namespace sandbox {
 
+struct CastleTile;
+
 /// The sample player's mailbox: mail of every kind and group, battle reports with and without a detail, scout
 /// reports of every precision and outcome, gathering and monster reports, notices in plain words and typed by the
 /// system-mail table, some with attachments, and two favourites. There are enough that a new device fetches them in
-/// three requests. `now` is the server's clock in seconds.
-std::vector<MailInfo> sampleMails(int64_t now);
+/// three requests. `now` is the server's clock in seconds; the player's own side stands at `castle`.
+std::vector<MailInfo> sampleMails(int64_t now, const CastleTile& castle);
 
 /// The battle mail that the sample league expedition's record opens, without an id.
-MailInfo leagueExpeditionMail(int64_t now);
+MailInfo leagueExpeditionMail(int64_t now, const CastleTile& castle);
+
+/// A sample text with the place of the player's own side filled in: the tile of his castle.
+std::string atCastle(std::string text, const CastleTile& castle);
 
 /// A scout report body on a player's city as the scouts find it, with the league's short name ("" for none).
 std::string scoutReportBody(const std::string& league, const std::string& name, int x, int y);

@@ -1,5 +1,6 @@
 #include "Engine/widgets/ListView.h"
 #include "Sandbox/server/features/MailSamples.h"
+#include "Sandbox/server/features/WorldMap.h"
 #include "Tests/support/game/UiTest.h"
 #include "UI/mail/notice/NoticePage.h"
 #include "UI/mail/scout/ScoutReportPage.h"
@@ -32,7 +33,7 @@ using ReportBodies = UiTest;
 TEST_F(ReportBodies, NoneOfTheWrongShapeBreaksItsPage)
 {
     size_t built = 0;
-    for (const MailInfo& sample : sandbox::sampleMails(1'700'000'000)) {
+    for (const MailInfo& sample : sandbox::sampleMails(1'700'000'000, sandbox::CastleTile{})) {
         const bool scout = sample.type == MailType::ScoutReport;
         if (!scout && sample.type != MailType::System)
             continue;
