@@ -1,71 +1,31 @@
 #include "data/mail/CMailStoreWriter.h"
 
 #include "Engine/io/FileSystem.h"
+#include "Engine/platform/WorkerQueue.h"
 #include "data/mail/CMailDBUtil.h"
 
-#include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <string>
-#include <thread>
 
 struct CMailStoreWriter::State {
-    struct Write {
-        std::string path;
-        Use use;
-    };
-
-    /// Guards the queue.
-    mutable std::mutex mutex;
-    /// Held while the store is in use, by the writer or by a read.
+    /// Held while the store is in use, by a write on the worker or by a read.
     std::mutex storeMutex;
-    std::condition_variable_any changed;
-    std::deque<Write> waiting;
-    /// Writes queued or running.
-    size_t unfinished = 0;
-    std::jthread thread;
+    /// Whatever is still queued when the game ends is written first.
+    engine::WorkerQueue queue{engine::WorkerQueue::AtEnd::Drain};
 
-    static void runOn(const std::string& path, const Use& use)
+    void runOn(const std::string& path, const Use& use)
     {
-        CMailDBUtil& store = *CMailDBUtil::singleton();
-        store.openPath(path);
-        use(store);
-        store.closeDB();
-    }
-
-    void loop(const std::stop_token& stop)
-    {
-        std::unique_lock lock(mutex);
-        while (true) {
-            changed.wait(lock, stop, [this] { return !waiting.empty(); });
-            // Whatever is still queued when the game ends is written first.
-            if (waiting.empty())
-                return;
-            Write write = std::move(waiting.front());
-            waiting.pop_front();
-            // The store stays this thread's until the write is done; the queue is free meanwhile, so that a frame
-            // that asks for another write does not wait.
-            std::unique_lock store(storeMutex);
-            lock.unlock();
-            runOn(write.path, write.use);
-            store.unlock();
-            lock.lock();
-            --unfinished;
-            changed.notify_all();
-        }
+        const std::lock_guard store(storeMutex);
+        CMailDBUtil& db = *CMailDBUtil::singleton();
+        db.openPath(path);
+        use(db);
+        db.closeDB();
     }
 };
 
-CMailStoreWriter::CMailStoreWriter() : m_state(std::make_unique<State>())
-{
-    m_state->thread = std::jthread([state = m_state.get()](const std::stop_token& stop) { state->loop(stop); });
-}
+CMailStoreWriter::CMailStoreWriter() : m_state(std::make_unique<State>()) {}
 
-CMailStoreWriter::~CMailStoreWriter()
-{
-    m_state->thread.request_stop();
-    m_state->thread.join();
-}
+CMailStoreWriter::~CMailStoreWriter() = default;
 
 CMailStoreWriter& CMailStoreWriter::singleton()
 {
@@ -78,28 +38,23 @@ void CMailStoreWriter::write(const char* file, Use use)
 {
     // The directory is looked up here, on the thread that owns the file system's settings.
     std::string path = engine::FileSystem::instance().writableDir() + file;
-    const std::lock_guard lock(m_state->mutex);
-    m_state->waiting.push_back({std::move(path), std::move(use)});
-    ++m_state->unfinished;
-    m_state->changed.notify_all();
+    m_state->queue.post(
+        [state = m_state.get(), path = std::move(path), use = std::move(use)] { state->runOn(path, use); });
 }
 
 void CMailStoreWriter::read(const char* file, const Use& use)
 {
     const std::string path = engine::FileSystem::instance().writableDir() + file;
     waitUntilWritten();
-    const std::lock_guard store(m_state->storeMutex);
-    State::runOn(path, use);
+    m_state->runOn(path, use);
 }
 
 void CMailStoreWriter::waitUntilWritten()
 {
-    std::unique_lock lock(m_state->mutex);
-    m_state->changed.wait(lock, [this] { return m_state->unfinished == 0; });
+    m_state->queue.waitUntilIdle();
 }
 
 size_t CMailStoreWriter::pending() const
 {
-    const std::lock_guard lock(m_state->mutex);
-    return m_state->unfinished;
+    return m_state->queue.pending();
 }
