@@ -18,11 +18,14 @@
 #include "UI/league/LeagueViewInviteUI.h"
 #include "UI/role/CLanguagCell.h"
 #include "app/logic/CGameLogic.h"
+#include "config/league/LeagueConfigManager.h"
 #include "config/text/CLanguageConfig.h"
 #include "data/league/LeagueDataManager.h"
 #include "net/messages/league.h"
 #include "net/messages/leagueHelp.h"
 #include "net/messages/leagueLatest.h"
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <iterator>
@@ -345,6 +348,65 @@ TEST_F(LeagueJourney, AMemberLeavesAndTheButtonOpensTheSearchAgain)
     settle();
     openLeague();
     EXPECT_TRUE(isOpen<LeagueJoinSearchUI>());
+}
+
+TEST_F(LeagueJourney, TheNoticeIsEditedFromTheHomePanelByARankWithTheRightToChangeIt)
+{
+    makePlayerLeader();
+    enterCity();
+    openLeague();
+    ASSERT_TRUE(isOpen<LeagueMainUI>());
+    EXPECT_EQ(textOf("m_pTextDeclaration_info"), player().server().state<sandbox::SampleLeague>().info.notice);
+    ASSERT_TRUE(isShown("m_pLayerModify"));
+
+    tap("m_pLayerModify");
+    ASSERT_EQ(host.count("ShowInputBox"), 1);
+    EXPECT_THAT(host.argumentsOf("ShowInputBox").back(),
+                testing::HasSubstr(player().server().state<sandbox::SampleLeague>().info.notice))
+        << "the editor opens on the notice shown";
+    host.finishInputBox("Gather at dawn.");
+    settle();
+    awaitReplies();
+    EXPECT_EQ(textOf("m_pTextDeclaration_info"), "Gather at dawn.");
+    EXPECT_EQ(server.last<CMSG_MODIFY_LEAGUE_STRING_VALUE>().type, ELeagueAttrType::Notice);
+    EXPECT_EQ(server.last<CMSG_MODIFY_LEAGUE_STRING_VALUE>().value, "Gather at dawn.");
+    EXPECT_EQ(player().server().state<sandbox::SampleLeague>().info.notice, "Gather at dawn.");
+
+    const size_t sent = server.count<CMSG_MODIFY_LEAGUE_STRING_VALUE>();
+    tap("m_pLayerModify");
+    host.finishInputBox("Gather at dawn.");
+    settle();
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_MODIFY_LEAGUE_STRING_VALUE>(), sent) << "an unchanged notice is not sent";
+    tap("m_pLayerModify");
+    host.finishInputBox("Scatter.", 1);
+    settle();
+    awaitReplies();
+    EXPECT_EQ(textOf("m_pTextDeclaration_info"), "Gather at dawn.") << "a cancelled edit changes nothing";
+    EXPECT_EQ(server.count<CMSG_MODIFY_LEAGUE_STRING_VALUE>(), sent);
+    LeagueMainUI::closeUI();
+    settle();
+
+    LeagueDataManager::singleton()->requestOtherLeague(kOathId);
+    awaitReplies();
+    ASSERT_TRUE(isOpen<LeagueInfoUI>());
+    EXPECT_FALSE(isShown("m_pLayerModify")) << "another league's card is never edited, whatever the rank";
+}
+
+TEST_F(LeagueJourney, AMemberWhoseRankMayNotChangeTheNoticeSeesNoEditArea)
+{
+    ASSERT_FALSE(LeagueConfigManager::singleton()->checkPower(
+        ELeagueQualityType::EditDeclaration, player().server().state<sandbox::SampleLeague>().members.at(kSelf).rank))
+        << "the sample player's rank is one without the right";
+    enterCity();
+    openLeague();
+    ASSERT_TRUE(isOpen<LeagueMainUI>());
+    EXPECT_EQ(textOf("m_pTextDeclaration_info"), player().server().state<sandbox::SampleLeague>().info.notice);
+    EXPECT_FALSE(isShown("m_pLayerModify"));
+    tap("m_pBtnLeagueManager");
+    settle();
+    ASSERT_TRUE(isOpen<LeagueManageUI>());
+    EXPECT_FALSE(isShown("m_pLayerModify")) << "nor on the management dialog's panel";
 }
 
 TEST_F(LeagueJourney, TheLogShowsTheNewestEntriesAndLoadsOlderOnesAtTheTop)

@@ -13,6 +13,9 @@
 #include "net/messages/leagueLatest.h"
 #include "net/messages/leagueQuest.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 /// "Train 100 soldiers", of the third quality, on offer in the sample league.
@@ -59,6 +62,17 @@ struct LeagueQuestsJourney : Journey {
                 return tap(button);
         FAIL() << "no tab button " << tab;
     }
+    /// Each row of the rewards tab as its tier text, with " *" when it carries the reached mark.
+    std::vector<std::string> rewardRows()
+    {
+        std::vector<std::string> rows;
+        for (engine::Node* row : control<engine::ListView>("ListView_1").getItems()) {
+            rows.push_back(textOf(row->findDescendant("m_pTextQuest")));
+            if (row->findDescendant("m_pImageComplete")->isVisible())
+                rows.back() += " *";
+        }
+        return rows;
+    }
     void reachTarget()
     {
         serverState().progress = target();
@@ -102,11 +116,17 @@ TEST_F(LeagueQuestsJourney, TakingAndHandingInAQuestThenTheRewardsRankingAndHist
     awaitReplies();
     EXPECT_EQ(server.count<CMSG_REQUEST_LEAGUE_QUEST_AWARD_INFO>(), 1U);
     EXPECT_EQ(quests().shownTab(), LeagueRecruitUI::Rewards);
-    EXPECT_EQ(control<engine::ListView>("ListView_1").getItemCount(), 3);
+    // The sample tiers come lowest first and show highest first; 380 points reach the two lower ones.
+    EXPECT_EQ(rewardRows(), (std::vector<std::string>{"800 points", "300 points *", "100 points *"}));
+    EXPECT_EQ(textOf("m_pText_1"), text("guild_call_reward_1"));
     shot("league-quest-rewards");
     tap("m_pPanel_Btn2");
     EXPECT_EQ(quests().rewards().subTab(), 2);
-    EXPECT_EQ(control<engine::ListView>("ListView_1").getItemCount(), 3);
+    EXPECT_EQ(rewardRows(), (std::vector<std::string>{"Ranks 4 to 10", "Ranks 2 to 3", "Rank 1"}))
+        << "ranks are never marked reached";
+    EXPECT_EQ(textOf("m_pText_1"), text("guild_call_reward_2"));
+    EXPECT_TRUE(isShown("m_pImage_Btn2"));
+    EXPECT_FALSE(isShown("m_pImage_Btn1"));
     shot("league-quest-rewards-ranks");
 
     tapTab(LeagueRecruitUI::Ranking);

@@ -4,13 +4,18 @@
 #include "Sandbox/server/features/Quests.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/scene/CMainCityUI.h"
+#include "UI/daily/FacebookZanUI.h"
 #include "UI/daily/Google5StarUI.h"
 #include "UI/daily/TaskTip.h"
 #include "UI/daily/TaskUI.h"
+#include "UI/framework/WidgetUtils.h"
+#include "base/core/DataStream.h"
 #include "config/quest/QuestConfig.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/daily/TaskDataManager.h"
 #include "net/messages/quest.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -19,6 +24,8 @@ constexpr int kUpgradeHallQuest = 2;
 /// The newcomers' Town Hall quest, which the sample made waiting for its reward at a count of 1.
 constexpr int kNewcomerHallQuest = 101;
 constexpr int kRatingQuest = 41;
+/// The like quest, whose one level gives 50 gold.
+constexpr int kLikeQuest = 42;
 /// The device settings' line for a ticked rating box.
 constexpr const char* kRatingBoxTicked = R"(GoogleStarShow="0")";
 
@@ -174,6 +181,68 @@ TEST_F(Quests, TheRatingPromptOpensThePageReportsAndClaims)
     EXPECT_EQ(server.last<CMSG_UPDATE_QUEST_REQUEST>().questType, static_cast<int32_t>(QuestType::RateGame));
     EXPECT_EQ(server.last<CMSG_GAIN_REWARD_REQUEST>().questId, kRatingQuest) << "a reward without resources is claimed";
     EXPECT_FALSE(isOpen<Google5StarUI>());
+}
+
+TEST_F(Quests, TheLikePromptShowsItsGoldOpensThePageAndReportsWithoutClaiming)
+{
+    setSwitches("<FbLikeShowFlag>1</FbLikeShowFlag><FbRewardFlag>1</FbRewardFlag>");
+    openList();
+    tap("m_pBtnClose");
+    settle();
+    sandbox::giveQuest(player(), {kLikeQuest, 1, static_cast<int32_t>(EQuestState::InProgress), 0});
+    awaitReplies();
+    settle();
+    ASSERT_TRUE(isOpen<FacebookZanUI>());
+    EXPECT_TRUE(isShown("Panel_66")) << "the like quest gives resources";
+    EXPECT_EQ(textOf("Text_36"), tableText("score_reward_gold", 50).AsStdString());
+    EXPECT_TRUE(shows(text("score_zan_note")));
+    const engine::Node& panel = control<engine::Node>("Panel_66");
+    const engine::Node* icon = panel.getChildren().front();
+    EXPECT_TRUE(standApart(onScreen(*icon), onScreen(control<engine::Node>("Text_36"))))
+        << "the coin stands beside the amount, however long it is";
+    shot("like-prompt");
+
+    const size_t claims = server.count<CMSG_GAIN_REWARD_REQUEST>();
+    tap("m_pButtonGoogle");
+    awaitReplies();
+    ASSERT_EQ(host.count("openUrl"), 1);
+    EXPECT_THAT(host.argumentsOf("openUrl").back(), testing::EndsWith("/pages/en/community"));
+    const auto& report = server.last<CMSG_UPDATE_QUEST_REQUEST>();
+    EXPECT_EQ(report.questType, static_cast<int32_t>(QuestType::LikePage));
+    EXPECT_EQ(report.param, 0);
+    EXPECT_EQ(report.times, 1);
+    EXPECT_EQ(server.count<CMSG_GAIN_REWARD_REQUEST>(), claims) << "a reward with resources is not claimed at once";
+    EXPECT_FALSE(isOpen<FacebookZanUI>());
+}
+
+TEST_F(Quests, TheLikePromptClosesOnAQuestOfAnotherKindAndItsLaterButtonClosesIt)
+{
+    setSwitches("<FbLikeShowFlag>1</FbLikeShowFlag><FbRewardFlag>1</FbRewardFlag>");
+    openList();
+    tap("m_pBtnClose");
+    settle();
+    const auto show = [](int32_t questId) {
+        Core::DataStream stream(sizeof(questId));
+        stream.Write(questId);
+        FacebookZanUI::showUIWithStream(false, stream);
+    };
+    ASSERT_NE(quest(kBuildQuest), nullptr);
+    show(kBuildQuest);
+    settle();
+    EXPECT_FALSE(isOpen<FacebookZanUI>()) << "a quest of another kind is not the like prompt's";
+    show(9'999);
+    settle();
+    EXPECT_FALSE(isOpen<FacebookZanUI>()) << "nor a quest the player does not hold";
+
+    sandbox::giveQuest(player(), {kLikeQuest, 1, static_cast<int32_t>(EQuestState::InProgress), 0});
+    awaitReplies();
+    settle();
+    ASSERT_TRUE(isOpen<FacebookZanUI>()) << "the like quest brings its prompt";
+    server.forgetReceived();
+    tap("m_pButtonAfter");
+    settle();
+    EXPECT_FALSE(isOpen<FacebookZanUI>());
+    EXPECT_EQ(server.count<CMSG_UPDATE_QUEST_REQUEST>(), 0U) << "later reports nothing";
 }
 
 TEST_F(Quests, TheRatingBoxIsSavedWithTheDevicesSettings)

@@ -1,5 +1,6 @@
 #include "UI/daily/QuestPrompt.h"
 
+#include "Engine/layout/LayoutPass.h"
 #include "Engine/widgets/Text.h"
 #include "UI/common/SavedText.h"
 #include "UI/daily/QuestRows.h"
@@ -44,6 +45,8 @@ void QuestPrompt::showReward(bool panelShown)
 {
     bool anyResource = false;
     setText(m_rewardLabel, m_rewardTextId, rewardGold(anyResource));
+    // The amount's width is known only now, and the icon beside it must move with it.
+    engine::layOut(m_rewardPanel);
     safeVisible(m_rewardPanel, panelShown);
 }
 
