@@ -192,11 +192,26 @@ TEST_F(TutorialLooks, TheHoleTheHandAndTheBubbleEachKeepTheirPlaceAroundTheBagAt
     EXPECT_EQ(covered, screen());
     shot("looks-wrong-tap");
 
-    // The bubble goes back once nothing is focused.
-    const Rect moved = onScreen(talk("m_pLayerTalk"));
+    // The bubble stands clear of the main screen's foot, its buttons and chat lines, where it stays; it gives way to a
+    // control of the city that it would cover, and comes back once nothing is focused.
+    const Rect home = onScreen(talk("m_pLayerTalk"));
+    EXPECT_TRUE(standApart(home, onScreen(control<Node>("m_pLayerBag"))));
+    EXPECT_TRUE(standApart(home, onScreen(control<Node>("m_pChat"))));
+    engine::Widget* building = nullptr;
+    scene()->forEachDescendant([&](Node& node) {
+        auto* widget = dynamic_cast<engine::Widget*>(&node);
+        if (!building && widget && widget->isTouchEnabled() && widget->getName().starts_with("Button_") &&
+            onScreen(node).intersects(home) && standsInside(onScreen(node), screen()))
+            building = widget;
+    });
+    ASSERT_NE(building, nullptr) << "no building lies under the bubble";
+    s_tutorialUI->setCtrlFocus(nullptr, nullptr, nullptr, 0, 0, true);
+    s_tutorialUI->setCtrlFocus(building, "ui/guide_finger.csb", nullptr, 0, 0, true);
+    step();
+    EXPECT_TRUE(standApart(onScreen(talk("m_pLayerTalk")), onScreen(*building))) << building->getName();
     s_tutorialUI->setCtrlFocus(nullptr, nullptr, nullptr, 0, 0, true);
     step();
-    EXPECT_LT(onScreen(talk("m_pLayerTalk")).minY(), moved.minY());
+    EXPECT_EQ(onScreen(talk("m_pLayerTalk")), home);
 }
 
 TEST_F(TutorialLooks, TheSkipButtonHidesNothingOfTheCityAndItsConfirmFitsItsBox)

@@ -157,6 +157,7 @@ void CPveFightResult::bindController(const Finder& find, const BindByName& onCli
     find(m_pTextRound, "m_pTextRound");
     for (const char* name : {"Text_127", "Text_126", "Text_125"})
         fillText(find.get<engine::Text>(name));
+    find(m_pTextRewards, "Text_126");
 
     m_rewardNames = findPresent<engine::Text>(find, "m_pText_%d", kMostRewards);
     for (engine::Text* name : m_rewardNames)
@@ -254,6 +255,9 @@ void CPveFightResult::starTextLogic()
 void CPveFightResult::showRewards()
 {
     const CWorldTrendManager::Drops& rewards = CWorldTrendManager::singleton()->getPveReward();
+    // A battle of the game's own is won without rewards.
+    if (rewards.empty())
+        setText(m_pTextRewards, "pve_result_no_rewards");
     for (size_t i = 0; i < rewards.size(); ++i) {
         const SSimpleDropInfoEx& reward = rewards[i];
         if (IbaseBagList* icon = createBagIcon(reward.id)) {

@@ -92,6 +92,8 @@ private:
 
     engine::Node* m_pNodeEffect = nullptr;
     engine::Text* m_pTextRound = nullptr;
+    /// The rewards' heading, which says so when a won fight brought none.
+    engine::Text* m_pTextRewards = nullptr;
     std::vector<engine::Text*> m_rewardNames;
     std::vector<engine::Widget*> m_rewardSlots;
     engine::Widget* m_panel = nullptr;
