@@ -2,8 +2,6 @@
 #include "Tests/battle/BattleTest.h"
 #include "battle/BattleRandom.h"
 
-#include <future>
-
 namespace battle {
 namespace {
 
@@ -165,30 +163,6 @@ TEST_F(Fights, TakeASeedFromTheClockWhenGivenNone)
     CBattle battle(BattleType::City, empty, empty, 7, 0);
     EXPECT_EQ(battle.fight(empty, empty), 0);
     EXPECT_EQ(battle.getSeed(), 0x1275);
-}
-
-TEST_F(Fights, ANewBattleWaitsForTheOneBeingFought)
-{
-    /// Starts building another battle on a second thread as soon as the fight begins.
-    struct Interrupter : sandbox::BattleLog {
-        void onFightEvent(const CBattle& running, FightEventType event, const UnitPtr&) override
-        {
-            if (event == FightEventType::FightStart) {
-                next = std::async(std::launch::async, [type = running.getBattleType()] {
-                    const auto empty = std::make_shared<CFightSide>(UnitList());
-                    CBattle(type, empty, empty, 1, 0);
-                });
-                builtMeanwhile = next.wait_for(std::chrono::milliseconds(30)) == std::future_status::ready;
-            }
-        }
-
-        std::future<void> next;
-        bool builtMeanwhile = true;
-    } interrupter;
-
-    theBattle().fight(&interrupter);
-    interrupter.next.get();
-    EXPECT_FALSE(interrupter.builtMeanwhile);
 }
 
 } // namespace

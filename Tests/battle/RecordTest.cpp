@@ -4,6 +4,13 @@
 #include "battle/record/BattleRecordPlayer.h"
 #include "battle/tables/BattleEnv.h"
 
+#include <chrono>
+#include <future>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <utility>
+
 namespace battle {
 namespace {
 
@@ -217,6 +224,56 @@ TEST(SampleRecords, GiveTheSameFightWithAndWithoutARecorder)
         EXPECT_EQ(outcomeOf(watched, &log), outcomeOf(silent, nullptr)) << name;
         EXPECT_THAT(log.take(), testing::HasSubstr(" hit ")) << name;
     }
+}
+
+// The video's worker holds its fight at each batch until the screen has shown it. A battle built and fought on another
+// thread meanwhile, as the sandbox server does in the game's process, neither waits for it nor changes either fight.
+TEST(SampleRecords, AFightHeldByItsRecorderHoldsUpNoFightOnAnotherThread)
+{
+    ASSERT_TRUE(BattleEnv::instance().isLoaded());
+    using Outcome = std::tuple<int, int, std::string, std::string>;
+    const std::string text = engine::FileSystem::instance().read("battles/duel.json").value();
+    const auto fight = [&text](BattleRecorderInterface* recorder) {
+        BattleRecordPlayer player;
+        if (player.init(text) != 1)
+            return Outcome{};
+        const int result = player.play(recorder);
+        const CBattle& battle = *player.getBattle();
+        return Outcome(result, battle::rand(), battle.getSideOne()->dump(), battle.getSideTwo()->dump());
+    };
+    const Outcome alone = fight(nullptr);
+
+    /// Stops the fight at its first event until let go.
+    struct Holding : BattleRecorderInterface {
+        void onFightEvent(const CBattle&, FightEventType, const UnitPtr&) override
+        {
+            if (std::exchange(first, false)) {
+                held.set_value();
+                letGo.wait();
+            }
+        }
+        void onEffectDispatch(const CBattle&, const CSkillEffect&, const UnitPtr&, const UnitList&) override {}
+        void onResult(SkillEffectTimingType, const CBattle&, const UnitPtr&, const ResultList&, const CSkillEffect*,
+                      int) override
+        {}
+        bool first = true;
+        std::promise<void> held;
+        std::shared_future<void> letGo;
+    } holding;
+    std::promise<void> letGo;
+    holding.letGo = letGo.get_future().share();
+    std::future<void> held = holding.held.get_future();
+    Outcome heldOutcome;
+    std::thread worker([&] { heldOutcome = fight(&holding); });
+    held.wait();
+
+    std::future<Outcome> other = std::async(std::launch::async, fight, nullptr);
+    const bool otherDone = other.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    letGo.set_value();
+    worker.join();
+    EXPECT_TRUE(otherDone) << "the other fight waited for the held one";
+    EXPECT_EQ(other.get(), alone);
+    EXPECT_EQ(heldOutcome, alone);
 }
 
 } // namespace

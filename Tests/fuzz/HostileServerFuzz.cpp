@@ -3,7 +3,6 @@
 #include "Tests/support/TestFiles.h"
 #include "Tests/support/game/StressJourney.h"
 #include "UI/framework/UIManager.h"
-#include "map/world/RurerevMap.h"
 #include "net/MessageSubject.h"
 
 #include <sanitizer/allocator_interface.h>
@@ -33,15 +32,14 @@
 // the block list, and sends what they hear. FUZZ_ON_TUTORIAL=1 plays a new player with the tutorial switched on, its
 // first step running, and starts it again whenever the frames have ended it. FUZZ_ON_MAIL=1 keeps the mailbox open on
 // the battle reports with one in the single-mail window; 2 on a scout report, 3 on a notice, both also in that window,
-// 4 on the gathering reports and 5 on the monster reports.
+// 4 on the gathering reports and 5 on the monster reports. FUZZ_ON_VIDEO=1 keeps a battle video of the sample records
+// playing, another started whenever one has ended, and sends every message.
 
 namespace {
 
 /// Between these, the game runs a frame and its timers; now and then it is brought back into the city.
 constexpr int kFramesPerStep = 8;
 constexpr int kStepsPerRecovery = 256;
-/// Dialogs that a run of frames may have stacked over the city's world button.
-constexpr int kMostBackPresses = 8;
 
 /// Ends the run at the first failed check of the journey, so libFuzzer keeps the input that led to it.
 class AbortOnFailure : public testing::EmptyTestEventListener {
@@ -162,21 +160,12 @@ private:
                          __sanitizer_get_current_allocated_bytes());
     }
 
-    /// As a player would: whatever a frame opened over the world button is closed with the back key first. What
-    /// does not close that way (a battle's loading screen) is waited out until the next return to the city.
+    /// What does not close with the back key (a battle's loading screen) is waited out until the next return to the
+    /// city.
     void openMapIfAsked()
     {
-        if (!m_onMap || RurerevMap::getInstance()->isVisible() || !isShown("m_pLayerMap"))
-            return;
-        for (int presses = 0; presses < kMostBackPresses && !isReachable("m_pLayerMap"); ++presses) {
-            pressBack();
-            step();
-        }
-        if (!isReachable("m_pLayerMap"))
-            return;
-        tap("m_pLayerMap");
-        awaitReplies();
-        advance(3s);
+        if (m_onMap)
+            openTheMap();
     }
 
     void openBagIfAsked()
@@ -215,6 +204,8 @@ private:
         }
         if (m_onMail)
             openMailScreens(static_cast<MailPage>(std::min<uint64_t>(m_mailPage, kMailPages) - 1));
+        if (m_onVideo)
+            playAVideo();
     }
 
     int m_steps = 0;
@@ -228,6 +219,7 @@ private:
     const bool m_onProfile = setting("FUZZ_ON_PROFILE", 0) != 0;
     const bool m_onBoard = setting("FUZZ_ON_BOARD", 0) != 0;
     const bool m_onTutorial = setting("FUZZ_ON_TUTORIAL", 0) != 0;
+    const bool m_onVideo = setting("FUZZ_ON_VIDEO", 0) != 0;
     static constexpr uint64_t kMailPages = 5;
     const uint64_t m_mailPage = setting("FUZZ_ON_MAIL", 0);
     const bool m_onMail = m_mailPage != 0;

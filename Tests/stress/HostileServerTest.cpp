@@ -8,6 +8,7 @@
 #include "UI/chat/ChatMailUI.h"
 #include "UI/chat/ChatMainUI.h"
 #include "UI/chat/ChatTwoPersonUI.h"
+#include "UI/city/scene/CMainCityUI.h"
 #include "UI/daily/CDailyMainUI.h"
 #include "UI/daily/DailyActivityUI.h"
 #include "UI/daily/TaskUI.h"
@@ -87,6 +88,7 @@
 #include "map/server/CServerMapChangeCountryName.h"
 #include "map/server/CServerMapMainUI.h"
 #include "map/server/CServerMapUI.h"
+#include "map/world/RurerevMap.h"
 #include "net/MessageSubject.h"
 #include "net/messages/activity.h"
 #include "net/messages/boosts.h"
@@ -122,10 +124,13 @@
 #include "net/messages/troops.h"
 #include "net/messages/wishPool.h"
 #include "net/messages/worldTrend.h"
+#include "playback/stage/VideoBattleManager.h"
 #include "tutorial/CTutorialManager.h"
 
 #include <cstdio>
 #include <random>
+#include <string>
+#include <tuple>
 
 using namespace sample;
 
@@ -141,7 +146,7 @@ constexpr size_t kPatchedBytes = 160;
 
 /// Sends whatever it likes to every handler that the running game has, so a new message is covered by itself.
 /// STRESS_SEED picks the random bodies and STRESS_BODIES says how many each id gets.
-class HostileServer : public StressJourney, public testing::WithParamInterface<int> {
+class HostileServer : public StressJourney {
 public:
     void attack(uint16_t id)
     {
@@ -207,53 +212,95 @@ private:
 
 } // namespace
 
-TEST_P(HostileServer, NoFrameCrashesOrHangsTheGame)
+namespace {
+
+/// The screens that every handled id is sent to while they are open.
+enum class Screen { City, Map, Video, League, Mailbox, Chat, Tutorial };
+
+struct ScreenCase {
+    Screen screen;
+    const char* name;
+};
+
+constexpr ScreenCase kScreens[] = {
+    {Screen::City, "City"},       {Screen::Map, "Map"},   {Screen::Video, "Video"},       {Screen::League, "League"},
+    {Screen::Mailbox, "Mailbox"}, {Screen::Chat, "Chat"}, {Screen::Tutorial, "Tutorial"},
+};
+
+/// Every handled id, shared out among tests that run side by side, with one screen open. The screen is opened again
+/// before each id, since a frame may have closed it or left the city, and the ids are those handled once it is open,
+/// so that its own handlers are among them. A new player's tutorial starts again whenever a frame has ended it.
+class HostileServerOnAScreen : public HostileServer, public testing::WithParamInterface<std::tuple<ScreenCase, int>> {
+public:
+    void enter(Screen screen)
+    {
+        if (screen == Screen::Tutorial)
+            enterWithTheTutorial();
+        else
+            enterCity();
+    }
+
+    bool open(Screen screen)
+    {
+        switch (screen) {
+        case Screen::City:
+            return isOpen<CMainCityUI>() && !RurerevMap::getInstance()->isVisible();
+        case Screen::Map:
+            return openTheMap();
+        case Screen::Video:
+            return playAVideo();
+        case Screen::League:
+            return openTheLeague();
+        case Screen::Mailbox:
+            openMailScreens();
+            return isOpen<CMailAllUI>();
+        case Screen::Chat:
+            openChatAndShare();
+            advance(0.5s);
+            return isOpen<ChatMainUI>();
+        case Screen::Tutorial:
+            keepTheTutorialRunning();
+            return CTutorialManager::singleton()->isInAnyTutorial();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_P(HostileServerOnAScreen, NoFrameCrashesOrHangsTheGame)
 {
     engine::setLogSink([](std::string_view) {});
-    enterCity();
+    const auto& [screen, share] = GetParam();
+    enter(screen.screen);
+    ASSERT_TRUE(open(screen.screen)) << screen.name;
     const std::vector<uint16_t> ids = MessageSubject::singleton()->handledIds();
     ASSERT_GT(ids.size(), size_t{kShares});
     const uint64_t onlyId = setting("STRESS_ID", 0);
-    for (size_t i = GetParam(); i < ids.size(); i += kShares) {
-        if (onlyId == 0 || onlyId == ids[i])
-            attack(ids[i]);
+    int attacked = 0;
+    int attackedOpen = 0;
+    for (size_t i = static_cast<size_t>(share); i < ids.size(); i += kShares) {
+        if (onlyId != 0 && onlyId != ids[i])
+            continue;
+        ++attacked;
+        attackedOpen += open(screen.screen) ? 1 : 0;
+        attack(ids[i]);
     }
+    VideoBattleManager::singleton()->exitPlay();
     restart();
-    std::printf("%llu frames\n", static_cast<unsigned long long>(framesSent));
-
+    std::printf("%s: %llu frames, %d of %d ids sent with it open\n", screen.name,
+                static_cast<unsigned long long>(framesSent), attackedOpen, attacked);
+    EXPECT_EQ(attackedOpen, attacked) << screen.name;
     // Made-up ids name pictures and texts that do not exist.
     engine::MissingResources::take();
 }
 
-INSTANTIATE_TEST_SUITE_P(Share, HostileServer, testing::Range(0, kShares));
-
-// Every handled id again with a new player's tutorial running, so that its mask, overlay, hand and steps meet them,
-// and its own messages meet a tutorial that waits for them. It starts again whenever a frame has ended it.
-using HostileServerInTheTutorial = HostileServer;
-
-TEST_P(HostileServerInTheTutorial, NoFrameCrashesOrHangsTheTutorial)
-{
-    engine::setLogSink([](std::string_view) {});
-    enterWithTheTutorial();
-    ASSERT_TRUE(CTutorialManager::singleton()->isInAnyTutorial());
-    const std::vector<uint16_t> ids = MessageSubject::singleton()->handledIds();
-    const uint64_t onlyId = setting("STRESS_ID", 0);
-    int attackedInTheTutorial = 0;
-    for (size_t i = GetParam(); i < ids.size(); i += kShares) {
-        if (onlyId != 0 && onlyId != ids[i])
-            continue;
-        keepTheTutorialRunning();
-        attackedInTheTutorial += CTutorialManager::singleton()->isInAnyTutorial() ? 1 : 0;
-        attack(ids[i]);
-    }
-    restart();
-    std::printf("%llu frames, %d ids sent with the tutorial running\n", static_cast<unsigned long long>(framesSent),
-                attackedInTheTutorial);
-    EXPECT_GT(attackedInTheTutorial, 0);
-    engine::MissingResources::take();
-}
-
-INSTANTIATE_TEST_SUITE_P(Share, HostileServerInTheTutorial, testing::Range(0, kShares));
+INSTANTIATE_TEST_SUITE_P(Share, HostileServerOnAScreen,
+                         testing::Combine(testing::ValuesIn(kScreens), testing::Range(0, kShares)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 // The handlers that screens hold while they are open, each attacked with its screen open again.
 TEST_F(HostileServer, NoFrameCrashesAnOpenScreen)
@@ -784,7 +831,7 @@ TEST_F(HostileServer, NoFrameCrashesTheMailScreens)
 namespace {
 
 /// The same with the mail screens on each of the other report pages, which run side by side.
-class HostileServerToMailPages : public HostileServer {
+class HostileServerToMailPages : public HostileServer, public testing::WithParamInterface<int> {
 public:
     static constexpr StressJourney::MailPage kPages[] = {MailPage::Scout, MailPage::Notice, MailPage::Gathering,
                                                          MailPage::Monsters};

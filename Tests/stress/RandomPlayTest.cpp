@@ -3,6 +3,7 @@
 #include "UI/chat/ChatMainUI.h"
 #include "UI/chat/ChatTwoPersonUI.h"
 #include "app/logic/CGameLogic.h"
+#include "playback/components/SceneCSBUI.h"
 #include "tutorial/CTutorialManager.h"
 
 #include "UI/framework/dialog/IBaseDialog.h"
@@ -34,16 +35,20 @@ public:
         }
     }
 
-    /// A run that starts with screens open over the city; its seeds lie `seeds` above those of the plain run.
-    void playFrom(uint64_t seeds, const std::function<void()>& open)
+    /// A run that starts with screens open over the city; its seeds lie `seeds` above those of the plain run. Split
+    /// into `parts`, it opens them again at the start of each, with a seed 1000 above the part before.
+    void playFrom(uint64_t seeds, const std::function<void()>& open, int parts = 1)
     {
         const uint64_t offset = setting("STRESS_SEED", 0);
         std::printf("to repeat this run: STRESS_SEED=%llu\n", static_cast<unsigned long long>(offset));
         std::fflush(stdout);
         enterCity();
-        open();
         const uint64_t seed = offset * 100 + seeds + static_cast<uint64_t>(GetParam());
-        play(seed, static_cast<int64_t>(setting("STRESS_SECONDS", 100)));
+        for (int part = 0; part < parts; ++part) {
+            open();
+            play(seed + 1000 * static_cast<uint64_t>(part),
+                 static_cast<int64_t>(setting("STRESS_SECONDS", 100)) / parts);
+        }
         report(seed);
         restart();
         EXPECT_GT(taps, 0);
@@ -251,6 +256,22 @@ TEST_P(RandomPlay, LeavesAGameThatStillWorksFromAReportPage)
         settle();
     });
     EXPECT_TRUE(hasSeen("mail"));
+}
+
+// The same from the world map, opened from the city as a player does, so that the first taps land on its fields,
+// their ring menus and the map's own buttons.
+TEST_P(RandomPlay, LeavesAGameThatStillWorksFromTheWorldMap)
+{
+    playFrom(10, [this] { ASSERT_TRUE(openTheMap()); });
+}
+
+// The same from a battle video of the sample records, its cards, its pause, speed and skip buttons and its result:
+// the monkey soon skips or closes one, so each quarter plays another.
+TEST_P(RandomPlay, LeavesAGameThatStillWorksFromABattleVideo)
+{
+    playFrom(
+        20, [this] { ASSERT_TRUE(playAVideo()); }, 4);
+    EXPECT_TRUE(hasSeen(SceneCSBUI::kUIName)) << "no video was seen";
 }
 
 // The same from the league board, with the message to all members, the conversation list and the block list open

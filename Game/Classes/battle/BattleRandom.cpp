@@ -11,7 +11,7 @@ constexpr uint32_t kMultiplier = 1103515245;
 constexpr uint32_t kIncrement = 12345;
 constexpr uint32_t kStateMask = 0x7FFFFFFF;
 
-uint32_t state = 1;
+thread_local uint32_t state = 1;
 
 } // namespace
 

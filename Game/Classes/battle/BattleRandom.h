@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-/// The one generator of all battles: process-wide, because a battle is built on one thread and fought on another.
-/// CBattle sees to it that only one fight draws at a time.
+/// The generator of the battles, one for each thread: a fight seeds it when it starts and draws from it alone until it
+/// returns, on the thread that fights it, so fights on other threads neither share its draws nor wait for it.
 namespace battle {
 
 void srand(int seed);

@@ -88,6 +88,7 @@
 #include "map/server/CServerMapBanner.h"
 #include "map/server/CServerMapChangeCountryName.h"
 #include "map/server/CServerMapMainUI.h"
+#include "map/world/RurerevMap.h"
 #include "net/MessageSubject.h"
 #include "net/messages/chat.h"
 #include "net/messages/city.h"
@@ -99,13 +100,17 @@
 #include "net/messages/mail.h"
 #include "net/messages/player.h"
 #include "net/messages/pve.h"
+#include "playback/components/SceneCSBUI.h"
+#include "playback/stage/VideoBattleManager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <thread>
 
 void StressJourney::deliver(const sandbox::Frame& frame)
 {
@@ -391,6 +396,52 @@ std::vector<uint16_t> StressJourney::profileIds()
 {
     return {CMSG_SYN_MYSELF_EXTRA_ATTRIBUTE::kId, CMSG_SYN_OTHER_EXTRA_ATTRIBUTE::kId, CMSG_CHANGE_NAME_RETURN::kId,
             CMSG_RANK_INFO_RETURN::kId,           CMSG_SYN_ATTRIBUTE_CHANGE::kId,      CMSG_ATTRIBUTE_INFO::kId};
+}
+
+bool StressJourney::openTheMap()
+{
+    // Dialogs that frames may have stacked over the city's world button.
+    constexpr int kMostBackPresses = 8;
+    if (RurerevMap::getInstance()->isVisible())
+        return true;
+    if (!isShown("m_pLayerMap"))
+        return false;
+    for (int presses = 0; presses < kMostBackPresses && !isReachable("m_pLayerMap"); ++presses) {
+        pressBack();
+        step();
+    }
+    if (!isReachable("m_pLayerMap"))
+        return false;
+    tap("m_pLayerMap");
+    awaitReplies();
+    advance(3s);
+    return RurerevMap::getInstance()->isVisible();
+}
+
+bool StressJourney::playAVideo()
+{
+    static constexpr const char* kRecords[] = {"melee", "siege", "campaign", "duel", "trial"};
+    static size_t next = 0;
+    VideoBattleManager& video = *VideoBattleManager::singleton();
+    if (video.isWorkerRunning() && isOpen<SceneCSBUI>())
+        return true;
+    // One that has ended, or one that frames left without its scene, goes as the result's button lets it go.
+    video.exitPlay();
+    step();
+    video.playLocalJsonFile(std::string("battles/") + kRecords[next++ % std::size(kRecords)] + ".json");
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!isOpen<SceneCSBUI>() && std::chrono::steady_clock::now() < end) {
+        step();
+        std::this_thread::yield();
+    }
+    return isOpen<SceneCSBUI>();
+}
+
+bool StressJourney::openTheLeague()
+{
+    LeagueMainUI::showUI();
+    LeagueMemberUI::showUI();
+    return isOpen<LeagueMainUI>();
 }
 
 void StressJourney::enterWithTheTutorial()

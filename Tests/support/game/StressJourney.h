@@ -70,6 +70,16 @@ public:
     /// the realms' names.
     static std::vector<uint16_t> settingsIds();
 
+    /// Opens the world map from the city's world button, as a player does, unless it is open: what frames have opened
+    /// over that button is closed with the back key first. Whether the map is open.
+    bool openTheMap();
+    /// Unless a battle video plays, starts the next of the sample records as the game plays a battle file it ships,
+    /// and waits for its scene; whether a video plays. The fight runs on a thread of its own, so the wait is in real
+    /// time, and what a run does beside a video does not repeat frame for frame.
+    bool playAVideo();
+    /// The league's own screen, with its member list over it; whether the league's screen is open.
+    static bool openTheLeague();
+
     /// Switches the tutorial on for a player who has done none of it and enters the city, where its first step runs.
     void enterWithTheTutorial();
     /// When nothing of the tutorial runs any more, starts it again from its first step by a soft restart of a player

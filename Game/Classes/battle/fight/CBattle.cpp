@@ -7,15 +7,10 @@
 #include "battle/units/CFightSide.h"
 #include "battle/units/CFightUnit.h"
 
-#include <mutex>
-
 namespace battle {
 namespace {
 
 constexpr int kMostBoutsPerRound = 10000;
-
-/// Held for a whole fight, and to seed the generator.
-std::mutex generatorMutex;
 
 /// Reads the speeds afresh at every comparison. When one changes in mid-round the tree is no longer sorted, and its
 /// shape decides who acts next. The server's queue is the same red-black tree, so no other container will do.
@@ -35,7 +30,6 @@ CBattle::CBattle(BattleType type, const SidePtr& sideOne, const SidePtr& sideTwo
 {
     setSides(sideOne, sideTwo);
     m_seed = seed != 0 ? seed : generateSeed();
-    const std::lock_guard lock(generatorMutex);
     battle::srand(m_seed);
 }
 
@@ -59,8 +53,8 @@ void CBattle::setSides(const SidePtr& sideOne, const SidePtr& sideTwo)
 
 int CBattle::fight(BattleRecorderInterface* recorder)
 {
-    const std::lock_guard lock(generatorMutex);
-    // Another battle may have been built or fought since this one was seeded.
+    // Another battle may have been built or fought on this thread since this one was seeded, or this one was built
+    // on another thread.
     battle::srand(m_seed);
     m_recorder = recorder;
 

@@ -24,8 +24,8 @@ using ResultValues = std::initializer_list<std::pair<const SkillEffectType, int3
 ///
 /// In each round every living unit has a turn, fastest first; units of equal speed form a bout and act in random order.
 ///
-/// All battles share one generator, so only one is fought at a time: seeding a battle waits until a fight on another
-/// thread has returned. Whoever holds up that fight in a recorder must let it go first.
+/// A fight draws from its thread's generator, which it seeds when it starts: a fight held up in its recorder holds up
+/// no battle built or fought on another thread.
 class CBattle {
 public:
     /// For `fight(sideOne, sideTwo)`.

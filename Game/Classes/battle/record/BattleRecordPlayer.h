@@ -19,8 +19,7 @@ public:
     ~BattleRecordPlayer();
 
     /// Forgets any earlier record and builds the battle; 1 on success, else 0, also for a record beyond the limits.
-    /// Call it on the main thread, since it may load the tables, and only once an earlier fight is free to finish
-    /// (see CBattle).
+    /// Call it on the main thread, since it may load the tables, and not while the battle it forgets is being fought.
     int init(std::string_view text, const BattleRecord::Limits& limits = {});
     /// Fights the battle on the calling thread; 1 when the attackers win, else 0. The recorder may be null.
     /// A battle is fought once: a further call reports nothing and repeats the result.

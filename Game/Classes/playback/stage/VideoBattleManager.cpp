@@ -239,12 +239,11 @@ void VideoBattleManager::beginPlayVedio()
         runAfterDispatch([this] { beginPlayVedio(); });
         return;
     }
-    // The old battle must have left its player, and the shared battle generator, before the next one is built. A
-    // replay plays again on the stage of the video before it.
+    // The old battle must have left its player before the next one is built. A replay plays again on the stage of the
+    // video before it.
     endSession(true);
     m_ownBattleWon.reset();
-    // Built outside the queue's lock: building a battle takes the battle generator's lock, which a running fight
-    // holds while it queues events.
+    // Built outside the queue's lock, which a running fight takes while it queues events.
     auto player = std::make_unique<battle::BattleRecordPlayer>();
     const bool loaded = player->init(m_recordText, m_measuredLimits.value_or(recordLimits())) == 1;
     BattleInterface::Snapshot snapshot;
