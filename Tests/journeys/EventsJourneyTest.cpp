@@ -27,9 +27,24 @@
 #include "net/messages/newbie.h"
 #include "net/messages/quest.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr int kOpenEvent = 1;
+
+/// A top-up tier's row as shown: what it asks, whether it offers its claim, whether it reads as collected.
+struct TopUpRow {
+    std::string need;
+    bool claim, collected;
+    bool operator==(const TopUpRow&) const = default;
+};
+
+void PrintTo(const TopUpRow& row, std::ostream* out)
+{
+    *out << row.need << (row.claim ? " claim" : "") << (row.collected ? " collected" : "");
+}
 
 /// The event list and what it opens, reached from the main screen's event button.
 struct Events : Journey {
@@ -182,11 +197,45 @@ TEST_F(Events, TheNewcomerSignInSignsTheNextDay)
     EXPECT_FALSE(next->findWidget("m_pBtnGo")->isVisible()) << "one day a day";
 }
 
-TEST_F(Events, ATopUpTierIsClaimedAndMovesToTheEnd)
+TEST_F(Events, TheTopUpTiersShowWhatTheyNeedAndOfferTheirClaimOnceTheSumBoughtReachesThem)
 {
+    // The sample lord has collected the first tier (100 gold); 1,500 bought while the tiers show reach the second
+    // (1,000), not the third.
     openNewcomer(NewBieActiveCellSignNormal::TopUp);
     ASSERT_TRUE(isOpen<NewBieChargeUI>());
+    sandbox::setAttribute(player(), AttributeNumber::GoldCharged, 1'500);
+    awaitReplies();
+    settle();
+    NewBieChargeUI& dialog = *NewBieChargeUI::_getDialog();
+    EXPECT_EQ(textOf("m_pTextGold"), "1,500 gold");
+    const auto rows = [&dialog] {
+        std::vector<TopUpRow> shown;
+        for (int i = 0; i < static_cast<int>(dialog.getOrder().size()); ++i) {
+            const NewBieChargeCell* row = dialog.rowAt(i);
+            if (!row)
+                break;
+            shown.push_back({textOf(row->findDescendant("m_pTextAccumulation_gold")),
+                             row->findDescendant("m_pBtnGo")->isVisible(),
+                             row->findDescendant("m_pTextReceived")->isVisible() &&
+                                 textOf(row->findDescendant("m_pTextReceived")) == "Collected" &&
+                                 !row->findDescendant("m_pReceive")->isVisible()});
+        }
+        return shown;
+    };
+    EXPECT_EQ(dialog.getOrder(), (std::vector<int>{2, 3, 1})) << "those still to collect first, each group by id";
+    EXPECT_EQ(rows(),
+              (std::vector<TopUpRow>{
+                  {"Buy 1,000 gold", true, false}, {"Buy 5,000 gold", false, false}, {"Buy 100 gold", false, true}}));
     shot("newcomer-top-up");
+
+    tap(dialog.rowAt(0)->findDescendant("m_pBtnGo"));
+    awaitReplies();
+    settle();
+    EXPECT_EQ(server.last<CMSG_REQ_NEWBIE_CHARGE_REWARD>().tierId, 2);
+    EXPECT_EQ(dialog.getOrder(), (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(rows(),
+              (std::vector<TopUpRow>{
+                  {"Buy 5,000 gold", false, false}, {"Buy 100 gold", false, true}, {"Buy 1,000 gold", false, true}}));
 }
 
 TEST_F(Events, TheInvestmentPlanShowsItsSteps)
@@ -281,6 +330,24 @@ TEST_F(Events, TheNewcomerQuestsClaimAndTheTiersListEveryTier)
     tap("m_pBtnActivity");
     settle();
     ASSERT_TRUE(isOpen<NewBieTaskHelpUI>());
+    // Every tier of the table, lowest first, each marked reached by the player's score alone.
+    const int score = TaskDataManager::singleton()->getNewBieValue();
+    const auto& tiers = QuestConfig::singleton()->getNewBieAllReward();
+    ASSERT_GE(tiers.size(), 2U);
+    int index = 0;
+    bool someReached = false;
+    bool someNot = false;
+    for (const auto& [threshold, rewards] : tiers) {
+        const NewBieTaskCell* row = NewBieTaskHelpUI::_getDialog()->rowAt(index++);
+        ASSERT_NE(row, nullptr) << "tier " << threshold;
+        const bool reached = score >= threshold;
+        (reached ? someReached : someNot) = true;
+        EXPECT_EQ(textOf(row->findDescendant("m_pTextCity_lv")), "Score " + std::to_string(threshold));
+        EXPECT_EQ(row->findDescendant("m_pReceive")->isVisible(), reached) << "tier " << threshold;
+        EXPECT_EQ(row->findDescendant("m_pTextGo")->isVisible(), reached) << "tier " << threshold;
+        EXPECT_FALSE(row->findDescendant("m_pBtnGo")->isVisible()) << "a tier row is never claimed from here";
+    }
+    EXPECT_TRUE(someReached && someNot) << "the sample score " << score << " lies between the tiers";
     shot("newcomer-quest-tiers");
 }
 

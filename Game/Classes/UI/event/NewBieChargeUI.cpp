@@ -110,9 +110,12 @@ void NewBieChargeUI::initData()
 
 void NewBieChargeUI::onMainPlayerAttrChange(AttributeNumber attribute)
 {
-    // The amount shown is the top-up sum, so it follows that as well as gold.
+    // The amount shown is the top-up sum, so it follows that as well as gold; a new sum may reach a tier, whose claim
+    // then shows at once.
     if (attribute == AttributeNumber::Gold || attribute == AttributeNumber::GoldCharged)
         updateGold();
+    if (attribute == AttributeNumber::GoldCharged)
+        refreshUI();
 }
 
 void NewBieChargeUI::updateGold()
