@@ -225,3 +225,52 @@ TEST_F(LeagueWorld, TheExpeditionOpensForTheRanksThatLeadItAndTheLeaguePaysForAS
     EXPECT_EQ(league().info.money, 50'000 - cost);
     EXPECT_EQ(leagues().getLeagueInfo().money, 50'000 - cost) << "the game hears what the league has left";
 }
+
+// The league's power and the player's row follow his power as it changes, on the screens open, where they waited
+// for the league to be sent again.
+TEST_F(LeagueWorld, ThePlayersNewPowerShowsInTheLeagueHomeAndItsMemberListAtOnce)
+{
+    enterCity();
+    openLeague();
+    ASSERT_TRUE(isOpen<LeagueMainUI>());
+    const int64_t leaguePower = leagues().getLeagueInfo().power;
+    EXPECT_TRUE(shows(FormateNumber(static_cast<uint64_t>(leaguePower))));
+
+    // As a finished building, research or training adds to it.
+    sandbox::addAttribute(player(), AttributeNumber::BattlePower, 2'500);
+    awaitReplies();
+    settle();
+    EXPECT_EQ(leagues().getLeagueInfo().power, leaguePower + 2'500);
+    EXPECT_TRUE(shows(FormateNumber(static_cast<uint64_t>(leaguePower + 2'500)))) << "the home screen follows";
+    EXPECT_EQ(leagues().getMember(kSelf)->power, ownPower());
+
+    tap("m_pBtnLeagueMember");
+    settle();
+    // Every rank's group opened, wherever the player's own row stands.
+    for (const char* rank : {"Recruit", "Veteran", "Captain", "Marshal", "Leader"}) {
+        for (engine::Node* label : findAll("m_pTextName")) {
+            if (textOf(label) == rank) {
+                tap(label);
+                settle();
+                break;
+            }
+        }
+    }
+    sandbox::addAttribute(player(), AttributeNumber::BattlePower, 1'000);
+    awaitReplies();
+    settle();
+    shot("league-members-new-power");
+    EXPECT_EQ(leagues().getMember(kSelf)->power, ownPower());
+    const auto ownRow = []() -> engine::Node* {
+        for (engine::Node* name : findAll("cell_pTextName"))
+            if (textOf(name) == "Aldric")
+                for (engine::Node* up = name; up; up = up->getParent())
+                    if (up->getName() == "cell")
+                        return up;
+        return nullptr;
+    };
+    ASSERT_NE(ownRow(), nullptr);
+    EXPECT_TRUE(shows(FormateNumber(static_cast<uint64_t>(ownPower())), ownRow())) << "the open list follows";
+    EXPECT_EQ(leagues().getLeagueInfo().power, leaguePower + 3'500);
+    EXPECT_EQ(league().info.power, leaguePower + 3'500) << "the sandbox's league counts it once";
+}

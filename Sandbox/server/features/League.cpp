@@ -845,6 +845,30 @@ const Feature kLeague("league", install);
 
 } // namespace
 
+void leagueFollowsLord(Player& player)
+{
+    const SLeagueMemberSynInfo* const me = memberOf(player);
+    if (!me || me->rank < kLeagueRank1)
+        return;
+    const SLeagueMemberSynInfo before = *me;
+    const int64_t powerBefore = league(player).info.power;
+    refreshOwnRow(player);
+    const SLeagueMemberSynInfo now = *memberOf(player);
+    const int64_t power = league(player).info.power;
+    if (now.name == before.name && now.power == before.power && now.head == before.head && now.level == before.level)
+        return;
+    for (Player* online : player.server().playersOnline()) {
+        if (!isInSampleLeague(*online))
+            continue;
+        online->send(made<CMSG_SYNC_LEAGUE_MEMBER>([&](auto& m) { m.member = now; }));
+        if (power != powerBefore)
+            online->send(made<CMSG_SYNC_LEAGUE_NUMBER_VALUE>([&](auto& m) {
+                m.type = ELeagueAttrType::Power;
+                m.value = power;
+            }));
+    }
+}
+
 SLeagueMemberSynInfo sampleMember(uint64_t id, uint32_t rank, uint32_t offlineSince)
 {
     const SamplePerson* const person = samplePerson(id);

@@ -119,6 +119,9 @@ Message made(Fill fill)
 
 /// Whether the player is a member, applicants left out.
 bool isInSampleLeague(Player& player);
+/// The player's member row and his league's power follow him as he now stands (his power, name, portrait and
+/// level), and every member online is told at once, so that the league's screens show it without being reopened.
+void leagueFollowsLord(Player& player);
 /// Whether the player is a member whose rank holds the permission, in the league table that the game reads too.
 bool holdsLeaguePermission(Player& player, ELeagueQualityType permission);
 /// The territories that the player's league holds, their offices, buildings, garrisons and yields; none without

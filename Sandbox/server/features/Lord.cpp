@@ -5,6 +5,7 @@
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Deeds.h"
 #include "Sandbox/server/features/Items.h"
+#include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Rankings.h"
 #include "Sandbox/server/features/Troops.h"
 #include "config/display/CLordHeadConfig.h"
@@ -178,6 +179,7 @@ void rename(Player& player, const CMSG_CHANGE_NAME_REQUEST& request)
     }
     player.state<Lord>().name = request.name;
     answer(Result::Done);
+    leagueFollowsLord(player);
 }
 
 /// Paid with the portrait-change item it names, or with the settings' price when it names none.
@@ -241,6 +243,9 @@ void setAttribute(Player& player, AttributeNumber number, int64_t value)
     change.attribute = number;
     change.value = value;
     player.send(change);
+    if (number == AttributeNumber::BattlePower || number == AttributeNumber::HeadId ||
+        number == AttributeNumber::LordLevel)
+        leagueFollowsLord(player);
 }
 
 namespace {
