@@ -27,6 +27,8 @@
 #include "net/messages/newbie.h"
 #include "net/messages/quest.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -34,14 +36,14 @@ namespace {
 
 constexpr int kOpenEvent = 1;
 
-/// A top-up tier's row as shown: what it asks, whether it offers its claim, whether it reads as collected.
-struct TopUpRow {
+/// A newcomer reward row as shown: what it asks, whether it offers its claim, whether it reads as collected.
+struct RewardRow {
     std::string need;
     bool claim, collected;
-    bool operator==(const TopUpRow&) const = default;
+    bool operator==(const RewardRow&) const = default;
 };
 
-void PrintTo(const TopUpRow& row, std::ostream* out)
+void PrintTo(const RewardRow& row, std::ostream* out)
 {
     *out << row.need << (row.claim ? " claim" : "") << (row.collected ? " collected" : "");
 }
@@ -209,7 +211,7 @@ TEST_F(Events, TheTopUpTiersShowWhatTheyNeedAndOfferTheirClaimOnceTheSumBoughtRe
     NewBieChargeUI& dialog = *NewBieChargeUI::_getDialog();
     EXPECT_EQ(textOf("m_pTextGold"), "1,500 gold");
     const auto rows = [&dialog] {
-        std::vector<TopUpRow> shown;
+        std::vector<RewardRow> shown;
         for (int i = 0; i < static_cast<int>(dialog.getOrder().size()); ++i) {
             const NewBieChargeCell* row = dialog.rowAt(i);
             if (!row)
@@ -224,7 +226,7 @@ TEST_F(Events, TheTopUpTiersShowWhatTheyNeedAndOfferTheirClaimOnceTheSumBoughtRe
     };
     EXPECT_EQ(dialog.getOrder(), (std::vector<int>{2, 3, 1})) << "those still to collect first, each group by id";
     EXPECT_EQ(rows(),
-              (std::vector<TopUpRow>{
+              (std::vector<RewardRow>{
                   {"Buy 1,000 gold", true, false}, {"Buy 5,000 gold", false, false}, {"Buy 100 gold", false, true}}));
     shot("newcomer-top-up");
 
@@ -234,7 +236,7 @@ TEST_F(Events, TheTopUpTiersShowWhatTheyNeedAndOfferTheirClaimOnceTheSumBoughtRe
     EXPECT_EQ(server.last<CMSG_REQ_NEWBIE_CHARGE_REWARD>().tierId, 2);
     EXPECT_EQ(dialog.getOrder(), (std::vector<int>{3, 1, 2}));
     EXPECT_EQ(rows(),
-              (std::vector<TopUpRow>{
+              (std::vector<RewardRow>{
                   {"Buy 5,000 gold", false, false}, {"Buy 100 gold", false, true}, {"Buy 1,000 gold", false, true}}));
 }
 
@@ -242,6 +244,25 @@ TEST_F(Events, TheInvestmentPlanShowsItsSteps)
 {
     openNewcomer(NewBieActiveCellSignNormal::Investment);
     ASSERT_TRUE(isOpen<NewBieInvestUI>());
+    // The sample lord has bought the plan and collected its first row (level 2); his town hall of level 3 reaches the
+    // second row and not the two above it.
+    const NewBieInvestUI& dialog = *NewBieInvestUI::_getDialog();
+    EXPECT_EQ(dialog.getOrder(), (std::vector<int>{2, 3, 4, 1})) << "those still to collect first, each group by id";
+    std::vector<RewardRow> rows;
+    for (int i = 0; i < static_cast<int>(dialog.getOrder().size()); ++i) {
+        const engine::Node* row = dialog.rowAt(i);
+        ASSERT_NE(row, nullptr);
+        const bool collected = row->findDescendant("m_pTextReceived")->isVisible();
+        EXPECT_NE(collected, row->findDescendant("m_pReceive")->isVisible()) << "row " << i;
+        rows.push_back({textOf(row->findDescendant("m_pTextCity_fund")) + ", " +
+                            textOf(row->findDescendant("m_pTextCity_fund_num")),
+                        row->findDescendant("m_pBtnGo")->isVisible(), collected});
+    }
+    EXPECT_EQ(rows, (std::vector<RewardRow>{{"Town hall level 3, Pays 600 gold", true, false},
+                                            {"Town hall level 4, Pays 800 gold", false, false},
+                                            {"Town hall level 5, Pays 1,000 gold", false, false},
+                                            {"Town hall level 2, Pays 400 gold", false, true}}));
+    EXPECT_FALSE(isShown("m_pBtnBuy_gold")) << "the plan is bought";
     shot("newcomer-investment");
 }
 
@@ -317,8 +338,21 @@ TEST_F(Events, TheInvestmentPlanIsBoughtAndAClaimedRowMovesToTheEnd)
 
 TEST_F(Events, TheFlowersShowTheirWindows)
 {
+    // The windows are told in the device's own time; this device keeps UTC, the table's time.
+    setenv("TZ", "UTC", 1);
+    tzset();
     openNewcomer(NewBieActiveCellSignNormal::Flowers);
     ASSERT_TRUE(isOpen<NewBieFlowerUI>());
+    const char* const spans[] = {"12:00 - 13:00", "18:00 - 19:00", "21:00 - 22:00"};
+    for (int window = 1; window <= 3; ++window) {
+        const std::string started = std::to_string(2 * window - 1);
+        const std::string upcoming = std::to_string(2 * window);
+        EXPECT_EQ(textOf("m_pText_flowertime" + started), spans[window - 1]) << "window " << window;
+        EXPECT_EQ(textOf("m_pText_flowertime" + upcoming), spans[window - 1]) << "window " << window;
+        const bool open = NewBieAcitveManager::singleton()->isCurrentIdOpen(window);
+        EXPECT_EQ(isShown("m_pLayer_flowertime" + started), open) << "window " << window;
+        EXPECT_EQ(isShown("m_pLayer_flowertime" + upcoming), !open) << "window " << window;
+    }
     shot("newcomer-flowers");
 }
 
@@ -439,7 +473,7 @@ TEST_F(Events, OnceTheTopUpIsOverNoTierOffersItsClaim)
         EXPECT_FALSE(cell->findWidget("m_pBtnGo")->isVisible()) << "row " << row;
 }
 
-TEST_F(Events, ATopUpRowsClaimSendsItsTierAndTheRowMovesToTheEnd)
+TEST_F(Events, ARewardRowsClaimSendsItsTierAndTheRowMovesToTheEnd)
 {
     sandbox::setAttribute(player(), AttributeNumber::GoldCharged, 2'000);
     awaitReplies();

@@ -63,6 +63,11 @@ TEST_F(TerritoryDetail, AnotherLeaguesTerritoryShowsOnlyItsEffectsAndYield)
 {
     openDetail(2);
     EXPECT_EQ(detail().getSections().size(), 2U);
+    for (const auto& section : detail().getSections()) {
+        EXPECT_EQ(dynamic_cast<DominionJobInfoCell*>(section.get()), nullptr) << "no offices of another league";
+        EXPECT_EQ(dynamic_cast<DominionPlayerHeroInfoCell*>(section.get()), nullptr) << "nor its garrison";
+        EXPECT_EQ(dynamic_cast<DominionNPCHeroInfoCell*>(section.get()), nullptr) << "nor its defenders";
+    }
     shot("territory-detail-other");
 }
 
