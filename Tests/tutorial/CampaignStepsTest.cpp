@@ -1,6 +1,8 @@
 #include "Tests/tutorial/TutorialScript.h"
 #include "UI/framework/UIManager.h"
+#include "UI/pve/CPveAttackUI.h"
 #include "UI/pve/CPveFightResult.h"
+#include "UI/pve/CPveHeroExpeditionUI.h"
 #include "UI/pve/CPveMainUI.h"
 
 #include <gmock/gmock.h>
@@ -67,6 +69,32 @@ TEST_F(CampaignSteps, AGuideForOneStageSendsTheResultOfAnotherBackToTheMap)
               <Next func="Record" tag="after"/>
             </Tutorial></Script>)");
     EXPECT_THAT(recorder().started, ElementsAre("back to the map"));
+}
+
+TEST_F(CampaignSteps, AGuideForOneStageEndsOnItsResultAfterThePlaybackHasLetItsRecordGo)
+{
+    play(R"(<Script><Tutorial id="2" cond="always">
+              <Step func="DoPVEGuide" pveid="10101">
+                <AtPVEMap func="Record" tag="stage"/><AtPVEAttack func="Record" tag="dispatch"/>
+              </Step>
+              <Next func="Record" tag="after"/>
+            </Tutorial></Script>)");
+    openMap();
+    passes();
+    CPveAttackUI::showUI(false, {.stageId = 10101, .state = E_FIGHT_STATE::Open});
+    passes();
+    CPveHeroExpeditionUI::showUI(
+        false, {.npcHeroes = {}, .energy = 6, .stageId = 10101, .preselected = {}, .onMarch = {}, .tipFor = {}});
+    passes();
+    ASSERT_THAT(recorder().started, ElementsAre("stage", "dispatch"));
+
+    // The march leaves both dialogs; the result comes when no record is loaded any longer.
+    CPveHeroExpeditionUI::closeUI();
+    CPveAttackUI::closeUI();
+    CPveMainUI::closeUI();
+    CPveFightResult::showUI(false, {.kind = CPveFightResult::Kind::FirstClear, .done = {}, .replay = {}});
+    passes();
+    EXPECT_THAT(recorder().started, ElementsAre("stage", "dispatch", "after"));
 }
 
 TEST_F(CampaignSteps, TheRewardGuideTurnsTheMapToItsChapterAndWaitsForTheReward)

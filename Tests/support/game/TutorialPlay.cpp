@@ -1,5 +1,6 @@
 #include "Tests/support/game/TutorialPlay.h"
 
+#include "Sandbox/server/features/Campaign.h"
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Tutorial.h"
 #include "Tests/support/SampleIds.h"
@@ -11,6 +12,20 @@
 
 #include <gmock/gmock.h>
 #include <tinyxml.h>
+
+namespace {
+
+constexpr int kCampaignTutorial = 9;
+constexpr int32_t kFirstStage = 10101;
+
+/// What the campaign's guide leaves: its first stage won once, with every star.
+void winTheFirstStage(sandbox::Campaign& campaign)
+{
+    campaign.attackCounts.try_emplace(kFirstStage, 1);
+    campaign.stars.try_emplace(kFirstStage, 3);
+}
+
+} // namespace
 
 std::string TutorialPlay::whereItStands()
 {
@@ -28,6 +43,14 @@ void TutorialPlay::enterAsNewPlayer()
     // The sample Town Hall's next level waits for a wall of level 3, and the guides lead to that upgrade: this
     // player has raised the wall.
     city.buildings[sample::kWallSlot].level = 3;
+    // The sample player has won the campaign's first three stages; a new player has fought none until the
+    // campaign's guide leads him to the first.
+    sandbox::Campaign& campaign = player().state<sandbox::Campaign>();
+    campaign.attackCounts.clear();
+    campaign.stars.clear();
+    campaign.boxesClaimed.clear();
+    if (player().state<sandbox::TutorialsDone>().ids.contains(kCampaignTutorial))
+        winTheFirstStage(campaign);
     setSwitches("<VideoOfferShowFlag>1</VideoOfferShowFlag>");
     logIn();
     countResults();
@@ -53,6 +76,8 @@ void TutorialPlay::finishOnServer(int last)
     std::set<int>& done = player().state<sandbox::TutorialsDone>().ids;
     for (int id = 1; id <= last; ++id)
         done.insert(id);
+    if (last >= kCampaignTutorial)
+        winTheFirstStage(player().state<sandbox::Campaign>());
 }
 
 CTutorialManager& TutorialPlay::runner()

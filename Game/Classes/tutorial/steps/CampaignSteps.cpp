@@ -66,6 +66,7 @@ public:
     {
         m_pveId = intAttribute(element, "pveid");
         m_battleHintShown = false;
+        m_stageFought = 0;
         TutFunc_BaseFunc::execute(element);
     }
 
@@ -73,9 +74,13 @@ protected:
     int doNext() override
     {
         const int played = VideoBattleManager::singleton()->getPVEID();
+        if (played != VideoBattleManager::INVALID_PVE_ID)
+            m_stageFought = played;
         for (const char* result : kResultDialogs) {
             if (_findDialog(result)) {
-                if (m_pveId == 0 || m_pveId == played)
+                // The playback lets its record go as the result shows, and the guide looks only afterwards: the
+                // stage is the one seen fought or sent to the fight.
+                if (m_pveId == 0 || m_pveId == m_stageFought)
                     return done();
                 return runStep("AtPVEMap");
             }
@@ -95,6 +100,8 @@ protected:
             setListenUI(dispatch, {});
             const CPveAttackUI* stage = CPveAttackUI::_getDialog();
             const int shown = stage ? stage->getStageId() : 0;
+            if (shown != 0)
+                m_stageFought = shown;
             return runStep(m_pveId != 0 && m_pveId != shown ? "AtPVEMap" : "AtPVEAttack");
         }
         if (IBaseDialog* stage = _findDialog(kStageDialog)) {
@@ -116,6 +123,8 @@ protected:
 private:
     int m_pveId = 0;
     bool m_battleHintShown = false;
+    /// The stage of the battle last seen played, or of the dispatch last seen open; 0 before either.
+    int m_stageFought = 0;
 };
 
 /// Leads the player to the reward chests of one chapter at one difficulty.
