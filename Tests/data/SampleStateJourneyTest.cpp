@@ -11,6 +11,7 @@
 #include "data/hero/HeroDataManager.h"
 #include "data/item/ItemManager.h"
 #include "data/march/HeroQueueDataManager.h"
+#include "data/player/PlayerUser.h"
 #include "data/pve/CPveManager.h"
 #include "net/MessageSubject.h"
 #include "net/messages/hero.h"
@@ -73,7 +74,7 @@ TEST_F(SampleState, TheSampleHerosPowerAndAttributesFoldSkillsSoulsAndEquipment)
     EXPECT_EQ(soldiers.moveSpeedEx, soldiers.moveSpeed);
 }
 
-TEST_F(SampleState, TheTavernsFreeDrawGivesAnOwnedHerosChips)
+TEST_F(SampleState, TheTavernsFreeDrawsGiveAnOwnedHerosChipsAndASingleDrawForNothing)
 {
     logIn();
     HeroDataManager& heroes = *HeroDataManager::singleton();
@@ -84,10 +85,22 @@ TEST_F(SampleState, TheTavernsFreeDrawGivesAnOwnedHerosChips)
     request.kind = HERO_DRAW_FREE;
     sendMessage(request);
     awaitReplies();
-    EXPECT_FALSE(heroes.isHaveFreeDrawTimes());
     EXPECT_GT(heroes.getClientDrawInfo().freeDrawReadyTime, 0);
     EXPECT_EQ(ItemManager::singleton()->getItemCount(8001), chipsBefore + 10);
     EXPECT_EQ(server.count<CMSG_HERO_DRAW_REQUEST>(), 1U);
+
+    // The day's single draw for nothing is still there, and then both wait for the next day.
+    EXPECT_TRUE(heroes.isHaveFreeDrawTimes());
+    const int64_t gold = GetMainPlayer()->getValue(AttributeNumber::Gold);
+    request.kind = HERO_DRAW_PAY_ONE;
+    sendMessage(request);
+    awaitReplies();
+    EXPECT_EQ(GetMainPlayer()->getValue(AttributeNumber::Gold), gold);
+    EXPECT_FALSE(heroes.isHaveFreeDrawTimes());
+    EXPECT_GT(heroes.getClientDrawInfo().freeGoldDrawReadyTime, 0);
+    sendMessage(request);
+    awaitReplies();
+    EXPECT_LT(GetMainPlayer()->getValue(AttributeNumber::Gold), gold) << "the next single draw is paid";
 }
 
 TEST_F(SampleState, WearingAPieceTakesOffTheOneInItsSlot)

@@ -27,6 +27,12 @@ TEST_F(TutorialScriptEarly, TheTownHallsUpgradeIsSpedUpWithAnItemAfterTheStoreho
     playTutorial5();
 }
 
+TEST_F(TutorialScriptEarly, AHeroIsCalledInAtTheCampAndTheTavernDrawsOnceAndTenTimes)
+{
+    enterBefore(6);
+    playTutorial6();
+}
+
 TEST_F(TutorialScriptEarly, LoggingInAgainResumesAfterTheLastFinishedTutorial)
 {
     enterBefore(4);

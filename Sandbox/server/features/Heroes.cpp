@@ -22,6 +22,8 @@ namespace {
 
 constexpr int kSkillCooldownSeconds = 600;
 constexpr int kDailyFreeDraws = 1;
+/// Single draws a day that the gold draw gives for nothing.
+constexpr int kDailyFreeGoldDraws = 1;
 constexpr int kOneDrawPrice = 100;
 constexpr int kTenDrawPrice = 900;
 constexpr int kDrawsInTen = 10;
@@ -34,13 +36,14 @@ struct Tavern {
     int tenDrawsToday = 0;
     size_t nextHero = 0;
     int64_t day = Server::now() / kSecondsPerDay;
+    int freeGoldDrawsLeft = kDailyFreeGoldDraws;
 
-    void fields(auto& io) { io(freeDrawsLeft, oneDrawsToday, tenDrawsToday, nextHero, day); }
+    void fields(auto& io) { io(freeDrawsLeft, oneDrawsToday, tenDrawsToday, nextHero, day, freeGoldDrawsLeft); }
 };
 
 void sendDraws(Player& player);
 
-/// A new day brings the free draw back and the day's counts to 0.
+/// A new day brings the free draws back and the day's counts to 0.
 void newDay(Player& player)
 {
     Tavern& tavern = player.state<Tavern>();
@@ -112,9 +115,12 @@ void sendDraws(Player& player)
     const Tavern& tavern = player.state<Tavern>();
     CMSG_HERO_DRAW_INFO draws;
     draws.freeDraws = static_cast<uint16_t>(tavern.freeDrawsLeft);
-    draws.secondsToFreeDraw =
-        tavern.freeDrawsLeft > 0 ? 0 : static_cast<int32_t>(kSecondsPerDay - Server::now() % kSecondsPerDay);
+    const auto secondsToTomorrow = static_cast<int32_t>(kSecondsPerDay - Server::now() % kSecondsPerDay);
+    draws.secondsToFreeDraw = tavern.freeDrawsLeft > 0 ? 0 : secondsToTomorrow;
     draws.dailyFreeDraws = kDailyFreeDraws;
+    draws.freeGoldDraws = static_cast<uint16_t>(tavern.freeGoldDrawsLeft);
+    draws.secondsToFreeGoldDraw = tavern.freeGoldDrawsLeft > 0 ? 0 : secondsToTomorrow;
+    draws.dailyFreeGoldDraws = kDailyFreeGoldDraws;
     draws.oneDrawCostType = static_cast<int32_t>(AttributeNumber::Gold);
     draws.oneDrawCost = kOneDrawPrice;
     draws.tenDrawCostType = static_cast<int32_t>(AttributeNumber::Gold);
@@ -133,6 +139,8 @@ bool payForDraw(Player& player, E_HERO_DRAW_KIND kind)
     case HERO_DRAW_FREE:
         return tavern.freeDrawsLeft > 0 && tavern.freeDrawsLeft--;
     case HERO_DRAW_PAY_ONE:
+        if (tavern.freeGoldDrawsLeft > 0)
+            return tavern.freeGoldDrawsLeft--;
         return pay(player, AttributeNumber::Gold, kOneDrawPrice) && ++tavern.oneDrawsToday;
     case HERO_DRAW_PAY_TEN:
         return pay(player, AttributeNumber::Gold, kTenDrawPrice) && ++tavern.tenDrawsToday;

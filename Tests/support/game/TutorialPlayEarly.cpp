@@ -11,6 +11,9 @@
 #include "UI/pve/CPveFightResult.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/CMainCityBuilding.h"
+#include "data/hero/ClientHeroInfo.h"
+#include "data/hero/HeroDataManager.h"
+#include "data/player/PlayerUser.h"
 #include "net/messages/city.h"
 #include "playback/components/SceneCSBUI.h"
 #include "playback/stage/DancerManagerChannel.h"
@@ -131,4 +134,70 @@ void TutorialPlay::playTutorial5()
     EXPECT_LT(townHall->getBuildingRemainTime(), before);
     EXPECT_FALSE(_findDialog("props_accelerate")) << "the guide closes the speed-up once it is used";
     shot("tutorial-5-done");
+}
+
+namespace {
+
+/// Waits until the guide's hole is on `name` and the control may be used: a draw's result greys its buttons while
+/// its cards turn, and holds them while a new hero's show waits for a tap, which the hole lets through.
+engine::Widget* awaitUsable(TutorialPlay& play, std::string_view name, const std::string& shotName)
+{
+    engine::Widget* control = play.awaitFocus(name);
+    for (int wait = 0; control && wait < 40 && !control->isEnabled(); ++wait) {
+        if (_findDialog("e_ui_drow_hero_y")) {
+            play.shot(shotName);
+            play.tapAt(TutorialPlay::middleOf(*control));
+        }
+        play.advance(500ms);
+    }
+    if (control && !control->isEnabled())
+        ADD_FAILURE() << name << " stays grey";
+    return control;
+}
+
+} // namespace
+
+void TutorialPlay::playTutorial6()
+{
+    constexpr int kCalledIn = 1005;
+    beginPlay(6);
+    ASSERT_FALSE(HeroDataManager::singleton()->getHeroInfoByID(kCalledIn)->isOwned);
+    // The hero whose pieces are all there is called in at the camp.
+    tapGuided("m_pLayerGuest");
+    ASSERT_TRUE(_findDialog("hero_campsite")) << whereItStands();
+    shot("tutorial-6-camp");
+    tapGuided("m_pPanelHero");
+    awaitReplies();
+    EXPECT_TRUE(HeroDataManager::singleton()->getHeroInfoByID(kCalledIn)->isOwned);
+    ASSERT_TRUE(_findDialog("e_ui_drow_hero_y"));
+    EXPECT_EQ(mask() ? mask()->getFocusWidget() : nullptr, nullptr) << "the guide waits for the new hero's show";
+    // The show leaves by itself.
+    ASSERT_TRUE(stepUntil([] { return !_findDialog("e_ui_drow_hero_y"); }, 10s));
+    EXPECT_TRUE(stepUntil([] { return !_findDialog("hero_campsite"); })) << "the guide closes the camp";
+
+    // The tavern's free single draw and its result.
+    tapGuided("m_pLayerBuilding");
+    EXPECT_EQ(city().getSelectedBuilding(), sample::kTavernSlot);
+    tapGuided("button");
+    ASSERT_TRUE(_findDialog("hero_draw")) << whereItStands();
+    shot("tutorial-6-tavern");
+    const int64_t gold = GetMainPlayer()->getValue(AttributeNumber::Gold);
+    tapGuided("m_BtnHero_free_2");
+    awaitReplies();
+    ASSERT_TRUE(_findDialog("e_ui_drow_hero_01"));
+    ASSERT_NE(awaitUsable(*this, "m_pBtndrow_hero_2", "tutorial-6-one-draw-show"), nullptr);
+    shot("tutorial-6-one-draw");
+    tapGuided("m_pBtndrow_hero_2");
+    EXPECT_EQ(GetMainPlayer()->getValue(AttributeNumber::Gold), gold) << "the day's single draw is free";
+
+    // Ten draws for gold, their result, and the tavern closes.
+    tapGuided("m_BtnHero_ten");
+    awaitReplies();
+    ASSERT_TRUE(_findDialog("e_ui_drow_hero_10"));
+    ASSERT_NE(awaitUsable(*this, "m_pBtndrow_hero_2", "tutorial-6-ten-draws-show"), nullptr);
+    shot("tutorial-6-ten-draws");
+    tapGuided("m_pBtndrow_hero_2");
+    endPlay(6);
+    EXPECT_LT(GetMainPlayer()->getValue(AttributeNumber::Gold), gold);
+    EXPECT_FALSE(_findDialog("hero_draw"));
 }

@@ -129,6 +129,9 @@ void HeroDrawUI::showBonusItems()
 void HeroDrawUI::showGold()
 {
     fillText(m_pTextgold, GetMainPlayer()->getValue(AttributeNumber::Gold));
+    // The row centres the coin and the amount together, so it is placed again for the amount's width.
+    if (m_pTextgold)
+        engine::layOut(m_pTextgold->getParent());
 }
 
 void HeroDrawUI::onCliendDrawInfoChanged(const ClientDrawInfo& draws)
