@@ -16,6 +16,7 @@
 #include "UI/event/NewBieTaskUI.h"
 #include "UI/framework/help/CHelpUI.h"
 #include "app/logic/CGameLogic.h"
+#include "base/SSTimer.h"
 #include "config/event/CNewBieMainConfig.h"
 #include "config/quest/QuestConfig.h"
 #include "config/text/TextConfigManager.h"
@@ -110,6 +111,34 @@ TEST_F(Events, TheListShowsEveryEventByPriorityWithItsTime)
     openList();
     EXPECT_GT(list().getItemCount(), 3);
     EXPECT_EQ(cutTexts(list()), std::vector<std::string>{}) << "every description is read whole";
+
+    // One row per entry of the event order, lowest priority first; a cycle event's time counts to its next change.
+    constexpr int kLeagueWarRow = 51;
+    std::vector<int> shown;
+    int timed = 0;
+    for (const auto& item : list().getItems()) {
+        if (auto* row = dynamic_cast<ActivityInfoCellUI*>(item.get())) {
+            shown.push_back(row->getActionId() == -2 ? kLeagueWarRow : row->getActionId());
+            if (row->getActionId() < 0)
+                continue;
+            const SActionInfo& action = CActivityManager::singleton()->getActionInfoByActionID(row->getActionId());
+            const auto phase = CActivityManager::phaseOf(action, SSTimer::getServerTime()).kind;
+            const std::string time = textOf(row->findWidget("m_pTextTimetxt"));
+            timed += phase == CActivityManager::Phase::NoCycle ? 0 : 1;
+            if (phase == CActivityManager::Phase::Open) {
+                EXPECT_EQ(time.rfind("Ends in ", 0), 0U) << "event " << row->getActionId() << ": " << time;
+            } else if (phase != CActivityManager::Phase::NoCycle) {
+                EXPECT_EQ(time.rfind("Opens in ", 0), 0U) << "event " << row->getActionId() << ": " << time;
+            }
+        } else if (auto* newcomer = dynamic_cast<NewBieActiveCellSignNormal*>(item.get())) {
+            shown.push_back(newcomer->getType());
+        }
+    }
+    std::vector<int> order;
+    for (const auto& [priority, entry] : CActivityManager::singleton()->getActionInfo())
+        order.push_back(entry.id);
+    EXPECT_EQ(shown, order);
+    EXPECT_GE(timed, 2) << "the sample runs cycle events";
     shot("event-list");
 }
 

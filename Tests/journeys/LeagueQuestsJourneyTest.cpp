@@ -4,11 +4,13 @@
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/LeagueQuests.h"
 #include "Tests/support/game/Journey.h"
+#include "UI/common/item/IbaseBagList.h"
 #include "UI/league/quest/LeagueRecruitHelpUI.h"
 #include "UI/league/quest/LeagueRecruitUI.h"
 #include "UI/league/quest/LeagueTaskHistoryCell.h"
 #include "UI/league/quest/LeagueTaskRankCell.h"
 #include "config/league/LeagueQuestConfigManager.h"
+#include "data/city/CBuildingDataManager.h"
 #include "data/league/LeagueDataManager.h"
 #include "net/messages/leagueLatest.h"
 #include "net/messages/leagueQuest.h"
@@ -200,7 +202,25 @@ TEST_F(LeagueQuestsJourney, TheHelpListsTheRewardsOfEachQuality)
     tap("m_pBtnHelp");
     settle();
     ASSERT_TRUE(isOpen<LeagueRecruitHelpUI>());
-    EXPECT_GT(control<engine::ListView>("m_pListViewItem_1").getItemCount(), 0);
+    // The five lists show the reward columns of the town hall's level the other way round: the first list the fifth.
+    const int hall = CBuildingDataManager::singleton()->getHighestLvl(BuildingType::TownHall);
+    for (int list = 1; list <= 5; ++list) {
+        const auto* column = LeagueQuestConfigManager::singleton()->getReward(hall, 6 - list);
+        ASSERT_NE(column, nullptr) << "list " << list;
+        std::vector<std::string> expected;
+        for (const auto& value : column->values) {
+            if (IbaseBagList* icon = createBagIcon(value.kind)) {
+                icon->setItemID(value.kind);
+                expected.push_back(icon->getName());
+            }
+        }
+        std::vector<std::string> names;
+        for (const auto& item : control<engine::ListView>("m_pListViewItem_" + std::to_string(list)).getItems())
+            if (auto* icon = dynamic_cast<IbaseBagList*>(item.get()))
+                names.push_back(icon->getName());
+        EXPECT_EQ(names, expected) << "list " << list;
+        EXPECT_FALSE(names.empty()) << "list " << list;
+    }
     shot("league-quest-help");
 }
 
