@@ -48,8 +48,11 @@ constexpr const char* kShowMaskKey = "showmask";
 /// The node of an effect layout that holds its pointing hand: as large as the control and centred on it.
 constexpr const char* kPointerName = "pointer";
 constexpr float kNextButtonMargin = 16;
+constexpr float kNextButtonStep = 4;
 /// Hiding a point of the hole or of the guide's words costs as much as hiding this many points of anything else.
 constexpr float kForbiddenWeight = 1000;
+/// A picture that is neither read nor tapped matters less than a text or a control.
+constexpr float kPictureWeight = 0.1f;
 constexpr const char* kFollowKey = "follow";
 
 bool given(const char* text)
@@ -69,24 +72,26 @@ float overlapArea(const Rect& one, const Rect& other)
     return width > 0 && height > 0 ? width * height : 0;
 }
 
-/// The boxes, in the mask's space, of what a player reads or taps under `node`: texts, pictures and touchable
-/// controls, leaving out the mask and what spans much of the screen (grounds, backdrops, the city itself).
-void collectCovered(Node& node, const CTutorialUI& mask, const Node* skipped, float largest, std::vector<Rect>& boxes)
+/// The boxes, in the mask's space, of what a player reads or taps under `node`: texts and touchable controls, and,
+/// when `pictures` is given, the other pictures apart; left out are the mask and what spans much of the screen
+/// (grounds, backdrops, the city itself).
+void collectCovered(Node& node, const CTutorialUI& mask, const Node* skipped, float largest, std::vector<Rect>& boxes,
+                    std::vector<Rect>* pictures = nullptr)
 {
     if (&node == &mask || &node == skipped || !node.isVisible())
         return;
     const auto* text = dynamic_cast<const Text*>(&node);
     const auto* widget = dynamic_cast<const Widget*>(&node);
-    const bool part = text ? !text->getString().empty()
-                           : dynamic_cast<const ImageView*>(&node) || (widget && widget->isTouchEnabled());
-    if (part) {
+    const bool read = text ? !text->getString().empty() : widget && widget->isTouchEnabled();
+    const bool picture = !read && dynamic_cast<const ImageView*>(&node);
+    if (read || picture) {
         bool shown = false;
         const Rect box = mask.getRect(&node, shown);
         if (box.size.width * box.size.height <= largest)
-            boxes.push_back(box);
+            (picture && pictures ? *pictures : boxes).push_back(box);
     }
     for (const Ref<Node>& child : node.getChildren())
-        collectCovered(*child, mask, skipped, largest, boxes);
+        collectCovered(*child, mask, skipped, largest, boxes, pictures);
 }
 
 /// Keeps an effect layout among the nodes of its control's dialog, so that it moves and closes with that dialog, but
@@ -497,9 +502,9 @@ void CTutorialUI::setNextButtonShown(bool shown)
 {
     if (!m_pNextButton)
         return;
-    const bool wasShown = m_pNextButton->isVisible();
     m_pNextButton->setVisible(shown);
-    if (shown && !wasShown)
+    // Placed afresh each time, as the screens below may have moved or changed since.
+    if (shown)
         placeNextButton();
 }
 
@@ -511,49 +516,86 @@ void CTutorialUI::placeNextButton()
     const Rect now = getRect(m_pNextButton, shown);
     if (!m_nextButtonHome)
         m_nextButtonHome = now.center();
+    const Vec2 home = *m_nextButtonHome;
     const Size size = now.size;
     const Size screen = getContentSize();
-
-    std::vector<Vec2> places{*m_nextButtonHome};
     const float margin = kNextButtonMargin;
-    const float step = size.height + margin;
-    for (const float x : {screen.width - margin - size.width / 2, margin + size.width / 2, screen.width / 2})
-        for (float y = m_nextButtonHome->y; y - size.height / 2 >= margin; y -= step)
-            places.emplace_back(x, y);
 
     std::vector<Rect> forbidden;
     if (m_pFocusWidget)
         forbidden.push_back(m_focusRect);
     std::vector<Rect> covered;
+    std::vector<Rect> pictures;
     const float largest = screen.width * screen.height / 3;
     CTutorialOverlay* overlay = CTutorialOverlay::_getDialog();
     if (Node* scene = Director::instance().getRunningScene())
-        collectCovered(*scene, *this, overlay, largest, covered);
+        collectCovered(*scene, *this, overlay, largest, covered, &pictures);
     if (overlay)
         collectCovered(*overlay, *this, nullptr, largest, forbidden);
 
-    const auto cost = [&](const Rect& box) {
+    const auto cost = [&](Vec2 place) {
+        const Rect box(place - Vec2(size.width / 2, size.height / 2), size);
         float hidden = 0;
         for (const Rect& part : forbidden)
             hidden += kForbiddenWeight * overlapArea(box, part);
         for (const Rect& part : covered)
             hidden += overlapArea(box, part);
+        for (const Rect& part : pictures)
+            hidden += kPictureWeight * overlapArea(box, part);
         return hidden;
     };
-    Vec2 best = places.front();
-    float bestCost = -1;
-    for (const Vec2& place : places) {
-        const float hidden = cost(Rect(place - Vec2(size.width / 2, size.height / 2), size));
-        if (bestCost < 0 || hidden < bestCost) {
-            best = place;
-            bestCost = hidden;
-        }
-        if (hidden <= 0)
+    const float columns[] = {screen.width - margin - size.width / 2, margin + size.width / 2, screen.width / 2};
+
+    // The free room nearest home: in each column, the gaps between the texts and controls that the button would
+    // cover, as high as the button at least, however narrow the strip between two crowded rows; of those, the one
+    // that hides least of the pictures.
+    std::optional<Vec2> best;
+    float bestFree = 0;
+    if (cost(home) <= 0)
+        best = home;
+    for (const float x : columns) {
+        if (best && *best == home)
             break;
+        std::vector<std::pair<float, float>> taken;
+        for (const std::vector<Rect>* parts : {&forbidden, &covered})
+            for (const Rect& part : *parts)
+                if (part.maxX() > x - size.width / 2 && part.minX() < x + size.width / 2)
+                    taken.emplace_back(part.minY(), part.maxY());
+        std::ranges::sort(taken);
+        float low = margin;
+        taken.emplace_back(screen.height - margin, screen.height - margin);
+        for (const auto& [from, to] : taken) {
+            if (from - low >= size.height) {
+                const Vec2 place(x, std::clamp(home.y, low + size.height / 2, from - size.height / 2));
+                const float hidden = cost(place);
+                if (!best || hidden < bestFree || (hidden == bestFree && place.distance(home) < best->distance(home))) {
+                    best = place;
+                    bestFree = hidden;
+                }
+            }
+            low = std::max(low, to);
+        }
+    }
+    // No free room: what hides least, nearest home first, in fine steps.
+    if (!best) {
+        float bestCost = -1;
+        std::vector<Vec2> places;
+        for (const float x : columns)
+            for (float y = margin + size.height / 2; y + size.height / 2 <= screen.height - margin;
+                 y += kNextButtonStep)
+                places.emplace_back(x, y);
+        std::ranges::stable_sort(places, {}, [&](Vec2 place) { return place.distance(home); });
+        for (const Vec2& place : places) {
+            const float hidden = cost(place);
+            if (bestCost < 0 || hidden < bestCost) {
+                best = place;
+                bestCost = hidden;
+            }
+        }
     }
     const Vec2 anchor = m_pNextButton->getAnchorPoint();
     const Size own = m_pNextButton->getContentSize();
-    const Vec2 local = m_pNextButton->getParent()->convertToNodeSpace(convertToWorldSpace(best));
+    const Vec2 local = m_pNextButton->getParent()->convertToNodeSpace(convertToWorldSpace(*best));
     m_pNextButton->setPosition(local + Vec2((anchor.x - 0.5f) * own.width, (anchor.y - 0.5f) * own.height));
 }
 

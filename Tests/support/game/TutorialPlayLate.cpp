@@ -123,6 +123,16 @@ void TutorialPlay::playTutorial14()
     tapGuided("m_pLayerBag");
     ASSERT_TRUE(_findDialog("bag"));
     tapGuided("m_pLayerBaglistback");
+    // The bag is crowded: the skip button finds the free strip between its tabs and its items.
+    const engine::Widget* skip = mask()->getNextButton();
+    ASSERT_TRUE(skip && skip->isVisible());
+    _findDialog("bag")->forEachDescendant([&](const engine::Node& node) {
+        const auto* widget = dynamic_cast<const engine::Widget*>(&node);
+        const engine::Rect box = onScreen(node);
+        if (widget && widget->isTouchEnabled() && node.isVisible() && box.size.width < 400 && box.size.height < 400) {
+            EXPECT_TRUE(standApart(onScreen(*skip), box)) << "the skip button covers " << node.getName();
+        }
+    });
     shot("tutorial-14-item");
     tapGuided("m_pBtnItemuse");
     ASSERT_TRUE(_findDialog("itemuselist"));
