@@ -17,18 +17,6 @@ namespace {
 
 constexpr double kMicrosPerSecond = 1e6;
 
-/// Children are put in order by drawing; game code that lists them must see the same when nothing is drawn.
-void sortTree(Node& node)
-{
-    if (!node.isVisible())
-        return;
-    node.sortChildren();
-    for (const Node::Children* list : {&node.Node::getChildren(), &node.getInternalChildren()}) {
-        for (const auto& child : *list)
-            sortTree(*child);
-    }
-}
-
 } // namespace
 
 Director::Director() = default;
@@ -140,11 +128,12 @@ void Director::runFrame(double seconds)
         ActionRunner::instance().tick(seconds * scheduler.getTimeScale() * m_actionSpeed);
         scheduler.tick(seconds);
     }
+    // Game code that lists children sees them in drawing order after a frame, whether or not it drew: only the
+    // lists whose order changed are sorted.
+    Node::sortChangedOrders();
     if (m_display && m_drawsEveryFrame) {
         drawScene();
         m_display->present();
-    } else if (m_scene) {
-        sortTree(*m_scene);
     }
     ReleasePool::drain();
 }

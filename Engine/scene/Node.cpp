@@ -17,6 +17,13 @@ uint64_t nextArrival()
     return ++arrivals;
 }
 
+/// The nodes whose children are out of order, each once. A node leaves when it is sorted or dies.
+std::vector<Node*>& changedOrders()
+{
+    static auto* nodes = new std::vector<Node*>(); // nodes may outlive static destruction
+    return *nodes;
+}
+
 template <class Test>
 Node* firstOf(const Node::Children& nodes, Test test)
 {
@@ -30,6 +37,12 @@ Node::Node() = default;
 
 Node::~Node()
 {
+    if (m_sortSlot >= 0) {
+        auto& changed = changedOrders();
+        changed[static_cast<size_t>(m_sortSlot)] = changed.back();
+        changed[static_cast<size_t>(m_sortSlot)]->m_sortSlot = m_sortSlot;
+        changed.pop_back();
+    }
     stopAllActions();
     unscheduleAll();
     removeAllListeners();
@@ -136,7 +149,8 @@ void Node::attach(Children& list, Node* child)
     if (child->m_parent)
         child->removeFromParent(false);
 
-    m_orderDirty |= !list.empty() && list.back()->m_zOrder > child->m_zOrder;
+    if (!list.empty() && list.back()->m_zOrder > child->m_zOrder)
+        markOrderChanged();
     list.emplace_back(child);
     child->m_parent = this;
     child->m_isInternal = &list == &m_internalChildren;
@@ -247,7 +261,28 @@ void Node::setLocalZOrder(int zOrder)
     m_zOrder = zOrder;
     m_arrival = nextArrival();
     if (m_parent)
-        m_parent->m_orderDirty = true;
+        m_parent->markOrderChanged();
+}
+
+void Node::markOrderChanged()
+{
+    m_orderDirty = true;
+    if (m_sortSlot >= 0)
+        return;
+    auto& changed = changedOrders();
+    m_sortSlot = static_cast<int>(changed.size());
+    changed.push_back(this);
+}
+
+void Node::sortChangedOrders()
+{
+    // Sorting moves no node in or out of the list, so it can be walked as it stands.
+    auto& changed = changedOrders();
+    for (Node* node : changed) {
+        node->m_sortSlot = -1;
+        node->sortChildren();
+    }
+    changed.clear();
 }
 
 void Node::sortChildren()

@@ -166,6 +166,9 @@ public:
     int getLocalZOrder() const { return m_zOrder; }
     void setLocalZOrder(int zOrder);
     void sortChildren();
+    /// Sorts the children of every node whose order has changed since this was last called, and only those: a frame
+    /// calls it so that lists read between frames are in drawing order, drawn or not.
+    static void sortChangedOrders();
 
     /// In the running scene.
     bool isRunning() const { return m_running; }
@@ -252,6 +255,7 @@ private:
 
     void attach(Children& list, Node* child);
     void detach(Children& list, Node* child, bool cleanup);
+    void markOrderChanged();
     void updateDisplayedColor();
     void updateChildColors();
     void computeTransform() const;
@@ -271,6 +275,8 @@ private:
     int m_zOrder = 0;
     int m_tag = kNoTag;
     int m_actionSlot = -1;
+    /// Where this node stands among those whose children wait to be sorted, or -1.
+    int m_sortSlot = -1;
     uint64_t m_arrival = 0;
     Node* m_parent = nullptr;
     Children m_children;

@@ -422,6 +422,14 @@ TEST_F(Video, SidesOfSixOrMoreHeroesShowThreeCardsAndATrumpsPanel)
     int count = 0;
     dancers->getSceneDancer()->getPropertyValue<int>("atk_team_count", count);
     EXPECT_EQ(count, 7);
+
+    // A card that leaves the field, fallen or sent back, re-forms its side; through all the re-formings of the video
+    // the panel keeps one handler of the side's cards.
+    ASSERT_TRUE(runUntil([this] { return m_results > 0; }));
+    const Core::Dancer* const panel = dancers->doesDancerExist(kAttackerTrumpsID);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->getEvent(kSetCardIds), nullptr);
+    EXPECT_EQ(panel->getEvent(kSetCardIds)->size(), 1U);
 }
 
 TEST_F(Video, LoadingAVideoMakesReadyWhatItsRoundsShow)

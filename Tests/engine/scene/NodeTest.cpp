@@ -64,6 +64,40 @@ TEST_F(NodeTest, DrawsByZOrderThenByArrival)
     EXPECT_EQ(parent->findDescendant("part"), nullptr);
 }
 
+TEST_F(NodeTest, AFrameListsChildrenInDrawingOrderAndForgetsTheNodesThatDied)
+{
+    const auto names = [](const Node& node) {
+        std::vector<std::string> listed;
+        for (const auto& child : node.getChildren())
+            listed.push_back(child->getName());
+        return listed;
+    };
+    auto* shown = scene()->add<Node>();
+    Ref<Node> dying = create<Node>();
+    Ref<Node> apart = create<Node>();
+    step();
+    // Three nodes, in the scene or not, wait to be sorted; the middle one dies before the frame, and the first one's
+    // order changes again.
+    for (Node* parent : {shown, dying.get(), apart.get()}) {
+        for (const auto& [name, z] : {std::pair{"b", 2}, {"a", 1}, {"c", 3}})
+            parent->addChild(create<Node>(), z, name);
+    }
+    dying = nullptr;
+    shown->getChildByName("a")->setLocalZOrder(4);
+    step();
+    EXPECT_THAT(names(*shown), ElementsAre("b", "c", "a"));
+    EXPECT_THAT(names(*apart), ElementsAre("a", "b", "c"));
+
+    // A child added in order, or a z-order set to what it is, leaves the list as it is.
+    apart->addChild(create<Node>(), 5, "d");
+    apart->getChildByName("b")->setLocalZOrder(2);
+    step();
+    EXPECT_THAT(names(*apart), ElementsAre("a", "b", "c", "d"));
+    apart->getChildByName("d")->setLocalZOrder(0);
+    apart = nullptr;
+    step();
+}
+
 TEST_F(NodeTest, ConvertsPointsUnderMirroringAndRotation)
 {
     auto* parent = scene()->add<Node>();

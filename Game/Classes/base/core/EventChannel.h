@@ -19,6 +19,8 @@ public:
     /// With an owner, the handler ends when the owner does.
     void registerFunc(EventHandler handler, const CallbackOwner* owner = nullptr);
     void emit(DataStream* payload) const;
+    /// How many handlers hear the event.
+    size_t size() const { return m_handlers.size(); }
 
 private:
     Registrations m_handlers;

@@ -218,7 +218,7 @@ void DancerManagerChannel::releaseStage()
 {
     dancers()->clear();
     dancers()->setSceneDancer(nullptr);
-    m_idLists.clear();
+    forgetCards();
     m_sceneReady = m_loadingDone = m_reentry = false;
     if (std::exchange(m_entered, false))
         UIManager::singleton()->onExitVedioPlay();
@@ -288,18 +288,29 @@ void DancerManagerChannel::createSide(const CreateSidePayload& read, bool attack
         return;
     }
     const BattleInterface* const translator = VideoBattleManager::singleton()->translator();
-    std::vector<Core::DancerID> ids;
-    for (const battle::UnitPtr& unit : battle::UnitList(read.side->getUnits())) {
-        if (!unit || unit->getRoleType() != battle::RoleType::Hero)
-            continue;
-        const Core::DancerID id{unit->getOwnerId(), static_cast<int32_t>(unit->getId()),
-                                static_cast<int32_t>(unit->getQueueId())};
-        if (translator != nullptr && translator->checkIsAlive(id))
-            ids.push_back(id);
+    const auto alive = [translator](const Core::DancerID& id) {
+        return translator != nullptr && translator->checkIsAlive(id);
+    };
+    SideCards& cards = m_sideCards[attacking ? 0 : 1];
+    // A side re-forms when a fallen card has left it: no hero comes back to life in a fight, so its cards are those
+    // it had, less those that have fallen since.
+    if (read.report == 0 && cards.side == read.side) {
+        cards.order.keepIf(alive);
+    } else {
+        std::vector<Core::DancerID> heroes;
+        for (const battle::UnitPtr& unit : battle::UnitList(read.side->getUnits())) {
+            if (!unit || unit->getRoleType() != battle::RoleType::Hero)
+                continue;
+            const Core::DancerID id{unit->getOwnerId(), static_cast<int32_t>(unit->getId()),
+                                    static_cast<int32_t>(unit->getQueueId())};
+            if (alive(id))
+                heroes.push_back(id);
+        }
+        cards.order.reset(std::move(heroes), placeOf);
+        cards.side = read.side;
     }
-    playback::sortByPlace(ids, placeOf);
-    auto& list = *m_idLists.emplace_back(std::make_unique<std::vector<Core::DancerID>>(ids));
-    Core::DataStream input = makeEventPayload<kSetCardIds>(CardIdsPayload{&list, read.side});
+    const std::vector<Core::DancerID>& ids = cards.order.ids();
+    Core::DataStream input = makeEventPayload<kSetCardIds>(CardIdsPayload{&ids, read.side});
     if (ids.size() <= 5)
         attacking ? createAttackCardTrumps(input) : createDefanceCardTrumps(input);
     else
@@ -386,8 +397,9 @@ void DancerManagerChannel::createTrumps(Core::DataStream& input, bool attacking)
     makeTrumpsCard(ids[0], side, attacking, kSlots, 0);
     makeTrumpsCard(ids[1], side, attacking, kSlots, 1);
     makeTrumpsCard(ids.back(), side, attacking, kSlots, kSlots - 1);
-    Core::Dancer* const panel = dancers()->createDancer(attacking ? kAttackerTrumps : kDefenderTrumps,
-                                                        attacking ? kAttackerTrumpsID : kDefenderTrumpsID);
+    const Core::DancerID& panelId = attacking ? kAttackerTrumpsID : kDefenderTrumpsID;
+    const bool formed = dancers()->doesDancerExist(panelId) != nullptr;
+    Core::Dancer* const panel = dancers()->createDancer(attacking ? kAttackerTrumps : kDefenderTrumps, panelId);
     if (panel == nullptr)
         return;
     for (const Core::DancerID& id : ids)
@@ -398,7 +410,12 @@ void DancerManagerChannel::createTrumps(Core::DataStream& input, bool attacking)
         }
     put(panel, prop::count, static_cast<int>(ids.size()) - 3);
     put(panel, prop::dancerPosition, positionFlag(attacking) ? 1 : 0);
-    start(panel);
+    // A panel that the side had is built anew from its layout; its parts already hear their events, and hearing them
+    // twice would have every later re-forming do its work once more.
+    if (formed)
+        panel->setLoaded(true);
+    else
+        start(panel);
     direct(panel, kSetCardIds, &input);
 }
 
@@ -414,7 +431,15 @@ void DancerManagerChannel::onJumpToRound()
     for (const Core::DancerID& id : ids)
         if (id != kSceneID)
             dancers()->removeDancer(id, true);
-    m_idLists.clear();
+    forgetCards();
+}
+
+void DancerManagerChannel::forgetCards()
+{
+    for (SideCards& cards : m_sideCards)
+        cards = {};
+    for (std::vector<Core::DancerID>& ids : m_castTrumpCards)
+        ids.clear();
 }
 
 void DancerManagerChannel::onDancerClearup(const DancerClearupPayload& read)
@@ -634,7 +659,8 @@ void DancerManagerChannel::onCastTrumpBorn(const CastTrumpBornPayload& read)
     if (panelNode != nullptr)
         point = panelNode->convertToWorldSpace(panelNode->getPosition());
 
-    auto& list = *m_idLists.emplace_back(std::make_unique<std::vector<Core::DancerID>>(read.ids));
+    std::vector<Core::DancerID>& list = m_castTrumpCards[defending ? 1 : 0];
+    list = read.ids;
     const Core::DancerID& trumpId = defending ? kDefenderCastTrumpID : kAttackerCastTrumpID;
     if (Core::Dancer* const existing = dancers()->doesDancerExist(trumpId)) {
         direct<kSetCardIds>(existing, CardIdsPayload{&list, nullptr});
@@ -670,6 +696,7 @@ void DancerManagerChannel::onVideoShowResult(const ShowResultPayload& read)
             for (const Core::DancerID& id : ids)
                 if (id != kSceneID)
                     dancers()->removeDancer(id, true);
+            forgetCards();
             VideoBattleManager::singleton()->beginPlayVedio();
         };
         CWorldTrendManager::singleton()->onShowResult(exit, replay);

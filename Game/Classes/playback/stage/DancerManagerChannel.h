@@ -6,6 +6,7 @@
 #include "base/core/EventChannel.h"
 #include "playback/events/PlaybackEvents.h"
 #include "playback/events/ShowReport.h"
+#include "playback/stage/CardOrder.h"
 
 #include <functional>
 #include <memory>
@@ -96,6 +97,8 @@ private:
     bool positionFlag(bool attacking) const;
     void startVideo();
     void tearDown();
+    /// Drops the sides' card lists, for a video that starts again or ends.
+    void forgetCards();
     /// Reports after the born delay, from the effect node's actions.
     void delayedReport(const ShowReport& report) const;
 
@@ -105,6 +108,13 @@ private:
     /// Set while the game's screens are hidden for a video.
     bool m_entered = false;
     Registrations m_tutorialCallbacks;
-    /// The id lists that event 16 points to: they outlive the event, for the panels that keep the pointer.
-    std::vector<std::unique_ptr<std::vector<Core::DancerID>>> m_idLists;
+    /// A side's cards as last formed, and the fight side they were formed from.
+    struct SideCards {
+        const battle::CFightSide* side = nullptr;
+        playback::CardOrder order;
+    };
+    /// The attackers' and the defenders' cards, which event 16 hands to their panels.
+    SideCards m_sideCards[2];
+    /// The cards of each side's cast trump as last born: the attackers', then the defenders'.
+    std::vector<Core::DancerID> m_castTrumpCards[2];
 };
