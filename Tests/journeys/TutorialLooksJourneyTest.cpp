@@ -231,6 +231,12 @@ TEST_F(TutorialLooks, TheSkipButtonHidesNothingOfTheCityAndItsConfirmFitsItsBox)
     advance(1s);
     shot("looks-skip");
 
+    // Words that come where the button stands push it off: here the button is put over them.
+    const Rect words = onScreen(talk("m_pTextTalk"));
+    next->setPosition(next->getParent()->convertToNodeSpace(words.center()));
+    step();
+    EXPECT_TRUE(standApart(onScreen(*next), onScreen(talk("m_pLayerTalk"))));
+
     tap(next);
     advance(1s);
     ASSERT_TRUE(shows(text("guide_ui_note_confirm")));

@@ -4,6 +4,8 @@
 #include "Engine/layout/LayoutPass.h"
 #include "Engine/layout/Timeline.h"
 #include "Engine/render/Animate3D.h"
+#include "Engine/widgets/ImageView.h"
+#include "Engine/widgets/Text.h"
 #include "map/model/CSpineModel.h"
 #include "render/EasySprite3D.h"
 #include "render/RenderMgr.h"
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <optional>
 #include <sstream>
 
@@ -342,6 +345,33 @@ void CTutorialOverlay::keepClearOf(const Rect& hole)
         else if (downFits)
             root->setPosition(0, down);
     }
+}
+
+bool CTutorialOverlay::hasPartOver(const Rect& box) const
+{
+    const Size screen = getContentSize();
+    bool over = false;
+    forEachDescendant([&](Node& part) {
+        if (over || part.getContentSize().width * part.getContentSize().height > screen.width * screen.height / 3)
+            return;
+        const auto* text = dynamic_cast<const Text*>(&part);
+        const auto* widget = dynamic_cast<const Widget*>(&part);
+        const bool shows = text ? !text->getString().empty()
+                                : dynamic_cast<const ImageView*>(&part) || (widget && widget->isTouchEnabled());
+        if (!shows)
+            return;
+        for (const Node* walk = &part; walk; walk = walk->getParent())
+            if (!walk->isVisible())
+                return;
+        const Size size = part.getContentSize();
+        const Vec2 from = part.convertToWorldSpace({0, 0});
+        const Vec2 to = part.convertToWorldSpace({size.width, size.height});
+        const Rect place({std::min(from.x, to.x), std::min(from.y, to.y)},
+                         Size(std::abs(to.x - from.x), std::abs(to.y - from.y)));
+        over = std::min(place.maxX(), box.maxX()) > std::max(place.minX(), box.minX()) &&
+               std::min(place.maxY(), box.maxY()) > std::max(place.minY(), box.minY());
+    });
+    return over;
 }
 
 void CTutorialOverlay::closeIfEmpty()

@@ -56,6 +56,8 @@ public:
     /// home once they would not; an empty hole sends them all home.
     void keepClearOf(const engine::Rect& hole);
 
+    /// Whether a text, picture or control of its files, as shown now, lies over `box`, a rectangle of the world.
+    bool hasPartOver(const engine::Rect& box) const;
     /// The file of `id`, for tests and steps that look at what it shows; null when the id shows nothing.
     engine::Node* getFileRoot(int id) const;
     size_t getFileCount() const { return m_layouts.size(); }

@@ -72,6 +72,15 @@ float overlapArea(const Rect& one, const Rect& other)
     return width > 0 && height > 0 ? width * height : 0;
 }
 
+/// A text with words, or a control that takes touches.
+bool isRead(const Node& node)
+{
+    if (const auto* text = dynamic_cast<const Text*>(&node))
+        return !text->getString().empty();
+    const auto* widget = dynamic_cast<const Widget*>(&node);
+    return widget && widget->isTouchEnabled();
+}
+
 /// The boxes, in the mask's space, of what a player reads or taps under `node`: texts and touchable controls, and,
 /// when `pictures` is given, the other pictures apart; left out are the mask and what spans much of the screen
 /// (grounds, backdrops, the city itself).
@@ -80,9 +89,7 @@ void collectCovered(Node& node, const CTutorialUI& mask, const Node* skipped, fl
 {
     if (&node == &mask || &node == skipped || !node.isVisible())
         return;
-    const auto* text = dynamic_cast<const Text*>(&node);
-    const auto* widget = dynamic_cast<const Widget*>(&node);
-    const bool read = text ? !text->getString().empty() : widget && widget->isTouchEnabled();
+    const bool read = isRead(node);
     const bool picture = !read && dynamic_cast<const ImageView*>(&node);
     if (read || picture) {
         bool shown = false;
@@ -386,7 +393,23 @@ Rect CTutorialUI::getRect(Node* node, bool& visible) const
 
 void CTutorialUI::initControls()
 {
-    scheduleFrameEnd(kFollowKey, [this] { updateTouchNodePosition(); });
+    scheduleFrameEnd(kFollowKey, [this] {
+        updateTouchNodePosition();
+        keepNextButtonOffTheGuide();
+    });
+}
+
+void CTutorialUI::keepNextButtonOffTheGuide()
+{
+    CTutorialOverlay* overlay = CTutorialOverlay::_getDialog();
+    if (!overlay || !m_pNextButton || !m_pNextButton->isVisible())
+        return;
+    // The guide's words may come, or change, after the button has found its place.
+    const Size size = m_pNextButton->getContentSize();
+    const Vec2 from = m_pNextButton->convertToWorldSpace({0, 0});
+    const Vec2 to = m_pNextButton->convertToWorldSpace({size.width, size.height});
+    if (overlay->hasPartOver(Rect(from, Size(to.x - from.x, to.y - from.y))))
+        placeNextButton();
 }
 
 void CTutorialUI::updateTouchNodePosition()

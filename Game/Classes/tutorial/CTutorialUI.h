@@ -69,6 +69,8 @@ public:
     /// Moves a shown skip button off the hole, the guide's words and, as far as the screen allows, every text and
     /// control of the screens below.
     void placeNextButton();
+    /// Moves a shown skip button that lies over the guide's words or figure, which may have come after it.
+    void keepNextButtonOffTheGuide();
     void setTouchEnabled(bool on) override;
     /// Draws the mask, then an effect layout that lies in its control's dialog, so that the darkening leaves it bright.
     void visit(engine::Renderer& renderer, const engine::Mat4& parentToWorld) override;
