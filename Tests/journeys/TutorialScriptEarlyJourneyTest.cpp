@@ -1,4 +1,6 @@
+#include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Tutorial.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/TutorialPlay.h"
 #include "UI/city/main/CMainUI.h"
 #include "playback/stage/VideoBattleManager.h"
@@ -31,6 +33,16 @@ TEST_F(TutorialScriptEarly, AHeroIsCalledInAtTheCampAndTheTavernDrawsOnceAndTenT
 {
     enterBefore(6);
     playTutorial6();
+}
+
+TEST_F(TutorialScriptEarly, AHerosSkillTalentAndSoulGrowOnceTheTownHallOpensTheSouls)
+{
+    enterBefore(7);
+    logInAgain();
+    EXPECT_EQ(runner().getCurrentId(), 0) << "the souls wait for the town hall's fourth level";
+    player().state<sandbox::City>().buildings[sample::kTownHallSlot].level = 4;
+    logInAgain();
+    playTutorial7();
 }
 
 TEST_F(TutorialScriptEarly, LoggingInAgainResumesAfterTheLastFinishedTutorial)

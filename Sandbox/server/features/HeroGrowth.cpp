@@ -14,6 +14,7 @@
 #include "config/troop/SoldierConfig.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace sandbox {
 namespace {
@@ -57,15 +58,21 @@ void useSkillItems(Player& player, const CMSG_HERO_USE_SKILL_EXP_ITEM& request)
     const SkillConfig& skills = *SkillConfig::singleton();
     if (skills.isSkillMaxLv(row->Skill, hero->skillLevel))
         return refuse(player, "the skill is at its highest level");
+    // The items are taken after the hero has gone out, so that the client hears what they brought before the bag
+    // shrinks.
     int64_t experience = 0;
+    std::vector<const ItemCount*> spent;
     for (const ItemCount& entry : request.items) {
         const ItemCfgInfo* const item = ItemConfig::singleton()->getItemInofByID(entry.itemId);
         // A pick trimmed to nothing comes with the others; it costs and brings nothing.
         if (!item || entry.count < 1 || entry.count > kMostItemsPerRequest)
             continue;
         const int64_t worth = skillWorth(player, *hero, *item);
-        if (worth > 0 && takeItem(player, entry.itemId, entry.count))
+        if (worth > 0 && itemCount(player, entry.itemId) >= entry.count &&
+            std::ranges::none_of(spent, [&](const ItemCount* taken) { return taken->itemId == entry.itemId; })) {
             experience += worth * entry.count;
+            spent.push_back(&entry);
+        }
     }
     int64_t gathered = hero->skillExp + experience;
     for (const SkillLvCfg* level = skills.getSkillLvInfo(row->Skill, hero->skillLevel);
@@ -80,6 +87,8 @@ void useSkillItems(Player& player, const CMSG_HERO_USE_SKILL_EXP_ITEM& request)
     hero->skillExp = static_cast<int32_t>(std::min<int64_t>(gathered, INT32_MAX));
     // The hero goes out also when nothing changed, so that the client always hears back.
     sendHeroes(player, {hero->heroID});
+    for (const ItemCount* entry : spent)
+        takeItem(player, entry->itemId, entry->count);
 }
 
 /// A soldier kind's skills unlock as its level reaches theirs.

@@ -2,6 +2,7 @@
 
 #include "Sandbox/server/features/Campaign.h"
 #include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/Tutorial.h"
 #include "Tests/support/SampleIds.h"
 #include "app/logic/CGameLogic.h"
@@ -43,6 +44,16 @@ void TutorialPlay::enterAsNewPlayer()
     // The sample Town Hall's next level waits for a wall of level 3, and the guides lead to that upgrade: this
     // player has raised the wall.
     city.buildings[sample::kWallSlot].level = 3;
+    // It has the infantry camp whose level the soldiers' skills wait for.
+    constexpr int kInfantryCampSlot = 28;
+    city.buildings[kInfantryCampSlot].type = BuildingType::WalkTroops;
+    city.buildings[kInfantryCampSlot].level = 2;
+    // Nor have its heroes grown yet: Sir Aldric's skill is at its first level, and of the heroes' souls only his
+    // first is set.
+    auto& heroes = player().state<sandbox::Heroes>().owned;
+    heroes.at(sample::kHeroAldric).skillLevel = 1;
+    heroes.at(sample::kHeroAldric).souls[1].soulID = 0;
+    heroes.at(sample::kHeroBrenna).souls[0].soulID = 0;
     // The sample player has won the campaign's first three stages; a new player has fought none until the
     // campaign's guide leads him to the first.
     sandbox::Campaign& campaign = player().state<sandbox::Campaign>();

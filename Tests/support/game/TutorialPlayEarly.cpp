@@ -15,12 +15,15 @@
 #include "data/hero/HeroDataManager.h"
 #include "data/player/PlayerUser.h"
 #include "net/messages/city.h"
+#include "net/messages/hero.h"
 #include "playback/components/SceneCSBUI.h"
 #include "playback/stage/DancerManagerChannel.h"
 #include "playback/stage/VideoBattleManager.h"
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialOverlay.h"
 #include "tutorial/CTutorialUI.h"
+#include "tutorial/ITutorialFunction.h"
+#include "tutorial/TutFunc_BaseFunc.h"
 
 void TutorialPlay::playTutorial3()
 {
@@ -200,4 +203,48 @@ void TutorialPlay::playTutorial6()
     endPlay(6);
     EXPECT_LT(GetMainPlayer()->getValue(AttributeNumber::Gold), gold);
     EXPECT_FALSE(_findDialog("hero_draw"));
+}
+
+void TutorialPlay::playTutorial7()
+{
+    const auto aldric = [] { return HeroDataManager::singleton()->getHeroInfoByID(sample::kHeroAldric); };
+    beginPlay(7);
+    // The skill, fed from the first cell of the skill's training.
+    tapGuided("m_pLayerGuest");
+    tapGuided("m_pPanelHero");
+    ASSERT_TRUE(_findDialog("hero_interface")) << whereItStands();
+    tapGuided("m_pBtnTable_1");
+    tapGuided("m_pBtnKill_Add");
+    ASSERT_TRUE(_findDialog("hero_arms_up_1")) << whereItStands();
+    tapGuided("m_pLayerBtn");
+    shot("tutorial-7-skill");
+    tapGuided("m_pBtnOk");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_HERO_USE_SKILL_EXP_ITEM>(), 1U);
+    EXPECT_GT(aldric()->skillExp, 0);
+    EXPECT_TRUE(stepUntil([] { return !_findDialog("hero_arms_up_1"); })) << "the guide closes the training";
+
+    // The soldier skill on the talent page.
+    tapGuided("m_pBtnTable_2");
+    shot("tutorial-7-talent-page");
+    tapGuided("m_pBtntalent_5_Up");
+    ASSERT_TRUE(_findDialog("hero_arms_up_5")) << whereItStands();
+    shot("tutorial-7-talent");
+    tapGuided("m_pBtnUp");
+    awaitReplies();
+
+    // A soul set into the empty third slot.
+    tapGuided("m_pBtnTable_3");
+    tapGuided("m_pBtnDragon_Soul_3");
+    ASSERT_TRUE(_findDialog("ui5_dragon")) << whereItStands();
+    tapGuided("m_pLayerBaglistback");
+    tapGuided("m_pBtnDetermine");
+    ASSERT_TRUE(_findDialog("ui5_dragon_5")) << whereItStands();
+    shot("tutorial-7-soul");
+    tapGuided("m_pBtnSoul_mosaic");
+    awaitReplies();
+    endPlay(7);
+    EXPECT_EQ(aldric()->embeddedSoulCount, 2);
+    EXPECT_FALSE(_findDialog("hero_interface"));
+    EXPECT_FALSE(_findDialog("hero_campsite"));
 }
