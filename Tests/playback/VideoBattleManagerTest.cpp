@@ -432,6 +432,29 @@ TEST_F(Video, SidesOfSixOrMoreHeroesShowThreeCardsAndATrumpsPanel)
     EXPECT_EQ(panel->getEvent(kSetCardIds)->size(), 1U);
 }
 
+TEST_F(Video, ACastTrumpLeavesTheFieldWithTheCardsOfItsStep)
+{
+    manager()->setRecordText(record("melee"));
+    manager()->beginPlayVedio();
+    Core::DancerManager* const dancers = Core::DancerManager::singleton();
+    const auto trumpOnField = [&] {
+        return dancers->doesDancerExist(kAttackerCastTrumpID) != nullptr ||
+               dancers->doesDancerExist(kDefenderCastTrumpID) != nullptr;
+    };
+    ASSERT_TRUE(runUntil(trumpOnField)) << "the melee's sides play trumps";
+    ASSERT_TRUE(runUntil([&] { return !trumpOnField(); })) << "the panel stays over the field";
+    // The cards that the panel showed went with it; every card left has its place on the screen.
+    for (const auto& [id, dancer] : dancers->getAllDancers()) {
+        int type = -1;
+        dancer->getPropertyValue<int>("dancer_type", type);
+        if (type != kAttackerCard && type != kDefenderCard)
+            continue;
+        engine::Node* root = nullptr;
+        dancer->getPropertyValue<engine::Node*>("root_node", root);
+        EXPECT_TRUE(root != nullptr && root->isRunning()) << "card " << id.ownerId << "/" << id.id << " is nowhere";
+    }
+}
+
 TEST_F(Video, LoadingAVideoMakesReadyWhatItsRoundsShow)
 {
     // Effects of the sample content: what a cast shows on its caster, what flies to each target, a number pop-up, and

@@ -121,6 +121,15 @@ void CastTrumpCSBComp::onSetActive(bool active)
 {
     if (active)
         return;
+    // The cards still in the cells go with the panel, so that a card of the group that comes on later is made again
+    // and flown in, rather than told to move within a cell that is gone.
+    const std::array<Core::DancerID, 3> shown = shownCards(m_cards);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        Core::Dancer* const card = m_cells[i] != nullptr ? dancers().doesDancerExist(shown[i]) : nullptr;
+        const Node* const cardRoot = card != nullptr ? get(card, prop::rootNode) : nullptr;
+        if (cardRoot != nullptr && cardRoot->getParent() == m_cells[i])
+            dancers().removeDancer(shown[i], true);
+    }
     if (Node* const root = get(getOwner(), prop::rootNode)) {
         root->removeFromParent(true);
         set(getOwner(), prop::rootNode, nullptr);

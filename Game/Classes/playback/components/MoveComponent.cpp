@@ -149,6 +149,14 @@ void MoveComponent::onClearup(const ReportPayload& back)
         removeNow(self->getID(), get(self, prop::dancerType), report);
         return;
     }
+    if (get(self, prop::dancerType) == kCastTrump) {
+        // A cast trump flew in from its side's cells to the middle of its side; it fades where it stands.
+        root->stopAllActions();
+        root->runAction(fadeOut(timings().BackMoveTime));
+        removeLater(timings().BackMoveTime, report);
+        playSound(kBackSound);
+        return;
+    }
     const Vec2 born(get(self, prop::bornPositionX), get(self, prop::bornPositionY));
     root->stopAllActions();
     root->runAction(sequence(eased(moveTo(timings().BackMoveTime, born))));

@@ -126,6 +126,7 @@ void BattleInterface::_onFightStartEx(const CBattle& battle, bool restart)
     m_pendingCasts.clear();
     m_bornSet.clear();
     m_bornList.clear();
+    m_castTrumpsShown.clear();
     m_involved.clear();
     m_records.clear();
     m_liveAmounts.clear();

@@ -237,6 +237,8 @@ private:
     std::map<Core::DancerID, std::vector<CastSkillStruct>> m_pendingCasts;
     std::set<Core::DancerID> m_bornSet;
     std::vector<UnitPtr> m_bornList;
+    /// The cast trumps brought on in this step, which leave with its cards.
+    std::vector<Core::DancerID> m_castTrumpsShown;
     std::vector<UnitPtr> m_involved;
     std::map<SkillEffectTimingType, CastSkillEffectStruct> m_records;
     std::vector<SkillEffectTimingType> m_attackEndTimings;

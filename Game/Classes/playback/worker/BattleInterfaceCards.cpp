@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 // Which cards come onto the field for a step, in which order, and how they leave it.
 
@@ -137,7 +138,9 @@ void BattleInterface::_cardTrumpBorn(const std::vector<UnitPtr>& units)
         return;
     send<kCastTrumpBorn>(kPlaybackChannelID, payload);
     wait();
-    m_bornSet.insert(castTrumpOf(onDefendingSide(*last)));
+    const Core::DancerID trump = castTrumpOf(onDefendingSide(*last));
+    m_bornSet.insert(trump);
+    addOnce(m_castTrumpsShown, trump);
 }
 
 void BattleInterface::_cardMoveBack()
@@ -146,6 +149,14 @@ void BattleInterface::_cardMoveBack()
         if (isSkipping())
             break;
         sendCardBack(getSessionID(unit), unit->isAlive());
+        wait();
+    }
+    // A cast trump is on the stage for its step only, as the cards are; left there, it would stand over the field
+    // for the rest of the fight, its cells emptying as its cards come on alone.
+    for (const Core::DancerID& trump : std::exchange(m_castTrumpsShown, {})) {
+        if (isSkipping())
+            break;
+        send<kCardBack>(trump, ReportPayload{1});
         wait();
     }
     m_bornSet.clear();
