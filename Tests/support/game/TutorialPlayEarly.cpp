@@ -48,6 +48,9 @@ void TutorialPlay::playTutorial3()
     ASSERT_TRUE(isOpen<CPveFightResult>());
     EXPECT_EQ(CPveFightResult::_getDialog()->getKind(), CPveFightResult::Kind::Won);
     shot("tutorial-3-result");
+    // No hero of the player fought: the heroes' panel comes without a heading over nothing.
+    ASSERT_TRUE(runUntil([] { return isShown("Panel_16"); }));
+    EXPECT_FALSE(isShown("Text_127"));
     tap(overlay());
     awaitDone(3);
     EXPECT_TRUE(CMainUI::_getDialog()->hasBottomButton(BottomButton::Heroes));

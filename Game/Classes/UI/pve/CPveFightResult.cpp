@@ -158,6 +158,7 @@ void CPveFightResult::bindController(const Finder& find, const BindByName& onCli
     for (const char* name : {"Text_127", "Text_126", "Text_125"})
         fillText(find.get<engine::Text>(name));
     find(m_pTextRewards, "Text_126");
+    find(m_pTextHeroes, "Text_127");
 
     m_rewardNames = findPresent<engine::Text>(find, "m_pText_%d", kMostRewards);
     for (engine::Text* name : m_rewardNames)
@@ -322,6 +323,7 @@ void CPveFightResult::showHeroes()
     }
     for (size_t i = 0; i < count; ++i)
         safeVisible(m_heroSlots[i], true);
+    safeVisible(m_pTextHeroes, count > 0);
     if (isEvenRowCount(count))
         for (engine::Widget* slot : m_heroSlots)
             shiftX(slot, kHeroShift);

@@ -94,6 +94,8 @@ private:
     engine::Text* m_pTextRound = nullptr;
     /// The rewards' heading, which says so when a won fight brought none.
     engine::Text* m_pTextRewards = nullptr;
+    /// The heroes' heading, hidden when no hero of the player fought, as in a battle of the game's own.
+    engine::Text* m_pTextHeroes = nullptr;
     std::vector<engine::Text*> m_rewardNames;
     std::vector<engine::Widget*> m_rewardSlots;
     engine::Widget* m_panel = nullptr;
