@@ -45,6 +45,12 @@ TEST_F(TutorialScriptEarly, AHerosSkillTalentAndSoulGrowOnceTheTownHallOpensTheS
     playTutorial7();
 }
 
+TEST_F(TutorialScriptEarly, TheWallButtonComesWithAStudyAWishAndTheLandToTheWest)
+{
+    enterBefore(8);
+    playTutorial8();
+}
+
 TEST_F(TutorialScriptEarly, LoggingInAgainResumesAfterTheLastFinishedTutorial)
 {
     enterBefore(4);

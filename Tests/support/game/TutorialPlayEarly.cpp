@@ -11,19 +11,20 @@
 #include "UI/pve/CPveFightResult.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/CMainCityBuilding.h"
+#include "data/city/COpenAreaManager.h"
 #include "data/hero/ClientHeroInfo.h"
 #include "data/hero/HeroDataManager.h"
 #include "data/player/PlayerUser.h"
+#include "data/science/CScienceManager.h"
 #include "net/messages/city.h"
 #include "net/messages/hero.h"
+#include "net/messages/wishPool.h"
 #include "playback/components/SceneCSBUI.h"
 #include "playback/stage/DancerManagerChannel.h"
 #include "playback/stage/VideoBattleManager.h"
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialOverlay.h"
 #include "tutorial/CTutorialUI.h"
-#include "tutorial/ITutorialFunction.h"
-#include "tutorial/TutFunc_BaseFunc.h"
 
 void TutorialPlay::playTutorial3()
 {
@@ -250,4 +251,47 @@ void TutorialPlay::playTutorial7()
     EXPECT_EQ(aldric()->embeddedSoulCount, 2);
     EXPECT_FALSE(_findDialog("hero_interface"));
     EXPECT_FALSE(_findDialog("hero_campsite"));
+}
+
+void TutorialPlay::playTutorial8()
+{
+    constexpr int kNextStudy = 102;
+    constexpr int kWestLand = 2;
+    beginPlay(8);
+    EXPECT_TRUE(CMainUI::_getDialog()->hasBottomButton(BottomButton::Wall));
+
+    // The academy's next study, from its ring, its tree and its page; the study's speed-up is closed for the player.
+    tapGuided("m_pLayerBuilding");
+    EXPECT_EQ(city().getSelectedBuilding(), sample::kAcademySlot);
+    tapGuided("button");
+    ASSERT_TRUE(_findDialog("science_school_1")) << whereItStands();
+    shot("tutorial-8-research-tree");
+    tapGuided("m_pLayerOne_2");
+    ASSERT_TRUE(_findDialog("science_check2")) << whereItStands();
+    shot("tutorial-8-study");
+    tapGuided("m_pBtnScience_check");
+    awaitReplies();
+    EXPECT_EQ(CScienceManager::singleton()->getAllScienceInfo()->currentId, kNextStudy);
+    ASSERT_TRUE(stepUntil([] { return !_findDialog("science_school_1") && !_findDialog("props_accelerate"); }));
+
+    // The trap works are passed over, since the player holds traps; the wishing pool's first wish.
+    tapGuided("m_pLayerBuilding");
+    EXPECT_EQ(city().getSelectedBuilding(), sample::kPoolSlot);
+    tapGuided("button");
+    ASSERT_TRUE(_findDialog("city_wishingpool")) << whereItStands();
+    shot("tutorial-8-wishing-pool");
+    tapGuided("m_pButtonMaterial1");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_WISHING>(), 1U);
+    EXPECT_TRUE(stepUntil([] { return !_findDialog("city_wishingpool"); }));
+
+    // The land to the west, scrolled into sight, and its opening.
+    ASSERT_FALSE(COpenAreaManager::singleton()->isAreaOpened(kWestLand));
+    tapGuided("m_pLayerwoodB");
+    ASSERT_TRUE(_findDialog("put_up")) << whereItStands();
+    shot("tutorial-8-land");
+    tapGuided("m_pBtnUnlock");
+    awaitReplies();
+    endPlay(8);
+    EXPECT_TRUE(COpenAreaManager::singleton()->isAreaOpened(kWestLand));
 }

@@ -198,8 +198,12 @@ bool CScienceMainUI::getWidgetAsync(const std::string& name, const WidgetCallbac
             if (!list || !list->isVisible())
                 continue;
             if (list->getItemCount() > 0)
-                if (auto* page = dynamic_cast<ScienceTreeUI*>(list->getItems().front().get()))
+                if (auto* page = dynamic_cast<ScienceTreeUI*>(list->getItems().front().get())) {
+                    // A page that came with the server's reply is placed in the list only at the list's next
+                    // layout; the control is handed over where it will be seen.
+                    list->forceDoLayout();
                     page->getWidgetAsync(name.substr(std::size(kTreePrefix) - 1), callback);
+                }
             return true;
         }
     }
