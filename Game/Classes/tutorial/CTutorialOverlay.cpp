@@ -136,6 +136,30 @@ void playNextSkeletalAnimation(SkeletalModel* model, const std::shared_ptr<Spine
     });
 }
 
+/// Whether a shown text, picture or touchable control under `node`, none larger than `largest`, lies over `box`, a
+/// rectangle of the world. Asked every frame, so it walks the tree itself and allocates nothing.
+bool partOver(const Node& node, const Rect& box, float largest)
+{
+    if (!node.isVisible())
+        return false;
+    const Size size = node.getContentSize();
+    const auto* text = dynamic_cast<const Text*>(&node);
+    const auto* widget = dynamic_cast<const Widget*>(&node);
+    const bool shows = text ? !text->getString().empty()
+                            : dynamic_cast<const ImageView*>(&node) || (widget && widget->isTouchEnabled());
+    if (shows && size.width * size.height <= largest) {
+        const Vec2 from = node.convertToWorldSpace({0, 0});
+        const Vec2 to = node.convertToWorldSpace({size.width, size.height});
+        if (std::min(std::max(from.x, to.x), box.maxX()) > std::max(std::min(from.x, to.x), box.minX()) &&
+            std::min(std::max(from.y, to.y), box.maxY()) > std::max(std::min(from.y, to.y), box.minY()))
+            return true;
+    }
+    for (const Ref<Node>& child : node.getChildren())
+        if (partOver(*child, box, largest))
+            return true;
+    return false;
+}
+
 } // namespace
 
 CTutorialOverlay::CTutorialOverlay() = default;
@@ -350,28 +374,7 @@ void CTutorialOverlay::keepClearOf(const Rect& hole)
 bool CTutorialOverlay::hasPartOver(const Rect& box) const
 {
     const Size screen = getContentSize();
-    bool over = false;
-    forEachDescendant([&](Node& part) {
-        if (over || part.getContentSize().width * part.getContentSize().height > screen.width * screen.height / 3)
-            return;
-        const auto* text = dynamic_cast<const Text*>(&part);
-        const auto* widget = dynamic_cast<const Widget*>(&part);
-        const bool shows = text ? !text->getString().empty()
-                                : dynamic_cast<const ImageView*>(&part) || (widget && widget->isTouchEnabled());
-        if (!shows)
-            return;
-        for (const Node* walk = &part; walk; walk = walk->getParent())
-            if (!walk->isVisible())
-                return;
-        const Size size = part.getContentSize();
-        const Vec2 from = part.convertToWorldSpace({0, 0});
-        const Vec2 to = part.convertToWorldSpace({size.width, size.height});
-        const Rect place({std::min(from.x, to.x), std::min(from.y, to.y)},
-                         Size(std::abs(to.x - from.x), std::abs(to.y - from.y)));
-        over = std::min(place.maxX(), box.maxX()) > std::max(place.minX(), box.minX()) &&
-               std::min(place.maxY(), box.maxY()) > std::max(place.minY(), box.minY());
-    });
-    return over;
+    return partOver(*this, box, screen.width * screen.height / 3);
 }
 
 void CTutorialOverlay::closeIfEmpty()
