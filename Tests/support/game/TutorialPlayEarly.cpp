@@ -140,6 +140,8 @@ void TutorialPlay::playTutorial5()
     endPlay(5);
     EXPECT_LT(townHall->getBuildingRemainTime(), before);
     EXPECT_FALSE(_findDialog("props_accelerate")) << "the guide closes the speed-up once it is used";
+    EXPECT_EQ(CBuildingDataManager::singleton()->getBuilding(sample::kFarmSlot)->getStorage(), 500)
+        << "the farm is left with a harvest to gather";
     shot("tutorial-5-done");
 }
 
