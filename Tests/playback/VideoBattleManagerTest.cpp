@@ -479,8 +479,7 @@ TEST_F(Video, LoadingAVideoMakesReadyWhatItsRoundsShow)
     EXPECT_EQ(IEffect::idleCount(SceneCSBComponent::kFightStartEffect), 1U);
     EXPECT_EQ(IEffect::idleCount(SceneCSBComponent::kRoundStartEffect), 1U);
     EXPECT_GE(PayloadStream::spareCount(), 16U);
-    EXPECT_GE(IEffect::idleCount(kPopUp), std::min(sideUnits, IEffect::kMostIdlePerEffect))
-        << "a pop-up for each unit of a side that a buff reaches at once";
+    EXPECT_GE(IEffect::idleCount(kPopUp), sideUnits) << "a pop-up for each unit of a side that a buff reaches at once";
 
     // A waiting pop-up has been written with a number as wide as any, and with an icon. Made this frame, it waits
     // for the next.

@@ -200,6 +200,26 @@ TEST_F(EffectTest, PreparedEffectsWaitStillAndAreShownInPlaceOfNewOnes)
     EXPECT_EQ(IEffect::idleCount(kPlain), IEffect::kMostIdlePerEffect);
 }
 
+TEST_F(EffectTest, ARowAllowedMoreKeepsThemAllWaitingAndTakesThemBackWhenTheyEnd)
+{
+    IEffect::clearIdle();
+    const size_t most = IEffect::kMostIdlePerEffect + 6;
+    IEffect::keepUpTo(kPlain, most);
+    IEffect::keepUpTo(kPlain, 2);
+    IEffect::prepare(kPlain, most + 5);
+    EXPECT_EQ(IEffect::idleCount(kPlain), most) << "a smaller allowance leaves the larger one";
+    advance(1s);
+    std::vector<IEffect*> shown;
+    for (size_t i = 0; i < most; ++i) {
+        shown.push_back(IEffect::createFromID(kPlain));
+        scene()->addChild(shown.back());
+    }
+    EXPECT_EQ(IEffect::idleCount(kPlain), 0U);
+    EXPECT_EQ(std::set<IEffect*>(shown.begin(), shown.end()).size(), most);
+    advance(2s);
+    EXPECT_EQ(IEffect::idleCount(kPlain), most) << "each one that ended waits again";
+}
+
 TEST_F(EffectTest, PreparingWarmsEveryWaitingEffectAndTheWarmedOnesAreShown)
 {
     IEffect::clearIdle();

@@ -420,7 +420,9 @@ void SceneCSBComponent::redrawBuffs(DancerStruct& side)
         const SkillCfgInfo* const skill = SkillConfig::singleton()->getSkillInfo(side.buffs[i].skillId);
         if (skill == nullptr)
             return;
-        setImageTexture(image, skill->Icon);
+        // Straight to the view, which keeps a picture that it shows already: the name is not copied for the bar.
+        if (image != nullptr)
+            image->setPicture(skill->Icon);
         safeVisible(image, true);
     }
 }

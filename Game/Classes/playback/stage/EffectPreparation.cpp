@@ -107,8 +107,11 @@ void prepareEffects(const battle::CBattle& battle, const BattleInterface::Snapsh
         engine::SpriteFrameCache::instance().tryFind(row.icon);
         if (row.Effect == 0)
             continue;
-        // Each waiting pop-up is written once with each text of each kind that it shows, so that its text keeps the
-        // entry and the room that a round's pop-ups need.
+        // A buff that reaches a whole side shows a pop-up over each of its units at once, more than an effect keeps
+        // waiting: this one keeps as many as the largest side, which the record's limits bound. Each waiting pop-up
+        // is written once with each text of each kind that it shows, so that its text keeps the entry and the room
+        // that a round's pop-ups need.
+        IEffect::keepUpTo(row.Effect, sideUnits);
         IEffect::prepare(row.Effect, std::max(kPopUpsAtOnce, sideUnits), [&row = row](IEffect& popUp) {
             writePopUp(popUp, row, row.minus_tid, kWidestNumber);
             writePopUp(popUp, row, row.plus_tid, -kWidestNumber);

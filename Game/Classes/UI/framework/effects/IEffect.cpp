@@ -23,12 +23,25 @@ std::unordered_map<int, std::vector<Ref<IEffect>>>& idleEffects()
     return idle;
 }
 
+/// How many idle effects a row may keep, for the rows that may keep more than most.
+std::unordered_map<int, size_t>& idleLimits()
+{
+    static std::unordered_map<int, size_t> limits;
+    return limits;
+}
+
+size_t idleLimitOf(int effectId)
+{
+    const auto found = idleLimits().find(effectId);
+    return found != idleLimits().end() ? found->second : IEffect::kMostIdlePerEffect;
+}
+
 /// The idle effects of a row, with room for as many as may wait: an effect that ends mid-battle is kept without
 /// growing the list.
 std::vector<Ref<IEffect>>& idleOf(int effectId)
 {
     std::vector<Ref<IEffect>>& idle = idleEffects()[effectId];
-    idle.reserve(IEffect::kMostIdlePerEffect);
+    idle.reserve(idleLimitOf(effectId));
     return idle;
 }
 
@@ -65,7 +78,7 @@ void IEffect::prepare(int effectId, size_t count, const Warm& warm)
     if (!row || row->Type == EffectKind::Flyer)
         return;
     std::vector<Ref<IEffect>>& idle = idleOf(row->ID);
-    while (idle.size() < std::min(count, kMostIdlePerEffect)) {
+    while (idle.size() < std::min(count, idleLimitOf(row->ID))) {
         IEffect* effect = build(*row, nullptr, nullptr, nullptr);
         // It waits as one that ended does: still, and hearing nothing.
         effect->StopAnimation();
@@ -122,10 +135,11 @@ void IEffect::recycle()
     if (m_poolId == 0 || getParent())
         return;
     std::vector<Ref<IEffect>>& idle = idleOf(m_poolId);
-    if (idle.size() >= kMostIdlePerEffect) {
+    const size_t most = idleLimitOf(m_poolId);
+    if (idle.size() >= most) {
         // Make room by letting go of those that others still hold.
         std::erase_if(idle, [](const Ref<IEffect>& effect) { return effect->getReferenceCount() > 1; });
-        if (idle.size() >= kMostIdlePerEffect)
+        if (idle.size() >= most)
             return;
     }
     // Nothing that the last owner gave it may wait in the pool: a promise held there would be kept from reporting.
@@ -139,6 +153,14 @@ size_t IEffect::idleCount(int effectId)
 {
     const auto found = idleEffects().find(effectId);
     return found == idleEffects().end() ? 0 : found->second.size();
+}
+
+void IEffect::keepUpTo(int effectId, size_t most)
+{
+    if (most <= idleLimitOf(effectId))
+        return;
+    idleLimits()[effectId] = most;
+    idleOf(effectId);
 }
 
 void IEffect::clearIdle()

@@ -50,6 +50,9 @@ public:
     /// the first shows of a battle read no layout and build no node. `warm`, if given, is applied to every one that
     /// waits, those made before included.
     static void prepare(int effectId, size_t count, const Warm& warm = nullptr);
+    /// Lets a row keep up to `most` idle effects, where a screen shows more than `kMostIdlePerEffect` of it at once
+    /// (a number over each unit of a battle's side). The caller bounds `most`; a smaller one leaves the row as it is.
+    static void keepUpTo(int effectId, size_t most);
     static void clearIdle();
 
 protected:
