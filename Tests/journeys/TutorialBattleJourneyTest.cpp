@@ -1,8 +1,10 @@
 #include "Tests/support/game/TutorialPlay.h"
 #include "app/audio/AudioManager.h"
+#include "base/core/DancerManager.h"
 #include "net/messages/tutorial.h"
 #include "playback/events/PlaybackEvents.h"
 #include "playback/stage/DancerManagerChannel.h"
+#include "playback/stage/PlaybackProperties.h"
 #include "playback/stage/VideoBattleManager.h"
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialOverlay.h"
@@ -27,6 +29,39 @@ constexpr const char* kFirstBattle = R"(<Script>
     <Next func="WaitForPVEDone"/>
   </Tutorial>
 </Script>)";
+
+/// The same with the sample script's battle, in which each side plays a cast trump in the first round.
+constexpr const char* kMeleeBattle = R"(<Script>
+  <Tutorial id="5001" cond="!false">
+    <Step func="PlayLocalBattleFile" file="battles/melee.json"/>
+    <Next func="VideoWaitInitDone"/>
+    <Next func="PVERoundBegin" round="2"/>
+    <Next func="PauseVideoPlay"/>
+    <Next func="LoadFile" file="ui/tutorial_talk.csb"/>
+    <Next func="Delay" time="0.5"/>
+    <Next func="PlayFile" timeline="talk" wait_for_touch="1">
+      <SetText ctrl="m_pTextTalk" tid="tutorial_talk_round"/>
+    </Next>
+    <Next func="ClosePlay" timeline="out"/>
+    <Next func="ResumeVideoPlay"/>
+    <Next func="WaitForPVEDone"/>
+  </Tutorial>
+</Script>)";
+
+/// The cells of a side's cast trump that stand on the field without a card; 0 when the trump is not on the field.
+int emptyCastTrumpCells(const Core::DancerID& trump)
+{
+    const Core::Dancer* const dancer = Core::DancerManager::singleton()->doesDancerExist(trump);
+    const engine::Node* const panel = dancer != nullptr ? get(dancer, playback::prop::rootNode) : nullptr;
+    if (panel == nullptr || panel->getParent() == nullptr)
+        return 0;
+    int empty = 0;
+    for (const char* cell : {"m_pNodeCardcell_1", "m_pNodeCardcell_2", "m_pNodeCardcell_3"}) {
+        const engine::Node* const node = panel->findDescendant(cell);
+        empty += node != nullptr && node->getChildren().empty() ? 1 : 0;
+    }
+    return empty;
+}
 
 /// A new player whose tutorial is the first battle alone.
 struct TutorialBattleJourney : TutorialPlay {
@@ -74,6 +109,27 @@ TEST_F(TutorialBattleJourney, TheFirstBattleStopsAtItsSecondRoundWhileTheGuideSp
     ASSERT_TRUE(runUntil([this] { return server.count<CMSG_COMPLETE_GUIDE_REQUEST>() > 0; }));
     EXPECT_EQ(server.last<CMSG_COMPLETE_GUIDE_REQUEST>().guideId, 5001);
     EXPECT_EQ(server.last<CMSG_COMPLETE_GUIDE_REQUEST>().isSkip, 0);
+}
+
+TEST_F(TutorialBattleJourney, ACastTrumpLeavesTheFieldWithTheCardsOfItsStep)
+{
+    enterWithScript(kMeleeBattle);
+    bool played[2] = {false, false};
+    ASSERT_TRUE(runUntil([&] {
+        played[0] = played[0] || Core::DancerManager::singleton()->doesDancerExist(playback::kAttackerCastTrumpID);
+        played[1] = played[1] || Core::DancerManager::singleton()->doesDancerExist(playback::kDefenderCastTrumpID);
+        return overlay() && overlay()->isTouchEnabled();
+    })) << "the guide never speaks";
+    ASSERT_TRUE(played[0] && played[1]) << "the first round plays a cast trump for each side";
+    // The first round's steps are over: neither panel stands there empty or with a card that went back.
+    EXPECT_EQ(emptyCastTrumpCells(playback::kAttackerCastTrumpID), 0);
+    EXPECT_EQ(emptyCastTrumpCells(playback::kDefenderCastTrumpID), 0);
+    shot("tutorial-first-battle-cast-trumps-gone");
+
+    tap(overlay());
+    ASSERT_TRUE(playedToTheEnd(1)) << "the video hangs";
+    EXPECT_EQ(emptyCastTrumpCells(playback::kAttackerCastTrumpID), 0);
+    EXPECT_EQ(emptyCastTrumpCells(playback::kDefenderCastTrumpID), 0);
 }
 
 TEST_F(TutorialBattleJourney, WaitsForTheCityThatIsShownAlreadyGoOnAtOnce)
