@@ -1,3 +1,4 @@
+#include "Engine/core/Log.h"
 #include "Sandbox/server/features/Tutorial.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/TutorialPlay.h"
@@ -8,12 +9,16 @@
 #include "app/screens/SceneChangeUI.h"
 #include "map/province/ProvinceMap.h"
 #include "map/world/RurerevMap.h"
+#include "net/messages/map.h"
 #include "net/messages/tutorial.h"
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialOverlay.h"
 #include "tutorial/CTutorialUI.h"
 
 #include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -129,6 +134,11 @@ TEST_F(TutorialJourney, TheStoryShowsTheRealmItsLeaguesAndTheirMarchesAndComesHo
     player().state<sandbox::TutorialsDone>().ids.insert(1);
     enterAsNewPlayer();
     ASSERT_EQ(runner().getCurrentId(), 2);
+    std::vector<std::string> refusals;
+    engine::setLogSink([&](std::string_view line) {
+        if (line.find("refused") != std::string_view::npos)
+            refusals.emplace_back(line);
+    });
     advance(3s);
     ASSERT_TRUE(isOpen<ProvinceMap>());
     ASSERT_TRUE(mask());
@@ -149,6 +159,14 @@ TEST_F(TutorialJourney, TheStoryShowsTheRealmItsLeaguesAndTheirMarchesAndComesHo
     EXPECT_FALSE(isOpen<ProvinceMap>());
     EXPECT_TRUE(RurerevMap::getInstance()->getObject(9'000'001));
     EXPECT_TRUE(RurerevMap::getInstance()->getMarchById(static_cast<uint64_t>(-101)));
+    // The story map asks for the place it shows without turning the world's view on: the server neither refuses
+    // the query nor sends the world's castles, monsters and marches over the story's own.
+    ASSERT_GT(server.count<CMSG_QUERY_MAP>(), 0U);
+    EXPECT_EQ(server.count<CMSG_ENABLE_VIEW>(), 0U);
+    EXPECT_TRUE(RurerevMap::getInstance()->getObject(9'000'001));
+    for (const auto& [id, march] : RurerevMap::getInstance()->getMarches()->entries())
+        EXPECT_LT(static_cast<int64_t>(id), 0) << "a march of the world over the story's own: " << id;
+    EXPECT_TRUE(refusals.empty()) << refusals.front();
     EXPECT_TRUE(shows(text("tutorial_story_march")));
     shot("tutorial-story-kingdom");
     tapBubble();
@@ -161,6 +179,8 @@ TEST_F(TutorialJourney, TheStoryShowsTheRealmItsLeaguesAndTheirMarchesAndComesHo
     EXPECT_FALSE(RurerevMap::getInstance()->isVisible());
     EXPECT_TRUE(isOpen<CMainCityUI>());
     EXPECT_EQ(reported(0), (std::set<int>{2}));
+    EXPECT_TRUE(refusals.empty()) << refusals.front();
+    engine::setLogSink({});
     shot("tutorial-story-home");
 
     // The first battle follows at once.

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace sandbox {
 namespace {
@@ -287,15 +288,24 @@ void enableView(Player& player, const CMSG_ENABLE_VIEW& request)
     MapView& view = player.state<MapView>();
     view.open = request.enable != 0;
     view.serverId = kingdomOf(player);
+    if (std::exchange(view.queryHeld, false) && view.open)
+        answerView(player);
 }
 
 void query(Player& player, const CMSG_QUERY_MAP& request)
 {
+    if (!inWorld(request.x, request.y))
+        return refuse(player, "a place off the map");
     MapView& view = player.state<MapView>();
-    if (!view.open || !inWorld(request.x, request.y))
-        return refuse(player, "the map is not open, or a place off the map");
     view.x = request.x;
     view.y = request.y;
+    // A query asked while the view's updates are off is answered once they are on: after a reconnect the map asks
+    // for its place before it turns them on again. The guide's story map asks without ever turning them on, and so
+    // is sent nothing of the world over its own story.
+    if (!view.open) {
+        view.queryHeld = true;
+        return;
+    }
     answerView(player);
 }
 

@@ -67,6 +67,8 @@ struct MapView {
     int serverId = 0;
     uint16_t x = 0;
     uint16_t y = 0;
+    /// A query at x, y came while the view was off, and waits for it to be turned on.
+    bool queryHeld = false;
 
     /// A view lasts as long as the connection that opened it.
     static constexpr bool kKept = false;
