@@ -1,11 +1,15 @@
+#include "Engine/render/Sprite.h"
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/ScrollView.h"
 #include "Engine/widgets/Text.h"
+#include "Sandbox/server/features/League.h"
+#include "Sandbox/server/features/SamplePeople.h"
 #include "Tests/support/game/MapJourney.h"
 #include "UI/framework/menu/ModelPopMenu.h"
 #include "UI/march/HeroExpeditionUI.h"
 #include "UI/march/MonsterAttackUI.h"
 #include "app/logic/CGameLogic.h"
+#include "config/dominion/CDominionConfig.h"
 #include "config/map/CClientMapConfig.h"
 #include "config/map/CResourceConfig.h"
 #include "config/text/SSStringForUI.h"
@@ -25,6 +29,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -587,4 +593,65 @@ TEST_F(MapTrips, ASoftRestartFromTheMapForgetsItAndTheMapOpensAgain)
     EXPECT_TRUE(map().isVisible());
     EXPECT_EQ(map().getOwnMarchNotices().size(), 1U) << "the server tells of the march still out";
     shot("map-trip-after-restart");
+}
+
+namespace {
+
+/// The picture of a model as the screen shows it: the union of its sprites.
+std::optional<engine::Rect> pictureOf(const MapBaseModel& model)
+{
+    std::optional<engine::Rect> picture;
+    std::function<void(const engine::Node&)> walk = [&](const engine::Node& node) {
+        if (dynamic_cast<const engine::Sprite*>(&node) && node.isVisible()) {
+            const engine::Rect rect = UiTest::onScreen(node);
+            picture = picture ? picture->united(rect) : rect;
+        }
+        for (const engine::Ref<engine::Node>& child : engine::Node::Children(node.getChildren()))
+            walk(*child);
+    };
+    if (const engine::Node* root = model.getModelLayer())
+        walk(*root);
+    return picture;
+}
+
+} // namespace
+
+// What stands around the player's castle, his league mates' and his league's territory is drawn clear of each other:
+// no castle, seat, camp, field or monster covers another.
+TEST_F(MapTrips, NothingAroundTheCastleCoversAnother)
+{
+    struct Drawn {
+        uint64_t id;
+        int x;
+        int y;
+        engine::Rect picture;
+    };
+    std::vector<std::pair<int, int>> places = {{castle().x, castle().y}};
+    for (const auto& [id, mate] : realm().castles)
+        if (sandbox::samplePerson(id))
+            places.emplace_back(mate.x, mate.y);
+    for (const auto& [id, seat] : realm().dominions)
+        if (seat.dominionId == sandbox::kSampleDominionId)
+            places.emplace_back(CDominionConfig::singleton()->getConfig(static_cast<int>(seat.dominionId))->x,
+                                CDominionConfig::singleton()->getConfig(static_cast<int>(seat.dominionId))->y);
+    int seen = 0;
+    for (const auto& [x, y] : places) {
+        lookAt(x, y);
+        std::vector<Drawn> drawn;
+        for (const auto& [id, object] : map().getObjects()) {
+            if (!object.model || !object.model->isVisible())
+                continue;
+            if (const auto picture = pictureOf(*object.model))
+                drawn.push_back({id, object.tileX, object.tileY, *picture});
+        }
+        seen += static_cast<int>(drawn.size());
+        for (size_t i = 0; i < drawn.size(); ++i)
+            for (size_t j = i + 1; j < drawn.size(); ++j)
+                EXPECT_FALSE(drawn[i].picture.intersects(drawn[j].picture))
+                    << drawn[i].id << " at " << drawn[i].x << "," << drawn[i].y << " and " << drawn[j].id << " at "
+                    << drawn[j].x << "," << drawn[j].y;
+    }
+    EXPECT_GE(seen, 10);
+    lookAt(castle().x, castle().y);
+    shot("map-buildings-apart");
 }

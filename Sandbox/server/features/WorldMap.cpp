@@ -63,21 +63,46 @@ public:
         return static_cast<int>((m_state >> 8) % static_cast<uint32_t>(below));
     }
 
-    /// A free area near the centre, away from the home castle.
+    /// A free area near the centre, away from the home castle, where its picture and a castle's keep clear of each
+    /// other.
     bool place(const Realm& realm, int width, int& x, int& y)
     {
-        const CastleTile home;
         for (int attempt = 0; attempt < 200; ++attempt) {
-            x = home.x - kFilledRange + next(2 * kFilledRange);
-            y = home.y - kFilledRange + next(2 * kFilledRange);
-            const bool nearHome = std::abs(x - home.x) < 4 && std::abs(y - home.y) < 4;
-            if (!nearHome && inWorld(x, y, width) && realm.isFree(x - 1, y - 1, width + 2, width + 2))
+            x = CastleTile{}.x - kFilledRange + next(2 * kFilledRange);
+            y = CastleTile{}.y - kFilledRange + next(2 * kFilledRange);
+            const bool nearHome = std::abs(x - CastleTile{}.x) < 4 && std::abs(y - CastleTile{}.y) < 4;
+            if (!nearHome && inWorld(x, y, width) && realm.isFree(x - 1, y - 1, width + 2, width + 2) &&
+                clearOfCastles(realm, x, y))
                 return true;
         }
         return false;
     }
 
 private:
+    /// A castle's picture rises well above its tiles, and the map draws a row of the diagonal x + y the lower on the
+    /// screen the larger it is: what stands within these rows above or below a castle, and these columns of x - y
+    /// beside it, shares part of its picture.
+    static constexpr int kRowsAboveCastle = 7;
+    static constexpr int kRowsBelowCastle = 3;
+    static constexpr int kColumnsBesideCastle = 3;
+
+    static bool clearOf(int x, int y, int castleX, int castleY)
+    {
+        const int rows = (x + y) - (castleX + castleY);
+        return std::abs((x - y) - (castleX - castleY)) > kColumnsBesideCastle || rows < -kRowsAboveCastle ||
+               rows > kRowsBelowCastle;
+    }
+
+    static bool clearOfCastles(const Realm& realm, int x, int y)
+    {
+        if (!clearOf(x, y, CastleTile{}.x, CastleTile{}.y))
+            return false;
+        for (const auto& [id, castle] : realm.castles)
+            if (!clearOf(x, y, castle.x, castle.y))
+                return false;
+        return true;
+    }
+
     uint32_t m_state;
 };
 
