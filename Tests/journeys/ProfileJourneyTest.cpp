@@ -2,6 +2,7 @@
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/PageView.h"
 #include "Sandbox/server/features/Items.h"
+#include "Sandbox/server/features/SamplePeople.h"
 #include "Tests/support/Bytes.h"
 #include "Tests/support/TestFiles.h"
 #include "Tests/support/game/Journey.h"
@@ -19,7 +20,11 @@
 #include "base/Formatting.h"
 #include "config/settings/CGlobalConfig.h"
 #include "data/chat/ChatManager.h"
+#include "data/city/CBuildingDataManager.h"
+#include "data/hero/ClientHeroInfo.h"
+#include "data/hero/HeroDataManager.h"
 #include "data/item/ItemManager.h"
+#include "data/league/LeagueDataManager.h"
 #include "data/player/CUserManager.h"
 #include "data/player/PlayerUser.h"
 #include "net/MessageSubject.h"
@@ -30,6 +35,7 @@
 #include "net/messages/rank.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -497,4 +503,79 @@ TEST_F(Profile, ANewLordsStatisticsCountWhatHeDid)
     EXPECT_EQ(textOf("m_pTextAttrValue_2"), "0");
     EXPECT_EQ(textOf("m_pTextAttrValue_12"), "1") << "one monster slain";
     shot("profile-after-a-hunt");
+}
+
+namespace {
+
+/// A ranking of lords, what each sample lord's row must hold of the table of sample people, and what the own row must
+/// hold of the lord.
+struct LordRanking {
+    const char* panel;
+    std::function<int64_t(const sandbox::SamplePerson&)> sampleValue;
+    std::function<int64_t()> ownValue;
+};
+
+} // namespace
+
+// Each ranking's rows are the lords as every other screen shows them: a sample lord with his portrait, league and the
+// figure the table gives him, and the player's own row with the lord's portrait, name, league and figure.
+TEST_F(Profile, EveryRankingRowIsTheLordAsTheTableAndTheLordStand)
+{
+    const std::string ownLeague = LeagueDataManager::singleton()->getLeagueInfo().name;
+    const auto strongestHero = [] {
+        const ClientHeroInfo* best = nullptr;
+        for (const int id : HeroDataManager::singleton()->getHeroIDSortByLevel())
+            if (const ClientHeroInfo* hero = HeroDataManager::singleton()->getHeroInfoByID(id);
+                hero && (!best || hero->power > best->power))
+                best = hero;
+        return best;
+    };
+    const std::vector<LordRanking> rankings = {
+        {"m_pPanelPower", [](const sandbox::SamplePerson& person) { return person.power; },
+         [] { return static_cast<int64_t>(GetMainPlayer()->getValue(AttributeNumber::BattlePower)); }},
+        {"m_pPanelCitylv", [](const sandbox::SamplePerson& person) { return int64_t{person.townHall}; },
+         [] { return int64_t{CBuildingDataManager::singleton()->getHighestLvl(BuildingType::TownHall)}; }},
+        {"m_pPanelLv", [](const sandbox::SamplePerson& person) { return int64_t{person.lordLevel}; },
+         [] { return static_cast<int64_t>(GetMainPlayer()->getValue(AttributeNumber::LordLevel)); }},
+        {"m_pPanelHero", nullptr, [&] { return int64_t{strongestHero()->power}; }},
+    };
+    tap("m_pBtnOptions");
+    advance(1s);
+    tap("m_pLayerPagRanking");
+    const auto self = static_cast<uint64_t>(GetMainPlayer()->getJovID());
+    for (const LordRanking& ranking : rankings) {
+        SCOPED_TRACE(ranking.panel);
+        RankUI::closeUI();
+        settle();
+        tap(ranking.panel);
+        awaitReplies();
+        ASSERT_TRUE(isOpen<RankUI>());
+        int samples = 0;
+        bool ownSeen = false;
+        for (const ClientRankInfo& row : RankUI::_getDialog()->getEntries()) {
+            SCOPED_TRACE(row.firstText);
+            if (row.id == self) {
+                ownSeen = true;
+                EXPECT_EQ(row.firstText, GetMainPlayer()->getName());
+                EXPECT_EQ(row.secondText, ownLeague);
+                EXPECT_EQ(row.value, ranking.ownValue());
+                EXPECT_EQ(row.iconId, ranking.sampleValue ? GetMainPlayer()->getValue(AttributeNumber::HeadId)
+                                                          : strongestHero()->heroID);
+                continue;
+            }
+            const sandbox::SamplePerson* const person = sandbox::samplePerson(row.id);
+            if (!person || !ranking.sampleValue)
+                continue;
+            ++samples;
+            EXPECT_EQ(row.firstText, person->name);
+            EXPECT_EQ(row.iconId, person->head);
+            EXPECT_EQ(row.secondText, person->leagueName);
+            EXPECT_EQ(row.value, ranking.sampleValue(*person));
+        }
+        EXPECT_TRUE(ownSeen);
+        if (ranking.sampleValue) {
+            EXPECT_GE(samples, 8);
+        }
+        shot(std::string("ranking-rows-") + ranking.panel);
+    }
 }

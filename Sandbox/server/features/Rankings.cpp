@@ -1,6 +1,8 @@
 #include "Sandbox/server/features/Rankings.h"
 
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/SamplePeople.h"
@@ -45,13 +47,31 @@ int64_t figure(RankType type, const SampleLord& lord)
     }
 }
 
+/// The lord's own figure: what he has, where the sandbox keeps it.
 int64_t ownFigure(Player& player, RankType type)
 {
     SampleLord me;
     me.power = attribute(player, AttributeNumber::BattlePower);
     if (type == RankType::LordLevel)
         return attribute(player, AttributeNumber::LordLevel);
+    if (type == RankType::CityLevel)
+        return buildingLevel(player, BuildingType::TownHall);
     return figure(type, me);
+}
+
+/// The lord's strongest hero, as the hero ranking shows him; null for a lord without heroes.
+const HeroInfo* strongestHero(Player& player)
+{
+    const HeroInfo* best = nullptr;
+    uint32_t bestPower = 0;
+    for (const auto& [id, hero] : player.state<Heroes>().owned) {
+        const uint32_t power = heroPowerOf(player, hero);
+        if (!best || power > bestPower) {
+            best = &hero;
+            bestPower = power;
+        }
+    }
+    return best;
 }
 
 /// Orders by value, the largest first, and answers the player's place.
@@ -154,10 +174,12 @@ bool fillRanking(Player& player, RankType type, CMSG_RANK_INFO_RETURN& reply)
             reply.entries.push_back({lord.id, static_cast<int16_t>(hero), static_cast<int16_t>(lord.serverId),
                                      lord.name, lord.leagueName, lord.power / 4});
         }
-        RankInfo own = ownLordEntry(player, type);
-        own.iconId = static_cast<int16_t>(kHeroes[0]);
-        own.value = own.value / 4;
-        reply.entries.push_back(own);
+        if (const HeroInfo* const hero = strongestHero(player)) {
+            RankInfo own = ownLordEntry(player, type);
+            own.iconId = static_cast<int16_t>(hero->heroID);
+            own.value = heroPowerOf(player, *hero);
+            reply.entries.push_back(own);
+        }
         break;
     }
     case RankType::LeagueKill:
