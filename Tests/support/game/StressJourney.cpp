@@ -81,6 +81,7 @@
 #include "UI/shop/resource/CBuyResourceUI.h"
 #include "UI/shop/resource/CIndependentShopListUI.h"
 #include "app/logic/CGameLogic.h"
+#include "app/screens/BattleLoadingUI.h"
 #include "data/expedition/CLaunchExpedition.h"
 #include "data/item/ItemManager.h"
 #include "data/mail/CMailManager.h"
@@ -425,6 +426,8 @@ bool StressJourney::playAVideo()
     VideoBattleManager& video = *VideoBattleManager::singleton();
     if (video.isWorkerRunning() && isOpen<SceneCSBUI>())
         return true;
+    // A soft restart or a dropped connection just before leaves no game to play the video in.
+    recover();
     // One that has ended, or one that frames left without its scene, goes as the result's button lets it go.
     video.exitPlay();
     step();
@@ -433,6 +436,12 @@ bool StressJourney::playAVideo()
     while (!isOpen<SceneCSBUI>() && std::chrono::steady_clock::now() < end) {
         step();
         std::this_thread::yield();
+    }
+    if (!isOpen<SceneCSBUI>()) {
+        std::printf("no video scene: logged in %d, online %d, loading screen %d, worker %d, battle %d\n",
+                    CGameLogic::singleton()->isActiveState(), player().isOnline(), isOpen<BattleLoadingUI>(),
+                    video.isWorkerRunning(), video.getBattle() != nullptr);
+        std::fflush(stdout);
     }
     return isOpen<SceneCSBUI>();
 }
