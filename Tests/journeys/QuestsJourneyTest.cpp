@@ -1,3 +1,4 @@
+#include "Engine/core/Log.h"
 #include "Engine/io/FileSystem.h"
 #include "Engine/widgets/CheckBox.h"
 #include "Sandbox/server/features/City.h"
@@ -16,6 +17,10 @@
 #include "net/messages/quest.h"
 
 #include <gmock/gmock.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -110,8 +115,16 @@ TEST_F(Quests, AGoToOnAnUpgradeQuestLeadsToTheUpgradeAndItsReward)
     tapMenu(OPERATE_UPGRADE);
     tap("m_pBtnBuildonce");
     awaitReplies();
+    // The server's clock ends the upgrade as the game's countdown asks for its end: neither is refused.
+    std::vector<std::string> refusals;
+    engine::setLogSink([&](std::string_view line) {
+        if (line.find("refused") != std::string_view::npos)
+            refusals.emplace_back(line);
+    });
     advance(std::chrono::hours(48));
     awaitReplies();
+    engine::setLogSink({});
+    EXPECT_TRUE(refusals.empty()) << refusals.front();
     ASSERT_EQ(quest(kUpgradeHallQuest)->state, EQuestState::Awardable) << "the server saw the hall's new level";
     // The new level's rewards greet the player first.
     for (int window = 0; window < 3 && !isReachable("m_pBtnGuest"); ++window) {

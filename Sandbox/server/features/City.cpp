@@ -295,8 +295,11 @@ void finishIfDue(Player& player, int slot)
 {
     auto& buildings = cityOf(player).buildings;
     const auto found = buildings.find(slot);
-    if (found == buildings.end() || found->second.state == BuildingState::Idle)
-        return refuse(player, "the slot has no work to finish");
+    if (found == buildings.end())
+        return refuse(player, "no building in the slot");
+    // The server's clock may end the work just before the game's countdown asks for it: its end went out then.
+    if (found->second.state == BuildingState::Idle)
+        return;
     if (secondsLeft(found->second) <= freeSeconds(player))
         endWork(player, slot, finishCodeOf(found->second.state));
     else
