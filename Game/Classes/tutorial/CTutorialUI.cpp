@@ -181,6 +181,7 @@ void CTutorialUI::reset()
     m_holeActive = true;
     m_touchForwarded = false;
     dropActions();
+    stopMaskFlash();
     m_pFocusWidget.reset();
     removeSpotlight();
     sendOverlayHome();
@@ -205,6 +206,17 @@ void CTutorialUI::dropActions()
     // Both belong to the step that focused the control; neither may fire on a control focused later.
     m_clickAction = nullptr;
     m_insideHoleAction = nullptr;
+}
+
+void CTutorialUI::stopMaskFlash()
+{
+    unschedule(kShowMaskKey);
+    for (Node* piece : m_maskPieces) {
+        if (piece) {
+            piece->stopAllActions();
+            piece->setVisible(false);
+        }
+    }
 }
 
 Node* CTutorialUI::getEffectLayout() const
@@ -245,6 +257,7 @@ void CTutorialUI::setCtrlFocus(Widget* control, const char* effectFile, const ch
         return;
 
     dropActions();
+    stopMaskFlash();
     m_pFocusWidget = control;
 
     removeSpotlight();

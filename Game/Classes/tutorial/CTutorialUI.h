@@ -119,6 +119,8 @@ private:
     /// The guide's bubbles go back where their files put them once there is no hole to keep clear of.
     void sendOverlayHome();
     void dropActions();
+    /// Ends a flash, or one still to come, that frames the hole of a control no longer focused.
+    void stopMaskFlash();
     /// Scrolls the nearest scroll view above the focused control so that its centre comes to the middle.
     bool scrollIntoView(bool tableViewsToo);
 

@@ -292,6 +292,10 @@ void TutorialPlay::playTutorial8()
     tapGuided("m_pLayerwoodB");
     ASSERT_TRUE(_findDialog("put_up")) << whereItStands();
     shot("tutorial-8-land");
+    // The flash that brought the fence into sight framed the fence: it ends when the guide moves on to the dialog.
+    for (const engine::Node* piece : mask()->getMaskPieces())
+        EXPECT_TRUE(!piece || !piece->isVisible() || standApart(piece->getBoundingBox(), mask()->getFocusRect()))
+            << "a flash darkens the dialog's button";
     tapGuided("m_pBtnUnlock");
     awaitReplies();
     endPlay(8);
