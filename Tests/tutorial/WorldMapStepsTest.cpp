@@ -238,12 +238,13 @@ TEST_F(StorySteps, TheProvinceMapTellsItsStoryBehindTheClouds)
 
 /// The march guides on the sandbox's map.
 struct MarchGuides : StorySteps {
-    /// A free field of the realm shown in the middle of the view.
-    uint64_t showFreeField()
+    /// A free field of the realm shown in the middle of the view; of one kind when `kind` is not 0.
+    uint64_t showFreeField(int kind = 0)
     {
         for (const auto& [fieldId, field] : realm().resourceFields) {
             const SResourceConfigInfo* row = CResourceConfig::singleton()->getResourceConfigInfo(field.typeId);
-            if (row && row->type != 17 && field.occupantId == 0 && standsAlone(fieldId, field.x, field.y))
+            if (row && row->type != 17 && (kind == 0 || row->type == kind) && field.occupantId == 0 &&
+                standsAlone(fieldId, field.x, field.y))
                 return show(fieldId, field.x, field.y);
         }
         return 0;
@@ -323,6 +324,29 @@ TEST_F(MarchGuides, TheGatheringGuideFollowsTheMenuAndTheDispatchDialogAndForget
     advance(1s);
     EXPECT_FALSE(menu());
     EXPECT_THAT(s_hold.started, ElementsAre("menu", "map"));
+}
+
+TEST_F(MarchGuides, AGatheringGuideThatEndsTakesItsSearchForAFieldWithIt)
+{
+    play(R"(<Step func="DoCollectResource"><AtMap func="WaitForMapResource" type="4"/></Step>
+            <Next func="StoryHold" tag="after"/>)");
+    ASSERT_NO_THROW(openMap());
+    const uint64_t field = showFreeField(4);
+    ASSERT_NE(field, 0U);
+    start();
+    ASSERT_TRUE(CTutorialUI::_getDialog());
+    const engine::Widget* focused = CTutorialUI::_getDialog()->getFocusWidget();
+    ASSERT_EQ(focused, touchTarget(*map().getObject(field)->model)) << "the field in the middle is pointed at";
+
+    // A gathering set off elsewhere ends the guide before the field is tapped.
+    notifyMarch(1);
+    ASSERT_THAT(s_hold.started, ElementsAre("after"));
+    // The field's tap now only opens its menu: it neither closes the mask nor ends the step after the guide.
+    tapObject(field);
+    advance(300ms);
+    EXPECT_TRUE(menu());
+    EXPECT_TRUE(CTutorialUI::_getDialog());
+    EXPECT_TRUE(runner().isInAnyTutorial()) << "the step after the guide goes on";
 }
 
 TEST_F(MarchGuides, TheHuntGuideEndsOnlyWithAnAttackOnAMonster)

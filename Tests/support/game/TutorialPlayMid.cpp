@@ -1,5 +1,4 @@
-// The sample script's tutorials between the city's guides and the hunt's mail: the campaign's first stage, and the
-// world map's gathering and first hunt, played as a new player meets them.
+// The sample script's tutorials between the city's guides and the hunt's mail, played as a new player meets them.
 
 #include "Tests/support/game/TutorialPlay.h"
 

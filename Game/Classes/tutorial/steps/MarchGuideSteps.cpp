@@ -57,12 +57,15 @@ public:
             this, [](const CMSG_NOTIFY_OWNER_MARCH&) { advance(); });
     }
 
-    /// Also silences the watch on the tile menu, which would otherwise outlive the guide.
+    /// Also silences the watch on the tile menu, and the search for a field that its map group may have started,
+    /// which would otherwise outlive the guide and point a later step's mask at a field.
     void clear() override
     {
         UIManager::singleton()->removeEvent(this);
         MessageSubject::singleton()->unregisterListener(this);
         dropCallbacks();
+        if (ITutorialFunction* search = TutorialFunctions::GetObj("WaitForMapResource"))
+            search->clear();
     }
 
 protected:

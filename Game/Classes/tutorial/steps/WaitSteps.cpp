@@ -4,10 +4,12 @@
 
 #include "tutorial/steps/WaitSteps.h"
 
+#include "Engine/scene/Director.h"
 #include "app/frame/CContinualRunner.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/CMainCityBuilding.h"
 #include "map/model/MapBaseModel.h"
+#include "map/model/MapResourceModel.h"
 #include "map/world/RurerevMap.h"
 #include "net/MessageSubject.h"
 #include "net/messages/city.h"
@@ -53,6 +55,25 @@ engine::Widget* tapTargetOf(engine::Node& field)
     return widget && widget->getClickCallback() ? widget : nullptr;
 }
 
+/// Whether a control lies wholly on the screen.
+bool liesOnScreen(const engine::Widget& control)
+{
+    const engine::Size size = control.getContentSize();
+    const engine::Vec2 lowerLeft = control.convertToWorldSpace({0, 0});
+    const engine::Vec2 upperRight = control.convertToWorldSpace({size.width, size.height});
+    const engine::Size screen = engine::winSize();
+    return lowerLeft.x >= 0 && lowerLeft.y >= 0 && upperRight.x <= screen.width && upperRight.y <= screen.height;
+}
+
+/// The resource field that a node of the map belongs to; null for none.
+const MapResourceModel* fieldOf(engine::Node& node)
+{
+    for (engine::Node* walk = &node; walk; walk = walk->getParent())
+        if (const auto* field = dynamic_cast<const MapResourceModel*>(walk))
+            return field;
+    return nullptr;
+}
+
 /// A missing number reads as 0.
 int intAttribute(const TiXmlElement* element, const char* name, int absent = 0)
 {
@@ -90,16 +111,17 @@ public:
     {
         const char* file = element->Attribute("file");
         const char* mask = element->Attribute("mask");
+        holdTouches();
+        // Shared by all runs: a field has been found and focused in the current one.
+        static bool success = false;
+        success = false;
         const Search search{
+            .run = ++s_runs,
             .type = intAttribute(element, "type"),
             .force = intAttribute(element, "force", 1),
             .file = file ? file : "",
             .mask = mask ? mask : "",
         };
-        holdTouches();
-        // Shared by all runs: a field has been found and focused in the current one.
-        static bool success = false;
-        success = false;
         RurerevMap& map = *RurerevMap::getInstance();
         const auto run = [search] { success = search(); };
         if (map.isQueryPending()) {
@@ -111,10 +133,33 @@ public:
             map.setOnQueryResult(run);
     }
 
-    void clear() override { RurerevMap::getInstance()->setOnQueryResult(nullptr); }
+    /// Also ends what a run left on the map: a search that waits for the map's answer, a move of the map still to
+    /// come, and the focused field's tap, which then only does what the field does.
+    void clear() override
+    {
+        ++s_runs;
+        RurerevMap::getInstance()->setOnQueryResult(nullptr);
+    }
 
 private:
+    /// Counts the runs, so that what a run left behind knows when it is no longer the current one.
+    static inline int s_runs = 0;
+
+    static bool isCurrent(int run) { return run == s_runs; }
+
+    /// Centres the world map on a tile once the current pass is over, which asks the server for the objects there.
+    static void lookAt(int run, engine::Vec2 tile)
+    {
+        CContinualRunner::singleton()->PostUserEvent(
+            [run, tile] {
+                if (isCurrent(run))
+                    RurerevMap::getInstance()->focusPos(0, tile);
+            },
+            eEventPriority::Normal);
+    }
+
     struct Search {
+        int run = 0;
         int type = 0;
         int force = 1;
         std::string file;
@@ -123,6 +168,8 @@ private:
         /// True once a field has been focused.
         bool operator()() const
         {
+            if (!isCurrent(run))
+                return false;
             RurerevMap& map = *RurerevMap::getInstance();
             engine::Node* found = map.findResourceModel(type);
             for (const int kind : kFallbackKinds)
@@ -130,7 +177,9 @@ private:
                     found = map.findResourceModel(kind);
             if (!found) {
                 CContinualRunner::singleton()->PostUserEvent(
-                    [] {
+                    [run = run] {
+                        if (!isCurrent(run))
+                            return;
                         RurerevMap& shown = *RurerevMap::getInstance();
                         const long first = lrand48();
                         const long second = lrand48();
@@ -144,14 +193,22 @@ private:
                 finish();
                 return false;
             }
+            // The nearest field known may lie beyond the edge of the screen, where the player can neither see nor
+            // tap it: the map is centred on it, and the search runs again once the objects there have come.
+            if (const MapResourceModel* model = fieldOf(*found); model && !liesOnScreen(*field)) {
+                lookAt(run, {static_cast<float>(model->getData().x), static_cast<float>(model->getData().y)});
+                return false;
+            }
             if (s_tutorialUI)
                 s_tutorialUI->setCtrlFocus(field, file.c_str(), mask.c_str(), 0, 0, force != 0);
             map.setKeepMenuOnUpdate(true);
-            field->setClickCallback([saved = field->getClickCallback()](engine::Widget* sender) {
+            field->setClickCallback([run = run, saved = field->getClickCallback()](engine::Widget* sender) {
                 // Copied first: putting the saved callback back destroys this one.
                 const engine::Widget::ClickCallback own = saved;
                 sender->setClickCallback(own);
                 own(sender);
+                if (!isCurrent(run))
+                    return;
                 if (s_tutorialUI) {
                     s_tutorialUI->setCtrlFocus(nullptr, nullptr, nullptr, 0, 0, false);
                     CTutorialUI::closeUI(true);
