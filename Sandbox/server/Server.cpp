@@ -162,8 +162,15 @@ void Server::handle(Connection& connection, const Frame& frame)
 Player& Server::player(int64_t accountId)
 {
     const auto [found, made] = m_players.try_emplace(accountId, *this, accountId);
-    if (made && m_store.isOpen())
+    if (!made)
+        return found->second;
+    const bool known = m_store.isOpen() && m_store.holdsAnyOf(accountId);
+    if (m_store.isOpen())
         found->second.keepIn(&m_store, accountId);
+    if (!known) {
+        for (const PlayerHandler& start : m_newPlayerStarts)
+            start(found->second);
+    }
     return found->second;
 }
 
@@ -175,6 +182,11 @@ std::vector<Player*> Server::playersOnline()
             online.push_back(&player);
     }
     return online;
+}
+
+void Server::onNewPlayer(PlayerHandler start)
+{
+    m_newPlayerStarts.push_back(std::move(start));
 }
 
 void Server::onLogin(PushOrder order, PlayerHandler push)

@@ -74,6 +74,14 @@ public:
     /// Called for each player online whenever now() has moved on, and before a login's pushes.
     void onTick(PlayerHandler tick);
 
+    /// Called once for an account that the server has never seen, before anything reads its state.
+    void onNewPlayer(PlayerHandler start);
+
+    /// Whether the game will guide new players through its tutorial, so that they start with what the guides
+    /// expect rather than as the sample player.
+    void setGuidingNewcomers(bool guiding) { m_guidingNewcomers = guiding; }
+    bool isGuidingNewcomers() const { return m_guidingNewcomers; }
+
     /// Sends to every player online.
     template <class Message>
     void push(const Message& message)
@@ -146,6 +154,8 @@ private:
     bool m_installing = false;
     std::multimap<PushOrder, PlayerHandler> m_loginPushes;
     std::vector<PlayerHandler> m_ticks;
+    std::vector<PlayerHandler> m_newPlayerStarts;
+    bool m_guidingNewcomers = false;
     std::deque<Frame> m_received;
     std::set<uint16_t> m_unanswered;
     HttpService m_http;

@@ -97,6 +97,18 @@ std::optional<std::string> StateStore::load(int64_t owner, std::string_view kind
     return body;
 }
 
+bool StateStore::holdsAnyOf(int64_t owner)
+{
+    bool found = false;
+    if (!m_connection)
+        return found;
+    run(
+        m_connection, "select 1 from states where owner = ?1 limit 1",
+        [&](sqlite3_stmt* statement) { sqlite3_bind_int64(statement, 1, owner); },
+        [&](sqlite3_stmt*) { found = true; });
+    return found;
+}
+
 bool StateStore::save(int64_t owner, std::string_view kind, std::string_view body)
 {
     return m_connection &&

@@ -27,6 +27,8 @@ public:
 
     /// None when nothing of that kind was kept for the owner.
     std::optional<std::string> load(int64_t owner, std::string_view kind);
+    /// Whether anything at all was kept for the owner.
+    bool holdsAnyOf(int64_t owner);
     bool save(int64_t owner, std::string_view kind, std::string_view body);
 
     /// Saves between the two go to the file together.

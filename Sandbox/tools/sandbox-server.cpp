@@ -1,5 +1,6 @@
 // Runs the sandbox server until it is interrupted. The first line of output names its ports.
 // With --state FILE it keeps every player's state in that SQLite file and goes on from it at the next start.
+// With --guide-newcomers a new account starts as one that the game's tutorial will guide, not as the sample player.
 // SANDBOX_STORE_SECRET, when set, is the secret that the store's notices of paid purchases must carry; the sandbox host
 // is given the same. Without it the server makes one that nobody knows.
 
@@ -32,22 +33,34 @@ bool parsePort(const char* text, uint16_t& port)
 int main(int argc, char** argv)
 {
     const char* stateFile = nullptr;
-    if (argc > 2 && std::string_view(argv[1]) == "--state") {
-        stateFile = argv[2];
-        argc -= 2;
-        argv += 2;
+    bool guideNewcomers = false;
+    for (bool option = true; option;) {
+        option = false;
+        if (argc > 2 && std::string_view(argv[1]) == "--state") {
+            stateFile = argv[2];
+            argc -= 2;
+            argv += 2;
+            option = true;
+        } else if (argc > 1 && std::string_view(argv[1]) == "--guide-newcomers") {
+            guideNewcomers = true;
+            --argc;
+            ++argv;
+            option = true;
+        }
     }
     uint16_t port = 0;
     uint16_t httpPort = 0;
     if (argc > 3 || (argc > 1 && !parsePort(argv[1], port)) || (argc > 2 && !parsePort(argv[2], httpPort))) {
-        std::fputs(
-            "usage: sandbox-server [--state FILE] [PORT [HTTP_PORT]]    (port 0, the default, takes a free one)\n",
-            stderr);
+        std::fputs("usage: sandbox-server [--state FILE] [--guide-newcomers] [PORT [HTTP_PORT]]    (port 0, the "
+                   "default, takes a "
+                   "free one)\n",
+                   stderr);
         return 2;
     }
 
     sandbox::mountSampleContent();
     sandbox::Server server;
+    server.setGuidingNewcomers(guideNewcomers);
     if (const char* secret = std::getenv("SANDBOX_STORE_SECRET"); secret != nullptr && *secret != '\0')
         sandbox::setStoreSecret(server, secret);
     if (stateFile && !server.keepStateIn(stateFile)) {

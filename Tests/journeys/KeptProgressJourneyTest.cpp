@@ -1,5 +1,7 @@
 #include "Engine/core/Log.h"
+#include "Sandbox/server/features/Campaign.h"
 #include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/SampleIds.h"
@@ -308,4 +310,37 @@ TEST_F(KeptProgress, ALeaguesChannelKeepsItsOwnMembersTalkAcrossARestart)
     enterCity();
     awaitReplies();
     EXPECT_EQ(heard(), std::vector<std::string>{own});
+}
+
+TEST(KeptState, ANewcomerWhomTheTutorialGuidesStartsWhereItsGuidesBeginOnce)
+{
+    ScratchFile file;
+    constexpr int32_t kFirstStage = 10101;
+    constexpr int kInfantryCampSlot = 28;
+    {
+        sandbox::Server server;
+        ASSERT_TRUE(server.keepStateIn(file.path));
+        server.setGuidingNewcomers(true);
+        sandbox::Player& newcomer = server.player(7);
+        const sandbox::City& city = newcomer.state<sandbox::City>();
+        EXPECT_EQ(city.highestArea, 1) << "the farm's guide finds land to build on";
+        EXPECT_EQ(city.buildings.at(kWallSlot).level, 3);
+        EXPECT_EQ(city.buildings.at(kInfantryCampSlot).type, BuildingType::WalkTroops);
+        EXPECT_TRUE(newcomer.state<sandbox::Campaign>().stars.empty()) << "no stage is won yet";
+        const HeroInfo& aldric = newcomer.state<sandbox::Heroes>().owned.at(kHeroAldric);
+        EXPECT_EQ(aldric.skillLevel, 1);
+        EXPECT_EQ(aldric.souls[1].soulID, 0);
+        newcomer.state<sandbox::Campaign>().stars[kFirstStage] = 3;
+    }
+    sandbox::Server again;
+    ASSERT_TRUE(again.keepStateIn(file.path));
+    again.setGuidingNewcomers(true);
+    EXPECT_EQ(again.player(7).state<sandbox::Campaign>().stars.at(kFirstStage), 3)
+        << "a known account goes on from where it stopped";
+    EXPECT_TRUE(again.player(8).state<sandbox::Campaign>().stars.empty()) << "another account is a new one";
+
+    sandbox::Server unguided;
+    EXPECT_EQ(unguided.player(7).state<sandbox::Campaign>().stars, sandbox::Campaign().stars)
+        << "without the tutorial a new account is the sample player";
+    EXPECT_EQ(unguided.player(7).state<sandbox::City>().highestArea, 0);
 }

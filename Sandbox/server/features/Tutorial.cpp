@@ -2,6 +2,9 @@
 
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/Campaign.h"
+#include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/Heroes.h"
 #include "net/messages/tutorial.h"
 
 namespace sandbox {
@@ -20,8 +23,46 @@ void markDone(Player& player, const CMSG_COMPLETE_GUIDE_REQUEST& request)
     player.state<TutorialsDone>().ids.insert(request.guideId);
 }
 
+// Where the sample city keeps its wall and its infantry camp, and the heroes the guides teach with.
+constexpr int kWallSlot = 2;
+constexpr int kInfantryCampSlot = 28;
+constexpr int kFirstHero = 1001;
+constexpr int kSecondHero = 1002;
+
+/// The sample player has played for a while; one whom the tutorial will guide starts where its guides begin.
+void startAsGuidedNewcomer(Player& player)
+{
+    if (!player.server().isGuidingNewcomers())
+        return;
+    // The sample city already has every farm, sawmill and barracks its first ring of land allows, so the farm's
+    // guide would open an empty chooser: this player has opened the second ring, as the Town Hall lets him.
+    City& city = player.state<City>();
+    city.highestArea = std::max(city.highestArea, 1);
+    // The Town Hall's next level waits for a wall of level 3, and the guides lead to that upgrade.
+    city.buildings[kWallSlot].level = std::max(city.buildings[kWallSlot].level, 3);
+    // The soldiers' skills wait for an infantry camp.
+    Building& camp = city.buildings[kInfantryCampSlot];
+    camp.type = BuildingType::WalkTroops;
+    camp.level = 2;
+    // The heroes have not grown yet: the first hero's skill is at its first level, and of the heroes' souls only his
+    // first is set, for the guides to teach the rest.
+    auto& heroes = player.state<Heroes>().owned;
+    if (auto first = heroes.find(kFirstHero); first != heroes.end()) {
+        first->second.skillLevel = 1;
+        first->second.souls[1].soulID = 0;
+    }
+    if (auto second = heroes.find(kSecondHero); second != heroes.end())
+        second->second.souls[0].soulID = 0;
+    // No stage of the campaign is fought until the campaign's guide leads to the first.
+    Campaign& campaign = player.state<Campaign>();
+    campaign.attackCounts.clear();
+    campaign.stars.clear();
+    campaign.boxesClaimed.clear();
+}
+
 void install(Server& server)
 {
+    server.onNewPlayer(startAsGuidedNewcomer);
     server.onLogin(PushOrder::Tutorial, sendDone);
     server.on<CMSG_COMPLETE_GUIDE_REQUEST>(markDone);
 }

@@ -37,31 +37,6 @@ std::string TutorialPlay::whereItStands()
 
 void TutorialPlay::enterAsNewPlayer()
 {
-    // The sample city already has every farm, sawmill and barracks its first ring of land allows, so the farm's
-    // guide would open an empty chooser: this player has opened the second ring, as the Town Hall lets him.
-    sandbox::City& city = player().state<sandbox::City>();
-    city.highestArea = 1;
-    // The sample Town Hall's next level waits for a wall of level 3, and the guides lead to that upgrade: this
-    // player has raised the wall.
-    city.buildings[sample::kWallSlot].level = 3;
-    // It has the infantry camp whose level the soldiers' skills wait for.
-    constexpr int kInfantryCampSlot = 28;
-    city.buildings[kInfantryCampSlot].type = BuildingType::WalkTroops;
-    city.buildings[kInfantryCampSlot].level = 2;
-    // Nor have its heroes grown yet: Sir Aldric's skill is at its first level, and of the heroes' souls only his
-    // first is set.
-    auto& heroes = player().state<sandbox::Heroes>().owned;
-    heroes.at(sample::kHeroAldric).skillLevel = 1;
-    heroes.at(sample::kHeroAldric).souls[1].soulID = 0;
-    heroes.at(sample::kHeroBrenna).souls[0].soulID = 0;
-    // The sample player has won the campaign's first three stages; a new player has fought none until the
-    // campaign's guide leads him to the first.
-    sandbox::Campaign& campaign = player().state<sandbox::Campaign>();
-    campaign.attackCounts.clear();
-    campaign.stars.clear();
-    campaign.boxesClaimed.clear();
-    if (player().state<sandbox::TutorialsDone>().ids.contains(kCampaignTutorial))
-        winTheFirstStage(campaign);
     setSwitches("<VideoOfferShowFlag>1</VideoOfferShowFlag>");
     logIn();
     countResults();

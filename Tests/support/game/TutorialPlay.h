@@ -22,8 +22,13 @@ class TutorialPlay : public VideoJourney {
 public:
     using VideoJourney::VideoJourney;
 
-    /// Starts nothing: a test chooses its player first.
-    void SetUp() override { Journey::SetUp(); }
+    /// Starts nothing: a test chooses its player first. Its account starts as the server starts one that the
+    /// tutorial will guide.
+    void SetUp() override
+    {
+        server.setGuidingNewcomers(true);
+        Journey::SetUp();
+    }
 
     /// A new player with the tutorial switched on, logged in and shown the city.
     void enterAsNewPlayer();
