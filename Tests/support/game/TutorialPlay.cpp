@@ -1,10 +1,7 @@
 #include "Tests/support/game/TutorialPlay.h"
 
 #include "Sandbox/server/features/Campaign.h"
-#include "Sandbox/server/features/City.h"
-#include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/Tutorial.h"
-#include "Tests/support/SampleIds.h"
 #include "app/logic/CGameLogic.h"
 #include "net/messages/tutorial.h"
 #include "tutorial/CTutorialManager.h"
