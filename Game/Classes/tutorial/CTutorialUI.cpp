@@ -53,6 +53,8 @@ constexpr float kNextButtonStep = 4;
 constexpr float kForbiddenWeight = 1000;
 /// A picture that is neither read nor tapped matters less than a text or a control.
 constexpr float kPictureWeight = 0.1f;
+/// A dialog's panel covers less than this share of the screen; what covers more is a ground or a backdrop.
+constexpr float kPanelShare = 0.9f;
 constexpr const char* kFollowKey = "follow";
 
 bool given(const char* text)
@@ -81,24 +83,43 @@ bool isRead(const Node& node)
     return widget && widget->isTouchEnabled();
 }
 
-/// The boxes, in the mask's space, of what a player reads or taps under `node`: texts and touchable controls, and,
-/// when `pictures` is given, the other pictures apart; left out are the mask and what spans much of the screen
-/// (grounds, backdrops, the city itself).
-void collectCovered(Node& node, const CTutorialUI& mask, const Node* skipped, float largest, std::vector<Rect>& boxes,
-                    std::vector<Rect>* pictures = nullptr)
+/// What the skip button keeps off, in the mask's space.
+struct Covered {
+    /// Texts and touchable controls.
+    std::vector<Rect> read;
+    /// The other pictures, which matter less.
+    std::vector<Rect> pictures;
+    /// The panels of dialogs, larger than what is read but smaller than the screen: the button lies wholly inside
+    /// one or wholly outside it, never over its edge.
+    std::vector<Rect> panels;
+};
+
+/// Collects the boxes under `node` that the skip button keeps off, leaving out the mask and what spans the screen
+/// (grounds, backdrops, the city itself). Without `into.pictures`, pictures and panels are not gathered.
+void collectCovered(Node& node, const CTutorialUI& mask, const Node* skipped, float largest, float screenArea,
+                    std::vector<Rect>& read, Covered* into = nullptr)
 {
     if (&node == &mask || &node == skipped || !node.isVisible())
         return;
-    const bool read = isRead(node);
-    const bool picture = !read && dynamic_cast<const ImageView*>(&node);
-    if (read || picture) {
+    const bool isText = dynamic_cast<const Text*>(&node) != nullptr;
+    const bool reads = isRead(node);
+    const bool picture = !reads && dynamic_cast<const ImageView*>(&node);
+    const bool panel = !reads && !isText && dynamic_cast<const Widget*>(&node);
+    if (reads || picture || panel) {
         bool shown = false;
         const Rect box = mask.getRect(&node, shown);
-        if (box.size.width * box.size.height <= largest)
-            (picture && pictures ? *pictures : boxes).push_back(box);
+        const float area = box.size.width * box.size.height;
+        if (area <= largest) {
+            if (reads || (picture && !into))
+                read.push_back(box);
+            else if (picture)
+                into->pictures.push_back(box);
+        } else if (into && area < screenArea * kPanelShare) {
+            into->panels.push_back(box);
+        }
     }
     for (const Ref<Node>& child : node.getChildren())
-        collectCovered(*child, mask, skipped, largest, boxes, pictures);
+        collectCovered(*child, mask, skipped, largest, screenArea, read, into);
 }
 
 /// Keeps an effect layout among the nodes of its control's dialog, so that it moves and closes with that dialog, but
@@ -460,7 +481,9 @@ void CTutorialUI::updateTouchNodePosition()
     // The guide's words and the skip button keep off the control and the hand that points at it.
     if (CTutorialOverlay* overlay = CTutorialOverlay::_getDialog())
         overlay->keepClearOf(pointedAt);
-    if (m_pNextButton && m_pNextButton->isVisible() && getRect(m_pNextButton, visible).intersects(pointedAt))
+    // The hole moved with what lies around it (a dialog that opens growing, a screen scrolled): the free room moved
+    // too.
+    if (m_pNextButton && m_pNextButton->isVisible())
         placeNextButton();
 }
 
@@ -507,7 +530,8 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
         bool over = false;
         for (const Ref<Node>& dialog : mainLayer->getChildren()) {
             if (over)
-                collectCovered(*dialog, *this, CTutorialOverlay::_getDialog(), largest, above);
+                collectCovered(*dialog, *this, CTutorialOverlay::_getDialog(), largest,
+                               screen.size.width * screen.size.height, above);
             over = over || dialog.get() == holder;
         }
     }
@@ -560,24 +584,29 @@ void CTutorialUI::placeNextButton()
     std::vector<Rect> forbidden;
     if (m_pFocusWidget)
         forbidden.push_back(m_focusRect);
-    std::vector<Rect> covered;
-    std::vector<Rect> pictures;
+    Covered covered;
     const float largest = screen.width * screen.height / 3;
+    const float screenArea = screen.width * screen.height;
     CTutorialOverlay* overlay = CTutorialOverlay::_getDialog();
     if (Node* scene = Director::instance().getRunningScene())
-        collectCovered(*scene, *this, overlay, largest, covered, &pictures);
+        collectCovered(*scene, *this, overlay, largest, screenArea, covered.read, &covered);
     if (overlay)
-        collectCovered(*overlay, *this, nullptr, largest, forbidden);
+        collectCovered(*overlay, *this, nullptr, largest, screenArea, forbidden);
 
     const auto cost = [&](Vec2 place) {
         const Rect box(place - Vec2(size.width / 2, size.height / 2), size);
         float hidden = 0;
         for (const Rect& part : forbidden)
             hidden += kForbiddenWeight * overlapArea(box, part);
-        for (const Rect& part : covered)
+        for (const Rect& part : covered.read)
             hidden += overlapArea(box, part);
-        for (const Rect& part : pictures)
+        for (const Rect& part : covered.pictures)
             hidden += kPictureWeight * overlapArea(box, part);
+        // Over a panel's edge, the part on the wrong side counts as much as a control hidden.
+        for (const Rect& part : covered.panels) {
+            const float inside = overlapArea(box, part);
+            hidden += std::min(inside, size.width * size.height - inside);
+        }
         return hidden;
     };
     const float columns[] = {screen.width - margin - size.width / 2, margin + size.width / 2, screen.width / 2};
@@ -593,10 +622,24 @@ void CTutorialUI::placeNextButton()
         if (best && *best == home)
             break;
         std::vector<std::pair<float, float>> taken;
-        for (const std::vector<Rect>* parts : {&forbidden, &covered})
+        const float left = x - size.width / 2;
+        const float right = x + size.width / 2;
+        for (const std::vector<Rect>* parts : {&forbidden, &covered.read})
             for (const Rect& part : *parts)
-                if (part.maxX() > x - size.width / 2 && part.minX() < x + size.width / 2)
+                if (part.maxX() > left && part.minX() < right)
                     taken.emplace_back(part.minY(), part.maxY());
+        // A column that crosses a panel's side cannot lie in it; one within its sides only may not cross its top or
+        // its foot.
+        for (const Rect& part : covered.panels) {
+            if (part.maxX() <= left || part.minX() >= right)
+                continue;
+            if (part.minX() <= left && part.maxX() >= right) {
+                taken.emplace_back(part.minY(), part.minY());
+                taken.emplace_back(part.maxY(), part.maxY());
+            } else {
+                taken.emplace_back(part.minY(), part.maxY());
+            }
+        }
         std::ranges::sort(taken);
         float low = margin;
         taken.emplace_back(screen.height - margin, screen.height - margin);

@@ -1,5 +1,6 @@
 #include "Tests/support/game/TutorialPlay.h"
 
+#include "Engine/widgets/Text.h"
 #include "Sandbox/server/features/Campaign.h"
 #include "Sandbox/server/features/Tutorial.h"
 #include "app/logic/CGameLogic.h"
@@ -132,6 +133,38 @@ engine::Widget* TutorialPlay::awaitFocus(std::string_view name, Seconds limit)
     // The hole may still be moving onto the control as it is scrolled into view.
     advance(500ms);
     return focused();
+}
+
+void TutorialPlay::expectSkipButtonClear(std::string_view where)
+{
+    ASSERT_NE(mask(), nullptr) << where;
+    const engine::Widget* button = mask()->getNextButton();
+    ASSERT_TRUE(button && button->isVisible()) << "no skip button " << where;
+    const engine::Rect box = onScreen(*button);
+    const engine::Size screen = director().getWinSize();
+    const float area = screen.width * screen.height;
+    EXPECT_TRUE(standsInside(box, {{0, 0}, screen})) << where;
+    EXPECT_TRUE(standApart(box, mask()->getFocusRect())) << "the skip button covers the hole " << where;
+    const auto visit = [&](const auto& self, const engine::Node& node) -> void {
+        if (!node.isVisible() || &node == mask() || &node == overlay())
+            return;
+        const auto* text = dynamic_cast<const engine::Text*>(&node);
+        const auto* widget = dynamic_cast<const engine::Widget*>(&node);
+        if (text || widget) {
+            const engine::Rect part = onScreen(node);
+            const float size = part.size.width * part.size.height;
+            const bool read = text ? !text->getString().empty() : widget->isTouchEnabled();
+            if (read && size < area / 3) {
+                EXPECT_TRUE(standApart(box, part)) << "the skip button covers " << node.getName() << " " << where;
+            } else if (!text && size > area / 3 && size < area * 0.9f) {
+                EXPECT_TRUE(standApart(box, part) || standsInside(box, part))
+                    << "the skip button lies over the edge of " << node.getName() << " " << where;
+            }
+        }
+        for (const auto& child : node.getChildren())
+            self(self, *child);
+    };
+    visit(visit, *scene());
 }
 
 void TutorialPlay::tapGuided(std::string_view name, Seconds limit)

@@ -64,6 +64,9 @@ public:
     void tapGuided(std::string_view name, Seconds limit = std::chrono::seconds(10));
     /// The mask's focused control, once its name is `name`; fails the test and answers null otherwise.
     engine::Widget* awaitFocus(std::string_view name, Seconds limit = std::chrono::seconds(10));
+    /// The shown skip button lies on the screen, off the hole, the texts and touchable controls below it, and off the
+    /// edges of the dialogs' panels.
+    void expectSkipButtonClear(std::string_view where);
     /// Steps until the tutorial is told done on the server.
     void awaitDone(int tutorial, Seconds limit = std::chrono::seconds(20));
 

@@ -205,6 +205,7 @@ void TutorialPlay::playTutorial6()
     ASSERT_TRUE(_findDialog("e_ui_drow_hero_10"));
     ASSERT_NE(awaitUsable(*this, "m_pBtndrow_hero_2", "tutorial-6-ten-draws-show"), nullptr);
     shot("tutorial-6-ten-draws");
+    expectSkipButtonClear("on the ten draws");
     tapGuided("m_pBtndrow_hero_2");
     endPlay(6);
     EXPECT_LT(GetMainPlayer()->getValue(AttributeNumber::Gold), gold);
@@ -247,6 +248,7 @@ void TutorialPlay::playTutorial7()
     tapGuided("m_pBtnDetermine");
     ASSERT_TRUE(_findDialog("ui5_dragon_5")) << whereItStands();
     shot("tutorial-7-soul");
+    expectSkipButtonClear("on the soul's confirmation");
     tapGuided("m_pBtnSoul_mosaic");
     awaitReplies();
     endPlay(7);
