@@ -250,7 +250,8 @@ void Label::draw(Renderer& renderer, const Mat4& transform)
     if (clips)
         renderer.pushClip({{}, size}, transform);
     Material paint = material();
-    for (const Run& run : m_runs) {
+    for (size_t index = 0; index < m_runsInUse; ++index) {
+        const Run& run = m_runs[index];
         if (run.texture) {
             paint.texture = run.texture;
             paint.stretch = m_renderedSize / m_style.font->nativeSize();
@@ -265,7 +266,11 @@ void Label::draw(Renderer& renderer, const Mat4& transform)
 
 void Label::rebuildRuns(int detailLevel)
 {
-    m_runs.clear();
+    // The runs are emptied rather than dropped, so that a text drawn again at another detail level, as one that
+    // grows and shrinks on a loop is, fills the room of its last drawing and takes none from the heap.
+    for (Run& run : m_runs)
+        run.quads.clear();
+    m_runsInUse = 0;
     m_runsEpoch = Atlas::instance().epoch();
     m_runsLevel = detailLevel;
 
@@ -317,14 +322,20 @@ void Label::append(const Glyph& glyph, Vec2 pen, Color color)
     if (glyph.area.isEmpty())
         return;
     const TexturePlace& place = glyph.place;
-    if (m_runs.empty() || m_runs.back().texture != glyph.texture || m_runs.back().page != place.texture)
-        m_runs.push_back({glyph.texture, place.texture, {}});
+    if (m_runsInUse == 0 || m_runs[m_runsInUse - 1].texture != glyph.texture ||
+        m_runs[m_runsInUse - 1].page != place.texture) {
+        if (m_runsInUse == m_runs.size())
+            m_runs.emplace_back();
+        Run& run = m_runs[m_runsInUse++];
+        run.texture = glyph.texture;
+        run.page = place.texture;
+    }
 
     Quad quad = Quad::covering({pen + glyph.area.origin, glyph.area.size}, {place.left, place.top},
                                {place.left + place.width, place.top + place.height});
     for (Vertex* corner : quad.corners())
         corner->color = glyph.inColour ? Color{255, 255, 255, color.a} : color;
-    m_runs.back().quads.push_back(quad);
+    m_runs[m_runsInUse - 1].quads.push_back(quad);
 }
 
 Node* Label::createBlank() const

@@ -132,7 +132,9 @@ private:
     std::vector<TextLine> m_lines;
     Size m_textSize;
     float m_renderedSize = kDefaultFontSize;
+    /// The runs of the last drawing come first; those past them are kept empty for the next.
     std::vector<Run> m_runs;
+    size_t m_runsInUse = 0;
     /// The atlas epoch and detail level that the runs were made for; epoch 0 when they are out of date.
     unsigned m_runsEpoch = 0;
     int m_runsLevel = 0;
