@@ -8,8 +8,11 @@
 #include "Tests/support/game/Journey.h"
 #include "UI/chat/ChatCell_Global.h"
 #include "UI/chat/ChatMainUI.h"
+#include "UI/league/member/LeagueMemberRules.h"
 #include "UI/role/CRoleOther.h"
+#include "base/SSTimer.h"
 #include "data/chat/ChatManager.h"
+#include "data/league/LeagueDataManager.h"
 #include "data/player/CUserManager.h"
 #include "net/messages/player.h"
 
@@ -95,6 +98,38 @@ TEST_F(SampleWorld, EverySamplePlayerIsOnePersonWhereverTheSandboxSendsHim)
         if (castle.leagueId == sandbox::kSampleLeagueId && id != static_cast<uint64_t>(player().accountId()))
             drawn.insert(id);
     EXPECT_EQ(drawn, (std::set<uint64_t>{5'002, 5'003, 5'004}));
+}
+
+TEST_F(SampleWorld, TheMemberListSaysHowLongAgoEachSampleMemberWasOnline)
+{
+    enterCity();
+    const uint32_t now = SSTimer::getServerTime();
+    int online = 0;
+    for (const sandbox::SamplePerson& person : sandbox::samplePeople()) {
+        const SLeagueMemberSynInfo* const member = LeagueDataManager::singleton()->getMember(person.id);
+        if (person.leagueId != sandbox::kSampleLeagueId) {
+            EXPECT_EQ(member, nullptr) << person.name;
+            continue;
+        }
+        SCOPED_TRACE(person.name);
+        ASSERT_NE(member, nullptr);
+        const OfflineText shown = offlineText(member->offlineSince, now);
+        if (person.awayMinutes == 0) {
+            EXPECT_STREQ(shown.textId, "guild_leaguer_time0");
+            ++online;
+        } else if (person.awayMinutes < 60) {
+            EXPECT_STREQ(shown.textId, "guild_leaguer_time1");
+            EXPECT_NEAR(shown.number, person.awayMinutes, 1);
+        } else {
+            EXPECT_STREQ(shown.textId, "guild_leaguer_time2");
+            EXPECT_EQ(shown.number, person.awayMinutes / 60);
+        }
+    }
+    EXPECT_GT(online, 0);
+    // The player himself is online, and what the list says does not age with the days the sample world was made in.
+    EXPECT_EQ(LeagueDataManager::singleton()->getMember(static_cast<uint64_t>(player().accountId()))->offlineSince, 0U);
+    for (const auto& [id, member] : LeagueDataManager::singleton()->getAllMembers())
+        EXPECT_STRNE(offlineText(member.offlineSince, now).textId, "guild_leaguer_time3") << member.name;
 }
 
 TEST_F(SampleWorld, OnlyTheLeaguesMembersSpeakInItsChannel)

@@ -47,7 +47,7 @@ SampleLeague& league(Player& player)
 
 SLeagueMemberSynInfo memberRecord(uint64_t id, const char* name, int64_t power, uint8_t head, uint32_t rank)
 {
-    return {id, name, power, head, 10, rank, 0, 0, 1'700'000'000, 0, 0};
+    return {id, name, power, head, 10, rank, 0, 0, 0, 0, 0};
 }
 
 /// The player's own row in a league joined or founded: its name, power, portrait, level and castle as they stand.
@@ -127,10 +127,24 @@ void refreshOwnRow(Player& player)
     me->offlineSince = 0;
 }
 
+/// When each member went offline, as of now: the players online are online, and every other member went offline
+/// when the table of sample people says, so that a member list never ages however long ago the league was made.
+void refreshLastSeen(Player& player, std::map<uint64_t, SLeagueMemberSynInfo>& members)
+{
+    const std::vector<Player*> online = player.server().playersOnline();
+    for (auto& [id, member] : members) {
+        const bool isOnline = std::any_of(online.begin(), online.end(), [id](const Player* other) {
+            return static_cast<uint64_t>(other->accountId()) == id;
+        });
+        member.offlineSince = isOnline ? 0 : sampleOfflineSince(id, Server::now());
+    }
+}
+
 /// The record of the league that the player is in, or was last in, as the directory lists it.
 ListedLeague current(Player& player)
 {
     refreshOwnRow(player);
+    refreshLastSeen(player, league(player).members);
     ListedLeague entry;
     entry.info = league(player).info;
     entry.members = league(player).members;
@@ -174,6 +188,7 @@ const ListedLeague* findListed(const std::vector<ListedLeague>& all, uint64_t id
 CMSG_NOTIFY_OWNER_LEAGUE_INFO ownLeague(Player& player)
 {
     refreshOwnRow(player);
+    refreshLastSeen(player, league(player).members);
     CMSG_NOTIFY_OWNER_LEAGUE_INFO message;
     message.league = league(player).info;
     for (const auto& [id, member] : league(player).members)
@@ -779,8 +794,11 @@ void changeRank(Player& player, const CMSG_CHANGE_MEMBER_POWER_NEW& request)
 void sendOtherMembers(Player& player, const CMSG_QUERY_OTHER_LEAGUE_MEMBER& request)
 {
     CMSG_SYNC_OTHER_LEAGUE_MEMBER reply;
-    const std::vector<ListedLeague> all = allLeagues(player);
-    if (const ListedLeague* entry = findListed(all, request.leagueId)) {
+    std::vector<ListedLeague> all = allLeagues(player);
+    const auto entry = std::find_if(all.begin(), all.end(),
+                                    [&](const ListedLeague& listed) { return listed.info.id == request.leagueId; });
+    if (entry != all.end()) {
+        refreshLastSeen(player, entry->members);
         reply.titles = {{kLeagueRankLeader, entry->info.leaderName == "Morwen" ? "Crow King" : ""}};
         for (const auto& [id, member] : entry->members)
             if (member.rank >= kLeagueRank1)
@@ -869,14 +887,12 @@ void leagueFollowsLord(Player& player)
     }
 }
 
-SLeagueMemberSynInfo sampleMember(uint64_t id, uint32_t rank, uint32_t offlineSince)
+SLeagueMemberSynInfo sampleMember(uint64_t id, uint32_t rank)
 {
     const SamplePerson* const person = samplePerson(id);
     if (!person)
         return {};
-    return {id,   person->name, person->power, person->head, person->lordLevel,
-            rank, person->x,    person->y,     offlineSince, 0,
-            0};
+    return {id, person->name, person->power, person->head, person->lordLevel, rank, person->x, person->y, 0, 0, 0};
 }
 
 LeagueDirectory& leagueDirectory(Server& server)

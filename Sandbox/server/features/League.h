@@ -11,15 +11,16 @@
 namespace sandbox {
 
 inline constexpr uint64_t kSampleLeagueId = 7'001;
-/// A member of the sample league as the table of sample people has him, with his rank and when he went offline (0
-/// while online).
-SLeagueMemberSynInfo sampleMember(uint64_t id, uint32_t rank, uint32_t offlineSince);
+/// A member of the sample league as the table of sample people has him, with his rank. When he went offline is
+/// worked out from the table as the list is sent.
+SLeagueMemberSynInfo sampleMember(uint64_t id, uint32_t rank);
 
 /// The territory that the sample league holds, and the office in it that the sample player holds.
 inline constexpr uint32_t kSampleDominionId = 1;
 inline constexpr uint32_t kSampleOfficeId = 1;
 
-/// The one league of the sample server. Its members other than the players who log in are never online.
+/// The one league of the sample server. Its members other than the players who log in are online or not as the
+/// table of sample people says.
 struct SampleLeague {
     SLeagueInfo info = [] {
         SLeagueInfo league;
@@ -46,13 +47,13 @@ struct SampleLeague {
     /// rank, and two players wait to be let in.
     std::map<uint64_t, SLeagueMemberSynInfo> members = {
         {1'001, {1'001, "Aldric", 12'480, 1, 3, 8, 562, 561, 0, kSampleDominionId, kSampleOfficeId}},
-        {5'002, sampleMember(5'002, 32, 0)},
-        {5'003, sampleMember(5'003, 2, 1'700'000'000)},
-        {5'004, sampleMember(5'004, 1, 0)},
-        {5'005, sampleMember(5'005, 64, 1'700'000'000)},
-        {5'006, sampleMember(5'006, 128, 1'700'000'000)},
-        {5'007, sampleMember(5'007, 4, 1'700'000'000)},
-        {5'008, sampleMember(5'008, 1, 0)},
+        {5'002, sampleMember(5'002, 32)},
+        {5'003, sampleMember(5'003, 2)},
+        {5'004, sampleMember(5'004, 1)},
+        {5'005, sampleMember(5'005, 64)},
+        {5'006, sampleMember(5'006, 128)},
+        {5'007, sampleMember(5'007, 4)},
+        {5'008, sampleMember(5'008, 1)},
     };
     /// The other members' open requests for help.
     std::vector<SLeagueHelpInfo> requests = {

@@ -37,7 +37,8 @@ constexpr SamplePerson kPeople[] = {
      .leagueName = "Ember Wardens",
      .leagueShortName = "EMB",
      .x = 551,
-     .y = 570},
+     .y = 570,
+     .awayMinutes = 25},
     {.id = 5'004,
      .name = "Dara",
      .head = 4,
@@ -61,7 +62,8 @@ constexpr SamplePerson kPeople[] = {
      .leagueName = "Ember Wardens",
      .leagueShortName = "EMB",
      .x = 574,
-     .y = 563},
+     .y = 563,
+     .awayMinutes = 180},
     {.id = 5'006,
      .name = "Fenna",
      .head = 2,
@@ -73,7 +75,8 @@ constexpr SamplePerson kPeople[] = {
      .leagueName = "Ember Wardens",
      .leagueShortName = "EMB",
      .x = 566,
-     .y = 571},
+     .y = 571,
+     .awayMinutes = 40},
     {.id = 5'007,
      .name = "Gareth",
      .head = 3,
@@ -85,7 +88,8 @@ constexpr SamplePerson kPeople[] = {
      .leagueName = "Ember Wardens",
      .leagueShortName = "EMB",
      .x = 559,
-     .y = 568},
+     .y = 568,
+     .awayMinutes = 540},
     {.id = 5'008,
      .name = "Hale",
      .head = 4,
@@ -106,8 +110,16 @@ constexpr SamplePerson kPeople[] = {
      .power = 48'250,
      .leagueId = kFenWardens,
      .leagueName = "Fen Wardens",
-     .leagueShortName = "FEN"},
-    {.id = 90'002, .name = "Osric", .head = 3, .lordLevel = 9, .townHall = 3, .vipLevel = 0, .power = 12'345},
+     .leagueShortName = "FEN",
+     .awayMinutes = 12},
+    {.id = 90'002,
+     .name = "Osric",
+     .head = 3,
+     .lordLevel = 9,
+     .townHall = 3,
+     .vipLevel = 0,
+     .power = 12'345,
+     .awayMinutes = 130},
     {.id = 90'003,
      .name = "Teodor",
      .head = 4,
@@ -138,6 +150,13 @@ uint8_t sampleVipLevel(uint64_t id)
 {
     const SamplePerson* const person = samplePerson(id);
     return person ? person->vipLevel : static_cast<uint8_t>(1 + id % 4);
+}
+
+uint32_t sampleOfflineSince(uint64_t id, int64_t now)
+{
+    const SamplePerson* const person = samplePerson(id);
+    const int64_t minutes = person ? person->awayMinutes : static_cast<int64_t>(5 + id % 11 * 37);
+    return minutes == 0 ? 0 : static_cast<uint32_t>(std::max<int64_t>(1, now - minutes * 60));
 }
 
 } // namespace sandbox

@@ -25,6 +25,8 @@ struct SamplePerson {
     int16_t x = 0;
     int16_t y = 0;
     bool shielded = false;
+    /// How long ago the person went offline; 0 while online.
+    uint32_t awayMinutes = 0;
 };
 
 std::span<const SamplePerson> samplePeople();
@@ -32,5 +34,8 @@ std::span<const SamplePerson> samplePeople();
 const SamplePerson* samplePerson(uint64_t id);
 /// The VIP level of a lord of the sample: the table's, or one made up from the id for a lord it does not hold.
 uint8_t sampleVipLevel(uint64_t id);
+/// When a lord of the sample went offline, as his member record carries it: `now` less the table's time away, 0
+/// while he is online, and a time made up from the id for a lord the table does not hold.
+uint32_t sampleOfflineSince(uint64_t id, int64_t now);
 
 } // namespace sandbox
