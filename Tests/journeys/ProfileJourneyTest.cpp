@@ -2,6 +2,7 @@
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/PageView.h"
 #include "Sandbox/server/features/Items.h"
+#include "Sandbox/server/features/Mail.h"
 #include "Sandbox/server/features/SamplePeople.h"
 #include "Tests/support/Bytes.h"
 #include "Tests/support/TestFiles.h"
@@ -33,6 +34,9 @@
 #include "net/messages/map.h"
 #include "net/messages/player.h"
 #include "net/messages/rank.h"
+
+#include <json/reader.h>
+#include <json/value.h>
 
 #include <algorithm>
 #include <functional>
@@ -503,6 +507,48 @@ TEST_F(Profile, ANewLordsStatisticsCountWhatHeDid)
     EXPECT_EQ(textOf("m_pTextAttrValue_2"), "0");
     EXPECT_EQ(textOf("m_pTextAttrValue_12"), "1") << "one monster slain";
     shot("profile-after-a-hunt");
+}
+
+// The kill ranking's own row counts the enemy soldiers that the lord's fights killed: none for a new lord, and after a
+// hunt the kills that its report gives him.
+TEST_F(Profile, TheKillRankingsOwnRowCountsTheSoldiersHisFightsKilled)
+{
+    const auto self = static_cast<uint64_t>(GetMainPlayer()->getJovID());
+    tap("m_pBtnOptions");
+    advance(1s);
+    tap("m_pLayerPagRanking");
+    const auto ownKills = [&] {
+        RankUI::closeUI();
+        settle();
+        tap("m_pPanelKill");
+        awaitReplies();
+        EXPECT_TRUE(isOpen<RankUI>());
+        int64_t kills = -1;
+        for (const ClientRankInfo& row : RankUI::_getDialog()->getEntries())
+            if (row.id == self)
+                kills = row.value;
+        RankUI::closeUI();
+        settle();
+        return kills;
+    };
+    EXPECT_EQ(ownKills(), 0) << "a new lord has killed nobody";
+
+    const auto& mails = player().state<sandbox::MailBox>().mails;
+    const uint64_t lastBefore = mails.empty() ? 0 : mails.rbegin()->first;
+    huntMonster(1, CMSG_REQUEST_MONSTER_POS::Normal, {1001, 1002});
+    advance(2s);
+    awaitReplies();
+    settle();
+    int64_t reported = 0;
+    for (const auto& [id, mail] : mails) {
+        if (id <= lastBefore || mail.type != MailType::MonsterReport)
+            continue;
+        Json::Value report;
+        ASSERT_TRUE(Json::Reader().parse(mail.content, report));
+        reported += report["attack_side"]["kill"].asInt64();
+    }
+    ASSERT_GT(reported, 0) << "the hunt killed some of the monster's soldiers";
+    EXPECT_EQ(ownKills(), reported);
 }
 
 namespace {

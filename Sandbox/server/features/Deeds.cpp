@@ -104,6 +104,11 @@ void countHelpGiven(Player& player, int64_t helps)
     player.state<LordRecord>().helpsGiven += std::max<int64_t>(helps, 0);
 }
 
+void countSoldiersKilled(Player& player, int64_t soldiers)
+{
+    player.state<LordRecord>().soldiersKilled += std::max<int64_t>(soldiers, 0);
+}
+
 const LordRecord& lordRecord(Player& player)
 {
     return player.state<LordRecord>();

@@ -2,6 +2,7 @@
 
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/Deeds.h"
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
@@ -56,6 +57,8 @@ int64_t ownFigure(Player& player, RankType type)
         return attribute(player, AttributeNumber::LordLevel);
     if (type == RankType::CityLevel)
         return buildingLevel(player, BuildingType::TownHall);
+    if (type == RankType::Kill)
+        return lordRecord(player).soldiersKilled;
     return figure(type, me);
 }
 
