@@ -153,6 +153,16 @@ TEST_F(Campaign, AStageIsWonFromItsDialogThenTheChapterIsPassedAndTheMapShowsThe
     EXPECT_FALSE(isOpen<CPveHeroExpeditionUI>());
     EXPECT_EQ(CPveManager::singleton()->getLastSelectHero(), (std::set<unsigned>{1001, 1002, 1003, 1006}));
 
+    // The video names no round before its first has started, and names the first once it has.
+    bool roundShown = false;
+    for (int frame = 0; frame < 3'000 && !roundShown; ++frame) {
+        step();
+        if (isShown("m_pPanelRound")) {
+            roundShown = true;
+            EXPECT_EQ(textOf("m_pTextRound").find(" 0"), std::string::npos) << textOf("m_pTextRound");
+        }
+    }
+    EXPECT_TRUE(roundShown);
     ASSERT_TRUE(playedToTheEnd(1)) << "the video hangs";
     ASSERT_TRUE(isOpen<CPveFightResult>());
     advance(5s);
