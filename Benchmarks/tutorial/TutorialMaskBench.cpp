@@ -60,7 +60,8 @@ bool openMap(benchmark::State& state)
         return false;
     }
     map.present();
-    stepFrames(180);
+    // Past the reveal's zoom and the keeping of that zoom in the settings, five seconds after it.
+    stepFrames(360);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 class CMainCityBuilding;
@@ -283,6 +284,8 @@ private:
     /// At the middle of the picture; the standing figures are placed from there too.
     engine::Node* m_waterNode = nullptr;
     std::set<int> m_placedNpcs;
+    /// The walkers' loops of frames, by figure and first and last frame.
+    std::map<std::tuple<int, int, int>, engine::Ref<engine::Action>> m_npcLoops;
     /// The two townspeople who offer help.
     struct {
         engine::Node* priest = nullptr;

@@ -13,6 +13,8 @@
 #include "data/city/CBuildingDataManager.h"
 #include "render/EasySprite3D.h"
 
+#include <charconv>
+
 namespace {
 
 /// The tag of a walking figure's holder under its path node, and of the figure under the holder.
@@ -153,28 +155,46 @@ void CMainCityUI::onNpcCallBack(engine::Node* pathNode, const std::string& event
 {
     if (!pathNode)
         return;
-    std::vector<std::string> parts;
-    SSString::splitTo(event, parts, '_');
-    if (parts.size() != 4)
-        return;
-    // The first part names the walker that the event is for; without such a node, every walker of the path turns.
-    std::vector<engine::Node*> walkers;
-    if (engine::Node* named = pathNode->findDescendant(parts[0]))
-        walkers.push_back(named);
-    else
-        pathNode->forEachDescendant([&walkers](engine::Node& node) {
-            if (node.getChildByTag(kFigureTag) && node.getParent() && !node.getParent()->getChildByTag(kFigureTag))
-                walkers.push_back(&node);
-        });
-    const int script = std::atoi(parts[1].c_str());
-    const int first = std::atoi(parts[2].c_str());
-    const int last = std::atoi(parts[3].c_str());
-    for (engine::Node* walker : walkers) {
-        engine::Node* holder = walker->getChildByTag(kFigureTag);
-        auto* sprite = holder ? dynamic_cast<EasySprite3D*>(holder->getChildByTag(kFigureTag)) : nullptr;
-        if (sprite)
-            move3DNpc(sprite, script, first, last);
+    // The event is read in place: a walker turns a few times a minute while the city is otherwise at rest.
+    std::array<std::string_view, 4> parts;
+    size_t count = 0;
+    std::string_view rest = event;
+    for (;;) {
+        if (count == parts.size())
+            return;
+        const size_t end = rest.find('_');
+        parts[count++] = rest.substr(0, end);
+        if (end == std::string_view::npos)
+            break;
+        rest.remove_prefix(end + 1);
     }
+    if (count != parts.size())
+        return;
+    const auto number = [](std::string_view text) {
+        int value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
+    };
+    struct Turn {
+        CMainCityUI* city;
+        int script, first, last;
+        void operator()(engine::Node& walker) const
+        {
+            engine::Node* holder = walker.getChildByTag(kFigureTag);
+            auto* sprite = holder ? dynamic_cast<EasySprite3D*>(holder->getChildByTag(kFigureTag)) : nullptr;
+            if (sprite)
+                city->move3DNpc(sprite, script, first, last);
+        }
+    };
+    const Turn turn{this, number(parts[1]), number(parts[2]), number(parts[3])};
+    // The first part names the walker that the event is for; without such a node, every walker of the path turns.
+    if (engine::Node* named = pathNode->findDescendant(parts[0]))
+        turn(*named);
+    else
+        pathNode->forEachDescendant([&turn](engine::Node& node) {
+            if (node.getChildByTag(kFigureTag) && node.getParent() && !node.getParent()->getChildByTag(kFigureTag))
+                turn(node);
+        });
 }
 
 void CMainCityUI::move3DNpc(EasySprite3D* sprite, int script, int firstFrame, int lastFrame)
@@ -185,9 +205,14 @@ void CMainCityUI::move3DNpc(EasySprite3D* sprite, int script, int firstFrame, in
     const NpcMainCityScript* facing = settings().getNpcScript(script);
     if (!row || !facing)
         return;
-    if (engine::Action* animation = animateFrames(*sprite, *row, firstFrame, lastFrame)) {
+    // Each walker goes between the same few loops of frames, so each loop is made once and run again.
+    engine::Ref<engine::Action>& loop = m_npcLoops[{sprite->getConfigId(), firstFrame, lastFrame}];
+    if (!loop)
+        if (engine::Action* animation = animateFrames(*sprite, *row, firstFrame, lastFrame))
+            loop = engine::act::repeatForever(animation);
+    if (loop) {
         sprite->stopAllActions();
-        sprite->runAction(engine::act::repeatForever(animation));
+        sprite->runAction(loop.get());
     }
     sprite->setRotation3D({facing->rotation3d_x, facing->rotation3d_y, facing->rotation3d_z});
 }
