@@ -9,13 +9,18 @@
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialOverlay.h"
 
+#include <string>
+
 namespace {
 
-/// The tutorial's first battle: a battle of the game's own plays, stops as its second round begins while the guide
-/// explains it, and goes on with a tap.
-constexpr const char* kFirstBattle = R"(<Script>
+/// The tutorial's first battle, played from a battle file of the game's own: it stops as its second round begins
+/// while the guide explains it, and goes on with a tap.
+std::string firstBattleScript(const std::string& file)
+{
+    return R"(<Script>
   <Tutorial id="5001" cond="!false">
-    <Step func="PlayLocalBattleFile" file="battles/campaign.json"/>
+    <Step func="PlayLocalBattleFile" file=")" +
+           file + R"("/>
     <Next func="VideoWaitInitDone"/>
     <Next func="PVERoundBegin" round="2"/>
     <Next func="PauseVideoPlay"/>
@@ -29,24 +34,12 @@ constexpr const char* kFirstBattle = R"(<Script>
     <Next func="WaitForPVEDone"/>
   </Tutorial>
 </Script>)";
+}
 
-/// The same with the sample script's battle, in which each side plays a cast trump in the first round.
-constexpr const char* kMeleeBattle = R"(<Script>
-  <Tutorial id="5001" cond="!false">
-    <Step func="PlayLocalBattleFile" file="battles/melee.json"/>
-    <Next func="VideoWaitInitDone"/>
-    <Next func="PVERoundBegin" round="2"/>
-    <Next func="PauseVideoPlay"/>
-    <Next func="LoadFile" file="ui/tutorial_talk.csb"/>
-    <Next func="Delay" time="0.5"/>
-    <Next func="PlayFile" timeline="talk" wait_for_touch="1">
-      <SetText ctrl="m_pTextTalk" tid="tutorial_talk_round"/>
-    </Next>
-    <Next func="ClosePlay" timeline="out"/>
-    <Next func="ResumeVideoPlay"/>
-    <Next func="WaitForPVEDone"/>
-  </Tutorial>
-</Script>)";
+/// A campaign record's battle.
+const std::string kFirstBattle = firstBattleScript("battles/campaign.json");
+/// The sample script's battle, in which each side plays a cast trump in the first round.
+const std::string kMeleeBattle = firstBattleScript("battles/melee.json");
 
 /// The cells of a side's cast trump that stand on the field without a card; 0 when the trump is not on the field.
 int emptyCastTrumpCells(const Core::DancerID& trump)
@@ -90,7 +83,7 @@ struct TutorialBattleJourney : TutorialPlay {
 
 TEST_F(TutorialBattleJourney, TheFirstBattleStopsAtItsSecondRoundWhileTheGuideSpeaks)
 {
-    enterWithScript(kFirstBattle);
+    enterWithScript(kFirstBattle.c_str());
     ASSERT_TRUE(runUntil([] { return overlay() && overlay()->isTouchEnabled(); })) << "the guide never speaks";
     EXPECT_TRUE(video()->isHeld());
     advance(2s);
@@ -113,7 +106,7 @@ TEST_F(TutorialBattleJourney, TheFirstBattleStopsAtItsSecondRoundWhileTheGuideSp
 
 TEST_F(TutorialBattleJourney, ACastTrumpLeavesTheFieldWithTheCardsOfItsStep)
 {
-    enterWithScript(kMeleeBattle);
+    enterWithScript(kMeleeBattle.c_str());
     bool played[2] = {false, false};
     ASSERT_TRUE(runUntil([&] {
         played[0] = played[0] || Core::DancerManager::singleton()->doesDancerExist(playback::kAttackerCastTrumpID);
