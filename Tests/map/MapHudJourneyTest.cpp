@@ -144,6 +144,10 @@ TEST_F(MapHud, TheMonsterSearchAsksTheServerAndCentresWhatItFound)
     EXPECT_EQ(server.last<CMSG_REQUEST_MONSTER_POS>().kind, CMSG_REQUEST_MONSTER_POS::Normal);
     advance(1s);
     EXPECT_LT(map().getCenterPos().distance({static_cast<float>(monster->x), static_cast<float>(monster->y)}), 1.5f);
+    // The monster is marked once it has come into view, as one the map already showed is.
+    awaitReplies();
+    settle();
+    EXPECT_EQ(map().getFoundMonsterId(), monster->id) << "the monster the server found is not marked";
 
     tap("m_pBtnInquire");
     awaitReplies();

@@ -3,8 +3,11 @@
 #include "Tests/support/game/TutorialPlay.h"
 
 #include "UI/framework/dialog/IBaseDialog.h"
+#include "map/world/RurerevMap.h"
+#include "net/messages/march.h"
 #include "net/messages/pve.h"
 #include "tutorial/CTutorialManager.h"
+#include "tutorial/CTutorialUI.h"
 
 #include <gmock/gmock.h>
 
@@ -37,4 +40,56 @@ void TutorialPlay::playTutorial9()
     EXPECT_EQ(server.count<CMSG_CHAPTER_REWARD_REQUEST>(), 0U);
     EXPECT_FALSE(_findDialog("pve_map"));
     shot("tutorial-9-done");
+}
+
+void TutorialPlay::playTutorial10()
+{
+    beginPlay(10);
+    RurerevMap& map = *RurerevMap::getInstance();
+    tapGuided("m_pLayerMap");
+    ASSERT_TRUE(stepUntil([&] { return map.isVisible(); }, 10s)) << whereItStands();
+
+    // A field near the castle, its ring menu's gather button, and a hero sent there.
+    ASSERT_NE(awaitFocus("m_pBtnTouch"), nullptr);
+    shot("tutorial-10-field");
+    tapGuided("m_pBtnTouch");
+    shot("tutorial-10-field-menu");
+    tapGuided("button");
+    shot("tutorial-10-gathering-dispatch");
+    tapGuided("m_pLayerHero");
+    tapGuided("m_pButtonGo");
+    awaitReplies();
+    ASSERT_GE(server.count<CMSG_START_MARCH>(), 1U);
+    const CMSG_START_MARCH gathering = server.last<CMSG_START_MARCH>();
+    EXPECT_EQ(gathering.marchType, 1);
+    EXPECT_THAT(gathering.heroIds, testing::ElementsAre(1001U));
+
+    // The monster search: the panel's tab when it is closed, its search button, the monster it finds, its attack and
+    // a hero sent on it.
+    if (awaitFocus("m_pBtnInquire", 3s) == nullptr)
+        tapGuided("m_pLayerFind");
+    shot("tutorial-10-search");
+    tapGuided("m_pBtnInquire");
+    awaitReplies();
+    ASSERT_NE(awaitFocus("m_pBtnTouch"), nullptr);
+    shot("tutorial-10-monster");
+    const uint64_t monster = map.getFoundMonsterId();
+    ASSERT_NE(monster, 0U);
+    tapGuided("m_pBtnTouch");
+    shot("tutorial-10-monster-attack");
+    tapGuided("m_pBtn");
+    tapGuided("m_pLayerHero");
+    shot("tutorial-10-hunt-dispatch");
+    tapGuided("m_pButtonGo");
+    awaitReplies();
+    const CMSG_START_MARCH hunt = server.last<CMSG_START_MARCH>();
+    EXPECT_EQ(hunt.marchType, 2);
+    EXPECT_EQ(hunt.targetId, monster);
+    EXPECT_THAT(hunt.heroIds, testing::ElementsAre(1002U));
+
+    // Home by the city button, which brings the world map's side button.
+    tapGuided("m_pMainui");
+    endPlay(10);
+    EXPECT_FALSE(map.isVisible());
+    shot("tutorial-10-done");
 }

@@ -390,7 +390,8 @@ void CMapSwitchUI::onResponseMonsterPos(const CMSG_RESPONSE_MONSTER_POS& reply)
         showBox("map_ui_look_monster2");
         return;
     }
-    RurerevMap::getInstance()->focusPos(0, {static_cast<float>(reply.x), static_cast<float>(reply.y)});
+    // The map centres the tile and marks the monster there once it has come into view.
+    RurerevMap::getInstance()->onResponseMonsterPos(reply);
 }
 
 void CMapSwitchUI::showMonsterSearchButtonEffect()
