@@ -29,6 +29,9 @@ public:
     /// The node takes the picture's size only while it has none.
     bool setPicture(const std::string& picture);
     const std::string& getPicture() const { return m_picture; }
+    /// Makes room for a picture name of up to `length` characters, so that naming one later takes nothing from the
+    /// heap.
+    void reservePictureName(size_t length) { m_picture.reserve(length); }
     /// Null shows nothing.
     void setSpriteFrame(SpriteFrame* frame);
     SpriteFrame* getSpriteFrame() const { return m_frame.get(); }

@@ -13,6 +13,9 @@ public:
     /// Takes any name that SpriteFrameCache knows. An empty or unknown name shows nothing.
     void setPicture(const std::string& picture);
     const std::string& getPicture() const { return m_picture->getPictureName(); }
+    /// Room for picture names of up to `length` characters: a view that shows many pictures in turn, each named once
+    /// it is needed, then takes nothing from the heap for a longer name.
+    void reservePictureName(size_t length) { m_picture->reservePictureName(length); }
     Size getPictureSize() const { return m_picture->getPictureSize(); }
 
     PictureMode getPictureMode() const { return m_picture->getMode(); }

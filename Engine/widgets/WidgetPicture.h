@@ -26,6 +26,12 @@ public:
     bool load(const std::string& picture);
     /// What `load` was last given.
     const std::string& getPictureName() const { return m_pictureName; }
+    /// Room for a name of up to `length` characters, in both the name given to `load` and the picture's own.
+    void reservePictureName(size_t length)
+    {
+        NineSlice::reservePictureName(length);
+        m_pictureName.reserve(length);
+    }
 
     PictureMode getMode() const { return m_mode; }
     void setMode(PictureMode mode);

@@ -167,6 +167,23 @@ TEST_F(Widgets, AnImageFollowsItsPictureUntilItIsGivenASize)
     EXPECT_EQ(copy->getRenderer()->getSpriteFrame(), nullptr);
 }
 
+TEST_F(Widgets, AnImageWithRoomForItsNamesShowsALongerPictureInThatRoom)
+{
+    const std::string longName = "a_picture_with_a_rather_long_name.png";
+    putPicture("a_picture_with_a_rather_long_name", 20, 20);
+    putPicture("short", 20, 20);
+    auto* image = create<ImageView>("short.png");
+    image->reservePictureName(longName.size());
+    const char* const name = image->getPicture().data();
+    const char* const pictureName = image->getRenderer()->getPicture().data();
+
+    image->setPicture(longName);
+    EXPECT_EQ(image->getPicture(), longName);
+    EXPECT_EQ(image->getRenderer()->getPicture(), longName);
+    EXPECT_EQ(image->getPicture().data(), name);
+    EXPECT_EQ(image->getRenderer()->getPicture().data(), pictureName);
+}
+
 TEST_F(Widgets, ATextGrowsWrapsOrShrinks)
 {
     const std::string sentence = "The harvest has been brought in";

@@ -3,6 +3,8 @@
 #include "config/TableLists.h"
 #include "config/skill/SkillText.h"
 
+#include <algorithm>
+
 namespace {
 
 SkillLvCfg readLevel(TableRow row)
@@ -39,6 +41,7 @@ std::string SkillLvCfg::getUpInfoText() const
 bool SkillConfig::initialize()
 {
     m_skills.clear();
+    m_longestIconName = 0;
     return _loadConfig();
 }
 
@@ -52,6 +55,7 @@ bool SkillConfig::_loadConfig()
         skill.ID = id;
         skill.Name = row.text("Name");
         skill.Icon = imagePath + row.text("Icon");
+        m_longestIconName = std::max(m_longestIconName, skill.Icon.size());
         skill.Sound = row.integer("Sound");
         skill.Effect = row.integer("Effect");
         skill.HitEffect = row.integer("HitEffect");

@@ -59,9 +59,12 @@ public:
     }
     int getSkillMaxLv(int id) const { return findRowOrEmpty(m_skills, id).levelCount; }
     bool isSkillMaxLv(int id, int level) const { return level >= getSkillMaxLv(id); }
+    /// The length of the longest icon name of the table: what a view that shows any skill's icon needs room for.
+    size_t longestIconName() const { return m_longestIconName; }
 
 private:
     bool _loadConfig();
 
     std::map<int, SkillCfgInfo> m_skills;
+    size_t m_longestIconName = 0;
 };

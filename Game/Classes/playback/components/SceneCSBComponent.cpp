@@ -249,9 +249,13 @@ void SceneCSBComponent::bindSide(const SimpleCSReader& layout, int key, int inde
     side.buffImages.assign(kBuffImages, nullptr);
     // A buff added mid-round takes room that is there already.
     side.buffs.reserve(kBuffImages);
+    const size_t longestIcon = SkillConfig::singleton()->longestIconName();
     for (size_t image = 0; image < kBuffImages; ++image) {
         const std::string name = numbered("m_pImageBuff_%d_%d", index, static_cast<int>(image) + 1);
         find(side.buffImages[image], name);
+        // Room for any skill's icon, so that the bar names a buff's icon in the frame it starts without the heap.
+        if (side.buffImages[image] != nullptr)
+            side.buffImages[image]->reservePictureName(longestIcon);
         onClick(name, [this, image, key] { onBufferNodeClicked(static_cast<int>(image), key); });
         safeVisible(side.buffImages[image], false);
     }
