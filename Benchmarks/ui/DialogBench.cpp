@@ -37,10 +37,12 @@ void OpenAndCloseDialog(benchmark::State& state)
     for (int warmUp = 0; warmUp < 20; ++warmUp)
         openAndClose();
 
-    const size_t heapBefore = heapBytesInUse();
+    // What the game and the engine hold: the C library's own figures also count the blocks that it keeps cached
+    // after they are freed, which come and go with the allocator's bookkeeping rather than with the dialog.
+    const size_t heapBefore = ownHeapBytes();
     for (auto _ : state)
         openAndClose();
-    state.counters["heap growth"] = static_cast<double>(heapBytesInUse()) - static_cast<double>(heapBefore);
+    state.counters["heap growth"] = static_cast<double>(ownHeapBytes()) - static_cast<double>(heapBefore);
     state.counters["nodes left"] = UIManager::singleton()->getMainLayer()->getChildrenCount();
     state.SetLabel("target: 2 ms, no growth, no node");
     director.shutDown();
