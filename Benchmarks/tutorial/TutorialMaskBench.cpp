@@ -18,7 +18,8 @@
 namespace {
 
 constexpr engine::Size kScreen{768, 1366};
-constexpr int kWarmFrames = 30;
+/// A minute and five seconds at 60 frames a second: see `measure`.
+constexpr int kWarmFrames = 65 * 60;
 
 void stepFrames(int count)
 {
@@ -99,8 +100,10 @@ void measure(benchmark::State& state, bool (*open)(benchmark::State&), bool with
         root.visit(renderer, engine::Mat4());
         renderer.discardFrame();
     };
-    // A second of frames first, so that what a picture or a piece makes once, when first drawn, is not counted as
-    // what the frame does at rest.
+    // What a picture, a text or a piece makes once, when first drawn, is not what the frame does at rest, so the
+    // frames are counted after the first minute: in the city the walkers' help bubbles first show after 58 seconds,
+    // and only then are their frame's picture and their words' glyphs made; the sleeping bubbles' last "z" first
+    // fades in, and first crosses a detail level, in that minute too. After it the city at rest allocates nothing.
     for (int warm = 0; warm < kWarmFrames; ++warm)
         frame();
     const size_t before = allocationCount();
