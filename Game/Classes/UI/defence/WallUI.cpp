@@ -1,6 +1,5 @@
 #include "UI/defence/WallUI.h"
 
-#include "Engine/actions/Actions.h"
 #include "Engine/layout/LayoutPass.h"
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/CheckBox.h"
@@ -42,7 +41,6 @@ namespace {
 constexpr int kReadyEffect = 1149;
 constexpr int kPresetTeams = 5;
 constexpr int kViewButtons = 7;
-constexpr float kPanelMoveSeconds = 0.3F;
 constexpr int kSelectedViewZ = 7;
 constexpr int kTroopKind = 12;
 
@@ -333,9 +331,7 @@ void WallUI::bindController(const Finder& find, const BindByName& onClick, const
         m_lockCountTextId = ownTextId(m_pTextLock_Hero_Num).AsStdString();
     if (find(m_pTextOpen_Hero_Num, "m_pTextOpen_Hero_Num"))
         m_openCountTextId = ownTextId(m_pTextOpen_Hero_Num).AsStdString();
-    find(m_pPanel, "m_pPanel");
-    find(m_pPanelOpen, "m_pPanelOpen");
-    find(m_pPanelLock, "m_pPanelLock");
+    m_heroPanels.bind(find, {"m_pPanel", "m_pPanelOpen", "m_pPanelLock"});
     if (Node* layer = find.get<Node>("m_pLayerLock")) {
         auto* table = engine::create<TableView>(layer->getContentSize(), this);
         table->setDirection(ScrollDirection::Vertical);
@@ -354,10 +350,7 @@ void WallUI::bindController(const Finder& find, const BindByName& onClick, const
 
 void WallUI::initControls()
 {
-    if (!m_pPanel)
-        return;
-    m_openPosition = m_pPanel->getPosition();
-    m_lockPosition = {m_openPosition.x, m_openPosition.y + m_pPanel->getContentSize().height * 0.5F};
+    m_heroPanels.takePlaces();
 }
 
 void WallUI::initData()
@@ -723,20 +716,12 @@ void WallUI::_checkTrainEffect()
 
 void WallUI::onShowHeroTypeChanged(int type)
 {
-    if (type == m_heroType || !m_pPanel)
-        return;
-    safeVisible(m_pPanelOpen, true);
-    safeVisible(m_pPanelLock, true);
-    m_pPanel->stopAllActions();
-    m_heroType = type;
-    m_pPanel->runAction(act::sequence({act::moveTo(kPanelMoveSeconds, type == 1 ? m_lockPosition : m_openPosition),
-                                       act::call([this] { onShowHeroTypeAnimEnd(); })}));
+    m_heroPanels.slideTo(type, [this] { onShowHeroTypeAnimEnd(); });
 }
 
 void WallUI::onShowHeroTypeAnimEnd()
 {
-    safeVisible(m_pPanelLock, m_heroType == 1);
-    safeVisible(m_pPanelOpen, m_heroType == 0);
+    m_heroPanels.settle();
 }
 
 bool WallUI::getWidgetAsync(const std::string& path, const WidgetCallback& callback)

@@ -2,6 +2,7 @@
 
 #include "Engine/widgets/TableView.h"
 #include "UI/common/CountStepper.h"
+#include "UI/common/SlidingPages.h"
 #include "UI/defence/WallDefenceRules.h"
 #include "UI/framework/TabBar.h"
 #include "UI/framework/component/CellTemplate.h"
@@ -154,15 +155,11 @@ private:
     bool m_autoPending = false;
     int64_t m_projectedIdle = 0;
     engine::Size m_rowSize;
-    int m_heroType = -1;
     engine::WeakRef<engine::TableView> m_lockedTable;
-    engine::Node* m_pPanel = nullptr;
-    engine::Vec2 m_openPosition;
-    engine::Vec2 m_lockPosition;
     engine::Text* m_pTextLock_Hero_Num = nullptr;
     engine::Text* m_pTextOpen_Hero_Num = nullptr;
-    engine::Node* m_pPanelOpen = nullptr;
-    engine::Node* m_pPanelLock = nullptr;
+    /// The owned heroes' page (type 0) and, half the panel higher, the locked heroes' (type 1).
+    SlidingPages m_heroPanels;
     std::string m_lockCountTextId;
     std::string m_openCountTextId;
     int m_lockedRows = 0;

@@ -5,7 +5,6 @@
 #include "UI/city/main/CMainUI.h"
 #include "UI/common/reward/RewardPlaces.h"
 #include "UI/event/ActivityUI.h"
-#include "UI/event/NewBieSignUI.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/actions/CTimeTextCounterAction.h"
 #include "UI/framework/lists/SimpleTable.h"

@@ -4,7 +4,6 @@
 #include "Engine/widgets/Text.h"
 #include "UI/common/reward/RewardPlaces.h"
 #include "UI/event/ActivityUI.h"
-#include "UI/event/NewBieSignUI.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/lists/SimpleTable.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"

@@ -9,7 +9,6 @@
 #include "UI/daily/QuestRows.h"
 #include "UI/daily/TaskUI.h"
 #include "UI/event/ActivityUI.h"
-#include "UI/event/NewBieSignUI.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/actions/CTimeTextCounterAction.h"
 #include "UI/framework/lists/SimpleTable.h"

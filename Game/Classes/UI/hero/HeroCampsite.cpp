@@ -1,6 +1,5 @@
 #include "UI/hero/HeroCampsite.h"
 
-#include "Engine/actions/Actions.h"
 #include "Engine/widgets/Text.h"
 #include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
@@ -13,7 +12,6 @@
 
 namespace {
 
-constexpr float kSlideSeconds = 0.3f;
 constexpr int kHolderTag = 1024;
 
 bool isReady(int heroId)
@@ -70,9 +68,7 @@ void HeroCampsite::bindController(const Finder& find, const BindByName& onClick,
     onClick("m_pBtnSimple", [this] { onCampsiteTypeChanged(); });
     m_lockCountTextId = findSavedText(find, m_pTextLock_Hero_Num, "m_pTextLock_Hero_Num");
     m_openCountTextId = findSavedText(find, m_pTextOpen_Hero_Num, "m_pTextOpen_Hero_Num");
-    find(m_pPanel, "m_pPanel");
-    find(m_pPanelOpen, "m_pPanelOpen");
-    find(m_pPanelLock, "m_pPanelLock");
+    m_lists.bind(find, {"m_pPanel", "m_pPanelOpen", "m_pPanelLock"});
     m_openTable = makeTable(find.get<engine::Node>("m_pLayerOpen"), m_openRowSize);
     m_lockTable = makeTable(find.get<engine::Node>("m_pLayerLock"), m_lockRowSize);
 }
@@ -91,10 +87,7 @@ engine::TableView* HeroCampsite::makeTable(engine::Node* layer, engine::Size& ro
 
 void HeroCampsite::initControls()
 {
-    if (!m_pPanel)
-        return;
-    m_panelPositions[kOpenList] = m_pPanel->getPosition();
-    m_panelPositions[kLockList] = m_pPanel->getPosition() + engine::Vec2(0, m_pPanel->getContentSize().height * 0.5f);
+    m_lists.takePlaces();
 }
 
 void HeroCampsite::initData()
@@ -171,21 +164,15 @@ void HeroCampsite::_setCampsiteType(int view)
 
 void HeroCampsite::onShowHeroTypeChanged(int list)
 {
-    if (list == m_shownList || !m_pPanel)
-        return;
-    m_shownList = list;
-    safeVisible(m_pPanelOpen, true);
-    safeVisible(m_pPanelLock, true);
-    m_pPanel->stopAllActions();
-    m_pPanel->runAction(
-        engine::act::sequence(engine::act::moveTo(kSlideSeconds, m_panelPositions[list == kLockList ? 1 : 0]),
-                              engine::act::call([this] { onShowHeroTypeAnimEnd(); })));
+    m_lists.slideTo(list, [this] {
+        if (_getDialog() == this)
+            onShowHeroTypeAnimEnd();
+    });
 }
 
 void HeroCampsite::onShowHeroTypeAnimEnd()
 {
-    safeVisible(m_pPanelLock, m_shownList == kLockList);
-    safeVisible(m_pPanelOpen, m_shownList == kOpenList);
+    m_lists.settle();
 }
 
 int HeroCampsite::numberOfCellsInTableView(engine::TableView* table)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/widgets/TableView.h"
+#include "UI/common/SlidingPages.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "UI/hero/cells/HeroCell.h"
 #include "base/SSString.h"
@@ -32,7 +33,7 @@ public:
     void onShowHeroTypeAnimEnd();
 
     HeroCampsiteType getCampsiteType() const { return static_cast<HeroCampsiteType>(m_view); }
-    int getShownList() const { return m_shownList; }
+    int getShownList() const { return m_lists.chosen(); }
     const std::vector<int>& getOpenList() const { return m_openList; }
     const std::vector<int>& getLockList() const { return m_lockList; }
     int getHeroesPerOpenRow() const { return m_perOpenRow; }
@@ -58,15 +59,12 @@ private:
     engine::Size m_openRowSize;
     engine::Size m_lockRowSize;
     int m_view = -1;
-    int m_shownList = -1;
     engine::WeakRef<engine::TableView> m_openTable;
     engine::WeakRef<engine::TableView> m_lockTable;
-    engine::Node* m_pPanel = nullptr;
-    engine::Vec2 m_panelPositions[2];
     engine::Text* m_pTextLock_Hero_Num = nullptr;
     engine::Text* m_pTextOpen_Hero_Num = nullptr;
-    engine::Node* m_pPanelOpen = nullptr;
-    engine::Node* m_pPanelLock = nullptr;
+    /// The open list's page and, half the panel higher, the lock list's.
+    SlidingPages m_lists;
     SSString m_lockCountTextId;
     SSString m_openCountTextId;
     int m_openRows = 0;
