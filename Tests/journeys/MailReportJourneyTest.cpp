@@ -3,6 +3,7 @@
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/TableView.h"
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/BattleRecords.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Mail.h"
 #include "Sandbox/server/features/WorldMap.h"
@@ -15,6 +16,7 @@
 #include "UI/pve/CBanditFight.h"
 #include "UI/pve/CBanditLoseUI.h"
 #include "UI/pve/CPveFightResult.h"
+#include "app/logic/CGameLogic.h"
 #include "data/dominion/CWorldTrendManager.h"
 #include "data/hero/HeroDataManager.h"
 #include "data/mail/CMailManager.h"
@@ -27,7 +29,9 @@
 #include "playback/stage/VideoBattleManager.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
+#include <unistd.h>
 
 namespace {
 
@@ -51,6 +55,40 @@ struct MailReportJourney : MailVideoJourney {
     }
 
     static size_t rounds() { return CMailBattleDetailUI::_getDialog()->getRounds().size(); }
+
+    /// Hunts the weakest monsters with two heroes, waits for them to come home and answers the record that the
+    /// report of the hunt names.
+    std::string huntAndNameItsRecord()
+    {
+        const auto& mails = player().state<sandbox::MailBox>().mails;
+        const uint64_t lastBefore = mails.empty() ? 0 : mails.rbegin()->first;
+        huntMonster(1, CMSG_REQUEST_MONSTER_POS::Normal, {1001, 1002});
+        advance(2s);
+        awaitReplies();
+        settle();
+        std::string record;
+        for (const auto& [id, mail] : mails) {
+            const size_t at = mail.content.find("\"battle_");
+            if (id > lastBefore && mail.type == MailType::MonsterReport && at != std::string::npos)
+                record = mail.content.substr(at + 1, mail.content.find('"', at + 1) - at - 1);
+        }
+        // The heroes come home.
+        awaitMarchEnd();
+        awaitReplies();
+        return record;
+    }
+};
+
+/// A file of this test's own, gone with it.
+struct ScratchFile {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("mail-reports-" + std::to_string(getpid()) + ".sqlite");
+
+    ~ScratchFile()
+    {
+        for (const char* suffix : {"", "-wal", "-shm", ".damaged"})
+            std::filesystem::remove(path.string() + suffix);
+    }
 };
 
 } // namespace
@@ -318,4 +356,61 @@ TEST_F(MailReportJourney, AHuntsDetailsButtonShowsItsFightAsAWholeAndRoundByRoun
     ASSERT_EQ(whole->attackers.size(), 1U) << "the lord's one queue";
     EXPECT_EQ(whole->attackers.front()->items.size(), 2U) << "both heroes that hunted";
     EXPECT_FALSE(whole->defenders.empty()) << "the monsters";
+}
+
+// The report of a hunt is kept with the saved world, and so is the fight it opens: after a restart its Details and
+// Replay still show that fight, and the next fight takes a name of its own rather than the first one's again.
+TEST_F(MailReportJourney, AHuntsDetailsAndReplayStillOpenAfterTheServerRestarts)
+{
+    ScratchFile file;
+    ASSERT_TRUE(server.keepStateIn(file.path));
+    const std::string first = huntAndNameItsRecord();
+    ASSERT_FALSE(first.empty()) << "the hunt's report names its record";
+    advance(1s);
+    server.poll();
+    {
+        // A server started again from the file, as a new process would be, holds the fight under its name, and
+        // names the next one after it.
+        sandbox::Server again;
+        ASSERT_TRUE(again.keepStateIn(file.path));
+        const auto kept = sandbox::replayLookup(again)(first);
+        ASSERT_TRUE(kept.has_value()) << "the fight is kept with the saved world";
+        EXPECT_EQ(kept->text, sandbox::replayLookup(server)(first)->text);
+        const std::string next = sandbox::storeDetail(again, [](const std::string&) { return "{}"; });
+        EXPECT_GT(std::stoi(next.substr(next.find('_') + 1)), std::stoi(first.substr(first.find('_') + 1)));
+    }
+    server.restart();
+    CGameLogic::singleton()->reloadGame();
+    enterCity();
+    countResults();
+    const std::string second = huntAndNameItsRecord();
+    ASSERT_FALSE(second.empty());
+    EXPECT_NE(second, first) << "a fight after the restart is not named as one before it";
+
+    const auto firstHunt = [&](const MailInfo& mail) {
+        return mail.content.find("\"" + first + "\"") != std::string::npos;
+    };
+    openGroup(MailType::MonsterReport);
+    openMail(MailType::MonsterReport, firstHunt);
+    const MonsterExBattleReport& report = CWorldTrendManager::singleton()->getMonsterExBattleReport();
+    ASSERT_EQ(report.record_id, first);
+    server.forgetReceived();
+    tap("Button_1");
+    ASSERT_TRUE(isOpen<CMailBattleDetailUI>());
+    awaitReplies();
+    advance(1s);
+    awaitReplies();
+    step(3);
+    settle();
+    EXPECT_EQ(server.last<CMSG_BATTLE_DETAIL_REPORT_REQUEST>().name, report.detail_id);
+    EXPECT_GE(rounds(), 2U) << "the whole fight and at least one round, as before the restart";
+    shot("hunt-detail-after-a-restart");
+    pressBack();
+    settle();
+
+    ASSERT_TRUE(isShown("Button_3")) << "back on the report's page";
+    server.forgetReceived();
+    tap("Button_3");
+    ASSERT_TRUE(playedToTheEnd(1)) << "the replay of the first hunt";
+    EXPECT_EQ(server.last<CMSG_BATTLE_DETAIL_REPORT_REQUEST>().name, first);
 }

@@ -8,11 +8,25 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 
 namespace sandbox {
 namespace {
 
-/// Shared with the file service's thread, so it is reached only under its own lock.
+/// The fights and details that the server resolved, kept with the saved world: the reports in the mail last across
+/// restarts, and so must what their Replay and Details buttons open. The numbering goes on from the last name given,
+/// so that a new fight never takes the name of an older one that the game may hold in its downloads.
+struct KeptReplays {
+    uint64_t next = 0;
+    std::map<std::string, std::string> texts;
+    /// The names whose text comes inside the answer to its request; the others come from the file service.
+    std::set<std::string> inlined;
+
+    void fields(auto& io) { io(next, kept(texts), kept(inlined)); }
+};
+
+/// The file service's copy of the kept replays, shared with its thread, so it is reached only under its own lock.
+/// It outlives a restart of the server's states, and is filled again from the kept ones when it is behind them.
 struct ReplayStore {
     static constexpr bool kKept = false;
 
@@ -23,6 +37,41 @@ struct ReplayStore {
     };
     std::shared_ptr<Files> files = std::make_shared<Files>();
 };
+
+/// Brings the file service's copy up to the kept replays, as a server that has just read its saved world must.
+ReplayStore::Files& published(Server& server)
+{
+    ReplayStore::Files& files = *server.state<ReplayStore>().files;
+    const KeptReplays& kept = server.state<KeptReplays>();
+    const std::lock_guard lock(files.lock);
+    if (files.next != kept.next) {
+        files.byName.clear();
+        for (const auto& [name, text] : kept.texts) {
+            files.byName[name] = {text,
+                                  kept.inlined.contains(name) ? ReplayDelivery::Inline : ReplayDelivery::Download};
+        }
+        files.next = kept.next;
+    }
+    return files;
+}
+
+/// Keeps a text under the next name of its kind, which `write` makes for that name, and answers the name.
+std::string keepText(Server& server, const char* kind, ReplayDelivery delivery,
+                     const std::function<std::string(const std::string& name)>& write)
+{
+    ReplayStore::Files& files = published(server);
+    KeptReplays& kept = server.state<KeptReplays>();
+    const std::string name = kind + std::to_string(kept.next + 1);
+    std::string text = write(name);
+    ++kept.next;
+    if (delivery == ReplayDelivery::Inline)
+        kept.inlined.insert(name);
+    kept.texts[name] = text;
+    const std::lock_guard lock(files.lock);
+    files.byName[name] = {std::move(text), delivery};
+    files.next = kept.next;
+    return name;
+}
 
 Json::Value unitJson(const battle::BattleRecord::Unit& unit)
 {
@@ -171,24 +220,19 @@ std::string recordText(const battle::BattleRecord& record)
 
 std::string storeReplay(Server& server, const battle::BattleRecord& record, ReplayDelivery delivery)
 {
-    ReplayStore::Files& files = *server.state<ReplayStore>().files;
-    const std::lock_guard lock(files.lock);
-    const std::string name = "battle_" + std::to_string(++files.next);
-    files.byName[name] = {recordText(record), delivery};
-    return name;
+    return keepText(server, "battle_", delivery, [&](const std::string&) { return recordText(record); });
 }
 
 std::string storeDetail(Server& server, const std::function<std::string(const std::string& name)>& write)
 {
-    ReplayStore::Files& files = *server.state<ReplayStore>().files;
-    const std::lock_guard lock(files.lock);
-    const std::string name = "detail_" + std::to_string(++files.next);
-    files.byName[name] = {write(name), ReplayDelivery::Inline};
-    return name;
+    return keepText(server, "detail_", ReplayDelivery::Inline, write);
 }
 
 ReplayLookup replayLookup(Server& server)
 {
+    // The game asks the server for a replay before it fetches it from the file service, so the copy that the
+    // service reads is brought up to date here, on the server's thread.
+    published(server);
     return [files = server.state<ReplayStore>().files](const std::string& name) -> std::optional<StoredReplay> {
         const std::lock_guard lock(files->lock);
         const auto found = files->byName.find(name);

@@ -27,7 +27,7 @@ std::string recordText(const battle::BattleRecord& record);
 enum class ReplayDelivery { Download, Inline };
 
 /// Keeps the record of a fight that the server resolved, for the battle-report request and the file service, and
-/// answers its file name. Stored replays last until the server stops.
+/// answers its file name. Stored replays are kept with the saved world.
 std::string storeReplay(Server& server, const battle::BattleRecord& record, ReplayDelivery delivery);
 
 /// Keeps the detail text of a fight that the server resolved, which `write` makes for the name it is kept under and
