@@ -261,6 +261,9 @@ TEST_F(Campaign, AStageWithAllStarsIsSweptThreeTimesAndItsRewardsComeInFightByFi
     tap("m_pBtnSure");
     EXPECT_FALSE(isOpen<CPveWipeOutReward>());
     EXPECT_EQ(CPveManager::singleton()->getCurHasAttack(10101), 4);
+    ASSERT_TRUE(isOpen<CPveAttackUI>()) << "the stage's dialog, from which the sweep began";
+    EXPECT_EQ(textOf("m_pTextMax_num"), "4/10") << "the day's attacks that the sweep used, without opening it again";
+    shot("pve-stage-after-a-sweep");
 }
 
 TEST_F(Campaign, HoldingPlusStepsFasterButNeverPastTheMost)

@@ -42,6 +42,23 @@ std::optional<int> armyPlaceOf(const PveHeroInfo* row)
 
 } // namespace
 
+CPveAttackUI::CPveAttackUI()
+{
+    CPveManager::singleton()->RegListener(this);
+}
+
+CPveAttackUI::~CPveAttackUI()
+{
+    CPveManager::singleton()->UnRegListener(this);
+}
+
+void CPveAttackUI::onPveEvent(E_PVE_EVENT event, int value)
+{
+    if (m_stage &&
+        (event == E_PVE_EVENT::Refresh || (event == E_PVE_EVENT::StageChanged && value == m_stage->LengthID)))
+        showProgress();
+}
+
 void CPveAttackUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
     for (const char* label :
@@ -85,22 +102,28 @@ void CPveAttackUI::showInfo(const CheckpointInfo* stage, E_FIGHT_STATE)
 {
     if (!stage)
         return;
-    const CPveManager& campaign = *CPveManager::singleton();
     const int id = stage->LengthID;
-    const int stars = campaign.getStarByPoint(id);
-    safeVisible(m_pPanel_1, stars < CPveManager::kStarsPerStage);
-    safeVisible(m_pPanel_2, stars >= CPveManager::kStarsPerStage);
+    m_stage = stage;
+    showProgress();
 
     const SSString difficulty = tableText("pve_ui_chapter_section_" + std::to_string(id / 10000));
     setText(m_pTextInfo, m_titleFormat, id / 100 % 100, id % 100, difficulty);
-    setText(m_pTextMax_num, m_attackCountFormat, campaign.getCurHasAttack(id), stage->Number);
     setText(m_pTextNeed_energy_num, m_energyFormat, stage->Energy);
     setText(m_pTextTroops, m_powerFormat, stage->Power);
 
-    m_stage = stage;
     showEnemies();
     showRewards();
     doNpcTalk(0);
+}
+
+void CPveAttackUI::showProgress()
+{
+    const CPveManager& campaign = *CPveManager::singleton();
+    const int id = m_stage->LengthID;
+    const int stars = campaign.getStarByPoint(id);
+    safeVisible(m_pPanel_1, stars < CPveManager::kStarsPerStage);
+    safeVisible(m_pPanel_2, stars >= CPveManager::kStarsPerStage);
+    setText(m_pTextMax_num, m_attackCountFormat, campaign.getCurHasAttack(id), m_stage->Number);
 }
 
 void CPveAttackUI::showEnemies()

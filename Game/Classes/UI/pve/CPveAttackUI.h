@@ -2,6 +2,7 @@
 
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/SSString.h"
+#include "data/pve/IPveListener.h"
 
 struct CheckpointInfo;
 
@@ -15,9 +16,13 @@ enum class E_FIGHT_STATE { Locked = 0, Open = 1, Passed = 2 };
 
 /// A campaign stage before the attack: its title, the enemy heroes, what it may drop, its energy cost and the
 /// enemy's power, the pass condition and the day's attacks. From here the player picks heroes for a fight or
-/// sweeps the stage. The enemies speak their lines in bubbles while it is open.
-class CPveAttackUI : public IUniqueDialog<CPveAttackUI> {
+/// sweeps the stage. The enemies speak their lines in bubbles while it is open. The stars and the day's attacks
+/// follow the campaign while it stays open, as when a sweep fights the stage from over it.
+class CPveAttackUI : public IUniqueDialog<CPveAttackUI>, public IPveListener {
 public:
+    CPveAttackUI();
+    ~CPveAttackUI() override;
+
     struct ShowData {
         int stageId = 0;
         /// Accepted as the caller computed it; it does not change what is shown.
@@ -38,10 +43,14 @@ public:
     void onBtnMarch();
     void onBtnAutoFight();
 
+    void onPveEvent(E_PVE_EVENT event, int value) override;
+
 protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr&) override;
 
 private:
+    /// The stars panels and the day's attacks, as the campaign has them now.
+    void showProgress();
     void showEnemies();
     void showRewards();
 
