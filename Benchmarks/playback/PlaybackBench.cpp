@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
@@ -198,6 +199,15 @@ private:
     engine::Director& m_director = engine::Director::instance();
 };
 
+/// The calling thread's processor time in milliseconds: what a frame costs, without the time that the machine's other
+/// work took the processor away from it.
+double threadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 /// A whole video played without a screen on the virtual clock, each frame as the stage runs it: the dancers, then
 /// the event queue. The worker is a real thread, and the time a frame spends waiting for it is not counted.
 void playWholeVideo(benchmark::State& state, const std::function<std::string()>& recordText)
@@ -217,6 +227,7 @@ void playWholeVideo(benchmark::State& state, const std::function<std::string()>&
     double worstMs = 0;
     double totalMs = 0;
     double worstIdleMs = 0;
+    double worstIdleCpuMs = 0;
     double totalIdleMs = 0;
     double worstEventMs = 0;
     size_t frames = 0;
@@ -245,12 +256,14 @@ void playWholeVideo(benchmark::State& state, const std::function<std::string()>&
             dancers->getAllDancers(before);
             const size_t allocations = threadAllocationCount();
             const auto start = std::chrono::steady_clock::now();
+            const double startCpu = threadMilliseconds();
             director.stepFrame();
             const size_t afterEngine = threadAllocationCount();
             dancers->update(1.0F / 30);
             const size_t afterDancers = threadAllocationCount();
             video->update(1.0F / 30);
             const size_t afterQueue = threadAllocationCount();
+            const double cpuMs = threadMilliseconds() - startCpu;
             const double ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             // A fallen card that leaves the stage is dropped in that frame, and its side re-forms: the cards move up
@@ -274,6 +287,7 @@ void playWholeVideo(benchmark::State& state, const std::function<std::string()>&
             if (!showsEvent && !changesCards && workerWaited && video->isWorkerWaiting()) {
                 ++idleFrames;
                 worstIdleMs = std::max(worstIdleMs, ms);
+                worstIdleCpuMs = std::max(worstIdleCpuMs, cpuMs);
                 totalIdleMs += ms;
                 allocatingIdleFrames += afterQueue != allocations ? 1 : 0;
                 engineAllocations += static_cast<double>(afterEngine - allocations);
@@ -296,6 +310,8 @@ void playWholeVideo(benchmark::State& state, const std::function<std::string()>&
     state.counters["worst frame ms"] = worstMs;
     state.counters["idle frame ms"] = idleFrames != 0 ? totalIdleMs / static_cast<double>(idleFrames) : 0;
     state.counters["worst idle frame ms"] = worstIdleMs;
+    // The same frame on the main thread's own clock, which the machine's load does not stretch.
+    state.counters["worst idle frame cpu ms"] = worstIdleCpuMs;
     state.counters["worst event frame ms"] = worstEventMs;
     state.counters["idle frames"] = static_cast<double>(idleFrames);
     state.counters["card frames"] = static_cast<double>(cardFrames);
