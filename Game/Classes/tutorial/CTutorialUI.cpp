@@ -152,6 +152,35 @@ void postSkipAll()
     CContinualRunner::singleton()->PostUserEvent([] { runner().SkipAllStep(); }, eEventPriority::Normal);
 }
 
+/// Whether a dialog that takes touches has opened over the screen that holds `control` and covers its middle, as a
+/// building's new level over the main screen or a new hero's show over the ten draws. The mask and the guide's words
+/// do not count.
+bool coveredByDialog(const Widget& control, const Node& mask)
+{
+    Node* mainLayer = UIManager::singleton()->getMainLayer();
+    const Node* own = &control;
+    while (own && own->getParent() != mainLayer)
+        own = own->getParent();
+    if (!own)
+        return false;
+    const Size size = control.getContentSize();
+    const Vec2 middle = control.convertToWorldSpace({size.width / 2, size.height / 2});
+    const Node* overlay = CTutorialOverlay::_getDialog();
+    bool above = false;
+    for (const Ref<Node>& child : mainLayer->getChildren()) {
+        if (child.get() == own) {
+            above = true;
+            continue;
+        }
+        if (!above || child.get() == &mask || child.get() == overlay || !child->isVisible())
+            continue;
+        const auto* dialog = dynamic_cast<const IBaseDialog*>(child.get());
+        if (dialog && !dialog->isTouchTransparent() && dialog->hitTest(middle))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 CTutorialUI::CTutorialUI()
@@ -776,6 +805,12 @@ bool CTutorialUI::onTouchBegan(const Touch& touch)
     }
 
     checkRectAndMove();
+    // What has opened over the guided control comes first: its taps go their own way, and the hole leads on once it
+    // has gone.
+    if (coveredByDialog(*m_pFocusWidget, *this)) {
+        m_touchForwarded = true;
+        return false;
+    }
     const Vec2 point = convertToNodeSpace(touch.location);
     if (!m_focusRect.contains(point)) {
         showMask();

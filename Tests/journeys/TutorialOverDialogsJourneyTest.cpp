@@ -1,0 +1,104 @@
+#include "Sandbox/server/features/City.h"
+#include "Tests/support/SampleIds.h"
+#include "Tests/support/game/TutorialPlay.h"
+#include "UI/framework/dialog/IBaseDialog.h"
+#include "UI/hero/HeroShowUI.h"
+#include "tutorial/CTutorialManager.h"
+#include "tutorial/CTutorialUI.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// What a player meets when a screen opens over the control that the guide leads to: the screen on top takes its
+// taps as it shows them, and the guide leads on once it has gone.
+using TutorialOverDialogs = TutorialPlay;
+
+constexpr const char* kNewHeroShow = "e_ui_drow_hero_y";
+
+/// Steps until the guide's hole is on `name` and the control may be used.
+engine::Widget* awaitEnabled(TutorialPlay& play, std::string_view name)
+{
+    engine::Widget* control = play.awaitFocus(name);
+    (void)play.stepUntil([&] { return control && control->isEnabled(); }, 20s);
+    return control && control->isEnabled() ? control : nullptr;
+}
+
+TEST_F(TutorialOverDialogs, EachNewHeroOfTheTenDrawsGoesAtATapOnItsCard)
+{
+    enterBefore(6);
+    beginPlay(6);
+    tapGuided("m_pLayerGuest");
+    tapGuided("m_pPanelHero");
+    awaitReplies();
+    ASSERT_TRUE(stepUntil([] { return !_findDialog(kNewHeroShow); }, 10s));
+    tapGuided("m_pLayerBuilding");
+    tapGuided("button");
+    tapGuided("m_BtnHero_free_2");
+    awaitReplies();
+    ASSERT_NE(awaitEnabled(*this, "m_pBtndrow_hero_2"), nullptr);
+    tapGuided("m_pBtndrow_hero_2");
+
+    tapGuided("m_BtnHero_ten");
+    awaitReplies();
+    engine::Widget* close = awaitFocus("m_pBtndrow_hero_2");
+    ASSERT_NE(close, nullptr);
+    // The card says "Tap to go on": the player taps it, not the hole of the close button that it covers.
+    const engine::Vec2 card{384, 700};
+    ASSERT_FALSE(mask()->getFocusRect().contains(card));
+    int shows = 0;
+    int heroShown = 0;
+    for (int taps = 0; taps < 30 && !close->isEnabled(); ++taps) {
+        ASSERT_TRUE(stepUntil([&] { return _findDialog(kNewHeroShow) || close->isEnabled(); }, 20s)) << whereItStands();
+        auto* show = static_cast<HeroShowUI*>(_findDialog(kNewHeroShow));
+        if (!show)
+            break;
+        if (show->getHeroId() != heroShown) {
+            heroShown = show->getHeroId();
+            ++shows;
+            shot("tutorial-over-dialogs-new-hero-" + std::to_string(shows));
+        }
+        tapScreen(card);
+    }
+    EXPECT_GT(shows, 0) << "the ten draws bring no new hero, and so show nothing to tap away";
+    ASSERT_TRUE(close->isEnabled()) << "a new hero's show does not go at a tap on its card";
+    EXPECT_FALSE(_findDialog(kNewHeroShow));
+    tapGuided("m_pBtndrow_hero_2");
+    endPlay(6);
+}
+
+TEST_F(TutorialOverDialogs, TheTownHallsNewLevelIsClosedBeforeTheHeroGuideLeadsToTheHeroes)
+{
+    enterBefore(7);
+    // The returning sample player's greetings are closed; the town hall's upgrade to its fourth level then ends.
+    for (const char* greeting : {"vip_2", "ui5_registration"}) {
+        if (IBaseDialog* dialog = _findDialog(greeting)) {
+            engine::Node* close = dialog->getRootNode()->findDescendant("m_pBtnClose");
+            ASSERT_NE(close, nullptr) << greeting;
+            tapScreen(middleOf(*close));
+        }
+    }
+    ASSERT_FALSE(_findDialog("ui5_registration"));
+    sandbox::Building& townHall = player().state<sandbox::City>().buildings[sample::kTownHallSlot];
+    ASSERT_EQ(townHall.level, 3);
+    townHall.state = BuildingState::Upgrading;
+    townHall.workEnd = sandbox::Server::now() + 3600;
+    ASSERT_TRUE(sandbox::finishBuilding(player(), sample::kTownHallSlot));
+    awaitReplies();
+    IBaseDialog* tips = _findDialog("main_level_up_3");
+    ASSERT_NE(tips, nullptr) << "the town hall's fourth level tells what it brings";
+    beginPlay(7);
+    advance(1s);
+    shot("tutorial-over-dialogs-level-tips");
+
+    // The tips' close button takes the tap, and the guide then leads to the heroes.
+    engine::Node* closeButton = tips->getRootNode()->findDescendant("m_pBtnClose");
+    ASSERT_NE(closeButton, nullptr);
+    tapScreen(middleOf(*closeButton));
+    advance(1s);
+    EXPECT_FALSE(_findDialog("main_level_up_3")) << "the tips' close button does not close them under the guide";
+    tapGuided("m_pLayerGuest");
+    EXPECT_TRUE(_findDialog("hero_campsite")) << "the guided hero button opens no camp: " << whereItStands();
+}
+
+} // namespace
