@@ -130,8 +130,27 @@ engine::Widget* TutorialPlay::awaitFocus(std::string_view name, Seconds limit)
                       << whereItStands();
         return nullptr;
     }
-    // The hole may still be moving onto the control as it is scrolled into view.
+    // The hole may still be moving onto the control as the screen below scrolls it into view: the control is taken
+    // once it and the hole have kept their places for a few frames.
     advance(500ms);
+    engine::Rect lastControl;
+    engine::Rect lastHole;
+    int stillFrames = 0;
+    const bool resting = stepUntil(
+        [&] {
+            engine::Widget* focus = focused();
+            if (!focus)
+                return false;
+            const engine::Rect now = onScreen(*focus);
+            const engine::Rect hole = mask()->getFocusRect();
+            stillFrames = now == lastControl && hole == lastHole ? stillFrames + 1 : 0;
+            lastControl = now;
+            lastHole = hole;
+            return stillFrames >= 5;
+        },
+        limit);
+    if (!resting)
+        ADD_FAILURE() << name << " or the hole on it never comes to rest in " << whereItStands();
     return focused();
 }
 
