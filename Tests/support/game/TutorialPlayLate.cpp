@@ -5,6 +5,7 @@
 #include "UI/city/main/CMainUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/dialog/IBaseDialog.h"
+#include "UI/pve/CPveHeroExpeditionUI.h"
 #include "base/SSTimer.h"
 #include "config/league/LeagueConfigManager.h"
 #include "config/league/LeagueWarConfigManager.h"
@@ -201,7 +202,10 @@ void TutorialPlay::playTutorial18()
     tap("m_pBtn");
     awaitReplies();
     beginPlay(18);
-    // A hero first: the march takes none by itself.
+    // A hero first: the march takes none by itself, and the guided stage chooses none of the last fight's team, which
+    // the guide's tap would take off again.
+    ASSERT_TRUE(isOpen<CPveHeroExpeditionUI>());
+    EXPECT_EQ(CPveHeroExpeditionUI::_getDialog()->GetPlayerSelectHeroNum(), 0);
     tapGuided("m_pLayerHero");
     ASSERT_TRUE(stepUntil([this] {
         return mask() && mask()->getFocusWidget() && mask()->getFocusWidget()->getName() == "m_pButtonPull";
