@@ -4,10 +4,13 @@
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/TutorialPlay.h"
 #include "UI/city/main/CMainUI.h"
+#include "data/city/CBuildingDataManager.h"
+#include "data/city/CMainCityBuilding.h"
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialUI.h"
 
 #include <set>
+#include <string>
 
 namespace {
 
@@ -22,6 +25,28 @@ struct TutorialWholeScript : TutorialPlay {
         dock.type = BuildingType::Expedition;
         dock.level = 1;
     }
+
+    /// A picture of the screen that a tutorial played in order leaves the player on.
+    void showAfter(int tutorial) { shot("tutorial-whole-script-after-" + std::to_string(tutorial)); }
+
+    /// The souls wait for the Town Hall's fourth level: the upgrade that the guide sped up ends while the player
+    /// plays on, its news comes first, and the hero's growth waits until the player has closed it.
+    void awaitTheTownHallsNextLevel()
+    {
+        const CMainCityBuilding* townHall = CBuildingDataManager::singleton()->getBuilding(sample::kTownHallSlot);
+        ASSERT_EQ(townHall->getNowStatus(), BuildingState::Upgrading);
+        for (int wait = 0; wait < 60 && townHall->getLevel() < 4; ++wait) {
+            EXPECT_EQ(runner().getCurrentId(), 0) << "a guide runs before the Town Hall's upgrade ends";
+            advance(1min);
+            awaitReplies();
+        }
+        ASSERT_EQ(townHall->getLevel(), 4);
+        ASSERT_TRUE(_findDialog("main_level_up_3"));
+        advance(1s);
+        shot("tutorial-whole-script-town-hall-news");
+        EXPECT_FALSE(mask() && mask()->getFocusWidget()) << "a guide points under the Town Hall's news";
+        tap("m_pBtnClose");
+    }
 };
 
 TEST_F(TutorialWholeScript, ANewPlayerIsLedThroughEveryTutorialAndMeetsNoneAtTheNextLogin)
@@ -34,6 +59,7 @@ TEST_F(TutorialWholeScript, ANewPlayerIsLedThroughEveryTutorialAndMeetsNoneAtThe
     hearOut("tutorial_talk_quests");
     tapGuided("m_pBtnGuest");
     endPlay(1);
+    showAfter(1);
     // The story, behind the clouds, from the province map to the world map and home.
     beginPlay(2);
     hearOut("tutorial_story_realm");
@@ -41,25 +67,53 @@ TEST_F(TutorialWholeScript, ANewPlayerIsLedThroughEveryTutorialAndMeetsNoneAtThe
     hearOut("tutorial_story_march");
     hearOut("tutorial_story_home");
     awaitDone(2, 30s);
+    showAfter(2);
     playTutorial3();
-    // The guides from the first building to the world map's hunt are not played in order yet: the player is given
-    // them done, and comes back.
-    finishOnServer(10);
+    showAfter(3);
+    playTutorial4();
+    showAfter(4);
+    playTutorial5();
+    showAfter(5);
+    playTutorial6();
+    showAfter(6);
+    awaitTheTownHallsNextLevel();
+    playTutorial7();
+    showAfter(7);
+    playTutorial8();
+    showAfter(8);
+    playTutorial9();
+    showAfter(9);
+    // The world map's gathering and hunt are not played in order yet: the player is given them done, and comes back.
+    player().state<sandbox::TutorialsDone>().ids.insert(10);
     logInAgain();
     playTutorial11();
+    showAfter(11);
     playTutorial12();
+    showAfter(12);
     playTutorial13();
+    showAfter(13);
     playTutorial14();
+    showAfter(14);
     playTutorial15();
+    showAfter(15);
     playTutorial16();
+    showAfter(16);
     playTutorial17();
+    showAfter(17);
     playTutorial18();
+    showAfter(18);
     playTutorial20();
+    showAfter(20);
 
     std::set<int> done = player().state<sandbox::TutorialsDone>().ids;
     for (int id = 1; id <= 18; ++id)
         EXPECT_TRUE(done.contains(id)) << id;
     EXPECT_FALSE(done.contains(19)) << "met only after a skip";
+    // Every record the server holds came from the game's own report of a tutorial played, none passed over.
+    std::set<int> played(done);
+    played.erase(10);
+    EXPECT_EQ(reported(0), played);
+    EXPECT_TRUE(reported(1).empty());
 
     logInAgain();
     EXPECT_EQ(runner().getCurrentId(), 0);
