@@ -18,6 +18,7 @@
 #include "UI/pve/CPvePassChapterUI.h"
 #include "app/logic/CGameLogic.h"
 #include "app/screens/BattleLoadingUI.h"
+#include "app/screens/SceneChangeUI.h"
 #include "base/JsonDocument.h"
 #include "base/core/DancerManager.h"
 #include "config/campaign/CMonsterConfig.h"
@@ -34,6 +35,7 @@
 #include "net/messages/map.h"
 #include "net/messages/march.h"
 #include "net/messages/pve.h"
+#include "playback/components/SceneCSBUI.h"
 #include "playback/events/PlaybackEvents.h"
 #include "playback/stage/DancerManagerChannel.h"
 #include "playback/stage/VideoBattleManager.h"
@@ -134,6 +136,22 @@ TEST_F(Playback, AVideoGoesOnWhenTheLoadingScreenIsTappedAway)
     ASSERT_TRUE(runUntil([] { return DancerManagerChannel::singleton()->isSceneFlag(); }));
     BattleLoadingUI::closeUI(false);
     ASSERT_TRUE(playedToTheEnd(1)) << "the video hangs behind a closed loading screen";
+}
+
+TEST_F(Playback, AVideoStartedWhileTheLastOnesCloudsCloseIsNotEndedByThem)
+{
+    video()->playLocalJsonFile("battles/duel.json");
+    ASSERT_TRUE(playedToTheEnd(1)) << "the video hangs";
+    // The result's done button draws the clouds over the video; the next one starts before they have closed.
+    DancerManagerChannel::singleton()->onEvent(kExitVideo, nullptr);
+    step();
+    ASSERT_TRUE(isOpen<SceneChangeUI>());
+    video()->exitPlay();
+    video()->playLocalJsonFile("battles/duel.json");
+    ASSERT_TRUE(runUntil([] { return isOpen<SceneCSBUI>(); }));
+    advance(3s);
+    EXPECT_TRUE(isOpen<SceneCSBUI>()) << "the clouds of the video before ended this one";
+    ASSERT_TRUE(playedToTheEnd(2)) << "the second video hangs";
 }
 
 TEST_F(Playback, ASoftRestartInTheMiddleOfAVideoEndsIt)

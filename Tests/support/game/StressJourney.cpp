@@ -82,6 +82,7 @@
 #include "UI/shop/resource/CIndependentShopListUI.h"
 #include "app/logic/CGameLogic.h"
 #include "app/screens/BattleLoadingUI.h"
+#include "app/screens/SceneChangeUI.h"
 #include "data/expedition/CLaunchExpedition.h"
 #include "data/item/ItemManager.h"
 #include "data/mail/CMailManager.h"
@@ -438,9 +439,9 @@ bool StressJourney::playAVideo()
         std::this_thread::yield();
     }
     if (!isOpen<SceneCSBUI>()) {
-        std::printf("no video scene: logged in %d, online %d, loading screen %d, worker %d, battle %d\n",
+        std::printf("no video scene: logged in %d, online %d, loading screen %d, clouds %d, worker %d, battle %d\n",
                     CGameLogic::singleton()->isActiveState(), player().isOnline(), isOpen<BattleLoadingUI>(),
-                    video.isWorkerRunning(), video.getBattle() != nullptr);
+                    isOpen<SceneChangeUI>(), video.isWorkerRunning(), video.getBattle() != nullptr);
         std::fflush(stdout);
     }
     return isOpen<SceneCSBUI>();

@@ -231,7 +231,14 @@ void DancerManagerChannel::onExitVedioPlay()
         tearDown();
         return;
     }
-    SceneChangeUI::showUI([this] { tearDown(); }, {}, true);
+    // The video goes once the clouds have closed; one started meanwhile is not the one that was left.
+    const uint64_t leaving = VideoBattleManager::singleton()->videoSerial();
+    SceneChangeUI::showUI(
+        [this, leaving] {
+            if (VideoBattleManager::singleton()->videoSerial() == leaving)
+                tearDown();
+        },
+        {}, true);
 }
 
 void DancerManagerChannel::onCreateScene(const CreateScenePayload& read)

@@ -242,6 +242,7 @@ void VideoBattleManager::beginPlayVedio()
     // The old battle must have left its player before the next one is built. A replay plays again on the stage of the
     // video before it.
     endSession(true);
+    ++m_videoSerial;
     m_ownBattleWon.reset();
     // Built outside the queue's lock, which a running fight takes while it queues events.
     auto player = std::make_unique<battle::BattleRecordPlayer>();

@@ -130,6 +130,9 @@ public:
     bool isWorkerParked() const;
     /// Whether a worker is running a battle now.
     bool isWorkerRunning() const;
+    /// A number that changes with every video started, a replay included: what was asked of one video is not done
+    /// to the next.
+    uint64_t videoSerial() const { return m_videoSerial; }
     /// A number that changes with every batch; a report meant for an older batch is dropped (see ShowReport).
     uint64_t batchSerial() const { return m_batchSerial; }
     void onMessageProgressEnd(uint64_t serial);
@@ -171,6 +174,7 @@ private:
 
     /// Counts on across videos, so that a report left from an earlier video is never taken for one of the current.
     std::atomic<uint64_t> m_batchSerial = 0;
+    uint64_t m_videoSerial = 0;
     /// Set while `update` runs an event's handlers, under `m_lock`.
     bool m_dispatching = false;
     uint64_t m_dispatched = 0;
