@@ -4,6 +4,7 @@
 #include "Engine/widgets/TableView.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/SamplePeople.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/chat/ChatCell_Global.h"
@@ -18,6 +19,7 @@
 #include "config/chat/CEmojiConfig.h"
 #include "config/enums/BuildingType.h"
 #include "data/chat/ChatManager.h"
+#include "data/player/PlayerUser.h"
 #include "net/messages/chat.h"
 
 #include <chrono>
@@ -163,6 +165,33 @@ TEST_F(ChatConversation, ATapOnARowOpensAConversationThatSendsAndHearsTheAnswer)
     tap("m_pBtnClose");
     advance(100ms);
     EXPECT_TRUE(isOpen<ChatMainUI>()) << "the chat comes back on its world tab";
+}
+
+// Each line of a conversation bears the VIP level of whoever wrote it: the player's own lines his, the peer's his.
+TEST_F(ChatConversation, TheOwnLinesOfAConversationBearThePlayersVipLevelAndNotThePeers)
+{
+    const int64_t own = GetMainPlayer()->getValue(AttributeNumber::VipLevel);
+    ASSERT_GT(own, 0);
+    ASSERT_NE(sandbox::samplePerson(kOsric)->vipLevel, own) << "a peer of another level";
+    talkToOsric();
+    typeInto("m_pEditBoxChat", "Hi Osric, any timber left?");
+    awaitReplies();
+    advance(3500ms);
+    awaitReplies();
+    advance(100ms);
+    const auto badge = [](const ChatCell_Global* row) {
+        const engine::Node* const text = row->findDescendant("m_pTextVip");
+        return text && text->isVisible() ? textOf(text) : std::string();
+    };
+    const auto& list = control<engine::ListView>("m_pListViewAll");
+    const ChatCell_Global* mine = nullptr;
+    for (int i = 0; i < list.getItemCount(); ++i) {
+        if (const auto* const row = list.getItem<ChatCell_Global>(i); row && row->getSenderId() != kOsric)
+            mine = row;
+    }
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(badge(mine), "VIP " + std::to_string(own)) << "as beside his portrait on the main screen";
+    shot("chat-two-person-vip");
 }
 
 TEST_F(ChatConversation, APushedAnswerRaisesTheBadgesAndComesBackAfterARestart)

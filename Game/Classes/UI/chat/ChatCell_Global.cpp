@@ -234,8 +234,10 @@ void ChatCell_Global::initData(const ChatHistory& message)
         initName(message);
     initTimeString(message);
 
+    // The peer's line in a conversation bears the VIP level that his contact holds now; the player's own lines
+    // bear his own, which they carry, and never the peer's.
     int vipLevel = message.cVipLevel;
-    if (m_contactId != 0) {
+    if (m_contactId != 0 && !isOwn(message)) {
         if (const ContactInfo* const contact = ChatManager::getInstance()->getContactInfo(m_contactId))
             vipLevel = contact->vipLevel;
     }
