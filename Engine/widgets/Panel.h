@@ -20,6 +20,8 @@ public:
     void setBackgroundPicture(const std::string& picture);
     /// The background picture's part, made on first use.
     WidgetPicture* getBackground();
+    /// Whether the panel draws a colour or a picture behind its children, and so shows its edges.
+    bool hasBackground() const { return m_background || m_backgroundColor.a > 0; }
 
     bool isClippingEnabled() const override { return m_clipping; }
     void setClippingEnabled(bool clipping) { m_clipping = clipping; }

@@ -6,12 +6,14 @@
 #include "Engine/render/Sprite.h"
 #include "Engine/scene/Director.h"
 #include "Engine/widgets/ImageView.h"
+#include "Engine/widgets/Panel.h"
 #include "Engine/widgets/ScrollView.h"
 #include "Engine/widgets/TableView.h"
 #include "Engine/widgets/Text.h"
 #include "UI/framework/TextStyling.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/dialog/CUIDialogManager.h"
+#include "UI/framework/dialog/IBaseDialog.h"
 #include "UI/framework/messagebox/CMessageBoxConfirm.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "UI/framework/reader/LayoutTexts.h"
@@ -49,6 +51,8 @@ constexpr const char* kShowMaskKey = "showmask";
 constexpr const char* kPointerName = "pointer";
 constexpr float kNextButtonMargin = 16;
 constexpr float kNextButtonStep = 4;
+/// How often a shown skip button looks again at what it hides.
+constexpr uint32_t kNextButtonRecheckMs = 500;
 /// Hiding a point of the hole or of the guide's words costs as much as hiding this many points of anything else.
 constexpr float kForbiddenWeight = 1000;
 /// A picture that is neither read nor tapped matters less than a text or a control.
@@ -74,52 +78,154 @@ float overlapArea(const Rect& one, const Rect& other)
     return width > 0 && height > 0 ? width * height : 0;
 }
 
-/// A text with words, or a control that takes touches.
-bool isRead(const Node& node)
-{
-    if (const auto* text = dynamic_cast<const Text*>(&node))
-        return !text->getString().empty();
-    const auto* widget = dynamic_cast<const Widget*>(&node);
-    return widget && widget->isTouchEnabled();
-}
-
 /// What the skip button keeps off, in the mask's space.
 struct Covered {
-    /// Texts and touchable controls.
-    std::vector<Rect> read;
-    /// The other pictures, which matter less.
+    /// Texts with words.
+    std::vector<Rect> texts;
+    /// Controls that take touches.
+    std::vector<Rect> controls;
+    /// The other pictures, and the controls of screens that a screen above keeps from touches: they matter less.
     std::vector<Rect> pictures;
-    /// The panels of dialogs, larger than what is read but smaller than the screen: the button lies wholly inside
-    /// one or wholly outside it, never over its edge.
+    /// The framed panels of dialogs, smaller than the screen and larger than the button, that stand still on it:
+    /// the button lies wholly inside one or wholly outside it, never over its edge.
     std::vector<Rect> panels;
 };
 
-/// Collects the boxes under `node` that the skip button keeps off, leaving out the mask and what spans the screen
-/// (grounds, backdrops, the city itself). Without `into.pictures`, pictures and panels are not gathered.
-void collectCovered(Node& node, const CTutorialUI& mask, const Node* skipped, float largest, float screenArea,
-                    std::vector<Rect>& read, Covered* into = nullptr)
+bool liesWithin(const Rect& inner, const Rect& outer)
+{
+    return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
+           inner.maxY() <= outer.maxY();
+}
+
+struct Sizes {
+    /// A text, control or picture larger than this is a ground or a backdrop, and is passed over.
+    float largest = 0;
+    float screen = 0;
+    /// A framed panel smaller than this is passed over: the button could never lie inside it.
+    float smallestPanel = 0;
+};
+
+/// Collects the boxes under `node` that the skip button keeps off, leaving out the mask, `skipped` and what spans the
+/// screen (grounds, backdrops, the city itself).
+void collectCovered(Node& node, const CTutorialUI& mask, const Node* skipped, const Sizes& sizes, Covered& into,
+                    bool scrolled = false)
 {
     if (&node == &mask || &node == skipped || !node.isVisible())
         return;
-    const bool isText = dynamic_cast<const Text*>(&node) != nullptr;
-    const bool reads = isRead(node);
-    const bool picture = !reads && dynamic_cast<const ImageView*>(&node);
-    const bool panel = !reads && !isText && dynamic_cast<const Widget*>(&node);
-    if (reads || picture || panel) {
+    const auto* text = dynamic_cast<const Text*>(&node);
+    const auto* widget = dynamic_cast<const Widget*>(&node);
+    const bool words = text && !text->getString().empty();
+    const bool touched = !text && widget && widget->isTouchEnabled();
+    const bool picture = !words && !touched && dynamic_cast<const ImageView*>(&node);
+    const bool panel = !text && !touched && !picture && widget;
+    if (words || touched || picture || panel) {
         bool shown = false;
         const Rect box = mask.getRect(&node, shown);
         const float area = box.size.width * box.size.height;
-        if (area <= largest) {
-            if (reads || (picture && !into))
-                read.push_back(box);
+        if (area <= sizes.largest) {
+            if (words)
+                into.texts.push_back(box);
+            else if (touched)
+                into.controls.push_back(box);
             else if (picture)
-                into->pictures.push_back(box);
-        } else if (into && area < screenArea * kPanelShare) {
-            into->panels.push_back(box);
+                into.pictures.push_back(box);
+            else if (const auto* framed = dynamic_cast<const Panel*>(&node);
+                     framed && framed->hasBackground() && area >= sizes.smallestPanel && !scrolled &&
+                     liesWithin(box, Rect({0, 0}, mask.getContentSize())))
+                into.panels.push_back(box);
+        } else if (panel && area < sizes.screen * kPanelShare) {
+            into.panels.push_back(box);
         }
     }
+    // What a scroll view moves (the city's ground, a list's cells) has no edges that the button must respect.
+    scrolled = scrolled || dynamic_cast<const ScrollView*>(&node);
     for (const Ref<Node>& child : node.getChildren())
-        collectCovered(*child, mask, skipped, largest, screenArea, read, into);
+        collectCovered(*child, mask, skipped, sizes, into, scrolled);
+}
+
+/// Collects what the skip button keeps off, screen by screen from the lowest: what a higher screen's panel hides
+/// wholly is not seen, and a screen under a dialog that takes every touch shows its controls but lets none be tapped.
+void collectScreens(const CTutorialUI& mask, const Node* overlay, const Sizes& sizes, Covered& into)
+{
+    Node* scene = Director::instance().getRunningScene();
+    if (!scene)
+        return;
+    const auto screen = [&](Node& root) {
+        Covered own;
+        collectCovered(root, mask, overlay, sizes, own);
+        for (std::vector<Rect>* parts : {&into.texts, &into.controls, &into.pictures, &into.panels})
+            std::erase_if(*parts, [&](const Rect& part) {
+                return std::ranges::any_of(own.panels, [&](const Rect& panel) { return liesWithin(part, panel); });
+            });
+        const auto* dialog = dynamic_cast<const IBaseDialog*>(&root);
+        if (dialog && root.isVisible() && !dialog->isTouchTransparent() && &root != &mask && &root != overlay) {
+            into.pictures.insert(into.pictures.end(), into.controls.begin(), into.controls.end());
+            into.controls.clear();
+        }
+        into.texts.insert(into.texts.end(), own.texts.begin(), own.texts.end());
+        into.controls.insert(into.controls.end(), own.controls.begin(), own.controls.end());
+        into.pictures.insert(into.pictures.end(), own.pictures.begin(), own.pictures.end());
+        into.panels.insert(into.panels.end(), own.panels.begin(), own.panels.end());
+    };
+    Node* mainLayer = UIManager::singleton()->getMainLayer();
+    for (const Ref<Node>& layer : scene->getChildren()) {
+        if (layer.get() != mainLayer) {
+            screen(*layer);
+            continue;
+        }
+        if (!layer->isVisible())
+            continue;
+        for (const Ref<Node>& dialog : layer->getChildren())
+            screen(*dialog);
+    }
+}
+
+/// What the skip button of a given size would hide, wherever it stood.
+struct NextButtonRoom {
+    Size size;
+    /// The hole and the guide's words and figure: hiding them costs most.
+    std::vector<Rect> forbidden;
+    Covered covered;
+
+    /// What the button hides with its centre at `place`, weighed.
+    float cost(Vec2 place) const
+    {
+        const Rect box(place - Vec2(size.width / 2, size.height / 2), size);
+        float hidden = 0;
+        for (const Rect& part : forbidden)
+            hidden += kForbiddenWeight * overlapArea(box, part);
+        for (const std::vector<Rect>* parts : {&covered.texts, &covered.controls})
+            for (const Rect& part : *parts)
+                hidden += overlapArea(box, part);
+        for (const Rect& part : covered.pictures)
+            hidden += kPictureWeight * overlapArea(box, part);
+        // Over a panel's edge, the part on the wrong side counts as much as a control hidden.
+        for (const Rect& part : covered.panels) {
+            const float inside = overlapArea(box, part);
+            hidden += std::min(inside, size.width * size.height - inside);
+        }
+        return hidden;
+    }
+};
+
+NextButtonRoom measureRoom(const CTutorialUI& mask, Size size)
+{
+    NextButtonRoom room;
+    room.size = size;
+    if (mask.getFocusWidget())
+        room.forbidden.push_back(mask.getFocusRect());
+    const Size screen = mask.getContentSize();
+    const float screenArea = screen.width * screen.height;
+    const Sizes sizes{.largest = screenArea / 3, .screen = screenArea, .smallestPanel = size.width * size.height};
+    CTutorialOverlay* overlay = CTutorialOverlay::_getDialog();
+    collectScreens(mask, overlay, sizes, room.covered);
+    if (overlay) {
+        Covered guide;
+        collectCovered(*overlay, mask, nullptr, sizes, guide);
+        for (const std::vector<Rect>* parts : {&guide.texts, &guide.controls, &guide.pictures})
+            room.forbidden.insert(room.forbidden.end(), parts->begin(), parts->end());
+    }
+    return room;
 }
 
 /// Keeps an effect layout among the nodes of its control's dialog, so that it moves and closes with that dialog, but
@@ -459,6 +565,7 @@ void CTutorialUI::initControls()
     scheduleFrameEnd(kFollowKey, [this] {
         updateTouchNodePosition();
         keepNextButtonOffTheGuide();
+        keepNextButtonOffTheScreens();
     });
 }
 
@@ -472,6 +579,22 @@ void CTutorialUI::keepNextButtonOffTheGuide()
     const Vec2 from = m_pNextButton->convertToWorldSpace({0, 0});
     const Vec2 to = m_pNextButton->convertToWorldSpace({size.width, size.height});
     if (overlay->hasPartOver(Rect(from, Size(to.x - from.x, to.y - from.y))))
+        placeNextButton();
+}
+
+void CTutorialUI::keepNextButtonOffTheScreens()
+{
+    if (!m_pNextButton || !m_pNextButton->isVisible())
+        return;
+    // The screens below change while the button stands (a building's tip comes and takes touches, a list fills):
+    // now and then it looks whether it hides more than where it was put, and finds a new place if so.
+    const uint32_t now = SSTimer::getTimeCountMS();
+    if (now - m_nextButtonCheckedAt < kNextButtonRecheckMs)
+        return;
+    m_nextButtonCheckedAt = now;
+    bool shown = false;
+    const Rect box = getRect(m_pNextButton, shown);
+    if (measureRoom(*this, box.size).cost(box.center()) > m_nextButtonCost + 1)
         placeNextButton();
 }
 
@@ -555,14 +678,17 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
     while (holder->getParent() && holder->getParent() != mainLayer)
         holder = holder->getParent();
     if (holder->getParent() == mainLayer) {
-        const float largest = screen.size.width * screen.size.height / 3;
+        const float area = screen.size.width * screen.size.height;
+        const Sizes sizes{.largest = area / 3, .screen = area, .smallestPanel = area};
+        Covered covered;
         bool over = false;
         for (const Ref<Node>& dialog : mainLayer->getChildren()) {
             if (over)
-                collectCovered(*dialog, *this, CTutorialOverlay::_getDialog(), largest,
-                               screen.size.width * screen.size.height, above);
+                collectCovered(*dialog, *this, CTutorialOverlay::_getDialog(), sizes, covered);
             over = over || dialog.get() == holder;
         }
+        for (const std::vector<Rect>* parts : {&covered.texts, &covered.controls, &covered.pictures})
+            above.insert(above.end(), parts->begin(), parts->end());
     }
     const auto fits = [&](const Rect& box, bool looked) {
         if (box.minX() < 0 || box.minY() < 0 || box.maxX() > screen.maxX() || box.maxY() > screen.maxY())
@@ -610,34 +736,10 @@ void CTutorialUI::placeNextButton()
     const Size screen = getContentSize();
     const float margin = kNextButtonMargin;
 
-    std::vector<Rect> forbidden;
-    if (m_pFocusWidget)
-        forbidden.push_back(m_focusRect);
-    Covered covered;
-    const float largest = screen.width * screen.height / 3;
-    const float screenArea = screen.width * screen.height;
-    CTutorialOverlay* overlay = CTutorialOverlay::_getDialog();
-    if (Node* scene = Director::instance().getRunningScene())
-        collectCovered(*scene, *this, overlay, largest, screenArea, covered.read, &covered);
-    if (overlay)
-        collectCovered(*overlay, *this, nullptr, largest, screenArea, forbidden);
-
-    const auto cost = [&](Vec2 place) {
-        const Rect box(place - Vec2(size.width / 2, size.height / 2), size);
-        float hidden = 0;
-        for (const Rect& part : forbidden)
-            hidden += kForbiddenWeight * overlapArea(box, part);
-        for (const Rect& part : covered.read)
-            hidden += overlapArea(box, part);
-        for (const Rect& part : covered.pictures)
-            hidden += kPictureWeight * overlapArea(box, part);
-        // Over a panel's edge, the part on the wrong side counts as much as a control hidden.
-        for (const Rect& part : covered.panels) {
-            const float inside = overlapArea(box, part);
-            hidden += std::min(inside, size.width * size.height - inside);
-        }
-        return hidden;
-    };
+    const NextButtonRoom room = measureRoom(*this, size);
+    const auto cost = [&](Vec2 place) { return room.cost(place); };
+    const std::vector<Rect>& forbidden = room.forbidden;
+    const Covered& covered = room.covered;
     const float columns[] = {screen.width - margin - size.width / 2, margin + size.width / 2, screen.width / 2};
 
     // The free room nearest home: in each column, the gaps between the texts and controls that the button would
@@ -653,7 +755,7 @@ void CTutorialUI::placeNextButton()
         std::vector<std::pair<float, float>> taken;
         const float left = x - size.width / 2;
         const float right = x + size.width / 2;
-        for (const std::vector<Rect>* parts : {&forbidden, &covered.read})
+        for (const std::vector<Rect>* parts : {&forbidden, &covered.texts, &covered.controls})
             for (const Rect& part : *parts)
                 if (part.maxX() > left && part.minX() < right)
                     taken.emplace_back(part.minY(), part.maxY());
@@ -672,7 +774,9 @@ void CTutorialUI::placeNextButton()
         std::ranges::sort(taken);
         float low = margin;
         taken.emplace_back(screen.height - margin, screen.height - margin);
-        for (const auto& [from, to] : taken) {
+        for (const auto& [bottom, to] : taken) {
+            // What stands above the screen's top leaves no room beyond it.
+            const float from = std::min(bottom, screen.height - margin);
             if (from - low >= size.height) {
                 const Vec2 place(x, std::clamp(home.y, low + size.height / 2, from - size.height / 2));
                 const float hidden = cost(place);
@@ -701,6 +805,8 @@ void CTutorialUI::placeNextButton()
             }
         }
     }
+    m_nextButtonCost = cost(*best);
+    m_nextButtonCheckedAt = SSTimer::getTimeCountMS();
     const Vec2 anchor = m_pNextButton->getAnchorPoint();
     const Size own = m_pNextButton->getContentSize();
     const Vec2 local = m_pNextButton->getParent()->convertToNodeSpace(convertToWorldSpace(*best));

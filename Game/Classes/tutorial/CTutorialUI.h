@@ -71,6 +71,8 @@ public:
     void placeNextButton();
     /// Moves a shown skip button that lies over the guide's words or figure, which may have come after it.
     void keepNextButtonOffTheGuide();
+    /// Moves a shown skip button that has come to hide more of the screens below than where it was put.
+    void keepNextButtonOffTheScreens();
     void setTouchEnabled(bool on) override;
     /// Draws the mask, then an effect layout that lies in its control's dialog, so that the darkening leaves it bright.
     void visit(engine::Renderer& renderer, const engine::Mat4& parentToWorld) override;
@@ -143,6 +145,9 @@ private:
     engine::Widget* m_pNextButton = nullptr;
     /// The centre that the layout gives the skip button, in the mask's space: its first choice.
     std::optional<engine::Vec2> m_nextButtonHome;
+    /// What the skip button hid where it was last put, and when that was last looked at.
+    float m_nextButtonCost = 0;
+    uint32_t m_nextButtonCheckedAt = 0;
     uint32_t m_openTime = 0;
     engine::Vec2 m_effectOffset;
 };

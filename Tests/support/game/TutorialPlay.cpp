@@ -1,8 +1,12 @@
 #include "Tests/support/game/TutorialPlay.h"
 
+#include "Engine/widgets/Panel.h"
+#include "Engine/widgets/ScrollView.h"
 #include "Engine/widgets/Text.h"
 #include "Sandbox/server/features/Campaign.h"
 #include "Sandbox/server/features/Tutorial.h"
+#include "UI/framework/UIManager.h"
+#include "UI/framework/dialog/IBaseDialog.h"
 #include "app/logic/CGameLogic.h"
 #include "net/messages/tutorial.h"
 #include "tutorial/CTutorialManager.h"
@@ -164,7 +168,19 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
     const float area = screen.width * screen.height;
     EXPECT_TRUE(standsInside(box, {{0, 0}, screen})) << where;
     EXPECT_TRUE(standApart(box, mask()->getFocusRect())) << "the skip button covers the hole " << where;
-    const auto visit = [&](const auto& self, const engine::Node& node) -> void {
+
+    // What each screen shows, from the lowest: its texts and controls, and the framed panels that the button may lie
+    // in but not across.
+    struct Part {
+        std::string name;
+        engine::Rect box;
+        bool control = false;
+        size_t screen = 0;
+    };
+    std::vector<Part> read;
+    std::vector<Part> panels;
+    size_t lastBlocking = 0;
+    const auto visit = [&](const auto& self, const engine::Node& node, size_t index, bool scrolled) -> void {
         if (!node.isVisible() || &node == mask() || &node == overlay())
             return;
         const auto* text = dynamic_cast<const engine::Text*>(&node);
@@ -172,18 +188,53 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
         if (text || widget) {
             const engine::Rect part = onScreen(node);
             const float size = part.size.width * part.size.height;
-            const bool read = text ? !text->getString().empty() : widget->isTouchEnabled();
-            if (read && size < area / 3) {
-                EXPECT_TRUE(standApart(box, part)) << "the skip button covers " << node.getName() << " " << where;
-            } else if (!text && size > area / 3 && size < area * 0.9f) {
-                EXPECT_TRUE(standApart(box, part) || standsInside(box, part))
-                    << "the skip button lies over the edge of " << node.getName() << " " << where;
-            }
+            const bool words = text && !text->getString().empty();
+            const bool touched = !text && widget->isTouchEnabled();
+            const auto* panel = dynamic_cast<const engine::Panel*>(&node);
+            const float buttonArea = box.size.width * box.size.height;
+            if ((words || touched) && size < area / 3)
+                read.push_back({node.getName(), part, touched, index});
+            else if (!text && !touched && size < area * 0.9f &&
+                     (size > area / 3 || (panel && panel->hasBackground() && size >= buttonArea && !scrolled &&
+                                          standsInside(part, {{0, 0}, screen}))))
+                panels.push_back({node.getName(), part, false, index});
         }
+        // The city's ground and a list's cells move: their edges are not a panel's.
+        scrolled = scrolled || dynamic_cast<const engine::ScrollView*>(&node);
         for (const auto& child : node.getChildren())
-            self(self, *child);
+            self(self, *child, index, scrolled);
     };
-    visit(visit, *scene());
+    const engine::Node* mainLayer = UIManager::singleton()->getMainLayer();
+    size_t index = 0;
+    for (const auto& layer : scene()->getChildren()) {
+        if (layer.get() != mainLayer) {
+            visit(visit, *layer, ++index, false);
+            continue;
+        }
+        for (const auto& dialog : layer->getChildren()) {
+            visit(visit, *dialog, ++index, false);
+            const auto* shown = dynamic_cast<const IBaseDialog*>(dialog.get());
+            if (layer->isVisible() && shown && dialog->isVisible() && !shown->isTouchTransparent() &&
+                dialog.get() != mask() && dialog.get() != overlay())
+                lastBlocking = index;
+        }
+    }
+    const auto hidden = [&](const Part& part) {
+        return std::ranges::any_of(
+            panels, [&](const Part& panel) { return panel.screen > part.screen && standsInside(part.box, panel.box); });
+    };
+    for (const Part& part : read) {
+        // A dialog that takes every touch leaves the controls of the screens below it to be seen, not tapped.
+        if (hidden(part) || (part.control && part.screen < lastBlocking))
+            continue;
+        EXPECT_TRUE(standApart(box, part.box)) << "the skip button covers " << part.name << " " << where;
+    }
+    for (const Part& panel : panels) {
+        if (!hidden(panel)) {
+            EXPECT_TRUE(standApart(box, panel.box) || standsInside(box, panel.box))
+                << "the skip button lies over the edge of " << panel.name << " " << where;
+        }
+    }
 }
 
 void TutorialPlay::tapGuided(std::string_view name, Seconds limit)

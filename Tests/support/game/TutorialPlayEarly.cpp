@@ -134,6 +134,7 @@ void TutorialPlay::playTutorial5()
     tapGuided("button");
     ASSERT_TRUE(_findDialog("props_accelerate")) << whereItStands();
     shot("tutorial-5-speed-up");
+    expectSkipButtonClear("on the speed-up");
     const int64_t before = townHall->getBuildingRemainTime();
     tapGuided("m_pBtnTrue");
     awaitReplies();

@@ -23,6 +23,7 @@ void TutorialPlay::playTutorial9()
     shot("tutorial-9-stage");
     tapGuided("m_pBtn");
     shot("tutorial-9-dispatch");
+    expectSkipButtonClear("on the dispatch");
     tapGuided("m_pLayerHero");
     tapGuided("m_pButtonPull");
     awaitReplies();
