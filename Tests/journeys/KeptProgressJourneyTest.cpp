@@ -4,6 +4,7 @@
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Sandbox/server/features/Traps.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/building/CNewBuildingDetail.h"
@@ -327,6 +328,8 @@ TEST(KeptState, ANewcomerWhomTheTutorialGuidesStartsWhereItsGuidesBeginOnce)
         EXPECT_EQ(city.buildings.at(kWallSlot).level, 3);
         EXPECT_EQ(city.buildings.at(kInfantryCampSlot).type, BuildingType::WalkTroops);
         EXPECT_TRUE(newcomer.state<sandbox::Campaign>().stars.empty()) << "no stage is won yet";
+        EXPECT_TRUE(newcomer.state<sandbox::Traps>().stock.empty()) << "the trap works' guide leads to the first";
+        EXPECT_EQ(newcomer.state<sandbox::Traps>().jobCount, 0);
         const HeroInfo& aldric = newcomer.state<sandbox::Heroes>().owned.at(kHeroAldric);
         EXPECT_EQ(aldric.skillLevel, 1);
         EXPECT_EQ(aldric.souls[1].soulID, 0);
@@ -343,4 +346,5 @@ TEST(KeptState, ANewcomerWhomTheTutorialGuidesStartsWhereItsGuidesBeginOnce)
     EXPECT_EQ(unguided.player(7).state<sandbox::Campaign>().stars, sandbox::Campaign().stars)
         << "without the tutorial a new account is the sample player";
     EXPECT_EQ(unguided.player(7).state<sandbox::City>().highestArea, 0);
+    EXPECT_FALSE(unguided.player(7).state<sandbox::Traps>().stock.empty());
 }

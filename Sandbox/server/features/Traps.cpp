@@ -8,6 +8,7 @@
 #include "Sandbox/server/features/Economy.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Sandbox/server/features/Traps.h"
 #include "config/city/CBuildingFunctionConfig.h"
 #include "config/city/CTrapConfigManager.h"
 #include "config/item/ItemConfig.h"
@@ -19,16 +20,6 @@ namespace sandbox {
 namespace {
 
 constexpr int kMostPerRequest = 99'999;
-
-struct Traps {
-    std::map<int, int> stock = {{1, 40}, {2, 12}};
-    /// 0 without a job.
-    int jobTrapId = 0;
-    int jobCount = 0;
-    int64_t jobEnd = 0;
-
-    void fields(auto& io) { io(kept(stock), jobTrapId, jobCount, jobEnd); }
-};
 
 Traps& trapsOf(Player& player)
 {

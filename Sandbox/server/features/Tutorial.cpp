@@ -5,6 +5,7 @@
 #include "Sandbox/server/features/Campaign.h"
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Heroes.h"
+#include "Sandbox/server/features/Traps.h"
 #include "net/messages/tutorial.h"
 
 namespace sandbox {
@@ -53,6 +54,12 @@ void startAsGuidedNewcomer(Player& player)
     }
     if (auto second = heroes.find(kSecondHero); second != heroes.end())
         second->second.souls[0].soulID = 0;
+    // The wall holds no traps yet, and none are being made: the trap works' guide leads to the first.
+    Traps& traps = player.state<Traps>();
+    traps.stock.clear();
+    traps.jobTrapId = 0;
+    traps.jobCount = 0;
+    traps.jobEnd = 0;
     // No stage of the campaign is fought until the campaign's guide leads to the first.
     Campaign& campaign = player.state<Campaign>();
     campaign.attackCounts.clear();

@@ -16,8 +16,10 @@
 #include "data/hero/HeroDataManager.h"
 #include "data/player/PlayerUser.h"
 #include "data/science/CScienceManager.h"
+#include "data/troops/CTrapManager.h"
 #include "net/messages/city.h"
 #include "net/messages/hero.h"
+#include "net/messages/traps.h"
 #include "net/messages/wishPool.h"
 #include "playback/components/SceneCSBUI.h"
 #include "playback/stage/DancerManagerChannel.h"
@@ -279,7 +281,21 @@ void TutorialPlay::playTutorial8()
     EXPECT_EQ(CScienceManager::singleton()->getAllScienceInfo()->currentId, kNextStudy);
     ASSERT_TRUE(stepUntil([] { return !_findDialog("science_school_1") && !_findDialog("props_accelerate"); }));
 
-    // The trap works are passed over, since the player holds traps; the wishing pool's first wish.
+    // The trap works, since the wall holds no traps yet: the first are made there.
+    ASSERT_EQ(CTrapManager::singleton()->getAllTrapNum(), 0);
+    tapGuided("m_pLayerBuilding");
+    EXPECT_EQ(city().getSelectedBuilding(), sample::kTrapWorksSlot);
+    tapGuided("button");
+    ASSERT_TRUE(_findDialog("trap_list_2")) << whereItStands();
+    shot("tutorial-8-traps");
+    expectSkipButtonClear("on the trap works");
+    tapGuided("m_pBtnBuild");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_TRAP_BUILD>(), 1U);
+    EXPECT_GE(CTrapManager::singleton()->getNowCreateNum(), 1);
+    EXPECT_TRUE(stepUntil([] { return !_findDialog("trap_list_2"); })) << "the guide closes the trap works";
+
+    // The wishing pool's first wish.
     tapGuided("m_pLayerBuilding");
     EXPECT_EQ(city().getSelectedBuilding(), sample::kPoolSlot);
     tapGuided("button");
