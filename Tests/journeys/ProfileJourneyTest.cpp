@@ -549,6 +549,43 @@ TEST_F(Profile, TheKillRankingsOwnRowCountsTheSoldiersHisFightsKilled)
     }
     ASSERT_GT(reported, 0) << "the hunt killed some of the monster's soldiers";
     EXPECT_EQ(ownKills(), reported);
+    for (int press = 0; press < 3 && !isShown("m_pLayerHead"); ++press) {
+        pressBack();
+        settle();
+    }
+    openProfile();
+    EXPECT_EQ(textOf("m_pTextAttrValue_6"), FormatThousandsSeparator(reported)) << "his own profile's troops defeated";
+    CRoleUI::closeUI();
+    settle();
+}
+
+// A sample lord's card says he defeated as many enemy troops as the kill ranking's row of him counts.
+TEST_F(Profile, ALordsCardAndTheKillRankingCountTheSameTroopsDefeated)
+{
+    tap("m_pBtnOptions");
+    advance(1s);
+    tap("m_pLayerPagRanking");
+    RankUI::closeUI();
+    settle();
+    tap("m_pPanelKill");
+    awaitReplies();
+    ASSERT_TRUE(isOpen<RankUI>());
+    std::map<uint64_t, int64_t> ranked;
+    for (const ClientRankInfo& row : RankUI::_getDialog()->getEntries())
+        ranked[row.id] = row.value;
+    RankUI::closeUI();
+    settle();
+    for (const uint64_t lord : {uint64_t{5'002}, uint64_t{90'001}}) {
+        SCOPED_TRACE(lord);
+        ASSERT_TRUE(ranked.contains(lord)) << "a lord of the kill ranking";
+        CUserManager::singleton()->requestPlayerInfo(static_cast<int64_t>(lord), 1);
+        awaitReplies();
+        ASSERT_TRUE(isOpen<CRoleOther>());
+        EXPECT_EQ(textOf("m_pTextAttrValue_6"), FormatThousandsSeparator(ranked.at(lord)));
+        shot("lord-card-troops-defeated-" + std::to_string(lord));
+        CRoleOther::closeUI();
+        settle();
+    }
 }
 
 namespace {

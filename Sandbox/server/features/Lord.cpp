@@ -101,6 +101,8 @@ void sendOwnDetail(Player& player, const CMSG_GET_MYSELF_EXTRA_ATTRIBUTE&)
     values[7] = count(record.attacksWon);
     values[8] = count(record.attacksLost);
     values[11] = shareWon(values[7] + values[9], values[8] + values[10]);
+    // The enemy soldiers his fights killed, as the kill ranking's own row counts them.
+    values[12] = count(record.soldiersKilled);
     values[17] = count(record.scoutings);
     values[18] = count(record.monstersSlain);
     values[19] = count(record.resourcesGathered);
@@ -130,6 +132,8 @@ void sendOtherDetail(Player& player, const CMSG_GET_OTHER_EXTRA_ATTRIBUTE& reque
     for (size_t number = 4; number <= 13; ++number)
         other.details[number] = static_cast<int32_t>((lord->id % 50 + number * 7) * (number % 3 + 1));
     other.details[9] = shareWon(other.details[5] + other.details[7], other.details[6] + other.details[8]);
+    // The card's troops defeated are the kill ranking's.
+    other.details[10] = static_cast<int32_t>(std::clamp<int64_t>(sampleTroopsDefeated(*lord), 0, INT32_MAX));
     other.details[14] = static_cast<int32_t>(lord->dominionId);
     other.details[15] = static_cast<int32_t>(lord->placeId);
     other.details[16] = static_cast<int32_t>(lord->leagueBanner);

@@ -34,7 +34,7 @@ int64_t figure(RankType type, const SampleLord& lord)
 {
     switch (type) {
     case RankType::Kill:
-        return lord.power / 7;
+        return sampleTroopsDefeated(lord);
     case RankType::CityLevel:
         return lord.townHall != 0 ? lord.townHall : 2 + lord.power % 23;
     case RankType::LordLevel:
@@ -101,6 +101,11 @@ RankInfo ownLordEntry(Player& player, RankType type)
 }
 
 } // namespace
+
+int64_t sampleTroopsDefeated(const SampleLord& lord)
+{
+    return lord.power / 7;
+}
 
 std::vector<SampleLord> sampleLords(Player& player)
 {

@@ -30,6 +30,9 @@ struct SampleLord {
 };
 
 std::vector<SampleLord> sampleLords(Player& player);
+/// The enemy troops that a sample lord has defeated, as his card and the kill ranking both show them; made up from
+/// his power, since the sample keeps no record of his fights.
+int64_t sampleTroopsDefeated(const SampleLord& lord);
 /// Null for a lord whom the sample does not have.
 const SampleLord* findSampleLord(const std::vector<SampleLord>& lords, uint64_t id);
 
