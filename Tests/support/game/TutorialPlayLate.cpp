@@ -138,10 +138,12 @@ void TutorialPlay::playTutorial14()
     tapGuided("m_pBtnItemuse");
     ASSERT_TRUE(_findDialog("itemuselist"));
     shot("tutorial-14-count-list");
+    // The bag may have gained food while the guide led there: the hunt's spoils come home with its march.
+    const int64_t before = ItemManager::singleton()->getItemCount(kFood);
     tapGuided("m_pBtnItemcheck");
     awaitReplies();
     endPlay(14);
-    EXPECT_EQ(ItemManager::singleton()->getItemCount(kFood), held - 1);
+    EXPECT_EQ(ItemManager::singleton()->getItemCount(kFood), before - 1);
     EXPECT_FALSE(_findDialog("bag"));
     EXPECT_FALSE(_findDialog("itemuselist"));
 }
@@ -211,9 +213,10 @@ void TutorialPlay::playTutorial18()
         return mask() && mask()->getFocusWidget() && mask()->getFocusWidget()->getName() == "m_pButtonPull";
     }));
     shot("tutorial-18-march");
+    const int watched = results;
     tap("m_pButtonPull");
     // The guide is over once the battle has been watched and its result left.
-    ASSERT_TRUE(playedToTheEnd(1)) << "the video hangs";
+    ASSERT_TRUE(playedToTheEnd(watched + 1)) << "the video hangs";
     advance(5s);
     ASSERT_TRUE(isShown("m_pButton_1"));
     EXPECT_FALSE(mask()) << "the result is the player's to leave";

@@ -25,11 +25,13 @@ void TutorialPlay::playTutorial9()
     shot("tutorial-9-dispatch");
     expectSkipButtonClear("on the dispatch");
     tapGuided("m_pLayerHero");
+    // The videos a player in order has already watched count too: this one is the next.
+    const int watched = results;
     tapGuided("m_pButtonPull");
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_PVE_FIGHT_REQUEST>().stageId, 10101);
     EXPECT_THAT(server.last<CMSG_PVE_FIGHT_REQUEST>().heroIds, testing::ElementsAre(1001U));
-    ASSERT_TRUE(playedToTheEnd(1)) << "the video hangs";
+    ASSERT_TRUE(playedToTheEnd(watched + 1)) << "the video hangs";
     advance(5s);
     shot("tutorial-9-result");
     ASSERT_TRUE(isShown("m_pButton_1")) << whereItStands();
