@@ -184,10 +184,11 @@ void fight(Player& player, const CMSG_PVE_FIGHT_REQUEST& request)
         return refuse(player, "no such stage, an earlier stage not won, no heroes, or no fights left today");
     if (!isCountWithin(request.heroIds.size(), kMostHeroes))
         return refuse(player, "more heroes than a line-up holds");
+    // The stage is fought apart from the world map: its dispatch offers every hero, also one out on a march.
     for (auto heroId = request.heroIds.begin(); heroId != request.heroIds.end(); ++heroId) {
         const HeroInfo* const hero = findHero(player, static_cast<int>(*heroId));
-        if (!hero || hero->state != HeroInfo::kAtHome || std::find(request.heroIds.begin(), heroId, *heroId) != heroId)
-            return refuse(player, "a hero is not at home, or named twice");
+        if (!hero || std::find(request.heroIds.begin(), heroId, *heroId) != heroId)
+            return refuse(player, "a hero is not the player's, or named twice");
         if (lendsHero(*stage, hero->heroID))
             return refuse(player, "the stage lends this hero itself");
     }
