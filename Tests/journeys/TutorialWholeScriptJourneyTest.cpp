@@ -1,4 +1,5 @@
 #include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Tutorial.h"
 #include "Tests/support/SampleIds.h"
@@ -27,7 +28,11 @@ struct TutorialWholeScript : TutorialPlay {
     }
 
     /// A picture of the screen that a tutorial played in order leaves the player on.
-    void showAfter(int tutorial) { shot("tutorial-whole-script-after-" + std::to_string(tutorial)); }
+    void showAfter(int tutorial)
+    {
+        advance(2s);
+        shot("tutorial-whole-script-after-" + std::to_string(tutorial));
+    }
 
     /// The souls wait for the Town Hall's fourth level: the upgrade that the guide sped up ends while the player
     /// plays on, its news comes first, and the hero's growth waits until the player has closed it.
@@ -46,6 +51,16 @@ struct TutorialWholeScript : TutorialPlay {
         shot("tutorial-whole-script-town-hall-news");
         EXPECT_FALSE(mask() && mask()->getFocusWidget()) << "a guide points under the Town Hall's news";
         tap("m_pBtnClose");
+    }
+
+    /// The hunt's mail waits for the monster to fall: the player waits for the hunt's march to reach it.
+    void awaitTheHuntsEnd()
+    {
+        for (int wait = 0; wait < 120 && runner().getCurrentId() != 11; ++wait) {
+            EXPECT_EQ(runner().getCurrentId(), 0) << "a guide runs before the hunt ends";
+            advance(5s);
+            awaitReplies();
+        }
     }
 };
 
@@ -83,9 +98,9 @@ TEST_F(TutorialWholeScript, ANewPlayerIsLedThroughEveryTutorialAndMeetsNoneAtThe
     showAfter(8);
     playTutorial9();
     showAfter(9);
-    // The world map's gathering and hunt are not played in order yet: the player is given them done, and comes back.
-    player().state<sandbox::TutorialsDone>().ids.insert(10);
-    logInAgain();
+    playTutorial10();
+    showAfter(10);
+    awaitTheHuntsEnd();
     playTutorial11();
     showAfter(11);
     playTutorial12();
@@ -100,6 +115,9 @@ TEST_F(TutorialWholeScript, ANewPlayerIsLedThroughEveryTutorialAndMeetsNoneAtThe
     showAfter(16);
     playTutorial17();
     showAfter(17);
+    // Sir Aldric, whom the second stage's guide picks, is still out gathering where the world map's guide sent him;
+    // the stage is fought apart from the map.
+    EXPECT_NE(player().state<sandbox::Heroes>().owned.at(sample::kHeroAldric).state, HeroInfo::kAtHome);
     playTutorial18();
     showAfter(18);
     playTutorial20();
@@ -110,9 +128,7 @@ TEST_F(TutorialWholeScript, ANewPlayerIsLedThroughEveryTutorialAndMeetsNoneAtThe
         EXPECT_TRUE(done.contains(id)) << id;
     EXPECT_FALSE(done.contains(19)) << "met only after a skip";
     // Every record the server holds came from the game's own report of a tutorial played, none passed over.
-    std::set<int> played(done);
-    played.erase(10);
-    EXPECT_EQ(reported(0), played);
+    EXPECT_EQ(reported(0), done);
     EXPECT_TRUE(reported(1).empty());
 
     logInAgain();
