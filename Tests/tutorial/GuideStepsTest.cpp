@@ -199,7 +199,6 @@ INSTANTIATE_TEST_SUITE_P(
                         "NoSpeedUps", R"(func="DoAccelerate" build="51" lv="3")",
                         [](Guides&) { Guides::build(kField, BuildingType::Farm, 2, BuildingState::Upgrading); }},
                     FinishedTask{"NoSuchItem", R"(func="UseItemOne" item="1001")", [](Guides&) {}},
-                    // Without an item to use there is nothing to lead to, whatever an earlier step left.
                     FinishedTask{"NoItemNamed", R"(func="UseItemOne")", [](Guides&) {}}),
     [](const testing::TestParamInfo<FinishedTask>& info) { return std::string(info.param.name); });
 
@@ -432,6 +431,24 @@ TEST_F(Guides, TheItemGuideLeadsToTheItemsCellAndItsUseButtonWhichKeepTheirOwnTa
     passes();
     EXPECT_THAT(started, ElementsAre("main", "select", "use", "after"));
     EXPECT_TRUE(use->getClickCallback()) << "the button's own tap is back";
+}
+
+TEST_F(Guides, AnItemGuideWithoutItsItemEndsAtOnceWhateverTheGuideBeforeItLedTo)
+{
+    // One object serves every item guide: the second, which names no item, must not lead to the first one's.
+    hold(1001, 1);
+    play(R"(<Script><Tutorial id="1" cond="always"><Step func="UseItemOne" item="1001">
+                <AtMain func="Mark" tag="first"/></Step></Tutorial>
+              <Tutorial id="2" cond="TutorialDone&amp;ItemExist" tutorial_id="1" item="1001">
+                <Step func="UseItemOne"><AtMain func="Mark" tag="second"/></Step>
+                <Next func="Mark" tag="after"/></Tutorial></Script>)");
+    ASSERT_THAT(started, ElementsAre("first"));
+    hold(1001, 0);
+    childDone();
+    ASSERT_TRUE(runner.isTutorialDone(1));
+    hold(1001, 3);
+    passes();
+    EXPECT_THAT(started, ElementsAre("first", "after"));
 }
 
 TEST_F(Guides, TheBatchUseGuideEndsWithTheUseInTheListThatTheBagOpened)
