@@ -244,6 +244,38 @@ TEST_F(Runner, AStartConditionThatCannotBeBuiltNeverHolds)
     EXPECT_THAT(s_waiting.started, ElementsAre("good"));
 }
 
+TEST_F(Runner, ADirectStartRunsTheTutorialNamedWhateverItsConditionAndAManualOneIsNeverDone)
+{
+    play(R"(<Script>
+              <Tutorial id="1" cond="no"><Step func="Wait" tag="held back"/></Tutorial>
+              <ManualTutorial><Step func="Wait" tag="without an id"/></ManualTutorial>
+              <ManualTutorial id="1"><Step func="Wait" tag="manual"/><Next func="Wait" tag="manual, second"/>
+              </ManualTutorial>
+            </Script>)");
+    EXPECT_TRUE(s_waiting.started.empty());
+
+    runner.RunStep(1);
+    EXPECT_THAT(s_waiting.started, ElementsAre("held back")) << "started at once, its condition not asked";
+    const int cleared = s_waiting.cleared;
+    runner.RunManualStep(1);
+    EXPECT_EQ(s_waiting.cleared, cleared + 1) << "the running step is taken off first";
+    EXPECT_THAT(s_waiting.started, ElementsAre("held back", "manual"));
+
+    finishStep();
+    finishStep();
+    EXPECT_THAT(s_waiting.started, ElementsAre("held back", "manual", "manual, second"));
+    EXPECT_FALSE(runner.isTutorialDone(1));
+
+    runner.RunManualStep(1);
+    EXPECT_EQ(s_waiting.started.back(), "manual") << "a manual tutorial may run again";
+    const int clearedBefore = s_waiting.cleared;
+    runner.RunManualStep(9);
+    passes();
+    EXPECT_EQ(s_waiting.started.size(), 4U) << "an id that no element carries starts nothing";
+    EXPECT_EQ(s_waiting.cleared, clearedBefore + 1) << "but the running step is still taken off";
+    EXPECT_TRUE(runner.getCallStack().empty());
+}
+
 TEST_F(Runner, StepConditionsChooseTheStepsAndNormalFunctionsRunAtTheLoad)
 {
     play(R"(<Script>
