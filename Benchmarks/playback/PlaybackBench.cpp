@@ -339,8 +339,13 @@ void WholeVideoOfTheLargestBattle(benchmark::State& state)
 BENCHMARK(WholeVideoOfTheLargestBattle)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The main thread's work per event shown over a whole video of `perSide` hero armies a side: the time of the frames
-/// that show events, divided by the events they show, in microseconds.
-double eventMicroseconds(VideoStage& stage, size_t perSide)
+/// that show events, divided by the events they show, in microseconds, on the wall clock and on the thread's own.
+struct EventCost {
+    double wall = 0;
+    double processor = 0;
+};
+
+EventCost eventMicroseconds(VideoStage& stage, size_t perSide)
 {
     auto& director = engine::Director::instance();
     Core::DancerManager* const dancers = Core::DancerManager::singleton();
@@ -350,6 +355,7 @@ double eventMicroseconds(VideoStage& stage, size_t perSide)
     stage.results = 0;
     video->beginPlayVedio();
     double microseconds = 0;
+    double processorMilliseconds = 0;
     uint64_t events = 0;
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(900);
     while ((stage.results == 0 || video->isWorkerRunning()) && std::chrono::steady_clock::now() < giveUp) {
@@ -360,19 +366,25 @@ double eventMicroseconds(VideoStage& stage, size_t perSide)
         }
         const uint64_t dispatched = video->dispatchedEvents();
         const auto start = std::chrono::steady_clock::now();
+        const double startProcessor = threadMilliseconds();
         director.stepFrame();
         dancers->update(1.0F / 30);
         video->update(1.0F / 30);
+        const double spentProcessor = threadMilliseconds() - startProcessor;
         const double spent =
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
         if (const uint64_t shown = video->dispatchedEvents() - dispatched; shown != 0) {
             microseconds += spent;
+            processorMilliseconds += spentProcessor;
             events += shown;
         }
     }
     video->exitPlay();
     video->setLimitsForMeasurement(std::nullopt);
-    return events != 0 ? microseconds / static_cast<double>(events) : 0;
+    if (events == 0)
+        return {};
+    const auto count = static_cast<double>(events);
+    return {microseconds / count, processorMilliseconds * 1e3 / count};
 }
 
 /// The same battle of 100, 250 and 500 hero armies a side, beyond what the tables let a side hold: an event's work on
@@ -381,14 +393,16 @@ void VideoEventCostByArmies(benchmark::State& state)
 {
     VideoStage stage;
     constexpr size_t kSizes[] = {100, 250, 500};
-    double perEvent[std::size(kSizes)] = {};
+    EventCost perEvent[std::size(kSizes)] = {};
     for (auto _ : state) {
         for (size_t i = 0; i < std::size(kSizes); ++i)
             perEvent[i] = eventMicroseconds(stage, kSizes[i]);
     }
     for (size_t i = 0; i < std::size(kSizes); ++i)
-        state.counters["us per event, " + std::to_string(kSizes[i]) + " a side"] = perEvent[i];
-    state.counters["500 to 100"] = perEvent[0] != 0 ? perEvent[2] / perEvent[0] : 0;
+        state.counters["us per event, " + std::to_string(kSizes[i]) + " a side"] = perEvent[i].wall;
+    state.counters["500 to 100"] = perEvent[0].wall != 0 ? perEvent[2].wall / perEvent[0].wall : 0;
+    // The same ratio on the main thread's own clock, which the machine's load does not stretch.
+    state.counters["500 to 100 cpu"] = perEvent[0].processor != 0 ? perEvent[2].processor / perEvent[0].processor : 0;
     state.SetLabel("target: 500 to 100 under 1.6");
 }
 BENCHMARK(VideoEventCostByArmies)->Iterations(1)->Unit(benchmark::kSecond);
