@@ -168,10 +168,14 @@ TEST_F(TutorialLooks, TheHoleTheHandAndTheBubbleEachKeepTheirPlaceAroundTheBagAt
     EXPECT_TRUE(standsInside(target, s_tutorialUI->getFocusRect()));
     const Node* hand = s_tutorialUI->getEffectLayout()->findDescendant("hand");
     ASSERT_NE(hand, nullptr);
+    // The bag stands at the screen's foot under the chat's lines, with no room for the hand below or above it: the
+    // hand points at it from beside, over no line of the chat.
     for (int frame = 0; frame < 30; ++frame) {
         step();
         EXPECT_TRUE(standsInside(onScreen(*hand), screen()));
         EXPECT_TRUE(standApart(onScreen(*hand), target));
+        for (const char* line : {"m_pTextTalk_1", "m_pTextTalk_2", "m_pChatName_1", "m_pChatName_2"})
+            EXPECT_TRUE(standApart(onScreen(*hand), onScreen(control<Node>(line)))) << "the hand covers " << line;
     }
     EXPECT_TRUE(standApart(onScreen(talk("m_pLayerTalk")), target)) << "the bubble moved off the bag";
     EXPECT_TRUE(standApart(onScreen(talk("m_pLayerTalk")), onScreen(*hand))) << "and off the hand";

@@ -1,4 +1,5 @@
 #include "Engine/render/ColorLayer.h"
+#include "Engine/render/Label.h"
 #include "Engine/render/Sprite.h"
 #include "Engine/scene/Director.h"
 #include "Engine/scene/EventDispatcher.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include <string>
@@ -289,12 +291,14 @@ TEST_F(Mask, ASpotlightLayoutLiesOnItsControlAtEveryZoomAndScroll)
 TEST_F(Mask, ThePointingHandStaysOnScreenBesideItsControl)
 {
     const engine::Size screen = engine::winSize();
+    // Below its control where the screen allows, above it at the screen's foot; over the help's lines in the middle
+    // it stands aside, where it leaves them to be read.
     const struct {
         Vec2 place;
         const char* where;
-        bool below;
+        std::optional<bool> below;
     } cases[] = {
-        {{screen.width / 2, screen.height / 2}, "in the middle", true},
+        {{screen.width / 2, screen.height / 2}, "in the middle", std::nullopt},
         {{screen.width / 2, 30}, "at the screen's foot", false},
         {{screen.width - 70, 30}, "in the bottom right corner", false},
         {{10, screen.height - 90}, "at the top left", true},
@@ -315,7 +319,24 @@ TEST_F(Mask, ThePointingHandStaysOnScreenBesideItsControl)
             const Rect box = onScreen(*hand);
             EXPECT_TRUE(standsInside(box, Rect({0, 0}, screen))) << where;
             EXPECT_TRUE(standApart(box, onScreen(*control))) << where << ": the hand hides the control";
-            EXPECT_EQ(box.center().y < onScreen(*control).center().y, below) << where;
+            if (below) {
+                EXPECT_EQ(box.center().y < onScreen(*control).center().y, *below) << where;
+            }
+            // The characters of each line, where their alignment puts them in the line's room.
+            MainHelpUI::_getDialog()->forEachDescendant([&](Node& part) {
+                auto* text = dynamic_cast<engine::Text*>(&part);
+                if (!text || !text->isVisible() || text->getString().empty())
+                    return;
+                const engine::Label& label = *text->getRenderer();
+                const Rect room = onScreen(label);
+                const engine::Size words = label.getTextSize();
+                const float left =
+                    (label.getContentSize().width - words.width) * engine::shareBefore(label.getHorizontalAlignment());
+                const float low =
+                    (label.getContentSize().height - words.height) * engine::shareBelow(label.getVerticalAlignment());
+                const Rect glyphs(room.origin + Vec2(left, low), words);
+                EXPECT_TRUE(standApart(box, glyphs)) << where << ": the hand covers " << text->getString();
+            });
         }
         if (place.y < 100)
             shot("tutorial-mask-hand-from-above");

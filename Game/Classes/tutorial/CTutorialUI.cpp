@@ -3,6 +3,7 @@
 #include "Engine/actions/Actions.h"
 #include "Engine/layout/LayoutPass.h"
 #include "Engine/render/ColorLayer.h"
+#include "Engine/render/Label.h"
 #include "Engine/render/Sprite.h"
 #include "Engine/scene/Director.h"
 #include "Engine/widgets/ImageView.h"
@@ -103,7 +104,27 @@ struct Sizes {
     float screen = 0;
     /// A framed panel smaller than this is passed over: the button could never lie inside it.
     float smallestPanel = 0;
+    /// A text's box is that of its characters, not of the room it is given.
+    bool wordsOnly = false;
 };
+
+/// The box of a text's characters in the mask's space, where they stand in their room by its alignment.
+Rect wordsBox(Text& text, const CTutorialUI& mask)
+{
+    Label* label = text.getRenderer();
+    bool shown = false;
+    const Rect room = mask.getRect(label, shown);
+    const Size area = label->getContentSize();
+    const Size words = label->getTextSize();
+    if (area.width <= 0 || area.height <= 0)
+        return room;
+    const float x = room.size.width / area.width;
+    const float y = room.size.height / area.height;
+    const Vec2 start((area.width - words.width) * shareBefore(label->getHorizontalAlignment()),
+                     (area.height - words.height) * shareBelow(label->getVerticalAlignment()));
+    return Rect(room.origin + Vec2(start.x * x, start.y * y),
+                Size(std::min(words.width, area.width) * x, std::min(words.height, area.height) * y));
+}
 
 /// Collects the boxes under `node` that the skip button keeps off, leaving out the mask, `skipped` and what spans the
 /// screen (grounds, backdrops, the city itself).
@@ -124,7 +145,7 @@ void collectCovered(Node& node, const CTutorialUI& mask, const Node* skipped, co
         const float area = box.size.width * box.size.height;
         if (area <= sizes.largest) {
             if (words)
-                into.texts.push_back(box);
+                into.texts.push_back(sizes.wordsOnly ? wordsBox(static_cast<Text&>(node), mask) : box);
             else if (touched)
                 into.controls.push_back(box);
             else if (picture)
@@ -654,32 +675,20 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
     Node* pointer = effect.findDescendant(kPointerName);
     if (!pointer)
         return;
-    // The pointer is as large as the control and centred on it, so turning it over keeps the hand beside the
-    // control, on the other side.
-    pointer->setScale(std::abs(pointer->getScaleX()), std::abs(pointer->getScaleY()));
-    std::optional<Rect> hand;
-    pointer->forEachDescendant([&](Node& part) {
-        if (part.getContentSize().width <= 0 || part.getContentSize().height <= 0)
-            return;
-        bool shown = false;
-        const Rect box = getRect(&part, shown);
-        hand = hand ? hand->united(box) : box;
-    });
-    if (!hand)
-        return;
-    bool shown = false;
-    const Vec2 centre = getRect(pointer, shown).center();
     const Rect screen({0, 0}, getContentSize());
+    const float area = screen.size.width * screen.size.height;
+    const Sizes sizes{.largest = area / 3, .screen = area, .smallestPanel = area};
 
-    // The screens drawn over the one that holds the hand would hide it as the screen's edge would cut it.
-    std::vector<Rect> above;
+    // The screens drawn over the one that holds the hand would hide it as the screen's edge would cut it, and the
+    // hand never lies on its control; on every screen it keeps off the texts, which it would leave unread.
+    std::vector<Rect> above{m_focusRect};
+    std::vector<Rect> read;
+    std::vector<Rect> controls;
     Node* mainLayer = UIManager::singleton()->getMainLayer();
     Node* holder = &effect;
     while (holder->getParent() && holder->getParent() != mainLayer)
         holder = holder->getParent();
     if (holder->getParent() == mainLayer) {
-        const float area = screen.size.width * screen.size.height;
-        const Sizes sizes{.largest = area / 3, .screen = area, .smallestPanel = area};
         Covered covered;
         bool over = false;
         for (const Ref<Node>& dialog : mainLayer->getChildren()) {
@@ -690,27 +699,78 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
         for (const std::vector<Rect>* parts : {&covered.texts, &covered.controls, &covered.pictures})
             above.insert(above.end(), parts->begin(), parts->end());
     }
-    const auto fits = [&](const Rect& box, bool looked) {
-        if (box.minX() < 0 || box.minY() < 0 || box.maxX() > screen.maxX() || box.maxY() > screen.maxY())
-            return false;
-        return !looked || std::ranges::none_of(above, [&](const Rect& part) { return overlapArea(box, part) > 0; });
+    Covered screens;
+    Sizes words = sizes;
+    words.wordsOnly = true;
+    collectScreens(*this, CTutorialOverlay::_getDialog(), words, screens);
+    read = std::move(screens.texts);
+    controls = std::move(screens.controls);
+    // What the control holds (its own label, its picture) is the control.
+    for (std::vector<Rect>* parts : {&read, &controls})
+        std::erase_if(*parts, [&](const Rect& part) { return liesWithin(part, m_focusRect); });
+
+    // The pointer is as large as the control and centred on it, so turning it over keeps the hand beside the
+    // control, on the other side; turned aside by a quarter, it is moved out by the difference of the control's
+    // sides, so that the hand stands as far from the control's side as it stood from its foot.
+    struct Turn {
+        Vec2 mirror;
+        float degrees;
     };
-    const auto turned = [&](float x, float y) {
-        const float left = x < 0 ? 2 * centre.x - hand->maxX() : hand->minX();
-        const float bottom = y < 0 ? 2 * centre.y - hand->maxY() : hand->minY();
-        return Rect({left, bottom}, hand->size);
-    };
-    // As laid out first, then turned over, then turned aside, then both; what is hidden by nothing wins, else what
-    // stays on screen.
-    static constexpr Vec2 kTurns[] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
-    for (const bool looked : {true, false}) {
-        for (const Vec2 turn : kTurns) {
-            if (fits(turned(turn.x, turn.y), looked)) {
-                pointer->setScale(pointer->getScaleX() * turn.x, pointer->getScaleY() * turn.y);
+    static constexpr Turn kTurns[] = {{{1, 1}, 0},   {{1, -1}, 0}, {{-1, 1}, 0},
+                                      {{-1, -1}, 0}, {{1, 1}, 90}, {{1, 1}, -90}};
+    const Vec2 scale(std::abs(pointer->getScaleX()), std::abs(pointer->getScaleY()));
+    const Size own = effect.getContentSize();
+    const Vec2 middle(own.width / 2, own.height / 2);
+    const auto handBox = [&] {
+        std::optional<Rect> hand;
+        pointer->forEachDescendant([&](Node& part) {
+            if (part.getContentSize().width <= 0 || part.getContentSize().height <= 0)
                 return;
-            }
+            bool shown = false;
+            const Rect box = getRect(&part, shown);
+            hand = hand ? hand->united(box) : box;
+        });
+        return hand;
+    };
+    const auto apply = [&](const Turn& turn) {
+        pointer->setScale(scale.x * turn.mirror.x, scale.y * turn.mirror.y);
+        pointer->setRotation(turn.degrees);
+        pointer->setPosition(middle);
+        if (turn.degrees == 0)
+            return;
+        const std::optional<Rect> hand = handBox();
+        const float side = hand && hand->center().x < m_focusRect.center().x ? -1.f : 1.f;
+        pointer->setPosition(middle + Vec2(side * std::abs(own.width - own.height) / 2, 0));
+    };
+    const auto hides = [&](const Rect& box) {
+        float hidden = 0;
+        for (const Rect& part : above)
+            hidden += kForbiddenWeight * overlapArea(box, part);
+        for (const Rect& part : read)
+            hidden += overlapArea(box, part);
+        // The mask keeps every other control from touches while it points: the hand may lie on one's picture.
+        for (const Rect& part : controls)
+            hidden += kPictureWeight * overlapArea(box, part);
+        return hidden;
+    };
+    // As laid out first, then turned over, then turned aside, then both, then by a quarter to either side: the
+    // first that hides nothing, else what hides least, of what stays on screen.
+    std::optional<size_t> best;
+    float least = 0;
+    for (size_t index = 0; index < std::size(kTurns); ++index) {
+        apply(kTurns[index]);
+        const std::optional<Rect> hand = handBox();
+        if (!hand || !liesWithin(*hand, screen))
+            continue;
+        const float hidden = hides(*hand);
+        if (!best || hidden < least) {
+            best = index;
+            least = hidden;
         }
+        if (hidden <= 0)
+            break;
     }
+    apply(kTurns[best.value_or(0)]);
 }
 
 void CTutorialUI::setNextButtonShown(bool shown)
