@@ -3,6 +3,7 @@
 #include "UI/city/main/CMainUI.h"
 #include "app/logic/CGameLogic.h"
 #include "config/campaign/CMonsterConfig.h"
+#include "map/model/CMonsterModel.h"
 #include "map/world/CMapSwitchUI.h"
 #include "map/world/RurerevMap.h"
 #include "net/messages/garrison.h"
@@ -161,6 +162,27 @@ TEST_F(MapHud, TheMonsterSearchAsksTheServerAndCentresWhatItFound)
     settle();
     EXPECT_TRUE(shows(text("map_ui_look_monster2")));
     shot("map-hud-search-none");
+}
+
+TEST_F(MapHud, AMonsterTheServerFindsAmongThoseShownIsMarkedAtOnce)
+{
+    // The map's own search looks only near the centre of its last query: a monster it shows farther off is found
+    // by the server, and stands already placed.
+    const CMonsterModel* shown = nullptr;
+    for (const auto& [id, info] : map().getObjects())
+        if (info.type == RurerevMap::kObjMonster && info.model && !shown)
+            shown = dynamic_cast<const CMonsterModel*>(info.model.get());
+    ASSERT_NE(shown, nullptr);
+    const auto& placed = *map().getObject(shown->getObjectId());
+    CMSG_RESPONSE_MONSTER_POS reply;
+    reply.found = 1;
+    reply.x = static_cast<uint16_t>(placed.tileX);
+    reply.y = static_cast<uint16_t>(placed.tileY);
+    push(reply);
+    settle();
+    EXPECT_EQ(map().getFoundMonsterId(), shown->getObjectId());
+    EXPECT_LT(map().getCenterPos().distance({static_cast<float>(reply.x), static_cast<float>(reply.y)}), 1.5f);
+    shot("map-hud-search-shown");
 }
 
 TEST_F(MapHud, ATapOnTheTopBarStaysOnTheBar)

@@ -341,6 +341,9 @@ void RurerevMap::onResponseMonsterPos(const CMSG_RESPONSE_MONSTER_POS& message)
     m_search.monsterSearchArmed = true;
     m_search.searchedMonsterX = message.x;
     m_search.searchedMonsterY = message.y;
+    // A monster that the map already shows is not placed again when the server sends it: it is marked now.
+    if (const MapObject* known = m_registry.atTile(message.x, message.y))
+        m_stream.onObjectSyncProcessed(*known);
 }
 
 void MapObjectStream::onObjectSyncProcessed(const MapObject& info)
