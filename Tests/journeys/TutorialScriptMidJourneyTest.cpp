@@ -1,8 +1,10 @@
 #include "Sandbox/server/features/WorldMap.h"
 #include "Tests/support/game/TutorialPlay.h"
 #include "data/pve/CPveManager.h"
+#include "map/world/RurerevMap.h"
 #include "net/messages/march.h"
 #include "tutorial/CTutorialManager.h"
+#include "tutorial/CTutorialUI.h"
 
 namespace {
 
@@ -40,7 +42,59 @@ TEST_F(TutorialScriptMid, ANewPlayerGathersOnAFieldAndHuntsTheMonsterTheSearchFi
     }
     EXPECT_TRUE(gathersThere()) << "nobody gathers on the field";
     EXPECT_TRUE(monsterFell()) << "the monster still stands";
-    shot("tutorial-10-hunted");
+}
+
+TEST_F(TutorialScriptMid, TheFieldStaysUnderTheHoleWhenThePlayerZoomsDragsItAwayOrTapsAnotherTile)
+{
+    enterBefore(10);
+    beginPlay(10);
+    tapGuided("m_pLayerMap");
+    RurerevMap& map = *RurerevMap::getInstance();
+    engine::Widget* field = awaitFocus("m_pBtnTouch");
+    ASSERT_NE(field, nullptr);
+    engine::ScrollView& view = *map.getScrollView();
+    const auto holeOnField = [&](const char* when) {
+        EXPECT_EQ(mask()->getFocusWidget(), field) << when;
+        const engine::Rect box = onScreen(*field);
+        EXPECT_TRUE(standsInside(box, {{0, 0}, director().getWinSize()})) << "the field is off the screen " << when;
+        EXPECT_TRUE(box.contains(mask()->getFocusRect().center())) << "the hole misses the field " << when;
+        EXPECT_TRUE(standsInside(box, mask()->getFocusRect())) << when;
+    };
+
+    // The wheel over the field zooms the map beneath the mask.
+    const float zoom = view.getZoomScale();
+    turnWheel(middleOf(*field), 2);
+    advance(1s);
+    EXPECT_NE(view.getZoomScale(), zoom);
+    holeOnField("at another zoom");
+    shot("tutorial-10-field-zoomed");
+
+    // A tap on another tile flashes the mask and opens nothing.
+    const engine::Vec2 elsewhere = middleOf(*field) + engine::Vec2(-220, 160);
+    ASSERT_FALSE(mask()->getFocusRect().contains(elsewhere));
+    tapAt(elsewhere);
+    step(2);
+    EXPECT_TRUE(flashing());
+    advance(1s);
+    EXPECT_EQ(map.getOpenMenu(), nullptr);
+    holeOnField("after a tap on another tile");
+
+    // A drag that begins on the field moves the map and takes the field off the screen; the next touch brings it
+    // back to the middle under the hole.
+    const engine::Vec2 from = middleOf(*field);
+    drag(from, from + engine::Vec2(0, 700), 20);
+    advance(1s);
+    EXPECT_EQ(map.getOpenMenu(), nullptr) << "the drag was taken for a tap";
+    EXPECT_FALSE(standsInside(onScreen(*field), {{0, 0}, director().getWinSize()}));
+    shot("tutorial-10-field-dragged-away");
+    tapAt(from);
+    advance(2s);
+    holeOnField("after a drag");
+    shot("tutorial-10-field-back");
+
+    // And the guide goes on from there.
+    tapGuided("m_pBtnTouch");
+    EXPECT_NE(awaitFocus("button"), nullptr) << "the ring's gather button";
 }
 
 } // namespace

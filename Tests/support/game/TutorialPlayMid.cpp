@@ -2,6 +2,7 @@
 
 #include "Tests/support/game/TutorialPlay.h"
 
+#include "Sandbox/server/features/WorldMap.h"
 #include "UI/framework/dialog/IBaseDialog.h"
 #include "map/world/RurerevMap.h"
 #include "net/messages/march.h"
@@ -95,4 +96,9 @@ void TutorialPlay::playTutorial10()
     endPlay(10);
     EXPECT_FALSE(map.isVisible());
     shot("tutorial-10-done");
+
+    // The hunt's result: the monster falls to the heroes, and is gone from the server's map.
+    const sandbox::Realm& realm = sandbox::homeRealm(server);
+    ASSERT_TRUE(stepUntil([&] { return !realm.monsters.contains(hunt.targetId); }, 180s)) << "the hunt never ends";
+    shot("tutorial-10-hunted");
 }
