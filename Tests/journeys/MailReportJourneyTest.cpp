@@ -377,7 +377,13 @@ TEST_F(MailReportJourney, AHuntsDetailsAndReplayStillOpenAfterTheServerRestarts)
         ASSERT_TRUE(kept.has_value()) << "the fight is kept with the saved world";
         EXPECT_EQ(kept->text, sandbox::replayLookup(server)(first)->text);
         const std::string next = sandbox::storeDetail(again, [](const std::string&) { return "{}"; });
-        EXPECT_GT(std::stoi(next.substr(next.find('_') + 1)), std::stoi(first.substr(first.find('_') + 1)));
+        EXPECT_GT(std::stoull(next.substr(next.find('_') + 1)), std::stoull(first.substr(first.find('_') + 1)));
+    }
+    {
+        // A world begun afresh, whose numbering knows nothing of this one's, names no fight as one of this world.
+        sandbox::Server afresh;
+        const std::string next = sandbox::storeDetail(afresh, [](const std::string&) { return "{}"; });
+        EXPECT_GT(std::stoull(next.substr(next.find('_') + 1)), std::stoull(first.substr(first.find('_') + 1)));
     }
     server.restart();
     CGameLogic::singleton()->reloadGame();

@@ -5,6 +5,7 @@
 
 #include <json/json.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -13,9 +14,13 @@
 namespace sandbox {
 namespace {
 
+/// Room for the fights of a world begun afresh before the numbers of one begun a second later.
+constexpr uint64_t kNamesPerSecond = 1'000;
+
 /// The fights and details that the server resolved, kept with the saved world: the reports in the mail last across
 /// restarts, and so must what their Replay and Details buttons open. The numbering goes on from the last name given,
-/// so that a new fight never takes the name of an older one that the game may hold in its downloads.
+/// so that a new fight never takes the name of an older one that the game may hold in its downloads; a world begun
+/// afresh numbers its first fight from the clock, after those of any world before it.
 struct KeptReplays {
     uint64_t next = 0;
     std::map<std::string, std::string> texts;
@@ -61,6 +66,8 @@ std::string keepText(Server& server, const char* kind, ReplayDelivery delivery,
 {
     ReplayStore::Files& files = published(server);
     KeptReplays& kept = server.state<KeptReplays>();
+    if (kept.next == 0)
+        kept.next = static_cast<uint64_t>(std::max<int64_t>(Server::now(), 0)) * kNamesPerSecond;
     const std::string name = kind + std::to_string(kept.next + 1);
     std::string text = write(name);
     ++kept.next;
