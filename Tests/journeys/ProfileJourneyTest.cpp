@@ -582,6 +582,7 @@ TEST_F(Profile, ALordsCardAndTheKillRankingCountTheSameTroopsDefeated)
         awaitReplies();
         ASSERT_TRUE(isOpen<CRoleOther>());
         EXPECT_EQ(textOf("m_pTextAttrValue_6"), FormatThousandsSeparator(ranked.at(lord)));
+        EXPECT_NE(textOf("m_pTextOfficeAttack"), "0") << "his league has at least his own power";
         shot("lord-card-troops-defeated-" + std::to_string(lord));
         CRoleOther::closeUI();
         settle();

@@ -129,11 +129,18 @@ std::vector<SampleLord> sampleLords(Player& player)
         lords.push_back({loner.playerId, loner.name, loner.head, loner.power, 1, 0, "", 0, 0, 0, 0});
     for (const ForeignLord& lord : kForeignLords)
         lords.push_back({lord.id, lord.name, lord.head, lord.power, lord.serverId, 0, "", 0, 0, 0, 0});
-    // The lords of the chat who are in no league of the lists.
+    // The lords of the chat who are in no league of the lists. Such a league is as strong as its people in the table.
+    const auto leaguePower = [](uint64_t leagueId) {
+        int64_t power = 0;
+        for (const SamplePerson& person : samplePeople())
+            if (leagueId != 0 && person.leagueId == leagueId)
+                power += person.power;
+        return power;
+    };
     for (const SamplePerson& person : samplePeople()) {
         if (!findSampleLord(lords, person.id))
-            lords.push_back(
-                {person.id, person.name, person.head, person.power, 1, person.leagueId, person.leagueName, 0, 0, 0, 0});
+            lords.push_back({person.id, person.name, person.head, person.power, 1, person.leagueId, person.leagueName,
+                             0, leaguePower(person.leagueId), 0, 0});
     }
     for (SampleLord& lord : lords) {
         lord.vipLevel = sampleVipLevel(lord.id);
