@@ -1,10 +1,12 @@
 #include "Engine/io/FileSystem.h"
 #include "Engine/render/Label.h"
+#include "Engine/widgets/PageView.h"
 #include "Engine/widgets/ScrollView.h"
 #include "Engine/widgets/Text.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "Tests/support/game/MapJourney.h"
+#include "Tests/support/game/TutorialPlay.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/framework/TextStyling.h"
 #include "UI/framework/text/BBRichText.h"
@@ -384,6 +386,82 @@ TEST_F(TutorialLooksOnTheMap, TheHoleAndTheHandFollowAFieldAsTheMapZoomsAndScrol
         }
     }
     shot("looks-map-field");
+}
+
+/// The guides played through the real screens, looked at where they point.
+struct TutorialLooksPlayed : TutorialPlay {
+    /// The hole lies on the control where it stands now, the hand beside it and on screen, and the guide's words off
+    /// the hole.
+    void expectGuideOn(const engine::Widget& control, const std::string& where, bool handBeside = true)
+    {
+        ASSERT_NE(mask(), nullptr) << where;
+        const Rect box = onScreen(control);
+        const Rect hole = mask()->getFocusRect();
+        EXPECT_TRUE(box.contains(hole.center())) << where;
+        EXPECT_TRUE(standsInside(box, hole) || standsInside(hole, box)) << where;
+        if (const Node* effect = mask()->getEffectLayout()) {
+            // A hand that taps stands beside the control; one that shows a swipe moves over it.
+            if (const Node* hand = effect->findDescendant("hand")) {
+                EXPECT_TRUE(standsInside(onScreen(*hand), screen())) << where;
+                if (handBeside) {
+                    EXPECT_TRUE(standApart(onScreen(*hand), box)) << where << ": the hand covers the control";
+                } else {
+                    EXPECT_TRUE(standsInside(onScreen(*hand), box)) << where << ": the swipe leaves the control";
+                }
+            }
+        }
+        const Node* bubble = overlay() ? overlay()->findDescendant("m_pLayerTalk") : nullptr;
+        if (bubble && bubble->isVisible()) {
+            EXPECT_TRUE(standApart(onScreen(*bubble), hole)) << where << ": the bubble covers the hole";
+        }
+    }
+    static engine::Scroller* scrollerOf(engine::Node& node)
+    {
+        for (engine::Node* walk = node.getParent(); walk; walk = walk->getParent())
+            if (auto* view = dynamic_cast<engine::Scroller*>(walk))
+                return view;
+        return nullptr;
+    }
+};
+
+TEST_F(TutorialLooksPlayed, AHerosCellInTheDispatchKeepsTheHoleAndTheHandAsItsListScrolls)
+{
+    enterBefore(9);
+    beginPlay(9);
+    tapGuided("m_pLayerPagPve_map");
+    awaitReplies();
+    tapGuided("m_pPanelOrdinary");
+    tapGuided("m_pBtn");
+    engine::Widget* cell = awaitFocus("m_pLayerHero");
+    ASSERT_NE(cell, nullptr);
+    expectGuideOn(*cell, "as the guide leaves the list");
+    engine::Scroller* list = scrollerOf(*cell);
+    ASSERT_NE(list, nullptr);
+    const Rect before = onScreen(*cell);
+    list->animateContentOffset(list->getContentOffset() + Vec2(60, 0), 0.2f);
+    advance(0.5s);
+    ASSERT_NE(onScreen(*cell).origin.x, before.origin.x) << "the list did not scroll";
+    expectGuideOn(*cell, "with the list scrolled");
+    shot("looks-list-cell-scrolled");
+}
+
+TEST_F(TutorialLooksPlayed, TheChoosersPagesAndTheirBuildButtonKeepTheHoleAsThePagesTurn)
+{
+    enterBefore(4);
+    beginPlay(4);
+    tapGuided("Button_058");
+    settle();
+    engine::Widget* pages = awaitFocus("m_pLayerPages");
+    ASSERT_NE(pages, nullptr);
+    expectGuideOn(*pages, "on the first page", false);
+    auto& view = control<engine::PageView>("PageView_1");
+    const Vec2 middle = onScreen(view).center();
+    drag(middle, middle + Vec2{-220, 0});
+    advance(1s);
+    engine::Widget* focus = mask()->getFocusWidget();
+    ASSERT_NE(focus, nullptr);
+    expectGuideOn(*focus, "on the page turned to", focus == pages ? false : true);
+    shot("looks-page-turned");
 }
 
 } // namespace

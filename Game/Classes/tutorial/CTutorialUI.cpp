@@ -9,6 +9,7 @@
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/Panel.h"
 #include "Engine/widgets/ScrollView.h"
+#include "Engine/widgets/Scroller.h"
 #include "Engine/widgets/TableView.h"
 #include "Engine/widgets/Text.h"
 #include "UI/framework/TextStyling.h"
@@ -159,7 +160,7 @@ void collectCovered(Node& node, const CTutorialUI& mask, const Node* skipped, co
         }
     }
     // What a scroll view moves (the city's ground, a list's cells) has no edges that the button must respect.
-    scrolled = scrolled || dynamic_cast<const ScrollView*>(&node);
+    scrolled = scrolled || dynamic_cast<const Scroller*>(&node);
     for (const Ref<Node>& child : node.getChildren())
         collectCovered(*child, mask, skipped, sizes, into, scrolled);
 }

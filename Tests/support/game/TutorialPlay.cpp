@@ -1,7 +1,7 @@
 #include "Tests/support/game/TutorialPlay.h"
 
 #include "Engine/widgets/Panel.h"
-#include "Engine/widgets/ScrollView.h"
+#include "Engine/widgets/Scroller.h"
 #include "Engine/widgets/Text.h"
 #include "Sandbox/server/features/Campaign.h"
 #include "Sandbox/server/features/Tutorial.h"
@@ -200,7 +200,7 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
                 panels.push_back({node.getName(), part, false, index});
         }
         // The city's ground and a list's cells move: their edges are not a panel's.
-        scrolled = scrolled || dynamic_cast<const engine::ScrollView*>(&node);
+        scrolled = scrolled || dynamic_cast<const engine::Scroller*>(&node);
         for (const auto& child : node.getChildren())
             self(self, *child, index, scrolled);
     };
