@@ -9,11 +9,13 @@
 #include "UI/chat/ChatCell_Global.h"
 #include "UI/chat/ChatMainUI.h"
 #include "UI/league/member/LeagueMemberRules.h"
+#include "UI/league/member/LeagueOtherMemberUI.h"
 #include "UI/role/CRoleOther.h"
 #include "base/SSTimer.h"
 #include "data/chat/ChatManager.h"
 #include "data/league/LeagueDataManager.h"
 #include "data/player/CUserManager.h"
+#include "net/messages/league.h"
 #include "net/messages/player.h"
 
 #include <json/reader.h>
@@ -22,6 +24,9 @@
 #include <set>
 
 namespace {
+
+/// A league of the directory other than the player's.
+constexpr uint64_t kStoneCrows = 7'002;
 
 /// The sample players as the game hears of them from the sandbox: in the league's member list, on the map, on
 /// their cards and in the chat.
@@ -130,6 +135,21 @@ TEST_F(SampleWorld, TheMemberListSaysHowLongAgoEachSampleMemberWasOnline)
     EXPECT_EQ(LeagueDataManager::singleton()->getMember(static_cast<uint64_t>(player().accountId()))->offlineSince, 0U);
     for (const auto& [id, member] : LeagueDataManager::singleton()->getAllMembers())
         EXPECT_STRNE(offlineText(member.offlineSince, now).textId, "guild_leaguer_time3") << member.name;
+
+    // Another league's list says the same of its members, worked out as it is sent.
+    LeagueOtherMemberUI::showUI(false, {.leagueId = kStoneCrows});
+    awaitReplies();
+    const auto& sent = player().lastSent();
+    const auto reply = sent.find(CMSG_SYNC_OTHER_LEAGUE_MEMBER::kId);
+    ASSERT_NE(reply, sent.end());
+    const auto others = CMSG_SYNC_OTHER_LEAGUE_MEMBER::fromFrame(reply->second.data());
+    ASSERT_FALSE(others.members.empty());
+    int away = 0;
+    for (const SOtherLeagueMember& other : others.members) {
+        EXPECT_STRNE(offlineText(other.member.offlineSince, now).textId, "guild_leaguer_time3") << other.member.name;
+        away += other.member.offlineSince != 0 ? 1 : 0;
+    }
+    EXPECT_GT(away, 0) << "its members are not all online now";
 }
 
 TEST_F(SampleWorld, OnlyTheLeaguesMembersSpeakInItsChannel)
