@@ -330,6 +330,8 @@ TEST(KeptState, ANewcomerWhomTheTutorialGuidesStartsWhereItsGuidesBeginOnce)
         EXPECT_TRUE(newcomer.state<sandbox::Campaign>().stars.empty()) << "no stage is won yet";
         EXPECT_TRUE(newcomer.state<sandbox::Traps>().stock.empty()) << "the trap works' guide leads to the first";
         EXPECT_EQ(newcomer.state<sandbox::Traps>().jobCount, 0);
+        EXPECT_EQ(newcomer.state<sandbox::Lord>().extras.at(ExtraAttributeNumber::HighestMonsterKilled), 0)
+            << "no monster has fallen yet";
         const HeroInfo& aldric = newcomer.state<sandbox::Heroes>().owned.at(kHeroAldric);
         EXPECT_EQ(aldric.skillLevel, 1);
         EXPECT_EQ(aldric.souls[1].soulID, 0);

@@ -5,6 +5,7 @@
 #include "Sandbox/server/features/Campaign.h"
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Heroes.h"
+#include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/Traps.h"
 #include "net/messages/tutorial.h"
 
@@ -65,6 +66,9 @@ void startAsGuidedNewcomer(Player& player)
     campaign.attackCounts.clear();
     campaign.stars.clear();
     campaign.boxesClaimed.clear();
+    // No monster has fallen to him yet: the world map's guide leads to his first hunt, and the hunt's mail waits
+    // for it.
+    player.state<Lord>().extras[ExtraAttributeNumber::HighestMonsterKilled] = 0;
 }
 
 void install(Server& server)

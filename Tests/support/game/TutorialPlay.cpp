@@ -4,6 +4,7 @@
 #include "Engine/widgets/Scroller.h"
 #include "Engine/widgets/Text.h"
 #include "Sandbox/server/features/Campaign.h"
+#include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/Tutorial.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/dialog/IBaseDialog.h"
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr int kCampaignTutorial = 9;
+constexpr int kHuntTutorial = 10;
 constexpr int32_t kFirstStage = 10101;
 
 /// What the campaign's guide leaves: its first stage won once, with every star.
@@ -26,6 +28,13 @@ void winTheFirstStage(sandbox::Campaign& campaign)
 {
     campaign.attackCounts.try_emplace(kFirstStage, 1);
     campaign.stars.try_emplace(kFirstStage, 3);
+}
+
+/// What the world map's guide leaves: a monster of the first level fallen to the player.
+void killTheFirstMonster(sandbox::Lord& lord)
+{
+    int64_t& highest = lord.extras[ExtraAttributeNumber::HighestMonsterKilled];
+    highest = std::max<int64_t>(highest, 1);
 }
 
 } // namespace
@@ -66,6 +75,8 @@ void TutorialPlay::finishOnServer(int last)
         done.insert(id);
     if (last >= kCampaignTutorial)
         winTheFirstStage(player().state<sandbox::Campaign>());
+    if (last >= kHuntTutorial)
+        killTheFirstMonster(player().state<sandbox::Lord>());
 }
 
 CTutorialManager& TutorialPlay::runner()
