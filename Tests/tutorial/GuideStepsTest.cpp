@@ -451,6 +451,35 @@ TEST_F(Guides, AnItemGuideWithoutItsItemEndsAtOnceWhateverTheGuideBeforeItLedTo)
     EXPECT_THAT(started, ElementsAre("first", "after"));
 }
 
+/// A guide's child with a "cond", which is one condition name, not an expression. A child whose condition fails
+/// makes the guide report that it has finished, which the runner hears at its next advance.
+struct ChildCondition {
+    const char* name;
+    const char* cond;
+    std::vector<std::string> atStart;
+    std::vector<std::string> afterAnAdvance;
+};
+
+struct GuideChildren : Guides, testing::WithParamInterface<ChildCondition> {};
+
+TEST_P(GuideChildren, RunOnlyWhenTheirConditionHoldsAndOneThatFailsEndsTheGuide)
+{
+    hold(1001, 3);
+    play(guide(R"(func="UseItemOne" item="1001")",
+               std::string(R"(<AtMain func="Mark" tag="main" cond=")") + GetParam().cond + R"("/>)"));
+    EXPECT_EQ(started, GetParam().atStart);
+    childDone();
+    EXPECT_EQ(started, GetParam().afterAnAdvance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tutorial, GuideChildren,
+    testing::Values(
+        ChildCondition{"Holds", "always", {"main"}, {"main", "main"}}, ChildCondition{"Fails", "false", {}, {"after"}},
+        // Not read as "always" and "false": a name that is not registered, so the child runs as without one.
+        ChildCondition{"IsOneName", "always&amp;false", {"main"}, {"main", "main"}}),
+    [](const testing::TestParamInfo<ChildCondition>& info) { return std::string(info.param.name); });
+
 TEST_F(Guides, TheBatchUseGuideEndsWithTheUseInTheListThatTheBagOpened)
 {
     AllBagShopUI::showUI(false);

@@ -276,6 +276,24 @@ TEST_F(Runner, ADirectStartRunsTheTutorialNamedWhateverItsConditionAndAManualOne
     EXPECT_TRUE(runner.getCallStack().empty());
 }
 
+TEST_F(Runner, MarkingAnotherTutorialDoneLeavesTheLocalListAloneAndMarkingTheRunningOneEndsNothing)
+{
+    // With an id the mark is the server's alone; without one it is the running tutorial's, which still plays on.
+    play(R"(<Script><Tutorial id="3" cond="yes">
+              <Step func="MarkAsDone" id="7"/><Next func="Wait" tag="after the mark"/>
+              <Next func="MarkAsDone"/><Next func="Wait" tag="after its own mark"/>
+            </Tutorial></Script>)");
+    passes();
+    EXPECT_THAT(s_waiting.started, ElementsAre("after the mark"));
+    EXPECT_FALSE(runner.isTutorialDone(7));
+    EXPECT_FALSE(runner.isTutorialDone(3));
+
+    finishStep();
+    EXPECT_THAT(s_waiting.started, ElementsAre("after the mark", "after its own mark"));
+    EXPECT_TRUE(runner.isTutorialDone(3));
+    EXPECT_FALSE(runner.isTutorialDone(7));
+}
+
 TEST_F(Runner, StepConditionsChooseTheStepsAndNormalFunctionsRunAtTheLoad)
 {
     play(R"(<Script>
