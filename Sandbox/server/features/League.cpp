@@ -133,7 +133,7 @@ void refreshLastSeen(Player& player, std::map<uint64_t, SLeagueMemberSynInfo>& m
 {
     const std::vector<Player*> online = player.server().playersOnline();
     for (auto& [id, member] : members) {
-        const bool isOnline = std::any_of(online.begin(), online.end(), [id](const Player* other) {
+        const bool isOnline = std::any_of(online.begin(), online.end(), [id = id](const Player* other) {
             return static_cast<uint64_t>(other->accountId()) == id;
         });
         member.offlineSince = isOnline ? 0 : sampleOfflineSince(id, Server::now());
