@@ -461,6 +461,21 @@ TEST_F(TutorialLooksPlayed, TheChoosersPagesAndTheirBuildButtonKeepTheHoleAsTheP
     engine::Widget* focus = mask()->getFocusWidget();
     ASSERT_NE(focus, nullptr);
     expectGuideOn(*focus, "on the page turned to", focus == pages ? false : true);
+    // The build's time, written once the page has turned, stays readable beside the hand on the build button.
+    if (focus != pages) {
+        auto& time = control<engine::Text>("Text_2");
+        const engine::Label& label = *time.getRenderer();
+        const Rect room = onScreen(label);
+        const engine::Size words = label.getTextSize();
+        const Rect glyphs(
+            room.origin +
+                Vec2((label.getContentSize().width - words.width) * engine::shareBefore(label.getHorizontalAlignment()),
+                     (label.getContentSize().height - words.height) * engine::shareBelow(label.getVerticalAlignment())),
+            words);
+        const Node* hand = mask()->getEffectLayout()->findDescendant("hand");
+        ASSERT_NE(hand, nullptr);
+        EXPECT_TRUE(standApart(onScreen(*hand), glyphs)) << "the hand covers " << time.getString();
+    }
     shot("looks-page-turned");
 }
 

@@ -62,6 +62,10 @@ constexpr float kPictureWeight = 0.1f;
 /// A dialog's panel covers less than this share of the screen; what covers more is a ground or a backdrop.
 constexpr float kPanelShare = 0.9f;
 constexpr const char* kFollowKey = "follow";
+constexpr const char* kSettleKey = "settle";
+/// How far a hand turned aside stands from its control when the one below gives no measure.
+constexpr float kHandGap = 10;
+constexpr float kSettleSeconds = 0.5f;
 
 bool given(const char* text)
 {
@@ -514,6 +518,12 @@ void CTutorialUI::setCtrlFocus(Widget* control, const char* effectFile, const ch
         scrollIntoView(false);
 
     updateTouchNodePosition();
+    // What lies around a control just focused is often still being filled in (a page's details, a dialog that
+    // grows): once it has settled, the hand looks again for the side that hides no words.
+    scheduleOnce(kSettleKey, kSettleSeconds, [this] {
+        if (Node* effect = getEffectLayout(); effect && m_pFocusWidget)
+            keepPointerOnScreen(*effect);
+    });
     if (m_holeActive)
         checkBtnNext();
 }
@@ -711,8 +721,7 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
         std::erase_if(*parts, [&](const Rect& part) { return liesWithin(part, m_focusRect); });
 
     // The pointer is as large as the control and centred on it, so turning it over keeps the hand beside the
-    // control, on the other side; turned aside by a quarter, it is moved out by the difference of the control's
-    // sides, so that the hand stands as far from the control's side as it stood from its foot.
+    // control, on the other side; turned aside by a quarter, it is moved to stand beside the control's side.
     struct Turn {
         Vec2 mirror;
         float degrees;
@@ -733,16 +742,26 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
         });
         return hand;
     };
+    float gap = kHandGap;
     const auto apply = [&](const Turn& turn) {
         pointer->setScale(scale.x * turn.mirror.x, scale.y * turn.mirror.y);
         pointer->setRotation(turn.degrees);
         pointer->setPosition(middle);
-        if (turn.degrees == 0)
-            return;
         const std::optional<Rect> hand = handBox();
-        const float side = hand && hand->center().x < m_focusRect.center().x ? -1.f : 1.f;
-        pointer->setPosition(middle + Vec2(side * std::abs(own.width - own.height) / 2, 0));
+        if (turn.degrees == 0 || !hand || !pointer->getParent())
+            return;
+        // Beside the control's side, as far from it as it stands from its foot, and level with its middle.
+        const bool left = hand->center().x < m_focusRect.center().x;
+        const Vec2 shift(left ? m_focusRect.minX() - gap - hand->maxX() : m_focusRect.maxX() + gap - hand->minX(),
+                         m_focusRect.center().y - hand->center().y);
+        const Node& parent = *pointer->getParent();
+        const Vec2 from = parent.convertToNodeSpace(convertToWorldSpace(hand->center()));
+        const Vec2 to = parent.convertToNodeSpace(convertToWorldSpace(hand->center() + shift));
+        pointer->setPosition(middle + (to - from));
     };
+    apply(kTurns[0]);
+    if (const std::optional<Rect> below = handBox(); below && below->maxY() <= m_focusRect.minY())
+        gap = m_focusRect.minY() - below->maxY();
     const auto hides = [&](const Rect& box) {
         float hidden = 0;
         for (const Rect& part : above)
