@@ -349,6 +349,28 @@ TEST_F(CampaignResult, AWonFightShowsItsStarsRewardsAndHeroesThenDetailsReplayAn
     EXPECT_TRUE(isOpen<CPveMainUI>()) << "back home, the campaign map opens again";
 }
 
+TEST_F(CampaignResult, TheGamesOwnBattleShowsTheStarsAndFiguresItsTroopsEarned)
+{
+    // The guide's first battle: no server reports it, so the card counts what the battle left.
+    video()->playLocalJsonFile("battles/melee.json");
+    CPveFightResult& card = playToTheCard();
+    shot("pve-result-own-battle");
+    EXPECT_EQ(card.getKind(), CPveFightResult::Kind::Won);
+    const PveFightData& fight = CWorldTrendManager::singleton()->getPveFightData();
+    const uint32_t troops = fight.figures[0], left = fight.figures[2];
+    ASSERT_GT(troops, 0u) << "the watched side's troops are not counted";
+    EXPECT_LE(left, troops);
+    EXPECT_EQ(fight.figures[1], fight.figures[3] - fight.figures[5]) << "the slain are the enemy's losses";
+    int stars = 0;
+    for (int star = 0; star < 3; ++star)
+        stars += left >= CPveConfig::singleton()->getPassCondition(star) * troops ? 1 : 0;
+    EXPECT_GT(stars, 0) << "a won battle that kept " << left << " of " << troops << " troops";
+    EXPECT_EQ(fight.stars, stars);
+    for (int star = 1; star <= 3; ++star)
+        EXPECT_EQ(isShown("m_pPanelPveLight_" + std::to_string(star)), stars >= star) << "star " << star;
+    EXPECT_TRUE(shows("No rewards this time"));
+}
+
 TEST_F(CampaignResult, AFirstClearThatEndsAChapterPlaysTheChapterBeforeTheCardCloses)
 {
     // The whole sample team against the last stage of the first chapter.

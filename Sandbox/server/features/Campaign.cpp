@@ -150,18 +150,6 @@ std::array<uint32_t, 6> figuresOf(const battle::CBattle& battle)
             defenders.getInitArmyAmount(), attackers.getInitArmyAmount() - attackersLeft, defendersLeft};
 }
 
-/// A won fight earns a star for each share of its troops that it kept, as the star table sets them.
-uint8_t starsOf(bool won, uint32_t troops, uint32_t left)
-{
-    if (!won)
-        return 0;
-    uint8_t stars = 0;
-    for (int star = 0; star < kStarsPerStage; ++star)
-        if (static_cast<double>(left) >= CPveConfig::singleton()->getPassCondition(star) * troops)
-            ++stars;
-    return stars;
-}
-
 std::vector<SSimpleDropInfoEx> dropsOf(const std::vector<battle::SSimpleDropInfo>& table)
 {
     std::vector<SSimpleDropInfoEx> drops;
@@ -215,7 +203,7 @@ void fight(Player& player, const CMSG_PVE_FIGHT_REQUEST& request)
     result.reportName = storeReplay(player.server(), record, ReplayDelivery::Inline);
     result.result = won ? 1 : 0;
     result.figures = figuresOf(*battle);
-    result.stars = starsOf(won, result.figures[0], result.figures[2]);
+    result.stars = static_cast<uint8_t>(CPveConfig::singleton()->getStars(won, result.figures[0], result.figures[2]));
     if (won)
         (firstClear ? result.firstClearRewards : result.normalRewards) =
             dropsOf(firstClear ? rules->firstDrops : rules->drops);

@@ -9,6 +9,7 @@ namespace {
 constexpr int kChaptersPerDifficulty = 100;
 constexpr int kStagesPerChapter = 100;
 constexpr size_t kNumbersPerArmy = 11;
+constexpr int kStars = 3;
 
 /// For chapter ids from 100 on.
 E_PVE_DIFFICULTY difficultyOfChapter(int chapterId)
@@ -146,4 +147,15 @@ float CPveConfig::getPassCondition(int index) const
 {
     const auto position = static_cast<size_t>(index);
     return position < m_passConditions.size() ? m_passConditions[position] : 0;
+}
+
+int CPveConfig::getStars(bool won, uint32_t troops, uint32_t left) const
+{
+    if (!won)
+        return 0;
+    int stars = 0;
+    for (int star = 0; star < kStars; ++star)
+        if (static_cast<double>(left) >= getPassCondition(star) * troops)
+            ++stars;
+    return stars;
 }

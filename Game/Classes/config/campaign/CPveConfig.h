@@ -85,6 +85,8 @@ public:
     int getBaseValue(int chapterId) const;
     /// The share that one of the three stars asks for; 0 for any other index.
     float getPassCondition(int index) const;
+    /// The stars that a fight earns: none when lost, else one for each of the three shares of its troops that it kept.
+    int getStars(bool won, uint32_t troops, uint32_t left) const;
 
 private:
     void loadConfig();

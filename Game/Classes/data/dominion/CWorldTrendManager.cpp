@@ -11,6 +11,7 @@
 #include "UI/pve/CPveFightResult.h"
 #include "UI/pve/CPveWipeOutReward.h"
 #include "app/load/CGameLoad.h"
+#include "config/campaign/CPveConfig.h"
 #include "config/city/CBuildingLevelUpConfig.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/COpeatorBuilding.h"
@@ -122,12 +123,17 @@ void CWorldTrendManager::onShowResult(const std::function<void()>& done, const s
     if (!m_firstClearRewards.empty())
         kind = FirstClear;
     // A battle of the game's own (the guide's first) is fought on the device alone: the server reports no result and
-    // gives no rewards, and what is held belongs to another fight. Its card shows how the battle itself ended.
-    if (const std::optional<bool> won = VideoBattleManager::singleton()->ownBattleWon()) {
+    // gives no rewards, and what is held belongs to another fight. Its card shows how the battle itself ended, with
+    // the stars and figures that the server would have counted from it.
+    if (const auto& own = VideoBattleManager::singleton()->ownBattleEnd()) {
         m_fight = {};
+        m_fight.result = own->won ? 1 : 0;
+        m_fight.figures = own->figures;
+        m_fight.stars =
+            static_cast<uint8_t>(CPveConfig::singleton()->getStars(own->won, own->figures[0], own->figures[2]));
         m_firstClearRewards.clear();
         m_normalRewards.clear();
-        kind = *won ? Won : Lost;
+        kind = own->won ? Won : Lost;
     }
     CPveFightResult::showUI(false, {.kind = kind, .done = done, .replay = replay});
 }

@@ -67,6 +67,23 @@ bool mainPlayerDefends(const battle::CBattle& battle)
                                [self](const battle::UnitPtr& unit) { return unit && unit->getOwnerId() == self; });
 }
 
+/// The end of a battle fought on the device alone, from the side of the main player, else from the attackers'.
+VideoBattleManager::OwnBattleEnd ownBattleEndOf(const battle::CBattle& battle)
+{
+    const bool defends = mainPlayerDefends(battle);
+    const battle::CFightSide* const self = (defends ? battle.getSideTwo() : battle.getSideOne()).get();
+    const battle::CFightSide* const enemy = (defends ? battle.getSideOne() : battle.getSideTwo()).get();
+    VideoBattleManager::OwnBattleEnd end;
+    end.won = (battle.getResult() == 1) != defends;
+    if (self && enemy) {
+        const uint32_t selfLeft = self->getArmyAmount();
+        const uint32_t enemyLeft = enemy->getArmyAmount();
+        end.figures = {self->getInitArmyAmount(),  enemy->getInitArmyAmount() - enemyLeft, selfLeft,
+                       enemy->getInitArmyAmount(), self->getInitArmyAmount() - selfLeft,   enemyLeft};
+    }
+    return end;
+}
+
 const battle::BattleRecord::Role* firstRole(const battle::BattleRecord::Group& group)
 {
     return group.roles.empty() ? nullptr : &group.roles.front();
@@ -243,7 +260,7 @@ void VideoBattleManager::beginPlayVedio()
     // video before it.
     endSession(true);
     ++m_videoSerial;
-    m_ownBattleWon.reset();
+    m_ownBattleEnd.reset();
     // Built outside the queue's lock, which a running fight takes while it queues events.
     auto player = std::make_unique<battle::BattleRecordPlayer>();
     const bool loaded = player->init(m_recordText, m_measuredLimits.value_or(recordLimits())) == 1;
@@ -286,7 +303,7 @@ void VideoBattleManager::update(float)
         // The worker waits while its result is shown, so the battle may be read; a hook may let the record go.
         if (head.eventId == playback::kShowResult && m_ownRecord)
             if (const battle::CBattle* const fought = recordPlayer() ? recordPlayer()->getBattle() : nullptr)
-                m_ownBattleWon = (fought->getResult() == 1) != mainPlayerDefends(*fought);
+                m_ownBattleEnd = ownBattleEndOf(*fought);
         // A tutorial hook that holds the event keeps it at the head, undelivered; what the hook put off still runs.
         if (!_checkTutorialFunc(head)) {
             const bool heard = hasListener(head.target, head.eventId);

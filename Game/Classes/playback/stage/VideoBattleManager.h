@@ -105,9 +105,14 @@ public:
     static BattleInterface::Snapshot takeSnapshot(const battle::CBattle& battle);
     /// The battle of the record player, while one is held.
     const battle::CBattle* getBattle() const;
-    /// Whether the side the video is watched from won the last battle played from a file of the game's own, once its
-    /// result has come; none for a battle of the server's, whose result the server reports.
-    std::optional<bool> ownBattleWon() const { return m_ownBattleWon; }
+    /// How the last battle played from a file of the game's own ended, seen from the side the video is watched from.
+    struct OwnBattleEnd {
+        bool won = false;
+        /// That side's troops, the enemy troops it slew and its troops left, then the same three for the enemy.
+        std::array<uint32_t, 6> figures{};
+    };
+    /// Once its result has come; none for a battle of the server's, whose result the server reports.
+    const std::optional<OwnBattleEnd>& ownBattleEnd() const { return m_ownBattleEnd; }
     /// What one side of a battle can hold, from the tables: a record beyond it is not played. An attack brings at
     /// most a rally of the largest war hall's size, each member with one queue of heroes; a city defends with every
     /// queue of its own and the reinforcements of the largest embassy, one queue each.
@@ -162,7 +167,7 @@ private:
     std::string m_recordText;
     /// The record comes from a file of the game's own, fought on the device alone.
     bool m_ownRecord = false;
-    std::optional<bool> m_ownBattleWon;
+    std::optional<OwnBattleEnd> m_ownBattleEnd;
     std::optional<battle::BattleRecord::Limits> m_measuredLimits;
     /// The video being played, or the one whose result is still shown; null between videos. It changes only while no
     /// worker runs, so the worker may reach it through here.
