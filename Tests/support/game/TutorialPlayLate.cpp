@@ -124,6 +124,18 @@ void TutorialPlay::playTutorial14()
     tapGuided("m_pLayerBag");
     ASSERT_TRUE(_findDialog("bag"));
     tapGuided("m_pLayerBaglistback");
+    // The bag lays its items out again when the hunt's spoils come home, which drops the food just chosen: the guide
+    // then points at the food again, and the player taps it once more.
+    const auto ledToTheUse = [this] {
+        return stepUntil(
+            [] {
+                const engine::Widget* focus = mask() ? mask()->getFocusWidget() : nullptr;
+                return focus && focus->getName() == "m_pBtnItemuse";
+            },
+            3s);
+    };
+    for (int again = 0; again < 3 && !ledToTheUse(); ++again)
+        tapGuided("m_pLayerBaglistback");
     // The bag is crowded: the skip button finds the free strip between its tabs and its items.
     const engine::Widget* skip = mask()->getNextButton();
     ASSERT_TRUE(skip && skip->isVisible());
