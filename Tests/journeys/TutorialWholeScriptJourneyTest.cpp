@@ -4,7 +4,9 @@
 #include "Sandbox/server/features/Tutorial.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/TutorialPlay.h"
+#include "UI/city/building/CCreatePageNewBuildingUI.h"
 #include "UI/city/main/CMainUI.h"
+#include "app/logic/CGameLogic.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/CMainCityBuilding.h"
 #include "tutorial/CTutorialManager.h"
@@ -162,6 +164,26 @@ TEST_F(TutorialWholeScript, ANewPlayerWhoSkipsAtTheFirstChanceMeetsOnlyTheRinged
 
     playTutorial19();
     playTutorial20();
+}
+
+TEST_F(TutorialWholeScript, AConnectionDroppedInTheMiddleOfAGuideStartsItsTutorialAgainFromItsFirstStep)
+{
+    enterBefore(4);
+    beginPlay(4);
+    tapGuided("Button_058");
+    ASSERT_TRUE(isOpen<CCreatePageNewBuildingUI>());
+    ASSERT_NE(awaitFocus("m_pLayerPages"), nullptr);
+
+    server.dropConnections();
+    ASSERT_TRUE(stepUntil([] { return CGameLogic::singleton()->isQuickLogin(); }));
+    advance(3s);
+    awaitReplies();
+    advance(1s);
+    EXPECT_EQ(runner().getCurrentId(), 4);
+    shot("tutorial-whole-script-reconnected");
+    EXPECT_TRUE(reported(0).empty()) << "nothing is told done on the way";
+    // From its first step the guide leads through the chooser again to the farm.
+    playTutorial4();
 }
 
 } // namespace
