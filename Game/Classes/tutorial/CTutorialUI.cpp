@@ -143,7 +143,9 @@ void collectCovered(Node& node, const CTutorialUI& mask, const Node* skipped, co
     const bool words = text && !text->getString().empty();
     const bool touched = !text && widget && widget->isTouchEnabled();
     const bool picture = !words && !touched && dynamic_cast<const ImageView*>(&node);
-    const bool panel = !text && !touched && !picture && widget;
+    // A dialog's frame may be a picture, and may take the taps inside it: larger than a third of the screen, it is
+    // a panel.
+    const bool panel = !text && widget;
     if (words || touched || picture || panel) {
         bool shown = false;
         const Rect box = mask.getRect(&node, shown);

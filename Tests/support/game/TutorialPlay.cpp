@@ -205,9 +205,9 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
             const float buttonArea = box.size.width * box.size.height;
             if ((words || touched) && size < area / 3)
                 read.push_back({node.getName(), part, touched, index});
-            else if (!text && !touched && size < area * 0.9f &&
-                     (size > area / 3 || (panel && panel->hasBackground() && size >= buttonArea && !scrolled &&
-                                          standsInside(part, {{0, 0}, screen}))))
+            else if (!text && size < area * 0.9f &&
+                     (size > area / 3 || (panel && !touched && panel->hasBackground() && size >= buttonArea &&
+                                          !scrolled && standsInside(part, {{0, 0}, screen}))))
                 panels.push_back({node.getName(), part, false, index});
         }
         // The city's ground and a list's cells move: their edges are not a panel's.
