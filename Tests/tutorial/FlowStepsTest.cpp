@@ -1,5 +1,6 @@
 #include "Tests/tutorial/TutorialScript.h"
 #include "UI/city/main/MainHelpUI.h"
+#include "UI/city/scene/CMainCityUI.h"
 #include "UI/framework/UIManager.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/CMainCityBuilding.h"
@@ -79,6 +80,26 @@ TEST_F(FlowSteps, WaitingForADialogToCloseEndsOnceAsItGoesOrAtOnceWhenItIsGone)
     closeHelp();
     passes();
     EXPECT_THAT(recorder().started, ElementsAre("closed", "gone already"));
+}
+
+TEST_F(FlowSteps, WaitingForTheCityEndsWhenItOpensOrAtOnceWhenItIsOpenAlready)
+{
+    CMainCityUI::closeUI();
+    step(2);
+    ASSERT_FALSE(CMainCityUI::_getDialog());
+    play(R"(<Script><Tutorial id="5" cond="always">
+              <Step func="WaitForEnterCity"/><Next func="Record" tag="entered"/>
+              <Next func="WaitForEnterCity"/><Next func="Record" tag="there already"/>
+            </Tutorial></Script>)");
+    passes();
+    EXPECT_TRUE(recorder().started.empty());
+    CMainCityUI::showUI(true);
+    step(2);
+    passes();
+    ASSERT_THAT(recorder().started, ElementsAre("entered"));
+
+    finishRecordedStep();
+    EXPECT_THAT(recorder().started, ElementsAre("entered", "there already"));
 }
 
 TEST_F(FlowSteps, ADroppedWaitNeverGoesOnWithALaterStep)
