@@ -100,6 +100,40 @@ TEST_F(HeroDraw, TenDrawsForGoldComeAfterTheirHeroesAndASkipTurnsEveryCard)
     EXPECT_TRUE(isOpen<CItemViewUI>()) << "a card of chips shows the item";
 }
 
+TEST_F(HeroDraw, ANewHerosShowAmongTheTenDrawsStandsClearOfWhatTheCardsBeforeItSaid)
+{
+    // Only the first drawn is held: it comes as chips, and the heroes after it come with their shows.
+    std::erase_if(player().state<sandbox::Heroes>().owned,
+                  [](const auto& entry) { return entry.first != kFirstDrawn; });
+    openTavern();
+    tap("m_BtnHero_ten");
+    awaitReplies();
+    ASSERT_TRUE(isOpen<DrawTenEffect>());
+    const DrawTenEffect& result = *DrawTenEffect::_getDialog();
+    int seen = 0;
+    bool told = false;
+    for (int frame = 0; frame < 600 && !result.isEnded(); ++frame) {
+        advance(100ms);
+        told = told || shows(" joins your heroes!") || shows(" already: ");
+        if (!isOpen<HeroShowUI>())
+            continue;
+        ++seen;
+        EXPECT_FALSE(shows(" joins your heroes!") || shows(" already: "))
+            << "an earlier card's note stands over show " << seen;
+        if (seen == 2) {
+            advance(1500ms);
+            EXPECT_FALSE(shows(" joins your heroes!") || shows(" already: ")) << "the second show, at rest";
+            shot("hero-draw-ten-second-show");
+        }
+        for (int taps = 0; taps < 3 && isOpen<HeroShowUI>(); ++taps) {
+            tap("m_pLayerMask");
+            step(2);
+        }
+    }
+    EXPECT_GE(seen, 2) << "the draws brought too few new heroes to see";
+    EXPECT_TRUE(told) << "the turned cards say what they brought";
+}
+
 TEST_F(HeroDraw, TooLittleGoldAsksForGoldAndSendsNothing)
 {
     sandbox::setAttribute(player(), AttributeNumber::Gold, 10);

@@ -82,6 +82,18 @@ void TextSysTips::layoutBottomLabel()
     layOutStack(m_bottom, kBottomStackHeight);
 }
 
+void TextSysTips::clearCentre()
+{
+    while (!m_centre.empty()) {
+        Text* label = m_centre.front();
+        label->stopAllActions();
+        label->removeFromParent();
+        // A release already on its way finds the label in another use.
+        label->setUserValue(++m_useCount);
+        m_free.splice(m_free.end(), m_centre, m_centre.begin());
+    }
+}
+
 void TextSysTips::layOutStack(const Labels& stack, float heightShare)
 {
     const Widget* layer = UIManager::singleton()->getEffectLayer();

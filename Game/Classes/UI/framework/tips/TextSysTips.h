@@ -23,6 +23,8 @@ public:
     engine::Text* getBottomLabel() { return handOut(m_bottom); }
     void layoutLabel();
     void layoutBottomLabel();
+    /// Takes the centre stack's notes away at once: a screen opened over everything that they spoke of.
+    void clearCentre();
 
 private:
     /// Oldest first.

@@ -123,6 +123,9 @@ void raiseHeroTip(const NodeInfo& card)
 
 void showNewHero(int heroId, std::function<void()> onClosed)
 {
+    // The show covers the cards: what the cards turned before it said would stand over the new hero.
+    if (TextSysTips* const tips = TextSysTips::singleton())
+        tips->clearCentre();
     HeroShowUI::showUI(true, {.heroId = heroId, .onClicked = std::move(onClosed)});
 }
 
