@@ -107,6 +107,32 @@ TEST_F(LevelUp, AnUpgradeThatEndsShowsWhatItsLevelBringsAndTakesThePlayerToTheNe
     EXPECT_EQ(CNewBuildingDetail::_getDialog()->getIndex(), kHorseSlot);
 }
 
+TEST_F(LevelUp, TheCitysNoteAndPowerRiseWaitForTheNewLevelsTipsToClose)
+{
+    fillStores();
+    awaitReplies();
+    tapBuilding(kWalkSlot);
+    tapMenu(OPERATE_UPGRADE);
+    // Done at once for gold, the city shows its note of the new level and the power's rise as the tips open.
+    sandbox::setAttribute(player(), AttributeNumber::Gold, 100'000);
+    tap("m_pBtnBuildnow");
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    ASSERT_TRUE(isOpen<CBuildingUpTipsUI>());
+    const std::string note = text("building_name_28") + " has reached level 2!";
+    const std::string power = text("powerup_display_text");
+    for (int tenth = 0; tenth < 10; ++tenth) {
+        advance(100ms);
+        EXPECT_FALSE(shows(note)) << "the note lies over the tips at " << tenth << "/10 s";
+        EXPECT_FALSE(shows(power)) << "the power's rise lies over the tips at " << tenth << "/10 s";
+    }
+    shot("upgrade-tips-alone");
+    CBuildingUpTipsUI::closeUI();
+    advance(200ms);
+    EXPECT_TRUE(shows(note)) << "the note comes once the tips have gone";
+    EXPECT_TRUE(shows(power));
+}
+
 TEST_F(LevelUp, ATownHallLevelComparesItsFiguresAndOpensFunctionsAndBuildings)
 {
     CBuildingUpTipsUI::showUI(false, {.type = BuildingType::TownHall, .level = 4});

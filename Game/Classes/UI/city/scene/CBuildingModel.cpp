@@ -15,6 +15,7 @@
 #include "UI/framework/effects/IEffect.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "UI/framework/touch/CUIWipeNode.h"
+#include "UI/shop/levelup/CBuildingUpTipsUI.h"
 #include "UI/shop/wish/CWishPoolUI.h"
 #include "app/audio/AudioManager.h"
 #include "base/LongDelay.h"
@@ -508,7 +509,16 @@ void CBuildingModel::playFinish()
 {
     playEffectInRoot(kFinishEffect);
     AudioManager::singleton()->PlayEffect(kFinishSound, false);
+    // The tips of the new level, opened as the work ended, would lie under the note and the power's rise.
+    if (CBuildingUpTipsUI* const tips = CBuildingUpTipsUI::_getDialog()) {
+        tips->runAfterClose(guarded([this] { showFinishNote(); }));
+        return;
+    }
+    showFinishNote();
+}
 
+void CBuildingModel::showFinishNote()
+{
     CMainCityBuilding* building = buildingAt(m_index);
     const ClientBuildingInfo* row = building ? building->getClientInfo() : nullptr;
     if (!row)

@@ -86,6 +86,8 @@ public:
     engine::Widget* getTipArea() const { return m_areas.tip; }
 
 private:
+    /// The note of the new level and the power's rise.
+    void showFinishNote();
     struct Areas {
         engine::WeakRef<engine::Widget> tip;
         engine::WeakRef<engine::Widget> name;

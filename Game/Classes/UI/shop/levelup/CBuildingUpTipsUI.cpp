@@ -1,5 +1,6 @@
 #include "UI/shop/levelup/CBuildingUpTipsUI.h"
 
+#include "Engine/scene/Scheduler.h"
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Text.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -251,6 +253,13 @@ void CBuildingUpTipsUI::showUI(bool flag, const ShowData& entry)
 void CBuildingUpTipsUI::showUI(bool flag)
 {
     IUniqueDialog::showUI(flag);
+}
+
+void CBuildingUpTipsUI::onExit()
+{
+    IUniqueDialog<CBuildingUpTipsUI>::onExit();
+    for (std::function<void()>& step : std::exchange(m_afterClose, {}))
+        engine::Scheduler::instance().performOnMainThread(std::move(step));
 }
 
 CBuildingUpTipsUI::CBuildingUpTipsUI()

@@ -120,6 +120,10 @@ public:
     BuildingType getType() const { return m_type; }
     int getLevel() const { return m_level; }
 
+    /// Runs on the frame after the tips have closed: what else tells of the new level waits for them.
+    void runAfterClose(std::function<void()> step) { m_afterClose.push_back(std::move(step)); }
+    void onExit() override;
+
 protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
 
@@ -138,5 +142,6 @@ private:
     engine::ListView* m_pListView = nullptr;
     BuildingType m_type = BuildingType::None;
     int m_level = 0;
+    std::vector<std::function<void()>> m_afterClose;
     std::map<BuildingType, void (CBuildingUpTipsUI::*)()> m_views;
 };
