@@ -2,7 +2,9 @@
 #include "Engine/widgets/CheckBox.h"
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/ScrollView.h"
+#include "Sandbox/server/features/Garrison.h"
 #include "Sandbox/server/features/League.h"
+#include "Sandbox/server/features/WorldMap.h"
 #include "Tests/support/game/MapJourney.h"
 #include "UI/dominion/garrison/DominionDefendBackUI.h"
 #include "UI/framework/UIManager.h"
@@ -11,7 +13,10 @@
 #include "UI/league/war/LeagueDominionInfoUI.h"
 #include "UI/march/HeroExpeditionUI.h"
 #include "config/dominion/CDominionConfig.h"
+#include "data/league/LeagueDataManager.h"
+#include "data/march/OwnMarchManager.h"
 #include "map/world/RurerevMap.h"
+#include "net/MessageSubject.h"
 #include "net/messages/dominionDetail.h"
 #include "net/messages/garrison.h"
 
@@ -76,6 +81,14 @@ struct GarrisonFromTheLeague : MapJourney {
     }
 
     static DominionDefenceUI& defence() { return *DominionDefenceUI::_getDialog(); }
+    /// The queues of the player's marches in a territory, as his march panel lists them.
+    static std::vector<uint16_t> ownStations()
+    {
+        std::vector<uint16_t> queues;
+        for (const SDefendDominionSyncInfo& station : LeagueDataManager::singleton()->getAllDefendInfo().dominions)
+            queues.push_back(station.queueId);
+        return queues;
+    }
     /// The summary row's garrison count, as "heroes/limit".
     static std::string garrisonCount() { return textOf(defence().findDescendant("m_pTextNum_Garrison")); }
 };
@@ -112,6 +125,33 @@ TEST_F(GarrisonFromTheLeague, TheTerritoryScreensRowOpensTheGarrisonWhereTheCoun
     EXPECT_EQ(defence().getRows()[0].playerId, kAldric);
     EXPECT_EQ(defence().getRows()[1].playerId, kAldric) << "both of the player's marches come first";
     EXPECT_NE(garrisonCount().find("5/8"), std::string::npos) << garrisonCount();
+    EXPECT_EQ(ownStations().size(), 2U) << "his march panel lists the new march beside the first";
+
+    // Calling the first home takes its row from his panel.
+    CMSG_BACK_DEFEND recall;
+    recall.queueIds = {3};
+    sendMessage(recall);
+    awaitReplies();
+    EXPECT_EQ(ownStations().size(), 1U);
+}
+
+/// A member who has no march in the territory sees none in his march panel, though the garrison holds others'.
+TEST_F(GarrisonFromTheLeague, AMemberWithoutAMarchInTheTerritorySeesNoneOfItsGarrisonInHisPanel)
+{
+    ASSERT_EQ(ownStations(), std::vector<uint16_t>{3}) << "the sample player's own march stands there";
+    ASSERT_TRUE(sandbox::recallFromGarrison(player(), 3));
+    awaitReplies();
+    EXPECT_TRUE(ownStations().empty());
+    ASSERT_EQ(sandbox::garrisonedMarches(player()).size(), 2U) << "two other members' marches stay";
+
+    // Nor after logging in again, when the server lists what stands where afresh.
+    server.forgetReceived();
+    sandbox::sendDefences(player());
+    awaitReplies();
+    EXPECT_TRUE(ownStations().empty());
+    const OwnMarchManager::Rows& rows = OwnMarchManager::singleton()->rows();
+    EXPECT_TRUE(std::ranges::none_of(
+        rows, [](const auto& row) { return row.second.marchType == static_cast<int>(EMarchType::StationInDominion); }));
 }
 
 TEST_F(Garrison, TheSeatsMenuShowsTheGarrisonWithThePlayersOwnMarchFirst)

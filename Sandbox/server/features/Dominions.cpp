@@ -142,8 +142,11 @@ void sendOffices(Player& player, uint32_t dominionId)
 void sendDefences(Player& player)
 {
     player.send(made<CMSG_SYNC_DEFEND_INFO>([&](auto& m) {
-        if (holdsTheTerritory(player))
-            m.dominions = {{3, kSampleDominionId}};
+        // Only the player's own marches: the other members' in the garrison are theirs to see.
+        if (holdsTheTerritory(player)) {
+            for (const uint16_t queue : ownGarrisonQueues(player))
+                m.dominions.push_back({queue, kSampleDominionId});
+        }
         m.stations = campsOf(player);
     }));
 }

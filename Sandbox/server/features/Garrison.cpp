@@ -5,6 +5,7 @@
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/League.h"
+#include "Sandbox/server/features/WorldMap.h"
 #include "config/league/LeagueConfigManager.h"
 #include "net/messages/garrison.h"
 
@@ -122,6 +123,7 @@ void station(Player& player, const CMSG_START_DEFEND& request)
     held.marches.push_back(std::move(march));
     ++held.version;
     sendVersion(player);
+    sendDefences(player);
 }
 
 void kick(Player& player, const CMSG_KICK_DOMINION_DEFEND_HERO& request)
@@ -165,7 +167,18 @@ bool recallFromGarrison(Player& player, uint16_t queueId)
         return false;
     ++held.version;
     sendVersion(player);
+    sendDefences(player);
     return true;
+}
+
+std::vector<uint16_t> ownGarrisonQueues(Player& player)
+{
+    std::vector<uint16_t> queues;
+    for (const Stationed& march : garrison(player).marches) {
+        if (march.playerId == playerIdOf(player))
+            queues.push_back(march.queueId);
+    }
+    return queues;
 }
 
 std::vector<SLeagueBattlePlayerInfo> garrisonedMarches(Player& player)
