@@ -298,6 +298,8 @@ TEST_F(Runner, StepConditionsChooseTheStepsAndNormalFunctionsRunAtTheLoad)
 {
     play(R"(<Script>
               <Function cond="no"><Step func="Wait" tag="not run"/></Function>
+              <Function cond="unknown"><Step func="Wait" tag="condition not built"/></Function>
+              <Function cond="yes&amp;"><Step func="Wait" tag="operand missing"/></Function>
               <Function><Step func="Wait" tag="set up"/><Next func="Wait" tag="skipped" cond="no"/></Function>
               <Tutorial id="9" cond="yes"><Step func="Wait" tag="x" cond="no"/><Next func="Wait" tag="y"/></Tutorial>
             </Script>)");
