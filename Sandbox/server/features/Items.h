@@ -12,13 +12,14 @@ struct ItemShopInfo;
 
 namespace sandbox {
 
-/// A player's items by id. Other features change them through the functions below, which tell the client.
+/// A player's items by id. Other features change them through the functions below, which tell the client. The minute
+/// speed-ups cover the Town Hall's upgrade that the newcomers' guide speeds up, short of the free finish.
 struct Bag {
     std::map<int, int> counts = {
         {1001, 12}, {1002, 3},   {1004, 10}, {1005, 2},   {1007, 6},  {1010, 2},  {1011, 1},  {1101, 3},
         {1111, 2},  {1121, 1},   {1131, 4},  {1301, 1},   {2001, 2},  {2004, 1},  {2006, 1},  {3001, 1},
         {3003, 1},  {3006, 2},   {3007, 2},  {3009, 2},   {4001, 25}, {4002, 6},  {4003, 1},  {4101, 12},
-        {4102, 3},  {4201, 30},  {4202, 8},  {5001, 20},  {5002, 8},  {5003, 2},  {5101, 3},  {7001, 2},
+        {4102, 3},  {4201, 30},  {4202, 8},  {5001, 60},  {5002, 8},  {5003, 2},  {5101, 3},  {7001, 2},
         {7002, 1},  {7101, 10},  {7102, 3},  {8001, 6},   {8004, 4},  {8005, 30}, {8006, 7},  {15011, 22},
         {15012, 6}, {15021, 14}, {15022, 4}, {15031, 16}, {15032, 5}, {16001, 1}, {16002, 1}, {17003, 12},
     };

@@ -1,0 +1,27 @@
+#include "Tests/support/SampleIds.h"
+#include "Tests/support/game/TutorialPlay.h"
+#include "data/city/CBuildingDataManager.h"
+#include "data/city/CMainCityBuilding.h"
+#include "data/player/PlayerUser.h"
+#include "tutorial/CTutorialManager.h"
+
+namespace {
+
+// The new player's first hour between the guides: what the sample leaves him to wait for.
+using GuidedWait = TutorialPlay;
+
+TEST_F(GuidedWait, TheTownHallsGuidedSpeedUpBringsItWithinTheFreeFinish)
+{
+    // The hero's growth waits for the Town Hall's next level, whose upgrade the guide speeds up with the bag's
+    // items: what they leave of it ends soon, for free, rather than after half an hour with nothing to guide.
+    enterBefore(5);
+    playTutorial5();
+    const CMainCityBuilding* townHall = CBuildingDataManager::singleton()->getBuilding(sample::kTownHallSlot);
+    ASSERT_NE(townHall, nullptr);
+    ASSERT_EQ(townHall->getNowStatus(), BuildingState::Upgrading);
+    const int free = GetMainPlayer()->getBuildingFreeTime();
+    EXPECT_LE(townHall->getBuildingRemainTime(), free + 60)
+        << "the upgrade has " << townHall->getBuildingRemainTime() << " s left; the last " << free << " s are free";
+}
+
+} // namespace
