@@ -310,3 +310,32 @@ TEST_F(MapHud, ARingKeepsClearOfTheMarchPanelSlidOutBesideIt)
     advance(0.5s);
     EXPECT_TRUE(ringStandsClear()) << "the ring moves out from under the panel";
 }
+
+// A new player finds the monster search open at the bottom of the map: a field tapped just above it opens its ring
+// where every button and the field's panel can be tapped, clear of the search, the main screen's panels and the way
+// home.
+TEST_F(MapHud, ARingOpenedAboveTheMonsterSearchStandsClearOfEveryPanel)
+{
+    ASSERT_TRUE(isShown("Panel_4")) << "a new player meets the search open";
+    const uint64_t field = freeFoodField();
+    ASSERT_NE(field, 0U);
+    show(field, realm().resourceFields.at(field).x, realm().resourceFields.at(field).y);
+    const RurerevMap::ObjInfo* object = map().getObject(field);
+    ASSERT_TRUE(object && object->model);
+    const engine::Rect search = findControl("Panel_4")->getWorldBoundingBox();
+    const engine::Node* target = touchTarget(*object->model);
+    const float at = target->convertToWorldSpace(target->getAnchorPointInPoints()).y;
+    engine::ScrollView* view = map().getView().scrollView();
+    view->setContentOffset(view->getContentOffset() + engine::Vec2(0, search.maxY() + 40 - at));
+    advance(0.5s);
+    awaitReplies();
+    map().processAllSyncInfo(0, true);
+    settle();
+    shot("map-ring-above-the-search-before");
+    tapObject(field);
+    advance(0.3s);
+    settle();
+    shot("map-ring-above-the-search");
+    ASSERT_TRUE(menu());
+    EXPECT_TRUE(ringStandsClear());
+}

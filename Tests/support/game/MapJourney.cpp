@@ -257,7 +257,7 @@ testing::AssertionResult MapJourney::ringStandsClear()
     }
     for (const char* name : {"m_pPanelTop", "m_pPanelOffers", "m_pPanelRight", "m_pChat", "m_pPanelBottom", "Panel_10",
                              "m_pLayerCollect", "m_pLayerMap_One", "m_pLayerFind", "m_pImgNavigation",
-                             "m_pLayerCollcettime", "m_pLayerBtnsb", "m_pLayerBtn_two", "m_pPanelBg"}) {
+                             "m_pLayerCollcettime", "m_pLayerBtnsb", "m_pLayerBtn_two", "m_pPanelBg", "Panel_4"}) {
         const engine::Node* control = findControl(name);
         if (!control || !control->isVisibleInTree())
             continue;

@@ -192,6 +192,9 @@ engine::Rect CMapSwitchUI::getUncoveredArea(engine::Rect room) const
     if (const engine::Node* coordinates = find.optional<engine::Node>("Panel_10");
         coordinates && coordinates->isVisibleInTree())
         top = std::min(top, coordinates->getWorldBoundingBox().minY());
+    // The way home stands across the middle under the coordinates, too wide to pass a ring beside it.
+    if (const engine::Rect home = getNavigationBox(); !home.isEmpty())
+        top = std::min(top, home.minY());
     for (const char* name : {"m_pLayerCollect", "m_pLayerMap_One", "m_pLayerFind", "Panel_4", "m_pBtnGoHome"}) {
         if (const engine::Node* below = find.optional<engine::Node>(name); below && below->isVisibleInTree())
             bottom = std::max(bottom, below->getWorldBoundingBox().maxY());

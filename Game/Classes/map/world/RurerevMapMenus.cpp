@@ -219,15 +219,14 @@ void RurerevMap::fitMenuInView()
     for (const engine::Rect& part : parts)
         all = all.united(part);
     engine::Vec2 shortfall = ModelPopMenu::shortfallOf(all, room, kRingMargin);
-    // The rows of troops out on the left, the main screen's march and work panels slid out over them, its boosts
-    // button and the way home at the top stand inside the room: the ring goes beside, above or below each, whichever
-    // is the shortest way that keeps it in the room. A way round one may lead onto another: the second pass sees that.
+    // The rows of troops out on the left, the main screen's march and work panels slid out over them and its boosts
+    // button stand inside the room: the ring goes beside, above or below each, whichever is the shortest way that
+    // keeps it in the room. A way round one may lead onto another: the second pass sees that.
     const engine::Rect rows = hud ? hud->getCollectRowsBox() : engine::Rect();
-    const engine::Rect home = hud ? hud->getNavigationBox() : engine::Rect();
     const CMainUI* main = CMainUI::_getDialog();
     const engine::Rect panels = main ? main->getSlidOutPanelsBox() : engine::Rect();
     const engine::Rect boosts = main ? main->getBoostButtonBox() : engine::Rect();
-    for (const engine::Rect& covered : {rows, panels, boosts, home, rows, panels, boosts, home}) {
+    for (const engine::Rect& covered : {rows, panels, boosts, rows, panels, boosts}) {
         if (covered.isEmpty())
             continue;
         const engine::Rect clear(covered.origin - engine::Vec2(kRingMargin, kRingMargin),

@@ -139,9 +139,12 @@ Vec2 ModelPopMenu::shortfallOf(const Rect& box, const Rect& room, float margin)
 
 void ModelPopMenu::shrinkToFit(const Rect& room, float margin)
 {
-    const Rect ring = getCellsBox();
+    Rect ring = getCellsBox();
     if (ring.isEmpty())
         return;
+    // The panel over the ring must fit as well.
+    if (const Rect info = getInfoBox(); !info.isEmpty())
+        ring = ring.united(info);
     const float fits =
         std::min((room.size.width - 2 * margin) / ring.size.width, (room.size.height - 2 * margin) / ring.size.height);
     if (fits < 1)

@@ -33,7 +33,7 @@ public:
     engine::Vec2 getShortfallIn(const engine::Rect& room, float margin, engine::Vec2 moved = {}) const;
     /// The same for any box.
     static engine::Vec2 shortfallOf(const engine::Rect& box, const engine::Rect& room, float margin);
-    /// Draws the ring smaller when it is wider or taller than `room` less `margin` on each side.
+    /// Draws the ring smaller when it, with its panel, is wider or taller than `room` less `margin` on each side.
     void shrinkToFit(const engine::Rect& room, float margin);
 
 private:
