@@ -95,6 +95,13 @@ struct Covered {
     /// The framed panels of dialogs, smaller than the screen and larger than the button, that stand still on it:
     /// the button lies wholly inside one or wholly outside it, never over its edge.
     std::vector<Rect> panels;
+
+    /// Empties the lists and keeps their room, so that measuring again at rest takes no memory.
+    void clear()
+    {
+        for (std::vector<Rect>* parts : {&texts, &controls, &pictures, &panels})
+            parts->clear();
+    }
 };
 
 bool liesWithin(const Rect& inner, const Rect& outer)
@@ -173,13 +180,13 @@ void collectCovered(Node& node, const CTutorialUI& mask, const Node* skipped, co
 
 /// Collects what the skip button keeps off, screen by screen from the lowest: what a higher screen's panel hides
 /// wholly is not seen, and a screen under a dialog that takes every touch shows its controls but lets none be tapped.
-void collectScreens(const CTutorialUI& mask, const Node* overlay, const Sizes& sizes, Covered& into)
+void collectScreens(const CTutorialUI& mask, const Node* overlay, const Sizes& sizes, Covered& into, Covered& own)
 {
     Node* scene = Director::instance().getRunningScene();
     if (!scene)
         return;
     const auto screen = [&](Node& root) {
-        Covered own;
+        own.clear();
         collectCovered(root, mask, overlay, sizes, own);
         for (std::vector<Rect>* parts : {&into.texts, &into.controls, &into.pictures, &into.panels})
             std::erase_if(*parts, [&](const Rect& part) {
@@ -236,19 +243,34 @@ struct NextButtonRoom {
     }
 };
 
-NextButtonRoom measureRoom(const CTutorialUI& mask, Size size)
-{
+} // namespace
+
+/// What the skip button's placing gathers, kept between measures so that its lists keep their room.
+struct CTutorialUI::NextButtonScratch {
     NextButtonRoom room;
+    /// One screen's or the guide's parts, before they join the room.
+    Covered part;
+};
+
+namespace {
+
+/// Measures what the skip button of the given size would hide, into `scratch.room`.
+const NextButtonRoom& measureRoom(const CTutorialUI& mask, Size size, CTutorialUI::NextButtonScratch& scratch)
+{
+    NextButtonRoom& room = scratch.room;
     room.size = size;
+    room.forbidden.clear();
+    room.covered.clear();
     if (mask.getFocusWidget())
         room.forbidden.push_back(mask.getFocusRect());
     const Size screen = mask.getContentSize();
     const float screenArea = screen.width * screen.height;
     const Sizes sizes{.largest = screenArea / 3, .screen = screenArea, .smallestPanel = size.width * size.height};
     CTutorialOverlay* overlay = CTutorialOverlay::_getDialog();
-    collectScreens(mask, overlay, sizes, room.covered);
+    collectScreens(mask, overlay, sizes, room.covered, scratch.part);
     if (overlay) {
-        Covered guide;
+        Covered& guide = scratch.part;
+        guide.clear();
         collectCovered(*overlay, mask, nullptr, sizes, guide);
         for (const std::vector<Rect>* parts : {&guide.texts, &guide.controls, &guide.pictures})
             room.forbidden.insert(room.forbidden.end(), parts->begin(), parts->end());
@@ -321,6 +343,13 @@ CTutorialUI::CTutorialUI()
 {
     s_tutorialUI = this;
     m_fullScreen = false;
+}
+
+CTutorialUI::NextButtonScratch& CTutorialUI::nextButtonScratch()
+{
+    if (!m_nextButtonScratch)
+        m_nextButtonScratch = std::make_unique<NextButtonScratch>();
+    return *m_nextButtonScratch;
 }
 
 CTutorialUI::~CTutorialUI()
@@ -628,7 +657,7 @@ void CTutorialUI::keepNextButtonOffTheScreens()
     m_nextButtonCheckedAt = now;
     bool shown = false;
     const Rect box = getRect(m_pNextButton, shown);
-    if (measureRoom(*this, box.size).cost(box.center()) > m_nextButtonCost + 1)
+    if (measureRoom(*this, box.size, nextButtonScratch()).cost(box.center()) > m_nextButtonCost + 1)
         placeNextButton();
 }
 
@@ -713,9 +742,10 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
             above.insert(above.end(), parts->begin(), parts->end());
     }
     Covered screens;
+    Covered oneScreen;
     Sizes words = sizes;
     words.wordsOnly = true;
-    collectScreens(*this, CTutorialOverlay::_getDialog(), words, screens);
+    collectScreens(*this, CTutorialOverlay::_getDialog(), words, screens, oneScreen);
     read = std::move(screens.texts);
     controls = std::move(screens.controls);
     // What the control holds (its own label, its picture) is the control.
@@ -818,7 +848,7 @@ void CTutorialUI::placeNextButton()
     const Size screen = getContentSize();
     const float margin = kNextButtonMargin;
 
-    const NextButtonRoom room = measureRoom(*this, size);
+    const NextButtonRoom& room = measureRoom(*this, size, nextButtonScratch());
     const auto cost = [&](Vec2 place) { return room.cost(place); };
     const std::vector<Rect>& forbidden = room.forbidden;
     const Covered& covered = room.covered;

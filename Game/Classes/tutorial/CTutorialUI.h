@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,8 @@ class TouchListener;
 class CTutorialUI : public IUniqueDialog<CTutorialUI> {
 public:
     using Action = std::function<void()>;
+    /// What placing the skip button gathers of the screens, kept for the next time.
+    struct NextButtonScratch;
 
     CTutorialUI();
     ~CTutorialUI() override;
@@ -73,6 +76,7 @@ public:
     void keepNextButtonOffTheGuide();
     /// Moves a shown skip button that has come to hide more of the screens below than where it was put.
     void keepNextButtonOffTheScreens();
+    NextButtonScratch& nextButtonScratch();
     void setTouchEnabled(bool on) override;
     /// Draws the mask, then an effect layout that lies in its control's dialog, so that the darkening leaves it bright.
     void visit(engine::Renderer& renderer, const engine::Mat4& parentToWorld) override;
@@ -148,6 +152,8 @@ private:
     /// What the skip button hid where it was last put, and when that was last looked at.
     float m_nextButtonCost = 0;
     uint32_t m_nextButtonCheckedAt = 0;
+    /// Reused by every look at the screens, so that the twice-a-second recheck at rest takes no memory.
+    std::unique_ptr<NextButtonScratch> m_nextButtonScratch;
     uint32_t m_openTime = 0;
     engine::Vec2 m_effectOffset;
 };
