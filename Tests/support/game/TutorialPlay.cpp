@@ -169,6 +169,29 @@ engine::Widget* TutorialPlay::awaitFocus(std::string_view name, Seconds limit)
     return focused();
 }
 
+void TutorialPlay::tapAtRest(std::string_view path, Seconds limit)
+{
+    engine::Rect last;
+    int stillFrames = 0;
+    const bool resting = stepUntil(
+        [&] {
+            engine::Node* node = findControl(path);
+            if (!node || !isReachable(node)) {
+                stillFrames = 0;
+                return false;
+            }
+            const engine::Rect now = onScreen(*node);
+            stillFrames = now == last ? stillFrames + 1 : 0;
+            last = now;
+            return stillFrames >= 5;
+        },
+        limit);
+    if (!resting)
+        ADD_FAILURE() << path << " never stands still within the player's reach in " << whereItStands();
+    // Tapped as it stands all the same: the tap then says what keeps it from the player.
+    tap(path);
+}
+
 void TutorialPlay::expectSkipButtonClear(std::string_view where)
 {
     ASSERT_NE(mask(), nullptr) << where;

@@ -62,6 +62,9 @@ public:
     /// middle. The first guided tap of each tutorial taps beside the hole first, and checks that the mask flashes and
     /// the control was not reached.
     void tapGuided(std::string_view name, Seconds limit = std::chrono::seconds(10));
+    /// Taps a control that no guide points at, as a player does once the dialog that holds it has opened and stands
+    /// still: a dialog still growing in may have the control under a screen that it has not yet risen above.
+    void tapAtRest(std::string_view path, Seconds limit = std::chrono::seconds(10));
     /// The mask's focused control, once its name is `name`; fails the test and answers null otherwise.
     engine::Widget* awaitFocus(std::string_view name, Seconds limit = std::chrono::seconds(10));
     /// The shown skip button lies on the screen, off the hole, the texts and touchable controls below it, and off the

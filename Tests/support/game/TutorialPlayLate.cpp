@@ -79,6 +79,12 @@ bool mayRallyNow()
 
 void TutorialPlay::playTutorial13()
 {
+    // The league card closes, and the league's guide ends, as the player asks to join; the answer that brings the
+    // league may come after the runner has looked for the next guide. The bag's, which wants only the food, then
+    // comes first and the dock's after it, as a player on a slow connection meets them.
+    const auto next = [] { return runner().getCurrentId(); };
+    if (stepUntil([&] { return next() == 13 || next() == 14; }, 20s) && next() == 14)
+        playTutorial14();
     beginPlay(13);
     // The dock, its ring's expedition, and the match found, which the player reads alone.
     tapGuided("m_pLayerBuilding");
@@ -118,6 +124,9 @@ void TutorialPlay::playTutorial13()
 void TutorialPlay::playTutorial14()
 {
     constexpr int kFood = 1001;
+    // Played already, before the dock's guide, when the league's answer came late.
+    if (runner().isTutorialDone(14))
+        return;
     beginPlay(14);
     const int64_t held = ItemManager::singleton()->getItemCount(kFood);
     ASSERT_GE(held, 1);
@@ -233,7 +242,7 @@ void TutorialPlay::playTutorial18()
     ASSERT_TRUE(isShown("m_pButton_1"));
     EXPECT_FALSE(mask()) << "the result is the player's to leave";
     shot("tutorial-18-result");
-    tap("m_pButton_1");
+    tapAtRest("m_pButton_1");
     ASSERT_TRUE(runUntil([this] { return runner().isTutorialDone(18); }));
     endPlay(18);
 }

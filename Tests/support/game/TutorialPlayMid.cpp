@@ -36,7 +36,7 @@ void TutorialPlay::playTutorial9()
     advance(5s);
     shot("tutorial-9-result");
     ASSERT_TRUE(isShown("m_pButton_1")) << whereItStands();
-    tap("m_pButton_1");
+    tapAtRest("m_pButton_1");
     // Back on the campaign's map: the first box wants more stars than one stage gives, so the guide to it passes
     // over it and closes the map.
     ASSERT_TRUE(stepUntil([] { return runner().isTutorialDone(9); }, 10s)) << whereItStands();
