@@ -4,6 +4,7 @@
 #include "UI/common/item/ItemCellUI.h"
 #include "UI/pve/CHeroTips.h"
 #include "UI/pve/CPveItemCell.h"
+#include "UI/pve/CPveWipeOutCellItem.h"
 #include "UI/pve/CPveWipeOutReward.h"
 #include "UI/pve/PveStanceUI.h"
 #include "config/text/TextInfo.h"
@@ -98,6 +99,42 @@ TEST_F(CampaignScreens, ASweepsRowsComeInOneByOneAndTheConfirmWithTheLast)
     ASSERT_NE(first, nullptr);
     tap("m_pBtnSure");
     EXPECT_FALSE(isOpen<CPveWipeOutReward>());
+}
+
+TEST_F(CampaignScreens, ASweepsRowsStartAtTheTopOfTheirPanelAndTheNewestStaysInView)
+{
+    const auto titleOf = [this](const std::string& shown) -> const engine::Node* {
+        for (const engine::Node* title : findAll("m_pTextInfo")) {
+            if (textOf(title) == shown)
+                return title;
+        }
+        return nullptr;
+    };
+    const float rowHeight = CMostFivePveWipeOutCellItem::createCell()->getContentSize().height;
+
+    // Two rows do not fill the panel: they stand from its top down.
+    sweepAnswers({drops(2), drops(3)});
+    advance(1s);
+    settle();
+    ASSERT_TRUE(isShown("m_pBtnSure"));
+    const engine::Rect panel = onScreen(*findControl("m_pPanelLayer"));
+    const engine::Node* first = titleOf("Fight 1");
+    const engine::Node* second = titleOf("Fight 2");
+    ASSERT_TRUE(first && second);
+    EXPECT_GT(onScreen(*first).minY(), onScreen(*second).minY()) << "the first fight above the second";
+    EXPECT_LT(panel.maxY() - onScreen(*first).maxY(), rowHeight) << "no row's height of blank above the first";
+    shot("pve-sweep-two-rows");
+    tap("m_pBtnSure");
+
+    // Twelve rows overflow it: the last stays in view as it comes.
+    sweepAnswers(std::vector<std::vector<SSimpleDropInfoEx>>(12, drops(3)));
+    advance(6s);
+    settle();
+    ASSERT_TRUE(isShown("m_pBtnSure"));
+    const engine::Node* last = titleOf("Fight 12");
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(standsInside(onScreen(*last), onScreen(*findControl("m_pPanelLayer"))));
+    shot("pve-sweep-twelve-rows");
 }
 
 TEST_F(CampaignScreens, ASweepOfOneFightShowsItsConfirmAtOnceWithTheRow)

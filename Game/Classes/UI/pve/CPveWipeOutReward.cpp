@@ -69,8 +69,9 @@ void CPveWipeOutReward::reveal()
         return;
     if (m_table) {
         m_table->reloadData();
+        // To the bottom end, where the newest row is; rows that do not fill the panel stay at its top.
         if (fights >= 2)
-            m_table->setContentOffset({m_table->getContentOffset().x, 0});
+            m_table->setContentOffset(m_table->clampContentOffset({m_table->getContentOffset().x, 0}));
     }
     if (m_shownRows != fights) {
         ++m_shownRows;
