@@ -80,6 +80,18 @@ TEST_F(Quests, AListIsSortedForTheScreens)
     EXPECT_EQ(changes, 2);
 }
 
+TEST_F(Quests, AGroupsOrderTakesTheSameRoomWhateverItsQuestsStates)
+{
+    // The server reports the time online every minute and each report sorts again: the order kept must not take
+    // more room when its quests move between the awardable, open and finished parts.
+    list({quest(5, State::InProgress), quest(6, State::InProgress), quest(7, State::InProgress)});
+    EXPECT_EQ(tasks.getNormalQuestIDs().at(2).capacity(), 3u);
+    update(quest(7, State::Awardable));
+    update(quest(5, State::Finished));
+    EXPECT_EQ(tasks.getNormalQuestIDs().at(2), (std::vector<int>{7, 6, 5}));
+    EXPECT_EQ(tasks.getNormalQuestIDs().at(2).capacity(), 3u);
+}
+
 TEST_F(Quests, AnUpdateChangesOrAddsAndARemovalKeepsNewcomersQuestsFinished)
 {
     list({quest(2, State::InProgress), quest(101, State::Awardable)});

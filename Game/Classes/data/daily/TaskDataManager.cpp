@@ -28,23 +28,25 @@ bool hasResourceRewards(const ClientQuestInfo& quest)
 }
 
 /// The ids of a group in display order: awardable ones that ask to be shown first, then all that are not finished,
-/// then the finished ones; each part ascending.
+/// then the finished ones; each part ascending. The order takes room for exactly the group's quests, so that what it
+/// holds does not change as its quests move between the parts.
 std::vector<int> displayOrder(const TaskDataManager::QuestMap& quests)
 {
-    std::vector<int> first;
+    std::vector<int> order;
+    order.reserve(quests.size());
     std::vector<int> middle;
     std::vector<int> last;
     for (const auto& [id, quest] : quests) {
         if (quest.config->ShowFinish && isAwardable(quest))
-            first.push_back(id);
+            order.push_back(id);
         else if (quest.state != EQuestState::Finished)
             middle.push_back(id);
         else
             last.push_back(id);
     }
-    first.insert(first.end(), middle.begin(), middle.end());
-    first.insert(first.end(), last.begin(), last.end());
-    return first;
+    order.insert(order.end(), middle.begin(), middle.end());
+    order.insert(order.end(), last.begin(), last.end());
+    return order;
 }
 
 TaskDataManager::GroupedIds sortQuestByMap(const TaskDataManager::GroupedQuests& groups)
@@ -384,6 +386,7 @@ void TaskDataManager::onRegisterCallback(const CallbackOwner* owner, std::functi
 void TaskDataManager::_sortQuest()
 {
     std::vector<int> first;
+    first.reserve(m_recommendQuests.size());
     std::vector<int> rest;
     for (const auto& [id, quest] : m_recommendQuests)
         (quest.config->ShowFinish && isAwardable(quest) ? first : rest).push_back(id);
