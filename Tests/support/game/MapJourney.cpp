@@ -255,9 +255,10 @@ testing::AssertionResult MapJourney::ringStandsClear()
         if (part.minX() < 0 || part.minY() < 0 || part.maxX() > screen.width || part.maxY() > screen.height)
             return testing::AssertionFailure() << "the ring runs off the screen";
     }
-    for (const char* name : {"m_pPanelTop", "m_pPanelOffers", "m_pPanelRight", "m_pChat", "m_pPanelBottom", "Panel_10",
-                             "m_pLayerCollect", "m_pLayerMap_One", "m_pLayerFind", "m_pImgNavigation",
-                             "m_pLayerCollcettime", "m_pLayerBtnsb", "m_pLayerBtn_two", "m_pPanelBg", "Panel_4"}) {
+    for (const char* name :
+         {"m_pPanelTop", "m_pPanelOffers", "m_pPanelRight", "m_pChat", "m_pPanelBottom", "Panel_10", "m_pLayerCollect",
+          "m_pLayerMap_One", "m_pLayerFind", "m_pImgNavigation", "m_pLayerCollcettime", "m_pLayerBtnsb",
+          "m_pLayerBtn_two", "m_pPanelBg", "Panel_4", "m_pImageHorseTo", "m_pImageQueueTo"}) {
         const engine::Node* control = findControl(name);
         if (!control || !control->isVisibleInTree())
             continue;

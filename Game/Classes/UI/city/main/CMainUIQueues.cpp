@@ -437,10 +437,15 @@ Rect CMainUI::getSlidOutPanelsBox() const
         shown.origin += shift;
         box = box ? box->united(shown) : shown;
     };
-    if (m_marchOut)
+    // Each panel's tab, which slides it back, comes out with it.
+    if (m_marchOut) {
         add(m_pLayerLinedMarch, m_pLayerBtnsb, {0, m_marchPanelStart.y});
-    if (m_queueOut)
+        add(m_pLayerLinedMarch, m_pImageHorseTo, {0, m_marchPanelStart.y});
+    }
+    if (m_queueOut) {
         add(m_pLayerLined, finder().optional<Node>("m_pLayerBtn_two"), {0, m_queuePanelStart.y});
+        add(m_pLayerLined, m_pImageQueueTo, {0, m_queuePanelStart.y});
+    }
     return box.value_or(Rect());
 }
 
