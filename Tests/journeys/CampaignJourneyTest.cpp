@@ -15,6 +15,7 @@
 #include "UI/pve/CPvePassChapterUI.h"
 #include "UI/pve/CPveWipeOutReward.h"
 #include "UI/pve/PveStanceUI.h"
+#include "app/screens/BattleLoadingUI.h"
 #include "base/Formatting.h"
 #include "battle/fight/CBattle.h"
 #include "battle/units/CFightArmy.h"
@@ -227,6 +228,24 @@ TEST_F(Campaign, EveryHeroPickedAndTheLentOneFightAtTheArmiesTheDispatchCounts)
     EXPECT_GT(lentSoldiers, 0U);
     ASSERT_TRUE(playedToTheEnd(1)) << "the video hangs";
     EXPECT_EQ(sandbox::findHero(player(), 1003)->army.amount, 0) << "a campaign fight spends no soldiers at home";
+}
+
+TEST_F(Campaign, AHeroOutOnTheWorldMapFightsAStageAndTheLoadingScreenEndsWithTheVideo)
+{
+    // He is away gathering; the stage's dispatch offers him all the same, and the fight is not refused.
+    sandbox::findHero(player(), 1001)->state = HeroInfo::kAtHome + 1;
+    openMap();
+    tapStage(4, true);
+    tap("m_pBtn");
+    ASSERT_TRUE(isOpen<CPveHeroExpeditionUI>());
+    tap(heroInLists(1001));
+    tap("m_pButtonPull");
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_PVE_FIGHT_REQUEST>(), 1U);
+    const std::vector<uint32_t>& sent = server.last<CMSG_PVE_FIGHT_REQUEST>().heroIds;
+    EXPECT_NE(std::find(sent.begin(), sent.end(), 1001U), sent.end()) << "the hero away was sent";
+    ASSERT_TRUE(playedToTheEnd(1)) << "the loading screen waits for a fight that never comes";
+    EXPECT_FALSE(isOpen<BattleLoadingUI>());
 }
 
 TEST_F(Campaign, AStageWithAllStarsIsSweptThreeTimesAndItsRewardsComeInFightByFight)
