@@ -433,6 +433,30 @@ TEST_F(Guides, TheItemGuideLeadsToTheItemsCellAndItsUseButtonWhichKeepTheirOwnTa
     EXPECT_TRUE(use->getClickCallback()) << "the button's own tap is back";
 }
 
+TEST_F(Guides, TheCountListOpeningFromTheChosenItemEndsTheItemGuideAsItsUse)
+{
+    constexpr int kFood = 1001;
+    hold(kFood, 3);
+    AllBagShopUI::showUI(false);
+    step();
+    settle();
+    play(guide(R"(func="UseItemOne" item="1001")",
+               R"(<ToSelect func="Mark" tag="select"/><ToUse func="Mark" tag="use"/>)"));
+    ASSERT_THAT(started, ElementsAre("select"));
+    tap(AllBagShopUI::_getDialog()->getBag().getItemCellByItemID(kFood)->findWidget("m_pLayerBaglistback"));
+    passes();
+    ASSERT_THAT(started, ElementsAre("select", "use"));
+
+    // The list comes by another way than the wrapped button, as when the popup was laid out again under the guide.
+    UsedItemInBatches::UseParams batch;
+    batch.itemId = kFood;
+    batch.maxCount = 3;
+    UsedItemInBatches::showUI(false, batch);
+    step();
+    passes();
+    EXPECT_THAT(started, ElementsAre("select", "use", "after")) << "the guide points at the use button again";
+}
+
 TEST_F(Guides, AnItemGuideWithoutItsItemEndsAtOnceWhateverTheGuideBeforeItLedTo)
 {
     // One object serves every item guide: the second, which names no item, must not lead to the first one's.

@@ -135,6 +135,15 @@ protected:
         bag->setOnExitCallback([] { tutorialAdvance(); });
         PropBag& grid = bag->getBag();
         if (grid.getSelectedItem() == m_itemId) {
+            // The count list opens only from the item's use button: its opening is the use, also when the button
+            // the player pressed is not the one wrapped here (the popup laid out anew since).
+            UIManager::singleton()->setOnAddUIEvent(kBatchUse, this, [this](engine::Node* added) {
+                if (const auto* dialog = dynamic_cast<IBaseDialog*>(added);
+                    dialog && dialog->getUIName() == kBatchUse) {
+                    usePressed();
+                    tutorialAdvance();
+                }
+            });
             if (ItemSelectedUI* popup = grid.getSelectedUI())
                 if (engine::Widget* use = popup->findWidget("m_pBtnItemuse"))
                     wrapClick(
