@@ -5,6 +5,7 @@
 #include "Sandbox/server/features/MailSamples.h"
 #include "Sandbox/server/features/SamplePeople.h"
 #include "Sandbox/server/features/WorldMap.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/chat/ChatCell_Global.h"
 #include "UI/chat/ChatMainUI.h"
@@ -13,8 +14,10 @@
 #include "UI/role/CRoleOther.h"
 #include "base/SSTimer.h"
 #include "data/chat/ChatManager.h"
+#include "data/defence/CWatchTowerManager.h"
 #include "data/league/LeagueDataManager.h"
 #include "data/player/CUserManager.h"
+#include "data/player/PlayerUser.h"
 #include "net/messages/league.h"
 #include "net/messages/player.h"
 
@@ -197,7 +200,8 @@ TEST_F(SampleWorld, TheReportsInTheMailNameEverySamplePlayerWithHisOwnLeague)
     const std::string ownTag = player().server().state<sandbox::SampleLeague>().info.shortName;
     const std::string ownName = "Aldric";
     int sides = 0;
-    for (const MailInfo& mail : sandbox::sampleMails(sandbox::Server::now(), player().state<sandbox::CastleTile>())) {
+    for (const MailInfo& mail :
+         sandbox::sampleMails(sandbox::Server::now(), player().state<sandbox::CastleTile>(), ownName)) {
         Json::Value body;
         if (!Json::Reader().parse(mail.content, body) || !body.isObject())
             continue;
@@ -240,8 +244,8 @@ TEST_F(SampleWorld, TheReportsPutThePlayersOwnSideWhereHisCastleStands)
         texts.emplace_back(mail.title, mail.content);
     for (const auto& [name, text] : sandbox::replayFiles())
         texts.emplace_back(name, text);
-    texts.emplace_back("expedition", sandbox::leagueExpeditionMail(0, castle).content);
     const std::string ownName = player().state<sandbox::Lord>().name;
+    texts.emplace_back("expedition", sandbox::leagueExpeditionMail(0, castle, ownName).content);
     int sides = 0;
     for (const auto& [title, text] : texts) {
         Json::Value body;
@@ -258,4 +262,42 @@ TEST_F(SampleWorld, TheReportsPutThePlayersOwnSideWhereHisCastleStands)
         }
     }
     EXPECT_GT(sides, 20) << "the reports name the player's side";
+}
+
+// Every account starts from the sample player's state, but a new one is a lord of his own: the league, the rankings
+// and the chat, where Aldric is a member, meet two lords, and the mailbox and the war log that the new lord is given
+// name him where they spoke of Aldric.
+TEST_F(SampleWorld, ANewAccountIsALordOfItsOwnAndWhatItIsGivenNamesHim)
+{
+    host.accountId = "482913377";
+    enterCity();
+    const std::string ownName = "Lord 482913377";
+    EXPECT_EQ(std::string(GetMainPlayer()->getName()), ownName);
+    EXPECT_EQ(server.player(sample::kSelf).state<sandbox::Lord>().name, "Aldric") << "the sample player keeps his";
+    EXPECT_EQ(sandbox::newcomerName(1'234'567'890'123), "Lord 567890123") << "the name fits a rename's bounds";
+
+    int ownSides = 0;
+    for (const auto& [id, mail] : player().state<sandbox::MailBox>().mails) {
+        SCOPED_TRACE(mail.title);
+        EXPECT_EQ(mail.content.find("\"Aldric\""), std::string::npos) << "the sample player's name in his mail";
+        Json::Value body;
+        if (!Json::Reader().parse(mail.content, body) || !body.isObject())
+            continue;
+        for (const char* key : {"attack_side", "defend_side"})
+            ownSides += body[key].isObject() && body[key]["name"].asString() == ownName;
+    }
+    EXPECT_GT(ownSides, 10) << "the reports name the new lord's own side";
+
+    CWatchTowerManager::singleton()->reqWarLog();
+    awaitReplies();
+    shot("war-log-new-lord");
+    EXPECT_TRUE(shows(ownName)) << "the city's war log names the lord who holds it";
+    EXPECT_FALSE(shows("Aldric"));
+}
+
+TEST_F(SampleWorld, TheOwnSideTakesANameThatHoldsAQuoteAsOneJsonText)
+{
+    EXPECT_EQ(sandbox::namedAsOwn(R"({"a":{"name":"Aldric"},"b":{"name":"Mira"}})", "Wren \"the Bold\""),
+              R"({"a":{"name":"Wren \"the Bold\""},"b":{"name":"Mira"}})")
+        << "only the sample player's side, and a name that holds a quote stays one JSON text";
 }

@@ -215,8 +215,17 @@ void switchPushType(Player& player, const CMSG_CHANGE_PUSH_REQUEST& request)
         types.erase(request.pushType);
 }
 
+/// Every account starts from the sample player's state, but only the sample player is Aldric: a new lord has a name
+/// of his own, within the bounds of a rename, so that the league and the rankings never list two Aldrics.
+void nameNewcomer(Player& player)
+{
+    if (player.accountId() != kSampleAccountId)
+        player.state<Lord>().name = newcomerName(player.accountId());
+}
+
 void install(Server& server)
 {
+    server.onNewPlayer(nameNewcomer);
     server.onLogin(PushOrder::Lord, sendState);
     server.on<CMSG_GET_MYSELF_EXTRA_ATTRIBUTE>(sendOwnDetail);
     server.on<CMSG_GET_OTHER_EXTRA_ATTRIBUTE>(sendOtherDetail);
@@ -228,6 +237,12 @@ void install(Server& server)
 const Feature kLord("lord", install);
 
 } // namespace
+
+std::string newcomerName(int64_t accountId)
+{
+    constexpr int64_t kDigitsKept = 1'000'000'000;
+    return "Lord " + std::to_string(accountId % kDigitsKept);
+}
 
 int64_t attribute(Player& player, AttributeNumber number)
 {

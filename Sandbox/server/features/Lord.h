@@ -4,15 +4,20 @@
 #include "base/NumberValue.h"
 #include "config/enums/AttributeNumber.h"
 
+#include <string>
 #include <vector>
 
 namespace sandbox {
 
 inline constexpr int kHomeKingdom = 1;
+/// The account of the sample player, Aldric, whom the sample world's league, reports and records speak of.
+inline constexpr int64_t kSampleAccountId = 1'001;
+inline constexpr const char* kSampleLordName = "Aldric";
 
-/// A player's name and attributes. Other features change them through the functions below, which tell the client.
+/// A player's name and attributes. An account other than the sample player's is named by its number when it starts.
+/// Other features change them through the functions below, which tell the client.
 struct Lord {
-    std::string name = "Aldric";
+    std::string name = kSampleLordName;
     std::map<AttributeNumber, int64_t> attributes = {
         {AttributeNumber::Gold, 2'000},
         {AttributeNumber::Food, 48'000},
@@ -40,6 +45,10 @@ struct Lord {
 
     void fields(auto& io) { io(name, kept(attributes), kept(extras)); }
 };
+
+/// The name that a new account other than the sample player's starts with: "Lord" and the account's number, its
+/// last nine digits at most.
+std::string newcomerName(int64_t accountId);
 
 /// The reserve soldiers among them are the city's idle troops of their type, which the troops feature keeps.
 int64_t attribute(Player& player, AttributeNumber number);

@@ -6,6 +6,7 @@
 #include "Sandbox/server/features/BattleRecords.h"
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/Items.h"
+#include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/MailSamples.h"
 #include "Sandbox/server/features/WorldMap.h"
 #include "base/JsonDocument.h"
@@ -176,7 +177,7 @@ void fillMailbox(Player& player)
 {
     if (!player.state<MailBox>().mails.empty())
         return;
-    for (MailInfo& mail : sampleMails(Server::now(), player.state<CastleTile>()))
+    for (MailInfo& mail : sampleMails(Server::now(), player.state<CastleTile>(), player.state<Lord>().name))
         keepMail(player, std::move(mail));
 }
 
@@ -281,7 +282,7 @@ void shareInChat(Player& player, const MailInfo& mail, const std::string& text)
     message.eChannel = static_cast<ChatChannel>(channel);
     message.un64ReceiverId = target.root().getUInt64("player_id");
     message.tSendTime = Server::now();
-    message.strName = "Aldric";
+    message.strName = player.state<Lord>().name;
     message.strExtend = Json::FastWriter().write(extension);
     CMSG_CHAT_HISTORY batch;
     batch.messages.push_back(message);
@@ -372,7 +373,7 @@ void answerRecordMail(Player& player, const CMSG_QUERY_LEAGUE_EXPEDITION_MAIL& r
 {
     CMSG_SYNC_LEAGUE_EXPEDITION_MAIL reply;
     if (request.recordId == kExpeditionRecordId) {
-        reply.mail = leagueExpeditionMail(Server::now(), player.state<CastleTile>());
+        reply.mail = leagueExpeditionMail(Server::now(), player.state<CastleTile>(), player.state<Lord>().name);
         reply.mail.id = 4'999;
     }
     player.send(reply);

@@ -1,10 +1,12 @@
 #include "Sandbox/server/features/MailSamples.h"
+#include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/SamplePeople.h"
 #include "Sandbox/server/features/WorldMap.h"
 
 #include "config/dominion/CDominionConfig.h"
 #include "config/enums/AttributeNumber.h"
 
+#include <json/json.h>
 #include <string>
 
 namespace sandbox {
@@ -117,7 +119,7 @@ const char* const kRaidReport = R"({"type":2,"detail":"detail_5003","victory":tr
                                 R"("my_injured_amount":25,"my_wounded_amount":25,"my_castle_level":6})";
 
 /// The sample lord, as the reports name the player's own side.
-constexpr const char* kOwnName = "Aldric";
+constexpr const char* kOwnName = kSampleLordName;
 
 /// Where a report puts a side, without its braces: the player's castle for his own side, a sample lord's castle where
 /// the map shows one, else the place given.
@@ -236,7 +238,16 @@ std::string atCastle(std::string text, const CastleTile& castle)
     return text;
 }
 
-std::vector<MailInfo> sampleMails(int64_t now, const CastleTile& castle)
+std::string namedAsOwn(std::string text, const std::string& ownName)
+{
+    const std::string sample = R"("name":")" + std::string(kOwnName) + '"';
+    const std::string own = R"("name":)" + Json::valueToQuotedString(ownName.c_str());
+    for (size_t at = text.find(sample); at != std::string::npos; at = text.find(sample, at + own.size()))
+        text.replace(at, sample.size(), own);
+    return text;
+}
+
+std::vector<MailInfo> sampleMails(int64_t now, const CastleTile& castle, const std::string& ownName)
 {
     const auto aged = [now](MailType type, std::string title, std::string content, int64_t age) {
         return mailOf(type, std::move(title), std::move(content), now - age);
@@ -361,7 +372,7 @@ std::vector<MailInfo> sampleMails(int64_t now, const CastleTile& castle)
     // Two favourites.
     int favourites = 0;
     for (MailInfo& mail : mails) {
-        mail.content = atCastle(std::move(mail.content), castle);
+        mail.content = namedAsOwn(atCastle(std::move(mail.content), castle), ownName);
         if (mail.type == MailType::BattleReport && mail.title == "Battle report" && favourites < 2) {
             setMailFlag(mail, MailFlagType::Favorite);
             ++favourites;
@@ -370,9 +381,10 @@ std::vector<MailInfo> sampleMails(int64_t now, const CastleTile& castle)
     return mails;
 }
 
-MailInfo leagueExpeditionMail(int64_t now, const CastleTile& castle)
+MailInfo leagueExpeditionMail(int64_t now, const CastleTile& castle, const std::string& ownName)
 {
-    return mailOf(MailType::BattleReport, "League expedition", atCastle(kBattleReport, castle), now - 900);
+    return mailOf(MailType::BattleReport, "League expedition", namedAsOwn(atCastle(kBattleReport, castle), ownName),
+                  now - 900);
 }
 
 } // namespace sandbox

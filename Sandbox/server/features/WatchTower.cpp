@@ -5,6 +5,7 @@
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/CityDefence.h"
+#include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/WorldMap.h"
 #include "net/messages/worldTrend.h"
 
@@ -44,14 +45,14 @@ struct WarLog {
          .recordType = 1,
          .fightTime = static_cast<uint64_t>(Server::now() - 26 * 60 * 60),
          .attackerName = "Brannoc",
-         .defenderName = "Aldric",
+         .defenderName = kSampleLordName,
          .attackerLeague = "Elm",
          .defenderLeague = "Oak"},
         {.isWin = 1,
          .isAttack = 1,
          .recordType = 1,
          .fightTime = static_cast<uint64_t>(Server::now() - 5 * 60 * 60),
-         .attackerName = "Aldric",
+         .attackerName = kSampleLordName,
          .defenderName = "Morwen",
          .attackerLeague = "Oak",
          .defenderLeague = "Ash"},
@@ -59,7 +60,7 @@ struct WarLog {
          .isAttack = 1,
          .recordType = 1,
          .fightTime = static_cast<uint64_t>(Server::now() - 20 * 60),
-         .attackerName = "Aldric",
+         .attackerName = kSampleLordName,
          .defenderName = "Sigrun",
          .attackerLeague = "Oak",
          .defenderLeague = ""},
@@ -79,6 +80,13 @@ void sendWarLog(Player& player, const CMSG_FIGHT_RECORD_REQUEST&)
 {
     CMSG_SYN_FIGHT_RECORD reply;
     reply.records = player.state<WarLog>().records;
+    // The sample log is the sample player's: its fights are the city's, whoever holds it now.
+    const std::string& own = player.state<Lord>().name;
+    for (FightRecordInfo& record : reply.records) {
+        for (std::string* name : {&record.attackerName, &record.defenderName})
+            if (*name == kSampleLordName)
+                *name = own;
+    }
     player.send(reply);
 }
 
