@@ -339,3 +339,42 @@ TEST_F(MapHud, ARingOpenedAboveTheMonsterSearchStandsClearOfEveryPanel)
     ASSERT_TRUE(menu());
     EXPECT_TRUE(ringStandsClear());
 }
+
+// Away from the castle, with the march panel slid out and the search open, the room left for a field's ring is
+// narrow on every side: the ring and its panel still stand where each can be tapped.
+TEST_F(MapHud, AFieldsRingFarFromHomeWithTheMarchPanelOutStandsClearOfEveryPanel)
+{
+    ASSERT_TRUE(isShown("Panel_4")) << "a new player meets the search open";
+    uint64_t field = 0;
+    const engine::Vec2 home{static_cast<float>(castle().x), static_cast<float>(castle().y)};
+    for (const auto& [id, info] : realm().resourceFields) {
+        const float away = home.distance({static_cast<float>(info.x), static_cast<float>(info.y)});
+        if (info.occupantId == 0 && away > 20 && away < 60 && standsAlone(id, info.x, info.y)) {
+            field = id;
+            break;
+        }
+    }
+    ASSERT_NE(field, 0U);
+    show(field, realm().resourceFields.at(field).x, realm().resourceFields.at(field).y);
+    ASSERT_TRUE(isShown("m_pImgNavigation")) << "the way home shows away from the castle";
+    tap("m_pImageHorseIn");
+    advance(0.5s);
+    ASSERT_GE(findControl("m_pLayerBtnsb")->getWorldBoundingBox().minX(), -1) << "the march panel is out";
+    const RurerevMap::ObjInfo* object = map().getObject(field);
+    ASSERT_TRUE(object && object->model);
+    const engine::Rect search = findControl("Panel_4")->getWorldBoundingBox();
+    const engine::Node* target = touchTarget(*object->model);
+    const float at = target->convertToWorldSpace(target->getAnchorPointInPoints()).y;
+    engine::ScrollView* view = map().getView().scrollView();
+    view->setContentOffset(view->getContentOffset() + engine::Vec2(0, search.maxY() + 40 - at));
+    advance(0.5s);
+    awaitReplies();
+    map().processAllSyncInfo(0, true);
+    settle();
+    tapObject(field);
+    advance(0.3s);
+    settle();
+    shot("map-ring-far-from-home-with-every-panel");
+    ASSERT_TRUE(menu());
+    EXPECT_TRUE(ringStandsClear());
+}

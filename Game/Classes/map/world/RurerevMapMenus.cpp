@@ -189,6 +189,111 @@ void RurerevMap::setMenuToModel(MapBaseModel* model, bool)
     menu->setLocalZOrder(static_cast<int>(m_view.zBase() + kMenuOrder));
 }
 
+namespace {
+
+/// The ring's cells and, when it has one, the panel over them; empty without cells.
+std::vector<engine::Rect> ringParts(const ModelPopMenu& menu)
+{
+    std::vector<engine::Rect> parts{menu.getCellsBox()};
+    if (parts.front().isEmpty())
+        return {};
+    if (const engine::Rect info = menu.getInfoBox(); !info.isEmpty())
+        parts.push_back(info);
+    return parts;
+}
+
+struct RingPlace {
+    /// How far the ring moves.
+    engine::Vec2 shift;
+    /// A covered box, with the margin around it, that the ring could not go round within the room; empty when none.
+    engine::Rect blockedBy;
+};
+
+/// How far the ring's parts must move to stand in `room` and clear of each covered box: beside, above or below each,
+/// whichever is the shortest way that keeps them in the room. A way round one box may lead onto another: each is
+/// looked at twice.
+RingPlace placeAround(const std::vector<engine::Rect>& parts, const engine::Rect& room,
+                      const std::vector<engine::Rect>& covers)
+{
+    engine::Rect all = parts.front();
+    for (const engine::Rect& part : parts)
+        all = all.united(part);
+    RingPlace place{ModelPopMenu::shortfallOf(all, room, kRingMargin), {}};
+    // The boxes that the ring met and found no way round when it last looked at each.
+    std::vector<engine::Rect> blocked(covers.size());
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t i = 0; i < covers.size(); ++i) {
+            const engine::Rect& covered = covers[i];
+            blocked[i] = {};
+            if (covered.isEmpty())
+                continue;
+            const engine::Rect clear(covered.origin - engine::Vec2(kRingMargin, kRingMargin),
+                                     covered.size + engine::Size(2 * kRingMargin, 2 * kRingMargin));
+            engine::Rect moved = all;
+            moved.origin += place.shift;
+            float right = 0;
+            float left = 0;
+            bool meets = false;
+            for (engine::Rect part : parts) {
+                part.origin += place.shift;
+                if (part.maxY() > clear.minY() && part.minY() < clear.maxY()) {
+                    right = std::max(right, clear.maxX() - part.minX());
+                    left = std::min(left, clear.minX() - part.maxX());
+                    meets = meets || part.intersects(clear);
+                }
+            }
+            if (!meets)
+                continue;
+            std::vector<engine::Vec2> ways;
+            if (moved.maxX() + right <= room.maxX() - kRingMargin)
+                ways.push_back({right, 0});
+            if (moved.minX() + left >= room.minX() + kRingMargin)
+                ways.push_back({left, 0});
+            if (const float up = clear.maxY() - moved.minY(); moved.maxY() + up <= room.maxY() - kRingMargin)
+                ways.push_back({0, up});
+            if (const float down = clear.minY() - moved.maxY(); moved.minY() + down >= room.minY() + kRingMargin)
+                ways.push_back({0, down});
+            if (ways.empty()) {
+                blocked[i] = clear;
+                continue;
+            }
+            place.shift += *std::min_element(ways.begin(), ways.end(),
+                                             [](engine::Vec2 a, engine::Vec2 b) { return a.length() < b.length(); });
+        }
+    }
+    for (const engine::Rect& box : blocked) {
+        if (!box.isEmpty()) {
+            place.blockedBy = box;
+            break;
+        }
+    }
+    return place;
+}
+
+/// Of the parts of `room` that `blocked` leaves to its right, left, above and below it, the one that lets the ring
+/// of the size `ring` stand largest.
+engine::Rect largestRoomBeside(const engine::Rect& room, const engine::Rect& blocked, const engine::Size& ring)
+{
+    const float left = std::clamp(blocked.minX(), room.minX(), room.maxX());
+    const float right = std::clamp(blocked.maxX(), room.minX(), room.maxX());
+    const float below = std::clamp(blocked.minY(), room.minY(), room.maxY());
+    const float above = std::clamp(blocked.maxY(), room.minY(), room.maxY());
+    const engine::Rect sides[] = {
+        {{right, room.minY()}, {room.maxX() - right, room.size.height}},
+        {room.origin, {left - room.minX(), room.size.height}},
+        {{room.minX(), above}, {room.size.width, room.maxY() - above}},
+        {room.origin, {room.size.width, below - room.minY()}},
+    };
+    const auto scaleIn = [&](const engine::Rect& side) {
+        return std::min((side.size.width - 2 * kRingMargin) / ring.width,
+                        (side.size.height - 2 * kRingMargin) / ring.height);
+    };
+    return *std::max_element(std::begin(sides), std::end(sides),
+                             [&](const engine::Rect& a, const engine::Rect& b) { return scaleIn(a) < scaleIn(b); });
+}
+
+} // namespace
+
 void RurerevMap::fitMenuInView()
 {
     ModelPopMenu* menu = m_openMenu.get();
@@ -203,66 +308,39 @@ void RurerevMap::fitMenuInView()
         menu->setScale(menu->getScale() * zoom / settled);
     }
     engine::Rect room({0, 0}, view->getViewSize());
-    if (const CMainUI* main = CMainUI::_getDialog())
+    const CMainUI* main = CMainUI::_getDialog();
+    if (main)
         room = main->getUncoveredArea();
     const CMapSwitchUI* hud = CMapSwitchUI::_getDialog();
     if (hud)
         room = hud->getUncoveredArea(room);
     menu->shrinkToFit(room, kRingMargin);
-    // The panel over the ring, with the tile's coordinates and its buttons, must be in view too.
-    std::vector<engine::Rect> parts{menu->getCellsBox()};
-    if (parts.front().isEmpty())
+    // The panel over the ring, with the tile's coordinates and its buttons, must be in view too. The rows of troops
+    // out on the left, the main screen's march and work panels slid out over them and its boosts button stand inside
+    // the room, and the ring goes round them.
+    std::vector<engine::Rect> parts = ringParts(*menu);
+    if (parts.empty())
         return;
-    if (const engine::Rect info = menu->getInfoBox(); !info.isEmpty())
-        parts.push_back(info);
-    engine::Rect all = parts.front();
-    for (const engine::Rect& part : parts)
-        all = all.united(part);
-    engine::Vec2 shortfall = ModelPopMenu::shortfallOf(all, room, kRingMargin);
-    // The rows of troops out on the left, the main screen's march and work panels slid out over them and its boosts
-    // button stand inside the room: the ring goes beside, above or below each, whichever is the shortest way that
-    // keeps it in the room. A way round one may lead onto another: the second pass sees that.
-    const engine::Rect rows = hud ? hud->getCollectRowsBox() : engine::Rect();
-    const CMainUI* main = CMainUI::_getDialog();
-    const engine::Rect panels = main ? main->getSlidOutPanelsBox() : engine::Rect();
-    const engine::Rect boosts = main ? main->getBoostButtonBox() : engine::Rect();
-    for (const engine::Rect& covered : {rows, panels, boosts, rows, panels, boosts}) {
-        if (covered.isEmpty())
-            continue;
-        const engine::Rect clear(covered.origin - engine::Vec2(kRingMargin, kRingMargin),
-                                 covered.size + engine::Size(2 * kRingMargin, 2 * kRingMargin));
-        engine::Rect moved = all;
-        moved.origin += shortfall;
-        float right = 0;
-        float left = 0;
-        bool meets = false;
-        for (engine::Rect part : parts) {
-            part.origin += shortfall;
-            if (part.maxY() > clear.minY() && part.minY() < clear.maxY()) {
-                right = std::max(right, clear.maxX() - part.minX());
-                left = std::min(left, clear.minX() - part.maxX());
-                meets = meets || part.intersects(clear);
-            }
-        }
-        if (!meets)
-            continue;
-        std::vector<engine::Vec2> ways;
-        if (moved.maxX() + right <= room.maxX() - kRingMargin)
-            ways.push_back({right, 0});
-        if (moved.minX() + left >= room.minX() + kRingMargin)
-            ways.push_back({left, 0});
-        if (const float up = clear.maxY() - moved.minY(); moved.maxY() + up <= room.maxY() - kRingMargin)
-            ways.push_back({0, up});
-        if (const float down = clear.minY() - moved.maxY(); moved.minY() + down >= room.minY() + kRingMargin)
-            ways.push_back({0, down});
-        if (!ways.empty())
-            shortfall += *std::min_element(ways.begin(), ways.end(),
-                                           [](engine::Vec2 a, engine::Vec2 b) { return a.length() < b.length(); });
+    const std::vector<engine::Rect> covers = {hud ? hud->getCollectRowsBox() : engine::Rect(),
+                                              main ? main->getSlidOutPanelsBox() : engine::Rect(),
+                                              main ? main->getBoostButtonBox() : engine::Rect()};
+    RingPlace place = placeAround(parts, room, covers);
+    if (!place.blockedBy.isEmpty()) {
+        // No way round a panel stays in the room, as when the way home above and the monster search below leave
+        // only the height of the ring beside a slid-out panel: the ring is drawn smaller, into the largest part of
+        // the room that the panel leaves.
+        engine::Rect all = parts.front();
+        for (const engine::Rect& part : parts)
+            all = all.united(part);
+        const engine::Rect side = largestRoomBeside(room, place.blockedBy, all.size);
+        menu->shrinkToFit(side, kRingMargin);
+        parts = ringParts(*menu);
+        place = placeAround(parts, side, covers);
     }
-    if (shortfall.length() < 1)
+    if (place.shift.length() < 1)
         return;
     view->stopScrolling();
-    view->setContentOffset(view->getContentOffset() + shortfall);
+    view->setContentOffset(view->getContentOffset() + place.shift);
 }
 
 void RurerevMap::setOnSelectionChanged(std::function<void(uint64_t id)> callback)
