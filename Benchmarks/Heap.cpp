@@ -9,6 +9,14 @@ namespace {
 std::atomic<size_t> allocations{0};
 thread_local size_t threadAllocations = 0;
 std::atomic<size_t> ownBytes{0};
+std::atomic<size_t> standInBytes{0};
+thread_local bool inStandIn = false;
+
+/// Where the calling thread's blocks are counted now.
+std::atomic<size_t>& heapOfThisThread()
+{
+    return inStandIn ? standInBytes : ownBytes;
+}
 } // namespace
 
 size_t allocationCount()
@@ -26,6 +34,22 @@ size_t ownHeapBytes()
     return ownBytes.load(std::memory_order_relaxed);
 }
 
+size_t standInHeapBytes()
+{
+    return standInBytes.load(std::memory_order_relaxed);
+}
+
+StandInHeap::StandInHeap() : m_outer(!inStandIn)
+{
+    inStandIn = true;
+}
+
+StandInHeap::~StandInHeap()
+{
+    if (m_outer)
+        inStandIn = false;
+}
+
 size_t heapBytesInUse()
 {
     const auto heap = mallinfo2();
@@ -37,7 +61,7 @@ size_t heapBytesInUse()
     allocations.fetch_add(1, std::memory_order_relaxed);
     ++threadAllocations;
     if (void* memory = std::malloc(size ? size : 1)) {
-        ownBytes.fetch_add(malloc_usable_size(memory), std::memory_order_relaxed);
+        heapOfThisThread().fetch_add(malloc_usable_size(memory), std::memory_order_relaxed);
         return memory;
     }
     throw std::bad_alloc();
@@ -46,7 +70,7 @@ size_t heapBytesInUse()
 [[gnu::noinline]] void operator delete(void* memory) noexcept
 {
     if (memory)
-        ownBytes.fetch_sub(malloc_usable_size(memory), std::memory_order_relaxed);
+        heapOfThisThread().fetch_sub(malloc_usable_size(memory), std::memory_order_relaxed);
     std::free(memory);
 }
 

@@ -35,11 +35,26 @@ public:
         enterCity();
         UIManager::singleton()->closeAllAutoCloseDialog(false);
         advance(std::chrono::milliseconds(100));
+        // What the city does once by its clock in a new session is not what an opening of the chat leaves behind:
+        // a table read when a timer first asks for it in the first minute, the online reward's button joining the
+        // main screen after about three.
+        advance(std::chrono::minutes(5));
+        // Like the server, the scripted host is a stand-in: its record of the game's calls is not the chat's heap.
+        host.recordsCalls = false;
     }
 
     /// What a journey does before each frame: the server is polled and the connection kept alive, so that the game
     /// does not reconnect halfway through the openings.
     void pollStandIns() { beforeFrame(); }
+
+protected:
+    /// The sandbox server runs in this process: what it takes as it answers, such as its log of requests and the
+    /// last frame of each kind it sent, is its own heap, not the chat's.
+    void beforeFrame() override
+    {
+        const StandInHeap standIns;
+        Journey::beforeFrame();
+    }
 
 private:
     void TestBody() override {}
@@ -123,6 +138,7 @@ void measure(benchmark::State& state, const std::function<void()>& show, const s
     size_t heapHalfway = 0;
     size_t heapAfter = 0;
     const size_t heapBefore = ownHeapBytes();
+    const size_t standInsBefore = standInHeapBytes();
     for (auto _ : state) {
         for (int opening = 0; opening < kOpenings; ++opening) {
             if (opening == kOpenings / 2)
@@ -135,6 +151,9 @@ void measure(benchmark::State& state, const std::function<void()>& show, const s
         heapAfter = ownHeapBytes();
     }
     const auto grown = [&](size_t from) { return static_cast<double>(heapAfter) - static_cast<double>(from); };
+    // The server's share, shown beside the game's growth but not in it.
+    state.counters["stand-ins' heap growth"] =
+        static_cast<double>(standInHeapBytes()) - static_cast<double>(standInsBefore);
     // The median of the openings' longest frames leaves out a frame that the machine's other work stretched.
     state.counters["opening frame ms"] = median(openings);
     state.counters["scrolling frame ms"] = median(scrollings);

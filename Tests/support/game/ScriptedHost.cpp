@@ -128,7 +128,8 @@ void ScriptedHost::finishInputBox(const std::string& text, int button)
 
 std::optional<HostValue> ScriptedHost::call(const engine::HostMethod& method, const Arguments& arguments)
 {
-    calls.push_back({method, arguments});
+    if (recordsCalls)
+        calls.push_back({method, arguments});
     const auto scripted = m_methods.find(method.name);
     if (scripted == m_methods.end())
         return HostValue();

@@ -48,6 +48,9 @@ public:
     std::optional<engine::HostValue> call(const engine::HostMethod& method, const Arguments& arguments) override;
 
     std::vector<Call> calls;
+    /// Off, calls are answered but not added to `calls`: a benchmark that plays for long keeps the record from
+    /// counting as the game's heap.
+    bool recordsCalls = true;
 
     std::string accountId = "1001";
     std::string accessKey = "scripted-access-key";
