@@ -2,8 +2,6 @@
 #include "Tests/support/game/TutorialPlay.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/CMainCityBuilding.h"
-#include "data/player/PlayerUser.h"
-#include "tutorial/CTutorialManager.h"
 
 namespace {
 
@@ -13,15 +11,14 @@ using GuidedWait = TutorialPlay;
 TEST_F(GuidedWait, TheTownHallsGuidedSpeedUpBringsItWithinTheFreeFinish)
 {
     // The hero's growth waits for the Town Hall's next level, whose upgrade the guide speeds up with the bag's
-    // items: what they leave of it ends soon, for free, rather than after half an hour with nothing to guide.
+    // items: what they leave of it is soon free, and the guide offers it, rather than half an hour with nothing to
+    // guide.
     enterBefore(5);
     playTutorial5();
     const CMainCityBuilding* townHall = CBuildingDataManager::singleton()->getBuilding(sample::kTownHallSlot);
     ASSERT_NE(townHall, nullptr);
-    ASSERT_EQ(townHall->getNowStatus(), BuildingState::Upgrading);
-    const int free = GetMainPlayer()->getBuildingFreeTime();
-    EXPECT_LE(townHall->getBuildingRemainTime(), free + 60)
-        << "the upgrade has " << townHall->getBuildingRemainTime() << " s left; the last " << free << " s are free";
+    EXPECT_EQ(townHall->getNowStatus(), BuildingState::Idle);
+    EXPECT_EQ(townHall->getLevel(), 4);
 }
 
 } // namespace

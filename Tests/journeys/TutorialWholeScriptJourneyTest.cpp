@@ -1,3 +1,4 @@
+#include "Engine/io/FileSystem.h"
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/League.h"
@@ -6,14 +7,21 @@
 #include "Tests/support/game/TutorialPlay.h"
 #include "UI/city/building/CCreatePageNewBuildingUI.h"
 #include "UI/city/main/CMainUI.h"
+#include "UI/city/scene/CBuildingModel.h"
 #include "app/logic/CGameLogic.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/CMainCityBuilding.h"
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialUI.h"
+#include "tutorial/ITutorialCondition.h"
+#include "tutorial/ITutorialFunction.h"
 
+#include <tinyxml.h>
+
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -36,25 +44,6 @@ struct TutorialWholeScript : TutorialPlay {
         shot("tutorial-whole-script-after-" + std::to_string(tutorial));
     }
 
-    /// The souls wait for the Town Hall's fourth level: the upgrade that the guide sped up ends while the player
-    /// plays on, its news comes first, and the hero's growth waits until the player has closed it.
-    void awaitTheTownHallsNextLevel()
-    {
-        const CMainCityBuilding* townHall = CBuildingDataManager::singleton()->getBuilding(sample::kTownHallSlot);
-        ASSERT_EQ(townHall->getNowStatus(), BuildingState::Upgrading);
-        for (int wait = 0; wait < 60 && townHall->getLevel() < 4; ++wait) {
-            EXPECT_EQ(runner().getCurrentId(), 0) << "a guide runs before the Town Hall's upgrade ends";
-            advance(1min);
-            awaitReplies();
-        }
-        ASSERT_EQ(townHall->getLevel(), 4);
-        ASSERT_TRUE(_findDialog("main_level_up_3"));
-        advance(1s);
-        shot("tutorial-whole-script-town-hall-news");
-        EXPECT_FALSE(mask() && mask()->getFocusWidget()) << "a guide points under the Town Hall's news";
-        tap("m_pBtnClose");
-    }
-
     /// The hunt's mail waits for the monster to fall: the player waits for the hunt's march to reach it.
     void awaitTheHuntsEnd()
     {
@@ -65,6 +54,54 @@ struct TutorialWholeScript : TutorialPlay {
         }
     }
 };
+
+/// The names that a registry of the tutorial holds.
+template <class Registry>
+std::set<std::string> registered()
+{
+    std::set<std::string> names;
+    for (const auto& entry : Registry::GetRegisterMap())
+        names.insert(entry.first);
+    return names;
+}
+
+TEST_F(TutorialWholeScript, TheScriptUsesEveryStepAndConditionThatTheGameOffers)
+{
+    TiXmlDocument script;
+    const std::optional<std::string> file = engine::FileSystem::instance().read("xml/tutorial.xml");
+    ASSERT_TRUE(file);
+    script.Parse(file->c_str());
+    ASSERT_TRUE(script.RootElement());
+    std::set<std::string> steps;
+    std::set<std::string> conditions;
+    const auto collect = [&](const auto& self, const TiXmlElement* element) -> void {
+        for (; element; element = element->NextSiblingElement()) {
+            if (const char* name = element->Attribute("func"))
+                steps.insert(name);
+            // A condition expression joins names with "&", "," and "|", negates with "!" and groups with brackets.
+            if (const char* expression = element->Attribute("cond")) {
+                std::string name;
+                for (const char* at = expression;; ++at) {
+                    if (*at == '\0' || std::string_view("&,|!()").find(*at) != std::string_view::npos) {
+                        if (!name.empty())
+                            conditions.insert(name);
+                        name.clear();
+                        if (*at == '\0')
+                            break;
+                    } else {
+                        name += *at;
+                    }
+                }
+            }
+            self(self, element->FirstChildElement());
+        }
+    };
+    collect(collect, script.RootElement());
+    EXPECT_EQ(steps, registered<TutorialFunctions>());
+    EXPECT_EQ(conditions, registered<TutorialConditions>());
+    EXPECT_EQ(steps.size(), 76);
+    EXPECT_EQ(conditions.size(), 23);
+}
 
 TEST_F(TutorialWholeScript, ANewPlayerIsLedThroughEveryTutorialAndMeetsNoneAtTheNextLogin)
 {
@@ -93,7 +130,6 @@ TEST_F(TutorialWholeScript, ANewPlayerIsLedThroughEveryTutorialAndMeetsNoneAtThe
     showAfter(5);
     playTutorial6();
     showAfter(6);
-    awaitTheTownHallsNextLevel();
     playTutorial7();
     showAfter(7);
     playTutorial8();
@@ -184,6 +220,26 @@ TEST_F(TutorialWholeScript, AConnectionDroppedInTheMiddleOfAGuideStartsItsTutori
     EXPECT_TRUE(reported(0).empty()) << "nothing is told done on the way";
     // From its first step the guide leads through the chooser again to the farm.
     playTutorial4();
+}
+
+TEST_F(TutorialWholeScript, AConnectionDroppedWhileTheFreeFinishIsMarkedLeadsOnToTheHeroes)
+{
+    enterBefore(5);
+    speedUpTheTownHall();
+    ASSERT_TRUE(stepUntil([] { return markedFreeFinish() != nullptr; }, 60s)) << whereItStands();
+    server.dropConnections();
+    ASSERT_TRUE(stepUntil([] { return CGameLogic::singleton()->isQuickLogin(); }));
+    advance(3s);
+    awaitReplies();
+    // The Town Hall's tutorial was done before the wait, and is not led through again: the heroes' guide follows,
+    // and the free finish stays the player's to take.
+    EXPECT_TRUE(stepUntil([] { return runner().getCurrentId() == 6; })) << whereItStands();
+    EXPECT_TRUE(reported(0).contains(5));
+    EXPECT_EQ(markedFreeFinish(), nullptr);
+    const CMainCityBuilding* townHall = CBuildingDataManager::singleton()->getBuilding(sample::kTownHallSlot);
+    const engine::Node* offer = townHall->getModel().getTipArea()->findDescendant("m_playerFree");
+    EXPECT_TRUE(offer && offer->isVisibleInTree()) << "the free finish is not offered";
+    shot("tutorial-whole-script-reconnected-at-the-free-finish");
 }
 
 } // namespace

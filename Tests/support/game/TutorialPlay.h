@@ -94,6 +94,11 @@ public:
     void playTutorial19();
     void playTutorial20();
 
+    /// Plays the Town Hall's tutorial up to the speed-up of its upgrade, which leaves the free finish to come.
+    void speedUpTheTownHall();
+    /// The Town Hall's free finish, once the guide has marked it, or null.
+    static engine::Node* markedFreeFinish();
+
     /// The number of guided taps of the tutorial being played, and whether a tap beside the hole flashed it.
     int guidedTaps = 0;
     bool flashSeen = false;

@@ -7,6 +7,7 @@
 #include "Tests/support/SampleIds.h"
 #include "UI/city/building/CCreatePageNewBuildingUI.h"
 #include "UI/city/main/CMainUI.h"
+#include "UI/city/scene/CBuildingModel.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/pve/CPveFightResult.h"
 #include "data/city/CBuildingDataManager.h"
@@ -113,7 +114,7 @@ void TutorialPlay::playTutorial4()
     shot("tutorial-4-done");
 }
 
-void TutorialPlay::playTutorial5()
+void TutorialPlay::speedUpTheTownHall()
 {
     beginPlay(5);
     // The storehouse's details and, from them, its table of levels.
@@ -150,11 +151,53 @@ void TutorialPlay::playTutorial5()
     const int64_t before = townHall->getBuildingRemainTime();
     tapGuided("m_pBtnTrue");
     awaitReplies();
-    endPlay(5);
     EXPECT_LT(townHall->getBuildingRemainTime(), before);
-    EXPECT_FALSE(_findDialog("props_accelerate")) << "the guide closes the speed-up once it is used";
+    EXPECT_TRUE(stepUntil([] { return !_findDialog("props_accelerate"); }))
+        << "the guide closes the speed-up once it is used";
     EXPECT_EQ(CBuildingDataManager::singleton()->getBuilding(sample::kFarmSlot)->getStorage(), 500)
         << "the farm is left with a harvest to gather";
+}
+
+engine::Node* TutorialPlay::markedFreeFinish()
+{
+    // The city answers one request for a tip at a time, the guide's: the play looks at the tip itself.
+    const CMainCityBuilding* townHall = CBuildingDataManager::singleton()->getBuilding(sample::kTownHallSlot);
+    engine::Node* mark = townHall ? townHall->getModel().getTipArea()->findDescendant("__focus_node") : nullptr;
+    return mark && mark->isVisibleInTree() ? mark->getParent() : nullptr;
+}
+
+void TutorialPlay::playTutorial5()
+{
+    speedUpTheTownHall();
+    if (HasFatalFailure())
+        return;
+    // The tutorial is done; the mask lets go, and the hall's free finish is marked once it is offered.
+    EXPECT_TRUE(runner().isTutorialDone(5));
+    engine::Node* freeFinish = nullptr;
+    for (int wait = 0; wait < 120 && !(freeFinish = markedFreeFinish()); ++wait)
+        advance(500ms);
+    ASSERT_NE(freeFinish, nullptr) << "the free finish is never marked: " << whereItStands();
+    int marks = 0;
+    for (const auto& child : freeFinish->getChildren())
+        marks += child->getName() == "__focus_node" ? 1 : 0;
+    EXPECT_EQ(marks, 1) << "the guide marks the free finish more than once";
+    EXPECT_EQ(runner().getCurrentId(), 5);
+    advance(1s);
+    shot("tutorial-5-free-finish");
+    // The priest's offer of help may stand over it for a while.
+    EXPECT_TRUE(stepUntil([&] { return isReachable(freeFinish); }, 20s)) << "the free finish stays covered";
+    tap(freeFinish);
+    awaitReplies();
+    const CMainCityBuilding* townHall = CBuildingDataManager::singleton()->getBuilding(sample::kTownHallSlot);
+    EXPECT_EQ(townHall->getLevel(), 4) << "the free finish does not reach the hall";
+    EXPECT_EQ(markedFreeFinish(), nullptr) << "the mark outlives the offer";
+    // The news of the hall's new level comes before the next guide.
+    ASSERT_NE(_findDialog("main_level_up_3"), nullptr);
+    advance(1s);
+    EXPECT_FALSE(mask() && mask()->getFocusWidget()) << "a guide points under the Town Hall's news";
+    EXPECT_EQ(runner().getCurrentId(), 5);
+    tapAtRest("m_pBtnClose");
+    endPlay(5);
     shot("tutorial-5-done");
 }
 
