@@ -12,6 +12,7 @@
 #include "net/messages/pve.h"
 
 #include <gmock/gmock.h>
+#include <numeric>
 
 using namespace sample;
 
@@ -244,3 +245,41 @@ TEST(CampaignCardRules, BarsStartWhereTheHeroStoodAndLossesAreTheOthersKills)
 }
 
 } // namespace
+
+/// Which of the card's three star places show a lit star: a star light, or a star of the effect that drops the
+/// earned stars in, drawn over a place.
+std::vector<int> litStarPlaces()
+{
+    std::vector<int> lit;
+    for (int place = 1; place <= 3; ++place) {
+        const std::string light = "m_pPanelPveLight_" + std::to_string(place);
+        const engine::Rect area = UiTest::onScreen(UiTest::control<engine::Node>(light));
+        bool shown = UiTest::isShown(light);
+        for (int star = 1; star <= 3 && !shown; ++star) {
+            for (const engine::Node* dropped : UiTest::findAll("m_pNodeEffect/star_" + std::to_string(star))) {
+                shown = dropped->getDisplayedOpacity() > 0 && area.contains(UiTest::onScreen(*dropped).center());
+            }
+        }
+        if (shown)
+            lit.push_back(place);
+    }
+    return lit;
+}
+
+TEST_F(CampaignCard, WhileTheStarsDropInAndAfterOnlyTheStarsEarnedAreLit)
+{
+    for (const int stars : {1, 2, 3}) {
+        CMSG_PVE_FIGHT_RESULT result = won();
+        result.stars = static_cast<uint8_t>(stars);
+        open(result);
+        std::vector<int> earned(static_cast<size_t>(stars));
+        std::iota(earned.begin(), earned.end(), 1);
+        advance(1s);
+        if (stars == 2)
+            shot("pve-result-stars-dropping");
+        EXPECT_EQ(litStarPlaces(), earned) << stars << " stars, as they drop in";
+        advance(4s);
+        EXPECT_EQ(litStarPlaces(), earned) << stars << " stars, once the effect has gone";
+        closeCard();
+    }
+}
