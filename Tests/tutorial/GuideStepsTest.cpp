@@ -533,4 +533,23 @@ TEST_F(Guides, TheBatchUseGuideEndsWithTheUseInTheListThatTheBagOpened)
     EXPECT_THAT(started, ElementsAre("done", "after"));
 }
 
+TEST_F(Guides, TheBatchUseGuideLeadsThroughAListOpenAlreadyAsItStarts)
+{
+    // As in the sample script, where the item guide's use button opened the list before this guide starts.
+    AllBagShopUI::showUI(false);
+    step();
+    UsedItemInBatches::UseParams batch;
+    batch.itemId = 1001;
+    batch.maxCount = 5;
+    UsedItemInBatches::showUI(false, batch);
+    step();
+    settle();
+    play(guide(R"(func="UseItem" item="1001")", R"(<AtMain func="Mark" tag="main"/><ToDone func="Mark" tag="done"/>)"));
+    ASSERT_THAT(started, ElementsAre("done")) << "the guide waits for the bag to close under the list";
+    tap("m_pBtnItemcheck");
+    advance(1s);
+    passes();
+    EXPECT_THAT(started, ElementsAre("done", "after"));
+}
+
 } // namespace
