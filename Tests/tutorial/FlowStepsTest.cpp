@@ -2,6 +2,7 @@
 #include "UI/city/main/MainHelpUI.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/framework/UIManager.h"
+#include "app/audio/AudioManager.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/CMainCityBuilding.h"
 #include "net/MessageSubject.h"
@@ -160,6 +161,20 @@ TEST_F(FlowSteps, ABuildingGetsItsStoredAmountAndMissingValuesAreZero)
     EXPECT_EQ(farm->getStorage(), 0);
     finishRecordedStep();
     EXPECT_THAT(recorder().started, ElementsAre("set", "zero", "no building"));
+    EXPECT_EQ(farm->getStorage(), 0) << "a step without a slot names none";
+}
+
+TEST_F(FlowSteps, ATuneBecomesTheMusicAndOneWithoutAnIdStopsIt)
+{
+    play(R"(<Script><Tutorial id="12" cond="always">
+              <Step func="BGM" id="3"/><Next func="Record" tag="tune"/>
+              <Next func="BGM"/><Next func="Record" tag="silence"/>
+            </Tutorial></Script>)");
+    ASSERT_THAT(recorder().started, ElementsAre("tune"));
+    EXPECT_EQ(AudioManager::singleton()->getCurrentMusicId(), 3);
+    finishRecordedStep();
+    ASSERT_THAT(recorder().started, ElementsAre("tune", "silence"));
+    EXPECT_EQ(AudioManager::singleton()->getCurrentMusicId(), 0);
 }
 
 TEST_F(FlowSteps, AGuidedUpgradeEndsWhenTheServerFinishesItsBuilding)

@@ -195,6 +195,18 @@ INSTANTIATE_TEST_SUITE_P(
                     // Without a building of the type there is nowhere to lead, though the player holds speed-ups.
                     FinishedTask{"NoSuchBuilding", R"(func="DoAccelerate" build="51" lv="3")",
                                  [](Guides&) { Guides::hold(kSpeedUp, 2); }},
+                    // Without "lv" the level to pass is 0, and without "build" the type is none: neither
+                    // guides on with a value the step never read.
+                    FinishedTask{"NoLevelNamed", R"(func="DoAccelerate" build="52")",
+                                 [](Guides&) {
+                                     Guides::build(kField, BuildingType::Farm, 2, BuildingState::Upgrading);
+                                     Guides::hold(kSpeedUp, 2);
+                                 }},
+                    FinishedTask{"NoTypeNamed", R"(func="DoAccelerate" lv="3")",
+                                 [](Guides&) {
+                                     Guides::build(kField, BuildingType::Farm, 2, BuildingState::Upgrading);
+                                     Guides::hold(kSpeedUp, 2);
+                                 }},
                     FinishedTask{
                         "NoSpeedUps", R"(func="DoAccelerate" build="51" lv="3")",
                         [](Guides&) { Guides::build(kField, BuildingType::Farm, 2, BuildingState::Upgrading); }},
