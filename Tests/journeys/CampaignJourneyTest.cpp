@@ -248,6 +248,32 @@ TEST_F(Campaign, AHeroOutOnTheWorldMapFightsAStageAndTheLoadingScreenEndsWithThe
     EXPECT_FALSE(isOpen<BattleLoadingUI>());
 }
 
+// A stage's attacks are a day's: once they are used its dialog says to come back tomorrow, and the next day gives
+// them back while the player plays.
+TEST_F(Campaign, TheNextDayGivesAStageItsAttacksBack)
+{
+    CMSG_SYN_ONE_PVE used;
+    used.stageId = 10103;
+    used.attackCount = progress(player()).attackCounts[10103] = 10;
+    push(used);
+    openMap();
+    tapStage(3, false);
+    EXPECT_TRUE(shows("10/10"));
+    tap("m_pBtn");
+    EXPECT_TRUE(shows("You have used all of today's attacks on this stage. Come back tomorrow."));
+    EXPECT_FALSE(isOpen<CPveHeroExpeditionUI>());
+    pressBack();
+    settle();
+
+    constexpr int64_t kDay = 24 * 60 * 60;
+    advance(std::chrono::seconds(kDay - sandbox::Server::now() % kDay + 60));
+    awaitReplies();
+    EXPECT_TRUE(progress(player()).attackCounts.empty());
+    EXPECT_EQ(CPveManager::singleton()->getCurHasAttack(10103), 0) << "the game hears of the new day";
+    tap("m_pBtn");
+    EXPECT_TRUE(isOpen<CPveHeroExpeditionUI>()) << "the stage can be attacked again";
+}
+
 TEST_F(Campaign, AStageWithAllStarsIsSweptThreeTimesAndItsRewardsComeInFightByFight)
 {
     openMap();

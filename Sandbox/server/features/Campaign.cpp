@@ -27,6 +27,14 @@ constexpr uint32_t kMostSweeps = 100;
 constexpr int kBoxesPerChapter = 3;
 /// The dispatch's team slots, the stage's lent heroes among them.
 constexpr size_t kMostHeroes = 5;
+constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
+
+/// The day whose attacks the campaign counts: a stage's "Number" is the attacks it allows in a day.
+struct CampaignDay {
+    int64_t day = Server::now() / kSecondsPerDay;
+
+    void fields(auto& io) { io(day); }
+};
 
 /// The stars that open each box of a chapter and what the box holds.
 struct ChapterBox {
@@ -280,8 +288,21 @@ void claimBox(Player& player, const CMSG_CHAPTER_REWARD_REQUEST& request)
     player.send(reply);
 }
 
+/// A new day gives every stage its attacks back. A player who was away hears of it with the login's progress.
+void newDay(Player& player)
+{
+    CampaignDay& counted = player.state<CampaignDay>();
+    const int64_t today = Server::now() / kSecondsPerDay;
+    if (counted.day == today)
+        return;
+    counted.day = today;
+    player.state<Campaign>().attackCounts.clear();
+    sendProgress(player);
+}
+
 void install(Server& server)
 {
+    server.onTick(newDay);
     server.onLogin(PushOrder::Other, sendProgress);
     server.on<CMSG_PVE_FIGHT_REQUEST>(fight);
     server.on<CMSG_AUTO_PVE_FIGHT_REQUEST>(sweep);
