@@ -8,6 +8,7 @@
 #include "UI/city/building/CCreatePageNewBuildingUI.h"
 #include "UI/city/main/CMainUI.h"
 #include "UI/city/scene/CBuildingModel.h"
+#include "UI/city/scene/CMainCityUI.h"
 #include "app/logic/CGameLogic.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/CMainCityBuilding.h"
@@ -240,6 +241,41 @@ TEST_F(TutorialWholeScript, AConnectionDroppedWhileTheFreeFinishIsMarkedLeadsOnT
     const engine::Node* offer = townHall->getModel().getTipArea()->findDescendant("m_playerFree");
     EXPECT_TRUE(offer && offer->isVisibleInTree()) << "the free finish is not offered";
     shot("tutorial-whole-script-reconnected-at-the-free-finish");
+}
+
+TEST_F(TutorialWholeScript, WhileTheFreeFinishIsAwaitedThePlayerUsesTheCityAndTheMarkStaysOne)
+{
+    enterBefore(5);
+    speedUpTheTownHall();
+    // Before the offer and after it, the player's taps reach the city and its screens, and nothing of them leads the
+    // guide to mark the offer again.
+    tapAtRest("m_pLayerBag");
+    ASSERT_TRUE(stepUntil([] { return _findDialog("bag") != nullptr; })) << "the bag does not open under the guide";
+    tapAtRest("m_pBtnClose");
+    ASSERT_TRUE(stepUntil([] { return markedFreeFinish() != nullptr; }, 60s)) << whereItStands();
+    // Another building in sight, whose ring opens.
+    int other = 0;
+    for (int slot : {sample::kPoolSlot, sample::kTavernSlot, sample::kStorehouseSlot, sample::kAcademySlot}) {
+        if (isReachable(CBuildingDataManager::singleton()->getBuilding(slot)->getModel().getBuildingArea())) {
+            other = slot;
+            break;
+        }
+    }
+    ASSERT_NE(other, 0) << "no other building in sight";
+    tap(CBuildingDataManager::singleton()->getBuilding(other)->getModel().getBuildingArea());
+    EXPECT_TRUE(stepUntil([&] { return city().getSelectedBuilding() == other; }));
+    tapAtRest("m_pLayerBag");
+    ASSERT_TRUE(stepUntil([] { return _findDialog("bag") != nullptr; }));
+    tapAtRest("m_pBtnClose");
+    advance(2s);
+    engine::Node* freeFinish = markedFreeFinish();
+    ASSERT_NE(freeFinish, nullptr) << "the mark goes with the player's taps";
+    int marks = 0;
+    for (const auto& child : freeFinish->getChildren())
+        marks += child->getName() == "__focus_node" ? 1 : 0;
+    EXPECT_EQ(marks, 1);
+    EXPECT_EQ(runner().getCurrentId(), 5) << whereItStands();
+    shot("tutorial-whole-script-free-finish-awaited");
 }
 
 } // namespace

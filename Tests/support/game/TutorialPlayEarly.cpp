@@ -196,6 +196,7 @@ void TutorialPlay::playTutorial5()
     advance(1s);
     EXPECT_FALSE(mask() && mask()->getFocusWidget()) << "a guide points under the Town Hall's news";
     EXPECT_EQ(runner().getCurrentId(), 5);
+    shot("tutorial-5-news");
     tapAtRest("m_pBtnClose");
     endPlay(5);
     shot("tutorial-5-done");
