@@ -3,6 +3,7 @@
 #include "Engine/widgets/LoadingBar.h"
 #include "Sandbox/server/features/Campaign.h"
 #include "Sandbox/server/features/Heroes.h"
+#include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/Mail.h"
 #include "Sandbox/server/features/WorldMap.h"
@@ -45,6 +46,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <set>
 
 using namespace playback;
 
@@ -264,8 +266,10 @@ TEST_F(Playback, AMonsterHuntLeavesAMailWhoseFightPlaysFromTheServersRecord)
     const std::string name = content.substr(start, content.find('"', start) - start);
 
     int monster = -1;
+    std::set<std::string> sides;
     video()->onRegisterTutorialEvent(&monster, kShowResult, [&](const Core::DancerID&, Core::DataStream&) {
         monster = video()->getMonsterID();
+        sides = {textOf("m_pTextInteraction_1"), textOf("m_pTextInteraction_2")};
         return false;
     });
     const size_t before = downloads();
@@ -273,6 +277,11 @@ TEST_F(Playback, AMonsterHuntLeavesAMailWhoseFightPlaysFromTheServersRecord)
     ASSERT_TRUE(playedToTheEnd(1)) << "the video hangs";
     EXPECT_EQ(downloads(), before + 1);
     EXPECT_EQ(static_cast<uint32_t>(monster), kind) << "a monster's record names its monster";
+    // Above each side of the field stands who fought: the hunter by his name, the monster by its kind's.
+    const std::string monsterName = text(CMonsterConfig::singleton()->getMonsterConfigInfo(kind)->name);
+    const std::string hunter =
+        "(" + server.state<sandbox::SampleLeague>().info.shortName + ")" + player().state<sandbox::Lord>().name;
+    EXPECT_EQ(sides, (std::set<std::string>{hunter, monsterName}));
     video()->onUnregisterTutorialEvent(&monster, kShowResult);
 }
 

@@ -426,6 +426,10 @@ bool fight(Player& player, const March& march, battle::BattleType type, const st
     record.battleSeed = static_cast<int32_t>(march.id);
     record.monsterId = monsterId;
     const auto owner = static_cast<uint64_t>(player.accountId());
+    const std::string league = isInSampleLeague(player) ? player.server().state<SampleLeague>().info.shortName : "";
+    const std::string& lord = player.state<Lord>().name;
+    // The video names each side above its field from the side's first role.
+    record.attackers.roles.push_back({owner, lord, league, {}, {}});
     for (const int heroId : march.heroIds) {
         if (const HeroInfo* hero = findHero(player, heroId); hero && hero->army.amount > 0) {
             record.attackers.heroArmies.push_back(
@@ -463,8 +467,6 @@ bool fight(Player& player, const March& march, battle::BattleType type, const st
         figures->defender = {battle->getSideTwo()->getInitArmyAmount(), battle->getSideTwo()->getArmyAmount()};
         for (const auto& heroArmy : record.attackers.heroArmies)
             figures->heroIds.push_back(static_cast<int>(heroArmy.hero.id));
-        const std::string league = isInSampleLeague(player) ? player.server().state<SampleLeague>().info.shortName : "";
-        const std::string& lord = player.state<Lord>().name;
         const auto both = [&](int round) {
             Json::Value forces(Json::objectValue);
             forces["attackers"] = detailPlayers(*battle->getSideOne(), lord, league, round);
