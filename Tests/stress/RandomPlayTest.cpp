@@ -25,7 +25,8 @@ public:
     void play(uint64_t seed, int64_t seconds)
     {
         m_random.seed(seed);
-        const int64_t end = Clock::monotonicMillis() + seconds * 1000;
+        const int64_t start = Clock::monotonicMillis();
+        const int64_t end = start + seconds * 1000;
         while (Clock::monotonicMillis() < end) {
             act();
             const int frames = 1 + below(6);
@@ -33,6 +34,7 @@ public:
             m_frames += frames;
             tutorialFrames += CTutorialManager::singleton()->isInAnyTutorial() ? frames : 0;
         }
+        m_playedMillis += Clock::monotonicMillis() - start;
     }
 
     /// A run that starts with screens open over the city; its seeds lie `seeds` above those of the plain run. Split
@@ -58,10 +60,11 @@ public:
     void report(uint64_t seed) const
     {
         std::printf(
-            "seed %llu: %lld frames (%lld in the tutorial), %d taps on controls, %d soft restarts, %zu kinds of "
-            "dialog seen\n",
-            static_cast<unsigned long long>(seed), static_cast<long long>(m_frames),
-            static_cast<long long>(tutorialFrames), taps, m_restarts, m_dialogs.size());
+            "seed %llu: %lld s of play, %lld frames (%lld in the tutorial), %d taps on controls, %d soft restarts, "
+            "%d dropped connections, %zu kinds of dialog seen\n",
+            static_cast<unsigned long long>(seed), static_cast<long long>(m_playedMillis / 1000),
+            static_cast<long long>(m_frames), static_cast<long long>(tutorialFrames), taps, m_restarts, m_drops,
+            m_dialogs.size());
     }
 
     int taps = 0;
@@ -96,9 +99,10 @@ private:
             typeText(std::to_string(below(100'000)));
         else if (roll < 990)
             advance(2s);
-        else if (roll < 996)
+        else if (roll < 996) {
+            ++m_drops;
             server.dropConnections();
-        else {
+        } else {
             ++m_restarts;
             CGameLogic::singleton()->reloadGame();
         }
@@ -141,7 +145,9 @@ private:
 
     std::mt19937_64 m_random;
     int64_t m_frames = 0;
+    int64_t m_playedMillis = 0;
     int m_restarts = 0;
+    int m_drops = 0;
     std::set<std::string> m_dialogs;
 };
 
@@ -272,6 +278,13 @@ TEST_P(RandomPlay, LeavesAGameThatStillWorksFromABattleVideo)
     playFrom(
         20, [this] { ASSERT_TRUE(playAVideo()); }, 4);
     EXPECT_TRUE(hasSeen(SceneCSBUI::kUIName)) << "no video was seen";
+}
+
+// The same from the league's own screen with its member list over it, so that the first taps land on the members'
+// rows, the league's tabs and what they open.
+TEST_P(RandomPlay, LeavesAGameThatStillWorksFromTheLeague)
+{
+    playFrom(95, [] { ASSERT_TRUE(openTheLeague()); });
 }
 
 // The same from the league board, with the message to all members, the conversation list and the block list open
