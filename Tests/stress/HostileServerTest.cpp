@@ -127,6 +127,9 @@
 #include "playback/stage/VideoBattleManager.h"
 #include "tutorial/CTutorialManager.h"
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -315,6 +318,34 @@ TEST_F(HostileServer, NoFrameCrashesAnOpenScreen)
     }
     std::printf("%llu frames\n", static_cast<unsigned long long>(framesSent));
     engine::MissingResources::take();
+}
+
+// An answer that only an open screen hears may come after the player has closed it: with nobody left to hear it, it
+// is dropped without being taken for a message that the game forgot to handle.
+TEST_F(HostileServer, AnAnswerThatComesAfterItsScreenClosedIsDroppedQuietly)
+{
+    engine::setLogSink([](std::string_view) {});
+    enterCity();
+    const std::vector<uint16_t> own = openListeningScreens();
+    ASSERT_FALSE(own.empty());
+    advance(1s);
+    std::vector<std::string> samples;
+    for (const uint16_t id : own)
+        samples.push_back(sampleBody(id));
+    UIManager::singleton()->closeAllAutoCloseDialog(false);
+    advance(1s);
+    ASSERT_THAT(engine::MissingResources::take(), testing::IsEmpty());
+    const std::vector<uint16_t> heard = MessageSubject::singleton()->handledIds();
+    int unheard = 0;
+    for (size_t i = 0; i < own.size(); ++i) {
+        if (std::find(heard.begin(), heard.end(), own[i]) != heard.end())
+            continue;
+        ++unheard;
+        deliver(sandbox::makeFrame(own[i], samples[i]));
+    }
+    advance(1s);
+    EXPECT_GT(unheard, 20);
+    EXPECT_THAT(engine::MissingResources::take(), testing::IsEmpty());
 }
 
 namespace {

@@ -74,10 +74,12 @@
 #include "net/messages/dominionDetail.h"
 #include "net/messages/garrison.h"
 #include "net/messages/league.h"
+#include "net/messages/leagueBattle.h"
 #include "net/messages/leagueContribution.h"
 #include "net/messages/leagueMembers.h"
 #include "net/messages/leagueQuest.h"
 #include "net/messages/rank.h"
+#include "net/messages/serverMap.h"
 #include "net/messages/trade.h"
 #include "net/messages/worldTrend.h"
 #include "tutorial/CTutorialManager.h"
@@ -117,6 +119,12 @@ void declareManagersMadeOnFirstUse()
     hub.ignoreMessage<CMSG_RESPONSE_LEAGUE_QUEST_RANK_VALUE>();
     hub.ignoreMessage<CMSG_RESPONSE_LEAGUE_MEMBER_QUEST_INFO>();
     hub.ignoreMessage<CMSG_LEAGUE_CONTRIBUTE_INFO_RETURN>();
+    // The war records' pages and the embassy's version, heard by the war record and the reinforcements while they
+    // are open; the server map's battles and the migration's cost, by the server map and the migration dialog.
+    hub.ignoreMessage<CMSG_SYNC_LEAGUE_BATTLE_RECORD>();
+    hub.ignoreMessage<CMSG_SYNC_DEFEND_VERSION>();
+    hub.ignoreMessage<CMSG_SYNC_LAND_BATTLE>();
+    hub.ignoreMessage<CMSG_MIGRATE_ITEM_COST_RETURN>();
 }
 
 void createCoreManagers()
