@@ -17,6 +17,7 @@
 #include "map/world/CMapSwitchUI.h"
 #include "map/world/RurerevMap.h"
 #include "tutorial/CTutorialManager.h"
+#include "tutorial/CTutorialUI.h"
 #include "tutorial/TutFunc_BaseFunc.h"
 #include "tutorial/conditions/WaitingCondition.h"
 #include "tutorial/steps/StoryScene.h"
@@ -62,9 +63,29 @@ protected:
     }
 };
 
+/// The content offset that puts the tile at the middle of the view at its zoom.
+engine::Vec2 centringOffset(RurerevMap& map, const engine::ScrollView& view, StoryTile tile)
+{
+    const engine::Vec2 point =
+        map.convertTileCoordToNodeCoord({static_cast<float>(tile.x), static_cast<float>(tile.y)});
+    const float zoom = view.getZoomScale();
+    const engine::Size half{view.getViewSize().width / 2, view.getViewSize().height / 2};
+    return {half.width - point.x * zoom, half.height - point.y * zoom};
+}
+
 /// Moves the world map's view to a tile, at once, behind the clouds or over a time.
 class TutFunc_StoryMoveKindomMap : public StoryStep {
+public:
+    void clear() override
+    {
+        if (s_tutorialUI)
+            s_tutorialUI->unschedule(kMoveKey);
+        StoryStep::clear();
+    }
+
 protected:
+    static constexpr const char* kMoveKey = "storymove";
+
     int doNext() override
     {
         RurerevMap* map = RurerevMap::getInstance();
@@ -78,20 +99,30 @@ protected:
         const int wait = tutorialIntAttribute(stepElement(), "wait", 1);
         const double duration = doubleAttribute(stepElement(), "duration", 1);
 
-        const engine::Vec2 point =
-            map->convertTileCoordToNodeCoord({static_cast<float>(tile->x), static_cast<float>(tile->y)});
-        const float zoom = view->getZoomScale();
-        const engine::Size half{view->getViewSize().width / 2, view->getViewSize().height / 2};
-        const engine::Vec2 offset{half.width - point.x * zoom, half.height - point.y * zoom};
+        const engine::Vec2 offset = centringOffset(*map, *view, *tile);
 
         markFinished();
         if (duration >= 0.0001) {
             view->setContentOffsetInDuration(offset, static_cast<float>(duration));
-            if (wait != 0)
+            if (wait == 0) {
+                finish();
+            } else if (s_tutorialUI) {
+                // Timed on the mask rather than on the view, whose actions a touch on the map stops: the tutorial
+                // went no further once the player had dragged the map while the story moved it. The view then
+                // stands where the story leads, whatever the drag did to it.
+                const StoryTile target = *tile;
+                s_tutorialUI->scheduleOnce(kMoveKey, duration, guarded([this, target] {
+                                               RurerevMap* shown = RurerevMap::getInstance();
+                                               if (engine::ScrollView* moved = shown->getScrollView()) {
+                                                   moved->stopScrolling();
+                                                   moved->setContentOffset(centringOffset(*shown, *moved, target));
+                                               }
+                                               runner().Next(this);
+                                           }));
+            } else {
                 view->runAction(engine::act::sequence(engine::act::delay(duration),
                                                       engine::act::call(guarded([this] { runner().Next(this); }))));
-            else
-                finish();
+            }
         } else if (wait != 0) {
             SceneChangeUI::showUI(
                 [offset] {

@@ -1,0 +1,125 @@
+#include "Engine/widgets/ScrollView.h"
+#include "Sandbox/server/features/Tutorial.h"
+#include "Tests/support/game/TutorialPlay.h"
+#include "map/march/CMarchModel.h"
+#include "map/model/MapBaseModel.h"
+#include "map/province/ProvinceMap.h"
+#include "map/world/RurerevMap.h"
+#include "tutorial/CTutorialManager.h"
+#include "tutorial/CTutorialOverlay.h"
+#include "tutorial/CTutorialUI.h"
+
+#include <string>
+
+namespace {
+
+using engine::Rect;
+using engine::Vec2;
+
+/// Where the story's steps put what they name: the territory the province map centres, the march the world map
+/// follows and the tile it moves to, at the zooms the story uses and after the player has dragged and turned the
+/// wheel under its mask.
+struct TutorialStory : TutorialPlay {
+    void SetUp() override
+    {
+        TutorialPlay::SetUp();
+        player().state<sandbox::TutorialsDone>().ids.insert(1);
+        enterAsNewPlayer();
+    }
+    static Vec2 middleOf(const engine::ScrollView& view) { return onScreen(view).center(); }
+    /// The point of a territory that the province map centres.
+    static Vec2 territory(int id)
+    {
+        const engine::Node* icon = ProvinceMap::_getDialog()->getIconLayer()->getChildByTag(id);
+        return icon ? icon->convertToWorldSpace(icon->getAnchorPointInPoints()) : Vec2(-1, -1);
+    }
+    static Vec2 tile(int x, int y)
+    {
+        RurerevMap& map = *RurerevMap::getInstance();
+        return map.getContainer()->convertToWorldSpace(
+            map.convertTileCoordToNodeCoord({static_cast<float>(x), static_cast<float>(y)}));
+    }
+    /// The story points at nothing with a hole or a hand, and its words leave the point it shows in sight.
+    void expectStoryOver(Vec2 shown, const std::string& where)
+    {
+        ASSERT_NE(mask(), nullptr) << where;
+        EXPECT_EQ(mask()->getFocusWidget(), nullptr) << where;
+        const engine::Node* bubble = overlay() ? overlay()->findDescendant("m_pLayerTalk") : nullptr;
+        ASSERT_NE(bubble, nullptr) << where;
+        EXPECT_FALSE(onScreen(*bubble).contains(shown)) << where << ": the words cover what the story shows";
+    }
+    /// A turn of the wheel over the map while the guide speaks; the wheel is no touch, which the mask holds.
+    void turnTheWheel()
+    {
+        turnWheel({384, 1000}, 2);
+        advance(1s);
+    }
+};
+
+TEST_F(TutorialStory, TheTerritoriesTheMarchAndTheTileEachStepNamesStandAtTheMiddleOfTheView)
+{
+    ASSERT_EQ(runner().getCurrentId(), 2);
+    advance(3s);
+    ASSERT_TRUE(isOpen<ProvinceMap>());
+    ASSERT_TRUE(stepUntil([] { return overlay() != nullptr && shows(text("tutorial_story_realm")); }));
+    const engine::ScrollView& province = *ProvinceMap::_getDialog()->getScrollView();
+    EXPECT_TRUE(isNear(territory(6), middleOf(province), 2)) << "the story opens on the realm's heart";
+    expectStoryOver(territory(6), "on the realm");
+    const float opening = province.getZoomScale();
+    turnTheWheel();
+    EXPECT_NE(province.getZoomScale(), opening) << "the wheel zooms the picture";
+    shot("tutorial-story-province-wheel");
+    tapBubble();
+
+    // The view moves to the player's territory and zooms in on it; the heart gets a new banner and holder.
+    advance(5s);
+    ASSERT_TRUE(shows(text("tutorial_story_war"))) << whereItStands();
+    EXPECT_FLOAT_EQ(province.getZoomScale(), 1.3f);
+    EXPECT_TRUE(isNear(territory(1), middleOf(province), 2)) << "the view is not on the player's territory";
+    const ProvinceMap::DominionNodeInfo& heart = ProvinceMap::_getDialog()->getDominionNodes().at(6);
+    ASSERT_NE(heart.area, nullptr);
+    ASSERT_NE(heart.name, nullptr);
+    ASSERT_NE(heart.banner, nullptr);
+    EXPECT_TRUE(onScreen(*heart.area).contains(onScreen(*heart.name).center())) << "the heart's name lies elsewhere";
+    EXPECT_TRUE(onScreen(*heart.area).contains(onScreen(*heart.banner).center())) << "its banner lies elsewhere";
+    expectStoryOver(territory(1), "at the player's territory");
+    shot("tutorial-story-province-zoomed");
+    tapBubble();
+
+    // The world map: the view follows the player's march among the castles of the story, each on its tile.
+    advance(4s);
+    RurerevMap& map = *RurerevMap::getInstance();
+    ASSERT_TRUE(map.isVisible());
+    ASSERT_TRUE(shows(text("tutorial_story_march"))) << whereItStands();
+    const engine::ScrollView& world = *map.getScrollView();
+    EXPECT_FLOAT_EQ(world.getZoomScale(), 0.6f * engine::winSize().height / 720);
+    const auto march = [&] { return map.getMarchById(static_cast<uint64_t>(-101)); };
+    ASSERT_NE(march(), nullptr);
+    const auto marchOnScreen = [&] { return onScreen(*march()->model).center(); };
+    EXPECT_TRUE(isNear(marchOnScreen(), middleOf(world), 8)) << "the view does not follow the march";
+    for (const uint64_t castle : {9'000'001U, 9'000'002U, 9'000'003U, 9'000'004U, 9'000'005U}) {
+        const RurerevMap::ObjInfo* object = map.getObject(castle);
+        ASSERT_NE(object, nullptr) << castle;
+        ASSERT_NE(object->model, nullptr) << castle;
+        EXPECT_TRUE(onScreen(*object->model).contains(tile(object->tileX, object->tileY))) << castle << " off its tile";
+    }
+    expectStoryOver(marchOnScreen(), "following the march");
+    turnTheWheel();
+    EXPECT_TRUE(isNear(marchOnScreen(), middleOf(world), 8)) << "the march was left after the wheel";
+    shot("tutorial-story-kingdom-march");
+    tapBubble();
+
+    // The view moves to the realm's heart, leaving the march; a drag meanwhile neither holds the story up nor leaves
+    // the view elsewhere.
+    advance(0.5s);
+    drag({200, 300}, {500, 900}, 10);
+    advance(2s);
+    ASSERT_TRUE(shows(text("tutorial_story_home"))) << whereItStands();
+    EXPECT_TRUE(isNear(tile(600, 600), middleOf(world), 2)) << "the view is not on the tile the step names";
+    expectStoryOver(tile(600, 600), "at the heart");
+    shot("tutorial-story-kingdom-heart");
+    tapBubble();
+    ASSERT_TRUE(stepUntil([] { return runner().isTutorialDone(2); }, 20s)) << whereItStands();
+}
+
+} // namespace
