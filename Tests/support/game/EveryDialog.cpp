@@ -2,6 +2,7 @@
 
 #include "Engine/core/MissingResources.h"
 #include "Tests/support/SampleIds.h"
+#include "Tests/support/ThreadClock.h"
 #include "UI/city/building/CNewBuildingDetail.h"
 #include "UI/city/science/ScienceTreeSkill_First.h"
 #include "UI/city/science/ScienceTreeSkill_Second.h"
@@ -101,13 +102,17 @@ std::vector<DialogVisit> visitEveryDialog(Journey& journey, const DialogSamples&
         visit.name = dialogs[i].name();
         const long nodesBefore = countNodes(SceneTest::scene());
         const auto start = std::chrono::steady_clock::now();
+        const SceneTest::Seconds startProcessor = threadCpuTime();
         const auto sample = samples.find(visit.name);
         const auto layoutSample = kLayoutInTheData.find(visit.name);
         visit.opened = sample != samples.end()                  ? sample->second()
                        : layoutSample != kLayoutInTheData.end() ? layoutSample->second()
                                                                 : dialogs[i].openWithSample();
+        const SceneTest::Seconds showProcessor = threadCpuTime() - startProcessor;
+        journey.takeLongestFrame();
         journey.step();
         visit.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        visit.processorSeconds = (showProcessor + journey.takeLongestFrame()).count();
         closeOthers();
         // A dialog leaves the screen in the frame after its closing.
         journey.step(2);

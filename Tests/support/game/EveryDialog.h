@@ -14,6 +14,9 @@ struct DialogVisit {
     bool opened = false;
     /// From the show to the end of its first frame.
     double seconds = 0;
+    /// The same on the main thread's own processor clock, without the stand-ins' polls before the frame: what the
+    /// game spent, which a busy machine does not stretch.
+    double processorSeconds = 0;
     /// Nodes on screen after it closed beyond those before it opened.
     long nodesLeft = 0;
     /// Layouts, controls, pictures or texts that it looked for in vain.
