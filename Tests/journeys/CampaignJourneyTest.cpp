@@ -3,6 +3,7 @@
 #include "Engine/widgets/LoadingBar.h"
 #include "Sandbox/server/features/Campaign.h"
 #include "Sandbox/server/features/Heroes.h"
+#include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/VideoJourney.h"
 #include "UI/city/main/CMainUI.h"
 #include "UI/pve/CPveAttackUI.h"
@@ -245,6 +246,26 @@ TEST_F(Campaign, AHeroOutOnTheWorldMapFightsAStageAndTheLoadingScreenEndsWithThe
     const std::vector<uint32_t>& sent = server.last<CMSG_PVE_FIGHT_REQUEST>().heroIds;
     EXPECT_NE(std::find(sent.begin(), sent.end(), 1001U), sent.end()) << "the hero away was sent";
     ASSERT_TRUE(playedToTheEnd(1)) << "the loading screen waits for a fight that never comes";
+    EXPECT_FALSE(isOpen<BattleLoadingUI>());
+}
+
+// The dispatch weighs the energy the server holds against the stage's, as the server does, so that no fight is sent
+// that the server would refuse and leave the loading screen waiting for.
+TEST_F(Campaign, TooLittleEnergyGreysTheMarchAndSendsNoFight)
+{
+    sandbox::setAttribute(player(), AttributeNumber::Energy, 5);
+    awaitReplies();
+    openMap();
+    tapStage(4, true);
+    tap("m_pBtn");
+    ASSERT_TRUE(isOpen<CPveHeroExpeditionUI>());
+    tap(heroInLists(1001));
+    EXPECT_FALSE(control<engine::Button>("m_pButtonPull").isEnabled());
+    EXPECT_TRUE(isShown("m_pBtnAdd")) << "the way to more energy";
+    const engine::Node& pull = control<engine::Node>("m_pButtonPull");
+    tapAt(pull.convertToWorldSpace({pull.getContentSize().width / 2, pull.getContentSize().height / 2}));
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_PVE_FIGHT_REQUEST>(), 0U);
     EXPECT_FALSE(isOpen<BattleLoadingUI>());
 }
 
