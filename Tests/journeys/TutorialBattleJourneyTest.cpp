@@ -1,13 +1,18 @@
 #include "Tests/support/game/TutorialPlay.h"
+#include "UI/pve/CPveFightResult.h"
 #include "app/audio/AudioManager.h"
 #include "base/core/DancerManager.h"
+#include "base/core/EventManager.h"
 #include "net/messages/tutorial.h"
+#include "playback/components/SceneCSBUI.h"
+#include "playback/events/PayloadStream.h"
 #include "playback/events/PlaybackEvents.h"
 #include "playback/stage/DancerManagerChannel.h"
 #include "playback/stage/PlaybackProperties.h"
 #include "playback/stage/VideoBattleManager.h"
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialOverlay.h"
+#include "tutorial/CTutorialUI.h"
 
 #include <string>
 
@@ -135,6 +140,95 @@ TEST_F(TutorialBattleJourney, WaitsForTheCityThatIsShownAlreadyGoOnAtOnce)
     EXPECT_EQ(server.last<CMSG_COMPLETE_GUIDE_REQUEST>().guideId, 5002);
     // A tune without an id stops the music.
     EXPECT_EQ(AudioManager::singleton()->getCurrentMusicId(), 0);
+}
+
+/// The sample script's first battle at the views it shows: held at its second round, as a blow shakes the field under
+/// the guide's words, while it plays on once released and over its result. The guide points at nothing in it, and
+/// its words cover none of the cards, the round, the speed button, the result's stars or its buttons.
+TEST_F(TutorialBattleJourney, TheGuidesWordsKeepOffTheFieldAtEveryViewOfTheFirstBattle)
+{
+    enterBefore(3);
+    ASSERT_TRUE(runUntil([] { return overlay() && overlay()->isTouchEnabled(); })) << "the guide never speaks";
+    ASSERT_TRUE(video()->isHeld());
+    ASSERT_TRUE(isOpen<SceneCSBUI>());
+    const engine::Node& field = *SceneCSBUI::_getDialog();
+    const auto pointsAtNothing = [](const std::string& where) {
+        if (const CTutorialUI* shown = mask()) {
+            EXPECT_EQ(shown->getFocusWidget(), nullptr) << where;
+            EXPECT_EQ(shown->getEffectLayout(), nullptr) << where;
+        }
+    };
+    const auto wordsOff = [](const engine::Node& root, std::initializer_list<const char*> names,
+                             const std::string& where) {
+        const engine::Node* bubble = overlay() ? overlay()->findDescendant("m_pLayerTalk") : nullptr;
+        if (bubble == nullptr || !bubble->isVisible())
+            return;
+        for (const char* name : names) {
+            engine::Node* control = root.findDescendant(name);
+            ASSERT_NE(control, nullptr) << name;
+            if (!control->isVisible())
+                continue;
+            control->forEachDescendant([&](engine::Node& part) {
+                if (part.isVisible() && part.getContentSize().width > 0 && part.getContentSize().height > 0) {
+                    EXPECT_TRUE(standApart(onScreen(*bubble), onScreen(part)))
+                        << where << ": the words cover " << part.getName() << " of " << name;
+                }
+            });
+        }
+    };
+    const std::initializer_list<const char*> kField = {"m_pPanelCardCell_1", "m_pNodeCard_1", "m_pPanelCardCell_2",
+                                                       "m_pNodeCard_2",      "m_pPanelRound", "m_pButton_1"};
+
+    // Held: the first round's cards come home and rest.
+    for (int frame = 0; frame < 30 && !HasFailure(); ++frame) {
+        pointsAtNothing("held");
+        wordsOff(field, kField, "held");
+        step();
+    }
+    shot("tutorial-3-held-at-rest");
+
+    // A blow shakes both sides' fields under the words.
+    const engine::Node& ownCards = *field.findDescendant("m_pNodeCard_1");
+    const engine::Vec2 still = onScreen(ownCards).origin;
+    const playback::PayloadStream blow;
+    playback::writePayload(*blow.get(), playback::ShakePayload{.shakeId = 2});
+    Core::EventManager::singleton()->sendEvent(Core::EventCategory(playback::kSceneID), playback::kShake, blow.get());
+    bool shaken = false;
+    for (int frame = 0; frame < 60 && !HasFailure(); ++frame) {
+        step();
+        shaken = shaken || !isNear(onScreen(ownCards).origin, still, 0.5f);
+        wordsOff(field, {"m_pPanelCardCell_1", "m_pNodeCard_1", "m_pPanelCardCell_2", "m_pNodeCard_2", "m_pPanelRound"},
+                 "shaken");
+        if (frame == 5)
+            shot("tutorial-3-held-shaken");
+    }
+    EXPECT_TRUE(shaken) << "the blow shook nothing";
+    EXPECT_TRUE(isNear(onScreen(ownCards).origin, still, 0.5f)) << "the field stays where the blow left it";
+
+    // Released: the words go, and the field's own speed button takes a tap again while the battle plays on.
+    tap(overlay());
+    ASSERT_TRUE(runUntil([] { return !video()->isHeld() && overlay() == nullptr; })) << whereItStands();
+    EXPECT_TRUE(isReachable(field.findDescendant("m_pButton_1"))) << "the tutorial holds the battle's buttons";
+    const std::string result = text("tutorial_talk_result");
+    ASSERT_TRUE(runUntil([&] {
+        pointsAtNothing("playing");
+        wordsOff(field, kField, "playing");
+        return overlay() && overlay()->isTouchEnabled() && shows(result);
+    })) << "the result is not spoken of: "
+        << whereItStands();
+
+    // The result: its title, stars and buttons stay in sight beside the words.
+    ASSERT_TRUE(isOpen<CPveFightResult>());
+    ASSERT_TRUE(runUntil([] { return isShown("m_pButton_3"); }));
+    advance(1s);
+    pointsAtNothing("at the result");
+    wordsOff(*CPveFightResult::_getDialog(),
+             {"Text_125", "m_pPanelPveLight_1", "m_pPanelPveLight_2", "m_pPanelPveLight_3", "m_pTextStar_1",
+              "m_pTextStar_2", "m_pTextStar_3", "m_pButton_1", "m_pButton_2", "m_pButton_3"},
+             "at the result");
+    shot("tutorial-3-result-words");
+    tap(overlay());
+    awaitDone(3);
 }
 
 } // namespace
