@@ -128,6 +128,22 @@ TEST_F(MailReportJourney, AReportsDetailComesInItsAnswerAndShowsItsRoundsAndTheB
     EXPECT_FALSE(isOpen<CMailAllUI>());
 }
 
+// A lord other than the sample player finds himself where the sample reports speak of the player's own side, in
+// the report and in the detail that comes with the answer.
+TEST_F(MailReportJourney, ANewLordsReportAndItsDetailNameHimOnHisOwnSide)
+{
+    host.accountId = "482913377";
+    CGameLogic::singleton()->reloadGame();
+    enterCity();
+    openBattleReport(3);
+    EXPECT_TRUE(shows("(EMB)Lord 482913377"));
+    openDetail();
+    ASSERT_EQ(server.last<CMSG_BATTLE_DETAIL_REPORT_REQUEST>().name, "detail_5001");
+    shot("battle-detail-new-lord");
+    EXPECT_TRUE(shows("Lord 482913377"));
+    EXPECT_FALSE(shows("Aldric"));
+}
+
 TEST_F(MailReportJourney, ALargeDetailIsFetchedFromTheFileService)
 {
     openBattleReport(1);

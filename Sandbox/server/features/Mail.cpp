@@ -355,8 +355,9 @@ void answerReport(Player& player, const CMSG_BATTLE_DETAIL_REPORT_REQUEST& reque
     } else if (request.name == "detail_5003" && ++slowAsks()[{player.accountId(), request.name}] <= kSlowDetailWaits) {
         reply.result = CMSG_BATTLE_DETAIL_REPORT::Result::NotReady;
     } else if (request.fileType == BattleReportFileType::Detail) {
-        // Details come inside the answer when they fit its frame; replays and large details from the file service.
-        std::string packed = packReplay(found->second);
+        // Details come inside the answer when they fit its frame, with the player's own side named as his mailbox
+        // names it; replays and large details from the file service, which answers every player alike.
+        std::string packed = packReplay(namedAsOwn(found->second, player.state<Lord>().name));
         if (packed.size() <= kMostInlineBytes) {
             reply.result = CMSG_BATTLE_DETAIL_REPORT::Result::Content;
             reply.content = std::move(packed);
