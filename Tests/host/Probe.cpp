@@ -16,6 +16,7 @@
 #include "app/logic/CGameLogic.h"
 #include "app/screens/LoginUI.h"
 #include "app/screens/LogoUI.h"
+#include "config/settings/CUrlConfig.h"
 #include "config/text/TextConfigManager.h"
 #include "data/player/PlayerUser.h"
 #include "data/shop/CProductManager.h"
@@ -167,6 +168,7 @@ std::string answer(const std::string& question)
         {"clipboard round trip", clipboardRoundTrip},
         {"products", products},
         {"purchases", [] { return purchaseWatch.results; }},
+        {"translation", [] { return CUrlConfig::singleton()->getTranslationUrl(); }},
     };
     if (const std::string prefix = "text "; question.starts_with(prefix))
         return TextConfigManager::singleton()->getText(question.substr(prefix.size())).AsStdString();

@@ -94,12 +94,12 @@ public final class AccountHelper {
                     <CashShowFlag>1</CashShowFlag>
                     <EventCenterShowFlag>1</EventCenterShowFlag>
                     <VideoOfferShowFlag>1</VideoOfferShowFlag>
-                    <translation>http://localhost:8080/translate</translation>
+                    <translation>%3$s/translate</translation>
                   </Update>
                   <LoginServer>
                     <Server><ip>%1$s</ip><port>%2$s</port><domain>%1$s</domain></Server>
                   </LoginServer>
                 </Config>
-                """.formatted(Host.options().serverHost, Host.options().serverPort);
+                """.formatted(Host.options().serverHost, Host.options().serverPort, Host.options().webAddress);
     }
 }

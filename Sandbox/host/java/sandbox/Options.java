@@ -8,11 +8,13 @@ import java.util.List;
 /** The host's command line. */
 public final class Options {
     static final String USAGE =
-            "usage: sandbox-host --server HOST:PORT --data DIR [--headless] [--seconds N] [--screenshot FILE]";
+            "usage: sandbox-host --server HOST:PORT --data DIR [--web URL] [--headless] [--seconds N] [--screenshot FILE]";
 
     public String serverHost;
     public int serverPort;
     public Path dataDir;
+    /** Where the sandbox's web services listen, as the server list names them to the game. */
+    public String webAddress = "http://localhost:8080";
     final List<String> assetRoots = new ArrayList<>();
     boolean headless;
     /** Negative: until the player quits. */
@@ -26,6 +28,7 @@ public final class Options {
             switch (option) {
                 case "--server" -> setServer(valueOf(option, rest));
                 case "--data" -> dataDir = Path.of(valueOf(option, rest)).toAbsolutePath();
+                case "--web" -> webAddress = valueOf(option, rest);
                 case "--assets" -> assetRoots.add(valueOf(option, rest));
                 case "--headless" -> headless = true;
                 case "--seconds" -> seconds = Double.parseDouble(valueOf(option, rest));

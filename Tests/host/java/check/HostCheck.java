@@ -35,6 +35,7 @@ public final class HostCheck {
                 case "CrashLeavesMinidump" -> Probe.ask("crash");
                 default -> expect("the account", Probe.ask("account"), Host.accounts().currentId() + " ");
             }
+            expect("the translation service", Probe.ask("translation"), Host.options().webAddress + "/translate");
             expect("missing host methods", Probe.ask("missing methods"), "");
             System.out.println("check passed");
             Probe.ask("exit");
