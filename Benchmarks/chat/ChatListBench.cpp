@@ -50,10 +50,10 @@ public:
 protected:
     /// The sandbox server runs in this process: what it takes as it answers, such as its log of requests and the
     /// last frame of each kind it sent, is its own heap, not the chat's.
-    void beforeFrame() override
+    void asServer(const std::function<void()>& work) override
     {
         const StandInHeap standIns;
-        Journey::beforeFrame();
+        work();
     }
 
 private:

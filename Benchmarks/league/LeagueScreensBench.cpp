@@ -5,11 +5,13 @@
 #include "UI/league/member/LeagueBaseMemberTitle.h"
 #include "UI/league/member/LeagueMemberUI.h"
 #include "UI/league/war/LeagueDominionWarActivityUI.h"
+#include "data/mail/CMailStoreWriter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,11 @@ public:
             league.members[id] = member;
         }
         enterCity();
+        // What the city does once by its clock in a new session, such as a table read when a timer first asks for
+        // it, is not what the league screens leave behind.
+        advance(std::chrono::minutes(5));
+        // The scripted host is a stand-in: its record of the game's calls is not the league screens' heap.
+        host.recordsCalls = false;
     }
     /// One frame, in milliseconds, of the work given and the drawing after it.
     template <class Work>
@@ -57,6 +64,14 @@ public:
     {
         std::ranges::sort(values);
         return values.empty() ? 0 : values[values.size() / 2];
+    }
+
+protected:
+    /// The sandbox server runs in this process: what it takes as it answers is its own heap, not the game's.
+    void asServer(const std::function<void()>& work) override
+    {
+        const StandInHeap standIns;
+        work();
     }
 
 private:
@@ -113,7 +128,9 @@ MemberRound openAndScrollMembers(LeagueScreens& game)
     game.settle();
     game.pressBack();
     game.settle();
-    // The sandbox keeps every request for tests to read; here that would count as the game's growth.
+    // The sandbox keeps every request for tests to read; its heap, which the round's frames counted apart, gives
+    // them back.
+    const StandInHeap standIns;
     game.server.forgetReceived();
     return round;
 }
@@ -132,9 +149,14 @@ void OpenAndScrollAHundredMembers(benchmark::State& state)
     LeagueScreens& game = *journey;
     if (openAndScrollMembers(game).open < 0)
         return state.SkipWithError("the member list did not open on its table");
+    // The benchmark's own figures take their room first, and the mails that the login brought are written first:
+    // their store's writer thread holds them until then.
     std::vector<double> opens;
     std::vector<double> scrolls;
+    opens.reserve(static_cast<size_t>(state.max_iterations));
+    scrolls.reserve(static_cast<size_t>(state.max_iterations));
     size_t rows = 0;
+    CMailStoreWriter::singleton().waitUntilWritten();
     const size_t heapBefore = ownHeapBytes();
     for (auto _ : state) {
         const MemberRound round = openAndScrollMembers(game);

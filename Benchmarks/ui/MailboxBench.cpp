@@ -6,6 +6,7 @@
 #include "base/SSTimer.h"
 #include "config/text/TextConfigManager.h"
 #include "data/mail/CMailManager.h"
+#include "data/mail/CMailStoreWriter.h"
 #include "net/MessageSubject.h"
 #include "net/messages/mail.h"
 
@@ -105,6 +106,8 @@ void OpenAndScrollThousandMails(benchmark::State& state)
     // Each opening's longest frame; their median leaves out a frame that the machine's other work stretched.
     std::vector<Frames> openings;
     openings.reserve(static_cast<size_t>(state.max_iterations));
+    // The mail store's writer thread holds the thousand mails until they are written.
+    CMailStoreWriter::singleton().waitUntilWritten();
     const size_t heapBefore = ownHeapBytes();
     for (auto _ : state) {
         const Frames frames = openAndScroll(director);

@@ -78,7 +78,7 @@ void Journey::TearDown()
 
 void Journey::beforeFrame()
 {
-    server.poll();
+    asServer([this] { server.poll(); });
     engine::HttpClient::instance().waitUntilIdle();
     engine::BackgroundWork::instance().waitUntilIdle();
     if (!m_watchdogs && CGameLogic::singleton()->isGameState())
@@ -288,8 +288,10 @@ void Journey::awaitReplies()
     hub->registerListener<Marker>(&waiter, [&](const Marker&) { heard = true; });
 
     step();
-    server.poll();
-    server.push(Marker());
+    asServer([this] {
+        server.poll();
+        server.push(Marker());
+    });
     const auto isOver = [&] {
         return heard || !player().isOnline() || hub->getNetClient()->GetStatus() != CNetClient::Status::Connected;
     };

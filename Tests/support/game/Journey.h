@@ -6,6 +6,7 @@
 #include "config/enums/BuildingOpearteType.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class CMainCityUI;
@@ -103,6 +104,9 @@ public:
 protected:
     void startGame() override;
     void beforeFrame() override;
+    /// Runs the server's own work between the game's frames, its polls and the marker that awaitReplies() pushes. A
+    /// benchmark that counts the game's heap counts what the server takes there apart.
+    virtual void asServer(const std::function<void()>& work) { work(); }
 
     /// Off, a test may let hours pass in long frames without an idle time-out or a missed connection test.
     bool m_watchdogs = false;
