@@ -37,8 +37,13 @@ struct ExpeditionScreens : Journey {
     void SetUp() override
     {
         Journey::SetUp();
+        enterWithADock(10);
+    }
+
+    void enterWithADock(int townHallLevel)
+    {
         auto& buildings = player().state<sandbox::City>().buildings;
-        buildings[kTownHallSlot].level = 10;
+        buildings[kTownHallSlot].level = townHallLevel;
         buildings[kDockSlot].type = BuildingType::Expedition;
         buildings[kDockSlot].level = 1;
         fillStores();
@@ -99,6 +104,25 @@ TEST_F(ExpeditionScreens, AMatchFromTheDockIsSearchedAgainAndAttacked)
     EXPECT_EQ(server.last<CMSG_EXPEDITION_BATTLE_REQUEST>().heroes.size(), 1U);
     EXPECT_FALSE(isOpen<CExpeditionUI>());
     EXPECT_TRUE(shows("Your army marches on [2] (IRN)Gareth."));
+}
+
+/// A dock that stands before the Town Hall opens the expedition, as the guide to the dock meets it.
+struct ClosedExpedition : ExpeditionScreens {
+    void SetUp() override
+    {
+        Journey::SetUp();
+        enterWithADock(4);
+    }
+};
+
+TEST_F(ClosedExpedition, TheScreenSaysWhenTheExpeditionOpensAndOffersNoSearch)
+{
+    openExpedition();
+    EXPECT_TRUE(shows("Opens with the Town Hall at level 10."));
+    EXPECT_FALSE(shows("Search for an opponent in another kingdom and march on his city."));
+    for (const char* button : {"m_pButtonAbbr", "m_pButtonAbbr_0", "m_pButtonAbbr_0_0", "Button_1"})
+        EXPECT_FALSE(isShown(button)) << button;
+    shot("expedition_closed");
 }
 
 TEST_F(ExpeditionScreens, ARallyOnTheMatchIsDeclaredMarchedAndAnnouncedToTheLeague)
