@@ -22,11 +22,13 @@
 #include "data/player/PlayerUser.h"
 #include "data/shop/CWishPoolManager.h"
 #include "data/troops/CTrapManager.h"
+#include "map/world/RurerevMap.h"
 #include "net/MessageSubject.h"
 #include "net/messages/city.h"
 #include "net/messages/hero.h"
 #include "net/messages/item.h"
 #include "net/messages/league.h"
+#include "net/messages/map.h"
 #include "net/messages/traps.h"
 #include "net/messages/wishPool.h"
 #include "tutorial/CTutorialManager.h"
@@ -335,6 +337,22 @@ TEST_F(Guides, TheDominionGuideEndsWhenTheMarchQueueOpensAfterTheWarDeclaration)
     advance(1s);
     passes();
     EXPECT_THAT(started, ElementsAre("time", "after"));
+}
+
+TEST_F(Guides, ASkippedDominionGuideLeavesTheWorldMapsAnswerAlone)
+{
+    SSTimer::initServerTime(kWarSeason);
+    joinLeague();
+    RurerevMap::getInstance();
+    play(guide(R"(func="DominionAttack")", R"(<AtMain func="Mark" tag="main"/>)"));
+    ASSERT_THAT(started, ElementsAre("main")) << "the guide waits for the map's answer";
+    runner.SkipAllStep();
+    passes();
+    ASSERT_THAT(started, ElementsAre("main", "later"));
+
+    // The answer the skipped guide waited for comes now.
+    receive(CMSG_QUERY_MAP_RESULT{});
+    EXPECT_FALSE(runner.isTutorialDone(2)) << "the skipped guide's watch ended a later step";
 }
 
 TEST_F(Guides, TheDominionGuidePassesOverAPlayerWhoMayNotDeclareAWarNow)
