@@ -21,6 +21,7 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,6 +55,25 @@ constexpr const char* kScript = R"(<Tutorials skiptime="2000">
 Rect screen()
 {
     return {{0, 0}, engine::winSize()};
+}
+
+/// Where a text's letters stand in its room, by its alignment.
+Rect lettersOf(engine::Text& text)
+{
+    const engine::Label& label = *text.getRenderer();
+    const Rect room = UiTest::onScreen(label);
+    const engine::Size words = label.getTextSize();
+    return {room.origin +
+                Vec2((label.getContentSize().width - words.width) * engine::shareBefore(label.getHorizontalAlignment()),
+                     (label.getContentSize().height - words.height) * engine::shareBelow(label.getVerticalAlignment())),
+            words};
+}
+
+float overlap(const Rect& one, const Rect& other)
+{
+    const float width = std::min(one.maxX(), other.maxX()) - std::max(one.minX(), other.minX());
+    const float height = std::min(one.maxY(), other.maxY()) - std::max(one.minY(), other.minY());
+    return width > 0 && height > 0 ? width * height : 0;
 }
 
 /// How each kind of tutorial step looks over the real city: where the hole, the hand, the bubble and the skip
@@ -170,14 +190,21 @@ TEST_F(TutorialLooks, TheHoleTheHandAndTheBubbleEachKeepTheirPlaceAroundTheBagAt
     EXPECT_TRUE(standsInside(target, s_tutorialUI->getFocusRect()));
     const Node* hand = s_tutorialUI->getEffectLayout()->findDescendant("hand");
     ASSERT_NE(hand, nullptr);
-    // The bag stands at the screen's foot under the chat's lines, with no room for the hand below or above it: the
-    // hand points at it from beside, over no line of the chat.
+    // The bag stands at the screen's foot between the World and the Settings buttons, under the chat's lines: no side
+    // of it is free. A hand on a button beside it would seem to point at that button, so it points from above, over
+    // the chat, hiding no more than a few letters of its lines.
     for (int frame = 0; frame < 30; ++frame) {
         step();
-        EXPECT_TRUE(standsInside(onScreen(*hand), screen()));
-        EXPECT_TRUE(standApart(onScreen(*hand), target));
+        const Rect pointer = onScreen(*hand);
+        EXPECT_TRUE(standsInside(pointer, screen()));
+        EXPECT_TRUE(standApart(pointer, target));
+        EXPECT_GE(pointer.minY(), target.maxY() - 0.5f) << "the hand points from above";
+        for (const char* button : {"m_pLayerMap", "m_pLayerPagSet"})
+            EXPECT_TRUE(standApart(pointer, onScreen(control<Node>(button)))) << "the hand lies on " << button;
+        float letters = 0;
         for (const char* line : {"m_pTextTalk_1", "m_pTextTalk_2", "m_pChatName_1", "m_pChatName_2"})
-            EXPECT_TRUE(standApart(onScreen(*hand), onScreen(control<Node>(line)))) << "the hand covers " << line;
+            letters += overlap(pointer, lettersOf(control<engine::Text>(line)));
+        EXPECT_LE(letters, TutorialPlay::kFewLetters) << "the hand hides the chat's lines";
     }
     EXPECT_TRUE(standApart(onScreen(talk("m_pLayerTalk")), target)) << "the bubble moved off the bag";
     EXPECT_TRUE(standApart(onScreen(talk("m_pLayerTalk")), onScreen(*hand))) << "and off the hand";
@@ -198,11 +225,18 @@ TEST_F(TutorialLooks, TheHoleTheHandAndTheBubbleEachKeepTheirPlaceAroundTheBagAt
     EXPECT_EQ(covered, screen());
     shot("looks-wrong-tap");
 
-    // The bubble stands clear of the main screen's foot, its buttons and chat lines, where it stays; it gives way to a
-    // control of the city that it would cover, and comes back once nothing is focused.
+    // The bubble stands clear of the main screen's foot, its buttons and chat lines, where it stays, and its edge cuts
+    // no side button: it lies clear of the day's rewards, below the campaign's. It gives way to a control of the city
+    // that it would cover, and comes back once nothing is focused.
     const Rect home = onScreen(talk("m_pLayerTalk"));
     EXPECT_TRUE(standApart(home, onScreen(control<Node>("m_pLayerBag"))));
     EXPECT_TRUE(standApart(home, onScreen(control<Node>("m_pChat"))));
+    for (const char* side : {"m_playerGuest_daily", "m_pLayerPagPve_map"}) {
+        const Rect button = onScreen(control<Node>(side));
+        EXPECT_TRUE(standApart(home, button) || standsInside(button, home))
+            << "the bubble's edge cuts " << side << " " << button.origin.y << "+" << button.size.height << " bubble "
+            << home.origin.y;
+    }
     engine::Widget* building = nullptr;
     scene()->forEachDescendant([&](Node& node) {
         auto* widget = dynamic_cast<engine::Widget*>(&node);
@@ -217,7 +251,12 @@ TEST_F(TutorialLooks, TheHoleTheHandAndTheBubbleEachKeepTheirPlaceAroundTheBagAt
     EXPECT_TRUE(standApart(onScreen(talk("m_pLayerTalk")), onScreen(*building))) << building->getName();
     s_tutorialUI->setCtrlFocus(nullptr, nullptr, nullptr, 0, 0, true);
     step();
-    EXPECT_EQ(onScreen(talk("m_pLayerTalk")), home);
+    const Rect back = onScreen(talk("m_pLayerTalk"));
+    EXPECT_TRUE(standApart(back, onScreen(*building))) << "it comes back over the building";
+    for (const char* side : {"m_playerGuest_daily", "m_pLayerPagPve_map"}) {
+        const Rect button = onScreen(control<Node>(side));
+        EXPECT_TRUE(standApart(back, button) || standsInside(button, back)) << "the bubble's edge cuts " << side;
+    }
 }
 
 TEST_F(TutorialLooks, TheSkipButtonHidesNothingOfTheCityAndItsConfirmFitsItsBox)
@@ -464,14 +503,7 @@ TEST_F(TutorialLooksPlayed, TheChoosersPagesAndTheirBuildButtonKeepTheHoleAsTheP
     // The build's time, written once the page has turned, stays readable beside the hand on the build button.
     if (focus != pages) {
         auto& time = control<engine::Text>("Text_2");
-        const engine::Label& label = *time.getRenderer();
-        const Rect room = onScreen(label);
-        const engine::Size words = label.getTextSize();
-        const Rect glyphs(
-            room.origin +
-                Vec2((label.getContentSize().width - words.width) * engine::shareBefore(label.getHorizontalAlignment()),
-                     (label.getContentSize().height - words.height) * engine::shareBelow(label.getVerticalAlignment())),
-            words);
+        const Rect glyphs = lettersOf(time);
         const Node* hand = mask()->getEffectLayout()->findDescendant("hand");
         ASSERT_NE(hand, nullptr);
         EXPECT_TRUE(standApart(onScreen(*hand), glyphs)) << "the hand covers " << time.getString();

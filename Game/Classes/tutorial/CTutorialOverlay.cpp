@@ -35,6 +35,11 @@ struct SpineAnimationInfo {
 constexpr const char* kPlayAnimationKey = "playanim";
 /// Room left between the mask's hole and a bubble moved clear of it.
 constexpr float kClearGap = 24;
+/// Room left between a bubble moved clear of what the screens below show and that part.
+constexpr float kEdgeGap = 3;
+/// A text or control that a bubble covers wholly counts this share of its points; one that its edge cuts, which looks
+/// cut off, counts wholly.
+constexpr float kCoveredWeight = 0.25f;
 
 std::string lowerExtension(const std::string& file)
 {
@@ -340,34 +345,113 @@ void CTutorialOverlay::closePlay(int id)
     closeIfEmpty();
 }
 
+namespace {
+
+/// What a file's bubbles, shifted up by `shift`, hide of `shown`.
+struct Hidden {
+    /// The parts that their edge cuts, each by its smaller side: they look cut off.
+    float cut = 0;
+    /// The parts that they cover wholly.
+    float covered = 0;
+
+    float weighed() const { return cut + kCoveredWeight * covered; }
+};
+
+Hidden hiddenBy(const std::vector<Rect>& bubbles, float shift, const std::vector<Rect>& shown)
+{
+    Hidden hidden;
+    for (Rect bubble : bubbles) {
+        bubble.origin.y += shift;
+        for (const Rect& part : shown) {
+            const float width = std::min(bubble.maxX(), part.maxX()) - std::max(bubble.minX(), part.minX());
+            const float height = std::min(bubble.maxY(), part.maxY()) - std::max(bubble.minY(), part.minY());
+            if (width <= 0 || height <= 0)
+                continue;
+            const float area = part.size.width * part.size.height;
+            const float inside = width * height;
+            if (inside >= area)
+                hidden.covered += area;
+            else
+                hidden.cut += std::min(inside, area - inside);
+        }
+    }
+    return hidden;
+}
+
+} // namespace
+
 void CTutorialOverlay::keepClearOf(const Rect& hole)
 {
     const float height = getContentSize().height;
+    const bool holed = hole.size.width > 0 && hole.size.height > 0;
+    std::vector<Rect> shown;
+    bool measured = false;
     for (const auto& [id, reader] : m_layouts) {
         Node* root = reader->getRootNode();
         if (!root)
             continue;
         root->setPosition(0, 0);
-        if (hole.size.width <= 0 || hole.size.height <= 0)
-            continue;
-        // The file's own parts, where they stand at home; the root itself spans the screen.
+        // The file's own parts, where they stand at home; the root itself spans the screen. Its framed parts, the
+        // bubbles, have edges that show; a figure's box is wider than what it draws.
         std::optional<Rect> parts;
+        std::vector<Rect> bubbles;
         for (const Ref<Node>& child : root->getChildren()) {
             if (!child->isVisible() || child->getContentSize().width <= 0 || child->getContentSize().height <= 0)
                 continue;
-            const Rect box = child->getBoundingBox();
+            // Where it stands once its opening animation has grown it to its size.
+            const Size size = child->getContentSize();
+            const Vec2 anchor = child->getAnchorPoint();
+            const Rect box(child->getPosition() - Vec2(anchor.x * size.width, anchor.y * size.height), size);
             parts = parts ? parts->united(box) : box;
+            if (dynamic_cast<const Widget*>(child.get()))
+                bubbles.push_back(box);
         }
-        if (!parts || !parts->intersects(hole))
+        if (!parts)
             continue;
-        const float up = hole.maxY() + kClearGap - parts->minY();
-        const float down = hole.minY() - kClearGap - parts->maxY();
-        const bool upFits = parts->maxY() + up <= height;
-        const bool downFits = parts->minY() + down >= 0;
-        if (upFits && (!downFits || up <= -down))
-            root->setPosition(0, up);
-        else if (downFits)
-            root->setPosition(0, down);
+        if (!measured) {
+            collectScreenParts(*this, shown);
+            measured = true;
+        }
+        // Where the file may stand: on screen and off the hole.
+        const auto fits = [&](float shift) {
+            Rect moved = *parts;
+            moved.origin.y += shift;
+            return moved.minY() >= 0 && moved.maxY() <= height && !(holed && moved.intersects(hole));
+        };
+        // At home unless the hole or a cut moves it: then where it hides least, nearest home first, tried where the
+        // file's edge comes just clear of the hole or of a part of the screens below.
+        const Hidden atHome = hiddenBy(bubbles, 0, shown);
+        if (fits(0) && atHome.cut <= 0)
+            continue;
+        std::vector<float> shifts;
+        if (holed) {
+            shifts.push_back(hole.maxY() + kClearGap - parts->minY());
+            shifts.push_back(hole.minY() - kClearGap - parts->maxY());
+        }
+        for (const Rect& bubble : bubbles) {
+            for (const Rect& part : shown) {
+                shifts.push_back(part.maxY() + kEdgeGap - bubble.minY());
+                shifts.push_back(part.minY() - kEdgeGap - bubble.maxY());
+                shifts.push_back(part.minY() - kEdgeGap - bubble.minY());
+                shifts.push_back(part.maxY() + kEdgeGap - bubble.maxY());
+            }
+        }
+        std::optional<float> best;
+        float least = 0;
+        if (fits(0)) {
+            best = 0;
+            least = atHome.weighed();
+        }
+        for (const float shift : shifts) {
+            if (!fits(shift))
+                continue;
+            const float hidden = hiddenBy(bubbles, shift, shown).weighed();
+            if (!best || hidden < least || (hidden == least && std::abs(shift) < std::abs(*best))) {
+                best = shift;
+                least = hidden;
+            }
+        }
+        root->setPosition(0, best.value_or(0));
     }
 }
 

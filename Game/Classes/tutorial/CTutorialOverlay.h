@@ -52,8 +52,9 @@ public:
     void clearPlayDoneEvent(int id);
     /// Removes the file of `id`; the overlay closes when none is left.
     void closePlay(int id);
-    /// Moves each file's figures and bubbles, together, above or below `hole` when they would cover it, and back
-    /// home once they would not; an empty hole sends them all home.
+    /// Moves each file's figures and bubbles, together, off `hole` (the control pointed at and its hand) and off the
+    /// texts and controls of the screens below that a bubble's edge would cut, to where they hide least, nearest
+    /// home; they stay home where neither holds. An empty hole leaves only the screens below to keep clear of.
     void keepClearOf(const engine::Rect& hole);
 
     /// Whether a text, picture or control of its files, as shown now, lies over `box`, a rectangle of the world.

@@ -2,6 +2,8 @@
 
 #include "Engine/actions/Actions.h"
 #include "Engine/layout/LayoutPass.h"
+#include "Engine/layout/Placement.h"
+#include "Engine/layout/Timeline.h"
 #include "Engine/render/ColorLayer.h"
 #include "Engine/render/Label.h"
 #include "Engine/render/Sprite.h"
@@ -53,6 +55,8 @@ constexpr const char* kShowMaskKey = "showmask";
 constexpr const char* kPointerName = "pointer";
 constexpr float kNextButtonMargin = 16;
 constexpr float kNextButtonStep = 4;
+/// The skip button stands this far inside a panel's edge or off it, so that it never seems to lie on the edge.
+constexpr float kPanelEdge = 8;
 /// How often a shown skip button looks again at what it hides.
 constexpr uint32_t kNextButtonRecheckMs = 500;
 /// Hiding a point of the hole or of the guide's words costs as much as hiding this many points of anything else.
@@ -66,6 +70,12 @@ constexpr const char* kSettleKey = "settle";
 /// How far a hand turned aside stands from its control when the one below gives no measure.
 constexpr float kHandGap = 10;
 constexpr float kSettleSeconds = 0.5f;
+/// How far along its control's side the hand may slide from the middle, as a share of that side.
+constexpr float kHandSlide = 0.3f;
+/// A button hidden by the hand counts twice its points: the hand seems to point at it.
+constexpr float kButtonWeight = 2;
+/// A control up to this many times the hand's size is a button; a larger one is a bar, a list or a ground.
+constexpr float kButtonShare = 4;
 
 bool given(const char* text)
 {
@@ -95,11 +105,14 @@ struct Covered {
     /// The framed panels of dialogs, smaller than the screen and larger than the button, that stand still on it:
     /// the button lies wholly inside one or wholly outside it, never over its edge.
     std::vector<Rect> panels;
+    /// The texts' letters, the controls, the pictures and the framed panels that no scroll view moves, and so stand
+    /// still on the screen: a bubble's edge that cuts one of them shows.
+    std::vector<Rect> fixed;
 
     /// Empties the lists and keeps their room, so that measuring again at rest takes no memory.
     void clear()
     {
-        for (std::vector<Rect>* parts : {&texts, &controls, &pictures, &panels})
+        for (std::vector<Rect>* parts : {&texts, &controls, &pictures, &panels, &fixed})
             parts->clear();
     }
 };
@@ -120,12 +133,26 @@ struct Sizes {
     bool wordsOnly = false;
 };
 
+/// The box around a node's four corners in the space of `space`.
+Rect boxIn(const Node& space, const Node& node)
+{
+    const Size size = node.getContentSize();
+    const Vec2 corners[] = {{0, 0}, {0, size.height}, {size.width, size.height}, {size.width, 0}};
+    Vec2 low = space.convertToNodeSpace(node.convertToWorldSpace(corners[0]));
+    Vec2 high = low;
+    for (const Vec2& corner : corners) {
+        const Vec2 point = space.convertToNodeSpace(node.convertToWorldSpace(corner));
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    return {low, Size(high.x - low.x, high.y - low.y)};
+}
+
 /// The box of a text's characters in the mask's space, where they stand in their room by its alignment.
-Rect wordsBox(Text& text, const CTutorialUI& mask)
+Rect wordsBox(Text& text, const Node& mask)
 {
     Label* label = text.getRenderer();
-    bool shown = false;
-    const Rect room = mask.getRect(label, shown);
+    const Rect room = boxIn(mask, *label);
     const Size area = label->getContentSize();
     const Size words = label->getTextSize();
     if (area.width <= 0 || area.height <= 0)
@@ -140,7 +167,7 @@ Rect wordsBox(Text& text, const CTutorialUI& mask)
 
 /// Collects the boxes under `node` that the skip button keeps off, leaving out the mask, `skipped` and what spans the
 /// screen (grounds, backdrops, the city itself).
-void collectCovered(Node& node, const CTutorialUI& mask, const Node* skipped, const Sizes& sizes, Covered& into,
+void collectCovered(Node& node, const Node& mask, const Node* skipped, const Sizes& sizes, Covered& into,
                     bool scrolled = false)
 {
     if (&node == &mask || &node == skipped || !node.isVisible())
@@ -154,20 +181,22 @@ void collectCovered(Node& node, const CTutorialUI& mask, const Node* skipped, co
     // a panel.
     const bool panel = !text && widget;
     if (words || touched || picture || panel) {
-        bool shown = false;
-        const Rect box = mask.getRect(&node, shown);
+        const Rect box = boxIn(mask, node);
         const float area = box.size.width * box.size.height;
         if (area <= sizes.largest) {
+            const auto* framed = dynamic_cast<const Panel*>(&node);
+            const bool hasFrame = framed && framed->hasBackground();
             if (words)
                 into.texts.push_back(sizes.wordsOnly ? wordsBox(static_cast<Text&>(node), mask) : box);
             else if (touched)
                 into.controls.push_back(box);
             else if (picture)
                 into.pictures.push_back(box);
-            else if (const auto* framed = dynamic_cast<const Panel*>(&node);
-                     framed && framed->hasBackground() && area >= sizes.smallestPanel && !scrolled &&
+            else if (hasFrame && area >= sizes.smallestPanel && !scrolled &&
                      liesWithin(box, Rect({0, 0}, mask.getContentSize())))
                 into.panels.push_back(box);
+            if ((words || touched || picture || hasFrame) && !scrolled)
+                into.fixed.push_back(words && sizes.wordsOnly ? into.texts.back() : box);
         } else if (panel && area < sizes.screen * kPanelShare) {
             into.panels.push_back(box);
         }
@@ -180,7 +209,7 @@ void collectCovered(Node& node, const CTutorialUI& mask, const Node* skipped, co
 
 /// Collects what the skip button keeps off, screen by screen from the lowest: what a higher screen's panel hides
 /// wholly is not seen, and a screen under a dialog that takes every touch shows its controls but lets none be tapped.
-void collectScreens(const CTutorialUI& mask, const Node* overlay, const Sizes& sizes, Covered& into, Covered& own)
+void collectScreens(const Node& mask, const Node* overlay, const Sizes& sizes, Covered& into, Covered& own)
 {
     Node* scene = Director::instance().getRunningScene();
     if (!scene)
@@ -188,7 +217,7 @@ void collectScreens(const CTutorialUI& mask, const Node* overlay, const Sizes& s
     const auto screen = [&](Node& root) {
         own.clear();
         collectCovered(root, mask, overlay, sizes, own);
-        for (std::vector<Rect>* parts : {&into.texts, &into.controls, &into.pictures, &into.panels})
+        for (std::vector<Rect>* parts : {&into.texts, &into.controls, &into.pictures, &into.panels, &into.fixed})
             std::erase_if(*parts, [&](const Rect& part) {
                 return std::ranges::any_of(own.panels, [&](const Rect& panel) { return liesWithin(part, panel); });
             });
@@ -201,6 +230,7 @@ void collectScreens(const CTutorialUI& mask, const Node* overlay, const Sizes& s
         into.controls.insert(into.controls.end(), own.controls.begin(), own.controls.end());
         into.pictures.insert(into.pictures.end(), own.pictures.begin(), own.pictures.end());
         into.panels.insert(into.panels.end(), own.panels.begin(), own.panels.end());
+        into.fixed.insert(into.fixed.end(), own.fixed.begin(), own.fixed.end());
     };
     Node* mainLayer = UIManager::singleton()->getMainLayer();
     for (const Ref<Node>& layer : scene->getChildren()) {
@@ -234,10 +264,16 @@ struct NextButtonRoom {
                 hidden += overlapArea(box, part);
         for (const Rect& part : covered.pictures)
             hidden += kPictureWeight * overlapArea(box, part);
-        // Over a panel's edge, the part on the wrong side counts as much as a control hidden.
+        // Over a panel's edge, or so near it that it seems to lie on it, the part on the wrong side counts as much as
+        // a control hidden.
+        const float area = size.width * size.height;
         for (const Rect& part : covered.panels) {
-            const float inside = overlapArea(box, part);
-            hidden += std::min(inside, size.width * size.height - inside);
+            const Rect grown(part.origin - Vec2(kPanelEdge, kPanelEdge),
+                             Size(part.size.width + 2 * kPanelEdge, part.size.height + 2 * kPanelEdge));
+            const Rect shrunk(part.origin + Vec2(kPanelEdge, kPanelEdge),
+                              Size(std::max(0.f, part.size.width - 2 * kPanelEdge),
+                                   std::max(0.f, part.size.height - 2 * kPanelEdge)));
+            hidden += std::min(area - overlapArea(box, shrunk), overlapArea(box, grown));
         }
         return hidden;
     }
@@ -250,6 +286,9 @@ struct CTutorialUI::NextButtonScratch {
     NextButtonRoom room;
     /// One screen's or the guide's parts, before they join the room.
     Covered part;
+    /// A column's stretches that the button would hide something in, and the places tried when none is free.
+    std::vector<std::pair<float, float>> taken;
+    std::vector<Vec2> places;
 };
 
 namespace {
@@ -263,6 +302,11 @@ const NextButtonRoom& measureRoom(const CTutorialUI& mask, Size size, CTutorialU
     room.covered.clear();
     if (mask.getFocusWidget())
         room.forbidden.push_back(mask.getFocusRect());
+    // The hand that points at the control, wherever its animation takes it.
+    if (const Node* effect = mask.getEffectLayout(); effect && effect->isVisible())
+        if (const Node* pointer = effect->findDescendant(kPointerName))
+            if (const std::optional<Rect> hand = mask.pointerBox(*pointer))
+                room.forbidden.push_back(*hand);
     const Size screen = mask.getContentSize();
     const float screenArea = screen.width * screen.height;
     const Sizes sizes{.largest = screenArea / 3, .screen = screenArea, .smallestPanel = size.width * size.height};
@@ -552,8 +596,10 @@ void CTutorialUI::setCtrlFocus(Widget* control, const char* effectFile, const ch
     // What lies around a control just focused is often still being filled in (a page's details, a dialog that
     // grows): once it has settled, the hand looks again for the side that hides no words.
     scheduleOnce(kSettleKey, kSettleSeconds, [this] {
-        if (Node* effect = getEffectLayout(); effect && m_pFocusWidget)
+        if (Node* effect = getEffectLayout(); effect && m_pFocusWidget) {
             keepPointerOnScreen(*effect);
+            keepGuideOffThePointer();
+        }
     });
     if (m_holeActive)
         checkBtnNext();
@@ -611,16 +657,7 @@ Rect CTutorialUI::getRect(Node* node, bool& visible) const
             break;
         }
     }
-    const Size size = node->getContentSize();
-    const Vec2 corners[] = {{0, 0}, {0, size.height}, {size.width, size.height}, {size.width, 0}};
-    Vec2 low = convertToNodeSpace(node->convertToWorldSpace(corners[0]));
-    Vec2 high = low;
-    for (const Vec2& corner : corners) {
-        const Vec2 point = convertToNodeSpace(node->convertToWorldSpace(corner));
-        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
-        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
-    }
-    return {low, Size(high.x - low.x, high.y - low.y)};
+    return boxIn(*this, *node);
 }
 
 void CTutorialUI::initControls()
@@ -630,6 +667,17 @@ void CTutorialUI::initControls()
         keepNextButtonOffTheGuide();
         keepNextButtonOffTheScreens();
     });
+}
+
+Rect CTutorialUI::nextButtonBox() const
+{
+    // As large as it stands once its press or its coming in has ended, whatever its scale now.
+    const Vec2 scale(m_pNextButton->getScaleX(), m_pNextButton->getScaleY());
+    m_pNextButton->setScale(1);
+    bool shown = false;
+    const Rect box = getRect(m_pNextButton, shown);
+    m_pNextButton->setScale(scale.x, scale.y);
+    return box;
 }
 
 void CTutorialUI::keepNextButtonOffTheGuide()
@@ -655,8 +703,7 @@ void CTutorialUI::keepNextButtonOffTheScreens()
     if (now - m_nextButtonCheckedAt < kNextButtonRecheckMs)
         return;
     m_nextButtonCheckedAt = now;
-    bool shown = false;
-    const Rect box = getRect(m_pNextButton, shown);
+    const Rect box = nextButtonBox();
     if (measureRoom(*this, box.size, nextButtonScratch()).cost(box.center()) > m_nextButtonCost + 1)
         placeNextButton();
 }
@@ -681,25 +728,38 @@ void CTutorialUI::updateTouchNodePosition()
         return;
     m_focusRect = rect;
     followWithSpotlight();
-    Rect pointedAt = rect;
     if (effect && effect->getParent()) {
         effect->setContentSize(rect.size);
         const Vec2 place = rect.origin + m_effectOffset;
         effect->setPosition(effect->getParent()->convertToNodeSpace(convertToWorldSpace(place)));
         layOut(effect);
         keepPointerOnScreen(*effect);
-        effect->forEachDescendant([&](Node& part) {
-            if (part.isVisible() && part.getContentSize().width > 0 && part.getContentSize().height > 0)
-                pointedAt = pointedAt.united(getRect(&part, visible));
-        });
     }
-    // The guide's words and the skip button keep off the control and the hand that points at it.
-    if (CTutorialOverlay* overlay = CTutorialOverlay::_getDialog())
-        overlay->keepClearOf(pointedAt);
+    keepGuideOffThePointer();
     // The hole moved with what lies around it (a dialog that opens growing, a screen scrolled): the free room moved
     // too.
     if (m_pNextButton && m_pNextButton->isVisible())
         placeNextButton();
+}
+
+void CTutorialUI::keepGuideOffThePointer()
+{
+    CTutorialOverlay* overlay = CTutorialOverlay::_getDialog();
+    if (!overlay || !m_pFocusWidget)
+        return;
+    // The guide's words keep off the control and the hand that points at it, wherever it bobs.
+    Rect pointedAt = m_focusRect;
+    if (const Node* effect = getEffectLayout(); effect && effect->isVisible()) {
+        effect->forEachDescendant([&](Node& part) {
+            bool shown = false;
+            if (part.isVisible() && part.getContentSize().width > 0 && part.getContentSize().height > 0)
+                pointedAt = pointedAt.united(getRect(&part, shown));
+        });
+        if (const Node* pointer = effect->findDescendant(kPointerName))
+            if (const std::optional<Rect> hand = pointerBox(*pointer))
+                pointedAt = pointedAt.united(*hand);
+    }
+    overlay->keepClearOf(pointedAt);
 }
 
 void CTutorialUI::followWithSpotlight()
@@ -712,6 +772,39 @@ void CTutorialUI::followWithSpotlight()
     layOut(m_pSpot.get());
 }
 
+std::optional<Rect> CTutorialUI::pointerBox(const Node& pointer) const
+{
+    std::optional<Rect> hand;
+    const_cast<Node&>(pointer).forEachDescendant([&](Node& part) {
+        if (!part.isVisible() || part.getContentSize().width <= 0 || part.getContentSize().height <= 0)
+            return;
+        bool shown = false;
+        const Rect box = getRect(&part, shown);
+        hand = hand ? hand->united(box) : box;
+    });
+    const Timeline* timeline = m_effectReader.getTimeline();
+    if (!hand || !timeline)
+        return hand;
+    // The animation bobs the hand: its box spans every place the animation playing moves it to.
+    const Rect still = *hand;
+    for (const TimelineTrack& track : timeline->getCurrentAnimation().tracks) {
+        const Node* moved =
+            track.property == TimelineTrack::Property::Move ? pointer.findDescendant(track.node) : nullptr;
+        if (!moved || !moved->getParent())
+            continue;
+        Vec2 now;
+        if (layout::PlacementComponent* placement = layout::PlacementComponent::of(*moved))
+            now = {placement->state(layout::kHorizontal).shift, placement->state(layout::kVertical).shift};
+        const Node& parent = *moved->getParent();
+        const Vec2 from = convertToNodeSpace(parent.convertToWorldSpace(now));
+        for (const TimelineTrack::Key& key : track.keys) {
+            const Vec2 to = convertToNodeSpace(parent.convertToWorldSpace({key.value.x, key.value.y}));
+            hand = hand->united(Rect(still.origin + (to - from), still.size));
+        }
+    }
+    return hand;
+}
+
 void CTutorialUI::keepPointerOnScreen(Node& effect)
 {
     Node* pointer = effect.findDescendant(kPointerName);
@@ -720,37 +813,6 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
     const Rect screen({0, 0}, getContentSize());
     const float area = screen.size.width * screen.size.height;
     const Sizes sizes{.largest = area / 3, .screen = area, .smallestPanel = area};
-
-    // The screens drawn over the one that holds the hand would hide it as the screen's edge would cut it, and the
-    // hand never lies on its control; on every screen it keeps off the texts, which it would leave unread.
-    std::vector<Rect> above{m_focusRect};
-    std::vector<Rect> read;
-    std::vector<Rect> controls;
-    Node* mainLayer = UIManager::singleton()->getMainLayer();
-    Node* holder = &effect;
-    while (holder->getParent() && holder->getParent() != mainLayer)
-        holder = holder->getParent();
-    if (holder->getParent() == mainLayer) {
-        Covered covered;
-        bool over = false;
-        for (const Ref<Node>& dialog : mainLayer->getChildren()) {
-            if (over)
-                collectCovered(*dialog, *this, CTutorialOverlay::_getDialog(), sizes, covered);
-            over = over || dialog.get() == holder;
-        }
-        for (const std::vector<Rect>* parts : {&covered.texts, &covered.controls, &covered.pictures})
-            above.insert(above.end(), parts->begin(), parts->end());
-    }
-    Covered screens;
-    Covered oneScreen;
-    Sizes words = sizes;
-    words.wordsOnly = true;
-    collectScreens(*this, CTutorialOverlay::_getDialog(), words, screens, oneScreen);
-    read = std::move(screens.texts);
-    controls = std::move(screens.controls);
-    // What the control holds (its own label, its picture) is the control.
-    for (std::vector<Rect>* parts : {&read, &controls})
-        std::erase_if(*parts, [&](const Rect& part) { return liesWithin(part, m_focusRect); });
 
     // The pointer is as large as the control and centred on it, so turning it over keeps the hand beside the
     // control, on the other side; turned aside by a quarter, it is moved to stand beside the control's side.
@@ -763,66 +825,115 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
     const Vec2 scale(std::abs(pointer->getScaleX()), std::abs(pointer->getScaleY()));
     const Size own = effect.getContentSize();
     const Vec2 middle(own.width / 2, own.height / 2);
-    const auto handBox = [&] {
-        std::optional<Rect> hand;
-        pointer->forEachDescendant([&](Node& part) {
-            if (part.getContentSize().width <= 0 || part.getContentSize().height <= 0)
-                return;
-            bool shown = false;
-            const Rect box = getRect(&part, shown);
-            hand = hand ? hand->united(box) : box;
-        });
-        return hand;
-    };
+    const auto handBox = [&] { return pointerBox(*pointer); };
     float gap = kHandGap;
-    const auto apply = [&](const Turn& turn) {
+    // `slide` moves the hand along the control's side, as a share of that side, its finger still on the control.
+    const auto apply = [&](const Turn& turn, float slide) {
         pointer->setScale(scale.x * turn.mirror.x, scale.y * turn.mirror.y);
         pointer->setRotation(turn.degrees);
         pointer->setPosition(middle);
         const std::optional<Rect> hand = handBox();
-        if (turn.degrees == 0 || !hand || !pointer->getParent())
+        if (!hand || !pointer->getParent())
             return;
-        // Beside the control's side, as far from it as it stands from its foot, and level with its middle.
-        const bool left = hand->center().x < m_focusRect.center().x;
-        const Vec2 shift(left ? m_focusRect.minX() - gap - hand->maxX() : m_focusRect.maxX() + gap - hand->minX(),
-                         m_focusRect.center().y - hand->center().y);
+        Vec2 shift;
+        if (turn.degrees == 0) {
+            shift.x = slide * m_focusRect.size.width;
+        } else {
+            // Beside the control's side, as far from it as it stands from its foot, and level with its middle.
+            const bool left = hand->center().x < m_focusRect.center().x;
+            shift = {left ? m_focusRect.minX() - gap - hand->maxX() : m_focusRect.maxX() + gap - hand->minX(),
+                     m_focusRect.center().y - hand->center().y + slide * m_focusRect.size.height};
+        }
         const Node& parent = *pointer->getParent();
         const Vec2 from = parent.convertToNodeSpace(convertToWorldSpace(hand->center()));
         const Vec2 to = parent.convertToNodeSpace(convertToWorldSpace(hand->center() + shift));
         pointer->setPosition(middle + (to - from));
     };
-    apply(kTurns[0]);
-    if (const std::optional<Rect> below = handBox(); below && below->maxY() <= m_focusRect.minY())
-        gap = m_focusRect.minY() - below->maxY();
+    apply(kTurns[0], 0);
+    const std::optional<Rect> first = handBox();
+    if (first && first->maxY() <= m_focusRect.minY())
+        gap = m_focusRect.minY() - first->maxY();
+    const float handArea = first ? first->size.width * first->size.height : 0;
+
+    // Never on its control, the skip button or what the screens drawn over its own show, which would hide it as the
+    // screen's edge would cut it. A button of its own screen it keeps off before letters, as a hand that lies on one
+    // seems to point at it; letters before the other controls, which the mask keeps from touches anyway and which a
+    // bar or a list of many holds; pictures least.
+    std::vector<Rect> above{m_focusRect};
+    if (m_pNextButton && m_pNextButton->isVisible()) {
+        above.push_back(nextButtonBox());
+    }
+    std::vector<Rect> buttons;
+    Node* mainLayer = UIManager::singleton()->getMainLayer();
+    Node* holder = &effect;
+    while (holder->getParent() && holder->getParent() != mainLayer)
+        holder = holder->getParent();
+    Covered covered;
+    if (holder->getParent() == mainLayer) {
+        bool over = false;
+        for (const Ref<Node>& dialog : mainLayer->getChildren()) {
+            if (over)
+                collectCovered(*dialog, *this, CTutorialOverlay::_getDialog(), sizes, covered);
+            if (dialog.get() == holder) {
+                Covered mine;
+                collectCovered(*dialog, *this, CTutorialOverlay::_getDialog(), sizes, mine);
+                for (const Rect& part : mine.controls)
+                    if (part.size.width * part.size.height <= kButtonShare * handArea)
+                        buttons.push_back(part);
+            }
+            over = over || dialog.get() == holder;
+        }
+        for (const std::vector<Rect>* parts : {&covered.texts, &covered.controls, &covered.pictures})
+            above.insert(above.end(), parts->begin(), parts->end());
+    }
+    Covered screens;
+    Covered oneScreen;
+    Sizes words = sizes;
+    words.wordsOnly = true;
+    collectScreens(*this, CTutorialOverlay::_getDialog(), words, screens, oneScreen);
+    std::vector<Rect>& read = screens.texts;
+    std::vector<Rect>& controls = screens.controls;
+    // What the control holds (its own label, its picture) is the control.
+    for (std::vector<Rect>* parts : {&read, &controls, &buttons})
+        std::erase_if(*parts, [&](const Rect& part) { return liesWithin(part, m_focusRect); });
+
     const auto hides = [&](const Rect& box) {
         float hidden = 0;
         for (const Rect& part : above)
             hidden += kForbiddenWeight * overlapArea(box, part);
+        for (const Rect& part : buttons)
+            hidden += kButtonWeight * overlapArea(box, part);
         for (const Rect& part : read)
             hidden += overlapArea(box, part);
-        // The mask keeps every other control from touches while it points: the hand may lie on one's picture.
         for (const Rect& part : controls)
             hidden += kPictureWeight * overlapArea(box, part);
         return hidden;
     };
-    // As laid out first, then turned over, then turned aside, then both, then by a quarter to either side: the
-    // first that hides nothing, else what hides least, of what stays on screen.
-    std::optional<size_t> best;
+    // As laid out first, then turned over, then turned aside, then both, then by a quarter to either side, each first
+    // level with the control's middle and then slid along its side: the first that hides nothing, else what hides
+    // least, of what stays on screen.
+    static constexpr float kSlides[] = {0, -kHandSlide, kHandSlide};
+    std::optional<std::pair<size_t, float>> best;
     float least = 0;
-    for (size_t index = 0; index < std::size(kTurns); ++index) {
-        apply(kTurns[index]);
-        const std::optional<Rect> hand = handBox();
-        if (!hand || !liesWithin(*hand, screen))
-            continue;
-        const float hidden = hides(*hand);
-        if (!best || hidden < least) {
-            best = index;
-            least = hidden;
+    for (const float slide : kSlides) {
+        for (size_t index = 0; index < std::size(kTurns); ++index) {
+            apply(kTurns[index], slide);
+            const std::optional<Rect> hand = handBox();
+            if (!hand || !liesWithin(*hand, screen))
+                continue;
+            const float hidden = hides(*hand);
+            if (!best || hidden < least) {
+                best = {index, slide};
+                least = hidden;
+            }
+            if (hidden <= 0)
+                break;
         }
-        if (hidden <= 0)
+        if (best && least <= 0)
             break;
     }
-    apply(kTurns[best.value_or(0)]);
+    const auto [index, slide] = best.value_or(std::pair<size_t, float>{0, 0});
+    apply(kTurns[index], slide);
 }
 
 void CTutorialUI::setNextButtonShown(bool shown)
@@ -839,8 +950,7 @@ void CTutorialUI::placeNextButton()
 {
     if (!m_pNextButton || !m_pNextButton->getParent())
         return;
-    bool shown = false;
-    const Rect now = getRect(m_pNextButton, shown);
+    const Rect now = nextButtonBox();
     if (!m_nextButtonHome)
         m_nextButtonHome = now.center();
     const Vec2 home = *m_nextButtonHome;
@@ -864,7 +974,8 @@ void CTutorialUI::placeNextButton()
     for (const float x : columns) {
         if (best && *best == home)
             break;
-        std::vector<std::pair<float, float>> taken;
+        std::vector<std::pair<float, float>>& taken = nextButtonScratch().taken;
+        taken.clear();
         const float left = x - size.width / 2;
         const float right = x + size.width / 2;
         for (const std::vector<Rect>* parts : {&forbidden, &covered.texts, &covered.controls})
@@ -874,13 +985,13 @@ void CTutorialUI::placeNextButton()
         // A column that crosses a panel's side cannot lie in it; one within its sides only may not cross its top or
         // its foot.
         for (const Rect& part : covered.panels) {
-            if (part.maxX() <= left || part.minX() >= right)
+            if (part.maxX() + kPanelEdge <= left || part.minX() - kPanelEdge >= right)
                 continue;
-            if (part.minX() <= left && part.maxX() >= right) {
-                taken.emplace_back(part.minY(), part.minY());
-                taken.emplace_back(part.maxY(), part.maxY());
+            if (part.minX() + kPanelEdge <= left && part.maxX() - kPanelEdge >= right) {
+                taken.emplace_back(part.minY() - kPanelEdge, part.minY() + kPanelEdge);
+                taken.emplace_back(part.maxY() - kPanelEdge, part.maxY() + kPanelEdge);
             } else {
-                taken.emplace_back(part.minY(), part.maxY());
+                taken.emplace_back(part.minY() - kPanelEdge, part.maxY() + kPanelEdge);
             }
         }
         std::ranges::sort(taken);
@@ -903,7 +1014,8 @@ void CTutorialUI::placeNextButton()
     // No free room: what hides least, nearest home first, in fine steps.
     if (!best) {
         float bestCost = -1;
-        std::vector<Vec2> places;
+        std::vector<Vec2>& places = nextButtonScratch().places;
+        places.clear();
         for (const float x : columns)
             for (float y = margin + size.height / 2; y + size.height / 2 <= screen.height - margin;
                  y += kNextButtonStep)
@@ -1194,6 +1306,19 @@ void CTutorialUI::loadFile(const std::string& path, Node* parent)
     parent->addChild(root, kEffectZOrder);
     // The effect leaves with the dialog it lies in; the mask must not touch it after that.
     root->setOnExitCallback(guarded([this] { m_effectReader.Clear(); }));
+}
+
+void collectScreenParts(const Node& space, std::vector<Rect>& into)
+{
+    const Size screen = space.getContentSize();
+    const float area = screen.width * screen.height;
+    const Sizes sizes{.largest = area / 3, .screen = area, .smallestPanel = area, .wordsOnly = true};
+    const Node* other =
+        &space == s_tutorialUI ? static_cast<const Node*>(CTutorialOverlay::_getDialog()) : s_tutorialUI;
+    Covered covered;
+    Covered own;
+    collectScreens(space, other, sizes, covered, own);
+    into.insert(into.end(), covered.fixed.begin(), covered.fixed.end());
 }
 
 void TutorialUIClearFocusEffect()

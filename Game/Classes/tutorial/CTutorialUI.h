@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class EventListener;
@@ -59,6 +60,8 @@ public:
     void loadFile(const std::string& path, engine::Node* parent);
     /// Scrolls an off-screen focused control into view; the scroll's time in seconds, 0 when nothing scrolls.
     float checkRectAndMove();
+    /// The box in the mask's space of the effect's pointing hand under `pointer`, wherever its animation moves it.
+    std::optional<engine::Rect> pointerBox(const engine::Node& pointer) const;
     /// The node's bounding box in the mask's space; `visible` tells whether it and all its ancestors are shown.
     engine::Rect getRect(engine::Node* node, bool& visible) const;
     /// Keeps the hole and the effect layout on the focused control; runs at the end of every frame, before the draw.
@@ -77,6 +80,8 @@ public:
     /// Moves a shown skip button that has come to hide more of the screens below than where it was put.
     void keepNextButtonOffTheScreens();
     NextButtonScratch& nextButtonScratch();
+    /// The skip button's box in the mask's space at its full size.
+    engine::Rect nextButtonBox() const;
     void setTouchEnabled(bool on) override;
     /// Draws the mask, then an effect layout that lies in its control's dialog, so that the darkening leaves it bright.
     void visit(engine::Renderer& renderer, const engine::Mat4& parentToWorld) override;
@@ -120,6 +125,8 @@ private:
     void removeSpotlight();
     /// Turns the effect's pointing hand to the side of the control where it stays on screen.
     void keepPointerOnScreen(engine::Node& effect);
+    /// Moves the guide's words off the control and the hand that points at it.
+    void keepGuideOffThePointer();
     /// A spotlight layout lies on the hole; the spotlight picture is placed by its flash.
     void followWithSpotlight();
     /// The guide's bubbles go back where their files put them once there is no hole to keep clear of.
@@ -163,6 +170,11 @@ extern CTutorialUI* s_tutorialUI;
 /// The tutorial holds the touch: the mask switches its touch handling on when shown and swallows touches outside any
 /// hole. Set by the swallow step, cleared by the runner when it closes the tutorial's dialogs.
 extern bool s_touchSwallow;
+
+/// Adds the boxes, in the space of `space` (the mask or the overlay), of the letters, the touchable controls and the
+/// pictures that the screens below the tutorial show and that no scroll view moves (not the city's ground, nor a
+/// list's cells), each at most a third of the screen; what a higher screen's panel hides is left out.
+void collectScreenParts(const engine::Node& space, std::vector<engine::Rect>& into);
 
 /// Hands the control named `controlNames` (one name or a comma-separated list of candidates) of the screen named
 /// `uiName` to `callback`, now or once that screen opens. The callback may get null, and may be called more than once.

@@ -1,5 +1,6 @@
 #include "Tests/support/game/TutorialPlay.h"
 
+#include "Engine/render/Label.h"
 #include "Engine/widgets/Panel.h"
 #include "Engine/widgets/Scroller.h"
 #include "Engine/widgets/Text.h"
@@ -192,6 +193,75 @@ void TutorialPlay::tapAtRest(std::string_view path, Seconds limit)
     tap(path);
 }
 
+namespace {
+
+/// The box of a text's letters, where they stand in its room by its alignment.
+engine::Rect lettersOf(const engine::Text& text)
+{
+    engine::Label& label = *const_cast<engine::Text&>(text).getRenderer();
+    const engine::Rect room = UiTest::onScreen(label);
+    const engine::Size area = label.getContentSize();
+    const engine::Size words = label.getTextSize();
+    if (area.width <= 0 || area.height <= 0)
+        return room;
+    const float x = room.size.width / area.width;
+    const float y = room.size.height / area.height;
+    const engine::Vec2 start((area.width - words.width) * engine::shareBefore(label.getHorizontalAlignment()),
+                             (area.height - words.height) * engine::shareBelow(label.getVerticalAlignment()));
+    return {room.origin + engine::Vec2(start.x * x, start.y * y),
+            engine::Size(std::min(words.width, area.width) * x, std::min(words.height, area.height) * y)};
+}
+
+float overlap(const engine::Rect& one, const engine::Rect& other)
+{
+    const float width = std::min(one.maxX(), other.maxX()) - std::max(one.minX(), other.minX());
+    const float height = std::min(one.maxY(), other.maxY()) - std::max(one.minY(), other.minY());
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
+bool effectivelyVisible(const engine::Node& node)
+{
+    for (const engine::Node* walk = &node; walk; walk = walk->getParent())
+        if (!walk->isVisible())
+            return false;
+    return true;
+}
+
+/// What a screen shows that the tutorial's hand and bubble keep off.
+struct Shown {
+    std::string name;
+    engine::Rect box;
+    bool control = false;
+};
+
+/// The shown texts (their letters) and touchable controls no larger than `largest` under `root`, but for the mask,
+/// the overlay and the focused control's own parts.
+void collectShown(const engine::Node& root, float largest, std::vector<Shown>& into)
+{
+    const CTutorialUI* mask = TutorialPlay::mask();
+    const engine::Node* overlay = TutorialPlay::overlay();
+    const engine::Node* focus = mask ? mask->getFocusWidget() : nullptr;
+    const engine::Node* effect = mask ? mask->getEffectLayout() : nullptr;
+    const auto visit = [&](const auto& self, const engine::Node& node) -> void {
+        if (!node.isVisible() || &node == mask || &node == overlay || &node == focus || &node == effect)
+            return;
+        const auto* text = dynamic_cast<const engine::Text*>(&node);
+        const auto* widget = dynamic_cast<const engine::Widget*>(&node);
+        if (text && !text->getString().empty()) {
+            into.push_back({node.getName(), lettersOf(*text), false});
+        } else if (!text && widget && widget->isTouchEnabled()) {
+            const engine::Rect box = UiTest::onScreen(node);
+            if (box.size.width * box.size.height <= largest)
+                into.push_back({node.getName(), box, true});
+        }
+        for (const auto& child : node.getChildren())
+            self(self, *child);
+    };
+    visit(visit, root);
+}
+
+} // namespace
+
 void TutorialPlay::expectSkipButtonClear(std::string_view where)
 {
     ASSERT_NE(mask(), nullptr) << where;
@@ -226,8 +296,10 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
             const bool touched = !text && widget->isTouchEnabled();
             const auto* panel = dynamic_cast<const engine::Panel*>(&node);
             const float buttonArea = box.size.width * box.size.height;
-            if ((words || touched) && size < area / 3)
-                read.push_back({node.getName(), part, touched, index});
+            // The buildings of the city's ground and a list's cells move under the button: their words it keeps
+            // off, not their whole boxes.
+            if ((words || (touched && !scrolled)) && size < area / 3)
+                read.push_back({node.getName(), words ? lettersOf(*text) : part, touched, index});
             else if (!text && size < area * 0.9f &&
                      (size > area / 3 || (panel && !touched && panel->hasBackground() && size >= buttonArea &&
                                           !scrolled && standsInside(part, {{0, 0}, screen}))))
@@ -263,12 +335,115 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
             continue;
         EXPECT_TRUE(standApart(box, part.box)) << "the skip button covers " << part.name << " " << where;
     }
+    // Nor so near a panel's edge that it seems to lie on the line.
+    constexpr float kEdge = 6;
     for (const Part& panel : panels) {
         if (!hidden(panel)) {
-            EXPECT_TRUE(standApart(box, panel.box) || standsInside(box, panel.box))
-                << "the skip button lies over the edge of " << panel.name << " " << where;
+            const engine::Rect grown(panel.box.origin - engine::Vec2(kEdge, kEdge),
+                                     {panel.box.size.width + 2 * kEdge, panel.box.size.height + 2 * kEdge});
+            const engine::Rect shrunk(panel.box.origin + engine::Vec2(kEdge, kEdge),
+                                      {panel.box.size.width - 2 * kEdge, panel.box.size.height - 2 * kEdge});
+            EXPECT_TRUE(standApart(box, grown) || standsInside(box, shrunk))
+                << "the skip button lies on the edge of " << panel.name << " " << where;
         }
     }
+}
+
+namespace {
+
+const engine::Node* shownHand()
+{
+    const engine::Node* effect = TutorialPlay::mask() ? TutorialPlay::mask()->getEffectLayout() : nullptr;
+    const engine::Node* hand = effect ? effect->findDescendant("hand") : nullptr;
+    return hand && effectivelyVisible(*hand) ? hand : nullptr;
+}
+
+} // namespace
+
+void TutorialPlay::expectHandClear(std::string_view where)
+{
+    const engine::Node* hand = shownHand();
+    if (!hand)
+        return;
+    const engine::Rect box = onScreen(*hand);
+    const engine::Rect hole = mask()->getFocusRect();
+    EXPECT_TRUE(standsInside(box, {{0, 0}, director().getWinSize()})) << "the hand leaves the screen " << where;
+    EXPECT_TRUE(standApart(box, hole)) << "the hand covers its control " << where;
+    if (const engine::Widget* skip = mask()->getNextButton(); skip && effectivelyVisible(*skip)) {
+        EXPECT_TRUE(standApart(box, onScreen(*skip))) << "the hand lies on the skip button " << where;
+    }
+    if (const engine::Node* bubble = overlay() ? overlay()->findDescendant("m_pLayerTalk") : nullptr;
+        bubble && effectivelyVisible(*bubble)) {
+        EXPECT_TRUE(standApart(box, onScreen(*bubble))) << "the hand lies on the guide's words " << where;
+    }
+}
+
+void TutorialPlay::expectHandHidesNothing(std::string_view where, float lettersAllowed)
+{
+    expectHandClear(where);
+    const engine::Node* hand = shownHand();
+    ASSERT_NE(hand, nullptr) << "no hand " << where;
+    const engine::Rect box = onScreen(*hand);
+    const engine::Rect hole = mask()->getFocusRect();
+    // The buttons of the control's screen and of those above it: a hand on one seems to point at it. A bar or a list
+    // that holds buttons is no button of its own.
+    const engine::Node* mainLayer = UIManager::singleton()->getMainLayer();
+    const engine::Node* own = mask()->getFocusWidget();
+    while (own && own->getParent() != mainLayer)
+        own = own->getParent();
+    const float largest = 4 * box.size.width * box.size.height;
+    std::vector<Shown> shown;
+    bool above = own == nullptr;
+    for (const auto& dialog : mainLayer->getChildren()) {
+        above = above || dialog.get() == own;
+        if (above)
+            collectShown(*dialog, largest, shown);
+    }
+    float letters = 0;
+    for (const Shown& part : shown) {
+        if (standsInside(part.box, hole) || standsInside(hole, part.box))
+            continue;
+        if (part.control) {
+            EXPECT_TRUE(standApart(box, part.box)) << "the hand lies on " << part.name << " " << where;
+        } else {
+            letters += overlap(box, part.box);
+            if (lettersAllowed <= 0) {
+                EXPECT_TRUE(standApart(box, part.box))
+                    << "the hand covers the letters of " << part.name << " " << where;
+            }
+        }
+    }
+    EXPECT_LE(letters, lettersAllowed) << "the hand covers letters " << where;
+}
+
+void TutorialPlay::expectBubbleClear(std::string_view where)
+{
+    const engine::Node* bubble = overlay() ? overlay()->findDescendant("m_pLayerTalk") : nullptr;
+    if (!bubble || !effectivelyVisible(*bubble))
+        return;
+    const engine::Rect box = onScreen(*bubble);
+    const engine::Size screen = director().getWinSize();
+    EXPECT_TRUE(standsInside(box, {{0, 0}, screen})) << "the bubble leaves the screen " << where;
+    if (mask() && mask()->getFocusWidget()) {
+        EXPECT_TRUE(standApart(box, mask()->getFocusRect())) << "the bubble covers the hole " << where;
+        if (const engine::Node* hand = shownHand()) {
+            EXPECT_TRUE(standApart(box, onScreen(*hand))) << "the bubble covers the hand " << where;
+        }
+    }
+    std::vector<Shown> shown;
+    collectShown(*scene(), screen.width * screen.height / 3, shown);
+    for (const Shown& part : shown) {
+        EXPECT_TRUE(standApart(box, part.box) || standsInside(part.box, box))
+            << "the bubble's edge cuts " << part.name << " " << where;
+    }
+}
+
+void TutorialPlay::expectGuideClear(std::string_view where)
+{
+    expectHandClear(where);
+    expectBubbleClear(where);
+    if (const engine::Widget* skip = mask() ? mask()->getNextButton() : nullptr; skip && effectivelyVisible(*skip))
+        expectSkipButtonClear(where);
 }
 
 void TutorialPlay::tapGuided(std::string_view name, Seconds limit)
@@ -280,6 +455,8 @@ void TutorialPlay::tapGuided(std::string_view name, Seconds limit)
     EXPECT_TRUE(hole.contains(middle)) << "the hole misses " << name;
     EXPECT_TRUE(standsInside(onScreen(*control), hole) || standsInside(hole, onScreen(*control)))
         << "the hole and " << name << " do not match";
+    expectHandClear("on " + std::string(name) + " in " + whereItStands());
+    expectBubbleClear("on " + std::string(name) + " in " + whereItStands());
 
     if (guidedTaps++ == 0) {
         // A tap beside the hole, on the far half of the screen, flashes the mask and reaches nothing.

@@ -70,6 +70,20 @@ public:
     /// The shown skip button lies on the screen, off the hole, the texts and touchable controls below it, and off the
     /// edges of the dialogs' panels.
     void expectSkipButtonClear(std::string_view where);
+    /// The pointing hand lies on the screen beside its control, off the skip button and the guide's words.
+    void expectHandClear(std::string_view where);
+    /// And it hides no letters of any screen and no button of the screens from the control's up, as a hand on one seems
+    /// to point at it; where no side of the control is free, it may hide up to `lettersAllowed` square points of
+    /// letters.
+    void expectHandHidesNothing(std::string_view where, float lettersAllowed = 0);
+    /// What a hand may hide of the letters beside a control that has no free side: three fifths of the hand's box,
+    /// which its finger and palm do not fill.
+    static constexpr float kFewLetters = 80 * 80 * 3 / 5;
+    /// The guide's bubble lies on the screen off the hole and the hand, and hides each text and control of the screens
+    /// below wholly or not at all: its edge cuts through none.
+    void expectBubbleClear(std::string_view where);
+    /// The hand, the bubble and, when shown, the skip button, each as above.
+    void expectGuideClear(std::string_view where);
     /// Steps until the tutorial is told done on the server.
     void awaitDone(int tutorial, Seconds limit = std::chrono::seconds(20));
 

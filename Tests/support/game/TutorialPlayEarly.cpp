@@ -343,6 +343,10 @@ void TutorialPlay::playTutorial8()
     ASSERT_TRUE(_findDialog("trap_list_2")) << whereItStands();
     shot("tutorial-8-traps");
     expectSkipButtonClear("on the trap works");
+    // The build button stands at the foot between the other two, under the hint and the button that destroys traps:
+    // the hand keeps off that button, over a few letters of the hint.
+    ASSERT_NE(awaitFocus("m_pBtnBuild"), nullptr);
+    expectHandHidesNothing("on the trap works", kFewLetters);
     tapGuided("m_pBtnBuild");
     awaitReplies();
     EXPECT_EQ(server.count<CMSG_TRAP_BUILD>(), 1U);

@@ -130,6 +130,9 @@ void TutorialPlay::playTutorial14()
     beginPlay(14);
     const int64_t held = ItemManager::singleton()->getItemCount(kFood);
     ASSERT_GE(held, 1);
+    // No side of the bag at the screen's foot is free: the hand points from above, over a few letters of the chat.
+    ASSERT_NE(awaitFocus("m_pLayerBag"), nullptr);
+    expectHandHidesNothing("on the bag button", kFewLetters);
     tapGuided("m_pLayerBag");
     ASSERT_TRUE(_findDialog("bag"));
     tapGuided("m_pLayerBaglistback");

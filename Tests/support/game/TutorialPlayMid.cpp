@@ -60,6 +60,8 @@ void TutorialPlay::playTutorial10()
     shot("tutorial-10-field-menu");
     tapGuided("button");
     shot("tutorial-10-gathering-dispatch");
+    // The skip button stands in the figures' panel, clear of its edges and of the words in it.
+    expectGuideClear("on the march-out");
     tapGuided("m_pLayerHero");
     tapGuided("m_pButtonGo");
     awaitReplies();
