@@ -194,16 +194,22 @@ TEST_F(SampleWorld, APortraitInTheWorldChatOpensTheCardOfItsLord)
     }
 }
 
-TEST_F(SampleWorld, TheReportsInTheMailNameEverySamplePlayerWithHisOwnLeague)
+TEST_F(SampleWorld, TheReportsAndTheirDetailsNameEverySamplePlayerWithHisOwnLeague)
 {
     enterCity();
     const std::string ownTag = player().server().state<sandbox::SampleLeague>().info.shortName;
     const std::string ownName = "Aldric";
     int sides = 0;
+    std::vector<std::pair<std::string, std::string>> texts;
     for (const MailInfo& mail :
-         sandbox::sampleMails(sandbox::Server::now(), player().state<sandbox::CastleTile>(), ownName)) {
+         sandbox::sampleMails(sandbox::Server::now(), player().state<sandbox::CastleTile>(), ownName))
+        texts.emplace_back(mail.title, mail.content);
+    // The details that the reports open say the same of their sides.
+    for (const auto& [name, text] : sandbox::replayFiles())
+        texts.emplace_back(name, text);
+    for (const auto& [title, text] : texts) {
         Json::Value body;
-        if (!Json::Reader().parse(mail.content, body) || !body.isObject())
+        if (!Json::Reader().parse(text, body) || !body.isObject())
             continue;
         for (const char* key : {"attack_side", "defend_side", "target"}) {
             const Json::Value& side = body[key];
@@ -211,7 +217,7 @@ TEST_F(SampleWorld, TheReportsInTheMailNameEverySamplePlayerWithHisOwnLeague)
                 continue;
             const std::string name = side["name"].asString();
             const std::string tag = side.isMember("leguage") ? side["leguage"].asString() : side["league"].asString();
-            SCOPED_TRACE(mail.title + ": " + name);
+            SCOPED_TRACE(title + ": " + name);
             if (name == ownName) {
                 EXPECT_EQ(tag, ownTag) << "the player's own side";
                 ++sides;

@@ -126,7 +126,7 @@ TEST_F(WatchTowerJourney, TheWarLogListsTheNewestFightFirst)
     const auto defenders = findAll("m_pTextDefName");
     ASSERT_EQ(attackers.size(), 3u);
     // The server sends the fights oldest first; a side without a league shows its bare name.
-    EXPECT_EQ(textOf(attackers[0]), "(Oak)Aldric");
+    EXPECT_EQ(textOf(attackers[0]), "(EMB)Aldric") << "the city's lord with his league";
     EXPECT_EQ(textOf(defenders[0]), "Sigrun");
     EXPECT_EQ(textOf(attackers[2]), "(Elm)Brannoc");
     const auto attackerMarks = findAll("m_pTextAtkWin");

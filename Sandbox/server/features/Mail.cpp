@@ -38,22 +38,22 @@ struct MailIds {
 /// The detail of the battle at the Fens: the whole battle and two rounds, with heroes, traps and a tower.
 const char* const kDetailReport =
     R"({"id":"detail_5001","time":1700000000,"type":1,)"
-    R"("attack_side":{"name":"Aldric","leguage":"OAK","server_id":1,"head":1,#OWN_PLACE#,"power":12480,)"
+    R"("attack_side":{"name":"Aldric","leguage":"EMB","server_id":1,"head":1,#OWN_PLACE#,"power":12480,)"
     R"("amount":500,"kill":212,"loss":40,"injured":31,"survival":429},)"
     R"("defend_side":{"name":"Mira","leguage":"FEN","server_id":1,"head":2,"posx":318,"posy":655,"power":9800,)"
     R"("amount":400,"kill":40,"loss":212,"injured":60,"trap_loss":12,"survival":128},)"
-    R"("summary":{"attackers":[{"id":1001,"name":"Aldric","league":"OAK","queue_id":1,"heros":[)"
+    R"("summary":{"attackers":[{"id":1001,"name":"Aldric","league":"EMB","queue_id":1,"heros":[)"
     R"({"id":1001,"level":12,"star":2,"h_kill":90,"a_kill":122,"loss":40,"alive":460,"station":1,"army_id":1,"army_level":2},)"
     R"({"id":1002,"level":9,"star":1,"h_kill":20,"a_kill":61,"loss":12,"alive":188,"station":2,"army_id":2,"army_level":1}]}],)"
     R"("defenders":[{"id":90001,"name":"Mira","league":"FEN","queue_id":1,"heros":[)"
     R"({"id":1003,"level":8,"star":1,"h_kill":10,"a_kill":30,"loss":212,"alive":188,"station":1,"army_id":3,"army_level":1}],)"
     R"("traps":[{"id":1,"type":1,"kill":14,"loss":12,"alive":38}],"towers":[{"id":1,"level":3,"kill":6}]}]},)"
-    R"("rounds":[{"attackers":[{"id":1001,"name":"Aldric","league":"OAK","queue_id":1,"heros":[)"
+    R"("rounds":[{"attackers":[{"id":1001,"name":"Aldric","league":"EMB","queue_id":1,"heros":[)"
     R"({"id":1001,"level":12,"star":2,"h_kill":50,"a_kill":70,"loss":25,"alive":475,"station":1,"army_id":1,"army_level":2}]}],)"
     R"("defenders":[{"id":90001,"name":"Mira","league":"FEN","queue_id":1,"heros":[)"
     R"({"id":1003,"level":8,"star":1,"h_kill":6,"a_kill":19,"loss":120,"alive":280,"station":1}],)"
     R"("traps":[{"id":1,"type":1,"kill":9,"loss":7,"alive":43}]}]},)"
-    R"({"attackers":[{"id":1001,"name":"Aldric","league":"OAK","queue_id":1,"heros":[)"
+    R"({"attackers":[{"id":1001,"name":"Aldric","league":"EMB","queue_id":1,"heros":[)"
     R"({"id":1001,"level":12,"star":2,"h_kill":40,"a_kill":52,"loss":15,"alive":460,"station":1,"army_id":1,"army_level":2},)"
     R"({"id":1002,"level":9,"star":1,"h_kill":20,"a_kill":61,"loss":12,"alive":188,"station":2}]}],)"
     R"("defenders":[{"id":90001,"name":"Mira","league":"FEN","queue_id":1,"heros":[)"
@@ -94,7 +94,7 @@ std::string largeDetailReport()
     std::string rounds;
     for (int i = 0; i < 5; ++i)
         rounds += std::string(i ? "," : "") + round();
-    return R"({"id":"detail_5002","type":3,"attack_side":{"name":"Aldric","leguage":"OAK","server_id":1,"head":1,)"
+    return R"({"id":"detail_5002","type":3,"attack_side":{"name":"Aldric","leguage":"EMB","server_id":1,"head":1,)"
            R"(#OWN_PLACE#,"power":512000,"amount":90000,"kill":40000,"loss":21000,"injured":9000,)"
            R"("survival":60000},"defend_side":{"name":"Mira","leguage":"FEN","server_id":1,"head":2,"posx":318,)"
            R"("posy":655,"power":480000,"amount":80000,"kill":21000,"loss":40000,"injured":12000,"survival":28000},)"
@@ -106,11 +106,11 @@ std::string largeDetailReport()
 const char* const kSlowDetailReport =
     R"({"id":"detail_5003","type":2,"attack_side":{"name":"Mira","leguage":"FEN","server_id":1,"head":2,"posx":318,)"
     R"("posy":655,"power":9800,"amount":300,"kill":25,"loss":300,"survival":0},)"
-    R"("defend_side":{"name":"Aldric","leguage":"OAK","server_id":1,"head":1,#OWN_PLACE#,"power":12480,)"
+    R"("defend_side":{"name":"Aldric","leguage":"EMB","server_id":1,"head":1,#OWN_PLACE#,"power":12480,)"
     R"("amount":420,"kill":300,"loss":25,"injured":25,"trap_loss":4,"survival":395},)"
     R"("summary":{"attackers":[{"id":90001,"name":"Mira","league":"FEN","queue_id":1,"heros":[)"
     R"({"id":1003,"level":8,"star":1,"h_kill":5,"a_kill":20,"loss":300,"alive":0,"station":1}]}],)"
-    R"("defenders":[{"id":1001,"name":"Aldric","league":"OAK","queue_id":1,"heros":[)"
+    R"("defenders":[{"id":1001,"name":"Aldric","league":"EMB","queue_id":1,"heros":[)"
     R"({"id":1001,"level":12,"star":2,"h_kill":120,"a_kill":180,"loss":25,"alive":395,"station":1}],)"
     R"("traps":[{"id":1,"type":1,"kill":40,"loss":4,"alive":46}]}]},"rounds":[]})";
 

@@ -37,7 +37,8 @@ struct Incoming {
     void fields(auto& io) { io(kept(marches), lastKey, nextAttack); }
 };
 
-/// The city's fights that the war log lists, oldest first, as the message carries them.
+/// The city's fights that the war log lists, oldest first, as the message carries them; the city's lord stands with
+/// the sample league.
 struct WarLog {
     std::vector<FightRecordInfo> records = {
         {.isWin = 0,
@@ -47,22 +48,22 @@ struct WarLog {
          .attackerName = "Brannoc",
          .defenderName = kSampleLordName,
          .attackerLeague = "Elm",
-         .defenderLeague = "Oak"},
+         .defenderLeague = "EMB"},
         {.isWin = 1,
          .isAttack = 1,
          .recordType = 1,
          .fightTime = static_cast<uint64_t>(Server::now() - 5 * 60 * 60),
          .attackerName = kSampleLordName,
          .defenderName = "Morwen",
-         .attackerLeague = "Oak",
-         .defenderLeague = "Ash"},
+         .attackerLeague = "EMB",
+         .defenderLeague = "STC"},
         {.isWin = 0,
          .isAttack = 1,
          .recordType = 1,
          .fightTime = static_cast<uint64_t>(Server::now() - 20 * 60),
          .attackerName = kSampleLordName,
          .defenderName = "Sigrun",
-         .attackerLeague = "Oak",
+         .attackerLeague = "EMB",
          .defenderLeague = ""},
     };
 
