@@ -8,6 +8,7 @@
 #include "UI/chat/ChatTwoPersonUI.h"
 #include "UI/framework/UIManager.h"
 #include "data/chat/ChatManager.h"
+#include "data/mail/CMailStoreWriter.h"
 #include "net/messages/ChatHistory.h"
 
 #include <benchmark/benchmark.h>
@@ -137,6 +138,9 @@ void measure(benchmark::State& state, const std::function<void()>& show, const s
     scrollings.reserve(kOpenings);
     size_t heapHalfway = 0;
     size_t heapAfter = 0;
+    // The mail store's writer thread holds the mails that the login brought until they are written; on a busy
+    // machine that may still be so after the warm-up.
+    CMailStoreWriter::singleton().waitUntilWritten();
     const size_t heapBefore = ownHeapBytes();
     const size_t standInsBefore = standInHeapBytes();
     for (auto _ : state) {
