@@ -233,9 +233,7 @@ TEST_F(TutorialLooks, TheHoleTheHandAndTheBubbleEachKeepTheirPlaceAroundTheBagAt
     EXPECT_TRUE(standApart(home, onScreen(control<Node>("m_pChat"))));
     for (const char* side : {"m_playerGuest_daily", "m_pLayerPagPve_map"}) {
         const Rect button = onScreen(control<Node>(side));
-        EXPECT_TRUE(standApart(home, button) || standsInside(button, home))
-            << "the bubble's edge cuts " << side << " " << button.origin.y << "+" << button.size.height << " bubble "
-            << home.origin.y;
+        EXPECT_TRUE(standApart(home, button) || standsInside(button, home)) << "the bubble's edge cuts " << side;
     }
     engine::Widget* building = nullptr;
     scene()->forEachDescendant([&](Node& node) {

@@ -183,8 +183,8 @@ void collectCovered(Node& node, const Node& mask, const Node* skipped, const Siz
     if (words || touched || picture || panel) {
         const Rect box = boxIn(mask, node);
         const float area = box.size.width * box.size.height;
+        const auto* framed = dynamic_cast<const Panel*>(&node);
         if (area <= sizes.largest) {
-            const auto* framed = dynamic_cast<const Panel*>(&node);
             const bool hasFrame = framed && framed->hasBackground();
             if (words)
                 into.texts.push_back(sizes.wordsOnly ? wordsBox(static_cast<Text&>(node), mask) : box);
@@ -197,7 +197,9 @@ void collectCovered(Node& node, const Node& mask, const Node* skipped, const Siz
                 into.panels.push_back(box);
             if ((words || touched || picture || hasFrame) && !scrolled)
                 into.fixed.push_back(words && sizes.wordsOnly ? into.texts.back() : box);
-        } else if (panel && area < sizes.screen * kPanelShare) {
+        } else if (panel && area < sizes.screen * kPanelShare &&
+                   (dynamic_cast<const ImageView*>(&node) || (framed && framed->hasBackground()))) {
+            // A ground or a frame that is drawn: a widget that draws nothing has no edge to be seen.
             into.panels.push_back(box);
         }
     }

@@ -1,6 +1,7 @@
 #include "Tests/support/game/TutorialPlay.h"
 
 #include "Engine/render/Label.h"
+#include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/Panel.h"
 #include "Engine/widgets/Scroller.h"
 #include "Engine/widgets/Text.h"
@@ -300,9 +301,12 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
             // off, not their whole boxes.
             if ((words || (touched && !scrolled)) && size < area / 3)
                 read.push_back({node.getName(), words ? lettersOf(*text) : part, touched, index});
+            // A ground or a frame that is drawn: a widget that draws nothing shows no edge.
             else if (!text && size < area * 0.9f &&
-                     (size > area / 3 || (panel && !touched && panel->hasBackground() && size >= buttonArea &&
-                                          !scrolled && standsInside(part, {{0, 0}, screen}))))
+                     ((size > area / 3 &&
+                       (dynamic_cast<const engine::ImageView*>(&node) || (panel && panel->hasBackground()))) ||
+                      (panel && !touched && panel->hasBackground() && size >= buttonArea && !scrolled &&
+                       standsInside(part, {{0, 0}, screen}))))
                 panels.push_back({node.getName(), part, false, index});
         }
         // The city's ground and a list's cells move: their edges are not a panel's.
@@ -455,8 +459,7 @@ void TutorialPlay::tapGuided(std::string_view name, Seconds limit)
     EXPECT_TRUE(hole.contains(middle)) << "the hole misses " << name;
     EXPECT_TRUE(standsInside(onScreen(*control), hole) || standsInside(hole, onScreen(*control)))
         << "the hole and " << name << " do not match";
-    expectHandClear("on " + std::string(name) + " in " + whereItStands());
-    expectBubbleClear("on " + std::string(name) + " in " + whereItStands());
+    expectGuideClear("on " + std::string(name) + " in " + whereItStands());
 
     if (guidedTaps++ == 0) {
         // A tap beside the hole, on the far half of the screen, flashes the mask and reaches nothing.
