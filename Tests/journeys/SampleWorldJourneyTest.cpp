@@ -9,6 +9,7 @@
 #include "Tests/support/game/Journey.h"
 #include "UI/chat/ChatCell_Global.h"
 #include "UI/chat/ChatMainUI.h"
+#include "UI/league/contribution/GuildContributionRankUI.h"
 #include "UI/league/member/LeagueMemberRules.h"
 #include "UI/league/member/LeagueOtherMemberUI.h"
 #include "UI/role/CRoleOther.h"
@@ -18,6 +19,7 @@
 #include "data/league/LeagueDataManager.h"
 #include "data/player/CUserManager.h"
 #include "data/player/PlayerUser.h"
+#include "net/MessageSubject.h"
 #include "net/messages/league.h"
 #include "net/messages/player.h"
 
@@ -306,4 +308,35 @@ TEST_F(SampleWorld, TheOwnSideTakesANameThatHoldsAQuoteAsOneJsonText)
     EXPECT_EQ(sandbox::namedAsOwn(R"({"a":{"name":"Aldric"},"b":{"name":"Mira"}})", "Wren \"the Bold\""),
               R"({"a":{"name":"Wren \"the Bold\""},"b":{"name":"Mira"}})")
         << "only the sample player's side, and a name that holds a quote stays one JSON text";
+}
+
+// A new lord who joins the sample league meets Aldric there as another member: the league's lists, its ranking of
+// contributions among them, name each once.
+TEST_F(SampleWorld, ANewLordWhoJoinsTheSampleLeagueMeetsAldricAsAnotherMember)
+{
+    host.accountId = "482913377";
+    enterCity();
+    CMSG_APPLY_ENTER_LEAGUE apply;
+    apply.leagueId = sandbox::kSampleLeagueId;
+    sendMessage(apply);
+    awaitReplies();
+    const LeagueDataManager& league = *LeagueDataManager::singleton();
+    ASSERT_TRUE(league.isSelfInLeague());
+    ASSERT_NE(league.getMember(sample::kSelf), nullptr);
+    ASSERT_NE(league.getMember(482'913'377), nullptr);
+    EXPECT_EQ(league.getMember(sample::kSelf)->name, "Aldric");
+    EXPECT_EQ(league.getMember(482'913'377)->name, "Lord 482913377");
+
+    tap("m_pLayerUnion");
+    settle();
+    awaitReplies();
+    tap("m_pBtnLeagueManager");
+    settle();
+    tap("m_pBtnContribution");
+    settle();
+    awaitReplies();
+    ASSERT_TRUE(isOpen<GuildContributionRankUI>());
+    shot("league-contribution-new-lord");
+    EXPECT_TRUE(shows("Aldric"));
+    EXPECT_TRUE(shows("Lord 482913377"));
 }
