@@ -1,8 +1,12 @@
 #include "Tests/tutorial/TutorialScript.h"
 #include "UI/framework/UIManager.h"
+#include "UI/pve/CPveFightResult.h"
 #include "app/screens/BattleLoadingUI.h"
 #include "base/core/DancerManager.h"
 #include "base/core/EventManager.h"
+#include "data/pve/CPveManager.h"
+#include "net/MessageSubject.h"
+#include "net/messages/pve.h"
 #include "playback/events/PlaybackEvents.h"
 #include "playback/stage/DancerManagerChannel.h"
 #include "playback/stage/VideoBattleManager.h"
@@ -171,6 +175,44 @@ TEST_F(VideoSteps, PlainVideoStepsGoOnAtOnce)
     advance(5s);
     EXPECT_THAT(recorder().started, ElementsAre("after"));
     EXPECT_FALSE(video()->isHeld());
+}
+
+TEST_F(VideoSteps, AStagesGuideWaitsThroughItsBattlesLoadingForTheBattleAndItsResult)
+{
+    // The server passes the stage as it answers the fight, before anything of the battle shows.
+    CPveManager& campaign = *CPveManager::singleton();
+    CMSG_SYN_ONE_PVE passed;
+    passed.stageId = 10204;
+    passed.attackCount = 1;
+    MessageSubject::singleton()->dispatch(passed.toFrame().data());
+    ASSERT_TRUE(campaign.isPassPoint(10204));
+    play(R"(<Script><Tutorial id="7" cond="always">
+              <Step func="PlayLocalBattleFile" file="battles/campaign.json"/>
+              <Next func="DoPVEGuide" pveid="10204"><AtCardPlay func="Record" tag="battle"/></Next>
+              <Next func="Record" tag="after"/>
+            </Tutorial></Script>)");
+    // The playback is held as soon as it has the record, so that its scene comes only when the test lets it.
+    ASSERT_TRUE(runUntil([] { return video()->getPVEID() == 10204; }));
+    video()->onSetPush(true);
+    ASSERT_EQ(UIManager::singleton()->getMainLayer()->getChildByName("card_play"), nullptr);
+    passes();
+    EXPECT_TRUE(isOpen<BattleLoadingUI>());
+    EXPECT_TRUE(recorder().started.empty()) << "the guide ends on the stage's pass while its battle loads";
+    // The loading screen goes before the scene has been made.
+    ASSERT_TRUE(runUntil([this] { return !isOpen<BattleLoadingUI>(); }));
+    passes();
+    EXPECT_TRUE(recorder().started.empty()) << "the guide ends on the stage's pass before its battle shows";
+
+    video()->onSetPush(false);
+    ASSERT_TRUE(runUntil([] { return !recorder().started.empty(); }));
+    EXPECT_THAT(recorder().started, ElementsAre("battle"));
+    ASSERT_NE(UIManager::singleton()->getMainLayer()->getChildByName("card_play"), nullptr);
+    finishRecordedStep();
+    passes();
+    EXPECT_THAT(recorder().started, ElementsAre("battle"));
+    CPveFightResult::showUI(false, {.kind = CPveFightResult::Kind::FirstClear, .done = {}, .replay = {}});
+    passes();
+    EXPECT_THAT(recorder().started, ElementsAre("battle", "after"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "UI/framework/UIManager.h"
 #include "UI/pve/CPveAttackUI.h"
 #include "UI/pve/CPveMainUI.h"
+#include "app/screens/BattleLoadingUI.h"
 #include "data/pve/CPveManager.h"
 #include "net/MessageSubject.h"
 #include "net/messages/pve.h"
@@ -95,6 +96,17 @@ protected:
                 return 1;
             m_battleHintShown = true;
             return runStep("AtCardPlay");
+        }
+        // A fight sent from the dispatch is passed on the server before its battle shows: while its loading screen
+        // stands, or the playback holds its record without a scene yet, the campaign's dialogs are gone and the
+        // stage counts as passed, but the player has seen nothing of it. The guide waits for the battle's scene,
+        // then for its result, as it does once the scene is there.
+        BattleLoadingUI* loading = BattleLoadingUI::_getDialog();
+        if (loading || played != VideoBattleManager::INVALID_PVE_ID) {
+            if (loading)
+                setListenUI(loading, {});
+            setListenUI(nullptr, kBattleScene);
+            return 1;
         }
         if (IBaseDialog* dispatch = _findDialog(kDispatchDialog)) {
             setListenUI(dispatch, {});
