@@ -77,9 +77,10 @@ void DelayCaller::pause()
 
 int DelayCaller::onTimeUp(unsigned)
 {
-    // Through a copy, because the function may replace itself.
-    if (const Function function = m_function)
-        function(m_value);
+    // Through a hold of its own, because the function may replace itself or release the call; taking the hold
+    // allocates nothing, where a copy of the function allocated at every firing once its captures were large.
+    if (const std::shared_ptr<const Function> function = m_function; *function)
+        (*function)(m_value);
     if (m_callOnce)
         release();
     return 0;

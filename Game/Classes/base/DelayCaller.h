@@ -42,7 +42,7 @@ public:
 
     void start(int delayMs);
     void pause();
-    void changeFunc(Function function) { m_function = std::move(function); }
+    void changeFunc(Function function) { m_function = std::make_shared<const Function>(std::move(function)); }
     /// Cancels it for good. It stays in memory until the end of the timer's pass, so a call may release itself.
     void release();
     /// Destroys the calls that have been released.
@@ -54,10 +54,13 @@ public:
 private:
     friend class DelayCallerPtr;
 
-    DelayCaller(Function function, int value) : m_function(std::move(function)), m_value(value) {}
+    DelayCaller(Function function, int value)
+        : m_function(std::make_shared<const Function>(std::move(function))), m_value(value)
+    {}
     void setManaged(std::weak_ptr<DelayCallerPtr::PrivatePtr> record) { m_manager = std::move(record); }
 
-    Function m_function;
+    /// Shared, so that a firing holds it without copying what it captured.
+    std::shared_ptr<const Function> m_function;
     int m_value = 0;
     bool m_callOnce = false;
     bool m_released = false;
