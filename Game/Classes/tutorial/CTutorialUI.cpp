@@ -857,15 +857,15 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
         gap = m_focusRect.minY() - first->maxY();
     const float handArea = first ? first->size.width * first->size.height : 0;
 
-    // Never on its control, the skip button or what the screens drawn over its own show, which would hide it as the
-    // screen's edge would cut it. A button of its own screen it keeps off before letters, as a hand that lies on one
+    // Never on its control or what the screens drawn over its own show, which would hide it as the screen's edge
+    // would cut it. A button of its own screen it keeps off before letters, as a hand that lies on one
     // seems to point at it; letters before the other controls, which the mask keeps from touches anyway and which a
     // bar or a list of many holds; pictures least.
     std::vector<Rect> above{m_focusRect};
-    if (m_pNextButton && m_pNextButton->isVisible()) {
-        above.push_back(nextButtonBox());
-    }
+    // The skip button counts as a button: it moves off the hand at its next look, where the hand would stay.
     std::vector<Rect> buttons;
+    if (m_pNextButton && m_pNextButton->isVisible())
+        buttons.push_back(nextButtonBox());
     Node* mainLayer = UIManager::singleton()->getMainLayer();
     Node* holder = &effect;
     while (holder->getParent() && holder->getParent() != mainLayer)

@@ -23,6 +23,8 @@ void TutorialPlay::playTutorial9()
     tapGuided("m_pPanelOrdinary");
     shot("tutorial-9-stage");
     tapGuided("m_pBtn");
+    // Pictured once the hand has settled beside the hero, where the list has come.
+    ASSERT_NE(awaitFocus("m_pLayerHero"), nullptr);
     shot("tutorial-9-dispatch");
     expectSkipButtonClear("on the dispatch");
     tapGuided("m_pLayerHero");
