@@ -65,6 +65,9 @@ void ScrollView::zoomAbout(Vec2 viewPoint, float scale)
         return;
 
     const Vec2 offset = viewPoint - (viewPoint - getContentOffset()) * (newScale / oldScale);
+    // An animated scroll took its end for the old scale; it now goes where that end is at the new one, or a zoom
+    // that runs beside it would leave the view far from both.
+    scaleAnimatedMove(viewPoint, newScale / oldScale);
     getContainer()->setScale(newScale);
     if (m_delegate)
         m_delegate->scrollViewDidZoom(this);

@@ -137,13 +137,23 @@ void Scroller::moveContainer(Vec2 offset, Cause cause)
 void Scroller::animateContainer(Vec2 offset, float seconds, bool slowsDown, std::function<void()> onArrived)
 {
     stopScrolling();
-    Action* move = act::tween(seconds, 0, 1, [this, from = getContentOffset(), offset](float progress) {
-        moveContainer(progress == 1 ? offset : mix(from, offset, progress));
+    m_moveFrom = getContentOffset();
+    m_moveTo = offset;
+    Action* move = act::tween(seconds, 0, 1, [this](float progress) {
+        moveContainer(progress == 1 ? m_moveTo : mix(m_moveFrom, m_moveTo, progress));
     });
     if (slowsDown)
         move = act::ease(Ease::CubicOut, move);
     m_container->runAction(act::sequence(move, onArrived ? act::call(std::move(onArrived)) : nullptr),
                            kScrollActionTag);
+}
+
+void Scroller::scaleAnimatedMove(Vec2 viewPoint, float ratio)
+{
+    if (!m_container->getActionByTag(kScrollActionTag))
+        return;
+    m_moveFrom = viewPoint - (viewPoint - m_moveFrom) * ratio;
+    m_moveTo = viewPoint - (viewPoint - m_moveTo) * ratio;
 }
 
 void Scroller::stopScrolling()

@@ -68,6 +68,8 @@ protected:
     void moveContainer(Vec2 offset, Cause cause = Cause::Code);
     /// Moves it by an action on the container, and then calls `onArrived`.
     void animateContainer(Vec2 offset, float seconds, bool slowsDown, std::function<void()> onArrived = {});
+    /// The contents are scaled by `ratio` about `viewPoint`: a move under way goes on to the same part of them.
+    void scaleAnimatedMove(Vec2 viewPoint, float ratio);
     bool scrollsHorizontally() const { return m_direction != ScrollDirection::Vertical; }
     bool scrollsVertically() const { return m_direction != ScrollDirection::Horizontal; }
 
@@ -119,6 +121,9 @@ private:
     std::vector<Sample> m_samples;
     Gesture m_gesture = Gesture::None;
     Vec2 m_velocity;
+    /// Where the move by `animateContainer` started and where it ends.
+    Vec2 m_moveFrom;
+    Vec2 m_moveTo;
     float m_decelerationTime = 1.2f;
     bool m_bounces = true;
     bool m_scrolling = false;

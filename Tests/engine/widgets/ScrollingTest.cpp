@@ -209,6 +209,36 @@ TEST_F(Scrolling, AScrollViewZoomsAboutThePinchAndCallsItsHooksOnlyForDrags)
     EXPECT_EQ(view->getMinContentOffset(), Vec2(-100, -100));
 }
 
+TEST_F(Scrolling, AnAnimatedScrollEndsOnItsPointWhileTheViewZooms)
+{
+    auto* view = put<ScrollView>(scene(), kView);
+    view->setContainerSize({2000, 2000});
+    view->setBounceEnabled(false);
+    view->setZoomLimits(0.5f, 2);
+    const Vec2 middle = view->getContentSize().center();
+    const auto shownInTheMiddle = [&] {
+        return view->getContainer()->convertToNodeSpace(view->convertToWorldSpace(middle));
+    };
+
+    // A part of the contents brought to the middle while a zoom, begun before, goes on: both reach their end.
+    const Vec2 wanted{1200, 900};
+    view->setZoomScaleInDuration(1.5f, 2);
+    advance(0.5s);
+    view->animateContentOffset(middle - wanted * view->getZoomScale(), 0.5f);
+    advance(0.2s);
+    advance(3s);
+    EXPECT_NEAR(view->getZoomScale(), 1.5f, 0.001f);
+    EXPECT_TRUE(isNear(shownInTheMiddle(), wanted, 1)) << shownInTheMiddle().x << ", " << shownInTheMiddle().y;
+
+    // A zoom at once in the middle of the scroll, about the middle of the view.
+    const Vec2 next{700, 1300};
+    view->animateContentOffset(middle - next * view->getZoomScale(), 1);
+    advance(0.4s);
+    view->setZoomScale(0.8f);
+    advance(1s);
+    EXPECT_TRUE(isNear(shownInTheMiddle(), next, 1)) << shownInTheMiddle().x << ", " << shownInTheMiddle().y;
+}
+
 /// Even rows are 50 high and odd ones 150.
 struct Rows : TableViewDataSource, TableViewDelegate {
     int count = 100;
