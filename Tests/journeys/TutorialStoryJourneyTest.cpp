@@ -71,8 +71,11 @@ TEST_F(TutorialStory, TheTerritoriesTheMarchAndTheTileEachStepNamesStandAtTheMid
     shot("tutorial-story-province-wheel");
     tapBubble();
 
-    // The view moves to the player's territory and zooms in on it; the heart gets a new banner and holder.
-    advance(5s);
+    // The view moves to the player's territory and zooms in on it; the heart gets a new banner and holder. A drag
+    // during the move, between the two talks, leaves the view where the story takes it.
+    advance(0.5s);
+    drag({600, 400}, {200, 1000}, 10);
+    advance(4.5s);
     ASSERT_TRUE(shows(text("tutorial_story_war"))) << whereItStands();
     EXPECT_FLOAT_EQ(province.getZoomScale(), 1.3f);
     EXPECT_TRUE(isNear(territory(1), middleOf(province), 2)) << "the view is not on the player's territory";

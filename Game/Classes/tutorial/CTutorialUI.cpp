@@ -1131,8 +1131,12 @@ bool CTutorialUI::onTouchBegan(const Touch& touch)
     m_touchForwarded = false;
     if (!m_holeActive || !m_pFocusWidget) {
         checkBtnNext();
-        if (s_touchSwallow || m_holeActive)
-            return CTutorialOverlay::_getDialog() == nullptr;
+        // The guide's words take the tap that moves them on; while they wait for none (the story moving the map
+        // between two talks), the touch stays here, so that a drag cannot take the view off what the story shows.
+        if (s_touchSwallow || m_holeActive) {
+            const CTutorialOverlay* overlay = CTutorialOverlay::_getDialog();
+            return overlay == nullptr || !overlay->isTouchEnabled();
+        }
         return Widget::onTouchBegan(touch);
     }
 
