@@ -46,6 +46,7 @@ struct VideoSteps : TutorialScript {
         video()->exitPlay();
         video()->onUnregisterTutorialEvent(this, kRoundStart);
         video()->onUnregisterTutorialEvent(this, kShowResult);
+        video()->onUnregisterTutorialEvent(&holdScene, kCreateScene);
         TutorialScript::TearDown();
     }
     void beforeFrame() override { video()->update(0); }
@@ -73,6 +74,8 @@ struct VideoSteps : TutorialScript {
 
     std::vector<int> rounds;
     int results = 0;
+    /// While true, a hook of the test's own keeps the video's scene from being made.
+    bool holdScene = false;
 };
 
 TEST_F(VideoSteps, ALocalBattleIsHeldAtTheStartOfItsSecondRoundAndReleased)
@@ -186,24 +189,26 @@ TEST_F(VideoSteps, AStagesGuideWaitsThroughItsBattlesLoadingForTheBattleAndItsRe
     passed.attackCount = 1;
     MessageSubject::singleton()->dispatch(passed.toFrame().data());
     ASSERT_TRUE(campaign.isPassPoint(10204));
+    // The scene's making is held until the test lets it go, as a slow worker would hold it.
+    holdScene = true;
+    video()->onRegisterTutorialEvent(&holdScene, kCreateScene,
+                                     [this](const Core::DancerID&, Core::DataStream&) { return holdScene; });
     play(R"(<Script><Tutorial id="7" cond="always">
               <Step func="PlayLocalBattleFile" file="battles/campaign.json"/>
               <Next func="DoPVEGuide" pveid="10204"><AtCardPlay func="Record" tag="battle"/></Next>
               <Next func="Record" tag="after"/>
             </Tutorial></Script>)");
-    // The playback is held as soon as it has the record, so that its scene comes only when the test lets it.
     ASSERT_TRUE(runUntil([] { return video()->getPVEID() == 10204; }));
-    video()->onSetPush(true);
-    ASSERT_EQ(UIManager::singleton()->getMainLayer()->getChildByName("card_play"), nullptr);
     passes();
     EXPECT_TRUE(isOpen<BattleLoadingUI>());
     EXPECT_TRUE(recorder().started.empty()) << "the guide ends on the stage's pass while its battle loads";
     // The loading screen goes before the scene has been made.
     ASSERT_TRUE(runUntil([this] { return !isOpen<BattleLoadingUI>(); }));
     passes();
+    ASSERT_EQ(UIManager::singleton()->getMainLayer()->getChildByName("card_play"), nullptr);
     EXPECT_TRUE(recorder().started.empty()) << "the guide ends on the stage's pass before its battle shows";
 
-    video()->onSetPush(false);
+    holdScene = false;
     ASSERT_TRUE(runUntil([] { return !recorder().started.empty(); }));
     EXPECT_THAT(recorder().started, ElementsAre("battle"));
     ASSERT_NE(UIManager::singleton()->getMainLayer()->getChildByName("card_play"), nullptr);
