@@ -25,6 +25,9 @@ public:
     void play(uint64_t seed, int64_t seconds)
     {
         m_random.seed(seed);
+        // What the run starts on counts as seen even when its first move is the back key or a restart.
+        std::vector<Vec2> shown;
+        collectTargets(*scene(), shown, m_dialogs);
         const int64_t start = Clock::monotonicMillis();
         const int64_t end = start + seconds * 1000;
         while (Clock::monotonicMillis() < end) {
