@@ -40,13 +40,23 @@ struct TutorialStory : TutorialPlay {
             map.convertTileCoordToNodeCoord({static_cast<float>(x), static_cast<float>(y)}));
     }
     /// The story points at nothing with a hole or a hand, and its words leave the point it shows in sight.
-    void expectStoryOver(Vec2 shown, const std::string& where)
+    void expectStoryOver(Vec2 shown, const std::string& where, std::initializer_list<engine::Node*> parts = {})
     {
         ASSERT_NE(mask(), nullptr) << where;
         EXPECT_EQ(mask()->getFocusWidget(), nullptr) << where;
         const engine::Node* bubble = overlay() ? overlay()->findDescendant("m_pLayerTalk") : nullptr;
         ASSERT_NE(bubble, nullptr) << where;
         EXPECT_FALSE(onScreen(*bubble).contains(shown)) << where << ": the words cover what the story shows";
+        // Each thing shown, every piece that it draws: a castle's towers stand above its tile's box.
+        for (engine::Node* part : parts) {
+            ASSERT_NE(part, nullptr) << where;
+            part->forEachDescendant([&](engine::Node& piece) {
+                if (piece.isVisible() && piece.getContentSize().width > 0 && piece.getContentSize().height > 0) {
+                    EXPECT_TRUE(standApart(onScreen(*bubble), onScreen(piece)))
+                        << where << ": the words cover " << piece.getName() << " of what the story shows";
+                }
+            });
+        }
     }
     /// A turn of the wheel over the map while the guide speaks; the wheel is no touch, which the mask holds.
     void turnTheWheel()
@@ -85,7 +95,11 @@ TEST_F(TutorialStory, TheTerritoriesTheMarchAndTheTileEachStepNamesStandAtTheMid
     ASSERT_NE(heart.banner, nullptr);
     EXPECT_TRUE(onScreen(*heart.area).contains(onScreen(*heart.name).center())) << "the heart's name lies elsewhere";
     EXPECT_TRUE(onScreen(*heart.area).contains(onScreen(*heart.banner).center())) << "its banner lies elsewhere";
-    expectStoryOver(territory(1), "at the player's territory");
+    const ProvinceMap::DominionNodeInfo& own = ProvinceMap::_getDialog()->getDominionNodes().at(1);
+    // The words speak of the heart's new banner: they keep off it as well as off the player's territory.
+    expectStoryOver(territory(1), "at the player's territory",
+                    {ProvinceMap::_getDialog()->getIconLayer()->getChildByTag(1), own.name, own.banner,
+                     ProvinceMap::_getDialog()->getIconLayer()->getChildByTag(6), heart.name, heart.banner});
     shot("tutorial-story-province-zoomed");
     tapBubble();
 
@@ -119,7 +133,9 @@ TEST_F(TutorialStory, TheTerritoriesTheMarchAndTheTileEachStepNamesStandAtTheMid
     advance(2s);
     ASSERT_TRUE(shows(text("tutorial_story_home"))) << whereItStands();
     EXPECT_TRUE(isNear(tile(600, 600), middleOf(world), 2)) << "the view is not on the tile the step names";
-    expectStoryOver(tile(600, 600), "at the heart");
+    const RurerevMap::ObjInfo* seat = map.getObjectAtTile(600, 600);
+    ASSERT_NE(seat, nullptr);
+    expectStoryOver(tile(600, 600), "at the heart", {seat->model.get()});
     shot("tutorial-story-kingdom-heart");
     tapBubble();
     ASSERT_TRUE(stepUntil([] { return runner().isTutorialDone(2); }, 20s)) << whereItStands();

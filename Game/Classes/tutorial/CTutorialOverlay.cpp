@@ -211,8 +211,7 @@ void CTutorialOverlay::loadFile(const std::string& file, int id)
     addChild(root);
     root->setContentSize(getContentSize());
     layOut(root);
-    const bool focused = s_tutorialUI && s_tutorialUI->getFocusWidget();
-    keepClearOf(focused ? s_tutorialUI->getFocusRect() : Rect());
+    keepClearOf(s_tutorialUI ? s_tutorialUI->getKeptInSight() : Rect());
     m_nextButton = reader.FindWidget("m_pBtnNext");
     if (m_nextButton) {
         m_nextButton->setTouchEnabled(false);
@@ -310,6 +309,10 @@ void CTutorialOverlay::playFile(const char* animation, const std::vector<UIParam
         if (Node* control = reader.FindController(param.name); control && param.apply)
             param.apply(param.name, param.value, control);
     }
+    // The words that a step speaks of what it shows keep off it where it stands now: the story may have moved the view
+    // since the file was put on screen.
+    if (s_tutorialUI && !s_tutorialUI->getFocusWidget() && s_tutorialUI->showsParts())
+        keepClearOf(s_tutorialUI->getKeptInSight());
     if (!animation)
         return;
     if (done)

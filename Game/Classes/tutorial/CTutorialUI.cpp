@@ -442,6 +442,7 @@ void CTutorialUI::reset()
     dropActions();
     stopMaskFlash();
     m_pFocusWidget.reset();
+    m_shownParts.clear();
     removeSpotlight();
     sendOverlayHome();
 }
@@ -449,7 +450,29 @@ void CTutorialUI::reset()
 void CTutorialUI::sendOverlayHome()
 {
     if (CTutorialOverlay* overlay = CTutorialOverlay::_getDialog())
-        overlay->keepClearOf({});
+        overlay->keepClearOf(getKeptInSight());
+}
+
+void CTutorialUI::setShownParts(std::vector<WeakRef<Node>> parts)
+{
+    m_shownParts = std::move(parts);
+}
+
+Rect CTutorialUI::getKeptInSight() const
+{
+    if (m_pFocusWidget)
+        return m_focusRect;
+    std::optional<Rect> shown;
+    for (const WeakRef<Node>& part : m_shownParts) {
+        Node* node = part.get();
+        if (!node || !node->isRunning())
+            continue;
+        bool visible = false;
+        const Rect box = getRect(node, visible);
+        if (visible && box.size.width > 0 && box.size.height > 0)
+            shown = shown ? shown->united(box) : box;
+    }
+    return shown.value_or(Rect());
 }
 
 void CTutorialUI::onClose()
@@ -518,6 +541,8 @@ void CTutorialUI::setCtrlFocus(Widget* control, const char* effectFile, const ch
     dropActions();
     stopMaskFlash();
     m_pFocusWidget = control;
+    if (control)
+        m_shownParts.clear();
 
     removeSpotlight();
     if (given(maskFile)) {

@@ -105,6 +105,16 @@ public:
     const std::string& getTimelineName() const { return m_timelineName; }
     const std::array<engine::Node*, 8>& getMaskPieces() const { return m_maskPieces; }
 
+    /// What a step shows with nothing focused (the territory or the castle that the story moves the view to): the
+    /// guide's words keep off it as they keep off a hole, each time they speak. A focus, or the runner's reset, drops
+    /// it.
+    void setShownParts(std::vector<engine::WeakRef<engine::Node>> parts);
+    /// The box, in the mask's space, that the guide's words keep off: the focused control, else what a step shows
+    /// (empty when it shows nothing).
+    engine::Rect getKeptInSight() const;
+    const std::vector<engine::WeakRef<engine::Node>>& getShownParts() const { return m_shownParts; }
+    bool showsParts() const { return !m_shownParts.empty(); }
+
     /// Removes and forgets the effect layout.
     void removeEffect();
     /// The runner's reset of an open mask.
@@ -163,6 +173,7 @@ private:
     std::unique_ptr<NextButtonScratch> m_nextButtonScratch;
     uint32_t m_openTime = 0;
     engine::Vec2 m_effectOffset;
+    std::vector<engine::WeakRef<engine::Node>> m_shownParts;
 };
 
 /// The open mask, or null. Set when the mask is made, emptied when it closes.

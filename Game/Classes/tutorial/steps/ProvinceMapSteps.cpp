@@ -41,6 +41,26 @@ int intAttribute(const TiXmlElement* element, const char* name, int fallback)
     return value;
 }
 
+/// The territory's icon, name and banner, which the guide's words keep off once the story has moved the view there
+/// or changed its banner or name; `besides` keeps what the story showed before in sight too.
+void showTerritory(const ProvinceMap& map, int id, bool besides = false)
+{
+    CTutorialUI* mask = CTutorialUI::_getDialog();
+    if (!mask)
+        return;
+    std::vector<engine::WeakRef<engine::Node>> parts;
+    if (besides)
+        parts = mask->getShownParts();
+    if (engine::Node* icons = map.getIconLayer())
+        if (engine::Node* icon = icons->getChildByTag(id))
+            parts.emplace_back(icon);
+    if (const auto found = map.getDominionNodes().find(id); found != map.getDominionNodes().end())
+        for (engine::Node* part : {found->second.name, found->second.banner})
+            if (part)
+                parts.emplace_back(part);
+    mask->setShownParts(std::move(parts));
+}
+
 /// A step on the province map that ends at once or, when asked to wait, after its change has played.
 class ProvinceStoryStep : public TutFunc_BaseFunc {
 public:
@@ -78,6 +98,7 @@ protected:
         if (ProvinceMap* shown = ProvinceMap::_getDialog()) {
             shown->initDominionInfo(scene);
             shown->moveDominionToCenter(static_cast<unsigned>(id), 0);
+            showTerritory(*shown, id);
             // Already open, there is nothing to wait for.
             markFinished();
             CTutorialManager::singleton()->Next(this);
@@ -98,6 +119,7 @@ protected:
         map->initForTutorialStory(scale);
         map->initDominionInfo(scene);
         map->moveDominionToCenter(static_cast<unsigned>(id), 0);
+        showTerritory(*map, id);
         markFinished();
         return 0;
     }
@@ -113,6 +135,7 @@ protected:
             return 0;
         const double duration = doubleAttribute(stepElement(), "duration", 1);
         map->moveDominionToCenter(static_cast<unsigned>(id), static_cast<float>(duration));
+        showTerritory(*map, id);
         return finishAfter(duration, 0.00001, intAttribute(stepElement(), "wait", 0), duration);
     }
 };
@@ -152,6 +175,7 @@ protected:
                 if (label)
                     setString(label, name);
             });
+            showTerritory(*map, SSString::toInteger(id), true);
         } else {
             map->setNameVisible(intAttribute(element, "visible", 1) != 0, static_cast<float>(fade));
         }
@@ -170,6 +194,7 @@ protected:
         if (!map || !id || !banner)
             return 0;
         const double fade = doubleAttribute(stepElement(), "fade", 0);
+        showTerritory(*map, SSString::toInteger(id), true);
         map->getWidgetAsync(std::string("banner/") + id, [fade, picture = std::string(banner)](engine::Node* holder) {
             if (!holder)
                 return;

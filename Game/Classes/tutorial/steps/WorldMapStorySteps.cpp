@@ -13,6 +13,7 @@
 #include "UI/framework/UIManager.h"
 #include "app/screens/SceneChangeUI.h"
 #include "data/player/PlayerUser.h"
+#include "map/model/MapBaseModel.h"
 #include "map/province/ProvinceMap.h"
 #include "map/world/CMapSwitchUI.h"
 #include "map/world/RurerevMap.h"
@@ -100,6 +101,13 @@ protected:
         const double duration = doubleAttribute(stepElement(), "duration", 1);
 
         const engine::Vec2 offset = centringOffset(*map, *view, *tile);
+        // What stands on the tile (the realm's seat) is what the story shows there.
+        if (s_tutorialUI) {
+            std::vector<engine::WeakRef<engine::Node>> parts;
+            if (const RurerevMap::ObjInfo* object = map->getObjectAtTile(tile->x, tile->y); object && object->model)
+                parts.emplace_back(object->model.get());
+            s_tutorialUI->setShownParts(std::move(parts));
+        }
 
         markFinished();
         if (duration >= 0.0001) {
