@@ -8,6 +8,7 @@
 #include "Engine/render/Label.h"
 #include "Engine/render/Sprite.h"
 #include "Engine/scene/Director.h"
+#include "Engine/scene/DrawnInPlace.h"
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/Panel.h"
 #include "Engine/widgets/ScrollView.h"
@@ -168,9 +169,9 @@ Rect wordsBox(Text& text, const Node& mask)
 /// Collects the boxes under `node` that the skip button keeps off, leaving out the mask, `skipped` and what spans the
 /// screen (grounds, backdrops, the city itself).
 void collectCovered(Node& node, const Node& mask, const Node* skipped, const Sizes& sizes, Covered& into,
-                    bool scrolled = false)
+                    bool scrolled = false, bool drawnInPlace = false)
 {
-    if (&node == &mask || &node == skipped || !node.isVisible())
+    if (&node == &mask || &node == skipped || (!node.isVisible() && !drawnInPlace))
         return;
     const auto* text = dynamic_cast<const Text*>(&node);
     const auto* widget = dynamic_cast<const Widget*>(&node);
@@ -207,6 +208,9 @@ void collectCovered(Node& node, const Node& mask, const Node* skipped, const Siz
     scrolled = scrolled || dynamic_cast<const Scroller*>(&node);
     for (const Ref<Node>& child : node.getChildren())
         collectCovered(*child, mask, skipped, sizes, into, scrolled);
+    // What a node draws in another's place is shown, though that node itself is hidden.
+    if (Node* drawn = drawnInPlaceOf(node); drawn && drawn != &node)
+        collectCovered(*drawn, mask, skipped, sizes, into, scrolled, true);
 }
 
 /// Collects what the skip button keeps off, screen by screen from the lowest: what a higher screen's panel hides

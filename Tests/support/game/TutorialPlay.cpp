@@ -1,6 +1,7 @@
 #include "Tests/support/game/TutorialPlay.h"
 
 #include "Engine/render/Label.h"
+#include "Engine/scene/DrawnInPlace.h"
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/Panel.h"
 #include "Engine/widgets/Scroller.h"
@@ -243,8 +244,10 @@ void collectShown(const engine::Node& root, float largest, std::vector<Shown>& i
     const engine::Node* overlay = TutorialPlay::overlay();
     const engine::Node* focus = mask ? mask->getFocusWidget() : nullptr;
     const engine::Node* effect = mask ? mask->getEffectLayout() : nullptr;
-    const auto visit = [&](const auto& self, const engine::Node& node) -> void {
-        if (!node.isVisible() || &node == mask || &node == overlay || &node == focus || &node == effect)
+    // A node drawn in another's place (a map's name plate) is shown though it is itself hidden.
+    const auto visit = [&](const auto& self, const engine::Node& node, bool drawnInPlace = false) -> void {
+        if ((!node.isVisible() && !drawnInPlace) || &node == mask || &node == overlay || &node == focus ||
+            &node == effect)
             return;
         const auto* text = dynamic_cast<const engine::Text*>(&node);
         const auto* widget = dynamic_cast<const engine::Widget*>(&node);
@@ -257,6 +260,8 @@ void collectShown(const engine::Node& root, float largest, std::vector<Shown>& i
         }
         for (const auto& child : node.getChildren())
             self(self, *child);
+        if (const engine::Node* drawn = engine::drawnInPlaceOf(node); drawn && drawn != &node)
+            self(self, *drawn, true);
     };
     visit(visit, root);
 }

@@ -81,6 +81,8 @@ void TutorialPlay::playTutorial10()
     awaitReplies();
     ASSERT_NE(awaitFocus("m_pBtnTouch"), nullptr);
     shot("tutorial-10-monster");
+    // The hand keeps off the monster's name plate, which the map draws above its models.
+    expectHandHidesNothing("on the found monster");
     const uint64_t monster = map.getFoundMonsterId();
     ASSERT_NE(monster, 0U);
     tapGuided("m_pBtnTouch");

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Engine/render/Renderer.h"
+#include "Engine/scene/DrawnInPlace.h"
 #include "Engine/scene/Node.h"
 
 class NodeTreeOrderDrawer;
 
 /// Hands one sub-node of a model (a name plate, an effect) to a `NodeTreeOrderDrawer`: the hooker's own visit draws
 /// the otherwise hidden target into a group, and the drawer submits that group in its pass.
-class NodeTreeOrderHooker : public engine::Node {
+class NodeTreeOrderHooker : public engine::Node, public engine::DrawnInPlace {
 public:
     /// Joins the drawer's pass when both `target` and `drawer` are given.
     NodeTreeOrderHooker(engine::Node* target, NodeTreeOrderDrawer* drawer, int pass);
@@ -21,6 +22,7 @@ public:
     void draw(engine::Renderer& renderer, const engine::Mat4& world) override;
 
     engine::Node* getTarget() const { return m_target; }
+    engine::Node* getDrawnInPlace() const override { return m_target; }
     NodeTreeOrderDrawer* getDrawer() const { return m_drawer; }
     /// Where the last visit placed the target on screen, up from the bottom.
     float getScreenY() const { return m_screenY; }
