@@ -197,8 +197,7 @@ TEST_F(TutorialBattleJourney, TheGuidesWordsKeepOffTheFieldAtEveryViewOfTheFirst
     for (int frame = 0; frame < 60 && !HasFailure(); ++frame) {
         step();
         shaken = shaken || !isNear(onScreen(ownCards).origin, still, 0.5f);
-        wordsOff(field, {"m_pPanelCardCell_1", "m_pNodeCard_1", "m_pPanelCardCell_2", "m_pNodeCard_2", "m_pPanelRound"},
-                 "shaken");
+        wordsOff(field, kField, "shaken");
         if (frame == 5)
             shot("tutorial-3-held-shaken");
     }
