@@ -40,6 +40,23 @@ struct MapHud : OnTheWorldMap {
         }
         return nearest;
     }
+
+    /// Scrolls the map so that a shown object's touch point stands just above the monster search at the bottom, where
+    /// the room left for its ring is narrowest, and lets the map settle there.
+    void scrollJustAboveTheSearch(uint64_t id)
+    {
+        const RurerevMap::ObjInfo* object = map().getObject(id);
+        ASSERT_TRUE(object && object->model);
+        const engine::Rect search = findControl("Panel_4")->getWorldBoundingBox();
+        const engine::Node* target = touchTarget(*object->model);
+        const float at = target->convertToWorldSpace(target->getAnchorPointInPoints()).y;
+        engine::ScrollView* view = map().getView().scrollView();
+        view->setContentOffset(view->getContentOffset() + engine::Vec2(0, search.maxY() + 40 - at));
+        advance(0.5s);
+        awaitReplies();
+        map().processAllSyncInfo(0, true);
+        settle();
+    }
 };
 
 } // namespace
@@ -320,17 +337,7 @@ TEST_F(MapHud, ARingOpenedAboveTheMonsterSearchStandsClearOfEveryPanel)
     const uint64_t field = freeFoodField();
     ASSERT_NE(field, 0U);
     show(field, realm().resourceFields.at(field).x, realm().resourceFields.at(field).y);
-    const RurerevMap::ObjInfo* object = map().getObject(field);
-    ASSERT_TRUE(object && object->model);
-    const engine::Rect search = findControl("Panel_4")->getWorldBoundingBox();
-    const engine::Node* target = touchTarget(*object->model);
-    const float at = target->convertToWorldSpace(target->getAnchorPointInPoints()).y;
-    engine::ScrollView* view = map().getView().scrollView();
-    view->setContentOffset(view->getContentOffset() + engine::Vec2(0, search.maxY() + 40 - at));
-    advance(0.5s);
-    awaitReplies();
-    map().processAllSyncInfo(0, true);
-    settle();
+    ASSERT_NO_FATAL_FAILURE(scrollJustAboveTheSearch(field));
     shot("map-ring-above-the-search-before");
     tapObject(field);
     advance(0.3s);
@@ -360,17 +367,7 @@ TEST_F(MapHud, AFieldsRingFarFromHomeWithTheMarchPanelOutStandsClearOfEveryPanel
     tap("m_pImageHorseIn");
     advance(0.5s);
     ASSERT_GE(findControl("m_pLayerBtnsb")->getWorldBoundingBox().minX(), -1) << "the march panel is out";
-    const RurerevMap::ObjInfo* object = map().getObject(field);
-    ASSERT_TRUE(object && object->model);
-    const engine::Rect search = findControl("Panel_4")->getWorldBoundingBox();
-    const engine::Node* target = touchTarget(*object->model);
-    const float at = target->convertToWorldSpace(target->getAnchorPointInPoints()).y;
-    engine::ScrollView* view = map().getView().scrollView();
-    view->setContentOffset(view->getContentOffset() + engine::Vec2(0, search.maxY() + 40 - at));
-    advance(0.5s);
-    awaitReplies();
-    map().processAllSyncInfo(0, true);
-    settle();
+    ASSERT_NO_FATAL_FAILURE(scrollJustAboveTheSearch(field));
     tapObject(field);
     advance(0.3s);
     settle();
