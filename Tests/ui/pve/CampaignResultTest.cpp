@@ -1,3 +1,4 @@
+#include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/LoadingBar.h"
 #include "Engine/widgets/Text.h"
 #include "Tests/support/SampleIds.h"
@@ -11,6 +12,8 @@
 #include "net/messages/hero.h"
 #include "net/messages/pve.h"
 
+#include <algorithm>
+#include <functional>
 #include <gmock/gmock.h>
 #include <numeric>
 
@@ -280,6 +283,73 @@ TEST_F(CampaignCard, WhileTheStarsDropInAndAfterOnlyTheStarsEarnedAreLit)
         EXPECT_EQ(litStarPlaces(), earned) << stars << " stars, as they drop in";
         advance(4s);
         EXPECT_EQ(litStarPlaces(), earned) << stars << " stars, once the effect has gone";
+        closeCard();
+    }
+}
+
+/// Which of the card's three condition lines show a lit bullet: of the bullets drawn just left of a line's text, the
+/// last one drawn is the one seen.
+std::vector<int> litConditionLines()
+{
+    struct Bullet {
+        engine::Rect area;
+        bool lit;
+    };
+    std::vector<Bullet> drawn;
+    // In the order the engine draws: the children behind, the node, its parts, then the children in front.
+    const std::function<void(const engine::Node&)> draw = [&](const engine::Node& node) {
+        if (!node.isVisible())
+            return;
+        const auto byDepth = [](const engine::Node* a, const engine::Node* b) {
+            return a->getLocalZOrder() < b->getLocalZOrder();
+        };
+        std::vector<const engine::Node*> children(node.getChildren().begin(), node.getChildren().end());
+        std::vector<const engine::Node*> parts(node.getInternalChildren().begin(), node.getInternalChildren().end());
+        std::stable_sort(children.begin(), children.end(), byDepth);
+        std::stable_sort(parts.begin(), parts.end(), byDepth);
+        const auto behind = [](const engine::Node* n) { return n->getLocalZOrder() < 0; };
+        const auto firstChildInFront = std::find_if_not(children.begin(), children.end(), behind);
+        const auto firstPartInFront = std::find_if_not(parts.begin(), parts.end(), behind);
+        std::for_each(children.begin(), firstChildInFront, [&](const engine::Node* n) { draw(*n); });
+        std::for_each(parts.begin(), firstPartInFront, [&](const engine::Node* n) { draw(*n); });
+        if (const auto* image = dynamic_cast<const engine::ImageView*>(&node)) {
+            if (image->getPicture() == "ui/theme/dot.png" || image->getPicture() == "ui/theme/dot_on.png")
+                drawn.push_back({UiTest::onScreen(node), image->getPicture() == "ui/theme/dot_on.png"});
+        }
+        std::for_each(firstPartInFront, parts.end(), [&](const engine::Node* n) { draw(*n); });
+        std::for_each(firstChildInFront, children.end(), [&](const engine::Node* n) { draw(*n); });
+    };
+    draw(*CPveFightResult::_getDialog());
+    std::vector<int> lit;
+    for (int line = 1; line <= 3; ++line) {
+        const engine::Rect text =
+            UiTest::onScreen(UiTest::control<engine::Node>("m_pTextStar_" + std::to_string(line)));
+        const Bullet* seen = nullptr;
+        for (const Bullet& bullet : drawn) {
+            const engine::Vec2 centre = bullet.area.center();
+            if (centre.x < text.minX() && centre.x > text.minX() - 40 && centre.y > text.minY() &&
+                centre.y < text.maxY())
+                seen = &bullet;
+        }
+        if (seen != nullptr && seen->lit)
+            lit.push_back(line);
+    }
+    return lit;
+}
+
+TEST_F(CampaignCard, EachStarEarnedLightsTheBulletOfItsCondition)
+{
+    for (const int stars : {0, 1, 2, 3}) {
+        std::vector<int> earned(static_cast<size_t>(stars));
+        std::iota(earned.begin(), earned.end(), 1);
+        CMSG_PVE_FIGHT_RESULT result = stars > 0 ? won() : lost(10103);
+        result.stars = static_cast<uint8_t>(stars);
+        open(result);
+        EXPECT_EQ(litConditionLines(), earned) << stars << " stars, as the card opens";
+        advance(5s);
+        EXPECT_EQ(litConditionLines(), earned) << stars << " stars, once the card has settled";
+        if (stars == 2)
+            shot("pve-result-two-conditions-met");
         closeCard();
     }
 }
