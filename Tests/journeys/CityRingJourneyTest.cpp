@@ -155,4 +155,24 @@ TEST_F(CityRing, TheWallIsUpgradedThroughItsRing)
     EXPECT_EQ(player().state<sandbox::City>().buildings.at(kWallSlot).state, BuildingState::Upgrading);
 }
 
+// The back key closes what lies on top first: an open ring, and only then asks whether to leave the game.
+TEST_F(CityRing, TheBackKeyClosesAnOpenRingBeforeItAsksToLeaveTheGame)
+{
+    enterCity();
+    advance(3s);
+    showSlot(kWallSlot);
+    tap(buildingIn(kWallSlot));
+    advance(1s);
+    ASSERT_NE(city().getPopMenu(), nullptr);
+    pressBack();
+    step();
+    EXPECT_EQ(city().getPopMenu(), nullptr);
+    EXPECT_EQ(city().getSelectedBuilding(), 0);
+    EXPECT_FALSE(shows(text("ui_msg_quit"))) << "the back key closed the ring, not the game";
+
+    pressBack();
+    step();
+    EXPECT_TRUE(shows(text("ui_msg_quit"))) << "with nothing open it asks to leave the game";
+}
+
 } // namespace

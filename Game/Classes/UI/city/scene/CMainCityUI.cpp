@@ -206,6 +206,16 @@ void CMainCityUI::initControls()
     setTouchEnabled(true);
     setSwallowTouches(false);
     onClick([this] { closeMenu(); });
+    // The city hears the back key after the dialogs and the main screen over it and before the game's quit box: an
+    // open ring closes first, as it does on the world map.
+    root->listenToKeys([this](engine::KeyCode key) {
+        UIManager* manager = UIManager::singleton();
+        if (key == engine::KeyCode::Back && manager->isKeyBack() && m_menu) {
+            closeMenu();
+            manager->setKeyBack(false);
+        }
+        return false;
+    });
 
     m_ambience = AudioManager::singleton()->PlayEffect(kCityAmbienceSound, false);
     initOpenArea();
