@@ -21,6 +21,7 @@
 #include "battle/fight/CBattle.h"
 #include "battle/units/CFightArmy.h"
 #include "battle/units/CFightSide.h"
+#include "config/campaign/CPveConfig.h"
 #include "data/dominion/CWorldTrendManager.h"
 #include "data/hero/HeroDataManager.h"
 #include "data/player/PlayerUser.h"
@@ -293,6 +294,24 @@ TEST_F(Campaign, TheNextDayGivesAStageItsAttacksBack)
     EXPECT_EQ(CPveManager::singleton()->getCurHasAttack(10103), 0) << "the game hears of the new day";
     tap("m_pBtn");
     EXPECT_TRUE(isOpen<CPveHeroExpeditionUI>()) << "the stage can be attacked again";
+}
+
+// The server counts a stage's attacks by the rule the stage's dialogs count by: a stage whose "Number" allows none
+// (the one that holds the defeat reasons of the monsters' fights) is fought by nobody, and costs no energy.
+TEST_F(Campaign, AStageThatAllowsNoAttacksIsNotFought)
+{
+    constexpr int kNoAttacksStage = 12505;
+    const CheckpointInfo* stage = CPveConfig::singleton()->getPointInfo(kNoAttacksStage);
+    ASSERT_NE(stage, nullptr);
+    ASSERT_EQ(stage->Number, 0);
+    progress(player()).stars[stage->Preorder] = 3;
+    const int64_t energyBefore = sandbox::attribute(player(), AttributeNumber::Energy);
+    CPveManager::singleton()->doFightRevenge(stage, {1001});
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_PVE_FIGHT_REQUEST>(), 1U);
+    EXPECT_EQ(sandbox::attribute(player(), AttributeNumber::Energy), energyBefore) << "no fight was fought";
+    EXPECT_FALSE(progress(player()).stars.contains(kNoAttacksStage));
+    EXPECT_FALSE(progress(player()).attackCounts.contains(kNoAttacksStage));
 }
 
 TEST_F(Campaign, AStageWithAllStarsIsSweptThreeTimesAndItsRewardsComeInFightByFight)

@@ -14,6 +14,7 @@
 #include "config/TableReader.h"
 #include "config/campaign/CPveConfig.h"
 #include "config/campaign/CampaignArmy.h"
+#include "config/campaign/CampaignAttacks.h"
 #include "net/messages/pve.h"
 
 #include <algorithm>
@@ -176,7 +177,7 @@ void fight(Player& player, const CMSG_PVE_FIGHT_REQUEST& request)
     const battle::PVELengthConfig* const rules =
         battle::BattleEnv::instance().getPVELengthConfig(static_cast<uint32_t>(request.stageId));
     if (!stage || !rules || !isPassed(campaign, stage->Preorder) || request.heroIds.empty() ||
-        campaign.attackCounts[request.stageId] >= std::max(stage->Number, 1))
+        campaignAttacksLeft(stage->Number, findRowOrEmpty(campaign.attackCounts, request.stageId)) == 0)
         return refuse(player, "no such stage, an earlier stage not won, no heroes, or no fights left today");
     if (!isCountWithin(request.heroIds.size(), kMostHeroes))
         return refuse(player, "more heroes than a line-up holds");
@@ -246,7 +247,7 @@ void sweep(Player& player, const CMSG_AUTO_PVE_FIGHT_REQUEST& request)
     if (!stage || stars == campaign.stars.end() || stars->second < kFullStars ||
         !isCountWithin(request.fights, kMostSweeps))
         return refuse(player, "no such stage won with full stars, or a sweep count out of range");
-    const int left = std::max(stage->Number, 1) - campaign.attackCounts[request.stageId];
+    const int left = campaignAttacksLeft(stage->Number, findRowOrEmpty(campaign.attackCounts, request.stageId));
     const int fights = std::min<int>(left, static_cast<int>(request.fights));
     if (fights < 1)
         return refuse(player, "no fights left today");

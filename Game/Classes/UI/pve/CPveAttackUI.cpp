@@ -17,6 +17,7 @@
 #include "app/audio/AudioManager.h"
 #include "app/screens/BattleLoadingUI.h"
 #include "config/campaign/CPveConfig.h"
+#include "config/campaign/CampaignAttacks.h"
 #include "config/settings/CClientGlobalConfig.h"
 #include "config/text/TextConfigManager.h"
 #include "data/hero/ClientHeroInfo.h"
@@ -175,7 +176,8 @@ void CPveAttackUI::doNpcTalk(int index)
 
 bool CPveAttackUI::isMaxAttack() const
 {
-    if (!m_stage || CPveManager::singleton()->getCurHasAttack(m_stage->LengthID) < m_stage->Number)
+    if (!m_stage ||
+        campaignAttacksLeft(m_stage->Number, CPveManager::singleton()->getCurHasAttack(m_stage->LengthID)) > 0)
         return false;
     ConfirmParam param;
     param.reset();

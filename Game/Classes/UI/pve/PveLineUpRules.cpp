@@ -1,5 +1,7 @@
 #include "UI/pve/PveLineUpRules.h"
 
+#include "config/campaign/CampaignAttacks.h"
+
 #include <map>
 
 namespace {
@@ -10,7 +12,7 @@ constexpr size_t kMostFlyIns = 16;
 
 int mostSweeps(int attacksAllowed, int attacksMade, int energy, int energyPerFight)
 {
-    const int left = attacksAllowed - attacksMade;
+    const int left = campaignAttacksLeft(attacksAllowed, attacksMade);
     const int byEnergy = energy / std::max(energyPerFight, 1);
     return std::max(std::min(left, byEnergy), 0);
 }

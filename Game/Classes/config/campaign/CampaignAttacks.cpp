@@ -1,0 +1,8 @@
+#include "config/campaign/CampaignAttacks.h"
+
+#include <algorithm>
+
+int campaignAttacksLeft(int attacksPerDay, int attacksMade)
+{
+    return std::max(attacksPerDay - std::max(attacksMade, 0), 0);
+}
