@@ -21,6 +21,7 @@
 #include "playback/stage/DancerManagerChannel.h"
 #include "tutorial/CTutorialOverlay.h"
 #include "tutorial/CTutorialUI.h"
+#include "tutorial/ScriptAttributes.h"
 #include "tutorial/conditions/TutCond_Start.h"
 
 #include <tinyxml.h>
@@ -32,20 +33,6 @@ namespace {
 constexpr int kLoadListenerPriority = 100;
 /// The battle-video event that leaves the playback.
 constexpr uint32_t kLeaveVideoPlay = 2;
-
-bool hasAttribute(const TiXmlElement* element, const char* name)
-{
-    return element && element->Attribute(name) != nullptr;
-}
-
-/// The attribute as a number; `fallback` when it is missing.
-int intAttribute(const TiXmlElement* element, const char* name, int fallback = 0)
-{
-    int value = fallback;
-    if (element)
-        element->Attribute(name, &value);
-    return value;
-}
 
 const TiXmlElement* firstStep(const TiXmlElement* element)
 {
@@ -222,16 +209,16 @@ void CTutorialManager::sendAllUndoneAsSkipped()
     const TiXmlElement* last = nullptr;
     for (const TiXmlElement* tutorial = m_script->RootElement()->FirstChildElement("Tutorial"); tutorial;
          tutorial = tutorial->NextSiblingElement("Tutorial")) {
-        if (!hasAttribute(tutorial, "id"))
+        if (!tutorialAttribute(tutorial, "id"))
             continue;
         last = tutorial;
-        const int id = intAttribute(tutorial, "id");
+        const int id = tutorialIntAttribute(tutorial, "id");
         if (m_doneIds.contains(id))
             continue;
         sendCompletion(id, true);
         m_doneIds.insert(id);
     }
-    if (last && intAttribute(last, "id") != 0)
+    if (last && tutorialIntAttribute(last, "id") != 0)
         execNormalFunctions();
 }
 
@@ -290,16 +277,16 @@ void CTutorialManager::_checkAndLaunch()
     const TiXmlElement* root = m_script->RootElement();
     setTutorialNextBtnVisible(false);
     m_nextStep = nullptr;
-    if (hasAttribute(root, "skiptime"))
-        m_skipTime = intAttribute(root, "skiptime");
+    if (tutorialAttribute(root, "skiptime"))
+        m_skipTime = tutorialIntAttribute(root, "skiptime");
 
     for (const TiXmlElement* tutorial = root->FirstChildElement("Tutorial"); tutorial;
          tutorial = tutorial->NextSiblingElement("Tutorial")) {
-        if (!hasAttribute(tutorial, "id")) {
+        if (!tutorialAttribute(tutorial, "id")) {
             LOG_ERROR("Tutorial: lost 'id' attribute.");
             continue;
         }
-        m_currentId = intAttribute(tutorial, "id");
+        m_currentId = tutorialIntAttribute(tutorial, "id");
         if (m_doneIds.contains(m_currentId))
             continue;
         auto cached = m_startConditions.find(m_currentId);
@@ -320,7 +307,7 @@ void CTutorialManager::_checkAndLaunch()
 
         LOG_INFO("Tutorial run: %d", m_currentId);
         m_currentElement = tutorial;
-        m_skippable = intAttribute(tutorial, "skip") != 0;
+        m_skippable = tutorialIntAttribute(tutorial, "skip") != 0;
         m_nextStep = firstStep(tutorial);
         m_callStack.push_back(this);
         _next(nullptr);
@@ -430,7 +417,7 @@ void CTutorialManager::SetCurrentStepDone()
 {
     if (!isTutorialElement(m_currentElement))
         return;
-    const int id = intAttribute(m_currentElement, "id");
+    const int id = tutorialIntAttribute(m_currentElement, "id");
     markDone(id, false);
     CFbAppEvent::CompletedTutorial(id);
 }
@@ -462,8 +449,8 @@ void CTutorialManager::unwindCallStackTo(const ITutorialFunction* function)
 void CTutorialManager::SkipStep(int id)
 {
     if (m_currentElement && !m_callStack.empty()) {
-        if (isTutorialElement(m_currentElement) && (id == 0 || id == intAttribute(m_currentElement, "id")))
-            markDone(intAttribute(m_currentElement, "id"), false);
+        if (isTutorialElement(m_currentElement) && (id == 0 || id == tutorialIntAttribute(m_currentElement, "id")))
+            markDone(tutorialIntAttribute(m_currentElement, "id"), false);
         clearCallStack();
     }
     _checkAndLaunch();
@@ -475,12 +462,12 @@ void CTutorialManager::SkipAllStep()
         return;
     for (const TiXmlElement* tutorial = m_currentElement; tutorial;
          tutorial = tutorial->NextSiblingElement("Tutorial")) {
-        if (!isTutorialElement(tutorial) || !hasAttribute(tutorial, "id"))
+        if (!isTutorialElement(tutorial) || !tutorialAttribute(tutorial, "id"))
             continue;
-        const int skip = intAttribute(tutorial, "skip");
+        const int skip = tutorialIntAttribute(tutorial, "skip");
         if (skip == 0)
             break;
-        const int id = intAttribute(tutorial, "id");
+        const int id = tutorialIntAttribute(tutorial, "id");
         if (!m_doneIds.contains(id)) {
             markDone(id, true);
             clearCallStack();
@@ -534,8 +521,8 @@ bool CTutorialManager::CheckCanSkipPrologue() const
         return false;
     for (const TiXmlElement* tutorial = m_script->RootElement()->FirstChildElement("Tutorial"); tutorial;
          tutorial = tutorial->NextSiblingElement("Tutorial")) {
-        if (hasAttribute(tutorial, "id") && !m_doneIds.contains(intAttribute(tutorial, "id")) &&
-            intAttribute(tutorial, "skip") == kPrologueSkip)
+        if (tutorialAttribute(tutorial, "id") && !m_doneIds.contains(tutorialIntAttribute(tutorial, "id")) &&
+            tutorialIntAttribute(tutorial, "skip") == kPrologueSkip)
             return true;
     }
     return false;
@@ -544,12 +531,13 @@ bool CTutorialManager::CheckCanSkipPrologue() const
 bool CTutorialManager::isCurrentStepSkipable() const
 {
     return m_currentElement && m_skippable &&
-           (!hasAttribute(m_currentElement, "hideskip") || intAttribute(m_currentElement, "hideskip") != 0);
+           (!tutorialAttribute(m_currentElement, "hideskip") ||
+            tutorialIntAttribute(m_currentElement, "hideskip") != 0);
 }
 
 bool CTutorialManager::isHideSkipIcon() const
 {
-    return m_currentElement && intAttribute(m_currentElement, "hideskip") != 0;
+    return m_currentElement && tutorialIntAttribute(m_currentElement, "hideskip") != 0;
 }
 
 void CTutorialManager::startElement(const TiXmlElement* element)
@@ -577,11 +565,11 @@ void CTutorialManager::runScript(const char* kind, int id)
     clearCallStack();
     for (const TiXmlElement* tutorial = m_script->RootElement()->FirstChildElement(kind); tutorial;
          tutorial = tutorial->NextSiblingElement(kind)) {
-        if (!hasAttribute(tutorial, "id")) {
+        if (!tutorialAttribute(tutorial, "id")) {
             LOG_ERROR("Tutorial: lost 'id' attribute.");
             continue;
         }
-        m_currentId = intAttribute(tutorial, "id");
+        m_currentId = tutorialIntAttribute(tutorial, "id");
         if (m_currentId == id) {
             startElement(tutorial);
             return;
@@ -682,15 +670,15 @@ public:
     void execute(const TiXmlElement* element) override
     {
         CTutorialManager& runner = *CTutorialManager::singleton();
-        if (hasAttribute(element, "id")) {
-            const int id = intAttribute(element, "id");
+        if (tutorialAttribute(element, "id")) {
+            const int id = tutorialIntAttribute(element, "id");
             sendCompletion(id, false);
             LOG_INFO("Tutorial Mark id=%d", id);
             CFbAppEvent::CompletedTutorial(id);
             runner.Next(nullptr);
             return;
         }
-        if (intAttribute(element, "skip") != 0) {
+        if (tutorialIntAttribute(element, "skip") != 0) {
             runner.SkipStep(0);
             return;
         }

@@ -13,6 +13,7 @@
 #include "net/messages/item.h"
 #include "net/messages/league.h"
 #include "net/messages/player.h"
+#include "tutorial/ScriptAttributes.h"
 #include "tutorial/conditions/WaitingCondition.h"
 
 #include <tinyxml.h>

@@ -5,6 +5,7 @@
 #include "data/daily/TaskDataManager.h"
 #include "map/world/RurerevMap.h"
 #include "tutorial/CTutorialManager.h"
+#include "tutorial/ScriptAttributes.h"
 #include "tutorial/conditions/TutCond_Start.h"
 #include "tutorial/conditions/WaitingCondition.h"
 

@@ -6,6 +6,7 @@
 #include "app/frame/CContinualRunner.h"
 #include "data/hero/ClientHeroInfo.h"
 #include "data/hero/HeroDataManager.h"
+#include "tutorial/ScriptAttributes.h"
 #include "tutorial/conditions/WaitingCondition.h"
 
 #include <tinyxml.h>

@@ -11,6 +11,7 @@
 #include "net/messages/pve.h"
 #include "playback/stage/DancerManagerChannel.h"
 #include "playback/stage/VideoBattleManager.h"
+#include "tutorial/ScriptAttributes.h"
 #include "tutorial/conditions/WaitingCondition.h"
 
 #include <tinyxml.h>

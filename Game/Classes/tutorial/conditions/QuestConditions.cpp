@@ -3,6 +3,7 @@
 
 #include "base/Logging.h"
 #include "data/daily/TaskDataManager.h"
+#include "tutorial/ScriptAttributes.h"
 #include "tutorial/conditions/WaitingCondition.h"
 
 #include <tinyxml.h>

@@ -4,6 +4,7 @@
 #include "Engine/widgets/Widget.h"
 #include "UI/framework/dialog/IBaseDialog.h"
 #include "base/Logging.h"
+#include "tutorial/ScriptAttributes.h"
 #include "tutorial/conditions/WaitingCondition.h"
 
 #include <tinyxml.h>

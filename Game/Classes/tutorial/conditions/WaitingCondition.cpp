@@ -8,8 +8,6 @@
 #include "playback/stage/DancerManagerChannel.h"
 #include "tutorial/CTutorialManager.h"
 
-#include <tinyxml.h>
-
 WaitingCondition::~WaitingCondition()
 {
     stopWaiting();
@@ -40,17 +38,4 @@ void WaitingCondition::stopWaiting()
     TaskDataManager::singleton()->onUnregisterCallback(this);
     HeroDataManager::singleton()->unRegisterHeroCountChanged(this);
     DancerManagerChannel::singleton()->unRegisterTutorialEvent(this);
-}
-
-int tutorialIntAttribute(const TiXmlElement* element, const char* name, int fallback)
-{
-    int value = fallback;
-    if (element)
-        element->Attribute(name, &value);
-    return value;
-}
-
-const char* tutorialAttribute(const TiXmlElement* element, const char* name)
-{
-    return element ? element->Attribute(name) : nullptr;
 }

@@ -21,8 +21,3 @@ protected:
     void recheckOnDialog(const std::string& uiName);
     void stopWaiting();
 };
-
-/// The attribute as a number; `fallback` when it is missing.
-int tutorialIntAttribute(const TiXmlElement* element, const char* name, int fallback = 0);
-/// Null when missing.
-const char* tutorialAttribute(const TiXmlElement* element, const char* name);

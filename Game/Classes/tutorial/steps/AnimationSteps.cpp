@@ -12,6 +12,7 @@
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialOverlay.h"
 #include "tutorial/CTutorialUI.h"
+#include "tutorial/ScriptAttributes.h"
 
 #include <tinyxml.h>
 
@@ -29,13 +30,6 @@ constexpr const char* kDelayKey = "delay";
 void advance()
 {
     CTutorialManager::singleton()->Next(nullptr);
-}
-
-int intAttribute(const TiXmlElement* element, const char* name, int fallback = 0)
-{
-    int value = fallback;
-    element->Attribute(name, &value);
-    return value;
 }
 
 CTutorialOverlay* openOverlay()
@@ -113,7 +107,7 @@ void addControlChanges(const TiXmlElement* command, const std::string& name, std
     }
     if (command->Attribute("opacity")) {
         // Taken modulo 256, as an 8-bit opacity wraps.
-        const auto opacity = static_cast<uint8_t>(intAttribute(command, "opacity"));
+        const auto opacity = static_cast<uint8_t>(tutorialIntAttribute(command, "opacity"));
         changes.push_back(
             {name, {}, [seconds, animated, opacity](const std::string&, const std::string&, engine::Node* control) {
                  if (animated)
@@ -153,7 +147,7 @@ std::vector<UIParam> buildChanges(const TiXmlElement* step, int id)
                                    }});
         } else if (kind == "SetVisible") {
             if (ctrl)
-                changes.push_back({ctrl, std::to_string(intAttribute(command, "visible", 1)),
+                changes.push_back({ctrl, std::to_string(tutorialIntAttribute(command, "visible", 1)),
                                    [](const std::string&, const std::string& value, engine::Node* control) {
                                        control->setVisible(value != "0");
                                    }});
@@ -207,7 +201,7 @@ public:
             LOG_ERROR("Tutorial LoadFile: lost attribute 'file'");
             return;
         }
-        const int id = intAttribute(element, "id");
+        const int id = tutorialIntAttribute(element, "id");
         if (CTutorialOverlay* overlay = openOverlay()) {
             overlay->loadFile(file, id);
             for (const TiXmlElement* model = element->FirstChildElement("Model"); model;
@@ -225,10 +219,10 @@ public:
     void execute(const TiXmlElement* element) override
     {
         const char* timeline = element->Attribute("timeline");
-        const int id = intAttribute(element, "id");
+        const int id = tutorialIntAttribute(element, "id");
         std::vector<UIParam> changes = buildChanges(element, id);
-        m_waitForTouch = intAttribute(element, "wait_for_touch");
-        m_waitForDone = intAttribute(element, "wait_for_done");
+        m_waitForTouch = tutorialIntAttribute(element, "wait_for_touch");
+        m_waitForDone = tutorialIntAttribute(element, "wait_for_done");
         CTutorialOverlay* overlay = openOverlay();
         if (!overlay)
             return;
@@ -314,7 +308,7 @@ public:
     void execute(const TiXmlElement* element) override
     {
         openMask();
-        const int id = intAttribute(element, "id");
+        const int id = tutorialIntAttribute(element, "id");
         CTutorialOverlay* overlay = CTutorialOverlay::_getDialog();
         if (const char* timeline = element->Attribute("timeline")) {
             if (!overlay)

@@ -21,6 +21,7 @@
 #include "net/messages/science.h"
 #include "net/messages/traps.h"
 #include "net/messages/wishPool.h"
+#include "tutorial/ScriptAttributes.h"
 #include "tutorial/TutFunc_BaseFunc.h"
 #include "tutorial/steps/CityWatches.h"
 #include "tutorial/steps/DialogGuide.h"
@@ -48,13 +49,6 @@ MessageSubject& hub()
     return *MessageSubject::singleton();
 }
 
-int intAttribute(const TiXmlElement* element, const char* name)
-{
-    int value = 0;
-    element->QueryIntAttribute(name, &value);
-    return value;
-}
-
 /// A guide of the city's buildings, which also watches the city screen.
 class CityGuide : public DialogGuide {
 protected:
@@ -80,7 +74,7 @@ class TutFunc_DoViewBuildInfo : public CityGuide {
 public:
     void execute(const TiXmlElement* element) override
     {
-        m_buildSlot = intAttribute(element, "buildid");
+        m_buildSlot = tutorialIntAttribute(element, "buildid");
         CityGuide::execute(element);
     }
 
@@ -124,7 +118,7 @@ class TutFunc_DoNewBuild : public CityGuide {
 public:
     void execute(const TiXmlElement* element) override
     {
-        m_buildSlot = intAttribute(element, "buildid");
+        m_buildSlot = tutorialIntAttribute(element, "buildid");
         CityGuide::execute(element);
         hub().registerListener<CMSG_BUILDING_OPERAT_RETURN>(this, [this](const CMSG_BUILDING_OPERAT_RETURN& reply) {
             using enum BuildingRequest;
@@ -198,8 +192,8 @@ class TutFunc_DoTechResearch : public CityGuide {
 public:
     void execute(const TiXmlElement* element) override
     {
-        m_techId = intAttribute(element, "techid");
-        m_techType = intAttribute(element, "techtype");
+        m_techId = tutorialIntAttribute(element, "techid");
+        m_techType = tutorialIntAttribute(element, "techtype");
         CityGuide::execute(element);
     }
 

@@ -13,6 +13,7 @@
 #include "net/messages/pve.h"
 #include "playback/stage/VideoBattleManager.h"
 #include "tutorial/CTutorialManager.h"
+#include "tutorial/ScriptAttributes.h"
 #include "tutorial/TutFunc_BaseFunc.h"
 
 #include <tinyxml.h>
@@ -31,13 +32,6 @@ constexpr std::array<const char*, 3> kResultDialogs = {"card_reward_first", "car
 void advance()
 {
     CTutorialManager::singleton()->Next(nullptr);
-}
-
-int intAttribute(const TiXmlElement* element, const char* name)
-{
-    int value = 0;
-    element->Attribute(name, &value);
-    return value;
 }
 
 /// A control of a dialog as its dialog hands it over now; null when it does not.
@@ -65,7 +59,7 @@ class TutFunc_DoPVEGuide : public CampaignGuide {
 public:
     void execute(const TiXmlElement* element) override
     {
-        m_pveId = intAttribute(element, "pveid");
+        m_pveId = tutorialIntAttribute(element, "pveid");
         m_battleHintShown = false;
         m_stageFought = 0;
         TutFunc_BaseFunc::execute(element);
@@ -144,8 +138,8 @@ class TutFunc_DoPVEReward : public CampaignGuide {
 public:
     void execute(const TiXmlElement* element) override
     {
-        m_difficulty = intAttribute(element, "Difficulty");
-        m_chapterIndex = intAttribute(element, "ChapterIdx");
+        m_difficulty = tutorialIntAttribute(element, "Difficulty");
+        m_chapterIndex = tutorialIntAttribute(element, "ChapterIdx");
         TutFunc_BaseFunc::execute(element);
     }
 

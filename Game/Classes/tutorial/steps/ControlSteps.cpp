@@ -8,6 +8,7 @@
 #include "base/Logging.h"
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialUI.h"
+#include "tutorial/ScriptAttributes.h"
 #include "tutorial/TutFunc_BaseFunc.h"
 
 #include <tinyxml.h>
@@ -46,13 +47,6 @@ bool readTarget(const TiXmlElement* element, const char* step, std::string& ui, 
     return true;
 }
 
-int intOr(const TiXmlElement* element, const char* name, int fallback)
-{
-    int value = fallback;
-    element->Attribute(name, &value);
-    return value;
-}
-
 /// Shows or hides a control, once it is found; the step goes on at once.
 class TutFunc_SetVisible : public ITutorialFunction {
 public:
@@ -61,7 +55,7 @@ public:
         std::string ui;
         std::string node;
         if (readTarget(element, "SetVisible", ui, node)) {
-            const bool visible = intOr(element, "visible", 1) != 0;
+            const bool visible = tutorialIntAttribute(element, "visible", 1) != 0;
             findWidgetAsync(ui, node, [visible](Widget* control) {
                 if (control)
                     control->setVisible(visible);
@@ -83,7 +77,7 @@ public:
             runner().Next(nullptr);
             return;
         }
-        const bool enable = intOr(element, "enable", 1) != 0;
+        const bool enable = tutorialIntAttribute(element, "enable", 1) != 0;
         findWidgetAsync(ui, node, [enable](Widget* control) {
             if (control)
                 control->setTouchEnabled(enable);
@@ -165,7 +159,7 @@ public:
         std::string ui;
         std::string node;
         const bool target = readTarget(element, "PlayEffect", ui, node);
-        const int wait = intOr(element, "wait", 0);
+        const int wait = tutorialIntAttribute(element, "wait", 0);
         const std::string timeline = element->Attribute("timeline") ? element->Attribute("timeline") : "";
         // The first effect to end finishes the step, when both are given.
         auto ended = std::make_shared<bool>(false);

@@ -15,6 +15,7 @@
 #include "map/province/ProvinceMap.h"
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialUI.h"
+#include "tutorial/ScriptAttributes.h"
 #include "tutorial/TutFunc_BaseFunc.h"
 #include "tutorial/steps/StoryScene.h"
 
@@ -26,20 +27,6 @@ namespace {
 constexpr const char* kDelayKey = "delay";
 /// Names and banners change over their own fade; the story waits this long for them.
 constexpr double kFadeWait = 0.5;
-
-double doubleAttribute(const TiXmlElement* element, const char* name, double fallback)
-{
-    double value = fallback;
-    element->QueryDoubleAttribute(name, &value);
-    return value;
-}
-
-int intAttribute(const TiXmlElement* element, const char* name, int fallback)
-{
-    int value = fallback;
-    element->QueryIntAttribute(name, &value);
-    return value;
-}
 
 /// The territory's icon, name and banner, which the guide's words keep off once the story has moved the view there
 /// or changed its banner or name; `besides` keeps what the story showed before in sight too.
@@ -110,7 +97,7 @@ protected:
             engine::TextureCache::instance().setLoadASync(true);
             CTutorialManager::singleton()->Next(this);
         }));
-        const auto scale = static_cast<float>(doubleAttribute(stepElement(), "scale", 1));
+        const auto scale = static_cast<float>(tutorialDoubleAttribute(stepElement(), "scale", 1));
         showStoryMask();
         ProvinceMap::showUI(false, {.storyFlag = 0});
         ProvinceMap* map = ProvinceMap::_getDialog();
@@ -133,10 +120,10 @@ protected:
         int id = 0;
         if (!map || stepElement()->QueryIntAttribute("id", &id) != TIXML_SUCCESS)
             return 0;
-        const double duration = doubleAttribute(stepElement(), "duration", 1);
+        const double duration = tutorialDoubleAttribute(stepElement(), "duration", 1);
         map->moveDominionToCenter(static_cast<unsigned>(id), static_cast<float>(duration));
         showTerritory(*map, id);
-        return finishAfter(duration, 0.00001, intAttribute(stepElement(), "wait", 0), duration);
+        return finishAfter(duration, 0.00001, tutorialIntAttribute(stepElement(), "wait", 0), duration);
     }
 };
 
@@ -148,9 +135,9 @@ protected:
         double scale = 0;
         if (!map || stepElement()->QueryDoubleAttribute("scale", &scale) != TIXML_SUCCESS)
             return 0;
-        const double duration = doubleAttribute(stepElement(), "duration", 1);
+        const double duration = tutorialDoubleAttribute(stepElement(), "duration", 1);
         map->setZoomScale(static_cast<float>(scale), static_cast<float>(duration));
-        return finishAfter(duration, 0.00001, intAttribute(stepElement(), "wait", 0), duration);
+        return finishAfter(duration, 0.00001, tutorialIntAttribute(stepElement(), "wait", 0), duration);
     }
 };
 
@@ -163,7 +150,7 @@ protected:
         if (!map)
             return 0;
         const TiXmlElement* element = stepElement();
-        const double fade = doubleAttribute(element, "fade", 0.5);
+        const double fade = tutorialDoubleAttribute(element, "fade", 0.5);
         const char* id = element->Attribute("id");
         const char* shortName = element->Attribute("shortname");
         if (id && shortName) {
@@ -177,9 +164,9 @@ protected:
             });
             showTerritory(*map, SSString::toInteger(id), true);
         } else {
-            map->setNameVisible(intAttribute(element, "visible", 1) != 0, static_cast<float>(fade));
+            map->setNameVisible(tutorialIntAttribute(element, "visible", 1) != 0, static_cast<float>(fade));
         }
-        return finishAfter(fade, 0.0001, intAttribute(element, "wait", 1), kFadeWait);
+        return finishAfter(fade, 0.0001, tutorialIntAttribute(element, "wait", 1), kFadeWait);
     }
 };
 
@@ -193,7 +180,7 @@ protected:
         const char* banner = stepElement()->Attribute("banner");
         if (!map || !id || !banner)
             return 0;
-        const double fade = doubleAttribute(stepElement(), "fade", 0);
+        const double fade = tutorialDoubleAttribute(stepElement(), "fade", 0);
         showTerritory(*map, SSString::toInteger(id), true);
         map->getWidgetAsync(std::string("banner/") + id, [fade, picture = std::string(banner)](engine::Node* holder) {
             if (!holder)
@@ -214,7 +201,7 @@ protected:
                 sprite->runAction(engine::act::fadeIn(fade));
             }
         });
-        return finishAfter(fade, 0.0001, intAttribute(stepElement(), "wait", 0), kFadeWait);
+        return finishAfter(fade, 0.0001, tutorialIntAttribute(stepElement(), "wait", 0), kFadeWait);
     }
 };
 

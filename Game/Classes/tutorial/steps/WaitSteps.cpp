@@ -16,6 +16,7 @@
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialUI.h"
 #include "tutorial/ITutorialFunction.h"
+#include "tutorial/ScriptAttributes.h"
 
 #include <tinyxml.h>
 
@@ -74,20 +75,12 @@ const MapResourceModel* fieldOf(engine::Node& node)
     return nullptr;
 }
 
-/// A missing number reads as 0.
-int intAttribute(const TiXmlElement* element, const char* name, int absent = 0)
-{
-    int value = absent;
-    element->QueryIntAttribute(name, &value);
-    return value;
-}
-
 /// Waits until the building in a slot (any slot for 0) has finished its work.
 class TutFunc_WaitForBuildDone : public ITutorialFunction, public CallbackOwner {
 public:
     void execute(const TiXmlElement* element) override
     {
-        const int slot = intAttribute(element, "idx");
+        const int slot = tutorialIntAttribute(element, "idx");
         holdTouches();
         if (const CMainCityBuilding* building = CBuildingDataManager::singleton()->getBuilding(slot);
             building && building->getNowStatus() == BuildingState::Idle) {
@@ -117,8 +110,8 @@ public:
         success = false;
         const Search search{
             .run = ++s_runs,
-            .type = intAttribute(element, "type"),
-            .force = intAttribute(element, "force", 1),
+            .type = tutorialIntAttribute(element, "type"),
+            .force = tutorialIntAttribute(element, "force", 1),
             .file = file ? file : "",
             .mask = mask ? mask : "",
         };

@@ -19,8 +19,8 @@
 #include "map/world/RurerevMap.h"
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialUI.h"
+#include "tutorial/ScriptAttributes.h"
 #include "tutorial/TutFunc_BaseFunc.h"
-#include "tutorial/conditions/WaitingCondition.h"
 #include "tutorial/steps/StoryScene.h"
 
 #include <tinyxml.h>
@@ -39,13 +39,6 @@ constexpr double kDefaultFollowRatio = 0.667;
 CTutorialManager& runner()
 {
     return *CTutorialManager::singleton();
-}
-
-double doubleAttribute(const TiXmlElement* element, const char* name, double fallback)
-{
-    double value = fallback;
-    element->QueryDoubleAttribute(name, &value);
-    return value;
 }
 
 /// A step of the story that does its work at once and reports its end naming itself.
@@ -98,7 +91,7 @@ protected:
         if (!tile)
             return finish();
         const int wait = tutorialIntAttribute(stepElement(), "wait", 1);
-        const double duration = doubleAttribute(stepElement(), "duration", 1);
+        const double duration = tutorialDoubleAttribute(stepElement(), "duration", 1);
 
         const engine::Vec2 offset = centringOffset(*map, *view, *tile);
         // What stands on the tile (the realm's seat) is what the story shows there.
@@ -223,7 +216,7 @@ protected:
         if (!city)
             return done();
         const TiXmlElement* element = stepElement();
-        float time = static_cast<float>(doubleAttribute(element, "time", 0));
+        float time = static_cast<float>(tutorialDoubleAttribute(element, "time", 0));
         double zoom = 0;
         if (element->QueryDoubleAttribute("zoom", &zoom) == TIXML_SUCCESS)
             city->setScrollZoomScale(static_cast<float>(zoom), time);
@@ -261,7 +254,7 @@ protected:
         const std::optional<StoryTile> tile = storyTile(tutorialAttribute(element, "pos"));
         if (!tile)
             return 0;
-        const auto scale = static_cast<float>(doubleAttribute(element, "scale", 0));
+        const auto scale = static_cast<float>(tutorialDoubleAttribute(element, "scale", 0));
         SceneChangeUI::showUI(guarded([mapId, tile = *tile, scale] { onCovered(mapId, tile, scale); }), guarded([this] {
                                   if (CMapSwitchUI* hud = CMapSwitchUI::_getDialog())
                                       hud->setVisible(false);
