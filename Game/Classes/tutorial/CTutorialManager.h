@@ -97,7 +97,6 @@ public:
 
     int getSkipTime() const { return m_skipTime; }
     int getCurrentId() const { return m_currentId; }
-    const TiXmlElement* getCurrentElement() const { return m_currentElement; }
     /// The step of the running tutorial that comes next; null when none runs or its last step has begun.
     const TiXmlElement* getNextStep() const { return m_nextStep; }
     bool isLoaded() const { return m_loaded; }
@@ -105,7 +104,6 @@ public:
     bool isSkipped() const { return m_skipped; }
     /// True while the game loads, until the load's completion has been handled.
     bool isLoadPass() const { return m_loadPass; }
-    const std::set<int>& getDoneIds() const { return m_doneIds; }
 
 private:
     CTutorialManager();
