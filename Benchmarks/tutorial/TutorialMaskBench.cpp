@@ -15,6 +15,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
+
 namespace {
 
 constexpr engine::Size kScreen{768, 1366};
@@ -66,9 +70,17 @@ bool openMap(benchmark::State& state)
     return true;
 }
 
-/// The mask over a control in the middle of the screen, with the pointing hand on it and the darkening held at its
-/// full strength round the hole.
-void showMask()
+/// What the tutorial lays over the screen.
+enum class Guide {
+    None,
+    /// The mask over a control in the middle of the screen, with the pointing hand on it and the darkening held at
+    /// its full strength round the hole.
+    Mask,
+    /// The same with the skip button shown, which looks twice a second at what it hides of the screens below.
+    MaskAndSkip,
+};
+
+void showMask(Guide guide)
 {
     auto* target = engine::create<engine::Widget>();
     target->setContentSize({160, 120});
@@ -78,18 +90,21 @@ void showMask()
     CTutorialUI::showUI(true);
     s_tutorialUI->setCtrlFocus(target, "ui/guide_finger.csb", nullptr, 0, 0, true);
     s_tutorialUI->showMask();
-    stepFrames(12);
+    // The flash closes in on the hole for 0.3 s, then holds there before it fades: it is stopped in its hold.
+    stepFrames(24);
     for (engine::Node* piece : s_tutorialUI->getMaskPieces())
         piece->stopAllActions();
+    if (guide == Guide::MaskAndSkip)
+        s_tutorialUI->setNextButtonShown(true);
     stepFrames(30);
 }
 
-void measure(benchmark::State& state, bool (*open)(benchmark::State&), bool withMask)
+void measure(benchmark::State& state, bool (*open)(benchmark::State&), Guide guide)
 {
     if (!open(state))
         return;
-    if (withMask)
-        showMask();
+    if (guide != Guide::None)
+        showMask(guide);
     engine::Director& director = engine::Director::instance();
     engine::Renderer& renderer = engine::Renderer::instance();
     engine::Node& root = *director.getRunningScene();
@@ -106,11 +121,29 @@ void measure(benchmark::State& state, bool (*open)(benchmark::State&), bool with
     // fades in, and first crosses a detail level, in that minute too. After it the city at rest allocates nothing.
     for (int warm = 0; warm < kWarmFrames; ++warm)
         frame();
+    // The skip button's look at the screens comes in one frame of 30: the mean hides it, the slowest frames show it.
+    // A frame's time falls into a bucket of 10 us, so that counting them takes no memory.
+    using Clock = std::chrono::steady_clock;
+    std::array<int64_t, 1000> buckets{};
     const size_t before = allocationCount();
-    for (auto _ : state)
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
         frame();
+        const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
+        ++buckets[std::min(static_cast<size_t>(micros / 10), buckets.size() - 1)];
+    }
     state.counters["allocations a frame"] =
         static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations());
+    // The time that 99 frames in 100 stay under: past what a busy machine's odd pause does to one frame, within the
+    // frames in which the skip button looks.
+    int64_t counted = 0;
+    for (size_t bucket = 0; bucket < buckets.size(); ++bucket) {
+        counted += buckets[bucket];
+        if (counted * 100 >= static_cast<int64_t>(state.iterations()) * 99) {
+            state.counters["99th percentile ms"] = static_cast<double>(bucket + 1) / 100;
+            break;
+        }
+    }
     director.drawScene();
     state.counters["draw calls"] = renderer.stats().drawCalls;
     int piecesShown = 0;
@@ -121,8 +154,10 @@ void measure(benchmark::State& state, bool (*open)(benchmark::State&), bool with
     state.counters["screens"] = (CMainUI::_getDialog() ? 1 : 0) + (CMainCityUI::_getDialog() ? 1 : 0) +
                                 (RurerevMap::getInstance()->isVisible() ? 1 : 0);
     state.counters["hand shown"] = s_tutorialUI && s_tutorialUI->getEffectLayout() ? 1 : 0;
-    state.SetLabel(withMask ? "target: under 0.3 ms above the frame without the mask, 0 allocations a frame"
-                            : "the same frame without the mask");
+    const engine::Widget* skip = s_tutorialUI ? s_tutorialUI->getNextButton() : nullptr;
+    state.counters["skip shown"] = skip && skip->isVisible() ? 1 : 0;
+    state.SetLabel(guide != Guide::None ? "target: under 0.3 ms above the frame without the mask, 0 allocations a frame"
+                                        : "the same frame without the mask");
     if (RurerevMap::getInstance()->isVisible())
         RurerevMap::getInstance()->close();
     director.shutDown();
@@ -130,27 +165,40 @@ void measure(benchmark::State& state, bool (*open)(benchmark::State&), bool with
 
 void CityFrameWithoutMask(benchmark::State& state)
 {
-    measure(state, &openCity, false);
+    measure(state, &openCity, Guide::None);
 }
 BENCHMARK(CityFrameWithoutMask)->Unit(benchmark::kMillisecond);
 
 /// The city's frame with the mask, its hole and the hand: what a guided step adds.
 void CityFrameWithMask(benchmark::State& state)
 {
-    measure(state, &openCity, true);
+    measure(state, &openCity, Guide::Mask);
 }
 BENCHMARK(CityFrameWithMask)->Unit(benchmark::kMillisecond);
 
+/// What a guided step adds once the skip delay has passed.
+void CityFrameWithMaskAndSkip(benchmark::State& state)
+{
+    measure(state, &openCity, Guide::MaskAndSkip);
+}
+BENCHMARK(CityFrameWithMaskAndSkip)->Unit(benchmark::kMillisecond);
+
 void MapFrameWithoutMask(benchmark::State& state)
 {
-    measure(state, &openMap, false);
+    measure(state, &openMap, Guide::None);
 }
 BENCHMARK(MapFrameWithoutMask)->Unit(benchmark::kMillisecond);
 
 void MapFrameWithMask(benchmark::State& state)
 {
-    measure(state, &openMap, true);
+    measure(state, &openMap, Guide::Mask);
 }
 BENCHMARK(MapFrameWithMask)->Unit(benchmark::kMillisecond);
+
+void MapFrameWithMaskAndSkip(benchmark::State& state)
+{
+    measure(state, &openMap, Guide::MaskAndSkip);
+}
+BENCHMARK(MapFrameWithMaskAndSkip)->Unit(benchmark::kMillisecond);
 
 } // namespace
