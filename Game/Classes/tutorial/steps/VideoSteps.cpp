@@ -13,6 +13,7 @@
 #include "UI/pve/CPveFightResult.h"
 #include "app/frame/CContinualRunner.h"
 #include "app/screens/BattleLoadingUI.h"
+#include "base/CallbackOwner.h"
 #include "base/Logging.h"
 #include "base/core/DancerManager.h"
 #include "base/core/EventManager.h"
@@ -50,16 +51,44 @@ void leaveVideo()
                                                nullptr);
 }
 
+/// Starts the running tutorial again from its first step, as a dropped connection does, once the battle's scene has
+/// left the screen: a tutorial that plays a battle starts only without one.
+void startOver()
+{
+    CTutorialManager& runner = *CTutorialManager::singleton();
+    runner.Reset();
+    if (engine::Node* scene = UIManager::singleton()->getMainLayer()->getChildByName(kBattleScene))
+        scene->setOnExitCallback([] { CTutorialManager::singleton()->CheckAndLaunch(); });
+    else
+        runner.CheckAndLaunch();
+}
+
 /// A step that holds one kind of video event with a hook of its own, from its start until the runner drops it.
-class HoldingStep : public ITutorialFunction {
+///
+/// The player may close the battle before the moment it waits for has come, which then never comes: when the battle
+/// shows its result first, the tutorial starts again from its first step once the player has left the result.
+class HoldingStep : public ITutorialFunction, public CallbackOwner {
 public:
     explicit HoldingStep(playback::VideoEvent event) : m_event(event) {}
-    void clear() override { video().onUnregisterTutorialEvent(this, m_event); }
+    void clear() override
+    {
+        video().onUnregisterTutorialEvent(this, m_event);
+        if (m_event != playback::kShowResult)
+            video().onUnregisterTutorialEvent(this, playback::kShowResult);
+        dropCallbacks();
+    }
 
 protected:
     void hold(VideoBattleManager::TutorialHook hook)
     {
         video().onRegisterTutorialEvent(this, m_event, std::move(hook));
+        if (m_event == playback::kShowResult)
+            return;
+        video().onRegisterTutorialEvent(this, playback::kShowResult, [this](const Core::DancerID&, Core::DataStream&) {
+            // On a later pass and outside the playback's lock: starting over clears this step, whose hook runs now.
+            CContinualRunner::singleton()->PostUserEvent(guarded([] { startOver(); }), eEventPriority::Normal);
+            return false;
+        });
     }
 
 private:
