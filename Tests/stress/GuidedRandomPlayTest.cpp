@@ -1,0 +1,404 @@
+#include "Engine/core/Clock.h"
+#include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/League.h"
+#include "Tests/support/SampleIds.h"
+#include "Tests/support/game/StressJourney.h"
+#include "Tests/support/game/TutorialPlay.h"
+#include "UI/city/main/CMainUI.h"
+#include "UI/framework/UIManager.h"
+#include "UI/framework/dialog/IBaseDialog.h"
+#include "UI/pve/CPveFightResult.h"
+#include "playback/components/SceneCSBUI.h"
+#include "playback/stage/VideoBattleManager.h"
+#include "tutorial/CTutorialManager.h"
+#include "tutorial/CTutorialOverlay.h"
+#include "tutorial/CTutorialUI.h"
+
+#include <tinyxml.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+/// A new player who follows the guide through the sample script, but between its taps does what a restless player
+/// does: taps anywhere, drags and turns the wheel over the city and the map, presses back, taps the control that the
+/// guide will point at before it does, waits, and now and then loses the connection. Whatever he does, a running
+/// tutorial must leave him a way on within a bound: a control that the guide points at, words that wait for a tap, or
+/// the skip button. The mask must leave the city usable once no tutorial runs, and nothing may crash.
+///
+/// STRESS_SEED is added to each test's seed; STRESS_SECONDS is the virtual time that each plays.
+class GuidedRandomPlay : public TutorialPlay, public testing::WithParamInterface<int> {
+public:
+    /// How long a running tutorial may go without a step of its own and without a way on for the player: longer than
+    /// any wait of the script (a farm's build, a battle's record, a march).
+    static constexpr auto kStallBound = std::chrono::seconds(300);
+
+    /// What a new player of the sample world has and the sample player has not: no league, and a dock, which the
+    /// expedition guide waits for.
+    void arrangeANewPlayer()
+    {
+        player().server().state<sandbox::SampleLeague>().members.erase(sample::kSelf);
+        sandbox::Building& dock = player().state<sandbox::City>().buildings[sample::kDockSlot];
+        dock.type = BuildingType::Expedition;
+        dock.level = 1;
+    }
+
+    void play(uint64_t seed, Seconds length)
+    {
+        m_seed = seed;
+        m_random.seed(seed);
+        const int64_t end = now() + std::chrono::duration_cast<std::chrono::milliseconds>(length).count();
+        m_lastProgress = now();
+        m_freeSince = now();
+        while (now() < end && !runner().isTutorialDone(kLastTutorial)) {
+            watch();
+            if (HasFailure())
+                return;
+            if (below(100) < kOffScript)
+                offScript();
+            else
+                followTheGuide();
+        }
+    }
+
+    /// Once the run is over: a tutorial still running is followed to where it may be skipped, and skipped; a battle
+    /// that plays outside the tutorial is closed; the screens over the city are closed, and the city's bag opens to a
+    /// tap.
+    void expectAUsableCity()
+    {
+        const auto busy = [] { return runner().isInAnyTutorial() || isOpen<SceneCSBUI>(); };
+        for (int move = 0; move < 300 && busy(); ++move) {
+            if (skipShown()) {
+                tap(mask()->getNextButton());
+                advance(500ms);
+                if (isShown("m_pButtonConfirm"))
+                    tap("m_pButtonConfirm");
+            } else if (runner().isInAnyTutorial()) {
+                followTheGuide();
+            } else if (isOpen<CPveFightResult>() && isReachable("m_pButton_1")) {
+                tap("m_pButton_1");
+            } else if (isReachable("m_pButton_3")) {
+                tap("m_pButton_3");
+            } else if (isReachable("Panel_1")) {
+                tap("Panel_1");
+            }
+            pass(30);
+        }
+        if (busy())
+            return; // a tutorial that may not be skipped, or a battle that does not end: the run has said what it met
+        for (int window = 0; window < 12 && !isReachable("m_pLayerBag"); ++window) {
+            UIManager::singleton()->closeAllAutoCloseDialog(false);
+            // The bottom bar may show its second page, which the player turned to.
+            if (isReachable("m_pBtnOptions"))
+                tap("m_pBtnOptions");
+            else
+                pressBack();
+            advance(1s);
+        }
+        if (!isReachable("m_pLayerBag"))
+            shot("guided-random-play-no-bag");
+        ASSERT_TRUE(isReachable("m_pLayerBag"))
+            << "seed " << m_seed << ": the city's bag is out of reach after the tutorial; open: " << openDialogs();
+        tap("m_pLayerBag");
+        EXPECT_TRUE(stepUntil([] { return _findDialog("bag") != nullptr; })) << "the bag does not open";
+    }
+
+    void report(uint64_t seed) const
+    {
+        std::string reached;
+        for (int id : m_reached)
+            reached += (reached.empty() ? "" : ",") + std::to_string(id);
+        int done = 0;
+        for (int id = 1; id <= kLastTutorial; ++id)
+            done += runner().isTutorialDone(id) ? 1 : 0;
+        std::printf("seed %llu: %lld s of play, %d guided taps, %d off-script moves, %d dropped connections, "
+                    "tutorials reached %s, done %d\n",
+                    static_cast<unsigned long long>(seed), static_cast<long long>(m_played / 1000), m_guidedTaps,
+                    m_offScript, m_drops, reached.c_str(), done);
+    }
+
+private:
+    static constexpr int kLastTutorial = 18;
+    /// The share of moves, in percent, that are the player's own rather than the guide's.
+    static constexpr int kOffScript = 35;
+
+    static int64_t now() { return Clock::monotonicMillis(); }
+
+    /// With STRESS_TRACE set, what the run meets and does, by the virtual second, to follow a failing seed.
+    static void trace(const std::string& line)
+    {
+        static const bool tracing = std::getenv("STRESS_TRACE") != nullptr;
+        if (tracing)
+            std::printf("%lld s: %s\n", static_cast<long long>(now() / 1000), line.c_str());
+    }
+
+    int below(size_t limit) { return static_cast<int>(m_random() % limit); }
+
+    Vec2 anyPoint()
+    {
+        const Size screen = director().getWinSize();
+        return {static_cast<float>(below(static_cast<size_t>(screen.width))),
+                static_cast<float>(below(static_cast<size_t>(screen.height)))};
+    }
+
+    /// Moves the game on by a few frames, and counts the time played.
+    void pass(int frames)
+    {
+        const int64_t before = now();
+        step(frames);
+        m_played += now() - before;
+    }
+
+    void pause(Seconds time)
+    {
+        const int64_t before = now();
+        advance(time);
+        m_played += now() - before;
+    }
+
+    /// What tells a running tutorial's step from another's: the step to come and the waiting guides.
+    using Progress = std::tuple<int, const TiXmlElement*, size_t, const void*>;
+    static Progress progress()
+    {
+        const auto& stack = runner().getCallStack();
+        return {runner().getCurrentId(), runner().getNextStep(), stack.size(),
+                stack.empty() ? nullptr : static_cast<const void*>(stack.front())};
+    }
+
+    /// The control that the guide points at, when the player can see it.
+    static Widget* pointedAt()
+    {
+        Widget* focus = mask() ? mask()->getFocusWidget() : nullptr;
+        if (!focus || !mask()->isHoleActive() || !focus->isVisibleInTree())
+            return nullptr;
+        const Size screen = director().getWinSize();
+        const Vec2 middle = mask()->getFocusRect().center();
+        return middle.x >= 0 && middle.y >= 0 && middle.x <= screen.width && middle.y <= screen.height ? focus
+                                                                                                       : nullptr;
+    }
+
+    /// A control that the guide has marked for the player to use in his own time.
+    static Node* marked()
+    {
+        Node* found = nullptr;
+        scene()->forEachDescendant([&](Node& node) {
+            if (!found && node.getName() == "__focus_node" && node.isVisibleInTree())
+                found = node.getParent();
+        });
+        return found;
+    }
+
+    static bool talkWaits() { return overlay() && overlay()->isVisibleInTree() && overlay()->isTouchEnabled(); }
+
+    static bool skipShown()
+    {
+        const Widget* skip = mask() ? mask()->getNextButton() : nullptr;
+        return skip && skip->isVisibleInTree() && skip->isEnabled();
+    }
+
+    static bool videoRuns() { return video() && video()->isWorkerRunning(); }
+
+    /// Holds the run's rules at this moment: a running tutorial gives a way on or moves within the bound, and a mask
+    /// left over no tutorial takes no touch from the city.
+    void watch()
+    {
+        if (runner().getCurrentId() != 0)
+            m_reached.insert(runner().getCurrentId());
+        const bool running = runner().isInAnyTutorial();
+        const Progress at = progress();
+        if (!running || at != m_progress || pointedAt() || marked() || talkWaits() || skipShown() || videoRuns())
+            m_lastProgress = now();
+        m_progress = at;
+        if (now() - m_traced > 5000) {
+            m_traced = now();
+            trace("in " + whereItStands() + ", pointing at " + (pointedAt() ? pointedAt()->getName() : "nothing") +
+                  (talkWaits() ? ", words wait" : "") + (skipShown() ? ", skip shown" : "") +
+                  (videoRuns() ? ", a battle plays" : "") + "; open: " + openDialogs());
+        }
+        if (now() - m_lastProgress > std::chrono::duration_cast<std::chrono::milliseconds>(kStallBound).count()) {
+            shot("guided-random-play-stall");
+            ADD_FAILURE() << "seed " << m_seed << ": the guide leaves no way on for " << kStallBound.count() << " s in "
+                          << whereItStands() << "; open: " << openDialogs();
+            return;
+        }
+        if (running) {
+            m_freeSince = now();
+        } else if (now() - m_freeSince > 3000) {
+            const CTutorialUI* left = mask();
+            if (left && left->isVisibleInTree() && left->isTouchEnabled()) {
+                shot("guided-random-play-mask-left");
+                ADD_FAILURE() << "seed " << m_seed << ": the mask takes the city's touches with no tutorial running";
+            }
+        }
+    }
+
+    static std::string openDialogs()
+    {
+        std::string names;
+        for (const auto& dialog : UIManager::singleton()->getMainLayer()->getChildren())
+            if (const auto* shown = dynamic_cast<const IBaseDialog*>(dialog.get()); shown && dialog->isVisible())
+                names += (names.empty() ? "" : ", ") + shown->getUIName();
+        return names.empty() ? "nothing" : names;
+    }
+
+    /// Does what the guide asks, when it asks something: a tap on the control it points at, or a swipe across it
+    /// when taps leave it there; a tap on the words that wait for one; a tap on what it has marked.
+    void followTheGuide()
+    {
+        if (Widget* focus = pointedAt()) {
+            const Vec2 middle = mask()->getFocusRect().center();
+            m_sameFocusTaps = focus == m_lastFocus ? m_sameFocusTaps + 1 : 0;
+            m_lastFocus = focus;
+            ++m_guidedTaps;
+            if (m_sameFocusTaps >= 2 && below(2) == 0) {
+                // A page view under the hole turns by a swipe.
+                const float way = below(2) == 0 ? -220.f : 220.f;
+                drag(middle, middle + Vec2{way, 0});
+            } else {
+                tapAt(middle);
+            }
+            pass(10 + below(30));
+            return;
+        }
+        if (talkWaits()) {
+            ++m_guidedTaps;
+            tapAt({384, 700});
+            pass(10 + below(30));
+            return;
+        }
+        if (Node* mark = marked(); mark && below(4) == 0) {
+            ++m_guidedTaps;
+            tapAt(middleOf(*mark));
+            pass(20);
+            return;
+        }
+        // The guide asks nothing now: it waits for a timer, a screen or the server, or the player plays alone.
+        if (videoRuns())
+            std::this_thread::yield();
+        pass(6 + below(30));
+    }
+
+    void offScript()
+    {
+        ++m_offScript;
+        const int roll = below(100);
+        if (roll < 25) {
+            tapAt(anyPoint());
+            pass(1 + below(10));
+        } else if (roll < 45) {
+            tapAnyControl();
+        } else if (roll < 58) {
+            drag(anyPoint(), anyPoint(), 2 + below(10));
+        } else if (roll < 63) {
+            turnWheel(anyPoint(), static_cast<float>(below(7) - 3));
+        } else if (roll < 73) {
+            pressBack();
+            pass(1 + below(10));
+        } else if (roll < 88) {
+            tapTheControlToCome();
+        } else if (roll < 99 || below(4) != 0) {
+            pause(std::chrono::seconds(1 + below(15)));
+        } else {
+            ++m_drops;
+            trace("the connection drops in " + whereItStands());
+            server.dropConnections();
+            pass(10);
+        }
+    }
+
+    /// A touchable control on the screen, whatever is above it; never the skip button, which would end the run.
+    void tapAnyControl()
+    {
+        std::vector<Vec2> targets;
+        const Widget* skip = mask() ? mask()->getNextButton() : nullptr;
+        scene()->forEachDescendant([&](Node& node) {
+            const auto* widget = dynamic_cast<const Widget*>(&node);
+            if (widget && widget != skip && widget->isTouchEnabled() && node.isVisibleInTree())
+                targets.push_back(middleOf(node));
+        });
+        if (targets.empty())
+            return;
+        const Vec2 point = targets[below(targets.size())];
+        if (skip && skip->isVisibleInTree() && onScreen(*skip).contains(point))
+            return;
+        const Widget* top = Widget::topmostAt(point);
+        trace("a tap on " + (top ? top->getName() : std::string("nothing")));
+        tapAt(point);
+        pass(1 + below(10));
+    }
+
+    /// A tap on a control that a later step of the running tutorial names, before the guide points at it.
+    void tapTheControlToCome()
+    {
+        std::vector<std::string> names;
+        int looked = 0;
+        for (const TiXmlElement* step = runner().getNextStep(); step && looked < 3;
+             step = step->NextSiblingElement(), ++looked) {
+            const auto collect = [&](const auto& self, const TiXmlElement* element) -> void {
+                if (const char* node = element->Attribute("node"); node && element->Attribute("ui"))
+                    names.emplace_back(node);
+                for (const TiXmlElement* child = element->FirstChildElement(); child;
+                     child = child->NextSiblingElement())
+                    self(self, child);
+            };
+            collect(collect, step);
+        }
+        if (names.empty())
+            return;
+        const std::string& name = names[below(names.size())];
+        // A path of the city's ring ("menu_operate/info") or a slot's number is named the game's way, not a node's.
+        if (name.find('/') != std::string::npos || std::isdigit(static_cast<unsigned char>(name[0])))
+            return;
+        Node* control = findControl(name);
+        if (!control || !control->isVisibleInTree())
+            return;
+        tapAt(middleOf(*control));
+        pass(1 + below(20));
+    }
+
+    std::mt19937_64 m_random;
+    uint64_t m_seed = 0;
+    Progress m_progress;
+    int64_t m_lastProgress = 0;
+    int64_t m_freeSince = 0;
+    int64_t m_traced = 0;
+    int64_t m_played = 0;
+    Widget* m_lastFocus = nullptr;
+    int m_sameFocusTaps = 0;
+    int m_guidedTaps = 0;
+    int m_offScript = 0;
+    int m_drops = 0;
+    std::set<int> m_reached;
+};
+
+} // namespace
+
+TEST_P(GuidedRandomPlay, EveryTutorialLeavesTheRestlessPlayerAWayOn)
+{
+    const uint64_t offset = StressJourney::setting("STRESS_SEED", 0);
+    // Printed first, so that it stands above a crash.
+    std::printf("to repeat this run: STRESS_SEED=%llu\n", static_cast<unsigned long long>(offset));
+    std::fflush(stdout);
+
+    arrangeANewPlayer();
+    enterAsNewPlayer();
+    ASSERT_TRUE(runner().isInAnyTutorial());
+    const uint64_t seed = offset * 100 + static_cast<uint64_t>(GetParam());
+    play(seed, std::chrono::seconds(StressJourney::setting("STRESS_SECONDS", 300)));
+    report(seed);
+    if (HasFailure())
+        return;
+    expectAUsableCity();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, GuidedRandomPlay, testing::Range(0, 4));
