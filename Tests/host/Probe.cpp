@@ -169,6 +169,14 @@ std::string answer(const std::string& question)
         {"products", products},
         {"purchases", [] { return purchaseWatch.results; }},
         {"translation", [] { return CUrlConfig::singleton()->getTranslationUrl(); }},
+        {"screen",
+         [] {
+             const Size frame = Director::instance().getFrameSize();
+             const Size design = Director::instance().getWinSize();
+             std::ostringstream text;
+             text << frame.width << 'x' << frame.height << ' ' << design.width << 'x' << design.height;
+             return text.str();
+         }},
     };
     if (const std::string prefix = "text "; question.starts_with(prefix))
         return TextConfigManager::singleton()->getText(question.substr(prefix.size())).AsStdString();

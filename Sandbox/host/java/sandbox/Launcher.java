@@ -9,9 +9,6 @@ import java.util.concurrent.TimeUnit;
 
 /** The host program: loads the game and runs it on the main thread until it is closed. */
 public final class Launcher {
-    private static final int SCREEN_WIDTH = 768;
-    private static final int SCREEN_HEIGHT = 1366;
-
     private Launcher() {}
 
     public static void main(String[] arguments) {
@@ -32,7 +29,7 @@ public final class Launcher {
         }
         Host.start(options);
         new GameActivity().onCreate(options.assetRoots, options.dataDir);
-        if (!NativeEngine.launch(displayMode(options), SCREEN_WIDTH, SCREEN_HEIGHT)) {
+        if (!NativeEngine.launch(displayMode(options), options.screenWidth, options.screenHeight)) {
             return fail(options.headless ? "cannot draw offscreen" : "cannot open a window; try --headless");
         }
 

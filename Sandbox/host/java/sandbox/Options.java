@@ -8,7 +8,8 @@ import java.util.List;
 /** The host's command line. */
 public final class Options {
     static final String USAGE =
-            "usage: sandbox-host --server HOST:PORT --data DIR [--web URL] [--headless] [--seconds N] [--screenshot FILE]";
+            "usage: sandbox-host --server HOST:PORT --data DIR [--web URL] [--headless] [--seconds N] [--screenshot FILE]"
+                    + " [--size WIDTHxHEIGHT]";
 
     public String serverHost;
     public int serverPort;
@@ -20,6 +21,9 @@ public final class Options {
     /** Negative: until the player quits. */
     double seconds = -1;
     Path screenshot;
+    /** The screen the game is laid out for, in pixels: a phone's portrait screen unless another is asked for. */
+    int screenWidth = 768;
+    int screenHeight = 1366;
 
     /** @throws IllegalArgumentException with a message for the user */
     public Options(String... arguments) {
@@ -33,6 +37,7 @@ public final class Options {
                 case "--headless" -> headless = true;
                 case "--seconds" -> seconds = Double.parseDouble(valueOf(option, rest));
                 case "--screenshot" -> screenshot = Path.of(valueOf(option, rest)).toAbsolutePath();
+                case "--size" -> setSize(valueOf(option, rest));
                 default -> throw new IllegalArgumentException("unknown option " + option);
             }
         }
@@ -46,6 +51,15 @@ public final class Options {
             throw new IllegalArgumentException(option + " needs a value");
         }
         return rest.next();
+    }
+
+    private void setSize(String size) {
+        if (!size.matches("[1-9]\\d{2,3}x[1-9]\\d{2,3}")) {
+            throw new IllegalArgumentException("--size needs WIDTHxHEIGHT, each from 100 to 9999 pixels");
+        }
+        String[] pieces = size.split("x");
+        screenWidth = Integer.parseInt(pieces[0]);
+        screenHeight = Integer.parseInt(pieces[1]);
     }
 
     private void setServer(String address) {

@@ -33,6 +33,8 @@ public final class HostCheck {
             switch (System.getenv("HOST_CHECK")) {
                 case "CrossesTheBridgeBothWays" -> crossTheBridge();
                 case "CrashLeavesMinidump" -> Probe.ask("crash");
+                // A tablet's shape: the game keeps its width and takes the screen's height.
+                case "LaysOutForTheScreenAsked" -> expect("the screen", Probe.ask("screen"), "768x1024 768x1024");
                 default -> expect("the account", Probe.ask("account"), Host.accounts().currentId() + " ");
             }
             expect("the translation service", Probe.ask("translation"), Host.options().webAddress + "/translate");
