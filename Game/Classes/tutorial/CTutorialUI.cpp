@@ -139,10 +139,14 @@ Rect boxIn(const Node& space, const Node& node)
 {
     const Size size = node.getContentSize();
     const Vec2 corners[] = {{0, 0}, {0, size.height}, {size.width, size.height}, {size.width, 0}};
-    Vec2 low = space.convertToNodeSpace(node.convertToWorldSpace(corners[0]));
+    // Each transform is made once, not once a corner: the skip button measures every node of the screens this way.
+    const Mat4 nodeToWorld = node.getNodeToWorldTransform();
+    const Mat4 spaceToWorld = space.getNodeToWorldTransform();
+    const auto inSpace = [&](Vec2 corner) { return spaceToWorld.untransformPoint(nodeToWorld.transformPoint(corner)); };
+    Vec2 low = inSpace(corners[0]);
     Vec2 high = low;
     for (const Vec2& corner : corners) {
-        const Vec2 point = space.convertToNodeSpace(node.convertToWorldSpace(corner));
+        const Vec2 point = inSpace(corner);
         low = {std::min(low.x, point.x), std::min(low.y, point.y)};
         high = {std::max(high.x, point.x), std::max(high.y, point.y)};
     }
