@@ -1,9 +1,12 @@
+#include "Sandbox/server/features/League.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/TutorialPlay.h"
 #include "UI/pve/CPveFightResult.h"
 #include "playback/components/SceneCSBUI.h"
 #include "playback/stage/VideoBattleManager.h"
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialOverlay.h"
+#include "tutorial/CTutorialUI.h"
 
 #include <string_view>
 
@@ -50,6 +53,30 @@ TEST_F(TutorialRestless, AFirstBattleClosedBeforeTheGuideSpokePlaysAgainOnceItsR
     EXPECT_TRUE(video()->isHeld());
     tap(overlay());
     EXPECT_TRUE(runUntil([] { return !video()->isHeld(); }));
+}
+
+// The league's guide ends as its page closes, which leaves the player on the list of leagues; the bag's guide that
+// follows points at the main screen's bag under that list.
+TEST_F(TutorialRestless, TheBagsGuideThatStartsOverTheListOfLeaguesLeadsThePlayerToTheBag)
+{
+    player().server().state<sandbox::SampleLeague>().members.erase(sample::kSelf);
+    enterBefore(12);
+    beginPlay(12);
+    tapGuided("m_pLayerUnion");
+    tapGuided("m_pLayer");
+    ASSERT_TRUE(_findDialog("alliance_information"));
+    pressBack();
+    advance(1s);
+    ASSERT_FALSE(_findDialog("alliance_information"));
+    beginPlay(14);
+    ASSERT_NE(_findDialog("alliance_create_1"), nullptr);
+    shot("tutorial-restless-bag-under-the-leagues");
+    // The list takes the back key, as it takes its taps, and the guide leads on to the bag.
+    pressBack();
+    advance(1s);
+    EXPECT_EQ(_findDialog("alliance_create_1"), nullptr) << "the back key is dead under the guide";
+    tapGuided("m_pLayerBag");
+    EXPECT_TRUE(stepUntil([] { return _findDialog("bag") != nullptr; })) << whereItStands();
 }
 
 } // namespace

@@ -1155,6 +1155,9 @@ bool CTutorialUI::hitTest(Vec2 world) const
 
 void CTutorialUI::onKeyReleased(KeyCode)
 {
+    // A screen over the guided control takes the back key as it takes its taps, so that the player can close it.
+    if (m_holeActive && m_pFocusWidget && coveredByDialog(*m_pFocusWidget, *this))
+        return;
     UIManager::singleton()->setKeyBack(false);
 }
 
@@ -1177,6 +1180,7 @@ bool CTutorialUI::onTouchBegan(const Touch& touch)
     // What has opened over the guided control comes first: its taps go their own way, and the hole leads on once it
     // has gone.
     if (coveredByDialog(*m_pFocusWidget, *this)) {
+        checkBtnNext();
         m_touchForwarded = true;
         return false;
     }
