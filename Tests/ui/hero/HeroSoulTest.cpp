@@ -373,3 +373,45 @@ TEST_F(HeroSoulScreens, TheChosenHerosMarkMovesToTheHeroCellTapped)
     EXPECT_FALSE(marked(kHeroAldric)) << "the cell hears the choice from its dialog";
     EXPECT_TRUE(marked(kBareHero));
 }
+
+// With more heroes than a row holds, the chosen one stands in full view, whichever row it is in, and can be tapped.
+TEST_F(HeroSoulScreens, TheChosenHeroInALaterRowIsBroughtWhollyIntoView)
+{
+    CMSG_HERO_INFO many;
+    for (int heroId = kHeroAldric; heroId < kHeroAldric + 8; ++heroId)
+        many.heroes.push_back(hero(heroId, {{{1, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}}));
+    deliver(many);
+    const std::vector<int> shown = HeroDataManager::singleton()->getActiveHeroID();
+    ASSERT_EQ(shown.size(), 8U);
+    HeroSoulUI& souls = openSouls(HeroSoulUI::kListAll, 0, shown.back(), -1);
+    ASSERT_NE(souls.getHeroTable(), nullptr);
+    shot("hero-soul-later-row");
+
+    const engine::Rect list = control<engine::Node>("m_pLayerlist").getWorldBoundingBox();
+    const auto cellOf = [&](int heroId) -> SoulHeroCell* {
+        SoulHeroCell* found = nullptr;
+        const std::function<void(engine::Node&)> look = [&](engine::Node& node) {
+            if (auto* const cell = dynamic_cast<SoulHeroCell*>(&node);
+                cell && cell->isVisible() && cell->getHeroID() == heroId)
+                found = cell;
+            for (const auto& child : node.getChildren())
+                look(*child);
+        };
+        look(*souls.getHeroTable());
+        return found;
+    };
+    const auto inView = [&](int heroId) {
+        const SoulHeroCell* cell = cellOf(heroId);
+        if (!cell)
+            return false;
+        const engine::Rect box = cell->getWorldBoundingBox();
+        return box.minY() >= list.minY() - 0.5F && box.maxY() <= list.maxY() + 0.5F;
+    };
+    EXPECT_TRUE(inView(shown.back())) << "the chosen hero's row is in view";
+    tap(cellOf(shown.back())->findWidget("m_pImageGray"));
+    EXPECT_EQ(souls.getHeroID(), shown.back());
+
+    souls.setHeroID(shown.front());
+    step();
+    EXPECT_TRUE(inView(shown.front())) << "choosing a hero of the first row goes back to it";
+}

@@ -60,3 +60,17 @@ void hideTilesFrom(engine::Node* holder, int firstUnused, int perRow)
         if (engine::Node* const tile = holder->getChildByTag(slot))
             tile->setVisible(false);
 }
+
+void showTileRow(engine::TableView* table, size_t index, int perRow)
+{
+    if (!table || perRow < 1 || !table->getDataSource())
+        return;
+    const int row = static_cast<int>(index / static_cast<size_t>(perRow));
+    if (row >= table->getRowCount())
+        return;
+    const float bottom = table->getContainer()->getPositionY() + table->offsetFromIndex(row).y;
+    const float height = table->getDataSource()->tableCellSizeForIndex(table, row).height;
+    constexpr float kSlack = 0.5F;
+    if (bottom < -kSlack || bottom + height > table->getViewSize().height + kSlack)
+        table->scrollToRow(row);
+}

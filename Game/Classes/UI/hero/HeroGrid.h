@@ -26,3 +26,6 @@ engine::Node* tileHolder(engine::TableView* table, engine::TableViewCell* row);
 void placeTile(engine::Node* holder, engine::Node* tile, int slot, int perRow, float rowWidth);
 /// Hides the tiles from `firstUnused` to the end of the row.
 void hideTilesFrom(engine::Node* holder, int firstUnused, int perRow);
+/// Scrolls the row of the tile at `index` to the start of the view when any of it lies outside; a row in full view
+/// stays where it is.
+void showTileRow(engine::TableView* table, size_t index, int perRow);

@@ -176,6 +176,7 @@ void HeroSoulUI::initData(const ShowData& data)
 
     _setSelectedItem(data.itemId);
     setHeroID(data.heroId);
+    showChosenHero();
 
     const ClientHeroInfo* const hero = HeroDataManager::singleton()->getHeroInfoByID(m_nHeroID);
     if (!hero || data.slotIndex < 0 || static_cast<size_t>(data.slotIndex) >= hero->soulSlots.size())
@@ -301,6 +302,15 @@ void HeroSoulUI::setHeroID(int heroId)
     }
     m_nHeroID = heroId;
     _selectedHeroChanged();
+    showChosenHero();
+}
+
+void HeroSoulUI::showChosenHero()
+{
+    // A hero chosen before the screen opened, or by the guide, may stand in a row below the one in view.
+    const auto chosen = std::find(m_vecHeroIDs.begin(), m_vecHeroIDs.end(), m_nHeroID);
+    if (m_nHeroID != 0 && chosen != m_vecHeroIDs.end())
+        showTileRow(m_heroTable, static_cast<size_t>(chosen - m_vecHeroIDs.begin()), m_nCellsPerRow);
 }
 
 void HeroSoulUI::onSoulEffectLayerClicked(int slot)

@@ -108,6 +108,8 @@ protected:
     void onClose() override;
 
 private:
+    /// Scrolls the hero table to the chosen hero's row unless that row is in full view.
+    void showChosenHero();
     void onHeroDataChanged(const std::vector<int>& heroIds);
     void onItemChanged();
     void fillItemList();
