@@ -33,14 +33,15 @@ CapInsets toInsets(const layout::Edges& edges)
     return {edges.left, edges.top, edges.right, edges.bottom};
 }
 
-/// Pictures that have borders are sliced; others keep their proportions if the file sizes them.
+/// Pictures that have borders are sliced; others keep their proportions if the file sizes them, inside the box or
+/// over all of it.
 template <class Target>
 void applyPictureMode(Target& target, const LayoutRecord& record)
 {
     if (record.slice)
         target.setCapInsets(toInsets(*record.slice));
     else if (record.decidesSize(kHorizontal) || record.decidesSize(kVertical))
-        target.setPictureMode(PictureMode::Fit);
+        target.setPictureMode(record.cover ? PictureMode::Cover : PictureMode::Fit);
 }
 
 void applyBlend(Drawable& drawable, const LayoutRecord& record)

@@ -42,6 +42,7 @@ const std::pair<std::string_view, Field> kFields[] = {
     {"flipX", &LayoutRecord::flipX},
     {"flipY", &LayoutRecord::flipY},
     {"additive", &LayoutRecord::additive},
+    {"cover", &LayoutRecord::cover},
     {"text", &LayoutRecord::text},
     {"placeholder", &LayoutRecord::placeholder},
     {"font", &LayoutRecord::font},

@@ -48,6 +48,8 @@ struct LayoutRecord {
     bool flipX = false;
     bool flipY = false;
     bool additive = false;
+    /// A sized picture covers its box, cut at the box's edges, rather than fitting inside it.
+    bool cover = false;
 
     std::string text;
     std::string placeholder;

@@ -55,6 +55,8 @@ void WidgetPicture::arrange()
         shown = picture;
     else if (m_mode == PictureMode::Fit && picture.width > 0 && picture.height > 0)
         shown = picture * std::min(shown.width / picture.width, shown.height / picture.height);
+    else if (m_mode == PictureMode::Cover && picture.width > 0 && picture.height > 0)
+        shown = picture * std::max(shown.width / picture.width, shown.height / picture.height);
 
     const CapInsets thirds{picture.width / 3, picture.height / 3, picture.width / 3, picture.height / 3};
     setCapInsets(m_mode == PictureMode::Sliced ? m_borders.value_or(thirds) : CapInsets{});
@@ -74,13 +76,20 @@ void WidgetPicture::copyLookFrom(const WidgetPicture& source)
 
 void WidgetPicture::draw(Renderer& renderer, const Mat4& world)
 {
-    if (!m_crop) {
+    const Size size = getContentSize();
+    const bool overflows =
+        m_mode == PictureMode::Cover && (size.width > m_box.size.width || size.height > m_box.size.height);
+    if (!m_crop && !overflows) {
         NineSlice::draw(renderer, world);
         return;
     }
-    const Size size = getContentSize();
-    const Rect area(m_crop->minX() * size.width, m_crop->minY() * size.height, m_crop->size.width * size.width,
+    Rect area({}, size);
+    if (m_crop)
+        area = Rect(m_crop->minX() * size.width, m_crop->minY() * size.height, m_crop->size.width * size.width,
                     m_crop->size.height * size.height);
+    // The picture stands centred on its box.
+    if (overflows)
+        area = area.intersected({Vec2(size.width - m_box.size.width, size.height - m_box.size.height) / 2, m_box.size});
     renderer.pushClip(area, world);
     NineSlice::draw(renderer, world);
     renderer.popClip();

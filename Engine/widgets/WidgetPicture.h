@@ -12,6 +12,8 @@ enum class PictureMode {
     Natural,
     /// As large as fits in the box without distortion, centred.
     Fit,
+    /// As small as covers the box without distortion, centred; what reaches past the box is not drawn.
+    Cover,
     Stretch,
     /// Fills the box by stretching only the middle.
     Sliced,

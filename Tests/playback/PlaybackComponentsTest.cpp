@@ -143,7 +143,8 @@ TEST(PlaybackRules, ShowsPercentagesAHundredTimesSmallerAndPowersNeverAgainstThe
 
     EXPECT_FLOAT_EQ(SceneCSBComponent::panelScale({768, 1366}, {768, 1366}), 1);
     EXPECT_FLOAT_EQ(SceneCSBComponent::panelScale({768, 1024}, {768, 1366}), 1024.0F / 1366);
-    EXPECT_FLOAT_EQ(SceneCSBComponent::panelScale({1536, 1366}, {768, 1366}), 2);
+    EXPECT_FLOAT_EQ(SceneCSBComponent::panelScale({1536, 1366}, {768, 1366}), 1) << "a wide screen";
+    EXPECT_FLOAT_EQ(SceneCSBComponent::panelScale({768, 1707}, {768, 1366}), 1) << "a tall screen";
     EXPECT_FLOAT_EQ(SceneCSBComponent::panelScale({1000, 2000}, {500, 500}), 2);
     EXPECT_EQ(SceneCSBComponent::layoutIndexOf(SceneCSBComponent::kAttackerSide, true), 2);
     EXPECT_EQ(SceneCSBComponent::layoutIndexOf(SceneCSBComponent::kDefenderSide, true), 1);

@@ -397,6 +397,23 @@ TEST_F(WidgetPixels, BarsFillAndListsClip)
     EXPECT_EQ(pixelAt({150, 195}), empty);
 }
 
+TEST_F(WidgetPixels, ACoveringPictureFillsItsBoxAndIsCutAtItsEdges)
+{
+    putPicture("white", 200, 100);
+    auto* image = scene()->add<ImageView>("white.png");
+    image->setPictureMode(PictureMode::Cover);
+    image->setContentSize({100, 100});
+    image->setPosition(300, 300);
+    const Color empty = pixelAt({700, 700});
+    // The box, 250 to 350 each way, is filled to its corners, though the picture is wider than it.
+    EXPECT_EQ(image->getRenderer()->getContentSize(), Size(200, 100));
+    EXPECT_EQ(pixelAt({253, 253}), kWhite);
+    EXPECT_EQ(pixelAt({347, 347}), kWhite);
+    EXPECT_EQ(pixelAt({230, 300}), empty) << "what reaches past the box";
+    EXPECT_EQ(pixelAt({370, 300}), empty);
+    EXPECT_EQ(pixelAt({300, 360}), empty);
+}
+
 TEST_F(WidgetPixels, AnArcBarFillsASectorFromTwelveOClockOverItsWholeTrack)
 {
     putPicture("white", 100, 100);

@@ -91,12 +91,9 @@ float SceneCSBComponent::panelScale(Size window, Size panel)
 {
     if (panel.width <= 0 || panel.height <= 0)
         return 1;
-    float scale = std::min(window.width / panel.width, window.height / panel.height);
-    if (window.width == panel.width)
-        scale = window.height / panel.height;
-    if (window.height == panel.height)
-        scale = window.width / panel.width;
-    return scale;
+    // The whole field stays in sight: on a screen taller than the field, scaling it to the screen's height would
+    // push the side's last cards off its right edge.
+    return std::min(window.width / panel.width, window.height / panel.height);
 }
 
 unsigned long long SceneCSBComponent::steppedPower(int change, unsigned long long current, unsigned long long received)
