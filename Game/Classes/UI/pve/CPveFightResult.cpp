@@ -1,6 +1,7 @@
 #include "UI/pve/CPveFightResult.h"
 
 #include "Engine/actions/Actions.h"
+#include "Engine/scene/Director.h"
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/LoadingBar.h"
 #include "Engine/widgets/Text.h"
@@ -48,6 +49,8 @@ constexpr double kLevelRollSecondsPerLevel = 0.5;
 /// How far an odd number of rewards, or an even number of heroes or reasons, moves to sit centred.
 constexpr float kRewardShift = 80;
 constexpr float kHeroShift = -70;
+/// What a short screen keeps clear above and below the card.
+constexpr float kScreenMargin = 12;
 
 const char* layoutOf(CPveFightResult::Kind kind)
 {
@@ -140,6 +143,13 @@ void CPveFightResult::handleCustomData(const ShowData& data)
 
 void CPveFightResult::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
+    // The card is made for a phone's height: a shorter screen, a tablet's, sees all of it made smaller.
+    if (engine::Node* frame = find.optional<engine::Node>("m_pImageFrame")) {
+        const float room = engine::Director::instance().getWinSize().height - 2 * kScreenMargin;
+        const float height = frame->getContentSize().height;
+        if (height > room && room > 0)
+            frame->setScale(room / height);
+    }
     onClick("m_pButton_1", [this] { onClickDone(); });
     onClick("m_pButton_2", [this] { onClickReplay(); });
     onClick("m_pButton_3", [this] { onClickInfo(); });
