@@ -14,7 +14,10 @@
 #include "tutorial/CTutorialOverlay.h"
 #include "tutorial/CTutorialUI.h"
 
+#include <gmock/gmock.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -61,8 +64,19 @@ int emptyCastTrumpCells(const Core::DancerID& trump)
     return empty;
 }
 
+/// Whether the node draws anything: it and every node above it are shown, it has a size, and it is not wholly
+/// transparent (as a card's flash is between two flashes).
+bool drawsSomething(const engine::Node& node)
+{
+    for (const engine::Node* walk = &node; walk; walk = walk->getParent())
+        if (!walk->isVisible())
+            return false;
+    return node.getContentSize().width > 0 && node.getContentSize().height > 0 && node.getDisplayedOpacity() > 0;
+}
+
 /// A new player whose tutorial is the first battle alone.
 struct TutorialBattleJourney : TutorialPlay {
+    using TutorialPlay::TutorialPlay;
     void enterWithScript(const char* script)
     {
         setSwitches("<VideoOfferShowFlag>1</VideoOfferShowFlag>");
@@ -142,36 +156,84 @@ TEST_F(TutorialBattleJourney, WaitsForTheCityThatIsShownAlreadyGoOnAtOnce)
     EXPECT_EQ(AudioManager::singleton()->getCurrentMusicId(), 0);
 }
 
+/// A screen that the game lays out, 768 points wide, as the host hands over its size in pixels.
+struct Screen {
+    const char* name;
+    engine::Size pixels;
+    /// How far a blow that shakes the field may bring it under the edge of the guide's words: where the words stand
+    /// only just clear of the field at rest, as far as the hardest blow moves it (14 points times 1.4).
+    float blowReach = 0;
+};
+
+/// A narrow phone (20:9, 768 x 1707 points), the harness's phone (16:9, 768 x 1366) and a tablet (3:4, 768 x 1024):
+/// the shortest and tallest screens that the layouts are made for, and the one between. On the narrow phone the words
+/// stand just above the player's cards, and on the tablet between the speed button and the cards, with less room on
+/// either side than a blow moves the field.
+const Screen kScreens[] = {
+    {"NarrowPhone", {1080, 2400}, 19.6f},
+    {"Phone", SceneTest::kPhoneScreen},
+    {"Tablet", {1536, 2048}, 19.6f},
+};
+
+/// The first battle on a screen of each shape.
+struct TutorialBattleScreens : TutorialBattleJourney, testing::WithParamInterface<Screen> {
+    TutorialBattleScreens() : TutorialBattleJourney(Graphics::OnlyForShots, GetParam().pixels) {}
+    static std::string shotName(const char* view) { return std::string("tutorial-3-") + view + "-" + GetParam().name; }
+};
+
 /// The sample script's first battle at the views it shows: held at its second round, as a blow shakes the field under
-/// the guide's words, while it plays on once released and over its result. The guide points at nothing in it, and
-/// its words cover none of the cards, the round, the speed button, the result's stars or its buttons.
-TEST_F(TutorialBattleJourney, TheGuidesWordsKeepOffTheFieldAtEveryViewOfTheFirstBattle)
+/// the guide's words, while it plays on once released and over its result. The guide points at nothing in it; its
+/// words and the skip button cover none of the cards, the round, the speed button, the result's stars or its
+/// buttons, and nothing of the field or the result leaves the screen or its box.
+TEST_P(TutorialBattleScreens, TheGuidesWordsKeepOffTheFieldAtEveryViewOfTheFirstBattle)
 {
     enterBefore(3);
     ASSERT_TRUE(runUntil([] { return overlay() && overlay()->isTouchEnabled(); })) << "the guide never speaks";
     ASSERT_TRUE(video()->isHeld());
     ASSERT_TRUE(isOpen<SceneCSBUI>());
     const engine::Node& field = *SceneCSBUI::_getDialog();
+    const engine::Rect screen({0, 0}, director().getWinSize());
     const auto pointsAtNothing = [](const std::string& where) {
         if (const CTutorialUI* shown = mask()) {
             EXPECT_EQ(shown->getFocusWidget(), nullptr) << where;
             EXPECT_EQ(shown->getEffectLayout(), nullptr) << where;
         }
     };
-    const auto wordsOff = [](const engine::Node& root, std::initializer_list<const char*> names,
-                             const std::string& where) {
-        const engine::Node* bubble = overlay() ? overlay()->findDescendant("m_pLayerTalk") : nullptr;
-        if (bubble == nullptr || !bubble->isVisible())
-            return;
+    // The guide's words and, once shown, the skip button stand apart from every drawn part of the named controls,
+    // which stand on the screen.
+    const auto guideOff = [&](const engine::Node& root, std::initializer_list<const char*> names,
+                              const std::string& where, float reach = 0) {
+        std::vector<std::pair<const char*, engine::Rect>> guide;
+        if (const engine::Node* bubble = overlay() ? overlay()->findDescendant("m_pLayerTalk") : nullptr;
+            bubble && bubble->isVisible())
+            guide.emplace_back("the words", onScreen(*bubble));
+        if (const engine::Widget* skip = mask() ? mask()->getNextButton() : nullptr; skip && skip->isVisible())
+            guide.emplace_back("the skip button", onScreen(*skip));
         for (const char* name : names) {
             engine::Node* control = root.findDescendant(name);
             ASSERT_NE(control, nullptr) << name;
             if (!control->isVisible())
                 continue;
             control->forEachDescendant([&](engine::Node& part) {
-                if (part.isVisible() && part.getContentSize().width > 0 && part.getContentSize().height > 0) {
-                    EXPECT_TRUE(standApart(onScreen(*bubble), onScreen(part)))
-                        << where << ": the words cover " << part.getName() << " of " << name;
+                if (!drawsSomething(part))
+                    return;
+                for (const auto& [what, box] : guide) {
+                    const engine::Rect shared = box.intersected(onScreen(part));
+                    const float depth = shared.isEmpty() ? 0 : std::min(shared.size.width, shared.size.height);
+                    EXPECT_TRUE(reach > 0 ? depth <= reach : standApart(box, onScreen(part)))
+                        << where << ": " << what << " cover " << part.getName() << " of " << name << " by " << depth;
+                }
+            });
+        }
+    };
+    // At rest, every drawn part of the named controls stands on the screen.
+    const auto inSight = [&](const engine::Node& root, std::initializer_list<const char*> names,
+                             const std::string& where) {
+        for (const char* name : names) {
+            root.findDescendant(name)->forEachDescendant([&](engine::Node& part) {
+                if (drawsSomething(part)) {
+                    EXPECT_TRUE(standsInside(onScreen(part), screen))
+                        << where << ": " << part.getName() << " of " << name << " leaves the screen";
                 }
             });
         }
@@ -182,10 +244,13 @@ TEST_F(TutorialBattleJourney, TheGuidesWordsKeepOffTheFieldAtEveryViewOfTheFirst
     // Held: the first round's cards come home and rest.
     for (int frame = 0; frame < 30 && !HasFailure(); ++frame) {
         pointsAtNothing("held");
-        wordsOff(field, kField, "held");
+        guideOff(field, kField, "held");
         step();
     }
-    shot("tutorial-3-held-at-rest");
+    expectGuideClear("held");
+    inSight(field, kField, "held");
+    EXPECT_THAT(cutTexts(*scene()), testing::IsEmpty()) << "held";
+    shot(shotName("held-at-rest"));
 
     // A blow shakes both sides' fields under the words.
     const engine::Node& ownCards = *field.findDescendant("m_pNodeCard_1");
@@ -194,12 +259,12 @@ TEST_F(TutorialBattleJourney, TheGuidesWordsKeepOffTheFieldAtEveryViewOfTheFirst
     playback::writePayload(*blow.get(), playback::ShakePayload{.shakeId = 2});
     Core::EventManager::singleton()->sendEvent(Core::EventCategory(playback::kSceneID), playback::kShake, blow.get());
     bool shaken = false;
-    for (int frame = 0; frame < 60 && !HasFailure(); ++frame) {
+    for (int frame = 0; frame < 60; ++frame) {
         step();
         shaken = shaken || !isNear(onScreen(ownCards).origin, still, 0.5f);
-        wordsOff(field, kField, "shaken");
+        guideOff(field, kField, "shaken", GetParam().blowReach);
         if (frame == 5)
-            shot("tutorial-3-held-shaken");
+            shot(shotName("held-shaken"));
     }
     EXPECT_TRUE(shaken) << "the blow shook nothing";
     EXPECT_TRUE(isNear(onScreen(ownCards).origin, still, 0.5f)) << "the field stays where the blow left it";
@@ -209,25 +274,42 @@ TEST_F(TutorialBattleJourney, TheGuidesWordsKeepOffTheFieldAtEveryViewOfTheFirst
     ASSERT_TRUE(runUntil([] { return !video()->isHeld() && overlay() == nullptr; })) << whereItStands();
     EXPECT_TRUE(isReachable(field.findDescendant("m_pButton_1"))) << "the tutorial holds the battle's buttons";
     const std::string result = text("tutorial_talk_result");
+    bool playedShot = false;
     ASSERT_TRUE(runUntil([&] {
         pointsAtNothing("playing");
-        wordsOff(field, kField, "playing");
+        // Once the result is up, the field lies under its card.
+        if (!isOpen<CPveFightResult>())
+            guideOff(field, kField, "playing");
+        if (!playedShot && rounds.size() > 2) {
+            shot(shotName("playing"));
+            playedShot = true;
+        }
         return overlay() && overlay()->isTouchEnabled() && shows(result);
     })) << "the result is not spoken of: "
         << whereItStands();
 
-    // The result: its title, stars and buttons stay in sight beside the words.
+    // The result: its title, stars, conditions and buttons stay in sight beside the words and within the card.
     ASSERT_TRUE(isOpen<CPveFightResult>());
     ASSERT_TRUE(runUntil([] { return isShown("m_pButton_3"); }));
     advance(1s);
     pointsAtNothing("at the result");
-    wordsOff(*CPveFightResult::_getDialog(),
-             {"Text_125", "m_pPanelPveLight_1", "m_pPanelPveLight_2", "m_pPanelPveLight_3", "m_pTextStar_1",
-              "m_pTextStar_2", "m_pTextStar_3", "m_pButton_1", "m_pButton_2", "m_pButton_3"},
-             "at the result");
-    shot("tutorial-3-result-words");
+    const engine::Node& card = *CPveFightResult::_getDialog();
+    const engine::Node& frame = *card.findDescendant("m_pImageFrame");
+    const std::initializer_list<const char*> kResult = {
+        "Text_125",      "m_pPanelPveLight_1", "m_pPanelPveLight_2", "m_pPanelPveLight_3", "m_pTextStar_1",
+        "m_pTextStar_2", "m_pTextStar_3",      "m_pButton_1",        "m_pButton_2",        "m_pButton_3"};
+    guideOff(card, kResult, "at the result");
+    expectGuideClear("at the result");
+    inSight(card, kResult, "at the result");
+    EXPECT_TRUE(standsInside(onScreen(frame), screen)) << "the card leaves the screen";
+    EXPECT_THAT(cutTexts(card), testing::IsEmpty()) << "at the result";
+    EXPECT_THAT(partsOutside(frame, frame), testing::IsEmpty()) << "at the result";
+    shot(shotName("result-words"));
     tap(overlay());
     awaitDone(3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialBattleScreens, testing::ValuesIn(kScreens),
+                         [](const testing::TestParamInfo<Screen>& screen) { return screen.param.name; });
 
 } // namespace
