@@ -37,6 +37,8 @@ using testing::Not;
 using testing::StartsWith;
 
 struct MainScreen : Journey {
+    using Journey::Journey;
+
     void SetUp() override
     {
         Journey::SetUp();
@@ -162,6 +164,50 @@ TEST_F(MainScreen, TheSideListOffersTheTwoMostPressingButtons)
     EXPECT_FALSE(isShown("m_pImgFire"));
     EXPECT_TRUE(isShown("m_playerGuest_daily"));
 }
+
+struct Screen {
+    const char* name;
+    engine::Size pixels;
+};
+
+/// The harness's phone (9:16), a phone of the older shape (2:3) and a tablet (3:4), all 768 points wide.
+const Screen kScreens[] = {{"Phone", SceneTest::kPhoneScreen}, {"OlderPhone", {768, 1152}}, {"Tablet", {768, 1024}}};
+
+struct MainScreenShapes : MainScreen, testing::WithParamInterface<Screen> {
+    MainScreenShapes() : MainScreen(Graphics::OnlyForShots, GetParam().pixels) {}
+};
+
+TEST_P(MainScreenShapes, TheSideButtonsStandApartBetweenTheTopBarAndTheChat)
+{
+    CMSG_SYN_FIRE_TIME fire;
+    fire.seconds = 600;
+    push(fire);
+    marchOnTheCity(true);
+    std::vector<std::pair<std::string, engine::Rect>> buttons;
+    for (const char* name :
+         {"m_pLayerMall", "m_pLayerMall_two", "m_pLayerBtn_Activity", "m_pLayerworld", "m_pLayerPagPve_map"}) {
+        if (isShown(name))
+            buttons.emplace_back(name, onScreen(control<engine::Node>(name)));
+    }
+    for (const std::string& name : sideButtonsShown())
+        buttons.emplace_back(name, onScreen(control<engine::Node>(name)));
+    ASSERT_EQ(buttons.size(), 7U);
+    shot(std::string("main-screen-side-buttons-") + GetParam().name);
+
+    const float below = onScreen(control<engine::Node>("m_pPanelTop")).minY();
+    const float above = onScreen(control<engine::Node>("m_pChat")).maxY();
+    const engine::Rect between({0, above}, {director().getWinSize().width, below - above});
+    for (auto one = buttons.begin(); one != buttons.end(); ++one) {
+        EXPECT_TRUE(standsInside(one->second, between)) << one->first;
+        // A button hardly smaller than on the phone, so that a finger still finds it.
+        EXPECT_GE(one->second.size.height, 60) << one->first;
+        for (auto other = std::next(one); other != buttons.end(); ++other)
+            EXPECT_TRUE(standApart(one->second, other->second)) << one->first << " and " << other->first;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MainScreenShapes, testing::ValuesIn(kScreens),
+                         [](const testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
 
 TEST_F(MainScreen, EachBadgeShowsItsManagersCount)
 {

@@ -159,6 +159,7 @@ CMainUI::~CMainUI()
 
 void CMainUI::initControls()
 {
+    fitSideColumns();
     if (!GetMainPlayer())
         return;
 

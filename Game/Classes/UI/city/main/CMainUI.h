@@ -235,6 +235,8 @@ private:
     void saveLabelTemplate(const char* name, engine::Node* label);
     void bindLordBar(const Finder& find);
     void bindSideButtons(const Finder& find);
+    /// Shrinks the two columns of side buttons on a screen too short to hold them one above the other.
+    void fitSideColumns();
     void bindBottomBar(const Finder& find);
     void bindPanelsAndTips(const Finder& find);
     void bindChatMailAndMap(const Finder& find);

@@ -11,6 +11,8 @@
 #include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -21,6 +23,30 @@ constexpr const char* kBottomNodeNames[] = {
     "m_pLayerMail_Node",    "m_pLayerUnion_Node",      "m_pLayerGuest_garrison_Node",
     "m_pLayerPageVip_Node", "m_pLayerPagRanking_Node", "m_pLayerPagSet_Node",
 };
+
+/// Room kept between the column of offers and the side list when the screen is too short for both.
+constexpr float kSideColumnsGap = 8;
+
+/// How far below a node's own box the children that it shows reach, in its own space (0 when none does).
+float lowestShownChild(const Node& node)
+{
+    float lowest = 0;
+    for (const Node* child : node.getChildren()) {
+        if (child->isVisible())
+            lowest = std::min(lowest, child->getBoundingBox().minY());
+    }
+    return lowest;
+}
+
+/// Scales a node so that the point `pivot` of its own space stays where it stands.
+void scaleAbout(Node& node, Vec2 pivot, float scale)
+{
+    const Node& parent = *node.getParent();
+    const Vec2 before = parent.convertToNodeSpace(node.convertToWorldSpace(pivot));
+    node.setScale(scale);
+    const Vec2 after = parent.convertToNodeSpace(node.convertToWorldSpace(pivot));
+    node.setPosition(node.getPosition() + before - after);
+}
 
 } // namespace
 
@@ -150,6 +176,26 @@ void CMainUI::bindSideButtons(const Finder& find)
     saveLabelTemplate("m_pTextworld", m_pTextworld);
     find(m_pLayerPagPve_map, "m_pLayerPagPve_map");
     find(m_pLayerworld, "m_pLayerworld");
+}
+
+void CMainUI::fitSideColumns()
+{
+    Node* const column = finder().optional<Node>("m_pPanelOffers");
+    Node* const list = finder().optional<Node>("m_pPanelRight");
+    if (!column || !list || !column->getParent() || column->getParent() != list->getParent())
+        return;
+    // The column hangs from the top bar, its last buttons a little below its own box, and the list stands above the
+    // chat. On a short screen, a tablet's, they would overlap: both shrink, the column towards its top and the list
+    // towards its foot, until they stand apart.
+    const Size columnSize = column->getContentSize();
+    const float columnHeight = columnSize.height - lowestShownChild(*column);
+    const float listHeight = list->getContentSize().height;
+    const float room = column->getBoundingBox().maxY() - list->getBoundingBox().minY() - kSideColumnsGap;
+    if (columnHeight + listHeight <= room || room <= 0)
+        return;
+    const float scale = room / (columnHeight + listHeight);
+    scaleAbout(*column, {columnSize.width, columnSize.height}, scale);
+    scaleAbout(*list, {list->getContentSize().width, 0}, scale);
 }
 
 void CMainUI::bindBottomBar(const Finder& find)
