@@ -53,6 +53,8 @@ TEST_F(UpgradeResourceCellTest, ARowSaysWhetherThePlayerHasEnoughAndShowsTheAddB
         // Empty text ids take the other label's layout text.
         EXPECT_EQ(params.needTid, "hero_arms_need");
         EXPECT_EQ(params.haveTid, "hero_arms_have");
+        // A hero's row counts his stars, and shows one beside the count; the others show their thing's icon.
+        EXPECT_EQ(showsPicture("ui/theme/star.png", &cell), test.kind == Kind::Hero) << static_cast<int>(test.kind);
     }
 }
 
