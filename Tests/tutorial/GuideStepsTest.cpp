@@ -1,4 +1,4 @@
-#include "Tests/support/game/UiTest.h"
+#include "Tests/tutorial/TutorialScript.h"
 #include "UI/bag/AllBagShopUI.h"
 #include "UI/bag/ItemSelectedUI.h"
 #include "UI/bag/PropBag.h"
@@ -77,7 +77,12 @@ std::string guide(const std::string& step, const std::string& children = "")
               <Tutorial id="2" cond="always"><Step func="Mark" tag="later"/></Tutorial></Script>)";
 }
 
-struct Guides : UiTest {
+struct Guides : TutorialTest {
+    void SetUp() override
+    {
+        TutorialTest::SetUp();
+        s_mark.started.clear();
+    }
     void play(const std::string& script)
     {
         m_script = script;

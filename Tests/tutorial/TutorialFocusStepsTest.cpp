@@ -1,7 +1,7 @@
 #include "Engine/actions/Actions.h"
 #include "Engine/scene/EventDispatcher.h"
 #include "Engine/widgets/PageView.h"
-#include "Tests/support/game/UiTest.h"
+#include "Tests/tutorial/TutorialScript.h"
 #include "UI/city/main/MainHelpUI.h"
 #include "UI/framework/touch/CUIPageView.h"
 #include "app/frame/CContinualRunner.h"
@@ -41,10 +41,10 @@ public:
 const bool kAlways = TutorialConditions::Register("steps_always", [] { return new Always; });
 
 /// The help dialog open, and a tutorial of the given steps playing over it.
-struct Steps : UiTest {
+struct Steps : TutorialTest {
     void SetUp() override
     {
-        UiTest::SetUp();
+        TutorialTest::SetUp();
         s_mark.started.clear();
         MainHelpUI::showUI(false);
         settle();
@@ -57,15 +57,8 @@ struct Steps : UiTest {
         const std::string script = R"(<Script><Tutorial id="50" cond="steps_always">)" + steps +
                                    R"(<Next func="StepsMark" tag="after"/></Tutorial></Script>)";
         s_mark.started.clear();
-        if (runner.isLoaded()) {
-            runner.Reset();
-            passes();
-            runner.useScript(script.c_str());
-            runner._checkAndLaunch();
-        } else {
-            runner.useScript(script.c_str());
-            runner.onComplete();
-        }
+        runner.useScript(script.c_str());
+        runner.onComplete();
         passes();
         settle();
     }

@@ -6,7 +6,7 @@
 #include "Engine/widgets/ScrollView.h"
 #include "Engine/widgets/TableView.h"
 #include "Engine/widgets/Text.h"
-#include "Tests/support/game/UiTest.h"
+#include "Tests/tutorial/TutorialScript.h"
 #include "UI/city/main/MainHelpUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/messagebox/CMessageBoxConfirm.h"
@@ -48,10 +48,10 @@ public:
 const bool kAlways = TutorialConditions::Register("mask_always", [] { return new Always; });
 
 /// The help dialog, open, with a mask over it that holds the touch.
-struct Mask : UiTest {
+struct Mask : TutorialTest {
     void SetUp() override
     {
-        UiTest::SetUp();
+        TutorialTest::SetUp();
         MainHelpUI::showUI(false);
         settle();
         territory = &control<Widget>("m_pImgTerritory");

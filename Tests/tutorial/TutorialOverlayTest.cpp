@@ -1,6 +1,6 @@
 #include "Engine/render/SkeletalModel.h"
 #include "Engine/render/Sprite3D.h"
-#include "Tests/support/game/UiTest.h"
+#include "Tests/tutorial/TutorialScript.h"
 #include "UI/city/main/MainHelpUI.h"
 #include "tutorial/CTutorialOverlay.h"
 
@@ -12,10 +12,10 @@ namespace {
 
 constexpr const char* kTalk = "ui/tutorial_talk.csb";
 
-struct Overlay : UiTest {
+struct Overlay : TutorialTest {
     void SetUp() override
     {
-        UiTest::SetUp();
+        TutorialTest::SetUp();
         CTutorialOverlay::showUI(true);
         step();
     }

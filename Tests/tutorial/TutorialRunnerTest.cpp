@@ -1,4 +1,4 @@
-#include "Tests/support/game/UiTest.h"
+#include "Tests/tutorial/TutorialScript.h"
 #include "UI/city/main/MainHelpUI.h"
 #include "UI/framework/UIManager.h"
 #include "app/frame/CContinualRunner.h"
@@ -64,7 +64,19 @@ int verdict(const char* expression)
     return condition ? condition->check(nullptr) : -1;
 }
 
-struct Runner : UiTest {
+struct Runner : TutorialTest {
+    void SetUp() override
+    {
+        TutorialTest::SetUp();
+        s_checks.clear();
+        s_waiting.started.clear();
+        s_waiting.cleared = 0;
+    }
+    void TearDown() override
+    {
+        runner.unregisterListener(this);
+        TutorialTest::TearDown();
+    }
     void play(const char* script)
     {
         runner.registerListener(this, [this](Event event, const void*) { events.push_back(event); });
@@ -353,6 +365,28 @@ TEST_F(Runner, ASoftRestartForgetsTheSkipAndTheDoneTutorials)
     EXPECT_EQ(skip->check(nullptr), 0);
 }
 
+TEST_F(Runner, AScriptThatReplacesAnotherIsPlayedAfreshWithNothingLeftOfTheOne)
+{
+    play(R"(<Script><Tutorial id="60" cond="start"><Step func="Wait" tag="first"/></Tutorial></Script>)");
+    finishStep();
+    ASSERT_TRUE(runner.isTutorialDone(60));
+
+    // The first script's "start" tutorial is done, but it is not this script's.
+    play(R"(<Script><Tutorial id="61" cond="start"><Step func="Wait" tag="second"/></Tutorial></Script>)");
+    passes();
+    ASSERT_THAT(s_waiting.started, ElementsAre("first", "second"));
+
+    // Replaced while its step runs: the step is cleared and nothing of the old script is read again.
+    const int cleared = s_waiting.cleared;
+    play(R"(<Script><Tutorial id="62" cond="yes"><Step func="Wait" tag="third"/>
+              <Next func="Wait" tag="fourth"/></Tutorial></Script>)");
+    passes();
+    EXPECT_EQ(s_waiting.cleared, cleared + 1);
+    finishStep();
+    EXPECT_THAT(s_waiting.started, ElementsAre("first", "second", "third", "fourth"));
+    EXPECT_FALSE(runner.isTutorialDone(61));
+}
+
 TEST_F(Runner, AListenerAddedWhileListenersAreToldHearsOnlyTheNextEvent)
 {
     int told = 0;
@@ -368,6 +402,7 @@ TEST_F(Runner, AListenerAddedWhileListenersAreToldHearsOnlyTheNextEvent)
     runner.dispatchListener(Event::eNoTutorial, nullptr);
     EXPECT_EQ(told, 1);
     EXPECT_EQ(late, 1);
+    runner.unregisterListener(&late);
 }
 
 TEST_F(Runner, TheBattleWaitLeavesTheExitCallbackOfOthersAlone)

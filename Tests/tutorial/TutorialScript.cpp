@@ -1,5 +1,8 @@
 #include "Tests/tutorial/TutorialScript.h"
 
+#include "app/logic/CGameLogic.h"
+#include "app/settings/CGlobalControl.h"
+
 #include <tinyxml.h>
 
 namespace {
@@ -37,4 +40,29 @@ void TutorialScript::finishRecordedStep()
 {
     runner.Next(&s_recorder);
     passes();
+}
+
+void endGameSession()
+{
+    CGameLogic::singleton()->endSession();
+    CGameLogic::singleton()->SetGameState(E_Game_State::Login);
+}
+
+void TutorialTest::SetUp()
+{
+    UiTest::SetUp();
+    CGlobalControl::singleton()->setTutorialFlag(true);
+}
+
+void TutorialTest::TearDown()
+{
+    endGameSession();
+    UiTest::TearDown();
+}
+
+void TutorialScript::SetUp()
+{
+    TutorialTest::SetUp();
+    s_recorder.started.clear();
+    s_recorder.cleared = 0;
 }

@@ -1,5 +1,5 @@
 #include "tutorial/steps/WaitSteps.h"
-#include "Tests/support/game/UiTest.h"
+#include "Tests/tutorial/TutorialScript.h"
 #include "app/frame/CContinualRunner.h"
 #include "data/city/CBuildingDataManager.h"
 #include "net/MessageSubject.h"
@@ -17,7 +17,7 @@ public:
 };
 const bool kRegistered = TutorialConditions::Register("holds", [] { return new Holds; });
 
-struct WaitSteps : UiTest {
+struct WaitSteps : TutorialTest {
     void play(const std::string& step)
     {
         m_script = R"(<Script><Tutorial id="1" cond="holds"><Step )" + step + "/></Tutorial></Script>";

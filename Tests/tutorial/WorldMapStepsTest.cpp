@@ -1,5 +1,6 @@
 #include "Engine/render/TextureCache.h"
 #include "Tests/support/game/MapJourney.h"
+#include "Tests/tutorial/TutorialScript.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/framework/menu/ModelPopMenu.h"
 #include "UI/march/HeroExpeditionUI.h"
@@ -45,6 +46,11 @@ constexpr int kTutorial = 900;
 
 /// The story's steps played through the real game: the tutorial is given before the login, and started by hand.
 struct StorySteps : MapJourney {
+    void TearDown() override
+    {
+        endGameSession();
+        MapJourney::TearDown();
+    }
     void play(const std::string& steps)
     {
         s_hold.started.clear();

@@ -201,6 +201,16 @@ void CTutorialManager::onComplete()
 
 void CTutorialManager::useScript(const char* xml)
 {
+    // What runs, waits or was built from the script it replaces points into that script: all of it goes first, and
+    // the new one is loaded afresh at the next load completion.
+    clearCallStack();
+    m_nextStep = nullptr;
+    m_currentElement = nullptr;
+    m_startConditions.clear();
+    CContinualRunner::singleton()->RemoveHostEvent(this);
+    m_advancePending = false;
+    m_normalFunctions.clear();
+    m_loaded = false;
     m_script = Tinyxml_loader::LoadTiXmlCodumentOnData(xml);
 }
 

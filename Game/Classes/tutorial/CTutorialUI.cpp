@@ -1090,8 +1090,8 @@ bool CTutorialUI::callTouchNodeEvent(const std::function<void(TouchListener&)>& 
 
 void CTutorialUI::checkBtnNext()
 {
-    // Read once: the runner's delay as it was when the mask was first touched.
-    static const uint32_t skiptime = static_cast<uint32_t>(runner().getSkipTime());
+    // The delay of the script that runs: a script that a later one replaces leaves nothing of its own behind.
+    const auto skiptime = static_cast<uint32_t>(runner().getSkipTime());
     if (!m_pNextButton || !runner().isCurrentStepSkipable())
         return;
     const uint32_t waited = SSTimer::getTimeCountMS() - m_openTime;

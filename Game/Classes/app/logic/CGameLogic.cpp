@@ -99,9 +99,8 @@ void CGameLogic::closeSession()
     SSTimer::sharedInstance()->clearCallOnce();
 }
 
-void CGameLogic::reloadGame()
+void CGameLogic::endSession()
 {
-    m_lastStep = m_currentStep;
     m_awaitedReply = AwaitedReply::None;
     closeSession();
     m_boxCallbacks.dropCallbacks();
@@ -109,8 +108,14 @@ void CGameLogic::reloadGame()
     m_blockedByBox = false;
     GameReloadManager::getInstance()->doReloaded();
     CGameLoad::singleton()->abandon();
-    preInitData();
     m_loginServers.clear();
+}
+
+void CGameLogic::reloadGame()
+{
+    m_lastStep = m_currentStep;
+    endSession();
+    preInitData();
 
     // A login screen that is newly made starts the login by itself, unless it waits for a typed account id.
     const bool screenWasOpen = LoginUI::_getDialog() != nullptr;

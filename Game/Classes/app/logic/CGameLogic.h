@@ -59,6 +59,9 @@ public:
     void preInitData();
     /// The soft restart: everything that belongs to the login is forgotten, and a new one begins.
     void reloadGame();
+    /// The first half of the soft restart: the login's connection, pending calls, boxes and the world that the
+    /// managers hold are forgotten, and no new login begins.
+    void endSession();
     void exitGame();
     void onWillEnterForeground();
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-/// The tutorials whose start condition is "start"; kept for the whole run.
+/// The tutorials whose start condition is "start", in the script last loaded.
 std::vector<int> s_startTutorialIds;
 
 class TutCond_False : public ITutorialCondition {
@@ -74,6 +74,8 @@ REGISTER_TUTORIAL_CONDITION("DioGiftExpired", TutCond_DioGiftExpired);
 
 void TutCond_Start_Init(const TiXmlElement* root)
 {
+    // Read afresh at every load: the same script gives the same list, and another script none of the old one's ids.
+    s_startTutorialIds.clear();
     if (!root)
         return;
     for (const TiXmlElement* tutorial = root->FirstChildElement("Tutorial"); tutorial;
