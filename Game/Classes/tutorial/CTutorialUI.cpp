@@ -9,8 +9,10 @@
 #include "Engine/render/Sprite.h"
 #include "Engine/scene/Director.h"
 #include "Engine/scene/DrawnInPlace.h"
+#include "Engine/widgets/Button.h"
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/Panel.h"
+#include "Engine/widgets/RichText.h"
 #include "Engine/widgets/ScrollView.h"
 #include "Engine/widgets/Scroller.h"
 #include "Engine/widgets/TableView.h"
@@ -132,6 +134,10 @@ struct Sizes {
     float smallestPanel = 0;
     /// A text's box is that of its characters, not of the room it is given.
     bool wordsOnly = false;
+    /// A control that a scroll view moves and that is larger than this (a building of the city, a list's cell)
+    /// counts as a picture, but for its words: the city's ground is full of them. Its buttons stay controls. 0 for
+    /// none.
+    float largestScrolledButton = 0;
 };
 
 /// The box around a node's four corners in the space of `space`.
@@ -153,10 +159,9 @@ Rect boxIn(const Node& space, const Node& node)
     return {low, Size(high.x - low.x, high.y - low.y)};
 }
 
-/// The box of a text's characters in the mask's space, where they stand in their room by its alignment.
-Rect wordsBox(Text& text, const Node& mask)
+/// The box of a label's characters in the mask's space, where they stand in their room by its alignment.
+Rect wordsBox(Label* label, const Node& mask)
 {
-    Label* label = text.getRenderer();
     const Rect room = boxIn(mask, *label);
     const Size area = label->getContentSize();
     const Size words = label->getTextSize();
@@ -170,6 +175,22 @@ Rect wordsBox(Text& text, const Node& mask)
                 Size(std::min(words.width, area.width) * x, std::min(words.height, area.height) * y));
 }
 
+/// The box of a rich text's lines in the mask's space, as its pieces stand; none when it shows no words. Its own box
+/// may be far larger than its lines, as when it wraps within a label's room.
+std::optional<Rect> richWordsBox(const RichText& text, const Node& mask)
+{
+    if (text.getElements().empty())
+        return std::nullopt;
+    std::optional<Rect> words;
+    for (const Ref<Node>& piece : text.getInternalChildren()) {
+        if (!piece->isVisible() || piece->getContentSize().width <= 0 || piece->getContentSize().height <= 0)
+            continue;
+        const Rect box = boxIn(mask, *piece);
+        words = words ? words->united(box) : box;
+    }
+    return words;
+}
+
 /// Collects the boxes under `node` that the skip button keeps off, leaving out the mask, `skipped` and what spans the
 /// screen (grounds, backdrops, the city itself).
 void collectCovered(Node& node, const Node& mask, const Node* skipped, const Sizes& sizes, Covered& into,
@@ -179,22 +200,28 @@ void collectCovered(Node& node, const Node& mask, const Node* skipped, const Siz
         return;
     const auto* text = dynamic_cast<const Text*>(&node);
     const auto* widget = dynamic_cast<const Widget*>(&node);
-    const bool words = text && !text->getString().empty();
-    const bool touched = !text && widget && widget->isTouchEnabled();
+    // A rich text is read as a text is, though it is drawn in pieces of its own (a skill's next level, a hint).
+    const auto* rich = dynamic_cast<const RichText*>(&node);
+    const std::optional<Rect> richWords = rich ? richWordsBox(*rich, mask) : std::nullopt;
+    const bool words = (text && !text->getString().empty()) || richWords;
+    const bool touched = !text && !rich && widget && widget->isTouchEnabled();
     const bool picture = !words && !touched && dynamic_cast<const ImageView*>(&node);
     // A dialog's frame may be a picture, and may take the taps inside it: larger than a third of the screen, it is
     // a panel.
-    const bool panel = !text && widget;
+    const bool panel = !text && !rich && widget;
     if (words || touched || picture || panel) {
-        const Rect box = boxIn(mask, node);
+        const Rect box = richWords.value_or(boxIn(mask, node));
         const float area = box.size.width * box.size.height;
         const auto* framed = dynamic_cast<const Panel*>(&node);
         if (area <= sizes.largest) {
             const bool hasFrame = framed && framed->hasBackground();
             if (words)
-                into.texts.push_back(sizes.wordsOnly ? wordsBox(static_cast<Text&>(node), mask) : box);
+                into.texts.push_back(sizes.wordsOnly && text ? wordsBox(static_cast<Text&>(node).getRenderer(), mask)
+                                                             : box);
             else if (touched)
-                into.controls.push_back(box);
+                (scrolled && sizes.largestScrolledButton > 0 && area > sizes.largestScrolledButton ? into.pictures
+                                                                                                   : into.controls)
+                    .push_back(box);
             else if (picture)
                 into.pictures.push_back(box);
             else if (hasFrame && area >= sizes.smallestPanel && !scrolled &&
@@ -206,6 +233,15 @@ void collectCovered(Node& node, const Node& mask, const Node* skipped, const Siz
                    (dynamic_cast<const ImageView*>(&node) || (framed && framed->hasBackground()))) {
             // A ground or a frame that is drawn: a widget that draws nothing has no edge to be seen.
             into.panels.push_back(box);
+        }
+    }
+    // A button's title is read whether or not the button may be tapped now, as the lit tab of a row of tabs.
+    if (auto* button = dynamic_cast<Button*>(&node); button && !button->getTitleText().empty()) {
+        const Rect title = wordsBox(button->getTitleLabel(), mask);
+        if (title.size.width * title.size.height <= sizes.largest) {
+            into.texts.push_back(title);
+            if (!scrolled)
+                into.fixed.push_back(title);
         }
     }
     // What a scroll view moves (the city's ground, a list's cells) has no edges that the button must respect.
@@ -319,7 +355,13 @@ const NextButtonRoom& measureRoom(const CTutorialUI& mask, Size size, CTutorialU
                 room.forbidden.push_back(*hand);
     const Size screen = mask.getContentSize();
     const float screenArea = screen.width * screen.height;
-    const Sizes sizes{.largest = screenArea / 3, .screen = screenArea, .smallestPanel = size.width * size.height};
+    // A text hides what it says, not the room its layout gives it: a title as wide as its bar leaves the bar's ends
+    // free.
+    const Sizes sizes{.largest = screenArea / 3,
+                      .screen = screenArea,
+                      .smallestPanel = size.width * size.height,
+                      .wordsOnly = true,
+                      .largestScrolledButton = size.width * size.height};
     CTutorialOverlay* overlay = CTutorialOverlay::_getDialog();
     collectScreens(mask, overlay, sizes, room.covered, scratch.part);
     if (overlay) {

@@ -2,8 +2,10 @@
 
 #include "Engine/render/Label.h"
 #include "Engine/scene/DrawnInPlace.h"
+#include "Engine/widgets/Button.h"
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/Panel.h"
+#include "Engine/widgets/RichText.h"
 #include "Engine/widgets/Scroller.h"
 #include "Engine/widgets/Text.h"
 #include "Sandbox/server/features/Campaign.h"
@@ -18,6 +20,7 @@
 #include "tutorial/CTutorialUI.h"
 
 #include <gmock/gmock.h>
+#include <optional>
 #include <tinyxml.h>
 
 namespace {
@@ -197,10 +200,9 @@ void TutorialPlay::tapAtRest(std::string_view path, Seconds limit)
 
 namespace {
 
-/// The box of a text's letters, where they stand in its room by its alignment.
-engine::Rect lettersOf(const engine::Text& text)
+/// The box of a label's letters, where they stand in its room by its alignment.
+engine::Rect lettersOf(engine::Label& label)
 {
-    engine::Label& label = *const_cast<engine::Text&>(text).getRenderer();
     const engine::Rect room = UiTest::onScreen(label);
     const engine::Size area = label.getContentSize();
     const engine::Size words = label.getTextSize();
@@ -212,6 +214,43 @@ engine::Rect lettersOf(const engine::Text& text)
                              (area.height - words.height) * engine::shareBelow(label.getVerticalAlignment()));
     return {room.origin + engine::Vec2(start.x * x, start.y * y),
             engine::Size(std::min(words.width, area.width) * x, std::min(words.height, area.height) * y)};
+}
+
+engine::Rect lettersOf(const engine::Text& text)
+{
+    return lettersOf(*const_cast<engine::Text&>(text).getRenderer());
+}
+
+/// The letters of a button's title, which are read whether or not the button may be tapped now; none without one.
+std::optional<engine::Rect> titleOf(const engine::Node& node)
+{
+    auto* button = dynamic_cast<engine::Button*>(const_cast<engine::Node*>(&node));
+    if (!button || button->getTitleText().empty())
+        return std::nullopt;
+    return lettersOf(*button->getTitleLabel());
+}
+
+/// The box of a rich text's lines, where its pieces stand; none when it shows no words.
+std::optional<engine::Rect> lettersOf(const engine::RichText& text)
+{
+    if (text.getPlainText().find_first_not_of(" \n") == std::string::npos)
+        return std::nullopt;
+    std::optional<engine::Rect> letters;
+    for (const auto& piece : text.getInternalChildren()) {
+        if (!piece->isVisible() || piece->getContentSize().width <= 0 || piece->getContentSize().height <= 0)
+            continue;
+        const engine::Rect box = UiTest::onScreen(*piece);
+        letters = letters ? letters->united(box) : box;
+    }
+    return letters;
+}
+
+/// A rich text laid over a label has no name of its own: it goes by the label's.
+std::string wordsName(const engine::Node& node)
+{
+    if (!node.getName().empty() || !node.getParent())
+        return node.getName();
+    return node.getParent()->getName() + "'s words";
 }
 
 float overlap(const engine::Rect& one, const engine::Rect& other)
@@ -251,13 +290,18 @@ void collectShown(const engine::Node& root, float largest, std::vector<Shown>& i
             return;
         const auto* text = dynamic_cast<const engine::Text*>(&node);
         const auto* widget = dynamic_cast<const engine::Widget*>(&node);
+        const auto* rich = dynamic_cast<const engine::RichText*>(&node);
         if (text && !text->getString().empty()) {
             into.push_back({node.getName(), lettersOf(*text), false});
-        } else if (!text && widget && widget->isTouchEnabled()) {
+        } else if (const std::optional<engine::Rect> letters = rich ? lettersOf(*rich) : std::nullopt) {
+            into.push_back({wordsName(node), *letters, false});
+        } else if (!text && !rich && widget && widget->isTouchEnabled()) {
             const engine::Rect box = UiTest::onScreen(node);
             if (box.size.width * box.size.height <= largest)
                 into.push_back({node.getName(), box, true});
         }
+        if (const std::optional<engine::Rect> title = titleOf(node))
+            into.push_back({node.getName() + "'s title", *title, false});
         for (const auto& child : node.getChildren())
             self(self, *child);
         if (const engine::Node* drawn = engine::drawnInPlaceOf(node); drawn && drawn != &node)
@@ -295,7 +339,12 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
             return;
         const auto* text = dynamic_cast<const engine::Text*>(&node);
         const auto* widget = dynamic_cast<const engine::Widget*>(&node);
-        if (text || widget) {
+        const auto* rich = dynamic_cast<const engine::RichText*>(&node);
+        const std::optional<engine::Rect> richLetters = rich ? lettersOf(*rich) : std::nullopt;
+        if (richLetters) {
+            if (richLetters->size.width * richLetters->size.height < area / 3)
+                read.push_back({wordsName(node), *richLetters, false, index});
+        } else if ((text || widget) && !rich) {
             const engine::Rect part = onScreen(node);
             const float size = part.size.width * part.size.height;
             const bool words = text && !text->getString().empty();
@@ -314,6 +363,8 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
                        standsInside(part, {{0, 0}, screen}))))
                 panels.push_back({node.getName(), part, false, index});
         }
+        if (const std::optional<engine::Rect> title = titleOf(node))
+            read.push_back({node.getName() + "'s title", *title, false, index});
         // The city's ground and a list's cells move: their edges are not a panel's.
         scrolled = scrolled || dynamic_cast<const engine::Scroller*>(&node);
         for (const auto& child : node.getChildren())
@@ -464,7 +515,8 @@ void TutorialPlay::tapGuided(std::string_view name, Seconds limit)
     EXPECT_TRUE(hole.contains(middle)) << "the hole misses " << name;
     EXPECT_TRUE(standsInside(onScreen(*control), hole) || standsInside(hole, onScreen(*control)))
         << "the hole and " << name << " do not match";
-    expectGuideClear("on " + std::string(name) + " in " + whereItStands());
+    const std::string where = "on " + std::string(name) + " in " + whereItStands();
+    expectGuideClear(where);
 
     if (guidedTaps++ == 0) {
         // A tap beside the hole, on the far half of the screen, flashes the mask and reaches nothing.
@@ -478,6 +530,14 @@ void TutorialPlay::tapGuided(std::string_view name, Seconds limit)
         EXPECT_TRUE(flashing()) << "a tap beside " << name << " does not flash the mask";
         advance(1s);
         EXPECT_EQ(mask() ? mask()->getFocusWidget() : nullptr, control) << "a tap beside the hole moved the guide on";
+    }
+    // A player who takes his time meets the skip button beside every control that a skippable guide points at: it
+    // is shown as the skip delay's end shows it, and must stand clear there too.
+    if (engine::Widget* skip = mask() ? mask()->getNextButton() : nullptr;
+        skip && !skip->isVisible() && runner().isCurrentStepSkipable()) {
+        mask()->setNextButtonShown(true);
+        step(2);
+        expectGuideClear(where + ", the skip button shown");
     }
     tapAt(middle);
     advance(500ms);
