@@ -78,11 +78,10 @@ public:
     {
         const auto busy = [] { return runner().isInAnyTutorial() || isOpen<SceneCSBUI>(); };
         for (int move = 0; move < 300 && busy(); ++move) {
-            if (skipShown()) {
+            if (isReachable("m_pButtonConfirm")) {
+                tap("m_pButtonConfirm");
+            } else if (skipShown() && isReachable(mask()->getNextButton())) {
                 tap(mask()->getNextButton());
-                advance(500ms);
-                if (isShown("m_pButtonConfirm"))
-                    tap("m_pButtonConfirm");
             } else if (runner().isInAnyTutorial()) {
                 followTheGuide();
             } else if (isOpen<CPveFightResult>() && isReachable("m_pButton_1")) {
@@ -263,8 +262,10 @@ private:
             if (m_sameFocusTaps >= 2 && below(2) == 0) {
                 // A page view under the hole turns by a swipe.
                 const float way = below(2) == 0 ? -220.f : 220.f;
+                trace("a swipe on " + focus->getName() + " where the guide points");
                 drag(middle, middle + Vec2{way, 0});
             } else {
+                trace("a tap on " + focus->getName() + " where the guide points");
                 tapAt(middle);
             }
             pass(10 + below(30));
@@ -282,10 +283,24 @@ private:
             pass(20);
             return;
         }
-        // The guide asks nothing now: it waits for a timer, a screen or the server, or the player plays alone.
+        // The guide asks nothing now: it waits for a timer, a screen or the server, or it has left a screen to the
+        // player, who leaves it in his own time.
         if (videoRuns())
             std::this_thread::yield();
+        else if (below(8) == 0)
+            leaveTheScreen();
         pass(6 + below(30));
+    }
+
+    /// What a player does to leave a screen: the result's Done, a close button, or the back key.
+    void leaveTheScreen()
+    {
+        if (isOpen<CPveFightResult>() && isReachable("m_pButton_1"))
+            tap("m_pButton_1");
+        else if (below(2) == 0 && isReachable("m_pBtnClose"))
+            tap("m_pBtnClose");
+        else
+            pressBack();
     }
 
     void offScript()
@@ -355,13 +370,14 @@ private:
         }
         if (names.empty())
             return;
-        const std::string& name = names[below(names.size())];
+        const std::string name = names[below(names.size())];
         // A path of the city's ring ("menu_operate/info") or a slot's number is named the game's way, not a node's.
         if (name.find('/') != std::string::npos || std::isdigit(static_cast<unsigned char>(name[0])))
             return;
         Node* control = findControl(name);
         if (!control || !control->isVisibleInTree())
             return;
+        trace("an early tap on " + name);
         tapAt(middleOf(*control));
         pass(1 + below(20));
     }
