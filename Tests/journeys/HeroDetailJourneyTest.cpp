@@ -38,6 +38,8 @@ constexpr int kLionSoul = 1;
 constexpr int kStrengthenItem = sample::kLowSoulStone;
 
 struct HeroDetail : Journey {
+    using Journey::Journey;
+
     void SetUp() override
     {
         Journey::SetUp();
@@ -206,6 +208,37 @@ TEST_F(HeroDetail, ASoulIsSetIntoAnEmptySlotWhoseIndexGoesOutAsOneByteAndThenStr
     settle();
     ASSERT_TRUE(isOpen<SoulInfoUI>());
     shot("hero-soul-info");
+}
+
+namespace {
+
+/// A tablet's screen, shorter than the phone's that the pages are written for.
+struct HeroDetailOnATablet : HeroDetail {
+    HeroDetailOnATablet() : HeroDetail(Graphics::OnlyForShots, {768, 1024}) {}
+};
+
+} // namespace
+
+TEST_F(HeroDetailOnATablet, TheSoulPageKeepsItsSlotsItemsAndButtonOnTheScreen)
+{
+    openFirstOwnedHero();
+    tap("m_pBtnTable_3");
+    tap("m_pBtnDragon_Soul_" + std::to_string(kEmptySlot + 1));
+    settle();
+    ASSERT_TRUE(isOpen<HeroSoulUI>());
+    tap(soulItemCell(kLionSoulItem));
+    shot("hero-soul-on-a-tablet");
+    const engine::Rect screen({0, 0}, director().getWinSize());
+    for (const std::string& name :
+         {std::string("m_pLayerlist"), "m_pLayerAdd_" + std::to_string(kEmptySlot + 1),
+          std::string("m_pPanel_qianghua_yingchang"), std::string("m_pListViewIcon"), std::string("m_pBtnDetermine")})
+        EXPECT_TRUE(standsInside(onScreen(control<engine::Node>(name)), screen)) << name;
+    EXPECT_TRUE(standApart(onScreen(control<engine::Node>("m_pListViewIcon")),
+                           onScreen(control<engine::Node>("m_pBtnDetermine"))));
+
+    tap("m_pBtnDetermine");
+    settle();
+    EXPECT_TRUE(isOpen<SetHeroSoulCheckUI>());
 }
 
 namespace {
