@@ -154,7 +154,30 @@ TEST_F(MailReportJourney, ALargeDetailIsFetchedFromTheFileService)
     EXPECT_EQ(rounds(), 6U);
     for (int box = 1; box <= 6; ++box)
         EXPECT_TRUE(isShown("m_pCheckBox_" + std::to_string(box))) << box;
+    EXPECT_TRUE(shows("(FEN)Mira")) << "the defender that the report names";
+    EXPECT_TRUE(shows("Kingdom #1  X:318  Y:655"));
     shot("battle-detail-large");
+}
+
+// The large detail comes from the file service, which knows a file by its name alone: a new lord is given a copy
+// under a name of his own that names him on his own side, as his report does, and not the sample lord.
+TEST_F(MailReportJourney, ANewLordsLargeDetailFromTheFileServiceNamesHimOnHisOwnSide)
+{
+    host.accountId = "482913377";
+    CGameLogic::singleton()->reloadGame();
+    enterCity();
+    openBattleReport(1);
+    EXPECT_TRUE(shows("(EMB)Lord 482913377"));
+    const size_t downloads = server.http().received().size();
+    openDetail(2s);
+    ASSERT_EQ(server.last<CMSG_BATTLE_DETAIL_REPORT_REQUEST>().name, "detail_5002");
+    ASSERT_GT(server.http().received().size(), downloads) << "the detail came from the file service";
+    EXPECT_NE(server.http().received().back().path.find("detail_5002_482913377"), std::string::npos)
+        << server.http().received().back().path;
+    ASSERT_TRUE(isOpen<CMailBattleDetailUI>());
+    shot("battle-detail-large-new-lord");
+    EXPECT_TRUE(shows("Lord 482913377"));
+    EXPECT_FALSE(shows("Aldric"));
 }
 
 TEST_F(MailReportJourney, ADetailStillBeingWrittenIsAskedForAgainUntilItComes)

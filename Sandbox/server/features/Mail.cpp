@@ -20,6 +20,10 @@
 
 #include <json/json.h>
 
+#include <map>
+#include <memory>
+#include <mutex>
+
 #include <zlib.h>
 
 namespace sandbox {
@@ -27,6 +31,33 @@ namespace {
 
 /// The record of the sample league expedition, whose mail can be opened from its list.
 constexpr uint64_t kExpeditionRecordId = 1;
+
+/// The sample details that the file service hands a lord other than the sample one, named on his own side as his
+/// mailbox names him. The service knows a file by its name alone, and the game keeps each download under its name,
+/// so each lord's copy has a name of his own. Written on the server's thread when he asks for the detail, which the
+/// game does before it downloads it; read on the file service's.
+struct OwnDetailCopies {
+    static constexpr bool kKept = false;
+
+    struct Files {
+        std::mutex lock;
+        std::map<std::string, std::string> byName;
+    };
+    std::shared_ptr<Files> files = std::make_shared<Files>();
+};
+
+/// The name under which the file service hands the player `text`, the sample file `name` named as his own: the
+/// sample name when the file names nobody else.
+std::string ownCopyName(Player& player, const std::string& name, const std::string& text, std::string own)
+{
+    if (own == text)
+        return name;
+    const std::string copy = name + "_" + std::to_string(player.accountId());
+    OwnDetailCopies::Files& files = *player.server().state<OwnDetailCopies>().files;
+    const std::lock_guard lock(files.lock);
+    files.byName[copy] = std::move(own);
+    return copy;
+}
 
 /// Ids rise over all players, so that a shared mail can be found by its id alone.
 struct MailIds {
@@ -62,7 +93,8 @@ const char* const kDetailReport =
     R"("main_atk_addition":{"infantry":{"attack":500,"life":250},"rocket_attack":1000},)"
     R"("main_def_addition":{"cavalry":{"defend":300}}})";
 
-/// A battle of many players, whose detail is too large for a frame and comes from the file service.
+/// A battle of many players, whose detail is too large for a frame and comes from the file service. Its kind is a
+/// battle between players, as its report says: in a detail of kind 3 or 5 the defender's name is a dominion's id.
 std::string largeDetailReport()
 {
     // A fixed sequence, so that the file is the same on every start.
@@ -94,7 +126,7 @@ std::string largeDetailReport()
     std::string rounds;
     for (int i = 0; i < 5; ++i)
         rounds += std::string(i ? "," : "") + round();
-    return R"({"id":"detail_5002","type":3,"attack_side":{"name":"Aldric","leguage":"EMB","server_id":1,"head":1,)"
+    return R"({"id":"detail_5002","type":1,"attack_side":{"name":"Aldric","leguage":"EMB","server_id":1,"head":1,)"
            R"(#OWN_PLACE#,"power":512000,"amount":90000,"kill":40000,"loss":21000,"injured":9000,)"
            R"("survival":60000},"defend_side":{"name":"Mira","leguage":"FEN","server_id":1,"head":2,"posx":318,)"
            R"("posy":655,"power":480000,"amount":80000,"kill":21000,"loss":40000,"injured":12000,"survival":28000},)"
@@ -355,14 +387,16 @@ void answerReport(Player& player, const CMSG_BATTLE_DETAIL_REPORT_REQUEST& reque
     } else if (request.name == "detail_5003" && ++slowAsks()[{player.accountId(), request.name}] <= kSlowDetailWaits) {
         reply.result = CMSG_BATTLE_DETAIL_REPORT::Result::NotReady;
     } else if (request.fileType == BattleReportFileType::Detail) {
-        // Details come inside the answer when they fit its frame, with the player's own side named as his mailbox
-        // names it; replays and large details from the file service, which answers every player alike.
-        std::string packed = packReplay(namedAsOwn(found->second, player.state<Lord>().name));
+        // Details name the player's own side as his mailbox names it. They come inside the answer when they fit its
+        // frame, and large ones from the file service, under a name of the player's own when they name him.
+        std::string own = namedAsOwn(found->second, player.state<Lord>().name);
+        std::string packed = packReplay(own);
         if (packed.size() <= kMostInlineBytes) {
             reply.result = CMSG_BATTLE_DETAIL_REPORT::Result::Content;
             reply.content = std::move(packed);
         } else {
             reply.result = CMSG_BATTLE_DETAIL_REPORT::Result::Download;
+            reply.name = ownCopyName(player, request.name, found->second, std::move(own));
         }
     } else {
         reply.result = CMSG_BATTLE_DETAIL_REPORT::Result::Download;
@@ -395,11 +429,16 @@ void answerSharedMail(Player& player, const CMSG_CHAT_READ_SHARE_MAIL& request)
     player.send(reply);
 }
 
-HttpReply serveReplay(const ReplayLookup& stored, const HttpRequest& request)
+HttpReply serveReplay(const ReplayLookup& stored, OwnDetailCopies::Files& copies, const HttpRequest& request)
 {
     const std::string name = request.path.substr(request.path.find_last_of('/') + 1);
     if (const auto replay = stored(name))
         return {packReplay(replay->text), 200};
+    {
+        const std::lock_guard lock(copies.lock);
+        if (const auto copy = copies.byName.find(name); copy != copies.byName.end())
+            return {packReplay(copy->second), 200};
+    }
     const auto& files = replayFiles();
     const auto found = files.find(name);
     if (found == files.end())
@@ -415,9 +454,8 @@ void install(Server& server)
     server.on<CMSG_BATTLE_DETAIL_REPORT_REQUEST>(answerReport);
     server.on<CMSG_QUERY_LEAGUE_EXPEDITION_MAIL>(answerRecordMail);
     server.on<CMSG_CHAT_READ_SHARE_MAIL>(answerSharedMail);
-    server.http().route("/battle/", [stored = replayLookup(server)](const HttpRequest& request) {
-        return serveReplay(stored, request);
-    });
+    server.http().route("/battle/", [stored = replayLookup(server), copies = server.state<OwnDetailCopies>().files](
+                                        const HttpRequest& request) { return serveReplay(stored, *copies, request); });
 }
 
 const Feature kMail("mail", install);
