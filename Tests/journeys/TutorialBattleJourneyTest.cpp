@@ -252,7 +252,8 @@ TEST_P(TutorialBattleScreens, TheGuidesWordsKeepOffTheFieldAtEveryViewOfTheFirst
     EXPECT_THAT(cutTexts(*scene()), testing::IsEmpty()) << "held";
     shot(shotName("held-at-rest"));
 
-    // A blow shakes both sides' fields under the words.
+    // A blow shakes both sides' fields under the words, and the ground under them covers the screen all the while.
+    const engine::Node& ground = *field.findDescendant("Image_31");
     const engine::Node& ownCards = *field.findDescendant("m_pNodeCard_1");
     const engine::Vec2 still = onScreen(ownCards).origin;
     const playback::PayloadStream blow;
@@ -263,6 +264,7 @@ TEST_P(TutorialBattleScreens, TheGuidesWordsKeepOffTheFieldAtEveryViewOfTheFirst
         step();
         shaken = shaken || !isNear(onScreen(ownCards).origin, still, 0.5f);
         guideOff(field, kField, "shaken", GetParam().blowReach);
+        EXPECT_TRUE(standsInside(screen, onScreen(ground))) << "the blow shows what lies beyond the ground";
         if (frame == 5)
             shot(shotName("held-shaken"));
     }
