@@ -206,6 +206,8 @@ void Item::takeRoom(Room room, float align) const
 {
     if (sizing() != Sizing::Own)
         resize(lengthIn(room.length));
+    if (rules().maximum)
+        resize(std::min(length(), std::max(std::round(rules().maximum->of(room.length)), 0.0f)));
     if (rules().position) {
         moveTo(rules().position->of(room.length));
     } else if (!placement().isRoot) {

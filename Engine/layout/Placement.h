@@ -59,6 +59,8 @@ struct AxisRules {
     std::optional<Length> position;
     /// Overrides the parent's `align`.
     std::optional<float> selfAlign;
+    /// The most that the node takes of its parent's room, whatever its size: a window on a short screen.
+    std::optional<Length> maximum;
 
     Span padding;
     float gap = 0;

@@ -182,6 +182,8 @@ Placement takePlacement(Element& element, const Placement* parent)
             setSizing(*size, wrapsChildren || placement.isBox, placement.axes[axis]);
         else
             placement.axes[axis].sizing = defaultSizing(original, placement, axis, parent);
+        if (const auto most = takeValue(element, axis == kHorizontal ? "maxWidth" : "maxHeight"))
+            placement.axes[axis].maximum = most->length();
     }
     const Sizing width = placement.axes[kHorizontal].sizing;
     placement.widthFollowsContents =

@@ -28,6 +28,12 @@ TEST_F(LayoutTest, PlacesANodeByItsRules)
          {356, 157, 40, 40}},
         {"", R"(<Row name="it" dock="bottom"><Node size="30"/></Row>)", {0, 0, 400, 30}},
         {"", R"(<Node name="it" size="50%,100%-20" pos="25%,100%" anchor="0,1"/>)", {100, 20, 200, 180}},
+        {"", R"(<Node name="it" size="100,300" maxHeight="100%-40"/>)", {150, 20, 100, 160}},
+        {"", R"(<Node name="it" size="100,60" maxHeight="100%-40"/>)", {150, 70, 100, 60}},
+        {"",
+         R"(<Column size="100,300" maxHeight="100%-40"><Node size="20"/><Node name="it" width="100" height="fill"/>)"
+         "</Column>",
+         {150, 20, 100, 140}},
         {R"(flow="row" gap="10")", R"(<Node size="100"/><Node name="it" size="50"/>)", {230, 75, 50, 50}},
         {R"(flow="row" gap="10" valign="top")",
          R"(<Node size="80"/><Node width="fill"/><Node name="it" size="fill*2,10"/>)",

@@ -30,6 +30,8 @@ constexpr int kMiddleExp = 4002;
 
 /// The growth dialogs over a hand-fed hero and bag; without a town hall the heroes' cap is level 3.
 struct HeroGrowth : UiTest {
+    using UiTest::UiTest;
+
     void SetUp() override
     {
         UiTest::SetUp();
@@ -248,6 +250,28 @@ TEST_F(HeroGrowth, TheSkillGridListsTheHerosOwnChipsFirstThenSkillBooksThenChips
     EXPECT_EQ(textOf("m_pTextSkill_lv_2"), "Level 2");
     EXPECT_EQ(textOf("m_pTextExpNum"), "0 / 100");
     shot("hero-skill-upgrade");
+}
+
+namespace {
+
+/// A tablet's screen, shorter than the windows written for the phone's.
+struct HeroGrowthOnATablet : HeroGrowth {
+    HeroGrowthOnATablet() : HeroGrowth(Graphics::OnlyForShots, {768, 1024}) {}
+};
+
+} // namespace
+
+TEST_F(HeroGrowthOnATablet, TheSkillWindowStandsWholeOnTheScreenWithItsGridShorter)
+{
+    HeroSkillUpgread::showUI(false, {.heroId = kHeroAldric});
+    settle();
+    shot("hero-skill-upgrade-on-a-tablet");
+    const engine::Rect screen({0, 0}, director().getWinSize());
+    for (const char* name : {"m_pImageFrame", "m_pTextTitle", "m_pBtnClose", "m_pListView", "m_pBtnOk"})
+        EXPECT_TRUE(standsInside(onScreen(control<engine::Node>(name)), screen)) << name;
+    EXPECT_TRUE(
+        standApart(onScreen(control<engine::Node>("m_pListView")), onScreen(control<engine::Node>("m_pBtnOk"))));
+    EXPECT_GT(onScreen(control<engine::Node>("m_pListView")).size.height, 200) << "room for two rows of the grid";
 }
 
 TEST_F(HeroGrowth, ASkillPickPreviewsItsLevelAndTheNextUpdateAfterSendingPlaysTheEffect)
