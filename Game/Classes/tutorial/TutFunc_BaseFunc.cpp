@@ -13,6 +13,7 @@ void TutFunc_BaseFunc::execute(const TiXmlElement* element)
 {
     m_stepElement = element;
     m_childCursor = nullptr;
+    m_startedChild = nullptr;
     m_finished = false;
     proceed();
 }
@@ -54,9 +55,16 @@ int TutFunc_BaseFunc::proceed()
         LOG_ERROR("Tutorial: no such function '%s'", name);
         return 0;
     }
+    m_startedChild = function;
     function->execute(child);
     m_childCursor = child->NextSiblingElement(m_childName.c_str());
     return 1;
+}
+
+void TutFunc_BaseFunc::clearChild()
+{
+    if (ITutorialFunction* child = std::exchange(m_startedChild, nullptr))
+        child->clear();
 }
 
 int TutFunc_BaseFunc::runStep(const std::string& name)

@@ -33,6 +33,8 @@ protected:
     bool isFinished() const { return m_finished; }
     /// Ends the step at the next advance that something else asks for.
     void markFinished() { m_finished = true; }
+    /// Clears the child last started, which may still wait on a control or a dialog when the step ends by itself.
+    void clearChild();
 
 private:
     /// What next() reports, whoever asks.
@@ -45,5 +47,6 @@ private:
     bool m_answeringRunner = false;
     const TiXmlElement* m_stepElement = nullptr;
     const TiXmlElement* m_childCursor = nullptr;
+    ITutorialFunction* m_startedChild = nullptr;
     std::string m_childName;
 };

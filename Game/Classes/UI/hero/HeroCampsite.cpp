@@ -25,15 +25,17 @@ HeroType openStateOf(int heroId)
     return isReady(heroId) ? HeroType::Readiness : HeroType::Open;
 }
 
-/// Fills a row of one list: each place keeps its cell while the cell's view and state still fit its hero.
+/// Fills a row of one list: each place keeps its cell while the cell's view and state still fit its hero. A row
+/// that held more cells in the other view hides the places past this view's.
 void fillRow(engine::Node* holder, const std::vector<int>& heroes, int row, int perRow, float rowWidth,
              HeroCampsiteType view, const std::function<HeroType(int heroId)>& stateOf)
 {
     const size_t first = static_cast<size_t>(row) * static_cast<size_t>(perRow);
     if (!holder)
         return;
+    const int places = std::max(perRow, static_cast<int>(holder->getChildren().size()));
     if (first >= heroes.size() || !HeroDataManager::singleton()->getHeroInfoByID(heroes[first])) {
-        hideTilesFrom(holder, 0, perRow);
+        hideTilesFrom(holder, 0, places);
         return;
     }
     int slot = 0;
@@ -54,7 +56,7 @@ void fillRow(engine::Node* holder, const std::vector<int>& heroes, int row, int 
             cell->setHeroID(heroId);
         }
     }
-    hideTilesFrom(holder, slot, perRow);
+    hideTilesFrom(holder, slot, places);
 }
 
 } // namespace
@@ -229,6 +231,10 @@ bool HeroCampsite::getWidgetAsync(const std::string& name, const WidgetCallback&
         HeroCell* const cell = firstCell(m_openTable->cellAtIndex(number));
         return cell && cell->HeroCell::getWidgetAsync(inCell, callback);
     }
+    // The guide points at a hero as the camp opens: on the open list, in the normal view, whatever page or view the
+    // player left it on, where the cell would lie on the hidden page or lack the named control.
+    _setCampsiteType(static_cast<int>(HeroCampsiteType::Normal));
+    onShowHeroTypeChanged(kOpenList);
     const auto found = std::find(m_openList.begin(), m_openList.end(), number);
     if (found != m_openList.end()) {
         std::iter_swap(found, m_openList.begin());

@@ -22,7 +22,7 @@ public:
     const char* getUIFilePath() const override { return "ui/hero_campsite.csb"; }
     void initData();
 
-    /// Also "hero/<hero id>/<control>", which first brings that hero to the top of the open list, and
+    /// Also "hero/<hero id>/<control>", which first shows the open list in the normal view with that hero on top, and
     /// "idx/<row>/<control>" for a control of the first cell of a visible open row.
     bool getWidgetAsync(const std::string& name, const WidgetCallback& callback) override;
 

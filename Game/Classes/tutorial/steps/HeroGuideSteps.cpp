@@ -279,7 +279,12 @@ public:
         TutFunc_BaseFunc::execute(element);
     }
 
-    void clear() override { UIManager::singleton()->removeEvent(this); }
+    void clear() override
+    {
+        UIManager::singleton()->removeEvent(this);
+        dropCallbacks();
+        clearChild();
+    }
 
 protected:
     int doNext() override
@@ -288,8 +293,13 @@ protected:
             return done();
         if (const HeroShowUI* shown = HeroShowUI::_getDialog(); shown && shown->getHeroId() == m_heroId)
             return done();
-        if (_findDialog(kRoster))
+        // The camp's children lead to the hero's call, but the player may call him in, or leave the camp, in his own
+        // way (a tap that came before the guide's hand): the hero's show, or the camp's closing, has the step look
+        // again, where it would wait for ever on a tap already made.
+        if (IBaseDialog* roster = _findDialog(kRoster)) {
+            setListenUI(roster, kNewHero);
             return runStep("AtHeroCamp");
+        }
         UIManager::singleton()->setOnAddUIEvent(kNewHero, this, [](engine::Node* added) {
             if (dynamic_cast<IBaseDialog*>(added))
                 CTutorialManager::singleton()->CheckAndLaunch();
