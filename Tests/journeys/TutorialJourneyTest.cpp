@@ -6,9 +6,12 @@
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/daily/TaskUI.h"
 #include "app/logic/CGameLogic.h"
+#include "app/screens/CLoadingUI.h"
 #include "app/screens/SceneChangeUI.h"
+#include "data/mail/CMailManager.h"
 #include "map/province/ProvinceMap.h"
 #include "map/world/RurerevMap.h"
+#include "net/messages/login.h"
 #include "net/messages/map.h"
 #include "net/messages/tutorial.h"
 #include "tutorial/CTutorialManager.h"
@@ -123,6 +126,17 @@ TEST_F(TutorialJourney, ADroppedConnectionStartsTheTutorialAgainFromItsFirstStep
     advance(1s);
     EXPECT_EQ(runner().getCurrentId(), 1);
     EXPECT_TRUE(shows(text("tutorial_talk_welcome"))) << "it begins again";
+}
+
+TEST_F(TutorialJourney, OnASecondDeviceTheWelcomeMailWaitsUnannouncedForTheGuideToBringTheMailbox)
+{
+    // Tutorials 1 to 3 were played on another device: this one's mail store is empty, so the login's mails are
+    // fetched as new, the unread welcome among them.
+    enterBefore(4);
+    ASSERT_FALSE(CMainUI::_getDialog()->hasBottomButton(BottomButton::Mail));
+    EXPECT_FALSE(stepUntil([this] { return isShown("m_pMainLayerMail"); }, 5s))
+        << "no note sends the player to a mailbox that is not there";
+    EXPECT_GT(CMailManager::singleton()->getUnreadCount(), 0);
 }
 
 } // namespace

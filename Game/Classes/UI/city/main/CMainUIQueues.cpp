@@ -539,7 +539,9 @@ void CMainUI::updateChatRed(bool on)
 
 void CMainUI::onNewMail(CMail* mail)
 {
-    if (!mail || !m_pMainLayerMail)
+    // The tip sends the player to the mailbox, which a new player reaches only once the guide has brought its button;
+    // until then the mail waits there unannounced, as the quest tip waits for the quests' button.
+    if (!mail || !m_pMainLayerMail || !hasBottomButton(BottomButton::Mail))
         return;
     if (!m_pMainLayerMail->isVisible())
         m_pMainLayerMail->setVisible(true);
