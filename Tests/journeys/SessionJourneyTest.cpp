@@ -132,6 +132,28 @@ TEST_F(Session, AnUnansweredTestStartsAReconnect)
     EXPECT_EQ(server.count<CMSG_QUICK_LOGIN_REQUEST>(), 1U);
 }
 
+TEST_F(Session, ASilentServerIsNotTakenForARestoredConnection)
+{
+    server.setSilent(true);
+    ASSERT_TRUE(stepUntil([&] { return logic.isQuickLogin(); }, 40s));
+    advance(10s);
+    EXPECT_GE(server.count<CMSG_QUICK_LOGIN_REQUEST>(), 1U);
+    EXPECT_TRUE(isOpen<CLoadingUI>());
+    EXPECT_EQ(reconnectsBegun, 1);
+    EXPECT_TRUE(logic.isQuickLogin()) << "nothing else is sent while the server has not answered";
+
+    // It wakes before the last attempt: the next one is answered, and play goes on where it was.
+    server.setSilent(false);
+    advance(10s);
+    awaitReplies();
+    EXPECT_FALSE(isOpen<CLoadingUI>());
+    EXPECT_FALSE(logic.isQuickLogin());
+    EXPECT_TRUE(logic.isActiveState());
+    EXPECT_EQ(server.count<CMSG_LOGIN>(), 0U);
+    EXPECT_EQ(reconnectsBegun, 1);
+    EXPECT_FALSE(shows(text("login_error_tip_5")));
+}
+
 TEST_F(Session, OneChainOfAttemptsRunsAndTheLastCanStillSucceed)
 {
     server.stopListening();

@@ -139,6 +139,39 @@ TEST_F(TutorialJourney, OnASecondDeviceTheWelcomeMailWaitsUnannouncedForTheGuide
     EXPECT_GT(CMailManager::singleton()->getUnreadCount(), 0);
 }
 
+/// A tutorial player whose game watches its connection as a phone does.
+struct TutorialOnAFrozenServer : TutorialPlay {
+    TutorialOnAFrozenServer() { m_watchdogs = true; }
+};
+
+TEST_F(TutorialOnAFrozenServer, ThePlayerWaitsBehindTheWaitAndIsToldWhenTheConnectionCannotBeRestored)
+{
+    enterAsNewPlayer();
+    ASSERT_EQ(runner().getCurrentId(), 1);
+    ASSERT_TRUE(shows(text("tutorial_talk_welcome")));
+
+    // The server takes connections and requests and answers none, as a stopped process does.
+    server.setSilent(true);
+    ASSERT_TRUE(stepUntil([] { return CGameLogic::singleton()->isQuickLogin(); }, 40s));
+    EXPECT_TRUE(isOpen<CLoadingUI>());
+    advance(20s);
+    EXPECT_GE(server.count<CMSG_QUICK_LOGIN_REQUEST>(), 2U) << "each attempt reaches the server";
+    EXPECT_TRUE(isOpen<CLoadingUI>()) << "a connection that nobody answers is not a restored one";
+    shot("tutorial-frozen-server-wait");
+
+    ASSERT_TRUE(stepUntil([&] { return bool(shows(text("login_error_tip_5"))); }, 90s));
+    EXPECT_FALSE(isOpen<CLoadingUI>());
+    shot("tutorial-frozen-server-box");
+
+    // The server comes back; the box's button starts the game again, and the tutorial from its first step.
+    server.setSilent(false);
+    tap("m_pButtonConfirm");
+    logIn();
+    advance(2s);
+    EXPECT_EQ(runner().getCurrentId(), 1);
+    EXPECT_TRUE(shows(text("tutorial_talk_welcome")));
+}
+
 } // namespace
 
 namespace {

@@ -32,6 +32,7 @@ void CGameLogic::init()
     hub->registerListener(this, &CGameLogic::onLoginSvr);
     hub->registerListener(this, &CGameLogic::onGameSvr);
     hub->registerListener(this, &CGameLogic::onQuickLogin);
+    hub->registerListener<CMSG_USERINFO_RETURN>(this, [this](const CMSG_USERINFO_RETURN&) { onReconnectAnswered(); });
     hub->registerListener(this, &CGameLogic::onSystemMessage);
     hub->registerListener(this, &CGameLogic::onWebPlacard);
     hub->registerListener(this, &CGameLogic::onPlayerMigrateResult);
@@ -102,6 +103,7 @@ void CGameLogic::closeSession()
 void CGameLogic::endSession()
 {
     m_awaitedReply = AwaitedReply::None;
+    m_reconnectAnswerDue = false;
     closeSession();
     m_boxCallbacks.dropCallbacks();
     m_closeLoginErrorBox = nullptr;

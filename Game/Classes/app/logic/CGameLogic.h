@@ -133,6 +133,10 @@ private:
     void actOnServerList(const ServerList& list);
     void scheduleQuickLogin(int attempt);
     void attemptQuickLogin(int attempt);
+    /// The attempt reached no server, or one that did not answer: the next one, or the box after the last.
+    void failQuickLogin(int attempt);
+    /// The user info that a server sends when it takes the reconnect back.
+    void onReconnectAnswered();
     /// Shows a box that cannot be dismissed, and returns the function that closes it.
     std::function<void()> showBlockingBox(const char* textId, const char* buttonId, void (CGameLogic::*onConfirm)());
     void showBanBox(const char* textId, const std::vector<const char*>& buttonIds,
@@ -162,7 +166,10 @@ private:
     AwaitedReply m_awaitedReply = AwaitedReply::None;
     std::vector<IpData> m_loginServers;
     IpData m_gameServer;
+    /// The next attempt of the reconnect, or the end of the wait for the server's answer to the last one.
     DelayCallerPtr m_nextReconnect;
+    /// The reconnect's request went out and the server has not answered it yet.
+    bool m_reconnectAnswerDue = false;
 
     /// While set there is no quick reconnect and no idle report.
     bool m_blockedByBox = false;
