@@ -250,7 +250,7 @@ TEST_F(TutorialLooks, TheHoleTheHandAndTheBubbleEachKeepTheirPlaceAroundTheBagAt
     s_tutorialUI->setCtrlFocus(nullptr, nullptr, nullptr, 0, 0, true);
     step();
     const Rect back = onScreen(talk("m_pLayerTalk"));
-    EXPECT_TRUE(standApart(back, onScreen(*building))) << "it comes back over the building";
+    EXPECT_TRUE(isNear(back.origin, home.origin, 1)) << "it comes back to its place";
     for (const char* side : {"m_playerGuest_daily", "m_pLayerPagPve_map"}) {
         const Rect button = onScreen(control<Node>(side));
         EXPECT_TRUE(standApart(back, button) || standsInside(button, back)) << "the bubble's edge cuts " << side;
