@@ -172,6 +172,31 @@ TEST_F(TutorialOnAFrozenServer, ThePlayerWaitsBehindTheWaitAndIsToldWhenTheConne
     EXPECT_TRUE(shows(text("tutorial_talk_welcome")));
 }
 
+TEST_F(TutorialOnAFrozenServer, AConnectionLostOnTheStoryMapBeginsTheStoryAgainAfterTheBox)
+{
+    player().state<sandbox::TutorialsDone>().ids.insert(1);
+    enterAsNewPlayer();
+    ASSERT_EQ(runner().getCurrentId(), 2);
+    advance(3s);
+    tapBubble();
+    advance(5s);
+    tapBubble();
+    advance(4s);
+    ASSERT_TRUE(RurerevMap::getInstance()->isVisible());
+
+    server.setSilent(true);
+    ASSERT_TRUE(stepUntil([] { return CGameLogic::singleton()->isQuickLogin(); }, 40s));
+    ASSERT_TRUE(stepUntil([&] { return bool(shows(text("login_error_tip_5"))); }, 90s));
+    server.setSilent(false);
+    tap("m_pButtonConfirm");
+    logIn();
+    advance(3s);
+    EXPECT_EQ(runner().getCurrentId(), 2);
+    EXPECT_TRUE(isOpen<ProvinceMap>()) << "the story begins again on the province map";
+    EXPECT_FALSE(RurerevMap::getInstance()->isVisible());
+    shot("tutorial-frozen-server-story-again");
+}
+
 } // namespace
 
 namespace {
