@@ -4,7 +4,9 @@
 #include "app/logic/CGameLogic.h"
 #include "config/campaign/CMonsterConfig.h"
 #include "map/model/CMonsterModel.h"
+#include "map/model/NodeTreeOrderHooker.h"
 #include "map/world/CMapSwitchUI.h"
+#include "map/world/NodeTreeOrderDrawer.h"
 #include "map/world/RurerevMap.h"
 #include "net/messages/garrison.h"
 #include "net/messages/map.h"
@@ -200,6 +202,37 @@ TEST_F(MapHud, AMonsterTheServerFindsAmongThoseShownIsMarkedAtOnce)
     EXPECT_EQ(map().getFoundMonsterId(), shown->getObjectId());
     EXPECT_LT(map().getCenterPos().distance({static_cast<float>(reply.x), static_cast<float>(reply.y)}), 1.5f);
     shot("map-hud-search-shown");
+}
+
+// A name plate that the view brings under the map's controls is left out, so that its words never read through
+// theirs, and comes back once the view moves it clear.
+TEST_F(MapHud, ANamePlateUnderTheControlsIsLeftOutUntilItStandsClear)
+{
+    const auto drawFrame = [] { scene()->visit(engine::Renderer::instance(), engine::Mat4()); };
+    drawFrame();
+    // A plate in view, which the last drawing placed: the castle's at home.
+    NodeTreeOrderDrawer& drawer = *map().getOrderDrawer();
+    NodeTreeOrderHooker* plate = nullptr;
+    for (NodeTreeOrderHooker* hooker : drawer.getPass(0))
+        if (!plate && hooker->isVisible() && !hooker->getScreenBox().isEmpty())
+            plate = hooker;
+    ASSERT_NE(plate, nullptr);
+    engine::ScrollView* view = map().getView().scrollView();
+    const auto bringPlateTo = [&](engine::Vec2 point) {
+        drawFrame();
+        view->stopScrolling();
+        view->setContentOffset(view->getContentOffset() + point - plate->getScreenBox().center());
+        settle();
+        drawFrame();
+    };
+
+    const engine::Rect world = findControl("m_pLayerMap_One")->getWorldBoundingBox();
+    bringPlateTo({world.center().x, world.minY() + 12});
+    EXPECT_TRUE(drawer.isPlateCovered(*plate)) << "its middle lies on the World button's caption";
+    shot("map-plate-under-the-controls");
+    const engine::Rect home = findControl("Panel_10")->getWorldBoundingBox();
+    bringPlateTo({home.center().x, home.minY() - 100});
+    EXPECT_FALSE(drawer.isPlateCovered(*plate)) << "below the coordinates, clear of every control";
 }
 
 TEST_F(MapHud, ATapOnTheTopBarStaysOnTheBar)

@@ -204,6 +204,31 @@ TEST_F(MapModels, HookedNodesAreDrawnByTheDrawerInPassOrderUntilTheirHookerGoes)
     EXPECT_EQ(plateHook->getDrawer(), nullptr) << "a drawer that goes first leaves no dangling hooker";
 }
 
+// A plate that meets something laid over the map is left out of the drawing, and comes back once it stands clear.
+TEST_F(MapModels, APlateThatMeetsWhatLiesOverTheMapIsLeftOutUntilItStandsClear)
+{
+    auto* drawer = create<NodeTreeOrderDrawer>();
+    scene()->addChild(drawer);
+    const Rect control({100, 100}, {200, 60});
+    drawer->setPlateCovers([&](std::vector<Rect>& boxes) { boxes.push_back(control); });
+    auto* plate = create<Node>();
+    plate->setContentSize({120, 30});
+    plate->setPosition({250, 150});
+    scene()->addChild(plate);
+    NodeTreeOrderHooker* hooker = NodeTreeOrderHooker::attach(plate, drawer, 0);
+    const auto visitScene = [] { scene()->visit(Renderer::instance(), Mat4()); };
+    visitScene();
+    EXPECT_EQ(hooker->getScreenBox().origin, Vec2(250, 150));
+    EXPECT_TRUE(drawer->isPlateCovered(*hooker)) << "its left end lies on the control";
+
+    plate->setPosition({250, 160});
+    visitScene();
+    EXPECT_FALSE(drawer->isPlateCovered(*hooker)) << "it only touches the control's top edge";
+    plate->setPosition({400, 400});
+    visitScene();
+    EXPECT_FALSE(drawer->isPlateCovered(*hooker));
+}
+
 // Plates that overlap are drawn in the same order in every run, whatever their addresses: the farther, higher on
 // screen, first; of two at one height, the one that joined first.
 TEST_F(MapModels, PlatesAreDrawnFromTheTopOfTheScreenDownThenInTheOrderTheyJoined)

@@ -2,6 +2,9 @@
 
 #include "map/world/NodeTreeOrderDrawer.h"
 
+#include <algorithm>
+#include <cmath>
+
 NodeTreeOrderHooker::NodeTreeOrderHooker(engine::Node* target, NodeTreeOrderDrawer* drawer, int pass)
     : m_target(target), m_drawer(drawer)
 {
@@ -34,6 +37,11 @@ void NodeTreeOrderHooker::visit(engine::Renderer& renderer, const engine::Mat4& 
     // The hooker stands beside its target, so the target is drawn where it stands, but into the group that the
     // drawer submits later.
     m_screenY = parentToWorld.transformPoint(target->getPosition()).y;
+    const engine::Rect local = target->getBoundingBox();
+    const engine::Vec2 corner = parentToWorld.transformPoint(local.origin);
+    const engine::Vec2 opposite = parentToWorld.transformPoint({local.maxX(), local.maxY()});
+    m_screenBox = {{std::min(corner.x, opposite.x), std::min(corner.y, opposite.y)},
+                   {std::abs(opposite.x - corner.x), std::abs(opposite.y - corner.y)}};
     target->setVisible(true);
     renderer.pushGroup(m_group);
     target->visit(renderer, parentToWorld);

@@ -26,6 +26,8 @@ public:
     NodeTreeOrderDrawer* getDrawer() const { return m_drawer; }
     /// Where the last visit placed the target on screen, up from the bottom.
     float getScreenY() const { return m_screenY; }
+    /// The target's box on screen at the last visit.
+    const engine::Rect& getScreenBox() const { return m_screenBox; }
     /// The drawer went first.
     void forgetDrawer() { m_drawer = nullptr; }
 
@@ -34,4 +36,5 @@ private:
     NodeTreeOrderDrawer* m_drawer = nullptr;
     engine::RenderGroup m_group;
     float m_screenY = 0;
+    engine::Rect m_screenBox;
 };

@@ -112,6 +112,11 @@ void CMapSwitchUI::bindController(const Finder& find, const BindByName& onClick,
     if (m_pImgPointer)
         m_arrowRotation = m_pImgPointer->getRotation();
     find(m_pNavigation, "m_pNavigation");
+    for (const char* name : {"Panel_10", "m_pLayerMask", "m_pImgNavigation", "m_pLayerCollect", "m_pLayerMap_One",
+                             "m_pLayerFavorites", "m_pLayerFind", "Panel_4", "m_pBtnGoHome"}) {
+        if (engine::Node* control = find.optional<engine::Node>(name))
+            m_overTheMap.push_back(control);
+    }
     onClick("Panel_10", [] {
         const RurerevMap& map = *RurerevMap::getInstance();
         const engine::Vec2 centre = map.getCenterPos();
@@ -221,6 +226,16 @@ engine::Rect CMapSwitchUI::getNavigationBox() const
 {
     const engine::Node* box = finder().optional<engine::Node>("m_pImgNavigation");
     return box && box->isVisibleInTree() ? box->getWorldBoundingBox() : engine::Rect();
+}
+
+void CMapSwitchUI::addBoxesOverTheMap(std::vector<engine::Rect>& boxes) const
+{
+    for (const engine::Node* control : m_overTheMap) {
+        if (control->isVisibleInTree())
+            boxes.push_back(control->getWorldBoundingBox());
+    }
+    if (const engine::Rect rows = getCollectRowsBox(); !rows.isEmpty())
+        boxes.push_back(rows);
 }
 
 void CMapSwitchUI::setPosition(int x, int y)

@@ -73,6 +73,8 @@ public:
     engine::Rect getCollectRowsBox() const;
     /// Where the way home to the castle is shown, in world space; empty while it is hidden.
     engine::Rect getNavigationBox() const;
+    /// Adds the world boxes of the controls shown over the map, which the map's name plates keep from.
+    void addBoxesOverTheMap(std::vector<engine::Rect>& boxes) const;
 
 protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr&) override;
@@ -110,6 +112,8 @@ private:
     engine::Button* m_pBtnlook_monster_1 = nullptr;
     engine::Button* m_pBtnlook_monster_2 = nullptr;
     engine::Button* m_pBtnInquire = nullptr;
+    /// The controls drawn over the map, whose words a name plate must not read through.
+    std::vector<engine::Node*> m_overTheMap;
 
     bool m_elite = false;
     TabBar<SearchTab> m_searchTabs;

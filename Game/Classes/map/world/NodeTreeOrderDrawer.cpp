@@ -24,11 +24,25 @@ void NodeTreeOrderDrawer::order(std::vector<Entry>& entries)
 
 void NodeTreeOrderDrawer::draw(engine::Renderer& renderer, const engine::Mat4& world)
 {
-    for (auto& pass : m_passes) {
-        order(pass);
-        for (const Entry& entry : pass)
-            entry.hooker->draw(renderer, world);
+    m_coverBoxes.clear();
+    if (m_covers)
+        m_covers(m_coverBoxes);
+    for (int pass = 0; pass < kPasses; ++pass) {
+        order(m_passes[pass]);
+        for (const Entry& entry : m_passes[pass]) {
+            if (pass != 0 || !isPlateCovered(*entry.hooker))
+                entry.hooker->draw(renderer, world);
+        }
     }
+}
+
+bool NodeTreeOrderDrawer::isPlateCovered(const NodeTreeOrderHooker& hooker) const
+{
+    const engine::Rect& plate = hooker.getScreenBox();
+    if (plate.isEmpty())
+        return false;
+    return std::ranges::any_of(m_coverBoxes,
+                               [&](const engine::Rect& cover) { return !cover.intersected(plate).isEmpty(); });
 }
 
 void NodeTreeOrderDrawer::add(NodeTreeOrderHooker* hooker, int pass)

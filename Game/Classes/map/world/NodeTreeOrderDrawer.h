@@ -3,6 +3,7 @@
 #include "Engine/scene/Node.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class NodeTreeOrderHooker;
@@ -10,10 +11,13 @@ class NodeTreeOrderHooker;
 /// Draws, at its own place in the object layer, what map models handed it through their hookers: all of pass 0 (name
 /// plates), then all of pass 1 (effects), above every model drawn before it. Within a pass the hooker highest on
 /// screen goes first, so that the nearer of two overlapping plates is drawn over the farther; of two at one height the
-/// one that joined first goes first. The order is the same in every run.
+/// one that joined first goes first. The order is the same in every run. A plate that meets one of the boxes that
+/// lie over the map (its controls) is left out, so that its words never read through theirs.
 class NodeTreeOrderDrawer : public engine::Node {
 public:
     static constexpr int kPasses = 2;
+    /// Fills in the screen boxes of what lies over the map; called once for each drawing.
+    using Covers = std::function<void(std::vector<engine::Rect>& boxes)>;
 
     ~NodeTreeOrderDrawer() override;
 
@@ -25,6 +29,10 @@ public:
     /// The hookers of a pass in the order in which they are drawn, as the last visit placed them.
     std::vector<NodeTreeOrderHooker*> getPass(int pass) const;
 
+    void setPlateCovers(Covers covers) { m_covers = std::move(covers); }
+    /// Whether the last drawing left out this hooker's plate, which something over the map covered.
+    bool isPlateCovered(const NodeTreeOrderHooker& hooker) const;
+
 private:
     struct Entry {
         NodeTreeOrderHooker* hooker;
@@ -35,4 +43,7 @@ private:
 
     std::vector<Entry> m_passes[kPasses];
     uint64_t m_joined = 0;
+    Covers m_covers;
+    /// Kept from one drawing to the next, so that drawing allocates nothing.
+    std::vector<engine::Rect> m_coverBoxes;
 };

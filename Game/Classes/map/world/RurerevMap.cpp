@@ -212,6 +212,10 @@ void RurerevMap::show()
         m_spaceMarker = nullptr;
         m_orderDrawer = engine::create<NodeTreeOrderDrawer>();
         m_orderDrawer->setLocalZOrder(static_cast<int>(m_view.zBase() + 5));
+        m_orderDrawer->setPlateCovers([](std::vector<engine::Rect>& boxes) {
+            if (const CMapSwitchUI* controls = CMapSwitchUI::_getDialog())
+                controls->addBoxesOverTheMap(boxes);
+        });
         container->addChild(m_orderDrawer);
         m_view.createEdgeArrows([this](int image) {
             const std::optional<MapEdgeArrows::Entry> entry =
