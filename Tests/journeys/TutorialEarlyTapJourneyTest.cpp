@@ -3,6 +3,7 @@
 #include "UI/framework/UIManager.h"
 #include "UI/framework/dialog/IBaseDialog.h"
 #include "UI/hero/HeroCampsite.h"
+#include "app/logic/CGameLogic.h"
 #include "config/enums/BuildingOpearteType.h"
 #include "data/hero/ClientHeroInfo.h"
 #include "data/hero/HeroDataManager.h"
@@ -78,9 +79,9 @@ struct EarlyPlayer : TutorialPlay {
         return m_stillFrames >= 5 ? focus : nullptr;
     }
 
-    /// Taps whatever the guide points at until the tutorial is told done; fails where the guide waits 20 s with
-    /// nothing to tap.
-    void followTheGuide(int tutorial)
+    /// Taps whatever the guide points at until the tutorial is told done; fails where the guide waits longer than
+    /// `patience` with nothing to tap, as a step that waits for the game's own time may.
+    void followTheGuide(int tutorial, Seconds patience = 20s)
     {
         Seconds idle{0};
         while (!runner().isTutorialDone(tutorial)) {
@@ -99,7 +100,7 @@ struct EarlyPlayer : TutorialPlay {
                 tapAt(mask() && mask()->getFocusWidget() ? middleOf(*mask()->getFocusWidget())
                                                          : engine::Vec2{384, 683});
             idle += 1s;
-            ASSERT_LT(idle, 20s) << "tutorial " << tutorial << " waits with nothing to tap: " << whereItStands();
+            ASSERT_LT(idle, patience) << "tutorial " << tutorial << " waits with nothing to tap: " << whereItStands();
         }
         awaitDone(tutorial);
     }
@@ -211,5 +212,40 @@ const EarlyAct kEarlyActs[] = {
      }},
 };
 INSTANTIATE_TEST_SUITE_P(, TutorialEarlyTap, testing::ValuesIn(kEarlyActs), [](auto& info) { return info.param.name; });
+
+/// A guide played past the act that it leads to, when the connection drops: the tutorial starts again from its first
+/// step, with that act already done.
+struct DroppedAfter {
+    const char* name;
+    int tutorial;
+    void (*play)(EarlyPlayer&);
+    /// How long its steps may wait for the game's own time.
+    EarlyPlayer::Seconds patience;
+};
+
+struct TutorialStartedAgain : EarlyPlayer, testing::WithParamInterface<DroppedAfter> {};
+
+TEST_P(TutorialStartedAgain, LeadsOnFromWhatThePlayerHadDone)
+{
+    const int tutorial = GetParam().tutorial;
+    enterBefore(tutorial);
+    GetParam().play(*this);
+    if (HasFatalFailure())
+        return;
+    server.dropConnections();
+    ASSERT_TRUE(stepUntil([] { return CGameLogic::singleton()->isQuickLogin(); }));
+    advance(3s);
+    awaitReplies();
+    ASSERT_TRUE(stepUntil([&] { return runner().getCurrentId() == tutorial; })) << whereItStands();
+    advance(2s);
+    shot(std::string("tutorial-started-again-") + GetParam().name);
+    followTheGuide(tutorial, GetParam().patience);
+}
+
+const DroppedAfter kDrops[] = {
+    {"TheFarmsBuildBegan", 4, [](EarlyPlayer& play) { play.startTheFarm(); }, 10min},
+    {"TheHallsUpgradeBegan", 5, [](EarlyPlayer& play) { play.startTheHallsUpgrade(); }, 20s},
+};
+INSTANTIATE_TEST_SUITE_P(, TutorialStartedAgain, testing::ValuesIn(kDrops), [](auto& info) { return info.param.name; });
 
 } // namespace

@@ -108,6 +108,10 @@ public:
     void playTutorial19();
     void playTutorial20();
 
+    /// Plays the farm's tutorial up to the start of the farm's build.
+    void startTheFarm();
+    /// Plays the Town Hall's tutorial up to the start of its upgrade.
+    void startTheHallsUpgrade();
     /// Plays the Town Hall's tutorial up to the speed-up of its upgrade, which leaves the free finish to come.
     void speedUpTheTownHall();
     /// The Town Hall's free finish, once the guide has marked it, or null.

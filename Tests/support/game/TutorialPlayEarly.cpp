@@ -72,7 +72,7 @@ void TutorialPlay::playTutorial3()
     shot("tutorial-3-done");
 }
 
-void TutorialPlay::playTutorial4()
+void TutorialPlay::startTheFarm()
 {
     beginPlay(4);
     // The hand on the empty field, then the chooser of the field's buildings turned to the farm, and its build button.
@@ -97,6 +97,13 @@ void TutorialPlay::playTutorial4()
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_BUILDING_OPERAT_REQUEST>().slot, sample::kFreeField);
     shot("tutorial-4-building");
+}
+
+void TutorialPlay::playTutorial4()
+{
+    startTheFarm();
+    if (HasFatalFailure())
+        return;
 
     // The tutorial waits for the farm to stand.
     const auto built = [] {
@@ -114,7 +121,7 @@ void TutorialPlay::playTutorial4()
     shot("tutorial-4-done");
 }
 
-void TutorialPlay::speedUpTheTownHall()
+void TutorialPlay::startTheHallsUpgrade()
 {
     beginPlay(5);
     // The storehouse's details and, from them, its table of levels.
@@ -139,8 +146,16 @@ void TutorialPlay::speedUpTheTownHall()
     shot("tutorial-5-upgrade");
     tapGuided("m_pBtnBuildonce");
     awaitReplies();
+    ASSERT_EQ(CBuildingDataManager::singleton()->getBuilding(sample::kTownHallSlot)->getNowStatus(),
+              BuildingState::Upgrading);
+}
+
+void TutorialPlay::speedUpTheTownHall()
+{
+    startTheHallsUpgrade();
+    if (HasFatalFailure())
+        return;
     const CMainCityBuilding* townHall = CBuildingDataManager::singleton()->getBuilding(sample::kTownHallSlot);
-    ASSERT_EQ(townHall->getNowStatus(), BuildingState::Upgrading);
 
     // Its speed-up with an item, from its ring.
     tapGuided("m_pLayerBuilding");
