@@ -9,7 +9,10 @@
 #include "tutorial/CTutorialOverlay.h"
 #include "tutorial/CTutorialUI.h"
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -136,6 +139,28 @@ TEST_F(TutorialStory, TheTerritoriesTheMarchAndTheTileEachStepNamesStandAtTheMid
     const RurerevMap::ObjInfo* seat = map.getObjectAtTile(600, 600);
     ASSERT_NE(seat, nullptr);
     expectStoryOver(tile(600, 600), "at the heart", {seat->model.get()});
+    // Nor do they cover the other castles in sight: above the seat they hide none of the one below it.
+    const engine::Node& words = *overlay()->findDescendant("m_pLayerTalk");
+    int inSight = 0;
+    for (const uint64_t castle : {9'000'001U, 9'000'002U, 9'000'003U, 9'000'004U, 9'000'005U}) {
+        const RurerevMap::ObjInfo* object = map.getObject(castle);
+        ASSERT_TRUE(object && object->model) << castle;
+        std::vector<std::pair<std::string, Rect>> pieces;
+        std::optional<Rect> drawn;
+        object->model->forEachDescendant([&](engine::Node& piece) {
+            if (piece.isVisible() && piece.getContentSize().width > 0 && piece.getContentSize().height > 0) {
+                pieces.emplace_back(piece.getName(), onScreen(piece));
+                drawn = drawn ? drawn->united(pieces.back().second) : pieces.back().second;
+            }
+        });
+        if (object == seat || !drawn || !standsInside(*drawn, {{0, 0}, engine::winSize()}))
+            continue;
+        ++inSight;
+        for (const auto& [name, box] : pieces)
+            EXPECT_TRUE(standApart(onScreen(words), box))
+                << "at the heart the words cover " << name << " of " << castle;
+    }
+    EXPECT_GE(inSight, 1);
     shot("tutorial-story-kingdom-heart");
     tapBubble();
     ASSERT_TRUE(stepUntil([] { return runner().isTutorialDone(2); }, 20s)) << whereItStands();

@@ -5,6 +5,7 @@
 #include "Engine/layout/Timeline.h"
 #include "Engine/render/Animate3D.h"
 #include "Engine/widgets/ImageView.h"
+#include "Engine/widgets/Panel.h"
 #include "Engine/widgets/Text.h"
 #include "map/model/CSpineModel.h"
 #include "render/EasySprite3D.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <optional>
 #include <sstream>
+#include <typeinfo>
 
 using namespace engine;
 
@@ -350,6 +352,15 @@ void CTutorialOverlay::closePlay(int id)
 
 namespace {
 
+/// Whether a part of a file draws nothing of its own and holds nothing that draws.
+bool drawsNothing(const Node& node)
+{
+    if (!node.getChildren().empty())
+        return false;
+    const auto* panel = dynamic_cast<const Panel*>(&node);
+    return typeid(node) == typeid(Node) || typeid(node) == typeid(Widget) || (panel && !panel->hasBackground());
+}
+
 /// What a file's bubbles, shifted up by `shift`, hide of `shown`.
 struct Hidden {
     /// The parts that their edge cuts, each by its smaller side: they look cut off.
@@ -401,6 +412,9 @@ void CTutorialOverlay::keepClearOf(const Rect& hole)
         for (const Ref<Node>& child : root->getChildren()) {
             if (!child->isVisible() || child->getContentSize().width <= 0 || child->getContentSize().height <= 0)
                 continue;
+            // A place for a figure that the step gave none (the story's words come without the guide) draws nothing.
+            if (drawsNothing(*child))
+                continue;
             // Where it stands once its opening animation has grown it to its size.
             const Size size = child->getContentSize();
             const Vec2 anchor = child->getAnchorPoint();
@@ -413,6 +427,8 @@ void CTutorialOverlay::keepClearOf(const Rect& hole)
             continue;
         if (!measured) {
             collectScreenParts(*this, shown);
+            if (s_tutorialUI && !s_tutorialUI->getFocusWidget())
+                s_tutorialUI->collectShownSurroundings(shown);
             measured = true;
         }
         // Where the file may stand: on screen and off the hole.
@@ -424,8 +440,9 @@ void CTutorialOverlay::keepClearOf(const Rect& hole)
         // At home unless the hole or a cut moves it: then where it hides least, nearest home first, tried where the
         // file's edge comes just clear of the hole or of a part of the screens below.
         const Hidden atHome = hiddenBy(bubbles, 0, shown);
-        if (fits(0) && atHome.cut <= 0)
+        if (fits(0) && atHome.cut <= 0) {
             continue;
+        }
         std::vector<float> shifts;
         if (holed) {
             shifts.push_back(hole.maxY() + kClearGap - parts->minY());

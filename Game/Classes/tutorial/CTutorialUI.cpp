@@ -493,6 +493,7 @@ void CTutorialUI::reset()
     stopMaskFlash();
     m_pFocusWidget.reset();
     m_shownParts.clear();
+    m_shownSurroundings.clear();
     removeSpotlight();
     sendOverlayHome();
 }
@@ -503,9 +504,18 @@ void CTutorialUI::sendOverlayHome()
         overlay->keepClearOf(getKeptInSight());
 }
 
-void CTutorialUI::setShownParts(std::vector<WeakRef<Node>> parts)
+void CTutorialUI::setShownParts(std::vector<WeakRef<Node>> parts, std::vector<WeakRef<Node>> around)
 {
     m_shownParts = std::move(parts);
+    m_shownSurroundings = std::move(around);
+}
+
+void CTutorialUI::collectShownSurroundings(std::vector<Rect>& into) const
+{
+    const Rect screen({0, 0}, getContentSize());
+    for (const WeakRef<Node>& part : m_shownSurroundings)
+        if (const std::optional<Rect> box = drawnBox(part.get()); box && box->intersects(screen))
+            into.push_back(*box);
 }
 
 Rect CTutorialUI::getKeptInSight() const
@@ -513,16 +523,29 @@ Rect CTutorialUI::getKeptInSight() const
     if (m_pFocusWidget)
         return m_focusRect;
     std::optional<Rect> shown;
-    for (const WeakRef<Node>& part : m_shownParts) {
-        Node* node = part.get();
-        if (!node || !node->isRunning())
-            continue;
-        bool visible = false;
-        const Rect box = getRect(node, visible);
-        if (visible && box.size.width > 0 && box.size.height > 0)
-            shown = shown ? shown->united(box) : box;
-    }
+    for (const WeakRef<Node>& part : m_shownParts)
+        if (const std::optional<Rect> box = drawnBox(part.get()))
+            shown = shown ? shown->united(*box) : *box;
     return shown.value_or(Rect());
+}
+
+std::optional<Rect> CTutorialUI::drawnBox(Node* node) const
+{
+    bool visible = false;
+    if (!node || !node->isRunning() || (getRect(node, visible), !visible))
+        return std::nullopt;
+    // What it draws may stand beyond its own box, as a castle's towers and name plate stand beyond its tile's.
+    std::optional<Rect> drawn;
+    const auto add = [&](Node& piece) {
+        if (piece.isVisible() && piece.getContentSize().width > 0 && piece.getContentSize().height > 0) {
+            bool shown = false;
+            const Rect box = getRect(&piece, shown);
+            drawn = drawn ? drawn->united(box) : box;
+        }
+    };
+    add(*node);
+    node->forEachDescendant(add);
+    return drawn;
 }
 
 void CTutorialUI::onClose()
@@ -591,8 +614,10 @@ void CTutorialUI::setCtrlFocus(Widget* control, const char* effectFile, const ch
     dropActions();
     stopMaskFlash();
     m_pFocusWidget = control;
-    if (control)
+    if (control) {
         m_shownParts.clear();
+        m_shownSurroundings.clear();
+    }
 
     removeSpotlight();
     if (given(maskFile)) {

@@ -106,14 +106,22 @@ public:
     const std::array<engine::Node*, 8>& getMaskPieces() const { return m_maskPieces; }
 
     /// What a step shows with nothing focused (the territory or the castle that the story moves the view to): the
-    /// guide's words keep off it as they keep off a hole, each time they speak. A focus, or the runner's reset, drops
-    /// it.
-    void setShownParts(std::vector<engine::WeakRef<engine::Node>> parts);
+    /// guide's words keep off it as they keep off a hole, each time they speak. `around` is what stands beside it in
+    /// sight (the other castles of the story): the words keep off it where they can, as off a picture that stands
+    /// still. A focus, or the runner's reset, drops both.
+    void setShownParts(std::vector<engine::WeakRef<engine::Node>> parts,
+                       std::vector<engine::WeakRef<engine::Node>> around = {});
+    /// Adds the boxes, in the mask's space, of every piece that what stands beside the shown parts draws.
+    void collectShownSurroundings(std::vector<engine::Rect>& into) const;
     /// The box, in the mask's space, that the guide's words keep off: the focused control, else what a step shows
     /// (empty when it shows nothing).
     engine::Rect getKeptInSight() const;
     const std::vector<engine::WeakRef<engine::Node>>& getShownParts() const { return m_shownParts; }
     bool showsParts() const { return !m_shownParts.empty(); }
+
+    /// The box, in the mask's space, of all that a shown node draws, its children's pieces included; none while it
+    /// is hidden or gone.
+    std::optional<engine::Rect> drawnBox(engine::Node* node) const;
 
     /// Removes and forgets the effect layout.
     void removeEffect();
@@ -174,6 +182,7 @@ private:
     uint32_t m_openTime = 0;
     engine::Vec2 m_effectOffset;
     std::vector<engine::WeakRef<engine::Node>> m_shownParts;
+    std::vector<engine::WeakRef<engine::Node>> m_shownSurroundings;
 };
 
 /// The open mask, or null. Set when the mask is made, emptied when it closes.

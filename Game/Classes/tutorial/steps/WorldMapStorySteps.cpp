@@ -94,12 +94,17 @@ protected:
         const double duration = tutorialDoubleAttribute(stepElement(), "duration", 1);
 
         const engine::Vec2 offset = centringOffset(*map, *view, *tile);
-        // What stands on the tile (the realm's seat) is what the story shows there.
+        // What stands on the tile (the realm's seat) is what the story shows there, among the castles around it.
         if (s_tutorialUI) {
             std::vector<engine::WeakRef<engine::Node>> parts;
-            if (const RurerevMap::ObjInfo* object = map->getObjectAtTile(tile->x, tile->y); object && object->model)
-                parts.emplace_back(object->model.get());
-            s_tutorialUI->setShownParts(std::move(parts));
+            const RurerevMap::ObjInfo* seat = map->getObjectAtTile(tile->x, tile->y);
+            if (seat && seat->model)
+                parts.emplace_back(seat->model.get());
+            std::vector<engine::WeakRef<engine::Node>> around;
+            for (const auto& [id, object] : map->getObjects())
+                if (&object != seat && object.model)
+                    around.emplace_back(object.model.get());
+            s_tutorialUI->setShownParts(std::move(parts), std::move(around));
         }
 
         markFinished();
