@@ -437,12 +437,12 @@ void CTutorialOverlay::keepClearOf(const Rect& hole)
             moved.origin.y += shift;
             return moved.minY() >= 0 && moved.maxY() <= height && !(holed && moved.intersects(hole));
         };
-        // At home unless the hole or a cut moves it: then where it hides least, nearest home first, tried where the
-        // file's edge comes just clear of the hole or of a part of the screens below.
+        // At home unless the hole moves it or it hides something there, cut or whole (the battle's round, which opens
+        // in the middle of a tall screen): then where it hides least, nearest home first, tried where the file's edge
+        // comes just clear of the hole or of a part of the screens below.
         const Hidden atHome = hiddenBy(bubbles, 0, shown);
-        if (fits(0) && atHome.cut <= 0) {
+        if (fits(0) && atHome.cut <= 0 && atHome.covered <= 0)
             continue;
-        }
         std::vector<float> shifts;
         if (holed) {
             shifts.push_back(hole.maxY() + kClearGap - parts->minY());
