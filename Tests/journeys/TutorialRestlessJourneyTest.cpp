@@ -2,6 +2,7 @@
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/TutorialPlay.h"
 #include "UI/pve/CPveFightResult.h"
+#include "map/world/RurerevMap.h"
 #include "playback/components/SceneCSBUI.h"
 #include "playback/stage/VideoBattleManager.h"
 #include "tutorial/CTutorialManager.h"
@@ -77,6 +78,30 @@ TEST_F(TutorialRestless, TheBagsGuideThatStartsOverTheListOfLeaguesLeadsThePlaye
     EXPECT_EQ(_findDialog("alliance_create_1"), nullptr) << "the back key is dead under the guide";
     tapGuided("m_pLayerBag");
     EXPECT_TRUE(stepUntil([] { return _findDialog("bag") != nullptr; })) << whereItStands();
+}
+
+// The guide marks the Town Hall's free finish, which the player leaves for the world map and comes back to: the city
+// made anew shows it marked again, where it came back without the mark and the guide waited with nothing shown.
+TEST_F(TutorialRestless, TheMarkOnTheFreeFinishComesBackWithTheCityAfterAVisitToTheWorldMap)
+{
+    enterBefore(5);
+    speedUpTheTownHall();
+    ASSERT_TRUE(stepUntil([] { return markedFreeFinish() != nullptr; }, 60s)) << whereItStands();
+    tapAtRest("m_pLayerMap");
+    ASSERT_TRUE(stepUntil([] { return RurerevMap::getInstance() && RurerevMap::getInstance()->isVisible(); }));
+    advance(2s);
+    tapAtRest("m_pMainui");
+    ASSERT_TRUE(stepUntil([] { return !RurerevMap::getInstance()->isVisible(); }));
+    EXPECT_TRUE(stepUntil([] { return markedFreeFinish() != nullptr; }, 20s))
+        << "the free finish comes back unmarked in " << whereItStands();
+    EXPECT_EQ(runner().getCurrentId(), 5);
+    engine::Node* freeFinish = markedFreeFinish();
+    ASSERT_NE(freeFinish, nullptr);
+    int marks = 0;
+    for (const auto& child : freeFinish->getChildren())
+        marks += child->getName() == "__focus_node" ? 1 : 0;
+    EXPECT_EQ(marks, 1);
+    shot("tutorial-restless-free-finish-marked-again");
 }
 
 } // namespace

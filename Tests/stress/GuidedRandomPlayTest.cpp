@@ -221,8 +221,9 @@ private:
         if (now() - m_traced > 5000) {
             m_traced = now();
             trace("in " + whereItStands() + ", pointing at " + (pointedAt() ? pointedAt()->getName() : "nothing") +
-                  (talkWaits() ? ", words wait" : "") + (skipShown() ? ", skip shown" : "") +
-                  (videoRuns() ? ", a battle plays" : "") + "; open: " + openDialogs());
+                  (marked() ? ", a control marked" : "") + (talkWaits() ? ", words wait" : "") +
+                  (skipShown() ? ", skip shown" : "") + (videoRuns() ? ", a battle plays" : "") +
+                  "; open: " + openDialogs());
         }
         if (now() - m_lastProgress > std::chrono::duration_cast<std::chrono::milliseconds>(kStallBound).count()) {
             shot("guided-random-play-stall");

@@ -268,6 +268,9 @@ protected:
         if (building->getLevel() < m_targetLevel) {
             MessageSubject::singleton()->registerListener<CMSG_BUILDING_OPERAT_RETURN>(
                 this, [this](const CMSG_BUILDING_OPERAT_RETURN& reply) { onBuildingReply(reply); });
+            // The city is made anew each time the player comes back to it from the world map, without what the
+            // children put on the old one (the mark on the free finish): they run again on the new city.
+            setListenUI(nullptr, kCityDialog);
             return runStep("Step");
         }
         done();
