@@ -2,6 +2,7 @@
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/TutorialPlay.h"
 #include "UI/pve/CPveFightResult.h"
+#include "app/logic/CGameLogic.h"
 #include "map/world/RurerevMap.h"
 #include "playback/components/SceneCSBUI.h"
 #include "playback/stage/VideoBattleManager.h"
@@ -54,6 +55,32 @@ TEST_F(TutorialRestless, AFirstBattleClosedBeforeTheGuideSpokePlaysAgainOnceItsR
     EXPECT_TRUE(video()->isHeld());
     tap(overlay());
     EXPECT_TRUE(runUntil([] { return !video()->isHeld(); }));
+}
+
+// A connection dropped in the first battle leaves the battle to play on without its guide, which a tutorial that
+// plays a battle does not start over; once the player has left it, the tutorial starts again from its first step,
+// where it waited for the next login.
+TEST_F(TutorialRestless, AFirstBattleLeftByADroppedConnectionPlaysAgainWithItsGuideOnceItIsOver)
+{
+    enterBefore(3);
+    beginPlay(3);
+    ASSERT_TRUE(runUntil([this] { return isOpen<SceneCSBUI>() && isReachable("Panel_1"); }))
+        << "the battle never shows";
+    server.dropConnections();
+    ASSERT_TRUE(stepUntil([] { return CGameLogic::singleton()->isQuickLogin(); }));
+    advance(3s);
+    awaitReplies();
+    ASSERT_TRUE(isOpen<SceneCSBUI>());
+    EXPECT_FALSE(runner().isInAnyTutorial()) << "the guide goes on in " << whereItStands();
+    tap("Panel_1");
+    ASSERT_TRUE(stepUntil([] { return isShown("m_pButton_3"); }));
+    tap("m_pButton_3");
+    ASSERT_TRUE(runUntil([] { return isOpen<CPveFightResult>(); })) << "no result after the close";
+    tapAtRest("m_pButton_1");
+    ASSERT_TRUE(runUntil([] { return !isOpen<SceneCSBUI>(); })) << "the result does not leave the battle";
+    ASSERT_TRUE(runUntil([] { return runner().getCurrentId() == 3 && isOpen<SceneCSBUI>(); }))
+        << "the battle does not come again: " << whereItStands();
+    EXPECT_TRUE(runUntil(guideSpeaks)) << "stalls in " << whereItStands();
 }
 
 // The league's guide ends as its page closes, which leaves the player on the list of leagues; the bag's guide that

@@ -9,6 +9,8 @@
 
 #include <tinyxml.h>
 
+#include <memory>
+
 namespace {
 
 class TutCond_OpenUI : public WaitingCondition {
@@ -29,8 +31,16 @@ public:
     }
 };
 
-class TutCond_NotExistUI : public ITutorialCondition {
+/// Holds while no dialog of the name is open. While one is, the runner looks again once it has left the screen: a
+/// battle that a dropped connection took the first battle's guide from plays on, and the guide comes back after it.
+class TutCond_NotExistUI : public WaitingCondition {
 public:
+    ~TutCond_NotExistUI() override
+    {
+        // Whoever set the dialog's exit callback since keeps it; this one only goes quiet.
+        *m_alive = false;
+    }
+
     int check(const TiXmlElement* element) override
     {
         const char* name = tutorialAttribute(element, "cond_ui");
@@ -38,8 +48,18 @@ public:
             LOG_ERROR("NotExistUI: lost attribute 'cond_ui'");
             return 0;
         }
-        return _findDialog(name) ? 0 : 1;
+        IBaseDialog* dialog = _findDialog(name);
+        if (!dialog)
+            return 1;
+        dialog->setOnExitCallback([alive = m_alive] {
+            if (*alive)
+                recheck();
+        });
+        return 0;
     }
+
+private:
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 /// Holds only for a control that its dialog can hand over at once, and that is visible.
