@@ -97,8 +97,11 @@ public:
             return; // a tutorial that may not be skipped, or a battle that does not end: the run has said what it met
         for (int window = 0; window < 12 && !isReachable("m_pLayerBag"); ++window) {
             UIManager::singleton()->closeAllAutoCloseDialog(false);
-            // The bottom bar may show its second page, which the player turned to.
-            if (isReachable("m_pBtnOptions"))
+            // The world map, which the back key does not leave, and the bottom bar's second page, which the player
+            // may have turned to.
+            if (isReachable("m_pMainui"))
+                tap("m_pMainui");
+            else if (isReachable("m_pBtnOptions"))
                 tap("m_pBtnOptions");
             else
                 pressBack();
