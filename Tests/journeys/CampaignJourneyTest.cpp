@@ -40,6 +40,8 @@ namespace {
 /// The campaign as the player meets it: the map from the main screen's button, a stage's attack dialog, the heroes
 /// for the fight, the fight's video and its card, and the way back to the map.
 struct Campaign : VideoJourney {
+    using VideoJourney::VideoJourney;
+
     /// The hero that the boss of the first chapter lends.
     static constexpr uint32_t kLentHero = 1007;
 
@@ -435,4 +437,34 @@ TEST_F(Campaign, TheLastTeamIsChosenAgainForTheNextFight)
     ASSERT_TRUE(isOpen<CPveHeroExpeditionUI>());
     EXPECT_EQ(CPveHeroExpeditionUI::_getDialog()->getChosenHeroes(), (std::vector<int>{1001, 1003, 1007}))
         << "the lent hero and the last team, by their places";
+}
+
+namespace {
+
+/// A tablet's screen, shorter than the phone's that the pages are written for.
+struct CampaignOnATablet : Campaign {
+    CampaignOnATablet() : Campaign(Graphics::OnlyForShots, {768, 1024}) {}
+};
+
+} // namespace
+
+TEST_F(CampaignOnATablet, TheDispatchShowsEveryArmysHeroesAndTheMarchOnTheScreen)
+{
+    openMap();
+    tapStage(4, true);
+    tap("m_pBtn");
+    ASSERT_TRUE(isOpen<CPveHeroExpeditionUI>());
+    tap(heroInLists(1001));
+    awaitReplies();
+    shot("campaign-dispatch-on-a-tablet");
+    const engine::Rect screen({0, 0}, director().getWinSize());
+    for (const char* name : {"m_pListView_1", "m_pListView_2", "m_pListView_3", "m_pListView_4", "m_pButtonReview",
+                             "m_pTextImmedtxt_1", "m_pButtonPull"})
+        EXPECT_TRUE(standsInside(onScreen(control<engine::Node>(name)), screen)) << name;
+    for (const char* name : {"m_pListView_2", "m_pListView_3", "m_pListView_4"})
+        EXPECT_TRUE(standApart(onScreen(control<engine::Node>("m_pListView_1")), onScreen(control<engine::Node>(name))))
+            << name;
+    tap("m_pButtonPull");
+    awaitReplies();
+    EXPECT_FALSE(isOpen<CPveHeroExpeditionUI>()) << "the march went out";
 }
