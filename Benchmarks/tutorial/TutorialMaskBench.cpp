@@ -1,3 +1,4 @@
+#include "Benchmarks/BusyMap.h"
 #include "Benchmarks/GameScreen.h"
 #include "Benchmarks/Heap.h"
 #include "Engine/render/Renderer.h"
@@ -53,21 +54,11 @@ bool openCity(benchmark::State& state)
     return true;
 }
 
-/// The world map, past the zoom of its reveal.
+/// The world map over a busy part of the kingdom, as its own benchmark draws it: each of its objects is a node that
+/// the skip button's look at the screens weighs.
 bool openMap(benchmark::State& state)
 {
-    if (!startGameScreen(state, kScreen))
-        return false;
-    RurerevMap& map = *RurerevMap::getInstance();
-    map.show();
-    if (!map.getScrollView()) {
-        state.SkipWithError("no world map");
-        return false;
-    }
-    map.present();
-    // Past the reveal's zoom and the keeping of that zoom in the settings, five seconds after it.
-    stepFrames(360);
-    return true;
+    return busy_map::open(state, kScreen);
 }
 
 /// What the tutorial lays over the screen.
