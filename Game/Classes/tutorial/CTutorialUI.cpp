@@ -140,14 +140,11 @@ struct Sizes {
     float largestScrolledButton = 0;
 };
 
-/// The box around a node's four corners in the space of `space`.
-Rect boxIn(const Node& space, const Node& node)
+/// The box around the corners of a rectangle of `size` at the origin of `nodeToWorld`, in the space that
+/// `spaceToWorld` places.
+Rect boxIn(const Mat4& spaceToWorld, const Mat4& nodeToWorld, Size size)
 {
-    const Size size = node.getContentSize();
     const Vec2 corners[] = {{0, 0}, {0, size.height}, {size.width, size.height}, {size.width, 0}};
-    // Each transform is made once, not once a corner: the skip button measures every node of the screens this way.
-    const Mat4 nodeToWorld = node.getNodeToWorldTransform();
-    const Mat4 spaceToWorld = space.getNodeToWorldTransform();
     const auto inSpace = [&](Vec2 corner) { return spaceToWorld.untransformPoint(nodeToWorld.transformPoint(corner)); };
     Vec2 low = inSpace(corners[0]);
     Vec2 high = low;
@@ -159,11 +156,35 @@ Rect boxIn(const Node& space, const Node& node)
     return {low, Size(high.x - low.x, high.y - low.y)};
 }
 
-/// The box of a label's characters in the mask's space, where they stand in their room by its alignment.
-Rect wordsBox(Label* label, const Node& mask)
+/// The box around a node's four corners in the space of `space`.
+Rect boxIn(const Node& space, const Node& node)
 {
-    const Rect room = boxIn(mask, *label);
+    return boxIn(space.getNodeToWorldTransform(), node.getNodeToWorldTransform(), node.getContentSize());
+}
+
+/// The transform of `child` from that of `parent`, which it is made of when `child` lies directly under it: a scroll
+/// view lists as its children those of the container that it moves.
+Mat4 childToWorld(const Node& child, const Node& parent, const Mat4& parentToWorld)
+{
+    return child.getParent() == &parent ? parentToWorld * child.getNodeToParentTransform()
+                                        : child.getNodeToWorldTransform();
+}
+
+/// What one gathering of covered boxes keeps the same from node to node.
+struct CoverWalk {
+    const Node& mask;
+    Mat4 maskToWorld;
+    const Node* skipped;
+    const Sizes& sizes;
+    Covered& into;
+};
+
+/// The box of a label's characters in the mask's space, where they stand in their room by its alignment; `owner` is
+/// the text or button that shows the label, placed by `ownerToWorld`.
+Rect wordsBox(const CoverWalk& walk, Label* label, const Node& owner, const Mat4& ownerToWorld)
+{
     const Size area = label->getContentSize();
+    const Rect room = boxIn(walk.maskToWorld, childToWorld(*label, owner, ownerToWorld), area);
     const Size words = label->getTextSize();
     if (area.width <= 0 || area.height <= 0)
         return room;
@@ -177,7 +198,7 @@ Rect wordsBox(Label* label, const Node& mask)
 
 /// The box of a rich text's lines in the mask's space, as its pieces stand; none when it shows no words. Its own box
 /// may be far larger than its lines, as when it wraps within a label's room.
-std::optional<Rect> richWordsBox(const RichText& text, const Node& mask)
+std::optional<Rect> richWordsBox(const CoverWalk& walk, const RichText& text, const Mat4& textToWorld)
 {
     if (text.getElements().empty())
         return std::nullopt;
@@ -185,39 +206,46 @@ std::optional<Rect> richWordsBox(const RichText& text, const Node& mask)
     for (const Ref<Node>& piece : text.getInternalChildren()) {
         if (!piece->isVisible() || piece->getContentSize().width <= 0 || piece->getContentSize().height <= 0)
             continue;
-        const Rect box = boxIn(mask, *piece);
+        const Rect box = boxIn(walk.maskToWorld, childToWorld(*piece, text, textToWorld), piece->getContentSize());
         words = words ? words->united(box) : box;
     }
     return words;
 }
 
-/// Collects the boxes under `node` that the skip button keeps off, leaving out the mask, `skipped` and what spans the
-/// screen (grounds, backdrops, the city itself).
-void collectCovered(Node& node, const Node& mask, const Node* skipped, const Sizes& sizes, Covered& into,
-                    bool scrolled = false, bool drawnInPlace = false)
+bool passedOver(const CoverWalk& walk, const Node& node, bool drawnInPlace)
 {
-    if (&node == &mask || &node == skipped || (!node.isVisible() && !drawnInPlace))
-        return;
-    const auto* text = dynamic_cast<const Text*>(&node);
+    return &node == &walk.mask || &node == walk.skipped || (!node.isVisible() && !drawnInPlace);
+}
+
+/// Collects the boxes of `node`, placed in the world by `toWorld`, and of what lies under it. Each child's transform
+/// is made from its parent's as the walk goes down: the skip button looks at every node of the screens, twice a
+/// second.
+void collectCoveredUnder(const CoverWalk& walk, Node& node, const Mat4& toWorld, bool scrolled)
+{
+    const Sizes& sizes = walk.sizes;
+    Covered& into = walk.into;
     const auto* widget = dynamic_cast<const Widget*>(&node);
+    // Texts, rich texts, pictures, panels and buttons are widgets: a plain node is asked no more.
+    const auto* text = widget ? dynamic_cast<const Text*>(&node) : nullptr;
     // A rich text is read as a text is, though it is drawn in pieces of its own (a skill's next level, a hint).
-    const auto* rich = dynamic_cast<const RichText*>(&node);
-    const std::optional<Rect> richWords = rich ? richWordsBox(*rich, mask) : std::nullopt;
+    const auto* rich = widget && !text ? dynamic_cast<const RichText*>(&node) : nullptr;
+    const std::optional<Rect> richWords = rich ? richWordsBox(walk, *rich, toWorld) : std::nullopt;
     const bool words = (text && !text->getString().empty()) || richWords;
     const bool touched = !text && !rich && widget && widget->isTouchEnabled();
-    const bool picture = !words && !touched && dynamic_cast<const ImageView*>(&node);
+    const bool picture = !words && !touched && widget && dynamic_cast<const ImageView*>(&node);
     // A dialog's frame may be a picture, and may take the taps inside it: larger than a third of the screen, it is
     // a panel.
     const bool panel = !text && !rich && widget;
     if (words || touched || picture || panel) {
-        const Rect box = richWords.value_or(boxIn(mask, node));
+        const Rect box = richWords ? *richWords : boxIn(walk.maskToWorld, toWorld, node.getContentSize());
         const float area = box.size.width * box.size.height;
         const auto* framed = dynamic_cast<const Panel*>(&node);
         if (area <= sizes.largest) {
             const bool hasFrame = framed && framed->hasBackground();
             if (words)
-                into.texts.push_back(sizes.wordsOnly && text ? wordsBox(static_cast<Text&>(node).getRenderer(), mask)
-                                                             : box);
+                into.texts.push_back(sizes.wordsOnly && text
+                                         ? wordsBox(walk, static_cast<Text&>(node).getRenderer(), node, toWorld)
+                                         : box);
             else if (touched)
                 (scrolled && sizes.largestScrolledButton > 0 && area > sizes.largestScrolledButton ? into.pictures
                                                                                                    : into.controls)
@@ -225,7 +253,7 @@ void collectCovered(Node& node, const Node& mask, const Node* skipped, const Siz
             else if (picture)
                 into.pictures.push_back(box);
             else if (hasFrame && area >= sizes.smallestPanel && !scrolled &&
-                     liesWithin(box, Rect({0, 0}, mask.getContentSize())))
+                     liesWithin(box, Rect({0, 0}, walk.mask.getContentSize())))
                 into.panels.push_back(box);
             if ((words || touched || picture || hasFrame) && !scrolled)
                 into.fixed.push_back(words && sizes.wordsOnly ? into.texts.back() : box);
@@ -236,8 +264,8 @@ void collectCovered(Node& node, const Node& mask, const Node* skipped, const Siz
         }
     }
     // A button's title is read whether or not the button may be tapped now, as the lit tab of a row of tabs.
-    if (auto* button = dynamic_cast<Button*>(&node); button && !button->getTitleText().empty()) {
-        const Rect title = wordsBox(button->getTitleLabel(), mask);
+    if (auto* button = widget ? dynamic_cast<Button*>(&node) : nullptr; button && !button->getTitleText().empty()) {
+        const Rect title = wordsBox(walk, button->getTitleLabel(), node, toWorld);
         if (title.size.width * title.size.height <= sizes.largest) {
             into.texts.push_back(title);
             if (!scrolled)
@@ -245,12 +273,22 @@ void collectCovered(Node& node, const Node& mask, const Node* skipped, const Siz
         }
     }
     // What a scroll view moves (the city's ground, a list's cells) has no edges that the button must respect.
-    scrolled = scrolled || dynamic_cast<const Scroller*>(&node);
+    scrolled = scrolled || (widget && dynamic_cast<const Scroller*>(&node));
     for (const Ref<Node>& child : node.getChildren())
-        collectCovered(*child, mask, skipped, sizes, into, scrolled);
+        if (!passedOver(walk, *child, false))
+            collectCoveredUnder(walk, *child, childToWorld(*child, node, toWorld), scrolled);
     // What a node draws in another's place is shown, though that node itself is hidden.
-    if (Node* drawn = drawnInPlaceOf(node); drawn && drawn != &node)
-        collectCovered(*drawn, mask, skipped, sizes, into, scrolled, true);
+    if (Node* drawn = drawnInPlaceOf(node); drawn && drawn != &node && !passedOver(walk, *drawn, true))
+        collectCoveredUnder(walk, *drawn, drawn->getNodeToWorldTransform(), scrolled);
+}
+
+/// Collects the boxes under `node` that the skip button keeps off, leaving out the mask, `skipped` and what spans the
+/// screen (grounds, backdrops, the city itself).
+void collectCovered(Node& node, const Node& mask, const Node* skipped, const Sizes& sizes, Covered& into)
+{
+    const CoverWalk walk{mask, mask.getNodeToWorldTransform(), skipped, sizes, into};
+    if (!passedOver(walk, node, false))
+        collectCoveredUnder(walk, node, node.getNodeToWorldTransform(), false);
 }
 
 /// Collects what the skip button keeps off, screen by screen from the lowest: what a higher screen's panel hides
