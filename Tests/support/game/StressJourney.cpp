@@ -545,6 +545,17 @@ void StressJourney::expectWithinBounds(const char* what)
     EXPECT_LT(longest, kLongestFrameSeconds) << what;
 }
 
+StressJourney::StressJourney() : Journey(Graphics::OnlyForShots, screenSetting()) {}
+
+engine::Size StressJourney::screenSetting()
+{
+    const char* value = std::getenv("STRESS_SCREEN");
+    unsigned width = 0, height = 0;
+    if (!value || std::sscanf(value, "%ux%u", &width, &height) != 2 || width < 100 || height < 100)
+        return kPhoneScreen;
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
 uint64_t StressJourney::setting(const char* variable, uint64_t usual)
 {
     const char* value = std::getenv(variable);

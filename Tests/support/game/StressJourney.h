@@ -8,6 +8,10 @@
 /// A journey that mistreats the game, which must neither crash nor hang.
 class StressJourney : public Journey {
 public:
+    /// On the screen that STRESS_SCREEN names, such as 768x1024 for a tablet, and on the phone's without it.
+    StressJourney();
+    static engine::Size screenSetting();
+
     /// Hands a frame to the game's handlers at once, from a buffer that ends where the frame does.
     static void deliver(const sandbox::Frame& frame);
     /// The body of what the server sent at login under this id, or else a run of ones, which makes short lists and
