@@ -126,6 +126,26 @@ TEST(XmlLoader, RefusesElementsNestedTooDeeply)
     EXPECT_FALSE(whole->Error());
 }
 
+TEST(XmlLoader, ATextCutWithinACharacterEndsWhereItIsCut)
+{
+    // Each text ends at its first zero: what follows in memory, here a well-formed rest, is no part of it.
+    for (const char* cut : {"\xcb", "\xe2\x82", "\xf0\x9f\x98"}) {
+        SCOPED_TRACE(testing::PrintToString(cut));
+        std::string memory = std::string("<a b='x") + cut;
+        memory.append(1, '\0');
+        memory += "' c='beyond'/>";
+        TiXmlDocument document;
+        EXPECT_FALSE(Tinyxml_loader::parse(document, memory.c_str()));
+        const TiXmlElement* root = document.RootElement();
+        EXPECT_TRUE(root == nullptr || root->Attribute("c") == nullptr);
+    }
+    // A whole character at the end is read as it stands.
+    TiXmlDocument whole;
+    EXPECT_TRUE(Tinyxml_loader::parse(whole, "<a b='\xe2\x82\xac'/>"));
+    ASSERT_NE(whole.RootElement(), nullptr);
+    EXPECT_STREQ(whole.RootElement()->Attribute("b"), "\xe2\x82\xac");
+}
+
 TEST(XmlLoader, KeepsADamagedOwnFileAsideWithOneLine)
 {
     std::vector<std::string> lines;

@@ -46,12 +46,33 @@ Tinyxml_loader::Document Tinyxml_loader::LoadTiXmlCodumentOnData(const char* tex
 
 namespace {
 
+/// The parser steps over a character by as many bytes as its first byte announces, even where the text ends
+/// sooner, and then reads on beyond the end. Whether the last character of `text` is cut short so.
+bool endsWithinACharacter(const char* text, size_t length)
+{
+    constexpr size_t kLongestCharacter = 4;
+    for (size_t back = 1; back < kLongestCharacter && back <= length; ++back) {
+        const auto lead = static_cast<unsigned char>(text[length - back]);
+        if (static_cast<size_t>(TiXmlBase::utf8ByteTable[lead]) > back)
+            return true;
+    }
+    return false;
+}
+
 /// As Tinyxml_loader::parse, without a word in the log; false when the text nests too deeply to be parsed.
 bool parseWithinDepth(TiXmlDocument& document, const char* text)
 {
     if (text != nullptr && !Tinyxml_loader::nestsWithin(text, Tinyxml_loader::kMaxDepth)) {
         document.SetError(TiXmlBase::TIXML_ERROR_PARSING_ELEMENT, nullptr, nullptr, TIXML_ENCODING_UTF8);
         return false;
+    }
+    const size_t length = text != nullptr ? std::strlen(text) : 0;
+    if (endsWithinACharacter(text, length)) {
+        // A cut file ends so: its copy ends in room for the rest of the character, and the parse stops there.
+        std::string padded(text, length);
+        padded.append(4, '\0');
+        document.Parse(padded.c_str(), nullptr, TIXML_ENCODING_UTF8);
+        return true;
     }
     document.Parse(text, nullptr, TIXML_ENCODING_UTF8);
     return true;
