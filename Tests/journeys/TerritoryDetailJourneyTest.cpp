@@ -59,6 +59,31 @@ TEST_F(TerritoryDetail, TheLeaguesTerritoryOpensItsSectionsOneByOne)
     EXPECT_EQ(detail().getSections().size(), 5U);
 }
 
+TEST_F(TerritoryDetail, EveryRowASectionHandsOutLivesUntilItsCellHoldsIt)
+{
+    openDetail(sandbox::kSampleDominionId);
+    int pooled = 0;
+    for (const auto& section : detail().getSections()) {
+        const bool pools = dynamic_cast<DominionJobInfoCell*>(section.get()) != nullptr ||
+                           dynamic_cast<DominionNPCHeroInfoCell*>(section.get()) != nullptr;
+        for (int row = 0; row < section->getCellCount(); ++row) {
+            // Without `fill`, a section shows the node that it hands out next, still in its pool; a frame later
+            // only the pool holds a new one, as it holds a row that the table gave back.
+            int probe = row;
+            engine::Node* next = section->getSubCell(probe, false);
+            ASSERT_NE(next, nullptr);
+            const engine::WeakRef<engine::Node> handedOut(next);
+            pooled += pools ? 1 : 0;
+            step();
+            int index = row;
+            EXPECT_EQ(section->getSubCell(index, true), next);
+            EXPECT_NE(handedOut.get(), nullptr) << "row " << row << " of section " << section->getTag();
+        }
+    }
+    EXPECT_GE(pooled, 3) << "the offices' rows and the defenders' head and rows, which come from pools, among them";
+    settle();
+}
+
 TEST_F(TerritoryDetail, AnotherLeaguesTerritoryShowsOnlyItsEffectsAndYield)
 {
     openDetail(2);

@@ -3,6 +3,7 @@
 #include "Engine/widgets/Text.h"
 #include "UI/dominion/offices/CDominionPlaceLayer.h"
 #include "UI/framework/WidgetUtils.h"
+#include "UI/framework/lists/BaseTableViewDataSource.h"
 #include "base/Formatting.h"
 #include "config/dominion/CDominionBuildingConfig.h"
 #include "config/dominion/CDominionPlaceConfig.h"
@@ -70,8 +71,7 @@ engine::Node* DominionJobInfoCell::getSubCell(int& index, bool fill)
     const bool second = first + 1 < m_offices.size();
     layer->showInfo({m_offices[first].second, second ? m_offices[first + 1].second : nullptr},
                     {&m_offices[first].first, second ? &m_offices[first + 1].first : nullptr});
-    m_pool.pop_back();
-    return layer.get();
+    return takeFromPool(m_pool);
 }
 
 void DominionJobInfoCell::recycleSubCell(engine::Node* row)
@@ -218,8 +218,7 @@ engine::Node* DominionNPCHeroInfoCell::getSubCell(int& index, bool fill)
     const auto& [count, record] = m_groups[static_cast<size_t>(index - 1)];
     row->setHeroInfo(record, 0, {});
     row->setExplation(tableText("mail_spy_npc_lv_num", count));
-    m_pool.pop_back();
-    return row.get();
+    return takeFromPool(m_pool);
 }
 
 void DominionNPCHeroInfoCell::recycleSubCell(engine::Node* row)

@@ -30,3 +30,14 @@ private:
 
 /// Reloads a table, if there is one, without moving the rows at the top of its view.
 void reloadTableViewAndKeepPos(engine::TableView* table);
+
+/// Takes the last row out of a pool of row nodes that a table's cells borrow. Out of the pool, the row lives on
+/// through the release pool until the cell holds it: the pool may have held the only reference.
+template <class Pool>
+auto takeFromPool(Pool& pool)
+{
+    auto node = pool.back();
+    pool.pop_back();
+    engine::ReleasePool::add(node.get());
+    return node.get();
+}

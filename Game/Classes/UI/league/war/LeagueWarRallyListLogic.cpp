@@ -51,16 +51,6 @@ std::vector<LeagueWarRallyListLogic::PlayerInfo> rowsOf(const std::vector<Record
     return rows;
 }
 
-template <class Pool>
-auto takeLast(Pool& pool)
-{
-    auto node = pool.back();
-    pool.pop_back();
-    // Out of the pool, the node lives on through the release pool until the table holds it.
-    engine::ReleasePool::add(node.get());
-    return node.get();
-}
-
 } // namespace
 
 LeagueWarRallyListLogic::LeagueWarRallyListLogic() = default;
@@ -245,7 +235,7 @@ engine::Node* LeagueWarRallyListLogic::getCellAtIdx(int index, bool fill)
                                .soldierMax = static_cast<int32_t>(hero.maxSoldierCount),
                                .power = static_cast<int32_t>(hero.power)},
                               static_cast<int64_t>(row.playerId), heroIds);
-        return takeLast(m_heroPool);
+        return takeFromPool(m_heroPool);
     }
     case Item::Player: {
         const PlayerInfo& row = m_rows[item.row];
@@ -264,7 +254,7 @@ engine::Node* LeagueWarRallyListLogic::getCellAtIdx(int index, bool fill)
         LeagueWarRallyPlayerCell* cell = pool.back().get();
         cell->setIdx(static_cast<uint32_t>(item.row));
         cell->initData(row, m_rallyTime, isDeletable(m_rows[item.row], now), false, m_attack);
-        return takeLast(pool);
+        return takeFromPool(pool);
     }
     }
     return nullptr;
