@@ -185,6 +185,8 @@ TEST_F(StorySteps, TheStoryMapOpensWithItsCastlesUnderTheMaskAndTheCityComesBack
     ASSERT_THAT(s_hold.started, ElementsAre("story", "again", "city"));
     EXPECT_FALSE(map().isVisible());
     ASSERT_TRUE(isOpen<CMainCityUI>());
+    // The story ended with its map, so a soft restart or a reconnect forgets the player's marches again.
+    EXPECT_FALSE(map().isStoryMode());
 }
 
 TEST_F(StorySteps, TheCityViewJumpsToABuildingOrMovesToAPoint)

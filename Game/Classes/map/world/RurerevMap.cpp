@@ -314,6 +314,8 @@ void RurerevMap::close()
     // Calls that waited for a march to be drawn go unrun.
     m_marches.reset();
     MapModelCache::getInstance().clear();
+    // The story ends with its map: a soft restart or a reconnect after it takes the player's own marches as always.
+    m_storyMode = false;
 }
 
 void RurerevMap::clear()
