@@ -2,6 +2,7 @@
 #include "Engine/widgets/CheckBox.h"
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/TableView.h"
+#include "Engine/widgets/Text.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/BattleRecords.h"
 #include "Sandbox/server/features/League.h"
@@ -12,6 +13,8 @@
 #include "UI/mail/CMailAllUI.h"
 #include "UI/mail/CMailBattleDetailUI.h"
 #include "UI/mail/cells/CMailMainCell.h"
+#include "UI/mail/detail/CBattleDetailHero.h"
+#include "UI/mail/detail/CBattleDetailUser.h"
 #include "UI/march/MarchFigures.h"
 #include "UI/pve/CBanditFight.h"
 #include "UI/pve/CBanditLoseUI.h"
@@ -156,6 +159,45 @@ TEST_F(MailReportJourney, ALargeDetailIsFetchedFromTheFileService)
         EXPECT_TRUE(isShown("m_pCheckBox_" + std::to_string(box))) << box;
     EXPECT_TRUE(shows("(FEN)Mira")) << "the defender that the report names";
     EXPECT_TRUE(shows("Kingdom #1  X:318  Y:655"));
+    // Five-figure counts stand whole inside each player's block, apart from each other.
+    std::vector<const CBattleDetailUser*> blocks;
+    const std::function<void(const engine::Node&)> collect = [&](const engine::Node& node) {
+        if (const auto* block = dynamic_cast<const CBattleDetailUser*>(&node); block && block->isVisible())
+            blocks.push_back(block);
+        for (const auto& child : node.getChildren())
+            collect(*child);
+    };
+    collect(*scene());
+    ASSERT_FALSE(blocks.empty());
+    for (const CBattleDetailUser* block : blocks) {
+        const engine::Node* list = block->findDescendant("m_pListViewBattlefield");
+        ASSERT_NE(list, nullptr);
+        // The list of rows clips what leaves it.
+        const engine::Rect card = onScreen(*list);
+        const std::function<void(const engine::Node&)> rowsOf = [&](const engine::Node& node) {
+            if (dynamic_cast<const CBattleDetailHero*>(&node)) {
+                std::vector<engine::Rect> counts;
+                for (int column = 1; column <= 4; ++column) {
+                    const auto* count = dynamic_cast<const engine::Text*>(
+                        node.findDescendant("m_pTextBattlefield" + std::to_string(column)));
+                    if (!count)
+                        continue;
+                    counts.push_back(onScreen(*count));
+                    EXPECT_LE(count->getTextSize().width, count->getContentSize().width + 0.5F)
+                        << count->getString() << " spills out of its column";
+                }
+                for (size_t i = 0; i < counts.size(); ++i) {
+                    EXPECT_LE(counts[i].maxX(), card.maxX() + 0.5F) << "count " << i + 1 << " is cut";
+                    if (i > 0) {
+                        EXPECT_TRUE(standApart(counts[i - 1], counts[i])) << "counts " << i << " and " << i + 1;
+                    }
+                }
+            }
+            for (const auto& child : node.getChildren())
+                rowsOf(*child);
+        };
+        rowsOf(*block);
+    }
     shot("battle-detail-large");
 }
 
