@@ -1026,6 +1026,7 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
         for (const std::vector<Rect>* parts : {&covered.texts, &covered.controls, &covered.pictures})
             above.insert(above.end(), parts->begin(), parts->end());
     }
+    addTwinRows(buttons);
     Covered screens;
     Covered oneScreen;
     Sizes words = sizes;
@@ -1074,6 +1075,24 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
     }
     const auto [index, slide] = best.value_or(std::pair<size_t, float>{0, 0});
     apply(kTurns[index], slide);
+}
+
+void CTutorialUI::addTwinRows(std::vector<Rect>& into) const
+{
+    const Node* row = m_pFocusWidget.get();
+    while (row && !dynamic_cast<const TableViewCell*>(row))
+        row = row->getParent();
+    if (!row || !row->getParent())
+        return;
+    const std::string& name = m_pFocusWidget->getName();
+    for (const Ref<Node>& other : row->getParent()->getChildren()) {
+        if (other.get() == row)
+            continue;
+        Node* twin = m_pFocusWidget.get() == row ? other.get() : other->findDescendant(name);
+        bool visible = false;
+        if (twin && (getRect(twin, visible), visible))
+            into.push_back(getRect(twin, visible));
+    }
 }
 
 void CTutorialUI::setNextButtonShown(bool shown)

@@ -7,6 +7,7 @@
 #include "Engine/widgets/Panel.h"
 #include "Engine/widgets/RichText.h"
 #include "Engine/widgets/Scroller.h"
+#include "Engine/widgets/TableView.h"
 #include "Engine/widgets/Text.h"
 #include "Sandbox/server/features/Campaign.h"
 #include "Sandbox/server/features/Lord.h"
@@ -435,6 +436,21 @@ void TutorialPlay::expectHandClear(std::string_view where)
     if (const engine::Node* bubble = overlay() ? overlay()->findDescendant("m_pLayerTalk") : nullptr;
         bubble && effectivelyVisible(*bubble)) {
         EXPECT_TRUE(standApart(box, onScreen(*bubble))) << "the hand lies on the guide's words " << where;
+    }
+    // Nor on what another row of its control's list holds in the control's place: it seems to point at that one.
+    const engine::Node* focus = mask()->getFocusWidget();
+    const engine::Node* row = focus;
+    while (row && !dynamic_cast<const engine::TableViewCell*>(row))
+        row = row->getParent();
+    if (row && row->getParent()) {
+        for (const auto& other : row->getParent()->getChildren()) {
+            const engine::Node* twin =
+                other.get() == row ? nullptr : (focus == row ? other.get() : other->findDescendant(focus->getName()));
+            if (twin && effectivelyVisible(*twin)) {
+                EXPECT_TRUE(standApart(box, onScreen(*twin)))
+                    << "the hand lies on another row's " << twin->getName() << " " << where;
+            }
+        }
     }
 }
 
