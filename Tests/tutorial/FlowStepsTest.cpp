@@ -51,7 +51,7 @@ TEST_F(FlowSteps, WaitingForDialogsEndsWhenOneOfThemOpensOrIsOpenAlready)
               <Step func="WaitForUI" ui="bag,main_help"/><Next func="Record" tag="opened"/>
               <Next func="WaitForUI" ui="main_help,"/><Next func="Record" tag="open already"/>
             </Tutorial></Script>)");
-    CTutorialOverlay::showUI(true);
+    CTutorialOverlay::showUI(true, {});
     passes();
     EXPECT_TRUE(recorder().started.empty());
     openHelp();

@@ -16,7 +16,7 @@ struct Overlay : TutorialTest {
     void SetUp() override
     {
         TutorialTest::SetUp();
-        CTutorialOverlay::showUI(true);
+        CTutorialOverlay::showUI(true, {});
         step();
     }
     static CTutorialOverlay& overlay() { return *CTutorialOverlay::_getDialog(); }

@@ -170,6 +170,21 @@ bool partOver(const Node& node, const Rect& box, float largest)
 } // namespace
 
 CTutorialOverlay::CTutorialOverlay() = default;
+
+void CTutorialOverlay::initData(const ShowData& data)
+{
+    if (!data.file.empty()) {
+        loadFile(data.file, data.id);
+        for (const TiXmlElement* model = data.models ? data.models->FirstChildElement("Model") : nullptr; model;
+             model = model->NextSiblingElement("Model"))
+            loadModel(model, data.id);
+    }
+    if (!data.play)
+        return;
+    if (data.onTap)
+        setTouchUpFunc(data.onTap);
+    playFile(data.animation, data.changes, data.done, data.id);
+}
 CTutorialOverlay::~CTutorialOverlay() = default;
 
 void CTutorialOverlay::bindController(const Finder& find, const BindByName&, const BindByPtr&)

@@ -29,8 +29,25 @@ public:
     /// Carried by the rich text that a text control gets for a text with mark-up.
     static constexpr int kRichTextTag = 1103519349;
 
+    /// What a show puts on the overlay, which stays open between shows: the file `file` under `id` with the models of
+    /// the "Model" children of `models`; with `play`, the changes to the file of `id` and its animation, whose end
+    /// calls `done`, and, when `onTap` is set, a tap on the overlay calls it. A show with neither only opens the
+    /// overlay.
+    struct ShowData {
+        int id = 0;
+        std::string file{};
+        const TiXmlElement* models = nullptr;
+        bool play = false;
+        const char* animation = nullptr;
+        std::vector<UIParam> changes{};
+        Callback done{};
+        Callback onTap{};
+    };
+
     CTutorialOverlay();
     ~CTutorialOverlay() override;
+
+    void initData(const ShowData& data);
 
     const char* getUIFilePath() const override { return "ui/tutorial.csb"; }
     std::string getUIName() const override { return {}; }

@@ -121,9 +121,8 @@ void CGameLogic::reloadGame()
 
     // A login screen that is newly made starts the login by itself, unless it waits for a typed account id.
     const bool screenWasOpen = LoginUI::_getDialog() != nullptr;
-    LoginUI::showUI(true);
-    const bool screenConnects =
-        !screenWasOpen && LoginUI::_getDialog() != nullptr && !CSystemEnvironment::singleton()->isLoginVerson();
+    const bool screenOpen = LoginUI::showUI(true);
+    const bool screenConnects = !screenWasOpen && screenOpen && !CSystemEnvironment::singleton()->isLoginVerson();
     SetGameState(E_Game_State::Login);
     if (!screenConnects)
         connectServer(m_directConnect);

@@ -32,12 +32,6 @@ void advance()
     CTutorialManager::singleton()->Next(nullptr);
 }
 
-CTutorialOverlay* openOverlay()
-{
-    CTutorialOverlay::showUI(true);
-    return CTutorialOverlay::_getDialog();
-}
-
 void openMask()
 {
     if (!s_tutorialUI)
@@ -201,13 +195,7 @@ public:
             LOG_ERROR("Tutorial LoadFile: lost attribute 'file'");
             return;
         }
-        const int id = tutorialIntAttribute(element, "id");
-        if (CTutorialOverlay* overlay = openOverlay()) {
-            overlay->loadFile(file, id);
-            for (const TiXmlElement* model = element->FirstChildElement("Model"); model;
-                 model = model->NextSiblingElement("Model"))
-                overlay->loadModel(model, id);
-        }
+        CTutorialOverlay::showUI(true, {.id = tutorialIntAttribute(element, "id"), .file = file, .models = element});
         advance();
     }
     void clear() override {}
@@ -223,10 +211,6 @@ public:
         std::vector<UIParam> changes = buildChanges(element, id);
         m_waitForTouch = tutorialIntAttribute(element, "wait_for_touch");
         m_waitForDone = tutorialIntAttribute(element, "wait_for_done");
-        CTutorialOverlay* overlay = openOverlay();
-        if (!overlay)
-            return;
-
         // Whichever comes first of the animation's end and a tap ends the step and disarms the other.
         const unsigned use = beginUse();
         const auto finish = [this, use, id] {
@@ -236,15 +220,17 @@ public:
             advance();
             disarm(id);
         };
-        CTutorialOverlay::Callback done;
+        CTutorialOverlay::ShowData play{.id = id, .play = true, .animation = timeline, .changes = std::move(changes)};
         if (m_waitForDone != 0)
-            done = finish;
+            play.done = finish;
         if (m_waitForTouch != 0)
-            overlay->setTouchUpFunc(finish);
+            play.onTap = finish;
+        m_armedId = id;
+        if (!CTutorialOverlay::showUI(true, play))
+            return;
+        // The advance is posted, so the animation starts before the next step runs.
         if (m_waitForDone == 0 && m_waitForTouch == 0)
             advance();
-        m_armedId = id;
-        overlay->playFile(timeline, changes, std::move(done), id);
     }
 
     /// A step that waits for a tap holds only while the mask is up.
