@@ -107,6 +107,7 @@ TEST_F(TutorialWholeScript, TheScriptUsesEveryStepAndConditionThatTheGameOffers)
 TEST_F(TutorialWholeScript, ANewPlayerIsLedThroughEveryTutorialAndMeetsNoneAtTheNextLogin)
 {
     arrangeANewPlayer();
+    followTheSteps();
     enterAsNewPlayer();
     // The welcome and the quests.
     beginPlay(1);
@@ -177,11 +178,19 @@ TEST_F(TutorialWholeScript, ANewPlayerIsLedThroughEveryTutorialAndMeetsNoneAtThe
     for (int id = 0; id <= 8; ++id)
         EXPECT_TRUE(CMainUI::_getDialog()->hasBottomButton(static_cast<BottomButton>(id))) << id;
     shot("tutorial-whole-script-again");
+
+    // The play ran every kind of step, each pictured as it first ran, and asked every condition but the one that the
+    // tutorial met only after a skip asks once it knows of the skip.
+    EXPECT_EQ(reach().steps(), registered<TutorialFunctions>());
+    std::set<std::string> conditions = registered<TutorialConditions>();
+    conditions.erase("ShowNewBuildUI");
+    EXPECT_EQ(reach().conditionsAsked(), conditions);
 }
 
 TEST_F(TutorialWholeScript, ANewPlayerWhoSkipsAtTheFirstChanceMeetsOnlyTheRingedBuildButton)
 {
     arrangeANewPlayer();
+    followTheSteps("tutorial-skipped-step-");
     enterAsNewPlayer();
     ASSERT_EQ(runner().getCurrentId(), 1);
     advance(11s);
@@ -201,6 +210,8 @@ TEST_F(TutorialWholeScript, ANewPlayerWhoSkipsAtTheFirstChanceMeetsOnlyTheRinged
 
     playTutorial19();
     playTutorial20();
+    EXPECT_TRUE(reach().conditionsHeld().contains("Skip"));
+    EXPECT_TRUE(reach().conditionsHeld().contains("ShowNewBuildUI"));
 }
 
 TEST_F(TutorialWholeScript, AConnectionDroppedInTheMiddleOfAGuideStartsItsTutorialAgainFromItsFirstStep)

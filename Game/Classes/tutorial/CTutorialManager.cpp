@@ -406,6 +406,7 @@ int CTutorialManager::next()
         }
         m_callStack.push_front(function);
         LOG_INFO("Tutorial func: %s", name);
+        tellStepStarted(name);
         function->execute(step);
         if (m_nextStep)
             m_nextStep = m_nextStep->NextSiblingElement();

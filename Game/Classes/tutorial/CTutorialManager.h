@@ -88,6 +88,16 @@ public:
     void loadNormalFunctions();
     void execNormalFunctions();
 
+    /// Told the name of each step as the runner or one of its guides starts it, so that a tool or a test can follow a
+    /// play; none by default.
+    using StepWatcher = std::function<void(const char* name)>;
+    void watchSteps(StepWatcher watcher) { m_stepWatcher = std::move(watcher); }
+    void tellStepStarted(const char* name) const
+    {
+        if (m_stepWatcher)
+            m_stepWatcher(name);
+    }
+
     void registerListener(const void* owner, Listener listener);
     void unregisterListener(const void* owner);
     void dispatchListener(eEvent event, const void* data);
@@ -131,6 +141,7 @@ private:
     std::vector<ListenerChange> m_pendingListenerChanges;
     std::deque<ITutorialFunction*> m_callStack;
     std::vector<const TiXmlElement*> m_normalFunctions;
+    StepWatcher m_stepWatcher;
 
     bool m_advancePending = false;
     bool m_loaded = false;

@@ -56,6 +56,7 @@ int TutFunc_BaseFunc::proceed()
         return 0;
     }
     m_startedChild = function;
+    CTutorialManager::singleton()->tellStepStarted(name);
     function->execute(child);
     m_childCursor = child->NextSiblingElement(m_childName.c_str());
     return 1;

@@ -23,6 +23,7 @@
 #include <gmock/gmock.h>
 #include <optional>
 #include <tinyxml.h>
+#include <utility>
 
 namespace {
 
@@ -84,6 +85,24 @@ void TutorialPlay::finishOnServer(int last)
         winTheFirstStage(player().state<sandbox::Campaign>());
     if (last >= kHuntTutorial)
         killTheFirstMonster(player().state<sandbox::Lord>());
+}
+
+void TutorialPlay::followTheSteps(std::string pictures)
+{
+    m_reach = std::make_unique<TutorialReach>(std::move(pictures));
+}
+
+void TutorialPlay::beforeFrame()
+{
+    VideoJourney::beforeFrame();
+    if (m_reach)
+        m_reach->takePictures([this](const std::string& name) { shot(name); });
+}
+
+void TutorialPlay::TearDown()
+{
+    m_reach.reset();
+    VideoJourney::TearDown();
 }
 
 CTutorialManager& TutorialPlay::runner()

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Tests/support/game/TutorialReach.h"
 #include "Tests/support/game/VideoJourney.h"
 
 #include <chrono>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -117,13 +119,24 @@ public:
     /// The Town Hall's free finish, once the guide has marked it, or null.
     static engine::Node* markedFreeFinish();
 
+    /// Follows the play from now on: which kinds of step and conditions it reaches, with a picture of each kind of step
+    /// as it first runs, named by `pictures` and the step.
+    void followTheSteps(std::string pictures = "tutorial-step-");
+    const TutorialReach& reach() const { return *m_reach; }
+
     /// The number of guided taps of the tutorial being played, and whether a tap beside the hole flashed it.
     int guidedTaps = 0;
     bool flashSeen = false;
 
 protected:
+    void beforeFrame() override;
+    void TearDown() override;
+
     /// Begins the play of a tutorial: it must be the one running.
     void beginPlay(int tutorial);
     /// Ends it: told done, with at least one flash seen.
     void endPlay(int tutorial);
+
+private:
+    std::unique_ptr<TutorialReach> m_reach;
 };
