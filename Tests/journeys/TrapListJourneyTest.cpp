@@ -85,7 +85,6 @@ TEST_F(TrapList, ListsEveryKindLocksTheUnmadeAndOpensTheMakingOfAnOpenOne)
 TEST_F(TrapListJustEnough, TheSingleTrapDialogCountsExactlyEnoughAsEnoughAndSendsNoneForNothing)
 {
     CreateTrapDetailUI::showUI(false, {.trapId = kSpikePit});
-    CreateTrapDetailUI::_getDialog()->refreshUI();
     settle();
     typeInto("m_pTextField", "4");
     EXPECT_TRUE(enabled("m_pBtnBuild")) << "holding exactly the need is enough";

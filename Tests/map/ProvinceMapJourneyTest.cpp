@@ -166,22 +166,26 @@ TEST_F(Province, TheZoomSwitchFadesTheNamesAndADragSnapsTheZoomBack)
 
 TEST_F(Province, TheStoryPaintsItsScenesOnTheBarePicture)
 {
-    ProvinceMap::showUI(true, {.storyFlag = 0});
+    // The story's show strips the map, paints its scene and centres the territory.
+    ProvinceMap::showUI(true, {.storyFlag = 0, .story = ProvinceMap::Story{.scale = 1.2f, .scene = 1, .dominion = 6}});
     advance(1s);
     ASSERT_TRUE(isOpen<ProvinceMap>());
-    province().initForTutorialStory(1.2f);
     EXPECT_FLOAT_EQ(province().getScrollView()->getZoomScale(), 1.2f);
     EXPECT_FALSE(province().isReady());
+    EXPECT_FALSE(isShown("m_pLayerBtn_1")) << "the map's own controls are hidden";
     EXPECT_EQ(server.count<CMSG_QUERY_ALL_DOMINION_OCCUPY>(), 0U) << "a story asks for nothing";
+    engine::ScrollView& view = *province().getScrollView();
+    const engine::Node& six = *province().getIconLayer()->getChildByTag(6);
+    const engine::Vec2 middle = view.convertToWorldSpace({view.getViewSize().width / 2, view.getViewSize().height / 2});
+    EXPECT_LT(six.convertToWorldSpace(six.getAnchorPointInPoints()).distance(middle), 2.0F)
+        << "the territory in the middle of the view";
 
-    province().initDominionInfo(1);
     EXPECT_TRUE(nodes(6).area->isVisible());
     EXPECT_EQ(nodes(6).area->getColor(), engine::Color(0x8d, 0x5b, 0xc4));
     EXPECT_TRUE(marked(4, ProvinceMap::kMarkTag));
     EXPECT_TRUE(marked(1, ProvinceMap::kMarkTag));
     EXPECT_EQ(nameOf(4), "(IRN)" + plainName(4));
     province().setNameVisible(true, 0);
-    province().moveDominionToCenter(6, 0);
     shot("province-map-story");
 
     province().initDominionInfo(2);

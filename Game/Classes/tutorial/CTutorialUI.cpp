@@ -513,6 +513,15 @@ void CTutorialUI::initData()
         setTouchEnabled(true);
 }
 
+void CTutorialUI::initData(const ShowData& data)
+{
+    initData();
+    if (!data.storyScene)
+        return;
+    m_holeActive = true;
+    setTouchEnabled(true);
+}
+
 void CTutorialUI::closeUI(bool)
 {
     if (s_touchSwallow && s_tutorialUI)

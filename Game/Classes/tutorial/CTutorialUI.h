@@ -30,6 +30,12 @@ public:
     /// What placing the skip button gathers of the screens, kept for the next time.
     struct NextButtonScratch;
 
+    /// What a show asks of the mask beyond opening it. A story scene holds every touch with the hole in force and
+    /// nothing focused, so that only the skip button works while the story plays.
+    struct ShowData {
+        bool storyScene = false;
+    };
+
     CTutorialUI();
     ~CTutorialUI() override;
 
@@ -41,6 +47,7 @@ public:
     bool isTouchTransparent() const override { return true; }
 
     void initData();
+    void initData(const ShowData& data);
 
     /// The runner's reset: while the tutorial holds the touch the open mask is emptied instead of closed.
     static void closeUI(bool flag = false);
@@ -97,8 +104,6 @@ public:
     engine::Widget* getFocusWidget() const { return m_pFocusWidget.get(); }
     const engine::Rect& getFocusRect() const { return m_focusRect; }
     bool isHoleActive() const { return m_holeActive; }
-    /// A story scene holds the touch with the hole in force and nothing focused.
-    void setHoleActive(bool active) { m_holeActive = active; }
     engine::Node* getEffectLayout() const;
     engine::Node* getSpotlight() const { return m_pSpot.get(); }
     engine::Widget* getNextButton() const { return m_pNextButton; }

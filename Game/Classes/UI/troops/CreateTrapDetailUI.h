@@ -15,7 +15,7 @@ public:
 
     /// Only the first show's trap counts.
     void handleCustomData(const ShowData& data) { m_panel.setTrapId(data.trapId); }
-    void initData(const ShowData&) {}
+    void initData(const ShowData&) { refreshUI(); }
 
     void refreshUI() { m_panel.refreshUI(); }
     TrapMakePanel& panel() { return m_panel; }

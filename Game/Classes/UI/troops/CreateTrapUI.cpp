@@ -71,6 +71,4 @@ void CreateTrapUI::onNomralClick(int index)
     if (!cell || CTrapManager::singleton()->getRemainTime() > 0)
         return;
     CreateTrapDetailUI::showUI(false, {.trapId = cell->getTrapId()});
-    if (CreateTrapDetailUI* detail = CreateTrapDetailUI::_getDialog())
-        detail->refreshUI();
 }

@@ -250,6 +250,11 @@ void ProvinceMap::initData(const ShowData& data)
     if (data.storyFlag == 0) {
         if (data.previewColor >= 0)
             initForPreviewColor(data.previewColor);
+        if (data.story) {
+            initForTutorialStory(data.story->scale);
+            initDominionInfo(data.story->scene);
+            moveDominionToCenter(data.story->dominion, 0);
+        }
         return;
     }
     RurerevMap& map = *RurerevMap::getInstance();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,12 +41,22 @@ public:
         engine::Node* resIcon = nullptr;
     };
 
+    /// A scene of the tutorial's story on the bare picture: the map stripped to the picture at that zoom, the scene
+    /// of the story file painted on it and the territory `dominion` in the middle of the view.
+    struct Story {
+        float scale = 1;
+        int scene = 0;
+        unsigned dominion = 0;
+    };
+
     struct ShowData {
         /// 0 opens the bare picture for a colour preview or a story: no requests, no centring, no fade-in, and the
         /// picture takes no taps.
         uint8_t storyFlag = 1;
         /// On the bare picture, the league colour to preview over the own league's territories; none below 0.
         int32_t previewColor = -1;
+        /// On the bare picture, the story's scene to show.
+        std::optional<Story> story{};
     };
 
     static constexpr const char* kProvinceLayout = "map/map_province.csb";

@@ -99,14 +99,10 @@ protected:
         }));
         const auto scale = static_cast<float>(tutorialDoubleAttribute(stepElement(), "scale", 1));
         showStoryMask();
-        ProvinceMap::showUI(false, {.storyFlag = 0});
-        ProvinceMap* map = ProvinceMap::_getDialog();
-        if (!map)
+        const ProvinceMap::Story story{.scale = scale, .scene = scene, .dominion = static_cast<unsigned>(id)};
+        if (!ProvinceMap::showUI(false, {.storyFlag = 0, .story = story}))
             return 0;
-        map->initForTutorialStory(scale);
-        map->initDominionInfo(scene);
-        map->moveDominionToCenter(static_cast<unsigned>(id), 0);
-        showTerritory(*map, id);
+        showTerritory(*ProvinceMap::_getDialog(), id);
         markFinished();
         return 0;
     }

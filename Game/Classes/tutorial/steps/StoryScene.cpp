@@ -199,10 +199,6 @@ std::optional<StoryObjects> loadStoryMap(int mapId)
 void showStoryMask()
 {
     s_touchSwallow = true;
-    CTutorialUI::showUI(false);
-    if (CTutorialUI* mask = CTutorialUI::_getDialog()) {
-        mask->setHoleActive(true);
-        mask->setTouchEnabled(true);
-    }
+    CTutorialUI::showUI(false, {.storyScene = true});
     setTutorialNextBtnVisible(CTutorialManager::singleton()->isCurrentStepSkipable());
 }
