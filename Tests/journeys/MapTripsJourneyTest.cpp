@@ -122,6 +122,24 @@ struct MapTrips : OnTheWorldMap {
         throw std::runtime_error("no march row " + row);
     }
 
+    /// The march rows with this text that stand on the screen, in any of its lists: a panel slid beyond the screen's
+    /// edge shows none.
+    static int rowsOnScreen(const std::string& row)
+    {
+        const engine::Rect screen{{0, 0}, kPhoneScreen};
+        int count = 0;
+        std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+            if (!node.isVisible())
+                return;
+            if (node.getName() == "m_pTextCollectname" && textOf(&node) == row && screen.intersects(onScreen(node)))
+                ++count;
+            for (const engine::Node* child : node.getChildren())
+                visit(*child);
+        };
+        visit(*scene());
+        return count;
+    }
+
     template <class... Values>
     static std::string filled(const std::string& id, const Values&... values)
     {
@@ -246,6 +264,38 @@ TEST_F(MapTrips, AGatheringMarchesGathersAndComesHomeWhenItsRowCallsItBack)
     EXPECT_TRUE(shows(text("world_march_return_title_1")));
     EXPECT_TRUE(tripRows().empty());
     shot("map-trip-gatherers-home");
+}
+
+TEST_F(MapTrips, EachTroopOutIsListedOnceWhicheverListShowsIt)
+{
+    const uint64_t fieldId = lonelyField();
+    ASSERT_NE(fieldId, 0U);
+    const RurerevMap::OWNER_MARCH_INFO notice = gatherAt(fieldId);
+    ASSERT_TRUE(waitFor([&] { return map().getCollectInfos().contains(notice.queueId); }));
+    const std::string gathering = filled("map_march_buff_1");
+
+    // The map's own panel lists the troops while the main screen's march panel is in.
+    EXPECT_EQ(rowsOnScreen(gathering), 1);
+    EXPECT_TRUE(isShown("m_pLayerCollcettime"));
+
+    // With the main screen's panel out, that panel lists them, and the map's stands aside.
+    tap("m_pImageHorseIn");
+    advance(1s);
+    EXPECT_EQ(rowsOnScreen(gathering), 1);
+    shot("map-trip-march-panel-out");
+
+    // A new row made while the panel is out does not bring the map's back.
+    tapRowButton(gathering);
+    tap("m_pButtonYes");
+    awaitReplies();
+    advance(1s);
+    awaitReplies();
+    EXPECT_EQ(rowsOnScreen(filled("map_march_purpose_2")), 1);
+
+    tap("m_pImageHorseTo");
+    advance(1s);
+    EXPECT_EQ(rowsOnScreen(filled("map_march_purpose_2")), 1);
+    EXPECT_TRUE(isShown("m_pLayerCollcettime"));
 }
 
 TEST_F(MapTrips, AMarchCarriesEachHeroesPowerAsTheGameWorksItOut)

@@ -158,6 +158,8 @@ void CMapSwitchUI::initControls()
             widget->setTouchEnabled(false);
     updateMonsterSearchTab();
     showCollectRows();
+    const CMainUI* main = CMainUI::_getDialog();
+    setCollectRowsShown(!main || !main->isMarchPanelOut());
 }
 
 void CMapSwitchUI::goHome()
@@ -187,6 +189,11 @@ void CMapSwitchUI::setCollectRows(const std::vector<engine::Widget*>& rows)
     }
     // The panel scrolls only when its rows outgrow it; otherwise its empty part leaves taps to the map below.
     m_pLayerCollcettime->setTouchEnabled(height > m_pLayerCollcettime->getContentSize().height);
+}
+
+void CMapSwitchUI::setCollectRowsShown(bool shown)
+{
+    safeVisible(m_pLayerCollcettime, shown);
 }
 
 engine::Rect CMapSwitchUI::getUncoveredArea(engine::Rect room) const

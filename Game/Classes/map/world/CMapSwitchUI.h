@@ -67,6 +67,9 @@ public:
     engine::Node* getGoHomeButton() const { return m_pBtnGoHome; }
     /// The panel of the player's troops that are out.
     engine::ListView* getCollectList() const { return m_pLayerCollcettime; }
+    /// The main screen's march panel lists the same troops: while it is out, this panel stands aside, so that the
+    /// player meets each of them once.
+    void setCollectRowsShown(bool shown);
     /// What of `room` lies between the coordinates at the top and the buttons and panels at the bottom, in world space.
     engine::Rect getUncoveredArea(engine::Rect room) const;
     /// Where the rows of troops that are out stand, in world space; empty without rows.

@@ -98,6 +98,8 @@ public:
     void closeMainUI();
     void onClickShowOrCloseMainUI();
     bool isNormainUIVisabal() const;
+    /// Whether the march panel is slid out, or on its way out.
+    bool isMarchPanelOut() const { return m_marchOut; }
     /// The part of the screen, in world space, that the top bar, the panels along the bottom and the columns of side
     /// buttons leave free.
     engine::Rect getUncoveredArea() const;
@@ -254,6 +256,8 @@ private:
     /// Slides a panel to `target` in 0.3 s, easing in at `rate`, after stopping what it did.
     static void slidePanel(engine::Node* panel, engine::Vec2 target, float rate);
     static void fitMapMenuBesidePanels();
+    /// The world map's own list of troops out gives way to the march panel while it is out.
+    void standMapRowsAside() const;
     void resizePanel(engine::Widget* panel, engine::Size remembered, float listHeight, float sum, bool shrink);
     void writeChatLine(size_t index, engine::Text* nameText, engine::Text* lineText);
     void setRightButton(MainShowButton key, engine::Node* node);

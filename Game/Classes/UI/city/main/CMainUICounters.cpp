@@ -432,6 +432,7 @@ void CMainUI::onClickMarchQueue()
         safeVisible(m_pImageHorseIn, true);
         safeVisible(m_pImageHorseTo, false);
     }
+    standMapRowsAside();
 }
 
 void CMainUI::onClickTaskQueue()

@@ -320,6 +320,12 @@ void CMainUI::updateMarchQueueInfo(const MarchRows& rows)
     resizePanel(m_pLayerBtnsb, *s_marchSizes.panel, s_marchSizes.list->height, sum, true);
 }
 
+void CMainUI::standMapRowsAside() const
+{
+    if (CMapSwitchUI* hud = CMapSwitchUI::_getDialog())
+        hud->setCollectRowsShown(!m_marchOut);
+}
+
 void CMainUI::updateBuildBuffInfo()
 {
     if (!m_pLayersa)
