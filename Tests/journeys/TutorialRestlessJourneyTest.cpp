@@ -131,4 +131,26 @@ TEST_F(TutorialRestless, TheMarkOnTheFreeFinishComesBackWithTheCityAfterAVisitTo
     shot("tutorial-restless-free-finish-marked-again");
 }
 
+// The main screen's march panel slides out by itself on the world map while a guide runs, so that the player sees his
+// troops there; back home it slides in again, where it stayed out over the city's buildings.
+TEST_F(TutorialRestless, TheMarchPanelThatTheWorldMapSlidOutGoesBackInWhenThePlayerComesHome)
+{
+    enterBefore(5);
+    speedUpTheTownHall();
+    ASSERT_TRUE(stepUntil([] { return markedFreeFinish() != nullptr; }, 60s)) << whereItStands();
+    tapAtRest("m_pLayerMap");
+    ASSERT_TRUE(stepUntil([] { return RurerevMap::getInstance() && RurerevMap::getInstance()->isVisible(); }));
+    advance(2s);
+    EXPECT_TRUE(isShown("m_pImageHorseTo")) << "the march panel stays in on the world map";
+    tapAtRest("m_pMainui");
+    ASSERT_TRUE(stepUntil([] { return !RurerevMap::getInstance()->isVisible(); }));
+    advance(1s);
+    EXPECT_TRUE(isShown("m_pImageHorseIn"));
+    EXPECT_FALSE(isShown("m_pImageHorseTo"));
+    const engine::Node* panel = findControl("m_pLayerBtnsb");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_LE(onScreen(*panel).maxX(), 8.f) << "the march rows stand over the city";
+    shot("tutorial-restless-home-with-the-march-panel-in");
+}
+
 } // namespace

@@ -399,6 +399,8 @@ private:
     bool m_taskTipOut = false;
     bool m_optionsExpanded = false;
     bool m_marchOut = false;
+    /// The march panel was slid out by the world map's guide rule rather than by the player.
+    bool m_marchOutForTheMap = false;
     bool m_boostListShown = false;
     bool m_chatRed = false;
     /// A touch on the league button that neither moved off it nor was held long enough to open the rallies.

@@ -410,6 +410,7 @@ void CMainUI::onClickMarchQueue()
 {
     if (!m_pLayerLinedMarch)
         return;
+    m_marchOutForTheMap = false;
     if (!m_marchOut) {
         m_marchOut = true;
         std::vector<Action*> steps;

@@ -180,6 +180,9 @@ void CMainUI::onEnterCity()
     for (Node* node : std::initializer_list<Node*>{m_pLayerMap, m_pEarth, m_pRain, m_pNodeMall_two_effict,
                                                    m_pLayerMall_two, m_pLayerPagPve_map, m_pPanelAll_ui})
         safeVisible(node, true);
+    // The panel that came out to show the guided player his troops on the map would stand over the city's buildings.
+    if (m_marchOut && m_marchOutForTheMap)
+        onClickMarchQueue();
     rectifyLayer();
     onTaskDataChanged();
     refreshMainTip();
@@ -299,8 +302,10 @@ void CMainUI::updateMarchQueueInfo(const MarchRows& rows)
     float sum = 0;
     if (!rows.empty()) {
         safeVisible(m_noMarchRow, false);
-        if (!m_marchOut && CTutorialManager::singleton()->isInTutorial() && RurerevMap::getInstance()->isVisible())
+        if (!m_marchOut && CTutorialManager::singleton()->isInTutorial() && RurerevMap::getInstance()->isVisible()) {
             onClickMarchQueue();
+            m_marchOutForTheMap = true;
+        }
         for (const auto& [key, row] : rows) {
             m_pListViewMarch->pushBackItem(row);
             sum += row->getContentSize().height;
