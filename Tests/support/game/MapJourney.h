@@ -66,6 +66,9 @@ public:
 
 /// A map journey that starts on the world map: each test begins in the city with the map opened from it.
 class OnTheWorldMap : public MapJourney {
+public:
+    using MapJourney::MapJourney;
+
 protected:
     void SetUp() override;
 };

@@ -1,0 +1,106 @@
+#include "Engine/widgets/ListView.h"
+#include "Tests/support/game/MapJourney.h"
+#include "UI/march/HeroExpeditionUI.h"
+#include "UI/march/MonsterAttackUI.h"
+#include "map/model/MapBaseModel.h"
+#include "map/world/RurerevMap.h"
+
+#include <chrono>
+#include <string>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The world map on a tablet's screen, shorter than the phone's that its controls are written for.
+struct MapOnATablet : OnTheWorldMap {
+    MapOnATablet() : OnTheWorldMap(Graphics::OnlyForShots, {768, 1024}) {}
+
+    /// The main screen's and the map's controls that stand beside the monster search, where they are shown.
+    static void expectApart(const engine::Rect& box, std::initializer_list<const char*> names, const char* what)
+    {
+        for (const char* name : names) {
+            const engine::Node* control = findControl(name);
+            if (control && control->isVisibleInTree()) {
+                EXPECT_TRUE(standApart(box, onScreen(*control)))
+                    << what << " meets " << name << ": " << box.minX() << "," << box.minY() << " " << box.maxX() << ","
+                    << box.maxY() << " and " << onScreen(*control).minX() << "," << onScreen(*control).minY() << " "
+                    << onScreen(*control).maxX() << "," << onScreen(*control).maxY();
+            }
+        }
+    }
+};
+
+} // namespace
+
+// The monster search stands clear of the side buttons, the tabs of the marches and the first row of troops out, and
+// the monster that it finds is clear of it and of the way home, so that a tap on the monster reaches it.
+TEST_F(MapOnATablet, TheMonsterSearchAndWhatItFindsStandClearOfTheMapsOtherControls)
+{
+    if (!isShown("Panel_4"))
+        tap("m_pLayerFind");
+    ASSERT_TRUE(isShown("Panel_4"));
+    const engine::Rect search = onScreen(control<engine::Node>("Panel_4"));
+    const engine::Rect screen({0, 0}, director().getWinSize());
+    EXPECT_TRUE(standsInside(search, screen));
+    expectApart(search,
+                {"m_pPanelBg", "m_pPanelRight", "m_pPanelOffers", "m_pImageHorseIn", "m_pImageHorseTo", "m_pLayerBtnsb",
+                 "m_pImageQueueIn", "m_pImageQueueTo", "m_pLayerCollect", "m_pLayerMap_One", "m_pLayerFavorites",
+                 "Panel_10", "m_pImgNavigation", "m_pChat"},
+                "the search");
+    for (const char* name : {"m_pBtnlook_monster_1", "m_pBtnlook_monster_2", "m_pBtnClose", "m_pBtnLess",
+                             "m_pTextField", "m_pBtnAdd", "m_pBtnInquire"})
+        EXPECT_TRUE(standsInside(onScreen(control<engine::Node>("Panel_4/" + std::string(name))), search)) << name;
+    EXPECT_TRUE(cutTexts(control<engine::Node>("Panel_4")).empty());
+    shot("map-monster-search-on-a-tablet");
+
+    for (int i = 0; i < 20; ++i)
+        tap("m_pBtnLess");
+    tap("m_pBtnInquire");
+    awaitReplies();
+    ASSERT_TRUE(waitFor([&] { return map().getFoundMonsterId() != 0; }, 5s));
+    settle();
+    const RurerevMap::ObjInfo* monster = map().getObject(map().getFoundMonsterId());
+    ASSERT_TRUE(monster && monster->model);
+    const engine::Rect found = onScreen(*touchTarget(*monster->model));
+    ASSERT_TRUE(isShown("m_pImgNavigation")) << "the castle is out of sight";
+    expectApart(found, {"Panel_4", "m_pImgNavigation", "m_pImageHorseIn", "m_pImageHorseTo", "Panel_10"},
+                "the found monster");
+    shot("map-monster-found-on-a-tablet");
+
+    tapObject(map().getFoundMonsterId());
+    settle();
+    ASSERT_TRUE(isOpen<MonsterAttackUI>());
+    tap("m_pBtn");
+    settle();
+    ASSERT_TRUE(isOpen<HeroExpeditionUI>());
+}
+
+// The march dispatch shows every hero at home whole in the row of his army type, and its way out on the screen.
+TEST_F(MapOnATablet, TheDispatchShowsEachArmysHeroesWholeAndTheMarchOnTheScreen)
+{
+    dispatchOnTheWeakestMonster();
+    ASSERT_TRUE(isOpen<HeroExpeditionUI>());
+    const engine::Rect screen({0, 0}, director().getWinSize());
+    int heroes = 0;
+    for (int type = 1; type <= 4; ++type) {
+        const auto& list = control<engine::ListView>("m_pListView_" + std::to_string(type));
+        const engine::Rect row = onScreen(list);
+        EXPECT_TRUE(standsInside(row, screen)) << type;
+        for (int i = 0; i < list.getItemCount(); ++i) {
+            const engine::Rect hero = onScreen(*list.getItem<engine::Node>(i));
+            // A hero that the list scrolls to lies beside the row, never above or below it.
+            EXPECT_GE(hero.minY(), row.minY() - 0.5F) << type << "/" << i;
+            EXPECT_LE(hero.maxY(), row.maxY() + 0.5F) << type << "/" << i;
+            ++heroes;
+        }
+    }
+    EXPECT_GE(heroes, 2);
+    for (const char* name : {"m_pButtonGo", "m_pButtonPull", "m_pCheckBoxOn", "m_pTextTime"})
+        EXPECT_TRUE(standsInside(onScreen(control<engine::Node>(name)), screen)) << name;
+    shot("map-dispatch-on-a-tablet");
+    chooseHeroes(1);
+    tap("m_pButtonGo");
+    awaitReplies();
+    EXPECT_FALSE(isOpen<HeroExpeditionUI>()) << "the march went out";
+}
