@@ -205,9 +205,12 @@ TEST_F(Runner, StartsTheFirstTutorialThatMayStartAndRunsItsStepsInOrder)
 {
     play(R"(<Script>
               <Tutorial id="1" cond="no"><Step func="Wait" tag="never"/></Tutorial>
-              <Tutorial id="2" cond="yes"><Step func="Wait" tag="a"/><Next func="Wait" tag="b"/></Tutorial>
+              <Tutorial id="2" cond="yes">
+                <Before func="Wait" tag="not a step"/><Step func="Wait" tag="a"/><Then func="Wait" tag="b"/>
+              </Tutorial>
               <Tutorial id="3" cond="yes"><Step func="Wait" tag="c"/></Tutorial>
             </Script>)");
+    // A tutorial begins at its first child named "Step"; each sibling after it is a step, whatever its name.
     EXPECT_THAT(s_waiting.started, ElementsAre("a"));
     EXPECT_THAT(events, ElementsAre(Event::eStarted));
     EXPECT_EQ(runner.getCurrentId(), 2);
