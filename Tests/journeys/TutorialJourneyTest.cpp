@@ -105,6 +105,7 @@ TEST_F(TutorialJourney, SkippingEndsEverySkippableTutorialAndFreesTheCity)
     for (int id = 1; id <= kSkippedTogether; ++id)
         skippable.insert(id);
     EXPECT_EQ(reported(1), skippable);
+    EXPECT_EQ(server.count<CMSG_COMPLETE_GUIDE_REQUEST>(), skippable.size()) << "one report for each";
     EXPECT_TRUE(reported(0).empty());
     EXPECT_FALSE(mask());
     EXPECT_TRUE(runner().isSkipped());
@@ -124,6 +125,7 @@ TEST_F(TutorialJourney, ADroppedConnectionStartsTheTutorialAgainFromItsFirstStep
     advance(3s);
     awaitReplies();
     advance(1s);
+    EXPECT_EQ(server.count<CMSG_QUICK_LOGIN_REQUEST>(), 1U) << "the game reconnected with its token";
     EXPECT_EQ(runner().getCurrentId(), 1);
     EXPECT_TRUE(shows(text("tutorial_talk_welcome"))) << "it begins again";
 }
