@@ -27,7 +27,7 @@ namespace {
 
 /// The sample script's tutorials, and those of them that the player may skip in one go from the first.
 constexpr int kTutorials = 20;
-constexpr int kSkippedTogether = 16;
+constexpr int kSkippedTogether = 18;
 
 using TutorialJourney = TutorialPlay;
 

@@ -201,7 +201,7 @@ TEST_F(TutorialWholeScript, ANewPlayerWhoSkipsAtTheFirstChanceMeetsOnlyTheRinged
     tap("m_pButtonConfirm");
     advance(2s);
     std::set<int> skippable;
-    for (int id = 1; id <= 16; ++id)
+    for (int id = 1; id <= 18; ++id)
         skippable.insert(id);
     EXPECT_EQ(reported(1), skippable);
     EXPECT_FALSE(mask());

@@ -1,0 +1,72 @@
+#include "Sandbox/server/features/Campaign.h"
+#include "Tests/support/game/TutorialPlay.h"
+#include "UI/daily/TaskUI.h"
+#include "UI/pve/CPveHeroExpeditionUI.h"
+#include "tutorial/CTutorialManager.h"
+#include "tutorial/CTutorialUI.h"
+
+namespace {
+
+/// What a player who has passed the guide over meets afterwards.
+struct TutorialAfterASkip : TutorialPlay {
+    /// A new player who taps "Skip guide" at the first chance and confirms.
+    void skipAtOnce()
+    {
+        enterAsNewPlayer();
+        advance(11s);
+        tapBubble();
+        ASSERT_TRUE(mask() && mask()->getNextButton() && mask()->getNextButton()->isVisible());
+        tap(mask()->getNextButton());
+        advance(500ms);
+        tap("m_pButtonConfirm");
+        advance(2s);
+        ASSERT_FALSE(mask());
+    }
+
+    /// No guide runs and no mask holds the screen.
+    static void expectUnguided(const char* where)
+    {
+        EXPECT_EQ(runner().getCurrentId(), 0) << where << ": " << whereItStands();
+        EXPECT_FALSE(mask()) << where;
+    }
+};
+
+TEST_F(TutorialAfterASkip, TheQuestListAndTheSecondStageAreTheirsWithoutAGuide)
+{
+    // The first stage won already, so that the second is open.
+    player().state<sandbox::Campaign>().attackCounts[10101] = 1;
+    player().state<sandbox::Campaign>().stars[10101] = 3;
+    skipAtOnce();
+
+    // The quest tip's rewards taken, which brings the Town Hall's quest that the quests' guide points at.
+    for (int claimed = 0; claimed < 2 && isShown("m_pBtnDraw"); ++claimed) {
+        tap("m_pBtnDraw");
+        awaitReplies();
+        advance(1s);
+    }
+    if (!isReachable("m_pBtnGuest")) {
+        tap("m_pBtnOptions");
+        advance(1s);
+    }
+    tap("m_pBtnGuest");
+    advance(2s);
+    ASSERT_TRUE(isOpen<TaskUI>());
+    expectUnguided("the quest list");
+    shot("tutorial-after-a-skip-quests");
+    tapAtRest("m_pBtnClose");
+    advance(1s);
+
+    tap("m_pLayerPagPve_map");
+    awaitReplies();
+    settle();
+    tap("m_pNode_2/m_pPanelOrdinary");
+    settle();
+    tap("m_pBtn");
+    awaitReplies();
+    advance(2s);
+    ASSERT_TRUE(isOpen<CPveHeroExpeditionUI>());
+    expectUnguided("the second stage's line-up");
+    shot("tutorial-after-a-skip-second-stage");
+}
+
+} // namespace
