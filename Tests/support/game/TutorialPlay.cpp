@@ -12,6 +12,7 @@
 #include "Sandbox/server/features/Campaign.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/Tutorial.h"
+#include "UI/city/main/CMainUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/dialog/IBaseDialog.h"
 #include "app/logic/CGameLogic.h"
@@ -600,5 +601,19 @@ void TutorialPlay::endPlay(int tutorial)
     awaitDone(tutorial);
     if (guidedTaps > 0) {
         EXPECT_TRUE(flashSeen) << "no tap beside the hole flashed the mask in tutorial " << tutorial;
+    }
+    // The main screen's buttons that a tutorial of the sample script brings are there once it has begun (the next may
+    // have begun as this one ended), and only then.
+    const struct {
+        BottomButton button;
+        int broughtBy;
+    } buttons[] = {{BottomButton::Tasks, 1},    {BottomButton::Heroes, 3},  {BottomButton::Wall, 8},
+                   {BottomButton::Mail, 11},    {BottomButton::League, 12}, {BottomButton::Vip, 15},
+                   {BottomButton::Rankings, 15}};
+    if (const CMainUI* mainScreen = CMainUI::_getDialog()) {
+        for (const auto& [button, broughtBy] : buttons)
+            EXPECT_EQ(mainScreen->hasBottomButton(button),
+                      runner().isTutorialDone(broughtBy) || runner().getCurrentId() == broughtBy)
+                << "after tutorial " << tutorial << ", the button that tutorial " << broughtBy << " brings";
     }
 }
