@@ -15,12 +15,18 @@ class MissingResourceCheck : public testing::EmptyTestEventListener {
     }
 };
 
+/// Each test meets the files of the sample content alone, whatever the tests before it in the same process put.
+class TestFilesCleanUp : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override { TestFiles::forgetTestsFiles(); }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new MissingResourceCheck);
+    testing::UnitTest::GetInstance()->listeners().Append(new TestFilesCleanUp);
     const TestFiles files;
     return RUN_ALL_TESTS();
 }

@@ -23,6 +23,11 @@ namespace {
 
 class AnalyticsTest : public UiTest {
 protected:
+    // Each test begins with milestones that hold no account, as at a new start, and leaves no stand-in for the
+    // statistics service to the tests after it.
+    AnalyticsTest() { logIn(0); }
+    ~AnalyticsTest() override { engine::HttpClient::instance().setTransport({}); }
+
     void logIn(int64_t accountId)
     {
         GetMainPlayer()->setJOVID(accountId);

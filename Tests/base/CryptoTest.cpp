@@ -65,6 +65,8 @@ TEST(DES, PassesTheChainedTest)
 TEST(DES, DeciphersWholeBlocksWithTheConfiguredKey)
 {
     OperatorSettings::singleton().set(OperatorSettings::kCipherKey, bytesOf("0123456789ABCDEF"));
+    // The cipher takes the setting's key when it is made; the tests above gave the one made before other keys.
+    Langh::Release();
     std::string data = bytesOf("3FA40E8A984D4815 6A271787AB8883F9") + "tail";
     Tinyxml_loader::EncryptXML(data.data(), data.size());
     EXPECT_EQ(data, "Now is the time tail");

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -22,6 +25,18 @@ struct Formatting : testing::Test {
             return texts.contains(id) ? texts.at(id) : id.c_str();
         });
     }
+    // The server's time and the time zone belong to the process: a test after this one meets them as they were.
+    ~Formatting() override
+    {
+        SSTimer::initServerTime(0);
+        if (m_zone)
+            setenv("TZ", m_zone->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+    std::optional<std::string> m_zone = getenv("TZ") ? std::optional<std::string>(getenv("TZ")) : std::nullopt;
 
     /// Pairs of a result and what it should be.
     static void expectTexts(std::initializer_list<std::pair<SSString, const char*>> cases)

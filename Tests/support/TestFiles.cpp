@@ -6,10 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
 std::string scratchDir;
+/// Where the files are looked for, as the process starts.
+std::vector<std::string> startRoots;
+std::vector<std::string> startSearchPaths;
 
 std::string assetDir()
 {
@@ -30,12 +34,26 @@ TestFiles::TestFiles()
     roots.insert(roots.begin(), assetDir());
     files.setAssetRoots(roots);
     files.setWritableDir(scratchDir + "/data");
+    startRoots = files.assetRoots();
+    startSearchPaths = files.searchPaths();
 }
 
 TestFiles::~TestFiles()
 {
     std::error_code ignored;
     std::filesystem::remove_all(scratchDir, ignored);
+}
+
+void TestFiles::forgetTestsFiles()
+{
+    std::error_code ignored;
+    for (const std::string& folder : {assetDir(), scratchDir + "/data"})
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+            std::filesystem::remove_all(entry.path(), ignored);
+    auto& files = engine::FileSystem::instance();
+    files.setAssetRoots(startRoots);
+    files.setSearchPaths(startSearchPaths);
+    files.setWritableDir(scratchDir + "/data");
 }
 
 void TestFiles::putAsset(std::string_view path, std::string_view bytes)

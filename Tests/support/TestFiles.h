@@ -18,6 +18,10 @@ public:
     /// with `mark`, so that the content holds two whole languages and a screen shows which one it reads.
     static void putMarkedLanguage(std::string_view language, std::string_view mark);
 
+    /// Removes the assets that a test put and what it wrote into the writable folder, so that the next test of the
+    /// same process meets the sample content and an empty folder, as a test run alone does.
+    static void forgetTestsFiles();
+
     /// The full path of a file that is stored under Tests/.
     static std::string stored(std::string_view path);
 };

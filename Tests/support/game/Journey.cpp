@@ -73,6 +73,8 @@ void Journey::startGame()
 void Journey::TearDown()
 {
     CMailStoreWriter::singleton().waitUntilWritten();
+    // A test after this one in the same process logs in afresh, to a server of its own.
+    endGameSession();
     UiTest::TearDown();
 }
 

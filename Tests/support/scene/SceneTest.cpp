@@ -2,6 +2,7 @@
 
 #include "Tests/support/ThreadClock.h"
 
+#include "Engine/core/Clock.h"
 #include "Engine/io/FileSystem.h"
 #include "Engine/render/Image.h"
 #include "Engine/render/Renderer.h"
@@ -42,6 +43,9 @@ SceneTest::SceneTest(Graphics graphics, Size screen)
     options.mode = graphics == Graphics::Always || shotsDirectory() ? DisplayMode::Offscreen : DisplayMode::NoGraphics;
     options.frameSize = screen;
     options.virtualClock = true;
+    // Each test begins on the same date, also after another test of the same process has moved the clock on.
+    if (engine::Clock::isVirtual())
+        engine::Clock::setCalendarSeconds(engine::Clock::kVirtualStartDate);
     if (!director().start(options))
         throw std::runtime_error("there is no offscreen OpenGL ES context");
     director().setDesignWidth(kDesignWidth);
