@@ -20,6 +20,7 @@
 #include "data/item/ItemManager.h"
 #include "data/league/LeagueDataManager.h"
 #include "data/player/PlayerUser.h"
+#include "data/science/CScienceManager.h"
 #include "data/shop/CWishPoolManager.h"
 #include "data/troops/CTrapManager.h"
 #include "map/world/RurerevMap.h"
@@ -29,6 +30,7 @@
 #include "net/messages/item.h"
 #include "net/messages/league.h"
 #include "net/messages/map.h"
+#include "net/messages/science.h"
 #include "net/messages/traps.h"
 #include "net/messages/wishPool.h"
 #include "tutorial/CTutorialManager.h"
@@ -180,6 +182,15 @@ INSTANTIATE_TEST_SUITE_P(
     Tutorial, GuidesWithTheirTaskDone,
     testing::Values(FinishedTask{"BuiltSlot", R"(func="DoNewBuild" buildid="52")",
                                  [](Guides&) { Guides::build(kField, BuildingType::Farm, 1); }},
+                    // The academy studies one science at a time: while another runs, the one named cannot begin.
+                    FinishedTask{"AnotherResearchRuns", R"(func="DoTechResearch" techid="102" techtype="1")",
+                                 [](Guides&) {
+                                     CScienceManager::singleton();
+                                     CMSG_SCIENCE_INFO research;
+                                     research.currentId = 301;
+                                     research.remainingSeconds = 600;
+                                     Guides::receive(research);
+                                 }},
                     FinishedTask{"TrapsBeingBuilt", R"(func="DoMakeTrap")",
                                  [](Guides&) {
                                      CTrapManager::singleton();

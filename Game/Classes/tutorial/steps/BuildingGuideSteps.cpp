@@ -251,6 +251,11 @@ private:
     bool isUnderWayOrLearned() const
     {
         const CScienceManager& research = *CScienceManager::singleton();
+        // The academy studies one science at a time: while another runs, the one named cannot be begun, and a guide
+        // to it would lead the player round its confirm for nothing. He has begun a research, which is what it
+        // teaches.
+        if (research.isResearchScienceNow())
+            return true;
         const ScienceState& state = *research.getAllScienceInfo();
         const auto learnedOrRunning = [&](int id) {
             const auto learned = state.learned.find(id);
@@ -259,8 +264,6 @@ private:
         if (m_techId != 0)
             return learnedOrRunning(m_techId);
         if (m_techType == 0) {
-            if (research.isResearchScienceNow())
-                return true;
             for (const auto& [id, science] : state.learned)
                 if (science.level > 0)
                     return true;
