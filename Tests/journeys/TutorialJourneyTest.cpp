@@ -1,4 +1,5 @@
 #include "Engine/core/Log.h"
+#include "Engine/widgets/PageView.h"
 #include "Sandbox/server/features/Tutorial.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/TutorialPlay.h"
@@ -8,6 +9,8 @@
 #include "app/logic/CGameLogic.h"
 #include "app/screens/CLoadingUI.h"
 #include "app/screens/SceneChangeUI.h"
+#include "data/city/CBuildingDataManager.h"
+#include "data/city/CMainCityBuilding.h"
 #include "data/mail/CMailManager.h"
 #include "map/province/ProvinceMap.h"
 #include "map/world/RurerevMap.h"
@@ -18,6 +21,7 @@
 #include "tutorial/CTutorialOverlay.h"
 #include "tutorial/CTutorialUI.h"
 
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -197,6 +201,56 @@ TEST_F(TutorialOnAFrozenServer, AConnectionLostOnTheStoryMapBeginsTheStoryAgainA
     EXPECT_TRUE(isOpen<ProvinceMap>()) << "the story begins again on the province map";
     EXPECT_FALSE(RurerevMap::getInstance()->isVisible());
     shot("tutorial-frozen-server-story-again");
+}
+
+/// A tutorial player whose server is slow to answer: while `held`, it reads nothing of what the game sends.
+struct TutorialOnASlowServer : TutorialPlay {
+    void asServer(const std::function<void()>& work) override
+    {
+        if (!held)
+            work();
+    }
+    bool held = false;
+};
+
+// The farm's build is asked for from the field's chooser, and the build guide begins before the server has answered:
+// it points at the field. The answer ends the guide, which took its hand and hole with it only when it ended on a
+// step of the runner's: on the server's answer they stayed on the field, over the farm, and the mask kept the city's
+// touches once the tutorial was done.
+TEST_F(TutorialOnASlowServer, ABuildGuideEndedByTheServersAnswerTakesItsHandAway)
+{
+    enterBefore(4);
+    beginPlay(4);
+    tapGuided("Button_058");
+    settle();
+    auto& pages = control<engine::PageView>("PageView_1");
+    ASSERT_NE(awaitFocus("m_pLayerPages"), nullptr);
+    const engine::Vec2 middle = onScreen(pages).center();
+    for (int turns = 0; turns < 4 && pages.getCurrentPageIndex() != 1; ++turns) {
+        drag(middle, middle + engine::Vec2{pages.getCurrentPageIndex() < 1 ? -220.f : 220.f, 0});
+        advance(1s);
+    }
+    ASSERT_EQ(pages.getCurrentPageIndex(), 1);
+
+    held = true;
+    tapGuided("m_pBtnBuildonce");
+    ASSERT_NE(awaitFocus("Button_058"), nullptr) << "the build guide does not begin: " << whereItStands();
+    held = false;
+    awaitReplies();
+    advance(1s);
+    EXPECT_FALSE(mask() && mask()->isHoleActive() && mask()->getFocusWidget())
+        << "the guide still points at " << mask()->getFocusWidget()->getName() << " in " << whereItStands();
+    shot("tutorial-4-slow-server-building");
+
+    for (int wait = 0; wait < 20 && !runner().isTutorialDone(4); ++wait) {
+        advance(30s);
+        awaitReplies();
+    }
+    ASSERT_TRUE(runner().isTutorialDone(4)) << whereItStands();
+    EXPECT_EQ(CBuildingDataManager::singleton()->getBuilding(sample::kFreeField)->getBuildTpye(), BuildingType::Farm);
+    // The next guide leads on from the storehouse, with nothing of the last one left over the city.
+    tapGuided("m_pLayerBuilding");
+    EXPECT_EQ(city().getSelectedBuilding(), sample::kStorehouseSlot);
 }
 
 } // namespace

@@ -10,6 +10,9 @@ void DialogGuide::clear()
     UIManager::singleton()->removeEvent(this);
     MessageSubject::singleton()->unregisterListener(this);
     dropCallbacks();
+    // A guide that ends by itself, on a server's reply or a dialog, may still have a child pointing at a control:
+    // the hand and the hole would stay on it after the tutorial had moved on, and the mask keep the city's touches.
+    clearChild();
 }
 
 void DialogGuide::advanceOnExit(IBaseDialog& dialog)

@@ -7,7 +7,7 @@
 class IBaseDialog;
 
 /// A guide step that looks again as dialogs open or leave and as the server's messages come, and that leaves nothing
-/// armed behind it once the runner has cleared it.
+/// armed behind it once the runner has cleared it, its children's hand and hole included.
 class DialogGuide : public TutFunc_BaseFunc {
 public:
     void clear() override;

@@ -99,8 +99,15 @@ public:
                         }));
     }
 
-    /// A step removed before its click leaves nothing behind that could finish a later one.
-    void clear() override { disarm(); }
+    /// A step removed before its click leaves nothing behind that could finish a later one, nor its hand and hole on
+    /// the control: a guide that ends on a server's answer removes the child that still points.
+    void clear() override
+    {
+        if (const RunPtr run = m_run.lock(); run && run->armed && s_tutorialUI && run->control.get() &&
+                                             s_tutorialUI->getFocusWidget() == run->control.get())
+            clearFocus(true);
+        disarm();
+    }
 
     int next() override { return s_clickDone ? 0 : 1; }
 
