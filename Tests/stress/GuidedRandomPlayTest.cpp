@@ -16,9 +16,12 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -34,7 +37,10 @@ namespace {
 /// does: taps anywhere, drags and turns the wheel over the city and the map, presses back, taps the control that the
 /// guide will point at before it does, waits, and now and then loses the connection. Whatever he does, a running
 /// tutorial must leave him a way on within a bound: a control that the guide points at, words that wait for a tap, or
-/// the skip button. The mask must leave the city usable once no tutorial runs, and nothing may crash.
+/// a screen of his own; the skip button alone, over a mask that holds every touch, is a way out and holds only as
+/// long. A guide that he follows must lead somewhere, not round the same control for ever. The mask must leave the
+/// city usable once no tutorial runs, and nothing may crash. A player who quits the game at its quit box launches it
+/// again and logs in.
 ///
 /// STRESS_SEED is added to each test's seed; STRESS_SECONDS is the virtual time that each plays.
 class GuidedRandomPlay : public TutorialPlay, public testing::WithParamInterface<int> {
@@ -42,6 +48,10 @@ public:
     /// How long a running tutorial may go without a step of its own and without a way on for the player: longer than
     /// any wait of the script (a farm's build, a battle's record, a march).
     static constexpr auto kStallBound = std::chrono::seconds(300);
+    /// How often the player may tap the one control that the guide points at, within one tutorial, before anything
+    /// comes of it (a building begun or finished, a mark, the tutorial's end): a restless player undoes a step now
+    /// and then, and the guide leads him to the same control again, but not this often.
+    static constexpr int kLoopBound = 40;
 
     /// What a new player of the sample world has and the sample player has not: no league, and a dock, which the
     /// expedition guide waits for.
@@ -59,8 +69,12 @@ public:
         m_random.seed(seed);
         const int64_t end = now() + std::chrono::duration_cast<std::chrono::milliseconds>(length).count();
         m_lastProgress = now();
+        m_lastWayOn = now();
         m_freeSince = now();
+        host.on("ExitGame", [this](const ScriptedHost::Arguments&) { m_quitting = true; });
         while (now() < end && !runner().isTutorialDone(kLastTutorial)) {
+            if (m_quitting)
+                comeBack();
             watch();
             if (HasFailure())
                 return;
@@ -97,10 +111,12 @@ public:
             return; // a tutorial that may not be skipped, or a battle that does not end: the run has said what it met
         for (int window = 0; window < 12 && !isReachable("m_pLayerBag"); ++window) {
             UIManager::singleton()->closeAllAutoCloseDialog(false);
-            // The world map, which the back key does not leave, and the bottom bar's second page, which the player
-            // may have turned to.
+            // The world map, which the back key does not leave, its controls and the main screen's bars, which the
+            // player may have hidden, and the bottom bar's second page, which he may have turned to.
             if (isReachable("m_pMainui"))
                 tap("m_pMainui");
+            else if (isReachable("m_pLayerCollect") && !isReachable("m_pLayerBag"))
+                tap("m_pLayerCollect"); // the map's controls, hidden with the main screen's bars
             else if (isReachable("m_pBtnOptions"))
                 tap("m_pBtnOptions");
             else
@@ -123,10 +139,25 @@ public:
         int done = 0;
         for (int id = 1; id <= kLastTutorial; ++id)
             done += runner().isTutorialDone(id) ? 1 : 0;
-        std::printf("seed %llu: %lld s of play, %d guided taps, %d off-script moves, %d dropped connections, "
-                    "tutorials reached %s, done %d\n",
+        std::printf("seed %llu: %lld s of play, %d guided taps, %d off-script moves, %d dropped connections, %d quits, "
+                    "tutorials reached %s, done %d, ended in %d, at most %d guided taps on one control for nothing, "
+                    "at most %lld s with only the skip button (%s)\n",
                     static_cast<unsigned long long>(seed), static_cast<long long>(m_played / 1000), m_guidedTaps,
-                    m_offScript, m_drops, reached.c_str(), done);
+                    m_offScript, m_drops, m_quits, reached.c_str(), done, runner().getCurrentId(), m_mostRounds,
+                    static_cast<long long>(m_longestSkipOnly / 1000), m_longestSkipOnlyAt.c_str());
+    }
+
+protected:
+    /// The battles' fights run on a thread of their own, in real time, and a video shows what its fight has fought. A
+    /// frame passes only once the fight waits for its last batch to be shown (or has ended), so that a battle takes
+    /// the same frames of the virtual clock however fast its thread runs, under the sanitizers too, and a seed plays
+    /// the same run each time. A fight that does not come to wait within a minute is left to the stall rule.
+    void beforeFrame() override
+    {
+        TutorialPlay::beforeFrame();
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (videoRuns() && !video()->isWorkerWaiting() && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
 
 private:
@@ -210,16 +241,72 @@ private:
 
     static bool videoRuns() { return video() && video()->isWorkerRunning(); }
 
+    /// What changes when a building is begun, finished or lost on the server: each slot's type, level and state.
+    int64_t citySignature()
+    {
+        int64_t signature = 0;
+        for (const auto& [slot, building] : player().state<sandbox::City>().buildings)
+            signature = signature * 31 + slot * 1'000'003LL + static_cast<int>(building.type) * 10'007LL +
+                        building.level * 101LL + static_cast<int>(building.state);
+        return signature;
+    }
+
+    /// The player quit at the game's quit box: he launches it again, and the tutorial goes on from its last end.
+    void comeBack()
+    {
+        m_quitting = false;
+        ++m_quits;
+        trace("the player quits the game in " + whereItStands() + " and comes back");
+        logInAgain();
+        forgetRounds();
+    }
+
+    void forgetRounds()
+    {
+        m_rounds.clear();
+        m_roundsCity = citySignature();
+    }
+
+    /// Counts a guided tap on `name`, and fails when the guide has led to it too often for nothing: since the tutorial
+    /// began, since a building changed and since a control was marked.
+    void countRound(const std::string& name)
+    {
+        const int rounds = ++m_rounds[name];
+        m_mostRounds = std::max(m_mostRounds, rounds);
+        if (rounds < kLoopBound)
+            return;
+        shot("guided-random-play-loop");
+        ADD_FAILURE() << "seed " << m_seed << ": the guide leads " << rounds << " times to " << name
+                      << " and nothing comes of it, in " << whereItStands() << "; open: " << openDialogs();
+    }
+
     /// Holds the run's rules at this moment: a running tutorial gives a way on or moves within the bound, and a mask
     /// left over no tutorial takes no touch from the city.
     void watch()
     {
         if (runner().getCurrentId() != 0)
             m_reached.insert(runner().getCurrentId());
+        // What ends a round of the guide: another tutorial, a building begun or finished, a new mark.
+        const bool markShown = marked() != nullptr;
+        if (runner().getCurrentId() != m_roundsTutorial || (markShown && !m_markWasShown) ||
+            citySignature() != m_roundsCity) {
+            m_roundsTutorial = runner().getCurrentId();
+            forgetRounds();
+        }
+        m_markWasShown = markShown;
         const bool running = runner().isInAnyTutorial();
         const Progress at = progress();
-        if (!running || at != m_progress || pointedAt() || marked() || talkWaits() || skipShown() || videoRuns())
+        const bool wayOn = !running || at != m_progress || pointedAt() || marked() || talkWaits() || videoRuns();
+        if (wayOn || skipShown())
             m_lastProgress = now();
+        // The skip button is a way out rather than on: a mask that holds every touch and offers nothing else stalls.
+        const CTutorialUI* held = mask();
+        if (wayOn || !held || !held->isVisibleInTree() || !held->isTouchEnabled()) {
+            m_lastWayOn = now();
+        } else if (now() - m_lastWayOn > m_longestSkipOnly) {
+            m_longestSkipOnly = now() - m_lastWayOn;
+            m_longestSkipOnlyAt = whereItStands();
+        }
         m_progress = at;
         if (now() - m_traced > 5000) {
             m_traced = now();
@@ -228,10 +315,17 @@ private:
                   (skipShown() ? ", skip shown" : "") + (videoRuns() ? ", a battle plays" : "") +
                   "; open: " + openDialogs());
         }
-        if (now() - m_lastProgress > std::chrono::duration_cast<std::chrono::milliseconds>(kStallBound).count()) {
+        const int64_t bound = std::chrono::duration_cast<std::chrono::milliseconds>(kStallBound).count();
+        if (now() - m_lastProgress > bound) {
             shot("guided-random-play-stall");
             ADD_FAILURE() << "seed " << m_seed << ": the guide leaves no way on for " << kStallBound.count() << " s in "
                           << whereItStands() << "; open: " << openDialogs();
+            return;
+        }
+        if (now() - m_lastWayOn > bound) {
+            shot("guided-random-play-only-skip");
+            ADD_FAILURE() << "seed " << m_seed << ": the mask holds every touch and offers only the skip button for "
+                          << kStallBound.count() << " s in " << whereItStands() << "; open: " << openDialogs();
             return;
         }
         if (running) {
@@ -259,10 +353,22 @@ private:
     void followTheGuide()
     {
         if (Widget* focus = pointedAt()) {
-            const Vec2 middle = mask()->getFocusRect().center();
+            const std::optional<Vec2> reachable = reachablePoint(*focus);
+            if (!reachable) {
+                // Another screen, or a control of the main screen, lies over all of it: the player clears it away.
+                trace("the guide points at " + focus->getName() + " under another control");
+                if (below(2) == 0)
+                    leaveTheScreen();
+                else
+                    drag(anyPoint(), anyPoint(), 2 + below(10));
+                pass(10 + below(30));
+                return;
+            }
+            const Vec2 middle = *reachable;
             m_sameFocusTaps = focus == m_lastFocus ? m_sameFocusTaps + 1 : 0;
             m_lastFocus = focus;
             ++m_guidedTaps;
+            countRound(focus->getName());
             if (m_sameFocusTaps >= 2 && below(2) == 0) {
                 // A page view under the hole turns by a swipe.
                 const float way = below(2) == 0 ? -220.f : 220.f;
@@ -289,11 +395,40 @@ private:
         }
         // The guide asks nothing now: it waits for a timer, a screen or the server, or it has left a screen to the
         // player, who leaves it in his own time.
-        if (videoRuns())
-            std::this_thread::yield();
-        else if (below(8) == 0)
+        if (!videoRuns() && below(8) == 0)
             leaveTheScreen();
         pass(6 + below(30));
+    }
+
+    /// Where a tap reaches the control that the guide points at, as a player taps the part of it that he sees: its
+    /// middle when nothing lies over that, else another point of the hole; none when it is covered all over.
+    std::optional<Vec2> reachablePoint(const Widget& focus) const
+    {
+        const Rect hole = mask()->getFocusRect();
+        const Size screen = director().getWinSize();
+        const bool listens = focus.isTouchEnabled();
+        const bool passesOn = !listens || !focus.isSwallowTouches();
+        const auto reaches = [&](Vec2 point) {
+            if (point.x < 0 || point.y < 0 || point.x > screen.width || point.y > screen.height)
+                return false;
+            if (listens && !focus.acceptsTouchAt(point))
+                return false;
+            const Widget* top = Widget::topmostAt(point);
+            return top == &focus || (top && top->isDescendantOf(&focus) && !listens) ||
+                   (passesOn && (!top || focus.isDescendantOf(top)));
+        };
+        if (reaches(hole.center()))
+            return hole.center();
+        constexpr int kSteps = 6;
+        for (int row = 1; row < kSteps; ++row) {
+            for (int column = 1; column < kSteps; ++column) {
+                const Vec2 point{hole.origin.x + hole.size.width * column / kSteps,
+                                 hole.origin.y + hole.size.height * row / kSteps};
+                if (reaches(point))
+                    return point;
+            }
+        }
+        return std::nullopt;
     }
 
     /// What a player does to leave a screen: the result's Done, a close button, or the back key.
@@ -332,6 +467,8 @@ private:
             trace("the connection drops in " + whereItStands());
             server.dropConnections();
             pass(10);
+            // The tutorial starts again from its first step.
+            forgetRounds();
         }
     }
 
@@ -390,6 +527,9 @@ private:
     uint64_t m_seed = 0;
     Progress m_progress;
     int64_t m_lastProgress = 0;
+    int64_t m_lastWayOn = 0;
+    int64_t m_longestSkipOnly = 0;
+    std::string m_longestSkipOnlyAt = "nowhere";
     int64_t m_freeSince = 0;
     int64_t m_traced = 0;
     int64_t m_played = 0;
@@ -398,7 +538,15 @@ private:
     int m_guidedTaps = 0;
     int m_offScript = 0;
     int m_drops = 0;
+    int m_quits = 0;
+    bool m_quitting = false;
     std::set<int> m_reached;
+    /// Guided taps by control since the last round's end.
+    std::map<std::string, int> m_rounds;
+    int m_roundsTutorial = 0;
+    int64_t m_roundsCity = 0;
+    bool m_markWasShown = false;
+    int m_mostRounds = 0;
 };
 
 } // namespace
