@@ -2,8 +2,16 @@
 #include "Tests/support/game/TutorialPlay.h"
 #include "UI/daily/TaskUI.h"
 #include "UI/pve/CPveHeroExpeditionUI.h"
+#include "base/CallbackOwner.h"
+#include "net/MessageSubject.h"
+#include "net/messages/login.h"
+#include "net/messages/tutorial.h"
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialUI.h"
+
+#include <gmock/gmock.h>
+
+#include <vector>
 
 namespace {
 
@@ -67,6 +75,24 @@ TEST_F(TutorialAfterASkip, TheQuestListAndTheSecondStageAreTheirsWithoutAGuide)
     ASSERT_TRUE(isOpen<CPveHeroExpeditionUI>());
     expectUnguided("the second stage's line-up");
     shot("tutorial-after-a-skip-second-stage");
+}
+
+using TutorialAtLogin = TutorialPlay;
+
+TEST_F(TutorialAtLogin, TheDoneTutorialsComeBeforeTheEndOfThePlayersState)
+{
+    // Were the list to come after the state's end, the tutorials would start before the game knew them done.
+    finishOnServer(3);
+    CallbackOwner owner;
+    std::vector<uint16_t> heard;
+    MessageSubject& hub = *MessageSubject::singleton();
+    hub.registerListener<CMSG_SYN_ALL_COMPLETE_GUIDE>(&owner, [&](const auto&) { heard.push_back(721); });
+    hub.registerListener<CMSG_USERINFO_RETURN>(&owner, [&](const auto&) { heard.push_back(34); });
+    enterAsNewPlayer();
+    logInAgain();
+    hub.unregisterListener(&owner);
+    EXPECT_THAT(heard, testing::ElementsAre(721, 34, 721, 34));
+    EXPECT_EQ(runner().getCurrentId(), 4) << "the tutorials done are not played again";
 }
 
 } // namespace
