@@ -19,6 +19,8 @@ constexpr int kSpikePit = 1;
 
 /// The trap works' pages, reached from its ring.
 struct TrapScreens : Journey {
+    using Journey::Journey;
+
     void SetUp() override
     {
         Journey::SetUp();
@@ -195,4 +197,45 @@ TEST_F(TrapScreens, TheSpeedUpPageDestroysTrapsTooAndGetsItsButtonBack)
     tap("m_pBtnItemcheck");
     awaitReplies();
     EXPECT_EQ(server.count<CMSG_TRAP_DESTROY>(), 1U) << "none held, none destroyed";
+}
+
+namespace {
+
+/// A tablet's screen, shorter than the phone's that the works' page is written for.
+struct TrapScreensOnATablet : TrapScreens {
+    TrapScreensOnATablet() : TrapScreens(Graphics::OnlyForShots, {768, 1024}) {}
+};
+
+} // namespace
+
+TEST_F(TrapScreensOnATablet, TheCostsTheTimeAndTheDestroyLineStandApartOnTheScreen)
+{
+    openTrapWorks();
+    ASSERT_TRUE(isOpen<CreateTrapPageDetailUI>());
+    shot("trap-works-on-a-tablet");
+    const engine::Rect screen({0, 0}, director().getWinSize());
+    const engine::Rect destroy = onScreen(control<engine::Node>("m_pTextRemove"));
+    for (const char* name : {"m_pTextPutbuilding", "m_pSlider", "m_pTextFood", "m_pTextWood", "m_pTextmithril",
+                             "m_pTextCrystal", "m_pTextTime", "m_pTextRemove", "m_pBtnRemove", "m_pBtnBuild"}) {
+        const engine::Rect box = onScreen(control<engine::Node>(name));
+        EXPECT_TRUE(standsInside(box, screen)) << name;
+        if (std::string_view(name) != "m_pTextRemove" && std::string_view(name) != "m_pBtnRemove") {
+            EXPECT_TRUE(standApart(box, destroy)) << name << " meets the destroy line";
+        }
+    }
+    EXPECT_TRUE(cutTexts(control<engine::Node>("m_playerHide")).empty());
+}
+
+TEST_F(TrapScreensOnATablet, TheSpeedUpPageShowsItsTimeAndTheDestroyLineOnTheScreen)
+{
+    makeTraps();
+    openTrapWorks();
+    ASSERT_TRUE(isOpen<CreateTrapPageSpeedUI>());
+    shot("trap-works-speed-up-on-a-tablet");
+    const engine::Rect screen({0, 0}, director().getWinSize());
+    const engine::Rect panel = onScreen(control<engine::Node>("m_playerRemove_schedule"));
+    EXPECT_TRUE(standsInside(panel, screen));
+    EXPECT_TRUE(standApart(panel, onScreen(control<engine::Node>("m_pBtnRemove"))));
+    for (const char* name : {"m_pTextRemove_now", "m_pImgLoadingProgress", "m_pTextRemove_time"})
+        EXPECT_TRUE(standsInside(onScreen(control<engine::Node>(name)), panel)) << name << " leaves its panel";
 }
