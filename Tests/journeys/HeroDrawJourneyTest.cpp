@@ -22,6 +22,8 @@ namespace {
 constexpr int kFirstDrawn = sample::kHeroAldric;
 
 struct HeroDraw : Journey {
+    using Journey::Journey;
+
     void SetUp() override
     {
         Journey::SetUp();
@@ -185,4 +187,22 @@ TEST_F(HeroDraw, TenDrawEventsThatNameNoCardFromOneToTenTurnNothing)
     result.onFrameCallback("chip_1");
     EXPECT_TRUE(first.itemLayer->isVisible()) << "the first card's own event turns it to the item";
     EXPECT_FALSE(first.heroLayer->isVisible());
+}
+
+namespace {
+
+/// A tablet's screen, shorter than the phone's that the tavern is written for.
+struct HeroDrawOnATablet : HeroDraw {
+    HeroDrawOnATablet() : HeroDraw(Graphics::OnlyForShots, {768, 1024}) {}
+};
+
+} // namespace
+
+TEST_F(HeroDrawOnATablet, TheTavernShowsItsDrawsAndTheirPricesWhole)
+{
+    openTavern();
+    shot("hero-draw-on-a-tablet");
+    const engine::Rect screen({0, 0}, director().getWinSize());
+    EXPECT_TRUE(cutTexts(*HeroDrawUI::_getDialog()).empty());
+    EXPECT_TRUE(partsOutside(*HeroDrawUI::_getDialog(), *HeroDrawUI::_getDialog()).empty());
 }
