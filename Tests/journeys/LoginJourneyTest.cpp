@@ -115,6 +115,21 @@ TEST_F(Login, AClosedPortIsLoggedAndReportedAfterTheNextLogin)
         EXPECT_THAT(written, Not(HasSubstr(host.accessKey)));
 }
 
+// The box cannot be put aside: a tap beside it leaves it standing, and its close button quits the game rather than
+// leave the player at a login that goes nowhere.
+TEST_F(Login, TheLoginErrorBoxOffersOnlyReconnectingOrQuitting)
+{
+    server.stopListening();
+    ASSERT_TRUE(comesToShow("login_error_tip_1"));
+    settle();
+    tapAt({384, 200});
+    step(2);
+    EXPECT_TRUE(shows(text("login_error_tip_1")));
+    tap("m_pBtnClose");
+    EXPECT_TRUE(director().isEnding());
+    EXPECT_EQ(host.count("ExitGame"), 1);
+}
+
 struct Refusal {
     const char* name;
     void (*arrange)(Login&);
