@@ -3,6 +3,7 @@
 #include "Tests/support/game/TutorialPlay.h"
 #include "UI/pve/CPveFightResult.h"
 #include "app/logic/CGameLogic.h"
+#include "data/city/CBuildingDataManager.h"
 #include "map/world/RurerevMap.h"
 #include "playback/components/SceneCSBUI.h"
 #include "playback/stage/VideoBattleManager.h"
@@ -129,6 +130,35 @@ TEST_F(TutorialRestless, TheMarkOnTheFreeFinishComesBackWithTheCityAfterAVisitTo
         marks += child->getName() == "__focus_node" ? 1 : 0;
     EXPECT_EQ(marks, 1);
     shot("tutorial-restless-free-finish-marked-again");
+}
+
+// The city draws the hall anew while the player stays in it, as it does a building whose record comes again or whose
+// builder's work changes, and the free finish with it: the guide marks the new one, where the mark went with the old
+// drawing and the guide waited with nothing shown.
+TEST_F(TutorialRestless, TheMarkOnTheFreeFinishStaysWhenTheCityDrawsTheHallAgain)
+{
+    enterBefore(5);
+    speedUpTheTownHall();
+    ASSERT_TRUE(stepUntil([] { return markedFreeFinish() != nullptr; }, 60s)) << whereItStands();
+    advance(1s);
+    const engine::Node* first = markedFreeFinish();
+
+    CBuildingDataManager::singleton()->showBuilding(sample::kTownHallSlot);
+    step();
+    ASSERT_NE(markedFreeFinish(), first) << "the hall was not drawn again";
+    EXPECT_TRUE(stepUntil([] { return markedFreeFinish() != nullptr; }, 2s))
+        << "the free finish drawn again comes unmarked in " << whereItStands();
+    EXPECT_EQ(runner().getCurrentId(), 5);
+    engine::Node* freeFinish = markedFreeFinish();
+    ASSERT_NE(freeFinish, nullptr);
+    int marks = 0;
+    for (const auto& child : freeFinish->getChildren())
+        marks += child->getName() == "__focus_node" ? 1 : 0;
+    EXPECT_EQ(marks, 1);
+    shot("tutorial-restless-free-finish-marked-again-in-the-city");
+    tap(freeFinish);
+    awaitReplies();
+    EXPECT_EQ(CBuildingDataManager::singleton()->getBuilding(sample::kTownHallSlot)->getLevel(), 4);
 }
 
 // The main screen's march panel slides out by itself on the world map while a guide runs, so that the player sees his

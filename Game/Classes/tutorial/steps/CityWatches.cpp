@@ -1,5 +1,6 @@
 #include "tutorial/steps/CityWatches.h"
 
+#include "Engine/scene/Director.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/framework/menu/ModelPopMenu.h"
 #include "base/CallbackOwner.h"
@@ -20,6 +21,12 @@ int selectedCitySlot()
 {
     const CMainCityUI* city = CMainCityUI::_getDialog();
     return city ? city->getSelectedBuilding() : 0;
+}
+
+bool cityShowsAMark()
+{
+    const engine::Node* scene = engine::Director::instance().getRunningScene();
+    return CMainCityUI::_getDialog() && scene && scene->findDescendant(kGuideMarkName) != nullptr;
 }
 
 void watchCityMenu(const CallbackOwner& owner)

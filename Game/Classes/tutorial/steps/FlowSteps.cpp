@@ -19,11 +19,13 @@
 #include "net/messages/city.h"
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/TutFunc_BaseFunc.h"
+#include "tutorial/steps/CityWatches.h"
 
 #include <tinyxml.h>
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -257,6 +259,7 @@ public:
     {
         UIManager::singleton()->removeEvent(this);
         MessageSubject::singleton()->unregisterListener(this);
+        stopCityPoll(kMarkPoll);
     }
 
 protected:
@@ -271,6 +274,11 @@ protected:
             // The city is made anew each time the player comes back to it from the world map, without what the
             // children put on the old one (the mark on the free finish): they run again on the new city.
             setListenUI(nullptr, kCityDialog);
+            // The city also draws a building anew while the player stays (a reconnect brings every building again,
+            // a reply or its builder's work its own), and what the children marked on it goes with the old drawing:
+            // once the mark has gone they run again.
+            m_marked = false;
+            startCityPoll(kMarkPoll, *this, [this] { lookForTheMark(); });
             return runStep("Step");
         }
         done();
@@ -278,6 +286,18 @@ protected:
     }
 
 private:
+    static constexpr const char* kMarkPoll = "ListenForBuildDone";
+
+    void lookForTheMark()
+    {
+
+        if (cityShowsAMark()) {
+            m_marked = true;
+        } else if (std::exchange(m_marked, false)) {
+            advance();
+        }
+    }
+
     void onBuildingReply(const CMSG_BUILDING_OPERAT_RETURN& reply)
     {
         if (reply.operation != BuildingRequest::FinishUpgrade)
@@ -291,6 +311,8 @@ private:
 
     int m_slotIndex = 0;
     int m_targetLevel = 0;
+    /// The city has shown what the children marked since they last ran.
+    bool m_marked = false;
 };
 
 REGISTER_TUTORIAL_FUNCTION("BGM", TutFunc_BGM);

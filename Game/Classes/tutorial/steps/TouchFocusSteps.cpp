@@ -10,6 +10,7 @@
 #include "playback/stage/VideoBattleManager.h"
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialUI.h"
+#include "tutorial/steps/CityWatches.h"
 
 #include <tinyxml.h>
 
@@ -21,7 +22,7 @@ using engine::Widget;
 
 namespace {
 
-constexpr const char* kFocusNodeName = "__focus_node";
+constexpr const char* kFocusNodeName = kGuideMarkName;
 constexpr int kFocusNodeZOrder = 1000;
 /// The battle video's tutorial event that a decoration step listens for.
 constexpr uint32_t kVideoTutorialEvent = 20;
