@@ -204,8 +204,9 @@ TEST_F(MapHud, AMonsterTheServerFindsAmongThoseShownIsMarkedAtOnce)
     shot("map-hud-search-shown");
 }
 
-// A name plate that the view brings under the map's controls is left out, so that its words never read through
-// theirs, and comes back once the view moves it clear.
+// A name plate that the view brings under the map's controls or the main screen's, its side buttons and the tabs of
+// its sliding panels, is left out, so that its words never read through theirs, and comes back once the view moves
+// it clear.
 TEST_F(MapHud, ANamePlateUnderTheControlsIsLeftOutUntilItStandsClear)
 {
     const auto drawFrame = [] { scene()->visit(engine::Renderer::instance(), engine::Mat4()); };
@@ -230,6 +231,15 @@ TEST_F(MapHud, ANamePlateUnderTheControlsIsLeftOutUntilItStandsClear)
     bringPlateTo({world.center().x, world.minY() + 12});
     EXPECT_TRUE(drawer.isPlateCovered(*plate)) << "its middle lies on the World button's caption";
     shot("map-plate-under-the-controls");
+    for (const char* name : {"m_pLayerBtn_Activity", "m_pLayerworld", "m_pImageHorseIn", "m_pImageQueueIn"}) {
+        const engine::Node* control = findControl(name);
+        ASSERT_TRUE(control && control->isVisibleInTree()) << name;
+        const engine::Rect box = control->getWorldBoundingBox();
+        // Its right end, or its left one, only just under the button's edge.
+        const float reach = plate->getScreenBox().size.width / 2 - 4;
+        bringPlateTo({box.minX() > 384 ? box.minX() - reach : box.maxX() + reach, box.center().y});
+        EXPECT_TRUE(drawer.isPlateCovered(*plate)) << "under " << name;
+    }
     const engine::Rect home = findControl("Panel_10")->getWorldBoundingBox();
     bringPlateTo({home.center().x, home.minY() - 100});
     EXPECT_FALSE(drawer.isPlateCovered(*plate)) << "below the coordinates, clear of every control";

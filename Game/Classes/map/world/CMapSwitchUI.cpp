@@ -243,6 +243,8 @@ void CMapSwitchUI::addBoxesOverTheMap(std::vector<engine::Rect>& boxes) const
     }
     if (const engine::Rect rows = getCollectRowsBox(); !rows.isEmpty())
         boxes.push_back(rows);
+    if (const CMainUI* main = CMainUI::_getDialog())
+        main->addBoxesOverTheMap(boxes);
 }
 
 void CMapSwitchUI::setPosition(int x, int y)

@@ -76,7 +76,8 @@ public:
     engine::Rect getCollectRowsBox() const;
     /// Where the way home to the castle is shown, in world space; empty while it is hidden.
     engine::Rect getNavigationBox() const;
-    /// Adds the world boxes of the controls shown over the map, which the map's name plates keep from.
+    /// Adds the world boxes of the controls shown over the map, the main screen's among them, which the map's name
+    /// plates keep from.
     void addBoxesOverTheMap(std::vector<engine::Rect>& boxes) const;
 
 protected:

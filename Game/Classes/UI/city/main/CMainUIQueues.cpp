@@ -465,6 +465,31 @@ Rect CMainUI::getBoostButtonBox() const
     return m_pPanelBg && m_pPanelBg->isVisibleInTree() ? m_pPanelBg->getWorldBoundingBox() : Rect();
 }
 
+void CMainUI::addBoxesOverTheMap(std::vector<Rect>& boxes) const
+{
+    const Finder find = finder();
+    for (const char* name : {"m_pPanelOffers", "m_pPanelRight"}) {
+        const Node* column = find.optional<Node>(name);
+        if (!column || !column->isVisibleInTree())
+            continue;
+        // Each button, not its column, whose room between buttons shows the map.
+        column->forEachDescendant([&boxes](Node& node) {
+            const auto* button = dynamic_cast<const Widget*>(&node);
+            if (button && button->isTouchEnabled() && button->isVisibleInTree())
+                boxes.push_back(button->getWorldBoundingBox());
+        });
+    }
+    // A tab stands at the left edge, or beside its panel once that is out.
+    for (const Node* tab : {m_pImageHorseIn, m_pImageHorseTo, m_pImageQueueIn, m_pImageQueueTo}) {
+        if (tab && tab->isVisibleInTree() && tab->getParent())
+            boxes.push_back(tab->getParent()->getWorldBoundingBox());
+    }
+    for (const Rect& box : {getSlidOutPanelsBox(), getBoostButtonBox()}) {
+        if (!box.isEmpty())
+            boxes.push_back(box);
+    }
+}
+
 void CMainUI::enterEdit()
 {
     CBuildingDataManager::singleton()->startEdit();
