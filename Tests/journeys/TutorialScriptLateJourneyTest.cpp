@@ -13,6 +13,8 @@ namespace {
 
 /// Players of the sample script who have finished the tutorials before the one a test plays.
 struct TutorialScriptLate : TutorialPlay {
+    using TutorialPlay::TutorialPlay;
+
     /// A new player belongs to no league; the sample player is a member of the sample league from the start.
     void leaveTheLeague() { player().server().state<sandbox::SampleLeague>().members.erase(sample::kSelf); }
     /// The expedition dock on its plot, which the sample city leaves empty, and the town hall's level at which the
@@ -109,5 +111,61 @@ TEST_F(TutorialScriptLate, AfterASkipTheDragonShopsBuildButtonIsRingedOnceAndThe
     playTutorial19();
     playTutorial20();
 }
+
+/// A screen of another shape than the harness's phone, as the host hands over its size in pixels.
+struct Screen {
+    const char* name;
+    engine::Size pixels;
+};
+
+/// A tablet (3:4, 768 x 1024 points), the shortest screen that the layouts are made for.
+const Screen kScreens[] = {
+    {"Tablet", {1536, 2048}},
+};
+
+/// The tutorials after the hunt on a screen of each shape: every guided tap reaches what the guide points at, as the
+/// play functions check at each.
+struct TutorialScriptLateScreens : TutorialScriptLate, testing::WithParamInterface<Screen> {
+    TutorialScriptLateScreens() : TutorialScriptLate(Graphics::OnlyForShots, GetParam().pixels) {}
+};
+
+TEST_P(TutorialScriptLateScreens, TheMailAndTheLeagueAreReachedTapByTap)
+{
+    leaveTheLeague();
+    enterBefore(11);
+    playTutorial11();
+    playTutorial12();
+}
+
+TEST_P(TutorialScriptLateScreens, TheDockLeadsToAMatch)
+{
+    player().server().state<sandbox::SampleLeague>().members.at(sample::kSelf).rank = kLeagueRank1;
+    buildTheDock();
+    enterBefore(13);
+    playTutorial13();
+}
+
+TEST_P(TutorialScriptLateScreens, TheBagIsReachedTapByTapAndTheLastButtonsCome)
+{
+    enterBefore(14);
+    playTutorial14();
+    playTutorial15();
+}
+
+TEST_P(TutorialScriptLateScreens, TheQuestGuidesPointAtTheTipAndAtGo)
+{
+    enterBefore(16);
+    playTutorial16();
+    playTutorial17();
+}
+
+TEST_P(TutorialScriptLateScreens, TheSecondStageIsMarchedOn)
+{
+    enterBefore(18);
+    playTutorial18();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TutorialScriptLateScreens, testing::ValuesIn(kScreens),
+                         [](const testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
 
 } // namespace
