@@ -242,12 +242,13 @@ private:
     static bool videoRuns() { return video() && video()->isWorkerRunning(); }
 
     /// What changes when a building is begun, finished or lost on the server: each slot's type, level and state.
-    int64_t citySignature()
+    uint64_t citySignature()
     {
-        int64_t signature = 0;
+        uint64_t signature = 0;
         for (const auto& [slot, building] : player().state<sandbox::City>().buildings)
-            signature = signature * 31 + slot * 1'000'003LL + static_cast<int>(building.type) * 10'007LL +
-                        building.level * 101LL + static_cast<int>(building.state);
+            signature = signature * 31 + static_cast<uint64_t>(slot) * 1'000'003U +
+                        static_cast<uint64_t>(building.type) * 10'007U + static_cast<uint64_t>(building.level) * 101U +
+                        static_cast<uint64_t>(building.state);
         return signature;
     }
 
@@ -544,7 +545,7 @@ private:
     /// Guided taps by control since the last round's end.
     std::map<std::string, int> m_rounds;
     int m_roundsTutorial = 0;
-    int64_t m_roundsCity = 0;
+    uint64_t m_roundsCity = 0;
     bool m_markWasShown = false;
     int m_mostRounds = 0;
 };
