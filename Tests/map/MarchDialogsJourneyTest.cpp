@@ -8,6 +8,7 @@
 #include "Tests/support/game/MapJourney.h"
 #include "UI/defence/CCityPlusDetail.h"
 #include "UI/framework/menu/ModelPopMenu.h"
+#include "UI/framework/tips/CSystemTip.h"
 #include "UI/march/CMarchBackUI.h"
 #include "UI/march/CMarchSpeedUpUI.h"
 #include "UI/march/CSpyUI.h"
@@ -233,6 +234,10 @@ TEST_F(MarchDialogs, ASpeedUpSpendsAHeldItemThenBuysOneAskingOnlyTheFirstTime)
     EXPECT_EQ(used.itemOrShopId, kForcedMarch);
     ASSERT_TRUE(isOpen<CMarchSpeedUpUI>());
     EXPECT_LE(dialog.getRemainSeconds(), before * 3 / 4 + 1);
+    // A tip tells of the speed-up.
+    ASSERT_TRUE(isOpen<CSystemTip>());
+    EXPECT_TRUE(shows(text("system_box_title_7"), CSystemTip::_getDialog()));
+    shot("march-speed-up-tip");
     EXPECT_EQ(sandbox::itemCount(player(), kForcedMarch), held - 1);
     EXPECT_EQ(ItemManager::singleton()->getItemCount(kForcedMarch), held - 1);
     offered = cells(&control<engine::Node>("m_pLayerBuildspeedlist"));
