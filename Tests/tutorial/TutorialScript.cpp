@@ -1,5 +1,6 @@
 #include "Tests/tutorial/TutorialScript.h"
 
+#include "app/logic/CGameLogic.h"
 #include "app/settings/CGlobalControl.h"
 
 #include <tinyxml.h>
@@ -39,6 +40,12 @@ void TutorialScript::finishRecordedStep()
 {
     runner.Next(&s_recorder);
     passes();
+}
+
+void endGameSession()
+{
+    CGameLogic::singleton()->endSession();
+    CGameLogic::singleton()->SetGameState(E_Game_State::Login);
 }
 
 void TutorialTest::SetUp()

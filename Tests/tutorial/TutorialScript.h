@@ -17,6 +17,10 @@ public:
     int cleared = 0;
 };
 
+/// Ends the game that a test played as a soft restart ends it: the connection, the pending calls and what the managers
+/// hold of the world go, and the game is back at its login.
+void endGameSession();
+
 /// A screen test of the tutorial's pieces. Its game ends as a soft restart ends one, so that a test after it in the
 /// same process meets a runner, a mask and managers with nothing left of it.
 class TutorialTest : public UiTest {

@@ -56,6 +56,8 @@ TEST_F(Particles, AreEmittedAtTheirRateForTheirDurationUnlessSwitchedOff)
     ParticleSystem::setParticlesEnabled(false);
     step(5);
     EXPECT_EQ(system->getParticleCount(), 0U);
+    // The switch is the whole program's: the tests after this one draw particles again.
+    ParticleSystem::setParticlesEnabled(true);
 }
 
 TEST_F(Particles, StayInTheReferenceNodeWhileTheEmitterMoves)

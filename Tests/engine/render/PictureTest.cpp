@@ -50,6 +50,8 @@ TEST(PictureHeader, GivesTheSizeOrNothing)
 
 TEST_F(Pictures, AreMeasuredWithoutBeingMadeAndSharedUntilUnused)
 {
+    // The fonts, models and skeletons that tests before this one in the same process loaded keep their pictures.
+    const size_t before = TextureCache::instance().count();
     putStripes("flag.png", {30, 20}, {kRed});
     const Sprite* sprite = scene()->add<Sprite>("flag.png");
     step();
@@ -60,7 +62,7 @@ TEST_F(Pictures, AreMeasuredWithoutBeingMadeAndSharedUntilUnused)
     SpriteFrameCache::instance().find(putStripes("spare.png", {8, 8}, {kRed}));
     SpriteFrameCache::instance().removeUnused();
     TextureCache::instance().removeUnused();
-    EXPECT_EQ(TextureCache::instance().count(), 1U);
+    EXPECT_EQ(TextureCache::instance().count(), before + 1);
 }
 
 TEST_F(Pictures, MissingOrMalformedOnesGiveNullAndOneMessage)
@@ -84,8 +86,9 @@ TEST_F(Pictures, RegisteredSheetLoadsWithItsFirstFrameAndAFolderServesAsASheet)
 {
     putSheet();
     SpriteFrameCache& frames = SpriteFrameCache::instance();
+    const size_t before = TextureCache::instance().count();
     ASSERT_TRUE(frames.registerSheet("art/sheet.plist"));
-    EXPECT_EQ(TextureCache::instance().count(), 0U);
+    EXPECT_EQ(TextureCache::instance().count(), before) << "no picture is loaded before a frame is asked for";
     ASSERT_NE(frames.find("trimmed"), nullptr);
     EXPECT_EQ(frames.find("art/sheet.plist>trimmed"), frames.find("trimmed"));
     EXPECT_EQ(frames.tryFind("art/sheet.plist>other"), nullptr);

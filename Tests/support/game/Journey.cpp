@@ -22,6 +22,7 @@
 #include "app/logic/CGameLogic.h"
 #include "app/logic/CKeepLive.h"
 #include "app/screens/LogoUI.h"
+#include "app/settings/CGlobalControl.h"
 #include "app/windows/CPopWindowManager.h"
 #include "base/SSString.h"
 #include "config/city/CClientBuildingOpearteConfig.h"
@@ -30,6 +31,7 @@
 #include "net/messages/map.h"
 #include "net/messages/march.h"
 #include "net/messages/session.h"
+#include "tutorial/CTutorialManager.h"
 
 #include <cctype>
 #include <chrono>
@@ -73,8 +75,12 @@ void Journey::startGame()
 void Journey::TearDown()
 {
     CMailStoreWriter::singleton().waitUntilWritten();
-    // A test after this one in the same process logs in afresh, to a server of its own.
-    endGameSession();
+    // A test after this one in the same process launches and logs in afresh, to a server of its own, and meets the
+    // sample tutorial script rather than one that this test played.
+    CGameLogic::singleton()->endSession();
+    CTutorialManager::singleton()->useScript(nullptr);
+    // The switches of this test's server list are not the next one's.
+    *CGlobalControl::singleton() = CGlobalControl();
     UiTest::TearDown();
 }
 

@@ -8,7 +8,6 @@
 #include "Engine/widgets/TextField.h"
 #include "UI/framework/UIManager.h"
 #include "app/frame/CContinualRunner.h"
-#include "app/logic/CGameLogic.h"
 #include "base/SSTimer.h"
 #include "config/text/TextConfigManager.h"
 
@@ -91,12 +90,6 @@ std::string pathOf(const Node* node)
 }
 
 } // namespace
-
-void endGameSession()
-{
-    CGameLogic::singleton()->endSession();
-    CGameLogic::singleton()->SetGameState(E_Game_State::Login);
-}
 
 void UiTest::startGame()
 {

@@ -6,10 +6,6 @@
 #include <string>
 #include <vector>
 
-/// Ends the game that a test played as a soft restart ends it: the connection, the pending calls, the login's server
-/// list and what the managers hold of the world go, and the game is back at its login.
-void endGameSession();
-
 /// Works the game's screens by the names of their controls, as a player would: with real touches.
 /// By itself it gives dialogs their layers, English texts and timers, and no login; Journey runs the whole game.
 ///

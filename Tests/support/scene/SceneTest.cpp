@@ -6,6 +6,8 @@
 #include "Engine/io/FileSystem.h"
 #include "Engine/render/Image.h"
 #include "Engine/render/Renderer.h"
+#include "Engine/render/SpriteFrameCache.h"
+#include "Engine/render/TextureCache.h"
 #include "Engine/scene/EventDispatcher.h"
 
 #include <algorithm>
@@ -59,6 +61,10 @@ SceneTest::SceneTest(Graphics graphics, Size screen)
 SceneTest::~SceneTest()
 {
     director().shutDown();
+    // A picture that the next test puts under the same name is read again, and large ones load as at a start.
+    SpriteFrameCache::instance().removeUnused();
+    TextureCache::instance().removeUnused();
+    TextureCache::instance().setLoadASync(false);
 }
 
 void SceneTest::frame(double seconds)
