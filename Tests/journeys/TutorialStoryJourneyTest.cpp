@@ -61,6 +61,21 @@ struct TutorialStory : TutorialPlay {
             });
         }
     }
+    /// The words cover none of the names of the territories in sight, of which they speak.
+    static void expectNamesInSight(const std::string& where)
+    {
+        const engine::Node& words = *overlay()->findDescendant("m_pLayerTalk");
+        int inSight = 0;
+        for (const auto& [id, nodes] : ProvinceMap::_getDialog()->getDominionNodes()) {
+            if (!nodes.name || !nodes.name->isVisible() ||
+                !standsInside(onScreen(*nodes.name), {{0, 0}, engine::winSize()}))
+                continue;
+            ++inSight;
+            EXPECT_TRUE(standApart(onScreen(words), onScreen(*nodes.name)))
+                << where << ": the words cover the name of territory " << id;
+        }
+        EXPECT_GE(inSight, 2) << where;
+    }
     /// A turn of the wheel over the map while the guide speaks; the wheel is no touch, which the mask holds.
     void turnTheWheel()
     {
@@ -78,6 +93,7 @@ TEST_F(TutorialStory, TheTerritoriesTheMarchAndTheTileEachStepNamesStandAtTheMid
     const engine::ScrollView& province = *ProvinceMap::_getDialog()->getScrollView();
     EXPECT_TRUE(isNear(territory(6), middleOf(province), 2)) << "the story opens on the realm's heart";
     expectStoryOver(territory(6), "on the realm");
+    expectNamesInSight("on the realm");
     const float opening = province.getZoomScale();
     turnTheWheel();
     EXPECT_NE(province.getZoomScale(), opening) << "the wheel zooms the picture";
@@ -103,6 +119,7 @@ TEST_F(TutorialStory, TheTerritoriesTheMarchAndTheTileEachStepNamesStandAtTheMid
     expectStoryOver(territory(1), "at the player's territory",
                     {ProvinceMap::_getDialog()->getIconLayer()->getChildByTag(1), own.name, own.banner,
                      ProvinceMap::_getDialog()->getIconLayer()->getChildByTag(6), heart.name, heart.banner});
+    expectNamesInSight("at the player's territory");
     shot("tutorial-story-province-zoomed");
     tapBubble();
 

@@ -75,6 +75,8 @@ constexpr float kHandGap = 10;
 constexpr float kSettleSeconds = 0.5f;
 /// How far along its control's side the hand may slide from the middle, as a share of that side.
 constexpr float kHandSlide = 0.3f;
+/// The steps to either side of the middle by which the hand slides.
+constexpr int kHandSlideSteps = 6;
 /// A button hidden by the hand counts twice its points: the hand seems to point at it.
 constexpr float kButtonWeight = 2;
 /// A control up to this many times the hand's size is a button; a larger one is a bar, a list or a ground.
@@ -560,9 +562,35 @@ void CTutorialUI::setShownParts(std::vector<WeakRef<Node>> parts, std::vector<We
 void CTutorialUI::collectShownSurroundings(std::vector<Rect>& into) const
 {
     const Rect screen({0, 0}, getContentSize());
-    for (const WeakRef<Node>& part : m_shownSurroundings)
-        if (const std::optional<Rect> box = drawnBox(part.get()); box && box->intersects(screen))
+    const auto add = [&](Node* part) {
+        if (const std::optional<Rect> box = drawnBox(part); box && box->intersects(screen))
             into.push_back(*box);
+    };
+    for (const WeakRef<Node>& part : m_shownSurroundings)
+        add(part.get());
+    if (!m_shownSurroundings.empty())
+        return;
+    // A step that names nothing beside what it shows: what stands beside it is what its layer holds besides it (the
+    // other territories of the map, with their names), which the words speak of too.
+    const auto shown = [&](const Node* node) {
+        return std::ranges::any_of(m_shownParts, [&](const WeakRef<Node>& part) { return part.get() == node; });
+    };
+    std::vector<const Node*> layers;
+    for (const WeakRef<Node>& part : m_shownParts) {
+        const Node* layer = part.get() ? part.get()->getParent() : nullptr;
+        if (!layer || shown(layer) || std::ranges::find(layers, layer) != layers.end())
+            continue;
+        // A part within another shown part (a territory's name within its icon) has that one's pieces beside it.
+        bool within = false;
+        for (const Node* walk = layer; walk && !within; walk = walk->getParent())
+            within = shown(walk);
+        if (within)
+            continue;
+        layers.push_back(layer);
+        for (const Ref<Node>& other : layer->getChildren())
+            if (!shown(other.get()))
+                add(other.get());
+    }
 }
 
 Rect CTutorialUI::getKeptInSight() const
@@ -1024,8 +1052,12 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
             if (over)
                 collectCovered(*dialog, *this, CTutorialOverlay::_getDialog(), sizes, covered);
             if (dialog.get() == holder) {
+                // A building of the city or a list's cell larger than the hand is a picture: the hand seems to point
+                // at a button on it, not at the whole.
+                Sizes ownSizes = sizes;
+                ownSizes.largestScrolledButton = handArea;
                 Covered mine;
-                collectCovered(*dialog, *this, CTutorialOverlay::_getDialog(), sizes, mine);
+                collectCovered(*dialog, *this, CTutorialOverlay::_getDialog(), ownSizes, mine);
                 for (const Rect& part : mine.controls)
                     if (part.size.width * part.size.height <= kButtonShare * handArea)
                         buttons.push_back(part);
@@ -1062,10 +1094,12 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
     // As laid out first, then turned over, then turned aside, then both, then by a quarter to either side, each first
     // level with the control's middle and then slid along its side: the first that hides nothing, else what hides
     // least, of what stays on screen.
-    static constexpr float kSlides[] = {0, -kHandSlide, kHandSlide};
+    // The slides go out from the middle in small steps, to either side by turns: where every place hides a little
+    // (a row of buttons beside the control), the hand may find the gap between two of them.
     std::optional<std::pair<size_t, float>> best;
     float least = 0;
-    for (const float slide : kSlides) {
+    for (int step = 0; step <= 2 * kHandSlideSteps; ++step) {
+        const float slide = kHandSlide * static_cast<float>((step + 1) / 2 * (step % 2 ? -1 : 1)) / kHandSlideSteps;
         for (size_t index = 0; index < std::size(kTurns); ++index) {
             apply(kTurns[index], slide);
             const std::optional<Rect> hand = handBox();

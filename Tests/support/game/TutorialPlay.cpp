@@ -297,15 +297,18 @@ struct Shown {
 };
 
 /// The shown texts (their letters) and touchable controls no larger than `largest` under `root`, but for the mask,
-/// the overlay and the focused control's own parts.
-void collectShown(const engine::Node& root, float largest, std::vector<Shown>& into)
+/// the overlay and the focused control's own parts. A control that a scroll view moves and that is larger than
+/// `largestScrolled` (a building of the city, a list's cell) is a picture, not a control: its buttons and words
+/// count. 0 counts every such control.
+void collectShown(const engine::Node& root, float largest, std::vector<Shown>& into, float largestScrolled = 0)
 {
     const CTutorialUI* mask = TutorialPlay::mask();
     const engine::Node* overlay = TutorialPlay::overlay();
     const engine::Node* focus = mask ? mask->getFocusWidget() : nullptr;
     const engine::Node* effect = mask ? mask->getEffectLayout() : nullptr;
     // A node drawn in another's place (a map's name plate) is shown though it is itself hidden.
-    const auto visit = [&](const auto& self, const engine::Node& node, bool drawnInPlace = false) -> void {
+    const auto visit = [&](const auto& self, const engine::Node& node, bool scrolled,
+                           bool drawnInPlace = false) -> void {
         if ((!node.isVisible() && !drawnInPlace) || &node == mask || &node == overlay || &node == focus ||
             &node == effect)
             return;
@@ -318,17 +321,19 @@ void collectShown(const engine::Node& root, float largest, std::vector<Shown>& i
             into.push_back({wordsName(node), *letters, false});
         } else if (!text && !rich && widget && widget->isTouchEnabled()) {
             const engine::Rect box = UiTest::onScreen(node);
-            if (box.size.width * box.size.height <= largest)
+            const float area = box.size.width * box.size.height;
+            if (area <= largest && !(scrolled && largestScrolled > 0 && area > largestScrolled))
                 into.push_back({node.getName(), box, true});
         }
         if (const std::optional<engine::Rect> title = titleOf(node))
             into.push_back({node.getName() + "'s title", *title, false});
+        const bool below = scrolled || dynamic_cast<const engine::Scroller*>(&node);
         for (const auto& child : node.getChildren())
-            self(self, *child);
+            self(self, *child, below);
         if (const engine::Node* drawn = engine::drawnInPlaceOf(node); drawn && drawn != &node)
-            self(self, *drawn, true);
+            self(self, *drawn, below, true);
     };
-    visit(visit, root);
+    visit(visit, root, false);
 }
 
 } // namespace
@@ -474,7 +479,7 @@ void TutorialPlay::expectHandClear(std::string_view where)
     }
 }
 
-void TutorialPlay::expectHandHidesNothing(std::string_view where, float lettersAllowed)
+void TutorialPlay::expectHandHidesNothing(std::string_view where, float lettersAllowed, float buttonsAllowed)
 {
     expectHandClear(where);
     const engine::Node* hand = shownHand();
@@ -493,14 +498,17 @@ void TutorialPlay::expectHandHidesNothing(std::string_view where, float lettersA
     for (const auto& dialog : mainLayer->getChildren()) {
         above = above || dialog.get() == own;
         if (above)
-            collectShown(*dialog, largest, shown);
+            collectShown(*dialog, largest, shown, box.size.width * box.size.height);
     }
     float letters = 0;
+    int buttons = 0;
     for (const Shown& part : shown) {
         if (standsInside(part.box, hole) || standsInside(hole, part.box))
             continue;
         if (part.control) {
-            EXPECT_TRUE(standApart(box, part.box)) << "the hand lies on " << part.name << " " << where;
+            const float covered = overlap(box, part.box);
+            buttons += covered > 0 ? 1 : 0;
+            EXPECT_LE(covered, buttonsAllowed) << "the hand lies on " << part.name << " " << where;
         } else {
             letters += overlap(box, part.box);
             if (lettersAllowed <= 0) {
@@ -510,6 +518,8 @@ void TutorialPlay::expectHandHidesNothing(std::string_view where, float lettersA
         }
     }
     EXPECT_LE(letters, lettersAllowed) << "the hand covers letters " << where;
+    // Between two buttons at most, as over the gap between them.
+    EXPECT_LE(buttons, 2) << "the hand lies on buttons " << where;
 }
 
 void TutorialPlay::expectBubbleClear(std::string_view where)
@@ -536,7 +546,12 @@ void TutorialPlay::expectBubbleClear(std::string_view where)
 
 void TutorialPlay::expectGuideClear(std::string_view where)
 {
-    expectHandClear(where);
+    // A hand that lies beside its control lies on no button, as it would seem to point at it, unless the journey
+    // has said that every side of the control holds one.
+    if (const engine::Node* hand = shownHand()) {
+        const engine::Rect box = onScreen(*hand);
+        expectHandHidesNothing(where, kFewLetters, crowdedControl ? box.size.width * box.size.height / 2 : 0);
+    }
     expectBubbleClear(where);
     if (const engine::Widget* skip = mask() ? mask()->getNextButton() : nullptr; skip && effectivelyVisible(*skip))
         expectSkipButtonClear(where);
@@ -577,6 +592,7 @@ void TutorialPlay::tapGuided(std::string_view name, Seconds limit)
     }
     tapAt(middle);
     advance(500ms);
+    crowdedControl = false;
 }
 
 void TutorialPlay::awaitDone(int tutorial, Seconds limit)

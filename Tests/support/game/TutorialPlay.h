@@ -76,11 +76,16 @@ public:
     void expectHandClear(std::string_view where);
     /// And it hides no letters of any screen and no button of the screens from the control's up, as a hand on one seems
     /// to point at it; where no side of the control is free, it may hide up to `lettersAllowed` square points of
-    /// letters.
-    void expectHandHidesNothing(std::string_view where, float lettersAllowed = 0);
+    /// letters, and up to `buttonsAllowed` of each of two buttons at most.
+    void expectHandHidesNothing(std::string_view where, float lettersAllowed = 0, float buttonsAllowed = 0);
     /// What a hand may hide of the letters beside a control that has no free side: three fifths of the hand's box,
     /// which its finger and palm do not fill.
     static constexpr float kFewLetters = 80 * 80 * 3 / 5;
+    /// Set before a guided tap on a control that has a button on every side (a row as wide as the screen under a row
+    /// of tabs, a button under two others that fill the panel's width): the hand may then lie over the gap between
+    /// two of them, on less than half its box of each, rather than on one, as if it pointed at that. Cleared by the
+    /// tap.
+    bool crowdedControl = false;
     /// The guide's bubble lies on the screen off the hole and the hand, and hides each text and control of the screens
     /// below wholly or not at all: its edge cuts through none.
     void expectBubbleClear(std::string_view where);

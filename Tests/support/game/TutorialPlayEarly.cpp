@@ -247,6 +247,8 @@ void TutorialPlay::playTutorial6()
     tapGuided("m_pLayerGuest");
     ASSERT_TRUE(_findDialog("hero_campsite")) << whereItStands();
     shot("tutorial-6-camp");
+    // The first hero's row spans the list under the tabs and above the next hero's row.
+    crowdedControl = true;
     tapGuided("m_pPanelHero");
     awaitReplies();
     EXPECT_TRUE(HeroDataManager::singleton()->getHeroInfoByID(kCalledIn)->isOwned);
@@ -290,6 +292,8 @@ void TutorialPlay::playTutorial7()
     beginPlay(7);
     // The skill, fed from the first cell of the skill's training.
     tapGuided("m_pLayerGuest");
+    // The first hero's row spans the list under the tabs and above the next hero's row.
+    crowdedControl = true;
     tapGuided("m_pPanelHero");
     ASSERT_TRUE(_findDialog("hero_interface")) << whereItStands();
     tapGuided("m_pBtnTable_1");
@@ -345,6 +349,8 @@ void TutorialPlay::playTutorial8()
     tapGuided("m_pLayerOne_2");
     ASSERT_TRUE(_findDialog("science_check2")) << whereItStands();
     shot("tutorial-8-study");
+    // On a tablet the speed-up spans the panel under the two other ways to study.
+    crowdedControl = true;
     tapGuided("m_pBtnScience_check");
     awaitReplies();
     EXPECT_EQ(CScienceManager::singleton()->getAllScienceInfo()->currentId, kNextStudy);

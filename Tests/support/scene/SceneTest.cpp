@@ -183,7 +183,7 @@ void SceneTest::shot(std::string_view name)
     if (!directory)
         return;
     FileSystem::createDirectories(directory);
-    const std::string path = std::string(directory) + '/' + std::string(name) + ".png";
+    const std::string path = std::string(directory) + '/' + std::string(name) + m_shotSuffix + ".png";
     EXPECT_TRUE(director().saveScreenshot(path)) << "cannot write " << path;
 }
 

@@ -8,7 +8,9 @@
 #include <chrono>
 #include <functional>
 #include <iosfwd>
+#include <string>
 #include <string_view>
+#include <utility>
 
 using namespace std::chrono_literals;
 
@@ -52,6 +54,8 @@ public:
 
     /// Writes the screen to GAME_SHOTS_DIR/name.png; does nothing without that variable.
     void shot(std::string_view name);
+    /// Ends the name of every later picture, as a journey played on several screens tells them apart.
+    void setShotSuffix(std::string suffix) { m_shotSuffix = std::move(suffix); }
     /// Draws the scene and reads the screen at a point of the world. Needs `Graphics::Always`.
     engine::Color pixelAt(engine::Vec2 point);
 
@@ -63,6 +67,7 @@ private:
     void frame(double seconds);
 
     Seconds m_longestFrame{};
+    std::string m_shotSuffix;
 };
 
 /// A scene test that always has a GL context.
