@@ -240,6 +240,11 @@ TEST_F(MapHud, ANamePlateUnderTheControlsIsLeftOutUntilItStandsClear)
         bringPlateTo({box.minX() > 384 ? box.minX() - reach : box.maxX() + reach, box.center().y});
         EXPECT_TRUE(drawer.isPlateCovered(*plate)) << "under " << name;
     }
+    const engine::Rect chat = findControl("m_pChat")->getWorldBoundingBox();
+    // At the right, clear of the round buttons above the chat.
+    const engine::Size plateSize = plate->getScreenBox().size;
+    bringPlateTo({chat.maxX() - plateSize.width / 2 - 40, chat.maxY() + plateSize.height / 2 - 4});
+    EXPECT_TRUE(drawer.isPlateCovered(*plate)) << "its foot under the chat";
     const engine::Rect home = findControl("Panel_10")->getWorldBoundingBox();
     bringPlateTo({home.center().x, home.minY() - 100});
     EXPECT_FALSE(drawer.isPlateCovered(*plate)) << "below the coordinates, clear of every control";

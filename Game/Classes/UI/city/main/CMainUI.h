@@ -108,8 +108,8 @@ public:
     engine::Rect getSlidOutPanelsBox() const;
     /// Where the city boosts' button stands at the left edge, in world space; empty while it is hidden.
     engine::Rect getBoostButtonBox() const;
-    /// Adds the world boxes of the side buttons, of the tabs that slide the march and work panels and of the rows
-    /// they show once out, which stand over the world map and which its name plates keep from.
+    /// Adds the world boxes of the side buttons, of the tabs that slide the march and work panels, of the rows they
+    /// show once out and of the chat, which stand over the world map and which its name plates keep from.
     void addBoxesOverTheMap(std::vector<engine::Rect>& boxes) const;
     /// While buildings are being moved, a save bar stands in for all other controls.
     void enterEdit();

@@ -488,6 +488,9 @@ void CMainUI::addBoxesOverTheMap(std::vector<Rect>& boxes) const
         if (!box.isEmpty())
             boxes.push_back(box);
     }
+    // The chat's ground lets what lies below show through.
+    if (const Node* chat = find.optional<Node>("m_pChat"); chat && chat->isVisibleInTree())
+        boxes.push_back(chat->getWorldBoundingBox());
 }
 
 void CMainUI::enterEdit()
