@@ -17,8 +17,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <array>
-#include <chrono>
+#include <ctime>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -63,7 +64,6 @@ bool openMap(benchmark::State& state)
 
 /// What the tutorial lays over the screen.
 enum class Guide {
-    None,
     /// The mask over a control in the middle of the screen, with the pointing hand on it and the darkening held at
     /// its full strength round the hole.
     Mask,
@@ -90,12 +90,71 @@ void showMask(Guide guide)
     stepFrames(30);
 }
 
+/// The calling thread's processor time in milliseconds: what a frame costs, without the time that the machine's other
+/// work took the processor away from it.
+double threadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// Each frame's cost and the allocations made, over a run of frames.
+struct Frames {
+    std::vector<double> milliseconds;
+    size_t allocations = 0;
+
+    double mean() const
+    {
+        return std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0) /
+               static_cast<double>(milliseconds.size());
+    }
+    /// The time that 99 frames in 100 stay under: past what the machine's odd pause does to one frame, within the
+    /// frames in which the skip button looks.
+    double percentile99() const
+    {
+        std::vector<double> sorted = milliseconds;
+        const auto at = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() * 99 / 100);
+        std::nth_element(sorted.begin(), at, sorted.end());
+        return *at;
+    }
+    double slowest() const { return *std::ranges::max_element(milliseconds); }
+    double allocationsAFrame() const
+    {
+        return static_cast<double>(allocations) / static_cast<double>(milliseconds.size());
+    }
+};
+
+/// Hides the guide and holds its work (the look of the skip button at the screens, the hand's animation), or brings
+/// both back.
+void setGuideShown(bool shown)
+{
+    const auto hold = [shown](engine::Node& node) { shown ? node.resume() : node.pause(); };
+    s_tutorialUI->setVisible(shown);
+    hold(*s_tutorialUI);
+    if (engine::Node* effect = s_tutorialUI->getEffectLayout()) {
+        hold(*effect);
+        effect->forEachDescendant(hold);
+    }
+}
+
+/// 50 seconds at 60 frames a second of each, with the guide and without it: the skip button looks at the screens a
+/// hundred times.
+constexpr int kFrames = 50 * 60;
+/// The frames with the guide and those without it take turns by the second, so that what the machine's other work
+/// does to the frames falls on both alike.
+constexpr int kTurnFrames = 60;
+/// What the guide draws first, and the skip button's first looks, make their pictures and lists once: a few
+/// seconds after the guide has come, it draws at rest.
+constexpr int kGuideWarmFrames = 10 * 60;
+
+/// The frame of the screen that `open` shows with what `guide` lays over it and without it, each timed on the main
+/// thread's processor clock: the figures are those of both and what the guide adds to the mean frame and to the
+/// 99th percentile frame.
 void measure(benchmark::State& state, bool (*open)(benchmark::State&), Guide guide)
 {
     if (!open(state))
         return;
-    if (guide != Guide::None)
-        showMask(guide);
     engine::Director& director = engine::Director::instance();
     engine::Renderer& renderer = engine::Renderer::instance();
     engine::Node& root = *director.getRunningScene();
@@ -112,29 +171,38 @@ void measure(benchmark::State& state, bool (*open)(benchmark::State&), Guide gui
     // fades in, and first crosses a detail level, in that minute too. After it the city at rest allocates nothing.
     for (int warm = 0; warm < kWarmFrames; ++warm)
         frame();
-    // The skip button's look at the screens comes in one frame of 30: the mean hides it, the slowest frames show it.
-    // A frame's time falls into a bucket of 10 us, so that counting them takes no memory.
-    using Clock = std::chrono::steady_clock;
-    std::array<int64_t, 1000> buckets{};
-    const size_t before = allocationCount();
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
+    showMask(guide);
+    for (int warm = 0; warm < kGuideWarmFrames; ++warm)
         frame();
-        const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
-        ++buckets[std::min(static_cast<size_t>(micros / 10), buckets.size() - 1)];
+
+    Frames bare;
+    Frames guided;
+    bare.milliseconds.reserve(kFrames);
+    guided.milliseconds.reserve(kFrames);
+    int count = 0;
+    for (auto _ : state) {
+        const bool shown = (count++ / kTurnFrames) % 2 == 0;
+        if (count % kTurnFrames == 1)
+            setGuideShown(shown);
+        Frames& into = shown ? guided : bare;
+        const size_t before = allocationCount();
+        const double start = threadMilliseconds();
+        frame();
+        into.milliseconds.push_back(threadMilliseconds() - start);
+        into.allocations += allocationCount() - before;
     }
-    state.counters["allocations a frame"] =
-        static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations());
-    // The time that 99 frames in 100 stay under: past what a busy machine's odd pause does to one frame, within the
-    // frames in which the skip button looks.
-    int64_t counted = 0;
-    for (size_t bucket = 0; bucket < buckets.size(); ++bucket) {
-        counted += buckets[bucket];
-        if (counted * 100 >= static_cast<int64_t>(state.iterations()) * 99) {
-            state.counters["99th percentile ms"] = static_cast<double>(bucket + 1) / 100;
-            break;
-        }
-    }
+    setGuideShown(true);
+
+    state.counters["without: mean ms"] = bare.mean();
+    state.counters["without: 99th percentile ms"] = bare.percentile99();
+    state.counters["without: slowest ms"] = bare.slowest();
+    state.counters["without: allocations a frame"] = bare.allocationsAFrame();
+    state.counters["with: mean ms"] = guided.mean();
+    state.counters["with: 99th percentile ms"] = guided.percentile99();
+    state.counters["with: slowest ms"] = guided.slowest();
+    state.counters["with: allocations a frame"] = guided.allocationsAFrame();
+    state.counters["added: mean ms"] = guided.mean() - bare.mean();
+    state.counters["added: 99th percentile ms"] = guided.percentile99() - bare.percentile99();
     director.drawScene();
     state.counters["draw calls"] = renderer.stats().drawCalls;
     int piecesShown = 0;
@@ -147,49 +215,37 @@ void measure(benchmark::State& state, bool (*open)(benchmark::State&), Guide gui
     state.counters["hand shown"] = s_tutorialUI && s_tutorialUI->getEffectLayout() ? 1 : 0;
     const engine::Widget* skip = s_tutorialUI ? s_tutorialUI->getNextButton() : nullptr;
     state.counters["skip shown"] = skip && skip->isVisible() ? 1 : 0;
-    state.SetLabel(guide != Guide::None ? "target: under 0.3 ms above the frame without the mask, 0 allocations a frame"
-                                        : "the same frame without the mask");
+    state.SetLabel("processor time of a frame without the guide and with it; target: under 0.3 ms added to the mean "
+                   "and to the 99th percentile, 0 allocations a frame");
     if (RurerevMap::getInstance()->isVisible())
         RurerevMap::getInstance()->close();
     director.shutDown();
 }
-
-void CityFrameWithoutMask(benchmark::State& state)
-{
-    measure(state, &openCity, Guide::None);
-}
-BENCHMARK(CityFrameWithoutMask)->Unit(benchmark::kMillisecond);
 
 /// The city's frame with the mask, its hole and the hand: what a guided step adds.
 void CityFrameWithMask(benchmark::State& state)
 {
     measure(state, &openCity, Guide::Mask);
 }
-BENCHMARK(CityFrameWithMask)->Unit(benchmark::kMillisecond);
+BENCHMARK(CityFrameWithMask)->Iterations(2 * kFrames)->Unit(benchmark::kMillisecond);
 
 /// What a guided step adds once the skip delay has passed.
 void CityFrameWithMaskAndSkip(benchmark::State& state)
 {
     measure(state, &openCity, Guide::MaskAndSkip);
 }
-BENCHMARK(CityFrameWithMaskAndSkip)->Unit(benchmark::kMillisecond);
-
-void MapFrameWithoutMask(benchmark::State& state)
-{
-    measure(state, &openMap, Guide::None);
-}
-BENCHMARK(MapFrameWithoutMask)->Unit(benchmark::kMillisecond);
+BENCHMARK(CityFrameWithMaskAndSkip)->Iterations(2 * kFrames)->Unit(benchmark::kMillisecond);
 
 void MapFrameWithMask(benchmark::State& state)
 {
     measure(state, &openMap, Guide::Mask);
 }
-BENCHMARK(MapFrameWithMask)->Unit(benchmark::kMillisecond);
+BENCHMARK(MapFrameWithMask)->Iterations(2 * kFrames)->Unit(benchmark::kMillisecond);
 
 void MapFrameWithMaskAndSkip(benchmark::State& state)
 {
     measure(state, &openMap, Guide::MaskAndSkip);
 }
-BENCHMARK(MapFrameWithMaskAndSkip)->Unit(benchmark::kMillisecond);
+BENCHMARK(MapFrameWithMaskAndSkip)->Iterations(2 * kFrames)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -391,6 +391,46 @@ TEST_F(Mask, TheSkipButtonMovesOffTheHoleAndTheControlsBelow)
     EXPECT_TRUE(standApart(onScreen(*next), onScreen(*focused)));
 }
 
+TEST_F(Mask, TheSkipButtonLooksAgainOverFramesAndMovesOffWhatCameUnderIt)
+{
+    CTutorialManager& runner = *CTutorialManager::singleton();
+    runner.useScript(R"(<Script skiptime="0">
+                          <Tutorial id="7" cond="mask_always" skip="1"><Step func="MaskHold"/></Tutorial>
+                        </Script>)");
+    runner.onComplete();
+    passes();
+    mask->setCtrlFocus(territory, nullptr, nullptr, 0, 0, true);
+    step();
+    Widget* next = mask->getNextButton();
+    ASSERT_TRUE(next && next->isVisible());
+
+    // A screen of many nodes, more than a frame's look takes, and then a control that comes where the button stands.
+    auto* crowd = engine::create<Widget>();
+    for (int i = 0; i < 6000; ++i) {
+        auto* holder = engine::create<Node>();
+        holder->addChild(engine::create<Widget>());
+        crowd->addChild(holder);
+    }
+    MainHelpUI::_getDialog()->addChild(crowd);
+    const Rect place = onScreen(*next);
+    auto* blocker = engine::create<Widget>();
+    blocker->setAnchorPoint({0, 0});
+    blocker->setContentSize(place.size);
+    blocker->setPosition(place.origin);
+    blocker->setTouchEnabled(true);
+    MainHelpUI::_getDialog()->addChild(blocker);
+
+    // The look begins within half a second, and the crowd leaves while it is on its way through it.
+    for (int frame = 0; frame < 120 && onScreen(*next) == place; ++frame) {
+        step();
+        if (frame == 32)
+            crowd->removeFromParent();
+    }
+    EXPECT_TRUE(standApart(onScreen(*next), onScreen(*blocker)));
+    EXPECT_TRUE(standApart(onScreen(*next), mask->getFocusRect()));
+    EXPECT_TRUE(isReachable(next));
+}
+
 TEST_F(Mask, AnImageSpotlightShrinksOntoTheHole)
 {
     mask->setCtrlFocus(territory, nullptr, "ui/guide/spot.png", 0, 0, true);

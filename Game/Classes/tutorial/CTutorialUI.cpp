@@ -35,8 +35,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -120,6 +123,19 @@ struct Covered {
         for (std::vector<Rect>* parts : {&texts, &controls, &pictures, &panels, &fixed})
             parts->clear();
     }
+
+    /// Makes room in each list for twice what the same list of `other` holds.
+    void makeRoomForTwice(const Covered& other)
+    {
+        const auto twice = [](std::vector<Rect>& parts, const std::vector<Rect>& like) {
+            parts.reserve(2 * like.size());
+        };
+        twice(texts, other.texts);
+        twice(controls, other.controls);
+        twice(pictures, other.pictures);
+        twice(panels, other.panels);
+        twice(fixed, other.fixed);
+    }
 };
 
 bool liesWithin(const Rect& inner, const Rect& outer)
@@ -146,14 +162,25 @@ struct Sizes {
 /// `spaceToWorld` places.
 Rect boxIn(const Mat4& spaceToWorld, const Mat4& nodeToWorld, Size size)
 {
-    const Vec2 corners[] = {{0, 0}, {0, size.height}, {size.width, size.height}, {size.width, 0}};
-    const auto inSpace = [&](Vec2 corner) { return spaceToWorld.untransformPoint(nodeToWorld.transformPoint(corner)); };
-    Vec2 low = inSpace(corners[0]);
+    // Most nodes stand upright in a space that is only shifted (the mask's is the screen's): two corners then make
+    // the same box as four, and the shift is taken off without undoing the whole transform.
+    const float* space = spaceToWorld.m;
+    const bool shiftedOnly = space[0] == 1 && space[1] == 0 && space[4] == 0 && space[5] == 1;
+    const auto inSpace = [&](Vec2 corner) {
+        const Vec2 world = nodeToWorld.transformPoint(corner);
+        return shiftedOnly ? Vec2(world.x - space[12], world.y - space[13]) : spaceToWorld.untransformPoint(world);
+    };
+    Vec2 low = inSpace({0, 0});
     Vec2 high = low;
-    for (const Vec2& corner : corners) {
+    const auto take = [&](Vec2 corner) {
         const Vec2 point = inSpace(corner);
         low = {std::min(low.x, point.x), std::min(low.y, point.y)};
         high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    };
+    take({size.width, size.height});
+    if (nodeToWorld.m[1] != 0 || nodeToWorld.m[4] != 0 || !shiftedOnly) {
+        take({0, size.height});
+        take({size.width, 0});
     }
     return {low, Size(high.x - low.x, high.y - low.y)};
 }
@@ -219,31 +246,78 @@ bool passedOver(const CoverWalk& walk, const Node& node, bool drawnInPlace)
     return &node == &walk.mask || &node == walk.skipped || (!node.isVisible() && !drawnInPlace);
 }
 
-/// Collects the boxes of `node`, placed in the world by `toWorld`, and of what lies under it. Each child's transform
-/// is made from its parent's as the walk goes down: the skip button looks at every node of the screens, twice a
-/// second.
-void collectCoveredUnder(const CoverWalk& walk, Node& node, const Mat4& toWorld, bool scrolled)
+/// The kinds of node that the walk tells apart.
+enum NodeKind : uint8_t {
+    kWidgetKind = 1 << 0,
+    kTextKind = 1 << 1,
+    kRichTextKind = 1 << 2,
+    kImageKind = 1 << 3,
+    kPanelKind = 1 << 4,
+    kButtonKind = 1 << 5,
+    kScrollerKind = 1 << 6,
+    kDrawsInPlaceKind = 1 << 7,
+};
+
+template <typename Class>
+uint8_t kindIf(const Node& node, uint8_t kind)
+{
+    return dynamic_cast<const Class*>(&node) ? kind : 0;
+}
+
+uint8_t readKinds(const Node& node)
+{
+    return kindIf<Widget>(node, kWidgetKind) | kindIf<Text>(node, kTextKind) | kindIf<RichText>(node, kRichTextKind) |
+           kindIf<ImageView>(node, kImageKind) | kindIf<Panel>(node, kPanelKind) | kindIf<Button>(node, kButtonKind) |
+           kindIf<Scroller>(node, kScrollerKind) | kindIf<DrawnInPlace>(node, kDrawsInPlaceKind);
+}
+
+/// The kinds that `node` is of. A node's kinds are those of its class, so each class is asked through its casts
+/// once and then found in a table: the walk meets thousands of nodes of a few dozen classes, twice a second, and a
+/// cast that fails reads the whole tree of classes. The walk runs on the main thread only.
+uint8_t kindsOf(const Node& node)
+{
+    struct Known {
+        const std::type_info* type = nullptr;
+        uint8_t kinds = 0;
+    };
+    static std::array<Known, 256> known;
+    constexpr size_t kProbes = 16;
+    const std::type_info* type = &typeid(node);
+    const size_t first = reinterpret_cast<uintptr_t>(type) / alignof(std::type_info);
+    for (size_t probe = 0; probe < kProbes; ++probe) {
+        Known& slot = known[(first + probe) % known.size()];
+        if (slot.type == type)
+            return slot.kinds;
+        if (!slot.type) {
+            slot = {type, readKinds(node)};
+            return slot.kinds;
+        }
+    }
+    return readKinds(node);
+}
+
+/// Collects the boxes of `node` itself, placed in the world by `toWorld`, that the skip button keeps off.
+void collectOwn(const CoverWalk& walk, Node& node, uint8_t kinds, const Mat4& toWorld, bool scrolled)
 {
     const Sizes& sizes = walk.sizes;
     Covered& into = walk.into;
-    const auto* widget = dynamic_cast<const Widget*>(&node);
+    const bool widget = kinds & kWidgetKind;
     // Texts, rich texts, pictures, panels and buttons are widgets: a plain node is asked no more.
-    const auto* text = widget ? dynamic_cast<const Text*>(&node) : nullptr;
+    const auto* text = kinds & kTextKind ? static_cast<const Text*>(&node) : nullptr;
     // A rich text is read as a text is, though it is drawn in pieces of its own (a skill's next level, a hint).
-    const auto* rich = widget && !text ? dynamic_cast<const RichText*>(&node) : nullptr;
+    const auto* rich = !text && kinds & kRichTextKind ? static_cast<const RichText*>(&node) : nullptr;
     const std::optional<Rect> richWords = rich ? richWordsBox(walk, *rich, toWorld) : std::nullopt;
     const bool words = (text && !text->getString().empty()) || richWords;
-    const bool touched = !text && !rich && widget && widget->isTouchEnabled();
-    const bool picture = !words && !touched && widget && dynamic_cast<const ImageView*>(&node);
+    const bool touched = !text && !rich && widget && static_cast<const Widget&>(node).isTouchEnabled();
+    const bool picture = !words && !touched && (kinds & kImageKind);
     // A dialog's frame may be a picture, and may take the taps inside it: larger than a third of the screen, it is
     // a panel.
     const bool panel = !text && !rich && widget;
     if (words || touched || picture || panel) {
         const Rect box = richWords ? *richWords : boxIn(walk.maskToWorld, toWorld, node.getContentSize());
         const float area = box.size.width * box.size.height;
-        const auto* framed = dynamic_cast<const Panel*>(&node);
+        const bool hasFrame = (kinds & kPanelKind) && static_cast<const Panel&>(node).hasBackground();
         if (area <= sizes.largest) {
-            const bool hasFrame = framed && framed->hasBackground();
             if (words)
                 into.texts.push_back(sizes.wordsOnly && text
                                          ? wordsBox(walk, static_cast<Text&>(node).getRenderer(), node, toWorld)
@@ -259,14 +333,14 @@ void collectCoveredUnder(const CoverWalk& walk, Node& node, const Mat4& toWorld,
                 into.panels.push_back(box);
             if ((words || touched || picture || hasFrame) && !scrolled)
                 into.fixed.push_back(words && sizes.wordsOnly ? into.texts.back() : box);
-        } else if (panel && area < sizes.screen * kPanelShare &&
-                   (dynamic_cast<const ImageView*>(&node) || (framed && framed->hasBackground()))) {
+        } else if (panel && area < sizes.screen * kPanelShare && ((kinds & kImageKind) || hasFrame)) {
             // A ground or a frame that is drawn: a widget that draws nothing has no edge to be seen.
             into.panels.push_back(box);
         }
     }
     // A button's title is read whether or not the button may be tapped now, as the lit tab of a row of tabs.
-    if (auto* button = widget ? dynamic_cast<Button*>(&node) : nullptr; button && !button->getTitleText().empty()) {
+    if (auto* button = kinds & kButtonKind ? static_cast<Button*>(&node) : nullptr;
+        button && !button->getTitleText().empty()) {
         const Rect title = wordsBox(walk, button->getTitleLabel(), node, toWorld);
         if (title.size.width * title.size.height <= sizes.largest) {
             into.texts.push_back(title);
@@ -274,41 +348,190 @@ void collectCoveredUnder(const CoverWalk& walk, Node& node, const Mat4& toWorld,
                 into.fixed.push_back(title);
         }
     }
-    // What a scroll view moves (the city's ground, a list's cells) has no edges that the button must respect.
-    scrolled = scrolled || (widget && dynamic_cast<const Scroller*>(&node));
-    for (const Ref<Node>& child : node.getChildren())
-        if (!passedOver(walk, *child, false))
-            collectCoveredUnder(walk, *child, childToWorld(*child, node, toWorld), scrolled);
-    // What a node draws in another's place is shown, though that node itself is hidden.
-    if (Node* drawn = drawnInPlaceOf(node); drawn && drawn != &node && !passedOver(walk, *drawn, true))
-        collectCoveredUnder(walk, *drawn, drawn->getNodeToWorldTransform(), scrolled);
 }
+
+/// Walks a node and all that lies under it, collecting the boxes that the skip button keeps off, each node before
+/// its children and what it draws in another's place after them. Each child's transform is made from its parent's
+/// as the walk goes down, and only for a child that may count or holds others. A walk may stop after a number of
+/// nodes and go on from there in a later frame, so that a look at the thousands of nodes of the busy world map
+/// takes no frame long; what has left the screen by then is passed over. Its stack keeps its room from walk to walk.
+class CoverWalker {
+public:
+    /// Begins a walk of `root` that collects into `into`, leaving out the mask and `skipped`.
+    void begin(const Node& mask, const Node* skipped, const Sizes& sizes, Node& root, Covered& into)
+    {
+        m_stack.clear();
+        m_walk.emplace(CoverWalk{mask, mask.getNodeToWorldTransform(), skipped, sizes, into});
+        if (!passedOver(*m_walk, root, false))
+            enter(root, kindsOf(root), root.getNodeToWorldTransform(), false);
+    }
+
+    /// Walks on, taking one from `budget` for each node met; true once the walk has met every node, false when the
+    /// budget ran out first.
+    bool walkOn(size_t& budget)
+    {
+        while (!m_stack.empty()) {
+            // A node that has left the screen since the last frame takes what lies under it along.
+            if (!m_stack.back().node->isRunning() && m_stack.back().resumed) {
+                m_stack.pop_back();
+                continue;
+            }
+            if (budget == 0) {
+                for (Pending& pending : m_stack)
+                    pending.resumed = true;
+                return false;
+            }
+            Pending& top = m_stack.back();
+            Node& node = *top.node;
+            const Node::Children& children = node.getChildren();
+            if (top.nextChild < children.size()) {
+                Node& child = *children[top.nextChild++];
+                --budget;
+                if (passedOver(*m_walk, child, false))
+                    continue;
+                // A plain node with nothing under it (a sprite of a map object) counts for nothing.
+                const uint8_t kinds = kindsOf(child);
+                if (kinds == 0 && child.getChildren().empty())
+                    continue;
+                enter(child, kinds, childToWorld(child, node, top.toWorld), top.scrolled);
+                continue;
+            }
+            // What a node draws in another's place is shown, though that node itself is hidden.
+            if ((top.kinds & kDrawsInPlaceKind) && !std::exchange(top.drawnWalked, true))
+                if (Node* drawn = drawnInPlaceOf(node); drawn && drawn != &node && !passedOver(*m_walk, *drawn, true)) {
+                    --budget;
+                    const bool scrolled = top.scrolled;
+                    enter(*drawn, kindsOf(*drawn), drawn->getNodeToWorldTransform(), scrolled);
+                    continue;
+                }
+            m_stack.pop_back();
+        }
+        return true;
+    }
+
+    /// Ends a walk, letting go of the nodes it was in.
+    void end() { m_stack.clear(); }
+
+private:
+    struct Pending {
+        Ref<Node> node;
+        Mat4 toWorld;
+        uint8_t kinds = 0;
+        /// What lies under the node is moved by a scroll view.
+        bool scrolled = false;
+        bool drawnWalked = false;
+        /// The walk stopped at least once since the node was entered: it may have left the screen since.
+        bool resumed = false;
+        size_t nextChild = 0;
+    };
+
+    void enter(Node& node, uint8_t kinds, const Mat4& toWorld, bool scrolled)
+    {
+        collectOwn(*m_walk, node, kinds, toWorld, scrolled);
+        // What a scroll view moves (the city's ground, a list's cells) has no edges that the button must respect.
+        m_stack.push_back({.node = Ref<Node>(&node),
+                           .toWorld = toWorld,
+                           .kinds = kinds,
+                           .scrolled = scrolled || (kinds & kScrollerKind)});
+    }
+
+    std::optional<CoverWalk> m_walk;
+    std::vector<Pending> m_stack;
+};
 
 /// Collects the boxes under `node` that the skip button keeps off, leaving out the mask, `skipped` and what spans the
 /// screen (grounds, backdrops, the city itself).
 void collectCovered(Node& node, const Node& mask, const Node* skipped, const Sizes& sizes, Covered& into)
 {
-    const CoverWalk walk{mask, mask.getNodeToWorldTransform(), skipped, sizes, into};
-    if (!passedOver(walk, node, false))
-        collectCoveredUnder(walk, node, node.getNodeToWorldTransform(), false);
+    // Kept from walk to walk, with its stack's room: the look at the guide's words at rest takes no memory.
+    static CoverWalker walker;
+    size_t budget = std::numeric_limits<size_t>::max();
+    walker.begin(mask, skipped, sizes, node, into);
+    walker.walkOn(budget);
+    walker.end();
 }
 
-/// Collects what the skip button keeps off, screen by screen from the lowest: what a higher screen's panel hides
-/// wholly is not seen, and a screen under a dialog that takes every touch shows its controls but lets none be tapped.
-void collectScreens(const Node& mask, const Node* overlay, const Sizes& sizes, Covered& into, Covered& own)
-{
-    Node* scene = Director::instance().getRunningScene();
-    if (!scene)
-        return;
-    const auto screen = [&](Node& root) {
-        own.clear();
-        collectCovered(root, mask, overlay, sizes, own);
+/// A look at what the skip button keeps off, screen by screen from the lowest: what a higher screen's panel hides
+/// wholly is not seen, and a screen under a dialog that takes every touch shows its controls but lets none be
+/// tapped. It may be spread over frames (`lookOn`), a number of nodes in each; what opens meanwhile waits for the
+/// next look.
+class ScreensLook {
+public:
+    /// Begins a look that collects into `into`, each screen first into `own`.
+    void begin(const Node& mask, const Node* overlay, const Sizes& sizes, Covered& into, Covered& own)
+    {
+        m_screens.clear();
+        m_mask = &mask;
+        m_overlay = overlay;
+        m_sizes = sizes;
+        m_into = &into;
+        m_own = &own;
+        m_next = 0;
+        m_inScreen = false;
+        m_spread = false;
+        Node* scene = Director::instance().getRunningScene();
+        if (!scene)
+            return;
+        Node* mainLayer = UIManager::singleton()->getMainLayer();
+        for (const Ref<Node>& layer : scene->getChildren()) {
+            if (layer.get() != mainLayer)
+                m_screens.push_back(layer);
+            else if (layer->isVisible())
+                m_screens.insert(m_screens.end(), layer->getChildren().begin(), layer->getChildren().end());
+        }
+    }
+
+    /// Looks on for at most `budget` nodes; true once every screen has been looked at.
+    bool lookOn(size_t budget)
+    {
+        while (m_next < m_screens.size()) {
+            Node& root = *m_screens[m_next];
+            if (!m_inScreen) {
+                m_own->clear();
+                m_walker.begin(*m_mask, m_overlay.get(), m_sizes, root, *m_own);
+                m_inScreen = true;
+            }
+            if (!m_walker.walkOn(budget)) {
+                m_spread = true;
+                return false;
+            }
+            m_inScreen = false;
+            ++m_next;
+            join(root);
+        }
+        end();
+        return true;
+    }
+
+    /// Looks at every screen at once.
+    void lookAll() { lookOn(std::numeric_limits<size_t>::max()); }
+
+    bool looking() const { return m_mask && m_next < m_screens.size(); }
+    /// The look has taken more than one call of `lookOn`.
+    bool spread() const { return m_spread; }
+
+    /// Ends a look, letting go of the screens it was to look at.
+    void end()
+    {
+        m_walker.end();
+        m_screens.clear();
+        m_overlay.reset();
+        m_next = 0;
+        m_inScreen = false;
+    }
+
+private:
+    /// Adds what one screen shows to what the screens below it show.
+    void join(const Node& root)
+    {
+        Covered& into = *m_into;
+        const Covered& own = *m_own;
         for (std::vector<Rect>* parts : {&into.texts, &into.controls, &into.pictures, &into.panels, &into.fixed})
             std::erase_if(*parts, [&](const Rect& part) {
                 return std::ranges::any_of(own.panels, [&](const Rect& panel) { return liesWithin(part, panel); });
             });
         const auto* dialog = dynamic_cast<const IBaseDialog*>(&root);
-        if (dialog && root.isVisible() && !dialog->isTouchTransparent() && &root != &mask && &root != overlay) {
+        if (dialog && root.isVisible() && !dialog->isTouchTransparent() && &root != m_mask && &root != m_overlay) {
             into.pictures.insert(into.pictures.end(), into.controls.begin(), into.controls.end());
             into.controls.clear();
         }
@@ -317,18 +540,40 @@ void collectScreens(const Node& mask, const Node* overlay, const Sizes& sizes, C
         into.pictures.insert(into.pictures.end(), own.pictures.begin(), own.pictures.end());
         into.panels.insert(into.panels.end(), own.panels.begin(), own.panels.end());
         into.fixed.insert(into.fixed.end(), own.fixed.begin(), own.fixed.end());
-    };
-    Node* mainLayer = UIManager::singleton()->getMainLayer();
-    for (const Ref<Node>& layer : scene->getChildren()) {
-        if (layer.get() != mainLayer) {
-            screen(*layer);
-            continue;
-        }
-        if (!layer->isVisible())
-            continue;
-        for (const Ref<Node>& dialog : layer->getChildren())
-            screen(*dialog);
     }
+
+    std::vector<Ref<Node>> m_screens;
+    size_t m_next = 0;
+    bool m_inScreen = false;
+    bool m_spread = false;
+    CoverWalker m_walker;
+    const Node* m_mask = nullptr;
+    /// Held while the look lasts: it is compared with the screens, and must not be freed and its place reused.
+    Ref<const Node> m_overlay;
+    Sizes m_sizes;
+    Covered* m_into = nullptr;
+    Covered* m_own = nullptr;
+};
+
+/// Collects what the skip button keeps off, screen by screen from the lowest (see `ScreensLook`).
+void collectScreens(const Node& mask, const Node* overlay, const Sizes& sizes, Covered& into, Covered& own)
+{
+    ScreensLook look;
+    look.begin(mask, overlay, sizes, into, own);
+    look.lookAll();
+}
+
+/// A panel's box with the room round its edge that the button keeps off, and its box within that room.
+Rect grownPanel(const Rect& panel)
+{
+    return {panel.origin - Vec2(kPanelEdge, kPanelEdge),
+            Size(panel.size.width + 2 * kPanelEdge, panel.size.height + 2 * kPanelEdge)};
+}
+
+Rect shrunkPanel(const Rect& panel)
+{
+    return {panel.origin + Vec2(kPanelEdge, kPanelEdge),
+            Size(std::max(0.f, panel.size.width - 2 * kPanelEdge), std::max(0.f, panel.size.height - 2 * kPanelEdge))};
 }
 
 /// What the skip button of a given size would hide, wherever it stood.
@@ -353,39 +598,171 @@ struct NextButtonRoom {
         // Over a panel's edge, or so near it that it seems to lie on it, the part on the wrong side counts as much as
         // a control hidden.
         const float area = size.width * size.height;
-        for (const Rect& part : covered.panels) {
-            const Rect grown(part.origin - Vec2(kPanelEdge, kPanelEdge),
-                             Size(part.size.width + 2 * kPanelEdge, part.size.height + 2 * kPanelEdge));
-            const Rect shrunk(part.origin + Vec2(kPanelEdge, kPanelEdge),
-                              Size(std::max(0.f, part.size.width - 2 * kPanelEdge),
-                                   std::max(0.f, part.size.height - 2 * kPanelEdge)));
-            hidden += std::min(area - overlapArea(box, shrunk), overlapArea(box, grown));
+        for (const Rect& part : covered.panels)
+            hidden += std::min(area - overlapArea(box, shrunkPanel(part)), overlapArea(box, grownPanel(part)));
+        return hidden;
+    }
+};
+
+/// What the skip button hides at places up one column, to the last bit as `NextButtonRoom::cost` weighs it, but
+/// each weighed only against what reaches its height: a part is taken in as the places come up to it and let go
+/// once they have passed it, and what is taken in is added in the order that the cost adds it. The busy world map
+/// has no free room, and its button is placed afresh among hundreds of parts now and then.
+class ColumnSweep {
+public:
+    /// Begins a column of places whose middle is `x`, with what of `room` reaches into it.
+    void begin(const NextButtonRoom& room, float x)
+    {
+        m_size = room.size;
+        m_x = x;
+        m_parts.clear();
+        m_byLow.clear();
+        m_taken.clear();
+        m_nextLow = 0;
+        const Rect column(Vec2(x - m_size.width / 2, 0), m_size);
+        const auto add = [&](const Rect& part, const Rect& reach, Weight weight) {
+            if (std::min(column.maxX(), reach.maxX()) - std::max(column.minX(), reach.minX()) > 0)
+                m_parts.push_back({part, reach.minY(), reach.maxY(), weight});
+        };
+        for (const Rect& part : room.forbidden)
+            add(part, part, Weight::Forbidden);
+        for (const std::vector<Rect>* parts : {&room.covered.texts, &room.covered.controls})
+            for (const Rect& part : *parts)
+                add(part, part, Weight::Full);
+        for (const Rect& part : room.covered.pictures)
+            add(part, part, Weight::Picture);
+        for (const Rect& part : room.covered.panels)
+            add(part, grownPanel(part), Weight::Panel);
+        for (uint32_t index = 0; index < m_parts.size(); ++index)
+            m_byLow.push_back(index);
+        std::ranges::sort(m_byLow, {}, [&](uint32_t index) { return m_parts[index].low; });
+    }
+
+    /// What the button hides with its centre at (x, `y`); `y` goes up from call to call. Once what it hides is
+    /// more than `ceiling`, the rest is not weighed and a part of it is answered, more than `ceiling` still: no part
+    /// adds less than nothing.
+    float costAt(float y, float ceiling)
+    {
+        const Vec2 place(m_x, y);
+        const Rect box(place - Vec2(m_size.width / 2, m_size.height / 2), m_size);
+        // A point's room on either side: what only touches the box adds nothing, and is let in or kept all the same.
+        constexpr float kSlack = 1;
+        while (m_nextLow < m_byLow.size() && m_parts[m_byLow[m_nextLow]].low < box.maxY() + kSlack) {
+            const uint32_t index = m_byLow[m_nextLow++];
+            m_taken.insert(std::ranges::upper_bound(m_taken, index), index);
+        }
+        std::erase_if(m_taken, [&](uint32_t index) { return m_parts[index].high <= box.minY() - kSlack; });
+        const float area = m_size.width * m_size.height;
+        float hidden = 0;
+        for (const uint32_t index : m_taken) {
+            const Part& part = m_parts[index];
+            switch (part.weight) {
+            case Weight::Forbidden:
+                hidden += kForbiddenWeight * overlapArea(box, part.rect);
+                break;
+            case Weight::Full:
+                hidden += overlapArea(box, part.rect);
+                break;
+            case Weight::Picture:
+                hidden += kPictureWeight * overlapArea(box, part.rect);
+                break;
+            case Weight::Panel:
+                hidden +=
+                    std::min(area - overlapArea(box, shrunkPanel(part.rect)), overlapArea(box, grownPanel(part.rect)));
+                break;
+            }
+            if (hidden > ceiling)
+                break;
         }
         return hidden;
     }
+
+    /// Makes room for `count` parts.
+    void makeRoomFor(size_t count)
+    {
+        m_parts.reserve(count);
+        m_byLow.reserve(count);
+        m_taken.reserve(count);
+    }
+
+private:
+    enum class Weight : uint8_t { Forbidden, Full, Picture, Panel };
+    struct Part {
+        Rect rect;
+        /// The heights between which the part can add to the cost.
+        float low;
+        float high;
+        Weight weight;
+    };
+
+    Size m_size;
+    float m_x = 0;
+    /// In the order that the cost adds them.
+    std::vector<Part> m_parts;
+    std::vector<uint32_t> m_byLow;
+    size_t m_nextLow = 0;
+    /// The parts that the places have come up to and not yet passed, in the order that the cost adds them.
+    std::vector<uint32_t> m_taken;
+};
+
+/// One measure of what the skip button would hide, kept from measure to measure so that its lists keep their room.
+struct RoomMeasure {
+    NextButtonRoom room;
+    /// One screen's or the guide's parts, before they join the room.
+    Covered part;
+    Sizes sizes;
+    ScreensLook look;
+    /// The lists have room for twice what the screens held at the first measure: as marches and tips come and go
+    /// while the button stands, they need no more.
+    bool roomMade = false;
 };
 
 } // namespace
 
 /// What the skip button's placing gathers, kept between measures so that its lists keep their room.
 struct CTutorialUI::NextButtonScratch {
-    NextButtonRoom room;
-    /// One screen's or the guide's parts, before they join the room.
-    Covered part;
-    /// A column's stretches that the button would hide something in, and the places tried when none is free.
+    /// The measure of the moment the button is shown or moved, made at once.
+    RoomMeasure atOnce;
+    /// The look again while the button stands, a share of the screens' nodes in each frame.
+    RoomMeasure again;
+    /// A column's stretches that the button would hide something in.
     std::vector<std::pair<float, float>> taken;
-    std::vector<Vec2> places;
+    /// Weighs the places down one column, when no room is free.
+    ColumnSweep column;
+    /// The last look again, spread over frames, found the button hiding more than where it was put: it moves in
+    /// the next frame.
+    bool placeFromLook = false;
 };
 
 namespace {
 
-/// Measures what the skip button of the given size would hide, into `scratch.room`.
-const NextButtonRoom& measureRoom(const CTutorialUI& mask, Size size, CTutorialUI::NextButtonScratch& scratch)
+/// How many nodes of the screens a look again at them takes in one frame: the busy world map's few thousand take a
+/// few frames, a dialog's or the city's one or two.
+constexpr size_t kLookNodesAFrame = 1500;
+
+/// Begins a measure of what the skip button of the given size would hide: its look at the screens.
+void beginMeasure(const CTutorialUI& mask, Size size, RoomMeasure& measure)
 {
-    NextButtonRoom& room = scratch.room;
+    NextButtonRoom& room = measure.room;
     room.size = size;
     room.forbidden.clear();
     room.covered.clear();
+    const Size screen = mask.getContentSize();
+    const float screenArea = screen.width * screen.height;
+    // A text hides what it says, not the room its layout gives it: a title as wide as its bar leaves the bar's ends
+    // free.
+    measure.sizes = Sizes{.largest = screenArea / 3,
+                          .screen = screenArea,
+                          .smallestPanel = size.width * size.height,
+                          .wordsOnly = true,
+                          .largestScrolledButton = size.width * size.height};
+    measure.look.begin(mask, CTutorialOverlay::_getDialog(), measure.sizes, room.covered, measure.part);
+}
+
+/// Ends a measure whose look at the screens is done: the hole, the hand and the guide's words, as they are now.
+const NextButtonRoom& finishMeasure(const CTutorialUI& mask, RoomMeasure& measure, ColumnSweep& column)
+{
+    NextButtonRoom& room = measure.room;
     if (mask.getFocusWidget())
         room.forbidden.push_back(mask.getFocusRect());
     // The hand that points at the control, wherever its animation takes it.
@@ -393,25 +770,112 @@ const NextButtonRoom& measureRoom(const CTutorialUI& mask, Size size, CTutorialU
         if (const Node* pointer = effect->findDescendant(kPointerName))
             if (const std::optional<Rect> hand = mask.pointerBox(*pointer))
                 room.forbidden.push_back(*hand);
-    const Size screen = mask.getContentSize();
-    const float screenArea = screen.width * screen.height;
-    // A text hides what it says, not the room its layout gives it: a title as wide as its bar leaves the bar's ends
-    // free.
-    const Sizes sizes{.largest = screenArea / 3,
-                      .screen = screenArea,
-                      .smallestPanel = size.width * size.height,
-                      .wordsOnly = true,
-                      .largestScrolledButton = size.width * size.height};
-    CTutorialOverlay* overlay = CTutorialOverlay::_getDialog();
-    collectScreens(mask, overlay, sizes, room.covered, scratch.part);
-    if (overlay) {
-        Covered& guide = scratch.part;
+    if (CTutorialOverlay* overlay = CTutorialOverlay::_getDialog()) {
+        Covered& guide = measure.part;
         guide.clear();
-        collectCovered(*overlay, mask, nullptr, sizes, guide);
+        collectCovered(*overlay, mask, nullptr, measure.sizes, guide);
         for (const std::vector<Rect>* parts : {&guide.texts, &guide.controls, &guide.pictures})
             room.forbidden.insert(room.forbidden.end(), parts->begin(), parts->end());
     }
+    if (!std::exchange(measure.roomMade, true)) {
+        const Covered& held = room.covered;
+        for (Covered* lists : {&room.covered, &measure.part})
+            lists->makeRoomForTwice(held);
+        room.forbidden.reserve(2 * room.forbidden.size());
+        column.makeRoomFor(2 * (room.forbidden.size() + held.texts.size() + held.controls.size() +
+                                held.pictures.size() + held.panels.size()));
+    }
     return room;
+}
+
+/// Measures at once what the skip button of the given size would hide.
+const NextButtonRoom& measureRoom(const CTutorialUI& mask, Size size, CTutorialUI::NextButtonScratch& scratch)
+{
+    beginMeasure(mask, size, scratch.atOnce);
+    scratch.atOnce.look.lookAll();
+    return finishMeasure(mask, scratch.atOnce, scratch.column);
+}
+
+/// Where the skip button hides least in `room`, nearest `home` (its centre in the mask's space, as the layout gives
+/// it), and what it hides there.
+std::pair<Vec2, float> bestNextButtonPlace(const NextButtonRoom& room, Vec2 home, Size screen,
+                                           CTutorialUI::NextButtonScratch& scratch)
+{
+    const Size size = room.size;
+    const float margin = kNextButtonMargin;
+    const auto cost = [&](Vec2 place) { return room.cost(place); };
+    const std::vector<Rect>& forbidden = room.forbidden;
+    const Covered& covered = room.covered;
+    const float columns[] = {screen.width - margin - size.width / 2, margin + size.width / 2, screen.width / 2};
+
+    // The free room nearest home: in each column, the gaps between the texts and controls that the button would
+    // cover, as high as the button at least, however narrow the strip between two crowded rows; of those, the one
+    // that hides least of the pictures.
+    std::optional<Vec2> best;
+    float bestFree = 0;
+    if (cost(home) <= 0)
+        best = home;
+    for (const float x : columns) {
+        if (best && *best == home)
+            break;
+        std::vector<std::pair<float, float>>& taken = scratch.taken;
+        taken.clear();
+        const float left = x - size.width / 2;
+        const float right = x + size.width / 2;
+        for (const std::vector<Rect>* parts : {&forbidden, &covered.texts, &covered.controls})
+            for (const Rect& part : *parts)
+                if (part.maxX() > left && part.minX() < right)
+                    taken.emplace_back(part.minY(), part.maxY());
+        // A column that crosses a panel's side cannot lie in it; one within its sides only may not cross its top or
+        // its foot.
+        for (const Rect& part : covered.panels) {
+            if (part.maxX() + kPanelEdge <= left || part.minX() - kPanelEdge >= right)
+                continue;
+            if (part.minX() + kPanelEdge <= left && part.maxX() - kPanelEdge >= right) {
+                taken.emplace_back(part.minY() - kPanelEdge, part.minY() + kPanelEdge);
+                taken.emplace_back(part.maxY() - kPanelEdge, part.maxY() + kPanelEdge);
+            } else {
+                taken.emplace_back(part.minY() - kPanelEdge, part.maxY() + kPanelEdge);
+            }
+        }
+        std::ranges::sort(taken);
+        float low = margin;
+        taken.emplace_back(screen.height - margin, screen.height - margin);
+        for (const auto& [bottom, to] : taken) {
+            // What stands above the screen's top leaves no room beyond it.
+            const float from = std::min(bottom, screen.height - margin);
+            if (from - low >= size.height) {
+                const Vec2 place(x, std::clamp(home.y, low + size.height / 2, from - size.height / 2));
+                const float hidden = cost(place);
+                if (!best || hidden < bestFree || (hidden == bestFree && place.distance(home) < best->distance(home))) {
+                    best = place;
+                    bestFree = hidden;
+                }
+            }
+            low = std::max(low, to);
+        }
+    }
+    // No free room: what hides least, nearest home first, in fine steps up each column.
+    if (!best) {
+        float bestCost = -1;
+        float bestDistance = 0;
+        ColumnSweep& column = scratch.column;
+        for (const float x : columns) {
+            column.begin(room, x);
+            for (float y = margin + size.height / 2; y + size.height / 2 <= screen.height - margin;
+                 y += kNextButtonStep) {
+                const Vec2 place(x, y);
+                const float hidden = column.costAt(y, bestCost < 0 ? std::numeric_limits<float>::max() : bestCost);
+                const float distance = place.distance(home);
+                if (bestCost < 0 || hidden < bestCost || (hidden == bestCost && distance < bestDistance)) {
+                    best = place;
+                    bestCost = hidden;
+                    bestDistance = distance;
+                }
+            }
+        }
+    }
+    return {*best, cost(*best)};
 }
 
 /// Keeps an effect layout among the nodes of its control's dialog, so that it moves and closes with that dialog, but
@@ -872,17 +1336,45 @@ void CTutorialUI::keepNextButtonOffTheGuide()
 
 void CTutorialUI::keepNextButtonOffTheScreens()
 {
-    if (!m_pNextButton || !m_pNextButton->isVisible())
+    NextButtonScratch& scratch = nextButtonScratch();
+    RoomMeasure& again = scratch.again;
+    if (!m_pNextButton || !m_pNextButton->isVisible()) {
+        again.look.end();
+        scratch.placeFromLook = false;
         return;
+    }
     // The screens below change while the button stands (a building's tip comes and takes touches, a list fills):
-    // now and then it looks whether it hides more than where it was put, and finds a new place if so.
-    const uint32_t now = SSTimer::getTimeCountMS();
-    if (now - m_nextButtonCheckedAt < kNextButtonRecheckMs)
+    // now and then it looks whether it hides more than where it was put, and finds a new place if so. The look
+    // takes a share of the screens' nodes in each frame, so that no frame of it is long.
+    if (std::exchange(scratch.placeFromLook, false)) {
+        const Rect box = nextButtonBox();
+        if (again.room.size == box.size) {
+            const auto [place, hidden] =
+                bestNextButtonPlace(again.room, nextButtonHome(box), getContentSize(), scratch);
+            putNextButtonAt(place, hidden);
+        }
         return;
-    m_nextButtonCheckedAt = now;
+    }
+    if (!again.look.looking()) {
+        const uint32_t now = SSTimer::getTimeCountMS();
+        if (now - m_nextButtonCheckedAt < kNextButtonRecheckMs)
+            return;
+        m_nextButtonCheckedAt = now;
+        beginMeasure(*this, nextButtonBox().size, again);
+    }
+    if (!again.look.lookOn(kLookNodesAFrame))
+        return;
+    const NextButtonRoom& room = finishMeasure(*this, again, scratch.column);
     const Rect box = nextButtonBox();
-    if (measureRoom(*this, box.size, nextButtonScratch()).cost(box.center()) > m_nextButtonCost + 1)
-        placeNextButton();
+    if (room.size != box.size || room.cost(box.center()) <= m_nextButtonCost + 1)
+        return;
+    // A look spread over frames may have taken a large share in this one: the new place is found in the next.
+    if (again.look.spread()) {
+        scratch.placeFromLook = true;
+        return;
+    }
+    const auto [place, hidden] = bestNextButtonPlace(room, nextButtonHome(box), getContentSize(), scratch);
+    putNextButtonAt(place, hidden);
 }
 
 void CTutorialUI::updateTouchNodePosition()
@@ -1148,94 +1640,36 @@ void CTutorialUI::setNextButtonShown(bool shown)
         placeNextButton();
 }
 
+Vec2 CTutorialUI::nextButtonHome(const Rect& box)
+{
+    if (!m_nextButtonHome)
+        m_nextButtonHome = box.center();
+    return *m_nextButtonHome;
+}
+
 void CTutorialUI::placeNextButton()
 {
     if (!m_pNextButton || !m_pNextButton->getParent())
         return;
     const Rect now = nextButtonBox();
-    if (!m_nextButtonHome)
-        m_nextButtonHome = now.center();
-    const Vec2 home = *m_nextButtonHome;
-    const Size size = now.size;
-    const Size screen = getContentSize();
-    const float margin = kNextButtonMargin;
+    const Vec2 home = nextButtonHome(now);
+    NextButtonScratch& scratch = nextButtonScratch();
+    // A move that a look again asked for is made here, on a fresher measure.
+    scratch.placeFromLook = false;
+    const auto [place, hidden] =
+        bestNextButtonPlace(measureRoom(*this, now.size, scratch), home, getContentSize(), scratch);
+    putNextButtonAt(place, hidden);
+}
 
-    const NextButtonRoom& room = measureRoom(*this, size, nextButtonScratch());
-    const auto cost = [&](Vec2 place) { return room.cost(place); };
-    const std::vector<Rect>& forbidden = room.forbidden;
-    const Covered& covered = room.covered;
-    const float columns[] = {screen.width - margin - size.width / 2, margin + size.width / 2, screen.width / 2};
-
-    // The free room nearest home: in each column, the gaps between the texts and controls that the button would
-    // cover, as high as the button at least, however narrow the strip between two crowded rows; of those, the one
-    // that hides least of the pictures.
-    std::optional<Vec2> best;
-    float bestFree = 0;
-    if (cost(home) <= 0)
-        best = home;
-    for (const float x : columns) {
-        if (best && *best == home)
-            break;
-        std::vector<std::pair<float, float>>& taken = nextButtonScratch().taken;
-        taken.clear();
-        const float left = x - size.width / 2;
-        const float right = x + size.width / 2;
-        for (const std::vector<Rect>* parts : {&forbidden, &covered.texts, &covered.controls})
-            for (const Rect& part : *parts)
-                if (part.maxX() > left && part.minX() < right)
-                    taken.emplace_back(part.minY(), part.maxY());
-        // A column that crosses a panel's side cannot lie in it; one within its sides only may not cross its top or
-        // its foot.
-        for (const Rect& part : covered.panels) {
-            if (part.maxX() + kPanelEdge <= left || part.minX() - kPanelEdge >= right)
-                continue;
-            if (part.minX() + kPanelEdge <= left && part.maxX() - kPanelEdge >= right) {
-                taken.emplace_back(part.minY() - kPanelEdge, part.minY() + kPanelEdge);
-                taken.emplace_back(part.maxY() - kPanelEdge, part.maxY() + kPanelEdge);
-            } else {
-                taken.emplace_back(part.minY() - kPanelEdge, part.maxY() + kPanelEdge);
-            }
-        }
-        std::ranges::sort(taken);
-        float low = margin;
-        taken.emplace_back(screen.height - margin, screen.height - margin);
-        for (const auto& [bottom, to] : taken) {
-            // What stands above the screen's top leaves no room beyond it.
-            const float from = std::min(bottom, screen.height - margin);
-            if (from - low >= size.height) {
-                const Vec2 place(x, std::clamp(home.y, low + size.height / 2, from - size.height / 2));
-                const float hidden = cost(place);
-                if (!best || hidden < bestFree || (hidden == bestFree && place.distance(home) < best->distance(home))) {
-                    best = place;
-                    bestFree = hidden;
-                }
-            }
-            low = std::max(low, to);
-        }
-    }
-    // No free room: what hides least, nearest home first, in fine steps.
-    if (!best) {
-        float bestCost = -1;
-        std::vector<Vec2>& places = nextButtonScratch().places;
-        places.clear();
-        for (const float x : columns)
-            for (float y = margin + size.height / 2; y + size.height / 2 <= screen.height - margin;
-                 y += kNextButtonStep)
-                places.emplace_back(x, y);
-        std::ranges::stable_sort(places, {}, [&](Vec2 place) { return place.distance(home); });
-        for (const Vec2& place : places) {
-            const float hidden = cost(place);
-            if (bestCost < 0 || hidden < bestCost) {
-                best = place;
-                bestCost = hidden;
-            }
-        }
-    }
-    m_nextButtonCost = cost(*best);
+void CTutorialUI::putNextButtonAt(Vec2 centre, float hidden)
+{
+    if (!m_pNextButton->getParent())
+        return;
+    m_nextButtonCost = hidden;
     m_nextButtonCheckedAt = SSTimer::getTimeCountMS();
     const Vec2 anchor = m_pNextButton->getAnchorPoint();
     const Size own = m_pNextButton->getContentSize();
-    const Vec2 local = m_pNextButton->getParent()->convertToNodeSpace(convertToWorldSpace(*best));
+    const Vec2 local = m_pNextButton->getParent()->convertToNodeSpace(convertToWorldSpace(centre));
     m_pNextButton->setPosition(local + Vec2((anchor.x - 0.5f) * own.width, (anchor.y - 0.5f) * own.height));
 }
 

@@ -145,6 +145,11 @@ private:
     void onTouchCancelled(const engine::Touch& touch) override;
 
     void onNextClicked();
+    /// The skip button's first choice of centre, in the mask's space: where the layout put it, `box` before it was
+    /// first moved.
+    engine::Vec2 nextButtonHome(const engine::Rect& box);
+    /// Moves the skip button's centre to `centre`, in the mask's space, where it hides `hidden`.
+    void putNextButtonAt(engine::Vec2 centre, float hidden);
     void removeSpotlight();
     /// Turns the effect's pointing hand to the side of the control where it stays on screen.
     void keepPointerOnScreen(engine::Node& effect);
