@@ -44,6 +44,7 @@ TutorialReach::TutorialReach(std::string pictures) : m_pictures(std::move(pictur
             return condition ? new FollowedCondition(name, condition, tally) : nullptr;
         };
     }
+    CTutorialManager::singleton()->Reset();
 }
 
 TutorialReach::~TutorialReach()

@@ -9,8 +9,8 @@
 class ITutorialCondition;
 
 /// Follows a play of the tutorial from its construction to its end: the kinds of step that the runner and its guides
-/// start and the conditions that are asked and that hold, by their script names. Conditions are followed from the
-/// next one made; one built before (the runner keeps its start conditions) is not seen.
+/// start and the conditions that are asked and that hold, by their script names. It resets the runner, whose start
+/// conditions, kept from an earlier play in the same process, would not be seen: make it before the play begins.
 ///
 ///     TutorialReach reach;
 ///     ...                                      // play
