@@ -47,6 +47,15 @@ protected:
         client.SetHost("localhost", ntohs(address.sin_port));
         MessageSubject::singleton()->RegListener(this);
     }
+    // The hub and its client outlive the test: they hear of it no more, and its connection goes with it.
+    ~NetClient() override
+    {
+        MessageSubject::singleton()->UnRegListener(this);
+        client.DisConnect();
+        if (m_peer >= 0)
+            close(m_peer);
+        close(m_listener);
+    }
 
     void connect()
     {

@@ -96,7 +96,7 @@ TEST_F(CycleEvents, EventsOfEqualPriorityAreAllListed)
         if (entry.type == eActivePriority::ServerActivity)
             entries.emplace_back(priority, entry.id);
     }
-    EXPECT_EQ(entries.size(), 3U);
+    ASSERT_EQ(entries.size(), 3U);
     EXPECT_EQ(entries[0], std::pair(0, 7));
     EXPECT_EQ(entries[1], std::pair(0, 8));
     EXPECT_EQ(entries[2].second, 1);

@@ -8,6 +8,7 @@
 #include "app/reload/GameReloadManager.h"
 #include "base/VectorRegister.h"
 #include "base/core/DataStream.h"
+#include "data/player/PlayerUser.h"
 
 #include <gmock/gmock.h>
 
@@ -222,6 +223,15 @@ TEST_F(Dialogs, AMissingLayoutOpensNothingAndAControlOfTheWrongTypeIsRecorded)
 
 TEST_F(Dialogs, TheResourceBarFollowsThePlayerForAsLongAsTheDialogLives)
 {
+    // The bar's hooks belong to the whole program: the tests after this one get back the player's own, not these.
+    struct Restore {
+        ~Restore()
+        {
+            IBaseDialog::setUserMangerInstance(nullptr);
+            IBaseDialog::initAttrGetter([](AttributeNumber attribute) { return GetMainPlayer()->getValue(attribute); });
+            IBaseDialog::initResourceFunc({});
+        }
+    } restore;
     VectorRegister<IUserListener> player;
     int64_t amount = 950;
     AttributeNumber clicked{};
