@@ -1,6 +1,7 @@
 #include "Sandbox/server/features/League.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/TutorialPlay.h"
+#include "UI/city/scene/CMainCityUI.h"
 #include "UI/pve/CPveFightResult.h"
 #include "app/logic/CGameLogic.h"
 #include "data/city/CBuildingDataManager.h"
@@ -159,6 +160,38 @@ TEST_F(TutorialRestless, TheMarkOnTheFreeFinishStaysWhenTheCityDrawsTheHallAgain
     tap(freeFinish);
     awaitReplies();
     EXPECT_EQ(CBuildingDataManager::singleton()->getBuilding(sample::kTownHallSlot)->getLevel(), 4);
+}
+
+// The heroes' guide begins on the world map, where the player went while the free finish waited and the hall's new
+// level reached him: before the tavern's draw it leads him home through the map's City button, where the mask held
+// every touch over the map, pointed at nothing and offered only the skip button.
+TEST_F(TutorialRestless, TheTavernsGuideBegunOnTheWorldMapLeadsThePlayerHomeFirst)
+{
+    enterBefore(5);
+    speedUpTheTownHall();
+    ASSERT_TRUE(stepUntil([] { return markedFreeFinish() != nullptr; }, 60s)) << whereItStands();
+    tapAtRest("m_pLayerMap");
+    ASSERT_TRUE(stepUntil([] { return RurerevMap::getInstance() && RurerevMap::getInstance()->isVisible(); }));
+    for (int wait = 0; wait < 40 && !_findDialog("main_level_up_3"); ++wait) {
+        advance(15s);
+        awaitReplies();
+    }
+    ASSERT_NE(_findDialog("main_level_up_3"), nullptr) << "the hall's upgrade does not end: " << whereItStands();
+    tapAtRest("m_pBtnClose");
+    beginPlay(6);
+    tapGuided("m_pLayerGuest");
+    tapGuided("m_pPanelHero");
+    awaitReplies();
+    ASSERT_TRUE(stepUntil([] { return !_findDialog("e_ui_drow_hero_y"); }, 10s));
+    ASSERT_TRUE(stepUntil([] { return !_findDialog("hero_campsite"); })) << whereItStands();
+    ASSERT_TRUE(RurerevMap::getInstance()->isVisible());
+
+    tapGuided("m_pMainui");
+    ASSERT_TRUE(stepUntil([] { return !RurerevMap::getInstance()->isVisible(); })) << "the map stays";
+    tapGuided("m_pLayerBuilding");
+    EXPECT_EQ(city().getSelectedBuilding(), sample::kTavernSlot);
+    tapGuided("button");
+    EXPECT_TRUE(_findDialog("hero_draw")) << whereItStands();
 }
 
 // The main screen's march panel slides out by itself on the world map while a guide runs, so that the player sees his
