@@ -180,7 +180,11 @@ TEST_F(TutorialRestless, TheTavernsGuideBegunOnTheWorldMapLeadsThePlayerHomeFirs
     tapAtRest("m_pBtnClose");
     beginPlay(6);
     tapGuided("m_pLayerGuest");
-    tapGuided("m_pPanelHero");
+    // The camp's hand is the looks journeys' to hold; here only the way on counts.
+    engine::Widget* hero = awaitFocus("m_pPanelHero");
+    ASSERT_NE(hero, nullptr) << whereItStands();
+    shot("tutorial-restless-camp-on-the-world-map");
+    tapAt(mask()->getFocusRect().center());
     awaitReplies();
     ASSERT_TRUE(stepUntil([] { return !_findDialog("e_ui_drow_hero_y"); }, 10s));
     ASSERT_TRUE(stepUntil([] { return !_findDialog("hero_campsite"); })) << whereItStands();
