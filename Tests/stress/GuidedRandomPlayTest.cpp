@@ -50,8 +50,9 @@ public:
     static constexpr auto kStallBound = std::chrono::seconds(300);
     /// How often the player may tap the one control that the guide points at, within one tutorial, before anything
     /// comes of it (a building begun or finished, a mark, the tutorial's end): a restless player undoes a step now
-    /// and then, and the guide leads him to the same control again, but not this often.
-    static constexpr int kLoopBound = 40;
+    /// and then, and the guide leads him to the same control again, but not this often. Turning the field's chooser
+    /// to its farm by random taps and swipes took up to 33 in 221 hour-long runs; the loops found went on for ever.
+    static constexpr int kLoopBound = 60;
 
     /// What a new player of the sample world has and the sample player has not: no league, and a dock, which the
     /// expedition guide waits for.
