@@ -44,6 +44,35 @@ TEST_F(TutorialScriptMid, ANewPlayerGathersOnAFieldAndHuntsTheMonsterTheSearchFi
     EXPECT_TRUE(monsterFell()) << "the monster still stands";
 }
 
+/// A screen of another shape than the harness's phone, as the host hands over its size in pixels.
+struct ScreenShape {
+    const char* name;
+    engine::Size pixels;
+};
+
+/// A narrow phone (20:9), the harness's phone (16:9) and a tablet (3:4).
+const ScreenShape kScreens[] = {
+    {"NarrowPhone", {1080, 2400}},
+    {"Phone", SceneTest::kPhoneScreen},
+    {"Tablet", {768, 1024}},
+};
+
+struct TutorialTenScreens : TutorialPlay, testing::WithParamInterface<ScreenShape> {
+    TutorialTenScreens() : TutorialPlay(Graphics::OnlyForShots, GetParam().pixels) { screenName = GetParam().name; }
+};
+
+/// The world map's controls stand where the screen's shape puts them, the monster search's panel open as it opens by
+/// default: the field, its menu, the search and the monster that the guide names each lie in the open, where the
+/// player's tap reaches them and not a control over the map.
+TEST_P(TutorialTenScreens, TheGuideLeadsToAFieldAndAMonsterThatAreInTheOpen)
+{
+    enterBefore(10);
+    playTutorial10();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialTenScreens, testing::ValuesIn(kScreens),
+                         [](const testing::TestParamInfo<ScreenShape>& screen) { return screen.param.name; });
+
 TEST_F(TutorialScriptMid, TheFieldStaysUnderTheHoleWhenThePlayerZoomsDragsItAwayOrTapsAnotherTile)
 {
     enterBefore(10);

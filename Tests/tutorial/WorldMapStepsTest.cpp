@@ -6,6 +6,7 @@
 #include "UI/march/HeroExpeditionUI.h"
 #include "app/logic/CGameLogic.h"
 #include "app/screens/SceneChangeUI.h"
+#include "app/settings/CUserEnvironment.h"
 #include "config/dominion/CDominionConfig.h"
 #include "config/map/CResourceConfig.h"
 #include "data/player/PlayerUser.h"
@@ -24,6 +25,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -371,6 +373,27 @@ TEST_F(MarchGuides, TheHuntGuideEndsOnlyWithAnAttackOnAMonster)
     ASSERT_TRUE(runner().isInAnyTutorial());
     notifyMarch(2);
     EXPECT_THAT(s_hold.started, ElementsAre("city", "after"));
+}
+
+/// The field and the monster that the guides point at are brought to the middle of the map, where on a tablet the
+/// monster search's panel stands: the guides close it while the player goes to them, and leave his choice to keep it
+/// open as it was.
+TEST_F(MarchGuides, TheGuidesCloseTheMonsterSearchOverWhatTheyPointAtForTheMomentOnly)
+{
+    play(R"(<Step func="WaitForMapResource" type="4"/><Next func="StoryHold" tag="after"/>)");
+    ASSERT_NO_THROW(openMap());
+    CMapSwitchUI* controls = CMapSwitchUI::_getDialog();
+    ASSERT_TRUE(controls && controls->isMonsterFindShown()) << "the search is open by default";
+    const uint64_t field = showFreeField(4);
+    ASSERT_NE(field, 0U);
+    start();
+    ASSERT_EQ(CTutorialUI::_getDialog()->getFocusWidget(), touchTarget(*map().getObject(field)->model));
+    EXPECT_FALSE(controls->isMonsterFindShown());
+    EXPECT_TRUE(RurerevMap::monsterSearchShowsNormal());
+    EXPECT_TRUE(CUserEnvironment::getInstance()->getUserValue("monster_find_show_normal", true));
+    // The player opens it again from its button, as the guide to the search has him do.
+    controls->onClickFindPosition();
+    EXPECT_TRUE(controls->isMonsterFindShown());
 }
 
 TEST_F(MarchGuides, AGuideThatWasSkippedLeavesTheMenuAlone)

@@ -121,6 +121,8 @@ public:
     void startTheHallsUpgrade();
     /// Plays the Town Hall's tutorial up to the speed-up of its upgrade, which leaves the free finish to come.
     void speedUpTheTownHall();
+    /// Plays the world map's tutorial up to the hunt's march sent, the gathering's before it.
+    void sendTheHunt();
     /// The Town Hall's free finish, once the guide has marked it, or null.
     static engine::Node* markedFreeFinish();
 
@@ -128,6 +130,12 @@ public:
     /// as it first runs, named by `pictures` and the step.
     void followTheSteps(std::string pictures = "tutorial-step-");
     const TutorialReach& reach() const { return *m_reach; }
+
+    /// Pictures the screen under `name`, followed by the screen's name when the test plays on another screen than the
+    /// phone's, so that the pictures of each screen stand side by side.
+    void shot(std::string_view name);
+    /// The name of the screen played on; empty for the harness's phone.
+    std::string screenName;
 
     /// The number of guided taps of the tutorial being played, and whether a tap beside the hole flashed it.
     int guidedTaps = 0;

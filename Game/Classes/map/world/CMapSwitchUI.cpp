@@ -327,6 +327,17 @@ void CMapSwitchUI::showMonsterFind(bool show, bool elite, int level)
     updateMonsterSearchTab();
 }
 
+bool CMapSwitchUI::isMonsterFindShown() const
+{
+    return m_pPanel_4 && m_pPanel_4->isVisible();
+}
+
+void CMapSwitchUI::showMonsterFindForNow(bool show)
+{
+    safeVisible(m_pPanel_4, show);
+    safeVisible(m_pLayerFind, !show);
+}
+
 void CMapSwitchUI::onClickShowOrCloseMainUI()
 {
     CMainUI* const main = CMainUI::_getDialog();

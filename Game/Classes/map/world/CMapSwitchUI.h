@@ -44,6 +44,11 @@ public:
     void setMainUiShowVisibal(bool visible);
     /// Opens or closes the monster search; opening sets its kind and, above 0, the kind's level.
     void showMonsterFind(bool show, bool elite, int level);
+    /// Whether the monster search's panel is open, rather than the button that opens it.
+    bool isMonsterFindShown() const;
+    /// Opens or closes the monster search's panel for the moment: the player's choice, which the controls follow
+    /// when the map is shown again, stays as it is.
+    void showMonsterFindForNow(bool show);
     /// Shows the kind's tab and the level to search for.
     void updateMonsterSearchTab();
     void showMonsterSearchButtonEffect();

@@ -7,6 +7,7 @@
 #include "UI/framework/dialog/IBaseDialog.h"
 #include "app/reload/GameReloadManager.h"
 #include "app/reload/IGameReloaded.h"
+#include "map/world/CMapSwitchUI.h"
 #include "map/world/RurerevMap.h"
 #include "net/MessageSubject.h"
 #include "net/messages/map.h"
@@ -127,6 +128,7 @@ public:
     void execute(const TiXmlElement* element) override
     {
         m_progress = Searching;
+        m_searchClosed = false;
         TutFunc_BaseFunc::execute(element);
     }
 
@@ -173,9 +175,12 @@ protected:
             m_progress = MonsterFound;
             setListenUI(nullptr, kMonsterAttackDialog);
             map->setOnFoundMonsterEvent(nullptr);
+            showSearch(false);
             return runStep("AtMonsterFound");
         }
         m_progress = Searching;
+        if (m_searchClosed)
+            showSearch(true);
         map->setOnFoundMonsterEvent(guarded([](uint64_t) { advance(); }));
         if (map->isVisible()) {
             if (map->isQueryPending()) {
@@ -191,7 +196,21 @@ protected:
     }
 
 private:
+    /// The map shows the monster that the search found in the middle of the view, where on a tablet the search's
+    /// panel stands over it: the panel is closed while the player goes to the monster, and opened again when the
+    /// guide must search once more.
+    void showSearch(bool show)
+    {
+        CMapSwitchUI* controls = CMapSwitchUI::_getDialog();
+        if (!controls || controls->isMonsterFindShown() == show)
+            return;
+        controls->showMonsterFindForNow(show);
+        m_searchClosed = !show;
+    }
+
     int32_t m_progress = Searching;
+    /// The guide closed the monster search once it had found the monster.
+    bool m_searchClosed = false;
 };
 
 REGISTER_TUTORIAL_FUNCTION("DoCollectResource", TutFunc_DoCollectResource);

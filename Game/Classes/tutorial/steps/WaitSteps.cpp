@@ -10,6 +10,7 @@
 #include "data/city/CMainCityBuilding.h"
 #include "map/model/MapBaseModel.h"
 #include "map/model/MapResourceModel.h"
+#include "map/world/CMapSwitchUI.h"
 #include "map/world/RurerevMap.h"
 #include "net/MessageSubject.h"
 #include "net/messages/city.h"
@@ -41,6 +42,15 @@ void holdTouches()
         IUniqueDialog<CTutorialUI>::showUI(true);
     if (s_tutorialUI)
         s_tutorialUI->setTouchEnabled(true);
+}
+
+/// Closes the map's monster search while the guide points at a field: the field is brought to the middle of the
+/// map, where on a tablet the search's panel stands, so that the player's tap would reach the search, and the mask
+/// keeps him from closing it himself. The guide to the search has him open it again.
+void closeMonsterSearch()
+{
+    if (CMapSwitchUI* controls = CMapSwitchUI::_getDialog(); controls && controls->isMonsterFindShown())
+        controls->showMonsterFindForNow(false);
 }
 
 /// The control of a field of the map that takes its taps: the model, or the target in it that it hands them to.
@@ -105,6 +115,7 @@ public:
         const char* file = element->Attribute("file");
         const char* mask = element->Attribute("mask");
         holdTouches();
+        closeMonsterSearch();
         // Shared by all runs: a field has been found and focused in the current one.
         static bool success = false;
         success = false;
