@@ -12,6 +12,8 @@
 #include "app/logic/CGameLogic.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/CMainCityBuilding.h"
+#include "map/world/RurerevMap.h"
+#include "net/messages/march.h"
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialUI.h"
 #include "tutorial/ITutorialCondition.h"
@@ -19,6 +21,7 @@
 
 #include <tinyxml.h>
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -54,7 +57,28 @@ struct TutorialWholeScript : TutorialPlay {
             awaitReplies();
         }
     }
+
+    void leadsHomeWithItsMarchesOut(const std::function<void()>& interrupt);
 };
+
+/// The world map's tutorial started again once its two marches are out, after `interrupt`: it leads the player
+/// home and sends no other march, where it asked for another attack under "Your 2 march slots are all in use".
+void TutorialWholeScript::leadsHomeWithItsMarchesOut(const std::function<void()>& interrupt)
+{
+    enterBefore(10);
+    sendTheHunt();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(server.count<CMSG_START_MARCH>(), 2U);
+    interrupt();
+    beginPlay(10);
+    shot("tutorial-whole-script-10-again");
+    // From its first step: the world map, where both marches are found out, and home.
+    if (!RurerevMap::getInstance()->isVisible())
+        tapGuided("m_pLayerMap");
+    tapGuided("m_pMainui");
+    endPlay(10);
+    EXPECT_EQ(server.count<CMSG_START_MARCH>(), 2U) << "another march was sent";
+}
 
 /// The names that a registry of the tutorial holds.
 template <class Registry>
@@ -232,6 +256,21 @@ TEST_F(TutorialWholeScript, AConnectionDroppedInTheMiddleOfAGuideStartsItsTutori
     EXPECT_TRUE(reported(0).empty()) << "nothing is told done on the way";
     // From its first step the guide leads through the chooser again to the farm.
     playTutorial4();
+}
+
+TEST_F(TutorialWholeScript, AConnectionDroppedOnceTheHuntHasLeftLeadsHomeWithoutAnotherAttack)
+{
+    leadsHomeWithItsMarchesOut([this] {
+        server.dropConnections();
+        ASSERT_TRUE(stepUntil([] { return CGameLogic::singleton()->isQuickLogin(); }));
+        advance(3s);
+        awaitReplies();
+    });
+}
+
+TEST_F(TutorialWholeScript, TheGameStartedAgainOnceTheHuntHasLeftLeadsHomeWithoutAnotherAttack)
+{
+    leadsHomeWithItsMarchesOut([this] { logInAgain(); });
 }
 
 TEST_F(TutorialWholeScript, AConnectionDroppedWhileTheFreeFinishIsMarkedLeadsOnToTheHeroes)

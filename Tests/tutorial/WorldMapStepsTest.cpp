@@ -375,6 +375,24 @@ TEST_F(MarchGuides, TheHuntGuideEndsOnlyWithAnAttackOnAMonster)
     EXPECT_THAT(s_hold.started, ElementsAre("city", "after"));
 }
 
+/// A tutorial started again on a dropped connection or a new start, after the hunt's march has left: a hunt out, or
+/// on its way home, ends the hunt's guide at once; a gathering does not.
+struct HuntGuideWithAMarchOut : MarchGuides, testing::WithParamInterface<std::pair<uint8_t, bool>> {};
+
+TEST_P(HuntGuideWithAMarchOut, EndsAtOnceOnlyForAHunt)
+{
+    const auto [marchType, ends] = GetParam();
+    play(R"(<Step func="DoMonsterAttack"><AtMain func="StoryHold" tag="city"/></Step>
+            <Next func="StoryHold" tag="after"/>)");
+    notifyMarch(marchType);
+    start();
+    EXPECT_THAT(s_hold.started, ElementsAre(ends ? "after" : "city"));
+}
+
+INSTANTIATE_TEST_SUITE_P(MarchTypes, HuntGuideWithAMarchOut,
+                         testing::Values(std::pair<uint8_t, bool>{2, true}, std::pair<uint8_t, bool>{102, true},
+                                         std::pair<uint8_t, bool>{1, false}, std::pair<uint8_t, bool>{101, false}));
+
 /// The field and the monster that the guides point at are brought to the middle of the map, where on a tablet the
 /// monster search's panel stands: the guides close it while the player goes to them, and leave his choice to keep it
 /// open as it was.

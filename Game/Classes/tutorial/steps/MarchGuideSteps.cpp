@@ -7,6 +7,7 @@
 #include "UI/framework/dialog/IBaseDialog.h"
 #include "app/reload/GameReloadManager.h"
 #include "app/reload/IGameReloaded.h"
+#include "config/enums/MarchType.h"
 #include "map/world/CMapSwitchUI.h"
 #include "map/world/RurerevMap.h"
 #include "net/MessageSubject.h"
@@ -28,6 +29,7 @@ constexpr const char* kFoundMonster = "found_monster";
 
 constexpr uint8_t kGatheringMarch = 1;
 constexpr uint8_t kMonsterAttackMarch = 2;
+constexpr uint8_t kMonsterAttackMarchHome = kMonsterAttackMarch + static_cast<uint8_t>(EMarchType::Returning);
 
 void advance()
 {
@@ -144,8 +146,12 @@ public:
 protected:
     int doNext() override
     {
-        if (m_progress >= AttackSent)
+        // A tutorial started again after the hunt's march has left, on a dropped connection or a new start, finds
+        // it out: another attack would find no march slot free.
+        if (m_progress >= AttackSent || isHunting(*RurerevMap::getInstance())) {
+            m_progress = AttackSent;
             return done();
+        }
         MessageSubject::singleton()->registerListener<CMSG_NOTIFY_OWNER_MARCH>(
             this, [this](const CMSG_NOTIFY_OWNER_MARCH& notice) {
                 if (notice.marchType != kMonsterAttackMarch)
@@ -196,6 +202,13 @@ protected:
     }
 
 private:
+    static bool isHunting(const RurerevMap& map)
+    {
+        return std::ranges::any_of(map.getOwnMarchNotices(), [](const auto& notice) {
+            return notice.second.marchType == kMonsterAttackMarch || notice.second.marchType == kMonsterAttackMarchHome;
+        });
+    }
+
     /// The map shows the monster that the search found in the middle of the view, where on a tablet the search's
     /// panel stands over it: the panel is closed while the player goes to the monster, and opened again when the
     /// guide must search once more.
