@@ -116,8 +116,12 @@ TEST(SampleContent, EveryTextExists)
 
     for (const Attribute& attribute : allAttributes()) {
         if (attribute.file == "buff_effect" && attribute.name == "EffectID") {
-            expectText(CBuffEffect::singleton()->getBuffEffectData(std::stoi(attribute.value))->getNameTid(),
-                       attribute);
+            const auto* effect = CBuffEffect::singleton()->getBuffEffectData(std::stoi(attribute.value));
+            if (!effect) {
+                ADD_FAILURE() << "no effect for " << attribute;
+                continue;
+            }
+            expectText(effect->getNameTid(), attribute);
         } else if ((attribute.file == "language" && attribute.name == "name") ||
                    (attribute.file != "image_path" && !namesAControl(attribute) && looksLikeTextId(attribute.value))) {
             // A language's name is always a text id, whatever it looks like.

@@ -38,6 +38,7 @@ TEST_F(EffectTest, OnlyAnAnimationThatEndsReportsAndRemovesTheEffect)
     for (const auto& [animation, ends] : cases) {
         int reports = 0;
         const Ref<IEffect> effect = IEffect::createFromID(kPlain, scene(), animation, [&](IEffect*) { ++reports; });
+        ASSERT_TRUE(effect) << "the effect table lacks its effect";
         advance(2s);
         EXPECT_EQ(reports, ends ? 1 : 0) << (animation ? animation : "default");
         EXPECT_EQ(effect->getParent() == nullptr, ends);
@@ -48,6 +49,7 @@ TEST_F(EffectTest, OnlyAnAnimationThatEndsReportsAndRemovesTheEffect)
 TEST_F(EffectTest, AKeptEffectStaysAndTellsOfItsEvents)
 {
     const Ref<IEffect> effect = IEffect::createFromID(kPlain, scene());
+    ASSERT_TRUE(effect) << "the effect table lacks its effect";
     effect->m_bAutoRemove = false;
     std::string events;
     effect->setFrameCallbackFun([&](const std::string& event) { events += event; });
@@ -64,8 +66,11 @@ TEST_F(EffectTest, AKeptEffectStaysAndTellsOfItsEvents)
 TEST_F(EffectTest, AProjectileLandsOnItsTargetFacingTheWayItFlies)
 {
     IEffect* arrow = IEffect::createFromID(kArrow, scene(), "idle");
+    ASSERT_TRUE(arrow) << "the effect table lacks its effect";
     IEffect* upwards = IEffect::createFromID(kBolt, scene(), "idle");
+    ASSERT_TRUE(upwards) << "the effect table lacks its effect";
     IEffect* leftwards = IEffect::createFromID(kBolt, scene(), "idle");
+    ASSERT_TRUE(leftwards) << "the effect table lacks its effect";
     arrow->RunActionByPoints(1, {Vec2(0, 0), Vec2(400, 0)});
     upwards->RunActionByPoints(1, {Vec2(50, 0), Vec2(50, 300)});
     leftwards->RunActionByPoints(1, {Vec2(100, 0), Vec2(0, 100)});
@@ -85,10 +90,12 @@ TEST_F(EffectTest, AProjectileLandsOnItsTargetFacingTheWayItFlies)
 TEST_F(EffectTest, TheClickEffectPlaysEachTimeItIsShown)
 {
     const Ref<IEffect> effect = CClickEffect::create(4, nullptr, "animation0");
+    ASSERT_TRUE(effect) << "the effect table lacks its effect";
     EXPECT_EQ(effect->getSoundId(), 0);
     for (int press = 0; press < 2; ++press) {
         scene()->addChild(effect);
         step(3);
+        ASSERT_TRUE(effect->findDescendant("ring"));
         EXPECT_GT(effect->findDescendant("ring")->getOpacity(), 0);
         advance(0.5s);
         EXPECT_FALSE(effect->getParent());
@@ -105,6 +112,7 @@ TEST_F(SampleEffectsTest, TheBurstsEndAndTheMarkersStay)
     for (const auto& entry : staysById) {
         const size_t place = effects.size();
         effects.emplace_back(IEffect::createFromID(entry.first));
+        ASSERT_TRUE(effects.back()) << "no effect " << entry.first;
         effects.back()->setPosition(Vec2(134 + place % 3 * 250, 1000 - place / 3 * 300));
         scene()->addChild(effects.back());
     }
@@ -121,6 +129,7 @@ TEST_F(EffectTest, AnEffectRemovedBeforeItsEndNeverReportsIt)
 {
     int reports = 0;
     const Ref<IEffect> effect = IEffect::createFromID(kPlain, scene(), "once", [&](IEffect*) { ++reports; });
+    ASSERT_TRUE(effect) << "the effect table lacks its effect";
     advance(0.2s);
     effect->removeFromParent();
     advance(2s);
@@ -132,6 +141,7 @@ TEST_F(EffectTest, AnEffectThatEndedByItselfIsShownAgainLikeANewOneOnceNobodyHol
     const auto token = std::make_shared<int>(0);
     int firstEnds = 0;
     IEffect* first = IEffect::createFromID(kPlain, nullptr, nullptr, [&firstEnds, token](IEffect*) { ++firstEnds; });
+    ASSERT_TRUE(first) << "the effect table lacks its effect";
     first->setFrameCallbackFun([token](const std::string&) {});
     scene()->addChild(first);
     first->setPosition(40, 50);
@@ -147,6 +157,7 @@ TEST_F(EffectTest, AnEffectThatEndedByItselfIsShownAgainLikeANewOneOnceNobodyHol
     std::string events;
     int secondEnds = 0;
     IEffect* second = IEffect::createFromID(kPlain, nullptr, nullptr, [&](IEffect*) { ++secondEnds; });
+    ASSERT_TRUE(second) << "the effect table lacks its effect";
     ASSERT_EQ(second, first);
     EXPECT_EQ(IEffect::idleCount(kPlain), 0U);
     EXPECT_EQ(second->getPosition(), Vec2());
@@ -164,6 +175,7 @@ TEST_F(EffectTest, AnEffectThatEndedByItselfIsShownAgainLikeANewOneOnceNobodyHol
 
     // One that somebody still holds is left to them, and one given a parent is never kept.
     const Ref<IEffect> held = IEffect::createFromID(kPlain);
+    ASSERT_TRUE(held) << "the effect table lacks its effect";
     EXPECT_EQ(held.get(), first);
     scene()->addChild(held);
     advance(2s);
@@ -189,6 +201,7 @@ TEST_F(EffectTest, PreparedEffectsWaitStillAndAreShownInPlaceOfNewOnes)
     std::string events;
     int ends = 0;
     IEffect* const shown = IEffect::createFromID(kPlain, nullptr, nullptr, [&](IEffect*) { ++ends; });
+    ASSERT_TRUE(shown) << "the effect table lacks its effect";
     EXPECT_EQ(IEffect::idleCount(kPlain), 1U);
     shown->setFrameCallbackFun([&](const std::string& event) { events += event; });
     scene()->addChild(shown);
