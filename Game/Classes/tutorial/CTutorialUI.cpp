@@ -486,6 +486,11 @@ public:
     {
         while (m_next < m_screens.size()) {
             Node& root = *m_screens[m_next];
+            // A screen that has closed since the look began shows nothing.
+            if (!m_inScreen && m_spread && !root.isRunning()) {
+                ++m_next;
+                continue;
+            }
             if (!m_inScreen) {
                 m_own->clear();
                 m_walker.begin(*m_mask, m_overlay.get(), m_sizes, root, *m_own);
