@@ -405,6 +405,43 @@ TEST_F(Campaign, ALostFightOffersItsReasonsAndOneLeadsBackToTheMapAndItsHelp)
     EXPECT_EQ(CWorldTrendManager::singleton()->getLoseJumpIndex(), 0) << "the reason has led to its help";
 }
 
+// The stage's dialog and the dispatch weigh a line-up whole, each hero's own power and his soldiers'; the battle's
+// banner weighs the soldiers alone, since its bar falls as they die. So the banner says it counts the troops, and
+// what it counts is the soldiers' share of the dispatch's figure, side by side.
+TEST_F(Campaign, TheBannerCountsTheTroopsOfTheLineUpThatTheDialogsWeighWhole)
+{
+    openMap();
+    scrollToTheFirstStages();
+    tapStage(2, false);
+    ASSERT_TRUE(isOpen<CPveAttackUI>());
+    const CheckpointInfo& stage = *CPveConfig::singleton()->getPointInfo(10102);
+    EXPECT_EQ(textOf("m_pTextTroops_Atk") + " " + textOf("m_pTextTroops"),
+              "Enemy power " + std::to_string(stage.Power));
+    tap("m_pBtn");
+    ASSERT_TRUE(isOpen<CPveHeroExpeditionUI>());
+    const std::vector<int> picked = {1001, 1002, 1003};
+    int64_t heroes = 0;
+    int64_t soldiers = 0;
+    for (const int heroId : picked) {
+        tap(heroInLists(heroId));
+        const ClientHeroInfo& hero = *HeroDataManager::singleton()->getHeroInfoByID(heroId);
+        heroes += hero.power;
+        soldiers += hero.getMaxSoldierPower();
+    }
+    EXPECT_EQ(textOf("m_pTextPower"), "Power " + FormateNumber(heroes + soldiers));
+    tap("m_pButtonPull");
+    awaitReplies();
+
+    const std::string ours = "Troop power " + FormatThousandsSeparator(soldiers);
+    ASSERT_TRUE(runUntil([&] { return findControl("m_pTextTroops_1") && textOf("m_pTextTroops_1") == ours; }))
+        << (findControl("m_pTextTroops_1") ? textOf("m_pTextTroops_1") : "no banner");
+    const int64_t enemyHeroes = stage.Power - 90;
+    EXPECT_EQ(textOf("m_pTextTroops_2"), "Troop power 90")
+        << "the enemy's 90 soldiers at one each, without its hero's " << enemyHeroes;
+    shot("pve-video-banner");
+    ASSERT_TRUE(playedToTheEnd(1)) << "the video hangs";
+}
+
 TEST_F(Campaign, TheTutorialFindsAStagesPointAndAHeroToChoose)
 {
     openMap();
