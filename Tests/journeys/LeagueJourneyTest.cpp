@@ -18,9 +18,11 @@
 #include "UI/league/LeagueViewInviteUI.h"
 #include "UI/role/CLanguagCell.h"
 #include "app/logic/CGameLogic.h"
+#include "base/Formatting.h"
 #include "config/league/LeagueConfigManager.h"
 #include "config/text/CLanguageConfig.h"
 #include "data/league/LeagueDataManager.h"
+#include "data/player/PlayerUser.h"
 #include "net/messages/league.h"
 #include "net/messages/leagueHelp.h"
 #include "net/messages/leagueLatest.h"
@@ -743,6 +745,43 @@ TEST_F(LeagueJourney, ACardAskedForByIdFillsFromTheServersReplyAndALeaderWithMem
     EXPECT_EQ(server.last<CMSG_APPLY_ENTER_LEAGUE>().leagueId, kOathId);
     EXPECT_FALSE(isOpen<LeagueInfoUI>());
     EXPECT_EQ(leagues().getLeagueId(), kOathId);
+}
+
+// A league's card says how its button lets the player in: an open league takes him at once, another answers his
+// application; a league that takes nobody, or asks for more power than his, says so where the button would be.
+TEST_F(LeagueJourney, ACardSaysHowItsLeagueIsJoinedOrWhyItCannotBe)
+{
+    leaveSampleLeague();
+    enterCity();
+    const auto card = [&](uint64_t leagueId) {
+        LeagueDataManager::singleton()->requestOtherLeague(leagueId);
+        settle();
+        awaitReplies();
+        EXPECT_EQ(LeagueInfoUI::_getDialog()->shownLeagueId(), leagueId);
+        return textOf("m_pTextInfo") + " " + textOf("m_pTextJoinNote");
+    };
+    EXPECT_EQ(card(kOathId), "Joining: At once");
+    EXPECT_EQ(textOf("m_pBtnApplication"), "Join");
+    shot("league-card-open");
+    EXPECT_EQ(card(kCrowsId), "Joining: By application, answered by its officers");
+    EXPECT_EQ(textOf("m_pBtnApplication"), "Apply");
+
+    EXPECT_EQ(card(7'003), "Joining: Closed to applications") << "Grey Riders take no applications";
+    EXPECT_FALSE(isShown("m_pBtnApplication"));
+    shot("league-card-closed");
+    const int64_t power = GetMainPlayer()->getValue(AttributeNumber::BattlePower);
+    ASSERT_LT(power, 20'000);
+    EXPECT_EQ(card(7'005), "Joining: Needs power 20,000; yours is " + FormatThousandsSeparator(power));
+    EXPECT_FALSE(isShown("m_pBtnApplication"));
+    shot("league-card-power");
+
+    card(kOathId);
+    tap("m_pBtnApplication");
+    awaitReplies();
+    ASSERT_EQ(leagues().getLeagueId(), kOathId) << "the open league took the player at once";
+    EXPECT_EQ(card(kOathId), "Joining: You are a member");
+    EXPECT_EQ(card(kCrowsId), "Joining: Leave your league first");
+    EXPECT_FALSE(isShown("m_pBtnApplication"));
 }
 
 TEST_F(LeagueJourney, ALeaderWhoseLeagueHasMembersIsToldToHandOverFirst)

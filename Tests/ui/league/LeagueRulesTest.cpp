@@ -1,5 +1,6 @@
 #include "UI/league/LeagueRules.h"
 #include "Tests/support/game/UiTest.h"
+#include "UI/league/LeagueInfoUI.h"
 #include "UI/league/LeagueManageUI.h"
 #include "UI/league/LeagueMsgCell.h"
 #include "UI/role/RankShow.h"
@@ -90,6 +91,45 @@ TEST_F(LeagueRules, TheLeastBattlePowerStepsByItsBandAndATypedValueIsClamped)
     EXPECT_TRUE(meetsBattlePower(0, 0));
     EXPECT_TRUE(meetsBattlePower(500, 500));
     EXPECT_FALSE(meetsBattlePower(499, 500));
+}
+
+// The card's note on joining says what its button does while it is shown, and why there is none while it is not.
+TEST(LeagueCard, TheJoinNoteSaysWhatTheButtonDoesOrWhyThereIsNone)
+{
+    constexpr uint64_t kOwn = 7'001;
+    struct Case {
+        uint8_t autoEnter, closed;
+        int64_t minPower;
+        bool selfInLeague;
+        uint64_t leagueId;
+        int64_t playerPower;
+        const char* note;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {1, 0, 0, false, 7'004, 10, "guild_card_join_open"},
+             {0, 0, 0, false, 7'002, 10, "guild_card_join_apply"},
+             {1, 0, 500, false, 7'005, 500, "guild_card_join_open"},
+             {1, 1, 0, false, 7'003, 10, "guild_card_join_closed"},
+             {0, 1, 500, false, 7'003, 10, "guild_card_join_closed"},
+             {1, 0, 500, false, 7'005, 499, "guild_card_join_power"},
+             {1, 0, 0, true, kOwn, 10, "guild_card_join_member"},
+             {1, 1, 0, true, 7'003, 10, "guild_card_join_other"},
+         }) {
+        SLeagueInfo league;
+        league.id = c.leagueId;
+        league.autoEnter = c.autoEnter;
+        league.closed = c.closed;
+        league.minBattlePower = c.minPower;
+        const LeagueJoinNote note = joinNoteFor(league, c.selfInLeague, c.selfInLeague ? kOwn : 0, c.playerPower);
+        EXPECT_STREQ(note.textId, c.note) << league.id << " for power " << c.playerPower;
+        const bool offered =
+            std::string_view(c.note) == "guild_card_join_open" || std::string_view(c.note) == "guild_card_join_apply";
+        EXPECT_EQ(canApplyTo(league, c.selfInLeague, c.playerPower), offered) << c.note;
+        if (std::string_view(c.note) == "guild_card_join_power") {
+            EXPECT_EQ(note.need, 500);
+            EXPECT_EQ(note.have, 499);
+        }
+    }
 }
 
 TEST_F(LeagueRules, EveryKindOfTheLogHasItsFormatterAndFillsItsText)

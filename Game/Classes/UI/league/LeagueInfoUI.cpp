@@ -38,6 +38,17 @@ bool canApplyTo(const SLeagueInfo& league, bool selfInLeague, int64_t playerPowe
     return !selfInLeague && league.closed == 0 && meetsBattlePower(playerPower, league.minBattlePower);
 }
 
+LeagueJoinNote joinNoteFor(const SLeagueInfo& league, bool selfInLeague, uint64_t ownLeagueId, int64_t playerPower)
+{
+    if (canApplyTo(league, selfInLeague, playerPower))
+        return {league.autoEnter ? "guild_card_join_open" : "guild_card_join_apply"};
+    if (selfInLeague)
+        return {league.id == ownLeagueId ? "guild_card_join_member" : "guild_card_join_other"};
+    if (league.closed != 0)
+        return {"guild_card_join_closed"};
+    return {"guild_card_join_power", league.minBattlePower, playerPower};
+}
+
 void LeagueInfoUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
     for (const char* caption : {"m_pTextInfo", "m_pTextMessage", "m_pTextContact", "m_pTextMember"})
@@ -52,6 +63,7 @@ void LeagueInfoUI::bindController(const Finder& find, const BindByName& onClick,
     find(m_pTextAtk, "m_pTextAtk");
     find(m_pTextPresident, "m_pTextPresident");
     find(m_pTextDecl, "m_pTextDecl");
+    find(m_pTextJoinNote, "m_pTextJoinNote");
     find(m_pBtnApplication, "m_pBtnApplication");
     find(m_pBtnContact, "m_pBtnContact");
     find(m_pBtnMember, "m_pBtnMember");
@@ -64,8 +76,8 @@ void LeagueInfoUI::bindController(const Finder& find, const BindByName& onClick,
 
 void LeagueInfoUI::initControls()
 {
-    for (Text* label :
-         {m_pTextGuild, m_pTextPresident, m_pTextCountry_Name, m_pTextPopulation_num, m_pTextAtk, m_pTextDecl})
+    for (Text* label : {m_pTextGuild, m_pTextPresident, m_pTextCountry_Name, m_pTextPopulation_num, m_pTextAtk,
+                        m_pTextDecl, m_pTextJoinNote})
         setString(label, "");
     for (Node* hidden :
          std::initializer_list<Node*>{m_pBtnApplication, m_pBtnContact, m_pBtnMember, m_pBtnMessage, m_pLayerModify})
@@ -84,8 +96,10 @@ void LeagueInfoUI::initData(const ShowData& data)
     const SLeagueInfo& league = data.league;
     const LeagueDataManager& manager = *LeagueDataManager::singleton();
     const uint64_t me = static_cast<uint64_t>(GetMainPlayer()->getJovID());
-    safeVisible(m_pBtnApplication,
-                canApplyTo(league, manager.isSelfInLeague(), GetMainPlayer()->getValue(AttributeNumber::BattlePower)));
+    const int64_t power = GetMainPlayer()->getValue(AttributeNumber::BattlePower);
+    safeVisible(m_pBtnApplication, canApplyTo(league, manager.isSelfInLeague(), power));
+    const LeagueJoinNote note = joinNoteFor(league, manager.isSelfInLeague(), manager.getLeagueId(), power);
+    setText(m_pTextJoinNote, note.textId, FormatThousandsSeparator(note.need), FormatThousandsSeparator(note.have));
     for (Node* shown : std::initializer_list<Node*>{m_pBtnContact, m_pBtnMember, m_pBtnMessage})
         safeVisible(shown, true);
     if (m_pImageMark) {

@@ -36,6 +36,7 @@ private:
     engine::Text* m_pTextAtk = nullptr;
     engine::Text* m_pTextPresident = nullptr;
     engine::Text* m_pTextDecl = nullptr;
+    engine::Text* m_pTextJoinNote = nullptr;
     engine::Button* m_pBtnApplication = nullptr;
     engine::Button* m_pBtnContact = nullptr;
     engine::Button* m_pBtnMember = nullptr;
@@ -46,3 +47,12 @@ private:
 /// Whether a league's card offers to apply: to a player in no league, when the league takes applications and the
 /// player's power is enough.
 bool canApplyTo(const SLeagueInfo& league, bool selfInLeague, int64_t playerPower);
+
+/// What the card says of joining a league: how its button lets the player in, or why it offers none. The power
+/// asked and the player's fill the note that his falls short.
+struct LeagueJoinNote {
+    const char* textId = "";
+    int64_t need = 0;
+    int64_t have = 0;
+};
+LeagueJoinNote joinNoteFor(const SLeagueInfo& league, bool selfInLeague, uint64_t ownLeagueId, int64_t playerPower);
