@@ -46,6 +46,12 @@ void killTheFirstMonster(sandbox::Lord& lord)
     highest = std::max<int64_t>(highest, 1);
 }
 
+/// Whether the player sees `node`: it and all it stands in are shown, and it is not faded out.
+bool seen(const engine::Node& node)
+{
+    return node.isVisibleInTree() && node.getDisplayedOpacity() > 0;
+}
+
 } // namespace
 
 std::string TutorialPlay::whereItStands()
@@ -96,8 +102,24 @@ void TutorialPlay::followTheSteps(std::string pictures)
 void TutorialPlay::beforeFrame()
 {
     VideoJourney::beforeFrame();
+    expectBubbleHasWords();
     if (m_reach)
         m_reach->takePictures([this](const std::string& name) { shot(name); });
+}
+
+void TutorialPlay::expectBubbleHasWords()
+{
+    if (m_emptyBubbleSeen || !overlay())
+        return;
+    for (const engine::Ref<engine::Node>& file : overlay()->getChildren()) {
+        const engine::Node* bubble = file->findDescendant("m_pLayerTalk");
+        const engine::Node* words = bubble ? bubble->findDescendant("m_pTextTalk") : nullptr;
+        if (!bubble || !seen(*bubble) || (words && seen(*words) && !visibleTexts(words).empty()))
+            continue;
+        m_emptyBubbleSeen = true;
+        ADD_FAILURE() << "the guide's bubble shows with no words ("
+                      << "tutorial " << runner().getCurrentId() << ")";
+    }
 }
 
 void TutorialPlay::TearDown()

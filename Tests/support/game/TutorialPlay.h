@@ -151,5 +151,9 @@ protected:
     void endPlay(int tutorial);
 
 private:
+    /// Every frame: a talk bubble that the player sees carries its words; a name and "tap to go on" alone are a fault.
+    void expectBubbleHasWords();
+
     std::unique_ptr<TutorialReach> m_reach;
+    bool m_emptyBubbleSeen = false;
 };
