@@ -136,6 +136,25 @@ TEST_F(HeroDraw, ANewHerosShowAmongTheTenDrawsStandsClearOfWhatTheCardsBeforeItS
     EXPECT_TRUE(told) << "the turned cards say what they brought";
 }
 
+TEST_F(HeroDraw, WhatTheCardsSaidGoesWithTheResultRatherThanFadingOverTheTavern)
+{
+    openTavern();
+    tap("m_BtnHero_ten");
+    awaitReplies();
+    ASSERT_TRUE(isOpen<DrawTenEffect>());
+    for (int frame = 0; frame < 100 && !(shows(" joins your heroes!") || shows(" already: ")); ++frame)
+        advance(100ms);
+    // A tap on the mask turns the rest, and the result ends with their notes still on screen.
+    const engine::Node& mask = control("m_pLayerMask");
+    tapAt(mask.convertToWorldSpace({mask.getContentSize().width / 2, mask.getContentSize().height * 0.7f}));
+    ASSERT_TRUE(DrawTenEffect::_getDialog()->isEnded());
+    ASSERT_TRUE(shows(" joins your heroes!") || shows(" already: ")) << "the turned cards say what they brought";
+    tap("m_pBtndrow_hero_2");
+    settle();
+    ASSERT_FALSE(isOpen<DrawTenEffect>());
+    EXPECT_FALSE(shows(" joins your heroes!") || shows(" already: "));
+}
+
 TEST_F(HeroDraw, TooLittleGoldAsksForGoldAndSendsNothing)
 {
     sandbox::setAttribute(player(), AttributeNumber::Gold, 10);

@@ -4,6 +4,7 @@
 #include "Engine/widgets/Text.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
+#include "UI/framework/tips/TextSysTips.h"
 #include "UI/hero/HeroDrawUI.h"
 #include "UI/hero/draw/DrawCard.h"
 #include "UI/hero/draw/DrawResultPanel.h"
@@ -57,7 +58,14 @@ protected:
             fillText(find.template get<engine::Text>(caption));
     }
     void initControls() override { AudioManager::singleton()->PlayEffect(kOpenSound); }
-    void onClose() override { CUserManager::singleton()->UnRegListener(this); }
+    void onClose() override
+    {
+        CUserManager::singleton()->UnRegListener(this);
+        // The notes of what the cards turned speak of them: they do not stay to fade over the screen the player goes
+        // back to.
+        if (TextSysTips* const tips = TextSysTips::singleton())
+            tips->clearCentre();
+    }
 
     /// Shows a new hero and holds the animation until the show is tapped away.
     void pauseForShow(int heroId)
