@@ -63,6 +63,31 @@ TEST_F(DispatchFigures, AHuntArrivesWhenTheDialogSaidAndSpendsTheStaminaItShowed
     EXPECT_EQ(sandbox::attribute(player(), AttributeNumber::Energy), before - cost);
 }
 
+TEST_F(DispatchFigures, TheSoldiersShownJoiningAreThoseTheReserveHolds)
+{
+    // Fewer reserve soldiers than the first hero lacks: the dialog promises those, not the hero's room.
+    constexpr int kReserve = 40;
+    sandbox::setAttribute(player(), AttributeNumber::ReserveSoldiers, kReserve);
+    awaitReplies();
+    dispatchOnTheWeakestMonster();
+    chooseHeroes(1);
+    const auto sum = [&] {
+        int64_t soldiers = 0;
+        for (const auto& [id, hero] : player().state<sandbox::Heroes>().owned)
+            soldiers += hero.army.amount;
+        return soldiers;
+    };
+    const int64_t before = sum();
+    const int64_t room = std::stoll(std::regex_replace(textOf("Text_18"), std::regex("[^0-9]"), "")) -
+                         std::stoll(std::regex_replace(textOf("m_pTextArmy"), std::regex("[^0-9]"), ""));
+    ASSERT_GT(room, kReserve) << "the hero lacks more than the reserve holds";
+    EXPECT_EQ(textOf("Text_17"), "+" + FormateNumber(kReserve));
+
+    tap("m_pButtonGo");
+    awaitReplies();
+    EXPECT_EQ(sum(), before + kReserve) << "the soldiers that joined the march";
+}
+
 TEST_F(DispatchFigures, ACampArrivesWhenTheDialogSaid)
 {
     const engine::Vec2 tile = freeTileNearCastle(3);

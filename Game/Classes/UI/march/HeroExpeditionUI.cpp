@@ -680,7 +680,8 @@ void HeroExpeditionUI::showFigures(int power, int powerAfter, int soldiers, int 
     relayOut(m_pTextPower);
 
     setText(m_pTextArmy, m_armyTextId, FormateNumber(soldiers));
-    setText(m_pText_17, m_armyAddTextId, FormateNumber(capacity - soldiers));
+    // What joins is what the reserve and the stores can fill, which may be less than the heroes' room.
+    setText(m_pText_17, m_armyAddTextId, FormateNumber(std::min(soldiersAfter, capacity) - soldiers));
     setText(m_pText_18, m_armyMaxTextId, FormateNumber(capacity));
     if (soldiersAfter <= soldiers)
         setString(m_pText_17, {});
