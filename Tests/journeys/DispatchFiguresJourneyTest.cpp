@@ -2,6 +2,7 @@
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/MapJourney.h"
+#include "UI/framework/tips/CSystemTip.h"
 #include "UI/march/HeroExpeditionUI.h"
 #include "UI/march/MonsterAttackUI.h"
 #include "base/Formatting.h"
@@ -86,6 +87,21 @@ TEST_F(DispatchFigures, TheSoldiersShownJoiningAreThoseTheReserveHolds)
     tap("m_pButtonGo");
     awaitReplies();
     EXPECT_EQ(sum(), before + kReserve) << "the soldiers that joined the march";
+}
+
+TEST_F(DispatchFigures, TheNewsOfAnArrivalCallsTheLordByHisNameOnce)
+{
+    const engine::Vec2 tile = freeTileNearCastle(3);
+    lookAt(static_cast<int>(tile.x), static_cast<int>(tile.y));
+    tapTile(static_cast<int>(tile.x), static_cast<int>(tile.y));
+    tapEntry(Op::Camp);
+    chooseHeroes(1);
+    sendAndTimeTheWayOut();
+    ASSERT_TRUE(isOpen<CSystemTip>());
+    const std::string name = GetMainPlayer()->getName();
+    const std::string said = textOf("m_pTextTwo");
+    EXPECT_EQ(said.find(name), 0U) << said;
+    EXPECT_EQ(said.find("ord " + name), std::string::npos) << "a lord named twice: " << said;
 }
 
 TEST_F(DispatchFigures, ACampArrivesWhenTheDialogSaid)
