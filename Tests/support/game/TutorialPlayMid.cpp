@@ -32,6 +32,20 @@ void expectClearOfTheMapsControls(const engine::Widget& control, std::string_vie
             << "a control of the map at " << testing::PrintToString(box) << " covers " << what;
 }
 
+/// Nor does the main screen's march panel, which slides out over the map for a guided player with a march, cover any
+/// of it: its tab, or its list, which grows downwards with the marches.
+void expectClearOfTheMarchPanel(const engine::Widget& control, std::string_view what)
+{
+    const engine::Rect target = UiTest::onScreen(control);
+    for (const char* part : {"m_pLayerLinedMarch", "m_pLayerBtnsb"}) {
+        const engine::Node* panel = UiTest::findControl(part);
+        ASSERT_NE(panel, nullptr) << part;
+        const engine::Rect box = UiTest::onScreen(*panel);
+        EXPECT_FALSE(box.intersects(target)) << part << " at " << testing::PrintToString(box) << " covers " << what
+                                             << " at " << testing::PrintToString(target);
+    }
+}
+
 } // namespace
 
 void TutorialPlay::playTutorial9()
@@ -100,6 +114,7 @@ void TutorialPlay::sendTheHunt()
     const engine::Widget* field = awaitFocus("m_pBtnTouch");
     ASSERT_NE(field, nullptr);
     expectClearOfTheMapsControls(*field, "the field");
+    expectClearOfTheMarchPanel(*field, "the field");
     shot("tutorial-10-field");
     tapGuided("m_pBtnTouch");
     shot("tutorial-10-field-menu");
@@ -131,6 +146,7 @@ void TutorialPlay::sendTheHunt()
     const engine::Widget* found = awaitFocus("m_pBtnTouch");
     ASSERT_NE(found, nullptr);
     expectClearOfTheMapsControls(*found, "the monster");
+    expectClearOfTheMarchPanel(*found, "the monster");
     shot("tutorial-10-monster");
     // The hand keeps off the monster's name plate, which the map draws above its models. On a tablet the skip button
     // stands on the one side of the monster that is free of other controls, and the hand hides a few letters of the

@@ -160,6 +160,7 @@ CMainUI::~CMainUI()
 void CMainUI::initControls()
 {
     fitSideColumns();
+    fitMarchPanel();
     if (!GetMainPlayer())
         return;
 

@@ -242,6 +242,8 @@ private:
     void bindSideButtons(const Finder& find);
     /// Shrinks the two columns of side buttons on a screen too short to hold them one above the other.
     void fitSideColumns();
+    /// Lifts the march panel on a short screen, clear of what the world map centres for a guided player.
+    void fitMarchPanel();
     void bindBottomBar(const Finder& find);
     void bindPanelsAndTips(const Finder& find);
     void bindChatMailAndMap(const Finder& find);

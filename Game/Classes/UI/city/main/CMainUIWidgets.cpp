@@ -26,6 +26,11 @@ constexpr const char* kBottomNodeNames[] = {
 
 /// Room kept between the column of offers and the side list when the screen is too short for both.
 constexpr float kSideColumnsGap = 8;
+// What the world map points at for a guided player it centres on the screen, a monster standing a little above the
+// middle; a march panel whose foot comes this near the middle stands in the way.
+constexpr float kMarchPanelAboveMiddle = 120;
+// The queue panel's tab, at the top of that panel, stays clear of the march panel lifted towards it.
+constexpr float kQueueTabHeight = 76;
 
 /// How far below a node's own box the children that it shows reach, in its own space (0 when none does).
 float lowestShownChild(const Node& node)
@@ -196,6 +201,23 @@ void CMainUI::fitSideColumns()
     const float scale = room / (columnHeight + listHeight);
     scaleAbout(*column, {columnSize.width, columnSize.height}, scale);
     scaleAbout(*list, {list->getContentSize().width, 0}, scale);
+}
+
+void CMainUI::fitMarchPanel()
+{
+    if (!m_pLayerLinedMarch || !m_pLayerLinedMarch->getParent() || !m_pLayerLined)
+        return;
+    // On a phone the march panel stands well above the middle of the screen; on a tablet's shorter screen, in the
+    // same place, its foot and its tab would cover the upper-left corner of the field or the monster that the world
+    // map centres there. It then rises to just below the queue panel's tab, which stays clear when the march panel is
+    // out; the queue panel, when it is out, closes the march panel and covers its tab.
+    const float middle = m_pLayerLinedMarch->getParent()->getContentSize().height / 2;
+    const Rect box = m_pLayerLinedMarch->getBoundingBox();
+    if (box.minY() >= middle + kMarchPanelAboveMiddle)
+        return;
+    const float lift = m_pLayerLined->getBoundingBox().maxY() - kQueueTabHeight - kSideColumnsGap - box.maxY();
+    if (lift > 0)
+        m_pLayerLinedMarch->setPositionY(m_pLayerLinedMarch->getPositionY() + lift);
 }
 
 void CMainUI::bindBottomBar(const Finder& find)
