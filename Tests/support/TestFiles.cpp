@@ -56,6 +56,12 @@ void TestFiles::forgetTestsFiles()
     files.setWritableDir(scratchDir + "/data");
 }
 
+bool TestFiles::anyAssetPut()
+{
+    std::error_code ignored;
+    return std::filesystem::directory_iterator(assetDir(), ignored) != std::filesystem::directory_iterator();
+}
+
 void TestFiles::putAsset(std::string_view path, std::string_view bytes)
 {
     if (!engine::FileSystem::write(assetDir() + std::string(path), bytes))

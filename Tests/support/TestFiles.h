@@ -14,6 +14,9 @@ public:
     /// Adds an asset, such as "resource/xml/item.xml", in front of the sample content.
     static void putAsset(std::string_view path, std::string_view bytes);
 
+    /// Whether the running test has put an asset so far.
+    static bool anyAssetPut();
+
     /// Adds the game's text table of another language, such as "fr", holding every text of the English one begun
     /// with `mark`, so that the content holds two whole languages and a screen shows which one it reads.
     static void putMarkedLanguage(std::string_view language, std::string_view mark);

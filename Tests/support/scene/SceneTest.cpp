@@ -1,9 +1,11 @@
 #include "Tests/support/scene/SceneTest.h"
 
+#include "Tests/support/TestFiles.h"
 #include "Tests/support/ThreadClock.h"
 
 #include "Engine/core/Clock.h"
 #include "Engine/io/FileSystem.h"
+#include "Engine/layout/LayoutLoader.h"
 #include "Engine/render/Image.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/render/SpriteFrameCache.h"
@@ -65,6 +67,10 @@ SceneTest::~SceneTest()
     SpriteFrameCache::instance().removeUnused();
     TextureCache::instance().removeUnused();
     TextureCache::instance().setLoadASync(false);
+    // A layout the test put was parsed and kept under its path: the next test meets its own file there, or the
+    // sample's.
+    if (TestFiles::anyAssetPut())
+        LayoutLoader::instance().clearCache();
 }
 
 void SceneTest::frame(double seconds)
