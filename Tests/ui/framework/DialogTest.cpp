@@ -11,6 +11,7 @@
 #include "data/player/PlayerUser.h"
 
 #include <gmock/gmock.h>
+#include <memory>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -96,6 +97,7 @@ class Dialogs : public UiTest {
 public:
     Dialogs()
     {
+        events.clear();
         TestFiles::putAsset("resource/ui/test.page.layout", R"(<Node>
             <Button name="m_pBtnGo" size="200,80" pos="300,600"/>
             <Button name="m_pBtnClose" size="80,80" pos="700,1200"/></Node>)");
@@ -144,6 +146,8 @@ TEST_F(Dialogs, StackByLevelAndTheBackKeyClosesOnlyTheTopmost)
 {
     int quitPrompts = 0;
     UIManager::setOnShowQuitDialog([&] { ++quitPrompts; });
+    // The counter goes with this test; a test after it that presses back on the main screen must not reach it.
+    const std::shared_ptr<void> forget(nullptr, [](void*) { UIManager::setOnShowQuitDialog(nullptr); });
     ManagedBox box;
     box.showUI();
     PopupDialog::showUI();
