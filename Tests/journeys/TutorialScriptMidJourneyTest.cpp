@@ -1,8 +1,10 @@
 #include "Sandbox/server/features/WorldMap.h"
 #include "Tests/support/game/TutorialPlay.h"
+#include "app/logic/CGameLogic.h"
 #include "data/pve/CPveManager.h"
 #include "map/world/RurerevMap.h"
 #include "net/messages/march.h"
+#include "net/messages/pve.h"
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialUI.h"
 
@@ -16,6 +18,39 @@ TEST_F(TutorialScriptMid, ANewPlayerIsLedThroughTheFirstStagesFightAndBackToTheC
     enterBefore(9);
     playTutorial9();
     EXPECT_TRUE(CPveManager::singleton()->isPassPoint(10101));
+}
+
+TEST_F(TutorialScriptMid, AConnectionDroppedOnTheFightsResultLeadsOnWithoutAnotherFight)
+{
+    enterBefore(9);
+    beginPlay(9);
+    tapGuided("m_pLayerPagPve_map");
+    awaitReplies();
+    ASSERT_NE(awaitFocus("m_pPanelOrdinary"), nullptr);
+    tapGuided("m_pPanelOrdinary");
+    tapGuided("m_pBtn");
+    ASSERT_NE(awaitFocus("m_pLayerHero"), nullptr);
+    tapGuided("m_pLayerHero");
+    const int watched = results;
+    tapGuided("m_pButtonPull");
+    awaitReplies();
+    ASSERT_TRUE(playedToTheEnd(watched + 1)) << "the video hangs";
+    advance(5s);
+    ASSERT_TRUE(isShown("m_pButton_1")) << whereItStands();
+
+    server.dropConnections();
+    ASSERT_TRUE(stepUntil([] { return CGameLogic::singleton()->isQuickLogin(); }));
+    advance(3s);
+    awaitReplies();
+    advance(1s);
+    // The guide starts again over a stage already won: it leads on from the result to the chests and closes the
+    // map, where it led the player through the stage to a second fight.
+    ASSERT_EQ(runner().getCurrentId(), 9) << whereItStands();
+    ASSERT_TRUE(isShown("m_pButton_1")) << whereItStands();
+    tapAtRest("m_pButton_1");
+    EXPECT_TRUE(stepUntil([] { return runner().isTutorialDone(9); }, 10s)) << whereItStands();
+    EXPECT_EQ(server.count<CMSG_PVE_FIGHT_REQUEST>(), 1U);
+    EXPECT_FALSE(_findDialog("pve_map"));
 }
 
 TEST_F(TutorialScriptMid, ANewPlayerGathersOnAFieldAndHuntsTheMonsterTheSearchFinds)

@@ -62,6 +62,8 @@ public:
         m_pveId = tutorialIntAttribute(element, "pveid");
         m_battleHintShown = false;
         m_stageFought = 0;
+        // A guide started again, after a dropped connection or a restart, may find its stage already won.
+        m_passedAtStart = m_pveId != 0 && CPveManager::singleton()->isPassPoint(m_pveId);
         TutFunc_BaseFunc::execute(element);
     }
 
@@ -75,7 +77,7 @@ protected:
             if (_findDialog(result)) {
                 // The playback lets its record go as the result shows, and the guide looks only afterwards: the
                 // stage is the one seen fought or sent to the fight.
-                if (m_pveId == 0 || m_pveId == m_stageFought)
+                if (m_pveId == 0 || m_pveId == m_stageFought || m_passedAtStart)
                     return done();
                 return runStep("AtPVEMap");
             }
@@ -102,6 +104,10 @@ protected:
             setListenUI(nullptr, kBattleScene);
             return 1;
         }
+        // With the stage won before the guide began, and no battle of it still to show, what the guide leads to
+        // already holds: leading through the campaign's dialogs again would only fight the stage a second time.
+        if (m_passedAtStart)
+            return done();
         if (IBaseDialog* dispatch = _findDialog(kDispatchDialog)) {
             setListenUI(dispatch, {});
             const CPveAttackUI* stage = CPveAttackUI::_getDialog();
@@ -131,6 +137,8 @@ private:
     bool m_battleHintShown = false;
     /// The stage of the battle last seen played, or of the dispatch last seen open; 0 before either.
     int m_stageFought = 0;
+    /// The stage was already passed when this use of the guide began.
+    bool m_passedAtStart = false;
 };
 
 /// Leads the player to the reward chests of one chapter at one difficulty.
