@@ -8,6 +8,7 @@
 #include "Engine/widgets/TextField.h"
 #include "UI/framework/UIManager.h"
 #include "app/frame/CContinualRunner.h"
+#include "app/reload/GameReloadManager.h"
 #include "base/SSTimer.h"
 #include "config/text/TextConfigManager.h"
 
@@ -100,6 +101,11 @@ void UiTest::startGame()
         SSTimer::sharedInstance()->update();
         CContinualRunner::singleton()->run();
     });
+}
+
+void UiTest::TearDown()
+{
+    GameReloadManager::getInstance()->doReloaded();
 }
 
 std::vector<Node*> UiTest::findAll(std::string_view path)

@@ -74,6 +74,9 @@ public:
 
 protected:
     void SetUp() override { startGame(); }
+    /// Ends the test's game as a soft restart does, so that the managers hand the next test of the same process
+    /// what a test run alone meets.
+    void TearDown() override;
     virtual void startGame();
 
 private:
