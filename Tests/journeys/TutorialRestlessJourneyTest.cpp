@@ -32,6 +32,23 @@ struct TutorialRestless : TutorialPlay {
     }
 
     static bool guideSpeaks() { return overlay() && overlay()->isTouchEnabled(); }
+
+    /// Waits for the guide to mark the Town Hall's free finish again, still in its tutorial and with one mark only;
+    /// gives the marked control, or null when none came.
+    engine::Node* awaitTheFreeFinishMarkedOnce(std::string_view how, Seconds within)
+    {
+        EXPECT_TRUE(stepUntil([] { return markedFreeFinish() != nullptr; }, within))
+            << "the free finish " << how << " comes unmarked in " << whereItStands();
+        EXPECT_EQ(runner().getCurrentId(), 5);
+        engine::Node* freeFinish = markedFreeFinish();
+        if (!freeFinish)
+            return nullptr;
+        int marks = 0;
+        for (const auto& child : freeFinish->getChildren())
+            marks += child->getName() == "__focus_node" ? 1 : 0;
+        EXPECT_EQ(marks, 1);
+        return freeFinish;
+    }
 };
 
 TEST_F(TutorialRestless, TheFirstBattleStillStopsForTheGuideWhenThePlayerTapsNextRoundFirst)
@@ -121,15 +138,7 @@ TEST_F(TutorialRestless, TheMarkOnTheFreeFinishComesBackWithTheCityAfterAVisitTo
     advance(2s);
     tapAtRest("m_pMainui");
     ASSERT_TRUE(stepUntil([] { return !RurerevMap::getInstance()->isVisible(); }));
-    EXPECT_TRUE(stepUntil([] { return markedFreeFinish() != nullptr; }, 20s))
-        << "the free finish comes back unmarked in " << whereItStands();
-    EXPECT_EQ(runner().getCurrentId(), 5);
-    engine::Node* freeFinish = markedFreeFinish();
-    ASSERT_NE(freeFinish, nullptr);
-    int marks = 0;
-    for (const auto& child : freeFinish->getChildren())
-        marks += child->getName() == "__focus_node" ? 1 : 0;
-    EXPECT_EQ(marks, 1);
+    ASSERT_NE(awaitTheFreeFinishMarkedOnce("back from the map", 20s), nullptr);
     shot("tutorial-restless-free-finish-marked-again");
 }
 
@@ -147,15 +156,8 @@ TEST_F(TutorialRestless, TheMarkOnTheFreeFinishStaysWhenTheCityDrawsTheHallAgain
     CBuildingDataManager::singleton()->showBuilding(sample::kTownHallSlot);
     step();
     ASSERT_NE(markedFreeFinish(), first) << "the hall was not drawn again";
-    EXPECT_TRUE(stepUntil([] { return markedFreeFinish() != nullptr; }, 2s))
-        << "the free finish drawn again comes unmarked in " << whereItStands();
-    EXPECT_EQ(runner().getCurrentId(), 5);
-    engine::Node* freeFinish = markedFreeFinish();
+    engine::Node* freeFinish = awaitTheFreeFinishMarkedOnce("drawn again", 2s);
     ASSERT_NE(freeFinish, nullptr);
-    int marks = 0;
-    for (const auto& child : freeFinish->getChildren())
-        marks += child->getName() == "__focus_node" ? 1 : 0;
-    EXPECT_EQ(marks, 1);
     shot("tutorial-restless-free-finish-marked-again-in-the-city");
     tap(freeFinish);
     awaitReplies();
