@@ -1,3 +1,4 @@
+#include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/League.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/TutorialPlay.h"
@@ -32,6 +33,13 @@ struct TutorialRestless : TutorialPlay {
     }
 
     static bool guideSpeaks() { return overlay() && overlay()->isTouchEnabled(); }
+
+    /// Goes to the world map through the main screen's button, as a player whom no guide holds.
+    void goToTheWorldMap()
+    {
+        tapAtRest("m_pLayerMap");
+        ASSERT_TRUE(stepUntil([] { return RurerevMap::getInstance() && RurerevMap::getInstance()->isVisible(); }));
+    }
 
     /// Waits for the guide to mark the Town Hall's free finish again, still in its tutorial and with one mark only;
     /// gives the marked control, or null when none came.
@@ -133,8 +141,7 @@ TEST_F(TutorialRestless, TheMarkOnTheFreeFinishComesBackWithTheCityAfterAVisitTo
     enterBefore(5);
     speedUpTheTownHall();
     ASSERT_TRUE(stepUntil([] { return markedFreeFinish() != nullptr; }, 60s)) << whereItStands();
-    tapAtRest("m_pLayerMap");
-    ASSERT_TRUE(stepUntil([] { return RurerevMap::getInstance() && RurerevMap::getInstance()->isVisible(); }));
+    goToTheWorldMap();
     advance(2s);
     tapAtRest("m_pMainui");
     ASSERT_TRUE(stepUntil([] { return !RurerevMap::getInstance()->isVisible(); }));
@@ -172,8 +179,7 @@ TEST_F(TutorialRestless, TheTavernsGuideBegunOnTheWorldMapLeadsThePlayerHomeFirs
     enterBefore(5);
     speedUpTheTownHall();
     ASSERT_TRUE(stepUntil([] { return markedFreeFinish() != nullptr; }, 60s)) << whereItStands();
-    tapAtRest("m_pLayerMap");
-    ASSERT_TRUE(stepUntil([] { return RurerevMap::getInstance() && RurerevMap::getInstance()->isVisible(); }));
+    goToTheWorldMap();
     for (int wait = 0; wait < 40 && !_findDialog("main_level_up_3"); ++wait) {
         advance(15s);
         awaitReplies();
@@ -200,6 +206,44 @@ TEST_F(TutorialRestless, TheTavernsGuideBegunOnTheWorldMapLeadsThePlayerHomeFirs
     EXPECT_TRUE(_findDialog("hero_draw")) << whereItStands();
 }
 
+// The academy's guide begins on the world map, where the player went while the hall's upgrade ran and where the hero
+// guide that its new level brought left him, the camp closed: it leads him home through the map's City button before
+// the academy, where it turned a city that was not shown and pointed at nothing while the mask held every touch.
+TEST_F(TutorialRestless, TheAcademysGuideBegunOnTheWorldMapLeadsThePlayerHomeFirst)
+{
+    enterBefore(7);
+    ASSERT_EQ(runner().getCurrentId(), 0) << "the souls' guide does not wait for the hall's fourth level";
+    for (const char* greeting : {"vip_2", "ui5_registration"}) {
+        if (_findDialog(greeting))
+            tapAtRest("m_pBtnClose");
+    }
+    goToTheWorldMap();
+    sandbox::Building& townHall = player().state<sandbox::City>().buildings[sample::kTownHallSlot];
+    townHall.state = BuildingState::Upgrading;
+    townHall.workEnd = sandbox::Server::now() + 3600;
+    ASSERT_TRUE(sandbox::finishBuilding(player(), sample::kTownHallSlot));
+    awaitReplies();
+    ASSERT_TRUE(stepUntil([] { return _findDialog("main_level_up_3") != nullptr; })) << whereItStands();
+    tapAtRest("m_pBtnClose");
+    playTutorial7();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(RurerevMap::getInstance()->isVisible()) << "the heroes' guide took the player home";
+
+    beginPlay(8);
+    ASSERT_NE(awaitFocus("m_pMainui"), nullptr) << whereItStands();
+    shot("tutorial-restless-academy-led-home-from-the-world-map");
+    tapGuided("m_pMainui");
+    ASSERT_TRUE(stepUntil([] { return !RurerevMap::getInstance()->isVisible(); })) << "the map stays";
+    tapGuided("m_pLayerBuilding");
+    EXPECT_EQ(city().getSelectedBuilding(), sample::kAcademySlot);
+    ASSERT_NE(awaitFocus("button"), nullptr);
+    shot("tutorial-restless-academy-ring-after-the-world-map");
+    tapGuided("button");
+    EXPECT_TRUE(_findDialog("science_school_1")) << whereItStands();
+    shot("tutorial-restless-academy-after-the-world-map");
+}
+
 // The main screen's march panel slides out by itself on the world map while a guide runs, so that the player sees his
 // troops there; back home it slides in again, where it stayed out over the city's buildings.
 TEST_F(TutorialRestless, TheMarchPanelThatTheWorldMapSlidOutGoesBackInWhenThePlayerComesHome)
@@ -207,8 +251,7 @@ TEST_F(TutorialRestless, TheMarchPanelThatTheWorldMapSlidOutGoesBackInWhenThePla
     enterBefore(5);
     speedUpTheTownHall();
     ASSERT_TRUE(stepUntil([] { return markedFreeFinish() != nullptr; }, 60s)) << whereItStands();
-    tapAtRest("m_pLayerMap");
-    ASSERT_TRUE(stepUntil([] { return RurerevMap::getInstance() && RurerevMap::getInstance()->isVisible(); }));
+    goToTheWorldMap();
     advance(2s);
     EXPECT_TRUE(isShown("m_pImageHorseTo")) << "the march panel stays in on the world map";
     tapAtRest("m_pMainui");
