@@ -17,6 +17,10 @@ struct Ping : Message<Ping, 66> {
 
 struct Pong : Message<Pong, 67> {};
 
+/// Sent by no other test: the hub reports an id that nothing handles once a run, and an earlier test of the same
+/// run may already have sent a ping that nothing heard.
+struct Unheard : Message<Unheard, 68> {};
+
 struct Hub : testing::Test {
     void listen(const CallbackOwner& owner, char mark, const std::function<void()>& then = {})
     {
@@ -83,13 +87,14 @@ TEST_F(Hub, AMethodHandlerEndsWithItsOwner)
 TEST_F(Hub, AFrameThatNothingHandlesIsReportedOnceUnlessIgnoredOnPurpose)
 {
     using Reports = std::vector<std::string>;
-    EXPECT_EQ(ping(), "");
-    EXPECT_EQ(ping(), "");
-    EXPECT_EQ(engine::MissingResources::take(), Reports{"message: 66"}) << "once, however often it comes";
+    const auto unheard = [this] { return deliver(frameOf(Unheard::kId, "")); };
+    EXPECT_EQ(unheard(), "");
+    EXPECT_EQ(unheard(), "");
+    EXPECT_EQ(engine::MissingResources::take(), Reports{"message: 68"}) << "once, however often it comes";
 
-    listen(a, 'a');
+    hub.registerListener<Unheard>(&a, [](const Unheard&) {});
     hub.unregisterListener(&a);
-    deliver(frameOf(Ping::kId, "07"));
+    unheard();
     EXPECT_EQ(engine::MissingResources::take(), Reports{}) << "an id is reported once per run";
 
     hub.ignoreMessage<Pong>();

@@ -233,9 +233,13 @@ TEST_F(NetClient, SurvivesSendingToAClosedPeer)
 
 TEST_F(NetClient, AFailedConnectTellsItsStep)
 {
+    // The hub's client is the run's: it has never connected in a run of this test alone, and is closed after the
+    // connections of earlier tests. A connect that fails leaves it as it was.
+    const CNetClient::Status before = client.GetStatus();
+    EXPECT_NE(before, CNetClient::Status::Connected);
     EXPECT_FALSE(client.Connect(1000));
     EXPECT_EQ(client.getSocketStepError(), ECONNREFUSED * 100 + SocketStep::PendingAfterWait);
-    EXPECT_EQ(client.GetStatus(), CNetClient::Status::NeverConnected);
+    EXPECT_EQ(client.GetStatus(), before);
 
     SSSocket socket;
     EXPECT_FALSE(socket.connect("0.0.0.0", 1, 10, false));
