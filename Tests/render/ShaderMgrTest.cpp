@@ -20,7 +20,21 @@ namespace {
 
 constexpr Color kRedInGray{76, 76, 76};
 
-class Shaders : public GraphicsTest {
+/// The manager as a launch meets it, before its init, whatever the tests before made of the run's one; what this
+/// test's files made of it goes with the test.
+struct FreshShaders {
+    FreshShaders() = default;
+    ~FreshShaders() { ShaderMgr::destroyInstance(); }
+    FreshShaders(const FreshShaders&) = delete;
+    FreshShaders& operator=(const FreshShaders&) = delete;
+
+    ShaderMgr& shaders = []() -> ShaderMgr& {
+        ShaderMgr::destroyInstance();
+        return *ShaderMgr::singleton();
+    }();
+};
+
+class Shaders : public GraphicsTest, protected FreshShaders {
 protected:
     static Sprite* square(const std::string& name, Color color, Vec2 center)
     {
@@ -31,8 +45,6 @@ protected:
 
     static std::string statusPath() { return FileSystem::instance().writableDir() + "shader.xml"; }
     static std::string statusFile() { return FileSystem::instance().read(statusPath()).value_or(""); }
-
-    ShaderMgr& shaders = *ShaderMgr::singleton();
 };
 
 class OverlayShader : public Shaders {
@@ -126,10 +138,11 @@ TEST_F(OverlayShader, IsNotTriedAgainAfterAFailure)
     EXPECT_EQ(shaders.getOrCreateProgramState("PsOverlay"), nullptr);
 }
 
-TEST(ShadersWithoutGraphics, OfferNoOverlayAndWrapTheirClock)
+struct ShadersWithoutGraphics : testing::Test, FreshShaders {};
+
+TEST_F(ShadersWithoutGraphics, OfferNoOverlayAndWrapTheirClock)
 {
     Clock::useVirtual();
-    ShaderMgr& shaders = *ShaderMgr::singleton();
     shaders.init();
     EXPECT_EQ(shaders.getOrCreateProgramState("PsOverlay"), nullptr);
     EXPECT_FALSE(FileSystem::instance().exists(FileSystem::instance().writableDir() + "shader.xml"));

@@ -118,10 +118,33 @@ void applyLook(engine::Node& node, const Look& look, bool recursive)
 
 } // namespace
 
+namespace {
+
+/// Never destroyed by the game: the programs it hands out are drawn with until the process ends.
+engine::Ref<ShaderMgr>& instance()
+{
+    static auto& held = *new engine::Ref<ShaderMgr>;
+    return held;
+}
+
+} // namespace
+
 ShaderMgr* ShaderMgr::singleton()
 {
-    static const auto& instance = *new engine::Ref<ShaderMgr>(new ShaderMgr);
-    return instance;
+    engine::Ref<ShaderMgr>& held = instance();
+    if (!held)
+        held = new ShaderMgr;
+    return held;
+}
+
+void ShaderMgr::destroyInstance()
+{
+    instance().reset();
+}
+
+ShaderMgr::~ShaderMgr()
+{
+    engine::Scheduler::instance().unscheduleAll(this);
 }
 
 bool ShaderMgr::init()

@@ -28,6 +28,11 @@ public:
     static constexpr const char* kPsOverlay = "PsOverlay";
 
     static ShaderMgr* singleton();
+    /// Lets go of the one instance, so that the next `singleton()` makes a new one that reads the status file again
+    /// at its init, as at a launch. The game never does; a test of the launch does, after other tests of its run.
+    /// The program states handed out stay valid.
+    static void destroyInstance();
+    ~ShaderMgr() override;
 
     bool init();
 
