@@ -14,10 +14,11 @@ struct Screen {
     engine::Size pixels;
 };
 
-/// A tablet (3:4, 768 x 1024 points), the shortest screen that the layouts are made for. The harness's phone plays
-/// the same tutorials in the script's journeys.
+/// A tablet (3:4, 768 x 1024 points) and a narrow phone (20:9, 768 x 1706.67 points), the shortest and the tallest
+/// screens that the layouts are made for. The harness's phone plays the same tutorials in the script's journeys.
 const Screen kScreens[] = {
     {"Tablet", {1536, 2048}},
+    {"NarrowPhone", {1080, 2400}},
 };
 
 /// One tutorial of the sample script and what the player it guides has first.

@@ -118,9 +118,11 @@ struct Screen {
     engine::Size pixels;
 };
 
-/// A tablet (3:4, 768 x 1024 points), the shortest screen that the layouts are made for.
+/// A tablet (3:4, 768 x 1024 points) and a narrow phone (20:9, 768 x 1706.67 points), the shortest and the tallest
+/// screens that the layouts are made for.
 const Screen kScreens[] = {
     {"Tablet", {1536, 2048}},
+    {"NarrowPhone", {1080, 2400}},
 };
 
 /// The tutorials after the hunt on a screen of each shape: every guided tap reaches what the guide points at, as the

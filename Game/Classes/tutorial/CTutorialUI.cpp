@@ -144,6 +144,15 @@ bool liesWithin(const Rect& inner, const Rect& outer)
            inner.maxY() <= outer.maxY();
 }
 
+/// Whether `box` stands on a screen of `screen`'s size. A layout places its panels on whole points, and a screen whose
+/// height in points is not whole (a 20:9 phone's 1706.67) leaves a panel at its top a fraction of a point beyond it.
+bool standsOnScreen(const Rect& box, Size screen)
+{
+    constexpr float kRounding = 1;
+    return liesWithin(
+        box, Rect(Vec2(-kRounding, -kRounding), Size(screen.width + 2 * kRounding, screen.height + 2 * kRounding)));
+}
+
 struct Sizes {
     /// A text, control or picture larger than this is a ground or a backdrop, and is passed over.
     float largest = 0;
@@ -329,7 +338,7 @@ void collectOwn(const CoverWalk& walk, Node& node, uint8_t kinds, const Mat4& to
             else if (picture)
                 into.pictures.push_back(box);
             else if (hasFrame && area >= sizes.smallestPanel && !scrolled &&
-                     liesWithin(box, Rect({0, 0}, walk.mask.getContentSize())))
+                     standsOnScreen(box, walk.mask.getContentSize()))
                 into.panels.push_back(box);
             if ((words || touched || picture || hasFrame) && !scrolled)
                 into.fixed.push_back(words && sizes.wordsOnly ? into.texts.back() : box);

@@ -23,6 +23,7 @@
 
 #include <gmock/gmock.h>
 #include <optional>
+#include <sstream>
 #include <tinyxml.h>
 #include <utility>
 
@@ -365,6 +366,28 @@ void collectShown(const engine::Node& root, float largest, std::vector<Shown>& i
 
 } // namespace
 
+namespace {
+
+/// A node's name, or for one without a name that of its nearest named ancestor, which says where it lies.
+std::string namedPath(const engine::Node& node)
+{
+    if (!node.getName().empty())
+        return node.getName();
+    for (const engine::Node* walk = node.getParent(); walk; walk = walk->getParent())
+        if (!walk->getName().empty())
+            return "a part of " + walk->getName();
+    return "an unnamed part";
+}
+
+std::string describe(const engine::Rect& box)
+{
+    std::ostringstream out;
+    out << "(" << box.minX() << ", " << box.minY() << ") to (" << box.maxX() << ", " << box.maxY() << ")";
+    return out.str();
+}
+
+} // namespace
+
 void TutorialPlay::expectSkipButtonClear(std::string_view where)
 {
     ASSERT_NE(mask(), nullptr) << where;
@@ -414,7 +437,7 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
                        (dynamic_cast<const engine::ImageView*>(&node) || (panel && panel->hasBackground()))) ||
                       (panel && !touched && panel->hasBackground() && size >= buttonArea && !scrolled &&
                        standsInside(part, {{0, 0}, screen}))))
-                panels.push_back({node.getName(), part, false, index});
+                panels.push_back({namedPath(node), part, false, index});
         }
         if (const std::optional<engine::Rect> title = titleOf(node))
             read.push_back({node.getName() + "'s title", *title, false, index});
@@ -457,7 +480,8 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
             const engine::Rect shrunk(panel.box.origin + engine::Vec2(kEdge, kEdge),
                                       {panel.box.size.width - 2 * kEdge, panel.box.size.height - 2 * kEdge});
             EXPECT_TRUE(standApart(box, grown) || standsInside(box, shrunk))
-                << "the skip button lies on the edge of " << panel.name << " " << where;
+                << "the skip button " << describe(box) << " lies on the edge of " << panel.name << " "
+                << describe(panel.box) << " " << where;
         }
     }
 }

@@ -41,12 +41,14 @@ void TutorialPlay::playTutorial3()
     EXPECT_TRUE(shows(text("tutorial_talk_battle")));
     EXPECT_EQ(textOf("m_pTextRound"), "Round 2") << "the round whose start is held";
     shot("tutorial-3-battle-held");
-    // The guide's words leave the cards of the player's side, at the screen's foot, in sight.
+    // The guide's words leave the cards of the player's side, at the screen's foot, in sight: all that they draw. A
+    // card's glow, wider than the card, is drawn only while its hero casts, which a held battle's do not.
     const engine::Node* bubble = overlay()->findDescendant("m_pLayerTalk");
     ASSERT_NE(bubble, nullptr);
     for (const char* side : {"m_pPanelCardCell_1", "m_pNodeCard_1"}) {
         control<engine::Node>(side).forEachDescendant([&](engine::Node& part) {
-            if (part.isVisible() && part.getContentSize().width > 0 && part.getContentSize().height > 0) {
+            if (part.isVisible() && part.getDisplayedOpacity() > 0 && part.getContentSize().width > 0 &&
+                part.getContentSize().height > 0) {
                 EXPECT_TRUE(standApart(onScreen(*bubble), onScreen(part))) << "the bubble covers " << part.getName();
             }
         });
