@@ -1,9 +1,11 @@
 #include "Engine/widgets/ListView.h"
+#include "Sandbox/server/features/Mail.h"
 #include "Tests/support/game/MapJourney.h"
 #include "UI/march/HeroExpeditionUI.h"
 #include "UI/march/MonsterAttackUI.h"
 #include "map/model/MapBaseModel.h"
 #include "map/world/RurerevMap.h"
+#include "net/messages/MailInfo.h"
 
 #include <chrono>
 #include <string>
@@ -131,4 +133,33 @@ TEST_F(MapOnATablet, TheMarchPanelSlidOutLeavesTheWayHomeAndTheQueueTabInTheOpen
         EXPECT_FALSE(box.intersects(middle)) << part << " covers the found monster";
     }
     shot("map-march-panel-out-on-a-tablet");
+}
+
+// A mail that comes in while the player searches for monsters is announced where it hides neither the search nor the
+// map's own buttons below it, so that the search and its level stay in reach during the note's three seconds.
+TEST_F(MapOnATablet, TheNewMailNoteLeavesTheMonsterSearchAndTheMapsButtonsInTheOpen)
+{
+    if (!isShown("Panel_4"))
+        tap("m_pLayerFind");
+    ASSERT_TRUE(isShown("Panel_4"));
+    advance(4s);
+    awaitReplies();
+    ASSERT_FALSE(isShown("m_pMainLayerMail")) << "the login's own mail is still announced";
+    MailInfo notice;
+    notice.type = MailType::SystemNotice;
+    notice.title = "Harvest festival";
+    notice.content = R"({"text":"The granaries are full."})";
+    notice.time = static_cast<uint64_t>(sandbox::Server::now());
+    notice.senderName = "Council";
+    sandbox::addMail(player(), notice);
+    awaitReplies();
+    ASSERT_TRUE(isShown("m_pMainLayerMail")) << "the new-mail note";
+    const engine::Rect note = onScreen(control<engine::Node>("m_pMainLayerMail"));
+    EXPECT_TRUE(standsInside(note, engine::Rect({0, 0}, director().getWinSize())));
+    expectApart(note,
+                {"Panel_4", "m_pLayerCollect", "m_pLayerMap_One", "m_pLayerFavorites", "m_pLayerFind", "m_pBtnGoHome",
+                 "m_pPanelBottom", "m_pPanelBg", "m_pPanelRight"},
+                "the new-mail note");
+    EXPECT_TRUE(cutTexts(control<engine::Node>("m_pMainLayerMail")).empty());
+    shot("map-new-mail-note-on-a-tablet");
 }
