@@ -3,6 +3,7 @@
 #include "Sandbox/server/features/League.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/TutorialPlay.h"
+#include "UI/framework/UIManager.h"
 #include "config/enums/LeagueEnums.h"
 #include "map/world/RurerevMap.h"
 #include "net/messages/expedition.h"
@@ -91,6 +92,34 @@ TEST_F(TutorialScriptLate, TheQuestGuidesPointAtTheTipAndAtGoInTheQuestList)
     enterBefore(16);
     playTutorial16();
     playTutorial17();
+}
+
+TEST_F(TutorialScriptLate, TheQuestTipPutAwayAsItsGuideComesIsBroughtOutAgain)
+{
+    // The player claims the reward that begins the town hall's quest and at once slides the tip away by its arrow:
+    // the guide that the new quest starts points at the tip, which stood all but off the screen's left edge.
+    enterBefore(16);
+    for (int window = 0; window < 12; ++window) {
+        UIManager::singleton()->closeAllAutoCloseDialog(false);
+        step();
+    }
+    settle();
+    tap("m_pBtnDraw");
+    awaitReplies();
+    advance(1s);
+    ASSERT_EQ(runner().getCurrentId(), 0) << "the first reward begins the hall's quest in this world";
+    ASSERT_TRUE(isShown("m_pBtnDraw"));
+    tap("m_pBtnDraw");
+    step(2);
+    tap("m_pImageTask_Tips_Left");
+    awaitReplies();
+    beginPlay(16);
+    ASSERT_NE(awaitFocus("m_pLayerTask_Tips"), nullptr);
+    shot("tutorial-16-quest-tip-put-away");
+    EXPECT_TRUE(standsInside(onScreen(*findControl("m_pLayerTask_Tips")), {{0, 0}, director().getWinSize()}))
+        << "the guide points at the tip where it lies put away";
+    tapGuided("m_pLayerTask_Tips");
+    endPlay(16);
 }
 
 TEST_F(TutorialScriptLate, TheSecondStageIsMarchedOnWithAHeroChosenFirst)

@@ -353,6 +353,10 @@ bool CMainUI::getWidgetAsync(const std::string& name, const WidgetCallback& call
     auto* widget = finder().optional<Widget>(name);
     if (!widget)
         return false;
+    // The quest tip that the player slid away shows no more than its arrow at the screen's edge: a guide that points
+    // at it brings it out, and the hole follows it.
+    if (widget == m_pLayerTask_Tips && !m_taskTipOut)
+        onClickTaskQueue();
     if (m_pPageView) {
         for (Node* node = widget; node && node->getParent(); node = node->getParent()) {
             if (node->getParent() == m_pPageView) {
