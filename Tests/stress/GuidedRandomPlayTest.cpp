@@ -174,10 +174,15 @@ private:
     static int64_t now() { return Clock::monotonicMillis(); }
 
     /// With STRESS_TRACE set, what the run meets and does, by the virtual second, to follow a failing seed.
+    static bool tracing()
+    {
+        static const bool on = std::getenv("STRESS_TRACE") != nullptr;
+        return on;
+    }
+
     static void trace(const std::string& line)
     {
-        static const bool tracing = std::getenv("STRESS_TRACE") != nullptr;
-        if (tracing)
+        if (tracing())
             std::printf("%lld s: %s\n", static_cast<long long>(now() / 1000), line.c_str());
     }
 
@@ -235,6 +240,20 @@ private:
                 found = node.getParent();
         });
         return found;
+    }
+
+    /// What the guide points at when the player cannot see it: a hidden control, or one off the screen.
+    static std::string unseenFocus()
+    {
+        const Widget* focus = mask() ? mask()->getFocusWidget() : nullptr;
+        if (!focus)
+            return "nothing";
+        const Rect hole = mask()->getFocusRect();
+        char place[96];
+        std::snprintf(place, sizeof place, " at %.0f,%.0f %.0fx%.0f", hole.origin.x, hole.origin.y, hole.size.width,
+                      hole.size.height);
+        return "nothing (" + focus->getName() + (focus->isVisibleInTree() ? "" : ", hidden,") + place +
+               (mask()->isHoleActive() ? "" : ", no hole") + ")";
     }
 
     static bool talkWaits() { return overlay() && overlay()->isVisibleInTree() && overlay()->isTouchEnabled(); }
@@ -315,9 +334,15 @@ private:
             m_longestSkipOnlyAt = whereItStands();
         }
         m_progress = at;
+        if (tracing()) {
+            const std::string open = openDialogs();
+            if (open != m_open)
+                trace("open: " + open);
+            m_open = open;
+        }
         if (now() - m_traced > 5000) {
             m_traced = now();
-            trace("in " + whereItStands() + ", pointing at " + (pointedAt() ? pointedAt()->getName() : "nothing") +
+            trace("in " + whereItStands() + ", pointing at " + (pointedAt() ? pointedAt()->getName() : unseenFocus()) +
                   (marked() ? ", a control marked" : "") + (talkWaits() ? ", words wait" : "") +
                   (skipShown() ? ", skip shown" : "") + (videoRuns() ? ", a battle plays" : "") +
                   "; open: " + openDialogs());
@@ -454,7 +479,10 @@ private:
         ++m_offScript;
         const int roll = below(100);
         if (roll < 25) {
-            tapAt(anyPoint());
+            const Vec2 point = anyPoint();
+            const Widget* top = Widget::topmostAt(point);
+            trace("a tap anywhere, on " + (top ? top->getName() : std::string("nothing")));
+            tapAt(point);
             pass(1 + below(10));
         } else if (roll < 45) {
             tapAnyControl();
@@ -539,6 +567,7 @@ private:
     std::string m_longestSkipOnlyAt = "nowhere";
     int64_t m_freeSince = 0;
     int64_t m_traced = 0;
+    std::string m_open;
     int64_t m_played = 0;
     Widget* m_lastFocus = nullptr;
     int m_sameFocusTaps = 0;
