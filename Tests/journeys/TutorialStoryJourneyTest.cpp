@@ -144,6 +144,28 @@ TEST_F(TutorialStory, TheTerritoriesTheMarchAndTheTileEachStepNamesStandAtTheMid
     turnTheWheel();
     EXPECT_TRUE(isNear(marchOnScreen(), middleOf(world), 8)) << "the march was left after the wheel";
     shot("tutorial-story-kingdom-march");
+    // The view brings the castle that the march heads for to the march: the words cover none of it on its way, nor
+    // where the march arrives, and the march goes when it has.
+    const ModelMarchInfo& route = march()->model->getMarchInfo();
+    const int goalX = static_cast<int>(route.targetTile & 0xFFFF);
+    const int goalY = static_cast<int>(route.targetTile >> 16);
+    // It ends at the edge of the castle's ground, a tile off the castle's own.
+    const RurerevMap::ObjInfo* goal = map.getObject(9'000'002U);
+    ASSERT_TRUE(goal && goal->model);
+    ASSERT_LE(std::max(std::abs(goal->tileX - goalX), std::abs(goal->tileY - goalY)), 1) << "the march heads elsewhere";
+    bool arrived = false;
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            if (!march())
+                return true;
+            expectStoryOver(marchOnScreen(), "as the march goes on", {goal->model.get()});
+            arrived = arrived || isNear(marchOnScreen(), tile(goalX, goalY), 8);
+            return HasFailure();
+        },
+        12s))
+        << "the march never arrives";
+    EXPECT_TRUE(arrived) << "the march goes before it reaches its castle";
+    shot("tutorial-story-kingdom-march-arrived");
     tapBubble();
 
     // The view moves to the realm's heart, leaving the march; a drag meanwhile neither holds the story up nor leaves

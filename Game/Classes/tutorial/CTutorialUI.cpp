@@ -1021,6 +1021,8 @@ void CTutorialUI::reset()
     m_pFocusWidget.reset();
     m_shownParts.clear();
     m_shownSurroundings.clear();
+    m_arrivalMover = nullptr;
+    m_arrivalGoal = nullptr;
     removeSpotlight();
     sendOverlayHome();
 }
@@ -1035,6 +1037,26 @@ void CTutorialUI::setShownParts(std::vector<WeakRef<Node>> parts, std::vector<We
 {
     m_shownParts = std::move(parts);
     m_shownSurroundings = std::move(around);
+    m_arrivalMover = nullptr;
+    m_arrivalGoal = nullptr;
+}
+
+void CTutorialUI::setShownArrival(WeakRef<Node> mover, WeakRef<Node> goal)
+{
+    m_arrivalMover = std::move(mover);
+    m_arrivalGoal = std::move(goal);
+}
+
+std::optional<Rect> CTutorialUI::arrivalBox() const
+{
+    Node* mover = m_arrivalMover.get();
+    Node* goal = m_arrivalGoal.get();
+    if (!mover || !goal || !mover->isRunning())
+        return std::nullopt;
+    std::optional<Rect> box = drawnBox(goal);
+    if (box)
+        box->origin += convertToNodeSpace(mover->getWorldPosition()) - convertToNodeSpace(goal->getWorldPosition());
+    return box;
 }
 
 void CTutorialUI::collectShownSurroundings(std::vector<Rect>& into) const
@@ -1079,6 +1101,8 @@ Rect CTutorialUI::getKeptInSight() const
     for (const WeakRef<Node>& part : m_shownParts)
         if (const std::optional<Rect> box = drawnBox(part.get()))
             shown = shown ? shown->united(*box) : *box;
+    if (const std::optional<Rect> arriving = arrivalBox())
+        shown = shown ? shown->united(*arriving) : *arriving;
     return shown.value_or(Rect());
 }
 
@@ -1170,6 +1194,8 @@ void CTutorialUI::setCtrlFocus(Widget* control, const char* effectFile, const ch
     if (control) {
         m_shownParts.clear();
         m_shownSurroundings.clear();
+        m_arrivalMover = nullptr;
+        m_arrivalGoal = nullptr;
     }
 
     removeSpotlight();

@@ -116,6 +116,11 @@ public:
     /// still. A focus, or the runner's reset, drops both.
     void setShownParts(std::vector<engine::WeakRef<engine::Node>> parts,
                        std::vector<engine::WeakRef<engine::Node>> around = {});
+    /// With the shown parts, what the view brings into sight while the words speak: the view keeps `mover` (a march
+    /// it follows) where it stands, so `goal` (the castle the march heads for) comes to that place as the march
+    /// arrives. The words keep off the box that `goal` will draw there. Shown parts set again, a focus or the
+    /// runner's reset drop it.
+    void setShownArrival(engine::WeakRef<engine::Node> mover, engine::WeakRef<engine::Node> goal);
     /// Adds the boxes, in the mask's space, of every piece that what stands beside the shown parts draws.
     void collectShownSurroundings(std::vector<engine::Rect>& into) const;
     /// The box, in the mask's space, that the guide's words keep off: the focused control, else what a step shows
@@ -127,6 +132,9 @@ public:
     /// The box, in the mask's space, of all that a shown node draws, its children's pieces included; none while it
     /// is hidden or gone.
     std::optional<engine::Rect> drawnBox(engine::Node* node) const;
+    /// The box, in the mask's space, that the goal of the shown arrival will draw where its mover stands now; none
+    /// without an arrival, or once either has gone.
+    std::optional<engine::Rect> arrivalBox() const;
 
     /// Removes and forgets the effect layout.
     void removeEffect();
@@ -196,6 +204,8 @@ private:
     engine::Vec2 m_effectOffset;
     std::vector<engine::WeakRef<engine::Node>> m_shownParts;
     std::vector<engine::WeakRef<engine::Node>> m_shownSurroundings;
+    engine::WeakRef<engine::Node> m_arrivalMover;
+    engine::WeakRef<engine::Node> m_arrivalGoal;
 };
 
 /// The open mask, or null. Set when the mask is made, emptied when it closes.

@@ -13,6 +13,7 @@
 #include "UI/framework/UIManager.h"
 #include "app/screens/SceneChangeUI.h"
 #include "data/player/PlayerUser.h"
+#include "map/march/CMarchModel.h"
 #include "map/model/MapBaseModel.h"
 #include "map/province/ProvinceMap.h"
 #include "map/world/CMapSwitchUI.h"
@@ -186,9 +187,47 @@ protected:
         double ratio = kDefaultFollowRatio;
         if (stepElement()->QueryDoubleAttribute("ratio", &ratio) == TIXML_SUCCESS)
             ratio = std::clamp(ratio, 0.01, 1.0);
-        RurerevMap::getInstance()->followMarch(static_cast<uint64_t>(static_cast<int64_t>(id)),
-                                               static_cast<float>(ratio));
+        RurerevMap* map = RurerevMap::getInstance();
+        const auto marchId = static_cast<uint64_t>(static_cast<int64_t>(id));
+        if (map->followMarch(marchId, static_cast<float>(ratio)))
+            showTheArrival(*map, marchId);
         return finish();
+    }
+
+private:
+    /// What stands on the tile, else on a tile beside it: a march to a castle ends at the edge of the castle's
+    /// ground, a tile off the one it stands on.
+    static const RurerevMap::ObjInfo* objectAround(const RurerevMap& map, int x, int y)
+    {
+        if (const RurerevMap::ObjInfo* onIt = map.getObjectAtTile(x, y))
+            return onIt;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (const RurerevMap::ObjInfo* beside = map.getObjectAtTile(x + dx, y + dy))
+                    return beside;
+        return nullptr;
+    }
+
+    /// The words speak of the march and of the castle it heads for, which the view brings to the march as it
+    /// arrives: they keep off both, and off the other castles in sight where they can.
+    static void showTheArrival(RurerevMap& map, uint64_t marchId)
+    {
+        const MarchDisplay::Entry* march = map.getMarchById(marchId);
+        if (!s_tutorialUI || !march || !march->model)
+            return;
+        const uint32_t target = march->model->getMarchInfo().targetTile;
+        const RurerevMap::ObjInfo* goal =
+            objectAround(map, static_cast<int>(target & 0xFFFF), static_cast<int>(target >> 16));
+        std::vector<engine::WeakRef<engine::Node>> parts{march->model.get()};
+        if (goal && goal->model)
+            parts.emplace_back(goal->model.get());
+        std::vector<engine::WeakRef<engine::Node>> around;
+        for (const auto& [objectId, object] : map.getObjects())
+            if (&object != goal && object.model)
+                around.emplace_back(object.model.get());
+        s_tutorialUI->setShownParts(std::move(parts), std::move(around));
+        if (goal && goal->model)
+            s_tutorialUI->setShownArrival(march->model.get(), goal->model.get());
     }
 };
 
