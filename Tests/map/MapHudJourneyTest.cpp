@@ -12,6 +12,7 @@
 #include "net/messages/map.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -374,6 +375,33 @@ TEST_F(MapHud, ARingKeepsClearOfTheMarchPanelSlidOutBesideIt)
     tap("m_pImageHorseIn");
     advance(0.5s);
     EXPECT_TRUE(ringStandsClear()) << "the ring moves out from under the panel";
+}
+
+// The world map's guide finds a monster a few tiles from the castle and slides the march panel out to show the troops:
+// the panel's rows and its tab leave the way home, whose distance stands at its foot, and the coordinates in the open,
+// where the tab covered the corner of the way home with its "4 tiles".
+TEST_F(MapHud, TheMarchPanelSlidOutLeavesTheWayHomeInTheOpen)
+{
+    if (!isShown("Panel_4"))
+        tap("m_pLayerFind");
+    for (int i = 0; i < 20; ++i)
+        tap("m_pBtnLess");
+    tap("m_pBtnInquire");
+    awaitReplies();
+    ASSERT_TRUE(waitFor([&] { return map().getFoundMonsterId() != 0; }, 5s));
+    settle();
+    ASSERT_TRUE(isShown("m_pImgNavigation")) << "the castle is out of sight";
+    tap("m_pImageHorseIn");
+    advance(1s);
+    settle();
+    const engine::Rect body = onScreen(control<engine::Node>("m_pLayerBtnsb"));
+    ASSERT_GE(body.minX(), -0.5F) << "the march panel is not out";
+    const engine::Rect tab = onScreen(*control<engine::Node>("m_pImageHorseTo").getParent());
+    for (const auto& [part, box] : {std::pair{"the march list", body}, std::pair{"the march tab", tab}}) {
+        for (const char* name : {"m_pImgNavigation", "m_pTextNavigation", "Panel_10"})
+            EXPECT_TRUE(standApart(box, onScreen(control<engine::Node>(name)))) << part << " meets " << name;
+    }
+    shot("map-march-panel-out-beside-the-way-home");
 }
 
 // A new player finds the monster search open at the bottom of the map: a field tapped just above it opens its ring
