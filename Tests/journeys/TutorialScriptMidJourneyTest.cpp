@@ -8,6 +8,8 @@
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialUI.h"
 
+#include <string>
+
 namespace {
 
 // The campaign's guide and the world map's, from a player who has finished the city's guides.
@@ -93,7 +95,10 @@ const ScreenShape kScreens[] = {
 };
 
 struct TutorialTenScreens : TutorialPlay, testing::WithParamInterface<ScreenShape> {
-    TutorialTenScreens() : TutorialPlay(Graphics::OnlyForShots, GetParam().pixels) { screenName = GetParam().name; }
+    TutorialTenScreens() : TutorialPlay(Graphics::OnlyForShots, GetParam().pixels)
+    {
+        setShotSuffix(std::string("-") + GetParam().name);
+    }
 };
 
 /// The world map's controls stand where the screen's shape puts them, the monster search's panel open as it opens by

@@ -144,11 +144,6 @@ CTutorialOverlay* TutorialPlay::overlay()
     return CTutorialOverlay::_getDialog();
 }
 
-void TutorialPlay::shot(std::string_view name)
-{
-    VideoJourney::shot(screenName.empty() ? std::string(name) : std::string(name) + "-" + screenName);
-}
-
 void TutorialPlay::tapScreen(engine::Vec2 point)
 {
     tapAt(point);

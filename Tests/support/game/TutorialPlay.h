@@ -131,12 +131,6 @@ public:
     void followTheSteps(std::string pictures = "tutorial-step-");
     const TutorialReach& reach() const { return *m_reach; }
 
-    /// Pictures the screen under `name`, followed by the screen's name when the test plays on another screen than the
-    /// phone's, so that the pictures of each screen stand side by side.
-    void shot(std::string_view name);
-    /// The name of the screen played on; empty for the harness's phone.
-    std::string screenName;
-
     /// The number of guided taps of the tutorial being played, and whether a tap beside the hole flashed it.
     int guidedTaps = 0;
     bool flashSeen = false;

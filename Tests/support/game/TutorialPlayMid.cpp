@@ -4,6 +4,7 @@
 
 #include "Sandbox/server/features/WorldMap.h"
 #include "UI/framework/dialog/IBaseDialog.h"
+#include "app/settings/CSystemEnvironment.h"
 #include "map/world/CMapSwitchUI.h"
 #include "map/world/RurerevMap.h"
 #include "net/messages/march.h"
@@ -151,7 +152,7 @@ void TutorialPlay::sendTheHunt()
     // The hand keeps off the monster's name plate, which the map draws above its models. On a tablet the skip button
     // stands on the one side of the monster that is free of other controls, and the hand hides a few letters of the
     // plate below it: the mask's placement to mend.
-    expectHandHidesNothing("on the found monster", screenName == "Tablet" ? kFewLetters : 0);
+    expectHandHidesNothing("on the found monster", CSystemEnvironment::singleton()->isPadDevice() ? kFewLetters : 0);
     const uint64_t monster = map.getFoundMonsterId();
     ASSERT_NE(monster, 0U);
     tapGuided("m_pBtnTouch");
