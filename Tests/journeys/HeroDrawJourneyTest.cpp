@@ -1,5 +1,6 @@
 #include "Engine/widgets/Button.h"
 #include "Sandbox/server/features/Heroes.h"
+#include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
@@ -210,6 +211,10 @@ TEST_F(HeroDraw, TenDrawEventsThatNameNoCardFromOneToTenTurnNothing)
 
 namespace {
 
+/// The tavern's tickets of the sample items: a single draw and ten draws.
+constexpr int kDrawOneTicket = 3007;
+constexpr int kDrawTenTicket = 3008;
+
 /// A tablet's screen, shorter than the phone's that the tavern is written for.
 struct HeroDrawOnATablet : HeroDraw {
     HeroDrawOnATablet() : HeroDraw(Graphics::OnlyForShots, {768, 1024}) {}
@@ -224,4 +229,28 @@ TEST_F(HeroDrawOnATablet, TheTavernShowsItsDrawsAndTheirPricesWhole)
     const engine::Rect screen({0, 0}, director().getWinSize());
     EXPECT_TRUE(cutTexts(*HeroDrawUI::_getDialog()).empty());
     EXPECT_TRUE(partsOutside(*HeroDrawUI::_getDialog(), *HeroDrawUI::_getDialog()).empty());
+}
+
+// A player who holds tickets sees their count under each ticket's button inside that draw's card, where on the
+// tablet's lower cards the line lay across the card's foot.
+TEST_F(HeroDrawOnATablet, TheCountOfTicketsStandsInsideItsCard)
+{
+    sandbox::giveItem(player(), kDrawOneTicket, 2);
+    sandbox::giveItem(player(), kDrawTenTicket, 1);
+    openTavern();
+    shot("hero-draw-tickets-on-a-tablet");
+    int shown = 0;
+    for (const auto& [count, card] :
+         {std::pair{"m_pTextHeroitem", "m_pLayer_Hero_2"}, std::pair{"m_pTextHeroitem_1", "m_pLayer_Hero_3"}}) {
+        const engine::Node& line = control<engine::Node>(count);
+        if (!line.isVisibleInTree())
+            continue;
+        ++shown;
+        const engine::Rect box = onScreen(*line.getParent());
+        const engine::Rect panel = onScreen(control<engine::Node>(card));
+        EXPECT_TRUE(standsInside(box, panel))
+            << count << ": " << box.minY() << "-" << box.maxY() << " in " << panel.minY() << "-" << panel.maxY();
+    }
+    EXPECT_GE(shown, 1) << "no ticket's count is shown";
+    EXPECT_TRUE(cutTexts(*HeroDrawUI::_getDialog()).empty());
 }
