@@ -18,6 +18,7 @@
 #include "data/mail/CMail.h"
 #include "data/mail/CMailManager.h"
 #include "data/march/OwnMarchManager.h"
+#include "map/world/RurerevMap.h"
 #include "net/messages/defence.h"
 #include "net/messages/leagueBattle.h"
 #include "net/messages/mail.h"
@@ -274,6 +275,31 @@ TEST_F(MainScreen, AReminderTakesThePlaceOfTheQuestTip)
     shot("main-screen-reminder");
     CMainTips::singleton()->refreshEvent();
     EXPECT_FALSE(isShown("m_pPanelWarning"));
+}
+
+// A player left idle in the city is shown a ring round the quest tip. On the world map, where the tip is not shown, the
+// ring goes too and does not come back, where it stood alone between the map's Controls and World buttons.
+TEST_F(MainScreen, TheQuestTipsRingStandsOnlyWhereTheTipIsShown)
+{
+    const auto ringShown = [] {
+        const engine::Node* holder = findControl("m_pNodeEffect_Help");
+        return holder && holder->isVisibleInTree() && holder->getChildrenCount() > 0;
+    };
+    advance(2s);
+    ASSERT_TRUE(isShown("m_pLayerTask_Tips"));
+    ASSERT_TRUE(ringShown()) << "the idle player is shown no ring round the quest tip";
+    shot("main-screen-quest-tip-ring");
+    tap("m_pLayerMap");
+    awaitReplies();
+    ASSERT_TRUE(stepUntil([] { return RurerevMap::getInstance() && RurerevMap::getInstance()->isVisible(); }));
+    advance(5s);
+    EXPECT_FALSE(isShown("m_pLayerTask_Tips"));
+    EXPECT_FALSE(ringShown()) << "the ring stands on the world map without its tip";
+    shot("main-screen-world-map-without-the-quest-tip-ring");
+    tap("m_pMainui");
+    ASSERT_TRUE(stepUntil([] { return !RurerevMap::getInstance()->isVisible(); }));
+    advance(2s);
+    EXPECT_TRUE(ringShown()) << "the ring does not come back with the tip in the city";
 }
 
 TEST_F(MainScreen, TheQueuePanelSlidesOutWithARowForEachJob)

@@ -514,6 +514,13 @@ void CMainUI::onTaskTipLayerClicked()
 
 void CMainUI::laskTouchTime(unsigned idleMilliseconds)
 {
+    // The hint rings the quest tip; where the tip is not shown (on the world map, before the quests' button has come)
+    // it would ring nothing, so it goes and none comes.
+    if (m_pNodeEffect_Help && (!m_pLayerTask_Tips || !m_pLayerTask_Tips->isVisible())) {
+        if (auto* hint = dynamic_cast<IEffect*>(m_pNodeEffect_Help->getChildByTag(kIdleHintTag)))
+            hint->removeFromParent();
+        return;
+    }
     const int hall = CBuildingDataManager::singleton()->getHighestLvl(BuildingType::TownHall);
     const auto& rows = CClientGlobalConfig::singleton()->questEffects;
     int highest = 0;
