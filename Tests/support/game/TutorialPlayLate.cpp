@@ -2,6 +2,8 @@
 // quests and the guides that wait for a screen of their own.
 
 #include "Tests/support/game/TutorialPlay.h"
+
+#include "Engine/widgets/ImageView.h"
 #include "UI/city/main/CMainUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/dialog/IBaseDialog.h"
@@ -265,6 +267,22 @@ void TutorialPlay::playTutorial19()
     }));
     EXPECT_FALSE(mask()->isHoleActive()) << "the ring only shows the button";
     EXPECT_TRUE(isReachable("m_pBtnClose"));
+    // The ring spreads from the button's edge outwards, never over its title, while it shows.
+    const engine::Rect button = onScreen(*mask()->getFocusWidget());
+    bool ringSeen = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        auto* ring = dynamic_cast<engine::ImageView*>(
+            mask()->getEffectLayout() ? mask()->getEffectLayout()->findDescendant("ring") : nullptr);
+        ASSERT_NE(ring, nullptr);
+        if (ring->isVisible() && ring->getDisplayedOpacity() > 0) {
+            ringSeen = true;
+            // What it draws: a picture fitted into its box keeps its proportions.
+            EXPECT_TRUE(standsInside(button, onScreen(*ring->getRenderer())))
+                << "the ring lies within the Build button, over its title, at frame " << frame;
+        }
+        step();
+    }
+    EXPECT_TRUE(ringSeen) << "no ring";
     shot("tutorial-19-build-ring");
     tap("m_pBtnClose");
     advance(1s);
