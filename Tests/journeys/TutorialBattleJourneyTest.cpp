@@ -160,19 +160,16 @@ TEST_F(TutorialBattleJourney, WaitsForTheCityThatIsShownAlreadyGoOnAtOnce)
 struct Screen {
     const char* name;
     engine::Size pixels;
-    /// How far a blow that shakes the field may bring it under the edge of the guide's words: where the words stand
-    /// only just clear of the field at rest, as far as the hardest blow moves it (14 points times 1.4).
-    float blowReach = 0;
 };
 
 /// A narrow phone (20:9, 768 x 1707 points), the harness's phone (16:9, 768 x 1366) and a tablet (3:4, 768 x 1024):
 /// the shortest and tallest screens that the layouts are made for, and the one between. On the narrow phone the words
 /// stand just above the player's cards, and on the tablet between the speed button and the cards, with less room on
-/// either side than a blow moves the field.
+/// either side than a blow moves the field: the words move with the field.
 const Screen kScreens[] = {
-    {"NarrowPhone", {1080, 2400}, 19.6f},
+    {"NarrowPhone", {1080, 2400}},
     {"Phone", SceneTest::kPhoneScreen},
-    {"Tablet", {1536, 2048}, 19.6f},
+    {"Tablet", {1536, 2048}},
 };
 
 /// The first battle on a screen of each shape.
@@ -202,7 +199,7 @@ TEST_P(TutorialBattleScreens, TheGuidesWordsKeepOffTheFieldAtEveryViewOfTheFirst
     // The guide's words and, once shown, the skip button stand apart from every drawn part of the named controls,
     // which stand on the screen.
     const auto guideOff = [&](const engine::Node& root, std::initializer_list<const char*> names,
-                              const std::string& where, float reach = 0) {
+                              const std::string& where) {
         std::vector<std::pair<const char*, engine::Rect>> guide;
         if (const engine::Node* bubble = overlay() ? overlay()->findDescendant("m_pLayerTalk") : nullptr;
             bubble && bubble->isVisible())
@@ -220,7 +217,7 @@ TEST_P(TutorialBattleScreens, TheGuidesWordsKeepOffTheFieldAtEveryViewOfTheFirst
                 for (const auto& [what, box] : guide) {
                     const engine::Rect shared = box.intersected(onScreen(part));
                     const float depth = shared.isEmpty() ? 0 : std::min(shared.size.width, shared.size.height);
-                    EXPECT_TRUE(reach > 0 ? depth <= reach : standApart(box, onScreen(part)))
+                    EXPECT_TRUE(standApart(box, onScreen(part)))
                         << where << ": " << what << " cover " << part.getName() << " of " << name << " by " << depth;
                 }
             });
@@ -263,7 +260,7 @@ TEST_P(TutorialBattleScreens, TheGuidesWordsKeepOffTheFieldAtEveryViewOfTheFirst
     for (int frame = 0; frame < 60; ++frame) {
         step();
         shaken = shaken || !isNear(onScreen(ownCards).origin, still, 0.5f);
-        guideOff(field, kField, "shaken", GetParam().blowReach);
+        guideOff(field, kField, "shaken");
         EXPECT_TRUE(standsInside(screen, onScreen(ground))) << "the blow shows what lies beyond the ground";
         if (frame == 5)
             shot(shotName("held-shaken"));

@@ -7,6 +7,7 @@
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/Panel.h"
 #include "Engine/widgets/Text.h"
+#include "UI/framework/UIManager.h"
 #include "map/model/CSpineModel.h"
 #include "render/EasySprite3D.h"
 #include "render/RenderMgr.h"
@@ -35,6 +36,7 @@ struct SpineAnimationInfo {
 };
 
 constexpr const char* kPlayAnimationKey = "playanim";
+constexpr const char* kFollowKey = "followscreen";
 /// Room left between the mask's hole and a bubble moved clear of it.
 constexpr float kClearGap = 24;
 /// Room left between a bubble moved clear of what the screens below show and that part.
@@ -193,6 +195,7 @@ void CTutorialOverlay::bindController(const Finder& find, const BindByName&, con
         next->setVisible(false);
     // Touch stays off until a step asks for a tap.
     setClickCallback([this](Widget*) { callCopyOf(m_onTap); });
+    scheduleFrameEnd(kFollowKey, [this] { followTheScreenBelow(); });
 }
 
 void CTutorialOverlay::onClose()
@@ -487,6 +490,43 @@ void CTutorialOverlay::keepClearOf(const Rect& hole)
             }
         }
         root->setPosition(0, best.value_or(0));
+    }
+    noteTheScreenBelow();
+}
+
+void CTutorialOverlay::noteTheScreenBelow()
+{
+    m_screenBelow = nullptr;
+    const Node* mainLayer = UIManager::singleton()->getMainLayer();
+    if (!mainLayer || getParent() != mainLayer)
+        return;
+    // The layer's children are put in order only when it is drawn: the highest level below the overlay's.
+    std::optional<int> highest;
+    for (const Ref<Node>& child : mainLayer->getChildren()) {
+        const auto* dialog = dynamic_cast<const IBaseDialog*>(child.get());
+        const int level = child->getLocalZOrder();
+        if (!dialog || child.get() == this || child.get() == s_tutorialUI || level >= getLocalZOrder() ||
+            !child->isVisible() || dialog->isTouchTransparent() || !dialog->getRootNode() ||
+            (highest && level < *highest))
+            continue;
+        highest = level;
+        m_screenBelow = dialog->getRootNode();
+    }
+    if (Node* below = m_screenBelow.get())
+        m_screenBelowAt = convertToNodeSpace(below->getWorldPosition());
+}
+
+void CTutorialOverlay::followTheScreenBelow()
+{
+    if (Node* below = m_screenBelow.get(); below && below->isRunning()) {
+        const Vec2 at = convertToNodeSpace(below->getWorldPosition());
+        const Vec2 moved = at - m_screenBelowAt;
+        if (moved.x != 0 || moved.y != 0) {
+            for (const auto& [id, reader] : m_layouts)
+                if (Node* root = reader->getRootNode())
+                    root->setPosition(root->getPosition() + moved);
+            m_screenBelowAt = at;
+        }
     }
 }
 

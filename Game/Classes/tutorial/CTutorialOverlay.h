@@ -90,6 +90,11 @@ private:
     void attachLayoutModel(const TiXmlElement* element, engine::Node* parent, const std::string& file);
     void attachSkeletalModel(const TiXmlElement* element, engine::Node* parent, const std::string& file);
     void closeIfEmpty();
+    /// Notes the screen that the files are placed over now: the highest dialog below that takes touches.
+    void noteTheScreenBelow();
+    /// Moves the files with that screen when its layout moves on the screen, as a blow shakes a battle's field, so
+    /// that the words keep their place beside what they kept clear of. Runs at the end of every frame.
+    void followTheScreenBelow();
 
     std::map<int, std::unique_ptr<SimpleCSReader>> m_layouts;
     /// Readers of closed files, let go of at the next load or with the overlay.
@@ -97,4 +102,7 @@ private:
     engine::Ref<engine::Node> m_uiRenderNode;
     engine::WeakRef<engine::Widget> m_nextButton;
     Callback m_onTap;
+    /// The layout of the screen that the files were last placed over, and where it then stood in the overlay.
+    engine::WeakRef<engine::Node> m_screenBelow;
+    engine::Vec2 m_screenBelowAt;
 };
