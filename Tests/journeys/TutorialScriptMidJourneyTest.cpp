@@ -55,6 +55,49 @@ TEST_F(TutorialScriptMid, AConnectionDroppedOnTheFightsResultLeadsOnWithoutAnoth
     EXPECT_FALSE(_findDialog("pve_map"));
 }
 
+/// A connection dropped this long after the player left the fight's result for the campaign's map, while the guide
+/// to the chapter's chests runs.
+struct TutorialNineDroppedOnTheWayToTheChests : TutorialPlay, testing::WithParamInterface<int> {};
+
+TEST_P(TutorialNineDroppedOnTheWayToTheChests, LeadsOnToTheWorldMapsGuide)
+{
+    enterBefore(9);
+    beginPlay(9);
+    tapGuided("m_pLayerPagPve_map");
+    awaitReplies();
+    ASSERT_NE(awaitFocus("m_pPanelOrdinary"), nullptr);
+    tapGuided("m_pPanelOrdinary");
+    tapGuided("m_pBtn");
+    ASSERT_NE(awaitFocus("m_pLayerHero"), nullptr);
+    tapGuided("m_pLayerHero");
+    const int watched = results;
+    tapGuided("m_pButtonPull");
+    awaitReplies();
+    ASSERT_TRUE(playedToTheEnd(watched + 1)) << "the video hangs";
+    advance(5s);
+    tapAtRest("m_pButton_1");
+    advance(std::chrono::milliseconds(GetParam()));
+    ASSERT_EQ(runner().getCurrentId(), 9) << whereItStands();
+    ASSERT_FALSE(runner().isTutorialDone(9));
+
+    server.dropConnections();
+    ASSERT_TRUE(stepUntil([] { return CGameLogic::singleton()->isQuickLogin(); }));
+    advance(3s);
+    awaitReplies();
+    // The stage is won and its guide, come again, ends at once; the chests' guide leads back to the campaign's map,
+    // which the reconnect closed, and the world map's guide follows.
+    tapGuided("m_pLayerPagPve_map");
+    EXPECT_TRUE(stepUntil([] { return runner().isTutorialDone(9); }, 10s)) << whereItStands();
+    EXPECT_TRUE(stepUntil([] { return runner().getCurrentId() == 10; }, 10s)) << whereItStands();
+    EXPECT_FALSE(_findDialog("pve_map"));
+    EXPECT_EQ(server.count<CMSG_PVE_FIGHT_REQUEST>(), 1U);
+    EXPECT_EQ(reported(0).count(9), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(TutorialScriptMid, TutorialNineDroppedOnTheWayToTheChests,
+                         testing::Values(1, 20, 100, 250, 400),
+                         [](const testing::TestParamInfo<int>& delay) { return std::to_string(delay.param) + "ms"; });
+
 TEST_F(TutorialScriptMid, ANewPlayerGathersOnAFieldAndHuntsTheMonsterTheSearchFinds)
 {
     enterBefore(10);

@@ -3,6 +3,8 @@
 #include "UI/framework/UIManager.h"
 #include "app/frame/CContinualRunner.h"
 #include "app/settings/CGlobalControl.h"
+#include "net/MessageSubject.h"
+#include "net/messages/login.h"
 #include "net/messages/tutorial.h"
 #include "tutorial/CTutorialManager.h"
 
@@ -366,6 +368,28 @@ TEST_F(Runner, ASoftRestartForgetsTheSkipAndTheDoneTutorials)
 
     const TutorialConditionPtr skip(TutorialConditions::CreateProduct("Skip"));
     EXPECT_EQ(skip->check(nullptr), 0);
+}
+
+TEST_F(Runner, AReconnectStartsTheDroppedTutorialAgainOnlyOnceThePlayersStateIsBack)
+{
+    play(R"(<Script><Tutorial id="31" cond="yes"><Step func="Wait" tag="first"/><Next func="Wait" tag="second"/>
+            </Tutorial></Script>)");
+    finishStep();
+    ASSERT_THAT(s_waiting.started, ElementsAre("first", "second"));
+
+    runner.onQuickLogin();
+    EXPECT_FALSE(runner.isInAnyTutorial());
+    // A launch check asked for while the game reconnects, by a condition or an advance posted before the drop, starts
+    // nothing: what it would open, the reconnect closes as it comes back.
+    runner.CheckAndLaunch();
+    passes();
+    EXPECT_FALSE(runner.isInAnyTutorial());
+    EXPECT_THAT(s_waiting.started, ElementsAre("first", "second"));
+
+    MessageSubject::singleton()->dispatch(CMSG_USERINFO_RETURN().toFrame().data());
+    passes();
+    EXPECT_THAT(s_waiting.started, ElementsAre("first", "second", "first"));
+    EXPECT_EQ(runner.getCurrentId(), 31);
 }
 
 TEST_F(Runner, AScriptThatReplacesAnotherIsPlayedAfreshWithNothingLeftOfTheOne)

@@ -284,6 +284,10 @@ void CTutorialManager::_checkAndLaunch()
 {
     if (!m_script || !m_script->RootElement() || !m_loaded || !m_callStack.empty())
         return;
+    // While the game reconnects, a tutorial started now would open its screens only for the reconnect to close them
+    // as it comes back: the launch waits for the player's state, which the reconnect's user info brings.
+    if (m_awaitUserInfo)
+        return;
     const TiXmlElement* root = m_script->RootElement();
     setTutorialNextBtnVisible(false);
     m_nextStep = nullptr;
