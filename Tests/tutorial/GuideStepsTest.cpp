@@ -249,6 +249,22 @@ TEST_F(Guides, ABuildGuideEndsOnlyWithABuildOrItsEndInItsOwnSlot)
     EXPECT_THAT(started, ElementsAre("first", "first", "after"));
 }
 
+TEST_F(Guides, TheSpeedUpGuideEndsWhenTheUpgradeItLeadsToEndsWithoutIt)
+{
+    build(kField, BuildingType::Farm, 3, BuildingState::Upgrading);
+    hold(kSpeedUp, 2);
+    play(guide(R"(func="DoAccelerate" build="52" lv="3")", R"(<AtMain func="Mark" tag="main"/>)"));
+    ASSERT_THAT(started, ElementsAre("main"));
+    reply(BuildingRequest::Upgrade, kField + 1, 4);
+    reply(BuildingRequest::SpeedUpWithItems, kField, 3);
+    EXPECT_THAT(started, ElementsAre("main"));
+
+    // The upgrade ends by its own time while the guide points at the building: it stands above the level, and the
+    // guide is over, where it kept pointing at the building under the news of its new level.
+    reply(BuildingRequest::FinishUpgrade, kField, 4);
+    EXPECT_THAT(started, ElementsAre("main", "after"));
+}
+
 TEST_F(Guides, AWishEndsTheWishingGuideWhateverItShowsAndOnlyOnce)
 {
     CWishPoolManager::singleton();

@@ -360,6 +360,14 @@ protected:
                 this, [](const CMSG_BUILDING_OPERAT_RETURN&) { tutorialAdvance(); });
             return runStep("AtPropAcc");
         }
+        // The upgrade may end while the guide leads to its speed-up, by its own time or by the free finish (a guide
+        // started again after a dropped connection finds it nearly over): the guide looks again once the building
+        // stands above the level, where it kept pointing at the building under the news of its new level.
+        hub().registerListener<CMSG_BUILDING_OPERAT_RETURN>(
+            this, [slot = m_buildSlot, level = m_passLevel](const CMSG_BUILDING_OPERAT_RETURN& reply) {
+                if (reply.building.slot == slot && reply.building.level > level)
+                    tutorialAdvance();
+            });
         if (selectedCitySlot() == m_buildSlot)
             return runStep("AtMenu");
         watchCityMenu(*this);
