@@ -17,6 +17,7 @@
 #include "Engine/widgets/Scroller.h"
 #include "Engine/widgets/TableView.h"
 #include "Engine/widgets/Text.h"
+#include "Engine/widgets/TextField.h"
 #include "UI/framework/TextStyling.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/dialog/CUIDialogManager.h"
@@ -84,6 +85,9 @@ constexpr int kHandSlideSteps = 6;
 constexpr float kButtonWeight = 2;
 /// A control up to this many times the hand's size is a button; a larger one is a bar, a list or a ground.
 constexpr float kButtonShare = 4;
+/// What looks like the control (another cell of its grid, another row's same button) counts more than a button:
+/// a hand on it seems to point at it rather than at the control.
+constexpr float kTwinWeight = 4;
 
 bool given(const char* text)
 {
@@ -256,7 +260,7 @@ bool passedOver(const CoverWalk& walk, const Node& node, bool drawnInPlace)
 }
 
 /// The kinds of node that the walk tells apart.
-enum NodeKind : uint8_t {
+enum NodeKind : uint16_t {
     kWidgetKind = 1 << 0,
     kTextKind = 1 << 1,
     kRichTextKind = 1 << 2,
@@ -265,29 +269,31 @@ enum NodeKind : uint8_t {
     kButtonKind = 1 << 5,
     kScrollerKind = 1 << 6,
     kDrawsInPlaceKind = 1 << 7,
+    kTextFieldKind = 1 << 8,
 };
 
 template <typename Class>
-uint8_t kindIf(const Node& node, uint8_t kind)
+uint16_t kindIf(const Node& node, uint16_t kind)
 {
     return dynamic_cast<const Class*>(&node) ? kind : 0;
 }
 
-uint8_t readKinds(const Node& node)
+uint16_t readKinds(const Node& node)
 {
     return kindIf<Widget>(node, kWidgetKind) | kindIf<Text>(node, kTextKind) | kindIf<RichText>(node, kRichTextKind) |
            kindIf<ImageView>(node, kImageKind) | kindIf<Panel>(node, kPanelKind) | kindIf<Button>(node, kButtonKind) |
-           kindIf<Scroller>(node, kScrollerKind) | kindIf<DrawnInPlace>(node, kDrawsInPlaceKind);
+           kindIf<Scroller>(node, kScrollerKind) | kindIf<DrawnInPlace>(node, kDrawsInPlaceKind) |
+           kindIf<TextField>(node, kTextFieldKind);
 }
 
 /// The kinds that `node` is of. A node's kinds are those of its class, so each class is asked through its casts
 /// once and then found in a table: the walk meets thousands of nodes of a few dozen classes, twice a second, and a
 /// cast that fails reads the whole tree of classes. The walk runs on the main thread only.
-uint8_t kindsOf(const Node& node)
+uint16_t kindsOf(const Node& node)
 {
     struct Known {
         const std::type_info* type = nullptr;
-        uint8_t kinds = 0;
+        uint16_t kinds = 0;
     };
     static std::array<Known, 256> known;
     constexpr size_t kProbes = 16;
@@ -306,7 +312,7 @@ uint8_t kindsOf(const Node& node)
 }
 
 /// Collects the boxes of `node` itself, placed in the world by `toWorld`, that the skip button keeps off.
-void collectOwn(const CoverWalk& walk, Node& node, uint8_t kinds, const Mat4& toWorld, bool scrolled)
+void collectOwn(const CoverWalk& walk, Node& node, uint16_t kinds, const Mat4& toWorld, bool scrolled)
 {
     const Sizes& sizes = walk.sizes;
     Covered& into = walk.into;
@@ -345,6 +351,17 @@ void collectOwn(const CoverWalk& walk, Node& node, uint8_t kinds, const Mat4& to
         } else if (panel && area < sizes.screen * kPanelShare && ((kinds & kImageKind) || hasFrame)) {
             // A ground or a frame that is drawn: a widget that draws nothing has no edge to be seen.
             into.panels.push_back(box);
+        }
+    }
+    // A text field's words are read as a text's are, its hint while it is empty among them (a search's "Name or
+    // short name"): the field itself is a control, often as wide as a bar.
+    if (auto* field = kinds & kTextFieldKind ? static_cast<TextField*>(&node) : nullptr;
+        field && !field->getRenderer()->getString().empty()) {
+        const Rect words = wordsBox(walk, field->getRenderer(), node, toWorld);
+        if (words.size.width * words.size.height <= sizes.largest) {
+            into.texts.push_back(words);
+            if (!scrolled)
+                into.fixed.push_back(words);
         }
     }
     // A button's title is read whether or not the button may be tapped now, as the lit tab of a row of tabs.
@@ -399,7 +416,7 @@ public:
                 if (passedOver(*m_walk, child, false))
                     continue;
                 // A plain node with nothing under it (a sprite of a map object) counts for nothing.
-                const uint8_t kinds = kindsOf(child);
+                const uint16_t kinds = kindsOf(child);
                 if (kinds == 0 && child.getChildren().empty())
                     continue;
                 enter(child, kinds, childToWorld(child, node, top.toWorld), top.scrolled);
@@ -425,7 +442,7 @@ private:
     struct Pending {
         Ref<Node> node;
         Mat4 toWorld;
-        uint8_t kinds = 0;
+        uint16_t kinds = 0;
         /// What lies under the node is moved by a scroll view.
         bool scrolled = false;
         bool drawnWalked = false;
@@ -434,7 +451,7 @@ private:
         size_t nextChild = 0;
     };
 
-    void enter(Node& node, uint8_t kinds, const Mat4& toWorld, bool scrolled)
+    void enter(Node& node, uint16_t kinds, const Mat4& toWorld, bool scrolled)
     {
         collectOwn(*m_walk, node, kinds, toWorld, scrolled);
         // What a scroll view moves (the city's ground, a list's cells) has no edges that the button must respect.
@@ -447,6 +464,40 @@ private:
     std::optional<CoverWalk> m_walk;
     std::vector<Pending> m_stack;
 };
+
+/// The box of `control` in the mask's space, `box`, with the letters that lie partly on it, its own or those that
+/// stand beside it in its parent, and stand out of it: a ring button's name on a plate across its foot is part of
+/// what the hand points at.
+Rect withCaption(const Node& mask, Node& control, const Rect& box)
+{
+    const Sizes sizes;
+    Covered unused;
+    const CoverWalk walk{mask, mask.getNodeToWorldTransform(), nullptr, sizes, unused};
+    Rect pointed = box;
+    const auto take = [&](Node& part) {
+        for (const Node* walkUp = &part; walkUp && walkUp != control.getParent(); walkUp = walkUp->getParent())
+            if (!walkUp->isVisible())
+                return;
+        Label* label = nullptr;
+        if (auto* text = dynamic_cast<Text*>(&part); text && !text->getString().empty())
+            label = text->getRenderer();
+        else if (auto* button = dynamic_cast<Button*>(&part); button && !button->getTitleText().empty())
+            label = button->getTitleLabel();
+        if (!label)
+            return;
+        const Rect letters = wordsBox(walk, label, part, part.getNodeToWorldTransform());
+        if (overlapArea(letters, box) > 0)
+            pointed = pointed.united(letters);
+    };
+    if (Node* parent = control.getParent()) {
+        take(*parent);
+        parent->forEachDescendant(take);
+    } else {
+        take(control);
+        control.forEachDescendant(take);
+    }
+    return pointed;
+}
 
 /// Collects the boxes under `node` that the skip button keeps off, leaving out the mask, `skipped` and what spans the
 /// screen (grounds, backdrops, the city itself).
@@ -1536,6 +1587,8 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
     const Vec2 middle(own.width / 2, own.height / 2);
     const auto handBox = [&] { return pointerBox(*pointer); };
     float gap = kHandGap;
+    // A name that stands out of the control's box is the control's: the hand stands off it as far as off the box.
+    const Rect pointed = withCaption(*this, *m_pFocusWidget, m_focusRect);
     // `slide` moves the hand along the control's side, as a share of that side, its finger still on the control.
     const auto apply = [&](const Turn& turn, float slide) {
         pointer->setScale(scale.x * turn.mirror.x, scale.y * turn.mirror.y);
@@ -1547,10 +1600,12 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
         Vec2 shift;
         if (turn.degrees == 0) {
             shift.x = slide * m_focusRect.size.width;
+            shift.y = hand->center().y < m_focusRect.center().y ? pointed.minY() - m_focusRect.minY()
+                                                                : pointed.maxY() - m_focusRect.maxY();
         } else {
             // Beside the control's side, as far from it as it stands from its foot, and level with its middle.
             const bool left = hand->center().x < m_focusRect.center().x;
-            shift = {left ? m_focusRect.minX() - gap - hand->maxX() : m_focusRect.maxX() + gap - hand->minX(),
+            shift = {left ? pointed.minX() - gap - hand->maxX() : pointed.maxX() + gap - hand->minX(),
                      m_focusRect.center().y - hand->center().y + slide * m_focusRect.size.height};
         }
         const Node& parent = *pointer->getParent();
@@ -1560,15 +1615,15 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
     };
     apply(kTurns[0], 0);
     const std::optional<Rect> first = handBox();
-    if (first && first->maxY() <= m_focusRect.minY())
-        gap = m_focusRect.minY() - first->maxY();
+    if (first && first->maxY() <= pointed.minY())
+        gap = pointed.minY() - first->maxY();
     const float handArea = first ? first->size.width * first->size.height : 0;
 
     // Never on its control or what the screens drawn over its own show, which would hide it as the screen's edge
     // would cut it. A button of its own screen it keeps off before letters, as a hand that lies on one
     // seems to point at it; letters before the other controls, which the mask keeps from touches anyway and which a
     // bar or a list of many holds; pictures least.
-    std::vector<Rect> above{m_focusRect};
+    std::vector<Rect> above{pointed};
     // The skip button counts as a button: it moves off the hand at its next look, where the hand would stay.
     std::vector<Rect> buttons;
     if (m_pNextButton && m_pNextButton->isVisible())
@@ -1599,7 +1654,8 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
         for (const std::vector<Rect>* parts : {&covered.texts, &covered.controls, &covered.pictures})
             above.insert(above.end(), parts->begin(), parts->end());
     }
-    addTwinRows(buttons);
+    std::vector<Rect> twins;
+    addTwins(twins);
     Covered screens;
     Covered oneScreen;
     Sizes words = sizes;
@@ -1607,16 +1663,29 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
     collectScreens(*this, CTutorialOverlay::_getDialog(), words, screens, oneScreen);
     std::vector<Rect>& read = screens.texts;
     std::vector<Rect>& controls = screens.controls;
-    // What the control holds (its own label, its picture) is the control.
-    for (std::vector<Rect>* parts : {&read, &controls, &buttons})
-        std::erase_if(*parts, [&](const Rect& part) { return liesWithin(part, m_focusRect); });
+    // What the control holds (its own label, its picture) is the control; a hand that lies on the control keeps off
+    // it, but for a ground that spans most of it.
+    const float controlArea = m_focusRect.size.width * m_focusRect.size.height;
+    std::vector<Rect> ownParts;
+    for (const std::vector<Rect>* parts : {&read, &controls, &screens.pictures})
+        for (const Rect& part : *parts)
+            if (liesWithin(part, m_focusRect) && part.size.width * part.size.height < controlArea / 2)
+                ownParts.push_back(part);
+    for (std::vector<Rect>* parts : {&read, &controls, &buttons, &twins})
+        std::erase_if(*parts, [&](const Rect& part) { return liesWithin(part, pointed); });
 
-    const auto hides = [&](const Rect& box) {
+    // `onControl`: the hand lies on a free part of its control, which it then may cover, but for what it holds.
+    const auto hides = [&](const Rect& box, bool onControl = false) {
         float hidden = 0;
-        for (const Rect& part : above)
-            hidden += kForbiddenWeight * overlapArea(box, part);
+        for (size_t part = onControl ? 1 : 0; part < above.size(); ++part)
+            hidden += kForbiddenWeight * overlapArea(box, above[part]);
+        if (onControl)
+            for (const Rect& part : ownParts)
+                hidden += kForbiddenWeight * overlapArea(box, part);
         for (const Rect& part : buttons)
             hidden += kButtonWeight * overlapArea(box, part);
+        for (const Rect& part : twins)
+            hidden += kTwinWeight * overlapArea(box, part);
         for (const Rect& part : read)
             hidden += overlapArea(box, part);
         for (const Rect& part : controls)
@@ -1648,26 +1717,96 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
         if (best && least <= 0)
             break;
     }
+    // A control far larger than the hand (a list's row as wide as the screen, between the rows like it) may hold it:
+    // where every place beside it hides something, the hand lies on a free part of it, pointing into it, off its
+    // words, buttons and pictures. It goes out from the middle, level with it and then a quarter of the hand above
+    // and below.
+    const Rect inner(m_focusRect.origin + Vec2(kHandGap, kHandGap),
+                     Size(m_focusRect.size.width - 2 * kHandGap, m_focusRect.size.height - 2 * kHandGap));
+    std::optional<std::pair<size_t, Vec2>> within;
+    if (best && least > 0 && first && controlArea >= kButtonShare * handArea && inner.size.width > first->size.width &&
+        inner.size.height > first->size.height) {
+        const float room = inner.size.width - first->size.width;
+        const int across = static_cast<int>(room / (first->size.width / 4));
+        for (int step = 0; step <= across && !(within && least <= 0); ++step) {
+            const float x = inner.center().x + room / static_cast<float>(std::max(across, 1)) *
+                                                   static_cast<float>((step + 1) / 2 * (step % 2 ? -1 : 1));
+            for (const float y : {0.f, first->size.height / 4, -first->size.height / 4}) {
+                for (const size_t index : {size_t{0}, size_t{1}}) {
+                    const Vec2 centre(x, inner.center().y + y);
+                    apply(kTurns[index], 0);
+                    const std::optional<Rect> hand = handBox();
+                    if (!hand)
+                        continue;
+                    const Rect moved(hand->origin + (centre - hand->center()), hand->size);
+                    if (!liesWithin(moved, inner) || !liesWithin(moved, screen))
+                        continue;
+                    const float hidden = hides(moved, true);
+                    if (hidden < least) {
+                        within = {index, centre};
+                        least = hidden;
+                    }
+                }
+            }
+        }
+    }
+    if (within) {
+        apply(kTurns[within->first], 0);
+        if (const std::optional<Rect> hand = handBox(); hand && pointer->getParent()) {
+            const Node& parent = *pointer->getParent();
+            const Vec2 from = parent.convertToNodeSpace(convertToWorldSpace(hand->center()));
+            const Vec2 to = parent.convertToNodeSpace(convertToWorldSpace(within->second));
+            pointer->setPosition(pointer->getPosition() + (to - from));
+        }
+        return;
+    }
     const auto [index, slide] = best.value_or(std::pair<size_t, float>{0, 0});
     apply(kTurns[index], slide);
 }
 
-void CTutorialUI::addTwinRows(std::vector<Rect>& into) const
+void CTutorialUI::addTwins(std::vector<Rect>& into) const
 {
-    const Node* row = m_pFocusWidget.get();
+    const Widget& focused = *m_pFocusWidget;
+    const auto add = [&](Node& twin) {
+        bool visible = false;
+        const Rect box = getRect(&twin, visible);
+        if (visible)
+            into.push_back(box);
+    };
+    const Node* row = &focused;
     while (row && !dynamic_cast<const TableViewCell*>(row))
         row = row->getParent();
-    if (!row || !row->getParent())
-        return;
-    const std::string& name = m_pFocusWidget->getName();
-    for (const Ref<Node>& other : row->getParent()->getChildren()) {
-        if (other.get() == row)
-            continue;
-        Node* twin = m_pFocusWidget.get() == row ? other.get() : other->findDescendant(name);
-        bool visible = false;
-        if (twin && (getRect(twin, visible), visible))
-            into.push_back(getRect(twin, visible));
+    if (row && row->getParent()) {
+        const std::string& name = focused.getName();
+        for (const Ref<Node>& other : row->getParent()->getChildren()) {
+            if (other.get() == row)
+                continue;
+            if (Node* twin = &focused == row ? other.get() : other->findDescendant(name))
+                add(*twin);
+        }
     }
+    // The other cells of a grid, and what stands beside the control as its like: the same kind of control, as large,
+    // in the list that moves it, or else in its parent.
+    const Node* list = focused.getParent();
+    while (list && !dynamic_cast<const Scroller*>(list))
+        list = list->getParent();
+    if (!list)
+        list = focused.getParent();
+    if (!list)
+        return;
+    const Size size = focused.getContentSize();
+    const std::type_info& kind = typeid(focused);
+    list->forEachDescendant([&](Node& other) {
+        if (&other == &focused || typeid(other) != kind || !static_cast<const Widget&>(other).isTouchEnabled())
+            return;
+        if (std::abs(other.getContentSize().width - size.width) >= 1 ||
+            std::abs(other.getContentSize().height - size.height) >= 1 || other.getScaleX() != focused.getScaleX() ||
+            other.getScaleY() != focused.getScaleY())
+            return;
+        // What lies in the control, or holds it, is not its like.
+        if (!other.isDescendantOf(&focused) && !focused.isDescendantOf(&other))
+            add(other);
+    });
 }
 
 void CTutorialUI::setNextButtonShown(bool shown)

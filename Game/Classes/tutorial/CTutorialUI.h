@@ -161,9 +161,10 @@ private:
     void removeSpotlight();
     /// Turns the effect's pointing hand to the side of the control where it stays on screen.
     void keepPointerOnScreen(engine::Node& effect);
-    /// Adds the boxes of what the other rows of the focused control's list hold in its place (the other heroes, the
-    /// other leagues): they look like it, and a hand on one of them seems to point at that one.
-    void addTwinRows(std::vector<engine::Rect>& into) const;
+    /// Adds the boxes of what looks like the focused control: what the other rows of its list hold in its place (the
+    /// other heroes, the other leagues), and the controls of its kind and size in that list or beside it (the other
+    /// cells of a grid). A hand on one of them seems to point at that one.
+    void addTwins(std::vector<engine::Rect>& into) const;
     /// Moves the guide's words off the control and the hand that points at it.
     void keepGuideOffThePointer();
     /// A spotlight layout lies on the hole; the spotlight picture is placed by its flash.

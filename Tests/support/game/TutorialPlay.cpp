@@ -9,6 +9,7 @@
 #include "Engine/widgets/Scroller.h"
 #include "Engine/widgets/TableView.h"
 #include "Engine/widgets/Text.h"
+#include "Engine/widgets/TextField.h"
 #include "Sandbox/server/features/Campaign.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/Tutorial.h"
@@ -21,10 +22,12 @@
 #include "tutorial/CTutorialOverlay.h"
 #include "tutorial/CTutorialUI.h"
 
+#include <cmath>
 #include <gmock/gmock.h>
 #include <optional>
 #include <sstream>
 #include <tinyxml.h>
+#include <typeinfo>
 #include <utility>
 
 namespace {
@@ -274,6 +277,15 @@ std::optional<engine::Rect> titleOf(const engine::Node& node)
     return lettersOf(*button->getTitleLabel());
 }
 
+/// The letters that a text field shows, its hint while it is empty; none when it shows none.
+std::optional<engine::Rect> fieldWordsOf(const engine::Node& node)
+{
+    auto* field = dynamic_cast<engine::TextField*>(const_cast<engine::Node*>(&node));
+    if (!field || field->getRenderer()->getString().empty())
+        return std::nullopt;
+    return lettersOf(*field->getRenderer());
+}
+
 /// The box of a rich text's lines, where its pieces stand; none when it shows no words.
 std::optional<engine::Rect> lettersOf(const engine::RichText& text)
 {
@@ -350,6 +362,8 @@ void collectShown(const engine::Node& root, float largest, std::vector<Shown>& i
         }
         if (const std::optional<engine::Rect> title = titleOf(node))
             into.push_back({node.getName() + "'s title", *title, false});
+        if (const std::optional<engine::Rect> words = fieldWordsOf(node))
+            into.push_back({node.getName() + "'s words", *words, false});
         const bool below = scrolled || dynamic_cast<const engine::Scroller*>(&node);
         for (const auto& child : node.getChildren())
             self(self, *child, below);
@@ -490,6 +504,13 @@ const engine::Node* shownHand()
     return hand && effectivelyVisible(*hand) ? hand : nullptr;
 }
 
+/// The hand lies on a free part of a control far larger than itself (a list's row as wide as the screen).
+bool handOnItsControl(const engine::Rect& hand, const engine::Rect& hole)
+{
+    return UiTest::standsInside(hand, hole) &&
+           hole.size.width * hole.size.height >= 4 * hand.size.width * hand.size.height;
+}
+
 } // namespace
 
 void TutorialPlay::expectHandClear(std::string_view where)
@@ -500,7 +521,9 @@ void TutorialPlay::expectHandClear(std::string_view where)
     const engine::Rect box = onScreen(*hand);
     const engine::Rect hole = mask()->getFocusRect();
     EXPECT_TRUE(standsInside(box, {{0, 0}, director().getWinSize()})) << "the hand leaves the screen " << where;
-    EXPECT_TRUE(standApart(box, hole)) << "the hand covers its control " << where;
+    if (!handOnItsControl(box, hole)) {
+        EXPECT_TRUE(standApart(box, hole)) << "the hand covers its control " << where;
+    }
     if (const engine::Widget* skip = mask()->getNextButton(); skip && effectivelyVisible(*skip)) {
         EXPECT_TRUE(standApart(box, onScreen(*skip))) << "the hand lies on the skip button " << where;
     }
@@ -508,7 +531,8 @@ void TutorialPlay::expectHandClear(std::string_view where)
         bubble && effectivelyVisible(*bubble)) {
         EXPECT_TRUE(standApart(box, onScreen(*bubble))) << "the hand lies on the guide's words " << where;
     }
-    // Nor on what another row of its control's list holds in the control's place: it seems to point at that one.
+    // Nor on what another row of its control's list holds in the control's place, nor on another cell of its grid:
+    // it seems to point at that one.
     const engine::Node* focus = mask()->getFocusWidget();
     const engine::Node* row = focus;
     while (row && !dynamic_cast<const engine::TableViewCell*>(row))
@@ -523,6 +547,22 @@ void TutorialPlay::expectHandClear(std::string_view where)
             }
         }
     }
+    const engine::Node* list = focus->getParent();
+    while (list && !dynamic_cast<const engine::Scroller*>(list))
+        list = list->getParent();
+    list = list ? list : focus->getParent();
+    const engine::Rect own = onScreen(*focus);
+    list->forEachDescendant([&](engine::Node& other) {
+        const auto* like = dynamic_cast<const engine::Widget*>(&other);
+        if (&other == focus || typeid(other) != typeid(*focus) || !like->isTouchEnabled() ||
+            !effectivelyVisible(other) || other.isDescendantOf(focus) || focus->isDescendantOf(&other))
+            return;
+        const engine::Rect twin = onScreen(other);
+        if (std::abs(twin.size.width - own.size.width) < 1 && std::abs(twin.size.height - own.size.height) < 1) {
+            EXPECT_TRUE(standApart(box, twin))
+                << "the hand lies on " << other.getName() << ", which looks like its control, " << where;
+        }
+    });
 }
 
 void TutorialPlay::expectHandHidesNothing(std::string_view where, float lettersAllowed, float buttonsAllowed)
@@ -546,6 +586,15 @@ void TutorialPlay::expectHandHidesNothing(std::string_view where, float lettersA
         if (above)
             collectShown(*dialog, largest, shown, box.size.width * box.size.height);
     }
+    // On its control, it hides none of what the control holds.
+    if (handOnItsControl(box, hole)) {
+        std::vector<Shown> held;
+        for (const auto& child : mask()->getFocusWidget()->getChildren())
+            collectShown(*child, largest, held);
+        for (const Shown& part : held) {
+            EXPECT_TRUE(standApart(box, part.box)) << "the hand lies on its control's " << part.name << " " << where;
+        }
+    }
     float letters = 0;
     int buttons = 0;
     for (const Shown& part : shown) {
@@ -559,6 +608,9 @@ void TutorialPlay::expectHandHidesNothing(std::string_view where, float lettersA
             letters += overlap(box, part.box);
             if (lettersAllowed <= 0) {
                 EXPECT_TRUE(standApart(box, part.box))
+                    << "the hand covers the letters of " << part.name << " " << where;
+            } else if (lettersAllowed <= kHairline) {
+                EXPECT_LE(overlap(box, part.box), lettersAllowed)
                     << "the hand covers the letters of " << part.name << " " << where;
             }
         }
@@ -594,9 +646,13 @@ void TutorialPlay::expectGuideClear(std::string_view where)
 {
     // A hand that lies beside its control lies on no button, as it would seem to point at it, unless the journey
     // has said that every side of the control holds one.
+    // At the screen's foot no side is free (the main screen's bottom buttons): the hand points from above, over a few
+    // letters of what stands there.
     if (const engine::Node* hand = shownHand()) {
         const engine::Rect box = onScreen(*hand);
-        expectHandHidesNothing(where, kFewLetters, crowdedControl ? box.size.width * box.size.height / 2 : 0);
+        const bool atTheFoot = mask()->getFocusRect().minY() < box.size.height;
+        expectHandHidesNothing(where, crowdedControl || wordsAround || atTheFoot ? kFewLetters : kHairline,
+                               crowdedControl ? box.size.width * box.size.height / 2 : 0);
     }
     expectBubbleClear(where);
     if (const engine::Widget* skip = mask() ? mask()->getNextButton() : nullptr; skip && effectivelyVisible(*skip))
@@ -639,6 +695,7 @@ void TutorialPlay::tapGuided(std::string_view name, Seconds limit)
     tapAt(middle);
     advance(500ms);
     crowdedControl = false;
+    wordsAround = false;
 }
 
 void TutorialPlay::awaitDone(int tutorial, Seconds limit)

@@ -81,11 +81,18 @@ public:
     /// What a hand may hide of the letters beside a control that has no free side: three fifths of the hand's box,
     /// which its finger and palm do not fill.
     static constexpr float kFewLetters = 80 * 80 * 3 / 5;
-    /// Set before a guided tap on a control that has a button on every side (a row as wide as the screen under a row
-    /// of tabs, a button under two others that fill the panel's width): the hand may then lie over the gap between
-    /// two of them, on less than half its box of each, rather than on one, as if it pointed at that. Cleared by the
-    /// tap.
+    /// What a hand beside a control with a free side may touch of the letters around it: the corner of its box that
+    /// its picture leaves empty, no letter.
+    static constexpr float kHairline = 100;
+    /// Set before a guided tap on a control that has a button, or a cell like it, on every side (a row as wide as the
+    /// screen under a row of tabs, a button under two others that fill the panel's width): the hand may then lie over
+    /// the gap between two of them, on less than half its box of each, rather than on one, as if it pointed at that.
+    /// Cleared by the tap.
     bool crowdedControl = false;
+    /// Set before a guided tap on a control whose every side is taken and holds words where it holds no button (the
+    /// dock's ring on a tablet, between the quest note below and the dock's name above): the hand may hide a few of
+    /// their letters, but no button. Cleared by the tap.
+    bool wordsAround = false;
     /// The guide's bubble lies on the screen off the hole and the hand, and hides each text and control of the screens
     /// below wholly or not at all: its edge cuts through none.
     void expectBubbleClear(std::string_view where);

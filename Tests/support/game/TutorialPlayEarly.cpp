@@ -301,6 +301,9 @@ void TutorialPlay::playTutorial7()
     tapGuided("m_pBtnTable_1");
     tapGuided("m_pBtnKill_Add");
     ASSERT_TRUE(_findDialog("hero_arms_up_1")) << whereItStands();
+    // The first cell of the training's grid has cells like it to its right and below, the hint's lines above and the
+    // panel's edge at its left.
+    crowdedControl = true;
     tapGuided("m_pLayerBtn");
     shot("tutorial-7-skill");
     tapGuided("m_pBtnOk");
