@@ -1,6 +1,9 @@
 #pragma once
 
+#include "base/RunSingletons.h"
+
 #include <cstddef>
+#include <utility>
 
 /// Base of the read-only data tables. A table reads its files in its constructor, so the shared
 /// instance is complete the first time anybody sees it, and a test can build a private one.
@@ -8,11 +11,14 @@
 template <class Derived>
 class Table {
 public:
-    /// Created on first use and kept for the whole run, soft restarts included.
+    /// Created on first use and kept for the whole run, soft restarts included (tests end it: `runSingletons`).
     static Derived* singleton()
     {
-        static Derived* const instance = new Derived;
-        return instance;
+        if (!s_instance) {
+            s_instance = new Derived;
+            runSingletons::add(&forget);
+        }
+        return s_instance;
     }
 
     /// Rows are handed out by pointer, so a table never moves.
@@ -22,6 +28,11 @@ public:
 protected:
     Table() = default;
     ~Table() = default;
+
+private:
+    static void forget() { delete std::exchange(s_instance, nullptr); }
+
+    static inline Derived* s_instance = nullptr;
 };
 
 /// The row of a map under `key`, or null.

@@ -1,5 +1,6 @@
 #include "config/settings/CValueCountConfig.h"
 
+#include "base/RunSingletons.h"
 #include "base/SSString.h"
 #include "base/Saturate.h"
 #include "config/Table.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -42,6 +44,7 @@ CValueCountConfig* CValueCountConfig::singleton()
         auto table = std::make_unique<CValueCountConfig>();
         if (table->initialize()) {
             instance = table.release();
+            runSingletons::add([] { delete std::exchange(instance, nullptr); });
         }
     }
     return instance;
