@@ -56,7 +56,6 @@ protected:
         scene()->addChild(scrollView);
     }
 
-    TestFiles files;
     ScrollView* scrollView = nullptr;
 };
 

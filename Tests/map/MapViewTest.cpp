@@ -4,7 +4,6 @@
 
 #include "Engine/scene/Director.h"
 #include "Engine/widgets/ScrollView.h"
-#include "Tests/support/TestFiles.h"
 #include "Tests/support/scene/SceneTest.h"
 
 using namespace engine;
@@ -30,7 +29,6 @@ protected:
         return touch;
     }
 
-    TestFiles files;
     ScrollView* view = nullptr;
     MapViewTouches touches;
     std::vector<Vec2> taps;

@@ -98,7 +98,6 @@ protected:
         return count;
     }
 
-    TestFiles files;
     Ref<TMXTiledMap> map;
     std::vector<std::pair<Vec2, bool>> changes;
 };

@@ -42,16 +42,17 @@ void putMap(const std::string& file, const std::vector<std::string>& layers, int
     TestFiles::putAsset("resource/map/" + file, text + "</map>");
 }
 
+/// Each test meets the cache as the first of a run does, and the parses of its files end with it.
 class WorldMapCache : public SceneTest {
 protected:
     WorldMapCache()
     {
+        CachedTMXTileMap::forgetParses();
         TestFiles::putAsset(
             "resource/map/tiles.svg",
             R"(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="32"><rect width="256" height="32" fill="#7a5"/></svg>)");
     }
-
-    TestFiles files;
+    ~WorldMapCache() override { CachedTMXTileMap::forgetParses(); }
 };
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "map/world/CachedTMXTileMap.h"
 
 #include "Engine/render/Renderer.h"
-#include "Tests/support/TestFiles.h"
 #include "Tests/support/scene/SceneTest.h"
 
 using namespace engine;
@@ -17,6 +16,8 @@ protected:
     {
         container = create<Node>();
         scene()->addChild(container);
+        // A node of its own, as in a run of this test alone, not the one that an earlier test's world map stored.
+        CachedTMXTileMap::setStoredMap(nullptr);
         map = CachedTMXTileMap::create(CachedTMXTileMap::kWorldMapFile, 6);
         if (map)
             container->addChild(map);
@@ -30,7 +31,6 @@ protected:
         step();
     }
 
-    TestFiles files;
     Node* container = nullptr;
     CachedTMXTileMap* map = nullptr;
 };

@@ -52,6 +52,11 @@ const CachedTMXTileMap::CacheEntry* CachedTMXTileMap::cache(const std::string& f
     return &world.cache.emplace(file, CacheEntry{file, std::move(parsed)}).first->second;
 }
 
+void CachedTMXTileMap::forgetParses()
+{
+    data() = {};
+}
+
 void CachedTMXTileMap::setStoredMap(CachedTMXTileMap* map)
 {
     data().stored = map;

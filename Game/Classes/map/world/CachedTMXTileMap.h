@@ -31,6 +31,11 @@ public:
     /// does not parse.
     static const CacheEntry* cache(const std::string& file);
 
+    /// Lets go of every parse, of what was taken out of the "block" layer and of the stored node, so that the next
+    /// call parses again as the first of a run does. The game never does; a test of the cache does, after the tests
+    /// of its run that parsed other files.
+    static void forgetParses();
+
     /// The node that the world map keeps across its shows; `create` hands it out while it is set.
     static void setStoredMap(CachedTMXTileMap* map);
     static CachedTMXTileMap* getStoredMap();
