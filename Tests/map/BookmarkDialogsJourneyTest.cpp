@@ -21,6 +21,9 @@ struct BookmarkDialogs : OnTheWorldMap {
     void SetUp() override
     {
         OnTheWorldMap::SetUp();
+        // The list's tab is kept for the account across logins, and every test logs in to the same one: each opens
+        // it on the tab of all bookmarks, as in a run of it alone.
+        bookmarks().setFavoriteType(eFavoriteType::eFavoriteAll);
         tile = freeTileNearCastle();
     }
 
