@@ -1,10 +1,12 @@
 #include "Engine/widgets/Button.h"
+#include "Engine/widgets/Text.h"
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/common/item/CItemViewUI.h"
+#include "UI/framework/UIManager.h"
 #include "UI/hero/DrawOneEffect.h"
 #include "UI/hero/DrawTenEffect.h"
 #include "UI/hero/HeroDrawUI.h"
@@ -253,4 +255,42 @@ TEST_F(HeroDrawOnATablet, TheCountOfTicketsStandsInsideItsCard)
     }
     EXPECT_GE(shown, 1) << "no ticket's count is shown";
     EXPECT_TRUE(cutTexts(*HeroDrawUI::_getDialog()).empty());
+}
+
+// On a tablet the ten draws' cards stand below the notes of what they brought, which stack upward from the middle of
+// the screen, where they lay over the first row of cards.
+TEST_F(HeroDrawOnATablet, TheNotesOfTheTenDrawsStandClearOfTheCards)
+{
+    openTavern();
+    tap("m_BtnHero_ten");
+    awaitReplies();
+    ASSERT_TRUE(isOpen<DrawTenEffect>());
+    const DrawTenEffect& result = *DrawTenEffect::_getDialog();
+    int notes = 0;
+    for (int frame = 0; frame < 600 && !result.isEnded(); ++frame) {
+        advance(100ms);
+        for (int taps = 0; taps < 3 && isOpen<HeroShowUI>(); ++taps) {
+            tap("m_pLayerMask");
+            step(2);
+        }
+        for (const engine::Node* child : UIManager::singleton()->getEffectLayer()->getChildren()) {
+            const auto* note = dynamic_cast<const engine::Text*>(child);
+            if (!note || !note->isVisible() || note->getOpacity() == 0 ||
+                (note->getString().find(" already: ") == std::string::npos &&
+                 note->getString().find(" joins your heroes!") == std::string::npos))
+                continue;
+            ++notes;
+            const engine::Rect box = onScreen(*note);
+            for (int card = 1; card <= DrawTenEffect::kCards; ++card) {
+                const engine::Node& panel = control<engine::Node>("m_pPanel_" + std::to_string(card));
+                EXPECT_FALSE(panel.isVisibleInTree() && box.intersects(onScreen(panel)))
+                    << "\"" << note->getString() << "\" lies over card " << card << ": " << box.minY() << "-"
+                    << box.maxY() << " and " << onScreen(panel).minY() << "-" << onScreen(panel).maxY();
+            }
+        }
+        if (HasFailure())
+            break;
+    }
+    EXPECT_GT(notes, 0) << "the turned cards say what they brought";
+    shot("hero-draw-ten-notes-on-a-tablet");
 }
