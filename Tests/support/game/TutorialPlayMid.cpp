@@ -4,7 +4,6 @@
 
 #include "Sandbox/server/features/WorldMap.h"
 #include "UI/framework/dialog/IBaseDialog.h"
-#include "app/settings/CSystemEnvironment.h"
 #include "map/world/CMapSwitchUI.h"
 #include "map/world/RurerevMap.h"
 #include "net/messages/march.h"
@@ -149,10 +148,9 @@ void TutorialPlay::sendTheHunt()
     expectClearOfTheMapsControls(*found, "the monster");
     expectClearOfTheMarchPanel(*found, "the monster");
     shot("tutorial-10-monster");
-    // The hand keeps off the monster's name plate, which the map draws above its models. On a tablet the skip button
-    // stands on the one side of the monster that is free of other controls, and the hand hides a few letters of the
-    // plate below it: the mask's placement to mend.
-    expectHandHidesNothing("on the found monster", CSystemEnvironment::singleton()->isPadDevice() ? kFewLetters : 0);
+    // The hand keeps off the monster's name plate, which the map draws above its models, on a tablet too, where the
+    // skip button stands on the one side of the monster that is free of other controls.
+    expectHandHidesNothing("on the found monster");
     const uint64_t monster = map.getFoundMonsterId();
     ASSERT_NE(monster, 0U);
     tapGuided("m_pBtnTouch");
