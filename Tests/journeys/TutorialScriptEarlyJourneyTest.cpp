@@ -35,6 +35,29 @@ TEST_F(TutorialScriptEarly, AHeroIsCalledInAtTheCampAndTheTavernDrawsOnceAndTenT
     playTutorial6();
 }
 
+TEST_F(TutorialScriptEarly, TheListOfTheCitysBoostsLeftOpenGivesWayToTheTavernsGuide)
+{
+    // While the hall's free finish waits, the mask lets the player be: he opens the list of the city's boosts and
+    // leaves it open. The heroes' guide that the hall's new level brings leads to the tavern's ring, whose buttons the
+    // list stood over, with no way left to close it.
+    enterBefore(5);
+    speedUpTheTownHall();
+    ASSERT_FALSE(HasFatalFailure());
+    engine::Node* freeFinish = nullptr;
+    for (int wait = 0; wait < 120 && !(freeFinish = markedFreeFinish()); ++wait)
+        advance(500ms);
+    ASSERT_NE(freeFinish, nullptr);
+    tap("m_pImageBuild");
+    advance(1s);
+    ASSERT_TRUE(isShown("m_pLayerLinedAura"));
+    ASSERT_TRUE(stepUntil([&] { return isReachable(freeFinish); }, 20s));
+    tap(freeFinish);
+    awaitReplies();
+    tapAtRest("m_pBtnClose");
+    playTutorial6();
+    EXPECT_FALSE(isShown("m_pLayerLinedAura"));
+}
+
 TEST_F(TutorialScriptEarly, AHerosSkillTalentAndSoulGrowOnceTheTownHallOpensTheSouls)
 {
     enterBefore(7);

@@ -206,6 +206,8 @@ public:
     void onClickMarchQueue();
     void onClickTaskQueue();
     void onClickBuildBuffQueue();
+    /// Closes the list of the city's boosts when it is open.
+    void closeBoostList();
     void onClickAllButtonQueue();
     void onTaskTipLayerClicked();
     void clickMainTip();

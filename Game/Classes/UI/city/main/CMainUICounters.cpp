@@ -461,6 +461,12 @@ void CMainUI::onClickBuildBuffQueue()
     safeVisible(m_pLayerLinedAura, m_boostListShown);
 }
 
+void CMainUI::closeBoostList()
+{
+    if (m_boostListShown)
+        onClickBuildBuffQueue();
+}
+
 // The recommended quest
 
 void CMainUI::onTaskDataChanged()
