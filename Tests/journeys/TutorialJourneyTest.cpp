@@ -134,6 +134,27 @@ TEST_F(TutorialJourney, ADroppedConnectionStartsTheTutorialAgainFromItsFirstStep
     EXPECT_TRUE(shows(text("tutorial_talk_welcome"))) << "it begins again";
 }
 
+TEST_F(TutorialJourney, AConnectionDroppedAsTheStoryOpensItsMapPlaysTheStoryOnceTheConnectionIsBack)
+{
+    // The connection drops as the welcome ends and the story's map opens behind the clouds. The story starts again
+    // once the player's state is back, not in the middle of the reconnect, whose end closes the screens it finds
+    // open: the map went with them and the story waited on it for ever.
+    enterAsNewPlayer();
+    hearOut("tutorial_talk_welcome");
+    hearOut("tutorial_talk_quests");
+    tapGuided("m_pBtnGuest");
+    ASSERT_TRUE(stepUntil([] { return runner().getCurrentId() == 2; }, 10s));
+    server.dropConnections();
+    ASSERT_TRUE(stepUntil([] { return CGameLogic::singleton()->isQuickLogin(); }));
+    ASSERT_TRUE(stepUntil([] { return !CGameLogic::singleton()->isQuickLogin(); }, 20s));
+    EXPECT_EQ(server.count<CMSG_QUICK_LOGIN_REQUEST>(), 1U);
+    hearOut("tutorial_story_realm");
+    hearOut("tutorial_story_war");
+    hearOut("tutorial_story_march");
+    hearOut("tutorial_story_home");
+    awaitDone(2, 30s);
+}
+
 TEST_F(TutorialJourney, OnASecondDeviceTheWelcomeMailWaitsUnannouncedForTheGuideToBringTheMailbox)
 {
     // Tutorials 1 to 3 were played on another device: this one's mail store is empty, so the login's mails are
