@@ -58,6 +58,30 @@ TEST_F(TutorialScriptEarly, TheListOfTheCitysBoostsLeftOpenGivesWayToTheTavernsG
     EXPECT_FALSE(isShown("m_pLayerLinedAura"));
 }
 
+TEST_F(TutorialScriptEarly, TheHeroesGuideBegunOverTheWorldMapWithItsBarsHiddenShowsThemAgain)
+{
+    // While the hall's free finish waits, the player goes to the world map and hides the screen's bars with its
+    // Controls button; the hall finishes by itself there. The heroes' guide that its new level brings points at the
+    // bottom bar's heroes button, which the bars took with them.
+    enterBefore(5);
+    speedUpTheTownHall();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(stepUntil([] { return markedFreeFinish() != nullptr; }, 60s));
+    tap("m_pLayerMap");
+    ASSERT_TRUE(stepUntil([this] { return isReachable("m_pLayerCollect"); }, 10s));
+    tap("m_pLayerCollect");
+    advance(1s);
+    ASSERT_FALSE(isShown("m_pLayerGuest"));
+    ASSERT_TRUE(stepUntil([] { return _findDialog("main_level_up_3") != nullptr; }, 600s));
+    tapAtRest("m_pBtnClose");
+    beginPlay(6);
+    ASSERT_NE(awaitFocus("m_pLayerGuest"), nullptr);
+    shot("tutorial-6-over-the-map-bars-hidden");
+    EXPECT_TRUE(isReachable("m_pLayerGuest")) << "the guide points at the heroes button with the bars hidden";
+    tapGuided("m_pLayerGuest");
+    EXPECT_TRUE(_findDialog("hero_campsite")) << whereItStands();
+}
+
 TEST_F(TutorialScriptEarly, AHerosSkillTalentAndSoulGrowOnceTheTownHallOpensTheSouls)
 {
     enterBefore(7);

@@ -357,6 +357,10 @@ bool CMainUI::getWidgetAsync(const std::string& name, const WidgetCallback& call
     // at it brings it out, and the hole follows it.
     if (widget == m_pLayerTask_Tips && !m_taskTipOut)
         onClickTaskQueue();
+    // The bars that the player hid over the world map (its Controls button) come back for a guide that points at a
+    // control on them, as they would for his own tap on that button.
+    if (m_pPanelAll_ui && !m_pPanelAll_ui->isVisible() && widget->isDescendantOf(m_pPanelAll_ui))
+        onClickShowOrCloseMainUI();
     if (m_pPageView) {
         for (Node* node = widget; node && node->getParent(); node = node->getParent()) {
             if (node->getParent() == m_pPageView) {
