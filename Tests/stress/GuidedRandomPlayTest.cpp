@@ -507,14 +507,17 @@ private:
         }
     }
 
-    /// A touchable control on the screen, whatever is above it; never the skip button, which would end the run.
+    /// A touchable control on the screen, whatever is above it; never the skip button, which would end the run, and
+    /// never one whose middle lies off the screen, where no finger reaches (a panel slid away, a list scrolled).
     void tapAnyControl()
     {
         std::vector<Vec2> targets;
         const Widget* skip = mask() ? mask()->getNextButton() : nullptr;
+        const Rect screen{{0, 0}, director().getWinSize()};
         scene()->forEachDescendant([&](Node& node) {
             const auto* widget = dynamic_cast<const Widget*>(&node);
-            if (widget && widget != skip && widget->isTouchEnabled() && node.isVisibleInTree())
+            if (widget && widget != skip && widget->isTouchEnabled() && node.isVisibleInTree() &&
+                screen.contains(middleOf(node)))
                 targets.push_back(middleOf(node));
         });
         if (targets.empty())
@@ -551,7 +554,8 @@ private:
         if (name.find('/') != std::string::npos || std::isdigit(static_cast<unsigned char>(name[0])))
             return;
         Node* control = findControl(name);
-        if (!control || !control->isVisibleInTree())
+        if (!control || !control->isVisibleInTree() ||
+            !Rect{{0, 0}, director().getWinSize()}.contains(middleOf(*control)))
             return;
         trace("an early tap on " + name);
         tapAt(middleOf(*control));
