@@ -63,6 +63,34 @@ TEST_F(TutorialScriptLate, AMemberWithADockIsLedToAMatchAndARecruitNoFurther)
     EXPECT_EQ(server.count<CMSG_EXPEDITION_INFO_REQUEST>(), 1U) << "the match shown was asked for from the dock";
 }
 
+TEST_F(TutorialScriptLate, TheDocksGuideBegunOnTheWorldMapLeadsThePlayerHomeFirst)
+{
+    // The player joins a league from the world map: the dock's guide that his league brings points into the city,
+    // which the map hides, and said nothing.
+    leaveTheLeague();
+    buildTheDock();
+    enterBefore(13);
+    playTutorial14();
+    playTutorial15();
+    tap("m_pLayerMap");
+    ASSERT_TRUE(stepUntil([this] { return isReachable("m_pLayerCollect"); }, 10s)) << "the world map's controls";
+    // The last buttons may have turned the bottom bar to its other page.
+    if (!isReachable("m_pLayerUnion")) {
+        tap("m_pBtnOptions");
+        advance(1s);
+    }
+    tap("m_pLayerUnion");
+    awaitReplies();
+    tapAtRest("m_pLayer");
+    ASSERT_TRUE(stepUntil([] { return _findDialog("alliance_information") != nullptr; }, 10s));
+    tap("m_pBtnApplication");
+    awaitReplies();
+    beginPlay(13);
+    tapGuided("m_pMainui");
+    ASSERT_TRUE(stepUntil([] { return !RurerevMap::getInstance()->isVisible(); }, 10s));
+    playTutorial13();
+}
+
 TEST_F(TutorialScriptLate, ALeaderInTheWarSeasonIsLedOnToARallyOnTheNearestTerritory)
 {
     player().server().state<sandbox::SampleLeague>().members.at(sample::kSelf).rank = kLeagueRankLeader;
