@@ -53,6 +53,17 @@ TEST_F(TutorialJourney, ANewPlayerIsWelcomedLedToTheQuestsAndNotWelcomedAgain)
     ASSERT_TRUE(overlay());
     EXPECT_TRUE(shows(text("tutorial_talk_welcome")));
     EXPECT_FALSE(CMainUI::_getDialog()->hasBottomButton(BottomButton::Tasks));
+    // The city opens on its town hall, of which the words keep clear: every piece that it draws.
+    advance(1s);
+    const engine::Node* bubble = overlay()->findDescendant("m_pLayerTalk");
+    ASSERT_TRUE(bubble && bubble->isVisible());
+    buildingIn(sample::kTownHallSlot)->forEachDescendant([&](engine::Node& piece) {
+        if (piece.isVisible() && piece.getDisplayedOpacity() > 0 && piece.getContentSize().width > 0 &&
+            piece.getContentSize().height > 0) {
+            EXPECT_TRUE(standApart(onScreen(*bubble), onScreen(piece)))
+                << "the welcome covers " << piece.getName() << " of the town hall";
+        }
+    });
     shot("tutorial-welcome");
 
     // The city takes no touch while the guide speaks; a tap goes on.

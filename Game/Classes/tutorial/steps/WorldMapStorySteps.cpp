@@ -274,6 +274,10 @@ protected:
                 city->moveScrollViewToBuidlingWithOutAction(index);
             else
                 city->moveScrollViewToBuidling(time, index, true);
+            // The building the view is brought to is what the guide's words that follow speak of, until a step
+            // points at a control.
+            if (engine::Widget* building = city->getBuildingLay(index); building && s_tutorialUI)
+                s_tutorialUI->setShownParts({building});
         }
         return done();
     }
