@@ -19,6 +19,7 @@
 #include "net/messages/login.h"
 #include "net/messages/tutorial.h"
 #include "playback/stage/DancerManagerChannel.h"
+#include "playback/stage/VideoBattleManager.h"
 #include "tutorial/CTutorialOverlay.h"
 #include "tutorial/CTutorialUI.h"
 #include "tutorial/ScriptAttributes.h"
@@ -651,6 +652,10 @@ void CTutorialManager::onQuickLogin()
     m_awaitUserInfo = true;
     const bool wasRunning = !m_callStack.empty();
     Reset();
+    // A battle that the dropped tutorial held while its guide spoke would stay held with nobody to let it go: it
+    // plays on, and the tutorial starts again once the player has left it.
+    if (VideoBattleManager* video = VideoBattleManager::singleton(); wasRunning && video->isHeld())
+        video->onSetPush(false);
     if (wasRunning && RurerevMap::getInstance()->isVisible()) {
         if (CMainUI* screen = CMainUI::_getDialog()) {
             RurerevMap::getInstance()->close();

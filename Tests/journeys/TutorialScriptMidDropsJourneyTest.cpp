@@ -1,0 +1,160 @@
+#include "Tests/support/game/TutorialPlay.h"
+#include "UI/pve/CPveFightResult.h"
+#include "app/logic/CGameLogic.h"
+#include "playback/components/SceneCSBUI.h"
+#include "playback/stage/VideoBattleManager.h"
+#include "tutorial/CTutorialManager.h"
+#include "tutorial/CTutorialOverlay.h"
+#include "tutorial/CTutorialUI.h"
+
+#include <tinyxml.h>
+
+#include <chrono>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <thread>
+
+using namespace engine;
+
+namespace {
+
+/// Where the connection drops: while the step at `step` (counted from 0) of tutorial `tutorial` runs, or, for a step
+/// that ends within the frame it begins in, at the first frame after it.
+struct DropAt {
+    const char* name;
+    int tutorial;
+    int step;
+};
+
+void PrintTo(const DropAt& drop, std::ostream* out)
+{
+    *out << drop.name;
+}
+
+/// A player who does what the guide asks, and whose connection drops once in the middle of a tutorial's step. The
+/// tutorial starts again from its first step once the game has reconnected, and leads him on to its end.
+struct DroppedMidStep : TutorialPlay, testing::WithParamInterface<DropAt> {
+    /// The place of the step that runs in `tutorial`, or -1 while another tutorial, or none, runs.
+    static int runningStep(int tutorial)
+    {
+        if (runner().getCurrentId() != tutorial || !runner().isInAnyTutorial())
+            return -1;
+        const TiXmlElement* next = runner().getNextStep();
+        if (!next)
+            return std::numeric_limits<int>::max(); // its last step runs
+        int place = -1;
+        for (const TiXmlNode* before = next->PreviousSibling(); before; before = before->PreviousSibling())
+            place += before->ToElement() ? 1 : 0;
+        return place;
+    }
+
+    static bool talkWaits() { return overlay() && overlay()->isVisibleInTree() && overlay()->isTouchEnabled(); }
+
+    /// One move: a tap on the control that the guide points at (a swipe across it when taps leave it there, as for a
+    /// page view), or on the words that wait for one; now and then, when the guide asks nothing, the screen that it
+    /// left to the player is left, as the player does in his own time.
+    void followTheGuide()
+    {
+        Widget* focus = mask() ? mask()->getFocusWidget() : nullptr;
+        if (focus && mask()->isHoleActive() && focus->isVisibleInTree()) {
+            m_idle = 0;
+            m_sameFocus = focus == m_lastFocus ? m_sameFocus + 1 : 0;
+            m_lastFocus = focus;
+            const Vec2 middle = mask()->getFocusRect().center();
+            if (m_sameFocus >= 2 && m_sameFocus % 2 == 0)
+                drag(middle, middle + Vec2{-220, 0});
+            else
+                tapAt(middle);
+        } else if (talkWaits()) {
+            m_idle = 0;
+            tapAt(middleOf(*overlay()));
+        } else if (++m_idle % 20 == 0) {
+            if (isOpen<CPveFightResult>() && isReachable("m_pButton_1"))
+                tap("m_pButton_1");
+            else if (isReachable("m_pBtnClose"))
+                tap("m_pBtnClose");
+            else
+                pressBack();
+        }
+        step(m_idle == 0 ? 20 : 15);
+    }
+
+protected:
+    /// The battles' fights run on a thread of their own: a frame waits for the fight to have shown what it fought, so
+    /// that a drop falls at the same moment of each run.
+    void beforeFrame() override
+    {
+        TutorialPlay::beforeFrame();
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (video() && video()->isWorkerRunning() && !video()->isWorkerWaiting() &&
+               std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        if (!m_dropped && runningStep(GetParam().tutorial) >= GetParam().step) {
+            m_dropped = true;
+            m_droppedIn = whereItStands();
+            server.dropConnections();
+        }
+    }
+
+    bool m_dropped = false;
+    std::string m_droppedIn;
+
+private:
+    Widget* m_lastFocus = nullptr;
+    int m_sameFocus = 0;
+    int m_idle = 0;
+};
+
+TEST_P(DroppedMidStep, TheTutorialStartsAgainAndLeadsOnToItsEnd)
+{
+    const int tutorial = GetParam().tutorial;
+    if (tutorial == 1)
+        enterAsNewPlayer();
+    else
+        enterBefore(tutorial);
+    for (int move = 0; move < 4000 && !(m_dropped && runner().isTutorialDone(tutorial)); ++move)
+        followTheGuide();
+    ASSERT_TRUE(m_dropped) << "the step never ran: " << whereItStands();
+    EXPECT_TRUE(runner().isTutorialDone(tutorial)) << "dropped in " << m_droppedIn << ", now " << whereItStands();
+}
+
+// Each drop once stalled its tutorial.
+const DropAt kDrops[] = {
+    // The story started again while the game reconnected, on the province map that the reconnect then closed.
+    {"TheStorysFirstStep", 2, 0},
+    {"TheStorysMarch", 2, 12},
+    {"TheStorysWayHome", 2, 21},
+    // Started again, the speed-up guide led to the town hall while its upgrade ended, and kept pointing at it under
+    // the news of its new level.
+    {"TheSpeedUpsClose", 5, 9},
+    // The campaign's tutorial could not start again over its stage won.
+    {"TheChaptersChests", 9, 3},
+};
+
+INSTANTIATE_TEST_SUITE_P(TutorialScriptMid, DroppedMidStep, testing::ValuesIn(kDrops),
+                         [](const testing::TestParamInfo<DropAt>& drop) { return std::string(drop.param.name); });
+
+using TutorialScriptMidDrop = TutorialPlay;
+
+// The guide holds the first battle while it speaks; the drop ends the guide, and the battle stayed held with nothing
+// to let it go: the player had no way on.
+TEST_F(TutorialScriptMidDrop, AFirstBattleHeldWhileTheGuideSpeaksPlaysOnAndComesAgainOnceItsResultIsLeft)
+{
+    enterBefore(3);
+    beginPlay(3);
+    ASSERT_TRUE(runUntil([] { return overlay() && overlay()->isTouchEnabled(); })) << "the guide never speaks";
+    ASSERT_TRUE(video()->isHeld());
+
+    server.dropConnections();
+    ASSERT_TRUE(stepUntil([] { return CGameLogic::singleton()->isQuickLogin(); }));
+    advance(3s);
+    awaitReplies();
+    EXPECT_FALSE(video()->isHeld()) << "the battle stays held with no guide";
+    ASSERT_TRUE(runUntil([] { return isOpen<CPveFightResult>(); })) << "the battle never ends";
+    tapAtRest("m_pButton_1");
+    EXPECT_TRUE(runUntil([] { return runner().getCurrentId() == 3 && isOpen<SceneCSBUI>(); }))
+        << "the battle does not come again: " << whereItStands();
+}
+
+} // namespace
