@@ -1,8 +1,8 @@
 #pragma once
 
-/// The singletons that are made on first use and kept for the whole run (the tables, the managers, the parse of the
-/// world map) each name here, as they are made, what ends them. The game never ends them; tests that run one after
-/// another in one process do between tests, so that each meets what a new process meets:
+/// The singletons that are made on first use and kept for the whole run (the tables, the managers, the chat store,
+/// the product list) each name here, as they are made, what ends them. The game never ends them; tests that run one
+/// after another in one process do between tests, so that each meets what a new process meets:
 ///
 ///     runSingletons::forgetAll();   // every table and manager made so far is gone; the next use makes it anew
 ///

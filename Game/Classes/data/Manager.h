@@ -2,11 +2,13 @@
 
 #include "app/reload/GameReloadManager.h"
 #include "base/CallbackOwner.h"
+#include "base/RunSingletons.h"
 
 #include <type_traits>
+#include <utility>
 
-/// The base of a feature's manager `T`: one instance, created on first use and kept for the whole run.
-/// If `T` is also an IGameReloaded it is told of every soft restart.
+/// The base of a feature's manager `T`: one instance, created on first use and kept for the whole run (tests end it:
+/// `runSingletons`). If `T` is also an IGameReloaded it is told of every soft restart.
 template <class T>
 class Manager : public CallbackOwner {
 public:
@@ -15,6 +17,7 @@ public:
         if (!s_instance) {
             // Published before init(), because managers that need each other ask for each other there.
             s_instance = new T;
+            runSingletons::add(&forget);
             if constexpr (std::is_base_of_v<IGameReloaded, T>)
                 GameReloadManager::getInstance()->Register(s_instance);
             static_cast<Manager*>(s_instance)->init();
@@ -34,5 +37,8 @@ protected:
     virtual void init() {}
 
 private:
+    /// What it registered ends with it: it is the owner of its registrations.
+    static void forget() { delete std::exchange(s_instance, nullptr); }
+
     static inline T* s_instance = nullptr;
 };

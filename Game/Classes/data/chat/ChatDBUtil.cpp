@@ -3,6 +3,7 @@
 #include "Engine/io/FileSystem.h"
 #include "base/JsonDocument.h"
 #include "base/JsonWriter.h"
+#include "base/RunSingletons.h"
 #include "config/settings/CGlobalConfig.h"
 #include "data/chat/ChatManager.h"
 
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "Engine/core/Clock.h"
 
@@ -121,7 +123,11 @@ void dealLoadChatHistory(const std::string& text, std::multimap<int64_t, ChatHis
 
 ChatDBUtil* ChatDBUtil::singleton()
 {
-    static ChatDBUtil* const instance = new ChatDBUtil;
+    static ChatDBUtil* instance = nullptr;
+    if (!instance) {
+        instance = new ChatDBUtil;
+        runSingletons::add([] { delete std::exchange(instance, nullptr); });
+    }
     return instance;
 }
 

@@ -70,7 +70,8 @@ bool ChatManager::getTranlateString(uint64_t chatId, uint32_t, const std::string
     request.connectTimeoutSeconds = kConnectTimeoutSeconds;
     request.readTimeoutSeconds = kReadTimeoutSeconds;
     engine::HttpClient::instance().send(
-        std::move(request), [this, chatId](const engine::HttpResponse& response) { onNetCallBack(chatId, response); });
+        std::move(request),
+        guarded([this, chatId](const engine::HttpResponse& response) { onNetCallBack(chatId, response); }));
     return false;
 }
 

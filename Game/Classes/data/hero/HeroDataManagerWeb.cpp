@@ -44,8 +44,9 @@ HeroDataManager::NetworkHero HeroDataManager::getNetworkHeroInfoAndCall(const st
         request.tag = name;
         request.connectTimeoutSeconds = kConnectTimeoutSeconds;
         request.readTimeoutSeconds = kReadTimeoutSeconds;
-        engine::HttpClient::instance().send(
-            std::move(request), [this](const engine::HttpResponse& response) { requestHeroInfoCallback(response); });
+        engine::HttpClient::instance().send(std::move(request), guarded([this](const engine::HttpResponse& response) {
+                                                requestHeroInfoCallback(response);
+                                            }));
     }
     return nullptr;
 }

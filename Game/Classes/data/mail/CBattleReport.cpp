@@ -210,8 +210,8 @@ bool CBattleReport::sendDownload(const std::string& name)
     request.connectTimeoutSeconds = kConnectTimeoutSeconds;
     request.readTimeoutSeconds = kReadTimeoutSeconds;
     request.mostBodyBytes = mostFileBytes();
-    engine::HttpClient::instance().send(std::move(request),
-                                        [this](const engine::HttpResponse& response) { _downloadComplete(response); });
+    engine::HttpClient::instance().send(
+        std::move(request), guarded([this](const engine::HttpResponse& response) { _downloadComplete(response); }));
     return true;
 }
 
@@ -280,11 +280,11 @@ bool CBattleReport::requestReadVideo(const std::string& name, std::function<void
             }
             *text = uncompressReplay(*file, mostText);
         },
-        [this, name, serial = ++m_readSerial, text, failed = std::move(failed)] {
+        guarded([this, name, serial = ++m_readSerial, text, failed = std::move(failed)] {
             // A newer request has taken over meanwhile: its own outcome is what the listeners wait for.
             if (serial == m_readSerial && name == m_currentName)
                 readDone(*text, failed);
-        });
+        }));
     return true;
 }
 

@@ -117,12 +117,11 @@ void CMailManager::queueFetch(uint64_t id)
 
 void CMailManager::scheduleFetch()
 {
-    CContinualRunner::singleton()->DelayFrameCall(
-        [this, chain = m_fetchChain] {
-            if (chain == m_fetchChain)
-                delayGetMail();
-        },
-        kFetchDelayFrames);
+    CContinualRunner::singleton()->DelayFrameCall(guarded([this, chain = m_fetchChain] {
+                                                      if (chain == m_fetchChain)
+                                                          delayGetMail();
+                                                  }),
+                                                  kFetchDelayFrames);
 }
 
 void CMailManager::delayGetMail()
@@ -192,12 +191,11 @@ void CMailManager::saveLater(const std::vector<uint64_t>& ids)
     m_unsaved.insert(m_unsaved.end(), ids.begin(), ids.end());
     if (scheduled)
         return;
-    CContinualRunner::singleton()->DelayFrameCall(
-        [this, chain = m_fetchChain] {
-            if (chain == m_fetchChain)
-                saveNewMails();
-        },
-        kSaveDelayFrames);
+    CContinualRunner::singleton()->DelayFrameCall(guarded([this, chain = m_fetchChain] {
+                                                      if (chain == m_fetchChain)
+                                                          saveNewMails();
+                                                  }),
+                                                  kSaveDelayFrames);
 }
 
 void CMailManager::saveNewMails()

@@ -7,11 +7,14 @@
 #include "app/settings/CSystemEnvironment.h"
 #include "app/windows/CPopWindowManager.h"
 #include "base/JsonDocument.h"
+#include "base/RunSingletons.h"
 #include "base/SSString.h"
 #include "config/settings/CUrlConfig.h"
 #include "data/player/PlayerUser.h"
 #include "data/shop/CGiftPackManager.h"
 #include "tutorial/CTutorialManager.h"
+
+#include <utility>
 
 namespace {
 
@@ -41,7 +44,11 @@ ProductItem productOf(int32_t id, const std::string& value)
 
 CProductManager* CProductManager::singleton()
 {
-    static auto* const instance = new CProductManager();
+    static CProductManager* instance = nullptr;
+    if (!instance) {
+        instance = new CProductManager;
+        runSingletons::add([] { delete std::exchange(instance, nullptr); });
+    }
     return instance;
 }
 

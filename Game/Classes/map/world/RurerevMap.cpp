@@ -87,27 +87,28 @@ bool RurerevMap::initialize()
     hub->registerListener<CMSG_NOTIFY_OWNER_CASTLE>(
         this, [this](const CMSG_NOTIFY_OWNER_CASTLE& message) { m_stream.onNotifyOwnerCastle(message); });
     // The player's own marches, gatherings and rallies are the manager's; the rows are made again after each news.
-    OwnMarchManager& own = *OwnMarchManager::singleton();
-    hub->registerListener<CMSG_NOTIFY_OWNER_MARCH>(this, [this, &own](const CMSG_NOTIFY_OWNER_MARCH& message) {
-        own.onNotifyOwnerMarch(message);
+    // The manager is asked for at each news rather than held, since the map may outlive the one it met here.
+    OwnMarchManager::singleton();
+    hub->registerListener<CMSG_NOTIFY_OWNER_MARCH>(this, [this](const CMSG_NOTIFY_OWNER_MARCH& message) {
+        OwnMarchManager::singleton()->onNotifyOwnerMarch(message);
         refreshCollectInfoUI();
     });
     hub->registerListener<CMSG_NOTIFY_MARCH_END>(
         this, [this](const CMSG_NOTIFY_MARCH_END& message) { m_marchStream.onNotifyMarchEnd(message); });
-    hub->registerListener<CMSG_NOTIFY_COLLECT_INFO>(this, [this, &own](const CMSG_NOTIFY_COLLECT_INFO& message) {
-        own.onNotifyCollectInfo(message);
+    hub->registerListener<CMSG_NOTIFY_COLLECT_INFO>(this, [this](const CMSG_NOTIFY_COLLECT_INFO& message) {
+        OwnMarchManager::singleton()->onNotifyCollectInfo(message);
         refreshCollectInfoUI();
     });
-    hub->registerListener<CMSG_NOTIFY_STOP_COLLECT>(this, [this, &own](const CMSG_NOTIFY_STOP_COLLECT& message) {
-        own.onNotifyStopCollect(message);
+    hub->registerListener<CMSG_NOTIFY_STOP_COLLECT>(this, [this](const CMSG_NOTIFY_STOP_COLLECT& message) {
+        OwnMarchManager::singleton()->onNotifyStopCollect(message);
         refreshCollectInfoUI();
     });
     hub->registerListener<CMSG_SYNC_LEAGUE_BATTLE_INFO>(
         this, [this](const CMSG_SYNC_LEAGUE_BATTLE_INFO& message) { m_marchStream.onSyncLeagueRallyBattle(message); });
     hub->registerListener<CMSG_SYNC_DEFEND_INFO>(
         this, [this](const CMSG_SYNC_DEFEND_INFO& message) { m_marchStream.onSyncDefendInfo(message); });
-    hub->registerListener<CMSG_SYNC_OWNER_BUILDUP>(this, [this, &own](const CMSG_SYNC_OWNER_BUILDUP& message) {
-        own.onSyncBuildup(message);
+    hub->registerListener<CMSG_SYNC_OWNER_BUILDUP>(this, [this](const CMSG_SYNC_OWNER_BUILDUP& message) {
+        OwnMarchManager::singleton()->onSyncBuildup(message);
         refreshCollectInfoUI();
     });
     hub->registerListener<CMSG_SYNC_DEFEND_HERO_INFO>(
