@@ -137,7 +137,12 @@ struct DailyTasks : ManagerTest {
         message.task = task;
         receive(message);
     }
-    const DailyData& online() const { return daily.getDailyData().back(); }
+    /// The last task listed, or an empty one when none is, so that the test fails rather than reads past the list.
+    DailyData online() const
+    {
+        const auto& tasks = daily.getDailyData();
+        return tasks.empty() ? DailyData{} : tasks.back();
+    }
 
     DailyActivityManager& daily = *DailyActivityManager::singleton();
 };
