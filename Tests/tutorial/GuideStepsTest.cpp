@@ -265,6 +265,23 @@ TEST_F(Guides, TheSpeedUpGuideEndsWhenTheUpgradeItLeadsToEndsWithoutIt)
     EXPECT_THAT(started, ElementsAre("main", "after"));
 }
 
+TEST_F(Guides, ASkippedSpeedUpGuideNoLongerHearsTheServer)
+{
+    build(kField, BuildingType::Farm, 3, BuildingState::Upgrading);
+    hold(kSpeedUp, 2);
+    play(guide(R"(func="DoAccelerate" build="52" lv="3")", R"(<AtMain func="Mark" tag="main"/>)"));
+    ASSERT_THAT(started, ElementsAre("main"));
+    runner.SkipAllStep();
+    passes();
+    ASSERT_THAT(started, ElementsAre("main", "later"));
+
+    // The upgrade that the skipped guide waited for ends while the next tutorial runs: that one goes on only when
+    // its own step has finished.
+    reply(BuildingRequest::FinishUpgrade, kField, 4);
+    EXPECT_FALSE(runner.isTutorialDone(2));
+    EXPECT_TRUE(runner.isInAnyTutorial());
+}
+
 TEST_F(Guides, AWishEndsTheWishingGuideWhateverItShowsAndOnlyOnce)
 {
     CWishPoolManager::singleton();
