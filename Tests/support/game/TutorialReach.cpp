@@ -39,7 +39,7 @@ TutorialReach::TutorialReach(std::string pictures) : m_pictures(std::move(pictur
     });
     for (auto& [name, factory] : TutorialConditions::GetRegisterMap()) {
         m_factories[name] = factory;
-        factory = [name, made = factory, tally = m_tally]() -> ITutorialCondition* {
+        factory = [name = name, made = factory, tally = m_tally]() -> ITutorialCondition* {
             ITutorialCondition* condition = made();
             return condition ? new FollowedCondition(name, condition, tally) : nullptr;
         };
