@@ -81,6 +81,9 @@ constexpr float kSettleSeconds = 0.5f;
 constexpr float kHandSlide = 0.3f;
 /// The steps to either side of the middle by which the hand slides.
 constexpr int kHandSlideSteps = 6;
+/// How far a hand turned aside may slide on when every place hides something: up to its finger at the control's
+/// corner.
+constexpr int kHandCornerSteps = 10;
 /// A button hidden by the hand counts twice its points: the hand seems to point at it.
 constexpr float kButtonWeight = 2;
 /// A control up to this many times the hand's size is a button; a larger one is a bar, a list or a ground.
@@ -1716,6 +1719,23 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
         }
         if (best && least <= 0)
             break;
+    }
+    // Beside a control between two like it (a hero's card in a row of his kind's name), the hand turned aside may go
+    // on to the control's corner, past the words beside it.
+    for (int step = kHandSlideSteps + 1; step <= kHandCornerSteps && best && least > 0; ++step) {
+        for (const float side : {-1.f, 1.f}) {
+            const float slide = side * kHandSlide * static_cast<float>(step) / kHandSlideSteps;
+            for (const size_t index : {size_t{4}, size_t{5}}) {
+                apply(kTurns[index], slide);
+                const std::optional<Rect> hand = handBox();
+                if (!hand || !liesWithin(*hand, screen))
+                    continue;
+                if (const float hidden = hides(*hand); hidden < least) {
+                    best = {index, slide};
+                    least = hidden;
+                }
+            }
+        }
     }
     // A control far larger than the hand (a list's row as wide as the screen, between the rows like it) may hold it:
     // where every place beside it hides something, the hand lies on a free part of it, pointing into it, off its

@@ -157,8 +157,7 @@ void TutorialPlay::sendTheHunt()
     shot("tutorial-10-monster-attack");
     tapGuided("m_pBtn");
     // The hunt's hero may be the second of his kind: with every hero called in, cards like his stand above, below and
-    // to his right, and his kind's name to his left.
-    crowdedControl = true;
+    // to his right, and his kind's name to his left, which the hand passes by at his lower corner.
     tapGuided("m_pLayerHero");
     shot("tutorial-10-hunt-dispatch");
     tapGuided("m_pButtonGo");
