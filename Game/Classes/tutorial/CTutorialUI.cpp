@@ -18,6 +18,7 @@
 #include "Engine/widgets/TableView.h"
 #include "Engine/widgets/Text.h"
 #include "Engine/widgets/TextField.h"
+#include "UI/city/scene/CMainCityUI.h"
 #include "UI/framework/TextStyling.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/dialog/CUIDialogManager.h"
@@ -1355,8 +1356,12 @@ bool CTutorialUI::scrollIntoView(bool tableViewsToo)
         const Vec2 wanted = view->getContentOffset() + (view->getContentSize().center() - centre);
         const Vec2 low = view->getMinContentOffset();
         const Vec2 high = view->getMaxContentOffset();
-        view->animateContentOffset({std::clamp(wanted.x, low.x, high.x), std::clamp(wanted.y, low.y, high.y)},
-                                   kScrollSeconds);
+        Vec2 target{std::clamp(wanted.x, low.x, high.x), std::clamp(wanted.y, low.y, high.y)};
+        // A button of a building's ring brought to the middle may leave the rest of the ring cut at an edge or under
+        // the main screen's bars: the city knows where its ring fits.
+        if (const CMainCityUI* city = CMainCityUI::_getDialog(); city && city->getScrollView() == view)
+            target = city->getOffsetKeepingRingInSight(target);
+        view->animateContentOffset(target, kScrollSeconds);
         return true;
     }
     return false;

@@ -100,8 +100,8 @@ public:
     bool isNormainUIVisabal() const;
     /// Whether the march panel is slid out, or on its way out.
     bool isMarchPanelOut() const { return m_marchOut; }
-    /// The part of the screen, in world space, that the top bar, the panels along the bottom and the columns of side
-    /// buttons leave free.
+    /// The part of the screen, in world space, that the top bar, the panels along the bottom, the columns of side
+    /// buttons and what stands along the left edge leave free.
     engine::Rect getUncoveredArea() const;
     /// Where the march and work panels stand once slid out from the left edge, in world space: the rows they show
     /// there, including those still on their way out. Empty while both are in.

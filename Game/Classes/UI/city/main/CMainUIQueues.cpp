@@ -432,7 +432,19 @@ Rect CMainUI::getUncoveredArea() const
         if (const Node* column = find.optional<Node>(name); column && column->isVisibleInTree())
             right = std::min(right, column->getWorldBoundingBox().minX());
     }
-    return {{0, bottom}, {right, std::max(0.f, top - bottom)}};
+    // Along the left edge stand the city boosts' button and the tabs of the work and march panels slid in.
+    float left = 0;
+    if (const Rect boosts = getBoostButtonBox(); !boosts.isEmpty())
+        left = boosts.maxX();
+    const Node* const tabbed[] = {m_pLayerLined, m_pLayerLinedMarch};
+    for (const Node* panel : tabbed) {
+        if (!panel || !panel->isVisibleInTree())
+            continue;
+        if (const Rect box = panel->getWorldBoundingBox(); box.minX() < 0 && box.maxX() > 0)
+            left = std::max(left, box.maxX());
+    }
+    left = std::min(left, right);
+    return {{left, bottom}, {right - left, std::max(0.f, top - bottom)}};
 }
 
 Rect CMainUI::getSlidOutPanelsBox() const

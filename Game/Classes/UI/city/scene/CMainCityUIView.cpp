@@ -192,6 +192,13 @@ engine::Vec2 CMainCityUI::ringShortfall(engine::Vec2 moved) const
     return menu->getShortfallIn(sight(), kRingMargin, moved);
 }
 
+engine::Vec2 CMainCityUI::getOffsetKeepingRingInSight(engine::Vec2 offset) const
+{
+    if (!m_menu || !m_scrollView)
+        return offset;
+    return m_scrollView->clampContentOffset(offset + ringShortfall(offset - m_scrollView->getContentOffset()));
+}
+
 engine::Rect CMainCityUI::sight() const
 {
     if (const CMainUI* main = CMainUI::_getDialog())
