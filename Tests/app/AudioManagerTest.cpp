@@ -31,6 +31,14 @@ protected:
         });
     }
 
+    /// The game of a later test in the same process reads the sample sound list afresh, with both switches on, and
+    /// plays to nobody's list.
+    ~AudioManagerTest() override
+    {
+        AudioEngine::instance().setObserver(nullptr);
+        AudioManager::destroyInstance();
+    }
+
     AudioManager& audio = *AudioManager::singleton();
     std::vector<std::string> played;
 };
