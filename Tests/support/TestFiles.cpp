@@ -15,6 +15,19 @@ std::string scratchDir;
 std::vector<std::string> startRoots;
 std::vector<std::string> startSearchPaths;
 
+/// What reads files once and keeps them.
+std::vector<std::function<void()>>& keepers()
+{
+    static std::vector<std::function<void()>> forgets;
+    return forgets;
+}
+
+void filesChanged()
+{
+    for (const auto& forget : keepers())
+        forget();
+}
+
 std::string assetDir()
 {
     return scratchDir + "/assets/";
@@ -46,6 +59,7 @@ TestFiles::~TestFiles()
 
 void TestFiles::forgetTestsFiles()
 {
+    const bool assetsPut = anyAssetPut();
     std::error_code ignored;
     for (const std::string& folder : {assetDir(), scratchDir + "/data"})
         for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
@@ -54,6 +68,13 @@ void TestFiles::forgetTestsFiles()
     files.setAssetRoots(startRoots);
     files.setSearchPaths(startSearchPaths);
     files.setWritableDir(scratchDir + "/data");
+    if (assetsPut)
+        filesChanged();
+}
+
+void TestFiles::forgetWithTheFiles(std::function<void()> forget)
+{
+    keepers().push_back(std::move(forget));
 }
 
 bool TestFiles::anyAssetPut()
@@ -66,6 +87,7 @@ void TestFiles::putAsset(std::string_view path, std::string_view bytes)
 {
     if (!engine::FileSystem::write(assetDir() + std::string(path), bytes))
         throw std::runtime_error("cannot write " + std::string(path));
+    filesChanged();
 }
 
 void TestFiles::putMarkedLanguage(std::string_view language, std::string_view mark)

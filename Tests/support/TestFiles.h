@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,10 @@ public:
     /// Removes the assets that a test put and what it wrote into the writable folder, so that the next test of the
     /// same process meets the sample content and an empty folder, as a test run alone does.
     static void forgetTestsFiles();
+
+    /// Has `forget` run whenever a test puts an asset and after the assets that a test put have gone: for what reads
+    /// its files once and keeps them, so that each test reads the files that it meets.
+    static void forgetWithTheFiles(std::function<void()> forget);
 
     /// The full path of a file that is stored under Tests/.
     static std::string stored(std::string_view path);

@@ -39,6 +39,10 @@ EventDispatcher& input()
     return EventDispatcher::instance();
 }
 
+/// A layout that an earlier test parsed is read again once a test puts its own file, or its file goes.
+[[maybe_unused]] const bool layoutsFollowTheFiles =
+    (TestFiles::forgetWithTheFiles([] { LayoutLoader::instance().clearCache(); }), true);
+
 } // namespace
 
 SceneTest::SceneTest(Graphics graphics, Size screen)
@@ -67,10 +71,6 @@ SceneTest::~SceneTest()
     SpriteFrameCache::instance().removeUnused();
     TextureCache::instance().removeUnused();
     TextureCache::instance().setLoadASync(false);
-    // A layout the test put was parsed and kept under its path: the next test meets its own file there, or the
-    // sample's.
-    if (TestFiles::anyAssetPut())
-        LayoutLoader::instance().clearCache();
 }
 
 void SceneTest::frame(double seconds)
