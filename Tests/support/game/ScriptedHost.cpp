@@ -5,6 +5,7 @@
 #include "Engine/scene/Director.h"
 #include "app/host/HostEvents.h"
 #include "app/launch/AppDelegate.h"
+#include "app/settings/CSystemEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,8 @@ ScriptedHost::ScriptedHost()
         host_events::buyProductResult(purchaseResult, std::get<int64_t>(arguments.at(0)));
     });
     install(this);
+    // What the game kept of the device that an earlier test's host stood for is not this one's.
+    CSystemEnvironment::singleton()->forgetDevice();
 }
 
 ScriptedHost::~ScriptedHost()

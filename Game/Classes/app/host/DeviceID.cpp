@@ -51,3 +51,10 @@ const char* DeviceID::getDeviceInfo()
     }
     return s_sDevInfo.c_str();
 }
+
+void DeviceID::forgetAnswers()
+{
+    s_sDevID.clear();
+    s_sDevInfo.clear();
+    s_sLocalCountry.clear();
+}

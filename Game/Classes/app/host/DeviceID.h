@@ -13,6 +13,8 @@ public:
     static const char* getCountry();
     /// A description of the device without any spaces; never null.
     static const char* getDeviceInfo();
+    /// Asks the host again at the next call, as for a host that stands for another device.
+    static void forgetAnswers();
 
 private:
     static const std::string s_spathJni;

@@ -215,6 +215,13 @@ const std::string& CSystemEnvironment::getDeviceID()
     return m_deviceId;
 }
 
+void CSystemEnvironment::forgetDevice()
+{
+    DeviceID::forgetAnswers();
+    m_deviceId.clear();
+    m_isPad.reset();
+}
+
 bool CSystemEnvironment::isPadDevice() const
 {
     if (!m_isPad) {

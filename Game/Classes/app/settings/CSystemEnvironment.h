@@ -50,6 +50,8 @@ public:
 
     const std::string& getDeviceID();
     bool isPadDevice() const;
+    /// The id and the shape of the device are asked for again, as for a host that stands for another device.
+    void forgetDevice();
     /// Whether this build asks the player to type an account id.
     bool isLoginVerson() const { return false; }
     /// The login server that is dialled when there is no server list.
