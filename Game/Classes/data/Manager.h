@@ -25,6 +25,8 @@ public:
         return s_instance;
     }
     static T* getInstance() { return singleton(); }
+    /// Null until the first use, for a caller that must not make the manager.
+    static T* ifMade() { return s_instance; }
 
     Manager(const Manager&) = delete;
     Manager& operator=(const Manager&) = delete;

@@ -11,6 +11,7 @@
 #include "app/reload/GameReloadManager.h"
 #include "base/SSTimer.h"
 #include "config/text/TextConfigManager.h"
+#include "data/chat/ChatManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,6 +107,10 @@ void UiTest::startGame()
 void UiTest::TearDown()
 {
     GameReloadManager::getInstance()->doReloaded();
+    // A soft restart leaves the chat to the next login, which a screen's test does not make: the messages and
+    // contacts that this test fed go here.
+    if (ChatManager* const chat = ChatManager::ifMade())
+        chat->forgetAll();
 }
 
 std::vector<Node*> UiTest::findAll(std::string_view path)

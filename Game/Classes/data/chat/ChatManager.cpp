@@ -72,6 +72,13 @@ void ChatManager::clearData()
     m_personalUnreadDirty = true;
 }
 
+void ChatManager::forgetAll()
+{
+    clearData();
+    forgetPlayer();
+    m_playerId = 0;
+}
+
 void ChatManager::forgetPlayer()
 {
     // What clearData leaves belongs to the player; another account must not inherit it.

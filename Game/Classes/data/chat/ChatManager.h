@@ -43,6 +43,8 @@ public:
     /// Starts afresh from what the device has stored for the player who has logged in.
     void loadLocalData();
     void clearData();
+    /// Forgets every message and what belongs to the player, as before the first login of the run.
+    void forgetAll();
 
     /// Called after every batch of received messages.
     void registerListener(const CallbackOwner* owner, std::function<void()> listener);
