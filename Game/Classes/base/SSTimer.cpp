@@ -73,6 +73,12 @@ void SSTimer::initServerTime(uint32_t seconds)
     serverTimeAtLoad = seconds - getTimeCountSEC();
 }
 
+void SSTimer::forgetServerTime()
+{
+    serverTime = 0;
+    serverTimeAtLoad = 0;
+}
+
 int SSTimer::RegListener(ISSTimerListener* listener, int intervalMs, unsigned mode)
 {
     if (listener->m_timerNode == ISSTimerListener::kUnregistered)

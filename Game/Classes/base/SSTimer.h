@@ -56,6 +56,8 @@ public:
     static uint32_t getServerTime();
     /// Ignores a correction of under six seconds, so that countdowns do not jitter.
     static void initServerTime(uint32_t seconds);
+    /// Back to 0, as before the server first told its time.
+    static void forgetServerTime();
 
     /// Registering again only renews the settings. `mode` is made of ISSTimerListener::Mode bits.
     int RegListener(ISSTimerListener* listener, int intervalMs, unsigned mode = ISSTimerListener::CatchUp);

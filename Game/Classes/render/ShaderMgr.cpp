@@ -158,6 +158,16 @@ bool ShaderMgr::init()
     return true;
 }
 
+void ShaderMgr::shutDown()
+{
+    engine::Scheduler::instance().unschedule(this, "clock");
+    m_recreatedListener.reset();
+    m_programs.clear();
+    m_sources.clear();
+    m_statuses.clear();
+    m_time = 0;
+}
+
 engine::ProgramState* ShaderMgr::getOrCreateProgramState(const std::string& name)
 {
     const auto source = m_sources.find(name);

@@ -35,6 +35,9 @@ public:
     ~ShaderMgr() override;
 
     bool init();
+    /// Lets go of the programs and the clock as the game ends, so that the next launch reads the shaders' state
+    /// afresh and builds its programs anew.
+    void shutDown();
 
     /// The shared state of a program, compiled now if that is allowed; null when there is none.
     engine::ProgramState* getOrCreateProgramState(const std::string& name);

@@ -8,7 +8,9 @@
 #include "app/frame/Stage.h"
 #include "app/launch/GameInit.h"
 #include "app/logic/CGameLogic.h"
+#include "app/logic/CKeepLive.h"
 #include "app/settings/CSystemEnvironment.h"
+#include "base/SSTimer.h"
 #include "render/RenderMgr.h"
 #include "render/ShaderMgr.h"
 
@@ -35,7 +37,11 @@ void putFirstInSearchPaths(const char* path)
 
 AppDelegate::~AppDelegate()
 {
+    // A game launched after this one in the same process starts as the first one did.
     AudioManager::destroyInstance();
+    ShaderMgr::singleton()->shutDown();
+    CKeepLive::singleton()->endRun();
+    SSTimer::forgetServerTime();
 }
 
 void AppDelegate::configureDisplay(engine::DisplayOptions& options, engine::ContextFormat& format)

@@ -61,6 +61,14 @@ int CKeepLive::onTimeUp(unsigned)
     return 0;
 }
 
+void CKeepLive::endRun()
+{
+    m_lastKeepAliveMs = 0;
+    m_testPending = false;
+    m_netDelayMs = 0;
+    m_syncReplies = 0;
+}
+
 void CKeepLive::testNet()
 {
     const bool unanswered = std::exchange(m_testPending, false);

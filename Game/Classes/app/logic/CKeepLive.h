@@ -25,6 +25,9 @@ public:
     int onTimeUp(unsigned elapsed) override;
     void onConnectClose() override;
     void OnGameReloaded() override { resetNet(); }
+    /// As the game ends: a launch after it in the same process tests, keeps alive and asks for the server's time as
+    /// the first one did.
+    void endRun();
 
 private:
     CKeepLive() { init(); }
