@@ -1,6 +1,5 @@
 #include "Tests/support/scene/SceneTest.h"
 
-#include "Tests/support/TestFiles.h"
 #include "Tests/support/ThreadClock.h"
 
 #include "Engine/core/Clock.h"
@@ -39,10 +38,6 @@ EventDispatcher& input()
     return EventDispatcher::instance();
 }
 
-/// A layout that an earlier test parsed is read again once a test puts its own file, or its file goes.
-[[maybe_unused]] const bool layoutsFollowTheFiles =
-    (TestFiles::forgetWithTheFiles([] { LayoutLoader::instance().clearCache(); }), true);
-
 } // namespace
 
 SceneTest::SceneTest(Graphics graphics, Size screen)
@@ -71,6 +66,8 @@ SceneTest::~SceneTest()
     SpriteFrameCache::instance().removeUnused();
     TextureCache::instance().removeUnused();
     TextureCache::instance().setLoadASync(false);
+    // The next test parses the layouts it meets, its own files or the sample's, as a test run alone does.
+    LayoutLoader::instance().clearCache();
 }
 
 void SceneTest::frame(double seconds)
