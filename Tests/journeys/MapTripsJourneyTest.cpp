@@ -631,6 +631,31 @@ TEST_F(MapTrips, TheMonsterSearchStaysAsThePlayerLeftItAcrossVisitsAndRestarts)
     EXPECT_TRUE(isShown("Panel_4")) << "opened again, it stays open";
 }
 
+TEST_F(MapTrips, AMonsterFoundBeforeASoftRestartIsNoLongerTheFoundOne)
+{
+    if (!isShown("Panel_4"))
+        tap("m_pLayerFind");
+    tap("m_pBtnInquire");
+    awaitReplies();
+    ASSERT_TRUE(waitFor([&] { return map().getFoundMonsterId() != 0; }, 5s));
+    const uint64_t found = map().getFoundMonsterId();
+    const RurerevMap::ObjInfo* const monster = map().getObject(found);
+    ASSERT_TRUE(monster);
+    const int x = monster->tileX;
+    const int y = monster->tileY;
+
+    CGameLogic::singleton()->reloadGame();
+    ASSERT_TRUE(stepUntil([&] { return !map().isVisible(); }));
+    enterCity();
+    openMap();
+    lookAt(x, y);
+    ASSERT_TRUE(waitFor([&] { return map().getObject(found) != nullptr; })) << "the monster still stands";
+    EXPECT_EQ(map().getFoundMonsterId(), 0U) << "nothing was searched for since the restart";
+    engine::Node* ringed = nullptr;
+    map().getWidgetAsync("found_monster", [&](engine::Node* node) { ringed = node; });
+    EXPECT_EQ(ringed, nullptr) << "a guide would point at it";
+}
+
 TEST_F(MapTrips, ASoftRestartFromTheMapForgetsItAndTheMapOpensAgain)
 {
     gatherAt(lonelyField());

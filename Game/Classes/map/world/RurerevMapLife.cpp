@@ -174,6 +174,8 @@ void RurerevMap::OnGameReloaded()
     if (m_storyMode)
         return;
     close();
+    // The monster found before belongs to the world that is gone, and perhaps to another account.
+    m_search = {};
     OwnMarchManager::singleton()->clear();
     UIManager::singleton()->setEnterExitVideoPlayEvent({}, {});
 }
