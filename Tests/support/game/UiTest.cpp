@@ -12,6 +12,7 @@
 #include "base/SSTimer.h"
 #include "config/text/TextConfigManager.h"
 #include "data/chat/ChatManager.h"
+#include "data/player/PlayerUser.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,6 +112,9 @@ void UiTest::TearDown()
     // contacts that this test fed go here.
     if (ChatManager* const chat = ChatManager::ifMade())
         chat->forgetAll();
+    // The device's settings file has gone with the test's files: the next test's game does not know the server
+    // that this one's player chose, nor his account.
+    *GetMainPlayer() = PlayerUser();
 }
 
 std::vector<Node*> UiTest::findAll(std::string_view path)
