@@ -13,6 +13,12 @@ OperatorSettings& OperatorSettings::singleton()
 
 OperatorSettings::OperatorSettings()
 {
+    readAgain();
+}
+
+void OperatorSettings::readAgain()
+{
+    m_values.clear();
     const auto document = Tinyxml_loader::LoadTiXmlCodument("resource/local/settings.xml");
     const TiXmlElement* const root = document ? document->RootElement() : nullptr;
     if (root == nullptr)

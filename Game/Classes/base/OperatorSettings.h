@@ -14,6 +14,8 @@ public:
     std::string get(std::string_view name) const;
     /// Overrides the file for this run, as a sandbox does whose services listen on a free port.
     void set(std::string_view name, std::string value);
+    /// Reads the file again, for when it has changed; what set() overrode goes.
+    void readAgain();
 
     /// Turns a server's four address numbers, "{1}" to "{4}", into a host name.
     static constexpr std::string_view kHostNameTemplate = "host_name_template";

@@ -6,9 +6,11 @@
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/Text.h"
 #include "Engine/widgets/TextField.h"
+#include "Tests/support/TestFiles.h"
 #include "UI/framework/UIManager.h"
 #include "app/frame/CContinualRunner.h"
 #include "app/reload/GameReloadManager.h"
+#include "base/OperatorSettings.h"
 #include "base/SSTimer.h"
 #include "config/text/TextConfigManager.h"
 #include "data/chat/ChatManager.h"
@@ -22,6 +24,11 @@
 using namespace engine;
 
 namespace {
+
+/// The operator's settings, which name the web services of each test's server, are read again once a test puts a
+/// file and after its files have gone.
+[[maybe_unused]] const bool settingsFollowTheFiles =
+    (TestFiles::forgetWithTheFiles([] { OperatorSettings::singleton().readAgain(); }), true);
 
 void collectMatches(const Node& parent, std::string_view path, std::vector<Node*>& matches)
 {
