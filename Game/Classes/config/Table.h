@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 /// Base of the read-only data tables. A table reads its files in its constructor, so the shared
 /// instance is complete the first time anybody sees it, and a test can build a private one.
@@ -30,7 +31,13 @@ protected:
     ~Table() = default;
 
 private:
-    static void forget() { delete std::exchange(s_instance, nullptr); }
+    /// The next use makes the table anew. This one is kept, so that the rows that a manager or a screen still holds
+    /// stay valid.
+    static void forget()
+    {
+        static auto* const forgotten = new std::vector<Derived*>;
+        forgotten->push_back(std::exchange(s_instance, nullptr));
+    }
 
     static inline Derived* s_instance = nullptr;
 };
