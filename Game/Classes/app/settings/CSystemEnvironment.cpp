@@ -220,6 +220,8 @@ void CSystemEnvironment::forgetDevice()
     DeviceID::forgetAnswers();
     m_deviceId.clear();
     m_isPad.reset();
+    m_mapZoom = kNoZoom;
+    setCurLanguage(Language::NotChosen);
 }
 
 bool CSystemEnvironment::isPadDevice() const

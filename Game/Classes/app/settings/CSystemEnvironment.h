@@ -50,7 +50,8 @@ public:
 
     const std::string& getDeviceID();
     bool isPadDevice() const;
-    /// The id and the shape of the device are asked for again, as for a host that stands for another device.
+    /// The id and the shape of the device are asked for again, and what its settings file gave (the language, the
+    /// world map's zoom) goes until a file is read, as for a host that stands for another device.
     void forgetDevice();
     /// Whether this build asks the player to type an account id.
     bool isLoginVerson() const { return false; }
