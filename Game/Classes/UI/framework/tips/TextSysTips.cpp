@@ -25,9 +25,22 @@ TextSysTips* TextSysTips::singleton()
 
 bool TextSysTips::initialize()
 {
-    const Widget* layer = UIManager::singleton()->getEffectLayer();
+    Widget* layer = UIManager::singleton()->getEffectLayer();
     if (!layer)
         return false;
+    if (m_layer.get() != layer) {
+        // The layers were made anew, as at a second launch: the notes that stood on the old ones never fade out
+        // there, and a release posted for one of them no longer counts.
+        for (Labels* stack : {&m_centre, &m_bottom}) {
+            for (const Ref<Text>& label : *stack) {
+                label->stopAllActions();
+                label->removeFromParent();
+                label->setUserValue(0);
+            }
+            m_free.splice(m_free.end(), *stack);
+        }
+        m_layer = layer;
+    }
     const Size screen = layer->getContentSize();
     while (m_free.size() + m_centre.size() + m_bottom.size() < kLabelCount) {
         const Ref<Text> label = makeRef<Text>("", kFontSize);

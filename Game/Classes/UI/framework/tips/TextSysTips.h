@@ -37,6 +37,8 @@ private:
     Labels m_centre;
     Labels m_bottom;
     Labels m_free;
+    /// The layer that the notes are shown on.
+    engine::WeakRef<engine::Widget> m_layer;
     /// A label carries the number of its present use, which tells a late release that it was handed out again.
     int64_t m_useCount = 0;
 };
