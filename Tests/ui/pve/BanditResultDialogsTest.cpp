@@ -52,6 +52,9 @@ struct BanditDialogs : ManagerTest {
         ManagerTest::SetUp();
         g_doneCalls = 0;
         GetMainPlayer()->setName("Edith");
+        // The page that a defeat's reason leads to is kept for the account until it is visited; an earlier test of
+        // the same process may have chosen one.
+        CWorldTrendManager::singleton()->setLoseJumpIndex(0);
     }
 
     static void storeReport(bool won)
