@@ -114,6 +114,8 @@ void UiTest::startGame()
 
 void UiTest::TearDown()
 {
+    // The calls that this test's screens put off to a later frame go unmade, as in a soft restart.
+    SSTimer::sharedInstance()->clearCallOnce();
     GameReloadManager::getInstance()->doReloaded();
     // A soft restart leaves the chat to the next login, which a screen's test does not make: the messages and
     // contacts that this test fed go here.
