@@ -135,6 +135,24 @@ TEST_F(MapOnATablet, TheMarchPanelSlidOutLeavesTheWayHomeAndTheQueueTabInTheOpen
     shot("map-march-panel-out-on-a-tablet");
 }
 
+// Slid out with a single march, the march list is as tall as that march's row: no empty strip hangs below it.
+TEST_F(MapOnATablet, TheMarchListSlidOutWithOneMarchEndsBelowItsRow)
+{
+    // The sample player's one army out stands garrisoned in a league member's city.
+    tap("m_pImageHorseIn");
+    advance(1s);
+    settle();
+    const auto& list = control<engine::ListView>("m_pListViewMarch");
+    ASSERT_EQ(list.getItemCount(), 1);
+    const engine::Rect body = onScreen(control<engine::Node>("m_pLayerBtnsb"));
+    ASSERT_GE(body.minX(), -0.5F) << "the march panel is not out";
+    const engine::Rect row = onScreen(*list.getItem<engine::Node>(0));
+    EXPECT_TRUE(standsInside(row, body)) << "the march's row leaves its list";
+    EXPECT_LE(row.minY() - body.minY(), 8.5F)
+        << "an empty strip of " << row.minY() - body.minY() << " points below the march";
+    shot("map-march-list-one-march-on-a-tablet");
+}
+
 // A mail that comes in while the player searches for monsters is announced where it hides neither the search nor the
 // map's own buttons below it, so that the search and its level stay in reach during the note's three seconds.
 TEST_F(MapOnATablet, TheNewMailNoteLeavesTheMonsterSearchAndTheMapsButtonsInTheOpen)
