@@ -209,6 +209,24 @@ TEST_F(FlowSteps, AGuidedUpgradeThatIsDoneAlreadyRunsNoChild)
     EXPECT_THAT(recorder().started, ElementsAre("after"));
 }
 
+// The level can come without the upgrade's own reply (a reconnect brings every building again): the guide finds it
+// when it looks again, and the tutorial goes on rather than holding the guide on the stack for ever.
+TEST_F(FlowSteps, AGuidedUpgradeThatFindsItsLevelWhenItLooksAgainGoesOn)
+{
+    buildings({{51, BuildingType::Farm, 1}});
+    play(R"(<Script><Tutorial id="12" cond="always">
+              <Step func="ListenForBuildDone" idx="51" lv="2"><Step func="Record" tag="guide"/></Step>
+              <Next func="Record" tag="after"/>
+            </Tutorial></Script>)");
+    ASSERT_THAT(recorder().started, ElementsAre("guide"));
+
+    // The child ends as a guided tap does, with an advance of whatever runs.
+    buildings({{51, BuildingType::Farm, 2}});
+    runner.Next(nullptr);
+    passes();
+    EXPECT_THAT(recorder().started, ElementsAre("guide", "after"));
+}
+
 TEST_F(FlowSteps, TheFinishOfAnUpgradeEndsTheStepsStartedAboveTheGuide)
 {
     buildings({{51, BuildingType::Farm, 1}});

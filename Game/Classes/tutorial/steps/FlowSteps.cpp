@@ -281,8 +281,8 @@ protected:
             startCityPoll(kMarkPoll, *this, [this] { lookForTheMark(); });
             return runStep("Step");
         }
-        done();
-        return 1;
+        // Reached, also when the guide looks again after its children: the step ends, and the runner goes on.
+        return done();
     }
 
 private:
