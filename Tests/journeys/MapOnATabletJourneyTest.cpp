@@ -57,11 +57,7 @@ TEST_F(MapOnATablet, TheMonsterSearchAndWhatItFindsStandClearOfTheMapsOtherContr
     EXPECT_TRUE(cutTexts(control<engine::Node>("Panel_4")).empty());
     shot("map-monster-search-on-a-tablet");
 
-    for (int i = 0; i < 20; ++i)
-        tap("m_pBtnLess");
-    tap("m_pBtnInquire");
-    awaitReplies();
-    ASSERT_TRUE(waitFor([&] { return map().getFoundMonsterId() != 0; }, 5s));
+    ASSERT_NO_FATAL_FAILURE(findTheWeakestMonster());
     settle();
     const RurerevMap::ObjInfo* monster = map().getObject(map().getFoundMonsterId());
     ASSERT_TRUE(monster && monster->model);
@@ -112,22 +108,10 @@ TEST_F(MapOnATablet, TheDispatchShowsEachArmysHeroesWholeAndTheMarchOnTheScreen)
 // home, the coordinates and the queue panel's tab in the open.
 TEST_F(MapOnATablet, TheMarchPanelSlidOutLeavesTheWayHomeAndTheQueueTabInTheOpen)
 {
-    if (!isShown("Panel_4"))
-        tap("m_pLayerFind");
-    for (int i = 0; i < 20; ++i)
-        tap("m_pBtnLess");
-    tap("m_pBtnInquire");
-    awaitReplies();
-    ASSERT_TRUE(waitFor([&] { return map().getFoundMonsterId() != 0; }, 5s));
-    settle();
-    ASSERT_TRUE(isShown("m_pImgNavigation")) << "the castle is out of sight";
-    tap("m_pImageHorseIn");
-    advance(1s);
-    settle();
-    const engine::Rect body = onScreen(control<engine::Node>("m_pLayerBtnsb"));
-    ASSERT_GE(body.minX(), -0.5F) << "the march panel is not out";
+    engine::Rect body;
+    engine::Rect tab;
+    ASSERT_NO_FATAL_FAILURE(slideTheMarchPanelOutAtTheWeakestMonster(body, tab));
     const engine::Rect middle = onScreen(*touchTarget(*map().getObject(map().getFoundMonsterId())->model));
-    const engine::Rect tab = onScreen(*control<engine::Node>("m_pImageHorseTo").getParent());
     for (const auto& [part, box] : {std::pair{"the march list", body}, std::pair{"the march tab", tab}}) {
         expectApart(box, {"m_pImgNavigation", "Panel_10", "m_pImageQueueIn", "m_pPanelBg"}, part);
         EXPECT_FALSE(box.intersects(middle)) << part << " covers the found monster";

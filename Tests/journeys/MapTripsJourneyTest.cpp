@@ -361,13 +361,7 @@ TEST_F(MapTrips, ACampIsStruckAndItsTroopsComeHomeWhenItsRowCallsThemBack)
 TEST_F(MapTrips, AHuntFoundBySearchFightsTheMonsterWhichFallsAndLeaves)
 {
     // The weakest monsters, which two heroes beat.
-    if (!isShown("Panel_4"))
-        tap("m_pLayerFind");
-    for (int i = 0; i < 20; ++i)
-        tap("m_pBtnLess");
-    tap("m_pBtnInquire");
-    awaitReplies();
-    ASSERT_TRUE(waitFor([&] { return map().getFoundMonsterId() != 0; }, 5s));
+    ASSERT_NO_FATAL_FAILURE(findTheWeakestMonster());
     const uint64_t monsterId = map().getFoundMonsterId();
     const RurerevMap::ObjInfo* monster = map().getObject(monsterId);
     ASSERT_TRUE(monster && monster->model);

@@ -13,7 +13,27 @@
 namespace {
 
 // The campaign's guide and the world map's, from a player who has finished the city's guides.
-using TutorialScriptMid = TutorialPlay;
+struct TutorialScriptMid : TutorialPlay {
+    /// Follows the campaign's guide from the city into the first stage's fight and watches its video to the end, to
+    /// the fight's result.
+    void fightTheFirstStage()
+    {
+        enterBefore(9);
+        beginPlay(9);
+        tapGuided("m_pLayerPagPve_map");
+        awaitReplies();
+        ASSERT_NE(awaitFocus("m_pPanelOrdinary"), nullptr);
+        tapGuided("m_pPanelOrdinary");
+        tapGuided("m_pBtn");
+        ASSERT_NE(awaitFocus("m_pLayerHero"), nullptr);
+        tapGuided("m_pLayerHero");
+        const int watched = results;
+        tapGuided("m_pButtonPull");
+        awaitReplies();
+        ASSERT_TRUE(playedToTheEnd(watched + 1)) << "the video hangs";
+        advance(5s);
+    }
+};
 
 TEST_F(TutorialScriptMid, ANewPlayerIsLedThroughTheFirstStagesFightAndBackToTheCity)
 {
@@ -24,20 +44,7 @@ TEST_F(TutorialScriptMid, ANewPlayerIsLedThroughTheFirstStagesFightAndBackToTheC
 
 TEST_F(TutorialScriptMid, AConnectionDroppedOnTheFightsResultLeadsOnWithoutAnotherFight)
 {
-    enterBefore(9);
-    beginPlay(9);
-    tapGuided("m_pLayerPagPve_map");
-    awaitReplies();
-    ASSERT_NE(awaitFocus("m_pPanelOrdinary"), nullptr);
-    tapGuided("m_pPanelOrdinary");
-    tapGuided("m_pBtn");
-    ASSERT_NE(awaitFocus("m_pLayerHero"), nullptr);
-    tapGuided("m_pLayerHero");
-    const int watched = results;
-    tapGuided("m_pButtonPull");
-    awaitReplies();
-    ASSERT_TRUE(playedToTheEnd(watched + 1)) << "the video hangs";
-    advance(5s);
+    ASSERT_NO_FATAL_FAILURE(fightTheFirstStage());
     ASSERT_TRUE(isShown("m_pButton_1")) << whereItStands();
 
     server.dropConnections();
@@ -57,24 +64,11 @@ TEST_F(TutorialScriptMid, AConnectionDroppedOnTheFightsResultLeadsOnWithoutAnoth
 
 /// A connection dropped this long after the player left the fight's result for the campaign's map, while the guide
 /// to the chapter's chests runs.
-struct TutorialNineDroppedOnTheWayToTheChests : TutorialPlay, testing::WithParamInterface<int> {};
+struct TutorialNineDroppedOnTheWayToTheChests : TutorialScriptMid, testing::WithParamInterface<int> {};
 
 TEST_P(TutorialNineDroppedOnTheWayToTheChests, LeadsOnToTheWorldMapsGuide)
 {
-    enterBefore(9);
-    beginPlay(9);
-    tapGuided("m_pLayerPagPve_map");
-    awaitReplies();
-    ASSERT_NE(awaitFocus("m_pPanelOrdinary"), nullptr);
-    tapGuided("m_pPanelOrdinary");
-    tapGuided("m_pBtn");
-    ASSERT_NE(awaitFocus("m_pLayerHero"), nullptr);
-    tapGuided("m_pLayerHero");
-    const int watched = results;
-    tapGuided("m_pButtonPull");
-    awaitReplies();
-    ASSERT_TRUE(playedToTheEnd(watched + 1)) << "the video hangs";
-    advance(5s);
+    ASSERT_NO_FATAL_FAILURE(fightTheFirstStage());
     tapAtRest("m_pButton_1");
     advance(std::chrono::milliseconds(GetParam()));
     ASSERT_EQ(runner().getCurrentId(), 9) << whereItStands();

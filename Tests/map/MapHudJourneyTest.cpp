@@ -382,21 +382,9 @@ TEST_F(MapHud, ARingKeepsClearOfTheMarchPanelSlidOutBesideIt)
 // where the tab covered the corner of the way home with its "4 tiles".
 TEST_F(MapHud, TheMarchPanelSlidOutLeavesTheWayHomeInTheOpen)
 {
-    if (!isShown("Panel_4"))
-        tap("m_pLayerFind");
-    for (int i = 0; i < 20; ++i)
-        tap("m_pBtnLess");
-    tap("m_pBtnInquire");
-    awaitReplies();
-    ASSERT_TRUE(waitFor([&] { return map().getFoundMonsterId() != 0; }, 5s));
-    settle();
-    ASSERT_TRUE(isShown("m_pImgNavigation")) << "the castle is out of sight";
-    tap("m_pImageHorseIn");
-    advance(1s);
-    settle();
-    const engine::Rect body = onScreen(control<engine::Node>("m_pLayerBtnsb"));
-    ASSERT_GE(body.minX(), -0.5F) << "the march panel is not out";
-    const engine::Rect tab = onScreen(*control<engine::Node>("m_pImageHorseTo").getParent());
+    engine::Rect body;
+    engine::Rect tab;
+    ASSERT_NO_FATAL_FAILURE(slideTheMarchPanelOutAtTheWeakestMonster(body, tab));
     for (const auto& [part, box] : {std::pair{"the march list", body}, std::pair{"the march tab", tab}}) {
         for (const char* name : {"m_pImgNavigation", "m_pTextNavigation", "Panel_10"})
             EXPECT_TRUE(standApart(box, onScreen(control<engine::Node>(name)))) << part << " meets " << name;

@@ -141,7 +141,7 @@ void MapJourney::tapEntry(eMapOperation operation)
     settle();
 }
 
-void MapJourney::dispatchOnTheWeakestMonster()
+void MapJourney::findTheWeakestMonster()
 {
     if (!isShown("Panel_4"))
         tap("m_pLayerFind");
@@ -150,11 +150,29 @@ void MapJourney::dispatchOnTheWeakestMonster()
     tap("m_pBtnInquire");
     awaitReplies();
     ASSERT_TRUE(waitFor([&] { return map().getFoundMonsterId() != 0; }, 5s));
+}
+
+void MapJourney::dispatchOnTheWeakestMonster()
+{
+    ASSERT_NO_FATAL_FAILURE(findTheWeakestMonster());
     tapObject(map().getFoundMonsterId());
     settle();
     ASSERT_TRUE(isOpen<MonsterAttackUI>());
     tap("m_pBtn");
     settle();
+}
+
+void MapJourney::slideTheMarchPanelOutAtTheWeakestMonster(engine::Rect& list, engine::Rect& tab)
+{
+    ASSERT_NO_FATAL_FAILURE(findTheWeakestMonster());
+    settle();
+    ASSERT_TRUE(isShown("m_pImgNavigation")) << "the castle is out of sight";
+    tap("m_pImageHorseIn");
+    advance(1s);
+    settle();
+    list = onScreen(control<engine::Node>("m_pLayerBtnsb"));
+    ASSERT_GE(list.minX(), -0.5F) << "the march panel is not out";
+    tab = onScreen(*control<engine::Node>("m_pImageHorseTo").getParent());
 }
 
 void MapJourney::chooseHeroes(int count)

@@ -41,8 +41,13 @@ public:
     bool waitFor(const std::function<bool()>& condition, std::chrono::seconds limit = std::chrono::seconds(600));
     /// Taps the entry of the open ring menu that runs the operation.
     void tapEntry(eMapOperation operation);
+    /// Opens the map's search, if shut, at its lowest level and searches until it has found a monster nearby.
+    void findTheWeakestMonster();
     /// Finds the weakest monster nearby with the map's search and opens the dispatch dialog on it.
     void dispatchOnTheWeakestMonster();
+    /// With the weakest monster found, so that the castle is out of sight and the way home shows, slides the march
+    /// panel out; gives where the panel's list of marches and its tab stand on the screen.
+    void slideTheMarchPanelOutAtTheWeakestMonster(engine::Rect& list, engine::Rect& tab);
     /// Picks the first heroes of the open dispatch dialog.
     void chooseHeroes(int count);
     /// The field of food nearest the castle that nobody holds, which a tap meets alone; 0 when there is none.
