@@ -117,6 +117,14 @@ TEST_P(DroppedMidStep, TheTutorialStartsAgainAndLeadsOnToItsEnd)
         followTheGuide();
     ASSERT_TRUE(m_dropped) << "the step never ran: " << whereItStands();
     EXPECT_TRUE(runner().isTutorialDone(tutorial)) << "dropped in " << m_droppedIn << ", now " << whereItStands();
+    // Once it is done, the next tutorial takes over, or the mask leaves the city to the player.
+    const auto handedOn = [tutorial] {
+        return runner().getCurrentId() != tutorial || !mask() || !mask()->isVisibleInTree() ||
+               !mask()->isTouchEnabled();
+    };
+    for (int move = 0; move < 4000 && !handedOn(); ++move)
+        followTheGuide();
+    EXPECT_TRUE(handedOn()) << "dropped in " << m_droppedIn << ", the mask stays over " << whereItStands();
 }
 
 // Each drop once stalled its tutorial.
@@ -128,6 +136,10 @@ const DropAt kDrops[] = {
     // Started again, the speed-up guide led to the town hall while its upgrade ended, and kept pointing at it under
     // the news of its new level.
     {"TheSpeedUpsClose", 5, 9},
+    // The farm's build waited for, its first level guided, and the city's menu closed as the building tutorial ends.
+    {"TheFarmsBuild", 4, 5},
+    {"TheFarmsFirstLevel", 4, 6},
+    {"TheBuildingTutorialsEnd", 4, 7},
     // The campaign's tutorial could not start again over its stage won.
     {"TheChaptersChests", 9, 3},
 };
