@@ -166,15 +166,11 @@ TEST_F(MainScreen, TheSideListOffersTheTwoMostPressingButtons)
     EXPECT_TRUE(isShown("m_playerGuest_daily"));
 }
 
-struct Screen {
-    const char* name;
-    engine::Size pixels;
-};
-
 /// The harness's phone (9:16), a phone of the older shape (2:3) and a tablet (3:4), all 768 points wide.
-const Screen kScreens[] = {{"Phone", SceneTest::kPhoneScreen}, {"OlderPhone", {768, 1152}}, {"Tablet", {768, 1024}}};
+const ScreenShape kScreens[] = {
+    {"Phone", SceneTest::kPhoneScreen}, {"OlderPhone", {768, 1152}}, {"Tablet", {768, 1024}}};
 
-struct MainScreenShapes : MainScreen, testing::WithParamInterface<Screen> {
+struct MainScreenShapes : MainScreen, testing::WithParamInterface<ScreenShape> {
     MainScreenShapes() : MainScreen(Graphics::OnlyForShots, GetParam().pixels) {}
 };
 
@@ -207,8 +203,7 @@ TEST_P(MainScreenShapes, TheSideButtonsStandApartBetweenTheTopBarAndTheChat)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, MainScreenShapes, testing::ValuesIn(kScreens),
-                         [](const testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, MainScreenShapes, testing::ValuesIn(kScreens), ScreenShape::nameOf);
 
 TEST_F(MainScreen, EachBadgeShowsItsManagersCount)
 {

@@ -156,24 +156,18 @@ TEST_F(TutorialBattleJourney, WaitsForTheCityThatIsShownAlreadyGoOnAtOnce)
     EXPECT_EQ(AudioManager::singleton()->getCurrentMusicId(), 0);
 }
 
-/// A screen that the game lays out, 768 points wide, as the host hands over its size in pixels.
-struct Screen {
-    const char* name;
-    engine::Size pixels;
-};
-
 /// A narrow phone (20:9, 768 x 1707 points), the harness's phone (16:9, 768 x 1366) and a tablet (3:4, 768 x 1024):
 /// the shortest and tallest screens that the layouts are made for, and the one between. On the narrow phone the words
 /// stand just above the player's cards, and on the tablet between the speed button and the cards, with less room on
 /// either side than a blow moves the field: the words move with the field.
-const Screen kScreens[] = {
-    {"NarrowPhone", {1080, 2400}},
+const ScreenShape kScreens[] = {
+    {"NarrowPhone", SceneTest::kNarrowPhoneScreen},
     {"Phone", SceneTest::kPhoneScreen},
-    {"Tablet", {1536, 2048}},
+    {"Tablet", SceneTest::kTabletScreen},
 };
 
 /// The first battle on a screen of each shape.
-struct TutorialBattleScreens : TutorialBattleJourney, testing::WithParamInterface<Screen> {
+struct TutorialBattleScreens : TutorialBattleJourney, testing::WithParamInterface<ScreenShape> {
     TutorialBattleScreens() : TutorialBattleJourney(Graphics::OnlyForShots, GetParam().pixels) {}
     static std::string shotName(const char* view) { return std::string("tutorial-3-") + view + "-" + GetParam().name; }
 };
@@ -308,7 +302,6 @@ TEST_P(TutorialBattleScreens, TheGuidesWordsKeepOffTheFieldAtEveryViewOfTheFirst
     awaitDone(3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TutorialBattleScreens, testing::ValuesIn(kScreens),
-                         [](const testing::TestParamInfo<Screen>& screen) { return screen.param.name; });
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialBattleScreens, testing::ValuesIn(kScreens), ScreenShape::nameOf);
 
 } // namespace

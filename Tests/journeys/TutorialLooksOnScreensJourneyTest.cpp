@@ -8,17 +8,11 @@
 
 namespace {
 
-/// A screen that the game lays out 768 points wide, as the host hands over its size in pixels.
-struct Screen {
-    const char* name;
-    engine::Size pixels;
-};
-
 /// A tablet (3:4, 768 x 1024 points) and a narrow phone (20:9, 768 x 1706.67 points), the shortest and the tallest
 /// screens that the layouts are made for. The harness's phone plays the same tutorials in the script's journeys.
-const Screen kScreens[] = {
-    {"Tablet", {1536, 2048}},
-    {"NarrowPhone", {1080, 2400}},
+const ScreenShape kScreens[] = {
+    {"Tablet", SceneTest::kTabletScreen},
+    {"NarrowPhone", SceneTest::kNarrowPhoneScreen},
 };
 
 /// One tutorial of the sample script and what the player it guides has first.
@@ -65,7 +59,7 @@ const Played kTutorials[] = {
 
 /// Each tutorial of the sample script played on a screen of another shape, with the checks of every guided tap: the
 /// hole on its control, the hand, the bubble and the skip button clear of what the player reads and taps.
-struct TutorialLooksOnScreens : TutorialPlay, testing::WithParamInterface<std::tuple<Screen, Played>> {
+struct TutorialLooksOnScreens : TutorialPlay, testing::WithParamInterface<std::tuple<ScreenShape, Played>> {
     TutorialLooksOnScreens() : TutorialPlay(Graphics::OnlyForShots, std::get<0>(GetParam()).pixels)
     {
         setShotSuffix(std::string("-") + std::get<0>(GetParam()).name);

@@ -11,15 +11,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct Screen {
-    const char* name;
-    engine::Size pixels;
-};
-
 /// The shortest and the tallest screens that the layouts are made for.
-const Screen kScreens[] = {
-    {"Tablet", {1536, 2048}},
-    {"NarrowPhone", {1080, 2400}},
+const ScreenShape kScreens[] = {
+    {"Tablet", SceneTest::kTabletScreen},
+    {"NarrowPhone", SceneTest::kNarrowPhoneScreen},
 };
 
 std::string describe(const engine::Rect& box)
@@ -29,7 +24,7 @@ std::string describe(const engine::Rect& box)
     return out.str();
 }
 
-struct TutorialRingOnScreens : TutorialPlay, testing::WithParamInterface<Screen> {
+struct TutorialRingOnScreens : TutorialPlay, testing::WithParamInterface<ScreenShape> {
     TutorialRingOnScreens() : TutorialPlay(Graphics::OnlyForShots, GetParam().pixels)
     {
         setShotSuffix(std::string("-") + GetParam().name);
@@ -62,7 +57,6 @@ TEST_P(TutorialRingOnScreens, TheHallsRingStaysWholeInSightWhileTheGuidePointsAt
     shot("tutorial-5-speed-up-ring");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TutorialRingOnScreens, testing::ValuesIn(kScreens),
-                         [](const testing::TestParamInfo<Screen>& screen) { return screen.param.name; });
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialRingOnScreens, testing::ValuesIn(kScreens), ScreenShape::nameOf);
 
 } // namespace

@@ -169,22 +169,16 @@ TEST_F(TutorialScriptLate, AfterASkipTheDragonShopsBuildButtonIsRingedOnceAndThe
     playTutorial20();
 }
 
-/// A screen of another shape than the harness's phone, as the host hands over its size in pixels.
-struct Screen {
-    const char* name;
-    engine::Size pixels;
-};
-
 /// A tablet (3:4, 768 x 1024 points) and a narrow phone (20:9, 768 x 1706.67 points), the shortest and the tallest
 /// screens that the layouts are made for.
-const Screen kScreens[] = {
-    {"Tablet", {1536, 2048}},
-    {"NarrowPhone", {1080, 2400}},
+const ScreenShape kScreens[] = {
+    {"Tablet", SceneTest::kTabletScreen},
+    {"NarrowPhone", SceneTest::kNarrowPhoneScreen},
 };
 
 /// The tutorials after the hunt on a screen of each shape: every guided tap reaches what the guide points at, as the
 /// play functions check at each.
-struct TutorialScriptLateScreens : TutorialScriptLate, testing::WithParamInterface<Screen> {
+struct TutorialScriptLateScreens : TutorialScriptLate, testing::WithParamInterface<ScreenShape> {
     TutorialScriptLateScreens() : TutorialScriptLate(Graphics::OnlyForShots, GetParam().pixels) {}
 };
 
@@ -224,7 +218,6 @@ TEST_P(TutorialScriptLateScreens, TheSecondStageIsMarchedOn)
     playTutorial18();
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, TutorialScriptLateScreens, testing::ValuesIn(kScreens),
-                         [](const testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, TutorialScriptLateScreens, testing::ValuesIn(kScreens), ScreenShape::nameOf);
 
 } // namespace

@@ -118,15 +118,9 @@ TEST_F(TutorialScriptMid, ANewPlayerGathersOnAFieldAndHuntsTheMonsterTheSearchFi
     EXPECT_TRUE(monsterFell()) << "the monster still stands";
 }
 
-/// A screen of another shape than the harness's phone, as the host hands over its size in pixels.
-struct ScreenShape {
-    const char* name;
-    engine::Size pixels;
-};
-
 /// A narrow phone (20:9), the harness's phone (16:9) and a tablet (3:4).
 const ScreenShape kScreens[] = {
-    {"NarrowPhone", {1080, 2400}},
+    {"NarrowPhone", SceneTest::kNarrowPhoneScreen},
     {"Phone", SceneTest::kPhoneScreen},
     {"Tablet", {768, 1024}},
 };
@@ -147,8 +141,7 @@ TEST_P(TutorialTenScreens, TheGuideLeadsToAFieldAndAMonsterThatAreInTheOpen)
     playTutorial10();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TutorialTenScreens, testing::ValuesIn(kScreens),
-                         [](const testing::TestParamInfo<ScreenShape>& screen) { return screen.param.name; });
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialTenScreens, testing::ValuesIn(kScreens), ScreenShape::nameOf);
 
 TEST_F(TutorialScriptMid, TheFieldStaysUnderTheHoleWhenThePlayerZoomsDragsItAwayOrTapsAnotherTile)
 {

@@ -14,6 +14,15 @@
 
 using namespace std::chrono_literals;
 
+/// A screen of another shape than the harness's phone, as the host hands over its size in pixels, for the tests that
+/// play on several: its name tells their pictures and their instances apart.
+struct ScreenShape {
+    const char* name;
+    engine::Size pixels;
+
+    static std::string nameOf(const testing::TestParamInfo<ScreenShape>& info) { return info.param.name; }
+};
+
 /// Runs the director on the virtual clock at 30 frames a second, with an empty scene 768 wide, and plays the user.
 /// There is no GL unless the test asks for it or GAME_SHOTS_DIR names a folder for pictures.
 class SceneTest : public testing::Test {
@@ -23,6 +32,10 @@ public:
 
     static constexpr double kFrameSeconds = 1.0 / 30;
     static constexpr engine::Size kPhoneScreen{768, 1366};
+    /// The shortest and the tallest screens that the layouts are made for, in the pixels the host hands over: a tablet
+    /// (3:4, 768 x 1024 points) and a narrow phone (20:9, 768 x 1706.67 points).
+    static constexpr engine::Size kTabletScreen{1536, 2048};
+    static constexpr engine::Size kNarrowPhoneScreen{1080, 2400};
 
     explicit SceneTest(Graphics graphics = Graphics::OnlyForShots, engine::Size screen = kPhoneScreen);
     ~SceneTest() override;
