@@ -113,8 +113,10 @@ inline bool open(benchmark::State& state, engine::Size screen)
         march.marchId = 9'000'000 + static_cast<uint64_t>(i);
         march.ownerId = 77;
         march.purpose = static_cast<uint8_t>(EMarchType::Gather);
-        // Slow enough that none arrives while the frames are measured.
-        march.speed = 20;
+        // Slow enough that none arrives while the frames are measured, also in the tutorial's benchmark, whose frames
+        // end three minutes after the map's: 500 s a tile. An arrival is no frame at rest, and its model goes to the
+        // map's idle models, whose list grows now and then.
+        march.speed = 2;
         march.fromX = static_cast<uint16_t>(from.x);
         march.fromY = static_cast<uint16_t>(from.y);
         march.toX = static_cast<uint16_t>(to.x);
