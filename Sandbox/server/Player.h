@@ -4,6 +4,8 @@
 #include "Sandbox/server/StateBag.h"
 
 #include <functional>
+#include <set>
+#include <vector>
 
 namespace sandbox {
 
@@ -32,6 +34,13 @@ public:
     /// True while `quietly` runs.
     bool isSettlingQuietly() const { return m_quiet; }
 
+    /// Keeps the frames of this id that would go to the player from now on, as a slow server's late reply, until
+    /// sendHeldBack(); a frame kept goes to the connection the player has then, or nowhere while he is offline.
+    void holdBack(uint16_t id) { m_heldIds.insert(id); }
+    /// Sends the frames kept, in the order they were kept, and holds back no more.
+    void sendHeldBack();
+    size_t heldBackCount() const { return m_heldBack.size(); }
+
     /// The latest frame of each id that went to this player.
     const std::map<uint16_t, Frame>& lastSent() const { return m_lastSent; }
 
@@ -43,6 +52,8 @@ private:
     Connection* m_connection = nullptr;
     bool m_quiet = false;
     std::map<uint16_t, Frame> m_lastSent;
+    std::set<uint16_t> m_heldIds;
+    std::vector<Frame> m_heldBack;
 };
 
 } // namespace sandbox

@@ -145,6 +145,38 @@ TEST_F(TutorialJourney, ADroppedConnectionStartsTheTutorialAgainFromItsFirstStep
     EXPECT_TRUE(shows(text("tutorial_talk_welcome"))) << "it begins again";
 }
 
+// The server answers the reconnect with the player's state but holds its end, the user info, back: within the
+// reconnect's wait for an answer, and past it, when the game dials again and both answers come together. The tutorial
+// starts only once the user info has come, and then from its first step.
+TEST_F(TutorialJourney, AReconnectWhoseUserInfoComesLateStartsTheTutorialAgainWhenItComes)
+{
+    enterAsNewPlayer();
+    ASSERT_EQ(runner().getCurrentId(), 1);
+    tapBubble();
+    ASSERT_TRUE(shows(text("tutorial_talk_quests")));
+
+    for (const auto late : {2s, 8s}) {
+        SCOPED_TRACE(testing::Message() << "user info " << late.count() << " s late");
+        player().holdBack(CMSG_USERINFO_RETURN::kId);
+        server.dropConnections();
+        ASSERT_TRUE(stepUntil([] { return CGameLogic::singleton()->isQuickLogin(); }));
+        advance(late);
+        awaitReplies();
+        ASSERT_GT(player().heldBackCount(), 0U) << "the game did not ask again";
+        EXPECT_TRUE(CGameLogic::singleton()->isQuickLogin()) << "the wait stands until the player's state is whole";
+        EXPECT_FALSE(runner().isInAnyTutorial());
+        EXPECT_FALSE(mask() && mask()->isVisibleInTree());
+
+        player().sendHeldBack();
+        awaitReplies();
+        advance(1s);
+        EXPECT_FALSE(CGameLogic::singleton()->isQuickLogin());
+        EXPECT_EQ(runner().getCurrentId(), 1);
+        EXPECT_TRUE(shows(text("tutorial_talk_welcome"))) << "it begins again: " << whereItStands();
+        EXPECT_TRUE(mask() && mask()->isVisibleInTree());
+    }
+}
+
 TEST_F(TutorialJourney, AConnectionDroppedAsTheStoryOpensItsMapPlaysTheStoryOnceTheConnectionIsBack)
 {
     // The connection drops as the welcome ends and the story's map opens behind the clouds. The story starts again
