@@ -1,9 +1,15 @@
+#include "Engine/widgets/Text.h"
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/League.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/TutorialPlay.h"
+#include "UI/framework/tips/CSystemTip.h"
 #include "config/enums/LeagueEnums.h"
+#include "data/city/CBuildingDataManager.h"
+#include "tutorial/CTutorialManager.h"
+#include "tutorial/CTutorialUI.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -79,5 +85,78 @@ INSTANTIATE_TEST_SUITE_P(, TutorialLooksOnScreens,
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });
+
+/// The city's news of a building's new level (its note and the power's rise) comes while the next guide already
+/// points into the city: on each screen it keeps off the guide's hole and hand, which the player must see to tap.
+struct TutorialNewsOnScreens : TutorialPlay, testing::WithParamInterface<ScreenShape> {
+    TutorialNewsOnScreens() : TutorialPlay(Graphics::OnlyForShots, GetParam().pixels)
+    {
+        setShotSuffix(std::string("-") + GetParam().name);
+    }
+    /// The box of the shown text that reads `words`, if one shows.
+    static std::optional<engine::Rect> wordsShown(const std::string& words)
+    {
+        std::optional<engine::Rect> found;
+        scene()->forEachDescendant([&](engine::Node& node) {
+            const auto* text = dynamic_cast<const engine::Text*>(&node);
+            if (text && text->isVisibleInTree() && text->getString() == words)
+                found = onScreen(node);
+        });
+        return found;
+    }
+    /// What the player saw in the frame before: no piece of news over the guide's hole or its hand.
+    void beforeFrame() override
+    {
+        TutorialPlay::beforeFrame();
+        if (!mask() || !mask()->getFocusWidget() || !mask()->isVisible())
+            return;
+        std::vector<std::pair<const char*, engine::Rect>> guide{{"hole", mask()->getFocusRect()}};
+        if (const engine::Node* hand =
+                mask()->getEffectLayout() ? mask()->getEffectLayout()->findDescendant("hand") : nullptr;
+            hand && hand->isVisibleInTree())
+            guide.emplace_back("hand", onScreen(*hand));
+        const CSystemTip* tip = CSystemTip::_getDialog();
+        std::vector<std::pair<const char*, engine::Rect>> news;
+        if (const engine::Rect note = tip ? tip->getNoteBox() : engine::Rect(); !note.isEmpty())
+            news.emplace_back("the note", note);
+        if (const std::optional<engine::Rect> rise = wordsShown(text("powerup_display_text")))
+            news.emplace_back("the power's rise", *rise);
+        bool over = false;
+        for (const auto& [piece, box] : news) {
+            ++m_newsSeen;
+            for (const auto& [part, kept] : guide) {
+                EXPECT_TRUE(standApart(box, kept)) << piece << " lies over the guide's " << part << " in tutorial "
+                                                   << runner().getCurrentId() << ": " << whereItStands();
+                over = over || !standApart(box, kept);
+            }
+        }
+        if (over && !m_pictured) {
+            m_pictured = true;
+            shot("tutorial-news-over-the-guide");
+        }
+        if (!news.empty() && m_newsSeen >= 30 && !m_pictured) {
+            m_pictured = true;
+            shot("tutorial-news-beside-the-guide");
+        }
+    }
+
+    int m_newsSeen = 0;
+    bool m_pictured = false;
+};
+
+TEST_P(TutorialNewsOnScreens, TheNewsOfANewLevelKeepsOffTheGuidesHoleAndHand)
+{
+    // The farm's news comes as the town hall's tutorial points at the storehouse, the hall's as the heroes' points
+    // into the city.
+    enterBefore(4);
+    playTutorial4();
+    playTutorial5();
+    playTutorial6();
+    EXPECT_GT(m_newsSeen, 0) << "no news came while the guide pointed into the city";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialNewsOnScreens,
+                         testing::Values(ScreenShape{"Phone", SceneTest::kPhoneScreen}, kScreens[0], kScreens[1]),
+                         ScreenShape::nameOf);
 
 } // namespace

@@ -259,6 +259,8 @@ private:
     void listenToBackWhileEditing();
     /// Moves the power rise below a note that is on screen where it would stand, so that both can be read.
     static void standClearOfNote(engine::Node& effect, std::initializer_list<const engine::Node*> parts);
+    /// Moves the banner whose texts are `parts` off the tutorial's hole, should the guide point where it stands.
+    static void standClearOfTheGuide(engine::Node& effect, std::initializer_list<const engine::Node*> parts);
     void rectifyLayer();
     /// Slides a panel to `target` in 0.3 s, easing in at `rate`, after stopping what it did.
     static void slidePanel(engine::Node* panel, engine::Vec2 target, float rate);

@@ -7,6 +7,7 @@
 
 #include "Engine/actions/Actions.h"
 #include "Engine/layout/LayoutPass.h"
+#include "Engine/scene/Director.h"
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/ListView.h"
@@ -784,14 +785,21 @@ void CMainUI::showBattleValueEffect(int64_t change)
     m_battleValueEffect = effect;
     const Size size = effect->getContentSize();
     effect->setAnchorPoint({0.5f, 0.5f});
-    effect->setPosition({size.width / 2, size.height / 2 + 0.2f * getContentSize().height});
+    const Vec2 home(size.width / 2, size.height / 2 + 0.2f * getContentSize().height);
 
     Node* root = effect->getRootNode();
     Text* title = root ? dynamic_cast<Text*>(root->getChildByName("m_pTextPower")) : nullptr;
     Text* number = root ? dynamic_cast<Text*>(root->getChildByName("m_pTextPower_num")) : nullptr;
     setText(number, "powerup_display_value");
     setText(title, "powerup_display_text");
-    standClearOfNote(*effect, {title, number});
+    // The note and the guide's hole may come or move while it shows: it finds its place again at every frame.
+    const auto place = [effect, home, title, number] {
+        effect->setPosition(home);
+        standClearOfTheGuide(*effect, {title, number});
+        standClearOfNote(*effect, {title, number});
+    };
+    place();
+    effect->scheduleFrameEnd("standClear", place);
     if (number && GetMainPlayer()) {
         const int64_t power = GetMainPlayer()->getValue(AttributeNumber::BattlePower);
         number->runAction(UIChangeValueThousandTo::create(1.5, power - change, power));
@@ -818,6 +826,26 @@ void CMainUI::standClearOfNote(Node& effect, std::initializer_list<const Node*> 
         return;
     // A building's completion note comes first; its power rise follows just below it.
     effect.setPosition(effect.getPosition() - Vec2(0, top - note.minY() + kBannerGap));
+}
+
+void CMainUI::standClearOfTheGuide(Node& effect, std::initializer_list<const Node*> parts)
+{
+    const Rect hole = CSystemTip::guideHole();
+    if (hole.isEmpty() || !effect.getParent())
+        return;
+    std::optional<Rect> banner;
+    for (const Node* part : parts) {
+        if (part)
+            banner = banner ? banner->united(part->getWorldBoundingBox()) : part->getWorldBoundingBox();
+    }
+    if (!banner)
+        return;
+    banner->origin.y -= kBannerRim;
+    banner->size.height += 2 * kBannerRim;
+    const float shift = CSystemTip::shiftOffTheHole(*banner, hole, engine::winSize().height);
+    if (shift != 0)
+        effect.setPosition(effect.getPosition() + effect.getParent()->convertToNodeSpace(Vec2(0, shift)) -
+                           effect.getParent()->convertToNodeSpace(Vec2(0, 0)));
 }
 
 void CMainUI::removeBattleValueEffect()
