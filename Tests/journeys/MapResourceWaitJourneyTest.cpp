@@ -1,8 +1,10 @@
 #include "Tests/support/game/MapJourney.h"
 #include "config/enums/AttributeNumber.h"
 #include "map/model/MapBaseModel.h"
+#include "map/model/MapResourceModel.h"
 #include "map/world/RurerevMap.h"
 #include "tutorial/CTutorialManager.h"
+#include "tutorial/CTutorialUI.h"
 
 #include <string>
 
@@ -62,6 +64,37 @@ TEST_F(MapResourceWait, TheWaitEndsWithTheTapOnTheNearestFieldWhichOpensTheField
     step();
     tapObject(id);
     EXPECT_NE(menu(), nullptr);
+}
+
+TEST_F(MapResourceWait, AViewDraggedFarFromHomeComesBackToAFieldNearTheCastle)
+{
+    // The player drags the map away, far beyond the fields around his castle, and the wait begins there.
+    const engine::Vec2 home{static_cast<float>(castle().x), static_cast<float>(castle().y)};
+    for (int drags = 0; drags < 80 && map().getCenterPos().distance(home) < 150; ++drags) {
+        drag({600, 1100}, {150, 250}, 4);
+        advance(500ms);
+    }
+    ASSERT_GE(map().getCenterPos().distance(home), 150) << "the drags never took the view far";
+    awaitReplies();
+
+    CTutorialManager::singleton()->RunStep(kWaitTutorial);
+    CTutorialUI* mask = nullptr;
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            mask = s_tutorialUI;
+            return mask && mask->getFocusWidget();
+        },
+        60s))
+        << "the guide points at nothing, " << map().getCenterPos().distance(home) << " tiles from home";
+    const MapResourceModel* field = nullptr;
+    for (const engine::Node* node = mask->getFocusWidget(); node && !field; node = node->getParent())
+        field = dynamic_cast<const MapResourceModel*>(node);
+    ASSERT_NE(field, nullptr) << "the guide points at " << mask->getFocusWidget()->getName();
+    EXPECT_LT(map().distanceFromMyCastle(field->getData().x, field->getData().y), 50)
+        << "the field lies far from the castle";
+    settle();
+    EXPECT_TRUE(standsInside(onScreen(*mask->getFocusWidget()), {{0, 0}, director().getWinSize()}));
+    shot("guide-map-field-after-a-far-drag");
 }
 
 } // namespace

@@ -76,6 +76,25 @@ TEST(MapNudge, MovesTheCentreEightTilesAlongTheAxisAndWayThatTheDrawsChoose)
     }
 }
 
+TEST(MapNudge, LooksAtTheCastleInsteadWhenTheNudgeWouldLeaveTheSearchsReach)
+{
+    const engine::Vec2 home{100, 100};
+    const struct {
+        engine::Vec2 centre;
+        engine::Vec2 next;
+    } cases[] = {
+        {{100, 100}, {100, 108}}, // from the castle
+        {{100, 132}, {100, 140}}, // to the edge of the reach
+        {{100, 140}, {100, 100}}, // past it
+        {{549, 280}, {100, 100}}, // a view dragged far away
+    };
+    for (const auto& [centre, next] : cases) {
+        const engine::Vec2 look = nextFieldLook(centre, home, 40, 0, 0);
+        EXPECT_EQ(look.x, next.x) << centre.x << ", " << centre.y;
+        EXPECT_EQ(look.y, next.y) << centre.x << ", " << centre.y;
+    }
+}
+
 TEST_F(WaitSteps, AnIdleBuildingEndsTheWaitOnTheNextPass)
 {
     building(51, BuildingState::Idle);

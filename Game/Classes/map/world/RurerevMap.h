@@ -120,6 +120,8 @@ public:
     engine::Vec2 convertTileCoordToMapRatio(engine::Vec2 tile) const;
     engine::Vec2 getCenterPos() const { return m_view.centre(); }
     float distanceFromMyCastle(float x, float y) const;
+    /// The tile of the player's own castle.
+    engine::Vec2 getOwnCastlePos() const { return m_ownCastlePos; }
     static uint32_t getTileKey(int x, int y);
     static uint32_t getViewBlockID(uint16_t x, uint16_t y);
     static uint32_t getObjBlockID(uint16_t x, uint16_t y);

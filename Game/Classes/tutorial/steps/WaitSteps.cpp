@@ -27,6 +27,9 @@
 namespace {
 
 constexpr float kNudgeTiles = 8;
+/// How far from the player's castle the search for a field goes: six nudges. Beyond it the world may hold no field
+/// within a long walk, and a first march should not go that far either.
+constexpr float kFieldSearchReach = 6 * kNudgeTiles;
 /// Tried after the asked type, in this order, when the map shows none of it.
 constexpr int kFallbackKinds[] = {4, 3};
 
@@ -187,7 +190,8 @@ private:
                         RurerevMap& shown = *RurerevMap::getInstance();
                         const long first = lrand48();
                         const long second = lrand48();
-                        shown.focusPos(0, nudgedMapCentre(shown.getCenterPos(), first, second));
+                        shown.focusPos(0, nextFieldLook(shown.getCenterPos(), shown.getOwnCastlePos(),
+                                                        kFieldSearchReach, first, second));
                     },
                     eEventPriority::Normal);
                 return false;
@@ -238,4 +242,10 @@ engine::Vec2 nudgedMapCentre(engine::Vec2 centre, long first, long second)
     else
         centre.x += step;
     return centre;
+}
+
+engine::Vec2 nextFieldLook(engine::Vec2 centre, engine::Vec2 home, float reach, long first, long second)
+{
+    const engine::Vec2 nudged = nudgedMapCentre(centre, first, second);
+    return nudged.distance(home) > reach ? home : nudged;
 }
