@@ -2,6 +2,7 @@
 #include "UI/city/main/MainHelpUI.h"
 #include "UI/framework/UIManager.h"
 #include "app/frame/CContinualRunner.h"
+#include "app/screens/SceneChangeUI.h"
 #include "app/settings/CGlobalControl.h"
 #include "net/MessageSubject.h"
 #include "net/messages/login.h"
@@ -390,6 +391,38 @@ TEST_F(Runner, AReconnectStartsTheDroppedTutorialAgainOnlyOnceThePlayersStateIsB
     passes();
     EXPECT_THAT(s_waiting.started, ElementsAre("first", "second", "first"));
     EXPECT_EQ(runner.getCurrentId(), 31);
+}
+
+TEST_F(Runner, AnAdvanceAskedForBehindTheCloudsComesOnceWhenTheyHaveGone)
+{
+    play(R"(<Script><Tutorial id="32" cond="yes"><Step func="Wait" tag="first"/><Next func="Wait" tag="second"/>
+              <Next func="Wait" tag="third"/></Tutorial></Script>)");
+    ASSERT_THAT(s_waiting.started, ElementsAre("first"));
+
+    // The clouds close over the screen and stay: the step's end, and a child's asked for behind the same clouds,
+    // wait for them and come as one advance.
+    SceneChangeUI::showUI([] {}, {}, false);
+    advance(1s);
+    ASSERT_TRUE(SceneChangeUI::_getDialog() && SceneChangeUI::_getDialog()->isVisible());
+    runner.Next(&s_waiting);
+    runner.Next(nullptr);
+    advance(1s);
+    EXPECT_THAT(s_waiting.started, ElementsAre("first")) << "the next step began behind the clouds";
+    SceneChangeUI::closeUI();
+    advance(2s);
+    ASSERT_FALSE(isOpen<SceneChangeUI>());
+    EXPECT_THAT(s_waiting.started, ElementsAre("first", "second"));
+
+    // A step that changes the scene itself asks for its advance while its clouds stand.
+    SceneChangeUI::showUI([] {}, {}, false);
+    advance(1s);
+    runner.setIgnoreSceneChange(true);
+    finishStep();
+    EXPECT_THAT(s_waiting.started, ElementsAre("first", "second", "third"));
+    runner.setIgnoreSceneChange(false);
+    SceneChangeUI::closeUI();
+    advance(2s);
+    EXPECT_THAT(s_waiting.started, ElementsAre("first", "second", "third"));
 }
 
 TEST_F(Runner, AScriptThatReplacesAnotherIsPlayedAfreshWithNothingLeftOfTheOne)
