@@ -2,6 +2,7 @@
 #include "Sandbox/server/features/League.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/TutorialPlay.h"
+#include "UI/city/building/CCreatePageNewBuildingUI.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/pve/CPveFightResult.h"
 #include "app/logic/CGameLogic.h"
@@ -263,6 +264,42 @@ TEST_F(TutorialRestless, TheMarchPanelThatTheWorldMapSlidOutGoesBackInWhenThePla
     ASSERT_NE(panel, nullptr);
     EXPECT_LE(onScreen(*panel).maxX(), 8.f) << "the march rows stand over the city";
     shot("tutorial-restless-home-with-the-march-panel-in");
+}
+
+// The player taps the storehouse as the city comes back from the first battle, before the field's guide takes hold:
+// its ring opens, and the guide then brings the empty field into sight. The view's move kept that other ring whole
+// in sight instead, which left the field off the screen's right edge and the mask holding every touch.
+TEST_F(TutorialRestless, TheFieldsGuideBegunOverTheRingOfAnotherBuildingBringsTheFieldIntoSight)
+{
+    enterBefore(3);
+    beginPlay(3);
+    ASSERT_TRUE(runUntil([] { return isOpen<SceneCSBUI>(); })) << "the battle never shows";
+    ASSERT_TRUE(runUntil([] { return guideSpeaks(); })) << "the guide never speaks";
+    tap(overlay());
+    const std::string said = text("tutorial_talk_result");
+    ASSERT_TRUE(runUntil([&] { return guideSpeaks() && shows(said); })) << whereItStands();
+    tap(overlay());
+    const auto ringOpen = [this] { return CMainCityUI::_getDialog() && city().getPopMenu(); };
+    for (int frame = 0; frame < 300 && !ringOpen(); ++frame) {
+        step();
+        const engine::Widget* storehouse =
+            CMainCityUI::_getDialog() ? city().getBuildingLay(sample::kStorehouseSlot) : nullptr;
+        if (storehouse && storehouse->isVisibleInTree())
+            tapScreen(middleOf(*storehouse));
+    }
+    ASSERT_TRUE(ringOpen()) << "the storehouse's ring never opens";
+    ASSERT_NE(awaitFocus("Button_058"), nullptr) << whereItStands();
+    advance(2s);
+    const engine::Rect hole = mask()->getFocusRect();
+    EXPECT_TRUE(engine::Rect({0, 0}, director().getWinSize()).contains(hole.center()))
+        << "the field's hole lies off the screen, at " << hole.center().x << ", " << hole.center().y;
+    // The first tap closes the storehouse's ring, as a tap anywhere beside a ring does; the next reaches the field.
+    tapGuided("Button_058");
+    EXPECT_EQ(city().getPopMenu(), nullptr);
+    tapGuided("Button_058");
+    settle();
+    EXPECT_TRUE(isOpen<CCreatePageNewBuildingUI>()) << whereItStands();
+    shot("tutorial-restless-field-after-another-ring");
 }
 
 } // namespace

@@ -1360,7 +1360,7 @@ bool CTutorialUI::scrollIntoView(bool tableViewsToo)
         // A button of a building's ring brought to the middle may leave the rest of the ring cut at an edge or under
         // the main screen's bars: the city knows where its ring fits.
         if (const CMainCityUI* city = CMainCityUI::_getDialog(); city && city->getScrollView() == view)
-            target = city->getOffsetKeepingRingInSight(target);
+            target = city->getOffsetKeepingRingInSight(target, *focused);
         view->animateContentOffset(target, kScrollSeconds);
         return true;
     }

@@ -115,9 +115,10 @@ public:
     void resetPositionAndScal();
     void clearOldPositionAndScal() { m_recordedView.reset(); }
     void setScrollZoomScale(float zoom, float duration);
-    /// Where a move of the view to `offset` must end instead for the open ring to stay whole where the main screen
-    /// leaves the city in sight, within the view's limits; `offset` itself without a ring.
-    engine::Vec2 getOffsetKeepingRingInSight(engine::Vec2 offset) const;
+    /// Where a move of the view to `offset`, which brings `brought` into sight, must end instead for the open ring to
+    /// stay whole where the main screen leaves the city in sight, within the view's limits; `offset` itself without a
+    /// ring, or when `brought` is neither a button of the ring nor the building it was opened on.
+    engine::Vec2 getOffsetKeepingRingInSight(engine::Vec2 offset, const engine::Node& brought) const;
     void onInitScroll();
     void onLeaveScroll();
     void onWheelEvent(float delta);

@@ -192,9 +192,16 @@ engine::Vec2 CMainCityUI::ringShortfall(engine::Vec2 moved) const
     return menu->getShortfallIn(sight(), kRingMargin, moved);
 }
 
-engine::Vec2 CMainCityUI::getOffsetKeepingRingInSight(engine::Vec2 offset) const
+engine::Vec2 CMainCityUI::getOffsetKeepingRingInSight(engine::Vec2 offset, const engine::Node& brought) const
 {
     if (!m_menu || !m_scrollView)
+        return offset;
+    // A ring left open on another building is no part of what is brought: kept in sight, it pushed the building that
+    // the view moves to off the screen.
+    const engine::Node* building = getBuildingLay(m_menuSlot);
+    const bool ofTheRing =
+        brought.isDescendantOf(m_menu.get()) || &brought == building || (building && brought.isDescendantOf(building));
+    if (!ofTheRing)
         return offset;
     return m_scrollView->clampContentOffset(offset + ringShortfall(offset - m_scrollView->getContentOffset()));
 }
