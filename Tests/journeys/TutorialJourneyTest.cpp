@@ -1,5 +1,6 @@
 #include "Engine/core/Log.h"
 #include "Engine/widgets/PageView.h"
+#include "Sandbox/server/features/Login.h"
 #include "Sandbox/server/features/Tutorial.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/TutorialPlay.h"
@@ -175,6 +176,34 @@ TEST_F(TutorialJourney, AReconnectWhoseUserInfoComesLateStartsTheTutorialAgainWh
         EXPECT_TRUE(shows(text("tutorial_talk_welcome"))) << "it begins again: " << whereItStands();
         EXPECT_TRUE(mask() && mask()->isVisibleInTree());
     }
+}
+
+// The server refuses the reconnect, and the game logs in again from the box: the new login's load waits for the
+// user info that the server holds back, and the tutorial starts from its first step once the load has ended.
+TEST_F(TutorialJourney, ANewLoginAfterARefusedReconnectStartsTheTutorialOnceItsLateUserInfoHasCome)
+{
+    enterAsNewPlayer();
+    ASSERT_EQ(runner().getCurrentId(), 1);
+    tapBubble();
+    ASSERT_TRUE(shows(text("tutorial_talk_quests")));
+
+    server.state<sandbox::Gate>().allowsReconnects = false;
+    server.dropConnections();
+    ASSERT_TRUE(stepUntil([this] { return bool(shows(text("login_error_tip_9"))); }, 30s));
+    player().holdBack(CMSG_USERINFO_RETURN::kId);
+    tap("m_pButtonConfirm");
+    ASSERT_TRUE(stepUntil([this] { return player().heldBackCount() > 0; }, 30s)) << "the game did not log in again";
+    advance(5s);
+    awaitReplies();
+    EXPECT_EQ(CGameLogic::singleton()->getGameState(), E_Game_State::Loading) << "the load waits for the user info";
+    EXPECT_FALSE(runner().isLoaded());
+    EXPECT_FALSE(runner().isInAnyTutorial());
+
+    player().sendHeldBack();
+    logIn();
+    advance(2s);
+    EXPECT_EQ(runner().getCurrentId(), 1);
+    EXPECT_TRUE(shows(text("tutorial_talk_welcome"))) << "it begins again: " << whereItStands();
 }
 
 TEST_F(TutorialJourney, AConnectionDroppedAsTheStoryOpensItsMapPlaysTheStoryOnceTheConnectionIsBack)
