@@ -425,6 +425,56 @@ TEST_F(Runner, AnAdvanceAskedForBehindTheCloudsComesOnceWhenTheyHaveGone)
     EXPECT_THAT(s_waiting.started, ElementsAre("first", "second", "third"));
 }
 
+TEST_F(Runner, AnAdvanceHeldBehindTheCloudsIsDroppedWithTheStepsThatAskedForIt)
+{
+    // The running steps are dropped behind the clouds and a tutorial starts before they leave: the advance that the
+    // dropped steps asked for does not end its first step.
+    const struct {
+        const char* drop;
+        void (*act)(CTutorialManager&);
+        const char* begun;
+        const char* after;
+    } drops[] = {
+        {"a reconnect",
+         [](CTutorialManager& runner) {
+             runner.onQuickLogin();
+             MessageSubject::singleton()->dispatch(CMSG_USERINFO_RETURN().toFrame().data());
+         },
+         "first", "second"},
+        {"a soft restart",
+         [](CTutorialManager& runner) {
+             runner.OnGameReloaded();
+             runner.onComplete();
+         },
+         "first", "second"},
+        // Last: the skipped tutorial stays done.
+        {"a skip", [](CTutorialManager& runner) { runner.SkipAllStep(); }, "next", "last"},
+    };
+    for (const auto& drop : drops) {
+        SCOPED_TRACE(drop.drop);
+        s_waiting.started.clear();
+        play(R"(<Script><Tutorial id="33" cond="yes" skip="1"><Step func="Wait" tag="first"/>
+                  <Next func="Wait" tag="second"/></Tutorial>
+                <Tutorial id="34" cond="yes"><Step func="Wait" tag="next"/><Next func="Wait" tag="last"/></Tutorial>
+                </Script>)");
+        passes();
+        ASSERT_THAT(s_waiting.started, ElementsAre("first"));
+        SceneChangeUI::showUI([] {}, {}, false);
+        advance(1s);
+        runner.Next(nullptr);
+
+        drop.act(runner);
+        passes();
+        ASSERT_THAT(s_waiting.started, ElementsAre("first", drop.begun));
+        SceneChangeUI::closeUI();
+        advance(2s);
+        ASSERT_FALSE(isOpen<SceneChangeUI>());
+        EXPECT_THAT(s_waiting.started, ElementsAre("first", drop.begun));
+        finishStep();
+        EXPECT_THAT(s_waiting.started, ElementsAre("first", drop.begun, drop.after));
+    }
+}
+
 TEST_F(Runner, AScriptThatReplacesAnotherIsPlayedAfreshWithNothingLeftOfTheOne)
 {
     play(R"(<Script><Tutorial id="60" cond="start"><Step func="Wait" tag="first"/></Tutorial></Script>)");

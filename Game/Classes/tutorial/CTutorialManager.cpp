@@ -346,7 +346,12 @@ void CTutorialManager::Next(ITutorialFunction* finished)
         return;
     SceneChangeUI* clouds = SceneChangeUI::_getDialog();
     if (!m_ignoreSceneChange && clouds && clouds->isVisible()) {
-        clouds->setOnExitCallback([this, finished] { Next(finished); });
+        // The advance belongs to the steps that run now: once they have been dropped (a reconnect, a skip), the
+        // clouds that leave later must not end the first step of what started in their place.
+        clouds->setOnExitCallback([this, finished, drops = m_drops] {
+            if (drops == m_drops)
+                Next(finished);
+        });
         return;
     }
     m_advancePending = true;
@@ -445,6 +450,7 @@ int CTutorialManager::removeCond(int id)
 
 void CTutorialManager::clearCallStack()
 {
+    ++m_drops;
     // Clearing a step may end in a call that changes the stack, so it is taken whole first.
     const std::deque<ITutorialFunction*> running = std::exchange(m_callStack, {});
     for (ITutorialFunction* function : running)

@@ -142,6 +142,9 @@ private:
     std::deque<ITutorialFunction*> m_callStack;
     std::vector<const TiXmlElement*> m_normalFunctions;
     StepWatcher m_stepWatcher;
+    /// How often the running steps were dropped all at once, so that an advance that waits for the clouds to leave
+    /// knows whether the steps that asked for it still run.
+    unsigned m_drops = 0;
 
     bool m_advancePending = false;
     bool m_loaded = false;
