@@ -1,4 +1,5 @@
 #include "Engine/core/Log.h"
+#include "Engine/platform/Application.h"
 #include "Sandbox/server/features/Login.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/Bytes.h"
@@ -63,6 +64,24 @@ TEST_F(Session, AHealthyConnectionIsTestedAndKeptAlive)
     EXPECT_EQ(server.count<CMSG_KEEP_LIVE_TEST>(), 8U);
     EXPECT_EQ(server.count<CMSG_KEEPLIVE>(), 2U);
     EXPECT_EQ(CKeepLive::singleton()->getNetDelay(), 1);
+    EXPECT_EQ(reconnectsBegun, 0);
+}
+
+TEST_F(Session, AGameLaunchedAgainInTheSameProcessTestsItsConnectionAsTheFirstDid)
+{
+    // The system closes the game, whose library stays loaded, and the player opens it again.
+    logic.endSession();
+    engine::Application::install(nullptr);
+    EXPECT_EQ(logic.getGameState(), E_Game_State::NotStarted);
+    advance(33s);
+    EXPECT_EQ(server.count<CMSG_KEEP_LIVE_TEST>(), 0U) << "nothing is tested while no game runs";
+    EXPECT_EQ(reconnectsBegun, 0);
+
+    launchGame();
+    logIn();
+    const uint32_t entered = SSTimer::getTimeCountMS();
+    ASSERT_TRUE(stepUntil([&] { return server.count<CMSG_KEEP_LIVE_TEST>() > 0; }, 16s));
+    EXPECT_GT(SSTimer::getTimeCountMS() - entered, 11'000U) << "the first test comes 15 s after the load, as at first";
     EXPECT_EQ(reconnectsBegun, 0);
 }
 

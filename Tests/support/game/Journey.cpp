@@ -1,6 +1,7 @@
 #include "Tests/support/game/Journey.h"
 
 #include "Engine/io/FileSystem.h"
+#include "Engine/platform/Application.h"
 #include "Engine/platform/BackgroundWork.h"
 #include "Engine/platform/HttpClient.h"
 #include "Sandbox/server/features/City.h"
@@ -82,6 +83,9 @@ void Journey::TearDown()
     // The switches of this test's server list are not the next one's.
     *CGlobalControl::singleton() = CGlobalControl();
     UiTest::TearDown();
+    // The game ends here, as the process would: the tests after this one, also those that launch no game, meet it
+    // not started, with no connection to test and no server time, rather than in play without a server.
+    engine::Application::install(nullptr);
 }
 
 void Journey::beforeFrame()

@@ -41,6 +41,7 @@ AppDelegate::~AppDelegate()
     AudioManager::destroyInstance();
     ShaderMgr::singleton()->shutDown();
     CKeepLive::singleton()->endRun();
+    CGameLogic::singleton()->endRun();
     SSTimer::forgetServerTime();
 }
 

@@ -62,6 +62,9 @@ public:
     /// The first half of the soft restart: the login's connection, pending calls, boxes and the world that the
     /// managers hold are forgotten, and no new login begins.
     void endSession();
+    /// As the game ends: back to not started, told to nobody, so that what runs before a launch after it in the
+    /// same process (the connection's tests among them) takes it for no game in play.
+    void endRun() { m_state = E_Game_State::NotStarted; }
     void exitGame();
     void onWillEnterForeground();
 

@@ -6,6 +6,7 @@
 #include "net/messages/session.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -36,6 +37,10 @@ int millisSince(int64_t clockReading)
 CKeepLive* CKeepLive::singleton()
 {
     static auto* const keepLive = new CKeepLive;
+    // The first use after a run has ended, as the next launch's load makes the managers, starts the tests' clock
+    // anew, as making it did at the first launch.
+    if (std::exchange(keepLive->m_runEnded, false))
+        SSTimer::sharedInstance()->resume(keepLive);
     return keepLive;
 }
 
@@ -67,6 +72,8 @@ void CKeepLive::endRun()
     m_testPending = false;
     m_netDelayMs = 0;
     m_syncReplies = 0;
+    SSTimer::sharedInstance()->pause(this);
+    m_runEnded = true;
 }
 
 void CKeepLive::testNet()

@@ -26,7 +26,7 @@ public:
     void onConnectClose() override;
     void OnGameReloaded() override { resetNet(); }
     /// As the game ends: a launch after it in the same process tests, keeps alive and asks for the server's time as
-    /// the first one did.
+    /// the first one did, the first test coming as long after its load.
     void endRun();
 
 private:
@@ -41,4 +41,6 @@ private:
     int m_netDelayMs = 0;
     /// Counted over the whole run, soft restarts included.
     int m_syncReplies = 0;
+    /// The run has ended; the tests wait for the next one.
+    bool m_runEnded = false;
 };
