@@ -368,11 +368,16 @@ TEST_F(ChatShare, AWorldShareASecondBeforeTheCoolDownEndsIsRefusedAndAtItsEndSen
                                                   }});
         tap(shareButton("World chat"));
     };
+    // The cool-down counts whole seconds of the game's clock: each share below comes as the second it names begins,
+    // so that the frames the share takes fall in that second wherever in its second the first share fell.
+    const auto secondsLeft = [] { return DominionInfomationManager::singleton()->getTalkLeftTime(ChatChannel::World); };
     share();
     awaitReplies();
     ASSERT_EQ(server.count<CMSG_CHAT_SEND>(), 1U);
+    ASSERT_EQ(secondsLeft(), CGlobalConfig::singleton()->ShareCd.share_rurerev_cd);
 
-    advance(59s);
+    advance(58s);
+    ASSERT_TRUE(stepUntil([&] { return secondsLeft() == 1; }, 2s));
     share();
     std::string refusal = text("speak_interva_tips");
     refusal.replace(refusal.find("{1}"), 3, "1");
@@ -380,7 +385,7 @@ TEST_F(ChatShare, AWorldShareASecondBeforeTheCoolDownEndsIsRefusedAndAtItsEndSen
     awaitReplies();
     EXPECT_EQ(server.count<CMSG_CHAT_SEND>(), 1U);
 
-    advance(1s);
+    ASSERT_TRUE(stepUntil([&] { return secondsLeft() == 0; }, 2s));
     share();
     awaitReplies();
     EXPECT_EQ(server.count<CMSG_CHAT_SEND>(), 2U) << "no time left is no cool-down";

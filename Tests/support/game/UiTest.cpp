@@ -1,5 +1,6 @@
 #include "Tests/support/game/UiTest.h"
 
+#include "Engine/core/Clock.h"
 #include "Engine/render/Label.h"
 #include "Engine/render/Sprite.h"
 #include "Engine/widgets/Button.h"
@@ -100,6 +101,19 @@ std::string pathOf(const Node* node)
 }
 
 } // namespace
+
+void UiTest::beginOnAWholeSecond()
+{
+    if (!engine::Clock::isVirtual())
+        return;
+    constexpr int64_t kMicrosPerSecond = 1'000'000;
+    const int64_t date = engine::Clock::calendarSeconds();
+    const int64_t clockStart = (engine::Clock::monotonicMillis() - int64_t{SSTimer::getTimeCountMS()}) * 1000;
+    if (const int64_t intoSecond = (engine::Clock::monotonicMicros() - clockStart) % kMicrosPerSecond; intoSecond > 0)
+        engine::Clock::advanceMicros(kMicrosPerSecond - intoSecond);
+    // The date stays the one that the test begins on.
+    engine::Clock::setCalendarSeconds(date);
+}
 
 void UiTest::startGame()
 {
