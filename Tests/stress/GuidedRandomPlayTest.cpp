@@ -118,8 +118,11 @@ public:
         for (int window = 0; window < 12 && !isReachable("m_pLayerBag"); ++window) {
             UIManager::singleton()->closeAllAutoCloseDialog(false);
             // The world map, which the back key does not leave, its controls and the main screen's bars, which the
-            // player may have hidden, and the bottom bar's second page, which he may have turned to.
-            if (isReachable("m_pMainui"))
+            // player may have hidden, and the bottom bar's second page, which he may have turned to. A battle's
+            // result that a skip left over the city is left by its Done, as the back key asks to quit the game there.
+            if (isOpen<CPveFightResult>() && isReachable("m_pButton_1"))
+                tap("m_pButton_1");
+            else if (isReachable("m_pMainui"))
                 tap("m_pMainui");
             else if (isReachable("m_pLayerCollect") && !isReachable("m_pLayerBag"))
                 tap("m_pLayerCollect"); // the map's controls, hidden with the main screen's bars
