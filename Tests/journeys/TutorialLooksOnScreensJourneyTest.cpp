@@ -3,6 +3,9 @@
 #include "Sandbox/server/features/League.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/TutorialPlay.h"
+#include "UI/city/npc/CNpcHelpUI.h"
+#include "UI/city/scene/CMainCityUI.h"
+#include "UI/city/scene/NpcTalkCell.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "config/enums/LeagueEnums.h"
 #include "data/city/CBuildingDataManager.h"
@@ -86,10 +89,11 @@ INSTANTIATE_TEST_SUITE_P(, TutorialLooksOnScreens,
                              return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
                          });
 
-/// The city's news of a building's new level (its note and the power's rise) comes while the next guide already
-/// points into the city: on each screen it keeps off the guide's hole and hand, which the player must see to tap.
-struct TutorialNewsOnScreens : TutorialPlay, testing::WithParamInterface<ScreenShape> {
-    TutorialNewsOnScreens() : TutorialPlay(Graphics::OnlyForShots, GetParam().pixels)
+/// Notes and tips of the screens below that come while the guide points into the city (the news of a building's new
+/// level, its note and the power's rise, and the townsfolk's offers of help): on each screen they keep off the
+/// guide's hole and hand, which the player must see to tap.
+struct TutorialNotesOnScreens : TutorialPlay, testing::WithParamInterface<ScreenShape> {
+    TutorialNotesOnScreens() : TutorialPlay(Graphics::OnlyForShots, GetParam().pixels)
     {
         setShotSuffix(std::string("-") + GetParam().name);
     }
@@ -104,7 +108,7 @@ struct TutorialNewsOnScreens : TutorialPlay, testing::WithParamInterface<ScreenS
         });
         return found;
     }
-    /// What the player saw in the frame before: no piece of news over the guide's hole or its hand.
+    /// What the player saw in the frame before: no note over the guide's hole or its hand.
     void beforeFrame() override
     {
         TutorialPlay::beforeFrame();
@@ -116,14 +120,24 @@ struct TutorialNewsOnScreens : TutorialPlay, testing::WithParamInterface<ScreenS
             hand && hand->isVisibleInTree())
             guide.emplace_back("hand", onScreen(*hand));
         const CSystemTip* tip = CSystemTip::_getDialog();
-        std::vector<std::pair<const char*, engine::Rect>> news;
+        std::vector<std::pair<const char*, engine::Rect>> notes;
         if (const engine::Rect note = tip ? tip->getNoteBox() : engine::Rect(); !note.isEmpty())
-            news.emplace_back("the note", note);
+            notes.emplace_back("the note", note);
         if (const std::optional<engine::Rect> rise = wordsShown(text("powerup_display_text")))
-            news.emplace_back("the power's rise", *rise);
+            notes.emplace_back("the power's rise", *rise);
+        m_newsSeen += static_cast<int>(notes.size());
+        scene()->forEachDescendant([&](engine::Node& node) {
+            const auto* help = dynamic_cast<const NpcTalkCell*>(&node);
+            if (!help || !help->isVisibleInTree() || !help->getRootNode())
+                return;
+            const engine::Rect box = onScreen(*help->getRootNode());
+            if (help->getRootNode()->isVisible())
+                notes.emplace_back("a townsperson's help", box);
+            else if (!standApart(box, guide.front().second))
+                ++m_helpKeptAway;
+        });
         bool over = false;
-        for (const auto& [piece, box] : news) {
-            ++m_newsSeen;
+        for (const auto& [piece, box] : notes) {
             for (const auto& [part, kept] : guide) {
                 EXPECT_TRUE(standApart(box, kept)) << piece << " lies over the guide's " << part << " in tutorial "
                                                    << runner().getCurrentId() << ": " << whereItStands();
@@ -132,19 +146,16 @@ struct TutorialNewsOnScreens : TutorialPlay, testing::WithParamInterface<ScreenS
         }
         if (over && !m_pictured) {
             m_pictured = true;
-            shot("tutorial-news-over-the-guide");
-        }
-        if (!news.empty() && m_newsSeen >= 30 && !m_pictured) {
-            m_pictured = true;
-            shot("tutorial-news-beside-the-guide");
+            shot("tutorial-note-over-the-guide");
         }
     }
 
     int m_newsSeen = 0;
+    int m_helpKeptAway = 0;
     bool m_pictured = false;
 };
 
-TEST_P(TutorialNewsOnScreens, TheNewsOfANewLevelKeepsOffTheGuidesHoleAndHand)
+TEST_P(TutorialNotesOnScreens, TheNewsOfANewLevelKeepsOffTheGuidesHoleAndHand)
 {
     // The farm's news comes as the town hall's tutorial points at the storehouse, the hall's as the heroes' points
     // into the city.
@@ -155,7 +166,28 @@ TEST_P(TutorialNewsOnScreens, TheNewsOfANewLevelKeepsOffTheGuidesHoleAndHand)
     EXPECT_GT(m_newsSeen, 0) << "no news came while the guide pointed into the city";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TutorialNewsOnScreens,
+TEST_P(TutorialNotesOnScreens, TheTownsfolksHelpKeepsOffTheGuidesHoleAndHand)
+{
+    // The priest beside the wishing pool offers help for a few seconds each minute; the guide points at the pool
+    // for longer than that.
+    setSwitches("<VideoOfferShowFlag>1</VideoOfferShowFlag>");
+    CTutorialManager::singleton()->useScript(R"(<Tutorials skiptime="2000">
+  <Tutorial id="1" cond="start" skip="1">
+    <Step func="MoveMainCityMap" index="24" time="0.5"/>
+    <Next func="Click" ui="maincity" node="24" file="ui/guide_finger.csb"/>
+  </Tutorial>
+</Tutorials>)");
+    enterCity();
+    ASSERT_NE(awaitFocus("m_pLayerBuilding"), nullptr) << whereItStands();
+    advance(std::chrono::seconds(70));
+    EXPECT_GT(m_helpKeptAway, 0) << "no townsperson's help would have stood over the guide's hole";
+    // The tap in the hole reaches the pool, not an offer of help.
+    tapGuided("m_pLayerBuilding");
+    EXPECT_EQ(city().getSelectedBuilding(), sample::kPoolSlot);
+    EXPECT_FALSE(isOpen<CNpcHelpUI>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialNotesOnScreens,
                          testing::Values(ScreenShape{"Phone", SceneTest::kPhoneScreen}, kScreens[0], kScreens[1]),
                          ScreenShape::nameOf);
 

@@ -48,6 +48,7 @@
 #include "map/world/RurerevMap.h"
 #include "net/messages/ChatHistory.h"
 #include "tutorial/CTutorialManager.h"
+#include "tutorial/GuideHole.h"
 
 #include <optional>
 
@@ -830,7 +831,7 @@ void CMainUI::standClearOfNote(Node& effect, std::initializer_list<const Node*> 
 
 void CMainUI::standClearOfTheGuide(Node& effect, std::initializer_list<const Node*> parts)
 {
-    const Rect hole = CSystemTip::guideHole();
+    const Rect hole = guide_hole::now();
     if (hole.isEmpty() || !effect.getParent())
         return;
     std::optional<Rect> banner;
@@ -842,7 +843,7 @@ void CMainUI::standClearOfTheGuide(Node& effect, std::initializer_list<const Nod
         return;
     banner->origin.y -= kBannerRim;
     banner->size.height += 2 * kBannerRim;
-    const float shift = CSystemTip::shiftOffTheHole(*banner, hole, engine::winSize().height);
+    const float shift = guide_hole::shiftOff(*banner, hole, engine::winSize().height);
     if (shift != 0)
         effect.setPosition(effect.getPosition() + effect.getParent()->convertToNodeSpace(Vec2(0, shift)) -
                            effect.getParent()->convertToNodeSpace(Vec2(0, 0)));

@@ -12,6 +12,7 @@
 #include "config/settings/CClientGlobalConfig.h"
 #include "data/city/CBuildingDataManager.h"
 #include "render/EasySprite3D.h"
+#include "tutorial/GuideHole.h"
 
 #include <charconv>
 
@@ -83,6 +84,14 @@ void CMainCityUI::addHelpTalk(engine::Node* anchor, const char* textId, int npcK
     bubble->runAction(FullScreenFollow::create(anchor, engine::Rect{}));
     bubble->runAction(engine::act::repeatForever(engine::act::sequence(
         engine::act::hide(), engine::act::delay(times.hidden), engine::act::show(), engine::act::delay(times.shown))));
+    // While the tutorial's guide points into the city, a bubble over its hole or hand would hide what the guide
+    // points at and take the tap meant for it: the bubble stays out of sight there until the guide moves on.
+    bubble->scheduleFrameEnd("keepOffTheGuide", [bubble] {
+        if (engine::Node* root = bubble->getRootNode()) {
+            const engine::Rect hole = guide_hole::now();
+            root->setVisible(hole.isEmpty() || !root->getWorldBoundingBox().intersects(hole));
+        }
+    });
 }
 
 void CMainCityUI::refreshAll3DNpc()

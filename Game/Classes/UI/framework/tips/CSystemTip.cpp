@@ -8,16 +8,12 @@
 #include "UI/framework/TextStyling.h"
 #include "UI/framework/WidgetUtils.h"
 #include "config/display/CImagePathConfig.h"
-#include "tutorial/CTutorialUI.h"
-
-#include <cmath>
+#include "tutorial/GuideHole.h"
 
 using namespace engine;
 
 namespace {
 
-/// What a piece of news leaves between itself and the guide's hole.
-constexpr float kHoleGap = 12;
 constexpr char kKeepOffKey[] = "keepOffTheGuide";
 
 void showLine(Text* label, const char* styleId, bool visible, const SSString* text)
@@ -86,45 +82,13 @@ void CSystemTip::showInfo(const SysTipInfo& info)
 void CSystemTip::keepOffTheGuide()
 {
     m_panel->setPosition(m_panelHome);
-    const Rect hole = guideHole();
+    const Rect hole = guide_hole::now();
     if (hole.isEmpty() || !m_panel->getParent())
         return;
-    const float shift = shiftOffTheHole(m_panel->getWorldBoundingBox(), hole, winSize().height);
+    const float shift = guide_hole::shiftOff(m_panel->getWorldBoundingBox(), hole, winSize().height);
     if (shift != 0)
         m_panel->setPosition(m_panelHome + m_panel->getParent()->convertToNodeSpace(Vec2(0, shift)) -
                              m_panel->getParent()->convertToNodeSpace(Vec2(0, 0)));
-}
-
-Rect CSystemTip::guideHole()
-{
-    if (!s_tutorialUI || !s_tutorialUI->getFocusWidget() || !s_tutorialUI->isVisible())
-        return {};
-    const Rect hole = s_tutorialUI->getFocusRect();
-    const Vec2 bottomLeft = s_tutorialUI->convertToWorldSpace(hole.origin);
-    const Vec2 topRight = s_tutorialUI->convertToWorldSpace({hole.maxX(), hole.maxY()});
-    // The mask follows its control at the end of the frame, maybe after the news has found its place: where the
-    // control stands now counts too, and the hand that points at it.
-    Rect kept = Rect(bottomLeft, Size(topRight.x - bottomLeft.x, topRight.y - bottomLeft.y))
-                    .united(s_tutorialUI->getFocusWidget()->getWorldBoundingBox());
-    const Node* effect = s_tutorialUI->getEffectLayout();
-    if (const Node* hand = effect ? effect->findDescendant("hand") : nullptr; hand && hand->isVisibleInTree())
-        kept = kept.united(hand->getWorldBoundingBox());
-    return kept;
-}
-
-float CSystemTip::shiftOffTheHole(const Rect& box, const Rect& hole, float height)
-{
-    if (hole.isEmpty() || box.maxY() + kHoleGap <= hole.minY() || box.minY() >= hole.maxY() + kHoleGap ||
-        box.maxX() <= hole.minX() || box.minX() >= hole.maxX())
-        return 0;
-    // Above its place stand the screen's top bar and what the player reads there: below the hole first.
-    const float up = hole.maxY() + kHoleGap - box.minY();
-    const float down = hole.minY() - kHoleGap - box.maxY();
-    if (box.minY() + down >= 0)
-        return down;
-    if (box.maxY() + up <= height)
-        return up;
-    return std::abs(up) <= std::abs(down) ? up : down;
 }
 
 Rect CSystemTip::getNoteBox() const

@@ -32,13 +32,6 @@ public:
     /// Where the note stands on screen, in world space; empty while it shows nothing.
     engine::Rect getNoteBox() const;
 
-    /// The part of the screen, in world space, that the tutorial's guide points at now: the hole in its mask, which
-    /// news that comes meanwhile keeps off. Empty while the guide points at nothing.
-    static engine::Rect guideHole();
-    /// How far down (negative) or up a piece of news whose box is `box` moves to stand clear of `hole`: below it
-    /// where a screen `height` tall leaves room, else above it; 0 when it is clear already or there is no hole.
-    static float shiftOffTheHole(const engine::Rect& box, const engine::Rect& hole, float height);
-
     const char* getUIFilePath() const override { return "ui/march.csb"; }
     UILevel getUILevel() const override { return UILevel::MessageBox; }
     bool isFullScreen() const override { return false; }
