@@ -1,9 +1,12 @@
 #include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/League.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/TutorialPlay.h"
 #include "UI/city/building/CCreatePageNewBuildingUI.h"
 #include "UI/city/scene/CMainCityUI.h"
+#include "UI/hero/HeroCampsite.h"
+#include "UI/hero/cells/HeroCell.h"
 #include "UI/pve/CPveFightResult.h"
 #include "app/logic/CGameLogic.h"
 #include "data/city/CBuildingDataManager.h"
@@ -300,6 +303,56 @@ TEST_F(TutorialRestless, TheFieldsGuideBegunOverTheRingOfAnotherBuildingBringsTh
     settle();
     EXPECT_TRUE(isOpen<CCreatePageNewBuildingUI>()) << whereItStands();
     shot("tutorial-restless-field-after-another-ring");
+}
+
+/// The hero of the camp's row that the guide points at, or 0.
+int guidedHero()
+{
+    for (const engine::Node* walk = s_tutorialUI ? s_tutorialUI->getFocusWidget() : nullptr; walk;
+         walk = walk->getParent())
+        if (const auto* cell = dynamic_cast<const HeroCell*>(walk))
+            return cell->getHeroID();
+    return 0;
+}
+
+// The growth guide points at Sir Aldric's row of the camp, and the player drags the list by that row before he taps it:
+// to its end, where the list gives the row's cell to another hero, and a little, which leaves the row under the list's
+// top. Once the list rests, the hole is on Aldric's row again, wholly in the list's sight; it stayed on the other hero,
+// or under the list's top.
+TEST_F(TutorialRestless, TheGrowthGuidesHeroRowStaysInSightWhenThePlayerScrollsTheCamp)
+{
+    enterBefore(7);
+    player().state<sandbox::City>().buildings[sample::kTownHallSlot].level = 4;
+    // The sample's other heroes, as the tavern's draws may bring them: more rows than the list shows at once, Elder
+    // Rowan's, still to be called in, first among them.
+    for (const int hero : {1004, 1007, 1008})
+        sandbox::giveHero(player(), hero);
+    logInAgain();
+    beginPlay(7);
+    tapGuided("m_pLayerGuest");
+    ASSERT_NE(awaitFocus("m_pPanelHero"), nullptr) << whereItStands();
+    const engine::Node* list = findControl("m_pLayerOpen");
+    ASSERT_NE(list, nullptr);
+    for (const float by : {900.f, 100.f, -60.f}) {
+        const engine::Rect hole = mask()->getFocusRect();
+        // Slowly, so that the list does not glide on.
+        drag(hole.center(), hole.center() + engine::Vec2{0, by}, 60);
+        advance(2s);
+        shot("tutorial-7-camp-scrolled-by-" + std::to_string(static_cast<int>(by)));
+        EXPECT_EQ(guidedHero(), sample::kHeroAldric) << "after a drag by " << by << ": " << whereItStands();
+        ASSERT_TRUE(mask()->getFocusWidget()) << "after a drag by " << by << ": " << whereItStands();
+        EXPECT_TRUE(standsInside(mask()->getFocusRect(), onScreen(*list)))
+            << "after a drag by " << by << " the hole lies beyond the list's sight";
+    }
+    // A change to Aldric's record, a little experience, sorts the list anew: his row stays on top.
+    sandbox::findHero(player(), sample::kHeroAldric)->exp += 1;
+    sandbox::sendHeroes(player(), {sample::kHeroAldric});
+    awaitReplies();
+    advance(1s);
+    EXPECT_EQ(guidedHero(), sample::kHeroAldric) << "once the list is sorted again: " << whereItStands();
+    crowdedControl = true;
+    tapGuided("m_pPanelHero");
+    ASSERT_TRUE(_findDialog("hero_interface")) << whereItStands();
 }
 
 } // namespace

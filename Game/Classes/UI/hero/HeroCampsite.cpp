@@ -125,6 +125,9 @@ void HeroCampsite::onHeroDataChanged()
     const HeroDataManager& heroes = *HeroDataManager::singleton();
     m_openList = heroes.getReadinessHeroID();
     m_openList.insert(m_openList.end(), heroes.getHeroIDSortByLevel().begin(), heroes.getHeroIDSortByLevel().end());
+    // The hero that a guide asked for stays on top when a record changes: sorted anew, the list would give his row, and
+    // the cell that the guide points at, to another hero.
+    putHeroOnTop();
     m_lockList = heroes.getPreparationHeroID();
     measureOpenRows();
     m_lockRows = rowsFor(m_lockList.size(), m_perLockRow);
@@ -228,6 +231,7 @@ bool HeroCampsite::getWidgetAsync(const std::string& name, const WidgetCallback&
         return holder ? dynamic_cast<HeroCell*>(holder->getChildByTag(0)) : nullptr;
     };
     if (!byHero) {
+        bringOpenRowIntoSight(number);
         HeroCell* const cell = firstCell(m_openTable->cellAtIndex(number));
         return cell && cell->HeroCell::getWidgetAsync(inCell, callback);
     }
@@ -235,15 +239,40 @@ bool HeroCampsite::getWidgetAsync(const std::string& name, const WidgetCallback&
     // player left it on, where the cell would lie on the hidden page or lack the named control.
     _setCampsiteType(static_cast<int>(HeroCampsiteType::Normal));
     onShowHeroTypeChanged(kOpenList);
-    const auto found = std::find(m_openList.begin(), m_openList.end(), number);
-    if (found != m_openList.end()) {
-        std::iter_swap(found, m_openList.begin());
-        m_openTable->reloadData();
+    m_heroOnTop = number;
+    if (putHeroOnTop()) {
+        measureOpenRows();
+        m_openTable->reloadDataInPlace();
     }
+    // The player may have scrolled the list before the guide came, or while it pointed at the row.
+    bringOpenRowIntoSight(0);
     for (const engine::Ref<engine::TableViewCell>& row : m_openTable->getVisibleCells()) {
         HeroCell* const cell = firstCell(row.get());
         if (cell && cell->getHeroID() == number)
             return cell->getWidgetAsync(inCell, callback);
     }
     return false;
+}
+
+bool HeroCampsite::putHeroOnTop()
+{
+    const auto found = std::find(m_openList.begin(), m_openList.end(), m_heroOnTop);
+    if (m_heroOnTop == 0 || found == m_openList.end())
+        return false;
+    std::rotate(m_openList.begin(), found, found + 1);
+    return true;
+}
+
+void HeroCampsite::bringOpenRowIntoSight(int row)
+{
+    engine::TableView* const table = m_openTable.get();
+    if (!table || row < 0 || row >= table->getRowCount())
+        return;
+    const engine::Vec2 corner = table->offsetFromIndex(row);
+    const engine::Size size = tableCellSizeForIndex(table, row);
+    // The row's place in the view: the container's offset moves it.
+    const float bottom = corner.y + table->getContentOffset().y;
+    if (bottom >= 0 && bottom + size.height <= table->getContentSize().height && table->cellAtIndex(row))
+        return;
+    table->scrollToRow(row);
 }

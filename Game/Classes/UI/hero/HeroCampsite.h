@@ -22,8 +22,9 @@ public:
     const char* getUIFilePath() const override { return "ui/hero_campsite.csb"; }
     void initData();
 
-    /// Also "hero/<hero id>/<control>", which first shows the open list in the normal view with that hero on top, and
-    /// "idx/<row>/<control>" for a control of the first cell of a visible open row.
+    /// Also "hero/<hero id>/<control>", which first shows the open list in the normal view with that hero on top, in
+    /// sight, and keeps him there while the camp is open, and "idx/<row>/<control>" for a control of the first cell of
+    /// an open row, which is scrolled into sight.
     bool getWidgetAsync(const std::string& name, const WidgetCallback& callback) override;
 
     void onCampsiteTypeChanged();
@@ -55,6 +56,10 @@ private:
     void measureOpenRows();
     void _openTableCellAtIndex(engine::Node* row, int index);
     void _lockTableCellAtIndex(engine::Node* row, int index);
+    /// Moves the hero that a guide asked for to the front of the open list; whether he is in it.
+    bool putHeroOnTop();
+    /// Scrolls the open list until the row is wholly in sight, as far as the list scrolls.
+    void bringOpenRowIntoSight(int row);
 
     engine::Size m_openRowSize;
     engine::Size m_lockRowSize;
@@ -72,6 +77,8 @@ private:
     int m_perOpenRow = 1;
     int m_perLockRow = 1;
     std::vector<int> m_openList;
+    /// The hero that a guide asked for, first in the open list whatever the list's order; 0 for none.
+    int m_heroOnTop = 0;
     std::vector<int> m_lockList;
     std::vector<engine::Size> m_openRowSizes;
 };

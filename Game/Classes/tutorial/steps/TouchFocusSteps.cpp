@@ -4,6 +4,7 @@
 // used only through it.
 
 #include "Engine/layout/LayoutPass.h"
+#include "Engine/widgets/TableView.h"
 #include "Engine/widgets/Widget.h"
 #include "UI/framework/reader/SimpleCSReader.h"
 #include "base/CallbackOwner.h"
@@ -14,8 +15,12 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 using engine::TouchPhase;
 using engine::Widget;
@@ -26,6 +31,10 @@ constexpr const char* kFocusNodeName = kGuideMarkName;
 constexpr int kFocusNodeZOrder = 1000;
 /// The battle video's tutorial event that a decoration step listens for.
 constexpr uint32_t kVideoTutorialEvent = 20;
+/// How often a guided row of a list is looked at, on the list, while the player may scroll it.
+constexpr const char* kRowWatchKey = "tut_row";
+constexpr double kRowWatchSeconds = 0.1;
+constexpr float kRowScrollSeconds = 0.3f;
 
 /// The current click has happened, or the click step has given up. Shared by every click step.
 bool s_clickDone = false;
@@ -130,8 +139,110 @@ private:
         bool wrappedClick = false;
         bool wrappedTouch = false;
         bool watchesExit = false;
+        /// The list row that holds the control, when it lies in one, and where the list stood at the last look.
+        engine::WeakRef<engine::TableView> rowList;
+        engine::WeakRef<engine::TableViewCell> rowCell;
+        int rowIndex = engine::TableViewCell::kNoIndex;
+        engine::Vec2 listOffset;
+        /// Where the list came to rest after the step scrolled it to the row, so that it scrolls there once.
+        std::optional<engine::Vec2> scrolledTo;
+        bool scrolling = false;
     };
     using RunPtr = std::shared_ptr<Run>;
+
+    static engine::Rect worldBox(const engine::Node& node)
+    {
+        const engine::Size size = node.getContentSize();
+        const engine::Vec2 low = node.convertToWorldSpace({0, 0});
+        const engine::Vec2 high = node.convertToWorldSpace({size.width, size.height});
+        return {{std::min(low.x, high.x), std::min(low.y, high.y)},
+                {std::abs(high.x - low.x), std::abs(high.y - low.y)}};
+    }
+
+    static bool liesWithin(const engine::Rect& inner, const engine::Rect& outer)
+    {
+        constexpr float kSlack = 0.5f;
+        return inner.minX() >= outer.minX() - kSlack && inner.minY() >= outer.minY() - kSlack &&
+               inner.maxX() <= outer.maxX() + kSlack && inner.maxY() <= outer.maxY() + kSlack;
+    }
+
+    /// A control in a list's row may be scrolled by the player, who drags the row the hole lets him touch: the row
+    /// then slides under the list's edge, or leaves the list, whose cell the list gives to another row. Once the list
+    /// rests, the row is scrolled back into sight, or the control is looked for again.
+    void watchRow(Widget& control, const RunPtr& run)
+    {
+        engine::TableViewCell* cell = nullptr;
+        engine::TableView* list = nullptr;
+        for (engine::Node* walk = control.getParent(); walk && !list; walk = walk->getParent()) {
+            if (!cell)
+                cell = dynamic_cast<engine::TableViewCell*>(walk);
+            else
+                list = dynamic_cast<engine::TableView*>(walk);
+        }
+        if (!list || cell->getIndex() == engine::TableViewCell::kNoIndex)
+            return;
+        run->rowList = list;
+        run->rowCell = cell;
+        run->rowIndex = cell->getIndex();
+        run->listOffset = list->getContentOffset();
+        run->scrolledTo.reset();
+        run->scrolling = false;
+        list->schedule(kRowWatchKey, kRowWatchSeconds, [this, run](float) { lookAtRow(run); });
+    }
+
+    void lookAtRow(const RunPtr& run)
+    {
+        engine::TableView* list = run->rowList.get();
+        if (!list)
+            return;
+        if (!run->armed || !run->answered) {
+            list->unschedule(kRowWatchKey);
+            return;
+        }
+        const engine::Vec2 offset = list->getContentOffset();
+        const bool moved = offset != run->listOffset;
+        run->listOffset = offset;
+        if (moved || list->isScrolling() || list->getTouchCount() > 0)
+            return;
+        const engine::TableViewCell* cell = run->rowCell.get();
+        Widget* control = run->control.get();
+        if (!cell || !control || cell->getIndex() != run->rowIndex || !control->isDescendantOf(cell) ||
+            !cell->isDescendantOf(list)) {
+            list->unschedule(kRowWatchKey);
+            lookAgain(run);
+            return;
+        }
+        if (liesWithin(worldBox(*control), worldBox(*list)))
+            return;
+        if (std::exchange(run->scrolling, false))
+            run->scrolledTo = offset;
+        if (run->scrolledTo == offset)
+            return;
+        list->scrollToRow(run->rowIndex, kRowScrollSeconds);
+        run->scrolling = true;
+    }
+
+    /// Puts back what the step did to the control it had found, and asks for the control again.
+    void lookAgain(const RunPtr& run)
+    {
+        if (Widget* old = run->control.get()) {
+            if (run->wrappedClick)
+                old->setClickCallback(run->savedClick);
+            if (run->wrappedTouch)
+                old->setTouchCallback(run->savedTouch);
+            if (s_tutorialUI && s_tutorialUI->getFocusWidget() == old)
+                clearFocus(true);
+        }
+        run->wrappedClick = run->wrappedTouch = false;
+        run->control = nullptr;
+        run->answered = false;
+        findWidgetAsync(run->ui, run->node, guarded([this, run](Widget* control) {
+                            if (run->answered || !run->armed)
+                                return;
+                            run->answered = true;
+                            onFound(control, run);
+                        }));
+    }
 
     static void finished(const RunPtr& run, Widget* control, bool holeActive)
     {
@@ -212,6 +323,7 @@ private:
                 mask.keepMask();
             }
         }
+        watchRow(*control, run);
         if (run->wait) {
             run->watchesExit = true;
             control->setOnExitCallback([run] {
@@ -232,6 +344,8 @@ private:
         if (!run)
             return;
         run->armed = false;
+        if (engine::TableView* list = run->rowList.get())
+            list->unschedule(kRowWatchKey);
         Widget* control = run->control.get();
         if (!control)
             return;
