@@ -29,7 +29,6 @@ TEST_F(TutorialOverDialogs, EachNewHeroOfTheTenDrawsGoesAtATapOnItsCard)
     enterBefore(6);
     beginPlay(6);
     tapGuided("m_pLayerGuest");
-    crowdedControl = true;
     tapGuided("m_pPanelHero");
     awaitReplies();
     ASSERT_TRUE(stepUntil([] { return !_findDialog(kNewHeroShow); }, 10s));

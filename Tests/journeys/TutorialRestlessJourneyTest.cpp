@@ -350,7 +350,6 @@ TEST_F(TutorialRestless, TheGrowthGuidesHeroRowStaysInSightWhenThePlayerScrollsT
     awaitReplies();
     advance(1s);
     EXPECT_EQ(guidedHero(), sample::kHeroAldric) << "once the list is sorted again: " << whereItStands();
-    crowdedControl = true;
     tapGuided("m_pPanelHero");
     ASSERT_TRUE(_findDialog("hero_interface")) << whereItStands();
 }

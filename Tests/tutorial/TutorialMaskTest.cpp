@@ -345,6 +345,67 @@ TEST_F(Mask, ThePointingHandStaysOnScreenBesideItsControl)
     }
 }
 
+TEST_F(Mask, InAGapSmallerThanItselfTheHandShrinksToPointFromItWithoutCoveringLetters)
+{
+    // A control between two like it, with a line of words above and below it: a gap of `gap` points on either side.
+    // In a gap the hand and its bob fit, it stays its own size; in a narrower one it shrinks to fit, and hides no
+    // letter and no twin wherever it bobs.
+    for (const auto& child : MainHelpUI::_getDialog()->getChildren())
+        child->setVisible(false);
+    const engine::Size screen = engine::winSize();
+    for (const float gap : {160.f, 70.f}) {
+        auto* row = engine::create<Node>();
+        MainHelpUI::_getDialog()->addChild(row);
+        std::vector<Widget*> cells;
+        for (int index = 0; index < 3; ++index) {
+            auto* cell = engine::create<Widget>();
+            cell->setContentSize({100, 100});
+            cell->setTouchEnabled(true);
+            cell->setPosition({screen.width / 2 - 50 + static_cast<float>(index - 1) * 116, screen.height / 2 - 50});
+            row->addChild(cell);
+            cells.push_back(cell);
+        }
+        std::vector<engine::Text*> lines;
+        const Rect control = onScreen(*cells[1]);
+        for (const bool above : {true, false}) {
+            // Wider than the screen: no slide along the control's side finds a gap in it.
+            auto* line = engine::create<engine::Text>(std::string(120, 'W'), 24.f);
+            line->setAnchorPoint({0.5f, above ? 0.f : 1.f});
+            line->setPosition(
+                row->convertToNodeSpace({screen.width / 2, above ? control.maxY() + gap : control.minY() - gap}));
+            row->addChild(line);
+            lines.push_back(line);
+        }
+        mask->setCtrlFocus(cells[1], "ui/guide_finger.csb", nullptr, 0, 0, true);
+        step();
+        const Node* hand = mask->getEffectLayout()->findDescendant("hand");
+        ASSERT_NE(hand, nullptr);
+        Rect swept = onScreen(*hand);
+        for (int frame = 0; frame < 60; ++frame) {
+            step();
+            swept = swept.united(onScreen(*hand));
+        }
+        const std::string where = "in a gap of " + std::to_string(static_cast<int>(gap));
+        EXPECT_TRUE(standApart(swept, onScreen(*cells[1]))) << where;
+        for (const Widget* twin : {cells[0], cells[2]}) {
+            EXPECT_TRUE(standApart(swept, onScreen(*twin))) << where << ": the hand lies on a cell like its control";
+        }
+        for (const engine::Text* line : lines) {
+            EXPECT_TRUE(standApart(swept, onScreen(*line))) << where << ": the hand covers a line";
+        }
+        const float side = onScreen(*hand).size.height;
+        if (gap > 120) {
+            EXPECT_NEAR(side, 80, 0.5f) << where;
+        } else {
+            EXPECT_LT(side, 80 * 0.75f) << where;
+            EXPECT_GE(side, 80 * 0.5f - 0.5f) << where;
+            shot("tutorial-mask-hand-in-a-narrow-gap");
+        }
+        mask->setCtrlFocus(nullptr, nullptr, nullptr, 0, 0, true);
+        row->removeFromParent();
+    }
+}
+
 TEST_F(Mask, TheSkipButtonMovesOffTheHoleAndTheControlsBelow)
 {
     CTutorialManager& runner = *CTutorialManager::singleton();

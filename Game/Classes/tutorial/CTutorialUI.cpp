@@ -85,6 +85,12 @@ constexpr int kHandSlideSteps = 6;
 /// How far a hand turned aside may slide on when every place hides something: up to its finger at the control's
 /// corner.
 constexpr int kHandCornerSteps = 10;
+/// The sizes, as shares of its own, that the hand takes, largest first, where every place beside its control hides
+/// something: in a gap smaller than the hand and its bob (the strip between a grid and the tabs above it) a smaller
+/// hand points from the gap without covering what stands across it.
+constexpr float kHandSizes[] = {1.0f, 0.85f, 0.7f, 0.6f, 0.5f};
+/// How many points less of letters and buttons a smaller hand must hide to be taken.
+constexpr float kHandSizeGain = 1;
 /// A button hidden by the hand counts twice its points: the hand seems to point at it.
 constexpr float kButtonWeight = 2;
 /// A control up to this many times the hand's size is a button; a larger one is a bar, a list or a ground.
@@ -1590,7 +1596,7 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
     };
     static constexpr Turn kTurns[] = {{{1, 1}, 0},   {{1, -1}, 0}, {{-1, 1}, 0},
                                       {{-1, -1}, 0}, {{1, 1}, 90}, {{1, 1}, -90}};
-    const Vec2 scale(std::abs(pointer->getScaleX()), std::abs(pointer->getScaleY()));
+    const Vec2 scale = m_pointerScale;
     const Size own = effect.getContentSize();
     const Vec2 middle(own.width / 2, own.height / 2);
     const auto handBox = [&] { return pointerBox(*pointer); };
@@ -1598,8 +1604,9 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
     // A name that stands out of the control's box is the control's: the hand stands off it as far as off the box.
     const Rect pointed = withCaption(*this, *m_pFocusWidget, m_focusRect);
     // `slide` moves the hand along the control's side, as a share of that side, its finger still on the control.
-    const auto apply = [&](const Turn& turn, float slide) {
-        pointer->setScale(scale.x * turn.mirror.x, scale.y * turn.mirror.y);
+    // `share` is the hand's size, its bob's with it, as a share of its own; its finger stays as far from the control.
+    const auto apply = [&](const Turn& turn, float slide, float share = 1) {
+        pointer->setScale(scale.x * turn.mirror.x * share, scale.y * turn.mirror.y * share);
         pointer->setRotation(turn.degrees);
         pointer->setPosition(middle);
         const std::optional<Rect> hand = handBox();
@@ -1608,8 +1615,8 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
         Vec2 shift;
         if (turn.degrees == 0) {
             shift.x = slide * m_focusRect.size.width;
-            shift.y = hand->center().y < m_focusRect.center().y ? pointed.minY() - m_focusRect.minY()
-                                                                : pointed.maxY() - m_focusRect.maxY();
+            shift.y = hand->center().y < m_focusRect.center().y ? pointed.minY() - gap - hand->maxY()
+                                                                : pointed.maxY() + gap - hand->minY();
         } else {
             // Beside the control's side, as far from it as it stands from its foot, and level with its middle.
             const bool left = hand->center().x < m_focusRect.center().x;
@@ -1621,10 +1628,14 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
         const Vec2 to = parent.convertToNodeSpace(convertToWorldSpace(hand->center() + shift));
         pointer->setPosition(middle + (to - from));
     };
+    // The gap that the layout leaves under the control, before the hand is moved: the hand keeps it on every side.
+    pointer->setScale(scale.x, scale.y);
+    pointer->setRotation(0);
+    pointer->setPosition(middle);
+    if (const std::optional<Rect> laidOut = handBox(); laidOut && laidOut->maxY() <= m_focusRect.minY())
+        gap = m_focusRect.minY() - laidOut->maxY();
     apply(kTurns[0], 0);
     const std::optional<Rect> first = handBox();
-    if (first && first->maxY() <= pointed.minY())
-        gap = pointed.minY() - first->maxY();
     const float handArea = first ? first->size.width * first->size.height : 0;
 
     // Never on its control or what the screens drawn over its own show, which would hide it as the screen's edge
@@ -1683,6 +1694,12 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
         std::erase_if(*parts, [&](const Rect& part) { return liesWithin(part, pointed); });
 
     // `onControl`: the hand lies on a free part of its control, which it then may cover, but for what it holds.
+    const auto picturesHidden = [&](const Rect& box) {
+        float hidden = 0;
+        for (const Rect& part : controls)
+            hidden += kPictureWeight * overlapArea(box, part);
+        return hidden;
+    };
     const auto hides = [&](const Rect& box, bool onControl = false) {
         float hidden = 0;
         for (size_t part = onControl ? 1 : 0; part < above.size(); ++part)
@@ -1696,52 +1713,49 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
             hidden += kTwinWeight * overlapArea(box, part);
         for (const Rect& part : read)
             hidden += overlapArea(box, part);
-        for (const Rect& part : controls)
-            hidden += kPictureWeight * overlapArea(box, part);
-        return hidden;
+        return hidden + picturesHidden(box);
     };
     // As laid out first, then turned over, then turned aside, then both, then by a quarter to either side, each first
     // level with the control's middle and then slid along its side: the first that hides nothing, else what hides
     // least, of what stays on screen.
     // The slides go out from the middle in small steps, to either side by turns: where every place hides a little
     // (a row of buttons beside the control), the hand may find the gap between two of them.
-    std::optional<std::pair<size_t, float>> best;
+    struct Place {
+        size_t turn = 0;
+        float slide = 0;
+        float share = 1;
+    };
+    std::optional<Place> best;
     float least = 0;
-    for (int step = 0; step <= 2 * kHandSlideSteps; ++step) {
-        const float slide = kHandSlide * static_cast<float>((step + 1) / 2 * (step % 2 ? -1 : 1)) / kHandSlideSteps;
-        for (size_t index = 0; index < std::size(kTurns); ++index) {
-            apply(kTurns[index], slide);
-            const std::optional<Rect> hand = handBox();
-            if (!hand || !liesWithin(*hand, screen))
-                continue;
-            const float hidden = hides(*hand);
-            if (!best || hidden < least) {
-                best = {index, slide};
-                least = hidden;
-            }
-            if (hidden <= 0)
-                break;
+    // What the best place hides but for pictures: a smaller hand is worth it only where it hides less of that.
+    float leastRead = 0;
+    const auto tryPlace = [&](const Place& place) {
+        apply(kTurns[place.turn], place.slide, place.share);
+        const std::optional<Rect> hand = handBox();
+        if (!hand || !liesWithin(*hand, screen))
+            return;
+        const float hidden = hides(*hand);
+        const float read = hidden - picturesHidden(*hand);
+        if (best && (place.share == best->share ? hidden >= least : read >= leastRead - kHandSizeGain))
+            return;
+        best = place;
+        least = hidden;
+        leastRead = read;
+    };
+    const auto besideAt = [&](float share) {
+        for (int step = 0; step <= 2 * kHandSlideSteps && !(best && least <= 0); ++step) {
+            const float slide = kHandSlide * static_cast<float>((step + 1) / 2 * (step % 2 ? -1 : 1)) / kHandSlideSteps;
+            for (size_t index = 0; index < std::size(kTurns) && !(best && least <= 0); ++index)
+                tryPlace({index, slide, share});
         }
-        if (best && least <= 0)
-            break;
-    }
-    // Beside a control between two like it (a hero's card in a row of his kind's name), the hand turned aside may go
-    // on to the control's corner, past the words beside it.
-    for (int step = kHandSlideSteps + 1; step <= kHandCornerSteps && best && least > 0; ++step) {
-        for (const float side : {-1.f, 1.f}) {
-            const float slide = side * kHandSlide * static_cast<float>(step) / kHandSlideSteps;
-            for (const size_t index : {size_t{4}, size_t{5}}) {
-                apply(kTurns[index], slide);
-                const std::optional<Rect> hand = handBox();
-                if (!hand || !liesWithin(*hand, screen))
-                    continue;
-                if (const float hidden = hides(*hand); hidden < least) {
-                    best = {index, slide};
-                    least = hidden;
-                }
-            }
-        }
-    }
+        // Beside a control between two like it (a hero's card in a row of his kind's name), the hand turned aside
+        // may go on to the control's corner, past the words beside it.
+        for (int step = kHandSlideSteps + 1; step <= kHandCornerSteps && best && least > 0; ++step)
+            for (const float side : {-1.f, 1.f})
+                for (const size_t index : {size_t{4}, size_t{5}})
+                    tryPlace({index, side * kHandSlide * static_cast<float>(step) / kHandSlideSteps, share});
+    };
+    besideAt(1);
     // A control far larger than the hand (a list's row as wide as the screen, between the rows like it) may hold it:
     // where every place beside it hides something, the hand lies on a free part of it, pointing into it, off its
     // words, buttons and pictures. It goes out from the middle, level with it and then a quarter of the hand above
@@ -1770,10 +1784,19 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
                     if (hidden < least) {
                         within = {index, centre};
                         least = hidden;
+                        leastRead = hidden - picturesHidden(moved);
                     }
                 }
             }
         }
+    }
+    // Where every place beside the control still hides something, a smaller hand, its bob with it, may fit the gap
+    // that its own size does not.
+    for (size_t size = 1; size < std::size(kHandSizes) && leastRead > 0; ++size) {
+        const std::optional<Place> before = best;
+        besideAt(kHandSizes[size]);
+        if (best && (!before || best->share != before->share))
+            within.reset();
     }
     if (within) {
         apply(kTurns[within->first], 0);
@@ -1785,8 +1808,8 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
         }
         return;
     }
-    const auto [index, slide] = best.value_or(std::pair<size_t, float>{0, 0});
-    apply(kTurns[index], slide);
+    const Place place = best.value_or(Place{});
+    apply(kTurns[place.turn], place.slide, place.share);
 }
 
 void CTutorialUI::addTwins(std::vector<Rect>& into) const
@@ -2144,6 +2167,8 @@ void CTutorialUI::loadFile(const std::string& path, Node* parent)
     if (!root)
         return;
     root->setAnchorPoint({0, 0});
+    if (const Node* pointer = root->findDescendant(kPointerName))
+        m_pointerScale = {std::abs(pointer->getScaleX()), std::abs(pointer->getScaleY())};
     if (parent != this) {
         // In its control's dialog the effect would be drawn beneath the mask, darkened with the rest.
         auto* holder = create<EffectHolder>();

@@ -105,6 +105,8 @@ public:
     const engine::Rect& getFocusRect() const { return m_focusRect; }
     bool isHoleActive() const { return m_holeActive; }
     engine::Node* getEffectLayout() const;
+    /// What animates the effect layout (the hand's bob), null without one.
+    engine::Timeline* getEffectTimeline() const { return getEffectLayout() ? m_effectReader.getTimeline() : nullptr; }
     engine::Node* getSpotlight() const { return m_pSpot.get(); }
     engine::Widget* getNextButton() const { return m_pNextButton; }
     const std::string& getTimelineName() const { return m_timelineName; }
@@ -203,6 +205,8 @@ private:
     std::unique_ptr<NextButtonScratch> m_nextButtonScratch;
     uint32_t m_openTime = 0;
     engine::Vec2 m_effectOffset;
+    /// The pointer's scale as its layout gives it: the hand is turned and shrunk from it, never from the last place.
+    engine::Vec2 m_pointerScale{1, 1};
     std::vector<engine::WeakRef<engine::Node>> m_shownParts;
     std::vector<engine::WeakRef<engine::Node>> m_shownSurroundings;
     engine::WeakRef<engine::Node> m_arrivalMover;

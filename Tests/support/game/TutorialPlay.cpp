@@ -1,5 +1,6 @@
 #include "Tests/support/game/TutorialPlay.h"
 
+#include "Engine/layout/Timeline.h"
 #include "Engine/render/Label.h"
 #include "Engine/scene/DrawnInPlace.h"
 #include "Engine/widgets/Button.h"
@@ -513,12 +514,34 @@ bool handOnItsControl(const engine::Rect& hand, const engine::Rect& hole)
 
 } // namespace
 
-void TutorialPlay::expectHandClear(std::string_view where)
+engine::Rect TutorialPlay::handSweep()
 {
+    // The hand bobs: it hides what it reaches anywhere on its way. Its animation is played through one round on its
+    // own, back to where it was, so that the game's time stands still.
     const engine::Node* hand = shownHand();
     if (!hand)
-        return;
-    const engine::Rect box = onScreen(*hand);
+        return {};
+    engine::Rect box = onScreen(*hand);
+    engine::Timeline* bob = mask()->getEffectTimeline();
+    if (!bob || !bob->isPlaying())
+        return box;
+    constexpr int kSamples = 40;
+    const double round = bob->getCurrentAnimation().duration / std::max(bob->getTimeSpeed(), 0.01f);
+    for (int sample = 0; sample < kSamples; ++sample) {
+        bob->step(round / kSamples);
+        box = box.united(onScreen(*hand));
+    }
+    return box;
+}
+
+void TutorialPlay::expectHandClear(std::string_view where)
+{
+    if (shownHand())
+        expectHandClear(where, handSweep());
+}
+
+void TutorialPlay::expectHandClear(std::string_view where, const engine::Rect& box)
+{
     const engine::Rect hole = mask()->getFocusRect();
     EXPECT_TRUE(standsInside(box, {{0, 0}, director().getWinSize()})) << "the hand leaves the screen " << where;
     if (!handOnItsControl(box, hole)) {
@@ -565,12 +588,11 @@ void TutorialPlay::expectHandClear(std::string_view where)
     });
 }
 
-void TutorialPlay::expectHandHidesNothing(std::string_view where, float lettersAllowed, float buttonsAllowed)
+void TutorialPlay::expectHandHidesNothing(std::string_view where, float lettersAllowed)
 {
-    expectHandClear(where);
-    const engine::Node* hand = shownHand();
-    ASSERT_NE(hand, nullptr) << "no hand " << where;
-    const engine::Rect box = onScreen(*hand);
+    ASSERT_NE(shownHand(), nullptr) << "no hand " << where;
+    const engine::Rect box = handSweep();
+    expectHandClear(where, box);
     const engine::Rect hole = mask()->getFocusRect();
     // The buttons of the control's screen and of those above it: a hand on one seems to point at it. A bar or a list
     // that holds buttons is no button of its own.
@@ -596,14 +618,11 @@ void TutorialPlay::expectHandHidesNothing(std::string_view where, float lettersA
         }
     }
     float letters = 0;
-    int buttons = 0;
     for (const Shown& part : shown) {
         if (standsInside(part.box, hole) || standsInside(hole, part.box))
             continue;
         if (part.control) {
-            const float covered = overlap(box, part.box);
-            buttons += covered > 0 ? 1 : 0;
-            EXPECT_LE(covered, buttonsAllowed) << "the hand lies on " << part.name << " " << where;
+            EXPECT_TRUE(standApart(box, part.box)) << "the hand lies on " << part.name << " " << where;
         } else {
             letters += overlap(box, part.box);
             if (lettersAllowed <= 0) {
@@ -616,8 +635,6 @@ void TutorialPlay::expectHandHidesNothing(std::string_view where, float lettersA
         }
     }
     EXPECT_LE(letters, lettersAllowed) << "the hand covers letters " << where;
-    // Between two buttons at most, as over the gap between them.
-    EXPECT_LE(buttons, 2) << "the hand lies on buttons " << where;
 }
 
 void TutorialPlay::expectBubbleClear(std::string_view where)
@@ -644,15 +661,12 @@ void TutorialPlay::expectBubbleClear(std::string_view where)
 
 void TutorialPlay::expectGuideClear(std::string_view where)
 {
-    // A hand that lies beside its control lies on no button, as it would seem to point at it, unless the journey
-    // has said that every side of the control holds one.
-    // At the screen's foot no side is free (the main screen's bottom buttons): the hand points from above, over a few
-    // letters of what stands there.
-    if (const engine::Node* hand = shownHand()) {
-        const engine::Rect box = onScreen(*hand);
-        const bool atTheFoot = mask()->getFocusRect().minY() < box.size.height;
-        expectHandHidesNothing(where, crowdedControl || wordsAround || atTheFoot ? kFewLetters : kHairline,
-                               crowdedControl ? box.size.width * box.size.height / 2 : 0);
+    // A hand that lies beside its control lies on no button, as it would seem to point at it, and on no letter: in a
+    // gap smaller than itself it shrinks. At the screen's foot no side is free (the main screen's bottom buttons
+    // under the chat): the hand points from above, over a few letters of what stands there.
+    if (shownHand()) {
+        const bool atTheFoot = mask()->getFocusRect().minY() < kHandSide;
+        expectHandHidesNothing(where, atTheFoot ? kFewLetters : kHairline);
     }
     expectBubbleClear(where);
     if (const engine::Widget* skip = mask() ? mask()->getNextButton() : nullptr; skip && effectivelyVisible(*skip))
@@ -694,8 +708,6 @@ void TutorialPlay::tapGuided(std::string_view name, Seconds limit)
     }
     tapAt(middle);
     advance(500ms);
-    crowdedControl = false;
-    wordsAround = false;
 }
 
 void TutorialPlay::awaitDone(int tutorial, Seconds limit)

@@ -72,27 +72,24 @@ public:
     /// The shown skip button lies on the screen, off the hole, the texts and touchable controls below it, and off the
     /// edges of the dialogs' panels.
     void expectSkipButtonClear(std::string_view where);
-    /// The pointing hand lies on the screen beside its control, off the skip button and the guide's words.
+    /// The pointing hand lies on the screen beside its control, off the skip button and the guide's words, wherever
+    /// it bobs.
     void expectHandClear(std::string_view where);
+    void expectHandClear(std::string_view where, const engine::Rect& box);
+    /// What the shown hand covers over one bob, a second of frames.
+    engine::Rect handSweep();
     /// And it hides no letters of any screen and no button of the screens from the control's up, as a hand on one seems
-    /// to point at it; where no side of the control is free, it may hide up to `lettersAllowed` square points of
-    /// letters, and up to `buttonsAllowed` of each of two buttons at most.
-    void expectHandHidesNothing(std::string_view where, float lettersAllowed = 0, float buttonsAllowed = 0);
-    /// What a hand may hide of the letters beside a control that has no free side: three fifths of the hand's box,
-    /// which its finger and palm do not fill.
-    static constexpr float kFewLetters = 80 * 80 * 3 / 5;
+    /// to point at it, wherever it bobs; where no side of the control is free, it may hide up to `lettersAllowed`
+    /// square points of letters.
+    void expectHandHidesNothing(std::string_view where, float lettersAllowed = 0);
+    /// The side of the hand's box at its own size; in a gap smaller than that it shrinks.
+    static constexpr float kHandSide = 80;
+    /// What a hand may hide of the letters beside a control that has no free side (a button at the screen's foot under
+    /// the chat's lines): a fifth of its own box.
+    static constexpr float kFewLetters = kHandSide * kHandSide / 5;
     /// What a hand beside a control with a free side may touch of the letters around it: the corner of its box that
     /// its picture leaves empty, no letter.
     static constexpr float kHairline = 100;
-    /// Set before a guided tap on a control that has a button, or a cell like it, on every side (a row as wide as the
-    /// screen under a row of tabs, a button under two others that fill the panel's width): the hand may then lie over
-    /// the gap between two of them, on less than half its box of each, rather than on one, as if it pointed at that.
-    /// Cleared by the tap.
-    bool crowdedControl = false;
-    /// Set before a guided tap on a control whose every side is taken and holds words where it holds no button (the
-    /// dock's ring on a tablet, between the quest note below and the dock's name above): the hand may hide a few of
-    /// their letters, but no button. Cleared by the tap.
-    bool wordsAround = false;
     /// The guide's bubble lies on the screen off the hole and the hand, and hides each text and control of the screens
     /// below wholly or not at all: its edge cuts through none.
     void expectBubbleClear(std::string_view where);

@@ -249,8 +249,6 @@ void TutorialPlay::playTutorial6()
     tapGuided("m_pLayerGuest");
     ASSERT_TRUE(_findDialog("hero_campsite")) << whereItStands();
     shot("tutorial-6-camp");
-    // The first hero's row spans the list under the tabs and above the next hero's row.
-    crowdedControl = true;
     tapGuided("m_pPanelHero");
     awaitReplies();
     EXPECT_TRUE(HeroDataManager::singleton()->getHeroInfoByID(kCalledIn)->isOwned);
@@ -294,16 +292,11 @@ void TutorialPlay::playTutorial7()
     beginPlay(7);
     // The skill, fed from the first cell of the skill's training.
     tapGuided("m_pLayerGuest");
-    // The first hero's row spans the list under the tabs and above the next hero's row.
-    crowdedControl = true;
     tapGuided("m_pPanelHero");
     ASSERT_TRUE(_findDialog("hero_interface")) << whereItStands();
     tapGuided("m_pBtnTable_1");
     tapGuided("m_pBtnKill_Add");
     ASSERT_TRUE(_findDialog("hero_arms_up_1")) << whereItStands();
-    // The first cell of the training's grid has cells like it to its right and below, the hint's lines above and the
-    // panel's edge at its left.
-    crowdedControl = true;
     tapGuided("m_pLayerBtn");
     shot("tutorial-7-skill");
     tapGuided("m_pBtnOk");
@@ -354,8 +347,6 @@ void TutorialPlay::playTutorial8()
     tapGuided("m_pLayerOne_2");
     ASSERT_TRUE(_findDialog("science_check2")) << whereItStands();
     shot("tutorial-8-study");
-    // On a tablet the speed-up spans the panel under the two other ways to study.
-    crowdedControl = true;
     tapGuided("m_pBtnScience_check");
     awaitReplies();
     EXPECT_EQ(CScienceManager::singleton()->getAllScienceInfo()->currentId, kNextStudy);
@@ -369,10 +360,10 @@ void TutorialPlay::playTutorial8()
     ASSERT_TRUE(_findDialog("trap_list_2")) << whereItStands();
     shot("tutorial-8-traps");
     expectSkipButtonClear("on the trap works");
-    // The build button stands at the foot between the other two, under the hint and the button that destroys traps:
-    // the hand keeps off that button, over a few letters of the hint.
+    // The build button stands at the foot between the other two, under the hint and the button that destroys traps,
+    // closer than the hand is tall: the hand shrinks into the gap between the hint's end and that button.
     ASSERT_NE(awaitFocus("m_pBtnBuild"), nullptr);
-    expectHandHidesNothing("on the trap works", kFewLetters);
+    expectHandHidesNothing("on the trap works");
     tapGuided("m_pBtnBuild");
     awaitReplies();
     EXPECT_EQ(server.count<CMSG_TRAP_BUILD>(), 1U);

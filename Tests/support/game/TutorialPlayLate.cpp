@@ -91,8 +91,6 @@ void TutorialPlay::playTutorial13()
     // The dock, its ring's expedition, and the match found, which the player reads alone.
     tapGuided("m_pLayerBuilding");
     shot("tutorial-13-dock-ring");
-    // On a tablet the quest note stands under the ring and the dock's name over it.
-    wordsAround = true;
     tapGuided("button");
     awaitReplies();
     ASSERT_TRUE(_findDialog("expedition_matching"));
@@ -108,8 +106,6 @@ void TutorialPlay::playTutorial13()
     // The world map, the province map's nearest territory, its ring's rally and the war declaration.
     tapGuided("m_pLayerMap");
     ASSERT_TRUE(RurerevMap::getInstance()->isVisible());
-    // The world button stands between two others, under the monster search that the map keeps open and over the chat.
-    crowdedControl = true;
     tapGuided("m_pLayerMap_One");
     ASSERT_TRUE(_findDialog("main_list_2"));
     shot("tutorial-13-province");
@@ -141,9 +137,6 @@ void TutorialPlay::playTutorial14()
     expectHandHidesNothing("on the bag button", kFewLetters);
     tapGuided("m_pLayerBag");
     ASSERT_TRUE(_findDialog("bag"));
-    // The food is the bag's first cell, with cells like it to its right and below, and the tabs and the gold line
-    // above.
-    crowdedControl = true;
     tapGuided("m_pLayerBaglistback");
     // The bag lays its items out again when the hunt's spoils come home, which drops the food just chosen: the guide
     // then points at the food again, and the player taps it once more.
@@ -156,7 +149,6 @@ void TutorialPlay::playTutorial14()
             3s);
     };
     for (int again = 0; again < 3 && !ledToTheUse(); ++again) {
-        crowdedControl = true;
         tapGuided("m_pLayerBaglistback");
     }
     // The bag is crowded: the skip button finds the free strip between its tabs and its items.
