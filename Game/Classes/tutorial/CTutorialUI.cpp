@@ -65,6 +65,9 @@ constexpr float kNextButtonMargin = 16;
 constexpr float kNextButtonStep = 4;
 /// The skip button stands this far inside a panel's edge or off it, so that it never seems to lie on the edge.
 constexpr float kPanelEdge = 8;
+/// Where there is room, the skip button stands this far off the texts and controls around it, so that it does not
+/// seem to touch them.
+constexpr float kNextButtonClearance = 8;
 /// How often a shown skip button looks again at what it hides.
 constexpr uint32_t kNextButtonRecheckMs = 500;
 /// Hiding a point of the hole or of the guide's words costs as much as hiding this many points of anything else.
@@ -175,6 +178,9 @@ struct Sizes {
     float smallestPanel = 0;
     /// A text's box is that of its characters, not of the room it is given.
     bool wordsOnly = false;
+    /// A picture that stands still and is the ground of a text's words (a title's ribbon, a count's badge) is read
+    /// with them, as a text.
+    bool wordsGrounds = false;
     /// A control that a scroll view moves and that is larger than this (a building of the city, a list's cell)
     /// counts as a picture, but for its words: the city's ground is full of them. Its buttons stay controls. 0 for
     /// none.
@@ -321,6 +327,20 @@ uint16_t kindsOf(const Node& node)
     return readKinds(node);
 }
 
+/// Whether `picture` is the ground of a text's words: drawn in the text under its letters (a screen's title ribbon),
+/// or holding that text and nothing else (a window's ribbon, a count's badge). Over its end the button would seem to
+/// be part of the words.
+bool isWordsGround(const Node& picture)
+{
+    const auto shows = [](const Node& node) {
+        return (kindsOf(node) & kTextKind) && node.isVisible() && !static_cast<const Text&>(node).getString().empty();
+    };
+    if (const Node* parent = picture.getParent(); parent && shows(*parent))
+        return true;
+    const Node::Children& children = picture.getChildren();
+    return children.size() == 1 && shows(*children.front());
+}
+
 /// Collects the boxes of `node` itself, placed in the world by `toWorld`, that the skip button keeps off.
 void collectOwn(const CoverWalk& walk, Node& node, uint16_t kinds, const Mat4& toWorld, bool scrolled)
 {
@@ -352,7 +372,7 @@ void collectOwn(const CoverWalk& walk, Node& node, uint16_t kinds, const Mat4& t
                                                                                                    : into.controls)
                     .push_back(box);
             else if (picture)
-                into.pictures.push_back(box);
+                (sizes.wordsGrounds && !scrolled && isWordsGround(node) ? into.texts : into.pictures).push_back(box);
             else if (hasFrame && area >= sizes.smallestPanel && !scrolled &&
                      standsOnScreen(box, walk.mask.getContentSize()))
                 into.panels.push_back(box);
@@ -651,6 +671,33 @@ Rect shrunkPanel(const Rect& panel)
             Size(std::max(0.f, panel.size.width - 2 * kPanelEdge), std::max(0.f, panel.size.height - 2 * kPanelEdge))};
 }
 
+/// Whether a framed panel is too low or too narrow to hold a button of `button`'s size clear of its edge (a strip of
+/// the player's gold): the button lies across it whole, or off it.
+bool isStrip(const Rect& panel, Size button)
+{
+    return panel.size.width < button.width + 2 * kPanelEdge || panel.size.height < button.height + 2 * kPanelEdge;
+}
+
+/// A strip too low to hold the button, which the button may lie across, over its whole height.
+bool isLowStrip(const Rect& panel, Size button)
+{
+    return panel.size.height < button.height + 2 * kPanelEdge;
+}
+
+/// What the button at `box` hides of a framed panel's look. Over its edge, or so near it that it seems to lie on it,
+/// the part on the wrong side counts as much as a control hidden. Across a strip it hides a picture, so long as it
+/// covers the strip's whole height and stays clear of its ends; across only part of it, or over its ends, it hides
+/// as much as a control there.
+float panelCost(const Rect& box, const Rect& panel)
+{
+    if (!isStrip(panel, box.size))
+        return std::min(box.size.width * box.size.height - overlapArea(box, shrunkPanel(panel)),
+                        overlapArea(box, grownPanel(panel)));
+    const bool across = isLowStrip(panel, box.size) && box.minY() <= panel.minY() && box.maxY() >= panel.maxY() &&
+                        box.minX() >= panel.minX() + kPanelEdge && box.maxX() <= panel.maxX() - kPanelEdge;
+    return across ? kPictureWeight * overlapArea(box, panel) : overlapArea(box, grownPanel(panel));
+}
+
 /// What the skip button of a given size would hide, wherever it stood.
 struct NextButtonRoom {
     Size size;
@@ -670,11 +717,8 @@ struct NextButtonRoom {
                 hidden += overlapArea(box, part);
         for (const Rect& part : covered.pictures)
             hidden += kPictureWeight * overlapArea(box, part);
-        // Over a panel's edge, or so near it that it seems to lie on it, the part on the wrong side counts as much as
-        // a control hidden.
-        const float area = size.width * size.height;
         for (const Rect& part : covered.panels)
-            hidden += std::min(area - overlapArea(box, shrunkPanel(part)), overlapArea(box, grownPanel(part)));
+            hidden += panelCost(box, part);
         return hidden;
     }
 };
@@ -727,7 +771,6 @@ public:
             m_taken.insert(std::ranges::upper_bound(m_taken, index), index);
         }
         std::erase_if(m_taken, [&](uint32_t index) { return m_parts[index].high <= box.minY() - kSlack; });
-        const float area = m_size.width * m_size.height;
         float hidden = 0;
         for (const uint32_t index : m_taken) {
             const Part& part = m_parts[index];
@@ -742,8 +785,7 @@ public:
                 hidden += kPictureWeight * overlapArea(box, part.rect);
                 break;
             case Weight::Panel:
-                hidden +=
-                    std::min(area - overlapArea(box, shrunkPanel(part.rect)), overlapArea(box, grownPanel(part.rect)));
+                hidden += panelCost(box, part.rect);
                 break;
             }
             if (hidden > ceiling)
@@ -802,6 +844,8 @@ struct CTutorialUI::NextButtonScratch {
     RoomMeasure again;
     /// A column's stretches that the button would hide something in.
     std::vector<std::pair<float, float>> taken;
+    /// The columns that the free room is sought in.
+    std::vector<float> columns;
     /// Weighs the places down one column, when no room is free.
     ColumnSweep column;
     /// The last look again, spread over frames, found the button hiding more than where it was put: it moves in
@@ -830,6 +874,7 @@ void beginMeasure(const CTutorialUI& mask, Size size, RoomMeasure& measure)
                           .screen = screenArea,
                           .smallestPanel = size.width * size.height,
                           .wordsOnly = true,
+                          .wordsGrounds = true,
                           .largestScrolledButton = size.width * size.height};
     measure.look.begin(mask, CTutorialOverlay::_getDialog(), measure.sizes, room.covered, measure.part);
 }
@@ -882,54 +927,85 @@ std::pair<Vec2, float> bestNextButtonPlace(const NextButtonRoom& room, Vec2 home
     const std::vector<Rect>& forbidden = room.forbidden;
     const Covered& covered = room.covered;
     const float columns[] = {screen.width - margin - size.width / 2, margin + size.width / 2, screen.width / 2};
+    // A panel whose side stands nearer the screen's edge than the button's margin (a list's frame) would shut the
+    // columns at the screen's sides out of it: its own sides, as far in as the screen's, are columns too.
+    std::vector<float>& freeColumns = scratch.columns;
+    freeColumns.assign(std::begin(columns), std::end(columns));
+    for (const Rect& panel : covered.panels) {
+        if (panel.size.width < size.width + 2 * margin)
+            continue;
+        for (const float x : {panel.maxX() - margin - size.width / 2, panel.minX() + margin + size.width / 2})
+            if (x - size.width / 2 >= margin && x + size.width / 2 <= screen.width - margin &&
+                std::ranges::none_of(freeColumns, [x](float column) { return std::abs(column - x) < 1; }))
+                freeColumns.push_back(x);
+    }
 
     // The free room nearest home: in each column, the gaps between the texts and controls that the button would
     // cover, as high as the button at least, however narrow the strip between two crowded rows; of those, the one
-    // that hides least of the pictures.
+    // that hides least of the pictures. The gaps keep `clearance` off the texts and controls on every side.
     std::optional<Vec2> best;
     float bestFree = 0;
-    if (cost(home) <= 0)
-        best = home;
-    for (const float x : columns) {
-        if (best && *best == home)
-            break;
-        std::vector<std::pair<float, float>>& taken = scratch.taken;
-        taken.clear();
-        const float left = x - size.width / 2;
-        const float right = x + size.width / 2;
-        for (const std::vector<Rect>* parts : {&forbidden, &covered.texts, &covered.controls})
-            for (const Rect& part : *parts)
-                if (part.maxX() > left && part.minX() < right)
-                    taken.emplace_back(part.minY(), part.maxY());
-        // A column that crosses a panel's side cannot lie in it; one within its sides only may not cross its top or
-        // its foot.
-        for (const Rect& part : covered.panels) {
-            if (part.maxX() + kPanelEdge <= left || part.minX() - kPanelEdge >= right)
-                continue;
-            if (part.minX() + kPanelEdge <= left && part.maxX() - kPanelEdge >= right) {
-                taken.emplace_back(part.minY() - kPanelEdge, part.minY() + kPanelEdge);
-                taken.emplace_back(part.maxY() - kPanelEdge, part.maxY() + kPanelEdge);
-            } else {
-                taken.emplace_back(part.minY() - kPanelEdge, part.maxY() + kPanelEdge);
-            }
+    const auto consider = [&](Vec2 place) {
+        const float hidden = cost(place);
+        if (!best || hidden < bestFree || (hidden == bestFree && place.distance(home) < best->distance(home))) {
+            best = place;
+            bestFree = hidden;
         }
-        std::ranges::sort(taken);
-        float low = margin;
-        taken.emplace_back(screen.height - margin, screen.height - margin);
-        for (const auto& [bottom, to] : taken) {
-            // What stands above the screen's top leaves no room beyond it.
-            const float from = std::min(bottom, screen.height - margin);
-            if (from - low >= size.height) {
-                const Vec2 place(x, std::clamp(home.y, low + size.height / 2, from - size.height / 2));
-                const float hidden = cost(place);
-                if (!best || hidden < bestFree || (hidden == bestFree && place.distance(home) < best->distance(home))) {
-                    best = place;
-                    bestFree = hidden;
+    };
+    const auto seekFreeRoom = [&](float clearance) {
+        for (const float x : freeColumns) {
+            std::vector<std::pair<float, float>>& taken = scratch.taken;
+            taken.clear();
+            const float left = x - size.width / 2;
+            const float right = x + size.width / 2;
+            for (const std::vector<Rect>* parts : {&forbidden, &covered.texts, &covered.controls})
+                for (const Rect& part : *parts)
+                    if (part.maxX() + clearance > left && part.minX() - clearance < right)
+                        taken.emplace_back(part.minY() - clearance, part.maxY() + clearance);
+            // A column that crosses a panel's side cannot lie in it; one within its sides only may not cross its top
+            // or its foot. A strip too low to hold the button it may lie across whole.
+            for (const Rect& part : covered.panels) {
+                if (part.maxX() + kPanelEdge <= left || part.minX() - kPanelEdge >= right)
+                    continue;
+                const bool withinSides = part.minX() + kPanelEdge <= left && part.maxX() - kPanelEdge >= right;
+                if (withinSides && isLowStrip(part, size))
+                    continue;
+                if (withinSides && !isStrip(part, size)) {
+                    taken.emplace_back(part.minY() - kPanelEdge, part.minY() + kPanelEdge);
+                    taken.emplace_back(part.maxY() - kPanelEdge, part.maxY() + kPanelEdge);
+                } else {
+                    taken.emplace_back(part.minY() - kPanelEdge, part.maxY() + kPanelEdge);
                 }
             }
-            low = std::max(low, to);
+            std::ranges::sort(taken);
+            float low = margin;
+            taken.emplace_back(screen.height - margin, screen.height - margin);
+            for (const auto& [bottom, to] : taken) {
+                // What stands above the screen's top leaves no room beyond it.
+                const float from = std::min(bottom, screen.height - margin);
+                if (from - low >= size.height) {
+                    // Without the clearance, as far off both ends as the gap allows: in its middle when it is tight.
+                    const float slack =
+                        clearance > 0 ? 0 : std::min(kNextButtonClearance, (from - low - size.height) / 2);
+                    const float lowest = low + slack + size.height / 2;
+                    const float highest = from - slack - size.height / 2;
+                    consider(Vec2(x, std::clamp(home.y, lowest, highest)));
+                    // Across the middle of a strip in the gap, which a place nearer home may cut.
+                    for (const Rect& part : covered.panels)
+                        if (isLowStrip(part, size) && part.center().y >= lowest && part.center().y <= highest &&
+                            part.minX() + kPanelEdge <= left && part.maxX() - kPanelEdge >= right)
+                            consider(Vec2(x, part.center().y));
+                }
+                low = std::max(low, to);
+            }
         }
-    }
+    };
+    if (cost(home) <= 0)
+        best = home;
+    // Clear of every text and control where there is room, else as near them as it must.
+    for (const float clearance : {kNextButtonClearance, 0.f})
+        if (!best)
+            seekFreeRoom(clearance);
     // No free room: what hides least, nearest home first, in fine steps up each column.
     if (!best) {
         float bestCost = -1;

@@ -302,6 +302,21 @@ std::optional<engine::Rect> lettersOf(const engine::RichText& text)
     return letters;
 }
 
+/// Whether a picture that stands still on the screen is the ground of a text's words, read with them: drawn in the
+/// text under its letters (a screen's title ribbon), or holding that text and nothing else (a window's ribbon).
+bool isWordsGround(const engine::Node& picture)
+{
+    const auto shows = [](const engine::Node& node) {
+        const auto* text = dynamic_cast<const engine::Text*>(&node);
+        return text && text->isVisible() && !text->getString().empty();
+    };
+    if (!dynamic_cast<const engine::ImageView*>(&picture))
+        return false;
+    if (const engine::Node* parent = picture.getParent(); parent && shows(*parent))
+        return true;
+    return picture.getChildrenCount() == 1 && shows(*picture.getChildren().front());
+}
+
 /// A rich text laid over a label has no name of its own: it goes by the label's.
 std::string wordsName(const engine::Node& node)
 {
@@ -441,6 +456,9 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
             // off, not their whole boxes.
             if ((words || (touched && !scrolled)) && size < area / 3)
                 read.push_back({node.getName(), words ? lettersOf(*text) : part, touched, index});
+            // A title's ribbon is read with the title: over its end the button seems to be part of the heading.
+            else if (!touched && !scrolled && size < area / 3 && isWordsGround(node))
+                read.push_back({namedPath(node) + "'s ground", part, false, index});
             // A ground or a frame that is drawn: a widget that draws nothing shows no edge.
             else if (!text && size < area * 0.9f &&
                      ((size > area / 3 &&
@@ -480,6 +498,13 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
         if (hidden(part) || (part.control && part.screen < lastBlocking))
             continue;
         EXPECT_TRUE(standApart(box, part.box)) << "the skip button covers " << part.name << " " << where;
+        // Nor touches it, so that it seems to be part of it.
+        constexpr float kApart = 2;
+        const engine::Rect near(part.box.origin - engine::Vec2(kApart, kApart),
+                                {part.box.size.width + 2 * kApart, part.box.size.height + 2 * kApart});
+        if (standApart(box, part.box)) {
+            EXPECT_TRUE(standApart(box, near)) << "the skip button touches " << part.name << " " << where;
+        }
     }
     // Nor so near a panel's edge that it seems to lie on the line.
     constexpr float kEdge = 6;
@@ -489,7 +514,12 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
                                      {panel.box.size.width + 2 * kEdge, panel.box.size.height + 2 * kEdge});
             const engine::Rect shrunk(panel.box.origin + engine::Vec2(kEdge, kEdge),
                                       {panel.box.size.width - 2 * kEdge, panel.box.size.height - 2 * kEdge});
-            EXPECT_TRUE(standApart(box, grown) || standsInside(box, shrunk))
+            // A strip too low to hold the button (a line of the player's gold) it may lie across, over its whole
+            // height and clear of its ends.
+            const bool across = panel.box.size.height < box.size.height + 2 * kEdge && box.minY() <= panel.box.minY() &&
+                                box.maxY() >= panel.box.maxY() && box.minX() >= shrunk.minX() &&
+                                box.maxX() <= shrunk.maxX();
+            EXPECT_TRUE(standApart(box, grown) || standsInside(box, shrunk) || across)
                 << "the skip button " << describe(box) << " lies on the edge of " << panel.name << " "
                 << describe(panel.box) << " " << where;
         }
