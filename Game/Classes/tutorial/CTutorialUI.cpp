@@ -181,6 +181,8 @@ struct Sizes {
     /// A picture that stands still and is the ground of a text's words (a title's ribbon, a count's badge) is read
     /// with them, as a text.
     bool wordsGrounds = false;
+    /// A list that may be dragged is no control itself: what it holds is, its cells and their buttons.
+    bool listsAsHolders = false;
     /// A control that a scroll view moves and that is larger than this (a building of the city, a list's cell)
     /// counts as a picture, but for its words: the city's ground is full of them. Its buttons stay controls. 0 for
     /// none.
@@ -353,7 +355,8 @@ void collectOwn(const CoverWalk& walk, Node& node, uint16_t kinds, const Mat4& t
     const auto* rich = !text && kinds & kRichTextKind ? static_cast<const RichText*>(&node) : nullptr;
     const std::optional<Rect> richWords = rich ? richWordsBox(walk, *rich, toWorld) : std::nullopt;
     const bool words = (text && !text->getString().empty()) || richWords;
-    const bool touched = !text && !rich && widget && static_cast<const Widget&>(node).isTouchEnabled();
+    const bool touched = !text && !rich && widget && static_cast<const Widget&>(node).isTouchEnabled() &&
+                         !(sizes.listsAsHolders && (kinds & kScrollerKind));
     const bool picture = !words && !touched && (kinds & kImageKind);
     // A dialog's frame may be a picture, and may take the taps inside it: larger than a third of the screen, it is
     // a panel.
@@ -875,6 +878,7 @@ void beginMeasure(const CTutorialUI& mask, Size size, RoomMeasure& measure)
                           .smallestPanel = size.width * size.height,
                           .wordsOnly = true,
                           .wordsGrounds = true,
+                          .listsAsHolders = true,
                           .largestScrolledButton = size.width * size.height};
     measure.look.begin(mask, CTutorialOverlay::_getDialog(), measure.sizes, room.covered, measure.part);
 }

@@ -449,12 +449,13 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
             const engine::Rect part = onScreen(node);
             const float size = part.size.width * part.size.height;
             const bool words = text && !text->getString().empty();
-            const bool touched = !text && widget->isTouchEnabled();
+            // A list is no control itself: its cells and their buttons are.
+            const bool touched = !text && widget->isTouchEnabled() && !dynamic_cast<const engine::Scroller*>(&node);
             const auto* panel = dynamic_cast<const engine::Panel*>(&node);
             const float buttonArea = box.size.width * box.size.height;
             // The buildings of the city's ground and a list's cells move under the button: their words it keeps
-            // off, not their whole boxes.
-            if ((words || (touched && !scrolled)) && size < area / 3)
+            // off, and their buttons no larger than itself, not their whole boxes.
+            if ((words || (touched && (!scrolled || size <= buttonArea))) && size < area / 3)
                 read.push_back({node.getName(), words ? lettersOf(*text) : part, touched, index});
             // A title's ribbon is read with the title: over its end the button seems to be part of the heading.
             else if (!touched && !scrolled && size < area / 3 && isWordsGround(node))
