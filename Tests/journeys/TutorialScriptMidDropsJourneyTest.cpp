@@ -1,6 +1,7 @@
 #include "Tests/support/game/TutorialPlay.h"
 #include "UI/pve/CPveFightResult.h"
 #include "app/logic/CGameLogic.h"
+#include "app/screens/SceneChangeUI.h"
 #include "playback/components/SceneCSBUI.h"
 #include "playback/stage/VideoBattleManager.h"
 #include "tutorial/CTutorialManager.h"
@@ -25,6 +26,8 @@ struct DropAt {
     const char* name;
     int tutorial;
     int step;
+    /// Only once the clouds of a scene change stand over the step.
+    bool behindTheClouds = false;
 };
 
 void PrintTo(const DropAt& drop, std::ostream* out)
@@ -90,7 +93,10 @@ protected:
         while (video() && video()->isWorkerRunning() && !video()->isWorkerWaiting() &&
                std::chrono::steady_clock::now() < giveUp)
             std::this_thread::sleep_for(std::chrono::microseconds(50));
-        if (!m_dropped && runningStep(GetParam().tutorial) >= GetParam().step) {
+        const SceneChangeUI* clouds = SceneChangeUI::_getDialog();
+        const bool cloudsStand = clouds && clouds->isVisible();
+        if (!m_dropped && runningStep(GetParam().tutorial) >= GetParam().step &&
+            (cloudsStand || !GetParam().behindTheClouds)) {
             m_dropped = true;
             m_droppedIn = whereItStands();
             server.dropConnections();
@@ -142,6 +148,9 @@ const DropAt kDrops[] = {
     {"TheBuildingTutorialsEnd", 4, 7},
     // The campaign's tutorial could not start again over its stage won.
     {"TheChaptersChests", 9, 3},
+    // The clouds that take the player to the world map brought the map back over the city that the reconnect had
+    // returned him to, and the guide started again there pointed at the World button, which the map hides.
+    {"TheWorldMapsClouds", 10, 1, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(TutorialScriptMid, DroppedMidStep, testing::ValuesIn(kDrops),

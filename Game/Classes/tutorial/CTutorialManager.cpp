@@ -662,12 +662,21 @@ void CTutorialManager::onQuickLogin()
     // plays on, and the tutorial starts again once the player has left it.
     if (VideoBattleManager* video = VideoBattleManager::singleton(); wasRunning && video->isHeld())
         video->onSetPush(false);
-    if (wasRunning && RurerevMap::getInstance()->isVisible()) {
-        if (CMainUI* screen = CMainUI::_getDialog()) {
-            RurerevMap::getInstance()->close();
-            CMainCityUI::showUI(false);
-            screen->onEnterCity();
-        }
+    // The player is taken back to the city from the world map, and from a change to it that the clouds still cover,
+    // whose end would bring the map back once they have closed: the change goes no further, and they open on the city.
+    CMainUI* screen = CMainUI::_getDialog();
+    SceneChangeUI* clouds = SceneChangeUI::_getDialog();
+    const bool changing = clouds && clouds->isVisible();
+    if (wasRunning && screen && (RurerevMap::getInstance()->isVisible() || (changing && screen->isOnWorldMap()))) {
+        if (changing)
+            SceneChangeUI::IUniqueDialog::showUI(true, {.onCovered = SceneChangeUI::Callback{},
+                                                        .onFinished = SceneChangeUI::Callback{},
+                                                        .autoEnd = true,
+                                                        .beforeFinished = {},
+                                                        .afterFinished = {}});
+        RurerevMap::getInstance()->close();
+        CMainCityUI::showUI(false);
+        screen->onEnterCity();
     }
 }
 
