@@ -302,6 +302,40 @@ TEST_P(TutorialBattleScreens, TheGuidesWordsKeepOffTheFieldAtEveryViewOfTheFirst
     awaitDone(3);
 }
 
+/// The banner of each round's start slides in to the middle of the field and fades there, leaving the speed button
+/// beside it to be seen and tapped at every frame, the second round's as the guide holds the battle.
+TEST_P(TutorialBattleScreens, TheRoundsBannerKeepsOffTheSpeedButton)
+{
+    enterBefore(3);
+    int drawn = 0;
+    const auto bannerOffSpeed = [&] {
+        const SceneCSBUI* field = SceneCSBUI::_getDialog();
+        const engine::Node* speed = field ? field->findDescendant("m_pButton_1") : nullptr;
+        if (!speed || !drawsSomething(*speed))
+            return;
+        scene()->forEachDescendant([&](engine::Node& plate) {
+            if (plate.getName() != "plate" || !drawsSomething(plate))
+                return;
+            if (++drawn == 30)
+                shot(shotName("round-banner-fading"));
+            EXPECT_TRUE(standApart(onScreen(plate), onScreen(*speed))) << "the round's banner covers the speed button";
+            if (HasFailure() && drawn < 1000) {
+                shot(shotName("round-banner-over-speed"));
+                drawn += 1000;
+            }
+        });
+    };
+    ASSERT_TRUE(runUntil([&] {
+        bannerOffSpeed();
+        return overlay() && overlay()->isTouchEnabled();
+    })) << "the guide never speaks";
+    for (int frame = 0; frame < 90; ++frame) {
+        step();
+        bannerOffSpeed();
+    }
+    EXPECT_GT(drawn, 0) << "no round's banner was seen";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialBattleScreens, testing::ValuesIn(kScreens), ScreenShape::nameOf);
 
 } // namespace
