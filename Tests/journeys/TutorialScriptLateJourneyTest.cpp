@@ -10,6 +10,8 @@
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialUI.h"
 
+#include <functional>
+
 namespace {
 
 /// Players of the sample script who have finished the tutorials before the one a test plays.
@@ -26,6 +28,27 @@ struct TutorialScriptLate : TutorialPlay {
         buildings[sample::kTownHallSlot].level = 10;
         buildings[sample::kDockSlot].type = BuildingType::Expedition;
         buildings[sample::kDockSlot].level = 1;
+    }
+    /// Enters before the quests' guide with the screens that the login opens closed, and claims the first quest's
+    /// reward, which begins the town hall's quest; `beforeTheQuest` runs at once after the second claim, before the
+    /// new quest reaches the game.
+    void claimTheRewardThatBeginsTheHallsQuest(const std::function<void()>& beforeTheQuest = {})
+    {
+        enterBefore(16);
+        for (int window = 0; window < 12; ++window) {
+            UIManager::singleton()->closeAllAutoCloseDialog(false);
+            step();
+        }
+        settle();
+        tap("m_pBtnDraw");
+        awaitReplies();
+        advance(std::chrono::seconds(1));
+        ASSERT_EQ(runner().getCurrentId(), 0) << "the first reward begins the hall's quest in this world";
+        ASSERT_TRUE(isShown("m_pBtnDraw"));
+        tap("m_pBtnDraw");
+        if (beforeTheQuest)
+            beforeTheQuest();
+        awaitReplies();
     }
 };
 
@@ -126,26 +149,37 @@ TEST_F(TutorialScriptLate, TheQuestTipPutAwayAsItsGuideComesIsBroughtOutAgain)
 {
     // The player claims the reward that begins the town hall's quest and at once slides the tip away by its arrow:
     // the guide that the new quest starts points at the tip, which stood all but off the screen's left edge.
-    enterBefore(16);
-    for (int window = 0; window < 12; ++window) {
-        UIManager::singleton()->closeAllAutoCloseDialog(false);
-        step();
-    }
-    settle();
-    tap("m_pBtnDraw");
-    awaitReplies();
-    advance(1s);
-    ASSERT_EQ(runner().getCurrentId(), 0) << "the first reward begins the hall's quest in this world";
-    ASSERT_TRUE(isShown("m_pBtnDraw"));
-    tap("m_pBtnDraw");
-    step(2);
-    tap("m_pImageTask_Tips_Left");
-    awaitReplies();
+    claimTheRewardThatBeginsTheHallsQuest([this] {
+        step(2);
+        tap("m_pImageTask_Tips_Left");
+    });
+    if (HasFatalFailure())
+        return;
     beginPlay(16);
     ASSERT_NE(awaitFocus("m_pLayerTask_Tips"), nullptr);
     shot("tutorial-16-quest-tip-put-away");
     EXPECT_TRUE(standsInside(onScreen(*findControl("m_pLayerTask_Tips")), {{0, 0}, director().getWinSize()}))
         << "the guide points at the tip where it lies put away";
+    tapGuided("m_pLayerTask_Tips");
+    endPlay(16);
+}
+
+TEST_F(TutorialScriptLate, TheQuestTipThatItsGuidePointsAtStaysOutWhenThePlayerTapsItsArrow)
+{
+    // The tip's arrow lies in the guide's hole: a tap on it slid the tip away, the hole went with it off the
+    // screen's left edge, and the mask left the player nothing to tap but the skip button.
+    claimTheRewardThatBeginsTheHallsQuest();
+    if (HasFatalFailure())
+        return;
+    beginPlay(16);
+    ASSERT_NE(awaitFocus("m_pLayerTask_Tips"), nullptr);
+    settle();
+    const engine::Vec2 arrow = middleOf(control<engine::Node>("m_pImageTask_Tips_Left"));
+    ASSERT_TRUE(mask()->getFocusRect().contains(arrow)) << "the arrow lies outside the guide's hole";
+    tapScreen(arrow);
+    advance(1s);
+    EXPECT_TRUE(standsInside(onScreen(*findControl("m_pLayerTask_Tips")), {{0, 0}, director().getWinSize()}))
+        << "the tip slid away under the guide's hole";
     tapGuided("m_pLayerTask_Tips");
     endPlay(16);
 }

@@ -205,6 +205,8 @@ public:
     void onClickQueue();
     void onClickMarchQueue();
     void onClickTaskQueue();
+    /// The quest tip's arrow that slides it away, which leaves it out while a guide points at it.
+    void onClickTaskTipAway();
     void onClickBuildBuffQueue();
     /// Closes the list of the city's boosts when it is open.
     void closeBoostList();

@@ -38,6 +38,7 @@
 #include "net/MessageSubject.h"
 #include "net/messages/quest.h"
 #include "tutorial/CTutorialManager.h"
+#include "tutorial/CTutorialUI.h"
 
 #include <optional>
 
@@ -453,6 +454,15 @@ void CMainUI::onClickTaskQueue()
         safeVisible(m_pImageTask_Tips_Left, false);
         slide(m_pLayerTask_Tips, *s_taskTipStart, 0.1f);
     }
+}
+
+void CMainUI::onClickTaskTipAway()
+{
+    // The arrow lies in the hole of a guide that points at the tip: slid away, the tip took the hole off the
+    // screen's edge, and the mask left the player nothing to tap but the skip button.
+    if (s_tutorialUI && s_tutorialUI->getFocusWidget() == m_pLayerTask_Tips)
+        return;
+    onClickTaskQueue();
 }
 
 void CMainUI::onClickBuildBuffQueue()

@@ -112,7 +112,7 @@ void CMainUI::bindClicks(const BindByName& onClick)
         {"m_playerFree_Help", &CMainUI::onClickLeagueHelp},
         {"m_pImgFire", &CMainUI::onClickCityDurable},
         {"m_pImageTask_Tips_Right", &CMainUI::onClickTaskQueue},
-        {"m_pImageTask_Tips_Left", &CMainUI::onClickTaskQueue},
+        {"m_pImageTask_Tips_Left", &CMainUI::onClickTaskTipAway},
         {"m_pImageHorseTo", &CMainUI::onClickMarchQueue},
         {"m_pImageHorseIn", &CMainUI::onClickMarchQueue},
         {"m_pBtnOptions", &CMainUI::onClickAllButtonQueue},
