@@ -1,7 +1,9 @@
 #include "Tests/support/game/TutorialPlay.h"
+#include "UI/city/scene/CMainCityUI.h"
 #include "UI/pve/CPveFightResult.h"
 #include "app/logic/CGameLogic.h"
 #include "app/screens/SceneChangeUI.h"
+#include "map/world/RurerevMap.h"
 #include "playback/components/SceneCSBUI.h"
 #include "playback/stage/VideoBattleManager.h"
 #include "tutorial/CTutorialManager.h"
@@ -176,6 +178,29 @@ TEST_F(TutorialScriptMidDrop, AFirstBattleHeldWhileTheGuideSpeaksPlaysOnAndComes
     tapAtRest("m_pButton_1");
     EXPECT_TRUE(runUntil([] { return runner().getCurrentId() == 3 && isOpen<SceneCSBUI>(); }))
         << "the battle does not come again: " << whereItStands();
+}
+
+// The connection drops as the clouds take the guided player to the world map: the reconnect brings him back to the
+// city, whose button names the world again, and the guide starts again there.
+TEST_F(TutorialScriptMidDrop, ADropOnTheWayToTheWorldMapBringsThePlayerBackToTheCityAndItsGuideStartsAgainThere)
+{
+    enterBefore(10);
+    beginPlay(10);
+    tapGuided("m_pLayerMap");
+    ASSERT_TRUE(SceneChangeUI::_getDialog() && SceneChangeUI::_getDialog()->isVisible());
+    server.dropConnections();
+    ASSERT_TRUE(stepUntil([] { return CGameLogic::singleton()->isQuickLogin(); }));
+    ASSERT_TRUE(stepUntil([] { return !CGameLogic::singleton()->isQuickLogin() && runner().isInAnyTutorial(); }, 30s));
+    advance(3s);
+    EXPECT_FALSE(RurerevMap::getInstance()->isVisible());
+    EXPECT_TRUE(isOpen<CMainCityUI>());
+    EXPECT_EQ(textOf("m_pTextMap"), text("main_btn_world"));
+    shot("tutorial-10-dropped-on-the-way-to-the-map");
+
+    tapGuided("m_pLayerMap");
+    EXPECT_TRUE(stepUntil([] { return RurerevMap::getInstance()->isVisible() && runner().getCurrentId() == 10; }))
+        << whereItStands();
+    EXPECT_EQ(textOf("m_pTextMap"), text("main_btn_city"));
 }
 
 } // namespace

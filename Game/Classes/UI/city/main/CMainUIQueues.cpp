@@ -178,6 +178,8 @@ void CMainUI::enterMainCity(const Callback& first, const Callback& then)
 void CMainUI::onEnterCity()
 {
     m_onWorldMap = false;
+    // Also for a return that passes by the clouds' way back, as a reconnect's: the button names the world again.
+    setText(m_pTextMap, m_labelTemplates["m_pTextMap"]);
     safeVisible(m_pMainui, false);
     for (Node* node : std::initializer_list<Node*>{m_pLayerMap, m_pEarth, m_pRain, m_pNodeMall_two_effict,
                                                    m_pLayerMall_two, m_pLayerPagPve_map, m_pPanelAll_ui})
