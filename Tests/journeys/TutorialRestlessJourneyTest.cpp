@@ -38,6 +38,19 @@ struct TutorialRestless : TutorialPlay {
 
     static bool guideSpeaks() { return overlay() && overlay()->isTouchEnabled(); }
 
+    /// Waits until the button of a draw's result that the guide points at may be used, tapping through the show of
+    /// each new hero that the draw brought.
+    void awaitTheDrawsButton()
+    {
+        engine::Widget* button = awaitFocus("m_pBtndrow_hero_2");
+        for (int wait = 0; button && wait < 40 && !button->isEnabled(); ++wait) {
+            if (_findDialog("e_ui_drow_hero_y"))
+                tapAt(middleOf(*button));
+            advance(500ms);
+        }
+        ASSERT_TRUE(button && button->isEnabled()) << whereItStands();
+    }
+
     /// Goes to the world map through the main screen's button, as a player whom no guide holds.
     void goToTheWorldMap()
     {
@@ -352,6 +365,46 @@ TEST_F(TutorialRestless, TheGrowthGuidesHeroRowStaysInSightWhenThePlayerScrollsT
     EXPECT_EQ(guidedHero(), sample::kHeroAldric) << "once the list is sorted again: " << whereItStands();
     tapGuided("m_pPanelHero");
     ASSERT_TRUE(_findDialog("hero_interface")) << whereItStands();
+}
+
+// The town hall's tutorial is done before the hall's free finish, so that a player who comes back in the middle of the
+// hall's wait meets the heroes' guide with the hall still rising. The hall's upgrade ends as the player's finger rests
+// on the Close of the ten draws, the heroes' guide's last tap: the news of its new level opens, and the growth guide
+// waits for the player to close it. He can, where the mask that the heroes' guide left held the news' close button,
+// and only the skip button was left.
+TEST_F(TutorialRestless, TheTownHallsNewsThatComesAsTheHeroesGuideEndsCanBeClosed)
+{
+    enterBefore(6);
+    sandbox::Building& townHall = player().state<sandbox::City>().buildings[sample::kTownHallSlot];
+    townHall.level = 3;
+    townHall.state = BuildingState::Upgrading;
+    townHall.workEnd = sandbox::Server::now() + 3600;
+    logInAgain();
+    beginPlay(6);
+    tapGuided("m_pLayerGuest");
+    tapGuided("m_pPanelHero");
+    awaitReplies();
+    ASSERT_TRUE(stepUntil([] { return !_findDialog("e_ui_drow_hero_y"); }, 10s));
+    tapGuided("m_pLayerBuilding");
+    tapGuided("button");
+    tapGuided("m_BtnHero_free_2");
+    awaitReplies();
+    awaitTheDrawsButton();
+    tapGuided("m_pBtndrow_hero_2");
+    tapGuided("m_BtnHero_ten");
+    awaitReplies();
+    awaitTheDrawsButton();
+    ASSERT_TRUE(sandbox::finishBuilding(player(), sample::kTownHallSlot));
+    holdAt(mask()->getFocusRect().center(), 1s);
+    ASSERT_TRUE(_findDialog("main_level_up_3")) << "the news does not come while the finger rests";
+    awaitDone(6);
+    ASSERT_TRUE(stepUntil([] { return runner().getCurrentId() == 7; })) << whereItStands();
+    advance(1s);
+    shot("tutorial-7-behind-the-halls-news");
+    ASSERT_TRUE(_findDialog("main_level_up_3"));
+    EXPECT_TRUE(isReachable("m_pBtnClose")) << "the mask holds the news' close button: " << whereItStands();
+    tapAtRest("m_pBtnClose");
+    EXPECT_NE(awaitFocus("m_pLayerGuest"), nullptr) << whereItStands();
 }
 
 } // namespace
