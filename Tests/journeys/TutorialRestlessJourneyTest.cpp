@@ -261,6 +261,37 @@ TEST_F(TutorialRestless, TheAcademysGuideBegunOnTheWorldMapLeadsThePlayerHomeFir
     shot("tutorial-restless-academy-after-the-world-map");
 }
 
+// The first battle's tutorial ends as the player, back in the city, taps the World button at once: the farm's guide
+// that follows begins on the world map, and leads him home through the map's City button before the field, where it
+// turned a city that had gone and pointed at nothing while the mask held every touch.
+TEST_F(TutorialRestless, TheFarmsGuideBegunAsThePlayerLeavesForTheWorldMapLeadsHimHomeFirst)
+{
+    enterBefore(3);
+    beginPlay(3);
+    ASSERT_TRUE(runUntil([] { return isOpen<SceneCSBUI>(); })) << "the battle never shows";
+    ASSERT_TRUE(runUntil(guideSpeaks)) << whereItStands();
+    tap(overlay());
+    ASSERT_TRUE(runUntil([] { return !video()->isHeld(); })) << whereItStands();
+    const std::string result = text("tutorial_talk_result");
+    ASSERT_TRUE(runUntil([&] { return guideSpeaks() && shows(result); })) << whereItStands();
+    ASSERT_TRUE(runUntil([] { return isShown("Panel_16"); }));
+    tap(overlay());
+    // The World button, the moment the battle has left it within reach, before the battle's tutorial has ended.
+    ASSERT_TRUE(stepUntil([this] { return isReachable("m_pLayerMap"); })) << whereItStands();
+    ASSERT_EQ(runner().getCurrentId(), 3) << "the battle's tutorial ended before the World button could be reached";
+    tap("m_pLayerMap");
+    ASSERT_TRUE(stepUntil([] { return runner().getCurrentId() == 4; }, 10s)) << whereItStands();
+    ASSERT_TRUE(RurerevMap::getInstance()->isVisible());
+
+    beginPlay(4);
+    ASSERT_NE(awaitFocus("m_pMainui"), nullptr) << "the guide points at nothing in " << whereItStands();
+    shot("tutorial-restless-farm-led-home-from-the-world-map");
+    tapGuided("m_pMainui");
+    ASSERT_TRUE(stepUntil([] { return !RurerevMap::getInstance()->isVisible(); })) << "the map stays";
+    tapGuided("Button_058");
+    EXPECT_TRUE(_findDialog("create_page_building")) << whereItStands();
+}
+
 // The main screen's march panel slides out by itself on the world map while a guide runs, so that the player sees his
 // troops there; back home it slides in again, where it stayed out over the city's buildings.
 TEST_F(TutorialRestless, TheMarchPanelThatTheWorldMapSlidOutGoesBackInWhenThePlayerComesHome)

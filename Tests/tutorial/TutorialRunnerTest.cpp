@@ -427,8 +427,8 @@ TEST_F(Runner, AnAdvanceAskedForBehindTheCloudsComesOnceWhenTheyHaveGone)
 
 TEST_F(Runner, AnAdvanceHeldBehindTheCloudsIsDroppedWithTheStepsThatAskedForIt)
 {
-    // The running steps are dropped behind the clouds and a tutorial starts before they leave: the advance that the
-    // dropped steps asked for does not end its first step.
+    // The running steps are dropped behind the clouds and a tutorial starts in their place once they have left, as
+    // every launch waits for them: the advance that the dropped steps asked for does not end its first step.
     const struct {
         const char* drop;
         void (*act)(CTutorialManager&);
@@ -465,10 +465,12 @@ TEST_F(Runner, AnAdvanceHeldBehindTheCloudsIsDroppedWithTheStepsThatAskedForIt)
 
         drop.act(runner);
         passes();
-        ASSERT_THAT(s_waiting.started, ElementsAre("first", drop.begun));
+        ASSERT_THAT(s_waiting.started, ElementsAre("first"));
         SceneChangeUI::closeUI();
         advance(2s);
         ASSERT_FALSE(isOpen<SceneChangeUI>());
+        ASSERT_THAT(s_waiting.started, ElementsAre("first", drop.begun));
+        passes();
         EXPECT_THAT(s_waiting.started, ElementsAre("first", drop.begun));
         finishStep();
         EXPECT_THAT(s_waiting.started, ElementsAre("first", drop.begun, drop.after));
@@ -513,6 +515,25 @@ TEST_F(Runner, AListenerAddedWhileListenersAreToldHearsOnlyTheNextEvent)
     EXPECT_EQ(told, 1);
     EXPECT_EQ(late, 1);
     runner.unregisterListener(&late);
+}
+
+TEST_F(Runner, ATutorialThatMayStartWhileTheScenesCloudsStandWaitsForThemToGo)
+{
+    // The player leaves for another scene: its clouds close over the screen, stay and open again.
+    bool covered = false;
+    SceneChangeUI::showUI([&] { covered = true; }, {}, false);
+    ASSERT_TRUE(isOpen<SceneChangeUI>());
+    play(R"(<Script><Tutorial id="9" cond="yes"><Step func="Wait" tag="first"/></Tutorial></Script>)");
+    passes();
+    EXPECT_TRUE(s_waiting.started.empty()) << "the first step ran on the scene being left";
+    EXPECT_FALSE(runner.isInAnyTutorial());
+
+    ASSERT_TRUE(stepUntil([&] { return covered; }));
+    SceneChangeUI::closeUI();
+    EXPECT_TRUE(stepUntil([] { return !s_waiting.started.empty(); }));
+    EXPECT_FALSE(SceneChangeUI::_getDialog()) << "the tutorial began before the clouds had gone";
+    EXPECT_THAT(s_waiting.started, ElementsAre("first"));
+    EXPECT_EQ(runner.getCurrentId(), 9);
 }
 
 TEST_F(Runner, TheBattleWaitLeavesTheExitCallbackOfOthersAlone)

@@ -289,6 +289,13 @@ void CTutorialManager::_checkAndLaunch()
     // as it comes back: the launch waits for the player's state, which the reconnect's user info brings.
     if (m_awaitUserInfo)
         return;
+    // A tutorial begun while the clouds of a scene change stand over the screen would lay its first step on the
+    // scene being left: the launch waits, as an advance does, until the clouds have gone, and then looks at the
+    // scene arrived at.
+    if (SceneChangeUI* clouds = SceneChangeUI::_getDialog(); !m_ignoreSceneChange && clouds && clouds->isVisible()) {
+        clouds->setOnExitCallback([this] { CheckAndLaunch(); });
+        return;
+    }
     const TiXmlElement* root = m_script->RootElement();
     setTutorialNextBtnVisible(false);
     m_nextStep = nullptr;
