@@ -16,6 +16,7 @@
 #include "playback/events/PlaybackEvents.h"
 #include "playback/events/ShowReport.h"
 #include "playback/stage/DancerManagerChannel.h"
+#include "playback/stage/PlaybackStage.h"
 #include "playback/stage/VideoSession.h"
 #include "playback/worker/BattleInterface.h"
 
@@ -227,6 +228,36 @@ TEST_F(Video, AStopOrARestartInTheMiddleEndsTheWorkerAndANewVideoStartsClean)
     manager()->OnGameReloaded();
     EXPECT_FALSE(manager()->isWorkerRunning());
     EXPECT_EQ(manager()->getBattle(), nullptr);
+}
+
+// A fallen card fades out over a few frames and leaves the field at the end of its fade. A stop (the close button)
+// that comes during the fade lets the worker fight on to the end, so the card's leaving may meet a running worker:
+// its side must not be formed anew from the battle then. The stopped worker takes no lock on its way to the end, so
+// the cards leave at once after the stop, video after video, until one of them has met it running.
+TEST_F(Video, ACardThatLeavesAfterAStopLeavesTheRunningBattleAlone)
+{
+    bool stopped = false;
+    int metRunning = 0;
+    manager()->onRegisterTutorialEvent(&stopped, kRoundStart, [&](const auto&, auto&) {
+        if (stopped)
+            return false;
+        stopped = true;
+        manager()->onStopPlay();
+        metRunning += manager()->isWorkerParked() ? 0 : 1;
+        for (const int32_t side : {kAttackerCard, kDefenderCard})
+            sendEvent<kDancerClearup>(kPlaybackChannelID, DancerClearupPayload{{}, side});
+        return false;
+    });
+    manager()->setRecordText(record("siege"));
+    for (int video = 0; video < 50 && metRunning == 0; ++video) {
+        stopped = false;
+        manager()->beginPlayVedio();
+        ASSERT_TRUE(runUntil([&stopped] { return stopped; }));
+        ASSERT_TRUE(runUntil([] { return !manager()->isWorkerRunning(); }));
+        EXPECT_NE(manager()->getBattle(), nullptr);
+    }
+    EXPECT_GT(metRunning, 0) << "no card left while the worker still fought";
+    manager()->onUnregisterTutorialEvent(&stopped, kRoundStart);
 }
 
 TEST_F(Video, AReplayPlaysOnTheStageBeforeItAndAReleaseInTheMiddleLeavesNothingOfTheVideo)

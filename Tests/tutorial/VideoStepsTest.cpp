@@ -148,7 +148,7 @@ TEST_F(VideoSteps, TheResultOfTheStageNamedIsTakenOverAndEndsTheVideo)
             </Tutorial></Script>)");
     ASSERT_TRUE(runUntil([this] { return !recorder().started.empty(); }));
     // The record has gone, and with it the worker; the playback shows no result of its own.
-    ASSERT_TRUE(runUntil([] { return video()->getBattle() == nullptr && !video()->isWorkerRunning(); }));
+    ASSERT_TRUE(runUntil([] { return !video()->isWorkerRunning() && video()->getBattle() == nullptr; }));
     step(10);
     EXPECT_EQ(video()->queuedEvents(), 0U);
     EXPECT_EQ(UIManager::singleton()->getMainLayer()->getChildByName("card_reward_win"), nullptr);

@@ -441,7 +441,8 @@ bool StressJourney::playAVideo()
     if (!isOpen<SceneCSBUI>()) {
         std::printf("no video scene: logged in %d, online %d, loading screen %d, clouds %d, worker %d, battle %d\n",
                     CGameLogic::singleton()->isActiveState(), player().isOnline(), isOpen<BattleLoadingUI>(),
-                    isOpen<SceneChangeUI>(), video.isWorkerRunning(), video.getBattle() != nullptr);
+                    isOpen<SceneChangeUI>(), video.isWorkerRunning(),
+                    video.isWorkerParked() && video.getBattle() != nullptr);
         std::fflush(stdout);
     }
     return isOpen<SceneCSBUI>();

@@ -91,9 +91,13 @@ void sendTo(const Core::DancerID& id, const PayloadOf<Event>& payload)
     sendTo(id, Event, stream.get());
 }
 
+/// The battle of the video, while the main thread may read it. A card's fade can end, and the card leave, after a stop
+/// or a jump has let the worker fight on: then there is none, and the side is not formed anew from units that the
+/// worker is changing (a stopped video goes on to its result, and a jump clears the field).
 const battle::CBattle* battleShown()
 {
-    return VideoBattleManager::singleton()->getBattle();
+    const VideoBattleManager& video = *VideoBattleManager::singleton();
+    return video.isWorkerParked() ? video.getBattle() : nullptr;
 }
 
 /// The army place of a hero's soldiers, as the hero screens number it.
