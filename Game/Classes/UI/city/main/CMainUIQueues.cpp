@@ -103,6 +103,17 @@ CCityPlusDetail::ShowData boostDetail(int boostType)
     return {.type = boostType, .secondsLeft = std::max(0, record->secondsLeft()), .totalSeconds = record->totalTime};
 }
 
+/// The box on the screen that the given parts of a banner cover together; none when every part is missing.
+std::optional<Rect> worldBoxOf(std::initializer_list<const Node*> parts)
+{
+    std::optional<Rect> box;
+    for (const Node* part : parts) {
+        if (part)
+            box = box ? box->united(part->getWorldBoundingBox()) : part->getWorldBoundingBox();
+    }
+    return box;
+}
+
 } // namespace
 
 // Between the city and the world map
@@ -815,11 +826,7 @@ void CMainUI::standClearOfNote(Node& effect, std::initializer_list<const Node*> 
     const Rect note = tip ? tip->getNoteBox() : Rect();
     if (note.isEmpty())
         return;
-    std::optional<Rect> banner;
-    for (const Node* part : parts) {
-        if (part)
-            banner = banner ? banner->united(part->getWorldBoundingBox()) : part->getWorldBoundingBox();
-    }
+    const std::optional<Rect> banner = worldBoxOf(parts);
     if (!banner)
         return;
     // The texts stand on a ribbon that reaches a little beyond them.
@@ -836,11 +843,7 @@ void CMainUI::standClearOfTheGuide(Node& effect, std::initializer_list<const Nod
     const Rect hole = guide_hole::now();
     if (hole.isEmpty() || !effect.getParent())
         return;
-    std::optional<Rect> banner;
-    for (const Node* part : parts) {
-        if (part)
-            banner = banner ? banner->united(part->getWorldBoundingBox()) : part->getWorldBoundingBox();
-    }
+    std::optional<Rect> banner = worldBoxOf(parts);
     if (!banner)
         return;
     banner->origin.y -= kBannerRim;
