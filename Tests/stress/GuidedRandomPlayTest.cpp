@@ -97,7 +97,16 @@ public:
     void expectAUsableCity()
     {
         const auto busy = [] { return runner().isInAnyTutorial() || isOpen<SceneCSBUI>(); };
-        for (int move = 0; move < 300 && busy(); ++move) {
+        // A tutorial that ends may start the next a moment later, which the mask then holds the bag for: the player
+        // is through once none has run for five seconds.
+        int idle = 0;
+        for (int move = 0; move < 300 && idle < 10; ++move) {
+            if (!busy()) {
+                ++idle;
+                pass(30);
+                continue;
+            }
+            idle = 0;
             if (isReachable("m_pButtonConfirm")) {
                 tap("m_pButtonConfirm");
             } else if (skipShown() && isReachable(mask()->getNextButton())) {
