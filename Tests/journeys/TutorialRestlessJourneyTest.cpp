@@ -5,6 +5,7 @@
 #include "Tests/support/game/TutorialPlay.h"
 #include "UI/city/building/CCreatePageNewBuildingUI.h"
 #include "UI/city/scene/CMainCityUI.h"
+#include "UI/framework/UIManager.h"
 #include "UI/hero/HeroCampsite.h"
 #include "UI/hero/cells/HeroCell.h"
 #include "UI/pve/CPveFightResult.h"
@@ -290,6 +291,38 @@ TEST_F(TutorialRestless, TheFarmsGuideBegunAsThePlayerLeavesForTheWorldMapLeadsH
     ASSERT_TRUE(stepUntil([] { return !RurerevMap::getInstance()->isVisible(); })) << "the map stays";
     tapGuided("Button_058");
     EXPECT_TRUE(_findDialog("create_page_building")) << whereItStands();
+}
+
+// The reward that begins the town hall's quest is claimed on the tip strip, and at once the player taps the World
+// button: the quest tip's guide, which the new quest brings as the clouds close over the city, leads him home before
+// the tip, where it pointed at the tip that the world map hides and the mask held every touch.
+TEST_F(TutorialRestless, TheQuestTipsGuideBroughtAsThePlayerLeavesForTheWorldMapLeadsHimHomeFirst)
+{
+    enterBefore(16);
+    for (int window = 0; window < 12; ++window) {
+        UIManager::singleton()->closeAllAutoCloseDialog(false);
+        step();
+    }
+    settle();
+    tap("m_pBtnDraw");
+    awaitReplies();
+    advance(1s);
+    ASSERT_EQ(runner().getCurrentId(), 0) << "the first reward begins the hall's quest in this world";
+    ASSERT_TRUE(isShown("m_pBtnDraw"));
+    tap("m_pBtnDraw");
+    step(2);
+    tap("m_pLayerMap");
+    awaitReplies();
+    ASSERT_TRUE(stepUntil([] { return RurerevMap::getInstance()->isVisible(); })) << whereItStands();
+    ASSERT_TRUE(stepUntil([] { return runner().getCurrentId() == 16; }, 10s)) << whereItStands();
+
+    beginPlay(16);
+    ASSERT_NE(awaitFocus("m_pMainui"), nullptr) << "the guide points at nothing in " << whereItStands();
+    shot("tutorial-restless-quest-tip-led-home-from-the-world-map");
+    tapGuided("m_pMainui");
+    ASSERT_TRUE(stepUntil([] { return !RurerevMap::getInstance()->isVisible(); })) << "the map stays";
+    tapGuided("m_pLayerTask_Tips");
+    endPlay(16);
 }
 
 // The main screen's march panel slides out by itself on the world map while a guide runs, so that the player sees his
