@@ -1862,7 +1862,7 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
                         continue;
                     const float hidden = hides(moved, true);
                     if (hidden < least) {
-                        within = {index, centre};
+                        within.emplace(index, centre);
                         least = hidden;
                         leastRead = hidden - picturesHidden(moved);
                     }
