@@ -1,7 +1,9 @@
 #include "Engine/scene/Director.h"
 #include "Tests/support/game/VideoJourney.h"
 #include "UI/hero/CardHeroInfo.h"
+#include "UI/pve/CPveFightResult.h"
 #include "base/core/DancerManager.h"
+#include "data/dominion/CWorldTrendManager.h"
 #include "playback/components/CardNoteUI.h"
 #include "playback/components/SceneCSBComponent.h"
 #include "playback/components/SceneCSBUI.h"
@@ -105,6 +107,31 @@ TEST_F(BattleSceneJourney, PausingOnceASideHoldsABuffShowsTheBuffsNote)
     tap("Panel_1");
     tap("m_pButton_3");
     ASSERT_TRUE(runUntil([this] { return results > 0; })) << "closing shows no result";
+}
+
+TEST_F(BattleSceneJourney, TheGamesOwnBattleSkippedToItsEndShowsTheEndItWouldHavePlayedTo)
+{
+    // Played out, the guide's first battle is won with stars to show for it.
+    video()->playLocalJsonFile("battles/melee.json");
+    ASSERT_TRUE(playedToTheEnd(1)) << "the video hangs";
+    ASSERT_TRUE(runUntil([] { return isOpen<CPveFightResult>(); }));
+    const PveFightData played = CWorldTrendManager::singleton()->getPveFightData();
+    ASSERT_EQ(CPveFightResult::_getDialog()->getKind(), CPveFightResult::Kind::Won);
+    tap("m_pButton_1");
+    ASSERT_TRUE(runUntil([] { return !isOpen<CPveFightResult>() && !isOpen<SceneCSBUI>(); }));
+
+    // Skipped in its first round, it ends the same way: the card does not call an unfinished fight a defeat.
+    video()->playLocalJsonFile("battles/melee.json");
+    ASSERT_TRUE(runUntil([] { return roundUnderWay() && aCard() != nullptr; })) << "the video never starts";
+    ASSERT_EQ(round(), 1);
+    tap("Panel_1");
+    tap("m_pButton_3");
+    ASSERT_TRUE(runUntil([] { return isOpen<CPveFightResult>(); })) << "skipping shows no result";
+    shot("battle-journey-skipped-own-battle");
+    EXPECT_EQ(CPveFightResult::_getDialog()->getKind(), CPveFightResult::Kind::Won);
+    const PveFightData& skipped = CWorldTrendManager::singleton()->getPveFightData();
+    EXPECT_EQ(skipped.stars, played.stars);
+    EXPECT_EQ(skipped.figures, played.figures);
 }
 
 } // namespace

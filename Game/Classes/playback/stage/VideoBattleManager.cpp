@@ -361,8 +361,16 @@ bool VideoBattleManager::JumpToRound(int round)
 
 void VideoBattleManager::onStopPlay()
 {
-    if (m_session)
-        m_session->stop();
+    if (!m_session)
+        return;
+    m_session->stop();
+    // A battle of the device's own ends as the fight itself ends, and no server tells of it: stopped, it runs on to
+    // that end without showing, so the card that a skip opens shows the end it would have played to, not a defeat.
+    if (m_ownRecord && !m_dispatching) {
+        m_session->joinWorker();
+        if (const battle::CBattle* const fought = recordPlayer() ? recordPlayer()->getBattle() : nullptr)
+            m_ownBattleEnd = ownBattleEndOf(*fought);
+    }
 }
 
 void VideoBattleManager::onEndProgress()
