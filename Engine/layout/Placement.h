@@ -100,6 +100,10 @@ public:
         std::optional<float> position;
         /// How far a timeline has moved the node from its place.
         float shift = 0;
+        /// The least and the most that the animation playing moves the node from its place, so that what keeps off
+        /// a floating mark can keep off its whole way; both 0 while none moves it.
+        float reachLow = 0;
+        float reachHigh = 0;
     };
 
     explicit PlacementComponent(std::shared_ptr<const Placement> placement);
@@ -109,6 +113,7 @@ public:
 
     const Placement& placement() const { return *m_placement; }
     AxisState& state(Axis axis) { return m_states[axis]; }
+    const AxisState& state(Axis axis) const { return m_states[axis]; }
 
     Component* clone() const override;
 

@@ -49,6 +49,29 @@ void shiftFromPlace(Node& node, Vec2 shift)
     node.setPosition(node.getPosition() + shift - previous);
 }
 
+/// Tells the node's placement how far `move`, a track of the animation that begins, moves it from its place; none
+/// when null.
+void setReach(Node& node, const TimelineTrack* move)
+{
+    layout::PlacementComponent* placement = layout::PlacementComponent::of(node);
+    if (!placement)
+        return;
+    for (const layout::Axis axis : {layout::kHorizontal, layout::kVertical}) {
+        layout::PlacementComponent::AxisState& state = placement->state(axis);
+        state.reachLow = 0;
+        state.reachHigh = 0;
+        if (!move)
+            continue;
+        state.reachLow = state.reachHigh =
+            axis == layout::kHorizontal ? move->keys.front().value.x : move->keys.front().value.y;
+        for (const Key& key : move->keys) {
+            const float value = axis == layout::kHorizontal ? key.value.x : key.value.y;
+            state.reachLow = std::min(state.reachLow, value);
+            state.reachHigh = std::max(state.reachHigh, value);
+        }
+    }
+}
+
 void showPicture(Node& node, const std::string& picture)
 {
     if (auto* sprite = dynamic_cast<Sprite*>(&node); sprite && sprite->getPicture() != picture)
@@ -90,7 +113,22 @@ void showTrack(const TimelineTrack& track, Node& node, float time)
 
 Timeline::Timeline(std::shared_ptr<const TimelineData> animations) : m_animations(std::move(animations)) {}
 
-Timeline::~Timeline() = default;
+Timeline::~Timeline()
+{
+    forgetReach();
+}
+
+void Timeline::onStop()
+{
+    forgetReach();
+}
+
+void Timeline::forgetReach()
+{
+    for (const WeakRef<Node>& moved : m_trackNodes)
+        if (Node* node = moved.get())
+            setReach(*node, nullptr);
+}
 
 Timeline* Timeline::clone() const
 {
@@ -149,12 +187,17 @@ void Timeline::begin(size_t index, AtEnd atEnd)
 
 void Timeline::bindTracks()
 {
+    forgetReach();
     m_trackNodes.clear();
     Node* root = getTarget();
     if (!root)
         return;
-    for (const TimelineTrack& track : getCurrentAnimation().tracks)
-        m_trackNodes.emplace_back(track.node.empty() ? root : root->findDescendant(track.node));
+    for (const TimelineTrack& track : getCurrentAnimation().tracks) {
+        Node* node = track.node.empty() ? root : root->findDescendant(track.node);
+        m_trackNodes.emplace_back(node);
+        if (node && track.property == Property::Move)
+            setReach(*node, &track);
+    }
 }
 
 void Timeline::show(float time)

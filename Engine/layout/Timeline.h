@@ -62,12 +62,16 @@ public:
 
 protected:
     void onStart() override;
+    /// Its nodes no longer move.
+    void onStop() override;
 
 private:
     enum class AtEnd { Stop, Repeat, PlayNext };
 
     void begin(size_t index, AtEnd atEnd);
     void bindTracks();
+    /// Tells the nodes that the animation moved that it moves them no longer.
+    void forgetReach();
     void show(float time);
     bool fireDueEvents();
     void reachEnd();

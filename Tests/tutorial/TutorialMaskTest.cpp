@@ -9,6 +9,7 @@
 #include "Tests/tutorial/TutorialScript.h"
 #include "UI/city/main/MainHelpUI.h"
 #include "UI/framework/UIManager.h"
+#include "UI/framework/effects/IEffect.h"
 #include "UI/framework/messagebox/CMessageBoxConfirm.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "app/frame/CContinualRunner.h"
@@ -450,6 +451,46 @@ TEST_F(Mask, TheSkipButtonMovesOffTheHoleAndTheControlsBelow)
     mask->setCtrlFocus(focused, nullptr, nullptr, 0, 0, true);
     step();
     EXPECT_TRUE(standApart(onScreen(*next), onScreen(*focused)));
+}
+
+// A building's idle marks float up from below the button's place and fade, again and again: the button keeps off their
+// whole way from its first look, not only off where they stood then.
+TEST_F(Mask, TheSkipButtonKeepsOffTheWholeWayOfAFloatingMark)
+{
+    CTutorialManager& runner = *CTutorialManager::singleton();
+    runner.useScript(R"(<Script skiptime="0">
+                          <Tutorial id="7" cond="mask_always" skip="1"><Step func="MaskHold"/></Tutorial>
+                        </Script>)");
+    runner.onComplete();
+    passes();
+    Widget* next = mask->getNextButton();
+    ASSERT_NE(next, nullptr);
+    const Rect home = onScreen(*next);
+
+    constexpr int kIdleMarks = 1006;
+    auto* holder = engine::create<Node>();
+    MainHelpUI::_getDialog()->addChild(holder);
+    ASSERT_NE(IEffect::createFromID(kIdleMarks, holder), nullptr);
+    step();
+    std::vector<const engine::Text*> marks;
+    holder->forEachDescendant([&](Node& part) {
+        if (const auto* text = dynamic_cast<const engine::Text*>(&part))
+            marks.push_back(text);
+    });
+    ASSERT_FALSE(marks.empty());
+    // The marks begin a little below the button's place, under its middle, and float up through it.
+    const Rect first = onScreen(*marks.front());
+    holder->setPosition(Vec2(home.center().x - first.size.width, home.minY() - 12) - Vec2(first.minX(), first.maxY()));
+
+    mask->setCtrlFocus(territory, nullptr, nullptr, 0, 0, true);
+    for (int frame = 0; frame < 100 && !HasFailure(); ++frame) {
+        step();
+        ASSERT_TRUE(next->isVisible());
+        for (const engine::Text* mark : marks)
+            if (mark->getDisplayedOpacity() > 0) {
+                EXPECT_TRUE(standApart(onScreen(*next), onScreen(*mark))) << "frame " << frame;
+            }
+    }
 }
 
 TEST_F(Mask, TheSkipButtonLooksAgainOverFramesAndMovesOffWhatCameUnderIt)

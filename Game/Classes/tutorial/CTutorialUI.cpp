@@ -183,6 +183,8 @@ struct Sizes {
     bool wordsGrounds = false;
     /// A list that may be dragged is no control itself: what it holds is, its cells and their buttons.
     bool listsAsHolders = false;
+    /// The way along which an animation floats a text (a building's idle marks) is a picture.
+    bool markWays = false;
     /// A control that a scroll view moves and that is larger than this (a building of the city, a list's cell)
     /// counts as a picture, but for its words: the city's ground is full of them. Its buttons stay controls. 0 for
     /// none.
@@ -254,6 +256,28 @@ Rect wordsBox(const CoverWalk& walk, Label* label, const Node& owner, const Mat4
                      (area.height - words.height) * shareBelow(label->getVerticalAlignment()));
     return Rect(room.origin + Vec2(start.x * x, start.y * y),
                 Size(std::min(words.width, area.width) * x, std::min(words.height, area.height) * y));
+}
+
+/// `box`, a node's box in the mask's space, grown over every place where the animation that plays it moves it (the
+/// idle marks that float up from a building); none while no animation moves it.
+std::optional<Rect> wayOf(const CoverWalk& walk, const Node& node, const Rect& box)
+{
+    const layout::PlacementComponent* placement = layout::PlacementComponent::of(node);
+    if (!placement || !node.getParent())
+        return std::nullopt;
+    const auto& across = placement->state(layout::kHorizontal);
+    const auto& up = placement->state(layout::kVertical);
+    if (across.reachLow == across.reachHigh && up.reachLow == up.reachHigh)
+        return std::nullopt;
+    const Mat4 parentToWorld = node.getParent()->getNodeToWorldTransform();
+    const Vec2 now(across.shift, up.shift);
+    const Vec2 here = walk.maskToWorld.untransformPoint(parentToWorld.transformPoint(now));
+    Rect reach = box;
+    for (const Vec2 to : {Vec2(across.reachLow, up.reachLow), Vec2(across.reachHigh, up.reachHigh)}) {
+        const Vec2 there = walk.maskToWorld.untransformPoint(parentToWorld.transformPoint(to));
+        reach = reach.united(Rect(box.origin + (there - here), box.size));
+    }
+    return reach;
 }
 
 /// The box of a rich text's lines in the mask's space, as its pieces stand; none when it shows no words. Its own box
@@ -366,11 +390,16 @@ void collectOwn(const CoverWalk& walk, Node& node, uint16_t kinds, const Mat4& t
         const float area = box.size.width * box.size.height;
         const bool hasFrame = (kinds & kPanelKind) && static_cast<const Panel&>(node).hasBackground();
         if (area <= sizes.largest) {
-            if (words)
+            if (words) {
                 into.texts.push_back(sizes.wordsOnly && text
                                          ? wordsBox(walk, static_cast<Text&>(node).getRenderer(), node, toWorld)
                                          : box);
-            else if (touched)
+                // The rest of the way that an animation floats it along weighs as a picture: the button keeps off it
+                // where the screen leaves room.
+                if (sizes.markWays)
+                    if (const std::optional<Rect> way = wayOf(walk, node, into.texts.back()))
+                        into.pictures.push_back(*way);
+            } else if (touched)
                 (scrolled && sizes.largestScrolledButton > 0 && area > sizes.largestScrolledButton ? into.pictures
                                                                                                    : into.controls)
                     .push_back(box);
@@ -879,6 +908,7 @@ void beginMeasure(const CTutorialUI& mask, Size size, RoomMeasure& measure)
                           .wordsOnly = true,
                           .wordsGrounds = true,
                           .listsAsHolders = true,
+                          .markWays = true,
                           .largestScrolledButton = size.width * size.height};
     measure.look.begin(mask, CTutorialOverlay::_getDialog(), measure.sizes, room.covered, measure.part);
 }

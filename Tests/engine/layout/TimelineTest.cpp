@@ -1,5 +1,6 @@
 #include "Engine/layout/Timeline.h"
 #include "Engine/layout/LayoutPass.h"
+#include "Engine/layout/Placement.h"
 #include "Tests/engine/layout/LayoutFixture.h"
 
 using namespace engine;
@@ -97,6 +98,27 @@ TEST_F(TimelineTest, AnEventMayPauseItAndTheEndMayStartAnother)
     advance(1s);
     EXPECT_EQ(root->getScale(), 4);
     EXPECT_FALSE(root->getParent());
+}
+
+// What keeps off a mark that an animation moves (the skip button off a building's floating idle marks) asks how far
+// the animation takes it, wherever it stands now.
+TEST_F(TimelineTest, ANodeItMovesKnowsHowFarItsAnimationTakesIt)
+{
+    const auto reach = [this](layout::Axis axis) {
+        const layout::PlacementComponent::AxisState& state = layout::PlacementComponent::of(node("dot"))->state(axis);
+        return std::pair(state.reachLow, state.reachHigh);
+    };
+    play("slide", false);
+    timeline->step(0.25);
+    EXPECT_EQ(reach(layout::kHorizontal), std::pair(0.f, 40.f));
+    EXPECT_EQ(reach(layout::kVertical), std::pair(0.f, 0.f));
+    // Another animation that leaves the node alone, or the timeline's end, takes it back.
+    play("grow", false);
+    EXPECT_EQ(reach(layout::kHorizontal), std::pair(0.f, 0.f));
+    play("slide", true);
+    root->stopAction(timeline.get());
+    timeline = nullptr;
+    EXPECT_EQ(reach(layout::kHorizontal), std::pair(0.f, 0.f));
 }
 
 TEST_F(TimelineTest, ACloneAnimatesItsOwnTreeThroughAllAnimations)
