@@ -1,3 +1,4 @@
+#include "Engine/widgets/Text.h"
 #include "Tests/support/game/TutorialPlay.h"
 #include "UI/pve/CPveFightResult.h"
 #include "app/audio/AudioManager.h"
@@ -334,6 +335,66 @@ TEST_P(TutorialBattleScreens, TheRoundsBannerKeepsOffTheSpeedButton)
         bannerOffSpeed();
     }
     EXPECT_GT(drawn, 0) << "no round's banner was seen";
+}
+
+/// Every card on the field names its own hero under or over it, and no name stands on another's spot: cards of a full
+/// row share a little of their width, never their place. Checked at every frame of the first battle, held and played.
+TEST_P(TutorialBattleScreens, EachCardsNameStandsOnItsOwnCard)
+{
+    struct Label {
+        std::string text;
+        engine::Rect box;
+    };
+    int frames = 0;
+    int checked = 0;
+    // The first frame that fails is pictured and reported; the rest of the battle is played unchecked.
+    const auto namesOnTheirCards = [&] {
+        if (HasFailure())
+            return;
+        ++frames;
+        std::vector<Label> labels;
+        std::vector<Core::Dancer*> all;
+        Core::DancerManager::singleton()->getAllDancers(all);
+        for (Core::Dancer* dancer : all) {
+            const int type = get(dancer, playback::prop::dancerType, -1);
+            engine::Node* const root = get(dancer, playback::prop::rootNode, nullptr);
+            if ((type != playback::kAttackerCard && type != playback::kDefenderCard) || root == nullptr)
+                continue;
+            const std::string own = video()->getPlayerName(dancer->getID());
+            root->forEachDescendant([&](engine::Node& part) {
+                if ((part.getName() != "m_pText_1" && part.getName() != "m_pText_2") || !drawsSomething(part))
+                    return;
+                const std::string shown = static_cast<engine::Text&>(part).getString();
+                EXPECT_EQ(shown, own) << "a card shows another's name at frame " << frames;
+                labels.push_back({shown, onScreen(part)});
+            });
+        }
+        for (size_t a = 0; a < labels.size(); ++a)
+            for (size_t b = a + 1; b < labels.size(); ++b) {
+                const engine::Vec2 apart = labels[a].box.center() - labels[b].box.center();
+                EXPECT_FALSE(std::abs(apart.x) < labels[a].box.size.width / 4 &&
+                             std::abs(apart.y) < labels[a].box.size.height)
+                    << labels[a].text << " and " << labels[b].text << " stand on one spot at frame " << frames;
+            }
+        checked += static_cast<int>(labels.size());
+        if (HasFailure())
+            shot(shotName("names-over-each-other"));
+    };
+    enterBefore(3);
+    ASSERT_TRUE(runUntil([&] {
+        namesOnTheirCards();
+        return overlay() && overlay()->isTouchEnabled();
+    })) << "the guide never speaks";
+    for (int frame = 0; frame < 60; ++frame) {
+        step();
+        namesOnTheirCards();
+    }
+    tap(overlay());
+    ASSERT_TRUE(runUntil([&] {
+        namesOnTheirCards();
+        return isOpen<CPveFightResult>();
+    })) << whereItStands();
+    EXPECT_GT(checked, 0) << "no card's name was seen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialBattleScreens, testing::ValuesIn(kScreens), ScreenShape::nameOf);

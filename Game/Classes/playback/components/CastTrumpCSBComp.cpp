@@ -93,6 +93,7 @@ void CastTrumpCSBComp::onSetCardIds(const CardIdsPayload& ids)
         set(card, prop::soldierAmount, amount);
         set(card, prop::dancerPosition, attackInTop ? 1 : 0);
         set(card, prop::campType, camp);
+        set(card, prop::dancerName, VideoBattleManager::singleton()->getPlayerName(id));
         card->initializeComponents();
         card->setLoaded(true);
         card->setActive(true);

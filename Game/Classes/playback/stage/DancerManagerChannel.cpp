@@ -451,10 +451,12 @@ void DancerManagerChannel::forgetCards()
         cards = {};
     for (std::vector<Core::DancerID>& ids : m_castTrumpCards)
         ids.clear();
+    m_stepSlots.clear();
 }
 
 void DancerManagerChannel::onDancerClearup(const DancerClearupPayload& read)
 {
+    m_stepSlots.erase(read.id);
     const battle::CBattle* const battle = battleShown();
     if (battle == nullptr || (read.dancerType != kAttackerCard && read.dancerType != kDefenderCard))
         return;
@@ -548,6 +550,7 @@ void DancerManagerChannel::onCastSkill(const CastSkillPayload& read, Core::DataS
         return;
     }
     put(card, prop::campType, camp);
+    put(card, prop::dancerName, VideoBattleManager::singleton()->getPlayerName(id));
     put(card, prop::dancerPosition, positionFlag(!defendingCamp(camp)) ? 1 : 0);
     put(card, prop::effectRotation, positionFlag(!defendingCamp(camp)) ? 0.0F : 180.0F);
     start(card);
@@ -607,8 +610,7 @@ void DancerManagerChannel::onCardBorn(const CardBornPayload& read)
     if (Core::Dancer* const existing = dancers()->doesDancerExist(id)) {
         const int type = get(existing, prop::dancerType, -1);
         if (type == kAttackerCard || type == kDefenderCard) {
-            direct<kBornCardIndex>(existing,
-                                   SlotPayload{static_cast<uint32_t>(read.count), static_cast<uint32_t>(read.index)});
+            direct<kBornCardIndex>(existing, placeOnRow(id, type, read.count, read.index));
             delayedReport(report);
             return;
         }
@@ -627,11 +629,13 @@ void DancerManagerChannel::onCardBorn(const CardBornPayload& read)
             startOf((*cells)[middle], point, scale);
     }
 
-    Core::Dancer* const card = dancers()->createDancer(defending ? kDefenderCard : kAttackerCard, id);
+    const int type = defending ? kDefenderCard : kAttackerCard;
+    Core::Dancer* const card = dancers()->createDancer(type, id);
     if (card == nullptr) {
         report.done();
         return;
     }
+    const SlotPayload slot = placeOnRow(id, type, read.count, read.index);
     put(card, prop::heroLv, heroLevel);
     put(card, prop::soldierLv, armyLevel);
     put(card, prop::soldierMaxAmount, read.fullAmount);
@@ -641,11 +645,42 @@ void DancerManagerChannel::onCardBorn(const CardBornPayload& read)
     put(card, prop::campType, camp);
     put(card, prop::dancerName, VideoBattleManager::singleton()->getPlayerName(id));
     start(card);
-    direct<kCardFlyIn>(
-        card,
-        BornMovePayload{
-            .count = read.count, .index = read.index, .placeGiven = 1, .x = point.x, .y = point.y, .scale = scale});
+    direct<kCardFlyIn>(card, BornMovePayload{.count = static_cast<int>(slot.count),
+                                             .index = static_cast<int>(slot.index),
+                                             .placeGiven = 1,
+                                             .x = point.x,
+                                             .y = point.y,
+                                             .scale = scale});
     delayedReport(report);
+}
+
+SlotPayload DancerManagerChannel::placeOnRow(const Core::DancerID& id, int dancerType, int count, int index)
+{
+    m_stepSlots[id] = SlotPayload{static_cast<uint32_t>(count), static_cast<uint32_t>(index)};
+    // The side's other cards on the field: those of this step share its count and have places of their own.
+    std::vector<std::pair<float, Core::Dancer*>> kept;
+    std::vector<std::pair<Core::Dancer*, uint32_t>> step;
+    for (const auto& [other, slot] : m_stepSlots) {
+        Core::Dancer* const dancer = other == id ? nullptr : dancers()->doesDancerExist(other);
+        if (dancer == nullptr || get(dancer, prop::dancerType, -1) != dancerType)
+            continue;
+        if (slot.count == static_cast<uint32_t>(count) && slot.index != static_cast<uint32_t>(index)) {
+            step.emplace_back(dancer, slot.index);
+            continue;
+        }
+        const engine::Node* const root = get(dancer, prop::rootNode, nullptr);
+        kept.emplace_back(root != nullptr ? root->getPositionX() : 0.0F, dancer);
+    }
+    if (kept.empty())
+        return m_stepSlots[id];
+    std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto shift = static_cast<uint32_t>(kept.size());
+    const uint32_t total = shift + static_cast<uint32_t>(count);
+    for (uint32_t place = 0; place < shift; ++place)
+        direct<kBornCardIndex>(kept[place].second, SlotPayload{total, place});
+    for (const auto& [dancer, place] : step)
+        direct<kBornCardIndex>(dancer, SlotPayload{total, shift + place});
+    return SlotPayload{total, shift + static_cast<uint32_t>(index)};
 }
 
 void DancerManagerChannel::onCastTrumpBorn(const CastTrumpBornPayload& read)

@@ -9,6 +9,7 @@
 #include "playback/stage/CardOrder.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,6 +102,10 @@ private:
     void forgetCards();
     /// Reports after the born delay, from the effect node's actions.
     void delayedReport(const ShowReport& report) const;
+    /// Where a card of the given type stands in its side's row, given its place among the cards of its step. A card
+    /// kept on the field from an earlier step of the turn has no place in the new step and would stand on a
+    /// newcomer's spot: such cards take the row's left end and the step's cards follow them, each moved there.
+    playback::SlotPayload placeOnRow(const Core::DancerID& id, int dancerType, int count, int index);
 
     bool m_sceneReady = false;
     bool m_loadingDone = false;
@@ -117,4 +122,6 @@ private:
     SideCards m_sideCards[2];
     /// The cards of each side's cast trump as last born: the attackers', then the defenders'.
     std::vector<Core::DancerID> m_castTrumpCards[2];
+    /// The field's cards as the battle placed them: the number of cards of their step, and their place among them.
+    std::map<Core::DancerID, playback::SlotPayload> m_stepSlots;
 };
