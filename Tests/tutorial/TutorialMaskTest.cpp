@@ -68,6 +68,16 @@ struct Mask : TutorialTest {
         for (int i = 0; i < count; ++i)
             CContinualRunner::singleton()->run();
     }
+    /// Runs a skippable tutorial that only holds the mask, so that its skip button stands at once.
+    void holdTheMaskWithItsSkipButton()
+    {
+        CTutorialManager& runner = *CTutorialManager::singleton();
+        runner.useScript(R"(<Script skiptime="0">
+                              <Tutorial id="7" cond="mask_always" skip="1"><Step func="MaskHold"/></Tutorial>
+                            </Script>)");
+        runner.onComplete();
+        passes();
+    }
     static Vec2 middleOf(const Node& node)
     {
         const engine::Size size = node.getContentSize();
@@ -409,12 +419,7 @@ TEST_F(Mask, InAGapSmallerThanItselfTheHandShrinksToPointFromItWithoutCoveringLe
 
 TEST_F(Mask, TheSkipButtonMovesOffTheHoleAndTheControlsBelow)
 {
-    CTutorialManager& runner = *CTutorialManager::singleton();
-    runner.useScript(R"(<Script skiptime="0">
-                          <Tutorial id="7" cond="mask_always" skip="1"><Step func="MaskHold"/></Tutorial>
-                        </Script>)");
-    runner.onComplete();
-    passes();
+    holdTheMaskWithItsSkipButton();
     Widget* next = mask->getNextButton();
     ASSERT_NE(next, nullptr);
     const Rect home = onScreen(*next);
@@ -457,12 +462,7 @@ TEST_F(Mask, TheSkipButtonMovesOffTheHoleAndTheControlsBelow)
 // whole way from its first look, not only off where they stood then.
 TEST_F(Mask, TheSkipButtonKeepsOffTheWholeWayOfAFloatingMark)
 {
-    CTutorialManager& runner = *CTutorialManager::singleton();
-    runner.useScript(R"(<Script skiptime="0">
-                          <Tutorial id="7" cond="mask_always" skip="1"><Step func="MaskHold"/></Tutorial>
-                        </Script>)");
-    runner.onComplete();
-    passes();
+    holdTheMaskWithItsSkipButton();
     Widget* next = mask->getNextButton();
     ASSERT_NE(next, nullptr);
     const Rect home = onScreen(*next);
@@ -495,12 +495,7 @@ TEST_F(Mask, TheSkipButtonKeepsOffTheWholeWayOfAFloatingMark)
 
 TEST_F(Mask, TheSkipButtonLooksAgainOverFramesAndMovesOffWhatCameUnderIt)
 {
-    CTutorialManager& runner = *CTutorialManager::singleton();
-    runner.useScript(R"(<Script skiptime="0">
-                          <Tutorial id="7" cond="mask_always" skip="1"><Step func="MaskHold"/></Tutorial>
-                        </Script>)");
-    runner.onComplete();
-    passes();
+    holdTheMaskWithItsSkipButton();
     mask->setCtrlFocus(territory, nullptr, nullptr, 0, 0, true);
     step();
     Widget* next = mask->getNextButton();
