@@ -1,5 +1,7 @@
+#include "Engine/render/Label.h"
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/PageView.h"
+#include "Engine/widgets/Text.h"
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/Research.h"
@@ -123,6 +125,73 @@ TEST_F(MainScreen, ARisingResourceShowsItsGainOverTheBar)
     advance(2s);
     EXPECT_FALSE(shows("+8,000"));
 }
+
+/// The top bar on the phone and on the shortest and the tallest screens.
+struct MainScreenOnScreens : Journey, testing::WithParamInterface<ScreenShape> {
+    MainScreenOnScreens() : Journey(Graphics::OnlyForShots, GetParam().pixels)
+    {
+        setShotSuffix(std::string("-") + GetParam().name);
+    }
+    void SetUp() override
+    {
+        Journey::SetUp();
+        enterCity();
+    }
+    /// Where a label's letters stand in its box, by its alignment.
+    static engine::Rect lettersOf(engine::Text& text)
+    {
+        const engine::Label& label = *text.getRenderer();
+        const engine::Rect room = onScreen(label);
+        const engine::Size words = label.getTextSize();
+        const float x = room.size.width / std::max(label.getContentSize().width, 1.0f);
+        const float y = room.size.height / std::max(label.getContentSize().height, 1.0f);
+        return {room.origin + engine::Vec2((label.getContentSize().width - words.width) *
+                                               engine::shareBefore(label.getHorizontalAlignment()) * x,
+                                           (label.getContentSize().height - words.height) *
+                                               engine::shareBelow(label.getVerticalAlignment()) * y),
+                {words.width * x, words.height * y}};
+    }
+};
+
+TEST_P(MainScreenOnScreens, AGainOrACostRisesClearOfTheAmountsOfTheBar)
+{
+    const char* amounts[] = {"m_pTextMain_resource1", "m_pTextMain_resource2", "m_pTextMain_resource3",
+                             "m_pTextMain_resource4", "m_pTextFighting",       "m_pTextGoldnum"};
+    sandbox::addAttribute(player(), AttributeNumber::Wood, 8'000);
+    sandbox::addAttribute(player(), AttributeNumber::Food, -1'200);
+    sandbox::addAttribute(player(), AttributeNumber::BattlePower, 350);
+    awaitReplies();
+    int figures = 0;
+    for (int frame = 0; frame < 80; ++frame) {
+        std::vector<std::pair<std::string, engine::Rect>> rising;
+        for (const char* name : amounts) {
+            for (const auto& child : control<engine::Text>(name).getChildren()) {
+                auto* figure = dynamic_cast<engine::Text*>(child.get());
+                if (figure && figure->isVisible() && figure->getDisplayedOpacity() > 0 && !figure->getString().empty())
+                    rising.emplace_back(figure->getString(), lettersOf(*figure));
+            }
+        }
+        figures = std::max(figures, static_cast<int>(rising.size()));
+        for (const auto& [figure, box] : rising) {
+            EXPECT_TRUE(standsInside(box, {{0, 0}, engine::winSize()})) << figure << " leaves the screen";
+            for (const char* name : amounts)
+                EXPECT_TRUE(standApart(box, lettersOf(control<engine::Text>(name))))
+                    << figure << " lies over the amount of " << name << " at frame " << frame;
+        }
+        if (frame == 20)
+            shot("main-screen-rising-figures");
+        if (HasFailure())
+            break;
+        step();
+    }
+    EXPECT_EQ(figures, 3) << "the gain, the cost and the power's rise each float";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MainScreenOnScreens,
+                         testing::Values(ScreenShape{"Phone", SceneTest::kPhoneScreen},
+                                         ScreenShape{"Tablet", SceneTest::kTabletScreen},
+                                         ScreenShape{"NarrowPhone", SceneTest::kNarrowPhoneScreen}),
+                         ScreenShape::nameOf);
 
 TEST_F(MainScreen, APowerBeyondTwoBillionCountsUpFromBelowItself)
 {

@@ -273,7 +273,7 @@ void CMainUI::onMainPlayerAttrChange(AttributeNumber attribute, int64_t oldValue
     if (!label)
         return;
 
-    showFloatingChange(label, oldValue, newValue);
+    showFloatingChangeUnder(label, oldValue, newValue);
 
     if (attribute == AttributeNumber::BattlePower && newValue < oldValue)
         AudioManager::singleton()->PlayEffect(kSoundPowerLost, false);
