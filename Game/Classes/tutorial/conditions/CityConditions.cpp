@@ -27,6 +27,7 @@ constexpr uint16_t kBuildingReply = CMSG_BUILDING_OPERAT_RETURN::kId;
 constexpr uint16_t kItemInfo = CMSG_ITEM_INFO::kId;
 constexpr uint16_t kOwnLeagueNotice = CMSG_NOTIFY_OWNER_LEAGUE_INFO::kId;
 constexpr uint16_t kExtraAttributeChange = CMSG_SYN_EXTRA_ATTRIBUTE_CHANGE::kId;
+constexpr uint16_t kExtraAttributeList = CMSG_EXTRA_ATTRIBUTE_INFO::kId;
 constexpr int kEliteMonsters = 2;
 
 /// The highest level of a building type, counting a level-1 building under construction as none.
@@ -135,7 +136,9 @@ public:
             stopWaiting();
             return 1;
         }
+        // The whole list comes after a reconnect, which may come after the runner has looked again.
         recheckOnMessage(kExtraAttributeChange);
+        recheckOnMessage(kExtraAttributeList);
         return 0;
     }
 

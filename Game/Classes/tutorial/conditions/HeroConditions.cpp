@@ -6,6 +6,7 @@
 #include "app/frame/CContinualRunner.h"
 #include "data/hero/ClientHeroInfo.h"
 #include "data/hero/HeroDataManager.h"
+#include "net/messages/hero.h"
 #include "tutorial/ScriptAttributes.h"
 #include "tutorial/conditions/WaitingCondition.h"
 
@@ -39,8 +40,10 @@ public:
         if (!tutorialAttribute(element, "HeroID"))
             return 0;
         const int heroId = tutorialIntAttribute(element, "HeroID");
-        // It keeps listening even once it holds, until it is deleted.
+        // It keeps listening even once it holds, until it is deleted: for the new hero's dialog, and for the hero's
+        // record, which a hero that comes without that dialog (a reward, a reconnect) brings alone.
         UIManager::singleton()->setOnAddUIEvent("e_ui_drow_hero_y", this, [](engine::Node*) { recheck(); });
+        recheckOnMessage(CMSG_HERO_INFO::kId);
         const ClientHeroInfo* hero = HeroDataManager::singleton()->getHeroInfoByID(heroId);
         if (hero && hero->isOwned)
             return 1;

@@ -21,6 +21,7 @@
 namespace {
 
 constexpr uint16_t kSingleStageUpdate = CMSG_SYN_ONE_PVE::kId;
+constexpr uint16_t kWholeProgress = CMSG_SYN_ALL_PVE::kId;
 constexpr int kStageRecheckDelayMs = 1000;
 
 engine::Node* battlePlayback()
@@ -92,17 +93,22 @@ public:
             stopWaiting();
             return 1;
         }
-        // One check a second after the last of a burst of stage updates.
-        MessageSubject::singleton()->registerListener(kSingleStageUpdate, this, [this](const char*) {
-            if (!m_retryCall)
-                m_retryCall = DelayCaller::create([](int) { recheck(); });
-            m_retryCall->pause();
-            m_retryCall->start(kStageRecheckDelayMs);
-        });
+        // One check a second after the last of a burst of stage updates. The whole progress comes after a reconnect,
+        // which may come after the runner has looked again.
+        for (const uint16_t id : {kSingleStageUpdate, kWholeProgress})
+            MessageSubject::singleton()->registerListener(id, this, [this](const char*) { recheckSoon(); });
         return 0;
     }
 
 private:
+    void recheckSoon()
+    {
+        if (!m_retryCall)
+            m_retryCall = DelayCaller::create([](int) { recheck(); });
+        m_retryCall->pause();
+        m_retryCall->start(kStageRecheckDelayMs);
+    }
+
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     DelayCallerPtr m_retryCall;
 };
