@@ -1,8 +1,12 @@
 #include "Tests/support/game/TutorialPlay.h"
+#include "UI/bag/AllBagShopUI.h"
+#include "UI/bag/PropBag.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/pve/CPveFightResult.h"
 #include "app/logic/CGameLogic.h"
 #include "app/screens/SceneChangeUI.h"
+#include "data/hero/ClientDrawInfo.h"
+#include "data/hero/HeroDataManager.h"
 #include "map/world/RurerevMap.h"
 #include "playback/components/SceneCSBUI.h"
 #include "playback/stage/VideoBattleManager.h"
@@ -30,6 +34,12 @@ struct DropAt {
     int step;
     /// Only once the clouds of a scene change stand over the step.
     bool behindTheClouds = false;
+    /// Only once this holds as the step runs (a screen of the step open, its answer come); null: at once.
+    bool (*when)() = nullptr;
+    /// How many times it drops: again at that moment of each run that starts the tutorial again.
+    int times = 1;
+    /// What the runs started again leave as the first one left it, checked at the tutorial's end; null: nothing.
+    bool (*kept)() = nullptr;
 };
 
 void PrintTo(const DropAt& drop, std::ostream* out)
@@ -97,15 +107,24 @@ protected:
             std::this_thread::sleep_for(std::chrono::microseconds(50));
         const SceneChangeUI* clouds = SceneChangeUI::_getDialog();
         const bool cloudsStand = clouds && clouds->isVisible();
-        if (!m_dropped && runningStep(GetParam().tutorial) >= GetParam().step &&
-            (cloudsStand || !GetParam().behindTheClouds)) {
+        const DropAt& drop = GetParam();
+        const int running = runningStep(drop.tutorial);
+        // A drop starts the tutorial again: the next one waits for the run that reaches the step anew.
+        if (running < drop.step)
+            m_armed = true;
+        if (m_armed && m_drops < drop.times && running >= drop.step && (cloudsStand || !drop.behindTheClouds) &&
+            (!drop.when || drop.when()) && !CGameLogic::singleton()->isQuickLogin()) {
+            m_armed = false;
             m_dropped = true;
+            ++m_drops;
             m_droppedIn = whereItStands();
             server.dropConnections();
         }
     }
 
     bool m_dropped = false;
+    bool m_armed = true;
+    int m_drops = 0;
     std::string m_droppedIn;
 
 private:
@@ -125,6 +144,9 @@ TEST_P(DroppedMidStep, TheTutorialStartsAgainAndLeadsOnToItsEnd)
         followTheGuide();
     ASSERT_TRUE(m_dropped) << "the step never ran: " << whereItStands();
     EXPECT_TRUE(runner().isTutorialDone(tutorial)) << "dropped in " << m_droppedIn << ", now " << whereItStands();
+    if (GetParam().kept) {
+        EXPECT_TRUE(GetParam().kept()) << "dropped " << m_drops << " times in " << m_droppedIn;
+    }
     // Once it is done, the next tutorial takes over, or the mask leaves the city to the player.
     const auto handedOn = [tutorial] {
         return runner().getCurrentId() != tutorial || !mask() || !mask()->isVisibleInTree() ||
@@ -133,6 +155,13 @@ TEST_P(DroppedMidStep, TheTutorialStartsAgainAndLeadsOnToItsEnd)
     for (int move = 0; move < 4000 && !handedOn(); ++move)
         followTheGuide();
     EXPECT_TRUE(handedOn()) << "dropped in " << m_droppedIn << ", the mask stays over " << whereItStands();
+}
+
+/// The item that the bag's guide leads to, whose cell the bag has chosen.
+bool bagChoseTheFood()
+{
+    auto* bag = dynamic_cast<AllBagShopUI*>(_findDialog("bag"));
+    return bag && bag->getBag().getSelectedItem() == 1001;
 }
 
 // Each drop once stalled its tutorial.
@@ -153,6 +182,15 @@ const DropAt kDrops[] = {
     // The clouds that take the player to the world map brought the map back over the city that the reconnect had
     // returned him to, and the guide started again there pointed at the World button, which the map hides.
     {"TheWorldMapsClouds", 10, 1, true},
+    // The ten draws were paid for and shown, and each run started again asked for them once more, until the gold
+    // was gone.
+    {"TheTenDrawsShown", 6, 8, false, [] { return _findDialog("e_ui_drow_hero_10") != nullptr; }, 2,
+     [] { return HeroDataManager::singleton()->getClientDrawInfo().tenDrawsToday == 1; }},
+    // The bag's guide, at each of its screens: the bag's button, the bag, the food chosen, and the count list.
+    {"TheBagsButton", 14, 0, false, [] { return !_findDialog("bag"); }},
+    {"TheBagsFood", 14, 0, false, [] { return _findDialog("bag") && !bagChoseTheFood(); }},
+    {"TheFoodsUse", 14, 0, false, [] { return bagChoseTheFood(); }},
+    {"TheCountList", 14, 1, false, [] { return _findDialog("itemuselist") != nullptr; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(TutorialScriptMid, DroppedMidStep, testing::ValuesIn(kDrops),

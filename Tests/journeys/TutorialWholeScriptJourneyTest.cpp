@@ -125,7 +125,7 @@ TEST_F(TutorialWholeScript, TheScriptUsesEveryStepAndConditionThatTheGameOffers)
     EXPECT_EQ(steps, registered<TutorialFunctions>());
     EXPECT_EQ(conditions, registered<TutorialConditions>());
     EXPECT_EQ(steps.size(), 76);
-    EXPECT_EQ(conditions.size(), 23);
+    EXPECT_EQ(conditions.size(), 24);
 }
 
 TEST_F(TutorialWholeScript, ANewPlayerIsLedThroughEveryTutorialAndMeetsNoneAtTheNextLogin)

@@ -1,5 +1,5 @@
-// The conditions about heroes: "HeroCount" and "GetHero". Each class is registered under its script name and used only
-// through it.
+// The conditions about heroes: "HeroCount", "GetHero" and "TenDrawMade". Each class is registered under its script name
+// and used only through it.
 
 #include "UI/framework/UIManager.h"
 #include "UI/hero/HeroShowUI.h"
@@ -52,7 +52,23 @@ public:
     }
 };
 
+/// Whether the player has made a ten draw for its price today, as the server counts them: a tutorial started again
+/// after its ten draw was paid for and drawn leads past it, instead of asking for another.
+class TutCond_TenDrawMade : public WaitingCondition {
+public:
+    int check(const TiXmlElement*) override
+    {
+        if (HeroDataManager::singleton()->getClientDrawInfo().tenDrawsToday >= 1) {
+            stopWaiting();
+            return 1;
+        }
+        recheckOnMessage(CMSG_HERO_DRAW_EXTRA_INFO::kId);
+        return 0;
+    }
+};
+
 REGISTER_TUTORIAL_CONDITION("HeroCount", TutCond_HeroCount);
+REGISTER_TUTORIAL_CONDITION("TenDrawMade", TutCond_TenDrawMade);
 REGISTER_TUTORIAL_CONDITION("GetHero", TutCond_GetHero);
 
 } // namespace
