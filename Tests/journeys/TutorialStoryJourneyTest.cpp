@@ -2,8 +2,10 @@
 #include "Sandbox/server/features/Tutorial.h"
 #include "Tests/support/game/TutorialPlay.h"
 #include "map/march/CMarchModel.h"
+#include "map/march/RurerevMapLine.h"
 #include "map/model/MapBaseModel.h"
 #include "map/province/ProvinceMap.h"
+#include "map/world/NodeTreeOrderDrawer.h"
 #include "map/world/RurerevMap.h"
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialOverlay.h"
@@ -141,6 +143,17 @@ TEST_F(TutorialStory, TheTerritoriesTheMarchAndTheTileEachStepNamesStandAtTheMid
         EXPECT_TRUE(onScreen(*object->model).contains(tile(object->tileX, object->tileY))) << castle << " off its tile";
     }
     expectStoryOver(marchOnScreen(), "following the march");
+    // The castles' name plates are read over the lines of the marches that cross them.
+    const engine::Node* plates = map.getOrderDrawer();
+    ASSERT_NE(plates, nullptr);
+    for (const int64_t id : {-101, -102, -103}) {
+        const MarchDisplay::Entry* shown = map.getMarchById(static_cast<uint64_t>(id));
+        if (shown && shown->line) {
+            EXPECT_EQ(shown->line->getParent(), plates->getParent());
+            EXPECT_LT(shown->line->getLocalZOrder(), plates->getLocalZOrder())
+                << "the line of march " << id << " is drawn over the castles' name plates";
+        }
+    }
     turnTheWheel();
     EXPECT_TRUE(isNear(marchOnScreen(), middleOf(world), 8)) << "the march was left after the wheel";
     shot("tutorial-story-kingdom-march");

@@ -25,7 +25,9 @@ constexpr int kHitEffectTag = 17166079;
 constexpr int kBackToIdleTag = 720387;
 /// Line strip widths a second for each tile a second of the march.
 constexpr float kLineSpeedPerSpeed = 1.0F / 400.0F;
-constexpr int kLineZ = 7;
+/// Over every object of the map but under the name plates that the map's order drawer puts at 5 above the same base,
+/// so that a castle's name stays readable where a march's line crosses it; the march's figures go over both.
+constexpr int kLineZ = 4;
 constexpr int kModelZ = 8;
 
 float squaredTiles(engine::Vec2 a, engine::Vec2 b)
