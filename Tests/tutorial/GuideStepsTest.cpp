@@ -512,6 +512,37 @@ TEST_F(Guides, TheItemGuideLeadsToTheItemsCellAndItsUseButtonWhichKeepTheirOwnTa
     EXPECT_TRUE(use->getClickCallback()) << "the button's own tap is back";
 }
 
+TEST_F(Guides, AnItemGuideEndedUnderTheBagLeavesNoWatchThatEndsALaterStep)
+{
+    // A skip, as a dropped connection does, ends the guide with the bag, the item's cell and its use button still
+    // watched; the player then uses them under the next tutorial.
+    constexpr int kFood = 1001;
+    hold(kFood, 3);
+    AllBagShopUI::showUI(false);
+    step();
+    settle();
+    play(guide(R"(func="UseItemOne" item="1001")",
+               R"(<ToSelect func="Mark" tag="select"/><ToUse func="Mark" tag="use"/>)"));
+    PropBag& grid = AllBagShopUI::_getDialog()->getBag();
+    tap(grid.getItemCellByItemID(kFood)->findWidget("m_pLayerBaglistback"));
+    passes();
+    ASSERT_THAT(started, ElementsAre("select", "use"));
+    engine::Widget* use = grid.getSelectedUI()->findWidget("m_pBtnItemuse");
+    runner.SkipAllStep();
+    passes();
+    ASSERT_THAT(started, ElementsAre("select", "use", "later"));
+
+    tap(use);
+    passes();
+    EXPECT_TRUE(use->getClickCallback()) << "the button's own tap is back";
+    EXPECT_FALSE(runner.isTutorialDone(2)) << "the use button's watch advanced the next tutorial";
+    AllBagShopUI::closeUI();
+    advance(1s);
+    passes();
+    EXPECT_FALSE(runner.isTutorialDone(2)) << "the bag's watch advanced the next tutorial";
+    EXPECT_TRUE(runner.isInAnyTutorial());
+}
+
 TEST_F(Guides, TheCountListOpeningFromTheChosenItemEndsTheItemGuideAsItsUse)
 {
     constexpr int kFood = 1001;

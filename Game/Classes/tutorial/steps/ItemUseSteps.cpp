@@ -50,12 +50,22 @@ void advanceWhenOpened(const CallbackOwner& owner, const char* uiName)
     });
 }
 
+/// Every watch of an item step is kept under the step's lifetime: the bag, its list and their controls outlive a
+/// step that a skip or a dropped connection ends, and would otherwise advance whatever runs when they are used.
 class ItemStep : public TutFunc_BaseFunc {
 public:
     void clear() override
     {
+        dropCallbacks();
         UIManager::singleton()->removeEvent(this);
         CTutorialUI::closeUI(true);
+    }
+
+protected:
+    /// Asks the runner for an advance while this step's watches last.
+    std::function<void()> advance() const
+    {
+        return guarded([] { tutorialAdvance(); });
     }
 };
 
@@ -77,9 +87,8 @@ protected:
             m_stage = 1;
         if (batch && m_stage != 0) {
             if (engine::Widget* check = batch->find<engine::Widget>("m_pBtnItemcheck"))
-                wrapClick(
-                    *check, [this] { markFinished(); }, nullptr);
-            batch->setOnExitCallback([] { tutorialAdvance(); });
+                wrapClick(*check, guarded([this] { markFinished(); }), nullptr);
+            batch->setOnExitCallback(advance());
             return runStep("ToDone");
         }
         m_stage = 0;
@@ -88,7 +97,7 @@ protected:
                 LOG_SERIOUS("Tutorial UseItem: lost attribute 'item'");
                 return 0;
             }
-            bag->setOnExitCallback([] { tutorialAdvance(); });
+            bag->setOnExitCallback(advance());
             // The list opens from the bag: from then on the step leads through it, and ends with its use.
             UIManager::singleton()->setOnAddUIEvent(kBatchUse, this, [this](engine::Node* added) {
                 if (const auto* dialog = dynamic_cast<IBaseDialog*>(added);
@@ -132,7 +141,7 @@ protected:
             advanceWhenOpened(*this, kBag);
             return runStep("AtMain");
         }
-        bag->setOnExitCallback([] { tutorialAdvance(); });
+        bag->setOnExitCallback(advance());
         PropBag& grid = bag->getBag();
         if (grid.getSelectedItem() == m_itemId) {
             // The count list opens only from the item's use button: its opening is the use, also when the button
@@ -146,14 +155,13 @@ protected:
             });
             if (ItemSelectedUI* popup = grid.getSelectedUI())
                 if (engine::Widget* use = popup->findWidget("m_pBtnItemuse"))
-                    wrapClick(
-                        *use, [this] { usePressed(); }, [] { tutorialAdvance(); });
+                    wrapClick(*use, guarded([this] { usePressed(); }), advance());
             return runStep("ToUse");
         }
-        grid.setTapNotification([] { tutorialAdvance(); });
+        grid.setTapNotification(advance());
         if (ItemCellUI* cell = grid.getItemCellByItemID(m_itemId))
             if (engine::Widget* layer = cell->findWidget("m_pLayerBaglistback"))
-                wrapClick(*layer, nullptr, [] { tutorialAdvance(); });
+                wrapClick(*layer, nullptr, advance());
         return runStep("ToSelect");
     }
 
