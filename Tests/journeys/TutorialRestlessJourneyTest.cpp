@@ -7,6 +7,7 @@
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/hero/HeroCampsite.h"
+#include "UI/hero/HeroInfoUI.h"
 #include "UI/hero/cells/HeroCell.h"
 #include "UI/pve/CPveFightResult.h"
 #include "app/logic/CGameLogic.h"
@@ -38,6 +39,8 @@ struct TutorialRestless : TutorialPlay {
     }
 
     static bool guideSpeaks() { return overlay() && overlay()->isTouchEnabled(); }
+
+    void openTheCampAtAldricsRow();
 
     /// Waits until the button of a draw's result that the guide points at may be used, tapping through the show of
     /// each new hero that the draw brought.
@@ -392,22 +395,28 @@ int guidedHero()
     return 0;
 }
 
-// The growth guide points at Sir Aldric's row of the camp, and the player drags the list by that row before he taps it:
-// to its end, where the list gives the row's cell to another hero, and a little, which leaves the row under the list's
-// top. Once the list rests, the hole is on Aldric's row again, wholly in the list's sight; it stayed on the other hero,
-// or under the list's top.
-TEST_F(TutorialRestless, TheGrowthGuidesHeroRowStaysInSightWhenThePlayerScrollsTheCamp)
+/// Plays the growth tutorial to the camp, with the sample's other heroes, as the tavern's draws may bring them: more
+/// rows than the list shows at once, Elder Rowan's, still to be called in, first among them. The guide points at Sir
+/// Aldric's row.
+void TutorialRestless::openTheCampAtAldricsRow()
 {
     enterBefore(7);
     player().state<sandbox::City>().buildings[sample::kTownHallSlot].level = 4;
-    // The sample's other heroes, as the tavern's draws may bring them: more rows than the list shows at once, Elder
-    // Rowan's, still to be called in, first among them.
     for (const int hero : {1004, 1007, 1008})
         sandbox::giveHero(player(), hero);
     logInAgain();
     beginPlay(7);
     tapGuided("m_pLayerGuest");
     ASSERT_NE(awaitFocus("m_pPanelHero"), nullptr) << whereItStands();
+}
+
+// The growth guide points at Sir Aldric's row of the camp, and the player drags the list by that row before he taps it:
+// to its end, where the list gives the row's cell to another hero, and a little, which leaves the row under the list's
+// top. Once the list rests, the hole is on Aldric's row again, wholly in the list's sight; it stayed on the other hero,
+// or under the list's top.
+TEST_F(TutorialRestless, TheGrowthGuidesHeroRowStaysInSightWhenThePlayerScrollsTheCamp)
+{
+    openTheCampAtAldricsRow();
     const engine::Node* list = findControl("m_pLayerOpen");
     ASSERT_NE(list, nullptr);
     for (const float by : {900.f, 100.f, -60.f}) {
@@ -469,6 +478,30 @@ TEST_F(TutorialRestless, TheTownHallsNewsThatComesAsTheHeroesGuideEndsCanBeClose
     EXPECT_TRUE(isReachable("m_pBtnClose")) << "the mask holds the news' close button: " << whereItStands();
     tapAtRest("m_pBtnClose");
     EXPECT_NE(awaitFocus("m_pLayerGuest"), nullptr) << whereItStands();
+}
+
+// The player flings the camp's list by Aldric's row, which the hole lets him touch, so that it glides on to its end and
+// gives the row's cell to another hero on the way. The hole leaves the cell in the frame it changes hands, and while
+// the list glides it lies on no other hero's row, where a tap opened that hero's screen and led the growth guides to a
+// hero whose soldiers' skill could not grow. Once the list rests, the hole is on Aldric's row again.
+TEST_F(TutorialRestless, AFlungCampListLeadsNoTapToAnotherHero)
+{
+    openTheCampAtAldricsRow();
+    const engine::Rect hole = mask()->getFocusRect();
+    drag(hole.center(), hole.center() + engine::Vec2{0, 900}, 3);
+    int otherHeroFrames = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        step();
+        if (guidedHero() != 0 && guidedHero() != sample::kHeroAldric)
+            ++otherHeroFrames;
+    }
+    EXPECT_EQ(otherHeroFrames, 0) << "frames in which the hole lay on another hero's row";
+    advance(1s);
+    EXPECT_EQ(guidedHero(), sample::kHeroAldric) << whereItStands();
+    tapGuided("m_pPanelHero");
+    const auto* detail = dynamic_cast<HeroInfoUI*>(_findDialog("hero_interface"));
+    ASSERT_NE(detail, nullptr) << whereItStands();
+    EXPECT_EQ(detail->getHeroId(), sample::kHeroAldric);
 }
 
 } // namespace

@@ -31,9 +31,8 @@ constexpr const char* kFocusNodeName = kGuideMarkName;
 constexpr int kFocusNodeZOrder = 1000;
 /// The battle video's tutorial event that a decoration step listens for.
 constexpr uint32_t kVideoTutorialEvent = 20;
-/// How often a guided row of a list is looked at, on the list, while the player may scroll it.
+/// A guided row of a list is looked at on the list at the end of every frame, while the player may scroll it.
 constexpr const char* kRowWatchKey = "tut_row";
-constexpr double kRowWatchSeconds = 0.1;
 constexpr float kRowScrollSeconds = 0.3f;
 
 /// The current click has happened, or the click step has given up. Shared by every click step.
@@ -167,8 +166,10 @@ private:
     }
 
     /// A control in a list's row may be scrolled by the player, who drags the row the hole lets him touch: the row
-    /// then slides under the list's edge, or leaves the list, whose cell the list gives to another row. Once the list
-    /// rests, the row is scrolled back into sight, or the control is looked for again.
+    /// then slides under the list's edge, or leaves the list, whose cell the list gives to another row. A cell given
+    /// to another row loses the hole at once, in the frame it changed, since the hole would follow it and lead the
+    /// player's tap to that row. Once the list rests, the row is scrolled back into sight, or the control is looked
+    /// for again.
     void watchRow(Widget& control, const RunPtr& run)
     {
         engine::TableViewCell* cell = nullptr;
@@ -187,7 +188,8 @@ private:
         run->listOffset = list->getContentOffset();
         run->scrolledTo.reset();
         run->scrolling = false;
-        list->schedule(kRowWatchKey, kRowWatchSeconds, [this, run](float) { lookAtRow(run); });
+        list->unschedule(kRowWatchKey);
+        list->scheduleFrameEnd(kRowWatchKey, [this, run] { lookAtRow(run); });
     }
 
     void lookAtRow(const RunPtr& run)
@@ -202,16 +204,20 @@ private:
         const engine::Vec2 offset = list->getContentOffset();
         const bool moved = offset != run->listOffset;
         run->listOffset = offset;
-        if (moved || list->isScrolling() || list->getTouchCount() > 0)
-            return;
+        const bool rests = !moved && !list->isScrolling() && list->getTouchCount() == 0;
         const engine::TableViewCell* cell = run->rowCell.get();
         Widget* control = run->control.get();
         if (!cell || !control || cell->getIndex() != run->rowIndex || !control->isDescendantOf(cell) ||
             !cell->isDescendantOf(list)) {
+            letGo(run);
+            if (!rests)
+                return;
             list->unschedule(kRowWatchKey);
             lookAgain(run);
             return;
         }
+        if (!rests)
+            return;
         if (liesWithin(worldBox(*control), worldBox(*list)))
             return;
         if (std::exchange(run->scrolling, false))
@@ -222,19 +228,28 @@ private:
         run->scrolling = true;
     }
 
-    /// Puts back what the step did to the control it had found, and asks for the control again.
-    void lookAgain(const RunPtr& run)
+    /// Puts back what the step did to the control it had found, and takes the hole off it: the mask holds every
+    /// touch and points at nothing until the control is found again.
+    static void letGo(const RunPtr& run)
     {
         if (Widget* old = run->control.get()) {
             if (run->wrappedClick)
                 old->setClickCallback(run->savedClick);
             if (run->wrappedTouch)
                 old->setTouchCallback(run->savedTouch);
+            if (run->watchesExit)
+                old->setOnExitCallback(nullptr);
             if (s_tutorialUI && s_tutorialUI->getFocusWidget() == old)
                 clearFocus(true);
         }
-        run->wrappedClick = run->wrappedTouch = false;
+        run->wrappedClick = run->wrappedTouch = run->watchesExit = false;
         run->control = nullptr;
+    }
+
+    /// Lets the control go, and asks for it again.
+    void lookAgain(const RunPtr& run)
+    {
+        letGo(run);
         run->answered = false;
         findWidgetAsync(run->ui, run->node, guarded([this, run](Widget* control) {
                             if (run->answered || !run->armed)
