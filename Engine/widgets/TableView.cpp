@@ -132,6 +132,18 @@ void TableView::scrollToRow(int index, float seconds)
     }
 }
 
+void TableView::bringRowIntoSight(int index)
+{
+    if (index < 0 || index >= getRowCount())
+        return;
+    constexpr float kSlack = 0.5f;
+    const float start = scrolledDistance();
+    if (m_rowStarts[index] >= start - kSlack && m_rowStarts[index + 1] <= start + viewLength() + kSlack &&
+        cellAtIndex(index))
+        return;
+    scrollToRow(index);
+}
+
 void TableView::showRowsInView()
 {
     const float start = scrolledDistance();

@@ -80,6 +80,8 @@ public:
     int indexFromOffset(Vec2 point) const;
     /// Brings the row to the start of the view, as far as the table scrolls.
     void scrollToRow(int index, float seconds = 0);
+    /// Brings the row to the start of the view, at once, unless it is wholly in sight already.
+    void bringRowIntoSight(int index);
 
     void onEnter() override;
 

@@ -9,6 +9,8 @@
 #include "UI/hero/HeroCampsite.h"
 #include "UI/hero/HeroInfoUI.h"
 #include "UI/hero/cells/HeroCell.h"
+#include "UI/league/LeagueInfoUI.h"
+#include "UI/league/LeagueJoinSearchUI.h"
 #include "UI/pve/CPveFightResult.h"
 #include "app/logic/CGameLogic.h"
 #include "data/city/CBuildingDataManager.h"
@@ -502,6 +504,44 @@ TEST_F(TutorialRestless, AFlungCampListLeadsNoTapToAnotherHero)
     const auto* detail = dynamic_cast<HeroInfoUI*>(_findDialog("hero_interface"));
     ASSERT_NE(detail, nullptr) << whereItStands();
     EXPECT_EQ(detail->getHeroId(), sample::kHeroAldric);
+}
+
+/// The row of a list that holds the control the guide points at, or `kNoIndex`.
+int guidedRow()
+{
+    for (const engine::Node* walk = s_tutorialUI ? s_tutorialUI->getFocusWidget() : nullptr; walk;
+         walk = walk->getParent())
+        if (const auto* cell = dynamic_cast<const engine::TableViewCell*>(walk))
+            return cell->getIndex();
+    return engine::TableViewCell::kNoIndex;
+}
+
+// The league's guide points at the row of the league that takes the player at once, and the player flings the list by
+// that row to its end, where the row's cell shows another league. Once the list rests, the guide brings the row back
+// into sight and points at it, and a tap opens that league's page; the league's list, asked for the row while it lay
+// out of sight, answered nothing, and the guide pointed at nothing with only the skip button left.
+TEST_F(TutorialRestless, TheLeaguesRowComesBackWhenThePlayerFlingsTheListAway)
+{
+    player().server().state<sandbox::SampleLeague>().members.erase(sample::kSelf);
+    enterBefore(12);
+    beginPlay(12);
+    tapGuided("m_pLayerUnion");
+    ASSERT_NE(awaitFocus("m_pLayer"), nullptr) << whereItStands();
+    const int row = guidedRow();
+    ASSERT_NE(row, engine::TableViewCell::kNoIndex);
+    const engine::Rect hole = mask()->getFocusRect();
+    drag(hole.center(), hole.center() + engine::Vec2{0, 900}, 3);
+    advance(2s);
+    shot("tutorial-12-leagues-flung");
+    ASSERT_NE(awaitFocus("m_pLayer"), nullptr) << "after the fling: " << whereItStands();
+    EXPECT_EQ(guidedRow(), row);
+    const auto* list = dynamic_cast<const LeagueJoinSearchUI*>(_findDialog("alliance_create_1"));
+    ASSERT_NE(list, nullptr);
+    const uint64_t league = list->leagues().at(static_cast<size_t>(row)).id;
+    tapGuided("m_pLayer");
+    const auto* page = dynamic_cast<const LeagueInfoUI*>(_findDialog("alliance_information"));
+    ASSERT_NE(page, nullptr) << whereItStands();
+    EXPECT_EQ(page->shownLeagueId(), league);
 }
 
 } // namespace

@@ -299,4 +299,31 @@ TEST_F(Scrolling, ATableBuildsOnlyTheRowsInView)
     EXPECT_EQ(table->cellAtIndex(0)->getWorldPosition(), Vec2(100, 450));
 }
 
+TEST_F(Scrolling, ATableBringsARowIntoSightOnlyWhenPartOfItIsHidden)
+{
+    Rows rows;
+    auto* table = put<TableView>(scene(), kView);
+    table->setDataSource(&rows);
+    table->reloadData();
+    const Vec2 top = table->getContentOffset();
+    table->bringRowIntoSight(3); // 250 to 400 of a view 400 high: wholly in sight
+    EXPECT_EQ(table->getContentOffset(), top);
+
+    table->bringRowIntoSight(51);
+    EXPECT_EQ(table->cellAtIndex(51)->getWorldPosition(), Vec2(100, 350));
+    const Vec2 at51 = table->getContentOffset();
+    table->bringRowIntoSight(54);
+    EXPECT_EQ(table->getContentOffset(), at51);
+    table->bringRowIntoSight(55); // half of it below the view's foot
+    EXPECT_EQ(table->cellAtIndex(55)->getWorldPosition(), Vec2(100, 350));
+    table->bringRowIntoSight(50); // above the view
+    EXPECT_EQ(table->cellAtIndex(50)->getWorldPosition(), Vec2(100, 450));
+
+    table->bringRowIntoSight(99); // as far as the table scrolls: the last row at the view's foot
+    EXPECT_EQ(table->cellAtIndex(99)->getWorldPosition(), Vec2(100, 100));
+    table->bringRowIntoSight(100);
+    table->bringRowIntoSight(-1);
+    EXPECT_EQ(table->cellAtIndex(99)->getWorldPosition(), Vec2(100, 100));
+}
+
 } // namespace

@@ -231,7 +231,7 @@ bool HeroCampsite::getWidgetAsync(const std::string& name, const WidgetCallback&
         return holder ? dynamic_cast<HeroCell*>(holder->getChildByTag(0)) : nullptr;
     };
     if (!byHero) {
-        bringOpenRowIntoSight(number);
+        m_openTable->bringRowIntoSight(number);
         HeroCell* const cell = firstCell(m_openTable->cellAtIndex(number));
         return cell && cell->HeroCell::getWidgetAsync(inCell, callback);
     }
@@ -245,7 +245,7 @@ bool HeroCampsite::getWidgetAsync(const std::string& name, const WidgetCallback&
         m_openTable->reloadDataInPlace();
     }
     // The player may have scrolled the list before the guide came, or while it pointed at the row.
-    bringOpenRowIntoSight(0);
+    m_openTable->bringRowIntoSight(0);
     for (const engine::Ref<engine::TableViewCell>& row : m_openTable->getVisibleCells()) {
         HeroCell* const cell = firstCell(row.get());
         if (cell && cell->getHeroID() == number)
@@ -261,18 +261,4 @@ bool HeroCampsite::putHeroOnTop()
         return false;
     std::rotate(m_openList.begin(), found, found + 1);
     return true;
-}
-
-void HeroCampsite::bringOpenRowIntoSight(int row)
-{
-    engine::TableView* const table = m_openTable.get();
-    if (!table || row < 0 || row >= table->getRowCount())
-        return;
-    const engine::Vec2 corner = table->offsetFromIndex(row);
-    const engine::Size size = tableCellSizeForIndex(table, row);
-    // The row's place in the view: the container's offset moves it.
-    const float bottom = corner.y + table->getContentOffset().y;
-    if (bottom >= 0 && bottom + size.height <= table->getContentSize().height && table->cellAtIndex(row))
-        return;
-    table->scrollToRow(row);
 }

@@ -58,8 +58,6 @@ private:
     void _lockTableCellAtIndex(engine::Node* row, int index);
     /// Moves the hero that a guide asked for to the front of the open list; whether he is in it.
     bool putHeroOnTop();
-    /// Scrolls the open list until the row is wholly in sight, as far as the list scrolls.
-    void bringOpenRowIntoSight(int row);
 
     engine::Size m_openRowSize;
     engine::Size m_lockRowSize;

@@ -485,6 +485,8 @@ void LeagueJoinSearchUI::answerWidgetRequest()
             break;
         }
     }
+    // The player may have scrolled the list away from the row, before the guide came or while it pointed at it.
+    m_table->bringRowIntoSight(static_cast<int>(index));
     Widget* widget = nullptr;
     if (auto* cell = m_table->itemAt<LeagueInfoCell>(static_cast<int>(index)))
         widget = cell->findWidget("m_pLayer");
