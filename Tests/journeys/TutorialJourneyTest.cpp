@@ -408,4 +408,24 @@ TEST_F(TutorialJourney, TheStoryShowsTheRealmItsLeaguesAndTheirMarchesAndComesHo
     playTutorial3();
 }
 
+// The player taps the Town Hall's upgrade and, before the server has answered, the hall itself, where the speed-up's
+// guide points: its ring opens without a speed-up, since the hall is not rising yet. The guide lets that ring go and
+// points at the hall again, and once the answer has come leads the player through the hall's new ring to the
+// speed-up; it pointed at nothing over the old ring, which stayed open, with only the skip button left.
+TEST_F(TutorialOnASlowServer, TheSpeedUpsGuideLeadsOnWhenTheRingOpenedBeforeTheUpgradeWasAnswered)
+{
+    enterBefore(5);
+    openTheHallsUpgrade();
+    held = true;
+    tapGuided("m_pBtnBuildonce");
+    tapGuided("m_pLayerBuilding");
+    held = false;
+    awaitReplies();
+    advance(1s);
+    shot("tutorial-5-ring-before-the-upgrades-answer");
+    tapGuided("m_pLayerBuilding");
+    tapGuided("button");
+    EXPECT_TRUE(_findDialog("props_accelerate")) << whereItStands();
+}
+
 } // namespace

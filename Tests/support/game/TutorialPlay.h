@@ -123,6 +123,8 @@ public:
     void startTheFarm();
     /// Plays the Town Hall's tutorial up to the start of its upgrade.
     void startTheHallsUpgrade();
+    /// Plays it up to the upgrade's dialog, open, its upgrade not yet tapped.
+    void openTheHallsUpgrade();
     /// Plays the Town Hall's tutorial up to the speed-up of its upgrade, which leaves the free finish to come.
     void speedUpTheTownHall();
     /// Plays the world map's tutorial up to the hunt's march sent, the gathering's before it.

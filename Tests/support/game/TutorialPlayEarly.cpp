@@ -125,6 +125,17 @@ void TutorialPlay::playTutorial4()
 
 void TutorialPlay::startTheHallsUpgrade()
 {
+    openTheHallsUpgrade();
+    if (HasFatalFailure())
+        return;
+    tapGuided("m_pBtnBuildonce");
+    awaitReplies();
+    ASSERT_EQ(CBuildingDataManager::singleton()->getBuilding(sample::kTownHallSlot)->getNowStatus(),
+              BuildingState::Upgrading);
+}
+
+void TutorialPlay::openTheHallsUpgrade()
+{
     beginPlay(5);
     // The storehouse's details and, from them, its table of levels.
     tapGuided("m_pLayerBuilding");
@@ -146,10 +157,6 @@ void TutorialPlay::startTheHallsUpgrade()
     tapGuided("button");
     ASSERT_TRUE(_findDialog("building")) << whereItStands();
     shot("tutorial-5-upgrade");
-    tapGuided("m_pBtnBuildonce");
-    awaitReplies();
-    ASSERT_EQ(CBuildingDataManager::singleton()->getBuilding(sample::kTownHallSlot)->getNowStatus(),
-              BuildingState::Upgrading);
 }
 
 void TutorialPlay::speedUpTheTownHall()

@@ -368,10 +368,23 @@ protected:
                 if (reply.building.slot == slot && reply.building.level > level)
                     tutorialAdvance();
             });
-        if (selectedCitySlot() == m_buildSlot)
-            return runStep("AtMenu");
+        if (selectedCitySlot() == m_buildSlot) {
+            if (buildingWorks(m_buildSlot))
+                return runStep("AtMenu");
+            // A ring that the player opened on the building before the server had answered its upgrade offers what
+            // the building offered then, and no speed-up, for as long as it stays: the guide lets it go and points at
+            // the building again, whose next ring holds the speed-up.
+            closeCityMenu();
+        }
         watchCityMenu(*this);
         return runStep("AtMain");
+    }
+
+    /// Whether the building has work under way that a speed-up shortens.
+    static bool buildingWorks(int slot)
+    {
+        const CMainCityBuilding* building = CBuildingDataManager::singleton()->getBuilding(slot);
+        return building && building->getNowStatus() != BuildingState::Idle;
     }
 
 private:

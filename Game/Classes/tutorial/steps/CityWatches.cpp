@@ -23,6 +23,12 @@ int selectedCitySlot()
     return city ? city->getSelectedBuilding() : 0;
 }
 
+void closeCityMenu()
+{
+    if (CMainCityUI* city = CMainCityUI::_getDialog())
+        city->closeMenu();
+}
+
 bool cityShowsAMark()
 {
     const engine::Node* scene = engine::Director::instance().getRunningScene();

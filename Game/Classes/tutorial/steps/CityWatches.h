@@ -15,6 +15,8 @@ inline constexpr const char* kGuideMarkName = "__focus_node";
 void tutorialAdvance();
 /// The slot whose ring menu the city shows; 0 when none is open or there is no city screen.
 int selectedCitySlot();
+/// Closes the ring menu that the city shows, if any.
+void closeCityMenu();
 /// When the player opens a building's ring menu the step looks again, and again when that menu goes. Without a city
 /// screen nothing is watched.
 void watchCityMenu(const CallbackOwner& owner);
