@@ -13,6 +13,7 @@
 #include "UI/league/LeagueJoinSearchUI.h"
 #include "UI/pve/CPveFightResult.h"
 #include "app/logic/CGameLogic.h"
+#include "app/screens/SceneChangeUI.h"
 #include "data/city/CBuildingDataManager.h"
 #include "map/world/RurerevMap.h"
 #include "playback/components/SceneCSBUI.h"
@@ -62,6 +63,44 @@ struct TutorialRestless : TutorialPlay {
     {
         tapAtRest("m_pLayerMap");
         ASSERT_TRUE(stepUntil([] { return RurerevMap::getInstance() && RurerevMap::getInstance()->isVisible(); }));
+    }
+
+    /// Taps the main screen's World button when a tap would reach it, as a player who makes for the world map the
+    /// moment the guide lets him go.
+    void makeForTheWorldMap()
+    {
+        if (isReachable("m_pLayerMap"))
+            tap("m_pLayerMap");
+    }
+
+    /// Steps until tutorial `next` runs, making for the world map at every frame before, and until the clouds of a
+    /// change of scene that took him there have gone.
+    void makeForTheWorldMapUntil(int next)
+    {
+        ASSERT_TRUE(stepUntil(
+            [&] {
+                if (runner().getCurrentId() == next)
+                    return true;
+                makeForTheWorldMap();
+                return false;
+            },
+            30s))
+            << whereItStands();
+        ASSERT_TRUE(stepUntil([] { return !SceneChangeUI::_getDialog() || !SceneChangeUI::_getDialog()->isVisible(); }))
+            << "the clouds stay";
+    }
+
+    /// Makes for the world map until tutorial `next` runs, and holds that it began in the city with its guide on
+    /// `firstControl`.
+    void expectToBeginInTheCity(int next, std::string_view firstControl)
+    {
+        makeForTheWorldMapUntil(next);
+        if (HasFatalFailure())
+            return;
+        shot("tutorial-restless-" + std::to_string(next) + "-begun-by-a-player-making-for-the-world-map");
+        EXPECT_FALSE(RurerevMap::getInstance()->isVisible())
+            << "tutorial " << next << " began on the world map: " << whereItStands();
+        EXPECT_NE(awaitFocus(firstControl), nullptr) << whereItStands();
     }
 
     /// Waits for the guide to mark the Town Hall's free finish again, still in its tutorial and with one mark only;
@@ -328,6 +367,56 @@ TEST_F(TutorialRestless, TheQuestTipsGuideBroughtAsThePlayerLeavesForTheWorldMap
     ASSERT_TRUE(stepUntil([] { return !RurerevMap::getInstance()->isVisible(); })) << "the map stays";
     tapGuided("m_pLayerTask_Tips");
     endPlay(16);
+}
+
+// The guides whose first steps need the city begin there for a player who makes for the world map at every moment
+// that the guide before lets him, from its last guided tap on: the town hall's after the farm's, whose farm takes a
+// while to stand, and the campaign's after the research's, which ends on the opening of the land to the west. The
+// mask holds every touch until the next guide begins.
+TEST_F(TutorialRestless, TheTownHallsGuideBeginsInTheCityForAPlayerMakingForTheWorldMap)
+{
+    enterBefore(4);
+    startTheFarm();
+    if (HasFatalFailure())
+        return;
+    for (int wait = 0; wait < 40 && runner().getCurrentId() == 4; ++wait) {
+        makeForTheWorldMap();
+        advance(15s);
+        awaitReplies();
+    }
+    expectToBeginInTheCity(5, "m_pLayerBuilding");
+}
+
+TEST_F(TutorialRestless, TheCampaignsGuideBeginsInTheCityForAPlayerMakingForTheWorldMap)
+{
+    enterBefore(8);
+    openTheWestLand();
+    if (HasFatalFailure())
+        return;
+    tapGuided("m_pBtnUnlock");
+    expectToBeginInTheCity(9, "m_pLayerPagPve_map");
+}
+
+// The campaign's tutorial closes the campaign's map as it ends, and the World button is within reach before the world
+// map's tutorial begins: a player who taps it then is on the map as the guide begins, which goes on there to the field
+// near the castle, where it pointed at the World button that the map hides and the hole lay on the City button.
+TEST_F(TutorialRestless, TheWorldMapsGuideBegunOnTheWorldMapGoesOnThereToTheField)
+{
+    enterBefore(9);
+    fightTheFirstStage();
+    if (HasFatalFailure())
+        return;
+    tapAtRest("m_pButton_1");
+    makeForTheWorldMapUntil(10);
+    ASSERT_TRUE(RurerevMap::getInstance()->isVisible())
+        << "the World button came within reach only after the world map's tutorial began";
+
+    beginPlay(10);
+    ASSERT_NE(awaitFocus("m_pBtnTouch"), nullptr) << "the guide points at nothing in " << whereItStands();
+    shot("tutorial-restless-field-after-the-world-map-reached-early");
+    tapGuided("m_pBtnTouch");
+    tapGuided("button");
+    EXPECT_TRUE(_findDialog("hero_gust")) << whereItStands();
 }
 
 // The main screen's march panel slides out by itself on the world map while a guide runs, so that the player sees his

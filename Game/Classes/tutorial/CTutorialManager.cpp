@@ -351,19 +351,25 @@ void CTutorialManager::Next(ITutorialFunction* finished)
 {
     if (!m_loaded || m_advancePending || m_inNormalFunctions)
         return;
-    SceneChangeUI* clouds = SceneChangeUI::_getDialog();
-    if (!m_ignoreSceneChange && clouds && clouds->isVisible()) {
-        // The advance belongs to the steps that run now: once they have been dropped (a reconnect, a skip), the
-        // clouds that leave later must not end the first step of what started in their place.
-        clouds->setOnExitCallback([this, finished, drops = m_drops] {
-            if (drops == m_drops)
-                Next(finished);
-        });
+    if (holdBehindTheClouds(finished))
         return;
-    }
     m_advancePending = true;
     CContinualRunner::singleton()->PostHostEvent(
         this, [this, finished] { _next(finished); }, eEventPriority::High);
+}
+
+bool CTutorialManager::holdBehindTheClouds(ITutorialFunction* finished)
+{
+    SceneChangeUI* clouds = SceneChangeUI::_getDialog();
+    if (m_ignoreSceneChange || !clouds || !clouds->isVisible())
+        return false;
+    // The advance belongs to the steps that run now: once they have been dropped (a reconnect, a skip), the clouds
+    // that leave later must not end the first step of what started in their place.
+    clouds->setOnExitCallback([this, finished, drops = m_drops] {
+        if (drops == m_drops)
+            Next(finished);
+    });
+    return true;
 }
 
 void CTutorialManager::_next(ITutorialFunction* finished)
@@ -371,6 +377,10 @@ void CTutorialManager::_next(ITutorialFunction* finished)
     if (!m_loaded)
         return;
     m_advancePending = false;
+    // An advance asked for just before a change of scene began, as the player's tap set it off in the same frame,
+    // would start the next step on the scene being left: it waits for the clouds, as one asked for under them does.
+    if (holdBehindTheClouds(finished))
+        return;
     while (!m_callStack.empty()) {
         ITutorialFunction* top = m_callStack.front();
         if (finished && top != finished)

@@ -119,6 +119,9 @@ private:
     CTutorialManager();
 
     void markDone(int id, bool skipped);
+    /// While the clouds of a scene change stand over the screen, puts the advance off until they have left, and
+    /// answers true; false when it may go on now.
+    bool holdBehindTheClouds(ITutorialFunction* finished);
     void clearCallStack();
     void startElement(const TiXmlElement* element);
     /// Starts the script of this kind ("Tutorial" or "ManualTutorial") that has this id.

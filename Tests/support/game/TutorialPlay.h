@@ -127,6 +127,10 @@ public:
     void openTheHallsUpgrade();
     /// Plays the Town Hall's tutorial up to the speed-up of its upgrade, which leaves the free finish to come.
     void speedUpTheTownHall();
+    /// Plays the research tutorial up to the west land's dialog, its unlock button guided and not yet tapped.
+    void openTheWestLand();
+    /// Plays the campaign's tutorial up to the first stage's result, shown and not yet left.
+    void fightTheFirstStage();
     /// Plays the world map's tutorial up to the hunt's march sent, the gathering's before it.
     void sendTheHunt();
     /// The Town Hall's free finish, once the guide has marked it, or null.

@@ -338,10 +338,23 @@ void TutorialPlay::playTutorial7()
     EXPECT_FALSE(_findDialog("hero_campsite"));
 }
 
+/// The land to the west of the city that the research tutorial opens.
+constexpr int kWestLand = 2;
+
 void TutorialPlay::playTutorial8()
 {
+    openTheWestLand();
+    if (HasFatalFailure())
+        return;
+    tapGuided("m_pBtnUnlock");
+    awaitReplies();
+    endPlay(8);
+    EXPECT_TRUE(COpenAreaManager::singleton()->isAreaOpened(kWestLand));
+}
+
+void TutorialPlay::openTheWestLand()
+{
     constexpr int kNextStudy = 102;
-    constexpr int kWestLand = 2;
     beginPlay(8);
     EXPECT_TRUE(CMainUI::_getDialog()->hasBottomButton(BottomButton::Wall));
 
@@ -397,8 +410,5 @@ void TutorialPlay::playTutorial8()
     for (const engine::Node* piece : mask()->getMaskPieces())
         EXPECT_TRUE(!piece || !piece->isVisible() || standApart(piece->getBoundingBox(), mask()->getFocusRect()))
             << "a flash darkens the dialog's button";
-    tapGuided("m_pBtnUnlock");
-    awaitReplies();
-    endPlay(8);
-    EXPECT_TRUE(COpenAreaManager::singleton()->isAreaOpened(kWestLand));
+    ASSERT_NE(awaitFocus("m_pBtnUnlock"), nullptr);
 }

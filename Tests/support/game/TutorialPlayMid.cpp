@@ -50,6 +50,21 @@ void expectClearOfTheMarchPanel(const engine::Widget& control, std::string_view 
 
 void TutorialPlay::playTutorial9()
 {
+    fightTheFirstStage();
+    if (HasFatalFailure())
+        return;
+    tapAtRest("m_pButton_1");
+    // Back on the campaign's map: the first box wants more stars than one stage gives, so the guide to it passes
+    // over it and closes the map.
+    ASSERT_TRUE(stepUntil([] { return runner().isTutorialDone(9); }, 10s)) << whereItStands();
+    endPlay(9);
+    EXPECT_EQ(server.count<CMSG_CHAPTER_REWARD_REQUEST>(), 0U);
+    EXPECT_FALSE(_findDialog("pve_map"));
+    shot("tutorial-9-done");
+}
+
+void TutorialPlay::fightTheFirstStage()
+{
     beginPlay(9);
     tapGuided("m_pLayerPagPve_map");
     awaitReplies();
@@ -74,14 +89,6 @@ void TutorialPlay::playTutorial9()
     advance(5s);
     shot("tutorial-9-result");
     ASSERT_TRUE(isShown("m_pButton_1")) << whereItStands();
-    tapAtRest("m_pButton_1");
-    // Back on the campaign's map: the first box wants more stars than one stage gives, so the guide to it passes
-    // over it and closes the map.
-    ASSERT_TRUE(stepUntil([] { return runner().isTutorialDone(9); }, 10s)) << whereItStands();
-    endPlay(9);
-    EXPECT_EQ(server.count<CMSG_CHAPTER_REWARD_REQUEST>(), 0U);
-    EXPECT_FALSE(_findDialog("pve_map"));
-    shot("tutorial-9-done");
 }
 
 void TutorialPlay::playTutorial10()
