@@ -1,5 +1,6 @@
 #include "Sandbox/server/features/Campaign.h"
 #include "Tests/support/game/TutorialPlay.h"
+#include "UI/city/main/CMainUI.h"
 #include "UI/daily/TaskUI.h"
 #include "UI/pve/CPveHeroExpeditionUI.h"
 #include "base/CallbackOwner.h"
@@ -11,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
 #include <vector>
 
 namespace {
@@ -75,6 +77,38 @@ TEST_F(TutorialAfterASkip, TheQuestListAndTheSecondStageAreTheirsWithoutAGuide)
     ASSERT_TRUE(isOpen<CPveHeroExpeditionUI>());
     expectUnguided("the second stage's line-up");
     shot("tutorial-after-a-skip-second-stage");
+}
+
+// A player who skips in the middle of the farm's guide, its chooser open: every bottom button is there, the dragon
+// shop's build button is ringed once, and no guide comes back at the next login.
+TEST_F(TutorialAfterASkip, ASkipMidwayLeavesEveryButtonAndNoGuideAtTheNextLogin)
+{
+    enterBefore(4);
+    beginPlay(4);
+    tapGuided("Button_058");
+    ASSERT_TRUE(_findDialog("create_page_building")) << whereItStands();
+    advance(11s);
+    tapAt({5, 5});
+    ASSERT_TRUE(mask() && mask()->getNextButton() && mask()->getNextButton()->isVisible());
+    tap(mask()->getNextButton());
+    advance(500ms);
+    tap("m_pButtonConfirm");
+    advance(2s);
+    std::set<int> passedOver;
+    for (int id = 4; id <= 18; ++id)
+        passedOver.insert(id);
+    EXPECT_EQ(reported(1), passedOver);
+    const auto expectEveryButton = [](const char* when) {
+        for (int id = 0; id <= 8; ++id)
+            EXPECT_TRUE(CMainUI::_getDialog()->hasBottomButton(static_cast<BottomButton>(id))) << when << ": " << id;
+    };
+    expectEveryButton("after the skip");
+    playTutorial19();
+
+    logInAgain();
+    advance(5s);
+    expectUnguided("after a login");
+    expectEveryButton("after a login");
 }
 
 using TutorialAtLogin = TutorialPlay;
