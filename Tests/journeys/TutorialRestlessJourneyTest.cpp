@@ -3,6 +3,8 @@
 #include "Sandbox/server/features/League.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/TutorialPlay.h"
+#include "UI/bag/AllBagShopUI.h"
+#include "UI/bag/PropBag.h"
 #include "UI/city/building/CCreatePageNewBuildingUI.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/framework/UIManager.h"
@@ -194,6 +196,33 @@ TEST_F(TutorialRestless, TheBagsGuideThatStartsOverTheListOfLeaguesLeadsThePlaye
     EXPECT_EQ(_findDialog("alliance_create_1"), nullptr) << "the back key is dead under the guide";
     tapGuided("m_pLayerBag");
     EXPECT_TRUE(stepUntil([] { return _findDialog("bag") != nullptr; })) << whereItStands();
+}
+
+// The player drags the bag's grid by the food that the guide points at, and then by the use button under it, until
+// each row leaves the grid: the guide pointed at nothing there while its mask held every touch, as the bag looked for
+// the item only among the rows in sight. The bag brings the row back, and the guide leads on to the food's use.
+TEST_F(TutorialRestless, TheBagsGuideFindsTheFoodAndItsUseButtonAgainAfterThePlayerDragsTheGridByThem)
+{
+    enterBefore(14);
+    beginPlay(14);
+    tapGuided("m_pLayerBag");
+    const auto dragAway = [this](std::string_view name) {
+        ASSERT_NE(awaitFocus(name), nullptr);
+        const engine::Vec2 from = mask()->getFocusRect().center();
+        drag(from, from + engine::Vec2{0, 400});
+        advance(2s);
+    };
+    dragAway("m_pLayerBaglistback");
+    auto* bag = dynamic_cast<AllBagShopUI*>(_findDialog("bag"));
+    ASSERT_NE(bag, nullptr);
+    ASSERT_NE(bag->getBag().getTable()->getContentOffset(), engine::Vec2{}) << "the drag scrolled the grid";
+    ASSERT_NE(awaitFocus("m_pLayerBaglistback"), nullptr);
+    shot("tutorial-restless-bag-dragged-by-the-food");
+    tapGuided("m_pLayerBaglistback");
+    ASSERT_EQ(bag->getBag().getSelectedItem(), 1001);
+    dragAway("m_pBtnItemuse");
+    tapGuided("m_pBtnItemuse");
+    EXPECT_TRUE(stepUntil([] { return _findDialog("itemuselist") != nullptr; })) << whereItStands();
 }
 
 // The guide marks the Town Hall's free finish, which the player leaves for the world map and comes back to: the city

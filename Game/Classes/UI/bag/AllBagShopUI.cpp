@@ -362,14 +362,15 @@ bool AllBagShopUI::getWidgetAsync(const std::string& name, const WidgetCallback&
 {
     const std::vector<std::string> parts = splitName(name);
     if (name.starts_with("item/") && parts.size() >= 3) {
-        if (ItemCellUI* cell = m_bag.getItemCellByItemID(std::atoi(parts[1].c_str()))) {
+        // A row that the player has dragged out of the grid's sight is brought back, as the guide asks for it.
+        if (ItemCellUI* cell = m_bag.showItemCell(std::atoi(parts[1].c_str()))) {
             if (engine::Widget* widget = cell->findWidget(parts[2])) {
                 callback(widget);
                 return true;
             }
         }
     } else if (name.starts_with("select/") && parts.size() >= 2) {
-        if (ItemSelectedUI* popup = m_bag.getSelectedUI()) {
+        if (ItemSelectedUI* popup = m_bag.showSelectedUI()) {
             if (engine::Widget* widget = popup->findWidget(parts[1])) {
                 callback(widget);
                 return true;

@@ -174,9 +174,29 @@ ItemCellUI* PropBag::getItemCellByItemID(int itemId) const
     return nullptr;
 }
 
+ItemCellUI* PropBag::showItemCell(int itemId)
+{
+    if (ItemCellUI* shown = getItemCellByItemID(itemId))
+        return shown;
+    const auto found = std::find(m_ids.begin(), m_ids.end(), itemId);
+    if (!m_table || found == m_ids.end())
+        return nullptr;
+    m_table->scrollToRow(m_rows.rowOfIndex(static_cast<int>(found - m_ids.begin())));
+    return getItemCellByItemID(itemId);
+}
+
 ItemSelectedUI* PropBag::getSelectedUI() const
 {
     return m_popup.get();
+}
+
+ItemSelectedUI* PropBag::showSelectedUI()
+{
+    if (!m_table || !m_popup || !m_rows.open)
+        return nullptr;
+    if (!m_popup->isDescendantOf(m_table))
+        m_table->scrollToRow(m_rows.openRow);
+    return m_popup->isDescendantOf(m_table) ? m_popup.get() : nullptr;
 }
 
 int PropBag::numberOfCellsInTableView(engine::TableView*)

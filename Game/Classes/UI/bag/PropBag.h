@@ -56,7 +56,12 @@ public:
 
     /// The icon of an item in a row on screen, or null.
     ItemCellUI* getItemCellByItemID(int itemId) const;
+    /// The icon of an item that the grid holds, its row scrolled into sight when it lies out of it; null when the grid
+    /// does not hold the item.
+    ItemCellUI* showItemCell(int itemId);
     ItemSelectedUI* getSelectedUI() const;
+    /// The popup while it is unfolded under its item, its row scrolled into sight when it lies out of it; else null.
+    ItemSelectedUI* showSelectedUI();
     void setTapNotification(std::function<void()> notify) { m_onTapped = std::move(notify); }
 
     engine::TableView* getTable() const { return m_table; }

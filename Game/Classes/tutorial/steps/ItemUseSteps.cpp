@@ -153,13 +153,13 @@ protected:
                     tutorialAdvance();
                 }
             });
-            if (ItemSelectedUI* popup = grid.getSelectedUI())
+            if (ItemSelectedUI* popup = grid.showSelectedUI())
                 if (engine::Widget* use = popup->findWidget("m_pBtnItemuse"))
                     wrapClick(*use, guarded([this] { usePressed(); }), advance());
             return runStep("ToUse");
         }
         grid.setTapNotification(advance());
-        if (ItemCellUI* cell = grid.getItemCellByItemID(m_itemId))
+        if (ItemCellUI* cell = grid.showItemCell(m_itemId))
             if (engine::Widget* layer = cell->findWidget("m_pLayerBaglistback"))
                 wrapClick(*layer, nullptr, advance());
         return runStep("ToSelect");
