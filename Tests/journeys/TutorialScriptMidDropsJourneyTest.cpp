@@ -241,4 +241,29 @@ TEST_F(TutorialScriptMidDrop, ADropOnTheWayToTheWorldMapBringsThePlayerBackToThe
     EXPECT_EQ(textOf("m_pTextMap"), text("main_btn_city"));
 }
 
+// The quest list's guide starts when the list opens: the connection drops under it, and the reconnect closes the
+// list as the player's state comes back. The guide started again on the list that stood, closed, until the next frame,
+// and then pointed at nothing, its mask holding every touch. It waits for the list, and comes back with it.
+TEST_F(TutorialScriptMidDrop, TheQuestListsGuideDroppedUnderItsListComesBackWithTheList)
+{
+    enterBefore(16);
+    playTutorial16();
+    openTheQuestList();
+    beginPlay(17);
+    ASSERT_NE(awaitFocus("m_pButtonInfo"), nullptr);
+    server.dropConnections();
+    ASSERT_TRUE(stepUntil([] { return CGameLogic::singleton()->isQuickLogin(); }));
+    ASSERT_TRUE(stepUntil([] { return !CGameLogic::singleton()->isQuickLogin(); }, 30s));
+    advance(3s);
+    ASSERT_FALSE(_findDialog("taskui")) << "the reconnect closes the quest list";
+    EXPECT_FALSE(runner().isInAnyTutorial()) << whereItStands();
+    EXPECT_FALSE(mask() && mask()->isVisibleInTree() && mask()->isTouchEnabled()) << "the mask holds the city";
+    shot("tutorial-17-after-a-drop-under-the-quest-list");
+
+    openTheQuestList();
+    beginPlay(17);
+    tapGuided("m_pButtonInfo");
+    endPlay(17);
+}
+
 } // namespace

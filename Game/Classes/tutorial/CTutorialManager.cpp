@@ -3,6 +3,7 @@
 #include "UI/city/main/CMainUI.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/framework/UIManager.h"
+#include "UI/framework/dialog/LayoutDialog.h"
 #include "app/analytics/CAfAppEvent.h"
 #include "app/analytics/CFbAppEvent.h"
 #include "app/frame/CContinualRunner.h"
@@ -11,6 +12,7 @@
 #include "app/reload/GameReloadManager.h"
 #include "app/screens/SceneChangeUI.h"
 #include "app/settings/CGlobalControl.h"
+#include "base/DelayCaller.h"
 #include "base/Logging.h"
 #include "base/Tinyxml_loader.h"
 #include "map/province/ProvinceMap.h"
@@ -69,6 +71,19 @@ TutorialConditionPtr buildCondition(const char* text)
     if (!condition)
         LOG_ERROR("Tutorial: no such condition '%s'", text);
     return condition;
+}
+
+/// Whether a screen of the game whose close has begun still stands on the main layer. The tutorial's own mask and
+/// words, which it closes itself as it looks for the next tutorial, are not among them.
+bool closingScreenStands()
+{
+    const engine::Node* layer = UIManager::singleton()->getMainLayer();
+    if (!layer)
+        return false;
+    return std::ranges::any_of(layer->getChildren(), [](const engine::Node* child) {
+        const auto* dialog = dynamic_cast<const LayoutDialog*>(child);
+        return dialog && dialog->isClosing() && dialog->isAutoClosable();
+    });
 }
 
 } // namespace
@@ -170,6 +185,7 @@ int CTutorialManager::Initialize()
         if (!m_awaitUserInfo)
             return;
         m_awaitUserInfo = false;
+        m_afterReconnect = true;
         CheckAndLaunch();
     });
     CGameLoad::singleton()->RegListener(this, kLoadListenerPriority);
@@ -296,6 +312,15 @@ void CTutorialManager::_checkAndLaunch()
         clouds->setOnExitCallback([this] { CheckAndLaunch(); });
         return;
     }
+    // The reconnect closes every screen as the player's state comes back, and a closed screen stands until a later
+    // frame takes it away, where a condition or a first step would still find it: a tutorial begun then on the list
+    // that it had closed pointed at nothing once the list had gone. The launch looks again once they have gone.
+    if (m_afterReconnect && closingScreenStands()) {
+        DelayCaller::callOnce(
+            this, [this] { CheckAndLaunch(); }, 0);
+        return;
+    }
+    m_afterReconnect = false;
     const TiXmlElement* root = m_script->RootElement();
     setTutorialNextBtnVisible(false);
     m_nextStep = nullptr;

@@ -157,6 +157,8 @@ private:
     bool m_skippable = false;
     bool m_ignoreSceneChange = false;
     bool m_awaitUserInfo = false;
+    /// The reconnect's user info has come: the next launch waits until the screens that it closed have gone.
+    bool m_afterReconnect = false;
     /// The normal functions run; their steps' reports of an end are not needed.
     bool m_inNormalFunctions = false;
 };

@@ -133,6 +133,8 @@ public:
     void fightTheFirstStage();
     /// Plays the world map's tutorial up to the hunt's march sent, the gathering's before it.
     void sendTheHunt();
+    /// Closes the windows that greet the player and opens the quest list from the bottom bar, as the quest guide asks.
+    void openTheQuestList();
     /// The Town Hall's free finish, once the guide has marked it, or null.
     static engine::Node* markedFreeFinish();
 

@@ -204,7 +204,7 @@ void TutorialPlay::playTutorial16()
     endPlay(16);
 }
 
-void TutorialPlay::playTutorial17()
+void TutorialPlay::openTheQuestList()
 {
     closeGreetings(*this);
     // The bottom bar may show its second page, which the last buttons turned to.
@@ -213,6 +213,11 @@ void TutorialPlay::playTutorial17()
         advance(1s);
     }
     tap("m_pBtnGuest");
+}
+
+void TutorialPlay::playTutorial17()
+{
+    openTheQuestList();
     beginPlay(17);
     shot("tutorial-17-quest-go");
     tapGuided("m_pButtonInfo");
