@@ -47,6 +47,16 @@ struct TutorialRestless : TutorialPlay {
 
     void openTheCampAtAldricsRow();
 
+    /// Closes the windows that greet a player whom no guide holds back, as the player closes them.
+    void closeGreetings()
+    {
+        for (int window = 0; window < 12; ++window) {
+            UIManager::singleton()->closeAllAutoCloseDialog(false);
+            step();
+        }
+        settle();
+    }
+
     /// Waits until the button of a draw's result that the guide points at may be used, tapping through the show of
     /// each new hero that the draw brought.
     void awaitTheDrawsButton()
@@ -372,11 +382,7 @@ TEST_F(TutorialRestless, TheFarmsGuideBegunAsThePlayerLeavesForTheWorldMapLeadsH
 TEST_F(TutorialRestless, TheQuestTipsGuideBroughtAsThePlayerLeavesForTheWorldMapLeadsHimHomeFirst)
 {
     enterBefore(16);
-    for (int window = 0; window < 12; ++window) {
-        UIManager::singleton()->closeAllAutoCloseDialog(false);
-        step();
-    }
-    settle();
+    closeGreetings();
     tap("m_pBtnDraw");
     awaitReplies();
     advance(1s);
@@ -660,6 +666,52 @@ TEST_F(TutorialRestless, TheLeaguesRowComesBackWhenThePlayerFlingsTheListAway)
     const auto* page = dynamic_cast<const LeagueInfoUI*>(_findDialog("alliance_information"));
     ASSERT_NE(page, nullptr) << whereItStands();
     EXPECT_EQ(page->shownLeagueId(), league);
+}
+
+// The player looks at Borin's screen as the Town Hall reaches its fourth level, which begins the growth
+// tutorial there: its skill's guide leads through his skill, but his soldiers' skills cannot grow at his stars, and
+// the upgrade button that the talent's guide points at stays hidden. The guide closes his screen and leads the player
+// to Sir Aldric's, whose soldiers' skill grows; it pointed at the hidden button with only the skip button left.
+TEST_F(TutorialRestless, TheTalentsGuideBegunOnTheScreenOfAHeroWhoseSoldiersCannotGrowLeadsToAldric)
+{
+    enterBefore(7);
+    sandbox::Building& townHall = player().state<sandbox::City>().buildings[sample::kTownHallSlot];
+    townHall.level = 3;
+    townHall.state = BuildingState::Upgrading;
+    townHall.workEnd = sandbox::Server::now() + 3600;
+    constexpr int kBorin = 1004;
+    sandbox::giveHero(player(), kBorin);
+    logInAgain();
+    closeGreetings();
+    tapAtRest("m_pLayerGuest");
+    ASSERT_TRUE(stepUntil([] { return _findDialog("hero_campsite") != nullptr; }));
+    advance(1s);
+    engine::Node* row = nullptr;
+    scene()->forEachDescendant([&](engine::Node& node) {
+        if (auto* cell = dynamic_cast<HeroCell*>(&node); cell && !row && cell->getHeroID() == kBorin)
+            row = cell->findDescendant("m_pPanelHero");
+    });
+    ASSERT_NE(row, nullptr);
+    tap(row);
+    ASSERT_TRUE(stepUntil([] { return _findDialog("hero_interface") != nullptr; }));
+    advance(1s);
+    ASSERT_TRUE(sandbox::finishBuilding(player(), sample::kTownHallSlot));
+    awaitReplies();
+    beginPlay(7);
+    ASSERT_TRUE(stepUntil([] { return _findDialog("main_level_up_3") != nullptr; }));
+    tapAtRest("m_pBtnClose");
+    tapGuided("m_pBtnTable_1");
+    tapGuided("m_pBtnKill_Add");
+    tapGuided("m_pLayerBtn");
+    tapGuided("m_pBtnOk");
+    awaitReplies();
+    tapGuided("m_pPanelHero");
+    const auto* detail = dynamic_cast<HeroInfoUI*>(_findDialog("hero_interface"));
+    ASSERT_NE(detail, nullptr) << whereItStands();
+    EXPECT_EQ(detail->getHeroId(), sample::kHeroAldric);
+    tapGuided("m_pBtnTable_2");
+    tapGuided("m_pBtntalent_5_Up");
+    EXPECT_TRUE(stepUntil([] { return _findDialog("hero_arms_up_5") != nullptr; })) << whereItStands();
 }
 
 } // namespace

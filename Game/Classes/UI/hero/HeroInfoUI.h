@@ -178,6 +178,8 @@ public:
     bool isCardZoomed() const { return m_cardZoom.isZoomed(); }
     const UITextStruct* _getTextInfo(const std::string& key) const;
     const SoldierSkillInfo& soldierSkill(int index) const { return m_soldierSkills.at(static_cast<size_t>(index)); }
+    /// Whether one of the shown hero's soldier skills can grow now.
+    bool canGrowASoldierSkill() const;
     const SoulUIInfo& soul(int index) const { return m_souls.at(static_cast<size_t>(index)); }
 
     /// Redraws a row of stars from its left end: a full star for each whole one of `stars`, then a half star for

@@ -13,6 +13,7 @@
 #include "data/hero/ClientHeroInfo.h"
 #include "data/hero/HeroDataManager.h"
 
+#include <algorithm>
 #include <tuple>
 
 // The four skills of the hero's soldiers: a panel each, and below them the name, level and description of the
@@ -178,6 +179,12 @@ void HeroInfoUI::bindSoldierSkills(const Finder& find, const BindByName& onClick
         onClick(numberedName("m_pPanel_talent_%d", i + 1), [this, i] { onTalentClicked(i); });
     }
     onClick("m_pBtntalent_5_Up", [this] { onUpgreadTalentButtonClicked(); });
+}
+
+bool HeroInfoUI::canGrowASoldierSkill() const
+{
+    return std::any_of(m_soldierSkills.begin(), m_soldierSkills.end(),
+                       [](const SoldierSkillInfo& skill) { return skill.canUpgrade; });
 }
 
 void HeroInfoUI::onUpgreadTalentButtonClicked()

@@ -5,6 +5,7 @@
 
 #include "UI/framework/UIManager.h"
 #include "UI/framework/dialog/IBaseDialog.h"
+#include "UI/hero/HeroInfoUI.h"
 #include "UI/hero/HeroShowUI.h"
 #include "data/hero/ClientHeroInfo.h"
 #include "data/hero/ClientSoldierInfo.h"
@@ -257,6 +258,14 @@ protected:
             return runStep("AtUpgradeTalent");
         }
         if (IBaseDialog* detail = _findDialog(kDetail)) {
+            if (const auto* shown = dynamic_cast<const HeroInfoUI*>(detail); shown && !shown->canGrowASoldierSkill()) {
+                // The player opened, before the guide began, the screen of a hero whose soldiers' skills cannot grow
+                // yet (a hero of too few stars), where the upgrade button stays hidden: the guide closes it and leads
+                // him to the hero that it is written for.
+                setListenUI(detail, {});
+                HeroInfoUI::closeUI();
+                return 1;
+            }
             setListenUI(detail, kSoldierSkillUpgrade);
             return runDetailStep(*detail, "AtButtonClick");
         }
