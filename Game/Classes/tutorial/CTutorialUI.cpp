@@ -11,6 +11,7 @@
 #include "Engine/scene/DrawnInPlace.h"
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/ImageView.h"
+#include "Engine/widgets/LoadingBar.h"
 #include "Engine/widgets/Panel.h"
 #include "Engine/widgets/RichText.h"
 #include "Engine/widgets/ScrollView.h"
@@ -96,6 +97,11 @@ constexpr float kHandSizes[] = {1.0f, 0.85f, 0.7f, 0.6f, 0.5f};
 constexpr float kHandSizeGain = 1;
 /// A button hidden by the hand counts twice its points: the hand seems to point at it.
 constexpr float kButtonWeight = 2;
+/// How far the hand keeps off a button where there is room.
+constexpr float kHandClearance = 2;
+/// A bar, an icon or a list's cell hidden by the hand counts half its points: it is seen, not read, but what it shows
+/// is lost under the hand as letters are.
+constexpr float kMarkWeight = 0.5f;
 /// A control up to this many times the hand's size is a button; a larger one is a bar, a list or a ground.
 constexpr float kButtonShare = 4;
 /// What looks like the control (another cell of its grid, another row's same button) counts more than a button:
@@ -133,11 +139,14 @@ struct Covered {
     /// The texts' letters, the controls, the pictures and the framed panels that no scroll view moves, and so stand
     /// still on the screen: a bubble's edge that cuts one of them shows.
     std::vector<Rect> fixed;
+    /// What the hand hides as it hides letters, gathered only for it: the bars and the pictures that stand still on
+    /// the screen (an icon, a ribbon's end) and the cells of a list with what they show (another cell of the bag).
+    std::vector<Rect> marks;
 
     /// Empties the lists and keeps their room, so that measuring again at rest takes no memory.
     void clear()
     {
-        for (std::vector<Rect>* parts : {&texts, &controls, &pictures, &panels, &fixed})
+        for (std::vector<Rect>* parts : {&texts, &controls, &pictures, &panels, &fixed, &marks})
             parts->clear();
     }
 
@@ -152,6 +161,7 @@ struct Covered {
         twice(pictures, other.pictures);
         twice(panels, other.panels);
         twice(fixed, other.fixed);
+        twice(marks, other.marks);
     }
 };
 
@@ -189,6 +199,8 @@ struct Sizes {
     /// counts as a picture, but for its words: the city's ground is full of them. Its buttons stay controls. 0 for
     /// none.
     float largestScrolledButton = 0;
+    /// The hand's marks are gathered (`Covered::marks`).
+    bool handMarks = false;
 };
 
 /// The box around the corners of a rectangle of `size` at the origin of `nodeToWorld`, in the space that
@@ -312,6 +324,7 @@ enum NodeKind : uint16_t {
     kScrollerKind = 1 << 6,
     kDrawsInPlaceKind = 1 << 7,
     kTextFieldKind = 1 << 8,
+    kBarKind = 1 << 9,
 };
 
 template <typename Class>
@@ -325,7 +338,7 @@ uint16_t readKinds(const Node& node)
     return kindIf<Widget>(node, kWidgetKind) | kindIf<Text>(node, kTextKind) | kindIf<RichText>(node, kRichTextKind) |
            kindIf<ImageView>(node, kImageKind) | kindIf<Panel>(node, kPanelKind) | kindIf<Button>(node, kButtonKind) |
            kindIf<Scroller>(node, kScrollerKind) | kindIf<DrawnInPlace>(node, kDrawsInPlaceKind) |
-           kindIf<TextField>(node, kTextFieldKind);
+           kindIf<TextField>(node, kTextFieldKind) | kindIf<LoadingBar>(node, kBarKind);
 }
 
 /// The kinds that `node` is of. A node's kinds are those of its class, so each class is asked through its casts
@@ -368,7 +381,7 @@ bool isWordsGround(const Node& picture)
 }
 
 /// Collects the boxes of `node` itself, placed in the world by `toWorld`, that the skip button keeps off.
-void collectOwn(const CoverWalk& walk, Node& node, uint16_t kinds, const Mat4& toWorld, bool scrolled)
+void collectOwn(const CoverWalk& walk, Node& node, uint16_t kinds, const Mat4& toWorld, bool scrolled, bool listed)
 {
     const Sizes& sizes = walk.sizes;
     Covered& into = walk.into;
@@ -410,6 +423,9 @@ void collectOwn(const CoverWalk& walk, Node& node, uint16_t kinds, const Mat4& t
                 into.panels.push_back(box);
             if ((words || touched || picture || hasFrame) && !scrolled)
                 into.fixed.push_back(words && sizes.wordsOnly ? into.texts.back() : box);
+            // The ground that a scroll view as large as the screen moves (the city, the world map) is no mark.
+            if (sizes.handMarks && (!scrolled || listed) && (picture || (kinds & kBarKind) || (touched && scrolled)))
+                into.marks.push_back(box);
         } else if (panel && area < sizes.screen * kPanelShare && ((kinds & kImageKind) || hasFrame)) {
             // A ground or a frame that is drawn: a widget that draws nothing has no edge to be seen.
             into.panels.push_back(box);
@@ -451,7 +467,7 @@ public:
         m_stack.clear();
         m_walk.emplace(CoverWalk{mask, mask.getNodeToWorldTransform(), skipped, sizes, into});
         if (!passedOver(*m_walk, root, false))
-            enter(root, kindsOf(root), root.getNodeToWorldTransform(), false);
+            enter(root, kindsOf(root), root.getNodeToWorldTransform(), false, false);
     }
 
     /// Walks on, taking one from `budget` for each node met; true once the walk has met every node, false when the
@@ -481,7 +497,7 @@ public:
                 const uint16_t kinds = kindsOf(child);
                 if (kinds == 0 && child.getChildren().empty())
                     continue;
-                enter(child, kinds, childToWorld(child, node, top.toWorld), top.scrolled);
+                enter(child, kinds, childToWorld(child, node, top.toWorld), top.scrolled, top.listed);
                 continue;
             }
             // What a node draws in another's place is shown, though that node itself is hidden.
@@ -489,7 +505,8 @@ public:
                 if (Node* drawn = drawnInPlaceOf(node); drawn && drawn != &node && !passedOver(*m_walk, *drawn, true)) {
                     --budget;
                     const bool scrolled = top.scrolled;
-                    enter(*drawn, kindsOf(*drawn), drawn->getNodeToWorldTransform(), scrolled);
+                    const bool listed = top.listed;
+                    enter(*drawn, kindsOf(*drawn), drawn->getNodeToWorldTransform(), scrolled, listed);
                     continue;
                 }
             m_stack.pop_back();
@@ -507,20 +524,28 @@ private:
         uint16_t kinds = 0;
         /// What lies under the node is moved by a scroll view.
         bool scrolled = false;
+        /// And by one smaller than the screen: a list, not the city's or the world map's ground.
+        bool listed = false;
         bool drawnWalked = false;
         /// The walk stopped at least once since the node was entered: it may have left the screen since.
         bool resumed = false;
         size_t nextChild = 0;
     };
 
-    void enter(Node& node, uint16_t kinds, const Mat4& toWorld, bool scrolled)
+    void enter(Node& node, uint16_t kinds, const Mat4& toWorld, bool scrolled, bool listed)
     {
-        collectOwn(*m_walk, node, kinds, toWorld, scrolled);
+        collectOwn(*m_walk, node, kinds, toWorld, scrolled, listed);
+        const bool scroller = kinds & kScrollerKind;
+        if (scroller && m_walk->sizes.handMarks && !listed) {
+            const Rect box = boxIn(m_walk->maskToWorld, toWorld, node.getContentSize());
+            listed = box.size.width * box.size.height < m_walk->sizes.screen * kPanelShare;
+        }
         // What a scroll view moves (the city's ground, a list's cells) has no edges that the button must respect.
         m_stack.push_back({.node = Ref<Node>(&node),
                            .toWorld = toWorld,
                            .kinds = kinds,
-                           .scrolled = scrolled || (kinds & kScrollerKind)});
+                           .scrolled = scrolled || scroller,
+                           .listed = listed});
     }
 
     std::optional<CoverWalk> m_walk;
@@ -653,7 +678,8 @@ private:
     {
         Covered& into = *m_into;
         const Covered& own = *m_own;
-        for (std::vector<Rect>* parts : {&into.texts, &into.controls, &into.pictures, &into.panels, &into.fixed})
+        for (std::vector<Rect>* parts :
+             {&into.texts, &into.controls, &into.pictures, &into.panels, &into.fixed, &into.marks})
             std::erase_if(*parts, [&](const Rect& part) {
                 return std::ranges::any_of(own.panels, [&](const Rect& panel) { return liesWithin(part, panel); });
             });
@@ -667,6 +693,7 @@ private:
         into.pictures.insert(into.pictures.end(), own.pictures.begin(), own.pictures.end());
         into.panels.insert(into.panels.end(), own.panels.begin(), own.panels.end());
         into.fixed.insert(into.fixed.end(), own.fixed.begin(), own.fixed.end());
+        into.marks.insert(into.marks.end(), own.marks.begin(), own.marks.end());
     }
 
     std::vector<Ref<Node>> m_screens;
@@ -1789,9 +1816,21 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
     Covered oneScreen;
     Sizes words = sizes;
     words.wordsOnly = true;
+    words.handMarks = true;
+    // The hand's own picture, which may lie in the control's screen, is no mark of that screen.
+    const bool effectShown = effect.isVisible();
+    effect.setVisible(false);
     collectScreens(*this, CTutorialOverlay::_getDialog(), words, screens, oneScreen);
+    effect.setVisible(effectShown);
     std::vector<Rect>& read = screens.texts;
     std::vector<Rect>& controls = screens.controls;
+    // A bar, an icon or a list's cell beside the control the hand hides as it hides letters, but for what holds the
+    // control or the hand wholly (a panel's ground) and what is larger than a button.
+    std::vector<Rect>& marks = screens.marks;
+    std::erase_if(marks, [&](const Rect& part) {
+        return liesWithin(part, pointed) || liesWithin(m_focusRect, part) ||
+               part.size.width * part.size.height > kButtonShare * handArea;
+    });
     // What the control holds (its own label, its picture) is the control; a hand that lies on the control keeps off
     // it, but for a ground that spans most of it.
     const float controlArea = m_focusRect.size.width * m_focusRect.size.height;
@@ -1812,13 +1851,23 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
     };
     const auto hides = [&](const Rect& box, bool onControl = false) {
         float hidden = 0;
-        for (size_t part = onControl ? 1 : 0; part < above.size(); ++part)
-            hidden += kForbiddenWeight * overlapArea(box, above[part]);
+        // A hand that touches a button seems to point at it too: it keeps a few points off it, and off what the
+        // screens over its own show, where it can.
+        const Rect near(box.origin - Vec2(kHandClearance, kHandClearance),
+                        Size(box.size.width + 2 * kHandClearance, box.size.height + 2 * kHandClearance));
+        for (size_t part = onControl ? 1 : 0; part < above.size(); ++part) {
+            const float under = overlapArea(box, above[part]);
+            hidden +=
+                kForbiddenWeight * under + (part == 0 ? 0 : kButtonWeight * (overlapArea(near, above[part]) - under));
+        }
         if (onControl)
             for (const Rect& part : ownParts)
                 hidden += kForbiddenWeight * overlapArea(box, part);
         for (const Rect& part : buttons)
-            hidden += kButtonWeight * overlapArea(box, part);
+            hidden += kButtonWeight * overlapArea(near, part);
+        for (const Rect& part : marks)
+            if (!liesWithin(box, part))
+                hidden += kMarkWeight * overlapArea(box, part);
         for (const Rect& part : twins)
             hidden += kTwinWeight * overlapArea(box, part);
         for (const Rect& part : read)

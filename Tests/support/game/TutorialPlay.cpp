@@ -5,6 +5,7 @@
 #include "Engine/scene/DrawnInPlace.h"
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/ImageView.h"
+#include "Engine/widgets/LoadingBar.h"
 #include "Engine/widgets/Panel.h"
 #include "Engine/widgets/RichText.h"
 #include "Engine/widgets/Scroller.h"
@@ -15,6 +16,7 @@
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/Tutorial.h"
 #include "UI/city/main/CMainUI.h"
+#include "UI/city/scene/CMainCityUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/dialog/IBaseDialog.h"
 #include "app/logic/CGameLogic.h"
@@ -404,6 +406,39 @@ std::string namedPath(const engine::Node& node)
     return "an unnamed part";
 }
 
+/// The pictures under `root` no larger than `largest` that the hand hides as it hides letters: the shown pictures
+/// and bars, and the cells of a list that are larger than `largestScrolled`, which the texts and controls leave out,
+/// but for the mask, the overlay and the focused control with what it holds.
+void collectPictures(const engine::Node& root, float largest, float largestScrolled, std::vector<Shown>& into)
+{
+    const CTutorialUI* mask = TutorialPlay::mask();
+    const engine::Node* overlay = TutorialPlay::overlay();
+    const engine::Node* focus = mask ? mask->getFocusWidget() : nullptr;
+    const engine::Node* effect = mask ? mask->getEffectLayout() : nullptr;
+    const auto visit = [&](const auto& self, const engine::Node& node, bool scrolled,
+                           bool drawnInPlace = false) -> void {
+        if ((!node.isVisible() && !drawnInPlace) || &node == mask || &node == overlay || &node == focus ||
+            &node == effect)
+            return;
+        const auto* widget = dynamic_cast<const engine::Widget*>(&node);
+        const bool picture =
+            dynamic_cast<const engine::ImageView*>(&node) || dynamic_cast<const engine::LoadingBar*>(&node);
+        const bool cell = scrolled && widget && widget->isTouchEnabled() && !dynamic_cast<const engine::Text*>(&node) &&
+                          !dynamic_cast<const engine::Scroller*>(&node);
+        const engine::Rect box = UiTest::onScreen(node);
+        const float area = box.size.width * box.size.height;
+        if (area > 0 && area <= largest &&
+            ((picture && !(widget && widget->isTouchEnabled())) || (cell && area > largestScrolled)))
+            into.push_back({namedPath(node), box, false});
+        const bool below = scrolled || dynamic_cast<const engine::Scroller*>(&node);
+        for (const auto& child : node.getChildren())
+            self(self, *child, below);
+        if (const engine::Node* drawn = engine::drawnInPlaceOf(node); drawn && drawn != &node)
+            self(self, *drawn, below, true);
+    };
+    visit(visit, root, false);
+}
+
 std::string describe(const engine::Rect& box)
 {
     std::ostringstream out;
@@ -666,6 +701,38 @@ void TutorialPlay::expectHandHidesNothing(std::string_view where, float lettersA
         }
     }
     EXPECT_LE(letters, lettersAllowed) << "the hand covers letters " << where;
+    // Nor on a picture beside the control (a bar, an icon, a ribbon's tip, another cell of a list), but for a ground
+    // that the hand lies on wholly; and it keeps a few points off the buttons, as one that touches a button seems to
+    // point at it.
+    // The city's buildings and ground are pictures that a hand pointing into the city lies on.
+    std::vector<Shown> pictures;
+    above = own == nullptr;
+    for (const auto& dialog : mainLayer->getChildren()) {
+        above = above || dialog.get() == own;
+        if (above && !dynamic_cast<const CMainCityUI*>(dialog.get()))
+            collectPictures(*dialog, largest, box.size.width * box.size.height, pictures);
+    }
+    // Where no side of the control is free, what it hides of them counts with the letters.
+    float hidden = letters;
+    for (const Shown& part : pictures) {
+        if (standsInside(part.box, hole) || standsInside(hole, part.box) || standsInside(box, part.box))
+            continue;
+        hidden += overlap(box, part.box);
+        if (lettersAllowed <= kHairline) {
+            EXPECT_LE(overlap(box, part.box), kHairline) << "the hand " << describe(box) << " lies on the picture "
+                                                         << part.name << " " << describe(part.box) << " " << where;
+        }
+    }
+    EXPECT_LE(hidden, std::max(lettersAllowed, kHairline)) << "the hand covers letters and pictures " << where;
+    constexpr float kApart = 2;
+    for (const Shown& part : shown) {
+        if (!part.control || standsInside(part.box, hole) || standsInside(hole, part.box) || !standApart(box, part.box))
+            continue;
+        const engine::Rect near(part.box.origin - engine::Vec2(kApart, kApart),
+                                {part.box.size.width + 2 * kApart, part.box.size.height + 2 * kApart});
+        EXPECT_TRUE(standApart(box, near))
+            << "the hand " << describe(box) << " touches " << part.name << " " << describe(part.box) << " " << where;
+    }
 }
 
 void TutorialPlay::expectBubbleClear(std::string_view where)

@@ -79,8 +79,9 @@ public:
     /// What the shown hand covers over one bob, a second of frames.
     engine::Rect handSweep();
     /// And it hides no letters of any screen and no button of the screens from the control's up, as a hand on one seems
-    /// to point at it, wherever it bobs; where no side of the control is free, it may hide up to `lettersAllowed`
-    /// square points of letters.
+    /// to point at it, nor a bar, a picture or a list's cell beside the control, and keeps a few points off those
+    /// buttons, wherever it bobs; where no side of the control is free, it may hide up to `lettersAllowed` square
+    /// points of letters and pictures.
     void expectHandHidesNothing(std::string_view where, float lettersAllowed = 0);
     /// The side of the hand's box at its own size; in a gap smaller than that it shrinks.
     static constexpr float kHandSide = 80;
