@@ -1,9 +1,11 @@
+#include "Engine/render/Renderer.h"
 #include "Engine/widgets/ScrollView.h"
 #include "Sandbox/server/features/Tutorial.h"
 #include "Tests/support/game/TutorialPlay.h"
 #include "map/march/CMarchModel.h"
 #include "map/march/RurerevMapLine.h"
 #include "map/model/MapBaseModel.h"
+#include "map/model/NodeTreeOrderHooker.h"
 #include "map/province/ProvinceMap.h"
 #include "map/world/NodeTreeOrderDrawer.h"
 #include "map/world/RurerevMap.h"
@@ -77,6 +79,22 @@ struct TutorialStory : TutorialPlay {
                 << where << ": the words cover the name of territory " << id;
         }
         EXPECT_GE(inSight, 2) << where;
+    }
+    /// The name plates that the world map draws lie whole on the screen: the view that follows the march cuts none at
+    /// the screen's sides.
+    static void expectNoPlateCut(const std::string& where)
+    {
+        scene()->visit(engine::Renderer::instance(), engine::Mat4());
+        const NodeTreeOrderDrawer& drawer = *RurerevMap::getInstance()->getOrderDrawer();
+        const float side = engine::winSize().width;
+        for (const NodeTreeOrderHooker* plate : drawer.getPass(0)) {
+            const Rect box = plate->getScreenBox();
+            if (!plate->isVisibleInTree() || box.isEmpty() || drawer.isPlateCovered(*plate) ||
+                plate->isBeyondTheEdge() || box.maxY() < 0 || box.minY() > engine::winSize().height)
+                continue;
+            EXPECT_TRUE(box.minX() >= -0.5f && box.maxX() <= side + 0.5f)
+                << where << ": the screen's side cuts the plate (" << box.minX() << " to " << box.maxX() << ")";
+        }
     }
     /// A turn of the wheel over the map while the guide speaks; the wheel is no touch, which the mask holds.
     void turnTheWheel()
@@ -172,6 +190,7 @@ TEST_F(TutorialStory, TheTerritoriesTheMarchAndTheTileEachStepNamesStandAtTheMid
             if (!march())
                 return true;
             expectStoryOver(marchOnScreen(), "as the march goes on", {goal->model.get()});
+            expectNoPlateCut("as the march goes on");
             arrived = arrived || isNear(marchOnScreen(), tile(goalX, goalY), 8);
             return HasFailure();
         },

@@ -228,6 +228,46 @@ TEST_F(MapModels, APlateThatMeetsWhatLiesOverTheMapIsLeftOutUntilItStandsClear)
     EXPECT_FALSE(drawer->isPlateCovered(*hooker));
 }
 
+// A plate that the screen's side would cut slides in along it, so that its words read whole, and goes back as the
+// view brings it in; one that stands more than half beyond the side is left out. A plate that its model moves
+// meanwhile starts from where the model put it.
+TEST_F(MapModels, APlateThatTheScreensSideWouldCutSlidesInOrIsLeftOut)
+{
+    auto* drawer = create<NodeTreeOrderDrawer>();
+    scene()->addChild(drawer);
+    auto* plate = create<Node>();
+    plate->setContentSize({120, 30});
+    scene()->addChild(plate);
+    NodeTreeOrderHooker* hooker = NodeTreeOrderHooker::attach(plate, drawer, 0);
+    const auto visitScene = [] { scene()->visit(Renderer::instance(), Mat4()); };
+    const float side = engine::winSize().width;
+    const struct {
+        float x;
+        float drawnAt;
+        bool leftOut;
+    } cases[] = {
+        {side - 100, side - 120, false}, // 20 beyond the right side
+        {-50, 0, false},                 // 50 beyond the left one
+        {side - 50, side - 50, true},    // 70 of 120 beyond
+        {-61, -61, true},
+        {200, 200, false},
+    };
+    for (const auto& [x, drawnAt, leftOut] : cases) {
+        plate->setPosition({x, 300});
+        visitScene();
+        visitScene();
+        EXPECT_FLOAT_EQ(hooker->getScreenBox().minX(), drawnAt) << x;
+        EXPECT_FLOAT_EQ(plate->getWorldBoundingBox().minX(), drawnAt) << x << ": where the plate is measured";
+        EXPECT_EQ(hooker->isBeyondTheEdge(), leftOut) << x;
+    }
+    plate->setPosition({side - 100, 300});
+    visitScene();
+    plate->setPosition({side - 90, 280});
+    visitScene();
+    EXPECT_FLOAT_EQ(hooker->getScreenBox().minX(), side - 120);
+    EXPECT_FLOAT_EQ(hooker->getScreenBox().minY(), 280);
+}
+
 // Plates that overlap are drawn in the same order in every run, whatever their addresses: the farther, higher on
 // screen, first; of two at one height, the one that joined first.
 TEST_F(MapModels, PlatesAreDrawnFromTheTopOfTheScreenDownThenInTheOrderTheyJoined)

@@ -28,13 +28,23 @@ public:
     float getScreenY() const { return m_screenY; }
     /// The target's box on screen at the last visit.
     const engine::Rect& getScreenBox() const { return m_screenBox; }
+    /// A name plate (pass 0) that the screen's left or right edge would cut slides in along it by up to half its
+    /// width, so that its words read whole; one that stands farther out is left out of the drawing. Whether the
+    /// last visit found it so far out.
+    bool isBeyondTheEdge() const { return m_beyondTheEdge; }
     /// The drawer went first.
     void forgetDrawer() { m_drawer = nullptr; }
 
 private:
     engine::WeakRef<engine::Node> m_target;
     NodeTreeOrderDrawer* m_drawer = nullptr;
+    bool m_plate = false;
     engine::RenderGroup m_group;
+    /// Where the target's model put it, and where the last slide left it: a target found elsewhere was moved since.
+    engine::Vec2 m_home;
+    engine::Vec2 m_slidTo;
+    bool m_slid = false;
+    bool m_beyondTheEdge = false;
     float m_screenY = 0;
     engine::Rect m_screenBox;
 };

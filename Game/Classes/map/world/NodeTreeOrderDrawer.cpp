@@ -30,7 +30,7 @@ void NodeTreeOrderDrawer::draw(engine::Renderer& renderer, const engine::Mat4& w
     for (int pass = 0; pass < kPasses; ++pass) {
         order(m_passes[pass]);
         for (const Entry& entry : m_passes[pass]) {
-            if (pass != 0 || !isPlateCovered(*entry.hooker))
+            if (pass != 0 || (!isPlateCovered(*entry.hooker) && !entry.hooker->isBeyondTheEdge()))
                 entry.hooker->draw(renderer, world);
         }
     }

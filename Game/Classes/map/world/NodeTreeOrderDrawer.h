@@ -12,7 +12,8 @@ class NodeTreeOrderHooker;
 /// plates), then all of pass 1 (effects), above every model drawn before it. Within a pass the hooker highest on
 /// screen goes first, so that the nearer of two overlapping plates is drawn over the farther; of two at one height the
 /// one that joined first goes first. The order is the same in every run. A plate that meets one of the boxes that
-/// lie over the map (its controls) is left out, so that its words never read through theirs.
+/// lie over the map (its controls) is left out, so that its words never read through theirs, and so is one that
+/// stands more than half beyond the screen's side; one less far out slides in (`NodeTreeOrderHooker`).
 class NodeTreeOrderDrawer : public engine::Node {
 public:
     static constexpr int kPasses = 2;
