@@ -1817,6 +1817,8 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
     Sizes words = sizes;
     words.wordsOnly = true;
     words.handMarks = true;
+    // A title's ribbon is read with its title: over its end the hand hides part of the heading.
+    words.wordsGrounds = true;
     // The hand's own picture, which may lie in the control's screen, is no mark of that screen.
     const bool effectShown = effect.isVisible();
     effect.setVisible(false);

@@ -427,8 +427,11 @@ void collectPictures(const engine::Node& root, float largest, float largestScrol
                           !dynamic_cast<const engine::Scroller*>(&node);
         const engine::Rect box = UiTest::onScreen(node);
         const float area = box.size.width * box.size.height;
-        if (area > 0 && area <= largest &&
-            ((picture && !(widget && widget->isTouchEnabled())) || (cell && area > largestScrolled)))
+        // A screen's title ribbon is read with its title, however long it is.
+        const engine::Size screen = engine::winSize();
+        const bool ribbon = !scrolled && isWordsGround(node) && area < screen.width * screen.height / 3;
+        if (area > 0 && (ribbon || (area <= largest && ((picture && !(widget && widget->isTouchEnabled())) ||
+                                                        (cell && area > largestScrolled)))))
             into.push_back({namedPath(node), box, false});
         const bool below = scrolled || dynamic_cast<const engine::Scroller*>(&node);
         for (const auto& child : node.getChildren())
