@@ -97,6 +97,8 @@ constexpr float kHandSizes[] = {1.0f, 0.85f, 0.7f, 0.6f, 0.5f};
 constexpr float kHandSizeGain = 1;
 /// A button hidden by the hand counts twice its points: the hand seems to point at it.
 constexpr float kButtonWeight = 2;
+/// How near a line of words beside a control must stand to be read as the control's caption.
+constexpr float kCaptionReach = 16;
 /// How far the hand keeps off a button where there is room.
 constexpr float kHandClearance = 2;
 /// A bar, an icon or a list's cell hidden by the hand counts half its points: it is seen, not read, but what it shows
@@ -573,7 +575,12 @@ Rect withCaption(const Node& mask, Node& control, const Rect& box)
         if (!label)
             return;
         const Rect letters = wordsBox(walk, label, part, part.getNodeToWorldTransform());
-        if (overlapArea(letters, box) > 0)
+        // A line that stands just over or under the control and within its width, as an upgrade's time over its
+        // button, is its caption too: the hand points from beyond it rather than along its letters.
+        const bool alongside = letters.minX() >= box.minX() && letters.maxX() <= box.maxX() &&
+                               (std::abs(letters.minY() - box.maxY()) <= kCaptionReach ||
+                                std::abs(box.minY() - letters.maxY()) <= kCaptionReach);
+        if (overlapArea(letters, box) > 0 || (alongside && &part != &control && !part.isDescendantOf(&control)))
             pointed = pointed.united(letters);
     };
     if (Node* parent = control.getParent()) {

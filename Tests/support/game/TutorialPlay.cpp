@@ -728,6 +728,19 @@ void TutorialPlay::expectHandHidesNothing(std::string_view where, float lettersA
     }
     EXPECT_LE(hidden, std::max(lettersAllowed, kHairline)) << "the hand covers letters and pictures " << where;
     constexpr float kApart = 2;
+    // A line of words just over or under the control and within its width (an upgrade's time over its button) reads
+    // as its caption: the hand points from beyond it, not along its letters.
+    for (const Shown& part : shown) {
+        const bool caption =
+            !part.control && part.box.minX() >= hole.minX() && part.box.maxX() <= hole.maxX() &&
+            (std::abs(part.box.minY() - hole.maxY()) <= 16 || std::abs(hole.minY() - part.box.maxY()) <= 16);
+        if (!caption || standsInside(part.box, hole))
+            continue;
+        const engine::Rect near(box.origin - engine::Vec2(kApart, kApart),
+                                {box.size.width + 2 * kApart, box.size.height + 2 * kApart});
+        EXPECT_TRUE(standApart(near, part.box)) << "the hand " << describe(box) << " runs along the caption "
+                                                << part.name << " " << describe(part.box) << " " << where;
+    }
     for (const Shown& part : shown) {
         if (!part.control || standsInside(part.box, hole) || standsInside(hole, part.box) || !standApart(box, part.box))
             continue;
