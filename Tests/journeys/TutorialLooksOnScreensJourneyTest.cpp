@@ -1,5 +1,6 @@
 #include "Engine/widgets/Text.h"
 #include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/League.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/TutorialPlay.h"
@@ -37,6 +38,19 @@ void hallAtLevelFour(sandbox::Player& player)
 {
     player.state<sandbox::City>().buildings[sample::kTownHallSlot].level = 4;
 }
+/// The hall's fourth level and every hero of the tavern, as the guide's ten draws leave a new player: the heroes'
+/// camp lists eight rows, the newly drawn at level 1 with no soldiers.
+void hallAtLevelFourWithEveryHero(sandbox::Player& player)
+{
+    hallAtLevelFour(player);
+    auto& owned = player.state<sandbox::Heroes>().owned;
+    for (const int drawn : sample::kHeroesNotYetRecruited) {
+        HeroInfo hero = owned.at(sample::kHeroKael);
+        hero.heroID = drawn;
+        hero.army.amount = 0;
+        owned.emplace(drawn, hero);
+    }
+}
 void outOfTheLeague(sandbox::Player& player)
 {
     player.server().state<sandbox::SampleLeague>().members.erase(sample::kSelf);
@@ -56,6 +70,7 @@ const Played kTutorials[] = {
     {"TownHall", 5, nothing, &TutorialPlay::playTutorial5},
     {"Heroes", 6, nothing, &TutorialPlay::playTutorial6},
     {"Growth", 7, hallAtLevelFour, &TutorialPlay::playTutorial7},
+    {"GrowthWithEveryHero", 7, hallAtLevelFourWithEveryHero, &TutorialPlay::playTutorial7},
     {"Wall", 8, nothing, &TutorialPlay::playTutorial8},
     {"Campaign", 9, nothing, &TutorialPlay::playTutorial9},
     {"Mail", 11, nothing, &TutorialPlay::playTutorial11},

@@ -41,6 +41,9 @@ inline constexpr uint64_t kMira = 90'001;
 inline constexpr int kHeroAldric = 1001;
 inline constexpr int kHeroBrenna = 1002;
 inline constexpr int kHeroSylvaine = 1003;
+inline constexpr int kHeroKael = 1006;
+/// The tavern's heroes that the sample player has yet to recruit: Borin, Elder Rowan, Queen Isolde and Ignarus.
+inline constexpr int kHeroesNotYetRecruited[] = {1004, 1005, 1007, 1008};
 
 // Items of the sample bag.
 inline constexpr int kSmallFood = 1001;

@@ -1093,6 +1093,22 @@ std::pair<Vec2, float> bestNextButtonPlace(const NextButtonRoom& room, Vec2 home
                 }
             }
         }
+        // The three columns may each just reach the end of a word or the edge of a button, as in a list whose rows
+        // are full from side to side: a little to either side of the place found may hide less, or nothing.
+        const Vec2 found = *best;
+        constexpr float kSideReach = 48;
+        for (float shift = kNextButtonStep; shift <= kSideReach; shift += kNextButtonStep) {
+            for (const float x : {found.x - shift, found.x + shift}) {
+                if (x - size.width / 2 < margin || x + size.width / 2 > screen.width - margin)
+                    continue;
+                const Vec2 place(x, found.y);
+                const float hidden = cost(place);
+                if (hidden < bestCost) {
+                    best = place;
+                    bestCost = hidden;
+                }
+            }
+        }
     }
     return {*best, cost(*best)};
 }
