@@ -7,7 +7,10 @@
 #include "UI/bag/PropBag.h"
 #include "UI/city/building/CCreatePageNewBuildingUI.h"
 #include "UI/city/scene/CMainCityUI.h"
+#include "UI/dominion/trend/CWorldTrendDetailUI.h"
+#include "UI/dominion/trend/CWorldTrendUI.h"
 #include "UI/framework/UIManager.h"
+#include "UI/framework/lists/SimpleTable.h"
 #include "UI/hero/HeroCampsite.h"
 #include "UI/hero/HeroInfoUI.h"
 #include "UI/hero/cells/HeroCell.h"
@@ -16,6 +19,8 @@
 #include "UI/pve/CPveFightResult.h"
 #include "app/logic/CGameLogic.h"
 #include "app/screens/SceneChangeUI.h"
+#include "base/SSTimer.h"
+#include "config/league/LeagueWarConfigManager.h"
 #include "data/city/CBuildingDataManager.h"
 #include "map/world/RurerevMap.h"
 #include "playback/components/SceneCSBUI.h"
@@ -68,6 +73,21 @@ struct TutorialRestless : TutorialPlay {
             advance(500ms);
         }
         ASSERT_TRUE(button && button->isEnabled()) << whereItStands();
+    }
+
+    /// Plays the first battle's tutorial through its battle and taps the guide's last words over the result away,
+    /// which takes the player back to the city as the tutorial ends.
+    void playTheFirstBattleToItsLastWords()
+    {
+        beginPlay(3);
+        ASSERT_TRUE(runUntil([] { return isOpen<SceneCSBUI>(); })) << "the battle never shows";
+        ASSERT_TRUE(runUntil(guideSpeaks)) << whereItStands();
+        tap(overlay());
+        ASSERT_TRUE(runUntil([] { return !video()->isHeld(); })) << whereItStands();
+        const std::string result = text("tutorial_talk_result");
+        ASSERT_TRUE(runUntil([&] { return guideSpeaks() && shows(result); })) << whereItStands();
+        ASSERT_TRUE(runUntil([] { return isShown("Panel_16"); }));
+        tap(overlay());
     }
 
     /// Goes to the world map through the main screen's button, as a player whom no guide holds.
@@ -351,15 +371,9 @@ TEST_F(TutorialRestless, TheAcademysGuideBegunOnTheWorldMapLeadsThePlayerHomeFir
 TEST_F(TutorialRestless, TheFarmsGuideBegunAsThePlayerLeavesForTheWorldMapLeadsHimHomeFirst)
 {
     enterBefore(3);
-    beginPlay(3);
-    ASSERT_TRUE(runUntil([] { return isOpen<SceneCSBUI>(); })) << "the battle never shows";
-    ASSERT_TRUE(runUntil(guideSpeaks)) << whereItStands();
-    tap(overlay());
-    ASSERT_TRUE(runUntil([] { return !video()->isHeld(); })) << whereItStands();
-    const std::string result = text("tutorial_talk_result");
-    ASSERT_TRUE(runUntil([&] { return guideSpeaks() && shows(result); })) << whereItStands();
-    ASSERT_TRUE(runUntil([] { return isShown("Panel_16"); }));
-    tap(overlay());
+    playTheFirstBattleToItsLastWords();
+    if (HasFatalFailure())
+        return;
     // The World button, the moment the battle has left it within reach, before the battle's tutorial has ended.
     ASSERT_TRUE(stepUntil([this] { return isReachable("m_pLayerMap"); })) << whereItStands();
     ASSERT_EQ(runner().getCurrentId(), 3) << "the battle's tutorial ended before the World button could be reached";
@@ -370,6 +384,45 @@ TEST_F(TutorialRestless, TheFarmsGuideBegunAsThePlayerLeavesForTheWorldMapLeadsH
     beginPlay(4);
     ASSERT_NE(awaitFocus("m_pMainui"), nullptr) << "the guide points at nothing in " << whereItStands();
     shot("tutorial-restless-farm-led-home-from-the-world-map");
+    tapGuided("m_pMainui");
+    ASSERT_TRUE(stepUntil([] { return !RurerevMap::getInstance()->isVisible(); })) << "the map stays";
+    tapGuided("Button_058");
+    EXPECT_TRUE(_findDialog("create_page_building")) << whereItStands();
+}
+
+// The first battle's tutorial ends as the player, back in the city, opens the world trend at once: the farm's guide
+// begins under it, and the trend, a screen over the guided field, takes his taps, until a territory's name there takes
+// him to the world map. The guide leads him home through the map's City button and then to the field, where it had
+// lost the field with the city and pointed at nothing while the mask held every touch.
+TEST_F(TutorialRestless, TheFarmsGuideLeadsHomeAPlayerWhomTheWorldTrendTookToTheWorldMap)
+{
+    enterBefore(3);
+    // The trend lists the territories' battles only while the league wars are at war.
+    uint32_t peaceLeft = 0;
+    if (!LeagueWarConfigManager::singleton()->getActiveRemainTime(SSTimer::getServerTime(), peaceLeft))
+        advance(std::chrono::seconds(peaceLeft + 60));
+    playTheFirstBattleToItsLastWords();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(stepUntil([this] { return isReachable("m_pLayerworld"); })) << whereItStands();
+    tap("m_pLayerworld");
+    awaitReplies();
+    ASSERT_TRUE(stepUntil([] { return runner().getCurrentId() == 4; }, 10s)) << whereItStands();
+    beginPlay(4);
+    ASSERT_NE(awaitFocus("Button_058"), nullptr) << whereItStands();
+    ASSERT_TRUE(isOpen<CWorldTrendUI>()) << "the trend closed as the guide began";
+    awaitReplies();
+    const auto* row = CWorldTrendUI::_getDialog()->getBattleTable()->itemAt<CWorldTrendDetailUI>(0);
+    ASSERT_NE(row, nullptr) << "the trend lists no battle";
+    const engine::Node* name = row->findController<engine::Node>("m_pTextDef");
+    ASSERT_NE(name, nullptr);
+    // The mask lets the trend, which stands over the guided field, have the touch.
+    tapScreen(middleOf(*name));
+    awaitReplies();
+    ASSERT_TRUE(stepUntil([] { return RurerevMap::getInstance()->isVisible(); }, 10s)) << whereItStands();
+
+    ASSERT_NE(awaitFocus("m_pMainui"), nullptr) << "the guide points at nothing in " << whereItStands();
+    shot("tutorial-restless-farm-led-home-after-the-world-trend");
     tapGuided("m_pMainui");
     ASSERT_TRUE(stepUntil([] { return !RurerevMap::getInstance()->isVisible(); })) << "the map stays";
     tapGuided("Button_058");

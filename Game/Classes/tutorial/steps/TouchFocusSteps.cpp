@@ -6,8 +6,10 @@
 #include "Engine/layout/LayoutPass.h"
 #include "Engine/widgets/TableView.h"
 #include "Engine/widgets/Widget.h"
+#include "UI/city/scene/CMainCityUI.h"
 #include "UI/framework/reader/SimpleCSReader.h"
 #include "base/CallbackOwner.h"
+#include "map/world/RurerevMap.h"
 #include "playback/stage/VideoBattleManager.h"
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialUI.h"
@@ -34,6 +36,13 @@ constexpr uint32_t kVideoTutorialEvent = 20;
 /// A guided row of a list is looked at on the list at the end of every frame, while the player may scroll it.
 constexpr const char* kRowWatchKey = "tut_row";
 constexpr float kRowScrollSeconds = 0.3f;
+/// How often a step that points into the city looks, on the mask, whether the player has left the city.
+constexpr const char* kCityWatchKey = "tut_city";
+constexpr double kCityWatchSeconds = 0.25;
+constexpr const char* kCityDialog = "maincity";
+/// The main screen's button that leads from the world map home to the city.
+constexpr const char* kMainScreen = "main";
+constexpr const char* kCityButton = "m_pMainui";
 
 /// The current click has happened, or the click step has given up. Shared by every click step.
 bool s_clickDone = false;
@@ -106,6 +115,8 @@ public:
                             run->answered = true;
                             onFound(control, run);
                         }));
+        if (run->ui == kCityDialog)
+            watchCity(run);
     }
 
     /// A step removed before its click leaves nothing behind that could finish a later one, nor its hand and hole on
@@ -146,6 +157,8 @@ private:
         /// Where the list came to rest after the step scrolled it to the row, so that it scrolls there once.
         std::optional<engine::Vec2> scrolledTo;
         bool scrolling = false;
+        /// The player is on the world map, and the step points at the City button until the city is back.
+        bool ledHome = false;
     };
     using RunPtr = std::shared_ptr<Run>;
 
@@ -259,6 +272,34 @@ private:
                         }));
     }
 
+    /// A control of the city goes with the city when the player leaves for the world map, as a screen that stands over
+    /// the control and takes its own taps may take him there (a territory of the world trend): the step then points
+    /// at the map's City button, and once the city is back it looks for its control there again.
+    void watchCity(const RunPtr& run)
+    {
+        if (s_tutorialUI)
+            s_tutorialUI->schedule(kCityWatchKey, kCityWatchSeconds, guarded([this, run](float) { lookAtCity(run); }));
+    }
+
+    void lookAtCity(const RunPtr& run)
+    {
+        if (!run->armed) {
+            if (s_tutorialUI)
+                s_tutorialUI->unschedule(kCityWatchKey);
+            return;
+        }
+        const RurerevMap* map = RurerevMap::getInstance();
+        if (run->ledHome || CMainCityUI::_getDialog() || !map || !map->isVisible())
+            return;
+        run->ledHome = true;
+        // Asked for while the city is closed, the control is given once the city has been added again.
+        lookAgain(run);
+        findWidgetAsync(kMainScreen, kCityButton, guarded([run](Widget* button) {
+                            if (button && run->armed && run->ledHome && !run->answered && s_tutorialUI)
+                                s_tutorialUI->setCtrlFocus(button, orNull(run->file), orNull(run->mask), 0, 0, true);
+                        }));
+    }
+
     static void finished(const RunPtr& run, Widget* control, bool holeActive)
     {
         run->wrappedClick = run->wrappedTouch = false;
@@ -281,6 +322,7 @@ private:
             return;
         }
         run->control = control;
+        run->ledHome = false;
         CTutorialUI& mask = *s_tutorialUI;
         if (!run->touch.empty()) {
             run->savedTouch = control->getTouchCallback();
@@ -361,6 +403,8 @@ private:
         run->armed = false;
         if (engine::TableView* list = run->rowList.get())
             list->unschedule(kRowWatchKey);
+        if (s_tutorialUI)
+            s_tutorialUI->unschedule(kCityWatchKey);
         Widget* control = run->control.get();
         if (!control)
             return;
