@@ -90,6 +90,43 @@ struct TutorialRestless : TutorialPlay {
         tap(overlay());
     }
 
+    /// Brings on the league wars' war season, the only time when the world trend lists the territories' battles.
+    void bringTheWarSeason()
+    {
+        uint32_t peaceLeft = 0;
+        if (!LeagueWarConfigManager::singleton()->getActiveRemainTime(SSTimer::getServerTime(), peaceLeft))
+            advance(std::chrono::seconds(peaceLeft + 60));
+    }
+
+    /// Taps the name of the first territory in the open world trend, which takes the player to it on the world map.
+    /// The mask lets the trend, a screen over the guided control, have the touch.
+    void followTheTrendToTheWorldMap()
+    {
+        ASSERT_TRUE(isOpen<CWorldTrendUI>()) << "the trend closed as the guide began";
+        awaitReplies();
+        const auto* row = CWorldTrendUI::_getDialog()->getBattleTable()->itemAt<CWorldTrendDetailUI>(0);
+        ASSERT_NE(row, nullptr) << "the trend lists no battle";
+        const engine::Node* name = row->findController<engine::Node>("m_pTextDef");
+        ASSERT_NE(name, nullptr);
+        tapScreen(middleOf(*name));
+        awaitReplies();
+        ASSERT_TRUE(stepUntil([] { return RurerevMap::getInstance()->isVisible(); }, 10s)) << whereItStands();
+    }
+
+    /// Claims the first two rewards of the tip strip, the second of which begins the town hall's quest and, with it,
+    /// the quest tip's guide a moment later.
+    void claimTheRewardsThatBeginTheHallsQuest()
+    {
+        closeGreetings();
+        tap("m_pBtnDraw");
+        awaitReplies();
+        advance(1s);
+        ASSERT_EQ(runner().getCurrentId(), 0) << "the first reward begins the hall's quest in this world";
+        ASSERT_TRUE(isShown("m_pBtnDraw"));
+        tap("m_pBtnDraw");
+        step(2);
+    }
+
     /// Goes to the world map through the main screen's button, as a player whom no guide holds.
     void goToTheWorldMap()
     {
@@ -397,10 +434,7 @@ TEST_F(TutorialRestless, TheFarmsGuideBegunAsThePlayerLeavesForTheWorldMapLeadsH
 TEST_F(TutorialRestless, TheFarmsGuideLeadsHomeAPlayerWhomTheWorldTrendTookToTheWorldMap)
 {
     enterBefore(3);
-    // The trend lists the territories' battles only while the league wars are at war.
-    uint32_t peaceLeft = 0;
-    if (!LeagueWarConfigManager::singleton()->getActiveRemainTime(SSTimer::getServerTime(), peaceLeft))
-        advance(std::chrono::seconds(peaceLeft + 60));
+    bringTheWarSeason();
     playTheFirstBattleToItsLastWords();
     if (HasFatalFailure())
         return;
@@ -410,16 +444,9 @@ TEST_F(TutorialRestless, TheFarmsGuideLeadsHomeAPlayerWhomTheWorldTrendTookToThe
     ASSERT_TRUE(stepUntil([] { return runner().getCurrentId() == 4; }, 10s)) << whereItStands();
     beginPlay(4);
     ASSERT_NE(awaitFocus("Button_058"), nullptr) << whereItStands();
-    ASSERT_TRUE(isOpen<CWorldTrendUI>()) << "the trend closed as the guide began";
-    awaitReplies();
-    const auto* row = CWorldTrendUI::_getDialog()->getBattleTable()->itemAt<CWorldTrendDetailUI>(0);
-    ASSERT_NE(row, nullptr) << "the trend lists no battle";
-    const engine::Node* name = row->findController<engine::Node>("m_pTextDef");
-    ASSERT_NE(name, nullptr);
-    // The mask lets the trend, which stands over the guided field, have the touch.
-    tapScreen(middleOf(*name));
-    awaitReplies();
-    ASSERT_TRUE(stepUntil([] { return RurerevMap::getInstance()->isVisible(); }, 10s)) << whereItStands();
+    followTheTrendToTheWorldMap();
+    if (HasFatalFailure())
+        return;
 
     ASSERT_NE(awaitFocus("m_pMainui"), nullptr) << "the guide points at nothing in " << whereItStands();
     shot("tutorial-restless-farm-led-home-after-the-world-trend");
@@ -435,14 +462,9 @@ TEST_F(TutorialRestless, TheFarmsGuideLeadsHomeAPlayerWhomTheWorldTrendTookToThe
 TEST_F(TutorialRestless, TheQuestTipsGuideBroughtAsThePlayerLeavesForTheWorldMapLeadsHimHomeFirst)
 {
     enterBefore(16);
-    closeGreetings();
-    tap("m_pBtnDraw");
-    awaitReplies();
-    advance(1s);
-    ASSERT_EQ(runner().getCurrentId(), 0) << "the first reward begins the hall's quest in this world";
-    ASSERT_TRUE(isShown("m_pBtnDraw"));
-    tap("m_pBtnDraw");
-    step(2);
+    claimTheRewardsThatBeginTheHallsQuest();
+    if (HasFatalFailure())
+        return;
     tap("m_pLayerMap");
     awaitReplies();
     ASSERT_TRUE(stepUntil([] { return RurerevMap::getInstance()->isVisible(); })) << whereItStands();
@@ -505,6 +527,36 @@ TEST_F(TutorialRestless, TheWorldMapsGuideBegunOnTheWorldMapGoesOnThereToTheFiel
     tapGuided("m_pBtnTouch");
     tapGuided("button");
     EXPECT_TRUE(_findDialog("hero_gust")) << whereItStands();
+}
+
+// The reward that begins the town hall's quest is claimed, and at once the player opens the world trend: the quest
+// tip's guide begins under it, and a territory's name in the trend takes him to the world map, which hides the tip.
+// The guide leads him home through the map's City button and then to the tip, where it pointed at the hidden tip
+// while the mask held every touch.
+TEST_F(TutorialRestless, TheQuestTipsGuideLeadsHomeAPlayerWhomTheWorldTrendTookToTheWorldMap)
+{
+    enterBefore(16);
+    bringTheWarSeason();
+    claimTheRewardsThatBeginTheHallsQuest();
+    if (HasFatalFailure())
+        return;
+    tap("m_pLayerworld");
+    awaitReplies();
+    ASSERT_TRUE(stepUntil([] { return runner().getCurrentId() == 16; }, 10s)) << whereItStands();
+    beginPlay(16);
+    ASSERT_NE(awaitFocus("m_pLayerTask_Tips"), nullptr) << whereItStands();
+    followTheTrendToTheWorldMap();
+    if (HasFatalFailure())
+        return;
+
+    // The skip button's place is the looks journeys' to hold; here only the way on counts.
+    ASSERT_NE(awaitFocus("m_pMainui"), nullptr) << "the guide points at the hidden tip in " << whereItStands();
+    shot("tutorial-restless-quest-tip-led-home-after-the-world-trend");
+    tapAt(mask()->getFocusRect().center());
+    ASSERT_TRUE(stepUntil([] { return !RurerevMap::getInstance()->isVisible(); })) << "the map stays";
+    ASSERT_NE(awaitFocus("m_pLayerTask_Tips"), nullptr) << whereItStands();
+    tapAt(mask()->getFocusRect().center());
+    endPlay(16);
 }
 
 // The main screen's march panel slides out by itself on the world map while a guide runs, so that the player sees his

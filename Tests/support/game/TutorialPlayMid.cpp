@@ -115,7 +115,15 @@ void TutorialPlay::sendTheHunt()
     beginPlay(10);
     RurerevMap& map = *RurerevMap::getInstance();
     tapGuided("m_pLayerMap");
-    ASSERT_TRUE(stepUntil([&] { return map.isVisible(); }, 10s)) << whereItStands();
+    // Sent to the world map by the guide, the player is not led home from it.
+    bool ledHome = false;
+    const auto pointsAt = [&](std::string_view name) {
+        const engine::Widget* focus = mask() ? mask()->getFocusWidget() : nullptr;
+        ledHome = ledHome || (focus && focus->getName() == "m_pMainui");
+        return focus && focus->getName() == name;
+    };
+    ASSERT_TRUE(stepUntil([&] { return map.isVisible() && pointsAt("m_pBtnTouch"); }, 20s)) << whereItStands();
+    EXPECT_FALSE(ledHome) << "the guide that sent the player to the world map pointed at its City button";
 
     // A field near the castle, its ring menu's gather button, and a hero sent there.
     const engine::Widget* field = awaitFocus("m_pBtnTouch");

@@ -115,7 +115,7 @@ public:
                             run->answered = true;
                             onFound(control, run);
                         }));
-        if (run->ui == kCityDialog)
+        if (run->ui == kCityDialog || run->ui == kMainScreen)
             watchCity(run);
     }
 
@@ -123,9 +123,11 @@ public:
     /// the control: a guide that ends on a server's answer removes the child that still points.
     void clear() override
     {
-        if (const RunPtr run = m_run.lock(); run && run->armed && s_tutorialUI && run->control.get() &&
-                                             s_tutorialUI->getFocusWidget() == run->control.get())
-            clearFocus(true);
+        if (const RunPtr run = m_run.lock(); run && run->armed && s_tutorialUI) {
+            const Widget* focus = s_tutorialUI->getFocusWidget();
+            if (focus && (focus == run->control.get() || (run->ledHome && focus == run->home.get())))
+                clearFocus(true);
+        }
         disarm();
     }
 
@@ -159,6 +161,10 @@ private:
         bool scrolling = false;
         /// The player is on the world map, and the step points at the City button until the city is back.
         bool ledHome = false;
+        /// The control has been used: the step waits only for the runner to take it off.
+        bool used = false;
+        /// The City button pointed at meanwhile.
+        engine::WeakRef<Widget> home;
     };
     using RunPtr = std::shared_ptr<Run>;
 
@@ -272,9 +278,10 @@ private:
                         }));
     }
 
-    /// A control of the city goes with the city when the player leaves for the world map, as a screen that stands over
-    /// the control and takes its own taps may take him there (a territory of the world trend): the step then points
-    /// at the map's City button, and once the city is back it looks for its control there again.
+    /// A control of the city goes with the city when the player leaves for the world map, and the main screen hides
+    /// those of its controls that serve the city alone (the quest tip); a screen that stands over the control and
+    /// takes its own taps may take him there (a territory of the world trend, a place named in the chat). The step
+    /// then points at the map's City button, and once the city is back it looks for its control there again.
     void watchCity(const RunPtr& run)
     {
         if (s_tutorialUI)
@@ -283,20 +290,41 @@ private:
 
     void lookAtCity(const RunPtr& run)
     {
-        if (!run->armed) {
+        // A control used already has done its part, however the scene changes before the step is taken off: the
+        // World button that a guide points at leaves the city, and the clouds hold the step's end until the map is
+        // shown.
+        if (!run->armed || run->used) {
             if (s_tutorialUI)
                 s_tutorialUI->unschedule(kCityWatchKey);
             return;
         }
-        const RurerevMap* map = RurerevMap::getInstance();
-        if (run->ledHome || CMainCityUI::_getDialog() || !map || !map->isVisible())
+        const bool cityShown = CMainCityUI::_getDialog() != nullptr;
+        const bool ofTheCity = run->ui == kCityDialog;
+        if (run->ledHome) {
+            // The city's own control comes with the city, which answers the step once it has been added.
+            if (cityShown && !ofTheCity) {
+                run->ledHome = false;
+                lookAgain(run);
+            }
             return;
+        }
+        const RurerevMap* map = RurerevMap::getInstance();
+        if (cityShown || !map || !map->isVisible())
+            return;
+        if (!ofTheCity) {
+            const Widget* control = run->control.get();
+            if (!run->answered || !control || control->isVisibleInTree())
+                return;
+        }
         run->ledHome = true;
-        // Asked for while the city is closed, the control is given once the city has been added again.
-        lookAgain(run);
+        // Asked for while the city is closed, the city's control is given once the city has been added again.
+        if (ofTheCity)
+            lookAgain(run);
         findWidgetAsync(kMainScreen, kCityButton, guarded([run](Widget* button) {
-                            if (button && run->armed && run->ledHome && !run->answered && s_tutorialUI)
-                                s_tutorialUI->setCtrlFocus(button, orNull(run->file), orNull(run->mask), 0, 0, true);
+                            if (!button || !run->armed || !run->ledHome || run->used || !s_tutorialUI)
+                                return;
+                            run->home = button;
+                            s_tutorialUI->setCtrlFocus(button, orNull(run->file), orNull(run->mask), 0, 0, true);
                         }));
     }
 
@@ -305,6 +333,7 @@ private:
         run->wrappedClick = run->wrappedTouch = false;
         if (!run->armed)
             return;
+        run->used = true;
         clearFocus(holeActive);
         if (run->wait && control)
             control->setOnExitCallback(nullptr);
@@ -386,6 +415,7 @@ private:
             control->setOnExitCallback([run] {
                 run->watchesExit = false;
                 if (s_tutorialUI && run->armed) {
+                    run->used = true;
                     s_clickDone = true;
                     runner().Next(nullptr);
                 }
