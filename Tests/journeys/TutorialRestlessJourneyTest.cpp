@@ -6,6 +6,7 @@
 #include "UI/bag/AllBagShopUI.h"
 #include "UI/bag/PropBag.h"
 #include "UI/city/building/CCreatePageNewBuildingUI.h"
+#include "UI/city/main/CMainUI.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/dominion/trend/CWorldTrendDetailUI.h"
 #include "UI/dominion/trend/CWorldTrendUI.h"
@@ -362,6 +363,46 @@ TEST_F(TutorialRestless, TheTavernsGuideBegunOnTheWorldMapLeadsThePlayerHomeFirs
     EXPECT_EQ(city().getSelectedBuilding(), sample::kTavernSlot);
     tapGuided("button");
     EXPECT_TRUE(_findDialog("hero_draw")) << whereItStands();
+}
+
+// The player slides the main screen's work panel out while the hall's free finish leaves him free, and drags the
+// city so that the tavern lies under its rows. The heroes' guide that follows points at the tavern, and slides the
+// panel in again, as the list of the city's boosts gives way: the rows held the tavern's hole, and the mask every
+// touch but the skip button's.
+TEST_F(TutorialRestless, TheWorkPanelSlidOutOverTheTavernGivesWayToTheHeroesGuide)
+{
+    enterBefore(5);
+    speedUpTheTownHall();
+    ASSERT_TRUE(stepUntil([] { return markedFreeFinish() != nullptr; }, 60s)) << whereItStands();
+    tapAtRest("m_pImageQueueIn");
+    ASSERT_TRUE(stepUntil([] { return isShown("m_pImageQueueTo"); })) << "the work panel stays in";
+    advance(1s);
+    const engine::Rect rows = CMainUI::_getDialog()->getSlidOutPanelsBox();
+    const engine::Widget* tavern = city().getBuildingLay(sample::kTavernSlot);
+    ASSERT_NE(tavern, nullptr);
+    const engine::Vec2 underTheRows{rows.maxX() - onScreen(*tavern).size.width / 2 - 2, rows.center().y};
+    drag(middleOf(*tavern), underTheRows, 30);
+    settle();
+    ASSERT_TRUE(rows.contains(middleOf(*city().getBuildingLay(sample::kTavernSlot))))
+        << "the tavern is not under the work panel";
+    for (int wait = 0; wait < 40 && !_findDialog("main_level_up_3"); ++wait) {
+        advance(15s);
+        awaitReplies();
+    }
+    ASSERT_NE(_findDialog("main_level_up_3"), nullptr) << "the hall's upgrade does not end: " << whereItStands();
+    tapAtRest("m_pBtnClose");
+    beginPlay(6);
+    tapGuided("m_pLayerGuest");
+    ASSERT_NE(awaitFocus("m_pPanelHero"), nullptr) << whereItStands();
+    tapAt(mask()->getFocusRect().center());
+    awaitReplies();
+    ASSERT_TRUE(stepUntil([] { return !_findDialog("e_ui_drow_hero_y"); }, 10s));
+    ASSERT_TRUE(stepUntil([] { return !_findDialog("hero_campsite"); })) << whereItStands();
+
+    ASSERT_NE(awaitFocus("m_pLayerBuilding"), nullptr) << whereItStands();
+    shot("tutorial-restless-tavern-with-the-work-panel-in");
+    tapGuided("m_pLayerBuilding");
+    EXPECT_EQ(city().getSelectedBuilding(), sample::kTavernSlot);
 }
 
 // The academy's guide begins on the world map, where the player went while the hall's upgrade ran and where the hero

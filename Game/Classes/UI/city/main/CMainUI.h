@@ -210,6 +210,8 @@ public:
     void onClickBuildBuffQueue();
     /// Closes the list of the city's boosts when it is open.
     void closeBoostList();
+    /// Slides the work and march panels in when they are out.
+    void slidePanelsIn();
     void onClickAllButtonQueue();
     void onTaskTipLayerClicked();
     void clickMainTip();

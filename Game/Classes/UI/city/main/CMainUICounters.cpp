@@ -477,6 +477,14 @@ void CMainUI::closeBoostList()
         onClickBuildBuffQueue();
 }
 
+void CMainUI::slidePanelsIn()
+{
+    if (m_queueOut)
+        onClickQueue();
+    if (m_marchOut)
+        onClickMarchQueue();
+}
+
 // The recommended quest
 
 void CMainUI::onTaskDataChanged()

@@ -443,10 +443,13 @@ std::string menuIconBaseName(std::string_view file)
 
 bool CMainCityUI::getWidgetAsync(const std::string& name, const WidgetCallback& callback)
 {
-    // The main screen's list of the city's boosts stands over the buildings and their rings, and a guide that
-    // points into the city leaves the player no way to close it: the list gives way.
-    if (CMainUI* mainScreen = CMainUI::_getDialog())
+    // The main screen's list of the city's boosts, and its work and march panels slid out, stand over the buildings
+    // and their rings, and a guide that points into the city leaves the player no way to put them away: they give
+    // way.
+    if (CMainUI* mainScreen = CMainUI::_getDialog()) {
         mainScreen->closeBoostList();
+        mainScreen->slidePanelsIn();
+    }
     int number = 0;
     const auto [rest, error] = std::from_chars(name.data(), name.data() + name.size(), number);
     if (error == std::errc() && rest != name.data() && number != 0) {
