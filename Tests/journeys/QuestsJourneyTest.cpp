@@ -42,6 +42,8 @@ std::string deviceSettings()
 
 /// The quest list, opened from the main screen's quest button, with the sample player's quests.
 struct Quests : Journey {
+    using Journey::Journey;
+
     void openList()
     {
         if (!isOpen<CMainCityUI>()) {
@@ -292,4 +294,28 @@ TEST_F(Quests, ARatingBoxTickedBeforeARestartKeepsThePromptAway)
     awaitReplies();
     settle();
     EXPECT_FALSE(isOpen<Google5StarUI>());
+}
+
+namespace {
+
+/// A tablet's screen, shorter than the phone's that the quest list is written for.
+struct QuestsOnATablet : Quests {
+    QuestsOnATablet() : Quests(Graphics::OnlyForShots, {768, 1024}) {}
+};
+
+} // namespace
+
+// The note under the list of quests stands inside the window's frame, clear of its foot by the window's padding,
+// where on a tablet it lay across the frame's foot: the list is shorter there.
+TEST_F(QuestsOnATablet, TheNoteUnderTheListStandsInsideTheWindow)
+{
+    openList();
+    advance(1s);
+    shot("quests-on-a-tablet");
+    // The window's padding at its foot (ui/templates/Popup.layout).
+    constexpr float kWindowFoot = 36;
+    const engine::Rect frame = onScreen(control<engine::Node>("m_pImageFrame"));
+    const engine::Rect note = onScreen(control<engine::Node>("m_pTextInfo"));
+    EXPECT_GE(note.minY(), frame.minY() + kWindowFoot - 1) << "the note reaches into the frame's foot";
+    EXPECT_GE(onScreen(control<engine::Node>("m_pListViewAll")).minY(), note.maxY()) << "the list runs over the note";
 }
