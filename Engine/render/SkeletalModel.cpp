@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -61,6 +62,33 @@ Vec2 SkeletalModel::getBonePosition(const std::string& name)
             return m_bones[bone].transform.transformPoint({});
     }
     return {};
+}
+
+Rect SkeletalModel::getPoseBox()
+{
+    poseBones();
+    if (!m_data)
+        return {};
+    Vec2 low(std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest());
+    for (const Data::Attachment& attachment : m_data->attachments) {
+        const SpriteFrame& frame = *attachment.frame;
+        const Rect visible = frame.visibleRect();
+        const PosedBone& bone = m_bones[attachment.bone];
+        if (visible.isEmpty() || bone.opacity <= 0)
+            continue;
+        // The picture's corners as the draw places them.
+        const Vec2 scale(attachment.area.size.width / frame.size().width,
+                         attachment.area.size.height / frame.size().height);
+        const Vec2 from = attachment.area.origin + Vec2(visible.minX() * scale.x, visible.minY() * scale.y);
+        const Vec2 to = from + Vec2(visible.size.width * scale.x, visible.size.height * scale.y);
+        for (const Vec2 corner : {from, Vec2(to.x, from.y), Vec2(from.x, to.y), to}) {
+            const Vec2 point = bone.transform.transformPoint(corner);
+            low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+            high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+        }
+    }
+    return low.x <= high.x ? Rect(low, Size(high.x - low.x, high.y - low.y)) : Rect();
 }
 
 void SkeletalModel::onEnter()

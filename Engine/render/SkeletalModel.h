@@ -32,6 +32,8 @@ public:
 
     /// A bone's origin in the node's space, as now posed; (0, 0) for an unknown name.
     Vec2 getBonePosition(const std::string& name);
+    /// The box in the node's space around the pictures that the figure draws, as now posed; empty when it draws none.
+    Rect getPoseBox();
 
     void onEnter() override;
     void update(float seconds) override;

@@ -1,5 +1,6 @@
 #include "Engine/io/FileSystem.h"
 #include "Engine/render/Label.h"
+#include "Engine/render/SkeletalModel.h"
 #include "Engine/widgets/PageView.h"
 #include "Engine/widgets/ScrollView.h"
 #include "Engine/widgets/Text.h"
@@ -22,6 +23,7 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -91,6 +93,18 @@ struct TutorialLooks : Journey {
     }
     static CTutorialOverlay* overlay() { return CTutorialOverlay::_getDialog(); }
     static Node& talk(const char* name) { return *overlay()->getFileRoot(0)->findDescendant(name); }
+    /// What the guide's figure draws, on the screen, as it is now posed.
+    static Rect figure()
+    {
+        auto* model =
+            dynamic_cast<engine::SkeletalModel*>(talk("m_pNodeGuide").getChildByTag(CTutorialOverlay::kModelTag));
+        if (!model)
+            return {};
+        const Rect pose = model->getPoseBox();
+        const Vec2 from = model->convertToWorldSpace(pose.origin);
+        const Vec2 to = model->convertToWorldSpace({pose.maxX(), pose.maxY()});
+        return {{std::min(from.x, to.x), std::min(from.y, to.y)}, {std::abs(to.x - from.x), std::abs(to.y - from.y)}};
+    }
     /// Goes on from the talk that waits for a tap, to the focused bag.
     void toTheBag()
     {
@@ -268,17 +282,21 @@ TEST_F(TutorialLooks, TheSkipButtonHidesNothingOfTheCityAndItsConfirmFitsItsBox)
     EXPECT_TRUE(standsInside(button, screen()));
     EXPECT_TRUE(standApart(button, s_tutorialUI->getFocusRect()));
     EXPECT_TRUE(standApart(button, onScreen(talk("m_pLayerTalk"))));
+    ASSERT_FALSE(figure().isEmpty());
+    EXPECT_TRUE(standApart(button, figure())) << "the skip button covers the guide's figure";
     for (const auto& [name, box] : controlsBelow())
         EXPECT_TRUE(standApart(button, box)) << "the skip button covers " << name;
     EXPECT_TRUE(partsOutside(*next, *next).empty());
     advance(1s);
     shot("looks-skip");
 
-    // Words that come where the button stands push it off: here the button is put over them.
-    const Rect words = onScreen(talk("m_pTextTalk"));
-    next->setPosition(next->getParent()->convertToNodeSpace(words.center()));
-    step();
-    EXPECT_TRUE(standApart(onScreen(*next), onScreen(talk("m_pLayerTalk"))));
+    // Words or a figure that come where the button stands push it off: here the button is put over them.
+    for (const Rect over : {onScreen(talk("m_pTextTalk")), figure()}) {
+        next->setPosition(next->getParent()->convertToNodeSpace(over.center()));
+        step();
+        EXPECT_TRUE(standApart(onScreen(*next), onScreen(talk("m_pLayerTalk"))));
+        EXPECT_TRUE(standApart(onScreen(*next), figure()));
+    }
 
     tap(next);
     advance(1s);

@@ -4,6 +4,8 @@
 #include "Engine/layout/LayoutPass.h"
 #include "Engine/layout/Timeline.h"
 #include "Engine/render/Animate3D.h"
+#include "Engine/render/SkeletalModel.h"
+#include "Engine/render/Sprite3D.h"
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/Panel.h"
 #include "Engine/widgets/Text.h"
@@ -533,7 +535,60 @@ void CTutorialOverlay::followTheScreenBelow()
 bool CTutorialOverlay::hasPartOver(const Rect& box) const
 {
     const Size screen = getContentSize();
-    return partOver(*this, box, screen.width * screen.height / 3);
+    if (partOver(*this, box, screen.width * screen.height / 3))
+        return true;
+    bool over = false;
+    forEachFigure([&](const Rect& figure) { over = over || figure.intersects(box); });
+    return over;
+}
+
+void CTutorialOverlay::collectFigures(const Node& space, std::vector<Rect>& into) const
+{
+    forEachFigure([&](const Rect& figure) {
+        const Vec2 from = space.convertToNodeSpace(figure.origin);
+        const Vec2 to = space.convertToNodeSpace({figure.maxX(), figure.maxY()});
+        into.emplace_back(Vec2(std::min(from.x, to.x), std::min(from.y, to.y)),
+                          Size(std::abs(to.x - from.x), std::abs(to.y - from.y)));
+    });
+}
+
+void CTutorialOverlay::forEachFigure(const std::function<void(const Rect&)>& take) const
+{
+    if (!isVisible())
+        return;
+    for (const auto& [id, reader] : m_layouts) {
+        Node* root = reader->getRootNode();
+        if (!root || !root->isVisible())
+            continue;
+        root->forEachDescendant([&](Node& node) {
+            if (node.getTag() != kModelTag)
+                return;
+            for (const Node* walk = &node; walk && walk != root; walk = walk->getParent())
+                if (!walk->isVisible())
+                    return;
+            // A figure's own box is that of its node; what it draws lies about its origin.
+            Rect drawn;
+            const Node* placed = &node;
+            if (auto* figure = dynamic_cast<SkeletalModel*>(&node))
+                drawn = figure->getPoseBox();
+            else if (dynamic_cast<const Sprite3D*>(&node) && node.getParent()) {
+                placed = node.getParent();
+                drawn = Rect(Vec2(), placed->getContentSize());
+            }
+            if (drawn.isEmpty())
+                return;
+            const Mat4 toWorld = placed->getNodeToWorldTransform();
+            Vec2 low = toWorld.transformPoint(drawn.origin);
+            Vec2 high = low;
+            for (const Vec2 corner : {Vec2(drawn.maxX(), drawn.minY()), Vec2(drawn.minX(), drawn.maxY()),
+                                      Vec2(drawn.maxX(), drawn.maxY())}) {
+                const Vec2 point = toWorld.transformPoint(corner);
+                low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+                high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+            }
+            take(Rect(low, Size(high.x - low.x, high.y - low.y)));
+        });
+    }
 }
 
 void CTutorialOverlay::closeIfEmpty()

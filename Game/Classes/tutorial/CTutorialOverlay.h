@@ -74,8 +74,12 @@ public:
     /// home; they stay home where neither holds. An empty hole leaves only the screens below to keep clear of.
     void keepClearOf(const engine::Rect& hole);
 
-    /// Whether a text, picture or control of its files, as shown now, lies over `box`, a rectangle of the world.
+    /// Whether a text, picture, control or figure of its files, as shown now, lies over `box`, a rectangle of the
+    /// world.
     bool hasPartOver(const engine::Rect& box) const;
+    /// Adds the boxes, in the space of `space`, of the guide's figures that its files show: a skeletal figure's
+    /// pictures as now posed, the control that a 3D model is fitted to.
+    void collectFigures(const engine::Node& space, std::vector<engine::Rect>& into) const;
     /// The file of `id`, for tests and steps that look at what it shows; null when the id shows nothing.
     engine::Node* getFileRoot(int id) const;
     size_t getFileCount() const { return m_layouts.size(); }
@@ -90,6 +94,8 @@ private:
     void attachLayoutModel(const TiXmlElement* element, engine::Node* parent, const std::string& file);
     void attachSkeletalModel(const TiXmlElement* element, engine::Node* parent, const std::string& file);
     void closeIfEmpty();
+    /// Calls `take` with the box in the world of each figure that the files show.
+    void forEachFigure(const std::function<void(const engine::Rect&)>& take) const;
     /// Notes the screen that the files are placed over now: the highest dialog below that takes touches.
     void noteTheScreenBelow();
     /// Moves the files with that screen when its layout moves on the screen, as a blow shakes a battle's field, so

@@ -73,8 +73,13 @@ constexpr float kNextButtonClearance = 8;
 constexpr uint32_t kNextButtonRecheckMs = 500;
 /// Hiding a point of the hole or of the guide's words costs as much as hiding this many points of anything else.
 constexpr float kForbiddenWeight = 1000;
+/// A framed cell at least this share of its list's width or height is one of the list's rows (or columns).
+constexpr float kRowShare = 0.8f;
 /// A picture that is neither read nor tapped matters less than a text or a control.
 constexpr float kPictureWeight = 0.1f;
+/// Lying across the edge of a list's row matters far less than hiding a letter: where no place is free, the button
+/// lies between two rows rather than over their words.
+constexpr float kRowEdgeWeight = 0.01f;
 /// A dialog's panel covers less than this share of the screen; what covers more is a ground or a backdrop.
 constexpr float kPanelShare = 0.9f;
 constexpr const char* kFollowKey = "follow";
@@ -138,6 +143,9 @@ struct Covered {
     /// The framed panels of dialogs, smaller than the screen and larger than the button, that stand still on it:
     /// the button lies wholly inside one or wholly outside it, never over its edge.
     std::vector<Rect> panels;
+    /// The framed rows of lists: the button keeps off their edges as off a panel's where there is room, but where
+    /// none is free, as in a list that fills the screen, it lies across two rows sooner than over their words.
+    std::vector<Rect> rows;
     /// The texts' letters, the controls, the pictures and the framed panels that no scroll view moves, and so stand
     /// still on the screen: a bubble's edge that cuts one of them shows.
     std::vector<Rect> fixed;
@@ -148,7 +156,7 @@ struct Covered {
     /// Empties the lists and keeps their room, so that measuring again at rest takes no memory.
     void clear()
     {
-        for (std::vector<Rect>* parts : {&texts, &controls, &pictures, &panels, &fixed, &marks})
+        for (std::vector<Rect>* parts : {&texts, &controls, &pictures, &panels, &rows, &fixed, &marks})
             parts->clear();
     }
 
@@ -162,6 +170,7 @@ struct Covered {
         twice(controls, other.controls);
         twice(pictures, other.pictures);
         twice(panels, other.panels);
+        twice(rows, other.rows);
         twice(fixed, other.fixed);
         twice(marks, other.marks);
     }
@@ -197,6 +206,11 @@ struct Sizes {
     bool listsAsHolders = false;
     /// The way along which an animation floats a text (a building's idle marks) is a picture.
     bool markWays = false;
+    /// A bar that shows how far something has come (the time a job has left) is read, as a text.
+    bool barsRead = false;
+    /// The framed rows of a list (a hero's, a league's) have edges: what they hold lies inside them, and the button
+    /// lies wholly inside one or wholly off it, as with a dialog's panel.
+    bool rowFrames = false;
     /// A control that a scroll view moves and that is larger than this (a building of the city, a list's cell)
     /// counts as a picture, but for its words: the city's ground is full of them. Its buttons stay controls. 0 for
     /// none.
@@ -383,7 +397,8 @@ bool isWordsGround(const Node& picture)
 }
 
 /// Collects the boxes of `node` itself, placed in the world by `toWorld`, that the skip button keeps off.
-void collectOwn(const CoverWalk& walk, Node& node, uint16_t kinds, const Mat4& toWorld, bool scrolled, bool listed)
+void collectOwn(const CoverWalk& walk, Node& node, uint16_t kinds, const Mat4& toWorld, bool scrolled, bool listed,
+                const Rect& list)
 {
     const Sizes& sizes = walk.sizes;
     Covered& into = walk.into;
@@ -393,7 +408,7 @@ void collectOwn(const CoverWalk& walk, Node& node, uint16_t kinds, const Mat4& t
     // A rich text is read as a text is, though it is drawn in pieces of its own (a skill's next level, a hint).
     const auto* rich = !text && kinds & kRichTextKind ? static_cast<const RichText*>(&node) : nullptr;
     const std::optional<Rect> richWords = rich ? richWordsBox(walk, *rich, toWorld) : std::nullopt;
-    const bool words = (text && !text->getString().empty()) || richWords;
+    const bool words = (text && !text->getString().empty()) || richWords || (sizes.barsRead && (kinds & kBarKind) != 0);
     const bool touched = !text && !rich && widget && static_cast<const Widget&>(node).isTouchEnabled() &&
                          !(sizes.listsAsHolders && (kinds & kScrollerKind));
     const bool picture = !words && !touched && (kinds & kImageKind);
@@ -423,6 +438,12 @@ void collectOwn(const CoverWalk& walk, Node& node, uint16_t kinds, const Mat4& t
             else if (hasFrame && area >= sizes.smallestPanel && !scrolled &&
                      standsOnScreen(box, walk.mask.getContentSize()))
                 into.panels.push_back(box);
+            // A list's row, nearly as wide as the list (or a column nearly as tall), may take taps too: its frame
+            // has edges all the same. The city's ground is no list of rows.
+            if (sizes.rowFrames && scrolled && hasFrame && area >= sizes.smallestPanel &&
+                (box.size.width >= kRowShare * list.size.width || box.size.height >= kRowShare * list.size.height) &&
+                standsOnScreen(box, walk.mask.getContentSize()))
+                into.rows.push_back(box);
             if ((words || touched || picture || hasFrame) && !scrolled)
                 into.fixed.push_back(words && sizes.wordsOnly ? into.texts.back() : box);
             // The ground that a scroll view as large as the screen moves (the city, the world map) is no mark.
@@ -469,7 +490,7 @@ public:
         m_stack.clear();
         m_walk.emplace(CoverWalk{mask, mask.getNodeToWorldTransform(), skipped, sizes, into});
         if (!passedOver(*m_walk, root, false))
-            enter(root, kindsOf(root), root.getNodeToWorldTransform(), false, false);
+            enter(root, kindsOf(root), root.getNodeToWorldTransform(), false, false, Rect());
     }
 
     /// Walks on, taking one from `budget` for each node met; true once the walk has met every node, false when the
@@ -499,7 +520,7 @@ public:
                 const uint16_t kinds = kindsOf(child);
                 if (kinds == 0 && child.getChildren().empty())
                     continue;
-                enter(child, kinds, childToWorld(child, node, top.toWorld), top.scrolled, top.listed);
+                enter(child, kinds, childToWorld(child, node, top.toWorld), top.scrolled, top.listed, top.list);
                 continue;
             }
             // What a node draws in another's place is shown, though that node itself is hidden.
@@ -508,7 +529,8 @@ public:
                     --budget;
                     const bool scrolled = top.scrolled;
                     const bool listed = top.listed;
-                    enter(*drawn, kindsOf(*drawn), drawn->getNodeToWorldTransform(), scrolled, listed);
+                    const Rect list = top.list;
+                    enter(*drawn, kindsOf(*drawn), drawn->getNodeToWorldTransform(), scrolled, listed, list);
                     continue;
                 }
             m_stack.pop_back();
@@ -528,26 +550,30 @@ private:
         bool scrolled = false;
         /// And by one smaller than the screen: a list, not the city's or the world map's ground.
         bool listed = false;
+        /// The box, in the mask's space, of the nearest scroll view above what lies under the node.
+        Rect list;
         bool drawnWalked = false;
         /// The walk stopped at least once since the node was entered: it may have left the screen since.
         bool resumed = false;
         size_t nextChild = 0;
     };
 
-    void enter(Node& node, uint16_t kinds, const Mat4& toWorld, bool scrolled, bool listed)
+    void enter(Node& node, uint16_t kinds, const Mat4& toWorld, bool scrolled, bool listed, const Rect& list)
     {
-        collectOwn(*m_walk, node, kinds, toWorld, scrolled, listed);
+        collectOwn(*m_walk, node, kinds, toWorld, scrolled, listed, list);
         const bool scroller = kinds & kScrollerKind;
         if (scroller && m_walk->sizes.handMarks && !listed) {
             const Rect box = boxIn(m_walk->maskToWorld, toWorld, node.getContentSize());
             listed = box.size.width * box.size.height < m_walk->sizes.screen * kPanelShare;
         }
-        // What a scroll view moves (the city's ground, a list's cells) has no edges that the button must respect.
+        // What a scroll view moves (the city's ground, a list's cells) has no edges that the button must respect,
+        // but for the frames of a list's rows: what lies under it remembers the list.
         m_stack.push_back({.node = Ref<Node>(&node),
                            .toWorld = toWorld,
                            .kinds = kinds,
                            .scrolled = scrolled || scroller,
-                           .listed = listed});
+                           .listed = listed,
+                           .list = scroller ? boxIn(m_walk->maskToWorld, toWorld, node.getContentSize()) : list});
     }
 
     std::optional<CoverWalk> m_walk;
@@ -686,7 +712,7 @@ private:
         Covered& into = *m_into;
         const Covered& own = *m_own;
         for (std::vector<Rect>* parts :
-             {&into.texts, &into.controls, &into.pictures, &into.panels, &into.fixed, &into.marks})
+             {&into.texts, &into.controls, &into.pictures, &into.panels, &into.rows, &into.fixed, &into.marks})
             std::erase_if(*parts, [&](const Rect& part) {
                 return std::ranges::any_of(own.panels, [&](const Rect& panel) { return liesWithin(part, panel); });
             });
@@ -699,6 +725,7 @@ private:
         into.controls.insert(into.controls.end(), own.controls.begin(), own.controls.end());
         into.pictures.insert(into.pictures.end(), own.pictures.begin(), own.pictures.end());
         into.panels.insert(into.panels.end(), own.panels.begin(), own.panels.end());
+        into.rows.insert(into.rows.end(), own.rows.begin(), own.rows.end());
         into.fixed.insert(into.fixed.end(), own.fixed.begin(), own.fixed.end());
         into.marks.insert(into.marks.end(), own.marks.begin(), own.marks.end());
     }
@@ -785,6 +812,8 @@ struct NextButtonRoom {
             hidden += kPictureWeight * overlapArea(box, part);
         for (const Rect& part : covered.panels)
             hidden += panelCost(box, part);
+        for (const Rect& part : covered.rows)
+            hidden += kRowEdgeWeight * panelCost(box, part);
         return hidden;
     }
 };
@@ -818,6 +847,8 @@ public:
             add(part, part, Weight::Picture);
         for (const Rect& part : room.covered.panels)
             add(part, grownPanel(part), Weight::Panel);
+        for (const Rect& part : room.covered.rows)
+            add(part, grownPanel(part), Weight::Row);
         for (uint32_t index = 0; index < m_parts.size(); ++index)
             m_byLow.push_back(index);
         std::ranges::sort(m_byLow, {}, [&](uint32_t index) { return m_parts[index].low; });
@@ -853,6 +884,9 @@ public:
             case Weight::Panel:
                 hidden += panelCost(box, part.rect);
                 break;
+            case Weight::Row:
+                hidden += kRowEdgeWeight * panelCost(box, part.rect);
+                break;
             }
             if (hidden > ceiling)
                 break;
@@ -869,7 +903,7 @@ public:
     }
 
 private:
-    enum class Weight : uint8_t { Forbidden, Full, Picture, Panel };
+    enum class Weight : uint8_t { Forbidden, Full, Picture, Panel, Row };
     struct Part {
         Rect rect;
         /// The heights between which the part can add to the cost.
@@ -943,6 +977,8 @@ void beginMeasure(const CTutorialUI& mask, Size size, RoomMeasure& measure)
                           .wordsGrounds = true,
                           .listsAsHolders = true,
                           .markWays = true,
+                          .barsRead = true,
+                          .rowFrames = true,
                           .largestScrolledButton = size.width * size.height};
     measure.look.begin(mask, CTutorialOverlay::_getDialog(), measure.sizes, room.covered, measure.part);
 }
@@ -964,6 +1000,8 @@ const NextButtonRoom& finishMeasure(const CTutorialUI& mask, RoomMeasure& measur
         collectCovered(*overlay, mask, nullptr, measure.sizes, guide);
         for (const std::vector<Rect>* parts : {&guide.texts, &guide.controls, &guide.pictures})
             room.forbidden.insert(room.forbidden.end(), parts->begin(), parts->end());
+        // The figure that speaks the words is no picture of the layout: its model draws it.
+        overlay->collectFigures(mask, room.forbidden);
     }
     if (!std::exchange(measure.roomMade, true)) {
         const Covered& held = room.covered;
@@ -971,7 +1009,7 @@ const NextButtonRoom& finishMeasure(const CTutorialUI& mask, RoomMeasure& measur
             lists->makeRoomForTwice(held);
         room.forbidden.reserve(2 * room.forbidden.size());
         column.makeRoomFor(2 * (room.forbidden.size() + held.texts.size() + held.controls.size() +
-                                held.pictures.size() + held.panels.size()));
+                                held.pictures.size() + held.panels.size() + held.rows.size()));
     }
     return room;
 }
@@ -999,14 +1037,15 @@ std::pair<Vec2, float> bestNextButtonPlace(const NextButtonRoom& room, Vec2 home
     // columns at the screen's sides out of it: its own sides, as far in as the screen's, are columns too.
     std::vector<float>& freeColumns = scratch.columns;
     freeColumns.assign(std::begin(columns), std::end(columns));
-    for (const Rect& panel : covered.panels) {
-        if (panel.size.width < size.width + 2 * margin)
-            continue;
-        for (const float x : {panel.maxX() - margin - size.width / 2, panel.minX() + margin + size.width / 2})
-            if (x - size.width / 2 >= margin && x + size.width / 2 <= screen.width - margin &&
-                std::ranges::none_of(freeColumns, [x](float column) { return std::abs(column - x) < 1; }))
-                freeColumns.push_back(x);
-    }
+    for (const std::vector<Rect>* framed : {&covered.panels, &covered.rows})
+        for (const Rect& panel : *framed) {
+            if (panel.size.width < size.width + 2 * margin)
+                continue;
+            for (const float x : {panel.maxX() - margin - size.width / 2, panel.minX() + margin + size.width / 2})
+                if (x - size.width / 2 >= margin && x + size.width / 2 <= screen.width - margin &&
+                    std::ranges::none_of(freeColumns, [x](float column) { return std::abs(column - x) < 1; }))
+                    freeColumns.push_back(x);
+        }
 
     // The free room nearest home: in each column, the gaps between the texts and controls that the button would
     // cover, as high as the button at least, however narrow the strip between two crowded rows; of those, the one
@@ -1020,7 +1059,7 @@ std::pair<Vec2, float> bestNextButtonPlace(const NextButtonRoom& room, Vec2 home
             bestFree = hidden;
         }
     };
-    const auto seekFreeRoom = [&](float clearance) {
+    const auto seekFreeRoom = [&](float clearance, bool keepToRows) {
         for (const float x : freeColumns) {
             std::vector<std::pair<float, float>>& taken = scratch.taken;
             taken.clear();
@@ -1031,20 +1070,23 @@ std::pair<Vec2, float> bestNextButtonPlace(const NextButtonRoom& room, Vec2 home
                     if (part.maxX() + clearance > left && part.minX() - clearance < right)
                         taken.emplace_back(part.minY() - clearance, part.maxY() + clearance);
             // A column that crosses a panel's side cannot lie in it; one within its sides only may not cross its top
-            // or its foot. A strip too low to hold the button it may lie across whole.
-            for (const Rect& part : covered.panels) {
-                if (part.maxX() + kPanelEdge <= left || part.minX() - kPanelEdge >= right)
-                    continue;
-                const bool withinSides = part.minX() + kPanelEdge <= left && part.maxX() - kPanelEdge >= right;
-                if (withinSides && isLowStrip(part, size))
-                    continue;
-                if (withinSides && !isStrip(part, size)) {
-                    taken.emplace_back(part.minY() - kPanelEdge, part.minY() + kPanelEdge);
-                    taken.emplace_back(part.maxY() - kPanelEdge, part.maxY() + kPanelEdge);
-                } else {
-                    taken.emplace_back(part.minY() - kPanelEdge, part.maxY() + kPanelEdge);
+            // or its foot. A strip too low to hold the button it may lie across whole. A list's row is held so too.
+            for (const std::vector<Rect>* framed : {&covered.panels, &covered.rows})
+                for (const Rect& part : *framed) {
+                    if (framed == &covered.rows && !keepToRows)
+                        continue;
+                    if (part.maxX() + kPanelEdge <= left || part.minX() - kPanelEdge >= right)
+                        continue;
+                    const bool withinSides = part.minX() + kPanelEdge <= left && part.maxX() - kPanelEdge >= right;
+                    if (withinSides && isLowStrip(part, size))
+                        continue;
+                    if (withinSides && !isStrip(part, size)) {
+                        taken.emplace_back(part.minY() - kPanelEdge, part.minY() + kPanelEdge);
+                        taken.emplace_back(part.maxY() - kPanelEdge, part.maxY() + kPanelEdge);
+                    } else {
+                        taken.emplace_back(part.minY() - kPanelEdge, part.maxY() + kPanelEdge);
+                    }
                 }
-            }
             std::ranges::sort(taken);
             float low = margin;
             taken.emplace_back(screen.height - margin, screen.height - margin);
@@ -1070,10 +1112,13 @@ std::pair<Vec2, float> bestNextButtonPlace(const NextButtonRoom& room, Vec2 home
     };
     if (cost(home) <= 0)
         best = home;
-    // Clear of every text and control where there is room, else as near them as it must.
-    for (const float clearance : {kNextButtonClearance, 0.f})
+    // Clear of every text and control where there is room, else as near them as it must; inside a list's rows where
+    // there is room, else across two of them, clear of their words, as in a list that fills the screen.
+    for (const auto& [clearance, keepToRows] :
+         {std::pair(kNextButtonClearance, true), std::pair(kNextButtonClearance, false), std::pair(0.f, true),
+          std::pair(0.f, false)})
         if (!best)
-            seekFreeRoom(clearance);
+            seekFreeRoom(clearance, keepToRows);
     // No free room: what hides least, nearest home first, in fine steps up each column.
     if (!best) {
         float bestCost = -1;

@@ -2,6 +2,7 @@
 
 #include "Engine/layout/Timeline.h"
 #include "Engine/render/Label.h"
+#include "Engine/render/SkeletalModel.h"
 #include "Engine/scene/DrawnInPlace.h"
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/ImageView.h"
@@ -451,6 +452,13 @@ std::string describe(const engine::Rect& box)
 
 } // namespace
 
+namespace {
+
+/// The pointing hand while it is shown, or null.
+const engine::Node* shownHand();
+
+} // namespace
+
 void TutorialPlay::expectSkipButtonClear(std::string_view where)
 {
     ASSERT_NE(mask(), nullptr) << where;
@@ -472,8 +480,11 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
     };
     std::vector<Part> read;
     std::vector<Part> panels;
+    std::vector<Part> rows;
     size_t lastBlocking = 0;
-    const auto visit = [&](const auto& self, const engine::Node& node, size_t index, bool scrolled) -> void {
+    // `list` is the box of the nearest list above the node, while `scrolled`.
+    const auto visit = [&](const auto& self, const engine::Node& node, size_t index, bool scrolled,
+                           const engine::Rect& list) -> void {
         if (!node.isVisible() || &node == mask() || &node == overlay())
             return;
         const auto* text = dynamic_cast<const engine::Text*>(&node);
@@ -491,9 +502,22 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
             const bool touched = !text && widget->isTouchEnabled() && !dynamic_cast<const engine::Scroller*>(&node);
             const auto* panel = dynamic_cast<const engine::Panel*>(&node);
             const float buttonArea = box.size.width * box.size.height;
+            // A bar is read as words are: over its end the button hides how far it has come.
+            const bool bar = dynamic_cast<const engine::LoadingBar*>(&node) != nullptr;
+            // A list's framed row (or column), nearly as wide (or tall) as the list, has edges, as a dialog's panel
+            // has, whether or not it takes taps. The city's ground is no list of rows.
+            constexpr float kRowShare = 0.8f;
+            const bool row =
+                panel && panel->hasBackground() && scrolled && size >= buttonArea && size < area / 3 &&
+                standsInside(part, {{0, 0}, screen}) &&
+                (part.size.width >= kRowShare * list.size.width || part.size.height >= kRowShare * list.size.height);
             // The buildings of the city's ground and a list's cells move under the button: their words it keeps
             // off, and their buttons no larger than itself, not their whole boxes.
-            if ((words || (touched && (!scrolled || size <= buttonArea))) && size < area / 3)
+            if (bar && size < area / 3)
+                read.push_back({namedPath(node) + "'s bar", part, false, index});
+            else if (row)
+                rows.push_back({namedPath(node) + "'s row", part, false, index});
+            else if ((words || (touched && (!scrolled || size <= buttonArea))) && size < area / 3)
                 read.push_back({node.getName(), words ? lettersOf(*text) : part, touched, index});
             // A title's ribbon is read with the title: over its end the button seems to be part of the heading.
             else if (!touched && !scrolled && size < area / 3 && isWordsGround(node))
@@ -509,25 +533,48 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
         if (const std::optional<engine::Rect> title = titleOf(node))
             read.push_back({node.getName() + "'s title", *title, false, index});
         // The city's ground and a list's cells move: their edges are not a panel's.
-        scrolled = scrolled || dynamic_cast<const engine::Scroller*>(&node);
+        const bool scroller = dynamic_cast<const engine::Scroller*>(&node) != nullptr;
+        const engine::Rect under = scroller ? onScreen(node) : list;
+        scrolled = scrolled || scroller;
         for (const auto& child : node.getChildren())
-            self(self, *child, index, scrolled);
+            self(self, *child, index, scrolled, under);
     };
     const engine::Node* mainLayer = UIManager::singleton()->getMainLayer();
     size_t index = 0;
     for (const auto& layer : scene()->getChildren()) {
         if (layer.get() != mainLayer) {
-            visit(visit, *layer, ++index, false);
+            visit(visit, *layer, ++index, false, engine::Rect());
             continue;
         }
         for (const auto& dialog : layer->getChildren()) {
-            visit(visit, *dialog, ++index, false);
+            visit(visit, *dialog, ++index, false, engine::Rect());
             const auto* shown = dynamic_cast<const IBaseDialog*>(dialog.get());
             if (layer->isVisible() && shown && dialog->isVisible() && !shown->isTouchTransparent() &&
                 dialog.get() != mask() && dialog.get() != overlay())
                 lastBlocking = index;
         }
     }
+    // Nor the guide's figure, which its model draws.
+    std::vector<engine::Rect> guideParts;
+    if (const engine::Node* guide = overlay(); guide && guide->isVisible())
+        guide->forEachDescendant([&](engine::Node& node) {
+            // The guide's words and bubbles, for the look for a clean place below.
+            if (const auto* widget = dynamic_cast<const engine::Widget*>(&node);
+                widget && effectivelyVisible(node) && !dynamic_cast<const engine::SkeletalModel*>(&node) &&
+                onScreen(node).size.width * onScreen(node).size.height < area / 3)
+                guideParts.push_back(onScreen(node));
+            auto* figure = dynamic_cast<engine::SkeletalModel*>(&node);
+            if (!figure || !effectivelyVisible(node))
+                return;
+            const engine::Rect pose = figure->getPoseBox();
+            const engine::Vec2 from = node.convertToWorldSpace(pose.origin);
+            const engine::Vec2 to = node.convertToWorldSpace({pose.maxX(), pose.maxY()});
+            const engine::Rect drawn({std::min(from.x, to.x), std::min(from.y, to.y)},
+                                     {std::abs(to.x - from.x), std::abs(to.y - from.y)});
+            EXPECT_TRUE(standApart(box, drawn))
+                << "the skip button covers the guide's figure " << describe(drawn) << " " << where;
+            guideParts.push_back(drawn);
+        });
     const auto hidden = [&](const Part& part) {
         return std::ranges::any_of(
             panels, [&](const Part& panel) { return panel.screen > part.screen && standsInside(part.box, panel.box); });
@@ -547,22 +594,62 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
     }
     // Nor so near a panel's edge that it seems to lie on the line.
     constexpr float kEdge = 6;
+    const auto onEdge = [&](const engine::Rect& at, const engine::Rect& panel, float edge) {
+        const engine::Rect grown(panel.origin - engine::Vec2(edge, edge),
+                                 {panel.size.width + 2 * edge, panel.size.height + 2 * edge});
+        const engine::Rect shrunk(panel.origin + engine::Vec2(edge, edge),
+                                  {panel.size.width - 2 * edge, panel.size.height - 2 * edge});
+        // A strip too low to hold the button (a line of the player's gold) it may lie across, over its whole height
+        // and clear of its ends.
+        const bool across = panel.size.height < at.size.height + 2 * edge && at.minY() <= panel.minY() &&
+                            at.maxY() >= panel.maxY() && at.minX() >= shrunk.minX() && at.maxX() <= shrunk.maxX();
+        return !(standApart(at, grown) || standsInside(at, shrunk) || across);
+    };
     for (const Part& panel : panels) {
         if (!hidden(panel)) {
-            const engine::Rect grown(panel.box.origin - engine::Vec2(kEdge, kEdge),
-                                     {panel.box.size.width + 2 * kEdge, panel.box.size.height + 2 * kEdge});
-            const engine::Rect shrunk(panel.box.origin + engine::Vec2(kEdge, kEdge),
-                                      {panel.box.size.width - 2 * kEdge, panel.box.size.height - 2 * kEdge});
-            // A strip too low to hold the button (a line of the player's gold) it may lie across, over its whole
-            // height and clear of its ends.
-            const bool across = panel.box.size.height < box.size.height + 2 * kEdge && box.minY() <= panel.box.minY() &&
-                                box.maxY() >= panel.box.maxY() && box.minX() >= shrunk.minX() &&
-                                box.maxX() <= shrunk.maxX();
-            EXPECT_TRUE(standApart(box, grown) || standsInside(box, shrunk) || across)
+            EXPECT_FALSE(onEdge(box, panel.box, kEdge))
                 << "the skip button " << describe(box) << " lies on the edge of " << panel.name << " "
                 << describe(panel.box) << " " << where;
         }
     }
+    // Nor on the edge of a list's framed row, unless the screen leaves no place clean of all the above: a list that
+    // fills the screen leaves the button only the gap between two rows.
+    const auto crossed =
+        std::ranges::find_if(rows, [&](const Part& row) { return !hidden(row) && onEdge(box, row.box, kEdge); });
+    if (crossed == rows.end())
+        return;
+    const engine::Rect hand = shownHand() ? handSweep() : engine::Rect();
+    // Clean: as far off every text, control, the hole, the hand and the guide as the button keeps where it can.
+    const auto clean = [&](const engine::Rect& at) {
+        constexpr float kApart = 8;
+        const auto apart = [&](const engine::Rect& part) {
+            return standApart(at, {part.origin - engine::Vec2(kApart, kApart),
+                                   {part.size.width + 2 * kApart, part.size.height + 2 * kApart}});
+        };
+        if (!apart(mask()->getFocusRect()) || (!hand.isEmpty() && !apart(hand)) ||
+            !std::ranges::all_of(guideParts, apart))
+            return false;
+        for (const Part& part : read)
+            if (!hidden(part) && !(part.control && part.screen < lastBlocking) && !apart(part.box))
+                return false;
+        // As far off an edge as the button keeps where it can.
+        constexpr float kWideEdge = 8;
+        for (const std::vector<Part>* framed : {&panels, &rows})
+            for (const Part& panel : *framed)
+                if (!hidden(panel) && onEdge(at, panel.box, kWideEdge))
+                    return false;
+        return true;
+    };
+    // The places that the button may take: as far off the screen's edges as it keeps.
+    constexpr float kStep = 8;
+    constexpr float kMargin = 16;
+    for (float y = kMargin; y + box.size.height <= screen.height - kMargin; y += kStep)
+        for (float x = kMargin; x + box.size.width <= screen.width - kMargin; x += kStep)
+            if (const engine::Rect at({x, y}, box.size); clean(at)) {
+                ADD_FAILURE() << "the skip button " << describe(box) << " lies on the edge of " << crossed->name << " "
+                              << describe(crossed->box) << " where " << describe(at) << " is clean " << where;
+                return;
+            }
 }
 
 namespace {

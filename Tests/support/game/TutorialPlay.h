@@ -69,8 +69,9 @@ public:
     void tapAtRest(std::string_view path, Seconds limit = std::chrono::seconds(10));
     /// The mask's focused control, once its name is `name`; fails the test and answers null otherwise.
     engine::Widget* awaitFocus(std::string_view name, Seconds limit = std::chrono::seconds(10));
-    /// The shown skip button lies on the screen, off the hole, the texts and touchable controls below it, and off the
-    /// edges of the dialogs' panels.
+    /// The shown skip button lies on the screen, off the hole, the guide's figure, the texts, bars and touchable
+    /// controls below it, and off the edges of the dialogs' panels, and of a list's framed rows where a clean place
+    /// is left.
     void expectSkipButtonClear(std::string_view where);
     /// The pointing hand lies on the screen beside its control, off the skip button and the guide's words, wherever
     /// it bobs.
