@@ -69,8 +69,13 @@ constexpr float kPanelEdge = 8;
 /// Where there is room, the skip button stands this far off the texts and controls around it, so that it does not
 /// seem to touch them.
 constexpr float kNextButtonClearance = 8;
+/// Where there is no room for that, it still stands this far off them: nearer, it seems to touch them.
+constexpr float kNextButtonTightClearance = 3;
 /// How often a shown skip button looks again at what it hides.
 constexpr uint32_t kNextButtonRecheckMs = 500;
+/// Touching a text or a control, within the rim round the button, costs this share of hiding as much: where nothing
+/// is free, of two places that hide the same the one that touches less is taken.
+constexpr float kTouchWeight = 0.05f;
 /// Hiding a point of the hole or of the guide's words costs as much as hiding this many points of anything else.
 constexpr float kForbiddenWeight = 1000;
 /// A framed cell at least this share of its list's width or height is one of the list's rows (or columns).
@@ -791,6 +796,13 @@ float panelCost(const Rect& box, const Rect& panel)
     return across ? kPictureWeight * overlapArea(box, panel) : overlapArea(box, grownPanel(panel));
 }
 
+/// `box` with the room round it within which the button seems to touch what it does not cover.
+Rect rimOf(const Rect& box)
+{
+    constexpr float kRim = kNextButtonClearance;
+    return {box.origin - Vec2(kRim, kRim), Size(box.size.width + 2 * kRim, box.size.height + 2 * kRim)};
+}
+
 /// What the skip button of a given size would hide, wherever it stood.
 struct NextButtonRoom {
     Size size;
@@ -805,9 +817,12 @@ struct NextButtonRoom {
         float hidden = 0;
         for (const Rect& part : forbidden)
             hidden += kForbiddenWeight * overlapArea(box, part);
+        const Rect rim = rimOf(box);
         for (const std::vector<Rect>* parts : {&covered.texts, &covered.controls})
-            for (const Rect& part : *parts)
+            for (const Rect& part : *parts) {
                 hidden += overlapArea(box, part);
+                hidden += kTouchWeight * overlapArea(rim, part);
+            }
         for (const Rect& part : covered.pictures)
             hidden += kPictureWeight * overlapArea(box, part);
         for (const Rect& part : covered.panels)
@@ -842,7 +857,7 @@ public:
             add(part, part, Weight::Forbidden);
         for (const std::vector<Rect>* parts : {&room.covered.texts, &room.covered.controls})
             for (const Rect& part : *parts)
-                add(part, part, Weight::Full);
+                add(part, rimOf(part), Weight::Full);
         for (const Rect& part : room.covered.pictures)
             add(part, part, Weight::Picture);
         for (const Rect& part : room.covered.panels)
@@ -877,6 +892,7 @@ public:
                 break;
             case Weight::Full:
                 hidden += overlapArea(box, part.rect);
+                hidden += kTouchWeight * overlapArea(rimOf(box), part.rect);
                 break;
             case Weight::Picture:
                 hidden += kPictureWeight * overlapArea(box, part.rect);
@@ -1094,9 +1110,11 @@ std::pair<Vec2, float> bestNextButtonPlace(const NextButtonRoom& room, Vec2 home
                 // What stands above the screen's top leaves no room beyond it.
                 const float from = std::min(bottom, screen.height - margin);
                 if (from - low >= size.height) {
-                    // Without the clearance, as far off both ends as the gap allows: in its middle when it is tight.
-                    const float slack =
-                        clearance > 0 ? 0 : std::min(kNextButtonClearance, (from - low - size.height) / 2);
+                    // Without the full clearance, as far off both ends as the gap allows: in its middle when it is
+                    // tight.
+                    const float slack = clearance >= kNextButtonClearance ? 0
+                                                                          : std::min(kNextButtonClearance - clearance,
+                                                                                     (from - low - size.height) / 2);
                     const float lowest = low + slack + size.height / 2;
                     const float highest = from - slack - size.height / 2;
                     consider(Vec2(x, std::clamp(home.y, lowest, highest)));
@@ -1115,8 +1133,8 @@ std::pair<Vec2, float> bestNextButtonPlace(const NextButtonRoom& room, Vec2 home
     // Clear of every text and control where there is room, else as near them as it must; inside a list's rows where
     // there is room, else across two of them, clear of their words, as in a list that fills the screen.
     for (const auto& [clearance, keepToRows] :
-         {std::pair(kNextButtonClearance, true), std::pair(kNextButtonClearance, false), std::pair(0.f, true),
-          std::pair(0.f, false)})
+         {std::pair(kNextButtonClearance, true), std::pair(kNextButtonClearance, false),
+          std::pair(kNextButtonTightClearance, true), std::pair(kNextButtonTightClearance, false)})
         if (!best)
             seekFreeRoom(clearance, keepToRows);
     // No free room: what hides least, nearest home first, in fine steps up each column.
