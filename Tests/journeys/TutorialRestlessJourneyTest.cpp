@@ -52,6 +52,8 @@ struct TutorialRestless : TutorialPlay {
     static bool guideSpeaks() { return overlay() && overlay()->isTouchEnabled(); }
 
     void openTheCampAtAldricsRow();
+    void beginTheGrowthTutorialOnTheScreenOf(int hero);
+    void expectTheTalentsGuideToLeadToAldric();
 
     /// Closes the windows that greet a player whom no guide holds back, as the player closes them.
     void closeGreetings()
@@ -814,19 +816,17 @@ TEST_F(TutorialRestless, TheLeaguesRowComesBackWhenThePlayerFlingsTheListAway)
     EXPECT_EQ(page->shownLeagueId(), league);
 }
 
-// The player looks at Borin's screen as the Town Hall reaches its fourth level, which begins the growth
-// tutorial there: its skill's guide leads through his skill, but his soldiers' skills cannot grow at his stars, and
-// the upgrade button that the talent's guide points at stays hidden. The guide closes his screen and leads the player
-// to Sir Aldric's, whose soldiers' skill grows; it pointed at the hidden button with only the skip button left.
-TEST_F(TutorialRestless, TheTalentsGuideBegunOnTheScreenOfAHeroWhoseSoldiersCannotGrowLeadsToAldric)
+/// The player looks at a hero's screen, from the camp, as the Town Hall reaches its fourth level, which begins the
+/// growth tutorial there; he closes the news of the hall's new level, and the skill's guide leads through that hero's
+/// skill.
+void TutorialRestless::beginTheGrowthTutorialOnTheScreenOf(int hero)
 {
     enterBefore(7);
     sandbox::Building& townHall = player().state<sandbox::City>().buildings[sample::kTownHallSlot];
     townHall.level = 3;
     townHall.state = BuildingState::Upgrading;
     townHall.workEnd = sandbox::Server::now() + 3600;
-    constexpr int kBorin = 1004;
-    sandbox::giveHero(player(), kBorin);
+    sandbox::giveHero(player(), hero);
     logInAgain();
     closeGreetings();
     tapAtRest("m_pLayerGuest");
@@ -834,7 +834,7 @@ TEST_F(TutorialRestless, TheTalentsGuideBegunOnTheScreenOfAHeroWhoseSoldiersCann
     advance(1s);
     engine::Node* row = nullptr;
     scene()->forEachDescendant([&](engine::Node& node) {
-        if (auto* cell = dynamic_cast<HeroCell*>(&node); cell && !row && cell->getHeroID() == kBorin)
+        if (auto* cell = dynamic_cast<HeroCell*>(&node); cell && !row && cell->getHeroID() == hero)
             row = cell->findDescendant("m_pPanelHero");
     });
     ASSERT_NE(row, nullptr);
@@ -851,6 +851,11 @@ TEST_F(TutorialRestless, TheTalentsGuideBegunOnTheScreenOfAHeroWhoseSoldiersCann
     tapGuided("m_pLayerBtn");
     tapGuided("m_pBtnOk");
     awaitReplies();
+}
+
+/// Then the talent's guide leads the player to Sir Aldric's screen and his soldiers' skill's upgrade.
+void TutorialRestless::expectTheTalentsGuideToLeadToAldric()
+{
     tapGuided("m_pPanelHero");
     const auto* detail = dynamic_cast<HeroInfoUI*>(_findDialog("hero_interface"));
     ASSERT_NE(detail, nullptr) << whereItStands();
@@ -858,6 +863,23 @@ TEST_F(TutorialRestless, TheTalentsGuideBegunOnTheScreenOfAHeroWhoseSoldiersCann
     tapGuided("m_pBtnTable_2");
     tapGuided("m_pBtntalent_5_Up");
     EXPECT_TRUE(stepUntil([] { return _findDialog("hero_arms_up_5") != nullptr; })) << whereItStands();
+}
+
+// The soldiers' skills of the hero whose screen the player looks at as the growth tutorial begins cannot grow yet:
+// Borin has too few stars, and Queen Isolde's soldiers' building stands too low. The upgrade button that the talent's
+// guide points at stays hidden, or greyed, where a tap tells only what is missing. The guide closes that hero's
+// screen and leads the player to Sir Aldric's, whose soldiers' skill grows; it pointed at the hidden button with only
+// the skip button left, or led the player to tap the greyed one for ever.
+TEST_F(TutorialRestless, TheTalentsGuideBegunOnTheScreenOfAHeroOfTooFewStarsLeadsToAldric)
+{
+    beginTheGrowthTutorialOnTheScreenOf(1004);
+    expectTheTalentsGuideToLeadToAldric();
+}
+
+TEST_F(TutorialRestless, TheTalentsGuideBegunOnTheScreenOfAHeroWhoseSoldiersBuildingIsTooLowLeadsToAldric)
+{
+    beginTheGrowthTutorialOnTheScreenOf(1007);
+    expectTheTalentsGuideToLeadToAldric();
 }
 
 } // namespace

@@ -178,7 +178,8 @@ public:
     bool isCardZoomed() const { return m_cardZoom.isZoomed(); }
     const UITextStruct* _getTextInfo(const std::string& key) const;
     const SoldierSkillInfo& soldierSkill(int index) const { return m_soldierSkills.at(static_cast<size_t>(index)); }
-    /// Whether one of the shown hero's soldier skills can grow now.
+    /// Whether one of the shown hero's soldier skills can grow now: his stars allow it, and his soldiers' building
+    /// stands high enough.
     bool canGrowASoldierSkill() const;
     const SoulUIInfo& soul(int index) const { return m_souls.at(static_cast<size_t>(index)); }
 

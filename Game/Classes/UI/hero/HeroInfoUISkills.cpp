@@ -184,7 +184,7 @@ void HeroInfoUI::bindSoldierSkills(const Finder& find, const BindByName& onClick
 bool HeroInfoUI::canGrowASoldierSkill() const
 {
     return std::any_of(m_soldierSkills.begin(), m_soldierSkills.end(),
-                       [](const SoldierSkillInfo& skill) { return skill.canUpgrade; });
+                       [](const SoldierSkillInfo& skill) { return skill.canUpgrade && skill.buildingReady; });
 }
 
 void HeroInfoUI::onUpgreadTalentButtonClicked()

@@ -260,8 +260,9 @@ protected:
         if (IBaseDialog* detail = _findDialog(kDetail)) {
             if (const auto* shown = dynamic_cast<const HeroInfoUI*>(detail); shown && !shown->canGrowASoldierSkill()) {
                 // The player opened, before the guide began, the screen of a hero whose soldiers' skills cannot grow
-                // yet (a hero of too few stars), where the upgrade button stays hidden: the guide closes it and leads
-                // him to the hero that it is written for.
+                // yet (a hero of too few stars, whose upgrade button stays hidden, or one whose soldiers' building
+                // stands too low, whose button only tells so): the guide closes it and leads him to the hero that it
+                // is written for.
                 setListenUI(detail, {});
                 HeroInfoUI::closeUI();
                 return 1;
