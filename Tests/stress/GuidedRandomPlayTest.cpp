@@ -76,7 +76,7 @@ public:
         const int64_t end = now() + std::chrono::duration_cast<std::chrono::milliseconds>(length).count();
         m_lastProgress = now();
         m_lastWayOn = now();
-        m_freeSince = now();
+        m_freeSince.reset();
         host.on("ExitGame", [this](const ScriptedHost::Arguments&) { m_quitting = true; });
         while (now() < end && !runner().isTutorialDone(kLastTutorial)) {
             if (m_quitting)
@@ -372,9 +372,13 @@ private:
                           << kStallBound.count() << " s in " << whereItStands() << "; open: " << openDialogs();
             return;
         }
+        // Counted from the first look that finds no tutorial running: a tutorial that ended in the last frame of a
+        // long wait has had no pass yet to look for the next, or to close the mask, and was not left three seconds.
         if (running) {
+            m_freeSince.reset();
+        } else if (!m_freeSince) {
             m_freeSince = now();
-        } else if (now() - m_freeSince > 3000) {
+        } else if (now() - *m_freeSince > 3000) {
             const CTutorialUI* left = mask();
             if (left && left->isVisibleInTree() && left->isTouchEnabled()) {
                 shot("guided-random-play-mask-left");
@@ -581,7 +585,8 @@ private:
     int64_t m_lastWayOn = 0;
     int64_t m_longestSkipOnly = 0;
     std::string m_longestSkipOnlyAt = "nowhere";
-    int64_t m_freeSince = 0;
+    /// When the run first found no tutorial running, since one last ran.
+    std::optional<int64_t> m_freeSince;
     int64_t m_traced = 0;
     std::string m_open;
     int64_t m_played = 0;
