@@ -11,6 +11,7 @@
 #include "UI/dominion/trend/CWorldTrendDetailUI.h"
 #include "UI/dominion/trend/CWorldTrendUI.h"
 #include "UI/framework/UIManager.h"
+#include "UI/framework/dialog/IBaseDialog.h"
 #include "UI/framework/lists/SimpleTable.h"
 #include "UI/hero/HeroCampsite.h"
 #include "UI/hero/HeroInfoUI.h"
@@ -715,10 +716,12 @@ TEST_F(TutorialRestless, TheGrowthGuidesHeroRowStaysInSightWhenThePlayerScrollsT
 }
 
 // The town hall's tutorial is done before the hall's free finish, so that a player who comes back in the middle of the
-// hall's wait meets the heroes' guide with the hall still rising. The hall's upgrade ends as the player's finger rests
-// on the Close of the ten draws, the heroes' guide's last tap: the news of its new level opens, and the growth guide
-// waits for the player to close it. He can, where the mask that the heroes' guide left held the news' close button,
-// and only the skip button was left.
+// hall's wait meets the heroes' guide with the hall still rising. The hall's upgrade ends as the guide points at the
+// Close of the ten draws, its last tap: the news of the new level waits until the growth guide lets the touches go,
+// and that guide waits for the player to close it. He can, where the mask that the heroes' guide left held the news'
+// close button, and only the skip button was left. Opened over the ten draws, the news took the player's taps there,
+// and its links led away from the draws: a tap on the first opened the gift packs, and the heroes' guide stood at the
+// draws' Close for good.
 TEST_F(TutorialRestless, TheTownHallsNewsThatComesAsTheHeroesGuideEndsCanBeClosed)
 {
     enterBefore(6);
@@ -742,10 +745,20 @@ TEST_F(TutorialRestless, TheTownHallsNewsThatComesAsTheHeroesGuideEndsCanBeClose
     awaitReplies();
     awaitTheDrawsButton();
     ASSERT_TRUE(sandbox::finishBuilding(player(), sample::kTownHallSlot));
+    awaitReplies();
+    advance(1s);
+    EXPECT_FALSE(_findDialog("main_level_up_3")) << "the news opens over the ten draws";
+    if (IBaseDialog* news = _findDialog("main_level_up_3")) {
+        engine::Node* link = news->getRootNode()->findDescendant("m_pImgBuild");
+        ASSERT_NE(link, nullptr);
+        tapAt(middleOf(*link));
+        advance(1s);
+    }
     holdAt(mask()->getFocusRect().center(), 1s);
-    ASSERT_TRUE(_findDialog("main_level_up_3")) << "the news does not come while the finger rests";
     awaitDone(6);
     ASSERT_TRUE(stepUntil([] { return runner().getCurrentId() == 7; })) << whereItStands();
+    EXPECT_TRUE(stepUntil([] { return _findDialog("main_level_up_3") != nullptr; }, 5s))
+        << "the news does not come once the growth guide lets the touches go: " << whereItStands();
     advance(1s);
     shot("tutorial-7-behind-the-halls-news");
     ASSERT_TRUE(_findDialog("main_level_up_3"));

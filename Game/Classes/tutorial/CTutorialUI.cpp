@@ -35,6 +35,7 @@
 #include "playback/components/SceneCSBUI.h"
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialOverlay.h"
+#include "tutorial/GuideHole.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1412,6 +1413,7 @@ std::optional<Rect> CTutorialUI::drawnBox(Node* node) const
 void CTutorialUI::onClose()
 {
     s_tutorialUI = nullptr;
+    guide_hole::touchesFreed();
     // An effect that lies in another dialog would stay there without the mask.
     removeEffect();
     sendOverlayHome();
@@ -2212,6 +2214,7 @@ void CTutorialUI::setTouchEnabled(bool on)
     if (m_pKeyListener)
         m_pKeyListener->remove();
     m_pKeyListener.reset();
+    guide_hole::touchesFreed();
 }
 
 void CTutorialUI::visit(Renderer& renderer, const Mat4& parentToWorld)

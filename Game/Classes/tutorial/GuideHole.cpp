@@ -1,8 +1,11 @@
 #include "tutorial/GuideHole.h"
 
+#include "app/frame/CContinualRunner.h"
 #include "tutorial/CTutorialUI.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using engine::Node;
 using engine::Rect;
@@ -13,6 +16,13 @@ namespace {
 
 /// What a note leaves between itself and the guide's hole.
 constexpr float kHoleGap = 12;
+
+/// What waits for the mask to let the player's touches go, in the order it came.
+std::vector<std::function<void()>>& waitingForFreeTouches()
+{
+    static std::vector<std::function<void()>> waiting;
+    return waiting;
+}
 
 } // namespace
 
@@ -48,6 +58,36 @@ float shiftOff(const Rect& box, const Rect& hole, float height)
     if (box.maxY() + up <= height)
         return up;
     return std::abs(up) <= std::abs(down) ? up : down;
+}
+
+bool holdsTouches()
+{
+    return s_tutorialUI && s_tutorialUI->isVisibleInTree() && s_tutorialUI->isTouchEnabled();
+}
+
+void whenTouchesFree(std::function<void()> work)
+{
+    if (!work)
+        return;
+    if (!holdsTouches()) {
+        work();
+        return;
+    }
+    waitingForFreeTouches().push_back(std::move(work));
+}
+
+void touchesFreed()
+{
+    if (waitingForFreeTouches().empty())
+        return;
+    // Not inside the mask's own change: on the next pass, before the tutorial's advance of that pass, so that a step
+    // that waits for what opens then finds it open.
+    CContinualRunner::singleton()->PostUserEvent(
+        [] {
+            for (std::function<void()>& work : std::exchange(waitingForFreeTouches(), {}))
+                whenTouchesFree(std::move(work));
+        },
+        eEventPriority::High);
 }
 
 } // namespace guide_hole

@@ -94,6 +94,8 @@ void CBuildingDataManager::init()
 void CBuildingDataManager::OnGameReloaded()
 {
     removeAllBuildings();
+    // The next account does not hear of this one's levels.
+    m_heldNewsType = BuildingType::None;
     resetEditor(false);
 }
 

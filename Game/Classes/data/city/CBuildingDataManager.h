@@ -127,6 +127,10 @@ private:
     /// The resources of a cancelled job fly back to the bar.
     void flyCosts(int slot, const CMainCityBuilding& building);
     void playFinish(int slot);
+    /// Opens the news of what a building's new level brings, once the tutorial's mask lets the player's touches go:
+    /// opened below a mask that holds them, the news could not be closed, and over a screen that the guide points
+    /// into, its links would take the player away from it. A later level's news takes the place of one that waits.
+    void showLevelNews(BuildingType type, int level);
     void refreshAfterReply();
     void removeBuildingLater(int slot);
     void removeAllBuildings();
@@ -138,6 +142,9 @@ private:
     /// By slot: the demolished and cancelled buildings whose display is about to go.
     std::map<int, DelayCallerPtr> m_pendingRemovals;
     std::deque<UpRewardEntry> m_upRewards;
+    /// The level whose news waits for the tutorial's mask to let the player's touches go; None for none.
+    BuildingType m_heldNewsType = BuildingType::None;
+    int m_heldNewsLevel = 0;
     CallbackList<> m_callbacks;
     CallbackList<> m_cityArrived;
     bool m_editing = false;

@@ -19,8 +19,10 @@
 #include "data/shop/CGiftPackManager.h"
 #include "net/MessageSubject.h"
 #include "net/messages/city.h"
+#include "tutorial/GuideHole.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -96,6 +98,18 @@ void CBuildingDataManager::removeBuildingLater(int slot)
     });
 }
 
+void CBuildingDataManager::showLevelNews(BuildingType type, int level)
+{
+    m_heldNewsType = type;
+    m_heldNewsLevel = level;
+    guide_hole::whenTouchesFree(guarded([this] {
+        if (m_heldNewsType == BuildingType::None)
+            return;
+        const BuildingType shown = std::exchange(m_heldNewsType, BuildingType::None);
+        CBuildingUpTipsUI::showUI(false, {.type = shown, .level = std::exchange(m_heldNewsLevel, 0)});
+    }));
+}
+
 void CBuildingDataManager::playFinish(int slot)
 {
     if (CMainCityBuilding* building = getBuilding(slot))
@@ -111,7 +125,7 @@ void CBuildingDataManager::onMsgSynSingleBuilding(const CMSG_BUILDING_OPERAT_RET
     onMsgBuildingBaseInfoData(record);
     // An upgrade whose work has ended tells what its new level brings.
     if (levelBefore > 0 && record.level > levelBefore && record.remainingSeconds == 0)
-        CBuildingUpTipsUI::showUI(false, {.type = record.type, .level = record.level});
+        showLevelNews(record.type, record.level);
 
     CMainCityBuilding* building = getBuilding(slot);
     const bool found = building != nullptr;
