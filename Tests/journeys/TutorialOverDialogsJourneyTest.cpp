@@ -67,6 +67,44 @@ TEST_F(TutorialOverDialogs, EachNewHeroOfTheTenDrawsGoesAtATapOnItsCard)
     endPlay(6);
 }
 
+// The town hall's upgrade, begun while the mask let the player go (as a connection came back), ends while the farm's
+// guide waits for its farm with the mask holding every touch. Opened then, its news stood below the mask, whose hold
+// took the tap on its close, and only the skip button was left: it opens once the mask lets the touches go, here as
+// the player skips the guide.
+TEST_F(TutorialOverDialogs, TheTownHallsNewLevelWhileTheMaskHoldsEveryTouchOpensOnceItLetsThemGo)
+{
+    enterBefore(4);
+    sandbox::Building& townHall = player().state<sandbox::City>().buildings[sample::kTownHallSlot];
+    ASSERT_EQ(townHall.level, 3);
+    townHall.state = BuildingState::Upgrading;
+    townHall.workEnd = sandbox::Server::now() + 3600;
+    startTheFarm();
+    ASSERT_TRUE(stepUntil([] { return whereItStands().find("before ListenForBuildDone") != std::string::npos; }, 5s))
+        << "the farm's guide does not wait for its farm: " << whereItStands();
+    ASSERT_TRUE(mask() && mask()->isTouchEnabled() && !mask()->getFocusWidget());
+
+    ASSERT_TRUE(sandbox::finishBuilding(player(), sample::kTownHallSlot));
+    awaitReplies();
+    advance(1s);
+    shot("tutorial-over-dialogs-hall-risen-under-the-farms-wait");
+    EXPECT_FALSE(_findDialog("main_level_up_3")) << "the town hall's news opens below a mask that holds every touch";
+
+    // A touch brings the skip button, and the player skips.
+    advance(11s);
+    tapScreen({384, 900});
+    ASSERT_TRUE(mask() && mask()->getNextButton() && mask()->getNextButton()->isVisible()) << whereItStands();
+    tap(mask()->getNextButton());
+    advance(500ms);
+    tap("m_pButtonConfirm");
+    ASSERT_TRUE(stepUntil([] { return _findDialog("main_level_up_3") != nullptr; }, 5s))
+        << "the town hall's news never comes once the mask has gone";
+    EXPECT_FALSE(mask());
+    shot("tutorial-over-dialogs-hall-news-after-the-skip");
+    tapAtRest("m_pBtnClose");
+    advance(1s);
+    EXPECT_FALSE(_findDialog("main_level_up_3")) << "the news' close does not close it";
+}
+
 TEST_F(TutorialOverDialogs, TheTownHallsNewLevelIsClosedBeforeTheHeroGuideLeadsToTheHeroes)
 {
     enterBefore(7);
