@@ -132,6 +132,17 @@ struct Guides : TutorialTest {
         info.items = {{.itemId = itemId, .count = count}};
         receive(info);
     }
+    /// The bag open with three of the food held, and the item guide for the food started over it: its children
+    /// mark "select" for the food's cell and "use" for its use button.
+    void guideToTheFoodInTheOpenBag()
+    {
+        hold(1001, 3);
+        AllBagShopUI::showUI(false);
+        step();
+        settle();
+        play(guide(R"(func="UseItemOne" item="1001")",
+                   R"(<ToSelect func="Mark" tag="select"/><ToUse func="Mark" tag="use"/>)"));
+    }
     static void joinLeague(uint32_t rank = kLeagueRankLeader)
     {
         CMSG_NOTIFY_OWNER_LEAGUE_INFO info;
@@ -517,12 +528,7 @@ TEST_F(Guides, AnItemGuideEndedUnderTheBagLeavesNoWatchThatEndsALaterStep)
     // A skip, as a dropped connection does, ends the guide with the bag, the item's cell and its use button still
     // watched; the player then uses them under the next tutorial.
     constexpr int kFood = 1001;
-    hold(kFood, 3);
-    AllBagShopUI::showUI(false);
-    step();
-    settle();
-    play(guide(R"(func="UseItemOne" item="1001")",
-               R"(<ToSelect func="Mark" tag="select"/><ToUse func="Mark" tag="use"/>)"));
+    guideToTheFoodInTheOpenBag();
     PropBag& grid = AllBagShopUI::_getDialog()->getBag();
     tap(grid.getItemCellByItemID(kFood)->findWidget("m_pLayerBaglistback"));
     passes();
@@ -546,12 +552,7 @@ TEST_F(Guides, AnItemGuideEndedUnderTheBagLeavesNoWatchThatEndsALaterStep)
 TEST_F(Guides, TheCountListOpeningFromTheChosenItemEndsTheItemGuideAsItsUse)
 {
     constexpr int kFood = 1001;
-    hold(kFood, 3);
-    AllBagShopUI::showUI(false);
-    step();
-    settle();
-    play(guide(R"(func="UseItemOne" item="1001")",
-               R"(<ToSelect func="Mark" tag="select"/><ToUse func="Mark" tag="use"/>)"));
+    guideToTheFoodInTheOpenBag();
     ASSERT_THAT(started, ElementsAre("select"));
     tap(AllBagShopUI::_getDialog()->getBag().getItemCellByItemID(kFood)->findWidget("m_pLayerBaglistback"));
     passes();
