@@ -27,6 +27,8 @@ using engine::Vec2;
 /// follows and the tile it moves to, at the zooms the story uses and after the player has dragged and turned the
 /// wheel under its mask.
 struct TutorialStory : TutorialPlay {
+    TutorialStory() = default;
+    explicit TutorialStory(engine::Size screen) : TutorialPlay(Graphics::OnlyForShots, screen) {}
     void SetUp() override
     {
         TutorialPlay::SetUp();
@@ -80,6 +82,20 @@ struct TutorialStory : TutorialPlay {
         }
         EXPECT_GE(inSight, 2) << where;
     }
+    /// Nor do they cover the castles of the territories in sight.
+    static void expectCastlesInSight(const std::string& where)
+    {
+        const engine::Node& words = *overlay()->findDescendant("m_pLayerTalk");
+        int inSight = 0;
+        for (const engine::Ref<engine::Node>& icon : ProvinceMap::_getDialog()->getIconLayer()->getChildren()) {
+            if (!icon->isVisible() || !standsInside(onScreen(*icon), {{0, 0}, engine::winSize()}))
+                continue;
+            ++inSight;
+            EXPECT_TRUE(standApart(onScreen(words), onScreen(*icon)))
+                << where << ": the words cover the castle of territory " << icon->getTag();
+        }
+        EXPECT_GE(inSight, 2) << where;
+    }
     /// The name plates that the world map draws lie whole on the screen: the view that follows the march cuts none at
     /// the screen's sides.
     static void expectNoPlateCut(const std::string& where)
@@ -114,6 +130,7 @@ TEST_F(TutorialStory, TheTerritoriesTheMarchAndTheTileEachStepNamesStandAtTheMid
     EXPECT_TRUE(isNear(territory(6), middleOf(province), 2)) << "the story opens on the realm's heart";
     expectStoryOver(territory(6), "on the realm");
     expectNamesInSight("on the realm");
+    expectCastlesInSight("on the realm");
     const float opening = province.getZoomScale();
     turnTheWheel();
     EXPECT_NE(province.getZoomScale(), opening) << "the wheel zooms the picture";
@@ -235,6 +252,24 @@ TEST_F(TutorialStory, TheTerritoriesTheMarchAndTheTileEachStepNamesStandAtTheMid
     shot("tutorial-story-kingdom-heart");
     tapBubble();
     ASSERT_TRUE(stepUntil([] { return runner().isTutorialDone(2); }, 20s)) << whereItStands();
+}
+
+/// On a tablet's shorter screen the words of the story's opening keep off the realm's castles and their names: the
+/// screens below the story's map, which it hides, leave them the room below.
+struct TutorialStoryOnATablet : TutorialStory {
+    TutorialStoryOnATablet() : TutorialStory(kTabletScreen) { setShotSuffix("-Tablet"); }
+};
+
+TEST_F(TutorialStoryOnATablet, TheRealmsWordsLeaveItsCastlesAndTheirNamesInSight)
+{
+    advance(3s);
+    ASSERT_TRUE(isOpen<ProvinceMap>());
+    ASSERT_TRUE(stepUntil([] { return overlay() != nullptr && shows(text("tutorial_story_realm")); }));
+    advance(2s);
+    expectStoryOver(territory(6), "on the realm");
+    expectNamesInSight("on the realm");
+    expectCastlesInSight("on the realm");
+    shot("tutorial-story-province");
 }
 
 } // namespace

@@ -254,6 +254,9 @@ void ProvinceMap::initData(const ShowData& data)
             initForTutorialStory(data.story->scale);
             initDominionInfo(data.story->scene);
             moveDominionToCenter(data.story->dominion, 0);
+            // The story's map opens whole behind the clouds, with no flight in: it hides the screens below at once,
+            // and what they show no longer counts as in sight.
+            setSeeThrough(false);
         }
         return;
     }
