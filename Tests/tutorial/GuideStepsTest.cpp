@@ -537,10 +537,11 @@ TEST_F(Guides, AnItemGuideEndedUnderTheBagLeavesNoWatchThatEndsALaterStep)
     runner.SkipAllStep();
     passes();
     ASSERT_THAT(started, ElementsAre("select", "use", "later"));
+    // Asked before the tap: the item's use may lay the chosen item's panel out anew and let the button go.
+    EXPECT_TRUE(use->getClickCallback()) << "the button's own tap is back";
 
     tap(use);
     passes();
-    EXPECT_TRUE(use->getClickCallback()) << "the button's own tap is back";
     EXPECT_FALSE(runner.isTutorialDone(2)) << "the use button's watch advanced the next tutorial";
     AllBagShopUI::closeUI();
     advance(1s);
