@@ -22,6 +22,7 @@
 #include <tinyxml.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -126,6 +127,61 @@ TEST_F(TutorialWholeScript, TheScriptUsesEveryStepAndConditionThatTheGameOffers)
     EXPECT_EQ(conditions, registered<TutorialConditions>());
     EXPECT_EQ(steps.size(), 76);
     EXPECT_EQ(conditions.size(), 24);
+}
+
+/// The story tells one tale: when it turns from the province map to the world map, each territory's seat there is
+/// held by the league that the province map last named on it.
+TEST_F(TutorialWholeScript, TheStorysWorldMapShowsEachSeatHeldByTheLeagueThatTheProvinceMapLastNamed)
+{
+    const auto parse = [](TiXmlDocument& document, const char* path) {
+        const std::optional<std::string> file = engine::FileSystem::instance().read(path);
+        ASSERT_TRUE(file) << path;
+        document.Parse(file->c_str());
+        ASSERT_TRUE(document.RootElement()) << path;
+    };
+    TiXmlDocument script;
+    TiXmlDocument story;
+    parse(script, "xml/tutorial.xml");
+    parse(story, "xml/storymap.xml");
+    ASSERT_FALSE(HasFatalFailure());
+    const auto child = [](const TiXmlElement* parent, const char* kind, const char* id) -> const TiXmlElement* {
+        for (const TiXmlElement* e = parent->FirstChildElement(kind); e; e = e->NextSiblingElement(kind))
+            if (const char* own = e->Attribute("id"); own && std::string_view(own) == id)
+                return e;
+        return nullptr;
+    };
+    int worldMaps = 0;
+    for (const TiXmlElement* tutorial = script.RootElement()->FirstChildElement("Tutorial"); tutorial;
+         tutorial = tutorial->NextSiblingElement("Tutorial")) {
+        std::map<std::string, std::string> holders; // territory id -> league named on it
+        for (const TiXmlElement* step = tutorial->FirstChildElement(); step; step = step->NextSiblingElement()) {
+            const std::string func = step->Attribute("func") ? step->Attribute("func") : "";
+            if (func == "StoryShowProvinceMap" && step->Attribute("scene")) {
+                const TiXmlElement* scene = child(story.RootElement(), "Scene", step->Attribute("scene"));
+                ASSERT_TRUE(scene) << "scene " << step->Attribute("scene");
+                for (const TiXmlElement* dom = scene->FirstChildElement("dom"); dom;
+                     dom = dom->NextSiblingElement("dom"))
+                    if (dom->Attribute("id") && dom->Attribute("shortname"))
+                        holders[dom->Attribute("id")] = dom->Attribute("shortname");
+            } else if (func == "StorySetProvinceMapName" && step->Attribute("id") && step->Attribute("shortname")) {
+                holders[step->Attribute("id")] = step->Attribute("shortname");
+            } else if (func == "StoryShowKindomMap" && step->Attribute("map")) {
+                const TiXmlElement* map = child(story.RootElement(), "Map", step->Attribute("map"));
+                ASSERT_TRUE(map) << "map " << step->Attribute("map");
+                ++worldMaps;
+                for (const TiXmlElement* obj = map->FirstChildElement("obj"); obj;
+                     obj = obj->NextSiblingElement("obj")) {
+                    const char* type = obj->Attribute("type");
+                    const char* id = obj->Attribute("id");
+                    if (!type || std::string_view(type) != "dominion" || !id || !holders.contains(id))
+                        continue;
+                    EXPECT_EQ(obj->Attribute("shortname") ? obj->Attribute("shortname") : "", holders[id])
+                        << "territory " << id << " on world map " << step->Attribute("map");
+                }
+            }
+        }
+    }
+    EXPECT_GT(worldMaps, 0);
 }
 
 TEST_F(TutorialWholeScript, ANewPlayerIsLedThroughEveryTutorialAndMeetsNoneAtTheNextLogin)
