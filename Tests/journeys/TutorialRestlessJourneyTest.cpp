@@ -117,6 +117,34 @@ struct TutorialRestless : TutorialPlay {
         ASSERT_TRUE(stepUntil([] { return RurerevMap::getInstance()->isVisible(); }, 10s)) << whereItStands();
     }
 
+    /// How the player taps his way home: as a guided tap, which also holds the guide's hand, bubble and skip button
+    /// clear, or only in the hole, where their places are for the looks journeys to hold.
+    enum class HomeTap { guided, inTheHole };
+
+    /// Opens the world trend as tutorial `tutorial` begins, so that its guide, on `firstControl`, begins under it,
+    /// follows a territory's name there to the world map, and comes home through the map's City button, at which the
+    /// guide must point by then; `picture` is the name of the screen's picture there.
+    void comeHomeFromTheWorldMapThatTheTrendTookHimTo(int tutorial, std::string_view firstControl,
+                                                      const std::string& picture, HomeTap how)
+    {
+        tap("m_pLayerworld");
+        awaitReplies();
+        ASSERT_TRUE(stepUntil([&] { return runner().getCurrentId() == tutorial; }, 10s)) << whereItStands();
+        beginPlay(tutorial);
+        ASSERT_NE(awaitFocus(firstControl), nullptr) << whereItStands();
+        followTheTrendToTheWorldMap();
+        if (HasFatalFailure())
+            return;
+
+        ASSERT_NE(awaitFocus("m_pMainui"), nullptr) << "the guide points at nothing of the map in " << whereItStands();
+        shot(picture);
+        if (how == HomeTap::guided)
+            tapGuided("m_pMainui");
+        else
+            tapAt(mask()->getFocusRect().center());
+        ASSERT_TRUE(stepUntil([] { return !RurerevMap::getInstance()->isVisible(); })) << "the map stays";
+    }
+
     /// Claims the first two rewards of the tip strip, the second of which begins the town hall's quest and, with it,
     /// the quest tip's guide a moment later.
     void claimTheRewardsThatBeginTheHallsQuest()
@@ -483,19 +511,10 @@ TEST_F(TutorialRestless, TheFarmsGuideLeadsHomeAPlayerWhomTheWorldTrendTookToThe
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(stepUntil([this] { return isReachable("m_pLayerworld"); })) << whereItStands();
-    tap("m_pLayerworld");
-    awaitReplies();
-    ASSERT_TRUE(stepUntil([] { return runner().getCurrentId() == 4; }, 10s)) << whereItStands();
-    beginPlay(4);
-    ASSERT_NE(awaitFocus("Button_058"), nullptr) << whereItStands();
-    followTheTrendToTheWorldMap();
+    comeHomeFromTheWorldMapThatTheTrendTookHimTo(
+        4, "Button_058", "tutorial-restless-farm-led-home-after-the-world-trend", HomeTap::guided);
     if (HasFatalFailure())
         return;
-
-    ASSERT_NE(awaitFocus("m_pMainui"), nullptr) << "the guide points at nothing in " << whereItStands();
-    shot("tutorial-restless-farm-led-home-after-the-world-trend");
-    tapGuided("m_pMainui");
-    ASSERT_TRUE(stepUntil([] { return !RurerevMap::getInstance()->isVisible(); })) << "the map stays";
     tapGuided("Button_058");
     EXPECT_TRUE(_findDialog("create_page_building")) << whereItStands();
 }
@@ -584,20 +603,11 @@ TEST_F(TutorialRestless, TheQuestTipsGuideLeadsHomeAPlayerWhomTheWorldTrendTookT
     claimTheRewardsThatBeginTheHallsQuest();
     if (HasFatalFailure())
         return;
-    tap("m_pLayerworld");
-    awaitReplies();
-    ASSERT_TRUE(stepUntil([] { return runner().getCurrentId() == 16; }, 10s)) << whereItStands();
-    beginPlay(16);
-    ASSERT_NE(awaitFocus("m_pLayerTask_Tips"), nullptr) << whereItStands();
-    followTheTrendToTheWorldMap();
+    // The skip button's place is the looks journeys' to hold; here only the way on counts.
+    comeHomeFromTheWorldMapThatTheTrendTookHimTo(
+        16, "m_pLayerTask_Tips", "tutorial-restless-quest-tip-led-home-after-the-world-trend", HomeTap::inTheHole);
     if (HasFatalFailure())
         return;
-
-    // The skip button's place is the looks journeys' to hold; here only the way on counts.
-    ASSERT_NE(awaitFocus("m_pMainui"), nullptr) << "the guide points at the hidden tip in " << whereItStands();
-    shot("tutorial-restless-quest-tip-led-home-after-the-world-trend");
-    tapAt(mask()->getFocusRect().center());
-    ASSERT_TRUE(stepUntil([] { return !RurerevMap::getInstance()->isVisible(); })) << "the map stays";
     ASSERT_NE(awaitFocus("m_pLayerTask_Tips"), nullptr) << whereItStands();
     tapAt(mask()->getFocusRect().center());
     endPlay(16);
