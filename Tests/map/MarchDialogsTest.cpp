@@ -1,6 +1,7 @@
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/LoadingBar.h"
+#include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/march/MarchInfoUI.h"
@@ -38,7 +39,9 @@ TEST_F(MarchDialogsShown, TheMonsterDialogLetsTheAttackGoOnlyUpToTheNextLevel)
         int64_t beatenElites;
         bool attackable;
         std::string notice;
+        int heroGiven = 0;
     };
+    constexpr int kFirstKillHero = 1005;
     // Monster 4 is of level 4; monster 6 an elite of level 2, judged by the elites beaten.
     const Case kCases[] = {
         {4, 3, 0, true, "Its first defeat brings you the hero " + text("hero_name_1005") + "!"},
@@ -46,11 +49,18 @@ TEST_F(MarchDialogsShown, TheMonsterDialogLetsTheAttackGoOnlyUpToTheNextLevel)
         {4, 9, 0, true, ""},
         {6, 9, 0, false, "Beat the elites below it first: you may attack elites up to level 1."},
         {6, 0, 1, true, "This elite's first defeat brings you the hero " + text("hero_name_1008") + "!"},
+        // Once the hero has come, from the first monster or the tavern, the next level's first defeat brings his
+        // chips: no card promises him again.
+        {4, 3, 0, true, "", kFirstKillHero},
     };
     for (const Case& each : kCases) {
         SCOPED_TRACE(testing::Message() << "monster " << each.monster << ", beaten " << each.beatenMonsters << "/"
                                         << each.beatenElites);
         setBeaten(each.beatenMonsters, each.beatenElites);
+        if (each.heroGiven) {
+            sandbox::giveHero(player(), each.heroGiven);
+            awaitReplies();
+        }
         MonsterAttackUI::showUI(false, {.monsterId = each.monster, .onAttack = nullptr});
         settle();
         auto& attack = control<engine::Button>("m_pBtn");

@@ -16,6 +16,7 @@
 #include "config/hero/HeroConfig.h"
 #include "config/item/ItemConfig.h"
 #include "config/settings/CGlobalConfig.h"
+#include "data/hero/HeroDataManager.h"
 #include "data/player/PlayerUser.h"
 
 namespace {
@@ -159,6 +160,10 @@ void MonsterAttackUI::setAttackButtonEvent(std::function<void()> onAttack)
         return;
     const HeroCfgInfo* hero = HeroConfig::singleton()->getHeroCfgInfoByID(monster->drop_item_first);
     if (!hero)
+        return;
+    // A hero the player leads already comes as his chips, so the card promises him only to one who lacks him.
+    const ClientHeroInfo* const held = HeroDataManager::singleton()->getHeroInfoByID(monster->drop_item_first);
+    if (held && held->isOwned)
         return;
     setText(m_pTextMonster, monster->isElite() ? "monster_text_24" : "monster_text_23", tableText(hero->Name));
     safeVisible(m_pTextMonster, true);
