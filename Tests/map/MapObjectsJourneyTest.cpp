@@ -4,7 +4,9 @@
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/framework/effects/IEffect.h"
+#include "UI/march/MonsterAttackUI.h"
 #include "base/SSTimer.h"
+#include "config/campaign/CMonsterConfig.h"
 #include "config/display/CModelConfig.h"
 #include "config/settings/CGlobalConfig.h"
 #include "config/shop/CItemShopConfig.h"
@@ -189,6 +191,32 @@ TEST_F(MapObjects, ASeatKeepsOneShieldAndCountsItsBuildUpDown)
     seat->setData(record, drawer);
     step();
     EXPECT_EQ(seat->getShieldEffect(), nullptr);
+}
+
+TEST_F(MapObjects, AMonsterIsNamedOnItsPlateAsOnItsCard)
+{
+    const std::function<std::string(engine::Node*)> plateName = [&](engine::Node* node) {
+        if (node->getName() == "m_pTextmonstername")
+            return textOf(node);
+        for (const auto& child : engine::Node::Children(node->getChildren()))
+            if (std::string found = plateName(child.get()); !found.empty())
+                return found;
+        return std::string();
+    };
+    for (const auto& [id, row] : CMonsterConfig::singleton()->getAll()) {
+        SCOPED_TRACE(testing::Message() << "monster " << id);
+        CMonsterModel* monster = CMonsterModel::create(view, view->getContainer(),
+                                                       CModelConfig::singleton()->getMonsterInfo(id), "idle", 0, {});
+        monster->initData({100'000 + id, id, 10, 10, {}}, drawer);
+        const std::string plate = plateName(monster);
+        ASSERT_FALSE(plate.empty());
+        MonsterAttackUI::showUI(false, {.monsterId = id, .onAttack = nullptr});
+        settle();
+        EXPECT_EQ(textOf("m_pTextInfo"), plate + " Lv." + std::to_string(row.lv));
+        MonsterAttackUI::closeUI();
+        monster->removeFromParent();
+        settle();
+    }
 }
 
 TEST_F(MapObjects, AMonsterHooksItsPlateOnce)
