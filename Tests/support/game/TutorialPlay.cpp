@@ -350,22 +350,37 @@ struct Shown {
     bool control = false;
 };
 
+/// Visits each node under `root` that the screen shows, telling `visit` whether a scroll view above moves it, but for
+/// the mask, the overlay, the focused control and the mask's effect with what each holds. A hidden node is passed over
+/// with what it holds, but for one drawn in another's place (a map's name plate): it is shown all the same.
+template <typename Visit>
+void walkShown(const engine::Node& root, const Visit& visit)
+{
+    const CTutorialUI* mask = TutorialPlay::mask();
+    const engine::Node* overlay = TutorialPlay::overlay();
+    const engine::Node* focus = mask ? mask->getFocusWidget() : nullptr;
+    const engine::Node* effect = mask ? mask->getEffectLayout() : nullptr;
+    const auto walk = [&](const auto& self, const engine::Node& node, bool scrolled, bool drawnInPlace) -> void {
+        if ((!node.isVisible() && !drawnInPlace) || &node == mask || &node == overlay || &node == focus ||
+            &node == effect)
+            return;
+        visit(node, scrolled);
+        const bool below = scrolled || dynamic_cast<const engine::Scroller*>(&node);
+        for (const auto& child : node.getChildren())
+            self(self, *child, below, false);
+        if (const engine::Node* drawn = engine::drawnInPlaceOf(node); drawn && drawn != &node)
+            self(self, *drawn, below, true);
+    };
+    walk(walk, root, false, false);
+}
+
 /// The shown texts (their letters) and touchable controls no larger than `largest` under `root`, but for the mask,
 /// the overlay and the focused control's own parts. A control that a scroll view moves and that is larger than
 /// `largestScrolled` (a building of the city, a list's cell) is a picture, not a control: its buttons and words
 /// count. 0 counts every such control.
 void collectShown(const engine::Node& root, float largest, std::vector<Shown>& into, float largestScrolled = 0)
 {
-    const CTutorialUI* mask = TutorialPlay::mask();
-    const engine::Node* overlay = TutorialPlay::overlay();
-    const engine::Node* focus = mask ? mask->getFocusWidget() : nullptr;
-    const engine::Node* effect = mask ? mask->getEffectLayout() : nullptr;
-    // A node drawn in another's place (a map's name plate) is shown though it is itself hidden.
-    const auto visit = [&](const auto& self, const engine::Node& node, bool scrolled,
-                           bool drawnInPlace = false) -> void {
-        if ((!node.isVisible() && !drawnInPlace) || &node == mask || &node == overlay || &node == focus ||
-            &node == effect)
-            return;
+    walkShown(root, [&](const engine::Node& node, bool scrolled) {
         const auto* text = dynamic_cast<const engine::Text*>(&node);
         const auto* widget = dynamic_cast<const engine::Widget*>(&node);
         const auto* rich = dynamic_cast<const engine::RichText*>(&node);
@@ -383,13 +398,7 @@ void collectShown(const engine::Node& root, float largest, std::vector<Shown>& i
             into.push_back({node.getName() + "'s title", *title, false});
         if (const std::optional<engine::Rect> words = fieldWordsOf(node))
             into.push_back({node.getName() + "'s words", *words, false});
-        const bool below = scrolled || dynamic_cast<const engine::Scroller*>(&node);
-        for (const auto& child : node.getChildren())
-            self(self, *child, below);
-        if (const engine::Node* drawn = engine::drawnInPlaceOf(node); drawn && drawn != &node)
-            self(self, *drawn, below, true);
-    };
-    visit(visit, root, false);
+    });
 }
 
 } // namespace
@@ -412,15 +421,7 @@ std::string namedPath(const engine::Node& node)
 /// but for the mask, the overlay and the focused control with what it holds.
 void collectPictures(const engine::Node& root, float largest, float largestScrolled, std::vector<Shown>& into)
 {
-    const CTutorialUI* mask = TutorialPlay::mask();
-    const engine::Node* overlay = TutorialPlay::overlay();
-    const engine::Node* focus = mask ? mask->getFocusWidget() : nullptr;
-    const engine::Node* effect = mask ? mask->getEffectLayout() : nullptr;
-    const auto visit = [&](const auto& self, const engine::Node& node, bool scrolled,
-                           bool drawnInPlace = false) -> void {
-        if ((!node.isVisible() && !drawnInPlace) || &node == mask || &node == overlay || &node == focus ||
-            &node == effect)
-            return;
+    walkShown(root, [&](const engine::Node& node, bool scrolled) {
         const auto* widget = dynamic_cast<const engine::Widget*>(&node);
         const bool picture =
             dynamic_cast<const engine::ImageView*>(&node) || dynamic_cast<const engine::LoadingBar*>(&node);
@@ -434,13 +435,7 @@ void collectPictures(const engine::Node& root, float largest, float largestScrol
         if (area > 0 && (ribbon || (area <= largest && ((picture && !(widget && widget->isTouchEnabled())) ||
                                                         (cell && area > largestScrolled)))))
             into.push_back({namedPath(node), box, false});
-        const bool below = scrolled || dynamic_cast<const engine::Scroller*>(&node);
-        for (const auto& child : node.getChildren())
-            self(self, *child, below);
-        if (const engine::Node* drawn = engine::drawnInPlaceOf(node); drawn && drawn != &node)
-            self(self, *drawn, below, true);
-    };
-    visit(visit, root, false);
+    });
 }
 
 std::string describe(const engine::Rect& box)
