@@ -275,6 +275,16 @@ struct CoverWalk {
     Covered& into;
 };
 
+/// What the scroll views above a node make of it.
+struct Scrolling {
+    /// A scroll view moves the node.
+    bool scrolled = false;
+    /// And one smaller than the screen does: a list, not the city's or the world map's ground.
+    bool listed = false;
+    /// The box, in the mask's space, of the nearest scroll view above the node.
+    Rect list;
+};
+
 /// The box of a label's characters in the mask's space, where they stand in their room by its alignment; `owner` is
 /// the text or button that shows the label, placed by `ownerToWorld`.
 Rect wordsBox(const CoverWalk& walk, Label* label, const Node& owner, const Mat4& ownerToWorld)
@@ -403,11 +413,12 @@ bool isWordsGround(const Node& picture)
 }
 
 /// Collects the boxes of `node` itself, placed in the world by `toWorld`, that the skip button keeps off.
-void collectOwn(const CoverWalk& walk, Node& node, uint16_t kinds, const Mat4& toWorld, bool scrolled, bool listed,
-                const Rect& list)
+void collectOwn(const CoverWalk& walk, Node& node, uint16_t kinds, const Mat4& toWorld, const Scrolling& scrolling)
 {
     const Sizes& sizes = walk.sizes;
     Covered& into = walk.into;
+    const bool scrolled = scrolling.scrolled;
+    const Rect& list = scrolling.list;
     const bool widget = kinds & kWidgetKind;
     // Texts, rich texts, pictures, panels and buttons are widgets: a plain node is asked no more.
     const auto* text = kinds & kTextKind ? static_cast<const Text*>(&node) : nullptr;
@@ -453,7 +464,8 @@ void collectOwn(const CoverWalk& walk, Node& node, uint16_t kinds, const Mat4& t
             if ((words || touched || picture || hasFrame) && !scrolled)
                 into.fixed.push_back(words && sizes.wordsOnly ? into.texts.back() : box);
             // The ground that a scroll view as large as the screen moves (the city, the world map) is no mark.
-            if (sizes.handMarks && (!scrolled || listed) && (picture || (kinds & kBarKind) || (touched && scrolled)))
+            if (sizes.handMarks && (!scrolled || scrolling.listed) &&
+                (picture || (kinds & kBarKind) || (touched && scrolled)))
                 into.marks.push_back(box);
         } else if (panel && area < sizes.screen * kPanelShare && ((kinds & kImageKind) || hasFrame)) {
             // A ground or a frame that is drawn: a widget that draws nothing has no edge to be seen.
@@ -496,7 +508,7 @@ public:
         m_stack.clear();
         m_walk.emplace(CoverWalk{mask, mask.getNodeToWorldTransform(), skipped, sizes, into});
         if (!passedOver(*m_walk, root, false))
-            enter(root, kindsOf(root), root.getNodeToWorldTransform(), false, false, Rect());
+            enter(root, kindsOf(root), root.getNodeToWorldTransform(), Scrolling());
     }
 
     /// Walks on, taking one from `budget` for each node met; true once the walk has met every node, false when the
@@ -526,17 +538,16 @@ public:
                 const uint16_t kinds = kindsOf(child);
                 if (kinds == 0 && child.getChildren().empty())
                     continue;
-                enter(child, kinds, childToWorld(child, node, top.toWorld), top.scrolled, top.listed, top.list);
+                enter(child, kinds, childToWorld(child, node, top.toWorld), top.below);
                 continue;
             }
             // What a node draws in another's place is shown, though that node itself is hidden.
             if ((top.kinds & kDrawsInPlaceKind) && !std::exchange(top.drawnWalked, true))
                 if (Node* drawn = drawnInPlaceOf(node); drawn && drawn != &node && !passedOver(*m_walk, *drawn, true)) {
                     --budget;
-                    const bool scrolled = top.scrolled;
-                    const bool listed = top.listed;
-                    const Rect list = top.list;
-                    enter(*drawn, kindsOf(*drawn), drawn->getNodeToWorldTransform(), scrolled, listed, list);
+                    // The entry may move the stack, and `top` with it.
+                    const Scrolling below = top.below;
+                    enter(*drawn, kindsOf(*drawn), drawn->getNodeToWorldTransform(), below);
                     continue;
                 }
             m_stack.pop_back();
@@ -552,34 +563,27 @@ private:
         Ref<Node> node;
         Mat4 toWorld;
         uint16_t kinds = 0;
-        /// What lies under the node is moved by a scroll view.
-        bool scrolled = false;
-        /// And by one smaller than the screen: a list, not the city's or the world map's ground.
-        bool listed = false;
-        /// The box, in the mask's space, of the nearest scroll view above what lies under the node.
-        Rect list;
+        /// What the scroll views make of what lies under the node.
+        Scrolling below;
         bool drawnWalked = false;
         /// The walk stopped at least once since the node was entered: it may have left the screen since.
         bool resumed = false;
         size_t nextChild = 0;
     };
 
-    void enter(Node& node, uint16_t kinds, const Mat4& toWorld, bool scrolled, bool listed, const Rect& list)
+    void enter(Node& node, uint16_t kinds, const Mat4& toWorld, const Scrolling& scrolling)
     {
-        collectOwn(*m_walk, node, kinds, toWorld, scrolled, listed, list);
-        const bool scroller = kinds & kScrollerKind;
-        if (scroller && m_walk->sizes.handMarks && !listed) {
-            const Rect box = boxIn(m_walk->maskToWorld, toWorld, node.getContentSize());
-            listed = box.size.width * box.size.height < m_walk->sizes.screen * kPanelShare;
-        }
+        collectOwn(*m_walk, node, kinds, toWorld, scrolling);
         // What a scroll view moves (the city's ground, a list's cells) has no edges that the button must respect,
         // but for the frames of a list's rows: what lies under it remembers the list.
-        m_stack.push_back({.node = Ref<Node>(&node),
-                           .toWorld = toWorld,
-                           .kinds = kinds,
-                           .scrolled = scrolled || scroller,
-                           .listed = listed,
-                           .list = scroller ? boxIn(m_walk->maskToWorld, toWorld, node.getContentSize()) : list});
+        Scrolling below = scrolling;
+        if (kinds & kScrollerKind) {
+            below.scrolled = true;
+            below.list = boxIn(m_walk->maskToWorld, toWorld, node.getContentSize());
+            below.listed =
+                below.listed || below.list.size.width * below.list.size.height < m_walk->sizes.screen * kPanelShare;
+        }
+        m_stack.push_back({.node = Ref<Node>(&node), .toWorld = toWorld, .kinds = kinds, .below = below});
     }
 
     std::optional<CoverWalk> m_walk;
