@@ -22,6 +22,7 @@
 #include "battle/units/CFightArmy.h"
 #include "battle/units/CFightSide.h"
 #include "config/campaign/CPveConfig.h"
+#include "config/troop/MarchRules.h"
 #include "data/dominion/CWorldTrendManager.h"
 #include "data/hero/HeroDataManager.h"
 #include "data/player/PlayerUser.h"
@@ -228,10 +229,38 @@ TEST_F(Campaign, EveryHeroPickedAndTheLentOneFightAtTheArmiesTheDispatchCounts)
     advance(2s);
     shot("pve-video-lent-hero");
     EXPECT_EQ(heroes, (std::set<uint32_t>{1001, 1002, 1003, 1006, kLentHero})) << "the four picked and the lent one";
-    EXPECT_EQ(troops, FormateNumber(soldiers)) << "each picked hero at the army the dispatch counted";
+    EXPECT_EQ(troops, FormateNumber(soldiers + lentSoldiers))
+        << "each picked hero at the army the dispatch counted, and the lent one at his";
     EXPECT_GT(lentSoldiers, 0U);
     ASSERT_TRUE(playedToTheEnd(1)) << "the video hangs";
     EXPECT_EQ(sandbox::findHero(player(), 1003)->army.amount, 0) << "a campaign fight spends no soldiers at home";
+}
+
+TEST_F(Campaign, TheLentHeroWeighsInTheDispatchAsTheSameHeroOfThePlayersOwnWould)
+{
+    // The player's own Queen Isolde stands where the one the boss lends does: her level, stars and soldiers' level.
+    const PveHeroInfo& lent =
+        *CPveConfig::singleton()->getHeroInfo(CPveConfig::singleton()->getPointInfo(10104)->HeroNpc[0]);
+    ASSERT_EQ(lent.heroId, static_cast<int>(kLentHero));
+    sandbox::giveHero(player(), kLentHero);
+    HeroInfo& own = *sandbox::findHero(player(), kLentHero);
+    own.level = lent.heroLevel;
+    own.star = static_cast<uint8_t>(lent.star);
+    own.army.level = lent.soldierLevel;
+    sandbox::sendHeroes(player(), {static_cast<int>(kLentHero)});
+    awaitReplies();
+    const ClientHeroInfo& hers = *HeroDataManager::singleton()->getHeroInfoByID(static_cast<int>(kLentHero));
+    const int64_t power = hers.power + soldiersTotal(hers.getSoldierInfo()->power, lent.soldiers);
+
+    openMap();
+    tapStage(4, true);
+    tap("m_pBtn");
+    ASSERT_TRUE(isOpen<CPveHeroExpeditionUI>());
+    ASSERT_EQ(CPveHeroExpeditionUI::_getDialog()->getChosenHeroes(), (std::vector<int>{static_cast<int>(kLentHero)}));
+    EXPECT_GT(lent.soldiers, 0);
+    EXPECT_EQ(textOf("m_pTextPower"), "Power " + FormateNumber(power));
+    EXPECT_EQ(textOf("m_pTextTroops_Num"), FormateNumber(lent.soldiers));
+    shot("pve-heroes-lent-only");
 }
 
 TEST_F(Campaign, AHeroOutOnTheWorldMapFightsAStageAndTheLoadingScreenEndsWithTheVideo)

@@ -16,7 +16,9 @@
 #include "UI/pve/PveResultRules.h"
 #include "app/audio/AudioManager.h"
 #include "app/screens/BattleLoadingUI.h"
+#include "base/Saturate.h"
 #include "config/campaign/CPveConfig.h"
+#include "config/campaign/CampaignArmy.h"
 #include "config/campaign/CampaignAttacks.h"
 #include "config/settings/CClientGlobalConfig.h"
 #include "config/text/TextConfigManager.h"
@@ -199,7 +201,8 @@ void CPveAttackUI::onBtnMarch()
     data.stageId = m_stage->LengthID;
     for (const int rowId : m_stage->HeroNpc)
         if (const PveHeroInfo* row = table.getHeroInfo(rowId))
-            data.npcHeroes.push_back({row->heroId, row->heroLevel, 0});
+            data.npcHeroes.push_back(
+                {row->heroId, row->heroLevel, saturate<int>(static_cast<double>(lentHeroPower(*row))), row->soldiers});
     const size_t npcs = data.npcHeroes.size();
     const std::set<unsigned>& lastTeam = CPveManager::singleton()->getLastSelectHero();
     if (CClientGlobalConfig::singleton()->isAutoPveID(data.stageId) && !lastTeam.empty() &&

@@ -239,6 +239,7 @@ void CPveHeroExpeditionUI::_layoutSelectedHero()
             slot.cell->setNpc(true);
             slot.cell->setLevel(npc->level);
             power += npc->power;
+            troops += npc->soldiers;
         } else {
             slot.cell->setNpc(false);
             power += hero->getMaxSoldierPower() + hero->power;

@@ -20,6 +20,8 @@ struct CPveHeroData {
     int heroId = 0;
     int level = 0;
     int power = 0;
+    /// The soldiers a lent hero fights with; own heroes are counted from their records.
+    int soldiers = 0;
 };
 
 /// What the dispatch for a stage opens with: the heroes the stage lends, the fight's energy, the stage, heroes to

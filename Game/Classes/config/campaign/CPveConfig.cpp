@@ -76,7 +76,7 @@ void CPveConfig::loadConfigHeroInfo()
         row.read("ID", id);
         PveHeroInfo& hero = m_heroes[id];
         if (const std::vector<int> army = readFlattened(row, "Hero"); army.size() >= kNumbersPerArmy) {
-            hero = {army[0], army[1], army[4], army[5]};
+            hero = {army[0], army[1], army[4], army[5], army[2], army[6]};
         }
     }
 }

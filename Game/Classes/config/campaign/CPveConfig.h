@@ -56,6 +56,9 @@ struct PveHeroInfo {
     int heroLevel = 0;
     int soldierId = 0;
     int soldierLevel = 0;
+    /// What a hero the stage lends fights with beside his level: his stars and his soldiers.
+    int star = 0;
+    int soldiers = 0;
 };
 
 /// The single-player campaign: chapters, stages, their armies and what a star takes.

@@ -1,8 +1,33 @@
 #include "config/campaign/CampaignArmy.h"
 
+#include "config/campaign/CPveConfig.h"
 #include "config/hero/HeroConfig.h"
+#include "config/hero/HeroPower.h"
+#include "config/troop/MarchRules.h"
+#include "config/troop/SoldierConfig.h"
+
+#include <array>
+#include <cmath>
 
 int campaignSoldiers(int heroId, int level, int star)
 {
     return HeroConfig::singleton()->getHeroSoldierNumByStar(heroId, level, star);
+}
+
+int64_t lentHeroPower(const PveHeroInfo& lent)
+{
+    // The battle fights a lent hero at his first skill level and his soldiers at their first skill.
+    constexpr std::array<int32_t, 1> kSoldierSkills = {1};
+    const HeroPowerParts parts{.heroId = lent.heroId,
+                               .star = lent.star,
+                               .level = lent.heroLevel,
+                               .skillLevel = 1,
+                               .soldierId = lent.soldierId,
+                               .soldierSkillLevels = kSoldierSkills,
+                               .souls = {},
+                               .pieces = {}};
+    const SoldierLvCfg* const soldier =
+        SoldierConfig::singleton()->getSoldierLvCfgInfo(lent.soldierId, lent.soldierLevel);
+    return static_cast<int64_t>(std::floor(heroPower(parts))) +
+           (soldier ? soldiersTotal(soldier->Power, lent.soldiers) : 0);
 }
