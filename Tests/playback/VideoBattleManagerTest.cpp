@@ -186,6 +186,32 @@ TEST_F(Video, WhatAHoldingHookPutsOffRunsAfterItsFrame)
     manager()->onUnregisterTutorialEvent(&hooked, kRoundStart);
 }
 
+TEST_F(Video, AHookThatDropsTheBatchItIsShownInLetsTheVideoGoOnToItsResult)
+{
+    // A hook that drops the batch while it hears the first round's banner, letting the banner through or holding it,
+    // leaves the queue whole: the batch goes once the frame's event has been handled, and the worker goes on.
+    for (const bool holds : {false, true}) {
+        SCOPED_TRACE(holds ? "holding" : "letting through");
+        int dropped = 0;
+        manager()->onRegisterTutorialEvent(&dropped, kRoundStart, [&](const auto&, auto&) {
+            if (dropped++ > 0)
+                return false;
+            manager()->onEndProgress();
+            return holds;
+        });
+        m_results = 0;
+        m_rounds.clear();
+        manager()->setRecordText(record("melee"));
+        manager()->beginPlayVedio();
+        ASSERT_TRUE(runUntil([&dropped] { return dropped > 0; }));
+        EXPECT_LT(manager()->queuedEvents(), 100U) << "a queue emptied under the event it was handling";
+        ASSERT_TRUE(runUntil([this] { return m_results > 0 && !manager()->isWorkerRunning(); }));
+        EXPECT_EQ(m_results, 1);
+        EXPECT_EQ(m_rounds.back(), static_cast<int>(m_rounds.size())) << "a later round's banner went";
+        manager()->onUnregisterTutorialEvent(&dropped, kRoundStart);
+    }
+}
+
 TEST_F(Video, AJumpFromThePauseGoesOnAndAJumpPastTheEndStillShowsTheResult)
 {
     // Paused as the round banner is shown, the last of its batch: the worker is left waiting with nothing to show,

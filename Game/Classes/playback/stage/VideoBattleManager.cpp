@@ -375,13 +375,19 @@ void VideoBattleManager::onStopPlay()
 
 void VideoBattleManager::onEndProgress()
 {
+    // A handler or a hook that drops the batch does so under the event being handled, which heads the queue: the
+    // batch goes once that event is done with, and only if it is still this video's.
+    if (m_dispatching) {
+        runAfterDispatch([this, video = m_videoSerial] {
+            if (m_videoSerial == video)
+                onEndProgress();
+        });
+        return;
+    }
     VideoSession* const session = m_session.get();
     if (session == nullptr)
         return;
-    // Inside a dispatch the queue's lock is held already.
-    std::unique_lock lock(m_lock, std::defer_lock);
-    if (!m_dispatching)
-        lock.lock();
+    const std::lock_guard lock(m_lock);
     session->dropBatch();
 }
 

@@ -31,7 +31,8 @@ class CBattle;
 /// Locks: `m_lock` guards the session's queue and is held while an event's handlers run; the session's wait mutex
 /// guards the worker's wait and the pending count. `m_lock` comes first. A handler run by `update` must not call
 /// anything that takes `m_lock` (`pushEvent`, `beginPlayVedio`, `JumpToRound`, `exitPlay`): those that must happen from
-/// a handler are put off to the end of the dispatch.
+/// a handler are put off to the end of the dispatch, as is `onEndProgress`, which would empty the queue under the event
+/// being handled.
 class VideoBattleManager : public IGameReloaded {
 public:
     /// Which side `getPlayerName` names.
@@ -69,7 +70,7 @@ public:
     /// True when the jump was accepted: only then may the scene clear its actors for it.
     bool JumpToRound(int round);
     void onStopPlay();
-    /// Drops the batch being shown and lets the worker go on.
+    /// Drops the batch being shown and lets the worker go on; from a handler or a hook, once its event is done with.
     void onEndProgress();
     void unlockThread();
     /// Ends the video, however it ends: the worker finishes, and the record player and every actor on the stage go.
