@@ -246,6 +246,11 @@ TEST_F(MapHud, ANamePlateUnderTheControlsIsLeftOutUntilItStandsClear)
     const engine::Size plateSize = plate->getScreenBox().size;
     bringPlateTo({chat.maxX() - plateSize.width / 2 - 40, chat.maxY() + plateSize.height / 2 - 4});
     EXPECT_TRUE(drawer.isPlateCovered(*plate)) << "its foot under the chat";
+    // The top bar's ground is see-through too: a plate under it would read through the lord's figures.
+    const engine::Rect top = findControl("m_pPanelTop")->getWorldBoundingBox();
+    bringPlateTo({top.center().x, top.minY() + 20});
+    EXPECT_TRUE(drawer.isPlateCovered(*plate)) << "its head under the top bar";
+    shot("map-plate-under-the-top-bar");
     const engine::Rect home = findControl("Panel_10")->getWorldBoundingBox();
     bringPlateTo({home.center().x, home.minY() - 100});
     EXPECT_FALSE(drawer.isPlateCovered(*plate)) << "below the coordinates, clear of every control";

@@ -515,9 +515,11 @@ void CMainUI::addBoxesOverTheMap(std::vector<Rect>& boxes) const
         if (!box.isEmpty())
             boxes.push_back(box);
     }
-    // The chat's ground lets what lies below show through.
-    if (const Node* chat = find.optional<Node>("m_pChat"); chat && chat->isVisibleInTree())
-        boxes.push_back(chat->getWorldBoundingBox());
+    // The grounds of the top bar and the chat let what lies below show through.
+    for (const char* name : {"m_pPanelTop", "m_pChat"}) {
+        if (const Node* ground = find.optional<Node>(name); ground && ground->isVisibleInTree())
+            boxes.push_back(ground->getWorldBoundingBox());
+    }
 }
 
 void CMainUI::enterEdit()
