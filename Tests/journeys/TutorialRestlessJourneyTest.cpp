@@ -117,15 +117,12 @@ struct TutorialRestless : TutorialPlay {
         ASSERT_TRUE(stepUntil([] { return RurerevMap::getInstance()->isVisible(); }, 10s)) << whereItStands();
     }
 
-    /// How the player taps his way home: as a guided tap, which also holds the guide's hand, bubble and skip button
-    /// clear, or only in the hole, where their places are for the looks journeys to hold.
-    enum class HomeTap { guided, inTheHole };
-
     /// Opens the world trend as tutorial `tutorial` begins, so that its guide, on `firstControl`, begins under it,
     /// follows a territory's name there to the world map, and comes home through the map's City button, at which the
-    /// guide must point by then; `picture` is the name of the screen's picture there.
+    /// guide must point by then, a guided tap that holds the guide's hand, bubble and skip button clear; `picture` is
+    /// the name of the screen's picture there.
     void comeHomeFromTheWorldMapThatTheTrendTookHimTo(int tutorial, std::string_view firstControl,
-                                                      const std::string& picture, HomeTap how)
+                                                      const std::string& picture)
     {
         tap("m_pLayerworld");
         awaitReplies();
@@ -138,10 +135,7 @@ struct TutorialRestless : TutorialPlay {
 
         ASSERT_NE(awaitFocus("m_pMainui"), nullptr) << "the guide points at nothing of the map in " << whereItStands();
         shot(picture);
-        if (how == HomeTap::guided)
-            tapGuided("m_pMainui");
-        else
-            tapAt(mask()->getFocusRect().center());
+        tapGuided("m_pMainui");
         ASSERT_TRUE(stepUntil([] { return !RurerevMap::getInstance()->isVisible(); })) << "the map stays";
     }
 
@@ -511,8 +505,8 @@ TEST_F(TutorialRestless, TheFarmsGuideLeadsHomeAPlayerWhomTheWorldTrendTookToThe
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(stepUntil([this] { return isReachable("m_pLayerworld"); })) << whereItStands();
-    comeHomeFromTheWorldMapThatTheTrendTookHimTo(
-        4, "Button_058", "tutorial-restless-farm-led-home-after-the-world-trend", HomeTap::guided);
+    comeHomeFromTheWorldMapThatTheTrendTookHimTo(4, "Button_058",
+                                                 "tutorial-restless-farm-led-home-after-the-world-trend");
     if (HasFatalFailure())
         return;
     tapGuided("Button_058");
@@ -603,13 +597,11 @@ TEST_F(TutorialRestless, TheQuestTipsGuideLeadsHomeAPlayerWhomTheWorldTrendTookT
     claimTheRewardsThatBeginTheHallsQuest();
     if (HasFatalFailure())
         return;
-    // The skip button's place is the looks journeys' to hold; here only the way on counts.
-    comeHomeFromTheWorldMapThatTheTrendTookHimTo(
-        16, "m_pLayerTask_Tips", "tutorial-restless-quest-tip-led-home-after-the-world-trend", HomeTap::inTheHole);
+    comeHomeFromTheWorldMapThatTheTrendTookHimTo(16, "m_pLayerTask_Tips",
+                                                 "tutorial-restless-quest-tip-led-home-after-the-world-trend");
     if (HasFatalFailure())
         return;
-    ASSERT_NE(awaitFocus("m_pLayerTask_Tips"), nullptr) << whereItStands();
-    tapAt(mask()->getFocusRect().center());
+    tapGuided("m_pLayerTask_Tips");
     endPlay(16);
 }
 

@@ -28,6 +28,7 @@
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "UI/framework/reader/LayoutTexts.h"
 #include "app/frame/CContinualRunner.h"
+#include "app/screens/SceneChangeUI.h"
 #include "base/Logging.h"
 #include "base/SSTimer.h"
 #include "config/text/TextConfigManager.h"
@@ -727,7 +728,12 @@ private:
                 return std::ranges::any_of(own.panels, [&](const Rect& panel) { return liesWithin(part, panel); });
             });
         const auto* dialog = dynamic_cast<const IBaseDialog*>(&root);
-        if (dialog && root.isVisible() && !dialog->isTouchTransparent() && &root != m_mask && &root != m_overlay) {
+        // The clouds of a scene change take every touch while they stand, but go by themselves: the controls that
+        // they open onto stay controls, as the player sees them a moment later (coming home from the world map, the
+        // button was put on a building of the city as the clouds opened).
+        const bool passing = dynamic_cast<const SceneChangeUI*>(&root) != nullptr;
+        if (dialog && !passing && root.isVisible() && !dialog->isTouchTransparent() && &root != m_mask &&
+            &root != m_overlay) {
             into.pictures.insert(into.pictures.end(), into.controls.begin(), into.controls.end());
             into.controls.clear();
         }
