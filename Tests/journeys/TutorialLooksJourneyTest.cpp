@@ -8,12 +8,14 @@
 #include "Tests/support/game/Journey.h"
 #include "Tests/support/game/MapJourney.h"
 #include "Tests/support/game/TutorialPlay.h"
+#include "UI/city/scene/CBuildingModel.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/framework/TextStyling.h"
 #include "UI/framework/text/BBRichText.h"
 #include "app/screens/SceneChangeUI.h"
 #include "config/enums/AttributeNumber.h"
 #include "config/text/TextConfigManager.h"
+#include "data/city/CBuildingDataManager.h"
 #include "map/world/RurerevMap.h"
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialOverlay.h"
@@ -525,6 +527,33 @@ TEST_F(TutorialLooksPlayed, TheChoosersPagesAndTheirBuildButtonKeepTheHoleAsTheP
         EXPECT_TRUE(standApart(onScreen(*hand), glyphs)) << "the hand covers " << time.getString();
     }
     shot("looks-page-turned");
+}
+
+// The tavern's beer, which stands over its roof and answers a tap as the tavern does, lies in the hole with the
+// tavern: its top, above the tavern's own box, takes the guided tap as the rest does.
+TEST_F(TutorialLooksPlayed, ATapOnTheMarkOverTheGuidedBuildingLeadsOnAsATapOnTheBuilding)
+{
+    enterBefore(6);
+    beginPlay(6);
+    tapGuided("m_pLayerGuest");
+    tapGuided("m_pPanelHero");
+    awaitReplies();
+    ASSERT_TRUE(stepUntil([] { return !_findDialog("hero_campsite"); }, 20s)) << whereItStands();
+    const engine::Widget* area = awaitFocus("m_pLayerBuilding");
+    ASSERT_NE(area, nullptr);
+    const engine::Widget* beer =
+        CBuildingDataManager::singleton()->getBuilding(sample::kTavernSlot)->getModel().getTipArea();
+    ASSERT_TRUE(beer && beer->isVisibleInTree() && beer->getChildrenCount() > 0) << "the tavern shows no beer";
+    const Rect mark = onScreen(*beer);
+    ASSERT_GT(mark.maxY(), onScreen(*area).maxY()) << "the beer stands within the tavern's own box";
+    EXPECT_TRUE(standsInside(mark, mask()->getFocusRect())) << "the hole cuts the beer";
+    tapAt({mark.center().x, mark.maxY() - 4});
+    advance(1s);
+    EXPECT_FALSE(flashing()) << "the tap on the beer flashed the mask";
+    EXPECT_EQ(city().getSelectedBuilding(), sample::kTavernSlot);
+    const engine::Widget* focus = mask() ? mask()->getFocusWidget() : nullptr;
+    EXPECT_EQ(focus ? focus->getName() : "nothing", "button") << "the guide stays on the tavern";
+    shot("looks-tavern-beer-tapped");
 }
 
 } // namespace

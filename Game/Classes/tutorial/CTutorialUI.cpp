@@ -630,6 +630,22 @@ Rect withCaption(const Node& mask, Node& control, const Rect& box)
     return pointed;
 }
 
+/// The hole over `control`, whose box in the mask's space is `box`: with the mark over a building of the city that
+/// answers a tap as the building does (the tavern's beer, the wishing pool's star), where it stands across the box's
+/// edge, which would cut it in two, half lit and half dark.
+Rect holeOver(const Node& mask, const Widget& control, const Rect& box)
+{
+    const CMainCityUI* city = CMainCityUI::_getDialog();
+    const Widget* mark = city ? city->getMarkAnsweringFor(control) : nullptr;
+    if (!mark)
+        return box;
+    for (const Node* walk = mark; walk; walk = walk->getParent())
+        if (!walk->isVisible())
+            return box;
+    const Rect own = boxIn(mask, *mark);
+    return overlapArea(own, box) > 0 && !liesWithin(own, box) ? box.united(own) : box;
+}
+
 /// Collects the boxes under `node` that the skip button keeps off, leaving out the mask, `skipped` and what spans the
 /// screen (grounds, backdrops, the city itself).
 void collectCovered(Node& node, const Node& mask, const Node* skipped, const Sizes& sizes, Covered& into)
@@ -1613,7 +1629,7 @@ float CTutorialUI::checkRectAndMove()
     if (!m_pFocusWidget)
         return 0;
     bool visible = false;
-    const Rect rect = getRect(m_pFocusWidget.get(), visible);
+    const Rect rect = holeOver(*this, *m_pFocusWidget, getRect(m_pFocusWidget.get(), visible));
     const Size screen = getContentSize();
     if (rect.minX() >= 0 && rect.minY() >= 0 && rect.maxX() <= screen.width && rect.maxY() <= screen.height)
         return 0;
@@ -1730,7 +1746,7 @@ void CTutorialUI::updateTouchNodePosition()
         return;
     }
     bool visible = false;
-    const Rect rect = getRect(m_pFocusWidget.get(), visible);
+    const Rect rect = holeOver(*this, *m_pFocusWidget, getRect(m_pFocusWidget.get(), visible));
     if (effect)
         effect->setVisible(visible);
     if (rect == m_focusRect)

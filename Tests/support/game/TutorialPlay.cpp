@@ -17,10 +17,12 @@
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/Tutorial.h"
 #include "UI/city/main/CMainUI.h"
+#include "UI/city/scene/CBuildingModel.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/dialog/IBaseDialog.h"
 #include "app/logic/CGameLogic.h"
+#include "data/city/CBuildingDataManager.h"
 #include "net/messages/tutorial.h"
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialOverlay.h"
@@ -869,6 +871,29 @@ void TutorialPlay::expectGuideClear(std::string_view where)
         expectSkipButtonClear(where);
 }
 
+namespace {
+
+/// The hole on a building of the city takes in the mark that stands over the building (the tavern's beer, the wishing
+/// pool's star) and answers a tap as the building does, or keeps off it: its edge cuts no such mark in two.
+void expectHoleWholeOverTheMark(std::string_view where)
+{
+    const engine::Widget* focus = TutorialPlay::mask()->getFocusWidget();
+    const engine::Rect hole = TutorialPlay::mask()->getFocusRect();
+    for (const auto& [slot, building] : CBuildingDataManager::singleton()->getAllBuildings()) {
+        const CBuildingModel& model = building.getModel();
+        const engine::Widget* mark = model.getTipArea();
+        if (model.getBuildingArea() != focus || !mark || !mark->isVisibleInTree() || !mark->isTouchEnabled() ||
+            mark->getChildrenCount() == 0)
+            continue;
+        const engine::Rect box = UiTest::onScreen(*mark);
+        EXPECT_TRUE(UiTest::standsInside(box, hole) || UiTest::standApart(box, hole))
+            << "the hole " << describe(hole) << " cuts the mark " << describe(box) << " of building " << slot << " "
+            << where;
+    }
+}
+
+} // namespace
+
 void TutorialPlay::tapGuided(std::string_view name, Seconds limit)
 {
     engine::Widget* control = awaitFocus(name, limit);
@@ -879,6 +904,7 @@ void TutorialPlay::tapGuided(std::string_view name, Seconds limit)
     EXPECT_TRUE(standsInside(onScreen(*control), hole) || standsInside(hole, onScreen(*control)))
         << "the hole and " << name << " do not match";
     const std::string where = "on " + std::string(name) + " in " + whereItStands();
+    expectHoleWholeOverTheMark(where);
     expectGuideClear(where);
 
     if (guidedTaps++ == 0) {

@@ -412,6 +412,19 @@ void CMainCityUI::addWaterEffect(engine::Node* node)
     }
 }
 
+engine::Widget* CMainCityUI::getMarkAnsweringFor(const engine::Widget& area) const
+{
+    for (const auto& [slot, building] : CBuildingDataManager::singleton()->getAllBuildings()) {
+        const CBuildingModel& model = building.getModel();
+        if (model.getBuildingArea() != &area)
+            continue;
+        engine::Widget* tip = model.getTipArea();
+        // An effect alone in the tip area takes the tap for the building; a bubble's buttons keep it off.
+        return tip && tip->isVisible() && tip->isTouchEnabled() && tip->getChildrenCount() > 0 ? tip : nullptr;
+    }
+    return nullptr;
+}
+
 bool CMainCityUI::getTipNode(int slot, const WidgetCallback& callback)
 {
     CMainCityBuilding* building = CBuildingDataManager::singleton()->getBuilding(slot);

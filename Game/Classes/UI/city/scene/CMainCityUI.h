@@ -98,6 +98,9 @@ public:
     /// ring menu) and "menu_upgrade" (the button with that icon). Bubbles and buttons are handed over once they exist.
     bool getWidgetAsync(const std::string& name, const WidgetCallback& callback) override;
     bool getTipNode(int slot, const WidgetCallback& callback);
+    /// The mark shown over the building whose tap area is `area` that answers a tap as the building does (the
+    /// tavern's beer, the sleeping workers), or null: a bubble with buttons of its own is none.
+    engine::Widget* getMarkAnsweringFor(const engine::Widget& area) const;
 
     // The view.
     engine::ScrollView* getScrollView() const { return m_scrollView; }
