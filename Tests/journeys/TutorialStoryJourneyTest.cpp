@@ -1,5 +1,7 @@
 #include "Engine/render/Renderer.h"
+#include "Engine/widgets/Panel.h"
 #include "Engine/widgets/ScrollView.h"
+#include "Engine/widgets/Text.h"
 #include "Sandbox/server/features/Tutorial.h"
 #include "Tests/support/game/TutorialPlay.h"
 #include "map/march/CMarchModel.h"
@@ -13,8 +15,10 @@
 #include "tutorial/CTutorialOverlay.h"
 #include "tutorial/CTutorialUI.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -34,6 +38,15 @@ struct TutorialStory : TutorialPlay {
         TutorialPlay::SetUp();
         player().state<sandbox::TutorialsDone>().ids.insert(1);
         enterAsNewPlayer();
+    }
+    /// A piece shown that draws something: a castle's empty holder of flames and marks, a plain node or panel with no
+    /// ground, draws nothing.
+    static bool draws(const engine::Node& piece)
+    {
+        const auto* panel = dynamic_cast<const engine::Panel*>(&piece);
+        return piece.isVisible() && piece.getContentSize().width > 0 && piece.getContentSize().height > 0 &&
+               typeid(piece) != typeid(engine::Node) && typeid(piece) != typeid(engine::Widget) &&
+               !(panel && !panel->hasBackground());
     }
     static Vec2 middleOf(const engine::ScrollView& view) { return onScreen(view).center(); }
     /// The point of a territory that the province map centres.
@@ -60,7 +73,7 @@ struct TutorialStory : TutorialPlay {
         for (engine::Node* part : parts) {
             ASSERT_NE(part, nullptr) << where;
             part->forEachDescendant([&](engine::Node& piece) {
-                if (piece.isVisible() && piece.getContentSize().width > 0 && piece.getContentSize().height > 0) {
+                if (draws(piece)) {
                     EXPECT_TRUE(standApart(onScreen(*bubble), onScreen(piece)))
                         << where << ": the words cover " << piece.getName() << " of what the story shows";
                 }
@@ -91,8 +104,15 @@ struct TutorialStory : TutorialPlay {
             if (!icon->isVisible() || !standsInside(onScreen(*icon), {{0, 0}, engine::winSize()}))
                 continue;
             ++inSight;
-            EXPECT_TRUE(standApart(onScreen(words), onScreen(*icon)))
-                << where << ": the words cover the castle of territory " << icon->getTag();
+            const auto expectApart = [&](engine::Node& piece) {
+                if (draws(piece)) {
+                    EXPECT_TRUE(standApart(onScreen(words), onScreen(piece)))
+                        << where << ": the words cover " << piece.getName() << " of the castle of territory "
+                        << icon->getTag();
+                }
+            };
+            expectApart(*icon);
+            icon->forEachDescendant(expectApart);
         }
         EXPECT_GE(inSight, 2) << where;
     }
@@ -118,9 +138,11 @@ struct TutorialStory : TutorialPlay {
         turnWheel({384, 1000}, 2);
         advance(1s);
     }
+    /// The whole story, from the realm to the city.
+    void playTheStory();
 };
 
-TEST_F(TutorialStory, TheTerritoriesTheMarchAndTheTileEachStepNamesStandAtTheMiddleOfTheView)
+void TutorialStory::playTheStory()
 {
     ASSERT_EQ(runner().getCurrentId(), 2);
     advance(3s);
@@ -143,7 +165,8 @@ TEST_F(TutorialStory, TheTerritoriesTheMarchAndTheTileEachStepNamesStandAtTheMid
     drag({600, 400}, {200, 1000}, 10);
     advance(4.5s);
     ASSERT_TRUE(shows(text("tutorial_story_war"))) << whereItStands();
-    EXPECT_FLOAT_EQ(province.getZoomScale(), 1.3f);
+    // The zoom the step names, within the map's largest, which a tablet's shorter screen brings below it.
+    EXPECT_FLOAT_EQ(province.getZoomScale(), std::min(1.3f, province.getMaxScale()));
     EXPECT_TRUE(isNear(territory(1), middleOf(province), 2)) << "the view is not on the player's territory";
     const ProvinceMap::DominionNodeInfo& heart = ProvinceMap::_getDialog()->getDominionNodes().at(6);
     ASSERT_NE(heart.area, nullptr);
@@ -202,6 +225,11 @@ TEST_F(TutorialStory, TheTerritoriesTheMarchAndTheTileEachStepNamesStandAtTheMid
     ASSERT_TRUE(goal && goal->model);
     ASSERT_LE(std::max(std::abs(goal->tileX - goalX), std::abs(goal->tileY - goalY)), 1) << "the march heads elsewhere";
     bool arrived = false;
+    // Each frame is looked at until one fails; a failure of an earlier step does not end the march's watch.
+    const auto failures = [] {
+        return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    };
+    const int failedBefore = failures();
     ASSERT_TRUE(stepUntil(
         [&] {
             if (!march())
@@ -209,7 +237,7 @@ TEST_F(TutorialStory, TheTerritoriesTheMarchAndTheTileEachStepNamesStandAtTheMid
             expectStoryOver(marchOnScreen(), "as the march goes on", {goal->model.get()});
             expectNoPlateCut("as the march goes on");
             arrived = arrived || isNear(marchOnScreen(), tile(goalX, goalY), 8);
-            return HasFailure();
+            return failures() > failedBefore;
         },
         12s))
         << "the march never arrives";
@@ -227,7 +255,8 @@ TEST_F(TutorialStory, TheTerritoriesTheMarchAndTheTileEachStepNamesStandAtTheMid
     const RurerevMap::ObjInfo* seat = map.getObjectAtTile(600, 600);
     ASSERT_NE(seat, nullptr);
     expectStoryOver(tile(600, 600), "at the heart", {seat->model.get()});
-    // Nor do they cover the other castles in sight: above the seat they hide none of the one below it.
+    // Nor do they cover the other castles in sight: above the seat they hide none of the one below it, nor on a tablet,
+    // where they fill most of the screen's width, the name of the one in its corner.
     const engine::Node& words = *overlay()->findDescendant("m_pLayerTalk");
     int inSight = 0;
     for (const uint64_t castle : {9'000'001U, 9'000'002U, 9'000'003U, 9'000'004U, 9'000'005U}) {
@@ -236,13 +265,24 @@ TEST_F(TutorialStory, TheTerritoriesTheMarchAndTheTileEachStepNamesStandAtTheMid
         std::vector<std::pair<std::string, Rect>> pieces;
         std::optional<Rect> drawn;
         object->model->forEachDescendant([&](engine::Node& piece) {
-            if (piece.isVisible() && piece.getContentSize().width > 0 && piece.getContentSize().height > 0) {
+            if (draws(piece)) {
                 pieces.emplace_back(piece.getName(), onScreen(piece));
                 drawn = drawn ? drawn->united(pieces.back().second) : pieces.back().second;
             }
         });
-        if (object == seat || !drawn || !standsInside(*drawn, {{0, 0}, engine::winSize()}))
+        if (object == seat || !drawn)
             continue;
+        if (!standsInside(*drawn, {{0, 0}, engine::winSize()})) {
+            // Of one that the screen's edge cuts, they leave the name where it reads whole.
+            const auto* name = dynamic_cast<const engine::Text*>(object->model->findDescendant("m_pTextName"));
+            ASSERT_NE(name, nullptr) << castle;
+            const Rect letters = lettersOn(*name);
+            if (draws(*name) && standsInside(letters, {{0, 0}, engine::winSize()})) {
+                EXPECT_TRUE(standApart(onScreen(words), letters))
+                    << "at the heart the words cover the name of " << castle;
+            }
+            continue;
+        }
         ++inSight;
         for (const auto& [name, box] : pieces)
             EXPECT_TRUE(standApart(onScreen(words), box))
@@ -252,6 +292,11 @@ TEST_F(TutorialStory, TheTerritoriesTheMarchAndTheTileEachStepNamesStandAtTheMid
     shot("tutorial-story-kingdom-heart");
     tapBubble();
     ASSERT_TRUE(stepUntil([] { return runner().isTutorialDone(2); }, 20s)) << whereItStands();
+}
+
+TEST_F(TutorialStory, TheTerritoriesTheMarchAndTheTileEachStepNamesStandAtTheMiddleOfTheView)
+{
+    playTheStory();
 }
 
 /// On a tablet's shorter screen the words of the story's opening keep off the realm's castles and their names: the
@@ -270,6 +315,11 @@ TEST_F(TutorialStoryOnATablet, TheRealmsWordsLeaveItsCastlesAndTheirNamesInSight
     expectNamesInSight("on the realm");
     expectCastlesInSight("on the realm");
     shot("tutorial-story-province");
+}
+
+TEST_F(TutorialStoryOnATablet, TheTerritoriesTheMarchAndTheTileEachStepNamesStandAtTheMiddleOfTheView)
+{
+    playTheStory();
 }
 
 } // namespace

@@ -381,7 +381,7 @@ bool drawsNothing(const Node& node)
     return typeid(node) == typeid(Node) || typeid(node) == typeid(Widget) || (panel && !panel->hasBackground());
 }
 
-/// What a file's bubbles, shifted up by `shift`, hide of `shown`.
+/// What a file's bubbles, moved by `move`, hide of `shown`.
 struct Hidden {
     /// The parts that their edge cuts, each by its smaller side: they look cut off.
     float cut = 0;
@@ -391,11 +391,11 @@ struct Hidden {
     float weighed() const { return cut + kCoveredWeight * covered; }
 };
 
-Hidden hiddenBy(const std::vector<Rect>& bubbles, float shift, const std::vector<Rect>& shown)
+Hidden hiddenBy(const std::vector<Rect>& bubbles, Vec2 move, const std::vector<Rect>& shown)
 {
     Hidden hidden;
     for (Rect bubble : bubbles) {
-        bubble.origin.y += shift;
+        bubble.origin += move;
         for (const Rect& part : shown) {
             const float width = std::min(bubble.maxX(), part.maxX()) - std::max(bubble.minX(), part.minX());
             const float height = std::min(bubble.maxY(), part.maxY()) - std::max(bubble.minY(), part.minY());
@@ -451,18 +451,24 @@ void CTutorialOverlay::keepClearOf(const Rect& hole)
                 s_tutorialUI->collectShownSurroundings(shown);
             measured = true;
         }
-        // Where the file may stand: on screen and off the hole.
-        const auto fits = [&](float shift) {
+        // Where the file may stand: on screen and off the hole. Moved sideways, it keeps as far from the screen's side
+        // as it stands at home from the nearer one.
+        const float width = getContentSize().width;
+        const auto fits = [&](Vec2 move) {
             Rect moved = *parts;
-            moved.origin.y += shift;
-            return moved.minY() >= 0 && moved.maxY() <= height && !(holed && moved.intersects(hole));
+            moved.origin += move;
+            return moved.minY() >= 0 && moved.maxY() <= height && !(holed && moved.intersects(hole)) &&
+                   (move.x == 0 || (moved.minX() >= 0 && moved.maxX() <= width));
         };
         // At home unless the hole moves it or it hides something there, cut or whole (the battle's round, which opens
         // in the middle of a tall screen): then where it hides least, nearest home first, tried where the file's edge
-        // comes just clear of the hole or of a part of the screens below.
-        const Hidden atHome = hiddenBy(bubbles, 0, shown);
-        if (fits(0) && atHome.cut <= 0 && atHome.covered <= 0)
+        // comes just clear of the hole or of a part of the screens below. Only where no height leaves everything in
+        // sight does it slide to the screen's other side as well (the story's castles on a tablet, where the words
+        // fill most of the screen's width).
+        const Hidden atHome = hiddenBy(bubbles, {}, shown);
+        if (fits({}) && atHome.cut <= 0 && atHome.covered <= 0)
             continue;
+        const float margin = std::clamp(std::min(parts->minX(), width - parts->maxX()), 0.0f, kClearGap);
         std::vector<float> shifts;
         if (holed) {
             shifts.push_back(hole.maxY() + kClearGap - parts->minY());
@@ -476,22 +482,31 @@ void CTutorialOverlay::keepClearOf(const Rect& hole)
                 shifts.push_back(part.maxY() + kEdgeGap - bubble.maxY());
             }
         }
-        std::optional<float> best;
+        std::optional<Vec2> best;
         float least = 0;
-        if (fits(0)) {
-            best = 0;
-            least = atHome.weighed();
-        }
-        for (const float shift : shifts) {
-            if (!fits(shift))
-                continue;
-            const float hidden = hiddenBy(bubbles, shift, shown).weighed();
-            if (!best || hidden < least || (hidden == least && std::abs(shift) < std::abs(*best))) {
-                best = shift;
+        const auto tryAt = [&](Vec2 move) {
+            if (!fits(move))
+                return;
+            const float hidden = hiddenBy(bubbles, move, shown).weighed();
+            const auto distance = [](Vec2 v) { return std::abs(v.x) + std::abs(v.y); };
+            if (!best || hidden < least || (hidden == least && distance(move) < distance(*best))) {
+                best = move;
                 least = hidden;
             }
+        };
+        tryAt({});
+        for (const float shift : shifts)
+            tryAt({0, shift});
+        if (!best || least > 0) {
+            for (const float side : {margin - parts->minX(), width - margin - parts->maxX()}) {
+                if (std::abs(side) < 1)
+                    continue;
+                tryAt({side, 0});
+                for (const float shift : shifts)
+                    tryAt({side, shift});
+            }
         }
-        root->setPosition(0, best.value_or(0));
+        root->setPosition(best.value_or(Vec2()));
     }
     noteTheScreenBelow();
 }

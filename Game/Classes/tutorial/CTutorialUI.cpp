@@ -32,6 +32,7 @@
 #include "base/Logging.h"
 #include "base/SSTimer.h"
 #include "config/text/TextConfigManager.h"
+#include "map/model/MapBaseModel.h"
 #include "map/world/RurerevMap.h"
 #include "playback/components/SceneCSBUI.h"
 #include "tutorial/CTutorialManager.h"
@@ -182,6 +183,14 @@ struct Covered {
         twice(marks, other.marks);
     }
 };
+
+/// Whether a node draws nothing of its own: a plain node or widget, or a panel without a ground, as the empty holders
+/// of a castle's flames and marks. What it holds may draw.
+bool drawsNothingOfItsOwn(const Node& node)
+{
+    const auto* panel = dynamic_cast<const Panel*>(&node);
+    return typeid(node) == typeid(Node) || typeid(node) == typeid(Widget) || (panel && !panel->hasBackground());
+}
 
 bool liesWithin(const Rect& inner, const Rect& outer)
 {
@@ -1420,20 +1429,26 @@ Rect CTutorialUI::getKeptInSight() const
 std::optional<Rect> CTutorialUI::drawnBox(Node* node) const
 {
     bool visible = false;
-    if (!node || !node->isRunning() || (getRect(node, visible), !visible))
+    const Rect own = node && node->isRunning() ? getRect(node, visible) : Rect();
+    if (!visible)
         return std::nullopt;
-    // What it draws may stand beyond its own box, as a castle's towers and name plate stand beyond its tile's.
+    // What it draws may stand beyond its own box, as a castle's towers and name plate stand beyond its tile's; a
+    // holder that draws nothing of its own adds no box (a castle's layout on its tiles, which reaches well above its
+    // towers, and its places for flames and marks it does not show). One that holds nothing that draws is its own box.
     std::optional<Rect> drawn;
     const auto add = [&](Node& piece) {
-        if (piece.isVisible() && piece.getContentSize().width > 0 && piece.getContentSize().height > 0) {
+        if (piece.isVisible() && piece.getContentSize().width > 0 && piece.getContentSize().height > 0 &&
+            !drawsNothingOfItsOwn(piece)) {
             bool shown = false;
             const Rect box = getRect(&piece, shown);
             drawn = drawn ? drawn->united(box) : box;
         }
     };
-    add(*node);
+    // A map object's model is a touch area on its tiles that draws only through its pieces.
+    if (!dynamic_cast<const MapBaseModel*>(node))
+        add(*node);
     node->forEachDescendant(add);
-    return drawn;
+    return drawn ? drawn : own;
 }
 
 void CTutorialUI::onClose()

@@ -405,6 +405,11 @@ void collectShown(const engine::Node& root, float largest, std::vector<Shown>& i
 
 } // namespace
 
+engine::Rect TutorialPlay::lettersOn(const engine::Text& text)
+{
+    return lettersOf(text);
+}
+
 namespace {
 
 /// A node's name, or for one without a name that of its nearest named ancestor, which says where it lies.

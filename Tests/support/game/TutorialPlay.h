@@ -9,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Text;
+}
+
 class CTutorialManager;
 class CTutorialOverlay;
 class CTutorialUI;
@@ -55,6 +59,8 @@ public:
     /// Taps the bubble until the guide has said `textId`, and once more to go on; fails when it is never said.
     void hearOut(std::string_view textId);
     static engine::Vec2 middleOf(const engine::Node& node);
+    /// The box on screen of a text's letters, where its alignment puts them in its room.
+    static engine::Rect lettersOn(const engine::Text& text);
     /// Whether the mask shows the flash of a tap outside its hole.
     static bool flashing();
     /// The ids that the game has told the server done (`skipped` 0) or passed over (1).
