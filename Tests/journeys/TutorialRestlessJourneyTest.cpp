@@ -117,6 +117,16 @@ struct TutorialRestless : TutorialPlay {
         ASSERT_TRUE(stepUntil([] { return RurerevMap::getInstance()->isVisible(); }, 10s)) << whereItStands();
     }
 
+    /// Follows the guide from the world map home with a guided tap on the map's City button, at which it must point,
+    /// `picture` naming the screen's picture there, and waits for the map to go.
+    void followTheGuideHome(const std::string& picture)
+    {
+        ASSERT_NE(awaitFocus("m_pMainui"), nullptr) << "the guide points at nothing of the map in " << whereItStands();
+        shot(picture);
+        tapGuided("m_pMainui");
+        ASSERT_TRUE(stepUntil([] { return !RurerevMap::getInstance()->isVisible(); })) << "the map stays";
+    }
+
     /// Opens the world trend as tutorial `tutorial` begins, so that its guide, on `firstControl`, begins under it,
     /// follows a territory's name there to the world map, and comes home through the map's City button, at which the
     /// guide must point by then, a guided tap that holds the guide's hand, bubble and skip button clear; `picture` is
@@ -132,11 +142,7 @@ struct TutorialRestless : TutorialPlay {
         followTheTrendToTheWorldMap();
         if (HasFatalFailure())
             return;
-
-        ASSERT_NE(awaitFocus("m_pMainui"), nullptr) << "the guide points at nothing of the map in " << whereItStands();
-        shot(picture);
-        tapGuided("m_pMainui");
-        ASSERT_TRUE(stepUntil([] { return !RurerevMap::getInstance()->isVisible(); })) << "the map stays";
+        followTheGuideHome(picture);
     }
 
     /// Claims the first two rewards of the tip strip, the second of which begins the town hall's quest and, with it,
@@ -455,10 +461,9 @@ TEST_F(TutorialRestless, TheAcademysGuideBegunOnTheWorldMapLeadsThePlayerHomeFir
     ASSERT_TRUE(RurerevMap::getInstance()->isVisible()) << "the heroes' guide took the player home";
 
     beginPlay(8);
-    ASSERT_NE(awaitFocus("m_pMainui"), nullptr) << whereItStands();
-    shot("tutorial-restless-academy-led-home-from-the-world-map");
-    tapGuided("m_pMainui");
-    ASSERT_TRUE(stepUntil([] { return !RurerevMap::getInstance()->isVisible(); })) << "the map stays";
+    followTheGuideHome("tutorial-restless-academy-led-home-from-the-world-map");
+    if (HasFatalFailure())
+        return;
     tapGuided("m_pLayerBuilding");
     EXPECT_EQ(city().getSelectedBuilding(), sample::kAcademySlot);
     ASSERT_NE(awaitFocus("button"), nullptr);
@@ -485,10 +490,9 @@ TEST_F(TutorialRestless, TheFarmsGuideBegunAsThePlayerLeavesForTheWorldMapLeadsH
     ASSERT_TRUE(RurerevMap::getInstance()->isVisible());
 
     beginPlay(4);
-    ASSERT_NE(awaitFocus("m_pMainui"), nullptr) << "the guide points at nothing in " << whereItStands();
-    shot("tutorial-restless-farm-led-home-from-the-world-map");
-    tapGuided("m_pMainui");
-    ASSERT_TRUE(stepUntil([] { return !RurerevMap::getInstance()->isVisible(); })) << "the map stays";
+    followTheGuideHome("tutorial-restless-farm-led-home-from-the-world-map");
+    if (HasFatalFailure())
+        return;
     tapGuided("Button_058");
     EXPECT_TRUE(_findDialog("create_page_building")) << whereItStands();
 }
@@ -528,10 +532,9 @@ TEST_F(TutorialRestless, TheQuestTipsGuideBroughtAsThePlayerLeavesForTheWorldMap
     ASSERT_TRUE(stepUntil([] { return runner().getCurrentId() == 16; }, 10s)) << whereItStands();
 
     beginPlay(16);
-    ASSERT_NE(awaitFocus("m_pMainui"), nullptr) << "the guide points at nothing in " << whereItStands();
-    shot("tutorial-restless-quest-tip-led-home-from-the-world-map");
-    tapGuided("m_pMainui");
-    ASSERT_TRUE(stepUntil([] { return !RurerevMap::getInstance()->isVisible(); })) << "the map stays";
+    followTheGuideHome("tutorial-restless-quest-tip-led-home-from-the-world-map");
+    if (HasFatalFailure())
+        return;
     tapGuided("m_pLayerTask_Tips");
     endPlay(16);
 }
