@@ -25,11 +25,7 @@ struct TutorialAfterASkip : TutorialPlay {
         enterAsNewPlayer();
         advance(11s);
         tapBubble();
-        ASSERT_TRUE(mask() && mask()->getNextButton() && mask()->getNextButton()->isVisible());
-        tap(mask()->getNextButton());
-        advance(500ms);
-        tap("m_pButtonConfirm");
-        advance(2s);
+        skipTheGuide();
         ASSERT_FALSE(mask());
     }
 
@@ -89,11 +85,9 @@ TEST_F(TutorialAfterASkip, ASkipMidwayLeavesEveryButtonAndNoGuideAtTheNextLogin)
     ASSERT_TRUE(_findDialog("create_page_building")) << whereItStands();
     advance(11s);
     tapAt({5, 5});
-    ASSERT_TRUE(mask() && mask()->getNextButton() && mask()->getNextButton()->isVisible());
-    tap(mask()->getNextButton());
-    advance(500ms);
-    tap("m_pButtonConfirm");
-    advance(2s);
+    skipTheGuide();
+    if (HasFatalFailure())
+        return;
     std::set<int> passedOver;
     for (int id = 4; id <= 18; ++id)
         passedOver.insert(id);

@@ -110,13 +110,10 @@ TEST_F(TutorialJourney, SkippingEndsEverySkippableTutorialAndFreesTheCity)
     ASSERT_TRUE(mask());
     advance(11s);
     tapBubble();
-    ASSERT_TRUE(mask() && mask()->getNextButton() && mask()->getNextButton()->isVisible());
     shot("tutorial-skip");
-    tap(mask()->getNextButton());
-    advance(500ms);
-    EXPECT_TRUE(shows(text("guide_ui_note_confirm")));
-    tap("m_pButtonConfirm");
-    advance(2s);
+    skipTheGuide();
+    if (HasFatalFailure())
+        return;
     std::set<int> skippable;
     for (int id = 1; id <= kSkippedTogether; ++id)
         skippable.insert(id);

@@ -92,11 +92,10 @@ TEST_F(TutorialOverDialogs, TheTownHallsNewLevelWhileTheMaskHoldsEveryTouchOpens
     // A touch brings the skip button, and the player skips.
     advance(11s);
     tapScreen({384, 900});
-    ASSERT_TRUE(mask() && mask()->getNextButton() && mask()->getNextButton()->isVisible()) << whereItStands();
-    tap(mask()->getNextButton());
-    advance(500ms);
-    tap("m_pButtonConfirm");
-    ASSERT_TRUE(stepUntil([] { return _findDialog("main_level_up_3") != nullptr; }, 5s))
+    skipTheGuide();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(stepUntil([] { return _findDialog("main_level_up_3") != nullptr; }, 3s))
         << "the town hall's news never comes once the mask has gone";
     EXPECT_FALSE(mask());
     shot("tutorial-over-dialogs-hall-news-after-the-skip");

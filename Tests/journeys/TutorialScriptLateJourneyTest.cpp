@@ -195,10 +195,9 @@ TEST_F(TutorialScriptLate, AfterASkipTheDragonShopsBuildButtonIsRingedOnceAndThe
     enterAsNewPlayer();
     advance(11s);
     tapBubble();
-    tap(mask()->getNextButton());
-    advance(500ms);
-    tap("m_pButtonConfirm");
-    advance(2s);
+    skipTheGuide();
+    if (HasFatalFailure())
+        return;
     playTutorial19();
     playTutorial20();
 }

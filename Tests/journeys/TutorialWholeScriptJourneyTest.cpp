@@ -275,11 +275,9 @@ TEST_F(TutorialWholeScript, ANewPlayerWhoSkipsAtTheFirstChanceMeetsOnlyTheRinged
     ASSERT_EQ(runner().getCurrentId(), 1);
     advance(11s);
     tapBubble();
-    ASSERT_TRUE(mask() && mask()->getNextButton() && mask()->getNextButton()->isVisible());
-    tap(mask()->getNextButton());
-    advance(500ms);
-    tap("m_pButtonConfirm");
-    advance(2s);
+    skipTheGuide();
+    if (HasFatalFailure())
+        return;
     std::set<int> skippable;
     for (int id = 1; id <= 18; ++id)
         skippable.insert(id);

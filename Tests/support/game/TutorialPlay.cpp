@@ -171,6 +171,16 @@ void TutorialPlay::hearOut(std::string_view textId)
     tapBubble();
 }
 
+void TutorialPlay::skipTheGuide()
+{
+    ASSERT_TRUE(mask() && mask()->getNextButton() && mask()->getNextButton()->isVisible()) << whereItStands();
+    tap(mask()->getNextButton());
+    advance(500ms);
+    ASSERT_TRUE(shows(text("guide_ui_note_confirm"))) << "the skip asks nothing in " << whereItStands();
+    tap("m_pButtonConfirm");
+    advance(2s);
+}
+
 engine::Vec2 TutorialPlay::middleOf(const engine::Node& node)
 {
     const engine::Size size = node.getContentSize();

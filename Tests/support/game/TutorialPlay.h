@@ -58,6 +58,9 @@ public:
     void tapBubble();
     /// Taps the bubble until the guide has said `textId`, and once more to go on; fails when it is never said.
     void hearOut(std::string_view textId);
+    /// Taps the skip button, which a touch after the skip delay has shown, confirms in the box it opens, which must ask
+    /// whether to skip, and gives the game two seconds to pass the guides over.
+    void skipTheGuide();
     static engine::Vec2 middleOf(const engine::Node& node);
     /// The box on screen of a text's letters, where its alignment puts them in its room.
     static engine::Rect lettersOn(const engine::Text& text);
