@@ -10,7 +10,6 @@
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/dominion/trend/CWorldTrendDetailUI.h"
 #include "UI/dominion/trend/CWorldTrendUI.h"
-#include "UI/framework/UIManager.h"
 #include "UI/framework/dialog/IBaseDialog.h"
 #include "UI/framework/lists/SimpleTable.h"
 #include "UI/hero/HeroCampsite.h"
@@ -55,16 +54,6 @@ struct TutorialRestless : TutorialPlay {
     void openTheCampAtAldricsRow();
     void beginTheGrowthTutorialOnTheScreenOf(int hero);
     void expectTheTalentsGuideToLeadToAldric();
-
-    /// Closes the windows that greet a player whom no guide holds back, as the player closes them.
-    void closeGreetings()
-    {
-        for (int window = 0; window < 12; ++window) {
-            UIManager::singleton()->closeAllAutoCloseDialog(false);
-            step();
-        }
-        settle();
-    }
 
     /// Waits until the button of a draw's result that the guide points at may be used, tapping through the show of
     /// each new hero that the draw brought.

@@ -3,7 +3,6 @@
 #include "Sandbox/server/features/League.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/TutorialPlay.h"
-#include "UI/framework/UIManager.h"
 #include "config/enums/LeagueEnums.h"
 #include "map/world/RurerevMap.h"
 #include "net/messages/expedition.h"
@@ -35,11 +34,7 @@ struct TutorialScriptLate : TutorialPlay {
     void claimTheRewardThatBeginsTheHallsQuest(const std::function<void()>& beforeTheQuest = {})
     {
         enterBefore(16);
-        for (int window = 0; window < 12; ++window) {
-            UIManager::singleton()->closeAllAutoCloseDialog(false);
-            step();
-        }
-        settle();
+        closeGreetings();
         tap("m_pBtnDraw");
         awaitReplies();
         advance(std::chrono::seconds(1));

@@ -171,6 +171,15 @@ void TutorialPlay::hearOut(std::string_view textId)
     tapBubble();
 }
 
+void TutorialPlay::closeGreetings()
+{
+    for (int window = 0; window < 12; ++window) {
+        UIManager::singleton()->closeAllAutoCloseDialog(false);
+        step();
+    }
+    settle();
+}
+
 void TutorialPlay::skipTheGuide()
 {
     ASSERT_TRUE(mask() && mask()->getNextButton() && mask()->getNextButton()->isVisible()) << whereItStands();

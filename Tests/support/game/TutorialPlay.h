@@ -45,6 +45,8 @@ public:
     void finishOnServer(int last);
     /// Logs in again, as after the game was closed and started once more.
     void logInAgain();
+    /// Closes the windows that greet a player whom no guide holds back, as the player closes them.
+    void closeGreetings();
 
     static CTutorialManager& runner();
     /// The running tutorial and the step that comes next, for a failure's message.

@@ -5,7 +5,6 @@
 
 #include "Engine/widgets/ImageView.h"
 #include "UI/city/main/CMainUI.h"
-#include "UI/framework/UIManager.h"
 #include "UI/framework/dialog/IBaseDialog.h"
 #include "UI/pve/CPveHeroExpeditionUI.h"
 #include "base/SSTimer.h"
@@ -57,16 +56,6 @@ void TutorialPlay::playTutorial12()
 }
 
 namespace {
-
-/// The windows that greet a player when no guide holds them back, closed as the player closes them.
-void closeGreetings(TutorialPlay& play)
-{
-    for (int window = 0; window < 12; ++window) {
-        UIManager::singleton()->closeAllAutoCloseDialog(false);
-        play.step();
-    }
-    play.settle();
-}
 
 /// Whether the player's league rank and the war season let him rally on a territory now.
 bool mayRallyNow()
@@ -191,7 +180,7 @@ void TutorialPlay::playTutorial16()
 {
     // The quest tip's guide waits for the town hall's quest to be the one under way: the player claims the first
     // two rewards on the tip strip.
-    closeGreetings(*this);
+    closeGreetings();
     for (int claimed = 0; claimed < 2 && runner().getCurrentId() != 16; ++claimed) {
         ASSERT_TRUE(isShown("m_pBtnDraw"));
         tap("m_pBtnDraw");
@@ -206,7 +195,7 @@ void TutorialPlay::playTutorial16()
 
 void TutorialPlay::openTheQuestList()
 {
-    closeGreetings(*this);
+    closeGreetings();
     // The bottom bar may show its second page, which the last buttons turned to.
     if (!isReachable("m_pBtnGuest")) {
         tap("m_pBtnOptions");
@@ -227,7 +216,7 @@ void TutorialPlay::playTutorial17()
 
 void TutorialPlay::playTutorial18()
 {
-    closeGreetings(*this);
+    closeGreetings();
     tap("m_pLayerPagPve_map");
     awaitReplies();
     settle();
@@ -262,7 +251,7 @@ void TutorialPlay::playTutorial19()
 {
     // Met only after a skip: the dragon shop's build button, ringed, while the player may tap anything.
     ASSERT_TRUE(runner().isSkipped());
-    closeGreetings(*this);
+    closeGreetings();
     constexpr int kDragonShopPlot = 7;
     showSlot(kDragonShopPlot);
     tap("Button_07");
