@@ -105,6 +105,45 @@ TEST_F(TutorialAfterASkip, ASkipMidwayLeavesEveryButtonAndNoGuideAtTheNextLogin)
     expectEveryButton("after a login");
 }
 
+// Past the last buttons' guide, a player who opens the second stage before he takes the quest tip's rewards meets the
+// stage's guide before the quest tip's and the quest list's, which come before it in the script, and skips it there:
+// those two are passed over with it, and neither the rewards, the quest list nor the next login bring a guide.
+TEST_F(TutorialAfterASkip, ASkipFromTheSecondStagesGuideMetFirstPassesOverTheQuestsGuidesToo)
+{
+    enterBefore(16);
+    closeGreetings();
+    tap("m_pLayerPagPve_map");
+    awaitReplies();
+    settle();
+    tap("m_pNode_2/m_pPanelOrdinary");
+    settle();
+    tap("m_pBtn");
+    awaitReplies();
+    ASSERT_EQ(runner().getCurrentId(), 18) << whereItStands();
+    advance(11s);
+    tapAt({5, 5});
+    skipTheGuide();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(reported(1), (std::set<int>{16, 17, 18}));
+
+    closeGreetings();
+    for (int claimed = 0; claimed < 2 && isShown("m_pBtnDraw"); ++claimed) {
+        tap("m_pBtnDraw");
+        awaitReplies();
+        advance(1s);
+    }
+    expectUnguided("the quest tip's rewards taken");
+    openTheQuestList();
+    advance(2s);
+    ASSERT_TRUE(isOpen<TaskUI>());
+    expectUnguided("the quest list");
+
+    logInAgain();
+    advance(5s);
+    expectUnguided("after a login");
+}
+
 using TutorialAtLogin = TutorialPlay;
 
 TEST_F(TutorialAtLogin, TheDoneTutorialsComeBeforeTheEndOfThePlayersState)

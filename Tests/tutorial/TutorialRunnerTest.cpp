@@ -354,6 +354,42 @@ TEST_F(Runner, SkippingAllWalksOnThroughTheSkippableTutorials)
     EXPECT_EQ(events.at(1), Event::eSkipped);
 }
 
+// Tutorials whose conditions do not follow one another may start out of their order. A skip from one met before
+// those ahead of it in its run of skippable tutorials passes them over too, as far back as the tutorial that ends an
+// earlier run or may not be skipped.
+TEST_F(Runner, ASkipFromATutorialMetOutOfOrderPassesOverTheRestOfItsRun)
+{
+    const struct {
+        const char* stop;
+        int stopId;
+    } stops[] = {
+        {R"(<Tutorial id="41" cond="no" skip="2"><Step func="Wait"/></Tutorial>)", 41},
+        {R"(<Tutorial id="41" cond="no"><Step func="Wait"/></Tutorial>)", 41},
+    };
+    for (const auto& stop : stops) {
+        SCOPED_TRACE(stop.stop);
+        runner.OnGameReloaded();
+        s_waiting.started.clear();
+        const std::string script = std::string(R"(<Script>
+              <Tutorial id="40" cond="no" skip="1"><Step func="Wait"/></Tutorial>)") +
+                                   stop.stop + R"(
+              <Tutorial id="42" cond="no" skip="1"><Step func="Wait"/></Tutorial>
+              <Tutorial cond="no" skip="0"><Step func="Wait"/></Tutorial>
+              <Tutorial id="43" cond="no" skip="1"><Step func="Wait"/></Tutorial>
+              <Tutorial id="44" cond="yes" skip="1"><Step func="Wait" tag="met first"/></Tutorial>
+              <Tutorial id="45" cond="no" skip="1"><Step func="Wait"/></Tutorial>
+              <Tutorial id="46" cond="no"><Step func="Wait"/></Tutorial>
+            </Script>)";
+        play(script.c_str());
+        ASSERT_THAT(s_waiting.started, ElementsAre("met first"));
+        runner.SkipAllStep();
+        for (const int id : {42, 43, 44, 45})
+            EXPECT_TRUE(runner.isTutorialDone(id)) << id;
+        for (const int id : {40, stop.stopId, 46})
+            EXPECT_FALSE(runner.isTutorialDone(id)) << id;
+    }
+}
+
 TEST_F(Runner, ASoftRestartForgetsTheSkipAndTheDoneTutorials)
 {
     play(R"(<Script><Tutorial id="30" cond="yes" skip="1"><Step func="Wait" tag="t"/></Tutorial></Script>)");

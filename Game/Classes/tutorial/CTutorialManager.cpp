@@ -47,6 +47,28 @@ bool isTutorialElement(const TiXmlElement* element)
     return element && std::string_view(element->Value()) == "Tutorial";
 }
 
+/// Where a skip from `tutorial` begins to pass tutorials over: at the first of the run of skippable tutorials that
+/// holds it. A skip goes on past a "skip" 1 only, so a run begins after the nearest earlier tutorial that may not be
+/// skipped or ends a run. Tutorials whose start conditions do not follow one another may start out of their order,
+/// and those of the run still to come before the skipped one are passed over with it, so that they guide no player
+/// who has skipped; in a run played in order they are done already.
+const TiXmlElement* firstOfItsSkipRun(const TiXmlElement* tutorial)
+{
+    if (!isTutorialElement(tutorial) || tutorialIntAttribute(tutorial, "skip") == 0)
+        return tutorial;
+    const TiXmlElement* first = tutorial;
+    for (const TiXmlNode* node = tutorial->PreviousSibling("Tutorial"); node;
+         node = node->PreviousSibling("Tutorial")) {
+        const TiXmlElement* earlier = node->ToElement();
+        if (!earlier || !tutorialAttribute(earlier, "id"))
+            continue;
+        if (tutorialIntAttribute(earlier, "skip") != 1)
+            break;
+        first = earlier;
+    }
+    return first;
+}
+
 void sendCompletion(int id, bool skipped)
 {
     if (!MessageSubject::singleton()->getNetClient())
@@ -524,7 +546,7 @@ void CTutorialManager::SkipAllStep()
 {
     if (!m_currentElement)
         return;
-    for (const TiXmlElement* tutorial = m_currentElement; tutorial;
+    for (const TiXmlElement* tutorial = firstOfItsSkipRun(m_currentElement); tutorial;
          tutorial = tutorial->NextSiblingElement("Tutorial")) {
         if (!isTutorialElement(tutorial) || !tutorialAttribute(tutorial, "id"))
             continue;
