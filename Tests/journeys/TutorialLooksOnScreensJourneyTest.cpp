@@ -4,6 +4,8 @@
 #include "Sandbox/server/features/League.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/TutorialPlay.h"
+#include "UI/city/building/BuildingCellWiget.h"
+#include "UI/city/main/CMainUI.h"
 #include "UI/city/npc/CNpcHelpUI.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/city/scene/NpcTalkCell.h"
@@ -200,6 +202,48 @@ TEST_P(TutorialNotesOnScreens, TheTownsfolksHelpKeepsOffTheGuidesHoleAndHand)
     tapGuided("m_pLayerBuilding");
     EXPECT_EQ(city().getSelectedBuilding(), sample::kPoolSlot);
     EXPECT_FALSE(isOpen<CNpcHelpUI>());
+}
+
+/// The new land's price on a tablet, its two rows of wood and food in a list taller than they are, with the main
+/// screen's foot below the dialog taken: as by a hand that points up from below the dialog's Open, the lowest free
+/// place is a little too low for the skip button within the list's empty part, under the food row.
+struct TutorialNewLandOnATablet : TutorialPlay {
+    TutorialNewLandOnATablet() : TutorialPlay(Graphics::OnlyForShots, kTabletScreen) { setShotSuffix("-Tablet"); }
+};
+
+TEST_F(TutorialNewLandOnATablet, TheSkipButtonLiesAcrossNoRowOfThePriceWhereItFitsElsewhere)
+{
+    enterBefore(8);
+    openTheWestLand();
+    ASSERT_FALSE(HasFatalFailure());
+    // A long line across the main screen's foot, under the chat, where the button stood.
+    auto* line = engine::create<engine::Text>("A line that runs the whole width of the screen's foot");
+    line->setFontSize(40);
+    line->setAnchorPoint({0.5f, 0});
+    line->setPosition({engine::winSize().width / 2, 110});
+    CMainUI::_getDialog()->addChild(line, 1);
+    advance(1.5s);
+    engine::Widget* skip = mask()->getNextButton();
+    ASSERT_TRUE(skip && skip->isVisible());
+    const engine::Rect button = onScreen(*skip);
+    // A row's edge seems to run under the button unless it stands well inside the row or off it.
+    constexpr float kEdge = 6;
+    int rows = 0;
+    control<engine::Node>("m_pLayerArea").forEachDescendant([&](engine::Node& node) {
+        if (!dynamic_cast<const BuildingCellWiget*>(&node))
+            return;
+        ++rows;
+        const engine::Rect row = onScreen(node);
+        const engine::Rect grown(row.origin - engine::Vec2(kEdge, kEdge),
+                                 {row.size.width + 2 * kEdge, row.size.height + 2 * kEdge});
+        const engine::Rect shrunk(row.origin + engine::Vec2(kEdge, kEdge),
+                                  {row.size.width - 2 * kEdge, row.size.height - 2 * kEdge});
+        EXPECT_TRUE(standApart(button, grown) || standsInside(button, shrunk))
+            << "the skip button lies across the edge of a row of the price";
+    });
+    EXPECT_EQ(rows, 2);
+    expectSkipButtonClear("on the new land, its foot taken");
+    shot("tutorial-8-land-foot-taken");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialNotesOnScreens,

@@ -1166,11 +1166,13 @@ std::pair<Vec2, float> bestNextButtonPlace(const NextButtonRoom& room, Vec2 home
     };
     if (cost(home) <= 0)
         best = home;
-    // Clear of every text and control where there is room, else as near them as it must; inside a list's rows where
-    // there is room, else across two of them, clear of their words, as in a list that fills the screen.
+    // Clear of every text and control where there is room, else as near them as it must; off the edges of a list's
+    // rows wherever either clearance leaves room, since a button a few points nearer some words looks better than one
+    // across a row's edge, and only where neither does across two rows, clear of their words, as in a list that fills
+    // the screen.
     for (const auto& [clearance, keepToRows] :
-         {std::pair(kNextButtonClearance, true), std::pair(kNextButtonClearance, false),
-          std::pair(kNextButtonTightClearance, true), std::pair(kNextButtonTightClearance, false)})
+         {std::pair(kNextButtonClearance, true), std::pair(kNextButtonTightClearance, true),
+          std::pair(kNextButtonClearance, false), std::pair(kNextButtonTightClearance, false)})
         if (!best)
             seekFreeRoom(clearance, keepToRows);
     // No free room: what hides least, nearest home first, in fine steps up each column.
