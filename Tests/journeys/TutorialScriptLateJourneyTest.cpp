@@ -207,7 +207,10 @@ const ScreenShape kScreens[] = {
 /// The tutorials after the hunt on a screen of each shape: every guided tap reaches what the guide points at, as the
 /// play functions check at each.
 struct TutorialScriptLateScreens : TutorialScriptLate, testing::WithParamInterface<ScreenShape> {
-    TutorialScriptLateScreens() : TutorialScriptLate(Graphics::OnlyForShots, GetParam().pixels) {}
+    TutorialScriptLateScreens() : TutorialScriptLate(Graphics::OnlyForShots, GetParam().pixels)
+    {
+        setShotSuffix(std::string("-") + GetParam().name);
+    }
 };
 
 TEST_P(TutorialScriptLateScreens, TheMailAndTheLeagueAreReachedTapByTap)

@@ -11,11 +11,15 @@
 #include "Engine/render/TextureCache.h"
 #include "Engine/scene/EventDispatcher.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 using namespace engine;
@@ -187,7 +191,13 @@ void SceneTest::shot(std::string_view name)
         return;
     FileSystem::createDirectories(directory);
     const std::string path = std::string(directory) + '/' + std::string(name) + m_shotSuffix + ".png";
-    EXPECT_TRUE(director().saveScreenshot(path)) << "cannot write " << path;
+    // Tests that run side by side may picture the same view under one name: each writes a file of its own and puts it
+    // in place whole, so that the picture left is one of theirs, never two written into each other.
+    const std::string part = path + ".part" + std::to_string(getpid());
+    EXPECT_TRUE(director().saveScreenshot(part)) << "cannot write " << part;
+    std::error_code failed;
+    std::filesystem::rename(part, path, failed);
+    EXPECT_FALSE(failed) << "cannot write " << path << ": " << failed.message();
 }
 
 Color SceneTest::pixelAt(Vec2 point)
