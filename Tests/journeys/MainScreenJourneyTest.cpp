@@ -9,6 +9,7 @@
 #include "UI/city/main/CMainUI.h"
 #include "UI/city/main/CMarqueeUI.h"
 #include "UI/framework/UIManager.h"
+#include "UI/framework/tips/CSystemTip.h"
 #include "UI/role/CSetingUI.h"
 #include "app/logic/CGameLogic.h"
 #include "data/city/CMainTips.h"
@@ -391,6 +392,31 @@ TEST_F(MainScreen, TheMarchPanelWithoutMarchesShowsOneEmptyRow)
     EXPECT_EQ(findAll("m_pLayerBtnsb/m_pTextInformation").size(), 1U);
     EXPECT_EQ(textOf("m_pTextHorse"), "0");
     shot("march-panel");
+}
+
+// The system tip stands between the side columns, over the march panel's rows once the panel is slid out: it moves
+// below them while they are out, and comes back to its place once they are in again.
+TEST_F(MainScreen, TheSystemTipStandsClearOfTheMarchRowsSlidOut)
+{
+    const auto tipShownBox = [this] {
+        CSystemTip::showText("A note for two seconds");
+        step(2);
+        return CSystemTip::_getDialog()->getNoteBox();
+    };
+    const engine::Rect home = tipShownBox();
+    ASSERT_FALSE(home.isEmpty());
+    tap("m_pImageHorseIn");
+    advance(1s);
+    const engine::Rect panels = screen().getSlidOutPanelsBox();
+    ASSERT_TRUE(panels.intersects(home)) << "the tip's place lies over the rows slid out";
+    const engine::Rect moved = tipShownBox();
+    EXPECT_FALSE(moved.intersects(panels));
+    EXPECT_LT(moved.maxY(), panels.minY()) << "below them";
+    EXPECT_GT(moved.minY(), 0);
+    shot("system-tip-below-the-panels");
+    tap("m_pImageHorseTo");
+    advance(1s);
+    EXPECT_EQ(tipShownBox().origin, home.origin);
 }
 
 TEST_F(MainScreen, TheMarchPanelShowsTheRowsThatThePlayersOwnMarchesMade)

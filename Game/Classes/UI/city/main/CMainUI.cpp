@@ -22,6 +22,7 @@
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/actions/FloatingChange.h"
 #include "UI/framework/effects/IEffect.h"
+#include "UI/framework/tips/CSystemTip.h"
 #include "UI/hero/HeroCampsite.h"
 #include "UI/league/LeagueJoinSearchUI.h"
 #include "UI/league/LeagueMainUI.h"
@@ -133,6 +134,11 @@ CMainUI::CMainUI()
     HeroDataManager::singleton()->registerReadnessHeroCountChanged(
         this, [this](unsigned count) { updateSecondOpinionNum(static_cast<int>(count)); });
     OwnMarchManager::singleton()->bindRowsChanged(this, [this] { showMarchRows(); });
+    // The system tip stands where the march rows come out.
+    CSystemTip::setKeptClear([] {
+        const CMainUI* main = _getDialog();
+        return main ? main->getSlidOutPanelsBox() : engine::Rect();
+    });
 }
 
 CMainUI::~CMainUI()

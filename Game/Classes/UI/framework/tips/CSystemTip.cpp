@@ -14,7 +14,13 @@ using namespace engine;
 
 namespace {
 
-constexpr char kKeepOffKey[] = "keepOffTheGuide";
+constexpr char kKeepOffKey[] = "standClear";
+
+std::function<Rect()>& keptClear()
+{
+    static std::function<Rect()> box;
+    return box;
+}
 
 void showLine(Text* label, const char* styleId, bool visible, const SSString* text)
 {
@@ -52,6 +58,11 @@ void CSystemTip::show(const SysTipInfo& info)
         tip->showInfo(info);
 }
 
+void CSystemTip::setKeptClear(std::function<Rect()> box)
+{
+    keptClear() = std::move(box);
+}
+
 void CSystemTip::bindController(const Finder& find, const BindByName&, const BindByPtr&)
 {
     find(m_pImgFlag, "m_pImgFlag");
@@ -69,26 +80,35 @@ void CSystemTip::initControls()
 
 void CSystemTip::showInfo(const SysTipInfo& info)
 {
+    // A note shown while the last one stood aside takes its place from the layout, not from where that one stood.
+    if (m_panel && m_homeTaken)
+        m_panel->setPosition(m_panelHome);
     updateUI(info);
     if (m_panel) {
         m_panel->stopAllActions();
         m_panel->runAction(act::callAfter(info.duration, &CSystemTip::onTimeUp));
         m_panelHome = m_panel->getPosition();
-        keepOffTheGuide();
-        m_panel->scheduleFrameEnd(kKeepOffKey, [this] { keepOffTheGuide(); });
+        m_homeTaken = true;
+        standClear();
+        m_panel->scheduleFrameEnd(kKeepOffKey, [this] { standClear(); });
     }
 }
 
-void CSystemTip::keepOffTheGuide()
+void CSystemTip::standClear()
 {
     m_panel->setPosition(m_panelHome);
-    const Rect hole = guide_hole::now();
-    if (hole.isEmpty() || !m_panel->getParent())
+    const Node* parent = m_panel->getParent();
+    if (!parent)
         return;
-    const float shift = guide_hole::shiftOff(m_panel->getWorldBoundingBox(), hole, winSize().height);
-    if (shift != 0)
-        m_panel->setPosition(m_panelHome + m_panel->getParent()->convertToNodeSpace(Vec2(0, shift)) -
-                             m_panel->getParent()->convertToNodeSpace(Vec2(0, 0)));
+    // The guide's hole comes last: what it points at matters most.
+    for (const Rect& box : {keptClear() ? keptClear()() : Rect(), guide_hole::now()}) {
+        if (box.isEmpty())
+            continue;
+        const float shift = guide_hole::shiftOff(m_panel->getWorldBoundingBox(), box, winSize().height);
+        if (shift != 0)
+            m_panel->setPosition(m_panel->getPosition() + parent->convertToNodeSpace(Vec2(0, shift)) -
+                                 parent->convertToNodeSpace(Vec2(0, 0)));
+    }
 }
 
 Rect CSystemTip::getNoteBox() const

@@ -3,6 +3,8 @@
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "config/text/SSStringForUI.h"
 
+#include <functional>
+
 /// The pointers need only live for the call.
 struct SysTipInfo {
     const char* imagePath = nullptr;
@@ -27,6 +29,9 @@ public:
     static void showText(const SSString& text);
     /// Opens the tip if need be, and shows `info` in it.
     static void show(const SysTipInfo& info);
+    /// Where a screen above this layer holds what the note must not hide, as the main screen's rows slid out over the
+    /// note's place; asked at every frame the note shows, an empty box when nothing is there.
+    static void setKeptClear(std::function<engine::Rect()> box);
 
     void showInfo(const SysTipInfo& info);
     /// Where the note stands on screen, in world space; empty while it shows nothing.
@@ -45,15 +50,16 @@ private:
     static SSString lookUp(const std::string& textId);
     static void onTimeUp();
     void updateUI(const SysTipInfo& info);
-    /// Puts the note back where its layout places it, or off the guide's hole when it would lie over it. Runs every
-    /// frame while the note shows, as the hole may come or move after the note.
-    void keepOffTheGuide();
+    /// Puts the note back where its layout places it, or below what it keeps clear of, and off the guide's hole when
+    /// it would lie over it. Runs every frame while the note shows, as the hole or the rows may come or move after it.
+    void standClear();
 
     engine::Sprite* m_pImgFlag = nullptr;
     engine::Text* m_pTextOne = nullptr;
     engine::Text* m_pTextTwo = nullptr;
     engine::Text* m_pTextIntermediate = nullptr;
     engine::Node* m_panel = nullptr;
-    /// Where the layout placed the note.
+    /// Where the layout placed the note, once a note has shown.
     engine::Vec2 m_panelHome;
+    bool m_homeTaken = false;
 };
