@@ -6,6 +6,7 @@
 #include "UI/city/building/CBuildingDetailListUI.h"
 #include "UI/city/building/CHomeTownInfoUI.h"
 #include "UI/city/scene/CMainCityUI.h"
+#include "config/city/CBuildingLevelUpConfig.h"
 #include "config/city/CClientBuildingConfigManager.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/COpeatorBuilding.h"
@@ -101,7 +102,9 @@ TEST_F(BuildingDetail, EveryKindShowsItsOwnLinesAndLevelTable)
         settle();
         CBuildingDetailListUI& table = *CBuildingDetailListUI::_getDialog();
         EXPECT_EQ(table.getColumnCount(), detail.columns);
-        ASSERT_EQ(table.getRows().size(), 5U) << "one row per level";
+        ASSERT_EQ(table.getRows().size(),
+                  static_cast<size_t>(CBuildingLevelUpConfig::singleton()->getMaxLevel(detail.type)))
+            << "one row per level";
         EXPECT_EQ(table.getRows()[kLevel - 1]->getTexts().front().AsStdString(), std::to_string(kLevel));
         EXPECT_EQ(isShown("m_pBtnNext"), detail.pages);
         EXPECT_TRUE(isShown("m_pTextBuilding_info"));
@@ -174,7 +177,7 @@ TEST_F(BuildingDetail, TheTownHallShowsItsLevelsAndPower)
     settle();
     CBuildingDetailListUI& table = *CBuildingDetailListUI::_getDialog();
     EXPECT_EQ(table.getColumnCount(), 2);
-    ASSERT_EQ(table.getRows().size(), 5U);
+    ASSERT_EQ(table.getRows().size(), 10U);
     EXPECT_EQ(table.getHeaderCell()->getTexts().size(), 2U);
     shot("town-hall-levels");
 }

@@ -176,8 +176,8 @@ TEST_F(LevelUp, LevelsThatOpenNothingOrHaveNoRowsUseTheirOwnLayout)
     CBuildingUpTipsUI::closeUI();
     step(2);
 
-    // The town hall's function rows end at the fifth level: the sixth compares nothing.
-    CBuildingUpTipsUI::showUI(false, {.type = BuildingType::TownHall, .level = 6});
+    // The town hall's function rows end at the tenth level: the eleventh compares nothing.
+    CBuildingUpTipsUI::showUI(false, {.type = BuildingType::TownHall, .level = 11});
     ASSERT_TRUE(isOpen<CBuildingUpTipsUI>());
     EXPECT_EQ(CBuildingUpTipsUI::m_path, "ui/main_level_up_8.csb");
     EXPECT_EQ(rows().getItemCount(), 0);

@@ -32,14 +32,16 @@ namespace {
 
 /// The sample script from a new player's first tap to its end, then a login again; and a new player who skips.
 struct TutorialWholeScript : TutorialPlay {
-    /// What a new player of the sample world has and the sample player has not: no league, and a dock, which the
-    /// expedition guide waits for, built in the first hour.
-    void arrangeANewPlayer()
+    /// What a new player of the sample world has and the sample player has not: no league.
+    void arrangeANewPlayer() { player().server().state<sandbox::SampleLeague>().members.erase(sample::kSelf); }
+
+    /// The dock, which the expedition guide waits for, stands only once the town hall has reached level 10, where
+    /// expeditions open: days after the first hour, to which the play leaps once the first hour's guides are done.
+    void raiseTheCityToTheDock()
     {
-        player().server().state<sandbox::SampleLeague>().members.erase(sample::kSelf);
-        sandbox::Building& dock = player().state<sandbox::City>().buildings[sample::kDockSlot];
-        dock.type = BuildingType::Expedition;
-        dock.level = 1;
+        sandbox::standBuilding(player(), sample::kTownHallSlot, BuildingType::TownHall, 10);
+        sandbox::standBuilding(player(), sample::kDockSlot, BuildingType::Expedition, 1);
+        awaitReplies();
     }
 
     /// A picture of the screen that a tutorial played in order leaves the player on.
@@ -225,8 +227,6 @@ TEST_F(TutorialWholeScript, ANewPlayerIsLedThroughEveryTutorialAndMeetsNoneAtThe
     showAfter(11);
     playTutorial12();
     showAfter(12);
-    playTutorial13();
-    showAfter(13);
     playTutorial14();
     showAfter(14);
     playTutorial15();
@@ -240,6 +240,11 @@ TEST_F(TutorialWholeScript, ANewPlayerIsLedThroughEveryTutorialAndMeetsNoneAtThe
     EXPECT_NE(player().state<sandbox::Heroes>().owned.at(sample::kHeroAldric).state, HeroInfo::kAtHome);
     playTutorial18();
     showAfter(18);
+    tap("m_pBtnBack");
+    advance(1s);
+    raiseTheCityToTheDock();
+    playTutorial13();
+    showAfter(13);
     playTutorial20();
     showAfter(20);
 

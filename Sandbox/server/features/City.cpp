@@ -577,6 +577,16 @@ bool finishBuilding(Player& player, int slot)
     return true;
 }
 
+void standBuilding(Player& player, int slot, BuildingType type, int level)
+{
+    Building& building = cityOf(player).buildings[slot];
+    building.type = type;
+    building.level = level;
+    building.state = BuildingState::Idle;
+    building.workEnd = 0;
+    sendBuildings(player);
+}
+
 void rentWorker(Player& player, int64_t seconds)
 {
     City& city = cityOf(player);

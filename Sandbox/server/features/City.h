@@ -45,6 +45,9 @@ int buildingSecondsLeft(Player& player, int slot);
 bool speedUpBuilding(Player& player, int slot, int64_t seconds);
 bool finishBuilding(Player& player, int slot);
 
+/// Puts a finished building of a type and level on a slot, and tells the client.
+void standBuilding(Player& player, int slot, BuildingType type, int level);
+
 /// Lengthens the second worker's rent and tells the client.
 void rentWorker(Player& player, int64_t seconds);
 

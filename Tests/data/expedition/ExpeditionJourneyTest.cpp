@@ -1,8 +1,12 @@
 #include "Sandbox/server/features/League.h"
 #include "Tests/support/game/Journey.h"
 #include "app/logic/CGameLogic.h"
+#include "config/city/CBuildingLevelUpConfig.h"
 #include "data/expedition/CLaunchExpedition.h"
+#include "net/messages/city.h"
 #include "net/messages/expedition.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -43,6 +47,27 @@ struct Expedition : Journey {
     CLaunchExpedition& expedition = *CLaunchExpedition::singleton();
     Events listener;
 };
+
+// The dock's guide begins once the dock stands: a dock that could stand before the town hall opens expeditions led
+// the player to a window that only said when they open.
+TEST_F(Expedition, TheDockStandsOnlyOnceTheTownHallOpensExpeditions)
+{
+    const CBuildingLevelUpConfig& levels = *CBuildingLevelUpConfig::singleton();
+    int needed = levels.getMaxLevel(BuildingType::TownHall) + 1;
+    for (int level = 1; level <= levels.getMaxLevel(BuildingType::Expedition); ++level)
+        needed = std::min(needed, levels.getBuildRequirelvlFromInfo(
+                                      levels.getBuildInfo(BuildingType::Expedition, level), BuildingType::TownHall));
+    ASSERT_LE(needed, levels.getMaxLevel(BuildingType::TownHall)) << "the town hall reaches the dock";
+    const auto townHallAt = [this](int level) {
+        CMSG_BUILDING_INFO city;
+        city.buildings.push_back({.slot = 1, .type = BuildingType::TownHall, .level = static_cast<int16_t>(level)});
+        push(city);
+    };
+    townHallAt(needed - 1);
+    EXPECT_FALSE(CLaunchExpedition::isCanExpedition());
+    townHallAt(needed);
+    EXPECT_TRUE(CLaunchExpedition::isCanExpedition()) << "the dock needs a town hall of level " << needed;
+}
 
 TEST_F(Expedition, TheMatchIsAskedForUntilItArrivesAndAgainAfterASoftRestart)
 {

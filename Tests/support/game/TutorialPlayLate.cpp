@@ -84,6 +84,7 @@ void TutorialPlay::playTutorial13()
     awaitReplies();
     ASSERT_TRUE(_findDialog("expedition_matching"));
     advance(1s);
+    EXPECT_NE(textOf("m_pTextTipsss1"), text("guild_anabasis_openlv")) << "led into expeditions not open yet";
     EXPECT_FALSE(mask());
     shot("tutorial-13-expedition");
     tap("m_pBtnClose");
