@@ -67,6 +67,56 @@ TEST_F(TutorialOverDialogs, EachNewHeroOfTheTenDrawsGoesAtATapOnItsCard)
     endPlay(6);
 }
 
+// The back key closes a new hero's show without its tap, which leaves the ten draws' cards held and their Close
+// greyed under the guide's hand. The player taps the greyed Close all the same: the draws' own darkening under it takes
+// the tap and moves the cards on, the Close comes alive at their end, and its tap leads on.
+TEST_F(TutorialOverDialogs, TheTenDrawsGreyedCloseMovesTheirCardsOnAfterANewHerosShowWentByTheBackKey)
+{
+    enterBefore(6);
+    beginPlay(6);
+    tapGuided("m_pLayerGuest");
+    tapGuided("m_pPanelHero");
+    awaitReplies();
+    ASSERT_TRUE(stepUntil([] { return !_findDialog(kNewHeroShow); }, 10s));
+    tapGuided("m_pLayerBuilding");
+    tapGuided("button");
+    tapGuided("m_BtnHero_free_2");
+    awaitReplies();
+    ASSERT_NE(awaitEnabled(*this, "m_pBtndrow_hero_2"), nullptr);
+    tapGuided("m_pBtndrow_hero_2");
+
+    tapGuided("m_BtnHero_ten");
+    awaitReplies();
+    engine::Widget* close = awaitFocus("m_pBtndrow_hero_2");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(stepUntil([] { return _findDialog(kNewHeroShow) != nullptr; }, 20s)) << "no new hero is shown";
+    int backs = 0;
+    int greyedTaps = 0;
+    for (int move = 0; move < 40 && !close->isEnabled(); ++move) {
+        if (_findDialog(kNewHeroShow)) {
+            pressBack();
+            step(20);
+            ++backs;
+            ASSERT_FALSE(_findDialog(kNewHeroShow)) << "the back key leaves the new hero's show";
+            // The cards stand still until the player taps.
+            advance(5s);
+            ASSERT_FALSE(close->isEnabled()) << "the cards went on by themselves";
+            if (greyedTaps == 0)
+                shot("tutorial-over-dialogs-ten-draws-held-with-the-close-greyed");
+            continue;
+        }
+        ASSERT_EQ(mask()->getFocusWidget(), close) << whereItStands();
+        tapScreen(mask()->getFocusRect().center());
+        ++greyedTaps;
+        step(30);
+    }
+    EXPECT_GT(backs, 0);
+    EXPECT_GT(greyedTaps, 0);
+    ASSERT_TRUE(close->isEnabled()) << "taps on the greyed Close do not move the cards on: " << whereItStands();
+    tapGuided("m_pBtndrow_hero_2");
+    endPlay(6);
+}
+
 // The town hall's upgrade, begun while the mask let the player go (as a connection came back), ends while the farm's
 // guide waits for its farm with the mask holding every touch. Opened then, its news stood below the mask, whose hold
 // took the tap on its close, and only the skip button was left: it opens once the mask lets the touches go, here as

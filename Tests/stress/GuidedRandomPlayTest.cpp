@@ -404,7 +404,7 @@ private:
             const std::optional<Vec2> reachable = reachablePoint(*focus);
             if (!reachable) {
                 // Another screen, or a control of the main screen, lies over all of it: the player clears it away.
-                trace("the guide points at " + focus->getName() + " under another control");
+                trace("the guide points at " + focus->getName() + " under " + whatLiesOver(*focus));
                 if (below(2) == 0)
                     leaveTheScreen();
                 else
@@ -423,7 +423,7 @@ private:
                 trace("a swipe on " + focus->getName() + " where the guide points");
                 drag(middle, middle + Vec2{way, 0});
             } else {
-                trace("a tap on " + focus->getName() + " where the guide points");
+                trace("a tap on " + focus->getName() + (greyed(*focus) ? ", greyed," : "") + " where the guide points");
                 tapAt(middle);
             }
             pass(10 + below(30));
@@ -448,20 +448,55 @@ private:
         pass(6 + below(30));
     }
 
+    /// The screen that a node stands on: the dialog that holds it, or null.
+    static const IBaseDialog* screenOf(const Node* node)
+    {
+        for (; node; node = node->getParent())
+            if (const auto* dialog = dynamic_cast<const IBaseDialog*>(node))
+                return dialog;
+        return nullptr;
+    }
+
+    /// Whether a control, or a control that holds it, is greyed out: the player still sees it.
+    static bool greyed(const Widget& control)
+    {
+        for (const Widget* widget = &control; widget; widget = widget->getWidgetParent())
+            if (!widget->isEnabled())
+                return true;
+        return false;
+    }
+
+    /// What takes a touch at the middle of the hole, and the screen it stands on, for the trace.
+    static std::string whatLiesOver(const Widget& focus)
+    {
+        const Widget* top = Widget::topmostAt(mask()->getFocusRect().center());
+        if (!top)
+            return "nothing that listens";
+        const IBaseDialog* screen = screenOf(top);
+        return top->getName() + " of " + (screen ? screen->getUIName() : std::string("no screen")) +
+               (greyed(focus) ? ", greyed" : "");
+    }
+
     /// Where a tap reaches the control that the guide points at, as a player taps the part of it that he sees: its
-    /// middle when nothing lies over that, else another point of the hole; none when it is covered all over.
+    /// middle when nothing lies over that, else another point of the hole; none when it is covered all over. A
+    /// greyed control is tapped too where nothing of another screen takes the touch first, as a player taps the
+    /// control that the hand points at (the ten draws' Close, greyed while their cards still turn, whose screen
+    /// takes the tap to move them on).
     std::optional<Vec2> reachablePoint(const Widget& focus) const
     {
         const Rect hole = mask()->getFocusRect();
         const Size screen = director().getWinSize();
         const bool listens = focus.isTouchEnabled();
         const bool passesOn = !listens || !focus.isSwallowTouches();
+        const bool dimmed = greyed(focus);
         const auto reaches = [&](Vec2 point) {
             if (point.x < 0 || point.y < 0 || point.x > screen.width || point.y > screen.height)
                 return false;
+            const Widget* top = Widget::topmostAt(point);
+            if (dimmed)
+                return focus.hitTest(point) && (!top || screenOf(top) == screenOf(&focus));
             if (listens && !focus.acceptsTouchAt(point))
                 return false;
-            const Widget* top = Widget::topmostAt(point);
             return top == &focus || (top && top->isDescendantOf(&focus) && !listens) ||
                    (passesOn && (!top || focus.isDescendantOf(top)));
         };
