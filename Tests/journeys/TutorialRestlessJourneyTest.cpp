@@ -620,7 +620,8 @@ TEST_F(TutorialRestless, TheMarchPanelThatTheWorldMapSlidOutGoesBackInWhenThePla
 
 // The player taps the storehouse as the city comes back from the first battle, before the field's guide takes hold:
 // its ring opens, and the guide then brings the empty field into sight. The view's move kept that other ring whole
-// in sight instead, which left the field off the screen's right edge and the mask holding every touch.
+// in sight instead, which left the field off the screen's right edge and the mask holding every touch. The ring
+// gives way to the guide, whose field then opens at the first tap, where that tap closed the ring.
 TEST_F(TutorialRestless, TheFieldsGuideBegunOverTheRingOfAnotherBuildingBringsTheFieldIntoSight)
 {
     enterBefore(3);
@@ -631,27 +632,70 @@ TEST_F(TutorialRestless, TheFieldsGuideBegunOverTheRingOfAnotherBuildingBringsTh
     const std::string said = text("tutorial_talk_result");
     ASSERT_TRUE(runUntil([&] { return guideSpeaks() && shows(said); })) << whereItStands();
     tap(overlay());
-    const auto ringOpen = [this] { return CMainCityUI::_getDialog() && city().getPopMenu(); };
-    for (int frame = 0; frame < 300 && !ringOpen(); ++frame) {
+    // The ring opens in the frame that the guide begins in, and goes with it: the city tells when it opens.
+    bool opened = false;
+    for (int frame = 0; frame < 300 && !opened; ++frame) {
         step();
-        const engine::Widget* storehouse =
-            CMainCityUI::_getDialog() ? city().getBuildingLay(sample::kStorehouseSlot) : nullptr;
-        if (storehouse && storehouse->isVisibleInTree())
+        CMainCityUI* shown = CMainCityUI::_getDialog();
+        const engine::Widget* storehouse = shown ? shown->getBuildingLay(sample::kStorehouseSlot) : nullptr;
+        if (!opened && storehouse && storehouse->isVisibleInTree()) {
+            shown->setPopMenuShownCallback([&opened](ModelPopMenu*) {
+                opened = true;
+                CMainCityUI::_getDialog()->setPopMenuShownCallback(nullptr);
+            });
             tapScreen(middleOf(*storehouse));
+        }
     }
-    ASSERT_TRUE(ringOpen()) << "the storehouse's ring never opens";
+    if (CMainCityUI* shown = CMainCityUI::_getDialog(); shown && !opened)
+        shown->setPopMenuShownCallback(nullptr);
+    ASSERT_TRUE(opened) << "the storehouse's ring never opens";
     ASSERT_NE(awaitFocus("Button_058"), nullptr) << whereItStands();
     advance(2s);
     const engine::Rect hole = mask()->getFocusRect();
     EXPECT_TRUE(engine::Rect({0, 0}, director().getWinSize()).contains(hole.center()))
         << "the field's hole lies off the screen, at " << hole.center().x << ", " << hole.center().y;
-    // The first tap closes the storehouse's ring, as a tap anywhere beside a ring does; the next reaches the field.
-    tapGuided("Button_058");
-    EXPECT_EQ(city().getPopMenu(), nullptr);
+    EXPECT_EQ(city().getPopMenu(), nullptr) << "the storehouse's ring stays over the field";
     tapGuided("Button_058");
     settle();
     EXPECT_TRUE(isOpen<CCreatePageNewBuildingUI>()) << whereItStands();
     shot("tutorial-restless-field-after-another-ring");
+}
+
+// The player opens the storehouse's ring while the town hall's guide leaves him free, and it stays open as the heroes'
+// guide takes him through the camp. That ring's back layer, which draws nothing and closes the ring at a tap, lay over
+// the tavern that the guide then points at, with the ring itself off the screen: the player's first tap on the tavern
+// seemed to do nothing. The ring gives way to the guide, and the tavern opens at the first tap.
+TEST_F(TutorialRestless, TheHeroesGuidesTavernPointedAtOverTheRingOfAnotherBuildingOpensAtTheFirstTap)
+{
+    enterBefore(5);
+    beginPlay(5);
+    speedUpTheTownHall();
+    ASSERT_TRUE(runner().isTutorialDone(5));
+    tapBuilding(sample::kStorehouseSlot);
+    ASSERT_NE(city().getPopMenu(), nullptr) << "the storehouse's ring does not open";
+    const CMainCityBuilding* townHall = CBuildingDataManager::singleton()->getBuilding(sample::kTownHallSlot);
+    for (int wait = 0; wait < 120 && townHall->getLevel() < 4; ++wait)
+        advance(30s);
+    ASSERT_EQ(townHall->getLevel(), 4) << "the hall's upgrade never ends";
+    ASSERT_TRUE(stepUntil([] { return _findDialog("main_level_up_3") != nullptr; }));
+    tapAtRest("m_pBtnClose");
+    awaitDone(5);
+    beginPlay(6);
+    tapGuided("m_pLayerGuest");
+    ASSERT_NE(city().getPopMenu(), nullptr) << "the storehouse's ring went with the main screen's tap";
+    tapGuided("m_pPanelHero");
+    awaitReplies();
+    ASSERT_TRUE(stepUntil([] { return !_findDialog("e_ui_drow_hero_y") && !_findDialog("hero_campsite"); }, 20s));
+    engine::Widget* tavern = awaitFocus("m_pLayerBuilding");
+    ASSERT_NE(tavern, nullptr);
+    advance(1s);
+    EXPECT_EQ(city().getPopMenu(), nullptr) << "the storehouse's ring stays over the tavern";
+    EXPECT_TRUE(isReachable(tavern)) << "the tavern lies under another control";
+    shot("tutorial-6-tavern-after-another-ring");
+    tapGuided("m_pLayerBuilding");
+    EXPECT_EQ(city().getSelectedBuilding(), sample::kTavernSlot) << "the first tap does not open the tavern's ring";
+    tapGuided("button");
+    EXPECT_TRUE(_findDialog("hero_draw")) << whereItStands();
 }
 
 /// The hero of the camp's row that the guide points at, or 0.

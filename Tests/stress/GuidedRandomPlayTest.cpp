@@ -1,4 +1,5 @@
 #include "Engine/core/Clock.h"
+#include "Engine/widgets/Panel.h"
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/League.h"
 #include "Tests/support/SampleIds.h"
@@ -27,6 +28,7 @@
 #include <string>
 #include <thread>
 #include <tuple>
+#include <typeinfo>
 #include <vector>
 
 using namespace engine;
@@ -466,6 +468,16 @@ private:
         return false;
     }
 
+    /// Whether a control draws nothing of its own, so that the player sees what lies under it: a bare layer, or a
+    /// panel with no ground, as a building ring's back layer, which closes the ring at a tap.
+    static bool drawsNothing(const Widget& widget)
+    {
+        if (typeid(widget) == typeid(Widget))
+            return true;
+        const auto* panel = dynamic_cast<const Panel*>(&widget);
+        return panel && typeid(widget) == typeid(Panel) && !panel->hasBackground();
+    }
+
     /// What takes a touch at the middle of the hole, and the screen it stands on, for the trace.
     static std::string whatLiesOver(const Widget& focus)
     {
@@ -481,7 +493,8 @@ private:
     /// middle when nothing lies over that, else another point of the hole; none when it is covered all over. A
     /// greyed control is tapped too where nothing of another screen takes the touch first, as a player taps the
     /// control that the hand points at (the ten draws' Close, greyed while their cards still turn, whose screen
-    /// takes the tap to move them on).
+    /// takes the tap to move them on); and so is a control under a layer of its own screen that draws nothing,
+    /// which the player does not see (a building's ring, open over the tavern, closes at that tap).
     std::optional<Vec2> reachablePoint(const Widget& focus) const
     {
         const Rect hole = mask()->getFocusRect();
@@ -498,7 +511,8 @@ private:
             if (listens && !focus.acceptsTouchAt(point))
                 return false;
             return top == &focus || (top && top->isDescendantOf(&focus) && !listens) ||
-                   (passesOn && (!top || focus.isDescendantOf(top)));
+                   (passesOn && (!top || focus.isDescendantOf(top))) ||
+                   (top && !focus.isDescendantOf(top) && drawsNothing(*top) && screenOf(top) == screenOf(&focus));
         };
         if (reaches(hole.center()))
             return hole.center();

@@ -465,7 +465,15 @@ bool CMainCityUI::getWidgetAsync(const std::string& name, const WidgetCallback& 
     }
     int number = 0;
     const auto [rest, error] = std::from_chars(name.data(), name.data() + name.size(), number);
-    if (error == std::errc() && rest != name.data() && number != 0) {
+    const bool isSlot = error == std::errc() && rest != name.data() && number != 0;
+    const bool inMenu = name.starts_with("menu_") || name.starts_with("menu/");
+    // A ring that the player opened before the guide came lies over the whole city with its back layer, which draws
+    // nothing and closes the ring at a tap: what the guide points at would answer only the second tap, and the ring
+    // may stand off the screen, so that the first seems to do nothing. It gives way, but not to its own building or
+    // its own buttons, which the guide leads into, nor to a building's mark, which glows while the player is let go.
+    if (m_menu && !inMenu && !name.starts_with("tip_") && !(isSlot && number == m_menuSlot))
+        closeMenu();
+    if (isSlot) {
         if (CMainCityBuilding* building = CBuildingDataManager::singleton()->getBuilding(number)) {
             if (callback)
                 callback(building->getModel().getBuildingArea());
@@ -478,7 +486,7 @@ bool CMainCityUI::getWidgetAsync(const std::string& name, const WidgetCallback& 
             m_tipRequest = TipRequest{slot, callback};
         return true;
     }
-    if (name.starts_with("menu_") || name.starts_with("menu/")) {
+    if (inMenu) {
         m_menuRequest = MenuRequest{name, callback};
         if (!m_menu)
             return false;
