@@ -79,14 +79,19 @@ struct EarlyPlayer : TutorialPlay {
         return m_stillFrames >= 5 ? focus : nullptr;
     }
 
-    /// Taps whatever the guide points at until the tutorial is told done; fails where the guide waits longer than
+    /// Taps whatever the guide points at until the tutorial is told done, and with `toItsEnd` until its last step
+    /// has run too (the heroes' tutorial is done once its ten draws show); fails where the guide waits longer than
     /// `patience` with nothing to tap, as a step that waits for the game's own time may.
-    void followTheGuide(int tutorial, Seconds patience = 20s)
+    void followTheGuide(int tutorial, Seconds patience = 20s, bool toItsEnd = false)
     {
+        const auto through = [&] {
+            return runner().isTutorialDone(tutorial) &&
+                   (!toItsEnd || runner().getCurrentId() != tutorial || !runner().isInAnyTutorial());
+        };
         Seconds idle{0};
-        while (!runner().isTutorialDone(tutorial)) {
+        while (!through()) {
             engine::Widget* focus = nullptr;
-            if (stepUntil([&] { return runner().isTutorialDone(tutorial) || (focus = restingFocus()); }, 1s)) {
+            if (stepUntil([&] { return through() || (focus = restingFocus()); }, 1s)) {
                 if (focus) {
                     tapAt(middleOf(*focus));
                     advance(1s);
@@ -151,7 +156,7 @@ TEST_P(TutorialEarlyTap, TheHeroesGuideLeadsToItsEndAfterThePlayer)
         GetParam().asTheGuideBegins(*this);
     advance(2s);
     shot(std::string("tutorial-early-") + GetParam().name + "-guided");
-    followTheGuide(6);
+    followTheGuide(6, 20s, true);
     EXPECT_TRUE(owns(kCalledIn));
     EXPECT_FALSE(_findDialog("hero_campsite"));
     EXPECT_FALSE(_findDialog("hero_draw"));

@@ -16,29 +16,10 @@ using TutorialOverDialogs = TutorialPlay;
 
 constexpr const char* kNewHeroShow = "e_ui_drow_hero_y";
 
-/// Steps until the guide's hole is on `name` and the control may be used.
-engine::Widget* awaitEnabled(TutorialPlay& play, std::string_view name)
-{
-    engine::Widget* control = play.awaitFocus(name);
-    (void)play.stepUntil([&] { return control && control->isEnabled(); }, 20s);
-    return control && control->isEnabled() ? control : nullptr;
-}
-
 TEST_F(TutorialOverDialogs, EachNewHeroOfTheTenDrawsGoesAtATapOnItsCard)
 {
     enterBefore(6);
-    beginPlay(6);
-    tapGuided("m_pLayerGuest");
-    tapGuided("m_pPanelHero");
-    awaitReplies();
-    ASSERT_TRUE(stepUntil([] { return !_findDialog(kNewHeroShow); }, 10s));
-    tapGuided("m_pLayerBuilding");
-    tapGuided("button");
-    tapGuided("m_BtnHero_free_2");
-    awaitReplies();
-    ASSERT_NE(awaitEnabled(*this, "m_pBtndrow_hero_2"), nullptr);
-    tapGuided("m_pBtndrow_hero_2");
-
+    drawTheSingleDraw();
     tapGuided("m_BtnHero_ten");
     awaitReplies();
     engine::Widget* close = awaitFocus("m_pBtndrow_hero_2");
@@ -73,18 +54,7 @@ TEST_F(TutorialOverDialogs, EachNewHeroOfTheTenDrawsGoesAtATapOnItsCard)
 TEST_F(TutorialOverDialogs, TheTenDrawsGreyedCloseMovesTheirCardsOnAfterANewHerosShowWentByTheBackKey)
 {
     enterBefore(6);
-    beginPlay(6);
-    tapGuided("m_pLayerGuest");
-    tapGuided("m_pPanelHero");
-    awaitReplies();
-    ASSERT_TRUE(stepUntil([] { return !_findDialog(kNewHeroShow); }, 10s));
-    tapGuided("m_pLayerBuilding");
-    tapGuided("button");
-    tapGuided("m_BtnHero_free_2");
-    awaitReplies();
-    ASSERT_NE(awaitEnabled(*this, "m_pBtndrow_hero_2"), nullptr);
-    tapGuided("m_pBtndrow_hero_2");
-
+    drawTheSingleDraw();
     tapGuided("m_BtnHero_ten");
     awaitReplies();
     engine::Widget* close = awaitFocus("m_pBtndrow_hero_2");

@@ -1,10 +1,13 @@
 #include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/Tutorial.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/TutorialPlay.h"
 #include "UI/city/main/CMainUI.h"
+#include "UI/framework/dialog/IBaseDialog.h"
 #include "playback/stage/VideoBattleManager.h"
 #include "tutorial/CTutorialManager.h"
+#include "tutorial/CTutorialUI.h"
 
 namespace {
 
@@ -33,6 +36,24 @@ TEST_F(TutorialScriptEarly, AHeroIsCalledInAtTheCampAndTheTavernDrawsOnceAndTenT
 {
     enterBefore(6);
     playTutorial6();
+}
+
+// A player who spent his gold before the heroes' tutorial cannot pay its ten draws: the guide does not lead him to
+// them, where their button would only say that he cannot afford them and the guide would wait for draws that never
+// come. It closes the tavern after the single draw and is done.
+TEST_F(TutorialScriptEarly, APlayerWhoCannotPayTheTenDrawsIsNotLedToThem)
+{
+    enterBefore(6);
+    sandbox::setAttribute(player(), AttributeNumber::Gold, 899);
+    awaitReplies();
+    drawTheSingleDraw();
+    ASSERT_FALSE(HasFatalFailure());
+    awaitDone(6);
+    EXPECT_TRUE(stepUntil([] { return !_findDialog("hero_draw"); })) << "the tavern stays open: " << whereItStands();
+    EXPECT_FALSE(mask() && mask()->getFocusWidget() && mask()->getFocusWidget()->getName() == "m_BtnHero_ten")
+        << "the guide points at the ten draws";
+    EXPECT_EQ(sandbox::attribute(player(), AttributeNumber::Gold), 899);
+    EXPECT_NE(runner().getCurrentId(), 6) << whereItStands();
 }
 
 TEST_F(TutorialScriptEarly, TheListOfTheCitysBoostsLeftOpenGivesWayToTheTavernsGuide)

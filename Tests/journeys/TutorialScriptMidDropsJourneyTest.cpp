@@ -1,3 +1,4 @@
+#include "Sandbox/server/features/Lord.h"
 #include "Tests/support/game/TutorialPlay.h"
 #include "UI/bag/AllBagShopUI.h"
 #include "UI/bag/PropBag.h"
@@ -183,7 +184,7 @@ const DropAt kDrops[] = {
     // returned him to, and the guide started again there pointed at the World button, which the map hides.
     {"TheWorldMapsClouds", 10, 1, true},
     // The ten draws were paid for and shown, and each run started again asked for them once more, until the gold
-    // was gone.
+    // was gone. The tutorial is done once they show.
     {"TheTenDrawsShown", 6, 8, false, [] { return _findDialog("e_ui_drow_hero_10") != nullptr; }, 2,
      [] { return HeroDataManager::singleton()->getClientDrawInfo().tenDrawsToday == 1; }},
     // The bag's guide, at each of its screens: the bag's button, the bag, the food chosen, and the count list.
@@ -239,6 +240,33 @@ TEST_F(TutorialScriptMidDrop, ADropOnTheWayToTheWorldMapBringsThePlayerBackToThe
     EXPECT_TRUE(stepUntil([] { return RurerevMap::getInstance()->isVisible() && runner().getCurrentId() == 10; }))
         << whereItStands();
     EXPECT_EQ(textOf("m_pTextMap"), text("main_btn_city"));
+}
+
+// The ten draws are paid for and shown, and the player closes the game there and comes back the next day, when the
+// server's count of the day's ten draws has gone back to 0: the heroes' tutorial, done once their result showed, does
+// not start again and ask for them once more.
+TEST_F(TutorialScriptMidDrop, TheTenDrawsShownAreNotAskedForAgainWhenThePlayerComesBackAnotherDay)
+{
+    enterBefore(6);
+    drawTheSingleDraw();
+    tapGuided("m_BtnHero_ten");
+    awaitReplies();
+    ASSERT_TRUE(_findDialog("e_ui_drow_hero_10"));
+    const int64_t gold = sandbox::attribute(player(), AttributeNumber::Gold);
+    constexpr int64_t kDay = 24 * 60 * 60;
+    advance(std::chrono::seconds(kDay - sandbox::Server::now() % kDay + 60));
+    awaitReplies();
+    ASSERT_EQ(HeroDataManager::singleton()->getClientDrawInfo().tenDrawsToday, 0) << "the server's day has not turned";
+    logInAgain();
+    advance(5s);
+    EXPECT_TRUE(runner().isTutorialDone(6));
+    EXPECT_NE(runner().getCurrentId(), 6) << "the heroes' tutorial starts again: " << whereItStands();
+    for (int frame = 0; frame < 300; ++frame) {
+        step();
+        const Widget* focus = mask() ? mask()->getFocusWidget() : nullptr;
+        ASSERT_FALSE(focus && focus->getName() == "m_BtnHero_ten") << "the ten draws are asked for again";
+    }
+    EXPECT_EQ(sandbox::attribute(player(), AttributeNumber::Gold), gold);
 }
 
 // The quest list's guide starts when the list opens: the connection drops under it, and the reconnect closes the

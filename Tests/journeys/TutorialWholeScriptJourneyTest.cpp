@@ -128,7 +128,7 @@ TEST_F(TutorialWholeScript, TheScriptUsesEveryStepAndConditionThatTheGameOffers)
     EXPECT_EQ(steps, registered<TutorialFunctions>());
     EXPECT_EQ(conditions, registered<TutorialConditions>());
     EXPECT_EQ(steps.size(), 76);
-    EXPECT_EQ(conditions.size(), 24);
+    EXPECT_EQ(conditions.size(), 25);
 }
 
 /// The story tells one tale: when it turns from the province map to the world map, each territory's seat there is

@@ -140,6 +140,9 @@ public:
     void openTheHallsUpgrade();
     /// Plays the Town Hall's tutorial up to the speed-up of its upgrade, which leaves the free finish to come.
     void speedUpTheTownHall();
+    /// Plays the heroes' tutorial from its first step up to its single draw's result, closed, where the guide leads
+    /// on to the ten draws.
+    void drawTheSingleDraw();
     /// Plays the research tutorial up to the west land's dialog, its unlock button guided and not yet tapped.
     void openTheWestLand();
     /// Plays the campaign's tutorial up to the first stage's result, shown and not yet left.

@@ -247,7 +247,7 @@ engine::Widget* awaitUsable(TutorialPlay& play, std::string_view name, const std
 
 } // namespace
 
-void TutorialPlay::playTutorial6()
+void TutorialPlay::drawTheSingleDraw()
 {
     constexpr int kCalledIn = 1005;
     beginPlay(6);
@@ -279,6 +279,14 @@ void TutorialPlay::playTutorial6()
     shot("tutorial-6-one-draw");
     tapGuided("m_pBtndrow_hero_2");
     EXPECT_EQ(GetMainPlayer()->getValue(AttributeNumber::Gold), gold) << "the day's single draw is free";
+}
+
+void TutorialPlay::playTutorial6()
+{
+    drawTheSingleDraw();
+    if (HasFatalFailure())
+        return;
+    const int64_t gold = GetMainPlayer()->getValue(AttributeNumber::Gold);
 
     // Ten draws for gold, their result, and the tavern closes.
     tapGuided("m_BtnHero_ten");

@@ -1,8 +1,9 @@
-// The conditions about heroes: "HeroCount", "GetHero" and "TenDrawMade". Each class is registered under its script name
-// and used only through it.
+// The conditions about heroes: "HeroCount", "GetHero", "TenDrawMade" and "CanPayTenDraw". Each class is registered
+// under its script name and used only through it.
 
 #include "UI/framework/UIManager.h"
 #include "UI/hero/HeroShowUI.h"
+#include "UI/hero/draw/HeroDraws.h"
 #include "app/frame/CContinualRunner.h"
 #include "data/hero/ClientHeroInfo.h"
 #include "data/hero/HeroDataManager.h"
@@ -67,8 +68,26 @@ public:
     }
 };
 
+/// Whether the tavern offers the player its ten draws for their price: he holds the price, and no ticket for ten
+/// draws, whose own button would stand in place of the price's. A guide to ten draws that he cannot pay would lead
+/// him to a refusal and then wait for draws that never come.
+class TutCond_CanPayTenDraw : public WaitingCondition {
+public:
+    int check(const TiXmlElement*) override
+    {
+        const ClientDrawInfo& draws = HeroDataManager::singleton()->getClientDrawInfo();
+        if (drawTicketsHeld(DrawSize::Ten) < 1 && !lacksPrice(draws.tenDrawCostType, draws.tenDrawCost)) {
+            stopWaiting();
+            return 1;
+        }
+        recheckOnMessage(CMSG_HERO_DRAW_INFO::kId);
+        return 0;
+    }
+};
+
 REGISTER_TUTORIAL_CONDITION("HeroCount", TutCond_HeroCount);
 REGISTER_TUTORIAL_CONDITION("TenDrawMade", TutCond_TenDrawMade);
+REGISTER_TUTORIAL_CONDITION("CanPayTenDraw", TutCond_CanPayTenDraw);
 REGISTER_TUTORIAL_CONDITION("GetHero", TutCond_GetHero);
 
 } // namespace
