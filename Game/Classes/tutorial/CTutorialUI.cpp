@@ -160,11 +160,16 @@ struct Covered {
     /// What the hand hides as it hides letters, gathered only for it: the bars and the pictures that stand still on
     /// the screen (an icon, a ribbon's end) and the cells of a list with what they show (another cell of the bag).
     std::vector<Rect> marks;
+    /// The controls that lie in a list's framed row, each beside the row that holds it (`rowHolders`): a row that
+    /// holds none in a place where the rows like it hold one (a league's row without Join) keeps that place for it.
+    std::vector<Rect> rowControls;
+    std::vector<Rect> rowHolders;
 
     /// Empties the lists and keeps their room, so that measuring again at rest takes no memory.
     void clear()
     {
-        for (std::vector<Rect>* parts : {&texts, &controls, &pictures, &panels, &rows, &fixed, &marks})
+        for (std::vector<Rect>* parts :
+             {&texts, &controls, &pictures, &panels, &rows, &fixed, &marks, &rowControls, &rowHolders})
             parts->clear();
     }
 
@@ -181,6 +186,37 @@ struct Covered {
         twice(rows, other.rows);
         twice(fixed, other.fixed);
         twice(marks, other.marks);
+        twice(rowControls, other.rowControls);
+        twice(rowHolders, other.rowHolders);
+    }
+
+    /// Adds to the controls, in each framed row, the places where the rows of the same size hold a control and it
+    /// holds none: a button there would seem to be that row's own.
+    void addRowPlaces()
+    {
+        const auto same = [](const Rect& one, const Rect& other) {
+            return std::abs(one.minX() - other.minX()) < 1 && std::abs(one.minY() - other.minY()) < 1 &&
+                   std::abs(one.size.width - other.size.width) < 1 && std::abs(one.size.height - other.size.height) < 1;
+        };
+        const size_t held = rowControls.size();
+        const size_t before = controls.size();
+        for (size_t index = 0; index < held; ++index) {
+            const Rect& holder = rowHolders[index];
+            for (const Rect& row : rows) {
+                if (same(row, holder) || std::abs(row.size.width - holder.size.width) >= 1 ||
+                    std::abs(row.size.height - holder.size.height) >= 1)
+                    continue;
+                const Rect place(rowControls[index].origin + (row.origin - holder.origin), rowControls[index].size);
+                bool taken = false;
+                for (size_t other = 0; other < held && !taken; ++other)
+                    taken = same(rowHolders[other], row) && overlapArea(rowControls[other], place) > 0;
+                // Each place once, however many rows hold a control there.
+                for (size_t added = before; added < controls.size() && !taken; ++added)
+                    taken = same(controls[added], place);
+                if (!taken)
+                    controls.push_back(place);
+            }
+        }
     }
 };
 
@@ -293,6 +329,9 @@ struct Scrolling {
     bool listed = false;
     /// The box, in the mask's space, of the nearest scroll view above the node.
     Rect list;
+    /// A list's framed row holds the node (`row`, in the mask's space).
+    bool inRow = false;
+    Rect row;
 };
 
 /// The box of a label's characters in the mask's space, where they stand in their room by its alignment; `owner` is
@@ -422,9 +461,12 @@ bool isWordsGround(const Node& picture)
     return children.size() == 1 && shows(*children.front());
 }
 
-/// Collects the boxes of `node` itself, placed in the world by `toWorld`, that the skip button keeps off.
-void collectOwn(const CoverWalk& walk, Node& node, uint16_t kinds, const Mat4& toWorld, const Scrolling& scrolling)
+/// Collects the boxes of `node` itself, placed in the world by `toWorld`, that the skip button keeps off; its box when
+/// it is a list's framed row.
+std::optional<Rect> collectOwn(const CoverWalk& walk, Node& node, uint16_t kinds, const Mat4& toWorld,
+                               const Scrolling& scrolling)
 {
+    std::optional<Rect> row;
     const Sizes& sizes = walk.sizes;
     Covered& into = walk.into;
     const bool scrolled = scrolling.scrolled;
@@ -456,11 +498,15 @@ void collectOwn(const CoverWalk& walk, Node& node, uint16_t kinds, const Mat4& t
                 if (sizes.markWays)
                     if (const std::optional<Rect> way = wayOf(walk, node, into.texts.back()))
                         into.pictures.push_back(*way);
-            } else if (touched)
-                (scrolled && sizes.largestScrolledButton > 0 && area > sizes.largestScrolledButton ? into.pictures
-                                                                                                   : into.controls)
-                    .push_back(box);
-            else if (picture)
+            } else if (touched) {
+                const bool asPicture =
+                    scrolled && sizes.largestScrolledButton > 0 && area > sizes.largestScrolledButton;
+                (asPicture ? into.pictures : into.controls).push_back(box);
+                if (!asPicture && sizes.rowFrames && scrolling.inRow) {
+                    into.rowControls.push_back(box);
+                    into.rowHolders.push_back(scrolling.row);
+                }
+            } else if (picture)
                 (sizes.wordsGrounds && !scrolled && isWordsGround(node) ? into.texts : into.pictures).push_back(box);
             else if (hasFrame && area >= sizes.smallestPanel && !scrolled &&
                      standsOnScreen(box, walk.mask.getContentSize()))
@@ -469,8 +515,10 @@ void collectOwn(const CoverWalk& walk, Node& node, uint16_t kinds, const Mat4& t
             // has edges all the same. The city's ground is no list of rows.
             if (sizes.rowFrames && scrolled && hasFrame && area >= sizes.smallestPanel &&
                 (box.size.width >= kRowShare * list.size.width || box.size.height >= kRowShare * list.size.height) &&
-                standsOnScreen(box, walk.mask.getContentSize()))
+                standsOnScreen(box, walk.mask.getContentSize())) {
                 into.rows.push_back(box);
+                row = box;
+            }
             if ((words || touched || picture || hasFrame) && !scrolled)
                 into.fixed.push_back(words && sizes.wordsOnly ? into.texts.back() : box);
             // The ground that a scroll view as large as the screen moves (the city, the world map) is no mark.
@@ -503,6 +551,7 @@ void collectOwn(const CoverWalk& walk, Node& node, uint16_t kinds, const Mat4& t
                 into.fixed.push_back(title);
         }
     }
+    return row;
 }
 
 /// Walks a node and all that lies under it, collecting the boxes that the skip button keeps off, each node before
@@ -583,15 +632,20 @@ private:
 
     void enter(Node& node, uint16_t kinds, const Mat4& toWorld, const Scrolling& scrolling)
     {
-        collectOwn(*m_walk, node, kinds, toWorld, scrolling);
+        const std::optional<Rect> row = collectOwn(*m_walk, node, kinds, toWorld, scrolling);
         // What a scroll view moves (the city's ground, a list's cells) has no edges that the button must respect,
-        // but for the frames of a list's rows: what lies under it remembers the list.
+        // but for the frames of a list's rows: what lies under it remembers the list, and the row that holds it.
         Scrolling below = scrolling;
+        if (row) {
+            below.inRow = true;
+            below.row = *row;
+        }
         if (kinds & kScrollerKind) {
             below.scrolled = true;
             below.list = boxIn(m_walk->maskToWorld, toWorld, node.getContentSize());
             below.listed =
                 below.listed || below.list.size.width * below.list.size.height < m_walk->sizes.screen * kPanelShare;
+            below.inRow = false;
         }
         m_stack.push_back({.node = Ref<Node>(&node), .toWorld = toWorld, .kinds = kinds, .below = below});
     }
@@ -746,7 +800,8 @@ private:
     void join(const Node& root)
     {
         Covered& into = *m_into;
-        const Covered& own = *m_own;
+        Covered& own = *m_own;
+        own.addRowPlaces();
         for (std::vector<Rect>* parts :
              {&into.texts, &into.controls, &into.pictures, &into.panels, &into.rows, &into.fixed, &into.marks})
             std::erase_if(*parts, [&](const Rect& part) {

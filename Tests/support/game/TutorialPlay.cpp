@@ -503,15 +503,19 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
     std::vector<Part> panels;
     std::vector<Part> rows;
     size_t lastBlocking = 0;
-    // `list` is the box of the nearest list above the node, while `scrolled`.
+    // The controls that a list's framed row holds, each with its row.
+    std::vector<std::pair<engine::Rect, Part>> inRows;
+    // `list` is the box of the nearest list above the node, while `scrolled`; `row` that of the framed row that holds
+    // it, when one does.
     const auto visit = [&](const auto& self, const engine::Node& node, size_t index, bool scrolled,
-                           const engine::Rect& list) -> void {
+                           const engine::Rect& list, const std::optional<engine::Rect>& row) -> void {
         if (!node.isVisible() || &node == mask() || &node == overlay())
             return;
         const auto* text = dynamic_cast<const engine::Text*>(&node);
         const auto* widget = dynamic_cast<const engine::Widget*>(&node);
         const auto* rich = dynamic_cast<const engine::RichText*>(&node);
         const std::optional<engine::Rect> richLetters = rich ? lettersOf(*rich) : std::nullopt;
+        std::optional<engine::Rect> ownRow;
         if (richLetters) {
             if (richLetters->size.width * richLetters->size.height < area / 3)
                 read.push_back({wordsName(node), *richLetters, false, index});
@@ -528,7 +532,7 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
             // A list's framed row (or column), nearly as wide (or tall) as the list, has edges, as a dialog's panel
             // has, whether or not it takes taps. The city's ground is no list of rows.
             constexpr float kRowShare = 0.8f;
-            const bool row =
+            const bool framedRow =
                 panel && panel->hasBackground() && scrolled && size >= buttonArea && size < area / 3 &&
                 standsInside(part, {{0, 0}, screen}) &&
                 (part.size.width >= kRowShare * list.size.width || part.size.height >= kRowShare * list.size.height);
@@ -536,10 +540,14 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
             // off, and their buttons no larger than itself, not their whole boxes.
             if (bar && size < area / 3)
                 read.push_back({namedPath(node) + "'s bar", part, false, index});
-            else if (row)
+            else if (framedRow) {
                 rows.push_back({namedPath(node) + "'s row", part, false, index});
-            else if ((words || (touched && (!scrolled || size <= buttonArea))) && size < area / 3)
+                ownRow = part;
+            } else if ((words || (touched && (!scrolled || size <= buttonArea))) && size < area / 3) {
                 read.push_back({node.getName(), words ? lettersOf(*text) : part, touched, index});
+                if (touched && row)
+                    inRows.emplace_back(*row, read.back());
+            }
             // A title's ribbon is read with the title: over its end the button seems to be part of the heading.
             else if (!touched && !scrolled && size < area / 3 && isWordsGround(node))
                 read.push_back({namedPath(node) + "'s ground", part, false, index});
@@ -556,25 +564,47 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
         // The city's ground and a list's cells move: their edges are not a panel's.
         const bool scroller = dynamic_cast<const engine::Scroller*>(&node) != nullptr;
         const engine::Rect under = scroller ? onScreen(node) : list;
+        const std::optional<engine::Rect> holder = ownRow ? ownRow : scroller ? std::nullopt : row;
         scrolled = scrolled || scroller;
         for (const auto& child : node.getChildren())
-            self(self, *child, index, scrolled, under);
+            self(self, *child, index, scrolled, under, holder);
     };
     const engine::Node* mainLayer = UIManager::singleton()->getMainLayer();
     size_t index = 0;
     for (const auto& layer : scene()->getChildren()) {
         if (layer.get() != mainLayer) {
-            visit(visit, *layer, ++index, false, engine::Rect());
+            visit(visit, *layer, ++index, false, engine::Rect(), std::nullopt);
             continue;
         }
         for (const auto& dialog : layer->getChildren()) {
-            visit(visit, *dialog, ++index, false, engine::Rect());
+            visit(visit, *dialog, ++index, false, engine::Rect(), std::nullopt);
             const auto* shown = dynamic_cast<const IBaseDialog*>(dialog.get());
             if (layer->isVisible() && shown && dialog->isVisible() && !shown->isTouchTransparent() &&
                 dialog.get() != mask() && dialog.get() != overlay())
                 lastBlocking = index;
         }
     }
+    // Nor where the rows like a framed row hold a control and it holds none (a league's row without Join): there the
+    // button would seem to be that row's own.
+    const auto sameBox = [](const engine::Rect& one, const engine::Rect& other) {
+        return std::abs(one.minX() - other.minX()) < 1 && std::abs(one.minY() - other.minY()) < 1 &&
+               std::abs(one.size.width - other.size.width) < 1 && std::abs(one.size.height - other.size.height) < 1;
+    };
+    for (const auto& [holder, held] : inRows)
+        for (const Part& row : rows) {
+            if (row.screen != held.screen || sameBox(row.box, holder) ||
+                std::abs(row.box.size.width - holder.size.width) >= 1 ||
+                std::abs(row.box.size.height - holder.size.height) >= 1)
+                continue;
+            const engine::Rect place(held.box.origin + (row.box.origin - holder.origin), held.box.size);
+            const bool holdsOne = std::ranges::any_of(inRows, [&](const auto& other) {
+                return sameBox(other.first, row.box) && overlap(other.second.box, place) > 0;
+            });
+            const bool known = std::ranges::any_of(read, [&](const Part& part) { return sameBox(part.box, place); });
+            if (!holdsOne && !known)
+                read.push_back({"the place of " + held.name + " in " + row.name + " " + describe(row.box), place, true,
+                                held.screen});
+        }
     // Nor the guide's figure, which its model draws.
     std::vector<engine::Rect> guideParts;
     if (const engine::Node* guide = overlay(); guide && guide->isVisible())
