@@ -36,6 +36,8 @@ namespace {
 
 /// A player of the sample script who does what the guide has not asked for yet.
 struct TutorialRestless : TutorialPlay {
+    using TutorialPlay::TutorialPlay;
+
     /// Waits for the first battle's field and taps a button of its pause panel, which a tap on the field shows.
     void tapTheBattlesButton(std::string_view button)
     {
@@ -583,6 +585,26 @@ TEST_F(TutorialRestless, TheWorldMapsGuideBegunOnTheWorldMapGoesOnThereToTheFiel
 // The guide leads him home through the map's City button and then to the tip, where it pointed at the hidden tip
 // while the mask held every touch.
 TEST_F(TutorialRestless, TheQuestTipsGuideLeadsHomeAPlayerWhomTheWorldTrendTookToTheWorldMap)
+{
+    enterBefore(16);
+    bringTheWarSeason();
+    claimTheRewardsThatBeginTheHallsQuest();
+    if (HasFatalFailure())
+        return;
+    comeHomeFromTheWorldMapThatTheTrendTookHimTo(16, "m_pLayerTask_Tips",
+                                                 "tutorial-restless-quest-tip-led-home-after-the-world-trend");
+    if (HasFatalFailure())
+        return;
+    tapGuided("m_pLayerTask_Tips");
+    endPlay(16);
+}
+
+/// On a tablet's shorter screen, where the world map's controls stand nearer one another.
+struct TutorialRestlessOnATablet : TutorialRestless {
+    TutorialRestlessOnATablet() : TutorialRestless(Graphics::OnlyForShots, kTabletScreen) { setShotSuffix("-Tablet"); }
+};
+
+TEST_F(TutorialRestlessOnATablet, TheQuestTipsGuideLeadsHomeAPlayerWhomTheWorldTrendTookToTheWorldMap)
 {
     enterBefore(16);
     bringTheWarSeason();

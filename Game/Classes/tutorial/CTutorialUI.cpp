@@ -74,6 +74,9 @@ constexpr float kPanelEdge = 8;
 constexpr float kNextButtonClearance = 8;
 /// Where there is no room for that, it still stands this far off them: nearer, it seems to touch them.
 constexpr float kNextButtonTightClearance = 3;
+/// Where the room between what stands over and under it allows, it stands this far off them, as far as off the screen's
+/// edge: nearer, it seems to hang from what it follows (the world map's navigation box) or to rest on it.
+constexpr float kNextButtonRoom = 16;
 /// How often a shown skip button looks again at what it hides.
 constexpr uint32_t kNextButtonRecheckMs = 500;
 /// Touching a text or a control, within the rim round the button, costs this share of hiding as much: where nothing
@@ -894,6 +897,14 @@ Rect rimOf(const Rect& box)
     return {box.origin - Vec2(kRim, kRim), Size(box.size.width + 2 * kRim, box.size.height + 2 * kRim)};
 }
 
+/// `box` with the room over and under it that it keeps where there is room, and the rim at its sides.
+Rect roomOf(const Rect& box)
+{
+    constexpr float kAcross = kNextButtonClearance;
+    constexpr float kUp = kNextButtonRoom;
+    return {box.origin - Vec2(kAcross, kUp), Size(box.size.width + 2 * kAcross, box.size.height + 2 * kUp)};
+}
+
 /// What the skip button of a given size would hide, wherever it stood.
 struct NextButtonRoom {
     Size size;
@@ -921,6 +932,19 @@ struct NextButtonRoom {
         for (const Rect& part : covered.rows)
             hidden += kRowEdgeWeight * panelCost(box, part);
         return hidden;
+    }
+
+    /// How much of the hole, the guide and the texts and controls stands within the room over and under the button
+    /// with its centre at `place` that it keeps where there is room: what comes there (a box that opens, a screen that
+    /// grows in) moves it, as what it comes to hide does.
+    float crowding(Vec2 place) const
+    {
+        const Rect room = roomOf(Rect(place - Vec2(size.width / 2, size.height / 2), size));
+        float near = 0;
+        for (const std::vector<Rect>* parts : {&forbidden, &covered.texts, &covered.controls})
+            for (const Rect& part : *parts)
+                near += overlapArea(room, part);
+        return near;
     }
 };
 
@@ -1141,9 +1165,15 @@ std::pair<Vec2, float> bestNextButtonPlace(const NextButtonRoom& room, Vec2 home
     const Covered& covered = room.covered;
     const float columns[] = {screen.width - margin - size.width / 2, margin + size.width / 2, screen.width / 2};
     // A panel whose side stands nearer the screen's edge than the button's margin (a list's frame) would shut the
-    // columns at the screen's sides out of it: its own sides, as far in as the screen's, are columns too.
+    // columns at the screen's sides out of it: its own sides, as far in as the screen's, are columns too. Home's own
+    // comes first: where it is free, the button stays there.
     std::vector<float>& freeColumns = scratch.columns;
-    freeColumns.assign(std::begin(columns), std::end(columns));
+    freeColumns.clear();
+    if (home.x - size.width / 2 >= margin && home.x + size.width / 2 <= screen.width - margin)
+        freeColumns.push_back(home.x);
+    for (const float x : columns)
+        if (std::ranges::none_of(freeColumns, [x](float column) { return std::abs(column - x) < 1; }))
+            freeColumns.push_back(x);
     for (const std::vector<Rect>* framed : {&covered.panels, &covered.rows})
         for (const Rect& panel : *framed) {
             if (panel.size.width < size.width + 2 * margin)
@@ -1196,18 +1226,25 @@ std::pair<Vec2, float> bestNextButtonPlace(const NextButtonRoom& room, Vec2 home
                 }
             std::ranges::sort(taken);
             float low = margin;
+            // The gap's foot is that of a part, not the screen's margin.
+            bool lowOnPart = false;
             taken.emplace_back(screen.height - margin, screen.height - margin);
             for (const auto& [bottom, to] : taken) {
                 // What stands above the screen's top leaves no room beyond it.
                 const float from = std::min(bottom, screen.height - margin);
                 if (from - low >= size.height) {
-                    // Without the full clearance, as far off both ends as the gap allows: in its middle when it is
-                    // tight.
-                    const float slack = clearance >= kNextButtonClearance ? 0
-                                                                          : std::min(kNextButtonClearance - clearance,
-                                                                                     (from - low - size.height) / 2);
-                    const float lowest = low + slack + size.height / 2;
-                    const float highest = from - slack - size.height / 2;
+                    // As far off the parts at either end as the room round it at the screen's edge, where the gap
+                    // allows; where it is tight, as far off both as it allows.
+                    const float wanted = std::max(0.f, kNextButtonRoom - clearance);
+                    float underIt = lowOnPart ? wanted : 0;
+                    float overIt = from < screen.height - margin ? wanted : 0;
+                    if (const float room = from - low - size.height; underIt + overIt > room) {
+                        const float share = room / (underIt + overIt);
+                        underIt *= share;
+                        overIt *= share;
+                    }
+                    const float lowest = low + underIt + size.height / 2;
+                    const float highest = from - overIt - size.height / 2;
                     consider(Vec2(x, std::clamp(home.y, lowest, highest)));
                     // Across the middle of a strip in the gap, which a place nearer home may cut.
                     for (const Rect& part : covered.panels)
@@ -1215,12 +1252,13 @@ std::pair<Vec2, float> bestNextButtonPlace(const NextButtonRoom& room, Vec2 home
                             part.minX() + kPanelEdge <= left && part.maxX() - kPanelEdge >= right)
                             consider(Vec2(x, part.center().y));
                 }
-                low = std::max(low, to);
+                if (to > low) {
+                    low = to;
+                    lowOnPart = true;
+                }
             }
         }
     };
-    if (cost(home) <= 0)
-        best = home;
     // Clear of every text and control where there is room, else as near them as it must; off the edges of a list's
     // rows wherever either clearance leaves room, since a button a few points nearer some words looks better than one
     // across a row's edge, and only where neither does across two rows, clear of their words, as in a list that fills
@@ -1779,7 +1817,7 @@ void CTutorialUI::keepNextButtonOffTheScreens()
         if (again.room.size == box.size) {
             const auto [place, hidden] =
                 bestNextButtonPlace(again.room, nextButtonHome(box), getContentSize(), scratch);
-            putNextButtonAt(place, hidden);
+            putNextButtonAt(place, hidden, again.room.crowding(place));
         }
         return;
     }
@@ -1794,7 +1832,10 @@ void CTutorialUI::keepNextButtonOffTheScreens()
         return;
     const NextButtonRoom& room = finishMeasure(*this, again, scratch.column);
     const Rect box = nextButtonBox();
-    if (room.size != box.size || room.cost(box.center()) <= m_nextButtonCost + 1)
+    // It moves too when what stands round it has come within the room that it keeps over and under it: where there is
+    // room elsewhere, it goes there.
+    if (room.size != box.size ||
+        (room.cost(box.center()) <= m_nextButtonCost + 1 && room.crowding(box.center()) <= m_nextButtonCrowding + 1))
         return;
     // A look spread over frames may have taken a large share in this one: the new place is found in the next.
     if (again.look.spread()) {
@@ -1802,7 +1843,7 @@ void CTutorialUI::keepNextButtonOffTheScreens()
         return;
     }
     const auto [place, hidden] = bestNextButtonPlace(room, nextButtonHome(box), getContentSize(), scratch);
-    putNextButtonAt(place, hidden);
+    putNextButtonAt(place, hidden, room.crowding(place));
 }
 
 void CTutorialUI::updateTouchNodePosition()
@@ -2230,16 +2271,17 @@ void CTutorialUI::placeNextButton()
     NextButtonScratch& scratch = nextButtonScratch();
     // A move that a look again asked for is made here, on a fresher measure.
     scratch.placeFromLook = false;
-    const auto [place, hidden] =
-        bestNextButtonPlace(measureRoom(*this, now.size, scratch), home, getContentSize(), scratch);
-    putNextButtonAt(place, hidden);
+    const NextButtonRoom& room = measureRoom(*this, now.size, scratch);
+    const auto [place, hidden] = bestNextButtonPlace(room, home, getContentSize(), scratch);
+    putNextButtonAt(place, hidden, room.crowding(place));
 }
 
-void CTutorialUI::putNextButtonAt(Vec2 centre, float hidden)
+void CTutorialUI::putNextButtonAt(Vec2 centre, float hidden, float crowding)
 {
     if (!m_pNextButton->getParent())
         return;
     m_nextButtonCost = hidden;
+    m_nextButtonCrowding = crowding;
     m_nextButtonCheckedAt = SSTimer::getTimeCountMS();
     const Vec2 anchor = m_pNextButton->getAnchorPoint();
     const Size own = m_pNextButton->getContentSize();

@@ -158,8 +158,9 @@ private:
     /// The skip button's first choice of centre, in the mask's space: where the layout put it, `box` before it was
     /// first moved.
     engine::Vec2 nextButtonHome(const engine::Rect& box);
-    /// Moves the skip button's centre to `centre`, in the mask's space, where it hides `hidden`.
-    void putNextButtonAt(engine::Vec2 centre, float hidden);
+    /// Moves the skip button's centre to `centre`, in the mask's space, where it hides `hidden` and has `crowding` of
+    /// what it keeps off within the room over and under it.
+    void putNextButtonAt(engine::Vec2 centre, float hidden, float crowding);
     void removeSpotlight();
     /// Turns the effect's pointing hand to the side of the control where it stays on screen.
     void keepPointerOnScreen(engine::Node& effect);
@@ -200,6 +201,7 @@ private:
     std::optional<engine::Vec2> m_nextButtonHome;
     /// What the skip button hid where it was last put, and when that was last looked at.
     float m_nextButtonCost = 0;
+    float m_nextButtonCrowding = 0;
     uint32_t m_nextButtonCheckedAt = 0;
     /// Reused by every look at the screens, so that the twice-a-second recheck at rest takes no memory.
     std::unique_ptr<NextButtonScratch> m_nextButtonScratch;

@@ -478,6 +478,74 @@ namespace {
 /// The pointing hand while it is shown, or null.
 const engine::Node* shownHand();
 
+/// Where the room between what stands above the skip button at `box` and what stands below it allows, it stands as far
+/// off them as off the screen's edge: nearer, it seems to hang from what it follows (the world map's navigation box).
+/// `parts` hands each part that it keeps off to the function it is given, with whether it is a framed panel, which
+/// the button may stand in, and whether a scroll view moves it: as the screen scrolls such a part may come near the
+/// button, which moves off only what it comes to hide or touch.
+template <typename Parts>
+void expectSkipButtonRoomy(const engine::Rect& box, std::string_view where, const Parts& parts)
+{
+    // As the button places itself: this far off its neighbours and the screen's edge where there is room, and at
+    // least the clearance off them; a part within the clearance beside its sides stands over or under it.
+    constexpr float kRoom = 16;
+    constexpr float kClearance = 8;
+    constexpr float kMargin = 16;
+    struct End {
+        float y;
+        std::string what;
+        bool moves = false;
+    };
+    std::optional<End> above;
+    std::optional<End> below;
+    bool free = true;
+    const auto alongside = [&](const engine::Rect& part) {
+        return part.maxX() + kClearance > box.minX() && part.minX() - kClearance < box.maxX();
+    };
+    const auto over = [&](float y, const engine::Rect& part, bool moves) {
+        if (!above || y < above->y)
+            above = End{y, describe(part), moves};
+    };
+    const auto under = [&](float y, const engine::Rect& part, bool moves) {
+        if (!below || y > below->y)
+            below = End{y, describe(part), moves};
+    };
+    parts([&](const engine::Rect& part, bool framed, bool moves) {
+        if (part.isEmpty() || !alongside(part))
+            return;
+        const bool withinSides = part.minX() + kClearance <= box.minX() && part.maxX() - kClearance >= box.maxX();
+        // A strip too low to hold the button, which it may lie across.
+        if (framed && withinSides && part.size.height < box.size.height + 2 * kClearance)
+            return;
+        if (framed && UiTest::standsInside(box, part)) {
+            over(part.maxY(), part, moves);
+            under(part.minY(), part, moves);
+        } else if (part.minY() >= box.maxY()) {
+            over(part.minY(), part, moves);
+        } else if (part.maxY() <= box.minY()) {
+            under(part.maxY(), part, moves);
+        } else {
+            free = false;
+        }
+    });
+    if (!free)
+        return;
+    const float screenTop = engine::winSize().height;
+    const float from = above ? above->y - kClearance : screenTop - kMargin;
+    const float low = below ? below->y + kClearance : kMargin;
+    const float wanted = (above ? kRoom - kClearance : 0) + (below ? kRoom - kClearance : 0);
+    if (from - low - box.size.height < wanted - 0.5f)
+        return;
+    if (above && !above->moves) {
+        EXPECT_GE(above->y - box.maxY(), kRoom - 0.5f)
+            << "the skip button " << describe(box) << " hangs from " << above->what << " " << where;
+    }
+    if (below && !below->moves) {
+        EXPECT_GE(box.minY() - below->y, kRoom - 0.5f)
+            << "the skip button " << describe(box) << " stands on " << below->what << " " << where;
+    }
+}
+
 } // namespace
 
 void TutorialPlay::expectSkipButtonClear(std::string_view where)
@@ -498,6 +566,8 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
         engine::Rect box;
         bool control = false;
         size_t screen = 0;
+        /// A scroll view moves it (the city's buildings, a list's cells).
+        bool scrolled = false;
     };
     std::vector<Part> read;
     std::vector<Part> panels;
@@ -518,7 +588,7 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
         std::optional<engine::Rect> ownRow;
         if (richLetters) {
             if (richLetters->size.width * richLetters->size.height < area / 3)
-                read.push_back({wordsName(node), *richLetters, false, index});
+                read.push_back({wordsName(node), *richLetters, false, index, scrolled});
         } else if ((text || widget) && !rich) {
             const engine::Rect part = onScreen(node);
             const float size = part.size.width * part.size.height;
@@ -539,18 +609,18 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
             // The buildings of the city's ground and a list's cells move under the button: their words it keeps
             // off, and their buttons no larger than itself, not their whole boxes.
             if (bar && size < area / 3)
-                read.push_back({namedPath(node) + "'s bar", part, false, index});
+                read.push_back({namedPath(node) + "'s bar", part, false, index, scrolled});
             else if (framedRow) {
                 rows.push_back({namedPath(node) + "'s row", part, false, index});
                 ownRow = part;
             } else if ((words || (touched && (!scrolled || size <= buttonArea))) && size < area / 3) {
-                read.push_back({node.getName(), words ? lettersOf(*text) : part, touched, index});
+                read.push_back({node.getName(), words ? lettersOf(*text) : part, touched, index, scrolled});
                 if (touched && row)
                     inRows.emplace_back(*row, read.back());
             }
             // A title's ribbon is read with the title: over its end the button seems to be part of the heading.
             else if (!touched && !scrolled && size < area / 3 && isWordsGround(node))
-                read.push_back({namedPath(node) + "'s ground", part, false, index});
+                read.push_back({namedPath(node) + "'s ground", part, false, index, scrolled});
             // A ground or a frame that is drawn: a widget that draws nothing shows no edge.
             else if (!text && size < area * 0.9f &&
                      ((size > area / 3 &&
@@ -560,7 +630,7 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
                 panels.push_back({namedPath(node), part, false, index});
         }
         if (const std::optional<engine::Rect> title = titleOf(node))
-            read.push_back({node.getName() + "'s title", *title, false, index});
+            read.push_back({node.getName() + "'s title", *title, false, index, scrolled});
         // The city's ground and a list's cells move: their edges are not a panel's.
         const bool scroller = dynamic_cast<const engine::Scroller*>(&node) != nullptr;
         const engine::Rect under = scroller ? onScreen(node) : list;
@@ -603,7 +673,7 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
             const bool known = std::ranges::any_of(read, [&](const Part& part) { return sameBox(part.box, place); });
             if (!holdsOne && !known)
                 read.push_back({"the place of " + held.name + " in " + row.name + " " + describe(row.box), place, true,
-                                held.screen});
+                                held.screen, true});
         }
     // Nor the guide's figure, which its model draws.
     std::vector<engine::Rect> guideParts;
@@ -663,6 +733,22 @@ void TutorialPlay::expectSkipButtonClear(std::string_view where)
                 << describe(panel.box) << " " << where;
         }
     }
+    expectSkipButtonRoomy(box, where, [&](const auto& take) {
+        take(mask()->getFocusRect(), false, false);
+        for (const engine::Rect& part : guideParts)
+            take(part, false, false);
+        if (const engine::Node* effect = mask()->getEffectLayout(); effect && effectivelyVisible(*effect))
+            if (const engine::Node* pointer = effect->findDescendant("pointer"))
+                if (const std::optional<engine::Rect> hand = mask()->pointerBox(*pointer))
+                    take(*hand, false, false);
+        for (const Part& part : read)
+            if (!hidden(part) && !(part.control && part.screen < lastBlocking))
+                take(part.box, false, part.scrolled);
+        for (const std::vector<Part>* framed : {&panels, &rows})
+            for (const Part& panel : *framed)
+                if (!hidden(panel))
+                    take(panel.box, true, framed == &rows);
+    });
     // Nor on the edge of a list's framed row, unless the screen leaves no place clean of all the above: a list that
     // fills the screen leaves the button only the gap between two rows.
     const auto crossed =
