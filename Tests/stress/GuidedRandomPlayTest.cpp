@@ -44,13 +44,14 @@ namespace {
 /// city usable once no tutorial runs, and nothing may crash. A player who quits the game at its quit box launches it
 /// again and logs in.
 ///
-/// STRESS_SEED is added to each test's seed; STRESS_SECONDS is the virtual time that each plays.
+/// STRESS_SEED is added to each test's seed; STRESS_SECONDS is the virtual time that each plays; STRESS_SCREEN plays
+/// it on another screen, as 768x1024 for a tablet.
 class GuidedRandomPlay : public TutorialPlay, public testing::WithParamInterface<int> {
 public:
     /// The game watches its connection as a phone does: a connection that the server has closed without the game
     /// hearing of it (a second drop soon after a reconnect) is found by the connection test, as it is on a phone,
     /// where without it every request went nowhere and the guide led round a build that never left.
-    GuidedRandomPlay() { m_watchdogs = true; }
+    GuidedRandomPlay() : TutorialPlay(Graphics::OnlyForShots, StressJourney::screenSetting()) { m_watchdogs = true; }
 
     /// How long a running tutorial may go without a step of its own and without a way on for the player: longer than
     /// any wait of the script (a farm's build, a battle's record, a march).
