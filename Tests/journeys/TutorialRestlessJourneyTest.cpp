@@ -1,5 +1,6 @@
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Heroes.h"
+#include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/League.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/TutorialPlay.h"
@@ -15,6 +16,7 @@
 #include "UI/hero/HeroCampsite.h"
 #include "UI/hero/HeroInfoUI.h"
 #include "UI/hero/cells/HeroCell.h"
+#include "UI/hero/growth/HeroSkillUpgread.h"
 #include "UI/league/LeagueInfoUI.h"
 #include "UI/league/LeagueJoinSearchUI.h"
 #include "UI/pve/CPveFightResult.h"
@@ -23,6 +25,7 @@
 #include "base/SSTimer.h"
 #include "config/league/LeagueWarConfigManager.h"
 #include "data/city/CBuildingDataManager.h"
+#include "data/hero/HeroDataManager.h"
 #include "map/world/RurerevMap.h"
 #include "playback/components/SceneCSBUI.h"
 #include "playback/stage/VideoBattleManager.h"
@@ -953,6 +956,46 @@ TEST_F(TutorialRestless, TheTalentsGuideBegunOnTheScreenOfAHeroWhoseSoldiersBuil
 {
     beginTheGrowthTutorialOnTheScreenOf(1007);
     expectTheTalentsGuideToLeadToAldric();
+}
+
+/// On a tablet, whose skill training shows fewer rows of its grid than the phone's.
+struct TutorialRestlessOnATablet : TutorialRestless {
+    TutorialRestlessOnATablet() : TutorialRestless(Graphics::OnlyForShots, kTabletScreen) {}
+};
+
+// A player who holds every hero and their chips drags the skill training's grid by the first cell, at which the guide
+// points, until its row has left the view: the table gives that row's cell to another, and the guide, looking for
+// the first cell again, found none and pointed at nothing, with only the skip button left. The row comes back into
+// sight as the guide asks for it.
+TEST_F(TutorialRestlessOnATablet, TheSkillGuidesCellComesBackWhenThePlayerScrollsItOutOfTheGrid)
+{
+    player().state<sandbox::City>().buildings[sample::kTownHallSlot].level = 4;
+    for (const int drawn : sample::kHeroesNotYetRecruited)
+        sandbox::giveHero(player(), drawn);
+    // The eight heroes' chips, which the training lists with its books.
+    for (int chip = 8001; chip <= 8008; ++chip)
+        player().state<sandbox::Bag>().counts[chip] = 5;
+    enterBefore(7);
+    beginPlay(7);
+    tapGuided("m_pLayerGuest");
+    tapGuided("m_pPanelHero");
+    tapGuided("m_pBtnTable_1");
+    tapGuided("m_pBtnKill_Add");
+    ASSERT_NE(awaitFocus("m_pLayerBtn"), nullptr) << whereItStands();
+    const HeroSkillUpgread* training = HeroSkillUpgread::_getDialog();
+    ASSERT_NE(training, nullptr);
+    const engine::Node* grid = training->grid().table();
+    ASSERT_NE(grid, nullptr);
+    const engine::Rect hole = mask()->getFocusRect();
+    drag(hole.center(), hole.center() + engine::Vec2{0, 900}, 60);
+    advance(2s);
+    shot("tutorial-restless-7-skill-grid-scrolled");
+    ASSERT_NE(awaitFocus("m_pLayerBtn"), nullptr) << "the guide points at nothing in " << whereItStands();
+    EXPECT_TRUE(standsInside(mask()->getFocusRect(), onScreen(*grid))) << "the hole lies beyond the grid's sight";
+    tapGuided("m_pLayerBtn");
+    tapGuided("m_pBtnOk");
+    awaitReplies();
+    EXPECT_GT(HeroDataManager::singleton()->getHeroInfoByID(sample::kHeroAldric)->skillExp, 0);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ public:
     {
         if (!name.starts_with("idx/"))
             return IBaseDialog::getWidgetAsync(name, callback);
-        engine::Widget* const found = m_grid.findInCell(name);
+        engine::Widget* const found = m_grid.showInCell(name);
         if (found && callback)
             callback(found);
         return found != nullptr;

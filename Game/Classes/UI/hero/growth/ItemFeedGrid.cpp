@@ -123,6 +123,19 @@ engine::Widget* ItemFeedGrid::findInCell(const std::string& path) const
     return cell ? cell->findWidget(parts[2].AsStdString()) : nullptr;
 }
 
+engine::Widget* ItemFeedGrid::showInCell(const std::string& path)
+{
+    std::vector<SSString> parts;
+    SSString(path).splitTo(parts, '/');
+    if (parts.size() < kPathParts || !m_table)
+        return nullptr;
+    const int slot = parts[1].toInteger();
+    if (slot < 0)
+        return nullptr;
+    m_table->bringRowIntoSight(slot / m_columns);
+    return findInCell(path);
+}
+
 int64_t selectionTotal(const ItemFeedGrid::Selection& selection, const ItemWorth& worth)
 {
     int64_t total = 0;

@@ -43,6 +43,9 @@ public:
                                    const HeroUpgreadItemCell::LessCallback& onLess);
     /// A control of a cell by "idx/<slot>/<control>", among the rows that the table has built; null otherwise.
     engine::Widget* findInCell(const std::string& path) const;
+    /// The same control, its row first brought back into the view when the player has scrolled it away, as the guide
+    /// asks for it: the table builds no cell for a row out of sight.
+    engine::Widget* showInCell(const std::string& path);
 
     const std::vector<int>& itemIds() const { return m_itemIds; }
     bool contains(int itemId) const;
