@@ -233,6 +233,32 @@ TEST_F(Video, AJumpFromThePauseGoesOnAndAJumpPastTheEndStillShowsTheResult)
     ASSERT_TRUE(runUntil([this] { return m_results > 0 && !manager()->isWorkerRunning(); }));
 }
 
+// Paused as the battle's result waits to be shown, the player taps the next round: the battle has ended, and the jump
+// emptied the queue with the result in it, which left the video on a field that never ended. It is refused, and the
+// result shows once the video resumes.
+TEST_F(Video, AJumpAskedAsTheResultWaitsIsRefusedAndTheResultShows)
+{
+    int held = 0;
+    manager()->onRegisterTutorialEvent(&held, kShowResult, [&held](const Core::DancerID&, Core::DataStream&) {
+        if (held++ > 0)
+            return false;
+        manager()->onSetPush(true);
+        return true;
+    });
+    manager()->setRecordText(record("melee"));
+    manager()->beginPlayVedio();
+    ASSERT_TRUE(runUntil([&held] { return held > 0; }));
+    for (int i = 0; i < 10; ++i)
+        step();
+    ASSERT_TRUE(manager()->isHeld());
+    ASSERT_EQ(manager()->queuedEvents(), 1U);
+    EXPECT_FALSE(manager()->JumpToRound(m_rounds.back() + 1));
+    manager()->onSetPush(false);
+    EXPECT_TRUE(runUntil([&held] { return held > 1 && !manager()->isWorkerRunning(); }, std::chrono::seconds(10)))
+        << "the result never shows";
+    manager()->onUnregisterTutorialEvent(&held, kShowResult);
+}
+
 TEST_F(Video, AStopOrARestartInTheMiddleEndsTheWorkerAndANewVideoStartsClean)
 {
     manager()->setRecordText(record("siege"));

@@ -349,9 +349,11 @@ bool VideoBattleManager::JumpToRound(int round)
         return false;
     }
     VideoSession* const session = m_session.get();
-    if (session == nullptr || !session->acceptsJump(round))
+    if (session == nullptr)
         return false;
     const std::lock_guard lock(m_lock);
+    if (!session->acceptsJump(round))
+        return false;
     // A jump asked for in the pause overlay resumes, and a worker waiting with nothing left to show must hear of it.
     m_held = false;
     ++m_batchSerial;

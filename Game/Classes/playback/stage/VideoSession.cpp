@@ -4,6 +4,8 @@
 #include "playback/events/PlaybackEvents.h"
 #include "playback/stage/DancerManagerChannel.h"
 
+#include <algorithm>
+
 VideoSession::VideoSession(std::unique_ptr<battle::BattleRecordPlayer> player, BattleInterface::Snapshot snapshot)
     : m_player(std::move(player))
 {
@@ -119,6 +121,10 @@ bool VideoSession::dropBatch()
 
 bool VideoSession::acceptsJump(int round)
 {
+    // A result waiting to be shown (the player paused on it) ends the battle: no round lies ahead, and emptying the
+    // queue for the jump would drop the result and leave the video on a field that never ends.
+    if (std::ranges::any_of(m_queue, [](const EventParams& event) { return event.eventId == playback::kShowResult; }))
+        return false;
     return m_translator.onJumpToRound(round) == 1 && m_showing;
 }
 

@@ -88,7 +88,8 @@ public:
     /// Drops the batch being shown, and lets the worker go on; false when nothing was awaited. The caller holds the
     /// manager's lock.
     bool dropBatch();
-    /// Whether the translator accepts a jump to the round now; the caller then calls `startJump`.
+    /// Whether the translator accepts a jump to the round now, which it does not once the battle's result waits to be
+    /// shown; the caller holds the manager's lock, and then calls `startJump`.
     bool acceptsJump(int round);
     /// Drops what is queued and lets the worker run to the round without showing; the caller holds the manager's
     /// lock.
