@@ -60,19 +60,6 @@ struct TutorialRestless : TutorialPlay {
     void beginTheGrowthTutorialOnTheScreenOf(int hero);
     void expectTheTalentsGuideToLeadToAldric();
 
-    /// Waits until the button of a draw's result that the guide points at may be used, tapping through the show of
-    /// each new hero that the draw brought.
-    void awaitTheDrawsButton()
-    {
-        engine::Widget* button = awaitFocus("m_pBtndrow_hero_2");
-        for (int wait = 0; button && wait < 40 && !button->isEnabled(); ++wait) {
-            if (_findDialog("e_ui_drow_hero_y"))
-                tapAt(middleOf(*button));
-            advance(500ms);
-        }
-        ASSERT_TRUE(button && button->isEnabled()) << whereItStands();
-    }
-
     /// Plays the first battle's tutorial through its battle and taps the guide's last words over the result away,
     /// which takes the player back to the city as the tutorial ends.
     void playTheFirstBattleToItsLastWords()
@@ -802,11 +789,11 @@ TEST_F(TutorialRestless, TheTownHallsNewsThatComesAsTheHeroesGuideEndsCanBeClose
     tapGuided("button");
     tapGuided("m_BtnHero_free_2");
     awaitReplies();
-    awaitTheDrawsButton();
+    ASSERT_NE(awaitUsable("m_pBtndrow_hero_2"), nullptr);
     tapGuided("m_pBtndrow_hero_2");
     tapGuided("m_BtnHero_ten");
     awaitReplies();
-    awaitTheDrawsButton();
+    ASSERT_NE(awaitUsable("m_pBtndrow_hero_2"), nullptr);
     ASSERT_TRUE(sandbox::finishBuilding(player(), sample::kTownHallSlot));
     awaitReplies();
     advance(1s);

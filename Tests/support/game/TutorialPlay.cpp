@@ -247,6 +247,24 @@ engine::Widget* TutorialPlay::awaitFocus(std::string_view name, Seconds limit)
     return focused();
 }
 
+engine::Widget* TutorialPlay::awaitUsable(std::string_view name, const std::string& picture)
+{
+    engine::Widget* control = awaitFocus(name);
+    for (int wait = 0; control && wait < 40 && !control->isEnabled(); ++wait) {
+        if (_findDialog("e_ui_drow_hero_y")) {
+            if (!picture.empty())
+                shot(picture);
+            tapAt(middleOf(*control));
+        }
+        advance(500ms);
+    }
+    if (control && !control->isEnabled()) {
+        ADD_FAILURE() << name << " stays grey in " << whereItStands();
+        return nullptr;
+    }
+    return control;
+}
+
 void TutorialPlay::tapAtRest(std::string_view path, Seconds limit)
 {
     engine::Rect last;

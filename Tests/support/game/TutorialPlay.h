@@ -80,6 +80,11 @@ public:
     void tapAtRest(std::string_view path, Seconds limit = std::chrono::seconds(10));
     /// The mask's focused control, once its name is `name`; fails the test and answers null otherwise.
     engine::Widget* awaitFocus(std::string_view name, Seconds limit = std::chrono::seconds(10));
+    /// The mask's focused control once its name is `name` and it may be used: a draw's result greys its buttons while
+    /// its cards turn, and holds them while a new hero's show waits for a tap, which the hole lets through and which
+    /// this gives, with a picture named `picture` of the show when one is named. Fails the test and answers null when
+    /// the control stays grey.
+    engine::Widget* awaitUsable(std::string_view name, const std::string& picture = {});
     /// The shown skip button lies on the screen, off the hole, the guide's figure, the texts, bars and touchable
     /// controls below it, and off the edges of the dialogs' panels, and of a list's framed rows where a clean place
     /// is left.

@@ -226,27 +226,6 @@ void TutorialPlay::playTutorial5()
     shot("tutorial-5-done");
 }
 
-namespace {
-
-/// Waits until the guide's hole is on `name` and the control may be used: a draw's result greys its buttons while
-/// its cards turn, and holds them while a new hero's show waits for a tap, which the hole lets through.
-engine::Widget* awaitUsable(TutorialPlay& play, std::string_view name, const std::string& shotName)
-{
-    engine::Widget* control = play.awaitFocus(name);
-    for (int wait = 0; control && wait < 40 && !control->isEnabled(); ++wait) {
-        if (_findDialog("e_ui_drow_hero_y")) {
-            play.shot(shotName);
-            play.tapAt(TutorialPlay::middleOf(*control));
-        }
-        play.advance(500ms);
-    }
-    if (control && !control->isEnabled())
-        ADD_FAILURE() << name << " stays grey";
-    return control;
-}
-
-} // namespace
-
 void TutorialPlay::drawTheSingleDraw()
 {
     constexpr int kCalledIn = 1005;
@@ -275,7 +254,7 @@ void TutorialPlay::drawTheSingleDraw()
     tapGuided("m_BtnHero_free_2");
     awaitReplies();
     ASSERT_TRUE(_findDialog("e_ui_drow_hero_01"));
-    ASSERT_NE(awaitUsable(*this, "m_pBtndrow_hero_2", "tutorial-6-one-draw-show"), nullptr);
+    ASSERT_NE(awaitUsable("m_pBtndrow_hero_2", "tutorial-6-one-draw-show"), nullptr);
     shot("tutorial-6-one-draw");
     tapGuided("m_pBtndrow_hero_2");
     EXPECT_EQ(GetMainPlayer()->getValue(AttributeNumber::Gold), gold) << "the day's single draw is free";
@@ -292,7 +271,7 @@ void TutorialPlay::playTutorial6()
     tapGuided("m_BtnHero_ten");
     awaitReplies();
     ASSERT_TRUE(_findDialog("e_ui_drow_hero_10"));
-    ASSERT_NE(awaitUsable(*this, "m_pBtndrow_hero_2", "tutorial-6-ten-draws-show"), nullptr);
+    ASSERT_NE(awaitUsable("m_pBtndrow_hero_2", "tutorial-6-ten-draws-show"), nullptr);
     shot("tutorial-6-ten-draws");
     expectSkipButtonClear("on the ten draws");
     tapGuided("m_pBtndrow_hero_2");
