@@ -534,11 +534,9 @@ TEST_F(TutorialLooksPlayed, TheChoosersPagesAndTheirBuildButtonKeepTheHoleAsTheP
 TEST_F(TutorialLooksPlayed, ATapOnTheMarkOverTheGuidedBuildingLeadsOnAsATapOnTheBuilding)
 {
     enterBefore(6);
-    beginPlay(6);
-    tapGuided("m_pLayerGuest");
-    tapGuided("m_pPanelHero");
-    awaitReplies();
-    ASSERT_TRUE(stepUntil([] { return !_findDialog("hero_campsite"); }, 20s)) << whereItStands();
+    callInTheCampsHero();
+    if (HasFatalFailure())
+        return;
     const engine::Widget* area = awaitFocus("m_pLayerBuilding");
     ASSERT_NE(area, nullptr);
     const engine::Widget* beer =

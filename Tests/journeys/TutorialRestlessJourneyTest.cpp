@@ -780,17 +780,9 @@ TEST_F(TutorialRestless, TheTownHallsNewsThatComesAsTheHeroesGuideEndsCanBeClose
     townHall.state = BuildingState::Upgrading;
     townHall.workEnd = sandbox::Server::now() + 3600;
     logInAgain();
-    beginPlay(6);
-    tapGuided("m_pLayerGuest");
-    tapGuided("m_pPanelHero");
-    awaitReplies();
-    ASSERT_TRUE(stepUntil([] { return !_findDialog("e_ui_drow_hero_y"); }, 10s));
-    tapGuided("m_pLayerBuilding");
-    tapGuided("button");
-    tapGuided("m_BtnHero_free_2");
-    awaitReplies();
-    ASSERT_NE(awaitUsable("m_pBtndrow_hero_2"), nullptr);
-    tapGuided("m_pBtndrow_hero_2");
+    drawTheSingleDraw();
+    if (HasFatalFailure())
+        return;
     tapGuided("m_BtnHero_ten");
     awaitReplies();
     ASSERT_NE(awaitUsable("m_pBtndrow_hero_2"), nullptr);

@@ -139,6 +139,9 @@ public:
 
     /// Plays the farm's tutorial up to the start of the farm's build.
     void startTheFarm();
+    /// Plays the heroes' tutorial from its first step up to the tavern: the camp's hero called in, his show gone and
+    /// the camp closed.
+    void callInTheCampsHero();
     /// Plays the Town Hall's tutorial up to the start of its upgrade.
     void startTheHallsUpgrade();
     /// Plays it up to the upgrade's dialog, open, its upgrade not yet tapped.

@@ -226,7 +226,7 @@ void TutorialPlay::playTutorial5()
     shot("tutorial-5-done");
 }
 
-void TutorialPlay::drawTheSingleDraw()
+void TutorialPlay::callInTheCampsHero()
 {
     constexpr int kCalledIn = 1005;
     beginPlay(6);
@@ -243,7 +243,13 @@ void TutorialPlay::drawTheSingleDraw()
     // The show leaves by itself.
     ASSERT_TRUE(stepUntil([] { return !_findDialog("e_ui_drow_hero_y"); }, 10s));
     EXPECT_TRUE(stepUntil([] { return !_findDialog("hero_campsite"); })) << "the guide closes the camp";
+}
 
+void TutorialPlay::drawTheSingleDraw()
+{
+    callInTheCampsHero();
+    if (HasFatalFailure())
+        return;
     // The tavern's free single draw and its result.
     tapGuided("m_pLayerBuilding");
     EXPECT_EQ(city().getSelectedBuilding(), sample::kTavernSlot);
