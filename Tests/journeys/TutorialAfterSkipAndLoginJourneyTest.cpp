@@ -62,13 +62,7 @@ TEST_F(TutorialAfterASkip, TheQuestListAndTheSecondStageAreTheirsWithoutAGuide)
     tapAtRest("m_pBtnClose");
     advance(1s);
 
-    tap("m_pLayerPagPve_map");
-    awaitReplies();
-    settle();
-    tap("m_pNode_2/m_pPanelOrdinary");
-    settle();
-    tap("m_pBtn");
-    awaitReplies();
+    openTheSecondStage();
     advance(2s);
     ASSERT_TRUE(isOpen<CPveHeroExpeditionUI>());
     expectUnguided("the second stage's line-up");
@@ -111,14 +105,7 @@ TEST_F(TutorialAfterASkip, ASkipMidwayLeavesEveryButtonAndNoGuideAtTheNextLogin)
 TEST_F(TutorialAfterASkip, ASkipFromTheSecondStagesGuideMetFirstPassesOverTheQuestsGuidesToo)
 {
     enterBefore(16);
-    closeGreetings();
-    tap("m_pLayerPagPve_map");
-    awaitReplies();
-    settle();
-    tap("m_pNode_2/m_pPanelOrdinary");
-    settle();
-    tap("m_pBtn");
-    awaitReplies();
+    openTheSecondStage();
     ASSERT_EQ(runner().getCurrentId(), 18) << whereItStands();
     advance(11s);
     tapAt({5, 5});

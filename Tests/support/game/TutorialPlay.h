@@ -159,6 +159,9 @@ public:
     void sendTheHunt();
     /// Closes the windows that greet the player and opens the quest list from the bottom bar, as the quest guide asks.
     void openTheQuestList();
+    /// Closes the windows that greet the player and opens the line-up of the campaign's second stage from the bottom
+    /// bar, as the second stage's guide asks.
+    void openTheSecondStage();
     /// The Town Hall's free finish, once the guide has marked it, or null.
     static engine::Node* markedFreeFinish();
 

@@ -215,7 +215,7 @@ void TutorialPlay::playTutorial17()
     EXPECT_FALSE(_findDialog("taskui"));
 }
 
-void TutorialPlay::playTutorial18()
+void TutorialPlay::openTheSecondStage()
 {
     closeGreetings();
     tap("m_pLayerPagPve_map");
@@ -225,6 +225,11 @@ void TutorialPlay::playTutorial18()
     settle();
     tap("m_pBtn");
     awaitReplies();
+}
+
+void TutorialPlay::playTutorial18()
+{
+    openTheSecondStage();
     beginPlay(18);
     // A hero first: the march takes none by itself, and the guided stage chooses none of the last fight's team, which
     // the guide's tap would take off again.
