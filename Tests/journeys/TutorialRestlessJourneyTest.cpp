@@ -478,6 +478,42 @@ TEST_F(TutorialRestless, TheFarmsGuideBegunAsThePlayerLeavesForTheWorldMapLeadsH
     EXPECT_TRUE(_findDialog("create_page_building")) << whereItStands();
 }
 
+// The farm's guide points at the empty field; the player drags the city by the field until it lies under the main
+// screen's Campaign button, whose edge then stands in the hole. A tap on the button there flashes the mask, where it
+// opened the campaign over the guide; a tap on the field's free part leads on.
+TEST_F(TutorialRestless, TheFarmsGuideKeepsATapOnAMainScreenButtonOverTheFieldFromThatButton)
+{
+    enterBefore(4);
+    beginPlay(4);
+    engine::Widget* field = awaitFocus("Button_058");
+    ASSERT_NE(field, nullptr);
+    settle();
+    const engine::Rect button = onScreen(control<engine::Node>("m_pLayerPagPve_map"));
+    const engine::Rect before = onScreen(*field);
+    // The field's middle to the button's left edge, level with its middle: the button stands over the field's right.
+    const engine::Vec2 from = before.center();
+    drag(from, {button.minX(), button.center().y}, 20);
+    advance(1s);
+    const engine::Rect hole = mask()->getFocusRect();
+    const engine::Vec2 onTheButton{button.minX() + 8, button.center().y};
+    ASSERT_TRUE(hole.contains(onTheButton) && button.contains(onTheButton))
+        << "the drag left the button off the hole: hole " << hole.minX() << ".." << hole.maxX() << ", button "
+        << button.minX() << ".." << button.maxX();
+    shot("tutorial-restless-field-under-the-campaign-button");
+    tapAt(onTheButton);
+    step(2);
+    EXPECT_TRUE(flashing()) << "a tap on the button over the hole does not flash the mask";
+    advance(1s);
+    EXPECT_FALSE(_findDialog("pve_map")) << "the Campaign button over the field took the guided tap";
+    ASSERT_EQ(mask() ? mask()->getFocusWidget() : nullptr, field) << whereItStands();
+
+    const engine::Vec2 free{std::max(hole.minX(), onScreen(*field).minX()) + 12, onTheButton.y};
+    ASSERT_TRUE(hole.contains(free) && !button.contains(free));
+    tapAt(free);
+    advance(1s);
+    EXPECT_TRUE(_findDialog("create_page_building")) << whereItStands();
+}
+
 // The first battle's tutorial ends as the player, back in the city, opens the world trend at once: the farm's guide
 // begins under it, and the trend, a screen over the guided field, takes his taps, until a territory's name there takes
 // him to the world map. The guide leads him home through the map's City button and then to the field, where it had

@@ -1366,6 +1366,37 @@ bool coveredByDialog(const Widget& control, const Node& mask)
     return false;
 }
 
+/// Whether a touch at `world`, in the hole over `control`, would be taken by a control of a screen that stands over
+/// the guided control's own: a side button of the main screen under which the player's drag or zoom has brought the
+/// guided building of the city. Such a control is drawn over the hole, and its tap is not the guided one.
+bool takenOverTheControl(const Widget& control, const Node& mask, Vec2 world)
+{
+    const Widget* taker = Widget::topmostAt(world);
+    if (!taker || taker == &control || taker->isDescendantOf(&control) || control.isDescendantOf(taker))
+        return false;
+    const Node* mainLayer = UIManager::singleton()->getMainLayer();
+    const auto screenOf = [mainLayer](const Node* node) {
+        while (node && node->getParent() != mainLayer)
+            node = node->getParent();
+        return node;
+    };
+    const Node* takers = screenOf(taker);
+    const Node* own = screenOf(&control);
+    if (!takers || takers == own || takers == &mask || takers == CTutorialOverlay::_getDialog())
+        return false;
+    // A control that no screen holds (the world map's) lies under every screen.
+    if (!own)
+        return true;
+    bool above = false;
+    for (const Ref<Node>& child : mainLayer->getChildren()) {
+        if (child.get() == own)
+            above = true;
+        else if (child.get() == takers)
+            return above;
+    }
+    return false;
+}
+
 } // namespace
 
 CTutorialUI::CTutorialUI()
@@ -2403,7 +2434,8 @@ bool CTutorialUI::onTouchBegan(const Touch& touch)
         return false;
     }
     const Vec2 point = convertToNodeSpace(touch.location);
-    if (!m_focusRect.contains(point)) {
+    if (!m_focusRect.contains(point) ||
+        (!s_touchSwallow && takenOverTheControl(*m_pFocusWidget, *this, touch.location))) {
         showMask();
         checkBtnNext();
         return true;
