@@ -625,7 +625,8 @@ TEST_F(TutorialRestless, TheQuestTipsGuideLeadsHomeAPlayerWhomTheWorldTrendTookT
     endPlay(16);
 }
 
-/// On a tablet's shorter screen, where the world map's controls stand nearer one another.
+/// On a tablet's shorter screen, where the world map's controls stand nearer one another and the skill training shows
+/// fewer rows of its grid than the phone's.
 struct TutorialRestlessOnATablet : TutorialRestless {
     TutorialRestlessOnATablet() : TutorialRestless(Graphics::OnlyForShots, kTabletScreen) { setShotSuffix("-Tablet"); }
 };
@@ -973,15 +974,10 @@ TEST_F(TutorialRestless, TheTalentsGuideBegunOnTheScreenOfAHeroWhoseSoldiersBuil
     expectTheTalentsGuideToLeadToAldric();
 }
 
-/// On a tablet, whose skill training shows fewer rows of its grid than the phone's.
-struct TutorialRestlessOnATablet : TutorialRestless {
-    TutorialRestlessOnATablet() : TutorialRestless(Graphics::OnlyForShots, kTabletScreen) {}
-};
-
-// A player who holds every hero and their chips drags the skill training's grid by the first cell, at which the guide
-// points, until its row has left the view: the table gives that row's cell to another, and the guide, looking for
-// the first cell again, found none and pointed at nothing, with only the skip button left. The row comes back into
-// sight as the guide asks for it.
+// On a tablet, whose skill training shows fewer rows of its grid than the phone's, a player who holds every hero and
+// their chips drags the skill training's grid by the first cell, at which the guide points, until its row has left the
+// view: the table gives that row's cell to another, and the guide, looking for the first cell again, found none and
+// pointed at nothing, with only the skip button left. The row comes back into sight as the guide asks for it.
 TEST_F(TutorialRestlessOnATablet, TheSkillGuidesCellComesBackWhenThePlayerScrollsItOutOfTheGrid)
 {
     player().state<sandbox::City>().buildings[sample::kTownHallSlot].level = 4;
