@@ -42,13 +42,14 @@ TEST(HeroTable, AHeroTakesItsLimitsFromTheGrowthRowsAndALaterRowReplacesIt)
               SoulBest="101,1;5;102,0"><Star ATKOrder="2,1"><Lv ATK="5" DEF="6"/></Star></Hero><Hero ID="2"/></r>)");
     putTable("soldier_population",
              R"(<r><PopulationType ID="1"><List/><List SoldierNum1="10" SoldierNum5="50"/></PopulationType></r>)");
+    putTable("hero_level_grow", R"(<r><LVGrowType ID="1"><List Lv="1"/><List Lv="2"/><List Lv="3"/></LVGrowType></r>)");
     const HeroConfig table;
 
     ASSERT_EQ(table.getAllHeroCfg().size(), 2U);
     const HeroCfgInfo& hero = *table.getHeroCfgInfoByID(1);
     EXPECT_EQ(hero.Name, "");
     EXPECT_EQ(hero.Soldier, 7);
-    EXPECT_EQ(hero.maxLevel, 10);
+    EXPECT_EQ(hero.maxLevel, 3) << "one level for each growth row";
     EXPECT_EQ(hero.maxStar, 0);
     EXPECT_EQ(hero.soulBest, (std::vector<ClientSoulSlot>{{true, 1, 101, 0}, {false, 0, 102, 1}}));
     EXPECT_EQ(hero.heroLimit, (std::map<int, int>{{1, 2}, {3, 1}}));
