@@ -528,6 +528,33 @@ TEST_F(Mask, TheSkipButtonLooksAgainOverFramesAndMovesOffWhatCameUnderIt)
     EXPECT_TRUE(isReachable(next));
 }
 
+// The castle that a march heads for may stand beyond the world map's view as the words speak, where the map hides its
+// model: the words keep off the place where it will stand as the march arrives all the same.
+TEST_F(Mask, WhatAMarchArrivesAtIsKeptInSightWhileTheMapHidesItBeyondTheView)
+{
+    Node& screen = *MainHelpUI::_getDialog();
+    auto* march = engine::create<Node>();
+    march->setPosition(300, 500);
+    screen.addChild(march);
+    auto* castle = engine::create<Node>();
+    castle->setPosition(900, -300);
+    auto* towers = engine::create<engine::Sprite>();
+    towers->setAnchorPoint({0, 0});
+    towers->setContentSize({120, 90});
+    towers->setPosition(-60, 10);
+    castle->addChild(towers);
+    castle->setVisible(false);
+    screen.addChild(castle);
+    mask->setShownParts({march, castle});
+    mask->setShownArrival(march, castle);
+
+    // Where the castle's towers will stand as the view brings it to the march.
+    const Rect arriving(mask->convertToNodeSpace(march->getWorldPosition()) + Vec2(-60, 10), {120, 90});
+    const Rect kept = mask->getKeptInSight();
+    EXPECT_TRUE(standsInside(arriving, kept))
+        << "kept from (" << kept.minX() << ", " << kept.minY() << ") to (" << kept.maxX() << ", " << kept.maxY() << ")";
+}
+
 TEST_F(Mask, AnImageSpotlightShrinksOntoTheHole)
 {
     mask->setCtrlFocus(territory, nullptr, "ui/guide/spot.png", 0, 0, true);

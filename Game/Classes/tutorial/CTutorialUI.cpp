@@ -1499,7 +1499,9 @@ std::optional<Rect> CTutorialUI::arrivalBox() const
     Node* goal = m_arrivalGoal.get();
     if (!mover || !goal || !mover->isRunning())
         return std::nullopt;
-    std::optional<Rect> box = drawnBox(goal);
+    // It may stand beyond the view as the words speak, where the world map hides its model: it comes into sight as it
+    // comes to the mover.
+    std::optional<Rect> box = drawnBox(goal, true);
     if (box)
         box->origin += convertToNodeSpace(mover->getWorldPosition()) - convertToNodeSpace(goal->getWorldPosition());
     return box;
@@ -1552,10 +1554,14 @@ Rect CTutorialUI::getKeptInSight() const
     return shown.value_or(Rect());
 }
 
-std::optional<Rect> CTutorialUI::drawnBox(Node* node) const
+std::optional<Rect> CTutorialUI::drawnBox(Node* node, bool evenIfHidden) const
 {
+    if (!node || !node->isRunning())
+        return std::nullopt;
     bool visible = false;
-    const Rect own = node && node->isRunning() ? getRect(node, visible) : Rect();
+    const Rect own = getRect(node, visible);
+    if (!visible && evenIfHidden && node->getParent())
+        getRect(node->getParent(), visible);
     if (!visible)
         return std::nullopt;
     // What it draws may stand beyond its own box, as a castle's towers and name plate stand beyond its tile's; a
@@ -1563,8 +1569,8 @@ std::optional<Rect> CTutorialUI::drawnBox(Node* node) const
     // towers, and its places for flames and marks it does not show). One that holds nothing that draws is its own box.
     std::optional<Rect> drawn;
     const auto add = [&](Node& piece) {
-        if (piece.isVisible() && piece.getContentSize().width > 0 && piece.getContentSize().height > 0 &&
-            !drawsNothingOfItsOwn(piece)) {
+        if ((piece.isVisible() || &piece == node) && piece.getContentSize().width > 0 &&
+            piece.getContentSize().height > 0 && !drawsNothingOfItsOwn(piece)) {
             bool shown = false;
             const Rect box = getRect(&piece, shown);
             drawn = drawn ? drawn->united(box) : box;

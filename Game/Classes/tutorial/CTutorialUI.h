@@ -132,8 +132,9 @@ public:
     bool showsParts() const { return !m_shownParts.empty(); }
 
     /// The box, in the mask's space, of all that a shown node draws, its children's pieces included; none while it
-    /// is hidden or gone.
-    std::optional<engine::Rect> drawnBox(engine::Node* node) const;
+    /// is hidden or gone. `evenIfHidden` passes over the node's own hiding, not that of what holds it: where it will
+    /// draw once shown again.
+    std::optional<engine::Rect> drawnBox(engine::Node* node, bool evenIfHidden = false) const;
     /// The box, in the mask's space, that the goal of the shown arrival will draw where its mover stands now; none
     /// without an arrival, or once either has gone.
     std::optional<engine::Rect> arrivalBox() const;
