@@ -479,8 +479,8 @@ TEST_F(TutorialRestless, TheFarmsGuideBegunAsThePlayerLeavesForTheWorldMapLeadsH
 }
 
 // The farm's guide points at the empty field; the player drags the city by the field until it lies under the main
-// screen's Campaign button, whose edge then stands in the hole. A tap on the button there flashes the mask, where it
-// opened the campaign over the guide; a tap on the field's free part leads on.
+// screen's Campaign button, which then stands in the hole. A tap on the button there flashes the mask and brings the
+// field back into the open, where it opened the campaign over the guide; the guide then leads on from the field.
 TEST_F(TutorialRestless, TheFarmsGuideKeepsATapOnAMainScreenButtonOverTheFieldFromThatButton)
 {
     enterBefore(4);
@@ -501,16 +501,16 @@ TEST_F(TutorialRestless, TheFarmsGuideKeepsATapOnAMainScreenButtonOverTheFieldFr
         << button.minX() << ".." << button.maxX();
     shot("tutorial-restless-field-under-the-campaign-button");
     tapAt(onTheButton);
-    step(2);
-    EXPECT_TRUE(flashing()) << "a tap on the button over the hole does not flash the mask";
-    advance(1s);
+    advance(1500ms);
     EXPECT_FALSE(_findDialog("pve_map")) << "the Campaign button over the field took the guided tap";
     ASSERT_EQ(mask() ? mask()->getFocusWidget() : nullptr, field) << whereItStands();
-
-    const engine::Vec2 free{std::max(hole.minX(), onScreen(*field).minX()) + 12, onTheButton.y};
-    ASSERT_TRUE(hole.contains(free) && !button.contains(free));
-    tapAt(free);
-    advance(1s);
+    // The city brings the field back out from under the button, and the mask flashes round it there.
+    EXPECT_TRUE(flashing()) << "a tap on the button over the hole does not flash the mask";
+    const engine::Rect back = onScreen(*field);
+    EXPECT_TRUE(standApart(back, button)) << "the field stays under the Campaign button";
+    EXPECT_TRUE(standsInside(back, mask()->getFocusRect()) || standsInside(mask()->getFocusRect(), back));
+    shot("tutorial-restless-field-brought-back");
+    tapGuided("Button_058");
     EXPECT_TRUE(_findDialog("create_page_building")) << whereItStands();
 }
 

@@ -2440,9 +2440,17 @@ bool CTutorialUI::onTouchBegan(const Touch& touch)
         return false;
     }
     const Vec2 point = convertToNodeSpace(touch.location);
-    if (!m_focusRect.contains(point) ||
-        (!s_touchSwallow && takenOverTheControl(*m_pFocusWidget, *this, touch.location))) {
+    if (!m_focusRect.contains(point)) {
         showMask();
+        checkBtnNext();
+        return true;
+    }
+    if (!s_touchSwallow && takenOverTheControl(*m_pFocusWidget, *this, touch.location)) {
+        // The control under it is brought back into the open, as one off the screen is.
+        if (scrollIntoView(true))
+            scheduleOnce(kShowMaskKey, kScrollSeconds, [this] { showMask(); });
+        else
+            showMask();
         checkBtnNext();
         return true;
     }
