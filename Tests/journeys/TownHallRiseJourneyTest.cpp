@@ -7,6 +7,7 @@
 #include "UI/city/building/CBuildingDetailListUI.h"
 #include "UI/city/building/CHomeTownInfoUI.h"
 #include "UI/city/building/CNewBuildingDetail.h"
+#include "UI/framework/WidgetUtils.h"
 #include "UI/shop/levelup/CBuildingUpTipsUI.h"
 #include "config/city/CBuildingLevelUpConfig.h"
 #include "config/city/CClientBuildingConfigManager.h"
@@ -178,4 +179,35 @@ TEST_F(TownHallRise, EveryLevelFromTheFifthToTheTenthReadsWhatItCostsAndBrings)
         CHomeTownInfoUI::closeUI();
         advance(1s);
     }
+}
+
+// The tenth level's news names the dock, and the dock it leads to can be built at once: both tables name the level.
+TEST_F(TownHallRise, TheTenthLevelsNewsLeadsToADockThatCanBeBuilt)
+{
+    sandbox::standBuilding(player(), kTownHallSlot, BuildingType::TownHall, 9);
+    awaitReplies();
+    tapBuilding(kTownHallSlot);
+    tapMenu(OPERATE_UPGRADE);
+    tap("m_pBtnBuildnow");
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    ASSERT_EQ(townHall(), 10);
+    ASSERT_TRUE(isOpen<CBuildingUpTipsUI>());
+    settle();
+    engine::Node* dock = nullptr;
+    CUIWalkForNodes(CBuildingUpTipsUI::_getDialog()->getPanelHolder(1), [&](engine::Node* node) {
+        if (node->getName() == "m_pImgBuild")
+            dock = node;
+    });
+    ASSERT_NE(dock, nullptr) << "the news names a new building";
+    tap(dock);
+    advance(2s);
+    settle();
+    ASSERT_TRUE(isOpen<CNewBuildingDetail>());
+    EXPECT_EQ(CNewBuildingDetail::_getDialog()->getIndex(), kDockSlot);
+    EXPECT_TRUE(CNewBuildingDetail::_getDialog()->canConfirm()) << "the dock's need is met";
+    shot("town-hall-dock");
+    tap("m_pBtnBuildonce");
+    awaitReplies();
+    EXPECT_EQ(player().state<sandbox::City>().buildings.at(kDockSlot).type, BuildingType::Expedition);
 }
