@@ -140,6 +140,24 @@ struct TutorialRestless : TutorialPlay {
         step(2);
     }
 
+    /// Claims the reward that begins the town hall's quest and at once opens the world trend, with a war season on:
+    /// the quest tip's guide begins under it, a territory's name in the trend takes the player to the world map, which
+    /// hides the tip, and the guide leads him home through the map's City button and then to the tip.
+    void followTheQuestTipsGuideHomeAfterTheWorldTrend()
+    {
+        enterBefore(16);
+        bringTheWarSeason();
+        claimTheRewardsThatBeginTheHallsQuest();
+        if (HasFatalFailure())
+            return;
+        comeHomeFromTheWorldMapThatTheTrendTookHimTo(16, "m_pLayerTask_Tips",
+                                                     "tutorial-restless-quest-tip-led-home-after-the-world-trend");
+        if (HasFatalFailure())
+            return;
+        tapGuided("m_pLayerTask_Tips");
+        endPlay(16);
+    }
+
     /// Goes to the world map through the main screen's button, as a player whom no guide holds.
     void goToTheWorldMap()
     {
@@ -612,17 +630,7 @@ TEST_F(TutorialRestless, TheWorldMapsGuideBegunOnTheWorldMapGoesOnThereToTheFiel
 // while the mask held every touch.
 TEST_F(TutorialRestless, TheQuestTipsGuideLeadsHomeAPlayerWhomTheWorldTrendTookToTheWorldMap)
 {
-    enterBefore(16);
-    bringTheWarSeason();
-    claimTheRewardsThatBeginTheHallsQuest();
-    if (HasFatalFailure())
-        return;
-    comeHomeFromTheWorldMapThatTheTrendTookHimTo(16, "m_pLayerTask_Tips",
-                                                 "tutorial-restless-quest-tip-led-home-after-the-world-trend");
-    if (HasFatalFailure())
-        return;
-    tapGuided("m_pLayerTask_Tips");
-    endPlay(16);
+    followTheQuestTipsGuideHomeAfterTheWorldTrend();
 }
 
 /// On a tablet's shorter screen, where the world map's controls stand nearer one another and the skill training shows
@@ -633,17 +641,7 @@ struct TutorialRestlessOnATablet : TutorialRestless {
 
 TEST_F(TutorialRestlessOnATablet, TheQuestTipsGuideLeadsHomeAPlayerWhomTheWorldTrendTookToTheWorldMap)
 {
-    enterBefore(16);
-    bringTheWarSeason();
-    claimTheRewardsThatBeginTheHallsQuest();
-    if (HasFatalFailure())
-        return;
-    comeHomeFromTheWorldMapThatTheTrendTookHimTo(16, "m_pLayerTask_Tips",
-                                                 "tutorial-restless-quest-tip-led-home-after-the-world-trend");
-    if (HasFatalFailure())
-        return;
-    tapGuided("m_pLayerTask_Tips");
-    endPlay(16);
+    followTheQuestTipsGuideHomeAfterTheWorldTrend();
 }
 
 // The main screen's march panel slides out by itself on the world map while a guide runs, so that the player sees his
