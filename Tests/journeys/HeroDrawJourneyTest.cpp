@@ -41,6 +41,13 @@ struct HeroDraw : Journey {
         if (!isOpen<HeroDrawUI>())
             throw std::runtime_error("the tavern's draw did not open");
     }
+    /// Skips a draw's result to its end with a tap on the mask above the cards.
+    void skipToTheEnd()
+    {
+        const engine::Node& mask = control("m_pLayerMask");
+        settle();
+        tapAt(mask.convertToWorldSpace({mask.getContentSize().width / 2, mask.getContentSize().height * 0.7f}));
+    }
 };
 
 } // namespace
@@ -94,9 +101,7 @@ TEST_F(HeroDraw, TenDrawsForGoldComeAfterTheirHeroesAndASkipTurnsEveryCard)
     EXPECT_EQ(result.getCard(0).type, NodeInfo::HeroChips) << kFirstDrawn << " was owned, so it came as chips";
 
     // The mask shows above the cards, below the title.
-    const engine::Node& mask = control("m_pLayerMask");
-    settle();
-    tapAt(mask.convertToWorldSpace({mask.getContentSize().width / 2, mask.getContentSize().height * 0.7f}));
+    skipToTheEnd();
     EXPECT_TRUE(result.isEnded());
     EXPECT_TRUE(control<engine::Button>("m_pBtndrow_hero_1").isEnabled());
     shot("hero-draw-ten");
@@ -293,4 +298,37 @@ TEST_F(HeroDrawOnATablet, TheNotesOfTheTenDrawsStandClearOfTheCards)
     }
     EXPECT_GT(notes, 0) << "the turned cards say what they brought";
     shot("hero-draw-ten-notes-on-a-tablet");
+}
+
+// A result drawn again with a ticket says so on its again button and shows no price there: the price with its gold
+// went out together, where a bare "100" stood under "Again with a ticket". Without a ticket the price shows its gold.
+TEST_F(HeroDraw, AnAgainButtonPaidWithATicketShowsNoPriceAndAPaidOneShowsItsGold)
+{
+    sandbox::giveItem(player(), kDrawOneTicket, 2);
+    sandbox::giveItem(player(), kDrawTenTicket, 2);
+    openTavern();
+    for (const auto& [button, ten] : {std::pair{"m_BtnHero_free_2", false}, std::pair{"m_BtnHero_item_1", true}}) {
+        SCOPED_TRACE(button);
+        tap(button);
+        awaitReplies();
+        ASSERT_TRUE(ten ? isOpen<DrawTenEffect>() : isOpen<DrawOneEffect>());
+        skipToTheEnd();
+        settle();
+        EXPECT_TRUE(isShown("m_pTextdrow_hero_item"));
+        EXPECT_FALSE(isShown("m_pTextdrow_hero_try"));
+        EXPECT_FALSE(isShown("m_pTextdrow_hero_cost")) << textOf("m_pTextdrow_hero_cost");
+        EXPECT_FALSE(isShown("m_pimgGold"));
+        shot(ten ? "hero-draw-ten-again-with-a-ticket" : "hero-draw-one-again-with-a-ticket");
+        tap("m_pBtndrow_hero_2");
+        settle();
+    }
+    tap("m_BtnHero_item_1");
+    awaitReplies();
+    ASSERT_TRUE(isOpen<DrawTenEffect>());
+    skipToTheEnd();
+    settle();
+    EXPECT_TRUE(isShown("m_pTextdrow_hero_try"));
+    EXPECT_FALSE(isShown("m_pTextdrow_hero_item")) << "the last ten-draw ticket went on this draw";
+    EXPECT_TRUE(isShown("m_pTextdrow_hero_cost"));
+    EXPECT_TRUE(showsPicture("icon/resource/gold.png", &control("m_pBtndrow_hero_1")));
 }

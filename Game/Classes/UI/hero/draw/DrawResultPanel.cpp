@@ -1,5 +1,6 @@
 #include "UI/hero/draw/DrawResultPanel.h"
 
+#include "Engine/layout/LayoutPass.h"
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/Text.h"
 #include "UI/common/SavedText.h"
@@ -74,6 +75,9 @@ void DrawResultPanel::showPrice() const
     safeVisible(m_pimgGold, tickets < 1);
     safeVisible(m_pTextdrow_hero_try, tickets < 1);
     safeVisible(m_pTextdrow_hero_item, tickets > 0);
+    // With the price gone the button's caption stands in its middle.
+    if (m_pBtndrow_hero_1)
+        engine::layOut(m_pBtndrow_hero_1);
     const Price price = priceOf(m_size);
     setText(m_pTextdrow_hero_cost,
             lacksPrice(price.attribute, price.cost) ? SSString("hero_draw_cost2_red") : m_costTextId, price.cost);
