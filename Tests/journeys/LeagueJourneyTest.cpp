@@ -135,6 +135,12 @@ TEST_F(LeagueJourney, ScrollingTheListAsksForTheNextPageAndJoiningFromARowTakesT
     ASSERT_TRUE(isOpen<LeagueInfoUI>());
     EXPECT_EQ(LeagueInfoUI::_getDialog()->shownLeagueId(), LeagueJoinSearchUI::_getDialog()->leagues().front().id);
     shot("league-card");
+    // Each figure of the card says what it is, the language too, which showed a bare flag before its name.
+    for (const char* figure : {"m_pTextPresident", "m_pTextCountry_Name", "m_pTextPopulation_num", "m_pTextAtk"}) {
+        const std::vector<std::string> row = visibleTexts(control<engine::Node>(figure).getParent());
+        EXPECT_EQ(std::ranges::count_if(row, [](const std::string& text) { return text.ends_with(":"); }), 1)
+            << figure << ": " << testing::PrintToString(row);
+    }
     LeagueInfoUI::closeUI();
     settle();
 
