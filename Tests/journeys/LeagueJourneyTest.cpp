@@ -105,6 +105,9 @@ TEST_F(LeagueJourney, FoundingALeagueMakesThePlayerItsLeaderAndTheButtonThenOpen
     ASSERT_TRUE(isOpen<LeagueMainUI>());
     EXPECT_GE(server.count<CMSG_LEAGUE_LATEST_REQUEST>(), 1U);
     EXPECT_EQ(textOf("m_pTextGuild_Name"), "[DAW] Dawn Guard");
+    // The language says what it is, as the leader, members and power lines do.
+    const std::vector<std::string> language = visibleTexts(control<engine::Node>("m_pTextCountry_Name").getParent());
+    EXPECT_TRUE(std::ranges::find(language, "Language:") != language.end()) << testing::PrintToString(language);
     shot("league-home");
 }
 
