@@ -17,6 +17,13 @@ constexpr int kHolderTag = 1024;
 constexpr double kBarMoveSeconds = 0.1;
 constexpr size_t kPathParts = 3;
 
+/// The slot of the grid that a cell's path ("idx/SLOT/NAME") names, or -1 where it names none; `parts` gets its parts.
+int slotOfPath(const std::string& path, std::vector<SSString>& parts)
+{
+    SSString(path).splitTo(parts, '/');
+    return parts.size() < kPathParts ? -1 : parts[1].toInteger();
+}
+
 } // namespace
 
 void ItemFeedGrid::create(engine::Node* holder, engine::TableViewDataSource* source)
@@ -111,11 +118,8 @@ engine::TableViewCell* ItemFeedGrid::fillRow(engine::TableView* table, int row, 
 engine::Widget* ItemFeedGrid::findInCell(const std::string& path) const
 {
     std::vector<SSString> parts;
-    SSString(path).splitTo(parts, '/');
-    if (parts.size() < kPathParts || !m_table)
-        return nullptr;
-    const int slot = parts[1].toInteger();
-    if (slot < 0)
+    const int slot = slotOfPath(path, parts);
+    if (slot < 0 || !m_table)
         return nullptr;
     engine::TableViewCell* const row = m_table->cellAtIndex(slot / m_columns);
     engine::Node* const holder = row ? row->getChildByTag(kHolderTag) : nullptr;
@@ -126,11 +130,8 @@ engine::Widget* ItemFeedGrid::findInCell(const std::string& path) const
 engine::Widget* ItemFeedGrid::showInCell(const std::string& path)
 {
     std::vector<SSString> parts;
-    SSString(path).splitTo(parts, '/');
-    if (parts.size() < kPathParts || !m_table)
-        return nullptr;
-    const int slot = parts[1].toInteger();
-    if (slot < 0)
+    const int slot = slotOfPath(path, parts);
+    if (slot < 0 || !m_table)
         return nullptr;
     m_table->bringRowIntoSight(slot / m_columns);
     return findInCell(path);
