@@ -457,6 +457,27 @@ TEST_F(Guides, TheResearchGuideRunsTheGroupOfTheTypeShownAndLooksAgainAtAChange)
     EXPECT_THAT(started, ElementsAre("third", "fourth"));
 }
 
+TEST_F(Guides, TheResearchGuideOfATypeEndsOnAScienceOfThatTypeAndLeadsOnPastAnother)
+{
+    // The type is the research tree's index: 2 holds the sciences that the table's file writes under "Type" 3.
+    CScienceManager::singleton();
+    const auto learn = [](int16_t scienceId) {
+        CMSG_SCIENCE_INFO research;
+        research.learned = {{.scienceId = scienceId, .level = 1}};
+        receive(research);
+    };
+    learn(201);
+    play(guide(R"(func="DoTechResearch" techtype="2")", R"(<AtFirst func="Mark" tag="first"/>)"));
+    ASSERT_THAT(started, ElementsAre("first")) << "a science of type 1 is no science of type 2";
+    runner.Reset();
+
+    started.clear();
+    learn(301);
+    runner.RunStep(1);
+    passes();
+    EXPECT_THAT(started, ElementsAre("after"));
+}
+
 TEST_F(Guides, TheSkillGuideWaitsForTheConfirmToBeReadyAndThenPointsAtIt)
 {
     constexpr int kHero = 1001;

@@ -269,8 +269,8 @@ private:
                     return true;
             return false;
         }
-        // The script numbers the types as the research table does, from 1.
-        const auto type = static_cast<ScienceType>(m_techType - 1);
+        // The script names a type by the research tree's own index (0 to 3), as its tabs number them.
+        const auto type = static_cast<ScienceType>(m_techType);
         if (const auto* sciences = ScienceConfig::singleton()->getScienceInfoByType(type))
             for (const auto& [id, science] : *sciences)
                 if (learnedOrRunning(id))
