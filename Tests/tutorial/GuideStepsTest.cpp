@@ -2,6 +2,7 @@
 #include "UI/bag/AllBagShopUI.h"
 #include "UI/bag/ItemSelectedUI.h"
 #include "UI/bag/PropBag.h"
+#include "UI/city/building/CNewBuildingDetail.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/city/science/CScienceMainUI.h"
 #include "UI/common/batch/UsedItemInBatches.h"
@@ -13,6 +14,8 @@
 #include "UI/march/HeroExpeditionUI.h"
 #include "app/frame/CContinualRunner.h"
 #include "base/SSTimer.h"
+#include "config/city/CBuildingLevelUpConfig.h"
+#include "config/city/CClientBuildingConfigManager.h"
 #include "config/enums/LeagueEnums.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/CMainCityBuilding.h"
@@ -34,6 +37,7 @@
 #include "net/messages/traps.h"
 #include "net/messages/wishPool.h"
 #include "tutorial/CTutorialManager.h"
+#include "tutorial/CTutorialOverlay.h"
 
 #include <tinyxml.h>
 
@@ -476,6 +480,50 @@ TEST_F(Guides, TheResearchGuideOfATypeEndsOnAScienceOfThatTypeAndLeadsOnPastAnot
     runner.RunStep(1);
     passes();
     EXPECT_THAT(started, ElementsAre("after"));
+}
+
+// A guide's words that wait for a tap, left by the guide as it looks again or ends, take their tap with them: the
+// overlay, armed for the tap, would hold every touch of the screen below and end nothing.
+TEST_F(Guides, WordsThatAGuideLeavesWaitingForATapNoLongerHoldTheScreen)
+{
+    const char* const script = R"(<Script><Tutorial id="1" cond="always">
+          <Step func="LoadFile" file="ui/tutorial_talk.csb"/>
+          <Next func="DoNewBuild" buildid="52">
+            <AtFirst func="PlayFile" timeline="talk" wait_for_touch="1"/>
+            <AtBuilding func="Mark" tag="building"/>
+          </Next>
+          <Next func="PlayFile" timeline="talk"/><Next func="Mark" tag="after"/>
+        </Tutorial></Script>)";
+    const auto overlayTakesTouches = [] {
+        const CTutorialOverlay* overlay = CTutorialOverlay::_getDialog();
+        return overlay && overlay->isTouchEnabled();
+    };
+
+    // The guide looks again as the build dialog of its slot opens, and leads on there with no words.
+    build(kField, BuildingType::Farm, 0, BuildingState::Building);
+    play(script);
+    ASSERT_TRUE(overlayTakesTouches()) << "the words wait for a tap";
+    CNewBuildingDetail::showUI(false,
+                               {.slot = kField,
+                                .info = CClientBuildingConfigManager::singleton()->getInfo(BuildingType::Farm, 1),
+                                .levelInfo = CBuildingLevelUpConfig::singleton()->getBuildInfo(BuildingType::Farm, 1)});
+    step();
+    passes();
+    ASSERT_THAT(started, ElementsAre("building"));
+    EXPECT_FALSE(overlayTakesTouches());
+    CNewBuildingDetail::closeUI();
+    step();
+    runner.Reset();
+
+    // The farm is finished while the words wait: the guide ends, and the words after it wait for nothing.
+    started.clear();
+    build(kField, BuildingType::Farm, 0, BuildingState::Building);
+    runner.RunStep(1);
+    passes();
+    ASSERT_TRUE(overlayTakesTouches());
+    reply(BuildingRequest::FinishBuild, kField, 1);
+    ASSERT_THAT(started, ElementsAre("after"));
+    EXPECT_FALSE(overlayTakesTouches());
 }
 
 TEST_F(Guides, TheSkillGuideWaitsForTheConfirmToBeReadyAndThenPointsAtIt)

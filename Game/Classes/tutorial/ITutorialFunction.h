@@ -16,6 +16,9 @@ public:
     virtual void clear() = 0;
     /// Asked on every advance while the step is on top: 0 when it has finished, anything else while it is busy.
     virtual int next() { return 0; }
+    /// The guide that ran this step as one of its children has gone on without waiting for its end (it looked again
+    /// at what the player sees, or its task is done): what would still go on from the step is dropped.
+    virtual void leave() {}
 };
 
 using TutorialFunctions = SSAutoObject<std::string, ITutorialFunction>;

@@ -23,6 +23,8 @@ int TutFunc_BaseFunc::next()
     const bool outer = std::exchange(m_answeringRunner, true);
     const int result = proceed();
     m_answeringRunner = outer;
+    if (result == 0)
+        leaveChild();
     return result;
 }
 
@@ -32,6 +34,7 @@ int TutFunc_BaseFunc::proceed()
         return 0;
     if (!m_childCursor || m_interrupted) {
         m_interrupted = false;
+        leaveChild();
         return doNext();
     }
     const TiXmlElement* child = m_childCursor;
@@ -55,11 +58,18 @@ int TutFunc_BaseFunc::proceed()
         LOG_ERROR("Tutorial: no such function '%s'", name);
         return 0;
     }
+    leaveChild();
     m_startedChild = function;
     CTutorialManager::singleton()->tellStepStarted(name);
     function->execute(child);
     m_childCursor = child->NextSiblingElement(m_childName.c_str());
     return 1;
+}
+
+void TutFunc_BaseFunc::leaveChild()
+{
+    if (m_startedChild)
+        m_startedChild->leave();
 }
 
 void TutFunc_BaseFunc::clearChild()

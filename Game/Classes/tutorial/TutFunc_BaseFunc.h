@@ -40,6 +40,8 @@ private:
     /// What next() reports, whoever asks.
     int proceed();
     void interrupt();
+    /// Tells the child last started that the step goes on without it.
+    void leaveChild();
 
     bool m_finished = false;
     bool m_interrupted = false;

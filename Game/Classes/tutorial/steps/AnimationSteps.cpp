@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -209,6 +210,9 @@ public:
         const char* timeline = element->Attribute("timeline");
         const int id = tutorialIntAttribute(element, "id");
         std::vector<UIParam> changes = buildChanges(element, id);
+        // A use that a guide left waiting (it looked again, or ended, and ran this step anew) takes its tap and end
+        // with it: its tap would go on with nothing, and the overlay would take every touch.
+        leaveUse();
         m_waitForTouch = tutorialIntAttribute(element, "wait_for_touch");
         m_waitForDone = tutorialIntAttribute(element, "wait_for_done");
         // Whichever comes first of the animation's end and a tap ends the step and disarms the other.
@@ -217,6 +221,7 @@ public:
             if (!isCurrent(use))
                 return;
             m_waitForTouch = 0;
+            m_armed = false;
             advance();
             disarm(id);
         };
@@ -226,6 +231,7 @@ public:
         if (m_waitForTouch != 0)
             play.onTap = finish;
         m_armedId = id;
+        m_armed = m_waitForDone != 0 || m_waitForTouch != 0;
         if (!CTutorialOverlay::showUI(true, play))
             return;
         // The advance is posted, so the animation starts before the next step runs.
@@ -239,12 +245,23 @@ public:
     void clear() override
     {
         // A dropped step's tap and end no longer go on with whatever step comes after it.
-        if (m_waitForTouch != 0 || m_waitForDone != 0)
-            disarm(m_armedId);
+        leaveUse();
         endUse();
     }
 
+    void leave() override
+    {
+        leaveUse();
+        m_waitForTouch = 0;
+    }
+
 private:
+    void leaveUse()
+    {
+        if (std::exchange(m_armed, false))
+            disarm(m_armedId);
+    }
+
     static void disarm(int id)
     {
         if (CTutorialOverlay* overlay = CTutorialOverlay::_getDialog()) {
@@ -256,6 +273,8 @@ private:
     int m_waitForTouch = 0;
     int m_waitForDone = 0;
     int m_armedId = 0;
+    /// The tap or the end that the current use waits for is still set on the overlay.
+    bool m_armed = false;
 };
 
 /// Waits a number of seconds under the mask.
