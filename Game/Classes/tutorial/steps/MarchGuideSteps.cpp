@@ -129,7 +129,10 @@ public:
 
     void execute(const TiXmlElement* element) override
     {
-        m_progress = Searching;
+        // A tutorial started again after the hunt's march has left, on a dropped connection or a new start, had the
+        // notice of that march before the guide began: the attack is sent, and another would find no march slot
+        // free. The hunt out, or on its way home, counts as that notice.
+        m_progress = isHunting(*RurerevMap::getInstance()) ? AttackSent : Searching;
         m_searchClosed = false;
         TutFunc_BaseFunc::execute(element);
     }
@@ -146,12 +149,8 @@ public:
 protected:
     int doNext() override
     {
-        // A tutorial started again after the hunt's march has left, on a dropped connection or a new start, finds
-        // it out: another attack would find no march slot free.
-        if (m_progress >= AttackSent || isHunting(*RurerevMap::getInstance())) {
-            m_progress = AttackSent;
+        if (m_progress >= AttackSent)
             return done();
-        }
         MessageSubject::singleton()->registerListener<CMSG_NOTIFY_OWNER_MARCH>(
             this, [this](const CMSG_NOTIFY_OWNER_MARCH& notice) {
                 if (notice.marchType != kMonsterAttackMarch)
