@@ -598,3 +598,27 @@ TEST_F(MailboxJourney, EveryMailListShowsItsRows)
         ASSERT_EQ(mailbox().getCurLevel(), 0);
     }
 }
+
+TEST_F(MailboxJourney, AnOpenMailboxKeepsItsAgesMovingSoThatTheGroupItsListAndALaterLookAgree)
+{
+    // The newest battle report is 45 minutes old at the login: "30 min ago".
+    openMailbox();
+    const auto groupAge = [] {
+        return textOf(mailRowAt(0, groupRow(MailType::BattleReport))->findWidget("m_pTextTime"));
+    };
+    const auto newestAge = [] { return textOf(mailRowAt(1, 0)->findWidget("m_pTextTime")); };
+    ASSERT_EQ(groupAge(), text("mail_list_time_30m"));
+
+    advance(std::chrono::minutes(20));
+    EXPECT_EQ(groupAge(), SSStringForUI(text("mail_list_time_1h")).format(1).AsStdString())
+        << "the group row left open ages with the clock";
+    tapRow(0, groupRow(MailType::BattleReport));
+    EXPECT_EQ(newestAge(), groupAge());
+
+    advance(std::chrono::minutes(60));
+    EXPECT_EQ(newestAge(), SSStringForUI(text("mail_list_time_1h")).format(2).AsStdString())
+        << "the list left open ages with the clock";
+    pressBack();
+    settle();
+    EXPECT_EQ(groupAge(), SSStringForUI(text("mail_list_time_1h")).format(2).AsStdString());
+}

@@ -40,6 +40,7 @@ void CMailAllUI::initControls()
 {
     showGroupLevel();
     listenToBackKey(getRootNode());
+    keepAgesCurrent(getRootNode());
     safeVisible(m_pPanel1, false);
 }
 

@@ -23,6 +23,7 @@ void CMailFavoriteUI::initControls()
 {
     showGroupLevel();
     listenToBackKey(getRootNode());
+    keepAgesCurrent(getRootNode());
     safeVisible(m_pPanel1, false);
 }
 

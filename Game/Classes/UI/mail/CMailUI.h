@@ -122,6 +122,10 @@ public:
     void freeTemplet();
     /// Reloads the table in front where it stands, and decides the operation panel for it.
     void updateCurTableView();
+    /// Keeps the ages that the list rows show ("5 min ago") moving with the clock while the window is open.
+    void keepAgesCurrent(engine::Node* root);
+    /// Fills the rows in sight of the lists again from their mails, where they stand.
+    void refillShownRows();
     /// Redraws the personal-chat row of the group list.
     void onChatCountUpdate();
 

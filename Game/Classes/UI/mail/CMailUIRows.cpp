@@ -164,6 +164,35 @@ TableViewCell* CMailUI::tableCellAtIndex(TableView* table, int index)
     return cell;
 }
 
+void CMailUI::keepAgesCurrent(Node* root)
+{
+    // A row's age is worked out when the row is filled: a list left open would go on saying "1 min ago" of a mail
+    // that a row or report opened later calls five minutes old.
+    constexpr const char* kAgesKey = "mail.ages";
+    constexpr double kAgesSeconds = 5;
+    if (root)
+        root->schedule(kAgesKey, kAgesSeconds, [this](float) { refillShownRows(); });
+}
+
+void CMailUI::refillShownRows()
+{
+    // The group list and a group's list: the mail page above them keeps its own lines.
+    for (int level = 0; level < kLevelCount - 1; ++level) {
+        TableView* const table = getTableView(level);
+        if (!table)
+            continue;
+        const List list = getListType(level);
+        for (const Ref<TableViewCell>& cell : table->getVisibleCells()) {
+            if (cell->getIndex() < 0)
+                continue;
+            const auto row = static_cast<unsigned>(cell->getIndex());
+            const Kind kind = getCellTypeByListType(list, row);
+            if (auto* rowCell = dynamic_cast<IBaseMailCell*>(cell->getChildByTag(static_cast<int>(kind))))
+                rowCell->updateUI(list, row);
+        }
+    }
+}
+
 void CMailUI::onChatCountUpdate()
 {
     if (m_showType != E_MAIL_SHOW_TYPE::Mailbox || m_level != 0)
