@@ -14,6 +14,7 @@
 #include "config/quest/QuestConfig.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/daily/TaskDataManager.h"
+#include "net/messages/login.h"
 #include "net/messages/quest.h"
 
 #include <gmock/gmock.h>
@@ -59,6 +60,25 @@ struct Quests : Journey {
 };
 
 } // namespace
+
+// The server may tell of a quest the moment the player enters, before the game has asked for his state: the game
+// holds the update until the quest list is there to take it, where it had no handler yet and dropped it.
+TEST_F(Quests, AQuestsUpdateSentTheMomentThePlayerEntersIsKept)
+{
+    constexpr int kStageQuest = 12;
+    std::string engineLog;
+    engine::setLogSink([&](std::string_view line) { engineLog.append(line).append("\n"); });
+    launch();
+    ASSERT_TRUE(stepUntil([&] { return player().isOnline(); }, 30s));
+    sandbox::giveQuest(player(), {kStageQuest, 1, static_cast<int32_t>(EQuestState::InProgress), 0});
+    ASSERT_EQ(server.count<CMSG_USERINFO_REQUEST>(), 0U) << "the update comes before the player's state is asked for";
+    logIn();
+    engine::setLogSink(nullptr);
+
+    EXPECT_THAT(engineLog, testing::Not(testing::HasSubstr("message 541 has no handler")));
+    ASSERT_NE(quest(kStageQuest), nullptr);
+    EXPECT_EQ(quest(kStageQuest)->state, EQuestState::InProgress);
+}
 
 TEST_F(Quests, TheListClaimsThePanelQuestAndShowsTheNextOne)
 {

@@ -201,6 +201,9 @@ void CGameLogic::onGameSvr(const CMSG_ENTER_GAME_RETURN& reply)
     if (!takeAwaited(AwaitedReply::EnterGame, CMSG_ENTER_GAME_RETURN::kId))
         return;
     if (reply.result == CMSG_ENTER_GAME_RETURN::Result::Accepted) {
+        // The server may speak from now on (a quest's progress, a march), but the managers that hear it are made by
+        // the load: its frames wait in the socket until the load has made them all.
+        setMsgRunState(false);
         SetGameState(E_Game_State::Loading);
         CGameLoad* const load = CGameLoad::singleton();
         if (hasRunner(load))
