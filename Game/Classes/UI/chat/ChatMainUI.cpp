@@ -328,14 +328,6 @@ void ChatMainUI::showChatByType(ChatChannel channel)
     showChannel(channel);
 }
 
-void ChatMainUI::normalAllButton()
-{
-    for (Button* const tab : {m_pButtonQuality, m_pButtonCombat, m_pButtonLevel}) {
-        if (tab)
-            tab->setBright(true);
-    }
-}
-
 void ChatMainUI::recordLeagueNewstId()
 {
     ChatManager::getInstance()->recordLeagueNewstId();

@@ -119,7 +119,6 @@ private:
     void ClickPersonalChat();
     void initListView();
     void clear();
-    void normalAllButton();
     void recordLeagueNewstId();
     void recordGolbalNewstId();
     void refreshOldSingleChat(const ChatHistory& message);

@@ -16,3 +16,8 @@ SSString saveString(const engine::Node* label)
         return field->getString();
     return ownTextId(label);
 }
+
+std::string savedTextId(const engine::Node* label)
+{
+    return label ? ownTextId(label).AsStdString() : std::string();
+}

@@ -13,6 +13,10 @@ class Node;
 /// gives an empty id, and says so on standard output.
 SSString saveString(const engine::Node* label);
 
+/// The text id that a label's layout gave it, for a label that the layout may leave out: a missing label gives an
+/// empty id without a word.
+std::string savedTextId(const engine::Node* label);
+
 /// Binds a label by its name and keeps the text id its layout gave it, the two steps of every label that a cell or
 /// dialog fills again and again.
 template <class Label>

@@ -3,6 +3,7 @@
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/LoadingBar.h"
 #include "Engine/widgets/Text.h"
+#include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/actions/CTimeTextCounterAction.h"
 #include "UI/framework/messagebox/GoldSpend.h"
@@ -94,7 +95,7 @@ void CCityDurableUI::bindController(const Finder& find, const BindByName& onClic
         fillText(find.get<Text>(name));
     const auto keep = [&find](Text*& label, std::string& textId, const char* name) {
         find(label, name);
-        textId = label ? ownTextId(label).AsStdString() : std::string();
+        textId = savedTextId(label);
     };
     keep(m_pTextPrompt, m_noteTextId, "m_pTextPrompt");
     keep(m_pTime, m_stateTextId, "m_pTime");

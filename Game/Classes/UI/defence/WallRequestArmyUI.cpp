@@ -1,6 +1,7 @@
 #include "UI/defence/WallRequestArmyUI.h"
 
 #include "Engine/widgets/Text.h"
+#include "UI/common/SavedText.h"
 #include "UI/defence/WallUI.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/GoldSpend.h"
@@ -34,7 +35,7 @@ void WallRequestArmyUI::bindController(const Finder& find, const BindByName& onC
     find(m_pPanel_2, "m_pPanel_2");
     const auto keep = [&find](Text*& label, std::string& textId, const char* name) {
         find(label, name);
-        textId = label ? ownTextId(label).AsStdString() : std::string();
+        textId = savedTextId(label);
     };
     keep(m_pTextArms_Num, m_neededTextId, "m_pTextArms_Num");
     keep(m_pTextTotal_Arms, m_heldTextId, "m_pTextTotal_Arms");

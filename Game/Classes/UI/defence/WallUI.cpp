@@ -7,6 +7,7 @@
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Slider.h"
 #include "Engine/widgets/Text.h"
+#include "UI/common/SavedText.h"
 #include "UI/defence/WallRequestArmyUI.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/effects/IEffect.h"
@@ -107,7 +108,7 @@ void WallHeroCell::bindController(const Finder& find, const BindByName& onClick,
     find(m_pTextCan_not_defend, "m_pTextCan_not_defend");
     const auto keep = [&find](Text*& label, std::string& textId, const char* name) {
         find(label, name);
-        textId = label ? ownTextId(label).AsStdString() : std::string();
+        textId = savedTextId(label);
     };
     keep(m_pTextName, m_nameTextId, "m_pTextName");
     keep(m_pTextAttack, m_powerTextId, "m_pTextAttack");

@@ -1,6 +1,7 @@
 #include "UI/expedition/ExpeditionDistance.h"
 
 #include "Engine/widgets/Text.h"
+#include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/text/BBRichText.h"
 #include "config/text/TextConfigManager.h"
@@ -42,7 +43,7 @@ void makeDistanceRichText(const engine::Text* label, int distance, BBRichText* l
 {
     if (!line)
         return;
-    const std::string id = label ? ownTextId(label).AsStdString() : std::string();
+    const std::string id = savedTextId(label);
     const TextInfo& own = TextConfigManager::singleton()->getConfig(id);
     SSString text = own.text;
     std::string markup = text.AsStdString();

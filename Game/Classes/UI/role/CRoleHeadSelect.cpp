@@ -4,6 +4,7 @@
 #include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/PageView.h"
 #include "Engine/widgets/Text.h"
+#include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "UI/framework/messagebox/GoldSpend.h"
@@ -71,12 +72,12 @@ void CRoleHeadSelect::bindController(const Finder& find, const BindByName& onCli
 void CRoleHeadSelect::initControls()
 {
     fillText(m_pTextLoard);
-    m_changeTextId = m_pTextChange ? ownTextId(m_pTextChange).AsStdString() : std::string();
+    m_changeTextId = savedTextId(m_pTextChange);
     if (m_pTextChange) {
         const TextConfigManager& texts = *TextConfigManager::singleton();
         setStyledText(m_pTextChange, texts.getConfig(m_changeTextId), texts.getText("setting_select_icon_btn_now"));
     }
-    m_priceTextId = m_pTextGold ? ownTextId(m_pTextGold).AsStdString() : std::string();
+    m_priceTextId = savedTextId(m_pTextGold);
 }
 
 void CRoleHeadSelect::initData()

@@ -29,11 +29,6 @@ namespace {
 /// The details that the card reads by number.
 enum Detail : size_t { kLevel = 0, kPower = 2, kOfficeDominion = 14, kOfficePlace = 15, kLeagueFlag = 16 };
 
-std::string layoutTextId(const Node* widget)
-{
-    return widget ? ownTextId(widget).AsStdString() : std::string();
-}
-
 void showTip(const SSString* text)
 {
     SysTipInfo info;
@@ -63,10 +58,10 @@ void CRoleOther::bindController(const Finder& find, const BindByName& onClick, c
     find(m_pNodeVipEffect, "m_pNodeVipEffect");
     find(m_pTextTrophy, "m_pTextTrophy");
 
-    m_powerTextId = layoutTextId(m_pTextPower);
-    m_nameTextId = layoutTextId(m_pTextInfo);
-    m_levelTextId = layoutTextId(m_townHallLevel);
-    m_languageTextId = layoutTextId(m_pTextLanguage);
+    m_powerTextId = savedTextId(m_pTextPower);
+    m_nameTextId = savedTextId(m_pTextInfo);
+    m_levelTextId = savedTextId(m_townHallLevel);
+    m_languageTextId = savedTextId(m_pTextLanguage);
     m_trophyTextId = saveString(m_pTextTrophy).AsStdString();
 
     onClick("m_pBtnLeague", [this] { onBtnLeague(); });
@@ -139,7 +134,7 @@ void CRoleOther::updateUI()
 void CRoleOther::showLeague()
 {
     const OtherAttr& other = m_player;
-    setText(m_league.name, layoutTextId(m_league.name), other.leagueName);
+    setText(m_league.name, savedTextId(m_league.name), other.leagueName);
     m_league.showFlag(other.details[kLeagueFlag]);
     m_league.showOffice(other.details[kOfficeDominion], other.details[kOfficePlace]);
     m_league.showFigure(other.leagueFigure);

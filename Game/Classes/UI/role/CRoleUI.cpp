@@ -36,11 +36,6 @@ constexpr int32_t kEnergyShop = 19;
 constexpr size_t kPowerNumber = 2;
 constexpr size_t kEnergyNumber = 3;
 
-std::string layoutTextId(const Node* widget)
-{
-    return widget ? ownTextId(widget).AsStdString() : std::string();
-}
-
 } // namespace
 
 void showVipEffect(int64_t vipLevel, Node* holder)
@@ -88,10 +83,10 @@ void CRoleUI::bindController(const Finder& find, const BindByName& onClick, cons
     m_league.bind(find);
     find(m_pTextTrophy, "m_pTextTrophy");
 
-    m_powerTextId = layoutTextId(m_pTextPower);
-    m_energyTextId = layoutTextId(m_energy);
-    m_energyMaxTextId = layoutTextId(m_energyMax);
-    m_languageTextId = layoutTextId(m_pTextLanguage);
+    m_powerTextId = savedTextId(m_pTextPower);
+    m_energyTextId = savedTextId(m_energy);
+    m_energyMaxTextId = savedTextId(m_energyMax);
+    m_languageTextId = savedTextId(m_pTextLanguage);
     m_trophyTextId = saveString(m_pTextTrophy).AsStdString();
 
     onClick("m_pBtnHero", [this] { onBtnHeadSelect(); });
@@ -135,7 +130,7 @@ void CRoleUI::showLeague()
 
     const SLeagueInfo& info = league.getLeagueInfo();
     if (m_league.name) {
-        const TextInfo& style = TextConfigManager::singleton()->getConfig(layoutTextId(m_league.name));
+        const TextInfo& style = TextConfigManager::singleton()->getConfig(savedTextId(m_league.name));
         setStyledText(m_league.name, style, SSStringForUI("({1}){2}").format(info.shortName, info.name));
     }
     m_league.showFlag(static_cast<int>(info.banner));

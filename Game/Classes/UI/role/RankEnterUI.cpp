@@ -1,6 +1,7 @@
 #include "UI/role/RankEnterUI.h"
 
 #include "Engine/widgets/Text.h"
+#include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/role/RankRules.h"
 #include "UI/role/RankShow.h"
@@ -50,7 +51,7 @@ void RankEnterUI::bindController(const Finder& find, const BindByName& onClick, 
 {
     for (const Category& category : kCategories) {
         auto* label = find.optional<Text>(category.label);
-        m_titleIds[static_cast<int>(category.type)] = label ? ownTextId(label).AsStdString() : std::string();
+        m_titleIds[static_cast<int>(category.type)] = savedTextId(label);
         fillText(label);
         onClick(category.panel, [this, type = category.type] { onPlaneClicked(static_cast<int>(type)); });
     }

@@ -2,6 +2,7 @@
 
 #include "Engine/widgets/Panel.h"
 #include "Engine/widgets/Text.h"
+#include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/touch/CUIScrollViewTouchWrapper.h"
 #include "UI/role/RankRules.h"
@@ -15,8 +16,8 @@ void RankUI::bindController(const Finder& find, const BindByName&, const BindByP
 {
     find(m_pTextTitle, "m_pTextTitle");
     find(m_pTextOwn, "Text_17");
-    m_titleTextId = m_pTextTitle ? ownTextId(m_pTextTitle).AsStdString() : std::string();
-    m_ownTextId = m_pTextOwn ? ownTextId(m_pTextOwn).AsStdString() : std::string();
+    m_titleTextId = savedTextId(m_pTextTitle);
+    m_ownTextId = savedTextId(m_pTextOwn);
     find(m_pPanelAll, "m_pPanelAll");
     if (m_pPanelAll) {
         m_table = create<TableView>(m_pPanelAll->getContentSize(), this);

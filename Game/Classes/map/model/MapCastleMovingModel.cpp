@@ -172,46 +172,40 @@ void MapCastleMovingModel::moveOnOwnMap()
 {
     const int64_t gold = relocationGold();
     const PlayerUser* self = GetMainPlayer();
-    const TextInfo& note = TextConfigManager::singleton()->getConfig("map_move_note");
-    const SSString noteText = SSStringForUI(note.text).format(gold);
-    TextInfo content = note;
-    content.text = noteText;
+    GoldSpend spend{.textId = "map_move_note",
+                    .gold = gold,
+                    .checkGold = false,
+                    .askWhenFree = true,
+                    .layoutTitleWithPrice = true,
+                    .filledText =
+                        SSStringForUI(TextConfigManager::singleton()->getConfig("map_move_note").text).format(gold)};
     if (self && self->getValue(AttributeNumber::Gold) < gold) {
         // Only shows the price that the player lacks.
-        askToSpendGold({.textId = "map_move_note",
-                        .gold = gold,
-                        .checkGold = false,
-                        .askWhenFree = true,
-                        .layoutTitleWithPrice = true,
-                        .filledText = noteText},
-                       [] {});
+        askToSpendGold(spend, [] {});
         return;
     }
-    TwoButtonParam param;
-    param.content = &content;
-    param.yesText = &TextConfigManager::singleton()->getConfig("mesbox_use_gold_check_btn");
-    param.noText = &TextConfigManager::singleton()->getConfig("buygold_btn_no");
+    // The move is paid when it is sent: with the relocation item held, or with the price, or the gold shop opens.
+    spend.buttonId = "mesbox_use_gold_check_btn";
+    spend.noButtonId = "buygold_btn_no";
     const int tileX = m_tileX;
     const int tileY = m_tileY;
-    CMessageBoxMgr::singleton()->showConfirm(param, guarded([this, tileX, tileY](const eMessageBoxEvent& event) {
-                                                 if (event != eMessageBoxEvent::Confirm)
-                                                     return;
-                                                 const ItemShopInfo* entry = relocationEntry();
-                                                 if (!entry)
-                                                     return;
-                                                 m_tileX = tileX;
-                                                 m_tileY = tileY;
-                                                 const PlayerUser* player = GetMainPlayer();
-                                                 if (heldCount(entry->Value.first) > 0) {
-                                                     sendMove(false, entry->Value.first, false);
-                                                 } else if (player && player->getValue(static_cast<AttributeNumber>(
-                                                                          entry->Price.first)) < entry->Price.second) {
-                                                     CMessageBoxMgr::singleton()->buyGold();
-                                                 } else {
-                                                     sendMove(true, entry->ID, false);
-                                                 }
-                                                 RurerevMap::getInstance()->removeMenu();
-                                             }));
+    askToSpendGold(spend, guarded([this, tileX, tileY] {
+                       const ItemShopInfo* entry = relocationEntry();
+                       if (!entry)
+                           return;
+                       m_tileX = tileX;
+                       m_tileY = tileY;
+                       const PlayerUser* player = GetMainPlayer();
+                       if (heldCount(entry->Value.first) > 0) {
+                           sendMove(false, entry->Value.first, false);
+                       } else if (player && player->getValue(static_cast<AttributeNumber>(entry->Price.first)) <
+                                                entry->Price.second) {
+                           CMessageBoxMgr::singleton()->buyGold();
+                       } else {
+                           sendMove(true, entry->ID, false);
+                       }
+                       RurerevMap::getInstance()->removeMenu();
+                   }));
 }
 
 void MapCastleMovingModel::migrate()

@@ -134,7 +134,7 @@ void CastSkillComponent::sendLater(const Core::DancerID& self, unsigned serial, 
 {
     const CastSkillComponent* const caster = componentOf<CastSkillComponent>(self);
     if (caster != nullptr && caster->m_current != nullptr && caster->m_current->serial == serial)
-        sendEvent(self, eventId);
+        passOn(self, eventId, nullptr);
 }
 
 CastSkillComponent::Step CastSkillComponent::laterStage(uint32_t eventId) const

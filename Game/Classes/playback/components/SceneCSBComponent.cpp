@@ -514,7 +514,7 @@ void SceneCSBComponent::onNextRoundButtonClicked()
         return;
     safeVisible(m_pPanelInteraction, false);
     safeVisible(m_pPanelRound, false);
-    sendEvent(kPlaybackChannelID, kJumpToNextRound);
+    sendEvent<kJumpToNextRound>(kPlaybackChannelID);
     setTapPanelTouch(false);
 }
 
@@ -534,7 +534,7 @@ void SceneCSBComponent::onCloseButtonClicked()
     EventParams result{Core::kBroadcastID, kShowResult, makeEventPayload<kShowResult>({.queued = 0, .skip = 0})};
     if (video()._checkTutorialFunc(result))
         return;
-    sendEvent(Core::kBroadcastID, kShowResult, &result.payload);
+    passOn(Core::kBroadcastID, kShowResult, &result.payload);
 }
 
 void SceneCSBComponent::onShowBattleResult()

@@ -45,9 +45,9 @@ engine::Vec2 sizeOf(const engine::Node& node)
     return {node.getContentSize().width, node.getContentSize().height};
 }
 
-void sendEvent(const Core::DancerID& to, uint32_t eventId, Core::DataStream* payload)
+void passOn(const Core::DancerID& to, uint32_t eventId, Core::DataStream* stream)
 {
-    Core::EventManager::singleton()->sendEvent(Core::EventCategory(to), eventId, payload);
+    Core::EventManager::singleton()->sendEvent(Core::EventCategory(to), eventId, stream);
 }
 
 bool isShakeFrame(const std::string& frameEvent)

@@ -10,6 +10,7 @@
 #include "playback/stage/PlaybackRegistry.h"
 
 #include <string>
+#include <type_traits>
 
 namespace engine {
 class Node;
@@ -39,15 +40,23 @@ C* componentOf(const Core::DancerID& id)
     return dancer != nullptr ? dynamic_cast<C*>(dancer->getComponent(static_cast<uint32_t>(C::kType))) : nullptr;
 }
 
-/// Sends an event through the event manager: one that carries nothing, or a stream passed on as it came.
-void sendEvent(const Core::DancerID& to, uint32_t eventId, Core::DataStream* payload = nullptr);
+/// Hands an event on through the event manager as it came: its id and the stream that another sender made (none
+/// for an event that carries nothing). A new event is sent typed, with `sendEvent<kId>`.
+void passOn(const Core::DancerID& to, uint32_t eventId, Core::DataStream* stream);
 /// Sends an event through the event manager with the payload that its traits give it, as the worker's sends do.
 template <uint32_t Event>
 void sendEvent(const Core::DancerID& to, const PayloadOf<Event>& payload)
 {
     const PayloadStream stream;
     writePayload(*stream.get(), payload);
-    sendEvent(to, Event, stream.get());
+    passOn(to, Event, stream.get());
+}
+/// Sends an event that carries nothing, without a stream, so that it reaches the handlers that take nothing.
+template <uint32_t Event>
+requires std::is_same_v < PayloadOf<Event>,
+typename EventPayload<Event>::None > void sendEvent(const Core::DancerID& to)
+{
+    passOn(to, Event, nullptr);
 }
 /// Delivers an event with its traits' payload straight to one actor's own channel, past the event manager's address
 /// rules.

@@ -16,12 +16,12 @@
 #include "base/CallbackOwner.h"
 #include "base/Logging.h"
 #include "base/core/DancerManager.h"
-#include "base/core/EventManager.h"
 #include "data/dominion/CWorldTrendManager.h"
 #include "data/pve/CPveManager.h"
 #include "playback/events/PlaybackEvents.h"
 #include "playback/stage/DancerManagerChannel.h"
 #include "playback/stage/PlaybackProperties.h"
+#include "playback/stage/PlaybackStage.h"
 #include "playback/stage/VideoBattleManager.h"
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/TutFunc_BaseFunc.h"
@@ -47,8 +47,7 @@ VideoBattleManager& video()
 
 void leaveVideo()
 {
-    Core::EventManager::singleton()->sendEvent(Core::EventCategory(playback::kPlaybackChannelID), playback::kExitVideo,
-                                               nullptr);
+    playback::sendEvent<playback::kExitVideo>(playback::kPlaybackChannelID);
 }
 
 /// Starts the running tutorial again from its first step, as a dropped connection does, once the battle's scene has

@@ -261,12 +261,6 @@ void CTradeUI::applySlider(size_t resource)
         setNumLogic(m_resources[resource].count.getCount(), resource);
 }
 
-void CTradeUI::onSldierCallback(engine::Slider*, int index)
-{
-    if (index >= 1 && index <= 3)
-        applySlider(static_cast<size_t>(index - 1));
-}
-
 void CTradeUI::onClickLess(int index)
 {
     if (index >= 1 && index <= 3)

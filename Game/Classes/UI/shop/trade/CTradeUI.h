@@ -40,7 +40,6 @@ public:
     void onClickTrade();
     void onClickLess(int index);
     void onClickAdd(int index);
-    void onSldierCallback(engine::Slider* slider, int index);
     void onTextFieldCallbackWood(engine::TextField* field, int event) { onTextChoiceLogic(0, field, event); }
     void onTextFieldCallbackFood(engine::TextField* field, int event) { onTextChoiceLogic(1, field, event); }
     void onTextFieldCallbackIronMine(engine::TextField* field, int event) { onTextChoiceLogic(2, field, event); }
