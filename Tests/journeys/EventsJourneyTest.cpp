@@ -158,13 +158,12 @@ TEST_F(Events, ACycleEventShowsItsStandingAndFillsItsRewardsAnAwardAFrame)
 
     tap("m_pButton_Reward_1");
     ActivityRandDetailUI& detail = *ActivityRandDetailUI::_getDialog();
-    const auto& rewards = control<engine::ListView>("m_pListView_Reward");
     const size_t awards = CActivityManager::singleton()->getMarkAwardInfo().size();
     step();
-    const int afterOne = rewards.getItemCount();
-    EXPECT_GT(afterOne, 0);
+    const size_t afterOne = detail.rewardRowCount(1);
+    EXPECT_GT(afterOne, 0U);
     step();
-    EXPECT_GT(rewards.getItemCount(), afterOne) << "one award a frame";
+    EXPECT_GT(detail.rewardRowCount(1), afterOne) << "one award a frame";
     step(static_cast<int>(awards) + 2);
     EXPECT_TRUE(detail.isMarkDone());
     settle();

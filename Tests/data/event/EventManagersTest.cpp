@@ -20,6 +20,18 @@ void openEventsToEveryLevel()
                         global.replace("<CycleActionLimit Lv=\"3\"/>", "<CycleActionLimit Lv=\"0\"/>").view());
 }
 
+/// Describes events 4 to 8 too, beside the sample's: an event of an id that the table lacks is dropped.
+void describeMoreEvents()
+{
+    std::string rows;
+    for (int id = 4; id <= 8; ++id)
+        rows += "<List ActivityID=\"" + std::to_string(id) +
+                "\" Icon=\"icon/event/activity_1.png\" NameTid=\"activity_name_1\"/>";
+    const SSString icons = engine::FileSystem::instance().read("resource/xml/activity_icon.xml").value();
+    TestFiles::putAsset("resource/xml/activity_icon.xml",
+                        icons.replace("</activity_type>", rows + "</activity_type>").view());
+}
+
 SActionInfo action(uint32_t id, uint32_t start, uint32_t open, uint32_t rest)
 {
     SActionInfo info;
@@ -42,6 +54,7 @@ struct CycleEvents : ManagerTest {
     void SetUp() override
     {
         openEventsToEveryLevel();
+        describeMoreEvents();
         ManagerTest::SetUp();
         SSTimer::initServerTime(kMidnight);
     }
@@ -107,6 +120,7 @@ TEST_F(CycleEvents, EarlierMarkStagesShowOnceTheScoreReachesTheNext)
     for (const auto& [score, marks] :
          {std::pair{29U, std::vector<uint32_t>{30, 40}}, std::pair{30U, std::vector<uint32_t>{10, 20, 30, 40}}}) {
         CMSG_SYNC_CYCLE_ACTION detail;
+        detail.actionId = 1;
         detail.score = score;
         detail.markAwards = {{10, {}}, {20, {}}, {30, {}}, {40, {}}};
         detail.markStages = {"1", "1", "2", "2"};
@@ -220,3 +234,38 @@ TEST_F(NoFlowers, NoWindowOpensAndNothingWaits)
 }
 
 } // namespace
+
+TEST_F(CycleEvents, WhatTheTablesDoNotKnowIsDroppedAndARepeatedNoticeMinuteIsOneNotice)
+{
+    SActionInfo known = action(1, kMidnight + 3'600, 7'200, 3'600);
+    known.openNoticeMinutes = {30, 30, 10};
+    SActionInfo unknown = action(900, kMidnight + 3'600, 7'200, 3'600);
+    unknown.openNoticeMinutes = {20};
+    events({known, unknown});
+    EXPECT_EQ(manager.getActions().size(), 1U);
+    EXPECT_TRUE(manager.getActionInfoByActionID(900).openNoticeMinutes.empty());
+    const auto& opens = manager.getOpenNotices();
+    EXPECT_EQ(opens.size(), 2U) << "no notice of the unknown event";
+    ASSERT_TRUE(opens.contains(kMidnight + 1'800));
+    EXPECT_EQ(opens.at(kMidnight + 1'800).size(), 1U);
+
+    // Task kinds and reward items of the tables, each kind once; a detail of an event the table lacks is dropped.
+    CMSG_SYNC_CYCLE_ACTION detail;
+    detail.actionId = 1;
+    detail.tasks = {2, 99, 1, 2, 0};
+    detail.markAwards = {{.mark = 10, .rewards = {{4001, 1}, {-7, 1}, {5001, 2}}}};
+    detail.topAwards = {{.rankFrom = 1, .rankTo = 2, .rewards = {{123'456'789, 1}}}};
+    receive(detail);
+    EXPECT_EQ(manager.getEnumTask(), (std::vector<uint32_t>{2, 1}));
+    ASSERT_EQ(manager.getMarkAwardInfo().size(), 1U);
+    EXPECT_EQ(manager.getMarkAwardInfo()[0].rewards, (std::vector<NumberValue>{{4001, 1}, {5001, 2}}));
+    ASSERT_EQ(manager.getRankAwardInfo().size(), 1U);
+    EXPECT_TRUE(manager.getRankAwardInfo()[0].rewards.empty());
+
+    CMSG_SYNC_CYCLE_ACTION stranger;
+    stranger.actionId = 900;
+    stranger.tasks = {3};
+    receive(stranger);
+    EXPECT_EQ(manager.getCurrentActionId(), 1U);
+    EXPECT_EQ(manager.getEnumTask(), (std::vector<uint32_t>{2, 1}));
+}

@@ -9,12 +9,15 @@
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/actions/CTimeTextCounterAction.h"
 #include "UI/framework/help/CHelpUI.h"
+#include "UI/framework/lists/SimpleTable.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "app/windows/CLoadingManager.h"
 #include "base/Formatting.h"
 #include "base/SSTimer.h"
 #include "config/event/CActivityIconConfig.h"
 #include "net/messages/activity.h"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -36,6 +39,36 @@ void countDown(Text* label, const char* textId, uint32_t seconds)
     const auto from = static_cast<int>(seconds);
     label->runAction(CTimeTextCounterAction::create(tableText(textId), from, 0, static_cast<unsigned>(from)));
 }
+
+/// A row of a reward table, which shows a header or a row of rewards as the table asks.
+class RewardTableRow : public Node {
+public:
+    RewardTableRow()
+    {
+        m_header = AcitiviRankMarkOrRankUI::createCell();
+        m_items = ActivityRankMarkItemUI::createCell();
+        addChild(m_header);
+        addChild(m_items);
+        setContentSize(m_header->getContentSize());
+    }
+
+    void show(const Stu_Activity_Rank_Mark_Info& header, bool isHeader, const std::vector<NumberValue>& rewards)
+    {
+        m_header->setVisible(isHeader);
+        m_items->setVisible(!isHeader);
+        if (isHeader)
+            m_header->initData(header);
+        else
+            m_items->initData(1, rewards);
+        Node& shown = isHeader ? static_cast<Node&>(*m_header) : *m_items;
+        shown.setPosition(shown.getAnchorPointInPoints());
+        setContentSize(shown.getContentSize());
+    }
+
+private:
+    AcitiviRankMarkOrRankUI* m_header = nullptr;
+    ActivityRankMarkItemUI* m_items = nullptr;
+};
 
 } // namespace
 
@@ -69,15 +102,23 @@ void ActivityDetailCellUI::initData()
         return;
     const auto n = static_cast<float>(awards.size());
     const Size panel = m_pPanelBox->getContentSize();
+    // The bar fills by every target, but stands up only as many boxes as lie side by side along it, spread over
+    // the targets from the highest down: thousands of targets would otherwise make thousands of boxes in one place.
+    const auto lowerOf = [&awards](size_t i) { return i + 1 < awards.size() ? awards[i + 1].mark : 0U; };
     float sum = 0;
-    for (size_t i = 0; i < awards.size(); ++i) {
-        ActivityLoadingBarBoxCell* box = ActivityLoadingBarBoxCell::CreateCell();
-        const unsigned lower = i + 1 < awards.size() ? awards[i + 1].mark : 0;
-        box->initData(lower, awards[i].mark, false);
+    for (size_t i = 0; i < awards.size(); ++i)
+        sum += segmentFill(standing.score, lowerOf(i), awards[i].mark);
+    ActivityLoadingBarBoxCell* first = ActivityLoadingBarBoxCell::CreateCell();
+    const float boxWidth = first->getContentSize().width;
+    const size_t room = boxWidth > 0 ? std::max<size_t>(1, static_cast<size_t>(panel.width / boxWidth)) : 1;
+    const size_t boxes = std::min(awards.size(), room);
+    for (size_t k = 0; k < boxes; ++k) {
+        const size_t i = boxes == 1 ? 0 : k * (awards.size() - 1) / (boxes - 1);
+        ActivityLoadingBarBoxCell* box = k == 0 ? first : ActivityLoadingBarBoxCell::CreateCell();
+        box->initData(lowerOf(i), awards[i].mark, false);
         box->setAnchorPoint({0.5f, 0.5f});
         box->setPosition({(n - static_cast<float>(i)) * panel.width / n, panel.height / 2});
         m_pPanelBox->addChild(box);
-        sum += box->getPercent();
     }
     ActivityLoadingBarBoxCell* origin = ActivityLoadingBarBoxCell::CreateCell();
     origin->initData(0, 0, true);
@@ -128,13 +169,18 @@ void ActivityLoadingBarBoxCell::initData(unsigned lower, unsigned boxTarget, boo
     upperBound = target;
 }
 
+float segmentFill(unsigned score, unsigned lowerBound, unsigned upperBound)
+{
+    if (score <= lowerBound)
+        return 0;
+    if (score < upperBound)
+        return static_cast<float>(score - lowerBound) / static_cast<float>(upperBound - lowerBound);
+    return 1;
+}
+
 float ActivityLoadingBarBoxCell::getPercent() const
 {
-    if (standing.score <= lowerBound)
-        return 0;
-    if (standing.score < upperBound)
-        return static_cast<float>(standing.score - lowerBound) / static_cast<float>(upperBound - lowerBound);
-    return 1;
+    return segmentFill(standing.score, lowerBound, upperBound);
 }
 
 void ActivityLoadingBarBoxCell::onClickBox()
@@ -241,6 +287,8 @@ void ActivityRandDetailUI::bindController(const Finder& find, const BindByName& 
     m_pListView_Info = find.optional<ListView>("m_pListView_Info");
     m_pListView_Reward = find.optional<ListView>("m_pListView_Reward");
     m_pListView_RankReward = find.optional<ListView>("m_pListView_RankReward");
+    makeRewardTable(m_markList, m_pListView_Reward);
+    makeRewardTable(m_rankList, m_pListView_RankReward);
     m_pPanelTime = find.optional<Node>("m_pPanelTime");
     Text_3 = find.optional<Text>("Text_3");
     m_pTextTimenum = find.optional<Text>("m_pTextTimenum");
@@ -253,6 +301,32 @@ void ActivityRandDetailUI::bindController(const Finder& find, const BindByName& 
           static_cast<Node*>(Text_3), static_cast<Node*>(m_pTextTimenum), static_cast<Node*>(m_pTextMyrank),
           static_cast<Node*>(m_pTextDes), find.optional<Node>("m_pTextNull")})
         safeVisible(hidden, false);
+}
+
+void ActivityRandDetailUI::makeRewardTable(RewardList& list, ListView* holder)
+{
+    if (!holder)
+        return;
+    if (m_headerHeight == 0) {
+        m_headerHeight = AcitiviRankMarkOrRankUI::createCell()->getContentSize().height;
+        m_itemRowHeight = ActivityRankMarkItemUI::createCell()->getContentSize().height;
+    }
+    list.table = SimpleTable::createIn(
+        holder, [&list] { return list.rows.size(); }, [](float) { return create<RewardTableRow>(); },
+        [&list](Node& item, int index) {
+            const RewardRow& row = list.rows[static_cast<size_t>(index)];
+            static_cast<RewardTableRow&>(item).show(row.header, row.isHeader, row.rewards);
+        });
+    list.table->setRowLength([this, &list](int row) {
+        return list.rows[static_cast<size_t>(row)].isHeader ? m_headerHeight : m_itemRowHeight;
+    });
+}
+
+void ActivityRandDetailUI::clearRewards(RewardList& list)
+{
+    list.rows.clear();
+    if (list.table)
+        list.table->reloadData();
 }
 
 void ActivityRandDetailUI::initControls()
@@ -276,10 +350,10 @@ void ActivityRandDetailUI::updateUiInfo(uint32_t id)
     actionId = id;
     // A reply for another event replaces everything the lists show.
     if (anotherEvent) {
-        for (ListView* list : {m_pListView_Info, m_pListView_Reward, m_pListView_RankReward}) {
-            if (list)
-                list->removeAllItems();
-        }
+        if (m_pListView_Info)
+            m_pListView_Info->removeAllItems();
+        clearRewards(m_markList);
+        clearRewards(m_rankList);
         markDone = rankDone = markFilling = rankFilling = false;
         markRestart = rankRestart = true;
         rowsAdded = 0;
@@ -362,8 +436,7 @@ void ActivityRandDetailUI::onClickMarkReward()
     if (currentTab != 1)
         resetPending = true;
     if (rankFilling && !rankDone) {
-        if (m_pListView_RankReward)
-            m_pListView_RankReward->removeAllItems();
+        clearRewards(m_rankList);
         rankFilling = false;
         rankRestart = true;
         rowsAdded = 0;
@@ -380,8 +453,7 @@ void ActivityRandDetailUI::onClickRankReward()
     if (currentTab != 2)
         resetPending = true;
     if (markFilling && !markDone) {
-        if (m_pListView_Reward)
-            m_pListView_Reward->removeAllItems();
+        clearRewards(m_markList);
         markFilling = false;
         markRestart = true;
         rowsAdded = 0;
@@ -395,10 +467,10 @@ void ActivityRandDetailUI::onClickRankReward()
 void ActivityRandDetailUI::update(float)
 {
     if (resetPending) {
-        if (!markDone && m_pListView_Reward)
-            m_pListView_Reward->removeAllItems();
-        if (!rankDone && m_pListView_RankReward)
-            m_pListView_RankReward->removeAllItems();
+        if (!markDone)
+            clearRewards(m_markList);
+        if (!rankDone)
+            clearRewards(m_rankList);
         resetPending = false;
         rowsAdded = 0;
     }
@@ -410,17 +482,17 @@ void ActivityRandDetailUI::update(float)
 
 void ActivityRandDetailUI::dealWithMarkInfoListLogic()
 {
-    fillStep(m_pListView_Reward, markRestart, markDone, false);
+    fillStep(m_markList, markRestart, markDone, false);
 }
 
 void ActivityRandDetailUI::dealWithRankRewardListLogic()
 {
-    fillStep(m_pListView_RankReward, rankRestart, rankDone, true);
+    fillStep(m_rankList, rankRestart, rankDone, true);
 }
 
-bool ActivityRandDetailUI::fillStep(ListView* list, bool& restart, bool& done, bool rank)
+bool ActivityRandDetailUI::fillStep(RewardList& list, bool& restart, bool& done, bool rank)
 {
-    if (rowsTotal == 0 || !list)
+    if (rowsTotal == 0 || !list.table)
         return false;
     if (restart) {
         restart = false;
@@ -449,17 +521,14 @@ bool ActivityRandDetailUI::fillStep(ListView* list, bool& restart, bool& done, b
         }
     }
     if (rewards) {
-        AcitiviRankMarkOrRankUI* title = AcitiviRankMarkOrRankUI::createCell();
-        title->initData(header);
-        list->pushBackItem(title);
-        unsigned rows = 0;
-        unsigned last = 0;
-        getAwardItemIndexInfo(*rewards, rows, last);
-        for (unsigned row = 1; row <= rows; ++row) {
-            ActivityRankMarkItemUI* items = ActivityRankMarkItemUI::createCell();
-            items->initData(row, *rewards);
-            list->pushBackItem(items);
+        list.rows.push_back({.header = header, .isHeader = true, .rewards = {}});
+        constexpr size_t perRow = ActivityRankMarkItemUI::kPerRow;
+        for (size_t first = 0; first < rewards->size(); first += perRow) {
+            const auto from = rewards->begin() + static_cast<std::ptrdiff_t>(first);
+            const auto to = rewards->begin() + static_cast<std::ptrdiff_t>(std::min(first + perRow, rewards->size()));
+            list.rows.push_back({.header = {}, .isHeader = false, .rewards = {from, to}});
         }
+        list.table->reloadDataInPlace();
     }
     ++rowsAdded;
     return true;

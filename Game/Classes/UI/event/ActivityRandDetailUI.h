@@ -1,11 +1,14 @@
 #pragma once
 
+#include "UI/event/ActivityRankMarkItemUI.h"
 #include "UI/framework/TabBar.h"
 #include "UI/framework/component/IBaseUIComponent.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "data/event/CActivityManager.h"
 
 #include <array>
+
+class SimpleTable;
 
 /// The introduction of a cycle event, with its score-target boxes along the bar.
 class ActivityDetailCellUI : public IBaseUIComponent {
@@ -21,6 +24,10 @@ private:
     engine::Text* m_pTextIntroduce = nullptr;
     engine::Node* m_pPanelBox = nullptr;
 };
+
+/// How full a target's segment of the bar is, from 0 to 1, for a score: the part of the way from the target below
+/// it (or 0) to it.
+float segmentFill(unsigned score, unsigned lowerBound, unsigned upperBound);
 
 /// One score-target box on the introduction's bar; a tap tells how far the player is from it.
 class ActivityLoadingBarBoxCell : public IBaseUIComponent {
@@ -86,6 +93,10 @@ public:
     void update(float delta) override;
 
     int getCurrentTab() const { return currentTab; }
+    /// The rows that the score-target (1) or rank (2) reward list holds so far, headers and item rows.
+    size_t rewardRowCount(int tab) const { return rewardList(tab).rows.size(); }
+    /// The table that shows them, which builds only the rows in view; null without its list view.
+    SimpleTable* rewardTable(int tab) const { return rewardList(tab).table; }
     bool isMarkDone() const { return markDone; }
     bool isRankDone() const { return rankDone; }
 
@@ -94,10 +105,25 @@ protected:
     void initControls() override;
 
 private:
+    /// A row of a reward list: an award's header, or a row of up to five of its rewards.
+    struct RewardRow {
+        Stu_Activity_Rank_Mark_Info header;
+        bool isHeader = true;
+        std::vector<NumberValue> rewards;
+    };
+    /// A reward list, shown by a table in its list view's place: an award may bring thousands of rows.
+    struct RewardList {
+        SimpleTable* table = nullptr;
+        std::vector<RewardRow> rows;
+    };
+
+    const RewardList& rewardList(int tab) const { return tab == 2 ? m_rankList : m_markList; }
+    void makeRewardTable(RewardList& list, engine::ListView* holder);
+    static void clearRewards(RewardList& list);
     void dealWithMarkInfoListLogic();
     void dealWithRankRewardListLogic();
     /// One award into a list; false once the list is complete.
-    bool fillStep(engine::ListView* list, bool& restart, bool& done, bool rank);
+    bool fillStep(RewardList& list, bool& restart, bool& done, bool rank);
     void selectTab(int tab);
 
     uint32_t actionId = 0;
@@ -127,6 +153,10 @@ private:
     engine::ListView* m_pListView_Info = nullptr;
     engine::ListView* m_pListView_Reward = nullptr;
     engine::ListView* m_pListView_RankReward = nullptr;
+    RewardList m_markList;
+    RewardList m_rankList;
+    float m_headerHeight = 0;
+    float m_itemRowHeight = 0;
     engine::Node* m_pPanelTime = nullptr;
     engine::Text* Text_3 = nullptr;
     engine::Text* m_pTextTimenum = nullptr;

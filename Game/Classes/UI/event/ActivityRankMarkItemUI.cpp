@@ -48,8 +48,10 @@ ActivityRankMarkItemUI* ActivityRankMarkItemUI::createCell()
 
 void ActivityRankMarkItemUI::bindController(const Finder& find, const BindByName&, const BindByPtr&)
 {
-    for (size_t i = 0; i < m_slots.size(); ++i)
+    for (size_t i = 0; i < m_slots.size(); ++i) {
         find(m_slots[i], "m_pPanelBaglist_" + std::to_string(i + 1));
+        m_slotShown[i] = m_slots[i] && m_slots[i]->isVisible();
+    }
 }
 
 void ActivityRankMarkItemUI::initData(unsigned rowIndex, const std::vector<NumberValue>& rewards)
@@ -59,13 +61,22 @@ void ActivityRankMarkItemUI::initData(unsigned rowIndex, const std::vector<Numbe
     unsigned lastRowCount = 0;
     getAwardItemIndexInfo(rewards, rows, lastRowCount);
     const unsigned count = rowIndex < rows ? kPerRow : lastRowCount;
-    for (unsigned slot = 0; slot < count && slot < kPerRow; ++slot) {
+    for (unsigned slot = 0; slot < kPerRow; ++slot) {
+        if (!m_slots[slot])
+            continue;
+        // What an earlier fill put in goes first.
+        if (m_cells[slot]) {
+            m_cells[slot]->removeFromParent();
+            m_cells[slot] = nullptr;
+            m_slots[slot]->setVisible(m_slotShown[slot]);
+        }
         const size_t at = size_t{kPerRow} * (rowIndex - 1) + slot;
-        if (rowIndex < 1 || at >= rewards.size() || !m_slots[slot])
+        if (slot >= count || rowIndex < 1 || at >= rewards.size())
             continue;
         CActivityBagListCellItem* cell = CActivityBagListCellItem::createCell();
         cell->initData(rewards[at].first, rewards[at].second);
         m_slots[slot]->addChild(cell);
+        m_cells[slot] = cell;
         safeVisible(m_slots[slot], true);
     }
 }

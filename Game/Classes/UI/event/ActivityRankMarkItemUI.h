@@ -41,7 +41,8 @@ public:
     static constexpr unsigned kPerRow = 5;
 
     static ActivityRankMarkItemUI* createCell();
-    /// Row `rowIndex`, counted from 1, of the reward list.
+    /// Row `rowIndex`, counted from 1, of the reward list. A row shown again for another list first goes back to
+    /// its layout's look, so that a table may reuse it.
     void initData(unsigned rowIndex, const std::vector<NumberValue>& rewards);
 
 protected:
@@ -49,6 +50,9 @@ protected:
 
 private:
     std::array<engine::Node*, kPerRow> m_slots{};
+    /// Whether each slot shows as its layout has it.
+    std::array<bool, kPerRow> m_slotShown{};
+    std::array<engine::Node*, kPerRow> m_cells{};
     unsigned m_rowIndex = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "data/event/CActivityManager.h"
 
+#include "Engine/core/Log.h"
 #include "UI/event/ActivityRandDetailUI.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "base/LongDelay.h"
@@ -13,9 +14,11 @@
 #include "data/daily/TaskDataManager.h"
 #include "data/event/NewBieAcitveManager.h"
 #include "data/expedition/CLaunchExpedition.h"
+#include "data/item/ItemManager.h"
 #include "data/league/LeagueDataManager.h"
 #include "net/MessageSubject.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -66,6 +69,19 @@ const std::map<int, PageRow>& pageRows()
           [](int base) { return base; }}},
     };
     return rows;
+}
+
+bool isKnownEvent(uint32_t actionId)
+{
+    return CActivityIconConfig::singleton()->getActivityCfgInfo(actionId) != nullptr;
+}
+
+/// The rewards of items that the tables hold: a reward of another would show an empty cell.
+std::vector<NumberValue> knownRewards(std::vector<NumberValue> rewards)
+{
+    const ItemManager& items = *ItemManager::singleton();
+    std::erase_if(rewards, [&items](const NumberValue& reward) { return items.getItemByID(reward.first) == nullptr; });
+    return rewards;
 }
 
 /// The 64-bit whole of a progress, as an int.
@@ -143,11 +159,19 @@ void CActivityManager::onLoginRevActivityInfo(const CMSG_SYNC_CYCLE_ACTION_ID& m
     m_noticeCalls.clear();
 
     const uint32_t now = SSTimer::getServerTime();
+    size_t unknown = 0;
     for (const SActionInfo& action : message.actions) {
+        // An event that the tables do not describe could be neither named nor shown.
+        if (!isKnownEvent(action.actionId)) {
+            ++unknown;
+            continue;
+        }
         m_actions[action.actionId] = action;
         m_markRules[action.actionId] = action.markRules;
         collectNotices(action, now);
     }
+    if (unknown > 0)
+        engine::log("%zu cycle events of ids that the event table lacks are dropped.", unknown);
     if (isAboveLevelLimit()) {
         armNotices(m_openNotices, true, now);
         armNotices(m_closeNotices, false, now);
@@ -157,11 +181,22 @@ void CActivityManager::onLoginRevActivityInfo(const CMSG_SYNC_CYCLE_ACTION_ID& m
 void CActivityManager::collectNotices(const SActionInfo& action, uint32_t now)
 {
     const Phase phase = phaseOf(action, now);
+    // A notice holds the event's times, not its lists: a list of thousands of minutes would otherwise be copied
+    // into each of its notices.
+    SActionInfo times = action;
+    times.openNoticeMinutes.clear();
+    times.closeNoticeMinutes.clear();
+    times.markRules.clear();
     const auto add = [&](NoticeTable& table, const std::vector<uint32_t>& minutes, uint32_t at) {
         for (const uint32_t minute : minutes) {
             const uint64_t lead = uint64_t{minute} * 60;
-            if (phase.seconds >= lead)
-                table[static_cast<uint32_t>(at - lead)].push_back({action, minute});
+            if (phase.seconds < lead)
+                continue;
+            // A minute named twice is one moment, announced once.
+            std::vector<Stu_Notice_Activity_Info>& due = table[static_cast<uint32_t>(at - lead)];
+            if (std::none_of(due.begin(), due.end(),
+                             [&](const auto& notice) { return notice.action.actionId == action.actionId; }))
+                due.push_back({times, minute});
         }
     };
     switch (phase.kind) {
@@ -216,11 +251,25 @@ void CActivityManager::showNotice(uint32_t time, bool opening)
 
 void CActivityManager::onRevRequestBack(const CMSG_SYNC_CYCLE_ACTION& message)
 {
+    if (!isKnownEvent(message.actionId)) {
+        engine::log("The detail of cycle event %u, which the event table lacks, is dropped.", message.actionId);
+        return;
+    }
     m_currentActionId = message.actionId;
     m_progress = message.progress;
-    m_tasks = message.tasks;
+    // The task kinds that the tables describe, each once: the detail shows a picture and a help text for each.
+    m_tasks.clear();
+    for (const uint32_t task : message.tasks) {
+        if (CActivityIconConfig::singleton()->getActivityTargetCfgInfo(task) &&
+            std::find(m_tasks.begin(), m_tasks.end(), task) == m_tasks.end())
+            m_tasks.push_back(task);
+    }
     m_markAwards = message.markAwards;
+    for (SMarkAwardInfo& award : m_markAwards)
+        award.rewards = knownRewards(std::move(award.rewards));
     m_rankAwards = message.topAwards;
+    for (STopAwardInfo& award : m_rankAwards)
+        award.rewards = knownRewards(std::move(award.rewards));
 
     m_myInfo.actionId = message.actionId;
     m_myInfo.score = static_cast<uint32_t>(message.score);
