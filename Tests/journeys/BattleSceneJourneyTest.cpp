@@ -3,15 +3,22 @@
 #include "UI/hero/CardHeroInfo.h"
 #include "UI/pve/CPveFightResult.h"
 #include "base/core/DancerManager.h"
+#include "battle/units/CFightArmy.h"
+#include "battle/units/CFightHero.h"
 #include "data/dominion/CWorldTrendManager.h"
 #include "playback/components/CardNoteUI.h"
 #include "playback/components/SceneCSBComponent.h"
 #include "playback/components/SceneCSBUI.h"
 #include "playback/events/PlaybackEvents.h"
+#include "playback/stage/DancerManagerChannel.h"
 #include "playback/stage/PlaybackProperties.h"
 #include "playback/stage/VideoBattleManager.h"
 
+#include <gmock/gmock.h>
+
+#include <string>
 #include <utility>
+#include <vector>
 
 using namespace playback;
 
@@ -84,6 +91,52 @@ TEST_F(BattleSceneJourney, PausingLooksAtACardSkipsARoundSpeedsUpAndCloses)
     tap("m_pButton_3");
     ASSERT_TRUE(runUntil([this] { return results > 0; })) << "closing shows no result";
     EXPECT_EQ(engine::Director::instance().getActionSpeed(), 1.0F);
+}
+
+// The fight runs a batch ahead of the screen: a card tapped while the field still shows soldiers that the fight has
+// already lost tells the soldiers that the field shows.
+TEST_F(BattleSceneJourney, ACardTappedWhileTheFightRunsAheadTellsTheSoldiersTheFieldShows)
+{
+    // The cards whose soldiers the fight has taken and the field does not show yet; the fight may be read only
+    // while its worker waits for the screen.
+    const auto behindTheFight = [this] {
+        std::vector<Core::Dancer*> behind;
+        if (!video()->isWorkerParked())
+            return behind;
+        Core::DancerManager::singleton()->forEatchDancer([&](Core::Dancer* dancer) {
+            const int type = get(dancer, prop::dancerType, -1);
+            if ((type != kAttackerCard && type != kDefenderCard) || !get(dancer, prop::rootNode))
+                return;
+            const auto hero = DancerManagerChannel::getFightHeroBySessionID(dancer->getID());
+            if (hero && hero->getArmy() &&
+                static_cast<int>(hero->getArmy()->getAmount()) != get(dancer, prop::soldierAmount))
+                behind.push_back(dancer);
+        });
+        return behind;
+    };
+    video()->playLocalJsonFile("battles/melee.json");
+    ASSERT_TRUE(runUntil([&] { return roundUnderWay() && !behindTheFight().empty(); }))
+        << "the field never falls behind the fight";
+    tap("Panel_1");
+    ASSERT_TRUE(video()->isHeld());
+    ASSERT_TRUE(runUntil([this, last = std::vector<engine::Vec2>{}]() mutable {
+        std::vector<engine::Vec2> now;
+        Core::DancerManager::singleton()->forEatchDancer([&](Core::Dancer* dancer) {
+            if (engine::Node* root = get(dancer, prop::rootNode))
+                now.push_back(root->getWorldPosition());
+        });
+        return std::exchange(last, now) == now;
+    }));
+    const std::vector<Core::Dancer*> behind = behindTheFight();
+    ASSERT_FALSE(behind.empty()) << "the held field caught up with the fight";
+    for (Core::Dancer* card : behind) {
+        const int shown = get(card, prop::soldierAmount);
+        tap(get(card, prop::rootNode)->findDescendant("m_pImageHero"));
+        ASSERT_TRUE(isOpen<CardHeroInfo>());
+        EXPECT_THAT(textOf("m_pTextTroopnum"), testing::StartsWith(std::to_string(shown) + " / "));
+        tap("m_pBtnClose");
+        step(2);
+    }
 }
 
 TEST_F(BattleSceneJourney, PausingOnceASideHoldsABuffShowsTheBuffsNote)

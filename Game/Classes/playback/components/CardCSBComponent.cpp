@@ -148,7 +148,8 @@ void CardCSBComponent::onCardClicked()
         .soldierLevel = static_cast<int32_t>(army->getArmyLevel()),
         .power = static_cast<int32_t>(singlePower * static_cast<float>(get(self, prop::soldierAmount))),
         .maxSoldiers = static_cast<int32_t>(hero->getArmyAmountLimit()),
-        .soldiers = static_cast<int32_t>(army->getAmount()),
+        // The fight runs a batch ahead of the screen: the soldiers are those that this card shows, as the power is.
+        .soldiers = static_cast<int32_t>(get(self, prop::soldierAmount)),
         .buffs = {},
     };
     for (const auto& [buff, value] : buffs)
