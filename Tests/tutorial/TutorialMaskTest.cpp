@@ -15,6 +15,7 @@
 #include "app/frame/CContinualRunner.h"
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialUI.h"
+#include "tutorial/WidgetFinder.h"
 
 #include <gmock/gmock.h>
 

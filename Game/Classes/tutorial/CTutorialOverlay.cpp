@@ -14,6 +14,7 @@
 #include "render/EasySprite3D.h"
 #include "render/RenderMgr.h"
 #include "tutorial/CTutorialUI.h"
+#include "tutorial/ScreenCover.h"
 
 #include <tinyxml.h>
 

@@ -221,13 +221,3 @@ extern CTutorialUI* s_tutorialUI;
 /// The tutorial holds the touch: the mask switches its touch handling on when shown and swallows touches outside any
 /// hole. Set by the swallow step, cleared by the runner when it closes the tutorial's dialogs.
 extern bool s_touchSwallow;
-
-/// Adds the boxes, in the space of `space` (the mask or the overlay), of the letters, the touchable controls and the
-/// pictures that the screens below the tutorial show and that no scroll view moves (not the city's ground, nor a
-/// list's cells), each at most a third of the screen; what a higher screen's panel hides is left out.
-void collectScreenParts(const engine::Node& space, std::vector<engine::Rect>& into);
-
-/// Hands the control named `controlNames` (one name or a comma-separated list of candidates) of the screen named
-/// `uiName` to `callback`, now or once that screen opens. The callback may get null, and may be called more than once.
-void findWidgetAsync(const std::string& uiName, const std::string& controlNames,
-                     std::function<void(engine::Widget*)> callback);

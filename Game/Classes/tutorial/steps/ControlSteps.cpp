@@ -10,6 +10,7 @@
 #include "tutorial/CTutorialUI.h"
 #include "tutorial/ScriptAttributes.h"
 #include "tutorial/TutFunc_BaseFunc.h"
+#include "tutorial/WidgetFinder.h"
 
 #include <tinyxml.h>
 

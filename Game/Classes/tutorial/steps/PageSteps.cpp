@@ -10,6 +10,7 @@
 #include "base/Logging.h"
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialUI.h"
+#include "tutorial/WidgetFinder.h"
 
 #include <tinyxml.h>
 

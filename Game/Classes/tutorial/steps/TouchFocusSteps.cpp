@@ -13,6 +13,7 @@
 #include "playback/stage/VideoBattleManager.h"
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialUI.h"
+#include "tutorial/WidgetFinder.h"
 #include "tutorial/steps/CityWatches.h"
 
 #include <tinyxml.h>
