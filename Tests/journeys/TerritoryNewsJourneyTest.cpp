@@ -42,8 +42,8 @@ struct TerritoryNews : OnTheWorldMap {
         ASSERT_TRUE(isOpen<DominionInfomationUI>());
     }
 
-    static engine::ListView& list() { return control<engine::ListView>("m_pListView"); }
-    static DominionInfomationDetailUI& report(int index) { return *list().getItem<DominionInfomationDetailUI>(index); }
+    static DominionInfomationUI& list() { return *DominionInfomationUI::_getDialog(); }
+    static DominionInfomationDetailUI& report(int index) { return *list().reportAt(index); }
 
     engine::Node* shareButton(const std::string& channelText)
     {
@@ -61,7 +61,7 @@ TEST_F(TerritoryNews, TheSeatsMenuListsTheNewsWithTheirReportsAndNamesTheCompute
 {
     openNews();
     EXPECT_EQ(server.last<CMSG_DOMINION_LATEST_REQUEST>().dominionId, sandbox::kSampleDominionId);
-    ASSERT_EQ(list().getItemCount(), 4);
+    ASSERT_EQ(list().reportCount(), 4);
     EXPECT_TRUE(shows("Ember Wardens (Brenna) has captured Oakford."));
     EXPECT_TRUE(shows(text("npc_league_name_2") + " attacked Ember Wardens at Oakford and failed."));
     EXPECT_TRUE(report(0).findController<engine::Node>("m_pBtnDetail")->isVisible());
@@ -74,7 +74,7 @@ TEST_F(TerritoryNews, TheSeatsMenuListsTheNewsWithTheirReportsAndNamesTheCompute
 TEST_F(TerritoryNews, ATerritoryWithoutNewsSaysItIsAtPeace)
 {
     openNews(2);
-    ASSERT_EQ(list().getItemCount(), 1);
+    ASSERT_EQ(list().reportCount(), 1);
     EXPECT_TRUE(shows(text("dominion_name_2") + " is at peace."));
     EXPECT_FALSE(report(0).findController<engine::Node>("m_pTextTime")->isVisible());
     EXPECT_FALSE(report(0).findController<engine::Node>("m_pBtnDetail")->isVisible());
@@ -203,4 +203,13 @@ TEST_F(TerritoryNews, ANewsEntryFillsItsSentenceByKindAndGrowsItsCellForALongOne
     DominionInfomationDetailUI* tall = DominionInfomationDetailUI::createCell();
     tall->initData(longEntry);
     EXPECT_GT(tall->getContentSize().height, height);
+    // The list's table reuses its cells: one shown again for a short entry is as one made for it.
+    EXPECT_EQ(tall->measure(shortEntry), height);
+    tall->initData(DominionLatestInfo{3, 0, DominionLatestType::None, ""});
+    EXPECT_EQ(tall->getContentSize().height, height);
+    DominionInfomationDetailUI* fresh = DominionInfomationDetailUI::createCell();
+    EXPECT_EQ(textOf(tall->findController<engine::Node>("m_pTextContent")),
+              textOf(fresh->findController<engine::Node>("m_pTextContent")));
+    EXPECT_EQ(tall->findController<engine::Node>("m_pBtnDetail")->isVisible(),
+              fresh->findController<engine::Node>("m_pBtnDetail")->isVisible());
 }

@@ -1,10 +1,12 @@
 #include "Engine/core/Log.h"
 #include "Tests/support/game/StressJourney.h"
+#include "UI/dominion/news/DominionInfomationUI.h"
 #include "UI/event/ActivityRandDetailUI.h"
 #include "UI/event/ActivityUI.h"
 #include "base/SSTimer.h"
 #include "data/event/CActivityManager.h"
 #include "net/messages/activity.h"
+#include "net/messages/dominionDetail.h"
 
 #include <string>
 
@@ -131,4 +133,26 @@ TEST_F(HostileEventLists, EventDetailsOfAFrameOfTasksOrTargetsLeaveTheOpenDetail
     ASSERT_TRUE(isOpen<ActivityRandDetailUI>());
     tap("m_pButton_Info");
     settle();
+}
+
+TEST_F(HostileEventLists, TerritoryNewsOfAFullFrameOpensWithoutHoldingTheLoop)
+{
+    startWatching();
+    // As many entries as a frame holds, each with a tag and a time of its own; the news opens on each reply, and the
+    // player closes it before the next.
+    uint64_t next = 1'000'000;
+    flood(300, [&](int) {
+        DominionInfomationUI::closeUI();
+        CMSG_DOMINION_LATEST_RETURN news;
+        news.news.resize(4'368);
+        for (DominionLatestInfo& entry : news.news) {
+            entry.entryTag = static_cast<uint16_t>(next);
+            entry.time = next++;
+            entry.type = DominionLatestType::Victory;
+        }
+        return news.toFrame();
+    });
+    expectWithinBounds("300 frames of 4,368 territory news");
+    ASSERT_TRUE(isOpen<DominionInfomationUI>());
+    EXPECT_EQ(DominionInfomationUI::_getDialog()->reportCount(), 4'368);
 }

@@ -16,6 +16,8 @@
 #include "data/mail/CMailManager.h"
 #include "net/messages/leagueBattle.h"
 
+#include <utility>
+
 namespace {
 
 /// Which confirmation the share pop-up gives: a report's.
@@ -107,9 +109,57 @@ void DominionInfomationDetailUI::bindController(const Finder& find, const BindBy
     onClick("m_pBtnShare", [this] { onClickShare(); });
 }
 
+void DominionInfomationDetailUI::takeOrRestoreLayoutLook()
+{
+    if (!m_layout.taken) {
+        m_layout.taken = true;
+        m_layout.cell = getContentSize();
+        if (m_pTextContent) {
+            m_layout.content = m_pTextContent->getContentSize();
+            m_layout.contentArea = m_pTextContent->getTextAreaSize();
+            m_layout.contentText = m_pTextContent->getString();
+        }
+        if (m_pImgBg)
+            m_layout.picture = m_pImgBg->getPicture();
+        m_layout.detailShown = m_pBtnDetail && m_pBtnDetail->isVisible();
+        m_layout.timeShown = m_pTextTime && m_pTextTime->isVisible();
+        return;
+    }
+    if (!std::exchange(m_changed, false))
+        return;
+    m_reportId.clear();
+    if (m_pTextContent) {
+        m_pTextContent->setTextAreaSize(m_layout.contentArea);
+        m_pTextContent->setString(m_layout.contentText);
+        m_pTextContent->setContentSize(m_layout.content);
+    }
+    if (m_pImgBg && !m_layout.picture.empty())
+        setPicture(m_pImgBg, m_layout.picture.c_str());
+    safeVisible(m_pBtnDetail, m_layout.detailShown);
+    safeVisible(m_pTextTime, m_layout.timeShown);
+    if (engine::Node* root = getRootNode())
+        root->setContentSize(m_layout.cell);
+    setContentSize(m_layout.cell);
+    layoutUI();
+}
+
 void DominionInfomationDetailUI::initData(const DominionLatestInfo& entry)
 {
+    takeOrRestoreLayoutLook();
     setText(m_pTextTime, "tid_chat_main_time", FormateDateFromNow(static_cast<uint32_t>(entry.time)));
+    present(entry);
+}
+
+float DominionInfomationDetailUI::measure(const DominionLatestInfo& entry)
+{
+    takeOrRestoreLayoutLook();
+    present(entry);
+    return getContentSize().height;
+}
+
+void DominionInfomationDetailUI::present(const DominionLatestInfo& entry)
+{
+    m_reportId.clear();
     m_content = entry.content;
     m_type = entry.type;
 
@@ -131,6 +181,7 @@ bool DominionInfomationDetailUI::presentRecord(const base::JsonReader& record)
     if (!dominion || !m_pTextContent)
         return false;
     const DominionNewsLine line = dominionNewsLine(m_type, record, tableText(dominion->TID).AsStdString());
+    m_changed = true;
     m_reportId = line.reportId;
     safeVisible(m_pBtnDetail, line.hasDetail);
     setIcon(m_type);
@@ -142,6 +193,7 @@ bool DominionInfomationDetailUI::presentRecord(const base::JsonReader& record)
 
 void DominionInfomationDetailUI::presentQuiet()
 {
+    m_changed = true;
     setIcon(DominionLatestType::NotUnderAttack);
     const int dominionId = DominionInfomationManager::singleton()->getDominionId();
     if (const DominionInfo* dominion = CDominionConfig::singleton()->getConfig(dominionId)) {
