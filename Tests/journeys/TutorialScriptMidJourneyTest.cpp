@@ -1,5 +1,6 @@
 #include "Sandbox/server/features/WorldMap.h"
 #include "Tests/support/game/TutorialPlay.h"
+#include "UI/league/LeagueJoinSearchUI.h"
 #include "app/logic/CGameLogic.h"
 #include "data/pve/CPveManager.h"
 #include "map/world/RurerevMap.h"
@@ -142,6 +143,19 @@ TEST_P(TutorialTenScreens, TheGuideLeadsToAFieldAndAMonsterThatAreInTheOpen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialTenScreens, testing::ValuesIn(kScreens), ScreenShape::nameOf);
+
+// The world map's tutorial ends when the list of leagues opens while it leads the player to the map: the watch for
+// it, which the runner's news of the tutorial's start ended as soon as it was set, now begins a step later.
+TEST_F(TutorialScriptMid, TheListOfLeaguesOpenedOnTheWayToTheWorldMapEndsItsTutorial)
+{
+    enterBefore(10);
+    beginPlay(10);
+    ASSERT_NE(awaitFocus("m_pLayerMap"), nullptr);
+    LeagueJoinSearchUI::showUI(false);
+    awaitDone(10);
+    EXPECT_FALSE(RurerevMap::getInstance()->isVisible()) << "the tutorial went on to the map";
+    EXPECT_EQ(server.count<CMSG_START_MARCH>(), 0U);
+}
 
 TEST_F(TutorialScriptMid, TheFieldStaysUnderTheHoleWhenThePlayerZoomsDragsItAwayOrTapsAnotherTile)
 {
