@@ -152,6 +152,18 @@ TEST(SampleContent, NoTextIsThereTwiceAndTheLoginTextsAreTranslated)
     EXPECT_EQ(textIdsOf("text_login_fr"), textIdsOf("text_login_en"));
 }
 
+TEST(SampleContent, TheCampaignsEnergyIsNamedAsTheMapsAndTheLordsCard)
+{
+    // One attribute pays for campaign stages and for attacks on the map's monsters: every caption names it alike.
+    TextConfigManager texts;
+    texts.initFromFile(TextConfigManager::eConfigFileType::Main, E_LANGUAGE_TYPE::NotChosen);
+    const SSString name = texts.getAttrText(AttributeNumber::Energy);
+    ASSERT_FALSE(name.AsStdString().empty());
+    for (const char* caption : {"pve_attack_energy_caption", "shop_spirit_title", "attackui_stamina_name",
+                                "monster_ui_energy_caption", "lord_info_energy"})
+        EXPECT_EQ(texts.getText(caption).AsStdString(), name.AsStdString()) << caption;
+}
+
 /// Which numbers of an attribute are ids.
 enum Ids {
     /// "1,2,3"

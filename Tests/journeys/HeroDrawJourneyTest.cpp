@@ -17,6 +17,8 @@
 #include "net/MessageSubject.h"
 #include "net/messages/hero.h"
 
+#include <regex>
+
 using namespace sample;
 
 namespace {
@@ -157,6 +159,16 @@ TEST_F(HeroDraw, WhatTheCardsSaidGoesWithTheResultRatherThanFadingOverTheTavern)
     tapAt(mask.convertToWorldSpace({mask.getContentSize().width / 2, mask.getContentSize().height * 0.7f}));
     ASSERT_TRUE(DrawTenEffect::_getDialog()->isEnded());
     ASSERT_TRUE(shows(" joins your heroes!") || shows(" already: ")) << "the turned cards say what they brought";
+    // A hero held already comes as chips, counted after their name: "Sir Aldric's Chip x10", not "10 Sir Aldric's
+    // Chip", which reads wrong for every count but one.
+    int chipNotes = 0;
+    for (const std::string& note : visibleTexts()) {
+        if (note.find(" already: ") == std::string::npos)
+            continue;
+        ++chipNotes;
+        EXPECT_TRUE(std::regex_search(note, std::regex("already: [^0-9].* x[0-9]+ instead\\.$"))) << note;
+    }
+    EXPECT_GT(chipNotes, 0) << "the sample's ten draws bring a hero held already";
     tap("m_pBtndrow_hero_2");
     settle();
     ASSERT_FALSE(isOpen<DrawTenEffect>());

@@ -66,6 +66,11 @@ TEST_F(HeroRoster, ListsReadyHeroesFirstThenTheOwnedByLevelAndSlidesToTheLockLis
     const std::string counts = std::to_string(heroes.getPreparationHeroID().size()) + " of " +
                                std::to_string(expected.size() + heroes.getPreparationHeroID().size());
     EXPECT_TRUE(shows(counts));
+    // The count over the player's own heroes is of every hero there is: it says how many of them are still to find,
+    // so that it is not read as the heroes the player holds.
+    EXPECT_EQ(textOf("m_pTextOpen_Hero_Num"),
+              std::to_string(expected.size() + heroes.getPreparationHeroID().size()) + " in the realm, " +
+                  std::to_string(heroes.getPreparationHeroID().size()) + " still to find");
     shot("hero-roster");
 
     tap("m_pPanelSwitching_Open");

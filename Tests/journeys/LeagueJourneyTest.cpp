@@ -104,11 +104,46 @@ TEST_F(LeagueJourney, FoundingALeagueMakesThePlayerItsLeaderAndTheButtonThenOpen
     openLeague();
     ASSERT_TRUE(isOpen<LeagueMainUI>());
     EXPECT_GE(server.count<CMSG_LEAGUE_LATEST_REQUEST>(), 1U);
-    EXPECT_EQ(textOf("m_pTextGuild_Name"), "[DAW] Dawn Guard");
+    EXPECT_EQ(textOf("m_pTextGuild_Name"), "[DG] Dawn Guard") << "the founded league's tag is its name's initials";
     // The language says what it is, as the leader, members and power lines do.
     const std::vector<std::string> language = visibleTexts(control<engine::Node>("m_pTextCountry_Name").getParent());
     EXPECT_TRUE(std::ranges::find(language, "Language:") != language.end()) << testing::PrintToString(language);
     shot("league-home");
+}
+
+TEST_F(LeagueJourney, ASearchFindsALeagueWhateverTheCaseOfItsLettersAndSaysWhenItFindsNone)
+{
+    leaveSampleLeague();
+    enterCity();
+    openLeague();
+    ASSERT_TRUE(isOpen<LeagueJoinSearchUI>());
+    EXPECT_FALSE(control<engine::Node>("m_pTextNoLeague").isVisible()) << "the first list holds every league";
+    for (const char* typed : {"oak", "OAK", "oAk shi"}) {
+        typeInto("m_pTextField", typed);
+        tap("m_pBtnSearch");
+        awaitReplies();
+        const auto& shown = LeagueJoinSearchUI::_getDialog()->leagues();
+        ASSERT_EQ(shown.size(), 1U) << typed;
+        EXPECT_EQ(shown.front().name, "Oak Shields") << typed;
+        EXPECT_FALSE(control<engine::Node>("m_pTextNoLeague").isVisible()) << typed;
+    }
+
+    typeInto("m_pTextField", "no such league");
+    tap("m_pBtnSearch");
+    awaitReplies();
+    EXPECT_TRUE(LeagueJoinSearchUI::_getDialog()->leagues().empty());
+    EXPECT_TRUE(shows(text("guild_search_none"))) << "an empty result says so";
+    shot("league-search-none");
+}
+
+TEST(LeagueTags, AFoundedLeaguesTagIsTheInitialsOfItsNamesWords)
+{
+    const std::pair<const char*, const char*> kTags[] = {
+        {"Night Watch", "NW"}, {"Dawn Guard", "DG"}, {"Knights of the Round Table", "KOT"},
+        {"Ravens", "RAV"},     {"  ox  herd ", "OH"}, {"12 34", "NEW"},
+    };
+    for (const auto& [name, tag] : kTags)
+        EXPECT_EQ(sandbox::foundedTag(name), tag) << name;
 }
 
 TEST_F(LeagueJourney, ATakenNameIsRefusedAndTheCreateButtonWorksAgain)

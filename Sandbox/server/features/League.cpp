@@ -24,8 +24,30 @@
 #include <json/writer.h>
 
 #include <algorithm>
+#include <cctype>
 
 namespace sandbox {
+
+std::string foundedTag(const std::string& name)
+{
+    const auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    const auto upper = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
+    std::string initials;
+    std::string firstLetters;
+    bool inWord = false;
+    for (char c : name) {
+        const bool letter = isLetter(c);
+        if (letter && !inWord && initials.size() < 3)
+            initials += upper(c);
+        if (letter && initials.size() == 1 && firstLetters.size() < 3)
+            firstLetters += upper(c);
+        inWord = letter || (inWord && c != ' ');
+    }
+    if (initials.size() >= 2)
+        return initials;
+    return firstLetters.empty() ? "NEW" : firstLetters;
+}
+
 namespace {
 
 /// The heroes that a league mate's castle takes as reinforcement.
@@ -328,11 +350,17 @@ struct LeagueSearch {
 
 void sendLeaguePage(Player& player, size_t page)
 {
-    const std::string& text = player.state<LeagueSearch>().text;
+    // A search finds a league whatever the case of its letters: "oak" finds "[OAK] Oak Shields".
+    const auto folded = [](std::string text) {
+        std::ranges::transform(text, text.begin(),
+                               [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+        return text;
+    };
+    const std::string text = folded(player.state<LeagueSearch>().text);
     std::vector<ListedLeague> found;
     for (const ListedLeague& entry : allLeagues(player))
-        if (text.empty() || entry.info.name.find(text) != std::string::npos ||
-            entry.info.shortName.find(text) != std::string::npos)
+        if (text.empty() || folded(entry.info.name).find(text) != std::string::npos ||
+            folded(entry.info.shortName).find(text) != std::string::npos)
             found.push_back(entry);
     CMSG_RESP_LEAGUE_INFO_LIST reply;
     for (size_t i = page * kLeaguePage; i < found.size() && i < (page + 1) * kLeaguePage; ++i) {
@@ -396,11 +424,7 @@ void create(Player& player, const CMSG_CREATE_LEAGUE& request)
     info.language = 1;
     info.banner = 1;
     info.name = request.name;
-    std::string shortName;
-    for (char c : request.name)
-        if (shortName.size() < 3 && std::isalpha(static_cast<unsigned char>(c)))
-            shortName += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    info.shortName = shortName.size() == 3 ? shortName : "NEW";
+    info.shortName = foundedTag(request.name);
     info.declaration = request.declaration;
     info.memberLimit = 30;
     info.memberCount = 1;

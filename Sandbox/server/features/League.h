@@ -6,11 +6,16 @@
 #include "net/messages/leagueHelp.h"
 
 #include <map>
+#include <string>
 #include <vector>
 
 namespace sandbox {
 
 inline constexpr uint64_t kSampleLeagueId = 7'001;
+
+/// The tag a founded league gets, since the founding names none: the initials of its name's words ("Night Watch"
+/// is "NW"), at most three; a name of one word gives its first three letters, and one without letters "NEW".
+std::string foundedTag(const std::string& name);
 /// A member of the sample league as the table of sample people has him, with his rank. When he went offline is
 /// worked out from the table as the list is sent.
 SLeagueMemberSynInfo sampleMember(uint64_t id, uint32_t rank);

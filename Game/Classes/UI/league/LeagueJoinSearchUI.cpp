@@ -189,6 +189,7 @@ void LeagueJoinSearchUI::bindController(const Finder& find, const BindByName& on
     find(m_pTextCreate_gold, "m_pTextCreate_gold");
     find(m_pTextField, "m_pTextField");
     find(m_pList, "m_pList");
+    find(m_pTextNoLeague, "m_pTextNoLeague");
     find(m_pTextField_One, "m_pTextField_One");
     find(m_pTextField_Two, "m_pTextField_Two");
     find(m_pBtnCreate, "m_pBtnCreate");
@@ -412,6 +413,7 @@ void LeagueJoinSearchUI::onSyncLeagueInfo(const CMSG_RESP_LEAGUE_INFO_LIST& mess
         else
             m_table->reloadDataInPlace();
     }
+    safeVisible(m_pTextNoLeague, m_leagues.empty());
     m_inFlight = false;
     m_reset = false;
     // A full list asks for no further page.

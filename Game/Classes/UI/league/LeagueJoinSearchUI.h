@@ -121,6 +121,8 @@ private:
     engine::Text* m_pTextCreate_gold = nullptr;
     engine::TextField* m_pTextField = nullptr;
     engine::Widget* m_pList = nullptr;
+    /// Said over the list when a search found no league.
+    engine::Text* m_pTextNoLeague = nullptr;
     engine::TextField* m_pTextField_One = nullptr;
     engine::TextField* m_pTextField_Two = nullptr;
     engine::Button* m_pBtnCreate = nullptr;
