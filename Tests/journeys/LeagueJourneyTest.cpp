@@ -128,6 +128,16 @@ TEST_F(LeagueJourney, ASearchFindsALeagueWhateverTheCaseOfItsLettersAndSaysWhenI
         EXPECT_FALSE(control<engine::Node>("m_pTextNoLeague").isVisible()) << typed;
     }
 
+    // A league closed to applications offers no button, and its row says why.
+    typeInto("m_pTextField", "grey riders");
+    tap("m_pBtnSearch");
+    awaitReplies();
+    ASSERT_EQ(LeagueJoinSearchUI::_getDialog()->leagues().size(), 1U);
+    ASSERT_TRUE(LeagueJoinSearchUI::_getDialog()->leagues().front().closed);
+    EXPECT_FALSE(isShown("m_pBtnJoin"));
+    EXPECT_TRUE(shows(text("guild_card_join_closed")));
+    shot("league-search-closed");
+
     typeInto("m_pTextField", "no such league");
     tap("m_pBtnSearch");
     awaitReplies();
@@ -139,7 +149,7 @@ TEST_F(LeagueJourney, ASearchFindsALeagueWhateverTheCaseOfItsLettersAndSaysWhenI
 TEST(LeagueTags, AFoundedLeaguesTagIsTheInitialsOfItsNamesWords)
 {
     const std::pair<const char*, const char*> kTags[] = {
-        {"Night Watch", "NW"}, {"Dawn Guard", "DG"}, {"Knights of the Round Table", "KOT"},
+        {"Night Watch", "NW"}, {"Dawn Guard", "DG"},  {"Knights of the Round Table", "KOT"},
         {"Ravens", "RAV"},     {"  ox  herd ", "OH"}, {"12 34", "NEW"},
     };
     for (const auto& [name, tag] : kTags)

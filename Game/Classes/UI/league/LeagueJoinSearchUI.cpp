@@ -86,6 +86,7 @@ void LeagueInfoCell::bindController(const Finder& find, const BindByName& onClic
     find(m_pTextAtk, "m_pTextAtk");
     find(m_pTextAttack_need, "m_pTextAttack_need");
     find(m_pBtnJoin, "m_pBtnJoin");
+    find(m_pTextClosed, "m_pTextClosed");
     onClick("m_pLayer", [this] { _onClickedCallback(); });
 }
 
@@ -113,6 +114,8 @@ void LeagueInfoCell::initData(const SLeagueInfo& league)
             LeagueDataManager::singleton()->setAllocated(id);
         });
     }
+    // A row without its button says why: the league takes no applications.
+    safeVisible(m_pTextClosed, league.closed != 0);
     if (league.closed) {
         safeVisible(m_pLayerPowerLimit, false);
         safeVisible(m_pBtnJoin, false);

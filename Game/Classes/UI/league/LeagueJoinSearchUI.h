@@ -30,6 +30,7 @@ private:
     engine::Text* m_pTextAtk = nullptr;
     engine::Text* m_pTextAttack_need = nullptr;
     engine::Button* m_pBtnJoin = nullptr;
+    engine::Text* m_pTextClosed = nullptr;
 };
 
 /// One invitation that the player has received, to accept, refuse or open.
