@@ -132,6 +132,16 @@ TEST_F(Campaign, AStageIsWonFromItsDialogThenTheChapterIsPassedAndTheMapShowsThe
     CPveHeroExpeditionUI& dispatch = *CPveHeroExpeditionUI::_getDialog();
     EXPECT_EQ(dispatch.getChosenHeroes(), (std::vector<int>{1007})) << "the stage lends its hero";
     EXPECT_FALSE(control<engine::Button>("m_pButtonPull").isEnabled()) << "a lent hero alone cannot march";
+    EXPECT_TRUE(shows(text("pve_attack_hero_lent"))) << "the lent hero's slot says she is lent";
+    // The greyed march says why it does not go.
+    const engine::Node& pull = control<engine::Node>("m_pButtonPull");
+    settle();
+    tapAt(pull.convertToWorldSpace({pull.getContentSize().width / 2, pull.getContentSize().height / 2}));
+    advance(0.2s);
+    EXPECT_TRUE(shows(text("pve_attack_need_own_hero")));
+    EXPECT_EQ(server.count<CMSG_PVE_FIGHT_REQUEST>(), 0U);
+    shot("pve-heroes-lent-march-refused");
+    advance(3s);
     for (const int heroId : {1001, 1002, 1003, 1006}) {
         engine::Node* hero = heroInLists(heroId);
         ASSERT_NE(hero, nullptr) << heroId;
@@ -299,6 +309,7 @@ TEST_F(Campaign, TooLittleEnergyGreysTheMarchAndSendsNoFight)
     awaitReplies();
     EXPECT_EQ(server.count<CMSG_PVE_FIGHT_REQUEST>(), 0U);
     EXPECT_FALSE(isOpen<BattleLoadingUI>());
+    EXPECT_TRUE(shows(text("pve_attack_need_energy"))) << "the greyed march says why it does not go";
 }
 
 // A stage's attacks are a day's: once they are used its dialog says to come back tomorrow, and the next day gives

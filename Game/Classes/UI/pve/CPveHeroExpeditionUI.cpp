@@ -88,6 +88,8 @@ void CPveHeroExpeditionUI::bindController(const Finder& find, const BindByName& 
     }
     find(m_pButtonPull, "m_pButtonPull");
     onClick("m_pButtonPull", [this] { onFullButtonClicked(); });
+    // Under the march button: a tap on it while it is greyed says why the line-up cannot march.
+    onClick.optional("m_pLayerPull", [this] { onRefusedMarchTapped(); });
     onClick("m_pButtonReview", [this] { openFormation(); });
     fillText(find.get<engine::Text>("m_pTextReview"));
     find(m_pTextPowerAdd, "m_pTextPowerAdd");
@@ -275,15 +277,28 @@ void CPveHeroExpeditionUI::onMainPlayerAttrChange(AttributeNumber attribute)
     safeVisible(m_pBtnAdd, short_);
 }
 
+const char* CPveHeroExpeditionUI::marchRefusal() const
+{
+    if (GetPlayerSelectHeroNum() == 0)
+        return "pve_attack_need_own_hero";
+    const PlayerUser* player = GetMainPlayer();
+    const auto energy = static_cast<int32_t>(player ? player->getValue(AttributeNumber::Energy) : 0);
+    return energy >= m_energy ? nullptr : "pve_attack_need_energy";
+}
+
 void CPveHeroExpeditionUI::updateBtn()
 {
     if (!m_pButtonPull)
         return;
-    const PlayerUser* player = GetMainPlayer();
-    const auto energy = static_cast<int32_t>(player ? player->getValue(AttributeNumber::Energy) : 0);
-    const bool enabled = GetPlayerSelectHeroNum() > 0 && energy >= m_energy;
+    const bool enabled = marchRefusal() == nullptr;
     m_pButtonPull->setEnabled(enabled);
     SetButtonGray(m_pButtonPull, !enabled);
+}
+
+void CPveHeroExpeditionUI::onRefusedMarchTapped()
+{
+    if (const char* const why = marchRefusal())
+        CSystemTip::showTid(why);
 }
 
 void CPveHeroExpeditionUI::onFullButtonClicked()

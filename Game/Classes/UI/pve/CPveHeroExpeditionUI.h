@@ -92,6 +92,11 @@ private:
     void _layoutSelectedHero();
     void _onHeroSelectedChanged();
     void updateBtn();
+    /// Why the line-up cannot march, as a text id: no hero of the player's own (a lent hero does not march alone),
+    /// or too little energy; null when it can.
+    const char* marchRefusal() const;
+    /// The greyed march button was tapped: the system tip says why.
+    void onRefusedMarchTapped();
     void greyPresetButtons();
     void flashAllSlots();
     void flashSlotOf(int heroId);
