@@ -3,6 +3,7 @@
 #include "UI/dominion/news/DominionInfomationUI.h"
 #include "UI/event/ActivityRandDetailUI.h"
 #include "UI/event/ActivityUI.h"
+#include "UI/framework/lists/SimpleTable.h"
 #include "base/SSTimer.h"
 #include "data/event/CActivityManager.h"
 #include "net/messages/activity.h"
@@ -122,14 +123,25 @@ TEST_F(HostileEventLists, EventDetailsOfAFrameOfTasksOrTargetsLeaveTheOpenDetail
     };
     flood(10, [&](int) { return detail(0); });
     expectWithinBounds("10 details of 16,358 task kinds");
-    tap("m_pButton_Reward_1");
     flood(100, [&](int) { return detail(1); });
-    step(60);
     expectWithinBounds("100 details of 10,900 score targets");
-    tap("m_pButton_Reward_2");
     flood(100, [&](int) { return detail(2); });
-    step(60);
     expectWithinBounds("100 details of 5,450 rank ranges");
+
+    // The last event's targets, then its ranks, filled into their tabs an award a frame for a minute each.
+    event = 0;
+    flood(1, [&](int) { return detail(1); });
+    tap("m_pButton_Reward_1");
+    step(3'600);
+    expectWithinBounds("a minute of filling 10,900 score targets");
+    EXPECT_NEAR(static_cast<double>(ActivityRandDetailUI::_getDialog()->rewardRowCount(1)), 3'600, 2)
+        << "an award a frame";
+    event = 0;
+    flood(1, [&](int) { return detail(2); });
+    tap("m_pButton_Reward_2");
+    step(3'600);
+    expectWithinBounds("a minute of filling 5,450 rank ranges");
+    EXPECT_LT(ActivityRandDetailUI::_getDialog()->rewardTable(2)->getVisibleCells().size(), 40U) << "the rows in view";
     ASSERT_TRUE(isOpen<ActivityRandDetailUI>());
     tap("m_pButton_Info");
     settle();
