@@ -58,6 +58,9 @@ TEST_F(DispatchFigures, AHuntArrivesWhenTheDialogSaidAndSpendsTheStaminaItShowed
     EXPECT_NE(textOf("Text_21").find(std::to_string(before)), std::string::npos) << textOf("Text_21");
     // Far enough that a wrong pace shows.
     EXPECT_GT(shown, 8);
+    // A hunt keeps a pace of its own, faster than a gathering's over the same tiles: the dialog says so by its time.
+    EXPECT_TRUE(isShown("m_pTextHuntPace"));
+    EXPECT_EQ(textOf("m_pTextHuntPace"), "Hunts march 150% faster");
 
     EXPECT_NEAR(sendAndTimeTheWayOut(), shown, 1);
     EXPECT_EQ(mine(AttributeNumber::Energy), before - cost);
@@ -129,6 +132,7 @@ TEST_F(DispatchFigures, AGatheringArrivesWhenTheDialogSaidAndBringsHomeTheLoadIt
     tap("m_pCheckBoxOn");
     shot("dispatch-gather");
     ASSERT_TRUE(textOf("Text_20").empty()) << "no soldiers join: " << textOf("Text_20");
+    EXPECT_FALSE(isShown("m_pTextHuntPace")) << "a gathering marches at the common pace";
     const int64_t shown = shownSeconds();
     const std::string carried = textOf("m_pTextStamina");
     EXPECT_NEAR(sendAndTimeTheWayOut(), shown, 1);

@@ -163,6 +163,7 @@ void HeroExpeditionUI::bindController(const Finder& find, const BindByName& onCl
     m_fairyHaveTextId = findSavedText(find, m_pTextFairyhave, "m_pTextFairyhave");
     m_goldTextId = findSavedText(find, m_pTextGoldnum, "m_pTextGoldnum");
     m_timeTextId = findSavedText(find, m_pTextTime, "m_pTextTime");
+    find(m_pTextHuntPace, "m_pTextHuntPace");
     find(m_pCheckBoxOn, "m_pCheckBoxOn");
     if (m_pCheckBoxOn)
         m_pCheckBoxOn->setEventCallback([this](engine::CheckBox* sender, engine::CheckBox::Event event) {
@@ -666,6 +667,7 @@ void HeroExpeditionUI::_layoutSelectedHero()
 
     setText(m_pTextTime, m_timeTextId,
             FormatTimeString(marchTime(totals.slowestSpeed, totals.boostedSpeed, totals.speedBonus), 3));
+    showHuntPace();
 
     std::erase_if(m_selected, [&](int heroId) { return std::ranges::find(outOnMarch, heroId) != outOnMarch.end(); });
 }
@@ -740,4 +742,21 @@ int HeroExpeditionUI::marchTime(float slowestSpeed, float boostedSpeed, int64_t 
                 BuildingType::Expedition, building->getLevel()))
             trip.buildingSpeedBonus = row->expedition_add;
     return marchTripSeconds(trip);
+}
+
+void HeroExpeditionUI::showHuntPace()
+{
+    if (!m_pTextHuntPace)
+        return;
+    const MarchTrip trip{.marchKind = m_marchKind,
+                         .firstHunt = GetMainPlayer()->getExtraAttr(ExtraAttributeNumber::HighestMonsterKilled) == 0};
+    // Two trips of one length take different times when one is a hunt: the line under the time says why.
+    const std::optional<HuntPace> pace = huntPace(trip);
+    safeVisible(m_pTextHuntPace, pace.has_value());
+    if (!pace)
+        return;
+    if (pace->fixedTime)
+        setText(m_pTextHuntPace, "attackui_hunt_first", FormatTimeString(pace->value, 3));
+    else
+        setText(m_pTextHuntPace, "attackui_hunt_pace", pace->value);
 }

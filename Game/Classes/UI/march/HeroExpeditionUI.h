@@ -119,6 +119,8 @@ private:
     void showLoad(int64_t load, int loadAfter, int64_t heroLoadBonus);
     void showStamina();
     void showGold(int64_t cost);
+    /// The line under the march time for a hunt.
+    void showHuntPace();
     int marchTime(float slowestSpeed, float boostedSpeed, int64_t heroSpeedBonus) const;
 
     bool hasEnoughStamina() const;
@@ -156,6 +158,8 @@ private:
     engine::Text* m_pTextFairyhave = nullptr;
     engine::Text* m_pTextGoldnum = nullptr;
     engine::Text* m_pTextTime = nullptr;
+    /// Under the time: how a hunt's pace differs from other marches'.
+    engine::Text* m_pTextHuntPace = nullptr;
     engine::Text* m_pTextArmy = nullptr;
     engine::Text* m_pText_17 = nullptr;
     engine::Text* m_pText_18 = nullptr;

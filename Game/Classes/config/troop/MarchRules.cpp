@@ -67,3 +67,15 @@ int marchTripSeconds(const MarchTrip& trip)
     return marchSeconds(trip.distanceTimes1000, trip.slowestSpeed,
                         marchSpeedFactor(trip.slowestSpeed, trip.boostedSpeed, trip.heroSpeedBonus, kindBonus));
 }
+
+std::optional<HuntPace> huntPace(const MarchTrip& trip)
+{
+    if (trip.marchKind != kHuntKind)
+        return std::nullopt;
+    const CGlobalConfig& settings = *CGlobalConfig::singleton();
+    if (trip.firstHunt)
+        return HuntPace{.fixedTime = true, .value = settings.AttackMonsterSpeed.FirstMoveTime};
+    if (settings.AttackMonsterSpeed.Arg <= 0)
+        return std::nullopt;
+    return HuntPace{.fixedTime = false, .value = static_cast<int>(settings.AttackMonsterSpeed.Arg / 100)};
+}

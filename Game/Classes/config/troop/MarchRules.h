@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <cstdint>
 
 // How long a march takes on its way and how much it carries: the dispatch dialog shows these figures, and the
@@ -50,3 +52,13 @@ struct MarchTrip {
 };
 /// The march's time on its way, by the global settings' monster-attack bonus and first-hunt time.
 int marchTripSeconds(const MarchTrip& trip);
+
+/// How a hunt's pace differs from the rule of every other march, which the dispatch says beside its time: a first
+/// hunt takes the settings' fixed time however far its quarry is, a later one marches faster by the settings' bonus.
+struct HuntPace {
+    bool fixedTime = false;
+    /// The fixed time in seconds, or the bonus in percent.
+    int value = 0;
+};
+/// The pace of the trip's march when it is a hunt that keeps one of its own; nothing for any other march.
+std::optional<HuntPace> huntPace(const MarchTrip& trip);
