@@ -400,3 +400,25 @@ TEST_P(TutorialBattleScreens, EachCardsNameStandsOnItsOwnCard)
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialBattleScreens, testing::ValuesIn(kScreens), ScreenShape::nameOf);
 
 } // namespace
+
+// The sample script's first battle, as a new player meets it at speed 1: the guide speaks within about a minute, of
+// what stands on the field, the fight ends soon after, and the Speed button takes the player's taps meanwhile.
+TEST_F(TutorialBattleJourney, TheSampleScriptsFirstBattleSpeaksWithinAMinuteAndEndsSoonAfter)
+{
+    constexpr int kFramesASecond = 30;
+    enterBefore(3);
+    int frames = 0;
+    ASSERT_TRUE(runUntil([&] {
+        ++frames;
+        return overlay() && overlay()->isTouchEnabled();
+    })) << "the guide never speaks";
+    EXPECT_TRUE(shows(text("tutorial_talk_battle")));
+    EXPECT_LE(frames, 70 * kFramesASecond) << "the guide's first words come " << frames / kFramesASecond << " s in";
+    const int talk = frames;
+    tap(overlay());
+    ASSERT_TRUE(runUntil([&] {
+        ++frames;
+        return isOpen<CPveFightResult>();
+    })) << "the battle never ends";
+    EXPECT_LE(frames - talk, 30 * kFramesASecond) << "the fight goes on " << (frames - talk) / kFramesASecond << " s";
+}

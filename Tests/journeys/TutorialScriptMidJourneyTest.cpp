@@ -1,3 +1,4 @@
+#include "Engine/scene/Director.h"
 #include "Sandbox/server/features/WorldMap.h"
 #include "Tests/support/game/TutorialPlay.h"
 #include "UI/league/LeagueJoinSearchUI.h"
@@ -211,3 +212,31 @@ TEST_F(TutorialScriptMid, TheFieldStaysUnderTheHoleWhenThePlayerZoomsDragsItAway
 }
 
 } // namespace
+
+// The campaign's guide leaves the battle that it led to in the player's hands: Speed goes 1, 2, 4 as it does in any
+// other battle, where the guide's mask took the taps.
+TEST_F(TutorialScriptMid, TheGuidedStagesBattleTakesTheSpeedButton)
+{
+    enterBefore(9);
+    beginPlay(9);
+    tapGuided("m_pLayerPagPve_map");
+    awaitReplies();
+    ASSERT_NE(awaitFocus("m_pPanelOrdinary"), nullptr);
+    tapGuided("m_pPanelOrdinary");
+    tapGuided("m_pBtn");
+    ASSERT_NE(awaitFocus("m_pLayerHero"), nullptr);
+    tapGuided("m_pLayerHero");
+    const int watched = results;
+    tapGuided("m_pButtonPull");
+    awaitReplies();
+    ASSERT_TRUE(runUntil([] { return isShown("m_pButton_1"); })) << "the battle never shows";
+    // Once the clouds of the scene change have gone.
+    advance(3s);
+    EXPECT_EQ(engine::Director::instance().getActionSpeed(), 1.0F);
+    for (const float speed : {2.0F, 4.0F}) {
+        tap("m_pButton_1");
+        step(2);
+        EXPECT_EQ(engine::Director::instance().getActionSpeed(), speed);
+    }
+    ASSERT_TRUE(playedToTheEnd(watched + 1)) << "the video hangs";
+}
