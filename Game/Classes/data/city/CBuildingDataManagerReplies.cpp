@@ -15,6 +15,7 @@
 #include "config/city/CBuildingLevelUpConfig.h"
 #include "config/city/CClientBuildingConfigManager.h"
 #include "config/text/TextConfigManager.h"
+#include "data/KnownRecords.h"
 #include "data/city/CWorkerManger.h"
 #include "data/shop/CGiftPackManager.h"
 #include "net/MessageSubject.h"
@@ -71,7 +72,8 @@ void CBuildingDataManager::onMsgBuildingBaseInfoData(const MSG_BUILDING_INFO& re
 void CBuildingDataManager::onMsgSynBuildingBaseInfo(const CMSG_BUILDING_INFO& message)
 {
     removeAllBuildings();
-    for (const MSG_BUILDING_INFO& record : message.buildings) {
+    for (const MSG_BUILDING_INFO& record :
+         keptRecords(CMSG_BUILDING_INFO::kId, RecordKind::Building, message.buildings, &MSG_BUILDING_INFO::type)) {
         onMsgBuildingBaseInfoData(record);
         showBuilding(record.slot);
     }
@@ -119,6 +121,8 @@ void CBuildingDataManager::playFinish(int slot)
 void CBuildingDataManager::onMsgSynSingleBuilding(const CMSG_BUILDING_OPERAT_RETURN& message)
 {
     const MSG_BUILDING_INFO& record = message.building;
+    if (!keepRecord(CMSG_BUILDING_OPERAT_RETURN::kId, RecordKind::Building, static_cast<int64_t>(record.type)))
+        return;
     const int slot = record.slot;
     const CMainCityBuilding* before = getBuilding(slot);
     const int levelBefore = before && before->getBuildTpye() == record.type ? before->getLevel() : 0;

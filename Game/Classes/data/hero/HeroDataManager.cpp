@@ -2,6 +2,7 @@
 
 #include "base/Countdown.h"
 #include "config/hero/HeroConfig.h"
+#include "data/KnownRecords.h"
 #include "data/item/ItemManager.h"
 #include "data/player/CLogicStateManager.h"
 #include "data/player/PlayerUser.h"
@@ -232,7 +233,7 @@ bool HeroDataManager::_heroDataChanged(const HeroInfo& info)
 void HeroDataManager::onCmsgHeroInfo(const CMSG_HERO_INFO& message)
 {
     HeroIds changed;
-    for (const HeroInfo& info : message.heroes) {
+    for (const HeroInfo& info : keptRecords(CMSG_HERO_INFO::kId, RecordKind::Hero, message.heroes, &HeroInfo::heroID)) {
         if (_heroDataChanged(info))
             changed.push_back(info.heroID);
     }

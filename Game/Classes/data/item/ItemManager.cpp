@@ -1,6 +1,7 @@
 #include "data/item/ItemManager.h"
 
 #include "UI/common/reward/RewardEffect.h"
+#include "data/KnownRecords.h"
 #include "net/MessageSubject.h"
 #include "net/messages/item.h"
 
@@ -170,7 +171,8 @@ void ItemManager::onCmsgItemInfo(const CMSG_ITEM_INFO& message)
 {
     std::vector<int> storages;
     std::vector<int> ids;
-    for (const auto& [id, count] : message.items) {
+    for (const auto& [id, count] :
+         keptRecords(CMSG_ITEM_INFO::kId, RecordKind::Item, message.items, &ItemCount::itemId)) {
         if (const ClientItem* const item = insertAnItem(id, count)) {
             storages.push_back(item->info->System);
             ids.push_back(id);

@@ -10,6 +10,7 @@
 #include "base/Countdown.h"
 #include "base/LongDelay.h"
 #include "config/troop/CFariyConfig.h"
+#include "data/KnownRecords.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/player/CUserManager.h"
 #include "data/player/PlayerUser.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr uint16_t kTroopsReadySound = 16;
 constexpr int kWallRedrawDelayMs = 10;
+constexpr RecordKind kSoldier = RecordKind::Soldier;
 
 const FariyData* troopRow(int troopType)
 {
@@ -300,11 +302,12 @@ void CFairyManager::msgToNotifyCreate()
 
 void CFairyManager::onMsgNormalUpdateInfo(const CMSG_PRODUCE_FAIRY_INFO& message)
 {
+    constexpr uint16_t kId = CMSG_PRODUCE_FAIRY_INFO::kId;
     m_idle.clear();
     m_batch.reset();
-    for (const MSG_FAIRY_INFO& entry : message.idle)
+    for (const MSG_FAIRY_INFO& entry : keptRecords(kId, kSoldier, message.idle, &MSG_FAIRY_INFO::troopType))
         setNormalFairyNum(entry.troopType, entry.count);
-    if (!message.batches.empty())
+    if (!message.batches.empty() && keepRecord(kId, kSoldier, message.batches.front().troopType))
         setBatch(message.batches.front());
 
     jobDisplays::refreshCity(BuildingType::TroopTraining);
@@ -318,6 +321,8 @@ void CFairyManager::onMsgNormalSingleInfo(const CMSG_PRODUCE_CHANGE& message)
     case TrainingChange::SpedUpWithGold:
     case TrainingChange::SpedUpWithItems:
     case TrainingChange::Helped:
+        if (!keepRecord(CMSG_PRODUCE_CHANGE::kId, kSoldier, message.batch.troopType))
+            return;
         setBatch(message.batch);
         refreshProgressDialogs(itemSpeedUpType::Training);
         break;
@@ -341,14 +346,17 @@ void CFairyManager::onMsgNormalSingleInfo(const CMSG_PRODUCE_CHANGE& message)
 
 void CFairyManager::onMsgNormalUpdateFairyNum(const CMSG_SYN_FAIRY_NUM& message)
 {
+    if (!keepRecord(CMSG_SYN_FAIRY_NUM::kId, kSoldier, message.troops.troopType))
+        return;
     setNormalFairyNum(message.troops.troopType, message.troops.count);
     refreshTrainingDialog();
 }
 
 void CFairyManager::onMsgInjuredBaseInfo(const CMSG_CURE_FAIRY_INFO& message)
 {
-    m_injured = message.injured;
-    m_healing = message.healing;
+    constexpr uint16_t kId = CMSG_CURE_FAIRY_INFO::kId;
+    m_injured = keptRecords(kId, kSoldier, message.injured, &MSG_FAIRY_INFO::troopType);
+    m_healing = keptRecords(kId, kSoldier, message.healing, &MSG_FAIRY_INFO::troopType);
     setCuredTime(message.secondsLeft);
     publishInjuredTotal();
     jobDisplays::refreshCity(BuildingType::Hospital);
@@ -356,7 +364,7 @@ void CFairyManager::onMsgInjuredBaseInfo(const CMSG_CURE_FAIRY_INFO& message)
 
 void CFairyManager::onoMsgNormalCureReturn(const CMSG_NORMAL_CURE_RETURN& message)
 {
-    m_healing = message.healing;
+    m_healing = keptRecords(CMSG_NORMAL_CURE_RETURN::kId, kSoldier, message.healing, &MSG_FAIRY_INFO::troopType);
     setCuredTime(message.secondsLeft);
     refreshProgressDialogs(itemSpeedUpType::Healing);
     jobDisplays::refreshCity(BuildingType::Hospital);
@@ -398,6 +406,8 @@ void CFairyManager::onMseInjuredOperate(const CMSG_CURE_CHANGE& message)
 
 void CFairyManager::onMsgInjuredUpdateFairyNum(const CMSG_SYN_INJURED_NUM& message)
 {
+    if (!keepRecord(CMSG_SYN_INJURED_NUM::kId, kSoldier, message.troops.troopType))
+        return;
     setInjuredFairyNum(message.troops.troopType, message.troops.count);
     jobDisplays::refreshCity(BuildingType::Hospital);
 }

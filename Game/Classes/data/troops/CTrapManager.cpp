@@ -13,6 +13,7 @@
 #include "config/city/CBuildingFunctionConfig.h"
 #include "config/city/CTrapConfigManager.h"
 #include "config/text/TextConfigManager.h"
+#include "data/KnownRecords.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/player/PlayerUser.h"
 #include "data/troops/JobDisplays.h"
@@ -185,11 +186,16 @@ void CTrapManager::destoryTrap(int trapId, int count)
 
 void CTrapManager::onMsgUpdate(const CMSG_TRAP_CONSTRUCTOR_INFO& message)
 {
-    m_jobTrapId = message.trapId;
-    m_jobCount = message.count;
-    m_jobEnd = endAfterSeconds(message.secondsLeft);
+    constexpr uint16_t kId = CMSG_TRAP_CONSTRUCTOR_INFO::kId;
+    // A job of traps that the tables do not hold is no job.
+    const bool job = message.count == 0 || keepRecord(kId, RecordKind::Trap, message.trapId);
+    m_jobTrapId = job ? message.trapId : 0;
+    m_jobCount = job ? message.count : 0;
+    m_jobEnd = job ? endAfterSeconds(message.secondsLeft) : 0;
+    const std::vector<MSG_TRAP_COUNT> stock =
+        keptRecords(kId, RecordKind::Trap, message.stock, &MSG_TRAP_COUNT::trapId);
     // Backwards, so that the first of two equal ids wins.
-    for (auto entry = message.stock.rbegin(); entry != message.stock.rend(); ++entry)
+    for (auto entry = stock.rbegin(); entry != stock.rend(); ++entry)
         m_counts[entry->trapId] = entry->count;
 
     jobDisplays::refreshCity(BuildingType::TrapWorks);

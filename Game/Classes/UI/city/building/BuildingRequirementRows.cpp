@@ -98,7 +98,7 @@ private:
         buildingCellData row;
         row.type = buildingCellTpye::Builder;
         row.icon = picture("main_comon_icon_time");
-        row.need = filled("build_up_ui_up_red", tableText(building->getClientInfo()->name_tid), "{1}");
+        row.need = filled("build_up_ui_up_red", buildingName(building->getBuildTpye()), "{1}");
         if (remaining <= GetMainPlayer()->getBuildingFreeTime())
             row.goTo = [slot] { CBuildingDataManager::singleton()->sendFinfishNow(slot); };
         else if (holdsBuildingSpeedUpItem())
