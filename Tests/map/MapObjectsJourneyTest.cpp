@@ -193,6 +193,30 @@ TEST_F(MapObjects, ASeatKeepsOneShieldAndCountsItsBuildUpDown)
     EXPECT_EQ(seat->getShieldEffect(), nullptr);
 }
 
+// A server may give a shield the largest end that its record holds, before or while its clock stands at the start: the
+// count-down shows that whole length, where its float once fell beyond an unsigned int.
+TEST_F(MapObjects, ASeatCountsDownTheLongestShieldThatARecordHolds)
+{
+    const SceneModelInfo* seatInfo = CModelConfig::singleton()->getDominionInfo(1);
+    auto* seat = make<CDominionCastleModel>(seatInfo, 4);
+    seat->initController(drawer);
+    const uint32_t serverTime = SSTimer::getServerTime();
+    SSTimer::forgetServerTime();
+    SSTimer::initServerTime(1);
+    SDominionSynInfoBase record;
+    record.id = 400'001;
+    record.dominionId = 1;
+    record.level = 2;
+    record.shieldEnd = 0xFFFF'FFFF;
+    seat->setData(record, drawer);
+    advance(1s);
+    ASSERT_NE(seat->getProtectTimeText(), nullptr);
+    EXPECT_THAT(textOf(seat->getProtectTimeText()), testing::StartsWith("Shield: 49710d"))
+        << "0xFFFFFFFE seconds are 49,710 days and more";
+    SSTimer::forgetServerTime();
+    SSTimer::initServerTime(serverTime);
+}
+
 TEST_F(MapObjects, AMonsterIsNamedOnItsPlateAsOnItsCard)
 {
     const std::function<std::string(engine::Node*)> plateName = [&](engine::Node* node) {

@@ -191,3 +191,15 @@ TEST_F(Buildings, ASoftRestartEmptiesTheCityAndEndsTheEditor)
 }
 
 } // namespace
+
+// The largest bonus that a server may give the hospitals takes their capacity beyond an int, which it then stays at.
+TEST_F(Buildings, TheHospitalsCapacityWithTheLargestBonusStopsAtTheLargestInt)
+{
+    std::vector<MSG_BUILDING_INFO> hospitals;
+    for (int slot = 100; slot < 120; ++slot)
+        hospitals.push_back(record(slot, BuildingType::Hospital, 5));
+    list(hospitals);
+    ASSERT_GT(manager().getAllHostpitalCap(), 10'000);
+    GetMainPlayer()->setEffectInfo(NumberValue{static_cast<int>(EffectType::HospitalCapacity), INT32_MAX});
+    EXPECT_EQ(manager().getAllHostpitalCapWithEffect(), INT32_MAX);
+}

@@ -5,6 +5,7 @@
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "app/windows/CLostReturn.h"
 #include "app/windows/CPopWindowManager.h"
+#include "base/Saturate.h"
 #include "config/city/CBuildingAreaConfig.h"
 #include "config/city/CBuildingFunctionConfig.h"
 #include "config/city/CBuildingLevelUpConfig.h"
@@ -255,7 +256,7 @@ int CBuildingDataManager::getAllHostpitalCap() const
 int CBuildingDataManager::getAllHostpitalCapWithEffect() const
 {
     const float factor = 1.0f + GetMainPlayer()->getLordEffectPerValue(EffectType::HospitalCapacity);
-    return static_cast<int>(static_cast<float>(getAllHostpitalCap()) * factor);
+    return saturate(static_cast<float>(getAllHostpitalCap()) * factor);
 }
 
 int CBuildingDataManager::getAllFairProduceMax() const

@@ -6,6 +6,7 @@
 #include "UI/framework/effects/IEffect.h"
 #include "base/Formatting.h"
 #include "base/SSTimer.h"
+#include "base/Saturate.h"
 #include "config/dominion/CDominionConfig.h"
 #include "config/dominion/CDominionNpcConfig.h"
 #include "config/settings/CGlobalConfig.h"
@@ -30,7 +31,8 @@ CCustomTextAction* countDown(const std::string& textId, uint32_t seconds, uint8_
 {
     const SSString pattern = TextConfigManager::singleton()->getText(textId);
     return CCustomTextAction::create(seconds, [pattern, seconds, units](float elapsed) {
-        const auto left = static_cast<uint32_t>(std::max(0.0F, float(seconds) - std::floor(elapsed)));
+        // In double, where every count-down a record gives is exact: near its largest a float rounds beyond it.
+        const auto left = saturate<uint32_t>(static_cast<double>(seconds) - std::floor(double{elapsed}));
         return SSStringForUI(pattern).format(FormateTimeTrim(left, units));
     });
 }

@@ -23,6 +23,8 @@ public:
     engine::Node* getLevelText() const { return m_textLevel; }
     engine::Node* getBannerNode() const { return m_bannerNode; }
     engine::Node* getProtectNode() const { return m_effProtect; }
+    /// The shield's count-down on the plate.
+    engine::Node* getProtectTimeText() const { return m_textProtectTime; }
     engine::Node* getAttackInfoNode() const { return m_effAtkInfo; }
 
 protected:
