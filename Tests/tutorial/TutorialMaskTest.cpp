@@ -233,17 +233,25 @@ TEST_F(Mask, AChangeOfFocusAndAResetDropBothActions)
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(Mask, TheBackKeyIsQuietOnlyWhileTheMaskHoldsTheTouch)
+TEST_F(Mask, TheBackKeyIsQuietWhileTheMaskIsUpAndWorksOnceItHasGone)
 {
     pressBack();
     EXPECT_TRUE(isOpen<MainHelpUI>());
 
+    // The mask lets the touches through and stays: the back key stays quiet.
     mask->setCtrlFocus(territory, nullptr, nullptr, 0, 0, false);
     mask->setCtrlFocus(nullptr, nullptr, nullptr, 0, 0, true);
     mask->setCtrlFocus(territory, nullptr, nullptr, 0, 0, false);
     EXPECT_FALSE(mask->isTouchEnabled());
     pressBack();
-    EXPECT_FALSE(isOpen<MainHelpUI>()) << "switching touch off took the key listener with it";
+    EXPECT_TRUE(isOpen<MainHelpUI>()) << "the back key came back with the touches";
+
+    s_touchSwallow = false;
+    CTutorialUI::closeUI(true);
+    step(2);
+    ASSERT_EQ(s_tutorialUI, nullptr);
+    pressBack();
+    EXPECT_FALSE(isOpen<MainHelpUI>());
 }
 
 TEST_F(Mask, ASpotlightLayoutStaysBesideTheEffectLayout)

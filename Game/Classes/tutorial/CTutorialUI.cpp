@@ -982,17 +982,15 @@ void CTutorialUI::setTouchEnabled(bool on)
     if (on) {
         setSwallowTouches(true);
         Widget::setTouchEnabled(true);
-        m_pKeyListener = listenToKeys([this](KeyCode key) {
-            onKeyReleased(key);
-            return false;
-        });
+        if (!m_pKeyListener)
+            m_pKeyListener = listenToKeys([this](KeyCode key) {
+                onKeyReleased(key);
+                return false;
+            });
         return;
     }
+    // The key listener stays: the back key is quiet for as long as the mask is up, touches or not.
     Widget::setTouchEnabled(false);
-    // The back key works again once the mask lets touches through.
-    if (m_pKeyListener)
-        m_pKeyListener->remove();
-    m_pKeyListener.reset();
     guide_hole::touchesFreed();
 }
 

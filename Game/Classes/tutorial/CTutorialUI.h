@@ -21,7 +21,7 @@ class TouchListener;
 /// The tutorial's mask. It lies over the whole screen while a step wants the player to use one control: touches in
 /// the hole over that control reach it, touches elsewhere are swallowed and answered with a short darkening that
 /// closes in on the hole. It can fit an effect layout (a pointing hand, a frame) to the control, scroll the control
-/// into view, offer a skip button after a delay, and keeps the back key quiet while it holds the touch.
+/// into view, offer a skip button after a delay, and keeps the back key quiet while it is up.
 ///
 /// Steps drive it through `s_tutorialUI`, which is null while it is closed.
 class CTutorialUI : public IUniqueDialog<CTutorialUI> {
