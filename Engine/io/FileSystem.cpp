@@ -62,6 +62,35 @@ std::optional<std::string> readFromDisk(const std::string& path)
     return bytes;
 }
 
+/// Whether a relative path stays below the folder that it is looked up in: a ".." that climbs above it would lead
+/// out of the content, to any file of the machine.
+bool staysBelowItsFolder(std::string_view path)
+{
+    int depth = 0;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        if (part == "..") {
+            if (--depth < 0)
+                return false;
+        } else if (!part.empty() && part != ".") {
+            ++depth;
+        }
+        path.remove_prefix(slash == std::string_view::npos ? path.size() : slash + 1);
+    }
+    return true;
+}
+
+/// Says once per path and run that a path was refused because it leads out of the content.
+void reportOutOfContent(std::string_view path)
+{
+    static std::mutex mutex;
+    static std::set<std::string, std::less<>> reported;
+    const std::lock_guard lock(mutex);
+    if (reported.emplace(path).second)
+        log("refused the path %s: it leads out of the content folders", loggable(path).c_str());
+}
+
 } // namespace
 
 FileSystem::FileSystem() = default;
@@ -128,6 +157,12 @@ std::string FileSystem::resolve(std::string_view path) const
 {
     if (path.empty() || path.find('\0') != std::string_view::npos)
         return {};
+    // The content names its files by paths relative to its folders, and the expansion file's entries are looked for
+    // by the same names: none of them may climb out.
+    if (!path.starts_with('/') && !staysBelowItsFolder(path)) {
+        reportOutOfContent(path);
+        return {};
+    }
     const std::lock_guard lock(stateMutex);
     if (!path.starts_with('/')) {
         for (std::string candidate : m_searchPaths) {

@@ -13,7 +13,8 @@ class ZipArchive;
 /// Finds and reads assets, and knows the directory that the game may write to. Safe on any thread.
 ///
 /// A relative path is tried under each search path and then as it stands; each of those is looked for in the
-/// mounted archives and then in the asset roots. An absolute path, or search path, names the disk directly.
+/// mounted archives and then in the asset roots. An absolute path, or search path, names the disk directly. A relative
+/// path whose ".." climbs above its own start would leave the content folders: it is refused, and named in the log.
 class FileSystem {
 public:
     static FileSystem& instance();

@@ -6,7 +6,10 @@
 #include <zip.h>
 
 #include <csignal>
+#include <string>
+#include <string_view>
 #include <sys/resource.h>
+#include <vector>
 
 using engine::FileSystem;
 
@@ -39,6 +42,36 @@ TEST(FileSystem, AMountedZipHidesTheShippedAssets)
 
     ASSERT_TRUE(files.mountZip(path));
     EXPECT_EQ(files.read("a.txt"), "updated");
+}
+
+TEST(FileSystem, APathThatClimbsOutOfTheContentIsRefusedAndNamedOnce)
+{
+    auto& files = FileSystem::instance();
+    // The writable folder lies beside the assets' folder, where a content path climbing out with ".." reaches it.
+    ASSERT_TRUE(FileSystem::write(files.writableDir() + "secret.txt", "secret"));
+    TestFiles::putAsset("resource/ui/a.txt", "inside");
+    const std::string zipPath = files.writableDir() + "main.obb";
+    zip* archive = zip_open(zipPath.c_str(), ZIP_CREATE, nullptr);
+    zip_file_add(archive, "resource/../../packed.txt", zip_source_buffer(archive, "packed", 6, 0), 0);
+    ASSERT_EQ(zip_close(archive), 0);
+    ASSERT_TRUE(files.mountZip(zipPath));
+
+    std::vector<std::string> lines;
+    engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    for (const char* path : {"../data/secret.txt", "ui/../../../data/secret.txt", "../../packed.txt"}) {
+        for (int time = 0; time < 2; ++time) {
+            EXPECT_EQ(files.resolve(path), "") << path;
+            EXPECT_FALSE(files.read(path)) << path;
+        }
+    }
+    engine::setLogSink({});
+    ASSERT_EQ(lines.size(), 3U) << "once a path";
+    EXPECT_EQ(lines.front(), "refused the path ../data/secret.txt: it leads out of the content folders");
+
+    // A ".." that stays inside, and the game's own files by their full paths, are read as before.
+    EXPECT_EQ(files.read("ui/../ui/a.txt"), "inside");
+    EXPECT_EQ(files.read("./ui/a.txt"), "inside");
+    EXPECT_EQ(files.read(files.writableDir() + "secret.txt"), "secret");
 }
 
 TEST(FileSystem, AProcessKilledWhileSavingLeavesTheOldFile)

@@ -1,3 +1,6 @@
+#include "Engine/core/Log.h"
+#include "Engine/core/MissingResources.h"
+#include "Engine/io/FileSystem.h"
 #include "Engine/render/Label.h"
 #include "Engine/widgets/Text.h"
 #include "Tests/tutorial/TutorialScript.h"
@@ -9,10 +12,14 @@
 
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 struct AnimationSteps : TutorialScript {
     static CTutorialOverlay* overlay() { return CTutorialOverlay::_getDialog(); }
@@ -47,6 +54,26 @@ TEST_F(AnimationSteps, AFileWaitsForATapOnceItsChangesAreMade)
     passes();
     EXPECT_THAT(recorder().started, ElementsAre("after the tap"));
     EXPECT_FALSE(overlay()->isTouchEnabled());
+}
+
+TEST_F(AnimationSteps, AFileNamedOutsideTheContentFoldersIsRefusedAndNotRead)
+{
+    // A good layout beside the content's folder, which a path of the script reaches by climbing out of it.
+    auto& files = engine::FileSystem::instance();
+    ASSERT_TRUE(engine::FileSystem::write(files.writableDir() + "outside.layout",
+                                          files.read("ui/tutorial_talk.layout").value_or("")));
+    std::vector<std::string> lines;
+    engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    play(R"(<Script><Tutorial id="1" cond="always">
+              <Step func="LoadFile" file="ui/../../../data/outside.csb"/>
+              <Next func="Record" tag="after"/>
+            </Tutorial></Script>)");
+    engine::setLogSink({});
+    EXPECT_THAT(recorder().started, ElementsAre("after"));
+    EXPECT_TRUE(!overlay() || !overlay()->getFileRoot(0));
+    EXPECT_THAT(lines, Contains("refused the path ui/../../../data/outside.layout: it leads out of the content "
+                                "folders"));
+    EXPECT_THAT(engine::MissingResources::take(), ElementsAre(HasSubstr("ui/../../../data/outside")));
 }
 
 TEST_F(AnimationSteps, WaitingForBothTheEndAndATapEndsAtTheFirst)
