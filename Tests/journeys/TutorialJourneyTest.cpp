@@ -3,6 +3,7 @@
 #include "Sandbox/server/features/Login.h"
 #include "Sandbox/server/features/Tutorial.h"
 #include "Tests/support/SampleIds.h"
+#include "Tests/support/TestFiles.h"
 #include "Tests/support/game/TutorialPlay.h"
 #include "UI/city/main/CMainUI.h"
 #include "UI/city/scene/CMainCityUI.h"
@@ -41,6 +42,26 @@ TEST_F(TutorialJourney, WithTheTutorialOffEachTutorialIsReportedPassedOverAndEve
     enterCity();
     EXPECT_EQ(server.count<CMSG_COMPLETE_GUIDE_REQUEST>(), static_cast<size_t>(kTutorials));
     EXPECT_EQ(reported(1).size(), static_cast<size_t>(kTutorials));
+    EXPECT_FALSE(runner().isInAnyTutorial());
+    EXPECT_FALSE(mask());
+    for (int id = 0; id <= 8; ++id)
+        EXPECT_TRUE(CMainUI::_getDialog()->hasBottomButton(static_cast<BottomButton>(id))) << id;
+}
+
+TEST_F(TutorialJourney, WithAScriptThatCannotBeReadTheGameSaysWhichFileAndEveryButtonIsThere)
+{
+    // The buttons that the tutorials bring come again through the script's functions, once their tutorials are done.
+    TestFiles::putAsset("resource/xml/tutorial.xml", "");
+    std::vector<std::string> lines;
+    engine::setLogSink([&](std::string_view line) {
+        if (line.find("tutorial.xml") != std::string_view::npos)
+            lines.emplace_back(line);
+    });
+    enterAsNewPlayer();
+    engine::setLogSink({});
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_NE(lines.front().find("/assets/resource/xml/tutorial.xml could not be read: it is empty"), std::string::npos)
+        << lines.front();
     EXPECT_FALSE(runner().isInAnyTutorial());
     EXPECT_FALSE(mask());
     for (int id = 0; id <= 8; ++id)

@@ -49,4 +49,33 @@ TEST_F(TutorialMaskJourney, TheFirstTutorialLetsOnlyTheBagBeTappedAndEndsWithThe
     EXPECT_FALSE(s_touchSwallow);
 }
 
+/// A damaged first tutorial, which may not be skipped: its guided tap names a screen that the game has not.
+constexpr const char* kDamagedScript = R"(<Tutorials skiptime="10000">
+  <Tutorial id="1" cond="start">
+    <Step func="SetTouchSwallow"/>
+    <Next func="Click" ui="no_such_screen" node="m_pLayerBag" file="ui/guide_finger.csb"/>
+  </Tutorial>
+</Tutorials>)";
+
+TEST_F(TutorialMaskJourney, AGuidedTapWhoseControlNeverComesEndsItsTutorialAsSkippedAndThePlayerPlays)
+{
+    setSwitches("<VideoOfferShowFlag>1</VideoOfferShowFlag>");
+    CTutorialManager::singleton()->useScript(kDamagedScript);
+    enterCity();
+    advance(1s);
+    ASSERT_NE(s_tutorialUI, nullptr);
+    EXPECT_FALSE(isReachable("m_pLayerBag"));
+
+    advance(30s);
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_COMPLETE_GUIDE_REQUEST>(), 1U);
+    EXPECT_EQ(server.last<CMSG_COMPLETE_GUIDE_REQUEST>().guideId, 1);
+    EXPECT_EQ(server.last<CMSG_COMPLETE_GUIDE_REQUEST>().isSkip, 1);
+    EXPECT_EQ(s_tutorialUI, nullptr);
+    tap("m_pLayerBag");
+    awaitReplies();
+    advance(1s);
+    EXPECT_TRUE(isOpen<AllBagShopUI>());
+}
+
 } // namespace

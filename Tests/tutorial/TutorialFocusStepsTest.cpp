@@ -1,4 +1,5 @@
 #include "Engine/actions/Actions.h"
+#include "Engine/core/Log.h"
 #include "Engine/scene/EventDispatcher.h"
 #include "Engine/widgets/PageView.h"
 #include "Tests/tutorial/TutorialScript.h"
@@ -13,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -165,6 +167,55 @@ TEST_F(Steps, AClickWithoutItsControlEndsAtOnceWithoutAFocus)
         EXPECT_TRUE(wentOn()) << click;
         EXPECT_EQ(s_tutorialUI->getFocusWidget(), focused ? territory : nullptr) << click;
     }
+}
+
+TEST_F(Steps, AGuidedTapWhoseControlNeverComesEndsItsTutorialInAStatedTimeAndLetsThePlayerPlay)
+{
+    // A tutorial that may not be skipped, whose guided tap names a screen that no one opens.
+    const char* script = R"(<Script>
+          <Tutorial id="50" cond="steps_always">
+            <Step func="SetTouchSwallow"/>
+            <Next func="Click" ui="no_such_screen" node="m_pBtnNothing"/>
+            <Next func="StepsMark" tag="never"/>
+          </Tutorial>
+          <Tutorial id="51" cond="TutorialDone" tutorial_id="50"><Step func="StepsMark" tag="the next"/></Tutorial>
+        </Script>)";
+    std::vector<std::string> lines;
+    engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    runner.useScript(script);
+    runner.onComplete();
+    passes();
+    advance(29s);
+    passes();
+    tapOn(&control<Node>("m_pBtnClose"));
+    passes();
+    EXPECT_TRUE(isOpen<MainHelpUI>()) << "the mask holds every touch while it waits";
+    EXPECT_FALSE(runner.isTutorialDone(50));
+
+    advance(2s);
+    passes();
+    engine::setLogSink({});
+    EXPECT_TRUE(runner.isTutorialDone(50));
+    EXPECT_THAT(s_mark.started, ElementsAre("the next"));
+    EXPECT_THAT(lines, ElementsAre("tutorial 50 ends, reported as skipped: the guided tap of line 4 (\"Click\", ui "
+                                   "\"no_such_screen\", node \"m_pBtnNothing\") found no such control in 30 s"));
+    EXPECT_EQ(s_tutorialUI, nullptr);
+    EXPECT_FALSE(s_touchSwallow);
+    tap("m_pBtnClose");
+    passes();
+    EXPECT_FALSE(isOpen<MainHelpUI>()) << "the player's tap reaches the screen";
+}
+
+TEST_F(Steps, AGuidedTapWaitsForItsControlAsLongAsThePlayerMayTouchTheScreens)
+{
+    // Without the mask's hold the control may come of what the player does, however long he takes.
+    play(R"(<Step func="Click" ui="no_such_screen" node="m_pBtnNothing"/>)");
+    ASSERT_NE(s_tutorialUI, nullptr);
+    s_tutorialUI->setTouchEnabled(false);
+    advance(120s);
+    passes();
+    EXPECT_FALSE(runner.isTutorialDone(50));
+    EXPECT_TRUE(runner.isInAnyTutorial());
 }
 
 TEST_F(Steps, AClickStepThatIsClearedLeavesNoWatchBehind)

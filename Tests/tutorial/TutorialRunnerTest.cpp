@@ -1,3 +1,5 @@
+#include "Engine/core/Log.h"
+#include "Tests/support/TestFiles.h"
 #include "Tests/tutorial/TutorialScript.h"
 #include "UI/city/main/MainHelpUI.h"
 #include "UI/framework/UIManager.h"
@@ -13,8 +15,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -143,6 +147,26 @@ TEST(TutorialConditionExpressions, AskTheRightOperandOnlyWhenItMatters)
     EXPECT_EQ(s_checks["no2"], 1);
 }
 
+TEST(TutorialConditionExpressions, AChainOfHalfAMillionOperatorsIsReadCheckedAndDeletedWithoutRunningOutOfStack)
+{
+    // An odd count, so that a "!" on every level turns the answer over.
+    constexpr int kOperators = 500'001;
+    const struct {
+        const char* link;
+        const char* last;
+        int holds;
+    } cases[] = {
+        {"yes&", "yes", 1}, {"yes,", "no", 0}, {"no|", "yes", 1}, {"no|", "no", 0}, {"!yes&", "yes", 0},
+    };
+    for (const auto& [link, last, holds] : cases) {
+        std::string expression;
+        for (int i = 0; i < kOperators; ++i)
+            expression += link;
+        expression += last;
+        EXPECT_EQ(verdict(expression.c_str()), holds) << link << "... " << last;
+    }
+}
+
 TEST(TutorialRegistries, HoldEveryNameOfTheGameAfterLinking)
 {
     for (const char* name :
@@ -260,6 +284,92 @@ TEST_F(Runner, AStartConditionThatCannotBeBuiltNeverHolds)
               <Tutorial id="8" cond="yes"><Step func="Wait" tag="good"/></Tutorial>
             </Script>)");
     EXPECT_THAT(s_waiting.started, ElementsAre("good"));
+}
+
+/// A "cond" of "yes" and "&yes" as long as it may be, or one operand longer, as the script writes it.
+std::string longCondition(bool tooLong)
+{
+    std::string condition = "yes";
+    size_t length = condition.size();
+    for (; length + 4 <= CTutorialManager::kMaxConditionLength + (tooLong ? 4 : 0); length += 4)
+        condition += "&amp;yes";
+    return condition;
+}
+
+/// The lines that the game logs while it lives.
+struct LoggedLines {
+    LoggedLines()
+    {
+        engine::setLogSink([this](std::string_view line) { lines.emplace_back(line); });
+    }
+    ~LoggedLines() { engine::setLogSink({}); }
+    std::vector<std::string> lines;
+};
+
+TEST_F(Runner, AConditionLongerThanAnyOfTheScriptIsRefusedOnceInALineWithTheFileAndTheRestPlays)
+{
+    const std::string tooLong = longCondition(true);
+    const std::string longest = longCondition(false);
+    const std::string script = R"(<Script>
+          <Function cond=")" + tooLong +
+                               R"("><Step func="Wait" tag="function"/></Function>
+          <Tutorial id="1" cond=")" +
+                               tooLong + R"("><Step func="Wait" tag="refused"/></Tutorial>
+          <Tutorial id="2" cond=")" +
+                               longest + R"(">
+            <Step func="Wait" tag="guarded" cond=")" +
+                               tooLong + R"("/><Next func="Wait" tag="after"/>
+          </Tutorial>
+        </Script>)";
+    const LoggedLines logged;
+    play(script.c_str());
+    // The function does not run, the tutorial does not start, and the step runs as if it had no condition.
+    EXPECT_THAT(s_waiting.started, ElementsAre("guarded"));
+    finishStep();
+    finishStep();
+    EXPECT_TRUE(runner.isTutorialDone(2));
+    EXPECT_FALSE(runner.isTutorialDone(1));
+    // Each is said once, though the launch checks after the tutorial's end looked at the refused one again.
+    ASSERT_EQ(logged.lines.size(), 3U);
+    for (const char* element : {"Function on line 2", "Tutorial on line 3", "Step on line 5"}) {
+        const bool said = std::ranges::any_of(logged.lines, [element](const std::string& line) {
+            return line.find(element) != std::string::npos && line.find("(given as text)") != std::string::npos &&
+                   line.find("1003 characters long") != std::string::npos;
+        });
+        EXPECT_TRUE(said) << element << "\n" << logged.lines.front();
+    }
+}
+
+TEST_F(Runner, AScriptFileThatCannotBeReadIsNamedInOneLineWithWhereItLiesAndNothingOfItRuns)
+{
+    const struct {
+        const char* text;
+        const char* why;
+    } cases[] = {
+        {"", "it is empty"},
+        {" \r\n", "it is empty"},
+        // A file cut short: what was read before the cut plays no more than the rest.
+        {R"(<Script><Tutorial id="1" cond="yes"><Step func="Wait" tag="cut"/>)", "it does not parse"},
+        {"<!-- a script -->", "it holds no element"},
+        {"<a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a>"
+         "<a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a>"
+         "<a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a>",
+         "nest deeper than 100 levels"},
+    };
+    for (const auto& [text, why] : cases) {
+        TestFiles::putAsset("resource/xml/tutorial.xml", text);
+        const LoggedLines logged;
+        runner.useScript(nullptr);
+        runner.onComplete();
+        passes();
+        EXPECT_FALSE(runner.isLoaded()) << why;
+        EXPECT_TRUE(s_waiting.started.empty()) << why;
+        ASSERT_EQ(logged.lines.size(), 1U) << why;
+        const std::string& line = logged.lines.front();
+        EXPECT_NE(line.find("tutorial script /"), std::string::npos) << line;
+        EXPECT_NE(line.find("/assets/resource/xml/tutorial.xml could not be read: "), std::string::npos) << line;
+        EXPECT_NE(line.find(why), std::string::npos) << line;
+    }
 }
 
 TEST_F(Runner, ADirectStartRunsTheTutorialNamedWhateverItsConditionAndAManualOneIsNeverDone)

@@ -1,5 +1,7 @@
 #include "tutorial/CTutorialManager.h"
 
+#include "Engine/core/Log.h"
+#include "Engine/io/FileSystem.h"
 #include "UI/city/main/CMainUI.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/framework/UIManager.h"
@@ -30,6 +32,10 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -85,7 +91,7 @@ int checkCondition(ITutorialCondition* condition, const TiXmlElement* element)
     return condition ? condition->check(element) : 0;
 }
 
-/// The "cond" of an element, or null (logged) when it names nothing that could be built.
+/// The "cond" text of an element, or null (logged) when it names nothing that could be built.
 TutorialConditionPtr buildCondition(const char* text)
 {
     const char* position = text;
@@ -93,6 +99,17 @@ TutorialConditionPtr buildCondition(const char* text)
     if (!condition)
         LOG_ERROR("Tutorial: no such condition '%s'", text);
     return condition;
+}
+
+/// Without a script no guide brings the main screen's buttons, nor a Function brings them again: they are all there,
+/// as for a player who has done every guide.
+void showEveryMainButton()
+{
+    CMainUI* screen = CMainUI::_getDialog();
+    if (!screen)
+        return;
+    for (int id = static_cast<int>(BottomButton::Heroes); id <= static_cast<int>(BottomButton::Settings); ++id)
+        screen->addBottomButton(id, false);
 }
 
 /// Whether a screen of the game whose close has begun still stands on the main layer. The tutorial's own mask and
@@ -120,63 +137,137 @@ TutorialConditionPtr createTutorialCondition(const std::string& name)
     return condition;
 }
 
+/// Reads one level of an expression: a name, "!"s that negate the level, and the operator that ends it, after which
+/// the next level is read; a level ends the expression at the end of the text or at a ")" after a name that builds.
+/// The levels are read in a loop and the chain is built from its far end, so that a long "cond" costs no stack.
 TutorialConditionPtr parseTutorialCondition(const char*& position)
 {
-    if (*position == '(')
-        ++position;
-    std::string name;
-    bool negate = false;
-    TutorialConditionPtr result;
-    for (;;) {
-        const char c = *position;
-        if (c == '\0') {
-            if (!name.empty())
-                result = createTutorialCondition(name);
-            break;
-        }
-        ++position;
-        if (c == '!') {
-            negate = !negate;
-        } else if (c == '&' || c == ',') {
-            TutorialConditionPtr left = name.empty() ? nullptr : createTutorialCondition(name);
-            result = std::make_unique<TutCond_And>(std::move(left), parseTutorialCondition(position));
-            break;
-        } else if (c == '|') {
-            TutorialConditionPtr left = name.empty() ? nullptr : createTutorialCondition(name);
-            result = std::make_unique<TutCond_Or>(std::move(left), parseTutorialCondition(position));
-            break;
-        } else if (c == ')') {
-            // A bracket that closes an empty or unknown name does not end the level.
-            if (!name.empty())
-                result = TutorialConditionPtr(TutorialConditions::CreateProduct(name));
-            if (result)
+    struct Operator {
+        TutorialConditionPtr left;
+        bool either; // "|"; else "&" or ","
+        bool negate;
+    };
+    std::vector<Operator> operators;
+    TutorialConditionPtr last;
+    bool lastNegated = false;
+    for (bool levelEndsTheText = false; !levelEndsTheText;) {
+        if (*position == '(')
+            ++position;
+        std::string name;
+        bool negate = false;
+        for (;;) {
+            const char c = *position;
+            if (c == '\0') {
+                if (!name.empty())
+                    last = createTutorialCondition(name);
+                levelEndsTheText = true;
                 break;
-        } else {
-            name += c;
+            }
+            ++position;
+            if (c == '!') {
+                negate = !negate;
+            } else if (c == '&' || c == ',' || c == '|') {
+                operators.push_back({name.empty() ? nullptr : createTutorialCondition(name), c == '|', negate});
+                break;
+            } else if (c == ')') {
+                // A bracket that closes an empty or unknown name does not end the level.
+                if (!name.empty())
+                    last = TutorialConditionPtr(TutorialConditions::CreateProduct(name));
+                if (last) {
+                    levelEndsTheText = true;
+                    break;
+                }
+            } else {
+                name += c;
+            }
+        }
+        lastNegated = negate;
+    }
+
+    TutorialConditionPtr result = std::move(last);
+    if (result && lastNegated)
+        result = std::make_unique<TutCond_Not>(std::move(result));
+    for (auto level = operators.rbegin(); level != operators.rend(); ++level) {
+        if (level->either)
+            result = std::make_unique<TutCond_Or>(std::move(level->left), std::move(result));
+        else
+            result = std::make_unique<TutCond_And>(std::move(level->left), std::move(result));
+        if (level->negate)
+            result = std::make_unique<TutCond_Not>(std::move(result));
+    }
+    return result;
+}
+
+struct TutorialExpressionWalk {
+    /// The operand that the chain goes on to from `condition`; null for a condition that is no operator.
+    static TutorialConditionPtr* rest(ITutorialCondition* condition)
+    {
+        if (auto* two = dynamic_cast<TutCond_Two*>(condition))
+            return &two->m_right;
+        if (auto* negation = dynamic_cast<TutCond_Not*>(condition))
+            return &negation->m_operand;
+        return nullptr;
+    }
+
+    /// As the operators check one another: an "&" whose left does not hold and an "|" whose left does end the check
+    /// there, and each "!" on the way flips the answer found at the end.
+    static int check(ITutorialCondition* condition, const TiXmlElement* element)
+    {
+        int flip = 0;
+        for (ITutorialCondition* at = condition;;) {
+            if (!at)
+                return flip;
+            if (auto* both = dynamic_cast<TutCond_And*>(at)) {
+                if (checkCondition(both->m_left.get(), element) != 1)
+                    return flip;
+                at = both->m_right.get();
+            } else if (auto* either = dynamic_cast<TutCond_Or*>(at)) {
+                if (checkCondition(either->m_left.get(), element) != 0)
+                    return 1 ^ flip;
+                at = either->m_right.get();
+            } else if (auto* negation = dynamic_cast<TutCond_Not*>(at)) {
+                flip ^= 1;
+                at = negation->m_operand.get();
+            } else {
+                return at->check(element) ^ flip;
+            }
         }
     }
-    if (result && negate)
-        result = std::make_unique<TutCond_Not>(std::move(result));
-    return result;
+
+    /// Deletes a chain one operator at a time, each once the rest of the chain has been taken from it.
+    static void dismantle(TutorialConditionPtr chain)
+    {
+        while (chain) {
+            TutorialConditionPtr* const after = rest(chain.get());
+            TutorialConditionPtr next = after ? std::move(*after) : nullptr;
+            chain = std::move(next);
+        }
+    }
+};
+
+TutCond_Two::~TutCond_Two()
+{
+    TutorialExpressionWalk::dismantle(std::move(m_right));
+}
+
+TutCond_Not::~TutCond_Not()
+{
+    TutorialExpressionWalk::dismantle(std::move(m_operand));
 }
 
 int TutCond_And::check(const TiXmlElement* element)
 {
-    if (checkCondition(m_left.get(), element) != 1)
-        return 0;
-    return checkCondition(m_right.get(), element);
+    return TutorialExpressionWalk::check(this, element);
 }
 
 int TutCond_Or::check(const TiXmlElement* element)
 {
-    if (checkCondition(m_left.get(), element) != 0)
-        return 1;
-    return checkCondition(m_right.get(), element);
+    return TutorialExpressionWalk::check(this, element);
 }
 
 int TutCond_Not::check(const TiXmlElement* element)
 {
-    return checkCondition(m_operand.get(), element) ^ 1;
+    return TutorialExpressionWalk::check(this, element);
 }
 
 // The runner
@@ -222,9 +313,11 @@ void CTutorialManager::onComplete()
     if (m_loaded)
         return;
     if (!m_script || !m_script->RootElement())
-        m_script = Tinyxml_loader::LoadTiXmlCodument(kScriptPath);
-    if (!m_script || !m_script->RootElement())
+        m_script = readScript();
+    if (!m_script || !m_script->RootElement()) {
+        showEveryMainButton();
         return;
+    }
 
     TutCond_Start_Init(m_script->RootElement());
     m_loaded = true;
@@ -236,6 +329,54 @@ void CTutorialManager::onComplete()
     else
         sendAllUndoneAsSkipped();
     m_loadPass = false;
+}
+
+Tinyxml_loader::Document CTutorialManager::readScript()
+{
+    m_refusedConditions.clear();
+    const engine::FileSystem& files = engine::FileSystem::instance();
+    const std::string found = files.resolve(kScriptPath);
+    m_scriptSource = found.empty() ? kScriptPath : found;
+    std::string why;
+    Tinyxml_loader::Document script;
+    if (found.empty()) {
+        why = "it is in no content folder";
+    } else if (const std::optional<std::string> text = files.read(found); !text) {
+        why = "it cannot be opened";
+    } else if (text->find_first_not_of(" \t\r\n") == std::string::npos) {
+        why = "it is empty";
+    } else if (!Tinyxml_loader::nestsWithin(text->c_str(), Tinyxml_loader::kMaxDepth)) {
+        why = "its elements nest deeper than " + std::to_string(Tinyxml_loader::kMaxDepth) + " levels";
+    } else {
+        script = std::make_unique<TiXmlDocument>();
+        // A script cut short parses up to the cut and then fails; half a script is no script to play.
+        if (!Tinyxml_loader::parse(*script, text->c_str(), found.c_str()))
+            why = std::string("it does not parse (") + script->ErrorDesc() + " on line " +
+                  std::to_string(script->ErrorRow()) + ")";
+        else if (!script->RootElement())
+            why = "it holds no element";
+    }
+    if (why.empty())
+        return script;
+    engine::log("the tutorial script %s could not be read: %s; no tutorial runs, and the main screen shows all of "
+                "its buttons",
+                m_scriptSource.c_str(), why.c_str());
+    return nullptr;
+}
+
+TutorialConditionPtr CTutorialManager::buildConditionOf(const TiXmlElement* element, const char* without)
+{
+    const char* text = element->Attribute("cond");
+    if (!text)
+        return nullptr;
+    if (const size_t length = std::strlen(text); length > kMaxConditionLength) {
+        if (m_refusedConditions.insert(element).second)
+            engine::log("the tutorial script %s: the \"cond\" of the %s on line %d is %zu characters long, more than "
+                        "the %zu that a condition may be; it is not read, and %s",
+                        m_scriptSource.c_str(), element->Value(), element->Row(), length, kMaxConditionLength, without);
+        return nullptr;
+    }
+    return buildCondition(text);
 }
 
 void CTutorialManager::useScript(const char* xml)
@@ -250,6 +391,8 @@ void CTutorialManager::useScript(const char* xml)
     m_advancePending = false;
     m_normalFunctions.clear();
     m_loaded = false;
+    m_refusedConditions.clear();
+    m_scriptSource = "(given as text)";
     m_script = Tinyxml_loader::LoadTiXmlCodumentOnData(xml);
 }
 
@@ -286,8 +429,8 @@ void CTutorialManager::execNormalFunctions()
     m_advancePending = true;
     m_inNormalFunctions = true;
     for (const TiXmlElement* function : m_normalFunctions) {
-        if (const char* text = function->Attribute("cond")) {
-            const TutorialConditionPtr condition = buildCondition(text);
+        if (function->Attribute("cond")) {
+            const TutorialConditionPtr condition = buildConditionOf(function, "the function does not run");
             if (checkCondition(condition.get(), function) != 1)
                 continue;
         }
@@ -360,13 +503,12 @@ void CTutorialManager::_checkAndLaunch()
             continue;
         auto cached = m_startConditions.find(m_currentId);
         if (cached == m_startConditions.end()) {
-            const char* text = tutorial->Attribute("cond");
-            if (!text) {
+            if (!tutorial->Attribute("cond")) {
                 LOG_ERROR("Tutorial: lost 'cond' attribute");
                 continue;
             }
             // A condition that cannot be built is logged and does not hold; it is not kept.
-            TutorialConditionPtr condition = buildCondition(text);
+            TutorialConditionPtr condition = buildConditionOf(tutorial, "the tutorial never starts");
             if (!condition)
                 continue;
             cached = m_startConditions.emplace(m_currentId, std::move(condition)).first;
@@ -459,15 +601,12 @@ int CTutorialManager::next()
             m_nextStep = step->NextSiblingElement();
             continue;
         }
-        if (const char* text = step->Attribute("cond")) {
-            const char* position = text;
-            if (const TutorialConditionPtr condition = parseTutorialCondition(position)) {
-                if (condition->check(step) != 1) {
-                    m_nextStep = step->NextSiblingElement();
-                    continue;
-                }
-            } else {
-                LOG_ERROR("Tutorial: no such condition '%s'", text);
+        if (step->Attribute("cond")) {
+            // A condition that cannot be built is logged, and the step runs as if it had none.
+            const TutorialConditionPtr condition = buildConditionOf(step, "the step runs as if it had none");
+            if (condition && condition->check(step) != 1) {
+                m_nextStep = step->NextSiblingElement();
+                continue;
             }
         }
         if (!m_inNormalFunctions)
@@ -530,6 +669,28 @@ void CTutorialManager::unwindCallStackTo(const ITutorialFunction* function)
         m_callStack.pop_front();
         front->clear();
     }
+}
+
+void CTutorialManager::abandonTutorial(const std::string& why)
+{
+    if (!m_currentElement || m_callStack.empty())
+        return;
+    const int id = tutorialIntAttribute(m_currentElement, "id");
+    if (isTutorialElement(m_currentElement)) {
+        engine::log("tutorial %d ends, reported as skipped: %s", id, why.c_str());
+        markDone(id, true);
+    } else {
+        engine::log("the manual tutorial %d ends: %s", id, why.c_str());
+    }
+    clearCallStack();
+    m_nextStep = nullptr;
+    m_currentElement = nullptr;
+    CContinualRunner::singleton()->RemoveHostEvent(this);
+    m_advancePending = false;
+    // What the tutorial would have left behind comes as for one passed over: its buttons.
+    execNormalFunctions();
+    closeTutorialUI();
+    CheckAndLaunch();
 }
 
 void CTutorialManager::SkipStep(int id)

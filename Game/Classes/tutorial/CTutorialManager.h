@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 class TiXmlDocument;
@@ -35,6 +36,9 @@ public:
 
     static constexpr const char* kScriptPath = "xml/tutorial.xml";
     static constexpr int kDefaultSkipTime = 10'000;
+    /// The longest "cond" that the script may hold, far longer than any that names what it waits for; a longer one is
+    /// damage, and is not read.
+    static constexpr size_t kMaxConditionLength = 1'000;
     /// A Tutorial's "skip" of 2 marks the prologue.
     static constexpr int kPrologueSkip = 2;
 
@@ -75,6 +79,10 @@ public:
     void setIgnoreSceneChange(bool ignore) { m_ignoreSceneChange = ignore; }
     int removeCond(int id);
 
+    /// Ends the running tutorial where a step of it cannot go on (a damaged script's guided control that never
+    /// comes): said in a line with `why`, reported passed over as a skip reports it, its screens closed, and the
+    /// tutorials after it looked for. Unlike a skip it ends that tutorial alone, and the player has skipped nothing.
+    void abandonTutorial(const std::string& why);
     void SkipStep(int id);
     void SkipAllStep();
     void onSkip(int unused = 0);
@@ -118,6 +126,12 @@ public:
 private:
     CTutorialManager();
 
+    /// Reads the script file; null, said in one line with the file and the reason, when there is none to play (none
+    /// in the content, unreadable, empty or damaged).
+    std::unique_ptr<TiXmlDocument> readScript();
+    /// The "cond" of a Tutorial, Step or Function, built; null when it cannot be, and also, said once with the file,
+    /// when it is longer than any condition may be, which leaves the element `without` it.
+    TutorialConditionPtr buildConditionOf(const TiXmlElement* element, const char* without);
     void markDone(int id, bool skipped);
     /// While the clouds of a scene change stand over the screen, puts the advance off until they have left, and
     /// answers true; false when it may go on now.
@@ -133,6 +147,10 @@ private:
     const TiXmlElement* m_nextStep = nullptr;
     const TiXmlElement* m_currentElement = nullptr;
     std::unique_ptr<TiXmlDocument> m_script;
+    /// Where the script was read from, for the lines that say what is wrong with it.
+    std::string m_scriptSource = kScriptPath;
+    /// The elements whose conditions were too long, said once each.
+    std::set<const TiXmlElement*> m_refusedConditions;
     std::set<int> m_doneIds;
     std::map<const void*, std::pair<bool, Listener>> m_listeners;
     std::map<int, TutorialConditionPtr> m_startConditions;

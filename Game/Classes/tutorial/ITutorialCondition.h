@@ -32,16 +32,25 @@ TutorialConditionPtr createTutorialCondition(const std::string& name);
 /// a "!" negates its whole level; a "(" counts only at the start of a level. Null when nothing could be built.
 TutorialConditionPtr parseTutorialCondition(const char*& position);
 
+/// Goes along an expression's chain of operators in a loop: the reader builds "a&b&c..." as a chain of right operands,
+/// and its check and its deletion follow that chain without a call per operator, so that no length of a "cond"
+/// overflows the stack.
+struct TutorialExpressionWalk;
+
 /// A condition of two operands, which it owns. An operand that could not be built is missing and does not hold.
 class TutCond_Two : public ITutorialCondition {
 public:
     TutCond_Two(TutorialConditionPtr left, TutorialConditionPtr right)
         : m_left(std::move(left)), m_right(std::move(right))
     {}
+    ~TutCond_Two() override;
 
 protected:
     TutorialConditionPtr m_left;
     TutorialConditionPtr m_right;
+
+private:
+    friend struct TutorialExpressionWalk;
 };
 
 /// Holds when both hold; the right is not asked when the left does not.
@@ -58,11 +67,14 @@ public:
     int check(const TiXmlElement* element) override;
 };
 
+/// Holds when its operand does not.
 class TutCond_Not : public ITutorialCondition {
 public:
     explicit TutCond_Not(TutorialConditionPtr operand) : m_operand(std::move(operand)) {}
+    ~TutCond_Not() override;
     int check(const TiXmlElement* element) override;
 
 private:
+    friend struct TutorialExpressionWalk;
     TutorialConditionPtr m_operand;
 };

@@ -9,6 +9,7 @@
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/framework/reader/SimpleCSReader.h"
 #include "base/CallbackOwner.h"
+#include "base/DelayCaller.h"
 #include "map/world/RurerevMap.h"
 #include "playback/stage/VideoBattleManager.h"
 #include "tutorial/CTutorialManager.h"
@@ -44,6 +45,11 @@ constexpr const char* kCityDialog = "maincity";
 /// The main screen's button that leads from the world map home to the city.
 constexpr const char* kMainScreen = "main";
 constexpr const char* kCityButton = "m_pMainui";
+
+/// How long a guided tap waits for its control while the mask holds every touch. A control that has not come by
+/// then never will (the script names one that does not exist): the tutorial ends rather than hold the screen for
+/// ever. While the mask lets touches through the wait goes on, as the control may come of what the player does.
+constexpr int kControlWaitMs = 30'000;
 
 /// The current click has happened, or the click step has given up. Shared by every click step.
 bool s_clickDone = false;
@@ -101,6 +107,7 @@ public:
         if (element->Attribute("y", &offset))
             run->y = static_cast<float>(offset);
         run->force = m_force;
+        run->line = element->Row();
         s_clickDone = false;
         m_run = run;
 
@@ -116,6 +123,7 @@ public:
                             run->answered = true;
                             onFound(control, run);
                         }));
+        awaitControl(run);
         if (run->ui == kCityDialog || run->ui == kMainScreen)
             watchCity(run);
     }
@@ -145,6 +153,9 @@ private:
         float y = 0;
         bool answered = false;
         bool armed = true;
+        /// The line of the script that holds the step, and how often the control was asked for.
+        int line = 0;
+        unsigned asks = 0;
         engine::WeakRef<Widget> control;
         /// What the control had before the step wrapped it, to put back if the step ends first.
         Widget::ClickCallback savedClick;
@@ -277,6 +288,35 @@ private:
                             run->answered = true;
                             onFound(control, run);
                         }));
+        awaitControl(run);
+    }
+
+    /// Gives the control that was asked for the time it may take to come.
+    void awaitControl(const RunPtr& run)
+    {
+        if (run->answered)
+            return;
+        const unsigned ask = ++run->asks;
+        DelayCaller::callOnce(
+            this, [this, run, ask] { onControlLate(run, ask); }, kControlWaitMs);
+    }
+
+    void onControlLate(const RunPtr& run, unsigned ask)
+    {
+        if (!run->armed || run->answered || ask != run->asks)
+            return;
+        const bool holdsEveryTouch = s_tutorialUI && s_tutorialUI->isTouchEnabled() && !s_tutorialUI->getFocusWidget();
+        if (!holdsEveryTouch) {
+            DelayCaller::callOnce(
+                this, [this, run, ask] { onControlLate(run, ask); }, kControlWaitMs);
+            return;
+        }
+        const std::string why = "the guided tap of line " + std::to_string(run->line) + " (\"Click\", ui \"" + run->ui +
+                                "\", node \"" + run->node + "\") found no such control in " +
+                                std::to_string(kControlWaitMs / 1000) + " s";
+        disarm();
+        s_clickDone = true;
+        runner().abandonTutorial(why);
     }
 
     /// A control of the city goes with the city when the player leaves for the world map, and the main screen hides
