@@ -2,6 +2,7 @@
 #include "Engine/render/Label.h"
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Text.h"
+#include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
@@ -58,6 +59,10 @@ TEST_F(CityScreen, ABuildingsCompletionAndItsPowerRiseShowOneAboveTheOther)
 
 TEST_F(CityScreen, TheQuestStripOffersTheRewardOfAGoalAlreadyReachedAndShowsAllOfItsText)
 {
+    // The farm that the farm's guide has a new player build, which the first quest waits for.
+    sandbox::standBuilding(player(), sample::kFreeField, BuildingType::Farm, 1);
+    advance(2s);
+    awaitReplies();
     ASSERT_TRUE(isShown("m_pBtnDraw")) << "the farm of the first quest stands";
     tap("m_pBtnDraw");
     awaitReplies();

@@ -5,6 +5,7 @@
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/Research.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/main/CMainUI.h"
 #include "UI/city/main/CMarqueeUI.h"
@@ -350,7 +351,10 @@ TEST_F(MainScreen, TheQuestTipsRingStandsOnlyWhereTheTipIsShown)
         const engine::Node* holder = findControl("m_pNodeEffect_Help");
         return holder && holder->isVisibleInTree() && holder->getChildrenCount() > 0;
     };
+    // The farm that the farm's guide has a new player build: the first quest's reward waits.
+    sandbox::standBuilding(player(), sample::kFreeField, BuildingType::Farm, 1);
     advance(2s);
+    awaitReplies();
     ASSERT_TRUE(isShown("m_pLayerTask_Tips"));
     ASSERT_TRUE(ringShown()) << "the idle player is shown no ring round the quest tip";
     shot("main-screen-quest-tip-ring");

@@ -3,6 +3,7 @@
 #include "Engine/widgets/CheckBox.h"
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Quests.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/daily/FacebookZanUI.h"
@@ -45,9 +46,14 @@ std::string deviceSettings()
 struct Quests : Journey {
     using Journey::Journey;
 
+    /// The farm that the farm's guide has a new player build, which the quest of farms waits for.
+    void standTheGuidesFarm() { sandbox::standBuilding(player(), sample::kFreeField, BuildingType::Farm, 1); }
+
+    /// With the guide's farm built, so that the quest of farms waits for its reward.
     void openList()
     {
         if (!isOpen<CMainCityUI>()) {
+            standTheGuidesFarm();
             enterCity();
             server.forgetReceived();
         }
@@ -78,6 +84,23 @@ TEST_F(Quests, AQuestsUpdateSentTheMomentThePlayerEntersIsKept)
     EXPECT_THAT(engineLog, testing::Not(testing::HasSubstr("message 541 has no handler")));
     ASSERT_NE(quest(kStageQuest), nullptr);
     EXPECT_EQ(quest(kStageQuest)->state, EQuestState::InProgress);
+}
+
+// The sample city holds two farms already: the quest to build one waits for the farm that the guide has the player
+// build, where it offered its reward before he had built any.
+TEST_F(Quests, TheFarmsQuestWaitsForTheFarmThePlayerBuilds)
+{
+    enterCity();
+    ASSERT_NE(quest(kBuildQuest), nullptr);
+    EXPECT_EQ(quest(kBuildQuest)->state, EQuestState::InProgress);
+    const int32_t goal = QuestConfig::singleton()->getQuestLvInfo(kBuildQuest, 1)->Progress;
+    EXPECT_EQ(quest(kBuildQuest)->progress, goal - 1) << "the farms that stand count towards the goal";
+
+    standTheGuidesFarm();
+    advance(2s);
+    awaitReplies();
+    EXPECT_EQ(quest(kBuildQuest)->state, EQuestState::Awardable);
+    EXPECT_EQ(quest(kBuildQuest)->progress, goal);
 }
 
 TEST_F(Quests, TheListClaimsThePanelQuestAndShowsTheNextOne)

@@ -23,7 +23,8 @@ int32_t stateOf(EQuestState state)
 /// A player's quests by id.
 struct Quests {
     std::map<int32_t, QuestData> held = {
-        {1, {1, 1, stateOf(EQuestState::Awardable), 1}},      {2, {2, 2, stateOf(EQuestState::InProgress), 2}},
+        // The farm the guide has the player build is the one that the quest of farms waits for.
+        {1, {1, 1, stateOf(EQuestState::InProgress), 0}},     {2, {2, 2, stateOf(EQuestState::InProgress), 2}},
         {11, {11, 1, stateOf(EQuestState::InProgress), 0}},   {21, {21, 1, stateOf(EQuestState::InProgress), 3}},
         {101, {101, 1, stateOf(EQuestState::Awardable), 1}},  {102, {102, 1, stateOf(EQuestState::InProgress), 0}},
         {103, {103, 1, stateOf(EQuestState::InProgress), 0}}, {31, {31, 1, stateOf(EQuestState::InProgress), 3599}},

@@ -14,8 +14,10 @@
 #include "Engine/widgets/Text.h"
 #include "Engine/widgets/TextField.h"
 #include "Sandbox/server/features/Campaign.h"
+#include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/Tutorial.h"
+#include "Tests/support/SampleIds.h"
 #include "UI/city/main/CMainUI.h"
 #include "UI/city/scene/CBuildingModel.h"
 #include "UI/city/scene/CMainCityUI.h"
@@ -38,6 +40,7 @@
 
 namespace {
 
+constexpr int kFarmTutorial = 4;
 constexpr int kCampaignTutorial = 9;
 constexpr int kHuntTutorial = 10;
 constexpr int32_t kFirstStage = 10101;
@@ -98,6 +101,9 @@ void TutorialPlay::finishOnServer(int last)
     std::set<int>& done = player().state<sandbox::TutorialsDone>().ids;
     for (int id = 1; id <= last; ++id)
         done.insert(id);
+    // The farm's guide leaves a farm on the free field, which the quest of farms counts.
+    if (last >= kFarmTutorial)
+        sandbox::standBuilding(player(), sample::kFreeField, BuildingType::Farm, 1);
     if (last >= kCampaignTutorial)
         winTheFirstStage(player().state<sandbox::Campaign>());
     if (last >= kHuntTutorial)
