@@ -408,6 +408,11 @@ TEST_F(TutorialJourney, TheStoryShowsTheRealmItsLeaguesAndTheirMarchesAndComesHo
     EXPECT_TRUE(refusals.empty()) << refusals.front();
     EXPECT_TRUE(shows(text("tutorial_story_march")));
     shot("tutorial-story-kingdom");
+    // A player reads the words about the marches while they march: their lines stay on the map meanwhile.
+    advance(20s);
+    for (const int64_t march : {-101, -102, -103})
+        EXPECT_TRUE(RurerevMap::getInstance()->getMarchById(static_cast<uint64_t>(march))) << march;
+    EXPECT_TRUE(shows(text("tutorial_story_march")));
     tapBubble();
     advance(2s);
     EXPECT_TRUE(shows(text("tutorial_story_home")));

@@ -239,7 +239,8 @@ void TutorialStory::playTheStory()
             arrived = arrived || isNear(marchOnScreen(), tile(goalX, goalY), 8);
             return failures() > failedBefore;
         },
-        12s))
+        // It marches slowly enough to be watched while its words are read.
+        120s))
         << "the march never arrives";
     EXPECT_TRUE(arrived) << "the march goes before it reaches its castle";
     shot("tutorial-story-kingdom-march-arrived");

@@ -351,7 +351,8 @@ void TutorialPlay::openTheWestLand()
     beginPlay(8);
     EXPECT_TRUE(CMainUI::_getDialog()->hasBottomButton(BottomButton::Wall));
 
-    // The academy's next study, from its ring, its tree and its page; the study's speed-up is closed for the player.
+    // The academy's next study, from its ring, its tree and its page, begun by its Research button: the guide asks for
+    // no speed-up that it would then close unused.
     tapGuided("m_pLayerBuilding");
     EXPECT_EQ(city().getSelectedBuilding(), sample::kAcademySlot);
     tapGuided("button");
@@ -360,9 +361,10 @@ void TutorialPlay::openTheWestLand()
     tapGuided("m_pLayerOne_2");
     ASSERT_TRUE(_findDialog("science_check2")) << whereItStands();
     shot("tutorial-8-study");
-    tapGuided("m_pBtnScience_check");
+    tapGuided("m_pBtnScience_help");
     awaitReplies();
     EXPECT_EQ(CScienceManager::singleton()->getAllScienceInfo()->currentId, kNextStudy);
+    EXPECT_FALSE(_findDialog("props_accelerate")) << "a speed-up opened that nothing uses";
     ASSERT_TRUE(stepUntil([] { return !_findDialog("science_school_1") && !_findDialog("props_accelerate"); }));
 
     // The trap works, since the wall holds no traps yet: the first are made there.
