@@ -12,6 +12,7 @@
 #include "app/logic/CGameLogic.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/CMainCityBuilding.h"
+#include "data/daily/TaskDataManager.h"
 #include "map/world/RurerevMap.h"
 #include "net/messages/march.h"
 #include "tutorial/CTutorialManager.h"
@@ -27,6 +28,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -59,6 +61,43 @@ struct TutorialWholeScript : TutorialPlay {
             advance(5s);
             awaitReplies();
         }
+    }
+
+    /// A new player's first tap up to the hunt sent by the world map's tutorial, a picture after each tutorial.
+    void playToTheHunt()
+    {
+        enterAsNewPlayer();
+        // The welcome and the quests.
+        beginPlay(1);
+        hearOut("tutorial_talk_welcome");
+        hearOut("tutorial_talk_quests");
+        tapGuided("m_pBtnGuest");
+        endPlay(1);
+        showAfter(1);
+        // The story, behind the clouds, from the province map to the world map and home.
+        beginPlay(2);
+        hearOut("tutorial_story_realm");
+        hearOut("tutorial_story_war");
+        hearOut("tutorial_story_march");
+        hearOut("tutorial_story_home");
+        awaitDone(2, 30s);
+        showAfter(2);
+        playTutorial3();
+        showAfter(3);
+        playTutorial4();
+        showAfter(4);
+        playTutorial5();
+        showAfter(5);
+        playTutorial6();
+        showAfter(6);
+        playTutorial7();
+        showAfter(7);
+        playTutorial8();
+        showAfter(8);
+        playTutorial9();
+        showAfter(9);
+        playTutorial10();
+        showAfter(10);
     }
 
     void leadsHomeWithItsMarchesOut(const std::function<void()>& interrupt);
@@ -190,38 +229,7 @@ TEST_F(TutorialWholeScript, ANewPlayerIsLedThroughEveryTutorialAndMeetsNoneAtThe
 {
     arrangeANewPlayer();
     followTheSteps();
-    enterAsNewPlayer();
-    // The welcome and the quests.
-    beginPlay(1);
-    hearOut("tutorial_talk_welcome");
-    hearOut("tutorial_talk_quests");
-    tapGuided("m_pBtnGuest");
-    endPlay(1);
-    showAfter(1);
-    // The story, behind the clouds, from the province map to the world map and home.
-    beginPlay(2);
-    hearOut("tutorial_story_realm");
-    hearOut("tutorial_story_war");
-    hearOut("tutorial_story_march");
-    hearOut("tutorial_story_home");
-    awaitDone(2, 30s);
-    showAfter(2);
-    playTutorial3();
-    showAfter(3);
-    playTutorial4();
-    showAfter(4);
-    playTutorial5();
-    showAfter(5);
-    playTutorial6();
-    showAfter(6);
-    playTutorial7();
-    showAfter(7);
-    playTutorial8();
-    showAfter(8);
-    playTutorial9();
-    showAfter(9);
-    playTutorial10();
-    showAfter(10);
+    playToTheHunt();
     awaitTheHuntsEnd();
     playTutorial11();
     showAfter(11);
@@ -270,6 +278,59 @@ TEST_F(TutorialWholeScript, ANewPlayerIsLedThroughEveryTutorialAndMeetsNoneAtThe
     std::set<std::string> conditions = registered<TutorialConditions>();
     conditions.erase("ShowNewBuildUI");
     EXPECT_EQ(reach().conditionsAsked(), conditions);
+}
+
+/// A player who plays on after the quest tip's first reward, as new players did: the second stage opened when he likes,
+/// the tip's other rewards claimed as they come, the quest list opened, and the city raised to the dock. Each of the
+/// later tutorials starts once, where its conditions come to hold.
+TEST_F(TutorialWholeScript, APlayerWhoClaimsTheTipsFirstRewardAndPlaysOnMeetsEachLaterTutorial)
+{
+    arrangeANewPlayer();
+    std::vector<int> started;
+    runner().registerListener(&started, [&started](CTutorialManager::eEvent event, const void*) {
+        if (event == CTutorialManager::eEvent::eStarted)
+            started.push_back(runner().getCurrentId());
+    });
+    playToTheHunt();
+    awaitTheHuntsEnd();
+    playTutorial11();
+    playTutorial12();
+    playTutorial14();
+    playTutorial15();
+    ASSERT_FALSE(HasFatalFailure());
+    // The tip's first reward, and nothing more for now: the town hall's quest, whose other rewards wait, is not the
+    // one under way, and neither the tip's guide nor the quest list's starts.
+    closeGreetings();
+    ASSERT_TRUE(isShown("m_pBtnDraw"));
+    tap("m_pBtnDraw");
+    awaitReplies();
+    advance(2s);
+    shot("tutorial-plays-on-first-reward");
+    EXPECT_EQ(runner().getCurrentId(), 0);
+    const ClientQuestInfo* underWay = TaskDataManager::singleton()->getCurrentRecommendQuest();
+    ASSERT_NE(underWay, nullptr);
+    EXPECT_NE(underWay->questId, 2);
+    // The second stage, when he likes: its guide starts as he opens it.
+    playTutorial18();
+    if (isShown("m_pBtnBack"))
+        tap("m_pBtnBack");
+    advance(1s);
+    // The rewards claimed as they come bring the town hall's quest under way, and the tip's guide; then the list's.
+    playTutorial16();
+    playTutorial17();
+    advance(1s);
+    // Days later the town hall stands at level 10 and the dock with it.
+    raiseTheCityToTheDock();
+    playTutorial13();
+    playTutorial20();
+
+    const std::vector<int> each{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 18, 16, 17, 13};
+    EXPECT_EQ(started, each);
+    const std::set<int> done = player().state<sandbox::TutorialsDone>().ids;
+    for (const int id : each)
+        EXPECT_TRUE(done.contains(id)) << id;
+    EXPECT_TRUE(reported(1).empty()) << "a tutorial was passed over";
+    runner().unregisterListener(&started);
 }
 
 TEST_F(TutorialWholeScript, ANewPlayerWhoSkipsAtTheFirstChanceMeetsOnlyTheRingedBuildButton)
