@@ -10,6 +10,7 @@
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/component/CellTemplate.h"
 #include "UI/framework/component/IBaseUIComponent.h"
+#include "render/ShaderMgr.h"
 
 #include <gmock/gmock.h>
 
@@ -282,6 +283,44 @@ TEST_F(LayoutReader, ATabBarSlidesItsMarkToTheLitTabWhicheverWayItIsLit)
     tabs.light(1);
     advance(std::chrono::seconds(1));
     EXPECT_EQ(mark.getPosition(), Vec2(300, 50));
+}
+
+TEST_F(LayoutReader, ATabBarThatGreysTheOthersKeepsOnlyTheLitTabsButtonAndPictureInColour)
+{
+    read(R"(<Row size="600,100">
+        <Button name="first" size="200,100"/><Button name="second" size="200,100"/><Button name="third" size="200,100"/>
+        <Image name="firstPicture"/><Image name="secondPicture"/>
+        </Row>)");
+    struct Tab {
+        const char* button;
+        const char* highlight;
+        int page;
+    };
+    static constexpr Tab kTabs[] = {
+        {"first", "firstPicture", 1}, {"second", "secondPicture", 2}, {"third", nullptr, 3}};
+    TabBar<Tab> tabs;
+    std::vector<int> shown;
+    tabs.bind(
+        Finder(reader), BindByName(reader), kTabs, [&](const Tab& tab) { shown.push_back(tab.page); },
+        TabBar<Tab>::Look::GreyedOthers);
+    // Each button grey, then each picture grey.
+    auto grey = [&] {
+        std::vector<bool> found;
+        for (const char* name : {"first", "second", "third"})
+            found.push_back(!control<Button>(name).isBright());
+        for (const char* name : {"firstPicture", "secondPicture"})
+            found.push_back(ShaderMgr::singleton()->isGray(&control<ImageView>(name)));
+        return found;
+    };
+    EXPECT_EQ(grey(), (std::vector<bool>{true, true, true, true, true})) << "all are grey while none is chosen";
+    tap("second");
+    EXPECT_EQ(grey(), (std::vector<bool>{true, false, true, true, false}));
+    EXPECT_TRUE(isShown("firstPicture")) << "a greyed picture stays in sight";
+    tap("third");
+    EXPECT_EQ(grey(), (std::vector<bool>{true, true, false, true, true}));
+    tabs.select(0);
+    EXPECT_EQ(grey(), (std::vector<bool>{false, true, true, false, true}));
+    EXPECT_EQ(shown, (std::vector<int>{2, 3, 1}));
 }
 
 TEST_F(LayoutReader, ATabBarOfCheckBoxesTicksTheChosenBoxWhetherTheBoxOrAnAreaIsTapped)

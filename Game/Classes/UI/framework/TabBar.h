@@ -3,6 +3,7 @@
 #include "Engine/actions/Actions.h"
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/CheckBox.h"
+#include "Engine/widgets/ImageView.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/reader/Binding.h"
 
@@ -15,10 +16,11 @@
 /// for none), and carries whatever the screen needs to show that tab. At most one tab is lit. Where a layout has no
 /// pictures for it, a tab is lit by its button's dull face (`Look::DullButton`) or its pressed face
 /// (`Look::PressedButton`) instead, or by ticking the check box that the highlight names (`Look::TickedBox`; a
-/// tap on the box itself selects its tab once the box has toggled). Two levels of tabs are two bars, the upper one
-/// selecting in the lower one as it shows its tab (the bag and its shops). An owner whose tabs may not change in some
-/// state of its own says so with `setCanSelect`; its own `light` still lights any tab, also one without a button. A
-/// mark that slides to the lit tab (`setSlidingMark`) goes with any look.
+/// tap on the box itself selects its tab once the box has toggled), or by greying every other tab's button and the
+/// picture that its highlight names (`Look::GreyedOthers`; all are grey while none is lit). Two levels of tabs are two
+/// bars, the upper one selecting in the lower one as it shows its tab (the bag and its shops). An owner whose tabs may
+/// not change in some state of its own says so with `setCanSelect`; its own `light` still lights any tab, also one
+/// without a button. A mark that slides to the lit tab (`setSlidingMark`) goes with any look.
 ///
 ///     struct Tab { const char* button; const char* highlight; ScienceType category; };
 ///     static constexpr Tab kTabs[] = {{"m_pLayer_One", "Image_3", ScienceType::Resources}, ...};
@@ -30,7 +32,7 @@ class TabBar {
 public:
     static constexpr size_t npos = static_cast<size_t>(-1);
 
-    enum class Look { Highlight, DullButton, PressedButton, TickedBox };
+    enum class Look { Highlight, DullButton, PressedButton, TickedBox, GreyedOthers };
     /// Whether a layout must have every row's button, or may leave some out (a tab then reached only by its owner).
     enum class Buttons { Required, Optional };
 
@@ -45,6 +47,7 @@ public:
         m_highlights.assign(rows.size(), nullptr);
         m_buttons.assign(rows.size(), nullptr);
         m_boxes.assign(rows.size(), nullptr);
+        m_greyed.assign(rows.size(), nullptr);
         for (size_t i = 0; i < rows.size(); ++i) {
             if (look == Look::TickedBox && rows[i].highlight)
                 find(m_boxes[i], rows[i].highlight);
@@ -57,7 +60,9 @@ public:
                 continue;
             }
             const bool optional = buttons == Buttons::Optional;
-            if (look == Look::DullButton || look == Look::PressedButton)
+            if (look == Look::GreyedOthers && rows[i].highlight)
+                find(m_greyed[i], rows[i].highlight);
+            if (look == Look::DullButton || look == Look::PressedButton || look == Look::GreyedOthers)
                 m_buttons[i] =
                     optional ? find.optional<engine::Button>(rows[i].button) : find.get<engine::Button>(rows[i].button);
             else if (look == Look::Highlight && rows[i].highlight)
@@ -104,6 +109,8 @@ public:
         m_selected = index < m_rows.size() ? index : npos;
         for (size_t i = 0; i < m_highlights.size(); ++i)
             safeVisible(m_highlights[i], i == m_selected);
+        for (size_t i = 0; i < m_greyed.size(); ++i)
+            SetSpriteGray(m_greyed[i], i != m_selected);
         for (size_t i = 0; i < m_boxes.size(); ++i) {
             if (m_boxes[i])
                 m_boxes[i]->setSelected(i == m_selected);
@@ -113,6 +120,8 @@ public:
                 continue;
             if (m_look == Look::DullButton)
                 m_buttons[i]->setBright(i != m_selected);
+            else if (m_look == Look::GreyedOthers)
+                SetButtonGray(m_buttons[i], i != m_selected);
             else
                 m_buttons[i]->setHighlighted(i == m_selected);
             if (m_paint)
@@ -149,5 +158,6 @@ private:
     std::vector<engine::Node*> m_highlights;
     std::vector<engine::Button*> m_buttons;
     std::vector<engine::CheckBox*> m_boxes;
+    std::vector<engine::ImageView*> m_greyed;
     size_t m_selected = npos;
 };

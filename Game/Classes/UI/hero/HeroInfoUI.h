@@ -74,7 +74,8 @@ public:
         void bind(const Finder& find, int number, const SoldierSkillInfo& shared);
         /// False, with nothing changed, for a skill that the table lacks.
         bool setSkillInfo(const IDValue& skill, int heroId);
-        void setIsSelect(bool select);
+        /// Fills the shared texts and button below the panels with this skill.
+        void showDetail();
         void setEnable(bool enable);
         void setMaxLv(bool max);
         void setCanLvUp(bool can);
@@ -82,7 +83,6 @@ public:
         engine::ImageView* icon = nullptr;
         engine::Node* upMark = nullptr;
         engine::Node* maxMark = nullptr;
-        engine::Node* selectMark = nullptr;
         engine::Button* upgradeButton = nullptr;
         engine::Text* levelText = nullptr;
         engine::Text* nameText = nullptr;
@@ -203,6 +203,12 @@ private:
         const char* highlight;
         LabelType label;
     };
+    /// A soldier skill's panel and the mark that shows it selected.
+    struct SkillTab {
+        const char* button;
+        const char* highlight;
+        int skill;
+    };
 
     void bindTexts(const Finder& find);
     void bindSoldierSkills(const Finder& find, const BindByName& onClick);
@@ -242,6 +248,7 @@ private:
     TabBar<Tab> m_tabs;
     std::unordered_map<std::string, UITextStruct> m_texts;
     std::array<SoldierSkillInfo, kSoldierSkillCount> m_soldierSkills{};
+    TabBar<SkillTab> m_skillTabs;
     std::array<SoulUIInfo, kSoulSlotCount> m_souls{};
 
     engine::ImageView* m_pImageInfoHero = nullptr;

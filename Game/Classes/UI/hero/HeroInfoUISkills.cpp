@@ -14,6 +14,7 @@
 #include "data/hero/HeroDataManager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 
 // The four skills of the hero's soldiers: a panel each, and below them the name, level and description of the
@@ -41,7 +42,6 @@ void HeroInfoUI::SoldierSkillInfo::bind(const Finder& find, int number, const So
     find(icon, numberedName("m_pImgSkill_Talent_%d", number));
     find(upMark, numberedName("m_pImgSkill_Talent_Up_%d", number));
     find(maxMark, numberedName("m_pImgSkill_Talent_Max_%d", number));
-    find(selectMark, numberedName("m_pImgSkill_Talent_effict_%d", number));
     levelTid = findSavedText(find, levelText, numberedName("m_pTextSkill_Talent_%d", number));
     std::tie(lockedNameTid, unlockTid) = HeroInfoUI::propertyPair(icon);
 }
@@ -87,11 +87,8 @@ bool HeroInfoUI::SoldierSkillInfo::setSkillInfo(const IDValue& skill, int hero)
     return true;
 }
 
-void HeroInfoUI::SoldierSkillInfo::setIsSelect(bool select)
+void HeroInfoUI::SoldierSkillInfo::showDetail()
 {
-    safeVisible(selectMark, select);
-    if (!select)
-        return;
     const ClientHeroInfo* const hero = HeroDataManager::singleton()->getHeroInfoByID(heroID);
     const ArmySkillConfig& skills = *ArmySkillConfig::singleton();
     const ArmySkillCfgInfo* const row = skills.getSkillInfo(skillID);
@@ -152,17 +149,15 @@ void HeroInfoUI::showSoldierSkills(const ClientHeroInfo& hero)
         SoldierSkillInfo& panel = m_soldierSkills[static_cast<size_t>(i)];
         panel.otherPlayer = m_viewMode;
         panel.setSkillInfo(soldier.getSkillByIndex(i), hero.heroID);
-        panel.setIsSelect(i == m_selectedSkill);
     }
+    m_skillTabs.select(static_cast<size_t>(m_selectedSkill));
 }
 
 void HeroInfoUI::onTalentClicked(int index)
 {
-    if (index < 0 || index >= kSoldierSkillCount || index == m_selectedSkill)
-        return;
-    m_selectedSkill = index;
-    for (int i = 0; i < kSoldierSkillCount; ++i)
-        m_soldierSkills[static_cast<size_t>(i)].setIsSelect(i == index);
+    // An index outside the panels keeps the selected one.
+    if (index >= 0)
+        m_skillTabs.select(static_cast<size_t>(index));
 }
 
 void HeroInfoUI::bindSoldierSkills(const Finder& find, const BindByName& onClick)
@@ -174,10 +169,17 @@ void HeroInfoUI::bindSoldierSkills(const Finder& find, const BindByName& onClick
     shared.detailLevelTid = findSavedText(find, shared.detailLevelText, "m_pTextSkill_Talent_lv");
     shared.descTid = findSavedText(find, shared.descText, "m_pTextSkill_Talent_Introduction");
     find(shared.upgradeButton, "m_pBtntalent_5_Up");
-    for (int i = 0; i < kSoldierSkillCount; ++i) {
+    for (int i = 0; i < kSoldierSkillCount; ++i)
         m_soldierSkills[static_cast<size_t>(i)].bind(find, i + 1, shared);
-        onClick(numberedName("m_pPanel_talent_%d", i + 1), [this, i] { onTalentClicked(i); });
-    }
+    static constexpr SkillTab kSkillTabs[] = {{"m_pPanel_talent_1", "m_pImgSkill_Talent_effict_1", 0},
+                                              {"m_pPanel_talent_2", "m_pImgSkill_Talent_effict_2", 1},
+                                              {"m_pPanel_talent_3", "m_pImgSkill_Talent_effict_3", 2},
+                                              {"m_pPanel_talent_4", "m_pImgSkill_Talent_effict_4", 3}};
+    static_assert(std::size(kSkillTabs) == kSoldierSkillCount);
+    m_skillTabs.bind(find, onClick, kSkillTabs, [this](const SkillTab& tab) {
+        m_selectedSkill = tab.skill;
+        m_soldierSkills[static_cast<size_t>(tab.skill)].showDetail();
+    });
     onClick("m_pBtntalent_5_Up", [this] { onUpgreadTalentButtonClicked(); });
 }
 

@@ -1,7 +1,6 @@
 #include "UI/march/CFavoriteRefreshUI.h"
 
 #include "Engine/widgets/Button.h"
-#include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/Text.h"
 #include "Engine/widgets/TextField.h"
 #include "UI/dominion/DominionInfomationShareUISecond.h"
@@ -15,15 +14,10 @@ namespace {
 
 constexpr const char* kOkButton = "item_pop_btn_01";
 
-struct TypeControls {
-    const char* button;
-    const char* image;
-};
-/// By type: sign, friend, enemy.
-constexpr TypeControls kTypeControls[] = {
-    {"m_pBtnFavorite_addtype_1", "Image_5"},
-    {"m_pBtnFavorite_addtype_2", "Image_6"},
-    {"m_pBtnFavorite_addtype_3", "Image_7"},
+constexpr CFavoriteRefreshUI::TypeChoice kTypes[] = {
+    {"m_pBtnFavorite_addtype_1", "Image_5", eFavoriteType::eFavoriteSign},
+    {"m_pBtnFavorite_addtype_2", "Image_6", eFavoriteType::eFavoriteFriend},
+    {"m_pBtnFavorite_addtype_3", "Image_7", eFavoriteType::eFavoriteEnemy},
 };
 
 void showBox(const char* textId, const MessageBoxCallback& callback = nullptr)
@@ -45,18 +39,18 @@ CFavoriteRefreshUI::~CFavoriteRefreshUI()
 
 void CFavoriteRefreshUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
-    for (size_t index = 0; index < m_choices.size(); ++index) {
-        TypeChoice& choice = m_choices[index];
-        find(choice.button, kTypeControls[index].button);
-        find(choice.image, kTypeControls[index].image);
-        SetButtonGray(choice.button, true);
-        if (choice.button)
-            choice.button->setPressedActionEnabled(false);
-        SetSpriteGray(choice.image, true);
+    // No type is chosen until the dialog opens on the sign: all three are grey.
+    m_types.bind(
+        find, onClick, kTypes,
+        [this](const TypeChoice& choice) {
+            initButtonGray();
+            m_type = choice.type;
+        },
+        TabBar<TypeChoice>::Look::GreyedOthers);
+    for (const TypeChoice& choice : kTypes) {
+        if (auto* button = find.optional<engine::Button>(choice.button))
+            button->setPressedActionEnabled(false);
     }
-    onClick("m_pBtnFavorite_addtype_1", [this] { onClickSign(); });
-    onClick("m_pBtnFavorite_addtype_2", [this] { onClickFriend(); });
-    onClick("m_pBtnFavorite_addtype_3", [this] { onClickEnemy(); });
     onClick("m_pBtnFavorite_share", [this] { onClickShare(); });
     find(m_pBtnFavorite_pos, "m_pBtnFavorite_pos");
     fillText(m_pBtnFavorite_pos);
@@ -93,15 +87,7 @@ void CFavoriteRefreshUI::initButtonGray()
 
 void CFavoriteRefreshUI::chooseType(eFavoriteType type)
 {
-    initButtonGray();
-    const auto chosen = static_cast<size_t>(type);
-    if (!m_choices[chosen].button || !m_choices[chosen].image)
-        return;
-    for (size_t index = 0; index < m_choices.size(); ++index) {
-        SetButtonGray(m_choices[index].button, index != chosen);
-        SetSpriteGray(m_choices[index].image, index != chosen);
-    }
-    m_type = type;
+    m_types.select(m_types.find([type](const TypeChoice& choice) { return choice.type == type; }));
 }
 
 void CFavoriteRefreshUI::eventWriteWord()

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "UI/framework/TabBar.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "net/messages/favorites.h"
 
-#include <array>
 #include <string>
 
 namespace engine {
 class Button;
-class ImageView;
 class TextField;
 } // namespace engine
 
@@ -43,16 +42,18 @@ public:
 
     eFavoriteType getChosenType() const { return m_type; }
 
+    /// A bookmark type's button and its picture, both grey while another type is chosen.
+    struct TypeChoice {
+        const char* button;
+        const char* highlight;
+        eFavoriteType type;
+    };
+
 protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr&) override;
     void initControls() override;
 
 private:
-    struct TypeChoice {
-        engine::Button* button = nullptr;
-        engine::ImageView* image = nullptr;
-    };
-
     void chooseType(eFavoriteType type);
     void eventWriteWord();
     /// Grey while the typed name is too long; the look only, as the confirm checks again.
@@ -63,5 +64,5 @@ private:
     eFavoriteType m_type = eFavoriteType::eFavoriteAll;
     engine::TextField* m_pTextFavorite_rename = nullptr;
     engine::Button* m_pBtnFavorite_pos = nullptr;
-    std::array<TypeChoice, 3> m_choices{};
+    TabBar<TypeChoice> m_types;
 };

@@ -13,7 +13,21 @@
 #include "data/league/LeagueDataManager.h"
 #include "data/player/PlayerUser.h"
 
+#include <iterator>
+#include <span>
 #include <string>
+
+namespace {
+
+/// The gathering times, as many as the layout lists.
+constexpr LeagueWarDeclareUI::Choice kChoices[] = {
+    {"m_pBtnSelect_0", "m_pBtnSelect_0"},
+    {"m_pBtnSelect_1", "m_pBtnSelect_1"},
+    {"m_pBtnSelect_2", "m_pBtnSelect_2"},
+    {"m_pBtnSelect_3", "m_pBtnSelect_3"},
+};
+
+} // namespace
 
 int64_t declarationCost(int64_t setUp, uint32_t leagueKey, bool warActive, bool holdsDominion)
 {
@@ -34,16 +48,14 @@ const char* LeagueWarDeclareUI::getUIFilePath() const
 
 int LeagueWarDeclareUI::getSelected() const
 {
-    for (size_t i = 0; i < m_choices.size() && i < 4; ++i)
-        if (m_choices[i]->isSelected())
-            return static_cast<int>(i);
-    return kNoneSelected;
+    const Choice* const chosen = m_choices.selected();
+    const auto index = chosen ? static_cast<int>(chosen - kChoices) : kNoneSelected;
+    return index < 4 ? index : kNoneSelected;
 }
 
 void LeagueWarDeclareUI::setSelected(int index)
 {
-    for (size_t i = 0; i < m_choices.size(); ++i)
-        m_choices[i]->setSelected(static_cast<int>(i) == index);
+    m_choices.light(index < 0 ? TabBar<Choice>::npos : static_cast<size_t>(index));
 }
 
 void LeagueWarDeclareUI::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
@@ -86,19 +98,12 @@ void LeagueWarDeclareUI::bindController(const Finder& find, const BindByName& on
         }
     }
 
-    for (int i = 0;; ++i) {
-        auto* label = find.optional<engine::Text>("m_pTextSelect_" + std::to_string(i));
-        auto* box = find.optional<engine::CheckBox>("m_pBtnSelect_" + std::to_string(i));
-        if (!label || !box)
-            break;
-        m_choices.push_back(box);
-        // The tap toggles the box after this runs: clearing it here leaves it selected, and the others clear.
-        box->onClick([this, box] {
-            for (engine::CheckBox* other : m_choices)
-                other->setSelected(false);
-            box->setSelected(false);
-        });
-    }
+    // The times are the boxes that stand beside a label; a box without one is the gold option.
+    size_t times = 0;
+    while (times < std::size(kChoices) && find.optional<engine::Text>("m_pTextSelect_" + std::to_string(times)) &&
+           find.optional<engine::CheckBox>(kChoices[times].button))
+        ++times;
+    m_choices.bind(find, onClick, std::span(kChoices).first(times), nullptr, TabBar<Choice>::Look::TickedBox);
     setSelected(0);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "UI/framework/TabBar.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 /// How a rally's declaration is set up by its opener.
 struct LeagueWarDeclareParam {
@@ -27,6 +27,11 @@ struct LeagueWarDeclareParam {
 class LeagueWarDeclareUI : public IUniqueDialog<LeagueWarDeclareUI> {
 public:
     using ShowData = LeagueWarDeclareParam;
+    /// A gathering time: its box, which is also its light.
+    struct Choice {
+        const char* button;
+        const char* highlight;
+    };
 
     /// What `getSelected` answers when no choice is selected.
     static constexpr int kNoneSelected = 5;
@@ -36,8 +41,9 @@ public:
     void handleCustomData(const ShowData& data) { m_param = data; }
     void initData(const ShowData&) {}
 
-    /// The first selected box among the first four; kNoneSelected for none.
+    /// The selected gathering time among the first four; kNoneSelected for none.
     int getSelected() const;
+    /// Selects one gathering time; an index outside them selects none.
     void setSelected(int index);
     engine::CheckBox* getGoldBox() const { return m_goldBox; }
 
@@ -48,7 +54,7 @@ private:
     void confirm();
 
     LeagueWarDeclareParam m_param;
-    std::vector<engine::CheckBox*> m_choices;
+    TabBar<Choice> m_choices;
     engine::CheckBox* m_goldBox = nullptr;
     bool m_blocked = false;
 };
