@@ -16,6 +16,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -137,6 +139,22 @@ TEST_F(BattleSceneJourney, ACardTappedWhileTheFightRunsAheadTellsTheSoldiersTheF
         tap("m_pBtnClose");
         step(2);
     }
+}
+
+// A card's power is its soldier power times the soldiers that the record sends, which a server may make as many
+// as an int holds: the card tells the largest power it can, not a wrapped or undefined one.
+TEST_F(BattleSceneJourney, ACardOfAsManySoldiersAsAnIntHoldsTellsTheLargestPower)
+{
+    video()->playLocalJsonFile("battles/melee.json");
+    ASSERT_TRUE(runUntil([] { return roundUnderWay() && aCard() != nullptr; })) << "the video never starts";
+    tap("Panel_1");
+    ASSERT_TRUE(video()->isHeld());
+    Core::Dancer* const card = aCard();
+    // Every soldier power of the tables is at least 1, so this many soldiers are beyond an int's power.
+    set(card, prop::soldierAmount, std::numeric_limits<int32_t>::max());
+    tap(get(card, prop::rootNode)->findDescendant("m_pImageHero"));
+    ASSERT_TRUE(isOpen<CardHeroInfo>());
+    EXPECT_EQ(textOf("m_pTextPower"), "Power 2,147,483,647");
 }
 
 TEST_F(BattleSceneJourney, PausingOnceASideHoldsABuffShowsTheBuffsNote)

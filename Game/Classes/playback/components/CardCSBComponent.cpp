@@ -6,6 +6,7 @@
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/text/NumberText.h"
 #include "UI/hero/CardHeroInfo.h"
+#include "base/Saturate.h"
 #include "battle/tables/BattleEnv.h"
 #include "battle/units/CFightArmy.h"
 #include "battle/units/CFightHero.h"
@@ -146,7 +147,7 @@ void CardCSBComponent::onCardClicked()
         .heroId = int32_t{heroId},
         .heroLevel = static_cast<int32_t>(hero->getLevel()),
         .soldierLevel = static_cast<int32_t>(army->getArmyLevel()),
-        .power = static_cast<int32_t>(singlePower * static_cast<float>(get(self, prop::soldierAmount))),
+        .power = saturate<int32_t>(singlePower * static_cast<float>(get(self, prop::soldierAmount))),
         .maxSoldiers = static_cast<int32_t>(hero->getArmyAmountLimit()),
         // The fight runs a batch ahead of the screen: the soldiers are those that this card shows, as the power is.
         .soldiers = static_cast<int32_t>(get(self, prop::soldierAmount)),
