@@ -216,6 +216,29 @@ TEST(TutorialRegistries, HoldEveryNameOfTheGameAfterLinking)
     EXPECT_EQ(TutorialFunctions::GetObj("Click "), nullptr);
 }
 
+// The done list names tutorials by the server's ids: those that the script does not hold are not kept, whether the
+// list comes before the script is read or after.
+TEST_F(Runner, DoneTutorialsThatTheScriptDoesNotHoldAreNotKept)
+{
+    CMSG_SYN_ALL_COMPLETE_GUIDE done;
+    done.ids = {5, 7, 424242};
+    MessageSubject::singleton()->dispatch(done.toFrame().data());
+    play(R"(<Script>
+              <Tutorial id="5" cond="no"><Step func="Wait" tag="five"/></Tutorial>
+              <Tutorial id="6" cond="no"><Step func="Wait" tag="six"/></Tutorial>
+            </Script>)");
+    EXPECT_TRUE(runner.isTutorialDone(5));
+    EXPECT_FALSE(runner.isTutorialDone(7));
+    EXPECT_FALSE(runner.isTutorialDone(424242));
+    EXPECT_EQ(runner.getScriptTutorialCount(), 2U);
+
+    done.ids = {6, 999, -1};
+    MessageSubject::singleton()->dispatch(done.toFrame().data());
+    EXPECT_TRUE(runner.isTutorialDone(6));
+    EXPECT_FALSE(runner.isTutorialDone(999));
+    EXPECT_EQ(runner.getDoneCount(), 2U);
+}
+
 TEST(TutorialMessages, TheDoneListKeepsOnlyTheIdsThatItHolds)
 {
     // A count of 3, and two ids.

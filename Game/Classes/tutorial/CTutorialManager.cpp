@@ -291,9 +291,8 @@ CTutorialManager::~CTutorialManager()
 int CTutorialManager::Initialize()
 {
     MessageSubject* hub = MessageSubject::singleton();
-    hub->registerListener<CMSG_SYN_ALL_COMPLETE_GUIDE>(this, [this](const CMSG_SYN_ALL_COMPLETE_GUIDE& message) {
-        m_doneIds.insert(message.ids.begin(), message.ids.end());
-    });
+    hub->registerListener<CMSG_SYN_ALL_COMPLETE_GUIDE>(
+        this, [this](const CMSG_SYN_ALL_COMPLETE_GUIDE& message) { takeDone(message.ids); });
     hub->registerListener<CMSG_USERINFO_RETURN>(this, [this](const CMSG_USERINFO_RETURN&) {
         if (!m_awaitUserInfo)
             return;
@@ -314,6 +313,7 @@ void CTutorialManager::onComplete()
         return;
     if (!m_script || !m_script->RootElement())
         m_script = readScript();
+    readScriptIds();
     if (!m_script || !m_script->RootElement()) {
         showEveryMainButton();
         return;
@@ -394,6 +394,36 @@ void CTutorialManager::useScript(const char* xml)
     m_refusedConditions.clear();
     m_scriptSource = "(given as text)";
     m_script = Tinyxml_loader::LoadTiXmlCodumentOnData(xml);
+    readScriptIds();
+}
+
+void CTutorialManager::takeDone(const std::vector<int>& ids)
+{
+    size_t dropped = 0;
+    for (const int id : ids) {
+        const bool known = m_scriptIds.empty() ? m_doneIds.size() < kMostDoneBeforeTheScript || m_doneIds.contains(id)
+                                               : m_scriptIds.contains(id);
+        if (known)
+            m_doneIds.insert(id);
+        else
+            ++dropped;
+    }
+    if (dropped > 0)
+        engine::log("The server names %zu done tutorials that the script does not hold; they are dropped.", dropped);
+}
+
+void CTutorialManager::readScriptIds()
+{
+    m_scriptIds.clear();
+    if (!m_script || !m_script->RootElement())
+        return;
+    for (const TiXmlElement* tutorial = m_script->RootElement()->FirstChildElement("Tutorial"); tutorial;
+         tutorial = tutorial->NextSiblingElement("Tutorial")) {
+        if (tutorialAttribute(tutorial, "id"))
+            m_scriptIds.insert(tutorialIntAttribute(tutorial, "id"));
+    }
+    if (!m_scriptIds.empty())
+        std::erase_if(m_doneIds, [this](int id) { return !m_scriptIds.contains(id); });
 }
 
 void CTutorialManager::sendAllUndoneAsSkipped()

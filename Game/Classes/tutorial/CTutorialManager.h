@@ -68,6 +68,9 @@ public:
     void SetCurrentStepDone();
 
     bool isTutorialDone(int id) const { return m_doneIds.contains(id); }
+    size_t getDoneCount() const { return m_doneIds.size(); }
+    /// How many tutorials the script read holds; 0 before one is read.
+    size_t getScriptTutorialCount() const { return m_scriptIds.size(); }
     /// A step runs. False during the last step of a tutorial.
     bool isInTutorial() const { return m_nextStep != nullptr; }
     /// A step runs or a tutorial waits on the call stack.
@@ -141,6 +144,14 @@ private:
     /// Starts the script of this kind ("Tutorial" or "ManualTutorial") that has this id.
     void runScript(const char* kind, int id);
     void sendAllUndoneAsSkipped();
+    /// Takes the done tutorials that the server names: those of the script, or, before a script is read, up to
+    /// kMostDoneBeforeTheScript of them, which the script sorts out once it is read.
+    void takeDone(const std::vector<int>& ids);
+    /// Notes the ids of the script just read and forgets done tutorials that it does not hold.
+    void readScriptIds();
+
+    /// A script holds some tens of tutorials: more done ones than this, named before it is read, are a server's fault.
+    static constexpr size_t kMostDoneBeforeTheScript = 1'000;
 
     int m_skipTime = kDefaultSkipTime;
     int m_currentId = 0;
@@ -152,6 +163,8 @@ private:
     /// The elements whose conditions were too long, said once each.
     std::set<const TiXmlElement*> m_refusedConditions;
     std::set<int> m_doneIds;
+    /// The ids of the script's tutorials; empty while no script is read.
+    std::set<int> m_scriptIds;
     std::map<const void*, std::pair<bool, Listener>> m_listeners;
     std::map<int, TutorialConditionPtr> m_startConditions;
     struct ListenerChange {

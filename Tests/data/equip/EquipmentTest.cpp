@@ -138,6 +138,24 @@ TEST_F(Equipment, APieceLiesInExactlyOneOfTheTwoMapsAndAnEmptyRecordInNone)
     EXPECT_EQ(equipment.getHeroEquipByType(EquipType{1})[0].keyID, 2);
 }
 
+// The full list names every piece the player holds: what an earlier one named and it does not is gone, and a piece
+// of an equipment id that the tables do not hold is not kept, from either message.
+TEST_F(Equipment, TheFullListReplacesWhatWasHeldAndKeepsOnlyPiecesThatTheTablesHold)
+{
+    receiveAll(piece(1, 100001, 1001) + piece(2, 100002, 0), 2);
+    receiveAll(piece(3, 100001, 0) + piece(4, 424242, 0), 2);
+    EXPECT_EQ(equipment.getPlayerEquipInfoByKeyID(1), nullptr);
+    EXPECT_EQ(equipment.getHeroEquipInfoByKeyID(1), nullptr);
+    EXPECT_EQ(equipment.getEquipBagInfoByKeyID(2), nullptr);
+    EXPECT_NE(equipment.getEquipBagInfoByKeyID(3), nullptr);
+    EXPECT_EQ(equipment.getPlayerEquipInfoByKeyID(4), nullptr);
+    EXPECT_EQ(equipment.getAllEquipInfo().size(), 1U);
+
+    receive(frameOf(918, hexOf(piece(5, 424242, 0))));
+    EXPECT_EQ(equipment.getPlayerEquipInfoByKeyID(5), nullptr);
+    EXPECT_EQ(equipment.getAllEquipInfo().size(), 1U);
+}
+
 TEST_F(Equipment, ATakenOffPieceStaysInItsWearersSlotUntilTheHeroIsSent)
 {
     receiveAll(piece(1, 100001, 1001), 1);

@@ -1,5 +1,6 @@
 #include "data/equip/CEquipDataManager.h"
 
+#include "Engine/core/Log.h"
 #include "UI/equip/forge/HeroEquipPicture.h"
 #include "UI/equip/forge/NewEquipGet.h"
 #include "UI/framework/tips/CSystemTip.h"
@@ -157,9 +158,12 @@ const clientEquipData* CEquipDataManager::file(const EquipData& piece)
 {
     if (piece.keyID == 0)
         return nullptr;
+    // A piece that the tables do not hold is not kept: the maps hold no piece that no screen could show.
     const Stu_Equip_Cfg* const row = HeroEquipConfig::singleton()->getEquipConfig(piece.configID);
+    if (!row)
+        return nullptr;
     clientEquipData& entry = m_all[piece.keyID];
-    entry = {piece.keyID, piece, row ? *row : Stu_Equip_Cfg()};
+    entry = {piece.keyID, piece, *row};
 
     const bool isWorn = piece.heroID != 0;
     (isWorn ? m_worn : m_warehouse)[piece.keyID] = entry;
@@ -169,8 +173,17 @@ const clientEquipData* CEquipDataManager::file(const EquipData& piece)
 
 void CEquipDataManager::onRevAllEquipInfo(const CMSG_SYN_ALL_EQUIP& message)
 {
-    for (const EquipData& piece : message.pieces)
-        file(piece);
+    // The list names every piece the player holds, so it replaces what was held.
+    m_all.clear();
+    m_warehouse.clear();
+    m_worn.clear();
+    size_t unknown = 0;
+    for (const EquipData& piece : message.pieces) {
+        if (!file(piece) && piece.keyID != 0)
+            ++unknown;
+    }
+    if (unknown > 0)
+        engine::log("The equipment list names %zu pieces that the tables do not hold; they are dropped.", unknown);
     for (const auto& [keyId, piece] : m_worn)
         dressWearer(piece);
     HeroDataManager::singleton()->onLogicStateChanged();

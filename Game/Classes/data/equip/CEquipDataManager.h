@@ -57,7 +57,8 @@ private:
     void onRevDelEquip(const CMSG_DEL_ONE_EQUIP& message);
     void onRevOperateResult(const CMSG_EQUIP_OPERATE_RESULT& message);
 
-    /// Null for a record without a key id, which is no piece.
+    /// Null for a record without a key id, which is no piece, and for one of an equipment id that the tables do not
+    /// hold, which is not kept.
     const clientEquipData* file(const EquipData& piece);
 
     Pieces m_all;

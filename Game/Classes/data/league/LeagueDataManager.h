@@ -251,7 +251,9 @@ private:
 
     void listenToDominions();
     void clearDominions();
-    ClientDominionInfo& dominionRecord(uint32_t dominionId);
+    /// The territory's record, made when it is new; null for a territory that the tables do not hold, which is not
+    /// kept, so that the records hold no more territories than the tables do.
+    ClientDominionInfo* dominionRecord(uint32_t dominionId);
     void onSyncDefendInfo(const CMSG_SYNC_DEFEND_INFO& message);
     void onSyncOwnerDominion(const CMSG_SYNC_OWNER_DOMINION_ID& message);
     void onSyncSelfCastlePos(const CMSG_NOTIFY_OWNER_CASTLE& message);

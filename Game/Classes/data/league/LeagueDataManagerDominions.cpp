@@ -132,11 +132,15 @@ bool LeagueDataManager::checkDominionAttackable(int dominionId, bool showTip) co
     return false;
 }
 
-ClientDominionInfo& LeagueDataManager::dominionRecord(uint32_t dominionId)
+ClientDominionInfo* LeagueDataManager::dominionRecord(uint32_t dominionId)
 {
+    if (const auto known = m_dominions.find(dominionId); known != m_dominions.end())
+        return &known->second;
+    if (!CDominionConfig::singleton()->getConfig(static_cast<int>(dominionId)))
+        return nullptr;
     ClientDominionInfo& record = m_dominions[dominionId];
     record.dominionId = dominionId;
-    return record;
+    return &record;
 }
 
 const ClientDominionInfo* LeagueDataManager::getDominionInfo(uint32_t dominionId, bool refresh)
@@ -169,8 +173,8 @@ void LeagueDataManager::recalcDomJobInfo()
     for (auto& [id, record] : m_dominions)
         record.freePlaces = static_cast<int16_t>(places->getPlaceNum(static_cast<int>(id)));
     for (const auto& [playerId, member] : m_members) {
-        if (member.dominionId != 0)
-            --dominionRecord(member.dominionId).freePlaces;
+        if (ClientDominionInfo* const record = member.dominionId != 0 ? dominionRecord(member.dominionId) : nullptr)
+            --record->freePlaces;
     }
 }
 
@@ -273,21 +277,25 @@ void LeagueDataManager::onSyncDominionInfo(const CMSG_SYNC_DOMINION_INFO& messag
 {
     for (size_t i = 0; i < message.dominions.size(); ++i) {
         const SDominionInfoBase& received = message.dominions[i];
-        ClientDominionInfo& record = m_dominions[received.dominionId];
-        static_cast<SDominionInfoBase&>(record) = received;
+        ClientDominionInfo* const record = dominionRecord(received.dominionId);
+        if (!record)
+            continue;
+        static_cast<SDominionInfoBase&>(*record) = received;
         if (i < message.ownTroops.size())
-            record.ownTroops = message.ownTroops[i];
+            record->ownTroops = message.ownTroops[i];
     }
 }
 
 void LeagueDataManager::onSyncDominionBuildInfo(const CMSG_DOMINION_BUILD_INFO& message)
 {
     const auto& received = message.dominion;
-    ClientDominionInfo& record = dominionRecord(received.dominionId);
+    ClientDominionInfo* const record = dominionRecord(received.dominionId);
+    if (!record)
+        return;
     if (!received.buildings.empty())
-        record.level = static_cast<int16_t>(received.buildings.front().level);
+        record->level = static_cast<int16_t>(received.buildings.front().level);
     const int64_t now = SSTimer::getServerTime();
-    record.buildEndTime = received.remainingSeconds == 0 ? now - 1 : now + received.remainingSeconds;
+    record->buildEndTime = received.remainingSeconds == 0 ? now - 1 : now + received.remainingSeconds;
 }
 
 void LeagueDataManager::onSyncDominionSpecialty(const CMSG_SYNC_DOMINION_SPECIALTY& message)
@@ -295,8 +303,10 @@ void LeagueDataManager::onSyncDominionSpecialty(const CMSG_SYNC_DOMINION_SPECIAL
     m_lastWarehouseYieldTime =
         static_cast<uint32_t>(message.secondsToNextYield + static_cast<int64_t>(SSTimer::getServerTime()) -
                               LeagueWarConfigManager::getInstance()->Gain_time);
-    for (const CMSG_SYNC_DOMINION_SPECIALTY::Warehouse& warehouse : message.warehouses)
-        dominionRecord(warehouse.dominionId).warehouse = warehouse.rewards;
+    for (const CMSG_SYNC_DOMINION_SPECIALTY::Warehouse& warehouse : message.warehouses) {
+        if (ClientDominionInfo* const record = dominionRecord(warehouse.dominionId))
+            record->warehouse = warehouse.rewards;
+    }
 }
 
 void LeagueDataManager::onSyncIncomeReward(const CMSG_SYNC_LEAGUE_INCOME_REWARD& message)

@@ -1,5 +1,6 @@
 #include "data/player/CUserManager.h"
 
+#include "Engine/core/Log.h"
 #include "UI/city/npc/CNpcHelpUI.h"
 #include "UI/common/reward/RewardEffect.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
@@ -165,8 +166,8 @@ void CUserManager::onExtraAttributeInfo(const CMSG_EXTRA_ATTRIBUTE_INFO& message
 
 void CUserManager::onServerList(const CMSG_SYNC_SERVER_INFO_LIST& message)
 {
-    for (const SServerInfo& server : message.servers)
-        m_servers[server.serverId] = server;
+    if (const size_t leftOut = fileRealms(m_servers, message.servers); leftOut > 0)
+        engine::log("The server list names more than %zu kingdoms: %zu of them are not kept.", kMostRealms, leftOut);
 }
 
 void CUserManager::onEffectReport(const CMSG_PM_EFFECT_RETURN& message)

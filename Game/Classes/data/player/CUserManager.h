@@ -34,6 +34,24 @@ public:
     const SServerInfo* getServerInfo(int serverId) const;
     /// How many kingdoms the server list has named.
     int getServerInfoCount() const { return static_cast<int>(m_servers.size()); }
+
+    /// The most kingdoms that the server lists are kept for. The game world has run to some hundreds of them, so a
+    /// list that names more than this is a server's fault, and the kingdoms past the bound are not kept.
+    static constexpr size_t kMostRealms = 1'000;
+    /// Files a server list's kingdoms into `realms`, by id, as every reader of the list keeps it: one named before
+    /// is overwritten, and a new one is left out once `realms` holds kMostRealms. How many were left out.
+    template <class Realms>
+    static size_t fileRealms(Realms& realms, const std::vector<SServerInfo>& servers)
+    {
+        size_t leftOut = 0;
+        for (const SServerInfo& server : servers) {
+            if (realms.size() >= kMostRealms && !realms.contains(server.serverId))
+                ++leftOut;
+            else
+                realms[server.serverId] = server;
+        }
+        return leftOut;
+    }
     /// Server seconds; 0 for a player who has never logged out.
     int64_t getLastLogoutTime() const { return m_lastLogoutTime; }
 

@@ -120,8 +120,7 @@ bool RurerevMap::initialize()
     hub->ignoreMessage<CMSG_SYNC_NAME_INFO>();
     hub->ignoreMessage<CMSG_SYNC_MARCH_ARMY_INFO>();
     hub->registerListener<CMSG_SYNC_SERVER_INFO_LIST>(this, [this](const CMSG_SYNC_SERVER_INFO_LIST& message) {
-        for (const SServerInfo& server : message.servers)
-            m_serverInfos[server.serverId] = server;
+        CUserManager::fileRealms(m_serverInfos, message.servers);
     });
     hub->registerListener<CMSG_USERINFO_RETURN>(this, [this](const auto&) { m_stream.onUserInfoReturn(); });
     // The HUD hears the answer to its monster search while it is open; one that comes after it has closed is dropped.
