@@ -522,28 +522,43 @@ void StressJourney::startWatching()
     takeLongestFrame();
 }
 
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer keeps what is freed aside, up to its quarantine's 256 MB, before it hands it out again: a game that
+// allocates and frees a frame's worth a frame fills it without holding more.
+constexpr double kMostExtraMegabytes = 200 + 256;
+#else
+constexpr double kMostExtraMegabytes = 200;
+#endif
+
+} // namespace
+
 void StressJourney::expectWithinBounds(const char* what)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    // AddressSanitizer keeps what is freed aside, up to its quarantine's 256 MB, before it hands it out again: a
-    // game that allocates and frees a frame's worth a frame fills it without holding more.
-    constexpr double kMostExtraMegabytes = 200 + 256;
-#else
-    constexpr double kMostExtraMegabytes = 200;
-#endif
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     // The sanitizers make every frame several times slower; the bound is the one for the game as it ships.
     constexpr double kLongestFrameSeconds = 0.1 * 5;
 #else
     constexpr double kLongestFrameSeconds = 0.1;
 #endif
-    const double extra = peakResidentMegabytes() - m_idleMegabytes;
     const double longest = takeLongestFrame().count();
+    expectMemoryWithinBounds(what, longest);
+    EXPECT_LT(longest, kLongestFrameSeconds) << what;
+}
+
+void StressJourney::expectMemoryWithinBounds(const char* what)
+{
+    expectMemoryWithinBounds(what, takeLongestFrame().count());
+}
+
+void StressJourney::expectMemoryWithinBounds(const char* what, double longestFrameSeconds)
+{
+    const double extra = peakResidentMegabytes() - m_idleMegabytes;
     std::printf("%s: peak memory %.1f MB above the idle %.1f MB, longest frame %.1f ms\n", what, extra, m_idleMegabytes,
-                longest * 1000);
+                longestFrameSeconds * 1000);
     std::fflush(stdout);
     EXPECT_LT(extra, kMostExtraMegabytes) << what;
-    EXPECT_LT(longest, kLongestFrameSeconds) << what;
 }
 
 StressJourney::StressJourney() : Journey(Graphics::OnlyForShots, screenSetting()) {}

@@ -107,7 +107,12 @@ public:
     /// Prints the peak memory above the idle figure and the longest frame since `startWatching`, and fails the test
     /// beyond what a usable game may cost: 200 MB and 100 ms.
     void expectWithinBounds(const char* what);
+    /// As expectWithinBounds, but fails on the memory alone: the longest frame is printed for a look, and the game's
+    /// speed is held by a benchmark.
+    void expectMemoryWithinBounds(const char* what);
 
 private:
+    void expectMemoryWithinBounds(const char* what, double longestFrameSeconds);
+
     double m_idleMegabytes = 0;
 };

@@ -1,0 +1,321 @@
+#include "Engine/core/Log.h"
+#include "Engine/core/MissingResources.h"
+#include "Tests/support/NeverRepeatingFrames.h"
+#include "Tests/support/SampleIds.h"
+#include "Tests/support/game/StressJourney.h"
+#include "UI/event/ActivityRandDetailUI.h"
+#include "UI/event/ActivityUI.h"
+#include "UI/framework/UIManager.h"
+#include "UI/league/LeagueMainUI.h"
+#include "config/city/CTrapConfigManager.h"
+#include "config/dominion/CDominionConfig.h"
+#include "config/equip/HeroEquipConfig.h"
+#include "data/equip/CEquipDataManager.h"
+#include "data/league/LeagueDataManager.h"
+#include "data/player/CUserManager.h"
+#include "data/troops/CTrapManager.h"
+#include "map/world/RurerevMap.h"
+#include "net/messages/activity.h"
+#include "net/messages/boosts.h"
+#include "net/messages/chat.h"
+#include "net/messages/city.h"
+#include "net/messages/daily.h"
+#include "net/messages/dailySign.h"
+#include "net/messages/defence.h"
+#include "net/messages/dominion.h"
+#include "net/messages/dominionDetail.h"
+#include "net/messages/equip.h"
+#include "net/messages/expedition.h"
+#include "net/messages/favorites.h"
+#include "net/messages/garrison.h"
+#include "net/messages/giftPack.h"
+#include "net/messages/hero.h"
+#include "net/messages/heroQueues.h"
+#include "net/messages/item.h"
+#include "net/messages/itemShop.h"
+#include "net/messages/league.h"
+#include "net/messages/leagueBattle.h"
+#include "net/messages/leagueContribution.h"
+#include "net/messages/leagueHelp.h"
+#include "net/messages/leagueLatest.h"
+#include "net/messages/leagueMembers.h"
+#include "net/messages/leagueQuest.h"
+#include "net/messages/leagueTech.h"
+#include "net/messages/mail.h"
+#include "net/messages/map.h"
+#include "net/messages/march.h"
+#include "net/messages/newbie.h"
+#include "net/messages/player.h"
+#include "net/messages/pve.h"
+#include "net/messages/quest.h"
+#include "net/messages/rank.h"
+#include "net/messages/sacrifice.h"
+#include "net/messages/science.h"
+#include "net/messages/serverMap.h"
+#include "net/messages/tokenShop.h"
+#include "net/messages/trade.h"
+#include "net/messages/traps.h"
+#include "net/messages/troops.h"
+#include "net/messages/tutorial.h"
+#include "net/messages/worldTrend.h"
+#include "tutorial/CTutorialManager.h"
+
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+namespace {
+
+struct Row {
+    const char* name;
+    std::function<sandbox::Frame(uint64_t& next)> frame;
+    /// What the game holds after the last frame, against the bound its rules give; nothing when the memory bound says
+    /// it all.
+    std::function<void(const sandbox::Frame& last)> check;
+};
+
+template <class Message, class Fill = ThroughFields>
+Row row(const char* name, std::function<void(const sandbox::Frame&)> check = {})
+{
+    return {name, FullFrames<Message, Fill>{}, std::move(check)};
+}
+
+/// The board's field list sends the posts it holds and reads as many as the frame says: they are filled here.
+struct BoardPosts {
+    void operator()(CMSG_LEAGUE_BOARD_RETURN& message, NeverRepeatingFiller& filler) const
+    {
+        message.posts.resize(filler.count());
+        for (ChatHistory& post : message.posts)
+            filler(post);
+    }
+};
+
+/// Pieces of equipment that the tables hold, each under a key id never sent before.
+struct KnownPieces {
+    void operator()(CMSG_SYN_ALL_EQUIP& message, NeverRepeatingFiller& filler) const
+    {
+        message.fields(filler);
+        for (EquipData& piece : message.pieces)
+            piece.configID = sample::kPlainSword;
+    }
+};
+
+void expectTheTablesPiecesOnly(const sandbox::Frame&)
+{
+    for (const auto& [keyId, piece] : CEquipDataManager::singleton()->getAllEquipInfo())
+        EXPECT_NE(HeroEquipConfig::singleton()->getEquipConfig(piece.data.configID), nullptr) << keyId;
+}
+
+void expectOneListOfPieces(const sandbox::Frame& last)
+{
+    const size_t sent = CMSG_SYN_ALL_EQUIP::fromFrame(last.data()).pieces.size();
+    EXPECT_LE(CEquipDataManager::singleton()->getAllEquipInfo().size(), sent);
+    EXPECT_LE(CEquipDataManager::singleton()->getAllEquipBagInfo().size(), sent);
+}
+
+void expectTheScriptsTutorialsAtMost(const sandbox::Frame&)
+{
+    const CTutorialManager& tutorials = *CTutorialManager::singleton();
+    ASSERT_GT(tutorials.getScriptTutorialCount(), 0U);
+    EXPECT_LE(tutorials.getDoneCount(), tutorials.getScriptTutorialCount());
+}
+
+void expectTheStatedRealmsAtMost(const sandbox::Frame&)
+{
+    EXPECT_LE(static_cast<size_t>(CUserManager::singleton()->getServerInfoCount()), CUserManager::kMostRealms);
+    EXPECT_LE(RurerevMap::getInstance()->getServerInfos().size(), CUserManager::kMostRealms);
+}
+
+void expectTheTablesTrapsOnly(const sandbox::Frame&)
+{
+    for (const int trap : CTrapManager::singleton()->getAllTrapList())
+        EXPECT_NE(CTrapConfigManager::singleton()->getTrap(trap), nullptr) << trap;
+}
+
+void expectTheTablesTerritoriesOnly(const sandbox::Frame&)
+{
+    for (const auto& [territory, record] : LeagueDataManager::singleton()->getAllDominionInfo(false))
+        EXPECT_NE(CDominionConfig::singleton()->getConfig(static_cast<int>(territory)), nullptr) << territory;
+}
+
+/// Every handled message that fills a list or a store keyed by the server's ids, found from the handlers that the
+/// managers and screens register and the message headers.
+const std::vector<Row>& rows()
+{
+    static const std::vector<Row> all = {
+        row<CMSG_EXTRA_ATTRIBUTE_INFO>("ExtraAttributes_56"),
+        row<CMSG_CHARGE_INFO>("Charges_57"),
+        row<CMSG_ITEM_INFO>("Items_70"),
+        row<CMSG_ITEM_USE_RESULT>("ItemUse_72"),
+        row<CMSG_SYNC_MARCH>("Marches_111"),
+        row<CMSG_DOMINION_SYNC>("MapTerritories_128"),
+        row<CMSG_HARBOR_SYNC>("MapHarbors_130"),
+        row<CMSG_SYNC_SERVER_INFO_LIST>("Realms_133", expectTheStatedRealmsAtMost),
+        row<CMSG_SYNC_MARCH_ARMY_INFO>("MarchArmy_139"),
+        row<CMSG_BUILDING_INFO>("Buildings_151"),
+        row<CMSG_WORKER_INFO>("Workers_152"),
+        row<CMSG_HERO_INFO>("Heroes_170"),
+        row<CMSG_HERO_SKILL_CD>("HeroSkillCoolDowns_179"),
+        row<CMSG_HERO_SOUL_STRENGTHEN_RESULT>("HeroSoul_183"),
+        row<CMSG_HERO_CANDIDATE_QUEUE_INFO>("HeroCandidates_185"),
+        row<CMSG_HERO_QUEUE_EXPEDITION_INFO>("HeroQueues_186"),
+        row<CMSG_SCIENCE_INFO>("Sciences_190"),
+        row<CMSG_NOTIFY_OWNER_LEAGUE_INFO>("OwnLeague_211"),
+        row<CMSG_RESP_LEAGUE_INFO_LIST>("Leagues_214"),
+        row<CMSG_CURE_FAIRY_INFO>("Wounded_248"),
+        row<CMSG_NORMAL_CURE_RETURN>("Healed_250"),
+        row<CMSG_CHECK_CUP_FOR_SHIELD_RETURN>("ShieldCheck_277"),
+        row<CMSG_SPECIAL_STORE_INFO>("TokenShop_311"),
+        row<CMSG_TRAP_CONSTRUCTOR_INFO>("TrapWorks_330", expectTheTablesTrapsOnly),
+        row<CMSG_HERO_DRAW_RETURN>("HeroDraw_352"),
+        row<CMSG_MAILBOX_MAIL_IDS>("MailIds_370"),
+        row<CMSG_MAILBOX_MAIL>("Mails_372"),
+        row<CMSG_SYNC_LEAGUE_INVITE>("LeagueInvites_411"),
+        row<CMSG_RESP_LEAGUE_INVITE_LIST>("LeagueInviteList_415"),
+        row<CMSG_NOTIFY_LEAGUE_MEMBER_LEVEL_NAME>("LeagueRankNames_417"),
+        row<CMSG_SYNC_OTHER_LEAGUE_MEMBER>("OtherLeagueMembers_424"),
+        row<CMSG_SYNC_LEAGUE_BATTLE_INFO>("LeagueBattles_425"),
+        row<CMSG_SYNC_LEAGUE_BATTLE_RECORD>("LeagueBattleRecords_429"),
+        row<CMSG_SYNC_LEAGUE_HALF_BATTLE_INFO>("LeagueHalfBattles_433"),
+        row<CMSG_SYNC_LEAGUE_EXPEDITION_RECORD>("LeagueExpeditionRecords_439"),
+        row<CMSG_MARKET_INFO>("Market_440"),
+        row<CMSG_SYNC_LEAGUE_EXPEDITION_MAIL>("LeagueExpeditionMail_451"),
+        row<CMSG_SYNC_LEAGUE_HELP>("LeagueHelp_480"),
+        row<CMSG_SYNC_LEAGUE_HELP_FLAG>("LeagueHelpFlags_485"),
+        row<CMSG_SYNC_OWNER_LEAGUE_HELP>("OwnLeagueHelp_489"),
+        row<CMSG_LEAGUE_SCIENCE_INFO>("LeagueSciences_490"),
+        row<CMSG_SYNC_DEFEND_HERO_INFO>("DefendingHeroes_528"),
+        row<CMSG_SYNC_LEAGUE_BATTLE_COUNT>("LeagueBattleCounts_529"),
+        row<CMSG_SYN_ITEM_SHOP_INFO>("ItemShop_531"),
+        row<CMSG_SYN_ALL_QUEST>("Quests_540"),
+        row<CMSG_SYN_MORE_QUEST>("MoreQuests_548"),
+        row<CMSG_ALL_DOMINION_BUILD_INFO_RETURN>("TerritoryBuildings_561"),
+        row<CMSG_DOMINION_BUILD_INFO>("TerritoryBuilding_562"),
+        row<CMSG_SYNC_ALL_DOMINION_BUILD>("AllTerritoryBuilds_566"),
+        row<CMSG_SYNC_DOMINION_INFO>("Territories_580", expectTheTablesTerritoriesOnly),
+        row<CMSG_SYNC_DOMINION_DETAIL_INFO>("TerritoryDetail_584"),
+        row<CMSG_SYNC_ALL_DOMINION_OCCUPY>("TerritoriesHeld_587"),
+        row<CMSG_SYNC_DOMINION_SPECIALTY>("TerritoryWarehouses_589", expectTheTablesTerritoriesOnly),
+        row<CMSG_SYNC_DOMINION_OFFICIAL_INFO>("TerritoryOffices_601"),
+        row<CMSG_RESPONSE_OFFICIAL_COOLDOWN>("OfficeCoolDowns_605"),
+        row<CMSG_SYNC_DOMINION_DEFEND_INFO>("TerritoryDefenders_611"),
+        row<CMSG_SYNC_ALL_DOMINION_BATTLE>("TerritoryBattles_614"),
+        row<CMSG_SYNC_OWNER_DOMINION_ID>("OwnTerritories_616"),
+        row<CMSG_CHAT_BLOCK>("Blocks_620"),
+        row<CMSG_CHAT_HISTORY>("ChatHistory_621"),
+        row<CMSG_SYN_SIGN_CONFIG>("SignIn_642"),
+        row<CMSG_SYN_ONLINE_CONFIG>("OnlineRewards_652"),
+        row<CMSG_SYN_OFFER_REWARD>("Sacrifice_661"),
+        row<CMSG_RANK_INFO_RETURN>("Rankings_671"),
+        row<CMSG_LEAGUE_CONTRIBUTE_INFO_RETURN>("Contributions_673"),
+        row<CMSG_LEAGUE_BOARD_RETURN, BoardPosts>("LeagueBoard_681"),
+        row<CMSG_REVENGE_INFO>("Revenge_696"),
+        row<CMSG_SYN_AWARD_INFO>("ExpeditionAwards_705"),
+        row<CMSG_FAVORITE_INFO_RETURN>("Favorites_711"),
+        row<CMSG_SYN_ALL_COMPLETE_GUIDE>("TutorialsDone_721", expectTheScriptsTutorialsAtMost),
+        row<CMSG_LEAGUE_LATEST_RETURN>("LeagueLatest_731"),
+        row<CMSG_STATUS_INFO>("Boosts_740"),
+        row<CMSG_STATUS_EXTRA_INFO>("BoostCoolDowns_742"),
+        row<CMSG_SYNC_LAND_BATTLE>("RealmBattles_751"),
+        row<CMSG_GIFTPACK_INFO>("GiftPacks_780"),
+        row<CMSG_HERO_AUTO_RECRUIT_AT_DEFEND_FLAG>("AutoRecruit_801"),
+        row<CMSG_SYN_CLOSE_PUSH>("ClosedNotices_820"),
+        row<CMSG_SYN_FIGHT_RECORD>("WatchTower_826"),
+        row<CMSG_LEAGUE_RANK_RETURN>("LeagueRanks_841"),
+        row<CMSG_LEAGUE_RANK_RESPONSE>("LeagueColours_844"),
+        row<CMSG_RESPONSE_BUILDUP_BATTLE_MOVE_TIME>("RallyMoveTimes_873"),
+        row<CMSG_SYN_ALL_DAILY>("Dailies_891"),
+        row<CMSG_SYN_ALL_PVE>("Campaign_901"),
+        row<CMSG_PVE_FIGHT_RESULT>("CampaignFight_903"),
+        row<CMSG_SYN_AUTO_PVE_FIGHT>("CampaignSweep_905"),
+        row<CMSG_SYN_CHAPTER_REWARD>("ChapterRewards_908"),
+        row<CMSG_SYN_ALL_EQUIP>("Equipment_917", expectTheTablesPiecesOnly),
+        row<CMSG_SYN_ALL_EQUIP, KnownPieces>("KnownEquipment_917", expectOneListOfPieces),
+        row<CMSG_UPDATE_ONE_EQUIP>("OnePiece_918"),
+        row<CMSG_SYN_NEWBIE_CHARGE>("NewcomerCharge_931"),
+        row<CMSG_SYN_NEWBIE_INVEST>("NewcomerInvest_935"),
+        row<CMSG_SYN_NEWBIE_FLOWER>("NewcomerFlowers_944"),
+        row<CMSG_SYN_DROP_REWARD>("Drops_960"),
+        row<CMSG_RESPONSE_LEAGUE_QUEST_LIST_INFO>("LeagueQuests_972"),
+        row<CMSG_RESPONSE_LEAGUE_QUEST_AWARD_INFO>("LeagueQuestAwards_974"),
+        row<CMSG_RESPONSE_LEAGUE_MEMBER_QUEST_INFO>("LeagueMemberQuests_985"),
+        row<CMSG_MATCH_DOMINION_INFO>("ExpeditionMatch_991"),
+        row<CMSG_SYNC_LEAGUE_INCOME_REWARD>("LeagueIncome_1010"),
+        row<CMSG_SYNC_LEAGUE_PLUNDER_REWARD>("LeaguePlunder_1011"),
+    };
+    return all;
+}
+
+/// Each run sends this many frames of a message.
+constexpr int kFrames = 300;
+/// Above every id that the tables and the sample player use.
+constexpr uint64_t kFirstId = 3'000'000'000;
+
+enum class Screens { None, EventMapAndLeague };
+
+class IdsSweep : public StressJourney, public testing::WithParamInterface<std::tuple<size_t, Screens>> {
+public:
+    void SetUp() override
+    {
+        StressJourney::SetUp();
+        engine::setLogSink([](std::string_view) {});
+        enterCity();
+        advance(2s);
+    }
+
+    /// The world map, with the league's screen and the event list and an event's page over it.
+    bool openEventMapAndLeague()
+    {
+        if (!openTheMap() || !openTheLeague())
+            return false;
+        ActivityUI::showUI(false, {.activeFlag = 1});
+        ActivityRandDetailUI::showUI(false);
+        settle();
+        awaitReplies();
+        return screensOpen();
+    }
+    static bool screensOpen()
+    {
+        return RurerevMap::getInstance()->isVisible() && isOpen<LeagueMainUI>() && isOpen<ActivityUI>();
+    }
+};
+
+} // namespace
+
+TEST_P(IdsSweep, FramesOfNeverRepeatingIdsKeepTheGameWithinItsRules)
+{
+    const auto& [index, screens] = GetParam();
+    const Row& sent = rows()[index];
+    if (screens == Screens::EventMapAndLeague) {
+        ASSERT_TRUE(openEventMapAndLeague());
+    }
+    startWatching();
+    uint64_t next = kFirstId;
+    sandbox::Frame last;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        last = sent.frame(next);
+        ASSERT_FALSE(last.empty()) << sent.name << " does not fit a frame";
+        server.pushFrame(last);
+        step();
+    }
+    awaitReplies();
+    std::printf("%s: %d frames of %zu bytes, %llu ids of 4 and 8 bytes\n", sent.name, kFrames, last.size(),
+                static_cast<unsigned long long>(next - kFirstId));
+    expectMemoryWithinBounds(sent.name);
+    if (sent.check)
+        sent.check(last);
+    // Made-up ids name pictures and texts that do not exist.
+    engine::MissingResources::take();
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, IdsSweep,
+                         testing::Combine(testing::Range(size_t{0}, rows().size()),
+                                          testing::Values(Screens::None, Screens::EventMapAndLeague)),
+                         [](const auto& info) {
+                             return std::string(rows()[std::get<0>(info.param)].name) +
+                                    (std::get<1>(info.param) == Screens::None ? "" : "_WithEventMapAndLeague");
+                         });

@@ -1,0 +1,212 @@
+#pragma once
+
+#include "base/SSString.h"
+#include "net/HeldElements.h"
+#include "net/Message.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+// Frames of a server that means harm, for the stress tests and the benchmarks that push them.
+
+/// Fills a message as a server that means harm does: every list with `count` elements, and every 4- and 8-byte
+/// number one that the run has not sent before; 1- and 2-byte numbers count up too, as far as their width lets them.
+/// Texts are one letter, so that the ids fill the frame. Writes through the same field lists that the game reads with.
+class NeverRepeatingFiller {
+public:
+    static constexpr bool kReading = false;
+
+    NeverRepeatingFiller(uint64_t& next, size_t count) : m_next(next), m_count(count) {}
+
+    template <class... Fields>
+    void operator()(Fields&&... fields)
+    {
+        (fill(fields), ...);
+    }
+
+    COStream::Error error() const { return COStream::None; }
+    /// Elements for a list that a message fills in a loop of its own.
+    size_t count() { return limited(); }
+
+private:
+    template <class T>
+    void fill(T& field)
+    {
+        using Field = std::remove_const_t<T>;
+        auto& target = const_cast<Field&>(field);
+        if constexpr (std::is_same_v<Field, bool>) {
+            target = true;
+        } else if constexpr (std::is_enum_v<Field>) {
+            target = static_cast<Field>(1);
+        } else if constexpr (std::is_arithmetic_v<Field>) {
+            target = static_cast<Field>(sizeof(Field) >= 4 ? m_next++ : ++m_small);
+        } else if constexpr (std::is_same_v<Field, std::string>) {
+            target = "N";
+        } else if constexpr (std::is_same_v<Field, SSString>) {
+            target = SSString("N");
+        } else if constexpr (requires { target.first, target.second; }) {
+            fill(target.first);
+            fill(target.second);
+        } else if constexpr (requires { target.fields(*this); }) {
+            target.fields(*this);
+        } else if constexpr (wire::FixedArray<Field>) {
+            for (auto& element : target)
+                fill(element);
+        }
+    }
+
+    template <class Count, class List>
+    void fill(wire::ListOf<Count, List>& form)
+    {
+        fillList(form.list, limited<Count>());
+    }
+    template <class Count, class List>
+    void fill(wire::WholeElementsOf<Count, List>& form)
+    {
+        fillList(form.list, limited<Count>());
+    }
+    template <class Count, class List>
+    void fill(wire::CountOf<Count, List>& form)
+    {
+        // The message fills the elements in a loop of its own.
+        form.list.clear();
+        form.list.resize(limited<Count>());
+    }
+    template <class Count, class List>
+    void fill(wire::HeldElementsOf<Count, List>& form)
+    {
+        fillList(form.list, limited<Count>());
+    }
+    template <class List>
+    void fill(wire::ElementsOf<List>& form)
+    {
+        for (auto& element : form.list)
+            fill(element);
+    }
+    template <class List, class Count>
+    void fill(wire::CountedElementsOf<List, Count>& form)
+    {
+        const size_t count = limited<Count>();
+        const_cast<Count&>(form.count) = static_cast<Count>(count);
+        fillList(form.list, count);
+    }
+    template <class List>
+    void fill(wire::RestOf<List>& form)
+    {
+        fillList(form.list, limited());
+    }
+    template <class Wire, class Field>
+    void fill(wire::As<Wire, Field>& form)
+    {
+        Wire value{};
+        fill(value);
+        form.field = static_cast<Field>(value);
+    }
+    void fill(wire::FixedText& form) { form.text = "N"; }
+    void fill(wire::Padding&) {}
+
+    /// No more elements than a frame has bytes, in all lists together: lists within lists would otherwise make the
+    /// square of the count.
+    template <class Count = uint64_t>
+    size_t limited()
+    {
+        const size_t count = std::min<size_t>({m_count, std::numeric_limits<Count>::max(), m_elementsLeft});
+        m_elementsLeft -= count;
+        return count;
+    }
+
+    template <class List>
+    void fillList(List& list, size_t count)
+    {
+        list.clear();
+        // The records of a list fill the frame, each with a short list of its own: so a frame holds as many records
+        // as it can.
+        if (m_inList)
+            count = std::min(count, kInnerCount);
+        const bool outer = !m_inList;
+        m_inList = true;
+        fillElements(list, count);
+        m_inList = !outer;
+    }
+
+    template <class List>
+    void fillElements(List& list, size_t count)
+    {
+        if constexpr (std::is_same_v<List, std::string>) {
+            // The bytes of a text: no ids in them.
+            list = "N";
+        } else if constexpr (requires { typename List::mapped_type; }) {
+            for (size_t i = 0; i < count; ++i) {
+                std::pair<typename List::key_type, typename List::mapped_type> element{};
+                fill(element);
+                list.insert_or_assign(std::move(element.first), std::move(element.second));
+            }
+        } else if constexpr (requires { list.resize(count); }) {
+            list.resize(count);
+            for (auto& element : list)
+                fill(element);
+        } else {
+            for (size_t i = 0; i < count; ++i) {
+                typename List::value_type element{};
+                fill(element);
+                list.insert(std::move(element));
+            }
+        }
+    }
+
+    static constexpr size_t kInnerCount = 3;
+
+    uint64_t& m_next;
+    uint64_t m_small = 0;
+    bool m_inList = false;
+    size_t m_count;
+    size_t m_elementsLeft = wire::kMaxFrameSize;
+};
+
+/// Fills a message through its own field list.
+struct ThroughFields {
+    template <class Message>
+    void operator()(Message& message, NeverRepeatingFiller& filler) const
+    {
+        message.fields(filler);
+    }
+};
+
+/// Frames of one message, each as full as a frame allows, with ids that never repeat.
+template <class Message, class Fill = ThroughFields>
+class FullFrames {
+public:
+    std::string operator()(uint64_t& next) const
+    {
+        static const size_t count = largestCount();
+        return filled(next, count);
+    }
+
+private:
+    static std::string filled(uint64_t& next, size_t count)
+    {
+        Message message;
+        NeverRepeatingFiller filler(next, count);
+        Fill{}(message, filler);
+        return message.toFrame();
+    }
+
+    /// The most elements a list may have for the frame to fit: every outer list of the message gets as many.
+    static size_t largestCount()
+    {
+        uint64_t scratch = kScratchIds;
+        size_t fits = 0, fails = wire::kMaxFrameSize + 1;
+        while (fails - fits > 1) {
+            const size_t middle = (fits + fails) / 2;
+            (filled(scratch, middle).empty() ? fails : fits) = middle;
+        }
+        return fits;
+    }
+
+    /// As wide as the ids that the frames send, so that the count found holds for them too.
+    static constexpr uint64_t kScratchIds = 3'000'000'000;
+};
