@@ -10,6 +10,7 @@
 #include "config/city/CTrapConfigManager.h"
 #include "config/dominion/CDominionConfig.h"
 #include "config/equip/HeroEquipConfig.h"
+#include "data/city/CBuildingDataManager.h"
 #include "data/equip/CEquipDataManager.h"
 #include "data/league/LeagueDataManager.h"
 #include "data/player/CUserManager.h"
@@ -94,15 +95,14 @@ struct BoardPosts {
     }
 };
 
-/// Pieces of equipment that the tables hold, each under a key id never sent before.
-struct KnownPieces {
-    void operator()(CMSG_SYN_ALL_EQUIP& message, NeverRepeatingFiller& filler) const
-    {
-        message.fields(filler);
-        for (EquipData& piece : message.pieces)
-            piece.configID = sample::kPlainSword;
-    }
-};
+void expectTheLastRecordOnTheSlot(const sandbox::Frame& last)
+{
+    const auto sent = CMSG_BUILDING_INFO::fromFrame(last.data()).buildings;
+    ASSERT_FALSE(sent.empty());
+    const CMainCityBuilding* const building = CBuildingDataManager::singleton()->getBuilding(sent.back().slot);
+    ASSERT_NE(building, nullptr);
+    EXPECT_EQ(building->getBuildTpye(), sent.back().type);
+}
 
 void expectTheTablesPiecesOnly(const sandbox::Frame&)
 {
@@ -157,6 +157,7 @@ const std::vector<Row>& rows()
         row<CMSG_SYNC_SERVER_INFO_LIST>("Realms_133", expectTheStatedRealmsAtMost),
         row<CMSG_SYNC_MARCH_ARMY_INFO>("MarchArmy_139"),
         row<CMSG_BUILDING_INFO>("Buildings_151"),
+        row<CMSG_BUILDING_INFO, OneSlotBuildings>("OneSlotBuildings_151", expectTheLastRecordOnTheSlot),
         row<CMSG_WORKER_INFO>("Workers_152"),
         row<CMSG_HERO_INFO>("Heroes_170"),
         row<CMSG_HERO_SKILL_CD>("HeroSkillCoolDowns_179"),

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Tests/support/SampleIds.h"
 #include "base/SSString.h"
 #include "net/HeldElements.h"
 #include "net/Message.h"
+#include "net/messages/city.h"
+#include "net/messages/equip.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -209,4 +212,30 @@ private:
 
     /// As wide as the ids that the frames send, so that the count found holds for them too.
     static constexpr uint64_t kScratchIds = 3'000'000'000;
+};
+
+/// Pieces of equipment that the tables hold, each under a key id never sent before.
+struct KnownPieces {
+    void operator()(CMSG_SYN_ALL_EQUIP& message, NeverRepeatingFiller& filler) const
+    {
+        message.fields(filler);
+        for (EquipData& piece : message.pieces)
+            piece.configID = sample::kPlainSword;
+    }
+};
+
+/// A city list that names one slot in every record, a farm and a sawmill by turns.
+struct OneSlotBuildings {
+    void operator()(CMSG_BUILDING_INFO& message, NeverRepeatingFiller& filler) const
+    {
+        message.fields(filler);
+        bool farm = true;
+        for (MSG_BUILDING_INFO& record : message.buildings) {
+            record.slot = static_cast<int16_t>(sample::kTavernSlot);
+            record.type = std::exchange(farm, !farm) ? BuildingType::Farm : BuildingType::Sawmill;
+            record.level = 1;
+            record.state = BuildingState::Idle;
+            record.remainingSeconds = 0;
+        }
+    }
 };

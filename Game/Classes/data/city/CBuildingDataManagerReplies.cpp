@@ -23,7 +23,9 @@
 #include "tutorial/GuideHole.h"
 
 #include <cstdlib>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -72,10 +74,18 @@ void CBuildingDataManager::onMsgBuildingBaseInfoData(const MSG_BUILDING_INFO& re
 void CBuildingDataManager::onMsgSynBuildingBaseInfo(const CMSG_BUILDING_INFO& message)
 {
     removeAllBuildings();
-    for (const MSG_BUILDING_INFO& record :
-         keptRecords(CMSG_BUILDING_INFO::kId, RecordKind::Building, message.buildings, &MSG_BUILDING_INFO::type)) {
-        onMsgBuildingBaseInfoData(record);
-        showBuilding(record.slot);
+    const std::vector<MSG_BUILDING_INFO> records =
+        keptRecords(CMSG_BUILDING_INFO::kId, RecordKind::Building, message.buildings, &MSG_BUILDING_INFO::type);
+    // A slot that the list names more than once takes its last record, and its model is built once, for that one.
+    std::unordered_map<int, size_t> lastRecordOf;
+    std::vector<int> slots;
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (lastRecordOf.insert_or_assign(records[i].slot, i).second)
+            slots.push_back(records[i].slot);
+    }
+    for (const int slot : slots) {
+        onMsgBuildingBaseInfoData(records[lastRecordOf[slot]]);
+        showBuilding(slot);
     }
     onChange();
 
