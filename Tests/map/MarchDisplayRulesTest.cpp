@@ -90,16 +90,51 @@ TEST(MarchDisplayRules, TheLineIsColouredByOwnerAndTarget)
     EXPECT_EQ(MarchTarget::parse("x").ownerId, 0U);
 }
 
-TEST(MarchDisplayRules, ArrivalsAndPresentation)
+TEST(MarchDisplayRules, ArrivalsFollowTheServersTable)
 {
-    EXPECT_EQ(marchArrivalOf(3).kind, MarchArrival::Attack);
-    EXPECT_EQ(marchArrivalOf(2).kind, MarchArrival::MonsterAttack);
-    EXPECT_TRUE(marchArrivalOf(2).holdsEndCheck);
-    EXPECT_TRUE(marchArrivalOf(110).fadesOut);
-    EXPECT_FALSE(marchArrivalOf(1).fadesOut);
-    EXPECT_FALSE(marchArrivalOf(104).fadesOut);
-    EXPECT_EQ(marchArrivalOf(1).kind, MarchArrival::Default);
+    struct Case {
+        int type;
+        MarchArrival::Kind kind;
+        bool fadesOut, atSeat, dominionBattle;
+    };
+    const Case cases[] = {
+        {3, MarchArrival::Attack, false, false, false},        {7, MarchArrival::Attack, false, false, false},
+        {13, MarchArrival::Attack, false, false, false},       {16, MarchArrival::Attack, false, false, false},
+        {10, MarchArrival::Attack, false, true, true},         {17, MarchArrival::Attack, false, true, false},
+        {18, MarchArrival::Attack, false, true, false},        {21, MarchArrival::Attack, false, true, false},
+        {2, MarchArrival::MonsterAttack, false, false, false}, {5, MarchArrival::Default, true, false, false},
+        {20, MarchArrival::Default, true, false, false},       {102, MarchArrival::Default, true, false, false},
+        {110, MarchArrival::Default, true, false, false},      {123, MarchArrival::Default, true, false, false},
+        {0, MarchArrival::Default, false, false, false},       {1, MarchArrival::Default, false, false, false},
+        {4, MarchArrival::Default, false, false, false},       {101, MarchArrival::Default, false, false, false},
+        {104, MarchArrival::Default, false, false, false},     {117, MarchArrival::Default, false, false, false},
+        {22, MarchArrival::Default, false, false, false},      {60, MarchArrival::Default, false, false, false},
+        {255, MarchArrival::Default, false, false, false},
+    };
+    for (const Case& c : cases) {
+        const MarchArrival arrival = marchKindOf(c.type).arrival;
+        EXPECT_EQ(arrival.kind, c.kind) << c.type;
+        EXPECT_EQ(arrival.holdsEndCheck(), c.kind != MarchArrival::Default) << c.type;
+        EXPECT_EQ(arrival.fadesOut, c.fadesOut) << c.type;
+        EXPECT_EQ(arrival.atSeat, c.atSeat) << c.type;
+        EXPECT_EQ(arrival.dominionBattle, c.dominionBattle) << c.type;
+    }
+}
 
+TEST(MarchDisplayRules, EachNamedTypeAndItsWayHomeHasOneRow)
+{
+    for (int outward = static_cast<int>(EMarchType::Scout); outward <= static_cast<int>(EMarchType::CityLeg);
+         ++outward) {
+        const auto type = static_cast<EMarchType>(outward);
+        EXPECT_EQ(marchKindOf(outward).type, type) << outward;
+        EXPECT_EQ(marchKindOf(static_cast<int>(homeOf(type))).type, homeOf(type)) << outward;
+    }
+    EXPECT_EQ(marchKindOf(static_cast<int>(EMarchType::CityLeg) + 1).type, EMarchType::None);
+    EXPECT_EQ(marchKindOf(-1).type, EMarchType::None);
+}
+
+TEST(MarchDisplayRules, OwnMarchesAndTheTutorialsArePresentedAtOnce)
+{
     EXPECT_TRUE(presentsMarchAtOnce(eMapMarchType::Other, false, 15));
     EXPECT_FALSE(presentsMarchAtOnce(eMapMarchType::Other, false, 16));
     EXPECT_TRUE(presentsMarchAtOnce(eMapMarchType::Own, false, 16));

@@ -14,6 +14,7 @@
 #include "UI/framework/lists/CNoneCellText.h"
 #include "config/display/CLordHeadConfig.h"
 #include "config/dominion/CDominionPlaceConfig.h"
+#include "config/enums/MarchType.h"
 #include "data/defence/CWatchTowerManager.h"
 #include "data/hero/HeroDataManager.h"
 #include "data/player/PlayerUser.h"
@@ -44,8 +45,13 @@ SSString leaguePrefix(const std::string& league)
 /// Attacks and rallies bring the armies of one lord or several.
 bool listsAttackers(EMarchType type)
 {
-    constexpr int kAttackers[] = {3, 6, 7, 12, 13, 16};
-    return std::find(std::begin(kAttackers), std::end(kAttackers), static_cast<int>(type)) != std::end(kAttackers);
+    constexpr EMarchType kAttackers[] = {EMarchType::AttackCity,
+                                         EMarchType::RallyOnCity,
+                                         EMarchType::RallyAttackOnCity,
+                                         EMarchType::ExpeditionToHarbor,
+                                         EMarchType::ExpeditionAttackOnCity,
+                                         EMarchType::ExpeditionAttack};
+    return std::find(std::begin(kAttackers), std::end(kAttackers), type) != std::end(kAttackers);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "UI/league/war/LeagueWarDeclareUI.h"
 #include "app/windows/CLoadingManager.h"
 #include "config/enums/ChatChannel.h"
+#include "config/enums/MarchType.h"
 #include "config/expedition/CAnabasisResetConfig.h"
 #include "config/expedition/CRevengeConfig.h"
 #include "config/settings/CClientGlobalConfig.h"
@@ -27,8 +28,8 @@
 
 namespace {
 
-constexpr int kAttackMarch = 13;
-constexpr int kMassMarch = 14;
+constexpr int kAttackMarch = static_cast<int>(EMarchType::ExpeditionAttackOnCity);
+constexpr int kMassMarch = static_cast<int>(EMarchType::ExpeditionRally);
 
 int64_t ownValue(AttributeNumber attribute)
 {

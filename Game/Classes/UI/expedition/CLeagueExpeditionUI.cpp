@@ -9,6 +9,7 @@
 #include "UI/league/war/LeagueWarDeclareUI.h"
 #include "app/windows/CLoadingManager.h"
 #include "config/enums/ChatChannel.h"
+#include "config/enums/MarchType.h"
 #include "config/league/LeagueWarConfigManager.h"
 #include "config/settings/CClientGlobalConfig.h"
 #include "data/chat/ChatManager.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr int kLeagueAttackMarch = 14;
+constexpr int kLeagueAttackMarch = static_cast<int>(EMarchType::ExpeditionRally);
 
 void showCost(engine::ImageView* icon, engine::Text* amount, const NumberValue& cost)
 {

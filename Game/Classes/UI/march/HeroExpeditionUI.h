@@ -3,6 +3,7 @@
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/SSString.h"
 #include "base/core/DataStream.h"
+#include "config/enums/MarchType.h"
 
 #include <array>
 #include <functional>
@@ -39,7 +40,7 @@ public:
     /// The march kind of a dialog that was never told one.
     static constexpr int kDefaultMarchKind = 124;
     /// The march kind that costs stamina instead of carrying a load.
-    static constexpr int kStaminaMarchKind = 2;
+    static constexpr int kStaminaMarchKind = static_cast<int>(EMarchType::AttackMonster);
 
     struct ShowData {
         /// Empty: the confirm uploads the heroes and closes without marching.

@@ -1,6 +1,7 @@
 #include "config/troop/MarchRules.h"
 
 #include "base/Saturate.h"
+#include "config/enums/MarchType.h"
 #include "config/settings/CGlobalConfig.h"
 
 #include <algorithm>
@@ -9,9 +10,9 @@
 namespace {
 
 constexpr int64_t kWhole = 10000;
-constexpr int kHuntKind = 2;
-constexpr int kFirstExpeditionKind = 12;
-constexpr int kLastExpeditionKind = 16;
+constexpr int kHuntKind = static_cast<int>(EMarchType::AttackMonster);
+constexpr int kFirstExpeditionKind = static_cast<int>(EMarchType::FirstExpedition);
+constexpr int kLastExpeditionKind = static_cast<int>(EMarchType::LastExpedition);
 
 } // namespace
 

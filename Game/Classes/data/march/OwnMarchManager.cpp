@@ -3,6 +3,7 @@
 #include "base/SSTimer.h"
 #include "config/dominion/CDominionConfig.h"
 #include "config/enums/MapEnums.h"
+#include "config/enums/MarchType.h"
 #include "config/map/CClientMapConfig.h"
 #include "config/map/CResourceConfig.h"
 #include "config/text/TextConfigManager.h"
@@ -51,20 +52,21 @@ std::string formatted(const char* id, const Values&... values)
 /// A notice of one of these types gives way to the row of its queue from another source.
 bool yieldsToOtherRow(int type)
 {
+    using T = EMarchType;
     switch (type) {
-    case 1:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-    case 14:
-    case 16:
-    case 113:
-    case 116:
-    case 122:
+    case marchNumber(T::Gather):
+    case marchNumber(T::Reinforce):
+    case marchNumber(T::RallyOnCity):
+    case marchNumber(T::RallyAttackOnCity):
+    case marchNumber(T::StationInDominion):
+    case marchNumber(T::RallyOnDominion):
+    case marchNumber(T::RallyAttackOnDominion):
+    case marchNumber(T::Camp):
+    case marchNumber(T::ExpeditionRally):
+    case marchNumber(T::ExpeditionAttack):
+    case marchNumber(homeOf(T::ExpeditionAttackOnCity)):
+    case marchNumber(homeOf(T::ExpeditionAttack)):
+    case marchNumber(homeOf(T::CoastLeg)):
         return true;
     default:
         return false;
@@ -73,22 +75,33 @@ bool yieldsToOtherRow(int type)
 
 bool isSpecialExpedition(int type)
 {
-    return type == 14 || type == 15 || type == 16 || type == 20 || type == 21;
+    using T = EMarchType;
+    switch (type) {
+    case marchNumber(T::ExpeditionRally):
+    case marchNumber(T::ExpeditionToCoast):
+    case marchNumber(T::ExpeditionAttack):
+    case marchNumber(T::TravelToCoast):
+    case marchNumber(T::ExpeditionAttackOnDominion):
+        return true;
+    default:
+        return false;
+    }
 }
 
 /// Arrivals of these types end the march's notice: what they leave behind is told by other news or nothing.
 bool endsNoticeOnArrival(int type)
 {
+    using T = EMarchType;
     switch (type) {
-    case 4:
-    case 6:
-    case 7:
-    case 9:
-    case 10:
-    case 12:
+    case marchNumber(T::Trade):
+    case marchNumber(T::RallyOnCity):
+    case marchNumber(T::RallyAttackOnCity):
+    case marchNumber(T::RallyOnDominion):
+    case marchNumber(T::RallyAttackOnDominion):
+    case marchNumber(T::ExpeditionToHarbor):
         return true;
     default:
-        return type == 0 || type > 13;
+        return type == marchNumber(T::Scout) || type > marchNumber(T::ExpeditionAttackOnCity);
     }
 }
 

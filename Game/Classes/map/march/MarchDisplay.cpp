@@ -221,22 +221,21 @@ bool MarchDisplay::display(ModelMarchInfo info)
         model->stopAllActions();
     }
 
-    const MarchArrival arrival = marchArrivalOf(info.marchType);
+    const MarchArrival arrival = marchKindOf(info.marchType).arrival;
     std::function<void()> onArrive;
     const uint16_t toX = info.targetX();
     const uint16_t toY = info.targetY();
-    const int type = info.marchType;
     const auto self = std::weak_ptr(m_self);
+    if (arrival.holdsEndCheck())
+        model->setEndCheck([] { return false; });
     switch (arrival.kind) {
     case MarchArrival::Attack:
-        model->setEndCheck([] { return false; });
-        onArrive = [self, marchId, toX, toY, type] {
+        onArrive = [self, marchId, toX, toY, arrival] {
             if (const auto alive = self.lock(); alive && *alive)
-                (*alive)->arriveAttacking(marchId, toX, toY, type);
+                (*alive)->arriveAttacking(marchId, toX, toY, arrival);
         };
         break;
     case MarchArrival::MonsterAttack:
-        model->setEndCheck([] { return false; });
         onArrive = [self, marchId, toX, toY, angle] {
             if (const auto alive = self.lock(); alive && *alive)
                 (*alive)->arriveAtMonster(marchId, toX, toY, angle);
@@ -346,7 +345,7 @@ std::optional<MarchDisplay::TileObject> MarchDisplay::arrivalTarget(uint64_t mar
     return object;
 }
 
-void MarchDisplay::arriveAttacking(uint64_t marchId, uint16_t x, uint16_t y, int type)
+void MarchDisplay::arriveAttacking(uint64_t marchId, uint16_t x, uint16_t y, const MarchArrival& arrival)
 {
     auto object = arrivalTarget(marchId, x, y);
     if (!object)
@@ -357,10 +356,9 @@ void MarchDisplay::arriveAttacking(uint64_t marchId, uint16_t x, uint16_t y, int
     const Entry* entry = find(marchId);
     if (!object || !object->model || !entry)
         return;
-    const bool atDominion = type == 10 || type == 17 || type == 18 || type == 21;
     const SceneModelInfo* info = nullptr;
     eMapMarchLine lineKind = eMapMarchLine::Castle;
-    if (atDominion) {
+    if (arrival.atSeat) {
         const DominionInfo* dominion = CDominionConfig::singleton()->getConfig(static_cast<int>(object->dominionId));
         if (!dominion) {
             remove(marchId);
@@ -383,8 +381,8 @@ void MarchDisplay::arriveAttacking(uint64_t marchId, uint16_t x, uint16_t y, int
         remove(marchId);
         return;
     }
-    const float battle =
-        type == 10 ? CGlobalConfig::singleton()->BattleTime.dominion : CGlobalConfig::singleton()->BattleTime.castle;
+    const float battle = arrival.dominionBattle ? CGlobalConfig::singleton()->BattleTime.dominion
+                                                : CGlobalConfig::singleton()->BattleTime.castle;
     const auto self = std::weak_ptr(m_self);
     effect->runAction(engine::act::sequence(engine::act::delay(battle), engine::act::call([self, marchId] {
                                                 if (const auto alive = self.lock(); alive && *alive) {

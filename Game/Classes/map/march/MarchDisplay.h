@@ -110,7 +110,7 @@ public:
 private:
     engine::Vec2 shiftedPoint(uint16_t x, uint16_t y, float shift) const;
     void arrive(uint64_t marchId);
-    void arriveAttacking(uint64_t marchId, uint16_t x, uint16_t y, int type);
+    void arriveAttacking(uint64_t marchId, uint16_t x, uint16_t y, const MarchArrival& arrival);
     void arriveAtMonster(uint64_t marchId, uint16_t x, uint16_t y, float angle);
     /// The object at the target, unless the march should vanish instead.
     std::optional<TileObject> arrivalTarget(uint64_t marchId, uint16_t x, uint16_t y);

@@ -8,19 +8,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <initializer_list>
 
 namespace {
-
-bool isIn(int type, std::initializer_list<int> types)
-{
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
-
-bool isBetween(int type, int first, int last)
-{
-    return type >= first && type <= last;
-}
 
 /// An odd-sized dominion centres on a tile, an even one on a corner.
 float dominionShift(int size)
@@ -107,19 +96,34 @@ eMapMarchType marchLineKind(uint64_t ownerId, MarchTarget target, uint64_t selfI
     return againstSelf || againstMate || againstOwnDominion ? eMapMarchType::Hostile : eMapMarchType::Other;
 }
 
-float marchStartShift(int type, int x, int y, MarchTarget target, const MarchTileFacts& facts)
+namespace {
+
+float endShift(MarchEnd end, int x, int y, MarchTarget target, const MarchTileFacts& facts)
 {
     if (facts.harborAt && facts.harborAt(x, y))
         return -0.5F;
-    if (isBetween(type, 0, 12) || isIn(type, {14, 15, 16, 19, 20, 113, 116, 121}) || isBetween(type, 103, 107)) {
+    switch (end) {
+    case MarchEnd::Plain:
+        return 0;
+    case MarchEnd::LowCorner:
+        return -0.5F;
+    case MarchEnd::HighCorner:
+        return 0.5F;
+    case MarchEnd::DominionElseHigh: {
         const int size = dominionSizeAt(facts, x, y);
         return size > 0 ? dominionShift(size) : 0.5F;
     }
-    if (isIn(type, {13, 21, 112, 115, 123}))
-        return -0.5F;
-    if (isIn(type, {17, 18}))
+    case MarchEnd::DominionElsePlain: {
+        const int size = dominionSizeAt(facts, x, y);
+        return size > 0 ? dominionShift(size) : 0.0F;
+    }
+    case MarchEnd::Stronghold:
         return npcCastleShift(facts, x, y);
-    if (isIn(type, {100, 108, 110, 117, 122})) {
+    case MarchEnd::NamedDominionElseCastle:
+        if (target.isDominion())
+            return namedDominionShift(facts, target);
+        return castleAt(facts, x, y) ? 0.5F : 0.0F;
+    case MarchEnd::NamedDominionElseDominionElseCastle:
         if (target.isDominion())
             return namedDominionShift(facts, target);
         if (const int size = dominionSizeAt(facts, x, y); size > 0)
@@ -129,42 +133,16 @@ float marchStartShift(int type, int x, int y, MarchTarget target, const MarchTil
     return 0;
 }
 
-float marchTargetShift(int type, int x, int y, MarchTarget target, const MarchTileFacts& facts)
+} // namespace
+
+float marchStartShift(int type, int x, int y, MarchTarget target, const MarchTileFacts& facts)
 {
-    if (facts.harborAt && facts.harborAt(x, y))
-        return -0.5F;
-    if (isBetween(type, 100, 112) || isIn(type, {114, 115, 116, 121, 123}))
-        return 0.5F;
-    if (isIn(type, {113, 122}))
-        return -0.5F;
-    if (isIn(type, {117, 118}))
-        return npcCastleShift(facts, x, y);
-    if (type == 0) {
-        if (target.isDominion())
-            return namedDominionShift(facts, target);
-        return castleAt(facts, x, y) ? 0.5F : 0.0F;
-    }
-    if (isIn(type, {8, 10, 17, 21})) {
-        const int size = dominionSizeAt(facts, x, y);
-        return size > 0 ? dominionShift(size) : 0.0F;
-    }
-    if (isIn(type, {12, 15, 20}))
-        return -0.5F;
-    if (isBetween(type, 3, 7) || isIn(type, {9, 13, 14, 16, 19}))
-        return 0.5F;
-    return 0;
+    return endShift(marchKindOf(type).start, x, y, target, facts);
 }
 
-MarchArrival marchArrivalOf(int type)
+float marchTargetShift(int type, int x, int y, MarchTarget target, const MarchTileFacts& facts)
 {
-    if (isIn(type, {3, 7, 10, 13, 16, 17, 18, 21}))
-        return {MarchArrival::Attack, true, false};
-    if (type == 2)
-        return {MarchArrival::MonsterAttack, true, false};
-    if (isIn(type, {5, 6, 8, 9, 11, 12, 14, 15, 19, 20, 102, 103}) || isBetween(type, 105, 116) ||
-        isIn(type, {121, 122, 123}))
-        return {MarchArrival::Default, false, true};
-    return {};
+    return endShift(marchKindOf(type).target, x, y, target, facts);
 }
 
 bool presentsMarchAtOnce(eMapMarchType kind, bool tutorial, size_t marchesShown)

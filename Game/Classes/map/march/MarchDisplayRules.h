@@ -1,14 +1,14 @@
 #pragma once
 
 #include "config/enums/MapEnums.h"
+#include "map/march/MarchKinds.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
-// The rules by which the world map draws a march: the colour of its line, how far its start and target points sit
-// from the tiles' corners, and what happens when it arrives. March types are the server's numbering, from 100 on
-// the ways home, irregular as they are.
+// The rules by which the world map draws a march: the colour of its line and how far its start and target points sit
+// from the tiles' corners, by the row of its type (`marchKindOf`), which also says what happens when it arrives.
 
 /// What stands on a tile, as far as the march's points depend on it. Sizes are in tiles; 0 means none stands there.
 struct MarchTileFacts {
@@ -38,20 +38,9 @@ eMapMarchType marchLineKind(uint64_t ownerId, MarchTarget target, uint64_t selfI
                             const std::function<bool(uint64_t playerId)>& isLeagueMember,
                             const std::function<bool(uint32_t dominionId)>& isOwnedDominion);
 
-/// How far, in tiles, both coordinates of the start and target points are shifted.
+/// How far, in tiles, both coordinates of the start and target points of a march of that type are shifted.
 float marchStartShift(int type, int x, int y, MarchTarget target, const MarchTileFacts& facts);
 float marchTargetShift(int type, int x, int y, MarchTarget target, const MarchTileFacts& facts);
-
-/// What the model does when it gets there.
-struct MarchArrival {
-    enum Kind { Default, Attack, MonsterAttack };
-    Kind kind = Default;
-    /// The model holds a check that keeps it after the server's removal until its fight is over.
-    bool holdsEndCheck = false;
-    /// The model walks on past the target and fades out.
-    bool fadesOut = false;
-};
-MarchArrival marchArrivalOf(int type);
 
 /// Marches shown at once: the own, all while the tutorial runs, and others while at most this many are shown.
 inline constexpr size_t kMostMarchesShownAtOnce = 15;

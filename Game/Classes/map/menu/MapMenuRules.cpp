@@ -4,6 +4,7 @@
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/actions/CTimeTextCounterAction.h"
 #include "base/Saturate.h"
+#include "config/enums/MarchType.h"
 
 #include <cmath>
 
@@ -26,11 +27,11 @@ std::string nameWithLeague(const std::string& leagueShortName, const std::string
 
 const char* marchPurposeText(int marchType)
 {
-    if (marchType >= 100)
+    if (marchType >= static_cast<int>(EMarchType::Returning))
         return "map_march_purpose_2";
-    if (marchType == 4)
+    if (marchType == static_cast<int>(EMarchType::Trade))
         return "build_operate_btn_20";
-    if (marchType == 0)
+    if (marchType == static_cast<int>(EMarchType::Scout))
         return "map_operate_btn_12";
     return "map_march_purpose_1";
 }
@@ -163,7 +164,7 @@ Operations marchMenu(const MarchFacts& facts)
         if (facts.hasArmies)
             operations.push_back(eMapOperation::MarchDetails);
         operations.push_back(eMapOperation::SpeedUpMarch);
-        if (facts.marchType < 100) {
+        if (facts.marchType < static_cast<int>(EMarchType::Returning)) {
             operations.push_back(eMapOperation::RecallMarch);
             operations.push_back(eMapOperation::GoToTarget);
         } else {

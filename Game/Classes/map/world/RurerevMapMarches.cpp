@@ -9,6 +9,7 @@
 #include "UI/march/HeroExpeditionUI.h"
 #include "app/audio/AudioManager.h"
 #include "base/SSTimer.h"
+#include "config/enums/MarchType.h"
 #include "config/text/TextConfigManager.h"
 #include "data/league/LeagueDataManager.h"
 #include "data/march/HeroQueueDataManager.h"
@@ -38,27 +39,28 @@ uint64_t selfId()
 /// The title of the tip of a march that came home, by its type; null for none.
 const char* returnTitle(int type)
 {
+    using T = EMarchType;
     switch (type) {
-    case 100:
+    case marchNumber(homeOf(T::Scout)):
         return "world_march_return_title_5";
-    case 101:
+    case marchNumber(homeOf(T::Gather)):
         return "world_march_return_title_1";
-    case 102:
-    case 103:
-    case 113:
+    case marchNumber(homeOf(T::AttackMonster)):
+    case marchNumber(homeOf(T::AttackCity)):
+    case marchNumber(homeOf(T::ExpeditionAttackOnCity)):
         return "world_march_return_title_2";
-    case 104:
-    case 105:
-    case 108:
+    case marchNumber(homeOf(T::Trade)):
+    case marchNumber(homeOf(T::Reinforce)):
+    case marchNumber(homeOf(T::StationInDominion)):
         return "world_march_return_title_3";
-    case 106:
-    case 107:
-    case 109:
-    case 110:
-    case 111:
-    case 121:
-    case 122:
-    case 123:
+    case marchNumber(homeOf(T::RallyOnCity)):
+    case marchNumber(homeOf(T::RallyAttackOnCity)):
+    case marchNumber(homeOf(T::RallyOnDominion)):
+    case marchNumber(homeOf(T::RallyAttackOnDominion)):
+    case marchNumber(homeOf(T::Camp)):
+    case marchNumber(homeOf(T::ExpeditionAttackOnDominion)):
+    case marchNumber(homeOf(T::CoastLeg)):
+    case marchNumber(homeOf(T::CityLeg)):
         return "world_march_return_title_4";
     default:
         return nullptr;

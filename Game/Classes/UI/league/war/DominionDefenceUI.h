@@ -2,6 +2,7 @@
 
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "UI/league/war/LeagueWarRallyListTableViewSource.h"
+#include "config/enums/MarchType.h"
 
 #include <cstdint>
 
@@ -24,7 +25,7 @@ public:
     };
 
     /// The march kind of heroes stationed in a territory.
-    static constexpr int kGarrisonMarch = 8;
+    static constexpr int kGarrisonMarch = static_cast<int>(EMarchType::StationInDominion);
 
     DominionDefenceUI();
     ~DominionDefenceUI() override;
