@@ -3,15 +3,20 @@
 #include "Tests/support/NeverRepeatingFrames.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/StressJourney.h"
+#include "UI/dominion/news/DominionInfomationUI.h"
 #include "UI/event/ActivityRandDetailUI.h"
 #include "UI/event/ActivityUI.h"
 #include "UI/framework/UIManager.h"
+#include "UI/framework/lists/SimpleTable.h"
 #include "UI/league/LeagueMainUI.h"
+#include "base/SSTimer.h"
 #include "config/city/CTrapConfigManager.h"
 #include "config/dominion/CDominionConfig.h"
 #include "config/equip/HeroEquipConfig.h"
+#include "config/event/CActivityIconConfig.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/equip/CEquipDataManager.h"
+#include "data/event/CActivityManager.h"
 #include "data/league/LeagueDataManager.h"
 #include "data/player/CUserManager.h"
 #include "data/troops/CTrapManager.h"
@@ -61,6 +66,7 @@
 #include "net/messages/worldTrend.h"
 #include "tutorial/CTutorialManager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <limits>
@@ -140,6 +146,66 @@ void expectTheTablesTerritoriesOnly(const sandbox::Frame&)
 {
     for (const auto& [territory, record] : LeagueDataManager::singleton()->getAllDominionInfo(false))
         EXPECT_NE(CDominionConfig::singleton()->getConfig(static_cast<int>(territory)), nullptr) << territory;
+}
+
+/// The sample's three cycle events by turns, each record with times and notice minutes never sent before, its
+/// notices days ahead and within the time before its opening.
+struct KnownEvents {
+    void operator()(CMSG_SYNC_CYCLE_ACTION_ID& message, NeverRepeatingFiller& filler) const
+    {
+        message.fields(filler);
+        const uint32_t now = SSTimer::getServerTime();
+        for (size_t i = 0; i < message.actions.size(); ++i) {
+            SActionInfo& action = message.actions[i];
+            action.actionId = static_cast<uint32_t>(i % 3 + 1);
+            action.startTime = now + 30 * 86'400 + action.startTime % 86'400;
+            for (auto* minutes : {&action.openNoticeMinutes, &action.closeNoticeMinutes})
+                for (uint32_t& minute : *minutes)
+                    minute %= 40'000;
+        }
+    }
+};
+
+/// The detail of one of the sample's events, its task kinds those of the tables and others, all repeated.
+struct KnownEventDetail {
+    void operator()(CMSG_SYNC_CYCLE_ACTION& message, NeverRepeatingFiller& filler) const
+    {
+        message.fields(filler);
+        message.actionId = message.actionId % 3 + 1;
+        for (uint32_t& task : message.tasks)
+            task = task % 16 + 1;
+    }
+};
+
+void expectTheTablesEventsAndEachNoticeOnce(const sandbox::Frame&)
+{
+    const CActivityManager& events = *CActivityManager::singleton();
+    for (const auto& [id, action] : events.getActions())
+        EXPECT_NE(CActivityIconConfig::singleton()->getActivityCfgInfo(id), nullptr) << id;
+    for (const auto* table : {&events.getOpenNotices(), &events.getCloseNotices()}) {
+        for (const auto& [time, notices] : *table) {
+            EXPECT_LE(notices.size(), events.getActions().size()) << time;
+            for (const auto& notice : notices)
+                EXPECT_TRUE(notice.action.markRules.empty()) << "a notice holds its event's times only";
+        }
+    }
+}
+
+void expectTheTablesTaskKindsOnce(const sandbox::Frame&)
+{
+    std::vector<uint32_t> tasks = CActivityManager::singleton()->getEnumTask();
+    for (const uint32_t task : tasks)
+        EXPECT_NE(CActivityIconConfig::singleton()->getActivityTargetCfgInfo(task), nullptr) << task;
+    std::ranges::sort(tasks);
+    EXPECT_EQ(std::ranges::adjacent_find(tasks), tasks.end()) << "each kind once";
+}
+
+void expectTheNewsInViewOnly(const sandbox::Frame&)
+{
+    const DominionInfomationUI* const news = DominionInfomationUI::_getDialog();
+    ASSERT_NE(news, nullptr) << "the news opens on its reply";
+    ASSERT_NE(news->getTable(), nullptr);
+    EXPECT_LT(news->getTable()->getVisibleCells().size(), 40U);
 }
 
 /// Every handled message that fills a list or a store keyed by the server's ids, found from the handlers that the
@@ -222,6 +288,11 @@ const std::vector<Row>& rows()
         row<CMSG_STATUS_INFO>("Boosts_740"),
         row<CMSG_STATUS_EXTRA_INFO>("BoostCoolDowns_742"),
         row<CMSG_SYNC_LAND_BATTLE>("RealmBattles_751"),
+        row<CMSG_SYNC_CYCLE_ACTION>("CycleEventDetail_753"),
+        row<CMSG_SYNC_CYCLE_ACTION, KnownEventDetail>("KnownCycleEventDetail_753", expectTheTablesTaskKindsOnce),
+        row<CMSG_SYNC_CYCLE_ACTION_ID>("CycleEvents_754", expectTheTablesEventsAndEachNoticeOnce),
+        row<CMSG_SYNC_CYCLE_ACTION_ID, KnownEvents>("KnownCycleEvents_754", expectTheTablesEventsAndEachNoticeOnce),
+        row<CMSG_DOMINION_LATEST_RETURN>("TerritoryNews_761", expectTheNewsInViewOnly),
         row<CMSG_GIFTPACK_INFO>("GiftPacks_780"),
         row<CMSG_HERO_AUTO_RECRUIT_AT_DEFEND_FLAG>("AutoRecruit_801"),
         row<CMSG_SYN_CLOSE_PUSH>("ClosedNotices_820"),

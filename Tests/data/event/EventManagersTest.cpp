@@ -241,11 +241,13 @@ TEST_F(CycleEvents, WhatTheTablesDoNotKnowIsDroppedAndARepeatedNoticeMinuteIsOne
     known.openNoticeMinutes = {30, 30, 10};
     SActionInfo unknown = action(900, kMidnight + 3'600, 7'200, 3'600);
     unknown.openNoticeMinutes = {20};
-    events({known, unknown});
+    SActionInfo replaced = action(1, kMidnight + 7'200, 7'200, 3'600);
+    replaced.openNoticeMinutes = {5};
+    events({replaced, known, unknown});
     EXPECT_EQ(manager.getActions().size(), 1U);
     EXPECT_TRUE(manager.getActionInfoByActionID(900).openNoticeMinutes.empty());
     const auto& opens = manager.getOpenNotices();
-    EXPECT_EQ(opens.size(), 2U) << "no notice of the unknown event";
+    EXPECT_EQ(opens.size(), 2U) << "no notice of the unknown event, nor of the record that a later one replaced";
     ASSERT_TRUE(opens.contains(kMidnight + 1'800));
     EXPECT_EQ(opens.at(kMidnight + 1'800).size(), 1U);
 

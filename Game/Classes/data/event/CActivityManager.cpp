@@ -160,7 +160,10 @@ void CActivityManager::onLoginRevActivityInfo(const CMSG_SYNC_CYCLE_ACTION_ID& m
 
     const uint32_t now = SSTimer::getServerTime();
     size_t unknown = 0;
-    for (const SActionInfo& action : message.actions) {
+    // Where each event's last record stands: a repeated id replaces the earlier records, notices and all.
+    std::unordered_map<uint32_t, size_t> last;
+    for (size_t i = 0; i < message.actions.size(); ++i) {
+        const SActionInfo& action = message.actions[i];
         // An event that the tables do not describe could be neither named nor shown.
         if (!isKnownEvent(action.actionId)) {
             ++unknown;
@@ -168,7 +171,12 @@ void CActivityManager::onLoginRevActivityInfo(const CMSG_SYNC_CYCLE_ACTION_ID& m
         }
         m_actions[action.actionId] = action;
         m_markRules[action.actionId] = action.markRules;
-        collectNotices(action, now);
+        last[action.actionId] = i;
+    }
+    for (size_t i = 0; i < message.actions.size(); ++i) {
+        const auto kept = last.find(message.actions[i].actionId);
+        if (kept != last.end() && kept->second == i)
+            collectNotices(message.actions[i], now);
     }
     if (unknown > 0)
         engine::log("%zu cycle events of ids that the event table lacks are dropped.", unknown);
