@@ -1,5 +1,6 @@
 #include "Engine/core/Log.h"
 #include "Engine/widgets/PageView.h"
+#include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Login.h"
 #include "Sandbox/server/features/Tutorial.h"
 #include "Tests/support/SampleIds.h"
@@ -13,6 +14,8 @@
 #include "app/screens/SceneChangeUI.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/city/CMainCityBuilding.h"
+#include "data/mail/CMail.h"
+#include "data/mail/CMailGroup.h"
 #include "data/mail/CMailManager.h"
 #include "map/province/ProvinceMap.h"
 #include "map/world/RurerevMap.h"
@@ -66,6 +69,25 @@ TEST_F(TutorialJourney, WithAScriptThatCannotBeReadTheGameSaysWhichFileAndEveryB
     EXPECT_FALSE(mask());
     for (int id = 0; id <= 8; ++id)
         EXPECT_TRUE(CMainUI::_getDialog()->hasBottomButton(static_cast<BottomButton>(id))) << id;
+}
+
+// A new player whom the guides lead finds the sample's reports in his mailbox dated from his first login on, where
+// they told of battles fought an hour or days before he had begun to play.
+TEST_F(TutorialJourney, ANewPlayersMailIsDatedNoEarlierThanHisFirstLogin)
+{
+    const int64_t start = sandbox::Server::now();
+    enterAsNewPlayer();
+    advance(3s);
+    awaitReplies();
+    int seen = 0;
+    for (const MailType type : {MailType::BattleReport, MailType::ScoutReport, MailType::MonsterReport}) {
+        const CMailGroup* const group = CMailManager::singleton()->getMailGroup(type, E_MAIL_SHOW_TYPE::Mailbox);
+        ASSERT_NE(group, nullptr);
+        for (size_t i = 0; i < group->getSize(); ++i, ++seen)
+            EXPECT_GE(static_cast<int64_t>(group->getMailByIndex(i)->getData().time), start)
+                << static_cast<int>(type) << " #" << i << ": " << group->getMailByIndex(i)->getData().title;
+    }
+    EXPECT_GT(seen, 0) << "the sample mailbox holds reports";
 }
 
 TEST_F(TutorialJourney, ANewPlayerIsWelcomedLedToTheQuestsAndNotWelcomedAgain)

@@ -18,6 +18,7 @@
 #include "net/messages/chat.h"
 #include "net/messages/mail.h"
 
+#include <algorithm>
 #include <json/json.h>
 
 #include <map>
@@ -209,8 +210,15 @@ void fillMailbox(Player& player)
 {
     if (!player.state<MailBox>().mails.empty())
         return;
-    for (MailInfo& mail : sampleMails(Server::now(), player.state<CastleTile>(), player.state<Lord>().name))
+    const int64_t now = Server::now();
+    // One whom the guides lead is new to the realm: nothing in his mailbox is dated before his first login, where the
+    // sample's reports told of battles fought an hour or days before he had begun to play.
+    const bool newcomer = player.server().isGuidingNewcomers();
+    for (MailInfo& mail : sampleMails(now, player.state<CastleTile>(), player.state<Lord>().name)) {
+        if (newcomer)
+            mail.time = std::max(mail.time, static_cast<uint64_t>(now));
         keepMail(player, std::move(mail));
+    }
 }
 
 /// Hands over what a mail carries when the player takes it: items, heroes and resources.
