@@ -1,5 +1,7 @@
+#include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/Market.h"
+#include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/shop/gift/CGiftBuySuccess.h"
 #include "app/logic/CGameLogic.h"
@@ -51,7 +53,9 @@ void expectSampleState()
     EXPECT_EQ(pool.getWishTimes(kFood), 1);
 
     TaskDataManager& quests = *TaskDataManager::singleton();
-    EXPECT_TRUE(quests.isQuestAwardable(1));
+    // The quest of farms waits for the third farm, which the farm's guide has a new player build.
+    ASSERT_NE(quests.getClientQuestInfo(1), nullptr);
+    EXPECT_FALSE(quests.isQuestAwardable(1));
     EXPECT_EQ(quests.getRecommendOrder(), (std::vector<int>{1, 2, 11, 21}));
     EXPECT_EQ(quests.getHaveRewardNewBieQuest(), 1);
     EXPECT_EQ(quests.getNewBieValue(), 3);
@@ -106,6 +110,9 @@ TEST_F(Managers, HoldTheSampleStateAfterLoginAndNothingOfAnotherAccountAfterASwi
     CActivityManager::singleton()->requestActivityInfoByID(1);
     DailyActivityManager::singleton()->reqAllDailyActivity();
     CTradeManager::singleton()->onSendMsgToServerTrade(2002, {{4, 1'000}});
+    sandbox::standBuilding(player(), sample::kFreeField, BuildingType::Farm, 1);
+    advance(2s);
+    awaitReplies();
     CMSG_GAIN_REWARD_REQUEST claim;
     claim.questId = 1;
     sendMessage(claim);
