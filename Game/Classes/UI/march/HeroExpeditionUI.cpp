@@ -62,12 +62,6 @@ std::string numbered(const char* prefix, int number)
     return prefix + std::to_string(number);
 }
 
-const ClientHeroInfo* heldHero(int heroId)
-{
-    const ClientHeroInfo* const hero = HeroDataManager::singleton()->getHeroInfoByID(heroId);
-    return hero && hero->isOwned ? hero : nullptr;
-}
-
 bool isOutOnMarch(const ClientHeroInfo& hero)
 {
     return hero.state != 0;
@@ -143,11 +137,7 @@ void HeroExpeditionUI::bindController(const Finder& find, const BindByName& onCl
         safeVisible(icon.panel, false);
         safeVisible(icon.lock, true);
     }
-    for (int list = 1; list <= kHeroListCount; ++list) {
-        auto* const view = find.get<engine::ListView>(numbered("m_pListView_", list));
-        if (view)
-            m_heroLists[std::atoi(view->getCustomProperty().c_str())] = view;
-    }
+    m_heroLists.bind(find);
     for (int preset = 0; preset < kMaxHeroes; ++preset) {
         const std::string name = numbered("m_pImageLv", preset + 1);
         m_presetButtons[preset] = find.get<engine::Widget>(name);
@@ -185,27 +175,8 @@ void HeroExpeditionUI::bindController(const Finder& find, const BindByName& onCl
 
 void HeroExpeditionUI::initControls()
 {
-    for (const auto& [type, list] : m_heroLists)
-        list->removeAllItems();
-    bool anyHero = false;
-    HeroDataManager* const heroes = HeroDataManager::singleton();
-    for (const int heroId : heroes->getHeroIDSortByLevel()) {
-        const ClientHeroInfo* const hero = heldHero(heroId);
-        if (!hero || isOutOnMarch(*hero))
-            continue;
-        const auto list = m_heroLists.find(hero->getSoldierInfo()->armyType);
-        if (list == m_heroLists.end())
-            continue;
-        HeroQueueInfoCell* const cell = HeroQueueInfoCell::create();
-        cell->setClickedCallback([this](int id) { onHeroClicked(id); });
-        heroes->registerHeroDataChangedCallback(cell,
-                                                [cell](const std::vector<int>& ids) { cell->onHeroDataChanged(ids); });
-        cell->setHeroID(heroId);
-        cell->setSelected(false);
-        cell->setIsInOtherQueue(false);
-        list->second->pushBackItem(cell);
-        anyHero = true;
-    }
+    const bool anyHero = m_heroLists.fill([](const ClientHeroInfo& hero) { return !isOutOnMarch(hero); },
+                                          [this](int id) { onHeroClicked(id); });
     safeVisible(m_pTextNonehero_info, !anyHero);
     playSound(kSoundOpened);
 }
@@ -241,7 +212,7 @@ void HeroExpeditionUI::initData(const ShowData& data)
         m_resourceWeight = 1;
 
     greyPresetButtons();
-    _onHeroSelectedChanged();
+    m_heroLists.markChosen(m_selected);
 
     HeroQueueDataManager* const queues = HeroQueueDataManager::singleton();
     m_autoRecruit = queues->isAutoRecruit();
@@ -260,30 +231,18 @@ void HeroExpeditionUI::onClose()
 
 void HeroExpeditionUI::onHeroClicked(int heroId)
 {
-    bool added = false;
-    if (const auto found = std::ranges::find(m_selected, heroId); found != m_selected.end()) {
-        m_selected.erase(found);
-        playSound(kSoundHeroRemoved);
-    } else if (static_cast<int>(m_selected.size()) < m_heroLimit) {
-        m_selected.push_back(heroId);
-        playSound(kSoundHeroAdded);
-        added = true;
-    } else {
-        for (const HeroIconInfo& slot : m_slots)
-            if (slot.cell)
-                slot.cell->activeTeamFullEffect(nullptr);
+    const TeamTap tap = toggleTeamHero(m_selected, heroId, m_heroLimit);
+    if (tap == TeamTap::Full) {
+        flashTeamSlots(m_slots);
         if (m_heroLimit < kMaxHeroes)
             CSystemTip::showTid("guild_Joinmass_full", m_heroLimit);
         return;
     }
+    playSound(tap == TeamTap::Added ? kSoundHeroAdded : kSoundHeroRemoved);
     _layoutSelectedHero();
-    if (added) {
-        const auto shown =
-            std::ranges::find_if(m_slots, [&](const HeroIconInfo& slot) { return slot.heroId == heroId; });
-        if (shown != m_slots.end() && shown->cell)
-            shown->cell->activeTeamFullEffect(nullptr);
-    }
-    _onHeroSelectedChanged();
+    if (tap == TeamTap::Added)
+        flashTeamSlots(m_slots, heroId);
+    m_heroLists.markChosen(m_selected);
 }
 
 void HeroExpeditionUI::onUsePresetTeamClicked(int index)
@@ -299,10 +258,8 @@ void HeroExpeditionUI::onUsePresetTeamClicked(int index)
         }
         playSound(kSoundPresetApplied);
         _layoutSelectedHero();
-        for (const HeroIconInfo& slot : m_slots)
-            if (slot.cell)
-                slot.cell->activeTeamFullEffect(nullptr);
-        _onHeroSelectedChanged();
+        flashTeamSlots(m_slots);
+        m_heroLists.markChosen(m_selected);
         return;
     }
     if (!queues->getPresetQueues().empty()) {
@@ -476,7 +433,8 @@ void HeroExpeditionUI::onAutoOnButtonClicked(bool on)
 
 void HeroExpeditionUI::onHeroDataChanged(const std::vector<int>& heroIds)
 {
-    if (std::ranges::any_of(heroIds, [this](int heroId) { return _heroIsSelected(heroId); }))
+    if (std::ranges::any_of(heroIds,
+                            [this](int heroId) { return std::ranges::find(m_selected, heroId) != m_selected.end(); }))
         _layoutSelectedHero();
 }
 
@@ -508,24 +466,6 @@ void HeroExpeditionUI::showStamina()
     setText(m_pText_21, m_staminaHaveTextId, GetMainPlayer()->getValue(AttributeNumber::Energy));
 }
 
-void HeroExpeditionUI::forEachListCell(const std::function<void(HeroQueueInfoCell&)>& visit) const
-{
-    for (const auto& [type, list] : m_heroLists)
-        for (const engine::Ref<engine::Node>& item : list->getItems())
-            if (auto* const cell = dynamic_cast<HeroQueueInfoCell*>(item.get()))
-                visit(*cell);
-}
-
-void HeroExpeditionUI::_onHeroSelectedChanged()
-{
-    forEachListCell([this](HeroQueueInfoCell& cell) { cell.setSelected(_heroIsSelected(cell.getHeroID())); });
-}
-
-bool HeroExpeditionUI::_heroIsSelected(int heroId) const
-{
-    return std::ranges::find(m_selected, heroId) != m_selected.end();
-}
-
 bool HeroExpeditionUI::getWidgetAsync(const std::string& name, const WidgetCallback& callback)
 {
     HeroQueueInfoCell* target = nullptr;
@@ -535,14 +475,14 @@ bool HeroExpeditionUI::getWidgetAsync(const std::string& name, const WidgetCallb
         if (slash != std::string::npos) {
             const int heroId = std::atoi(name.substr(5, slash - 5).c_str());
             widgetName = name.substr(slash + 1);
-            forEachListCell([&](HeroQueueInfoCell& cell) {
+            m_heroLists.forEachCell([&](HeroQueueInfoCell& cell) {
                 if (!target && cell.getHeroID() == heroId)
                     target = &cell;
             });
         }
     } else if (!name.empty() && std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; })) {
         int index = std::atoi(name.c_str());
-        forEachListCell([&](HeroQueueInfoCell& cell) {
+        m_heroLists.forEachCell([&](HeroQueueInfoCell& cell) {
             if (index-- == 0)
                 target = &cell;
         });
@@ -592,14 +532,10 @@ void HeroExpeditionUI::_layoutSelectedHero()
         }
         const ClientHeroInfo& hero = *team[next];
         if (!slot.cell) {
-            HeroQueueInfoCell* const cell = HeroQueueInfoCell::create();
-            cell->setAnchorPoint({0.5f, 0.5f});
-            cell->setPosition((slot.panel->getContentSize() / 2).toVec2());
-            cell->setClickedCallback([this](int id) { onHeroClicked(id); });
+            HeroQueueInfoCell* const cell =
+                &teamSlotCell(*slot.panel, slot.cell, [this](int id) { onHeroClicked(id); });
             heroes->registerHeroDataChangedCallback(
                 cell, [cell](const std::vector<int>& ids) { cell->onHeroDataChanged(ids); });
-            slot.panel->addChild(cell);
-            slot.cell = cell;
         }
         slot.cell->setHeroID(hero.heroID);
         slot.cell->setSelected(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/framework/dialog/IUniqueDialog.h"
+#include "UI/march/HeroTeamPicker.h"
 #include "base/SSString.h"
 #include "base/core/DataStream.h"
 #include "config/enums/MarchType.h"
@@ -111,10 +112,7 @@ private:
 
     /// Orders the team, fills the slots and shows every figure and button.
     void _layoutSelectedHero();
-    void _onHeroSelectedChanged();
-    bool _heroIsSelected(int heroId) const;
     void greyPresetButtons();
-    void forEachListCell(const std::function<void(HeroQueueInfoCell&)>& visit) const;
 
     void showFigures(int power, int powerAfter, int soldiers, int soldiersAfter, int capacity);
     void showLoad(int64_t load, int loadAfter, int64_t heroLoadBonus);
@@ -138,8 +136,7 @@ private:
     std::vector<int> m_selected;
     std::vector<int> m_short;
     std::array<engine::Widget*, kMaxHeroes> m_presetButtons{};
-    /// By the army type of the heroes each lists.
-    std::map<int, engine::ListView*> m_heroLists;
+    HeroTeamLists m_heroLists;
 
     DispatchCallback m_dispatch;
     int m_marchKind = kDefaultMarchKind;

@@ -1,7 +1,6 @@
 #include "UI/march/HeroQueueEditUI.h"
 
 #include "Engine/layout/LayoutPass.h"
-#include "Engine/widgets/ListView.h"
 #include "Engine/widgets/Text.h"
 #include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
@@ -9,24 +8,16 @@
 #include "UI/march/HeroQueueInfoCell.h"
 #include "UI/march/MarchFigures.h"
 #include "base/Formatting.h"
-#include "data/hero/HeroDataManager.h"
 #include "data/march/HeroQueueDataManager.h"
 #include "data/player/PlayerUser.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 namespace {
 
 constexpr int kHeroListCount = 4;
 constexpr int64_t kWhole = 10000;
-
-const ClientHeroInfo* heldHero(int heroId)
-{
-    const ClientHeroInfo* const hero = HeroDataManager::singleton()->getHeroInfoByID(heroId);
-    return hero && hero->isOwned ? hero : nullptr;
-}
 
 std::string numbered(const char* prefix, int number)
 {
@@ -52,34 +43,12 @@ void HeroQueueEditUI::bindController(const Finder& find, const BindByName& onCli
         fillText(find.get<engine::Text>(caption));
     for (int type = 1; type <= kHeroListCount; ++type)
         runShowLongTextAction(find.get<engine::Text>(numbered("m_pText_Armytype", type)));
-    for (int list = 1; list <= kHeroListCount; ++list) {
-        auto* const view = find.get<engine::ListView>(numbered("m_pListView_", list));
-        if (view)
-            m_heroLists[std::atoi(view->getCustomProperty().c_str())] = view;
-    }
+    m_heroLists.bind(find);
 }
 
 void HeroQueueEditUI::initControls()
 {
-    for (const auto& [type, list] : m_heroLists)
-        list->removeAllItems();
-    HeroDataManager* const heroes = HeroDataManager::singleton();
-    const std::vector<int> byLevel = heroes->getHeroIDSortByLevel();
-    for (const int heroId : byLevel) {
-        const ClientHeroInfo* const hero = heldHero(heroId);
-        if (!hero)
-            continue;
-        const auto list = m_heroLists.find(hero->getSoldierInfo()->armyType);
-        if (list == m_heroLists.end())
-            continue;
-        HeroQueueInfoCell* const cell = HeroQueueInfoCell::create();
-        cell->setClickedCallback([this](int id) { onHeroClicked(id); });
-        heroes->registerHeroDataChangedCallback(cell,
-                                                [cell](const std::vector<int>& ids) { cell->onHeroDataChanged(ids); });
-        cell->setHeroID(heroId);
-        cell->setSelected(false);
-        list->second->pushBackItem(cell);
-    }
+    m_heroLists.fill([](const ClientHeroInfo&) { return true; }, [this](int id) { onHeroClicked(id); });
 }
 
 void HeroQueueEditUI::initData(const Core::DataStream& stream)
@@ -99,35 +68,24 @@ void HeroQueueEditUI::initData(const ShowData& data)
     HeroQueueDataManager* const queues = HeroQueueDataManager::singleton();
     const HeroQueueDataManager::HeroIds* const preset = queues->getPresetQueueInfoByIndex(m_queueIndex);
     m_selected = preset ? *preset : std::vector<int>{};
-    forEachListCell([&](HeroQueueInfoCell& cell) {
+    m_heroLists.forEachCell([&](HeroQueueInfoCell& cell) {
         cell.setIsInOtherQueue(queues->isHeroInOtherQueue(m_queueIndex, cell.getHeroID()));
     });
     _layoutSelectedHero();
-    _onHeroSelectedChanged();
+    m_heroLists.markChosen(m_selected);
 }
 
 void HeroQueueEditUI::onHeroClicked(int heroId)
 {
-    bool added = false;
-    if (const auto found = std::ranges::find(m_selected, heroId); found != m_selected.end()) {
-        m_selected.erase(found);
-    } else if (static_cast<int>(m_selected.size()) >= SC_HERO_IN_QUEUE_MAX_COUNT) {
-        for (const HeroIconInfo& slot : m_slots)
-            if (slot.cell)
-                slot.cell->activeTeamFullEffect(nullptr);
+    const TeamTap tap = toggleTeamHero(m_selected, heroId, SC_HERO_IN_QUEUE_MAX_COUNT);
+    if (tap == TeamTap::Full) {
+        flashTeamSlots(m_slots);
         return;
-    } else {
-        m_selected.push_back(heroId);
-        added = true;
     }
     _layoutSelectedHero();
-    if (added) {
-        const auto shown =
-            std::ranges::find_if(m_slots, [&](const HeroIconInfo& slot) { return slot.heroId == heroId; });
-        if (shown != m_slots.end() && shown->cell)
-            shown->cell->activeTeamFullEffect(nullptr);
-    }
-    _onHeroSelectedChanged();
+    if (tap == TeamTap::Added)
+        flashTeamSlots(m_slots, heroId);
+    m_heroLists.markChosen(m_selected);
 }
 
 void HeroQueueEditUI::onSureButtonClicked()
@@ -168,35 +126,9 @@ void HeroQueueEditUI::_layoutSelectedHero()
             continue;
         }
         const int heroId = team[next++]->heroID;
-        if (!slot.cell) {
-            HeroQueueInfoCell* const cell = HeroQueueInfoCell::create();
-            cell->setAnchorPoint({0.5f, 0.5f});
-            cell->setPosition((slot.panel->getContentSize() / 2).toVec2());
-            cell->setClickedCallback([this](int id) { onHeroClicked(id); });
-            slot.panel->addChild(cell);
-            slot.cell = cell;
-        }
-        slot.cell->setHeroID(heroId);
+        teamSlotCell(*slot.panel, slot.cell, [this](int id) { onHeroClicked(id); }).setHeroID(heroId);
         slot.cell->setSelected(false);
         safeVisible(slot.panel, true);
         slot.heroId = heroId;
     }
-}
-
-void HeroQueueEditUI::forEachListCell(const std::function<void(HeroQueueInfoCell&)>& visit) const
-{
-    for (const auto& [type, list] : m_heroLists)
-        for (const engine::Ref<engine::Node>& item : list->getItems())
-            if (auto* const cell = dynamic_cast<HeroQueueInfoCell*>(item.get()))
-                visit(*cell);
-}
-
-void HeroQueueEditUI::_onHeroSelectedChanged()
-{
-    forEachListCell([this](HeroQueueInfoCell& cell) { cell.setSelected(_heroIsSelected(cell.getHeroID())); });
-}
-
-bool HeroQueueEditUI::_heroIsSelected(int heroId) const
-{
-    return std::ranges::find(m_selected, heroId) != m_selected.end();
 }

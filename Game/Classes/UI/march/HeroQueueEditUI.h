@@ -1,16 +1,15 @@
 #pragma once
 
 #include "UI/framework/dialog/IUniqueDialog.h"
+#include "UI/march/HeroTeamPicker.h"
 #include "base/SSString.h"
 #include "base/core/DataStream.h"
 
 #include <array>
-#include <map>
 #include <vector>
 
 class HeroQueueInfoCell;
 namespace engine {
-class ListView;
 class Text;
 } // namespace engine
 
@@ -53,15 +52,11 @@ private:
     };
 
     void _layoutSelectedHero();
-    void _onHeroSelectedChanged();
-    bool _heroIsSelected(int heroId) const;
-    void forEachListCell(const std::function<void(HeroQueueInfoCell&)>& visit) const;
 
     int m_queueIndex = -1;
     std::vector<int> m_selected;
     std::array<HeroIconInfo, SC_HERO_IN_QUEUE_MAX_COUNT> m_slots{};
-    /// By the army type of the heroes each lists.
-    std::map<int, engine::ListView*> m_heroLists;
+    HeroTeamLists m_heroLists;
 
     engine::Text* m_pTextArmyPower = nullptr;
     engine::Text* m_pTextArmy = nullptr;

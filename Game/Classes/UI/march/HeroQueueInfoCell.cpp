@@ -9,18 +9,13 @@
 #include "UI/framework/effects/IEffect.h"
 #include "UI/framework/touch/RepeatClick.h"
 #include "UI/hero/cells/NormalOpenHeroCell.h"
+#include "UI/march/HeroTeamPicker.h"
 #include "base/Saturate.h"
 #include "data/hero/HeroDataManager.h"
 
 namespace {
 
 constexpr float kHoldForDetail = 0.5f;
-
-const ClientHeroInfo* heldHero(int heroId)
-{
-    const ClientHeroInfo* const hero = HeroDataManager::singleton()->getHeroInfoByID(heroId);
-    return hero && hero->isOwned ? hero : nullptr;
-}
 
 } // namespace
 
