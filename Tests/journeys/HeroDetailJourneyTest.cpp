@@ -241,6 +241,23 @@ TEST_F(HeroDetailOnATablet, TheSoulPageKeepsItsSlotsItemsAndButtonOnTheScreen)
     EXPECT_TRUE(isOpen<SetHeroSoulCheckUI>());
 }
 
+TEST_F(HeroDetail, TheSoldiersPageHoldsTheSoldiersBarAndTheSkillsUpgradeButtonAtOnce)
+{
+    // The guide's soldier-skill step brings the Upgrade button into view; the page fits the phone's screen, so that
+    // it leaves the soldiers' bar whole below the tabs, where it scrolled the bar under them.
+    openFirstOwnedHero();
+    tap("m_pBtnTable_2");
+    settle();
+    auto& page = control<engine::ListView>("m_pLayerPage_2");
+    page.scrollToItem(static_cast<int>(page.getItems().size()) - 1);
+    settle();
+    shot("hero-detail-soldiers-upgrade-in-view");
+    const engine::Rect shown = onScreen(page);
+    for (const char* name : {"m_pImgInfo_soldier", "m_pLoadingInfo_soldierExp", "m_pBtnInfo_soldierAdd",
+                             "m_pTextInfo_soldier_type_num_1", "m_pPanel_talent_4", "m_pBtntalent_5_Up"})
+        EXPECT_TRUE(standsInside(onScreen(control<engine::Node>(name)), shown)) << name;
+}
+
 namespace {
 
 /// The sample's highest hero carries the four souls of the trial battle's heroes (hawk, shell, stag and fox), each in
