@@ -14,6 +14,7 @@
 #include "UI/shop/resource/ResourceNeed.h"
 #include "UI/troops/TrapBatches.h"
 #include "UI/troops/TrapFigures.h"
+#include "UI/troops/TrapMaking.h"
 #include "UI/troops/TroopRules.h"
 #include "base/Formatting.h"
 #include "config/city/CBuildingFunctionConfig.h"
@@ -31,12 +32,6 @@
 namespace {
 
 constexpr const char* kLocalisedLabels[] = {"m_pTextPutbuilding", "m_pTextRemove", "m_pTextitem", "m_pTextHide_1"};
-
-int64_t held(AttributeNumber resource)
-{
-    const PlayerUser* player = GetMainPlayer();
-    return player ? player->getValue(resource) : 0;
-}
 
 } // namespace
 
@@ -212,8 +207,7 @@ void CreateTrapPageDetailUI::updateResourceUI()
             continue;
         }
         recordResourceNeed(attribute, amount);
-        const bool enough = holdsEnough(held(attribute), amount);
-        setText(label, enough ? "build_ui_pitfall_res" : "build_ui_pitfall_res_red", FormateNumber(amount));
+        const bool enough = showTrapNeed(label, attribute, amount);
         safeVisible(topUp, !enough);
         shortOf = shortOf || !enough;
     }
@@ -230,9 +224,7 @@ int64_t CreateTrapPageDetailUI::getGold() const
 void CreateTrapPageDetailUI::updateGoldText()
 {
     const int64_t price = getGold();
-    setText(m_pTextGold,
-            holdsEnough(held(AttributeNumber::Gold), price) ? "build_ui_pitfall_res" : "build_ui_pitfall_res_red",
-            price);
+    showTrapGold(m_pTextGold, price);
 }
 
 void CreateTrapPageDetailUI::updateBuildTime()
@@ -337,17 +329,9 @@ void CreateTrapPageDetailUI::onMainPlayerAttrChange(AttributeNumber attribute)
     onSilderChange();
 }
 
-bool CreateTrapPageDetailUI::hasRoom() const
-{
-    if (CTrapManager::singleton()->getAllTrapNum() < CTrapManager::getConfigMaxCapacity())
-        return true;
-    CSystemTip::showTid("build_pit_num_top");
-    return false;
-}
-
 void CreateTrapPageDetailUI::onClickNormal()
 {
-    if (m_count.getCount() <= 0 || !hasRoom())
+    if (m_count.getCount() <= 0 || !trapWorksHasRoom())
         return;
     safeEnableButton(m_pBtnBuild, false);
     CTrapManager::singleton()->sendNormalCreate(getCurrentId(), m_count.getCount());
@@ -356,7 +340,7 @@ void CreateTrapPageDetailUI::onClickNormal()
 
 void CreateTrapPageDetailUI::onClickGold()
 {
-    if (m_count.getCount() <= 0 || !hasRoom())
+    if (m_count.getCount() <= 0 || !trapWorksHasRoom())
         return;
     // The trap and the count that were priced are the ones made.
     const int trapId = getCurrentId();
@@ -371,7 +355,7 @@ void CreateTrapPageDetailUI::onClickGold()
 
 void CreateTrapPageDetailUI::onCLickItem()
 {
-    if (m_count.getCount() <= 0 || !hasRoom())
+    if (m_count.getCount() <= 0 || !trapWorksHasRoom())
         return;
     safeEnableButton(m_pBtnItem, false);
     CTrapManager::singleton()->sendNormalCreate(getCurrentId(), m_count.getCount());

@@ -65,9 +65,6 @@ protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr& onClickPtr) override;
 
 private:
-    /// Making is refused while the wall holds all the traps it can.
-    bool hasRoom() const;
-
     CountStepper m_count;
     std::vector<NumberValue> m_needs;
     int m_highestTrapId = -1;

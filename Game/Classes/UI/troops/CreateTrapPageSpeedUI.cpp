@@ -261,22 +261,6 @@ void CreateTrapPageSpeedUI::onClickDestory()
                                       .showBoxValue = true});
 }
 
-engine::Text* CreateTrapPageSpeedUI::getResourceTxt(int resource) const
-{
-    switch (static_cast<AttributeNumber>(resource)) {
-    case AttributeNumber::Food:
-        return m_pTextFood;
-    case AttributeNumber::Wood:
-        return m_pTextWood;
-    case AttributeNumber::Iron:
-        return m_pTextmithril;
-    case AttributeNumber::Silver:
-        return m_pTextCrystal;
-    default:
-        return nullptr;
-    }
-}
-
 void CreateTrapPageSpeedUI::addSliderPercent(float step)
 {
     // A held step adds itself, not the doubling of a held plus button.

@@ -37,7 +37,6 @@ public:
 
     void updateAllUI();
     void refreshCellUI() { m_carousel.refreshCellUI(); }
-    engine::Text* getResourceTxt(int resource) const;
     void addSliderPercent(float step);
     void decSliderPercent(float step);
     void addCurrent(int count);

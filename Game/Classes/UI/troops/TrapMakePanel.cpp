@@ -9,6 +9,7 @@
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "UI/troops/TrapFigures.h"
+#include "UI/troops/TrapMaking.h"
 #include "UI/troops/TroopRules.h"
 #include "base/Formatting.h"
 #include "config/city/CTrapConfigManager.h"
@@ -33,12 +34,6 @@ constexpr const char* kUnused[] = {"PageView_1",
                                    "m_Btntrapadd_wood",
                                    "m_pTextHide",
                                    "m_pTextHide_1"};
-
-int64_t held(AttributeNumber resource)
-{
-    const PlayerUser* player = GetMainPlayer();
-    return player ? player->getValue(resource) : 0;
-}
 
 } // namespace
 
@@ -180,9 +175,7 @@ void TrapMakePanel::updateResourceUI()
         if (!label)
             continue;
         // Whole 64-bit holdings against the need.
-        const bool enough = holdsEnough(held(static_cast<AttributeNumber>(number)), amount);
-        setText(label, enough ? "build_ui_pitfall_res" : "build_ui_pitfall_res_red", FormateNumber(amount));
-        shortOf = shortOf || !enough;
+        shortOf = !showTrapNeed(label, static_cast<AttributeNumber>(number), amount) || shortOf;
     }
     safeEnableButton(m_pBtnBuild, !shortOf);
 }
@@ -195,9 +188,7 @@ int64_t TrapMakePanel::getGold() const
 void TrapMakePanel::updateGoldText()
 {
     const int64_t price = getGold();
-    setText(m_pTextGold,
-            holdsEnough(held(AttributeNumber::Gold), price) ? "build_ui_pitfall_res" : "build_ui_pitfall_res_red",
-            price);
+    showTrapGold(m_pTextGold, price);
 }
 
 void TrapMakePanel::updateBuildTime()
@@ -206,17 +197,9 @@ void TrapMakePanel::updateBuildTime()
             FormatTimeString(m_trap ? trapSeconds(*m_trap, m_count.getCount()) : 0, 3));
 }
 
-bool TrapMakePanel::hasRoom() const
-{
-    if (CTrapManager::singleton()->getAllTrapNum() < CTrapManager::getConfigMaxCapacity())
-        return true;
-    CSystemTip::showTid("build_pit_num_top");
-    return false;
-}
-
 void TrapMakePanel::onClickNormal()
 {
-    if (m_count.getCount() <= 0 || !hasRoom())
+    if (m_count.getCount() <= 0 || !trapWorksHasRoom())
         return;
     safeEnableButton(m_pBtnBuild, false);
     CTrapManager::singleton()->sendNormalCreate(m_trapId, m_count.getCount());
@@ -224,7 +207,7 @@ void TrapMakePanel::onClickNormal()
 
 void TrapMakePanel::onClickGold()
 {
-    if (m_count.getCount() <= 0 || !hasRoom())
+    if (m_count.getCount() <= 0 || !trapWorksHasRoom())
         return;
     safeEnableButton(m_pBtnBuildNow, false);
     CTrapManager::singleton()->sendGlodCreate(m_trapId, m_count.getCount());

@@ -42,8 +42,6 @@ public:
     int getCount() const { return m_count.getCount(); }
 
 private:
-    bool hasRoom() const;
-
     int m_trapId = 0;
     const TrapConfig* m_trap = nullptr;
     CountStepper m_count;
