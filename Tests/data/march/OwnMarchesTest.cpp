@@ -1,7 +1,10 @@
 #include "Tests/support/game/UiTest.h"
 #include "base/SSTimer.h"
+#include "config/enums/MarchType.h"
 #include "config/text/TextConfigManager.h"
 #include "data/march/OwnMarchManager.h"
+#include "net/MessageSubject.h"
+#include "net/messages/garrison.h"
 #include "net/messages/map.h"
 #include "net/messages/march.h"
 
@@ -124,6 +127,62 @@ TEST_F(OwnMarches, ARallyRowEndsWithItsGatheringAndAnEndedRallyHasTheRowsMadeAga
     EXPECT_FALSE(marches.makeRows(1, made)) << "the second rally ended meanwhile";
     EXPECT_EQ(marches.rallies().size(), 1U);
     EXPECT_EQ(rows().size(), 1U);
+}
+
+TEST_F(OwnMarches, TheManagerHearsItsOwnNewsAndMakesTheRowsAgainAfterEach)
+{
+    // No world map asks for them: the messages go to the hub as the server's do.
+    const auto receive = [](const auto& message) {
+        const std::string frame = message.toFrame();
+        MessageSubject::singleton()->dispatch(frame.data());
+    };
+    int made = 0;
+    const CallbackOwner watcher;
+    marches.bindRowsChanged(&watcher, [&made] { ++made; });
+
+    CMSG_NOTIFY_OWNER_MARCH notice;
+    notice.marchId = 20;
+    notice.queueId = 3;
+    notice.marchType = static_cast<uint8_t>(EMarchType::AttackCity);
+    notice.speed = 1000;
+    notice.toX = 40;
+    receive(notice);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(marches.rows().at(3).marchId, 20U);
+
+    CMSG_NOTIFY_COLLECT_INFO gathering;
+    gathering.queueId = 1;
+    gathering.totalTime = 100;
+    gathering.remainTime = 50;
+    receive(gathering);
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(marches.rows().at(1).kind, MarchRow::Kind::Gathering);
+
+    CMSG_NOTIFY_STOP_COLLECT stop;
+    stop.queueId = 1;
+    receive(stop);
+    EXPECT_EQ(made, 3);
+    EXPECT_FALSE(marches.rows().contains(1));
+
+    CMSG_SYNC_OWNER_BUILDUP rallies;
+    receive(rallies);
+    EXPECT_EQ(made, 4);
+
+    CMSG_NOTIFY_MARCH_END end;
+    end.marchId = 20;
+    end.marchType = notice.marchType;
+    end.returned = 0;
+    receive(end);
+    EXPECT_EQ(made, 4) << "an attack's arrival keeps its notice, and the rows stand";
+    end.returned = 1;
+    receive(end);
+    EXPECT_EQ(made, 5);
+    EXPECT_TRUE(marches.rows().empty());
+
+    // The defences are the league's manager's too: the rows wait for it to have taken them in.
+    receive(CMSG_SYNC_DEFEND_INFO{});
+    EXPECT_EQ(made, 5);
+    EXPECT_TRUE(stepUntil([&made] { return made == 6; }));
 }
 
 TEST(OwnMarchGathering, ATimeLeftPastTheRangeOfSignedSecondsCountsAsOver)

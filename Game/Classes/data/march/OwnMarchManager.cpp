@@ -1,5 +1,6 @@
 #include "data/march/OwnMarchManager.h"
 
+#include "app/frame/CContinualRunner.h"
 #include "base/SSTimer.h"
 #include "config/dominion/CDominionConfig.h"
 #include "config/enums/MapEnums.h"
@@ -8,7 +9,9 @@
 #include "config/map/CResourceConfig.h"
 #include "config/text/TextConfigManager.h"
 #include "data/league/LeagueDataManager.h"
+#include "data/player/PlayerUser.h"
 #include "map/world/PackedTile.h"
+#include "net/MessageSubject.h"
 #include "net/messages/garrison.h"
 #include "net/messages/leagueBattle.h"
 #include "net/messages/map.h"
@@ -141,6 +144,36 @@ int ResourceCollectInfo::remainingNow() const
     const int64_t waited = int64_t{SSTimer::getTimeCountSEC()} - static_cast<int>(receiveSecond);
     const int64_t left = int64_t{static_cast<int>(remainTime)} - waited;
     return static_cast<int>(std::clamp<int64_t>(left, 0, std::numeric_limits<int>::max()));
+}
+
+void OwnMarchManager::init()
+{
+    MessageSubject* const hub = MessageSubject::singleton();
+    hub->registerListener<CMSG_NOTIFY_OWNER_MARCH>(this, [this](const CMSG_NOTIFY_OWNER_MARCH& message) {
+        onNotifyOwnerMarch(message);
+        remakeRows();
+    });
+    hub->registerListener<CMSG_NOTIFY_MARCH_END>(this, [this](const CMSG_NOTIFY_MARCH_END& message) {
+        if (onNotifyMarchEnd(message))
+            remakeRows();
+    });
+    hub->registerListener<CMSG_NOTIFY_COLLECT_INFO>(this, [this](const CMSG_NOTIFY_COLLECT_INFO& message) {
+        onNotifyCollectInfo(message);
+        remakeRows();
+    });
+    hub->registerListener<CMSG_NOTIFY_STOP_COLLECT>(this, [this](const CMSG_NOTIFY_STOP_COLLECT& message) {
+        onNotifyStopCollect(message);
+        remakeRows();
+    });
+    hub->registerListener<CMSG_SYNC_OWNER_BUILDUP>(this, [this](const CMSG_SYNC_OWNER_BUILDUP& message) {
+        onSyncBuildup(message);
+        remakeRows();
+    });
+    hub->registerListener<CMSG_SYNC_DEFEND_INFO>(this, [this](const CMSG_SYNC_DEFEND_INFO& message) {
+        onSyncDefendInfo(message);
+        // The rows show the league's defences too: they are made once the league's manager has taken them in.
+        CContinualRunner::singleton()->PostHostEvent(this, [this] { remakeRows(); });
+    });
 }
 
 void OwnMarchManager::onNotifyOwnerMarch(const CMSG_NOTIFY_OWNER_MARCH& message)
@@ -401,6 +434,12 @@ bool OwnMarchManager::makeRows(int ownServer, Rows& rows)
         rows[rally.queueId] = row;
     }
     return !(expired && dropEndedRallies());
+}
+
+void OwnMarchManager::remakeRows()
+{
+    const PlayerUser* player = GetMainPlayer();
+    remakeRows(player ? player->getServerId() : 0);
 }
 
 void OwnMarchManager::remakeRows(int ownServer)

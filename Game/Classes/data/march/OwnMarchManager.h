@@ -116,8 +116,9 @@ struct MarchRow {
 
 /// The player's own marches away from the city, for the whole run and whether the world map is shown or not: the
 /// notices of marches on their way, the gatherings and the rallies, and the rows of the march lists made from them
-/// and from the league's defences. The world map hands it the messages, draws the marches and has the rows made
-/// again when a source changed; the main screen's list and the map's panel show the rows as last made.
+/// and from the league's defences. It hears their messages itself and makes the rows again after each; the world
+/// map draws the marches and has the rows made again when news of its own changed them (a march arrived, a rally's
+/// fight); the main screen's list and the map's panel show the rows as last made.
 class OwnMarchManager : public Manager<OwnMarchManager> {
 public:
     using Rows = std::map<uint16_t, MarchRow>;
@@ -151,6 +152,8 @@ public:
     bool makeRows(int ownServer, Rows& rows);
     /// Makes the rows again, a rally that has ended meanwhile dropped first, keeps them and tells who shows them.
     void remakeRows(int ownServer);
+    /// The same for the player's own realm.
+    void remakeRows();
     /// The rows as `remakeRows` last made them.
     const Rows& rows() const { return m_rows; }
     /// Called after each `remakeRows`.
@@ -158,6 +161,9 @@ public:
     {
         m_rowsChanged.bind(owner, std::move(callback));
     }
+
+protected:
+    void init() override;
 
 private:
     std::map<uint64_t, OWNER_MARCH_INFO> m_ownMarchNotices;

@@ -311,8 +311,8 @@ bool MarchDisplay::display(ModelMarchInfo info)
         if (callback)
             callback(marchId);
     }
-    if (own && m_context.container && m_context.refreshQueueRows)
-        m_context.container->scheduleOnce("definfo", 0, m_context.refreshQueueRows);
+    if (own && m_context.refreshQueueRows)
+        m_context.refreshQueueRows();
     return true;
 }
 

@@ -60,6 +60,7 @@ public:
         std::function<void(engine::Vec2 point, uint64_t marchId)> showLineMenu;
         /// Opens the menu of a castle or seat under the point; false when there is none.
         std::function<bool(engine::Vec2 point)> showCastleAt;
+        /// Has the rows of troops out made again on the next frame, once however many ask in this one.
         std::function<void()> refreshQueueRows;
         std::function<void()> playBattleMusic;
         std::function<void(int soundId)> playSound;

@@ -80,41 +80,13 @@ bool RurerevMap::initialize()
         return false;
     GameReloadManager::getInstance()->Register(this);
     CGameLogic::singleton()->RegListener(this);
-    hub->registerListener<CMSG_SYNC_MARCH>(this, [this](const CMSG_SYNC_MARCH& message) { onSyncMarch(message); });
-    hub->registerListener<CMSG_SYNC_REMOVE_MARCH>(
-        this, [this](const CMSG_SYNC_REMOVE_MARCH& message) { m_marchStream.onMarchRemoved(message); });
+    m_marchStream.listen(*hub);
     m_stream.listen(*hub);
     hub->registerListener<CMSG_NOTIFY_OWNER_CASTLE>(
         this, [this](const CMSG_NOTIFY_OWNER_CASTLE& message) { m_stream.onNotifyOwnerCastle(message); });
-    // The player's own marches, gatherings and rallies are the manager's; the rows are made again after each news.
-    // The manager is asked for at each news rather than held, since the map may outlive the one it met here.
-    OwnMarchManager::singleton();
-    hub->registerListener<CMSG_NOTIFY_OWNER_MARCH>(this, [this](const CMSG_NOTIFY_OWNER_MARCH& message) {
-        OwnMarchManager::singleton()->onNotifyOwnerMarch(message);
-        refreshCollectInfoUI();
-    });
-    hub->registerListener<CMSG_NOTIFY_MARCH_END>(
-        this, [this](const CMSG_NOTIFY_MARCH_END& message) { m_marchStream.onNotifyMarchEnd(message); });
-    hub->registerListener<CMSG_NOTIFY_COLLECT_INFO>(this, [this](const CMSG_NOTIFY_COLLECT_INFO& message) {
-        OwnMarchManager::singleton()->onNotifyCollectInfo(message);
-        refreshCollectInfoUI();
-    });
-    hub->registerListener<CMSG_NOTIFY_STOP_COLLECT>(this, [this](const CMSG_NOTIFY_STOP_COLLECT& message) {
-        OwnMarchManager::singleton()->onNotifyStopCollect(message);
-        refreshCollectInfoUI();
-    });
-    hub->registerListener<CMSG_SYNC_LEAGUE_BATTLE_INFO>(
-        this, [this](const CMSG_SYNC_LEAGUE_BATTLE_INFO& message) { m_marchStream.onSyncLeagueRallyBattle(message); });
-    hub->registerListener<CMSG_SYNC_DEFEND_INFO>(
-        this, [this](const CMSG_SYNC_DEFEND_INFO& message) { m_marchStream.onSyncDefendInfo(message); });
-    hub->registerListener<CMSG_SYNC_OWNER_BUILDUP>(this, [this](const CMSG_SYNC_OWNER_BUILDUP& message) {
-        OwnMarchManager::singleton()->onSyncBuildup(message);
-        refreshCollectInfoUI();
-    });
-    hub->registerListener<CMSG_SYNC_DEFEND_HERO_INFO>(
-        this, [this](const CMSG_SYNC_DEFEND_HERO_INFO& message) { m_marchStream.onSyncArmySupportInfo(message); });
-    hub->registerListener<CMSG_SYNC_BATTLE_INFO>(
-        this, [this](const CMSG_SYNC_BATTLE_INFO& message) { m_marchStream.onSyncBattleInfo(message); });
+    // The player's own marches, gatherings and rallies are the manager's, which hears their news and makes the rows
+    // again itself.
+    watchRows();
     // The march and tent models listen for names and tent armies only while they ask; an answer that comes when
     // nobody waits for it any more (the model left the view, or the dialog opened) is dropped on purpose.
     hub->ignoreMessage<CMSG_SYNC_NAME_INFO>();
@@ -234,6 +206,7 @@ void RurerevMap::show()
         m_view.refreshViewport();
     }
     CMapSwitchUI::showUI(true);
+    watchRows();
     refreshCollectInfoUI();
     m_lastQueryCentre = {-100, -100};
     m_view.scrollView()->setVisible(false);

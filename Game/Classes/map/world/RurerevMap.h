@@ -286,6 +286,10 @@ public:
     bool followMarch(uint64_t marchId, float fraction);
     /// Takes a march off the map.
     void removeMarch(uint64_t marchId);
+    /// Queues a march's record to be drawn; a newer record of the same march replaces it.
+    void queueMarch(ModelMarchInfo march);
+    /// Drops a march's record still waiting to be drawn.
+    void dropQueuedMarch(uint64_t marchId);
     /// The first notice of one of the player's marches from that hero queue; null for none.
     const OWNER_MARCH_INFO* getMarchInfoByQueueId(uint16_t queueId) const;
     void removeSelfMarchInfoByQID(uint16_t queueId);
@@ -333,7 +337,11 @@ public:
 
 private:
     friend class MapObjectStream;
-    friend class MapMarchStream;
+
+    /// Has `watchFrameTime` run each time the own marches' rows are made.
+    void watchRows();
+    /// Counts the slow frames at each making of the march rows, and turns the particle overlay off after too many.
+    void watchFrameTime();
 
     RurerevMap();
     ~RurerevMap() override;

@@ -1,5 +1,5 @@
-// The marches on the world map: the server's march news queued for drawing, the notices of the player's own
-// marches, their ends and tips, the view that follows a march, and the march requests.
+// The marches on the world map: the drawing of the marches, a march's record queued and taken off, the view that
+// follows a march, and the march requests. The server's march news comes in through `MapMarchStream`.
 
 #include "map/world/RurerevMap.h"
 
@@ -37,35 +37,6 @@ uint64_t selfId()
 }
 
 /// The title of the tip of a march that came home, by its type; null for none.
-const char* returnTitle(int type)
-{
-    using T = EMarchType;
-    switch (type) {
-    case marchNumber(homeOf(T::Scout)):
-        return "world_march_return_title_5";
-    case marchNumber(homeOf(T::Gather)):
-        return "world_march_return_title_1";
-    case marchNumber(homeOf(T::AttackMonster)):
-    case marchNumber(homeOf(T::AttackCity)):
-    case marchNumber(homeOf(T::ExpeditionAttackOnCity)):
-        return "world_march_return_title_2";
-    case marchNumber(homeOf(T::Trade)):
-    case marchNumber(homeOf(T::Reinforce)):
-    case marchNumber(homeOf(T::StationInDominion)):
-        return "world_march_return_title_3";
-    case marchNumber(homeOf(T::RallyOnCity)):
-    case marchNumber(homeOf(T::RallyAttackOnCity)):
-    case marchNumber(homeOf(T::RallyOnDominion)):
-    case marchNumber(homeOf(T::RallyAttackOnDominion)):
-    case marchNumber(homeOf(T::Camp)):
-    case marchNumber(homeOf(T::ExpeditionAttackOnDominion)):
-    case marchNumber(homeOf(T::CoastLeg)):
-    case marchNumber(homeOf(T::CityLeg)):
-        return "world_march_return_title_4";
-    default:
-        return nullptr;
-    }
-}
 
 float straightTiles(int fromX, int fromY, int toX, int toY)
 {
@@ -137,49 +108,14 @@ void RurerevMap::onSyncMarch(const CMSG_SYNC_MARCH& message)
     m_marchStream.onSyncMarch(message);
 }
 
-void MapMarchStream::onSyncMarch(const CMSG_SYNC_MARCH& message)
+void RurerevMap::queueMarch(ModelMarchInfo march)
 {
-    if (!m_map.m_view.container() || !m_map.m_marches || message.marches.empty())
-        return;
-    const uint64_t self = selfId();
-    const bool abroad = m_map.m_shownServer != 0 && m_map.m_shownServer != m_map.getSelfServerID();
-    const bool inLeague = LeagueDataManager::singleton()->isSelfInLeague();
-    static const std::vector<SMarchArmyInfo> kNoArmies;
-    static const std::vector<SMarchArmyInfoGroup> kNoGroups;
-    for (size_t i = 0; i < message.marches.size(); ++i) {
-        const SMarchSyncInfo& march = message.marches[i];
-        if (abroad && (inLeague ? !LeagueDataManager::singleton()->isMember(march.ownerId) : march.ownerId != self))
-            continue;
-        if (march.fromX == march.toX && march.fromY == march.toY)
-            continue;
-        if (march.ownerId == self) {
-            if (const auto notice = m_map.getOwnMarchNotices().find(march.marchId);
-                notice != m_map.getOwnMarchNotices().end() && notice->second.serverId != m_map.getCurrentServer())
-                continue;
-        }
-        if (const MarchDisplay::Entry* shown = m_map.m_marches->find(march.marchId))
-            shown->model->markDirty(false);
-        // The newest record of a march is the one to draw.
-        const auto& armies = i < message.marchArmies.size() ? message.marchArmies[i] : kNoArmies;
-        const auto& groups = i < message.marchGroups.size() ? message.marchGroups[i] : kNoGroups;
-        m_map.m_registry.queueMarch(ModelMarchInfo::fromSync(march, armies, groups));
-    }
+    m_registry.queueMarch(std::move(march));
 }
 
-void MapMarchStream::onMarchRemoved(const CMSG_SYNC_REMOVE_MARCH& message)
+void RurerevMap::dropQueuedMarch(uint64_t marchId)
 {
-    // A march that is over is not drawn afterwards from an older record.
-    m_map.m_registry.dropQueuedMarch(message.marchId);
-    const MarchDisplay::Entry* entry = m_map.m_marches ? m_map.m_marches->find(message.marchId) : nullptr;
-    if (!entry)
-        return;
-    if (message.forced == 0 && entry->model->getEndCheck()) {
-        if (!entry->model->getEndCheck()()) {
-            m_map.refreshCollectInfoUI();
-            return;
-        }
-    }
-    m_map.removeMarch(message.marchId);
+    m_registry.dropQueuedMarch(marchId);
 }
 
 void RurerevMap::removeMarch(uint64_t marchId)
@@ -190,29 +126,6 @@ void RurerevMap::removeMarch(uint64_t marchId)
     if (m_followedMarch == marchId)
         followMarch(0, 0);
     m_marches->remove(marchId);
-}
-
-void MapMarchStream::onNotifyMarchEnd(const CMSG_NOTIFY_MARCH_END& message)
-{
-    if (OwnMarchManager::singleton()->onNotifyMarchEnd(message))
-        m_map.refreshCollectInfoUI();
-    if (m_map.m_marches)
-        m_map.m_marches->dropWaiting(message.marchId);
-    if (message.quiet == 1)
-        return;
-    const TextConfigManager* texts = TextConfigManager::singleton();
-    const PlayerUser* player = GetMainPlayer();
-    const SSStringForUI name = SSStringForUI::fromVariant(player ? player->getName() : "");
-    const char* titleId = message.returned != 0 ? returnTitle(message.marchType) : "map_walk_cue_arrive";
-    const TextInfo* title = titleId ? texts->tryGetConfig(titleId) : nullptr;
-    const SSString body =
-        SSStringForUI(texts->getText(message.returned != 0 ? "world_march_return_text" : "world_march_arrive_text"))
-            .format(name);
-    SysTipInfo tip;
-    tip.firstLine = title ? &title->text : nullptr;
-    tip.secondLine = &body;
-    tip.duration = 2;
-    CSystemTip::show(tip);
 }
 
 bool RurerevMap::followMarch(uint64_t marchId, float fraction)
