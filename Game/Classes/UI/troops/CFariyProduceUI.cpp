@@ -203,21 +203,13 @@ void CFariyProduceUI::showBtns()
     }
     safeEnableButton(m_pBtnNormal, enough);
     safeEnableButton(m_pBtnItem, enough);
-    const itemSpeedUpData* items = CItemSpeedUpConfigManager::singleton()->getInfo(itemSpeedUpType::Training);
-    if (!items || !ItemManager::singleton()->isHaveItem(items->ItemId)) {
-        safeVisible(m_pBtnItem, false);
-        SetNodeGray(m_pBtnItem, true);
-    }
+    TroopCountPanel::showItemButton(m_pBtnItem, itemSpeedUpType::Training);
 }
 
 int CFariyProduceUI::secondsToTrain() const
 {
     const FariyData* row = troopRow();
-    const PlayerUser* player = GetMainPlayer();
-    if (!row || !player)
-        return 0;
-    const int seconds = std::max(clampToInt(int64_t{m_panel.getCount()} * row->OneProTime), 0);
-    return clampToInt(int64_t{player->getTimeSpeed(EffectType::TrainSpeed, static_cast<unsigned>(seconds))});
+    return row ? m_panel.countSeconds(row->OneProTime, EffectType::TrainSpeed) : 0;
 }
 
 void CFariyProduceUI::showCreateTime()
@@ -241,11 +233,8 @@ int64_t CFariyProduceUI::getGold() const
 
 void CFariyProduceUI::updateGoldNum()
 {
-    if (!m_pTextGold || !GetMainPlayer())
-        return;
-    const int64_t price = getGold();
-    const bool shortOf = held(AttributeNumber::Gold) < price;
-    setText(m_pTextGold, shortOf ? "build_fairypro_button_goldnum_red" : "build_fairypro_button_goldnum", price);
+    TroopCountPanel::showGold(m_pTextGold, getGold(), "build_fairypro_button_goldnum",
+                              "build_fairypro_button_goldnum_red");
 }
 
 void CFariyProduceUI::showOwnFairyNum()

@@ -194,21 +194,13 @@ void CFariyReliveUI::showBtns()
                      holdsEnough(held(AttributeNumber::Wood), need.wood);
     safeEnableButton(m_pBtnNormal, can);
     safeEnableButton(m_pBtnItem, can);
-    const itemSpeedUpData* items = CItemSpeedUpConfigManager::singleton()->getInfo(itemSpeedUpType::Healing);
-    if (!items || !ItemManager::singleton()->isHaveItem(items->ItemId)) {
-        safeVisible(m_pBtnItem, false);
-        SetNodeGray(m_pBtnItem, true);
-    }
+    TroopCountPanel::showItemButton(m_pBtnItem, itemSpeedUpType::Healing);
 }
 
 int CFariyReliveUI::secondsToHeal() const
 {
     const FariyData* row = troopRow();
-    const PlayerUser* player = GetMainPlayer();
-    if (!row || !player)
-        return 0;
-    const int seconds = std::max(clampToInt(int64_t{m_panel.getCount()} * row->OneReliveTime), 0);
-    return clampToInt(int64_t{player->getTimeSpeed(EffectType::HealSpeed, static_cast<unsigned>(seconds))});
+    return row ? m_panel.countSeconds(row->OneReliveTime, EffectType::HealSpeed) : 0;
 }
 
 void CFariyReliveUI::showCreateTime()
@@ -231,11 +223,8 @@ int64_t CFariyReliveUI::getGold() const
 
 void CFariyReliveUI::updateGoldNum()
 {
-    if (!m_pTextGold || !GetMainPlayer())
-        return;
-    const int64_t price = getGold();
-    const bool shortOf = held(AttributeNumber::Gold) < price;
-    setText(m_pTextGold, shortOf ? "build_fairyrevive_button_goldnum_red" : "build_fairyrevive_button_goldnum", price);
+    TroopCountPanel::showGold(m_pTextGold, getGold(), "build_fairyrevive_button_goldnum",
+                              "build_fairyrevive_button_goldnum_red");
 }
 
 void CFariyReliveUI::showOwnFairyNum()

@@ -8,7 +8,10 @@
 #include "UI/framework/WidgetUtils.h"
 #include "UI/shop/resource/CBuyResourceUI.h"
 #include "UI/troops/TroopRules.h"
+#include "base/ClampToInt.h"
 #include "base/Formatting.h"
+#include "config/item/CItemSpeedUpConfigManager.h"
+#include "data/item/ItemManager.h"
 #include "data/player/PlayerUser.h"
 
 #include <algorithm>
@@ -78,4 +81,29 @@ void TroopCountPanel::showTime(int seconds)
     const SSString shown = FormatTimeString(seconds, 3);
     setText(m_pTextTime, "build_fairypro_time", shown);
     setText(m_pTextItemTime, "build_fairypro_time", shown);
+}
+
+int TroopCountPanel::countSeconds(int perTroop, EffectType speed) const
+{
+    const PlayerUser* player = GetMainPlayer();
+    if (!player)
+        return 0;
+    const int seconds = std::max(clampToInt(int64_t{getCount()} * perTroop), 0);
+    return clampToInt(int64_t{player->getTimeSpeed(speed, static_cast<unsigned>(seconds))});
+}
+
+void TroopCountPanel::showGold(engine::Text* label, int64_t price, const char* enoughTextId, const char* shortTextId)
+{
+    if (!label || !GetMainPlayer())
+        return;
+    setText(label, held(AttributeNumber::Gold) < price ? shortTextId : enoughTextId, price);
+}
+
+void TroopCountPanel::showItemButton(engine::Button* button, itemSpeedUpType job)
+{
+    const itemSpeedUpData* items = CItemSpeedUpConfigManager::singleton()->getInfo(job);
+    if (!items || !ItemManager::singleton()->isHaveItem(items->ItemId)) {
+        safeVisible(button, false);
+        SetNodeGray(button, true);
+    }
 }

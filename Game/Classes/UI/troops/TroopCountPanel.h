@@ -3,6 +3,8 @@
 #include "UI/common/CountStepper.h"
 #include "UI/framework/WidgetTypes.h"
 #include "config/enums/AttributeNumber.h"
+#include "config/enums/EffectType.h"
+#include "config/enums/ItemSpeedUpType.h"
 
 #include <cstdint>
 #include <functional>
@@ -38,6 +40,13 @@ public:
     /// Only resources with a row, wood and food.
     void showResource(AttributeNumber resource, int64_t need);
     void showTime(int seconds);
+    /// The seconds that the count takes at `perTroop` a troop, shortened by the lord's `speed`; 0 without a lord.
+    int countSeconds(int perTroop, EffectType speed) const;
+    /// The gold of doing it at once in its label, in the short text where the lord holds less; nothing without a
+    /// lord.
+    static void showGold(engine::Text* label, int64_t price, const char* enoughTextId, const char* shortTextId);
+    /// Hides and greys the button that speeds it with an item while the lord holds none of the `job`'s item.
+    static void showItemButton(engine::Button* button, itemSpeedUpType job);
 
     void onTextFieldUpdate() { m_count.onField(false, false); }
     void onSilderChange() { m_count.onSlider(); }
