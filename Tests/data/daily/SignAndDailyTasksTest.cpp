@@ -85,6 +85,11 @@ TEST_F(SignIn, MakeUpsFollowTheServersDayOfTheMonth)
 
     state(30, 0);
     EXPECT_TRUE(sign.isTodaySigned()) << "every day is signed";
+
+    // More days signed than the month has had, as a new player's sheet read on the first of the month.
+    SSTimer::initServerTime(utcDate(2027, 1, 1));
+    state(3, 0);
+    EXPECT_EQ(sign.getAppendCount(), 0);
 }
 
 TEST_F(SignIn, TheOnlineRewardCountsDownOnTheLocalClock)

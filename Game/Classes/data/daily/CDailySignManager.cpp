@@ -127,8 +127,10 @@ void CDailySignManager::onPlayerInfo(const CMSG_SYN_SIGN_INFO& message)
     m_currentIndex = message.daysSigned;
     m_appendTime = message.makeUpsMade;
     m_canAppendSign = message.makeUpOffered;
+    // A server that counts more days signed than the month has had leaves no make-up sign, not a negative number of
+    // them ("Make-up signs left: -2" on the first of the month).
     if (const int day = serverDayOfMonth(); day > 0)
-        m_appendCount = clampToInt(int64_t{std::min(day, getAllSignNum())} - m_currentIndex);
+        m_appendCount = clampToInt(std::max<int64_t>(int64_t{std::min(day, getAllSignNum())} - m_currentIndex, 0));
 
     m_dayRefresh = armRefresh(message.secondsToNextDay, &CDailySignManager::sendDayRefreshRequest);
     m_monthRefresh = armRefresh(message.secondsToNextMonth, &CDailySignManager::sendMonthRefreshRequest);
