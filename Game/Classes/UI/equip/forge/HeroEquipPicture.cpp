@@ -4,6 +4,7 @@
 #include "Engine/widgets/Text.h"
 #include "UI/common/equip/HeroEquipIcon.h"
 #include "UI/equip/wear/EquipCompare.h"
+#include "UI/equip/wear/EquipPieceGrid.h"
 #include "UI/equip/wear/HeroEquipClickDeatailInfo.h"
 #include "UI/equip/wear/HeroEquipWearCell.h"
 #include "UI/framework/WidgetUtils.h"
@@ -127,11 +128,7 @@ int HeroEquipPicture::numberOfCellsInTableView(engine::TableView*)
 
 engine::Size HeroEquipPicture::tableCellSizeForIndex(engine::TableView*, int index)
 {
-    if (!m_grid.isDetail(index))
-        return m_rowSize;
-    if (m_detail)
-        m_detailSize = m_detail->getDolayOutSize(m_selectedRecord);
-    return m_detailSize;
+    return equipGridCellSize(m_grid, index, m_rowSize, m_detail.get(), m_selectedRecord, m_detailSize);
 }
 
 engine::TableViewCell* HeroEquipPicture::tableCellAtIndex(engine::TableView* table, int index)
@@ -139,11 +136,9 @@ engine::TableViewCell* HeroEquipPicture::tableCellAtIndex(engine::TableView* tab
     engine::TableViewCell* const cell = table->dequeueOrCreateCell();
     CUIScrollViewTouchWrapper* const wrapper = gridCellWrapper(*cell, *table);
     if (m_grid.isDetail(index)) {
-        if (!m_detail)
-            m_detail = HeroEquipClickDeatailInfo::createCell();
+        const bool known = showEquipDetail(m_detail, static_cast<EquipType>(m_type), m_selectedRecord);
         const engine::Ref<HeroEquipClickDeatailInfo> detail = m_detail;
-        if (const Stu_Equip_Cfg* const row = HeroEquipConfig::singleton()->getEquipConfig(m_selectedRecord.configID)) {
-            detail->initData(static_cast<EquipType>(m_type), m_selectedRecord, row->MaxLv, row->HeroOnly);
+        if (known) {
             detail->setShowMakeEquip("herouinew_equipmakecue_button_make", m_selectedRecord.configID);
             detail->setShowCompare("equiphandbook_equipcue_button_compare", [] {
                 if (const HeroEquipPicture* const open = _getDialog())
@@ -155,10 +150,8 @@ engine::TableViewCell* HeroEquipPicture::tableCellAtIndex(engine::TableView* tab
     }
     if (m_list.empty())
         return cell;
-    const int gridRow = m_grid.gridRowAt(index);
-    gridRowOf<HeroEquipWearCell>(*wrapper, guarded([this](int row, int column) {
-        onEquipCellClicked(row, column);
-    }))->initData(m_list, static_cast<unsigned>(gridRow), m_grid.selected(), true, false);
+    showEquipGridRow(*wrapper, guarded([this](int row, int column) { onEquipCellClicked(row, column); }), m_list,
+                     m_grid.gridRowAt(index), m_grid.selected(), true);
     return cell;
 }
 

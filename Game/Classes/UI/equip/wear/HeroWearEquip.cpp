@@ -9,6 +9,7 @@
 #include "UI/equip/forge/HeroEquipPicture.h"
 #include "UI/equip/strengthen/EquipShare.h"
 #include "UI/equip/wear/EquipCompare.h"
+#include "UI/equip/wear/EquipPieceGrid.h"
 #include "UI/equip/wear/HeroEquipClickDeatailInfo.h"
 #include "UI/equip/wear/HeroEquipWearCell.h"
 #include "UI/framework/WidgetUtils.h"
@@ -206,11 +207,7 @@ int HeroWearEquip::numberOfCellsInTableView(engine::TableView*)
 
 engine::Size HeroWearEquip::tableCellSizeForIndex(engine::TableView*, int index)
 {
-    if (!m_grid.isDetail(index))
-        return m_rowSize;
-    if (m_detail)
-        m_detailSize = m_detail->getDolayOutSize(m_selected);
-    return m_detailSize;
+    return equipGridCellSize(m_grid, index, m_rowSize, m_detail.get(), m_selected, m_detailSize);
 }
 
 engine::TableViewCell* HeroWearEquip::tableCellAtIndex(engine::TableView* table, int index)
@@ -218,11 +215,9 @@ engine::TableViewCell* HeroWearEquip::tableCellAtIndex(engine::TableView* table,
     engine::TableViewCell* const cell = table->dequeueOrCreateCell();
     CUIScrollViewTouchWrapper* const wrapper = gridCellWrapper(*cell, *table);
     if (m_grid.isDetail(index)) {
-        if (!m_detail)
-            m_detail = HeroEquipClickDeatailInfo::createCell();
+        const bool known = showEquipDetail(m_detail, m_data.type, m_selected);
         const engine::Ref<HeroEquipClickDeatailInfo> detail = m_detail;
-        if (const Stu_Equip_Cfg* const row = HeroEquipConfig::singleton()->getEquipConfig(m_selected.configID)) {
-            detail->initData(m_data.type, m_selected, row->MaxLv, row->HeroOnly);
+        if (known) {
             detail->setKeyIdAndHeroID(m_selected.keyID, m_data.heroId);
             if (HeroDataManager::singleton()->getHeroInfoByID(m_data.heroId)) {
                 const int worn = wornKeyId();
@@ -253,9 +248,8 @@ engine::TableViewCell* HeroWearEquip::tableCellAtIndex(engine::TableView* table,
         return cell;
     }
     if (!m_pieces.empty())
-        gridRowOf<HeroEquipWearCell>(*wrapper, guarded([this](int row, int column) {
-            onEquipCellClicked(row, column);
-        }))->initData(m_pieces, static_cast<unsigned>(m_grid.gridRowAt(index)), m_grid.selected(), false, false);
+        showEquipGridRow(*wrapper, guarded([this](int row, int column) { onEquipCellClicked(row, column); }), m_pieces,
+                         m_grid.gridRowAt(index), m_grid.selected(), false);
     return cell;
 }
 
