@@ -1,4 +1,3 @@
-#include "Engine/core/Log.h"
 #include "Tests/support/game/StressJourney.h"
 #include "UI/dominion/news/DominionInfomationUI.h"
 #include "UI/event/ActivityRandDetailUI.h"
@@ -19,18 +18,7 @@ public:
     void SetUp() override
     {
         StressJourney::SetUp();
-        engine::setLogSink([](std::string_view) {});
-        enterCity();
-        advance(2s);
-    }
-
-    void flood(int frames, const std::function<sandbox::Frame(int)>& frame)
-    {
-        for (int i = 0; i < frames; ++i) {
-            server.pushFrame(frame(i));
-            step();
-        }
-        awaitReplies();
+        enterCityQuietly();
     }
 
     /// Opens the event list and, over it, the detail of the open sample event, as a player does.

@@ -1,4 +1,3 @@
-#include "Engine/core/Log.h"
 #include "Tests/support/game/StressJourney.h"
 #include "UI/league/LeagueJoinSearchUI.h"
 #include "UI/league/war/LeagueWarRecordUI.h"
@@ -24,19 +23,7 @@ public:
     void SetUp() override
     {
         StressJourney::SetUp();
-        engine::setLogSink([](std::string_view) {});
-        enterCity();
-        advance(2s);
-    }
-
-    /// Hands the game `frames` frames, one a frame, as the loop takes them.
-    void flood(int frames, const std::function<sandbox::Frame(int)>& frame)
-    {
-        for (int i = 0; i < frames; ++i) {
-            server.pushFrame(frame(i));
-            step();
-        }
-        awaitReplies();
+        enterCityQuietly();
     }
 };
 

@@ -1,4 +1,3 @@
-#include "Engine/core/Log.h"
 #include "Engine/core/MissingResources.h"
 #include "Tests/support/NeverRepeatingFrames.h"
 #include "Tests/support/SampleIds.h"
@@ -334,9 +333,7 @@ public:
     void SetUp() override
     {
         StressJourney::SetUp();
-        engine::setLogSink([](std::string_view) {});
-        enterCity();
-        advance(2s);
+        enterCityQuietly();
     }
 
     /// The world map, with the league's screen and the event list and an event's page over it.

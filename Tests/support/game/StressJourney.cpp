@@ -1,5 +1,6 @@
 #include "Tests/support/game/StressJourney.h"
 
+#include "Engine/core/Log.h"
 #include "Engine/widgets/CheckBox.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Tutorial.h"
@@ -513,6 +514,22 @@ void StressJourney::resetPeakMemory()
 {
     // "5" sets the peak back to what is resident now.
     std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+void StressJourney::enterCityQuietly()
+{
+    engine::setLogSink([](std::string_view) {});
+    enterCity();
+    advance(std::chrono::seconds(2));
+}
+
+void StressJourney::flood(int frames, const std::function<sandbox::Frame(int)>& frame)
+{
+    for (int i = 0; i < frames; ++i) {
+        server.pushFrame(frame(i));
+        step();
+    }
+    awaitReplies();
 }
 
 void StressJourney::startWatching()

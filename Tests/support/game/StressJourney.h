@@ -3,6 +3,7 @@
 #include "Tests/support/game/Journey.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 /// A journey that mistreats the game, which must neither crash nor hang.
@@ -101,6 +102,12 @@ public:
 
     /// A number from the environment, for longer or other runs than the usual ones.
     static uint64_t setting(const char* variable, uint64_t usual);
+
+    /// Logs in to the city with the game's log lines silenced, as a flood of hostile frames would fill them, and lets
+    /// the login's pushes settle.
+    void enterCityQuietly();
+    /// Hands the game `frames` frames, one a frame, as the loop takes them, then waits for the server's answers.
+    void flood(int frames, const std::function<sandbox::Frame(int)>& frame);
 
     /// Starts watching what hostile input costs, from the game as it is now.
     void startWatching();
