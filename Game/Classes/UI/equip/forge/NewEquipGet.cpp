@@ -26,15 +26,8 @@ constexpr float kEffectOffsetY = 74;
 
 void NewEquipGet::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
-    find(m_pNodeEquipment, "m_pNodeEquipment");
+    m_header.bind(find);
     m_infoTextId = findSavedText(find, m_pTextInfo, "m_pTextInfo");
-    find(m_pTextEquipment_name, "m_pTextEquipment_name");
-    m_levelTextId = findSavedText(find, m_pTextEquipment_lv, "m_pTextEquipment_lv");
-    m_maxLevelTextId = findSavedText(find, m_pTextEquipment_Upper_limit, "m_pTextEquipment_Upper_limit");
-    find(m_pTextEquipment_Upper_limit_add, "m_pTextEquipment_Upper_limit_add");
-    m_descriptionTextId = findSavedText(find, m_pTextDescription, "m_pTextDescription");
-    m_powerTextId = findSavedText(find, m_pTextEquipment_power, "m_pTextEquipment_power");
-    find(m_pListView, "m_pListView");
     for (const char* caption : {"m_pTextRise", "m_pTextRefining"})
         fillText(find.get<engine::Text>(caption));
     if (auto* const panel = find.get<engine::Widget>("m_pPanelEquipStrong"))
@@ -53,8 +46,8 @@ void NewEquipGet::initData(const ShowData&)
 
 void NewEquipGet::updateEquipData(int)
 {
-    if (m_pListView)
-        m_pListView->removeAllItems();
+    if (m_header.attributes)
+        m_header.attributes->removeAllItems();
     const clientEquipData* const piece = CEquipDataManager::singleton()->getPlayerEquipInfoByKeyID(m_keyId);
     const Stu_Equip_Cfg* const row =
         piece ? HeroEquipConfig::singleton()->getEquipConfig(piece->data.configID) : nullptr;
@@ -65,30 +58,24 @@ void NewEquipGet::updateEquipData(int)
     if (!icon)
         return;
     icon->setClickedFun([keyId = m_keyId](int) { showOwnedEquipDetail(keyId, 0); });
-    if (m_pNodeEquipment) {
-        m_pNodeEquipment->removeAllChildren();
-        addFitted(m_pNodeEquipment, icon);
+    if (m_header.icon) {
+        m_header.icon->removeAllChildren();
+        addFitted(m_header.icon, icon);
     }
-    const TextConfigManager& texts = *TextConfigManager::singleton();
-    setText(m_pTextEquipment_name, CClientGlobalConfig::singleton()->getEquipShowNameByQuality(row->Quality),
-            texts.getText(row->NameID));
-    setText(m_pTextEquipment_lv, m_levelTextId, data.level);
-    initEquipAttribute(m_pListView, row, data.extraAttributes, 0, data.level, 0, true, false);
-    setText(m_pTextEquipment_Upper_limit, m_maxLevelTextId, row->MaxLv);
-    safeVisible(m_pTextEquipment_Upper_limit_add, false);
-    setText(m_pTextDescription, m_descriptionTextId, texts.getText(row->DepictID));
-    runShowLongTextAction(m_pTextDescription);
-    setText(m_pTextEquipment_power, m_powerTextId, calculateEquipPower(data));
+    m_header.showPiece(*row);
+    setText(m_header.level, m_header.levelTextId, data.level);
+    initEquipAttribute(m_header.attributes, row, data.extraAttributes, 0, data.level, 0, true, false);
+    setText(m_header.power, m_header.powerTextId, calculateEquipPower(data));
     // The texts have their lengths now: place them again.
     engine::layOut(getRootNode());
 }
 
 void NewEquipGet::playArrival()
 {
-    if (!m_pNodeEquipment)
+    if (!m_header.icon)
         return;
-    if (IEffect* const effect = IEffect::createFromID(kArrivalEffect, m_pNodeEquipment)) {
-        const engine::Size size = m_pNodeEquipment->getContentSize();
+    if (IEffect* const effect = IEffect::createFromID(kArrivalEffect, m_header.icon)) {
+        const engine::Size size = m_header.icon->getContentSize();
         effect->setPosition(size.width / 2 + kEffectOffsetX, size.height / 2 + kEffectOffsetY);
     }
 }

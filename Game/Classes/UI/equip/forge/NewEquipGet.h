@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/equip/strengthen/EquipHeader.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/SSString.h"
 
@@ -37,18 +38,7 @@ private:
     void playArrival();
 
     int m_keyId = 0;
-    engine::Node* m_pNodeEquipment = nullptr;
     engine::Text* m_pTextInfo = nullptr;
-    engine::Text* m_pTextEquipment_name = nullptr;
-    engine::Text* m_pTextEquipment_lv = nullptr;
-    engine::Text* m_pTextEquipment_Upper_limit = nullptr;
-    engine::Text* m_pTextEquipment_Upper_limit_add = nullptr;
-    engine::Text* m_pTextDescription = nullptr;
-    engine::Text* m_pTextEquipment_power = nullptr;
-    engine::ListView* m_pListView = nullptr;
     SSString m_infoTextId;
-    SSString m_levelTextId;
-    SSString m_maxLevelTextId;
-    SSString m_descriptionTextId;
-    SSString m_powerTextId;
+    EquipHeader m_header;
 };

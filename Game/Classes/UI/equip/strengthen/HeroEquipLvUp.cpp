@@ -94,15 +94,8 @@ void HeroEquipLvUp::bindController(const Finder& find, const BindByName& onClick
     find(m_pTextInfo, "m_pTextInfo");
     for (const char* caption : {"m_pTextConsumption", "m_pTextBtnUpgrade"})
         fillText(find.get<engine::Text>(caption));
-    find(m_pNodeEquipment, "m_pNodeEquipment");
-    find(m_pTextEquipment_name, "m_pTextEquipment_name");
-    m_levelTextId = findSavedText(find, m_pTextEquipment_lv, "m_pTextEquipment_lv");
+    m_header.bind(find);
     m_nextLevelTextId = findSavedText(find, m_pTextEquipment_lv_add, "m_pTextEquipment_lv_add");
-    m_maxLevelTextId = findSavedText(find, m_pTextEquipment_Upper_limit, "m_pTextEquipment_Upper_limit");
-    find(m_pTextEquipment_Upper_limit_add, "m_pTextEquipment_Upper_limit_add");
-    m_descriptionTextId = findSavedText(find, m_pTextDescription, "m_pTextDescription");
-    m_powerTextId = findSavedText(find, m_pTextEquipment_power, "m_pTextEquipment_power");
-    find(m_pListView, "m_pListView");
     m_demandTextId = findSavedText(find, m_pTextDemand_num, "m_pTextDemand_num");
     m_heldTextId = findSavedText(find, m_pTextHave_Resources_num, "m_pTextHave_Resources_num");
     find(m_pTextGold_upgrade, "m_pTextGold_upgrade");
@@ -132,13 +125,7 @@ void HeroEquipLvUp::initControls()
     const Stu_Equip_Cfg* const row = rowOf(piece);
     if (!row)
         return updateUI();
-    const TextConfigManager& texts = *TextConfigManager::singleton();
-    setText(m_pTextEquipment_name, CClientGlobalConfig::singleton()->getEquipShowNameByQuality(row->Quality),
-            texts.getText(row->NameID));
-    setText(m_pTextDescription, m_descriptionTextId, texts.getText(row->DepictID));
-    runShowLongTextAction(m_pTextDescription);
-    setText(m_pTextEquipment_Upper_limit, m_maxLevelTextId, row->MaxLv);
-    safeVisible(m_pTextEquipment_Upper_limit_add, false);
+    m_header.showPiece(*row);
     updateUI();
 }
 
@@ -146,9 +133,9 @@ void HeroEquipLvUp::showLevels(int level, int shownNext)
 {
     if (m_pTextEquipment_lv_add) {
         setText(m_pTextEquipment_lv_add, m_nextLevelTextId, shownNext);
-        if (m_pTextEquipment_lv) {
-            setText(m_pTextEquipment_lv, m_levelTextId, level);
-            if (engine::Node* const row = m_pTextEquipment_lv->getParent())
+        if (m_header.level) {
+            setText(m_header.level, m_header.levelTextId, level);
+            if (engine::Node* const row = m_header.level->getParent())
                 engine::layOut(row);
         }
     }
@@ -190,21 +177,21 @@ void HeroEquipLvUp::updateUI(int)
     icon->setItemID(data.configID);
     icon->setShowEquipLv(data.level);
     icon->setClickedFun([keyId = m_keyId, heroId = m_heroId](int) { showOwnedEquipDetail(keyId, heroId); });
-    if (m_pNodeEquipment) {
-        m_pNodeEquipment->removeAllChildren();
-        addFitted(m_pNodeEquipment, icon);
+    if (m_header.icon) {
+        m_header.icon->removeAllChildren();
+        addFitted(m_header.icon, icon);
     }
 
     const int cap = CEquipDataManager::singleton()->getEquipLvLimit(data.configID);
     safeVisible(m_pTextEquipment_lv_add, data.level < cap);
     m_targetLevel = data.level + 1;
-    if (m_pListView) {
-        m_pListView->removeAllItems();
-        initEquipAttribute(m_pListView, row, data.extraAttributes, m_heroId, data.level,
+    if (m_header.attributes) {
+        m_header.attributes->removeAllItems();
+        initEquipAttribute(m_header.attributes, row, data.extraAttributes, m_heroId, data.level,
                            m_targetLevel <= cap ? m_targetLevel : 0, true, false);
     }
     showLevels(data.level, data.level + 1);
-    setText(m_pTextEquipment_power, m_powerTextId, calculateEquipPower(data));
+    setText(m_header.power, m_header.powerTextId, calculateEquipPower(data));
 
     const PlayerUser* const player = GetMainPlayer();
     if (!player)
@@ -245,11 +232,11 @@ void HeroEquipLvUp::onClickOneKeyLvUp()
     m_targetLevel = cap;
     setText(m_pTextInfo, kTitleMax);
     showLevels(data.level, cap);
-    if (m_pListView) {
-        m_pListView->removeAllItems();
-        initEquipAttribute(m_pListView, row, data.extraAttributes, m_heroId, data.level, cap, true, false);
+    if (m_header.attributes) {
+        m_header.attributes->removeAllItems();
+        initEquipAttribute(m_header.attributes, row, data.extraAttributes, m_heroId, data.level, cap, true, false);
     }
-    setText(m_pTextEquipment_power, m_powerTextId, calculateEquipPower(data));
+    setText(m_header.power, m_header.powerTextId, calculateEquipPower(data));
     setText(m_pTextUpgrade, "herouinew_equiplvup_button_updatemax");
 
     if (!m_pTextDemand_num || data.level >= cap)
@@ -320,10 +307,10 @@ void HeroEquipLvUp::onClickShareEquip()
 
 void HeroEquipLvUp::showUpgradeEffect()
 {
-    if (!m_pNodeEquipment)
+    if (!m_header.icon)
         return;
-    if (IEffect* const effect = IEffect::createFromID(kUpgradeEffect, m_pNodeEquipment)) {
-        const engine::Size size = m_pNodeEquipment->getContentSize();
+    if (IEffect* const effect = IEffect::createFromID(kUpgradeEffect, m_header.icon)) {
+        const engine::Size size = m_header.icon->getContentSize();
         effect->setPosition(size.width / 2 + kEffectOffsetX, size.height / 2 + kEffectOffsetY);
     }
 }

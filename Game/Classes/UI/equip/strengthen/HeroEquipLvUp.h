@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/equip/strengthen/EquipHeader.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/SSString.h"
 
@@ -74,15 +75,7 @@ private:
     int m_sent = 0;
 
     engine::Text* m_pTextInfo = nullptr;
-    engine::Node* m_pNodeEquipment = nullptr;
-    engine::Text* m_pTextEquipment_name = nullptr;
-    engine::Text* m_pTextEquipment_lv = nullptr;
     engine::Text* m_pTextEquipment_lv_add = nullptr;
-    engine::Text* m_pTextEquipment_Upper_limit = nullptr;
-    engine::Text* m_pTextEquipment_Upper_limit_add = nullptr;
-    engine::Text* m_pTextDescription = nullptr;
-    engine::Text* m_pTextEquipment_power = nullptr;
-    engine::ListView* m_pListView = nullptr;
     engine::Text* m_pTextDemand_num = nullptr;
     engine::Text* m_pTextHave_Resources_num = nullptr;
     engine::Text* m_pTextGold_upgrade = nullptr;
@@ -92,15 +85,12 @@ private:
     engine::Button* m_pBtnGold_upgrade = nullptr;
     engine::Button* m_pBtnShare = nullptr;
     engine::Button* m_pBtnShareMax = nullptr;
-    SSString m_levelTextId;
     SSString m_nextLevelTextId;
-    SSString m_powerTextId;
     SSString m_demandTextId;
     SSString m_heldTextId;
     SSString m_priceTextId;
     SSString m_upgradeTextId;
-    SSString m_maxLevelTextId;
-    SSString m_descriptionTextId;
+    EquipHeader m_header;
 };
 
 /// The crystal that raising a piece from `level` to `target` costs: the stage rows of the levels passed, a missing

@@ -77,15 +77,8 @@ void HeroEquipStrong::handleCustomData(const ShowData& data)
 
 void HeroEquipStrong::bindController(const Finder& find, const BindByName& onClick, const BindByPtr&)
 {
-    find(m_pNodeEquipment, "m_pNodeEquipment");
+    m_header.bind(find);
     m_infoTextId = findSavedText(find, m_pTextInfo, "m_pTextInfo");
-    find(m_pTextEquipment_name, "m_pTextEquipment_name");
-    m_levelTextId = findSavedText(find, m_pTextEquipment_lv, "m_pTextEquipment_lv");
-    m_maxLevelTextId = findSavedText(find, m_pTextEquipment_Upper_limit, "m_pTextEquipment_Upper_limit");
-    find(m_pTextEquipment_Upper_limit_add, "m_pTextEquipment_Upper_limit_add");
-    m_descriptionTextId = findSavedText(find, m_pTextDescription, "m_pTextDescription");
-    m_powerTextId = findSavedText(find, m_pTextEquipment_power, "m_pTextEquipment_power");
-    find(m_pListView, "m_pListView");
     for (const char* caption : {"m_pTextRise", "m_pTextRefining", "m_pTextupgrade"})
         fillText(find.get<engine::Text>(caption));
     if (auto* const panel = find.get<engine::Widget>("m_pPanelEquipStrong"))
@@ -108,8 +101,8 @@ void HeroEquipStrong::initData(const ShowData&)
 
 void HeroEquipStrong::updateEquipData(int)
 {
-    if (m_pListView)
-        m_pListView->removeAllItems();
+    if (m_header.attributes)
+        m_header.attributes->removeAllItems();
     const CEquipDataManager& equipment = *CEquipDataManager::singleton();
     const clientEquipData* const piece = equipment.getPlayerEquipInfoByKeyID(m_keyId);
     const Stu_Equip_Cfg* const row =
@@ -124,22 +117,16 @@ void HeroEquipStrong::updateEquipData(int)
     icon->setClickedFun([keyId = m_keyId, heroId = m_heroId](int) { showOwnedEquipDetail(keyId, heroId); });
     SetButtonGray(m_pBtnRise, row->Quality == kHighestQuality);
     SetButtonGray(m_pBtnupgrade, data.level >= equipment.getEquipLvLimit(row->ID));
-    if (m_pNodeEquipment) {
-        m_pNodeEquipment->removeAllChildren();
-        addFitted(m_pNodeEquipment, icon);
+    if (m_header.icon) {
+        m_header.icon->removeAllChildren();
+        addFitted(m_header.icon, icon);
     }
 
-    const TextConfigManager& texts = *TextConfigManager::singleton();
-    setText(m_pTextEquipment_name, CClientGlobalConfig::singleton()->getEquipShowNameByQuality(row->Quality),
-            texts.getText(row->NameID));
-    setText(m_pTextEquipment_lv, m_levelTextId, data.level);
-    initEquipAttribute(m_pListView, row, data.extraAttributes, m_heroId, data.level, 0, true, false);
+    m_header.showPiece(*row);
+    setText(m_header.level, m_header.levelTextId, data.level);
+    initEquipAttribute(m_header.attributes, row, data.extraAttributes, m_heroId, data.level, 0, true, false);
     SetButtonGray(m_pBtnRefining, data.extraAttributes.empty());
-    setText(m_pTextEquipment_Upper_limit, m_maxLevelTextId, row->MaxLv);
-    safeVisible(m_pTextEquipment_Upper_limit_add, false);
-    setText(m_pTextDescription, m_descriptionTextId, texts.getText(row->DepictID));
-    runShowLongTextAction(m_pTextDescription);
-    setText(m_pTextEquipment_power, m_powerTextId, calculateEquipPower(data));
+    setText(m_header.power, m_header.powerTextId, calculateEquipPower(data));
     // The texts have their lengths now: place them again.
     engine::layOut(getRootNode());
 }

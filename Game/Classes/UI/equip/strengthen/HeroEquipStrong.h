@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/equip/strengthen/EquipHeader.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/SSString.h"
 
@@ -47,23 +48,12 @@ private:
     int m_keyId = 0;
     int m_heroId = 0;
 
-    engine::Node* m_pNodeEquipment = nullptr;
     engine::Text* m_pTextInfo = nullptr;
-    engine::Text* m_pTextEquipment_name = nullptr;
-    engine::Text* m_pTextEquipment_lv = nullptr;
-    engine::Text* m_pTextEquipment_Upper_limit = nullptr;
-    engine::Text* m_pTextEquipment_Upper_limit_add = nullptr;
-    engine::Text* m_pTextDescription = nullptr;
-    engine::Text* m_pTextEquipment_power = nullptr;
-    engine::ListView* m_pListView = nullptr;
     engine::Button* m_pBtnRise = nullptr;
     engine::Button* m_pBtnupgrade = nullptr;
     engine::Button* m_pBtnRefining = nullptr;
     SSString m_infoTextId;
-    SSString m_levelTextId;
-    SSString m_maxLevelTextId;
-    SSString m_descriptionTextId;
-    SSString m_powerTextId;
+    EquipHeader m_header;
 };
 
 /// Why the level-up of a piece is greyed: a forge too low, the highest level, or a quality too low; no tip for a
