@@ -221,6 +221,7 @@ const std::vector<Row>& rows()
         row<CMSG_HARBOR_SYNC>("MapHarbors_130"),
         row<CMSG_SYNC_SERVER_INFO_LIST>("Realms_133", expectTheStatedRealmsAtMost),
         row<CMSG_SYNC_MARCH_ARMY_INFO>("MarchArmy_139"),
+        row<CMSG_THIRDFORCE_SYNC>("MapStrongholds_143"),
         row<CMSG_BUILDING_INFO>("Buildings_151"),
         row<CMSG_BUILDING_INFO, OneSlotBuildings>("OneSlotBuildings_151", expectTheLastRecordOnTheSlot),
         row<CMSG_WORKER_INFO>("Workers_152"),

@@ -289,10 +289,14 @@ void MapObjectStream::onSyncThirdForce(const SThirdForceSynInfoBase& record)
 {
     if (!m_map.m_view.container())
         return;
+    // A stronghold stands where its table row puts it: one the tables do not hold has no place on the map.
     const DominionNpcConfigData* row = CDominionNpcConfig::singleton()->getinfo(record.npcId);
-    const float x = row ? static_cast<float>(row->x) : 0;
-    const float y = row ? static_cast<float>(row->y) : 0;
-    m_map.addSyncInfo(std::make_unique<QueuedThirdForceSyncInfo>(record, x, y));
+    if (!row) {
+        LOG_WARNING("RurerevMap::onSyncThirdForce unknown stronghold %u dropped", record.npcId);
+        return;
+    }
+    m_map.addSyncInfo(
+        std::make_unique<QueuedThirdForceSyncInfo>(record, static_cast<float>(row->x), static_cast<float>(row->y)));
 }
 
 bool MapObjectStream::applyThirdForce(const SThirdForceSynInfoBase& record, MapObject& info)
