@@ -37,7 +37,7 @@ uint64_t ownId()
 CLeagueBoard::CLeagueBoard()
 {
     // Only the open board shows what these tell; a closed one waits only to leave the screen.
-    chat::listenToTranslations(this);
+    chat::showTranslationsIn(this, &m_pListViewAll);
     chat::listenToMessages(this, [this](const ChatHistory& message) { refreshSingleChat(message); });
     ChatManager::Notices& notices = ChatManager::getInstance()->notices();
     notices.boardPostsArrived.bind(this, [this] {
@@ -185,16 +185,6 @@ void CLeagueBoard::refreshSingleChat(const ChatHistory& message)
     if (message.eChannel != ChatChannel::LeagueBoard || !m_pListViewAll)
         return;
     chat::appendFollowing(m_pListViewAll, message);
-}
-
-void CLeagueBoard::onTranslateEvet(uint64_t chatId, const std::string& text)
-{
-    chat::showTranslation(m_pListViewAll, chatId, text);
-}
-
-void CLeagueBoard::onTranslateFailed(uint64_t chatId)
-{
-    chat::stopTranslationWait(m_pListViewAll, chatId);
 }
 
 void CLeagueBoard::onClickSend()

@@ -44,9 +44,6 @@ public:
     /// A reply was merged: the posts older than the top row and newer than the bottom row are added.
     void onAddData();
     void refreshSingleChat(const ChatHistory& message);
-    void onTranslateEvet(uint64_t chatId, const std::string& text);
-    /// The translation will not come: the rows of the message stop waiting for it.
-    void onTranslateFailed(uint64_t chatId);
 
     void initLeagueBoardChatList();
     void onClickSend();

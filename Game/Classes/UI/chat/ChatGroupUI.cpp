@@ -25,7 +25,7 @@ constexpr int kMostRowsBeforeTrim = 10;
 
 ChatGroupUI::ChatGroupUI()
 {
-    chat::listenToTranslations(this);
+    chat::showTranslationsIn(this, &m_pListViewAll);
     chat::listenToMessages(this, [this](const ChatHistory& message) {
         if (message.eChannel == ChatChannel::LeagueGroup)
             refreshSingleChat(message);
@@ -94,16 +94,6 @@ void ChatGroupUI::refreshSingleChat(const ChatHistory& message)
     if (m_pListViewAll->getItemCount() > kMostRowsBeforeTrim)
         m_pListViewAll->removeItem(0);
     chat::appendFollowing(m_pListViewAll, message);
-}
-
-void ChatGroupUI::onTranslateEvet(uint64_t chatId, const std::string& text)
-{
-    chat::showTranslation(m_pListViewAll, chatId, text);
-}
-
-void ChatGroupUI::onTranslateFailed(uint64_t chatId)
-{
-    chat::stopTranslationWait(m_pListViewAll, chatId);
 }
 
 void ChatGroupUI::onClickSend()

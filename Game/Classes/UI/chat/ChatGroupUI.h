@@ -22,9 +22,6 @@ public:
 
     // What the open dialog does on the chat manager's calls and notices.
     void refreshSingleChat(const ChatHistory& message);
-    void onTranslateEvet(uint64_t chatId, const std::string& text);
-    /// The translation will not come: the rows of the message stop waiting for it.
-    void onTranslateFailed(uint64_t chatId);
 
     void initListview();
     /// Lists the whole group history, oldest at the top, and rests at the bottom.

@@ -65,19 +65,20 @@ void showTranslation(engine::ListView* list, uint64_t chatId, const std::string&
 /// The translation will not come: the message's rows stop waiting for it.
 void stopTranslationWait(engine::ListView* list, uint64_t chatId);
 
-/// Has the dialog hear the chat manager's notices of translations, while it is the open one, through its
-/// `onTranslateEvet` and `onTranslateFailed`. Its constructor calls this; the binding ends with it.
+/// Shows the chat manager's translations in the dialog's list while it is the open one: each message's rows in `*list`
+/// show its translation, or stop waiting for one that will not come. `list` is the dialog's member, bound later than
+/// its constructor, which calls this; the binding ends with the dialog.
 template <class Dialog>
-void listenToTranslations(Dialog* dialog)
+void showTranslationsIn(Dialog* dialog, engine::ListView* const* list)
 {
     ChatManager::Notices& notices = ChatManager::getInstance()->notices();
-    notices.translated.bind(dialog, [dialog](uint64_t chatId, const std::string& text) {
+    notices.translated.bind(dialog, [dialog, list](uint64_t chatId, const std::string& text) {
         if (Dialog::_getDialog() == dialog)
-            dialog->onTranslateEvet(chatId, text);
+            showTranslation(*list, chatId, text);
     });
-    notices.translationFailed.bind(dialog, [dialog](uint64_t chatId) {
+    notices.translationFailed.bind(dialog, [dialog, list](uint64_t chatId) {
         if (Dialog::_getDialog() == dialog)
-            dialog->onTranslateFailed(chatId);
+            stopTranslationWait(*list, chatId);
     });
 }
 

@@ -83,7 +83,7 @@ const ChatMainUI::ChannelTab* ChatMainUI::channelTab(ChatChannel channel)
 ChatMainUI::ChatMainUI()
 {
     // Only the open dialog shows what these tell; a closed one waits only to leave the screen.
-    chat::listenToTranslations(this);
+    chat::showTranslationsIn(this, &m_pListViewAll);
     chat::listenToMessages(this, [this](const ChatHistory& message) { refreshSingleChat(message, true); });
     ChatManager::Notices& notices = ChatManager::getInstance()->notices();
     notices.leagueMessageDeleted.bind(this, [this](uint64_t messageId) {

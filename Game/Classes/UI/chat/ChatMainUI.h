@@ -48,9 +48,6 @@ public:
     /// Shows a channel afresh from the manager's list, when it is the tab shown.
     void refreshUI(ChatChannel channel);
     void removeLeagueChat(uint64_t messageId);
-    void onTranslateEvet(uint64_t chatId, const std::string& text);
-    /// The translation will not come: the rows of the message stop waiting for it.
-    void onTranslateFailed(uint64_t chatId);
     /// Lays the list out again where it stands, after a row changed its size.
     void refreshListView();
     void updateUnreadNum(ChatChannel channel);

@@ -153,16 +153,6 @@ void ChatMainUI::removeLeagueChat(uint64_t messageId)
     }
 }
 
-void ChatMainUI::onTranslateEvet(uint64_t chatId, const std::string& text)
-{
-    chat::showTranslation(m_pListViewAll, chatId, text);
-}
-
-void ChatMainUI::onTranslateFailed(uint64_t chatId)
-{
-    chat::stopTranslationWait(m_pListViewAll, chatId);
-}
-
 void ChatMainUI::refreshListView()
 {
     chat::relayoutInPlace(m_pListViewAll);

@@ -29,7 +29,7 @@ constexpr int kPageSize = 5;
 
 ChatTwoPersonUI::ChatTwoPersonUI()
 {
-    chat::listenToTranslations(this);
+    chat::showTranslationsIn(this, &m_pListViewAll);
     chat::listenToMessages(this, [this](const ChatHistory& message) {
         if (message.eChannel == ChatChannel::Personal)
             refreshSingleChat(message);
@@ -227,16 +227,6 @@ void ChatTwoPersonUI::refreshSingleChat(const ChatHistory& message)
     m_pListViewAll->pushBackItem(row);
     if (isNearBottom())
         followToBottom();
-}
-
-void ChatTwoPersonUI::onTranslateEvet(uint64_t chatId, const std::string& text)
-{
-    chat::showTranslation(m_pListViewAll, chatId, text);
-}
-
-void ChatTwoPersonUI::onTranslateFailed(uint64_t chatId)
-{
-    chat::stopTranslationWait(m_pListViewAll, chatId);
 }
 
 void ChatTwoPersonUI::refreshListView()

@@ -46,9 +46,6 @@ public:
 
     // What the open dialog does on the calls and notices of the chat manager, the rows and the other dialogs.
     void refreshSingleChat(const ChatHistory& message);
-    void onTranslateEvet(uint64_t chatId, const std::string& text);
-    /// The translation will not come: the rows of the message stop waiting for it.
-    void onTranslateFailed(uint64_t chatId);
     /// Lays the list out again where it stands, after a row changed its size.
     void refreshListView();
 
