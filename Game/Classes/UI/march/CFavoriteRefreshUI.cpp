@@ -1,6 +1,7 @@
 #include "UI/march/CFavoriteRefreshUI.h"
 
 #include "Engine/widgets/Button.h"
+#include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/Text.h"
 #include "Engine/widgets/TextField.h"
 #include "UI/dominion/DominionInfomationShareUISecond.h"
@@ -9,6 +10,8 @@
 #include "UI/march/FavoriteRules.h"
 #include "data/chat/ChatShareWriter.h"
 #include "data/march/CFavoriteManager.h"
+
+#include <iterator>
 
 namespace {
 
@@ -41,16 +44,19 @@ void CFavoriteRefreshUI::bindController(const Finder& find, const BindByName& on
 {
     // No type is chosen until the dialog opens on the sign: all three are grey.
     m_types.bind(
-        find, onClick, kTypes,
-        [this](const TypeChoice& choice) {
-            initButtonGray();
-            m_type = choice.type;
-        },
+        find, onClick, kTypes, [this](const TypeChoice& choice) { m_type = choice.type; },
         TabBar<TypeChoice>::Look::GreyedOthers);
-    for (const TypeChoice& choice : kTypes) {
-        if (auto* button = find.optional<engine::Button>(choice.button))
+    for (size_t index = 0; index < std::size(kTypes); ++index) {
+        auto* const button = find.optional<engine::Button>(kTypes[index].button);
+        if (button)
             button->setPressedActionEnabled(false);
+        m_choosable[index] = button && find.optional<engine::ImageView>(kTypes[index].highlight);
     }
+    // A type whose button or picture the layout lacks cannot be chosen; the confirm's grey follows the name either way.
+    m_types.setCanSelect([this](const TypeChoice& choice) {
+        initButtonGray();
+        return m_choosable[static_cast<size_t>(choice.type)];
+    });
     onClick("m_pBtnFavorite_share", [this] { onClickShare(); });
     find(m_pBtnFavorite_pos, "m_pBtnFavorite_pos");
     fillText(m_pBtnFavorite_pos);

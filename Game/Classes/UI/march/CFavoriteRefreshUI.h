@@ -4,6 +4,7 @@
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "net/messages/favorites.h"
 
+#include <array>
 #include <string>
 
 namespace engine {
@@ -65,4 +66,6 @@ private:
     engine::TextField* m_pTextFavorite_rename = nullptr;
     engine::Button* m_pBtnFavorite_pos = nullptr;
     TabBar<TypeChoice> m_types;
+    /// By type: whether the layout has both its button and its picture.
+    std::array<bool, 3> m_choosable{};
 };
