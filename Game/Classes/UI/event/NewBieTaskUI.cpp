@@ -18,6 +18,8 @@
 #include "data/daily/TaskDataManager.h"
 
 #include <charconv>
+#include <functional>
+#include <utility>
 
 using namespace engine;
 
@@ -54,6 +56,18 @@ NewBieTierBar::Controls barControls(const Finder& find, const char* toGoName)
             .sectionStart = find.optional<Text>("m_pTextNum_A"),
             .sectionEnd = find.optional<Text>("m_pTextNum_B"),
             .toGo = find.optional<Text>(toGoName)};
+}
+
+/// Binds a dialog's tier bar to the layout: the bar's close closes the dialog, and a section left behind redraws the
+/// bar, then the dialog's rewards (`showRewards`), then the bar's texts.
+void bindTierBar(NewBieTierBar& bar, const Finder& find, const char* toGoName, std::function<void()> close,
+                 std::function<void()> showRewards)
+{
+    bar.bind(barControls(find, toGoName), std::move(close), [&bar, showRewards = std::move(showRewards)] {
+        bar.refreshLoadingBar();
+        showRewards();
+        bar.updateAllText();
+    });
 }
 
 void toggle(Node* panel)
@@ -192,13 +206,8 @@ void NewBieTaskUI::bindController(const Finder& find, const BindByName& onClick,
         return false;
     });
     rewardPlaces = presentPlaces(find, "m_pNodeBaglist_");
-    m_bar.bind(
-        barControls(find, "m_pTextReward"), [this] { _doClose(false); },
-        [this] {
-            m_bar.refreshLoadingBar();
-            updateItem();
-            m_bar.updateAllText();
-        });
+    bindTierBar(
+        m_bar, find, "m_pTextReward", [this] { _doClose(false); }, [this] { updateItem(); });
     tableView = createTable(
         find.optional<Node>("m_pLayer"), [] { return NewBieTaskCell::createCell(0); },
         [this] { return questIds.size(); },
@@ -376,13 +385,8 @@ void NewBieTaskHelpUI::bindController(const Finder& find, const BindByName& onCl
     find(m_pPanelbaglist, "m_pPanelbaglist");
     safeVisible(m_pPanelbaglist, false);
     rewardPlaces = presentPlaces(find, "m_pNodeBaglist_");
-    m_bar.bind(
-        barControls(find, "m_pTextTipReward"), [this] { _doClose(false); },
-        [this] {
-            m_bar.refreshLoadingBar();
-            updateItem();
-            m_bar.updateAllText();
-        });
+    bindTierBar(
+        m_bar, find, "m_pTextTipReward", [this] { _doClose(false); }, [this] { updateItem(); });
     tableView = createTable(
         find.optional<Node>("m_pLayer"), [] { return NewBieTaskCell::createCell(0); },
         [this] { return tierRewards.size(); },
