@@ -13,10 +13,12 @@
 #include "config/dominion/CDominionConfig.h"
 #include "config/equip/HeroEquipConfig.h"
 #include "config/event/CActivityIconConfig.h"
+#include "config/settings/CGlobalConfig.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/equip/CEquipDataManager.h"
 #include "data/event/CActivityManager.h"
 #include "data/league/LeagueDataManager.h"
+#include "data/march/OwnMarchManager.h"
 #include "data/player/CUserManager.h"
 #include "data/troops/CTrapManager.h"
 #include "map/world/RurerevMap.h"
@@ -141,6 +143,17 @@ void expectTheTablesTrapsOnly(const sandbox::Frame&)
         EXPECT_NE(CTrapConfigManager::singleton()->getTrap(trap), nullptr) << trap;
 }
 
+/// Garrisons and rallies each hold one of the player's hero queues: no more of them than queues a player can have out,
+/// and a march row for each queue at most.
+void expectTheQueuesOutAtMost(const sandbox::Frame&)
+{
+    const size_t most = CGlobalConfig::singleton()->getMostQueuesOut();
+    const ClientDefendInfo& standing = LeagueDataManager::singleton()->getAllDefendInfo();
+    EXPECT_LE(standing.castles.size() + standing.dominions.size() + standing.stations.size(), most);
+    EXPECT_LE(OwnMarchManager::singleton()->rallies().size(), most);
+    EXPECT_LE(OwnMarchManager::singleton()->rows().size(), most);
+}
+
 void expectTheTablesTerritoriesOnly(const sandbox::Frame&)
 {
     for (const auto& [territory, record] : LeagueDataManager::singleton()->getAllDominionInfo(false))
@@ -255,6 +268,8 @@ const std::vector<Row>& rows()
         row<CMSG_SYNC_LEAGUE_HELP_FLAG>("LeagueHelpFlags_485"),
         row<CMSG_SYNC_OWNER_LEAGUE_HELP>("OwnLeagueHelp_489"),
         row<CMSG_LEAGUE_SCIENCE_INFO>("LeagueSciences_490"),
+        row<CMSG_SYNC_DEFEND_INFO>("Garrisons_525", expectTheQueuesOutAtMost),
+        row<CMSG_SYNC_OWNER_BUILDUP>("OwnRallies_526", expectTheQueuesOutAtMost),
         row<CMSG_SYNC_DEFEND_HERO_INFO>("DefendingHeroes_528"),
         row<CMSG_SYNC_LEAGUE_BATTLE_COUNT>("LeagueBattleCounts_529"),
         row<CMSG_SYN_ITEM_SHOP_INFO>("ItemShop_531"),

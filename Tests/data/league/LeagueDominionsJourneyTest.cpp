@@ -3,9 +3,11 @@
 #include "base/SSTimer.h"
 #include "config/Table.h"
 #include "config/dominion/CDominionConfig.h"
+#include "config/settings/CGlobalConfig.h"
 #include "data/league/LeagueDataManager.h"
 #include "data/league/LeagueDominionDataManager.h"
 #include "net/messages/dominion.h"
+#include "net/messages/garrison.h"
 #include "net/messages/league.h"
 
 namespace {
@@ -177,4 +179,23 @@ TEST_F(LeagueDominions, TheLeaguesTerritoryBuildingsArriveWhenAskedFor)
     EXPECT_EQ(server.count<CMSG_ALL_DOMINION_BUILD_INFO_REQUEST>(), 1U);
     EXPECT_TRUE(LeagueDominionDataManager::singleton()->isSelfLeagueDominion(
         static_cast<uint16_t>(sandbox::kSampleDominionId)));
+}
+
+TEST_F(LeagueDominions, TheQueuesStandingOutAreNoMoreThanAPlayerCanHaveOut)
+{
+    const size_t most = CGlobalConfig::singleton()->getMostQueuesOut();
+    CMSG_SYNC_DEFEND_INFO standing;
+    standing.castles.resize(most - 1);
+    standing.dominions.resize(3);
+    standing.stations.resize(3);
+    for (size_t i = 0; i < standing.castles.size(); ++i)
+        standing.castles[i].queueId = static_cast<uint16_t>(i + 10);
+    standing.dominions[0].queueId = 40;
+    push(standing);
+    awaitReplies();
+    const ClientDefendInfo& kept = league.getAllDefendInfo();
+    EXPECT_EQ(kept.castles.size(), most - 1);
+    ASSERT_EQ(kept.dominions.size(), 1U) << "the lists share the queues";
+    EXPECT_EQ(kept.dominions[0].queueId, 40);
+    EXPECT_TRUE(kept.stations.empty());
 }

@@ -1,6 +1,7 @@
 #include "Tests/support/game/UiTest.h"
 #include "base/SSTimer.h"
 #include "config/enums/MarchType.h"
+#include "config/settings/CGlobalConfig.h"
 #include "config/text/TextConfigManager.h"
 #include "data/march/OwnMarchManager.h"
 #include "net/MessageSubject.h"
@@ -193,4 +194,26 @@ TEST(OwnMarchGathering, ATimeLeftPastTheRangeOfSignedSecondsCountsAsOver)
     EXPECT_EQ(gathering.remainingNow(), 0);
     gathering.remainTime = 10;
     EXPECT_EQ(gathering.remainingNow(), 6);
+}
+
+TEST_F(OwnMarches, TheRalliesStillGatheringAreKeptUpToTheQueuesAPlayerCanHaveOut)
+{
+    const size_t most = CGlobalConfig::singleton()->getMostQueuesOut();
+    SSTimer::initServerTime(1'000'000);
+    const uint32_t now = SSTimer::getServerTime();
+    CMSG_SYNC_OWNER_BUILDUP sync;
+    sync.rallies.resize(most + 4);
+    for (size_t i = 0; i < sync.rallies.size(); ++i) {
+        // The first two have ended: the rallies kept are the live ones that follow.
+        sync.rallies[i] = {
+            .rallyId = i + 1, .queueId = static_cast<uint16_t>(i + 1), .endTime = i < 2 ? now : now + 60};
+    }
+    marches.onSyncBuildup(sync);
+    ASSERT_EQ(marches.rallies().size(), most);
+    EXPECT_EQ(marches.rallies().front().rallyId, 3U);
+    EXPECT_EQ(marches.rallies().back().rallyId, most + 2);
+    sync.rallies.resize(1);
+    sync.rallies[0].endTime = now + 60;
+    marches.onSyncBuildup(sync);
+    EXPECT_EQ(marches.rallies().size(), 1U) << "a new list replaces the old";
 }

@@ -4,6 +4,7 @@
 #include "config/Table.h"
 #include "config/enums/AttributeNumber.h"
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -43,6 +44,9 @@ public:
     int getQueueCount() const { return QueueCount; }
     int getHeroCountInQueue() const { return HeroCountInQueue; }
     int getQueueMaxCount() const { return QueueMaxCount; }
+    /// The most hero queues a player can have out at once, which bounds every list of queues out that the server
+    /// sends; five, the preset queues' number, while the table gives none.
+    size_t getMostQueuesOut() const { return static_cast<size_t>(QueueMaxCount > 0 ? QueueMaxCount : 5); }
     int getMaxHeroCountInQueue() const { return MaxHeroCountInQueue; }
     int getMaxSkillPower() const { return MaxSkillPower; }
     int getMaxVigour() const { return MaxVigour; }

@@ -15,6 +15,7 @@
 #include "data/player/PlayerUser.h"
 #include "net/MessageSubject.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -236,9 +237,17 @@ void LeagueDataManager::refreshDominionSpecialty()
 
 void LeagueDataManager::onSyncDefendInfo(const CMSG_SYNC_DEFEND_INFO& message)
 {
-    m_defences.castles = message.castles;
-    m_defences.dominions = message.dominions;
-    m_defences.stations = message.stations;
+    // Each record is one of the player's hero queues standing somewhere: the lists together hold no more than the
+    // queues a player can have out, the first ones sent kept.
+    size_t room = CGlobalConfig::singleton()->getMostQueuesOut();
+    const auto keep = [&room](auto& kept, const auto& sent) {
+        const size_t taken = std::min(room, sent.size());
+        kept.assign(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(taken));
+        room -= taken;
+    };
+    keep(m_defences.castles, message.castles);
+    keep(m_defences.dominions, message.dominions);
+    keep(m_defences.stations, message.stations);
 }
 
 void LeagueDataManager::onSyncOwnerDominion(const CMSG_SYNC_OWNER_DOMINION_ID& message)

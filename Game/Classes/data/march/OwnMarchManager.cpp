@@ -7,6 +7,7 @@
 #include "config/enums/MarchType.h"
 #include "config/map/CClientMapConfig.h"
 #include "config/map/CResourceConfig.h"
+#include "config/settings/CGlobalConfig.h"
 #include "config/text/TextConfigManager.h"
 #include "data/league/LeagueDataManager.h"
 #include "data/player/PlayerUser.h"
@@ -221,13 +222,18 @@ void OwnMarchManager::onNotifyStopCollect(const CMSG_NOTIFY_STOP_COLLECT& messag
 
 void OwnMarchManager::onSyncBuildup(const CMSG_SYNC_OWNER_BUILDUP& message)
 {
-    m_buildups.resize(message.rallies.size());
-    for (size_t i = 0; i < message.rallies.size(); ++i) {
+    // The list is replaced. Each rally the player is in holds one of the player's hero queues: the rallies still
+    // gathering are kept up to the queues a player can have out, the first ones sent.
+    const size_t most = CGlobalConfig::singleton()->getMostQueuesOut();
+    const uint32_t now = SSTimer::getServerTime();
+    m_buildups.clear();
+    for (size_t i = 0; i < message.rallies.size() && m_buildups.size() < most; ++i) {
         const SOwnerBuildupSyncInfo& rally = message.rallies[i];
-        m_buildups[i] = {rally.rallyId, rally.targetKind, rally.leader,       rally.timeType,
-                         rally.queueId, rally.endTime,    rally.dominionId(), message.serverIdOf(i)};
+        if (rally.endTime <= now)
+            continue;
+        m_buildups.push_back({rally.rallyId, rally.targetKind, rally.leader, rally.timeType, rally.queueId,
+                              rally.endTime, rally.dominionId(), message.serverIdOf(i)});
     }
-    dropEndedRallies();
 }
 
 void OwnMarchManager::onSyncDefendInfo(const CMSG_SYNC_DEFEND_INFO& message)
