@@ -14,12 +14,14 @@
 #include "config/equip/HeroEquipConfig.h"
 #include "config/event/CActivityIconConfig.h"
 #include "config/settings/CGlobalConfig.h"
+#include "config/troop/CFariyConfig.h"
 #include "data/city/CBuildingDataManager.h"
 #include "data/equip/CEquipDataManager.h"
 #include "data/event/CActivityManager.h"
 #include "data/league/LeagueDataManager.h"
 #include "data/march/OwnMarchManager.h"
 #include "data/player/CUserManager.h"
+#include "data/troops/CFairyManager.h"
 #include "data/troops/CTrapManager.h"
 #include "map/world/RurerevMap.h"
 #include "net/messages/activity.h"
@@ -154,6 +156,13 @@ void expectTheQueuesOutAtMost(const sandbox::Frame&)
     EXPECT_LE(OwnMarchManager::singleton()->rows().size(), most);
 }
 
+void expectTheTablesSoldiersOnly(const sandbox::Frame&)
+{
+    if (const produceFairyInfo* const batch = CFairyManager::singleton()->getNormalFairyInfo()) {
+        EXPECT_NE(CFariyConfig::singleton()->getFariyData(batch->troopType), nullptr) << batch->troopType;
+    }
+}
+
 void expectTheTablesTerritoriesOnly(const sandbox::Frame&)
 {
     for (const auto& [territory, record] : LeagueDataManager::singleton()->getAllDominionInfo(false))
@@ -246,6 +255,7 @@ const std::vector<Row>& rows()
         row<CMSG_SCIENCE_INFO>("Sciences_190"),
         row<CMSG_NOTIFY_OWNER_LEAGUE_INFO>("OwnLeague_211"),
         row<CMSG_RESP_LEAGUE_INFO_LIST>("Leagues_214"),
+        row<CMSG_PRODUCE_FAIRY_INFO>("SoldierTraining_240", expectTheTablesSoldiersOnly),
         row<CMSG_CURE_FAIRY_INFO>("Wounded_248"),
         row<CMSG_NORMAL_CURE_RETURN>("Healed_250"),
         row<CMSG_CHECK_CUP_FOR_SHIELD_RETURN>("ShieldCheck_277"),
