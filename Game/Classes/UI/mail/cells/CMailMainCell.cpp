@@ -161,6 +161,19 @@ CMail* CMailMainCell::mailAt(CMailGroup* group, unsigned row)
     return m_mail;
 }
 
+const CMail* CMailMainCell::reportAt(MailType type, unsigned row, bool withIcon)
+{
+    CMailGroup* const group = CMailManager::singleton()->getMailGroup(type, m_showType);
+    if (!group)
+        return nullptr;
+    const CMail* const mail = mailAt(group, row);
+    if (withIcon && group->getConfig())
+        setIcon(group->getConfig()->icon);
+    if (mail)
+        markFlags(*mail);
+    return mail;
+}
+
 void CMailMainCell::onUpdateMailMain(unsigned index)
 {
     m_group = CMailManager::singleton()->getMailGroupByIndex(index, groupSet());
@@ -207,15 +220,9 @@ void CMailMainCell::onUpdateSys(E_MAIL_LIST_TYPE list, unsigned row)
 
 void CMailMainCell::onUpdateDetectReport(unsigned row)
 {
-    CMailGroup* const group = CMailManager::singleton()->getMailGroup(MailType::ScoutReport, m_showType);
-    if (!group)
-        return;
-    const CMail* const mail = mailAt(group, row);
-    if (group->getConfig())
-        setIcon(group->getConfig()->icon);
+    const CMail* const mail = reportAt(MailType::ScoutReport, row, true);
     if (!mail)
         return;
-    markFlags(*mail);
     const base::JsonDocument document = readMailBody(mail->getData());
     const base::JsonReader body = document.root();
     if (!document.isParsed() || !body.isObject())
@@ -236,15 +243,9 @@ void CMailMainCell::onUpdateDetectReport(unsigned row)
 
 void CMailMainCell::onUpdateBattleReport(unsigned row)
 {
-    CMailGroup* const group = CMailManager::singleton()->getMailGroup(MailType::BattleReport, m_showType);
-    if (!group)
-        return;
-    const CMail* const mail = mailAt(group, row);
-    if (group->getConfig())
-        setIcon(group->getConfig()->icon);
+    const CMail* const mail = reportAt(MailType::BattleReport, row, true);
     if (!mail)
         return;
-    markFlags(*mail);
     BattleReport report;
     if (!loadReportBody(mail->getData(), report))
         return;
@@ -272,13 +273,9 @@ void CMailMainCell::onUpdateBattleReport(unsigned row)
 
 void CMailMainCell::onUpdateMonsterExReport(unsigned row)
 {
-    CMailGroup* const group = CMailManager::singleton()->getMailGroup(MailType::MonsterReport, m_showType);
-    if (!group)
-        return;
-    const CMail* const mail = mailAt(group, row);
+    const CMail* const mail = reportAt(MailType::MonsterReport, row, false);
     if (!mail)
         return;
-    markFlags(*mail);
     setTime(mail->getData().time);
     MonsterExBattleReport report;
     if (!loadReportBody(mail->getData(), report))

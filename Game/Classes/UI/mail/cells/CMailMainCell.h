@@ -57,6 +57,9 @@ protected:
     void setIcon(const std::string& icon);
     /// The group's mail at the row, remembered; null when there is none.
     CMail* mailAt(CMailGroup* group, unsigned row);
+    /// The report of the row in the list of `type`, remembered and its flags marked, or null; `withIcon` shows the
+    /// group's icon first.
+    const CMail* reportAt(MailType type, unsigned row, bool withIcon);
 
     engine::ImageView* m_pImageIcon = nullptr;
     engine::Widget* m_pImageBg_2 = nullptr;
