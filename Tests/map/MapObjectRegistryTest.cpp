@@ -118,7 +118,7 @@ TEST_F(MapRegistry, BeyondItsRoomTheLeastRecentlyUpdatedGoUnlessNearTheCentre)
 {
     constexpr int kRoom = MapObjectRegistry::kMaxObjects;
     constexpr int kNear = MapObjectRegistry::kKeepNearCentre;
-    // The oldest stands near the centre and stops the eviction; once updated again, it is the newest.
+    // The oldest stands near the centre and is passed over: the next oldest goes.
     queue(1, centre.x + kNear, centre.y - kNear);
     for (uint64_t id = 2; id <= kRoom + 1; ++id)
         queue(id, 500, 500);
@@ -126,15 +126,34 @@ TEST_F(MapRegistry, BeyondItsRoomTheLeastRecentlyUpdatedGoUnlessNearTheCentre)
     registry.find(1)->tileX = static_cast<uint16_t>(centre.x + kNear);
     registry.find(1)->tileY = static_cast<uint16_t>(centre.y - kNear);
     queue(kRoom + 2, 500, 500);
-    EXPECT_EQ(registry.objects().size(), static_cast<size_t>(kRoom + 2)) << "nothing goes while the oldest is near";
+    EXPECT_EQ(registry.objects().size(), static_cast<size_t>(kRoom + 1));
+    EXPECT_NE(registry.find(1), nullptr);
+    EXPECT_EQ(registry.find(2), nullptr);
 
-    queue(1, centre.x, centre.y);
     queue(kRoom + 3, 500, 500);
     EXPECT_EQ(registry.objects().size(), static_cast<size_t>(kRoom + 1));
-    EXPECT_EQ(registry.find(2), nullptr);
     EXPECT_EQ(registry.find(3), nullptr);
     EXPECT_NE(registry.find(1), nullptr);
     EXPECT_NE(registry.find(kRoom + 3), nullptr);
+}
+
+TEST_F(MapRegistry, NewIdsWithoutEndKeepTheRoomWhateverStandsNearTheCentre)
+{
+    constexpr int kRoom = MapObjectRegistry::kMaxObjects;
+    // Objects whose updates wait, far out, and then new ones at the centre without end: the room holds.
+    for (uint64_t id = 1; id <= kRoom; ++id)
+        queue(id, 5000, 5000, false);
+    for (uint64_t id = kRoom + 1; id <= 20 * kRoom; ++id)
+        queue(id, centre.x, centre.y, false);
+    EXPECT_LE(registry.objects().size(), static_cast<size_t>(kRoom + 1));
+    EXPECT_LE(registry.queuedUpdates(), static_cast<size_t>(kRoom + 1));
+
+    // An object not placed yet is judged by its queued update's tile, not by the corner of the map.
+    centre = {3, 3};
+    MapObjectRegistry corner;
+    for (uint64_t id = 1; id <= 3 * kRoom; ++id)
+        corner.queue(std::make_unique<NotedUpdate>(id, 900, 900, false), centre);
+    EXPECT_LE(corner.objects().size(), static_cast<size_t>(kRoom + 1));
 }
 
 TEST_F(MapRegistry, ARangeMeetsObjectsAcrossBlockBordersAndItsVisitorMayTakeThemOut)

@@ -284,7 +284,7 @@ TEST_F(WorldMap, QueuedUpdatesGoNearestFirstAndANewerOneReplacesTheQueuedOne)
     EXPECT_EQ(applied.size(), 3U);
 }
 
-TEST_F(WorldMap, TheMapKeepsTwoHundredObjectsButNoneNearTheCentreGoes)
+TEST_F(WorldMap, TheMapKeepsTwoHundredObjectsAndPassesOverThoseNearTheCentre)
 {
     // Far from everything the kingdom shows, so that all it showed may go.
     lookAt(20, 20);
@@ -303,13 +303,16 @@ TEST_F(WorldMap, TheMapKeepsTwoHundredObjectsButNoneNearTheCentreGoes)
     EXPECT_TRUE(map().getObject(100));
     EXPECT_TRUE(map().getObject(300));
 
-    // One within twelve tiles of the centre stops the eviction when its turn comes, and the map grows past 200.
+    // One within twelve tiles of the centre is passed over when its turn comes; the far ones after it go, and the
+    // map stays at its room.
     queue(1'000, 12, -12);
     for (uint64_t id = 301; id <= 600; ++id)
         queue(id, 40, 40 + static_cast<float>(id % 50));
     EXPECT_TRUE(map().getObject(1'000));
     EXPECT_FALSE(map().getObject(300)) << "every far one before it went";
-    EXPECT_EQ(map().getObjects().size(), 301U);
+    EXPECT_FALSE(map().getObject(400)) << "and the far ones after it";
+    EXPECT_TRUE(map().getObject(600));
+    EXPECT_EQ(map().getObjects().size(), 201U);
 }
 
 TEST_F(WorldMap, AViewMovedPastTheEdgeComesBackOnceEvenWhenTheWayBackMissesTheEdgeByARounding)

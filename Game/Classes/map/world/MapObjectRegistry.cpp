@@ -127,14 +127,27 @@ void MapObjectRegistry::queue(std::unique_ptr<MapObjectUpdate> update, engine::V
     }
     const int cx = static_cast<int>(centre.x);
     const int cy = static_cast<int>(centre.y);
-    while (m_objectRecency.size() > kMaxObjects) {
-        const uint64_t oldest = m_objectRecency.front();
+    // An object not placed yet stands where its queued update puts it.
+    const auto nearCentre = [&](const MapObject& info) {
+        const float x = info.model || !info.pending ? static_cast<float>(info.tileX) : info.pending->x;
+        const float y = info.model || !info.pending ? static_cast<float>(info.tileY) : info.pending->y;
+        return std::abs(x - static_cast<float>(cx)) <= kKeepNearCentre &&
+               std::abs(y - static_cast<float>(cy)) <= kKeepNearCentre;
+    };
+    // The oldest go first; those near the centre are passed over, and they go too once they alone fill the room,
+    // so that no object keeps the registry from making room.
+    std::vector<uint64_t> kept;
+    while (!m_objectRecency.empty() && m_objectRecency.size() + static_cast<int>(kept.size()) > kMaxObjects) {
+        const uint64_t oldest = m_objectRecency.pop_front();
         if (const MapObject* info = find(oldest);
-            info && std::abs(info->tileX - cx) <= kKeepNearCentre && std::abs(info->tileY - cy) <= kKeepNearCentre)
-            break;
-        m_objectRecency.pop_front();
+            info && static_cast<int>(kept.size()) < kMaxObjects && nearCentre(*info)) {
+            kept.push_back(oldest);
+            continue;
+        }
         remove(oldest, false);
     }
+    for (const uint64_t near : kept)
+        m_objectRecency.push_back(near);
     m_objectRecency.push_back(id);
     m_objects[id].pending = pending;
 }
