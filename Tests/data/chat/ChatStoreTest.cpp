@@ -168,6 +168,24 @@ TEST_F(ChatStore, EveryFifthInsertRenewsTheConnectionAndKeepsTheTables)
     EXPECT_EQ(store.getDataCount(5), 6);
 }
 
+TEST_F(ChatStore, ABatchsWritesReachTheFileInOneTransactionAndItsRenewalWaitsForIt)
+{
+    LocalDatabase reader;
+    ASSERT_TRUE(reader.open(engine::FileSystem::instance().writableDir() + "chat.db"));
+    const auto storedRows = [&reader] { return reader.queryInteger("select count(*) from chat42").value_or(-1); };
+    {
+        const ChatDBUtil::Batch batch(store);
+        for (uint64_t id = 1; id <= 12; ++id)
+            store.insertData(5, personal(id, 5, "m"));
+        store.insertUnderData(5, 12);
+        EXPECT_EQ(storedRows(), 0) << "nothing is committed before the batch ends";
+        EXPECT_EQ(store.getDataCount(5), 12) << "the store reads its own writes";
+    }
+    EXPECT_EQ(storedRows(), 12);
+    store.insertData(5, personal(13, 5, "after"));
+    EXPECT_EQ(storedRows(), 13) << "a write outside a batch commits at once";
+}
+
 } // namespace
 
 TEST_F(ChatStore, AConversationOfAHundredThousandStoredMessagesReadsOnlyTheNewestItKeeps)

@@ -182,15 +182,36 @@ void ChatDBUtil::deleteTable(const char* name)
         m_database.execute(std::string("drop table ") + name);
 }
 
+ChatDBUtil::Batch::Batch(ChatDBUtil& store) : m_store(store)
+{
+    if (m_store.m_batchDepth++ == 0 && m_store.isVolid())
+        m_store.m_batchBegun = m_store.m_database.execute("begin;");
+}
+
+ChatDBUtil::Batch::~Batch()
+{
+    if (--m_store.m_batchDepth != 0)
+        return;
+    if (m_store.m_batchBegun)
+        m_store.m_database.execute("commit;");
+    m_store.m_batchBegun = false;
+    if (std::exchange(m_store.m_reopenDue, false))
+        m_store.m_database.open(engine::FileSystem::instance().writableDir() + m_store.m_fileName);
+}
+
 void ChatDBUtil::boundWrite(const std::string& sql, const std::function<void(LocalDatabase::Statement&)>& bind)
 {
-    m_database.execute("begin;");
+    // Inside a batch the batch's transaction holds the write.
+    const bool own = !m_batchBegun;
+    if (own)
+        m_database.execute("begin;");
     {
         LocalDatabase::Statement statement(m_database, sql);
         bind(statement);
         statement.step();
     }
-    m_database.execute("commit;");
+    if (own)
+        m_database.execute("commit;");
 }
 
 void ChatDBUtil::insertData(uint64_t key, const ChatHistory& message)
@@ -205,7 +226,11 @@ void ChatDBUtil::insertData(uint64_t key, const ChatHistory& message)
         insert.bind(3, content);
     });
     // The connection is renewed now and then, as it always has been; the table names stay.
-    if (++m_insertCount % kInsertsPerConnection == 0)
+    if (++m_insertCount % kInsertsPerConnection != 0)
+        return;
+    if (m_batchDepth > 0)
+        m_reopenDue = true;
+    else
         m_database.open(engine::FileSystem::instance().writableDir() + m_fileName);
 }
 

@@ -15,6 +15,19 @@ class ChatDBUtil {
 public:
     static ChatDBUtil* singleton();
 
+    /// While one lives, the store's writes go into one transaction, committed when the last one ends, and a reopen
+    /// that an insert is due waits for that commit: a batch of thousands of messages writes the file once.
+    class Batch {
+    public:
+        explicit Batch(ChatDBUtil& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        ChatDBUtil& m_store;
+    };
+
     /// A file of the writable directory.
     void openDB(const char* name);
     void closeDB();
@@ -66,6 +79,9 @@ private:
     std::string m_unreadTable;
     std::string m_translateTable;
     unsigned m_insertCount = 0;
+    int m_batchDepth = 0;
+    bool m_batchBegun = false;
+    bool m_reopenDue = false;
 };
 
 /// The stored form of messages: a JSON array whose values are all texts, keys sorted, with a final line feed.

@@ -82,6 +82,8 @@ void ChatManager::onSyncHitory(const CMSG_CHAT_HISTORY& batch)
 {
     if (batch.messages.empty())
         return;
+    // The batch's messages, their contacts and what the history's upkeep drops are written to the device at once.
+    const ChatDBUtil::Batch writes(*ChatDBUtil::singleton());
     onDealWithOtherType(batch, true, batch.offerToLanguage);
     m_listeners.notify();
     decChatHistory();
