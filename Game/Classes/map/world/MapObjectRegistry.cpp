@@ -134,13 +134,14 @@ void MapObjectRegistry::queue(std::unique_ptr<MapObjectUpdate> update, engine::V
         return std::abs(x - static_cast<float>(cx)) <= kKeepNearCentre &&
                std::abs(y - static_cast<float>(cy)) <= kKeepNearCentre;
     };
-    // The oldest go first; those near the centre are passed over, and they go too once they alone fill the room,
-    // so that no object keeps the registry from making room.
+    // The oldest go first; those near the centre are passed over, a few for each new object so that a frame of new
+    // ids near the centre does not walk the whole registry for each, and no object keeps the registry from making
+    // room.
     std::vector<uint64_t> kept;
     while (!m_objectRecency.empty() && m_objectRecency.size() + static_cast<int>(kept.size()) > kMaxObjects) {
         const uint64_t oldest = m_objectRecency.pop_front();
         if (const MapObject* info = find(oldest);
-            info && static_cast<int>(kept.size()) < kMaxObjects && nearCentre(*info)) {
+            info && static_cast<int>(kept.size()) < kMostPassedOver && nearCentre(*info)) {
             kept.push_back(oldest);
             continue;
         }

@@ -100,6 +100,8 @@ public:
     static constexpr int kMaxObjects = 200;
     /// Objects this close to the centre, in x and in y, are never dropped for room.
     static constexpr int kKeepNearCentre = 12;
+    /// Making room for one new object passes over at most this many near the centre.
+    static constexpr int kMostPassedOver = 16;
     /// The index block: the objects are kept by the square of this many tiles that holds their tile.
     static constexpr int kIndexBlockTiles = 64;
     /// The search block of the server's queries, this many tiles a side.
