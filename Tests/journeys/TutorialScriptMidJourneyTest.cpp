@@ -16,9 +16,9 @@ namespace {
 
 // The campaign's guide and the world map's, from a player who has finished the city's guides.
 struct TutorialScriptMid : TutorialPlay {
-    /// Follows the campaign's guide from the city into the first stage's fight and watches its video to the end, to
-    /// the fight's result.
-    void fightTheFirstStage()
+    /// Follows the campaign's guide from the city to the first stage and sends its team into the fight; `watched`
+    /// is the count of results seen before it.
+    void sendTheFirstStagesTeam(int& watched)
     {
         enterBefore(9);
         beginPlay(9);
@@ -29,9 +29,19 @@ struct TutorialScriptMid : TutorialPlay {
         tapGuided("m_pBtn");
         ASSERT_NE(awaitFocus("m_pLayerHero"), nullptr);
         tapGuided("m_pLayerHero");
-        const int watched = results;
+        watched = results;
         tapGuided("m_pButtonPull");
         awaitReplies();
+    }
+
+    /// Follows the campaign's guide from the city into the first stage's fight and watches its video to the end, to
+    /// the fight's result.
+    void fightTheFirstStage()
+    {
+        int watched = 0;
+        sendTheFirstStagesTeam(watched);
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(playedToTheEnd(watched + 1)) << "the video hangs";
         advance(5s);
     }
@@ -217,18 +227,8 @@ TEST_F(TutorialScriptMid, TheFieldStaysUnderTheHoleWhenThePlayerZoomsDragsItAway
 // other battle, where the guide's mask took the taps.
 TEST_F(TutorialScriptMid, TheGuidedStagesBattleTakesTheSpeedButton)
 {
-    enterBefore(9);
-    beginPlay(9);
-    tapGuided("m_pLayerPagPve_map");
-    awaitReplies();
-    ASSERT_NE(awaitFocus("m_pPanelOrdinary"), nullptr);
-    tapGuided("m_pPanelOrdinary");
-    tapGuided("m_pBtn");
-    ASSERT_NE(awaitFocus("m_pLayerHero"), nullptr);
-    tapGuided("m_pLayerHero");
-    const int watched = results;
-    tapGuided("m_pButtonPull");
-    awaitReplies();
+    int watched = 0;
+    ASSERT_NO_FATAL_FAILURE(sendTheFirstStagesTeam(watched));
     ASSERT_TRUE(runUntil([] { return isShown("m_pButton_1"); })) << "the battle never shows";
     // Once the clouds of the scene change have gone.
     advance(3s);
