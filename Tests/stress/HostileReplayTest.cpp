@@ -12,9 +12,10 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <limits>
+#include <limits>
 #include <random>
 #include <thread>
 
@@ -246,12 +247,13 @@ double translationMicroseconds(int players, int heroes)
 // The translator's work for one event must not grow with the armies as it would if a step went over all of them.
 TEST(HostileReplayTranslation, AnEventCostsAboutAsMuchWithTwiceTheArmies)
 {
-    // The best of three runs each: caches shared with a busy machine make any single run slower.
-    const auto best = [](int players) {
-        return std::min({translationMicroseconds(players, 25), translationMicroseconds(players, 25),
-                         translationMicroseconds(players, 25)});
-    };
-    const double smaller = best(10);
-    const double larger = best(20);
+    // The best of three runs each: caches shared with a busy machine make any single run slower. The two sizes take
+    // turns, so that a machine that grows busier during the test slows both alike.
+    double smaller = std::numeric_limits<double>::max();
+    double larger = smaller;
+    for (int run = 0; run < 3; ++run) {
+        smaller = std::min(smaller, translationMicroseconds(10, 25));
+        larger = std::min(larger, translationMicroseconds(20, 25));
+    }
     EXPECT_LT(larger, 1.6 * smaller) << "an event's work grows with the armies";
 }
