@@ -12,9 +12,9 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <limits>
 #include <limits>
 #include <random>
 #include <thread>
