@@ -122,6 +122,22 @@ bool StateStore::save(int64_t owner, std::string_view kind, std::string_view bod
                [](sqlite3_stmt*) {});
 }
 
+std::map<std::pair<int64_t, std::string>, std::string> StateStore::everything()
+{
+    std::map<std::pair<int64_t, std::string>, std::string> rows;
+    if (!m_connection)
+        return rows;
+    run(
+        m_connection, "select owner, kind, body from states", [](sqlite3_stmt*) {},
+        [&](sqlite3_stmt* row) {
+            const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 2));
+            rows[{sqlite3_column_int64(row, 0), kind ? kind : ""}] =
+                std::string(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(row, 2)));
+        });
+    return rows;
+}
+
 void StateStore::begin()
 {
     execute("begin");

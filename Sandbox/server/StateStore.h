@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct sqlite3;
 
@@ -30,6 +32,8 @@ public:
     /// Whether anything at all was kept for the owner.
     bool holdsAnyOf(int64_t owner);
     bool save(int64_t owner, std::string_view kind, std::string_view body);
+    /// Every row, by owner and kind: what a restart would read back.
+    std::map<std::pair<int64_t, std::string>, std::string> everything();
 
     /// Saves between the two go to the file together.
     void begin();

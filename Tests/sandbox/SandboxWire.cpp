@@ -1,0 +1,86 @@
+#include "Tests/sandbox/SandboxWire.h"
+
+#include "Engine/core/Clock.h"
+#include "Sandbox/server/StateStore.h"
+
+#include <unistd.h>
+
+namespace sandbox {
+namespace {
+
+/// What every login changes: the tokens it hands out.
+bool changesAtEveryLogin(const std::string& kind)
+{
+    return kind.ends_with("::Tokens");
+}
+
+} // namespace
+
+void SandboxWire::SetUp()
+{
+    engine::Clock::useVirtual();
+    storePath = std::filesystem::temp_directory_path() / ("wire-" + std::to_string(getpid()) + ".sqlite");
+    for (const char* suffix : {"", "-wal", "-shm", ".damaged"})
+        std::filesystem::remove(storePath.string() + suffix);
+    ASSERT_TRUE(server.keepStateIn(storePath.string()));
+    ASSERT_TRUE(server.start());
+}
+
+void SandboxWire::TearDown()
+{
+    if (!HasFatalFailure())
+        expectProgressSurvivesARestart();
+    server.dropConnections();
+    for (const char* suffix : {"", "-wal", "-shm", ".damaged"})
+        std::filesystem::remove(storePath.string() + suffix);
+}
+
+std::unique_ptr<WireClient> SandboxWire::logIn(int64_t accountId, const std::string& accessKey)
+{
+    const std::string key = accessKey.empty() ? keyOf(accountId) : accessKey;
+    auto client = connect();
+    EXPECT_TRUE(client->logIn(accountId, key)) << "account " << accountId << " could not log in";
+    m_keys.emplace(accountId, key);
+    return client;
+}
+
+std::map<std::pair<int64_t, std::string>, std::string> SandboxWire::keptRows()
+{
+    server.saveState();
+    StateStore reader;
+    std::map<std::pair<int64_t, std::string>, std::string> rows;
+    if (reader.open(storePath.string()))
+        rows = reader.everything();
+    return rows;
+}
+
+void SandboxWire::logEveryoneInAgain(const char* when)
+{
+    for (const auto& [account, key] : m_keys) {
+        WireClient again(server);
+        EXPECT_TRUE(again.logIn(account, key)) << "account " << account << " could not log in " << when;
+    }
+}
+
+void SandboxWire::expectProgressSurvivesARestart()
+{
+    // A login settles what it delivers once (the mail and talk that came while a player was away), so the rows are
+    // compared between two logins, one on each side of the restart.
+    logEveryoneInAgain("before the restart");
+    const auto before = keptRows();
+    server.restart();
+    logEveryoneInAgain("after the restart");
+    const auto after = keptRows();
+    for (const auto& [row, body] : before) {
+        if (changesAtEveryLogin(row.second))
+            continue;
+        const auto found = after.find(row);
+        if (found == after.end())
+            ADD_FAILURE() << "owner " << row.first << " lost its " << row.second << " in the restart";
+        else if (found->second != body)
+            ADD_FAILURE() << "owner " << row.first << "'s " << row.second << " read back otherwise after the restart ("
+                          << body.size() << " bytes kept, " << found->second.size() << " after)";
+    }
+}
+
+} // namespace sandbox

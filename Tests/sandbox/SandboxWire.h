@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Sandbox/server/Server.h"
+#include "Tests/sandbox/WireClient.h"
+#include "Tests/support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace sandbox {
+
+/// A sandbox server on the virtual clock, with the sample content, keeping its states in a scratch file, for tests
+/// that speak to it over the wire as an outside client would. After each test the server is restarted as a new
+/// process would be, and every account that logged in must find its progress as it was.
+class SandboxWire : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// A new connection, not logged in.
+    std::unique_ptr<WireClient> connect() { return std::make_unique<WireClient>(server); }
+    /// A connection logged in as the account with its key (by default one of the account's own), which the
+    /// restart check logs in with again. The test fails when the login does not pass.
+    std::unique_ptr<WireClient> logIn(int64_t accountId, const std::string& accessKey = {});
+    static std::string keyOf(int64_t accountId) { return "device-key-" + std::to_string(accountId); }
+
+    /// Saves, restarts the server, logs every account that logged in back in and expects each kept state of every
+    /// owner to read back as it was saved. TearDown runs it too.
+    void expectProgressSurvivesARestart();
+
+    /// Every kept state in the file, by owner and kind.
+    std::map<std::pair<int64_t, std::string>, std::string> keptRows();
+
+    TestFiles files;
+    std::filesystem::path storePath;
+    Server server;
+
+private:
+    void logEveryoneInAgain(const char* when);
+
+    std::map<int64_t, std::string> m_keys;
+};
+
+} // namespace sandbox
