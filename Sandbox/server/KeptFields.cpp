@@ -5,7 +5,7 @@ namespace sandbox::keptform {
 std::string_view encodeLeaf(const std::function<void(CIStream&)>& write, bool& failed)
 {
     // One buffer serves every field: a field is copied out before the next is written.
-    thread_local std::string buffer(wire::kMaxFrameSize, '\0');
+    thread_local std::string buffer(kLargestLeaf, '\0');
     CIStream out(buffer.data(), static_cast<uint16_t>(buffer.size()));
     write(out);
     failed = out.error() != CIStream::None;
@@ -14,7 +14,7 @@ std::string_view encodeLeaf(const std::function<void(CIStream&)>& write, bool& f
 
 bool decodeLeaf(std::string_view bytes, const std::function<void(COStream&)>& read)
 {
-    if (bytes.size() > wire::kMaxFrameSize - wire::kHeaderSize)
+    if (bytes.size() > kLargestLeaf)
         return false;
     thread_local std::string frame;
     frame.assign(wire::kHeaderSize, '\0');

@@ -59,7 +59,11 @@ concept Container = !std::is_same_v<T, std::string> && !requires
     container.begin();
 };
 
-/// Each field that is not a record of the state's own goes as it does on the wire, in a frame of its own.
+/// The most bytes that one field may take: what the body of a frame holds, since each field is read back as one.
+inline constexpr size_t kLargestLeaf = wire::kMaxFrameSize - wire::kHeaderSize;
+
+/// Each field that is not a record of the state's own goes as it does on the wire, in a frame of its own; one that
+/// takes more than kLargestLeaf fails.
 std::string_view encodeLeaf(const std::function<void(CIStream&)>& write, bool& failed);
 bool decodeLeaf(std::string_view bytes, const std::function<void(COStream&)>& read);
 
@@ -231,5 +235,14 @@ private:
     std::string_view m_bytes;
     bool m_failed = false;
 };
+
+/// Whether a value fits one kept field, so that a feature refuses when it arrives what it could not keep.
+template <class Value>
+bool fitsKeptField(const Value& value)
+{
+    bool failed = false;
+    keptform::encodeLeaf([&](CIStream& out) { out(value); }, failed);
+    return !failed;
+}
 
 } // namespace sandbox
