@@ -1,7 +1,8 @@
-#include "Engine/core/Log.h"
 #include "Tests/support/NeverRepeatingFrames.h"
-#include "Tests/support/game/Journey.h"
+#include "Tests/support/ThreadClock.h"
+#include "Tests/support/game/StressJourney.h"
 #include "net/messages/chat.h"
+#include "net/messages/city.h"
 #include "net/messages/dominion.h"
 #include "net/messages/garrison.h"
 #include "net/messages/map.h"
@@ -12,8 +13,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <functional>
 #include <string>
+#include <vector>
 
 // In an executable of its own: it logs in once and leaves the game's singletons set.
 
@@ -21,27 +23,58 @@ namespace {
 
 /// Above every id that the tables and the sample player use.
 constexpr uint64_t kFirstId = 3'000'000'000;
+/// As many frames of each message as the ids sweep sends.
+constexpr int kFrames = 300;
 
-class HostileFrames : public Journey {
+/// What is open over the city while the frames come: nothing, or the world map with the league's screen and the event
+/// list and an event's page over it, as in the ids sweep.
+enum class Screens { None, EventMapAndLeague };
+
+class HostileFrames : public StressJourney {
 public:
     void toCity()
     {
         SetUp();
-        engine::setLogSink([](std::string_view) {});
-        enterCity();
-        advance(std::chrono::seconds(2));
+        enterCityQuietly();
         host.recordsCalls = false;
+        m_loginCity = player().lastSent().at(CMSG_BUILDING_INFO::kId);
     }
-    /// Hands the game the frame and runs one of its frames. A large frame may take more than a frame to arrive: the
-    /// frame that takes it is among those that awaitReplies runs.
-    void push(const std::string& frame)
+    /// The screens asked for, once open, stay open for every later benchmark: those with none run first.
+    bool show(Screens screens)
+    {
+        if (screens == Screens::None)
+            return !m_screensOpened;
+        m_screensOpened = true;
+        return eventMapAndLeagueOpen() || openEventMapAndLeague();
+    }
+    /// Hands the game the frame and runs one of its frames; the processor time of that frame, the server's work left
+    /// out. A large frame may take more than a frame to arrive: the frame that takes it is among those that
+    /// awaitReplies runs.
+    Seconds push(const std::string& frame)
     {
         server.pushFrame(frame);
+        m_serverTime = {};
+        const auto start = threadCpuTime();
         step();
+        return threadCpuTime() - start - m_serverTime;
+    }
+    /// Gives the city back the buildings that the login brought.
+    void restoreTheCity() { push(m_loginCity); }
+
+protected:
+    void asServer(const std::function<void()>& work) override
+    {
+        const auto start = threadCpuTime();
+        work();
+        m_serverTime += threadCpuTime() - start;
     }
 
 private:
     void TestBody() override {}
+
+    sandbox::Frame m_loginCity;
+    Seconds m_serverTime{};
+    bool m_screensOpened = false;
 };
 
 HostileFrames& game()
@@ -54,11 +87,17 @@ HostileFrames& game()
     return *journey;
 }
 
-/// Frames of one message as a server that means harm sends them, a frame a game frame, with no screen open over the
-/// city, until the game has taken them all: its longest frame in processor time, and the time for all of it by the
-/// frames sent.
-template <class Frames>
-void WorstFrame(benchmark::State& state, Frames makeFrame)
+struct Sent {
+    const char* name;
+    std::function<std::string(uint64_t&)> frame;
+    /// Whether the frames leave the city with one building, so that the login's list is sent again after them.
+    bool leavesOneBuilding = false;
+};
+
+/// Frames of one message as a server that means harm sends them, a frame a game frame, until the game has taken them
+/// all: its longest frame and its mean frame, both in the main thread's processor time and without the server's work.
+/// The mean is over the frames that a frame was sent in; building the frames to send is not counted.
+void WorstFrame(benchmark::State& state, const Sent& sent, Screens screens)
 {
     HostileFrames* journey = nullptr;
     try {
@@ -66,67 +105,72 @@ void WorstFrame(benchmark::State& state, Frames makeFrame)
     } catch (const std::exception& error) {
         return state.SkipWithError(error.what());
     }
+    if (!journey->show(screens))
+        return state.SkipWithError(screens == Screens::None ? "the screens are open already"
+                                                            : "the map, the league or the events did not open");
     uint64_t next = kFirstId;
     size_t bytes = 0;
     size_t frames = 0;
+    HostileFrames::Seconds spent{};
     journey->takeLongestFrame();
-    using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
     for (auto _ : state) {
-        const std::string frame = makeFrame(next);
+        state.PauseTiming();
+        const std::string frame = sent.frame(next);
         bytes = frame.size();
+        state.ResumeTiming();
+        spent += journey->push(frame);
         ++frames;
-        journey->push(frame);
     }
     journey->awaitReplies();
-    const double all = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     state.counters["worst ms"] = journey->takeLongestFrame().count() * 1000;
-    state.counters["mean ms"] = frames == 0 ? 0 : all / static_cast<double>(frames);
+    state.counters["mean ms"] = frames == 0 ? 0 : spent.count() * 1000 / static_cast<double>(frames);
     state.counters["frame B"] = static_cast<double>(bytes);
-    state.SetLabel("target: no frame over 100 ms");
+    std::string label = "target: no frame over 100 ms";
+    if (screens == Screens::EventMapAndLeague && !HostileFrames::eventMapAndLeagueOpen())
+        label += "; the screens closed under the frames";
+    state.SetLabel(label);
+    if (sent.leavesOneBuilding)
+        journey->restoreTheCity();
 }
 
-constexpr int kFrames = 100;
+/// The messages of the ids sweep whose frames cost the most, and the world map's lists.
+const std::vector<Sent>& messages()
+{
+    static const std::vector<Sent> all = {
+        {"Realms_133", FullFrames<CMSG_SYNC_SERVER_INFO_LIST>{}},
+        {"TrapWorks_330", FullFrames<CMSG_TRAP_CONSTRUCTOR_INFO>{}},
+        {"Territories_580", FullFrames<CMSG_SYNC_DOMINION_INFO>{}},
+        {"TerritoryWarehouses_589", FullFrames<CMSG_SYNC_DOMINION_SPECIALTY>{}},
+        {"TutorialsDone_721", FullFrames<CMSG_SYN_ALL_COMPLETE_GUIDE>{}},
+        {"Equipment_917", FullFrames<CMSG_SYN_ALL_EQUIP>{}},
+        {"KnownEquipment_917", FullFrames<CMSG_SYN_ALL_EQUIP, KnownPieces>{}},
+        {"ChatHistory_621", FullFrames<CMSG_CHAT_HISTORY>{}},
+        {"SoldierTraining_240", FullFrames<CMSG_PRODUCE_FAIRY_INFO>{}},
+        {"Garrisons_525", FullFrames<CMSG_SYNC_DEFEND_INFO>{}},
+        {"OwnRallies_526", FullFrames<CMSG_SYNC_OWNER_BUILDUP>{}},
+        {"MapCastles_118", FullFrames<CMSG_CASTLE_SYNC>{}},
+        {"MapMonsters_119", FullFrames<CMSG_MONSTER_SYNC>{}},
+        {"MapResources_120", FullFrames<CMSG_RESOURCE_SYNC>{}},
+        {"MapStations_129", FullFrames<CMSG_STATION_SYNC>{}},
+        {"MapStrongholds_143", FullFrames<CMSG_THIRDFORCE_SYNC>{}},
+        {"OneSlotBuildings_151", FullFrames<CMSG_BUILDING_INFO, OneSlotBuildings>{}, true},
+    };
+    return all;
+}
 
-BENCHMARK_CAPTURE(WorstFrame, Realms_133, FullFrames<CMSG_SYNC_SERVER_INFO_LIST>{})
-    ->Iterations(kFrames)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WorstFrame, TrapWorks_330, FullFrames<CMSG_TRAP_CONSTRUCTOR_INFO>{})
-    ->Iterations(kFrames)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WorstFrame, Territories_580, FullFrames<CMSG_SYNC_DOMINION_INFO>{})
-    ->Iterations(kFrames)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WorstFrame, TerritoryWarehouses_589, FullFrames<CMSG_SYNC_DOMINION_SPECIALTY>{})
-    ->Iterations(kFrames)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WorstFrame, TutorialsDone_721, FullFrames<CMSG_SYN_ALL_COMPLETE_GUIDE>{})
-    ->Iterations(kFrames)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WorstFrame, Equipment_917, FullFrames<CMSG_SYN_ALL_EQUIP>{})
-    ->Iterations(kFrames)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WorstFrame, KnownEquipment_917, FullFrames<CMSG_SYN_ALL_EQUIP, KnownPieces>{})
-    ->Iterations(kFrames)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WorstFrame, ChatHistory_621, FullFrames<CMSG_CHAT_HISTORY>{})
-    ->Iterations(kFrames)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WorstFrame, SoldierTraining_240, FullFrames<CMSG_PRODUCE_FAIRY_INFO>{})
-    ->Iterations(kFrames)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WorstFrame, Garrisons_525, FullFrames<CMSG_SYNC_DEFEND_INFO>{})
-    ->Iterations(kFrames)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WorstFrame, OwnRallies_526, FullFrames<CMSG_SYNC_OWNER_BUILDUP>{})
-    ->Iterations(kFrames)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WorstFrame, MapCastles_118, FullFrames<CMSG_CASTLE_SYNC>{})
-    ->Iterations(kFrames)
-    ->Unit(benchmark::kMillisecond);
-// Last: the city is left with the one building that the frames name.
-BENCHMARK_CAPTURE(WorstFrame, OneSlotBuildings_151, FullFrames<CMSG_BUILDING_INFO, OneSlotBuildings>{})
-    ->Iterations(kFrames)
-    ->Unit(benchmark::kMillisecond);
+/// Every message with no screen open, then every message with the map, the league and the events open.
+const bool registered = [] {
+    for (const Screens screens : {Screens::None, Screens::EventMapAndLeague}) {
+        for (const Sent& sent : messages()) {
+            const std::string name =
+                std::string("WorstFrame/") + sent.name + (screens == Screens::None ? "" : "_WithEventMapAndLeague");
+            benchmark::RegisterBenchmark(
+                name.c_str(), [&sent, screens](benchmark::State& state) { WorstFrame(state, sent, screens); })
+                ->Iterations(kFrames)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    return true;
+}();
 
 } // namespace

@@ -3,11 +3,8 @@
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/StressJourney.h"
 #include "UI/dominion/news/DominionInfomationUI.h"
-#include "UI/event/ActivityRandDetailUI.h"
-#include "UI/event/ActivityUI.h"
 #include "UI/framework/UIManager.h"
 #include "UI/framework/lists/SimpleTable.h"
-#include "UI/league/LeagueMainUI.h"
 #include "base/SSTimer.h"
 #include "config/city/CTrapConfigManager.h"
 #include "config/dominion/CDominionConfig.h"
@@ -364,22 +361,6 @@ public:
     {
         StressJourney::SetUp();
         enterCityQuietly();
-    }
-
-    /// The world map, with the league's screen and the event list and an event's page over it.
-    bool openEventMapAndLeague()
-    {
-        if (!openTheMap() || !openTheLeague())
-            return false;
-        ActivityUI::showUI(false, {.activeFlag = 1});
-        ActivityRandDetailUI::showUI(false);
-        settle();
-        awaitReplies();
-        return screensOpen();
-    }
-    static bool screensOpen()
-    {
-        return RurerevMap::getInstance()->isVisible() && isOpen<LeagueMainUI>() && isOpen<ActivityUI>();
     }
 };
 

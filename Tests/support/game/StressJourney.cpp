@@ -59,6 +59,8 @@
 #include "UI/chat/ChatMainUI.h"
 #include "UI/chat/ChatTwoPersonUI.h"
 #include "UI/dominion/DominionInfomationShareUI.h"
+#include "UI/event/ActivityRandDetailUI.h"
+#include "UI/event/ActivityUI.h"
 #include "UI/expedition/CExpeditionRevengeUI.h"
 #include "UI/expedition/CExpeditionUI.h"
 #include "UI/expedition/CLeagueExpeditionRecordUI.h"
@@ -454,6 +456,22 @@ bool StressJourney::openTheLeague()
     LeagueMainUI::showUI();
     LeagueMemberUI::showUI();
     return isOpen<LeagueMainUI>();
+}
+
+bool StressJourney::openEventMapAndLeague()
+{
+    if (!openTheMap() || !openTheLeague())
+        return false;
+    ActivityUI::showUI(false, {.activeFlag = 1});
+    ActivityRandDetailUI::showUI(false);
+    settle();
+    awaitReplies();
+    return eventMapAndLeagueOpen();
+}
+
+bool StressJourney::eventMapAndLeagueOpen()
+{
+    return RurerevMap::getInstance()->isVisible() && isOpen<LeagueMainUI>() && isOpen<ActivityUI>();
 }
 
 void StressJourney::enterWithTheTutorial()

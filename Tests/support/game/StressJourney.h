@@ -84,6 +84,10 @@ public:
     bool playAVideo();
     /// The league's own screen, with its member list over it; whether the league's screen is open.
     static bool openTheLeague();
+    /// The world map, with the league's screen and the event list and an event's page over it: what the server sends
+    /// then reaches the handlers of all three. Whether they are all open.
+    bool openEventMapAndLeague();
+    static bool eventMapAndLeagueOpen();
 
     /// Switches the tutorial on for a player who has done none of it and enters the city, where its first step runs.
     void enterWithTheTutorial();
