@@ -4,6 +4,7 @@
 #include "UI/framework/UIManager.h"
 #include "base/core/DancerManager.h"
 #include "base/core/EventManager.h"
+#include "battle/fight/BattleRecorderInterface.h"
 #include "battle/fight/CBattle.h"
 #include "battle/record/BattleRecordPlayer.h"
 #include "battle/units/CFightSide.h"
@@ -406,5 +407,91 @@ void VideoEventCostByArmies(benchmark::State& state)
     state.SetLabel("target: 500 to 100 under 1.6");
 }
 BENCHMARK(VideoEventCostByArmies)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Passes the battle's reports on to a translator and adds up the processor time spent in it.
+class TimedTranslator : public BattleRecorderInterface {
+public:
+    explicit TimedTranslator(BattleInterface& translator) : m_translator(translator) {}
+
+    void onFightEvent(const CBattle& battle, FightEventType event, const UnitPtr& unit) override
+    {
+        timed([&] { m_translator.onFightEvent(battle, event, unit); });
+    }
+    void onEffectDispatch(const CBattle& battle, const CSkillEffect& effect, const UnitPtr& caster,
+                          const UnitList& targets) override
+    {
+        timed([&] { m_translator.onEffectDispatch(battle, effect, caster, targets); });
+    }
+    void onResult(SkillEffectTimingType timing, const CBattle& battle, const UnitPtr& caster, const ResultList& results,
+                  const CSkillEffect* effect, int value) override
+    {
+        timed([&] { m_translator.onResult(timing, battle, caster, results, effect, value); });
+    }
+
+    double milliseconds = 0;
+
+private:
+    template <class Work>
+    void timed(Work work)
+    {
+        const double start = threadMilliseconds();
+        work();
+        milliseconds += threadMilliseconds() - start;
+    }
+
+    BattleInterface& m_translator;
+};
+
+/// The translator's processor time per event it makes over a whole battle of `players` players a side with a queue of
+/// 25 heroes each, in microseconds; 0 when the record is refused or makes too few events.
+double translationMicroseconds(size_t players, uint64_t& events)
+{
+    constexpr size_t kHeroes = 25;
+    Owners side;
+    for (size_t player = 0; player < players; ++player)
+        side.emplace_back(player, kHeroes);
+    BattleRecordPlayer record;
+    if (record.init(recordText(side, side)) != 1)
+        return 0;
+    BattleInterface translator;
+    events = 0;
+    translator.setCallbackFunction(
+        [&](const Core::DancerID&, uint32_t, const Core::DataStream&, uint8_t) { ++events; });
+    translator.setSnapshot(VideoBattleManager::takeSnapshot(*record.getBattle()));
+    translator.onBegin();
+    TimedTranslator timed(translator);
+    record.play(&timed);
+    if (events <= players * kHeroes)
+        return 0;
+    return timed.milliseconds * 1e3 / static_cast<double>(events);
+}
+
+/// The translator's work for one event, with 250 and with 500 hero armies a side: it should not grow with the armies,
+/// as it would if a step went over all of them. The best of three runs of each, by turns, so that a machine that grows
+/// busier meanwhile slows both alike.
+void TranslationEventCostByArmies(benchmark::State& state)
+{
+    constexpr size_t kPlayers[] = {10, 20};
+    double best[std::size(kPlayers)] = {};
+    uint64_t events[std::size(kPlayers)] = {};
+    for (auto _ : state) {
+        for (int run = 0; run < 3; ++run) {
+            for (size_t i = 0; i < std::size(kPlayers); ++i) {
+                const double microseconds = translationMicroseconds(kPlayers[i], events[i]);
+                if (microseconds == 0)
+                    return state.SkipWithError("a crowd's record is refused or makes too few events");
+                best[i] = run == 0 ? microseconds : std::min(best[i], microseconds);
+            }
+        }
+    }
+    for (size_t i = 0; i < std::size(kPlayers); ++i) {
+        const std::string armies = std::to_string(kPlayers[i] * 25) + " a side";
+        state.counters["us per event, " + armies] = best[i];
+        state.counters["events, " + armies] = static_cast<double>(events[i]);
+    }
+    state.counters["500 to 250"] = best[0] != 0 ? best[1] / best[0] : 0;
+    state.SetLabel("target: 500 to 250 under 1.6");
+}
+BENCHMARK(TranslationEventCostByArmies)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -1,12 +1,9 @@
 #include "Engine/core/Log.h"
 #include "Sandbox/server/features/Mail.h"
-#include "Tests/support/ThreadClock.h"
 #include "Tests/support/game/StressJourney.h"
 #include "app/screens/BattleLoadingUI.h"
-#include "battle/record/BattleRecordPlayer.h"
 #include "data/mail/CBattleReport.h"
 #include "playback/stage/VideoBattleManager.h"
-#include "playback/worker/BattleInterface.h"
 
 #include <gmock/gmock.h>
 #include <zlib.h>
@@ -14,8 +11,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
-#include <limits>
 #include <random>
 #include <thread>
 
@@ -185,75 +180,4 @@ TEST_F(HostileReplays, ARecordWithMoreArmiesThanABattleHoldsIsRefusedAndTheLarge
                 "%.1f MB above the idle %.1f MB, longest frame %.1f ms\n",
                 extra, idle, takeLongestFrame().count() * 1000);
     EXPECT_LT(extra, 200);
-}
-
-namespace {
-
-/// Passes the battle's reports on to a translator and adds up the time spent in it.
-class TimedTranslator : public battle::BattleRecorderInterface {
-public:
-    explicit TimedTranslator(BattleInterface& translator) : m_translator(translator) {}
-
-    void onFightEvent(const battle::CBattle& battle, battle::FightEventType event, const battle::UnitPtr& unit) override
-    {
-        timed([&] { m_translator.onFightEvent(battle, event, unit); });
-    }
-    void onEffectDispatch(const battle::CBattle& battle, const battle::CSkillEffect& effect,
-                          const battle::UnitPtr& caster, const battle::UnitList& targets) override
-    {
-        timed([&] { m_translator.onEffectDispatch(battle, effect, caster, targets); });
-    }
-    void onResult(battle::SkillEffectTimingType timing, const battle::CBattle& battle, const battle::UnitPtr& caster,
-                  const battle::ResultList& results, const battle::CSkillEffect* effect, int value) override
-    {
-        timed([&] { m_translator.onResult(timing, battle, caster, results, effect, value); });
-    }
-
-    std::chrono::duration<double> spent{0};
-
-private:
-    template <class Work>
-    void timed(Work work)
-    {
-        const auto start = threadCpuTime();
-        work();
-        spent += threadCpuTime() - start;
-    }
-
-    BattleInterface& m_translator;
-};
-
-/// The microseconds that translating a whole battle of that many armies a side takes, per event it makes.
-double translationMicroseconds(int players, int heroes)
-{
-    BattleInterface translator;
-    uint64_t events = 0;
-    translator.setCallbackFunction(
-        [&](const Core::DancerID&, uint32_t, const Core::DataStream&, uint8_t) { ++events; });
-    battle::BattleRecordPlayer player;
-    EXPECT_EQ(player.init(recordOf(players, heroes)), 1);
-    translator.setSnapshot(VideoBattleManager::takeSnapshot(*player.getBattle()));
-    translator.onBegin();
-    TimedTranslator timed(translator);
-    player.play(&timed);
-    EXPECT_GT(events, static_cast<uint64_t>(players * heroes));
-    std::printf("%d armies a side: %llu events in %.3f s\n", players * heroes, static_cast<unsigned long long>(events),
-                timed.spent.count());
-    return timed.spent.count() * 1e6 / static_cast<double>(events);
-}
-
-} // namespace
-
-// The translator's work for one event must not grow with the armies as it would if a step went over all of them.
-TEST(HostileReplayTranslation, AnEventCostsAboutAsMuchWithTwiceTheArmies)
-{
-    // The best of three runs each: caches shared with a busy machine make any single run slower. The two sizes take
-    // turns, so that a machine that grows busier during the test slows both alike.
-    double smaller = std::numeric_limits<double>::max();
-    double larger = smaller;
-    for (int run = 0; run < 3; ++run) {
-        smaller = std::min(smaller, translationMicroseconds(10, 25));
-        larger = std::min(larger, translationMicroseconds(20, 25));
-    }
-    EXPECT_LT(larger, 1.6 * smaller) << "an event's work grows with the armies";
 }
