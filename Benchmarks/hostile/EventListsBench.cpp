@@ -1,6 +1,4 @@
-#include "Benchmarks/Heap.h"
-#include "Engine/core/Log.h"
-#include "Tests/support/game/Journey.h"
+#include "Benchmarks/HostileGame.h"
 #include "UI/dominion/news/DominionInfomationUI.h"
 #include "UI/event/ActivityRandDetailUI.h"
 #include "UI/event/ActivityUI.h"
@@ -17,22 +15,14 @@
 #include <string>
 #include <vector>
 
-// In an executable of its own: it logs in once and leaves the game's singletons set.
-
 namespace {
 
 /// A player in the city with the event list and an event's detail open, to whom a hostile server sends the lists of
 /// the event screens and the territory news, as full as a frame allows and with numbers that never repeat.
-class HostileEventFrames : public Journey {
+class HostileEventFrames : public HostileGame {
 public:
-    void toCity()
-    {
-        SetUp();
-        engine::setLogSink([](std::string_view) {});
-        enterCity();
-        advance(std::chrono::minutes(5));
-        host.recordsCalls = false;
-    }
+    HostileEventFrames() : HostileGame(std::chrono::minutes(5)) {}
+
     void openEventScreens()
     {
         if (!ActivityUI::_getDialog())
@@ -63,27 +53,7 @@ public:
     }
 
     uint64_t next = 3'000'000'000;
-
-protected:
-    void asServer(const std::function<void()>& work) override
-    {
-        const StandInHeap standIns;
-        work();
-    }
-
-private:
-    void TestBody() override {}
 };
-
-HostileEventFrames& game()
-{
-    static HostileEventFrames* const journey = [] {
-        auto* const made = new HostileEventFrames;
-        made->toCity();
-        return made;
-    }();
-    return *journey;
-}
 
 sandbox::Frame cycleEvents(uint64_t& next)
 {
@@ -152,12 +122,9 @@ sandbox::Frame territoryNews(uint64_t& next)
 void run(benchmark::State& state, const std::function<sandbox::Frame(HostileEventFrames&)>& frame,
          const std::function<void(HostileEventFrames&)>& before = {})
 {
-    HostileEventFrames* journey = nullptr;
-    try {
-        journey = &game();
-    } catch (const std::exception& error) {
-        return state.SkipWithError(error.what());
-    }
+    HostileEventFrames* const journey = HostileGame::once<HostileEventFrames>(state);
+    if (!journey)
+        return;
     HostileEventFrames& g = *journey;
     g.openEventScreens();
     std::vector<double> frames;
@@ -207,12 +174,9 @@ BENCHMARK(EventDetailOfAFrameOfRankRanges)->Iterations(10)->Unit(benchmark::kMil
 /// asks, for ten seconds.
 void EventDetailRewardTabsFilledAnAwardAFrame(benchmark::State& state)
 {
-    HostileEventFrames* journey = nullptr;
-    try {
-        journey = &game();
-    } catch (const std::exception& error) {
-        return state.SkipWithError(error.what());
-    }
+    HostileEventFrames* const journey = HostileGame::once<HostileEventFrames>(state);
+    if (!journey)
+        return;
     HostileEventFrames& g = *journey;
     g.openEventScreens();
     std::vector<double> frames;

@@ -1,6 +1,5 @@
+#include "Benchmarks/HostileGame.h"
 #include "Tests/support/NeverRepeatingFrames.h"
-#include "Tests/support/ThreadClock.h"
-#include "Tests/support/game/StressJourney.h"
 #include "net/messages/chat.h"
 #include "net/messages/city.h"
 #include "net/messages/dominion.h"
@@ -17,8 +16,6 @@
 #include <string>
 #include <vector>
 
-// In an executable of its own: it logs in once and leaves the game's singletons set.
-
 namespace {
 
 /// Above every id that the tables and the sample player use.
@@ -30,15 +27,10 @@ constexpr int kFrames = 300;
 /// list and an event's page over it, as in the ids sweep.
 enum class Screens { None, EventMapAndLeague };
 
-class HostileFrames : public StressJourney {
+class HostileFrames : public HostileGame {
 public:
-    void toCity()
-    {
-        SetUp();
-        enterCityQuietly();
-        host.recordsCalls = false;
-        m_loginCity = player().lastSent().at(CMSG_BUILDING_INFO::kId);
-    }
+    HostileFrames() : HostileGame(0s) {}
+
     /// The screens asked for, once open, stay open for every later benchmark: those with none run first.
     bool show(Screens screens)
     {
@@ -53,39 +45,21 @@ public:
     Seconds push(const std::string& frame)
     {
         server.pushFrame(frame);
-        m_serverTime = {};
+        takeServerTime();
         const auto start = threadCpuTime();
         step();
-        return threadCpuTime() - start - m_serverTime;
+        return threadCpuTime() - start - takeServerTime();
     }
     /// Gives the city back the buildings that the login brought.
     void restoreTheCity() { push(m_loginCity); }
 
 protected:
-    void asServer(const std::function<void()>& work) override
-    {
-        const auto start = threadCpuTime();
-        work();
-        m_serverTime += threadCpuTime() - start;
-    }
+    void inTheCity() override { m_loginCity = player().lastSent().at(CMSG_BUILDING_INFO::kId); }
 
 private:
-    void TestBody() override {}
-
     sandbox::Frame m_loginCity;
-    Seconds m_serverTime{};
     bool m_screensOpened = false;
 };
-
-HostileFrames& game()
-{
-    static HostileFrames* const journey = [] {
-        auto* const made = new HostileFrames;
-        made->toCity();
-        return made;
-    }();
-    return *journey;
-}
 
 struct Sent {
     const char* name;
@@ -99,12 +73,9 @@ struct Sent {
 /// The mean is over the frames that a frame was sent in; building the frames to send is not counted.
 void WorstFrame(benchmark::State& state, const Sent& sent, Screens screens)
 {
-    HostileFrames* journey = nullptr;
-    try {
-        journey = &game();
-    } catch (const std::exception& error) {
-        return state.SkipWithError(error.what());
-    }
+    HostileFrames* const journey = HostileGame::once<HostileFrames>(state);
+    if (!journey)
+        return;
     if (!journey->show(screens))
         return state.SkipWithError(screens == Screens::None ? "the screens are open already"
                                                             : "the map, the league or the events did not open");
