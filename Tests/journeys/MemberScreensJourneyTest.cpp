@@ -341,6 +341,34 @@ TEST_F(MemberJourney, WritingToAnotherLeaguesMemberStoresHimWithoutTheOwnAbbrevi
     EXPECT_EQ(contact->leagueName, "") << "not the player's own league's";
 }
 
+TEST_F(MemberJourney, ATapOnAGroupsTitleFoldsItsEntriesAwayAndTheNextBringsThemBack)
+{
+    makePlayerLeader();
+    enterCity();
+    const auto folds = [this](auto* dialog) {
+        ASSERT_NE(dialog, nullptr);
+        const auto& groups = dialog->groups();
+        const auto group = std::find_if(groups.begin(), groups.end(), [](const auto& shown) {
+            return !shown.entries.empty() && shown.title && shown.title->isOpened();
+        });
+        ASSERT_NE(group, groups.end()) << "a group opens with its entries";
+        const int rows = dialog->numberOfCellsInTableView(nullptr);
+        tap(group->title.get());
+        EXPECT_FALSE(group->title->isOpened());
+        EXPECT_EQ(dialog->numberOfCellsInTableView(nullptr), rows - static_cast<int>(group->entries.size()));
+        tap(group->title.get());
+        EXPECT_TRUE(group->title->isOpened());
+        EXPECT_EQ(dialog->numberOfCellsInTableView(nullptr), rows);
+    };
+    LeagueLevelAwardUI::showUI(false, {.playerId = kCedric});
+    folds(LeagueLevelAwardUI::_getDialog());
+    LeagueLevelAwardUI::closeUI();
+    LeagueOfficalUI::showUI(false, {.playerId = kCedric});
+    awaitReplies();
+    folds(LeagueOfficalUI::_getDialog());
+    LeagueOfficalUI::closeUI();
+}
+
 TEST_F(MemberJourney, TheVacancyFilterHidesTheOwnOfficeAndTheButtonsFollow)
 {
     makePlayerLeader();

@@ -81,10 +81,7 @@ void LeagueLevelAwardUI::initControls()
     safeVisible(m_pBtnAward, false);
     safeVisible(m_pBtnRemove, false);
     m_currentCell = createOfficalCell();
-    m_currentCell->setAnchorPoint({0, 0});
-    m_currentCell->setPosition({0, 0});
-    if (m_pNodeOffice)
-        m_pNodeOffice->addChild(m_currentCell);
+    placeCurrentCell(m_currentCell.get(), m_pNodeOffice);
     LeagueDataManager::singleton()->registerListener(
         this, [this](LeagueDataManager::eEvent event, const LeagueDataManager::EventData&) {
             // Several changes in one frame make one refresh in the next.
@@ -100,8 +97,7 @@ void LeagueLevelAwardUI::initData(const ShowData& data)
     for (uint32_t power : rankChangeGroups(LeagueDataManager::singleton()->getSelfRank())) {
         MemCellInfo& group = m_groups.emplace_back();
         group.power = power;
-        group.title = LeagueLevelTitleCell::create(getTableView(), power,
-                                                   [this](LeagueBaseMemberTitle* title) { onTitleClicked(title); });
+        group.title = LeagueLevelTitleCell::create(getTableView(), power, titleTap());
     }
     refreshData();
 }
@@ -126,29 +122,6 @@ void LeagueLevelAwardUI::refreshData()
         }
     }
     safeVisible(m_pBtnAward, m_selectedPower != 0 && m_selectedPower != target->rank);
-    reloadTableViewAndKeepPos(getTableView());
-}
-
-int LeagueLevelAwardUI::numberOfCellsInTableView(TableView*)
-{
-    return m_rows.count(m_groups);
-}
-
-Node* LeagueLevelAwardUI::getCellAtIdx(int index, bool fill)
-{
-    return m_rows.at(m_groups, index, fill);
-}
-
-void LeagueLevelAwardUI::recycleCell(TableViewCell* cell)
-{
-    m_rows.recycle(cell);
-}
-
-void LeagueLevelAwardUI::onTitleClicked(LeagueBaseMemberTitle* title)
-{
-    if (!title)
-        return;
-    title->setOpened(!title->isOpened());
     reloadTableViewAndKeepPos(getTableView());
 }
 

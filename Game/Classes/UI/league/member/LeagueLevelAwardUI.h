@@ -2,10 +2,10 @@
 
 #include "Engine/core/Object.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
-#include "UI/framework/lists/BaseTableViewDataSource.h"
 #include "UI/league/member/LeagueBaseMemberTitle.h"
 #include "UI/league/member/LeagueOfficalCell.h"
 #include "UI/league/member/OfficeEntryRows.h"
+#include "UI/league/member/OfficeEntryTable.h"
 
 #include <set>
 #include <vector>
@@ -16,7 +16,7 @@ class Button;
 
 /// Gives a member another rank or title: every rank below the officer's own, each with its titles, their holders
 /// and their free seats. Taking a held seat displaces its holder.
-class LeagueLevelAwardUI : public IUniqueDialog<LeagueLevelAwardUI>, public BaseTableViewDataSource {
+class LeagueLevelAwardUI : public IUniqueDialog<LeagueLevelAwardUI>, public OfficeEntryTable<LeagueLevelAwardUI> {
 public:
     struct ShowData {
         uint64_t playerId = 0;
@@ -50,8 +50,6 @@ public:
     void initData(const ShowData& data);
     void refreshData();
 
-    int numberOfCellsInTableView(engine::TableView* table) override;
-    void onTitleClicked(LeagueBaseMemberTitle* title);
     void updateCellSelected();
 
     const std::vector<MemCellInfo>& groups() const { return m_groups; }
@@ -60,10 +58,10 @@ public:
 protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr&) override;
     void initControls() override;
-    engine::Node* getCellAtIdx(int index, bool fill) override;
-    void recycleCell(engine::TableViewCell* cell) override;
 
 private:
+    friend OfficeEntryTable;
+
     LeagueLevelCell* createOfficalCell();
     void onSelected(LeagueOfficalCell* cell, bool ticked);
     void onButtonClicked();

@@ -5,7 +5,6 @@
 #include "Engine/widgets/TableView.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
-#include "UI/league/member/LeagueOfficalTitleCell.h"
 #include "app/frame/CContinualRunner.h"
 #include "base/SSTimer.h"
 #include "config/dominion/CDominionPlaceConfig.h"
@@ -46,15 +45,11 @@ void LeagueOfficalUI::initControls()
     if (TableView* table = initTableView(m_pListView_1))
         table->setAnchorPoint({0, 0});
     for (int i = 0; i < 4; ++i)
-        m_groups[static_cast<size_t>(i)].title = LeagueOfficalTitleCell::create(
-            getTableView(), i, [this](LeagueBaseMemberTitle* title) { onTitleClicked(title); });
+        m_groups[static_cast<size_t>(i)].title = LeagueOfficalTitleCell::create(getTableView(), i, titleTap());
     safeVisible(m_pBtnAward, false);
     safeVisible(m_pBtnRemove, false);
     m_currentCell = createOfficalCell();
-    m_currentCell->setAnchorPoint({0, 0});
-    m_currentCell->setPosition({0, 0});
-    if (m_pNodeOffice)
-        m_pNodeOffice->addChild(m_currentCell);
+    placeCurrentCell(m_currentCell.get(), m_pNodeOffice);
     MessageSubject::singleton()->registerListener(this, &LeagueOfficalUI::onCoolDowns);
     LeagueDataManager::singleton()->registerListener(
         this, [this](LeagueDataManager::eEvent event, const LeagueDataManager::EventData&) {
@@ -117,32 +112,6 @@ void LeagueOfficalUI::refreshData()
             table->setViewSize(size->getContentSize());
     }
     reloadTableViewAndKeepPos(getTableView());
-}
-
-int LeagueOfficalUI::numberOfCellsInTableView(TableView*)
-{
-    return m_rows.count(m_groups);
-}
-
-Node* LeagueOfficalUI::getCellAtIdx(int index, bool fill)
-{
-    return m_rows.at(m_groups, index, fill);
-}
-
-void LeagueOfficalUI::recycleCell(TableViewCell* cell)
-{
-    m_rows.recycle(cell);
-}
-
-void LeagueOfficalUI::onTitleClicked(LeagueBaseMemberTitle* title)
-{
-    for (const MemCellInfo& group : m_groups) {
-        if (group.title.get() == title) {
-            title->setOpened(!title->isOpened());
-            reloadTableViewAndKeepPos(getTableView());
-            return;
-        }
-    }
 }
 
 LeagueOfficalCell* LeagueOfficalUI::createOfficalCell()

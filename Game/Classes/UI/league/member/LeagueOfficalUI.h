@@ -2,9 +2,10 @@
 
 #include "Engine/core/Object.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
-#include "UI/framework/lists/BaseTableViewDataSource.h"
 #include "UI/league/member/LeagueOfficalCell.h"
+#include "UI/league/member/LeagueOfficalTitleCell.h"
 #include "UI/league/member/OfficeEntryRows.h"
+#include "UI/league/member/OfficeEntryTable.h"
 
 #include <array>
 #include <map>
@@ -12,8 +13,6 @@
 #include <vector>
 
 struct CMSG_RESPONSE_OFFICIAL_COOLDOWN;
-class LeagueOfficalTitleCell;
-class LeagueBaseMemberTitle;
 namespace engine {
 class Button;
 class CheckBox;
@@ -22,7 +21,7 @@ class CheckBox;
 /// The offices of the league's territories for one member: appoint him to one, move him to another in place of its
 /// holder, or dismiss him from his own. The offices are grouped by territory level, and an office that was lately
 /// filled shows how long it must wait.
-class LeagueOfficalUI : public IUniqueDialog<LeagueOfficalUI>, public BaseTableViewDataSource {
+class LeagueOfficalUI : public IUniqueDialog<LeagueOfficalUI>, public OfficeEntryTable<LeagueOfficalUI> {
 public:
     struct ShowData {
         uint64_t playerId = 0;
@@ -38,8 +37,6 @@ public:
     void initData(const ShowData& data);
     void refreshData();
 
-    int numberOfCellsInTableView(engine::TableView* table) override;
-    void onTitleClicked(LeagueBaseMemberTitle* title);
     void updateCellSelected();
 
     const std::array<MemCellInfo, 4>& groups() const { return m_groups; }
@@ -51,10 +48,10 @@ public:
 protected:
     void bindController(const Finder& find, const BindByName& onClick, const BindByPtr&) override;
     void initControls() override;
-    engine::Node* getCellAtIdx(int index, bool fill) override;
-    void recycleCell(engine::TableViewCell* cell) override;
 
 private:
+    friend OfficeEntryTable;
+
     enum class Button { Award, Remove };
 
     LeagueOfficalCell* createOfficalCell();
