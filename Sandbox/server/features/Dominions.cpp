@@ -9,6 +9,7 @@
 #include "config/dominion/CDominionBuildingConfig.h"
 #include "config/dominion/CDominionPlaceConfig.h"
 #include "config/league/CLeagueTechConfig.h"
+#include "config/league/LeagueConfigManager.h"
 #include "config/league/LeagueWarConfigManager.h"
 #include "net/messages/dominion.h"
 #include "net/messages/dominionDetail.h"
@@ -198,7 +199,7 @@ void sendOfficeHolder(Player& player, uint64_t playerId, uint32_t placeId)
         return;
     member->second.dominionId = placeId != 0 ? kSampleDominionId : 0;
     member->second.placeId = placeId;
-    player.send(made<CMSG_SYNC_LEAGUE_MEMBER>([&](auto& m) { m.member = member->second; }));
+    tellLeague(player.server(), made<CMSG_SYNC_LEAGUE_MEMBER>([&](auto& m) { m.member = member->second; }));
 }
 
 void setOffice(Player& player, const CMSG_SET_DOMINION_OFFICIAL& request)
@@ -210,8 +211,13 @@ void setOffice(Player& player, const CMSG_SET_DOMINION_OFFICIAL& request)
     result.placeId = request.placeId;
     result.playerId = request.playerId;
     const auto* member = findRow(player.server().state<SampleLeague>().members, request.playerId);
-    if (!holdsTheTerritory(player) || request.dominionId != kSampleDominionId || !member) {
+    if (!holdsTheTerritory(player) || request.dominionId != kSampleDominionId ||
+        !holdsLeaguePermission(player, ELeagueQualityType::AppointOffice)) {
         result.result = Result::NotPermitted;
+        refuse(player, "the rank may not grant or recall the territory's offices");
+    } else if (!member || member->rank < kLeagueRank1) {
+        result.result = Result::NotAMember;
+        refuse(player, "an office goes only to a member of the league");
     } else if (request.placeId == CMSG_SET_DOMINION_OFFICIAL::kDismiss) {
         std::erase_if(held.holders, [&](const auto& holder) { return holder.second == request.playerId; });
         result.result = Result::Dismissed;
@@ -287,13 +293,37 @@ void sendBuildState(Player& player)
     }));
 }
 
-/// Starts the keep's upgrade when the player may and the keep has a next level.
-void startUpgrade(Player& player, uint32_t dominionId, uint32_t buildingId)
+/// Whether the player holds an office in the territory, which lets him upgrade its buildings whatever his rank.
+bool holdsOfficeIn(Player& player, uint32_t dominionId)
+{
+    const SLeagueMemberSynInfo* const self =
+        findRow(player.server().state<SampleLeague>().members, static_cast<uint64_t>(player.accountId()));
+    return self && self->dominionId == dominionId;
+}
+
+/// The territory's state has changed: every member online is sent it, as the upgrade's end is.
+void tellMembersOfTheTerritory(Server& server, bool building)
+{
+    for (Player* member : server.playersOnline()) {
+        if (!holdsTheTerritory(*member))
+            continue;
+        if (building)
+            sendBuildState(*member);
+        sendDominionDetails(*member);
+    }
+}
+
+/// Starts the keep's upgrade when the player may and the keep has a next level. Upgrading every building at once
+/// takes the rank's permission; one building, that or an office in its territory.
+void startUpgrade(Player& player, uint32_t dominionId, uint32_t buildingId, bool byOffice)
 {
     if (!holdsTheTerritory(player))
         return refuse(player, "the player is in no league");
     if (dominionId != kSampleDominionId || buildingId != kKeepId)
         return refuse(player, "no such territory building");
+    if (!holdsLeaguePermission(player, ELeagueQualityType::UpgradeDominion) &&
+        !(byOffice && holdsOfficeIn(player, dominionId)))
+        return refuse(player, "the rank may not upgrade the territory's buildings");
     SampleDominion& held = dominion(player);
     if (held.buildEnd != 0)
         return refuse(player, "the building is being upgraded");
@@ -304,8 +334,7 @@ void startUpgrade(Player& player, uint32_t dominionId, uint32_t buildingId)
         !config->getBuildingLvlUpConfig(static_cast<int>(dominionId), static_cast<int>(buildingId), held.level + 1))
         return refuse(player, "the building is at its top level");
     held.buildEnd = static_cast<uint32_t>(Server::now()) + static_cast<uint32_t>(row->Time);
-    sendBuildState(player);
-    sendDominionDetails(player);
+    tellMembersOfTheTerritory(player.server(), true);
 }
 
 /// A donation takes time off the running upgrade; once none is left the keep is a level higher.
@@ -368,17 +397,21 @@ void install(Server& server)
     server.on<CMSG_REQUEST_OFFICIAL_COOLDOWN>(sendOfficeCoolDowns);
     server.on<CMSG_QUERY_DOMINION_SIMPLE_BATTLE_INFO>(sendSimpleInfo);
     server.on<CMSG_QUERY_DOMINION_DETAIL_INFO>(sendDetail);
-    server.on<CMSG_ENABLE_DOMINION_DEFEND>([](Player& player, const CMSG_ENABLE_DOMINION_DEFEND&) {
+    server.on<CMSG_ENABLE_DOMINION_DEFEND>([](Player& player, const CMSG_ENABLE_DOMINION_DEFEND& request) {
         if (!holdsTheTerritory(player))
             return refuse(player, "the player is in no league");
+        if (request.dominionId != CMSG_ENABLE_DOMINION_DEFEND::kAllDominions && request.dominionId != kSampleDominionId)
+            return refuse(player, "no such territory of the league");
+        if (!holdsLeaguePermission(player, ELeagueQualityType::ShieldDominion))
+            return refuse(player, "the rank may not raise the territory's shield");
         dominion(player).shieldEnd = static_cast<uint32_t>(Server::now() + 28'800);
-        sendDominionDetails(player);
+        tellMembersOfTheTerritory(player.server(), false);
     });
     server.on<CMSG_DOMINION_BUILD_UPGRADE_ALL>([](Player& player, const CMSG_DOMINION_BUILD_UPGRADE_ALL&) {
-        startUpgrade(player, kSampleDominionId, kKeepId);
+        startUpgrade(player, kSampleDominionId, kKeepId, false);
     });
     server.on<CMSG_DOMINION_BUILD_UPGRADE>([](Player& player, const CMSG_DOMINION_BUILD_UPGRADE& request) {
-        startUpgrade(player, request.dominionId, request.buildingId);
+        startUpgrade(player, request.dominionId, request.buildingId, true);
     });
     server.on<CMSG_DOMINION_BUILD_ACCELERATE>(donate);
 }

@@ -11,9 +11,11 @@
 #include "Sandbox/server/features/LeagueTech.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/WorldMap.h"
+#include "base/Utf8.h"
 #include "config/Table.h"
 #include "config/enums/LeagueEnums.h"
 #include "config/league/LeagueConfigManager.h"
+#include "config/text/CLanguageConfig.h"
 #include "net/messages/garrison.h"
 #include "net/messages/leagueBattle.h"
 #include "net/messages/leagueLatest.h"
@@ -25,6 +27,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 namespace sandbox {
 
@@ -274,51 +277,158 @@ void sendLeague(Player& player)
     sendHelp(player);
 }
 
+/// The permission that a change of each league value takes: the rows of the settings dialog, the banner dialog and
+/// the notice's edit area are gated by the same ones.
+std::optional<ELeagueQualityType> permissionToChange(ELeagueAttrType type)
+{
+    switch (type) {
+    case ELeagueAttrType::Language:
+        return ELeagueQualityType::ChangeLanguage;
+    case ELeagueAttrType::Banner:
+        return ELeagueQualityType::ChangeFlag;
+    case ELeagueAttrType::AutoEnter:
+    case ELeagueAttrType::MinBattlePower:
+    case ELeagueAttrType::Closed:
+        return ELeagueQualityType::SetRecruitment;
+    case ELeagueAttrType::ProtectPermission:
+        return ELeagueQualityType::ShieldDominion;
+    case ELeagueAttrType::Name:
+        return ELeagueQualityType::ChangeName;
+    case ELeagueAttrType::ShortName:
+        return ELeagueQualityType::ChangeShortName;
+    case ELeagueAttrType::Declaration:
+    case ELeagueAttrType::Notice:
+        return ELeagueQualityType::EditDeclaration;
+    default:
+        return std::nullopt;
+    }
+}
+
+/// Whether the player is a member whose rank may change that value of the league.
+bool mayChange(Player& player, ELeagueAttrType type)
+{
+    const std::optional<ELeagueQualityType> permission = permissionToChange(type);
+    return permission && holdsLeaguePermission(player, *permission);
+}
+
+void refuseChange(Player& player, ELeagueAttrType type, CMSG_NOTIFY_MODIFY_LEAGUE_VALUE_RESULT::Result result)
+{
+    player.send(made<CMSG_NOTIFY_MODIFY_LEAGUE_VALUE_RESULT>([&](auto& m) {
+        m.type = type;
+        m.result = result;
+    }));
+}
+
 void changeNumber(Player& player, const CMSG_MODIFY_LEAGUE_NUMBER_VALUE& request)
 {
+    using Result = CMSG_NOTIFY_MODIFY_LEAGUE_VALUE_RESULT::Result;
     if (!isInSampleLeague(player))
         return refuse(player, "the player is in no league");
+    if (!permissionToChange(request.type))
+        return refuse(player, "no such league number");
+    if (!mayChange(player, request.type))
+        return refuse(player, "the rank may not change that league value");
+    const int64_t value = request.value;
+    const bool isFlag = value == 0 || value == 1;
+    bool valid = true;
     SLeagueInfo& info = league(player).info;
     switch (request.type) {
     case ELeagueAttrType::Language:
-        info.language = static_cast<uint32_t>(request.value);
+        valid = value >= 0 && value <= INT32_MAX &&
+                CLanguageConfig::singleton()->getAllData().contains(static_cast<E_LANGUAGE_TYPE>(value));
+        if (valid)
+            info.language = static_cast<uint32_t>(value);
         break;
     case ELeagueAttrType::Banner:
-        info.banner = static_cast<uint32_t>(request.value);
+        valid = value > 0 && value <= INT32_MAX &&
+                LeagueConfigManager::singleton()->getAllFlags().contains(static_cast<int>(value));
+        if (valid)
+            info.banner = static_cast<uint32_t>(value);
         break;
     case ELeagueAttrType::AutoEnter:
-        info.autoEnter = static_cast<uint8_t>(request.value);
+        if ((valid = isFlag))
+            info.autoEnter = static_cast<uint8_t>(value);
         break;
     case ELeagueAttrType::ProtectPermission:
-        info.protectPermission = static_cast<uint8_t>(request.value);
+        if ((valid = isFlag))
+            info.protectPermission = static_cast<uint8_t>(value);
         break;
     case ELeagueAttrType::MinBattlePower:
-        info.minBattlePower = request.value;
+        if ((valid = value >= 0))
+            info.minBattlePower = value;
         break;
     case ELeagueAttrType::Closed:
-        info.closed = static_cast<uint8_t>(request.value);
+        if ((valid = isFlag))
+            info.closed = static_cast<uint8_t>(value);
         break;
     default:
         return refuse(player, "no such league number");
     }
-    player.send(made<CMSG_SYNC_LEAGUE_NUMBER_VALUE>([&](auto& m) {
-        m.type = request.type;
-        m.value = request.value;
-    }));
+    if (!valid)
+        return refuseChange(player, request.type, Result::Invalid), refuse(player, "a league value out of bounds");
+    tellLeague(player.server(), made<CMSG_SYNC_LEAGUE_NUMBER_VALUE>([&](auto& m) {
+                   m.type = request.type;
+                   m.value = value;
+               }));
+}
+
+/// The number of characters of a text in UTF-8; none when it is not UTF-8 or holds a control character.
+std::optional<size_t> printableLength(const std::string& text)
+{
+    size_t characters = 0;
+    for (size_t at = 0; at < text.size(); ++characters) {
+        uint32_t codePoint = 0;
+        const int bytes = utf8_decode(text.c_str() + at, codePoint);
+        if (bytes <= 0 || codePoint < 0x20 || codePoint == 0x7F)
+            return std::nullopt;
+        at += static_cast<size_t>(bytes);
+    }
+    return characters;
+}
+
+/// Whether a text fits the league value it is to become, by the bounds that the settings dialog holds it to.
+bool fitsLeagueText(ELeagueAttrType type, const std::string& text)
+{
+    constexpr size_t kMostNameBytes = 29;
+    constexpr size_t kShortNameBytes = 3;
+    constexpr size_t kMostTextCharacters = 300;
+    if (type == ELeagueAttrType::ShortName)
+        return text.size() == kShortNameBytes && std::ranges::all_of(text, [](char c) {
+                   return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F;
+               });
+    const std::optional<size_t> length = printableLength(text);
+    if (!length || *length == 0)
+        return false;
+    if (type == ELeagueAttrType::Name)
+        return text.size() <= kMostNameBytes && *length >= 4 && *length <= 20;
+    return *length <= kMostTextCharacters;
+}
+
+/// Whether another league has that name, or that short name, already.
+bool isLeagueNameTaken(Player& player, ELeagueAttrType type, const std::string& name)
+{
+    const uint64_t own = league(player).info.id;
+    return std::ranges::any_of(allLeagues(player), [&](const ListedLeague& entry) {
+        return entry.info.id != own &&
+               (type == ELeagueAttrType::ShortName ? entry.info.shortName : entry.info.name) == name;
+    });
 }
 
 void changeText(Player& player, const CMSG_MODIFY_LEAGUE_STRING_VALUE& request)
 {
+    using Result = CMSG_NOTIFY_MODIFY_LEAGUE_VALUE_RESULT::Result;
     if (!isInSampleLeague(player))
         return refuse(player, "the player is in no league");
+    if (!permissionToChange(request.type))
+        return refuse(player, "no such league text");
+    if (!mayChange(player, request.type))
+        return refuse(player, "the rank may not change that league text");
+    if (!fitsLeagueText(request.type, request.value))
+        return refuseChange(player, request.type, Result::Invalid), refuse(player, "an empty or too long text");
+    const bool isName = request.type == ELeagueAttrType::Name || request.type == ELeagueAttrType::ShortName;
+    if (isName && isLeagueNameTaken(player, request.type, request.value))
+        return refuseChange(player, request.type, Result::Taken), refuse(player, "the name is taken");
     SLeagueInfo& info = league(player).info;
-    if (request.value.empty() || request.value.size() > 200) {
-        player.send(made<CMSG_NOTIFY_MODIFY_LEAGUE_VALUE_RESULT>([&](auto& m) {
-            m.type = request.type;
-            m.result = CMSG_NOTIFY_MODIFY_LEAGUE_VALUE_RESULT::Result::Invalid;
-        }));
-        return refuse(player, "an empty or too long text");
-    }
     switch (request.type) {
     case ELeagueAttrType::Name:
         info.name = request.value;
@@ -335,10 +445,10 @@ void changeText(Player& player, const CMSG_MODIFY_LEAGUE_STRING_VALUE& request)
     default:
         return refuse(player, "no such league text");
     }
-    player.send(made<CMSG_SYNC_LEAGUE_STRING_VALUE>([&](auto& m) {
-        m.type = request.type;
-        m.value = request.value;
-    }));
+    tellLeague(player.server(), made<CMSG_SYNC_LEAGUE_STRING_VALUE>([&](auto& m) {
+                   m.type = request.type;
+                   m.value = request.value;
+               }));
 }
 
 /// What the last search of each player asked for.
@@ -516,6 +626,8 @@ void invite(Player& player, const CMSG_INVITE_ENTER_LEAGUE& request)
 {
     if (!isInSampleLeague(player))
         return refuse(player, "the player is in no league");
+    if (!holdsLeaguePermission(player, ELeagueQualityType::Invite))
+        return refuse(player, "the rank may not invite");
     const auto& loners = leagueDirectory(player.server()).loners;
     if (std::none_of(loners.begin(), loners.end(),
                      [&](const SLeagueInvitePlayerInfo& loner) { return loner.playerId == request.playerId; }))
@@ -527,6 +639,8 @@ void announce(Player& player, const CMSG_REQUEST_BROADCAST_INVITE&)
 {
     if (!isInSampleLeague(player))
         return refuse(player, "the player is in no league");
+    if (!holdsLeaguePermission(player, ELeagueQualityType::Invite))
+        return refuse(player, "the rank may not invite");
     if (!pay(player, AttributeNumber::Gold, kAnnounceGold)) {
         sendError(player, LeagueError::CannotAfford);
         return refuse(player, "too little gold");
@@ -562,9 +676,8 @@ void setColor(Player& player, const CMSG_LEAGUE_SET_COLOR_REQUEST& request)
     const auto answer = [&](Result result) {
         player.send(made<CMSG_LEAGUE_SET_COLOR_RETURN>([&](auto& m) { m.result = result; }));
     };
-    const SLeagueMemberSynInfo* const me = memberOf(player);
-    if (!me || me->rank != kLeagueRankLeader)
-        return answer(Result::NotPermitted), refuse(player, "only the leader sets the colour");
+    if (!holdsLeaguePermission(player, ELeagueQualityType::ChangeColor))
+        return answer(Result::NotPermitted), refuse(player, "the rank may not set the colour");
     const std::vector<ListedLeague> ranked = byPower(player);
     size_t place = ranked.size();
     for (size_t i = 0; i < ranked.size(); ++i)
@@ -693,14 +806,20 @@ void answerReinforcementPlaces(Player& player, const CMSG_QUERY_DEFEND_HERO_INFO
     }));
 }
 
+/// Every member online hears of a member's new row.
 void syncMember(Player& player, const SLeagueMemberSynInfo& member)
 {
-    player.send(made<CMSG_SYNC_LEAGUE_MEMBER>([&](auto& m) { m.member = member; }));
+    tellLeague(player.server(), made<CMSG_SYNC_LEAGUE_MEMBER>([&](auto& m) { m.member = member; }));
 }
 
+/// Every member online hears that one has gone, and so does he, though he is no longer one of them.
 void sendLeaving(Player& player, uint64_t playerId)
 {
-    player.send(made<CMSG_NOTIFY_LEAGUE_MEMBER_LEAVE>([&](auto& m) { m.playerId = playerId; }));
+    const auto left = made<CMSG_NOTIFY_LEAGUE_MEMBER_LEAVE>([&](auto& m) { m.playerId = playerId; });
+    tellLeague(player.server(), left);
+    for (Player* online : player.server().playersOnline())
+        if (static_cast<uint64_t>(online->accountId()) == playerId && !isInSampleLeague(*online))
+            online->send(left);
 }
 
 /// Lets an applicant in at the lowest rank, or turns him away; false for a player who has not applied.
@@ -767,14 +886,14 @@ void handOverLeadership(Player& player, const CMSG_CHANGE_LEAGUE_LEADER& request
     info.leaderHead = heir->head;
     syncMember(player, *heir);
     syncMember(player, *me);
-    player.send(made<CMSG_SYNC_LEAGUE_NUMBER_VALUE>([&](auto& m) {
-        m.type = ELeagueAttrType::LeaderId;
-        m.value = static_cast<int64_t>(heir->playerId);
-    }));
-    player.send(made<CMSG_SYNC_LEAGUE_STRING_VALUE>([&](auto& m) {
-        m.type = ELeagueAttrType::LeaderName;
-        m.value = heir->name;
-    }));
+    tellLeague(player.server(), made<CMSG_SYNC_LEAGUE_NUMBER_VALUE>([&](auto& m) {
+                   m.type = ELeagueAttrType::LeaderId;
+                   m.value = static_cast<int64_t>(heir->playerId);
+               }));
+    tellLeague(player.server(), made<CMSG_SYNC_LEAGUE_STRING_VALUE>([&](auto& m) {
+                   m.type = ELeagueAttrType::LeaderName;
+                   m.value = heir->name;
+               }));
 }
 
 void expel(Player& player, const CMSG_KICK_MEMBER& request)
@@ -959,6 +1078,13 @@ bool holdsLeaguePermission(Player& player, ELeagueQualityType permission)
 {
     const SLeagueMemberSynInfo* const me = memberOf(player);
     return me && me->rank >= kLeagueRank1 && LeagueConfigManager::singleton()->checkPower(permission, me->rank);
+}
+
+void tellLeagueFrame(Server& server, const Frame& frame)
+{
+    for (Player* online : server.playersOnline())
+        if (isInSampleLeague(*online))
+            online->sendFrame(frame);
 }
 
 bool isInSampleLeague(Player& player)

@@ -128,8 +128,17 @@ bool isInSampleLeague(Player& player);
 /// The player's member row and his league's power follow him as he now stands (his power, name, portrait and
 /// level), and every member online is told at once, so that the league's screens show it without being reopened.
 void leagueFollowsLord(Player& player);
-/// Whether the player is a member whose rank holds the permission, in the league table that the game reads too.
+/// Whether the player is a member whose rank holds the permission, in the league table that the game reads too: the
+/// same rule by which the game shows or hides what a rank may do.
 bool holdsLeaguePermission(Player& player, ELeagueQualityType permission);
+/// Sends to every member of the sample league who is online, so that what changed in the league reaches all their
+/// screens, the sender's among them.
+void tellLeagueFrame(Server& server, const Frame& frame);
+template <class Message>
+void tellLeague(Server& server, const Message& message)
+{
+    tellLeagueFrame(server, message.toFrame());
+}
 /// The territories that the player's league holds, their offices, buildings, garrisons and yields; none without
 /// a league. Sent at login and whenever the league, and with it what the player holds, changes.
 void sendDominionBuildings(Player& player);

@@ -1,3 +1,4 @@
+#include "Sandbox/server/features/League.h"
 #include "Tests/support/Bytes.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
@@ -114,11 +115,13 @@ TEST_F(LeagueMembers, ValuesChangeOnlyTheirOwnFieldsAndConfirmThePlayersOwnReque
     push(ignored);
     EXPECT_EQ(attributes, std::vector<ELeagueAttrType>{ELeagueAttrType::AutoEnter});
 
-    league.setBanner(7);
+    // Only the leader may change the banner, to one of the league table's flags.
+    player().server().state<sandbox::SampleLeague>().members.at(kSelf).rank = kLeagueRankLeader;
+    league.setBanner(5);
     awaitReplies();
-    EXPECT_EQ(server.last<CMSG_MODIFY_LEAGUE_NUMBER_VALUE>().value, 7);
+    EXPECT_EQ(server.last<CMSG_MODIFY_LEAGUE_NUMBER_VALUE>().value, 5);
     EXPECT_TRUE(shows(text("msg_guildinfo_flag_ok")));
-    EXPECT_EQ(league.getLeagueInfo().banner, 7U);
+    EXPECT_EQ(league.getLeagueInfo().banner, 5U);
 
     // Another officer's later change of the banner is confirmed as well.
     advance(3s);

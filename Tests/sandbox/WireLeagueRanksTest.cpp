@@ -1,0 +1,226 @@
+#include "Sandbox/server/features/Dominions.h"
+#include "Sandbox/server/features/League.h"
+#include "Tests/sandbox/SandboxWire.h"
+#include "net/messages/dominion.h"
+#include "net/messages/league.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int64_t kAldric = 1'001;
+constexpr int64_t kRecruit = 1'002;
+
+struct NumberChange {
+    ELeagueAttrType type;
+    int64_t value;
+};
+struct TextChange {
+    ELeagueAttrType type;
+    std::string value;
+};
+
+/// A value of each kind that the league settings, the banner dialog and the notice change, each one the sample
+/// league does not hold yet.
+const NumberChange kNumbers[] = {
+    {ELeagueAttrType::Language, 4},          {ELeagueAttrType::Banner, 5},
+    {ELeagueAttrType::AutoEnter, 0},         {ELeagueAttrType::Closed, 1},
+    {ELeagueAttrType::ProtectPermission, 1}, {ELeagueAttrType::MinBattlePower, 9'000},
+};
+const TextChange kTexts[] = {
+    {ELeagueAttrType::Name, "Usurpers Hall"},
+    {ELeagueAttrType::ShortName, "USR"},
+    {ELeagueAttrType::Declaration, "We hold what we take."},
+    {ELeagueAttrType::Notice, "Obey the newest member."},
+};
+
+/// The sample league with Aldric in it and a second account that has just joined it at the lowest rank.
+struct WireLeagueRanks : SandboxWire {
+    void SetUp() override
+    {
+        SandboxWire::SetUp();
+        aldric = logIn(kAldric);
+        recruit = logIn(kRecruit);
+        CMSG_APPLY_ENTER_LEAGUE apply;
+        apply.leagueId = kSampleLeagueId;
+        recruit->send(apply);
+        ASSERT_TRUE(recruit->await<CMSG_NOTIFY_OWNER_LEAGUE_INFO>()) << "the sample league lets players in at once";
+        ASSERT_EQ(members().at(kRecruit).rank, kLeagueRank1);
+        aldric->drain();
+        aldric->forget();
+        recruit->forget();
+    }
+
+    std::map<uint64_t, SLeagueMemberSynInfo>& members() { return server.state<SampleLeague>().members; }
+    SLeagueInfo& info() { return server.state<SampleLeague>().info; }
+
+    void sendEveryChange(WireClient& client)
+    {
+        for (const NumberChange& change : kNumbers) {
+            CMSG_MODIFY_LEAGUE_NUMBER_VALUE request;
+            request.type = change.type;
+            request.value = change.value;
+            client.send(request);
+        }
+        for (const TextChange& change : kTexts) {
+            CMSG_MODIFY_LEAGUE_STRING_VALUE request;
+            request.type = change.type;
+            request.value = change.value;
+            client.send(request);
+        }
+        client.drain(20);
+    }
+
+    std::unique_ptr<WireClient> aldric;
+    std::unique_ptr<WireClient> recruit;
+};
+
+TEST_F(WireLeagueRanks, ARecruitChangesNoneOfTheLeaguesValues)
+{
+    const SLeagueInfo before = info();
+    sendEveryChange(*recruit);
+    aldric->drain();
+
+    EXPECT_TRUE(recruit->takenOf<CMSG_SYNC_LEAGUE_NUMBER_VALUE>().empty());
+    EXPECT_TRUE(recruit->takenOf<CMSG_SYNC_LEAGUE_STRING_VALUE>().empty());
+    EXPECT_TRUE(aldric->takenOf<CMSG_SYNC_LEAGUE_STRING_VALUE>().empty());
+    expectProgressSurvivesARestart();
+    EXPECT_EQ(info().name, before.name);
+    EXPECT_EQ(info().shortName, before.shortName);
+    EXPECT_EQ(info().declaration, before.declaration);
+    EXPECT_EQ(info().notice, before.notice);
+    EXPECT_EQ(info().language, before.language);
+    EXPECT_EQ(info().banner, before.banner);
+    EXPECT_EQ(info().autoEnter, before.autoEnter);
+    EXPECT_EQ(info().closed, before.closed);
+    EXPECT_EQ(info().protectPermission, before.protectPermission);
+    EXPECT_EQ(info().minBattlePower, before.minBattlePower);
+}
+
+TEST_F(WireLeagueRanks, TheLeadersChangesReachEveryMemberOnline)
+{
+    members().at(kAldric).rank = kLeagueRankLeader;
+    sendEveryChange(*aldric);
+    recruit->drain();
+
+    for (WireClient* client : {aldric.get(), recruit.get()}) {
+        EXPECT_EQ(client->takenOf<CMSG_SYNC_LEAGUE_NUMBER_VALUE>().size(), std::size(kNumbers));
+        const auto texts = client->takenOf<CMSG_SYNC_LEAGUE_STRING_VALUE>();
+        ASSERT_EQ(texts.size(), std::size(kTexts));
+        EXPECT_EQ(texts.front().value, "Usurpers Hall");
+    }
+    expectProgressSurvivesARestart();
+    EXPECT_EQ(info().name, "Usurpers Hall");
+    EXPECT_EQ(info().shortName, "USR");
+    EXPECT_EQ(info().banner, 5U);
+    EXPECT_EQ(info().minBattlePower, 9'000);
+}
+
+TEST_F(WireLeagueRanks, ARenameToAnotherLeaguesNameOrAMalformedOneIsRefusedAsTheGameKnows)
+{
+    using Result = CMSG_NOTIFY_MODIFY_LEAGUE_VALUE_RESULT::Result;
+    members().at(kAldric).rank = kLeagueRankLeader;
+    const struct {
+        ELeagueAttrType type;
+        std::string value;
+        Result result;
+    } cases[] = {
+        {ELeagueAttrType::Name, "Stone Crows", Result::Taken},
+        {ELeagueAttrType::ShortName, "STC", Result::Taken},
+        {ELeagueAttrType::Name, "Abc", Result::Invalid},
+        {ELeagueAttrType::Name, std::string("Bad\0Name", 8), Result::Invalid},
+        {ELeagueAttrType::Name, "\xC3\x28 Broken", Result::Invalid},
+        {ELeagueAttrType::ShortName, "AB", Result::Invalid},
+        {ELeagueAttrType::ShortName, "\xC3\xA9X", Result::Invalid},
+        {ELeagueAttrType::Declaration, std::string(301, 'a'), Result::Invalid},
+    };
+    for (const auto& refused : cases) {
+        CMSG_MODIFY_LEAGUE_STRING_VALUE request;
+        request.type = refused.type;
+        request.value = refused.value;
+        aldric->send(request);
+        const auto answer = aldric->await<CMSG_NOTIFY_MODIFY_LEAGUE_VALUE_RESULT>();
+        ASSERT_TRUE(answer) << refused.value;
+        EXPECT_EQ(answer->type, refused.type);
+        EXPECT_EQ(answer->result, refused.result) << refused.value;
+    }
+    EXPECT_TRUE(aldric->takenOf<CMSG_SYNC_LEAGUE_STRING_VALUE>().empty());
+    EXPECT_EQ(info().name, "Ember Wardens");
+    EXPECT_EQ(info().shortName, "EMB");
+
+    CMSG_MODIFY_LEAGUE_STRING_VALUE declaration;
+    declaration.type = ELeagueAttrType::Declaration;
+    declaration.value = std::string(300, 'a');
+    aldric->send(declaration);
+    ASSERT_TRUE(aldric->await<CMSG_SYNC_LEAGUE_STRING_VALUE>()) << "the game lets a declaration have 300 characters";
+}
+
+TEST_F(WireLeagueRanks, ARecruitNeitherTakesAnOfficeNorShieldsNorUpgradesTheTerritory)
+{
+    using Result = CMSG_SET_DOMINION_OFFICIAL_RESULT::Result;
+    const SampleDominion before = server.state<SampleDominion>();
+    ASSERT_EQ(before.holders.at(kSampleOfficeId), static_cast<uint64_t>(kAldric));
+
+    CMSG_SET_DOMINION_OFFICIAL dismiss;
+    dismiss.dominionId = kSampleDominionId;
+    dismiss.placeId = CMSG_SET_DOMINION_OFFICIAL::kDismiss;
+    dismiss.playerId = kAldric;
+    CMSG_SET_DOMINION_OFFICIAL appoint;
+    appoint.dominionId = kSampleDominionId;
+    appoint.placeId = kSampleOfficeId;
+    appoint.playerId = kRecruit;
+    for (const CMSG_SET_DOMINION_OFFICIAL& request : {dismiss, appoint}) {
+        recruit->send(request);
+        const auto answer = recruit->await<CMSG_SET_DOMINION_OFFICIAL_RESULT>();
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->result, Result::NotPermitted);
+    }
+    CMSG_ENABLE_DOMINION_DEFEND shield;
+    recruit->send(shield);
+    recruit->send(CMSG_DOMINION_BUILD_UPGRADE_ALL{});
+    CMSG_DOMINION_BUILD_UPGRADE upgrade;
+    upgrade.dominionId = kSampleDominionId;
+    upgrade.buildingId = 1;
+    recruit->send(upgrade);
+    recruit->drain(20);
+    aldric->drain();
+
+    EXPECT_TRUE(recruit->takenOf<CMSG_DOMINION_BUILD_INFO>().empty());
+    EXPECT_TRUE(aldric->takenOf<CMSG_SYNC_LEAGUE_MEMBER>().empty()) << "nobody's office has changed";
+    expectProgressSurvivesARestart();
+    const SampleDominion& after = server.state<SampleDominion>();
+    EXPECT_EQ(after.holders, before.holders);
+    EXPECT_EQ(after.shieldEnd, before.shieldEnd);
+    EXPECT_EQ(after.buildEnd, 0U);
+    EXPECT_EQ(after.level, before.level);
+    EXPECT_EQ(members().at(kAldric).placeId, kSampleOfficeId);
+    EXPECT_EQ(members().at(kRecruit).placeId, 0U);
+}
+
+TEST_F(WireLeagueRanks, AnOfficersTerritoryOrdersReachEveryMemberOnline)
+{
+    using Result = CMSG_SET_DOMINION_OFFICIAL_RESULT::Result;
+    // The fourth rank holds the territory's permissions, the third (Aldric's at the start) none of them.
+    members().at(kAldric).rank = kLeagueRank4;
+    CMSG_SET_DOMINION_OFFICIAL appoint;
+    appoint.dominionId = kSampleDominionId;
+    appoint.placeId = 2;
+    appoint.playerId = kRecruit;
+    aldric->send(appoint);
+    const auto answer = aldric->await<CMSG_SET_DOMINION_OFFICIAL_RESULT>();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->result, Result::Granted);
+    const auto heard = recruit->await<CMSG_SYNC_LEAGUE_MEMBER>();
+    ASSERT_TRUE(heard) << "the new officer hears of his office";
+    EXPECT_EQ(heard->member.playerId, static_cast<uint64_t>(kRecruit));
+    EXPECT_EQ(heard->member.placeId, 2U);
+
+    aldric->send(CMSG_ENABLE_DOMINION_DEFEND{});
+    ASSERT_TRUE(recruit->await<CMSG_SYNC_DOMINION_INFO>()) << "the recruit sees the shield go up";
+    aldric->send(CMSG_DOMINION_BUILD_UPGRADE_ALL{});
+    ASSERT_TRUE(recruit->await<CMSG_DOMINION_BUILD_INFO>()) << "and the keep's upgrade begin";
+    EXPECT_GT(server.state<SampleDominion>().shieldEnd, 0U);
+    EXPECT_GT(server.state<SampleDominion>().buildEnd, 0U);
+}
+
+} // namespace
+} // namespace sandbox
