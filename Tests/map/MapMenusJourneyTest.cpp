@@ -239,6 +239,11 @@ TEST_F(MapMenus, AnEmptyTileOffersAMoveAndACampThatSendsTroopsThere)
     EXPECT_EQ(coord->x, static_cast<int>(tile.x));
     EXPECT_EQ(coord->y, static_cast<int>(tile.y));
     shot("map-menu-empty-tile");
+    map().onShowSpaceMenu(static_cast<int>(tile.x), static_cast<int>(tile.y));
+    settle();
+    EXPECT_FALSE(menu()) << "asked for while it is open, the menu closes";
+    tapTile(static_cast<int>(tile.x), static_cast<int>(tile.y));
+    ASSERT_TRUE(menu());
 
     tapEntry(Op::Camp);
     dispatchFirstHero();
@@ -324,6 +329,17 @@ TEST_F(MapMenus, ATapOnTheTileOfEveryKindOpensItsMenu)
         map().onMapTileHit(kind.x, kind.y);
         settle();
         EXPECT_FALSE(menu()) << "a second tap closes it";
+        // Asked for by what a tap on a model or a march reaches, past the tile's tap: the menu opens, and asked
+        // for again while it is open, it closes.
+        const RurerevMap::ObjInfo* object = map().getObject(kind.id);
+        ASSERT_TRUE(object && object->kind);
+        object->kind->showMenu(map(), kind.id);
+        settle();
+        ASSERT_TRUE(menu());
+        EXPECT_EQ(titles(), kind.entries);
+        object->kind->showMenu(map(), kind.id);
+        settle();
+        EXPECT_FALSE(menu()) << "asked for again, it closes";
     }
 }
 

@@ -109,15 +109,8 @@ void rallyOnDominion(RurerevMap* map, uint64_t id, int dominionId, float distanc
 
 void RurerevMap::onShowDominionMenu(engine::Node*, uint64_t id)
 {
-    const ObjInfo* object = getObject(id);
-    auto* seat = modelOf<CDominionCastleModel>(object);
-    if (!seat)
-        return;
-    if (m_openMenu) {
-        removeMenu();
-        return;
-    }
-    if (!isSelfServer())
+    auto* seat = menuModel<CDominionCastleModel>(*this, getObject(id));
+    if (!seat || !isSelfServer())
         return;
     const SDominionSynInfoBase record = seat->getData();
     const DominionInfo* row = CDominionConfig::singleton()->getConfig(static_cast<int>(record.dominionId));

@@ -59,6 +59,7 @@
 #include "map/model/CDominionCastleModel.h"
 #include "map/model/CMarchTentModel.h"
 #include "map/model/CMonsterModel.h"
+#include "map/model/MapBaseModel.h"
 #include "map/model/MapCastleModel.h"
 #include "map/model/MapCastleMovingModel.h"
 #include "map/model/MapResourceModel.h"
@@ -77,17 +78,14 @@ using namespace worldmenu;
 void RurerevMap::onShowHarborMenu(engine::Node*, uint64_t id)
 {
     const ObjInfo* object = getObject(id);
-    if (!object || !object->model)
+    MapBaseModel* harbor = menuModel<MapBaseModel>(*this, object);
+    if (!harbor)
         return;
-    if (m_openMenu) {
-        removeMenu();
-        return;
-    }
     CPopMenuInfoVec entries;
     entries.add(eMapOperation::Expeditions, [this](engine::Widget*) {
         removeMenu();
         CLaunchExpedition::singleton()->requestExpeditionInfo();
     });
     ModelPopMenu* menu = createModelPopMenu(objectMenuClose(id), entries, object->tileX, object->tileY);
-    openObjectMenu(id, object->model.get(), menu);
+    openObjectMenu(id, harbor, menu);
 }

@@ -101,6 +101,14 @@ void dispatchMarch(int marchType, float distance, HeroExpeditionUI::DispatchCall
     RurerevMap::getInstance()->showQueueUI(HeroExpeditionUI::writeShowData(data));
 }
 
+bool closeOpenMenu(RurerevMap& map)
+{
+    if (!map.getOpenMenu())
+        return false;
+    map.removeMenu();
+    return true;
+}
+
 uint64_t selfId()
 {
     const PlayerUser* self = GetMainPlayer();

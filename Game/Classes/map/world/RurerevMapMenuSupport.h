@@ -56,4 +56,17 @@ Model* modelOf(const RurerevMap::ObjInfo* object)
     return object ? dynamic_cast<Model*>(object->model.get()) : nullptr;
 }
 
+/// Closes the map's open ring menu; false when none was open. A tap while a ring is open only closes it.
+bool closeOpenMenu(RurerevMap& map);
+
+/// How a ring menu opens on a tapped object: a tap while another ring is open only closes that one. The object's
+/// model when it is of the menu's kind and no ring was open; otherwise null, and the menu does not open.
+template <class Model>
+Model* menuModel(RurerevMap& map, const RurerevMap::ObjInfo* object)
+{
+    if (!object || closeOpenMenu(map))
+        return nullptr;
+    return modelOf<Model>(object);
+}
+
 } // namespace worldmenu

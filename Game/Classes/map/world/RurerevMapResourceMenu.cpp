@@ -144,13 +144,7 @@ void scoutField(RurerevMap* map, uint64_t id)
 void RurerevMap::onShowResourceMenu(engine::Node*, uint64_t id)
 {
     const ObjInfo* object = getObject(id);
-    if (!object)
-        return;
-    if (m_openMenu) {
-        removeMenu();
-        return;
-    }
-    auto* field = modelOf<MapResourceModel>(object);
+    auto* field = menuModel<MapResourceModel>(*this, object);
     if (!field)
         return;
 

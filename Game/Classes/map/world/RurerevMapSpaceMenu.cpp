@@ -76,11 +76,7 @@ using namespace worldmenu;
 
 void RurerevMap::onShowSpaceMenu(int x, int y)
 {
-    if (m_openMenu) {
-        removeMenu();
-        return;
-    }
-    if (!m_view.container())
+    if (closeOpenMenu(*this) || !m_view.container())
         return;
 
     mapmenu::SpaceFacts facts;

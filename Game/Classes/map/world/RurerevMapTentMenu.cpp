@@ -76,15 +76,8 @@ using namespace worldmenu;
 
 void RurerevMap::onShowTentMenu(engine::Node*, uint64_t id)
 {
-    const ObjInfo* object = getObject(id);
-    auto* tent = modelOf<CMarchTentModel>(object);
-    if (!tent)
-        return;
-    if (m_openMenu) {
-        removeMenu();
-        return;
-    }
-    if (!isSelfServer())
+    auto* tent = menuModel<CMarchTentModel>(*this, getObject(id));
+    if (!tent || !isSelfServer())
         return;
 
     const SStationSynInfoBase station = tent->getStation();

@@ -76,14 +76,7 @@ using namespace worldmenu;
 
 void RurerevMap::onShowThirdCastleMenu(engine::Node*, uint64_t id)
 {
-    const ObjInfo* object = getObject(id);
-    if (!object)
-        return;
-    if (m_openMenu) {
-        removeMenu();
-        return;
-    }
-    auto* stronghold = modelOf<MapThirdCastleModel>(object);
+    auto* stronghold = menuModel<MapThirdCastleModel>(*this, getObject(id));
     if (!stronghold)
         return;
 
