@@ -13,18 +13,22 @@ void StateBag::save()
     if (!m_store)
         return;
     for (auto& [type, slot] : m_states) {
-        if (!slot.encode)
+        if (!slot.encode || !slot.handedOut)
             continue;
         const auto body = slot.encode(slot.object.get());
         if (!body) {
-            // It stays as last saved; saying so once is enough.
+            // It stays as last saved, until it is handed out again; saying so once is enough.
+            slot.handedOut = false;
             static std::set<std::string> told;
             if (told.insert(slot.kind).second)
                 engine::log("sandbox server: %s has grown too large to keep", slot.kind.c_str());
             continue;
         }
-        if (*body != slot.saved && m_store->save(m_owner, slot.kind, *body))
+        // A row that could not be written is tried again at the next save.
+        if (*body == slot.saved || m_store->save(m_owner, slot.kind, *body)) {
             slot.saved = *body;
+            slot.handedOut = false;
+        }
     }
 }
 

@@ -31,7 +31,8 @@ concept UnkeptState = !State::kKept;
 
 /// Holds one object of each type asked for, so that a feature keeps its state without a shared header knowing it.
 /// Once given a store, the bag reads each kept state from it when first asked for, and save() writes back those
-/// that have changed: no feature saves anything itself.
+/// that have changed: no feature saves anything itself. A state changes only through the reference that state<T>()
+/// hands out, so save() encodes only the states handed out since the last save; the others are as last saved.
 class StateBag {
 public:
     /// Default-constructed on first use: a state's initial values are the sample data.
@@ -41,6 +42,7 @@ public:
         static_assert(KeptState<State> || UnkeptState<State>,
                       "a state lists its fields() to last across restarts, or says kKept = false");
         Slot& slot = m_states[typeid(State)];
+        slot.handedOut = true;
         if (!slot.object) {
             auto object = std::make_shared<State>();
             if constexpr (KeptState<State>) {
@@ -56,7 +58,8 @@ public:
         return *static_cast<State*>(slot.object.get());
     }
 
-    /// Writes each kept state whose fields have changed since they were last read or written.
+    /// Writes each kept state, handed out since the last save, whose fields have changed since they were last read or
+    /// written.
     void save();
 
     /// From now on states are read from `store` and saved to it under `owner`. Those already made are read again.
@@ -71,6 +74,8 @@ private:
         std::optional<std::string> (*encode)(void* state) = nullptr;
         bool (*decode)(const std::string& body, void* state) = nullptr;
         std::string saved;
+        /// Whether state<T>() has handed the state out since the last save, so that it may have changed.
+        bool handedOut = true;
     };
 
     /// Replaces a kept state's values by those in the store, if it has any that fit.
