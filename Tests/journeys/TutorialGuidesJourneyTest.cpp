@@ -34,7 +34,7 @@ struct TutorialGuides : TutorialPlay {
     {
         Journey::SetUp();
         setSwitches("<VideoOfferShowFlag>1</VideoOfferShowFlag>");
-        CTutorialManager::singleton()->useScript(kScript);
+        useScript(kScript);
         enterCity();
         advance(1s);
     }

@@ -1,20 +1,28 @@
 #include "Sandbox/server/features/Tutorial.h"
 
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Campaign.h"
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/Traps.h"
+#include "config/TableReader.h"
 #include "net/messages/tutorial.h"
 
 namespace sandbox {
 namespace {
 
+/// The script that the game plays, among the sample content.
+constexpr const char* kScriptPath = "xml/tutorial.xml";
+
 void sendDone(Player& player)
 {
-    const auto& done = player.state<TutorialsDone>().ids;
+    auto& done = player.state<TutorialsDone>().ids;
+    // What was kept before the server knew the script holds ids that no tutorial has.
+    const std::set<int>& script = tutorialScriptIds(player.server());
+    std::erase_if(done, [&](int id) { return !script.contains(id); });
     CMSG_SYN_ALL_COMPLETE_GUIDE message;
     message.ids.assign(done.begin(), done.end());
     player.send(message);
@@ -22,6 +30,8 @@ void sendDone(Player& player)
 
 void markDone(Player& player, const CMSG_COMPLETE_GUIDE_REQUEST& request)
 {
+    if (!tutorialScriptIds(player.server()).contains(request.guideId))
+        return refuse(player, "no such tutorial");
     player.state<TutorialsDone>().ids.insert(request.guideId);
 }
 
@@ -81,4 +91,19 @@ void install(Server& server)
 const Feature kTutorial("tutorial", install);
 
 } // namespace
+
+const std::set<int>& tutorialScriptIds(Server& server)
+{
+    std::optional<std::set<int>>& ids = server.state<TutorialScript>().ids;
+    if (!ids) {
+        // As the game reads it: every tutorial of the script's root that has an id.
+        ids.emplace();
+        const TableFile script(kScriptPath);
+        for (const TableRow tutorial : script.rows("Tutorial")) {
+            if (tutorial.has("id"))
+                ids->insert(tutorial.integer("id"));
+        }
+    }
+    return *ids;
+}
 } // namespace sandbox

@@ -2,15 +2,29 @@
 
 #include "Sandbox/server/StateBag.h"
 
+#include <optional>
 #include <set>
 
 namespace sandbox {
 
-/// The tutorials that a player has finished or passed over.
+class Server;
+
+/// The tutorials that a player has finished or passed over: only tutorials of the script.
 struct TutorialsDone {
     std::set<int> ids;
 
     void fields(auto& io) { io(kept(ids)); }
 };
+
+/// The ids of the tutorials in the script that the game plays, read from the sample content when first asked for.
+/// A test that gives the game a script of its own gives the server its ids here too.
+struct TutorialScript {
+    static constexpr bool kKept = false;
+
+    std::optional<std::set<int>> ids;
+};
+
+/// The ids of the script's tutorials; none when the script cannot be read.
+const std::set<int>& tutorialScriptIds(Server& server);
 
 } // namespace sandbox

@@ -144,6 +144,22 @@ void TutorialPlay::TearDown()
     VideoJourney::TearDown();
 }
 
+void TutorialPlay::useScript(const char* xml)
+{
+    runner().useScript(xml);
+    TiXmlDocument script;
+    script.Parse(xml);
+    std::set<int> ids;
+    for (const TiXmlElement* tutorial = script.RootElement() ? script.RootElement()->FirstChildElement("Tutorial")
+                                                             : nullptr;
+         tutorial; tutorial = tutorial->NextSiblingElement("Tutorial")) {
+        int id = 0;
+        if (tutorial->QueryIntAttribute("id", &id) == TIXML_SUCCESS)
+            ids.insert(id);
+    }
+    server.state<sandbox::TutorialScript>().ids = std::move(ids);
+}
+
 CTutorialManager& TutorialPlay::runner()
 {
     return *CTutorialManager::singleton();

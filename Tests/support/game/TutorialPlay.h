@@ -48,6 +48,10 @@ public:
     /// Closes the windows that greet a player whom no guide holds back, as the player closes them.
     void closeGreetings();
 
+    /// Gives the game a script of its own in place of the sample's, and the server the ids of its tutorials, which
+    /// it keeps done only when its script holds them.
+    void useScript(const char* xml);
+
     static CTutorialManager& runner();
     /// The running tutorial and the step that comes next, for a failure's message.
     static std::string whereItStands();
