@@ -3,6 +3,7 @@
 #include "Engine/core/Clock.h"
 #include "Sandbox/server/StateStore.h"
 
+#include <httplib.h>
 #include <unistd.h>
 
 namespace sandbox {
@@ -42,6 +43,17 @@ std::unique_ptr<WireClient> SandboxWire::logIn(int64_t accountId, const std::str
     EXPECT_TRUE(client->logIn(accountId, key)) << "account " << accountId << " could not log in";
     m_keys.emplace(accountId, key);
     return client;
+}
+
+std::optional<SandboxWire::WebReply> SandboxWire::webPost(const std::string& path, const std::string& body,
+                                                          const std::string& contentType)
+{
+    httplib::Client client("127.0.0.1", server.http().port());
+    client.set_read_timeout(10);
+    const httplib::Result reply = client.Post(path, body, contentType);
+    if (!reply)
+        return std::nullopt;
+    return WebReply{reply->status, reply->body};
 }
 
 std::map<std::pair<int64_t, std::string>, std::string> SandboxWire::keptRows()

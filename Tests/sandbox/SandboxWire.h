@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace sandbox {
@@ -31,6 +32,15 @@ protected:
     /// Saves, restarts the server, logs every account that logged in back in and expects each kept state of every
     /// owner to read back as it was saved. TearDown runs it too.
     void expectProgressSurvivesARestart();
+
+    /// A POST to one of the server's web services, as an outside client would send it: the reply's status and
+    /// body, or none when no reply came.
+    struct WebReply {
+        int status = 0;
+        std::string body;
+    };
+    std::optional<WebReply> webPost(const std::string& path, const std::string& body,
+                                    const std::string& contentType = "application/x-www-form-urlencoded");
 
     /// Every kept state in the file, by owner and kind.
     std::map<std::pair<int64_t, std::string>, std::string> keptRows();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 /// The longest sequence of the original, 31-bit UTF-8.
 constexpr int kMaxUtf8Bytes = 6;
@@ -29,3 +31,8 @@ constexpr unsigned utf8CharSize(char leadByte)
         return 5;
     return lead < 0xFE ? 6 : 0;
 }
+
+/// The text as UTF-8 of today's standard (code points up to U+10FFFF, no surrogates, no overlong forms): each
+/// piece that starts no character, as far as it looked like one, becomes one U+FFFD, as a JSON writer or a
+/// browser replaces it; valid text comes back as it was.
+std::string validUtf8(std::string_view text);

@@ -8,6 +8,7 @@
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/SamplePeople.h"
 #include "base/JsonDocument.h"
+#include "base/Utf8.h"
 #include "config/settings/CGlobalConfig.h"
 #include "net/messages/leagueLatest.h"
 
@@ -722,7 +723,8 @@ void sendEventLog(Player& player, const CMSG_LEAGUE_LATEST_REQUEST& request)
     player.send(page);
 }
 
-/// Tags each text with its target language, which is enough to see that a translation arrived.
+/// Tags each text with its target language, which is enough to see that a translation arrived. What is not UTF-8
+/// in the request is replaced as a JSON writer does, so that the reply is always JSON the game can read.
 HttpReply translate(const HttpRequest& request)
 {
     const base::JsonDocument texts(request.field("texts"));
@@ -732,7 +734,8 @@ HttpReply translate(const HttpRequest& request)
         return {R"({"error":{"message":"no text"}})", 200};
     Json::Value reply(Json::objectValue);
     reply["error"] = Json::nullValue;
-    reply["data"][ids.front()]["t"] = request.field("target") + ": " + entry.getString(ids.front());
+    reply["data"][validUtf8(ids.front())]["t"] =
+        validUtf8(request.field("target")) + ": " + validUtf8(entry.getString(ids.front()));
     Json::StreamWriterBuilder writer;
     writer["emitUTF8"] = true;
     return {Json::writeString(writer, reply), 200};
