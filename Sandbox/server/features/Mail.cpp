@@ -481,8 +481,8 @@ uint64_t addMail(Player& player, MailInfo mail)
 
 const std::map<std::string, std::string>& replayFiles()
 {
-    // Every player reads the same sample details, written for the home tile where each castle starts, as it stood
-    // when the sample mailbox was given.
+    // Every player reads the same sample details, written for the home tile where a kingdom's first castle starts,
+    // as it stood when the sample mailbox was given.
     const CastleTile home;
     static const std::map<std::string, std::string> files = {
         {"detail_5001", atCastle(kDetailReport, home)},

@@ -184,7 +184,7 @@ void migrate(Player& player, const CMSG_MOVE_CASTLE& request)
     if (!takeItem(player, kMigrationItem, mightTier(player)))
         return refuseMove("too few migration passes");
     player.state<Homeland>().serverId = view.serverId;
-    player.state<CastleTile>() = {};
+    placeCastleAnew(player);
     player.state<MapView>() = {};
     CMSG_PLAYER_MIGRATE_RESULT answer;
     answer.result = CMSG_PLAYER_MIGRATE_RESULT::kMoved;

@@ -374,31 +374,55 @@ const ItemShopInfo* relocationEntry(int itemId, int entryId)
     return nullptr;
 }
 
+/// Whether a castle of `self` may stand with its corner on the tile: on the map, on no object of the kingdom and
+/// clear of every other player's castle there, online or not.
+bool isFreeForCastle(Server& server, int kingdom, int64_t self, int x, int y)
+{
+    if (!inWorld(x, y, kCastleSize))
+        return false;
+    const Realm& realm = realmOf(server, kingdom);
+    for (int dx = 0; dx < kCastleSize; ++dx) {
+        for (int dy = 0; dy < kCastleSize; ++dy) {
+            const uint64_t there = realm.objectAt(x + dx, y + dy);
+            if (there != 0 && there != static_cast<uint64_t>(self))
+                return false;
+        }
+    }
+    for (const auto& [account, site] : server.state<PlayerCastles>().byAccount) {
+        const bool overlaps = std::abs(site.x - x) < kCastleSize && std::abs(site.y - y) < kCastleSize;
+        if (account != self && site.kingdom == kingdom && overlaps)
+            return false;
+    }
+    return true;
+}
+
+/// The castle stands there from now on, for its player and among every player's castles.
+void settleCastle(Player& player, int x, int y)
+{
+    CastleTile& castle = player.state<CastleTile>();
+    castle.x = static_cast<uint16_t>(x);
+    castle.y = static_cast<uint16_t>(y);
+    player.server().state<PlayerCastles>().byAccount[player.accountId()] = {kingdomOf(player), castle.x, castle.y};
+}
+
+/// A castle placed before every player's castle was kept joins them where it stands.
+void listCastle(Player& player)
+{
+    const CastleTile& castle = player.state<CastleTile>();
+    player.server().state<PlayerCastles>().byAccount.try_emplace(player.accountId(),
+                                                                 CastleSite{kingdomOf(player), castle.x, castle.y});
+}
+
 /// Moves the castle on the own map, or into another kingdom.
 void moveCastle(Player& player, const CMSG_MOVE_CASTLE& request)
 {
     if (request.migrate != 0)
         return migrate(player, request);
-    Realm& realm = realmOf(player.server(), kingdomOf(player));
-    CastleTile& castle = player.state<CastleTile>();
-    const auto self = static_cast<uint64_t>(player.accountId());
     if (!inWorld(request.x, request.y, kCastleSize))
         return refuse(player, "a place off the map");
-    for (Player* other : player.server().playersOnline()) {
-        if (kingdomOf(*other) != kingdomOf(player))
-            continue;
-        const CastleTile& tile = other->state<CastleTile>();
-        const bool overlaps = std::abs(tile.x - request.x) < kCastleSize && std::abs(tile.y - request.y) < kCastleSize;
-        if (other != &player && overlaps)
-            return refuse(player, "another castle stands there");
-    }
-    for (int dx = 0; dx < kCastleSize; ++dx) {
-        for (int dy = 0; dy < kCastleSize; ++dy) {
-            const uint64_t there = realm.objectAt(request.x + dx, request.y + dy);
-            if (there != 0 && there != self)
-                return refuse(player, "the place is taken");
-        }
-    }
+    listCastle(player);
+    if (!isFreeForCastle(player.server(), kingdomOf(player), player.accountId(), request.x, request.y))
+        return refuse(player, "the place is taken, by the map or another player's castle");
     const ItemShopInfo* entry = relocationEntry(request.buy ? -1 : static_cast<int>(request.id),
                                                 request.buy ? static_cast<int>(request.id) : -1);
     if (!entry)
@@ -407,8 +431,8 @@ void moveCastle(Player& player, const CMSG_MOVE_CASTLE& request)
         request.buy ? payForShopEntry(player, entry->ID) != nullptr : takeItem(player, entry->Value.first);
     if (!paid)
         return refuse(player, "too few relocation items, or too little gold");
-    castle.x = request.x;
-    castle.y = request.y;
+    settleCastle(player, request.x, request.y);
+    const CastleTile& castle = player.state<CastleTile>();
     player.send(made<CMSG_NOTIFY_OWNER_CASTLE>([&](auto& m) {
         m.x = castle.x;
         m.y = castle.y;
@@ -452,7 +476,9 @@ void install(Server& server)
     server.on<CMSG_REQUEST_MONSTER_POS>(searchMonster);
     server.on<CMSG_MOVE_CASTLE>(moveCastle);
     server.on<CMSG_QUERY_NAME_INFO>(answerName);
+    server.onNewPlayer(placeCastleAnew);
     server.onLogin(PushOrder::Other, [](Player& player) {
+        listCastle(player);
         // A new login starts with the map closed, as the client does.
         player.state<MapView>() = {};
         player.send(CMSG_SYNC_OWNER_BUILDUP{});
@@ -503,6 +529,23 @@ Realm& realmOf(Server& server, int serverId)
     if (found == realms.end())
         found = realms.emplace(key, makeRealm(key)).first;
     return found->second;
+}
+
+void placeCastleAnew(Player& player)
+{
+    // Ring by ring around the home tile, so that the first castle of a kingdom stands on it.
+    const CastleTile home;
+    for (int ring = 0; ring < kWorldTiles; ++ring) {
+        for (int dx = -ring; dx <= ring; ++dx) {
+            const int step = std::abs(dx) == ring ? 1 : 2 * ring;
+            for (int dy = -ring; dy <= ring; dy += step) {
+                const int x = home.x + dx;
+                const int y = home.y + dy;
+                if (isFreeForCastle(player.server(), kingdomOf(player), player.accountId(), x, y))
+                    return settleCastle(player, x, y);
+            }
+        }
+    }
 }
 
 Realm& homeRealm(Server& server)

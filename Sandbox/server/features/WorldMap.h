@@ -34,6 +34,26 @@ struct CastleTile {
     void fields(auto& io) { io(x, y); }
 };
 
+/// Where a player's castle stands, in which kingdom.
+struct CastleSite {
+    int32_t kingdom = 0;
+    uint16_t x = 0;
+    uint16_t y = 0;
+
+    void fields(auto& io) { io(kingdom, x, y); }
+};
+
+/// The castle of every player, online or not, by account: no castle may come onto the tiles of another.
+struct PlayerCastles {
+    std::map<int64_t, CastleSite> byAccount;
+
+    void fields(auto& io) { io(kept(byAccount)); }
+};
+
+/// Puts the player's castle on the free place nearest the kingdom's home tile, as a newcomer's or that of a castle
+/// that has moved into another kingdom; the client is told as the login's pushes tell it.
+void placeCastleAnew(Player& player);
+
 /// What one kingdom's map holds besides the players' castles, by object id. Made on first use, the same every time.
 struct Realm {
     int serverId = 0;
