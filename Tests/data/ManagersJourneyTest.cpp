@@ -109,7 +109,7 @@ TEST_F(Managers, HoldTheSampleStateAfterLoginAndNothingOfAnotherAccountAfterASwi
     NewBieAcitveManager::singleton()->sendSign();
     CActivityManager::singleton()->requestActivityInfoByID(1);
     DailyActivityManager::singleton()->reqAllDailyActivity();
-    CTradeManager::singleton()->onSendMsgToServerTrade(2002, {{4, 1'000}});
+    CTradeManager::singleton()->onSendMsgToServerTrade(sample::kBrenna, {{4, 1'000}});
     sandbox::standBuilding(player(), sample::kFreeField, BuildingType::Farm, 1);
     advance(2s);
     awaitReplies();
@@ -136,11 +136,11 @@ TEST_F(Managers, HoldTheSampleStateAfterLoginAndNothingOfAnotherAccountAfterASwi
 TEST_F(Managers, TradeCountsTheWorldTrendAndBookmarksOutliveARestartIntoTheSameAccountOnly)
 {
     // The server tells the counts at every login.
-    player().state<sandbox::Market>().supplies[2002] = 4;
+    player().state<sandbox::Market>().supplies[sample::kBrenna] = 4;
     enterCity();
     CTradeManager::singleton();
     CMSG_MARKET_INFO market;
-    market.records = {{2002, 4}};
+    market.records = {{sample::kBrenna, 4}};
     push(market);
     CWorldTrendManager::singleton()->setLoseJumpIndex(int(LoseJump::Research));
     CWorldTrendManager::singleton()->setFightType(FightResultType::Monster);
@@ -155,7 +155,7 @@ TEST_F(Managers, TradeCountsTheWorldTrendAndBookmarksOutliveARestartIntoTheSameA
     EXPECT_EQ(CWorldTrendManager::singleton()->getFightType(), FightResultType::Monster);
     ASSERT_EQ(CFavoriteManager::singleton()->getFavoriteInfo().size(), 1U);
     EXPECT_EQ(CFavoriteManager::singleton()->getFavoriteType(), eFavoriteType::eFavoriteEnemy);
-    CTradeManager::singleton()->onSendMsgToServerTrade(2002, {{4, 1'000}});
+    CTradeManager::singleton()->onSendMsgToServerTrade(sample::kBrenna, {{4, 1'000}});
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_MARKET_SUPPORT>().count, 5) << "the fifth supply by the count kept";
 
@@ -231,10 +231,10 @@ TEST_F(Managers, StoreRequestsCarryWhatTheServerExpects)
     EXPECT_EQ(pool.getGoldWishTimes(kFood), 1);
 
     CTradeManager& market = *CTradeManager::singleton();
-    market.onSendMsgToServerTrade(2002, {{4, 100}});
+    market.onSendMsgToServerTrade(sample::kBrenna, {{4, 100}});
     awaitReplies();
-    market.onSendMsgToServerTrade(2002, {{4, 100}});
-    market.onSendMsgToServerTrade(3003, {});
+    market.onSendMsgToServerTrade(sample::kBrenna, {{4, 100}});
+    market.onSendMsgToServerTrade(sample::kCedric, {});
     awaitReplies();
     const auto supplies = server.all<CMSG_MARKET_SUPPORT>();
     ASSERT_EQ(supplies.size(), 3U);

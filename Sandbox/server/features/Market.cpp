@@ -2,7 +2,12 @@
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/Economy.h"
+#include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Sandbox/server/features/SamplePeople.h"
+#include "config/shop/MarketShipment.h"
 #include "net/messages/trade.h"
 
 namespace sandbox {
@@ -23,6 +28,15 @@ void sendSupplies(Player& player)
     player.send(info);
 }
 
+/// Whether the id is a member of the player's league, applicants left out.
+bool isLeagueMate(Player& player, uint64_t id)
+{
+    const auto& members = player.server().state<SampleLeague>().members;
+    const auto found = members.find(id);
+    return found != members.end() && found->second.rank >= kLeagueRank1;
+}
+
+/// Sends resources to a league mate: what the player's market may carry, and less the market's tariff on arrival.
 void support(Player& player, const CMSG_MARKET_SUPPORT& request)
 {
     std::vector<NumberValue> goods;
@@ -31,11 +45,21 @@ void support(Player& player, const CMSG_MARKET_SUPPORT& request)
             return refuse(player, "a resource that cannot be traded, or an amount below 1");
         goods.push_back(resource);
     }
-    if (request.targetPlayerId == static_cast<uint64_t>(player.accountId()) || !pay(player, goods))
-        return refuse(player, "a trade with oneself, or too few resources");
-    Player& ally = player.server().player(static_cast<int64_t>(request.targetPlayerId));
-    for (const auto& [type, amount] : goods)
-        addAttribute(ally, static_cast<AttributeNumber>(type), amount);
+    if (request.targetPlayerId == static_cast<uint64_t>(player.accountId()))
+        return refuse(player, "a trade with oneself");
+    if (!isInSampleLeague(player) || !isLeagueMate(player, request.targetPlayerId))
+        return refuse(player, "the target is no member of the player's league");
+    const MarketTerms terms = marketTermsAt(buildingLevel(player, BuildingType::Market));
+    if (shipmentLoad(goods) > terms.loadLimit + effectValue(player, EffectType::TradeLoad))
+        return refuse(player, "more than the market can carry");
+    if (!pay(player, goods))
+        return refuse(player, "too few resources");
+    // A lord of the sample has no city of his own here: what he is sent leaves the player all the same.
+    if (!samplePerson(request.targetPlayerId)) {
+        Player& ally = player.server().player(static_cast<int64_t>(request.targetPlayerId));
+        for (const auto& [type, amount] : goods)
+            addAttribute(ally, static_cast<AttributeNumber>(type), amount - tradeTariffPart(amount, terms.tariff));
+    }
 
     ++player.state<Market>().supplies[request.targetPlayerId];
     sendSupplies(player);

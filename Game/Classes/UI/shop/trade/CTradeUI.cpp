@@ -64,18 +64,6 @@ SSString kilo(int64_t amount)
 
 } // namespace
 
-int64_t tradeMost(int64_t owned, int64_t limit, int64_t bonus, int64_t otherLoads, int weight)
-{
-    const int64_t room = limit + bonus - otherLoads;
-    return std::min(owned, room / std::max(weight, 1));
-}
-
-int64_t tradeTariffPart(int64_t amount, int tariff)
-{
-    const float share = static_cast<float>(tariff) / 100.0f;
-    return static_cast<int64_t>(static_cast<float>(amount) * share);
-}
-
 int64_t tradeTypedAmount(std::string_view typed)
 {
     std::string digits;
@@ -96,9 +84,11 @@ int64_t tradeTypedAmount(std::string_view typed)
 
 CTradeUI::CTradeUI()
 {
-    if (const Trade_Config_Info* row = marketRow()) {
-        m_limit = row->weight;
-        m_tariff = row->cess;
+    const int level = CBuildingDataManager::singleton()->getHighestLvl(BuildingType::Market);
+    if (CTradeConfig::singleton()->getTradeConfigInfo(level)) {
+        const MarketTerms terms = marketTermsAt(level);
+        m_limit = terms.loadLimit;
+        m_tariff = terms.tariff;
         if (const PlayerUser* player = GetMainPlayer())
             m_bonus = player->getEffectValue(EffectType::TradeLoad);
     }
@@ -111,8 +101,7 @@ void CTradeUI::handleCustomData(const ShowData& data)
 
 int CTradeUI::weightOf(size_t resource) const
 {
-    const int weight = CTradeConfig::singleton()->getResourceWeight(static_cast<int>(kResources[resource]));
-    return weight == 0 ? 1 : weight;
+    return marketWeightOf(static_cast<int>(kResources[resource]));
 }
 
 int64_t CTradeUI::mostOf(size_t resource) const

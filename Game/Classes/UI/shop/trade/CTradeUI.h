@@ -3,16 +3,12 @@
 #include "UI/common/CountStepper.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/SSString.h"
+#include "config/shop/MarketShipment.h"
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
-/// The most of one resource that a shipment can carry: what the player owns, and what the room left (the limit, its
-/// bonus, less what the other two resources already load) holds at `weight` a unit.
-int64_t tradeMost(int64_t owned, int64_t limit, int64_t bonus, int64_t otherLoads, int weight);
-/// What the market keeps of `amount` at `tariff` percent, in single precision and cut toward zero.
-int64_t tradeTariffPart(int64_t amount, int tariff);
 /// The whole number that a typed text starts with once its commas are gone; 0 for none.
 int64_t tradeTypedAmount(std::string_view typed);
 

@@ -1,0 +1,87 @@
+#include "Sandbox/server/features/League.h"
+#include "Tests/sandbox/SandboxWire.h"
+#include "net/messages/league.h"
+#include "net/messages/player.h"
+#include "net/messages/trade.h"
+
+namespace sandbox {
+namespace {
+
+using WireMarketAid = SandboxWire;
+
+constexpr int kFood = 3;
+constexpr int kWood = 4;
+constexpr int kIron = 5;
+/// Every account starts with these, and with a market of the first level: a load of 10,000, iron weighing four,
+/// and a tariff of 27 percent.
+constexpr int64_t kWoodAtStart = 52'000;
+constexpr int64_t kLoadLimit = 10'000;
+
+/// The value that the server last told the client of one attribute; none when it told nothing.
+std::optional<int64_t> toldValue(const WireClient& client, int attribute)
+{
+    std::optional<int64_t> value;
+    for (const auto& change : client.takenOf<CMSG_SYN_ATTRIBUTE_CHANGE>()) {
+        if (static_cast<int>(change.attribute) == attribute)
+            value = change.value;
+    }
+    return value;
+}
+
+/// Whether the server took the shipment: it answers one with the counts of the player's supplies.
+bool supply(WireClient& client, uint64_t target, std::vector<NumberValue> resources)
+{
+    client.forget();
+    CMSG_MARKET_SUPPORT request;
+    request.targetPlayerId = target;
+    request.count = 1;
+    request.resources = std::move(resources);
+    client.send(request);
+    client.drain();
+    return !client.takenOf<CMSG_MARKET_INFO>().empty();
+}
+
+TEST_F(WireMarketAid, AidGoesOnlyToALeagueMateWithinTheMarketsLoadAndLessItsTariff)
+{
+    const auto giver = logIn(1001);
+    const auto mate = logIn(1002);
+    mate->send(made<CMSG_APPLY_ENTER_LEAGUE>([](auto& m) { m.leagueId = kSampleLeagueId; }));
+    ASSERT_TRUE(mate->await<CMSG_NOTIFY_APPLY_ENTER_LEAGUE_RESULT>());
+    const auto outsider = logIn(1003);
+
+    const struct {
+        const char* what;
+        uint64_t target;
+        std::vector<NumberValue> resources;
+    } refused[] = {
+        {"an account that does not exist", (uint64_t{1} << 63) + 5, {{kWood, 100}}},
+        {"a player of no league", 1003, {{kWood, 100}}},
+        {"an applicant of the league", 5'004, {{kWood, 100}}},
+        {"more wood than the market carries", 1002, {{kWood, kLoadLimit + 1}}},
+        {"iron that weighs more than it carries", 1002, {{kIron, kLoadLimit / 4 + 1}}},
+        {"two loads that together weigh too much", 1002, {{kFood, kLoadLimit / 2}, {kWood, kLoadLimit / 2 + 1}}},
+    };
+    for (const auto& shipment : refused) {
+        EXPECT_FALSE(supply(*giver, shipment.target, shipment.resources)) << shipment.what;
+        EXPECT_EQ(toldValue(*giver, kWood), std::nullopt) << shipment.what << ": the giver paid";
+    }
+    EXPECT_EQ(toldValue(*outsider, kWood), std::nullopt) << "the outsider was given wood";
+
+    ASSERT_TRUE(supply(*giver, 1002, {{kWood, kLoadLimit}}));
+    EXPECT_EQ(toldValue(*giver, kWood), kWoodAtStart - kLoadLimit);
+    mate->drain();
+    // The market keeps 27 percent of what it carries.
+    EXPECT_EQ(toldValue(*mate, kWood), kWoodAtStart + kLoadLimit - 2'700);
+    // A lord of the sample is a member too, but no account: the wood leaves and no account is made for him.
+    ASSERT_TRUE(supply(*giver, 5'002, {{kWood, 500}}));
+    EXPECT_EQ(toldValue(*giver, kWood), kWoodAtStart - kLoadLimit - 500);
+
+    expectProgressSurvivesARestart();
+    for (const auto& [row, body] : keptRows()) {
+        EXPECT_TRUE(row.first == 0 || (row.first >= 1001 && row.first <= 1003))
+            << "an account was made for " << row.first << " (" << row.second << ")";
+    }
+}
+
+} // namespace
+} // namespace sandbox
