@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <deque>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 namespace sandbox {
 namespace {
@@ -81,6 +83,133 @@ struct ChatRoom {
            kept(otherBoards), kept(otherLeagues), kept(otherGroups));
     }
 };
+
+/// A league's messages to all its members: the game keeps the newest ten of them.
+constexpr size_t kGroupKept = 10;
+
+/// How many of a list's newest messages the server keeps: as many as the game keeps of that channel (the chat
+/// settings of its global table), so that no one's talk grows the store without end. A board keeps as many as its
+/// league's channel.
+size_t keptOf(ChatChannel channel)
+{
+    const auto& chat = CGlobalConfig::singleton()->Chat;
+    int most = chat.globalMaxStoreCount;
+    if (channel == ChatChannel::League || channel == ChatChannel::LeagueBoard)
+        most = chat.leagueMaxStoreCount;
+    else if (channel == ChatChannel::LeagueGroup)
+        most = static_cast<int>(kGroupKept);
+    else if (channel == ChatChannel::Personal)
+        most = chat.personalMaxStoreCount;
+    return static_cast<size_t>(std::max(most, 1));
+}
+
+void keepNewest(std::deque<ChatHistory>& list, size_t most)
+{
+    if (list.size() > most)
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(most), list.end());
+}
+
+/// Puts a message at the front of its list, which keeps no more than its channel's share.
+void putNewest(std::deque<ChatHistory>& list, const ChatHistory& message)
+{
+    list.push_front(message);
+    keepNewest(list, keptOf(message.eChannel));
+}
+
+size_t mostConversations()
+{
+    return static_cast<size_t>(std::max(CGlobalConfig::singleton()->Chat.contactMaxCount, 1));
+}
+
+/// The id of a conversation's latest message.
+uint64_t latestOf(const std::deque<ChatHistory>& conversation)
+{
+    return conversation.empty() ? 0 : conversation.front().un64Id;
+}
+
+/// Keeps a player's conversations, as the game keeps its contacts, to the most that the chat settings give: the one
+/// whose latest message is the oldest goes first.
+void keepConversationsOf(ChatRoom& room, uint64_t playerId)
+{
+    for (;;) {
+        size_t count = 0;
+        auto oldest = room.personal.end();
+        for (auto at = room.personal.begin(); at != room.personal.end(); ++at) {
+            if (at->first.first != playerId && at->first.second != playerId)
+                continue;
+            ++count;
+            if (oldest == room.personal.end() || latestOf(at->second) < latestOf(oldest->second))
+                oldest = at;
+        }
+        if (count <= mostConversations())
+            return;
+        room.personal.erase(oldest);
+    }
+}
+
+/// What a store written before the server kept its lists bounded may hold beyond them.
+void keepEveryListBounded(ChatRoom& room)
+{
+    for (auto* list : {&room.world, &room.ownLanguage})
+        keepNewest(*list, keptOf(ChatChannel::World));
+    keepNewest(room.league, keptOf(ChatChannel::League));
+    keepNewest(room.group, keptOf(ChatChannel::LeagueGroup));
+    keepNewest(room.board, keptOf(ChatChannel::LeagueBoard));
+    for (auto& [league, talk] : room.otherLeagues)
+        keepNewest(talk, keptOf(ChatChannel::League));
+    for (auto& [league, talk] : room.otherGroups)
+        keepNewest(talk, keptOf(ChatChannel::LeagueGroup));
+    for (auto& [league, posts] : room.otherBoards)
+        keepNewest(posts, keptOf(ChatChannel::LeagueBoard));
+    // Each player's conversations by how recent they are; the sample lords talk with everyone and keep all.
+    using Pair = std::pair<uint64_t, uint64_t>;
+    std::map<uint64_t, std::vector<std::pair<uint64_t, Pair>>> byPlayer;
+    for (auto& [players, messages] : room.personal) {
+        keepNewest(messages, keptOf(ChatChannel::Personal));
+        for (const uint64_t id : {players.first, players.second}) {
+            if (!samplePerson(id))
+                byPlayer[id].push_back({latestOf(messages), players});
+        }
+    }
+    for (auto& [id, conversations] : byPlayer) {
+        std::erase_if(conversations, [&](const auto& entry) { return !room.personal.contains(entry.second); });
+        std::sort(conversations.begin(), conversations.end());
+        for (size_t i = 0; i + mostConversations() < conversations.size(); ++i)
+            room.personal.erase(conversations[i].second);
+    }
+}
+
+/// Whether the kept chat has been brought within its bounds since the server began.
+struct ChatUpkeep {
+    static constexpr bool kKept = false;
+
+    bool bounded = false;
+};
+
+/// A player's lines, chat and board together, are taken at most this many in any span of this many seconds: the
+/// game's own pause of four seconds between two lines lets through fewer, and leaves room for a few shares.
+constexpr size_t kMostLinesPerSpan = 10;
+constexpr int64_t kLineSpanSeconds = 30;
+
+/// When the player's latest lines were taken, oldest first.
+struct RecentLines {
+    static constexpr bool kKept = false;
+
+    std::deque<int64_t> times;
+};
+
+bool mayWriteAnotherLine(Player& player)
+{
+    auto& times = player.state<RecentLines>().times;
+    while (!times.empty() && Server::now() - times.front() >= kLineSpanSeconds)
+        times.pop_front();
+    return times.size() < kMostLinesPerSpan;
+}
+
+void noteLine(Player& player)
+{
+    player.state<RecentLines>().times.push_back(Server::now());
+}
 
 /// The league that the player is in, or was last in.
 uint64_t leagueOf(Player& player)
@@ -370,6 +499,8 @@ void greet(Player& player)
 {
     ChatRoom& room = player.server().state<ChatRoom>();
     seed(room, player.server().http().address());
+    if (!std::exchange(player.server().state<ChatUpkeep>().bounded, true))
+        keepEveryListBounded(room);
     const auto self = static_cast<uint64_t>(player.accountId());
     auto& own = conversation(room, self, kMira.id);
     if (own.empty()) {
@@ -471,6 +602,8 @@ void send(Player& player, const CMSG_CHAT_SEND& request)
         return turnDown(player, request, "an empty chat message");
     if (request.content.size() > kMostContentBytes || request.extend.size() > kMostExtensionBytes)
         return turnDown(player, request, "a chat message too long");
+    if (!mayWriteAnotherLine(player))
+        return turnDown(player, request, "chat lines too fast");
     switch (request.channel) {
     case ChatChannel::World:
         // Shares have cool-downs of their own.
@@ -500,20 +633,22 @@ void send(Player& player, const CMSG_CHAT_SEND& request)
     message.strExtend = request.extend;
     switch (request.channel) {
     case ChatChannel::World:
-        room.world.push_front(message);
+        putNewest(room.world, message);
         break;
     case ChatChannel::League:
-        leagueTalk(room, leagueOf(player)).push_front(message);
+        putNewest(leagueTalk(room, leagueOf(player)), message);
         break;
     case ChatChannel::LeagueGroup:
-        groupTalk(room, leagueOf(player)).push_front(message);
+        putNewest(groupTalk(room, leagueOf(player)), message);
         break;
     case ChatChannel::Personal:
-        conversation(room, message.un64SenderId, message.un64ReceiverId).push_front(message);
+        putNewest(conversation(room, message.un64SenderId, message.un64ReceiverId), message);
+        keepConversationsOf(room, message.un64SenderId);
         break;
     default:
         break;
     }
+    noteLine(player);
     if (!message.strExtend.empty())
         noteShare(player, message.eChannel, message.tSendTime);
     CMSG_CHAT_SEND_RETURN reply;
@@ -547,7 +682,7 @@ void answer(Player& player)
         }
         ChatHistory message = spoken(room, *speaker, ChatChannel::Personal, "Got it, thank you!", 0);
         message.un64ReceiverId = self;
-        conversation(room, speaker->id, self).push_front(message);
+        putNewest(conversation(room, speaker->id, self), message);
         CMSG_CHAT_HISTORY batch;
         batch.messages.push_back(message);
         player.send(batch);
@@ -590,6 +725,8 @@ void dropInvalid(Player& player, const CMSG_CHAT_DEL_INVALID_MSG& request)
 /// The whole board and older posts come a page at a time, newest first; newer posts all at once.
 void sendBoard(Player& player, const CMSG_LEAGUE_BOARD_REQUEST& request)
 {
+    if (!leagueExists(player.server(), request.leagueId))
+        return refuse(player, "the board of no league");
     ChatRoom& room = player.server().state<ChatRoom>();
     seed(room, player.server().http().address());
     const auto& board = boardOf(room, request.leagueId);
@@ -609,11 +746,16 @@ void post(Player& player, const CMSG_LEAGUE_BOARD_LEAVE_WORD& request)
 {
     if (request.content.empty() || request.content.size() > kMostContentBytes)
         return refuse(player, "a board post empty or too long");
+    if (!leagueExists(player.server(), request.leagueId))
+        return refuse(player, "a board post to no league");
+    if (!mayWriteAnotherLine(player))
+        return refuse(player, "board posts too fast");
     ChatRoom& room = player.server().state<ChatRoom>();
     seed(room, player.server().http().address());
     ChatHistory message = fromPlayer(player, room, ChatChannel::LeagueBoard, request.content);
     message.unLanguage = static_cast<uint32_t>(request.language);
-    boardOf(room, request.leagueId).push_front(message);
+    putNewest(boardOf(room, request.leagueId), message);
+    noteLine(player);
     CMSG_LEAGUE_BOARD_LEAVE_WORD_RETURN reply;
     reply.messageId = message.un64Id;
     reply.sendTime = message.tSendTime;

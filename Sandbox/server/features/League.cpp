@@ -1064,6 +1064,14 @@ LeagueDirectory& leagueDirectory(Server& server)
     return directory;
 }
 
+bool leagueExists(Server& server, uint64_t leagueId)
+{
+    const auto& leagues = leagueDirectory(server).leagues;
+    return leagueId == server.state<SampleLeague>().info.id ||
+           std::any_of(leagues.begin(), leagues.end(),
+                       [leagueId](const ListedLeague& entry) { return entry.info.id == leagueId; });
+}
+
 void setMemberOffice(Player& player, uint64_t playerId, uint32_t dominionId, uint32_t placeId)
 {
     SLeagueMemberSynInfo* const member = findRow(league(player).members, playerId);

@@ -105,6 +105,8 @@ struct LeagueDirectory {
 
 /// The directory, filled with the sample leagues when it is first asked for.
 LeagueDirectory& leagueDirectory(Server& server);
+/// Whether a league of that id is on the server: the one that SampleLeague holds or one of the directory.
+bool leagueExists(Server& server, uint64_t leagueId);
 
 /// What a player's own league standing is on the server.
 struct LeagueStanding {
