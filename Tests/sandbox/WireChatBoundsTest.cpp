@@ -1,5 +1,6 @@
 #include "Engine/core/Clock.h"
 #include "Tests/sandbox/SandboxWire.h"
+#include "config/settings/CGlobalConfig.h"
 #include "net/messages/chat.h"
 
 namespace sandbox {
@@ -134,6 +135,33 @@ TEST_F(WireChatBounds, BoardsAreOnlyThoseOfLeaguesThatExist)
     ASSERT_FALSE(page->posts.empty());
     EXPECT_EQ(page->posts.front().strContent, std::string(200, 'y'));
     leaveWord(*player, kOtherLeague);
+}
+
+TEST_F(WireChatBounds, WhatAStoreHoldsPastTheBoundsIsDroppedWhenAServerFirstGreetsAPlayer)
+{
+    {
+        const auto member = logIn(1001);
+        for (int i = 0; i < 20; ++i)
+            say(*member, ChatChannel::World);
+    }
+    server.saveState();
+    // The settings now keep fewer than the store holds, as a store kept before the bounds holds more.
+    struct Setting {
+        int& value;
+        const int was = value;
+        ~Setting() { value = was; }
+    } worldKept{CGlobalConfig::singleton()->Chat.globalMaxStoreCount};
+    worldKept.value = 5;
+    {
+        Server later;
+        ASSERT_TRUE(later.keepStateIn(storePath.string()));
+        ASSERT_TRUE(later.start());
+        WireClient client(later);
+        ASSERT_TRUE(client.logIn(1001, keyOf(1001)));
+        const auto batches = client.takenOf<CMSG_CHAT_HISTORY>();
+        ASSERT_FALSE(batches.empty());
+        EXPECT_EQ(batches.front().messages.size(), 5U) << "the world's talk at login";
+    }
 }
 
 } // namespace
