@@ -251,6 +251,29 @@ TEST_F(LayoutReader, ATabBarLightsTheTappedTabAndOnlyThat)
     EXPECT_EQ(shown, (std::vector<int>{20, 30, 10, 10}));
 }
 
+TEST_F(LayoutReader, ATabBarOfMarksWithoutButtonsShowsTheOneItsOwnerLights)
+{
+    read(R"(<Row size="300,100">
+        <Button name="slot" size="100,100"/><Node name="firstMark"/><Node name="secondMark"/>
+        </Row>)");
+    struct Mark {
+        const char* button;
+        const char* highlight;
+    };
+    static constexpr Mark kMarks[] = {{nullptr, "firstMark"}, {nullptr, "secondMark"}};
+    TabBar<Mark> marks;
+    marks.bind(Finder(reader), BindByName(reader), kMarks, {});
+    auto lit = [&] { return std::pair(isShown("firstMark"), isShown("secondMark")); };
+    EXPECT_EQ(lit(), std::pair(false, false)) << "none is lit until the owner lights one";
+    marks.light(1);
+    EXPECT_EQ(lit(), std::pair(false, true));
+    marks.light(0);
+    EXPECT_EQ(lit(), std::pair(true, false));
+    marks.light(TabBar<Mark>::npos);
+    EXPECT_EQ(lit(), std::pair(false, false));
+    EXPECT_TRUE(MissingResources::take().empty()) << "a row without a button asks for none";
+}
+
 TEST_F(LayoutReader, ATabBarSlidesItsMarkToTheLitTabWhicheverWayItIsLit)
 {
     read(R"(<Row size="600,100">

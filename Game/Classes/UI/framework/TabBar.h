@@ -20,7 +20,8 @@
 /// picture that its highlight names (`Look::GreyedOthers`; all are grey while none is lit). Two levels of tabs are two
 /// bars, the upper one selecting in the lower one as it shows its tab (the bag and its shops). An owner whose tabs may
 /// not change in some state of its own says so with `setCanSelect`; its own `light` still lights any tab, also one
-/// without a button. A mark that slides to the lit tab (`setSlidingMark`) goes with any look.
+/// without a button: a row of marks that the owner's own taps choose is a bar whose rows have none. A mark that
+/// slides to the lit tab (`setSlidingMark`) goes with any look.
 ///
 ///     struct Tab { const char* button; const char* highlight; ScienceType category; };
 ///     static constexpr Tab kTabs[] = {{"m_pLayer_One", "Image_3", ScienceType::Resources}, ...};
@@ -49,8 +50,15 @@ public:
         m_boxes.assign(rows.size(), nullptr);
         m_greyed.assign(rows.size(), nullptr);
         for (size_t i = 0; i < rows.size(); ++i) {
-            if (look == Look::TickedBox && rows[i].highlight)
-                find(m_boxes[i], rows[i].highlight);
+            // What lights a row is found whether or not it has a button.
+            if (rows[i].highlight) {
+                if (look == Look::TickedBox)
+                    find(m_boxes[i], rows[i].highlight);
+                else if (look == Look::GreyedOthers)
+                    find(m_greyed[i], rows[i].highlight);
+                else if (look == Look::Highlight)
+                    find(m_highlights[i], rows[i].highlight);
+            }
             // A row without a button is a tab that only its owner lights.
             if (!rows[i].button)
                 continue;
@@ -60,13 +68,9 @@ public:
                 continue;
             }
             const bool optional = buttons == Buttons::Optional;
-            if (look == Look::GreyedOthers && rows[i].highlight)
-                find(m_greyed[i], rows[i].highlight);
             if (look == Look::DullButton || look == Look::PressedButton || look == Look::GreyedOthers)
                 m_buttons[i] =
                     optional ? find.optional<engine::Button>(rows[i].button) : find.get<engine::Button>(rows[i].button);
-            else if (look == Look::Highlight && rows[i].highlight)
-                find(m_highlights[i], rows[i].highlight);
             if (optional)
                 onClick.optional(rows[i].button, [this, i] { select(i); });
             else

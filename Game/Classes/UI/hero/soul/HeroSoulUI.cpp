@@ -25,6 +25,7 @@
 #include "net/messages/hero.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -90,9 +91,7 @@ void HeroSoulUI::bindController(const Finder& find, const BindByName& onClick, c
         slot.levelTid = findSavedText(find, slot.levelText, numberedName("m_pTextEf_Lv_%d", number));
         find(slot.addLayer, numberedName("m_pLayerAdd_%d", number));
         find(slot.lockLayer, numberedName("m_pLayerLock_%d", number));
-        find(slot.selectMark, numberedName("m_pImgEffict_%d", number));
         find(slot.maxMark, numberedName("m_pImgEffict_max_%d", number));
-        safeVisible(slot.selectMark, false);
         safeVisible(slot.maxMark, false);
         fillText(find.get<engine::Text>(numberedName("m_pTextAdd_%d", number)));
         fillText(find.get<engine::Text>(numberedName("m_pTextLock_%d", number)));
@@ -101,6 +100,14 @@ void HeroSoulUI::bindController(const Finder& find, const BindByName& onClick, c
         onClick(numberedName("m_pLayerAdd_%d", number), [this, index] { onSoulAddLayerClicked(index); });
         onClick(numberedName("m_pLayerLock_%d", number), [this, index] { onSoulLockLayerClicked(index); });
     }
+
+    static constexpr SlotMark kSlotMarks[] = {{nullptr, "m_pImgEffict_1"},
+                                              {nullptr, "m_pImgEffict_2"},
+                                              {nullptr, "m_pImgEffict_3"},
+                                              {nullptr, "m_pImgEffict_4"},
+                                              {nullptr, "m_pImgEffict_5"}};
+    static_assert(std::size(kSlotMarks) == kSlotCount);
+    m_slotMarks.bind(find, onClick, kSlotMarks, nullptr);
 
     find(m_pLayerlist, "m_pLayerlist");
     if (m_pLayerlist) {
@@ -318,8 +325,7 @@ void HeroSoulUI::onSoulEffectLayerClicked(int slot)
     // Strengthening works on every soul of the hero, so no slot can be chosen for it: a slot that is not marked
     // must not be the one that a later embed goes to.
     m_nSlotIndex = m_nOperation == kStrengthen ? -1 : slot;
-    for (int i = 0; i < kSlotCount; ++i)
-        safeVisible(m_slots[static_cast<size_t>(i)].selectMark, i == m_nSlotIndex);
+    markSlot(m_nSlotIndex);
     if (slot < 0) {
         safeVisible(m_pPanel_longhun_yingchang, false);
         safeVisible(m_pTextProbability, ownsSelectedItem());
@@ -362,9 +368,13 @@ void HeroSoulUI::onSoulAddLayerClicked(int slot)
         return;
     onSoulEffectLayerClicked(-1);
     m_nSlotIndex = slot;
-    for (int i = 0; i < kSlotCount; ++i)
-        safeVisible(m_slots[static_cast<size_t>(i)].selectMark, i == slot);
+    markSlot(slot);
     _setButtonStatue();
+}
+
+void HeroSoulUI::markSlot(int slot)
+{
+    m_slotMarks.light(slot >= 0 && slot < kSlotCount ? static_cast<size_t>(slot) : TabBar<SlotMark>::npos);
 }
 
 void HeroSoulUI::onSoulLockLayerClicked(int slot)

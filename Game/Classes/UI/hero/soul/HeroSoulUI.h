@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/widgets/TableView.h"
+#include "UI/framework/TabBar.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "base/CallbackList.h"
 #include "base/SSString.h"
@@ -53,7 +54,6 @@ public:
         engine::Text* levelText = nullptr;
         engine::Widget* addLayer = nullptr;
         engine::Widget* lockLayer = nullptr;
-        engine::Node* selectMark = nullptr;
         engine::Node* maxMark = nullptr;
         SSString levelTid;
         int32_t soulID = 0;
@@ -120,6 +120,8 @@ private:
     /// Whether some slot of the hero holds the soul that the item sets.
     bool _isHeroHaveSoul(int itemId) const;
     void showSlotSoul(const SoulUIInfo& slot);
+    /// Marks the slot that an embed goes to; none for an index outside the slots.
+    void markSlot(int slot);
     /// The soul image of a slot, for a result's effect; null when there is none.
     engine::ImageView* effectAnchor(int slot) const;
     void playResultEffect(int slot, int effectId, int sound);
@@ -136,6 +138,12 @@ private:
     engine::Size m_rowSize;
     CallbackList<int> m_selectedChanged;
     std::array<SoulUIInfo, kSlotCount> m_slots{};
+    /// The mark of each slot, by its index; the slots' own taps choose which is lit.
+    struct SlotMark {
+        const char* button;
+        const char* highlight;
+    };
+    TabBar<SlotMark> m_slotMarks;
 
     engine::Node* m_pLayerlist = nullptr;
     engine::WeakRef<engine::TableView> m_heroTable;
