@@ -53,11 +53,18 @@ TEST_F(Vip, TheDaysFirstLoginGreetsWithVipPointsAndAQuickLevelUpBuysJustEnoughPo
     // It opens on the next level's page.
     EXPECT_EQ(control<engine::PageView>("m_pPageView").getCurrentPageIndex(), 1);
     EXPECT_EQ(textOf("m_pTextNum"), "40 / 100 VIP points");
+    const auto markers = [] {
+        std::vector<bool> shown;
+        for (int page = 1; page <= 4; ++page)
+            shown.push_back(isShown("m_p" + std::to_string(page)));
+        return shown;
+    };
     EXPECT_NEAR(control<engine::LoadingBar>("m_pLoadingBar").getPercent(), 40, 0.01);
     shot("vip-dialog");
 
     tap("m_pBtnRight");
     EXPECT_EQ(control<engine::PageView>("m_pPageView").getCurrentPageIndex(), 2);
+    EXPECT_EQ(markers(), (std::vector<bool>{false, false, true, false})) << "the page in view is marked alone";
     // Building speed is new at level 3.
     EXPECT_TRUE(shows("New: Building speed"));
     shot("vip-page-3");

@@ -18,6 +18,8 @@
 #include "data/player/PlayerUser.h"
 #include "data/shop/CItemShopManager.h"
 
+#include <iterator>
+
 namespace {
 
 constexpr int kLevelChangeEffect = 1140;
@@ -80,11 +82,12 @@ void CVipUI::bindController(const Finder& find, const BindByName& onClick, const
     };
     bindTaps(onClick, this, kTaps);
 
+    static constexpr PageMarker kPageMarkers[] = {
+        {nullptr, "m_p1"}, {nullptr, "m_p2"}, {nullptr, "m_p3"}, {nullptr, "m_p4"}, {nullptr, "m_p5"},
+        {nullptr, "m_p6"}, {nullptr, "m_p7"}, {nullptr, "m_p8"}, {nullptr, "m_p9"}, {nullptr, "m_p10"}};
+    static_assert(std::size(kPageMarkers) == kTopVipLevel);
+    m_pageMarkers.bind(find, onClick, kPageMarkers, nullptr);
     for (int i = 1; i <= kTopVipLevel; ++i) {
-        if (engine::Node* const marker = find.optional<engine::Node>(SSString("m_p{1}").format(i).AsStdString())) {
-            marker->setVisible(false);
-            m_pageMarkers.push_back(marker);
-        }
         if (engine::Node* const image = find.optional<engine::Node>(SSString("m_pImg_{1}").format(i).AsStdString())) {
             image->setVisible(false);
             m_levelImages.push_back(image);
@@ -163,7 +166,7 @@ void CVipUI::updataVipLevelData()
         showVipLevelEffect(level > 8 ? kTopVipLevel : level + 1, m_pNodeVip_2);
     }
     changeLodingbarUIInfo();
-    if (level == static_cast<int>(m_pageMarkers.size()))
+    if (level == kTopVipLevel)
         setProgress(m_pLoadingBar, 100);
 }
 
@@ -182,8 +185,7 @@ void CVipUI::changeLodingbarUIInfo()
 
 void CVipUI::jumpLogic(bool)
 {
-    for (engine::Node* const marker : m_pageMarkers)
-        marker->setVisible(false);
+    m_pageMarkers.light(TabBar<PageMarker>::npos);
     for (engine::Node* const image : m_levelImages)
         image->setVisible(false);
     if (!GetMainPlayer())
@@ -217,10 +219,9 @@ void CVipUI::fillPage(int index)
 
 void CVipUI::showPageMarker(int index)
 {
-    if (index < 0 || index >= static_cast<int>(m_pageMarkers.size()))
+    if (index < 0 || index >= kTopVipLevel)
         return;
-    for (size_t i = 0; i < m_pageMarkers.size(); ++i)
-        m_pageMarkers[i]->setVisible(static_cast<int>(i) == index);
+    m_pageMarkers.light(static_cast<size_t>(index));
 }
 
 int CVipUI::getCurrentPage() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/framework/TabBar.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "UI/shop/vip/VipRules.h"
 
@@ -66,7 +67,12 @@ private:
     engine::Button* m_pBtnVipBuy = nullptr;
     engine::Button* m_pBtnShare = nullptr;
     SSString m_pointsTextId;
-    std::vector<engine::Node*> m_pageMarkers;
+    /// The marker of each page, by its index: the page in view is lit.
+    struct PageMarker {
+        const char* button;
+        const char* highlight;
+    };
+    TabBar<PageMarker> m_pageMarkers;
     std::vector<engine::Node*> m_levelImages;
     /// Page index to VIP level.
     std::array<int, kTopVipLevel> m_pageLevels{};
