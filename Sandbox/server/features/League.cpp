@@ -10,6 +10,8 @@
 #include "Sandbox/server/features/Deeds.h"
 #include "Sandbox/server/features/LeagueTech.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Sandbox/server/features/Research.h"
+#include "Sandbox/server/features/Troops.h"
 #include "Sandbox/server/features/WorldMap.h"
 #include "base/Utf8.h"
 #include "config/Table.h"
@@ -221,6 +223,59 @@ CMSG_NOTIFY_OWNER_LEAGUE_INFO ownLeague(Player& player)
     return message;
 }
 
+/// How many helps one request takes.
+constexpr uint16_t kMostHelps = 10;
+
+/// The request for help that names a job of the player's while it runs: a building's construction or upgrade on its
+/// slot, the research, or the healing, at the level that the job leaves. None while no such job runs.
+std::optional<SLeagueHelpInfo> runningJob(Player& player, EHelpType type, uint16_t slot)
+{
+    SLeagueHelpInfo request;
+    request.requesterId = static_cast<uint64_t>(player.accountId());
+    request.head = static_cast<uint8_t>(attribute(player, AttributeNumber::HeadId));
+    request.job.type = type;
+    request.maxHelps = kMostHelps;
+    switch (type) {
+    case EHelpType::Building: {
+        const Building* const building = findRow(player.state<City>().buildings, static_cast<int>(slot));
+        if (!building || (building->state != BuildingState::Building && building->state != BuildingState::Upgrading) ||
+            buildingSecondsLeft(player, slot) <= 0)
+            return std::nullopt;
+        request.job.targetKind = static_cast<uint16_t>(building->type);
+        request.job.targetId = slot;
+        request.level = static_cast<uint16_t>(building->state == BuildingState::Building ? 0 : building->level);
+        break;
+    }
+    case EHelpType::Research: {
+        const Research& research = player.state<Research>();
+        if (research.currentId == 0 || researchSecondsLeft(player) <= 0)
+            return std::nullopt;
+        request.job.targetId = static_cast<uint16_t>(research.currentId);
+        request.level = static_cast<uint16_t>(findRowOrEmpty(research.levels, research.currentId));
+        break;
+    }
+    case EHelpType::Healing:
+        if (healingSecondsLeft(player) <= 0)
+            return std::nullopt;
+        break;
+    default:
+        return std::nullopt;
+    }
+    return request;
+}
+
+/// The player's own requests, those of jobs that have ended dropped: one per running job at most, so that the list
+/// always fits the message that carries it whole.
+std::vector<SLeagueHelpInfo>& openOwnRequests(Player& player)
+{
+    auto& own = player.state<LeagueStanding>().ownRequests;
+    std::erase_if(own, [&](const SLeagueHelpInfo& held) {
+        const std::optional<SLeagueHelpInfo> job = runningJob(player, held.job.type, held.job.targetId);
+        return !job || !job->isSameRequest(held);
+    });
+    return own;
+}
+
 void sendHelp(Player& player)
 {
     CMSG_SYNC_LEAGUE_HELP requests;
@@ -229,7 +284,7 @@ void sendHelp(Player& player)
     if (isInSampleLeague(player)) {
         requests.requests = league(player).requests;
         undealt.count = player.state<LeagueStanding>().undealtHelps;
-        own.requests = player.state<LeagueStanding>().ownRequests;
+        own.requests = openOwnRequests(player);
     }
     player.send(requests);
     player.send(undealt);
@@ -780,13 +835,18 @@ void help(Player& player, const CMSG_HAND_LEAGUE_HELP& request)
     player.send(made<CMSG_SYNC_LEAGUE_HELP_UNDEALT>([&](auto& m) { m.count = undealt; }));
 }
 
-void askForHelp(Player& player, EHelpType type, uint16_t kind, uint16_t target)
+void askForHelp(Player& player, EHelpType type, uint16_t slot)
 {
     if (!isInSampleLeague(player))
         return refuse(player, "the player is in no league");
-    auto& own = player.state<LeagueStanding>().ownRequests;
-    own.push_back(
-        {static_cast<uint64_t>(player.accountId()), memberOf(player)->name, 1, {type, kind, target}, 1, 10, 0});
+    std::optional<SLeagueHelpInfo> job = runningJob(player, type, slot);
+    if (!job)
+        return refuse(player, "help asked for a job that is not running");
+    auto& own = openOwnRequests(player);
+    if (std::ranges::any_of(own, [&](const SLeagueHelpInfo& held) { return held.key() == job->key(); }))
+        return refuse(player, "the job has asked for help already");
+    job->requesterName = memberOf(player)->name;
+    own.push_back(*job);
     player.send(made<CMSG_SYNC_OWNER_LEAGUE_HELP>([&](auto& m) { m.requests = own; }));
 }
 
@@ -987,12 +1047,12 @@ void install(Server& server)
     server.on<CMSG_HAND_LEAGUE_HELP>(help);
     server.on<CMSG_QUERY_LEAGUE_HELP>([](Player& player, const CMSG_QUERY_LEAGUE_HELP&) { sendHelp(player); });
     server.on<CMSG_BUILDING_HELP_REQUEST>([](Player& player, const CMSG_BUILDING_HELP_REQUEST& request) {
-        askForHelp(player, EHelpType::Building, 0, request.slot);
+        askForHelp(player, EHelpType::Building, request.slot);
     });
     server.on<CMSG_SCIENCE_HELP_REQUEST>(
-        [](Player& player, const CMSG_SCIENCE_HELP_REQUEST&) { askForHelp(player, EHelpType::Research, 0, 0); });
+        [](Player& player, const CMSG_SCIENCE_HELP_REQUEST&) { askForHelp(player, EHelpType::Research, 0); });
     server.on<CMSG_CURE_FAIRY_HELP_REQUEST>(
-        [](Player& player, const CMSG_CURE_FAIRY_HELP_REQUEST&) { askForHelp(player, EHelpType::Healing, 0, 0); });
+        [](Player& player, const CMSG_CURE_FAIRY_HELP_REQUEST&) { askForHelp(player, EHelpType::Healing, 0); });
     server.on<CMSG_HANDLE_APPLY_ENTER_LEAGUE_EX>(answerApplicants);
     server.on<CMSG_HANDLE_APPLY_ENTER_LEAGUE>(answerOneApplicant);
     server.on<CMSG_CHANGE_LEAGUE_LEADER>(handOverLeadership);

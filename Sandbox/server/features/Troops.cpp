@@ -446,6 +446,12 @@ void install(Server& server)
 const Feature kTroops("troops", install);
 
 } // namespace
+int64_t healingSecondsLeft(Player& player)
+{
+    const Troops& troops = troopsOf(player);
+    return troops.healing.empty() ? 0 : std::max<int64_t>(troops.healingEnd - Server::now(), 0);
+}
+
 int idleTroops(Player& player, int troopType)
 {
     return troopsOf(player).idle[troopType];

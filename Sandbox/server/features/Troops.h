@@ -9,5 +9,7 @@ namespace sandbox {
 int idleTroops(Player& player, int troopType);
 /// Sets them and tells the client.
 void setIdleTroops(Player& player, int troopType, int count);
+/// Seconds until the troops being healed are well; 0 while none are.
+int64_t healingSecondsLeft(Player& player);
 
 } // namespace sandbox

@@ -1,10 +1,14 @@
 #include "Engine/widgets/ListView.h"
+#include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/Research.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/league/CLeagueHelpUI.h"
 #include "UI/league/CLeagueHelpUICell.h"
 #include "data/league/LeagueDataManager.h"
 #include "data/league/LeagueHelpDataManager.h"
+#include "data/troops/CFairyManager.h"
 #include "net/messages/leagueHelp.h"
 
 using namespace sample;
@@ -83,7 +87,11 @@ TEST_F(LeagueHelp, HelpingAllEmptiesOnlyTheOthersListAndIsNothingWithoutUndealtR
 
 TEST_F(LeagueHelp, BeingHelpedIsToldAndCountedOnTheOwnRequest)
 {
-    help.snedBuildingHelp(7);
+    // Help is asked for a job that runs: the Town Hall's upgrade.
+    sandbox::Building& townHall = player().state<sandbox::City>().buildings.at(1);
+    townHall.state = BuildingState::Upgrading;
+    townHall.workEnd = sandbox::Server::now() + 3'600;
+    help.snedBuildingHelp(1);
     awaitReplies();
     ASSERT_EQ(help.getVecData(kSelf).size(), 1U);
 
@@ -123,6 +131,12 @@ TEST_F(LeagueHelp, OneFlagIsAddedAndSeveralReplaceThem)
 
 TEST_F(LeagueHelp, AStudyAndAHealingAreAskedForAsTheirOwnKindsOfRequest)
 {
+    // Help is asked for jobs that run: a study, and the healing of some of the wounded.
+    sandbox::Research& research = player().state<sandbox::Research>();
+    research.currentId = 201;
+    research.end = sandbox::Server::now() + 3'600;
+    CFairyManager::singleton()->sendNormalCured({{static_cast<int>(AttributeNumber::ReserveSoldiers), 10}});
+    awaitReplies();
     help.sendScieceHelp();
     help.sendHealFair();
     awaitReplies();
