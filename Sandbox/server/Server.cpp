@@ -174,6 +174,11 @@ Player& Server::player(int64_t accountId)
     return found->second;
 }
 
+bool Server::hasAccount(int64_t accountId)
+{
+    return m_players.contains(accountId) || (m_store.isOpen() && m_store.holdsAnyOf(accountId));
+}
+
 std::vector<Player*> Server::playersOnline()
 {
     std::vector<Player*> online;

@@ -45,6 +45,8 @@ public:
 
     /// Created on first use.
     Player& player(int64_t accountId);
+    /// Whether the account has been made, now or before a restart: player() then makes no new one.
+    bool hasAccount(int64_t accountId);
     std::vector<Player*> playersOnline();
 
     /// Answers a request of a player in the game: handler(Player&, const Request&). While the features install, a

@@ -46,12 +46,18 @@ TEST_F(ChatAndMail, AMailSharedInChatOpensAndAGoneOneSaysSo)
     ASSERT_FALSE(own.empty());
     const uint64_t mailId = own.begin()->first;
 
-    mail().requestViewMail(1, 1'001, 1, ChatChannel::World, mailId);
+    CMail(own.begin()->second).share(ChatChannel::World, 0, 0);
+    awaitReplies();
+    const ChatHistory posted = chat().getHistoryByChannel(ChatChannel::World).front();
+    ASSERT_EQ(posted.un64SenderId, 1'001U) << "the share is posted as the player's own message";
+
+    mail().requestViewMail(posted.un64Id, 1'001, 1, ChatChannel::World, mailId);
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_CHAT_READ_SHARE_MAIL>().mailId, mailId);
     EXPECT_EQ(mail().getViewMail()->getData().id, mailId);
 
-    mail().requestViewMail(1, 1'001, 1, ChatChannel::World, 777'777);
+    // A mail that the message does not share is not found by its id.
+    mail().requestViewMail(posted.un64Id, 1'001, 1, ChatChannel::World, 777'777);
     awaitReplies();
     EXPECT_TRUE(shows(text("msg_mail_battledetail_delete")));
 }

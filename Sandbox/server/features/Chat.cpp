@@ -577,6 +577,28 @@ void deliver(Player& sender, const ChatHistory& message)
     }
 }
 
+/// Keeps a message of the player's in the history of its channel.
+void keepMessage(Player& player, ChatRoom& room, const ChatHistory& message)
+{
+    switch (message.eChannel) {
+    case ChatChannel::World:
+        putNewest(room.world, message);
+        break;
+    case ChatChannel::League:
+        putNewest(leagueTalk(room, leagueOf(player)), message);
+        break;
+    case ChatChannel::LeagueGroup:
+        putNewest(groupTalk(room, leagueOf(player)), message);
+        break;
+    case ChatChannel::Personal:
+        putNewest(conversation(room, message.un64SenderId, message.un64ReceiverId), message);
+        keepConversationsOf(room, message.un64SenderId);
+        break;
+    default:
+        break;
+    }
+}
+
 /// What a player may write at once; the game sends no more.
 constexpr size_t kMostContentBytes = 255;
 /// A share's extension is the game's own JSON, a few hundred bytes at most.
@@ -631,23 +653,7 @@ void send(Player& player, const CMSG_CHAT_SEND& request)
     message.un64ReceiverId = request.receiverId;
     message.unLanguage = static_cast<uint32_t>(request.language);
     message.strExtend = request.extend;
-    switch (request.channel) {
-    case ChatChannel::World:
-        putNewest(room.world, message);
-        break;
-    case ChatChannel::League:
-        putNewest(leagueTalk(room, leagueOf(player)), message);
-        break;
-    case ChatChannel::LeagueGroup:
-        putNewest(groupTalk(room, leagueOf(player)), message);
-        break;
-    case ChatChannel::Personal:
-        putNewest(conversation(room, message.un64SenderId, message.un64ReceiverId), message);
-        keepConversationsOf(room, message.un64SenderId);
-        break;
-    default:
-        break;
-    }
+    keepMessage(player, room, message);
     noteLine(player);
     if (!message.strExtend.empty())
         noteShare(player, message.eChannel, message.tSendTime);
@@ -928,4 +934,54 @@ void noteShare(Player& player, ChatChannel channel, int64_t time)
     else if (channel == ChatChannel::League)
         player.state<LastShares>().league = time;
 }
+
+std::optional<ChatHistory> postShare(Player& player, ChatChannel channel, uint64_t receiverId, std::string extension)
+{
+    if (!mayWriteAnotherLine(player))
+        return std::nullopt;
+    ChatRoom& room = player.server().state<ChatRoom>();
+    ChatHistory message = fromPlayer(player, room, channel, "");
+    message.un64ReceiverId = receiverId;
+    message.strExtend = std::move(extension);
+    keepMessage(player, room, message);
+    noteLine(player);
+    if (channel == ChatChannel::Personal)
+        player.state<PersonalDelivered>().upTo = message.un64Id;
+    deliver(player, message);
+    return message;
+}
+
+std::optional<ChatHistory> messageHeardBy(Player& player, ChatChannel channel, uint64_t messageId, uint64_t senderId)
+{
+    ChatRoom& room = player.server().state<ChatRoom>();
+    const auto self = static_cast<uint64_t>(player.accountId());
+    const std::deque<ChatHistory>* history = nullptr;
+    switch (channel) {
+    case ChatChannel::World:
+        history = &room.world;
+        break;
+    case ChatChannel::League:
+        if (isInSampleLeague(player))
+            history = &leagueTalk(room, leagueOf(player));
+        break;
+    case ChatChannel::LeagueGroup:
+        if (isInSampleLeague(player))
+            history = &groupTalk(room, leagueOf(player));
+        break;
+    case ChatChannel::Personal:
+        if (const auto found = room.personal.find({std::min(self, senderId), std::max(self, senderId)});
+            found != room.personal.end())
+            history = &found->second;
+        break;
+    default:
+        break;
+    }
+    if (!history)
+        return std::nullopt;
+    const auto found = std::ranges::find_if(*history, [&](const ChatHistory& message) {
+        return message.un64Id == messageId && message.un64SenderId == senderId;
+    });
+    return found != history->end() ? std::optional(*found) : std::nullopt;
+}
+
 } // namespace sandbox

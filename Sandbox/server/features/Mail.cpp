@@ -4,8 +4,10 @@
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/BattleRecords.h"
+#include "Sandbox/server/features/Chat.h"
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/Items.h"
+#include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/MailSamples.h"
 #include "Sandbox/server/features/WorldMap.h"
@@ -60,7 +62,7 @@ std::string ownCopyName(Player& player, const std::string& name, const std::stri
     return copy;
 }
 
-/// Ids rise over all players, so that a shared mail can be found by its id alone.
+/// Ids rise over all players.
 struct MailIds {
     uint64_t next = 5'000;
 
@@ -238,16 +240,6 @@ void takeAttachments(Player& player, const MailInfo& mail)
     giveRewards(player, rewards);
 }
 
-MailInfo* findMail(Server& server, uint64_t id)
-{
-    for (Player* player : server.playersOnline()) {
-        auto& mails = player->state<MailBox>().mails;
-        if (const auto found = mails.find(id); found != mails.end())
-            return &found->second;
-    }
-    return nullptr;
-}
-
 void sendIds(Player& player)
 {
     fillMailbox(player);
@@ -315,18 +307,19 @@ void shareInChat(Player& player, const MailInfo& mail, const std::string& text)
         extension["defender_name"] = report.member("defend_side").getString("name");
         extension["league_name"] = report.member("defend_side").getString("leguage");
     }
-    ChatHistory message;
-    message.sFromServerId = 1;
-    message.un64Id = ++player.server().state<MailIds>().next;
-    message.un64SenderId = static_cast<uint64_t>(player.accountId());
-    message.eChannel = static_cast<ChatChannel>(channel);
-    message.un64ReceiverId = target.root().getUInt64("player_id");
-    message.tSendTime = Server::now();
-    message.strName = player.state<Lord>().name;
-    message.strExtend = Json::FastWriter().write(extension);
+    const auto channelShared = static_cast<ChatChannel>(channel);
+    const uint64_t receiver = target.root().getUInt64("player_id");
+    if (channelShared == ChatChannel::League && !isInSampleLeague(player))
+        return refuse(player, "a mail shared with a league outside one");
+    if (channelShared == ChatChannel::Personal &&
+        (receiver == 0 || receiver == static_cast<uint64_t>(player.accountId())))
+        return refuse(player, "a mail shared with nobody");
+    std::optional<ChatHistory> posted = postShare(player, channelShared, receiver, Json::FastWriter().write(extension));
+    if (!posted)
+        return refuse(player, "chat lines too fast");
     CMSG_CHAT_HISTORY batch;
-    batch.messages.push_back(message);
-    batch.offerToLanguage = message.eChannel == ChatChannel::World;
+    batch.messages.push_back(std::move(*posted));
+    batch.offerToLanguage = channelShared == ChatChannel::World;
     player.send(batch);
 }
 
@@ -422,10 +415,29 @@ void answerRecordMail(Player& player, const CMSG_QUERY_LEAGUE_EXPEDITION_MAIL& r
     player.send(reply);
 }
 
+/// The mail that the sharer shared in that chat message, when the player hears the message; it is read from the
+/// sharer's own mailbox, so that no other mail is found by its id.
+const MailInfo* sharedMail(Player& player, const CMSG_CHAT_READ_SHARE_MAIL& request)
+{
+    const std::optional<ChatHistory> message =
+        messageHeardBy(player, request.channel, request.chatMessageId, request.sharerId);
+    if (!message)
+        return nullptr;
+    const base::JsonDocument share(message->strExtend);
+    constexpr int kMailShare = 4;
+    if (share.hasMismatch() || share.root().getInt("type") != kMailShare ||
+        share.root().getUInt64("mail_id") != request.mailId)
+        return nullptr;
+    const auto sharer = static_cast<int64_t>(request.sharerId);
+    if (!player.server().hasAccount(sharer))
+        return nullptr;
+    return findRow(player.server().player(sharer).state<MailBox>().mails, request.mailId);
+}
+
 void answerSharedMail(Player& player, const CMSG_CHAT_READ_SHARE_MAIL& request)
 {
     CMSG_CHAT_READ_SHARE_MAIL_RESULT reply;
-    if (const MailInfo* const mail = findMail(player.server(), request.mailId)) {
+    if (const MailInfo* const mail = sharedMail(player, request)) {
         reply.type = mail->type;
         reply.id = mail->id;
         reply.title = mail->title;
@@ -433,6 +445,7 @@ void answerSharedMail(Player& player, const CMSG_CHAT_READ_SHARE_MAIL& request)
         reply.time = mail->time;
     } else {
         reply.result = 1;
+        refuse(player, "no such mail is shared in that chat message");
     }
     player.send(reply);
 }
