@@ -1,4 +1,5 @@
 #include "Engine/core/Clock.h"
+#include "Sandbox/server/features/League.h"
 #include "Tests/sandbox/SandboxWire.h"
 #include "config/settings/CGlobalConfig.h"
 #include "net/messages/chat.h"
@@ -68,6 +69,8 @@ protected:
 TEST_F(WireChatBounds, EveryListKeepsAsManyLinesAsTheGameShowsHoweverMuchIsSaid)
 {
     const auto member = logIn(1001);
+    // A rank that may write to every member.
+    server.state<SampleLeague>().members.at(1001).rank = kLeagueRankLeader;
     uint64_t stranger = 3'000'000;
     // Each round says more on every list than the game keeps of it: after the first, the kept chat is full.
     const auto round = [&] {

@@ -1,6 +1,7 @@
 #include "Sandbox/server/features/Dominions.h"
 #include "Sandbox/server/features/League.h"
 #include "Tests/sandbox/SandboxWire.h"
+#include "net/messages/chat.h"
 #include "net/messages/dominion.h"
 #include "net/messages/league.h"
 
@@ -152,6 +153,28 @@ TEST_F(WireLeagueRanks, ARenameToAnotherLeaguesNameOrAMalformedOneIsRefusedAsThe
     declaration.value = std::string(300, 'a');
     aldric->send(declaration);
     ASSERT_TRUE(aldric->await<CMSG_SYNC_LEAGUE_STRING_VALUE>()) << "the game lets a declaration have 300 characters";
+}
+
+TEST_F(WireLeagueRanks, OnlyARankWithTheRightWritesToEveryMember)
+{
+    CMSG_CHAT_SEND toAll;
+    toAll.channel = ChatChannel::LeagueGroup;
+    toAll.content = "Everyone obeys me now.";
+    toAll.sendKey = 7;
+    recruit->send(toAll);
+    const auto refused = recruit->await<CMSG_CHAT_ERROR>();
+    ASSERT_TRUE(refused) << "the recruit's message to all is turned down";
+    EXPECT_EQ(refused->sendKey, 7U);
+    aldric->drain();
+    EXPECT_TRUE(aldric->takenOf<CMSG_CHAT_HISTORY>().empty());
+
+    members().at(kAldric).rank = kLeagueRankLeader;
+    toAll.content = "War council at dusk.";
+    aldric->send(toAll);
+    ASSERT_TRUE(aldric->await<CMSG_CHAT_SEND_RETURN>());
+    const auto heard = recruit->await<CMSG_CHAT_HISTORY>();
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->messages.front().strContent, "War council at dusk.");
 }
 
 TEST_F(WireLeagueRanks, ARecruitNeitherTakesAnOfficeNorShieldsNorUpgradesTheTerritory)

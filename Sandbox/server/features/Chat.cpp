@@ -640,6 +640,9 @@ void send(Player& player, const CMSG_CHAT_SEND& request)
     case ChatChannel::LeagueGroup:
         if (!isInSampleLeague(player))
             return turnDown(player, request, "league chat outside a league");
+        if (request.channel == ChatChannel::LeagueGroup &&
+            !holdsLeaguePermission(player, ELeagueQualityType::GroupMessage))
+            return turnDown(player, request, "the rank may not write to every member");
         break;
     case ChatChannel::Personal:
         if (request.receiverId == 0 || request.receiverId == static_cast<uint64_t>(player.accountId()))
