@@ -271,9 +271,10 @@ void answerView(Player& player)
     const MapView& view = player.state<MapView>();
     Realm& realm = realmOf(player.server(), view.serverId);
     std::map<uint64_t, SCastleSynInfoBase> castles = realm.castles;
-    for (Player* other : player.server().playersOnline()) {
-        if (kingdomOf(*other) == view.serverId)
-            castles[static_cast<uint64_t>(other->accountId())] = castleOf(*other);
+    // Every player's castle stands on the map, online or not.
+    for (const auto& [account, site] : player.server().state<PlayerCastles>().byAccount) {
+        if (site.kingdom == view.serverId && inView(site.x, site.y, view))
+            castles[static_cast<uint64_t>(account)] = castleOf(player.server().player(account));
     }
     if (kingdomOf(player) == view.serverId)
         castles[static_cast<uint64_t>(player.accountId())] = castleOf(player);
