@@ -3,6 +3,7 @@
 #include "UI/hero/CardHeroInfo.h"
 #include "UI/pve/CPveFightResult.h"
 #include "base/core/DancerManager.h"
+#include "battle/effects/SkillEffectType.h"
 #include "battle/units/CFightArmy.h"
 #include "battle/units/CFightHero.h"
 #include "data/dominion/CWorldTrendManager.h"
@@ -18,6 +19,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -139,6 +141,59 @@ TEST_F(BattleSceneJourney, ACardTappedWhileTheFightRunsAheadTellsTheSoldiersTheF
         tap("m_pBtnClose");
         step(2);
     }
+}
+
+// The fight runs a batch ahead of the screen, and a step's buffs are all in the fight before the screen shows the
+// first: a hero card tapped in between lists the buffs that the screen has shown, and lists the next once it is shown.
+TEST_F(BattleSceneJourney, ACardTappedBeforeABuffIsShownListsOnlyTheBuffsTheScreenHasReached)
+{
+    // In the duel Rowan's hero opens the first round with three buffs in turn, parry the last of them.
+    const Core::DancerID hero{101, 1001, 1};
+    // Set as the screen takes the event that shows the parry; the hook outlives this test's frame.
+    const auto parryShown = std::make_shared<bool>(false);
+    video()->onRegisterTutorialEvent(
+        this, kSkillEffectOnTarget, [hero, parryShown](const Core::DancerID& to, Core::DataStream& payload) {
+            for (const AmountRecord& amount : readPayload<SkillEffectPayload>(&payload).amounts)
+                if (to == hero && amount.effectType == static_cast<int32_t>(battle::SkillEffectType::ParryRate))
+                    *parryShown = true;
+            return false;
+        });
+    const auto card = [&] {
+        Core::Dancer* const dancer = Core::DancerManager::singleton()->doesDancerExist(hero);
+        return dancer != nullptr && get(dancer, prop::rootNode) ? dancer : nullptr;
+    };
+    // The fight may be read only while its worker waits for the screen.
+    const auto parryInTheFight = [&] {
+        const auto fighter = video()->isWorkerParked() ? DancerManagerChannel::getFightHeroBySessionID(hero) : nullptr;
+        return fighter && fighter->getArmy() && fighter->getArmy()->bonus.parryRate > 0;
+    };
+    const auto tapCard = [&] {
+        tap(get(card(), prop::rootNode)->findDescendant("m_pImageHero"));
+        EXPECT_TRUE(isOpen<CardHeroInfo>());
+    };
+
+    video()->playLocalJsonFile("battles/duel.json");
+    ASSERT_TRUE(runUntil([&] { return card() != nullptr && !*parryShown && parryInTheFight(); }))
+        << "the fight never raises the parry ahead of the screen";
+    tap("Panel_1");
+    ASSERT_TRUE(video()->isHeld());
+    ASSERT_FALSE(*parryShown) << "the held field caught up with the fight";
+    tapCard();
+    EXPECT_TRUE(shows(text("card_buff_name_3"))) << "the attack that the hero starts with";
+    EXPECT_FALSE(shows(text("card_buff_name_9"))) << "the card listed the parry before the screen showed it";
+    shot("battle-journey-card-ahead");
+    tap("m_pBtnClose");
+    step(2);
+    tap("m_pButton_4");
+
+    ASSERT_TRUE(runUntil([&] { return *parryShown && roundUnderWay() && card() != nullptr; }))
+        << "the parry is never shown";
+    tap("Panel_1");
+    ASSERT_TRUE(video()->isHeld());
+    tapCard();
+    EXPECT_TRUE(shows(text("card_buff_name_9"))) << "the card did not list the parry once the screen showed it";
+    tap("m_pBtnClose");
+    step(2);
 }
 
 // A card's power is its soldier power times the soldiers that the record sends, which a server may make as many

@@ -16,8 +16,10 @@
 #include "playback/stage/DancerManagerChannel.h"
 #include "playback/stage/PlaybackProperties.h"
 #include "playback/stage/PlaybackStage.h"
+#include "playback/worker/BattleInterface.h"
 
 #include <cmath>
+#include <optional>
 
 using namespace engine;
 using namespace playback;
@@ -102,22 +104,20 @@ void CardCSBComponent::onPush(const PushPayload& push)
         m_pImageHero->setTouchEnabled(push.paused != 0);
 }
 
-std::map<int, int> CardCSBComponent::cardBuffs(const battle::CFightHero& hero, const battle::CFightArmy& army,
-                                               int tableSoldiers)
+std::map<int, int> CardCSBComponent::cardBuffs(const CardFiguresPayload& figures, int tableSoldiers)
 {
-    const battle::FightBonus& bonus = army.bonus;
     std::map<int, int> buffs{
-        {kAttack, static_cast<int>(hero.getAttack()) - static_cast<int>(hero.getAttackBase())},
-        {kSoldierLimit, static_cast<int>(hero.getArmyAmountLimit()) - tableSoldiers},
-        {kAttackRate, bonus.attackRate / 100},
-        {kDefenceRate, bonus.defenseRate / 100},
-        {kAttackSpeedRate, bonus.attackSpeedRate / 100},
-        {kHealthRate, bonus.hpRate / 100},
-        {kCrit, (bonus.critRate + bonus.critRateExtra) / 100},
-        {kDodge, (bonus.dodgeRate + bonus.dodgeRateExtra) / 100},
-        {kParry, (bonus.parryRate + bonus.parryRateExtra) / 100},
-        {kDamageAddition, bonus.damageAddition / 100},
-        {kDamageReduction, bonus.damageReduce / 100},
+        {kAttack, figures.attackBuff},
+        {kSoldierLimit, figures.maxSoldiers - tableSoldiers},
+        {kAttackRate, figures.attackRate / 100},
+        {kDefenceRate, figures.defenseRate / 100},
+        {kAttackSpeedRate, figures.attackSpeedRate / 100},
+        {kHealthRate, figures.hpRate / 100},
+        {kCrit, figures.critRate / 100},
+        {kDodge, figures.dodgeRate / 100},
+        {kParry, figures.parryRate / 100},
+        {kDamageAddition, figures.damageAddition / 100},
+        {kDamageReduction, figures.damageReduce / 100},
     };
     std::erase_if(buffs, [](const auto& buff) { return buff.second < 1; });
     return buffs;
@@ -126,11 +126,15 @@ std::map<int, int> CardCSBComponent::cardBuffs(const battle::CFightHero& hero, c
 void CardCSBComponent::onCardClicked()
 {
     Core::Dancer* const self = getOwner();
-    const std::shared_ptr<battle::CFightHero> hero = DancerManagerChannel::getFightHeroBySessionID(self->getID());
-    if (!hero)
-        return;
-    const std::shared_ptr<battle::CFightArmy> army = hero->getArmy();
-    if (!army)
+    // The fight runs a batch ahead of the screen: the card tells the hero as the events shown so far left him. A hero
+    // of whom nothing was told is read from the fight, which may be read only while the worker is parked.
+    std::optional<CardFiguresPayload> figures;
+    if (const CardFiguresPayload* const shown = DancerManagerChannel::shownFigures(self->getID()))
+        figures = *shown;
+    else if (const std::shared_ptr<battle::CFightHero> hero =
+                 DancerManagerChannel::getFightHeroBySessionID(self->getID()))
+        figures = BattleInterface::figuresOf(hero);
+    if (!figures)
         return;
 
     const int heroId = self->getID().id;
@@ -138,18 +142,19 @@ void CardCSBComponent::onCardClicked()
     // A record made from the table alone has star 0, for which the table gives no soldiers: the hero's star in
     // this battle is the one that its soldier count goes by.
     if (const std::unique_ptr<ClientHeroInfo> record = ClientHeroInfo::create(heroId))
-        tableSoldiers = HeroConfig::singleton()->getSoldierNumByPopulationType(
-            static_cast<int>(hero->getLevel()), static_cast<int>(hero->getStar()), record->populationType);
-    const float singlePower = battle::BattleEnv::getArmySinglePower(army->getId(), army->getArmyLevel());
-    const std::map<int, int> buffs = cardBuffs(*hero, *army, tableSoldiers);
+        tableSoldiers = HeroConfig::singleton()->getSoldierNumByPopulationType(figures->heroLevel, figures->heroStar,
+                                                                               record->populationType);
+    const float singlePower = battle::BattleEnv::getArmySinglePower(static_cast<uint32_t>(figures->soldierId),
+                                                                    static_cast<uint32_t>(figures->soldierLevel));
+    const std::map<int, int> buffs = cardBuffs(*figures, tableSoldiers);
 
     CardHeroInfo::ShowData card{
         .heroId = int32_t{heroId},
-        .heroLevel = static_cast<int32_t>(hero->getLevel()),
-        .soldierLevel = static_cast<int32_t>(army->getArmyLevel()),
+        .heroLevel = figures->heroLevel,
+        .soldierLevel = figures->soldierLevel,
         .power = saturate<int32_t>(singlePower * static_cast<float>(get(self, prop::soldierAmount))),
-        .maxSoldiers = static_cast<int32_t>(hero->getArmyAmountLimit()),
-        // The fight runs a batch ahead of the screen: the soldiers are those that this card shows, as the power is.
+        .maxSoldiers = figures->maxSoldiers,
+        // The soldiers are those that this card shows, as the power is.
         .soldiers = static_cast<int32_t>(get(self, prop::soldierAmount)),
         .buffs = {},
     };

@@ -61,8 +61,7 @@ public:
 
     /// The card's bonuses that are worth showing (1 or more), by buff id. `tableSoldiers` is what the hero table gives
     /// the hero at its level.
-    static std::map<int, int> cardBuffs(const battle::CFightHero& hero, const battle::CFightArmy& army,
-                                        int tableSoldiers);
+    static std::map<int, int> cardBuffs(const playback::CardFiguresPayload& figures, int tableSoldiers);
 
 private:
     engine::ImageView* m_pImageSoldiericon = nullptr;

@@ -68,8 +68,10 @@ enum VideoEvent : uint32_t {
     kCardFlyIn = 44,
     /// The cast trump that event 43 brought on flies in; the playback channel tells it.
     kCastTrumpFlyIn = 45,
+    /// A hero card's figures as the fight had them once the results that the event before it shows were in.
+    kCardFigures = 46,
     /// The highest event number; `visitEvent` goes up to it.
-    kLastVideoEvent = kCastTrumpFlyIn,
+    kLastVideoEvent = kCardFigures,
 };
 
 /// The playback channel, a named channel.
@@ -328,6 +330,35 @@ struct CastTrumpMovePayload {
     void fields(auto& io) { io(x, y, scale); }
 };
 
+/// Event 46, to the playback channel: what a hero card's detail tells of the hero, as the fight had it once the
+/// results that the event before it shows were in. The fight runs a batch ahead of the screen, so the detail tells
+/// these, the figures that the screen has reached, and not the fight's. Rates are in ten-thousandths.
+struct CardFiguresPayload {
+    Core::DancerID card{}; ///< the hero's card
+    int32_t heroLevel = 0;
+    int32_t heroStar = 0;
+    int32_t soldierId = 0;
+    int32_t soldierLevel = 0;
+    int32_t maxSoldiers = 0;
+    int32_t attackBuff = 0; ///< the hero's attack above its base
+    int32_t attackRate = 0;
+    int32_t defenseRate = 0;
+    int32_t attackSpeedRate = 0;
+    int32_t hpRate = 0;
+    int32_t critRate = 0;  ///< with the extra chance
+    int32_t dodgeRate = 0; ///< with the extra chance
+    int32_t parryRate = 0; ///< with the extra chance
+    int32_t damageAddition = 0;
+    int32_t damageReduce = 0;
+    uint8_t report = 0;
+    void fields(auto& io)
+    {
+        io(card, heroLevel, heroStar, soldierId, soldierLevel, maxSoldiers, attackBuff, attackRate, defenseRate,
+           attackSpeedRate, hpRate, critRate, dodgeRate, parryRate, damageAddition, damageReduce, report);
+    }
+    bool operator==(const CardFiguresPayload&) const = default;
+};
+
 /// What each event carries: `PayloadOf<kCastSkill>` is `CastSkillPayload`. Senders and listeners name the event and
 /// get its payload type from here, so the two cannot disagree. Events without a specialization carry nothing.
 template <uint32_t Event>
@@ -372,6 +403,7 @@ template <> struct EventPayload<kShake> { using type = ShakePayload; };
 template <> struct EventPayload<kCastTrumpBorn> { using type = CastTrumpBornPayload; };
 template <> struct EventPayload<kCardFlyIn> { using type = BornMovePayload; };
 template <> struct EventPayload<kCastTrumpFlyIn> { using type = CastTrumpMovePayload; };
+template <> struct EventPayload<kCardFigures> { using type = CardFiguresPayload; };
 // clang-format on
 
 namespace detail {

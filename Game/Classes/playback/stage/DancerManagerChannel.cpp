@@ -145,6 +145,7 @@ DancerManagerChannel::DancerManagerChannel()
     listen<kShowResult>(this, &DancerManagerChannel::onVideoShowResult);
     listen<kJumpToNextRound>(this, &DancerManagerChannel::onJumpToRound);
     listen<kCastTrumpBorn>(this, &DancerManagerChannel::onCastTrumpBorn);
+    listen<kCardFigures>(this, &DancerManagerChannel::onCardFigures);
 }
 
 DancerManagerChannel::~DancerManagerChannel() = default;
@@ -302,6 +303,13 @@ void DancerManagerChannel::createSide(const CreateSidePayload& read, bool attack
     const auto alive = [translator](const Core::DancerID& id) {
         return translator != nullptr && translator->checkIsAlive(id);
     };
+    // The translator forms the sides at the start and after a jump, while the fight stands where the screen does: the
+    // heroes' figures start from there.
+    if (read.report != 0)
+        for (const battle::UnitPtr& unit : battle::UnitList(read.side->getUnits()))
+            if (unit && unit->getRoleType() == battle::RoleType::Hero)
+                if (const std::optional<CardFiguresPayload> figures = BattleInterface::figuresOf(unit))
+                    m_cardFigures[figures->card] = *figures;
     SideCards& cards = m_sideCards[attacking ? 0 : 1];
     // A side re-forms when a fallen card has left it: no hero comes back to life in a fight, so its cards are those
     // it had, less those that have fallen since.
@@ -452,6 +460,23 @@ void DancerManagerChannel::forgetCards()
     for (std::vector<Core::DancerID>& ids : m_castTrumpCards)
         ids.clear();
     m_stepSlots.clear();
+    m_cardFigures.clear();
+}
+
+void DancerManagerChannel::onCardFigures(const CardFiguresPayload& read)
+{
+    const ShowReport report(read.report);
+    CardFiguresPayload& kept = m_cardFigures[read.card];
+    kept = read;
+    kept.report = 0;
+    report.done();
+}
+
+const CardFiguresPayload* DancerManagerChannel::shownFigures(const Core::DancerID& card)
+{
+    const auto& figures = singleton()->m_cardFigures;
+    const auto found = figures.find(card);
+    return found != figures.end() ? &found->second : nullptr;
 }
 
 void DancerManagerChannel::onDancerClearup(const DancerClearupPayload& read)

@@ -67,6 +67,7 @@ public:
     void onCardBorn(const playback::CardBornPayload& read);
     void onCastTrumpBorn(const playback::CastTrumpBornPayload& read);
     void onVideoShowResult(const playback::ShowResultPayload& read);
+    void onCardFigures(const playback::CardFiguresPayload& read);
     void onTargetTrumpsBorn() {}
 
     /// Where card `index` of `count` stands in a row: side by side and centred when they fit, else evenly
@@ -76,6 +77,8 @@ public:
     /// The fight side whose actors a dancer type shows; null for the scene and the cast trumps.
     static const battle::CFightSide* getFightSideDancerType(int dancerType);
     static std::shared_ptr<battle::CFightHero> getFightHeroBySessionID(const Core::DancerID& id);
+    /// A hero's figures as the screen has reached them, for the detail of its card; null when none were told.
+    static const playback::CardFiguresPayload* shownFigures(const Core::DancerID& card);
     /// Shakes the screen for a frame event made of the shake key, "=" and a shake id.
     static bool checkShankEffectFrame(const std::string& frameEventName);
 
@@ -124,4 +127,6 @@ private:
     std::vector<Core::DancerID> m_castTrumpCards[2];
     /// The field's cards as the battle placed them: the number of cards of their step, and their place among them.
     std::map<Core::DancerID, playback::SlotPayload> m_stepSlots;
+    /// Each hero's figures by card, as the events shown so far have told them.
+    std::map<Core::DancerID, playback::CardFiguresPayload> m_cardFigures;
 };

@@ -156,12 +156,15 @@ void BattleInterface::_onFightStartEx(const CBattle& battle, bool restart)
 void BattleInterface::_initAllFightersInfo(const CBattle& battle)
 {
     m_liveAmounts.clear();
+    m_liveFigures.clear();
     for (const auto* side : {battle.getSideOne().get(), battle.getSideTwo().get()}) {
         if (side == nullptr)
             continue;
         for (const UnitPtr& unit : side->getUnits()) {
             if (!unit)
                 continue;
+            if (unit->getRoleType() == RoleType::Hero)
+                noteFigures(unit, nullptr);
             HeroArmyAmount& entry = m_liveAmounts[getSessionID(unit)];
             const auto amount = static_cast<int32_t>(unit->getAmount());
             entry.current = amount;
@@ -176,6 +179,9 @@ void BattleInterface::_initAllFightersInfo(const CBattle& battle)
     }
     m_shownAmounts = m_liveAmounts;
     m_unsynced.clear();
+    // The playback channel takes the same figures from the sides as it forms them, at the start or after a jump.
+    m_toldFigures = m_liveFigures;
+    m_figuresUntold.clear();
 
     std::map<Core::DancerID, int32_t> current;
     std::map<Core::DancerID, int32_t> full;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -72,6 +73,8 @@ public:
         int value = 0;
         /// The units that a merged group effect stands for.
         std::vector<UnitPtr> units{};
+        /// The figures of the heroes that its results reached, by card, as they stood once those results were in.
+        std::map<Core::DancerID, playback::CardFiguresPayload> figures{};
 
         bool sameAs(int rule, const Core::DancerID& target, int withValue) const
         {
@@ -143,6 +146,9 @@ public:
     /// The card of a unit: an army shares the one of the hero that leads it.
     static Core::DancerID getSessionID(const UnitPtr& unit);
     static Core::DancerID getSessionID(const battle::CFightUnit* unit);
+    /// The figures of the hero that is, or leads, the unit as they stand in the fight now; none for a unit that no
+    /// hero with soldiers stands for.
+    static std::optional<playback::CardFiguresPayload> figuresOf(const UnitPtr& unit);
 
     // The recorder, on the worker thread.
 
@@ -221,6 +227,10 @@ private:
                               const CastSkillEffectStruct& record);
     void _skillCharacterBornFor(const std::vector<UnitPtr>& units, const UnitPtr& caster);
     void updateShown(const UnitPtr& unit, const std::vector<AnmountStr>& amounts);
+    /// Keeps the figures of the unit's hero as a result has left them, and with the effect that shows the result.
+    void noteFigures(const UnitPtr& unit, onEffectStruct* shown);
+    /// Tells the playback channel each of these figures that differs from what it was told last.
+    void tellFigures(const std::map<Core::DancerID, playback::CardFiguresPayload>& figures);
     /// Makes the shown amounts the live ones again, touching only the cards that changed since the last time.
     void syncShown();
 
@@ -246,6 +256,11 @@ private:
     std::map<Core::DancerID, HeroArmyAmount> m_shownAmounts;
     /// The cards whose live or shown amounts may differ.
     std::set<Core::DancerID> m_unsynced;
+    /// Each hero's figures by card: as the fight has them, and as the playback channel was last told them.
+    std::map<Core::DancerID, playback::CardFiguresPayload> m_liveFigures;
+    std::map<Core::DancerID, playback::CardFiguresPayload> m_toldFigures;
+    /// The cards whose live figures changed since the last step's end.
+    std::set<Core::DancerID> m_figuresUntold;
     SidePower m_power;
     /// Reused for every event: the receiver copies what it keeps.
     Core::DataStream m_stream;

@@ -123,6 +123,37 @@ void BattleInterface::_cardBorn(const UnitPtr& unit, int count, int index)
         m_bornList.push_back(unit);
 }
 
+std::optional<CardFiguresPayload> BattleInterface::figuresOf(const UnitPtr& unit)
+{
+    std::shared_ptr<battle::CFightHero> hero;
+    if (const auto army = std::dynamic_pointer_cast<battle::CFightArmy>(unit))
+        hero = army->getHero();
+    else if (unit && unit->getRoleType() == RoleType::Hero)
+        hero = std::dynamic_pointer_cast<battle::CFightHero>(unit);
+    const std::shared_ptr<battle::CFightArmy> army = hero ? hero->getArmy() : nullptr;
+    if (!army)
+        return std::nullopt;
+    const battle::FightBonus& bonus = army->bonus;
+    return CardFiguresPayload{
+        .card = getSessionID(hero),
+        .heroLevel = static_cast<int32_t>(hero->getLevel()),
+        .heroStar = int32_t{hero->getStar()},
+        .soldierId = static_cast<int32_t>(army->getId()),
+        .soldierLevel = static_cast<int32_t>(army->getArmyLevel()),
+        .maxSoldiers = static_cast<int32_t>(hero->getArmyAmountLimit()),
+        .attackBuff = static_cast<int32_t>(hero->getAttack()) - static_cast<int32_t>(hero->getAttackBase()),
+        .attackRate = bonus.attackRate,
+        .defenseRate = bonus.defenseRate,
+        .attackSpeedRate = bonus.attackSpeedRate,
+        .hpRate = bonus.hpRate,
+        .critRate = bonus.critChance(),
+        .dodgeRate = bonus.dodgeChance(),
+        .parryRate = bonus.parryChance(),
+        .damageAddition = bonus.damageAddition,
+        .damageReduce = bonus.damageReduce,
+    };
+}
+
 void BattleInterface::_cardTrumpBorn(const std::vector<UnitPtr>& units)
 {
     CastTrumpBornPayload payload{.report = 1};

@@ -60,9 +60,11 @@ BattleInterface::AnmountStr BattleInterface::_getCurValue(const CBattle& battle,
 
 void BattleInterface::applySilently(const CBattle& battle, const battle::ResultList& results)
 {
-    for (const auto& [target, values] : results)
+    for (const auto& [target, values] : results) {
         for (const auto& [type, value] : values)
             _getCurValue(battle, getSessionID(target), type, value);
+        noteFigures(target, nullptr);
+    }
 }
 
 void BattleInterface::onEffectDispatch(const CBattle& battle, const battle::CSkillEffect& effect, const UnitPtr& caster,
@@ -218,6 +220,7 @@ void BattleInterface::_onCastSkill(Timing timing, const CBattle& battle, const U
             cast.addEffect({.ruleId = ruleId, .unit = target, .targetId = targetId, .value = value});
         for (const auto& [type, amount] : values)
             shown.addAmount(_getCurValue(battle, targetId, type, amount));
+        noteFigures(target, &shown);
         addOnce(cast.targets, targetId);
         record.units.push_back(target);
         m_involved.push_back(target);
@@ -246,6 +249,7 @@ void BattleInterface::_onEffectActive(Timing timing, const CBattle& battle, cons
         }
         for (const auto& [type, amount] : values)
             found->addAmount(_getCurValue(battle, targetId, type, amount));
+        noteFigures(target, &*found);
         record.units.push_back(target);
         m_involved.push_back(target);
     }
@@ -296,6 +300,7 @@ void BattleInterface::_onNormalDamage(Timing timing, const CBattle& battle, cons
             cast.addEffect({.ruleId = attackEffect, .unit = target, .targetId = targetId, .value = value});
         for (const auto& [type, amount] : values)
             shown.addAmount(_getCurValue(battle, targetId, type, amount));
+        noteFigures(target, &shown);
         const bool onlyGuard = std::all_of(values.begin(), values.end(), [](const auto& v) {
             const auto type = static_cast<int>(v.first);
             return type == 14 || type == 15;

@@ -71,9 +71,12 @@ void BattleInterface::_resetInfo()
             group.value = merged.value;
             group.ruleId = merged.effects.empty() ? 0 : merged.effects.back().ruleId;
             group.amounts = combineAmounts(merged.effects);
-            for (const onEffectStruct& effect : merged.effects)
+            for (const onEffectStruct& effect : merged.effects) {
                 if (effect.unit)
                     group.units.push_back(effect.unit);
+                for (const auto& [card, figures] : effect.figures)
+                    group.figures[card] = figures;
+            }
             merged.effects = {group};
             // The hits of the cast go where its one effect waits for them: the cast trump that stands for the
             // merged cards, not the cards themselves, which are not on the field.
@@ -99,9 +102,12 @@ void BattleInterface::_resetInfo()
             group.ruleId = taken.back().ruleId;
             group.value = taken.back().value;
             group.amounts = combineAmounts(taken);
-            for (const onEffectStruct& effect : taken)
+            for (const onEffectStruct& effect : taken) {
                 if (effect.unit)
                     group.units.push_back(effect.unit);
+                for (const auto& [card, figures] : effect.figures)
+                    group.figures[card] = figures;
+            }
             // The group stands where the cards it replaces stand.
             const bool defending = !group.units.empty() && onDefendingSide(*group.units.back());
             group.targetId = castTrumpOf(defending);
@@ -159,6 +165,12 @@ void BattleInterface::_onFightMessage(const CBattle& battle, const std::vector<T
     m_involved.clear();
     m_currentAttacker = nullptr;
     syncShown();
+    // What no shown effect carried, such as a result that is never shown, is reached with the step's end.
+    std::map<Core::DancerID, CardFiguresPayload> untold;
+    for (const Core::DancerID& card : m_figuresUntold)
+        untold.emplace(card, m_liveFigures[card]);
+    m_figuresUntold.clear();
+    tellFigures(untold);
     wait();
     m_bornSet.clear();
     m_bornList.clear();
@@ -216,6 +228,31 @@ void BattleInterface::syncShown()
     m_unsynced.clear();
 }
 
+void BattleInterface::noteFigures(const UnitPtr& unit, onEffectStruct* shown)
+{
+    const std::optional<CardFiguresPayload> figures = figuresOf(unit);
+    if (!figures)
+        return;
+    m_liveFigures[figures->card] = *figures;
+    m_figuresUntold.insert(figures->card);
+    if (shown != nullptr)
+        shown->figures[figures->card] = *figures;
+}
+
+void BattleInterface::tellFigures(const std::map<Core::DancerID, CardFiguresPayload>& figures)
+{
+    for (const auto& [card, now] : figures) {
+        const auto told = m_toldFigures.find(card);
+        if (told != m_toldFigures.end() && told->second == now)
+            continue;
+        m_toldFigures[card] = now;
+        // The worker waits for every event of its batch to be reported.
+        CardFiguresPayload payload = now;
+        payload.report = 1;
+        send<kCardFigures>(kPlaybackChannelID, payload);
+    }
+}
+
 void BattleInterface::_progressOneSkill(const CastSkillStruct& cast)
 {
     for (const onEffectStruct& effect : cast.effects) {
@@ -229,6 +266,7 @@ void BattleInterface::_progressOneSkill(const CastSkillStruct& cast)
                                                                        .showType = cast.showType,
                                                                        .targetCamp = cast.targetCamp});
         updateShown(effect.unit, effect.amounts);
+        tellFigures(effect.figures);
     }
     send<kCastSkill>(cast.casterId, CastSkillPayload{.caster = cast.caster.get(),
                                                      .skillId = cast.skillId,
@@ -245,6 +283,7 @@ void BattleInterface::_progressOneEffect(const onEffectStruct& effect)
     send<kEffectActive>(effect.targetId,
                         EffectActivePayload{.ruleId = effect.ruleId, .amounts = toWire(effect.amounts), .report = 1});
     updateShown(effect.unit, effect.amounts);
+    tellFigures(effect.figures);
     wait();
 }
 
