@@ -12,6 +12,15 @@ namespace sandbox {
 class Connection;
 class Server;
 
+/// The numbers the game gives players: from 1 up to where the numbers of the world's own forces begin. Owner 0
+/// holds what all players share, and is no account.
+inline constexpr int64_t kFirstNonAccountId = 1'000'000'000'000'000'000;
+
+constexpr bool isAccountId(int64_t id)
+{
+    return id >= 1 && id < kFirstNonAccountId;
+}
+
 /// One account. It lives as long as the server, online or not; each feature keeps its share in state<T>().
 class Player : public StateBag {
 public:

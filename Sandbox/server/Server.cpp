@@ -176,7 +176,14 @@ Player& Server::player(int64_t accountId)
 
 bool Server::hasAccount(int64_t accountId)
 {
-    return m_players.contains(accountId) || (m_store.isOpen() && m_store.holdsAnyOf(accountId));
+    // Owner 0 of the store holds the shared states, and is no account.
+    return isAccountId(accountId) &&
+           (m_players.contains(accountId) || (m_store.isOpen() && m_store.holdsAnyOf(accountId)));
+}
+
+Player* Server::knownPlayer(int64_t accountId)
+{
+    return hasAccount(accountId) ? &player(accountId) : nullptr;
 }
 
 std::vector<Player*> Server::playersOnline()

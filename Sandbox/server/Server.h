@@ -43,10 +43,15 @@ public:
     /// The server's calendar time in seconds.
     static int64_t now();
 
-    /// Created on first use.
+    /// Created on first use, for the server's own accounts and the login that passes. A number that a client
+    /// sends goes through knownPlayer instead.
     Player& player(int64_t accountId);
-    /// Whether the account has been made, now or before a restart: player() then makes no new one.
+    /// Whether the account has been made, now or before a restart: player() then makes no new one. Never for a
+    /// number outside the game's range.
     bool hasAccount(int64_t accountId);
+    /// The account if the server has ever made it, in this run or one kept in the store; else null, as for a
+    /// number outside the game's range. Never makes one.
+    Player* knownPlayer(int64_t accountId);
     std::vector<Player*> playersOnline();
 
     /// Answers a request of a player in the game: handler(Player&, const Request&). While the features install, a

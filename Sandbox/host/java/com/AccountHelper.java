@@ -1,7 +1,6 @@
 package com;
 
 import java.time.Instant;
-import java.util.UUID;
 import sandbox.Accounts;
 import sandbox.Host;
 
@@ -22,8 +21,8 @@ public final class AccountHelper {
             Accounts accounts = Host.accounts();
             String name = accounts.boundName();
             boolean bound = !name.isEmpty();
-            String accessKey = UUID.randomUUID().toString();
-            jniCallback.LoginGame(accounts.currentId(), accessKey, bound, bound ? BOUND_LOGIN : GUEST_LOGIN, name);
+            jniCallback.LoginGame(
+                    accounts.currentId(), accounts.accessKey(), bound, bound ? BOUND_LOGIN : GUEST_LOGIN, name);
         });
     }
 
@@ -66,7 +65,8 @@ public final class AccountHelper {
         Host.later(() -> jniCallback.onGameConfig(serverList(), Instant.now().getEpochSecond()));
     }
 
-    // The sandbox serves one game in every language and keeps no access key, so these notices need no action.
+    // The sandbox serves one game in every language, and an account keeps its access key, so these notices need no
+    // action.
 
     public static void setGameConfig(String gameId, String gameKey, int dataCentreType) {}
 

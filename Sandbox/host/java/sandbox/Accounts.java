@@ -7,19 +7,26 @@ import java.nio.file.Files;
 import java.nio.file.NoSuchFileException;
 import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
+import java.nio.file.attribute.PosixFilePermissions;
+import java.security.SecureRandom;
+import java.util.HexFormat;
 import java.util.Properties;
 import java.util.UUID;
 import java.util.concurrent.ThreadLocalRandom;
 
 /**
- * The device's guest account and the accounts that are bound to names, kept in a file between runs. A file that cannot
- * be read is kept aside, never overwritten, so that the accounts it names can still be found.
+ * The device's guest account and the accounts that are bound to names, kept in a file between runs, with the access
+ * key of each account, which the game server binds the account to at its first login. Only the owner may read the
+ * file. A file that cannot be read is kept aside, never overwritten, so that the accounts it names can still be found.
  */
 public final class Accounts {
     private static final String DEVICE = "device";
     private static final String GUEST = "guest";
     private static final String CURRENT = "current";
     private static final String BOUND_TO = "bound.";
+    private static final String KEY_OF = "key.";
+    private static final int KEY_BYTES = 32;
+    private static final SecureRandom RANDOM = new SecureRandom();
 
     private final Path file;
     private final Properties values = new Properties();
@@ -44,6 +51,19 @@ public final class Accounts {
 
     public String currentId() {
         return values.getProperty(CURRENT);
+    }
+
+    /** The current account's access key: made at its first login, then the same at every login. Never logged. */
+    public String accessKey() {
+        String entry = KEY_OF + currentId();
+        String key = values.getProperty(entry);
+        if (key == null || !key.matches("[0-9a-f]{" + KEY_BYTES * 2 + "}")) {
+            byte[] bytes = new byte[KEY_BYTES];
+            RANDOM.nextBytes(bytes);
+            key = HexFormat.of().formatHex(bytes);
+            store(entry, key);
+        }
+        return key;
     }
 
     /** A name that the current account is bound to, or the empty text. */
@@ -114,6 +134,15 @@ public final class Accounts {
         return Integer.toString(ThreadLocalRandom.current().nextInt(100_000_000, 1_000_000_000));
     }
 
+    /** The keys in the file open their accounts. */
+    private static void ownerOnly(Path path) throws IOException {
+        try {
+            Files.setPosixFilePermissions(path, PosixFilePermissions.fromString("rw-------"));
+        } catch (UnsupportedOperationException notPosix) {
+            // A file system without such permissions keeps the file as its folder does.
+        }
+    }
+
     private void store(String key, String value) {
         values.setProperty(key, value);
         if (!saving) {
@@ -123,6 +152,7 @@ public final class Accounts {
         Path draft = file.resolveSibling(file.getFileName() + ".new");
         try {
             try (OutputStream out = Files.newOutputStream(draft)) {
+                ownerOnly(draft);
                 values.store(out, null);
             }
             Files.move(draft, file, StandardCopyOption.REPLACE_EXISTING, StandardCopyOption.ATOMIC_MOVE);
