@@ -15,9 +15,15 @@ constexpr int kNotFound = 404;
 
 HttpRequest convert(const httplib::Request& request)
 {
-    HttpRequest result{request.path, {request.params.begin(), request.params.end()}, {}, request.body};
+    HttpRequest result{request.path, {request.params.begin(), request.params.end()}, {}, request.body, {}};
+    if (request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded")) {
+        httplib::Params form;
+        httplib::detail::parse_query_text(request.body, form);
+        result.bodyFields = {form.begin(), form.end()};
+    }
     for (const auto& [name, part] : request.files) {
         result.fields[name] = part.content;
+        result.bodyFields[name] = part.content;
         if (!part.filename.empty())
             result.fileNames[name] = part.filename;
     }
@@ -30,6 +36,12 @@ std::string HttpRequest::field(const std::string& name) const
 {
     const auto found = fields.find(name);
     return found == fields.end() ? std::string() : found->second;
+}
+
+std::string HttpRequest::bodyField(const std::string& name) const
+{
+    const auto found = bodyFields.find(name);
+    return found == bodyFields.end() ? std::string() : found->second;
 }
 
 struct HttpService::Service {

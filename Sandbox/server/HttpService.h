@@ -17,8 +17,11 @@ struct HttpRequest {
     /// The file name of each multipart part that carries one.
     std::map<std::string, std::string> fileNames;
     std::string body;
+    /// The form fields and multipart parts of the body alone, never the address's query: where a secret is read.
+    std::map<std::string, std::string> bodyFields;
 
     std::string field(const std::string& name) const;
+    std::string bodyField(const std::string& name) const;
 };
 
 struct HttpReply {

@@ -90,7 +90,7 @@ TEST_F(GiftPacks, TheStoresNoticeDeliversOnlyWithThisRunsSecret)
         EXPECT_TRUE(stepUntil([&] { return status != -1; }));
         return status;
     };
-    const std::string purchase = "account=" + std::to_string(player().accountId()) + "&product=1001";
+    const std::string purchase = "account=" + std::to_string(player().accountId()) + "&product=1001&purchase=order-1";
     const int64_t before = sandbox::attribute(player(), AttributeNumber::Gold);
     engine::setLogSink([](std::string_view) {});
     EXPECT_EQ(post(purchase), 403);

@@ -2,6 +2,7 @@
 
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
+#include "Sandbox/server/Secrets.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/Items.h"
@@ -14,10 +15,8 @@
 #include "Engine/core/Log.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cctype>
 #include <limits>
-#include <random>
-#include <string_view>
 
 namespace sandbox {
 namespace {
@@ -28,27 +27,24 @@ constexpr int kForbidden = 403;
 struct StoreNotice {
     static constexpr bool kKept = false;
     std::string secret = randomSecret();
-
-    static std::string randomSecret()
-    {
-        std::random_device device;
-        std::string text;
-        for (int part = 0; part < 4; ++part) {
-            char hex[9];
-            std::snprintf(hex, sizeof hex, "%08x", device());
-            text += hex;
-        }
-        return text;
-    }
 };
 
-/// Compares in a time that does not tell how much of a guess was right.
-bool sameSecret(std::string_view given, std::string_view secret)
+/// The store's own numbers of the purchases it has told of, the latest first: a store that tells of a purchase
+/// again, as a store does until it hears back, delivers nothing more. A store tells again within minutes, so the
+/// latest few hundred are enough.
+struct DeliveredPurchases {
+    std::vector<std::string> latest;
+
+    static constexpr size_t kKeptCount = 256;
+    void fields(auto& io) { io(kept(latest)); }
+};
+
+/// A store's purchase number: letters, digits and dashes, as a store writes them.
+bool isPurchaseNumber(const std::string& text)
 {
-    unsigned difference = given.size() == secret.size() ? 0 : 1;
-    for (size_t i = 0; i < given.size(); ++i)
-        difference |= static_cast<unsigned char>(given[i]) ^ static_cast<unsigned char>(secret[i % secret.size()]);
-    return difference == 0 && !secret.empty();
+    constexpr size_t kLongest = 64;
+    return !text.empty() && text.size() <= kLongest &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) || c == '-'; });
 }
 
 GiftPackCategoryConfig category(uint32_t id, uint32_t flags, std::vector<GiftPackConfig> packs)
@@ -161,18 +157,37 @@ std::string productList(Server& server)
 HttpReply payFromStore(Server& server, const StoreNotice& notice, const HttpRequest& request)
 {
     constexpr int kBadRequest = 400;
-    if (!sameSecret(request.field("secret"), notice.secret)) {
+    constexpr int kNotFound = 404;
+    // Read from the body alone: a secret in the address would stand in every log that keeps addresses.
+    if (!sameSecret(request.bodyField("secret"), notice.secret)) {
         engine::log("sandbox server: a store notice without this run's secret; refused");
         return {"", kForbidden};
     }
-    const std::string account = request.field("account");
-    const std::string product = request.field("product");
+    const std::string account = request.bodyField("account");
+    const std::string product = request.bodyField("product");
+    const std::string purchase = request.bodyField("purchase");
     if (account.empty() || product.empty() || account.find_first_not_of("0123456789") != std::string::npos ||
-        product.find_first_not_of("0123456789") != std::string::npos || account.size() > 18 || product.size() > 9)
+        product.find_first_not_of("0123456789") != std::string::npos || account.size() > 18 || product.size() > 9 ||
+        !isPurchaseNumber(purchase))
         return {"", kBadRequest};
-    const bool delivered =
-        deliverPurchase(server.player(std::stoll(account)), static_cast<uint32_t>(std::stoul(product)));
-    return {delivered ? "{\"result\":0}" : "{\"result\":1}"};
+    Player* player = server.knownPlayer(std::stoll(account));
+    if (!player) {
+        engine::log("sandbox server: a store notice for an account that does not exist; refused");
+        return {"", kNotFound};
+    }
+    std::vector<std::string>& delivered = player->state<DeliveredPurchases>().latest;
+    if (std::find(delivered.begin(), delivered.end(), purchase) != delivered.end()) {
+        // Answered as a success, so that the store stops telling of it.
+        refuse(*player, "a purchase that the store told of before");
+        return {"{\"result\":0}"};
+    }
+    const bool done = deliverPurchase(*player, static_cast<uint32_t>(std::stoul(product)));
+    if (done) {
+        delivered.insert(delivered.begin(), purchase);
+        if (delivered.size() > DeliveredPurchases::kKeptCount)
+            delivered.pop_back();
+    }
+    return {done ? "{\"result\":0}" : "{\"result\":1}"};
 }
 
 void install(Server& server)

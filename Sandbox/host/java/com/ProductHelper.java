@@ -8,6 +8,7 @@ import java.net.http.HttpRequest;
 import java.net.http.HttpResponse;
 import java.time.Duration;
 import java.util.List;
+import java.util.UUID;
 import sandbox.Host;
 
 /**
@@ -49,8 +50,10 @@ public final class ProductHelper {
         if (account == null || notice == null || notice.isEmpty()) {
             return;
         }
-        // In the body, so that the secret stands in no address that a log might keep.
-        String form = "account=" + account + "&product=" + productId + "&secret=" + (secret == null ? "" : secret);
+        // In the body, so that the secret stands in no address that a log might keep. The purchase's own number lets
+        // the server deliver it once, however often it is told.
+        String form = "account=" + account + "&product=" + productId + "&purchase=" + UUID.randomUUID() + "&secret="
+                + (secret == null ? "" : secret);
         try {
             HttpClient.newBuilder().connectTimeout(Duration.ofSeconds(3)).build()
                     .send(HttpRequest.newBuilder(URI.create(notice))

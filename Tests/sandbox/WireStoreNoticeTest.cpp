@@ -1,0 +1,98 @@
+#include "Engine/core/Log.h"
+#include "Sandbox/server/features/GiftPacks.h"
+#include "Sandbox/server/features/Lord.h"
+#include "Tests/sandbox/SandboxWire.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kOk = 200;
+constexpr int kBadRequest = 400;
+constexpr int kForbidden = 403;
+constexpr int kNotFound = 404;
+
+/// The store's notices of paid purchases, as the host's store posts them: a product that the founder's pack and its
+/// gold come through, for an account, with the purchase's own number.
+class WireStoreNotice : public SandboxWire {
+protected:
+    void SetUp() override
+    {
+        SandboxWire::SetUp();
+        setStoreSecret(server, kSecret);
+    }
+
+    static std::string notice(int64_t account, const std::string& purchase, const std::string& product = "1004")
+    {
+        return "account=" + std::to_string(account) + "&product=" + product + "&purchase=" + purchase;
+    }
+    int post(const std::string& form, const std::string& query = {})
+    {
+        const auto reply = webPost("/store/paid" + query, form);
+        return reply ? reply->status : -1;
+    }
+    int64_t gold(int64_t account) { return attribute(server.player(account), AttributeNumber::Gold); }
+
+    static constexpr const char* kSecret = "4f1c0a9e7b2d4c6e8a0b1c2d3e4f5a6b";
+};
+
+TEST_F(WireStoreNotice, APurchaseIsDeliveredOnceHoweverOftenTheStoreTellsOfIt)
+{
+    const auto buyer = logIn(1001);
+    const int64_t before = gold(1001);
+    EXPECT_EQ(post(notice(1001, "order-7") + "&secret=" + kSecret), kOk);
+    const int64_t once = gold(1001);
+    EXPECT_GT(once, before);
+    for (int repeat = 0; repeat < 4; ++repeat)
+        EXPECT_EQ(post(notice(1001, "order-7") + "&secret=" + kSecret), kOk) << "the store hears it was delivered";
+    EXPECT_EQ(gold(1001), once) << "five notices of one purchase give one purchase's gold";
+
+    // Another purchase of the same product is another delivery; a notice that names no purchase delivers nothing.
+    EXPECT_EQ(post(notice(1001, "order-8") + "&secret=" + kSecret), kOk);
+    const int64_t twice = gold(1001);
+    EXPECT_EQ(twice - once, once - before);
+    engine::setLogSink([](std::string_view) {});
+    for (const std::string& purchase : {std::string(), std::string("order 9"), std::string(65, 'a')})
+        EXPECT_EQ(post(notice(1001, purchase) + "&secret=" + kSecret), kBadRequest) << "\"" << purchase << "\"";
+    engine::setLogSink({});
+    EXPECT_EQ(gold(1001), twice);
+
+    expectProgressSurvivesARestart();
+    EXPECT_EQ(gold(1001), twice);
+    EXPECT_EQ(post(notice(1001, "order-7") + "&secret=" + kSecret), kOk);
+    EXPECT_EQ(gold(1001), twice) << "a delivered purchase stays delivered after a restart";
+}
+
+TEST_F(WireStoreNotice, TheSecretIsReadFromTheBodyAloneAndAnAccountThatDoesNotExistIsRefused)
+{
+    const auto buyer = logIn(1001);
+    const int64_t before = gold(1001);
+    const std::set<int64_t> owners = [&] {
+        std::set<int64_t> found;
+        for (const auto& [row, body] : keptRows())
+            found.insert(row.first);
+        return found;
+    }();
+
+    engine::setLogSink([](std::string_view) {});
+    EXPECT_EQ(post(notice(1001, "order-1")), kForbidden);
+    EXPECT_EQ(post(notice(1001, "order-2") + "&secret=" + std::string(32, '0')), kForbidden);
+    EXPECT_EQ(post(notice(1001, "order-3"), std::string("?secret=") + kSecret), kForbidden)
+        << "a secret in the address would stand in every log of addresses";
+    EXPECT_EQ(gold(1001), before);
+
+    // Owner 0 holds what all players share; no notice makes an account.
+    for (const int64_t account : {int64_t{0}, int64_t{4'242}})
+        EXPECT_EQ(post(notice(account, "order-4") + "&secret=" + kSecret), kNotFound) << account;
+    engine::setLogSink({});
+    std::set<int64_t> after;
+    for (const auto& [row, body] : keptRows())
+        after.insert(row.first);
+    EXPECT_EQ(after, owners);
+    EXPECT_EQ(server.knownPlayer(4'242), nullptr);
+
+    EXPECT_EQ(post(notice(1001, "order-5") + "&secret=" + kSecret), kOk);
+    EXPECT_GT(gold(1001), before);
+}
+
+} // namespace
+} // namespace sandbox
