@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace sandbox {
@@ -15,6 +16,14 @@ constexpr bool isCountWithin(int64_t count, int64_t most)
 {
     return count >= 1 && count <= most;
 }
+
+/// Whether a name that a player gives (himself, his league, his kingdom) can stand before others as it is: valid
+/// UTF-8, with no control, format or direction character, no space but the plain one, and none at either end or two
+/// in a row.
+bool isPresentableName(std::string_view name);
+/// The name as two names are compared: letters of either case, of the Latin, Greek and Cyrillic scripts and the
+/// full-width forms, as one. For a presentable name.
+std::string foldedName(std::string_view name);
 
 /// Says in the log why a request of the player is refused; the request is then answered with nothing, as the real
 /// server does. Used as `return refuse(player, "no such trap");`.

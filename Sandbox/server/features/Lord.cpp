@@ -7,6 +7,7 @@
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Rankings.h"
+#include "Sandbox/server/features/Realms.h"
 #include "Sandbox/server/features/Troops.h"
 #include "config/display/CLordHeadConfig.h"
 #include "config/enums/ItemType.h"
@@ -145,8 +146,52 @@ void sendOtherDetail(Player& player, const CMSG_GET_OTHER_EXTRA_ATTRIBUTE& reque
     player.send(reply);
 }
 
-/// Names are measured in bytes, as the game measures them; the sample refuses a word reserved for its staff and the
-/// names that its other lords have.
+/// Every account's name, folded, with the account that bears it, so that no two players share one whatever its
+/// case, online or not.
+struct LordNames {
+    std::map<std::string, int64_t> owners;
+
+    void fields(auto& io) { io(kept(owners)); }
+};
+
+/// Whether "Lord" and a number: the names that new accounts start with, kept for the accounts of those numbers.
+bool isNewcomerForm(const std::string& folded)
+{
+    constexpr std::string_view kPrefix = "lord ";
+    return folded.size() > kPrefix.size() && folded.starts_with(kPrefix) &&
+           folded.find_first_not_of("0123456789", kPrefix.size()) == std::string::npos;
+}
+
+/// Whether another than the player bears the name, or will: another account, a lord of the sample world, a king of
+/// another kingdom, or the account whose starting name it is.
+bool isTaken(Player& player, const std::string& name)
+{
+    const std::string folded = foldedName(name);
+    const auto& owners = player.server().state<LordNames>().owners;
+    if (const auto owner = owners.find(folded); owner != owners.end() && owner->second != player.accountId())
+        return true;
+    if (isNewcomerForm(folded) && folded != foldedName(newcomerName(player.accountId())))
+        return true;
+    const std::vector<SampleLord> lords = sampleLords(player);
+    const auto sameName = [&](const SampleLord& lord) {
+        return lord.id != static_cast<uint64_t>(player.accountId()) && foldedName(lord.name) == folded;
+    };
+    return std::any_of(lords.begin(), lords.end(), sameName) || isAnotherKingsName(player, folded);
+}
+
+/// Gives the player the name, which no one else bears.
+void bearName(Player& player, const std::string& name)
+{
+    auto& owners = player.server().state<LordNames>().owners;
+    const auto held = owners.find(foldedName(player.state<Lord>().name));
+    if (held != owners.end() && held->second == player.accountId())
+        owners.erase(held);
+    player.state<Lord>().name = name;
+    owners[foldedName(name)] = player.accountId();
+}
+
+/// Names are measured in bytes, as the game measures them. A name that does not stand as it is before others, or
+/// holds a word reserved for the sample's staff, is illicit; one that another bears, whatever its case, is taken.
 void rename(Player& player, const CMSG_CHANGE_NAME_REQUEST& request)
 {
     using Result = CMSG_CHANGE_NAME_RETURN::Result;
@@ -161,13 +206,12 @@ void rename(Player& player, const CMSG_CHANGE_NAME_REQUEST& request)
         return answer(Result::TooLong);
     if (static_cast<int64_t>(request.name.size()) < bounds.min)
         return refuse(player, "the name is too short");
-    std::string lower = request.name;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (!isPresentableName(request.name))
+        return answer(Result::Illicit);
+    const std::string lower = foldedName(request.name);
     if (lower.find("admin") != std::string::npos || lower.find("moderator") != std::string::npos)
         return answer(Result::Illicit);
-    const std::vector<SampleLord> lords = sampleLords(player);
-    if (std::any_of(lords.begin(), lords.end(), [&](const SampleLord& lord) { return lord.name == request.name; }))
+    if (isTaken(player, request.name))
         return answer(Result::Taken);
     if (request.payment == CMSG_CHANGE_NAME_REQUEST::Payment::Item) {
         const ItemCfgInfo* item = ItemConfig::singleton()->getItemInofByID(request.itemId);
@@ -181,9 +225,10 @@ void rename(Player& player, const CMSG_CHANGE_NAME_REQUEST& request)
     } else {
         return refuse(player, "no such payment");
     }
-    player.state<Lord>().name = request.name;
+    bearName(player, request.name);
     answer(Result::Done);
     leagueFollowsLord(player);
+    kingdomFollowsLord(player);
 }
 
 /// Paid with the portrait-change item it names, or with the settings' price when it names none.
@@ -216,16 +261,30 @@ void switchPushType(Player& player, const CMSG_CHANGE_PUSH_REQUEST& request)
 }
 
 /// Every account starts from the sample player's state, but only the sample player is Aldric: a new lord has a name
-/// of his own, within the bounds of a rename, so that the league and the rankings never list two Aldrics.
+/// of his own, within the bounds of a rename, so that the league and the rankings never list two Aldrics. Two
+/// accounts whose numbers end alike, or one whose name another has taken, are told apart by a count.
 void nameNewcomer(Player& player)
 {
-    if (player.accountId() != kSampleAccountId)
-        player.state<Lord>().name = newcomerName(player.accountId());
+    if (player.accountId() == kSampleAccountId)
+        return bearName(player, kSampleLordName);
+    const std::string base = newcomerName(player.accountId());
+    std::string name = base;
+    for (int count = 2; isTaken(player, name); ++count)
+        name = base + "-" + std::to_string(count);
+    bearName(player, name);
+}
+
+/// An account kept from before names were listed is listed at its next login, unless another bears its name.
+void listName(Player& player)
+{
+    auto& owners = player.server().state<LordNames>().owners;
+    owners.try_emplace(foldedName(player.state<Lord>().name), player.accountId());
 }
 
 void install(Server& server)
 {
     server.onNewPlayer(nameNewcomer);
+    server.onLogin(PushOrder::Lord, listName);
     server.onLogin(PushOrder::Lord, sendState);
     server.on<CMSG_GET_MYSELF_EXTRA_ATTRIBUTE>(sendOwnDetail);
     server.on<CMSG_GET_OTHER_EXTRA_ATTRIBUTE>(sendOtherDetail);

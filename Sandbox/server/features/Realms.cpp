@@ -79,14 +79,25 @@ void answerLandBattles(Player& player, const CMSG_QUERY_LAND_BATTLE& request)
     player.send(reply);
 }
 
+/// Who reigns each kingdom, by account: a name that a king gives up is no crown for whoever takes it. The sample
+/// player reigns the first kingdom; the other kings are the sample's own, whom no account plays.
+struct Reigns {
+    std::map<int32_t, int64_t> kings = {{kHomeKingdom, kSampleAccountId}};
+
+    void fields(auto& io) { io(kept(kings)); }
+};
+
 /// The kingdom whose king the player is, or null.
 SServerInfo* reignOf(Player& player)
 {
-    Kingdoms& kingdoms = kingdomsOf(player.server());
-    const auto found = kingdoms.byId.find(kingdomOf(player));
-    if (found == kingdoms.byId.end() || found->second.kingName != player.state<Lord>().name)
+    const int kingdom = kingdomOf(player);
+    const auto& kings = player.server().state<Reigns>().kings;
+    const auto king = kings.find(kingdom);
+    if (king == kings.end() || king->second != player.accountId())
         return nullptr;
-    return &found->second;
+    Kingdoms& kingdoms = kingdomsOf(player.server());
+    const auto found = kingdoms.byId.find(kingdom);
+    return found == kingdoms.byId.end() ? nullptr : &found->second;
 }
 
 void renameKingdom(Player& player, const CMSG_CHANGE_SERVER_NAME_REQUEST& request)
@@ -96,6 +107,8 @@ void renameKingdom(Player& player, const CMSG_CHANGE_SERVER_NAME_REQUEST& reques
         return refuse(player, "only the king renames his kingdom");
     if (request.name.size() < kShortestName || request.name.size() > kLongestName)
         return refuse(player, "a kingdom name of the wrong length");
+    if (!isPresentableName(request.name))
+        return refuse(player, "a kingdom name that cannot be shown as it is");
     if (!pay(player, AttributeNumber::Gold, BannerInfoConfig::singleton()->getChangeCountryNameCost()))
         return refuse(player, "too little gold");
     kingdom->serverName = request.name;
@@ -159,6 +172,25 @@ void pushKingdoms(Server& server)
 {
     for (Player* player : server.playersOnline())
         sendKingdoms(*player);
+}
+
+void kingdomFollowsLord(Player& player)
+{
+    SServerInfo* kingdom = reignOf(player);
+    if (!kingdom || kingdom->kingName == player.state<Lord>().name)
+        return;
+    kingdom->kingName = player.state<Lord>().name;
+    pushKingdoms(player.server());
+}
+
+bool isAnotherKingsName(Player& player, const std::string& folded)
+{
+    const SServerInfo* own = reignOf(player);
+    for (const auto& [id, kingdom] : kingdomsOf(player.server()).byId) {
+        if (&kingdom != own && !kingdom.kingName.empty() && foldedName(kingdom.kingName) == folded)
+            return true;
+    }
+    return false;
 }
 
 void migrate(Player& player, const CMSG_MOVE_CASTLE& request)

@@ -5,6 +5,7 @@
 #include "net/messages/player.h"
 
 #include <map>
+#include <string>
 
 struct CMSG_MOVE_CASTLE;
 
@@ -46,6 +47,10 @@ Kingdoms& kingdomsOf(Server& server);
 /// The server list, to one player, or to everyone once a kingdom has changed.
 void sendKingdoms(Player& player);
 void pushKingdoms(Server& server);
+/// After a rename of a king, the server list names him as he is now called.
+void kingdomFollowsLord(Player& player);
+/// Whether a name, folded, is that of the king of a kingdom other than the player's own reign.
+bool isAnotherKingsName(Player& player, const std::string& folded);
 
 /// Moves the player's castle into the kingdom whose map he looks at, for migration passes, and answers with the
 /// result; the client logs in again there.
