@@ -54,11 +54,14 @@ void support(Player& player, const CMSG_MARKET_SUPPORT& request)
         return refuse(player, "more than the market can carry");
     if (!pay(player, goods))
         return refuse(player, "too few resources");
-    // A lord of the sample has no city of his own here: what he is sent leaves the player all the same.
-    if (!samplePerson(request.targetPlayerId)) {
-        Player& ally = player.server().player(static_cast<int64_t>(request.targetPlayerId));
+    // A lord of the sample has no city of his own here, nor a member whom no login made: what he is sent leaves the
+    // player all the same, and no account is made for him.
+    Player* ally = samplePerson(request.targetPlayerId)
+                       ? nullptr
+                       : player.server().knownPlayer(static_cast<int64_t>(request.targetPlayerId));
+    if (ally) {
         for (const auto& [type, amount] : goods)
-            addAttribute(ally, static_cast<AttributeNumber>(type), amount - tradeTariffPart(amount, terms.tariff));
+            addAttribute(*ally, static_cast<AttributeNumber>(type), amount - tradeTariffPart(amount, terms.tariff));
     }
 
     ++player.state<Market>().supplies[request.targetPlayerId];
