@@ -228,7 +228,7 @@ bool MapObjectStream::applyResource(const SResourceSyncInfoBase& record, MapObje
     if (auto* field = dynamic_cast<MapResourceModel*>(info.model.get())) {
         // A standing field only redraws its marks; an open menu of its tile is shown again with the new record.
         if (field->initData(record) && !m_map.m_keepMenuOnUpdate &&
-            worldmenu::menuStandsOnTile(m_map.m_openMenu.get(), record.x, record.y))
+            worldmenu::menuStandsOnTile(m_map.getOpenMenu(), record.x, record.y))
             m_map.reopenMenuAt(record.x, record.y);
         return false;
     }
