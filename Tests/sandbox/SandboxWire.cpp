@@ -56,6 +56,30 @@ std::optional<SandboxWire::WebReply> SandboxWire::webPost(const std::string& pat
     return WebReply{reply->status, reply->body};
 }
 
+std::optional<SandboxWire::WebReply> SandboxWire::webPostParts(const std::string& path,
+                                                               const std::vector<FormPart>& parts)
+{
+    httplib::Client client("127.0.0.1", server.http().port());
+    client.set_read_timeout(10);
+    httplib::MultipartFormDataItems items;
+    for (const FormPart& part : parts)
+        items.push_back({part.name, part.contents, part.fileName, "application/octet-stream"});
+    const httplib::Result reply = client.Post(path.c_str(), items);
+    if (!reply)
+        return std::nullopt;
+    return WebReply{reply->status, reply->body};
+}
+
+std::optional<SandboxWire::WebReply> SandboxWire::webGet(const std::string& path)
+{
+    httplib::Client client("127.0.0.1", server.http().port());
+    client.set_read_timeout(10);
+    const httplib::Result reply = client.Get(path.c_str());
+    if (!reply)
+        return std::nullopt;
+    return WebReply{reply->status, reply->body};
+}
+
 std::map<std::pair<int64_t, std::string>, std::string> SandboxWire::keptRows()
 {
     server.saveState();

@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace sandbox {
 
@@ -41,6 +43,16 @@ protected:
     };
     std::optional<WebReply> webPost(const std::string& path, const std::string& body,
                                     const std::string& contentType = "application/x-www-form-urlencoded");
+    /// One part of a multipart form; a part with a file name is sent as a file.
+    struct FormPart {
+        std::string name;
+        std::string contents;
+        std::string fileName;
+    };
+    /// The same with a multipart form, as the game's uploads post theirs.
+    std::optional<WebReply> webPostParts(const std::string& path, const std::vector<FormPart>& parts);
+    /// A GET of one of the web services.
+    std::optional<WebReply> webGet(const std::string& path);
 
     /// Every kept state in the file, by owner and kind.
     std::map<std::pair<int64_t, std::string>, std::string> keptRows();

@@ -153,6 +153,12 @@ const Feature kLogin("login", install);
 
 } // namespace
 
+bool holdsAccessKey(Player& player, const std::string& accessKey)
+{
+    const AccessKey& bound = player.state<AccessKey>();
+    return !accessKey.empty() && !bound.digest.empty() && sameSecret(saltedDigest(bound.salt, accessKey), bound.digest);
+}
+
 std::string serverList(const Server& server, std::string_view switches)
 {
     const auto element = [](const std::string& name, const std::string& content) {

@@ -276,7 +276,8 @@ TEST_F(HeroSnapshots, AFullQueueDropsTheNewestUploadAndPostsTheRestInOrder)
         return HeroUploader::instance().upload({.fileName = std::to_string(number) + ".gz",
                                                 .json = "{}",
                                                 .endpoint = server.http().address() + "/held",
-                                                .gameId = "1001"});
+                                                .gameId = "1001",
+                                                .accessKey = {}});
     };
 
     // The first is taken at once and waits in its post; then the queue fills.

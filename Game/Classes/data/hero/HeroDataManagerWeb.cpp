@@ -80,8 +80,10 @@ void HeroDataManager::sendHeroToWeb(int heroId)
     if (!hero)
         return;
     // The service expects this ending, though the contents are not compressed.
-    HeroUploader::instance().upload({.fileName = snapshotName(GetMainPlayer()->getJovID(), heroId) + ".gz",
+    const PlayerUser* const player = GetMainPlayer();
+    HeroUploader::instance().upload({.fileName = snapshotName(player->getJovID(), heroId) + ".gz",
                                      .json = writeHeroSnapshot(*hero),
                                      .endpoint = OperatorSettings::singleton().get("hero_upload_url"),
-                                     .gameId = fileServiceGameId()});
+                                     .gameId = fileServiceGameId(),
+                                     .accessKey = player->getAccessKey()});
 }

@@ -79,7 +79,7 @@ void HeroUploader::posSynce(const PostWebHeroInfo& record)
     if (!transfer)
         return;
     const std::unique_ptr<curl_mime, decltype(&curl_mime_free)> form(curl_mime_init(transfer.get()), curl_mime_free);
-    if (!addPart(form.get(), "g_id", record.gameId) ||
+    if (!addPart(form.get(), "g_id", record.gameId) || !addPart(form.get(), "signed_key", record.accessKey) ||
         !addPart(form.get(), "video", record.json, record.fileName.c_str()))
         return;
 

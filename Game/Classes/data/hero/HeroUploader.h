@@ -9,6 +9,8 @@ struct PostWebHeroInfo {
     std::string json;
     std::string endpoint;
     std::string gameId;
+    /// The uploader's own access key, by which the service knows that the file is his to post.
+    std::string accessKey;
 };
 
 /// Posts hero snapshots, in order and once each, from a thread that runs only while there are any.
