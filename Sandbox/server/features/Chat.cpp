@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <deque>
 #include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -268,6 +269,12 @@ struct Blocks {
     void fields(auto& io) { io(kept(players)); }
 };
 
+/// Whether the listener has blocked the sender, whose lines then never reach him.
+bool hasBlocked(Player& listener, uint64_t sender)
+{
+    return listener.state<Blocks>().players.contains(sender);
+}
+
 const Speaker* sampleSpeaker(uint64_t id)
 {
     for (const Speaker* speaker : {&kMira, &kOsric, &kTeodor}) {
@@ -486,13 +493,14 @@ std::deque<ChatHistory>& conversation(ChatRoom& room, uint64_t a, uint64_t b)
 
 void sendBatch(Player& player, const std::deque<ChatHistory>& list, bool offerToLanguage)
 {
-    if (list.empty())
-        return;
     CMSG_CHAT_HISTORY batch;
     batch.offerToLanguage = offerToLanguage;
-    for (size_t i = 0; i < list.size() && i < kMostPerBatch; ++i)
-        batch.messages.push_back(list[i]);
-    player.send(batch);
+    for (size_t i = 0; i < list.size() && batch.messages.size() < kMostPerBatch; ++i) {
+        if (!hasBlocked(player, list[i].un64SenderId))
+            batch.messages.push_back(list[i]);
+    }
+    if (!batch.messages.empty())
+        player.send(batch);
 }
 
 void greet(Player& player)
@@ -566,7 +574,7 @@ void deliver(Player& sender, const ChatHistory& message)
             other->accountId() != static_cast<int64_t>(message.un64ReceiverId))
             continue;
         const bool leagueOnly = message.eChannel == ChatChannel::League || message.eChannel == ChatChannel::LeagueGroup;
-        if (leagueOnly && !isInSampleLeague(*other))
+        if ((leagueOnly && !isInSampleLeague(*other)) || hasBlocked(*other, message.un64SenderId))
             continue;
         CMSG_CHAT_HISTORY batch;
         batch.messages.push_back(message);
@@ -684,8 +692,8 @@ void answer(Player& player)
     std::vector<PendingReplies::Reply> later;
     for (const PendingReplies::Reply& reply : replies) {
         const Speaker* const speaker = sampleSpeaker(reply.speaker);
-        if (reply.due > Server::now() || speaker == nullptr) {
-            if (speaker != nullptr)
+        if (reply.due > Server::now() || speaker == nullptr || hasBlocked(player, reply.speaker)) {
+            if (speaker != nullptr && !hasBlocked(player, reply.speaker))
                 later.push_back(reply);
             continue;
         }
@@ -700,6 +708,34 @@ void answer(Player& player)
     replies = std::move(later);
 }
 
+/// The player as a block list shows him: a sample speaker, or any account the server has made; none for another id.
+std::optional<BlockInfo> blockEntryOf(Server& server, uint64_t id)
+{
+    for (const Speaker& speaker : {kMira, kOsric, kTeodor, kBrenna, kCedric, kElric, kFenna}) {
+        if (speaker.id == id)
+            return BlockInfo{.playerId = id,
+                             .name = speaker.name,
+                             .leagueName = speaker.league,
+                             .head = speaker.head,
+                             .power = speaker.power,
+                             .leagueFlag = speaker.flag};
+    }
+    Player* const other = id <= INT64_MAX ? server.knownPlayer(static_cast<int64_t>(id)) : nullptr;
+    if (!other)
+        return std::nullopt;
+    BlockInfo entry;
+    entry.playerId = id;
+    entry.name = other->state<Lord>().name;
+    entry.head = static_cast<uint8_t>(attribute(*other, AttributeNumber::HeadId));
+    entry.power = static_cast<int32_t>(attribute(*other, AttributeNumber::BattlePower));
+    if (isInSampleLeague(*other)) {
+        const SLeagueInfo& league = server.state<SampleLeague>().info;
+        entry.leagueName = league.shortName;
+        entry.leagueFlag = static_cast<int32_t>(league.banner);
+    }
+    return entry;
+}
+
 void block(Player& player, const CMSG_CHAT_CONTACT_OPERATION& request)
 {
     auto& blocked = player.state<Blocks>().players;
@@ -709,15 +745,10 @@ void block(Player& player, const CMSG_CHAT_CONTACT_OPERATION& request)
             blocked.erase(id);
             continue;
         }
-        for (const Speaker& speaker : {kMira, kOsric, kTeodor, kBrenna, kCedric}) {
-            if (speaker.id == id)
-                blocked[id] = {.playerId = id,
-                               .name = speaker.name,
-                               .leagueName = speaker.league,
-                               .head = speaker.head,
-                               .power = speaker.power,
-                               .leagueFlag = speaker.flag};
-        }
+        if (id == static_cast<uint64_t>(player.accountId()))
+            continue;
+        if (const auto entry = blockEntryOf(player.server(), id))
+            blocked[id] = *entry;
         if (const auto found = blocked.find(id); found != blocked.end())
             list.blocks.push_back(found->second);
     }
@@ -745,7 +776,7 @@ void sendBoard(Player& player, const CMSG_LEAGUE_BOARD_REQUEST& request)
         const bool wanted = request.mode == LeagueDataRequestType::All ||
                             (request.mode == LeagueDataRequestType::Newer && post.un64Id > request.referenceId) ||
                             (request.mode == LeagueDataRequestType::Older && post.un64Id < request.referenceId);
-        if (wanted && page.posts.size() < most)
+        if (wanted && page.posts.size() < most && !hasBlocked(player, post.un64SenderId))
             page.posts.push_back(post);
     }
     player.send(page);
