@@ -111,13 +111,20 @@ TEST_F(ChatConversation, AWorldLineWithAnEmojiIsRelayedAndFastLinesAreRefused)
     EXPECT_EQ(textOf("m_pEditBoxChat"), "again");
     tap("m_pButtonConfirm");
 
-    // The server takes a world line at most every six seconds: one sent once the game's own four are over is refused.
+    // The server takes a world line as soon as the game's own four seconds are over.
     ASSERT_TRUE(stepUntil([] { return !chat().isInSendMessageCoolDownTime(); }, 5s));
-    EXPECT_LT(sandbox::Server::now() - sent, 6);
-    const size_t shown = rows().size();
-    typeInto("m_pEditBoxChat", "too soon for the server");
+    EXPECT_LT(sandbox::Server::now() - sent, 5);
+    typeInto("m_pEditBoxChat", "in time for the server");
     awaitReplies();
     EXPECT_EQ(server.count<CMSG_CHAT_SEND>(), 2U);
+    advance(200ms);
+    EXPECT_EQ(rows().back()->getContent(), "in time for the server");
+
+    // A line sent past the game's cool-down, as its territory share is, comes too soon for the server.
+    const size_t shown = rows().size();
+    chat().sendChatMessage(ChatChannel::World, "too soon for the server", 0, 0, "");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_CHAT_SEND>(), 3U);
     advance(200ms);
     EXPECT_TRUE(shows(text("speak_interva_full")));
     EXPECT_EQ(rows().size(), shown) << "a refused line gets no row";

@@ -9,6 +9,7 @@
 #include "Sandbox/server/features/SamplePeople.h"
 #include "base/JsonDocument.h"
 #include "base/Utf8.h"
+#include "config/chat/ChatPace.h"
 #include "config/settings/CGlobalConfig.h"
 #include "net/messages/leagueLatest.h"
 
@@ -243,7 +244,7 @@ struct LastShares {
     void fields(auto& io) { io(world, league); }
 };
 
-/// When the player last wrote to the world, which takes a line at most every few seconds.
+/// When the player last wrote to the world, which takes his lines no faster than the game sends them.
 struct LastSpoken {
     int64_t world = 0;
 
@@ -612,8 +613,6 @@ constexpr size_t kMostContentBytes = 255;
 /// A share's extension is the game's own JSON, a few hundred bytes at most.
 constexpr size_t kMostExtensionBytes = 2048;
 
-/// The world takes a player's line at most this often; the game itself waits four seconds.
-constexpr int64_t kWorldLineSeconds = 6;
 /// A sample player answers a personal message this long after it.
 constexpr int64_t kReplySeconds = 3;
 
@@ -639,7 +638,7 @@ void send(Player& player, const CMSG_CHAT_SEND& request)
         // Shares have cool-downs of their own.
         if (request.extend.empty()) {
             int64_t& last = player.state<LastSpoken>().world;
-            if (Server::now() - last < kWorldLineSeconds)
+            if (isChatLineTooSoon(Server::now() - last))
                 return turnDown(player, request, "world chat too fast");
             last = Server::now();
         }

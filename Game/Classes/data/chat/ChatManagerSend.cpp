@@ -5,6 +5,7 @@
 #include "app/host/OpenUrl.h"
 #include "app/settings/CSystemEnvironment.h"
 #include "base/SSTimer.h"
+#include "config/chat/ChatPace.h"
 #include "config/settings/CGlobalConfig.h"
 #include "config/text/SSStringForUI.h"
 #include "config/text/TextConfigManager.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr uint64_t kSendCoolDownSeconds = 4;
 constexpr uint64_t kRequestCoolDownSeconds = 10;
 
 uint64_t nowSeconds()
@@ -114,7 +114,7 @@ void ChatManager::setCoolDownTime()
 
 bool ChatManager::isInSendMessageCoolDownTime() const
 {
-    return isWithin(m_lastSendTime, kSendCoolDownSeconds);
+    return m_lastSendTime.has_value() && isChatLineHeldBack(*m_lastSendTime, nowSeconds());
 }
 
 void ChatManager::setRequestCoolDownTime()
