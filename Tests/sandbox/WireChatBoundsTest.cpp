@@ -72,14 +72,16 @@ TEST_F(WireChatBounds, EveryListKeepsAsManyLinesAsTheGameShowsHoweverMuchIsSaid)
     // A rank that may write to every member.
     server.state<SampleLeague>().members.at(1001).rank = kLeagueRankLeader;
     uint64_t stranger = 3'000'000;
+    server.player(1002);
     // Each round says more on every list than the game keeps of it: after the first, the kept chat is full.
     const auto round = [&] {
         for (int i = 0; i < 60; ++i) {
             say(*member, ChatChannel::World);
             say(*member, ChatChannel::League);
             leaveWord(*member, kSampleLeague);
-            // A conversation with each of more players than the game keeps contacts.
-            say(*member, ChatChannel::Personal, ++stranger);
+            // A conversation with each of more players than the game keeps contacts, each an account of the server.
+            server.player(static_cast<int64_t>(++stranger));
+            say(*member, ChatChannel::Personal, stranger);
         }
         for (int i = 0; i < 15; ++i)
             say(*member, ChatChannel::LeagueGroup);

@@ -654,6 +654,8 @@ void send(Player& player, const CMSG_CHAT_SEND& request)
     case ChatChannel::Personal:
         if (request.receiverId == 0 || request.receiverId == static_cast<uint64_t>(player.accountId()))
             return turnDown(player, request, "a personal message to nobody");
+        if (!isPersonalReceiver(player.server(), request.receiverId))
+            return turnDown(player, request, "a personal message to no account");
         break;
     default:
         return turnDown(player, request, "a chat message on a channel that takes none");
@@ -958,6 +960,11 @@ void noteLeagueEvent(Player& player, uint64_t leagueId, uint32_t kind, std::stri
                                        .time = static_cast<uint64_t>(Server::now()),
                                        .type = static_cast<LeagueLatestType>(kind),
                                        .content = std::move(content)}});
+}
+
+bool isPersonalReceiver(Server& server, uint64_t playerId)
+{
+    return samplePerson(playerId) || server.hasAccount(static_cast<int64_t>(playerId));
 }
 
 void noteShare(Player& player, ChatChannel channel, int64_t time)

@@ -312,7 +312,8 @@ void shareInChat(Player& player, const MailInfo& mail, const std::string& text)
     if (channelShared == ChatChannel::League && !isInSampleLeague(player))
         return refuse(player, "a mail shared with a league outside one");
     if (channelShared == ChatChannel::Personal &&
-        (receiver == 0 || receiver == static_cast<uint64_t>(player.accountId())))
+        (receiver == 0 || receiver == static_cast<uint64_t>(player.accountId()) ||
+         !isPersonalReceiver(player.server(), receiver)))
         return refuse(player, "a mail shared with nobody");
     std::optional<ChatHistory> posted = postShare(player, channelShared, receiver, Json::FastWriter().write(extension));
     if (!posted)
