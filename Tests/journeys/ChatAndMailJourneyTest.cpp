@@ -1,7 +1,9 @@
+#include "Sandbox/server/features/Chat.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Mail.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
+#include "base/JsonDocument.h"
 #include "data/chat/ChatManager.h"
 #include "data/mail/CMailManager.h"
 #include "net/messages/chat.h"
@@ -74,15 +76,24 @@ TEST_F(ChatAndMail, ALeagueMessageDeletedHereIsDroppedOnTheServerToo)
 {
     advance(2s);
     awaitReplies();
+    // The game removes a request to join that is no longer open, as the sample's is: it names Osric, who is in no
+    // league.
     const auto& league = chat().getHistoryByChannel(ChatChannel::League);
-    ASSERT_FALSE(league.empty()) << "the league has spoken";
-    const uint64_t messageId = league.front().un64Id;
+    const auto request = std::ranges::find_if(league, [](const ChatHistory& message) {
+        const base::JsonDocument share(message.strExtend);
+        return !message.strExtend.empty() && share.root().getInt("type") == 15;
+    });
+    ASSERT_NE(request, league.end()) << "the league holds a request to join";
+    const uint64_t messageId = request->un64Id;
+    const uint64_t sender = request->un64SenderId;
     const size_t held = league.size();
+    ASSERT_TRUE(sandbox::messageHeardBy(player(), ChatChannel::League, messageId, sender));
 
     chat().deleteLeague(messageId);
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_CHAT_DEL_INVALID_MSG>().messageId, messageId);
     EXPECT_EQ(chat().getHistoryByChannel(ChatChannel::League).size(), held - 1);
+    EXPECT_FALSE(sandbox::messageHeardBy(player(), ChatChannel::League, messageId, sender)) << "the server keeps it";
 }
 
 TEST_F(ChatAndMail, AMailThatArrivesDuringPlayRaisesTheMailBadgeAtOnce)

@@ -1,11 +1,15 @@
 #include "Engine/core/Clock.h"
+#include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Mail.h"
 #include "Tests/sandbox/SandboxWire.h"
 #include "Tests/support/SampleIds.h"
+#include "base/JsonDocument.h"
 #include "net/messages/chat.h"
+#include "net/messages/league.h"
 #include "net/messages/mail.h"
 
 #include <optional>
+#include <set>
 
 namespace sandbox {
 namespace {
@@ -13,6 +17,7 @@ namespace {
 constexpr int64_t kAldric = 1'001;
 constexpr int64_t kStranger = 1'002;
 constexpr int64_t kRecruit = 1'003;
+constexpr uint64_t kOtherLeague = 7'002;
 
 class WireChatChecks : public SandboxWire {
 protected:
@@ -123,6 +128,126 @@ TEST_F(WireChatChecks, APersonalLineToNoAccountIsRefusedAndMakesNone)
     EXPECT_FALSE(shareWith(noAccounts[0])) << "a mail shared with no account";
     EXPECT_FALSE(server.hasAccount(static_cast<int64_t>(noAccounts[0])));
     EXPECT_TRUE(shareWith(kStranger));
+}
+
+/// The sample league, in whose channel a member asked for Osric, who is in no league, to be let in.
+class WireLeagueMessageRemoval : public WireChatChecks {
+protected:
+    void SetUp() override
+    {
+        WireChatChecks::SetUp();
+        aldric = logIn(kAldric);
+        const auto recruit = logIn(kRecruit);
+        CMSG_APPLY_ENTER_LEAGUE apply;
+        apply.leagueId = kSampleLeagueId;
+        recruit->send(apply);
+        ASSERT_TRUE(recruit->await<CMSG_NOTIFY_OWNER_LEAGUE_INFO>()) << "the sample league lets players in at once";
+        for (const ChatHistory& line : leagueLines(*aldric)) {
+            if (shareType(line) == kJoinRequest)
+                joinRequest = line;
+            else if (line.un64SenderId == sample::kBrenna && line.strExtend.empty())
+                plainLine = line;
+            else if (line.un64SenderId == sample::kCedric && !line.strExtend.empty())
+                otherShare = line;
+        }
+        ASSERT_NE(joinRequest.un64Id, 0U);
+        ASSERT_NE(plainLine.un64Id, 0U);
+        ASSERT_NE(otherShare.un64Id, 0U);
+        const base::JsonDocument share(joinRequest.strExtend);
+        applicant = share.root().getUInt64("player_id");
+        ASSERT_FALSE(members().contains(applicant));
+    }
+
+    static constexpr int kJoinRequest = 15;
+
+    static int shareType(const ChatHistory& line)
+    {
+        const base::JsonDocument share(line.strExtend);
+        return line.strExtend.empty() ? 0 : share.root().getInt("type");
+    }
+
+    /// The league channel's lines in the batches of a login.
+    static std::vector<ChatHistory> leagueLines(const WireClient& client)
+    {
+        std::vector<ChatHistory> lines;
+        for (const auto& batch : client.takenOf<CMSG_CHAT_HISTORY>())
+            for (const ChatHistory& line : batch.messages)
+                if (line.eChannel == ChatChannel::League)
+                    lines.push_back(line);
+        return lines;
+    }
+
+    /// The ids of the league channel's lines as the recruit finds them when he logs in now.
+    std::set<uint64_t> leagueLineIds()
+    {
+        const auto observer = logIn(kRecruit);
+        std::set<uint64_t> ids;
+        for (const ChatHistory& line : leagueLines(*observer))
+            ids.insert(line.un64Id);
+        return ids;
+    }
+
+    void remove(WireClient& client, uint64_t messageId, uint64_t leagueId = kSampleLeagueId)
+    {
+        CMSG_CHAT_DEL_INVALID_MSG request;
+        request.messageId = messageId;
+        request.leagueId = leagueId;
+        client.send(request);
+        client.drain();
+    }
+
+    std::map<uint64_t, SLeagueMemberSynInfo>& members() { return server.state<SampleLeague>().members; }
+
+    std::unique_ptr<WireClient> aldric;
+    ChatHistory joinRequest;
+    ChatHistory plainLine;
+    ChatHistory otherShare;
+    uint64_t applicant = 0;
+};
+
+TEST_F(WireLeagueMessageRemoval, AMemberRemovesARequestToJoinOnceItIsNoLongerOpenAndNoOtherLine)
+{
+    // Aldric's own line.
+    CMSG_CHAT_SEND line;
+    line.sendKey = 1;
+    line.channel = ChatChannel::League;
+    line.content = "my own words";
+    line.language = 1;
+    aldric->send(line);
+    const auto own = aldric->await<CMSG_CHAT_SEND_RETURN>();
+    ASSERT_TRUE(own);
+
+    // While the player asks to be let in, his request stays.
+    members()[applicant] = sampleMember(applicant, kLeagueRankApplicant);
+    remove(*aldric, joinRequest.un64Id);
+    const std::set<uint64_t> all = leagueLineIds();
+    ASSERT_TRUE(all.contains(joinRequest.un64Id)) << "an open request to join was removed";
+    ASSERT_TRUE(all.contains(own->messageId));
+
+    // He is let in: his request is no longer open, but only a member of the league removes it from its channel.
+    members()[applicant].rank = kLeagueRank1;
+    const auto stranger = logIn(kStranger);
+    remove(*stranger, joinRequest.un64Id);
+    remove(*aldric, joinRequest.un64Id, kOtherLeague);
+    // No other line goes: not another member's, not a share of another kind, not the member's own.
+    for (const uint64_t id : {plainLine.un64Id, otherShare.un64Id, own->messageId})
+        remove(*aldric, id);
+    EXPECT_EQ(leagueLineIds(), all);
+
+    // A member of the lowest rank removes it as well as any.
+    remove(*logIn(kRecruit), joinRequest.un64Id);
+    std::set<uint64_t> left = all;
+    left.erase(joinRequest.un64Id);
+    EXPECT_EQ(leagueLineIds(), left);
+
+    expectProgressSurvivesARestart();
+    EXPECT_EQ(leagueLineIds(), left) << "the league's channel after a restart";
+}
+
+TEST_F(WireLeagueMessageRemoval, ARequestToJoinOfAPlayerInNoLeagueAtAllIsRemoved)
+{
+    remove(*logIn(kRecruit), joinRequest.un64Id);
+    EXPECT_FALSE(leagueLineIds().contains(joinRequest.un64Id));
 }
 
 } // namespace

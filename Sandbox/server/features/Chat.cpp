@@ -757,10 +757,40 @@ void block(Player& player, const CMSG_CHAT_CONTACT_OPERATION& request)
         player.send(list);
 }
 
+/// The share of a player who asked to join the league, which names him.
+constexpr int kJoinRequestShare = 15;
+
+/// Whether a league message asks for a player to be let in who is no longer waiting: he left, was let in, or never
+/// asked. The game removes such a message when its member list no longer holds him below the lowest rank, and only
+/// such a one.
+bool isStaleJoinRequest(Player& player, const ChatHistory& message)
+{
+    if (message.strExtend.empty())
+        return false;
+    const base::JsonDocument share(message.strExtend);
+    const int type = share.root().getInt("type");
+    const uint64_t named = share.root().getUInt64("player_id");
+    if (!share.isParsed() || share.hasMismatch() || type != kJoinRequestShare)
+        return false;
+    const auto& members = player.server().state<SampleLeague>().members;
+    const auto applicant = members.find(named);
+    return applicant == members.end() || applicant->second.rank >= kLeagueRank1;
+}
+
+/// A member removes from his league's channel a request to join that is no longer open, as his game does when it
+/// sees one; any other line stays.
 void dropInvalid(Player& player, const CMSG_CHAT_DEL_INVALID_MSG& request)
 {
+    if (!isInSampleLeague(player) || request.leagueId != leagueOf(player))
+        return refuse(player, "a league message removed from a league not the player's");
     auto& league = leagueTalk(player.server().state<ChatRoom>(), leagueOf(player));
-    std::erase_if(league, [&](const ChatHistory& message) { return message.un64Id == request.messageId; });
+    const auto found =
+        std::ranges::find_if(league, [&](const ChatHistory& message) { return message.un64Id == request.messageId; });
+    if (found == league.end())
+        return refuse(player, "no such league message");
+    if (!isStaleJoinRequest(player, *found))
+        return refuse(player, "a league message that is no request to join left open");
+    league.erase(found);
 }
 
 /// The whole board and older posts come a page at a time, newest first; newer posts all at once.
