@@ -374,6 +374,22 @@ void refuseChange(Player& player, ELeagueAttrType type, CMSG_NOTIFY_MODIFY_LEAGU
     }));
 }
 
+/// Takes the price of the change, the one that the league table gives and the game's dialog shows, when it has one;
+/// takes nothing and answers false when the player has too little.
+bool payForChange(Player& player, ELeagueAttrType type)
+{
+    const std::optional<ELeagueQualityType> permission = permissionToChange(type);
+    const NumberValue* cost = permission ? LeagueConfigManager::singleton()->changeCost(*permission) : nullptr;
+    return !cost || cost->second <= 0 || pay(player, static_cast<AttributeNumber>(cost->first), cost->second);
+}
+
+/// The change's price is taken last, once every other check has passed: a refused change costs nothing.
+void refuseUnpaid(Player& player, ELeagueAttrType type)
+{
+    refuseChange(player, type, CMSG_NOTIFY_MODIFY_LEAGUE_VALUE_RESULT::Result::CannotAfford);
+    refuse(player, "too little to pay for the change");
+}
+
 void changeNumber(Player& player, const CMSG_MODIFY_LEAGUE_NUMBER_VALUE& request)
 {
     using Result = CMSG_NOTIFY_MODIFY_LEAGUE_VALUE_RESULT::Result;
@@ -397,6 +413,8 @@ void changeNumber(Player& player, const CMSG_MODIFY_LEAGUE_NUMBER_VALUE& request
     case ELeagueAttrType::Banner:
         valid = value > 0 && value <= INT32_MAX &&
                 LeagueConfigManager::singleton()->getAllFlags().contains(static_cast<int>(value));
+        if (valid && !payForChange(player, request.type))
+            return refuseUnpaid(player, request.type);
         if (valid)
             info.banner = static_cast<uint32_t>(value);
         break;
@@ -469,12 +487,30 @@ bool isLeagueNameTaken(Player& player, ELeagueAttrType type, const std::string& 
     });
 }
 
+/// The text of the league that a request of that type changes; null for a type that is no text to change.
+std::string* leagueText(SLeagueInfo& info, ELeagueAttrType type)
+{
+    switch (type) {
+    case ELeagueAttrType::Name:
+        return &info.name;
+    case ELeagueAttrType::ShortName:
+        return &info.shortName;
+    case ELeagueAttrType::Declaration:
+        return &info.declaration;
+    case ELeagueAttrType::Notice:
+        return &info.notice;
+    default:
+        return nullptr;
+    }
+}
+
 void changeText(Player& player, const CMSG_MODIFY_LEAGUE_STRING_VALUE& request)
 {
     using Result = CMSG_NOTIFY_MODIFY_LEAGUE_VALUE_RESULT::Result;
     if (!isInSampleLeague(player))
         return refuse(player, "the player is in no league");
-    if (!permissionToChange(request.type))
+    std::string* const field = leagueText(league(player).info, request.type);
+    if (!field)
         return refuse(player, "no such league text");
     if (!mayChange(player, request.type))
         return refuse(player, "the rank may not change that league text");
@@ -483,23 +519,9 @@ void changeText(Player& player, const CMSG_MODIFY_LEAGUE_STRING_VALUE& request)
     const bool isName = request.type == ELeagueAttrType::Name || request.type == ELeagueAttrType::ShortName;
     if (isName && isLeagueNameTaken(player, request.type, request.value))
         return refuseChange(player, request.type, Result::Taken), refuse(player, "the name is taken");
-    SLeagueInfo& info = league(player).info;
-    switch (request.type) {
-    case ELeagueAttrType::Name:
-        info.name = request.value;
-        break;
-    case ELeagueAttrType::ShortName:
-        info.shortName = request.value;
-        break;
-    case ELeagueAttrType::Declaration:
-        info.declaration = request.value;
-        break;
-    case ELeagueAttrType::Notice:
-        info.notice = request.value;
-        break;
-    default:
-        return refuse(player, "no such league text");
-    }
+    if (!payForChange(player, request.type))
+        return refuseUnpaid(player, request.type);
+    *field = request.value;
     tellLeague(player.server(), made<CMSG_SYNC_LEAGUE_STRING_VALUE>([&](auto& m) {
                    m.type = request.type;
                    m.value = request.value;

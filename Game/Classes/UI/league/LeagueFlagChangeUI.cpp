@@ -67,7 +67,7 @@ void LeagueFlagChangeUI::bindController(const Finder& find, const BindByName& on
 {
     find.get<Text>("m_pTextInfo");
     find.get<Text>("m_pTextOk");
-    const NumberValue& cost = LeagueConfigManager::singleton()->change_flag_cost;
+    const NumberValue& cost = *LeagueConfigManager::singleton()->changeCost(ELeagueQualityType::ChangeFlag);
     auto* price = find.get<Text>("m_pTextCose");
     if (canPay(cost))
         fillText(price, cost.second);
@@ -164,7 +164,7 @@ void LeagueFlagChangeUI::onBtnClicked()
     const int banner = currentBanner();
     if (!m_selected || m_selected->flagId() == banner)
         return;
-    const NumberValue& cost = LeagueConfigManager::singleton()->change_flag_cost;
+    const NumberValue& cost = *LeagueConfigManager::singleton()->changeCost(ELeagueQualityType::ChangeFlag);
     if (canPay(cost)) {
         LeagueDataManager::singleton()->setBanner(m_selected->flagId());
         if (LeagueFlagCell* current = cellOf(banner))

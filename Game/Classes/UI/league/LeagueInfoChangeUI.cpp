@@ -269,7 +269,8 @@ void LeagueInfoChangeCellGuildName::bindCellCtrl(const Finder& find, const BindB
     find(m_hint, "m_pTextDesc1");
     find.get<Text>("m_pTextDesc2");
     find.get<Text>("m_pButtonText");
-    showCost(find.get<Text>("m_pTextGuildnamenum"), LeagueConfigManager::singleton()->rename_cost);
+    showCost(find.get<Text>("m_pTextGuildnamenum"),
+             *LeagueConfigManager::singleton()->changeCost(ELeagueQualityType::ChangeName));
     find(m_field, "m_pTextFieldEdit");
     bindRenameField(m_field, m_hint, true);
     onClick("m_pButton", [this] { save(); });
@@ -282,7 +283,7 @@ void LeagueInfoChangeCellGuildName::save()
         CSystemTip::showTid("msg_guildinfo_guildname_fail");
         return;
     }
-    const NumberValue& cost = LeagueConfigManager::singleton()->rename_cost;
+    const NumberValue& cost = *LeagueConfigManager::singleton()->changeCost(ELeagueQualityType::ChangeName);
     if (!canPay(cost))
         return showCannotPay(cost);
     LeagueDataManager::singleton()->reqRename(name);
@@ -294,7 +295,8 @@ void LeagueInfoChangeCellAbbreviation::bindCellCtrl(const Finder& find, const Bi
     find(m_hint, "m_pTextDesc1");
     find.get<Text>("m_pTextDesc2");
     find.get<Text>("m_pTextBtn");
-    showCost(find.get<Text>("m_pTextAbbrevianum"), LeagueConfigManager::singleton()->rename_short_cost);
+    showCost(find.get<Text>("m_pTextAbbrevianum"),
+             *LeagueConfigManager::singleton()->changeCost(ELeagueQualityType::ChangeShortName));
     find(m_field, "m_pTextFieldEdit");
     bindRenameField(m_field, m_hint, false);
     onClick("m_pButtonAbbr", [this] { save(); });
@@ -307,7 +309,7 @@ void LeagueInfoChangeCellAbbreviation::save()
         CSystemTip::showTid("msg_guildinfo_abbreviation_fail");
         return;
     }
-    const NumberValue& cost = LeagueConfigManager::singleton()->rename_short_cost;
+    const NumberValue& cost = *LeagueConfigManager::singleton()->changeCost(ELeagueQualityType::ChangeShortName);
     if (!canPay(cost))
         return showCannotPay(cost);
     LeagueDataManager::singleton()->reqRenameShortName(text);

@@ -41,6 +41,20 @@ void LeagueConfigManager::loadCosts(TableRow league)
     invite_announce_cost.second = CGlobalConfig::singleton()->LeagueInviteBroadcastCost;
 }
 
+const NumberValue* LeagueConfigManager::changeCost(ELeagueQualityType permission) const
+{
+    switch (permission) {
+    case ELeagueQualityType::ChangeName:
+        return &rename_cost;
+    case ELeagueQualityType::ChangeShortName:
+        return &rename_short_cost;
+    case ELeagueQualityType::ChangeFlag:
+        return &change_flag_cost;
+    default:
+        return nullptr;
+    }
+}
+
 void LeagueConfigManager::loadFlagsAndColors(TableRow root)
 {
     for (const TableRow row : root.child("flags").children("flag")) {

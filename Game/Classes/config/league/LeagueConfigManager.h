@@ -82,6 +82,9 @@ public:
     NumberValue change_flag_cost{};
     NumberValue invite_announce_cost{};
     NumberValue color_settings_cost{};
+    /// The price of the change that the permission allows, when it has one: a new name, short name or banner of
+    /// the league. The settings and banner dialogs show it and the server charges it, both from here.
+    const NumberValue* changeCost(ELeagueQualityType permission) const;
     /// In file order.
     std::vector<ELeagueQualityType> permissionIds;
     std::vector<uint32_t> rankIconIds;
