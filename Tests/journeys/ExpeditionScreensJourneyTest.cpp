@@ -193,7 +193,7 @@ TEST_F(ExpeditionScreens, RevengeIsTakenBoostedAndItsAwardClaimed)
     settle();
     ASSERT_TRUE(isOpen<CExpeditionRevengeUI>());
     EXPECT_TRUE(shows("Revenge points: 320"));
-    EXPECT_TRUE(shows("[1 Eastmarch] (IRN)Morwen killed 1,200 and lost 300"));
+    EXPECT_TRUE(shows("[1 Eastmarch] (IRN)Morwen killed 1,200; 300 lost or wounded"));
     shot("expedition_revenge");
 
     tap("m_pListViewAll/Button_1");

@@ -147,6 +147,27 @@ TEST_F(MailReportJourney, ANewLordsReportAndItsDetailNameHimOnHisOwnSide)
     EXPECT_FALSE(shows("Aldric"));
 }
 
+// A report's line in the list counts the player's soldiers lost and wounded together, and says so: the report it
+// opens on lists the two apart, and the line must not read as if all of them were lost.
+TEST_F(MailReportJourney, AReportsLineInTheListNamesTheLostAndTheWoundedThatTheReportLists)
+{
+    openGroup(MailType::BattleReport);
+    int row = 0;
+    std::string line;
+    for (; CMailMainCell* cell = mailRowAt(1, row); ++row) {
+        line = textOf(cell->getRootNode()->findDescendant("m_pTextTopic"));
+        if (line.find("killed 300") != std::string::npos)
+            break;
+    }
+    ASSERT_NE(mailRowAt(1, row), nullptr) << "no report of the raid that killed 300";
+    shot("battle-report-list-lost-and-wounded");
+    EXPECT_EQ(line, "Defence against (FEN)Mira killed 300; 50 lost or wounded");
+    tapRow(1, row);
+    settle();
+    EXPECT_EQ(textOf("m_pTextDeftwo"), "25") << "lost";
+    EXPECT_EQ(textOf("m_pTextDefthree"), "25") << "wounded";
+}
+
 TEST_F(MailReportJourney, ALargeDetailIsFetchedFromTheFileService)
 {
     openBattleReport(1);
