@@ -24,6 +24,12 @@ bool isHidden(uint32_t c)
     return (c & 0xFFFE) == 0xFFFE;
 }
 
+/// The control characters: those below the space, the delete and those after it up to the no-break space.
+bool isControl(uint32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c < 0xA0);
+}
+
 uint32_t lowerCase(uint32_t c)
 {
     if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x391 && c <= 0x3AB && c != 0x3A2) ||
@@ -44,20 +50,24 @@ uint32_t lowerCase(uint32_t c)
 
 } // namespace
 
-bool isPresentableName(std::string_view name)
+std::optional<size_t> presentableLength(std::string_view text, Presented kind)
 {
-    if (name.empty() || name.front() == ' ' || name.back() == ' ' || name.find("  ") != std::string_view::npos ||
-        validUtf8(name) != name)
-        return false;
-    const std::string text(name);
-    for (size_t at = 0; at < text.size();) {
+    const bool isName = kind == Presented::Name;
+    if (validUtf8(text) != text)
+        return std::nullopt;
+    if (isName &&
+        (text.empty() || text.front() == ' ' || text.back() == ' ' || text.find("  ") != std::string_view::npos))
+        return std::nullopt;
+    const std::string terminated(text);
+    size_t characters = 0;
+    for (size_t at = 0; at < terminated.size(); ++characters) {
         uint32_t c = 0;
-        const int size = utf8_decode(text.c_str() + at, c);
-        if (size == 0 || isHidden(c))
-            return false;
+        const int size = utf8_decode(terminated.c_str() + at, c);
+        if (size == 0 || (isName ? isHidden(c) : isControl(c)))
+            return std::nullopt;
         at += static_cast<size_t>(size);
     }
-    return true;
+    return characters;
 }
 
 std::string foldedName(std::string_view name)

@@ -1,6 +1,10 @@
+#include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Sandbox/server/features/Realms.h"
 #include "Tests/sandbox/SandboxWire.h"
+#include "net/messages/league.h"
 #include "net/messages/player.h"
+#include "net/messages/serverMap.h"
 
 namespace sandbox {
 namespace {
@@ -75,6 +79,70 @@ TEST_F(WireNames, ANameIsRefusedWhenAnotherBearsItInAnyCaseOrWhenItCannotStandAs
     const auto again = connect();
     ASSERT_TRUE(again->logIn(1001, keyOf(1001)));
     EXPECT_EQ(rename(*again, "ÆRIN BRANNOC"), Result::Taken) << "the names last across a restart";
+}
+
+TEST_F(WireNames, ALeaguesAndAKingdomsNamesAreHeldToThePlayersRule)
+{
+    using LeagueResult = CMSG_NOTIFY_MODIFY_LEAGUE_VALUE_RESULT::Result;
+    // Aldric is a player, the king of the first kingdom and, here, the leader of the sample league.
+    const auto aldric = logIn(kSampleAccountId);
+    server.state<SampleLeague>().members.at(kSampleAccountId).rank = kLeagueRankLeader;
+    const auto renameLeague = [&](ELeagueAttrType type, const std::string& name) {
+        CMSG_MODIFY_LEAGUE_STRING_VALUE request;
+        request.type = type;
+        request.value = name;
+        aldric->forget();
+        aldric->send(request);
+        aldric->drain(20);
+        const auto refused = aldric->takenOf<CMSG_NOTIFY_MODIFY_LEAGUE_VALUE_RESULT>();
+        return refused.empty() ? LeagueResult::None : refused.back().result;
+    };
+    const auto renameKingdom = [&](const std::string& name) {
+        CMSG_CHANGE_SERVER_NAME_REQUEST request;
+        request.name = name;
+        aldric->send(request);
+        aldric->drain(20);
+        return kingdomsOf(server).byId.at(kHomeKingdom).serverName;
+    };
+    const std::string kingdom = kingdomsOf(server).byId.at(kHomeKingdom).serverName;
+    const SLeagueInfo league = server.state<SampleLeague>().info;
+
+    const struct {
+        const char* what;
+        std::string name;
+    } kUnpresentable[] = {
+        {"a right-to-left override", "\xE2\x80\xAE"
+                                     "Oak Hall"},
+        {"a zero-width space", "Oak\xE2\x80\x8BHall"},
+        {"a surrogate", "Oak\xED\xA0\x80Hall"},
+        {"an overlong slash", "Oak\xE0\x80\xAFHall"},
+        {"a space at the end", "Oak Hall "},
+        {"two spaces in a row", "Oak  Hall"},
+        {"a space of another kind", "Oak\xC2\xA0Hall"},
+        {"a line break", "Oak\nHall"},
+    };
+    for (const auto& each : kUnpresentable) {
+        EXPECT_EQ(rename(*aldric, each.name), Result::Illicit) << each.what;
+        EXPECT_EQ(renameLeague(ELeagueAttrType::Name, each.name), LeagueResult::Invalid) << each.what;
+        EXPECT_EQ(renameKingdom(each.name), kingdom) << each.what;
+    }
+    EXPECT_EQ(renameLeague(ELeagueAttrType::ShortName, " AB"), LeagueResult::Invalid) << "a short name's space";
+    EXPECT_EQ(nameOf(kSampleAccountId), kSampleLordName);
+    EXPECT_EQ(server.state<SampleLeague>().info.name, league.name);
+    EXPECT_EQ(server.state<SampleLeague>().info.shortName, league.shortName);
+
+    // A name that stands as it is passes all three, and a declaration keeps the spaces that no name may have.
+    EXPECT_EQ(rename(*aldric, "Oak Hall"), Result::Done);
+    EXPECT_EQ(renameLeague(ELeagueAttrType::Name, "Oak Hall"), LeagueResult::None);
+    EXPECT_EQ(renameLeague(ELeagueAttrType::ShortName, "O H"), LeagueResult::None);
+    EXPECT_EQ(renameKingdom("Oak Hall"), "Oak Hall");
+    EXPECT_EQ(renameLeague(ELeagueAttrType::Declaration, "  Hold  the line "), LeagueResult::None);
+
+    expectProgressSurvivesARestart();
+    EXPECT_EQ(nameOf(kSampleAccountId), "Oak Hall");
+    EXPECT_EQ(server.state<SampleLeague>().info.name, "Oak Hall");
+    EXPECT_EQ(server.state<SampleLeague>().info.shortName, "O H");
+    EXPECT_EQ(server.state<SampleLeague>().info.declaration, "  Hold  the line ");
 }
 
 TEST_F(WireNames, AccountsWhoseNumbersEndAlikeStartWithNamesOfTheirOwn)

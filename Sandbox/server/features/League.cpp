@@ -13,7 +13,6 @@
 #include "Sandbox/server/features/Research.h"
 #include "Sandbox/server/features/Troops.h"
 #include "Sandbox/server/features/WorldMap.h"
-#include "base/Utf8.h"
 #include "config/Table.h"
 #include "config/enums/LeagueEnums.h"
 #include "config/league/LeagueConfigManager.h"
@@ -445,33 +444,20 @@ void changeNumber(Player& player, const CMSG_MODIFY_LEAGUE_NUMBER_VALUE& request
                }));
 }
 
-/// The number of characters of a text in UTF-8; none when it is not UTF-8 or holds a control character.
-std::optional<size_t> printableLength(const std::string& text)
-{
-    size_t characters = 0;
-    for (size_t at = 0; at < text.size(); ++characters) {
-        uint32_t codePoint = 0;
-        const int bytes = utf8_decode(text.c_str() + at, codePoint);
-        if (bytes <= 0 || codePoint < 0x20 || codePoint == 0x7F)
-            return std::nullopt;
-        at += static_cast<size_t>(bytes);
-    }
-    return characters;
-}
-
-/// Whether a text fits the league value it is to become, by the bounds that the settings dialog holds it to.
+/// Whether a text fits the league value it is to become, by the bounds that the settings dialog holds it to. The
+/// names stand before others as a player's name does; the declaration and the notice keep their spaces.
 bool fitsLeagueText(ELeagueAttrType type, const std::string& text)
 {
     constexpr size_t kMostNameBytes = 29;
     constexpr size_t kShortNameBytes = 3;
     constexpr size_t kMostTextCharacters = 300;
-    if (type == ELeagueAttrType::ShortName)
-        return text.size() == kShortNameBytes && std::ranges::all_of(text, [](char c) {
-                   return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F;
-               });
-    const std::optional<size_t> length = printableLength(text);
+    const bool isName = type == ELeagueAttrType::Name || type == ELeagueAttrType::ShortName;
+    const std::optional<size_t> length = presentableLength(text, isName ? Presented::Name : Presented::Text);
     if (!length || *length == 0)
         return false;
+    // As many characters as bytes: ASCII alone.
+    if (type == ELeagueAttrType::ShortName)
+        return text.size() == kShortNameBytes && *length == kShortNameBytes;
     if (type == ELeagueAttrType::Name)
         return text.size() <= kMostNameBytes && *length >= 4 && *length <= 20;
     return *length <= kMostTextCharacters;
