@@ -422,3 +422,20 @@ TEST_F(TutorialBattleJourney, TheSampleScriptsFirstBattleSpeaksWithinAMinuteAndE
     })) << "the battle never ends";
     EXPECT_LE(frames - talk, 30 * kFramesASecond) << "the fight goes on " << (frames - talk) / kFramesASecond << " s";
 }
+
+// The guide's words on the first battle's result speak of what its card shows: the game's own battle is fought on the
+// device alone and brings no spoils, so the words promise none.
+TEST_F(TutorialBattleJourney, TheWordsOnTheFirstBattlesResultPromiseNothingItsCardLacks)
+{
+    enterBefore(3);
+    ASSERT_TRUE(runUntil([] { return overlay() && overlay()->isTouchEnabled(); })) << "the guide never speaks";
+    tap(overlay());
+    const std::string said = text("tutorial_talk_result");
+    ASSERT_TRUE(runUntil([&] { return overlay() && overlay()->isTouchEnabled() && shows(said); }))
+        << "the result is not spoken of: " << whereItStands();
+    ASSERT_TRUE(isOpen<CPveFightResult>());
+    shot("tutorial-first-battle-result-words");
+    EXPECT_TRUE(shows(text("pve_result_no_rewards")));
+    for (const char* promise : {"spoils", "reward", "loot", "plunder"})
+        EXPECT_THAT(said, testing::Not(testing::HasSubstr(promise)));
+}
