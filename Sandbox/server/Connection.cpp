@@ -1,12 +1,15 @@
 #include "Sandbox/server/Connection.h"
 
+#include "Engine/core/Clock.h"
 #include "Sandbox/server/Player.h"
 
 #include <cerrno>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace sandbox {
 namespace {
@@ -22,9 +25,14 @@ bool wouldBlock()
     return errno == EAGAIN || errno == EINTR;
 }
 
+int64_t nowMillis()
+{
+    return engine::Clock::monotonicMillis();
+}
+
 } // namespace
 
-Connection::Connection(int socket) : m_socket(socket)
+Connection::Connection(int socket, uint32_t address) : m_socket(socket), m_address(address), m_lastFrameAt(nowMillis())
 {
     enableTcpOption(m_socket, TCP_NODELAY);
 }
@@ -49,7 +57,9 @@ void Connection::close()
     if (m_player)
         m_player->m_connection = nullptr;
     m_player = nullptr;
-    m_incoming.clear();
+    std::string().swap(m_incoming);
+    std::string().swap(m_outgoing);
+    m_taken = 0;
     if (isOpen())
         ::close(m_socket);
     m_socket = -1;
@@ -57,8 +67,31 @@ void Connection::close()
 
 void Connection::sendFrame(const Frame& frame)
 {
+    if (!isOpen() || m_overflowed)
+        return;
     m_outgoing += frame;
     flush();
+    if (m_outgoing.size() > kMostUnsentBytes) {
+        m_overflowed = true;
+        std::string().swap(m_outgoing);
+    }
+}
+
+bool Connection::isLeftByClient() const
+{
+    pollfd watched{m_socket, POLLRDHUP, 0};
+    return isOpen() && poll(&watched, 1, 0) > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
+const char* Connection::overdue(int64_t nowMillis) const
+{
+    if (m_overflowed)
+        return "it left too much unread";
+    if (m_partSince >= 0 && nowMillis - m_partSince > kFrameMillis)
+        return "a frame of it did not come whole in time";
+    if (nowMillis - m_lastFrameAt > kIdleMillis)
+        return "it sent nothing for too long";
+    return nullptr;
 }
 
 void Connection::flush()
@@ -82,29 +115,42 @@ void Connection::readAvailable()
 
     char bytes[65536];
     const ssize_t count = recv(m_socket, bytes, sizeof bytes, MSG_DONTWAIT);
-    if (count > 0)
+    if (count > 0) {
+        m_incoming.erase(0, std::exchange(m_taken, 0));
         m_incoming.append(bytes, static_cast<size_t>(count));
-    else if (count == 0 || !wouldBlock())
+    } else if (count == 0 || !wouldBlock())
         close();
+}
+
+bool Connection::hasWholeFrame() const
+{
+    return buffered() >= kFrameHeaderSize && buffered() >= frameLength(std::string_view(m_incoming).substr(m_taken));
 }
 
 std::optional<Frame> Connection::receive()
 {
-    const auto hasWholeFrame = [this] {
-        return m_incoming.size() >= kFrameHeaderSize && m_incoming.size() >= frameLength(m_incoming);
-    };
+    if (m_overflowed)
+        return std::nullopt;
     if (isOpen() && !hasWholeFrame())
         readAvailable();
-    if (!hasWholeFrame())
+    if (!hasWholeFrame()) {
+        if (buffered() == 0)
+            m_partSince = -1;
+        else if (m_partSince < 0)
+            m_partSince = nowMillis();
         return std::nullopt;
+    }
 
-    const size_t length = frameLength(m_incoming);
+    const std::string_view waiting = std::string_view(m_incoming).substr(m_taken);
+    const size_t length = frameLength(waiting);
     if (length < kFrameHeaderSize) {
         close();
         return std::nullopt;
     }
-    Frame frame = m_incoming.substr(0, length);
-    m_incoming.erase(0, length);
+    Frame frame(waiting.substr(0, length));
+    m_taken += length;
+    m_lastFrameAt = nowMillis();
+    m_partSince = -1;
     return frame;
 }
 

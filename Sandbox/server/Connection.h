@@ -2,6 +2,7 @@
 
 #include "Sandbox/server/Frame.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -9,10 +10,21 @@ namespace sandbox {
 
 class Player;
 
-/// The server's end of one client's TCP connection. Never blocks.
+/// The server's end of one client's TCP connection. Never blocks. What one client may cost the others is bounded
+/// here: the bytes it leaves unread and the time it may take over a frame or stay silent.
 class Connection {
 public:
-    explicit Connection(int socket);
+    /// A client that leaves more than this unread is dropped: the game reads all the time, and the largest burst the
+    /// server sends (a login's pushes) is far smaller.
+    static constexpr size_t kMostUnsentBytes = 2 << 20;
+    /// A frame must be whole this long after its first byte came; on loopback it comes at once.
+    static constexpr int64_t kFrameMillis = 10'000;
+    /// A client that sends no whole frame for this long is dropped. The game sends a test at least every 15 s while
+    /// it is in the game, and logs in as soon as it connects.
+    static constexpr int64_t kIdleMillis = 180'000;
+
+    /// `address` is the client's, in network order.
+    Connection(int socket, uint32_t address);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -22,6 +34,7 @@ public:
     {
         sendFrame(message.toFrame());
     }
+    /// Nothing more is sent once the client has left too much unread; the next poll then drops it.
     void sendFrame(const Frame& frame);
 
     /// The next whole frame that has arrived, if any.
@@ -29,6 +42,13 @@ public:
     void flush();
     void close();
     bool isOpen() const { return m_socket >= 0; }
+    /// Whether the client has closed its end, though what it sent before may not have been read yet.
+    bool isLeftByClient() const;
+    uint32_t address() const { return m_address; }
+
+    /// Why the connection must be dropped at `nowMillis` of the server's monotonic clock: a frame begun too long
+    /// ago, a client silent too long, or one that leaves too much unread. Null while it may stay.
+    const char* overdue(int64_t nowMillis) const;
 
     /// Null until the client has entered the game.
     Player* player() const { return m_player; }
@@ -37,11 +57,20 @@ public:
 
 private:
     void readAvailable();
+    size_t buffered() const { return m_incoming.size() - m_taken; }
+    bool hasWholeFrame() const;
 
     int m_socket;
+    uint32_t m_address;
     Player* m_player = nullptr;
+    /// Bytes before m_taken have been cut into frames already.
     std::string m_incoming;
+    size_t m_taken = 0;
     std::string m_outgoing;
+    bool m_overflowed = false;
+    int64_t m_lastFrameAt;
+    /// When the first byte of a frame not yet whole was seen; negative when none is waiting.
+    int64_t m_partSince = -1;
 };
 
 } // namespace sandbox

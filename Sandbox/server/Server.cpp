@@ -4,6 +4,7 @@
 #include "Engine/core/Log.h"
 #include "Sandbox/server/Feature.h"
 
+#include <algorithm>
 #include <netinet/in.h>
 #include <stdexcept>
 #include <sys/socket.h>
@@ -12,6 +13,7 @@
 namespace sandbox {
 namespace {
 
+/// The record of requests is for tests, which look at the latest ones.
 constexpr size_t kRequestsKept = 4096;
 
 } // namespace
@@ -125,10 +127,20 @@ void Server::poll()
             for (Player* player : playersOnline())
                 tick(*player);
         }
+        const int64_t nowMillis = engine::Clock::monotonicMillis();
         for (const auto& connection : m_connections) {
-            while (const auto frame = connection->receive())
+            // A turn takes a few frames of each connection, so that one that floods the server delays no other.
+            for (int frames = 0; frames < kFramesPerTurn; ++frames) {
+                const auto frame = connection->receive();
+                if (!frame)
+                    break;
                 handle(*connection, *frame);
+            }
             connection->flush();
+            if (const char* why = connection->isOpen() ? connection->overdue(nowMillis) : nullptr) {
+                engine::log("sandbox server: dropped a connection, as %s", why);
+                connection->close();
+            }
         }
         std::erase_if(m_connections, [](const auto& connection) { return !connection->isOpen(); });
         saveIfDue();
@@ -137,16 +149,50 @@ void Server::poll()
 
 void Server::acceptConnections()
 {
+    sockaddr_in peer = {};
+    socklen_t size = sizeof peer;
     int socket = -1;
-    while ((socket = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0)
-        m_connections.push_back(std::make_unique<Connection>(socket));
+    while ((socket = accept4(m_listener, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_CLOEXEC)) >= 0) {
+        admit(std::make_unique<Connection>(socket, peer.sin_addr.s_addr));
+        size = sizeof peer;
+    }
+}
+
+void Server::admit(std::unique_ptr<Connection> connection)
+{
+    const auto ofItsAddress = [&](const auto& other) {
+        return other->isOpen() && other->address() == connection->address();
+    };
+    if (std::ranges::count_if(m_connections, ofItsAddress) >= kConnectionsPerAddress) {
+        // Those that their clients have left go first: a poll reads that only after it has accepted.
+        for (const auto& other : m_connections) {
+            if (ofItsAddress(other) && other->isLeftByClient())
+                other->close();
+        }
+    }
+    if (std::ranges::count_if(m_connections, ofItsAddress) >= kConnectionsPerAddress) {
+        // Its place is taken from the oldest connection of the address that has not entered the game, so that
+        // connections left waiting shut out no one; players in the game are never dropped for it.
+        const auto waiting = std::ranges::find_if(
+            m_connections, [&](const auto& other) { return ofItsAddress(other) && other->player() == nullptr; });
+        if (waiting == m_connections.end()) {
+            engine::log("sandbox server: refused a connection, as its address has %d in the game",
+                        kConnectionsPerAddress);
+            return;
+        }
+        (*waiting)->close();
+    }
+    m_connections.push_back(std::move(connection));
 }
 
 void Server::handle(Connection& connection, const Frame& frame)
 {
     m_received.push_back(frame);
-    if (m_received.size() > kRequestsKept)
+    m_receivedBytes += frame.size();
+    while (m_received.size() > kRequestsKept || m_receivedBytes > kRequestBytesKept) {
+        m_receivedBytes -= m_received.front().size();
         m_received.pop_front();
+    }
     if (m_silent)
         return;
 

@@ -20,6 +20,12 @@ class Server : public StateBag {
 public:
     using PlayerHandler = std::function<void(Player&)>;
 
+    /// Every client of this machine comes from one address, loopback: the game holds one connection (two for a
+    /// moment while it reconnects), and each player or test client one more.
+    static constexpr int kConnectionsPerAddress = 32;
+    /// The most frames of one connection that one poll answers; the game sends at most a few dozen at once.
+    static constexpr int kFramesPerTurn = 128;
+
     /// Installs every feature.
     Server();
     ~Server();
@@ -120,8 +126,14 @@ public:
         const auto requests = all<Request>();
         return requests.at(requests.size() - 1);
     }
+    /// The latest requests, for tests: at most 4,096 of them and kRequestBytesKept bytes.
+    static constexpr size_t kRequestBytesKept = 4 << 20;
     const std::deque<Frame>& received() const { return m_received; }
-    void forgetReceived() { m_received.clear(); }
+    void forgetReceived()
+    {
+        m_received.clear();
+        m_receivedBytes = 0;
+    }
 
     /// Ids of requests that no feature answers.
     const std::set<uint16_t>& unanswered() const { return m_unanswered; }
@@ -145,6 +157,8 @@ private:
     void setHandler(uint16_t id, FrameHandler handler);
     bool bindPort(uint16_t port);
     void acceptConnections();
+    /// Takes a new connection in, within what its address may hold.
+    void admit(std::unique_ptr<Connection> connection);
     void handle(Connection& connection, const Frame& frame);
     void tick(Player& player);
     void saveIfDue();
@@ -164,6 +178,7 @@ private:
     std::vector<PlayerHandler> m_newPlayerStarts;
     bool m_guidingNewcomers = false;
     std::deque<Frame> m_received;
+    size_t m_receivedBytes = 0;
     std::set<uint16_t> m_unanswered;
     HttpService m_http;
 };

@@ -3,6 +3,8 @@
 #include "Engine/core/Clock.h"
 #include "Sandbox/server/StateStore.h"
 
+#include <algorithm>
+#include <fstream>
 #include <httplib.h>
 #include <unistd.h>
 
@@ -78,6 +80,26 @@ std::optional<SandboxWire::WebReply> SandboxWire::webGet(const std::string& path
     if (!reply)
         return std::nullopt;
     return WebReply{reply->status, reply->body};
+}
+
+std::chrono::milliseconds SandboxWire::fastestLogIn(int64_t accountId, int attempts)
+{
+    auto fastest = std::chrono::milliseconds::max();
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto client = logIn(accountId);
+        const auto took = std::chrono::steady_clock::now() - start;
+        fastest = std::min(fastest, std::chrono::duration_cast<std::chrono::milliseconds>(took));
+    }
+    return fastest;
+}
+
+size_t SandboxWire::residentBytes()
+{
+    size_t pages = 0;
+    size_t resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
 }
 
 std::map<std::pair<int64_t, std::string>, std::string> SandboxWire::keptRows()

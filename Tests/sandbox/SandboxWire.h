@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -18,7 +19,9 @@ namespace sandbox {
 
 /// A sandbox server on the virtual clock, with the sample content, keeping its states in a scratch file, for tests
 /// that speak to it over the wire as an outside client would. After each test the server is restarted as a new
-/// process would be, and every account that logged in must find its progress as it was.
+/// process would be, and every account that logged in must find its progress as it was. The server drops a client
+/// that sends nothing for `Connection::kIdleMillis` of its clock, as it does a game that has gone: a test that moves
+/// the clock further has its clients send something (a keep-alive) before they wait for a reply.
 class SandboxWire : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -29,6 +32,8 @@ protected:
     /// A connection logged in as the account with its key (by default one of the account's own), which the
     /// restart check logs in with again. The test fails when the login does not pass.
     std::unique_ptr<WireClient> logIn(int64_t accountId, const std::string& accessKey = {});
+    /// The wall-clock time of the fastest of `attempts` logins of the account, one after another.
+    std::chrono::milliseconds fastestLogIn(int64_t accountId, int attempts = 3);
     static std::string keyOf(int64_t accountId) { return "device-key-" + std::to_string(accountId); }
 
     /// Saves, restarts the server, logs every account that logged in back in and expects each kept state of every
@@ -53,6 +58,9 @@ protected:
     std::optional<WebReply> webPostParts(const std::string& path, const std::vector<FormPart>& parts);
     /// A GET of one of the web services.
     std::optional<WebReply> webGet(const std::string& path);
+
+    /// The memory the test's process holds, the server's with it.
+    static size_t residentBytes();
 
     /// Every kept state in the file, by owner and kind.
     std::map<std::pair<int64_t, std::string>, std::string> keptRows();

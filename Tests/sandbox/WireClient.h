@@ -62,6 +62,12 @@ public:
     bool logIn(int64_t accountId, const std::string& accessKey);
     /// Whether the server has closed this connection (polling it a few rounds to see).
     bool isClosedByServer(int polls = 5);
+    /// Whether a send or read has met the connection closed, without reading or polling, for a client that never
+    /// reads.
+    bool hasMetItsEnd() const { return m_closed; }
+    /// The client's socket, for a test that writes to it from a thread of its own and leaves the client alone
+    /// meanwhile.
+    int descriptor() const { return m_socket; }
 
     static constexpr int kPatience = 200;
 
