@@ -1,17 +1,114 @@
 #include "Sandbox/server/HttpService.h"
 
+#include "Engine/core/Clock.h"
+
 #include <httplib.h>
 
+#include <algorithm>
+#include <arpa/inet.h>
+#include <cerrno>
 #include <deque>
 #include <mutex>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 namespace sandbox {
 namespace {
 
 constexpr size_t kRequestsKept = 256;
-constexpr size_t kWorkerThreads = 2;
 constexpr int kNotFound = 404;
+/// How long a client may be silent while it sends or takes a request, as the library's own default.
+constexpr std::chrono::seconds kSilenceLimit{5};
+/// How often a read that waits looks at the server's clock.
+constexpr int kWaitSliceMillis = 50;
+
+/// One request's connection, which fails its reads once the request has taken longer than its deadline on the
+/// server's clock: a client that sends a header line now and then holds a worker no longer than that.
+class DeadlineStream : public httplib::Stream {
+public:
+    DeadlineStream(int socket, int64_t deadlineMillis) : m_socket(socket), m_deadline(deadlineMillis) {}
+
+    bool is_readable() const override { return m_next < m_end || waitFor(POLLIN); }
+    bool is_writable() const override { return waitFor(POLLOUT); }
+
+    ssize_t read(char* bytes, size_t size) override
+    {
+        if (m_next == m_end) {
+            if (!waitFor(POLLIN))
+                return -1;
+            const ssize_t count = recv(m_socket, m_buffer, sizeof m_buffer, 0);
+            if (count <= 0)
+                return count;
+            m_next = 0;
+            m_end = static_cast<size_t>(count);
+        }
+        const size_t count = std::min(size, m_end - m_next);
+        std::copy_n(m_buffer + m_next, count, bytes);
+        m_next += count;
+        return static_cast<ssize_t>(count);
+    }
+
+    ssize_t write(const char* bytes, size_t size) override
+    {
+        return waitFor(POLLOUT) ? send(m_socket, bytes, size, MSG_NOSIGNAL) : -1;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { addressOf(getpeername, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { addressOf(getsockname, ip, port); }
+    int socket() const override { return m_socket; }
+
+private:
+    /// Reads wait on the request's deadline, writes (the reply, after the handler) only on the client's silence.
+    bool waitFor(short event) const
+    {
+        const auto silentUntil = std::chrono::steady_clock::now() + kSilenceLimit;
+        while (event != POLLIN || engine::Clock::monotonicMillis() <= m_deadline) {
+            pollfd watched{m_socket, event, 0};
+            const int ready = poll(&watched, 1, kWaitSliceMillis);
+            if (ready > 0)
+                return true;
+            if ((ready < 0 && errno != EINTR) || std::chrono::steady_clock::now() > silentUntil)
+                return false;
+        }
+        return false;
+    }
+
+    void addressOf(int (*query)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const
+    {
+        sockaddr_in address = {};
+        socklen_t size = sizeof address;
+        char text[INET_ADDRSTRLEN] = {};
+        if (query(m_socket, reinterpret_cast<sockaddr*>(&address), &size) == 0 &&
+            inet_ntop(AF_INET, &address.sin_addr, text, sizeof text))
+            ip = text;
+        port = ntohs(address.sin_port);
+    }
+
+    int m_socket;
+    int64_t m_deadline;
+    char m_buffer[4096];
+    size_t m_next = 0;
+    size_t m_end = 0;
+};
+
+/// The library's server, taking one request per connection through a DeadlineStream.
+class DeadlineServer : public httplib::Server {
+    bool process_and_close_socket(int socket) override
+    {
+        const int on = 1;
+        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        DeadlineStream stream(socket, engine::Clock::monotonicMillis() + HttpService::kRequestMillis);
+        bool closed = false;
+        process_request(stream, true, closed, nullptr);
+        shutdown(socket, SHUT_RDWR);
+        ::close(socket);
+        return true;
+    }
+};
 
 HttpRequest convert(const httplib::Request& request)
 {
@@ -48,7 +145,9 @@ struct HttpService::Service {
     HttpReply answer(const HttpRequest& request)
     {
         const std::lock_guard lock(mutex);
-        received.push_back(request);
+        HttpRequest path;
+        path.path = request.path;
+        received.push_back(std::move(path));
         if (received.size() > kRequestsKept)
             received.pop_front();
         for (const auto& [prefix, handler] : routes) {
@@ -58,7 +157,7 @@ struct HttpService::Service {
         return {"", kNotFound};
     }
 
-    httplib::Server server;
+    DeadlineServer server;
     std::thread listener;
     uint16_t port = 0;
     std::recursive_mutex mutex;
@@ -77,15 +176,14 @@ HttpService::HttpService() : m_service(std::make_unique<Service>())
     };
     httplib::Server& server = m_service->server;
     server.Get(".*", handler).Post(".*", handler);
-    server.set_keep_alive_max_count(1);
-    server.set_tcp_nodelay(true);
+    server.set_payload_max_length(kMostBodyBytes);
     // The library's own options share the port with any other server on it (SO_REUSEPORT): a second sandbox would
     // then bind beside a running one and take some of its requests. Only a port in TIME_WAIT may be taken again.
     server.set_socket_options([](socket_t socket) {
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
-    server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+    server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
 }
 
 HttpService::~HttpService()

@@ -37,6 +37,15 @@ class HttpService {
 public:
     using Handler = std::function<HttpReply(const HttpRequest&)>;
 
+    /// A request must have come whole this long after its connection was taken up, on the server's clock; a client
+    /// that takes longer is cut off.
+    static constexpr int64_t kRequestMillis = 15'000;
+    /// How many requests are served at once; more wait for a worker.
+    static constexpr size_t kWorkers = 16;
+    /// A request with a larger body is refused with 413 and its body is not read. The largest the game sends, a
+    /// hero's file, is a small part of it.
+    static constexpr size_t kMostBodyBytes = 1 << 20;
+
     HttpService();
     ~HttpService();
 
@@ -50,7 +59,7 @@ public:
     /// "http://localhost:PORT"
     std::string address() const;
 
-    /// The latest requests, oldest first.
+    /// The paths of the latest 256 requests, oldest first, for tests; no field or body is kept.
     std::vector<HttpRequest> received() const;
 
     /// Runs `work` while no handler does.
