@@ -1,4 +1,5 @@
 #include "Engine/scene/Director.h"
+#include "Engine/widgets/ImageView.h"
 #include "Tests/support/game/VideoJourney.h"
 #include "UI/hero/CardHeroInfo.h"
 #include "UI/pve/CPveFightResult.h"
@@ -7,6 +8,7 @@
 #include "battle/units/CFightArmy.h"
 #include "battle/units/CFightHero.h"
 #include "data/dominion/CWorldTrendManager.h"
+#include "data/hero/HeroDataManager.h"
 #include "playback/components/CardNoteUI.h"
 #include "playback/components/SceneCSBComponent.h"
 #include "playback/components/SceneCSBUI.h"
@@ -194,6 +196,33 @@ TEST_F(BattleSceneJourney, ACardTappedBeforeABuffIsShownListsOnlyTheBuffsTheScre
     EXPECT_TRUE(shows(text("card_buff_name_9"))) << "the card did not list the parry once the screen showed it";
     tap("m_pBtnClose");
     step(2);
+}
+
+// A card's star row tells its hero's score, Sir Aldric's 6.8: six whole stars and a last one half lit. Drawn as an
+// unlit star, the half read as six stars of seven.
+TEST_F(BattleSceneJourney, ACardsStarRowShowsTheScoresFractionAsAHalfLitStar)
+{
+    const Core::DancerID aldric{101, 1001, 1};
+    const auto card = [&] {
+        Core::Dancer* const dancer = Core::DancerManager::singleton()->doesDancerExist(aldric);
+        return dancer != nullptr && get(dancer, prop::rootNode) ? dancer : nullptr;
+    };
+    video()->playLocalJsonFile("battles/duel.json");
+    ASSERT_TRUE(runUntil([&] { return roundUnderWay() && card() != nullptr; })) << "the video never starts";
+    tap("Panel_1");
+    ASSERT_TRUE(video()->isHeld());
+    tap(get(card(), prop::rootNode)->findDescendant("m_pImageHero"));
+    ASSERT_TRUE(isOpen<CardHeroInfo>());
+    ASSERT_FLOAT_EQ(HeroDataManager::singleton()->getHeroInfoByID(aldric.id)->score, 6.8f);
+    std::vector<std::string> stars;
+    for (const auto& star : control<engine::Node>("m_pLayerDetailScore").getChildren())
+        if (const auto* image = dynamic_cast<const engine::ImageView*>(star.get()))
+            stars.push_back(image->getPicture());
+    shot("battle-journey-card-stars");
+    ASSERT_EQ(stars.size(), 7U);
+    for (size_t whole = 0; whole < 6; ++whole)
+        EXPECT_EQ(stars[whole], "ui/theme/star.png") << "star " << whole + 1;
+    EXPECT_EQ(stars[6], "ui/theme/star_half.png") << "the half star is drawn as " << stars[6];
 }
 
 // A card's power is its soldier power times the soldiers that the record sends, which a server may make as many

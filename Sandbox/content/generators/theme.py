@@ -7,6 +7,7 @@ from pathlib import Path
 from _picture import CREAM, INK, Picture, star_outline
 
 GOLD = ("#fbe7a1", "#d9a640", "#8d5c1b")
+OFF_STAR = ("#54402c", "#33251a")
 BRONZE = ("#a37c48", "#6f4f2a", "#4a3219")
 
 # Each colour family is (light, middle, dark).
@@ -201,6 +202,18 @@ def star(colours):
     return p.path(star_outline(24, 22, 10.5, 5), p.down(colours), stroke=INK, line=2.5)
 
 
+def half_star():
+    """A star lit on its left half: the last of a score's stars, for the fraction that the whole ones leave."""
+    outline = star_outline(24, 22, 10.5, 5)
+    corners = outline[1:-1].split("L")
+    # The outline starts at the top point; its sixth corner is the inner one straight below it.
+    left = "M" + "L".join(corners[5:] + corners[:1]) + "Z"
+    p = Picture(48, 48)
+    p.path(outline, p.down(OFF_STAR))
+    p.path(left, p.down(FAMILIES["gold"]))
+    return p.path(outline, None, stroke=INK, line=2.5)
+
+
 def padlock():
     p = Picture(48, 48).engrave("M15 24v-8a9 9 0 0 1 18 0v8", 4, "#c9c4ba")
     p.rect(8, 21, 32, 24, p.down(GOLD, 21, 48), 5, stroke=INK, line=2.5)
@@ -286,7 +299,8 @@ def pictures():
         "badge": badge(),
         "medallion": round_button("wood", 112),
         "star": star(FAMILIES["gold"]),
-        "star_off": star(("#54402c", "#33251a")),
+        "star_off": star(OFF_STAR),
+        "star_half": half_star(),
         "lock": padlock(),
         "arrow_right": arrow("gold", "M5 17H25V7L44 24L25 41V31H5Z"),
         "arrow_up": arrow("green", "M17 43V23H7L24 4L41 23H31V43Z"),
