@@ -60,10 +60,6 @@ constexpr uint16_t kReinforcementPlaces = 3;
 /// Leagues found by a search come in pages of this many.
 constexpr size_t kLeaguePage = 8;
 constexpr size_t kLonerPage = 8;
-constexpr int kCreateLevel = 2;
-constexpr int64_t kCreateGold = 200;
-constexpr int64_t kAnnounceGold = 50;
-constexpr int64_t kColorGold = 100;
 constexpr uint32_t kTopRanks = 5;
 
 SampleLeague& league(Player& player)
@@ -373,13 +369,20 @@ void refuseChange(Player& player, ELeagueAttrType type, CMSG_NOTIFY_MODIFY_LEAGU
     }));
 }
 
+/// Takes a price of the league table, in the attribute that it names, when it is not free; takes nothing and answers
+/// false when the player has too little. The game's dialogs show the same price from the same place.
+bool payTablePrice(Player& player, const NumberValue& cost)
+{
+    return cost.second <= 0 || pay(player, static_cast<AttributeNumber>(cost.first), cost.second);
+}
+
 /// Takes the price of the change, the one that the league table gives and the game's dialog shows, when it has one;
 /// takes nothing and answers false when the player has too little.
 bool payForChange(Player& player, ELeagueAttrType type)
 {
     const std::optional<ELeagueQualityType> permission = permissionToChange(type);
     const NumberValue* cost = permission ? LeagueConfigManager::singleton()->changeCost(*permission) : nullptr;
-    return !cost || cost->second <= 0 || pay(player, static_cast<AttributeNumber>(cost->first), cost->second);
+    return !cost || payTablePrice(player, *cost);
 }
 
 /// The change's price is taken last, once every other check has passed: a refused change costs nothing.
@@ -578,13 +581,13 @@ void create(Player& player, const CMSG_CREATE_LEAGUE& request)
             return refuse(player, "the name is taken");
         }
     }
-    if (buildingLevel(player, BuildingType::TownHall) < kCreateLevel) {
+    if (buildingLevel(player, BuildingType::TownHall) < LeagueConfigManager::singleton()->createLevel) {
         sendError(player, LeagueError::CityLevelTooLow);
         return refuse(player, "the town hall is too low");
     }
-    if (!pay(player, AttributeNumber::Gold, kCreateGold)) {
+    if (!payTablePrice(player, LeagueConfigManager::singleton()->createCost)) {
         sendError(player, LeagueError::CannotAfford);
-        return refuse(player, "too little gold");
+        return refuse(player, "too little to pay for the founding");
     }
     LeagueDirectory& directory = leagueDirectory(player.server());
     const auto id = static_cast<uint64_t>(player.accountId());
@@ -704,9 +707,9 @@ void announce(Player& player, const CMSG_REQUEST_BROADCAST_INVITE&)
         return refuse(player, "the player is in no league");
     if (!holdsLeaguePermission(player, ELeagueQualityType::Invite))
         return refuse(player, "the rank may not invite");
-    if (!pay(player, AttributeNumber::Gold, kAnnounceGold)) {
+    if (!payTablePrice(player, LeagueConfigManager::singleton()->invite_announce_cost)) {
         sendError(player, LeagueError::CannotAfford);
-        return refuse(player, "too little gold");
+        return refuse(player, "too little to pay for the announcement");
     }
     sendError(player, LeagueError::AnnounceInWorldChat);
 }
@@ -754,8 +757,8 @@ void setColor(Player& player, const CMSG_LEAGUE_SET_COLOR_REQUEST& request)
                                             [&](const ListedLeague& entry) { return entry.color == request.colorId; });
     if (taken || request.colorId > 12)
         return answer(Result::Failed), refuse(player, "the colour is taken or unknown");
-    if (!pay(player, AttributeNumber::Gold, kColorGold))
-        return answer(Result::Failed), refuse(player, "too little gold");
+    if (!payTablePrice(player, *LeagueConfigManager::singleton()->changeCost(ELeagueQualityType::ChangeColor)))
+        return answer(Result::Failed), refuse(player, "too little to pay for the colour");
     directory.ownColor = request.colorId;
     answer(Result::Done);
 }

@@ -40,7 +40,7 @@ void LeagueInfoChangeCellDominionColor::bindCellCtrl(const Finder& find, const B
     find(m_settings, "m_pButtonSettings");
     find(m_costPanel, "m_pLayerSettingCost");
     find(m_gold, "m_pTextGold");
-    const NumberValue& cost = LeagueConfigManager::singleton()->color_settings_cost;
+    const NumberValue& cost = *LeagueConfigManager::singleton()->changeCost(ELeagueQualityType::ChangeColor);
     fillText(m_gold, cost.second);
     if (m_gold)
         m_goldColor = m_gold->getTextColor();
@@ -122,7 +122,9 @@ void LeagueInfoChangeCellDominionColor::updateSelectInfo()
     safeVisible(m_settings, !same);
     safeVisible(m_costPanel, !same);
     if (!same && m_gold)
-        setTextColor(m_gold, canPay(LeagueConfigManager::singleton()->color_settings_cost) ? m_goldColor : kCannotPay);
+        setTextColor(m_gold, canPay(*LeagueConfigManager::singleton()->changeCost(ELeagueQualityType::ChangeColor))
+                                 ? m_goldColor
+                                 : kCannotPay);
 }
 
 void LeagueInfoChangeCellDominionColor::onCellClicked(Widget* widget)
@@ -153,7 +155,7 @@ void LeagueInfoChangeCellDominionColor::onSettings()
         CSystemTip::showTid("system_prompt_no_permissions");
         return;
     }
-    const NumberValue& cost = LeagueConfigManager::singleton()->color_settings_cost;
+    const NumberValue& cost = *LeagueConfigManager::singleton()->changeCost(ELeagueQualityType::ChangeColor);
     if (!canPay(cost)) {
         askToSpendGold({.textId = "ui_msg_nocost",
                         .buttonId = "confirm_button_text",

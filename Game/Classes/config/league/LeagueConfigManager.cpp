@@ -50,6 +50,8 @@ const NumberValue* LeagueConfigManager::changeCost(ELeagueQualityType permission
         return &rename_short_cost;
     case ELeagueQualityType::ChangeFlag:
         return &change_flag_cost;
+    case ELeagueQualityType::ChangeColor:
+        return &color_settings_cost;
     default:
         return nullptr;
     }

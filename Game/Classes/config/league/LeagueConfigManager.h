@@ -82,8 +82,10 @@ public:
     NumberValue change_flag_cost{};
     NumberValue invite_announce_cost{};
     NumberValue color_settings_cost{};
-    /// The price of the change that the permission allows, when it has one: a new name, short name or banner of
-    /// the league. The settings and banner dialogs show it and the server charges it, both from here.
+    /// The price of the change that the permission allows, when it has one: a new name, short name, banner or
+    /// territory colour of the league. The settings and banner dialogs show it and the server charges it, both from
+    /// here. Founding a league costs `createCost` and the recruitment announcement `invite_announce_cost`, which the
+    /// dialogs and the server read alike.
     const NumberValue* changeCost(ELeagueQualityType permission) const;
     /// In file order.
     std::vector<ELeagueQualityType> permissionIds;
