@@ -426,8 +426,10 @@ const MailInfo* sharedMail(Player& player, const CMSG_CHAT_READ_SHARE_MAIL& requ
         return nullptr;
     const base::JsonDocument share(message->strExtend);
     constexpr int kMailShare = 4;
-    if (share.hasMismatch() || share.root().getInt("type") != kMailShare ||
-        share.root().getUInt64("mail_id") != request.mailId)
+    // A mismatch is known only once the fields have been read.
+    const int type = share.root().getInt("type");
+    const uint64_t mailId = share.root().getUInt64("mail_id");
+    if (!share.isParsed() || share.hasMismatch() || type != kMailShare || mailId != request.mailId)
         return nullptr;
     const auto sharer = static_cast<int64_t>(request.sharerId);
     if (!player.server().hasAccount(sharer))
