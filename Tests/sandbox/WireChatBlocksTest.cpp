@@ -1,6 +1,7 @@
 #include "Engine/core/Clock.h"
 #include "Sandbox/server/features/League.h"
 #include "Tests/sandbox/SandboxWire.h"
+#include "config/settings/CGlobalConfig.h"
 #include "net/messages/chat.h"
 #include "net/messages/league.h"
 
@@ -97,6 +98,50 @@ TEST_F(WireChatBlocks, OnlyPlayersThatExistAreBlocked)
     blocker->drain();
     for (const uint64_t id : block.playerIds)
         EXPECT_FALSE(lists(blocker->takenOf<CMSG_CHAT_BLOCK>(), id)) << id << ": himself, or an account never made";
+}
+
+TEST_F(WireChatBlocks, ABlockPastTheGamesLimitIsRefused)
+{
+    // The game blocks one more while its list holds no more than the limit: the list reaches the limit and one.
+    const size_t most = static_cast<size_t>(CGlobalConfig::singleton()->Chat.blockMaxCount) + 1;
+    const auto blocker = logIn(1001);
+    std::vector<uint64_t> others;
+    for (int64_t id = 1002; others.size() < most + 1; ++id) {
+        logIn(id);
+        others.push_back(static_cast<uint64_t>(id));
+    }
+    CMSG_CHAT_CONTACT_OPERATION block;
+    for (size_t i = 0; i < most; ++i) {
+        block.playerIds = {others[i]};
+        blocker->send(block);
+        ASSERT_TRUE(blocker->await<CMSG_CHAT_BLOCK>()) << "block " << i + 1 << " of " << most << " was refused";
+    }
+    blocker->forget();
+    block.playerIds = {others[most]};
+    blocker->send(block);
+    blocker->drain();
+    EXPECT_FALSE(lists(blocker->takenOf<CMSG_CHAT_BLOCK>(), others[most])) << "a block past the full list was kept";
+
+    // One already on the list may be named again, and one freed place takes another.
+    block.playerIds = {others[0]};
+    blocker->send(block);
+    EXPECT_TRUE(blocker->await<CMSG_CHAT_BLOCK>());
+    block.operation = CMSG_CHAT_CONTACT_OPERATION::Operation::Unblock;
+    blocker->send(block);
+    block.operation = CMSG_CHAT_CONTACT_OPERATION::Operation::Block;
+    block.playerIds = {others[most]};
+    blocker->send(block);
+    const auto listed = blocker->await<CMSG_CHAT_BLOCK>();
+    ASSERT_TRUE(listed) << "a freed place takes no block";
+    EXPECT_TRUE(lists({*listed}, others[most]));
+
+    expectProgressSurvivesARestart();
+    const auto again = logIn(1001);
+    size_t kept = 0;
+    for (const auto& list : again->takenOf<CMSG_CHAT_BLOCK>())
+        kept += list.blocks.size();
+    EXPECT_EQ(kept, most);
+    EXPECT_FALSE(lists(again->takenOf<CMSG_CHAT_BLOCK>(), others[0]));
 }
 
 } // namespace

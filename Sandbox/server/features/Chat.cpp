@@ -737,6 +737,13 @@ std::optional<BlockInfo> blockEntryOf(Server& server, uint64_t id)
     return entry;
 }
 
+/// The block limit of the game's chat settings. The game blocks one more while its list holds no more than that, and
+/// tells a player whose list holds more that it is full.
+size_t mostBlocksBeforeFull()
+{
+    return static_cast<size_t>(std::max(CGlobalConfig::singleton()->Chat.blockMaxCount, 0));
+}
+
 void block(Player& player, const CMSG_CHAT_CONTACT_OPERATION& request)
 {
     auto& blocked = player.state<Blocks>().players;
@@ -748,6 +755,10 @@ void block(Player& player, const CMSG_CHAT_CONTACT_OPERATION& request)
         }
         if (id == static_cast<uint64_t>(player.accountId()))
             continue;
+        if (!blocked.contains(id) && blocked.size() > mostBlocksBeforeFull()) {
+            refuse(player, "the block list is full");
+            continue;
+        }
         if (const auto entry = blockEntryOf(player.server(), id))
             blocked[id] = *entry;
         if (const auto found = blocked.find(id); found != blocked.end())
