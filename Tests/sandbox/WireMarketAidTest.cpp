@@ -1,8 +1,16 @@
 #include "Sandbox/server/features/League.h"
 #include "Tests/sandbox/SandboxWire.h"
+#include "config/enums/MarchType.h"
+#include "config/settings/CGlobalConfig.h"
+#include "net/messages/hero.h"
+#include "net/messages/heroQueues.h"
 #include "net/messages/league.h"
+#include "net/messages/march.h"
 #include "net/messages/player.h"
 #include "net/messages/trade.h"
+
+#include <map>
+#include <vector>
 
 namespace sandbox {
 namespace {
@@ -81,6 +89,59 @@ TEST_F(WireMarketAid, AidGoesOnlyToALeagueMateWithinTheMarketsLoadAndLessItsTari
         EXPECT_TRUE(row.first == 0 || (row.first >= 1001 && row.first <= 1003))
             << "an account was made for " << row.first << " (" << row.second << ")";
     }
+}
+
+/// The heroes at home that the login listed.
+std::vector<int32_t> heroesAtHome(const WireClient& client)
+{
+    std::map<int32_t, int32_t> states;
+    for (const auto& list : client.takenOf<CMSG_HERO_INFO>()) {
+        for (const HeroInfo& hero : list.heroes)
+            states[hero.heroID] = hero.state;
+    }
+    std::vector<int32_t> home;
+    for (const auto& [id, state] : states) {
+        if (state == HeroInfo::kAtHome)
+            home.push_back(id);
+    }
+    return home;
+}
+
+/// Sends the hero to camp on a far tile of the open land; whether the server took the march.
+bool sendACamp(WireClient& client, int32_t heroId, uint16_t x)
+{
+    CMSG_START_MARCH camp;
+    camp.marchType = static_cast<uint8_t>(EMarchType::Camp);
+    camp.x = x;
+    camp.y = 100;
+    camp.heroIds = {static_cast<uint32_t>(heroId)};
+    client.send(camp);
+    return client.await<CMSG_HERO_QUEUE_EXPEDITION_INFO>().has_value();
+}
+
+TEST_F(WireMarketAid, AidLeavesOnlyWhileAMarchSlotIsFree)
+{
+    const auto giver = logIn(1001);
+    const auto mate = logIn(1002);
+    mate->send(made<CMSG_APPLY_ENTER_LEAGUE>([](auto& m) { m.leagueId = kSampleLeagueId; }));
+    ASSERT_TRUE(mate->await<CMSG_NOTIFY_APPLY_ENTER_LEAGUE_RESULT>());
+
+    // A new player has the settings' two march slots: with one march out the caravan leaves, with both out it does
+    // not, as the game's trade dialog refuses it.
+    const auto slots = CGlobalConfig::singleton()->getQueueCount();
+    ASSERT_EQ(slots, 2);
+    const auto heroes = heroesAtHome(*giver);
+    ASSERT_GE(heroes.size(), 2U);
+    ASSERT_TRUE(sendACamp(*giver, heroes[0], 100)) << "the first camp did not leave";
+    ASSERT_TRUE(supply(*giver, 1002, {{kWood, 100}})) << "one march out left no slot";
+    EXPECT_EQ(toldValue(*giver, kWood), kWoodAtStart - 100);
+    ASSERT_TRUE(sendACamp(*giver, heroes[1], 104)) << "the second camp did not leave";
+    EXPECT_FALSE(supply(*giver, 1002, {{kWood, 100}})) << "a caravan left with every march slot taken";
+    EXPECT_EQ(toldValue(*giver, kWood), std::nullopt) << "the giver paid for a caravan that did not leave";
+
+    mate->drain();
+    EXPECT_EQ(toldValue(*mate, kWood), kWoodAtStart + 100 - 27) << "the mate has other than the one caravan";
+    expectProgressSurvivesARestart();
 }
 
 } // namespace

@@ -1279,6 +1279,16 @@ std::vector<CMSG_HERO_QUEUE_EXPEDITION_INFO::ExpeditionQueue> queuesOut(Player& 
     return queues;
 }
 
+bool hasFreeMarch(Player& player)
+{
+    const CGlobalConfig* settings = CGlobalConfig::singleton();
+    const int64_t slots = std::min<int64_t>(settings->getQueueCount() + effectValue(player, EffectType::ExtraMarches),
+                                            static_cast<int64_t>(settings->getMostQueuesOut()));
+    const int64_t out = static_cast<int64_t>(player.state<Marches>().byQueue.size()) +
+                        std::max<int64_t>(attribute(player, AttributeNumber::OtherMarches), 0);
+    return out < slots;
+}
+
 std::vector<SampleMarch> sampleMarches(Server& server)
 {
     Realm& realm = homeRealm(server);

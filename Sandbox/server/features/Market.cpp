@@ -7,6 +7,7 @@
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/SamplePeople.h"
+#include "Sandbox/server/features/WorldMap.h"
 #include "config/shop/MarketShipment.h"
 #include "net/messages/trade.h"
 
@@ -49,6 +50,8 @@ void support(Player& player, const CMSG_MARKET_SUPPORT& request)
         return refuse(player, "a trade with oneself");
     if (!isInSampleLeague(player) || !isLeagueMate(player, request.targetPlayerId))
         return refuse(player, "the target is no member of the player's league");
+    if (!hasFreeMarch(player))
+        return refuse(player, "no march slot is free for the caravan");
     const MarketTerms terms = marketTermsAt(buildingLevel(player, BuildingType::Market));
     if (shipmentLoad(goods) > terms.loadLimit + effectValue(player, EffectType::TradeLoad))
         return refuse(player, "more than the market can carry");

@@ -117,6 +117,9 @@ void sendToViewers(Server& server, int serverId, const Message& message, Player*
 
 /// The teams that are out, for the queue list at login.
 std::vector<CMSG_HERO_QUEUE_EXPEDITION_INFO::ExpeditionQueue> queuesOut(Player& player);
+/// Whether another march may leave the player's city, as the game's dispatch asks before any march, a caravan to a
+/// league mate too: the marches out are fewer than his march slots.
+bool hasFreeMarch(Player& player);
 /// Where the player's troops stand camped, each with its queue.
 std::vector<SDefendStationSyncInfo> campsOf(Player& player);
 /// The troops that stand for the player away from home: in the league's territory, and the camps.
