@@ -17,6 +17,7 @@
 #include <json/writer.h>
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <iterator>
 #include <optional>
@@ -613,6 +614,22 @@ constexpr size_t kMostContentBytes = 255;
 /// A share's extension is the game's own JSON, a few hundred bytes at most.
 constexpr size_t kMostExtensionBytes = 2048;
 
+/// Whether a share that a player writes is of a kind his game makes and sends as a chat line: a league's
+/// announcement, a place, a territory's news, a rally, an expedition's target, a piece of equipment, or a league
+/// expedition's attack or target. The others are the server's own: it posts a shared mail, a league's invitation,
+/// its territories' wars, gains, losses and offices, a player's asking to join and the help pages on the events
+/// they tell of, and the game has no screen that sends the few others it could write.
+bool isSharePlayersMake(const std::string& extension)
+{
+    constexpr std::array kPlayersShares = {2, 3, 6, 7, 14, 17, 18, 19};
+    const base::JsonDocument share(extension);
+    const base::JsonReader root = share.root();
+    if (!share.isParsed() || !root.isObject())
+        return false;
+    const int type = root.getInt("type");
+    return !share.hasMismatch() && std::ranges::find(kPlayersShares, type) != kPlayersShares.end();
+}
+
 /// A sample player answers a personal message this long after it.
 constexpr int64_t kReplySeconds = 3;
 
@@ -631,6 +648,8 @@ void send(Player& player, const CMSG_CHAT_SEND& request)
         return turnDown(player, request, "an empty chat message");
     if (request.content.size() > kMostContentBytes || request.extend.size() > kMostExtensionBytes)
         return turnDown(player, request, "a chat message too long");
+    if (!request.extend.empty() && !isSharePlayersMake(request.extend))
+        return turnDown(player, request, "a share that only the server makes, or of no kind the game sends");
     if (!mayWriteAnotherLine(player))
         return turnDown(player, request, "chat lines too fast");
     switch (request.channel) {
