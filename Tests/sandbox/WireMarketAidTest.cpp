@@ -144,5 +144,21 @@ TEST_F(WireMarketAid, AidLeavesOnlyWhileAMarchSlotIsFree)
     expectProgressSurvivesARestart();
 }
 
+/// The caravan's rule is every march's: the server takes one only while a slot is free, as the game's march dialog
+/// sends one.
+using WireMarchSlots = SandboxWire;
+
+TEST_F(WireMarchSlots, AMarchLeavesOnlyWhileOneOfThePlayersSlotsIsFree)
+{
+    const auto player = logIn(1001);
+    ASSERT_EQ(CGlobalConfig::singleton()->getQueueCount(), 2);
+    const auto heroes = heroesAtHome(*player);
+    ASSERT_GE(heroes.size(), 3U);
+    ASSERT_TRUE(sendACamp(*player, heroes[0], 100)) << "the first camp did not leave";
+    ASSERT_TRUE(sendACamp(*player, heroes[1], 104)) << "the second camp did not leave";
+    EXPECT_FALSE(sendACamp(*player, heroes[2], 108)) << "a third march left on two slots";
+    expectProgressSurvivesARestart();
+}
+
 } // namespace
 } // namespace sandbox

@@ -47,7 +47,6 @@ namespace {
 
 /// Thousandths of a tile per second, of the sample marches of others.
 constexpr int32_t kMarchSpeed = 800;
-constexpr size_t kMostMarches = 5;
 constexpr size_t kMostHeroesPerMarch = 5;
 constexpr int kHeroAway = 1;
 constexpr uint8_t kHomeward = 100;
@@ -991,9 +990,8 @@ void startMarch(Player& player, const CMSG_START_MARCH& request)
     const int serverId = player.state<MapView>().open ? player.state<MapView>().serverId : kingdomOf(player);
     // Scouts go alone; every other march takes at least one hero.
     const bool scouting = type == MarchType::Scout;
-    if (request.heroIds.empty() != scouting || request.heroIds.size() > kMostHeroesPerMarch ||
-        marches.byQueue.size() >= kMostMarches || request.x >= kWorldTiles || request.y >= kWorldTiles ||
-        !isTargetThere(player, request, type, serverId))
+    if (request.heroIds.empty() != scouting || request.heroIds.size() > kMostHeroesPerMarch || !hasFreeMarch(player) ||
+        request.x >= kWorldTiles || request.y >= kWorldTiles || !isTargetThere(player, request, type, serverId))
         return refuse(player, "no heroes, too many, too many marches, a place off the map, or no such target there");
     if (isShielded(realmOf(player.server(), serverId), request, type))
         return refuse(player, "the castle is under a shield");
@@ -1319,8 +1317,8 @@ std::optional<LeagueMarch> startLeagueMarch(Player& player, uint8_t type, uint64
                                             const std::vector<int>& heroIds)
 {
     Marches& marches = player.state<Marches>();
-    if (heroIds.empty() || heroIds.size() > kMostHeroesPerMarch || marches.byQueue.size() >= kMostMarches ||
-        x >= kWorldTiles || y >= kWorldTiles)
+    if (heroIds.empty() || heroIds.size() > kMostHeroesPerMarch || !hasFreeMarch(player) || x >= kWorldTiles ||
+        y >= kWorldTiles)
         return std::nullopt;
     for (const int heroId : heroIds) {
         const HeroInfo* hero = findHero(player, heroId);
