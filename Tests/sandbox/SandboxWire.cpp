@@ -2,6 +2,8 @@
 
 #include "Engine/core/Clock.h"
 #include "Sandbox/server/StateStore.h"
+#include "Sandbox/server/features/League.h"
+#include "net/messages/league.h"
 
 #include <algorithm>
 #include <fstream>
@@ -44,6 +46,16 @@ std::unique_ptr<WireClient> SandboxWire::logIn(int64_t accountId, const std::str
     auto client = connect();
     EXPECT_TRUE(client->logIn(accountId, key)) << "account " << accountId << " could not log in";
     m_keys.emplace(accountId, key);
+    return client;
+}
+
+std::unique_ptr<WireClient> SandboxWire::logInToTheSampleLeague(int64_t accountId)
+{
+    auto client = logIn(accountId);
+    CMSG_APPLY_ENTER_LEAGUE apply;
+    apply.leagueId = kSampleLeagueId;
+    client->send(apply);
+    EXPECT_TRUE(client->await<CMSG_NOTIFY_OWNER_LEAGUE_INFO>()) << "account " << accountId << " joined no league";
     return client;
 }
 
@@ -110,6 +122,16 @@ std::map<std::pair<int64_t, std::string>, std::string> SandboxWire::keptRows()
     if (reader.open(storePath.string()))
         rows = reader.everything();
     return rows;
+}
+
+size_t SandboxWire::keptChatBytes()
+{
+    for (const auto& [row, body] : keptRows()) {
+        if (row.second.ends_with("::ChatRoom"))
+            return body.size();
+    }
+    ADD_FAILURE() << "no chat is kept";
+    return 0;
 }
 
 void SandboxWire::logEveryoneInAgain(const char* when)

@@ -32,6 +32,9 @@ protected:
     /// A connection logged in as the account with its key (by default one of the account's own), which the
     /// restart check logs in with again. The test fails when the login does not pass.
     std::unique_ptr<WireClient> logIn(int64_t accountId, const std::string& accessKey = {});
+    /// A connection logged in as the account, which then joins the sample league; that league lets players in at
+    /// once, at its lowest rank. The test fails when the account is not a member after it.
+    std::unique_ptr<WireClient> logInToTheSampleLeague(int64_t accountId);
     /// The wall-clock time of the fastest of `attempts` logins of the account, one after another.
     std::chrono::milliseconds fastestLogIn(int64_t accountId, int attempts = 3);
     static std::string keyOf(int64_t accountId) { return "device-key-" + std::to_string(accountId); }
@@ -64,6 +67,8 @@ protected:
 
     /// Every kept state in the file, by owner and kind.
     std::map<std::pair<int64_t, std::string>, std::string> keptRows();
+    /// The size of the chat that all players share, as the store keeps it.
+    size_t keptChatBytes();
 
     TestFiles files;
     std::filesystem::path storePath;

@@ -46,9 +46,7 @@ void sayOnEveryChannel(WireClient& client, uint64_t to, const std::string& text)
 TEST_F(WireChatBlocks, APlayerWhoIsBlockedIsListedAndNoneOfHisLinesArrive)
 {
     const auto blocker = logIn(1001);
-    auto pest = logIn(1002);
-    pest->send(made<CMSG_APPLY_ENTER_LEAGUE>([](auto& m) { m.leagueId = kSampleLeagueId; }));
-    ASSERT_TRUE(pest->await<CMSG_NOTIFY_APPLY_ENTER_LEAGUE_RESULT>());
+    auto pest = logInToTheSampleLeague(1002);
     const auto bystander = logIn(1003);
 
     CMSG_CHAT_CONTACT_OPERATION block;

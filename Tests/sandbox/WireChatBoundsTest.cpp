@@ -52,17 +52,6 @@ protected:
         ASSERT_EQ(confirmed->sendKey, m_key);
     }
 
-    /// The size of the chat that all players share, as the store keeps it.
-    size_t keptChatBytes()
-    {
-        for (const auto& [row, body] : keptRows()) {
-            if (row.second.ends_with("::ChatRoom"))
-                return body.size();
-        }
-        ADD_FAILURE() << "no chat is kept";
-        return 0;
-    }
-
     uint32_t m_key = 0;
 };
 

@@ -46,17 +46,6 @@ protected:
         return std::nullopt;
     }
 
-    /// The size of the chat that all players share, as the store keeps it.
-    size_t keptChatBytes()
-    {
-        for (const auto& [row, body] : keptRows()) {
-            if (row.second.ends_with("::ChatRoom"))
-                return body.size();
-        }
-        ADD_FAILURE() << "no chat is kept";
-        return 0;
-    }
-
     uint32_t m_key = 0;
 };
 
@@ -137,11 +126,7 @@ protected:
     {
         WireChatChecks::SetUp();
         aldric = logIn(kAldric);
-        const auto recruit = logIn(kRecruit);
-        CMSG_APPLY_ENTER_LEAGUE apply;
-        apply.leagueId = kSampleLeagueId;
-        recruit->send(apply);
-        ASSERT_TRUE(recruit->await<CMSG_NOTIFY_OWNER_LEAGUE_INFO>()) << "the sample league lets players in at once";
+        const auto recruit = logInToTheSampleLeague(kRecruit);
         for (const ChatHistory& line : leagueLines(*aldric)) {
             if (shareType(line) == kJoinRequest)
                 joinRequest = line;

@@ -33,11 +33,7 @@ struct WireLeagueCosts : SandboxWire {
     {
         SandboxWire::SetUp();
         aldric = logIn(kAldric);
-        recruit = logIn(kRecruit);
-        CMSG_APPLY_ENTER_LEAGUE apply;
-        apply.leagueId = kSampleLeagueId;
-        recruit->send(apply);
-        ASSERT_TRUE(recruit->await<CMSG_NOTIFY_OWNER_LEAGUE_INFO>());
+        recruit = logInToTheSampleLeague(kRecruit);
         server.state<SampleLeague>().members.at(kAldric).rank = kLeagueRankLeader;
         aldric->drain();
         aldric->forget();

@@ -40,11 +40,7 @@ struct WireLeagueRanks : SandboxWire {
     {
         SandboxWire::SetUp();
         aldric = logIn(kAldric);
-        recruit = logIn(kRecruit);
-        CMSG_APPLY_ENTER_LEAGUE apply;
-        apply.leagueId = kSampleLeagueId;
-        recruit->send(apply);
-        ASSERT_TRUE(recruit->await<CMSG_NOTIFY_OWNER_LEAGUE_INFO>()) << "the sample league lets players in at once";
+        recruit = logInToTheSampleLeague(kRecruit);
         ASSERT_EQ(members().at(kRecruit).rank, kLeagueRank1);
         aldric->drain();
         aldric->forget();

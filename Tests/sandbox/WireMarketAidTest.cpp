@@ -52,9 +52,7 @@ bool supply(WireClient& client, uint64_t target, std::vector<NumberValue> resour
 TEST_F(WireMarketAid, AidGoesOnlyToALeagueMateWithinTheMarketsLoadAndLessItsTariff)
 {
     const auto giver = logIn(1001);
-    const auto mate = logIn(1002);
-    mate->send(made<CMSG_APPLY_ENTER_LEAGUE>([](auto& m) { m.leagueId = kSampleLeagueId; }));
-    ASSERT_TRUE(mate->await<CMSG_NOTIFY_APPLY_ENTER_LEAGUE_RESULT>());
+    const auto mate = logInToTheSampleLeague(1002);
     const auto outsider = logIn(1003);
 
     const struct {
@@ -122,9 +120,7 @@ bool sendACamp(WireClient& client, int32_t heroId, uint16_t x)
 TEST_F(WireMarketAid, AidLeavesOnlyWhileAMarchSlotIsFree)
 {
     const auto giver = logIn(1001);
-    const auto mate = logIn(1002);
-    mate->send(made<CMSG_APPLY_ENTER_LEAGUE>([](auto& m) { m.leagueId = kSampleLeagueId; }));
-    ASSERT_TRUE(mate->await<CMSG_NOTIFY_APPLY_ENTER_LEAGUE_RESULT>());
+    const auto mate = logInToTheSampleLeague(1002);
 
     // A new player has the settings' two march slots: with one march out the caravan leaves, with both out it does
     // not, as the game's trade dialog refuses it.
