@@ -1,9 +1,12 @@
 #include "Sandbox/server/features/Dominions.h"
 #include "Sandbox/server/features/League.h"
+#include "Sandbox/server/features/WorldMap.h"
 #include "Tests/sandbox/SandboxWire.h"
 #include "net/messages/chat.h"
 #include "net/messages/dominion.h"
 #include "net/messages/league.h"
+#include "net/messages/leagueBattle.h"
+#include "net/messages/march.h"
 
 namespace sandbox {
 namespace {
@@ -239,6 +242,39 @@ TEST_F(WireLeagueRanks, AnOfficersTerritoryOrdersReachEveryMemberOnline)
     ASSERT_TRUE(recruit->await<CMSG_DOMINION_BUILD_INFO>()) << "and the keep's upgrade begin";
     EXPECT_GT(server.state<SampleDominion>().shieldEnd, 0U);
     EXPECT_GT(server.state<SampleDominion>().buildEnd, 0U);
+}
+
+TEST_F(WireLeagueRanks, ARallyOnATerritoryTakesTheRightToDeclareWarAndOneOnACastleAnyMembers)
+{
+    constexpr uint8_t kOnACastle = 6;
+    constexpr uint8_t kOnATerritory = 9;
+    uint64_t territory = 0;
+    for (const auto& [id, seat] : homeRealm(server).dominions)
+        if (seat.dominionId != kSampleDominionId)
+            territory = id;
+    uint64_t castle = 0;
+    for (const auto& [id, held] : homeRealm(server).castles)
+        if (id != static_cast<uint64_t>(kAldric) && id != static_cast<uint64_t>(kRecruit))
+            castle = id;
+    ASSERT_NE(territory, 0U);
+    ASSERT_NE(castle, 0U);
+    const auto rally = [](WireClient& client, uint8_t kind, uint64_t target) {
+        client.forget();
+        CMSG_START_BUILDUP request;
+        request.marchType = kind;
+        request.targetId = target;
+        request.heroIds = {1001};
+        client.send(request);
+        client.drain();
+        return !client.takenOf<CMSG_SYNC_LEAGUE_BATTLE_COUNT>().empty();
+    };
+
+    EXPECT_FALSE(rally(*recruit, kOnATerritory, territory)) << "the lowest rank declares no war";
+    // Aldric's third rank lacks the right too, yet rallies on a castle.
+    EXPECT_FALSE(rally(*aldric, kOnATerritory, territory));
+    EXPECT_TRUE(rally(*aldric, kOnACastle, castle));
+    members().at(kRecruit).rank = kLeagueRank4;
+    EXPECT_TRUE(rally(*recruit, kOnATerritory, territory)) << "the fourth rank declares war";
 }
 
 } // namespace

@@ -404,6 +404,10 @@ void startRally(Player& player, const CMSG_START_BUILDUP& request)
         return refuse(player, "the player is in no league");
     if (request.marchType != LedRally::kCastleRally && request.marchType != LedRally::kDominionRally)
         return refuse(player, "a rally is on a castle or on a territory");
+    // A rally on a territory declares war on its league, which the rank must be allowed; any member rallies on a
+    // castle.
+    if (request.marchType == LedRally::kDominionRally && !holdsLeaguePermission(player, ELeagueQualityType::DeclareWar))
+        return refuse(player, "the rank may not declare war on a territory");
     if (ledRally(player))
         return refuse(player, "the player leads a rally already");
     const Realm& realm = homeRealm(player.server());
