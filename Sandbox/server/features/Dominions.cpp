@@ -5,6 +5,8 @@
 #include "Sandbox/server/features/Chat.h"
 #include "Sandbox/server/features/Garrison.h"
 #include "Sandbox/server/features/League.h"
+#include "Sandbox/server/features/LeagueTech.h"
+#include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/WorldMap.h"
 #include "config/dominion/CDominionBuildingConfig.h"
 #include "config/dominion/CDominionPlaceConfig.h"
@@ -24,6 +26,14 @@ namespace {
 constexpr uint16_t kKeepId = 1;
 constexpr uint32_t kOfficeCoolDown = 3'600;
 
+/// The upgrade of the keep that the player has given his critical donation to, by the level it raises the keep from:
+/// each upgrade takes one critical donation of a member.
+struct TerritoryDonations {
+    int16_t criticalFromLevel = 0;
+
+    void fields(auto& io) { io(criticalFromLevel); }
+};
+
 /// Only the sample league holds the sample territory; a member of another league sees none.
 bool holdsTheTerritory(Player& player)
 {
@@ -33,6 +43,11 @@ bool holdsTheTerritory(Player& player)
 SampleDominion& dominion(Player& player)
 {
     return sampleDominion(player.server());
+}
+
+bool isCriticalDonationOnOffer(Player& player)
+{
+    return player.state<TerritoryDonations>().criticalFromLevel != dominion(player).level;
 }
 
 int32_t secondsLeft(Player& player)
@@ -183,7 +198,8 @@ void sendDominions(Player& player)
     }));
     sendDominionDetails(player);
     sendBuildings(player);
-    player.send(made<CMSG_DOMINION_BUILD_PLAYER_INFO>([&](auto& m) { m.critical = member; }));
+    player.send(made<CMSG_DOMINION_BUILD_PLAYER_INFO>(
+        [&](auto& m) { m.critical = member && isCriticalDonationOnOffer(player); }));
     player.send(made<CMSG_SHARE_COOL_DOWN>([&](auto& m) {
         m.leagueSeconds = shareCoolDownLeft(player, ChatChannel::League);
         m.worldSeconds = shareCoolDownLeft(player, ChatChannel::World);
@@ -337,7 +353,9 @@ void startUpgrade(Player& player, uint32_t dominionId, uint32_t buildingId, bool
     tellMembersOfTheTerritory(player.server(), true);
 }
 
-/// A donation takes time off the running upgrade; once none is left the keep is a level higher.
+/// A donation takes time off the running upgrade; once none is left the keep is a level higher. It is paid as the
+/// speed-up dialog shows, a normal one with the resource of the keep's level row and the critical one, once an
+/// upgrade, with the settings' critical price, and it counts against the member's league donation cool-down.
 void donate(Player& player, const CMSG_DOMINION_BUILD_ACCELERATE& request)
 {
     if (!holdsTheTerritory(player))
@@ -347,17 +365,29 @@ void donate(Player& player, const CMSG_DOMINION_BUILD_ACCELERATE& request)
     SampleDominion& held = dominion(player);
     if (held.buildEnd == 0)
         return refuse(player, "nothing is being upgraded");
+    const bool critical = request.kind == CMSG_DOMINION_BUILD_ACCELERATE::Critical;
+    if (critical && !isCriticalDonationOnOffer(player))
+        return refuse(player, "no critical donation is on offer");
+    if (isDonationCoolingDown(player))
+        return refuse(player, "the player's donations are cooling down");
     const CLeagueTechConfig* settings = CLeagueTechConfig::singleton();
-    const double factor = request.kind == CMSG_DOMINION_BUILD_ACCELERATE::Critical
-                              ? settings->getCritilBuildReduceCDMul()
-                              : settings->getNormalBuildReduceCDMul();
+    const auto* row = CDominionBuildingConfig::singleton()->getBuildingLvlUpConfig(static_cast<int>(kSampleDominionId),
+                                                                                   kKeepId, held.level);
+    if (!row)
+        return refuse(player, "the keep's level has no row");
+    const NumberValue& price = critical ? settings->getBuildCritResource() : row->Resource;
+    if (!pay(player, static_cast<AttributeNumber>(price.first), price.second))
+        return refuse(player, "too little of the donation's price");
+    const double factor = critical ? settings->getCritilBuildReduceCDMul() : settings->getNormalBuildReduceCDMul();
     const auto reduction = static_cast<uint32_t>(std::max(1.0, factor * 60));
     held.buildEnd =
         held.buildEnd > Server::now() + reduction ? held.buildEnd - reduction : static_cast<uint32_t>(Server::now());
+    if (critical)
+        player.state<TerritoryDonations>().criticalFromLevel = held.level;
+    creditDonation(player, critical ? settings->getBuildCritDonate() : settings->getBuildNormalDonate());
     sendBuildState(player);
-    // A critical donation is offered once per upgrade.
-    player.send(made<CMSG_DOMINION_BUILD_PLAYER_INFO>(
-        [&](auto& m) { m.critical = request.kind != CMSG_DOMINION_BUILD_ACCELERATE::Critical; }));
+    player.send(
+        made<CMSG_DOMINION_BUILD_PLAYER_INFO>([&](auto& m) { m.critical = isCriticalDonationOnOffer(player); }));
 }
 
 /// An upgrade that ends while the league's members are online reaches them at once: the keep's new level, and the

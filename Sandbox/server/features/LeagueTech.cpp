@@ -303,6 +303,19 @@ const Feature kLeagueTech("leaguetech", install);
 
 } // namespace
 
+bool isDonationCoolingDown(Player& player)
+{
+    return isCoolingDown(player);
+}
+
+void creditDonation(Player& player, const LeagueDonateRule& rule)
+{
+    addCoolDown(player, rule.AddCD);
+    addAttribute(player, AttributeNumber::LeagueHonour, rule.Honor);
+    addContribution(player, 0, rule.ContributionValue);
+    sendCoolDown(player);
+}
+
 void sendLeagueFunds(Player& player)
 {
     sendFunds(player);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <map>
 
+struct LeagueDonateRule;
+
 namespace sandbox {
 
 /// The sample league's technologies: their levels, the one study that runs, and when it ends.
@@ -30,6 +32,13 @@ struct DonationStanding {
 
     void fields(auto& io) { io(coolDownEnd, techCritical, leagueCritical, donations); }
 };
+
+/// Whether the player's league donations wait for their cool-down to fall below the settings' cap: every kind of
+/// donation, to a technology, to the treasury or to a territory's upgrade, adds to the one cool-down.
+bool isDonationCoolingDown(Player& player);
+/// Credits a donation that the player has paid for: its cool-down, honour and contribution, and tells him the
+/// cool-down he now has.
+void creditDonation(Player& player, const LeagueDonateRule& rule);
 
 /// Tells a player who has just joined a league what it has studied.
 void sendLeagueTechnology(Player& player);
