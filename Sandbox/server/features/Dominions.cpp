@@ -78,9 +78,7 @@ GarrisonCount garrisonCount(Player& player)
             for (const SMarchArmyInfo& hero : march.heroes)
                 count.ownTroops += static_cast<int32_t>(hero.soldierCount);
     }
-    const auto* level = CDominionBuildingConfig::singleton()->getBuildingLvlUpConfig(
-        static_cast<int>(kSampleDominionId), kKeepId, dominion(player).level);
-    count.limit = level ? static_cast<uint32_t>(level->DefendHero) : 0;
+    count.limit = garrisonHeroLimit(player.server());
     return count;
 }
 
@@ -449,6 +447,13 @@ void install(Server& server)
 const Feature kDominions("dominions", install);
 
 } // namespace
+
+uint32_t garrisonHeroLimit(Server& server)
+{
+    const auto* level = CDominionBuildingConfig::singleton()->getBuildingLvlUpConfig(
+        static_cast<int>(kSampleDominionId), kKeepId, sampleDominion(server).level);
+    return level ? static_cast<uint32_t>(std::max(level->DefendHero, 0)) : 0;
+}
 
 SampleDominion& sampleDominion(Server& server)
 {

@@ -26,5 +26,7 @@ struct SampleDominion {
 
 /// The territory as it stands now: an upgrade whose time has run is over, and the keep stands a level higher.
 SampleDominion& sampleDominion(Server& server);
+/// How many heroes the sample territory's garrison takes, by its keep's level.
+uint32_t garrisonHeroLimit(Server& server);
 
 } // namespace sandbox

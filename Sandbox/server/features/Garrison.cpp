@@ -3,6 +3,7 @@
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/Dominions.h"
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/WorldMap.h"
@@ -97,6 +98,14 @@ void station(Player& player, const CMSG_START_DEFEND& request)
     if (request.heroIds.empty() || request.heroIds.size() > kMostHeroesAMarch)
         return refuse(player, "a march takes one to five heroes");
     const auto& owned = player.state<Heroes>().owned;
+    SampleGarrison& held = garrison(player);
+    // As the garrison's dialog and the dispatch dialog allow: as many heroes as the garrison has places left, each
+    // at home and named once.
+    size_t heroesThere = 0;
+    for (const Stationed& other : held.marches)
+        heroesThere += other.heroes.size();
+    if (heroesThere + request.heroIds.size() > garrisonHeroLimit(player.server()))
+        return refuse(player, "the garrison has too few places left");
     Stationed march;
     march.playerId = playerIdOf(player);
     const SLeagueMemberSynInfo* self = findRow(player.server().state<SampleLeague>().members, march.playerId);
@@ -108,12 +117,13 @@ void station(Player& player, const CMSG_START_DEFEND& request)
         const auto hero = owned.find(heroId);
         if (hero == owned.end())
             return refuse(player, "the player has no such hero");
+        if (hero->second.state != HeroInfo::kAtHome || std::ranges::count(request.heroIds, heroId) > 1)
+            return refuse(player, "a hero is away or named twice");
         march.heroes.push_back(
             {static_cast<uint32_t>(heroId), hero->second.star, static_cast<uint16_t>(hero->second.level),
              static_cast<uint16_t>(hero->second.army.level), static_cast<uint32_t>(hero->second.army.amount),
              static_cast<uint32_t>(hero->second.army.amount), heroPowerOf(player, hero->second)});
     }
-    SampleGarrison& held = garrison(player);
     uint16_t queue = kFirstGarrisonQueue;
     for (const Stationed& other : held.marches) {
         if (other.playerId == march.playerId)
