@@ -4,6 +4,8 @@
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/LeagueTech.h"
+#include "Sandbox/server/features/Lord.h"
+#include "config/expedition/CAnabasisResetConfig.h"
 #include "config/expedition/CRevengeConfig.h"
 #include "config/league/LeagueWarConfigManager.h"
 #include "net/messages/expedition.h"
@@ -16,6 +18,7 @@ namespace {
 constexpr int kMostSearches = 20;
 constexpr int32_t kSampleCup = 340;
 constexpr uint32_t kPointsPerRevenge = 100;
+constexpr int kBoostStep = 5;
 /// The mail feature keeps the battle of this record; the other records' mails are gone.
 constexpr uint64_t kRecordWithMail = 1;
 /// The territory that the league's search finds, by its table id.
@@ -42,6 +45,12 @@ struct Expedition {
         io(searches, isRevenge, revengeId, boosts, points, progress, kept(revenges), leagueSearches, leagueAttacks);
     }
 };
+
+/// What the boosts bought for a revenge add to its troops.
+int16_t boostValue(uint8_t boosts)
+{
+    return static_cast<int16_t>(boosts * kBoostStep);
+}
 
 Expedition& expedition(Player& player)
 {
@@ -81,7 +90,7 @@ void sendMatch(Player& player, uint8_t marchState)
         m.reset_times = held.searches;
         m.march_state = marchState;
         m.revenge_flag = held.isRevenge;
-        m.revenge = {held.revengeId, held.boosts, static_cast<int16_t>(held.boosts * 5)};
+        m.revenge = {held.revengeId, held.boosts, boostValue(held.boosts)};
         m.cup = kSampleCup;
     }));
 }
@@ -124,13 +133,26 @@ bool areHeroesAtHome(Player& player, const auto& heroIds)
     });
 }
 
+/// Answers a search that finds nothing, which leaves the match as it was; the game ends its waiting with it.
+void failSearch(Player& player, std::string_view why)
+{
+    player.send(made<CMSG_RAID_PLAYER_ERROR_RETURN>([](auto& m) { m.error_code = 1; }));
+    refuse(player, why);
+}
+
+/// Takes a search's or a revenge's price, as the expedition's screens show it; free without one.
+bool payForSearch(Player& player, const NumberValue* price)
+{
+    return !price || price->second < 1 || pay(player, static_cast<AttributeNumber>(price->first), price->second);
+}
+
 void search(Player& player, const CMSG_RAID_PLAYER_REQUEST&)
 {
     Expedition& held = expedition(player);
-    if (held.searches >= kMostSearches) {
-        player.send(made<CMSG_RAID_PLAYER_ERROR_RETURN>([](auto& m) { m.error_code = 1; }));
-        return refuse(player, "no searches left today");
-    }
+    if (held.searches >= kMostSearches)
+        return failSearch(player, "no searches left today");
+    if (!payForSearch(player, CAnabasisResetConfig::singleton()->getSearchCost(held.searches + 1)))
+        return failSearch(player, "too little to pay for the search");
     ++held.searches;
     held.isRevenge = false;
     sendMatch(player, 0);
@@ -158,6 +180,8 @@ void takeRevenge(Player& player, const CMSG_REVENGE_SCOUT_REQUEST& request)
         player.send(made<CMSG_RAID_PLAYER_ERROR_RETURN>([](auto& m) { m.error_code = 3; }));
         return refuse(player, "no revenge entry for that mail");
     }
+    if (!payForSearch(player, &CRevengeConfig::singleton()->getResourceCost()))
+        return failSearch(player, "too little to pay for the revenge");
     held.isRevenge = true;
     held.revengeId = entry->mail_id;
     held.boosts = 0;
@@ -169,9 +193,16 @@ void buyBoost(Player& player, const CMSG_BUY_REVENGE_BUFF_REQUEST& request)
     Expedition& held = expedition(player);
     if (!held.isRevenge || request.revenge_id != held.revengeId)
         return refuse(player, "no revenge of that id under way");
+    // The boost's row prices the next one, in gold, while the boost stays below the table's most.
+    const CRevengeConfig* table = CRevengeConfig::singleton();
+    const RevengeBuffInfo* next = table->getRevengeBuffInfo(held.boosts + 1U);
+    if (!next || boostValue(held.boosts) >= table->getMaxAddBuff())
+        return refuse(player, "no further boost to buy");
+    if (!pay(player, AttributeNumber::Gold, next->cost))
+        return refuse(player, "too little gold for the boost");
     ++held.boosts;
     player.send(made<CMSG_BUY_REVENGE_BUFF_RETURN>([&](auto& m) {
-        m.revenge = {held.revengeId, held.boosts, static_cast<int16_t>(held.boosts * 5)};
+        m.revenge = {held.revengeId, held.boosts, boostValue(held.boosts)};
     }));
 }
 
