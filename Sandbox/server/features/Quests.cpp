@@ -190,6 +190,7 @@ void claim(Player& player, const CMSG_GAIN_REWARD_REQUEST& request)
 }
 
 /// The player did an outside action once (liked the page, rated the game): the held quests of that kind are done.
+/// Only a quest whose go-to is a web page is done so; every other goal is the server's to follow.
 void outsideActionDone(Player& player, const CMSG_UPDATE_QUEST_REQUEST& report)
 {
     if (report.param != 0 || report.times != 1)
@@ -199,7 +200,7 @@ void outsideActionDone(Player& player, const CMSG_UPDATE_QUEST_REQUEST& report)
         const QuestCofigInfo* row = QuestConfig::singleton()->getQuestConfigInfo(quest.questId);
         const QuestLvInfo* level = QuestConfig::singleton()->getQuestLvInfo(quest.questId, quest.level);
         if (!row || !level || static_cast<int32_t>(row->Type) != report.questType ||
-            quest.state != stateOf(EQuestState::InProgress))
+            row->SkipType != QuestSkipType::WebPage || quest.state != stateOf(EQuestState::InProgress))
             continue;
         quest.progress = level->Progress;
         quest.state = stateOf(EQuestState::Awardable);
