@@ -149,6 +149,17 @@ const char* const kSlowDetailReport =
     R"({"id":1001,"level":12,"star":2,"h_kill":120,"a_kill":180,"loss":25,"alive":395,"station":1}],)"
     R"("traps":[{"id":1,"type":1,"kill":40,"loss":4,"alive":46}]}]},"rounds":[]})";
 
+/// The sample details by name, the player's own place in them still to be written.
+const std::map<std::string, std::string>& sampleDetails()
+{
+    static const std::map<std::string, std::string> details = {
+        {"detail_5001", kDetailReport},
+        {"detail_5002", largeDetailReport()},
+        {"detail_5003", kSlowDetailReport},
+    };
+    return details;
+}
+
 /// How often a slow detail answers "not ready" before it is there.
 constexpr int kSlowDetailWaits = 2;
 /// A detail whose packed file is larger than this goes through the file service: the answer must fit its frame.
@@ -389,9 +400,12 @@ void answerReport(Player& player, const CMSG_BATTLE_DETAIL_REPORT_REQUEST& reque
     } else if (request.name == "detail_5003" && ++slowAsks()[{player.accountId(), request.name}] <= kSlowDetailWaits) {
         reply.result = CMSG_BATTLE_DETAIL_REPORT::Result::NotReady;
     } else if (request.fileType == BattleReportFileType::Detail) {
-        // Details name the player's own side as his mailbox names it. They come inside the answer when they fit its
-        // frame, and large ones from the file service, under a name of the player's own when they name him.
-        std::string own = namedAsOwn(found->second, player.state<Lord>().name);
+        // Details name the player's own side, and place it at his castle, as his mailbox does. They come inside the
+        // answer when they fit its frame, and large ones from the file service, under a name of the player's own when
+        // they differ from the sample's.
+        const auto detail = sampleDetails().find(request.name);
+        const std::string& text = detail != sampleDetails().end() ? detail->second : found->second;
+        std::string own = namedAsOwn(atCastle(text, player.state<CastleTile>()), player.state<Lord>().name);
         std::string packed = packReplay(own);
         if (packed.size() <= kMostInlineBytes) {
             reply.result = CMSG_BATTLE_DETAIL_REPORT::Result::Content;
@@ -497,17 +511,18 @@ uint64_t addMail(Player& player, MailInfo mail)
 
 const std::map<std::string, std::string>& replayFiles()
 {
-    // Every player reads the same sample details, written for the home tile where a kingdom's first castle starts,
-    // as it stood when the sample mailbox was given.
-    const CastleTile home;
-    static const std::map<std::string, std::string> files = {
-        {"detail_5001", atCastle(kDetailReport, home)},
-        {"detail_5002", atCastle(largeDetailReport(), home)},
-        {"detail_5003", atCastle(kSlowDetailReport, home)},
-        {"replay_5001", kDuelRecord},
-        {"replay_5004", huntRecord(3, true)},
-        {"replay_5005", huntRecord(5, false)},
-    };
+    // The sample details under their own names are written for the home tile, where a kingdom's first castle
+    // stands; a player whose castle stands elsewhere is answered his own copy.
+    static const std::map<std::string, std::string> files = [] {
+        std::map<std::string, std::string> all = {
+            {"replay_5001", kDuelRecord},
+            {"replay_5004", huntRecord(3, true)},
+            {"replay_5005", huntRecord(5, false)},
+        };
+        for (const auto& [name, text] : sampleDetails())
+            all.emplace(name, atCastle(text, CastleTile()));
+        return all;
+    }();
     return files;
 }
 
