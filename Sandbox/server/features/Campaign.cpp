@@ -271,16 +271,18 @@ void claimBox(Player& player, const CMSG_CHAPTER_REWARD_REQUEST& request)
     Campaign& campaign = player.state<Campaign>();
     const PveInfo* const chapter = CPveConfig::singleton()->getPveInfoById(request.chapterId);
     const std::vector<ChapterBox> boxes = chapterBoxes(request.chapterId);
-    uint8_t& claimed = campaign.boxesClaimed[static_cast<uint16_t>(request.chapterId)];
-    if (!chapter || claimed >= boxes.size())
+    const auto chapterKey = static_cast<uint16_t>(request.chapterId);
+    // Looked up, not made: a refused claim keeps nothing.
+    const uint8_t claimedBefore = findRowOrEmpty(campaign.boxesClaimed, chapterKey);
+    if (!chapter || claimedBefore >= boxes.size())
         return refuse(player, "no such chapter, or its boxes are all claimed");
     int stars = 0;
     for (const auto& [stageId, stage] : chapter->stages)
         stars += findRowOrEmpty(campaign.stars, stageId);
-    const ChapterBox& box = boxes[claimed];
+    const ChapterBox& box = boxes[claimedBefore];
     if (stars < box.stars)
         return refuse(player, "too few stars for the chapter's next box");
-    ++claimed;
+    const uint8_t claimed = ++campaign.boxesClaimed[chapterKey];
     giveItem(player, box.reward.first, box.reward.second);
     CMSG_SYN_CHAPTER_REWARD reply;
     reply.chapterId = request.chapterId;
