@@ -1,4 +1,5 @@
 #include "Tests/sandbox/SandboxWire.h"
+#include "net/messages/player.h"
 #include "net/messages/pve.h"
 
 namespace sandbox {
@@ -35,6 +36,34 @@ TEST_F(WireKeptLists, AClaimForAChapterThatIsNotKeepsNothing)
     EXPECT_TRUE(player->takenOf<CMSG_SYN_CHAPTER_REWARD>().empty());
     EXPECT_EQ(keptRow("::Campaign").size(), before.size())
         << "each refused claim left an entry in the player's campaign";
+}
+
+TEST_F(WireKeptLists, OnlyThePushTypesOfTheTableAreSwitchedOffAndToldBackAtLogin)
+{
+    const auto player = logIn(kPlayer);
+    const auto switchOff = [&](int32_t type) {
+        CMSG_CHANGE_PUSH_REQUEST request;
+        request.pushType = type;
+        request.closed = true;
+        player->send(request);
+    };
+    // Two types of the push table, and numbers that no row has.
+    switchOff(1);
+    switchOff(3);
+    player->drain();
+    const std::string closed = keptRow("::ClosedPushTypes");
+    for (int32_t type = 1'000; type < 1'300; ++type)
+        switchOff(type);
+    switchOff(-1);
+    switchOff(0);
+    player->drain();
+    EXPECT_EQ(keptRow("::ClosedPushTypes").size(), closed.size()) << "a type that the game has not was kept";
+
+    WireClient again(server);
+    ASSERT_TRUE(again.logIn(kPlayer, keyOf(kPlayer)));
+    const auto told = again.takenOf<CMSG_SYN_CLOSE_PUSH>();
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told.front().pushTypes, (std::vector<int32_t>{1, 3}));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "config/display/CLordHeadConfig.h"
 #include "config/enums/ItemType.h"
 #include "config/item/ItemConfig.h"
+#include "config/notice/NotifyConfig.h"
 #include "config/settings/CClientGlobalConfig.h"
 #include "config/settings/CGlobalConfig.h"
 #include "config/shop/CVipCfg.h"
@@ -251,8 +252,14 @@ void changeHead(Player& player, const CMSG_CHANGE_AVATAR_REQUEST& request)
     setAttribute(player, AttributeNumber::HeadId, request.headId);
 }
 
+/// A type is kept only when the push table has it, the one kind of type the game's login takes back: any other
+/// number would stay in the player's list for good.
 void switchPushType(Player& player, const CMSG_CHANGE_PUSH_REQUEST& request)
 {
+    NotifyConfig* const table = NotifyConfig::singleton();
+    table->initialize();
+    if (!table->getNotifyByTypeID(request.pushType))
+        return refuse(player, "no such push type");
     auto& types = player.state<ClosedPushTypes>().types;
     if (request.closed)
         types.insert(request.pushType);
