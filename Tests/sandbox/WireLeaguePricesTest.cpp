@@ -68,6 +68,7 @@ struct WireLeaguePrices : SandboxWire {
     int64_t gold(int64_t account) { return attribute(server.player(account), AttributeNumber::Gold); }
     void setGold(int64_t account, int64_t gold) { setAttribute(server.player(account), AttributeNumber::Gold, gold); }
     LeagueDirectory& directory() { return server.state<LeagueDirectory>(); }
+    void leaveTheLeague(int64_t account) { server.state<SampleLeague>().members.erase(static_cast<uint64_t>(account)); }
 
     static void found(WireClient& client, const std::string& name = "Dawn Guard")
     {
@@ -125,7 +126,8 @@ TEST_F(WireLeaguePrices, FoundingTheAnnouncementAndTheColourCostTheTablesPriceAs
     EXPECT_EQ(goldToldTo(*aldric), start - kAnnouncementPrice - kColourPrice);
     EXPECT_EQ(directory().ownColor, kFreeColour);
 
-    // The sandbox holds one league of its own: the loner's new league takes the place of Aldric's.
+    // The sandbox holds one league live, and a player founds one only while no other player is in it.
+    leaveTheLeague(kAldric);
     setGold(kLoner, kFoundingPrice);
     found(*loner);
     ASSERT_TRUE(loner->await<CMSG_NOTIFY_OWNER_LEAGUE_INFO>()) << "exactly the price is enough";
@@ -139,12 +141,6 @@ TEST_F(WireLeaguePrices, FoundingTheAnnouncementAndTheColourCostTheTablesPriceAs
 
 TEST_F(WireLeaguePrices, APlayerWithTooLittleIsRefusedAsTheGameKnowsAndNothingIsTakenOrDone)
 {
-    // One less than the table's price, yet more than the sample table asks.
-    setGold(kLoner, kFoundingPrice - 1);
-    found(*loner);
-    EXPECT_EQ(errorOf(*loner), LeagueError::CannotAfford);
-    EXPECT_EQ(gold(kLoner), kFoundingPrice - 1);
-
     const uint32_t colourBefore = directory().ownColor;
     setGold(kAldric, kAnnouncementPrice - 1);
     aldric->drain();
@@ -160,6 +156,13 @@ TEST_F(WireLeaguePrices, APlayerWithTooLittleIsRefusedAsTheGameKnowsAndNothingIs
     EXPECT_EQ(colourResultOf(*aldric), CMSG_LEAGUE_SET_COLOR_RETURN::Result::Failed);
     EXPECT_EQ(gold(kAldric), kColourPrice - 1);
     EXPECT_FALSE(goldToldTo(*aldric)) << "nothing was taken";
+
+    // One less than the table's price, yet more than the sample table asks.
+    leaveTheLeague(kAldric);
+    setGold(kLoner, kFoundingPrice - 1);
+    found(*loner);
+    EXPECT_EQ(errorOf(*loner), LeagueError::CannotAfford);
+    EXPECT_EQ(gold(kLoner), kFoundingPrice - 1);
 
     loner->drain();
     EXPECT_TRUE(loner->takenOf<CMSG_NOTIFY_OWNER_LEAGUE_INFO>().empty()) << "no league was founded";

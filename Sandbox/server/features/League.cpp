@@ -562,6 +562,61 @@ void searchPage(Player& player, const CMSG_QUERY_LEAGUE_PAGE& query)
     sendLeaguePage(player, query.page);
 }
 
+/// Every member online hears of a member's new row.
+void syncMember(Player& player, const SLeagueMemberSynInfo& member)
+{
+    tellLeague(player.server(), made<CMSG_SYNC_LEAGUE_MEMBER>([&](auto& m) { m.member = member; }));
+}
+
+/// Whether the live league, the one that SampleLeague holds, has a member who is another account than the player's.
+/// The server holds one league live at a time: putting another in its place would take that league from him.
+bool othersHoldTheLiveLeague(Player& player)
+{
+    const auto self = static_cast<uint64_t>(player.accountId());
+    for (const auto& [id, member] : league(player).members)
+        if (id != self && member.rank >= kLeagueRank1 && player.server().hasAccount(static_cast<int64_t>(id)))
+            return true;
+    return false;
+}
+
+/// Keeps the player's application in the league's member list below its lowest rank, where its leaders let him in
+/// or turn him away; the members online hear of it at once. False when he has applied already.
+bool keepApplication(Player& player, uint64_t leagueId)
+{
+    const auto id = static_cast<uint64_t>(player.accountId());
+    const bool live = league(player).info.id == leagueId;
+    std::map<uint64_t, SLeagueMemberSynInfo>* members = live ? &league(player).members : nullptr;
+    for (ListedLeague& entry : leagueDirectory(player.server()).leagues)
+        if (!live && entry.info.id == leagueId)
+            members = &entry.members;
+    if (!members || members->contains(id))
+        return false;
+    const SLeagueMemberSynInfo applicant = ownRecord(player, kLeagueRankApplicant);
+    (*members)[id] = applicant;
+    if (live)
+        syncMember(player, applicant);
+    return true;
+}
+
+/// Answers an application, or an invitation taken, that cannot let the player in now: it waits in the league.
+void sendApplication(Player& player, uint64_t leagueId)
+{
+    using Result = CMSG_NOTIFY_APPLY_ENTER_LEAGUE_RESULT::Result;
+    const Result result = keepApplication(player, leagueId) ? Result::Applied : Result::AlreadyApplied;
+    player.send(made<CMSG_NOTIFY_APPLY_ENTER_LEAGUE_RESULT>([&](auto& m) {
+        m.leagueId = leagueId;
+        m.result = result;
+    }));
+}
+
+/// Tells a player who has just become a member of the live league what it is, as a login would.
+void welcome(Player& player)
+{
+    player.send(ownLeague(player));
+    sendDominionBuildings(player);
+    sendLeagueTechnology(player);
+}
+
 void sendError(Player& player, LeagueError error)
 {
     player.send(made<CMSG_LEAGUE_ERROR>([&](auto& m) { m.error = error; }));
@@ -584,6 +639,10 @@ void create(Player& player, const CMSG_CREATE_LEAGUE& request)
     if (buildingLevel(player, BuildingType::TownHall) < LeagueConfigManager::singleton()->createLevel) {
         sendError(player, LeagueError::CityLevelTooLow);
         return refuse(player, "the town hall is too low");
+    }
+    if (othersHoldTheLiveLeague(player)) {
+        sendError(player, LeagueError::CreationFailed);
+        return refuse(player, "the server holds one league at a time, and other players are in it");
     }
     if (!payTablePrice(player, LeagueConfigManager::singleton()->createCost)) {
         sendError(player, LeagueError::CannotAfford);
@@ -621,9 +680,7 @@ void join(Player& player, const ListedLeague& entry)
     next.info.power += next.members[id].power;
     switchLeague(player, next);
     noteMember(player, next.info.id, kLogJoined);
-    player.send(ownLeague(player));
-    sendDominionBuildings(player);
-    sendLeagueTechnology(player);
+    welcome(player);
 }
 
 void apply(Player& player, const CMSG_APPLY_ENTER_LEAGUE& request)
@@ -636,14 +693,14 @@ void apply(Player& player, const CMSG_APPLY_ENTER_LEAGUE& request)
         return refuse(player, "no such league");
     if (entry->info.closed || attribute(player, AttributeNumber::BattlePower) < entry->info.minBattlePower)
         return refuse(player, "the league does not take the player");
-    using Result = CMSG_NOTIFY_APPLY_ENTER_LEAGUE_RESULT::Result;
-    const Result result = entry->info.autoEnter ? Result::Joined : Result::Applied;
+    const bool isLive = entry->info.id == league(player).info.id;
+    if (!entry->info.autoEnter || (!isLive && othersHoldTheLiveLeague(player)))
+        return sendApplication(player, entry->info.id);
     player.send(made<CMSG_NOTIFY_APPLY_ENTER_LEAGUE_RESULT>([&](auto& m) {
         m.leagueId = request.leagueId;
-        m.result = result;
+        m.result = CMSG_NOTIFY_APPLY_ENTER_LEAGUE_RESULT::Result::Joined;
     }));
-    if (result == Result::Joined)
-        join(player, *entry);
+    join(player, *entry);
 }
 
 void sendOtherLeague(Player& player, const CMSG_QUERY_OTHER_LEAGUE_INFO& request)
@@ -822,6 +879,8 @@ void answerInvite(Player& player, const CMSG_HANDLE_INVITE_ENTER_LEAGUE& request
     const ListedLeague* entry = findListed(all, request.leagueId);
     if (!entry)
         return refuse(player, "no invitation of that league to accept");
+    if (entry->info.id != league(player).info.id && othersHoldTheLiveLeague(player))
+        return sendApplication(player, entry->info.id);
     join(player, *entry);
 }
 
@@ -877,12 +936,6 @@ void answerReinforcementPlaces(Player& player, const CMSG_QUERY_DEFEND_HERO_INFO
     }));
 }
 
-/// Every member online hears of a member's new row.
-void syncMember(Player& player, const SLeagueMemberSynInfo& member)
-{
-    tellLeague(player.server(), made<CMSG_SYNC_LEAGUE_MEMBER>([&](auto& m) { m.member = member; }));
-}
-
 /// Every member online hears that one has gone, and so does he, though he is no longer one of them.
 void sendLeaving(Player& player, uint64_t playerId)
 {
@@ -902,7 +955,14 @@ bool answerApplicant(Player& player, uint64_t playerId, bool accept)
         return false;
     if (accept) {
         applicant->rank = kLeagueRank1;
+        league(player).info.power += applicant->power;
         syncMember(player, *applicant);
+        if (Player* joined = player.server().knownPlayer(static_cast<int64_t>(playerId))) {
+            noteMember(*joined, league(player).info.id, kLogJoined);
+            for (Player* online : player.server().playersOnline())
+                if (online == joined)
+                    welcome(*joined);
+        }
     } else {
         members.erase(playerId);
         sendLeaving(player, playerId);

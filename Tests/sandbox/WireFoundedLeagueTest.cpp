@@ -1,0 +1,130 @@
+#include "Sandbox/server/features/League.h"
+#include "Sandbox/server/features/Lord.h"
+#include "Tests/sandbox/SandboxWire.h"
+#include "net/messages/league.h"
+#include "net/messages/leagueMembers.h"
+#include "net/messages/player.h"
+
+namespace sandbox {
+namespace {
+
+using ApplyResult = CMSG_NOTIFY_APPLY_ENTER_LEAGUE_RESULT::Result;
+
+constexpr int64_t kFounder = 1'002;
+constexpr int64_t kNewcomer = 1'003;
+constexpr int64_t kThird = 1'004;
+/// A league of the directory that lets players in at once, and one that invites every player without a league.
+constexpr uint64_t kOathId = 7'004;
+
+/// A player who has founded a league of his own, which the server now holds as its live league, and a second one
+/// without a league.
+struct WireFoundedLeague : SandboxWire {
+    void SetUp() override
+    {
+        SandboxWire::SetUp();
+        founder = logIn(kFounder);
+        setAttribute(server.player(kFounder), AttributeNumber::Gold, 100'000);
+        CMSG_CREATE_LEAGUE create;
+        create.name = "Hearth Guard";
+        founder->send(create);
+        ASSERT_TRUE(founder->await<CMSG_NOTIFY_OWNER_LEAGUE_INFO>());
+        foundedId = info().id;
+        ASSERT_EQ(info().leaderId, static_cast<uint64_t>(kFounder));
+        newcomer = logIn(kNewcomer);
+        founder->drain();
+        founder->forget();
+    }
+
+    SLeagueInfo& info() { return server.state<SampleLeague>().info; }
+    std::map<uint64_t, SLeagueMemberSynInfo>& members() { return server.state<SampleLeague>().members; }
+    bool founderLeadsHisLeague()
+    {
+        const auto row = members().find(kFounder);
+        return info().id == foundedId && row != members().end() && row->second.rank == kLeagueRankLeader;
+    }
+    static std::optional<ApplyResult> applyResult(const WireClient& client)
+    {
+        const auto results = client.takenOf<CMSG_NOTIFY_APPLY_ENTER_LEAGUE_RESULT>();
+        return results.empty() ? std::nullopt : std::optional(results.back().result);
+    }
+
+    std::unique_ptr<WireClient> founder;
+    std::unique_ptr<WireClient> newcomer;
+    uint64_t foundedId = 0;
+};
+
+TEST_F(WireFoundedLeague, AnApplicationWaitsInTheLeagueForItsLeaderWhoLetsTheApplicantIn)
+{
+    CMSG_APPLY_ENTER_LEAGUE apply;
+    apply.leagueId = foundedId;
+    newcomer->send(apply);
+    newcomer->drain();
+    founder->drain();
+
+    EXPECT_EQ(applyResult(*newcomer), ApplyResult::Applied);
+    ASSERT_TRUE(members().contains(kNewcomer)) << "the application is kept in the league";
+    EXPECT_EQ(members().at(kNewcomer).rank, kLeagueRankApplicant);
+    const auto told = founder->takenOf<CMSG_SYNC_LEAGUE_MEMBER>();
+    ASSERT_EQ(told.size(), 1u) << "the leader online hears of the applicant";
+    EXPECT_EQ(told[0].member.playerId, static_cast<uint64_t>(kNewcomer));
+    EXPECT_EQ(told[0].member.rank, kLeagueRankApplicant);
+
+    newcomer->forget();
+    newcomer->send(apply);
+    newcomer->drain();
+    EXPECT_EQ(applyResult(*newcomer), ApplyResult::AlreadyApplied);
+
+    newcomer->forget();
+    CMSG_HANDLE_APPLY_ENTER_LEAGUE letIn;
+    letIn.playerId = kNewcomer;
+    letIn.accept = 1;
+    founder->send(letIn);
+    founder->drain();
+    newcomer->drain();
+
+    EXPECT_EQ(members().at(kNewcomer).rank, kLeagueRank1);
+    const auto own = newcomer->takenOf<CMSG_NOTIFY_OWNER_LEAGUE_INFO>();
+    ASSERT_FALSE(own.empty()) << "the applicant let in is told of the league he is now in";
+    EXPECT_EQ(own.back().league.id, foundedId);
+}
+
+TEST_F(WireFoundedLeague, APlayerJoiningOrFoundingAnotherLeagueLeavesTheFoundersLeagueAsItWas)
+{
+    CMSG_APPLY_ENTER_LEAGUE join;
+    join.leagueId = kOathId;
+    newcomer->send(join);
+    newcomer->drain();
+    EXPECT_TRUE(founderLeadsHisLeague()) << "a league that lets players in at once took the founder's away";
+    EXPECT_EQ(applyResult(*newcomer), ApplyResult::Applied) << "the newcomer's application waits instead";
+    EXPECT_TRUE(newcomer->takenOf<CMSG_NOTIFY_OWNER_LEAGUE_INFO>().empty());
+
+    CMSG_HANDLE_INVITE_ENTER_LEAGUE accept;
+    accept.leagueId = kOathId;
+    accept.accept = 1;
+    newcomer->send(accept);
+    newcomer->drain();
+    EXPECT_TRUE(founderLeadsHisLeague()) << "an invitation taken took the founder's league away";
+
+    auto third = logIn(kThird);
+    setAttribute(server.player(kThird), AttributeNumber::Gold, 100'000);
+    CMSG_CREATE_LEAGUE create;
+    create.name = "Night Watch";
+    third->send(create);
+    third->drain();
+    EXPECT_TRUE(founderLeadsHisLeague()) << "a second founding took the founder's league away";
+    const auto errors = third->takenOf<CMSG_LEAGUE_ERROR>();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].error, LeagueError::CreationFailed);
+    EXPECT_EQ(attribute(server.player(kThird), AttributeNumber::Gold), 100'000) << "a refused founding costs nothing";
+
+    founder->forget();
+    CMSG_MODIFY_LEAGUE_STRING_VALUE notice;
+    notice.type = ELeagueAttrType::Notice;
+    notice.value = "Hold fast.";
+    founder->send(notice);
+    founder->drain();
+    EXPECT_EQ(info().notice, "Hold fast.") << "the founder still runs his league";
+}
+
+} // namespace
+} // namespace sandbox
