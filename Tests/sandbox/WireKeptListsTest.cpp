@@ -1,4 +1,10 @@
+#include "Sandbox/server/StateStore.h"
+#include "Sandbox/server/features/Chat.h"
+#include "Sandbox/server/features/League.h"
 #include "Tests/sandbox/SandboxWire.h"
+#include "net/messages/league.h"
+#include "net/messages/leagueLatest.h"
+#include "net/messages/leagueQuest.h"
 #include "net/messages/player.h"
 #include "net/messages/pve.h"
 
@@ -11,11 +17,11 @@ constexpr int64_t kPlayer = 1002;
 /// game has not keeps nothing, however often it comes.
 class WireKeptLists : public SandboxWire {
 protected:
-    /// The kept row of a state of the player's own, by the end of its kind's name.
-    std::string keptRow(const std::string& kind)
+    /// The kept row of a state of the player's own, or of the one all players share, by the end of its kind's name.
+    std::string keptRow(const std::string& kind, int64_t owner = kPlayer)
     {
         for (const auto& [row, body] : keptRows()) {
-            if (row.first == kPlayer && row.second.ends_with(kind))
+            if (row.first == owner && row.second.ends_with(kind))
                 return body;
         }
         return {};
@@ -64,6 +70,53 @@ TEST_F(WireKeptLists, OnlyThePushTypesOfTheTableAreSwitchedOffAndToldBackAtLogin
     const auto told = again.takenOf<CMSG_SYN_CLOSE_PUSH>();
     ASSERT_EQ(told.size(), 1U);
     EXPECT_EQ(told.front().pushTypes, (std::vector<int32_t>{1, 3}));
+}
+
+TEST_F(WireKeptLists, TheLeaguesEventLogKeepsItsNewestEntriesHoweverOftenMembersComeAndGo)
+{
+    const auto member = logInToTheSampleLeague(kPlayer);
+    const auto leaveAndComeBack = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            member->send(CMSG_EXIT_LEAGUE());
+            CMSG_APPLY_ENTER_LEAGUE apply;
+            apply.leagueId = kSampleLeagueId;
+            member->send(apply);
+            ASSERT_TRUE(member->await<CMSG_NOTIFY_OWNER_LEAGUE_INFO>()) << "coming back " << i;
+        }
+    };
+    leaveAndComeBack(400);
+    const size_t kept = keptRow("::LeagueEvents", StateStore::kShared).size();
+    leaveAndComeBack(400);
+    EXPECT_EQ(keptRow("::LeagueEvents", StateStore::kShared).size(), kept) << "the comings and goings kept grew";
+
+    // Each new member takes every quest try he has, and gives the quest up again.
+    for (int64_t account = 3'000; account < 3'060; ++account) {
+        const auto taker = logInToTheSampleLeague(account);
+        taker->send(CMSG_GIVEUP_LEAGUE_QUEST());
+        for (int take = 0; take < 4; ++take) {
+            taker->send(CMSG_GEN_LEAGUE_QUEST());
+            taker->send(CMSG_GIVEUP_LEAGUE_QUEST());
+        }
+        taker->drain(2);
+    }
+
+    member->forget();
+    CMSG_LEAGUE_LATEST_REQUEST all;
+    all.mode = CMSG_LEAGUE_LATEST_REQUEST::Mode::All;
+    member->send(all);
+    const auto log = member->await<CMSG_LEAGUE_LATEST_RETURN>();
+    ASSERT_TRUE(log);
+    // The entries that name the new accounts, beside those of the sample.
+    size_t comings = 0;
+    size_t quests = 0;
+    for (const LeagueLatestInfo& entry : log->entries) {
+        if (entry.content.find("Lord ") != std::string::npos)
+            ++(entry.isQuestHistory() ? quests : comings);
+    }
+    EXPECT_EQ(comings, kMostLeagueEvents) << "the log that every member reads";
+    EXPECT_EQ(quests, kMostLeagueEvents);
+    ASSERT_FALSE(log->entries.empty());
+    EXPECT_NE(log->entries.back().content.find("Lord 3059"), std::string::npos) << "the newest entry is last";
 }
 
 } // namespace

@@ -865,7 +865,7 @@ void post(Player& player, const CMSG_LEAGUE_BOARD_LEAVE_WORD& request)
 }
 
 /// What happened in the leagues since the server began, besides the sample league's history: who joined and who
-/// left, by league.
+/// left, by league. Of each league the newest kMostLeagueEvents are kept.
 struct LeagueEvents {
     struct Entry {
         uint64_t leagueId = 0;
@@ -1020,6 +1020,9 @@ void noteLeagueEvent(Player& player, uint64_t leagueId, uint32_t kind, std::stri
                                        .time = static_cast<uint64_t>(Server::now()),
                                        .type = static_cast<LeagueLatestType>(kind),
                                        .content = std::move(content)}});
+    const auto ofTheLeague = [leagueId](const LeagueEvents::Entry& entry) { return entry.leagueId == leagueId; };
+    if (static_cast<size_t>(std::ranges::count_if(events.entries, ofTheLeague)) > kMostLeagueEvents)
+        events.entries.erase(std::ranges::find_if(events.entries, ofTheLeague));
 }
 
 bool isPersonalReceiver(Server& server, uint64_t playerId)

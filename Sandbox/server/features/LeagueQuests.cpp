@@ -3,6 +3,7 @@
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/Chat.h"
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/LeagueContribution.h"
@@ -76,8 +77,10 @@ void announceOffers(Server& server)
 void record(Player& player, LeagueLatestType type, int32_t questId, int32_t level)
 {
     auto& history = board(player.server()).history;
+    if (history.size() >= kMostLeagueEvents)
+        history.erase(history.begin(), history.end() - (kMostLeagueEvents - 1));
     LeagueLatestInfo entry;
-    entry.id = kFirstHistoryId + history.size();
+    entry.id = history.empty() ? kFirstHistoryId : history.back().id + 1;
     entry.time = static_cast<uint64_t>(Server::now());
     entry.type = type;
     entry.content = R"({"quest_id":)" + std::to_string(questId) + R"(,"level":)" + std::to_string(level) +

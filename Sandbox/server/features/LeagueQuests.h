@@ -24,7 +24,7 @@ struct LeagueQuestBoard {
     int32_t rewardVersion = 2;
     /// What the league's members other than those who log in hold and have earned.
     std::vector<SLeagueMemberQuestInfo> standings = {{5'002, 5, 700, 6}, {5'003, 2, 300, 3}, {5'004, 0, 50, 1}};
-    /// Quests taken and handed in, for the league's event log.
+    /// Quests taken and handed in, for the league's event log: the newest kMostLeagueEvents (`features/Chat.h`).
     std::vector<LeagueLatestInfo> history;
 
     void fields(auto& io) { io(kept(offers), version, rewardVersion, kept(standings), kept(history)); }
