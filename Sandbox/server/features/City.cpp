@@ -10,6 +10,7 @@
 #include "config/city/CBuildingAreaConfig.h"
 #include "config/city/CBuildingFunctionConfig.h"
 #include "config/city/CBuildingLevelUpConfig.h"
+#include "config/item/CItemSpeedUpConfigManager.h"
 #include "config/item/ItemConfig.h"
 #include "config/settings/CGlobalConfig.h"
 #include "net/messages/city.h"
@@ -341,6 +342,8 @@ void speedUpWithItems(Player& player, const CMSG_BUILDING_OPERAT_REQUEST& reques
     const int count = request.value2;
     if (!item || !isCountWithin(count, kMostItemsPerRequest))
         return refuse(player, "no such item, or a count out of range");
+    if (!CItemSpeedUpConfigManager::singleton()->speedsUp(itemSpeedUpType::Building, item->Id))
+        return refuse(player, "the item does not speed up building work");
     if (buildingSecondsLeft(player, request.slot) <= 0)
         return refuse(player, "the slot has no work to speed up");
     if (!takeItem(player, request.value1, count))

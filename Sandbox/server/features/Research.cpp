@@ -8,6 +8,7 @@
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
 #include "base/ValueParsing.h"
+#include "config/item/CItemSpeedUpConfigManager.h"
 #include "config/item/ItemConfig.h"
 #include "config/science/ScienceConfig.h"
 #include "net/messages/science.h"
@@ -166,6 +167,8 @@ void speedUpWithItems(Player& player, const CMSG_SCIENCE_ITEM_SPEED& request)
     const ItemCfgInfo* item = ItemConfig::singleton()->getItemInofByID(request.itemId);
     if (!item || !isCountWithin(request.count, kMostItemsPerRequest))
         return refuse(player, "no such item, or a count out of range");
+    if (!CItemSpeedUpConfigManager::singleton()->speedsUp(itemSpeedUpType::Research, item->Id))
+        return refuse(player, "the item does not speed up research");
     if (researchOf(player).currentId == 0)
         return refuse(player, "no study to speed up");
     if (!takeItem(player, request.itemId, request.count))

@@ -11,6 +11,7 @@
 #include "Sandbox/server/features/Traps.h"
 #include "config/city/CBuildingFunctionConfig.h"
 #include "config/city/CTrapConfigManager.h"
+#include "config/item/CItemSpeedUpConfigManager.h"
 #include "config/item/ItemConfig.h"
 
 #include <algorithm>
@@ -143,6 +144,8 @@ void speedUpWithItems(Player& player, const CMSG_TRAP_ITEM_ACCELERATE& request)
     const ItemCfgInfo* item = ItemConfig::singleton()->getItemInofByID(request.itemId);
     if (!item || !isCountWithin(request.itemCount, kMostItemsPerRequest))
         return refuse(player, "no such item, or a count out of range");
+    if (!CItemSpeedUpConfigManager::singleton()->speedsUp(itemSpeedUpType::Traps, item->Id))
+        return refuse(player, "the item does not speed up trap work");
     if (traps.jobCount == 0)
         return refuse(player, "no trap work to speed up");
     if (!takeItem(player, request.itemId, request.itemCount))

@@ -11,6 +11,7 @@
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/Lord.h"
 #include "config/city/CBuildingFunctionConfig.h"
+#include "config/item/CItemSpeedUpConfigManager.h"
 #include "config/item/ItemConfig.h"
 #include "config/troop/CFariyConfig.h"
 #include "config/troop/CSoulOfferConfig.h"
@@ -230,6 +231,8 @@ void trainFasterWithItems(Player& player, const CMSG_ITEM_SPEED_PRODUCE_REQUEST&
     const ItemCfgInfo* item = ItemConfig::singleton()->getItemInofByID(request.itemId);
     if (!item || !isCountWithin(request.itemCount, kMostItemsPerRequest))
         return refuse(player, "no such item, or a count out of range");
+    if (!CItemSpeedUpConfigManager::singleton()->speedsUp(itemSpeedUpType::Training, item->Id))
+        return refuse(player, "the item does not speed up training");
     if (!troopsOf(player).batch)
         return refuse(player, "no training to speed up");
     if (!takeItem(player, request.itemId, request.itemCount))
@@ -354,6 +357,8 @@ void healFasterWithItems(Player& player, const CMSG_ITEM_SPEED_CURE_REQUEST& req
     const ItemCfgInfo* item = ItemConfig::singleton()->getItemInofByID(request.itemId);
     if (!item || !isCountWithin(request.itemCount, kMostItemsPerRequest))
         return refuse(player, "no such item, or a count out of range");
+    if (!CItemSpeedUpConfigManager::singleton()->speedsUp(itemSpeedUpType::Healing, item->Id))
+        return refuse(player, "the item does not speed up healing");
     if (troops.healing.empty())
         return refuse(player, "no healing to speed up");
     if (!takeItem(player, request.itemId, request.itemCount))

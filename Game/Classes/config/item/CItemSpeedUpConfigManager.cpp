@@ -2,6 +2,8 @@
 
 #include "config/TableReader.h"
 
+#include <algorithm>
+
 void CItemSpeedUpConfigManager::init()
 {
     const TableFile file("resource/xml/item_speedup.xml");
@@ -13,4 +15,10 @@ void CItemSpeedUpConfigManager::init()
         row.read("TextTid", job.TextTid);
         m_jobs.try_emplace(job.SpeedType, job);
     }
+}
+
+bool CItemSpeedUpConfigManager::speedsUp(itemSpeedUpType type, int itemId) const
+{
+    const itemSpeedUpData* job = getInfo(type);
+    return job && std::ranges::find(job->ItemId, itemId) != job->ItemId.end();
 }

@@ -21,6 +21,8 @@ public:
     CItemSpeedUpConfigManager() { init(); }
 
     const itemSpeedUpData* getInfo(itemSpeedUpType type) const { return findRow(m_jobs, type); }
+    /// Whether the item is one of those that shorten the job, as the speed-up dialog offers them.
+    bool speedsUp(itemSpeedUpType type, int itemId) const;
 
 private:
     void init();
