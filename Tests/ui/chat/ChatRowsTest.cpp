@@ -1,17 +1,25 @@
 #include "Engine/widgets/CheckBox.h"
+#include "Engine/widgets/ImageView.h"
 #include "Engine/widgets/RichText.h"
+#include "Engine/widgets/Text.h"
 #include "Tests/support/game/UiTest.h"
 #include "UI/chat/ChatCell_Global.h"
 #include "UI/chat/ChatCell_Personal.h"
 #include "UI/common/equip/HeroEquipDetailInfo.h"
 #include "UI/framework/UIManager.h"
+#include "config/enums/LeagueEnums.h"
 #include "config/text/SSStringForUI.h"
 #include "data/chat/ChatManager.h"
 #include "data/chat/ChatShareReader.h"
 #include "data/chat/ChatShareWriter.h"
+#include "data/league/LeagueDataManager.h"
 #include "data/player/PlayerUser.h"
+#include "net/MessageSubject.h"
 #include "net/messages/ChatHistory.h"
 #include "net/messages/equip.h"
+#include "net/messages/league.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -127,6 +135,53 @@ TEST_F(ChatRows, AnOwnOneLineBubbleStaysAtTheRightAndAWrappedOneKeepsItsWidth)
     ChatCell_Global* const other = placed(message(kOther, "hi"), 450);
     EXPECT_EQ(other->getRootNode()->getPosition().x, 0);
     shot("chat-rows-own-and-other");
+}
+
+TEST_F(ChatRows, AMembersRankIconOnTheLeagueChannelKeepsToItsBadge)
+{
+    LeagueDataManager::singleton();
+    CMSG_NOTIFY_OWNER_LEAGUE_INFO league;
+    league.league.id = 7;
+    SLeagueMemberSynInfo leader;
+    leader.playerId = kOther;
+    leader.name = "Lord 237132640";
+    leader.rank = kLeagueRankLeader;
+    league.members = {leader};
+    MessageSubject::singleton()->dispatch(league.toFrame().data());
+
+    const auto shown = [](uint64_t sender) {
+        ChatHistory line = message(sender, "line 1", 1);
+        line.eChannel = ChatChannel::League;
+        line.strName = "Lord 854974906";
+        line.strLeagueName = "HG";
+        return line;
+    };
+    const auto labelBox = [](ChatCell_Global* row, const char* name) {
+        auto* const text = row->getRootNode()->find<engine::Text>(name);
+        EXPECT_TRUE(text && !text->getString().empty()) << name;
+        if (!text)
+            return engine::Rect{};
+        // The box of the words themselves, in the text's area as it aligns them.
+        engine::Rect box = text->getRenderer()->getWorldBoundingBox();
+        const float ink = std::min(text->getTextSize().width, box.size.width);
+        if (text->getRenderer()->getHorizontalAlignment() == engine::TextAlign::Right)
+            box.origin.x += box.size.width - ink;
+        else if (text->getRenderer()->getHorizontalAlignment() == engine::TextAlign::Center)
+            box.origin.x += (box.size.width - ink) / 2;
+        box.size.width = ink;
+        return box;
+    };
+    ChatCell_Global* const other = placed(shown(kOther), 400);
+    auto* const icon = other->getRootNode()->find<engine::ImageView>("m_pImageOffice");
+    auto* const back = other->getRootNode()->find<engine::ImageView>("m_pImageOfficeBack");
+    ASSERT_TRUE(icon && back && back->isVisible()) << "a member's line on the league channel shows his rank";
+    const engine::Rect iconBox = icon->getWorldBoundingBox();
+    const engine::Rect backBox = back->getWorldBoundingBox();
+    EXPECT_LE(iconBox.size.width, backBox.size.width) << "the rank icon keeps to its badge";
+    EXPECT_LE(iconBox.size.height, backBox.size.height);
+    EXPECT_FALSE(iconBox.intersects(labelBox(other, "m_pTextName"))) << "nor covers the name";
+    EXPECT_FALSE(labelBox(other, "m_pTextName").intersects(labelBox(other, "m_pTextDate")));
+    shot("chat-rows-league-names");
 }
 
 TEST_F(ChatRows, WhatAPlayerWroteIsShownAsWrittenAndNotAsMarkUp)
