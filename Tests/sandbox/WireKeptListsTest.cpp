@@ -1,12 +1,18 @@
+#include "Engine/core/Clock.h"
 #include "Sandbox/server/StateStore.h"
 #include "Sandbox/server/features/Chat.h"
 #include "Sandbox/server/features/League.h"
+#include "Sandbox/server/features/Mail.h"
 #include "Tests/sandbox/SandboxWire.h"
+#include "config/mail/CMailConfig.h"
 #include "net/messages/league.h"
 #include "net/messages/leagueLatest.h"
 #include "net/messages/leagueQuest.h"
+#include "net/messages/mail.h"
+#include "net/messages/march.h"
 #include "net/messages/player.h"
 #include "net/messages/pve.h"
+#include "net/messages/session.h"
 
 namespace sandbox {
 namespace {
@@ -117,6 +123,53 @@ TEST_F(WireKeptLists, TheLeaguesEventLogKeepsItsNewestEntriesHoweverOftenMembers
     EXPECT_EQ(quests, kMostLeagueEvents);
     ASSERT_FALSE(log->entries.empty());
     EXPECT_NE(log->entries.back().content.find("Lord 3059"), std::string::npos) << "the newest entry is last";
+}
+
+TEST_F(WireKeptLists, AGroupOfTheMailboxKeepsAsManyMailsAsTheGameShowsTheNewestAmongThem)
+{
+    const auto player = logIn(kPlayer);
+    // Reports enough to fill their group, as hours of scouting bring them; the first of them a favourite.
+    Player& lord = server.player(kPlayer);
+    const auto& mails = lord.state<MailBox>().mails;
+    MailInfo filler;
+    filler.type = MailType::ScoutReport;
+    filler.title = "Scouting report";
+    filler.content = "{}";
+    for (size_t i = 0; i < kMostMailsOfAGroup; ++i)
+        addMail(lord, filler);
+    player->drain();
+    CMSG_MAILBOX_MAIL_OPERATION favourite;
+    favourite.ids = {std::prev(mails.end(), static_cast<std::ptrdiff_t>(kMostMailsOfAGroup))->first};
+    favourite.operation = MailOperationType::Favorite;
+    player->send(favourite);
+
+    // Scouts over the wire, to a league mate's camp.
+    CMSG_START_MARCH scout;
+    scout.targetId = 500'001;
+    scout.x = 556;
+    scout.y = 566;
+    player->send(scout);
+    std::optional<CMSG_MAILBOX_MAIL> report;
+    for (int step = 0; step < 30 && !report; ++step) {
+        engine::Clock::advanceMillis(10'000);
+        player->send(CMSG_KEEP_LIVE_TEST());
+        report = player->await<CMSG_MAILBOX_MAIL>(20);
+    }
+    ASSERT_TRUE(report) << "the scouts brought no report";
+    ASSERT_EQ(report->mails.size(), 1U);
+    EXPECT_EQ(report->mails.front().type, MailType::ScoutReport);
+
+    const auto ofTheGroup = [](const auto& held) { return held.second.type == MailType::ScoutReport; };
+    EXPECT_EQ(static_cast<size_t>(std::ranges::count_if(mails, ofTheGroup)), kMostMailsOfAGroup);
+    EXPECT_EQ(mails.rbegin()->first, report->mails.front().id) << "the newest report is kept";
+    EXPECT_TRUE(mails.contains(favourite.ids.front())) << "a favourite gave its place";
+
+    // The login tells the game of every mail kept.
+    WireClient again(server);
+    ASSERT_TRUE(again.logIn(kPlayer, keyOf(kPlayer)));
+    const auto ids = again.takenOf<CMSG_MAILBOX_MAIL_IDS>();
+    ASSERT_EQ(ids.size(), 1U);
+    EXPECT_EQ(ids.front().mails.size(), mails.size());
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "battle/tables/BattleEnv.h"
 #include "config/campaign/CMonsterConfig.h"
 #include "config/hero/HeroConfig.h"
+#include "config/mail/CMailConfig.h"
 #include "net/messages/chat.h"
 #include "net/messages/mail.h"
 
@@ -208,13 +209,26 @@ std::string huntRecord(uint32_t monsterId, bool strong)
     return recordText(record);
 }
 
-/// Keeps a mail with a fresh id, and tells nobody.
+/// Keeps a mail with a fresh id, and tells nobody. Of each group the mailbox keeps as many as the game's mailbox
+/// holds, so that the newest are those the game shows: a new mail takes the place of its group's oldest that is no
+/// favourite.
 uint64_t keepMail(Player& player, MailInfo mail)
 {
+    auto& mails = player.state<MailBox>().mails;
+    const MailType group = analyzeMailType(mail.type);
+    const auto ofTheGroup = [group](const auto& held) { return analyzeMailType(held.second.type) == group; };
+    if (static_cast<size_t>(std::ranges::count_if(mails, ofTheGroup)) >= kMostMailsOfAGroup) {
+        // Ids rise, so the first is the oldest.
+        const auto oldest = std::ranges::find_if(mails, [&](const auto& held) {
+            return ofTheGroup(held) && !isMailFlag(held.second, MailFlagType::Favorite);
+        });
+        if (oldest != mails.end())
+            mails.erase(oldest);
+    }
     mail.id = ++player.server().state<MailIds>().next;
     mail.receiverID = static_cast<uint64_t>(player.accountId());
     const uint64_t id = mail.id;
-    player.state<MailBox>().mails[id] = std::move(mail);
+    mails[id] = std::move(mail);
     return id;
 }
 

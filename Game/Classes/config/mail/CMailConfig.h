@@ -3,8 +3,13 @@
 #include "config/Table.h"
 #include "config/enums/MailType.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
+
+/// The mails that one group of the mailbox holds, about twice what its rows can tick: the game leaves out a mail that
+/// comes to a full group, and the server keeps of each group no more than that.
+inline constexpr size_t kMostMailsOfAGroup = 1'000;
 
 struct MailGroupInfo {
     MailType id = MailType::None;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/enums/MailType.h"
+#include "config/mail/CMailConfig.h"
 
 #include <bitset>
 #include <cstdint>
@@ -19,8 +20,8 @@ using MailSelection = std::bitset<512>;
 /// A mailbox group owns its mails; a favourites group only refers to some of them.
 class CMailGroup {
 public:
-    /// The mails a group holds, about twice what its rows can tick. A mail that comes to a full group is left out.
-    static constexpr size_t kMostMails = 1'000;
+    /// A mail that comes to a full group is left out.
+    static constexpr size_t kMostMails = kMostMailsOfAGroup;
 
     CMailGroup();
     ~CMailGroup();
