@@ -206,9 +206,14 @@ void startWork(Player& player, const CMSG_BUILDING_OPERAT_REQUEST& request, bool
     if (upgrade && (found->second.state != BuildingState::Idle || found->second.type != type))
         return refuse(player, "the building is busy or of another type");
     if (!upgrade) {
-        const std::vector<BuildingType>* accepted = CBuildingAreaConfig::singleton()->getBuildVec(slot);
+        const CBuildingAreaConfig* ground = CBuildingAreaConfig::singleton();
+        const std::vector<BuildingType>* accepted = ground->getBuildVec(slot);
         if (!accepted || std::find(accepted->begin(), accepted->end(), type) == accepted->end())
             return refuse(player, "the slot takes no building of that type");
+        // The land of an area that the player has not opened takes nothing, as the city's slots offer nothing there.
+        const int area = ground->getOpenIndex(slot);
+        if (area != CBuildingAreaConfig::kNoArea && area > city.highestArea)
+            return refuse(player, "the slot lies in land that is not opened");
     }
     const int level = upgrade ? found->second.level + 1 : 1;
     const LevelUpInfo* row = levelRow(type, level);
