@@ -261,19 +261,20 @@ TEST_F(LeagueJourney, AnInvitationShowsOnTheBadgeAndAcceptingItJoinsThatLeague)
 {
     leaveSampleLeague();
     enterCity();
-    push(made<CMSG_ADD_LEAGUE_INVITE>([](auto& m) {
-        m.invite.leagueId = kCrowsId;
-        m.invite.leaderName = "Morwen";
-        m.invite.inviterName = "Morwen";
-        m.invite.language = 1;
-        m.invite.banner = 2;
-        m.invite.name = "Stone Crows";
-        m.invite.shortName = "STC";
-        m.invite.memberLimit = 50;
-        m.invite.memberCount = 3;
-        m.invite.power = 240'500;
-        m.invite.time = 1'800'000'000;
-    }));
+    SLeagueInviteSyncInfo crows;
+    crows.leagueId = kCrowsId;
+    crows.leaderName = "Morwen";
+    crows.inviterName = "Morwen";
+    crows.language = 1;
+    crows.banner = 2;
+    crows.name = "Stone Crows";
+    crows.shortName = "STC";
+    crows.memberLimit = 50;
+    crows.memberCount = 3;
+    crows.power = 240'500;
+    crows.time = 1'800'000'000;
+    sandbox::inviteToLeague(player(), crows);
+    awaitReplies();
     openLeague();
     ASSERT_TRUE(isOpen<LeagueJoinSearchUI>());
     EXPECT_TRUE(isShown("m_pImgPoint"));

@@ -867,10 +867,14 @@ void readInvite(Player& player, const CMSG_READ_LEAGUE_INVITE& request)
             invite.isRead = true;
 }
 
+/// Takes or turns down an invitation that the player holds; only a league that invited him takes him in this way.
 void answerInvite(Player& player, const CMSG_HANDLE_INVITE_ENTER_LEAGUE& request)
 {
-    std::erase_if(player.state<PendingInvites>().invites,
-                  [&](const SLeagueInviteSyncInfo& invite) { return invite.leagueId == request.leagueId; });
+    const size_t answered =
+        std::erase_if(player.state<PendingInvites>().invites,
+                      [&](const SLeagueInviteSyncInfo& invite) { return invite.leagueId == request.leagueId; });
+    if (answered == 0)
+        return refuse(player, "no invitation of that league");
     if (!request.accept)
         return;
     if (isInSampleLeague(player))
@@ -1224,6 +1228,15 @@ void tellLeagueFrame(Server& server, const Frame& frame)
     for (Player* online : server.playersOnline())
         if (isInSampleLeague(*online))
             online->sendFrame(frame);
+}
+
+void inviteToLeague(Player& player, const SLeagueInviteSyncInfo& invite)
+{
+    auto& invites = player.state<PendingInvites>().invites;
+    std::erase_if(invites, [&](const SLeagueInviteSyncInfo& held) { return held.leagueId == invite.leagueId; });
+    invites.push_back(invite);
+    if (player.isOnline())
+        player.send(made<CMSG_ADD_LEAGUE_INVITE>([&](auto& m) { m.invite = invite; }));
 }
 
 bool isInSampleLeague(Player& player)

@@ -127,6 +127,9 @@ Message made(Fill fill)
 
 /// Whether the player is a member, applicants left out.
 bool isInSampleLeague(Player& player);
+/// A league invites the player: the invitation waits for his answer, in place of an older one of that league, and he
+/// is told of it when he is online.
+void inviteToLeague(Player& player, const SLeagueInviteSyncInfo& invite);
 /// The player's member row and his league's power follow him as he now stands (his power, name, portrait and
 /// level), and every member online is told at once, so that the league's screens show it without being reopened.
 void leagueFollowsLord(Player& player);
