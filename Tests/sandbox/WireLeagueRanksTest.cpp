@@ -277,5 +277,20 @@ TEST_F(WireLeagueRanks, ARallyOnATerritoryTakesTheRightToDeclareWarAndOneOnACast
     EXPECT_TRUE(rally(*recruit, kOnATerritory, territory)) << "the fourth rank declares war";
 }
 
+TEST_F(WireLeagueRanks, TheLeaderLeavesOnlyALeagueThatHasNoOtherMember)
+{
+    recruit->send(CMSG_EXIT_LEAGUE{});
+    recruit->drain();
+    EXPECT_FALSE(members().contains(kRecruit)) << "a member leaves as he likes";
+
+    members().at(kAldric).rank = kLeagueRankLeader;
+    info().leaderId = kAldric;
+    aldric->send(CMSG_EXIT_LEAGUE{});
+    aldric->drain();
+    expectProgressSurvivesARestart();
+    ASSERT_TRUE(members().contains(kAldric)) << "the league lost its leader";
+    EXPECT_EQ(members().at(kAldric).rank, kLeagueRankLeader);
+}
+
 } // namespace
 } // namespace sandbox

@@ -850,6 +850,13 @@ void sendRanking(Player& player, const CMSG_RANK_INFO_REQUEST& request)
 
 void leave(Player& player, const CMSG_EXIT_LEAGUE&)
 {
+    // The leader hands the league over before he goes, while others are members, as the game's quit button asks.
+    const auto self = static_cast<uint64_t>(player.accountId());
+    const SLeagueMemberSynInfo* const me = memberOf(player);
+    if (me && me->rank == kLeagueRankLeader && std::ranges::any_of(league(player).members, [&](const auto& entry) {
+            return entry.first != self && entry.second.rank >= kLeagueRank1;
+        }))
+        return refuse(player, "the leader leaves only a league with no other member");
     if (isInSampleLeague(player)) {
         SLeagueInfo& info = league(player).info;
         info.power = std::max<int64_t>(0, info.power - memberOf(player)->power);
