@@ -87,5 +87,29 @@ TEST_F(WireExpeditions, ARevengesBoostsCostTheirGoldAndStopAtTheTablesMost)
     EXPECT_EQ(held(AttributeNumber::Gold), gold);
 }
 
+TEST_F(WireExpeditions, AnEntryIsAvengedOnceAndItsPointsCountOnce)
+{
+    constexpr uint64_t kAvengedMail = 8'102;
+    CMSG_REVENGE_SCOUT_REQUEST revenge;
+    revenge.mail_id = kAvengedMail;
+    const int64_t energy = held(AttributeNumber::Energy);
+    EXPECT_FALSE(matched(revenge)) << "an entry avenged already";
+    EXPECT_EQ(held(AttributeNumber::Energy), energy);
+
+    revenge.mail_id = kRevengeMail;
+    ASSERT_TRUE(matched(revenge));
+    CMSG_EXPEDITION_BATTLE_REQUEST battle;
+    battle.heroes = {1001};
+    raider->forget();
+    raider->send(battle);
+    const auto points = raider->await<CMSG_UPDATE_REVENGE_POINT>();
+    ASSERT_TRUE(points);
+    EXPECT_FALSE(matched(revenge)) << "the same entry avenged twice";
+    raider->forget();
+    raider->send(battle);
+    raider->drain();
+    EXPECT_TRUE(raider->takenOf<CMSG_UPDATE_REVENGE_POINT>().empty()) << "its points counted twice";
+}
+
 } // namespace
 } // namespace sandbox

@@ -180,6 +180,9 @@ void takeRevenge(Player& player, const CMSG_REVENGE_SCOUT_REQUEST& request)
         player.send(made<CMSG_RAID_PLAYER_ERROR_RETURN>([](auto& m) { m.error_code = 3; }));
         return refuse(player, "no revenge entry for that mail");
     }
+    // The revenge list and the report offer a revenge once, while the entry is not yet avenged.
+    if (entry->revenged)
+        return failSearch(player, "the entry is avenged already");
     if (!payForSearch(player, &CRevengeConfig::singleton()->getResourceCost()))
         return failSearch(player, "too little to pay for the revenge");
     held.isRevenge = true;
