@@ -3,6 +3,7 @@
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Deeds.h"
 #include "Sandbox/server/features/Items.h"
 #include "Sandbox/server/features/League.h"
@@ -115,8 +116,48 @@ void sendOwnDetail(Player& player, const CMSG_GET_MYSELF_EXTRA_ATTRIBUTE&)
     player.send(reply);
 }
 
+/// Another account's card, from his own state: what his own profile tells him (his hall, his power and his record of
+/// what he did) and the league he is in; what nothing here counts stays 0.
+OtherAttr accountCard(Player& lord)
+{
+    OtherAttr card;
+    card.playerId = lord.accountId();
+    card.name = lord.state<Lord>().name;
+    card.serverId = 1;
+    card.headId = static_cast<uint8_t>(attribute(lord, AttributeNumber::HeadId));
+    const auto count = [](int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, 0, INT32_MAX)); };
+    card.details[0] = buildingLevel(lord, BuildingType::TownHall);
+    card.details[2] = count(attribute(lord, AttributeNumber::BattlePower));
+    const LordRecord& record = lordRecord(lord);
+    card.details[4] = count(record.monstersSlain);
+    card.details[5] = count(record.attacksWon);
+    card.details[6] = count(record.attacksLost);
+    card.details[9] = shareWon(card.details[5] + card.details[7], card.details[6] + card.details[8]);
+    card.details[10] = count(record.soldiersKilled);
+    card.details[13] = count(record.scoutings);
+    if (isInSampleLeague(lord)) {
+        const SampleLeague& league = lord.server().state<SampleLeague>();
+        const SLeagueMemberSynInfo& member = league.members.at(static_cast<uint64_t>(lord.accountId()));
+        card.leagueId = static_cast<int64_t>(league.info.id);
+        card.leagueName = league.info.name;
+        card.leagueFigure = league.info.power;
+        card.details[14] = static_cast<int32_t>(member.dominionId);
+        card.details[15] = static_cast<int32_t>(member.placeId);
+        card.details[16] = static_cast<int32_t>(league.info.banner);
+    }
+    card.languageId = 1;
+    card.vipLevel = static_cast<int32_t>(attribute(lord, AttributeNumber::VipLevel));
+    card.trophies = attribute(lord, AttributeNumber::Trophies);
+    return card;
+}
+
 void sendOtherDetail(Player& player, const CMSG_GET_OTHER_EXTRA_ATTRIBUTE& request)
 {
+    if (Player* const account = player.server().knownPlayer(request.playerId)) {
+        CMSG_SYN_OTHER_EXTRA_ATTRIBUTE reply;
+        reply.player = accountCard(*account);
+        return player.send(reply);
+    }
     const std::vector<SampleLord> lords = sampleLords(player);
     const SampleLord* const lord = findSampleLord(lords, static_cast<uint64_t>(request.playerId));
     if (!lord)
