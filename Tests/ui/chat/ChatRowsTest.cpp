@@ -80,6 +80,23 @@ chat::ShareAction actionOf(const std::string& extension, ChatChannel channel = C
     return createFunctionFromJson(channel, 77, extension, text, type, colour, nullptr);
 }
 
+/// The box of the words of a text, in its area as it aligns them.
+engine::Rect wordsBox(ChatCell_Global* row, const char* name)
+{
+    auto* const text = row->getRootNode()->find<engine::Text>(name);
+    EXPECT_TRUE(text && !text->getString().empty()) << name;
+    if (!text)
+        return engine::Rect{};
+    engine::Rect box = text->getRenderer()->getWorldBoundingBox();
+    const float words = std::min(text->getTextSize().width, box.size.width);
+    if (text->getRenderer()->getHorizontalAlignment() == engine::TextAlign::Right)
+        box.origin.x += box.size.width - words;
+    else if (text->getRenderer()->getHorizontalAlignment() == engine::TextAlign::Center)
+        box.origin.x += (box.size.width - words) / 2;
+    box.size.width = words;
+    return box;
+}
+
 } // namespace
 
 TEST_F(ChatRows, MapPositionsInTextAreFoundWithinTheMap)
@@ -137,6 +154,21 @@ TEST_F(ChatRows, AnOwnOneLineBubbleStaysAtTheRightAndAWrappedOneKeepsItsWidth)
     shot("chat-rows-own-and-other");
 }
 
+TEST_F(ChatRows, AnOwnLinesTimeStandsClearOfItsNameAndOnTheRow)
+{
+    for (const std::string& text : {std::string("line 1"), std::string(40, 'w'), std::string(200, 'w')}) {
+        ChatHistory line = message(kOwn, text, 1);
+        line.strName = "Lord 854974906";
+        line.strLeagueName = "HG";
+        ChatCell_Global* const row = placed(line, 900);
+        const engine::Rect name = wordsBox(row, "m_pTextName");
+        const engine::Rect time = wordsBox(row, "m_pTextDate");
+        EXPECT_FALSE(name.intersects(time)) << text.size() << " letters";
+        EXPECT_GE(time.origin.x, 0) << "on the screen, for " << text.size() << " letters";
+        row->removeFromParent();
+    }
+}
+
 TEST_F(ChatRows, AMembersRankIconOnTheLeagueChannelKeepsToItsBadge)
 {
     LeagueDataManager::singleton();
@@ -156,21 +188,6 @@ TEST_F(ChatRows, AMembersRankIconOnTheLeagueChannelKeepsToItsBadge)
         line.strLeagueName = "HG";
         return line;
     };
-    const auto labelBox = [](ChatCell_Global* row, const char* name) {
-        auto* const text = row->getRootNode()->find<engine::Text>(name);
-        EXPECT_TRUE(text && !text->getString().empty()) << name;
-        if (!text)
-            return engine::Rect{};
-        // The box of the words themselves, in the text's area as it aligns them.
-        engine::Rect box = text->getRenderer()->getWorldBoundingBox();
-        const float ink = std::min(text->getTextSize().width, box.size.width);
-        if (text->getRenderer()->getHorizontalAlignment() == engine::TextAlign::Right)
-            box.origin.x += box.size.width - ink;
-        else if (text->getRenderer()->getHorizontalAlignment() == engine::TextAlign::Center)
-            box.origin.x += (box.size.width - ink) / 2;
-        box.size.width = ink;
-        return box;
-    };
     ChatCell_Global* const other = placed(shown(kOther), 400);
     auto* const icon = other->getRootNode()->find<engine::ImageView>("m_pImageOffice");
     auto* const back = other->getRootNode()->find<engine::ImageView>("m_pImageOfficeBack");
@@ -179,8 +196,8 @@ TEST_F(ChatRows, AMembersRankIconOnTheLeagueChannelKeepsToItsBadge)
     const engine::Rect backBox = back->getWorldBoundingBox();
     EXPECT_LE(iconBox.size.width, backBox.size.width) << "the rank icon keeps to its badge";
     EXPECT_LE(iconBox.size.height, backBox.size.height);
-    EXPECT_FALSE(iconBox.intersects(labelBox(other, "m_pTextName"))) << "nor covers the name";
-    EXPECT_FALSE(labelBox(other, "m_pTextName").intersects(labelBox(other, "m_pTextDate")));
+    EXPECT_FALSE(iconBox.intersects(wordsBox(other, "m_pTextName"))) << "nor covers the name";
+    EXPECT_FALSE(wordsBox(other, "m_pTextName").intersects(wordsBox(other, "m_pTextDate")));
     shot("chat-rows-league-names");
 }
 
