@@ -277,6 +277,35 @@ TEST_F(WireLeagueRanks, ARallyOnATerritoryTakesTheRightToDeclareWarAndOneOnACast
     EXPECT_TRUE(rally(*recruit, kOnATerritory, territory)) << "the fourth rank declares war";
 }
 
+TEST_F(WireLeagueRanks, AShieldCostsTheLeaguesFundsAndGoesUpAgainOnlyPastItsCoolDown)
+{
+    // The keep of the second level: its shield costs the league 1,000.
+    constexpr int64_t kShieldCost = 1'000;
+    members().at(kAldric).rank = kLeagueRank4;
+    const int64_t funds = info().money;
+    aldric->send(CMSG_ENABLE_DOMINION_DEFEND{});
+    ASSERT_TRUE(recruit->await<CMSG_SYNC_DOMINION_INFO>());
+    EXPECT_EQ(info().money, funds - kShieldCost);
+    const uint32_t shieldEnd = server.state<SampleDominion>().shieldEnd;
+    EXPECT_GT(shieldEnd, 0U);
+
+    recruit->drain();
+    recruit->forget();
+    aldric->send(CMSG_ENABLE_DOMINION_DEFEND{});
+    aldric->drain();
+    recruit->drain();
+    EXPECT_TRUE(recruit->takenOf<CMSG_SYNC_DOMINION_INFO>().empty()) << "a shield raised over a standing one";
+    EXPECT_EQ(info().money, funds - kShieldCost);
+    EXPECT_EQ(server.state<SampleDominion>().shieldEnd, shieldEnd);
+
+    server.state<SampleDominion>().shieldEnd = 0;
+    info().money = kShieldCost - 1;
+    aldric->send(CMSG_ENABLE_DOMINION_DEFEND{});
+    aldric->drain();
+    EXPECT_EQ(server.state<SampleDominion>().shieldEnd, 0U) << "a shield that the league cannot pay for";
+    EXPECT_EQ(info().money, kShieldCost - 1);
+}
+
 TEST_F(WireLeagueRanks, TheLeaderLeavesOnlyALeagueThatHasNoOtherMember)
 {
     recruit->send(CMSG_EXIT_LEAGUE{});

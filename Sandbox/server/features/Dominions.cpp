@@ -10,6 +10,7 @@
 #include "Sandbox/server/features/WorldMap.h"
 #include "config/dominion/CDominionBuildingConfig.h"
 #include "config/dominion/CDominionPlaceConfig.h"
+#include "config/dominion/DominionShield.h"
 #include "config/league/CLeagueTechConfig.h"
 #include "config/league/LeagueConfigManager.h"
 #include "config/league/LeagueWarConfigManager.h"
@@ -33,6 +34,15 @@ struct TerritoryDonations {
 
     void fields(auto& io) { io(criticalFromLevel); }
 };
+
+/// How long a shield stands once raised.
+constexpr uint32_t kShieldSeconds = 28'800;
+
+/// The sample league has held its territory since a day ago, whenever it is asked.
+uint32_t occupationTime()
+{
+    return static_cast<uint32_t>(Server::now() - 86'400);
+}
 
 /// Only the sample league holds the sample territory; a member of another league sees none.
 bool holdsTheTerritory(Player& player)
@@ -98,7 +108,7 @@ void sendDominionDetails(Player& player)
         record.garrisonLimit = garrison.limit;
         record.garrisonCount = garrison.heroes;
         record.shieldEndTime = dominion(player).shieldEnd;
-        record.occupationTime = static_cast<uint32_t>(Server::now() - 86'400);
+        record.occupationTime = occupationTime();
         details.ownTroops = {garrison.ownTroops};
     }
     player.send(details);
@@ -388,6 +398,24 @@ void donate(Player& player, const CMSG_DOMINION_BUILD_ACCELERATE& request)
         made<CMSG_DOMINION_BUILD_PLAYER_INFO>([&](auto& m) { m.critical = isCriticalDonationOnOffer(player); }));
 }
 
+/// The shield goes up when the territory screen would offer it, and the league pays its price from its funds, as the
+/// screen's confirmation shows it.
+void raiseShield(Player& player)
+{
+    SampleDominion& held = dominion(player);
+    const auto now = static_cast<uint32_t>(Server::now());
+    if (!mayRaiseShield(occupationTime(), held.shieldEnd, now))
+        return refuse(player, "the shield stands, or its cool-down has not passed");
+    const int64_t cost = shieldCost(kSampleDominionId, held.level);
+    SLeagueInfo& info = player.server().state<SampleLeague>().info;
+    if (info.money < cost)
+        return refuse(player, "the league has too few funds for the shield");
+    info.money -= cost;
+    held.shieldEnd = now + kShieldSeconds;
+    sendLeagueFunds(player);
+    tellMembersOfTheTerritory(player.server(), false);
+}
+
 /// An upgrade that ends while the league's members are online reaches them at once: the keep's new level, and the
 /// territory's details with it.
 void finishUpgrade(Player& player)
@@ -432,8 +460,7 @@ void install(Server& server)
             return refuse(player, "no such territory of the league");
         if (!holdsLeaguePermission(player, ELeagueQualityType::ShieldDominion))
             return refuse(player, "the rank may not raise the territory's shield");
-        dominion(player).shieldEnd = static_cast<uint32_t>(Server::now() + 28'800);
-        tellMembersOfTheTerritory(player.server(), false);
+        raiseShield(player);
     });
     server.on<CMSG_DOMINION_BUILD_UPGRADE_ALL>([](Player& player, const CMSG_DOMINION_BUILD_UPGRADE_ALL&) {
         startUpgrade(player, kSampleDominionId, kKeepId, false);

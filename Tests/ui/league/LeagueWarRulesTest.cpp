@@ -4,6 +4,7 @@
 #include "UI/league/war/LeagueWarDeclareUI.h"
 #include "UI/league/war/LeagueWarRallyUI.h"
 #include "config/dominion/CDominionBuildingConfig.h"
+#include "config/dominion/DominionShield.h"
 #include "config/league/LeagueWarConfigManager.h"
 #include "config/settings/CGlobalConfig.h"
 #include "data/league/LeagueRecords.h"
@@ -61,8 +62,7 @@ TEST_F(LeagueWarRules, AllShieldCountsTerritoriesOutOfTheirCoolDownsAtTheirTerri
 {
     const auto& times = CGlobalConfig::singleton()->BuildDefendTime;
     ClientDominionInfo fresh = territory(1, 1);
-    fresh.occupationTime =
-        kNow - static_cast<uint32_t>(times.OccupyDefendCDTime) - LeagueDominionInfoUI::kShieldGraceSeconds;
+    fresh.occupationTime = kNow - static_cast<uint32_t>(times.OccupyDefendCDTime) - kShieldGraceSeconds;
     EXPECT_TRUE(dominionrules::mayShield(fresh, kNow)) << "the grace has just run out";
     fresh.occupationTime += 1;
     EXPECT_FALSE(dominionrules::mayShield(fresh, kNow));

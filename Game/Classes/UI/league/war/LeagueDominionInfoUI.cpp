@@ -19,6 +19,7 @@
 #include "base/SSTimer.h"
 #include "config/dominion/CDominionBuildingConfig.h"
 #include "config/dominion/CDominionConfig.h"
+#include "config/dominion/DominionShield.h"
 #include "config/league/LeagueConfigManager.h"
 #include "config/league/LeagueWarConfigManager.h"
 #include "config/settings/CClientGlobalConfig.h"
@@ -41,27 +42,15 @@ int lowestBuildingId(uint32_t dominionId)
 
 bool mayShield(const SDominionInfoBase& dominion, uint32_t now)
 {
-    const auto& times = CGlobalConfig::singleton()->BuildDefendTime;
-    // Unsigned on purpose, as the server counts.
-    if (dominion.occupationTime + static_cast<uint32_t>(times.OccupyDefendCDTime) +
-            LeagueDominionInfoUI::kShieldGraceSeconds >
-        now)
-        return false;
-    // A shield that has stood may be raised again once it is down and its cool-down has passed.
-    return dominion.shieldEndTime == 0 || dominion.shieldEndTime + static_cast<uint32_t>(times.DefendCDTime) <= now;
+    return mayRaiseShield(dominion.occupationTime, dominion.shieldEndTime, now);
 }
 
 int64_t allShieldCost(const std::map<uint32_t, ClientDominionInfo>& dominions, uint32_t now)
 {
     int64_t total = 0;
     for (const auto& [id, dominion] : dominions) {
-        if (!mayShield(dominion, now))
-            continue;
-        // The cost is looked up with the territory's id as its building's, as the server does.
-        const auto* row = CDominionBuildingConfig::singleton()->getBuildingLvlUpConfig(
-            static_cast<int>(id), static_cast<int>(id), dominion.level);
-        if (row)
-            total += row->ShieldCost;
+        if (mayShield(dominion, now))
+            total += shieldCost(id, dominion.level);
     }
     return total;
 }

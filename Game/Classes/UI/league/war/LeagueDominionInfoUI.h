@@ -24,8 +24,6 @@ public:
     static constexpr const char* SC_UI_FILE_PATH = "ui/alliance_building.csb";
     /// The common icon of the league's funds.
     static constexpr int kMithrilIcon = 15;
-    /// Added to a territory's occupation cool-down before all-shield counts it.
-    static constexpr uint32_t kShieldGraceSeconds = 5;
 
     const char* getUIFilePath() const override { return SC_UI_FILE_PATH; }
     void initData();
