@@ -247,9 +247,12 @@ std::optional<std::pair<int, std::vector<NumberValue>>> healingNeeds(Player& pla
     Troops& troops = troopsOf(player);
     int seconds = 0;
     std::vector<NumberValue> costs;
+    // A kind named twice counts once with both counts, which together must be injured.
+    std::map<int, int64_t> asked;
     for (const auto& [type, count] : wanted) {
         const FariyData* kind = CFariyConfig::singleton()->getFariyData(type);
-        if (!kind || !isCountWithin(count, troops.injured[type]))
+        asked[type] += count;
+        if (!kind || !isCountWithin(count, troops.injured[type]) || asked[type] > troops.injured[type])
             return std::nullopt;
         seconds += kind->OneReliveTime * count;
         for (const NumberValue& cost : times(kind->OneReliveNeedr, count))
