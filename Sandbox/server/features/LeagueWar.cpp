@@ -5,6 +5,7 @@
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/WorldMap.h"
+#include "config/enums/MarchType.h"
 #include "net/messages/battleExtension.h"
 #include "net/messages/garrison.h"
 #include "net/messages/leagueBattle.h"
@@ -365,6 +366,10 @@ void joinRally(Player& player, const CMSG_JOIN_BUILDUP& request)
 {
     if (!isInSampleLeague(player) || request.rallyId != kRallyId)
         return refuse(player, "no such rally of the player's league");
+    // The heroes march as the rally's own kind, an attack on its territory, as the join dialog sends them: any other
+    // kind would turn them into an attack, a scouting or a gathering at the leader's castle.
+    if (request.marchType != static_cast<uint8_t>(EMarchType::RallyOnDominion))
+        return refuse(player, "a rally on a territory is joined as one");
     RallyPart& part = rallyPart(player);
     const auto now = static_cast<uint32_t>(Server::now());
     if (part.joined() || now >= part.gatherEnd || request.heroIds.empty())
