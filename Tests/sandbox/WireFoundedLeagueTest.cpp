@@ -48,6 +48,21 @@ struct WireFoundedLeague : SandboxWire {
         return results.empty() ? std::nullopt : std::optional(results.back().result);
     }
 
+    /// The founder online has heard of the member's row at his rank and of the league's power with him.
+    void expectFounderToldOfMember(int64_t member)
+    {
+        const auto rows = founder->takenOf<CMSG_SYNC_LEAGUE_MEMBER>();
+        ASSERT_FALSE(rows.empty()) << "the founder hears of the new member";
+        EXPECT_EQ(rows.back().member.playerId, static_cast<uint64_t>(member));
+        EXPECT_EQ(rows.back().member.rank, kLeagueRank1);
+        std::optional<int64_t> power;
+        for (const auto& change : founder->takenOf<CMSG_SYNC_LEAGUE_NUMBER_VALUE>())
+            if (change.type == ELeagueAttrType::Power)
+                power = change.value;
+        EXPECT_EQ(power, info().power) << "and of the league's power with him";
+        EXPECT_EQ(info().power, members().at(kFounder).power + members().at(static_cast<uint64_t>(member)).power);
+    }
+
     std::unique_ptr<WireClient> founder;
     std::unique_ptr<WireClient> newcomer;
     uint64_t foundedId = 0;
@@ -83,9 +98,25 @@ TEST_F(WireFoundedLeague, AnApplicationWaitsInTheLeagueForItsLeaderWhoLetsTheApp
     newcomer->drain();
 
     EXPECT_EQ(members().at(kNewcomer).rank, kLeagueRank1);
+    expectFounderToldOfMember(kNewcomer);
     const auto own = newcomer->takenOf<CMSG_NOTIFY_OWNER_LEAGUE_INFO>();
     ASSERT_FALSE(own.empty()) << "the applicant let in is told of the league he is now in";
     EXPECT_EQ(own.back().league.id, foundedId);
+}
+
+TEST_F(WireFoundedLeague, APlayerWhoJoinsAtOnceIsMetByTheMembersOnline)
+{
+    info().autoEnter = 1;
+    CMSG_APPLY_ENTER_LEAGUE apply;
+    apply.leagueId = foundedId;
+    newcomer->send(apply);
+    newcomer->drain();
+    founder->drain();
+
+    EXPECT_EQ(applyResult(*newcomer), ApplyResult::Joined);
+    ASSERT_TRUE(members().contains(kNewcomer));
+    expectFounderToldOfMember(kNewcomer);
+    EXPECT_TRUE(founderLeadsHisLeague());
 }
 
 TEST_F(WireFoundedLeague, APlayerJoiningOrFoundingAnotherLeagueLeavesTheFoundersLeagueAsItWas)

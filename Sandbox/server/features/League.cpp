@@ -568,6 +568,16 @@ void syncMember(Player& player, const SLeagueMemberSynInfo& member)
     tellLeague(player.server(), made<CMSG_SYNC_LEAGUE_MEMBER>([&](auto& m) { m.member = member; }));
 }
 
+/// Every member online hears of a member who has just come in, and of the league's power with him.
+void syncNewMember(Player& player, const SLeagueMemberSynInfo& member)
+{
+    syncMember(player, member);
+    tellLeague(player.server(), made<CMSG_SYNC_LEAGUE_NUMBER_VALUE>([&](auto& m) {
+                   m.type = ELeagueAttrType::Power;
+                   m.value = league(player).info.power;
+               }));
+}
+
 /// Whether the live league, the one that SampleLeague holds, has a member who is another account than the player's.
 /// The server holds one league live at a time: putting another in its place would take that league from him.
 bool othersHoldTheLiveLeague(Player& player)
@@ -680,6 +690,7 @@ void join(Player& player, const ListedLeague& entry)
     next.info.power += next.members[id].power;
     switchLeague(player, next);
     noteMember(player, next.info.id, kLogJoined);
+    syncNewMember(player, league(player).members.at(id));
     welcome(player);
 }
 
@@ -967,7 +978,7 @@ bool answerApplicant(Player& player, uint64_t playerId, bool accept)
     if (accept) {
         applicant->rank = kLeagueRank1;
         league(player).info.power += applicant->power;
-        syncMember(player, *applicant);
+        syncNewMember(player, *applicant);
         if (Player* joined = player.server().knownPlayer(static_cast<int64_t>(playerId))) {
             noteMember(*joined, league(player).info.id, kLogJoined);
             for (Player* online : player.server().playersOnline())
