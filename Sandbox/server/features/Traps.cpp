@@ -71,6 +71,12 @@ void build(Player& player, const CMSG_TRAP_BUILD& request)
     const int count = request.traps.count;
     if (!trap || !isCountWithin(count, kMostPerRequest))
         return refuse(player, "no such trap, or a count out of range");
+    // The trap works' level names the highest trap that it makes and the most traps of one production, as its
+    // dialog offers them.
+    const TrapFunction* works = CBuildingFunctionConfig::singleton()->getTrapFunction(
+        BuildingType::TrapWorks, buildingLevel(player, BuildingType::TrapWorks));
+    if (!works || trap->id > works->effect || count > works->max_trap)
+        return refuse(player, "the trap works do not make that trap, or not so many at once");
     if (stockTotal(traps) + count > capacity(player))
         return refuse(player, "the wall has no room for so many traps");
     const auto seconds = shortenedTime(player, EffectType::TrapSpeed, static_cast<int>(std::ceil(trap->time * count)));
