@@ -10,8 +10,8 @@ namespace sandbox {
 namespace {
 
 constexpr int64_t kPlayer = 1'002;
-/// A builder's contract of the sample bag, whose value is the two days that it hires a builder for; and the
-/// minute's speed-up.
+/// A builder's contract, one of which the sample bag holds, whose value is the two days that it hires a builder for;
+/// and the minute's speed-up.
 constexpr int kBuilderContract = 1301;
 constexpr int kMinute = sample::kSpeedUp;
 
@@ -28,6 +28,8 @@ struct WireSpeedUps : SandboxWire {
         Research& research = player.state<Research>();
         research.currentId = research.lastId;
         research.end = Server::now() + kDay;
+        // One contract for each of the jobs that it is tried on.
+        giveItem(player, kBuilderContract, 1);
     }
 
     int held(int itemId) { return itemCount(server.player(kPlayer), itemId); }
@@ -61,10 +63,10 @@ TEST_F(WireSpeedUps, OnlyTheItemsThatTheSpeedUpDialogOffersShortenAJob)
 {
     const int64_t farmEnd = upgradeEnd();
     const int64_t studyEndBefore = studyEnd();
-    ASSERT_EQ(held(kBuilderContract), 1);
+    ASSERT_EQ(held(kBuilderContract), 2);
     speedUpTheFarm(kBuilderContract);
     speedUpTheStudy(kBuilderContract);
-    EXPECT_EQ(held(kBuilderContract), 1);
+    EXPECT_EQ(held(kBuilderContract), 2);
     EXPECT_EQ(upgradeEnd(), farmEnd) << "the contract's two days came off the upgrade";
     EXPECT_EQ(studyEnd(), studyEndBefore) << "the contract's two days came off the study";
 
