@@ -73,7 +73,8 @@ void Connection::sendFrame(const Frame& frame)
     flush();
     if (m_outgoing.size() > kMostUnsentBytes) {
         m_overflowed = true;
-        std::string().swap(m_outgoing);
+        m_outgoing.clear();
+        m_outgoing.shrink_to_fit();
     }
 }
 
