@@ -279,15 +279,16 @@ TEST_F(WireLeagueRanks, ARallyOnATerritoryTakesTheRightToDeclareWarAndOneOnACast
 
 TEST_F(WireLeagueRanks, AShieldCostsTheLeaguesFundsAndGoesUpAgainOnlyPastItsCoolDown)
 {
-    // The keep of the second level: its shield costs the league 1,000.
+    // The keep of the second level: its shield costs the league 1,000, and stands for the global table's hour.
     constexpr int64_t kShieldCost = 1'000;
+    constexpr uint32_t kShieldSeconds = 3'600;
     members().at(kAldric).rank = kLeagueRank4;
     const int64_t funds = info().money;
     aldric->send(CMSG_ENABLE_DOMINION_DEFEND{});
     ASSERT_TRUE(recruit->await<CMSG_SYNC_DOMINION_INFO>());
     EXPECT_EQ(info().money, funds - kShieldCost);
     const uint32_t shieldEnd = server.state<SampleDominion>().shieldEnd;
-    EXPECT_GT(shieldEnd, 0U);
+    EXPECT_EQ(shieldEnd, static_cast<uint32_t>(Server::now()) + kShieldSeconds);
 
     recruit->drain();
     recruit->forget();

@@ -35,9 +35,6 @@ struct TerritoryDonations {
     void fields(auto& io) { io(criticalFromLevel); }
 };
 
-/// How long a shield stands once raised.
-constexpr uint32_t kShieldSeconds = 28'800;
-
 /// The sample league has held its territory since a day ago, whenever it is asked.
 uint32_t occupationTime()
 {
@@ -399,7 +396,7 @@ void donate(Player& player, const CMSG_DOMINION_BUILD_ACCELERATE& request)
 }
 
 /// The shield goes up when the territory screen would offer it, and the league pays its price from its funds, as the
-/// screen's confirmation shows it.
+/// screen's confirmation shows it. It stands for the global table's shield time.
 void raiseShield(Player& player)
 {
     SampleDominion& held = dominion(player);
@@ -411,7 +408,7 @@ void raiseShield(Player& player)
     if (info.money < cost)
         return refuse(player, "the league has too few funds for the shield");
     info.money -= cost;
-    held.shieldEnd = now + kShieldSeconds;
+    held.shieldEnd = now + shieldSeconds();
     sendLeagueFunds(player);
     tellMembersOfTheTerritory(player.server(), false);
 }

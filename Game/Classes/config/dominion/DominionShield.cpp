@@ -3,6 +3,8 @@
 #include "config/dominion/CDominionBuildingConfig.h"
 #include "config/settings/CGlobalConfig.h"
 
+#include <algorithm>
+
 bool mayRaiseShield(uint32_t occupationTime, uint32_t shieldEndTime, uint32_t now)
 {
     const auto& times = CGlobalConfig::singleton()->BuildDefendTime;
@@ -10,6 +12,11 @@ bool mayRaiseShield(uint32_t occupationTime, uint32_t shieldEndTime, uint32_t no
     if (occupationTime + static_cast<uint32_t>(times.OccupyDefendCDTime) + kShieldGraceSeconds > now)
         return false;
     return shieldEndTime == 0 || shieldEndTime + static_cast<uint32_t>(times.DefendCDTime) <= now;
+}
+
+uint32_t shieldSeconds()
+{
+    return static_cast<uint32_t>(std::max(CGlobalConfig::singleton()->BuildDefendTime.DefendTime, 0));
 }
 
 int64_t shieldCost(uint32_t dominionId, int level)
