@@ -214,6 +214,12 @@ void startWork(Player& player, const CMSG_BUILDING_OPERAT_REQUEST& request, bool
         const int area = ground->getOpenIndex(slot);
         if (area != CBuildingAreaConfig::kNoArea && area > city.highestArea)
             return refuse(player, "the slot lies in land that is not opened");
+        // The opened land holds so many buildings of each type, those still going up among them, as the building
+        // chooser offers a type only while the city has fewer.
+        const auto standing = std::count_if(city.buildings.begin(), city.buildings.end(),
+                                            [type](const auto& entry) { return entry.second.type == type; });
+        if (area != CBuildingAreaConfig::kNoArea && standing >= ground->getBuildMaxNum(city.highestArea, type))
+            return refuse(player, "the opened land holds no more buildings of that type");
     }
     const int level = upgrade ? found->second.level + 1 : 1;
     const LevelUpInfo* row = levelRow(type, level);

@@ -42,6 +42,19 @@ const std::vector<BuildingType>* CBuildingAreaConfig::getBuildVec(int slot) cons
     return found ? &found->accepted : nullptr;
 }
 
+int CBuildingAreaConfig::getBuildMaxNum(int highestArea, BuildingType type) const
+{
+    const openArea* row = getOpenArea(highestArea);
+    if (!row)
+        return 0;
+    int allowed = 0;
+    for (const auto& [buildingType, count] : row->res_build_num) {
+        if (buildingType == static_cast<int>(type))
+            allowed = count;
+    }
+    return allowed;
+}
+
 int CBuildingAreaConfig::getOpenIndex(int slot) const
 {
     int highest = kNoArea;

@@ -29,6 +29,10 @@ public:
     CBuildingAreaConfig() { init(); }
 
     const openArea* getOpenArea(int areaIndex) const { return findRow(m_areas, areaIndex); }
+    /// How many buildings of a type the city may hold while `highestArea` is the latest area opened: the last count
+    /// that the area's row gives the type, 0 when the row or the type is missing. The building chooser offers a type
+    /// only below it, and the server builds no more.
+    int getBuildMaxNum(int highestArea, BuildingType type) const;
     /// The building types that a slot accepts; null for an unknown slot.
     const std::vector<BuildingType>* getBuildVec(int slot) const;
     /// The highest area that holds the slot, or `kNoArea`.

@@ -17,15 +17,7 @@ void COpenAreaManager::init()
 
 int COpenAreaManager::getBuildMaxNum(BuildingType type) const
 {
-    const openArea* row = CBuildingAreaConfig::singleton()->getOpenArea(m_highestArea);
-    if (!row)
-        return 0;
-    int allowed = 0;
-    for (const auto& [buildingType, count] : row->res_build_num) {
-        if (buildingType == static_cast<int>(type))
-            allowed = count;
-    }
-    return allowed;
+    return CBuildingAreaConfig::singleton()->getBuildMaxNum(m_highestArea, type);
 }
 
 void COpenAreaManager::sendOpenAreaOpen(int area)
