@@ -1,5 +1,6 @@
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/PageView.h"
+#include "Sandbox/server/features/Traps.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/Journey.h"
 #include "UI/common/batch/UsedItemInBatches.h"
@@ -50,7 +51,44 @@ struct TrapScreens : Journey {
     }
 };
 
+/// A wall of 1,000 traps that holds 950 already.
+struct NearlyFullWall : TrapScreens {
+    static constexpr int kHeld = 950;
+    static constexpr int kRoom = 50;
+
+    void SetUp() override
+    {
+        Journey::SetUp();
+        player().state<sandbox::Traps>().stock = {{kSpikePit, kHeld}};
+        fillStores();
+        enterCity();
+        server.forgetReceived();
+    }
+};
+
 } // namespace
+
+TEST_F(NearlyFullWall, WhileAProductionRunsTheMakingPageOffersOnlyTheRoomLeftBesideIt)
+{
+    openTrapWorks();
+    ASSERT_TRUE(isOpen<CreateTrapPageDetailUI>());
+    EXPECT_EQ(CreateTrapPageDetailUI::_getDialog()->getCount(), kRoom);
+    typeInto("m_pTextField", "20");
+    tap("m_pBtnBuild");
+    awaitReplies();
+    ASSERT_EQ(traps().getNowCreateNum(), 20);
+
+    // The main screen's trap row opens the page while the production runs.
+    CreateTrapPageDetailUI::showUI(false);
+    settle();
+    ASSERT_TRUE(isOpen<CreateTrapPageDetailUI>());
+    EXPECT_EQ(CreateTrapPageDetailUI::_getDialog()->getCount(), kRoom - 20);
+    tap("m_pBtnBuild_now");
+    ASSERT_TRUE(isShown("m_pButtonConfirm"));
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_EQ(traps().getAllTrapNum() + traps().getNowCreateNum(), kHeld + kRoom) << "the wall is full, not past it";
+}
 
 TEST_F(TrapScreens, TheCarouselShowsEveryKindAndTrapsAreMadeThenSpedUpWithItemsAndGold)
 {

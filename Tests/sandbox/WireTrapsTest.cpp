@@ -30,5 +30,31 @@ TEST_F(WireTraps, TheTrapWorksMakeTheTrapsOfTheirLevelAndNoMoreAtOnceThanItAllow
     EXPECT_TRUE(build(kFirstTrap, kMostAProduction));
 }
 
+TEST_F(WireTraps, TheProductionThatRunsTakesItsShareOfTheWallsRoom)
+{
+    // The wall of the second level holds 1,000 traps.
+    constexpr int kCapacity = 1'000;
+    constexpr int kHeld = 900;
+    constexpr int kRunning = 60;
+    const auto client = logIn(1'002);
+    Traps& traps = server.player(1'002).state<Traps>();
+    traps.stock = {{kFirstTrap, kHeld}};
+    const auto build = [&](CMSG_TRAP_BUILD::Mode mode, int count) {
+        client->forget();
+        CMSG_TRAP_BUILD request;
+        request.mode = mode;
+        request.traps = {kFirstTrap, count};
+        client->send(request);
+        client->drain();
+        return !client->takenOf<CMSG_TRAP_CONSTRUCTOR_INFO>().empty();
+    };
+    ASSERT_TRUE(build(CMSG_TRAP_BUILD::Mode::Normal, kRunning));
+    EXPECT_FALSE(build(CMSG_TRAP_BUILD::Mode::AtOnceForGold, kCapacity - kHeld - kRunning + 1))
+        << "traps for gold that the wall has no room for once the production is in";
+    EXPECT_EQ(traps.stock[kFirstTrap], kHeld);
+    EXPECT_TRUE(build(CMSG_TRAP_BUILD::Mode::AtOnceForGold, kCapacity - kHeld - kRunning));
+    EXPECT_EQ(traps.stock[kFirstTrap] + traps.jobCount, kCapacity);
+}
+
 } // namespace
 } // namespace sandbox

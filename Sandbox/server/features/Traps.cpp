@@ -11,6 +11,7 @@
 #include "Sandbox/server/features/Traps.h"
 #include "config/city/CBuildingFunctionConfig.h"
 #include "config/city/CTrapConfigManager.h"
+#include "config/city/TrapRoom.h"
 #include "config/item/CItemSpeedUpConfigManager.h"
 #include "config/item/ItemConfig.h"
 
@@ -77,7 +78,8 @@ void build(Player& player, const CMSG_TRAP_BUILD& request)
         BuildingType::TrapWorks, buildingLevel(player, BuildingType::TrapWorks));
     if (!works || trap->id > works->effect || count > works->max_trap)
         return refuse(player, "the trap works do not make that trap, or not so many at once");
-    if (stockTotal(traps) + count > capacity(player))
+    // The production that runs, or waits to be collected, comes into the wall as well.
+    if (count > trapRoomLeft(capacity(player), stockTotal(traps), traps.jobCount))
         return refuse(player, "the wall has no room for so many traps");
     const auto seconds = shortenedTime(player, EffectType::TrapSpeed, static_cast<int>(std::ceil(trap->time * count)));
     std::vector<NumberValue> costs;

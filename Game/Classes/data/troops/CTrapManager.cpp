@@ -12,6 +12,7 @@
 #include "base/Saturate.h"
 #include "config/city/CBuildingFunctionConfig.h"
 #include "config/city/CTrapConfigManager.h"
+#include "config/city/TrapRoom.h"
 #include "config/text/TextConfigManager.h"
 #include "data/KnownRecords.h"
 #include "data/city/CBuildingDataManager.h"
@@ -112,7 +113,7 @@ std::vector<int> CTrapManager::getAllTrapList() const
 
 int CTrapManager::getTrapMaxCapacity() const
 {
-    return std::max(clampToInt(int64_t{getConfigMaxCapacity()} - getAllTrapNum()), 0);
+    return trapRoomLeft(getConfigMaxCapacity(), getAllTrapNum(), m_jobCount);
 }
 
 int CTrapManager::getCreateMaxTrapId() const

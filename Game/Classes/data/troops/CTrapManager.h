@@ -25,7 +25,7 @@ public:
     int getAllTrapNum() const;
     /// The ids of the traps owned, highest first.
     std::vector<int> getAllTrapList() const;
-    /// The room that is left.
+    /// The room that is left, the production that runs taking its share.
     int getTrapMaxCapacity() const;
     /// The best trap that the trap works can build, and the level that a trap takes; -1 when there is none.
     int getCreateMaxTrapId() const;
