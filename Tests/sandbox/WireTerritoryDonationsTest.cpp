@@ -1,9 +1,12 @@
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Dominions.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/LeagueTech.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/sandbox/SandboxWire.h"
+#include "config/city/CBuildingFunctionConfig.h"
+#include "config/enums/BuildingType.h"
 #include "config/league/CLeagueTechConfig.h"
 #include "net/messages/dominion.h"
 #include "net/messages/player.h"
@@ -30,6 +33,19 @@ struct WireTerritoryDonations : SandboxWire {
     int64_t held(AttributeNumber resource) { return attribute(server.player(kDonor), resource); }
     uint32_t buildEnd() { return server.state<SampleDominion>().buildEnd; }
 
+    /// The seconds that the speed-up dialog says a donation saves: the settings' factor times the donor's embassy's
+    /// donation time.
+    uint32_t shownSaving(bool critical)
+    {
+        const CLeagueTechConfig* settings = CLeagueTechConfig::singleton();
+        const int level = std::max(buildingLevel(server.player(kDonor), BuildingType::Embassy), 1);
+        const EmbassyFunction* row =
+            CBuildingFunctionConfig::singleton()->getEmbassyFunction(BuildingType::Embassy, level);
+        EXPECT_TRUE(row) << "the embassy's level has its row";
+        const double factor = critical ? settings->getCritilBuildReduceCDMul() : settings->getNormalBuildReduceCDMul();
+        return static_cast<uint32_t>(factor * (row ? row->donate_cd : 0));
+    }
+
     /// Whether the server took the donation: it answers one with the building's state.
     bool donate(uint8_t kind)
     {
@@ -53,7 +69,7 @@ TEST_F(WireTerritoryDonations, ADonationIsPaidAsTheDialogShowsAndTheCriticalOneI
 
     ASSERT_TRUE(donate(CMSG_DOMINION_BUILD_ACCELERATE::Normal));
     EXPECT_EQ(held(AttributeNumber::Wood), wood - kNormalPrice);
-    EXPECT_LT(buildEnd(), end);
+    EXPECT_EQ(buildEnd(), end - shownSaving(false)) << "the donation saves the time that the dialog shows";
     const auto coolDowns = donor->takenOf<CMSG_SYN_EXTRA_ATTRIBUTE_CHANGE>();
     ASSERT_FALSE(coolDowns.empty()) << "the donor is told his cool-down";
     EXPECT_EQ(coolDowns.back().attribute, ExtraAttributeNumber::LeagueCoolDown);
@@ -62,7 +78,7 @@ TEST_F(WireTerritoryDonations, ADonationIsPaidAsTheDialogShowsAndTheCriticalOneI
     end = buildEnd();
     ASSERT_TRUE(donate(CMSG_DOMINION_BUILD_ACCELERATE::Critical));
     EXPECT_EQ(held(AttributeNumber::Gold), gold - kCriticalPrice);
-    EXPECT_LT(buildEnd(), end);
+    EXPECT_EQ(buildEnd(), end - shownSaving(true));
     const auto offers = donor->takenOf<CMSG_DOMINION_BUILD_PLAYER_INFO>();
     ASSERT_FALSE(offers.empty());
     EXPECT_FALSE(offers.back().critical) << "no second critical donation is offered";

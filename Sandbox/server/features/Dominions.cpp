@@ -3,6 +3,7 @@
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Chat.h"
+#include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Garrison.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/LeagueTech.h"
@@ -10,6 +11,7 @@
 #include "Sandbox/server/features/WorldMap.h"
 #include "config/dominion/CDominionBuildingConfig.h"
 #include "config/dominion/CDominionPlaceConfig.h"
+#include "config/dominion/DominionDonation.h"
 #include "config/dominion/DominionShield.h"
 #include "config/league/CLeagueTechConfig.h"
 #include "config/league/LeagueConfigManager.h"
@@ -383,8 +385,8 @@ void donate(Player& player, const CMSG_DOMINION_BUILD_ACCELERATE& request)
     const NumberValue& price = critical ? settings->getBuildCritResource() : row->Resource;
     if (!pay(player, static_cast<AttributeNumber>(price.first), price.second))
         return refuse(player, "too little of the donation's price");
-    const double factor = critical ? settings->getCritilBuildReduceCDMul() : settings->getNormalBuildReduceCDMul();
-    const auto reduction = static_cast<uint32_t>(std::max(1.0, factor * 60));
+    const auto reduction = static_cast<uint32_t>(
+        std::max(territoryDonationSeconds(critical, buildingLevel(player, BuildingType::Embassy)), 1));
     held.buildEnd =
         held.buildEnd > Server::now() + reduction ? held.buildEnd - reduction : static_cast<uint32_t>(Server::now());
     if (critical)

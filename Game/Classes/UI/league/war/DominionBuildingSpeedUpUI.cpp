@@ -28,6 +28,7 @@
 #include "config/city/CBuildingFunctionConfig.h"
 #include "config/display/CImagePathConfig.h"
 #include "config/dominion/CDominionBuildingConfig.h"
+#include "config/dominion/DominionDonation.h"
 #include "config/enums/BuildingType.h"
 #include "config/enums/EffectType.h"
 #include "config/league/CLeagueTechConfig.h"
@@ -245,16 +246,8 @@ void DominionBuildingSpeedUpUI::updateTips()
     int embassy = 1;
     if (CMainCityBuilding* building = CBuildingDataManager::singleton()->getBuildingByType(BuildingType::Embassy))
         embassy = building->getLevel();
-    const CLeagueTechConfig* settings = CLeagueTechConfig::singleton();
-    double normal = settings->getNormalBuildReduceCDMul();
-    double critical = settings->getCritilBuildReduceCDMul();
-    if (const EmbassyFunction* row =
-            CBuildingFunctionConfig::singleton()->getEmbassyFunction(BuildingType::Embassy, embassy)) {
-        normal *= row->donate_cd;
-        critical *= row->donate_cd;
-    }
-    m_normalReduction = saturate(normal);
-    m_critReduction = saturate(critical);
+    m_normalReduction = territoryDonationSeconds(false, embassy);
+    m_critReduction = territoryDonationSeconds(true, embassy);
     const SSString normalText = FormatTime(static_cast<uint32_t>(m_normalReduction), E_FormateTimeType::Seconds);
     const SSString criticalText = FormatTime(static_cast<uint32_t>(m_critReduction), E_FormateTimeType::Seconds);
     setText(m_pTextTips, "guild_buildup_txt", normalText);
