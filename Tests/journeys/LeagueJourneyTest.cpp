@@ -261,19 +261,7 @@ TEST_F(LeagueJourney, AnInvitationShowsOnTheBadgeAndAcceptingItJoinsThatLeague)
 {
     leaveSampleLeague();
     enterCity();
-    SLeagueInviteSyncInfo crows;
-    crows.leagueId = kCrowsId;
-    crows.leaderName = "Morwen";
-    crows.inviterName = "Morwen";
-    crows.language = 1;
-    crows.banner = 2;
-    crows.name = "Stone Crows";
-    crows.shortName = "STC";
-    crows.memberLimit = 50;
-    crows.memberCount = 3;
-    crows.power = 240'500;
-    crows.time = 1'800'000'000;
-    sandbox::inviteToLeague(player(), crows);
+    ASSERT_TRUE(sandbox::inviteToLeague(player(), kCrowsId, 1'800'000'000));
     awaitReplies();
     openLeague();
     ASSERT_TRUE(isOpen<LeagueJoinSearchUI>());

@@ -125,6 +125,41 @@ ListedLeague listed(uint64_t id, const char* name, const char* shortName, uint32
     return entry;
 }
 
+/// The leagues of the sample world besides the sample league, as the directory starts.
+std::vector<ListedLeague> sampleListedLeagues()
+{
+    return {
+        listed(7'002, "Stone Crows", "STC", 2, 0, 0, 0, 240'500, "Morwen", 1),
+        listed(7'003, "Grey Riders", "GRY", 4, 1, 0, 1, 133'900, "Halvard", 0),
+        listed(7'004, "Northern Oath", "NTH", 5, 1, 0, 0, 98'200, "Isolde", 3),
+        listed(7'005, "Silver Tide", "SLV", 6, 1, 20'000, 0, 310'700, "Corin", 2),
+        listed(7'006, "Oak Shields", "OAK", 1, 0, 10'000, 0, 76'400, "Bram", 0),
+        listed(7'007, "Red Lanterns", "RED", 2, 1, 0, 0, 54'300, "Lysa", 0),
+        listed(7'008, "Winter Keep", "WNK", 3, 0, 0, 0, 49'800, "Tamsin", 0),
+        listed(7'009, "Golden Fields", "GLD", 5, 1, 12'480, 0, 41'000, "Edric", 0),
+        listed(7'010, "Black Harbour", "BLK", 6, 0, 0, 1, 37'250, "Nessa", 0),
+    };
+}
+
+/// A league's invitation as the invited player's list shows it: the league's own record, its leader inviting.
+SLeagueInviteSyncInfo invitationOf(const ListedLeague& entry, uint32_t time)
+{
+    const SLeagueInfo& info = entry.info;
+    SLeagueInviteSyncInfo invite;
+    invite.leagueId = info.id;
+    invite.leaderName = info.leaderName;
+    invite.inviterName = info.leaderName;
+    invite.language = info.language;
+    invite.banner = info.banner;
+    invite.name = info.name;
+    invite.shortName = info.shortName;
+    invite.memberLimit = info.memberLimit;
+    invite.memberCount = info.memberCount;
+    invite.power = static_cast<uint32_t>(info.power);
+    invite.time = time;
+    return invite;
+}
+
 SLeagueMemberSynInfo* memberOf(Player& player)
 {
     return findRow(league(player).members, static_cast<uint64_t>(player.accountId()));
@@ -293,21 +328,8 @@ void sendHelp(Player& player)
 
 /// The invitations that wait for a player without a league.
 struct PendingInvites {
-    std::vector<SLeagueInviteSyncInfo> invites = {[] {
-        SLeagueInviteSyncInfo invite;
-        invite.leagueId = 7'004;
-        invite.leaderName = "Isolde";
-        invite.inviterName = "Isolde";
-        invite.language = 1;
-        invite.banner = 5;
-        invite.name = "Northern Oath";
-        invite.shortName = "NTH";
-        invite.memberLimit = 50;
-        invite.memberCount = 3;
-        invite.power = 98'200;
-        invite.time = 1'700'000'000;
-        return invite;
-    }()};
+    std::vector<SLeagueInviteSyncInfo> invites = {
+        invitationOf(*findListed(sampleListedLeagues(), 7'004), 1'700'000'000)};
 
     void fields(auto& io) { io(kept(invites)); }
 };
@@ -1195,17 +1217,7 @@ LeagueDirectory& leagueDirectory(Server& server)
 {
     LeagueDirectory& directory = server.state<LeagueDirectory>();
     if (directory.leagues.empty()) {
-        directory.leagues = {
-            listed(7'002, "Stone Crows", "STC", 2, 0, 0, 0, 240'500, "Morwen", 1),
-            listed(7'003, "Grey Riders", "GRY", 4, 1, 0, 1, 133'900, "Halvard", 0),
-            listed(7'004, "Northern Oath", "NTH", 5, 1, 0, 0, 98'200, "Isolde", 3),
-            listed(7'005, "Silver Tide", "SLV", 6, 1, 20'000, 0, 310'700, "Corin", 2),
-            listed(7'006, "Oak Shields", "OAK", 1, 0, 10'000, 0, 76'400, "Bram", 0),
-            listed(7'007, "Red Lanterns", "RED", 2, 1, 0, 0, 54'300, "Lysa", 0),
-            listed(7'008, "Winter Keep", "WNK", 3, 0, 0, 0, 49'800, "Tamsin", 0),
-            listed(7'009, "Golden Fields", "GLD", 5, 1, 12'480, 0, 41'000, "Edric", 0),
-            listed(7'010, "Black Harbour", "BLK", 6, 0, 0, 1, 37'250, "Nessa", 0),
-        };
+        directory.leagues = sampleListedLeagues();
         const char* const names[] = {"Wulf",     "Elspeth", "Garrick", "Maud",    "Osric",  "Brynn",
                                      "Cuthbert", "Hilda",   "Ivo",     "Jocelyn", "Kester", "Linnet"};
         uint64_t id = 8'001;
@@ -1248,13 +1260,18 @@ void tellLeagueFrame(Server& server, const Frame& frame)
             online->sendFrame(frame);
 }
 
-void inviteToLeague(Player& player, const SLeagueInviteSyncInfo& invite)
+bool inviteToLeague(Player& player, uint64_t leagueId, uint32_t time)
 {
+    const ListedLeague* const entry = findListed(leagueDirectory(player.server()).leagues, leagueId);
+    if (!entry)
+        return false;
+    const SLeagueInviteSyncInfo invite = invitationOf(*entry, time);
     auto& invites = player.state<PendingInvites>().invites;
     std::erase_if(invites, [&](const SLeagueInviteSyncInfo& held) { return held.leagueId == invite.leagueId; });
     invites.push_back(invite);
     if (player.isOnline())
         player.send(made<CMSG_ADD_LEAGUE_INVITE>([&](auto& m) { m.invite = invite; }));
+    return true;
 }
 
 bool isInSampleLeague(Player& player)

@@ -127,9 +127,10 @@ Message made(Fill fill)
 
 /// Whether the player is a member, applicants left out.
 bool isInSampleLeague(Player& player);
-/// A league invites the player: the invitation waits for his answer, in place of an older one of that league, and he
-/// is told of it when he is online.
-void inviteToLeague(Player& player, const SLeagueInviteSyncInfo& invite);
+/// A league of the directory invites the player, its leader writing at `time`: the invitation waits for his answer, in
+/// place of an older one of that league, and he is told of it when he is online. False, and no invitation, for a
+/// league that the directory does not hold.
+bool inviteToLeague(Player& player, uint64_t leagueId, uint32_t time);
 /// The player's member row and his league's power follow him as he now stands (his power, name, portrait and
 /// level), and every member online is told at once, so that the league's screens show it without being reopened.
 void leagueFollowsLord(Player& player);
