@@ -273,6 +273,15 @@ TEST_F(LeagueJourney, AnInvitationShowsOnTheBadgeAndAcceptingItJoinsThatLeague)
     EXPECT_FALSE(control<engine::Button>("m_pBtnInvite").isBright());
     EXPECT_TRUE(control<engine::Button>("m_pBtnCreateTitle").isBright());
     shot("league-invitations");
+    // Each row's inviter, words and time stand on its card, clear of its edges.
+    const auto& rows = control<engine::ListView>("m_pListInvite");
+    for (const char* name : {"m_pTextMailname", "m_pTextTopic", "m_pTextTime"}) {
+        const std::vector<engine::Node*> texts = findAll(std::string("m_pListInvite/") + name);
+        ASSERT_EQ(texts.size(), static_cast<size_t>(rows.getItemCount())) << name;
+        for (size_t i = 0; i < texts.size(); ++i)
+            EXPECT_TRUE(standsInside(onScreen(*texts[i]), onScreen(*rows.getItem<engine::Node>(static_cast<int>(i)))))
+                << name << " of row " << i;
+    }
     tap(findAll("m_pListInvite/m_pTextMailname").front());
     settle();
     ASSERT_TRUE(isOpen<LeagueViewInviteUI>());
