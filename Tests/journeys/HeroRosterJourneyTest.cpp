@@ -1,3 +1,4 @@
+#include "Engine/widgets/ImageView.h"
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/Items.h"
 #include "Tests/support/game/Journey.h"
@@ -127,6 +128,45 @@ TEST_F(HeroRoster, ARecruitedHeroMovesToTheOwnedRowsAndTheCountListenersHearIt)
     shot("hero-show-card");
     advance(4s);
     EXPECT_FALSE(isOpen<HeroShowUI>()) << "the new hero's show closes by itself";
+}
+
+namespace {
+
+/// The pictures of a row of stars, left to right.
+std::vector<std::string> starPictures(const engine::Node& row)
+{
+    std::vector<std::string> pictures;
+    for (const engine::Ref<engine::Node>& star : row.getChildren())
+        if (const auto* image = dynamic_cast<const engine::ImageView*>(star.get()); image && image->isVisible())
+            pictures.push_back(image->getPicture());
+    return pictures;
+}
+
+} // namespace
+
+TEST_F(HeroRoster, ANewHerosCardReadsItsStarsAsItsCellInTheCampDoes)
+{
+    // Elder Rowan's score of 7.6 is seven stars and a half on every screen; the card once drew the half as an
+    // empty star, so that it read seven of eight.
+    HeroCampsite& roster = openRoster();
+    const engine::Node* row = nullptr;
+    for (const HeroCell* cell : cellsOf(roster.getOpenTable()))
+        if (cell->getHeroID() == kReadyHero)
+            row = cell->findDescendant("m_pLayerDetailScore");
+    ASSERT_NE(row, nullptr) << "the camp lists Elder Rowan ready to recruit";
+    const std::vector<std::string> inCamp = starPictures(*row);
+    const std::vector<std::string> sevenAndAHalf = [] {
+        std::vector<std::string> stars(7, "ui/theme/star.png");
+        stars.push_back("ui/theme/star_half.png");
+        return stars;
+    }();
+    ASSERT_EQ(inCamp, sevenAndAHalf);
+
+    tap(findAll("m_pPanelHero").front());
+    awaitReplies();
+    advance(2s);
+    ASSERT_TRUE(isOpen<HeroShowUI>());
+    EXPECT_EQ(starPictures(control<engine::Node>("Node_fight")), sevenAndAHalf);
 }
 
 TEST_F(HeroRoster, ATutorialNameBringsAHeroToTheTopAndFindsItsControl)

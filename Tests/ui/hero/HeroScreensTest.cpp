@@ -8,12 +8,15 @@
 #include "UI/hero/HeroGrid.h"
 #include "UI/hero/HeroInfoUI.h"
 #include "UI/hero/HeroShowUI.h"
+#include "UI/hero/ScoreStars.h"
 #include "UI/hero/cells/HeroCellFactory.h"
 #include "UI/hero/cells/HeroRecruit.h"
 #include "UI/hero/draw/DrawCard.h"
 #include "UI/hero/draw/HeroDraws.h"
 #include "base/core/DataStream.h"
 #include "net/messages/hero.h"
+
+#include <cmath>
 
 using namespace sample;
 
@@ -129,6 +132,22 @@ TEST(HeroDraws, ARecordsTypeFollowsWhatItCarries)
     EXPECT_EQ(drawResultType({.itemId = 4001, .heroId = 0, .count = 2}), NodeInfo::Item);
     EXPECT_EQ(drawResultType({.itemId = 0, .heroId = 1004, .count = 0}), NodeInfo::Hero);
     EXPECT_EQ(drawResultType({}), 0) << "a record of zeros keeps the card's type";
+}
+
+TEST(ScoreStars, AScoreReadsAFullStarForEachWholePointAndAHalfForWhatIsLeft)
+{
+    const std::pair<float, ScoreStars> cases[] = {
+        {7.6f, {.full = 7, .half = true}},
+        {9.2f, {.full = 9, .half = true}},
+        {3.0f, {.full = 3, .half = false}},
+        {3.000001f, {.full = 3, .half = false}},
+        {0.5f, {.full = 0, .half = true}},
+        {0.0f, {}},
+        {-1.5f, {}},
+        {std::nanf(""), {}},
+    };
+    for (const auto& [score, stars] : cases)
+        EXPECT_EQ(scoreStars(score), stars) << score;
 }
 
 TEST_F(HeroScreens, AStarRowHasAFullStarForEachWholeOneAndAHalfForTheRest)

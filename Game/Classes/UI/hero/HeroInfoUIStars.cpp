@@ -1,14 +1,11 @@
 #include "Engine/widgets/ImageView.h"
 #include "UI/hero/HeroInfoUI.h"
+#include "UI/hero/ScoreStars.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace {
-
-/// A fraction below this is taken for a whole number of stars.
-constexpr float kHalfStarThreshold = 0.00001f;
 
 /// Null when the picture does not load.
 engine::ImageView* starImage(const std::string& picture)
@@ -30,12 +27,12 @@ void HeroInfoUI::setHeroStarShow(engine::Node* row, const std::string& fullPictu
     if (!row)
         return;
     row->removeAllChildren();
-    const float whole = std::floor(stars);
+    const ScoreStars count = scoreStars(stars);
     std::vector<engine::ImageView*> shown;
-    for (int i = 0; static_cast<float>(i) < whole; ++i)
+    for (int i = 0; i < count.full; ++i)
         if (engine::ImageView* const star = starImage(fullPicture))
             shown.push_back(star);
-    if (stars - whole > kHalfStarThreshold)
+    if (count.half)
         if (engine::ImageView* const star = starImage(halfPicture))
             shown.push_back(star);
     float total = 0;

@@ -5,14 +5,13 @@
 #include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/effects/IEffect.h"
+#include "UI/hero/ScoreStars.h"
 #include "UI/hero/cells/HeroCell.h"
 #include "base/core/DataStream.h"
 #include "config/hero/HeroConfig.h"
 #include "data/hero/ClientHeroInfo.h"
 #include "map/model/CSpineModel.h"
 #include "net/messages/hero.h"
-
-#include <cmath>
 
 namespace {
 
@@ -21,7 +20,6 @@ constexpr int kRevealEffect = 1114;
 constexpr const char* kCardEvent = "drow_hero_20";
 /// The soldiers that a hero is shown with before the server has said.
 constexpr int32_t kShownSoldiers = 1000;
-constexpr float kHalfStarThreshold = 0.00001f;
 
 /// The state that a hero starts with when it joins.
 HeroInfo startingState(int heroId, const HeroCfgInfo* row)
@@ -115,9 +113,9 @@ void HeroShowUI::drawStars(float score)
     if (!Node_fight)
         return;
     Node_fight->removeAllChildren();
-    const float whole = std::floor(score);
-    const int full = static_cast<int>(whole);
-    const int half = score - whole > kHalfStarThreshold ? 1 : 0;
+    const ScoreStars count = scoreStars(score);
+    const int full = count.full;
+    const int half = count.half ? 1 : 0;
     const float width = m_fullStar.empty() ? 0 : engine::create<engine::ImageView>(m_fullStar)->getPictureSize().width;
     float x = -0.5f * width * static_cast<float>(full + half);
     const auto place = [&](const std::string& picture) {
