@@ -7,6 +7,7 @@
 #include "UI/city/science/ScienceTreeSkill_First.h"
 #include "UI/city/science/ScienceTreeSkill_Second.h"
 #include "UI/city/science/ScienceTreeUI.h"
+#include "UI/common/speedup/CItemSpeedUpUI.h"
 #include "config/science/ScienceConfig.h"
 #include "data/player/PlayerUser.h"
 #include "data/science/CScienceManager.h"
@@ -161,4 +162,31 @@ TEST_F(Research, TheAcademysRingSpeedsAStudyUpWithAnItemAndCancelsIt)
     EXPECT_EQ(server.count<CMSG_SCIENCE_CANCEL_STUDY_REQUEST>(), 1U);
     EXPECT_FALSE(CScienceManager::singleton()->isResearchScienceNow());
     EXPECT_EQ(learned(kCropRotation), before) << "a cancelled study teaches nothing";
+}
+
+TEST_F(Research, AStudyWithAMinuteLeftFinishesFreeFromTheSpeedUpDialog)
+{
+    const int before = learned(kCropRotation);
+    openTree();
+    tapFirstNode("m_pLayer_One");
+    tap("m_pBtnScience_help");
+    awaitReplies();
+    tap("m_pBtnClose");
+    settle();
+    ASSERT_TRUE(CScienceManager::singleton()->isResearchScienceNow());
+    tapBuilding(kAcademySlot);
+    tapMenu(BuildingOpearteType::OPERATE_RESEARCH_ITEM_SPEEDUP);
+    ASSERT_TRUE(isOpen<CItemSpeedUpUI>());
+    // The dialog stays open while the study comes down to its free time.
+    advance(std::chrono::seconds(CScienceManager::singleton()->getEndingTime() - 58));
+    awaitReplies();
+    ASSERT_TRUE(isOpen<CItemSpeedUpUI>());
+    EXPECT_EQ(textOf("m_pTextTime"), text("build_use_item_free"));
+    EXPECT_EQ(textOf("m_pTextTrue"), text("ui_gold_free"));
+    tap("m_pBtnTrue");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_SCIENCE_ITEM_SPEED>(), 0U) << "no item goes on a free finish";
+    EXPECT_FALSE(CScienceManager::singleton()->isResearchScienceNow());
+    EXPECT_EQ(learned(kCropRotation), before + 1);
+    EXPECT_FALSE(isOpen<CItemSpeedUpUI>());
 }

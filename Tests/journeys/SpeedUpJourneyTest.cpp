@@ -48,6 +48,9 @@ struct SpeedUp : Journey {
     static int left() { return CBuildingDataManager::singleton()->getBuilding(kFarmSlot)->getBuildingRemainTime(); }
 };
 
+/// A job down to its free time, finished from "Use" (false) or from the bar (true).
+struct SpeedUpFree : SpeedUp, testing::WithParamInterface<bool> {};
+
 /// The sample player's own items, which fit one page.
 struct SpeedUpOnePage : SpeedUp {
     bool fillsPages() const override { return false; }
@@ -92,17 +95,31 @@ TEST_F(SpeedUp, ThePageArrowsTurnThePagesWithoutWrapping)
     EXPECT_EQ(pages().getCurrentPageIndex(), pages().getPageCount() - 2);
 }
 
-TEST_F(SpeedUp, AJobAlreadyFreeIsOfferedNoItems)
+TEST_P(SpeedUpFree, AJobAlreadyFreeIsOfferedNoItemsAndFinishesFreeFromUseOrFromItsBar)
 {
     openSpeedUp();
     // The dialog redraws itself when the rest of the job becomes free.
-    advance(std::chrono::seconds(left() - 20));
+    advance(std::chrono::seconds(left() - 58));
     awaitReplies();
     shot("speed-up-free");
     EXPECT_EQ(textOf("m_pTextTime"), text("build_use_item_free"));
     EXPECT_EQ(dialog().getMaxCount(), 0);
-    EXPECT_FALSE(control<engine::Button>("m_pBtnTrue").isEnabled());
     tap("m_pBtnAdd");
-    EXPECT_EQ(dialog().getCount(), 0);
-    EXPECT_EQ(server.count<CMSG_BUILDING_OPERAT_REQUEST>(), 0U);
+    EXPECT_EQ(dialog().getCount(), 0) << "no item is spent on what is free";
+
+    // Once said to be free, the job is finished from here, not only from its row on the main screen.
+    EXPECT_EQ(textOf("m_pTextTrue"), text("ui_gold_free"));
+    ASSERT_TRUE(isReachable("m_pPanelTime"));
+    ASSERT_TRUE(isReachable("m_pBtnTrue"));
+    const bool fromTheBar = GetParam();
+    tap(fromTheBar ? "m_pPanelTime" : "m_pBtnTrue");
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_BUILDING_OPERAT_REQUEST>(), 1U);
+    const auto& finish = server.last<CMSG_BUILDING_OPERAT_REQUEST>();
+    EXPECT_EQ(finish.slot, kFarmSlot);
+    EXPECT_EQ(finish.operation, BuildingRequest::FinishUpgrade);
+    EXPECT_FALSE(isOpen<CItemSpeedUpUI>()) << "the job is done, and its dialog with it";
+    EXPECT_EQ(CBuildingDataManager::singleton()->getBuilding(kFarmSlot)->getNowStatus(), BuildingState::Idle);
 }
+
+INSTANTIATE_TEST_SUITE_P(FromUseOrTheBar, SpeedUpFree, testing::Bool());

@@ -146,6 +146,16 @@ TEST(SpeedUpRules, FreeTimeCountsForBuildingAndResearchOnly)
         EXPECT_EQ(speedUpTimeToBuy(job, 1000, 300), 1000);
 }
 
+TEST(SpeedUpRules, ABuildingOrAResearchWithinItsFreeTimeFinishesFree)
+{
+    EXPECT_TRUE(speedUpFinishesFree(itemSpeedUpType::Research, 58, 300));
+    EXPECT_TRUE(speedUpFinishesFree(itemSpeedUpType::Building, 300, 300));
+    EXPECT_FALSE(speedUpFinishesFree(itemSpeedUpType::Building, 301, 300));
+    EXPECT_FALSE(speedUpFinishesFree(itemSpeedUpType::Research, 0, 300)) << "nothing runs";
+    for (const auto job : {itemSpeedUpType::Training, itemSpeedUpType::Healing, itemSpeedUpType::Traps})
+        EXPECT_FALSE(speedUpFinishesFree(job, 58, 300));
+}
+
 TEST(SpeedUpRules, TheMaximumAndTheCountTheSliderStartsAt)
 {
     struct Case {

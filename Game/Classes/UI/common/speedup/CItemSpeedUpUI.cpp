@@ -9,6 +9,7 @@
 #include "Engine/widgets/Slider.h"
 #include "Engine/widgets/Text.h"
 #include "Engine/widgets/TextField.h"
+#include "UI/common/SavedText.h"
 #include "UI/common/item/ItemCellUI.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/framework/actions/CLoadingBarProgressAction.h"
@@ -125,6 +126,11 @@ bool hasFreeTime(itemSpeedUpType job)
 int speedUpTimeToBuy(itemSpeedUpType job, int left, int freeTime)
 {
     return hasFreeTime(job) ? std::max(left - freeTime, 0) : left;
+}
+
+bool speedUpFinishesFree(itemSpeedUpType job, int left, int freeTime)
+{
+    return hasFreeTime(job) && left > 0 && left <= freeTime;
 }
 
 int speedUpMaximum(int timeToBuy, int value, int owned)
@@ -259,6 +265,12 @@ void CItemSpeedUpUI::bindController(const Finder& find, const BindByName& onClic
     onClick("m_pBtnLeft", [this] { onClickLeft(); });
     onClick("m_pBtnRight", [this] { onClickRight(); });
     onClick("m_pBtnTrue", [this] { clickOK(); });
+    m_useTextId = findSavedText(find, m_pTextTrue, "m_pTextTrue");
+    // The bar that says the job is free finishes it when tapped, as "Use" does then.
+    onClick("m_pPanelTime", [this] {
+        if (m_free)
+            finishFree();
+    });
     // Until an item is chosen the count is 1 of at most 1.
     m_count.setMost(1);
     m_count.bind(find, onClick, {"Slider_1", "m_pTextNum", "m_pBtnAdd", "m_pBtnLess"}, CountStepper::Style::Hold,
@@ -439,6 +451,7 @@ void CItemSpeedUpUI::updateTime(int total, int left)
     m_pTextTime->stopAllActions();
     m_pLoadingBar->stopAllActions();
     m_pTextTime->runAction(CTimeTextCounterAction::create(left, 0, 3));
+    m_free = speedUpFinishesFree(m_job, left, freeTime());
     if (hasFreeTime(m_job)) {
         safeVisible(m_pTextTime, left > 0);
         const int free = freeTime();
@@ -503,7 +516,8 @@ void CItemSpeedUpUI::showInTextField()
         m_pTextNum->setString(std::to_string(m_count.getCount()));
         engine::layOut(m_pTextNum);
     }
-    safeEnableButton(m_pBtnTrue, m_count.getCount() > 0);
+    safeEnableButton(m_pBtnTrue, m_free || m_count.getCount() > 0);
+    setText(m_pTextTrue, m_free ? SSString("ui_gold_free") : m_useTextId);
 }
 
 void CItemSpeedUpUI::onSilderChange()
@@ -557,8 +571,27 @@ void CItemSpeedUpUI::clickItemIdCount(int itemId, int count)
     engine::callCopyOf(m_afterUse);
 }
 
+void CItemSpeedUpUI::finishFree()
+{
+    switch (m_job) {
+    case itemSpeedUpType::Building:
+        if (const CMainCityBuilding* building = CBuildingDataManager::singleton()->getBuilding(m_target))
+            building->sendFinfishNow();
+        break;
+    case itemSpeedUpType::Research:
+        CScienceManager::singleton()->sendMsgCompleteByTimeOver();
+        break;
+    default:
+        break;
+    }
+}
+
 void CItemSpeedUpUI::clickOK()
 {
+    if (m_free) {
+        finishFree();
+        return;
+    }
     const itemSpeedUpData* data = row();
     const ClientItem* item = ItemManager::singleton()->getItemByID(m_selected);
     if (m_count.getCount() == 0 || !data || !item || !item->isOwned() || !item->info || m_job == itemSpeedUpType::None)

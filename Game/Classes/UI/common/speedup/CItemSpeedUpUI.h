@@ -3,6 +3,7 @@
 #include "UI/common/CountStepper.h"
 #include "UI/framework/component/IBaseUIComponent.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
+#include "base/SSString.h"
 #include "config/enums/ItemSpeedUpType.h"
 
 #include <array>
@@ -111,6 +112,8 @@ private:
     void updateTime(int total, int left);
     void closeSoon();
     void clickOK();
+    /// Ends a job that is already free as its own queue row does, with no item.
+    void finishFree();
     void showInTextField();
     void onSilderChange();
     void onTextFieldUpdate();
@@ -126,6 +129,8 @@ private:
     int m_target = 0;
     std::function<void()> m_onClose;
     bool m_waiting = false;
+    /// The job is down to its free time: "Use" finishes it for nothing.
+    bool m_free = false;
     std::vector<int> m_owned;
     std::vector<CItemSpeedUpCell*> m_cells;
     int m_selected = 0;
@@ -143,6 +148,8 @@ private:
     engine::Node* m_pNodeHelp = nullptr;
     engine::Node* m_pNodeEffect = nullptr;
     engine::Button* m_pBtnTrue = nullptr;
+    engine::Text* m_pTextTrue = nullptr;
+    SSString m_useTextId;
     engine::Button* m_pBtnLeft = nullptr;
     engine::Button* m_pBtnRight = nullptr;
 };
@@ -152,6 +159,8 @@ bool hasFreeTime(itemSpeedUpType job);
 /// The seconds that items must make up: what is left less the free time, where the job has one. A job that is
 /// already free needs none, so that no item is spent on what the free finish does for nothing.
 int speedUpTimeToBuy(itemSpeedUpType job, int left, int freeTime);
+/// Whether what is left of a running job is within its free time, so that it can be finished now for nothing.
+bool speedUpFinishesFree(itemSpeedUpType job, int left, int freeTime);
 /// How many of an item the job can use: enough to cover the time, at most what is owned. An item without a positive
 /// value is of no use.
 int speedUpMaximum(int timeToBuy, int value, int owned);
