@@ -1,6 +1,7 @@
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/ListView.h"
 #include "Engine/widgets/LoadingBar.h"
+#include "Engine/widgets/Scroller.h"
 #include "Sandbox/server/features/Campaign.h"
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/Lord.h"
@@ -412,6 +413,31 @@ TEST_F(Campaign, HoldingPlusStepsFasterButNeverPastTheMost)
     EXPECT_TRUE(isShown("m_pBtnAddEnergy"));
 }
 
+TEST_F(Campaign, TheMapScrollsBackToTheFirstStageClearOfTheRewardsByADragOrTheWheel)
+{
+    // The map opens at the stage to play next, near its top, with the first stage out of sight below the rewards.
+    for (const bool wheel : {false, true}) {
+        openMap();
+        const engine::Node& first = control<engine::Node>("m_pNode_1/m_pPanelOrdinary");
+        const engine::Rect rewards = onScreen(*control<engine::Node>("m_pTextBonus").getParent());
+        ASSERT_LT(onScreen(first).origin.y + onScreen(first).size.height, rewards.origin.y + rewards.size.height)
+            << "the first stage starts hidden";
+        if (wheel) {
+            for (int turn = 0; turn < 20; ++turn)
+                turnWheel(onScreen(control<engine::Node>("m_pScrollView")).center(), -1);
+        } else {
+            dragBy("m_pScrollView", {0, 900});
+        }
+        advance(1s);
+        EXPECT_TRUE(standApart(onScreen(first), rewards)) << (wheel ? "the wheel" : "a drag") << " shows stage 1-1";
+        EXPECT_TRUE(isReachable("m_pNode_1/m_pPanelOrdinary")) << (wheel ? "the wheel" : "a drag");
+        if (wheel)
+            shot("pve-map-first-stage");
+        tap("m_pBtnBack");
+        settle();
+    }
+}
+
 TEST_F(Campaign, AChaptersFirstBoxOpensForItsStarsAndIsEmptyAfterwards)
 {
     openMap();
@@ -419,6 +445,10 @@ TEST_F(Campaign, AChaptersFirstBoxOpensForItsStarsAndIsEmptyAfterwards)
     tap("m_pImgOpen_0");
     awaitReplies();
     EXPECT_EQ(server.last<CMSG_CHAPTER_REWARD_REQUEST>().chapterId, 101);
+    // The box says what it gave: a row of its reward slides across the map.
+    advance(0.4s);
+    EXPECT_TRUE(shows("1,000 Food"));
+    shot("pve-box-reward");
     settle();
     EXPECT_TRUE(isShown("m_pImgEmpty_0"));
     EXPECT_FALSE(isShown("m_pImgOpen_0"));
