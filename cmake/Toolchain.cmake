@@ -27,6 +27,10 @@ if(GAME_LINKS_WITH_MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# Sources are named from the checkout's root in messages and line tables, so that an object another checkout put in the
+# compiler cache names this checkout's files.
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
+
 # Paths are hashed relative to the checkout, so that checkouts in different folders share one cache.
 find_program(CCACHE ccache)
 if(CCACHE)
