@@ -283,4 +283,19 @@ TEST_F(CityScene, ABubbleFitsShortTextsAndWrapsLongOnes)
               texts.getText("build_help_text3").AsStdString());
 }
 
+TEST(NpcBubble, StepsLeftOfARightButtonAndRightOfALeftOneAtItsHeightOnly)
+{
+    const float screen = 768;
+    const engine::Rect bubble(500, 600, 200, 40);
+    const engine::Rect events(670, 580, 90, 90);
+    const engine::Rect trend(670, 480, 90, 90);
+    const engine::Rect tab(0, 590, 60, 60);
+    const engine::Rect topBar(0, 1200, 768, 160);
+    EXPECT_FLOAT_EQ(bubbleSideStep(bubble, {events, trend}, screen), 670 - 4 - 700.f);
+    EXPECT_FLOAT_EQ(bubbleSideStep(bubble, {trend}, screen), 0) << "a button below the bubble leaves it";
+    EXPECT_FLOAT_EQ(bubbleSideStep(engine::Rect(20, 600, 200, 40), {tab}, screen), 60 + 4 - 20.f);
+    EXPECT_FLOAT_EQ(bubbleSideStep(engine::Rect(20, 1250, 200, 40), {topBar}, screen), 0) << "the top bar is no button";
+    EXPECT_FLOAT_EQ(bubbleSideStep(engine::Rect(300, 600, 200, 40), {events, tab}, screen), 0) << "clear of both";
+}
+
 } // namespace

@@ -115,3 +115,26 @@ TEST_F(CityScreen, BuyingBoxesOfAResourceNotYetHeldShowsWhatTheyBring)
 }
 
 } // namespace
+
+TEST_F(CityScreen, ATownspersonsBubbleStepsClearOfTheSideButtonsThatStandOverIt)
+{
+    // The priest's bubble, brought under the Events and Trend buttons by a drag of the city.
+    const auto bubbleText = [] {
+        return scene()->findDescendantIf(
+            [](const engine::Node& node) { return textOf(&node) == "The stars favour you today."; });
+    };
+    const engine::Node* words = bubbleText();
+    ASSERT_NE(words, nullptr);
+    const engine::Rect events = onScreen(control<engine::Node>("m_pLayerBtn_Activity"));
+    const engine::Vec2 priest = onScreen(*words).center();
+    const engine::Vec2 from(300, 700);
+    drag(from, from + engine::Vec2(events.center().x - priest.x, events.center().y - priest.y), 20);
+    ASSERT_TRUE(stepUntil([&] { return words->isVisibleInTree(); }, 70s)) << "the bubble never showed";
+    step(2);
+    const engine::Rect bubble = onScreen(*words);
+    ASSERT_TRUE(standsInside(bubble, onScreen(*scene()))) << "the bubble stays on the screen";
+    EXPECT_LT(bubble.maxX(), events.maxX()) << "the drag brought the bubble to the buttons";
+    for (const char* button : {"m_pLayerBtn_Activity", "m_pLayerworld"})
+        EXPECT_TRUE(standApart(bubble, onScreen(control<engine::Node>(button)))) << button;
+    shot("city-bubble-by-the-side-buttons");
+}

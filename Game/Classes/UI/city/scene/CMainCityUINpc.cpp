@@ -2,6 +2,8 @@
 #include "Engine/actions/Actions.h"
 #include "Engine/layout/Timeline.h"
 #include "Engine/render/Animate3D.h"
+#include "Engine/scene/Director.h"
+#include "UI/city/main/CMainUI.h"
 #include "UI/city/npc/CNpcHelpUI.h"
 #include "UI/city/scene/CMainCityUI.h"
 #include "UI/city/scene/NpcTalkCell.h"
@@ -52,6 +54,25 @@ engine::Action* animateFrames(const EasySprite3D& sprite, const NpcMainCity3DDat
     return animation;
 }
 
+/// The main screen's side buttons stand over the city: a bubble that its townsperson brings under them steps aside,
+/// so that its words are read whole rather than cut by the buttons.
+void keepClearOfTheSideButtons(NpcTalkCell& bubble)
+{
+    const engine::Node* root = bubble.getRootNode();
+    const CMainUI* main = CMainUI::_getDialog();
+    engine::Node* parent = bubble.getParent();
+    engine::Node* screen = engine::Director::instance().getRunningScene();
+    if (!root || !main || !parent || !screen || !bubble.isVisible())
+        return;
+    std::vector<engine::Rect> buttons;
+    main->addBoxesOverTheMap(buttons);
+    const float step = bubbleSideStep(root->getWorldBoundingBox(), buttons, screen->getContentSize().width);
+    if (step == 0)
+        return;
+    const engine::Vec2 at = parent->convertToWorldSpace(bubble.getPosition());
+    bubble.setPosition(parent->convertToNodeSpace(at + engine::Vec2(step, 0)));
+}
+
 } // namespace
 
 void CMainCityUI::initNpcHelp()
@@ -87,6 +108,7 @@ void CMainCityUI::addHelpTalk(engine::Node* anchor, const char* textId, int npcK
     // While the tutorial's guide points into the city, a bubble over its hole or hand would hide what the guide
     // points at and take the tap meant for it: the bubble stays out of sight there until the guide moves on.
     bubble->scheduleFrameEnd("keepOffTheGuide", [bubble] {
+        keepClearOfTheSideButtons(*bubble);
         if (engine::Node* root = bubble->getRootNode()) {
             const engine::Rect hole = guide_hole::now();
             root->setVisible(hole.isEmpty() || !root->getWorldBoundingBox().intersects(hole));

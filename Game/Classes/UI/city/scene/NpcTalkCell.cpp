@@ -77,3 +77,21 @@ void NpcTalkCell::initText(const TextInfo& text)
     }
     setContentSize(bubble);
 }
+
+float bubbleSideStep(const engine::Rect& bubble, const std::vector<engine::Rect>& buttons, float screenWidth)
+{
+    // The room left between a bubble and a button beside it.
+    constexpr float kGap = 4;
+    float left = 0;
+    float right = 0;
+    for (const engine::Rect& button : buttons) {
+        const bool beside = button.minY() < bubble.maxY() && bubble.minY() < button.maxY();
+        if (!beside || button.isEmpty() || button.size.width >= screenWidth / 2)
+            continue;
+        if (button.center().x > screenWidth / 2)
+            left = std::min(left, button.minX() - kGap - bubble.maxX());
+        else
+            right = std::max(right, button.maxX() + kGap - bubble.minX());
+    }
+    return left < 0 ? left : right;
+}

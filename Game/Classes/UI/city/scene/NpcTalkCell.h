@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Engine/core/Geometry.h"
 #include "UI/framework/component/IBaseUIComponent.h"
+
+#include <vector>
 
 struct TextInfo;
 
@@ -24,3 +27,8 @@ private:
     engine::Size m_loadedSize;
     float m_widestText = 0;
 };
+
+/// How far a bubble must move sideways, in the world, to stand clear of the main screen's side buttons that lie over
+/// the city at its height: left of a button in the right half of the screen, right of one in the left half. Boxes as
+/// wide as half the screen or more (the top bar, the chat) are not side buttons and are left out.
+float bubbleSideStep(const engine::Rect& bubble, const std::vector<engine::Rect>& buttons, float screenWidth);
