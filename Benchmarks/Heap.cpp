@@ -7,6 +7,7 @@
 
 namespace {
 std::atomic<size_t> allocations{0};
+std::atomic<size_t> standInAllocations{0};
 thread_local size_t threadAllocations = 0;
 std::atomic<size_t> ownBytes{0};
 std::atomic<size_t> standInBytes{0};
@@ -27,6 +28,11 @@ size_t allocationCount()
 size_t threadAllocationCount()
 {
     return threadAllocations;
+}
+
+size_t standInAllocationCount()
+{
+    return standInAllocations.load(std::memory_order_relaxed);
 }
 
 size_t ownHeapBytes()
@@ -58,8 +64,12 @@ size_t heapBytesInUse()
 
 [[gnu::noinline]] void* operator new(size_t size)
 {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    ++threadAllocations;
+    if (inStandIn) {
+        standInAllocations.fetch_add(1, std::memory_order_relaxed);
+    } else {
+        allocations.fetch_add(1, std::memory_order_relaxed);
+        ++threadAllocations;
+    }
     if (void* memory = std::malloc(size ? size : 1)) {
         heapOfThisThread().fetch_add(malloc_usable_size(memory), std::memory_order_relaxed);
         return memory;

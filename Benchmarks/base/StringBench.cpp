@@ -1,3 +1,4 @@
+#include "Benchmarks/Bounds.h"
 #include "Benchmarks/Heap.h"
 #include "base/SSString.h"
 
@@ -7,15 +8,16 @@ namespace {
 
 void CopyString(benchmark::State& state)
 {
+    bench::bound("allocations", bench::AtMost, 0, bench::Count);
     const SSString original = SSString("long text ") * 100;
     const size_t before = allocationCount();
     for (auto _ : state) {
         SSString copy = original;
         benchmark::DoNotOptimize(copy);
     }
-    if (allocationCount() != before || SSString(original).c_str() != original.c_str())
-        state.SkipWithError("a copy allocated");
-    state.SetLabel("target: no allocation");
+    state.counters["allocations"] = static_cast<double>(allocationCount() - before);
+    if (SSString(original).c_str() != original.c_str())
+        state.SkipWithError("a copy has a buffer of its own");
 }
 BENCHMARK(CopyString);
 

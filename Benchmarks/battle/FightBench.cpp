@@ -1,3 +1,4 @@
+#include "Benchmarks/Bounds.h"
 #include "battle/fight/CBattle.h"
 #include "battle/record/BattleRecordPlayer.h"
 #include "battle/tables/BattleEnv.h"
@@ -45,6 +46,9 @@ void fullFight(benchmark::State& state)
         return;
     }
     const auto heroCount = static_cast<uint32_t>(state.range(0));
+    // Fifty a side is there to show how the fight grows with its heroes.
+    if (heroCount == 5)
+        bench::bound(bench::kCpuMsAnIteration, bench::AtMost, 0.5, bench::Time);
     BattleRecord record;
     record.battleType = BattleType::City;
     record.battleSeed = 4711;
@@ -62,7 +66,6 @@ void fullFight(benchmark::State& state)
     state.counters["hits"] = counter.hits;
     state.counters["per hit"] = {static_cast<double>(counter.hits),
                                  benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
-    state.SetLabel(heroCount == 5 ? "target: 0.5 ms" : "");
 }
 
 BENCHMARK(fullFight)->ArgName("heroes a side")->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond);

@@ -1,3 +1,4 @@
+#include "Benchmarks/Bounds.h"
 #include "Benchmarks/Heap.h"
 #include "Engine/scene/Director.h"
 #include "Engine/widgets/ListView.h"
@@ -127,6 +128,8 @@ double median(std::vector<double> values)
 void measure(benchmark::State& state, const std::function<void()>& show, const std::function<void()>& pageIn,
              const std::function<void()>& close)
 {
+    bench::bound("scrolling frame ms", bench::AtMost, 2, bench::Time);
+    bench::bound("heap growth", bench::AtMost, 0, bench::Count);
     for (int warmUp = 0; warmUp < 5; ++warmUp)
         slowestFramesOfOneOpening(show, pageIn, close);
     // The heap is what the game and the engine hold through operator new. The C heap's own figure is no measure of
@@ -165,7 +168,6 @@ void measure(benchmark::State& state, const std::function<void()>& show, const s
                                                 *std::max_element(scrollings.begin(), scrollings.end()));
     state.counters["heap growth"] = grown(heapBefore);
     state.counters["heap growth 2nd half"] = grown(heapHalfway);
-    state.SetLabel("target: scrolling frame 2 ms, no growth over 100 openings");
 }
 
 ChatInTheCity& city()

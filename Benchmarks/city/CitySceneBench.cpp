@@ -1,3 +1,4 @@
+#include "Benchmarks/Bounds.h"
 #include "Benchmarks/GameScreen.h"
 #include "Benchmarks/Heap.h"
 #include "Engine/render/Renderer.h"
@@ -34,6 +35,9 @@ CMSG_BUILDING_INFO fullCity()
 /// one frame's update, the walk over the scene and the building of its draw commands.
 void measureFrame(benchmark::State& state, bool withMainScreen)
 {
+    bench::bound(bench::kCpuMsAnIteration, bench::AtMost, 1, bench::Time);
+    bench::bound("draw calls", bench::AtMost, 60, bench::Count);
+    bench::bound("game heap MB", bench::AtMost, 64, bench::Count);
     if (!startGameScreen(state, kScreen))
         return;
     engine::Director& director = engine::Director::instance();
@@ -67,7 +71,6 @@ void measureFrame(benchmark::State& state, bool withMainScreen)
     constexpr double kMegabyte = 1024.0 * 1024.0;
     state.counters["game heap MB"] = static_cast<double>(ownHeapBytes()) / kMegabyte;
     state.counters["process heap MB"] = static_cast<double>(heapBytesInUse()) / kMegabyte;
-    state.SetLabel("target: 1 ms, 60 draw calls, game heap under 64 MB");
     director.shutDown();
 }
 

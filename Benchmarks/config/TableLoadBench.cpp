@@ -1,3 +1,4 @@
+#include "Benchmarks/Bounds.h"
 #include "Engine/io/FileSystem.h"
 #include "Tests/support/TestFiles.h"
 #include "config/item/ItemConfig.h"
@@ -58,6 +59,7 @@ double secondsFor(Work work)
 /// Loading and bare parsing take turns, so that a busy machine slows both alike.
 void LoadItemAndTextTables(benchmark::State& state)
 {
+    bench::bound("ratio", bench::AtMost, 1.5, bench::Time);
     TestFiles::putAsset(ItemConfig::CONFIG_FILE_PATH, generateItems());
     TestFiles::putAsset(kTextPath, generateTexts());
     double parsing = 0;
@@ -82,7 +84,7 @@ void LoadItemAndTextTables(benchmark::State& state)
         loading += seconds;
     }
     state.counters["ratio"] = loading / parsing;
-    state.SetLabel("target: at most 1.5 times what TinyXML alone needs");
+    state.SetLabel("the ratio: the load's time to what TinyXML alone needs");
 }
 BENCHMARK(LoadItemAndTextTables)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 

@@ -1,3 +1,4 @@
+#include "Benchmarks/Bounds.h"
 #include "Engine/io/FileSystem.h"
 #include "Tests/support/TestFiles.h"
 #include "data/equip/CEquipDataManager.h"
@@ -74,6 +75,7 @@ std::string equipmentFrame()
 /// From the frame to the sorted lists, as a login's hero message is handled.
 void ApplyHeroInfo(benchmark::State& state)
 {
+    bench::bound(bench::kCpuMsAnIteration, bench::AtMost, 2, bench::Time);
     // The benchmark may be run more than once, and the table is read only once.
     static const bool written = (writeHeroTable(), true);
     benchmark::DoNotOptimize(written);
@@ -94,7 +96,6 @@ void ApplyHeroInfo(benchmark::State& state)
         next ^= 1;
     }
     benchmark::DoNotOptimize(heroes->getHeroInfoByID(kFirstHeroId)->power);
-    state.SetLabel("target: at most 2 ms");
 }
 BENCHMARK(ApplyHeroInfo)->Unit(benchmark::kMillisecond);
 

@@ -1,3 +1,4 @@
+#include "Benchmarks/Bounds.h"
 #include "Tests/support/game/EveryDialog.h"
 
 #include <benchmark/benchmark.h>
@@ -25,6 +26,7 @@ private:
 /// of layouts, pictures and texts. The five slowest are printed, on the wall clock and on the main thread's own.
 void OpenEveryDialogToItsFirstFrame(benchmark::State& state)
 {
+    bench::bound("worst cpu ms", bench::AtMost, 5, bench::Time);
     EveryDialogInTheCity city;
     try {
         city.toCity();
@@ -64,7 +66,7 @@ void OpenEveryDialogToItsFirstFrame(benchmark::State& state)
     std::printf("  the slowest on the main thread's processor clock:\n");
     state.counters["worst cpu ms"] = slowest(&DialogVisit::processorSeconds);
     state.counters["dialogs"] = static_cast<double>(visits.size());
-    state.SetLabel("target: worst 5 ms of the main thread's processor time (worst cpu ms)");
+    state.SetLabel("worst cpu ms: the slowest dialog on the main thread's processor clock");
 }
 BENCHMARK(OpenEveryDialogToItsFirstFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,3 +1,4 @@
+#include "Benchmarks/Bounds.h"
 #include "Engine/layout/LayoutLoader.h"
 #include "Engine/scene/Node.h"
 #include "Tests/support/TestFiles.h"
@@ -25,6 +26,7 @@ constexpr const char* kHundredNodes = R"(
 
 void buildLayoutFromCache(benchmark::State& state)
 {
+    bench::bound(bench::kCpuMsAnIteration, bench::AtMost, 0.5, bench::Time);
     TestFiles::putAsset("resource/ui/bench.layout", kHundredNodes);
     engine::LayoutLoader& loader = engine::LayoutLoader::instance();
     const engine::Ref<engine::Node> first = loader.createNode("ui/bench.csb");
@@ -40,7 +42,6 @@ void buildLayoutFromCache(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["nodes"] = nodes;
-    state.SetLabel("target: 0.5 ms");
 }
 BENCHMARK(buildLayoutFromCache)->Unit(benchmark::kMillisecond);
 

@@ -1,3 +1,4 @@
+#include "Benchmarks/Bounds.h"
 #include "Benchmarks/Heap.h"
 #include "Engine/actions/Actions.h"
 #include "Engine/render/Renderer.h"
@@ -12,6 +13,8 @@ namespace {
 /// Every node is moved by an action in every frame, so no transform can be reused.
 void updateAndVisitTwoThousandNodes(benchmark::State& state)
 {
+    bench::bound(bench::kCpuMsAnIteration, bench::AtMost, 0.5, bench::Time);
+    bench::bound("allocations", bench::AtMost, 0, bench::Count);
     Director& director = Director::instance();
     director.start({DisplayMode::NoGraphics, {768, 1366}, "", true});
     director.runScene(create<Node>());
@@ -33,7 +36,6 @@ void updateAndVisitTwoThousandNodes(benchmark::State& state)
     const size_t allocations = allocationCount() - allocationsBefore;
 
     state.counters["allocations"] = static_cast<double>(allocations);
-    state.SetLabel("target: 0.5 ms, no allocations");
     director.shutDown();
 }
 BENCHMARK(updateAndVisitTwoThousandNodes)->Unit(benchmark::kMillisecond);

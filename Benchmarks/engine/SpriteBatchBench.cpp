@@ -1,3 +1,4 @@
+#include "Benchmarks/Bounds.h"
 #include "Benchmarks/Heap.h"
 #include "Engine/render/Sprite.h"
 #include "Engine/scene/Director.h"
@@ -11,6 +12,7 @@ namespace {
 /// Times the traversal and command building; the driver's share is drawn once, to count the calls.
 void recordTwoThousandSprites(benchmark::State& state)
 {
+    bench::bound("draw calls", bench::AtMost, 2, bench::Count);
     constexpr Size kScreen{768, 1366};
     Director& director = Director::instance();
     if (!director.start({DisplayMode::Offscreen, kScreen, "", true})) {
@@ -36,7 +38,6 @@ void recordTwoThousandSprites(benchmark::State& state)
 
     state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["draw calls"] = renderer.stats().drawCalls;
-    state.SetLabel("target: at most 2 draw calls");
     director.shutDown();
 }
 

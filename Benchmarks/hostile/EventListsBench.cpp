@@ -1,3 +1,4 @@
+#include "Benchmarks/Bounds.h"
 #include "Benchmarks/HostileGame.h"
 #include "UI/dominion/news/DominionInfomationUI.h"
 #include "UI/event/ActivityRandDetailUI.h"
@@ -122,6 +123,7 @@ sandbox::Frame territoryNews(uint64_t& next)
 void run(benchmark::State& state, const std::function<sandbox::Frame(HostileEventFrames&)>& frame,
          const std::function<void(HostileEventFrames&)>& before = {})
 {
+    bench::bound("worst frame ms", bench::AtMost, 100, bench::Time);
     HostileEventFrames* const journey = HostileGame::once<HostileEventFrames>(state);
     if (!journey)
         return;
@@ -137,7 +139,6 @@ void run(benchmark::State& state, const std::function<sandbox::Frame(HostileEven
     std::ranges::sort(frames);
     state.counters["worst frame ms"] = frames.empty() ? 0 : frames.back();
     state.counters["median frame ms"] = frames.empty() ? 0 : frames[frames.size() / 2];
-    state.SetLabel("target: no frame over 100 ms");
 }
 
 void CycleEventsOfNeverRepeatingIds(benchmark::State& state)
@@ -174,6 +175,7 @@ BENCHMARK(EventDetailOfAFrameOfRankRanges)->Iterations(10)->Unit(benchmark::kMil
 /// asks, for ten seconds.
 void EventDetailRewardTabsFilledAnAwardAFrame(benchmark::State& state)
 {
+    bench::bound("worst frame ms", bench::AtMost, 100, bench::Time);
     HostileEventFrames* const journey = HostileGame::once<HostileEventFrames>(state);
     if (!journey)
         return;
@@ -200,7 +202,6 @@ void EventDetailRewardTabsFilledAnAwardAFrame(benchmark::State& state)
     std::ranges::sort(frames);
     state.counters["worst frame ms"] = frames.empty() ? 0 : frames.back();
     state.counters["median frame ms"] = frames.empty() ? 0 : frames[frames.size() / 2];
-    state.SetLabel("target: no frame over 100 ms");
 }
 BENCHMARK(EventDetailRewardTabsFilledAnAwardAFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 

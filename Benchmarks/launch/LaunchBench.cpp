@@ -1,3 +1,4 @@
+#include "Benchmarks/Bounds.h"
 #include "Tests/support/game/Journey.h"
 
 #include <benchmark/benchmark.h>
@@ -50,6 +51,7 @@ private:
 /// there is no JVM and no GL driver. The process's CPU, the server's threads included, is given beside it.
 void LaunchToCity(benchmark::State& state)
 {
+    bench::bound("game cpu s", bench::AtMost, 0.5, bench::Time);
     for (auto _ : state) {
         const double threadStart = threadCpuSeconds();
         const double processStart = processCpuSeconds();
@@ -61,10 +63,10 @@ void LaunchToCity(benchmark::State& state)
         }
         const double game = threadCpuSeconds() - threadStart - launch.standInSeconds;
         state.SetIterationTime(game);
+        state.counters["game cpu s"] = game;
         state.counters["stand-ins s"] = launch.standInSeconds;
         state.counters["process s"] = processCpuSeconds() - processStart;
     }
-    state.SetLabel("target: 0.5 s of CPU");
 }
 BENCHMARK(LaunchToCity)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 

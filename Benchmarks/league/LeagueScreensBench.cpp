@@ -1,3 +1,4 @@
+#include "Benchmarks/Bounds.h"
 #include "Benchmarks/Heap.h"
 #include "Engine/widgets/TableView.h"
 #include "Sandbox/server/features/League.h"
@@ -140,6 +141,9 @@ MemberRound openAndScrollMembers(LeagueScreens& game)
 /// the heap's growth is taken after a first round has filled the caches of layouts, pictures and texts.
 void OpenAndScrollAHundredMembers(benchmark::State& state)
 {
+    bench::bound("open ms", bench::AtMost, 16, bench::Time);
+    bench::bound("scroll ms", bench::AtMost, 5, bench::Time);
+    bench::bound("heap growth B", bench::AtMost, 0, bench::Count);
     LeagueScreens* journey = nullptr;
     try {
         journey = &screens(state);
@@ -171,13 +175,14 @@ void OpenAndScrollAHundredMembers(benchmark::State& state)
     state.counters["open ms"] = game.median(opens);
     state.counters["scroll ms"] = game.median(scrolls);
     state.counters["heap growth B"] = heapGrowth;
-    state.SetLabel("target: open under 16 ms, scroll frame under 5 ms, no heap growth");
 }
 BENCHMARK(OpenAndScrollAHundredMembers)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 /// The territory war's schedule: its opening and then a second of idle frames with its countdown running.
 void TerritoryWarScreen(benchmark::State& state)
 {
+    bench::bound("open ms", bench::AtMost, 16, bench::Time);
+    bench::bound("idle frame ms", bench::AtMost, 2, bench::Time);
     LeagueScreens* journey = nullptr;
     try {
         journey = &screens(state);
@@ -200,7 +205,6 @@ void TerritoryWarScreen(benchmark::State& state)
     }
     state.counters["open ms"] = game.median(opens);
     state.counters["idle frame ms"] = game.median(idles);
-    state.SetLabel("target: open under 16 ms, idle frame under 2 ms");
 }
 BENCHMARK(TerritoryWarScreen)->Iterations(10)->Unit(benchmark::kMillisecond);
 

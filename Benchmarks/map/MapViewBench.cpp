@@ -1,3 +1,4 @@
+#include "Benchmarks/Bounds.h"
 #include "Benchmarks/BusyMap.h"
 #include "Benchmarks/GameScreen.h"
 #include "Benchmarks/Heap.h"
@@ -51,6 +52,10 @@ void report(benchmark::State& state, RurerevMap& map)
 /// A frame of the full view at rest: the update with its queue pass, and the walk that builds the draw commands.
 void MapFullViewFrameAtRest(benchmark::State& state)
 {
+    bench::bound(bench::kCpuMsAnIteration, bench::AtMost, 2, bench::Time);
+    bench::bound("objects drawn", bench::AtLeast, 200, bench::Count);
+    bench::bound("marches", bench::AtLeast, 30, bench::Count);
+    bench::bound("allocations a frame", bench::AtMost, 0, bench::Count);
     if (!busy_map::open(state, kScreen))
         return;
     RurerevMap& map = *RurerevMap::getInstance();
@@ -67,7 +72,6 @@ void MapFullViewFrameAtRest(benchmark::State& state)
     state.counters["allocations a frame"] =
         static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations());
     report(state, map);
-    state.SetLabel("target: under 2 ms, at least 200 objects and 30 marches, 0 allocations a frame");
     map.close();
     director.shutDown();
 }
@@ -77,6 +81,7 @@ BENCHMARK(MapFullViewFrameAtRest)->Unit(benchmark::kMillisecond);
 /// every object besides the update and the draw commands.
 void MapFullViewFrameDragged(benchmark::State& state)
 {
+    bench::bound(bench::kCpuMsAnIteration, bench::AtMost, 2, bench::Time);
     if (!busy_map::open(state, kScreen))
         return;
     RurerevMap& map = *RurerevMap::getInstance();
@@ -95,7 +100,7 @@ void MapFullViewFrameDragged(benchmark::State& state)
         renderer.discardFrame();
     }
     report(state, map);
-    state.SetLabel("target: under 2 ms with the culling of every object");
+    state.SetLabel("with the culling of every object");
     map.close();
     director.shutDown();
 }

@@ -1,3 +1,4 @@
+#include "Benchmarks/Bounds.h"
 #include "Benchmarks/Heap.h"
 #include "Engine/io/FileSystem.h"
 #include "Engine/render/Renderer.h"
@@ -11,6 +12,7 @@
 #include <zlib.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,9 @@ size_t readWithTinyXml2(const std::string& text)
 /// Reading the world map file, against TinyXML-2 alone on the same file.
 void MapFileRead(benchmark::State& state)
 {
+    bench::bound("x TinyXML-2", bench::AtMost, 1.5, bench::Time);
+    // A second read costs nothing: the cache hands the first one's parse back.
+    bench::bound("second read ms", bench::AtMost, 0.1, bench::Time);
     const std::optional<std::string> text = engine::FileSystem::instance().read(kMapFile);
     if (!text)
         return state.SkipWithError("no world map file");
@@ -91,7 +96,7 @@ void MapFileRead(benchmark::State& state)
     const double again = std::chrono::duration<double>(Clock::now() - second).count();
     state.counters["second read ms"] = again * 1000;
     state.counters["first read ms"] = std::chrono::duration<double>(second - first).count() * 1000;
-    state.SetLabel("target: within 1.5 x TinyXML-2 with layer decoding; a second read costs nothing");
+    state.SetLabel("x TinyXML-2: against TinyXML-2 with the layers' decoding");
 }
 BENCHMARK(MapFileRead)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -158,6 +163,9 @@ int drawCallsOfGround(const MapScene& scene)
 /// A frame of the map's ground and decorations at rest: the cull finds nothing to do, and nothing is allocated.
 void MapGroundFrameAtRest(benchmark::State& state)
 {
+    // One draw call a visible ground block: as many calls as blocks, no more and no fewer.
+    bench::bound("ground draw calls off the visible blocks", bench::AtMost, 0, bench::Count);
+    bench::bound("allocations a frame", bench::AtMost, 0, bench::Count);
     const MapScene scene = startMap(state);
     if (!scene.map)
         return;
@@ -176,11 +184,13 @@ void MapGroundFrameAtRest(benchmark::State& state)
     }
     state.counters["allocations a frame"] =
         static_cast<double>(allocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
-    state.counters["visible ground blocks"] = visibleGroundBlocks(scene);
-    state.counters["ground draw calls"] = drawCallsOfGround(scene);
+    const int blocks = visibleGroundBlocks(scene);
+    const int groundCalls = drawCallsOfGround(scene);
+    state.counters["visible ground blocks"] = blocks;
+    state.counters["ground draw calls"] = groundCalls;
+    state.counters["ground draw calls off the visible blocks"] = std::abs(groundCalls - blocks);
     director.drawScene();
     state.counters["all draw calls"] = renderer.stats().drawCalls;
-    state.SetLabel("target: ground draw calls = visible ground blocks, 0 allocations a frame");
     director.shutDown();
 }
 BENCHMARK(MapGroundFrameAtRest)->Unit(benchmark::kMicrosecond);
@@ -188,6 +198,8 @@ BENCHMARK(MapGroundFrameAtRest)->Unit(benchmark::kMicrosecond);
 /// Scrolling across block borders, one tile a frame: each block is built once, however often it is crossed.
 void MapScrollAcrossBlocks(benchmark::State& state)
 {
+    // Each block built once while it lives.
+    bench::bound("builds of a block", bench::AtMost, 1, bench::Count);
     const MapScene scene = startMap(state);
     if (!scene.map)
         return;
@@ -213,7 +225,6 @@ void MapScrollAcrossBlocks(benchmark::State& state)
     }
     state.counters["builds of a block"] = mostBuilds;
     state.counters["ground blocks kept"] = static_cast<double>(scene.map->getLayer("normal")->getBlocks().size());
-    state.SetLabel("target: each block built once while it lives");
     director.shutDown();
 }
 BENCHMARK(MapScrollAcrossBlocks)->Unit(benchmark::kMicrosecond);

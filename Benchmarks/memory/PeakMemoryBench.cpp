@@ -1,3 +1,4 @@
+#include "Benchmarks/Bounds.h"
 #include "Tests/support/game/VideoJourney.h"
 #include "app/screens/BattleLoadingUI.h"
 #include "data/mail/CMailManager.h"
@@ -73,6 +74,7 @@ private:
 /// game not yet started.
 void PeakMemoryThroughTheGame(benchmark::State& state)
 {
+    bench::bound("peak MB above the engine", bench::AtMost, 200, bench::Count);
     for (auto _ : state) {
         Trip trip;
         double engineOwn = 0;
@@ -85,7 +87,6 @@ void PeakMemoryThroughTheGame(benchmark::State& state)
         state.counters["held at the end MB"] = statusMegabytes("VmRSS") - engineOwn;
         trip.TearDown();
     }
-    state.SetLabel("target: peak under 200 MB above the engine's own");
 }
 BENCHMARK(PeakMemoryThroughTheGame)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,3 +1,4 @@
+#include "Benchmarks/Bounds.h"
 #include "Benchmarks/Heap.h"
 #include "Engine/io/FileSystem.h"
 #include "Engine/scene/Director.h"
@@ -57,6 +58,7 @@ BattleRecord fiveASide()
 /// The translation of a whole fight into video events, the fight itself included; nothing is shown.
 void TranslateFiveASideFight(benchmark::State& state)
 {
+    bench::baseline("TranslateTheLargestBattle");
     const BattleRecord record = fiveASide();
     BattleInterface translator;
     size_t events = 0;
@@ -72,7 +74,6 @@ void TranslateFiveASideFight(benchmark::State& state)
         battle->fight(&translator);
     }
     state.counters["events"] = static_cast<double>(events);
-    state.SetLabel("no target: for comparison");
 }
 BENCHMARK(TranslateFiveASideFight)->Unit(benchmark::kMillisecond);
 
@@ -139,6 +140,7 @@ std::string crowdText(size_t perSide)
 /// The translation of the largest record that the video takes, the fight included; nothing is shown.
 void TranslateTheLargestBattle(benchmark::State& state)
 {
+    bench::bound(bench::kCpuMsAnIteration, bench::AtMost, 1000, bench::Time);
     BattleRecordPlayer player;
     if (player.init(largestRecordText(), VideoBattleManager::recordLimits()) != 1)
         return state.SkipWithError("the largest record is refused");
@@ -159,7 +161,6 @@ void TranslateTheLargestBattle(benchmark::State& state)
     const size_t armies = player.getBattle()->getSideOne()->getUnits().size();
     state.counters["events"] = static_cast<double>(events);
     state.counters["units a side"] = static_cast<double>(armies);
-    state.SetLabel("target: under 1 s");
 }
 BENCHMARK(TranslateTheLargestBattle)->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -213,6 +214,11 @@ double threadMilliseconds()
 /// the event queue. The worker is a real thread, and the time a frame spends waiting for it is not counted.
 void playWholeVideo(benchmark::State& state, const std::function<std::string()>& recordText)
 {
+    // The target holds for a round's steady state, the idle frames; a frame that shows an event, takes a fallen card
+    // off or brings one on builds what it needs (the scene, a side's cards and panel, an effect) once, and is
+    // reported apart with no target.
+    bench::bound("worst idle frame cpu ms", bench::AtMost, 2, bench::Time);
+    bench::bound("allocating idle frames", bench::AtMost, 0, bench::Count);
     VideoStage stage;
     int& results = stage.results;
     auto& director = engine::Director::instance();
@@ -320,10 +326,7 @@ void playWholeVideo(benchmark::State& state, const std::function<std::string()>&
     // The loading of each video makes what its rounds show; the last one also finds the layouts read before.
     state.counters["allocating idle frames last video"] =
         static_cast<double>(allocatingIdleFrames - allocatingBeforeLastVideo);
-    // The target holds for a round's steady state, the idle frames; a frame that shows an event, takes a fallen card
-    // off or brings one on builds what it needs (the scene, a side's cards and panel, an effect) once, and is
-    // reported apart with no target.
-    state.SetLabel("target: idle frame under 2 ms, no allocating idle frame; event frames apart, no target");
+    state.SetLabel("event frames apart, no target");
 }
 
 void WholeVideoFrame(benchmark::State& state)
@@ -392,6 +395,7 @@ EventCost eventMicroseconds(VideoStage& stage, size_t perSide)
 /// the main thread should not grow with the armies that it does not touch.
 void VideoEventCostByArmies(benchmark::State& state)
 {
+    bench::bound("500 to 100", bench::AtMost, 1.6, bench::Time);
     VideoStage stage;
     constexpr size_t kSizes[] = {100, 250, 500};
     EventCost perEvent[std::size(kSizes)] = {};
@@ -404,7 +408,6 @@ void VideoEventCostByArmies(benchmark::State& state)
     state.counters["500 to 100"] = perEvent[0].wall != 0 ? perEvent[2].wall / perEvent[0].wall : 0;
     // The same ratio on the main thread's own clock, which the machine's load does not stretch.
     state.counters["500 to 100 cpu"] = perEvent[0].processor != 0 ? perEvent[2].processor / perEvent[0].processor : 0;
-    state.SetLabel("target: 500 to 100 under 1.6");
 }
 BENCHMARK(VideoEventCostByArmies)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -471,6 +474,7 @@ double translationMicroseconds(size_t players, uint64_t& events)
 /// busier meanwhile slows both alike.
 void TranslationEventCostByArmies(benchmark::State& state)
 {
+    bench::bound("500 to 250", bench::AtMost, 1.6, bench::Time);
     constexpr size_t kPlayers[] = {10, 20};
     double best[std::size(kPlayers)] = {};
     uint64_t events[std::size(kPlayers)] = {};
@@ -490,7 +494,6 @@ void TranslationEventCostByArmies(benchmark::State& state)
         state.counters["events, " + armies] = static_cast<double>(events[i]);
     }
     state.counters["500 to 250"] = best[0] != 0 ? best[1] / best[0] : 0;
-    state.SetLabel("target: 500 to 250 under 1.6");
 }
 BENCHMARK(TranslationEventCostByArmies)->Iterations(1)->Unit(benchmark::kSecond);
 

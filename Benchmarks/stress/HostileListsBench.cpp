@@ -1,3 +1,4 @@
+#include "Benchmarks/Bounds.h"
 #include "Benchmarks/HostileGame.h"
 #include "Tests/support/NeverRepeatingFrames.h"
 #include "net/messages/chat.h"
@@ -73,6 +74,7 @@ struct Sent {
 /// The mean is over the frames that a frame was sent in; building the frames to send is not counted.
 void WorstFrame(benchmark::State& state, const Sent& sent, Screens screens)
 {
+    bench::bound("worst ms", bench::AtMost, 100, bench::Time);
     HostileFrames* const journey = HostileGame::once<HostileFrames>(state);
     if (!journey)
         return;
@@ -96,10 +98,8 @@ void WorstFrame(benchmark::State& state, const Sent& sent, Screens screens)
     state.counters["worst ms"] = journey->takeLongestFrame().count() * 1000;
     state.counters["mean ms"] = frames == 0 ? 0 : spent.count() * 1000 / static_cast<double>(frames);
     state.counters["frame B"] = static_cast<double>(bytes);
-    std::string label = "target: no frame over 100 ms";
     if (screens == Screens::EventMapAndLeague && !HostileFrames::eventMapAndLeagueOpen())
-        label += "; the screens closed under the frames";
-    state.SetLabel(label);
+        state.SetLabel("the screens closed under the frames");
     if (sent.leavesOneBuilding)
         journey->restoreTheCity();
 }

@@ -1,3 +1,4 @@
+#include "Benchmarks/Bounds.h"
 #include "Benchmarks/BusyMap.h"
 #include "Benchmarks/GameScreen.h"
 #include "Benchmarks/Heap.h"
@@ -153,6 +154,10 @@ constexpr int kGuideWarmFrames = 10 * 60;
 /// 99th percentile frame.
 void measure(benchmark::State& state, bool (*open)(benchmark::State&), Guide guide)
 {
+    bench::bound("added: mean ms", bench::AtMost, 0.3, bench::Time);
+    bench::bound("added: 99th percentile ms", bench::AtMost, 0.3, bench::Time);
+    bench::bound("without: allocations a frame", bench::AtMost, 0, bench::Count);
+    bench::bound("with: allocations a frame", bench::AtMost, 0, bench::Count);
     if (!open(state))
         return;
     engine::Director& director = engine::Director::instance();
@@ -215,8 +220,7 @@ void measure(benchmark::State& state, bool (*open)(benchmark::State&), Guide gui
     state.counters["hand shown"] = s_tutorialUI && s_tutorialUI->getEffectLayout() ? 1 : 0;
     const engine::Widget* skip = s_tutorialUI ? s_tutorialUI->getNextButton() : nullptr;
     state.counters["skip shown"] = skip && skip->isVisible() ? 1 : 0;
-    state.SetLabel("processor time of a frame without the guide and with it; target: under 0.3 ms added to the mean "
-                   "and to the 99th percentile, 0 allocations a frame");
+    state.SetLabel("processor time of a frame without the guide and with it");
     if (RurerevMap::getInstance()->isVisible())
         RurerevMap::getInstance()->close();
     director.shutDown();

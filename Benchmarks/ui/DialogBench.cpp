@@ -1,3 +1,4 @@
+#include "Benchmarks/Bounds.h"
 #include "Benchmarks/Heap.h"
 #include "Engine/scene/Director.h"
 #include "Tests/support/TestFiles.h"
@@ -24,6 +25,9 @@ void openAndClose()
 
 void OpenAndCloseDialog(benchmark::State& state)
 {
+    bench::bound(bench::kCpuMsAnIteration, bench::AtMost, 2, bench::Time);
+    bench::bound("heap growth", bench::AtMost, 0, bench::Count);
+    bench::bound("nodes left", bench::AtMost, 0, bench::Count);
     TestFiles::putAsset("resource/ui/hundred_nodes.layout", R"(<Popup title="sys_urgent_title"><Repeat count="24">
         <Row name="row{i}"><Image picture="ui/theme/star.png" size="24"/><Text name="text{i}" text="sys_forum"/>
         <Button name="button{i}" style="compact" text="sys_notice_close"/></Row></Repeat></Popup>)");
@@ -44,7 +48,6 @@ void OpenAndCloseDialog(benchmark::State& state)
         openAndClose();
     state.counters["heap growth"] = static_cast<double>(ownHeapBytes()) - static_cast<double>(heapBefore);
     state.counters["nodes left"] = UIManager::singleton()->getMainLayer()->getChildrenCount();
-    state.SetLabel("target: 2 ms, no growth, no node");
     director.shutDown();
 }
 BENCHMARK(OpenAndCloseDialog)->Iterations(1000)->Unit(benchmark::kMillisecond);

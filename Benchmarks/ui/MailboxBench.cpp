@@ -1,3 +1,4 @@
+#include "Benchmarks/Bounds.h"
 #include "Benchmarks/Heap.h"
 #include "Engine/scene/Director.h"
 #include "Engine/widgets/TableView.h"
@@ -88,6 +89,9 @@ Frames openAndScroll(engine::Director& director)
 
 void OpenAndScrollThousandMails(benchmark::State& state)
 {
+    for (const char* frame : {"open ms", "list ms", "scroll ms", "close ms"})
+        bench::bound(frame, bench::AtMost, 2, bench::Time);
+    bench::bound("heap growth", bench::AtMost, 0, bench::Count);
     engine::Director& director = engine::Director::instance();
     engine::DisplayOptions options;
     options.virtualClock = true;
@@ -136,7 +140,6 @@ void OpenAndScrollThousandMails(benchmark::State& state)
     state.counters["mails"] = static_cast<double>(
         CMailManager::singleton()->getMailGroup(MailType::BattleReport, E_MAIL_SHOW_TYPE::Mailbox)->getSize() +
         CMailManager::singleton()->getMailGroup(MailType::ScoutReport, E_MAIL_SHOW_TYPE::Mailbox)->getSize());
-    state.SetLabel("target: open, list, scroll and close frames under 2 ms, no growth over 100 openings");
     director.shutDown();
 }
 BENCHMARK(OpenAndScrollThousandMails)->Iterations(100)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <atomic>
 #include <cerrno>
 #include <deque>
 #include <mutex>
@@ -164,6 +165,7 @@ struct HttpService::Service {
     /// Descending, so that of two matching prefixes the longer comes first.
     std::map<std::string, Handler, std::greater<>> routes;
     std::deque<HttpRequest> received;
+    std::atomic<bool> workersStarted{false};
 };
 
 HttpService::HttpService() : m_service(std::make_unique<Service>())
@@ -183,7 +185,11 @@ HttpService::HttpService() : m_service(std::make_unique<Service>())
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
-    server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    server.new_task_queue = [this] {
+        auto* const workers = new httplib::ThreadPool(kWorkers);
+        m_service->workersStarted = true;
+        return workers;
+    };
 }
 
 HttpService::~HttpService()
@@ -204,9 +210,12 @@ bool HttpService::start(uint16_t port)
     if (bound <= 0)
         return false;
     m_service->port = static_cast<uint16_t>(bound);
+    m_service->workersStarted = false;
     m_service->listener = std::thread([&server] { server.listen_after_bind(); });
-    // The library ignores a stop that comes before its loop runs.
-    while (!server.is_running())
+    // The library ignores a stop that comes before its loop runs. Its workers are started on the listener's thread as
+    // the loop begins: once the service is started, its threads have done their setting up and take nothing more until
+    // a request comes.
+    while (!server.is_running() || !m_service->workersStarted)
         std::this_thread::yield();
     return true;
 }
