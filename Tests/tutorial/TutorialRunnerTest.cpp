@@ -220,6 +220,8 @@ TEST(TutorialRegistries, HoldEveryNameOfTheGameAfterLinking)
 // list comes before the script is read or after.
 TEST_F(Runner, DoneTutorialsThatTheScriptDoesNotHoldAreNotKept)
 {
+    // No script is read yet, whatever a test before this one in the process left.
+    runner.useScript("<Script/>");
     CMSG_SYN_ALL_COMPLETE_GUIDE done;
     done.ids = {5, 7, 424242};
     MessageSubject::singleton()->dispatch(done.toFrame().data());
