@@ -1,4 +1,5 @@
 #include "Sandbox/server/features/Campaign.h"
+#include "Sandbox/server/features/Tutorial.h"
 #include "Tests/support/game/TutorialPlay.h"
 #include "UI/city/main/CMainUI.h"
 #include "UI/daily/TaskUI.h"
@@ -67,6 +68,31 @@ TEST_F(TutorialAfterASkip, TheQuestListAndTheSecondStageAreTheirsWithoutAGuide)
     ASSERT_TRUE(isOpen<CPveHeroExpeditionUI>());
     expectUnguided("the second stage's line-up");
     shot("tutorial-after-a-skip-second-stage");
+}
+
+// A player who skipped, on whose device another account then signs in: that account has skipped nothing, and the
+// dragon shop's ring, which only a skip brings, does not come to it.
+TEST_F(TutorialAfterASkip, AnotherAccountSignedInOnTheDeviceHasSkippedNothing)
+{
+    skipAtOnce();
+    ASSERT_TRUE(runner().isSkipped());
+
+    // The other account has played every guide but the one that comes after a skip.
+    std::set<int>& done = server.player(2002).state<sandbox::TutorialsDone>().ids;
+    for (int id = 1; id <= 18; ++id)
+        done.insert(id);
+    host.accountId = "2002";
+    logInAgain();
+    EXPECT_FALSE(runner().isSkipped());
+    closeGreetings();
+    constexpr int kDragonShopPlot = 7;
+    showSlot(kDragonShopPlot);
+    tap("Button_07");
+    settle();
+    ASSERT_TRUE(_findDialog("building"));
+    advance(2s);
+    expectUnguided("the dragon shop's plot of another account");
+    EXPECT_FALSE(runner().isTutorialDone(19));
 }
 
 // A player who skips in the middle of the farm's guide, its chooser open: every bottom button is there, the dragon

@@ -1,3 +1,4 @@
+#include "Engine/core/Log.h"
 #include "Sandbox/server/features/Tutorial.h"
 #include "Tests/support/game/TutorialPlay.h"
 #include "UI/bag/AllBagShopUI.h"
@@ -67,6 +68,85 @@ TEST_F(TutorialMaskJourney, AGuidedTapWhoseControlNeverComesEndsItsTutorialAsSki
     EXPECT_FALSE(isReachable("m_pLayerBag"));
 
     advance(30s);
+    awaitReplies();
+    ASSERT_EQ(server.count<CMSG_COMPLETE_GUIDE_REQUEST>(), 1U);
+    EXPECT_EQ(server.last<CMSG_COMPLETE_GUIDE_REQUEST>().guideId, 1);
+    EXPECT_EQ(server.last<CMSG_COMPLETE_GUIDE_REQUEST>().isSkip, 1);
+    EXPECT_EQ(s_tutorialUI, nullptr);
+    tap("m_pLayerBag");
+    awaitReplies();
+    advance(1s);
+    EXPECT_TRUE(isOpen<AllBagShopUI>());
+}
+
+/// A first tutorial with a damaged step between its welcome and its guided tap: one without a "func", and one that
+/// names a step that the game does not have.
+constexpr const char* kBadStepScript = R"(<Tutorials skiptime="10000">
+  <Tutorial id="1" cond="start" skip="1">
+    <Step func="LoadFile" file="ui/tutorial_talk.csb"/>
+    <Next func="PlayFile" timeline="talk" wait_for_touch="1"><SetText ctrl="m_pTextTalk" tid="tutorial_talk_welcome"/></Next>
+    <Next ctrl="m_pTextTalk"/>
+    <Next func="NoSuchStep"/>
+    <Next func="SetTouchSwallow"/>
+    <Next func="Click" ui="main" node="m_pLayerBag" file="ui/guide_finger.csb"/>
+  </Tutorial>
+</Tutorials>)";
+
+// Ended at a step that cannot run, undone, the tutorial would start again at once from its welcome, over and over:
+// the step is passed over, said once, and the guide leads on to its tap.
+TEST_F(TutorialMaskJourney, AStepThatCannotRunIsPassedOverAndTheGuideLeadsOnToItsEnd)
+{
+    setSwitches("<VideoOfferShowFlag>1</VideoOfferShowFlag>");
+    std::vector<std::string> lines;
+    engine::setLogSink([&](std::string_view line) {
+        if (line.find("tutorial script") != std::string_view::npos)
+            lines.emplace_back(line);
+    });
+    CTutorialManager::singleton()->useScript(kBadStepScript);
+    enterCity();
+    advance(2s);
+    EXPECT_TRUE(shows(text("tutorial_talk_welcome")));
+    tapBubble();
+    advance(1s);
+    engine::Widget& bag = control<engine::Widget>("m_pLayerBag");
+    ASSERT_NE(s_tutorialUI, nullptr);
+    EXPECT_EQ(s_tutorialUI->getFocusWidget(), &bag) << "the guide reached its tap";
+    advance(5s);
+    EXPECT_EQ(s_tutorialUI->getFocusWidget(), &bag) << "the welcome did not begin again";
+    tap(&bag);
+    awaitReplies();
+    advance(1s);
+    engine::setLogSink({});
+    ASSERT_EQ(server.count<CMSG_COMPLETE_GUIDE_REQUEST>(), 1U);
+    EXPECT_EQ(server.last<CMSG_COMPLETE_GUIDE_REQUEST>().isSkip, 0);
+    EXPECT_TRUE(isOpen<AllBagShopUI>());
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_NE(lines[0].find("the step on line 5 cannot run, as it has no \"func\"; it is passed over"),
+              std::string::npos)
+        << lines[0];
+    EXPECT_NE(lines[1].find("the step on line 6 cannot run, as the game has no step \"NoSuchStep\""), std::string::npos)
+        << lines[1];
+}
+
+/// A first tutorial that may not be skipped, whose step waits far longer than any player would: the mask holds every
+/// touch while it waits.
+constexpr const char* kHeldScript = R"(<Tutorials skiptime="10000">
+  <Tutorial id="1" cond="start">
+    <Step func="SetTouchSwallow" swallow="1"/>
+    <Next func="Delay" time="100000"/>
+  </Tutorial>
+</Tutorials>)";
+
+TEST_F(TutorialMaskJourney, AStepThatLeavesThePlayerNothingToDoEndsItsTutorialAndThePlayerPlays)
+{
+    setSwitches("<VideoOfferShowFlag>1</VideoOfferShowFlag>");
+    CTutorialManager::singleton()->useScript(kHeldScript);
+    enterCity();
+    advance(1s);
+    ASSERT_NE(s_tutorialUI, nullptr);
+    EXPECT_FALSE(isReachable("m_pLayerBag"));
+
+    advance(40s);
     awaitReplies();
     ASSERT_EQ(server.count<CMSG_COMPLETE_GUIDE_REQUEST>(), 1U);
     EXPECT_EQ(server.last<CMSG_COMPLETE_GUIDE_REQUEST>().guideId, 1);

@@ -1,10 +1,14 @@
+#include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Sandbox/server/features/Research.h"
 #include "Sandbox/server/features/Tutorial.h"
 #include "Tests/support/SampleIds.h"
 #include "Tests/support/game/TutorialPlay.h"
 #include "UI/city/main/CMainUI.h"
+#include "UI/city/scene/CMainCityUI.h"
 #include "UI/framework/dialog/IBaseDialog.h"
+#include "data/science/CScienceManager.h"
 #include "playback/stage/VideoBattleManager.h"
 #include "tutorial/CTutorialManager.h"
 #include "tutorial/CTutorialUI.h"
@@ -117,6 +121,21 @@ TEST_F(TutorialScriptEarly, TheWallButtonComesWithAStudyAWishAndTheLandToTheWest
 {
     enterBefore(8);
     playTutorial8();
+}
+
+// The academy studies one science at a time. A player who began another study before the academy's guide came would
+// be led to a Research button that cannot start the guide's, greyed while the other runs, and held there: the guide
+// counts the study he began as the one it teaches, and leads on to the trap works.
+TEST_F(TutorialScriptEarly, AStudyBegunBeforeTheAcademysGuideCameLetsItLeadOnToTheTrapWorks)
+{
+    sandbox::Research& research = player().state<sandbox::Research>();
+    research.currentId = 201;
+    research.end = sandbox::Server::now() + 3600;
+    enterBefore(8);
+    beginPlay(8);
+    tapGuided("m_pLayerBuilding");
+    EXPECT_EQ(city().getSelectedBuilding(), sample::kTrapWorksSlot) << whereItStands();
+    EXPECT_EQ(CScienceManager::singleton()->getAllScienceInfo()->currentId, 201);
 }
 
 TEST_F(TutorialScriptEarly, LoggingInAgainResumesAfterTheLastFinishedTutorial)

@@ -526,6 +526,51 @@ TEST_F(Guides, WordsThatAGuideLeavesWaitingForATapNoLongerHoldTheScreen)
     EXPECT_FALSE(overlayTakesTouches());
 }
 
+// The same for words that a guide run inside another guide leaves waiting: the outer guide that looks again, or the
+// runner that drops it, takes the tap with it at every depth.
+TEST_F(Guides, WordsThatANestedGuideLeavesWaitingForATapNoLongerHoldTheScreen)
+{
+    const char* const script = R"(<Script><Tutorial id="1" cond="always">
+          <Step func="LoadFile" file="ui/tutorial_talk.csb"/>
+          <Next func="DoNewBuild" buildid="52">
+            <AtFirst func="DoMakeTrap">
+              <AtFirst func="PlayFile" timeline="talk" wait_for_touch="1"/>
+            </AtFirst>
+            <AtBuilding func="Mark" tag="building"/>
+          </Next>
+          <Next func="Mark" tag="after"/>
+        </Tutorial></Script>)";
+    const auto overlayTakesTouches = [] {
+        const CTutorialOverlay* overlay = CTutorialOverlay::_getDialog();
+        return overlay && overlay->isTouchEnabled();
+    };
+
+    build(kField, BuildingType::Farm, 0, BuildingState::Building);
+    play(script);
+    ASSERT_TRUE(overlayTakesTouches()) << "the inner guide's words wait for a tap";
+    CNewBuildingDetail::showUI(false,
+                               {.slot = kField,
+                                .info = CClientBuildingConfigManager::singleton()->getInfo(BuildingType::Farm, 1),
+                                .levelInfo = CBuildingLevelUpConfig::singleton()->getBuildInfo(BuildingType::Farm, 1)});
+    step();
+    passes();
+    ASSERT_THAT(started, ElementsAre("building"));
+    EXPECT_FALSE(overlayTakesTouches()) << "the outer guide looked again";
+    CNewBuildingDetail::closeUI();
+    step();
+    runner.Reset();
+
+    // The runner drops the tutorial while the inner words wait.
+    started.clear();
+    runner.RunStep(1);
+    passes();
+    ASSERT_TRUE(overlayTakesTouches());
+    CTutorialOverlay* overlay = CTutorialOverlay::_getDialog();
+    const engine::Ref<CTutorialOverlay> kept(overlay);
+    runner.unwindCallStackTo(&runner);
+    EXPECT_FALSE(overlay->isTouchEnabled()) << "the runner dropped the guides";
+}
+
 TEST_F(Guides, TheSkillGuideWaitsForTheConfirmToBeReadyAndThenPointsAtIt)
 {
     constexpr int kHero = 1001;

@@ -234,18 +234,22 @@ TEST_F(Runner, DoneTutorialsThatTheScriptDoesNotHoldAreNotKept)
     EXPECT_FALSE(runner.isTutorialDone(424242));
     EXPECT_EQ(runner.getScriptTutorialCount(), 2U);
 
-    done.ids = {6, 999, -1};
+    done.ids = {6, 999, -1, 0};
     MessageSubject::singleton()->dispatch(done.toFrame().data());
     EXPECT_TRUE(runner.isTutorialDone(6));
     EXPECT_FALSE(runner.isTutorialDone(999));
+    EXPECT_FALSE(runner.isTutorialDone(0)) << "an id that a short list reads as 0";
     EXPECT_EQ(runner.getDoneCount(), 2U);
 }
 
-TEST(TutorialMessages, TheDoneListKeepsOnlyTheIdsThatItHolds)
+TEST(TutorialMessages, TheDoneListDeliversTheIdsThatAShortFrameCutsAsZeros)
 {
-    // A count of 3, and two ids.
-    const std::string frame("\x0e\x00\xd1\x02\x03\x00\x05\x00\x00\x00\x07\x00\x00\x00", 14);
-    EXPECT_THAT(CMSG_SYN_ALL_COMPLETE_GUIDE::fromFrame(frame.data()).ids, ElementsAre(5, 7));
+    // A count of 4, two ids and half of a third.
+    const std::string frame("\x10\x00\xd1\x02\x04\x00\x05\x00\x00\x00\x07\x00\x00\x00\x09\x00", 16);
+    EXPECT_THAT(CMSG_SYN_ALL_COMPLETE_GUIDE::fromFrame(frame.data()).ids, ElementsAre(5, 7, 0, 0));
+    CMSG_SYN_ALL_COMPLETE_GUIDE whole;
+    whole.ids = {5, 7};
+    EXPECT_EQ(whole.toFrame(), std::string("\x0e\x00\xd1\x02\x02\x00\x05\x00\x00\x00\x07\x00\x00\x00", 14));
 
     CMSG_COMPLETE_GUIDE_REQUEST done;
     done.guideId = 0x0102;
@@ -367,8 +371,13 @@ TEST_F(Runner, AConditionLongerThanAnyOfTheScriptIsRefusedOnceInALineWithTheFile
 
 TEST_F(Runner, AScriptFileThatCannotBeReadIsNamedInOneLineWithWhereItLiesAndNothingOfItRuns)
 {
+    // A script past any that the game ships, of functions that each run at every load.
+    std::string huge = "<Script>";
+    while (huge.size() <= CTutorialManager::kMaxScriptBytes)
+        huge += R"(<Function cond="start"><Step func="ShowMainButton" id="0"/></Function>)";
+    huge += "</Script>";
     const struct {
-        const char* text;
+        std::string text;
         const char* why;
     } cases[] = {
         {"", "it is empty"},
@@ -380,6 +389,7 @@ TEST_F(Runner, AScriptFileThatCannotBeReadIsNamedInOneLineWithWhereItLiesAndNoth
          "<a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a>"
          "<a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a>",
          "nest deeper than 100 levels"},
+        {huge, "bytes long, more than the 1000000 that a script may be"},
     };
     for (const auto& [text, why] : cases) {
         TestFiles::putAsset("resource/xml/tutorial.xml", text);

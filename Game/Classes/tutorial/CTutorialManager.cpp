@@ -16,6 +16,7 @@
 #include "app/settings/CGlobalControl.h"
 #include "base/DelayCaller.h"
 #include "base/Logging.h"
+#include "base/SSTimer.h"
 #include "base/Tinyxml_loader.h"
 #include "map/province/ProvinceMap.h"
 #include "map/world/RurerevMap.h"
@@ -73,6 +74,14 @@ const TiXmlElement* firstOfItsSkipRun(const TiXmlElement* tutorial)
         first = earlier;
     }
     return first;
+}
+
+/// Takes a step off: what it runs as a guide is left at every depth first (a tap that its words wait for among
+/// them), then the step drops what it set up.
+void drop(ITutorialFunction& function)
+{
+    function.leave();
+    function.clear();
 }
 
 void sendCompletion(int id, bool skipped)
@@ -334,6 +343,7 @@ void CTutorialManager::onComplete()
 Tinyxml_loader::Document CTutorialManager::readScript()
 {
     m_refusedConditions.clear();
+    m_refusedSteps.clear();
     const engine::FileSystem& files = engine::FileSystem::instance();
     const std::string found = files.resolve(kScriptPath);
     m_scriptSource = found.empty() ? kScriptPath : found;
@@ -345,6 +355,9 @@ Tinyxml_loader::Document CTutorialManager::readScript()
         why = "it cannot be opened";
     } else if (text->find_first_not_of(" \t\r\n") == std::string::npos) {
         why = "it is empty";
+    } else if (text->size() > kMaxScriptBytes) {
+        why = "it is " + std::to_string(text->size()) + " bytes long, more than the " +
+              std::to_string(kMaxScriptBytes) + " that a script may be";
     } else if (!Tinyxml_loader::nestsWithin(text->c_str(), Tinyxml_loader::kMaxDepth)) {
         why = "its elements nest deeper than " + std::to_string(Tinyxml_loader::kMaxDepth) + " levels";
     } else {
@@ -392,6 +405,7 @@ void CTutorialManager::useScript(const char* xml)
     m_normalFunctions.clear();
     m_loaded = false;
     m_refusedConditions.clear();
+    m_refusedSteps.clear();
     m_scriptSource = "(given as text)";
     m_script = Tinyxml_loader::LoadTiXmlCodumentOnData(xml);
     readScriptIds();
@@ -484,6 +498,57 @@ void CTutorialManager::execNormalFunctions()
     }
     m_inNormalFunctions = false;
     m_advancePending = false;
+    // However many functions add a button, the bar is built once, after them all.
+    if (!m_heldBottomButtons.empty()) {
+        const std::vector<int> buttons = std::exchange(m_heldBottomButtons, {});
+        if (CMainUI* screen = CMainUI::_getDialog())
+            screen->addBottomButtons(buttons, !m_loadPass);
+    }
+}
+
+void CTutorialManager::showBottomButton(int id)
+{
+    if (m_inNormalFunctions) {
+        if (std::ranges::find(m_heldBottomButtons, id) == m_heldBottomButtons.end())
+            m_heldBottomButtons.push_back(id);
+        return;
+    }
+    if (CMainUI* screen = CMainUI::_getDialog())
+        screen->addBottomButton(id, !m_loadPass);
+}
+
+void CTutorialManager::tellStepStarted(const TiXmlElement& step)
+{
+    m_lastStep = &step;
+    ++m_stepsStarted;
+    if (m_stepWatcher)
+        m_stepWatcher(step.Attribute("func"));
+}
+
+void CTutorialManager::watchForNothingToDo()
+{
+    if (m_callStack.empty() || m_inNormalFunctions || !s_tutorialUI || !s_tutorialUI->leavesNothingToDo()) {
+        m_nothingToDoSince.reset();
+        return;
+    }
+    const uint32_t now = SSTimer::getTimeCountMS();
+    // A step that begins starts the count again: the tutorial goes on, and the screen is not held by one step.
+    if (!m_nothingToDoSince || m_nothingToDoFrom != m_stepsStarted) {
+        m_nothingToDoSince = now;
+        m_nothingToDoFrom = m_stepsStarted;
+        return;
+    }
+    if (now - *m_nothingToDoSince < kNothingToDoMs)
+        return;
+    m_nothingToDoSince.reset();
+    std::string step = "its step";
+    if (m_lastStep) {
+        const char* name = m_lastStep->Attribute("func");
+        step += " of line " + std::to_string(m_lastStep->Row()) + " (\"" + (name ? name : "") + "\")";
+    }
+    abandonTutorial(step + " left the player nothing to do for " + std::to_string(kNothingToDoMs / 1000) +
+                    " s: the mask took every touch, with no control in its hole, no words waiting for a tap and no "
+                    "skip");
 }
 
 void CTutorialManager::CheckAndLaunch()
@@ -622,12 +687,15 @@ void CTutorialManager::_next(ITutorialFunction* finished)
 
 int CTutorialManager::next()
 {
-    // A step that cannot run is passed over, so that a tutorial with a bad step still ends instead of starting over.
+    // A step that cannot run is passed over, so that a tutorial with a bad step still ends instead of starting over:
+    // ended there, undone, its start condition would start it again at once, and its first steps would play over and
+    // over.
     while (m_nextStep) {
         const TiXmlElement* step = m_nextStep;
         const char* name = step->Attribute("func");
         if (!name) {
             LOG_ERROR("Tutorial Step: lost attribute 'func'");
+            passOver(*step, "it has no \"func\"");
             m_nextStep = step->NextSiblingElement();
             continue;
         }
@@ -644,12 +712,13 @@ int CTutorialManager::next()
         ITutorialFunction* function = TutorialFunctions::GetObj(name);
         if (!function) {
             LOG_ERROR("Tutorial: no such function '%s'", name);
+            passOver(*step, std::string("the game has no step \"") + name + "\"");
             m_nextStep = step->NextSiblingElement();
             continue;
         }
         m_callStack.push_front(function);
         LOG_INFO("Tutorial func: %s", name);
-        tellStepStarted(name);
+        tellStepStarted(*step);
         function->execute(step);
         if (m_nextStep)
             m_nextStep = m_nextStep->NextSiblingElement();
@@ -657,6 +726,13 @@ int CTutorialManager::next()
     }
     SetCurrentStepDone();
     return 0;
+}
+
+void CTutorialManager::passOver(const TiXmlElement& step, const std::string& why)
+{
+    if (m_refusedSteps.insert(&step).second)
+        engine::log("the tutorial script %s: the step on line %d cannot run, as %s; it is passed over",
+                    m_scriptSource.c_str(), step.Row(), why.c_str());
 }
 
 void CTutorialManager::markDone(int id, bool skipped)
@@ -687,7 +763,7 @@ void CTutorialManager::clearCallStack()
     // Clearing a step may end in a call that changes the stack, so it is taken whole first.
     const std::deque<ITutorialFunction*> running = std::exchange(m_callStack, {});
     for (ITutorialFunction* function : running)
-        function->clear();
+        drop(*function);
 }
 
 void CTutorialManager::unwindCallStackTo(const ITutorialFunction* function)
@@ -697,7 +773,7 @@ void CTutorialManager::unwindCallStackTo(const ITutorialFunction* function)
     while (!m_callStack.empty() && m_callStack.front() != function) {
         ITutorialFunction* front = m_callStack.front();
         m_callStack.pop_front();
-        front->clear();
+        drop(*front);
     }
 }
 

@@ -7,10 +7,12 @@
 #include "tutorial/ITutorialCondition.h"
 #include "tutorial/ITutorialFunction.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,6 +43,11 @@ public:
     static constexpr size_t kMaxConditionLength = 1'000;
     /// A Tutorial's "skip" of 2 marks the prologue.
     static constexpr int kPrologueSkip = 2;
+    /// The largest script that is read, some thirty times the sample's: a larger one is damage, and plays nothing.
+    static constexpr size_t kMaxScriptBytes = 1'000'000;
+    /// How long a step may leave the player nothing to do (the mask takes every touch, points at no control, the
+    /// guide's words wait for no tap, and no skip can come) before its tutorial ends rather than hold the screen.
+    static constexpr uint32_t kNothingToDoMs = 30'000;
 
     static CTutorialManager* singleton();
     ~CTutorialManager() override;
@@ -103,11 +110,14 @@ public:
     /// play; none by default.
     using StepWatcher = std::function<void(const char* name)>;
     void watchSteps(StepWatcher watcher) { m_stepWatcher = std::move(watcher); }
-    void tellStepStarted(const char* name) const
-    {
-        if (m_stepWatcher)
-            m_stepWatcher(name);
-    }
+    /// Told by the runner and by a guide as it starts a step.
+    void tellStepStarted(const TiXmlElement& step);
+    /// Looked at by the mask about once a second: when the step that runs has left the player nothing to do for
+    /// kNothingToDoMs, its tutorial ends, as a damaged one's guided tap does, with a line that names the step.
+    void watchForNothingToDo();
+    /// Adds a button to the main screen's bottom bar; while the normal functions run, the bar is built once they
+    /// have all run, whatever number of them adds it.
+    void showBottomButton(int id);
 
     void registerListener(const void* owner, Listener listener);
     void unregisterListener(const void* owner);
@@ -136,6 +146,8 @@ private:
     /// when it is longer than any condition may be, which leaves the element `without` it.
     TutorialConditionPtr buildConditionOf(const TiXmlElement* element, const char* without);
     void markDone(int id, bool skipped);
+    /// Says once, with the file and the line, that a step that cannot run is passed over.
+    void passOver(const TiXmlElement& step, const std::string& why);
     /// While the clouds of a scene change stand over the screen, puts the advance off until they have left, and
     /// answers true; false when it may go on now.
     bool holdBehindTheClouds(ITutorialFunction* finished);
@@ -162,6 +174,8 @@ private:
     std::string m_scriptSource = kScriptPath;
     /// The elements whose conditions were too long, said once each.
     std::set<const TiXmlElement*> m_refusedConditions;
+    /// The steps passed over because they cannot run, said once each.
+    std::set<const TiXmlElement*> m_refusedSteps;
     std::set<int> m_doneIds;
     /// The ids of the script's tutorials; empty while no script is read.
     std::set<int> m_scriptIds;
@@ -176,6 +190,14 @@ private:
     std::deque<ITutorialFunction*> m_callStack;
     std::vector<const TiXmlElement*> m_normalFunctions;
     StepWatcher m_stepWatcher;
+    /// The step started last, by the runner or a guide, and how many have been started.
+    const TiXmlElement* m_lastStep = nullptr;
+    unsigned m_stepsStarted = 0;
+    /// Since when, and from which start on, the mask has left the player nothing to do; none while he can act.
+    std::optional<uint32_t> m_nothingToDoSince;
+    unsigned m_nothingToDoFrom = 0;
+    /// The bottom buttons that the running normal functions add, built once they have run.
+    std::vector<int> m_heldBottomButtons;
     /// How often the running steps were dropped all at once, so that an advance that waits for the clouds to leave
     /// knows whether the steps that asked for it still run.
     unsigned m_drops = 0;

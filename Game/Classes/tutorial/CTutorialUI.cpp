@@ -69,6 +69,9 @@ constexpr const char* kShowMaskKey = "showmask";
 /// How often a shown skip button looks again at what it hides.
 constexpr uint32_t kNextButtonRecheckMs = 500;
 constexpr const char* kFollowKey = "follow";
+/// How often the mask asks the runner whether it has left the player nothing to do for too long.
+constexpr const char* kNothingToDoKey = "nothing_to_do";
+constexpr double kNothingToDoCheckSeconds = 1.0;
 constexpr const char* kSettleKey = "settle";
 constexpr float kSettleSeconds = 0.5f;
 
@@ -586,6 +589,18 @@ void CTutorialUI::initControls()
         keepNextButtonOffTheGuide();
         keepNextButtonOffTheScreens();
     });
+    schedule(kNothingToDoKey, kNothingToDoCheckSeconds, [](float) { runner().watchForNothingToDo(); });
+}
+
+bool CTutorialUI::leavesNothingToDo() const
+{
+    if (!isVisibleInTree() || !isTouchEnabled())
+        return false;
+    if (m_holeActive && m_pFocusWidget)
+        return false;
+    if (const CTutorialOverlay* overlay = CTutorialOverlay::_getDialog(); overlay && overlay->isTouchEnabled())
+        return false;
+    return !m_pNextButton || !runner().isCurrentStepSkipable();
 }
 
 Rect CTutorialUI::nextButtonBox() const

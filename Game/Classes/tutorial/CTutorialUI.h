@@ -75,6 +75,9 @@ public:
     void updateTouchNodePosition();
     /// Hands the focused control's own touch listener to `call`; false when it has none.
     bool callTouchNodeEvent(const std::function<void(engine::TouchListener&)>& call);
+    /// The mask leaves the player nothing to do: it takes every touch, points at no control whose hole a tap could
+    /// reach, the guide's words wait for no tap, and no skip button can come.
+    bool leavesNothingToDo() const;
     /// Shows the skip button once the skip delay has passed while the step may be skipped.
     void checkBtnNext();
     /// Shows or hides the skip button; a shown one is placed where it hides nothing the step needs.

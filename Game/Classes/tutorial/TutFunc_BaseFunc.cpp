@@ -60,7 +60,7 @@ int TutFunc_BaseFunc::proceed()
     }
     leaveChild();
     m_startedChild = function;
-    CTutorialManager::singleton()->tellStepStarted(name);
+    CTutorialManager::singleton()->tellStepStarted(*child);
     function->execute(child);
     m_childCursor = child->NextSiblingElement(m_childName.c_str());
     return 1;

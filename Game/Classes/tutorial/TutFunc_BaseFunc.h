@@ -15,6 +15,9 @@ public:
     void execute(const TiXmlElement* element) override;
     void clear() override {}
     int next() override;
+    /// The guide that ran this one as its child goes on without it: so does the child that this one runs, at every
+    /// depth, so that no tap or end that it waits for is left armed.
+    void leave() override { leaveChild(); }
 
 protected:
     /// The step's own logic; returns what next() reports.

@@ -15,8 +15,21 @@ struct CMSG_COMPLETE_GUIDE_REQUEST : Message<CMSG_COMPLETE_GUIDE_REQUEST, 720> {
 
 /// The tutorials that the server knows to be done. It comes before the end of the player's state.
 struct CMSG_SYN_ALL_COMPLETE_GUIDE : Message<CMSG_SYN_ALL_COMPLETE_GUIDE, 721> {
-    /// A count that runs past the end of the frame yields only the ids that the frame holds.
+    /// As many ids as the count says: one that would run past the end of the frame, and every one after it, reads
+    /// as 0. The runner keeps only the ids that its script holds.
     std::vector<int32_t> ids;
 
-    void fields(auto& io) { io(wholeElementsOf<uint16_t>(ids)); }
+    void fields(auto& io) { io(listOf<uint16_t>(ids)); }
+    /// Read from a frame, past whatever its end leaves out.
+    void fields(COStream& in)
+    {
+        uint16_t count = 0;
+        in(count);
+        ids.assign(count, 0);
+        for (int32_t& id : ids) {
+            if (in.remaining() < sizeof(id))
+                break;
+            in(id);
+        }
+    }
 };

@@ -76,8 +76,7 @@ public:
         int id = 0;
         if (element->QueryIntAttribute("id", &id) != TIXML_SUCCESS)
             return;
-        if (CMainUI* screen = CMainUI::_getDialog())
-            screen->addBottomButton(id, !runner().isLoadPass());
+        runner().showBottomButton(id);
         advance();
     }
     void clear() override {}

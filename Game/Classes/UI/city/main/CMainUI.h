@@ -157,6 +157,8 @@ public:
     // The bottom bar; ids are those of BottomButton
     void initBottomButton(const std::vector<int>& ids);
     void addBottomButton(int id, bool turnPage);
+    /// Adds several bottom buttons and builds the bar once; `turnPage` turns it to the page of the last.
+    void addBottomButtons(const std::vector<int>& ids, bool turnPage);
     void refreshBottomButton();
     bool hasBottomButton(BottomButton id) const { return m_bottomIds.contains(static_cast<int>(id)); }
 

@@ -722,11 +722,20 @@ void CMainUI::refreshBottomButton()
 
 void CMainUI::addBottomButton(int id, bool turnPage)
 {
+    addBottomButtons({id}, turnPage);
+}
+
+void CMainUI::addBottomButtons(const std::vector<int>& ids, bool turnPage)
+{
+    if (ids.empty())
+        return;
     const int nodes = static_cast<int>(m_bottomNodes.size());
-    if (id >= 0 && id < nodes)
-        m_bottomIds[id] = id;
+    for (const int id : ids)
+        if (id >= 0 && id < nodes)
+            m_bottomIds[id] = id;
+    const int last = ids.back();
     int place = static_cast<int>(m_bottomIds.size());
-    if (const auto found = m_bottomIds.find(id); found != m_bottomIds.end())
+    if (const auto found = m_bottomIds.find(last); found != m_bottomIds.end())
         place = static_cast<int>(std::distance(m_bottomIds.begin(), found));
     if (turnPage && m_pPageView)
         m_pPageView->scrollToPage(place > kBottomPageSize - 1 ? 1 : 0);

@@ -1,0 +1,154 @@
+#include "Engine/core/Log.h"
+#include "Tests/tutorial/TutorialScript.h"
+#include "UI/city/main/MainHelpUI.h"
+#include "tutorial/CTutorialOverlay.h"
+#include "tutorial/CTutorialUI.h"
+
+#include <tinyxml.h>
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// A step that records its start by the element's "tag" and ends when the test says so.
+class Tagged : public ITutorialFunction {
+public:
+    void execute(const TiXmlElement* element) override { started.emplace_back(element->Attribute("tag")); }
+    void clear() override {}
+
+    std::vector<std::string> started;
+};
+Tagged s_tagged;
+const bool kTagged = TutorialFunctions::Register("LockTagged", &s_tagged);
+
+class Always : public ITutorialCondition {
+public:
+    int check(const TiXmlElement*) override { return 1; }
+};
+const bool kAlways = TutorialConditions::Register("lock_always", [] { return new Always; });
+
+/// The help dialog open under a tutorial whose steps may hold the mask over it.
+struct NothingToDo : TutorialTest {
+    void SetUp() override
+    {
+        TutorialTest::SetUp();
+        s_tagged.started.clear();
+        MainHelpUI::showUI(false);
+        settle();
+    }
+    void TearDown() override
+    {
+        engine::setLogSink({});
+        TutorialTest::TearDown();
+    }
+
+    /// Tutorial 60, which may be skipped as `skip` says, holds every touch and then runs `steps`; tutorial 61 follows
+    /// it once it is done.
+    void play(const std::string& steps, const char* skip = "0")
+    {
+        const std::string script =
+            std::string(R"(<Script skiptime="1000"><Tutorial id="60" cond="lock_always" skip=")") + skip + R"(">)" +
+            R"(<Step func="SetTouchSwallow" swallow="1"/>)" + steps +
+            R"(<Next func="LockTagged" tag="never"/></Tutorial>)" +
+            R"(<Tutorial id="61" cond="TutorialDone" tutorial_id="60">)" +
+            R"(<Step func="LockTagged" tag="the next"/></Tutorial></Script>)";
+        s_tagged.started.clear();
+        lines.clear();
+        engine::setLogSink([this](std::string_view line) { lines.emplace_back(line); });
+        runner.useScript(script.c_str());
+        runner.onComplete();
+        step(3);
+        settle();
+    }
+    /// Whether the player's tap on the help dialog's close button reaches it.
+    bool closeIsReachable() { return isReachable("m_pBtnClose"); }
+
+    CTutorialManager& runner = *CTutorialManager::singleton();
+    std::vector<std::string> lines;
+};
+
+// Every step that waits while the mask takes every touch, in a tutorial that may not be skipped: none holds the screen
+// longer than the stated time. The tutorial is reported passed over, the next may start, and the player's taps reach
+// the screens.
+TEST_F(NothingToDo, NoStepHoldsTheScreenOfATutorialThatMayNotBeSkipped)
+{
+    const struct {
+        const char* step;
+        const char* named;
+    } holds[] = {
+        {R"(<Next func="Halt"/>)", R"(line 1 ("Halt"))"},
+        {R"(<Next func="WaitForUI" ui="no_such_dialog"/>)", R"(("WaitForUI"))"},
+        {R"(<Next func="WaitForUIClose" ui="main_help"/>)", R"(("WaitForUIClose"))"},
+        {R"(<Next func="Delay" time="100000"/>)", R"(("Delay"))"},
+        {R"(<Next func="WaitForBuildDone" idx="0"/>)", R"(("WaitForBuildDone"))"},
+    };
+    for (const auto& [steps, named] : holds) {
+        SCOPED_TRACE(steps);
+        play(steps);
+        ASSERT_NE(s_tutorialUI, nullptr);
+        EXPECT_FALSE(closeIsReachable()) << "the mask takes every touch";
+        advance(std::chrono::seconds(29));
+        step(3);
+        EXPECT_FALSE(runner.isTutorialDone(60)) << "the wait is not cut short";
+        EXPECT_TRUE(lines.empty());
+
+        advance(std::chrono::seconds(3));
+        step(3);
+        EXPECT_TRUE(runner.isTutorialDone(60));
+        EXPECT_THAT(s_tagged.started, ElementsAre("the next"));
+        ASSERT_EQ(lines.size(), 1U);
+        EXPECT_THAT(lines[0], HasSubstr("tutorial 60 ends, reported as skipped: its step of "));
+        EXPECT_THAT(lines[0], HasSubstr(named));
+        EXPECT_THAT(lines[0], HasSubstr("left the player nothing to do for 30 s"));
+        EXPECT_EQ(s_tutorialUI, nullptr);
+        EXPECT_TRUE(closeIsReachable());
+        // The next row starts from nothing done.
+        runner.OnGameReloaded();
+    }
+}
+
+// Where the player can do something, however long he takes, the step waits on: a skip that comes, the guide's words
+// that wait for his tap, a control in the hole, touches let through.
+TEST_F(NothingToDo, AStepThatLeavesThePlayerSomethingToDoWaitsAsLongAsHeTakes)
+{
+    const struct {
+        const char* step;
+        const char* skip;
+    } waits[] = {
+        {R"(<Next func="Halt"/>)", "1"},
+        {R"(<Next func="LoadFile" file="ui/tutorial_talk.csb"/><Next func="PlayFile" timeline="talk" wait_for_touch="1"/>)",
+         "0"},
+        {R"(<Next func="Click" ui="main_help" node="m_pBtnClose"/>)", "0"},
+        {R"(<Next func="SetTouchSwallow" swallow="0"/><Next func="Halt"/>)", "0"},
+    };
+    for (const auto& [steps, skip] : waits) {
+        SCOPED_TRACE(steps);
+        play(steps, skip);
+        advance(std::chrono::seconds(120));
+        step(3);
+        EXPECT_FALSE(runner.isTutorialDone(60));
+        EXPECT_TRUE(runner.isInAnyTutorial());
+        EXPECT_TRUE(lines.empty());
+        // The next row starts from nothing done.
+        runner.OnGameReloaded();
+    }
+}
+
+// Steps that follow one another keep the tutorial going: the count starts again with each.
+TEST_F(NothingToDo, TheCountStartsAgainWithEachStep)
+{
+    play(R"(<Next func="Delay" time="20"/><Next func="Delay" time="20"/><Next func="LockTagged" tag="after"/>)");
+    advance(std::chrono::seconds(45));
+    step(3);
+    EXPECT_FALSE(runner.isTutorialDone(60));
+    EXPECT_THAT(s_tagged.started, ElementsAre("after"));
+    EXPECT_TRUE(lines.empty());
+}
+
+} // namespace
