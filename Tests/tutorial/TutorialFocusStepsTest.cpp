@@ -2,6 +2,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/scene/EventDispatcher.h"
 #include "Engine/widgets/PageView.h"
+#include "Tests/support/TestFiles.h"
 #include "Tests/tutorial/TutorialScript.h"
 #include "UI/city/main/MainHelpUI.h"
 #include "UI/framework/touch/CUIPageView.h"
@@ -360,11 +361,17 @@ TEST_F(Steps, TouchEnableWaitsForItsControl)
 
 TEST_F(Steps, PlayEffectWaitsForTheEffectsEndOnlyWhenAskedTo)
 {
-    play(R"(<Step func="PlayEffect" ui="main_help" node="m_pImgTerritory" file="ui/guide_ring.csb"/>)");
+    // A ring that spreads once and fades.
+    TestFiles::putAsset("resource/ui/ring_once.layout", R"(<Panel size="120,120">
+          <Image name="ring" picture="ui/theme/selection.png" slice="20" size="100%+12,100%+12" pos="50%,50%"
+                 anchor="0.5,0.5"/>
+          <Animation name="autoplay" duration="0.8"><Track node="ring" opacity="0:255 0.8:0"/></Animation>
+        </Panel>)");
+    play(R"(<Step func="PlayEffect" ui="main_help" node="m_pImgTerritory" file="ui/ring_once.csb"/>)");
     EXPECT_TRUE(wentOn());
     EXPECT_NE(territory->findDescendant("ring"), nullptr) << "the effect keeps playing";
 
-    play(R"(<Step func="PlayEffect" ui="main_help" node="m_pImgTerritory" file="ui/guide_ring.csb" wait="1"/>)");
+    play(R"(<Step func="PlayEffect" ui="main_help" node="m_pImgTerritory" file="ui/ring_once.csb" wait="1"/>)");
     EXPECT_FALSE(wentOn());
     advance(1.5s);
     passes();

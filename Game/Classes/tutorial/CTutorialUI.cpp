@@ -828,6 +828,12 @@ void CTutorialUI::keepPointerOnScreen(Node& effect)
                 for (const Rect& part : mine.controls)
                     if (part.size.width * part.size.height <= kButtonShare * handArea)
                         around.buttons.push_back(part);
+                // A button no taller than the hand is one however wide it stands (a bar as wide as the page, as
+                // "Research and speed up" under "Research"): a finger on it points at it.
+                const float handHeight = first ? first->size.height : 0;
+                for (const Rect& part : mine.buttons)
+                    if (part.size.width * part.size.height > kButtonShare * handArea && part.size.height <= handHeight)
+                        around.buttons.push_back(part);
             }
             over = over || dialog.get() == holder;
         }

@@ -256,6 +256,8 @@ std::optional<Rect> collectOwn(const CoverWalk& walk, Node& node, uint16_t kinds
                 const bool asPicture =
                     scrolled && sizes.largestScrolledButton > 0 && area > sizes.largestScrolledButton;
                 (asPicture ? into.pictures : into.controls).push_back(box);
+                if (!asPicture && (kinds & kButtonKind))
+                    into.buttons.push_back(box);
                 if (!asPicture && sizes.rowFrames && scrolling.inRow) {
                     into.rowControls.push_back(box);
                     into.rowHolders.push_back(scrolling.row);

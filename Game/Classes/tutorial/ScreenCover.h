@@ -34,6 +34,8 @@ struct Covered {
     std::vector<engine::Rect> texts;
     /// Controls that take touches.
     std::vector<engine::Rect> controls;
+    /// Those of them that are buttons, whatever their size (a bar as wide as the screen that takes a tap).
+    std::vector<engine::Rect> buttons;
     /// The other pictures, and the controls of screens that a screen above keeps from touches: they matter less.
     std::vector<engine::Rect> pictures;
     /// The framed panels of dialogs, smaller than the screen and larger than the button, that stand still on it:
@@ -57,7 +59,7 @@ struct Covered {
     void clear()
     {
         for (std::vector<engine::Rect>* parts :
-             {&texts, &controls, &pictures, &panels, &rows, &fixed, &marks, &rowControls, &rowHolders})
+             {&texts, &controls, &buttons, &pictures, &panels, &rows, &fixed, &marks, &rowControls, &rowHolders})
             parts->clear();
     }
 
@@ -69,6 +71,7 @@ struct Covered {
         };
         twice(texts, other.texts);
         twice(controls, other.controls);
+        twice(buttons, other.buttons);
         twice(pictures, other.pictures);
         twice(panels, other.panels);
         twice(rows, other.rows);

@@ -361,6 +361,20 @@ void TutorialPlay::openTheWestLand()
     tapGuided("m_pLayerOne_2");
     ASSERT_TRUE(_findDialog("science_check2")) << whereItStands();
     shot("tutorial-8-study");
+    // The hole is on Research; "Research and speed up", a bar as wide as the page right under it, is a button too,
+    // which the hand's finger, as it bobs, never stands on.
+    ASSERT_NE(awaitFocus("m_pBtnScience_help"), nullptr);
+    settle();
+    const engine::Rect speedUp = onScreen(control<engine::Node>("m_pBtnScience_check"));
+    for (int frame = 0; frame < 60; ++frame) {
+        const engine::Node* effect = mask()->getEffectLayout();
+        const engine::Node* hand = effect ? effect->findDescendant("hand") : nullptr;
+        ASSERT_NE(hand, nullptr);
+        ASSERT_FALSE(onScreen(*hand).intersects(speedUp))
+            << "the hand stands on Research and speed up, frame " << frame;
+        step();
+    }
+    shot("tutorial-8-study-hole");
     tapGuided("m_pBtnScience_help");
     awaitReplies();
     EXPECT_EQ(CScienceManager::singleton()->getAllScienceInfo()->currentId, kNextStudy);

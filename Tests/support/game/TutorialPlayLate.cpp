@@ -284,6 +284,15 @@ void TutorialPlay::playTutorial19()
         step();
     }
     EXPECT_TRUE(ringSeen) << "no ring";
+    // It keeps drawing the eye while the dialog stands, not once.
+    for (int second = 0; second < 4; ++second) {
+        advance(1s);
+        const engine::Node* effect = mask() ? mask()->getEffectLayout() : nullptr;
+        const engine::Node* ring = effect ? effect->findDescendant("ring") : nullptr;
+        ASSERT_NE(ring, nullptr) << "after " << second + 1 << " s";
+        EXPECT_TRUE(ring->isVisibleInTree() && ring->getDisplayedOpacity() > 0)
+            << "the ring is gone after " << second + 1 << " s";
+    }
     shot("tutorial-19-build-ring");
     tap("m_pBtnClose");
     advance(1s);
