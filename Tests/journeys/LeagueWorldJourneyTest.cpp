@@ -1,3 +1,4 @@
+#include "Sandbox/server/features/City.h"
 #include "Sandbox/server/features/Dominions.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
@@ -112,7 +113,8 @@ TEST_F(LeagueWorld, JoiningALeagueAddsThePlayersPowerAndItsLogTellsThatThePlayer
 
 TEST_F(LeagueWorld, ThePlayersOwnRowInTheMemberListIsTheLordAsHeStands)
 {
-    sandbox::setAttribute(player(), AttributeNumber::LordLevel, 7);
+    // The lord's level is his town hall's.
+    sandbox::standBuilding(player(), 1, BuildingType::TownHall, 7);
     sandbox::setAttribute(player(), AttributeNumber::HeadId, 3);
     player().state<sandbox::Lord>().name = "Edith";
     enterCity();

@@ -174,6 +174,8 @@ void endWork(Player& player, int slot, BuildingRequest operation)
     } else {
         if (state == BuildingState::Upgrading)
             ++building.level;
+        if (building.type == BuildingType::TownHall)
+            lordFollowsTownHall(player);
         if (const LevelUpInfo* row = levelRow(building.type, building.level))
             addAttribute(player, AttributeNumber::BattlePower, row->power);
         building.storedAt = Server::now();
@@ -598,6 +600,8 @@ void standBuilding(Player& player, int slot, BuildingType type, int level)
     building.level = level;
     building.state = BuildingState::Idle;
     building.workEnd = 0;
+    if (type == BuildingType::TownHall)
+        lordFollowsTownHall(player);
     sendBuildings(player);
 }
 

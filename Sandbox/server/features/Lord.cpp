@@ -35,6 +35,9 @@ struct ClosedPushTypes {
 
 void sendRecord(Player& player)
 {
+    // A state kept before the lord's level followed the town hall reads as the rule has it; the record tells it.
+    player.state<Lord>().attributes[AttributeNumber::LordLevel] =
+        std::max(buildingLevel(player, BuildingType::TownHall), 1);
     using enum AttributeNumber;
     const auto value = [&](AttributeNumber number) { return attribute(player, number); };
 
@@ -372,6 +375,13 @@ void setAttribute(Player& player, AttributeNumber number, int64_t value)
     if (number == AttributeNumber::BattlePower || number == AttributeNumber::HeadId ||
         number == AttributeNumber::LordLevel)
         leagueFollowsLord(player);
+}
+
+void lordFollowsTownHall(Player& player)
+{
+    const int64_t level = std::max(buildingLevel(player, BuildingType::TownHall), 1);
+    if (player.state<Lord>().attributes[AttributeNumber::LordLevel] != level)
+        setAttribute(player, AttributeNumber::LordLevel, level);
 }
 
 namespace {

@@ -57,6 +57,9 @@ void setAttribute(Player& player, AttributeNumber number, int64_t value);
 void addAttribute(Player& player, AttributeNumber number, int64_t amount);
 void setExtraAttribute(Player& player, ExtraAttributeNumber number, int64_t value);
 
+/// The lord's level is his town hall's: sets it, and tells the client and his league, when the two differ.
+void lordFollowsTownHall(Player& player);
+
 /// These take nothing, and answer false, unless the player has it all.
 bool pay(Player& player, AttributeNumber number, int64_t amount);
 bool pay(Player& player, const std::vector<NumberValue>& costs);

@@ -166,6 +166,15 @@ int trainingLimit(Player& player)
     return limit;
 }
 
+/// Trained soldiers join the city's idle ones and add their power, however the training was paid.
+void joinTrained(Player& player, int troopType, int count)
+{
+    troopsOf(player).idle[troopType] += count;
+    countSoldiersTrained(player, count);
+    if (const FariyData* kind = CFariyConfig::singleton()->getFariyData(troopType))
+        addAttribute(player, AttributeNumber::BattlePower, int64_t{kind->Power} * count);
+}
+
 void train(Player& player, const TrainingOrder& order, bool withGold)
 {
     Troops& troops = troopsOf(player);
@@ -180,8 +189,7 @@ void train(Player& player, const TrainingOrder& order, bool withGold)
     if (withGold) {
         if (!payWithGold(player, costs, goldPriceOfTime(AttributeNumber::TroopTime, seconds)))
             return refuse(player, "too little gold");
-        troops.idle[order.troopType] += order.count;
-        countSoldiersTrained(player, order.count);
+        joinTrained(player, order.troopType, order.count);
         batch.end = Server::now();
         sendChange(player, TrainingChange::TrainedWithGold, batch);
         sendIdle(player, order.troopType);
@@ -200,10 +208,7 @@ void collectTrained(Player& player)
         return refuse(player, "no training has ended");
     const Batch batch = *troops.batch;
     troops.batch.reset();
-    troops.idle[batch.troopType] += batch.count;
-    countSoldiersTrained(player, batch.count);
-    if (const FariyData* kind = CFariyConfig::singleton()->getFariyData(batch.troopType))
-        addAttribute(player, AttributeNumber::BattlePower, int64_t{kind->Power} * batch.count);
+    joinTrained(player, batch.troopType, batch.count);
     sendChange(player, TrainingChange::Collected, batch);
     sendIdle(player, batch.troopType);
 }
