@@ -1,12 +1,18 @@
 #include "Engine/core/Clock.h"
 #include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/Deeds.h"
+#include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Sandbox/server/features/WorldMap.h"
 #include "Tests/sandbox/SandboxWire.h"
 #include "config/troop/CFariyConfig.h"
 #include "net/messages/city.h"
 #include "net/messages/league.h"
+#include "net/messages/map.h"
+#include "net/messages/march.h"
 #include "net/messages/player.h"
+#include "net/messages/session.h"
 #include "net/messages/troops.h"
 
 namespace sandbox {
@@ -86,6 +92,61 @@ TEST_F(WireFigures, TrainedSoldiersAddTheirPowerWhetherTimedOrBoughtAtOnce)
         EXPECT_EQ(done->change, withGold ? TrainingChange::TrainedWithGold : TrainingChange::Collected);
         EXPECT_EQ(attribute(lord, AttributeNumber::BattlePower), power + int64_t{kind->Power} * kCount);
     }
+}
+
+TEST_F(WireFigures, TheSoldiersAHuntCostAreTheLordsOwnTroopsLostOnHisProfileAndHisCard)
+{
+    constexpr int64_t kHunter = 1'002;
+    const std::vector<uint32_t> heroes = {1001, 1002};
+    const auto client = logIn(kHunter);
+    const auto viewer = logIn(1'003);
+    Player& lord = server.player(kHunter);
+    const auto soldiers = [&] {
+        int64_t total = 0;
+        for (const uint32_t hero : heroes)
+            total += findHero(lord, static_cast<int>(hero))->army.amount;
+        return total;
+    };
+    const int64_t before = soldiers();
+
+    CMSG_REQUEST_MONSTER_POS search;
+    search.level = 1;
+    client->send(search);
+    const auto found = client->await<CMSG_RESPONSE_MONSTER_POS>();
+    ASSERT_TRUE(found && found->found == 1);
+    CMSG_START_MARCH march;
+    march.marchType = 2;
+    march.targetId = homeRealm(server).objectAt(found->x, found->y);
+    march.x = found->x;
+    march.y = found->y;
+    march.heroIds = heroes;
+    client->send(march);
+    // The heroes walk there, fight and walk home.
+    bool home = false;
+    for (int second = 0; second < 600 && !home; ++second) {
+        engine::Clock::advanceMillis(1'000);
+        client->send(CMSG_KEEPLIVE{});
+        viewer->send(CMSG_KEEPLIVE{});
+        client->drain(1);
+        home = client->takenOf<CMSG_NOTIFY_MARCH_END>().size() >= 2;
+    }
+    ASSERT_TRUE(home);
+    const int64_t lost = before - soldiers();
+    ASSERT_GT(lost, 0) << "the hunt costs some soldiers, or this proves nothing";
+    EXPECT_EQ(lordRecord(lord).soldiersLost, lost);
+
+    client->forget();
+    client->send(CMSG_GET_MYSELF_EXTRA_ATTRIBUTE{});
+    const auto own = client->await<CMSG_SYN_MYSELF_EXTRA_ATTRIBUTE>();
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->statistics[13], lost) << "his own profile's \"Own troops lost\"";
+    CMSG_GET_OTHER_EXTRA_ATTRIBUTE request;
+    request.playerId = kHunter;
+    request.serverId = 1;
+    viewer->send(request);
+    const auto card = viewer->await<CMSG_SYN_OTHER_EXTRA_ATTRIBUTE>();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->player.details[11], lost) << "the card's \"Own troops lost\"";
 }
 
 } // namespace

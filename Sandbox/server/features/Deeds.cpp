@@ -109,6 +109,11 @@ void countSoldiersKilled(Player& player, int64_t soldiers)
     player.state<LordRecord>().soldiersKilled += std::max<int64_t>(soldiers, 0);
 }
 
+void countSoldiersLost(Player& player, int64_t soldiers)
+{
+    player.state<LordRecord>().soldiersLost += std::max<int64_t>(soldiers, 0);
+}
+
 const LordRecord& lordRecord(Player& player)
 {
     return player.state<LordRecord>();

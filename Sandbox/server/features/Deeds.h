@@ -15,8 +15,8 @@ int64_t secondsOnline(Player& player);
 int64_t secondsOnlineToday(Player& player);
 
 /// What the lord's own statistics count: his fights won and lost (a hunt is an attack), the monsters he slew, his
-/// scouting, what his gatherings brought home, the help he gave his league mates and the enemy soldiers his fights
-/// killed.
+/// scouting, what his gatherings brought home, the help he gave his league mates, the enemy soldiers his fights
+/// killed and the soldiers of his own that they cost.
 struct LordRecord {
     int64_t attacksWon = 0;
     int64_t attacksLost = 0;
@@ -26,11 +26,12 @@ struct LordRecord {
     int64_t helpsGiven = 0;
     int64_t highestPower = 0;
     int64_t soldiersKilled = 0;
+    int64_t soldiersLost = 0;
 
     void fields(auto& io)
     {
         io(attacksWon, attacksLost, monstersSlain, scoutings, resourcesGathered, helpsGiven, highestPower);
-        io(soldiersKilled);
+        io(soldiersKilled, soldiersLost);
     }
 };
 
@@ -39,6 +40,7 @@ void countScouting(Player& player);
 void countGathered(Player& player, int64_t amount);
 void countHelpGiven(Player& player, int64_t helps);
 void countSoldiersKilled(Player& player, int64_t soldiers);
+void countSoldiersLost(Player& player, int64_t soldiers);
 const LordRecord& lordRecord(Player& player);
 
 } // namespace sandbox

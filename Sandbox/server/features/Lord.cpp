@@ -109,6 +109,7 @@ void sendOwnDetail(Player& player, const CMSG_GET_MYSELF_EXTRA_ATTRIBUTE&)
     values[11] = shareWon(values[7] + values[9], values[8] + values[10]);
     // The enemy soldiers his fights killed, as the kill ranking's own row counts them.
     values[12] = count(record.soldiersKilled);
+    values[13] = count(record.soldiersLost);
     values[17] = count(record.scoutings);
     values[18] = count(record.monstersSlain);
     values[19] = count(record.resourcesGathered);
@@ -137,6 +138,7 @@ OtherAttr accountCard(Player& lord)
     card.details[6] = count(record.attacksLost);
     card.details[9] = shareWon(card.details[5] + card.details[7], card.details[6] + card.details[8]);
     card.details[10] = count(record.soldiersKilled);
+    card.details[11] = count(record.soldiersLost);
     card.details[13] = count(record.scoutings);
     if (isInSampleLeague(lord)) {
         const SampleLeague& league = lord.server().state<SampleLeague>();

@@ -451,6 +451,8 @@ bool fight(Player& player, const March& march, battle::BattleType type, const st
     const bool won = battle->fight(nullptr) == 1;
     countSoldiersKilled(player, static_cast<int64_t>(battle->getSideTwo()->getInitArmyAmount()) -
                                     battle->getSideTwo()->getArmyAmount());
+    countSoldiersLost(player, static_cast<int64_t>(battle->getSideOne()->getInitArmyAmount()) -
+                                  battle->getSideOne()->getArmyAmount());
     // The heroes lead home what is left of their soldiers.
     std::vector<int> fought;
     for (const auto& heroArmy : record.attackers.heroArmies) {
