@@ -1,6 +1,7 @@
 #include "Engine/layout/Element.h"
 
 #include "Engine/io/FileSystem.h"
+#include "Engine/io/XmlReader.h"
 
 #include <tinyxml2.h>
 
@@ -32,8 +33,8 @@ Element Element::read(const std::string& file)
         throw Error{file + ": no such file"};
 
     tinyxml2::XMLDocument document;
-    if (document.Parse(text->data(), text->size()) != tinyxml2::XML_SUCCESS)
-        throw Error{file + ":" + std::to_string(document.ErrorLineNum()) + ": " + document.ErrorName()};
+    if (!XmlReader::parse(document, *text))
+        throw Error{file + ": " + XmlReader::whyNot(document)};
     const tinyxml2::XMLElement* root = document.RootElement();
     if (!root || root->NextSiblingElement())
         throw Error{file + ": there must be exactly one root element"};

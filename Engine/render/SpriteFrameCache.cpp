@@ -2,6 +2,7 @@
 
 #include "Engine/core/MissingResources.h"
 #include "Engine/io/FileSystem.h"
+#include "Engine/io/XmlReader.h"
 #include "Engine/render/TextureCache.h"
 
 #include <tinyxml2.h>
@@ -88,7 +89,7 @@ std::optional<SheetFile> readSheet(const std::string& file)
     };
 
     tinyxml2::XMLDocument document;
-    if (document.Parse(text->data(), text->size()) != tinyxml2::XML_SUCCESS || !document.RootElement())
+    if (!XmlReader::parse(document, *text) || !document.RootElement())
         return malformed(document.ErrorLineNum());
     const XMLElement* root = document.RootElement()->FirstChildElement("dict");
     const XMLElement* frames = valueOf(root, "frames");

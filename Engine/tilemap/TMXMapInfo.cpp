@@ -2,6 +2,7 @@
 
 #include "Engine/core/Log.h"
 #include "Engine/io/FileSystem.h"
+#include "Engine/io/XmlReader.h"
 
 #include <tinyxml2.h>
 #include <zlib.h>
@@ -11,6 +12,8 @@
 #include <bit>
 #include <charconv>
 #include <cstring>
+#include <mutex>
+#include <set>
 
 namespace engine {
 
@@ -299,13 +302,22 @@ Ref<TMXMapInfo> TMXMapInfo::create(const std::string& file)
         return nullptr;
     }
     const size_t slash = file.rfind('/');
-    return createWithXML(*text, slash == std::string::npos ? "" : file.substr(0, slash));
+    Ref<TMXMapInfo> map = createWithXML(*text, slash == std::string::npos ? "" : file.substr(0, slash));
+    if (!map) {
+        // Asked for again as the view moves: said once a file.
+        static std::mutex mutex;
+        static std::set<std::string> named;
+        const std::lock_guard lock(mutex);
+        if (named.insert(file).second)
+            log("the map file %s cannot be read", file.c_str());
+    }
+    return map;
 }
 
 Ref<TMXMapInfo> TMXMapInfo::createWithXML(const std::string& xml, const std::string& resourcePath)
 {
     tinyxml2::XMLDocument document;
-    if (document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS)
+    if (!XmlReader::parse(document, xml))
         return nullptr;
     const XMLElement* root = document.FirstChildElement("map");
     if (!root)

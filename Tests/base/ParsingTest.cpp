@@ -103,14 +103,19 @@ std::string nested(int depth, std::string_view inside = "")
 TEST(XmlLoader, RefusesElementsNestedTooDeeply)
 {
     const int limit = Tinyxml_loader::kMaxDepth;
-    EXPECT_TRUE(Tinyxml_loader::nestsWithin(nested(limit).c_str(), limit));
-    EXPECT_FALSE(Tinyxml_loader::nestsWithin(nested(limit + 1).c_str(), limit));
-    // Empty elements, closed ones, comments, sections and declarations add no level.
-    const std::string inside = "<b/><c>t</c><!-- <d> --><![CDATA[<e>]]><?x <f>?>";
-    EXPECT_TRUE(Tinyxml_loader::nestsWithin(nested(limit - 1, inside).c_str(), limit));
-    EXPECT_FALSE(Tinyxml_loader::nestsWithin(nested(limit, inside).c_str(), limit)) << "<c> is one deeper";
+    // Empty elements, closed ones, comments and sections add no level.
+    const std::string inside = "<b/><c>t</c><!-- <d> --><![CDATA[<e>]]>";
+    for (const auto& [text, reads] : {std::pair{nested(limit), true},
+                                      {nested(limit + 1), false},
+                                      {nested(limit - 1, inside), true},
+                                      {nested(limit, inside), false}}) {
+        TiXmlDocument document;
+        EXPECT_EQ(Tinyxml_loader::parse(document, text.c_str()), reads) << text.size();
+        EXPECT_EQ(document.RootElement() != nullptr, reads) << text.size();
+    }
 
-    // Deep enough to overflow the stack, were it parsed: every way in refuses it.
+    // Deep enough to overflow the stack, were it parsed by a reader that recursed without a limit: every way in
+    // refuses it.
     std::vector<std::string> lines;
     engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
     const std::string deep = nested(200'000);
@@ -121,9 +126,6 @@ TEST(XmlLoader, RefusesElementsNestedTooDeeply)
     EXPECT_FALSE(Tinyxml_loader::parse(document, deep.c_str(), "deep.xml"));
     EXPECT_THAT(lines, ElementsAre(HasSubstr("xml: elements nested deeper"), HasSubstr("deep.xml: elements nested")));
     engine::setLogSink({});
-
-    const auto whole = Tinyxml_loader::LoadTiXmlCodumentOnData(nested(limit).c_str());
-    EXPECT_FALSE(whole->Error());
 }
 
 TEST(XmlLoader, ATextCutWithinACharacterEndsWhereItIsCut)

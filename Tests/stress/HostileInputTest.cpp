@@ -7,6 +7,7 @@
 #include "UI/shop/gift/GiftPackRules.h"
 #include "net/messages/giftPack.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -28,6 +29,16 @@ std::string deepXml()
         text += "<a>";
     for (int level = 0; level < kLevels; ++level)
         text += "</a>";
+    return text;
+}
+
+/// As deep, behind a lead byte of UTF-8 that stands just before the quote ending a value: a guard that read ahead of
+/// the parser took the quote as the end, the parser as part of the character, and the rest nested in the parse.
+std::string deepBehindALeadByte(char lead)
+{
+    std::string text = std::string(R"(<Step func="Delay" time="0" v=")") + lead + R"("  x="><a>)";
+    for (int level = 0; level < 300'000; ++level)
+        text += "<a>";
     return text;
 }
 
@@ -72,29 +83,33 @@ TEST_F(HostileInput, DeeplyNestedFilesOfTheGameAreKeptAsideAndTheGameStarts)
     std::vector<std::string> lines;
     engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
     const std::string writable = engine::FileSystem::instance().writableDir();
-    const std::string deep = deepXml();
     // The settings and the shaders' state are read at the launch, the player's own files when the account logs in.
     const std::vector<std::string> atLaunch = {"user.tmp", "shader.xml"};
     const std::vector<std::string> atLogin = {"user_" + host.accountId + ".tmp", host.accountId + "_gitf_pack.tmp"};
-    for (const std::string& name : atLaunch)
-        ASSERT_TRUE(engine::FileSystem::write(writable + name, deep));
+    const std::vector<std::string> launchTexts = {deepXml(), deepBehindALeadByte('\xf0')};
+    for (size_t file = 0; file < atLaunch.size(); ++file)
+        ASSERT_TRUE(engine::FileSystem::write(writable + atLaunch[file], launchTexts[file]));
     enterCity();
-    for (const std::string& name : atLaunch)
-        EXPECT_TRUE(engine::FileSystem::instance().read(writable + name + ".damaged") == deep) << name;
+    for (size_t file = 0; file < atLaunch.size(); ++file)
+        EXPECT_TRUE(engine::FileSystem::instance().read(writable + atLaunch[file] + ".damaged") == launchTexts[file])
+            << atLaunch[file];
 
     advance(2s);
     startWatching();
-    for (const std::string& name : atLogin)
-        ASSERT_TRUE(engine::FileSystem::write(writable + name, deep));
+    const std::vector<std::string> loginTexts = {deepBehindALeadByte('\xe2'), deepBehindALeadByte('\xf0')};
+    for (size_t file = 0; file < atLogin.size(); ++file)
+        ASSERT_TRUE(engine::FileSystem::write(writable + atLogin[file], loginTexts[file]));
     lines.clear();
     restart();
     advance(2s);
     expectWithinBounds("deeply nested files of the account");
     for (const std::string& name : atLogin)
         EXPECT_TRUE(std::filesystem::exists(writable + name + ".damaged")) << name;
-    size_t damaged = 0;
-    for (const std::string& line : lines)
-        damaged += line.find("is damaged (elements nested deeper than") != std::string::npos;
-    EXPECT_EQ(damaged, atLogin.size()) << "one line each";
+    for (const std::string& name : atLogin) {
+        const auto named = std::ranges::count_if(lines, [&](const std::string& line) {
+            return line.find(writable + name + " is damaged (") != std::string::npos;
+        });
+        EXPECT_EQ(named, 1) << name << ": one line each";
+    }
     engine::setLogSink({});
 }

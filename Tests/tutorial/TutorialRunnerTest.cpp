@@ -376,6 +376,14 @@ TEST_F(Runner, AScriptFileThatCannotBeReadIsNamedInOneLineWithWhereItLiesAndNoth
     while (huge.size() <= CTutorialManager::kMaxScriptBytes)
         huge += R"(<Function cond="start"><Step func="ShowMainButton" id="0"/></Function>)";
     huge += "</Script>";
+    // A lead byte of UTF-8 just before the quote that ends a value, and then elements that nest on and on.
+    const auto leadBeforeQuote = [](const char* lead) {
+        std::string text = std::string(R"(<Script><Tutorial id="1" cond="yes"><Step func="Delay" time="0" v=")") +
+                           lead + R"("  x="><a>)";
+        for (int level = 0; level < 300'000; ++level)
+            text += "<a>";
+        return text;
+    };
     const struct {
         std::string text;
         const char* why;
@@ -388,8 +396,10 @@ TEST_F(Runner, AScriptFileThatCannotBeReadIsNamedInOneLineWithWhereItLiesAndNoth
         {"<a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a>"
          "<a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a>"
          "<a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a>",
-         "nest deeper than 100 levels"},
+         "nested deeper than 98 levels"},
         {huge, "bytes long, more than the 1000000 that a script may be"},
+        {leadBeforeQuote("\xf0"), "it does not parse"},
+        {leadBeforeQuote("\xe2"), "it does not parse"},
     };
     for (const auto& [text, why] : cases) {
         TestFiles::putAsset("resource/xml/tutorial.xml", text);

@@ -3,9 +3,11 @@
 #include "Engine/core/Log.h"
 #include "Engine/core/MissingResources.h"
 #include "Engine/io/FileSystem.h"
+#include "Engine/io/XmlReader.h"
 #include "base/crypto/Langh.h"
 
 #include <tinyxml.h>
+#include <tinyxml2.h>
 
 #include <cstring>
 #include <string>
@@ -46,35 +48,82 @@ Tinyxml_loader::Document Tinyxml_loader::LoadTiXmlCodumentOnData(const char* tex
 
 namespace {
 
-/// The parser steps over a character by as many bytes as its first byte announces, even where the text ends
-/// sooner, and then reads on beyond the end. Whether the last character of `text` is cut short so.
-bool endsWithinACharacter(const char* text, size_t length)
+/// Reaches the line that TinyXML keeps for each node, which it sets only in a parse of its own.
+struct Positions : TiXmlDocument {
+    static constexpr auto kWhere = &Positions::location;
+};
+
+void setLine(TiXmlBase& node, int line)
 {
-    constexpr size_t kLongestCharacter = 4;
-    for (size_t back = 1; back < kLongestCharacter && back <= length; ++back) {
-        const auto lead = static_cast<unsigned char>(text[length - back]);
-        if (static_cast<size_t>(TiXmlBase::utf8ByteTable[lead]) > back)
-            return true;
-    }
-    return false;
+    (node.*Positions::kWhere).row = line - 1;
 }
 
-/// As Tinyxml_loader::parse, without a word in the log; false when the text nests too deeply to be parsed.
-bool parseWithinDepth(TiXmlDocument& document, const char* text)
+/// TinyXML's own number for the kind of fault that the reader met, so that its description reads as before.
+int errorIdOf(tinyxml2::XMLError error)
 {
-    if (text != nullptr && !Tinyxml_loader::nestsWithin(text, Tinyxml_loader::kMaxDepth)) {
-        document.SetError(TiXmlBase::TIXML_ERROR_PARSING_ELEMENT, nullptr, nullptr, TIXML_ENCODING_UTF8);
-        return false;
+    switch (error) {
+    case tinyxml2::XML_ERROR_EMPTY_DOCUMENT:
+        return TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY;
+    case tinyxml2::XML_ERROR_PARSING_ATTRIBUTE:
+        return TiXmlBase::TIXML_ERROR_READING_ATTRIBUTES;
+    case tinyxml2::XML_ERROR_MISMATCHED_ELEMENT:
+        return TiXmlBase::TIXML_ERROR_READING_END_TAG;
+    case tinyxml2::XML_ERROR_PARSING_COMMENT:
+        return TiXmlBase::TIXML_ERROR_PARSING_COMMENT;
+    case tinyxml2::XML_ERROR_PARSING_DECLARATION:
+        return TiXmlBase::TIXML_ERROR_PARSING_DECLARATION;
+    case tinyxml2::XML_ERROR_PARSING_CDATA:
+        return TiXmlBase::TIXML_ERROR_PARSING_CDATA;
+    case tinyxml2::XML_ERROR_PARSING_UNKNOWN:
+        return TiXmlBase::TIXML_ERROR_PARSING_UNKNOWN;
+    default:
+        return TiXmlBase::TIXML_ERROR_PARSING_ELEMENT;
     }
-    const size_t length = text != nullptr ? std::strlen(text) : 0;
-    if (endsWithinACharacter(text, length)) {
-        // A cut file ends so: its copy ends in room for the rest of the character, and the parse stops there.
-        std::string padded(text, length);
-        padded.append(4, '\0');
-        document.Parse(padded.c_str(), nullptr, TIXML_ENCODING_UTF8);
-        return true;
+}
+
+/// Copies the nodes under `from` to the end of `to`. The reader has bounded the tree's depth, and so the recursion.
+void copyChildren(const tinyxml2::XMLNode& from, TiXmlNode& to)
+{
+    for (const tinyxml2::XMLNode* child = from.FirstChild(); child != nullptr; child = child->NextSibling()) {
+        TiXmlNode* copy = nullptr;
+        if (const tinyxml2::XMLElement* element = child->ToElement()) {
+            auto* copied = new TiXmlElement(element->Name());
+            for (const tinyxml2::XMLAttribute* attribute = element->FirstAttribute(); attribute != nullptr;
+                 attribute = attribute->Next())
+                copied->SetAttribute(attribute->Name(), attribute->Value());
+            copyChildren(*element, *copied);
+            copy = copied;
+        } else if (const tinyxml2::XMLText* text = child->ToText()) {
+            auto* copied = new TiXmlText(text->Value());
+            copied->SetCDATA(text->CData());
+            copy = copied;
+        } else if (const tinyxml2::XMLComment* comment = child->ToComment()) {
+            copy = new TiXmlComment(comment->Value());
+        } else {
+            // A declaration or a construct that neither library reads: kept as its text, for a copy to be saved whole.
+            auto* copied = new TiXmlUnknown;
+            copied->SetValue(child->ToDeclaration() != nullptr ? std::string("?") + child->Value() + "?"
+                                                               : std::string(child->Value()));
+            copy = copied;
+        }
+        setLine(*copy, child->GetLineNum());
+        to.LinkEndChild(copy);
     }
-    document.Parse(text, nullptr, TIXML_ENCODING_UTF8);
+}
+
+/// As Tinyxml_loader::parse, without a word in the log: the text is read once, by the engine's reader, whose parser
+/// bounds the depth as it goes, and its tree is copied.
+bool parseWithinDepth(TiXmlDocument& document, const char* text, std::string& why)
+{
+    document.Clear();
+    document.ClearError();
+    tinyxml2::XMLDocument read(true, tinyxml2::COLLAPSE_WHITESPACE);
+    if (!engine::XmlReader::parse(read, text != nullptr ? std::string_view(text) : std::string_view())) {
+        document.SetError(errorIdOf(read.ErrorID()), nullptr, nullptr, TIXML_ENCODING_UTF8);
+        why = engine::XmlReader::whyNot(read);
+        return !engine::XmlReader::tooDeep(read);
+    }
+    copyChildren(read, document);
     return true;
 }
 
@@ -82,53 +131,16 @@ bool parseWithinDepth(TiXmlDocument& document, const char* text)
 
 bool Tinyxml_loader::parse(TiXmlDocument& document, const char* text, const char* what)
 {
-    if (!parseWithinDepth(document, text))
-        engine::log("%s: elements nested deeper than %d levels; not read", what, kMaxDepth);
+    std::string why;
+    if (!parseWithinDepth(document, text, why))
+        engine::log("%s: %s; not read", what, why.c_str());
     return !document.Error();
 }
 
-bool Tinyxml_loader::nestsWithin(const char* text, int limit)
+bool Tinyxml_loader::parse(TiXmlDocument& document, const char* text, std::string& why)
 {
-    int depth = 0;
-    const char* next = text;
-    // Moves past the first `end` from `from`; false when the text ends first.
-    const auto skipPast = [&next](const char* from, const char* end) {
-        const char* const found = std::strstr(from, end);
-        next = found != nullptr ? found + std::strlen(end) : nullptr;
-        return next != nullptr;
-    };
-    while ((next = std::strchr(next, '<')) != nullptr) {
-        if (std::strncmp(next, "<!--", 4) == 0) {
-            if (!skipPast(next + 4, "-->"))
-                return true;
-        } else if (std::strncmp(next, "<![CDATA[", 9) == 0) {
-            if (!skipPast(next + 9, "]]>"))
-                return true;
-        } else if (next[1] == '?' || next[1] == '!') {
-            if (!skipPast(next + 2, ">"))
-                return true;
-        } else if (next[1] == '/') {
-            depth = depth > 0 ? depth - 1 : 0;
-            if (!skipPast(next + 2, ">"))
-                return true;
-        } else {
-            // An opening tag: up to its '>', past quoted values, which may hold one.
-            const char* cursor = next + 1;
-            char quote = 0;
-            for (; *cursor != '\0' && (quote != 0 || *cursor != '>'); ++cursor) {
-                if (quote == 0 && (*cursor == '"' || *cursor == '\''))
-                    quote = *cursor;
-                else if (*cursor == quote)
-                    quote = 0;
-            }
-            if (*cursor == '\0')
-                return depth < limit;
-            if (cursor[-1] != '/' && ++depth > limit)
-                return false;
-            next = cursor + 1;
-        }
-    }
-    return true;
+    parseWithinDepth(document, text, why);
+    return !document.Error();
 }
 
 Tinyxml_loader::Document Tinyxml_loader::loadOwnFile(const std::string& fullPath)
@@ -137,12 +149,12 @@ Tinyxml_loader::Document Tinyxml_loader::loadOwnFile(const std::string& fullPath
     if (!text || text->empty())
         return nullptr;
     auto document = std::make_unique<TiXmlDocument>();
-    const bool withinDepth = parseWithinDepth(*document, text->c_str());
+    std::string why;
+    parseWithinDepth(*document, text->c_str(), why);
     if (!document->Error() && document->RootElement() != nullptr)
         return document;
-    const std::string why = !withinDepth        ? "elements nested deeper than " + std::to_string(kMaxDepth) + " levels"
-                            : document->Error() ? std::string(document->ErrorDesc())
-                                                : std::string("no root element");
+    if (!document->Error())
+        why = "no root element";
     const std::string aside = engine::FileSystem::keepAside(fullPath);
     engine::log("%s is damaged (%s); %s, and the defaults are used", fullPath.c_str(), why.c_str(),
                 aside.empty() ? "it cannot be moved" : ("kept as " + aside).c_str());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/io/XmlReader.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -8,21 +10,21 @@ class TiXmlDocument;
 
 /// Parses UTF-8 XML from a file or from memory. A missing or empty file gives null; a document that fails to
 /// parse is still returned and carries the error. With `notify`, a missing file is recorded as a missing resource.
-/// Every XML that the game reads with this library goes through parse(), which refuses elements nested deeper than
-/// kMaxDepth: the parser recurses once a level, and a file of a few hundred thousand would overflow the stack.
+/// Every XML that the game reads with this library goes through parse(). TinyXML's own parser recurses once a level
+/// with no limit, and a file nested a few hundred thousand deep would overflow the stack: so it parses nothing here.
+/// The text is read by the engine's XmlReader, which refuses elements nested deeper than kMaxDepth as it parses, and
+/// the tree that it built is copied into the document.
 class Tinyxml_loader {
 public:
     using Document = std::unique_ptr<TiXmlDocument>;
 
-    /// Far deeper than any file of the game, as deep as the layouts' own parser allows.
-    static constexpr int kMaxDepth = 100;
+    static constexpr int kMaxDepth = engine::XmlReader::kMaxDepth;
 
-    /// Parses `text` into `document`; true when it parsed. A text nested too deeply is not parsed at all and leaves
-    /// the document with an error, and the log says so, naming `what`.
+    /// Parses `text` into `document`; true when it parsed. A text nested too deeply leaves the document empty, with an
+    /// error, and the log says so, naming `what`.
     static bool parse(TiXmlDocument& document, const char* text, const char* what = "xml");
-    /// Whether no element of `text` lies more than `limit` levels deep. Comments, sections, declarations and quoted
-    /// attribute values are skipped over.
-    static bool nestsWithin(const char* text, int limit);
+    /// As above, without a word in the log: `why` says in a few words, with the line, why the text did not parse.
+    static bool parse(TiXmlDocument& document, const char* text, std::string& why);
 
     /// A file that the game writes itself, by its full path: null when it is missing or empty. One that does not
     /// parse, or nests too deeply, is damaged: it is kept aside under its name with a suffix, the log says so once,

@@ -358,14 +358,11 @@ Tinyxml_loader::Document CTutorialManager::readScript()
     } else if (text->size() > kMaxScriptBytes) {
         why = "it is " + std::to_string(text->size()) + " bytes long, more than the " +
               std::to_string(kMaxScriptBytes) + " that a script may be";
-    } else if (!Tinyxml_loader::nestsWithin(text->c_str(), Tinyxml_loader::kMaxDepth)) {
-        why = "its elements nest deeper than " + std::to_string(Tinyxml_loader::kMaxDepth) + " levels";
     } else {
         script = std::make_unique<TiXmlDocument>();
         // A script cut short parses up to the cut and then fails; half a script is no script to play.
-        if (!Tinyxml_loader::parse(*script, text->c_str(), found.c_str()))
-            why = std::string("it does not parse (") + script->ErrorDesc() + " on line " +
-                  std::to_string(script->ErrorRow()) + ")";
+        if (std::string fault; !Tinyxml_loader::parse(*script, text->c_str(), fault))
+            why = "it does not parse (" + fault + ")";
         else if (!script->RootElement())
             why = "it holds no element";
     }

@@ -2,6 +2,7 @@
 
 #include "Engine/core/Log.h"
 #include "Engine/io/FileSystem.h"
+#include "Engine/io/XmlReader.h"
 #include "battle/tables/BattleEnv.h"
 
 #include <tinyxml2.h>
@@ -108,7 +109,7 @@ bool loadTable(const char* fileName, const char* rootName, const TableElement::R
     const std::string content = engine::FileSystem::instance().read(path).value_or("");
 
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
-    const bool parsed = document.Parse(content.data(), content.size()) == tinyxml2::XML_SUCCESS;
+    const bool parsed = engine::XmlReader::parse(document, content);
     const tinyxml2::XMLElement* root = parsed ? document.RootElement() : nullptr;
     if (root == nullptr || std::string_view(root->Name()) != rootName || !readRoot(TableElement(*root))) {
         engine::log("Battle rules: cannot load %s", path.c_str());

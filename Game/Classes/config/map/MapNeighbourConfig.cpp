@@ -1,6 +1,8 @@
 #include "config/map/MapNeighbourConfig.h"
 
+#include "Engine/core/Log.h"
 #include "Engine/io/FileSystem.h"
+#include "Engine/io/XmlReader.h"
 #include "base/SSString.h"
 #include "config/map/MapPosition.h"
 
@@ -28,9 +30,12 @@ std::map<uint32_t, int> readWorldsByPosition(const tinyxml2::XMLElement* root)
 
 bool MapNeighbourConfig::initialize()
 {
-    const std::string text = engine::FileSystem::instance().read("resource/xml/map_neighbour.xml").value_or("");
+    constexpr const char* kFile = "resource/xml/map_neighbour.xml";
+    const std::optional<std::string> text = engine::FileSystem::instance().read(kFile);
     tinyxml2::XMLDocument document;
-    if (document.Parse(text.c_str()) != tinyxml2::XML_SUCCESS) {
+    if (!text || !engine::XmlReader::parse(document, *text)) {
+        engine::log("%s cannot be read (%s); no world has neighbours", kFile,
+                    text ? engine::XmlReader::whyNot(document).c_str() : "no such file");
         return false;
     }
 
