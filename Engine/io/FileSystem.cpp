@@ -3,6 +3,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/io/ZipArchive.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -81,17 +82,35 @@ bool staysBelowItsFolder(std::string_view path)
     return true;
 }
 
-/// Says once per path and run that a path was refused because it leads out of the content.
-void reportOutOfContent(std::string_view path)
+/// The innermost content file of this thread that names the paths looked up: null when the program names them.
+thread_local const FileSystem::NamedBy* namingFile = nullptr;
+
+/// Says once per path, file that named it, and run that a path was refused because it leads out of the content.
+void reportOutOfContent(std::string_view path, const std::string* namedBy)
 {
     static std::mutex mutex;
     static std::set<std::string, std::less<>> reported;
     const std::lock_guard lock(mutex);
-    if (reported.emplace(path).second)
+    if (!reported.emplace(std::string(path) + '\0' + (namedBy != nullptr ? *namedBy : "")).second)
+        return;
+    if (namedBy != nullptr)
+        log("refused the path %s, named by %s: it leads out of the content folders", loggable(path).c_str(),
+            loggable(*namedBy).c_str());
+    else
         log("refused the path %s: it leads out of the content folders", loggable(path).c_str());
 }
 
 } // namespace
+
+FileSystem::NamedBy::NamedBy(std::string file) : m_file(std::move(file)), m_outer(namingFile)
+{
+    namingFile = this;
+}
+
+FileSystem::NamedBy::~NamedBy()
+{
+    namingFile = m_outer;
+}
 
 FileSystem::FileSystem() = default;
 FileSystem::~FileSystem() = default;
@@ -158,12 +177,13 @@ std::string FileSystem::resolve(std::string_view path) const
     if (path.empty() || path.find('\0') != std::string_view::npos)
         return {};
     // The content names its files by paths relative to its folders, and the expansion file's entries are looked for
-    // by the same names: none of them may climb out.
-    if (!path.starts_with('/') && !staysBelowItsFolder(path)) {
-        reportOutOfContent(path);
+    // by the same names: none of them may climb out. A path that a content file names may not leave them in any form.
+    const std::string* const namedBy = namingFile != nullptr ? &namingFile->m_file : nullptr;
+    const std::lock_guard lock(stateMutex);
+    if (path.starts_with('/') ? namedBy != nullptr && !liesInTheContent(path) : !staysBelowItsFolder(path)) {
+        reportOutOfContent(path, namedBy);
         return {};
     }
-    const std::lock_guard lock(stateMutex);
     if (!path.starts_with('/')) {
         for (std::string candidate : m_searchPaths) {
             if (!candidate.empty() && !candidate.ends_with('/'))
@@ -173,6 +193,18 @@ std::string FileSystem::resolve(std::string_view path) const
         }
     }
     return locate(std::string(path));
+}
+
+bool FileSystem::liesInTheContent(std::string_view absolutePath) const
+{
+    const std::string path = fs::path(absolutePath).lexically_normal().string();
+    const auto within = [&path](const std::string& folder) {
+        if (!folder.starts_with('/'))
+            return false;
+        const std::string normal = (fs::path(folder) / "").lexically_normal().string();
+        return path.starts_with(normal);
+    };
+    return std::ranges::any_of(m_roots, within) || std::ranges::any_of(m_searchPaths, within);
 }
 
 std::string FileSystem::locate(const std::string& path) const
@@ -206,6 +238,11 @@ std::optional<std::string> FileSystem::read(std::string_view path) const
         return readFromDisk(found);
     const std::lock_guard lock(stateMutex);
     return archiveWith(found)->read(found);
+}
+
+std::optional<std::string> FileSystem::readFile(const std::string& fullPath)
+{
+    return isFile(fullPath) ? readFromDisk(fullPath) : std::nullopt;
 }
 
 bool FileSystem::write(const std::string& fullPath, std::string_view bytes)

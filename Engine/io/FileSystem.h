@@ -15,9 +15,26 @@ class ZipArchive;
 /// A relative path is tried under each search path and then as it stands; each of those is looked for in the
 /// mounted archives and then in the asset roots. An absolute path, or search path, names the disk directly. A relative
 /// path whose ".." climbs above its own start would leave the content folders: it is refused, and named in the log.
+/// A path that a content file names (see NamedBy) is looked for inside the content folders whatever its form: an
+/// absolute one outside every asset root and search path is refused as well, with a line naming that file.
 class FileSystem {
 public:
     static FileSystem& instance();
+
+    /// While one lives, the paths that this thread looks up are named by the content file `file`, such as a script
+    /// or a layout: none may lead out of the content folders, and the line that refuses one names `file`.
+    class NamedBy {
+    public:
+        explicit NamedBy(std::string file);
+        ~NamedBy();
+        NamedBy(const NamedBy&) = delete;
+        NamedBy& operator=(const NamedBy&) = delete;
+
+    private:
+        std::string m_file;
+        const NamedBy* m_outer;
+        friend class FileSystem;
+    };
 
     /// The directories that hold the shipped assets, first match first.
     void setAssetRoots(std::vector<std::string> roots);
@@ -40,6 +57,9 @@ public:
     bool exists(std::string_view path) const { return !resolve(path).empty(); }
     std::optional<std::string> read(std::string_view path) const;
 
+    /// A file of the game's own, or one that an operator names, by its full path, read as it stands: nothing is
+    /// looked up, and no content file names it.
+    static std::optional<std::string> readFile(const std::string& fullPath);
     /// Replaces a file in one step, so that a process killed meanwhile leaves the old bytes or the new.
     /// Creates the directories above it. A file or folder that cannot be saved is named in the log, once a run.
     static bool write(const std::string& fullPath, std::string_view bytes);
@@ -58,6 +78,7 @@ private:
     ~FileSystem();
 
     std::string locate(const std::string& path) const;
+    bool liesInTheContent(std::string_view absolutePath) const;
     const ZipArchive* archiveWith(const std::string& name) const;
 
     std::vector<std::string> m_roots;

@@ -165,6 +165,7 @@ Element Expander::expandInclude(Element& include, const Scope& scope)
 {
     const std::string file = sourceFileOf(include.require("file"));
     include.take("file");
+    const FileSystem::NamedBy namedBy(include.file);
     if (!FileSystem::instance().exists(file))
         include.fail("no such file \"" + file + "\"");
 

@@ -45,7 +45,7 @@ int main(int argc, char** argv)
         return fail("usage: battle-replay [--result] FILE\n  --result  fight without a recorder");
     }
     const std::string path = argv[argc - 1];
-    const auto text = engine::FileSystem::instance().read(std::filesystem::absolute(path).string());
+    const auto text = engine::FileSystem::readFile(std::filesystem::absolute(path).string());
     if (!text) {
         return fail("cannot read " + path);
     }

@@ -106,7 +106,7 @@ int main(int argc, char** argv)
     if (argc != 2)
         return fail("usage: video-replay FILE");
     const std::string path = argv[1];
-    const auto text = engine::FileSystem::instance().read(std::filesystem::absolute(path).string());
+    const auto text = engine::FileSystem::readFile(std::filesystem::absolute(path).string());
     if (!text)
         return fail("cannot read " + path);
     sandbox::mountSampleContent();

@@ -74,6 +74,47 @@ TEST(FileSystem, APathThatClimbsOutOfTheContentIsRefusedAndNamedOnce)
     EXPECT_EQ(files.read(files.writableDir() + "secret.txt"), "secret");
 }
 
+TEST(FileSystem, APathThatAContentFileNamesStaysInsideTheContentFoldersWhateverItsForm)
+{
+    auto& files = FileSystem::instance();
+    ASSERT_TRUE(FileSystem::write(files.writableDir() + "secret.txt", "secret"));
+    TestFiles::putAsset("resource/ui/a.txt", "inside");
+    const std::string inside = files.resolve("ui/a.txt");
+    ASSERT_TRUE(inside.starts_with('/'));
+    const std::string asset = inside.substr(0, inside.size() - std::string("resource/ui/a.txt").size());
+
+    std::vector<std::string> lines;
+    engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    {
+        const FileSystem::NamedBy namedBy("resource/xml/tutorial.xml");
+        // Out of the content: a file of the machine, the game's own folder, a climb out of an asset root, and a
+        // climb out of the content by a relative path.
+        for (const std::string& path : {std::string("/etc/hostname"), files.writableDir() + "secret.txt",
+                                        asset + "resource/../../data/secret.txt", std::string("../data/secret.txt")}) {
+            EXPECT_EQ(files.resolve(path), "") << path;
+            EXPECT_FALSE(files.read(path)) << path;
+            EXPECT_FALSE(files.exists(path)) << path;
+        }
+        // Inside it, by either form.
+        EXPECT_EQ(files.read(inside), "inside");
+        EXPECT_EQ(files.read(asset + "resource/ui/../ui/a.txt"), "inside");
+        EXPECT_EQ(files.read("ui/a.txt"), "inside");
+    }
+    engine::setLogSink({});
+    ASSERT_EQ(lines.size(), 4U) << "once a path";
+    EXPECT_EQ(
+        lines.front(),
+        "refused the path /etc/hostname, named by resource/xml/tutorial.xml: it leads out of the content folders");
+
+    // The game's own files, by their full paths, as before.
+    EXPECT_EQ(files.read(files.writableDir() + "secret.txt"), "secret");
+    EXPECT_EQ(FileSystem::readFile(files.writableDir() + "secret.txt"), "secret");
+    {
+        const FileSystem::NamedBy namedBy("resource/xml/tutorial.xml");
+        EXPECT_EQ(FileSystem::readFile(files.writableDir() + "secret.txt"), "secret");
+    }
+}
+
 TEST(FileSystem, AProcessKilledWhileSavingLeavesTheOldFile)
 {
     const std::string path = FileSystem::instance().writableDir() + "saves/user.tmp";

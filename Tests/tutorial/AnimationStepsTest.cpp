@@ -58,22 +58,28 @@ TEST_F(AnimationSteps, AFileWaitsForATapOnceItsChangesAreMade)
 
 TEST_F(AnimationSteps, AFileNamedOutsideTheContentFoldersIsRefusedAndNotRead)
 {
-    // A good layout beside the content's folder, which a path of the script reaches by climbing out of it.
+    // A good layout beside the content's folder, which a path of the script reaches by climbing out of it or by its
+    // full path.
     auto& files = engine::FileSystem::instance();
     ASSERT_TRUE(engine::FileSystem::write(files.writableDir() + "outside.layout",
                                           files.read("ui/tutorial_talk.layout").value_or("")));
-    std::vector<std::string> lines;
-    engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
-    play(R"(<Script><Tutorial id="1" cond="always">
-              <Step func="LoadFile" file="ui/../../../data/outside.csb"/>
-              <Next func="Record" tag="after"/>
-            </Tutorial></Script>)");
-    engine::setLogSink({});
-    EXPECT_THAT(recorder().started, ElementsAre("after"));
-    EXPECT_TRUE(!overlay() || !overlay()->getFileRoot(0));
-    EXPECT_THAT(lines, Contains("refused the path ui/../../../data/outside.layout: it leads out of the content "
-                                "folders"));
-    EXPECT_THAT(engine::MissingResources::take(), ElementsAre(HasSubstr("ui/../../../data/outside")));
+    int id = 0;
+    for (const std::string& path : {std::string("ui/../../../data/outside"), files.writableDir() + "outside"}) {
+        SCOPED_TRACE(path);
+        std::vector<std::string> lines;
+        engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+        const std::string script = R"(<Script><Tutorial id=")" + std::to_string(++id) +
+                                   R"(" cond="always"><Step func="LoadFile" file=")" + path +
+                                   R"(.csb"/><Next func="Record" tag="after"/></Tutorial></Script>)";
+        play(script.c_str());
+        engine::setLogSink({});
+        EXPECT_THAT(recorder().started, ElementsAre("after"));
+        EXPECT_TRUE(!overlay() || !overlay()->getFileRoot(0));
+        EXPECT_THAT(lines, Contains("refused the path " + path +
+                                    ".layout, named by (given as text): it leads out of the content folders"));
+        EXPECT_THAT(engine::MissingResources::take(), ElementsAre(HasSubstr(path)));
+        recorder().started.clear();
+    }
 }
 
 TEST_F(AnimationSteps, WaitingForBothTheEndAndATapEndsAtTheFirst)

@@ -34,7 +34,16 @@ Tinyxml_loader::Document Tinyxml_loader::LoadTiXmlCodumentOnTmp(const char* path
     const char* const slash = std::strrchr(path, '/');
     const std::string fullPath =
         engine::FileSystem::instance().writableDir() + "tmp/" + (slash != nullptr ? slash + 1 : path);
-    return fullPath.size() <= kMaxPathBytes ? LoadTiXmlCodument(fullPath.c_str(), notify) : nullptr;
+    if (fullPath.size() > kMaxPathBytes)
+        return nullptr;
+    const auto text = engine::FileSystem::readFile(fullPath);
+    if (!text && notify)
+        engine::MissingResources::report("file", fullPath);
+    if (!text || text->empty())
+        return nullptr;
+    auto document = std::make_unique<TiXmlDocument>();
+    parse(*document, text->c_str(), fullPath.c_str());
+    return document;
 }
 
 Tinyxml_loader::Document Tinyxml_loader::LoadTiXmlCodumentOnData(const char* text)
@@ -145,7 +154,7 @@ bool Tinyxml_loader::parse(TiXmlDocument& document, const char* text, std::strin
 
 Tinyxml_loader::Document Tinyxml_loader::loadOwnFile(const std::string& fullPath)
 {
-    const auto text = engine::FileSystem::instance().read(fullPath);
+    const auto text = engine::FileSystem::readFile(fullPath);
     if (!text || text->empty())
         return nullptr;
     auto document = std::make_unique<TiXmlDocument>();

@@ -49,7 +49,7 @@ void saveLocalFile(const char* name, const char* format, ...)
 
     // Rewritten whole rather than appended to, so that a process killed meanwhile leaves no half line.
     const std::string path = localPath(name);
-    engine::FileSystem::write(path, engine::FileSystem::instance().read(path).value_or("") + line + "\r\n");
+    engine::FileSystem::write(path, engine::FileSystem::readFile(path).value_or("") + line + "\r\n");
 }
 
 void deleteLocalFile(const char* name)

@@ -716,6 +716,8 @@ int CTutorialManager::next()
         m_callStack.push_front(function);
         LOG_INFO("Tutorial func: %s", name);
         tellStepStarted(*step);
+        // What the step opens by the paths it names stays inside the content folders.
+        const engine::FileSystem::NamedBy namedBy(m_scriptSource);
         function->execute(step);
         if (m_nextStep)
             m_nextStep = m_nextStep->NextSiblingElement();

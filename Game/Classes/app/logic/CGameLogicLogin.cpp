@@ -257,7 +257,7 @@ void CGameLogic::saveCurStep(const char* step)
 
 void CGameLogic::readLastStep()
 {
-    m_lastStep = engine::FileSystem::instance().read(stepFilePath()).value_or("");
+    m_lastStep = engine::FileSystem::readFile(stepFilePath()).value_or("");
 }
 
 void CGameLogic::reportLastStep()

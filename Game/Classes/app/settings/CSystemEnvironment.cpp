@@ -262,7 +262,7 @@ std::string CSystemEnvironment::getNetLogPath() const
 
 std::string CSystemEnvironment::getFileContext(const char* path, int lines)
 {
-    const std::string text = path != nullptr ? FileSystem::instance().read(path).value_or("") : "";
+    const std::string text = path != nullptr ? FileSystem::readFile(path).value_or("") : "";
     size_t end = 0;
     for (; lines > 0 && end < text.size(); --lines)
         end = std::min(text.find('\n', end), text.size()) + 1;

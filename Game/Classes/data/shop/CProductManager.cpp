@@ -142,7 +142,7 @@ bool CProductManager::readConfig(const std::string& text)
 
 void CProductManager::readFile()
 {
-    if (const std::optional<std::string> text = engine::FileSystem::instance().read(cachePath()))
+    if (const std::optional<std::string> text = engine::FileSystem::readFile(cachePath()))
         readConfig(*text);
 }
 
