@@ -112,6 +112,11 @@ FileSystem::NamedBy::~NamedBy()
     namingFile = m_outer;
 }
 
+std::optional<std::string> FileSystem::NamedBy::current()
+{
+    return namingFile != nullptr ? std::optional(namingFile->m_file) : std::nullopt;
+}
+
 FileSystem::FileSystem() = default;
 FileSystem::~FileSystem() = default;
 
@@ -177,10 +182,11 @@ std::string FileSystem::resolve(std::string_view path) const
     if (path.empty() || path.find('\0') != std::string_view::npos)
         return {};
     // The content names its files by paths relative to its folders, and the expansion file's entries are looked for
-    // by the same names: none of them may climb out. A path that a content file names may not leave them in any form.
+    // by the same names: none of them may climb out. An absolute path names a file of the content or of the game's
+    // own folder; one that a content file names, only of the content.
     const std::string* const namedBy = namingFile != nullptr ? &namingFile->m_file : nullptr;
     const std::lock_guard lock(stateMutex);
-    if (path.starts_with('/') ? namedBy != nullptr && !liesInTheContent(path) : !staysBelowItsFolder(path)) {
+    if (path.starts_with('/') ? !liesWithin(path, namedBy == nullptr) : !staysBelowItsFolder(path)) {
         reportOutOfContent(path, namedBy);
         return {};
     }
@@ -195,16 +201,16 @@ std::string FileSystem::resolve(std::string_view path) const
     return locate(std::string(path));
 }
 
-bool FileSystem::liesInTheContent(std::string_view absolutePath) const
+bool FileSystem::liesWithin(std::string_view absolutePath, bool orTheWritableFolder) const
 {
     const std::string path = fs::path(absolutePath).lexically_normal().string();
     const auto within = [&path](const std::string& folder) {
         if (!folder.starts_with('/'))
             return false;
-        const std::string normal = (fs::path(folder) / "").lexically_normal().string();
-        return path.starts_with(normal);
+        return path.starts_with((fs::path(folder) / "").lexically_normal().string());
     };
-    return std::ranges::any_of(m_roots, within) || std::ranges::any_of(m_searchPaths, within);
+    return std::ranges::any_of(m_roots, within) || std::ranges::any_of(m_searchPaths, within) ||
+           (orTheWritableFolder && within(m_writableDir));
 }
 
 std::string FileSystem::locate(const std::string& path) const

@@ -13,10 +13,11 @@ class ZipArchive;
 /// Finds and reads assets, and knows the directory that the game may write to. Safe on any thread.
 ///
 /// A relative path is tried under each search path and then as it stands; each of those is looked for in the
-/// mounted archives and then in the asset roots. An absolute path, or search path, names the disk directly. A relative
-/// path whose ".." climbs above its own start would leave the content folders: it is refused, and named in the log.
-/// A path that a content file names (see NamedBy) is looked for inside the content folders whatever its form: an
-/// absolute one outside every asset root and search path is refused as well, with a line naming that file.
+/// mounted archives and then in the asset roots. An absolute path, or search path, names the disk directly. No path
+/// leads out of the content folders (the asset roots and search paths) and the writable folder: a relative one whose
+/// ".." climbs above its own start, or an absolute one elsewhere, is refused and named in the log. A path that a
+/// content file names (see NamedBy) may not leave the content folders for the writable one either, and the line that
+/// refuses it names that file. A file that an operator names anywhere is read with readFile().
 class FileSystem {
 public:
     static FileSystem& instance();
@@ -29,6 +30,10 @@ public:
         ~NamedBy();
         NamedBy(const NamedBy&) = delete;
         NamedBy& operator=(const NamedBy&) = delete;
+
+        /// The file that names this thread's paths now, for work that it hands on to a later pass; none when the
+        /// program names them.
+        static std::optional<std::string> current();
 
     private:
         std::string m_file;
@@ -78,7 +83,8 @@ private:
     ~FileSystem();
 
     std::string locate(const std::string& path) const;
-    bool liesInTheContent(std::string_view absolutePath) const;
+    /// Whether an absolute path lies inside an asset root or a search path, or, if asked, the writable folder.
+    bool liesWithin(std::string_view absolutePath, bool orTheWritableFolder) const;
     const ZipArchive* archiveWith(const std::string& name) const;
 
     std::vector<std::string> m_roots;

@@ -24,7 +24,7 @@ std::string XmlReader::whyNot(const tinyxml2::XMLDocument& document)
         return {};
     if (tooDeep(document))
         return "elements nested deeper than " + std::to_string(kMaxDepth) + " levels";
-    return std::string(document.ErrorName()) + " on line " + std::to_string(document.ErrorLineNum());
+    return document.ErrorName();
 }
 
 } // namespace engine

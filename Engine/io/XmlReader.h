@@ -23,7 +23,8 @@ public:
     static bool parse(tinyxml2::XMLDocument& document, std::string_view text);
     /// Whether the last parse of `document` stopped because its elements nest deeper than kMaxDepth.
     static bool tooDeep(const tinyxml2::XMLDocument& document);
-    /// Why the last parse of `document` failed, in a few words with its line; empty when it did not fail.
+    /// Why the last parse of `document` failed, in a few words; empty when it did not fail. Its ErrorLineNum() says
+    /// where.
     static std::string whyNot(const tinyxml2::XMLDocument& document);
 };
 

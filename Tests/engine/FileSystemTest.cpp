@@ -2,7 +2,7 @@
 #include "Engine/core/Log.h"
 #include "Tests/support/TestFiles.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <zip.h>
 
 #include <csignal>
@@ -12,6 +12,8 @@
 #include <vector>
 
 using engine::FileSystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 TEST(FileSystem, SearchPathsAreTriedInOrderAndThenThePathItself)
 {
@@ -106,8 +108,16 @@ TEST(FileSystem, APathThatAContentFileNamesStaysInsideTheContentFoldersWhateverI
         lines.front(),
         "refused the path /etc/hostname, named by resource/xml/tutorial.xml: it leads out of the content folders");
 
-    // The game's own files, by their full paths, as before.
+    // Named by the program, an absolute path may lie in the game's own folder too, and nowhere else.
+    lines.clear();
+    engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    EXPECT_FALSE(files.read("/etc/hostname"));
+    EXPECT_FALSE(files.read(asset + "../secret.txt"));
+    engine::setLogSink({});
+    EXPECT_THAT(lines, ElementsAre("refused the path /etc/hostname: it leads out of the content folders",
+                                   HasSubstr("secret.txt: it leads out of the content folders")));
     EXPECT_EQ(files.read(files.writableDir() + "secret.txt"), "secret");
+    EXPECT_EQ(files.read(inside), "inside");
     EXPECT_EQ(FileSystem::readFile(files.writableDir() + "secret.txt"), "secret");
     {
         const FileSystem::NamedBy namedBy("resource/xml/tutorial.xml");

@@ -9,6 +9,7 @@
 // While a hook answers true the event stays at the head of the queue and the hook is asked again every frame, so a
 // matched hook asks for an advance each time; the runner merges them.
 
+#include "Engine/io/FileSystem.h"
 #include "UI/framework/UIManager.h"
 #include "UI/pve/CPveFightResult.h"
 #include "app/frame/CContinualRunner.h"
@@ -199,9 +200,15 @@ public:
         if (!file)
             return;
         BattleLoadingUI::showUI({}, {}, true);
-        // The battle starts on a later pass, once the loading screen is up.
-        CContinualRunner::singleton()->PostUserEvent([path = std::string(file)] { video().playLocalJsonFile(path); },
-                                                     eEventPriority::Normal);
+        // The battle starts on a later pass, once the loading screen is up; the script still names its file.
+        CContinualRunner::singleton()->PostUserEvent(
+            [path = std::string(file), namedBy = engine::FileSystem::NamedBy::current()] {
+                std::optional<engine::FileSystem::NamedBy> scope;
+                if (namedBy)
+                    scope.emplace(*namedBy);
+                video().playLocalJsonFile(path);
+            },
+            eEventPriority::Normal);
         advance();
     }
     void clear() override {}
