@@ -47,7 +47,7 @@ bool BattleTest::loadTables(const std::string& replacedFile, const std::string& 
 {
     for (const auto& table : smallTables()) {
         const std::string name = table.path().filename();
-        const std::string stored = engine::FileSystem::instance().read(table.path().string()).value();
+        const std::string stored = engine::FileSystem::readFile(table.path().string()).value();
         TestFiles::putAsset(kTableDir + name, name == replacedFile ? content : stored);
     }
     return reloadAll();

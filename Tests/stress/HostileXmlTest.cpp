@@ -17,7 +17,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -222,4 +224,33 @@ TEST(HostileXml, NoTextNestsDeeperThanTheLimitInAnyReaderWhateverItsBytesAndQuot
         }
     }
     engine::setLogSink({});
+}
+
+// Every XML that the game, the engine and the sandbox read is parsed by the one reader that the test above holds to
+// its word: a parse of a document anywhere else would bring back a reader whose depth nothing bounds.
+TEST(HostileXml, EveryParseGoesThroughTheOneReader)
+{
+    namespace fs = std::filesystem;
+    const std::regex parse(R"(\b(Parse|LoadFile)\s*\()");
+    const fs::path root = fs::path(TestFiles::stored("")).parent_path().parent_path();
+    std::vector<std::string> offenders;
+    for (const char* folder : {"Game", "Engine", "Sandbox"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            const std::string path = entry.path().string();
+            if (!entry.is_regular_file() || !(path.ends_with(".cpp") || path.ends_with(".h")) ||
+                path.ends_with("Engine/io/XmlReader.cpp"))
+                continue;
+            std::ifstream file(entry.path());
+            int number = 0;
+            for (std::string line; std::getline(file, line);) {
+                ++number;
+                // Cheap to look for, so that the expression runs on few lines.
+                if (line.find("Parse") == std::string::npos && line.find("LoadFile") == std::string::npos)
+                    continue;
+                if (std::regex_search(line, parse))
+                    offenders.push_back(fs::relative(entry.path(), root).string() + ":" + std::to_string(number));
+            }
+        }
+    }
+    EXPECT_THAT(offenders, testing::IsEmpty());
 }
