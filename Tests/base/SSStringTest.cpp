@@ -115,6 +115,11 @@ TEST(SSString, ConvertsNumbers)
     EXPECT_EQ(saturate(2147483648.0f), INT_MAX);
     EXPECT_EQ(saturate<uint8_t>(-1.0), 0);
     EXPECT_EQ(saturate(std::nan("")), 0);
+    EXPECT_EQ(saturate<int32_t>(uint32_t{1} << 31), INT_MAX);
+    EXPECT_EQ(saturate<int32_t>(uint32_t{7}), 7);
+    EXPECT_EQ(saturate<uint16_t>(-1), 0);
+    EXPECT_EQ(saturate<int8_t>(INT64_MIN), INT8_MIN);
+    EXPECT_EQ(saturate<uint64_t>(INT_MIN), 0U);
 }
 
 TEST(SSString, SplitsIntoEveryPieceEmptyOnesIncluded)

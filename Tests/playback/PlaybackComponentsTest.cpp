@@ -3,6 +3,7 @@
 #include "base/core/DancerManager.h"
 #include "base/core/EventManager.h"
 #include "playback/components/BloordBarComponent.h"
+#include "playback/components/CardCSBComponent.h"
 #include "playback/components/CardNoteUI.h"
 #include "playback/components/CastSkillComponent.h"
 #include "playback/components/CastTrumpCSBComp.h"
@@ -13,6 +14,8 @@
 #include "playback/stage/DancerManagerChannel.h"
 #include "playback/stage/PlaybackProperties.h"
 #include "playback/stage/VideoBattleManager.h"
+
+#include <limits>
 
 using namespace playback;
 
@@ -160,6 +163,20 @@ TEST(PlaybackRules, ShowsPercentagesAHundredTimesSmallerAndPowersNeverAgainstThe
     EXPECT_EQ(shown[0].id, 1);
     EXPECT_EQ(shown[1].id, 2);
     EXPECT_EQ(shown[2].id, 6);
+}
+
+// A record's soldier limit at the ends of its range: the card lists no bonus below the table's limit, and the largest
+// one as the largest number, rather than either wrapped round.
+TEST(PlaybackRules, ACardsSoldierBonusStaysInRangeAtTheEndsOfTheLimit)
+{
+    CardFiguresPayload figures;
+    figures.maxSoldiers = std::numeric_limits<int32_t>::min();
+    EXPECT_FALSE(CardCSBComponent::cardBuffs(figures, 750).contains(CardCSBComponent::kSoldierLimit));
+    figures.maxSoldiers = std::numeric_limits<int32_t>::max();
+    EXPECT_EQ(CardCSBComponent::cardBuffs(figures, -750).at(CardCSBComponent::kSoldierLimit),
+              std::numeric_limits<int32_t>::max());
+    figures.maxSoldiers = 900;
+    EXPECT_EQ(CardCSBComponent::cardBuffs(figures, 750).at(CardCSBComponent::kSoldierLimit), 150);
 }
 
 TEST_F(Playback, ACastPlaysItsStagesThenHitsItsTargetsAndTheNextCastFollows)

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <limits>
+#include <utility>
 
 /// Converts toward zero, as a cast does, but is defined for every input: a value beyond the range of `Int` gives
 /// the nearest limit and NaN gives 0. Every float-to-integer conversion of game data goes through here.
@@ -14,6 +15,19 @@ constexpr Int saturate(Float value)
     if (value <= static_cast<Float>(Limits::min()))
         return Limits::min();
     if (value >= static_cast<Float>(Limits::max()))
+        return Limits::max();
+    return static_cast<Int>(value);
+}
+
+/// The same for an integer of another width or signedness: the value where `Int` holds it, else the nearest limit.
+/// Every narrowing of a number that a server or a record sent goes through here.
+template <std::integral Int = int, std::integral From>
+constexpr Int saturate(From value)
+{
+    using Limits = std::numeric_limits<Int>;
+    if (std::cmp_less(value, Limits::min()))
+        return Limits::min();
+    if (std::cmp_greater(value, Limits::max()))
         return Limits::max();
     return static_cast<Int>(value);
 }

@@ -7,6 +7,7 @@
 #include "data/daily/DailyActivityManager.h"
 
 #include <ctime>
+#include <limits>
 
 namespace {
 
@@ -163,6 +164,34 @@ TEST_F(DailyTasks, TasksInProgressListTheClaimableOnesFirst)
     EXPECT_EQ(daily.getStatusDailyTask(State::Finished), (std::vector<DailyData>{{3, 1, 3}}));
     advance(3'601s);
     EXPECT_EQ(daily.getEndTime(), 0);
+}
+
+// A count-down of a time that a server sent stays in range as the clock moves on: one at or below zero has ended,
+// the largest lasts.
+TEST_F(DailyTasks, ACountDownFromTheExtremesStaysInRangeAsTheClockMoves)
+{
+    for (const int32_t seconds : {std::numeric_limits<int32_t>::min(), -1, 0, std::numeric_limits<int32_t>::max()}) {
+        CMSG_SYN_ALL_DAILY message;
+        message.cityLevel = 1;
+        message.secondsLeft = seconds;
+        receive(message);
+        advance(2s);
+        update({1, 1, stateOf(State::InProgress)});
+        if (seconds > 0)
+            EXPECT_GT(daily.getEndTime(), 2'000'000'000) << seconds;
+        else
+            EXPECT_EQ(daily.getEndTime(), 0) << seconds;
+    }
+}
+
+TEST_F(SignIn, AnOnlineRewardOfTheSmallestTimeHasEndedAsTheClockMoves)
+{
+    CMSG_SYN_ONLINE_REWARD reward;
+    reward.index = 1;
+    reward.secondsLeft = std::numeric_limits<int32_t>::min();
+    receive(reward);
+    advance(2s);
+    EXPECT_EQ(sign.getOnlineRewardTime(), 0);
 }
 
 TEST_F(DailyTasks, TheOnlineTaskAdvancesByItselfUntilItsTarget)

@@ -46,6 +46,8 @@ public:
     void step(int frames = 1);
     /// Lets time pass in frames. The middle of a long stretch passes in fewer, longer ones.
     void advance(Seconds time);
+    /// Lets time pass in one frame, as on a phone that was busy for that long: each count-down meets the whole of it.
+    void passInOneFrame(Seconds time) { frame(time.count()); }
     /// The longest that one frame took of this thread's processor time, the stand-ins' work before it left out, since
     /// the last call.
     Seconds takeLongestFrame();

@@ -209,7 +209,7 @@ void CWatchTowerDefBuff::onClickWarDefBuff()
     const CityPlusData* running = CCityPlusManager::singleton()->getDataByCityPlusType(kShieldBoost);
     const CityPlusData none{kShieldBoost, 0, 0};
     const CityPlusData& shield = running ? *running : none;
-    const int left = std::max(0, shield.endTime - SSTimer::getTimeCountSEC());
+    const int left = shield.secondsLeft();
     CCityPlusDetail::showUI(false, {kShieldBoost, left, shield.totalTime});
 }
 

@@ -92,7 +92,7 @@ void MapDetailCollectBaseUI::openBoost()
 {
     // The manager keeps a boost's record after it ran out; only a running one gives the detail its times.
     const CityPlusData* boost = CCityPlusManager::singleton()->getDataByCityPlusType(kBoostKind);
-    const int secondsLeft = boost ? boost->endTime - SSTimer::getTimeCountSEC() : 0;
+    const int secondsLeft = boost ? boost->secondsLeft() : 0;
     if (secondsLeft <= 0) {
         CCityPlusDetail::showUI(false, {.type = kBoostKind, .secondsLeft = 0, .totalSeconds = 1});
         return;
@@ -158,7 +158,7 @@ bool MapDetailCollectBaseUI::initFromInfo(const SResourceSyncInfoBase& field)
         m_pTextTime->stopAllActions();
         m_timeEntry->applyTo(m_pTextTime, SSStringForUI(m_timeEntry->text).format(FormateDateTime(0)));
         const CityPlusData* boost = CCityPlusManager::singleton()->getDataByCityPlusType(kBoostKind);
-        const int boostLeft = boost ? boost->endTime - SSTimer::getTimeCountSEC() : 0;
+        const int boostLeft = boost ? boost->secondsLeft() : 0;
         if (boostLeft >= 1) {
             runCounter(
                 m_pTextTime, static_cast<float>(boostLeft),

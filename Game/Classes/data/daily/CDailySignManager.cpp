@@ -7,6 +7,7 @@
 #include "app/audio/AudioManager.h"
 #include "app/windows/CPopWindowManager.h"
 #include "base/ClampToInt.h"
+#include "base/Countdown.h"
 #include "base/Formatting.h"
 #include "base/LongDelay.h"
 #include "base/SSTimer.h"
@@ -78,12 +79,12 @@ const OnlineConfigInfo* CDailySignManager::getOnlineReward(int index) const
 
 int CDailySignManager::getOnlineRewardTime() const
 {
-    return std::max(m_onlineRewardTime - SSTimer::getTimeCountSEC(), 0);
+    return secondsUntil(m_onlineRewardTime);
 }
 
 void CDailySignManager::setOnlineRewardTime(int seconds)
 {
-    m_onlineRewardTime = clampToInt(int64_t{SSTimer::getTimeCountSEC()} + seconds);
+    m_onlineRewardTime = endAfterSeconds(seconds);
 }
 
 void CDailySignManager::sendSign() const

@@ -3,8 +3,8 @@
 #include "UI/common/reward/RewardEffect.h"
 #include "app/logic/CGameLogic.h"
 #include "base/ClampToInt.h"
+#include "base/Countdown.h"
 #include "base/LongDelay.h"
-#include "base/SSTimer.h"
 #include "config/quest/CDailyActivityConfig.h"
 #include "net/MessageSubject.h"
 
@@ -66,7 +66,7 @@ const std::vector<DailyData>& DailyActivityManager::getStatusDailyTask(EQuestSta
 
 int DailyActivityManager::getEndTime() const
 {
-    return std::max(m_endTime - SSTimer::getTimeCountSEC(), 0);
+    return secondsUntil(m_endTime);
 }
 
 DailyData* DailyActivityManager::findTask(int32_t type)
@@ -81,7 +81,7 @@ void DailyActivityManager::onRevAllDailyActivityList(const CMSG_SYN_ALL_DAILY& m
     m_cityLevel = message.cityLevel;
     m_dailyTasks = message.tasks;
     setOnliceTimeLogic();
-    m_endTime = clampToInt(int64_t{message.secondsLeft} + SSTimer::getTimeCountSEC());
+    m_endTime = endAfterSeconds(message.secondsLeft);
     m_dailyActivityFuns.notify();
 }
 

@@ -11,6 +11,7 @@
 #include "app/analytics/CAfAppEvent.h"
 #include "app/analytics/CFbAppEvent.h"
 #include "app/host/PlatformImpl.h"
+#include "base/Countdown.h"
 #include "base/SSString.h"
 #include "base/SSTimer.h"
 #include "base/Tinyxml_loader.h"
@@ -426,7 +427,7 @@ void CGiftPackManager::onMonthMes(const CMSG_MONTH_CARD_INFO& message)
 int CGiftPackManager::getLetfTime(uint32_t categoryId) const
 {
     const timeGiftData* const card = findRow(m_monthCards, static_cast<int>(categoryId));
-    return card ? std::max(card->endTime - SSTimer::getTimeCountSEC(), 0) : 0;
+    return card ? secondsUntil(card->endTime) : 0;
 }
 
 int CGiftPackManager::getCurrentEffectId()

@@ -4,6 +4,7 @@
 #include "UI/shop/token/CTokenHeroExChange.h"
 #include "UI/shop/token/CTokenShopItemUI.h"
 #include "base/ClampToInt.h"
+#include "base/Countdown.h"
 #include "base/LongDelay.h"
 #include "base/SSTimer.h"
 #include "data/city/CBuildingDataManager.h"
@@ -103,24 +104,24 @@ int CTokenShopManager::sellHeroChip(const std::vector<NumberValue>& items)
 
 int CTokenShopManager::getOpenEndingTimeLeft() const
 {
-    return std::max(m_state.openEnd - SSTimer::getTimeCountSEC(), 0);
+    return secondsUntil(m_state.openEnd);
 }
 
 int CTokenShopManager::getCloseEndingTimeLeft() const
 {
-    return std::max(m_state.closeEnd - SSTimer::getTimeCountSEC(), 0);
+    return secondsUntil(m_state.closeEnd);
 }
 
 void CTokenShopManager::setOpenEndingTime(int seconds)
 {
     if (seconds >= 0)
-        m_state.openEnd = clampToInt(int64_t{SSTimer::getTimeCountSEC()} + seconds);
+        m_state.openEnd = endAfterSeconds(seconds);
 }
 
 void CTokenShopManager::setCloseEndingTime(int seconds)
 {
     if (seconds >= 0)
-        m_state.closeEnd = clampToInt(int64_t{SSTimer::getTimeCountSEC()} + seconds);
+        m_state.closeEnd = endAfterSeconds(seconds);
 }
 
 void CTokenShopManager::onRevBuySuccess(const CMSG_SPECIAL_STORE_BOUGHT& message)

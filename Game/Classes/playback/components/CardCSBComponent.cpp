@@ -108,7 +108,7 @@ std::map<int, int> CardCSBComponent::cardBuffs(const CardFiguresPayload& figures
 {
     std::map<int, int> buffs{
         {kAttack, figures.attackBuff},
-        {kSoldierLimit, figures.maxSoldiers - tableSoldiers},
+        {kSoldierLimit, saturatingSubtract(figures.maxSoldiers, tableSoldiers)},
         {kAttackRate, figures.attackRate / 100},
         {kDefenceRate, figures.defenseRate / 100},
         {kAttackSpeedRate, figures.attackSpeedRate / 100},

@@ -1,5 +1,6 @@
 #include "playback/worker/BattleInterface.h"
 
+#include "base/Saturate.h"
 #include "battle/effects/CSkillEffect.h"
 #include "battle/fight/CBattle.h"
 #include "battle/tables/BattleEnv.h"
@@ -136,12 +137,12 @@ std::optional<CardFiguresPayload> BattleInterface::figuresOf(const UnitPtr& unit
     const battle::FightBonus& bonus = army->bonus;
     return CardFiguresPayload{
         .card = getSessionID(hero),
-        .heroLevel = static_cast<int32_t>(hero->getLevel()),
+        .heroLevel = saturate<int32_t>(hero->getLevel()),
         .heroStar = int32_t{hero->getStar()},
-        .soldierId = static_cast<int32_t>(army->getId()),
-        .soldierLevel = static_cast<int32_t>(army->getArmyLevel()),
-        .maxSoldiers = static_cast<int32_t>(hero->getArmyAmountLimit()),
-        .attackBuff = static_cast<int32_t>(hero->getAttack()) - static_cast<int32_t>(hero->getAttackBase()),
+        .soldierId = saturate<int32_t>(army->getId()),
+        .soldierLevel = saturate<int32_t>(army->getArmyLevel()),
+        .maxSoldiers = saturate<int32_t>(hero->getArmyAmountLimit()),
+        .attackBuff = saturate<int32_t>(int64_t{hero->getAttack()} - int64_t{hero->getAttackBase()}),
         .attackRate = bonus.attackRate,
         .defenseRate = bonus.defenseRate,
         .attackSpeedRate = bonus.attackSpeedRate,

@@ -1,0 +1,35 @@
+# Writes OUTPUT: an include of every header in MESSAGES_DIR and EVERY_MESSAGE(X), which calls X(group, Type) for
+# every message that those headers declare, the group being the header's name. The tests that walk every message by
+# its field list take them from here, so that a new message joins them by itself.
+#   cmake -DMESSAGES_DIR=... -DOUTPUT=... -P ListMessages.cmake
+file(GLOB headers ${MESSAGES_DIR}/*.h)
+list(SORT headers)
+set(includes "")
+set(entries "")
+foreach(header IN LISTS headers)
+    get_filename_component(group ${header} NAME_WE)
+    string(APPEND includes "#include \"net/messages/${group}.h\"\n")
+    file(STRINGS ${header} lines REGEX "^(struct [A-Za-z0-9_]+ : [A-Za-z0-9_]+<|using [A-Za-z0-9_]+ = [A-Za-z0-9_]+<[0-9]+>;)")
+    foreach(line IN LISTS lines)
+        set(type "")
+        # A message names itself as the first argument of its base; a list alias names its id.
+        if(line MATCHES "^struct ([A-Za-z0-9_]+) : [A-Za-z0-9_]+<([A-Za-z0-9_]+), [0-9]+>")
+            if(CMAKE_MATCH_1 STREQUAL CMAKE_MATCH_2)
+                set(type ${CMAKE_MATCH_1})
+            endif()
+        elseif(line MATCHES "^using ([A-Za-z0-9_]+) = [A-Za-z0-9_]+<[0-9]+>;")
+            set(type ${CMAKE_MATCH_1})
+        endif()
+        if(type)
+            string(APPEND entries " \\\n    X(${group}, ${type})")
+        endif()
+    endforeach()
+endforeach()
+set(content "#pragma once\n\n// Made by cmake/ListMessages.cmake from the message headers.\n\n${includes}\n#define EVERY_MESSAGE(X)${entries}\n")
+# Written only when it changes, so that an edit elsewhere in a header rebuilds nothing more than the header does.
+if(EXISTS ${OUTPUT})
+    file(READ ${OUTPUT} old)
+endif()
+if(NOT old STREQUAL content)
+    file(WRITE ${OUTPUT} "${content}")
+endif()
