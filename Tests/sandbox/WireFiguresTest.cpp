@@ -1,5 +1,6 @@
 #include "Engine/core/Clock.h"
 #include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/DailyTasks.h"
 #include "Sandbox/server/features/Deeds.h"
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/League.h"
@@ -8,12 +9,19 @@
 #include "Tests/sandbox/SandboxWire.h"
 #include "config/troop/CFariyConfig.h"
 #include "net/messages/city.h"
+#include "net/messages/daily.h"
+#include "net/messages/dailySign.h"
 #include "net/messages/league.h"
+#include "net/messages/leagueBattle.h"
+#include "net/messages/leagueHelp.h"
 #include "net/messages/map.h"
 #include "net/messages/march.h"
+#include "net/messages/newbie.h"
 #include "net/messages/player.h"
+#include "net/messages/questState.h"
 #include "net/messages/session.h"
 #include "net/messages/troops.h"
+#include "net/messages/wishPool.h"
 
 namespace sandbox {
 namespace {
@@ -23,6 +31,21 @@ using WireFigures = SandboxWire;
 
 constexpr int kTownHallSlot = 1;
 constexpr int kTrainingSlot = 56;
+
+/// What the daily tasks list says of one task, as the client last heard it.
+std::optional<DailyData> dailyTask(WireClient& client, int32_t type)
+{
+    client.forget();
+    client.send(CMSG_DAILY_ALL_REQUEST{});
+    const auto list = client.await<CMSG_SYN_ALL_DAILY>();
+    if (!list)
+        return std::nullopt;
+    for (const DailyData& task : list->tasks) {
+        if (task.type == type)
+            return task;
+    }
+    return std::nullopt;
+}
 
 TEST_F(WireFigures, TheLordsLevelIsHisTownHallsInHisRecordAndHisLeague)
 {
@@ -134,6 +157,9 @@ TEST_F(WireFigures, TheSoldiersAHuntCostAreTheLordsOwnTroopsLostOnHisProfileAndH
     const int64_t lost = before - soldiers();
     ASSERT_GT(lost, 0) << "the hunt costs some soldiers, or this proves nothing";
     EXPECT_EQ(lordRecord(lord).soldiersLost, lost);
+    const auto fights = dailyTask(*client, static_cast<int32_t>(DailyDeed::FightWonOnTheMap));
+    ASSERT_TRUE(fights);
+    EXPECT_EQ(fights->progress, lordRecord(lord).attacksWon) << "a new player's fights won on the map today";
 
     client->forget();
     client->send(CMSG_GET_MYSELF_EXTRA_ATTRIBUTE{});
@@ -147,6 +173,129 @@ TEST_F(WireFigures, TheSoldiersAHuntCostAreTheLordsOwnTroopsLostOnHisProfileAndH
     const auto card = viewer->await<CMSG_SYN_OTHER_EXTRA_ATTRIBUTE>();
     ASSERT_TRUE(card);
     EXPECT_EQ(card->player.details[11], lost) << "the card's \"Own troops lost\"";
+}
+
+TEST_F(WireFigures, ANewPlayerStartsWithNothingSignedBoughtOrDoneWhereTheSamplePlayerKeepsHisFigures)
+{
+    struct Case {
+        int64_t account;
+        int32_t daysSigned;
+        int64_t goldBought;
+        uint8_t newcomerSigns;
+        bool invested;
+        int32_t wishesMade;
+    };
+    const Case cases[] = {
+        {kSampleAccountId, 3, 600, 2, true, 2},
+        {1'002, 0, 0, 0, false, 0},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.account == kSampleAccountId ? "the sample player" : "a new player");
+        const auto client = logIn(each.account);
+        client->drain();
+        const auto signs = client->takenOf<CMSG_SYN_SIGN_INFO>();
+        ASSERT_FALSE(signs.empty());
+        EXPECT_EQ(signs.back().daysSigned, each.daysSigned) << "\"Signed this month\"";
+        const auto records = client->takenOf<CMSG_ATTRIBUTE_INFO>();
+        ASSERT_FALSE(records.empty());
+        EXPECT_EQ(records.back().goldCharged, each.goldBought) << "the City Fund's \"Bought\"";
+
+        client->send(CMSG_REQ_NEWBIE_SIGN{});
+        const auto newcomerSigns = client->await<CMSG_SYN_NEWBIE_SIGN>();
+        ASSERT_TRUE(newcomerSigns);
+        EXPECT_EQ(newcomerSigns->signsDone, each.newcomerSigns) << "Newcomer Sign-in's days signed";
+        client->send(CMSG_REQ_NEWBIE_INVEST{});
+        const auto fund = client->await<CMSG_SYN_NEWBIE_INVEST>();
+        ASSERT_TRUE(fund);
+        EXPECT_EQ(fund->joined, each.invested);
+        client->send(CMSG_REQ_NEWBIE_CHARGE{});
+        const auto topUps = client->await<CMSG_SYN_NEWBIE_CHARGE>();
+        ASSERT_TRUE(topUps);
+        EXPECT_EQ(topUps->collected.empty(), !each.invested);
+
+        const auto wishes = dailyTask(*client, static_cast<int32_t>(DailyDeed::Wish));
+        ASSERT_TRUE(wishes);
+        EXPECT_EQ(wishes->progress, each.wishesMade);
+    }
+}
+
+TEST_F(WireFigures, ANewPlayersDailyTasksCountWhatHeDoes)
+{
+    const auto client = logIn(1'002);
+    const auto wishes = [&] { return dailyTask(*client, static_cast<int32_t>(DailyDeed::Wish)); };
+    const auto orders = [&] { return dailyTask(*client, static_cast<int32_t>(DailyDeed::TrainingOrder)); };
+    ASSERT_TRUE(wishes() && orders());
+    EXPECT_EQ(wishes()->progress, 0);
+    EXPECT_EQ(orders()->progress, 0);
+
+    CMSG_WISHING wish;
+    wish.resourceType = static_cast<uint8_t>(AttributeNumber::Food);
+    wish.kind = WishKind::Free;
+    client->send(wish);
+    ASSERT_TRUE(client->await<CMSG_WISHING_RETURN>());
+    EXPECT_EQ(wishes()->progress, 1) << "one wish of the two";
+    EXPECT_EQ(wishes()->state, static_cast<int32_t>(EQuestState::InProgress));
+
+    setAttribute(server.player(1'002), AttributeNumber::Gold, 1'000'000);
+    CMSG_GOLD_PRODUCE_REQUEST train;
+    train.order = {kTrainingSlot, static_cast<int>(AttributeNumber::ReserveSoldiers), 1};
+    client->send(train);
+    ASSERT_TRUE(client->await<CMSG_PRODUCE_CHANGE>());
+    EXPECT_EQ(orders()->progress, 1);
+    EXPECT_EQ(orders()->state, static_cast<int32_t>(EQuestState::Awardable)) << "its one order is given";
+}
+
+/// The requests for help and the wars that a member's league lists to him.
+struct LeagueLists {
+    std::vector<std::string> requesters;
+    size_t wars = 0;
+};
+
+/// As his next login tells them.
+LeagueLists leagueLists(WireClient& client)
+{
+    client.drain();
+    LeagueLists lists;
+    for (const auto& help : client.takenOf<CMSG_SYNC_LEAGUE_HELP>()) {
+        lists.requesters.clear();
+        for (const SLeagueHelpInfo& request : help.requests)
+            lists.requesters.push_back(request.requesterName);
+    }
+    for (const auto& statuses : client.takenOf<CMSG_SYNC_LEAGUE_BATTLE_COUNT>())
+        lists.wars = statuses.battles.size();
+    return lists;
+}
+
+TEST_F(WireFigures, TheSampleLeaguesMembersListItsRequestsForHelpAndItsWars)
+{
+    logInToTheSampleLeague(1'002);
+    const LeagueLists lists = leagueLists(*logIn(1'002));
+    EXPECT_EQ(lists.requesters, (std::vector<std::string>{"Cedric", "Brenna"}));
+    EXPECT_GT(lists.wars, 0U);
+}
+
+TEST_F(WireFigures, ALeagueJustFoundedListsNoneOfTheSampleLeaguesRequestsOrWars)
+{
+    const auto founder = logIn(1'002);
+    setAttribute(server.player(1'002), AttributeNumber::Gold, 100'000);
+    CMSG_CREATE_LEAGUE create;
+    create.name = "Hearth Guard";
+    founder->send(create);
+    ASSERT_TRUE(founder->await<CMSG_NOTIFY_OWNER_LEAGUE_INFO>());
+    const auto again = logIn(1'002);
+    const LeagueLists lists = leagueLists(*again);
+    EXPECT_TRUE(lists.requesters.empty()) << "its one member asked for no help";
+    EXPECT_EQ(lists.wars, 0U) << "it rallies nowhere";
+
+    CMSG_JOIN_BUILDUP join;
+    join.rallyId = 9'001;
+    join.marchType = static_cast<uint8_t>(EMarchType::RallyOnDominion);
+    join.heroIds = {1001};
+    again->forget();
+    again->send(join);
+    again->drain();
+    const auto own = again->takenOf<CMSG_SYNC_OWNER_BUILDUP>();
+    EXPECT_TRUE(own.empty() || own.back().rallies.empty()) << "the sample league's rally is not his to join";
 }
 
 } // namespace

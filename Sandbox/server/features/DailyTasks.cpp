@@ -1,3 +1,5 @@
+#include "Sandbox/server/features/DailyTasks.h"
+
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
@@ -19,6 +21,7 @@ int32_t stateOf(EQuestState state)
     return static_cast<int32_t>(state);
 }
 
+/// The sample player's tasks stand part done; a new player's start at nothing done.
 struct DailyTasks {
     std::vector<DailyData> tasks = {
         {1, 1, stateOf(EQuestState::Awardable)},
@@ -86,8 +89,19 @@ void claim(Player& player, const CMSG_DAILY_REWARD_REQUEST& request)
     refuse(player, "no task of that type has a reward to claim");
 }
 
+void startAtNothingDone(Player& player)
+{
+    if (player.accountId() == kSampleAccountId)
+        return;
+    for (DailyData& task : player.state<DailyTasks>().tasks) {
+        task.progress = 0;
+        task.state = stateOf(EQuestState::InProgress);
+    }
+}
+
 void install(Server& server)
 {
+    server.onNewPlayer(startAtNothingDone);
     server.on<CMSG_DAILY_ALL_REQUEST>(sendTasks);
     server.on<CMSG_DAILY_REWARD_REQUEST>(claim);
 }
@@ -95,4 +109,24 @@ void install(Server& server)
 const Feature kDailyTasks("daily-tasks", install);
 
 } // namespace
+
+void countDailyDeed(Player& player, DailyDeed deed, int64_t amount)
+{
+    const auto type = static_cast<int32_t>(deed);
+    const Stu_DailyActivity* const row =
+        CDailyActivityConfig::singleton()->getDailyActivtyConfigByType(tableLevel(player), type);
+    for (DailyData& task : player.state<DailyTasks>().tasks) {
+        if (task.type != type || task.state != stateOf(EQuestState::InProgress) || amount <= 0)
+            continue;
+        const int64_t goal = row ? row->ActNum : INT32_MAX;
+        task.progress = static_cast<int32_t>(std::min<int64_t>(int64_t{task.progress} + amount, goal));
+        if (task.progress >= goal)
+            task.state = stateOf(EQuestState::Awardable);
+        if (player.isOnline()) {
+            CMSG_UPDATE_ONE_DAILY update;
+            update.task = task;
+            player.send(update);
+        }
+    }
+}
 } // namespace sandbox

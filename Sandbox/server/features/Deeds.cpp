@@ -2,6 +2,7 @@
 
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/DailyTasks.h"
 
 #include <algorithm>
 #include <utility>
@@ -85,8 +86,10 @@ void countHunt(Player& player, bool won)
 {
     LordRecord& record = player.state<LordRecord>();
     ++(won ? record.attacksWon : record.attacksLost);
-    if (won)
+    if (won) {
         ++record.monstersSlain;
+        countDailyDeed(player, DailyDeed::FightWonOnTheMap);
+    }
 }
 
 void countScouting(Player& player)

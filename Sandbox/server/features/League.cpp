@@ -312,7 +312,11 @@ void sendHelp(Player& player)
     CMSG_SYNC_LEAGUE_HELP_UNDEALT undealt;
     CMSG_SYNC_OWNER_LEAGUE_HELP own;
     if (isInSampleLeague(player)) {
-        requests.requests = league(player).requests;
+        // The requests stay with those who made them: a league they are not in lists none of them.
+        for (const SLeagueHelpInfo& held : league(player).requests) {
+            if (league(player).members.contains(held.requesterId))
+                requests.requests.push_back(held);
+        }
         undealt.count = player.state<LeagueStanding>().undealtHelps;
         own.requests = openOwnRequests(player);
     }
@@ -934,12 +938,13 @@ void help(Player& player, const CMSG_HAND_LEAGUE_HELP& request)
         return refuse(player, "the player is in no league");
     auto& requests = league(player).requests;
     const size_t before = requests.size();
+    const auto& members = league(player).members;
     if (request.request == LeagueHelpData{}) {
-        requests.clear();
+        std::erase_if(requests, [&](const SLeagueHelpInfo& held) { return members.contains(held.requesterId); });
     } else {
-        std::erase_if(requests, [&request](const SLeagueHelpInfo& held) {
-            return held.requesterId == request.request.requesterId && held.job.type == request.request.job.type &&
-                   held.job.targetKind == request.request.job.targetKind &&
+        std::erase_if(requests, [&](const SLeagueHelpInfo& held) {
+            return members.contains(held.requesterId) && held.requesterId == request.request.requesterId &&
+                   held.job.type == request.request.job.type && held.job.targetKind == request.request.job.targetKind &&
                    static_cast<uint8_t>(held.job.targetId) == static_cast<uint8_t>(request.request.job.targetId);
         });
     }
@@ -1278,6 +1283,11 @@ bool isInSampleLeague(Player& player)
 {
     const SLeagueMemberSynInfo* const member = memberOf(player);
     return member && member->rank >= kLeagueRank1;
+}
+
+bool isInTheSampleLeaguesOwn(Player& player)
+{
+    return isInSampleLeague(player) && league(player).info.id == kSampleLeagueId;
 }
 
 } // namespace sandbox

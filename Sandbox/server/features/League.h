@@ -127,6 +127,9 @@ Message made(Fill fill)
 
 /// Whether the player is a member, applicants left out.
 bool isInSampleLeague(Player& player);
+/// Whether the league he is a member of is the sample league itself, whose wars the sample world holds; one that he
+/// founded or joined from the directory has none of them.
+bool isInTheSampleLeaguesOwn(Player& player);
 /// A league of the directory invites the player, its leader writing at `time`: the invitation waits for his answer, in
 /// place of an older one of that league, and he is told of it when he is online. False, and no invitation, for a
 /// league that the directory does not hold.

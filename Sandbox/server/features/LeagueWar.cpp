@@ -147,11 +147,13 @@ void sendBattleStatuses(Player& player)
 {
     CMSG_SYNC_LEAGUE_BATTLE_COUNT statuses;
     if (isInSampleLeague(player)) {
-        statuses.battles = {{kRallyId, rallyPart(player).status},
-                            {kBattleId, kMarching},
-                            {kFarRallyId, kMarching},
-                            {kSiegeId, kMarching}};
-        statuses.isAttacked = true;
+        if (isInTheSampleLeaguesOwn(player)) {
+            statuses.battles = {{kRallyId, rallyPart(player).status},
+                                {kBattleId, kMarching},
+                                {kFarRallyId, kMarching},
+                                {kSiegeId, kMarching}};
+            statuses.isAttacked = true;
+        }
         if (const LedRally* led = ledRally(player))
             statuses.battles.push_back({kLedRallyId, led->status});
     }
@@ -175,10 +177,11 @@ SLeagueBuildupBattleSyncInfo ledRallyRecord(Player& player, const LedRally& led)
     rally.attackerHeroLimit = kRallyHeroLimit;
     rally.defenderHeroLimit = 8;
     Writer<WholeRally> extension;
-    extension.set(WholeRally::AttackerShortName, "EMB")
+    const SLeagueInfo& own = player.server().state<SampleLeague>().info;
+    extension.set(WholeRally::AttackerShortName, own.shortName)
         .set(WholeRally::AttackerExtra, 1)
         .set(WholeRally::DefenderExtra, -1)
-        .set(WholeRally::AttackerLeaguePower, 184'200)
+        .set(WholeRally::AttackerLeaguePower, own.power)
         .set(WholeRally::AttackerPower, 12'400)
         .set(WholeRally::AttackerCastleLevel, 3)
         .set(WholeRally::Status, led.status)
@@ -206,7 +209,11 @@ void answerBattles(Player& player, const CMSG_QUERY_LEAGUE_BATTLE& query)
 {
     if (!isInSampleLeague(player))
         return refuse(player, "the player is in no league");
-    const auto asked = [&query](uint64_t id) { return std::ranges::count(query.battleIds, id) > 0; };
+    // The sample league's own wars are not those of a league the player founded or joined elsewhere.
+    const bool sample = isInTheSampleLeaguesOwn(player);
+    const auto asked = [&query, sample](uint64_t id) {
+        return (sample || id == kLedRallyId) && std::ranges::count(query.battleIds, id) > 0;
+    };
     const auto now = static_cast<int32_t>(Server::now());
     using namespace battleext;
 
@@ -364,7 +371,7 @@ void rallyChanged(Player& player)
 
 void joinRally(Player& player, const CMSG_JOIN_BUILDUP& request)
 {
-    if (!isInSampleLeague(player) || request.rallyId != kRallyId)
+    if (!isInTheSampleLeaguesOwn(player) || request.rallyId != kRallyId)
         return refuse(player, "no such rally of the player's league");
     // The heroes march as the rally's own kind, an attack on its territory, as the join dialog sends them: any other
     // kind would turn them into an attack, a scouting or a gathering at the leader's castle.
@@ -530,7 +537,8 @@ void answerRecords(Player& player, const CMSG_QUERY_LEAGUE_BATTLE_RECORD& query)
 {
     if (!isInSampleLeague(player))
         return refuse(player, "the player is in no league");
-    const std::vector<SLeagueBattleRecordInfo> all = sampleRecords();
+    const std::vector<SLeagueBattleRecordInfo> all =
+        isInTheSampleLeaguesOwn(player) ? sampleRecords() : std::vector<SLeagueBattleRecordInfo>{};
     const size_t from = std::min<size_t>(size_t{query.page} * kRecordsPerPage, all.size());
     const size_t to = std::min(from + kRecordsPerPage, all.size());
     player.send(made<CMSG_SYNC_LEAGUE_BATTLE_RECORD>([&](auto& m) {

@@ -327,6 +327,13 @@ void nameNewcomer(Player& player)
     bearName(player, name);
 }
 
+/// Only the sample player has bought gold before: a new player's purchases start at none.
+void startWithNothingBought(Player& player)
+{
+    if (player.accountId() != kSampleAccountId)
+        player.state<Lord>().attributes[AttributeNumber::GoldCharged] = 0;
+}
+
 /// An account kept from before names were listed is listed at its next login, unless another bears its name.
 void listName(Player& player)
 {
@@ -337,6 +344,7 @@ void listName(Player& player)
 void install(Server& server)
 {
     server.onNewPlayer(nameNewcomer);
+    server.onNewPlayer(startWithNothingBought);
     server.onLogin(PushOrder::Lord, listName);
     server.onLogin(PushOrder::Lord, sendState);
     server.on<CMSG_GET_MYSELF_EXTRA_ATTRIBUTE>(sendOwnDetail);

@@ -747,7 +747,8 @@ void gatherArrives(Player& player, March& march)
     march.phase = Phase::Gathering;
     field.occupantId = self;
     field.occupantName = player.state<Lord>().name;
-    field.occupantLeagueShortName = isInSampleLeague(player) ? "EMB" : "";
+    field.occupantLeagueShortName =
+        isInSampleLeague(player) ? player.server().state<SampleLeague>().info.shortName : "";
     field.occupantHead = static_cast<uint8_t>(attribute(player, AttributeNumber::HeadId));
     // Ten-thousandths of a unit a second, as the game reads it.
     field.gatherRate = row->type == kTrainingGround ? 0 : static_cast<uint32_t>(std::lround(perSecond * kRateScale));
@@ -819,7 +820,7 @@ void campArrives(Player& player, March& march)
     tent.id = ++player.server().state<MarchIds>().nextTent;
     tent.ownerId = static_cast<uint64_t>(player.accountId());
     tent.ownerName = player.state<Lord>().name;
-    tent.ownerLeagueShortName = isInSampleLeague(player) ? "EMB" : "";
+    tent.ownerLeagueShortName = isInSampleLeague(player) ? player.server().state<SampleLeague>().info.shortName : "";
     tent.ownerHead = static_cast<uint8_t>(attribute(player, AttributeNumber::HeadId));
     tent.ownerCastleLevel = castleOf(player).level;
     tent.x = march.toX;

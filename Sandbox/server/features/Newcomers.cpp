@@ -15,7 +15,7 @@ namespace {
 
 constexpr uint32_t kTopUpSeconds = 6 * 86'400;
 
-/// A player's newcomer events.
+/// A player's newcomer events. They start as the sample player has played them for a few days.
 struct Newcomer {
     std::set<int32_t> topUpsCollected = {1};
     bool invested = true;
@@ -169,8 +169,25 @@ void undoInvestment(Player& player)
 
 namespace {
 
+/// A new player has collected, bought and signed nothing of them yet.
+void startWithNothingDone(Player& player)
+{
+    if (player.accountId() == kSampleAccountId)
+        return;
+    Newcomer& state = player.state<Newcomer>();
+    state.topUpsCollected.clear();
+    state.invested = false;
+    state.investmentsCollected.clear();
+    state.signsDone = 0;
+    state.canSignToday = true;
+    state.flowersToday = 0;
+    state.flowerStage = 0;
+    state.windowsCollected.clear();
+}
+
 void install(Server& server)
 {
+    server.onNewPlayer(startWithNothingDone);
     server.on<CMSG_REQ_NEWBIE_CHARGE>(sendTopUp);
     server.on<CMSG_REQ_NEWBIE_CHARGE_REWARD>(collectTopUp);
     server.on<CMSG_REQ_NEWBIE_INVEST>(sendInvestment);

@@ -218,8 +218,16 @@ void newMonth(Player& player, const CMSG_MONTH_REFRESH_REQUEST&)
     sendState(player);
 }
 
+/// The sample player has signed on days of this month already; a new player has signed on none.
+void startWithNoDaySigned(Player& player)
+{
+    if (player.accountId() != kSampleAccountId)
+        player.state<SignIn>().daysSigned = 0;
+}
+
 void install(Server& server)
 {
+    server.onNewPlayer(startWithNoDaySigned);
     server.onLogin(PushOrder::Other, sendAll);
     server.on<CMSG_SIGN_REQUEST>(signToday);
     server.on<CMSG_APPEND_SIGN_REQUEST>(makeUp);

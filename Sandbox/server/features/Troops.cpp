@@ -6,6 +6,7 @@
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/DailyTasks.h"
 #include "Sandbox/server/features/Deeds.h"
 #include "Sandbox/server/features/Economy.h"
 #include "Sandbox/server/features/Items.h"
@@ -190,6 +191,7 @@ void train(Player& player, const TrainingOrder& order, bool withGold)
         if (!payWithGold(player, costs, goldPriceOfTime(AttributeNumber::TroopTime, seconds)))
             return refuse(player, "too little gold");
         joinTrained(player, order.troopType, order.count);
+        countDailyDeed(player, DailyDeed::TrainingOrder);
         batch.end = Server::now();
         sendChange(player, TrainingChange::TrainedWithGold, batch);
         sendIdle(player, order.troopType);
@@ -198,6 +200,7 @@ void train(Player& player, const TrainingOrder& order, bool withGold)
     if (!pay(player, costs))
         return refuse(player, "too few resources");
     troops.batch = batch;
+    countDailyDeed(player, DailyDeed::TrainingOrder);
     sendChange(player, TrainingChange::Started, batch);
 }
 

@@ -2,6 +2,7 @@
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
+#include "Sandbox/server/features/DailyTasks.h"
 #include "Sandbox/server/features/Lord.h"
 #include "config/shop/CWishingPoolConfig.h"
 #include "net/messages/wishPool.h"
@@ -54,6 +55,7 @@ void wish(Player& player, const CMSG_WISHING& request)
         static_cast<unsigned>(pool.level), static_cast<unsigned>(number), static_cast<unsigned>(type));
     addAttribute(player, static_cast<AttributeNumber>(type), int64_t{amount} * result.multiplier);
     ++pool.wishes[slot];
+    countDailyDeed(player, DailyDeed::Wish);
     if (request.kind == WishKind::Free)
         --pool.freeWishes;
     else
