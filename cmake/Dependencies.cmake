@@ -29,6 +29,9 @@ import_package(tinygltf tinygltf)
 import_package(curl libcurl)
 import_package(sqlite sqlite3)
 import_package(httplib cpp-httplib)
+# The sandbox server's digests and random bytes, and its names' character properties and look-alikes.
+import_package(crypto libcrypto)
+import_package(icu icu-uc icu-i18n)
 
 # The layout of cpp-httplib's classes depends on the options its library was built with.
 list(FILTER httplib_CFLAGS_OTHER INCLUDE REGEX "^-DCPPHTTPLIB")
