@@ -1,5 +1,7 @@
 #include "Sandbox/server/Frame.h"
 
+#include "Engine/core/Log.h"
+
 namespace sandbox {
 namespace {
 
@@ -32,6 +34,11 @@ Frame makeFrame(uint16_t id, std::string_view body)
     appendWord(frame, kFrameHeaderSize + body.size());
     appendWord(frame, id);
     return frame.append(body);
+}
+
+void tellUnsendable(uint16_t id)
+{
+    engine::log("sandbox server: a message %u too large for one frame was not sent", id);
 }
 
 } // namespace sandbox

@@ -34,7 +34,7 @@ public:
     template <class Message>
     void send(const Message& message)
     {
-        sendFrame(message.toFrame());
+        sendFrame(frameOf(message));
     }
     void sendFrame(const Frame& frame);
 

@@ -99,7 +99,7 @@ public:
     template <class Message>
     void push(const Message& message)
     {
-        pushFrame(message.toFrame());
+        pushFrame(frameOf(message));
     }
     void pushFrame(const Frame& frame);
 

@@ -95,7 +95,8 @@ TEST_F(WireKeptLists, TheLeaguesEventLogKeepsItsNewestEntriesHoweverOftenMembers
     leaveAndComeBack(400);
     EXPECT_EQ(keptRow("::LeagueEvents", StateStore::kShared).size(), kept) << "the comings and goings kept grew";
 
-    // Each new member takes every quest try he has, and gives the quest up again.
+    // Each new member takes every quest try he has, gives the quest up again and leaves, as the league holds
+    // only so many.
     for (int64_t account = 3'000; account < 3'060; ++account) {
         const auto taker = logInToTheSampleLeague(account);
         taker->send(CMSG_GIVEUP_LEAGUE_QUEST());
@@ -103,6 +104,7 @@ TEST_F(WireKeptLists, TheLeaguesEventLogKeepsItsNewestEntriesHoweverOftenMembers
             taker->send(CMSG_GEN_LEAGUE_QUEST());
             taker->send(CMSG_GIVEUP_LEAGUE_QUEST());
         }
+        taker->send(CMSG_EXIT_LEAGUE());
         taker->drain(2);
     }
 

@@ -1,10 +1,18 @@
+#include "Engine/core/Log.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/Realms.h"
 #include "Tests/sandbox/SandboxWire.h"
+#include "config/settings/CClientGlobalConfig.h"
 #include "net/messages/league.h"
 #include "net/messages/player.h"
 #include "net/messages/serverMap.h"
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <map>
+#include <ostream>
 
 namespace sandbox {
 namespace {
@@ -143,6 +151,249 @@ TEST_F(WireNames, ALeaguesAndAKingdomsNamesAreHeldToThePlayersRule)
     EXPECT_EQ(server.state<SampleLeague>().info.name, "Oak Hall");
     EXPECT_EQ(server.state<SampleLeague>().info.shortName, "O H");
     EXPECT_EQ(server.state<SampleLeague>().info.declaration, "  Hold  the line ");
+}
+
+/// What a naming path made of a name.
+enum class Verdict { Accepted, Taken, Refused };
+
+std::ostream& operator<<(std::ostream& out, Verdict verdict)
+{
+    return out << (verdict == Verdict::Accepted ? "accepted" : verdict == Verdict::Taken ? "taken" : "refused");
+}
+
+/// Each way a player gives a name, with the name it must hold apart from and the bounds of length it keeps besides.
+struct NamingPath {
+    const char* what;
+    std::string takenName;
+    std::function<bool(const std::string&)> fitsItsLength;
+    std::function<Verdict(const std::string&)> name;
+};
+
+size_t characterCount(const std::string& text)
+{
+    return static_cast<size_t>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+/// The name in letters that look like its own: Cyrillic ones where there are such, or full-width ones.
+std::string inCyrillic(const std::string& name)
+{
+    static const std::map<char, std::string> kLookAlikes = {
+        {'a', "\xD0\xB0"}, {'e', "\xD0\xB5"}, {'o', "\xD0\xBE"}, {'c', "\xD1\x81"}, {'p', "\xD1\x80"},
+        {'A', "\xD0\x90"}, {'E', "\xD0\x95"}, {'M', "\xD0\x9C"}, {'B', "\xD0\x92"}, {'S', "\xD0\x85"},
+        {'T', "\xD0\xA2"}, {'H', "\xD0\x9D"}, {'O', "\xD0\x9E"}, {'C', "\xD0\xA1"}, {'K', "\xD0\x9A"}};
+    std::string result;
+    for (const char c : name) {
+        const auto found = kLookAlikes.find(c);
+        result += found == kLookAlikes.end() ? std::string(1, c) : found->second;
+    }
+    return result;
+}
+
+std::string inFullWidth(const std::string& name)
+{
+    std::string result;
+    for (const char c : name) {
+        if (c == ' ') {
+            result += c;
+            continue;
+        }
+        const uint32_t wide = 0xFF00 + static_cast<uint32_t>(c) - 0x20;
+        result += static_cast<char>(0xE0 | (wide >> 12));
+        result += static_cast<char>(0x80 | ((wide >> 6) & 0x3F));
+        result += static_cast<char>(0x80 | (wide & 0x3F));
+    }
+    return result;
+}
+
+std::string withCase(std::string name, int (*change)(int))
+{
+    std::ranges::transform(name, name.begin(), [change](char c) { return static_cast<char>(change(c)); });
+    return name;
+}
+
+/// The name with a character put in after its first letter.
+std::string withInside(const std::string& name, const std::string& inside)
+{
+    return name.substr(0, 1) + inside + name.substr(1);
+}
+
+TEST_F(WireNames, EveryNamingPathRefusesANameThatCannotStandAndTakesOneThatLooksLikeAnothers)
+{
+    using LeagueResult = CMSG_NOTIFY_MODIFY_LEAGUE_VALUE_RESULT::Result;
+    // Lord 1003 founds a league; he leads it, beside the sample's, whose players Aldric is one of and whose kingdom
+    // he reigns.
+    constexpr int64_t kFounder = 1'003;
+    const auto founder = logIn(kFounder);
+    setAttribute(server.player(kFounder), AttributeNumber::Gold, 1'000'000);
+    const auto found = [&](const std::string& name, const std::string& declaration = {}) {
+        CMSG_CREATE_LEAGUE create;
+        create.name = name;
+        create.declaration = declaration;
+        founder->forget();
+        founder->send(create);
+        founder->drain(20);
+        if (!founder->takenOf<CMSG_NOTIFY_OWNER_LEAGUE_INFO>().empty())
+            return Verdict::Accepted;
+        const auto errors = founder->takenOf<CMSG_LEAGUE_ERROR>();
+        return !errors.empty() && errors.back().error == LeagueError::NameTaken ? Verdict::Taken : Verdict::Refused;
+    };
+    const auto changeLeague = [&](ELeagueAttrType type, const std::string& value) {
+        CMSG_MODIFY_LEAGUE_STRING_VALUE request;
+        request.type = type;
+        request.value = value;
+        founder->forget();
+        founder->send(request);
+        founder->drain(20);
+        if (!founder->takenOf<CMSG_SYNC_LEAGUE_STRING_VALUE>().empty())
+            return Verdict::Accepted;
+        const auto refused = founder->takenOf<CMSG_NOTIFY_MODIFY_LEAGUE_VALUE_RESULT>();
+        return !refused.empty() && refused.back().result == LeagueResult::Taken ? Verdict::Taken : Verdict::Refused;
+    };
+    std::unique_ptr<WireClient> aldric;
+    const auto renameLord = [&](const std::string& name) {
+        const auto result = rename(*founder, name);
+        return result == Result::Done ? Verdict::Accepted : result == Result::Taken ? Verdict::Taken : Verdict::Refused;
+    };
+    std::vector<std::string> lines;
+    const auto renameKingdom = [&](const std::string& name) {
+        const std::string before = kingdomsOf(server).byId.at(kHomeKingdom).serverName;
+        lines.clear();
+        CMSG_CHANGE_SERVER_NAME_REQUEST request;
+        request.name = name;
+        aldric->send(request);
+        aldric->drain(20);
+        if (kingdomsOf(server).byId.at(kHomeKingdom).serverName != before)
+            return Verdict::Accepted;
+        return std::ranges::any_of(lines, [](const std::string& line) { return line.find("kingdom's") != line.npos; })
+                   ? Verdict::Taken
+                   : Verdict::Refused;
+    };
+    const auto bytesWithin = [](size_t least, size_t most) {
+        return [=](const std::string& name) { return name.size() >= least && name.size() <= most; };
+    };
+    const auto& lordBounds = CClientGlobalConfig::singleton()->ChangeName;
+    const NamingPath paths[] = {
+        {"founding a league", "Ember Wardens", bytesWithin(4, 24),
+         [&](const std::string& name) { return found(name); }},
+        {"renaming a league", "Stone Crows",
+         [](const std::string& name) {
+             return name.size() <= 29 && characterCount(name) >= 4 && characterCount(name) <= 20;
+         },
+         [&](const std::string& name) { return changeLeague(ELeagueAttrType::Name, name); }},
+        {"a league's short name", "STC",
+         [](const std::string& name) {
+             return name.size() == 3 && std::ranges::all_of(name, [](char c) { return (c & 0x80) == 0; });
+         },
+         [&](const std::string& name) { return changeLeague(ELeagueAttrType::ShortName, name); }},
+        {"renaming the lord", "Osric",
+         bytesWithin(static_cast<size_t>(lordBounds.min), static_cast<size_t>(lordBounds.max)), renameLord},
+        {"renaming a kingdom", "Saltmere", bytesWithin(4, 24), renameKingdom},
+    };
+
+    const struct {
+        const char* what;
+        std::function<std::string(const std::string&)> made;
+        bool looksAlike;
+    } kNames[] = {
+        {"as it stands", [](const std::string& name) { return name; }, true},
+        {"in capitals", [](const std::string& name) { return withCase(name, ::toupper); }, true},
+        {"in small letters", [](const std::string& name) { return withCase(name, ::tolower); }, true},
+        {"with an emoji's variation selector", [](const std::string& name) { return name + "\xEF\xB8\x8F"; }, true},
+        {"with the first variation selector", [](const std::string& name) { return name + "\xEF\xB8\x80"; }, true},
+        {"with a combining accent", [](const std::string& name) { return name + "\xCC\x81"; }, true},
+        {"with a blank braille pattern", [](const std::string& name) { return name + "\xE2\xA0\x80"; }, true},
+        {"in Cyrillic letters", inCyrillic, true},
+        {"in full-width letters", inFullWidth, true},
+        {"with a musical beam format character",
+         [](const std::string& name) { return withInside(name, "\xF0\x9D\x85\xB3"); }, false},
+        {"with a shorthand format character",
+         [](const std::string& name) { return withInside(name, "\xF0\x9B\xB2\xA1"); }, false},
+        {"with a zero-width joiner", [](const std::string& name) { return withInside(name, "\xE2\x80\x8D"); }, false},
+        {"with a right-to-left mark", [](const std::string& name) { return "\xE2\x80\x8F" + name; }, false},
+        {"with a NUL", [](const std::string& name) { return withInside(name, std::string(1, '\0')); }, false},
+        {"with a tab", [](const std::string& name) { return withInside(name, "\t"); }, false},
+        {"with invalid UTF-8", [](const std::string& name) { return name + "\xC3("; }, false},
+        {"with an unassigned character", [](const std::string& name) { return withInside(name, "\xCD\xB8"); }, false},
+        {"four spaces", [](const std::string&) { return std::string("    "); }, false},
+    };
+
+    engine::setLogSink([&lines](std::string_view line) { lines.emplace_back(line); });
+    for (const NamingPath& path : paths) {
+        if (std::string_view(path.what) == "renaming a league") {
+            ASSERT_EQ(found("Brannoc Keep"), Verdict::Accepted) << "a name that no league has founds one";
+        } else if (std::string_view(path.what) == "renaming a kingdom") {
+            aldric = logIn(kSampleAccountId);
+            addAttribute(server.player(kSampleAccountId), AttributeNumber::Gold, 100'000);
+        }
+        for (const auto& each : kNames) {
+            const std::string name = each.made(path.takenName);
+            const Verdict expected = each.looksAlike && path.fitsItsLength(name) ? Verdict::Taken : Verdict::Refused;
+            EXPECT_EQ(path.name(name), expected) << path.what << ": " << path.takenName << " " << each.what;
+        }
+    }
+    // A name that nothing looks like is given on every path.
+    EXPECT_EQ(changeLeague(ELeagueAttrType::Name, "Brannoc Hold"), Verdict::Accepted);
+    EXPECT_EQ(changeLeague(ELeagueAttrType::ShortName, "BRK"), Verdict::Accepted);
+    EXPECT_EQ(renameLord("Brannoc"), Verdict::Accepted);
+    EXPECT_EQ(renameKingdom("Brannocmark"), Verdict::Accepted);
+    engine::setLogSink({});
+    EXPECT_EQ(server.state<SampleLeague>().info.name, "Brannoc Hold");
+    EXPECT_EQ(nameOf(kFounder), "Brannoc");
+}
+
+TEST_F(WireNames, ADeclarationKeepsToTheRuleForTextsWhenALeagueIsFoundedAsWhenItIsChanged)
+{
+    using LeagueResult = CMSG_NOTIFY_MODIFY_LEAGUE_VALUE_RESULT::Result;
+    constexpr int64_t kFounder = 1'003;
+    const auto founder = logIn(kFounder);
+    setAttribute(server.player(kFounder), AttributeNumber::Gold, 1'000'000);
+    const struct {
+        const char* what;
+        std::string text;
+        bool fits;
+    } kTexts[] = {
+        {"300 characters", std::string(150, 'a') + std::string(75, ' ') + std::string(75, 'b'), true},
+        {"lines of its own", "Hold the line.\nBurn the bridges.\r\n", true},
+        {"301 characters", std::string(301, 'a'), false},
+        {"a bell", "Hold\x07 the line", false},
+        {"a NUL", std::string("Hold\0 the line", 14), false},
+        {"invalid UTF-8", "Hold \xC3( the line", false},
+    };
+    engine::setLogSink([](std::string_view) {});
+    for (const auto& each : kTexts) {
+        if (each.fits)
+            continue;
+        CMSG_CREATE_LEAGUE create;
+        create.name = "Brannoc Keep";
+        create.declaration = each.text;
+        founder->forget();
+        founder->send(create);
+        const auto error = founder->await<CMSG_LEAGUE_ERROR>(30);
+        ASSERT_TRUE(error) << each.what;
+        EXPECT_EQ(error->error, LeagueError::CreationFailed) << each.what;
+    }
+    CMSG_CREATE_LEAGUE create;
+    create.name = "Brannoc Keep";
+    create.declaration = kTexts[1].text;
+    founder->send(create);
+    const auto founded = founder->await<CMSG_NOTIFY_OWNER_LEAGUE_INFO>(30);
+    ASSERT_TRUE(founded);
+    EXPECT_EQ(server.state<SampleLeague>().info.declaration, kTexts[1].text);
+    for (const auto& each : kTexts) {
+        for (const ELeagueAttrType type : {ELeagueAttrType::Declaration, ELeagueAttrType::Notice}) {
+            CMSG_MODIFY_LEAGUE_STRING_VALUE request;
+            request.type = type;
+            request.value = each.text;
+            founder->forget();
+            founder->send(request);
+            founder->drain(20);
+            const auto refused = founder->takenOf<CMSG_NOTIFY_MODIFY_LEAGUE_VALUE_RESULT>();
+            EXPECT_EQ(refused.empty() ? LeagueResult::None : refused.back().result,
+                      each.fits ? LeagueResult::None : LeagueResult::Invalid)
+                << each.what;
+        }
+    }
+    engine::setLogSink({});
 }
 
 TEST_F(WireNames, AccountsWhoseNumbersEndAlikeStartWithNamesOfTheirOwn)

@@ -3,6 +3,7 @@
 #include "Sandbox/server/features/SamplePeople.h"
 
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Names.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Chat.h"
@@ -492,13 +493,13 @@ bool fitsLeagueText(ELeagueAttrType type, const std::string& text)
     return *length <= kMostTextCharacters;
 }
 
-/// Whether another league has that name, or that short name, already.
-bool isLeagueNameTaken(Player& player, ELeagueAttrType type, const std::string& name)
+/// Whether a league other than the one of `ownId` has that name, or that short name, or one that looks like it.
+bool isLeagueNameTaken(Player& player, ELeagueAttrType type, const std::string& name, uint64_t ownId)
 {
-    const uint64_t own = league(player).info.id;
+    const std::string key = lookAlikeKey(name);
     return std::ranges::any_of(allLeagues(player), [&](const ListedLeague& entry) {
-        return entry.info.id != own &&
-               (type == ELeagueAttrType::ShortName ? entry.info.shortName : entry.info.name) == name;
+        return entry.info.id != ownId &&
+               lookAlikeKey(type == ELeagueAttrType::ShortName ? entry.info.shortName : entry.info.name) == key;
     });
 }
 
@@ -532,7 +533,7 @@ void changeText(Player& player, const CMSG_MODIFY_LEAGUE_STRING_VALUE& request)
     if (!fitsLeagueText(request.type, request.value))
         return refuseChange(player, request.type, Result::Invalid), refuse(player, "an empty or too long text");
     const bool isName = request.type == ELeagueAttrType::Name || request.type == ELeagueAttrType::ShortName;
-    if (isName && isLeagueNameTaken(player, request.type, request.value))
+    if (isName && isLeagueNameTaken(player, request.type, request.value, league(player).info.id))
         return refuseChange(player, request.type, Result::Taken), refuse(player, "the name is taken");
     if (!payForChange(player, request.type))
         return refuseUnpaid(player, request.type);
@@ -615,30 +616,55 @@ bool othersHoldTheLiveLeague(Player& player)
     return false;
 }
 
+/// How many of the rows are members, and how many applicants waiting below the lowest rank.
+size_t countMembers(const std::map<uint64_t, SLeagueMemberSynInfo>& rows, bool applicants = false)
+{
+    return static_cast<size_t>(
+        std::ranges::count_if(rows, [&](const auto& row) { return (row.second.rank >= kLeagueRank1) != applicants; }));
+}
+
+/// Whether the league has a place for one more member: every way in keeps to its limit, so that its record, which
+/// every member's login carries, always fits one message.
+bool hasRoomFor(const SLeagueInfo& info, const std::map<uint64_t, SLeagueMemberSynInfo>& rows)
+{
+    return countMembers(rows) < info.memberLimit;
+}
+
 /// Keeps the player's application in the league's member list below its lowest rank, where its leaders let him in
-/// or turn him away; the members online hear of it at once. False when he has applied already.
-bool keepApplication(Player& player, uint64_t leagueId)
+/// or turn him away; the members online hear of it at once.
+enum class Application { Kept, Already, NoRoom };
+Application keepApplication(Player& player, uint64_t leagueId)
 {
     const auto id = static_cast<uint64_t>(player.accountId());
     const bool live = league(player).info.id == leagueId;
     std::map<uint64_t, SLeagueMemberSynInfo>* members = live ? &league(player).members : nullptr;
-    for (ListedLeague& entry : leagueDirectory(player.server()).leagues)
-        if (!live && entry.info.id == leagueId)
+    const SLeagueInfo* info = live ? &league(player).info : nullptr;
+    for (ListedLeague& entry : leagueDirectory(player.server()).leagues) {
+        if (!live && entry.info.id == leagueId) {
             members = &entry.members;
+            info = &entry.info;
+        }
+    }
     if (!members || members->contains(id))
-        return false;
+        return Application::Already;
+    // As many applications wait as the league has places, so that they too keep its record within one message.
+    if (countMembers(*members, true) >= info->memberLimit)
+        return Application::NoRoom;
     const SLeagueMemberSynInfo applicant = ownRecord(player, kLeagueRankApplicant);
     (*members)[id] = applicant;
     if (live)
         syncMember(player, applicant);
-    return true;
+    return Application::Kept;
 }
 
 /// Answers an application, or an invitation taken, that cannot let the player in now: it waits in the league.
 void sendApplication(Player& player, uint64_t leagueId)
 {
     using Result = CMSG_NOTIFY_APPLY_ENTER_LEAGUE_RESULT::Result;
-    const Result result = keepApplication(player, leagueId) ? Result::Applied : Result::AlreadyApplied;
+    const Application kept = keepApplication(player, leagueId);
+    if (kept == Application::NoRoom)
+        return refuse(player, "the league has as many applications waiting as it has places");
+    const Result result = kept == Application::Kept ? Result::Applied : Result::AlreadyApplied;
     player.send(made<CMSG_NOTIFY_APPLY_ENTER_LEAGUE_RESULT>([&](auto& m) {
         m.leagueId = leagueId;
         m.result = result;
@@ -662,15 +688,18 @@ void create(Player& player, const CMSG_CREATE_LEAGUE& request)
 {
     if (isInSampleLeague(player))
         return refuse(player, "the player is in a league already");
-    if (request.name.size() < 4 || request.name.size() > 24 || request.declaration.size() > 1'200) {
+    // The name as the creation form measures it, in bytes, and as every name a player gives must stand; the
+    // declaration, which may be left empty, as the settings hold it.
+    constexpr size_t kShortestName = 4;
+    constexpr size_t kLongestName = 24;
+    if (request.name.size() < kShortestName || request.name.size() > kLongestName || !isPresentableName(request.name) ||
+        (!request.declaration.empty() && !fitsLeagueText(ELeagueAttrType::Declaration, request.declaration))) {
         sendError(player, LeagueError::CreationFailed);
-        return refuse(player, "a name or declaration out of bounds");
+        return refuse(player, "a name or declaration that is out of bounds or cannot stand as it is");
     }
-    for (const ListedLeague& entry : allLeagues(player)) {
-        if (entry.info.name == request.name) {
-            sendError(player, LeagueError::NameTaken);
-            return refuse(player, "the name is taken");
-        }
+    if (isLeagueNameTaken(player, ELeagueAttrType::Name, request.name, 0)) {
+        sendError(player, LeagueError::NameTaken);
+        return refuse(player, "the name, or one that looks like it, is another league's");
     }
     if (buildingLevel(player, BuildingType::TownHall) < LeagueConfigManager::singleton()->createLevel) {
         sendError(player, LeagueError::CityLevelTooLow);
@@ -731,7 +760,9 @@ void apply(Player& player, const CMSG_APPLY_ENTER_LEAGUE& request)
     if (entry->info.closed || attribute(player, AttributeNumber::BattlePower) < entry->info.minBattlePower)
         return refuse(player, "the league does not take the player");
     const bool isLive = entry->info.id == league(player).info.id;
-    if (!entry->info.autoEnter || (!isLive && othersHoldTheLiveLeague(player)))
+    // A full league that lets players in at once keeps the application instead, for when a place is free.
+    if (!entry->info.autoEnter || (!isLive && othersHoldTheLiveLeague(player)) ||
+        !hasRoomFor(entry->info, entry->members))
         return sendApplication(player, entry->info.id);
     player.send(made<CMSG_NOTIFY_APPLY_ENTER_LEAGUE_RESULT>([&](auto& m) {
         m.leagueId = request.leagueId;
@@ -929,6 +960,8 @@ void answerInvite(Player& player, const CMSG_HANDLE_INVITE_ENTER_LEAGUE& request
         return refuse(player, "no invitation of that league to accept");
     if (entry->info.id != league(player).info.id && othersHoldTheLiveLeague(player))
         return sendApplication(player, entry->info.id);
+    if (!hasRoomFor(entry->info, entry->members))
+        return refuse(player, "the league is full");
     join(player, *entry);
 }
 
@@ -995,13 +1028,18 @@ void sendLeaving(Player& player, uint64_t playerId)
             online->send(left);
 }
 
-/// Lets an applicant in at the lowest rank, or turns him away; false for a player who has not applied.
+/// Lets an applicant in at the lowest rank, or turns him away; false for a player who has not applied, and for one
+/// let in while the league is full, whose application then waits on.
 bool answerApplicant(Player& player, uint64_t playerId, bool accept)
 {
     auto& members = league(player).members;
     SLeagueMemberSynInfo* const applicant = findRow(members, playerId);
     if (!applicant || applicant->rank >= kLeagueRank1)
         return false;
+    if (accept && !hasRoomFor(league(player).info, members)) {
+        refuse(player, "the league is full");
+        return false;
+    }
     if (accept) {
         applicant->rank = kLeagueRank1;
         league(player).info.power += applicant->power;
@@ -1032,7 +1070,7 @@ void answerApplicants(Player& player, const CMSG_HANDLE_APPLY_ENTER_LEAGUE_EX& r
             ++unknown;
     reply(unknown == 0 ? 0 : 2);
     if (unknown != 0)
-        refuse(player, "some of the players had not applied");
+        refuse(player, "some of the players had not applied, or found the league full");
 }
 
 void answerOneApplicant(Player& player, const CMSG_HANDLE_APPLY_ENTER_LEAGUE& request)

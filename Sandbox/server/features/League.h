@@ -146,7 +146,7 @@ void tellLeagueFrame(Server& server, const Frame& frame);
 template <class Message>
 void tellLeague(Server& server, const Message& message)
 {
-    tellLeagueFrame(server, message.toFrame());
+    tellLeagueFrame(server, frameOf(message));
 }
 /// The territories that the player's league holds, their offices, buildings, garrisons and yields; none without
 /// a league. Sent at login and whenever the league, and with it what the player holds, changes.

@@ -1,6 +1,7 @@
 #include "Sandbox/server/features/Lord.h"
 
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Names.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/City.h"
@@ -193,52 +194,77 @@ void sendOtherDetail(Player& player, const CMSG_GET_OTHER_EXTRA_ATTRIBUTE& reque
     player.send(reply);
 }
 
-/// Every account's name, folded, with the account that bears it, so that no two players share one whatever its
-/// case, online or not.
+/// Every account's name, by its look-alike key, with the account that bears it, so that no two players bear names
+/// that a reader could take for one another, online or not.
+struct LordNameKeys {
+    std::map<std::string, int64_t> owners;
+
+    void fields(auto& io) { io(kept(owners)); }
+};
+
+/// The same by the names' case alone, as a store kept before names were compared by their look: read once, to list
+/// its accounts by their keys.
 struct LordNames {
     std::map<std::string, int64_t> owners;
 
     void fields(auto& io) { io(kept(owners)); }
 };
 
-/// Whether "Lord" and a number: the names that new accounts start with, kept for the accounts of those numbers.
-bool isNewcomerForm(const std::string& folded)
+std::map<std::string, int64_t>& nameOwners(Server& server)
 {
-    constexpr std::string_view kPrefix = "lord ";
-    return folded.size() > kPrefix.size() && folded.starts_with(kPrefix) &&
-           folded.find_first_not_of("0123456789", kPrefix.size()) == std::string::npos;
+    auto& owners = server.state<LordNameKeys>().owners;
+    auto& before = server.state<LordNames>().owners;
+    if (!before.empty()) {
+        for (const auto& [folded, accountId] : before) {
+            if (Player* const owner = server.knownPlayer(accountId))
+                owners.try_emplace(lookAlikeKey(owner->state<Lord>().name), accountId);
+        }
+        before.clear();
+    }
+    return owners;
 }
 
-/// Whether another than the player bears the name, or will: another account, a lord of the sample world, a king of
-/// another kingdom, or the account whose starting name it is.
+/// Whether the name is "Lord" and a number, in any case or width, that is not the player's own: the names that new
+/// accounts start with, kept for the accounts of those numbers.
+bool isAnotherNewcomersName(Player& player, const std::string& name)
+{
+    constexpr std::string_view kPrefix = "lord ";
+    const std::string folded = foldedName(name);
+    return folded.size() > kPrefix.size() && folded.starts_with(kPrefix) &&
+           folded.find_first_not_of("0123456789", kPrefix.size()) == std::string::npos &&
+           folded != foldedName(newcomerName(player.accountId()));
+}
+
+/// Whether another than the player bears the name, or one that looks like it, or will: another account, a lord of
+/// the sample world, a king of another kingdom, or the account whose starting name it is.
 bool isTaken(Player& player, const std::string& name)
 {
-    const std::string folded = foldedName(name);
-    const auto& owners = player.server().state<LordNames>().owners;
-    if (const auto owner = owners.find(folded); owner != owners.end() && owner->second != player.accountId())
+    const std::string key = lookAlikeKey(name);
+    const auto& owners = nameOwners(player.server());
+    if (const auto owner = owners.find(key); owner != owners.end() && owner->second != player.accountId())
         return true;
-    if (isNewcomerForm(folded) && folded != foldedName(newcomerName(player.accountId())))
+    if (isAnotherNewcomersName(player, name))
         return true;
     const std::vector<SampleLord> lords = sampleLords(player);
     const auto sameName = [&](const SampleLord& lord) {
-        return lord.id != static_cast<uint64_t>(player.accountId()) && foldedName(lord.name) == folded;
+        return lord.id != static_cast<uint64_t>(player.accountId()) && lookAlikeKey(lord.name) == key;
     };
-    return std::any_of(lords.begin(), lords.end(), sameName) || isAnotherKingsName(player, folded);
+    return std::any_of(lords.begin(), lords.end(), sameName) || isAnotherKingsName(player, key);
 }
 
 /// Gives the player the name, which no one else bears.
 void bearName(Player& player, const std::string& name)
 {
-    auto& owners = player.server().state<LordNames>().owners;
-    const auto held = owners.find(foldedName(player.state<Lord>().name));
+    auto& owners = nameOwners(player.server());
+    const auto held = owners.find(lookAlikeKey(player.state<Lord>().name));
     if (held != owners.end() && held->second == player.accountId())
         owners.erase(held);
     player.state<Lord>().name = name;
-    owners[foldedName(name)] = player.accountId();
+    owners[lookAlikeKey(name)] = player.accountId();
 }
 
 /// Names are measured in bytes, as the game measures them. A name that does not stand as it is before others, or
-/// holds a word reserved for the sample's staff, is illicit; one that another bears, whatever its case, is taken.
+/// holds a word reserved for the sample's staff, is illicit; one that looks like a name another bears is taken.
 void rename(Player& player, const CMSG_CHANGE_NAME_REQUEST& request)
 {
     using Result = CMSG_CHANGE_NAME_RETURN::Result;
@@ -255,8 +281,9 @@ void rename(Player& player, const CMSG_CHANGE_NAME_REQUEST& request)
         return refuse(player, "the name is too short");
     if (!isPresentableName(request.name))
         return answer(Result::Illicit);
-    const std::string lower = foldedName(request.name);
-    if (lower.find("admin") != std::string::npos || lower.find("moderator") != std::string::npos)
+    const std::string key = lookAlikeKey(request.name);
+    if (key.find(lookAlikeKey("admin")) != std::string::npos ||
+        key.find(lookAlikeKey("moderator")) != std::string::npos)
         return answer(Result::Illicit);
     if (isTaken(player, request.name))
         return answer(Result::Taken);
@@ -337,8 +364,7 @@ void startWithNothingBought(Player& player)
 /// An account kept from before names were listed is listed at its next login, unless another bears its name.
 void listName(Player& player)
 {
-    auto& owners = player.server().state<LordNames>().owners;
-    owners.try_emplace(foldedName(player.state<Lord>().name), player.accountId());
+    nameOwners(player.server()).try_emplace(lookAlikeKey(player.state<Lord>().name), player.accountId());
 }
 
 void install(Server& server)

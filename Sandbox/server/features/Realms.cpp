@@ -1,6 +1,7 @@
 #include "Sandbox/server/features/Realms.h"
 
 #include "Sandbox/server/Feature.h"
+#include "Sandbox/server/Names.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Items.h"
@@ -109,6 +110,11 @@ void renameKingdom(Player& player, const CMSG_CHANGE_SERVER_NAME_REQUEST& reques
         return refuse(player, "a kingdom name of the wrong length");
     if (!isPresentableName(request.name))
         return refuse(player, "a kingdom name that cannot be shown as it is");
+    const std::string key = lookAlikeKey(request.name);
+    for (const auto& [id, other] : kingdomsOf(player.server()).byId) {
+        if (&other != kingdom && lookAlikeKey(other.serverName) == key)
+            return refuse(player, "the name, or one that looks like it, is another kingdom's");
+    }
     if (!pay(player, AttributeNumber::Gold, BannerInfoConfig::singleton()->getChangeCountryNameCost()))
         return refuse(player, "too little gold");
     kingdom->serverName = request.name;
@@ -183,11 +189,11 @@ void kingdomFollowsLord(Player& player)
     pushKingdoms(player.server());
 }
 
-bool isAnotherKingsName(Player& player, const std::string& folded)
+bool isAnotherKingsName(Player& player, const std::string& key)
 {
     const SServerInfo* own = reignOf(player);
     for (const auto& [id, kingdom] : kingdomsOf(player.server()).byId) {
-        if (&kingdom != own && !kingdom.kingName.empty() && foldedName(kingdom.kingName) == folded)
+        if (&kingdom != own && !kingdom.kingName.empty() && lookAlikeKey(kingdom.kingName) == key)
             return true;
     }
     return false;
