@@ -320,7 +320,9 @@ TEST_F(WireNames, EveryNamingPathRefusesANameThatCannotStandAndTakesOneThatLooks
     engine::setLogSink([&lines](std::string_view line) { lines.emplace_back(line); });
     for (const NamingPath& path : paths) {
         if (std::string_view(path.what) == "renaming a league") {
-            ASSERT_EQ(found("Brannoc Keep"), Verdict::Accepted) << "a name that no league has founds one";
+            ASSERT_EQ(found("Stout Tower Crew"), Verdict::Accepted) << "a name that no league has founds one";
+            // The tag that the founding gives is held apart from the other leagues' short names too.
+            EXPECT_EQ(server.state<SampleLeague>().info.shortName, "ST2") << "Stone Crows' is STC";
         } else if (std::string_view(path.what) == "renaming a kingdom") {
             aldric = logIn(kSampleAccountId);
             addAttribute(server.player(kSampleAccountId), AttributeNumber::Gold, 100'000);

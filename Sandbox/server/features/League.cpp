@@ -724,7 +724,11 @@ void create(Player& player, const CMSG_CREATE_LEAGUE& request)
     info.language = 1;
     info.banner = 1;
     info.name = request.name;
+    // The tag is held apart from the other leagues' short names as a short name given is: a number tells it apart.
     info.shortName = foundedTag(request.name);
+    for (char count = '2'; count <= '9' && isLeagueNameTaken(player, ELeagueAttrType::ShortName, info.shortName, 0);
+         ++count)
+        info.shortName = foundedTag(request.name).substr(0, 2) + count;
     info.declaration = request.declaration;
     info.memberLimit = 30;
     info.memberCount = 1;
