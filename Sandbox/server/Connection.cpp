@@ -1,6 +1,7 @@
 #include "Sandbox/server/Connection.h"
 
 #include "Engine/core/Clock.h"
+#include "Engine/core/Log.h"
 #include "Sandbox/server/Player.h"
 
 #include <cerrno>
@@ -54,6 +55,12 @@ void Connection::attach(Player& player)
 
 void Connection::close()
 {
+    if (m_refusals > 1)
+        engine::log("sandbox server: refused %lld more requests of a connection that has ended, the last as %s",
+                    static_cast<long long>(m_refusals - 1), m_lastRefusal.c_str());
+    m_refusals = 0;
+    m_later.clear();
+    m_laterAt = -1;
     if (m_player)
         m_player->m_connection = nullptr;
     m_player = nullptr;
@@ -76,6 +83,22 @@ void Connection::sendFrame(const Frame& frame)
         m_outgoing.clear();
         m_outgoing.shrink_to_fit();
     }
+}
+
+void Connection::sendAt(const Frame& frame, int64_t untilMillis)
+{
+    if (untilMillis <= nowMillis())
+        return sendFrame(frame);
+    m_later = frame;
+    m_laterAt = untilMillis;
+}
+
+void Connection::noteRefusal(std::string_view why)
+{
+    if (m_refusals++ == 0)
+        engine::log("sandbox server: refused a request of a connection, as %.*s; more of its refusals are counted",
+                    static_cast<int>(why.size()), why.data());
+    m_lastRefusal = why;
 }
 
 bool Connection::isLeftByClient() const
@@ -132,6 +155,19 @@ std::optional<Frame> Connection::receive()
 {
     if (m_overflowed)
         return std::nullopt;
+    if (m_laterAt >= 0) {
+        if (nowMillis() < m_laterAt)
+            return std::nullopt;
+        m_laterAt = -1;
+        // What a client that has gone sent before it went is not answered.
+        if (isLeftByClient()) {
+            close();
+            return std::nullopt;
+        }
+        sendFrame(std::exchange(m_later, {}));
+        // The client waited for the answer, not idled.
+        m_lastFrameAt = nowMillis();
+    }
     if (isOpen() && !hasWholeFrame())
         readAvailable();
     if (!hasWholeFrame()) {

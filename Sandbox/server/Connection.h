@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace sandbox {
 
@@ -32,10 +33,18 @@ public:
     template <class Message>
     void send(const Message& message)
     {
-        sendFrame(message.toFrame());
+        sendFrame(frameOf(message));
     }
     /// Nothing more is sent once the client has left too much unread; the next poll then drops it.
     void sendFrame(const Frame& frame);
+    /// Sends the frame at `untilMillis` of the server's monotonic clock, and reads nothing more of the client until
+    /// then: an answer that the client is made to wait for, however many requests it sends meanwhile.
+    void sendAt(const Frame& frame, int64_t untilMillis);
+
+    /// Tells the log why a request of this connection was refused. The first refusal is told at once and the rest
+    /// are counted, their number told when the connection ends, so that a client refused thousands of times writes
+    /// two lines.
+    void noteRefusal(std::string_view why);
 
     /// The next whole frame that has arrived, if any.
     std::optional<Frame> receive();
@@ -71,6 +80,11 @@ private:
     int64_t m_lastFrameAt;
     /// When the first byte of a frame not yet whole was seen; negative when none is waiting.
     int64_t m_partSince = -1;
+    /// The frame that sendAt holds back, and until when; negative when none is.
+    Frame m_later;
+    int64_t m_laterAt = -1;
+    int64_t m_refusals = 0;
+    std::string m_lastRefusal;
 };
 
 } // namespace sandbox

@@ -1,12 +1,15 @@
 // Runs the sandbox server until it is interrupted. The first line of output names its ports.
 // With --state FILE it keeps every player's state in that SQLite file and goes on from it at the next start.
 // With --guide-newcomers a new account starts as one that the game's tutorial will guide, not as the sample player.
+// With --owner-keys FILE an account that the state file kept from before keys were bound is bound to the key that FILE,
+// the host file of the owner's data folder, keeps for it; any other first login of such an account is refused.
 // SANDBOX_STORE_SECRET, when set, is the secret that the store's notices of paid purchases must carry; the sandbox host
 // is given the same. Without it the server makes one that nobody knows.
 
 #include "Sandbox/SampleContent.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/GiftPacks.h"
+#include "Sandbox/server/features/Login.h"
 
 #include <csignal>
 #include <cstdio>
@@ -33,11 +36,17 @@ bool parsePort(const char* text, uint16_t& port)
 int main(int argc, char** argv)
 {
     const char* stateFile = nullptr;
+    const char* ownerKeys = nullptr;
     bool guideNewcomers = false;
     for (bool option = true; option;) {
         option = false;
         if (argc > 2 && std::string_view(argv[1]) == "--state") {
             stateFile = argv[2];
+            argc -= 2;
+            argv += 2;
+            option = true;
+        } else if (argc > 2 && std::string_view(argv[1]) == "--owner-keys") {
+            ownerKeys = argv[2];
             argc -= 2;
             argv += 2;
             option = true;
@@ -51,9 +60,8 @@ int main(int argc, char** argv)
     uint16_t port = 0;
     uint16_t httpPort = 0;
     if (argc > 3 || (argc > 1 && !parsePort(argv[1], port)) || (argc > 2 && !parsePort(argv[2], httpPort))) {
-        std::fputs("usage: sandbox-server [--state FILE] [--guide-newcomers] [PORT [HTTP_PORT]]    (port 0, the "
-                   "default, takes a "
-                   "free one)\n",
+        std::fputs("usage: sandbox-server [--state FILE] [--owner-keys FILE] [--guide-newcomers] [PORT [HTTP_PORT]]    "
+                   "(port 0, the default, takes a free one)\n",
                    stderr);
         return 2;
     }
@@ -61,6 +69,8 @@ int main(int argc, char** argv)
     sandbox::mountSampleContent();
     sandbox::Server server;
     server.setGuidingNewcomers(guideNewcomers);
+    if (ownerKeys)
+        sandbox::setOwnerKeys(server, ownerKeys);
     if (const char* secret = std::getenv("SANDBOX_STORE_SECRET"); secret != nullptr && *secret != '\0')
         sandbox::setStoreSecret(server, secret);
     if (stateFile && !server.keepStateIn(stateFile)) {

@@ -50,6 +50,12 @@ TEST_F(WireHeroFiles, AHeroFileIsStoredOnlyByItsOwnPlayerAndWhatCannotBeKeptIsRe
     for (const auto& forgery : forgeries)
         EXPECT_NE(upload(forgery.account, forgery.hero, forgery.key, R"({"id":1,"level":99})"), kAccepted)
             << forgery.what;
+    // The key counts only in the body: one in the address would stand in every log that keeps addresses.
+    const auto keyInAddress =
+        webPostParts("/push.php?signed_key=" + keyOf(1001),
+                     {{"g_id", "1", ""}, {"video", R"({"id":1001,"level":99})", nameOf(1001, kHero) + ".gz"}});
+    ASSERT_TRUE(keyInAddress);
+    EXPECT_EQ(keyInAddress->status, 403);
     // A flood under made-up names keeps nothing.
     const auto keptBytes = [&] {
         size_t bytes = 0;

@@ -1,4 +1,6 @@
+#include "Engine/core/Clock.h"
 #include "Engine/core/Log.h"
+#include "Sandbox/server/features/Login.h"
 #include "Sandbox/server/features/Lord.h"
 #include "Tests/sandbox/SandboxWire.h"
 #include "net/messages/login.h"
@@ -6,6 +8,9 @@
 #include "net/messages/session.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace sandbox {
 namespace {
@@ -184,6 +189,89 @@ TEST_F(WireLogin, OnlyALoginThatPassesMakesAnAccountAndNumbersOutsideTheGamesRan
 
     // The highest number of the range is an account like any other.
     logIn(kFirstNonAccountId - 1);
+}
+
+TEST_F(WireLogin, WrongKeysForOneAccountAreRefusedEverSlowerWhileItsOwnerGetsInAtOnce)
+{
+    std::vector<std::string> lines;
+    engine::setLogSink([&lines](std::string_view line) { lines.emplace_back(line); });
+    logIn(1001);
+    // Connections send their guesses as fast as they can; only the first few are answered at once.
+    std::vector<std::unique_ptr<WireClient>> attackers;
+    for (int each = 0; each < 4; ++each) {
+        attackers.push_back(connect());
+        for (int guess = 0; guess < 100; ++guess)
+            attackers.back()->send(loginAs(1001, "guess-" + std::to_string(each) + "-" + std::to_string(guess)));
+    }
+    const auto answered = [&] {
+        size_t count = 0;
+        for (const auto& attacker : attackers) {
+            attacker->drain(1);
+            for (const auto& reply : attacker->takenOf<CMSG_LOGIN_RETURN>()) {
+                EXPECT_NE(reply.result, CMSG_LOGIN_RETURN::Result::Accepted);
+                ++count;
+            }
+        }
+        return count;
+    };
+    for (int poll = 0; poll < 20; ++poll)
+        answered();
+    EXPECT_EQ(answered(), static_cast<size_t>(kFreeWrongKeys));
+
+    // The owner gets in at once, and a minute of guessing on four connections is answered a few times.
+    const auto owner = connect();
+    ASSERT_TRUE(owner->logIn(1001, keyOf(1001)));
+    size_t inAMinute = 0;
+    for (int second = 0; second < 60; ++second) {
+        engine::Clock::advanceMillis(1'000);
+        inAMinute = answered();
+        owner->send(CMSG_KEEP_LIVE_TEST());
+    }
+    // The owner's login began the streak anew: a few more at once, then one every wait at most, of the 400 sent.
+    EXPECT_GE(inAMinute, static_cast<size_t>(kFreeWrongKeys + 2));
+    EXPECT_LE(inAMinute, static_cast<size_t>(2 * kFreeWrongKeys + 4 + 60'000 / kLongestKeyWaitMillis + 4));
+
+    // Each connection's refusals are told once, and their count when it ends.
+    attackers.clear();
+    for (int poll = 0; poll < 5; ++poll) {
+        engine::Clock::advanceMillis(kLongestKeyWaitMillis);
+        owner->send(CMSG_KEEP_LIVE_TEST());
+        owner->drain(2);
+    }
+    engine::setLogSink({});
+    const auto refusals = std::ranges::count_if(lines, [](const std::string& line) {
+        return line.find("refused") != line.npos && line.find("key") != line.npos;
+    });
+    EXPECT_LE(refusals, 8);
+    EXPECT_THAT(lines, ::testing::Contains(MatchesRegex(".*refused [0-9]+ more requests of a connection.*")));
+}
+
+TEST_F(WireLogin, AnAccountKeptFromBeforeKeysWereBoundIsBoundOnlyToTheKeyItsOwnersHostKeeps)
+{
+    constexpr int64_t kOld = 3'001;
+    // An account that the store kept without a key, as one from before keys were bound.
+    addAttribute(server.player(kOld), AttributeNumber::Gold, 4'321);
+    const int64_t gold = attribute(server.player(kOld), AttributeNumber::Gold);
+    server.restart();
+
+    std::vector<std::string> lines;
+    engine::setLogSink([&lines](std::string_view line) { lines.emplace_back(line); });
+    EXPECT_FALSE(connect()->logIn(kOld, "whoever-knows-the-number")) << "a first login binds no key it shows";
+    EXPECT_THAT(lines, ::testing::Contains(HasSubstr("--owner-keys")));
+
+    const std::string hostFile = storePath.string() + "-host.properties";
+    {
+        std::ofstream file(hostFile);
+        file << "#accounts\nguest=3001\nkey.30011=not-this-one\nkey.3001=owners-key\n";
+    }
+    setOwnerKeys(server, hostFile);
+    EXPECT_FALSE(connect()->logIn(kOld, "whoever-knows-the-number"));
+    EXPECT_FALSE(connect()->logIn(kOld, "not-this-one"));
+    engine::setLogSink({});
+    logIn(kOld, "owners-key");
+    EXPECT_EQ(attribute(server.player(kOld), AttributeNumber::Gold), gold);
+    std::filesystem::remove(hostFile);
+    EXPECT_FALSE(connect()->logIn(kOld, "whoever-knows-the-number")) << "the key is bound now";
 }
 
 } // namespace

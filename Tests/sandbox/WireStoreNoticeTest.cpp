@@ -1,3 +1,4 @@
+#include "Engine/core/Clock.h"
 #include "Engine/core/Log.h"
 #include "Sandbox/server/features/GiftPacks.h"
 #include "Sandbox/server/features/Lord.h"
@@ -60,6 +61,22 @@ TEST_F(WireStoreNotice, APurchaseIsDeliveredOnceHoweverOftenTheStoreTellsOfIt)
     EXPECT_EQ(gold(1001), twice);
     EXPECT_EQ(post(notice(1001, "order-7") + "&secret=" + kSecret), kOk);
     EXPECT_EQ(gold(1001), twice) << "a delivered purchase stays delivered after a restart";
+}
+
+TEST_F(WireStoreNotice, ADeliveredPurchaseIsKnownHoweverManyCameAfterItForAsLongAsTheStoreMayTellAgain)
+{
+    const auto buyer = logIn(1001);
+    ASSERT_EQ(post(notice(1001, "order-first") + "&secret=" + kSecret), kOk);
+    for (int n = 0; n < 300; ++n)
+        ASSERT_EQ(post(notice(1001, "order-" + std::to_string(n)) + "&secret=" + kSecret), kOk);
+    const int64_t paid = gold(1001);
+    engine::setLogSink([](std::string_view) {});
+    // The store tells again within days; a month on, the first is still known, and so is each of the later ones.
+    engine::Clock::advanceMillis(29LL * 86'400'000);
+    EXPECT_EQ(post(notice(1001, "order-first") + "&secret=" + kSecret), kOk);
+    EXPECT_EQ(post(notice(1001, "order-0") + "&secret=" + kSecret), kOk);
+    engine::setLogSink({});
+    EXPECT_EQ(gold(1001), paid) << "a purchase with 300 newer ones after it is delivered once";
 }
 
 TEST_F(WireStoreNotice, TheSecretIsReadFromTheBodyAloneAndAnAccountThatDoesNotExistIsRefused)

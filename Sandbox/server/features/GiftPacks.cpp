@@ -29,15 +29,37 @@ struct StoreNotice {
     std::string secret = randomSecret();
 };
 
-/// The store's own numbers of the purchases it has told of, the latest first: a store that tells of a purchase
-/// again, as a store does until it hears back, delivers nothing more. A store tells again within minutes, so the
-/// latest few hundred are enough.
+/// The store's own numbers of the purchases it has told of, with when each was delivered: a store that tells of a
+/// purchase again, as a store does until it hears back, delivers nothing more. A store tells again for a few days at
+/// most, so each is known for kKeptSeconds, and what one account's purchases keep levels off.
+struct DeliveredPurchaseTimes {
+    std::map<std::string, int64_t> deliveredAt;
+
+    static constexpr int64_t kKeptSeconds = 30 * kDay;
+    void fields(auto& io) { io(kept(deliveredAt)); }
+};
+
+/// The latest 256 of the same, as a store kept them before their times were: read once into the above.
 struct DeliveredPurchases {
     std::vector<std::string> latest;
 
-    static constexpr size_t kKeptCount = 256;
     void fields(auto& io) { io(kept(latest)); }
 };
+
+std::map<std::string, int64_t>& deliveredPurchases(Player& player)
+{
+    auto& delivered = player.state<DeliveredPurchaseTimes>().deliveredAt;
+    auto& before = player.state<DeliveredPurchases>().latest;
+    if (!before.empty()) {
+        for (const std::string& purchase : before)
+            delivered.try_emplace(purchase, Server::now());
+        before.clear();
+    }
+    std::erase_if(delivered, [](const auto& entry) {
+        return entry.second < Server::now() - DeliveredPurchaseTimes::kKeptSeconds;
+    });
+    return delivered;
+}
 
 /// A store's purchase number: letters, digits and dashes, as a store writes them.
 bool isPurchaseNumber(const std::string& text)
@@ -175,18 +197,15 @@ HttpReply payFromStore(Server& server, const StoreNotice& notice, const HttpRequ
         engine::log("sandbox server: a store notice for an account that does not exist; refused");
         return {"", kNotFound};
     }
-    std::vector<std::string>& delivered = player->state<DeliveredPurchases>().latest;
-    if (std::find(delivered.begin(), delivered.end(), purchase) != delivered.end()) {
+    std::map<std::string, int64_t>& delivered = deliveredPurchases(*player);
+    if (delivered.contains(purchase)) {
         // Answered as a success, so that the store stops telling of it.
         refuse(*player, "a purchase that the store told of before");
         return {"{\"result\":0}"};
     }
     const bool done = deliverPurchase(*player, static_cast<uint32_t>(std::stoul(product)));
-    if (done) {
-        delivered.insert(delivered.begin(), purchase);
-        if (delivered.size() > DeliveredPurchases::kKeptCount)
-            delivered.pop_back();
-    }
+    if (done)
+        delivered[purchase] = Server::now();
     return {done ? "{\"result\":0}" : "{\"result\":1}"};
 }
 

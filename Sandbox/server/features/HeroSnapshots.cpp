@@ -66,7 +66,7 @@ HttpReply store(Server& server, const HttpRequest& request)
     if (!parsed)
         return {"", kBadRequest};
     Player* const owner = server.knownPlayer(parsed->accountId);
-    if (!owner || !holdsAccessKey(*owner, request.field("signed_key")))
+    if (!owner || !holdsAccessKey(*owner, request.bodyField("signed_key")))
         return {"", kForbidden};
     if (!findHero(*owner, parsed->heroId))
         return {"", kBadRequest};

@@ -1,11 +1,16 @@
 #include "Sandbox/server/features/Login.h"
 
+#include "Engine/core/Clock.h"
 #include "Engine/core/Log.h"
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Secrets.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/Realms.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
 
 namespace sandbox {
 namespace {
@@ -14,7 +19,7 @@ constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kDomain = "localhost";
 
 /// The access key that the account first logged in with, kept only as a salted digest. Every later login must
-/// show the same key; an account made before keys were bound takes the key of its next login.
+/// show the same key; an account kept from before keys were bound takes the key that its owner's host keeps.
 struct AccessKey {
     std::string salt;
     std::string digest;
@@ -64,13 +69,82 @@ void bindKey(Player& player, const std::string& accessKey)
     bound.digest = saltedDigest(bound.salt, accessKey);
 }
 
-/// The account that the key opens, made by this login when the server has never seen it; null, with the reason in
-/// the log, when the key is another than the one the account is bound to. The key itself is never logged.
-Player* admit(Server& server, int64_t accountId, const std::string& accessKey)
+/// An account that this run of the server made, whose first login binds the key it shows. One that the store kept
+/// from before keys were bound is bound only from its owner's side.
+struct MadeThisRun {
+    bool made = false;
+
+    static constexpr bool kKept = false;
+};
+
+/// Where the host of the owner's data folder keeps its accounts' keys, as `key.ACCOUNT=KEY` lines.
+struct OwnerKeys {
+    std::string hostFile;
+
+    static constexpr bool kKept = false;
+};
+
+/// The key that the owner's host keeps for the account, read when it is asked for: the host makes an account's key
+/// just before its first login. Empty when the file names none.
+std::string ownerKeyOf(Server& server, int64_t accountId)
+{
+    const std::string& path = server.state<OwnerKeys>().hostFile;
+    if (path.empty())
+        return {};
+    std::ifstream file(path);
+    const std::string wanted = "key." + std::to_string(accountId);
+    for (std::string line; std::getline(file, line);) {
+        const size_t split = line.find('=');
+        if (split != std::string::npos && line.compare(0, split, wanted) == 0 && split == wanted.size())
+            return line.substr(split + 1);
+    }
+    return {};
+}
+
+/// The wrong keys shown in a row for one account, and when the refusal of the latest goes out.
+struct WrongKeys {
+    int streak = 0;
+    int64_t lastAtMillis = 0;
+    int64_t answerAtMillis = 0;
+};
+struct KeyGuesses {
+    std::map<int64_t, WrongKeys> byAccount;
+
+    static constexpr bool kKept = false;
+};
+
+/// When the answer to a login of the account goes out, now that its key has been found right or wrong. The right
+/// key is answered at once and ends the streak. The first few wrong keys in a row are answered at once too; each
+/// further one waits, kFirstKeyWaitMillis doubled with each up to kLongestKeyWaitMillis, after the refusal before it,
+/// so that the refusals of one account go out one at a time however many connections guess. A streak is forgotten
+/// kKeyStreakMillis after its latest wrong key.
+int64_t answerTime(Server& server, int64_t accountId, bool right)
+{
+    auto& guesses = server.state<KeyGuesses>().byAccount;
+    const int64_t now = engine::Clock::monotonicMillis();
+    std::erase_if(guesses, [now](const auto& entry) { return now - entry.second.lastAtMillis > kKeyStreakMillis; });
+    if (right) {
+        guesses.erase(accountId);
+        return now;
+    }
+    WrongKeys& wrong = guesses[accountId];
+    wrong.lastAtMillis = now;
+    if (++wrong.streak <= kFreeWrongKeys)
+        return now;
+    const int doublings = std::min(wrong.streak - kFreeWrongKeys - 1, 16);
+    wrong.answerAtMillis =
+        std::max(now, wrong.answerAtMillis) + std::min(kFirstKeyWaitMillis << doublings, kLongestKeyWaitMillis);
+    return wrong.answerAtMillis;
+}
+
+/// The account that the key opens, made by this login when the server has never seen it; null when the key is
+/// another than the one the account is bound to, with the reason counted among the connection's refusals. The key
+/// itself is never logged.
+Player* admit(Server& server, Connection& connection, int64_t accountId, const std::string& accessKey,
+              int64_t& answerAt)
 {
     if (!isAccountId(accountId) || accessKey.empty()) {
-        engine::log("sandbox server: refused a login as %lld: no account number, or no key",
-                    static_cast<long long>(accountId));
+        connection.noteRefusal("a login with no account number, or no key");
         return nullptr;
     }
     Player* player = server.knownPlayer(accountId);
@@ -81,9 +155,21 @@ Player* admit(Server& server, int64_t accountId, const std::string& accessKey)
     }
     const AccessKey& bound = player->state<AccessKey>();
     if (bound.digest.empty()) {
+        // Kept from before keys were bound: whoever knows the account's number could otherwise take it.
+        if (!player->state<MadeThisRun>().made && !sameSecret(accessKey, ownerKeyOf(server, accountId))) {
+            engine::log("sandbox server: refused a login as %lld, an account kept from before keys were bound: its "
+                        "owner binds it by starting the server with --owner-keys and the host file of its data "
+                        "folder (DATA/host.properties, as ./run does) and logging in from that folder",
+                        static_cast<long long>(accountId));
+            return nullptr;
+        }
         bindKey(*player, accessKey);
-    } else if (!sameSecret(saltedDigest(bound.salt, accessKey), bound.digest)) {
-        refuse(*player, "a login with another key than the account's own");
+        return player;
+    }
+    const bool right = sameSecret(saltedDigest(bound.salt, accessKey), bound.digest);
+    answerAt = answerTime(server, accountId, right);
+    if (!right) {
+        connection.noteRefusal("a login with another key than the account's own");
         return nullptr;
     }
     return player;
@@ -93,8 +179,9 @@ void logIn(Server& server, Connection& connection, const CMSG_LOGIN& request)
 {
     CMSG_LOGIN_RETURN reply;
     reply.result = server.state<Gate>().login;
+    int64_t answerAt = 0;
     if (reply.result == CMSG_LOGIN_RETURN::Result::Accepted) {
-        if (Player* player = admit(server, request.accountId, request.accessKey)) {
+        if (Player* player = admit(server, connection, request.accountId, request.accessKey, answerAt)) {
             reply.host = kHost;
             reply.port = server.port();
             reply.domain = kDomain;
@@ -104,7 +191,7 @@ void logIn(Server& server, Connection& connection, const CMSG_LOGIN& request)
             reply.result = CMSG_LOGIN_RETURN::Result::Failed;
         }
     }
-    connection.send(reply);
+    connection.sendAt(frameOf(reply), answerAt);
 }
 
 void enterGame(Server& server, Connection& connection, const CMSG_ENTER_GAME_REQUEST& request)
@@ -147,11 +234,17 @@ void install(Server& server)
     server.onConnection<CMSG_ENTER_GAME_REQUEST>(std::bind_front(enterGame, std::ref(server)));
     server.onConnection<CMSG_QUICK_LOGIN_REQUEST>(std::bind_front(reconnect, std::ref(server)));
     server.on<CMSG_USERINFO_REQUEST>([](Player& player, const auto&) { sendUserInfo(player); });
+    server.onNewPlayer([](Player& player) { player.state<MadeThisRun>().made = true; });
 }
 
 const Feature kLogin("login", install);
 
 } // namespace
+
+void setOwnerKeys(Server& server, std::string hostFile)
+{
+    server.state<OwnerKeys>().hostFile = std::move(hostFile);
+}
 
 bool holdsAccessKey(Player& player, const std::string& accessKey)
 {

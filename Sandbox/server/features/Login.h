@@ -2,6 +2,7 @@
 
 #include "net/messages/login.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,19 @@ struct Gate {
     /// What a test makes of the gate lasts only as long as the test.
     static constexpr bool kKept = false;
 };
+
+/// Wrong keys in a row for one account that are refused at once: a player who mistypes his key never waits.
+inline constexpr int kFreeWrongKeys = 3;
+/// How long each further wrong key's refusal waits after the one before: the first wait, doubled with each further
+/// wrong key up to the longest. The right key is answered at once, so the owner gets in however long others guess.
+inline constexpr int64_t kFirstKeyWaitMillis = 1'000;
+inline constexpr int64_t kLongestKeyWaitMillis = 8'000;
+/// A streak of wrong keys is forgotten this long after its latest.
+inline constexpr int64_t kKeyStreakMillis = 3'600'000;
+
+/// The host file of the owner's data folder, whose key binds an account that the store kept from before keys were
+/// bound; without it such an account is refused, with a line in the log saying how to bind it.
+void setOwnerKeys(Server& server, std::string hostFile);
 
 /// Whether the key is the one that the account is bound to: how a web service knows that a request outside the
 /// game's connection comes from the account's own player. An account bound to no key yet holds none.
