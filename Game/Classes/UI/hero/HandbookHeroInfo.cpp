@@ -11,6 +11,7 @@
 #include "UI/framework/reader/NumberedName.h"
 #include "UI/hero/ActiveHeroCampsite.h"
 #include "UI/hero/HeroInfoUI.h"
+#include "UI/hero/SoldierValueTexts.h"
 #include "UI/hero/cells/HeroCell.h"
 #include "base/core/DataStream.h"
 #include "config/hero/HeroConfig.h"
@@ -175,7 +176,7 @@ void HandbookHeroInfo::bindController(const Finder& find, const BindByName& onCl
         fillText(find.get<engine::Text>(caption));
     fillText(find.optional<engine::Text>("m_pListViewDetailSource_info"));
     for (const auto& [key, node] : kValueLabels)
-        _bindTextController(find, node, key);
+        m_texts.bind(find, node, key);
 
     static constexpr LabelInfo kTabs[] = {
         {"m_pBtnTable_1", nullptr, "m_pLayerPage_1", Summary},
@@ -234,59 +235,6 @@ void HandbookHeroInfo::bindController(const Finder& find, const BindByName& onCl
     onClick("m_pBtnSimple", [] { ActiveHeroCampsite::showUI(true, {.mode = ActiveHeroCampsite::kHandbook}); });
     onClick("m_pLayerCard", [this] { onCardLayerClicked(); });
     onClick("m_pPanelMax", [this] { onCardLayerClicked(); });
-}
-
-void HandbookHeroInfo::_bindTextController(const Finder& find, const std::string& nodeName, const std::string& key)
-{
-    UITextStruct& entry = m_texts[key];
-    entry.textId = findSavedText(find, entry.label, nodeName);
-}
-
-const HandbookHeroInfo::UITextStruct* HandbookHeroInfo::_getTextInfo(const std::string& key) const
-{
-    const auto found = m_texts.find(key);
-    return found == m_texts.end() ? nullptr : &found->second;
-}
-
-void HandbookHeroInfo::_setTextInfo(const std::string& key, const SSString& value)
-{
-    const UITextStruct* const entry = _getTextInfo(key);
-    if (!entry || !entry->label)
-        return;
-    setText(entry->label, entry->textId, value, SSString(), SSString());
-    entry->label->setVisible(true);
-}
-
-void HandbookHeroInfo::_setTextInfo(const std::string& key, int value, const SSString& second, const SSString& third)
-{
-    const UITextStruct* const entry = _getTextInfo(key);
-    if (!entry || !entry->label)
-        return;
-    setText(entry->label, entry->textId, value, second, third);
-    entry->label->setVisible(true);
-}
-
-void HandbookHeroInfo::_setTextInfo(const std::string& key, float value)
-{
-    const UITextStruct* const entry = _getTextInfo(key);
-    if (!entry || !entry->label)
-        return;
-    setText(entry->label, entry->textId, value, SSString(), SSString());
-    entry->label->setVisible(true);
-}
-
-void HandbookHeroInfo::_setTextVisible(const std::string& key, bool)
-{
-    if (const UITextStruct* const entry = _getTextInfo(key))
-        setString(entry->label, "");
-}
-
-void HandbookHeroInfo::setBonus(const std::string& key, int withBonus, int base)
-{
-    if (withBonus - base < 1)
-        _setTextVisible(key);
-    else
-        _setTextInfo(key, withBonus - base);
 }
 
 void HandbookHeroInfo::initData(const Core::DataStream& stream)
@@ -397,52 +345,27 @@ void HandbookHeroInfo::_setHeroInfo(const ClientHeroInfo* hero)
 
 void HandbookHeroInfo::setTexts(const ClientHeroInfo& hero)
 {
-    if (const UITextStruct* const name = _getTextInfo("Name"); name && name->label)
+    if (const UITextStruct* const name = m_texts.get("Name"); name && name->label)
         hero.setNameLabel(name->label, name->textId.AsStdString());
-    _setTextInfo("Power", hero.power);
-    _setTextInfo("Race", hero.getRaceText());
-    _setTextInfo("Level", hero.level);
-    if (const UITextStruct* const amount = _getTextInfo("Soldier_Amount"); amount && amount->label) {
-        setText(amount->label, amount->textId, hero.soldierMaxAmount, hero.soldierMaxAmount);
-        amount->label->setVisible(true);
-    }
-    setBonus("Soldier_AmountEx", hero.soldierMaxAmountEx, hero.soldierMaxAmount);
+    m_texts.set("Power", hero.power);
+    m_texts.set("Race", hero.getRaceText());
+    m_texts.set("Level", hero.level);
+    m_texts.set("Soldier_Amount", hero.soldierMaxAmount, hero.soldierMaxAmount);
+    m_texts.setBonus("Soldier_AmountEx", hero.soldierMaxAmountEx, hero.soldierMaxAmount);
     const ClientSoldierInfo& soldier = *hero.getSoldierInfo();
-    _setTextInfo("Soldier_Place", soldier.getArmyPlaceText());
-    _setTextInfo("Attack", hero.attack);
-    setBonus("AttackEx", hero.attackEx, hero.attack);
-    _setTextInfo("AttackSpeed", hero.attackSpeed);
-    setBonus("AttackSpeedEx", hero.attackSpeedEx, hero.attackSpeed);
+    m_texts.set("Soldier_Place", soldier.getArmyPlaceText());
+    m_texts.set("Attack", hero.attack);
+    m_texts.setBonus("AttackEx", hero.attackEx, hero.attack);
+    m_texts.set("AttackSpeed", hero.attackSpeed);
+    m_texts.setBonus("AttackSpeedEx", hero.attackSpeedEx, hero.attackSpeed);
 
-    _setTextInfo("Soldier_Name", soldier.getNameText());
-    _setTextInfo("Soldier_Lv", soldier.level);
-    _setTextInfo("Soldier_Hp", soldier.hp);
-    _setTextInfo("Soldier_Attack", soldier.attack);
-    _setTextInfo("Soldier_Def", soldier.defence);
-    _setTextInfo("Soldier_AttackSpeed", soldier.attackSpeed);
-    _setTextInfo("Soldier_MoveSpeed", soldier.moveSpeed);
-    _setTextInfo("Soldier_Load", soldier.load);
-    _setTextInfo("Soldier_Power", soldier.power);
-    _setTextInfo("Soldier_ArmyType", soldier.getArmyTypeText());
-    if (const UITextStruct* const info = _getTextInfo("Soldier_SimpleInfo"))
+    showSoldierValues(m_texts, soldier);
+    if (const UITextStruct* const info = m_texts.get("Soldier_SimpleInfo"))
         setWrappedText(info->label, info->textId, soldier.getArmyInfoText());
 
-    setBonus("Soldier_LvEx", soldier.levelEx, soldier.level);
-    setBonus("Soldier_HpEx", soldier.hpEx, soldier.hp);
-    setBonus("Soldier_AttackEx", soldier.attackEx, soldier.attack);
-    setBonus("Soldier_DefEx", soldier.defenceEx, soldier.defence);
-    setBonus("Soldier_AttackSpeedEx", soldier.attackSpeedEx, soldier.attackSpeed);
-    setBonus("Soldier_MoveSpeedEx", soldier.moveSpeedEx, soldier.moveSpeed);
-    if (soldier.loadEx - soldier.load > 0)
-        _setTextInfo("Soldier_LoadEx", soldier.loadEx - soldier.load);
-    else
-        _setTextVisible("Soldier_LoadEx");
-    // The soldier record keeps no power with bonuses.
-    _setTextVisible("Soldier_PowerEx");
-
-    _setTextInfo("Skill_Name", hero.getSkillNameText());
-    _setTextInfo("Skill_Lv", hero.skillLevel);
-    if (const UITextStruct* const skill = _getTextInfo("Skill_Dep"))
+    m_texts.set("Skill_Name", hero.getSkillNameText());
+    m_texts.set("Skill_Lv", hero.skillLevel);
+    if (const UITextStruct* const skill = m_texts.get("Skill_Dep"))
         setWrappedText(skill->label, skill->textId, hero.getSkillInfoText());
 
     for (int i = 0; i < kSoldierSkillRows; ++i)
@@ -455,11 +378,11 @@ void HandbookHeroInfo::setTexts(const ClientHeroInfo& hero)
             m_souls[i].clear();
     }
 
-    if (const UITextStruct* const name = _getTextInfo("Name_Score"); name && name->label)
+    if (const UITextStruct* const name = m_texts.get("Name_Score"); name && name->label)
         hero.setNameLabel(name->label, name->textId.AsStdString());
-    _setTextInfo("Race_Score", hero.getRaceText());
+    m_texts.set("Race_Score", hero.getRaceText());
     for (const char* key : {"Content_Score", "Source_Score"}) {
-        if (const UITextStruct* const entry = _getTextInfo(key))
+        if (const UITextStruct* const entry = m_texts.get(key))
             setWrappedText(entry->label, entry->textId,
                            std::string_view(key) == "Content_Score" ? hero.getInfoText() : hero.getSourceText());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/common/KeyedTexts.h"
 #include "UI/framework/TabBar.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "UI/hero/HeroCardZoom.h"
@@ -38,10 +39,7 @@ public:
     };
 
     /// A value label and the text id that its layout gave it.
-    struct UITextStruct {
-        engine::Text* label = nullptr;
-        SSString textId;
-    };
+    using UITextStruct = KeyedTexts::Entry;
 
     /// One of the four skills of the hero's soldiers.
     struct SoldierSkillInfo {
@@ -93,7 +91,7 @@ public:
     int getHeroId() const { return m_heroId; }
     LabelType getLabel() const { return m_label; }
     bool isCardZoomed() const { return m_cardZoom.isZoomed(); }
-    const UITextStruct* _getTextInfo(const std::string& key) const;
+    const UITextStruct* _getTextInfo(const std::string& key) const { return m_texts.get(key); }
 
     /// The hero at its best, as the handbook shows it; null for a hero that the table lacks.
     static std::unique_ptr<ClientHeroInfo> createAtFullPotential(int heroId);
@@ -109,20 +107,13 @@ private:
         LabelType label;
     };
 
-    void _bindTextController(const Finder& find, const std::string& nodeName, const std::string& key);
-    void _setTextInfo(const std::string& key, const SSString& value);
-    void _setTextInfo(const std::string& key, int value, const SSString& second = {}, const SSString& third = {});
-    void _setTextInfo(const std::string& key, float value);
-    /// Shows a bonus only when it is at least 1; clears the label otherwise.
-    void setBonus(const std::string& key, int withBonus, int base);
-    void _setTextVisible(const std::string& key, bool unused = false);
     void setTexts(const ClientHeroInfo& hero);
 
     TabBar<LabelInfo> m_tabs;
     std::array<engine::Button*, kTabCount> m_tabButtons{};
     std::array<engine::Node*, kTabCount> m_tabPages{};
     LabelType m_label = Summary;
-    std::unordered_map<std::string, UITextStruct> m_texts;
+    KeyedTexts m_texts;
     std::array<SoldierSkillInfo, kSoldierSkillRows> m_soldierSkills;
     std::array<SoulUIInfo, kSoulRows> m_souls;
     engine::ImageView* m_pImageInfoHero = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/common/KeyedTexts.h"
 #include "UI/framework/TabBar.h"
 #include "UI/framework/dialog/IUniqueDialog.h"
 #include "UI/hero/HeroCardZoom.h"
@@ -62,10 +63,7 @@ public:
     };
 
     /// A value label and the text id that its layout gave it.
-    struct UITextStruct {
-        engine::Text* label = nullptr;
-        SSString textId;
-    };
+    using UITextStruct = KeyedTexts::Entry;
 
     /// One of the soldiers' four skills. The four panels share the detail texts below them and one upgrade button,
     /// which show the selected panel.
@@ -176,7 +174,7 @@ public:
     LabelType getLabel() const { return m_currentLabel; }
     int getSelectedSkill() const { return m_selectedSkill; }
     bool isCardZoomed() const { return m_cardZoom.isZoomed(); }
-    const UITextStruct* _getTextInfo(const std::string& key) const;
+    const UITextStruct* _getTextInfo(const std::string& key) const { return m_texts.get(key); }
     const SoldierSkillInfo& soldierSkill(int index) const { return m_soldierSkills.at(static_cast<size_t>(index)); }
     /// Whether one of the shown hero's soldier skills can grow now: his stars allow it, and his soldiers' building
     /// stands high enough.
@@ -216,19 +214,10 @@ private:
     void bindEquipSlots(const Finder& find, const BindByName& onClick);
     void drawTabs(LabelType label);
 
-    void _bindTextController(const Finder& find, const std::string& nodeName, const std::string& key);
-    void _setTextInfo(const std::string& key, const SSString& first, const SSString& second = {},
-                      const SSString& third = {});
-    void _setTextInfo(const std::string& key, int first, const SSString& second = {}, const SSString& third = {});
-    void _setTextInfo(const std::string& key, int first, int second, const SSString& third = {});
-    void _setTextInfo(const std::string& key, float first, const SSString& second = {}, const SSString& third = {});
-    void _setTextVisible(const std::string& key, bool unused = false);
     /// The first two parts of a node's custom property, "first;second"; both empty when it has fewer.
     static std::pair<SSString, SSString> propertyPair(const engine::Node* node);
     /// Fills a text that wraps at its width and grows to the height it needs.
     static void _setTextInfoAndResize(engine::Text* text, const SSString& textId, const SSString& value);
-    /// Shows a bonus only when it is at least 1; clears the label otherwise.
-    void setBonus(const std::string& key, int withBonus, int base);
 
     void showGrowthButtons(const ClientHeroInfo& hero);
     void showPictures(const ClientHeroInfo& hero);
@@ -246,7 +235,7 @@ private:
 
     std::array<LabelInfo, kTabCount> m_labels{};
     TabBar<Tab> m_tabs;
-    std::unordered_map<std::string, UITextStruct> m_texts;
+    KeyedTexts m_texts;
     std::array<SoldierSkillInfo, kSoldierSkillCount> m_soldierSkills{};
     TabBar<SkillTab> m_skillTabs;
     std::array<SoulUIInfo, kSoulSlotCount> m_souls{};

@@ -7,6 +7,7 @@
 #include "UI/common/SavedText.h"
 #include "UI/framework/WidgetUtils.h"
 #include "UI/hero/HeroInfoUI.h"
+#include "UI/hero/SoldierValueTexts.h"
 #include "data/hero/ClientHeroInfo.h"
 #include "data/hero/HeroDataManager.h"
 #include "map/model/CSpineModel.h"
@@ -95,59 +96,7 @@ void HeroInfoUI::bindTexts(const Finder& find)
     for (const char* caption : kCaptions)
         fillText(find.get<engine::Text>(caption));
     for (const auto& [key, node] : kValueLabels)
-        _bindTextController(find, node, key);
-}
-
-void HeroInfoUI::_bindTextController(const Finder& find, const std::string& nodeName, const std::string& key)
-{
-    UITextStruct& entry = m_texts[key];
-    entry.textId = findSavedText(find, entry.label, nodeName);
-    setString(entry.label, "");
-}
-
-const HeroInfoUI::UITextStruct* HeroInfoUI::_getTextInfo(const std::string& key) const
-{
-    const auto found = m_texts.find(key);
-    return found == m_texts.end() ? nullptr : &found->second;
-}
-
-void HeroInfoUI::_setTextInfo(const std::string& key, const SSString& first, const SSString& second,
-                              const SSString& third)
-{
-    const UITextStruct* const entry = _getTextInfo(key);
-    if (!entry || !entry->label)
-        return;
-    setText(entry->label, entry->textId, first, second, third);
-    entry->label->setVisible(true);
-}
-
-void HeroInfoUI::_setTextInfo(const std::string& key, int first, const SSString& second, const SSString& third)
-{
-    _setTextInfo(key, SSStringForUI::fromVariant(first).text(), second, third);
-}
-
-void HeroInfoUI::_setTextInfo(const std::string& key, int first, int second, const SSString& third)
-{
-    _setTextInfo(key, SSStringForUI::fromVariant(first).text(), SSStringForUI::fromVariant(second).text(), third);
-}
-
-void HeroInfoUI::_setTextInfo(const std::string& key, float first, const SSString& second, const SSString& third)
-{
-    _setTextInfo(key, SSStringForUI::fromVariant(first).text(), second, third);
-}
-
-void HeroInfoUI::_setTextVisible(const std::string& key, bool)
-{
-    if (const UITextStruct* const entry = _getTextInfo(key))
-        setString(entry->label, "");
-}
-
-void HeroInfoUI::setBonus(const std::string& key, int withBonus, int base)
-{
-    if (withBonus - base < 1)
-        _setTextVisible(key);
-    else
-        _setTextInfo(key, withBonus - base);
+        m_texts.bind(find, node, key, true);
 }
 
 void HeroInfoUI::_setHeroInfo(const ClientHeroInfo* hero)
@@ -202,25 +151,25 @@ void HeroInfoUI::showPictures(const ClientHeroInfo& hero)
 
 void HeroInfoUI::showHeroTexts(const ClientHeroInfo& hero)
 {
-    if (const UITextStruct* const name = _getTextInfo("Name"); name && name->label)
+    if (const UITextStruct* const name = m_texts.get("Name"); name && name->label)
         hero.setNameLabel(name->label, name->textId.AsStdString());
-    _setTextInfo("Power", hero.power);
-    _setTextInfo("Race", hero.getRaceText());
-    _setTextInfo("Level", hero.level);
+    m_texts.set("Power", hero.power);
+    m_texts.set("Race", hero.getRaceText());
+    m_texts.set("Level", hero.level);
     setProgress(m_pLoadingInfoBarExp, hero.isMaxLevel() ? 100.0 : hero.getExpPercent() * 100.0);
     if (hero.isMaxLevel()) {
-        if (const UITextStruct* const entry = _getTextInfo("Exp"))
+        if (const UITextStruct* const entry = m_texts.get("Exp"))
             setText(entry->label, kMaxLevelTid);
     } else {
-        _setTextInfo("Exp", hero.exp, hero.levelUpExp);
+        m_texts.set("Exp", hero.exp, hero.levelUpExp);
     }
-    _setTextInfo("Soldier_Amount", hero.soldierAmount, hero.soldierMaxAmount);
-    setBonus("Soldier_AmountEx", hero.soldierMaxAmountEx, hero.soldierMaxAmount);
-    _setTextInfo("Soldier_Place", hero.getSoldierInfo()->getArmyPlaceText());
-    _setTextInfo("Attack", hero.attack);
-    setBonus("AttackEx", hero.attackEx, hero.attack);
-    _setTextInfo("AttackSpeed", hero.attackSpeed);
-    setBonus("AttackSpeedEx", hero.attackSpeedEx, hero.attackSpeed);
+    m_texts.set("Soldier_Amount", hero.soldierAmount, hero.soldierMaxAmount);
+    m_texts.setBonus("Soldier_AmountEx", hero.soldierMaxAmountEx, hero.soldierMaxAmount);
+    m_texts.set("Soldier_Place", hero.getSoldierInfo()->getArmyPlaceText());
+    m_texts.set("Attack", hero.attack);
+    m_texts.setBonus("AttackEx", hero.attackEx, hero.attack);
+    m_texts.set("AttackSpeed", hero.attackSpeed);
+    m_texts.setBonus("AttackSpeedEx", hero.attackSpeedEx, hero.attackSpeed);
     setProgress(m_pLoadingInfo_soldierExp, hero.getArmyPercent() * 100.0);
 }
 
@@ -228,43 +177,22 @@ void HeroInfoUI::showSoldierTexts(const ClientHeroInfo& hero)
 {
     const ClientSoldierInfo& soldier = *hero.getSoldierInfo();
     setImageTexture(m_pImgInfo_soldier, soldier.iconBody);
-    _setTextInfo("Soldier_Name", soldier.getNameText());
-    _setTextInfo("Soldier_Lv", soldier.level);
-    _setTextInfo("Soldier_Hp", soldier.hp);
-    _setTextInfo("Soldier_Attack", soldier.attack);
-    _setTextInfo("Soldier_Def", soldier.defence);
-    _setTextInfo("Soldier_AttackSpeed", soldier.attackSpeed);
-    _setTextInfo("Soldier_MoveSpeed", soldier.moveSpeed);
-    _setTextInfo("Soldier_Load", soldier.load);
-    _setTextInfo("Soldier_Power", soldier.power);
-    _setTextInfo("Soldier_ArmyType", soldier.getArmyTypeText());
-    setBonus("Soldier_LvEx", soldier.levelEx, soldier.level);
-    setBonus("Soldier_HpEx", soldier.hpEx, soldier.hp);
-    setBonus("Soldier_AttackEx", soldier.attackEx, soldier.attack);
-    setBonus("Soldier_DefEx", soldier.defenceEx, soldier.defence);
-    setBonus("Soldier_AttackSpeedEx", soldier.attackSpeedEx, soldier.attackSpeed);
-    setBonus("Soldier_MoveSpeedEx", soldier.moveSpeedEx, soldier.moveSpeed);
-    if (soldier.loadEx - soldier.load > 0)
-        _setTextInfo("Soldier_LoadEx", soldier.loadEx - soldier.load);
-    else
-        _setTextVisible("Soldier_LoadEx");
-    // Soldier power has no part that effects add.
-    _setTextVisible("Soldier_PowerEx");
+    showSoldierValues(m_texts, soldier);
 }
 
 void HeroInfoUI::showSkillTexts(const ClientHeroInfo& hero)
 {
     setImageTexture(m_pImgSkill_Img, hero.skillIcon);
-    _setTextInfo("Skill_Name", hero.getSkillNameText());
-    _setTextInfo("Skill_Lv", hero.skillLevel);
-    if (const UITextStruct* const entry = _getTextInfo("Skill_Dep"))
+    m_texts.set("Skill_Name", hero.getSkillNameText());
+    m_texts.set("Skill_Lv", hero.skillLevel);
+    if (const UITextStruct* const entry = m_texts.get("Skill_Dep"))
         _setTextInfoAndResize(entry->label, entry->textId, hero.getSkillInfoText());
     setProgress(m_pLoadingBarSkill, hero.isSkillMaxLevel() ? 100.0 : hero.getSkillPercent() * 100.0);
     if (hero.isSkillMaxLevel()) {
-        if (const UITextStruct* const entry = _getTextInfo("Skill_Exp"))
+        if (const UITextStruct* const entry = m_texts.get("Skill_Exp"))
             setText(entry->label, kMaxLevelTid);
     } else {
-        _setTextInfo("Skill_Exp", hero.skillExp, hero.skillLvUpExp);
+        m_texts.set("Skill_Exp", hero.skillExp, hero.skillLvUpExp);
     }
 }
 
@@ -279,15 +207,15 @@ void HeroInfoUI::_setHeroNormalInfo(int heroId)
         safeVisible(m_equipWorn[k], m_viewMode == kOwnHero);
     }
     showPictures(*hero);
-    if (const UITextStruct* const name = _getTextInfo("Name"); name && name->label)
+    if (const UITextStruct* const name = m_texts.get("Name"); name && name->label)
         hero->setNameLabel(name->label, name->textId.AsStdString());
-    _setTextInfo("Race", hero->getRaceText());
-    _setTextInfo("Soldier_Place", hero->getSoldierInfo()->getArmyPlaceText());
+    m_texts.set("Race", hero->getRaceText());
+    m_texts.set("Soldier_Place", hero->getSoldierInfo()->getArmyPlaceText());
     // Until the other player's record comes, its numbers are not known: the labels show their captions only.
     for (const char* key : {"Power", "Level", "Exp", "Attack", "AttackSpeed"})
-        _setTextInfo(key, SSString());
-    _setTextVisible("AttackEx");
-    _setTextVisible("AttackSpeedEx");
+        m_texts.set(key, SSString());
+    m_texts.clear("AttackEx");
+    m_texts.clear("AttackSpeedEx");
     if (m_currentLabel != LabelType::Summary)
         drawTabs(LabelType::Summary);
     engine::layOut(getRootNode());
