@@ -55,8 +55,9 @@ engine::Action* animateFrames(const EasySprite3D& sprite, const NpcMainCity3DDat
 }
 
 /// The main screen's side buttons stand over the city: a bubble that its townsperson brings under them steps aside,
-/// so that its words are read whole rather than cut by the buttons.
-void keepClearOfTheSideButtons(NpcTalkCell& bubble)
+/// so that its words are read whole rather than cut by the buttons. `buttons` is the bubble's own list of their
+/// boxes, kept from frame to frame so that a frame at rest allocates nothing.
+void keepClearOfTheSideButtons(NpcTalkCell& bubble, std::vector<engine::Rect>& buttons)
 {
     const engine::Node* root = bubble.getRootNode();
     const CMainUI* main = CMainUI::_getDialog();
@@ -64,7 +65,7 @@ void keepClearOfTheSideButtons(NpcTalkCell& bubble)
     engine::Node* screen = engine::Director::instance().getRunningScene();
     if (!root || !main || !parent || !screen || !bubble.isVisible())
         return;
-    std::vector<engine::Rect> buttons;
+    buttons.clear();
     main->addBoxesOverTheMap(buttons);
     const float step = bubbleSideStep(root->getWorldBoundingBox(), buttons, screen->getContentSize().width);
     if (step == 0)
@@ -107,8 +108,8 @@ void CMainCityUI::addHelpTalk(engine::Node* anchor, const char* textId, int npcK
         engine::act::hide(), engine::act::delay(times.hidden), engine::act::show(), engine::act::delay(times.shown))));
     // While the tutorial's guide points into the city, a bubble over its hole or hand would hide what the guide
     // points at and take the tap meant for it: the bubble stays out of sight there until the guide moves on.
-    bubble->scheduleFrameEnd("keepOffTheGuide", [bubble] {
-        keepClearOfTheSideButtons(*bubble);
+    bubble->scheduleFrameEnd("keepOffTheGuide", [bubble, buttons = std::vector<engine::Rect>()]() mutable {
+        keepClearOfTheSideButtons(*bubble, buttons);
         if (engine::Node* root = bubble->getRootNode()) {
             const engine::Rect hole = guide_hole::now();
             root->setVisible(hole.isEmpty() || !root->getWorldBoundingBox().intersects(hole));
