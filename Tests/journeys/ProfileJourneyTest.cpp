@@ -619,7 +619,7 @@ TEST_F(Profile, EveryRankingRowIsTheLordAsTheTableAndTheLordStand)
          [] { return static_cast<int64_t>(GetMainPlayer()->getValue(AttributeNumber::BattlePower)); }},
         {"m_pPanelCitylv", [](const sandbox::SamplePerson& person) { return int64_t{person.townHall}; },
          [] { return int64_t{CBuildingDataManager::singleton()->getHighestLvl(BuildingType::TownHall)}; }},
-        {"m_pPanelLv", [](const sandbox::SamplePerson& person) { return int64_t{person.lordLevel}; },
+        {"m_pPanelLv", [](const sandbox::SamplePerson& person) { return int64_t{person.townHall}; },
          [] { return static_cast<int64_t>(GetMainPlayer()->getValue(AttributeNumber::LordLevel)); }},
         {"m_pPanelHero", nullptr, [&] { return int64_t{strongestHero()->power}; }},
     };

@@ -69,7 +69,7 @@ TEST_F(SampleWorld, EverySamplePlayerIsOnePersonWhereverTheSandboxSendsHim)
         if (member != members.end()) {
             EXPECT_EQ(member->second.name, person.name);
             EXPECT_EQ(member->second.head, person.head);
-            EXPECT_EQ(member->second.level, person.lordLevel);
+            EXPECT_EQ(member->second.level, person.townHall);
             EXPECT_EQ(member->second.power, person.power);
             EXPECT_EQ(member->second.x, person.x);
             EXPECT_EQ(member->second.y, person.y);

@@ -19,6 +19,7 @@
 #include "net/messages/newbie.h"
 #include "net/messages/player.h"
 #include "net/messages/questState.h"
+#include "net/messages/rank.h"
 #include "net/messages/session.h"
 #include "net/messages/troops.h"
 #include "net/messages/wishPool.h"
@@ -296,6 +297,43 @@ TEST_F(WireFigures, ALeagueJustFoundedListsNoneOfTheSampleLeaguesRequestsOrWars)
     again->drain();
     const auto own = again->takenOf<CMSG_SYNC_OWNER_BUILDUP>();
     EXPECT_TRUE(own.empty() || own.back().rallies.empty()) << "the sample league's rally is not his to join";
+}
+
+TEST_F(WireFigures, TheSamplePeopleBearOneNameEachAndTheirLordsLevelIsTheirTownHalls)
+{
+    const auto client = logInToTheSampleLeague(1'002);
+    const auto ranking = [&](RankType type) {
+        CMSG_RANK_INFO_REQUEST request;
+        request.type = type;
+        client->send(request);
+        const auto reply = client->await<CMSG_RANK_INFO_RETURN>();
+        std::map<uint64_t, RankInfo> byId;
+        if (reply) {
+            for (const RankInfo& entry : reply->entries)
+                byId[entry.id] = entry;
+        }
+        return byId;
+    };
+    const auto lordLevels = ranking(RankType::LordLevel);
+    const auto townHalls = ranking(RankType::CityLevel);
+    ASSERT_GT(lordLevels.size(), 20U);
+    std::map<std::string, int> bearers;
+    for (const auto& [id, entry] : lordLevels) {
+        ++bearers[entry.name];
+        const auto hall = townHalls.find(id);
+        ASSERT_NE(hall, townHalls.end()) << entry.name;
+        EXPECT_EQ(entry.value, hall->second.value) << entry.name << "'s lord's level is his town hall's";
+    }
+    for (const auto& [name, count] : bearers)
+        EXPECT_EQ(count, 1) << "lords named " << name;
+
+    // The league's member list says the same of its members.
+    for (const auto& [id, member] : server.state<SampleLeague>().members) {
+        const auto entry = townHalls.find(id);
+        if (entry != townHalls.end()) {
+            EXPECT_EQ(member.level, entry->second.value) << member.name;
+        }
+    }
 }
 
 } // namespace

@@ -28,6 +28,7 @@
 #include <json/writer.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <optional>
 
@@ -70,7 +71,7 @@ SampleLeague& league(Player& player)
 
 SLeagueMemberSynInfo memberRecord(uint64_t id, const char* name, int64_t power, uint8_t head, uint32_t rank)
 {
-    return {id, name, power, head, 10, rank, 0, 0, 0, 0, 0};
+    return {id, name, power, head, sampleTownHall(id, power), rank, 0, 0, 0, 0, 0};
 }
 
 /// The player's own row in a league joined or founded: its name, power, portrait, level and castle as they stand.
@@ -98,8 +99,10 @@ void noteMember(Player& player, uint64_t leagueId, uint32_t kind)
     noteLeagueEvent(player, leagueId, kind, Json::FastWriter().write(content));
 }
 
+/// A league of the directory with its leader and two members, each lord of the sample bearing a name of his own.
 ListedLeague listed(uint64_t id, const char* name, const char* shortName, uint32_t banner, uint8_t autoEnter,
-                    int64_t minPower, uint8_t closed, int64_t power, const char* leader, uint32_t color)
+                    int64_t minPower, uint8_t closed, int64_t power, const char* leader, uint32_t color,
+                    std::array<const char*, 2> members)
 {
     ListedLeague entry;
     SLeagueInfo& info = entry.info;
@@ -119,8 +122,8 @@ ListedLeague listed(uint64_t id, const char* name, const char* shortName, uint32
     info.minBattlePower = minPower;
     info.closed = closed;
     entry.members[info.leaderId] = memberRecord(info.leaderId, leader, power / 3, info.leaderHead, kLeagueRankLeader);
-    entry.members[info.leaderId + 1] = memberRecord(info.leaderId + 1, "Rowan", power / 5, 2, kLeagueRank2);
-    entry.members[info.leaderId + 2] = memberRecord(info.leaderId + 2, "Sable", power / 9, 3, kLeagueRank1);
+    entry.members[info.leaderId + 1] = memberRecord(info.leaderId + 1, members[0], power / 5, 2, kLeagueRank2);
+    entry.members[info.leaderId + 2] = memberRecord(info.leaderId + 2, members[1], power / 9, 3, kLeagueRank1);
     entry.info.memberCount = static_cast<uint32_t>(entry.members.size());
     entry.color = color;
     return entry;
@@ -130,15 +133,15 @@ ListedLeague listed(uint64_t id, const char* name, const char* shortName, uint32
 std::vector<ListedLeague> sampleListedLeagues()
 {
     return {
-        listed(7'002, "Stone Crows", "STC", 2, 0, 0, 0, 240'500, "Morwen", 1),
-        listed(7'003, "Grey Riders", "GRY", 4, 1, 0, 1, 133'900, "Halvard", 0),
-        listed(7'004, "Northern Oath", "NTH", 5, 1, 0, 0, 98'200, "Isolde", 3),
-        listed(7'005, "Silver Tide", "SLV", 6, 1, 20'000, 0, 310'700, "Corin", 2),
-        listed(7'006, "Oak Shields", "OAK", 1, 0, 10'000, 0, 76'400, "Bram", 0),
-        listed(7'007, "Red Lanterns", "RED", 2, 1, 0, 0, 54'300, "Lysa", 0),
-        listed(7'008, "Winter Keep", "WNK", 3, 0, 0, 0, 49'800, "Tamsin", 0),
-        listed(7'009, "Golden Fields", "GLD", 5, 1, 12'480, 0, 41'000, "Edric", 0),
-        listed(7'010, "Black Harbour", "BLK", 6, 0, 0, 1, 37'250, "Nessa", 0),
+        listed(7'002, "Stone Crows", "STC", 2, 0, 0, 0, 240'500, "Morwen", 1, {"Sable", "Tarquin"}),
+        listed(7'003, "Grey Riders", "GRY", 4, 1, 0, 1, 133'900, "Halvard", 0, {"Wynne", "Aldous"}),
+        listed(7'004, "Northern Oath", "NTH", 5, 1, 0, 0, 98'200, "Isolde", 3, {"Briar", "Caspian"}),
+        listed(7'005, "Silver Tide", "SLV", 6, 1, 20'000, 0, 310'700, "Corin", 2, {"Delia", "Emrys"}),
+        listed(7'006, "Oak Shields", "OAK", 1, 0, 10'000, 0, 76'400, "Bram", 0, {"Rowan", "Fiora"}),
+        listed(7'007, "Red Lanterns", "RED", 2, 1, 0, 0, 54'300, "Lysa", 0, {"Godric", "Hester"}),
+        listed(7'008, "Winter Keep", "WNK", 3, 0, 0, 0, 49'800, "Tamsin", 0, {"Ingram", "Juniper"}),
+        listed(7'009, "Golden Fields", "GLD", 5, 1, 12'480, 0, 41'000, "Edric", 0, {"Kenric", "Leofa"}),
+        listed(7'010, "Black Harbour", "BLK", 6, 0, 0, 1, 37'250, "Nessa", 0, {"Merrick", "Nyssa"}),
     };
 }
 
@@ -1257,7 +1260,7 @@ SLeagueMemberSynInfo sampleMember(uint64_t id, uint32_t rank)
     const SamplePerson* const person = samplePerson(id);
     if (!person)
         return {};
-    return {id, person->name, person->power, person->head, person->lordLevel, rank, person->x, person->y, 0, 0, 0};
+    return {id, person->name, person->power, person->head, person->townHall, rank, person->x, person->y, 0, 0, 0};
 }
 
 LeagueDirectory& leagueDirectory(Server& server)
@@ -1265,12 +1268,12 @@ LeagueDirectory& leagueDirectory(Server& server)
     LeagueDirectory& directory = server.state<LeagueDirectory>();
     if (directory.leagues.empty()) {
         directory.leagues = sampleListedLeagues();
-        const char* const names[] = {"Wulf",     "Elspeth", "Garrick", "Maud",    "Osric",  "Brynn",
+        const char* const names[] = {"Wulf",     "Elspeth", "Garrick", "Maud",    "Ansel",  "Brynn",
                                      "Cuthbert", "Hilda",   "Ivo",     "Jocelyn", "Kester", "Linnet"};
         uint64_t id = 8'001;
         for (const char* name : names)
             directory.loners.push_back({id, name, static_cast<int8_t>(1), static_cast<uint32_t>(id % 97 * 130),
-                                        static_cast<uint8_t>(1 + id % 4), static_cast<uint8_t>(3 + id % 20)}),
+                                        static_cast<uint8_t>(1 + id % 4), sampleTownHall(id, id % 97 * 130)}),
                 ++id;
     }
     return directory;

@@ -176,7 +176,7 @@ void sendOtherDetail(Player& player, const CMSG_GET_OTHER_EXTRA_ATTRIBUTE& reque
     other.leagueName = lord->leagueName;
     other.serverId = lord->serverId;
     other.headId = lord->head;
-    other.details[0] = static_cast<int32_t>(lord->townHall != 0 ? lord->townHall : 2 + lord->power % 23);
+    other.details[0] = lord->townHall;
     other.details[2] = static_cast<int32_t>(lord->power);
     for (size_t number = 4; number <= 13; ++number)
         other.details[number] = static_cast<int32_t>((lord->id % 50 + number * 7) * (number % 3 + 1));

@@ -35,10 +35,10 @@ int64_t figure(RankType type, const SampleLord& lord)
     switch (type) {
     case RankType::Kill:
         return sampleTroopsDefeated(lord);
+    // A lord's level is his Town Hall's.
     case RankType::CityLevel:
-        return lord.townHall != 0 ? lord.townHall : 2 + lord.power % 23;
     case RankType::LordLevel:
-        return lord.lordLevel != 0 ? lord.lordLevel : 1 + lord.power % 31;
+        return lord.townHall;
     case RankType::Expedition:
         return lord.power / 40;
     case RankType::LeagueCall:
@@ -116,17 +116,22 @@ std::vector<SampleLord> sampleLords(Player& player)
             continue;
         lords.push_back({id, member.name, member.head, member.power, 1, own.info.id, own.info.name, own.info.banner,
                          own.info.power, member.dominionId, member.placeId});
+        lords.back().townHall = member.level;
     }
     const LeagueDirectory& directory = leagueDirectory(player.server());
     for (const ListedLeague& league : directory.leagues) {
         if (league.info.id == own.info.id)
             continue;
-        for (const auto& [id, member] : league.members)
+        for (const auto& [id, member] : league.members) {
             lords.push_back({id, member.name, member.head, member.power, 1, league.info.id, league.info.name,
                              league.info.banner, league.info.power, 0, 0});
+            lords.back().townHall = member.level;
+        }
     }
-    for (const SLeagueInvitePlayerInfo& loner : directory.loners)
+    for (const SLeagueInvitePlayerInfo& loner : directory.loners) {
         lords.push_back({loner.playerId, loner.name, loner.head, loner.power, 1, 0, "", 0, 0, 0, 0});
+        lords.back().townHall = loner.level;
+    }
     for (const ForeignLord& lord : kForeignLords)
         lords.push_back({lord.id, lord.name, lord.head, lord.power, lord.serverId, 0, "", 0, 0, 0, 0});
     // The lords of the chat who are in no league of the lists. Such a league is as strong as its people in the table.
@@ -144,10 +149,9 @@ std::vector<SampleLord> sampleLords(Player& player)
     }
     for (SampleLord& lord : lords) {
         lord.vipLevel = sampleVipLevel(lord.id);
-        if (const SamplePerson* const person = samplePerson(lord.id)) {
-            lord.townHall = person->townHall;
-            lord.lordLevel = person->lordLevel;
-        }
+        // A member list's level is the lord's, and so his Town Hall's.
+        if (lord.townHall == 0)
+            lord.townHall = sampleTownHall(lord.id, lord.power);
     }
     return lords;
 }

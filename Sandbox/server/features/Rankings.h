@@ -23,9 +23,8 @@ struct SampleLord {
     /// An office held: both 0 for none.
     uint32_t dominionId = 0;
     uint32_t placeId = 0;
-    /// From the table of sample people where it holds the lord; 0 where it does not, and the figures are made up.
+    /// The Town Hall's level, which is the lord's level too.
     uint8_t townHall = 0;
-    uint8_t lordLevel = 0;
     uint8_t vipLevel = 0;
 };
 

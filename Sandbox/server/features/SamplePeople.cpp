@@ -16,7 +16,6 @@ constexpr SamplePerson kPeople[] = {
     {.id = 5'002,
      .name = "Brenna",
      .head = 2,
-     .lordLevel = 21,
      .townHall = 5,
      .vipLevel = 2,
      .power = 96'400,
@@ -29,7 +28,6 @@ constexpr SamplePerson kPeople[] = {
     {.id = 5'003,
      .name = "Cedric",
      .head = 3,
-     .lordLevel = 14,
      .townHall = 4,
      .vipLevel = 1,
      .power = 51'300,
@@ -42,7 +40,6 @@ constexpr SamplePerson kPeople[] = {
     {.id = 5'004,
      .name = "Dara",
      .head = 4,
-     .lordLevel = 6,
      .townHall = 2,
      .vipLevel = 1,
      .power = 8'100,
@@ -54,7 +51,6 @@ constexpr SamplePerson kPeople[] = {
     {.id = 5'005,
      .name = "Elric",
      .head = 1,
-     .lordLevel = 17,
      .townHall = 5,
      .vipLevel = 2,
      .power = 44'800,
@@ -67,7 +63,6 @@ constexpr SamplePerson kPeople[] = {
     {.id = 5'006,
      .name = "Fenna",
      .head = 2,
-     .lordLevel = 16,
      .townHall = 5,
      .vipLevel = 1,
      .power = 39'200,
@@ -80,7 +75,6 @@ constexpr SamplePerson kPeople[] = {
     {.id = 5'007,
      .name = "Gareth",
      .head = 3,
-     .lordLevel = 11,
      .townHall = 3,
      .vipLevel = 1,
      .power = 20'650,
@@ -93,7 +87,6 @@ constexpr SamplePerson kPeople[] = {
     {.id = 5'008,
      .name = "Hale",
      .head = 4,
-     .lordLevel = 5,
      .townHall = 2,
      .vipLevel = 1,
      .power = 6'300,
@@ -104,7 +97,6 @@ constexpr SamplePerson kPeople[] = {
     {.id = 90'001,
      .name = "Mira",
      .head = 2,
-     .lordLevel = 19,
      .townHall = 5,
      .vipLevel = 3,
      .power = 48'250,
@@ -112,18 +104,10 @@ constexpr SamplePerson kPeople[] = {
      .leagueName = "Fen Wardens",
      .leagueShortName = "FEN",
      .awayMinutes = 12},
-    {.id = 90'002,
-     .name = "Osric",
-     .head = 3,
-     .lordLevel = 9,
-     .townHall = 3,
-     .vipLevel = 0,
-     .power = 12'345,
-     .awayMinutes = 130},
+    {.id = 90'002, .name = "Osric", .head = 3, .townHall = 3, .vipLevel = 0, .power = 12'345, .awayMinutes = 130},
     {.id = 90'003,
      .name = "Teodor",
      .head = 4,
-     .lordLevel = 27,
      .townHall = 5,
      .vipLevel = 1,
      .power = 231'900,
@@ -144,6 +128,12 @@ const SamplePerson* samplePerson(uint64_t id)
     const auto found = std::find_if(std::begin(kPeople), std::end(kPeople),
                                     [id](const SamplePerson& person) { return person.id == id; });
     return found != std::end(kPeople) ? &*found : nullptr;
+}
+
+uint8_t sampleTownHall(uint64_t id, int64_t power)
+{
+    const SamplePerson* const person = samplePerson(id);
+    return person ? person->townHall : static_cast<uint8_t>(2 + std::max<int64_t>(power, 0) % 23);
 }
 
 uint8_t sampleVipLevel(uint64_t id)

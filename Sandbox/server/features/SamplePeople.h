@@ -12,8 +12,7 @@ struct SamplePerson {
     uint64_t id = 0;
     const char* name = "";
     uint8_t head = 0;
-    uint8_t lordLevel = 0;
-    /// The level of the castle's Town Hall.
+    /// The level of the castle's Town Hall, which the lord's level is, as a player's is.
     uint8_t townHall = 0;
     uint8_t vipLevel = 0;
     int64_t power = 0;
@@ -32,6 +31,9 @@ struct SamplePerson {
 std::span<const SamplePerson> samplePeople();
 /// Null for an id that the table does not hold.
 const SamplePerson* samplePerson(uint64_t id);
+/// The level of a sample lord's Town Hall, and so his lord's level: the table's, or one made up from his power for a
+/// lord it does not hold.
+uint8_t sampleTownHall(uint64_t id, int64_t power);
 /// The VIP level of a lord of the sample: the table's, or one made up from the id for a lord it does not hold.
 uint8_t sampleVipLevel(uint64_t id);
 /// When a lord of the sample went offline, as his member record carries it: `now` less the table's time away, 0
