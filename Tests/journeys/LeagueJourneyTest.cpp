@@ -63,6 +63,27 @@ struct LeagueJourney : Journey {
         settle();
         awaitReplies();
     }
+    /// From the city, the league's settings, as its leader sees them.
+    void openSettings()
+    {
+        enterCity();
+        openLeague();
+        tap("m_pBtnLeagueManager");
+        settle();
+        tap("m_pBtnSet");
+        settle();
+    }
+    /// The leader steps the way a player joins to the one before and raises the power it asks, changes that the
+    /// settings send only as they close.
+    void changeJoiningRules()
+    {
+        makePlayerLeader();
+        openSettings();
+        tap("m_pCell_exam");
+        settle();
+        tap("m_pButton_1");
+        tap("m_pButton_4");
+    }
 
     static const LeagueDataManager& leagues() { return *LeagueDataManager::singleton(); }
     template <class Message, class Fill>
@@ -567,12 +588,7 @@ TEST_F(LeagueJourney, ASetColourResultStillCountsWhenTheRankReplyOvertakesIt)
     makePlayerLeader();
     fillGold(5'000);
     server.ignore<CMSG_LEAGUE_SET_COLOR_REQUEST>();
-    enterCity();
-    openLeague();
-    tap("m_pBtnLeagueManager");
-    settle();
-    tap("m_pBtnSet");
-    settle();
+    openSettings();
     tap("m_pCell_color");
     settle();
     awaitReplies();
@@ -587,17 +603,7 @@ TEST_F(LeagueJourney, ASetColourResultStillCountsWhenTheRankReplyOvertakesIt)
 
 TEST_F(LeagueJourney, LeavingTheLeagueDropsTheJoiningChangesThatWaitForTheSettingsToClose)
 {
-    makePlayerLeader();
-    enterCity();
-    openLeague();
-    tap("m_pBtnLeagueManager");
-    settle();
-    tap("m_pBtnSet");
-    settle();
-    tap("m_pCell_exam");
-    settle();
-    tap("m_pButton_1");
-    tap("m_pButton_4");
+    changeJoiningRules();
     server.forgetReceived();
     push(made<CMSG_NOTIFY_LEAGUE_MEMBER_LEAVE>([](auto& m) { m.playerId = kSelf; }));
     advance(1s);
@@ -609,17 +615,7 @@ TEST_F(LeagueJourney, LeavingTheLeagueDropsTheJoiningChangesThatWaitForTheSettin
 
 TEST_F(LeagueJourney, ASoftRestartDropsTheJoiningChangesThatWaitForTheSettingsToClose)
 {
-    makePlayerLeader();
-    enterCity();
-    openLeague();
-    tap("m_pBtnLeagueManager");
-    settle();
-    tap("m_pBtnSet");
-    settle();
-    tap("m_pCell_exam");
-    settle();
-    tap("m_pButton_1");
-    tap("m_pButton_4");
+    changeJoiningRules();
     const auto before = leagues().getLeagueInfo();
     server.forgetReceived();
     CGameLogic::singleton()->reloadGame();
@@ -669,12 +665,7 @@ TEST_F(LeagueJourney, NewerEntriesAllShowOnceRowsAreShownAndADateLineAtTheEndRes
 TEST_F(LeagueJourney, EverySettingsRowOpensItsEditorAndFoldsBackInItsPlace)
 {
     makePlayerLeader();
-    enterCity();
-    openLeague();
-    tap("m_pBtnLeagueManager");
-    settle();
-    tap("m_pBtnSet");
-    settle();
+    openSettings();
     ASSERT_TRUE(isOpen<LeagueInfoChangeUI>());
     auto& list = control<engine::ListView>("m_pListView");
     const int rows = list.getItemCount();
@@ -710,12 +701,7 @@ TEST_F(LeagueJourney, EverySettingsRowOpensItsEditorAndFoldsBackInItsPlace)
 TEST_F(LeagueJourney, TheLanguageEditorListsEveryLanguageWithTheLeaguesOwnMarkedAndSendsAnotherWhenTapped)
 {
     makePlayerLeader();
-    enterCity();
-    openLeague();
-    tap("m_pBtnLeagueManager");
-    settle();
-    tap("m_pBtnSet");
-    settle();
+    openSettings();
     tap("m_pCell_lang");
     settle();
     const auto rows = [] {
