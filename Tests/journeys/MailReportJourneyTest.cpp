@@ -139,7 +139,9 @@ TEST_F(MailReportJourney, ANewLordsReportAndItsDetailNameHimOnHisOwnSide)
     CGameLogic::singleton()->reloadGame();
     enterCity();
     openBattleReport(3);
-    EXPECT_TRUE(shows("(EMB)Lord 482913377"));
+    // He is in no league: his side bears no league's tag.
+    EXPECT_TRUE(shows("Lord 482913377"));
+    EXPECT_FALSE(shows("(EMB)Lord 482913377"));
     openDetail();
     ASSERT_EQ(server.last<CMSG_BATTLE_DETAIL_REPORT_REQUEST>().name, "detail_5001");
     shot("battle-detail-new-lord");
@@ -230,7 +232,9 @@ TEST_F(MailReportJourney, ANewLordsLargeDetailFromTheFileServiceNamesHimOnHisOwn
     CGameLogic::singleton()->reloadGame();
     enterCity();
     openBattleReport(1);
-    EXPECT_TRUE(shows("(EMB)Lord 482913377"));
+    // He is in no league: his side bears no league's tag.
+    EXPECT_TRUE(shows("Lord 482913377"));
+    EXPECT_FALSE(shows("(EMB)Lord 482913377"));
     const size_t downloads = server.http().received().size();
     openDetail(2s);
     ASSERT_EQ(server.last<CMSG_BATTLE_DETAIL_REPORT_REQUEST>().name, "detail_5002");

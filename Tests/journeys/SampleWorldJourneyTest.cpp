@@ -204,7 +204,7 @@ TEST_F(SampleWorld, TheReportsAndTheirDetailsNameEverySamplePlayerWithHisOwnLeag
     int sides = 0;
     std::vector<std::pair<std::string, std::string>> texts;
     for (const MailInfo& mail :
-         sandbox::sampleMails(sandbox::Server::now(), player().state<sandbox::CastleTile>(), ownName))
+         sandbox::sampleMails(sandbox::Server::now(), player().state<sandbox::CastleTile>(), ownName, ownTag))
         texts.emplace_back(mail.title, mail.content);
     // The details that the reports open say the same of their sides.
     for (const auto& [name, text] : sandbox::replayFiles())
@@ -253,7 +253,8 @@ TEST_F(SampleWorld, TheReportsPutThePlayersOwnSideWhereHisCastleStands)
     for (const auto& [name, text] : sandbox::replayFiles())
         texts.emplace_back(name, text);
     const std::string ownName = player().state<sandbox::Lord>().name;
-    texts.emplace_back("expedition", sandbox::leagueExpeditionMail(0, castle, ownName).content);
+    const std::string ownTag = player().server().state<sandbox::SampleLeague>().info.shortName;
+    texts.emplace_back("expedition", sandbox::leagueExpeditionMail(0, castle, ownName, ownTag).content);
     int sides = 0;
     for (const auto& [title, text] : texts) {
         Json::Value body;
@@ -305,7 +306,7 @@ TEST_F(SampleWorld, ANewAccountIsALordOfItsOwnAndWhatItIsGivenNamesHim)
 
 TEST_F(SampleWorld, TheOwnSideTakesANameThatHoldsAQuoteAsOneJsonText)
 {
-    EXPECT_EQ(sandbox::namedAsOwn(R"({"a":{"name":"Aldric"},"b":{"name":"Mira"}})", "Wren \"the Bold\""),
+    EXPECT_EQ(sandbox::namedAsOwn(R"({"a":{"name":"Aldric"},"b":{"name":"Mira"}})", "Wren \"the Bold\"", "EMB"),
               R"({"a":{"name":"Wren \"the Bold\""},"b":{"name":"Mira"}})")
         << "only the sample player's side, and a name that holds a quote stays one JSON text";
 }

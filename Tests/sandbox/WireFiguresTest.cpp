@@ -5,6 +5,7 @@
 #include "Sandbox/server/features/Heroes.h"
 #include "Sandbox/server/features/League.h"
 #include "Sandbox/server/features/Lord.h"
+#include "Sandbox/server/features/Mail.h"
 #include "Sandbox/server/features/WorldMap.h"
 #include "Tests/sandbox/SandboxWire.h"
 #include "config/troop/CFariyConfig.h"
@@ -333,6 +334,36 @@ TEST_F(WireFigures, TheSamplePeopleBearOneNameEachAndTheirLordsLevelIsTheirTownH
         if (entry != townHalls.end()) {
             EXPECT_EQ(member.level, entry->second.value) << member.name;
         }
+    }
+}
+
+TEST_F(WireFigures, ASampleReportGivesThePlayersOwnSideTheTagOfHisOwnLeague)
+{
+    struct Case {
+        int64_t account;
+        bool inTheSampleLeague;
+    };
+    for (const Case each : {Case{1'002, false}, Case{1'003, true}}) {
+        SCOPED_TRACE(each.inTheSampleLeague ? "a member of the sample league" : "a lord of no league");
+        const auto client = each.inTheSampleLeague ? logInToTheSampleLeague(each.account) : logIn(each.account);
+        Player& lord = server.player(each.account);
+        // The mailbox is filled at the first login, before the member joined; the one the league's expedition opens
+        // is made as it is asked for.
+        if (each.inTheSampleLeague)
+            lord.state<MailBox>().mails.clear();
+        const auto again = logIn(each.account);
+        const std::string own = R"("name":")" + lord.state<Lord>().name + R"(",)";
+        int sides = 0;
+        for (const auto& [id, mail] : lord.state<MailBox>().mails) {
+            for (size_t at = mail.content.find(own); at != std::string::npos; at = mail.content.find(own, at + 1)) {
+                const std::string next = mail.content.substr(at + own.size(), 20);
+                if (next.starts_with(R"("leguage":)") || next.starts_with(R"("league":)")) {
+                    ++sides;
+                    EXPECT_EQ(next.find(R"("EMB")") != std::string::npos, each.inTheSampleLeague) << next;
+                }
+            }
+        }
+        EXPECT_GT(sides, 5) << "the sample reports name his side";
     }
 }
 

@@ -63,6 +63,12 @@ std::string ownCopyName(Player& player, const std::string& name, const std::stri
     return copy;
 }
 
+/// The tag of the player's league, which the sample reports put beside his name; empty for none.
+std::string ownTag(Player& player)
+{
+    return isInSampleLeague(player) ? player.server().state<SampleLeague>().info.shortName : "";
+}
+
 /// Ids rise over all players.
 struct MailIds {
     uint64_t next = 5'000;
@@ -241,7 +247,7 @@ void fillMailbox(Player& player)
     // One whom the guides lead is new to the realm: nothing in his mailbox is dated before his first login, where the
     // sample's reports told of battles fought an hour or days before he had begun to play.
     const bool newcomer = player.server().isGuidingNewcomers();
-    for (MailInfo& mail : sampleMails(now, player.state<CastleTile>(), player.state<Lord>().name)) {
+    for (MailInfo& mail : sampleMails(now, player.state<CastleTile>(), player.state<Lord>().name, ownTag(player))) {
         if (newcomer)
             mail.time = std::max(mail.time, static_cast<uint64_t>(now));
         keepMail(player, std::move(mail));
@@ -419,7 +425,8 @@ void answerReport(Player& player, const CMSG_BATTLE_DETAIL_REPORT_REQUEST& reque
         // they differ from the sample's.
         const auto detail = sampleDetails().find(request.name);
         const std::string& text = detail != sampleDetails().end() ? detail->second : found->second;
-        std::string own = namedAsOwn(atCastle(text, player.state<CastleTile>()), player.state<Lord>().name);
+        std::string own =
+            namedAsOwn(atCastle(text, player.state<CastleTile>()), player.state<Lord>().name, ownTag(player));
         std::string packed = packReplay(own);
         if (packed.size() <= kMostInlineBytes) {
             reply.result = CMSG_BATTLE_DETAIL_REPORT::Result::Content;
@@ -438,7 +445,8 @@ void answerRecordMail(Player& player, const CMSG_QUERY_LEAGUE_EXPEDITION_MAIL& r
 {
     CMSG_SYNC_LEAGUE_EXPEDITION_MAIL reply;
     if (request.recordId == kExpeditionRecordId) {
-        reply.mail = leagueExpeditionMail(Server::now(), player.state<CastleTile>(), player.state<Lord>().name);
+        reply.mail =
+            leagueExpeditionMail(Server::now(), player.state<CastleTile>(), player.state<Lord>().name, ownTag(player));
         reply.mail.id = 4'999;
     }
     player.send(reply);

@@ -238,8 +238,16 @@ std::string atCastle(std::string text, const CastleTile& castle)
     return text;
 }
 
-std::string namedAsOwn(std::string text, const std::string& ownName)
+std::string namedAsOwn(std::string text, const std::string& ownName, const std::string& ownTag)
 {
+    // The sample player's side carries the sample league's tag right after his name, under either key.
+    for (const char* key : {"leguage", "league"}) {
+        const std::string tagged = R"("name":")" + std::string(kOwnName) + R"(",")" + key + R"(":"EMB")";
+        const std::string own = R"("name":")" + std::string(kOwnName) + R"(",")" + key + R"(":)" +
+                                Json::valueToQuotedString(ownTag.c_str());
+        for (size_t at = text.find(tagged); at != std::string::npos; at = text.find(tagged, at + own.size()))
+            text.replace(at, tagged.size(), own);
+    }
     const std::string sample = R"("name":")" + std::string(kOwnName) + '"';
     const std::string own = R"("name":)" + Json::valueToQuotedString(ownName.c_str());
     for (size_t at = text.find(sample); at != std::string::npos; at = text.find(sample, at + own.size()))
@@ -247,7 +255,8 @@ std::string namedAsOwn(std::string text, const std::string& ownName)
     return text;
 }
 
-std::vector<MailInfo> sampleMails(int64_t now, const CastleTile& castle, const std::string& ownName)
+std::vector<MailInfo> sampleMails(int64_t now, const CastleTile& castle, const std::string& ownName,
+                                  const std::string& ownTag)
 {
     const auto aged = [now](MailType type, std::string title, std::string content, int64_t age) {
         return mailOf(type, std::move(title), std::move(content), now - age);
@@ -372,7 +381,7 @@ std::vector<MailInfo> sampleMails(int64_t now, const CastleTile& castle, const s
     // Two favourites.
     int favourites = 0;
     for (MailInfo& mail : mails) {
-        mail.content = namedAsOwn(atCastle(std::move(mail.content), castle), ownName);
+        mail.content = namedAsOwn(atCastle(std::move(mail.content), castle), ownName, ownTag);
         if (mail.type == MailType::BattleReport && mail.title == "Battle report" && favourites < 2) {
             setMailFlag(mail, MailFlagType::Favorite);
             ++favourites;
@@ -381,10 +390,11 @@ std::vector<MailInfo> sampleMails(int64_t now, const CastleTile& castle, const s
     return mails;
 }
 
-MailInfo leagueExpeditionMail(int64_t now, const CastleTile& castle, const std::string& ownName)
+MailInfo leagueExpeditionMail(int64_t now, const CastleTile& castle, const std::string& ownName,
+                              const std::string& ownTag)
 {
-    return mailOf(MailType::BattleReport, "League expedition", namedAsOwn(atCastle(kBattleReport, castle), ownName),
-                  now - 900);
+    return mailOf(MailType::BattleReport, "League expedition",
+                  namedAsOwn(atCastle(kBattleReport, castle), ownName, ownTag), now - 900);
 }
 
 } // namespace sandbox

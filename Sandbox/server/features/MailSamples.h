@@ -14,14 +14,17 @@ struct CastleTile;
 /// reports of every precision and outcome, gathering and monster reports, notices in plain words and typed by the
 /// system-mail table, some with attachments, and two favourites. There are enough that a new device fetches them in
 /// three requests. `now` is the server's clock in seconds; the player's own side stands at `castle` and bears his
-/// name.
-std::vector<MailInfo> sampleMails(int64_t now, const CastleTile& castle, const std::string& ownName);
+/// name and his league's tag (empty for none).
+std::vector<MailInfo> sampleMails(int64_t now, const CastleTile& castle, const std::string& ownName,
+                                  const std::string& ownTag);
 
 /// The battle mail that the sample league expedition's record opens, without an id.
-MailInfo leagueExpeditionMail(int64_t now, const CastleTile& castle, const std::string& ownName);
+MailInfo leagueExpeditionMail(int64_t now, const CastleTile& castle, const std::string& ownName,
+                              const std::string& ownTag);
 
-/// A sample text whose player's own side, written as the sample player's, bears `ownName` instead.
-std::string namedAsOwn(std::string text, const std::string& ownName);
+/// A sample text whose player's own side, written as the sample player's, bears `ownName` instead, and beside it the
+/// tag of the player's own league in place of the sample league's.
+std::string namedAsOwn(std::string text, const std::string& ownName, const std::string& ownTag);
 
 /// A sample text with the place of the player's own side filled in: the tile of his castle.
 std::string atCastle(std::string text, const CastleTile& castle);
