@@ -12,6 +12,7 @@
 #include "net/messages/city.h"
 #include "net/messages/daily.h"
 #include "net/messages/dailySign.h"
+#include "net/messages/hero.h"
 #include "net/messages/league.h"
 #include "net/messages/leagueBattle.h"
 #include "net/messages/leagueHelp.h"
@@ -365,6 +366,27 @@ TEST_F(WireFigures, ASampleReportGivesThePlayersOwnSideTheTagOfHisOwnLeague)
         }
         EXPECT_GT(sides, 5) << "the sample reports name his side";
     }
+}
+
+TEST_F(WireFigures, SoldiersRaisedForAHeroCountAsSoldiersTrained)
+{
+    const auto client = logIn(1'002);
+    Player& lord = server.player(1'002);
+    setAttribute(lord, AttributeNumber::Gold, 1'000'000);
+    HeroInfo* const hero = findHero(lord, 1001);
+    ASSERT_TRUE(hero);
+    hero->army.amount = 0;
+    EXPECT_EQ(soldiersTrained(lord), 0) << "a new lord has trained none yet";
+    const int64_t before = soldiersTrained(lord);
+    CMSG_HERO_RECRUIT_ARMY recruit;
+    recruit.heroId = 1001;
+    recruit.count = 10;
+    recruit.useGold = true;
+    recruit.source = CMSG_HERO_RECRUIT_ARMY::Source::HeroScreen;
+    client->send(recruit);
+    client->drain();
+    ASSERT_EQ(hero->army.amount, 10);
+    EXPECT_EQ(soldiersTrained(lord), before + 10) << "the quest \"Train 100 soldiers\" follows this count";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Sandbox/server/Feature.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/DailyTasks.h"
+#include "Sandbox/server/features/Lord.h"
 
 #include <algorithm>
 #include <utility>
@@ -53,8 +54,16 @@ void countTimeOnline(Player& player)
     deeds.secondsOnlineToday += std::min(now - since, now % kDay);
 }
 
+/// Only the sample lord has trained soldiers before: a new one has trained none.
+void startWithNoneTrained(Player& player)
+{
+    if (player.accountId() != kSampleAccountId)
+        deedsOf(player).soldiersTrained = 0;
+}
+
 void install(Server& server)
 {
+    server.onNewPlayer(startWithNoneTrained);
     server.onTick(countTimeOnline);
 }
 

@@ -4,6 +4,7 @@
 #include "Sandbox/server/Refuse.h"
 #include "Sandbox/server/Server.h"
 #include "Sandbox/server/features/City.h"
+#include "Sandbox/server/features/Deeds.h"
 #include "Sandbox/server/features/Economy.h"
 #include "Sandbox/server/features/Equipment.h"
 #include "Sandbox/server/features/Items.h"
@@ -203,6 +204,8 @@ void recruitArmy(Player& player, const CMSG_HERO_RECRUIT_ARMY& request)
     if (!(request.useGold ? payWithGold(player, cost) : pay(player, cost)))
         return refuse(player, request.useGold ? "too little gold for the resources missing" : "too few resources");
     hero->army.amount += count;
+    // Soldiers raised for a hero are trained as the barracks' are, and the quests that count soldiers trained say so.
+    countSoldiersTrained(player, count);
     sendHeroes(player, {hero->heroID});
 }
 
