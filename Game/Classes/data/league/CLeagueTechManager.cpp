@@ -3,6 +3,7 @@
 #include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "UI/framework/tips/CSystemTip.h"
 #include "UI/league/tech/CLeagueTechDonate.h"
+#include "base/Countdown.h"
 #include "config/league/CLeagueTechConfig.h"
 #include "config/text/TextConfigManager.h"
 #include "data/league/LeagueDataManager.h"
@@ -106,8 +107,7 @@ int CLeagueTechManager::getCurTotalLevByType(E_TECH_TYPE type) const
 
 int CLeagueTechManager::getStudyTechTime() const
 {
-    const auto now = static_cast<uint32_t>(SSTimer::getTimeCountSEC());
-    return m_studyEnd > now ? static_cast<int>(m_studyEnd - now) : 0;
+    return m_studyEnd != 0 ? secondsUntil(m_studyEnd) : 0;
 }
 
 int CLeagueTechManager::getStudyTechTime(int techId) const
@@ -164,9 +164,7 @@ void CLeagueTechManager::onLeaveLeague()
 void CLeagueTechManager::onMsgScienceInfo(const CMSG_LEAGUE_SCIENCE_INFO& message)
 {
     m_studyId = message.studyId;
-    m_studyEnd = message.remainingSeconds != 0 ? static_cast<uint32_t>(SSTimer::getTimeCountSEC()) +
-                                                     static_cast<uint32_t>(message.remainingSeconds)
-                                               : 0;
+    m_studyEnd = message.remainingSeconds > 0 ? endAfterSeconds(message.remainingSeconds) : 0;
     for (const MSG_SCIENCE_INFO& record : message.levels)
         onChangeTechInfo(record.scienceId, record.level);
     dispathEvent(E_LEAGUE_TECH_EVENT_SCIENCE_INFO);

@@ -114,8 +114,8 @@ private:
     std::array<TypeIndex, kTypeCount> m_byType;
     std::array<int, kTypeCount> m_totalLevels{};
     int m_studyId = 0;
-    /// Seconds of the monotonic clock.
-    uint32_t m_studyEnd = 0;
+    /// On the local second clock; 0 while no study runs.
+    int m_studyEnd = 0;
     LeagueTechPlayerInfo m_player;
     bool m_leagueCritical = false;
     int m_lastOperatedId = 0;
