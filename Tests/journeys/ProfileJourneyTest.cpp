@@ -2,6 +2,7 @@
 #include "Engine/widgets/Button.h"
 #include "Engine/widgets/PageView.h"
 #include "Sandbox/server/features/Items.h"
+#include "Sandbox/server/features/Lord.h"
 #include "Sandbox/server/features/Mail.h"
 #include "Sandbox/server/features/SamplePeople.h"
 #include "Tests/support/Bytes.h"
@@ -17,6 +18,7 @@
 #include "UI/role/ChangeRoleNameUI.h"
 #include "UI/role/RankEnterUI.h"
 #include "UI/role/RankUI.h"
+#include "UI/shop/gift/CGiftPackUI.h"
 #include "UI/shop/resource/CIndependentShopListUI.h"
 #include "base/Formatting.h"
 #include "config/settings/CGlobalConfig.h"
@@ -169,6 +171,38 @@ TEST_F(Profile, ARenameIsPaidWithTheScrollFirstAndThenWithGoldAfterTheBox)
     EXPECT_EQ(gold - mine(AttributeNumber::Gold), CGlobalConfig::singleton()->ChangeNameGold);
     EXPECT_EQ(textOf("m_pTextInfo"), "Corvinus");
     EXPECT_STREQ(GetMainPlayer()->getName(), "Corvinus");
+}
+
+TEST_F(Profile, ARenameOrAPortraitConfirmedWithoutTheGoldOffersTheGoldShopAndSendsNothing)
+{
+    openProfile();
+    rename("Aurelian");
+    awaitReplies();
+    ASSERT_EQ(ItemManager::singleton()->getItemCount(kRenameScroll), 0) << "the scroll is spent";
+    sandbox::setAttribute(player(), AttributeNumber::Gold, 10);
+    awaitReplies();
+    ASSERT_EQ(mine(AttributeNumber::Gold), 10);
+    server.forgetReceived();
+
+    rename("Corvinus");
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_CHANGE_NAME_REQUEST>(), 0U);
+    EXPECT_FALSE(isOpen<ChangeRoleNameUI>()) << "the rename closes behind the gold shop";
+    EXPECT_TRUE(isOpen<CGiftPackUI>());
+    CGiftPackUI::closeUI();
+    step();
+
+    tap("m_pBtnHero");
+    ASSERT_TRUE(isOpen<CRoleHeadSelect>());
+    dragBy("m_pPageView", {-300, 0});
+    advance(1s);
+    tap("m_pBtnChange");
+    tap("m_pButtonConfirm");
+    awaitReplies();
+    EXPECT_EQ(server.count<CMSG_CHANGE_AVATAR_REQUEST>(), 0U);
+    EXPECT_TRUE(isOpen<CGiftPackUI>());
+    EXPECT_EQ(mine(AttributeNumber::Gold), 10);
 }
 
 TEST_F(Profile, ARefusedNameLeavesTheDialogOpenWithTheTip)

@@ -13,6 +13,16 @@
 
 #include <list>
 
+/// A price on a box made by hand, for the tests of the boxes themselves; the game sets one only through
+/// askToSpendGold.
+struct BoxGoldForTests {
+    static void set(BoxGold& gold, int64_t price, bool checked)
+    {
+        gold.m_price = price;
+        gold.m_checked = checked;
+    }
+};
+
 namespace {
 
 using Heard = std::vector<int>;
@@ -156,8 +166,7 @@ TEST_F(MessageBoxTest, AConfirmBoxChecksGoldOnlyWhenAskedTo)
         heard.clear();
         GetMainPlayer()->setValue(AttributeNumber::Gold, test.gold);
         auto param = request<ConfirmParam>("Finish the barracks now?");
-        param.gold = 100;
-        param.checkGold = test.checkGold;
+        BoxGoldForTests::set(param.gold, 100, test.checkGold);
         param.countdown = 754;
         boxes().showConfirm(param, recordInto(heard));
 
@@ -220,6 +229,65 @@ TEST_F(MessageBoxTest, ARefusedGoldSpendPaysNothing)
     askToSpendGold({.gold = 100}, [&] { ++paid; });
     tap("m_pBtnClose");
     EXPECT_EQ(paid, 0);
+}
+
+/// Whether a screen could put a price on a box, or turn its check on or off, without askToSpendGold.
+template <class Box>
+concept PricedByHand = requires(Box box, int64_t price)
+{
+    box.gold = price;
+}
+|| requires(Box box)
+{
+    box.checkGold = true;
+}
+|| requires(Box box)
+{
+    box.gold.m_price = 1;
+}
+|| requires(Box box)
+{
+    box.gold.m_checked = true;
+};
+
+TEST(GoldBoxes, OnlyTheGoldSpendHelperCanPriceABox)
+{
+    static_assert(!PricedByHand<ConfirmParam>);
+    static_assert(!PricedByHand<TwoButtonParam>);
+    static_assert(!std::is_constructible_v<BoxGold, int64_t>);
+    EXPECT_EQ(ConfirmParam{}.gold.price(), 0) << "a box made by hand asks no price";
+    EXPECT_FALSE(TwoButtonParam{}.gold.checked());
+}
+
+TEST_F(MessageBoxTest, AConfirmWithoutThePriceRunsTheScreensOwnStepForItInEitherBoxAndPaysNothing)
+{
+    const struct {
+        int64_t held;
+        const char* noButton;
+        const char* answer;
+        int paid, short_;
+    } cases[] = {
+        {10, nullptr, "m_pButtonConfirm", 0, 1},   {10, "buygold_btn_no", "m_pButtonYes", 0, 1},
+        {1000, nullptr, "m_pButtonConfirm", 1, 0}, {1000, "buygold_btn_no", "m_pButtonYes", 1, 0},
+        {10, nullptr, "m_pBtnClose", 0, 0},
+    };
+    for (const auto& test : cases) {
+        GetMainPlayer()->setValue(AttributeNumber::Gold, test.held);
+        int paid = 0, short_ = 0;
+        askToSpendGold({.noButtonId = test.noButton, .gold = 100, .whenShort = [&] { ++short_; }}, [&] { ++paid; });
+        step();
+        tap(test.answer);
+        step();
+        EXPECT_EQ(paid, test.paid) << test.held << " " << test.answer;
+        EXPECT_EQ(short_, test.short_) << test.held << " " << test.answer;
+        EXPECT_FALSE(isBoxOpen());
+    }
+    // Off, the server judges the gold: the confirm pays, and the screen's step for a short player does not run.
+    GetMainPlayer()->setValue(AttributeNumber::Gold, 10);
+    int paid = 0, short_ = 0;
+    askToSpendGold({.gold = 100, .checkGold = false, .whenShort = [&] { ++short_; }}, [&] { ++paid; });
+    tap("m_pButtonConfirm");
+    EXPECT_EQ(std::pair(paid, short_), std::pair(1, 0));
 }
 
 TEST_F(MessageBoxTest, TheTwoButtonGoldSpendPaysOnYesAndDeclinesOnNoOnly)
@@ -337,8 +405,7 @@ TEST_F(MessageBoxTest, AReusedTwoButtonBoxKeepsNothingOfTheLastRequest)
     auto second = request<TwoButtonParam>("Hire a second builder for two days?");
     second.yesText = entry("Hire");
     second.noText = nullptr;
-    second.gold = 1250;
-    second.checkGold = true;
+    BoxGoldForTests::set(second.gold, 1250, true);
     boxes().showConfirm(second, recordInto(heard));
     shot("messagebox-two-buttons");
     EXPECT_TRUE(isShown("m_pText_icon") && isShown("m_pTextBtn") && isShown("icon_currency_gold_common_4"));

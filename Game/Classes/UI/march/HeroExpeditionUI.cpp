@@ -370,14 +370,9 @@ void HeroExpeditionUI::askToFill(bool thenMarch)
     askToSpendGold({.textId = "attackui_army_cue_info",
                     .buttonId = "attackui_army_cue_button_immedtxt",
                     .gold = cost,
-                    .checkGold = false,
-                    .askWhenFree = true},
-                   guarded([this, cost, thenMarch] {
-                       if (GetMainPlayer()->getValue(AttributeNumber::Gold) < cost) {
-                           CMessageBoxMgr::singleton()->buyGold();
-                           close();
-                           return;
-                       }
+                    .askWhenFree = true,
+                    .whenShort = guarded([this] { close(); })},
+                   guarded([this, thenMarch] {
                        sendFill();
                        if (thenMarch)
                            march(m_selected, true);

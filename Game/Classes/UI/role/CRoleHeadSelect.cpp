@@ -222,14 +222,8 @@ void CRoleHeadSelect::onCheckMoney()
         askToSpendGold({.textId = "setting_select_icon_check_gold",
                         .buttonId = kConfirmButton,
                         .gold = price,
-                        .checkGold = false,
                         .askWhenFree = true},
-                       [price, have, portrait] {
-                           if (have >= price)
-                               CUserManager::singleton()->requestChgHead(portrait, 0);
-                           else
-                               CMessageBoxMgr::singleton()->buyGold();
-                       });
+                       [portrait] { CUserManager::singleton()->requestChgHead(portrait, 0); });
         return;
     }
     confirm("setting_select_icon_check_gold", [price, have, portrait] {

@@ -144,27 +144,22 @@ void ChangeRoleNameUI::onButtonClicked()
 
     m_editBox->setVisible(false);
     const int64_t price = CGlobalConfig::singleton()->ChangeNameGold;
-    const PlayerUser* const player = GetMainPlayer();
-    const int64_t gold = player ? player->getValue(AttributeNumber::Gold) : 0;
     askToSpendGold(
         {.textId = "lord_change_name",
          .buttonId = "ui_msg_btn_confirm",
          .gold = price,
-         .checkGold = false,
-         .askWhenFree = true},
-        [price, gold, name] { onGoldAnswered(true, price, gold, name); },
-        [price, gold, name] { onGoldAnswered(false, price, gold, name); });
+         .askWhenFree = true,
+         .whenShort =
+             [] {
+                 if (ChangeRoleNameUI* const open = _getDialog())
+                     open->_doClose(false);
+             }},
+        [name] { onGoldAnswered(true, name); }, [name] { onGoldAnswered(false, name); });
 }
 
-void ChangeRoleNameUI::onGoldAnswered(bool confirmed, int64_t price, int64_t goldAtClick, const std::string& name)
+void ChangeRoleNameUI::onGoldAnswered(bool confirmed, const std::string& name)
 {
     ChangeRoleNameUI* const open = _getDialog();
-    if (confirmed && goldAtClick < price) {
-        CMessageBoxMgr::singleton()->buyGold();
-        if (open)
-            open->_doClose(false);
-        return;
-    }
     if (confirmed)
         sendRename(CMSG_CHANGE_NAME_REQUEST::Payment::Gold, 0, name);
     if (open && open->m_editBox)

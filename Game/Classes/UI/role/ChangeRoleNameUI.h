@@ -44,7 +44,7 @@ protected:
 private:
     void buildEditBox();
     /// After the gold box: the dialog may have closed meanwhile, so this is reached through the open instance.
-    static void onGoldAnswered(bool confirmed, int64_t price, int64_t goldAtClick, const std::string& name);
+    static void onGoldAnswered(bool confirmed, const std::string& name);
 
     engine::Node* m_pImageIcon = nullptr;
     engine::Text* m_pTextBtntext1 = nullptr;

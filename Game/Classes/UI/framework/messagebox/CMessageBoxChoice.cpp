@@ -27,7 +27,7 @@ void CMessageBoxChoice::bindController(const Finder& find, const BindByName& onC
 void CMessageBoxChoice::setParam(const TwoButtonParam& param, MessageBoxCallback callback)
 {
     takeRequest(std::move(callback), param.autoClose);
-    m_requiredGold = param.checkGold ? param.gold : 0;
+    m_gold = param.gold;
     restoreLayoutTexts();
     onParam(param);
     layOut(getRootNode());
@@ -43,7 +43,7 @@ void CMessageBoxChoice::restoreLayoutTexts()
 
 void CMessageBoxChoice::onParam(const TwoButtonParam& param)
 {
-    const bool hasCost = param.gold > 0;
+    const bool hasCost = param.gold.price() > 0;
     for (Node* control : std::initializer_list<Node*>{m_goldIcon, m_pText_icon, m_pTextBtn})
         safeVisible(control, hasCost);
 
@@ -51,8 +51,8 @@ void CMessageBoxChoice::onParam(const TwoButtonParam& param)
         param.yesText->applyTo(m_pTextBtn);
     else if (param.yesText)
         param.yesText->applyTo(m_pButtonYes);
-    if (const std::optional<bool> affordable = messagebox::canAfford(param.gold); hasCost && affordable)
-        messagebox::showCost(m_pText_icon, param.gold, *affordable);
+    if (const std::optional<bool> affordable = messagebox::canAfford(param.gold.price()); hasCost && affordable)
+        messagebox::showCost(m_pText_icon, param.gold.price(), *affordable);
 
     if (param.noText)
         param.noText->applyTo(m_pButtonNo);
@@ -61,10 +61,11 @@ void CMessageBoxChoice::onParam(const TwoButtonParam& param)
 
 void CMessageBoxChoice::onClick(eMessageBoxEvent event)
 {
-    const bool mustPay = event == eMessageBoxEvent::Confirm && m_requiredGold > 0;
-    if (mustPay && !messagebox::canAfford(m_requiredGold).value_or(true)) {
+    const bool mustPay = event == eMessageBoxEvent::Confirm && m_gold.checked() && m_gold.price() > 0;
+    if (mustPay && !messagebox::canAfford(m_gold.price()).value_or(true)) {
+        const BoxGold gold = m_gold;
         close();
-        CMessageBoxMgr::singleton()->buyGold();
+        gold.offerGold();
         return;
     }
     answer(event);

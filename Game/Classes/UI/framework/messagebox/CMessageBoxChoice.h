@@ -44,5 +44,5 @@ private:
     engine::Text* m_pTextBtn = nullptr;
     Looks m_layoutLooks;
     /// What yes needs the player to have; 0 when that is not checked.
-    int64_t m_requiredGold = 0;
+    BoxGold m_gold;
 };

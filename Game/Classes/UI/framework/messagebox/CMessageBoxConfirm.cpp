@@ -55,7 +55,7 @@ void CMessageBoxConfirm::initControls()
     if (countsDown)
         updateTime();
 
-    if (m_param.gold > 0)
+    if (m_param.gold.price() > 0)
         showCost();
     else
         showIconOrButtonText();
@@ -83,19 +83,19 @@ void CMessageBoxConfirm::showIconOrButtonText()
 
 void CMessageBoxConfirm::showCost()
 {
-    const std::optional<bool> affordable = messagebox::canAfford(m_param.gold);
+    const std::optional<bool> affordable = messagebox::canAfford(m_param.gold.price());
     if (!affordable)
         return;
     if (*affordable) {
         if (m_param.buttonTextWithCost && m_param.buttonText)
             m_param.buttonText->applyTo(m_pButtonConfirm);
-        return messagebox::showCost(m_pText_icon, m_param.gold, true);
+        return messagebox::showCost(m_pText_icon, m_param.gold.price(), true);
     }
 
     const TextConfigManager& texts = *TextConfigManager::singleton();
     texts.getConfig("msg_nogold_txt").applyTo(m_pTextshuoming);
     texts.getConfig("msg_nogold_btn").applyTo(m_pButtonConfirm);
-    texts.getAndSetToUI("msg_nogold_btn", m_pText_icon, m_param.gold);
+    texts.getAndSetToUI("msg_nogold_btn", m_pText_icon, m_param.gold.price());
     for (Node* control : std::initializer_list<Node*>{m_icon, m_pText_icon, m_pTextOne, m_pimgScience_time})
         safeVisible(control, false);
 }
@@ -113,10 +113,11 @@ void CMessageBoxConfirm::updateTime()
 
 void CMessageBoxConfirm::onClick(eMessageBoxEvent answer)
 {
-    const bool mustPay = answer == eMessageBoxEvent::Confirm && m_param.checkGold;
-    if (mustPay && !messagebox::canAfford(m_param.gold).value_or(true)) {
+    const bool mustPay = answer == eMessageBoxEvent::Confirm && m_param.gold.checked();
+    if (mustPay && !messagebox::canAfford(m_param.gold.price()).value_or(true)) {
+        const BoxGold gold = m_param.gold;
         closeUI();
-        CMessageBoxMgr::singleton()->buyGold();
+        gold.offerGold();
         return;
     }
 

@@ -20,8 +20,9 @@ void askToSpendGold(const GoldSpend& spend, std::function<void()> pay, std::func
             param.yesText = yes;
         if (const TextInfo* no = texts.tryGetConfig(spend.noButtonId))
             param.noText = no;
-        param.gold = spend.gold;
-        param.checkGold = spend.checkGold;
+        param.gold.m_price = spend.gold;
+        param.gold.m_checked = spend.checkGold;
+        param.gold.m_whenShort = spend.whenShort;
         CMessageBoxMgr::singleton()->showConfirm(
             param, [pay = std::move(pay), declined = std::move(declined)](const eMessageBoxEvent& event) {
                 if (event == eMessageBoxEvent::Confirm && pay)
@@ -35,9 +36,10 @@ void askToSpendGold(const GoldSpend& spend, std::function<void()> pay, std::func
     param.content = &question;
     if (const TextInfo* button = texts.tryGetConfig(spend.buttonId))
         param.buttonText = button;
-    param.gold = spend.gold;
+    param.gold.m_price = spend.gold;
+    param.gold.m_checked = spend.checkGold;
+    param.gold.m_whenShort = spend.whenShort;
     param.buttonTextWithCost = !spend.layoutTitleWithPrice;
-    param.checkGold = spend.checkGold;
     param.countdown = spend.countdown;
     param.touchClose = spend.tapOutsideCloses;
     CMessageBoxMgr::singleton()->showConfirm(

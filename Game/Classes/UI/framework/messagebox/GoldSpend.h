@@ -10,6 +10,7 @@
 ///     askToSpendGold({.gold = cost}, [slot] { sendBuildWithGold(slot); });
 ///     askToSpendGold({.textId = "build_gold_up_text", .buttonId = "build_gold_up_btn", .gold = price,
 ///                     .countdown = secondsLeft, .askWhenFree = true}, finish);
+///     askToSpendGold({.gold = cost, .whenShort = [this] { close(); }}, pay);
 struct GoldSpend {
     /// The question. A "{1}" in it shows the price, its digits grouped.
     const char* textId = "build_once_finish";
@@ -19,8 +20,8 @@ struct GoldSpend {
     int64_t gold = 0;
     /// Seconds for the box to count down, for a price that falls with a job's remaining time.
     uint32_t countdown = 0;
-    /// On, confirming with less gold than the price closes the box and offers gold instead of paying. Off where
-    /// the server alone judges the player's gold.
+    /// On, confirming with less gold than the price closes the box and offers the gold shop instead of paying, then
+    /// runs `whenShort`. Off where the server alone judges the player's gold.
     bool checkGold = true;
     /// Off, a price of 0 pays at once without a question; on, it asks with the plain button.
     bool askWhenFree = false;
@@ -31,6 +32,9 @@ struct GoldSpend {
     bool layoutTitleWithPrice = false;
     /// The question as the screen has filled it, in the style of `textId`; empty, the price fills it.
     SSString filledText{};
+    /// The screen's own step for a player who confirms without the price, after the gold shop is offered: closing
+    /// itself, say.
+    std::function<void()> whenShort{};
 };
 
 /// Asks in the one-button box, with the price beside its gold icon and `buttonId`'s text on its button, and runs

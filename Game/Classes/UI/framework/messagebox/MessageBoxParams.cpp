@@ -1,5 +1,6 @@
 #include "UI/framework/messagebox/MessageBoxParams.h"
 
+#include "UI/framework/messagebox/CMessageBoxMgr.h"
 #include "config/text/TextConfigManager.h"
 
 const TextInfo* defaultButtonText()
@@ -15,4 +16,11 @@ void ConfirmParam::reset()
 void TwoButtonParam::reset()
 {
     *this = {};
+}
+
+void BoxGold::offerGold() const
+{
+    CMessageBoxMgr::singleton()->buyGold();
+    if (m_whenShort)
+        m_whenShort();
 }

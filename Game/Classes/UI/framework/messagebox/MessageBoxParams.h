@@ -5,6 +5,7 @@
 #include <vector>
 
 struct TextInfo;
+struct GoldSpend;
 
 enum class eMessageBoxEvent : int32_t {
     /// The confirm button, or yes.
@@ -30,6 +31,25 @@ using MessageBoxChoiceCallback = std::function<void(const eMessageBoxChoiceEvent
 /// The confirm button's text of a box that names none: "ui_msg_quit_btn".
 const TextInfo* defaultButtonText();
 
+/// The gold price of a box and what a player short of it is offered. Only askToSpendGold (GoldSpend.h) sets one, so
+/// that every gold question on every screen is asked and judged in the one place; a box made otherwise asks none.
+class BoxGold {
+public:
+    int64_t price() const { return m_price; }
+    /// Whether confirming with less gold than the price closes the box and offers gold instead of answering.
+    bool checked() const { return m_checked; }
+    /// Offers the gold shop to a player short of the price, then runs the screen's own step for that, if any.
+    void offerGold() const;
+
+private:
+    friend void askToSpendGold(const GoldSpend& spend, std::function<void()> pay, std::function<void()> declined);
+    friend struct BoxGoldForTests;
+
+    int64_t m_price = 0;
+    bool m_checked = false;
+    std::function<void()> m_whenShort;
+};
+
 // The pointers of these records need only live until the request returns. A null text leaves the layout's.
 // A record is ready as constructed, with the defaults that `reset` restores.
 
@@ -47,9 +67,7 @@ struct ConfirmParam {
     /// The back key closes the box. With this and `touchClose` both off, the close button quits the game.
     bool closable = true;
     bool touchClose = true;
-    /// Confirming with too little gold closes the box and offers gold instead.
-    bool checkGold = false;
-    int64_t gold = 0;
+    BoxGold gold;
     /// On, a cost that the player can pay leaves the button `buttonText` and shows only beside the gold icon; off,
     /// the button keeps the layout's title.
     bool buttonTextWithCost = false;
@@ -66,8 +84,7 @@ struct TwoButtonParam {
     const TextInfo* yesText = defaultButtonText();
     const TextInfo* noText = defaultButtonText();
     /// The cost of yes.
-    int64_t gold = 0;
-    bool checkGold = false;
+    BoxGold gold;
     /// Off, the box stays until its caller closes it, and its close button quits the game.
     bool autoClose = true;
 };
