@@ -365,6 +365,51 @@ TEST_F(Mask, ThePointingHandStaysOnScreenBesideItsControl)
     }
 }
 
+TEST_F(Mask, ATapWhereTheHandsFingerPointsReachesTheControlWhereverTheHandBobs)
+{
+    // The finger stands a gap and a bob off the hole: a tap where it points, at every frame of the bob, below or above
+    // the control or beside it, is one on the control, whether the mask hands touches on or lets them fall through.
+    const engine::Size screen = engine::winSize();
+    const Vec2 places[] = {{screen.width / 2, screen.height / 2}, {screen.width / 2, 30}, {10, screen.height - 90}};
+    auto* guided = engine::create<Widget>();
+    guided->setContentSize({140, 60});
+    guided->setAnchorPoint({0, 0});
+    guided->setTouchEnabled(true);
+    guided->setClickCallback([this](Widget*) { ++clicks; });
+    MainHelpUI::_getDialog()->addChild(guided);
+    for (const bool swallow : {true, false}) {
+        s_touchSwallow = swallow;
+        for (const Vec2& place : places) {
+            guided->setPosition({std::clamp(place.x - 70, 0.0f, screen.width - 140), place.y});
+            mask->setCtrlFocus(guided, "ui/guide_finger.csb", nullptr, 0, 0, true);
+            for (int frame = 0; frame < 12; ++frame) {
+                step();
+                advance(0.1s);
+                const Node* hand = mask->getEffectLayout()->findDescendant("hand");
+                ASSERT_NE(hand, nullptr);
+                const Rect box = onScreen(*hand);
+                const Rect hole = onScreen(*guided);
+                ASSERT_TRUE(standApart(box, hole));
+                // The fingertip: the point of the hand nearest its control.
+                const Vec2 tip(std::clamp(hole.center().x, box.minX(), box.maxX()),
+                               std::clamp(hole.center().y, box.minY(), box.maxY()));
+                const int before = clicks;
+                tapAt(tip);
+                EXPECT_EQ(clicks, before + 1) << (swallow ? "handed on" : "falling through") << ", at " << place.x
+                                              << "," << place.y << ", frame " << frame << ": the tap flashed the mask";
+                EXPECT_FALSE(flashing());
+            }
+        }
+    }
+    // Off the hand and the hole, a tap still only flashes the mask.
+    const int before = clicks;
+    tapOn(&control<Node>("m_pImgExpedition"));
+    EXPECT_EQ(clicks, before);
+    EXPECT_TRUE(flashing());
+    mask->setCtrlFocus(nullptr, nullptr, nullptr, 0, 0, true);
+    guided->removeFromParent();
+}
+
 TEST_F(Mask, InAGapSmallerThanItselfTheHandShrinksToPointFromItWithoutCoveringLetters)
 {
     // A control between two like it, with a line of words above and below it: a gap of `gap` points on either side.

@@ -1041,6 +1041,8 @@ bool CTutorialUI::onTouchBegan(const Touch& touch)
 {
     rememberTouch(touch);
     m_touchForwarded = false;
+    m_touchLedIn = false;
+    m_touchShift = {};
     if (!m_holeActive || !m_pFocusWidget) {
         checkBtnNext();
         // The guide's words take the tap that moves them on; while they wait for none (the story moving the map
@@ -1060,13 +1062,19 @@ bool CTutorialUI::onTouchBegan(const Touch& touch)
         m_touchForwarded = true;
         return false;
     }
+    // A tap where the hand's finger points, a gap and a bob off the hole, is one on the control: the touch is handed
+    // on as though it had come down in the hole, at the nearest point there.
     const Vec2 point = convertToNodeSpace(touch.location);
-    if (!m_focusRect.contains(point)) {
+    const bool inHole = m_focusRect.contains(point);
+    if (!inHole && !touchReach().contains(point)) {
         showMask();
         checkBtnNext();
         return true;
     }
-    if (!s_touchSwallow && takenOverTheControl(*m_pFocusWidget, *this, touch.location)) {
+    if (!inHole)
+        m_touchShift = convertToWorldSpace(intoHole(m_focusRect, point)) - touch.location;
+    const Touch led = ledIn(touch);
+    if (!s_touchSwallow && takenOverTheControl(*m_pFocusWidget, *this, led.location)) {
         // The control under it is brought back into the open, as one off the screen is.
         if (scrollIntoView(true))
             scheduleOnce(kShowMaskKey, kScrollSeconds, [this] { showMask(); });
@@ -1080,7 +1088,8 @@ bool CTutorialUI::onTouchBegan(const Touch& touch)
             const Action action = std::move(m_insideHoleAction);
             m_insideHoleAction = nullptr;
             action();
-            return false;
+            if (inHole)
+                return false;
         }
         if (m_clickAction) {
             m_touchForwarded = true;
@@ -1088,15 +1097,42 @@ bool CTutorialUI::onTouchBegan(const Touch& touch)
         }
         bool claimed = false;
         const bool found =
-            callTouchNodeEvent([&](TouchListener& listener) { claimed = listener.onBegan && listener.onBegan(touch); });
+            callTouchNodeEvent([&](TouchListener& listener) { claimed = listener.onBegan && listener.onBegan(led); });
         if (found) {
             m_touchForwarded = claimed;
             checkBtnNext();
-            return _findDialog(kHeroDrawDialog) == nullptr;
+            return !inHole || _findDialog(kHeroDrawDialog) == nullptr;
         }
+    }
+    if (!inHole) {
+        // Nothing under the finger is the control: the mask hands it the touch itself, and what follows of it.
+        bool claimed = false;
+        callTouchNodeEvent([&](TouchListener& listener) { claimed = listener.onBegan && listener.onBegan(led); });
+        m_touchForwarded = claimed;
+        m_touchLedIn = claimed;
+        return true;
     }
     m_touchForwarded = true;
     return false;
+}
+
+Touch CTutorialUI::ledIn(const Touch& touch) const
+{
+    Touch moved = touch;
+    moved.location += m_touchShift;
+    moved.previousLocation += m_touchShift;
+    moved.startLocation += m_touchShift;
+    return moved;
+}
+
+Rect CTutorialUI::touchReach() const
+{
+    if (!m_holeActive || !m_pFocusWidget)
+        return {};
+    const Node* effect = getEffectLayout();
+    const Node* pointer = effect && effect->isVisible() ? effect->findDescendant(kPointerName) : nullptr;
+    const std::optional<Rect> hand = pointer && pointer->isVisible() ? pointerBox(*pointer) : std::nullopt;
+    return hand ? m_focusRect.united(handReach(m_focusRect, *hand)) : m_focusRect;
 }
 
 void CTutorialUI::onTouchMoved(const Touch& touch)
@@ -1107,8 +1143,8 @@ void CTutorialUI::onTouchMoved(const Touch& touch)
         Widget::onTouchMoved(touch);
         return;
     }
-    if (s_touchSwallow && m_touchForwarded)
-        callTouchNodeEvent([&](TouchListener& listener) { callCopyOf(listener.onMoved, touch); });
+    if ((s_touchSwallow || m_touchLedIn) && m_touchForwarded)
+        callTouchNodeEvent([&](TouchListener& listener) { callCopyOf(listener.onMoved, ledIn(touch)); });
 }
 
 void CTutorialUI::onTouchEnded(const Touch& touch)
@@ -1125,9 +1161,10 @@ void CTutorialUI::onTouchEnded(const Touch& touch)
         Widget::onTouchEnded(touch);
         return;
     }
-    if (s_touchSwallow && m_touchForwarded) {
-        callTouchNodeEvent([&](TouchListener& listener) { callCopyOf(listener.onEnded, touch); });
+    if ((s_touchSwallow || m_touchLedIn) && m_touchForwarded) {
+        callTouchNodeEvent([&](TouchListener& listener) { callCopyOf(listener.onEnded, ledIn(touch)); });
         m_touchForwarded = false;
+        m_touchLedIn = false;
     }
 }
 
@@ -1137,9 +1174,10 @@ void CTutorialUI::onTouchCancelled(const Touch& touch)
         Widget::onTouchCancelled(touch);
         return;
     }
-    if (s_touchSwallow && m_touchForwarded) {
-        callTouchNodeEvent([&](TouchListener& listener) { callCopyOf(listener.onCancelled, touch); });
+    if ((s_touchSwallow || m_touchLedIn) && m_touchForwarded) {
+        callTouchNodeEvent([&](TouchListener& listener) { callCopyOf(listener.onCancelled, ledIn(touch)); });
         m_touchForwarded = false;
+        m_touchLedIn = false;
     }
 }
 

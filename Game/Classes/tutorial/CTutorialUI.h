@@ -97,6 +97,11 @@ public:
     void visit(engine::Renderer& renderer, const engine::Mat4& parentToWorld) override;
     /// The hole is not part of the mask while it is in force, so that what lies in it counts as reachable.
     bool hitTest(engine::Vec2 world) const override;
+    /// Where a touch reaches the guided control: the hole, and the hand beside it with the strip between them. Empty
+    /// while the hole is not in force.
+    engine::Rect touchReach() const;
+    /// `touch` as handed to the control: moved into the hole when it came down in the hand's reach outside it.
+    engine::Touch ledIn(const engine::Touch& touch) const;
     void onKeyReleased(engine::KeyCode key);
 
     /// Run when a touch that began in the hole is released; the control then never sees that touch.
@@ -196,6 +201,10 @@ private:
     engine::Ref<engine::Widget> m_pFocusWidget;
     bool m_holeActive = false;
     bool m_touchForwarded = false;
+    /// A touch in the hand's reach outside the hole: the mask hands it to the control itself, moved by `m_touchShift`
+    /// into the hole.
+    bool m_touchLedIn = false;
+    engine::Vec2 m_touchShift;
     Action m_clickAction;
     Action m_insideHoleAction;
     engine::Ref<engine::EventListener> m_pKeyListener;

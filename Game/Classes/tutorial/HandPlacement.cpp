@@ -229,3 +229,30 @@ HandPlace placeHand(const HandSurroundings& around, const HandPoser& poser)
     poseHand(around, poser, place);
     return place;
 }
+
+Rect handReach(const Rect& hole, const Rect& hand)
+{
+    // Above or below the hole, the strip as wide as the hand from it to the hole; beside it, as tall as the hand. A
+    // hand that lies on its control reaches as far as itself.
+    const bool level = hand.maxY() > hole.minY() && hand.minY() < hole.maxY();
+    const bool across = hand.maxX() > hole.minX() && hand.minX() < hole.maxX();
+    if (level == across)
+        return hand;
+    if (across) {
+        const float low = std::min(hand.minY(), hole.maxY());
+        const float high = std::max(hand.maxY(), hole.minY());
+        return {hand.minX(), low, hand.size.width, high - low};
+    }
+    const float left = std::min(hand.minX(), hole.maxX());
+    const float right = std::max(hand.maxX(), hole.minX());
+    return {left, hand.minY(), right - left, hand.size.height};
+}
+
+Vec2 intoHole(const Rect& hole, Vec2 point)
+{
+    const auto inside = [](float value, float low, float high) {
+        const float inset = std::min(1.0f, (high - low) / 2);
+        return std::clamp(value, low + inset, high - inset);
+    };
+    return {inside(point.x, hole.minX(), hole.maxX()), inside(point.y, hole.minY(), hole.maxY())};
+}

@@ -93,3 +93,12 @@ std::optional<engine::Rect> poseHand(const HandSurroundings& around, const HandP
 /// a smaller hand where it hides fewer letters and buttons; with no place on screen, as laid out. `around` is as
 /// `layHandOut` left it.
 HandPlace placeHand(const HandSurroundings& around, const HandPoser& poser);
+
+/// Where a tap counts as one on the control beside its hole `hole`: the hand, in every place its bob takes it (`hand`),
+/// and the strip between it and the hole, so that a tap where its finger points, however far it has bobbed, reaches
+/// the control. The mask takes every tap outside the hole anyway: taking these for the control hides nothing.
+engine::Rect handReach(const engine::Rect& hole, const engine::Rect& hand);
+
+/// Where a tap at `point` in the hand's reach is handed to the control: the nearest point within the hole, kept off
+/// its edges by a point where the hole allows.
+engine::Vec2 intoHole(const engine::Rect& hole, engine::Vec2 point);
