@@ -33,7 +33,8 @@ int64_t nowMillis()
 
 } // namespace
 
-Connection::Connection(int socket, uint32_t address) : m_socket(socket), m_address(address), m_lastFrameAt(nowMillis())
+Connection::Connection(int socket, uint32_t address)
+    : m_socket(socket), m_address(address), m_openedAt(nowMillis()), m_lastFrameAt(m_openedAt)
 {
     enableTcpOption(m_socket, TCP_NODELAY);
 }
@@ -107,6 +108,12 @@ bool Connection::isLeftByClient() const
     return isOpen() && poll(&watched, 1, 0) > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
+bool Connection::hasBytesWaiting() const
+{
+    char byte = 0;
+    return isOpen() && (buffered() > 0 || recv(m_socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0);
+}
+
 const char* Connection::overdue(int64_t nowMillis) const
 {
     if (m_overflowed)
@@ -115,6 +122,8 @@ const char* Connection::overdue(int64_t nowMillis) const
         return "a frame of it did not come whole in time";
     if (nowMillis - m_lastFrameAt > kIdleMillis)
         return "it sent nothing for too long";
+    if (!m_player && nowMillis - m_openedAt > kLoginMillis)
+        return "it did not enter the game in time";
     return nullptr;
 }
 
@@ -153,6 +162,7 @@ bool Connection::hasWholeFrame() const
 
 std::optional<Frame> Connection::receive()
 {
+    m_read = true;
     if (m_overflowed)
         return std::nullopt;
     if (m_laterAt >= 0) {

@@ -23,6 +23,9 @@ public:
     /// A client that sends no whole frame for this long is dropped. The game sends a test at least every 15 s while
     /// it is in the game, and logs in as soon as it connects.
     static constexpr int64_t kIdleMillis = 180'000;
+    /// A connection must have entered the game this long after it opened, or it is dropped: the game sends its login
+    /// as soon as it has connected, and enters on a new connection as soon as the login has passed.
+    static constexpr int64_t kLoginMillis = 10'000;
 
     /// `address` is the client's, in network order.
     Connection(int socket, uint32_t address);
@@ -56,11 +59,20 @@ public:
     uint32_t address() const { return m_address; }
 
     /// Why the connection must be dropped at `nowMillis` of the server's monotonic clock: a frame begun too long
-    /// ago, a client silent too long, or one that leaves too much unread. Null while it may stay.
+    /// ago, a client silent too long, one that has not entered the game in time, or one that leaves too much unread.
+    /// Null while it may stay.
     const char* overdue(int64_t nowMillis) const;
 
     /// Null until the client has entered the game.
     Player* player() const { return m_player; }
+    /// The account whose login has passed on this connection and not yet entered the game, or 0. Such a login is
+    /// under way, and is never dropped to make room for another connection.
+    int64_t loginUnderWay() const { return m_player ? 0 : m_loginUnderWay; }
+    /// Whether a turn of the server has read the connection since it was taken in.
+    bool hasBeenRead() const { return m_read; }
+    /// Whether the client has sent bytes that no turn has read yet, without reading them.
+    bool hasBytesWaiting() const;
+    void setLoginUnderWay(int64_t accountId) { m_loginUnderWay = accountId; }
     /// Makes this the player's one connection; an earlier one is closed.
     void attach(Player& player);
 
@@ -77,7 +89,10 @@ private:
     size_t m_taken = 0;
     std::string m_outgoing;
     bool m_overflowed = false;
+    int64_t m_openedAt;
     int64_t m_lastFrameAt;
+    int64_t m_loginUnderWay = 0;
+    bool m_read = false;
     /// When the first byte of a frame not yet whole was seen; negative when none is waiting.
     int64_t m_partSince = -1;
     /// The frame that sendAt holds back, and until when; negative when none is.

@@ -8,7 +8,9 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <deque>
+#include <filesystem>
 #include <mutex>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -111,6 +113,30 @@ class DeadlineServer : public httplib::Server {
     }
 };
 
+/// The library listens with a backlog of five, so that a burst of connections, slow clients' among them, leaves the
+/// next client's connection to be tried again a second later. Its listening socket is found by its port, and listens
+/// with the system's backlog instead.
+void widenBacklog(uint16_t port)
+{
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", failed)) {
+        int socket = -1;
+        const std::string name = entry.path().filename().string();
+        if (std::from_chars(name.data(), name.data() + name.size(), socket).ec != std::errc())
+            continue;
+        int listening = 0;
+        socklen_t size = sizeof listening;
+        sockaddr_in address = {};
+        socklen_t addressSize = sizeof address;
+        if (getsockopt(socket, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) == 0 && listening != 0 &&
+            getsockname(socket, reinterpret_cast<sockaddr*>(&address), &addressSize) == 0 &&
+            address.sin_family == AF_INET && ntohs(address.sin_port) == port) {
+            listen(socket, SOMAXCONN);
+            return;
+        }
+    }
+}
+
 HttpRequest convert(const httplib::Request& request)
 {
     HttpRequest result{request.path, {request.params.begin(), request.params.end()}, {}, request.body, {}};
@@ -143,27 +169,42 @@ std::string HttpRequest::bodyField(const std::string& name) const
 }
 
 struct HttpService::Service {
+    struct Route {
+        Handler handler;
+        Reads reads = Reads::GameState;
+    };
+
     HttpReply answer(const HttpRequest& request)
     {
-        const std::lock_guard lock(mutex);
-        HttpRequest path;
-        path.path = request.path;
-        received.push_back(std::move(path));
-        if (received.size() > kRequestsKept)
-            received.pop_front();
-        for (const auto& [prefix, handler] : routes) {
-            if (request.path.starts_with(prefix))
-                return handler(request);
+        Route route;
+        {
+            const std::lock_guard lock(records);
+            HttpRequest path;
+            path.path = request.path;
+            received.push_back(std::move(path));
+            if (received.size() > kRequestsKept)
+                received.pop_front();
+            const auto found =
+                std::ranges::find_if(routes, [&](const auto& entry) { return request.path.starts_with(entry.first); });
+            if (found == routes.end())
+                return {"", kNotFound};
+            route = found->second;
         }
-        return {"", kNotFound};
+        if (route.reads == Reads::OwnData)
+            return route.handler(request);
+        const std::lock_guard lock(game);
+        return route.handler(request);
     }
 
     DeadlineServer server;
     std::thread listener;
     uint16_t port = 0;
-    std::recursive_mutex mutex;
+    /// Held by the game server's poll and by handlers that read the game's state.
+    std::recursive_mutex game;
+    /// Guards the routes and the record of requests, never held while a handler runs.
+    std::mutex records;
     /// Descending, so that of two matching prefixes the longer comes first.
-    std::map<std::string, Handler, std::greater<>> routes;
+    std::map<std::string, Route, std::greater<>> routes;
     std::deque<HttpRequest> received;
     std::atomic<bool> workersStarted{false};
 };
@@ -197,10 +238,10 @@ HttpService::~HttpService()
     stop();
 }
 
-void HttpService::route(const std::string& prefix, Handler handler)
+void HttpService::route(const std::string& prefix, Handler handler, Reads reads)
 {
-    const std::lock_guard lock(m_service->mutex);
-    m_service->routes[prefix] = std::move(handler);
+    const std::lock_guard lock(m_service->records);
+    m_service->routes[prefix] = {std::move(handler), reads};
 }
 
 bool HttpService::start(uint16_t port)
@@ -211,6 +252,7 @@ bool HttpService::start(uint16_t port)
         return false;
     m_service->port = static_cast<uint16_t>(bound);
     m_service->workersStarted = false;
+    widenBacklog(m_service->port);
     m_service->listener = std::thread([&server] { server.listen_after_bind(); });
     // The library ignores a stop that comes before its loop runs. Its workers are started on the listener's thread as
     // the loop begins: once the service is started, its threads have done their setting up and take nothing more until
@@ -240,13 +282,13 @@ std::string HttpService::address() const
 
 std::vector<HttpRequest> HttpService::received() const
 {
-    const std::lock_guard lock(m_service->mutex);
+    const std::lock_guard lock(m_service->records);
     return {m_service->received.begin(), m_service->received.end()};
 }
 
 void HttpService::exclusively(const std::function<void()>& work)
 {
-    const std::lock_guard lock(m_service->mutex);
+    const std::lock_guard lock(m_service->game);
     work();
 }
 

@@ -31,17 +31,27 @@ struct HttpReply {
     std::chrono::milliseconds delay{0};
 };
 
-/// The sandbox's web services, on loopback. Handlers run on a thread of the service, never during a poll of the
-/// game server.
+/// What a web service's handler reads.
+enum class Reads {
+    /// The game's state: it runs while the game server does not poll.
+    GameState,
+    /// Only what it was given when it was installed and the request: it runs at once, whatever the game does.
+    OwnData,
+};
+
+/// The sandbox's web services, on loopback. Handlers run on a thread of the service, each request read and parsed
+/// there before its handler waits for the game's turn, if it reads the game's state at all.
 class HttpService {
 public:
     using Handler = std::function<HttpReply(const HttpRequest&)>;
 
     /// A request must have come whole this long after its connection was taken up, on the server's clock; a client
-    /// that takes longer is cut off.
-    static constexpr int64_t kRequestMillis = 15'000;
-    /// How many requests are served at once; more wait for a worker.
-    static constexpr size_t kWorkers = 16;
+    /// that takes longer is cut off. On loopback a request comes at once, the largest body in milliseconds.
+    static constexpr int64_t kRequestMillis = 1'000;
+    /// How many requests are served at once; more wait for a worker. More than a hundred slow or idle clients hold,
+    /// so that the services answer at once while they are open, and within about kRequestMillis for each further
+    /// kWorkers of them.
+    static constexpr size_t kWorkers = 128;
     /// A request with a larger body is refused with 413 and its body is not read. The largest the game sends, a
     /// hero's file, is a small part of it.
     static constexpr size_t kMostBodyBytes = 1 << 20;
@@ -50,7 +60,7 @@ public:
     ~HttpService();
 
     /// Answers GET and POST for every path that starts with `prefix`; the longest prefix wins.
-    void route(const std::string& prefix, Handler handler);
+    void route(const std::string& prefix, Handler handler, Reads reads = Reads::GameState);
 
     /// Port 0 takes any free one.
     bool start(uint16_t port);
@@ -62,7 +72,7 @@ public:
     /// The paths of the latest 256 requests, oldest first, for tests; no field or body is kept.
     std::vector<HttpRequest> received() const;
 
-    /// Runs `work` while no handler does.
+    /// Runs `work` while no handler that reads the game's state does.
     void exclusively(const std::function<void()>& work);
 
 private:

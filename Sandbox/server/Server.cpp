@@ -129,8 +129,10 @@ void Server::poll()
         }
         const int64_t nowMillis = engine::Clock::monotonicMillis();
         for (const auto& connection : m_connections) {
-            // A turn takes a few frames of each connection, so that one that floods the server delays no other.
-            for (int frames = 0; frames < kFramesPerTurn; ++frames) {
+            // A turn takes a few frames of each connection, and no more than its share of time, so that one that
+            // floods the server or asks for what costs much delays no other: the rest wait for the next turn.
+            const auto shareEnd = std::chrono::steady_clock::now() + std::chrono::microseconds(kTurnShareMicros);
+            for (int frames = 0; frames < kFramesPerTurn && std::chrono::steady_clock::now() < shareEnd; ++frames) {
                 const auto frame = connection->receive();
                 if (!frame)
                     break;
@@ -143,6 +145,8 @@ void Server::poll()
             }
         }
         std::erase_if(m_connections, [](const auto& connection) { return !connection->isOpen(); });
+        // Again after the turn, so that those that left make room for those that come meanwhile.
+        acceptConnections();
         saveIfDue();
     });
 }
@@ -152,37 +156,96 @@ void Server::acceptConnections()
     sockaddr_in peer = {};
     socklen_t size = sizeof peer;
     int socket = -1;
-    while ((socket = accept4(m_listener, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_CLOEXEC)) >= 0) {
+    // A client that connects as fast as the server takes connections in ends no turn; the rest wait for the next.
+    for (int taken = 0; taken < kAcceptsPerTurn &&
+                        (socket = accept4(m_listener, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_CLOEXEC)) >= 0;
+         ++taken) {
         admit(std::make_unique<Connection>(socket, peer.sin_addr.s_addr));
         size = sizeof peer;
+    }
+    // Told once a second at most, with counts, however fast a client opens connections.
+    if ((m_turnedAway.refused > 0 || m_turnedAway.dropped > 0) && m_turnedAway.toldAt != now()) {
+        engine::log("sandbox server: dropped %d connections that had no login under way and refused %d new ones, as "
+                    "their address had %d waiting to enter the game",
+                    m_turnedAway.dropped, m_turnedAway.refused, kWaitingPerAddress);
+        m_turnedAway = {0, 0, now()};
     }
 }
 
 void Server::admit(std::unique_ptr<Connection> connection)
 {
-    const auto ofItsAddress = [&](const auto& other) {
-        return other->isOpen() && other->address() == connection->address();
+    const auto waitingOfItsAddress = [&](const auto& other) {
+        return other->isOpen() && !other->player() && other->address() == connection->address();
     };
-    if (std::ranges::count_if(m_connections, ofItsAddress) >= kConnectionsPerAddress) {
-        // Those that their clients have left go first: a poll reads that only after it has accepted.
-        for (const auto& other : m_connections) {
-            if (ofItsAddress(other) && other->isLeftByClient())
-                other->close();
+    if (std::ranges::count_if(m_connections, waitingOfItsAddress) >= kWaitingPerAddress) {
+        // Its place is taken from the oldest connection of the address that a turn has read and that has no login
+        // under way: a client that opens connections as fast as it can pushes out its own, never a login, whose
+        // frames are read in the next turn. A newcomer that has sent something (the game sends its login as soon as
+        // it has connected) may take the place of one not read yet, first of one that has sent nothing; one that has
+        // sent nothing is then the newest of them, and is refused.
+        const auto oldest = [&](auto&& free) {
+            return std::ranges::find_if(m_connections, [&](const auto& other) {
+                return waitingOfItsAddress(other) && other->loginUnderWay() == 0 && free(*other);
+            });
+        };
+        auto freed = oldest([](const Connection& other) { return other.hasBeenRead(); });
+        if (freed == m_connections.end() && connection->hasBytesWaiting()) {
+            freed = oldest([](const Connection& other) { return !other.hasBytesWaiting(); });
+            if (freed == m_connections.end())
+                freed = oldest([](const Connection&) { return true; });
         }
-    }
-    if (std::ranges::count_if(m_connections, ofItsAddress) >= kConnectionsPerAddress) {
-        // Its place is taken from the oldest connection of the address that has not entered the game, so that
-        // connections left waiting shut out no one; players in the game are never dropped for it.
-        const auto waiting = std::ranges::find_if(
-            m_connections, [&](const auto& other) { return ofItsAddress(other) && other->player() == nullptr; });
-        if (waiting == m_connections.end()) {
-            engine::log("sandbox server: refused a connection, as its address has %d in the game",
-                        kConnectionsPerAddress);
+        if (freed == m_connections.end()) {
+            ++m_turnedAway.refused;
             return;
         }
-        (*waiting)->close();
+        (*freed)->close();
+        m_connections.erase(freed);
+        ++m_turnedAway.dropped;
     }
     m_connections.push_back(std::move(connection));
+}
+
+bool Server::mayMakeAccount(const Connection& connection)
+{
+    const uint32_t address = connection.address();
+    std::deque<int64_t>& made = m_accountsMade[address];
+    const int64_t nowSeconds = now();
+    while (!made.empty() && made.front() <= nowSeconds - 60)
+        made.pop_front();
+    if (made.size() < static_cast<size_t>(kAccountsPerMinute)) {
+        made.push_back(nowSeconds);
+        return true;
+    }
+    // Told once a minute, not once for each login of a client that makes accounts as fast as it can.
+    if (int64_t& toldUntil = m_accountsRefusedUntil[address]; toldUntil <= nowSeconds) {
+        toldUntil = made.front() + 60;
+        engine::log("sandbox server: refused new accounts, as their address has made %d in the last minute",
+                    kAccountsPerMinute);
+    }
+    return false;
+}
+
+void Server::noteLoginPassed(Connection& connection, int64_t accountId)
+{
+    for (const auto& other : m_connections) {
+        if (other->loginUnderWay() == accountId)
+            other->setLoginUnderWay(0);
+    }
+    connection.setLoginUnderWay(accountId);
+}
+
+bool Server::hasPlaceInGame(const Connection& connection, const Player& player) const
+{
+    if (player.isOnline())
+        return true;
+    const auto inGame = std::ranges::count_if(m_connections, [&](const auto& other) {
+        return other->isOpen() && other->player() && other->address() == connection.address();
+    });
+    if (inGame < kPlayersPerAddress)
+        return true;
+    engine::log("sandbox server: refused an entry into the game, as its address has %d players in it",
+                kPlayersPerAddress);
+    return false;
 }
 
 void Server::handle(Connection& connection, const Frame& frame)

@@ -20,11 +20,24 @@ class Server : public StateBag {
 public:
     using PlayerHandler = std::function<void(Player&)>;
 
-    /// Every client of this machine comes from one address, loopback: the game holds one connection (two for a
-    /// moment while it reconnects), and each player or test client one more.
-    static constexpr int kConnectionsPerAddress = 32;
+    /// What one address may hold. Every client of this machine comes from one address, loopback, so that these
+    /// bound the server's descriptors and memory while no client can take every place: a connection that has not
+    /// entered the game (the game holds one for a moment while it logs in) must do so within
+    /// Connection::kLoginMillis; past kWaitingPerAddress of them a newcomer takes the place of the oldest that has
+    /// no login under way, and is refused when there is none, so that a login under way is never
+    /// dropped to make room; and the accounts that fill the game are made at most kAccountsPerMinute a minute.
+    static constexpr int kWaitingPerAddress = 32;
+    /// Players in the game at once: a few games, a test's crowd and a client's burst of new accounts.
+    static constexpr int kPlayersPerAddress = 256;
+    /// New accounts in a minute of the server's clock; a login that would make one more is refused.
+    static constexpr int kAccountsPerMinute = 120;
+    /// The most new connections that one poll takes in, twice, before and after its turn.
+    static constexpr int kAcceptsPerTurn = 256;
     /// The most frames of one connection that one poll answers; the game sends at most a few dozen at once.
     static constexpr int kFramesPerTurn = 128;
+    /// How long one connection's frames may take in a turn, on the wall clock: a request that starts after it waits
+    /// for the next turn, so that expensive requests of one client hold the others up by no more than this.
+    static constexpr int64_t kTurnShareMicros = 5'000;
 
     /// Installs every feature.
     Server();
@@ -79,6 +92,16 @@ public:
             handler(connection, Request::fromFrame(frame.data()));
         });
     }
+
+    /// Whether the client of `connection` may make one more account now; counts it when it may. The login asks
+    /// before it makes one.
+    bool mayMakeAccount(const Connection& connection);
+    /// The login of the account has passed on `connection`: that connection is under way to the game, and an
+    /// earlier one of the same account no longer is.
+    void noteLoginPassed(Connection& connection, int64_t accountId);
+    /// Whether the player may enter the game on `connection`: his address holds fewer than kPlayersPerAddress
+    /// players, or he is in the game already and this connection takes the place of his earlier one.
+    bool hasPlaceInGame(const Connection& connection, const Player& player) const;
 
     /// Adds to what pushState() sends: after every login and quick reconnect.
     void onLogin(PushOrder order, PlayerHandler push);
@@ -180,6 +203,16 @@ private:
     std::deque<Frame> m_received;
     size_t m_receivedBytes = 0;
     std::set<uint16_t> m_unanswered;
+    /// The connections that found no room since the log last told of them.
+    struct TurnedAway {
+        int refused = 0;
+        int dropped = 0;
+        int64_t toldAt = 0;
+    } m_turnedAway;
+    /// When each address made its accounts of the last minute, oldest first.
+    std::map<uint32_t, std::deque<int64_t>> m_accountsMade;
+    /// The end of the minute in which an address was last told in the log that it makes too many accounts.
+    std::map<uint32_t, int64_t> m_accountsRefusedUntil;
     HttpService m_http;
 };
 

@@ -22,7 +22,6 @@ WireClient::WireClient(Server& server) : m_server(server)
     address.sin_port = htons(server.port());
     if (m_socket < 0 || connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
         throw std::runtime_error("the wire client could not reach the sandbox server");
-    m_server.poll();
 }
 
 WireClient::~WireClient()

@@ -13,7 +13,8 @@ namespace sandbox {
 
 /// A client that speaks the game's wire to a sandbox server of the test's own process, as a program written from
 /// the message headers alone would: it sends frames and reads frames, and knows nothing of the game. Each wait
-/// polls the server itself, so a test needs no thread.
+/// polls the server itself, so a test needs no thread; the server takes the connection in at the first of them, as
+/// the game's connection is taken in with its login already sent.
 class WireClient {
 public:
     explicit WireClient(Server& server);

@@ -102,7 +102,7 @@ TEST_F(WireConnectionLimits, ConnectionsThatSendTwoBytesAndStopAreDroppedWhileOt
     const auto player = logIn(1002);
     EXPECT_LT(login, kLoginBound);
     const auto open = std::ranges::count_if(stalled, [](const auto& client) { return !client->isClosedByServer(1); });
-    EXPECT_LE(open, Server::kConnectionsPerAddress - 1) << "the player in the game holds his place";
+    EXPECT_LE(open, Server::kWaitingPerAddress) << "the oldest made room for the logins";
 
     engine::Clock::advanceMillis(Connection::kFrameMillis - 1'000);
     EXPECT_EQ(std::ranges::count_if(stalled, [](const auto& client) { return !client->isClosedByServer(1); }), open);
@@ -117,9 +117,11 @@ TEST_F(WireConnectionLimits, ASilentConnectionIsDroppedWhileTheGamesPaceKeepsOne
 {
     const auto silent = connect();
     const auto player = logIn(1001);
+    const auto quiet = logIn(1002);
     // The game sends its test every 15 seconds while it is in the game.
     for (int64_t waited = 0; waited < 2 * Connection::kIdleMillis; waited += 15'000) {
-        EXPECT_EQ(silent->isClosedByServer(1), waited > Connection::kIdleMillis) << "after " << waited << " ms";
+        EXPECT_EQ(silent->isClosedByServer(1), waited > Connection::kLoginMillis) << "after " << waited << " ms";
+        EXPECT_EQ(quiet->isClosedByServer(1), waited > Connection::kIdleMillis) << "after " << waited << " ms";
         engine::Clock::advanceMillis(15'000);
         CMSG_KEEP_LIVE_TEST test;
         test.clientMillis = waited;
@@ -130,20 +132,59 @@ TEST_F(WireConnectionLimits, ASilentConnectionIsDroppedWhileTheGamesPaceKeepsOne
     }
 }
 
-TEST_F(WireConnectionLimits, AnAddressHoldsBoundedConnectionsAndPlayersKeepTheirs)
+/// Lets a minute of the server's clock pass, with a keep-alive from each player so that none is dropped.
+void letAMinutePass(const std::vector<std::unique_ptr<WireClient>>& players)
 {
-    std::vector<std::unique_ptr<WireClient>> players(Server::kConnectionsPerAddress);
-    for (int i = 0; i < Server::kConnectionsPerAddress; ++i)
-        players[static_cast<size_t>(i)] = logIn(1001 + i);
-    // A newcomer takes no place from a player in the game.
+    engine::Clock::advanceMillis(60'000);
+    for (const auto& player : players)
+        player->send(CMSG_KEEPLIVE());
+}
+
+TEST_F(WireConnectionLimits, AnAddressHoldsBoundedPlayersAndPlayersKeepTheirPlaces)
+{
+    std::vector<std::unique_ptr<WireClient>> players;
+    for (int i = 0; i < Server::kPlayersPerAddress; ++i) {
+        if (i > 0 && i % Server::kAccountsPerMinute == 0)
+            letAMinutePass(players);
+        players.push_back(logIn(1001 + i));
+    }
+    letAMinutePass(players);
+    // The login of one more passes, but there is no place for him in the game; no player loses his.
     const auto newcomer = connect();
-    EXPECT_TRUE(newcomer->isClosedByServer());
+    EXPECT_FALSE(newcomer->logIn(2000, keyOf(2000)));
     for (const auto& player : players)
         EXPECT_FALSE(player->isClosedByServer(1));
+    // A player in the game may take his place again on a new connection, as the game does when it reconnects.
+    const auto again = logIn(1001);
+    EXPECT_TRUE(players.front()->isClosedByServer()) << "his earlier connection";
 
     players.pop_back();
     server.poll();
     logIn(2000);
+}
+
+TEST_F(WireConnectionLimits, AClientMakesBoundedAccountsAMinuteAndOthersStillLogIn)
+{
+    const auto owner = logIn(1001);
+    const auto maker = connect();
+    int made = 0;
+    for (int64_t account = 5'000; account < 5'000 + 2 * Server::kAccountsPerMinute; ++account) {
+        CMSG_LOGIN login;
+        login.accountId = account;
+        login.accessKey = keyOf(account);
+        maker->send(login);
+        const auto reply = maker->await<CMSG_LOGIN_RETURN>();
+        ASSERT_TRUE(reply);
+        made += reply->result == CMSG_LOGIN_RETURN::Result::Accepted ? 1 : 0;
+    }
+    EXPECT_EQ(made, Server::kAccountsPerMinute - 1) << "the owner's was the first of the minute";
+    EXPECT_TRUE(server.hasAccount(5'000));
+    EXPECT_FALSE(server.hasAccount(5'000 + Server::kAccountsPerMinute - 1)) << "a refused login makes no account";
+    // An account that there is already logs in all the same; a minute later new ones may be made again.
+    logIn(1001);
+    engine::Clock::advanceMillis(61'000);
+    owner->send(CMSG_KEEPLIVE());
+    logIn(6'000);
 }
 
 TEST_F(WireConnectionLimits, TheRecordOfRequestsStaysWithinItsBytes)

@@ -76,12 +76,12 @@ std::string statusLine(const std::string& reply)
     return reply.substr(0, reply.find("\r\n"));
 }
 
-TEST_F(WireWebServices, SlowClientsStopNoServiceAndAreCutOffAtTheirDeadline)
+TEST_F(WireWebServices, SlowAndIdleClientsStopNoServiceAndAreCutOffAtTheirDeadline)
 {
     const size_t idle = residentBytes();
-    // Each sends a request line and one header, and would send a header line every 2 seconds.
+    // A hundred send a request line and one header, and would send a header line every 2 seconds.
     std::vector<std::unique_ptr<WebClient>> slow;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 100; ++i) {
         slow.push_back(std::make_unique<WebClient>(server.http().port()));
         slow.back()->send("GET /products HTTP/1.1\r\nHost: localhost\r\n");
     }
@@ -92,12 +92,31 @@ TEST_F(WireWebServices, SlowClientsStopNoServiceAndAreCutOffAtTheirDeadline)
     EXPECT_EQ(statusLine(other.reply(1s)), "HTTP/1.1 200 OK") << "another client is served meanwhile";
     EXPECT_LT(fastestLogIn(1001), 100ms);
 
+    // More that send nothing than there are workers left: the last of them wait for a worker.
+    for (size_t i = 0; i < HttpService::kWorkers; ++i)
+        slow.push_back(std::make_unique<WebClient>(server.http().port()));
+    // Past their deadline the first workers are free again, and the idle ones that waited for them are taken up.
+    engine::Clock::advanceMillis(HttpService::kRequestMillis + 1'000);
+    WebClient later(server.http().port());
+    later.send("GET /products HTTP/1.1\r\nHost: localhost\r\n\r\n");
+    EXPECT_EQ(statusLine(later.reply(3s)), "HTTP/1.1 200 OK");
     engine::Clock::advanceMillis(HttpService::kRequestMillis + 1'000);
     for (const auto& client : slow) {
         client->reply(2s);
         EXPECT_TRUE(client->isClosed()) << "a request past its deadline";
     }
     EXPECT_LT(residentBytes(), idle + 200 * kMegabyte);
+}
+
+TEST_F(WireWebServices, ATranslationIsAnsweredWhileTheGameServerTakesItsTurn)
+{
+    // The game server's turn lasts as long as the request takes: a service that waited for the turn to end would
+    // answer only after the client had given up.
+    std::optional<WebReply> reply;
+    server.http().exclusively([&] { reply = webPost("/api/translate.php", "target=fr&texts=[{\"5\":\"Hello\"}]"); });
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_NE(reply->body.find("fr: Hello"), std::string::npos) << reply->body;
 }
 
 TEST_F(WireWebServices, ABodyPastTheLimitIsRefusedAndNoBodyIsKept)

@@ -994,7 +994,8 @@ void install(Server& server)
     server.on<CMSG_LEAGUE_BOARD_REQUEST>(sendBoard);
     server.on<CMSG_LEAGUE_BOARD_LEAVE_WORD>(post);
     server.on<CMSG_LEAGUE_LATEST_REQUEST>(sendEventLog);
-    server.http().route("/api/translate.php", translate);
+    // It reads the request alone, so that a large text to translate holds up no one in the game.
+    server.http().route("/api/translate.php", translate, Reads::OwnData);
 }
 
 const Feature kChat("chat", install);

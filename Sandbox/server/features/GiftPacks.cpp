@@ -220,7 +220,8 @@ void install(Server& server)
     });
     // Copied now: the service answers on a thread of its own.
     const std::string body = productList(server);
-    server.http().route("/products", [body](const HttpRequest&) { return HttpReply{body}; });
+    server.http().route(
+        "/products", [body](const HttpRequest&) { return HttpReply{body}; }, Reads::OwnData);
 }
 
 const Feature kGiftPacks("gift-packs", install);

@@ -180,8 +180,14 @@ void logIn(Server& server, Connection& connection, const CMSG_LOGIN& request)
     CMSG_LOGIN_RETURN reply;
     reply.result = server.state<Gate>().login;
     int64_t answerAt = 0;
+    // A client makes accounts at a bounded pace, so that its own fill the game for no one else.
+    const bool makesAccount =
+        isAccountId(request.accountId) && !request.accessKey.empty() && !server.hasAccount(request.accountId);
+    if (reply.result == CMSG_LOGIN_RETURN::Result::Accepted && makesAccount && !server.mayMakeAccount(connection))
+        reply.result = CMSG_LOGIN_RETURN::Result::Failed;
     if (reply.result == CMSG_LOGIN_RETURN::Result::Accepted) {
         if (Player* player = admit(server, connection, request.accountId, request.accessKey, answerAt)) {
+            server.noteLoginPassed(connection, request.accountId);
             reply.host = kHost;
             reply.port = server.port();
             reply.domain = kDomain;
@@ -198,7 +204,8 @@ void enterGame(Server& server, Connection& connection, const CMSG_ENTER_GAME_REQ
 {
     Player* player = server.knownPlayer(request.accountId);
     CMSG_ENTER_GAME_RETURN reply;
-    if (player && matches(request.token, player->state<Tokens>().enterGame)) {
+    if (player && matches(request.token, player->state<Tokens>().enterGame) &&
+        server.hasPlaceInGame(connection, *player)) {
         player->state<Tokens>().enterGame.clear();
         reply.result = server.state<Gate>().enterGame;
     }
@@ -221,7 +228,8 @@ void reconnect(Server& server, Connection& connection, const CMSG_QUICK_LOGIN_RE
 {
     Player* player = server.knownPlayer(request.accountId);
     if (!player || !server.state<Gate>().allowsReconnects ||
-        !matches(request.reconnectToken, player->state<Tokens>().reconnect))
+        !matches(request.reconnectToken, player->state<Tokens>().reconnect) ||
+        !server.hasPlaceInGame(connection, *player))
         return connection.send(CMSG_QUICK_LOGIN_RETURN());
     player->state<ReconnectToken>().token = request.reconnectToken;
     connection.attach(*player);

@@ -90,16 +90,25 @@ void install(Server& server)
 {
     auto site = std::make_shared<const Site>(readSite());
     // Only the names above are served: a path from outside never reaches the file system.
-    server.http().route("/pages/pictures/", [site](const HttpRequest& request) {
-        const auto found = site->pictures.find(request.path.substr(std::string_view("/pages/pictures/").size()));
-        return found == site->pictures.end() ? HttpReply{"", kNotFound} : HttpReply{found->second};
-    });
-    server.http().route("/pages/", [site](const HttpRequest& request) {
-        return page(*site, request.path.substr(std::string_view("/pages/").size()));
-    });
-    server.http().route("/mycard/get_transaction.php", [site](const HttpRequest& request) {
-        return page(*site, request.field("lang") == "fr" ? "fr/payment-status" : "en/payment-status");
-    });
+    server.http().route(
+        "/pages/pictures/",
+        [site](const HttpRequest& request) {
+            const auto found = site->pictures.find(request.path.substr(std::string_view("/pages/pictures/").size()));
+            return found == site->pictures.end() ? HttpReply{"", kNotFound} : HttpReply{found->second};
+        },
+        Reads::OwnData);
+    server.http().route(
+        "/pages/",
+        [site](const HttpRequest& request) {
+            return page(*site, request.path.substr(std::string_view("/pages/").size()));
+        },
+        Reads::OwnData);
+    server.http().route(
+        "/mycard/get_transaction.php",
+        [site](const HttpRequest& request) {
+            return page(*site, request.field("lang") == "fr" ? "fr/payment-status" : "en/payment-status");
+        },
+        Reads::OwnData);
 }
 
 const Feature kWebPages("web-pages", install);

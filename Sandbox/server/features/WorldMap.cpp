@@ -47,6 +47,12 @@ uint32_t tileKey(int x, int y)
     return static_cast<uint32_t>(x) | static_cast<uint32_t>(y) << 16;
 }
 
+/// A tile of one kingdom.
+uint64_t coveredKey(int kingdom, int x, int y)
+{
+    return static_cast<uint64_t>(static_cast<uint32_t>(kingdom)) << 32 | tileKey(x, y);
+}
+
 bool inWorld(int x, int y, int size = 1)
 {
     return x >= 0 && y >= 0 && x + size <= kWorldTiles && y + size <= kWorldTiles;
@@ -272,9 +278,15 @@ void answerView(Player& player)
     Realm& realm = realmOf(player.server(), view.serverId);
     std::map<uint64_t, SCastleSynInfoBase> castles = realm.castles;
     // Every player's castle stands on the map, online or not.
-    for (const auto& [account, site] : player.server().state<PlayerCastles>().byAccount) {
-        if (site.kingdom == view.serverId && inView(site.x, site.y, view))
-            castles[static_cast<uint64_t>(account)] = castleOf(player.server().player(account));
+    // Looked up by the tiles in view, so that a view costs the same however many castles the kingdom holds.
+    PlayerCastles& players = player.server().state<PlayerCastles>();
+    for (int x = view.x - kViewRange; x <= view.x + kViewRange; ++x) {
+        for (int y = view.y - kViewRange; y <= view.y + kViewRange; ++y) {
+            const int64_t account = inWorld(x, y) ? players.ownerAt(view.serverId, x, y) : 0;
+            const CastleSite* site = account != 0 ? players.find(account) : nullptr;
+            if (site && site->x == x && site->y == y && inView(x, y, view))
+                castles[static_cast<uint64_t>(account)] = castleOf(player.server().player(account));
+        }
     }
     if (kingdomOf(player) == view.serverId)
         castles[static_cast<uint64_t>(player.accountId())] = castleOf(player);
@@ -382,17 +394,16 @@ bool isFreeForCastle(Server& server, int kingdom, int64_t self, int x, int y)
     if (!inWorld(x, y, kCastleSize))
         return false;
     const Realm& realm = realmOf(server, kingdom);
+    PlayerCastles& castles = server.state<PlayerCastles>();
     for (int dx = 0; dx < kCastleSize; ++dx) {
         for (int dy = 0; dy < kCastleSize; ++dy) {
             const uint64_t there = realm.objectAt(x + dx, y + dy);
             if (there != 0 && there != static_cast<uint64_t>(self))
                 return false;
+            const int64_t owner = castles.ownerAt(kingdom, x + dx, y + dy);
+            if (owner != 0 && owner != self)
+                return false;
         }
-    }
-    for (const auto& [account, site] : server.state<PlayerCastles>().byAccount) {
-        const bool overlaps = std::abs(site.x - x) < kCastleSize && std::abs(site.y - y) < kCastleSize;
-        if (account != self && site.kingdom == kingdom && overlaps)
-            return false;
     }
     return true;
 }
@@ -403,15 +414,55 @@ void settleCastle(Player& player, int x, int y)
     CastleTile& castle = player.state<CastleTile>();
     castle.x = static_cast<uint16_t>(x);
     castle.y = static_cast<uint16_t>(y);
-    player.server().state<PlayerCastles>().byAccount[player.accountId()] = {kingdomOf(player), castle.x, castle.y};
+    setCastleSite(player.server(), player.accountId(), {kingdomOf(player), castle.x, castle.y});
 }
 
 /// A castle placed before every player's castle was kept joins them where it stands.
 void listCastle(Player& player)
 {
+    PlayerCastles& castles = player.server().state<PlayerCastles>();
     const CastleTile& castle = player.state<CastleTile>();
-    player.server().state<PlayerCastles>().byAccount.try_emplace(player.accountId(),
-                                                                 CastleSite{kingdomOf(player), castle.x, castle.y});
+    if (!castles.find(player.accountId()))
+        castles.place(player.accountId(), CastleSite{kingdomOf(player), castle.x, castle.y});
+}
+
+/// The places that a newcomer's castle may take, numbered ring by ring around the home tile: the first castle of a
+/// kingdom stands on it, and each later one as near as it can.
+constexpr int64_t kCastlePlaces = int64_t{2 * kWorldTiles - 1} * (2 * kWorldTiles - 1);
+
+/// Where place `number` lies from the home tile.
+std::pair<int, int> castlePlace(int64_t number)
+{
+    if (number == 0)
+        return {0, 0};
+    // Ring r holds the 8r places around the (2r - 1) squared before it: along its left edge, then the top and
+    // bottom of each column between, then along its right edge.
+    const auto ring = static_cast<int>((static_cast<int64_t>(std::sqrt(static_cast<double>(number))) + 1) / 2);
+    const int64_t before = int64_t{2 * ring - 1} * (2 * ring - 1);
+    const int side = 2 * ring + 1;
+    auto at = static_cast<int>(number - before);
+    if (at < side)
+        return {-ring, at - ring};
+    at -= side;
+    if (at < 2 * (2 * ring - 1))
+        return {-ring + 1 + at / 2, at % 2 == 0 ? -ring : ring};
+    at -= 2 * (2 * ring - 1);
+    return {ring, at - ring};
+}
+
+/// The number of the place at dx, dy from the home tile, the inverse of castlePlace.
+int64_t castlePlaceNumber(int dx, int dy)
+{
+    const int ring = std::max(std::abs(dx), std::abs(dy));
+    if (ring == 0)
+        return 0;
+    const int64_t before = int64_t{2 * ring - 1} * (2 * ring - 1);
+    const int side = 2 * ring + 1;
+    if (dx == -ring)
+        return before + dy + ring;
+    if (dx < ring)
+        return before + side + 2 * (dx + ring - 1) + (dy == ring ? 1 : 0);
+    return before + side + 2 * (2 * ring - 1) + dy + ring;
 }
 
 /// Moves the castle on the own map, or into another kingdom.
@@ -502,7 +553,66 @@ void Realm::occupy(uint64_t id, int x, int y, int width, int height)
 
 void Realm::release(uint64_t id)
 {
-    std::erase_if(occupied, [id](const auto& entry) { return entry.second == id; });
+    std::erase_if(occupied, [this, id](const auto& entry) {
+        if (entry.second != id)
+            return false;
+        noteFreed(static_cast<int>(entry.first & 0xffff), static_cast<int>(entry.first >> 16));
+        return true;
+    });
+}
+
+void Realm::noteFreed(int x, int y)
+{
+    const CastleTile home;
+    for (int dx = 0; dx < kCastleSize; ++dx) {
+        for (int dy = 0; dy < kCastleSize; ++dy)
+            castleSearchFrom = std::min(castleSearchFrom, castlePlaceNumber(x - dx - home.x, y - dy - home.y));
+    }
+}
+
+const CastleSite* PlayerCastles::find(int64_t account) const
+{
+    const auto found = m_byAccount.find(account);
+    return found == m_byAccount.end() ? nullptr : &found->second;
+}
+
+void PlayerCastles::cover(int64_t account, const CastleSite& site, bool covered)
+{
+    for (int dx = 0; dx < kCastleSize; ++dx) {
+        for (int dy = 0; dy < kCastleSize; ++dy) {
+            const uint64_t key = coveredKey(site.kingdom, site.x + dx, site.y + dy);
+            if (covered)
+                m_covered[key] = account;
+            else if (const auto found = m_covered.find(key); found != m_covered.end() && found->second == account)
+                m_covered.erase(found);
+        }
+    }
+}
+
+void PlayerCastles::indexAll()
+{
+    m_covered.clear();
+    for (const auto& [account, site] : m_byAccount)
+        cover(account, site, true);
+    m_indexed = true;
+}
+
+void PlayerCastles::place(int64_t account, const CastleSite& site)
+{
+    if (!m_indexed)
+        indexAll();
+    if (const CastleSite* before = find(account))
+        cover(account, *before, false);
+    m_byAccount[account] = site;
+    cover(account, site, true);
+}
+
+int64_t PlayerCastles::ownerAt(int kingdom, int x, int y)
+{
+    if (!m_indexed)
+        indexAll();
+    const auto found = m_covered.find(coveredKey(kingdom, x, y));
+    return found == m_covered.end() ? 0 : found->second;
 }
 
 bool Realm::isFree(int x, int y, int width, int height) const
@@ -532,21 +642,43 @@ Realm& realmOf(Server& server, int serverId)
     return found->second;
 }
 
-void placeCastleAnew(Player& player)
+std::optional<std::pair<int, int>> freeCastlePlace(Server& server, int kingdom, int64_t account)
 {
-    // Ring by ring around the home tile, so that the first castle of a kingdom stands on it.
+    // The search goes on where the last one stopped: the places before it are taken, so that a newcomer costs as
+    // much with 100,000 castles on the map as with ten.
     const CastleTile home;
-    for (int ring = 0; ring < kWorldTiles; ++ring) {
-        for (int dx = -ring; dx <= ring; ++dx) {
-            const int step = std::abs(dx) == ring ? 1 : 2 * ring;
-            for (int dy = -ring; dy <= ring; dy += step) {
-                const int x = home.x + dx;
-                const int y = home.y + dy;
-                if (isFreeForCastle(player.server(), kingdomOf(player), player.accountId(), x, y))
-                    return settleCastle(player, x, y);
-            }
+    Realm& realm = realmOf(server, kingdom);
+    for (int64_t number = realm.castleSearchFrom; number < kCastlePlaces; ++number) {
+        ++realm.castlePlacesExamined;
+        const auto [dx, dy] = castlePlace(number);
+        if (isFreeForCastle(server, kingdom, account, home.x + dx, home.y + dy)) {
+            realm.castleSearchFrom = number + 1;
+            return std::pair(home.x + dx, home.y + dy);
         }
     }
+    realm.castleSearchFrom = kCastlePlaces;
+    return std::nullopt;
+}
+
+void setCastleSite(Server& server, int64_t account, const CastleSite& site)
+{
+    PlayerCastles& castles = server.state<PlayerCastles>();
+    const std::optional<CastleSite> before =
+        castles.find(account) ? std::optional(*castles.find(account)) : std::nullopt;
+    castles.place(account, site);
+    if (!before)
+        return;
+    Realm& left = realmOf(server, before->kingdom);
+    for (int dx = 0; dx < kCastleSize; ++dx) {
+        for (int dy = 0; dy < kCastleSize; ++dy)
+            left.noteFreed(before->x + dx, before->y + dy);
+    }
+}
+
+void placeCastleAnew(Player& player)
+{
+    if (const auto place = freeCastlePlace(player.server(), kingdomOf(player), player.accountId()))
+        settleCastle(player, place->first, place->second);
 }
 
 Realm& homeRealm(Server& server)

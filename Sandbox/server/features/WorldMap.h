@@ -10,6 +10,8 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace sandbox {
@@ -43,16 +45,38 @@ struct CastleSite {
     void fields(auto& io) { io(kingdom, x, y); }
 };
 
-/// The castle of every player, online or not, by account: no castle may come onto the tiles of another.
-struct PlayerCastles {
-    std::map<int64_t, CastleSite> byAccount;
+/// The castle of every player, online or not, by account: no castle may come onto the tiles of another. Every
+/// change goes through place(), which keeps the index of the tiles that the castles cover.
+class PlayerCastles {
+public:
+    const std::map<int64_t, CastleSite>& byAccount() const { return m_byAccount; }
+    const CastleSite* find(int64_t account) const;
+    /// Puts the account's castle there, off the tiles it stood on before.
+    void place(int64_t account, const CastleSite& site);
+    /// The account whose castle covers the tile, or 0; as cheap at 100,000 castles as at ten.
+    int64_t ownerAt(int kingdom, int x, int y);
 
-    void fields(auto& io) { io(kept(byAccount)); }
+    void fields(auto& io) { io(kept(m_byAccount)); }
+
+private:
+    void cover(int64_t account, const CastleSite& site, bool covered);
+    void indexAll();
+
+    std::map<int64_t, CastleSite> m_byAccount;
+    /// Every tile that a castle covers, as the kingdom and tile in one number, to its account. Made from
+    /// m_byAccount when first needed, so that it is never kept and always agrees with what was read back.
+    std::unordered_map<uint64_t, int64_t> m_covered;
+    bool m_indexed = false;
 };
 
 /// Puts the player's castle on the free place nearest the kingdom's home tile, as a newcomer's or that of a castle
 /// that has moved into another kingdom; the client is told as the login's pushes tell it.
 void placeCastleAnew(Player& player);
+/// The free place for a castle nearest the kingdom's home tile, ring by ring, where placeCastleAnew puts one; none
+/// when the map is full.
+std::optional<std::pair<int, int>> freeCastlePlace(Server& server, int kingdom, int64_t account);
+/// Puts the account's castle at `site` among every player's castles, off the tiles it stood on.
+void setCastleSite(Server& server, int64_t account, const CastleSite& site);
 
 /// What one kingdom's map holds besides the players' castles, by object id. Made on first use, the same every time.
 struct Realm {
@@ -67,6 +91,12 @@ struct Realm {
     /// Tiles that an object stands on, as x | y << 16.
     std::map<uint32_t, uint64_t> occupied;
     uint64_t nextId = 0;
+    /// Where the search for a newcomer's castle goes on: every place before it, in the order of placeCastleAnew, was
+    /// taken when last looked at, and whatever frees a tile moves it back. Never kept: a search from the home tile
+    /// finds the same place.
+    int64_t castleSearchFrom = 0;
+    /// The places that castle searches have looked at, for a test that the search stays cheap.
+    int64_t castlePlacesExamined = 0;
 
     void fields(auto& io)
     {
@@ -79,6 +109,8 @@ struct Realm {
     void release(uint64_t id);
     bool isFree(int x, int y, int width = 1, int height = 1) const;
     uint64_t objectAt(int x, int y) const;
+    /// A castle search must look at the places that cover a tile freed at x, y again.
+    void noteFreed(int x, int y);
 };
 
 /// What part of which kingdom a player looks at.

@@ -1,0 +1,183 @@
+#include "Tests/sandbox/SandboxWire.h"
+#include "net/messages/login.h"
+#include "net/messages/session.h"
+
+#include <atomic>
+#include <cerrno>
+#include <deque>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace sandbox {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// One client of the machine attacks the others, one way after another, while an honest player logs in. The attacks
+/// run on threads of their own and only write and read their sockets; the server is polled by the honest player's
+/// client, as in every wire test.
+class WireCrowd : public SandboxWire {
+protected:
+    static constexpr int64_t kHonest = 1001;
+
+    void TearDown() override
+    {
+        m_stop = true;
+        for (std::thread& thread : m_threads)
+            thread.join();
+        SandboxWire::TearDown();
+    }
+
+    /// A connection to one of the server's ports, or -1.
+    static int dial(uint16_t port)
+    {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address = {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(port);
+        if (socket >= 0 && ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+            return socket;
+        if (socket >= 0)
+            close(socket);
+        return -1;
+    }
+
+    /// Opens game connections as fast as it can, keeping the latest 100 open, and never logs in.
+    void churnConnections()
+    {
+        m_threads.emplace_back([this, port = server.port()] {
+            std::deque<int> open;
+            while (!m_stop) {
+                if (const int socket = dial(port); socket >= 0) {
+                    open.push_back(socket);
+                    m_churned.fetch_add(1);
+                }
+                if (open.size() > 100) {
+                    close(open.front());
+                    open.pop_front();
+                }
+            }
+            for (const int socket : open)
+                close(socket);
+        });
+        while (m_churned < 500)
+            std::this_thread::sleep_for(1ms);
+    }
+
+    /// Logs in for new account after new account on one connection, as fast as the server takes the requests, up to
+    /// `accounts` of them; counts those that the server accepts.
+    void makeAccounts(int accounts)
+    {
+        m_threads.emplace_back([this, port = server.port(), accounts] {
+            const int socket = dial(port);
+            std::string incoming;
+            for (int64_t account = 100'000; !m_stop && socket >= 0;) {
+                CMSG_LOGIN login;
+                login.accountId = account;
+                login.accessKey = "made-" + std::to_string(account);
+                const Frame frame = login.toFrame();
+                if (account < 100'000 + accounts &&
+                    ::send(socket, frame.data(), frame.size(), MSG_NOSIGNAL | MSG_DONTWAIT) ==
+                        static_cast<ssize_t>(frame.size()))
+                    ++account;
+                else
+                    std::this_thread::sleep_for(100us);
+                char bytes[65536];
+                for (ssize_t count; (count = recv(socket, bytes, sizeof bytes, MSG_DONTWAIT)) > 0;)
+                    incoming.append(bytes, static_cast<size_t>(count));
+                while (incoming.size() >= kFrameHeaderSize && incoming.size() >= frameLength(incoming)) {
+                    const Frame reply = incoming.substr(0, frameLength(incoming));
+                    incoming.erase(0, reply.size());
+                    if (frameId(reply) == CMSG_LOGIN_RETURN::kId &&
+                        CMSG_LOGIN_RETURN::fromFrame(reply.data()).result == CMSG_LOGIN_RETURN::Result::Accepted)
+                        m_accountsMade.fetch_add(1);
+                    m_loginsAnswered.fetch_add(1);
+                }
+            }
+            if (socket >= 0)
+                close(socket);
+        });
+    }
+
+    /// Opens web connections that each send a request line and one header, and would send a header line every few
+    /// seconds.
+    void openSlowWebClients(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            const int socket = dial(server.http().port());
+            ASSERT_GE(socket, 0);
+            const std::string_view start = "GET /products HTTP/1.1\r\nHost: localhost\r\n";
+            ::send(socket, start.data(), start.size(), MSG_NOSIGNAL);
+            m_webClients.push_back(socket);
+        }
+    }
+
+    /// The honest player logs in on a connection of his own and the server echoes the game's test.
+    void expectTheHonestPlayerServed(const char* during)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        WireClient honest(server);
+        ASSERT_TRUE(honest.logIn(kHonest, keyOf(kHonest))) << during;
+        CMSG_KEEP_LIVE_TEST test;
+        test.clientMillis = 4'242;
+        honest.send(test);
+        const auto echo = honest.await<CMSG_KEEP_LIVE_TEST>();
+        ASSERT_TRUE(echo) << during;
+        EXPECT_EQ(echo->clientMillis, 4'242) << during;
+        // The time is for the record; the benchmark holds the bound.
+        const auto took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        RecordProperty(std::string("honest login and echo, ms, ") + during, static_cast<int>(took.count()));
+    }
+
+    std::atomic<bool> m_stop = false;
+    std::atomic<int> m_churned = 0;
+    std::atomic<int> m_accountsMade = 0;
+    std::atomic<int> m_loginsAnswered = 0;
+    std::vector<std::thread> m_threads;
+    std::vector<int> m_webClients;
+
+public:
+    ~WireCrowd() override
+    {
+        for (const int socket : m_webClients)
+            close(socket);
+    }
+};
+
+TEST_F(WireCrowd, AnHonestPlayerIsServedWhileOneClientTakesWhatItCan)
+{
+    logIn(kHonest);
+    expectTheHonestPlayerServed("at rest");
+
+    churnConnections();
+    for (int attempt = 0; attempt < 10; ++attempt)
+        expectTheHonestPlayerServed("while a client churns connections");
+
+    std::vector<std::unique_ptr<WireClient>> own;
+    for (int64_t account = 2'001; account <= 2'032; ++account)
+        own.push_back(logIn(account));
+    expectTheHonestPlayerServed("while 32 of its accounts are in the game");
+
+    makeAccounts(10'000);
+    while (m_loginsAnswered < 500)
+        own.front()->drain(1);
+    expectTheHonestPlayerServed("while it makes accounts as fast as it can");
+    EXPECT_LE(m_accountsMade, Server::kAccountsPerMinute) << "within a minute of the server's clock";
+    EXPECT_GT(m_accountsMade, 0);
+
+    openSlowWebClients(100);
+    expectTheHonestPlayerServed("while a hundred slow web clients are open");
+    const auto products = webGet("/products");
+    ASSERT_TRUE(products) << "the web services answer meanwhile";
+    EXPECT_EQ(products->status, 200);
+
+    for (const auto& client : own)
+        EXPECT_FALSE(client->isClosedByServer(1)) << "a player in the game keeps his place";
+}
+
+} // namespace
+} // namespace sandbox
