@@ -30,9 +30,12 @@ namespace {
 
 constexpr int kFood = 3;
 
-/// What a login of the sample player leaves in the managers, whichever account it is.
-void expectSampleState()
+enum class Account { SamplePlayer, NewPlayer };
+
+/// What a login leaves in the managers: the sample world's, and the sample player's own figures or a new player's.
+void expectLoginState(Account account)
 {
+    const bool sample = account == Account::SamplePlayer;
     CGiftPackManager& packs = *CGiftPackManager::singleton();
     std::vector<uint32_t> categories;
     for (const auto& [key, id] : packs.getAllInfo())
@@ -63,7 +66,7 @@ void expectSampleState()
 
     const CDailySignManager& sign = *CDailySignManager::singleton();
     EXPECT_EQ(sign.getAllSignNum(), 30);
-    EXPECT_EQ(sign.getCurrentIndex(), 3);
+    EXPECT_EQ(sign.getCurrentIndex(), sample ? 3 : 0) << "days signed this month";
     EXPECT_FALSE(sign.isTodaySigned());
     EXPECT_EQ(sign.getOnlineRewardIndex(), 1);
     EXPECT_EQ(sign.getCurrentOnlineReward()->itemId, 5001);
@@ -75,12 +78,12 @@ void expectSampleState()
     EXPECT_EQ(events.getMyActivityInfo().score, 0U);
 
     const NewBieAcitveManager& newcomer = *NewBieAcitveManager::singleton();
-    EXPECT_TRUE(newcomer.isChargeGet(1));
+    EXPECT_EQ(newcomer.isChargeGet(1), sample);
     EXPECT_GT(newcomer.getChargeRemainTime(), 0);
-    EXPECT_TRUE(newcomer.isHaveJoinInvest());
-    EXPECT_EQ(newcomer.getCurrentSignCount(), 2);
+    EXPECT_EQ(newcomer.isHaveJoinInvest(), sample) << "the city fund bought";
+    EXPECT_EQ(newcomer.getCurrentSignCount(), sample ? 2 : 0);
     EXPECT_TRUE(newcomer.isTodyCanSign());
-    EXPECT_EQ(newcomer.getTodayFlowerCount(), 1);
+    EXPECT_EQ(newcomer.getTodayFlowerCount(), sample ? 1 : 0);
 
     EXPECT_TRUE(CTradeManager::singleton()->getEntries().empty());
 }
@@ -97,7 +100,7 @@ struct Managers : Journey {
 TEST_F(Managers, HoldTheSampleStateAfterLoginAndNothingOfAnotherAccountAfterASwitch)
 {
     enterCity();
-    expectSampleState();
+    expectLoginState(Account::SamplePlayer);
     EXPECT_TRUE(CProductManager::singleton()->isPriceInfoSuc()) << "from the product service";
     EXPECT_EQ(CProductManager::singleton()->getItem(1002)->formattedPrice, "9.99");
 
@@ -130,7 +133,7 @@ TEST_F(Managers, HoldTheSampleStateAfterLoginAndNothingOfAnotherAccountAfterASwi
 
     switchAccount("2002");
     EXPECT_EQ(GetMainPlayer()->getJovID(), 2002);
-    expectSampleState();
+    expectLoginState(Account::NewPlayer);
 }
 
 TEST_F(Managers, TradeCountsTheWorldTrendAndBookmarksOutliveARestartIntoTheSameAccountOnly)
